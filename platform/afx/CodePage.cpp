@@ -6,13 +6,12 @@ namespace afx {
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F; the rest of cp1252 equals Latin-1.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHighControls = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AppendUtf8(std::string& out, char32_t cp)
-{
+void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -31,8 +30,7 @@ void AppendUtf8(std::string& out, char32_t cp)
 }
 
 // Decodes one UTF-8 sequence at pos; a malformed one gives false and skips its lead byte.
-bool DecodeUtf8(std::string_view text, std::size_t& pos, char32_t& cp)
-{
+bool DecodeUtf8(std::string_view text, std::size_t& pos, char32_t& cp) {
     const unsigned char lead = static_cast<unsigned char>(text[pos]);
     const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
     if (extra < 0 || text.size() - pos <= static_cast<std::size_t>(extra)) {
@@ -58,15 +56,49 @@ bool DecodeUtf8(std::string_view text, std::size_t& pos, char32_t& cp)
     return true;
 }
 
+// Lower-case bytes whose upper-case partner is not at byte - 0x20.
+struct CasePair {
+    unsigned char lower;
+    unsigned char upper;
+};
+constexpr CasePair kIrregularCase[] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}};
+
+// Bytes that are lower-case letters with an upper-case partner 0x20 below.
+constexpr bool HasRegularUpper(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+}
+
+constexpr bool HasRegularLower(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+}
+
 } // namespace
 
-char16_t Cp1252ToUnicode(unsigned char byte)
-{
+char ToUpperCp1252(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (HasRegularUpper(byte))
+        return static_cast<char>(byte - 0x20);
+    for (const auto& pair : kIrregularCase)
+        if (pair.lower == byte)
+            return static_cast<char>(pair.upper);
+    return c;
+}
+
+char ToLowerCp1252(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (HasRegularLower(byte))
+        return static_cast<char>(byte + 0x20);
+    for (const auto& pair : kIrregularCase)
+        if (pair.upper == byte)
+            return static_cast<char>(pair.lower);
+    return c;
+}
+
+char16_t Cp1252ToUnicode(unsigned char byte) {
     return (byte >= 0x80 && byte <= 0x9F) ? kHighControls[byte - 0x80] : static_cast<char16_t>(byte);
 }
 
-char UnicodeToCp1252(char32_t cp)
-{
+char UnicodeToCp1252(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
         return static_cast<char>(cp);
     for (std::size_t i = 0; i < kHighControls.size(); ++i)
@@ -75,8 +107,7 @@ char UnicodeToCp1252(char32_t cp)
     return '?';
 }
 
-std::u16string Cp1252ToUtf16(std::string_view text)
-{
+std::u16string Cp1252ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
     for (char c : text)
@@ -84,8 +115,7 @@ std::u16string Cp1252ToUtf16(std::string_view text)
     return out;
 }
 
-std::string Utf16ToCp1252(std::u16string_view text)
-{
+std::string Utf16ToCp1252(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -100,8 +130,7 @@ std::string Utf16ToCp1252(std::u16string_view text)
     return out;
 }
 
-std::string Cp1252ToUtf8(std::string_view text)
-{
+std::string Cp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text)
@@ -109,8 +138,7 @@ std::string Cp1252ToUtf8(std::string_view text)
     return out;
 }
 
-std::string Utf8ToCp1252(std::string_view text)
-{
+std::string Utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
@@ -121,8 +149,7 @@ std::string Utf8ToCp1252(std::string_view text)
     return out;
 }
 
-bool IsValidUtf8(std::string_view text)
-{
+bool IsValidUtf8(std::string_view text) {
     std::size_t pos = 0;
     char32_t cp = 0;
     while (pos < text.size())

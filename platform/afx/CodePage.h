@@ -19,6 +19,11 @@ std::string Utf16ToCp1252(std::u16string_view text);
 std::string Cp1252ToUtf8(std::string_view text);
 std::string Utf8ToCp1252(std::string_view text);
 
+// Case mapping of cp1252 letters: ASCII, the Latin-1 letters (À…Þ / à…þ) and the pairs
+// Š/š, Œ/œ, Ž/ž, Ÿ/ÿ. Letters without a single-byte partner (ß, µ) stay as they are.
+char ToUpperCp1252(char c);
+char ToLowerCp1252(char c);
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view text);
 

@@ -1,0 +1,54 @@
+// One socket with blocking operations whose waits are bounded in whole seconds. Every failure
+// throws a new CBlockingSocketException naming the operation (see the .cpp for the texts).
+#pragma once
+
+#include "afx/CObject.h"
+#include "afx/CString.h"
+#include "devicecom/link/CBlockingSocketException.h"
+#include "win/WinSock.h"
+
+namespace QXL_VARDO {
+
+class CBlockingSocket : public CObject {
+    DECLARE_DYNAMIC(CBlockingSocket)
+public:
+    CBlockingSocket() = default;
+    ~CBlockingSocket() override = default; // the owner closes the socket
+
+    bool HasHandle() const { return m_hSocket != INVALID_SOCKET; }
+    SOCKET GetHandle() const { return m_hSocket; }
+    operator SOCKET() const { return m_hSocket; }
+
+    void CloseQuietly();
+    void Create(int type = SOCK_STREAM);
+    void Bind(const SOCKADDR_IN& address);
+    void Listen();
+    // False, without throwing, when the wait was interrupted.
+    bool Accept(CBlockingSocket& target, SOCKADDR_IN* address);
+    void Close();
+    void Connect(const SOCKADDR_IN& address);
+    int Send(const char* bytes, int length, int seconds);
+    int Write(const char* bytes, int length, int seconds);
+    // 0 when nothing arrived within the wait or the peer closed.
+    int Receive(char* buffer, int capacity, int seconds);
+    // Reads and discards what is pending; gives the number of bytes discarded.
+    int Flush();
+    int ReceiveDatagram(char* buffer, int capacity, SOCKADDR_IN* address, int seconds);
+    int SendDatagram(const char* bytes, int length, const SOCKADDR_IN& address, int seconds);
+    void GetPeerName(SOCKADDR_IN* address);
+    void GetSockName(SOCKADDR_IN* address);
+
+    // The first IPv4 address of the host, with the port.
+    static SOCKADDR_IN GetHostByName(const char* name, USHORT port = 0);
+    static CString GetHostByAddr(const SOCKADDR_IN& address);
+    // An address from dotted text (the system's dotted-address conversion) and a port.
+    static SOCKADDR_IN MakeAddress(const char* dotted, USHORT port);
+
+private:
+    // Waits for the socket to become readable (or writable); false on time-out.
+    bool WaitReady(short events, int seconds, const char* operation) const;
+
+    SOCKET m_hSocket = INVALID_SOCKET;
+};
+
+} // namespace QXL_VARDO

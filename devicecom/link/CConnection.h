@@ -1,0 +1,84 @@
+// The abstract device link: one object per open conversation with a device. It owns the frame
+// object, the decoded header of the frame being received, a receive buffer under a lock, the
+// events by which receive callbacks wake a waiting sender, and the shared receive checks.
+#pragma once
+
+#include "afx/CString.h"
+#include "devicecom/link/NYXProtocolFrame.h"
+#include "win/Synch.h"
+#include "win/WinTypes.h"
+#include "zukcommon/CNYXCriticalSection.h"
+#include "zukcommon/ExtendedDString.h"
+
+#include <memory>
+
+namespace QXL_VARDO {
+
+class CConnection {
+public:
+    // Called by a listening link for every frame received while listening.
+    using IncomingMessageCallback = void (*)(WORD code, zuk::DString* payload);
+
+    // The largest payload a received header may announce.
+    static constexpr long kMaxPayloadLength = 0x8000;
+
+    CConnection();
+    virtual ~CConnection();
+    CConnection(const CConnection&) = delete;
+    CConnection& operator=(const CConnection&) = delete;
+
+    virtual bool Disconnect() = 0;
+    virtual bool Connect() = 0;
+    virtual bool Listen() = 0;
+    virtual bool HangUp() = 0;
+    virtual bool StopListen() = 0;
+    // Checks the receive buffer after new bytes were appended; the caller holds the receive lock.
+    virtual void CheckFrameData();
+    // Sends payload with code in one frame and waits up to timeout seconds for the reply, which
+    // then replaces payload and code. 1: a reply arrived; 0: no connection, no reply or a failure.
+    // A timeout below 1 only sends and returns 1 with payload empty.
+    virtual int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine,
+                       int timeout) = 0;
+
+    NYXProtocolFrame* GetProtocolFrame();
+    // A fresh frame object: firmware number 0, sequence id 1.
+    NYXProtocolFrame* CreateProtocolFrame();
+    int GetFirmwareNumber() const;
+    void SetFirmwareNumber(int firmwareNumber);
+    bool HasMessageInfo() const { return m_messageInfo != nullptr; }
+    const NYXProtocolFrame::MessageInfo* GetMessageInfo() const { return m_messageInfo.get(); }
+    void ResetReceiveState();
+    // Appends received bytes and checks them: 1 a whole frame is in, 0 more bytes are needed,
+    // -2 the bytes are no valid frame. The caller holds the receive lock.
+    int RecBufferAdd(const char* bytes, long count);
+
+    // Guards the receive buffer, the decoded header and the last-receive time.
+    zuk::CNYXCriticalSection& GetReceiveLock() { return m_csReceive; }
+
+    bool m_bConnected = false;
+    bool m_bListening = false;
+    int m_nAttempts = 3;
+    int m_nConnectTimeout = 60; // seconds
+    IncomingMessageCallback m_pIncomingMessage = nullptr;
+    CString m_strStatus;
+    CString m_strLastError;
+
+protected:
+    HANDLE m_hConnected;
+    HANDLE m_hDisconnected;
+    HANDLE m_hLinkError;
+    HANDLE m_hFrameComplete;
+    HANDLE m_hFrameError;
+    zuk::CNYXCriticalSection m_csReceive;
+    zuk::ExtendedDString m_receiveBuffer;
+    double m_lastReceiveTime = 0.0; // OLE DATE, local time
+    std::unique_ptr<NYXProtocolFrame> m_frame;
+    std::unique_ptr<NYXProtocolFrame::MessageInfo> m_messageInfo;
+
+private:
+    void CheckReceivedFrame();
+    // Decodes the header when none is decoded yet; gives the status of the header check.
+    NYXProtocolFrame::FrameStatus DecodeHeader();
+};
+
+} // namespace QXL_VARDO

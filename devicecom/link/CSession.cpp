@@ -1,0 +1,224 @@
+#include "devicecom/link/CSession.h"
+
+#include "devicecom/link/LinkLog.h"
+#include "win/Clock.h"
+#include "win/WinBase.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+
+namespace QXL_VARDO {
+
+namespace {
+
+constexpr int kMessageLimit = 200;
+constexpr DWORD kIdleReadPauseMs = 10;
+constexpr DWORD kCloseSettleMs = 50;
+constexpr DWORD kReleaseSlotPauseMs = 30;
+
+struct SessionSlot {
+    int index = -1;
+    CSession* session = nullptr;
+};
+
+// The live sessions of the process.
+struct SessionTable {
+    std::mutex lock;
+    std::array<SessionSlot, CSession::USESSIONS> slots;
+};
+
+SessionTable& Sessions() {
+    static SessionTable table;
+    return table;
+}
+
+ULONGLONG NowSeconds() {
+    return win::Clock::TickCount64() / 1000;
+}
+
+// True when the text occurs in the buffer at or after from.
+bool HoldsFrom(const zuk::DString& buffer, const char* text, long from) {
+    return text && *text && buffer.suche_ab_position(text, from) >= 0;
+}
+
+} // namespace
+
+CSession::CSession() {
+    SessionTable& table = Sessions();
+    std::lock_guard guard(table.lock);
+    const auto free = std::find_if(table.slots.begin(), table.slots.end(),
+                                   [](const SessionSlot& slot) { return slot.session == nullptr; });
+    if (free != table.slots.end()) {
+        m_slot = static_cast<int>(free - table.slots.begin());
+        *free = {m_slot, this};
+    }
+}
+
+CSession::~CSession() {
+    if (m_slot >= 0 && m_slot < USESSIONS) {
+        SessionTable& table = Sessions();
+        std::lock_guard guard(table.lock);
+        Sleep(kReleaseSlotPauseMs);
+        table.slots[static_cast<std::size_t>(m_slot)] = {};
+    }
+    // The links close the socket in Disconnect; one left open is closed here, not leaked.
+    m_socket.CloseQuietly();
+    m_frame = nullptr;
+}
+
+void CSession::Log(CBlockingSocketException* failure) {
+    LogFormat(LogError, "CSession::Log - %s", failure->Message(kMessageLimit).GetString());
+    failure->Delete();
+}
+
+bool CSession::Connect(const CString& host, USHORT port) {
+    try {
+        // A session that connects again, or failed before, does not keep its old descriptor.
+        m_socket.CloseQuietly();
+        m_socket.Create(SOCK_STREAM);
+        m_remote = CBlockingSocket::GetHostByName(host, port);
+        m_socket.Connect(m_remote);
+        return true;
+    } catch (CBlockingSocketException* failure) {
+        Log(failure);
+        m_socket.CloseQuietly();
+        return false;
+    }
+}
+
+bool CSession::Close() {
+    m_socket.CloseQuietly();
+    Sleep(kCloseSettleMs);
+    return true;
+}
+
+void CSession::Send(const zuk::DString& data, int seconds) {
+    if (data.laenge() <= kMaxFrameLength && m_socket.HasHandle())
+        m_socket.Write(data.getstr(), static_cast<int>(data.laenge()), seconds);
+}
+
+bool CSession::Read(zuk::DString& buffer, DWORD count, int seconds, const char* endMarker, const char* abortMarker) {
+    const ULONGLONG start = NowSeconds();
+    ULONGLONG lastArrival = 0;
+    bool anyArrived = false;
+    DWORD total = 0;
+    for (;;) {
+        if (!m_socket.HasHandle())
+            return false;
+        const int wanted = static_cast<int>(std::min<DWORD>(count - total, sizeof(m_chunk)));
+        const int received = wanted > 0 ? m_socket.Receive(m_chunk, wanted, seconds) : 0;
+        if (received > 0) {
+            const long passBegin = buffer.laenge();
+            buffer.addstr(m_chunk, received);
+            lastArrival = NowSeconds();
+            anyArrived = true;
+            total += static_cast<DWORD>(received);
+            if (HoldsFrom(buffer, endMarker, passBegin))
+                return true;
+            if (HoldsFrom(buffer, abortMarker, passBegin))
+                return false;
+        } else {
+            Sleep(kIdleReadPauseMs);
+        }
+        if (total >= count)
+            return true;
+        const ULONGLONG now = NowSeconds();
+        if (!anyArrived && now - start >= static_cast<ULONGLONG>(std::max(seconds, 0)))
+            return false;
+        if (anyArrived && now - lastArrival >= static_cast<ULONGLONG>(std::max(seconds, 0)))
+            return false;
+    }
+}
+
+bool CSession::ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, zuk::DString& header, int seconds) {
+    DWORD wanted = m_frame->GetHeaderLength();
+    bool readFirst = true;
+    while (!info) {
+        if (readFirst) {
+            const long before = header.laenge();
+            if (!Read(header, wanted, seconds, nullptr, nullptr)) {
+                LogLine(LogNotice, "CSession::receiveMessage - no response");
+                return false;
+            }
+            if (header.laenge() - before != static_cast<long>(wanted)) {
+                LogLine(LogError, "CSession::receiveMessage - invalid response length");
+                return false;
+            }
+        }
+        const auto status = m_frame->CheckHeaderComplete(header, info, wanted);
+        if (status == NYXProtocolFrame::HeaderValid || status == NYXProtocolFrame::HeaderIncomplete) {
+            readFirst = true;
+            continue;
+        }
+        LogFormat(LogError, "CSession::receiveMessage - %s", NYXProtocolFrame::GetStatusText(status).GetString());
+        if (status != NYXProtocolFrame::HeaderInStream)
+            return false;
+        readFirst = false;
+    }
+    return true;
+}
+
+bool CSession::ReadPayload(const NYXProtocolFrame::MessageInfo& info, zuk::DString& payload) {
+    const long expected = info.payloadLength;
+    DWORD wanted = static_cast<DWORD>(std::max(expected - payload.laenge(), 0L));
+    for (;;) {
+        const long before = payload.laenge();
+        if (!Read(payload, wanted, kPayloadTimeoutSeconds, nullptr, nullptr)) {
+            LogLine(LogNotice, "CSession::receiveMessage - no message data received");
+            return false;
+        }
+        if (payload.laenge() - before != static_cast<long>(wanted)) {
+            LogFormat(LogError,
+                      "CSession::receiveMessage - invalid message data response length. Expected: %d, recieved: %d, "
+                      "bytes before: %d",
+                      expected, payload.laenge(), before);
+            return false;
+        }
+        const auto status = m_frame->CheckFrameComplete(payload, info, wanted, false);
+        if (status == NYXProtocolFrame::FrameValid)
+            return true;
+        if (status != NYXProtocolFrame::FrameIncomplete) {
+            LogFormat(LogError, "CSession::receiveMessage - %s", NYXProtocolFrame::GetStatusText(status).GetString());
+            return false;
+        }
+    }
+}
+
+bool CSession::receiveMessage(zuk::DString& payload, int seconds, WORD& code, BYTE& reserved) {
+    if (!m_frame)
+        throw std::logic_error("invalid 'Protocol Frame' pointer");
+    try {
+        std::unique_ptr<NYXProtocolFrame::MessageInfo> info;
+        zuk::DString header;
+        if (!ReadHeader(info, header, seconds))
+            return false;
+        code = info->code;
+        reserved = info->reserved;
+        const long headerLength = m_frame->GetHeaderLength();
+        payload.putstr(header.getstr() + headerLength, header.laenge() - headerLength);
+        if (info->payloadLength == 0)
+            return true;
+        if (info->payloadLength > kMaxFrameLength) {
+            LogLine(LogError, "CSession::receiveMessage - response length exceeds valid range ('0x8000')");
+            return false;
+        }
+        // Only a payload of the announced length is a reply; anything shorter failed above.
+        return ReadPayload(*info, payload) && payload.laenge() == info->payloadLength;
+    } catch (CBlockingSocketException* failure) {
+        Log(failure);
+        return false;
+    }
+}
+
+void CSession::Flush() {
+    try {
+        m_socket.Flush();
+    } catch (CBlockingSocketException* failure) {
+        Log(failure);
+    }
+}
+
+} // namespace QXL_VARDO

@@ -1,0 +1,35 @@
+// Modules: the program and the shared libraries in it. A module's handle (HMODULE, HINSTANCE)
+// is the address it is loaded at, as on Windows, so code inside a module can find its own
+// handle from any of its addresses.
+//
+// LoadLibrary names: a name with '/' (or '\\', read as '/') is a path and is loaded as given.
+// A bare name is mapped to file names: "X.dll" or "X" gives "libX.so", then "X.so"; a name
+// ending in ".so" is kept. Each file name is looked for beside the calling module, then in the
+// build's library folder, then on the loader's path (LD_LIBRARY_PATH, the run path).
+#pragma once
+
+#include "win/WinBase.h"
+
+#define LOAD_LIBRARY_AS_DATAFILE 0x00000002u
+
+// Loads a module (again: then it counts one more load). Null with ERROR_MOD_NOT_FOUND.
+HMODULE LoadLibrary(LPCSTR name);
+// The flags are accepted and ignored: a library is always loaded whole, so that the strings it
+// registers when it loads are there (a language library loaded as data file works too).
+HMODULE LoadLibraryEx(LPCSTR name, HANDLE file, DWORD flags);
+BOOL FreeLibrary(HMODULE module);
+// A symbol the module itself exports (not one of the libraries it uses).
+FARPROC GetProcAddress(HMODULE module, LPCSTR name);
+
+// Null: the program. A name: a module already loaded under that name, else null.
+HMODULE GetModuleHandle(LPCSTR name);
+// The module's full path (null: the program). Returns the length copied; a buffer too small
+// gets the path cut to fit, `size` as result and ERROR_INSUFFICIENT_BUFFER.
+DWORD GetModuleFileName(HMODULE module, LPSTR buffer, DWORD size);
+
+namespace win {
+
+// The module that holds `address` (code or data), or null.
+HMODULE ModuleOfAddress(const void* address);
+
+} // namespace win

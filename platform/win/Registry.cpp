@@ -1,0 +1,330 @@
+#include "win/Registry.h"
+
+#include "win/RegistryStore.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using win::Hive;
+using win::RegistryHive;
+using win::RegistryNode;
+using win::RegistryStore;
+using Path = std::vector<std::string>;
+
+struct PredefinedKey {
+    ULONG_PTR value;
+    Hive hive;
+};
+constexpr PredefinedKey kPredefinedKeys[] = {
+    {0x80000000u, Hive::ClassesRoot}, {0x80000001u, Hive::CurrentUser}, {0x80000002u, Hive::LocalMachine}};
+
+// What an opened HKEY stands for: a hive, the key's path in it with the names as stored, and
+// the access it was opened with.
+struct OpenKey {
+    static constexpr std::uint32_t kLiveTag = 0x52454B59u;
+    std::uint32_t tag = kLiveTag;
+    Hive hive;
+    Path path;
+    REGSAM access;
+};
+
+struct KeyRef {
+    Hive hive;
+    Path path;
+    REGSAM access;
+};
+
+const PredefinedKey* Predefined(HKEY key) {
+    for (const PredefinedKey& predefined : kPredefinedKeys)
+        if (reinterpret_cast<ULONG_PTR>(key) == predefined.value)
+            return &predefined;
+    return nullptr;
+}
+
+std::optional<KeyRef> Resolve(HKEY key) {
+    if (const PredefinedKey* predefined = Predefined(key))
+        return KeyRef{predefined->hive, {}, KEY_ALL_ACCESS};
+    auto* open = static_cast<OpenKey*>(key);
+    if (open == nullptr || open->tag != OpenKey::kLiveTag)
+        return std::nullopt;
+    return KeyRef{open->hive, open->path, open->access};
+}
+
+// Splits "A\B\C" into its names; empty names between separators are skipped.
+Path SplitPath(LPCSTR subKey) {
+    Path names;
+    if (subKey == nullptr)
+        return names;
+    std::string_view text(subKey);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\\', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        if (end > start)
+            names.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+Path Joined(Path base, const Path& more) {
+    base.insert(base.end(), more.begin(), more.end());
+    return base;
+}
+
+// The path with each name as the store spells it, or nothing when a key is missing.
+std::optional<Path> StoredPath(RegistryHive& hive, const Path& path) {
+    Path stored;
+    RegistryNode* node = &hive.Root();
+    for (const std::string& name : path) {
+        auto found = node->ChildNodes().find(name);
+        if (found == node->ChildNodes().end())
+            return std::nullopt;
+        stored.push_back(found->first);
+        node = node->Child(name);
+    }
+    return stored;
+}
+
+HKEY NewHandle(Hive hive, Path path, REGSAM access) {
+    return new OpenKey{OpenKey::kLiveTag, hive, std::move(path), access};
+}
+
+// Reads the hive and finds the key; ERROR_KEY_DELETED for an open key that is gone.
+LONG ReadKey(const KeyRef& ref, RegistryHive& hive, RegistryNode*& node) {
+    DWORD result = RegistryStore::Read(ref.hive, hive);
+    if (result != ERROR_SUCCESS)
+        return static_cast<LONG>(result);
+    node = hive.Find(ref.path);
+    return node != nullptr ? ERROR_SUCCESS : ERROR_KEY_DELETED;
+}
+
+// Runs a change on the key under the store's lock.
+LONG ModifyKey(const KeyRef& ref, REGSAM needed, const std::function<DWORD(RegistryNode&, bool&)>& change) {
+    if ((ref.access & needed) != needed)
+        return ERROR_ACCESS_DENIED;
+    return static_cast<LONG>(RegistryStore::Modify(ref.hive, [&](RegistryHive& hive, bool& changed) -> DWORD {
+        RegistryNode* node = hive.Find(ref.path);
+        return node != nullptr ? change(*node, changed) : ERROR_KEY_DELETED;
+    }));
+}
+
+// Copies bytes to a caller's buffer under the registry's size rules.
+LONG CopyData(const std::string& bytes, LPBYTE data, LPDWORD size) {
+    if (size == nullptr)
+        return data == nullptr ? ERROR_SUCCESS : ERROR_INVALID_PARAMETER;
+    DWORD available = *size;
+    *size = static_cast<DWORD>(bytes.size());
+    if (data == nullptr)
+        return ERROR_SUCCESS;
+    if (bytes.size() > available)
+        return ERROR_MORE_DATA;
+    std::memcpy(data, bytes.data(), bytes.size());
+    return ERROR_SUCCESS;
+}
+
+// Copies a name with its terminator; `size` counts characters.
+LONG CopyName(const std::string& text, LPSTR name, LPDWORD size) {
+    if (name == nullptr || size == nullptr)
+        return ERROR_INVALID_PARAMETER;
+    if (text.size() >= *size)
+        return ERROR_MORE_DATA;
+    std::memcpy(name, text.c_str(), text.size() + 1);
+    *size = static_cast<DWORD>(text.size());
+    return ERROR_SUCCESS;
+}
+
+std::string ValueName(LPCSTR name) {
+    return name != nullptr ? std::string(name) : std::string();
+}
+
+} // namespace
+
+LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access, SECURITY_ATTRIBUTES*, PHKEY result,
+                    LPDWORD disposition) {
+    auto ref = Resolve(key);
+    if (!ref || result == nullptr)
+        return ref ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE;
+    Path wanted = SplitPath(subKey);
+    Path stored = ref->path; // the names as the store spells them, which may differ in case from wanted ones
+    bool created = false;
+    LONG status = ModifyKey(*ref, wanted.empty() ? 0 : KEY_CREATE_SUB_KEY, [&](RegistryNode& node, bool& changed) {
+        RegistryNode* current = &node;
+        for (const std::string& name : wanted) {
+            bool made = false;
+            RegistryNode& child = current->ChildOrNew(name, made);
+            stored.push_back(current->ChildNodes().find(name)->first);
+            current = &child;
+            created = created || made;
+        }
+        changed = created;
+        return static_cast<DWORD>(ERROR_SUCCESS);
+    });
+    if (status != ERROR_SUCCESS)
+        return status;
+    if (disposition != nullptr)
+        *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+    *result = NewHandle(ref->hive, std::move(stored), access);
+    return ERROR_SUCCESS;
+}
+
+LONG RegOpenKeyEx(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY result) {
+    auto ref = Resolve(key);
+    if (!ref || result == nullptr)
+        return ref ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE;
+    RegistryHive hive;
+    DWORD status = RegistryStore::Read(ref->hive, hive);
+    if (status != ERROR_SUCCESS)
+        return static_cast<LONG>(status);
+    auto path = StoredPath(hive, Joined(ref->path, SplitPath(subKey)));
+    if (!path)
+        return ERROR_FILE_NOT_FOUND;
+    *result = NewHandle(ref->hive, std::move(*path), access);
+    return ERROR_SUCCESS;
+}
+
+LONG RegCloseKey(HKEY key) {
+    if (Predefined(key) != nullptr)
+        return ERROR_SUCCESS; // the predefined keys stay open
+    if (!Resolve(key))
+        return ERROR_INVALID_HANDLE;
+    auto* open = static_cast<OpenKey*>(key);
+    open->tag = 0;
+    delete open;
+    return ERROR_SUCCESS;
+}
+
+LONG RegQueryValueEx(HKEY key, LPCSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD size) {
+    auto ref = Resolve(key);
+    if (!ref)
+        return ERROR_INVALID_HANDLE;
+    RegistryHive hive;
+    RegistryNode* node = nullptr;
+    LONG status = ReadKey(*ref, hive, node);
+    if (status != ERROR_SUCCESS)
+        return status;
+    const win::RegistryValue* value = node->Value(ValueName(valueName));
+    if (value == nullptr)
+        return ERROR_FILE_NOT_FOUND;
+    if (type != nullptr)
+        *type = value->type;
+    return CopyData(value->data, data, size);
+}
+
+LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD size) {
+    auto ref = Resolve(key);
+    if (!ref)
+        return ERROR_INVALID_HANDLE;
+    if (data == nullptr && size != 0)
+        return ERROR_INVALID_PARAMETER;
+    std::string bytes(reinterpret_cast<const char*>(data), data != nullptr ? size : 0);
+    return ModifyKey(*ref, KEY_SET_VALUE, [&](RegistryNode& node, bool& changed) {
+        node.SetValue(ValueName(valueName), type, bytes);
+        changed = true;
+        return static_cast<DWORD>(ERROR_SUCCESS);
+    });
+}
+
+LONG RegDeleteValue(HKEY key, LPCSTR valueName) {
+    auto ref = Resolve(key);
+    if (!ref)
+        return ERROR_INVALID_HANDLE;
+    return ModifyKey(*ref, KEY_SET_VALUE, [&](RegistryNode& node, bool& changed) {
+        changed = node.RemoveValue(ValueName(valueName));
+        return static_cast<DWORD>(changed ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND);
+    });
+}
+
+namespace {
+
+// Removes the key at `path` below `node`; `allowChildren` decides whether a key with sub-keys
+// may go. An empty path empties `node` itself.
+DWORD RemoveBelow(RegistryNode& node, const Path& path, bool allowChildren, bool& changed) {
+    if (path.empty()) {
+        if (!allowChildren)
+            return ERROR_ACCESS_DENIED;
+        changed = !node.ChildNodes().empty() || !node.Values().empty();
+        node.Clear();
+        return ERROR_SUCCESS;
+    }
+    RegistryNode* parent = &node;
+    for (std::size_t i = 0; i + 1 < path.size() && parent != nullptr; ++i)
+        parent = parent->Child(path[i]);
+    RegistryNode* target = parent != nullptr ? parent->Child(path.back()) : nullptr;
+    if (target == nullptr)
+        return ERROR_FILE_NOT_FOUND;
+    if (!allowChildren && !target->ChildNodes().empty())
+        return ERROR_ACCESS_DENIED;
+    changed = parent->RemoveChild(path.back());
+    return ERROR_SUCCESS;
+}
+
+LONG DeleteKey(HKEY key, LPCSTR subKey, bool allowChildren) {
+    auto ref = Resolve(key);
+    if (!ref)
+        return ERROR_INVALID_HANDLE;
+    Path path = SplitPath(subKey);
+    return ModifyKey(
+        *ref, 0, [&](RegistryNode& node, bool& changed) { return RemoveBelow(node, path, allowChildren, changed); });
+}
+
+} // namespace
+
+LONG RegDeleteKey(HKEY key, LPCSTR subKey) {
+    if (subKey == nullptr || SplitPath(subKey).empty())
+        return ERROR_INVALID_PARAMETER;
+    return DeleteKey(key, subKey, false);
+}
+
+LONG RegDeleteTree(HKEY key, LPCSTR subKey) {
+    return DeleteKey(key, subKey, true);
+}
+
+LONG RegEnumKeyEx(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, LPSTR keyClass, LPDWORD classSize,
+                  FILETIME* lastWriteTime) {
+    auto ref = Resolve(key);
+    if (!ref)
+        return ERROR_INVALID_HANDLE;
+    RegistryHive hive;
+    RegistryNode* node = nullptr;
+    LONG status = ReadKey(*ref, hive, node);
+    if (status != ERROR_SUCCESS)
+        return status;
+    if (index >= node->ChildNodes().size())
+        return ERROR_NO_MORE_ITEMS;
+    auto child = std::next(node->ChildNodes().begin(), index);
+    // Keys carry no class and no time of change here.
+    if (keyClass != nullptr && classSize != nullptr && *classSize > 0)
+        *keyClass = '\0';
+    if (classSize != nullptr)
+        *classSize = 0;
+    if (lastWriteTime != nullptr)
+        *lastWriteTime = FILETIME{0, 0};
+    return CopyName(child->first, name, nameSize);
+}
+
+LONG RegEnumValue(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, LPDWORD type, LPBYTE data,
+                  LPDWORD dataSize) {
+    auto ref = Resolve(key);
+    if (!ref)
+        return ERROR_INVALID_HANDLE;
+    RegistryHive hive;
+    RegistryNode* node = nullptr;
+    LONG status = ReadKey(*ref, hive, node);
+    if (status != ERROR_SUCCESS)
+        return status;
+    if (index >= node->Values().size())
+        return ERROR_NO_MORE_ITEMS;
+    const win::RegistryValue& value = node->Values()[index];
+    status = CopyName(value.name, name, nameSize);
+    if (status != ERROR_SUCCESS)
+        return status;
+    if (type != nullptr)
+        *type = value.type;
+    return CopyData(value.data, data, dataSize);
+}

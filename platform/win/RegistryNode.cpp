@@ -1,0 +1,264 @@
+#include "win/RegistryNode.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+namespace win {
+namespace {
+
+// cp1252 letters whose upper-case form is not simply byte - 0x20 (š œ ž ÿ); the Latin-1 range
+// 0xE0-0xFE folds by 0x20 except for the division sign 0xF7.
+struct CasePair {
+    unsigned char lower;
+    unsigned char upper;
+};
+constexpr CasePair kCp1252CasePairs[] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}};
+
+unsigned char FoldCase(unsigned char byte) {
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
+        return static_cast<unsigned char>(byte - 0x20);
+    for (const CasePair& pair : kCp1252CasePairs)
+        if (byte == pair.lower)
+            return pair.upper;
+    return byte;
+}
+
+constexpr std::string_view kHeader = "ostrel registry 1";
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+bool NeedsEscape(unsigned char byte) {
+    return byte <= 0x20 || byte >= 0x7F || byte == '%' || byte == '\\';
+}
+
+std::string Escape(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (NeedsEscape(byte)) {
+            out += '%';
+            out += kHexDigits[byte >> 4];
+            out += kHexDigits[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool HexByte(std::string_view text, std::size_t at, char& out) {
+    if (at + 1 >= text.size())
+        return false;
+    int high = HexValue(text[at]);
+    int low = HexValue(text[at + 1]);
+    if (high < 0 || low < 0)
+        return false;
+    out = static_cast<char>(high * 16 + low);
+    return true;
+}
+
+bool Unescape(std::string_view text, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        char byte = 0;
+        if (!HexByte(text, i + 1, byte))
+            return false;
+        out += byte;
+        i += 2;
+    }
+    return true;
+}
+
+std::string ToHex(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char c : bytes) {
+        auto byte = static_cast<unsigned char>(c);
+        out += kHexDigits[byte >> 4];
+        out += kHexDigits[byte & 15];
+    }
+    return out;
+}
+
+bool FromHex(std::string_view text, std::string& out) {
+    out.clear();
+    if (text.size() % 2 != 0)
+        return false;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        char byte = 0;
+        if (!HexByte(text, i, byte))
+            return false;
+        out += byte;
+    }
+    return true;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t space = line.find(' ', start);
+        fields.push_back(line.substr(start, space == std::string_view::npos ? space : space - start));
+        if (space == std::string_view::npos)
+            return fields;
+        start = space + 1;
+    }
+}
+
+void SerializeNode(const RegistryNode& node, const std::string& path, std::string& out) {
+    out += "K ";
+    out += path;
+    out += '\n';
+    for (const RegistryValue& value : node.Values()) {
+        out += "V " + std::to_string(value.type) + ' ' + Escape(value.name) + ' ' + ToHex(value.data) + '\n';
+    }
+    for (const auto& [name, child] : node.ChildNodes())
+        SerializeNode(child, path.empty() ? Escape(name) : path + '\\' + Escape(name), out);
+}
+
+} // namespace
+
+bool NoCaseLess::operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return FoldCase(static_cast<unsigned char>(x)) < FoldCase(static_cast<unsigned char>(y));
+    });
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    return !NoCaseLess{}(a, b) && !NoCaseLess{}(b, a);
+}
+
+RegistryNode* RegistryNode::Child(std::string_view name) {
+    auto found = m_children.find(std::string(name));
+    return found != m_children.end() ? &found->second : nullptr;
+}
+
+RegistryNode& RegistryNode::ChildOrNew(const std::string& name, bool& created) {
+    auto [position, inserted] = m_children.try_emplace(name);
+    created = inserted;
+    return position->second;
+}
+
+bool RegistryNode::RemoveChild(std::string_view name) {
+    return m_children.erase(std::string(name)) != 0;
+}
+
+const RegistryValue* RegistryNode::Value(std::string_view name) const {
+    auto found = std::find_if(m_values.begin(), m_values.end(),
+                              [&](const RegistryValue& value) { return EqualNoCase(value.name, name); });
+    return found != m_values.end() ? &*found : nullptr;
+}
+
+void RegistryNode::SetValue(const std::string& name, DWORD type, std::string data) {
+    auto* existing = const_cast<RegistryValue*>(Value(name));
+    if (existing != nullptr) {
+        existing->type = type;
+        existing->data = std::move(data);
+        return;
+    }
+    m_values.push_back(RegistryValue{name, type, std::move(data)});
+}
+
+bool RegistryNode::RemoveValue(std::string_view name) {
+    auto count = std::erase_if(m_values, [&](const RegistryValue& value) { return EqualNoCase(value.name, name); });
+    return count != 0;
+}
+
+void RegistryNode::Clear() {
+    m_children.clear();
+    m_values.clear();
+}
+
+RegistryNode* RegistryHive::Find(const std::vector<std::string>& path) {
+    RegistryNode* node = &m_root;
+    for (const std::string& name : path) {
+        node = node->Child(name);
+        if (node == nullptr)
+            return nullptr;
+    }
+    return node;
+}
+
+std::string RegistryHive::Serialize() const {
+    std::string out(kHeader);
+    out += '\n';
+    SerializeNode(m_root, std::string(), out);
+    return out;
+}
+
+namespace {
+
+// The key that a "K" line names, made along the way.
+bool ParseKeyLine(std::string_view path, RegistryNode& root, RegistryNode*& current) {
+    current = &root;
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t separator = path.find('\\', start);
+        std::string name;
+        if (!Unescape(path.substr(start, separator == std::string_view::npos ? separator : separator - start), name) ||
+            name.empty())
+            return false;
+        bool created = false;
+        current = &current->ChildOrNew(name, created);
+        if (separator == std::string_view::npos)
+            break;
+        start = separator + 1;
+    }
+    return true;
+}
+
+bool ParseValueLine(const std::vector<std::string_view>& fields, RegistryNode& key) {
+    DWORD type = 0;
+    auto [end, error] = std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), type);
+    std::string name;
+    std::string data;
+    if (error != std::errc() || end != fields[1].data() + fields[1].size() || !Unescape(fields[2], name) ||
+        !FromHex(fields[3], data))
+        return false;
+    key.SetValue(name, type, std::move(data));
+    return true;
+}
+
+} // namespace
+
+bool RegistryHive::Parse(std::string_view text) {
+    m_root.Clear();
+    std::size_t start = 0;
+    bool headerSeen = false;
+    RegistryNode* current = nullptr;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+        start = end == std::string_view::npos ? text.size() : end + 1;
+        bool ok = true;
+        if (!headerSeen) {
+            ok = headerSeen = line == kHeader;
+        } else if (line.rfind("K ", 0) == 0) {
+            ok = ParseKeyLine(line.substr(2), m_root, current);
+        } else {
+            auto fields = SplitFields(line);
+            ok = fields.size() == 4 && fields[0] == "V" && current != nullptr && ParseValueLine(fields, *current);
+        }
+        if (!ok) {
+            m_root.Clear();
+            return false;
+        }
+    }
+    return headerSeen || text.empty();
+}
+
+} // namespace win

@@ -1,0 +1,33 @@
+// The files behind the registry: one per hive, $XDG_CONFIG_HOME/ostrel/registry/<hive>.reg (or
+// ~/.config/...). Reads take the file as it is; a file is only ever replaced whole (written to a
+// temporary file, flushed, renamed over it), so a reader never sees half a write and a crash
+// leaves the old or the new file. Changes are read-modify-write under an exclusive lock on
+// <hive>.lock, so processes that change different values keep each other's changes.
+#pragma once
+
+#include "win/RegistryNode.h"
+
+#include <functional>
+#include <string>
+
+namespace win {
+
+enum class Hive { ClassesRoot, CurrentUser, LocalMachine };
+
+class RegistryStore {
+public:
+    // The folder of the hive files, made (mode 0700) when missing.
+    static std::string Folder();
+
+    // The hive as stored; ERROR_SUCCESS, or ERROR_CANTREAD when its file cannot be read or is
+    // not in the store's form (such a file is never overwritten).
+    static DWORD Read(Hive hive, RegistryHive& out);
+
+    // Runs `change` on the current hive under the lock and stores the result when `change`
+    // returns ERROR_SUCCESS and says that it changed something. Returns `change`'s result or the
+    // store's failure (ERROR_CANTREAD, ERROR_CANTWRITE).
+    using Change = std::function<DWORD(RegistryHive& hive, bool& changed)>;
+    static DWORD Modify(Hive hive, const Change& change);
+};
+
+} // namespace win

@@ -1,0 +1,77 @@
+#include "win/Thread.h"
+
+#include "win/Synch.h"
+#include "win/WinBase.h"
+
+#include <system_error>
+#include <thread>
+
+namespace win {
+
+Thread* Thread::Start(Routine routine, LPVOID parameter, bool suspended, DWORD& threadId) {
+    threadId = 0;
+    if (routine == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    auto* thread = new Thread(routine, parameter);
+    if (!suspended && !thread->Launch()) {
+        thread->Release();
+        return nullptr;
+    }
+    threadId = thread->m_threadId.load();
+    return thread;
+}
+
+bool Thread::Launch() {
+    AddRef(); // the running thread keeps its object until it ends
+    std::atomic<bool> idKnown{false};
+    try {
+        std::thread([this, &idKnown] {
+            m_threadId.store(GetCurrentThreadId());
+            idKnown.store(true);
+            idKnown.notify_one();
+            Run();
+        }).detach();
+    } catch (const std::system_error&) {
+        Release();
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return false;
+    }
+    idKnown.wait(false); // the caller gets the new thread's id
+    std::lock_guard<std::mutex> guard(Lock());
+    m_started = true;
+    return true;
+}
+
+void Thread::Run() {
+    DWORD exitCode = m_routine(m_parameter);
+    {
+        std::lock_guard<std::mutex> guard(Lock());
+        m_exitCode = exitCode;
+        m_finished = true;
+        WakeWaiters();
+    }
+    Release();
+}
+
+DWORD Thread::Resume() {
+    {
+        std::lock_guard<std::mutex> guard(Lock());
+        if (m_started)
+            return 0;
+    }
+    return Launch() ? 1 : static_cast<DWORD>(-1);
+}
+
+DWORD Thread::ExitCode() {
+    std::lock_guard<std::mutex> guard(Lock());
+    return m_finished ? m_exitCode : STILL_ACTIVE;
+}
+
+bool Thread::TryAcquire(bool& abandoned) {
+    abandoned = false;
+    return m_finished;
+}
+
+} // namespace win

@@ -1,0 +1,20 @@
+// File-system tests and changes on paths in the system's 8-bit text (cp1252), turned into the
+// file system's UTF-8 here.
+#pragma once
+
+#include <string>
+
+namespace zuk {
+
+class CFileUtility {
+public:
+    // True when the path names something that is not a directory.
+    static bool existFile(const std::string& path);
+    static bool existDirectory(const std::string& path);
+    // Creates the directory and any missing parents; true when it exists afterwards.
+    static bool createDirectory(const std::string& path);
+    // readOnly false gives the owner write permission, true takes every write permission away.
+    static bool setWritable(const std::string& path, bool readOnly);
+};
+
+} // namespace zuk

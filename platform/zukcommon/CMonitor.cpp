@@ -1,0 +1,418 @@
+#include "zukcommon/CMonitor.h"
+
+#include "zukcommon/CRegistryKey.h"
+#include "afx/CString.h"
+#include "win/Clock.h"
+#include "win/Message.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace zuk {
+
+namespace {
+
+// The monitor's level words, indexed by level; the monitor tells levels apart by the first two
+// characters of the level column.
+constexpr const char* kLevelWords[] = {"EMERGENCY", "ALERT", "CRITICAL", "ERROR", "WARNING", "NOTICE", "INFO", "DEBUG"};
+constexpr int kLevelCount = static_cast<int>(sizeof(kLevelWords) / sizeof(kLevelWords[0]));
+
+// A monitor that is not running is asked again at most this often, so that a program logging
+// heavily without a monitor does not try to connect for every line.
+constexpr DWORD kReconnectIntervalMs = 1000;
+// How long the sender waits for a monitor that does not take lines before dropping one.
+constexpr DWORD kSendTimeoutMs = 1000;
+
+struct LineFields {
+    int day, month, year, hour, minute, second;
+    unsigned threadId;
+    int level;
+};
+
+// Digits written by hand: this runs in the crash handler too, where printf is not allowed.
+char* PutDigits(char* out, unsigned long value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return out + width;
+}
+
+// Writes exactly CMonitor::PrefixBytes bytes.
+void FormatPrefix(char* out, const LineFields& f)
+{
+    char* p = out;
+    p = PutDigits(p, f.day, 2);
+    *p++ = '.';
+    p = PutDigits(p, f.month, 2);
+    *p++ = '.';
+    p = PutDigits(p, f.year, 4);
+    *p++ = ' ';
+    p = PutDigits(p, f.hour, 2);
+    *p++ = ':';
+    p = PutDigits(p, f.minute, 2);
+    *p++ = ':';
+    p = PutDigits(p, f.second, 2);
+    *p++ = ' ';
+    p = PutDigits(p, f.threadId % 100000, 5);
+    *p++ = ' ';
+    char* levelColumn = p;
+    std::memset(levelColumn, ' ', 10);
+    const char* word = CMonitor::LevelName(f.level);
+    const std::size_t wordLength = std::strlen(word);
+    std::memcpy(levelColumn, word, wordLength);
+    levelColumn[wordLength] = ':';
+}
+
+unsigned CurrentThreadId() noexcept
+{
+    return static_cast<unsigned>(syscall(SYS_gettid));
+}
+
+// Civil date of a day count since 1970-01-01 (proleptic Gregorian), without library calls.
+void CivilFromDays(long days, int& year, int& month, int& day) noexcept
+{
+    days += 719468;
+    const long era = (days >= 0 ? days : days - 146096) / 146097;
+    const long dayOfEra = days - era * 146097;
+    const long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long monthIndex = (5 * dayOfYear + 2) / 153;
+    day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+    year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+void WriteAll(int fd, const char* bytes, std::size_t length) noexcept
+{
+    while (length > 0) {
+        const ssize_t written = ::write(fd, bytes, length);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        bytes += written;
+        length -= static_cast<std::size_t>(written);
+    }
+}
+
+bool EnvironmentFlagSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+bool IsUsablePipeName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+long LocalUtcOffsetSeconds()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_gmtoff;
+}
+
+// The system's text for a Win32 error code, without its line end.
+std::string SystemText(DWORD errorCode)
+{
+    char buffer[512];
+    const DWORD length = FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, errorCode,
+                                       MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), buffer, sizeof buffer, nullptr);
+    std::string text(buffer, length);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text.empty() ? "unknown error" : text;
+}
+
+} // namespace
+
+// The crash handler cannot call localtime; it reads the offset taken here instead.
+CMonitor::CMonitor() : m_utcOffsetSeconds(LocalUtcOffsetSeconds()), m_toStderr(EnvironmentFlagSet("ZUK_LOG_STDERR")) {}
+
+CMonitor* CMonitor::getMonitor()
+{
+    // Never destroyed: destructors of other static objects may still log at exit.
+    static CMonitor* const instance = [] {
+        auto* monitor = new CMonitor();
+        std::atexit([] { getMonitor()->cleanup(); });
+        return monitor;
+    }();
+    return instance;
+}
+
+void CMonitor::initialize(const char* registryPath)
+{
+    CRegistryKey::set_BaseKey(registryPath);
+    CRegistryKey key("Monitoring");
+    CString windowName;
+    if (!key.get("WindowName", windowName))
+        windowName.Empty();
+    getMonitor()->setPipeName(windowName.GetString());
+}
+
+const char* CMonitor::LevelName(int level) noexcept
+{
+    return level >= 0 && level < kLevelCount ? kLevelWords[level] : kLevelWords[Debug];
+}
+
+std::string CMonitor::SocketPath(const std::string& pipeName)
+{
+    if (!IsUsablePipeName(pipeName))
+        return {};
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string folder = runtime != nullptr && *runtime == '/'
+                                   ? std::string(runtime)
+                                   : "/tmp/zuk-" + std::to_string(static_cast<unsigned long>(getuid()));
+    return folder + "/zuk-log/" + pipeName;
+}
+
+std::string CMonitor::formatLine(int level, const char* text) const
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const LineFields fields{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour,
+                            local.tm_min,  local.tm_sec,     CurrentThreadId(),     level};
+    const std::size_t textLength = text != nullptr ? std::strlen(text) : 0;
+    const std::size_t kept = std::min(textLength, MaxMessageBytes - PrefixBytes);
+    std::string line(PrefixBytes + kept, ' ');
+    FormatPrefix(line.data(), fields);
+    if (kept > 0)
+        std::memcpy(line.data() + PrefixBytes, text, kept);
+    return line;
+}
+
+void CMonitor::send(int level, const char* text) noexcept
+{
+    try {
+        std::string line = formatLine(level, text);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_queue.size() >= QueueCapacity) {
+            ++m_dropped;
+            return;
+        }
+        m_queue.push_back(std::move(line));
+        startThreadLocked();
+        m_wake.notify_one();
+    } catch (...) {
+        ++m_dropped;
+    }
+}
+
+void CMonitor::CriticalFromSystem(const char* text, long number, unsigned long errorCode) noexcept
+{
+    try {
+        std::string line = text != nullptr ? text : "";
+        line += std::to_string(number);
+        line += " - ";
+        line += SystemText(static_cast<DWORD>(errorCode));
+        line += " (" + std::to_string(errorCode) + ")";
+        send(Critical, line.c_str());
+    } catch (...) {
+        ++m_dropped;
+    }
+}
+
+void CMonitor::cleanup() noexcept
+{
+    std::thread sender;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_thread.joinable())
+            return;
+        m_stopping = true;
+        sender = std::move(m_thread);
+    }
+    m_wake.notify_one();
+    if (sender.get_id() == std::this_thread::get_id()) {
+        sender.detach();
+        return;
+    }
+    sender.join();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stopping = false;
+    if (!m_queue.empty())
+        startThreadLocked();
+}
+
+void CMonitor::emergency(const char* text) noexcept
+{
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const long local = static_cast<long>(now.tv_sec) + m_utcOffsetSeconds.load();
+    LineFields fields{};
+    long days = local / 86400;
+    long secondsOfDay = local % 86400;
+    if (secondsOfDay < 0) {
+        secondsOfDay += 86400;
+        --days;
+    }
+    CivilFromDays(days, fields.year, fields.month, fields.day);
+    fields.hour = static_cast<int>(secondsOfDay / 3600);
+    fields.minute = static_cast<int>(secondsOfDay / 60 % 60);
+    fields.second = static_cast<int>(secondsOfDay % 60);
+    fields.threadId = CurrentThreadId();
+    fields.level = Critical;
+
+    char line[512];
+    FormatPrefix(line, fields);
+    std::size_t length = PrefixBytes;
+    for (const char* p = text; p != nullptr && *p != '\0' && length < sizeof line - 1; ++p)
+        line[length++] = *p;
+    const int socket = m_socket.load();
+    if (socket >= 0)
+        ::send(socket, line, length, MSG_DONTWAIT | MSG_NOSIGNAL);
+    line[length++] = '\n';
+    WriteAll(STDERR_FILENO, line, length);
+}
+
+void CMonitor::setPipeName(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pipeName = name;
+}
+
+void CMonitor::startThreadLocked()
+{
+    if (m_thread.joinable() || m_stopping)
+        return;
+    m_thread = std::thread([this] { run(); });
+}
+
+void CMonitor::run()
+{
+    for (;;) {
+        std::deque<std::string> batch;
+        std::string pipeName;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return !m_queue.empty() || m_stopping; });
+            if (m_queue.empty())
+                break;
+            batch.swap(m_queue);
+            pipeName = m_pipeName;
+        }
+        m_stalled = false;
+        for (const std::string& line : batch)
+            deliver(line, pipeName);
+        reportDropped();
+    }
+    closeSocket();
+}
+
+void CMonitor::reportDropped()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_queue.empty())
+            return;
+    }
+    const unsigned long dropped = m_dropped.exchange(0);
+    if (dropped == 0)
+        return;
+    const std::string text = "CMonitor::send - " + std::to_string(dropped) + " log lines dropped";
+    std::string pipeName;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        pipeName = m_pipeName;
+    }
+    deliver(formatLine(Warning, text.c_str()), pipeName);
+}
+
+void CMonitor::deliver(const std::string& line, const std::string& pipeName)
+{
+    if (m_toStderr) {
+        const std::string withEnd = line + '\n';
+        WriteAll(STDERR_FILENO, withEnd.data(), withEnd.size());
+    }
+    if (pipeName.empty())
+        return;
+    if (m_stalled) {
+        // The monitor took no line for a whole time-out: the rest of this batch is dropped
+        // at once, so that cleanup() never waits once per line.
+        ++m_dropped;
+        return;
+    }
+    const bool wasConnected = m_socket.load() >= 0 && m_connectedPipe == pipeName;
+    if (sendToSocket(line, pipeName) || !wasConnected)
+        return;
+    // The monitor may have restarted: one fresh connection for the same line. Without a
+    // monitor the line is gone, as a line written to a pipe nobody serves.
+    closeSocket();
+    sendToSocket(line, pipeName);
+}
+
+bool CMonitor::sendToSocket(const std::string& line, const std::string& pipeName)
+{
+    if (m_socket.load() >= 0 && m_connectedPipe != pipeName)
+        closeSocket();
+    if (m_socket.load() < 0 && !connectSocket(pipeName))
+        return false;
+    const int socket = m_socket.load();
+    for (;;) {
+        if (::send(socket, line.data(), line.size(), MSG_DONTWAIT | MSG_NOSIGNAL) >= 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return false;
+        pollfd waitFor{socket, POLLOUT, 0};
+        const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(
+            win::Clock::RealDuration(kSendTimeoutMs));
+        if (::poll(&waitFor, 1, static_cast<int>(timeout.count())) <= 0) {
+            // The monitor takes no lines: drop this one but keep the connection.
+            ++m_dropped;
+            m_stalled = true;
+            return true;
+        }
+    }
+}
+
+bool CMonitor::connectSocket(const std::string& pipeName)
+{
+    const DWORD now = win::Clock::TickCount();
+    if (pipeName == m_lastTriedPipe && now - m_lastConnectTick < kReconnectIntervalMs)
+        return false;
+    m_lastTriedPipe = pipeName;
+    m_lastConnectTick = now;
+
+    const std::string path = SocketPath(pipeName);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return false;
+    }
+    m_connectedPipe = pipeName;
+    m_lastTriedPipe.clear();
+    m_socket = socket;
+    return true;
+}
+
+void CMonitor::closeSocket()
+{
+    const int socket = m_socket.exchange(-1);
+    if (socket >= 0)
+        ::close(socket);
+    m_connectedPipe.clear();
+}
+
+} // namespace zuk

@@ -1,0 +1,98 @@
+// The process-wide logger. send() formats one line in the log monitor's column layout and queues
+// it; a sender thread hands the queued lines to the log monitor's socket and, when the
+// environment sets ZUK_LOG_STDERR=1, to stderr. Callers never wait for the monitor and never
+// see a failure: a full queue drops lines and reports how many once it has drained.
+//
+// Line layout (the columns the monitor cuts by byte position):
+//   bytes  0-10  date "DD.MM.YYYY "       bytes 20-25  thread "NNNNN " (last 5 digits of the id)
+//   bytes 11-19  time "HH:MM:SS "         bytes 26-35  level word, e.g. "INFO:", padded with blanks
+//   bytes 36-    the text
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "win/WinTypes.h"
+
+namespace zuk {
+
+class CMonitor {
+public:
+    enum Level { Emergency = 0, Alert, Critical, Error, Warning, Notice, Info, Debug };
+
+    // Byte length of the date, time, thread and level columns ahead of the text.
+    static constexpr std::size_t PrefixBytes = 36;
+    // Longest message put on the socket; a receiver reads with a buffer of this size. Longer
+    // texts are cut to fit.
+    static constexpr std::size_t MaxMessageBytes = 65536;
+    // Lines waiting for the sender thread; beyond this, send() drops lines.
+    static constexpr std::size_t QueueCapacity = 10000;
+
+    // Never null; usable before initialize().
+    static CMonitor* getMonitor();
+
+    // Sets the registry base key for the process and reads the monitor's pipe name, the value
+    // "WindowName" of the sub-key "Monitoring". Without it, lines go only to stderr.
+    static void initialize(const char* registryPath);
+
+    // Queues one line; never throws and never blocks on the monitor.
+    void send(int level, const char* text) noexcept;
+    // Logs a failure at level 2 with the system's text for the error code:
+    // "<text><number> - <system text> (<code>)".
+    void CriticalFromSystem(const char* text, long number, unsigned long errorCode) noexcept;
+    // Delivers every queued line and ends the sender thread; a later send() starts it again.
+    void cleanup() noexcept;
+
+    // Async-signal-safe: writes one line at level 2 to stderr and, when connected, to the
+    // monitor's socket, without locks or allocation. For the crash handler.
+    void emergency(const char* text) noexcept;
+
+    // The socket path of a monitor pipe name: "<runtime folder>/zuk-log/<name>", where the
+    // runtime folder is $XDG_RUNTIME_DIR (else /tmp/zuk-<uid>). A name that is empty, "." or
+    // "..", or that holds '/', gives an empty path: names never reach other folders.
+    static std::string SocketPath(const std::string& pipeName);
+    // The level word of the monitor for 0 to 7 ("EMERGENCY" ... "DEBUG"); others give "DEBUG".
+    static const char* LevelName(int level) noexcept;
+
+    CMonitor(const CMonitor&) = delete;
+    CMonitor& operator=(const CMonitor&) = delete;
+
+private:
+    CMonitor();
+    ~CMonitor() = default;
+
+    std::string formatLine(int level, const char* text) const;
+    void setPipeName(const std::string& name);
+    void startThreadLocked();
+    void run();
+    void deliver(const std::string& line, const std::string& pipeName);
+    bool sendToSocket(const std::string& line, const std::string& pipeName);
+    bool connectSocket(const std::string& pipeName);
+    void closeSocket();
+    void reportDropped();
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::string> m_queue;
+    std::string m_pipeName;
+    bool m_stopping = false;
+    std::thread m_thread;
+    std::atomic<unsigned long> m_dropped{0};
+    std::atomic<long> m_utcOffsetSeconds{0};
+    const bool m_toStderr;
+
+    // Sender-thread state.
+    std::atomic<int> m_socket{-1};
+    std::string m_connectedPipe;
+    // The last pipe name that could not be reached, and when: asked again after an interval.
+    std::string m_lastTriedPipe;
+    DWORD m_lastConnectTick = 0;
+    bool m_stalled = false;
+};
+
+} // namespace zuk

@@ -1,0 +1,53 @@
+#include "zukcommon/CXmlHandler.h"
+
+namespace zuk {
+
+namespace {
+
+// Answers every child with itself, so the whole subtree ends up here and is dropped.
+class SwallowHandler : public CXmlHandler {
+public:
+    CXmlHandler* startElement(const StartElementEvent&) override { return this; }
+    bool streamElement(std::ostream&, std::string, int) const override { return true; }
+};
+
+// Takes the element, stores nothing and skips what is inside it.
+class NullHandler : public CXmlHandler {
+public:
+    CXmlHandler* startElement(const StartElementEvent&) override { return gSwallowTagSet; }
+    bool streamElement(std::ostream&, std::string, int) const override { return true; }
+};
+
+SwallowHandler gSwallowHandler;
+NullHandler gNullHandlerObject;
+
+} // namespace
+
+CXmlHandler* const gSwallowTagSet = &gSwallowHandler;
+CXmlHandler* const gNullHandler = &gNullHandlerObject;
+
+bool CXmlHandler::endElement() {
+    return true;
+}
+
+void CXmlHandler::data(const DataEvent&) {}
+
+std::string CXmlHandler::getString(const StartElementEvent& event) {
+    return event.name;
+}
+
+std::string CXmlHandler::getAttribute(const std::string& name, const StartElementEvent& event) {
+    for (const auto& [attributeName, value] : event.attributes) {
+        if (attributeName == name)
+            return value;
+    }
+    return {};
+}
+
+std::ostream& CXmlHandler::tabs(std::ostream& stream, int depth) {
+    for (int level = 0; level < depth; ++level)
+        stream << '\t';
+    return stream;
+}
+
+} // namespace zuk

@@ -1,0 +1,189 @@
+#include "zukcommon/CXmlTreeBuilder.h"
+
+#include "zukcommon/CMonitor.h"
+#include "zukcommon/XmlEventRecorder.h"
+#include "afx/CodePage.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+namespace zuk {
+
+namespace {
+
+void Log(int level, const char* method, const std::string& text) {
+    CMonitor::getMonitor()->send(level, (std::string("CXmlTreeBuilder::") + method + " - " + text).c_str());
+}
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// Hands recorded events to the handlers: each element's handler is the one its parent's
+// startElement returned, the root element's the root handler.
+class HandlerStack {
+public:
+    explicit HandlerStack(CXmlHandler* root) : m_root(root) {}
+
+    // False when a handler's endElement reported a failure.
+    bool replay(const std::vector<XmlEvent>& events) {
+        bool ok = true;
+        for (const XmlEvent& event : events) {
+            switch (event.kind) {
+            case XmlEvent::Kind::Start:
+                start(event.start);
+                break;
+            case XmlEvent::Kind::Text:
+                if (!m_frames.empty())
+                    m_frames.back().piece += event.text;
+                break;
+            case XmlEvent::Kind::End:
+                ok = end() && ok;
+                break;
+            }
+        }
+        return ok;
+    }
+
+private:
+    struct Frame {
+        CXmlHandler* handler;
+        std::string text;  // the element's character data so far
+        std::string piece; // text since the last child element; comments and entities do not cut it
+        bool hasChildren = false;
+    };
+
+    // Text that stands between child elements counts only when it is more than white space.
+    static void closePiece(Frame& frame) {
+        if (!frame.hasChildren || !IsBlank(frame.piece))
+            frame.text += frame.piece;
+        frame.piece.clear();
+    }
+
+    void start(const StartElementEvent& event) {
+        if (m_frames.empty()) {
+            m_frames.push_back(Frame{m_root, {}, {}});
+            return;
+        }
+        Frame& parent = m_frames.back();
+        parent.hasChildren = true;
+        closePiece(parent);
+        CXmlHandler* child = parent.handler->startElement(event);
+        m_frames.push_back(Frame{child != nullptr ? child : gSwallowTagSet, {}, {}});
+    }
+
+    bool end() {
+        if (m_frames.empty())
+            return false;
+        Frame frame = std::move(m_frames.back());
+        m_frames.pop_back();
+        closePiece(frame);
+        if (!frame.hasChildren || !frame.text.empty())
+            frame.handler->data(DataEvent{std::move(frame.text)});
+        return frame.handler->endElement();
+    }
+
+    CXmlHandler* m_root;
+    std::vector<Frame> m_frames;
+};
+
+} // namespace
+
+CXmlTreeBuilder::CXmlTreeBuilder(CXmlHandler* root, const std::string& version) : m_root(root), m_version(version) {}
+
+bool CXmlTreeBuilder::BuildDocument(const char* method, const char* rootTag, std::string& document) const {
+    if (m_root == nullptr || rootTag == nullptr) {
+        Log(CMonitor::Error, method, "no root handler or root tag");
+        return false;
+    }
+    std::ostringstream stream;
+    stream << "<?xml version=\"" << m_version << "\" encoding=\"UTF-8\"?>" << std::endl;
+    if (!m_root->streamElement(stream, rootTag, 0)) {
+        Log(CMonitor::Error, method, std::string("writing the element ") + rootTag + " failed");
+        return false;
+    }
+    document = afx::Cp1252ToUtf8(stream.str());
+    return true;
+}
+
+bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source, const std::string& document) {
+    if (m_root == nullptr) {
+        Log(CMonitor::Error, method, "no root handler");
+        return false;
+    }
+    std::vector<XmlEvent> events;
+    const XmlParseResult result = RecordXmlEvents(document, false, events);
+    if (!result.ok) {
+        const bool readAsCp1252 = result.encodingFault && RecordXmlEvents(afx::Cp1252ToUtf8(document), true, events).ok;
+        if (!readAsCp1252) {
+            Log(CMonitor::Error, method, source + " line " + std::to_string(result.line) + ": " + result.message);
+            return false;
+        }
+        Log(CMonitor::Warning, method, source + " is not valid in its declared encoding; read as Windows-1252");
+    }
+    if (!HandlerStack(m_root).replay(events)) {
+        Log(CMonitor::Error, method, source + ": an element's handler reported a failure");
+        return false;
+    }
+    return true;
+}
+
+bool CXmlTreeBuilder::WriteDataFile(const char* path, const char* rootTag, bool, bool) {
+    try {
+        std::string document;
+        if (path == nullptr || !BuildDocument("WriteDataFile", rootTag, document))
+            return false;
+        std::ofstream file(afx::Cp1252ToUtf8(path), std::ios::binary | std::ios::trunc);
+        file << document;
+        file.close();
+        if (!file) {
+            Log(CMonitor::Error, "WriteDataFile", std::string("cannot write ") + path);
+            return false;
+        }
+        return true;
+    } catch (...) {
+        Log(CMonitor::Error, "WriteDataFile", "unknown exception caught");
+        return false;
+    }
+}
+
+bool CXmlTreeBuilder::WriteDataString(std::string& document, const char* rootTag, bool, bool) {
+    try {
+        return BuildDocument("WriteDataString", rootTag, document);
+    } catch (...) {
+        Log(CMonitor::Error, "WriteDataString", "unknown exception caught");
+        return false;
+    }
+}
+
+bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {
+    try {
+        std::ifstream file(path != nullptr ? afx::Cp1252ToUtf8(path) : std::string(), std::ios::binary);
+        if (path == nullptr || !file) {
+            Log(CMonitor::Error, "ReadDataFile", std::string("cannot open ") + (path != nullptr ? path : ""));
+            return false;
+        }
+        const std::string document((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (file.bad()) {
+            Log(CMonitor::Error, "ReadDataFile", std::string("cannot read ") + path);
+            return false;
+        }
+        return ReadDocument("ReadDataFile", path, document);
+    } catch (...) {
+        Log(CMonitor::Error, "ReadDataFile", "unknown exception caught");
+        return false;
+    }
+}
+
+bool CXmlTreeBuilder::ReadDataString(const std::string& document, bool) {
+    try {
+        return ReadDocument("ReadDataString", "document", document);
+    } catch (...) {
+        Log(CMonitor::Error, "ReadDataString", "unknown exception caught");
+        return false;
+    }
+}
+
+} // namespace zuk

@@ -1,0 +1,40 @@
+// Reads and writes a whole XML document through its root handler.
+//
+// Writing: the XML declaration (the version text, encoding UTF-8), then the root handler's
+// streamElement with the root tag at depth 0. The handlers write Windows-1252 text; the
+// document is UTF-8. Nothing is written when the root handler reports a failure.
+//
+// Reading: a document is read in its declared encoding (UTF-8 when it declares none); one
+// whose bytes are not valid in it is read again as Windows-1252, with a warning in the log.
+// The root element belongs to the root handler, which gets the root element's children through
+// startElement, and so on down the tree (see CXmlHandler). A document that is not well-formed
+// reaches no handler at all: the read fails, and the parser's line and message are logged.
+//
+// The flags of the callers' calls do not change what is written or read.
+#pragma once
+
+#include "zukcommon/CXmlHandler.h"
+
+#include <string>
+
+namespace zuk {
+
+class CXmlTreeBuilder {
+public:
+    CXmlTreeBuilder(CXmlHandler* root, const std::string& version);
+
+    bool WriteDataFile(const char* path, const char* rootTag, bool, bool);
+    // The document as WriteDataFile would write it to a file: UTF-8 bytes.
+    bool WriteDataString(std::string& document, const char* rootTag, bool, bool);
+    bool ReadDataFile(const char* path, bool);
+    bool ReadDataString(const std::string& document, bool);
+
+private:
+    bool BuildDocument(const char* method, const char* rootTag, std::string& document) const;
+    bool ReadDocument(const char* method, const std::string& source, const std::string& document);
+
+    CXmlHandler* m_root;
+    std::string m_version;
+};
+
+} // namespace zuk

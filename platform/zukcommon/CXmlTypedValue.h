@@ -1,0 +1,27 @@
+// The common part of the typed XML values: a value of type T with its XmlText form.
+#pragma once
+
+#include "zukcommon/CXmlValue.h"
+#include "zukcommon/XmlText.h"
+
+namespace zuk {
+
+template <typename T> class CXmlTypedValue : public CXmlValue {
+public:
+    CXmlTypedValue() = default;
+    CXmlTypedValue(const T& value) : m_value(value) {}
+
+    CXmlTypedValue& operator=(const T& value) {
+        m_value = value;
+        return *this;
+    }
+    operator T() const { return m_value; }
+
+protected:
+    std::string valueText() const override { return XmlText::Format(m_value); }
+    bool setValueText(const std::string& text) override { return XmlText::Parse(text, m_value); }
+
+    T m_value{};
+};
+
+} // namespace zuk

@@ -1,0 +1,181 @@
+#include "zukcommon/XmlEventRecorder.h"
+
+#include "afx/CodePage.h"
+
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+
+#include <climits>
+#include <cstring>
+#include <mutex>
+
+namespace zuk {
+
+namespace {
+
+std::string ToCp1252(const xmlChar* text, std::size_t length) {
+    return afx::Utf8ToCp1252(std::string_view(reinterpret_cast<const char*>(text), length));
+}
+
+std::string ToCp1252(const xmlChar* text) {
+    return text != nullptr ? ToCp1252(text, std::strlen(reinterpret_cast<const char*>(text))) : std::string();
+}
+
+std::string QualifiedName(const xmlChar* prefix, const xmlChar* localName) {
+    return prefix != nullptr ? ToCp1252(prefix) + ':' + ToCp1252(localName) : ToCp1252(localName);
+}
+
+// Without entity substitution, libxml2 hands over attribute values with '&' still written as
+// the character reference "&#38;"; every other reference is already resolved.
+std::string DecodeAttributeValue(std::string value) {
+    constexpr std::string_view kAmpersand = "&#38;";
+    for (std::size_t position = value.find(kAmpersand); position != std::string::npos;
+         position = value.find(kAmpersand, position + 1))
+        value.replace(position, kAmpersand.size(), "&");
+    return value;
+}
+
+bool IsEncodingError(const xmlError& error) {
+    return error.domain == XML_FROM_I18N || (error.domain == XML_FROM_IO && error.code == XML_IO_ENCODER) ||
+           error.code == XML_ERR_INVALID_CHAR || error.code == XML_ERR_INVALID_ENCODING;
+}
+
+std::string TrimmedMessage(const char* message) {
+    std::string text = message != nullptr ? message : "";
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+class Recorder {
+public:
+    explicit Recorder(std::vector<XmlEvent>& events) : m_events(events) {}
+
+    xmlParserCtxtPtr context = nullptr;
+    XmlParseResult result;
+
+    static void OnStart(void* self, const xmlChar* localName, const xmlChar* prefix, const xmlChar*, int,
+                        const xmlChar**, int attributeCount, int, const xmlChar** attributes) {
+        static_cast<Recorder*>(self)->start(localName, prefix, attributeCount, attributes);
+    }
+
+    static void OnEnd(void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
+        auto* recorder = static_cast<Recorder*>(self);
+        --recorder->m_depth;
+        recorder->m_events.push_back({XmlEvent::Kind::End, {}, {}});
+    }
+
+    static void OnText(void* self, const xmlChar* text, int length) {
+        auto* recorder = static_cast<Recorder*>(self);
+        recorder->m_events.push_back({XmlEvent::Kind::Text, {}, ToCp1252(text, static_cast<std::size_t>(length))});
+    }
+
+    static void OnError(void* self, xmlErrorPtr error) {
+        if (error != nullptr)
+            static_cast<Recorder*>(self)->noteError(*error);
+    }
+
+    void noteError(const xmlError& error) {
+        if (error.level < XML_ERR_ERROR)
+            return;
+        result.encodingFault = result.encodingFault || IsEncodingError(error);
+        if (result.message.empty()) {
+            result.line = error.line;
+            result.message = TrimmedMessage(error.message);
+        }
+    }
+
+    bool stoppedTooDeep() const { return m_tooDeep; }
+
+private:
+    void start(const xmlChar* localName, const xmlChar* prefix, int attributeCount, const xmlChar** attributes) {
+        if (++m_depth > kMaxXmlDepth) {
+            m_tooDeep = true;
+            if (result.message.empty()) {
+                result.line = xmlSAX2GetLineNumber(context);
+                result.message = "elements nested deeper than " + std::to_string(kMaxXmlDepth) + " levels";
+            }
+            xmlStopParser(context);
+            return;
+        }
+        XmlEvent event{XmlEvent::Kind::Start, {QualifiedName(prefix, localName), {}}, {}};
+        // Five pointers per attribute: local name, prefix, URI, value start, value end.
+        for (int i = 0; i < attributeCount; ++i) {
+            const xmlChar** attribute = attributes + 5 * i;
+            const auto length = static_cast<std::size_t>(attribute[4] - attribute[3]);
+            event.start.attributes.emplace_back(QualifiedName(attribute[1], attribute[0]),
+                                                DecodeAttributeValue(ToCp1252(attribute[3], length)));
+        }
+        m_events.push_back(std::move(event));
+    }
+
+    std::vector<XmlEvent>& m_events;
+    int m_depth = 0;
+    bool m_tooDeep = false;
+};
+
+// Errors that libxml2 raises outside a parser context (character conversion) go to the
+// thread's structured handler; this one routes them to the running recorder while it parses.
+class ErrorRouting {
+public:
+    explicit ErrorRouting(Recorder& recorder)
+        : m_previousHandler(xmlStructuredError), m_previousContext(xmlStructuredErrorContext) {
+        xmlSetStructuredErrorFunc(&recorder, Recorder::OnError);
+    }
+    ~ErrorRouting() { xmlSetStructuredErrorFunc(m_previousContext, m_previousHandler); }
+    ErrorRouting(const ErrorRouting&) = delete;
+    ErrorRouting& operator=(const ErrorRouting&) = delete;
+
+private:
+    xmlStructuredErrorFunc m_previousHandler;
+    void* m_previousContext;
+};
+
+xmlSAXHandler MakeHandler() {
+    // Everything not set stays null: no entity declarations are kept, no DTD is read, so a
+    // reference to anything but the predefined entities is an error.
+    xmlSAXHandler handler;
+    std::memset(&handler, 0, sizeof handler);
+    handler.initialized = XML_SAX2_MAGIC;
+    handler.startElementNs = Recorder::OnStart;
+    handler.endElementNs = Recorder::OnEnd;
+    handler.characters = Recorder::OnText;
+    handler.cdataBlock = Recorder::OnText;
+    handler.serror = Recorder::OnError;
+    return handler;
+}
+
+} // namespace
+
+XmlParseResult RecordXmlEvents(std::string_view document, bool asUtf8, std::vector<XmlEvent>& events) {
+    static std::once_flag initialized;
+    std::call_once(initialized, xmlInitParser);
+
+    events.clear();
+    Recorder recorder(events);
+    if (document.size() > static_cast<std::size_t>(INT_MAX)) {
+        recorder.result.message = "document too large";
+        return recorder.result;
+    }
+    ErrorRouting routing(recorder);
+    xmlSAXHandler handler = MakeHandler();
+    recorder.context = xmlCreatePushParserCtxt(&handler, &recorder, nullptr, 0, nullptr);
+    if (recorder.context == nullptr) {
+        recorder.result.message = "parser not available";
+        return recorder.result;
+    }
+    xmlCtxtUseOptions(recorder.context, XML_PARSE_NONET | (asUtf8 ? XML_PARSE_IGNORE_ENC : 0));
+    const int status = xmlParseChunk(recorder.context, document.data(), static_cast<int>(document.size()), 1);
+    const bool wellFormed = recorder.context->wellFormed != 0;
+    xmlFreeParserCtxt(recorder.context);
+
+    recorder.result.ok = status == 0 && wellFormed && !recorder.stoppedTooDeep();
+    if (!recorder.result.ok && recorder.result.message.empty())
+        recorder.result.message = "not a well-formed document";
+    if (!recorder.result.ok)
+        events.clear();
+    return recorder.result;
+}
+
+} // namespace zuk

@@ -1,0 +1,142 @@
+#include "zukcommon/XmlText.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <strings.h>
+
+namespace zuk::XmlText {
+
+namespace {
+
+struct Replacement {
+    char character;
+    const char* text;
+};
+
+constexpr Replacement kReplacements[] = {
+    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"}, {'\r', "&#13;"},
+};
+
+bool IsForbiddenControl(unsigned char character) {
+    return character < 0x20 && character != '\t' && character != '\n' && character != '\r';
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+template <typename Number> bool ParseNumber(std::string_view text, Number& value) {
+    text = TrimBlanks(text);
+    Number parsed{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return false;
+    value = parsed;
+    return true;
+}
+
+} // namespace
+
+std::string Escape(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        const Replacement* replacement = nullptr;
+        for (const Replacement& candidate : kReplacements) {
+            if (candidate.character == character)
+                replacement = &candidate;
+        }
+        if (replacement != nullptr)
+            escaped += replacement->text;
+        else
+            escaped += IsForbiddenControl(static_cast<unsigned char>(character)) ? '?' : character;
+    }
+    return escaped;
+}
+
+std::string Format(const std::string& value) {
+    return value;
+}
+
+std::string Format(std::int32_t value) {
+    return std::to_string(value);
+}
+
+std::string Format(double value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string();
+}
+
+std::string Format(bool value) {
+    return value ? "TRUE" : "FALSE";
+}
+
+std::string Format(const CDateTime& value) {
+    if (value.GetStatus() != CDateTime::valid)
+        return {};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", value.GetYear(), value.GetMonth(), value.GetDay(),
+                  value.GetHour(), value.GetMinute(), value.GetSecond());
+    return text;
+}
+
+bool Parse(std::string_view text, std::string& value) {
+    value.assign(text);
+    return true;
+}
+
+bool Parse(std::string_view text, std::int32_t& value) {
+    return ParseNumber(text, value);
+}
+
+bool Parse(std::string_view text, double& value) {
+    return ParseNumber(text, value);
+}
+
+bool Parse(std::string_view text, bool& value) {
+    const std::string word(TrimBlanks(text));
+    const bool isTrue = strcasecmp(word.c_str(), "TRUE") == 0 || word == "1";
+    const bool isFalse = strcasecmp(word.c_str(), "FALSE") == 0 || word == "0";
+    if (!isTrue && !isFalse)
+        return false;
+    value = isTrue;
+    return true;
+}
+
+bool Parse(std::string_view text, CDateTime& value) {
+    text = TrimBlanks(text);
+    if (text.empty()) {
+        value.SetStatus(CDateTime::null);
+        return true;
+    }
+    // '0' stands for a digit; every other character must be there as it is.
+    constexpr std::string_view kPattern = "0000-00-00T00:00:00";
+    if (text.size() != kPattern.size())
+        return false;
+    for (std::size_t i = 0; i < kPattern.size(); ++i) {
+        const bool matches =
+            kPattern[i] == '0' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0 : text[i] == kPattern[i];
+        if (!matches)
+            return false;
+    }
+    const auto number = [text](std::size_t first, std::size_t count) {
+        int result = 0;
+        for (std::size_t i = first; i < first + count; ++i)
+            result = result * 10 + (text[i] - '0');
+        return result;
+    };
+    CDateTime parsed;
+    if (parsed.SetDateTime(number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)) !=
+        CDateTime::valid)
+        return false;
+    value = parsed;
+    return true;
+}
+
+} // namespace zuk::XmlText

@@ -1,0 +1,33 @@
+// The text forms of the typed XML values, the same in every file the system writes:
+// integers decimal; doubles with '.' and the shortest text that reads back to the same value;
+// bool "TRUE"/"FALSE" (read without regard to case, also "1"/"0"); dates
+// "YYYY-MM-DDTHH:MM:SS", a date that is not valid as the empty text. Numbers, flags and dates
+// are read with blanks around them ignored; a text that does not read leaves the value alone.
+#pragma once
+
+#include "zukcommon/CDateTime.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zuk::XmlText {
+
+// Character data or attribute text with & < > " ' as entities and a carriage return as a
+// character reference, so that it reads back unchanged. Control characters that XML 1.0 cannot
+// carry become '?'.
+std::string Escape(std::string_view text);
+
+std::string Format(const std::string& value);
+std::string Format(std::int32_t value);
+std::string Format(double value);
+std::string Format(bool value);
+std::string Format(const CDateTime& value);
+
+bool Parse(std::string_view text, std::string& value);
+bool Parse(std::string_view text, std::int32_t& value);
+bool Parse(std::string_view text, double& value);
+bool Parse(std::string_view text, bool& value);
+bool Parse(std::string_view text, CDateTime& value);
+
+} // namespace zuk::XmlText

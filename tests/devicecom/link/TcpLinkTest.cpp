@@ -1,0 +1,250 @@
+// The TCP/IP link against the device simulator over loopback. The clock runs faster so that the
+// link's fixed pauses and time-outs pass quickly; the pauses themselves stay as written.
+#include "DeviceSimulator.h"
+#include "devicecom/link/CTCP_IP_Connection.h"
+#include "win/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using sim::FaultKind;
+
+constexpr SHORT kEcho = 100;
+constexpr double kTimeScale = 20.0;
+
+std::string Text(const zuk::DString& bytes) {
+    return std::string(bytes.getstr(), static_cast<std::size_t>(bytes.laenge()));
+}
+
+class TcpLink : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::Clock::SetScale(kTimeScale);
+        ASSERT_TRUE(device.Start());
+        link.m_strHost = "127.0.0.1";
+        link.m_nPort = device.Port();
+        ASSERT_TRUE(link.Connect());
+    }
+    void TearDown() override {
+        link.Disconnect();
+        device.Stop();
+        win::Clock::SetScale(1.0);
+    }
+
+    // One exchange; gives the result, and the reply in payload and code.
+    int Exchange(zuk::DString& payload, SHORT& code, int timeout = 5, BYTE address = 0, BYTE ownAddress = 0) {
+        return link.SndRcv(payload, code, address, ownAddress, 0, timeout);
+    }
+
+    int Echo(const std::string& text, std::string* reply = nullptr, int timeout = 5) {
+        zuk::DString payload(text.data(), static_cast<long>(text.size()));
+        SHORT code = kEcho;
+        const int result = Exchange(payload, code, timeout);
+        if (reply)
+            *reply = Text(payload);
+        return result == 1 && code == 1 ? 1 : result == 1 ? -1 : result;
+    }
+
+    std::vector<BYTE> SequenceIds() const {
+        std::vector<BYTE> ids;
+        for (const sim::SimFrame& request : device.Requests())
+            ids.push_back(request.sequenceId);
+        return ids;
+    }
+
+    sim::DeviceSimulator device;
+    QXL_VARDO::CTCP_IP_Connection link;
+};
+
+TEST_F(TcpLink, SendsTheFrameOfTheExampleAndReturnsTheReply) {
+    zuk::DString payload("abc");
+    SHORT code = kEcho;
+    ASSERT_EQ(Exchange(payload, code, 5, 3, 4), 1);
+    EXPECT_EQ(Text(payload), "abc");
+    EXPECT_EQ(code, 1);
+    const auto requests = device.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const sim::Bytes expected{0x23, 0x03, 0x04, 0x00, 0x64, 0x00, 0x03, 0x00, 0x00, 0xD6, 0x9D, 0x23, 'a', 'b', 'c'};
+    EXPECT_EQ(sim::EncodeSimFrame(requests[0]), expected);
+}
+
+TEST_F(TcpLink, SequenceIdsFromFirmware2033) {
+    EXPECT_EQ(Echo("a"), 1);
+    link.SetFirmwareNumber(2033);
+    EXPECT_EQ(Echo("b"), 1);
+    EXPECT_EQ(Echo("c"), 1);
+    EXPECT_EQ(SequenceIds(), (std::vector<BYTE>{0, 2, 3}));
+}
+
+struct BadReplyCase {
+    const char* name;
+    FaultKind fault;
+    int firmware;
+    std::size_t requests; // 1: the reply was taken; 2: it was rejected and the request repeated
+};
+
+TEST_F(TcpLink, WrongSequenceIdAndCrcAreRejectedFromFirmware2034) {
+    const BadReplyCase cases[] = {
+        {"wrong id, 2033", FaultKind::WrongSequenceId, 2033, 1},
+        {"wrong crc, 2033", FaultKind::WrongCrc, 2033, 1},
+        {"wrong id, 2034", FaultKind::WrongSequenceId, 2034, 2},
+        {"wrong crc, 2034", FaultKind::WrongCrc, 2034, 2},
+    };
+    for (const BadReplyCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::size_t before = device.Requests().size();
+        link.SetFirmwareNumber(each.firmware);
+        device.InjectFault(kEcho, {each.fault, 1, 0});
+        std::string reply;
+        EXPECT_EQ(Echo("check", &reply), 1);
+        EXPECT_EQ(reply, "check");
+        EXPECT_EQ(device.Requests().size() - before, each.requests);
+        EXPECT_TRUE(link.m_bConnected);
+    }
+}
+
+TEST_F(TcpLink, GarbageSplitFramesAndOversizeHeaders) {
+    link.SetFirmwareNumber(2034);
+    const struct {
+        const char* name;
+        FaultKind fault;
+        std::size_t requests;
+    } cases[] = {
+        {"garbage before '#'", FaultKind::GarbageBeforeHeader, 1},
+        {"split frame", FaultKind::SplitFrame, 1},
+        {"oversize length", FaultKind::OversizeLength, 2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::size_t before = device.Requests().size();
+        device.InjectFault(kEcho, {each.fault, 1, 200});
+        std::string reply;
+        EXPECT_EQ(Echo("some payload", &reply), 1);
+        EXPECT_EQ(reply, "some payload");
+        EXPECT_EQ(device.Requests().size() - before, each.requests);
+    }
+}
+
+TEST_F(TcpLink, ZeroLengthReplyCarriesItsCode) {
+    device.SetHandler(9, [](const sim::SimFrame&, sim::DeviceState&) {
+        return std::optional<sim::SimReply>(sim::SimReply{7, {}});
+    });
+    link.SetFirmwareNumber(2034);
+    zuk::DString payload("request");
+    SHORT code = 9;
+    ASSERT_EQ(Exchange(payload, code), 1);
+    EXPECT_EQ(payload.laenge(), 0);
+    EXPECT_EQ(code, 7);
+}
+
+TEST_F(TcpLink, TimeoutBelowOneOnlySends) {
+    device.InjectFault(55, {FaultKind::NoAnswer, 1, 0});
+    zuk::DString payload("fire and forget");
+    SHORT code = 55;
+    EXPECT_EQ(Exchange(payload, code, 0), 1);
+    EXPECT_EQ(payload.laenge(), 0);
+    EXPECT_EQ(code, 55);
+    EXPECT_EQ(Echo("after"), 1);
+    ASSERT_EQ(device.Requests().size(), 2u);
+    const std::string sent = "fire and forget";
+    EXPECT_EQ(device.Requests()[0].payload, sim::Bytes(sent.begin(), sent.end()));
+}
+
+TEST_F(TcpLink, ThreeUnansweredAttemptsThenNotConnected) {
+    link.SetFirmwareNumber(2034);
+    device.InjectFault(kEcho, {FaultKind::NoAnswer, -1, 0});
+    zuk::DString payload("anyone?");
+    SHORT code = kEcho;
+    EXPECT_EQ(Exchange(payload, code, 1), 0);
+    EXPECT_EQ(payload.laenge(), 0);
+    EXPECT_EQ(code, -1);
+    EXPECT_FALSE(link.m_bConnected);
+    EXPECT_EQ(SequenceIds(), (std::vector<BYTE>{2, 3, 4}));
+
+    // Not connected: nothing is sent and payload and code stay as they are.
+    zuk::DString again("again");
+    SHORT againCode = kEcho;
+    EXPECT_EQ(Exchange(again, againCode, 1), 0);
+    EXPECT_EQ(Text(again), "again");
+    EXPECT_EQ(againCode, kEcho);
+    EXPECT_EQ(device.Requests().size(), 3u);
+
+    ASSERT_TRUE(link.Connect());
+    device.ClearFaults();
+    EXPECT_EQ(Echo("back"), 1);
+}
+
+TEST_F(TcpLink, LateReplyIsFlushedBeforeTheRepeat) {
+    // The reply comes after the 2 s wait but within the 3 s pause before the repeat.
+    device.InjectFault(kEcho, {FaultKind::LateAnswer, 1, 2500});
+    std::string reply;
+    EXPECT_EQ(Echo("late", &reply, 2), 1);
+    EXPECT_EQ(reply, "late");
+    EXPECT_EQ(device.Requests().size(), 2u);
+    // The late reply did not stay behind to answer the next request.
+    EXPECT_EQ(Echo("next", &reply), 1);
+    EXPECT_EQ(reply, "next");
+}
+
+TEST_F(TcpLink, CutConnectionEndsTheLink) {
+    device.InjectFault(kEcho, {FaultKind::CutConnection, 1, 0});
+    zuk::DString payload("bye");
+    SHORT code = kEcho;
+    EXPECT_EQ(Exchange(payload, code, 1), 0);
+    EXPECT_FALSE(link.m_bConnected);
+    // A new Connect opens a new connection, with a fresh frame object.
+    link.SetFirmwareNumber(2034);
+    ASSERT_TRUE(link.Connect());
+    EXPECT_EQ(link.GetFirmwareNumber(), 0);
+    EXPECT_EQ(Echo("again"), 1);
+    EXPECT_EQ(device.ConnectionsAccepted(), 2u);
+}
+
+TEST_F(TcpLink, HostNameThatCannotBeResolvedFailsConnect) {
+    QXL_VARDO::CTCP_IP_Connection other;
+    EXPECT_EQ(other.m_nPort, 2323);
+    other.m_strHost = "no-such-host.invalid";
+    EXPECT_FALSE(other.Connect());
+    EXPECT_FALSE(other.m_bConnected);
+    zuk::DString payload("x");
+    SHORT code = kEcho;
+    EXPECT_EQ(other.SndRcv(payload, code, 0, 0, 0, 1), 0);
+}
+
+// A payload too long for one frame is refused at once; the link stays up.
+TEST_F(TcpLink, OversizePayloadIsRefusedAtOnceAndTheLinkStaysUsable) {
+    for (long length : {32757L, 40000L}) {
+        SCOPED_TRACE(length);
+        const std::string big(static_cast<std::size_t>(length), 'x');
+        zuk::DString payload(big.data(), length);
+        SHORT code = kEcho;
+        EXPECT_EQ(Exchange(payload, code), 0);
+        EXPECT_EQ(payload.laenge(), length);
+        EXPECT_EQ(code, kEcho);
+        EXPECT_TRUE(link.m_bConnected);
+    }
+    EXPECT_TRUE(device.Requests().empty());
+    // The largest payload that fits goes through.
+    std::string reply;
+    EXPECT_EQ(Echo(std::string(32756, 'y'), &reply), 1);
+    EXPECT_EQ(reply.size(), 32756u);
+}
+
+// A reply whose payload stops short of its header's length is never a success.
+TEST_F(TcpLink, ShortReplyPayloadFailsTheExchange) {
+    win::Clock::SetScale(50.0); // each attempt waits the 20 s for the body
+    // From 2034 on, a short reply that arrives late cannot be taken for the next one either.
+    link.SetFirmwareNumber(2034);
+    device.InjectFault(kEcho, {FaultKind::ShortPayload, -1, 0});
+    zuk::DString payload("twelve bytes");
+    SHORT code = kEcho;
+    EXPECT_EQ(Exchange(payload, code, 2), 0);
+    EXPECT_EQ(payload.laenge(), 0);
+    EXPECT_EQ(code, -1);
+    EXPECT_EQ(device.Requests().size(), 3u);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "ChildProcess.h"
+#include "win/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Names unique to this test run, so runs side by side never meet.
+std::string UniqueName(const char* what) {
+    return std::string(what) + "." + std::to_string(::getpid());
+}
+
+TEST(CrossProcessTest, NamedEventIsSignalledFromAnotherProcess) {
+    std::string name = UniqueName("Local\\ready");
+    HANDLE event = CreateEvent(nullptr, FALSE, FALSE, name.c_str());
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(GetLastError(), 0u);
+    ChildProcess child({"eventset", name});
+    EXPECT_EQ(WaitForSingleObject(event, 20000), WAIT_OBJECT_0);
+    EXPECT_EQ(child.Wait(), 0);
+    CloseHandle(event);
+}
+
+TEST(CrossProcessTest, SecondCreateOfANameOpensTheSameObject) {
+    std::string name = UniqueName("twice");
+    HANDLE first = CreateEvent(nullptr, TRUE, FALSE, name.c_str());
+    HANDLE second = CreateEvent(nullptr, TRUE, FALSE, name.c_str());
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    SetEvent(first);
+    EXPECT_EQ(WaitForSingleObject(second, 0), WAIT_OBJECT_0);
+    CloseHandle(first);
+    CloseHandle(second);
+    // The last handle closed forgets the object.
+    EXPECT_EQ(OpenEvent(EVENT_ALL_ACCESS, FALSE, name.c_str()), nullptr);
+}
+
+TEST(CrossProcessTest, NamedMutexExcludesAnotherProcessAndIsAbandonedWhenItEnds) {
+    std::string mutexName = UniqueName("guard");
+    std::string eventName = UniqueName("guard.taken");
+    HANDLE mutex = CreateMutex(nullptr, FALSE, mutexName.c_str());
+    HANDLE taken = CreateEvent(nullptr, FALSE, FALSE, eventName.c_str());
+    ASSERT_NE(mutex, nullptr);
+
+    // Held here: the child cannot take it and gives up.
+    ASSERT_EQ(WaitForSingleObject(mutex, 0), WAIT_OBJECT_0);
+    {
+        ChildProcess child({"mutexhold", mutexName, eventName});
+        EXPECT_EQ(WaitForSingleObject(taken, 300), WAIT_TIMEOUT);
+        ReleaseMutex(mutex);
+        // Released: the child owns it, signals, and ends without releasing it.
+        EXPECT_EQ(WaitForSingleObject(taken, 20000), WAIT_OBJECT_0);
+        EXPECT_EQ(child.Wait(), 0);
+    }
+    EXPECT_EQ(WaitForSingleObject(mutex, 20000), WAIT_ABANDONED_0);
+    EXPECT_TRUE(ReleaseMutex(mutex));
+    CloseHandle(taken);
+    CloseHandle(mutex);
+}
+
+TEST(CrossProcessTest, FileMappingIsSharedWithAnotherProcess) {
+    std::string name = UniqueName("Global\\shared");
+    HANDLE mapping = CreateFileMapping(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096, name.c_str());
+    ASSERT_NE(mapping, nullptr);
+    HANDLE done = CreateEvent(nullptr, FALSE, FALSE, (name + ".done").c_str());
+    auto* view = static_cast<char*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, 0));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view[0], '\0'); // new memory is zeroed
+    ChildProcess child({"mapwrite", name, "written by the child"});
+    ASSERT_EQ(WaitForSingleObject(done, 20000), WAIT_OBJECT_0);
+    EXPECT_STREQ(view, "written by the child");
+    EXPECT_EQ(child.Wait(), 0);
+    EXPECT_TRUE(UnmapViewOfFile(view));
+    EXPECT_FALSE(UnmapViewOfFile(view));
+    CloseHandle(done);
+    CloseHandle(mapping);
+}
+
+TEST(CrossProcessTest, OpeningAMissingMappingFails) {
+    // As a program uses it to learn whether an earlier instance runs.
+    EXPECT_EQ(OpenFileMapping(FILE_MAP_ALL_ACCESS, FALSE, UniqueName("absent").c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+TEST(CrossProcessTest, ObjectOfAProcessThatEndedWithoutClosingIsGone) {
+    // As a program checks for an earlier instance: a crashed one must not count.
+    std::string name = UniqueName("instance");
+    ChildProcess child({"mapleave", name});
+    ASSERT_EQ(child.Wait(), 0);
+    EXPECT_EQ(OpenFileMapping(FILE_MAP_ALL_ACCESS, FALSE, name.c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+
+    ChildProcess again({"mapleave", name});
+    ASSERT_EQ(again.Wait(), 0);
+    HANDLE mapping = CreateFileMapping(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64, name.c_str());
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_EQ(GetLastError(), 0u); // made afresh, not opened
+    CloseHandle(mapping);
+    EXPECT_EQ(OpenFileMapping(FILE_MAP_ALL_ACCESS, FALSE, name.c_str()), nullptr);
+}
+
+TEST(CrossProcessTest, ViewsOutsideTheMappingFail) {
+    HANDLE mapping = CreateFileMapping(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 100, nullptr);
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_EQ(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 50, 51), nullptr);
+    EXPECT_EQ(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 101, 0), nullptr);
+    void* view = MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, 100);
+    EXPECT_NE(view, nullptr);
+    UnmapViewOfFile(view);
+    CloseHandle(mapping);
+}
+
+TEST(CrossProcessTest, NamesCannotLeaveTheirFolder) {
+    std::string posix = std::string("/ostrel-") + std::to_string(::getuid()) + "-event-";
+    HANDLE event = CreateEvent(nullptr, FALSE, FALSE, "../../x/y");
+    ASSERT_NE(event, nullptr);
+    // One path component: every '/' of the name was escaped.
+    EXPECT_EQ(access(("/dev/shm" + posix + ".._2f.._2fx_2fy").c_str(), F_OK), 0);
+    CloseHandle(event);
+}
+
+} // namespace

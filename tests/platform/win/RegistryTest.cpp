@@ -1,0 +1,263 @@
+#include "ChildProcess.h"
+#include "win/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Each test has its own store in a temporary folder; the helper processes inherit it.
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/win-registry-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        m_folder = pattern;
+        const char* previous = std::getenv("XDG_CONFIG_HOME");
+        m_previous = previous != nullptr ? previous : "";
+        ::setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
+    }
+    void TearDown() override {
+        ::setenv("XDG_CONFIG_HOME", m_previous.c_str(), 1);
+        std::filesystem::remove_all(m_folder);
+    }
+
+    std::string HiveFile() const { return m_folder + "/ostrel/registry/HKEY_CURRENT_USER.reg"; }
+
+    HKEY CreateKey(const char* path) {
+        HKEY key = nullptr;
+        EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        return key;
+    }
+
+    static DWORD QueryDword(HKEY key, const char* name) {
+        DWORD value = 0;
+        DWORD size = sizeof value;
+        DWORD type = 0;
+        EXPECT_EQ(RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size), ERROR_SUCCESS)
+            << name;
+        EXPECT_EQ(type, REG_DWORD);
+        return value;
+    }
+
+    std::string m_folder;
+    std::string m_previous;
+};
+
+struct ValueCase {
+    const char* name;
+    DWORD type;
+    std::string bytes;
+};
+
+std::string AllBytes() {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes += static_cast<char>(i);
+    return bytes;
+}
+
+TEST_F(RegistryTest, EveryValueKindRoundTripsByteForByteThroughTheFile) {
+    const ValueCase cases[] = {
+        {"Text", REG_SZ,
+         std::string("Gr\xF6\xDF"
+                     "e \xB0"
+                     "C = 100%\\n",
+                     15) +
+             '\0'},
+        {"Expand", REG_EXPAND_SZ, std::string("$HOME/x\0", 8)},
+        {"Number", REG_DWORD, std::string("\x78\x56\x34\x12", 4)},
+        {"Binary", REG_BINARY, AllBytes()},
+        {"Multi", REG_MULTI_SZ, std::string("eins\0zwei\0\0", 11)},
+        {"", REG_SZ, std::string("default\0", 8)},
+        {"Name with spaces, \\ and \xE4", REG_SZ, std::string("\0", 1)},
+        {"Empty", REG_BINARY, std::string()},
+    };
+    HKEY key = CreateKey("Software\\Round Trip");
+    for (const ValueCase& c : cases)
+        ASSERT_EQ(RegSetValueEx(key, c.name, 0, c.type, reinterpret_cast<const BYTE*>(c.bytes.data()),
+                                static_cast<DWORD>(c.bytes.size())),
+                  ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    // A fresh open reads only what the file holds.
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Round Trip", 0, KEY_READ, &key), ERROR_SUCCESS);
+    for (const ValueCase& c : cases) {
+        DWORD type = 0;
+        DWORD size = 0;
+        ASSERT_EQ(RegQueryValueEx(key, c.name, nullptr, &type, nullptr, &size), ERROR_SUCCESS) << c.name;
+        EXPECT_EQ(size, c.bytes.size());
+        std::string read(size, '\x55');
+        size = static_cast<DWORD>(read.size());
+        EXPECT_EQ(RegQueryValueEx(key, c.name, nullptr, &type, reinterpret_cast<BYTE*>(read.data()), &size),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(type, c.type) << c.name;
+        EXPECT_EQ(read, c.bytes) << c.name;
+    }
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, KeyAndValueNamesIgnoreCaseAndKeepTheirFirstSpelling) {
+    HKEY key = CreateKey("Software\\Gr\xFC\xDF"
+                         "e\\Sub");
+    DWORD value = 17;
+    RegSetValueEx(key, "Wert", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    RegCloseKey(key);
+
+    HKEY other = nullptr;
+    DWORD disposition = 0;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER,
+                             "SOFTWARE\\GR\xDC\xDF"
+                             "E\\sub",
+                             0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &other, &disposition),
+              ERROR_SUCCESS);
+    EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+    EXPECT_EQ(QueryDword(other, "WERT"), 17u);
+    value = 18;
+    RegSetValueEx(other, "wert", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    char name[32];
+    DWORD size = sizeof name;
+    ASSERT_EQ(RegEnumValue(other, 0, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    EXPECT_STREQ(name, "Wert");
+    EXPECT_EQ(RegEnumValue(other, 1, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+    RegCloseKey(other);
+
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "software", 0, KEY_READ, &other), ERROR_SUCCESS);
+    size = sizeof name;
+    ASSERT_EQ(RegEnumKeyEx(other, 0, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    EXPECT_STREQ(name, "Gr\xFC\xDF"
+                       "e");
+    EXPECT_EQ(size, 5u);
+    RegCloseKey(other);
+}
+
+TEST_F(RegistryTest, BufferRulesAndMissingEntries) {
+    HKEY key = CreateKey("Software\\Sizes");
+    const char text[] = "twelve bytes";
+    RegSetValueEx(key, "T", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text);
+    char small[4];
+    DWORD size = sizeof small;
+    EXPECT_EQ(RegQueryValueEx(key, "T", nullptr, nullptr, reinterpret_cast<BYTE*>(small), &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, sizeof text);
+    EXPECT_EQ(RegQueryValueEx(key, "missing", nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegDeleteValue(key, "missing"), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegDeleteValue(key, "t"), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueEx(key, "T", nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
+
+    RegCloseKey(CreateKey("Software\\Sizes\\A much longer name"));
+    char name[4];
+    size = sizeof name;
+    EXPECT_EQ(RegEnumKeyEx(key, 0, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+    EXPECT_EQ(RegEnumKeyEx(key, 1, name, &size, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+
+    HKEY absent = nullptr;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Nowhere", 0, KEY_READ, &absent), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegQueryValueEx(reinterpret_cast<HKEY>(&size), "x", nullptr, nullptr, nullptr, &size),
+              ERROR_INVALID_HANDLE);
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, ReadOnlyKeyRefusesWrites) {
+    RegCloseKey(CreateKey("Software\\Locked"));
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Locked", 0, KEY_READ, &key), ERROR_SUCCESS);
+    DWORD value = 1;
+    EXPECT_EQ(RegSetValueEx(key, "v", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value),
+              ERROR_ACCESS_DENIED);
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, DeleteKeyRefusesSubKeysAndDeleteTreeTakesAll) {
+    RegCloseKey(CreateKey("Software\\Classes\\CLSID\\{1}\\InprocServer32"));
+    RegCloseKey(CreateKey("Software\\Classes\\CLSID\\{2}"));
+    EXPECT_EQ(RegDeleteKey(HKEY_CURRENT_USER, "Software\\Classes\\CLSID\\{1}"), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(RegDeleteKey(HKEY_CURRENT_USER, "Software\\Classes\\CLSID\\{2}"), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteKey(HKEY_CURRENT_USER, "Software\\Classes\\CLSID\\{2}"), ERROR_FILE_NOT_FOUND);
+
+    HKEY open = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Classes\\CLSID\\{1}\\InprocServer32", 0, KEY_READ, &open),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteTree(HKEY_CURRENT_USER, "software\\classes\\clsid\\{1}"), ERROR_SUCCESS);
+    HKEY gone = nullptr;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Classes\\CLSID\\{1}", 0, KEY_READ, &gone),
+              ERROR_FILE_NOT_FOUND);
+    // A handle to a deleted key stays valid but finds nothing.
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueEx(open, "", nullptr, nullptr, nullptr, &size), ERROR_KEY_DELETED);
+    RegCloseKey(open);
+}
+
+TEST_F(RegistryTest, HivesAreSeparateFiles) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "HARDWARE", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_TRUE(std::filesystem::exists(m_folder + "/ostrel/registry/HKEY_LOCAL_MACHINE.reg"));
+}
+
+TEST_F(RegistryTest, TwoProcessesWritingDifferentValuesKeepBoth) {
+    constexpr int kCount = 40;
+    {
+        ChildProcess first({"regwrite", "first", std::to_string(kCount)});
+        ChildProcess second({"regwrite", "second", std::to_string(kCount)});
+        ASSERT_EQ(first.Wait(), 0);
+        ASSERT_EQ(second.Wait(), 0);
+    }
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Test", 0, KEY_READ, &key), ERROR_SUCCESS);
+    for (int i = 0; i < kCount; ++i) {
+        EXPECT_EQ(QueryDword(key, ("first" + std::to_string(i)).c_str()), static_cast<DWORD>(i));
+        EXPECT_EQ(QueryDword(key, ("second" + std::to_string(i)).c_str()), static_cast<DWORD>(i));
+    }
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, WriterKilledMidWriteLeavesAWholeFile) {
+    HKEY key = CreateKey("Software\\Test");
+    for (int round = 0; round < 3; ++round) {
+        ChildProcess writer({"regloop"});
+        // Let the writer get well into its loop, then kill it wherever it is.
+        DWORD counter = 0;
+        for (int poll = 0; poll < 200000 && counter < 5u * (round + 1); ++poll) {
+            DWORD size = sizeof counter;
+            RegQueryValueEx(key, "Counter", nullptr, nullptr, reinterpret_cast<BYTE*>(&counter), &size);
+            Sleep(1);
+        }
+        ASSERT_GE(counter, 5u * (round + 1));
+        writer.Kill();
+        writer.Wait();
+        DWORD after = QueryDword(key, "Counter");
+        EXPECT_GE(after, counter);
+        DWORD size = 0;
+        EXPECT_EQ(RegQueryValueEx(key, "Filler", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
+        EXPECT_EQ(size, 64u * 1024u);
+    }
+    // A later write still works.
+    DWORD value = 0;
+    EXPECT_EQ(RegSetValueEx(key, "Counter", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value),
+              ERROR_SUCCESS);
+    EXPECT_EQ(QueryDword(key, "Counter"), 0u);
+    RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, DamagedFileIsReportedAndNeverOverwritten) {
+    RegCloseKey(CreateKey("Software"));
+    std::ofstream(HiveFile(), std::ios::trunc) << "not a hive\n";
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key), ERROR_CANTREAD);
+    EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Other", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_CANTREAD);
+    std::stringstream content;
+    content << std::ifstream(HiveFile()).rdbuf();
+    EXPECT_EQ(content.str(), "not a hive\n");
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#include "DeviceSimulator.h"
+
+#include "win/Clock.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace sim {
+
+namespace {
+
+constexpr std::uint16_t kEchoCommand = 100;
+constexpr int kPollMs = 20;
+const Bytes kGarbage{0x00, 0x55, 0xAA, 0x17, 0x0D, 0x0A};
+
+std::optional<SimReply> Echo(const SimFrame& request, DeviceState&) {
+    return SimReply{1, request.payload};
+}
+
+struct BuiltinHandler {
+    std::uint16_t code;
+    std::optional<SimReply> (*handler)(const SimFrame&, DeviceState&);
+};
+
+// The commands the device answers out of the box; later handlers join with one line each.
+constexpr BuiltinHandler kBuiltinHandlers[] = {
+    {kEchoCommand, &Echo},
+};
+
+bool SendAll(int socket, const std::uint8_t* bytes, std::size_t count) {
+    while (count > 0) {
+        const ssize_t sent = ::send(socket, bytes, count, MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        bytes += sent;
+        count -= static_cast<std::size_t>(sent);
+    }
+    return true;
+}
+
+bool SendAll(int socket, const Bytes& bytes) {
+    return SendAll(socket, bytes.data(), bytes.size());
+}
+
+// Header in two pieces, then the payload in two halves.
+bool SendSplit(int socket, const Bytes& wire, unsigned delayMs) {
+    const std::size_t payload = wire.size() - kSimHeaderLength;
+    const std::size_t cuts[] = {0, 5, kSimHeaderLength, kSimHeaderLength + payload / 2, wire.size()};
+    for (std::size_t i = 0; i + 1 < std::size(cuts); ++i) {
+        if (cuts[i + 1] == cuts[i])
+            continue;
+        if (i > 0)
+            win::Clock::SleepMs(delayMs);
+        if (!SendAll(socket, wire.data() + cuts[i], cuts[i + 1] - cuts[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DeviceSimulator::DeviceSimulator() {
+    for (const BuiltinHandler& entry : kBuiltinHandlers)
+        m_handlers[entry.code] = entry.handler;
+}
+
+DeviceSimulator::~DeviceSimulator() {
+    Stop();
+}
+
+bool DeviceSimulator::Start(std::uint16_t port) {
+    if (m_running)
+        return false;
+    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (m_listener < 0)
+        return false;
+    const int reuse = 1;
+    ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(m_listener, 4) != 0 ||
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(m_listener);
+        m_listener = -1;
+        return false;
+    }
+    m_port = ntohs(address.sin_port);
+    m_running = true;
+    m_thread = std::thread(&DeviceSimulator::AcceptLoop, this);
+    return true;
+}
+
+void DeviceSimulator::Stop() {
+    if (!m_running.exchange(false))
+        return;
+    m_thread.join();
+    ::close(m_listener);
+    m_listener = -1;
+}
+
+void DeviceSimulator::SetHandler(std::uint16_t code, Handler handler) {
+    std::lock_guard guard(m_lock);
+    m_handlers[code] = std::move(handler);
+}
+
+void DeviceSimulator::InjectFault(std::uint16_t code, Fault fault) {
+    std::lock_guard guard(m_lock);
+    m_faults[code] = fault;
+}
+
+void DeviceSimulator::ClearFaults() {
+    std::lock_guard guard(m_lock);
+    m_faults.clear();
+}
+
+void DeviceSimulator::WithState(const std::function<void(DeviceState&)>& action) {
+    std::lock_guard guard(m_lock);
+    action(m_state);
+}
+
+std::vector<SimFrame> DeviceSimulator::Requests() const {
+    std::lock_guard guard(m_lock);
+    return m_requests;
+}
+
+std::size_t DeviceSimulator::SkippedBytes() const {
+    std::lock_guard guard(m_lock);
+    return m_skipped;
+}
+
+std::size_t DeviceSimulator::ConnectionsAccepted() const {
+    std::lock_guard guard(m_lock);
+    return m_connections;
+}
+
+void DeviceSimulator::AcceptLoop() {
+    while (m_running) {
+        pollfd waiting{m_listener, POLLIN, 0};
+        if (::poll(&waiting, 1, kPollMs) <= 0)
+            continue;
+        const int client = ::accept(m_listener, nullptr, nullptr);
+        if (client < 0)
+            continue;
+        {
+            std::lock_guard guard(m_lock);
+            ++m_connections;
+        }
+        Serve(client);
+        ::close(client);
+    }
+}
+
+void DeviceSimulator::Serve(int client) {
+    Bytes buffer;
+    std::uint8_t chunk[4096];
+    while (m_running) {
+        pollfd waiting{client, POLLIN, 0};
+        if (::poll(&waiting, 1, kPollMs) <= 0)
+            continue;
+        const ssize_t received = ::recv(client, chunk, sizeof(chunk), 0);
+        if (received <= 0)
+            return;
+        buffer.insert(buffer.end(), chunk, chunk + received);
+        for (;;) {
+            std::size_t skipped = 0;
+            std::optional<SimFrame> request = TakeSimFrame(buffer, skipped);
+            {
+                std::lock_guard guard(m_lock);
+                m_skipped += skipped;
+                if (request)
+                    m_requests.push_back(*request);
+            }
+            if (!request)
+                break;
+            if (!Answer(client, *request))
+                return;
+        }
+    }
+}
+
+std::optional<Fault> DeviceSimulator::TakeFault(std::uint16_t code) {
+    const auto found = m_faults.find(code);
+    if (found == m_faults.end())
+        return std::nullopt;
+    const Fault fault = found->second;
+    if (found->second.times > 0 && --found->second.times == 0)
+        m_faults.erase(found);
+    return fault;
+}
+
+bool DeviceSimulator::Answer(int client, const SimFrame& request) {
+    std::optional<SimReply> reply;
+    std::optional<Fault> fault;
+    {
+        std::lock_guard guard(m_lock);
+        fault = TakeFault(request.code);
+        const auto handler = m_handlers.find(request.code);
+        // A command the device does not know is answered with code 0 and no payload.
+        reply = handler != m_handlers.end() ? handler->second(request, m_state) : SimReply{0, {}};
+    }
+    const auto has = [&fault](FaultKind kind) { return fault && fault->kind == kind; };
+    if (has(FaultKind::CutConnection))
+        return false;
+    if (!reply || has(FaultKind::NoAnswer))
+        return true;
+
+    SimFrame answer =
+        MakeSimFrame(reply->code, reply->payload, request.sequenceId, request.address, request.ownAddress);
+    if (has(FaultKind::WrongCrc))
+        answer.crc = static_cast<std::uint16_t>(answer.crc ^ 0x5A5A);
+    if (has(FaultKind::WrongSequenceId))
+        answer.sequenceId = static_cast<std::uint8_t>(answer.sequenceId % 254 + 1);
+    if (has(FaultKind::OversizeLength)) {
+        answer.length = 0x8001;
+        answer.payload.clear();
+    }
+    Bytes wire = EncodeSimFrame(answer);
+    if (has(FaultKind::ShortPayload))
+        wire.resize(kSimHeaderLength + answer.payload.size() / 2);
+    if (has(FaultKind::GarbageBeforeHeader))
+        wire.insert(wire.begin(), kGarbage.begin(), kGarbage.end());
+    if (has(FaultKind::LateAnswer))
+        win::Clock::SleepMs(fault->delayMs);
+    if (has(FaultKind::SplitFrame))
+        return SendSplit(client, wire, fault->delayMs);
+    return SendAll(client, wire);
+}
+
+} // namespace sim

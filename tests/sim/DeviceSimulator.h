@@ -1,0 +1,95 @@
+// A simulated device on loopback TCP: it reads device frames, answers each command code through
+// a table of handlers over an in-memory device state, and can be told to misbehave for a command
+// (fault injection). One connection is served at a time, as a device does; after a connection
+// ends the next one is accepted.
+#pragma once
+
+#include "SimFrame.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace sim {
+
+// What the simulated device holds; handlers read and change it.
+struct DeviceState {
+    std::map<std::uint16_t, Bytes> records; // stored settings, keyed by their write command code
+};
+
+struct SimReply {
+    std::uint16_t code = 1;
+    Bytes payload;
+};
+
+enum class FaultKind {
+    NoAnswer,            // the request is taken and never answered
+    LateAnswer,          // the answer goes out after delayMs
+    GarbageBeforeHeader, // bytes without '#' precede the answer
+    WrongCrc,            // the answer's CRC field does not fit its payload
+    WrongSequenceId,     // the answer carries another sequence id than the request
+    SplitFrame,          // the answer goes out in four pieces, delayMs apart
+    CutConnection,       // the connection is closed instead of answering
+    OversizeLength,      // a header announcing 0x8001 payload bytes, and nothing more
+    ShortPayload,        // the header announces the whole payload, only half of it follows
+};
+
+struct Fault {
+    FaultKind kind = FaultKind::NoAnswer;
+    int times = 1; // how many requests of the code it applies to; negative: all
+    unsigned delayMs = 0;
+};
+
+class DeviceSimulator {
+public:
+    // A handler answers one request; no reply means no answer.
+    using Handler = std::function<std::optional<SimReply>(const SimFrame& request, DeviceState& state)>;
+
+    DeviceSimulator();
+    ~DeviceSimulator();
+    DeviceSimulator(const DeviceSimulator&) = delete;
+    DeviceSimulator& operator=(const DeviceSimulator&) = delete;
+
+    // Listens on 127.0.0.1; port 0 takes an ephemeral port (see Port).
+    bool Start(std::uint16_t port = 0);
+    void Stop();
+    std::uint16_t Port() const { return m_port; }
+
+    void SetHandler(std::uint16_t code, Handler handler);
+    void InjectFault(std::uint16_t code, Fault fault);
+    void ClearFaults();
+
+    // Changes or reads the device state under the simulator's lock.
+    void WithState(const std::function<void(DeviceState&)>& action);
+
+    // Every complete request frame received, in order, as parsed.
+    std::vector<SimFrame> Requests() const;
+    std::size_t SkippedBytes() const;
+    std::size_t ConnectionsAccepted() const;
+
+private:
+    void AcceptLoop();
+    void Serve(int client);
+    // False when the connection was cut.
+    bool Answer(int client, const SimFrame& request);
+    std::optional<Fault> TakeFault(std::uint16_t code);
+
+    std::map<std::uint16_t, Handler> m_handlers;
+    std::map<std::uint16_t, Fault> m_faults;
+    DeviceState m_state;
+    std::vector<SimFrame> m_requests;
+    std::size_t m_skipped = 0;
+    std::size_t m_connections = 0;
+    mutable std::mutex m_lock;
+
+    int m_listener = -1;
+    std::uint16_t m_port = 0;
+    std::atomic<bool> m_running{false};
+    std::thread m_thread;
+};
+
+} // namespace sim

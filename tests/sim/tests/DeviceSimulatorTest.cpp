@@ -1,0 +1,281 @@
+// The simulator checked on its own, with a raw socket as the client and python3 as the
+// reference checksum, so that the link tests can rely on it.
+#include "DeviceSimulator.h"
+#include "PythonPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <random>
+#include <string>
+
+namespace {
+
+using sim::Bytes;
+
+class RawClient {
+public:
+    explicit RawClient(std::uint16_t port) {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_connected = ::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~RawClient() { ::close(m_socket); }
+    bool Connected() const { return m_connected; }
+    void Send(const Bytes& bytes) {
+        ASSERT_EQ(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+    }
+
+    // Reads until one whole frame is in, the peer closes, or waitMs pass without a byte; wire
+    // receives every byte read.
+    std::optional<sim::SimFrame> ReadFrame(Bytes* wire = nullptr, int waitMs = 5000) {
+        Bytes ignored;
+        Bytes& received = wire ? *wire : ignored;
+        received.clear();
+        for (;;) {
+            Bytes copy = received;
+            std::size_t skipped = 0;
+            if (auto frame = sim::TakeSimFrame(copy, skipped))
+                return frame;
+            pollfd waiting{m_socket, POLLIN, 0};
+            if (::poll(&waiting, 1, waitMs) <= 0)
+                return std::nullopt;
+            std::uint8_t chunk[1024];
+            const ssize_t got = ::recv(m_socket, chunk, sizeof(chunk), 0);
+            if (got <= 0)
+                return std::nullopt;
+            received.insert(received.end(), chunk, chunk + got);
+        }
+    }
+
+private:
+    int m_socket = -1;
+    bool m_connected = false;
+};
+
+Bytes Text(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+TEST(SimFrame, EncodesTheHeaderOfTheFrameExample) {
+    const Bytes expected{0x23, 0x00, 0x00, 0x00, 0x64, 0x00, 0x03, 0x00, 0x00, 0xD6, 0x9D, 0x23, 'a', 'b', 'c'};
+    EXPECT_EQ(sim::EncodeSimFrame(sim::MakeSimFrame(100, Text("abc"))), expected);
+    EXPECT_EQ(sim::SimCrc16(Text("123456789")), 0x31C3);
+}
+
+TEST(SimFrame, CrcAgreesWithPythonOnRandomPayloads) {
+    std::mt19937 random(2033);
+    for (std::size_t length : {1u, 2u, 17u, 255u, 1024u}) {
+        Bytes payload(length);
+        for (auto& byte : payload)
+            byte = static_cast<std::uint8_t>(random());
+        const auto reference = sim::PythonCrcHqx(payload);
+        ASSERT_TRUE(reference.has_value()) << "python3 not available";
+        EXPECT_EQ(sim::SimCrc16(payload), *reference) << "length " << length;
+    }
+}
+
+TEST(SimFrame, TakeSkipsGarbageAndWaitsForTheWholeFrame) {
+    const Bytes wire = sim::EncodeSimFrame(sim::MakeSimFrame(7, Text("hello"), 9));
+    Bytes buffer(wire.begin(), wire.end() - 1);
+    buffer.insert(buffer.begin(), {0x01, 0x02, 0x03});
+    std::size_t skipped = 0;
+    EXPECT_FALSE(sim::TakeSimFrame(buffer, skipped));
+    EXPECT_EQ(skipped, 3u);
+    buffer.push_back(wire.back());
+    const auto frame = sim::TakeSimFrame(buffer, skipped);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->code, 7);
+    EXPECT_EQ(frame->sequenceId, 9);
+    EXPECT_EQ(frame->payload, Text("hello"));
+    EXPECT_TRUE(buffer.empty());
+}
+
+TEST(DeviceSimulator, EchoesWithTheRequestsAddressesAndSequenceId) {
+    sim::DeviceSimulator device;
+    ASSERT_TRUE(device.Start());
+    RawClient client(device.Port());
+    ASSERT_TRUE(client.Connected());
+    Bytes request = sim::EncodeSimFrame(sim::MakeSimFrame(100, Text("00"), 42, 3, 4));
+    request.insert(request.begin(), {0x11, 0x22}); // garbage the device skips
+    client.Send(Bytes(request.begin(), request.begin() + 7));
+    client.Send(Bytes(request.begin() + 7, request.end()));
+    const auto reply = client.ReadFrame();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->code, 1);
+    EXPECT_EQ(reply->payload, Text("00"));
+    EXPECT_EQ(reply->sequenceId, 42);
+    EXPECT_EQ(reply->address, 3);
+    EXPECT_EQ(reply->ownAddress, 4);
+    EXPECT_EQ(reply->crc, sim::SimCrc16(Text("00")));
+    EXPECT_EQ(device.SkippedBytes(), 2u);
+    ASSERT_EQ(device.Requests().size(), 1u);
+}
+
+TEST(DeviceSimulator, HandlerTableIsExtendedByOneRegistration) {
+    sim::DeviceSimulator device;
+    device.SetHandler(501, [](const sim::SimFrame& request, sim::DeviceState& state) {
+        state.records[501] = request.payload;
+        return std::optional<sim::SimReply>(sim::SimReply{1, {}});
+    });
+    device.SetHandler(401, [](const sim::SimFrame&, sim::DeviceState& state) {
+        return std::optional<sim::SimReply>(sim::SimReply{1, state.records[501]});
+    });
+    ASSERT_TRUE(device.Start());
+    RawClient client(device.Port());
+    client.Send(sim::EncodeSimFrame(sim::MakeSimFrame(501, Text("xyz"))));
+    ASSERT_TRUE(client.ReadFrame());
+    client.Send(sim::EncodeSimFrame(sim::MakeSimFrame(401, {})));
+    const auto reply = client.ReadFrame();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->payload, Text("xyz"));
+    client.Send(sim::EncodeSimFrame(sim::MakeSimFrame(999, Text("?"))));
+    const auto unknown = client.ReadFrame();
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->code, 0);
+    EXPECT_TRUE(unknown->payload.empty());
+}
+
+struct FaultCase {
+    const char* name;
+    sim::FaultKind kind;
+    bool answered;
+};
+
+TEST(DeviceSimulator, InjectedFaultsShapeTheAnswerOnTheWire) {
+    const FaultCase cases[] = {
+        {"no answer", sim::FaultKind::NoAnswer, false},
+        {"cut connection", sim::FaultKind::CutConnection, false},
+        {"wrong crc", sim::FaultKind::WrongCrc, true},
+        {"wrong sequence id", sim::FaultKind::WrongSequenceId, true},
+        {"garbage", sim::FaultKind::GarbageBeforeHeader, true},
+        {"split", sim::FaultKind::SplitFrame, true},
+        {"late", sim::FaultKind::LateAnswer, true},
+    };
+    const Bytes payload = Text("payload");
+    for (const FaultCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        sim::DeviceSimulator device;
+        device.InjectFault(100, {each.kind, 1, 30});
+        ASSERT_TRUE(device.Start());
+        RawClient client(device.Port());
+        client.Send(sim::EncodeSimFrame(sim::MakeSimFrame(100, payload, 5)));
+        Bytes wire;
+        const auto reply = client.ReadFrame(&wire, each.answered ? 5000 : 300);
+        ASSERT_EQ(reply.has_value(), each.answered);
+        if (each.answered) {
+            EXPECT_EQ(reply->payload, payload);
+            EXPECT_EQ(reply->crc == sim::SimCrc16(payload), each.kind != sim::FaultKind::WrongCrc);
+            EXPECT_EQ(reply->sequenceId == 5, each.kind != sim::FaultKind::WrongSequenceId);
+            EXPECT_EQ(wire.front() == '#', each.kind != sim::FaultKind::GarbageBeforeHeader);
+        }
+        // The fault was for one request: the next one is answered normally, on a new connection
+        // after a cut.
+        RawClient again(device.Port());
+        RawClient& next = each.kind == sim::FaultKind::CutConnection ? again : client;
+        next.Send(sim::EncodeSimFrame(sim::MakeSimFrame(100, payload, 6)));
+        const auto normal = next.ReadFrame();
+        ASSERT_TRUE(normal);
+        EXPECT_EQ(normal->sequenceId, 6);
+    }
+}
+
+TEST(DeviceSimulator, OversizeAndShortPayloadHeadersPromiseMoreThanFollows) {
+    for (sim::FaultKind kind : {sim::FaultKind::OversizeLength, sim::FaultKind::ShortPayload}) {
+        sim::DeviceSimulator device;
+        device.InjectFault(100, {kind, 1, 0});
+        ASSERT_TRUE(device.Start());
+        RawClient client(device.Port());
+        client.Send(sim::EncodeSimFrame(sim::MakeSimFrame(100, Text("abcdef"))));
+        Bytes wire;
+        EXPECT_FALSE(client.ReadFrame(&wire, 300)); // the frame never completes
+        std::size_t skipped = 0;
+        Bytes partial = wire;
+        EXPECT_FALSE(sim::TakeSimFrame(partial, skipped));
+        ASSERT_GE(partial.size(), sim::kSimHeaderLength);
+        const unsigned announced = partial[6] | (partial[7] << 8);
+        EXPECT_GT(announced, partial.size() - sim::kSimHeaderLength);
+        if (kind == sim::FaultKind::OversizeLength) {
+            EXPECT_EQ(announced, 0x8001u);
+        }
+    }
+}
+
+// The program started as a child with its standard output on a pipe, stopped by its process id.
+class SimulatorProcess {
+public:
+    SimulatorProcess() {
+        int out[2];
+        if (::pipe(out) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        char program[] = DEVICESIM_PROGRAM;
+        char portOption[] = "--port";
+        char anyPort[] = "0";
+        char* argv[] = {program, portOption, anyPort, nullptr};
+        if (::posix_spawn(&m_pid, program, &actions, nullptr, argv, environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        m_output = ::fdopen(out[0], "r");
+    }
+    ~SimulatorProcess() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        if (m_output)
+            std::fclose(m_output);
+    }
+    std::optional<unsigned> ReadPort() {
+        unsigned port = 0;
+        if (!m_output || std::fscanf(m_output, "port %u", &port) != 1)
+            return std::nullopt;
+        return port;
+    }
+    // Stops the program and gives its exit status.
+    int Stop() {
+        int status = -1;
+        ::kill(m_pid, SIGTERM);
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return status;
+    }
+
+private:
+    pid_t m_pid = -1;
+    FILE* m_output = nullptr;
+};
+
+TEST(DeviceSimulatorProgram, PrintsItsPortAnswersAndStopsOnTerm) {
+    SimulatorProcess program;
+    const auto port = program.ReadPort();
+    ASSERT_TRUE(port);
+    {
+        RawClient client(static_cast<std::uint16_t>(*port));
+        ASSERT_TRUE(client.Connected());
+        client.Send(sim::EncodeSimFrame(sim::MakeSimFrame(100, Text("ping"))));
+        const auto reply = client.ReadFrame();
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->payload, Text("ping"));
+    }
+    const int status = program.Stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+} // namespace
