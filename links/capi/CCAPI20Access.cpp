@@ -177,7 +177,8 @@ DWORD CCAPI20Access::CAPI_GET_CMSG(CMSG& msg, WORD applId) {
         return code;
     if (message == nullptr) {
         capi::Log(5, "CCAPI20Access::CAPI_GET_CMSG - CAPI supplied no data and no error message!");
-        return code;
+        // Nothing to decode: the caller must not take the previous message for a new one.
+        return QueueEmpty;
     }
     return CAPI_MESSAGE_2_CMSG(msg, message);
 }

@@ -1,5 +1,6 @@
 #include "links/capi/CCAPIConnection.h"
 
+#include "com/ComApi.h"
 #include "links/capi/CCapiMessageCodec.h"
 #include "links/capi/CZukCAPI20.h"
 #include "links/capi/CapiLog.h"
@@ -191,6 +192,7 @@ DWORD CCAPIConnection::ThreadEntry(LPVOID self) {
 }
 
 void CCAPIConnection::WorkerThread() {
+    CoInitialize(nullptr);
     Log(6, "CCAPIConnection::WorkerThread - start");
     m_ready = false;
     {
@@ -220,6 +222,7 @@ void CCAPIConnection::WorkerThread() {
     }
     SetEvent(m_initEvent);
     Log(6, "CCAPIConnection::WorkerThread - stopped");
+    CoUninitialize();
 }
 
 void CCAPIConnection::RunMessageLoop() {
@@ -342,12 +345,14 @@ void CCAPIConnection::SetState(int state) {
         m_owner->OnCapiConnect();
     } else if (state == Idle) {
         m_slotIndex = -1;
+        // The owner learns of the end with the object already idle, so that IsConnected agrees.
+        const bool dialFailed = m_dialState == DialRequested;
+        m_dialState = DialIdle;
         m_owner->OnCapiDisconnect();
-        if (m_dialState == DialRequested) {
+        if (dialFailed) {
             const CString text = m_lastDiagnostic;
             m_owner->OnCapiError(text);
         }
-        m_dialState = DialIdle;
     }
 }
 

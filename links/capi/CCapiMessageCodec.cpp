@@ -333,10 +333,6 @@ void CCapiMessageCodec::Header(CMSG& msg, WORD applId, BYTE command, BYTE subcom
     msg.adr = address;
 }
 
-bool CCapiMessageCodec::IsKnown(BYTE command, BYTE subcommand) {
-    return FindMessage(command, subcommand) != nullptr;
-}
-
 int CCapiMessageCodec::Encode(const CMSG& msg, BYTE* out) {
     std::memset(out, 0, capi::MessageBufferSize);
     const MessageDef* def = FindMessage(msg.Command, msg.Subcommand);

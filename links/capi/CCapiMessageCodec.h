@@ -26,9 +26,6 @@ public:
     // early stay zero.
     static unsigned Decode(CMSG& msg, const BYTE* in);
 
-    // True when the (command, subcommand) pair is one of the standard's messages known here.
-    static bool IsKnown(BYTE command, BYTE subcommand);
-
     // A length-prefixed struct of `bytes`: a length byte, or 0xFF and a 16-bit length when the
     // content is longer than 254 bytes.
     static std::vector<BYTE> MakeStruct(const BYTE* bytes, std::size_t count);

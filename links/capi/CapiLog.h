@@ -16,10 +16,6 @@ template <typename... Args> void Log(int level, const char* format, const Args&.
     zuk::CMonitor::getMonitor()->send(level, Format(format, args...).c_str());
 }
 
-} // namespace capi
-
-namespace capi {
-
 // The failure convention of the library: any exception is logged at level 3 with `text` and
 // the member gives its failure value.
 template <class R, class F> R Guarded(const char* text, R failure, F&& body) {

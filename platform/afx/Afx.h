@@ -1,4 +1,4 @@
-// The MFC subset without windows, in one include.
+// The class library without windows, in one include.
 #pragma once
 
 #include "afx/AfxResource.h"

@@ -1,7 +1,5 @@
 #include "afx/CFileException.h"
 
-#include "win/WinError.h"
-
 IMPLEMENT_DYNAMIC(CFileException, CException)
 
 namespace {

@@ -10,11 +10,19 @@
 
 using DATE = double;
 
-// Flags of ParseDateTime.
+// Flags and locale of Format and ParseDateTime; the OLE layer may define the same.
+#ifndef VAR_TIMEVALUEONLY
 #define VAR_TIMEVALUEONLY 0x00000001
+#endif
+#ifndef VAR_DATEVALUEONLY
 #define VAR_DATEVALUEONLY 0x00000002
+#endif
+#ifndef LOCALE_USER_DEFAULT
 #define LOCALE_USER_DEFAULT 0x0400
+#endif
+#ifndef LANG_USER_DEFAULT
 #define LANG_USER_DEFAULT 0x0400
+#endif
 
 class COleDateTime {
 public:

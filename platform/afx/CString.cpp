@@ -286,10 +286,6 @@ void CString::FormatV(const char* format, va_list args) {
     m_text = VPrintf(format, args);
 }
 
-void CString::AppendFormatV(const char* format, va_list args) {
-    m_text += VPrintf(format, args);
-}
-
 char* CString::GetBuffer(int minLength) {
     if (minLength > GetLength())
         m_text.resize(static_cast<std::size_t>(minLength));

@@ -6,9 +6,12 @@
 #include "win/WinTypes.h"
 
 #include <compare>
+#include <concepts>
 #include <cstdarg>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 class CString {
 public:
@@ -34,7 +37,15 @@ public:
     // A byte outside the text reads as 0; writing one is ignored.
     char GetAt(int index) const;
     void SetAt(int index, char ch);
-    char operator[](int index) const { return GetAt(index); }
+    // Any integer type, so that no index type makes the built-in pointer subscript a rival.
+    template <std::integral Index> char operator[](Index index) const {
+        if constexpr (std::is_signed_v<Index>) {
+            if (index < 0)
+                return '\0';
+        }
+        const auto position = static_cast<std::uintmax_t>(index);
+        return position < m_text.size() ? m_text[static_cast<std::size_t>(position)] : '\0';
+    }
 
     operator LPCTSTR() const { return m_text.c_str(); }
     LPCTSTR GetString() const { return m_text.c_str(); }
@@ -48,7 +59,6 @@ public:
     // Byte order (unsigned); CompareNoCase folds cp1252 letters to lower case first.
     int Compare(const char* text) const;
     int CompareNoCase(const char* text) const;
-    int Collate(const char* text) const { return Compare(text); }
 
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
@@ -101,7 +111,6 @@ public:
     }
     // For C-variadic callers: the C library's forms, with %I64 read as %ll.
     void FormatV(const char* format, va_list args);
-    void AppendFormatV(const char* format, va_list args);
 
     // The buffer holds at least minLength bytes plus a terminating 0; ReleaseBuffer(-1) takes
     // the length up to the first 0.

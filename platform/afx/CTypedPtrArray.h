@@ -4,6 +4,7 @@
 template <class BASE_CLASS, class TYPE> class CTypedPtrArray : public BASE_CLASS {
 public:
     using Base = BASE_CLASS;
+    using Base::InsertAt; // the form that inserts a whole array
 
     TYPE GetAt(INT_PTR index) const { return static_cast<TYPE>(Base::GetAt(index)); }
     TYPE& ElementAt(INT_PTR index) { return reinterpret_cast<TYPE&>(Base::ElementAt(index)); }

@@ -137,7 +137,8 @@ bool ReadSpec(const char*& p, ArgCursor& args, Spec& spec) {
     }
     if (*p == '.') {
         ++p;
-        spec.precision = ReadCount(p, args);
+        const int precision = ReadCount(p, args);
+        spec.precision = precision < 0 ? -1 : precision; // a negative '*' precision counts as none
     }
     ReadLength(p, spec);
     if (*p == 0)

@@ -57,9 +57,6 @@ public:
         return S_OK;
     }
 
-    // The class object itself, for the outer's own wiring.
-    Base* Contained() { return &m_contained; }
-
 private:
     std::atomic<ULONG> m_refs{0};
     CComContainedObject<Base> m_contained;

@@ -63,9 +63,7 @@ public:
     ULONG OuterRelease() { return m_pOuterUnknown->Release(); }
     HRESULT OuterQueryInterface(REFIID iid, void** object) { return m_pOuterUnknown->QueryInterface(iid, object); }
 
-    // Null unless the object is part of an aggregate.
-    IUnknown* GetControllingUnknown() const { return m_pOuterUnknown; }
-
+    // The outer object of an aggregate's part; null for a standalone object.
     IUnknown* m_pOuterUnknown = nullptr;
 
 protected:

@@ -261,8 +261,9 @@ int Field(std::string_view text, std::size_t at, std::size_t width) {
 
 } // namespace
 
+// The day of a date is its whole part, also below zero, where the fraction counts forward in the day.
 bool IsValidDate(DATE date) {
-    return std::isfinite(date) && date >= kFirstDate && date < kEndOfDates;
+    return std::isfinite(date) && std::trunc(date) >= kFirstDate && date < kEndOfDates;
 }
 
 std::string DateToText(DATE date) {

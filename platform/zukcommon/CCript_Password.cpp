@@ -24,20 +24,17 @@ constexpr int kTagBytes = 16;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-CipherContext NewContext()
-{
+CipherContext NewContext() {
     return CipherContext(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
 }
 
-bool DeriveKey(const std::string& keyText, Key& key)
-{
+bool DeriveKey(const std::string& keyText, Key& key) {
     return PKCS5_PBKDF2_HMAC(keyText.data(), static_cast<int>(keyText.size()),
                              reinterpret_cast<const unsigned char*>(kSalt), sizeof kSalt - 1, kIterations, EVP_sha256(),
                              static_cast<int>(key.size()), key.data()) == 1;
 }
 
-Key CachedKey(const std::string& keyText)
-{
+Key CachedKey(const std::string& keyText) {
     static std::mutex lock;
     static std::map<std::string, Key> derived;
     std::lock_guard<std::mutex> guard(lock);
@@ -53,25 +50,21 @@ Key CachedKey(const std::string& keyText)
     return key;
 }
 
-void LogFailure(const char* text)
-{
+void LogFailure(const char* text) {
     CMonitor::getMonitor()->send(CMonitor::Error, text);
 }
 
 } // namespace
 
-CCript_Password::CCript_Password()
-{
+CCript_Password::CCript_Password() {
     SetCryptKey("");
 }
 
-void CCript_Password::SetCryptKey(const char* keyText)
-{
+void CCript_Password::SetCryptKey(const char* keyText) {
     m_key = CachedKey(keyText != nullptr ? keyText : "");
 }
 
-CString CCript_Password::Encrypt(const CString& clearText) const
-{
+CString CCript_Password::Encrypt(const CString& clearText) const {
     if (clearText.IsEmpty())
         return CString();
     const int clearLength = clearText.GetLength();
@@ -84,8 +77,8 @@ CString CCript_Password::Encrypt(const CString& clearText) const
     const bool done =
         context && RAND_bytes(nonce, kNonceBytes) == 1 &&
         EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, m_key.data(), nonce) == 1 &&
-        EVP_EncryptUpdate(context.get(), cipher, &written, reinterpret_cast<const unsigned char*>(clearText.GetString()),
-                          clearLength) == 1 &&
+        EVP_EncryptUpdate(context.get(), cipher, &written,
+                          reinterpret_cast<const unsigned char*>(clearText.GetString()), clearLength) == 1 &&
         EVP_EncryptFinal_ex(context.get(), cipher + written, &finalWritten) == 1 &&
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, cipher + clearLength) == 1;
     if (!done) {
@@ -95,8 +88,7 @@ CString CCript_Password::Encrypt(const CString& clearText) const
     return CStringUtility::base64_encode(DString(sealed.data(), static_cast<long>(sealed.size())));
 }
 
-CString CCript_Password::Decrypt(const CString& cipherText) const
-{
+CString CCript_Password::Decrypt(const CString& cipherText) const {
     if (cipherText.IsEmpty())
         return CString();
     DString sealed;
@@ -112,12 +104,12 @@ CString CCript_Password::Decrypt(const CString& cipherText) const
     int written = 0;
     int finalWritten = 0;
     CipherContext context = NewContext();
-    const bool done =
-        context && EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, m_key.data(), nonce) == 1 &&
-        EVP_DecryptUpdate(context.get(), target, &written, cipher, cipherLength) == 1 &&
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kTagBytes,
-                            const_cast<unsigned char*>(cipher + cipherLength)) == 1 &&
-        EVP_DecryptFinal_ex(context.get(), target + written, &finalWritten) == 1;
+    const bool done = context &&
+                      EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, m_key.data(), nonce) == 1 &&
+                      EVP_DecryptUpdate(context.get(), target, &written, cipher, cipherLength) == 1 &&
+                      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kTagBytes,
+                                          const_cast<unsigned char*>(cipher + cipherLength)) == 1 &&
+                      EVP_DecryptFinal_ex(context.get(), target + written, &finalWritten) == 1;
     if (!done) {
         LogFailure("CCript_Password::Decrypt - deciphering failed (wrong key or altered text)");
         return CString();

@@ -9,28 +9,24 @@ namespace zuk {
 
 namespace {
 
-std::filesystem::path FileSystemPath(const std::string& path)
-{
+std::filesystem::path FileSystemPath(const std::string& path) {
     return std::filesystem::path(afx::Cp1252ToUtf8(path));
 }
 
 } // namespace
 
-bool CFileUtility::existFile(const std::string& path)
-{
+bool CFileUtility::existFile(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(FileSystemPath(path), error);
     return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-bool CFileUtility::existDirectory(const std::string& path)
-{
+bool CFileUtility::existDirectory(const std::string& path) {
     std::error_code error;
     return !path.empty() && std::filesystem::is_directory(FileSystemPath(path), error);
 }
 
-bool CFileUtility::createDirectory(const std::string& path)
-{
+bool CFileUtility::createDirectory(const std::string& path) {
     if (path.empty())
         return false;
     std::error_code error;
@@ -38,13 +34,13 @@ bool CFileUtility::createDirectory(const std::string& path)
     return existDirectory(path);
 }
 
-bool CFileUtility::setWritable(const std::string& path, bool readOnly)
-{
+bool CFileUtility::setWritable(const std::string& path, bool readOnly) {
     using std::filesystem::perm_options;
     using std::filesystem::perms;
     std::error_code error;
     if (readOnly)
-        std::filesystem::permissions(FileSystemPath(path), perms::owner_write | perms::group_write | perms::others_write,
+        std::filesystem::permissions(FileSystemPath(path),
+                                     perms::owner_write | perms::group_write | perms::others_write,
                                      perm_options::remove, error);
     else
         std::filesystem::permissions(FileSystemPath(path), perms::owner_write, perm_options::add, error);

@@ -7,8 +7,7 @@ namespace zuk {
 namespace {
 
 // The next line from the read position, without its line end; false at the end of the text.
-bool ReadLine(DString& text, std::string& line)
-{
+bool ReadLine(DString& text, std::string& line) {
     if (text.eof())
         return false;
     line.clear();
@@ -24,8 +23,7 @@ bool ReadLine(DString& text, std::string& line)
     return true;
 }
 
-CString Trimmed(const std::string& part)
-{
+CString Trimmed(const std::string& part) {
     CString trimmed(part);
     trimmed.Trim(" \t");
     return trimmed;
@@ -33,8 +31,7 @@ CString Trimmed(const std::string& part)
 
 } // namespace
 
-bool CInitParser::GetNextToken(DString& text, CString& key, CString& value, CString& rest)
-{
+bool CInitParser::GetNextToken(DString& text, CString& key, CString& value, CString& rest) {
     key.Empty();
     value.Empty();
     rest.Empty();

@@ -5,8 +5,7 @@
 
 namespace zuk {
 
-long CMathUtility::RoundValue(float value)
-{
+long CMathUtility::RoundValue(float value) {
     if (std::isnan(value))
         return 0;
     const double rounded = std::round(static_cast<double>(value));

@@ -37,8 +37,7 @@ struct LineFields {
 };
 
 // Digits written by hand: this runs in the crash handler too, where printf is not allowed.
-char* PutDigits(char* out, unsigned long value, int width)
-{
+char* PutDigits(char* out, unsigned long value, int width) {
     for (int i = width - 1; i >= 0; --i) {
         out[i] = static_cast<char>('0' + value % 10);
         value /= 10;
@@ -47,8 +46,7 @@ char* PutDigits(char* out, unsigned long value, int width)
 }
 
 // Writes exactly CMonitor::PrefixBytes bytes.
-void FormatPrefix(char* out, const LineFields& f)
-{
+void FormatPrefix(char* out, const LineFields& f) {
     char* p = out;
     p = PutDigits(p, f.day, 2);
     *p++ = '.';
@@ -72,14 +70,12 @@ void FormatPrefix(char* out, const LineFields& f)
     levelColumn[wordLength] = ':';
 }
 
-unsigned CurrentThreadId() noexcept
-{
+unsigned CurrentThreadId() noexcept {
     return static_cast<unsigned>(syscall(SYS_gettid));
 }
 
 // Civil date of a day count since 1970-01-01 (proleptic Gregorian), without library calls.
-void CivilFromDays(long days, int& year, int& month, int& day) noexcept
-{
+void CivilFromDays(long days, int& year, int& month, int& day) noexcept {
     days += 719468;
     const long era = (days >= 0 ? days : days - 146096) / 146097;
     const long dayOfEra = days - era * 146097;
@@ -91,8 +87,7 @@ void CivilFromDays(long days, int& year, int& month, int& day) noexcept
     year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-void WriteAll(int fd, const char* bytes, std::size_t length) noexcept
-{
+void WriteAll(int fd, const char* bytes, std::size_t length) noexcept {
     while (length > 0) {
         const ssize_t written = ::write(fd, bytes, length);
         if (written < 0 && errno == EINTR)
@@ -104,20 +99,17 @@ void WriteAll(int fd, const char* bytes, std::size_t length) noexcept
     }
 }
 
-bool EnvironmentFlagSet(const char* name)
-{
+bool EnvironmentFlagSet(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && std::strcmp(value, "1") == 0;
 }
 
-bool IsUsablePipeName(const std::string& name)
-{
+bool IsUsablePipeName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\0') == std::string::npos;
 }
 
-long LocalUtcOffsetSeconds()
-{
+long LocalUtcOffsetSeconds() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -125,8 +117,7 @@ long LocalUtcOffsetSeconds()
 }
 
 // The system's text for a Win32 error code, without its line end.
-std::string SystemText(DWORD errorCode)
-{
+std::string SystemText(DWORD errorCode) {
     char buffer[512];
     const DWORD length = FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, errorCode,
                                        MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), buffer, sizeof buffer, nullptr);
@@ -141,8 +132,7 @@ std::string SystemText(DWORD errorCode)
 // The crash handler cannot call localtime; it reads the offset taken here instead.
 CMonitor::CMonitor() : m_utcOffsetSeconds(LocalUtcOffsetSeconds()), m_toStderr(EnvironmentFlagSet("ZUK_LOG_STDERR")) {}
 
-CMonitor* CMonitor::getMonitor()
-{
+CMonitor* CMonitor::getMonitor() {
     // Never destroyed: destructors of other static objects may still log at exit.
     static CMonitor* const instance = [] {
         auto* monitor = new CMonitor();
@@ -152,8 +142,7 @@ CMonitor* CMonitor::getMonitor()
     return instance;
 }
 
-void CMonitor::initialize(const char* registryPath)
-{
+void CMonitor::initialize(const char* registryPath) {
     CRegistryKey::set_BaseKey(registryPath);
     CRegistryKey key("Monitoring");
     CString windowName;
@@ -162,13 +151,11 @@ void CMonitor::initialize(const char* registryPath)
     getMonitor()->setPipeName(windowName.GetString());
 }
 
-const char* CMonitor::LevelName(int level) noexcept
-{
+const char* CMonitor::LevelName(int level) noexcept {
     return level >= 0 && level < kLevelCount ? kLevelWords[level] : kLevelWords[Debug];
 }
 
-std::string CMonitor::SocketPath(const std::string& pipeName)
-{
+std::string CMonitor::SocketPath(const std::string& pipeName) {
     if (!IsUsablePipeName(pipeName))
         return {};
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -178,13 +165,12 @@ std::string CMonitor::SocketPath(const std::string& pipeName)
     return folder + "/zuk-log/" + pipeName;
 }
 
-std::string CMonitor::formatLine(int level, const char* text) const
-{
+std::string CMonitor::formatLine(int level, const char* text) const {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     const LineFields fields{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour,
-                            local.tm_min,  local.tm_sec,     CurrentThreadId(),     level};
+                            local.tm_min,  local.tm_sec,     CurrentThreadId(),    level};
     const std::size_t textLength = text != nullptr ? std::strlen(text) : 0;
     const std::size_t kept = std::min(textLength, MaxMessageBytes - PrefixBytes);
     std::string line(PrefixBytes + kept, ' ');
@@ -194,8 +180,7 @@ std::string CMonitor::formatLine(int level, const char* text) const
     return line;
 }
 
-void CMonitor::send(int level, const char* text) noexcept
-{
+void CMonitor::send(int level, const char* text) noexcept {
     try {
         std::string line = formatLine(level, text);
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -211,8 +196,7 @@ void CMonitor::send(int level, const char* text) noexcept
     }
 }
 
-void CMonitor::CriticalFromSystem(const char* text, long number, unsigned long errorCode) noexcept
-{
+void CMonitor::CriticalFromSystem(const char* text, long number, unsigned long errorCode) noexcept {
     try {
         std::string line = text != nullptr ? text : "";
         line += std::to_string(number);
@@ -225,8 +209,7 @@ void CMonitor::CriticalFromSystem(const char* text, long number, unsigned long e
     }
 }
 
-void CMonitor::cleanup() noexcept
-{
+void CMonitor::cleanup() noexcept {
     std::thread sender;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -247,8 +230,7 @@ void CMonitor::cleanup() noexcept
         startThreadLocked();
 }
 
-void CMonitor::emergency(const char* text) noexcept
-{
+void CMonitor::emergency(const char* text) noexcept {
     struct timespec now {};
     clock_gettime(CLOCK_REALTIME, &now);
     const long local = static_cast<long>(now.tv_sec) + m_utcOffsetSeconds.load();
@@ -278,21 +260,18 @@ void CMonitor::emergency(const char* text) noexcept
     WriteAll(STDERR_FILENO, line, length);
 }
 
-void CMonitor::setPipeName(const std::string& name)
-{
+void CMonitor::setPipeName(const std::string& name) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pipeName = name;
 }
 
-void CMonitor::startThreadLocked()
-{
+void CMonitor::startThreadLocked() {
     if (m_thread.joinable() || m_stopping)
         return;
     m_thread = std::thread([this] { run(); });
 }
 
-void CMonitor::run()
-{
+void CMonitor::run() {
     for (;;) {
         std::deque<std::string> batch;
         std::string pipeName;
@@ -312,8 +291,7 @@ void CMonitor::run()
     closeSocket();
 }
 
-void CMonitor::reportDropped()
-{
+void CMonitor::reportDropped() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_queue.empty())
@@ -331,8 +309,7 @@ void CMonitor::reportDropped()
     deliver(formatLine(Warning, text.c_str()), pipeName);
 }
 
-void CMonitor::deliver(const std::string& line, const std::string& pipeName)
-{
+void CMonitor::deliver(const std::string& line, const std::string& pipeName) {
     if (m_toStderr) {
         const std::string withEnd = line + '\n';
         WriteAll(STDERR_FILENO, withEnd.data(), withEnd.size());
@@ -354,8 +331,7 @@ void CMonitor::deliver(const std::string& line, const std::string& pipeName)
     sendToSocket(line, pipeName);
 }
 
-bool CMonitor::sendToSocket(const std::string& line, const std::string& pipeName)
-{
+bool CMonitor::sendToSocket(const std::string& line, const std::string& pipeName) {
     if (m_socket.load() >= 0 && m_connectedPipe != pipeName)
         closeSocket();
     if (m_socket.load() < 0 && !connectSocket(pipeName))
@@ -369,8 +345,8 @@ bool CMonitor::sendToSocket(const std::string& line, const std::string& pipeName
         if (errno != EAGAIN && errno != EWOULDBLOCK)
             return false;
         pollfd waitFor{socket, POLLOUT, 0};
-        const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(
-            win::Clock::RealDuration(kSendTimeoutMs));
+        const auto timeout =
+            std::chrono::duration_cast<std::chrono::milliseconds>(win::Clock::RealDuration(kSendTimeoutMs));
         if (::poll(&waitFor, 1, static_cast<int>(timeout.count())) <= 0) {
             // The monitor takes no lines: drop this one but keep the connection.
             ++m_dropped;
@@ -380,8 +356,7 @@ bool CMonitor::sendToSocket(const std::string& line, const std::string& pipeName
     }
 }
 
-bool CMonitor::connectSocket(const std::string& pipeName)
-{
+bool CMonitor::connectSocket(const std::string& pipeName) {
     const DWORD now = win::Clock::TickCount();
     if (pipeName == m_lastTriedPipe && now - m_lastConnectTick < kReconnectIntervalMs)
         return false;
@@ -407,8 +382,7 @@ bool CMonitor::connectSocket(const std::string& pipeName)
     return true;
 }
 
-void CMonitor::closeSocket()
-{
+void CMonitor::closeSocket() {
     const int socket = m_socket.exchange(-1);
     if (socket >= 0)
         ::close(socket);

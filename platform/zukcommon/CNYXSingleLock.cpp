@@ -2,27 +2,23 @@
 
 namespace zuk {
 
-CNYXSingleLock::CNYXSingleLock(CNYXCriticalSection* section, const char*, int, bool lockNow) : m_section(section)
-{
+CNYXSingleLock::CNYXSingleLock(CNYXCriticalSection* section, const char*, int, bool lockNow) : m_section(section) {
     if (lockNow)
         Lock();
 }
 
-CNYXSingleLock::~CNYXSingleLock()
-{
+CNYXSingleLock::~CNYXSingleLock() {
     Unlock();
 }
 
-void CNYXSingleLock::Lock()
-{
+void CNYXSingleLock::Lock() {
     if (m_section == nullptr || m_locked)
         return;
     m_section->Lock();
     m_locked = true;
 }
 
-void CNYXSingleLock::Unlock()
-{
+void CNYXSingleLock::Unlock() {
     if (!m_locked)
         return;
     m_section->Unlock();

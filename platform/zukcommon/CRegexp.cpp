@@ -12,15 +12,13 @@ namespace zuk {
 
 namespace {
 
-pcre2_code* Code(void* code)
-{
+pcre2_code* Code(void* code) {
     return static_cast<pcre2_code*>(code);
 }
 
 } // namespace
 
-CRegexp::CRegexp(const char* pattern, int flags)
-{
+CRegexp::CRegexp(const char* pattern, int flags) {
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
     const char* source = pattern != nullptr ? pattern : "";
@@ -36,13 +34,11 @@ CRegexp::CRegexp(const char* pattern, int flags)
     }
 }
 
-CRegexp::~CRegexp()
-{
+CRegexp::~CRegexp() {
     pcre2_code_free(Code(m_code));
 }
 
-bool CRegexp::Match(const char* text)
-{
+bool CRegexp::Match(const char* text) {
     m_groups.clear();
     if (m_code == nullptr || text == nullptr)
         return false;
@@ -50,8 +46,8 @@ bool CRegexp::Match(const char* text)
         pcre2_match_data_create_from_pattern(Code(m_code), nullptr), pcre2_match_data_free);
     if (!data)
         return false;
-    const int result = pcre2_match(Code(m_code), reinterpret_cast<PCRE2_SPTR>(text), std::strlen(text), 0, 0,
-                                   data.get(), nullptr);
+    const int result =
+        pcre2_match(Code(m_code), reinterpret_cast<PCRE2_SPTR>(text), std::strlen(text), 0, 0, data.get(), nullptr);
     if (result < 0)
         return false;
     const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(data.get());
@@ -59,13 +55,13 @@ bool CRegexp::Match(const char* text)
     for (uint32_t i = 0; i < pairs; ++i) {
         const PCRE2_SIZE start = offsets[2 * i];
         const PCRE2_SIZE end = offsets[2 * i + 1];
-        m_groups.push_back(start == PCRE2_UNSET || end < start ? std::string() : std::string(text + start, end - start));
+        m_groups.push_back(start == PCRE2_UNSET || end < start ? std::string()
+                                                               : std::string(text + start, end - start));
     }
     return true;
 }
 
-CString CRegexp::operator[](int group) const
-{
+CString CRegexp::operator[](int group) const {
     if (group < 0 || static_cast<std::size_t>(group) >= m_groups.size())
         return CString();
     return CString(m_groups[static_cast<std::size_t>(group)]);

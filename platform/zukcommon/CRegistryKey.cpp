@@ -10,20 +10,17 @@ namespace zuk {
 
 namespace {
 
-std::mutex& BaseKeyLock()
-{
+std::mutex& BaseKeyLock() {
     static std::mutex lock;
     return lock;
 }
 
-CString& BaseKey()
-{
+CString& BaseKey() {
     static CString base;
     return base;
 }
 
-CString JoinedPath(const CString& base, const char* subKey)
-{
+CString JoinedPath(const CString& base, const char* subKey) {
     CString path(base);
     if (subKey != nullptr && *subKey != '\0') {
         if (!path.IsEmpty() && path[path.GetLength() - 1] != '\\')
@@ -35,31 +32,26 @@ CString JoinedPath(const CString& base, const char* subKey)
 
 } // namespace
 
-void CRegistryKey::set_BaseKey(const char* path)
-{
+void CRegistryKey::set_BaseKey(const char* path) {
     std::lock_guard<std::mutex> lock(BaseKeyLock());
     BaseKey() = path != nullptr ? path : "";
 }
 
-CString CRegistryKey::get_BaseKey()
-{
+CString CRegistryKey::get_BaseKey() {
     std::lock_guard<std::mutex> lock(BaseKeyLock());
     return BaseKey();
 }
 
-CRegistryKey::CRegistryKey(const char* subKey) : m_path(JoinedPath(get_BaseKey(), subKey))
-{
+CRegistryKey::CRegistryKey(const char* subKey) : m_path(JoinedPath(get_BaseKey(), subKey)) {
     open(false);
 }
 
-CRegistryKey::~CRegistryKey()
-{
+CRegistryKey::~CRegistryKey() {
     if (m_key != nullptr)
         RegCloseKey(m_key);
 }
 
-bool CRegistryKey::open(bool create)
-{
+bool CRegistryKey::open(bool create) {
     if (m_key != nullptr)
         return true;
     const LONG result = create ? RegCreateKeyEx(HKEY_CURRENT_USER, m_path, 0, nullptr, REG_OPTION_NON_VOLATILE,
@@ -70,8 +62,7 @@ bool CRegistryKey::open(bool create)
     return m_key != nullptr;
 }
 
-bool CRegistryKey::get(const char* name, CString& value)
-{
+bool CRegistryKey::get(const char* name, CString& value) {
     DWORD type = REG_NONE;
     DWORD size = 0;
     if (!open(false) || RegQueryValueEx(m_key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
@@ -88,8 +79,7 @@ bool CRegistryKey::get(const char* name, CString& value)
     return true;
 }
 
-bool CRegistryKey::get(const char* name, DWORD& value)
-{
+bool CRegistryKey::get(const char* name, DWORD& value) {
     DWORD type = REG_NONE;
     DWORD number = 0;
     DWORD size = sizeof number;
@@ -101,15 +91,13 @@ bool CRegistryKey::get(const char* name, DWORD& value)
     return true;
 }
 
-bool CRegistryKey::set(const char* name, const char* value)
-{
+bool CRegistryKey::set(const char* name, const char* value) {
     const std::string text = value != nullptr ? value : "";
     return open(true) && RegSetValueEx(m_key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                                        static_cast<DWORD>(text.size() + 1)) == ERROR_SUCCESS;
 }
 
-bool CRegistryKey::set(const char* name, DWORD value)
-{
+bool CRegistryKey::set(const char* name, DWORD value) {
     return open(true) && RegSetValueEx(m_key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
                                        sizeof value) == ERROR_SUCCESS;
 }

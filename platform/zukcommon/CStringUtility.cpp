@@ -12,42 +12,35 @@ namespace zuk {
 
 namespace {
 
-bool IsSkippedInBase64(char c)
-{
+bool IsSkippedInBase64(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 // The standard alphabet and the padding sign; the decoder below is lenient about others.
-bool IsBase64Character(char c)
-{
+bool IsBase64Character(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
            c == '=';
 }
 
 } // namespace
 
-CString CStringUtility::bstrToCString(BSTR text)
-{
+CString CStringUtility::bstrToCString(BSTR text) {
     return CString(com::Cp1252FromBstr(text));
 }
 
-BSTR CStringUtility::cStringToBSTR(const CString& text)
-{
+BSTR CStringUtility::cStringToBSTR(const CString& text) {
     return com::BstrFromCp1252(text.StdString());
 }
 
-bool CStringUtility::VariantFromCStringArray(VARIANT& variant, const CStringArray& texts)
-{
+bool CStringUtility::VariantFromCStringArray(VARIANT& variant, const CStringArray& texts) {
     return CVariantUtilities::VariantFromCStringArray(variant, texts);
 }
 
-bool CStringUtility::CStringArrayFromVariant(CStringArray& texts, const VARIANT& variant)
-{
+bool CStringUtility::CStringArrayFromVariant(CStringArray& texts, const VARIANT& variant) {
     return CVariantUtilities::CStringArrayFromVariant(texts, variant);
 }
 
-CString CStringUtility::base64_encode(const DString& bytes)
-{
+CString CStringUtility::base64_encode(const DString& bytes) {
     std::string text(4 * ((static_cast<std::size_t>(bytes.laenge()) + 2) / 3) + 1, '\0');
     const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
                                        reinterpret_cast<const unsigned char*>(bytes.getstr()), bytes.laenge());
@@ -55,8 +48,7 @@ CString CStringUtility::base64_encode(const DString& bytes)
     return CString(text);
 }
 
-bool CStringUtility::base64_decode(const char* text, DString& bytes)
-{
+bool CStringUtility::base64_decode(const char* text, DString& bytes) {
     bytes.leere();
     if (text == nullptr)
         return false;
@@ -70,8 +62,7 @@ bool CStringUtility::base64_decode(const char* text, DString& bytes)
     }
     if (compact.size() % 4 != 0)
         return false;
-    std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(),
-                                                                           EVP_ENCODE_CTX_free);
+    std::unique_ptr<EVP_ENCODE_CTX, decltype(&EVP_ENCODE_CTX_free)> context(EVP_ENCODE_CTX_new(), EVP_ENCODE_CTX_free);
     if (!context)
         return false;
     std::string decoded(compact.size() / 4 * 3 + 3, '\0');

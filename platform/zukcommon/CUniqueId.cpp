@@ -14,8 +14,7 @@ namespace zuk {
 namespace {
 
 // 96 random bits drawn once per process: the part that tells this process from every other.
-std::string ProcessPart()
-{
+std::string ProcessPart() {
     unsigned char bytes[12];
     if (RAND_bytes(bytes, sizeof bytes) != 1) {
         // Without the system's random source, mix what tells processes apart.
@@ -32,8 +31,7 @@ std::string ProcessPart()
     return text;
 }
 
-const std::string& ThisProcess()
-{
+const std::string& ThisProcess() {
     static const std::string part = ProcessPart();
     return part;
 }
@@ -42,8 +40,7 @@ const std::string& ThisProcess()
 
 CUniqueId::CUniqueId(double) {}
 
-std::string CUniqueId::CreateId()
-{
+std::string CUniqueId::CreateId() {
     // One counter for every generator of the process.
     static std::atomic<std::uint64_t> counter{0};
     char serial[17];

@@ -11,8 +11,7 @@ namespace {
 // Read access to a one-dimensional array whose element kind is one of the accepted ones.
 class ArrayReader {
 public:
-    ArrayReader(SAFEARRAY* array, std::initializer_list<VARTYPE> kinds, std::size_t elementSize) : m_array(array)
-    {
+    ArrayReader(SAFEARRAY* array, std::initializer_list<VARTYPE> kinds, std::size_t elementSize) : m_array(array) {
         VARTYPE kind = VT_EMPTY;
         LONG lower = 0;
         LONG upper = -1;
@@ -29,8 +28,7 @@ public:
         m_count = static_cast<std::size_t>(static_cast<LONGLONG>(upper) - lower + 1);
         m_open = true;
     }
-    ~ArrayReader()
-    {
+    ~ArrayReader() {
         if (m_open)
             SafeArrayUnaccessData(m_array);
     }
@@ -51,8 +49,7 @@ private:
 };
 
 // The array a variant holds directly or by reference, or null.
-SAFEARRAY* HeldArray(const VARIANT& variant)
-{
+SAFEARRAY* HeldArray(const VARIANT& variant) {
     if ((variant.vt & VT_ARRAY) == 0)
         return nullptr;
     if ((variant.vt & VT_BYREF) != 0)
@@ -60,9 +57,7 @@ SAFEARRAY* HeldArray(const VARIANT& variant)
     return variant.parray;
 }
 
-template <typename T, typename ARG>
-bool CopyOut(const ArrayReader& reader, CArray<T, ARG>& values)
-{
+template <typename T, typename ARG> bool CopyOut(const ArrayReader& reader, CArray<T, ARG>& values) {
     if (!reader.open())
         return false;
     CArray<T, ARG> result;
@@ -74,8 +69,7 @@ bool CopyOut(const ArrayReader& reader, CArray<T, ARG>& values)
 }
 
 // A new vector of `kind` holding the plain values; null on failure.
-SAFEARRAY* NewVector(VARTYPE kind, const void* values, std::size_t count, std::size_t elementSize)
-{
+SAFEARRAY* NewVector(VARTYPE kind, const void* values, std::size_t count, std::size_t elementSize) {
     SAFEARRAY* array = SafeArrayCreateVector(kind, 0, static_cast<ULONG>(count));
     void* data = nullptr;
     if (array == nullptr || FAILED(SafeArrayAccessData(array, &data))) {
@@ -89,16 +83,14 @@ SAFEARRAY* NewVector(VARTYPE kind, const void* values, std::size_t count, std::s
     return array;
 }
 
-bool StoreVector(SAFEARRAY** array, VARTYPE kind, const void* values, std::size_t count, std::size_t elementSize)
-{
+bool StoreVector(SAFEARRAY** array, VARTYPE kind, const void* values, std::size_t count, std::size_t elementSize) {
     if (array == nullptr)
         return false;
     *array = NewVector(kind, values, count, elementSize);
     return *array != nullptr;
 }
 
-bool ElementText(const ArrayReader& reader, std::size_t index, CString& text)
-{
+bool ElementText(const ArrayReader& reader, std::size_t index, CString& text) {
     if (reader.kind() == VT_BSTR) {
         text = CString(com::Cp1252FromBstr(reader.data<BSTR>()[index]));
         return true;
@@ -110,41 +102,34 @@ bool ElementText(const ArrayReader& reader, std::size_t index, CString& text)
     return true;
 }
 
-std::size_t ElementSizeOf(const VARIANT& variant)
-{
+std::size_t ElementSizeOf(const VARIANT& variant) {
     return (variant.vt & VT_TYPEMASK) == VT_VARIANT ? sizeof(VARIANT) : sizeof(BSTR);
 }
 
 } // namespace
 
-bool CVariantUtilities::CIntArrayFromSafeArray(CIntArray& values, SAFEARRAY* array)
-{
+bool CVariantUtilities::CIntArrayFromSafeArray(CIntArray& values, SAFEARRAY* array) {
     static_assert(sizeof(int) == sizeof(LONG));
     return CopyOut(ArrayReader(array, {VT_I4, VT_INT}, sizeof(int)), values);
 }
 
-bool CVariantUtilities::SafeArrayFromCIntArray(SAFEARRAY** array, const CIntArray& values)
-{
+bool CVariantUtilities::SafeArrayFromCIntArray(SAFEARRAY** array, const CIntArray& values) {
     return StoreVector(array, VT_I4, values.GetData(), static_cast<std::size_t>(values.GetSize()), sizeof(int));
 }
 
-bool CVariantUtilities::CDoubleArrayFromSafeArray(CDoubleArray& values, SAFEARRAY* array)
-{
+bool CVariantUtilities::CDoubleArrayFromSafeArray(CDoubleArray& values, SAFEARRAY* array) {
     return CopyOut(ArrayReader(array, {VT_R8}, sizeof(double)), values);
 }
 
-bool CVariantUtilities::CDoubleArrayFromVariant(CDoubleArray& values, const VARIANT& variant)
-{
+bool CVariantUtilities::CDoubleArrayFromVariant(CDoubleArray& values, const VARIANT& variant) {
     return CDoubleArrayFromSafeArray(values, HeldArray(variant));
 }
 
-bool CVariantUtilities::SafeArrayFromCDoubleArray(SAFEARRAY** array, const CDoubleArray& values)
-{
+bool CVariantUtilities::SafeArrayFromCDoubleArray(SAFEARRAY** array, const CDoubleArray& values) {
     return StoreVector(array, VT_R8, values.GetData(), static_cast<std::size_t>(values.GetSize()), sizeof(double));
 }
 
-bool CVariantUtilities::VariantFromCDoubleArray(VARIANT& variant, const CDoubleArray& values)
-{
+bool CVariantUtilities::VariantFromCDoubleArray(VARIANT& variant, const CDoubleArray& values) {
     VariantClear(&variant);
     SAFEARRAY* array = nullptr;
     if (!SafeArrayFromCDoubleArray(&array, values))
@@ -154,8 +139,7 @@ bool CVariantUtilities::VariantFromCDoubleArray(VARIANT& variant, const CDoubleA
     return true;
 }
 
-bool CVariantUtilities::DStringFromSafeArray(DString& bytes, SAFEARRAY* array)
-{
+bool CVariantUtilities::DStringFromSafeArray(DString& bytes, SAFEARRAY* array) {
     const ArrayReader reader(array, {VT_UI1, VT_I1}, 1);
     if (!reader.open())
         return false;
@@ -163,13 +147,11 @@ bool CVariantUtilities::DStringFromSafeArray(DString& bytes, SAFEARRAY* array)
     return true;
 }
 
-bool CVariantUtilities::SafeArrayFromDString(SAFEARRAY** array, const DString& bytes)
-{
+bool CVariantUtilities::SafeArrayFromDString(SAFEARRAY** array, const DString& bytes) {
     return StoreVector(array, VT_UI1, bytes.getstr(), static_cast<std::size_t>(bytes.laenge()), 1);
 }
 
-bool CVariantUtilities::CStringArrayFromVariant(CStringArray& texts, const VARIANT& variant)
-{
+bool CVariantUtilities::CStringArrayFromVariant(CStringArray& texts, const VARIANT& variant) {
     const ArrayReader reader(HeldArray(variant), {VT_BSTR, VT_VARIANT}, ElementSizeOf(variant));
     if (!reader.open())
         return false;
@@ -184,8 +166,7 @@ bool CVariantUtilities::CStringArrayFromVariant(CStringArray& texts, const VARIA
     return true;
 }
 
-bool CVariantUtilities::VariantFromCStringArray(VARIANT& variant, const CStringArray& texts)
-{
+bool CVariantUtilities::VariantFromCStringArray(VARIANT& variant, const CStringArray& texts) {
     VariantClear(&variant);
     SAFEARRAY* array = SafeArrayCreateVector(VT_BSTR, 0, static_cast<ULONG>(texts.GetSize()));
     if (array == nullptr)

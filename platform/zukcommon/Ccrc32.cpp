@@ -6,8 +6,7 @@
 
 namespace zuk {
 
-DWORD Ccrc32::crc32block(const void* bytes, std::size_t length)
-{
+DWORD Ccrc32::crc32block(const void* bytes, std::size_t length) {
     const auto* next = static_cast<const Bytef*>(bytes);
     // zlib takes the length as uInt; longer blocks go in pieces.
     while (next != nullptr && length > 0) {
@@ -19,8 +18,7 @@ DWORD Ccrc32::crc32block(const void* bytes, std::size_t length)
     return m_crc;
 }
 
-bool Ccrc32::TestCRC() const
-{
+bool Ccrc32::TestCRC() const {
     static constexpr char kCheckInput[] = "123456789";
     static constexpr DWORD kCheckValue = 0xCBF43926u;
     Ccrc32 probe;

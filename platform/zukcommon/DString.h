@@ -59,6 +59,8 @@ public:
     DString& operator<<(const char* text);
     DString& operator<<(long number);
     DString& operator<<(int number);
+    DString& operator<<(unsigned long number);
+    DString& operator<<(unsigned int number);
     DString& operator<<(const DString& other);
     DString& operator<<(DString& (*manipulator)(DString&)) { return manipulator(*this); }
     DString& operator+=(const char* text);

@@ -4,43 +4,36 @@
 
 namespace zuk {
 
-ExtendedDString& ExtendedDString::operator=(const char* text)
-{
+ExtendedDString& ExtendedDString::operator=(const char* text) {
     putstr(text);
     return *this;
 }
 
-ExtendedDString& ExtendedDString::operator=(const DString& other)
-{
+ExtendedDString& ExtendedDString::operator=(const DString& other) {
     DString::operator=(other);
     return *this;
 }
 
-void ExtendedDString::SetBSTR(BSTR text)
-{
+void ExtendedDString::SetBSTR(BSTR text) {
     const std::string converted = com::Cp1252FromBstr(text);
     putstr(converted.data(), static_cast<long>(converted.size()));
 }
 
-void ExtendedDString::AddBSTR(BSTR text)
-{
+void ExtendedDString::AddBSTR(BSTR text) {
     const std::string converted = com::Cp1252FromBstr(text);
     addstr(converted.data(), static_cast<long>(converted.size()));
 }
 
-void ExtendedDString::AttachBSTR(BSTR text)
-{
+void ExtendedDString::AttachBSTR(BSTR text) {
     SetBSTR(text);
     SysFreeString(text);
 }
 
-BSTR ExtendedDString::DetachBSTR() const
-{
+BSTR ExtendedDString::DetachBSTR() const {
     return com::BstrFromCp1252(m_bytes);
 }
 
-void ExtendedDString::Split(CStringArray& texts, char separator) const
-{
+void ExtendedDString::Split(CStringArray& texts, char separator) const {
     texts.RemoveAll();
     if (m_bytes.empty())
         return;
@@ -54,8 +47,7 @@ void ExtendedDString::Split(CStringArray& texts, char separator) const
     }
 }
 
-void ExtendedDString::InsertReturns()
-{
+void ExtendedDString::InsertReturns() {
     std::string withReturns;
     withReturns.reserve(m_bytes.size() + m_bytes.size() / 16);
     for (std::size_t i = 0; i < m_bytes.size(); ++i) {

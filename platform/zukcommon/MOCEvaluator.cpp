@@ -18,8 +18,7 @@ struct MOCEvaluator::Parser {
 
 namespace {
 
-void LogFailure(const char* method, const std::string& message)
-{
+void LogFailure(const char* method, const std::string& message) {
     const std::string text = std::string("MOCEvaluator::") + method + " - " + message;
     CMonitor::getMonitor()->send(CMonitor::Error, text.c_str());
 }
@@ -30,8 +29,7 @@ MOCEvaluator::MOCEvaluator() : m_parser(std::make_unique<Parser>()) {}
 
 MOCEvaluator::~MOCEvaluator() = default;
 
-bool MOCEvaluator::SetNewExpression(const char* expression, const std::vector<std::string>& variableNames)
-{
+bool MOCEvaluator::SetNewExpression(const char* expression, const std::vector<std::string>& variableNames) {
     m_parser = std::make_unique<Parser>();
     try {
         for (const std::string& name : variableNames) {
@@ -48,8 +46,7 @@ bool MOCEvaluator::SetNewExpression(const char* expression, const std::vector<st
     return m_parser->ready;
 }
 
-int MOCEvaluator::evaluate(double& result, const std::vector<double>& values, bool logFailure)
-{
+int MOCEvaluator::evaluate(double& result, const std::vector<double>& values, bool logFailure) {
     if (!m_parser->ready || values.size() != m_parser->operands.size()) {
         if (logFailure)
             LogFailure("evaluate", "no formula or wrong number of values");

@@ -28,16 +28,14 @@ std::atomic<CMonitor*> gMonitor{nullptr};
 // A stack of its own, so that a stack overflow can still be reported.
 std::vector<char> gSignalStack;
 
-const char* SignalName(int number)
-{
+const char* SignalName(int number) {
     for (const FatalSignal& signal : kFatalSignals)
         if (signal.number == number)
             return signal.name;
     return "unknown";
 }
 
-void OnFatalSignal(int number)
-{
+void OnFatalSignal(int number) {
     // Async-signal-safe only: fixed texts, no allocation, no locks.
     char text[96] = "Win32ExceptionHandling - fatal signal ";
     std::size_t length = std::strlen(text);
@@ -51,8 +49,7 @@ void OnFatalSignal(int number)
 
 } // namespace
 
-void InitWin32ExceptionHandling(const char*)
-{
+void InitWin32ExceptionHandling(const char*) {
     gMonitor = CMonitor::getMonitor();
     if (gSignalStack.empty()) {
         gSignalStack.resize(SIGSTKSZ > 65536 ? SIGSTKSZ : 65536);
@@ -63,8 +60,7 @@ void InitWin32ExceptionHandling(const char*)
     }
 }
 
-void ActivateWin32ExceptionHandling()
-{
+void ActivateWin32ExceptionHandling() {
     if (gActive)
         return;
     if (gMonitor.load() == nullptr)
@@ -78,8 +74,7 @@ void ActivateWin32ExceptionHandling()
     gActive = true;
 }
 
-void DeInitWin32ExceptionHandling()
-{
+void DeInitWin32ExceptionHandling() {
     if (!gActive)
         return;
     for (std::size_t i = 0; i < kSignalCount; ++i)

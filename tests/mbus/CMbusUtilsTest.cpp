@@ -245,6 +245,9 @@ TEST(CMbusUtils, DateToTypeFRoundTripsAndMarksTheTimeValid) {
 
     EXPECT_TRUE(utils.DATEtoCompondCP32(date, out, seconds, false));
     EXPECT_EQ(Bytes(out, out + 4), (Bytes{0x11, 0x8D, 0x10, 0x22}));
+
+    // A DATE outside the calendar (beyond the year 9999) has no type F form.
+    EXPECT_FALSE(utils.DATEtoCompondCP32(3e6, out, seconds, true));
 }
 
 } // namespace

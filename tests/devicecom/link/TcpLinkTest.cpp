@@ -178,7 +178,9 @@ TEST_F(TcpLink, ThreeUnansweredAttemptsThenNotConnected) {
 }
 
 TEST_F(TcpLink, LateReplyIsFlushedBeforeTheRepeat) {
-    // The reply comes after the 2 s wait but within the 3 s pause before the repeat.
+    // The reply comes after the 2 s wait but within the 3 s pause before the repeat; the clock
+    // runs slower here so that a busy machine keeps the reply inside the pause.
+    win::Clock::SetScale(5.0);
     device.InjectFault(kEcho, {FaultKind::LateAnswer, 1, 2500});
     std::string reply;
     EXPECT_EQ(Echo("late", &reply, 2), 1);

@@ -21,9 +21,6 @@ void SetDefault(CapiNested& nested) {
 void SetAddress(_cmsg& m, DWORD address) {
     m.adr.adrController = address;
 }
-void SetAddress(CMSG& m, DWORD address) {
-    m.adr = address;
-}
 
 std::vector<BYTE> Number(std::initializer_list<BYTE> prefix, const std::string& digits) {
     std::vector<BYTE> content(prefix);
@@ -62,7 +59,7 @@ struct Case {
 
 #define CASE(name, command, subcommand, address, body)                                                                 \
     Case {                                                                                                             \
-        name, command, subcommand, address, [](_cmsg & m) body, [](CMSG & m) body                                      \
+        name, command, subcommand, address, []([[maybe_unused]] _cmsg & m) body, []([[maybe_unused]] CMSG & m) body    \
     }
 
 const Case kCases[] = {

@@ -47,9 +47,11 @@ protected:
         ASSERT_NE(registerServer, nullptr);
         ASSERT_EQ(registerServer(), S_OK);
         CoInitialize(nullptr);
+        s_ready = true;
     }
 
     void SetUp() override {
+        ASSERT_TRUE(s_ready) << "the server could not be registered";
         UsePeers(s_root / "peers");
         setenv("FAKE_PPPD_MODE", "up", 1);
         ASSERT_EQ(CoCreateInstance(CLSID_ZukDialer, nullptr, CLSCTX_INPROC_SERVER, IID_IZukDialer,
@@ -101,10 +103,12 @@ protected:
     static bool Running(LONG pid) { return kill(static_cast<pid_t>(pid), 0) == 0; }
 
     static fs::path s_root;
+    static bool s_ready;
     IZukDialer* m_dialer = nullptr;
 };
 
 fs::path Dialer::s_root;
+bool Dialer::s_ready = false;
 
 TEST_F(Dialer, DialsWithCredentialsOnADescriptorAndHangsUp) {
     const std::size_t before = PppdRuns().size();

@@ -44,7 +44,7 @@ TEST(CStringFormat, PrintfFormsGiveTheCLibraryText) {
         {Formatted("%I64d|%lld|%I64u", std::int64_t{-9000000000}, 9000000000LL, std::uint64_t{1} << 63),
          "-9000000000|9000000000|9223372036854775808"},
         {Formatted("%hd|%hu", 70000, 70000), "4464|4464"},
-        {Formatted("%*d|%-*d|", 4, 1, 3, 2), "   1|2  |"},
+        {Formatted("%*d|%-*d|%*d|%.*f|%.*f", 4, 1, 3, 2, -3, 3, 1, 2.25, -1, 0.5), "   1|2  |3  |2.2|0.500000"},
         {Formatted("%d and %s", 1), "1 and "},   // missing argument prints nothing
         {Formatted("%n%d", 5), ""},              // %n writes nothing, takes its argument
         {Formatted("%y%d", 5), "%y5"},           // unknown form stays as written
@@ -99,6 +99,8 @@ TEST(CString, OutOfRangeArgumentsAreClamped) {
         EXPECT_STREQ(c.got, c.expected);
     EXPECT_EQ(text.GetAt(5), '\0');
     EXPECT_EQ(text[-1], '\0');
+    EXPECT_EQ(text[std::size_t{1}], 'e');
+    EXPECT_EQ(text[std::size_t{1} << 40], '\0'); // would be a valid int after a cut to 32 bits
     CString changed(text);
     changed.SetAt(10, 'x');
     changed.SetAt(0, 'J');

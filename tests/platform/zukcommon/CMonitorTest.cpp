@@ -26,8 +26,7 @@ using zuk::CMonitor;
 // The log monitor's side of the socket: accepts one sender and keeps every message it reads.
 class LogReceiver {
 public:
-    explicit LogReceiver(const std::string& pipeName, bool reading = true) : m_reading(reading)
-    {
+    explicit LogReceiver(const std::string& pipeName, bool reading = true) : m_reading(reading) {
         const std::string path = CMonitor::SocketPath(pipeName);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         chmod(std::filesystem::path(path).parent_path().c_str(), 0700);
@@ -40,8 +39,7 @@ public:
         EXPECT_EQ(listen(m_listener, 4), 0);
         m_thread = std::thread([this] { serve(); });
     }
-    ~LogReceiver()
-    {
+    ~LogReceiver() {
         shutdown(m_listener, SHUT_RDWR);
         shutdown(m_client.load(), SHUT_RDWR);
         startReading();
@@ -49,21 +47,18 @@ public:
         close(m_listener);
     }
 
-    void startReading()
-    {
+    void startReading() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_reading = true;
         m_changed.notify_all();
     }
     // Waits until the sender has closed its end (or a generous guard time has passed).
-    std::vector<std::string> linesAfterClose()
-    {
+    std::vector<std::string> linesAfterClose() {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_changed.wait_for(lock, std::chrono::seconds(60), [this] { return m_closed; });
         return m_lines;
     }
-    std::vector<std::string> waitForText(const std::string& text)
-    {
+    std::vector<std::string> waitForText(const std::string& text) {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_changed.wait_for(lock, std::chrono::seconds(60), [&] {
             for (const std::string& line : m_lines)
@@ -76,8 +71,7 @@ public:
     int truncated() const { return m_truncated; }
 
 private:
-    void serve()
-    {
+    void serve() {
         const int client = accept(m_listener, nullptr, nullptr);
         m_client = client;
         if (client >= 0) {
@@ -116,21 +110,18 @@ private:
 
 class MonitorTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char pattern[] = "/tmp/zuk-monitor-test-XXXXXX";
         m_folder = mkdtemp(pattern);
         setenv("XDG_RUNTIME_DIR", (m_folder + "/run").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (m_folder + "/config").c_str(), 1);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CMonitor::getMonitor()->cleanup();
         std::filesystem::remove_all(m_folder);
     }
     // Points the process's logger at a monitor pipe name, through the registry as a program does.
-    static void UsePipe(const std::string& name)
-    {
+    static void UsePipe(const std::string& name) {
         zuk::CRegistryKey::set_BaseKey("Software\\ZukTest\\Logger");
         zuk::CRegistryKey("Monitoring").set("WindowName", name.c_str());
         CMonitor::initialize("Software\\ZukTest\\Logger");
@@ -142,8 +133,7 @@ protected:
 // The columns the log monitor cuts by byte position.
 const std::regex kPrefix(R"(^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d \d{5} [A-Z]+: *$)");
 
-TEST_F(MonitorTest, EveryLineArrivesOnceInPerThreadOrder)
-{
+TEST_F(MonitorTest, EveryLineArrivesOnceInPerThreadOrder) {
     LogReceiver receiver("ManyThreads");
     UsePipe("ManyThreads");
     constexpr int kThreads = 8;
@@ -177,8 +167,7 @@ TEST_F(MonitorTest, EveryLineArrivesOnceInPerThreadOrder)
     EXPECT_EQ(nextOf.size(), static_cast<std::size_t>(kThreads));
 }
 
-TEST_F(MonitorTest, LevelColumnsAndSystemErrors)
-{
+TEST_F(MonitorTest, LevelColumnsAndSystemErrors) {
     LogReceiver receiver("Levels");
     UsePipe("Levels");
     for (int level = -1; level <= 8; ++level)
@@ -203,8 +192,7 @@ TEST_F(MonitorTest, LevelColumnsAndSystemErrors)
     EXPECT_EQ(lines[11].size(), CMonitor::PrefixBytes) << "an empty text still gives a line of columns";
 }
 
-TEST_F(MonitorTest, SendNeverWaitsForAMonitor)
-{
+TEST_F(MonitorTest, SendNeverWaitsForAMonitor) {
     // No monitor at all: lines are handed on and gone, without a wait.
     UsePipe("NobodyListens");
     for (std::size_t i = 0; i < 2 * CMonitor::QueueCapacity; ++i)
@@ -226,8 +214,7 @@ TEST_F(MonitorTest, SendNeverWaitsForAMonitor)
     EXPECT_TRUE(reported);
 }
 
-TEST_F(MonitorTest, ReconnectsToARestartedMonitor)
-{
+TEST_F(MonitorTest, ReconnectsToARestartedMonitor) {
     UsePipe("Restarted");
     {
         LogReceiver first("Restarted");
@@ -242,8 +229,7 @@ TEST_F(MonitorTest, ReconnectsToARestartedMonitor)
     EXPECT_EQ(lines[0].substr(CMonitor::PrefixBytes), "to the second monitor");
 }
 
-TEST_F(MonitorTest, SocketPathsStayInTheRuntimeFolder)
-{
+TEST_F(MonitorTest, SocketPathsStayInTheRuntimeFolder) {
     EXPECT_EQ(CMonitor::SocketPath("Monitor1"), m_folder + "/run/zuk-log/Monitor1");
     for (const char* bad : {"", ".", "..", "../x", "a/b"})
         EXPECT_EQ(CMonitor::SocketPath(bad), "") << bad;

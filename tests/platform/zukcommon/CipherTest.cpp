@@ -15,21 +15,18 @@ namespace {
 
 using zuk::DString;
 
-std::string Bytes(const DString& text)
-{
+std::string Bytes(const DString& text) {
     return std::string(text.getstr(), static_cast<std::size_t>(text.laenge()));
 }
 
-DString FromHex(const std::string& hex)
-{
+DString FromHex(const std::string& hex) {
     DString bytes;
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
         bytes << static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     return bytes;
 }
 
-std::string RunCommand(const std::string& command)
-{
+std::string RunCommand(const std::string& command) {
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[256];
@@ -40,8 +37,7 @@ std::string RunCommand(const std::string& command)
     return output;
 }
 
-TEST(Crc32, MatchesZlibOfPythonOverBlocks)
-{
+TEST(Crc32, MatchesZlibOfPythonOverBlocks) {
     const char* data = std::getenv("ZUK_TEST_DATA");
     const std::string path = std::string(data != nullptr ? data : ZUK_SOURCE_DIR "/../shared") +
                              "/fixtures/mbus/frames/EFE_Engelmann-Elster-SensoStar-2.expected.xml";
@@ -68,8 +64,7 @@ TEST(Crc32, MatchesZlibOfPythonOverBlocks)
     EXPECT_EQ(check.crc32block(nullptr, 5), 0xCBF43926u) << "no bytes change nothing";
 }
 
-TEST(AesCypher, Fips197KnownAnswerAndRoundTrip)
-{
+TEST(AesCypher, Fips197KnownAnswerAndRoundTrip) {
     CString key(FromHex("000102030405060708090a0b0c0d0e0f").getstr(), 16);
     DString clear = FromHex("00112233445566778899aabbccddeeff");
     clear.addstr(clear.getstr(), 16); // a second, equal block: each block is enciphered alone
@@ -83,8 +78,7 @@ TEST(AesCypher, Fips197KnownAnswerAndRoundTrip)
     EXPECT_EQ(Bytes(back), Bytes(clear));
 }
 
-TEST(AesCypher, RefusesBadLengthsAndKeys)
-{
+TEST(AesCypher, RefusesBadLengthsAndKeys) {
     CString key("0123456789abcdef");
     CString shortKey("0123456789abcde");
     CString longKey("0123456789abcdef0");
@@ -93,21 +87,20 @@ TEST(AesCypher, RefusesBadLengthsAndKeys)
         CString* key;
         bool accepted;
     };
-    const Case cases[] = {{16, &key, true},       {32, &key, true},      {0, &key, true},
-                          {15, &key, false},      {17, &key, false},     {16, &shortKey, false},
-                          {16, &longKey, false}};
+    const Case cases[] = {{16, &key, true},  {32, &key, true},       {0, &key, true},      {15, &key, false},
+                          {17, &key, false}, {16, &shortKey, false}, {16, &longKey, false}};
     for (const Case& c : cases) {
         DString in(std::string(static_cast<std::size_t>(c.length), 'x').c_str(), c.length);
         DString out("untouched");
         EXPECT_EQ(zuk::CAES_Cypher::AES_Encript(in, out, *c.key), c.accepted) << c.length;
         EXPECT_EQ(zuk::CAES_Cypher::AES_Decript(in, out, *c.key), c.accepted) << c.length;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(Bytes(out), "untouched");
+        }
     }
 }
 
-TEST(PasswordCipher, RoundTripWrongKeyAndGarbage)
-{
+TEST(PasswordCipher, RoundTripWrongKeyAndGarbage) {
     zuk::CCript_Password cipher;
     cipher.SetCryptKey("record key");
     const CString secret("Geheim \xE4\xF6\xFC\xDF 123");
@@ -135,8 +128,7 @@ TEST(PasswordCipher, RoundTripWrongKeyAndGarbage)
     EXPECT_EQ(cipher.Encrypt(""), CString());
 }
 
-TEST(Base64, RoundTripOfAllBytesAndRejects)
-{
+TEST(Base64, RoundTripOfAllBytesAndRejects) {
     DString all;
     for (int i = 0; i < 256; ++i)
         all << static_cast<char>(i);
@@ -148,7 +140,8 @@ TEST(Base64, RoundTripOfAllBytesAndRejects)
         ASSERT_TRUE(zuk::CStringUtility::base64_decode(text, back)) << length;
         EXPECT_EQ(Bytes(back), Bytes(bytes));
     }
-    const std::string python = RunCommand("python3 -c \"import base64; print(base64.b64encode(bytes(range(256))).decode())\"");
+    const std::string python =
+        RunCommand("python3 -c \"import base64; print(base64.b64encode(bytes(range(256))).decode())\"");
     EXPECT_EQ(std::string(zuk::CStringUtility::base64_encode(all)) + "\n", python);
 
     DString decoded;

@@ -10,13 +10,11 @@ namespace {
 
 using zuk::DString;
 
-std::string Bytes(const DString& text)
-{
+std::string Bytes(const DString& text) {
     return std::string(text.getstr(), static_cast<std::size_t>(text.laenge()));
 }
 
-TEST(DString, ZeroBytesAreContent)
-{
+TEST(DString, ZeroBytesAreContent) {
     DString text;
     text.addstr("a\0b\0", 4);
     text << '\0' << "cd";
@@ -32,12 +30,14 @@ TEST(DString, ZeroBytesAreContent)
     EXPECT_STREQ(text.getstr(), "");
 }
 
-TEST(DString, StreamOperatorsAppend)
-{
+TEST(DString, StreamOperatorsAppend) {
     DString text;
     text << "x=" << 42L << ',' << -7 << zuk::tab << static_cast<unsigned char>(0xB0) << zuk::endl;
     text += "end";
     EXPECT_EQ(Bytes(text), "x=42,-7\t\xB0\nend");
+    DString numbers;
+    numbers << 4294967295u << ' ' << static_cast<unsigned short>(7) << ' ' << 18446744073709551615ul;
+    EXPECT_EQ(Bytes(numbers), "4294967295 7 18446744073709551615") << "numbers are digits, only bytes are bytes";
 
     DString other("+");
     text << other;
@@ -45,8 +45,7 @@ TEST(DString, StreamOperatorsAppend)
     EXPECT_EQ(Bytes(text), "x=42,-7\t\xB0\nend++");
 }
 
-TEST(DString, PutInsertAndCopyOut)
-{
+TEST(DString, PutInsertAndCopyOut) {
     DString text("abcdef");
     text.insertstr("XY", 2, 3);
     EXPECT_EQ(Bytes(text), "abcXYdef");
@@ -68,8 +67,7 @@ TEST(DString, PutInsertAndCopyOut)
     EXPECT_STREQ(static_cast<const char*>(text), "New");
 }
 
-TEST(DString, ReadPositionAndGcount)
-{
+TEST(DString, ReadPositionAndGcount) {
     DString text("12345678\n9");
     char buffer[16] = {};
 
@@ -97,8 +95,7 @@ TEST(DString, ReadPositionAndGcount)
     EXPECT_TRUE(text.eof());
 }
 
-TEST(DString, Searches)
-{
+TEST(DString, Searches) {
     const DString text("Z\xE4hler;z\xC4HLER;end");
     struct Case {
         const char* needle;
@@ -107,7 +104,7 @@ TEST(DString, Searches)
     };
     const Case cases[] = {
         {"Z\xE4hler", 0, 0}, {"Z\xE4hler", 1, -1}, {"end", 0, 14}, {"end", 14, 14}, {"end", 15, -1},
-        {"", 0, -1},      {"zz", 0, -1},     {";", 7, 13},   {"Z", -1, -1},
+        {"", 0, -1},         {"zz", 0, -1},        {";", 7, 13},   {"Z", -1, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(text.suche_ab_position(c.needle, c.start), c.expected) << c.needle << " from " << c.start;
@@ -118,8 +115,7 @@ TEST(DString, Searches)
     EXPECT_EQ(text.suche(nullptr), -1);
 }
 
-TEST(DString, StdStreams)
-{
+TEST(DString, StdStreams) {
     const std::string raw("head\0tail\n", 10);
     std::istringstream in(raw);
     char first[5] = {};

@@ -25,8 +25,7 @@ namespace fs = std::filesystem;
 
 class TempFolder {
 public:
-    TempFolder()
-    {
+    TempFolder() {
         char pattern[] = "/tmp/zuk-system-test-XXXXXX";
         m_path = mkdtemp(pattern);
     }
@@ -39,8 +38,7 @@ private:
 
 constexpr int kIdsPerProcess = 2000;
 
-std::vector<std::string> IdsFromOtherProcess(const std::string& file)
-{
+std::vector<std::string> IdsFromOtherProcess(const std::string& file) {
     const std::string self = fs::read_symlink("/proc/self/exe");
     const std::string command = "ZUK_UNIQUE_ID_OUT='" + file + "' '" + self +
                                 "' --gtest_filter=UniqueId.WritesIdsForAnotherProcess > /dev/null 2>&1";
@@ -53,8 +51,7 @@ std::vector<std::string> IdsFromOtherProcess(const std::string& file)
 }
 
 // Runs only as the child of the test below.
-TEST(UniqueId, WritesIdsForAnotherProcess)
-{
+TEST(UniqueId, WritesIdsForAnotherProcess) {
     const char* file = std::getenv("ZUK_UNIQUE_ID_OUT");
     if (file == nullptr)
         GTEST_SKIP() << "helper of UniqueId.NeverRepeatedAcrossGeneratorsAndProcesses";
@@ -64,8 +61,7 @@ TEST(UniqueId, WritesIdsForAnotherProcess)
         out << generator.CreateId() << '\n';
 }
 
-TEST(UniqueId, NeverRepeatedAcrossGeneratorsAndProcesses)
-{
+TEST(UniqueId, NeverRepeatedAcrossGeneratorsAndProcesses) {
     TempFolder folder;
     std::set<std::string> seen;
     const std::regex form("^[0-9a-f]{24}-[0-9a-f]{16}$");
@@ -88,8 +84,7 @@ TEST(UniqueId, NeverRepeatedAcrossGeneratorsAndProcesses)
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(4 * kIdsPerProcess));
 }
 
-TEST(FileUtility, DirectoriesFilesAndWritability)
-{
+TEST(FileUtility, DirectoriesFilesAndWritability) {
     TempFolder folder;
     // "Zähler" in cp1252; the file system holds it as UTF-8.
     const std::string nested = folder.path() + "/Z\xE4hler/a/b";
@@ -117,8 +112,7 @@ TEST(FileUtility, DirectoriesFilesAndWritability)
     EXPECT_FALSE(zuk::CFileUtility::setWritable(folder.path() + "/missing", false));
 }
 
-TEST(RegistryKey, ValuesBelowTheBaseKey)
-{
+TEST(RegistryKey, ValuesBelowTheBaseKey) {
     TempFolder folder;
     setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
     zuk::CRegistryKey::set_BaseKey("Software\\ZukTest\\Keys");
@@ -149,8 +143,7 @@ TEST(RegistryKey, ValuesBelowTheBaseKey)
     EXPECT_FALSE(other.get("WindowName", text)) << "another base key holds other values";
 }
 
-TEST(CriticalSection, GuardsAndReenters)
-{
+TEST(CriticalSection, GuardsAndReenters) {
     zuk::CNYXCriticalSection section;
     section.init("TestBuffer");
     long counter = 0;
@@ -176,22 +169,20 @@ TEST(CriticalSection, GuardsAndReenters)
     EXPECT_FALSE(none.IsLocked());
 }
 
-void CrashWith(int signal)
-{
+void CrashWith(int signal) {
     zuk::InitWin32ExceptionHandling("SOFTWARE\\ZukTest");
     zuk::ActivateWin32ExceptionHandling();
     std::raise(signal);
 }
 
-TEST(ExceptionHandlingDeathTest, FatalSignalsLogOneLineAndExit)
-{
+TEST(ExceptionHandlingDeathTest, FatalSignalsLogOneLineAndExit) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct Case {
         int signal;
         const char* name;
     };
-    const Case cases[] = {{SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"},
-                          {SIGABRT, "SIGABRT"}};
+    const Case cases[] = {
+        {SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"}};
     for (const Case& c : cases)
         EXPECT_EXIT(CrashWith(c.signal), ::testing::ExitedWithCode(128 + c.signal),
                     std::string("CRITICAL: +Win32ExceptionHandling - fatal signal ") + c.name);

@@ -15,17 +15,17 @@ namespace {
 
 using zuk::ExtendedDString;
 
-std::string Bytes(const zuk::DString& text)
-{
+std::string Bytes(const zuk::DString& text) {
     return std::string(text.getstr(), static_cast<std::size_t>(text.laenge()));
 }
 
-TEST(ExtendedDString, BstrExchangeInCp1252)
-{
+TEST(ExtendedDString, BstrExchangeInCp1252) {
     BSTR wide = SysAllocString(u"Z\u00e4hler \u00b0C \u20ac \u4e2d");
     ExtendedDString text("old");
     text.SetBSTR(wide);
-    EXPECT_EQ(Bytes(text), "Z\xE4hler \xB0" "C \x80 ?") << "what cp1252 lacks becomes '?'";
+    EXPECT_EQ(Bytes(text), "Z\xE4hler \xB0"
+                           "C \x80 ?")
+        << "what cp1252 lacks becomes '?'";
     text.AddBSTR(wide);
     EXPECT_EQ(text.laenge(), 26);
     text.SetBSTR(nullptr);
@@ -43,8 +43,7 @@ TEST(ExtendedDString, BstrExchangeInCp1252)
     SysFreeString(out);
 }
 
-TEST(ExtendedDString, SplitKeepsEmptyPieces)
-{
+TEST(ExtendedDString, SplitKeepsEmptyPieces) {
     struct Case {
         const char* text;
         long length;
@@ -70,8 +69,7 @@ TEST(ExtendedDString, SplitKeepsEmptyPieces)
     }
 }
 
-TEST(ExtendedDString, InsertReturnsOnlyWhereMissing)
-{
+TEST(ExtendedDString, InsertReturnsOnlyWhereMissing) {
     ExtendedDString text("a\nb\r\nc\n\n");
     text.InsertReturns();
     EXPECT_EQ(Bytes(text), "a\r\nb\r\nc\r\n\r\n");
@@ -80,8 +78,7 @@ TEST(ExtendedDString, InsertReturnsOnlyWhereMissing)
     EXPECT_EQ(Bytes(assigned), "x");
 }
 
-TEST(Regexp, MatchesAndGroups)
-{
+TEST(Regexp, MatchesAndGroups) {
     zuk::CRegexp port("COM([0-9]+)", 0);
     ASSERT_TRUE(port.Match("COM12"));
     EXPECT_EQ(port[0].StdString(), "COM12");
@@ -96,9 +93,12 @@ TEST(Regexp, MatchesAndGroups)
         bool matches;
     };
     const Case cases[] = {
-        {"^[0-9]+(\\.[0-9]*)?$", "12.5", true},   {"^[0-9]+(\\.[0-9]*)?$", "12,5", false},
-        {"^(ab|cd)?x*$", "cdxxx", true},          {"^(ab|cd)?x*$", "abcd", false},
-        {"^[A-F0-9]*$", "", true},                {"(unclosed", "unclosed", false},
+        {"^[0-9]+(\\.[0-9]*)?$", "12.5", true},
+        {"^[0-9]+(\\.[0-9]*)?$", "12,5", false},
+        {"^(ab|cd)?x*$", "cdxxx", true},
+        {"^(ab|cd)?x*$", "abcd", false},
+        {"^[A-F0-9]*$", "", true},
+        {"(unclosed", "unclosed", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(zuk::CRegexp(c.pattern).Match(c.text), c.matches) << c.pattern << " on " << c.text;
@@ -109,8 +109,7 @@ TEST(Regexp, MatchesAndGroups)
     EXPECT_EQ(optional[2].StdString(), "b");
 }
 
-TEST(Evaluator, NamedOperandsAndFailures)
-{
+TEST(Evaluator, NamedOperandsAndFailures) {
     zuk::MOCEvaluator evaluator;
     ASSERT_TRUE(evaluator.SetNewExpression("(flow - ret) * 4.19 + offset", {"flow", "ret", "offset"}));
     double result = -1;
@@ -132,8 +131,7 @@ TEST(Evaluator, NamedOperandsAndFailures)
     EXPECT_EQ(evaluator.evaluate(result, {}, false), 0) << "no formula after a failed parse";
 }
 
-TEST(InitParser, ReadsEntriesInOrder)
-{
+TEST(InitParser, ReadsEntriesInOrder) {
     zuk::DString text("BOARD = Trovibox\r\n\r\n; comment line\nFIRMWARECRC=1A2B3C4D\nDLMCRC=\tFFFF \n");
     CString key, value, rest;
     ASSERT_TRUE(zuk::CInitParser::GetNextToken(text, key, value, rest));
@@ -151,13 +149,12 @@ TEST(InitParser, ReadsEntriesInOrder)
     EXPECT_TRUE(key.IsEmpty() && value.IsEmpty());
 }
 
-TEST(MathUtility, RoundValue)
-{
+TEST(MathUtility, RoundValue) {
     struct Case {
         float value;
         long expected;
     };
-    const Case cases[] = {{2.5f, 3},  {-2.5f, -3}, {2.49f, 2}, {-0.4f, 0},
+    const Case cases[] = {{2.5f, 3},         {-2.5f, -3},        {2.49f, 2}, {-0.4f, 0},
                           {1e30f, LONG_MAX}, {-1e30f, LONG_MIN}, {NAN, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(zuk::CMathUtility::RoundValue(c.value), c.expected) << c.value;

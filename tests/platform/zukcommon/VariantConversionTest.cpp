@@ -17,8 +17,7 @@ struct OwnedVariant {
     ~OwnedVariant() { VariantClear(&value); }
 };
 
-TEST(VariantConversion, IntAndDoubleArraysRoundTrip)
-{
+TEST(VariantConversion, IntAndDoubleArraysRoundTrip) {
     zuk::CIntArray ints;
     for (int v : {7, -1, 2147483647, 0})
         ints.Add(v);
@@ -57,8 +56,7 @@ TEST(VariantConversion, IntAndDoubleArraysRoundTrip)
     SafeArrayDestroy(empty);
 }
 
-TEST(VariantConversion, ByteArraysKeepEveryByte)
-{
+TEST(VariantConversion, ByteArraysKeepEveryByte) {
     zuk::DString bytes;
     for (int i = 0; i < 256; ++i)
         bytes << static_cast<char>(i);
@@ -75,12 +73,12 @@ TEST(VariantConversion, ByteArraysKeepEveryByte)
     SafeArrayDestroy(array);
 }
 
-TEST(VariantConversion, StringArraysInOrderAndWrongKinds)
-{
+TEST(VariantConversion, StringArraysInOrderAndWrongKinds) {
     CStringArray texts;
     texts.Add("eins");
     texts.Add("");
-    texts.Add("Gr\xFC\xDF" "e");
+    texts.Add("Gr\xFC\xDF"
+              "e");
     OwnedVariant variant;
     ASSERT_TRUE(CVariantUtilities::VariantFromCStringArray(variant.value, texts));
     EXPECT_EQ(variant.value.vt, VT_ARRAY | VT_BSTR);
@@ -157,12 +155,13 @@ TEST(VariantConversion, StringArraysInOrderAndWrongKinds)
     EXPECT_FALSE(CVariantUtilities::SafeArrayFromCIntArray(nullptr, flat));
 }
 
-TEST(StringUtility, BstrAndCString)
-{
+TEST(StringUtility, BstrAndCString) {
     EXPECT_EQ(CStringUtility::bstrToCString(nullptr), CString());
-    BSTR text = CStringUtility::cStringToBSTR(CString("\xB0" "C \x80"));
+    BSTR text = CStringUtility::cStringToBSTR(CString("\xB0"
+                                                      "C \x80"));
     EXPECT_EQ(std::u16string(text), u"\u00b0C \u20ac");
-    EXPECT_EQ(CStringUtility::bstrToCString(text), CString("\xB0" "C \x80"));
+    EXPECT_EQ(CStringUtility::bstrToCString(text), CString("\xB0"
+                                                           "C \x80"));
     SysFreeString(text);
 }
 

@@ -1,0 +1,759 @@
+// The type library VARDOINTERFACELib of the in-process server VARDOinterface: its enumerations,
+// class identifiers and dual interfaces as callers bind them (through the virtual tables).
+#pragma once
+
+#include "com/Dispatch.h"
+#include "com/SafeArray.h"
+
+// The library itself, as it is registered.
+inline constexpr GUID LIBID_VARDOINTERFACELib = ::com::MakeGuid("DFC0541D-163E-4648-B638-C4EC681496D4");
+
+enum tagQXInstructionFlags {
+    QXIF_Active = 1,
+    QXIF_Logging = 2,
+    QXIF_PreferredBySync = 4,
+};
+
+enum tagQXError {
+    QXIE_COLLECTION_MAXREACHED = 0x80040300,
+    QXIE_NOTINIT = 0x80040301,
+    QXIE_RUNSOFFLINEMODE = 0x80040302,
+    QXIE_INVALID_RESULT_RECEIVED = 0x80040303,
+    QXIE_STREAMING_ERROR = 0x80040304,
+    QXIE_NO_TROVI_CENTER_CPU = 0x80040305,
+    QXE_CRC_FAILURE = 0x80040400,
+    QXE_INVALID_INSTR = 0x80040401,
+    QXE_OUT_OF_MEM = 0x80040402,
+    QXE_LOCKED = 0x80040403,
+    QXE_INVALID_COMMAND = 0x80040404,
+    QXE_FAILED = 0x80040405,
+    QXE_INVALID = 0x80040406,
+    QXE_UNKNOWN_ERROR = 0x80040407,
+};
+
+enum tagQVError {
+    QVIE_SAMPLING_FAILED = 0x41001,
+    QVIE_RESOURCE_LOCKED = 0x41002,
+    QVIE_NO_CONNECTION = 0x41003,
+    QVIE_INVALID_INDEX = 0x41004,
+    QVIE_INVALID_ANSWER = 0x41005,
+    QVIE_COMMAND_FAILED = 0x41006,
+    QVIE_UNKNOWN_ERROR = 0x41007,
+    QVIE_EXCEPTION = 0x41008,
+    QVIE_INVALID_VALUE = 0x41009,
+    QVIE_FW_INCOMPATIBLE = 0x41010,
+};
+
+enum tagWorkingTableType {
+    RUD_UNKNOWN = 0,
+    RUD_READAD = 1,
+    RUD_READCOUNTER = 2,
+    RUD_READSTATE = 3,
+    RUD_READTEMP = 4,
+    RUD_STATEINTEGRATOR = 5,
+    RUD_READMBUS = 10,
+    RUD_READMODBUS = 11,
+    RUD_MODBUSTCP = 12,
+    RUD_READSBUS = 13,
+    RUD_CLBUS = 14,
+    RUD_READFIELD = 20,
+    RUD_WRITEFIELD = 21,
+    RUD_READBACNET = 25,
+    RUD_WRITEBACNET = 26,
+    RUD_LON = 28,
+    RUD_CALCULATOR = 50,
+    RUD_TIMER = 51,
+    RUD_HEATCOLDMETER = 52,
+    RUD_PEAKLOADOPTIMIZER = 53,
+    RUD_MULTIFUNCTIONTIMER = 54,
+    RUD_PIDCONTROL = 55,
+    RUD_HEATCOLDMETER_X = 56,
+    RUD_HX_CALC = 57,
+    RUD_EXT_CALC = 58,
+    RUD_PIDCONTROLER = 59,
+    RUD_ENOCEAN = 71,
+    RUD_WMBUS = 72,
+    RUD_SWITCH = 100,
+    RUD_MBUS_SYNC = 101,
+    RUD_MESSAGEONWORKING = 121,
+    RUD_MESSAGEONCOND = 122,
+    RUD_MESSAGEONDATA = 123,
+    RUD_EMAILONWORKING = 121,
+    RUD_EMAILONCOND = 122,
+    RUD_EMAILONDATA = 123,
+    RUD_SMSONWORKING = 131,
+    RUD_SMSONCOND = 132,
+    RUD_SMSONDATA = 133,
+    RUD_VE24STATE = 196,
+    RUD_VE24SWITCH = 197,
+    RUD_VE24DA = 198,
+    RUD_VE24COUNTER = 199,
+    RUD_WTXDATA = 210,
+    RUD_RSSFEED = 224,
+    // The same kinds under the names of the device program code.
+    VIT_UNKNOWN = 0,
+    VIT_READAD = 1,
+    VIT_READCOUNTER = 2,
+    VIT_READSTATE = 3,
+    VIT_READTEMP = 4,
+    VIT_STATEINTEGRATOR = 5,
+    VIT_READMBUS = 10,
+    VIT_READMODBUS = 11,
+    VIT_MODBUSTCP = 12,
+    VIT_READSBUS = 13,
+    VIT_CLBUS = 14,
+    VIT_READFIELD = 20,
+    VIT_WRITEFIELD = 21,
+    VIT_READBACNET = 25,
+    VIT_WRITEBACNET = 26,
+    VIT_LON = 28,
+    VIT_CALCULATOR = 50,
+    VIT_TIMER = 51,
+    VIT_HEATCOLDMETER = 52,
+    VIT_PEAKLOADOPTIMIZER = 53,
+    VIT_MULTIFUNCTIONTIMER = 54,
+    VIT_PIDCONTROL = 55,
+    VIT_HEATCOLDMETER_X = 56,
+    VIT_HX_CALC = 57,
+    VIT_EXT_CALC = 58,
+    VIT_PIDCONTROLER = 59,
+    VIT_ENOCEAN = 71,
+    VIT_WMBUS = 72,
+    VIT_SWITCH = 100,
+    VIT_MBUS_SYNC = 101,
+    VIT_MESSAGEONWORKING = 121,
+    VIT_MESSAGEONCOND = 122,
+    VIT_MESSAGEONDATA = 123,
+    VIT_EMAILONWORKING = 121,
+    VIT_EMAILONCOND = 122,
+    VIT_EMAILONDATA = 123,
+    VIT_SMSONWORKING = 131,
+    VIT_SMSONCOND = 132,
+    VIT_SMSONDATA = 133,
+    VIT_VE24STATE = 196,
+    VIT_VE24SWITCH = 197,
+    VIT_VE24DA = 198,
+    VIT_VE24COUNTER = 199,
+    VIT_WTXDATA = 210,
+    VIT_RSSFEED = 224,
+};
+using WorkingTableType = tagWorkingTableType;
+
+enum tagEN_VALUE_TYPE {
+    EN_VAL_1BIT = 0,
+    EN_VAL_SIGNED_BYTE = 1,
+    EN_VAL_UNSIGNED_BYTE = 2,
+    EN_VAL_SIGNED_WORD = 3,
+    EN_VAL_UNSIGNED_WORD = 4,
+    EN_VAL_SIGNED_DWORD = 5,
+    EN_VAL_UNSIGNED_DWORD = 6,
+    EN_VAL_32BIT_FLOAT = 7,
+};
+using EN_VALUE_TYPE = tagEN_VALUE_TYPE;
+
+enum tagEN_ROUTE_LINE {
+    NO_ROUTE_LINE = 0,
+    EN_ROUTE_RS485 = 1,
+    EN_ROUTE_UDP = 2,
+};
+using EN_ROUTE_LINE = tagEN_ROUTE_LINE;
+
+enum tagADSettings {
+    AD_VOLTAGE0_10V = 0,
+    AD_VOLTAGE0_5V = 1,
+    AD_VOLTAGE0_1V = 2,
+    AD_CURRENT = 8,
+    AD_CURRENT_4_20 = 16,
+};
+using ADSettings = tagADSettings;
+
+enum tagEN_CALC_FUNC {
+    CALC_NOTHING = 0,
+    CALC_SIN = 1,
+    CALC_SINH = 2,
+    CALC_COS = 3,
+    CALC_COSH = 4,
+    CALC_TAN = 5,
+    CALC_TANH = 6,
+    CALC_SQROOT = 7,
+    CALC_EXP = 8,
+    CALC_LN = 9,
+    CALC_LOG10 = 10,
+    CALC_ABS = 11,
+    CALC_RAND = 12,
+    CALC_INVERT = 13,
+    CALC_LOGIC = 14,
+    CALC_ASIN = 15,
+    CALC_ACOS = 16,
+};
+using EN_CALC_FUNC = tagEN_CALC_FUNC;
+
+enum tagEN_SEVERITY_LEVEL {
+    NO_SEV = 0,
+    SEV_INFO = 1,
+    SEV_NOTICE = 2,
+    SEV_WARNING = 3,
+    SEV_ERROR = 4,
+    SEV_CRITICAL = 5,
+    SEV_ALERT = 6,
+    SEV_EMERGENCY = 7,
+};
+using EN_SEVERITY_LEVEL = tagEN_SEVERITY_LEVEL;
+
+enum tagEN_LINE_TYPE {
+    NO_LINE = 0,
+    EMAIL_LINE = 1,
+    TCPIP_LINE = 2,
+    PHONE_LINE = 3,
+    SMS_LINE = 4,
+};
+using EN_LINE_TYPE = tagEN_LINE_TYPE;
+
+enum tagEN_ACCESS_RIGHT {
+    NO_ACCESS = 0,
+    ACCESS_GUEST = 1,
+    ACCESS_ADMIN = 2,
+};
+using EN_ACCESS_RIGHT = tagEN_ACCESS_RIGHT;
+
+enum tagEN_CALC_EX_OPERATOR {
+    CALC_EX_BOOL_AND = 38,
+    CALC_EX_BOOL_NOR = 94,
+    CALC_EX_BOOL_OR = 124,
+    CALC_EX_BOOL_SMALER = 60,
+    CALC_EX_BOOL_IS_EQUAL = 61,
+    CALC_EX_BOOL_BIGGER = 62,
+    CALC_EX_BOOL_IF_THEN = 63,
+    CALC_EX_ARITHM_MULT = 42,
+    CALC_EX_ARITHM_PLUS = 43,
+    CALC_EX_ARITHM_MINUS = 45,
+    CALC_EX_ARITHM_DIV = 47,
+    CALC_EX_ARITHM_MODULUS = 37,
+    CALC_EX_ARITHM_POW = 112,
+};
+using EN_CALC_EX_OPERATOR = tagEN_CALC_EX_OPERATOR;
+
+enum tagEN_CALCEX_TERMTYPE {
+    CALC_EX_OpenBracket = 128,
+    CALC_EX_CloseBracket = 129,
+    CALC_EX_Function = 130,
+    CALC_EX_Value = 131,
+    CALC_EX_ID = 132,
+    CALC_EX_Operator = 133,
+    CALC_EX_Stat = 134,
+};
+using EN_CALCEX_TERMTYPE = tagEN_CALCEX_TERMTYPE;
+
+enum tagEN_GSMSTATE {
+    EN_GSMFAILED = -1,
+    EN_GSM_NONETWORK = 0,
+    EN_GSM_BOOKEDIN = 1,
+    EN_GSM_SEARCHING = 2,
+    EN_GSM_DENIED = 3,
+    EN_GSM_UNKNOWN = 4,
+    EN_GSM_ROAMING = 5,
+    EN_GSM_NOTINSTALLED = 10,
+    EN_GSM_CONNECTION = 20,
+    EN_GSM_ONLYVIATCPIP = 30,
+    EN_GSM_FWTOOOLD = 40,
+    EN_GSM_INITIALIZING = 50,
+};
+using EN_GSMSTATE = tagEN_GSMSTATE;
+
+enum tagEN_EVENT_TYPE {
+    EVENT_INVALID = 0,
+    EVENT_WORKING_ORDER = 1,
+    EVENT_CONDITION = 2,
+    EVENT_DATA = 4,
+    EVENT_ALL = 0xFFFF,
+};
+using EN_EVENT_TYPE = tagEN_EVENT_TYPE;
+
+enum tagEN_TIMER_TYPE {
+    TIMER_UNKNOWN = 0,
+    TIMER_WEEK = 1,
+    TIMER_SPECIALDAY = 2,
+};
+using EN_TIMER_TYPE = tagEN_TIMER_TYPE;
+
+enum tagEN_MICROTIMER_TYPE {
+    MC_INVALID = 0,
+    MC_START_DELAYED = 10,
+    MC_STOP_DELAYED = 20,
+    MC_STARTSTOP_DELAYED = 30,
+    MC_CYCLE_PULSE = 40,
+    MC_START_PULSE = 50,
+    MC_STOP_PULSE = 60,
+};
+using EN_MICROTIMER_TYPE = tagEN_MICROTIMER_TYPE;
+
+enum tagQXPorts {
+    SystemBus = 0,
+    Port1_RS485 = 1,
+    Port1_RS232 = 2,
+    Port2_RS485 = 3,
+    Port2_RS232 = 4,
+    Port3_RS485 = 5,
+    Port3_RS232 = 6,
+    ModulBus_Links = 7,
+    ModulBus_Rechts = 8,
+};
+using QXPorts = tagQXPorts;
+
+enum tagQXBautRate {
+    CSBR_110 = 110,
+    CSBR_150 = 150,
+    CSBR_300 = 300,
+    CSBR_600 = 600,
+    CSBR_1200 = 1200,
+    CSBR_2400 = 2400,
+    CSBR_4800 = 4800,
+    CSBR_9600 = 9600,
+    CSBR_14400 = 14400,
+    CSBR_19200 = 19200,
+    CSBR_38400 = 38400,
+    CSBR_57600 = 57600,
+    CSBR_115200 = 115200,
+};
+using QXBautRate = tagQXBautRate;
+
+enum tagQXValidateInfo {
+    QXVI_VALID = 0,
+    QXVI_INVAL_FLAGS = 1,
+    QXVI_INVAL_BAUDRATE = 2,
+    QXVI_INVAL_PORT = 3,
+    QXVI_INVAL_DATAPOINT_CNT = 4,
+    QXVI_INVAL_FIELD_A = 5,
+    QXVI_INVAL_FIELD_C = 6,
+    QXVI_INVAL_MODBUS_MODE = 7,
+    QXVI_INVAL_MODBUS_COMMAND = 8,
+    QXVI_INVAL_SBUS_MODE = 9,
+    QXVI_INVAL_SBUS_COMMAND = 10,
+};
+using QXValidateInfo = tagQXValidateInfo;
+
+enum tagQXMBusControlFieldInstruction {
+    INIT_SLAVES_INSTRUCTION = 64,
+    SEND_USER_DATA_SLAVES_INSTRUCTION1 = 83,
+    SEND_USER_DATA_SLAVES_INSTRUCTION2 = 115,
+    REQUEST_CLASS1_DATA_INSTRUCTION1 = 90,
+    REQUEST_CLASS1_DATA_INSTRUCTION2 = 122,
+    REQUEST_CLASS2_DATA_INSTRUCTION1 = 91,
+    REQUEST_CLASS2_DATA_INSTRUCTION2 = 123,
+    GET_DATA_FROM_SLAVE_INSTRUCTION1 = 8,
+    GET_DATA_FROM_SLAVE_INSTRUCTION2 = 24,
+    GET_DATA_FROM_SLAVE_INSTRUCTION3 = 40,
+    GET_DATA_FROM_SLAVE_INSTRUCTION4 = 56,
+};
+using QXMBusControlFieldInstruction = tagQXMBusControlFieldInstruction;
+
+enum tagQXModBusMode {
+    QXModBusMode_RTU = 0,
+    QXModBusMode_ASCII = 1,
+};
+using QXModBusMode = tagQXModBusMode;
+
+enum tagQXModBusCommand {
+    QXMODBUS_READ_OUTPUT_COIL_STATUS = 1,
+    QXMODBUS_READ_INPUT_COILS = 2,
+    QXMODBUS_READ_HOLDING_REGISTERS = 3,
+    QXMODBUS_READ_INPUT_REGISTERS = 4,
+    QXMODBUS_WRITE_SINGLE_COIL = 5,
+    QXMODBUS_WRITE_SINGLE_REGISTER = 6,
+    QXMODBUS_WRITE_MULTIPLE_COILS = 15,
+    QXMODBUS_WRITE_MULTIPLE_REGISTERS = 16,
+};
+using QXModBusCommand = tagQXModBusCommand;
+
+enum tagQXSBusMode {
+    QXSBusMode_Data = 0,
+    QXSBusMode_Parity = 1,
+    QXSBusMode_Break = 2,
+};
+using QXSBusMode = tagQXSBusMode;
+
+enum tagQXSBusCommand {
+    QXSBUS_CMD_READ_COUNTER = 0,
+    QXSBUS_READ_DISPLAY_REGISTER = 1,
+    QXSBUS_READ_FLAG = 2,
+    QXSBUS_READ_INPUT = 3,
+    QXSBUS_READ_REAL_TIME_CLOCK = 4,
+    QXSBUS_READ_OUTPUT = 5,
+    QXSBUS_READ_REGISTER = 6,
+    QXSBUS_READ_TIMER = 7,
+    QXSBUS_WRITE_COUNTER = 10,
+    QXSBUS_WRITE_FLAG = 11,
+    QXSBUS_WRITE_REAL_TIME_CLOCK = 12,
+    QXSBUS_WRITE_OUTPUT = 13,
+    QXSBUS_WRITE_REGISTER = 14,
+    QXSBUS_WRITE_TIMER = 15,
+    QXSBUS_READ_STATUS_RS0 = 20,
+    QXSBUS_READ_STATUS_RS1 = 21,
+    QXSBUS_READ_STATUS_RS2 = 22,
+    QXSBUS_READ_STATUS_RS3 = 23,
+    QXSBUS_READ_STATUS_RS4 = 24,
+    QXSBUS_READ_STATUS_RS5 = 25,
+    QXSBUS_READ_STATUS_RS6 = 26,
+    QXSBUS_READ_STATUS_RS7 = 27,
+};
+using QXSBusCommand = tagQXSBusCommand;
+
+enum tagQXInstructionType {
+    QXIT_MBUS = 0,
+    QXIT_ModBUS = 1,
+    QXIT_SBUS = 2,
+};
+using QXInstructionType = tagQXInstructionType;
+
+// Class identifiers of the coclasses, in the order of the type library.
+inline constexpr CLSID CLSID_Vardo = ::com::MakeGuid("1789DBE9-8FFA-4969-BCFF-62EAC3931514");
+inline constexpr CLSID CLSID_VardoConnection = ::com::MakeGuid("EA0E5AD9-D4EF-42F3-A8CF-D99588616A87");
+inline constexpr CLSID CLSID_DeviceList = ::com::MakeGuid("1011D8DA-CDAF-4EE7-B183-8E5DD80C7BF5");
+inline constexpr CLSID CLSID_DeviceInfo = ::com::MakeGuid("8E4D2AAE-4996-4E77-916E-ABE23CCF1D99");
+inline constexpr CLSID CLSID_DataSet = ::com::MakeGuid("0B7AE2FC-E89C-4B03-B1E6-9FBD775C10C6");
+inline constexpr CLSID CLSID_data = ::com::MakeGuid("7470A4EE-8D1D-41A8-958B-B13B56B72A52");
+inline constexpr CLSID CLSID_WorkingTableEntry = ::com::MakeGuid("B72305D1-F620-4F12-8689-D4109121D150");
+inline constexpr CLSID CLSID_WorkingTableSet = ::com::MakeGuid("CC00E385-C867-40B1-B3E7-FB13B1675555");
+inline constexpr CLSID CLSID_DataEvents = ::com::MakeGuid("C6C846D4-D3EF-4633-B097-4D35E779E10A");
+inline constexpr CLSID CLSID_AlarmEvents = ::com::MakeGuid("7E1F7B31-A796-45A7-958F-6421C27EA6D7");
+inline constexpr CLSID CLSID_MBusInstruction = ::com::MakeGuid("84950C54-824C-4ADD-898F-E8F3A0006D76");
+inline constexpr CLSID CLSID_ModBusInstruction = ::com::MakeGuid("B7AA87B9-A1BF-4BD9-A5FD-544542D55F0C");
+inline constexpr CLSID CLSID_CalculatorExInstruction = ::com::MakeGuid("426CA506-2010-4EBB-9AF6-221CA9DAD2FA");
+inline constexpr CLSID CLSID_CalculatorInstruction = ::com::MakeGuid("51A60338-07A0-45E2-9CBD-1AFFC4FCD46D");
+inline constexpr CLSID CLSID_TimerInstruction = ::com::MakeGuid("5D64DA8F-424F-42B5-B8DD-8092387C0D96");
+inline constexpr CLSID CLSID_EmailInstruction = ::com::MakeGuid("FF41FFE4-6FDB-4B2B-8ECD-1C9DE39185AD");
+inline constexpr CLSID CLSID_SMSInstruction = ::com::MakeGuid("7AA8B12F-29BE-43D5-A355-C81680E6473C");
+inline constexpr CLSID CLSID_FieldInstruction = ::com::MakeGuid("8C45BE9D-DE17-491A-8B61-D9C2F63D4C22");
+inline constexpr CLSID CLSID_MBusDataCollection = ::com::MakeGuid("56441F8B-45D1-467D-A448-C3E738BC7211");
+inline constexpr CLSID CLSID_SwitchInstruction = ::com::MakeGuid("0AED3836-C480-45E5-9DCE-8CAB50F49A47");
+inline constexpr CLSID CLSID_StateInstruction = ::com::MakeGuid("5473AEA0-C031-42F2-9E08-7F92B17979A9");
+inline constexpr CLSID CLSID_HeatColdMeterInstruction = ::com::MakeGuid("EDDBD74B-9464-410E-BE36-6BB2055153AA");
+inline constexpr CLSID CLSID_PeakLoadInstruction = ::com::MakeGuid("C800B70E-2443-4313-B0B7-A145821D2D34");
+inline constexpr CLSID CLSID_StateIntegrateInstruction = ::com::MakeGuid("7D8954F4-731C-4E6D-A38E-19A754BCB86E");
+inline constexpr CLSID CLSID_VardoAlarm = ::com::MakeGuid("C41CDEBD-CE09-467E-B2AF-D9420648082F");
+inline constexpr CLSID CLSID_VardoListener = ::com::MakeGuid("021F6F2E-12A4-44B0-AD44-A24EA1A51C35");
+inline constexpr CLSID CLSID_MsgOnCondInstruction = ::com::MakeGuid("FF3B8CB0-3C5B-4AC5-AEFA-05BDFAE46106");
+inline constexpr CLSID CLSID_MsgOnWorkingInstruction = ::com::MakeGuid("34408520-A244-499B-A5D0-5774DEABED6A");
+inline constexpr CLSID CLSID_MsgOnDataInstruction = ::com::MakeGuid("615C7EC2-ECCB-42AF-A080-591C4D1A03FD");
+inline constexpr CLSID CLSID_MultiFunctionTimer = ::com::MakeGuid("BCEBE107-65C2-4471-B0FE-7594D3D24B56");
+inline constexpr CLSID CLSID_ModBusDataCollection = ::com::MakeGuid("3D49E17A-F8C4-4F6E-9A9E-31F5393DA79B");
+inline constexpr CLSID CLSID_FieldDataCollection = ::com::MakeGuid("9E3791D3-F90D-4F72-9FF9-D219652DBED4");
+inline constexpr CLSID CLSID_NetworkVariables = ::com::MakeGuid("1134E34F-7DA7-4252-ADAE-9289B3456AD6");
+inline constexpr CLSID CLSID_MBusSpecialInstruction = ::com::MakeGuid("9BA671E5-5CA3-486C-AC0F-5A1CC9CBD814");
+inline constexpr CLSID CLSID_VE24CounterInstruction = ::com::MakeGuid("8A4C3176-02D9-4971-9DE1-2004D94AAE41");
+inline constexpr CLSID CLSID_VE24SwitchInstruction = ::com::MakeGuid("35EDE33F-17BF-4974-A15A-466ECD2A0F9F");
+inline constexpr CLSID CLSID_VE24DAInstruction = ::com::MakeGuid("4A81204E-8B43-4D6C-998E-58139684A6D5");
+inline constexpr CLSID CLSID_VE24CounterDataCollection = ::com::MakeGuid("DC7016C8-4F5C-4C39-91C1-EC09D94CE6C0");
+inline constexpr CLSID CLSID_LONInstruction = ::com::MakeGuid("6F60FC69-77AD-47E4-B35F-679EADEACE84");
+inline constexpr CLSID CLSID_GlobalTimerTable = ::com::MakeGuid("FA8F504D-3216-4F2E-9B37-167939BD21A0");
+inline constexpr CLSID CLSID_SBusInstruction = ::com::MakeGuid("10B9A676-7E4A-4833-AD82-2145272E53A7");
+inline constexpr CLSID CLSID_SBusDataCollection = ::com::MakeGuid("1E5CD8EC-D44E-4844-87A7-9479BB4E7ED5");
+inline constexpr CLSID CLSID_CLBusInstruction = ::com::MakeGuid("731648F7-C359-4233-BAAF-C7F57C7BEED1");
+inline constexpr CLSID CLSID_VardoConnectionEx = ::com::MakeGuid("6663A756-9E2E-463C-B556-E260B0F65D3D");
+inline constexpr CLSID CLSID_LONDataCollection = ::com::MakeGuid("DD043050-8954-43DC-B2F5-D0A0E384E02C");
+inline constexpr CLSID CLSID_VE24StateInstruction = ::com::MakeGuid("476AAF83-5F22-4281-87DF-FF5CE4529703");
+inline constexpr CLSID CLSID_VE24StateDataCollection = ::com::MakeGuid("63FC9945-112D-4C92-810B-B9F9E5C9C505");
+inline constexpr CLSID CLSID_CLBusDataCollection = ::com::MakeGuid("002EFE73-02D9-4EE7-9131-1A100AB3D814");
+inline constexpr CLSID CLSID_HXInstruction = ::com::MakeGuid("F844078E-FF59-4C52-A0EA-C4B3F8A8E5B1");
+inline constexpr CLSID CLSID_HxDataCollection = ::com::MakeGuid("2A74579E-3063-4F79-8D6A-669937848C9C");
+inline constexpr CLSID CLSID_WeblogDataPoints = ::com::MakeGuid("0F9EAFEF-1872-493D-BBDF-27CE94DB3AC0");
+inline constexpr CLSID CLSID_NYXRssFeedConfig = ::com::MakeGuid("C3C505F7-5595-4D8D-8F61-6D71BA69F1E6");
+inline constexpr CLSID CLSID_NYX_PIDControllerInstruction = ::com::MakeGuid("BA3BDF16-36C3-4231-8946-28523E8F9D73");
+inline constexpr CLSID CLSID_NYX_PIDDataCollection = ::com::MakeGuid("4244BD2A-4373-49E0-A398-F4DF0FEFFD78");
+inline constexpr CLSID CLSID_NYXRssFeedDataCollection = ::com::MakeGuid("CCB67EDB-8F3F-4AB4-A8C3-6DA9EC948B7A");
+inline constexpr CLSID CLSID_NYXTemplates = ::com::MakeGuid("98FAA485-DACF-42E1-B1D9-7AEEEEE33835");
+inline constexpr CLSID CLSID_NYXWirelessConfigData = ::com::MakeGuid("075914EB-C97F-4974-A730-54F83D9A5725");
+inline constexpr CLSID CLSID_NYXWirelessUnknownDeviceEntry = ::com::MakeGuid("8A90F3A6-CE47-40F1-9BFC-15BB122DA7C4");
+inline constexpr CLSID CLSID_NYXWirelessKnownDeviceEntry = ::com::MakeGuid("3CEB36EA-35DB-48A1-ACA7-647F749428FA");
+inline constexpr CLSID CLSID_NYXWirelessKnownDeviceSet = ::com::MakeGuid("883F7E72-DDF0-436C-B21B-E8C1AD0699CB");
+inline constexpr CLSID CLSID_NYXEnOceanDataCollection = ::com::MakeGuid("6F5B0AE7-B29F-4BCE-A75E-0C11A3CBD082");
+inline constexpr CLSID CLSID_NYXWirelessMbusDataCollection = ::com::MakeGuid("077E9F79-D6F9-4036-A078-9E4B6B457CE2");
+inline constexpr CLSID CLSID_NYXErrorMessageBehaviour = ::com::MakeGuid("36620252-F4C4-46D6-B446-3B48781934E6");
+inline constexpr CLSID CLSID_WTXgateway = ::com::MakeGuid("AA758406-1B2B-480D-9AB3-26486B3BFDB7");
+inline constexpr CLSID CLSID_ZAVDeviceCol = ::com::MakeGuid("10734A83-BB14-40C1-8981-F6BC9C48450B");
+inline constexpr CLSID CLSID_ModbusTCPInstruction = ::com::MakeGuid("6E5E7D1E-656E-4B35-A3EC-F1AA1CF906B6");
+inline constexpr CLSID CLSID_GPRS_Config = ::com::MakeGuid("E2C5553F-EA26-4D6D-858B-0A0E6D33E5A0");
+
+// Identifiers of the interfaces whose members the server declares with the classes that implement them.
+inline constexpr IID IID_IVardo = ::com::MakeGuid("22FA8303-41B0-49DC-88CE-13748009CE90");
+inline constexpr IID IID_IVardoConnection = ::com::MakeGuid("15E2F9C4-6F8B-4287-A3B9-1FE871E490EC");
+inline constexpr IID IID_IDataSet = ::com::MakeGuid("756777A9-3CE5-4D03-9ACB-A232EAA0B45A");
+inline constexpr IID IID_IData = ::com::MakeGuid("5E5B409B-CA2E-4461-AA4F-F5D958E100EC");
+inline constexpr IID IID_IMBusDataCollection = ::com::MakeGuid("5E32D135-5F34-48B3-952A-AA4CB7CB428A");
+inline constexpr IID IID_IModBusDataCollection = ::com::MakeGuid("D6368494-357A-4C9C-84C7-37FBF56A622F");
+inline constexpr IID IID_IFieldDataCollection = ::com::MakeGuid("0E337EB7-D363-4708-B211-3E3371E0BEF9");
+inline constexpr IID IID_IIO24CounterDataCollection = ::com::MakeGuid("1BC5E6EC-E764-4E6D-86E5-A1C288BE5396");
+inline constexpr IID IID_ISBusDataCollection = ::com::MakeGuid("89F5893E-1820-4719-BACA-DB129746826D");
+inline constexpr IID IID_INYX_PIDDataCollection = ::com::MakeGuid("AC5427FA-C756-47FB-9873-F68DC1962FE8");
+inline constexpr IID IID_ICLBusInstruction = ::com::MakeGuid("CD11B91D-67B4-45D5-BCA1-2D5A0DF935D0");
+inline constexpr IID IID_ILONDataCollection = ::com::MakeGuid("3821CB5C-4BF4-4611-8C75-4367D9D2C0C7");
+inline constexpr IID IID_IIO24StateDataCollection = ::com::MakeGuid("9BE280E8-719C-4F05-B544-4981123AC2DD");
+inline constexpr IID IID_IHxDataCollection = ::com::MakeGuid("9F1A6A90-8EA4-4A96-961A-2522B660BD95");
+inline constexpr IID IID_INYXRssFeedDataCollection = ::com::MakeGuid("7B5B1E2F-58DA-41DC-99DD-0CEE74D25EA1");
+inline constexpr IID IID_INYXEnOceanDataCollection = ::com::MakeGuid("EE7A8FAB-9C6C-4614-8DAC-6A11CC54FB9E");
+inline constexpr IID IID_INYXWirelessMbusDataCollection = ::com::MakeGuid("6F3577AA-A6B8-45EC-8250-F209C488CEB1");
+inline constexpr IID IID__IDataEvents = ::com::MakeGuid("BBF0E647-4883-420F-B4D4-5C45FF484D37");
+inline constexpr IID IID_IMBusInstruction = ::com::MakeGuid("D4943B53-1512-4C4C-8932-673E2CE5FC21");
+inline constexpr IID IID_IModBusInstruction = ::com::MakeGuid("02EF8011-5767-4A74-A6EC-8B5174C4C731");
+inline constexpr IID IID_IDeviceInfo = ::com::MakeGuid("92890003-15AF-4E36-8A3E-8379274FCBEC");
+inline constexpr IID IID_IZukProgressCtrl = ::com::MakeGuid("221B78B8-FCC4-4939-BDCD-175F1305A9FE");
+inline constexpr IID IID_IFieldInstruction = ::com::MakeGuid("3FAC520A-1351-4153-9085-6847DAE23D2F");
+inline constexpr IID IID_INetworkVariables = ::com::MakeGuid("0C7347B1-FD34-42B7-827B-A10F86AFA539");
+inline constexpr IID IID_IMBusSpecialInstruction = ::com::MakeGuid("42E837A5-2E4D-4018-B5E4-75A12CAD1157");
+inline constexpr IID IID_IMsgOnCondInstruction = ::com::MakeGuid("1A623671-717A-433D-864F-2A1783893A6F");
+inline constexpr IID IID_IGlobalTimerTable = ::com::MakeGuid("EA0E7413-2A5D-441B-AB35-5469E6C7F29D");
+inline constexpr IID IID_INYXErrorMessageBehaviour = ::com::MakeGuid("0E21230A-D5D4-4340-8AC1-E9D970990F56");
+inline constexpr IID IID_ISBusInstruction = ::com::MakeGuid("50845C46-709A-4190-916E-164CA27E6BDA");
+inline constexpr IID IID_ILONInstruction = ::com::MakeGuid("A5EE571B-D541-4EBD-AB56-747ECCEE9223");
+inline constexpr IID IID_IWeblogdatapoints = ::com::MakeGuid("0ED6D58E-1E46-4C26-82E5-AF7BA0D9DBD7");
+inline constexpr IID IID_INYXRssFeedConfig = ::com::MakeGuid("B3888E45-243E-47A1-BAE5-E38BACED7CDD");
+inline constexpr IID IID_INYXTemplates = ::com::MakeGuid("CDB5ECE6-FC7E-4126-ACFB-FF662B4FA14E");
+inline constexpr IID IID_IModbusTCPInstruction = ::com::MakeGuid("51940200-BCC7-4C66-B41F-5ACF1B61B0C4");
+inline constexpr IID IID_IGPRS_Config = ::com::MakeGuid("4925FD82-0C11-4D63-BE18-2B9283432A51");
+inline constexpr IID IID_IDeviceList = ::com::MakeGuid("65383B88-BED1-49AD-8006-B5016D4FC8F0");
+inline constexpr IID IID_IVardoListener = ::com::MakeGuid("5544A1EE-C138-43A9-A699-66E11D5821BB");
+inline constexpr IID IID_IQXData = ::com::MakeGuid("1FD72DC1-53A6-4DA2-8B5C-CC4C2D61511B");
+inline constexpr IID IID__IAlarmEvents = ::com::MakeGuid("3D9D0241-2F7C-48CA-B974-64E30C94B226");
+inline constexpr IID IID_IVardoAlarm = ::com::MakeGuid("1930930F-762C-4E77-A880-E8CE189A6391");
+inline constexpr IID IID_IEmailInstruction = ::com::MakeGuid("6833D904-6286-40F1-9D82-B0AE3DB3BC21");
+inline constexpr IID IID_ISMSInstruction = ::com::MakeGuid("22EF4F06-4A2A-4801-95E1-1AD7EFC5DBB9");
+inline constexpr IID IID_IHeatColdMeterInstruction = ::com::MakeGuid("5AB962CE-AFD7-4595-9BEF-1241B9AFC690");
+inline constexpr IID IID_IPeakLoadInstruction = ::com::MakeGuid("803A266E-66AA-4854-B72F-358D201FA7A3");
+inline constexpr IID IID_IMsgOnWorkingInstruction = ::com::MakeGuid("0C41D06F-46AE-4642-AF08-63D703B9EDD9");
+inline constexpr IID IID_IMsgOnDataInstruction = ::com::MakeGuid("814A20F5-3F9F-469F-8F42-2544FDBDFF25");
+inline constexpr IID IID_IIO24CounterInstruction = ::com::MakeGuid("830A2D9F-2B10-47EE-B3B8-F241D71BCC95");
+inline constexpr IID IID_IIO24SwitchInstruction = ::com::MakeGuid("63019E77-BBAD-42C2-8C8A-DFD83913591F");
+inline constexpr IID IID_IIO24DAInstruction = ::com::MakeGuid("2CE9DE6E-0DAC-4AB3-85B9-FF04E4BC49ED");
+inline constexpr IID IID_IVardoConnectionEx = ::com::MakeGuid("91F50B99-D368-455A-B5A8-7C1078F60541");
+inline constexpr IID IID_ITroviCenter = ::com::MakeGuid("202E3793-29AF-4F19-857B-437053C52FDA");
+inline constexpr IID IID_IQXMBusCollection = ::com::MakeGuid("EFAC898B-1911-41EE-ABA5-37AC939F6799");
+inline constexpr IID IID_IQXMBusInstruction = ::com::MakeGuid("E0FF5C9C-E5C9-41CA-9621-C6507F9AD6E9");
+inline constexpr IID IID_IQXPortInstruction = ::com::MakeGuid("CD2E72F3-6204-4DAB-9E1D-AEF6DF64AD30");
+inline constexpr IID IID_IQXModBusCollection = ::com::MakeGuid("947EA922-FEF2-4ADF-AB04-D9DFE1B6971A");
+inline constexpr IID IID_IQXModBusInstruction = ::com::MakeGuid("E4A8F9AE-2C61-4F5C-9E79-984E47F85D10");
+inline constexpr IID IID_IQXSBusCollection = ::com::MakeGuid("5EF51AA3-5F09-4120-83A5-01EFF927BB83");
+inline constexpr IID IID_IQXSBusInstruction = ::com::MakeGuid("018903B5-DA00-4041-9602-9505A5B935FF");
+inline constexpr IID IID_IQXIdentification = ::com::MakeGuid("FEFD095A-FDB1-4555-A36D-3E0FB0B8BE0D");
+inline constexpr IID IID_IIO24Connection = ::com::MakeGuid("213D9C13-5FE5-4318-9EA9-606B2F9FD76F");
+inline constexpr IID IID_INYXWirelessReceiver = ::com::MakeGuid("3C4534DD-C786-46B9-A01E-F46031F79F4D");
+inline constexpr IID IID_INYXWirelessConfigData = ::com::MakeGuid("8BDB9914-1E56-42A5-810D-084AC684824C");
+inline constexpr IID IID_INYXWirelessUnknownDeviceEntry = ::com::MakeGuid("25C12A84-C5E1-4995-80E1-FCC692093A93");
+inline constexpr IID IID_INYXWirelessKnownDeviceSet = ::com::MakeGuid("8EED8EAB-9BE5-4EB0-8DF1-0B0990FA87DF");
+inline constexpr IID IID_INYXWirelessKnownDeviceEntry = ::com::MakeGuid("767575CE-7808-4C1C-B9C1-597CC2DE20E6");
+inline constexpr IID IID_IIO24StateInstruction = ::com::MakeGuid("7877904E-991E-40FA-80B3-DADB6C6721CF");
+inline constexpr IID IID_ICLBusDataCollection = ::com::MakeGuid("FF270B88-1CB2-419A-9C51-AF7E5F0D5167");
+inline constexpr IID IID_IHXInstruction = ::com::MakeGuid("98E83F35-A735-4694-8A6A-4BA1322A072E");
+inline constexpr IID IID_INYX_PIDControllerInstruction = ::com::MakeGuid("5788F2F4-5889-41D6-A45F-9F7B2BA9FBEA");
+inline constexpr IID IID_IWTXgateway = ::com::MakeGuid("BF4BEF3C-F126-44F4-81C6-A721920BA5B3");
+inline constexpr IID IID_IWTXDeviceCol = ::com::MakeGuid("6D8567F4-3C86-483D-9ADB-526139773EE7");
+
+// Dual interfaces of the device program objects. Members in slot order after IDispatch; a
+// property's get comes before its put.
+
+struct IWorkingTableEntry : IDispatch {
+    STDMETHOD(get_ID)(VARIANT* pVal) PURE;
+    STDMETHOD(put_ID)(VARIANT newVal) PURE;
+    STDMETHOD(get_Type)(WorkingTableType* pVal) PURE;
+    STDMETHOD(get_Property)(VARIANT* pVal) PURE;
+    STDMETHOD(put_Property)(VARIANT newVal) PURE;
+    STDMETHOD(get_Name)(BSTR* pVal) PURE;
+    STDMETHOD(put_Name)(BSTR newVal) PURE;
+    STDMETHOD(get_Unit)(BSTR* pVal) PURE;
+    STDMETHOD(get_Address)(VARIANT* pVal) PURE;
+    STDMETHOD(put_Address)(VARIANT newVal) PURE;
+    STDMETHOD(get_StartTime)(VARIANT* pVal) PURE;
+    STDMETHOD(put_StartTime)(VARIANT newVal) PURE;
+    STDMETHOD(get_Cycle)(VARIANT* pVal) PURE;
+    STDMETHOD(put_Cycle)(VARIANT newVal) PURE;
+    STDMETHOD(get_MicroCycle)(VARIANT* pVal) PURE;
+    STDMETHOD(put_MicroCycle)(VARIANT newVal) PURE;
+    STDMETHOD(get_Value)(VARIANT* pVal) PURE;
+    STDMETHOD(SetGraphicsPos)(VARIANT X, VARIANT Y, VARIANT Z, VARIANT LCD) PURE;
+    STDMETHOD(GetGraphicsPos)(VARIANT* X, VARIANT* Y, VARIANT* Z, VARIANT* LCD) PURE;
+    STDMETHOD(get_Instruction)(IUnknown** pVal) PURE;
+    STDMETHOD(put_Instruction)(IUnknown* newVal) PURE;
+    STDMETHOD(SetUnit)(VARIANT UnitCode, VARIANT* bResult) PURE;
+    STDMETHOD(GetUnit)(VARIANT* UnitCode, BSTR* Unit) PURE;
+    STDMETHOD(get_CycleType)(VARIANT* pVal) PURE;
+    STDMETHOD(put_CycleType)(VARIANT newVal) PURE;
+    STDMETHOD(get_AverageViaMicroCycles)(long* pVal) PURE;
+    STDMETHOD(put_AverageViaMicroCycles)(long newVal) PURE;
+    STDMETHOD(get_PerformanceCounterReading)(long* pVal) PURE;
+    STDMETHOD(put_PerformanceCounterReading)(long newVal) PURE;
+    STDMETHOD(get_Display)(long* pVal) PURE;
+    STDMETHOD(put_Display)(long newVal) PURE;
+    STDMETHOD(get_Flash)(long* pVal) PURE;
+    STDMETHOD(put_Flash)(long newVal) PURE;
+    STDMETHOD(get_Active)(long* pVal) PURE;
+    STDMETHOD(put_Active)(long newVal) PURE;
+    STDMETHOD(SetType)(WorkingTableType newType, VARIANT* bResult) PURE;
+    STDMETHOD(GetAllPossibleMBusUnits)(VARIANT* saUnits, SAFEARRAY** saUnitCodes) PURE;
+    STDMETHOD(GetAllPossibleVardoUnits)(VARIANT* saUnits, SAFEARRAY** saUnitCodes) PURE;
+    STDMETHOD(get_MicroCycleCount)(VARIANT* pVal) PURE;
+    STDMETHOD(get_MicroCycleMilliSeconds)(long* pVal) PURE;
+    STDMETHOD(put_MicroCycleMilliSeconds)(long newVal) PURE;
+    STDMETHOD(get_ValueChange)(VARIANT* pVal) PURE;
+    STDMETHOD(put_ValueChange)(VARIANT newVal) PURE;
+    STDMETHOD(put_FirmwareVersion)(VARIANT newVal) PURE;
+    STDMETHOD(get_HasGroupID)(VARIANT* pVal) PURE;
+    STDMETHOD(put_HasGroupID)(VARIANT newVal) PURE;
+    STDMETHOD(get_GroupID)(VARIANT* pVal) PURE;
+    STDMETHOD(put_GroupID)(VARIANT newVal) PURE;
+    STDMETHOD(get_Sram)(long* pVal) PURE;
+    STDMETHOD(put_Sram)(long newVal) PURE;
+
+protected:
+    ~IWorkingTableEntry() = default;
+};
+DECLARE_INTERFACE_IID(IWorkingTableEntry, "BE8AEE8E-5D06-4D34-B5D5-69BCD646A4B7");
+
+struct IWorkingTableSet : IDispatch {
+    STDMETHOD(get_Count)(VARIANT* pVal) PURE;
+    STDMETHOD(GetAt)(VARIANT pos, IWorkingTableEntry** pVal) PURE;
+    STDMETHOD(Add)(WorkingTableType WTT, IWorkingTableEntry** pVal) PURE;
+    STDMETHOD(Delete)(VARIANT ID, VARIANT* bResult) PURE;
+    STDMETHOD(RemoveAt)(VARIANT pos, VARIANT* bResult) PURE;
+    STDMETHOD(GetWithID)(VARIANT ID, IWorkingTableEntry** pVal) PURE;
+    STDMETHOD(SaveToFile)(BSTR FileName, VARIANT* pResult) PURE;
+    STDMETHOD(BuildFromFile)(BSTR FileName, VARIANT* pResult) PURE;
+    STDMETHOD(GetStartWithZ)(VARIANT pageZ, IWorkingTableEntry** pVal) PURE;
+    STDMETHOD(GetNextWithZ)(VARIANT pageZ, IWorkingTableEntry** pVal) PURE;
+    STDMETHOD(get_FileSize)(VARIANT* pVal) PURE;
+    STDMETHOD(EstimatedFlashReach)(VARIANT MemoryInKBytes, VARIANT* ReachInDays) PURE;
+    STDMETHOD(AddEntry)(IWorkingTableEntry* pNewObject, VARIANT* bResult) PURE;
+    STDMETHOD(get_FirmwareVersion)(VARIANT* pVal) PURE;
+    STDMETHOD(put_FirmwareVersion)(VARIANT newVal) PURE;
+
+protected:
+    ~IWorkingTableSet() = default;
+};
+DECLARE_INTERFACE_IID(IWorkingTableSet, "81F954D7-9C16-4337-A19B-B04F80A039FE");
+
+struct ICalculatorInstruction : IDispatch {
+    STDMETHOD(SetValue_1)(VARIANT fValue, VARIANT bIsID, EN_CALC_FUNC enCalcFunc) PURE;
+    STDMETHOD(GetValue_1)(VARIANT* fValue, VARIANT* bIsID, EN_CALC_FUNC* enCalcFunc) PURE;
+    STDMETHOD(SetValue_2)(VARIANT fValue, VARIANT bIsID, EN_CALC_FUNC enCalcFunc) PURE;
+    STDMETHOD(GetValue_2)(VARIANT* fValue, VARIANT* bIsID, EN_CALC_FUNC* enCalcFunc) PURE;
+    STDMETHOD(SetValue_3)(VARIANT fValue, VARIANT bIsID, EN_CALC_FUNC enCalcFunc) PURE;
+    STDMETHOD(GetValue_3)(VARIANT* fValue, VARIANT* bIsID, EN_CALC_FUNC* enCalcFunc) PURE;
+    STDMETHOD(get_Operator_1)(VARIANT* pVal) PURE;
+    STDMETHOD(put_Operator_1)(VARIANT newVal) PURE;
+    STDMETHOD(get_Operator_2)(VARIANT* pVal) PURE;
+    STDMETHOD(put_Operator_2)(VARIANT newVal) PURE;
+    STDMETHOD(get_OperantsCount)(VARIANT* pVal) PURE;
+    STDMETHOD(put_OperantsCount)(VARIANT newVal) PURE;
+    STDMETHOD(get_Operator)(VARIANT pos, VARIANT* pVal) PURE;
+    STDMETHOD(put_Operator)(VARIANT pos, VARIANT newVal) PURE;
+    STDMETHOD(SetValue)(VARIANT pos, VARIANT fValue, VARIANT bIsID, EN_CALC_FUNC enCalcFunc) PURE;
+    STDMETHOD(GetValue)(VARIANT pos, VARIANT* fValue, VARIANT* bIsID, EN_CALC_FUNC* enCalcFunc) PURE;
+
+protected:
+    ~ICalculatorInstruction() = default;
+};
+DECLARE_INTERFACE_IID(ICalculatorInstruction, "6314E9C0-D63A-4DD6-A19F-C05160CCF75C");
+
+struct ICalcExTherm : IDispatch {
+    STDMETHOD(get_Type)(EN_CALCEX_TERMTYPE* pVal) PURE;
+    STDMETHOD(get_Value)(VARIANT* pVal) PURE;
+
+protected:
+    ~ICalcExTherm() = default;
+};
+DECLARE_INTERFACE_IID(ICalcExTherm, "203D047D-3715-4F9B-8B38-154FDE17FC6B");
+
+struct ICalculatorExInstruction : IDispatch {
+    STDMETHOD(Clear)() PURE;
+    STDMETHOD(AppendOpenBracket)() PURE;
+    STDMETHOD(AppendCloseBracket)() PURE;
+    STDMETHOD(AppendFunction)(EN_CALC_FUNC enCalcFunc) PURE;
+    STDMETHOD(AppendValue)(VARIANT fValue) PURE;
+    STDMETHOD(AppendID)(VARIANT usValue) PURE;
+    STDMETHOD(AppendOperator)(EN_CALC_EX_OPERATOR enCalcExOperator) PURE;
+    STDMETHOD(Get)(long lPos, ICalcExTherm** pTerm) PURE;
+    STDMETHOD(get_TermCount)(long* pVal) PURE;
+    STDMETHOD(Clone)(ICalculatorExInstruction** pCalcExInst) PURE;
+    STDMETHOD(SubstitudeID)(long lPos, VARIANT usValue) PURE;
+    STDMETHOD(AppendStat)(VARIANT usValue) PURE;
+
+protected:
+    ~ICalculatorExInstruction() = default;
+};
+DECLARE_INTERFACE_IID(ICalculatorExInstruction, "39290879-33D3-4406-9D40-5440E457A1BC");
+
+struct IStateInstruction : IDispatch {
+    STDMETHOD(get_Invert)(VARIANT* pVal) PURE;
+    STDMETHOD(put_Invert)(VARIANT newVal) PURE;
+
+protected:
+    ~IStateInstruction() = default;
+};
+DECLARE_INTERFACE_IID(IStateInstruction, "5777D7F5-81A6-46FE-871A-F6C2F3405285");
+
+struct IStateIntegrateInstruction : IDispatch {
+    STDMETHOD(get_Invert)(VARIANT* pVal) PURE;
+    STDMETHOD(put_Invert)(VARIANT newVal) PURE;
+
+protected:
+    ~IStateIntegrateInstruction() = default;
+};
+DECLARE_INTERFACE_IID(IStateIntegrateInstruction, "92A1F461-7F28-4A29-B7CF-4E7EFD8580A4");
+
+struct ISwitchInstruction : IDispatch {
+    STDMETHOD(SetLowerBorder)(VARIANT bIsAddress, VARIANT vValueAddress, VARIANT* bResult) PURE;
+    STDMETHOD(SetUpperBorder)(VARIANT bUse, VARIANT bIsAddress, VARIANT vValueAddress, VARIANT* bResult) PURE;
+    STDMETHOD(GetLowerBorder)(VARIANT* bIsAddress, VARIANT* vValueAddress) PURE;
+    STDMETHOD(GetUpperBorder)(VARIANT* bUse, VARIANT* bIsAddress, VARIANT* vValueAddress) PURE;
+    STDMETHOD(get_LeadingAddress)(VARIANT* pVal) PURE;
+    STDMETHOD(put_LeadingAddress)(VARIANT newVal) PURE;
+    STDMETHOD(get_Hysteresis)(VARIANT* pVal) PURE;
+    STDMETHOD(put_Hysteresis)(VARIANT newVal) PURE;
+    STDMETHOD(get_InvertLogik)(VARIANT* pVal) PURE;
+    STDMETHOD(put_InvertLogik)(VARIANT newVal) PURE;
+
+protected:
+    ~ISwitchInstruction() = default;
+};
+DECLARE_INTERFACE_IID(ISwitchInstruction, "CD9C4285-9903-47B1-B7AB-F1D2B532054D");
+
+struct ITimerInstruction : IDispatch {
+    STDMETHOD(SetTimerType)(EN_TIMER_TYPE enType) PURE;
+    STDMETHOD(GetTimerType)(EN_TIMER_TYPE* enType) PURE;
+    STDMETHOD(SetTimerCount)(VARIANT Count, VARIANT* pResult) PURE;
+    STDMETHOD(GetTimerCount)(VARIANT* Size) PURE;
+    STDMETHOD(SetTimerAt)(VARIANT pos, VARIANT DateTime, VARIANT* bResult) PURE;
+    STDMETHOD(GetTimerAt)(VARIANT pos, VARIANT* DateTime) PURE;
+    STDMETHOD(AddTimer)(VARIANT DateTime, VARIANT* bResult) PURE;
+    STDMETHOD(RemoveTimer)(VARIANT pos, VARIANT* bResult) PURE;
+    STDMETHOD(SetWeekDays)(long Mo, long Tu, long We, long Th, long Fr, long Sa, long Su, VARIANT* bResult) PURE;
+    STDMETHOD(GetWeekDays)(long* Mo, long* Tu, long* We, long* Th, long* Fr, long* Sa, long* Su, VARIANT* bResult) PURE;
+    STDMETHOD(RemoveAll)() PURE;
+    STDMETHOD(get_Invert)(VARIANT* pVal) PURE;
+    STDMETHOD(put_Invert)(VARIANT newVal) PURE;
+
+protected:
+    ~ITimerInstruction() = default;
+};
+DECLARE_INTERFACE_IID(ITimerInstruction, "531D8AE8-8BAF-4BE3-9776-08024220C1B1");
+
+struct IMultiFunctionTimer : IDispatch {
+    STDMETHOD(GetTimerType)(EN_MICROTIMER_TYPE* enType) PURE;
+    STDMETHOD(SetTimerType)(EN_MICROTIMER_TYPE enType) PURE;
+    STDMETHOD(get_Resolution)(VARIANT* pVal) PURE;
+    STDMETHOD(put_Resolution)(VARIANT newVal) PURE;
+    STDMETHOD(get_SignalID)(VARIANT* pVal) PURE;
+    STDMETHOD(put_SignalID)(VARIANT newVal) PURE;
+    STDMETHOD(get_Time_1)(VARIANT* pVal) PURE;
+    STDMETHOD(put_Time_1)(VARIANT newVal) PURE;
+    STDMETHOD(get_Time_2)(VARIANT* pVal) PURE;
+    STDMETHOD(put_Time_2)(VARIANT newVal) PURE;
+    STDMETHOD(get_Time_1_isID)(VARIANT* pVal) PURE;
+    STDMETHOD(put_Time_1_isID)(VARIANT newVal) PURE;
+    STDMETHOD(get_Time_2_isID)(VARIANT* pVal) PURE;
+    STDMETHOD(put_Time_2_isID)(VARIANT newVal) PURE;
+    STDMETHOD(get_StartStatus)(VARIANT* pVal) PURE;
+    STDMETHOD(put_StartStatus)(VARIANT newVal) PURE;
+
+protected:
+    ~IMultiFunctionTimer() = default;
+};
+DECLARE_INTERFACE_IID(IMultiFunctionTimer, "B113EB54-41FE-4AA4-A9B3-B1802C112CFD");
