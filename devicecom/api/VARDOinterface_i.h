@@ -576,22 +576,22 @@ struct IWorkingTableEntry : IDispatch {
     STDMETHOD(GetUnit)(VARIANT* UnitCode, BSTR* Unit) PURE;
     STDMETHOD(get_CycleType)(VARIANT* pVal) PURE;
     STDMETHOD(put_CycleType)(VARIANT newVal) PURE;
-    STDMETHOD(get_AverageViaMicroCycles)(long* pVal) PURE;
-    STDMETHOD(put_AverageViaMicroCycles)(long newVal) PURE;
-    STDMETHOD(get_PerformanceCounterReading)(long* pVal) PURE;
-    STDMETHOD(put_PerformanceCounterReading)(long newVal) PURE;
-    STDMETHOD(get_Display)(long* pVal) PURE;
-    STDMETHOD(put_Display)(long newVal) PURE;
-    STDMETHOD(get_Flash)(long* pVal) PURE;
-    STDMETHOD(put_Flash)(long newVal) PURE;
-    STDMETHOD(get_Active)(long* pVal) PURE;
-    STDMETHOD(put_Active)(long newVal) PURE;
+    STDMETHOD(get_AverageViaMicroCycles)(LONG* pVal) PURE;
+    STDMETHOD(put_AverageViaMicroCycles)(LONG newVal) PURE;
+    STDMETHOD(get_PerformanceCounterReading)(LONG* pVal) PURE;
+    STDMETHOD(put_PerformanceCounterReading)(LONG newVal) PURE;
+    STDMETHOD(get_Display)(LONG* pVal) PURE;
+    STDMETHOD(put_Display)(LONG newVal) PURE;
+    STDMETHOD(get_Flash)(LONG* pVal) PURE;
+    STDMETHOD(put_Flash)(LONG newVal) PURE;
+    STDMETHOD(get_Active)(LONG* pVal) PURE;
+    STDMETHOD(put_Active)(LONG newVal) PURE;
     STDMETHOD(SetType)(WorkingTableType newType, VARIANT* bResult) PURE;
     STDMETHOD(GetAllPossibleMBusUnits)(VARIANT* saUnits, SAFEARRAY** saUnitCodes) PURE;
     STDMETHOD(GetAllPossibleVardoUnits)(VARIANT* saUnits, SAFEARRAY** saUnitCodes) PURE;
     STDMETHOD(get_MicroCycleCount)(VARIANT* pVal) PURE;
-    STDMETHOD(get_MicroCycleMilliSeconds)(long* pVal) PURE;
-    STDMETHOD(put_MicroCycleMilliSeconds)(long newVal) PURE;
+    STDMETHOD(get_MicroCycleMilliSeconds)(LONG* pVal) PURE;
+    STDMETHOD(put_MicroCycleMilliSeconds)(LONG newVal) PURE;
     STDMETHOD(get_ValueChange)(VARIANT* pVal) PURE;
     STDMETHOD(put_ValueChange)(VARIANT newVal) PURE;
     STDMETHOD(put_FirmwareVersion)(VARIANT newVal) PURE;
@@ -599,8 +599,8 @@ struct IWorkingTableEntry : IDispatch {
     STDMETHOD(put_HasGroupID)(VARIANT newVal) PURE;
     STDMETHOD(get_GroupID)(VARIANT* pVal) PURE;
     STDMETHOD(put_GroupID)(VARIANT newVal) PURE;
-    STDMETHOD(get_Sram)(long* pVal) PURE;
-    STDMETHOD(put_Sram)(long newVal) PURE;
+    STDMETHOD(get_Sram)(LONG* pVal) PURE;
+    STDMETHOD(put_Sram)(LONG newVal) PURE;
 
 protected:
     ~IWorkingTableEntry() = default;
@@ -669,10 +669,10 @@ struct ICalculatorExInstruction : IDispatch {
     STDMETHOD(AppendValue)(VARIANT fValue) PURE;
     STDMETHOD(AppendID)(VARIANT usValue) PURE;
     STDMETHOD(AppendOperator)(EN_CALC_EX_OPERATOR enCalcExOperator) PURE;
-    STDMETHOD(Get)(long lPos, ICalcExTherm** pTerm) PURE;
-    STDMETHOD(get_TermCount)(long* pVal) PURE;
+    STDMETHOD(Get)(LONG lPos, ICalcExTherm** pTerm) PURE;
+    STDMETHOD(get_TermCount)(LONG* pVal) PURE;
     STDMETHOD(Clone)(ICalculatorExInstruction** pCalcExInst) PURE;
-    STDMETHOD(SubstitudeID)(long lPos, VARIANT usValue) PURE;
+    STDMETHOD(SubstitudeID)(LONG lPos, VARIANT usValue) PURE;
     STDMETHOD(AppendStat)(VARIANT usValue) PURE;
 
 protected:
@@ -724,8 +724,8 @@ struct ITimerInstruction : IDispatch {
     STDMETHOD(GetTimerAt)(VARIANT pos, VARIANT* DateTime) PURE;
     STDMETHOD(AddTimer)(VARIANT DateTime, VARIANT* bResult) PURE;
     STDMETHOD(RemoveTimer)(VARIANT pos, VARIANT* bResult) PURE;
-    STDMETHOD(SetWeekDays)(long Mo, long Tu, long We, long Th, long Fr, long Sa, long Su, VARIANT* bResult) PURE;
-    STDMETHOD(GetWeekDays)(long* Mo, long* Tu, long* We, long* Th, long* Fr, long* Sa, long* Su, VARIANT* bResult) PURE;
+    STDMETHOD(SetWeekDays)(LONG Mo, LONG Tu, LONG We, LONG Th, LONG Fr, LONG Sa, LONG Su, VARIANT* bResult) PURE;
+    STDMETHOD(GetWeekDays)(LONG* Mo, LONG* Tu, LONG* We, LONG* Th, LONG* Fr, LONG* Sa, LONG* Su, VARIANT* bResult) PURE;
     STDMETHOD(RemoveAll)() PURE;
     STDMETHOD(get_Invert)(VARIANT* pVal) PURE;
     STDMETHOD(put_Invert)(VARIANT newVal) PURE;

@@ -1,6 +1,8 @@
 // A pointer array (over CPtrArray or CObArray) whose elements have one pointer type.
 #pragma once
 
+#include "win/WinTypes.h"
+
 template <class BASE_CLASS, class TYPE> class CTypedPtrArray : public BASE_CLASS {
 public:
     using Base = BASE_CLASS;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "afx/Position.h"
+#include "win/WinTypes.h"
 
 template <class BASE_CLASS, class TYPE> class CTypedPtrList : public BASE_CLASS {
 public:

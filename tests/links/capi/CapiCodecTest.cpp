@@ -18,9 +18,6 @@ void SetDefault(_cmstruct& nested) {
 void SetDefault(CapiNested& nested) {
     nested = CapiNested::Default;
 }
-void SetAddress(_cmsg& m, DWORD address) {
-    m.adr.adrController = address;
-}
 
 std::vector<BYTE> Number(std::initializer_list<BYTE> prefix, const std::string& digits) {
     std::vector<BYTE> content(prefix);
@@ -125,7 +122,7 @@ TEST(CapiCodec, EncodesEveryBuiltMessageAsTheSystemUtilities) {
         _cmsg system;
         std::memset(&system, 0, sizeof system);
         capi_cmsg_header(&system, 7, c.command, c.subcommand, 0x1234, 0);
-        SetAddress(system, c.address);
+        system.adr.adrController = c.address;
         c.fillSystem(system);
         std::vector<BYTE> expected(capi::MessageBufferSize, 0);
         ASSERT_EQ(capi_cmsg2message(&system, expected.data()), 0u);
