@@ -1,0 +1,87 @@
+// The one reader and writer of device records: little-endian integers, IEEE floats and raw
+// bytes over a byte buffer that it does not own, never past the buffer's length.
+#pragma once
+
+#include "win/WinTypes.h"
+#include "zukcommon/DString.h"
+
+#include <bit>
+#include <concepts>
+#include <cstdint>
+#include <type_traits>
+
+class CRecordCursor {
+public:
+    CRecordCursor() = default;
+    CRecordCursor(BYTE* bytes, ULONG length) : m_source(bytes), m_target(bytes), m_length(length) {}
+    // Read only: writes fail.
+    CRecordCursor(const BYTE* bytes, ULONG length) : m_source(bytes), m_length(length) {}
+    explicit CRecordCursor(zuk::DString& bytes);
+    explicit CRecordCursor(const zuk::DString& bytes);
+
+    ULONG Length() const { return m_length; }
+    ULONG Position() const { return m_position; }
+    // Moves to `position`, at most the length; false (and no move) beyond it.
+    bool Seek(ULONG position);
+
+    // A multi-byte value tries every one of its bytes, least significant first, and is stored
+    // only when all of them were inside the buffer; the bytes that fitted stay consumed.
+    template <class T> bool Read(T& value);
+    template <class T> bool Write(T value);
+    // `count` bytes one by one; those moved before the first failure stay moved.
+    bool ReadBytes(char* destination, ULONG count);
+    bool WriteBytes(const char* source, ULONG count);
+
+    // The value at `offset`, or `fallback` when it does not lie inside the buffer.
+    template <class T> T ReadAt(ULONG offset, T fallback = T{});
+    template <class T> bool WriteAt(ULONG offset, T value);
+
+private:
+    template <class T> using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t,
+                                                       std::conditional_t<sizeof(T) == 4, std::uint32_t,
+                                                                          std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint8_t>>>;
+
+    bool ReadByte(BYTE& byte);
+    bool WriteByte(BYTE byte);
+
+    const BYTE* m_source = nullptr;
+    BYTE* m_target = nullptr;
+    ULONG m_length = 0;
+    ULONG m_position = 0;
+};
+
+template <class T> bool CRecordCursor::Read(T& value) {
+    static_assert(std::is_arithmetic_v<T>);
+    Bits<T> bits = 0;
+    bool complete = true;
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        BYTE byte = 0;
+        if (ReadByte(byte))
+            bits |= static_cast<Bits<T>>(static_cast<Bits<T>>(byte) << (8 * i));
+        else
+            complete = false;
+    }
+    if (complete)
+        value = std::bit_cast<T>(bits);
+    return complete;
+}
+
+template <class T> bool CRecordCursor::Write(T value) {
+    static_assert(std::is_arithmetic_v<T>);
+    const auto bits = std::bit_cast<Bits<T>>(value);
+    bool complete = true;
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        complete = WriteByte(static_cast<BYTE>(bits >> (8 * i))) && complete;
+    return complete;
+}
+
+template <class T> T CRecordCursor::ReadAt(ULONG offset, T fallback) {
+    T value = fallback;
+    if (!Seek(offset) || !Read(value))
+        return fallback;
+    return value;
+}
+
+template <class T> bool CRecordCursor::WriteAt(ULONG offset, T value) {
+    return Seek(offset) && Write(value);
+}
