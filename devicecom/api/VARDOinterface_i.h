@@ -757,3 +757,5 @@ protected:
     ~IMultiFunctionTimer() = default;
 };
 DECLARE_INTERFACE_IID(IMultiFunctionTimer, "B113EB54-41FE-4AA4-A9B3-B1802C112CFD");
+
+#include "devicecom/api/VardoApiInterfaces.h"

@@ -168,6 +168,9 @@ XmlParseResult RecordXmlEvents(std::string_view document, bool asUtf8, std::vect
     xmlCtxtUseOptions(recorder.context, XML_PARSE_NONET | (asUtf8 ? XML_PARSE_IGNORE_ENC : 0));
     const int status = xmlParseChunk(recorder.context, document.data(), static_cast<int>(document.size()), 1);
     const bool wellFormed = recorder.context->wellFormed != 0;
+    // A document type declaration makes the parser build a document of its own for the DTD.
+    if (recorder.context->myDoc != nullptr)
+        xmlFreeDoc(recorder.context->myDoc);
     xmlFreeParserCtxt(recorder.context);
 
     recorder.result.ok = status == 0 && wellFormed && !recorder.stoppedTooDeep();

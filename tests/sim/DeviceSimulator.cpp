@@ -1,4 +1,5 @@
 #include "DeviceSimulator.h"
+#include "MemoryArea.h"
 
 #include "win/Clock.h"
 
@@ -28,6 +29,8 @@ struct BuiltinHandler {
 // The commands the device answers out of the box; later handlers join with one line each.
 constexpr BuiltinHandler kBuiltinHandlers[] = {
     {kEchoCommand, &Echo},
+    {kReadMemoryCommand, &ReadMemory},
+    {kWriteMemoryCommand, &WriteMemory},
 };
 
 bool SendAll(int socket, const std::uint8_t* bytes, std::size_t count) {

@@ -1,0 +1,4 @@
+#include "devicecom/objects/CStateIntegrateInstruction.h"
+
+CStateIntegrateInstruction::CStateIntegrateInstruction()
+    : CInvertFlagInstruction("CStateIntegrateInstruction::build - invalid instruction size") {}
