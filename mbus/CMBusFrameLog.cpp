@@ -51,8 +51,7 @@ CString CMBusFrameLog::BuildName(const CString& baseName, const CString& directo
     zuk::CDateTime now;
     now.SetCurrentTime(true, false);
     CString stamp;
-    stamp.Format("%04d%02d%02d%02d%02d", now.GetYear(), now.GetMonth(), now.GetDay(), now.GetHour(),
-                 now.GetMinute());
+    stamp.Format("%04d%02d%02d%02d%02d", now.GetYear(), now.GetMonth(), now.GetDay(), now.GetHour(), now.GetMinute());
     CString name;
     if (!baseName.IsEmpty())
         name.Format("%s_%s.%s", baseName.GetString(), stamp.GetString(), extension);

@@ -5,6 +5,7 @@
 #include "mbus/CMbusUtils.h"
 #include "mbus/CUDFilter.h"
 #include "mbus/MBusLog.h"
+#include "mbus/serial/CModemText.h"
 #include "win/Clock.h"
 #include "win/WinBase.h"
 
@@ -30,6 +31,14 @@ constexpr unsigned char kAddressSelected = 253;
 constexpr int kSelectionLength = 8;
 constexpr int kHexDumpBytes = 255;
 constexpr int kSelectTries = 3;
+constexpr std::size_t kSerialReadSize = 1028;
+constexpr int kPortLibraryReadSize = 8196;
+// Port library options cleared when a line comes up or goes down, and the hang-up option.
+constexpr int kPortOptionA = 0x202016;
+constexpr int kPortOptionB = 0x202015;
+constexpr int kPortOptionHangUp = 8;
+constexpr int kDirectLineTimeout = 1600;
+constexpr int kModemLineTimeout = 2600;
 
 // Y-Modem control bytes and limits.
 constexpr unsigned char kSoh = 0x01;
@@ -64,19 +73,6 @@ template <std::size_t N> bool FindPage(const PageCode (&pages)[N], const CString
     return false;
 }
 
-void MakeShortFrame(CMBusFrame& frame, unsigned char c, unsigned char a) {
-    frame.clear();
-    frame.m_ucC = c;
-    frame.m_ucA = a;
-}
-
-void SetUserData(CMBusFrame& frame, const unsigned char* data, int length) {
-    frame.m_pUserData = std::make_unique<unsigned char[]>(static_cast<std::size_t>(length) + 1);
-    std::memcpy(frame.m_pUserData.get(), data, static_cast<std::size_t>(length));
-    frame.m_pUserData[length] = 0;
-    frame.m_iUserDataLength = length;
-}
-
 bool IsValidTelegram(const CMBusFrame& frame) {
     return frame.GetFrameType() != CMBusFrame::FRAME_INVALID && frame.GetFrameType() != CMBusFrame::FRAME_UNKNOWN;
 }
@@ -89,14 +85,20 @@ const unsigned char* Bytes(const zuk::DString& text) {
     return reinterpret_cast<const unsigned char*>(text.getstr());
 }
 
-// An 8-digit decimal identification; false for anything else, so that a bad text never turns
-// into the wildcard that selects every meter.
-bool ParseIdentification(const CString& text, long& id) {
-    const CString trimmed = CString(text).Trim();
-    if (trimmed.IsEmpty() || trimmed.GetLength() > 8 || trimmed.SpanIncluding("0123456789") != trimmed)
-        return false;
-    id = std::strtol(trimmed, nullptr, 10);
-    return true;
+// The COM number of "COM<n>" anywhere in the text (any case), else the number it starts with;
+// 0 becomes 1.
+int PortNumber(const CString& port) {
+    int number = std::atoi(port);
+    CString upper(port);
+    upper.MakeUpper();
+    for (int at = upper.Find("COM"); at >= 0; at = upper.Find("COM", at + 1)) {
+        const CString digits = upper.Mid(at + 3).SpanIncluding("0123456789");
+        if (!digits.IsEmpty()) {
+            number = std::atoi(digits);
+            break;
+        }
+    }
+    return number == 0 ? 1 : number;
 }
 
 double SecondsSince(DWORD startTick) {
@@ -124,9 +126,35 @@ CMBusTransceiver::CMBusTransceiver() {
 
 CMBusTransceiver::~CMBusTransceiver() {
     m_bConnected = false;
+    // The serial notifications use this object's members: the listener ends before they go.
+    CloseSerial();
     m_LogFile.Close();
     CloseHandle(m_hReceiveEvent);
     DeleteCriticalSection(&m_csReceive);
+}
+
+void CMBusTransceiver::MakeShortFrame(CMBusFrame& frame, unsigned char c, unsigned char a) {
+    frame.clear();
+    frame.m_ucC = c;
+    frame.m_ucA = a;
+}
+
+void CMBusTransceiver::MakeLongFrame(CMBusFrame& frame, unsigned char c, unsigned char a, unsigned char ci,
+                                     const unsigned char* data, int length) {
+    MakeShortFrame(frame, c, a);
+    frame.m_ucCI = ci;
+    frame.m_pUserData = std::make_unique<unsigned char[]>(static_cast<std::size_t>(length) + 1);
+    std::memcpy(frame.m_pUserData.get(), data, static_cast<std::size_t>(length));
+    frame.m_pUserData[length] = 0;
+    frame.m_iUserDataLength = length;
+}
+
+bool CMBusTransceiver::ParseIdentification(const CString& text, long& id) {
+    const CString trimmed = CString(text).Trim();
+    if (trimmed.IsEmpty() || trimmed.GetLength() > 8 || trimmed.SpanIncluding("0123456789") != trimmed)
+        return false;
+    id = std::strtol(trimmed, nullptr, 10);
+    return true;
 }
 
 bool CMBusTransceiver::SearchByPrimaryAddress(int, int, CStringArray&) {
@@ -140,7 +168,7 @@ bool CMBusTransceiver::SearchBySecondaryAddress(CStringArray&) {
 // ---------------------------------------------------------------------------------------------
 // Link
 
-bool CMBusTransceiver::OpenConnection(CString& number, CString&, long, CString&, CString) {
+bool CMBusTransceiver::OpenConnection(CString& number, CString& port, long baud, CString& init, CString frame) {
     if (m_bConnected) {
         Log(kLogRejected, "CMBusTransceiver::OpenConnection - already connected");
         return true;
@@ -154,21 +182,91 @@ bool CMBusTransceiver::OpenConnection(CString& number, CString&, long, CString&,
             m_strLastError = getLastCapiError();
             return false;
         }
-        return Dial(-1, "X.75", number);
+        return CZukCAPI20::Dial(-1, "X.75", number);
     }
-    m_strLastError = "CMBusTransceiver::OpenConnection - serial lines are not available in this build";
-    Log(kLogWarning, m_strLastError);
-    return false;
+    if (m_bUsePortLibrary)
+        return OpenPortLibraryLine(number, port, baud, init, frame);
+    return OpenSerialLine(number, port, baud, init);
+}
+
+bool CMBusTransceiver::OpenPortLibraryLine(const CString& number, const CString& port, long baud, const CString& init,
+                                           CString frame) {
+    // The texts go into the port description: a quote or a separator in them would change what
+    // the library opens.
+    if ((!number.IsEmpty() && !CModemText::IsDialNumber(number)) || !CModemText::IsInitText(init) ||
+        frame.SpanIncluding("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.") != frame) {
+        m_strLastError = "CMBusTransceiver::OpenConnection - invalid phone number, modem init string or frame";
+        Log(kLogWarning, m_strLastError);
+        return false;
+    }
+    if (frame.IsEmpty())
+        frame = "8e1";
+    const int com = PortNumber(port);
+    CString description;
+    m_bModemLine = !number.IsEmpty();
+    if (!m_bModemLine) {
+        description.Format("ASYNC/COM:%i,speed=%i,frame=%s", com, static_cast<int>(baud), frame.GetString());
+        m_nAnswerTimeout = m_nTimeout > 0 ? m_nTimeout : kDirectLineTimeout;
+    } else {
+        description.Format("ATMODEM:'%s',LINE=NONE,INIT='%s',OTIMEOUT=%i\\n/ASYNC/COM:%i,speed=%i,flow=RTSCTS",
+                           number.GetString(), init.GetString(), m_nModemTimeout, com, static_cast<int>(baud));
+        if (m_bFrameWithModem)
+            description.AppendFormat(",frame=%s", frame.GetString());
+        m_nAnswerTimeout = m_nTimeout > 0 ? m_nTimeout : kModemLineTimeout;
+    }
+    Log(kLogInfo, description);
+    if (Vport::Open(description) < 0) {
+        char text[Vport::kErrorTextSize] = {};
+        Vport::GetErrorText(text);
+        m_strLastError = text;
+        LogFormat(kLogWarning, "CMBusTransceiver::OpenConnection - %s", text);
+        return false;
+    }
+    m_strLastError.Empty();
+    return true;
+}
+
+void CMBusTransceiver::ClearPortLibraryOptions() {
+    Vport::SetOption(kPortOptionA, 0);
+    Vport::SetOption(kPortOptionB, 0);
+}
+
+void CMBusTransceiver::ClosePortLibraryLine() {
+    ClearPortLibraryOptions();
+    if (m_bModemLine) {
+        Vport::Close();
+        Sleep(3000);
+        SignalEvent(m_hDisconnectEvent);
+    } else {
+        Vport::SetOption(kPortOptionHangUp, 0);
+        Sleep(1000);
+    }
+}
+
+bool CMBusTransceiver::OpenSerialLine(const CString& number, const CString& port, long baud, const CString& init) {
+    // A modem line without its own character frame runs without parity; M-Bus itself is 8e1.
+    const DWORD parity = !number.IsEmpty() && !m_bFrameWithModem ? EParNone : EParEven;
+    if (!OpenSerial(port, static_cast<DWORD>(baud), 8, EStop1, parity, number, init,
+                    static_cast<DWORD>(m_nModemTimeout), 0)) {
+        m_strLastError = CSerial::GetErrorText();
+        return false;
+    }
+    m_strLastError.Empty();
+    return true;
 }
 
 bool CMBusTransceiver::Disconnect() {
     if (m_nISDN == 1) {
-        Hangup();
+        CZukCAPI20::Hangup();
         Sleep(500);
         if (m_hDisconnectEvent != nullptr && WaitForSingleObject(m_hDisconnectEvent, 5000) == WAIT_OBJECT_0) {
             Sleep(500);
             CloseCapi();
         }
+    } else if (m_bUsePortLibrary) {
+        ClosePortLibraryLine();
+    } else {
+        CloseSerial();
     }
     m_bConnected = false;
     if (m_hConnectEvent != nullptr) {
@@ -199,7 +297,14 @@ int CMBusTransceiver::VCAPIwrite(const BYTE* data, int length) {
 }
 
 int CMBusTransceiver::WriteLine(const BYTE* data, int length) {
-    return m_nISDN == 1 ? VCAPIwrite(data, length) : 0;
+    if (m_nISDN == 1)
+        return VCAPIwrite(data, length);
+    if (m_bUsePortLibrary)
+        return Vport::Write(reinterpret_cast<const char*>(data), length);
+    DWORD written = 0;
+    if (CSerial::Write(data, static_cast<std::size_t>(length), &written, nullptr, INFINITE) != ERROR_SUCCESS)
+        return 0;
+    return static_cast<int>(written);
 }
 
 bool CMBusTransceiver::WriteAll(const BYTE* data, int length, const char* method) {
@@ -248,6 +353,11 @@ void CMBusTransceiver::OnCapiError(const char* text) {
 }
 
 void CMBusTransceiver::OnCapiData(const BYTE* data, int length) {
+    ReceiveBytes(data, length, "CMBusTransceiver::OnCapiData - exception", nullptr);
+}
+
+void CMBusTransceiver::ReceiveBytes(const BYTE* data, int length, const char* exceptionText,
+                                    const char* errorLogPrefix) {
     if (!m_bConnected || length <= 0)
         return;
     ReceiveLock lock(m_csReceive);
@@ -255,21 +365,78 @@ void CMBusTransceiver::OnCapiData(const BYTE* data, int length) {
         m_Received.addstr(reinterpret_cast<const char*>(data), length);
         CheckFrameData();
     } catch (...) {
-        Log(kLogFailure, "CMBusTransceiver::OnCapiData - exception");
+        Log(kLogFailure, exceptionText);
+        if (errorLogPrefix != nullptr)
+            WriteErrorLog(errorLogPrefix);
     }
 }
 
-void CMBusTransceiver::ReceiveBytes(const BYTE* data, int length) {
-    if (!m_bConnected || length <= 0)
-        return;
-    ReceiveLock lock(m_csReceive);
+void CMBusTransceiver::OnSerialCANREAD() {
+    // One notification may stand for more bytes than one read takes (a whole Y-Modem block
+    // arrives at once on a fast line): read on while reads come back full.
+    BYTE buffer[kSerialReadSize];
+    DWORD count = 0;
+    do {
+        try {
+            if (CSerial::Read(buffer, sizeof buffer, &count, nullptr, INFINITE) != ERROR_SUCCESS) {
+                Log(kLogFailure, "CMBusTransceiver::OnSerialCANREAD - Unable to read from COM-port");
+                return;
+            }
+        } catch (...) {
+            Log(kLogFailure, "CMBusTransceiver::OnSerialCANREAD - read exception");
+            return;
+        }
+        ReceiveBytes(buffer, static_cast<int>(count), "CMBusTransceiver::OnSerialCANREAD - analyse exception",
+                     "ErrorLogSerial");
+    } while (count == sizeof buffer);
+}
+
+void CMBusTransceiver::OnCANREAD() {
+    char buffer[kPortLibraryReadSize];
+    int count = 0;
     try {
-        m_Received.addstr(reinterpret_cast<const char*>(data), length);
-        CheckFrameData();
+        count = Vport::Read(buffer, sizeof buffer);
     } catch (...) {
-        Log(kLogFailure, "CMBusTransceiver::ReceiveBytes - analyse exception");
-        WriteErrorLog("ErrorLogSerial");
+        Log(kLogFailure, "CMBusTransceiver::OnCANREAD - exception");
+        return;
     }
+    ReceiveBytes(reinterpret_cast<const BYTE*>(buffer), count, "CMBusTransceiver::OnCANREAD - exception", "ErrorLog");
+}
+
+void CMBusTransceiver::OnCONNECT() {
+    ClearPortLibraryOptions();
+    LineConnected();
+}
+
+void CMBusTransceiver::OnDISCONNECT() {
+    m_bConnected = false;
+    Log(kLogInfo, "CMBusTransceiver::OnDISCONNECT");
+    Vport::Close();
+    Sleep(5);
+    LineDisconnected();
+}
+
+void CMBusTransceiver::OnERROR() {
+    char text[Vport::kErrorTextSize] = {};
+    Vport::GetErrorText(text);
+    m_strLastError.Format("CMBusTransceiver::OnERROR - error on communication layer: '%s'", text);
+    Log(kLogFailure, m_strLastError);
+    SignalEvent(m_hErrorEvent);
+}
+
+void CMBusTransceiver::OnSerialCONNECT() {
+    Log(kLogInfo, "CMBusTransceiver::OnSerialCONNECT");
+    LineConnected();
+}
+
+void CMBusTransceiver::OnSerialDISCONNECT() {
+    Log(kLogInfo, "CMBusTransceiver::OnSerialDISCONNECT");
+    Sleep(5);
+    LineDisconnected();
+}
+
+void CMBusTransceiver::OnSerialERROR() {
+    SignalEvent(m_hErrorEvent);
 }
 
 void CMBusTransceiver::WriteErrorLog(const char* prefix) {
@@ -525,30 +692,29 @@ bool CMBusTransceiver::BuildSelection(const CStringArray& fields, CMBusFrame& se
         else
             data[7] = medium;
     }
-    selection.clear();
-    selection.m_ucC = kSndUdSelect;
-    selection.m_ucA = kAddressSelected;
-    selection.m_ucCI = kCiSelect;
-    SetUserData(selection, data, kSelectionLength);
+    MakeLongFrame(selection, kSndUdSelect, kAddressSelected, kCiSelect, data, kSelectionLength);
     return true;
 }
 
-bool CMBusTransceiver::SelectSlave(CMBusFrame& selection, const CString& address) {
+bool CMBusTransceiver::SendExpectAck(CMBusFrame& request, bool& answered) {
     CMBusFrame answer;
+    answered = SendReceiveFrame(answer, request, true);
+    return answered && IsAcknowledge(answer);
+}
+
+bool CMBusTransceiver::SelectSlave(CMBusFrame& selection, const CString& address, const SelectTexts& texts) {
     for (int n = 0; n < kSelectTries; ++n) {
-        if (SendReceiveFrame(answer, selection, true)) {
-            if (IsAcknowledge(answer))
-                return true;
+        bool answered = false;
+        if (SendExpectAck(selection, answered))
+            return true;
+        if (answered)
             continue;
-        }
-        LogFormat(kLogRejected,
-                  "CMBusTransceiver::SelectAndGetData - invalid or no response at address %s received ( %i of 3 try's)",
-                  address.GetString(), n + 1);
+        LogFormat(kLogRejected, texts.retryFormat, address.GetString(), n + 1);
         Sleep(static_cast<DWORD>(200 * n + 200));
         if (n == 1)
             deselect();
     }
-    Log(kLogWarning, "CMBusTransceiver::SelectAndGetData - device does not respond - stopping");
+    Log(kLogWarning, texts.failText);
     return false;
 }
 
@@ -592,13 +758,17 @@ bool CMBusTransceiver::SelectAndGetData(zuk::ExtendedDString& address, CMBusFram
     if (!BuildSelection(fields, selection))
         return false;
     const CString addressText(address.getstr());
-    if (!SelectSlave(selection, addressText))
+    static constexpr SelectTexts kTexts = {
+        "CMBusTransceiver::SelectAndGetData - invalid or no response at address %s received ( %i of 3 try's)",
+        "CMBusTransceiver::SelectAndGetData - device does not respond - stopping"};
+    if (!SelectSlave(selection, addressText, kTexts))
         return false;
     CMBusFrame request;
     unsigned char c = kReqUd2;
     const CString page = fields.GetSize() > 7 ? fields[7] : CString("5B");
     if (!FindPage(kSelectedPages, page, c))
-        LogFormat(kLogWarning, "CMBusTransceiver::SelectAndGetData - invalid page on address '%s' -> '%s' (using default: '5B')",
+        LogFormat(kLogWarning,
+                  "CMBusTransceiver::SelectAndGetData - invalid page on address '%s' -> '%s' (using default: '5B')",
                   fields[0].GetString(), page.GetString());
     MakeShortFrame(request, c, kAddressSelected);
     return RequestData(request, addressText, result);
@@ -639,15 +809,14 @@ bool CMBusTransceiver::ReadPrimary(int address, CString& page, CMBusFrameData& r
 bool CMBusTransceiver::SendRcv(zuk::DString& data, CString expected, int count, int timeout) {
     Sleep(20);
     resetReceiver();
-    WriteLine(Bytes(data), static_cast<int>(data.laenge()));
-    data.leere();
-    Sleep(2);
-    resetReceiver();
     {
+        // Armed before the bytes go out: a peer that answers at once is not missed.
         ReceiveLock lock(m_csReceive);
         m_strExpected = expected;
         m_nWantedHits = count;
     }
+    WriteLine(Bytes(data), static_cast<int>(data.laenge()));
+    data.leere();
     if (!WaitForReceive(timeout))
         return false;
     ReceiveLock lock(m_csReceive);

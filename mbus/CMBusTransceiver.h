@@ -14,13 +14,15 @@
 #include "mbus/CMBusFrameData.h"
 #include "mbus/CMBusFrameLog.h"
 #include "mbus/ITransferStatus.h"
+#include "mbus/serial/CZukSerial.h"
+#include "mbus/serial/Vport.h"
 #include "win/Synch.h"
 #include "zukcommon/DString.h"
 #include "zukcommon/ExtendedDString.h"
 
 #include <atomic>
 
-class CMBusTransceiver : public CZukCAPI20 {
+class CMBusTransceiver : public Vport, public CZukCAPI20, public CZukSerial {
 public:
     // What the receive analysis looks for.
     enum ReceiveMode { kReceiveFrame = 0, kReceiveText = 1, kReceiveBlock = 2 };
@@ -82,19 +84,49 @@ public:
     int m_nKind = 0; // 4: no frame log
 
 protected:
-    // The link's writer: the count of bytes written. ISDN goes through CAPI; a derived class that
-    // brings its own line replaces it.
+    // The link's writer: the count of bytes written over ISDN, the port library or the serial line.
     virtual int WriteLine(const BYTE* data, int length);
-    // What every data event does with the bytes it got: append them and analyse, when connected.
-    void ReceiveBytes(const BYTE* data, int length);
+    // What every data event does with the bytes it got: append them and analyse, when connected;
+    // a failing analysis leaves the receive buffer in an error log with that prefix.
+    void ReceiveBytes(const BYTE* data, int length, const char* exceptionText, const char* errorLogPrefix);
     // What every connect and disconnect event does.
     void LineConnected();
     void LineDisconnected();
 
+    void OnCANREAD() override;
+    void OnCONNECT() override;
+    void OnDISCONNECT() override;
+    void OnERROR() override;
     void OnCapiData(const BYTE* data, int length) override;
     void OnCapiConnect() override;
     void OnCapiDisconnect() override;
     void OnCapiError(const char* text) override;
+    void OnSerialCANREAD() override;
+    void OnSerialCONNECT() override;
+    void OnSerialDISCONNECT() override;
+    void OnSerialERROR() override;
+
+    // Request telegrams: a short frame, or a long frame with the given user data.
+    static void MakeShortFrame(CMBusFrame& frame, unsigned char c, unsigned char a);
+    static void MakeLongFrame(CMBusFrame& frame, unsigned char c, unsigned char a, unsigned char ci,
+                              const unsigned char* data, int length);
+
+    // The log texts of one selection loop: a printf form taking the address text and the try
+    // number, and the final failure.
+    struct SelectTexts {
+        const char* retryFormat;
+        const char* failText;
+    };
+    // Up to three selections until the slave acknowledges, with growing pauses and a deselection
+    // after the second failure.
+    bool SelectSlave(CMBusFrame& selection, const CString& address, const SelectTexts& texts);
+    // One exchange answered by the single-character acknowledgement. answered tells whether
+    // anything valid came back.
+    bool SendExpectAck(CMBusFrame& request, bool& answered);
+
+    // An identification of up to 8 decimal digits; false for anything else, so that a bad text
+    // never turns into the wildcard that selects every meter.
+    static bool ParseIdentification(const CString& text, long& id);
 
     void resetReceiver();
     // Writes data; false, logged at level 3 with "<method> - not all data was sent", when short.
@@ -140,8 +172,10 @@ private:
     void ResetEventIfGiven(HANDLE event) const;
     void OpenFrameLog();
     void WriteErrorLog(const char* prefix);
-    bool OpenPortLibraryLine(const CString& number, const CString& port, long baud, const CString& init,
-                             CString frame);
+    bool OpenSerialLine(const CString& number, const CString& port, long baud, const CString& init);
+    bool OpenPortLibraryLine(const CString& number, const CString& port, long baud, const CString& init, CString frame);
+    void ClosePortLibraryLine();
+    void ClearPortLibraryOptions();
 
     // Y-Modem.
     bool CheckCRC16(const zuk::DString& block) const;
@@ -151,7 +185,6 @@ private:
 
     // Slave exchanges.
     bool BuildSelection(const CStringArray& fields, CMBusFrame& selection);
-    bool SelectSlave(CMBusFrame& selection, const CString& address);
     bool RequestData(CMBusFrame& request, const CString& address, CMBusFrameData& result);
 
     ITransferStatus* m_pStatus = nullptr;

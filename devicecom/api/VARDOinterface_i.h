@@ -474,9 +474,8 @@ inline constexpr CLSID CLSID_ZAVDeviceCol = ::com::MakeGuid("10734A83-BB14-40C1-
 inline constexpr CLSID CLSID_ModbusTCPInstruction = ::com::MakeGuid("6E5E7D1E-656E-4B35-A3EC-F1AA1CF906B6");
 inline constexpr CLSID CLSID_GPRS_Config = ::com::MakeGuid("E2C5553F-EA26-4D6D-858B-0A0E6D33E5A0");
 
-// Identifiers of the interfaces whose members the server declares with the classes that implement them.
-inline constexpr IID IID_IVardo = ::com::MakeGuid("22FA8303-41B0-49DC-88CE-13748009CE90");
-inline constexpr IID IID_IVardoConnection = ::com::MakeGuid("15E2F9C4-6F8B-4287-A3B9-1FE871E490EC");
+// Identifiers of the interfaces declared in the headers included at the end (the connection API,
+// the data, bus and configuration objects), and of those not declared yet.
 inline constexpr IID IID_IDataSet = ::com::MakeGuid("756777A9-3CE5-4D03-9ACB-A232EAA0B45A");
 inline constexpr IID IID_IData = ::com::MakeGuid("5E5B409B-CA2E-4461-AA4F-F5D958E100EC");
 inline constexpr IID IID_IMBusDataCollection = ::com::MakeGuid("5E32D135-5F34-48B3-952A-AA4CB7CB428A");
@@ -490,13 +489,9 @@ inline constexpr IID IID_ILONDataCollection = ::com::MakeGuid("3821CB5C-4BF4-461
 inline constexpr IID IID_IIO24StateDataCollection = ::com::MakeGuid("9BE280E8-719C-4F05-B544-4981123AC2DD");
 inline constexpr IID IID_IHxDataCollection = ::com::MakeGuid("9F1A6A90-8EA4-4A96-961A-2522B660BD95");
 inline constexpr IID IID_INYXRssFeedDataCollection = ::com::MakeGuid("7B5B1E2F-58DA-41DC-99DD-0CEE74D25EA1");
-inline constexpr IID IID_INYXEnOceanDataCollection = ::com::MakeGuid("EE7A8FAB-9C6C-4614-8DAC-6A11CC54FB9E");
-inline constexpr IID IID_INYXWirelessMbusDataCollection = ::com::MakeGuid("6F3577AA-A6B8-45EC-8250-F209C488CEB1");
 inline constexpr IID IID__IDataEvents = ::com::MakeGuid("BBF0E647-4883-420F-B4D4-5C45FF484D37");
 inline constexpr IID IID_IMBusInstruction = ::com::MakeGuid("D4943B53-1512-4C4C-8932-673E2CE5FC21");
 inline constexpr IID IID_IModBusInstruction = ::com::MakeGuid("02EF8011-5767-4A74-A6EC-8B5174C4C731");
-inline constexpr IID IID_IDeviceInfo = ::com::MakeGuid("92890003-15AF-4E36-8A3E-8379274FCBEC");
-inline constexpr IID IID_IZukProgressCtrl = ::com::MakeGuid("221B78B8-FCC4-4939-BDCD-175F1305A9FE");
 inline constexpr IID IID_IFieldInstruction = ::com::MakeGuid("3FAC520A-1351-4153-9085-6847DAE23D2F");
 inline constexpr IID IID_INetworkVariables = ::com::MakeGuid("0C7347B1-FD34-42B7-827B-A10F86AFA539");
 inline constexpr IID IID_IMBusSpecialInstruction = ::com::MakeGuid("42E837A5-2E4D-4018-B5E4-75A12CAD1157");
@@ -510,13 +505,8 @@ inline constexpr IID IID_INYXRssFeedConfig = ::com::MakeGuid("B3888E45-243E-47A1
 inline constexpr IID IID_INYXTemplates = ::com::MakeGuid("CDB5ECE6-FC7E-4126-ACFB-FF662B4FA14E");
 inline constexpr IID IID_IModbusTCPInstruction = ::com::MakeGuid("51940200-BCC7-4C66-B41F-5ACF1B61B0C4");
 inline constexpr IID IID_IGPRS_Config = ::com::MakeGuid("4925FD82-0C11-4D63-BE18-2B9283432A51");
-inline constexpr IID IID_IDeviceList = ::com::MakeGuid("65383B88-BED1-49AD-8006-B5016D4FC8F0");
-inline constexpr IID IID_IVardoListener = ::com::MakeGuid("5544A1EE-C138-43A9-A699-66E11D5821BB");
 inline constexpr IID IID_IQXData = ::com::MakeGuid("1FD72DC1-53A6-4DA2-8B5C-CC4C2D61511B");
-inline constexpr IID IID__IAlarmEvents = ::com::MakeGuid("3D9D0241-2F7C-48CA-B974-64E30C94B226");
-inline constexpr IID IID_IVardoAlarm = ::com::MakeGuid("1930930F-762C-4E77-A880-E8CE189A6391");
 inline constexpr IID IID_IEmailInstruction = ::com::MakeGuid("6833D904-6286-40F1-9D82-B0AE3DB3BC21");
-inline constexpr IID IID_ISMSInstruction = ::com::MakeGuid("22EF4F06-4A2A-4801-95E1-1AD7EFC5DBB9");
 inline constexpr IID IID_IHeatColdMeterInstruction = ::com::MakeGuid("5AB962CE-AFD7-4595-9BEF-1241B9AFC690");
 inline constexpr IID IID_IPeakLoadInstruction = ::com::MakeGuid("803A266E-66AA-4854-B72F-358D201FA7A3");
 inline constexpr IID IID_IMsgOnWorkingInstruction = ::com::MakeGuid("0C41D06F-46AE-4642-AF08-63D703B9EDD9");
@@ -524,28 +514,11 @@ inline constexpr IID IID_IMsgOnDataInstruction = ::com::MakeGuid("814A20F5-3F9F-
 inline constexpr IID IID_IIO24CounterInstruction = ::com::MakeGuid("830A2D9F-2B10-47EE-B3B8-F241D71BCC95");
 inline constexpr IID IID_IIO24SwitchInstruction = ::com::MakeGuid("63019E77-BBAD-42C2-8C8A-DFD83913591F");
 inline constexpr IID IID_IIO24DAInstruction = ::com::MakeGuid("2CE9DE6E-0DAC-4AB3-85B9-FF04E4BC49ED");
-inline constexpr IID IID_IVardoConnectionEx = ::com::MakeGuid("91F50B99-D368-455A-B5A8-7C1078F60541");
-inline constexpr IID IID_ITroviCenter = ::com::MakeGuid("202E3793-29AF-4F19-857B-437053C52FDA");
-inline constexpr IID IID_IQXMBusCollection = ::com::MakeGuid("EFAC898B-1911-41EE-ABA5-37AC939F6799");
-inline constexpr IID IID_IQXMBusInstruction = ::com::MakeGuid("E0FF5C9C-E5C9-41CA-9621-C6507F9AD6E9");
-inline constexpr IID IID_IQXPortInstruction = ::com::MakeGuid("CD2E72F3-6204-4DAB-9E1D-AEF6DF64AD30");
-inline constexpr IID IID_IQXModBusCollection = ::com::MakeGuid("947EA922-FEF2-4ADF-AB04-D9DFE1B6971A");
-inline constexpr IID IID_IQXModBusInstruction = ::com::MakeGuid("E4A8F9AE-2C61-4F5C-9E79-984E47F85D10");
-inline constexpr IID IID_IQXSBusCollection = ::com::MakeGuid("5EF51AA3-5F09-4120-83A5-01EFF927BB83");
-inline constexpr IID IID_IQXSBusInstruction = ::com::MakeGuid("018903B5-DA00-4041-9602-9505A5B935FF");
-inline constexpr IID IID_IQXIdentification = ::com::MakeGuid("FEFD095A-FDB1-4555-A36D-3E0FB0B8BE0D");
-inline constexpr IID IID_IIO24Connection = ::com::MakeGuid("213D9C13-5FE5-4318-9EA9-606B2F9FD76F");
-inline constexpr IID IID_INYXWirelessReceiver = ::com::MakeGuid("3C4534DD-C786-46B9-A01E-F46031F79F4D");
-inline constexpr IID IID_INYXWirelessConfigData = ::com::MakeGuid("8BDB9914-1E56-42A5-810D-084AC684824C");
-inline constexpr IID IID_INYXWirelessUnknownDeviceEntry = ::com::MakeGuid("25C12A84-C5E1-4995-80E1-FCC692093A93");
-inline constexpr IID IID_INYXWirelessKnownDeviceSet = ::com::MakeGuid("8EED8EAB-9BE5-4EB0-8DF1-0B0990FA87DF");
-inline constexpr IID IID_INYXWirelessKnownDeviceEntry = ::com::MakeGuid("767575CE-7808-4C1C-B9C1-597CC2DE20E6");
 inline constexpr IID IID_IIO24StateInstruction = ::com::MakeGuid("7877904E-991E-40FA-80B3-DADB6C6721CF");
-inline constexpr IID IID_ICLBusDataCollection = ::com::MakeGuid("FF270B88-1CB2-419A-9C51-AF7E5F0D5167");
 inline constexpr IID IID_IHXInstruction = ::com::MakeGuid("98E83F35-A735-4694-8A6A-4BA1322A072E");
 inline constexpr IID IID_INYX_PIDControllerInstruction = ::com::MakeGuid("5788F2F4-5889-41D6-A45F-9F7B2BA9FBEA");
-inline constexpr IID IID_IWTXgateway = ::com::MakeGuid("BF4BEF3C-F126-44F4-81C6-A721920BA5B3");
-inline constexpr IID IID_IWTXDeviceCol = ::com::MakeGuid("6D8567F4-3C86-483D-9ADB-526139773EE7");
+inline constexpr IID IID_ISMSInstruction = ::com::MakeGuid("22EF4F06-4A2A-4801-95E1-1AD7EFC5DBB9");
+inline constexpr IID IID_ICLBusDataCollection = ::com::MakeGuid("FF270B88-1CB2-419A-9C51-AF7E5F0D5167");
 
 // Dual interfaces of the device program objects. Members in slot order after IDispatch; a
 // property's get comes before its put.
@@ -759,3 +732,6 @@ protected:
 DECLARE_INTERFACE_IID(IMultiFunctionTimer, "B113EB54-41FE-4AA4-A9B3-B1802C112CFD");
 
 #include "devicecom/api/VardoApiInterfaces.h"
+#include "devicecom/api/DataInterfaces.h"
+#include "devicecom/api/BusInterfaces.h"
+#include "devicecom/api/ConfigInterfaces.h"

@@ -134,13 +134,15 @@ DECLARE_INTERFACE_IID(IVardo, "22FA8303-41B0-49DC-88CE-13748009CE90");
 struct IVardoConnection : IDispatch {
     STDMETHOD(Echo)(BSTR data, BSTR* Echo) PURE;
     STDMETHOD(SetPass)(BSTR passwd, VARIANT* pResult) PURE;
-    STDMETHOD(get_FirmwareVersion)(BSTR* Board, BSTR* Firmware, BSTR* Company, BSTR* SerialNumber, VARIANT* pResult) PURE;
+    STDMETHOD(get_FirmwareVersion)
+    (BSTR* Board, BSTR* Firmware, BSTR* Company, BSTR* SerialNumber, VARIANT* pResult) PURE;
     STDMETHOD(get_WorkingOrder)(BSTR* pVal) PURE;
     STDMETHOD(ReadWorkingTable)(IWorkingTableSet** pVal) PURE;
     STDMETHOD(SetWorkingTable)(IWorkingTableSet* pWT, VARIANT* pResult) PURE;
     STDMETHOD(ResetWorkingTable)(VARIANT* pResult) PURE;
     STDMETHOD(SaveWorkingTable)(VARIANT* bResult) PURE;
-    STDMETHOD(ReadFlash)(VARIANT StartTime, VARIANT FlashType, VARIANT* Continue, IDataSet** pVal, VARIANT* pResult) PURE;
+    STDMETHOD(ReadFlash)
+    (VARIANT StartTime, VARIANT FlashType, VARIANT* Continue, IDataSet** pVal, VARIANT* pResult) PURE;
     STDMETHOD(EraseFlash)(VARIANT* bResult) PURE;
     STDMETHOD(ResetToFactorySettings)(VARIANT* bResult) PURE;
     STDMETHOD(get_Time)(VARIANT* pVal) PURE;
@@ -226,7 +228,8 @@ struct IVardoConnection : IDispatch {
     STDMETHOD(GetIPMessgeTargets)
     (BSTR* IP1, VARIANT* Port1, BSTR* Name1, BSTR* IP2, VARIANT* Port2, BSTR* Name2, BSTR* IP3, VARIANT* Port3,
      BSTR* Name3, VARIANT* bResult) PURE;
-    STDMETHOD(ReadPortConfig)(VARIANT* pPort4, VARIANT* pPort5, VARIANT* pPort6, VARIANT* pPort7, VARIANT* pResult) PURE;
+    STDMETHOD(ReadPortConfig)
+    (VARIANT* pPort4, VARIANT* pPort5, VARIANT* pPort6, VARIANT* pPort7, VARIANT* pResult) PURE;
     STDMETHOD(SetPortConfig)(VARIANT Port4, VARIANT Port5, VARIANT Port6, VARIANT Port7, VARIANT* pResult) PURE;
     STDMETHOD(UploadNewFirmware)(BSTR PathToFirmware, IZukProgressCtrl* pZukProgressCtrl, VARIANT* bResult) PURE;
     STDMETHOD(get_DataBlockSize)(VARIANT* pVal) PURE;
@@ -246,7 +249,8 @@ struct IVardoConnection : IDispatch {
     STDMETHOD(GetTimeServer2)() PURE;
     STDMETHOD(SetSystemTime_DontCalcDrift)() PURE;
     STDMETHOD(SetTimeDrift)(VARIANT fTimeDrift) PURE;
-    STDMETHOD(SetStatusOut)(VARIANT WhichMsg1, VARIANT Duration1, VARIANT WhichMsg2, VARIANT Duration2, VARIANT* bResult) PURE;
+    STDMETHOD(SetStatusOut)
+    (VARIANT WhichMsg1, VARIANT Duration1, VARIANT WhichMsg2, VARIANT Duration2, VARIANT* bResult) PURE;
     STDMETHOD(GetStatusOut)
     (VARIANT* WhichMsg1, VARIANT* Duration1, VARIANT* WhichMsg2, VARIANT* Duration2, VARIANT* bResult) PURE;
     STDMETHOD(GetGSMStrength)(VARIANT* pStrength) PURE;
@@ -322,7 +326,8 @@ struct IVardoConnection : IDispatch {
     STDMETHOD(getTCPport)(VARIANT* Port) PURE;
     STDMETHOD(get_VirtualComRunning)(VARIANT* pVal) PURE;
     STDMETHOD(get_TimeValid)(VARIANT* pVal) PURE;
-    STDMETHOD(ReadModBusTCP)(IModbusTCPInstruction* pModbusTCPInst, VARIANT varAddress, IModBusDataCollection** pVal) PURE;
+    STDMETHOD(ReadModBusTCP)
+    (IModbusTCPInstruction* pModbusTCPInst, VARIANT varAddress, IModBusDataCollection** pVal) PURE;
     STDMETHOD(nyxDeleteMyFile)(BSTR FileName, VARIANT bWriteFat, VARIANT* bResult) PURE;
     STDMETHOD(DbgOnOff)(VARIANT bOnOff) PURE;
     STDMETHOD(GetDbgMsges)(BSTR* msgs) PURE;
@@ -355,7 +360,8 @@ struct IIO24Connection : IDispatch {
     STDMETHOD(SetVE24CounterFactors)(VARIANT* dblArrayFactors, VARIANT* saUnits, VARIANT* bResult) PURE;
     STDMETHOD(ReadVE24CounterFactors)(VARIANT* dblArrayFactors, VARIANT* saUnits, VARIANT* bResult) PURE;
     STDMETHOD(SetVE24CountersToZero)(VARIANT* bResult) PURE;
-    STDMETHOD(SetVE24Voltage)(VARIANT channel, VARIANT VoltageCurrent, VARIANT DontUseCalib, VARIANT Value, VARIANT* bResult) PURE;
+    STDMETHOD(SetVE24Voltage)
+    (VARIANT channel, VARIANT VoltageCurrent, VARIANT DontUseCalib, VARIANT Value, VARIANT* bResult) PURE;
     STDMETHOD(SetVE24DACalibration)(VARIANT* dblCalibration, VARIANT* bResult) PURE;
     STDMETHOD(GetVE24DACallibration)(VARIANT* dblCalibration, VARIANT* bResult) PURE;
     STDMETHOD(SetVE24Relay)(VARIANT channel, VARIANT Value, VARIANT* bResult) PURE;

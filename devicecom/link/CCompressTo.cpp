@@ -1,5 +1,6 @@
 #include "devicecom/link/CCompressTo.h"
 
+#include "devicecom/link/ByteOrder.h"
 #include "devicecom/link/LinkLog.h"
 #include "zukcommon/Ccrc32.h"
 
@@ -15,24 +16,6 @@ constexpr std::uint16_t kEndPacked = 0xFFFF;
 constexpr std::uint16_t kEndPlain = 0x0101;
 constexpr long kHeaderLength = 4;
 
-void AppendWord(zuk::DString& target, std::uint16_t value) {
-    const char bytes[2] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
-    target.addstr(bytes, 2);
-}
-
-void AppendDword(zuk::DString& target, std::uint32_t value) {
-    AppendWord(target, static_cast<std::uint16_t>(value & 0xFFFF));
-    AppendWord(target, static_cast<std::uint16_t>(value >> 16));
-}
-
-std::uint16_t WordAt(const unsigned char* bytes) {
-    return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-std::uint32_t DwordAt(const unsigned char* bytes) {
-    return WordAt(bytes) | (static_cast<std::uint32_t>(WordAt(bytes + 2)) << 16);
-}
-
 // Reads exactly count bytes from the container's read position; false when fewer are left.
 bool ReadExactly(zuk::DString& container, unsigned char* destination, long count) {
     container.read(reinterpret_cast<char*>(destination), count);
@@ -47,7 +30,7 @@ bool InvalidSource() {
 // The four bytes after the end marker must hold the CRC-32 of everything unpacked.
 bool CheckTrailingCrc(zuk::DString& container, const zuk::Ccrc32& crc) {
     unsigned char stored[4];
-    if (!ReadExactly(container, stored, 4) || DwordAt(stored) != crc.getCRC()) {
+    if (!ReadExactly(container, stored, 4) || LittleEndianAt<std::uint32_t>(stored) != crc.getCRC()) {
         LogLine(LogError, "CCompressTo::unCompress - invalid crc");
         return false;
     }
@@ -70,15 +53,15 @@ bool CCompressTo::compress(zuk::DString& source, zuk::DString& target) {
         if (compress2(packed, &packedLength, reinterpret_cast<const Bytef*>(piece), static_cast<uLong>(plainLength),
                       Z_DEFAULT_COMPRESSION) != Z_OK)
             return false;
-        AppendWord(target, static_cast<std::uint16_t>(packedLength));
-        AppendWord(target, static_cast<std::uint16_t>(plainLength));
+        AppendLittleEndian<std::uint16_t>(target, static_cast<std::uint16_t>(packedLength));
+        AppendLittleEndian<std::uint16_t>(target, static_cast<std::uint16_t>(plainLength));
         target.addstr(reinterpret_cast<const char*>(packed), static_cast<long>(packedLength));
     }
-    AppendWord(target, kEndPacked);
-    AppendWord(target, kEndPlain);
+    AppendLittleEndian<std::uint16_t>(target, kEndPacked);
+    AppendLittleEndian<std::uint16_t>(target, kEndPlain);
     if (!crc.TestCRC())
         return false;
-    AppendDword(target, crc.getCRC());
+    AppendLittleEndian<std::uint32_t>(target, crc.getCRC());
     return true;
 }
 
@@ -97,8 +80,8 @@ bool CCompressTo::unCompress(zuk::DString& target, zuk::DString& container) {
         container.read(reinterpret_cast<char*>(header), kHeaderLength);
         if (container.gcount() != kHeaderLength)
             return InvalidSource();
-        const std::uint16_t packedLength = WordAt(header);
-        const std::uint16_t plainLength = WordAt(header + 2);
+        const std::uint16_t packedLength = LittleEndianAt<std::uint16_t>(header);
+        const std::uint16_t plainLength = LittleEndianAt<std::uint16_t>(header + 2);
         if (packedLength == kEndPacked && plainLength == kEndPlain)
             return CheckTrailingCrc(container, crc);
         if (packedLength == 0 || plainLength == 0)

@@ -1,5 +1,6 @@
 #include "devicecom/link/CFlashBlock.h"
 
+#include "devicecom/link/ByteOrder.h"
 #include "devicecom/link/LinkLog.h"
 #include "devicecom/link/NYXProtocolFrame.h"
 
@@ -14,17 +15,10 @@ constexpr long kRecordArea = 3;
 constexpr long kCrcCovered = 508;
 constexpr long kCrcField = 510;
 
-DWORD LittleEndian(const BYTE* bytes, int count) {
-    DWORD value = 0;
-    for (int i = count - 1; i >= 0; --i)
-        value = (value << 8) | bytes[i];
-    return value;
-}
-
 } // namespace
 
 DWORD CFlashBlock::Header(const BYTE* block) {
-    return LittleEndian(block, 3);
+    return LittleEndianAt<WORD>(block) | (static_cast<DWORD>(block[2]) << 16);
 }
 
 WORD CFlashBlock::ComputedCrc(const BYTE* block) {
@@ -32,7 +26,7 @@ WORD CFlashBlock::ComputedCrc(const BYTE* block) {
 }
 
 WORD CFlashBlock::StoredCrc(const BYTE* block) {
-    return static_cast<WORD>(LittleEndian(block + kCrcField, 2));
+    return LittleEndianAt<WORD>(block + kCrcField);
 }
 
 DWORD CFlashBlock::FirstRecordTime(const BYTE* block, const TimeRule& rule) {
@@ -47,7 +41,7 @@ DWORD CFlashBlock::FirstRecordTime(const BYTE* block, const TimeRule& rule) {
         return 0;
     }
     // The record's first byte is its kind; the time stamp follows it.
-    return LittleEndian(block + kRecordArea + offset + 1, 4);
+    return LittleEndianAt<DWORD>(block + kRecordArea + offset + 1);
 }
 
 } // namespace QXL_VARDO

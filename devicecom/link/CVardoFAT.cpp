@@ -2,6 +2,7 @@
 
 #include "afx/CFile.h"
 #include "com/Bstr.h"
+#include "devicecom/link/ByteOrder.h"
 #include "devicecom/link/CCompressTo.h"
 #include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CRecordCursor.h"
@@ -67,11 +68,8 @@ void WriteRecord(CRecordCursor& cursor, const CVardoFAT::FatRecord& record) {
 }
 
 void AppendRawHeader(zuk::DString& payload, DWORD address) {
-    std::vector<BYTE> header(6);
-    CRecordCursor cursor(header.data(), static_cast<ULONG>(header.size()));
-    cursor.Write(address);
-    cursor.Write(kArea);
-    payload.addstr(reinterpret_cast<const char*>(header.data()), static_cast<long>(header.size()));
+    AppendLittleEndian(payload, address);
+    AppendLittleEndian(payload, kArea);
 }
 
 bool ReadLocalFile(const CString& path, zuk::DString& bytes) {
@@ -81,7 +79,9 @@ bool ReadLocalFile(const CString& path, zuk::DString& bytes) {
     std::vector<char> content(static_cast<std::size_t>(file.GetLength()));
     if (!content.empty() && file.Read(content.data(), static_cast<UINT>(content.size())) != content.size())
         return false;
-    bytes.putstr(content.data(), static_cast<long>(content.size()));
+    bytes.leere();
+    if (!content.empty())
+        bytes.putstr(content.data(), static_cast<long>(content.size()));
     return true;
 }
 
@@ -145,8 +145,7 @@ bool CVardoFAT::ReadRawFileData(DWORD address, WORD length, zuk::DString& data) 
     return Guarded("CVardoFAT::ReadRawFileData - exception", false, [&] {
         data.leere();
         AppendRawHeader(data, address);
-        const char lengthBytes[2] = {static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)};
-        data.addstr(lengthBytes, 2);
+        AppendLittleEndian(data, length);
         const auto code = RawCommand(kReadMemory, data, "CVardoFAT::ReadRawFileData - no connection");
         if (code && *code == kReplyOk && data.laenge() == length)
             return true;
@@ -305,7 +304,9 @@ bool CVardoFAT::Put(const CString& localPath, const CString& deviceName, bool co
         LogLine(LogError, "CVardoFAT::PutFile - can not read file");
         return false;
     }
-    if (compress && body.laenge() > 0) {
+    // An empty file has nothing to pack and is stored as it is.
+    const bool packed = compress && body.laenge() > 0;
+    if (packed) {
         zuk::DString container;
         if (!CCompressTo().compress(body, container)) {
             LogLine(LogError, "CVardoFAT::PutFile - file compress failed");
@@ -316,7 +317,7 @@ bool CVardoFAT::Put(const CString& localPath, const CString& deviceName, bool co
     // The old file keeps its rooms until the new body is on the device, so that a put that
     // fails halfway leaves the device's table pointing at an intact old file.
     FatTable table = *m_table;
-    if (!WriteBody(table, body, name, compress))
+    if (!WriteBody(table, body, name, packed))
         return false;
     for (int i = 0; i < kRecordCount; ++i)
         if (m_table->at(i).state == Used && NameMatches(m_table->at(i), name))
@@ -356,8 +357,8 @@ bool CVardoFAT::WriteBody(FatTable& table, const zuk::DString& body, const CStri
 }
 
 HRESULT CVardoFAT::GetFile(BSTR filePath, BSTR fileName, VARIANT* result) {
-    const bool outcome = Guarded("CVardoFAT::GetFile - exception", false,
-                                 [&] { return Get(FromBstr(filePath), FromBstr(fileName)); });
+    const bool outcome =
+        Guarded("CVardoFAT::GetFile - exception", false, [&] { return Get(FromBstr(filePath), FromBstr(fileName)); });
     WriteResult(result, outcome);
     return S_OK;
 }
@@ -397,8 +398,7 @@ bool CVardoFAT::ReadBody(const CString& name, zuk::DString& body, bool& compress
             continue;
         if (!fileSize)
             fileSize = record.fileSize;
-        // A size beyond the whole area can only come from a damaged table.
-        if (record.fileSize != *fileSize || record.fileSize > kReportedArea) {
+        if (record.fileSize != *fileSize) {
             LogLine(LogError, "CVardoFAT::GetFile - fat corupted (file size mismatch)");
             return false;
         }
@@ -433,8 +433,8 @@ HRESULT CVardoFAT::DeleteFileA(BSTR fileName, VARIANT writeFat, VARIANT* result)
     const HRESULT hr = CVariantArg::Read(writeFat, writeFlag);
     if (FAILED(hr))
         return hr;
-    const bool outcome = Guarded("CVardoFAT::DeleteFileA - exception", false,
-                                 [&] { return Delete(FromBstr(fileName), writeFlag); });
+    const bool outcome =
+        Guarded("CVardoFAT::DeleteFileA - exception", false, [&] { return Delete(FromBstr(fileName), writeFlag); });
     WriteResult(result, outcome);
     return S_OK;
 }

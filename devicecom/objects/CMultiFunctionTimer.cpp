@@ -12,7 +12,7 @@ using QXL_VARDO::LogWarning;
 
 namespace {
 
-constexpr BYTE kTimerTypes[] = {MC_INVALID,    MC_START_DELAYED, MC_STOP_DELAYED, MC_STARTSTOP_DELAYED,
+constexpr BYTE kTimerTypes[] = {MC_INVALID,     MC_START_DELAYED, MC_STOP_DELAYED, MC_STARTSTOP_DELAYED,
                                 MC_CYCLE_PULSE, MC_START_PULSE,   MC_STOP_PULSE};
 
 bool IsTimerType(BYTE type) {

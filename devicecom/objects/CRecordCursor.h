@@ -37,9 +37,11 @@ public:
     template <class T> bool WriteAt(ULONG offset, T value);
 
 private:
-    template <class T> using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t,
-                                                       std::conditional_t<sizeof(T) == 4, std::uint32_t,
-                                                                          std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint8_t>>>;
+    template <class T>
+    using Bits =
+        std::conditional_t<sizeof(T) == 8, std::uint64_t,
+                           std::conditional_t<sizeof(T) == 4, std::uint32_t,
+                                              std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint8_t>>>;
 
     bool ReadByte(BYTE& byte);
     bool WriteByte(BYTE byte);

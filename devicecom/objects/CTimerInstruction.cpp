@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using QXL_VARDO::CVardoCommon;
 using QXL_VARDO::Guarded;
@@ -20,8 +21,10 @@ constexpr BYTE kSpecialDayBit = 0x80;
 constexpr BYTE kWeekDayBits = 0x7F;
 constexpr long kSecondsPerDay = 86400;
 
-const char* const kNotWeekSet = "CTimerInstruction::SetWeekDays - timer not of type 'week' or there are no instructions";
-const char* const kNotWeekGet = "CTimerInstruction::GetWeekDays - timer not of type 'week' or there are no instructions";
+const char* const kNotWeekSet =
+    "CTimerInstruction::SetWeekDays - timer not of type 'week' or there are no instructions";
+const char* const kNotWeekGet =
+    "CTimerInstruction::GetWeekDays - timer not of type 'week' or there are no instructions";
 
 } // namespace
 
@@ -94,8 +97,8 @@ bool CTimerInstruction::WriteEntry(std::int32_t position, DATE dateTime) {
     if (m_type == TIMER_SPECIALDAY)
         return entries.WriteAt<std::uint32_t>(offset, CVardoCommon::DATEToRabbit(dateTime));
     // A time of day: 86400 seconds (24:00) is the last one accepted.
-    const double seconds = static_cast<double>(static_cast<long long>(dateTime * kSecondsPerDay));
-    if (seconds > kSecondsPerDay || seconds < 0) {
+    const double seconds = std::trunc(dateTime * kSecondsPerDay);
+    if (!(seconds >= 0 && seconds <= kSecondsPerDay)) {
         LogLine(LogWarning, "CTimerInstruction::SetTimerAt - invalid time of day");
         return false;
     }

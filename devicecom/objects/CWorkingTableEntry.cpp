@@ -11,6 +11,7 @@
 #include "zukcommon/CVariantUtilities.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 using QXL_VARDO::CVardoCommon;
@@ -112,6 +113,13 @@ CString SystemText(HRESULT hr) {
         return code;
     }
     return text;
+}
+
+// The low 16 bits of a number truncated toward zero; a number without value gives 0.
+std::uint16_t LowWordOfTruncated(double number) {
+    if (!std::isfinite(number))
+        return 0;
+    return static_cast<std::uint16_t>(static_cast<long long>(std::fmod(std::trunc(number), 65536.0)) & 0xFFFF);
 }
 
 // The instruction object behind an interface of this server, or null.
@@ -639,7 +647,7 @@ STDMETHODIMP CWorkingTableEntry::put_ValueChange(VARIANT newVal) {
     float threshold = 0.0f;
     const HRESULT hr = CVariantArg::Read(newVal, threshold);
     if (SUCCEEDED(hr))
-        Header().WriteAt(kCycleOffset, static_cast<std::uint16_t>(static_cast<long long>(threshold * 1000.0) & 0xFFFF));
+        Header().WriteAt(kCycleOffset, LowWordOfTruncated(threshold * 1000.0));
     return hr;
 }
 

@@ -16,9 +16,9 @@ struct FunctionCode {
 };
 
 inline constexpr FunctionCode kFunctions[] = {
-    {CALC_NOTHING, ' ', false}, {CALC_SIN, 's', false},   {CALC_SINH, 'S', false},   {CALC_COS, 'c', false},
-    {CALC_COSH, 'C', false},    {CALC_TAN, 't', false},   {CALC_TANH, 'T', false},   {CALC_SQROOT, 'r', false},
-    {CALC_EXP, 'e', false},     {CALC_LN, 'l', false},    {CALC_LOG10, 'L', false},  {CALC_ABS, 'a', false},
+    {CALC_NOTHING, ' ', false}, {CALC_SIN, 's', false},    {CALC_SINH, 'S', false},  {CALC_COS, 'c', false},
+    {CALC_COSH, 'C', false},    {CALC_TAN, 't', false},    {CALC_TANH, 'T', false},  {CALC_SQROOT, 'r', false},
+    {CALC_EXP, 'e', false},     {CALC_LN, 'l', false},     {CALC_LOG10, 'L', false}, {CALC_ABS, 'a', false},
     {CALC_RAND, 'R', false},    {CALC_INVERT, '!', false}, {CALC_LOGIC, '?', false}, {CALC_ASIN, 'A', true},
     {CALC_ACOS, 'B', true},
 };

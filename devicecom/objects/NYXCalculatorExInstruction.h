@@ -50,7 +50,9 @@ private:
     // Appends one term of `recordBytes` bytes; E_FAIL when it would pass the 250-byte bound.
     HRESULT Append(BYTE type, const VARIANT& value, LONG recordBytes);
     template <class T> HRESULT AppendConverted(BYTE type, const VARIANT& argument, LONG recordBytes);
-    bool IsPosition(LONG position) const { return position >= 0 && static_cast<std::size_t>(position) < m_terms.size(); }
+    bool IsPosition(LONG position) const {
+        return position >= 0 && static_cast<std::size_t>(position) < m_terms.size();
+    }
 
     std::vector<Term> m_terms;
     LONG m_appendedBytes = 0;

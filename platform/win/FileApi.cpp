@@ -1,8 +1,11 @@
 #include "win/FileApi.h"
 
 #include "afx/CodePage.h"
+#include "win/CommApi.h"
 #include "win/File.h"
 #include "win/FileSearch.h"
+#include "win/SerialDeviceMap.h"
+#include "win/SerialPort.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -121,10 +124,15 @@ bool CopyPath(const std::string& from, const std::string& to, bool failIfExists)
 
 } // namespace
 
-HANDLE CreateFile(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD disposition, DWORD, HANDLE) {
+HANDLE CreateFile(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD disposition, DWORD fileFlags,
+                  HANDLE) {
     int flags = OpenFlags(access, disposition);
     if (name == nullptr || flags < 0)
         return FailWith(ERROR_INVALID_PARAMETER, INVALID_HANDLE_VALUE);
+    if (std::string device; win::SerialDevicePath(name, device)) {
+        win::SerialPort* port = win::SerialPort::Open(device, (fileFlags & FILE_FLAG_OVERLAPPED) != 0);
+        return port != nullptr ? port->ToHandle() : INVALID_HANDLE_VALUE;
+    }
     if (IsDeviceName(name))
         return FailWith(ERROR_FILE_NOT_FOUND, INVALID_HANDLE_VALUE);
     std::string path = win::PosixPath(name);
@@ -143,6 +151,8 @@ HANDLE CreateFile(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD
 }
 
 BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD toRead, LPDWORD read, OVERLAPPED* overlapped) {
+    if (win::SerialPort* port = win::SerialPort::FromHandle(handle))
+        return port->Read(buffer, toRead, read, overlapped);
     win::File* file = win::ObjectOf<win::File>(handle);
     if (file == nullptr)
         return FALSE;
@@ -165,6 +175,8 @@ BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD toRead, LPDWORD read, OVERLAPP
 }
 
 BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD toWrite, LPDWORD written, OVERLAPPED* overlapped) {
+    if (win::SerialPort* port = win::SerialPort::FromHandle(handle))
+        return port->Write(buffer, toWrite, written, overlapped);
     win::File* file = win::ObjectOf<win::File>(handle);
     if (file == nullptr)
         return FALSE;

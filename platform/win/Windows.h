@@ -10,3 +10,4 @@
 #include "win/Resource.h"
 #include "win/Message.h"
 #include "win/FileApi.h"
+#include "win/CommApi.h"

@@ -1,0 +1,623 @@
+#include "devicecom/api/CVardo.h"
+
+#include "devicecom/api/CDeviceInfo.h"
+#include "devicecom/api/CDeviceList.h"
+#include "devicecom/api/CVardoConnection.h"
+#include "devicecom/api/CVardoKeys.h"
+#include "devicecom/api/NYXVardoConnectionEx.h"
+#include "devicecom/link/CBlockingSocket.h"
+#include "devicecom/link/CBlockingSocketException.h"
+#include "devicecom/link/CISDN_Connection.h"
+#include "devicecom/link/CTCP_IP_Connection.h"
+#include "devicecom/link/LinkLog.h"
+#include "devicecom/objects/CVariantArg.h"
+#include "win/Clock.h"
+#include "win/Module.h"
+#include "win/WinBase.h"
+#include "win/WinSock.h"
+#include "zukcommon/CAES_Cypher.h"
+#include "zukcommon/CStringUtility.h"
+
+#include <random>
+
+using namespace QXL_VARDO;
+
+namespace {
+
+constexpr SHORT kUserCommand = 96;
+constexpr SHORT kLoginRequest = 98;
+constexpr SHORT kLoginAnswer = 99;
+constexpr SHORT kEchoCommand = 100;
+constexpr SHORT kPasswordWanted = 235;
+constexpr SHORT kPasswordRequired = 999;
+constexpr SHORT kProxyHello = 6000;
+constexpr SHORT kProxyChallenge = 6001;
+constexpr SHORT kProxyAnswer = 6002;
+constexpr int kMaxPassword = 14;
+constexpr int kBlock = 16;
+constexpr int kUserFirmware = 2506;
+// Guard word at the head of the user identification, the same as the device firmware's.
+constexpr WORD kUserGuard = 0x4E59;
+constexpr int kDevicePort = 2083;
+constexpr int kProxyPort = 2088;
+constexpr const char* kBroadcast = "255.255.255.255";
+constexpr long kMinimumAnswer = 14;
+constexpr int kAnswerOffset = 7;
+constexpr int kMaxCycles = 50;
+
+// Last-error texts; the server's language library may replace them by number.
+struct ErrorText {
+    UINT id;
+    const char* text;
+};
+constexpr ErrorText kErrorTexts[] = {
+    {121, "Es konnte keine Verbindung hergestellt werden."},
+    {122, "Es wurde ein falsches Passwort \xFC"
+          "bergeben."},
+    {123, "Zum Verbindungsaufbau ist ein Passwort erforderlich!"},
+    {126, "Es wurde versucht den Login zu umgehen."},
+    {127, "Die angegebene Ger\xE4tenummer existiert nicht."},
+    {128, "Das angegebene Ger\xE4t ist mit dem Proxy nicht verbunden."},
+    {129, "F\xFCr das angegebene Ger\xE4t besitzen Sie keine Zugriffsrechte."},
+    {130, "Unbekannte R\xFC"
+          "ckmeldung"},
+    {131, "Das Ger\xE4t ist besetzt"},
+};
+// Shown when a log-in password does not fit the log-in block.
+constexpr const char* kPasswordTooLong = "Das Passwort darf h\xF6"
+                                         "chstens 14 Zeichen lang sein.";
+
+// The proxy's replies to the answer of its challenge.
+struct ProxyReply {
+    SHORT code;
+    const char* logText;
+    UINT errorText;
+};
+constexpr ProxyReply kProxyReplies[] = {
+    {-1, "CVardo::ProxyLogin - wrong passwd", 122},
+    {-4, "CVardo::ProxyLogin - invalid connection procedure", 126},
+    {-5, "CVardo::ProxyLogin - invalid connection procedure", 126},
+    {-2, "CVardo::ProxyLogin - device does not exist", 127},
+    {-10, "CVardo::ProxyLogin - device does not exist", 127},
+    {-12, "CVardo::ProxyLogin - device is not connected to proxy", 128},
+    {-11, "CVardo::ProxyLogin - access denied", 129},
+    {-13, "CVardo::ProxyLogin - already connected by another client", 131},
+};
+
+DWORD RandomWord() {
+    static std::random_device device;
+    return device();
+}
+
+void AppendWord(zuk::DString& out, DWORD value) {
+    for (int i = 0; i < 4; ++i)
+        out << static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+DWORD ReadWord(const zuk::DString& in, int offset) {
+    DWORD value = 0;
+    for (int i = 0; i < 4; ++i)
+        value |= static_cast<DWORD>(static_cast<BYTE>(in[offset + i])) << (8 * i);
+    return value;
+}
+
+CString Environment(const char* name) {
+    char value[512] = {};
+    const DWORD length = GetEnvironmentVariable(name, value, sizeof(value));
+    return length > 0 && length < sizeof(value) ? CString(value) : CString();
+}
+
+CString SocketErrorText(CBlockingSocketException* error) {
+    const CString text = error->Message(256);
+    error->Delete();
+    return text;
+}
+
+} // namespace
+
+CVardo::CVardo() {
+    CString name;
+    if (name.LoadString(101))
+        LogLine(LogInfo, name);
+}
+
+void CVardo::SetLastErrorText(UINT textId) {
+    if (m_lastError.LoadString(textId))
+        return;
+    for (const ErrorText& entry : kErrorTexts)
+        if (entry.id == textId)
+            m_lastError = entry.text;
+}
+
+HRESULT CVardo::OpenConnection(std::unique_ptr<CConnection> link, int linkKind, const Login& login,
+                               const ConnectTexts& texts, IVardoConnection** pVal) {
+    const bool online = static_cast<bool>(login);
+    if (!link->Connect()) {
+        LogLine(LogError, texts.openFailure);
+        if (online)
+            SetLastErrorText(121);
+        return S_OK;
+    }
+    const int loginResult = online ? login(*link) : 0;
+    if (online && loginResult < 1) {
+        link->Disconnect();
+        return S_OK;
+    }
+    // Created as a plain object of this class: only the server's own class can be wired.
+    CComObject<NYXVardoConnectionEx>* created = nullptr;
+    if (FAILED(CComObject<NYXVardoConnectionEx>::CreateInstance(&created))) {
+        LogLine(LogError, texts.createFailure);
+        return S_OK;
+    }
+    CComPtr<IVardoConnectionEx> extended(created);
+    if (FAILED(created->SetConnectionInfo(std::move(link), linkKind, loginResult))) {
+        LogLine(LogError, texts.setupFailure);
+        return S_OK;
+    }
+    const HRESULT hr = extended->QueryInterface(IID_IVardoConnection, reinterpret_cast<void**>(pVal));
+    if (SUCCEEDED(hr) && online) {
+        CConnection* wired = dynamic_cast<CVardoConnection*>(*pVal)->GetLink();
+        FirmVer(*pVal);
+        SetUser(*wired);
+    }
+    return hr;
+}
+
+STDMETHODIMP CVardo::IPConnect(BSTR IP_address, VARIANT IP_Port, BSTR Pass, IVardoConnection** pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    m_lastError.Empty();
+    std::uint32_t port = 0;
+    const HRESULT hr = CVariantArg::Read(IP_Port, port);
+    if (FAILED(hr))
+        return hr;
+    return Guarded("CVardo::IPConnect - exception", S_OK, [&] {
+        auto link = std::make_unique<CTCP_IP_Connection>();
+        link->m_strHost = zuk::CStringUtility::bstrToCString(IP_address);
+        link->m_nPort = static_cast<std::int32_t>(port) > 0 ? static_cast<int>(port) : kDevicePort;
+        const CString password = zuk::CStringUtility::bstrToCString(Pass);
+        static constexpr ConnectTexts kTexts = {
+            "CVardo::IPConnect - failed", "CVardo::IPConnect - cannot create connection object",
+            "CVardo::IPConnect(SetConnectionInfo) - cannot set connection info to connection object",
+            "CVardo::IPConnect - exception"};
+        return OpenConnection(
+            std::move(link), 4, [&](CConnection& open) { return login(open, password); }, kTexts, pVal);
+    });
+}
+
+STDMETHODIMP CVardo::ProxyConnect(BSTR IP_address, VARIANT IP_Port, BSTR User, BSTR Pass, VARIANT deviceID,
+                                  IVardoConnection** pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    m_lastError.Empty();
+    std::uint32_t device = 0;
+    std::uint32_t port = 0;
+    HRESULT hr = CVariantArg::Read(deviceID, device);
+    if (SUCCEEDED(hr))
+        hr = CVariantArg::Read(IP_Port, port);
+    if (FAILED(hr))
+        return hr;
+    return Guarded("CVardo::ProxyConnect - exception", S_OK, [&] {
+        auto link = std::make_unique<CTCP_IP_Connection>();
+        link->m_strHost = zuk::CStringUtility::bstrToCString(IP_address);
+        link->m_nPort = static_cast<std::int32_t>(port) > 0 ? static_cast<int>(port) : kProxyPort;
+        const CString user = zuk::CStringUtility::bstrToCString(User);
+        const CString password = zuk::CStringUtility::bstrToCString(Pass);
+        static constexpr ConnectTexts kTexts = {
+            "CVardo::ProxyConnect - failed", "CVardo::ProxyConnect - cannot create connection object",
+            "CVardo::ProxyConnect(SetConnectionInfo) - cannot set connection info to connection object",
+            "CVardo::ProxyConnect - exception"};
+        const Login proxyLogin = [&](CConnection& open) {
+            const int result = ProxyLogin(open, user, password, device);
+            if (result == 1 || result == 2)
+                return result;
+            LogLine(LogError, "CVardo::ProxyConnect - invalid access. Check user and pass for proxy!");
+            return 0;
+        };
+        return OpenConnection(std::move(link), 9, proxyLogin, kTexts, pVal);
+    });
+}
+
+STDMETHODIMP CVardo::ISDNConnect(BSTR PhoneNumber, BSTR Pass, IVardoConnection** pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    m_lastError.Empty();
+    return Guarded("CVardo::ISDNConnect - exception", S_OK, [&] {
+        auto link = std::make_unique<CISDN_Connection>();
+        link->m_strNumber = zuk::CStringUtility::bstrToCString(PhoneNumber);
+        const CString password = zuk::CStringUtility::bstrToCString(Pass);
+        static constexpr ConnectTexts kTexts = {
+            "CVardo::ISDNConnect - failed", "CVardo::ISDNConnect - cannot create connection object",
+            "CVardo::ISDNConnect(SetConnectionInfo) - cannot set connection info to connection object",
+            "CVardo::ISDNConnect - exception"};
+        return OpenConnection(
+            std::move(link), 3, [&](CConnection& open) { return login(open, password); }, kTexts, pVal);
+    });
+}
+
+// The serial links and the offline sources join here as their link classes arrive; until then
+// the link object cannot be made, which each method reports on its own path.
+STDMETHODIMP CVardo::RS232Connect(BSTR, VARIANT ComPort, VARIANT Baud, BSTR, BSTR, IVardoConnection** pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    m_lastError.Empty();
+    std::int32_t port = 0;
+    std::int32_t baud = 0;
+    HRESULT hr = CVariantArg::Read(ComPort, port);
+    if (SUCCEEDED(hr))
+        hr = CVariantArg::Read(Baud, baud);
+    if (FAILED(hr))
+        return hr;
+    LogLine(LogError, "CVardo::RS232Connect - creating connection object failed");
+    return S_OK;
+}
+
+STDMETHODIMP CVardo::SerialViaTCPConnect(BSTR, VARIANT, BSTR, BSTR, BSTR, VARIANT, VARIANT, BSTR, BSTR,
+                                         IVardoConnection** pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    m_lastError.Empty();
+    LogLine(LogError, "CVardo::SerialViaTCPConnect - cannot create connection object");
+    return S_OK;
+}
+
+STDMETHODIMP CVardo::CompactFlashOpen(BSTR, IVardoConnection** pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    LogLine(LogError, "CVardo::CompactFlashOpen - creating session object failed");
+    return S_OK;
+}
+
+STDMETHODIMP CVardo::LogFilesOpen(BSTR, IVardoConnection** pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    LogLine(LogError, "CVardo::LogFilesOpen - creating session object failed");
+    return S_OK;
+}
+
+int CVardo::login(CConnection& link, const CString& password) {
+    // A password the log-in block cannot hold is refused rather than taken for none.
+    if (password.GetLength() > kMaxPassword) {
+        LogLine(LogError, "CVardo::login - password must NOT exceed 14 bytes in length!");
+        m_lastError = kPasswordTooLong;
+        return 0;
+    }
+    if (!password.IsEmpty()) {
+        zuk::DString payload;
+        SHORT code = kLoginRequest;
+        // No reply at all is a failed log-in, not a guest.
+        if (link.SndRcv(payload, code, 0, 0, 0, 15) != 1) {
+            LogLine(LogError, "CVardo::login - no response from VARDO during login cycle");
+            SetLastErrorText(121);
+            return 0;
+        }
+        if (code == kPasswordWanted) {
+            CString key = CVardoKeys::DevicePasswordKey();
+            zuk::DString challenge;
+            zuk::DString block;
+            if (!zuk::CAES_Cypher::AES_Decript(payload, challenge, key) || challenge.laenge() < 2 ||
+                !CVardoKeys::PasswordBlock(zuk::DString(challenge.getstr(), 2), password, block)) {
+                LogLine(LogError, "CVardo::login - wrong passwd");
+                SetLastErrorText(122);
+                return 0;
+            }
+            code = kLoginAnswer;
+            link.SndRcv(block, code, 0, 0, 0, 15);
+            if (code < 1) {
+                LogLine(LogError, "CVardo::login - wrong passwd");
+                SetLastErrorText(122);
+                return 0;
+            }
+            LogLine(LogInfo, "CVardo::login - login succeeded");
+            return code;
+        }
+        if (code > 0) {
+            LogLine(LogWarning, "CVardo::login - no passwd set in VARDO - user already logged in");
+            return 2;
+        }
+        LogLine(LogWarning,
+                "CVardo::login - invalid response from VARDO during login cycle - trying to comunicate as guest...");
+        return 1;
+    }
+    int result = 0;
+    SHORT code = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        zuk::DString payload("00");
+        code = kEchoCommand;
+        if (link.SndRcv(payload, code, 0, 0, 0, 6) == 1) {
+            LogLine(LogInfo, "CVardo::login - OK");
+            result = 2;
+            break;
+        }
+    }
+    if (code == kPasswordRequired) {
+        LogLine(LogError, "CVardo::login - login required and no passwd was given!");
+        SetLastErrorText(123);
+        return 0;
+    }
+    return result;
+}
+
+int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& password, DWORD deviceNumber) {
+    if (password.IsEmpty() || password.GetLength() > kMaxPassword)
+        return 0;
+    zuk::DString hello;
+    hello.addstr(user.GetString(), std::min(user.GetLength(), kMaxPassword));
+    while (hello.laenge() < kMaxPassword)
+        hello << '\0';
+    const DWORD noise = RandomWord();
+    hello << static_cast<char>(noise & 0xFF) << static_cast<char>((noise >> 8) & 0xFF);
+    CString proxyKey = CVardoKeys::ProxyKey();
+    zuk::DString request;
+    if (!zuk::CAES_Cypher::AES_Encript(hello, request, proxyKey))
+        return 0;
+    SHORT code = kProxyHello;
+    link.SndRcv(request, code, 0, 0, 0, 15);
+    if (code != kProxyChallenge || request.laenge() != kBlock)
+        return 0;
+    CString passwordKey = password;
+    while (passwordKey.GetLength() < kBlock)
+        passwordKey += '*';
+    zuk::DString challenge;
+    if (!zuk::CAES_Cypher::AES_Decript(request, challenge, passwordKey))
+        return 0;
+    const DWORD answer = ReadWord(challenge, 0) ^ ReadWord(challenge, 4) ^ ReadWord(challenge, 8);
+    zuk::DString reply;
+    AppendWord(reply, answer);
+    AppendWord(reply, deviceNumber);
+    AppendWord(reply, RandomWord());
+    AppendWord(reply, RandomWord());
+    zuk::DString sealed;
+    if (!zuk::CAES_Cypher::AES_Encript(reply, sealed, passwordKey))
+        return 0;
+    code = kProxyAnswer;
+    link.SndRcv(sealed, code, 0, 0, 0, 15);
+    if (code == 1 || code == 2) {
+        LogLine(LogInfo, "CVardo::ProxyLogin - login succeeded");
+        return code;
+    }
+    for (const ProxyReply& entry : kProxyReplies) {
+        if (entry.code == code) {
+            LogLine(LogError, entry.logText);
+            SetLastErrorText(entry.errorText);
+            return 0;
+        }
+    }
+    LogLine(LogError, "CVardo::ProxyLogin - unknown result");
+    SetLastErrorText(130);
+    return 0;
+}
+
+bool CVardo::SetUser(CConnection& link) {
+    if (link.GetFirmwareNumber() < kUserFirmware)
+        return false;
+    zuk::DString payload;
+    payload << static_cast<char>(kUserGuard & 0xFF) << static_cast<char>(kUserGuard >> 8)
+            << static_cast<char>(kUserFirmware & 0xFF) << static_cast<char>(kUserFirmware >> 8);
+    payload << Environment("COMPUTERNAME").GetString() << '\t' << Environment("USERDNSDOMAIN").GetString() << '\t'
+            << Environment("USERNAME").GetString() << '\t' << m_userName.GetString();
+    char path[1024] = {};
+    if (GetModuleFileName(nullptr, path, sizeof(path)) > 0)
+        payload << '\t' << path;
+    SHORT code = kUserCommand;
+    if (link.SndRcv(payload, code, 0, 0, 0, 6) != 1)
+        return false;
+    LogLine(LogInfo, "CVardo::SetUser - OK");
+    return true;
+}
+
+int CVardo::FirmVer(IVardoConnection* connection) {
+    if (connection == nullptr)
+        return 0;
+    try {
+        BSTR texts[4] = {};
+        VARIANT result;
+        VariantInit(&result);
+        connection->get_FirmwareVersion(&texts[0], &texts[1], &texts[2], &texts[3], &result);
+        for (BSTR text : texts)
+            SysFreeString(text);
+        VariantClear(&result);
+        VARIANT number;
+        VariantInit(&number);
+        connection->get_FirmVer(&number);
+        return number.vt == VT_I4 ? number.lVal : 0;
+    } catch (...) {
+        LogLine(LogError, "CVardo::FirmVer - exception");
+        return 0;
+    }
+}
+
+STDMETHODIMP CVardo::GetLastError(BSTR* LastError) {
+    if (LastError == nullptr)
+        return E_POINTER;
+    *LastError = zuk::CStringUtility::cStringToBSTR(m_lastError);
+    return S_OK;
+}
+
+STDMETHODIMP CVardo::get_UserName(BSTR* pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = zuk::CStringUtility::cStringToBSTR(m_userName);
+    return S_OK;
+}
+
+STDMETHODIMP CVardo::put_UserName(BSTR newVal) {
+    m_userName = zuk::CStringUtility::bstrToCString(newVal);
+    return S_OK;
+}
+
+void CVardo::cleanup() {
+    m_deviceList.Release();
+}
+
+STDMETHODIMP CVardo::GetDeviceList(IDeviceList** pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    if (!m_deviceList) {
+        CComObject<CDeviceList>* created = nullptr;
+        if (FAILED(CComObject<CDeviceList>::CreateInstance(&created))) {
+            LogLine(LogError, "CVardo::GetDeviceList - creating devicelist failed");
+            return E_FAIL;
+        }
+        m_deviceList = created;
+    }
+    *pVal = m_deviceList;
+    (*pVal)->AddRef();
+    return S_OK;
+}
+
+CString CVardo::GetLocalAddress() {
+    char name[256] = {};
+    if (gethostname(name, sizeof(name)) != 0) {
+        LogFormat(LogError, "CVardo::GetLocalAddress - gethostname failed (Error Number %d)", WSAGetLastError());
+        return CString();
+    }
+    const hostent* host = gethostbyname(name);
+    if (host == nullptr || host->h_length < 4 || host->h_addr_list[0] == nullptr) {
+        LogLine(LogError, "CVardo::GetLocalAddress - gethostbyname failed");
+        return CString();
+    }
+    const auto* bytes = reinterpret_cast<const BYTE*>(host->h_addr_list[0]);
+    CString text;
+    text.Format("%u.%u.%u.%u", bytes[0], bytes[1], bytes[2], bytes[3]);
+    return text;
+}
+
+bool CVardo::OpenBroadcastSocket(CBlockingSocket& socket, const CString& local, const char* method) {
+    socket.Create(SOCK_DGRAM);
+    const int on = 1;
+    if (setsockopt(socket.GetHandle(), SOL_SOCKET, SO_BROADCAST, &on, sizeof(on)) != 0) {
+        LogFormat(LogError, "CVardo::%s - setsockopt() SO_BROADCAST failed", method);
+        socket.CloseQuietly();
+        return false;
+    }
+    setsockopt(socket.GetHandle(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    socket.Bind(CBlockingSocket::MakeAddress(local.GetString(), kSearchPort));
+    return true;
+}
+
+void CVardo::ReceiveAnswers(CBlockingSocket& socket) {
+    char datagram[1028];
+    for (int cycle = 0; cycle < kMaxCycles; ++cycle) {
+        win::Clock::SleepMs(1);
+        SOCKADDR_IN sender{};
+        const int received = socket.ReceiveDatagram(datagram, sizeof(datagram), &sender, cycle == 0 ? 5 : 2);
+        if (received <= 0)
+            return;
+        if (received < kMinimumAnswer)
+            continue;
+        CComObject<CDeviceInfo>* info = nullptr;
+        if (FAILED(CComObject<CDeviceInfo>::CreateInstance(&info)))
+            throw std::bad_alloc();
+        CComPtr<IDeviceInfo> held(info);
+        if (!info->BuildFromStream(reinterpret_cast<const BYTE*>(datagram) + kAnswerOffset, received - kAnswerOffset)) {
+            LogLine(LogInfo, "CVardo::Search - invalid response from VARDO");
+            continue;
+        }
+        LogLine(LogInfo, "CVardo::Search - adding found defice to list");
+        VARIANT added;
+        VariantInit(&added);
+        m_deviceList->AddDevice(held, &added);
+        cycle = -1; // an answer starts the count again
+    }
+}
+
+STDMETHODIMP CVardo::Search(BSTR Address, BSTR Subnet, IDeviceList** pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    WSADATA data{};
+    if (WSAStartup(0x0002, &data) != 0) {
+        LogLine(LogError, "CVardo::InitSocket - Can't find usable Winsock.dll!");
+        return E_FAIL;
+    }
+    cleanup();
+    if (FAILED(GetDeviceList(pVal))) {
+        WSACleanup();
+        return E_FAIL;
+    }
+    HRESULT result = S_OK;
+    CBlockingSocket socket;
+    try {
+        CString local = zuk::CStringUtility::bstrToCString(Address);
+        if (local.IsEmpty())
+            local = GetLocalAddress();
+        if (local.IsEmpty())
+            LogLine(LogError, "CVardo::Search - Determination of own IP address failed");
+        CString destination = zuk::CStringUtility::bstrToCString(Subnet);
+        if (destination.IsEmpty())
+            destination = kBroadcast;
+        if (!OpenBroadcastSocket(socket, local, "Search")) {
+            result = E_FAIL;
+        } else {
+            LogLine(LogInfo, "CVardo::Search - sending broadcast message ...");
+            const SOCKADDR_IN target = CBlockingSocket::MakeAddress(destination.GetString(), kSearchPort);
+            if (socket.SendDatagram("sfVARDO", 7, target, 2) < 7)
+                LogLine(LogError, "CVardo::Search - Sending datagram failed");
+            ReceiveAnswers(socket);
+            socket.Close();
+            VARIANT count;
+            VariantInit(&count);
+            m_deviceList->get_Count(&count);
+            LogFormat(LogInfo, "CVardo::Search - %d devices found", count.lVal);
+        }
+    } catch (CBlockingSocketException* error) {
+        LogFormat(LogError, "CVardo::Search - network exception: %s", SocketErrorText(error).GetString());
+    } catch (std::bad_alloc&) {
+        LogLine(LogError, "CVardo::Search - creating deviceinfo failed");
+        result = E_FAIL;
+    } catch (...) {
+        LogLine(LogError, "CVardo::Search - unknown exception");
+    }
+    socket.CloseQuietly();
+    WSACleanup();
+    return result;
+}
+
+STDMETHODIMP CVardo::SetDeviceInfo(IDeviceInfo* pDeviceInfo, BSTR Subnet, VARIANT* bResult) {
+    if (bResult == nullptr)
+        return E_POINTER;
+    VariantInit(bResult);
+    CVariantArg::Write<bool>(bResult, false);
+    CDeviceInfo* info = CDeviceInfo::FromInterface(pDeviceInfo);
+    if (info == nullptr) {
+        LogLine(LogError, "CVardo::SetDeviceInfo - invalid device info object");
+        return pDeviceInfo == nullptr ? S_OK : E_INVALIDARG;
+    }
+    zuk::DString payload("wrVARDO");
+    if (!info->Stream(payload, true)) {
+        LogLine(LogError, "CVardo::SetDeviceInfo - invalid device info data");
+        return S_OK;
+    }
+    CBlockingSocket socket;
+    try {
+        CString destination = zuk::CStringUtility::bstrToCString(Subnet);
+        if (destination.IsEmpty())
+            destination = kBroadcast;
+        if (!OpenBroadcastSocket(socket, GetLocalAddress(), "SetDeviceInfo"))
+            return S_OK;
+        LogLine(LogInfo, "CVardo::SetDeviceInfo - sending broadcast message write ...");
+        const SOCKADDR_IN target = CBlockingSocket::MakeAddress(destination.GetString(), kSearchPort);
+        const int sent = socket.SendDatagram(payload.getstr(), payload.laenge(), target, 12);
+        socket.Close();
+        if (sent < payload.laenge()) {
+            LogLine(LogError, "CVardo::SetDeviceInfo - Sending datagram failed");
+            return S_OK;
+        }
+        CVariantArg::Write<bool>(bResult, true);
+    } catch (CBlockingSocketException* error) {
+        LogFormat(LogError, "CVardo::SetDeviceInfo - network exception: %s", SocketErrorText(error).GetString());
+    } catch (...) {
+        LogLine(LogError, "CVardo::SetDeviceInfo - unknown exception");
+    }
+    socket.CloseQuietly();
+    return S_OK;
+}

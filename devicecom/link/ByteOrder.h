@@ -1,0 +1,25 @@
+// Little-endian fields of the link's byte strings, read and written through the one record
+// reader and writer.
+#pragma once
+
+#include "devicecom/objects/CRecordCursor.h"
+#include "zukcommon/DString.h"
+
+namespace QXL_VARDO {
+
+template <class T> void AppendLittleEndian(zuk::DString& target, T value) {
+    BYTE bytes[sizeof(T)];
+    CRecordCursor cursor(bytes, sizeof(T));
+    cursor.Write(value);
+    target.addstr(reinterpret_cast<const char*>(bytes), sizeof(T));
+}
+
+// The value in the sizeof(T) bytes that the caller has checked to be there.
+template <class T> T LittleEndianAt(const BYTE* bytes) {
+    T value{};
+    CRecordCursor cursor(bytes, sizeof(T));
+    cursor.Read(value);
+    return value;
+}
+
+} // namespace QXL_VARDO

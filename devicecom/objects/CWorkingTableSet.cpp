@@ -1,0 +1,397 @@
+#include "devicecom/objects/CWorkingTableSet.h"
+
+#include "afx/CodePage.h"
+#include "com/ComApi.h"
+#include "devicecom/link/CFileSpec.h"
+#include "devicecom/link/LinkLog.h"
+#include "devicecom/objects/CReplacingFile.h"
+#include "devicecom/objects/CVariantArg.h"
+#include "zukcommon/CFileUtility.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+using QXL_VARDO::CFileSpec;
+using QXL_VARDO::Guarded;
+using QXL_VARDO::LogError;
+using QXL_VARDO::LogFormat;
+using QXL_VARDO::LogInfo;
+using QXL_VARDO::LogLine;
+using QXL_VARDO::LogNotice;
+
+namespace {
+
+void WriteBool(VARIANT* result, bool value) {
+    if (result != nullptr)
+        CVariantArg::Write(result, value);
+}
+
+std::uint16_t RecordLengthAt(const zuk::DString& in, long position) {
+    return CRecordCursor(in).ReadAt<std::uint16_t>(static_cast<ULONG>(position));
+}
+
+} // namespace
+
+CWorkingTableSet::~CWorkingTableSet() {
+    while (!m_entries.empty())
+        m_entries.pop_back();
+}
+
+HRESULT CWorkingTableSet::CreateEntry(CComPtr<IWorkingTableEntry>& entry) {
+    const HRESULT hr = entry.CoCreateInstance(CLSID_WorkingTableEntry, nullptr, CLSCTX_INPROC_SERVER);
+    if (SUCCEEDED(hr) && (!entry || ImplOf(entry) == nullptr))
+        return E_FAIL;
+    return hr;
+}
+
+long CWorkingTableSet::FindLast(std::int32_t id) const {
+    long index = static_cast<long>(m_entries.size()) - 1;
+    for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry, --index) {
+        if (entry->impl->ID() == id)
+            return index;
+    }
+    return -1;
+}
+
+HRESULT CWorkingTableSet::HandOut(long index, IWorkingTableEntry** pVal) const {
+    return At(index)->object.CopyTo(pVal);
+}
+
+bool CWorkingTableSet::RemoveIndex(long index) {
+    if (index < 0 || index >= static_cast<long>(m_entries.size()))
+        return false;
+    m_entries.erase(At(index));
+    return true;
+}
+
+STDMETHODIMP CWorkingTableSet::get_Count(VARIANT* pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    CVariantArg::Write(pVal, static_cast<std::int32_t>(m_entries.size()));
+    return S_OK;
+}
+
+STDMETHODIMP CWorkingTableSet::GetAt(VARIANT pos, IWorkingTableEntry** pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    std::int32_t index = 0;
+    const HRESULT hr = CVariantArg::Read(pos, index);
+    if (FAILED(hr))
+        return hr;
+    if (index < 0 || index >= static_cast<std::int32_t>(m_entries.size())) {
+        LogLine(LogError, "CWorkingTableSet::GetAt - invalid index");
+        return S_OK;
+    }
+    return HandOut(index, pVal);
+}
+
+STDMETHODIMP CWorkingTableSet::Add(WorkingTableType WTT, IWorkingTableEntry** pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    return Guarded("CWorkingTableSet::Add - unknown exception caught", E_FAIL, [&] {
+        CComPtr<IWorkingTableEntry> entry;
+        if (FAILED(CreateEntry(entry))) {
+            LogLine(LogError, "CWorkingTableSet::Add - unable to create IWorkingTableEntry object");
+            return E_FAIL;
+        }
+        ++m_highestId;
+        VARIANT valid;
+        entry->SetType(WTT, &valid);
+        VARIANT id;
+        CVariantArg::Write(&id, static_cast<std::uint16_t>(m_highestId & 0xFFFF));
+        entry->put_ID(id);
+        m_entries.push_back({entry, ImplOf(entry)});
+        return entry.CopyTo(pVal);
+    });
+}
+
+STDMETHODIMP CWorkingTableSet::Delete(VARIANT ID, VARIANT* bResult) {
+    std::int32_t id = 0;
+    const HRESULT hr = CVariantArg::Read(ID, id);
+    if (FAILED(hr))
+        return hr;
+    const bool removed = Guarded("CWorkingTableSet::Delete - exception", false, [&] {
+        if (RemoveIndex(FindLast(id)))
+            return true;
+        LogLine(LogInfo, "CWorkingTableSet::Delete - invalid ID");
+        return false;
+    });
+    WriteBool(bResult, removed);
+    return S_OK;
+}
+
+STDMETHODIMP CWorkingTableSet::RemoveAt(VARIANT pos, VARIANT* bResult) {
+    std::int32_t index = 0;
+    const HRESULT hr = CVariantArg::Read(pos, index);
+    if (FAILED(hr))
+        return hr;
+    const bool removed = Guarded("CWorkingTableSet::RemoveAt - exception", false, [&] {
+        if (RemoveIndex(index))
+            return true;
+        LogLine(LogError, "CWorkingTableSet::RemoveAt - invalid index");
+        return false;
+    });
+    WriteBool(bResult, removed);
+    return S_OK;
+}
+
+STDMETHODIMP CWorkingTableSet::GetWithID(VARIANT ID, IWorkingTableEntry** pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    std::int32_t id = 0;
+    const HRESULT hr = CVariantArg::Read(ID, id);
+    if (FAILED(hr))
+        return hr;
+    return Guarded("CWorkingTableSet::GetWithID - exception", E_FAIL, [&] {
+        const long index = FindLast(id);
+        if (index < 0) {
+            LogFormat(LogError, "CWorkingTableSet::GetWithID - invalid ID: %d", static_cast<int>(id));
+            return S_OK;
+        }
+        return HandOut(index, pVal);
+    });
+}
+
+bool CWorkingTableSet::HoldsSecret() const {
+    // A CL-Bus entry carries the meter's password in its record.
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [](const Entry& entry) { return entry.impl->Type() == VIT_CLBUS; });
+}
+
+bool CWorkingTableSet::WriteFile(const CString& fileName) {
+    const CString directory = CFileSpec(fileName).Directory();
+    if (!directory.IsEmpty() && !zuk::CFileUtility::existDirectory(static_cast<const char*>(directory)) &&
+        !zuk::CFileUtility::createDirectory(static_cast<const char*>(directory))) {
+        LogLine(LogError, CString("CWorkingTableSet::SaveToFile - error creating directory ") + directory);
+        return false;
+    }
+    // Streamed before the file is touched: a program that cannot be streamed leaves the old file.
+    zuk::DString image;
+    if (!Stream(image))
+        return false;
+    if (image.laenge() == 0)
+        LogLine(LogNotice, "CWorkingTableSet::SaveToFile - empty stream");
+    if (!CReplacingFile::Write(fileName, image, HoldsSecret())) {
+        LogFormat(LogNotice, "CWorkingTableSet::SaveToFile - could not open file: %s for writing",
+                  static_cast<const char*>(fileName));
+        return false;
+    }
+    LogLine(LogInfo, "CWorkingTableSet::SaveToFile - succeeded");
+    return true;
+}
+
+STDMETHODIMP CWorkingTableSet::SaveToFile(BSTR FileName, VARIANT* pResult) {
+    const bool saved = Guarded("CWorkingTableSet::SaveToFile - exception", false,
+                               [&] { return WriteFile(com::Cp1252FromBstr(FileName).c_str()); });
+    WriteBool(pResult, saved);
+    return S_OK;
+}
+
+bool CWorkingTableSet::ReadFile(const CString& fileName) {
+    m_firmware = kFileFirmwareVersion;
+    const CString directory = CFileSpec(fileName).Directory();
+    if (!directory.IsEmpty() && !zuk::CFileUtility::existDirectory(static_cast<const char*>(directory))) {
+        LogLine(LogError, CString("CWorkingTableSet::BuildFromFile - invalid directory ") + directory);
+        return false;
+    }
+    std::ifstream file(afx::Cp1252ToUtf8(static_cast<const char*>(fileName)), std::ios::binary);
+    if (!file) {
+        LogFormat(LogNotice, "CWorkingTableSet::BuildFromFile - invalid filename: %s",
+                  static_cast<const char*>(fileName));
+        return false;
+    }
+    zuk::DString image;
+    file >> image;
+    if (!BuildFromStream(image)) {
+        LogLine(LogInfo, "CWorkingTableSet::BuildFromFile - failed");
+        return false;
+    }
+    LogLine(LogInfo, "CWorkingTableSet::BuildFromFile - succeeded");
+    return true;
+}
+
+STDMETHODIMP CWorkingTableSet::BuildFromFile(BSTR FileName, VARIANT* pResult) {
+    const bool built = Guarded("CWorkingTableSet::BuildFromFile - exception", false,
+                               [&] { return ReadFile(com::Cp1252FromBstr(FileName).c_str()); });
+    WriteBool(pResult, built);
+    return S_OK;
+}
+
+STDMETHODIMP CWorkingTableSet::GetStartWithZ(VARIANT pageZ, IWorkingTableEntry** pVal) {
+    m_zCursor = 0;
+    return GetNextWithZ(pageZ, pVal);
+}
+
+STDMETHODIMP CWorkingTableSet::GetNextWithZ(VARIANT pageZ, IWorkingTableEntry** pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    BYTE page = 0;
+    const HRESULT hr = CVariantArg::Read(pageZ, page);
+    if (FAILED(hr))
+        return hr;
+    const long count = static_cast<long>(m_entries.size());
+    long index = std::clamp(m_zCursor, 0L, count);
+    for (auto entry = At(index); entry != m_entries.end(); ++entry, ++index) {
+        if (entry->impl->PageZ() == page) {
+            m_zCursor = index + 1;
+            return entry->object.CopyTo(pVal);
+        }
+    }
+    m_zCursor = count;
+    return S_OK;
+}
+
+STDMETHODIMP CWorkingTableSet::get_FileSize(VARIANT* pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    CVariantArg::Write(pVal, m_fileSize);
+    return S_OK;
+}
+
+STDMETHODIMP CWorkingTableSet::EstimatedFlashReach(VARIANT MemoryInKBytes, VARIANT* ReachInDays) {
+    if (ReachInDays == nullptr)
+        return E_POINTER;
+    double memory = 0;
+    const HRESULT hr = CVariantArg::Read(MemoryInKBytes, memory);
+    if (FAILED(hr))
+        return hr;
+    CVariantArg::Write(ReachInDays, 0.0);
+    return Guarded("CWorkingTableSet::EstimatedFlashReach - exception", S_OK, [&] {
+        double bytesPerDay = 0;
+        for (const Entry& entry : m_entries)
+            bytesPerDay += entry.impl->ExtimatedMemoryUsagePerDay();
+        if (!(bytesPerDay > 0)) {
+            LogLine(LogInfo, "CWorkingTableSet::EstimatedFlashReach - calculation not possible");
+            return S_OK;
+        }
+        const double days = memory * 1024 / bytesPerDay;
+        CVariantArg::Write(ReachInDays, days);
+        const double wholeDays = std::trunc(days);
+        const double hours = std::trunc((days - wholeDays) * 24);
+        const double minutes = std::trunc(((days - wholeDays) * 24 - hours) * 60);
+        LogFormat(LogInfo,
+                  "CWorkingTableSet::EstimatedFlashReach - calculated: %d days %d hours %d minutes with %0.1fkBytes of "
+                  "available memory",
+                  static_cast<int>(wholeDays), static_cast<int>(hours), static_cast<int>(minutes), memory);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CWorkingTableSet::AddEntry(IWorkingTableEntry* pNewObject, VARIANT* bResult) {
+    const bool added = Guarded("CWorkingTableSet::AddEntry - exception", false, [&] {
+        if (pNewObject == nullptr) {
+            LogLine(LogError, "CWorkingTableSet::AddEntry - invalid object");
+            return false;
+        }
+        CWorkingTableEntry* source = ImplOf(pNewObject);
+        if (source == nullptr) {
+            LogLine(LogError, "CWorkingTableSet::AddEntry - not CWorkingTableEntry object");
+            return false;
+        }
+        CComPtr<IWorkingTableEntry> copy;
+        if (FAILED(Add(static_cast<WorkingTableType>(source->Type()), &copy)) || !copy)
+            return false;
+        CWorkingTableEntry* target = ImplOf(copy);
+        target->CopyHeaderFrom(*source);
+        // The copy keeps the source's ID: later IDs must not be handed out a second time.
+        m_highestId = std::max<std::int32_t>(m_highestId, target->ID());
+        CComPtr<IUnknown> instruction;
+        if (SUCCEEDED(pNewObject->get_Instruction(&instruction)) && instruction)
+            copy->put_Instruction(instruction);
+        return true;
+    });
+    WriteBool(bResult, added);
+    return S_OK;
+}
+
+STDMETHODIMP CWorkingTableSet::get_FirmwareVersion(VARIANT* pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    CVariantArg::Write(pVal, static_cast<std::int32_t>(m_firmware));
+    return S_OK;
+}
+
+STDMETHODIMP CWorkingTableSet::put_FirmwareVersion(VARIANT newVal) {
+    std::int32_t version = 0;
+    const HRESULT hr = CVariantArg::Read(newVal, version);
+    if (SUCCEEDED(hr))
+        m_firmware = version;
+    return hr;
+}
+
+bool CWorkingTableSet::sort() {
+    for (auto first = m_entries.begin(); first != m_entries.end(); ++first) {
+        for (auto later = std::next(first); later != m_entries.end(); ++later) {
+            if (first->impl->ID() == later->impl->ID()) {
+                LogFormat(LogError, "CWorkingTableSet::sort - duplicate entry: ID: #%d ('%s')",
+                          static_cast<int>(later->impl->ID()), static_cast<const char*>(later->impl->Name()));
+                return false;
+            }
+        }
+    }
+    m_entries.sort([](const Entry& a, const Entry& b) { return a.impl->ID() < b.impl->ID(); });
+    LogLine(LogInfo, "CWorkingTableSet::sort - succeeded");
+    return true;
+}
+
+bool CWorkingTableSet::Stream(zuk::DString& out) {
+    out.leere();
+    return Guarded("CWorkingTableSet::Stream - exception", false, [&] {
+        if (m_firmware == 0) {
+            LogLine(LogError, "CWorkingTableSet::Stream - firmware version not set");
+            return false;
+        }
+        if (!sort())
+            return false;
+        for (const Entry& entry : m_entries) {
+            entry.impl->SetFirmwareVersion(m_firmware);
+            zuk::DString record;
+            if (!entry.impl->Stream(record) || record.laenge() > CWorkingTableEntry::kMaxEntryBytes) {
+                const LONG excess =
+                    CWorkingTableEntry::kHeaderBytes + entry.impl->RecordLength() - CWorkingTableEntry::kMaxEntryBytes;
+                LogFormat(LogError, "CWorkingTableSet::Stream - entry %i ('%s') is %i bytes too large!",
+                          static_cast<int>(entry.impl->ID()), static_cast<const char*>(entry.impl->Name()),
+                          static_cast<int>(excess));
+                return false;
+            }
+            out.addstr(record.getstr(), record.laenge());
+        }
+        m_fileSize = out.laenge();
+        return true;
+    });
+}
+
+bool CWorkingTableSet::BuildFromStream(const zuk::DString& in) {
+    return Guarded("CWorkingTableSet::BuildFromStream - exception", false, [&] {
+        m_fileSize = in.laenge();
+        m_entries.clear();
+        long position = 0;
+        while (position + 2 <= in.laenge()) {
+            const long length = RecordLengthAt(in, position);
+            // A record shorter than the entry header cannot hold an entry: the stream is refused.
+            if (length < CWorkingTableEntry::kHeaderBytes || length > kMaxReadRecordBytes ||
+                length > in.laenge() - position) {
+                LogLine(LogError, "CWorkingTableSet::BuildFromStream - invalid working table");
+                return false;
+            }
+            const zuk::DString record(in.getstr() + position, length);
+            position += length;
+            CComPtr<IWorkingTableEntry> entry;
+            if (FAILED(CreateEntry(entry))) {
+                LogLine(LogError, "CWorkingTableSet::BuildFromStream - unable to create IWorkingTableEntry object");
+                return false;
+            }
+            CWorkingTableEntry* impl = ImplOf(entry);
+            impl->SetFirmwareVersion(m_firmware);
+            impl->Build(record);
+            m_highestId = std::max<std::int32_t>(m_highestId, impl->ID());
+            m_entries.push_back({entry, impl});
+        }
+        return true;
+    });
+}

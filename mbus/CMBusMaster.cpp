@@ -1,0 +1,239 @@
+#include "mbus/CMBusMaster.h"
+
+#include "afx/CException.h"
+#include "afx/CFile.h"
+#include "mbus/CMBusFrameLog.h"
+#include "mbus/CMbusUtils.h"
+#include "mbus/CUDFilter.h"
+#include "mbus/MBusLog.h"
+#include "zukcommon/CDateTime.h"
+
+#include <cstring>
+#include <utility>
+
+using mbus::detail::kLogFailure;
+using mbus::detail::kLogInfo;
+using mbus::detail::kLogRejected;
+using mbus::detail::Log;
+using mbus::detail::LogFormat;
+
+namespace {
+
+constexpr LCID kGermanLocale = 1031;
+constexpr int kMinStoredData = 13;
+constexpr INT_PTR kGrowBy = 100;
+
+CString GermanTime(double time) {
+    return zuk::CDateTime(time).Format(kGermanLocale, 0);
+}
+
+// The whole file, or false when it cannot be opened.
+bool ReadWholeFile(const CString& name, zuk::DString& data) {
+    CFile file;
+    if (!file.Open(name, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone))
+        return false;
+    try {
+        const auto length = static_cast<long>(file.GetLength());
+        data.putstr("", 0);
+        if (length > 0) {
+            std::string bytes(static_cast<std::size_t>(length), '\0');
+            const UINT read = file.Read(bytes.data(), static_cast<UINT>(length));
+            data.putstr(bytes.data(), static_cast<long>(read));
+        }
+    } catch (CException* e) {
+        e->Delete();
+    }
+    file.Abort();
+    return true;
+}
+
+} // namespace
+
+CMBusMaster::~CMBusMaster() {
+    CMBusMaster::CleanupRepository();
+}
+
+CMBusRepository* CMBusMaster::SelectAndReadMemory(zuk::ExtendedDString&, zuk::ExtendedDString&, CString&, CString&,
+                                                  bool&, double&) {
+    Log(kLogFailure, "CMBusMaster::SelectAndReadMemory - not available in base class");
+    return nullptr;
+}
+
+void CMBusMaster::CleanupRepository() {
+    try {
+        m_pRepository.reset();
+    } catch (...) {
+        Log(kLogFailure, "CMBusMaster::CleanupRepository - exception");
+    }
+}
+
+bool CMBusMaster::CreateRepository(INT_PTR growBy) {
+    if (m_pRepository)
+        return true;
+    try {
+        m_pRepository = std::make_unique<CMBusRepository>();
+        m_pRepository->SetSize(0, growBy);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+CMBusMaster::ReadoutStart CMBusMaster::BeginReadout(const CString& address, CString& lastAddress,
+                                                    const char* createFailText, const char* reuseText) {
+    if (m_bCancelled || m_nReadoutState == 0)
+        return ReadoutStart::Refused;
+    if (!CreateRepository(kGrowBy)) {
+        Log(kLogFailure, createFailText);
+        return ReadoutStart::Refused;
+    }
+    if (address.CompareNoCase(lastAddress) == 0 && !m_pRepository->IsEmpty()) {
+        Log(kLogInfo, reuseText);
+        return ReadoutStart::Reuse;
+    }
+    m_nReadoutState = 0;
+    lastAddress = address;
+    return ReadoutStart::Run;
+}
+
+CMBusMaster::StoredTelegram CMBusMaster::UnpackStoredTelegram(const CMBusFrameData& outer, CMBusFrameData& stored,
+                                                              bool& framed) {
+    framed = false;
+    const int m = outer.m_iManufacturerDataLength;
+    const unsigned char* data = outer.m_pManufacturerData.get();
+    if (data == nullptr || m <= 0)
+        return StoredTelegram::NoData;
+    if (m < kMinStoredData)
+        return StoredTelegram::Empty;
+    framed = std::memcmp(data, "HYC", 3) == 0 && std::memcmp(data + m - 3, "HYC", 3) == 0;
+    CMBusFrame inner;
+    if (!inner.SetFrame(data + 3, m - 12))
+        return StoredTelegram::BadFrame;
+    CUDFilter decoded(inner);
+    if (!decoded.m_bValid)
+        return StoredTelegram::BadDecode;
+    bool ok = false;
+    const double time = CMbusUtils().CompondCP32toDATE(data + m - 9, decoded.m_bLSBFirst, &ok);
+    if (time < 0.1)
+        return StoredTelegram::BadTime;
+    stored = decoded;
+    stored.m_dTime = time;
+    return StoredTelegram::Taken;
+}
+
+CMBusRepository* CMBusMaster::ReadFromLoggedMBusFile(CString name) {
+    return ReadLogFile(name, "CMBusMaster::ReadFromLoggedMBusFile", false);
+}
+
+CMBusRepository* CMBusMaster::ReadFromLoggedMBusFileHYC(CString name) {
+    return ReadLogFile(name, "CMBusMaster::ReadFromLoggedMBusFileHYC", true);
+}
+
+CMBusRepository* CMBusMaster::ReadLogFile(const CString& name, const char* method, bool stored) {
+    if (name.CompareNoCase(m_strLogFile) == 0 && m_pRepository) {
+        LogFormat(kLogInfo, "%s - returning already scanned file due to same filename", method);
+        return m_pRepository.get();
+    }
+    m_strLogFile = name;
+    zuk::DString data;
+    if (!ReadWholeFile(name, data)) {
+        LogFormat(kLogFailure, "%s - file not found: '%s'", method, name.GetString());
+        return m_pRepository.get();
+    }
+    const INT_PTR growBy = data.laenge() / 2000 > kGrowBy ? data.laenge() / 2000 : kGrowBy;
+    if (!CreateRepository(growBy))
+        return nullptr;
+    long position = 0;
+    for (;;) {
+        CMBusFrameLog::Record record;
+        const CMBusFrameLog::ReadResult read = CMBusFrameLog::ReadRecord(data, position, record);
+        if (read == CMBusFrameLog::ReadResult::End)
+            break;
+        if (read == CMBusFrameLog::ReadResult::TooLong) {
+            LogFormat(kLogFailure, "%s - invalid Frame size. File could not be analysed", method);
+            break;
+        }
+        if (read == CMBusFrameLog::ReadResult::Truncated) {
+            LogFormat(kLogFailure, "%s - invalid file. File could not be analysed", method);
+            break;
+        }
+        if (record.length > 0 && record.direction == 0)
+            AppendRecordedAnswer(record.bytes, record.length, record.time, method, stored);
+    }
+    m_pRepository->FreeExtra();
+    if (!m_pRepository->IsEmpty())
+        return m_pRepository.get();
+    LogFormat(kLogRejected, "%s - no data found", method);
+    return nullptr;
+}
+
+void CMBusMaster::AppendRecordedAnswer(const unsigned char* bytes, int length, double time, const char* method,
+                                       bool stored) {
+    CMBusFrame frame;
+    frame.SetFrame(bytes, length);
+    CUDFilter answer(frame);
+    if (!answer.m_bValid)
+        return;
+    if (!stored) {
+        CMBusFrameData copy(answer);
+        copy.m_dTime = time;
+        m_pRepository->Add(copy);
+        return;
+    }
+    CMBusFrameData telegram;
+    bool framed = false;
+    switch (UnpackStoredTelegram(answer, telegram, framed)) {
+    case StoredTelegram::Empty:
+        LogFormat(kLogInfo, "%s - empty frame -> end of memory", method);
+        return;
+    case StoredTelegram::BadTime:
+        LogFormat(kLogRejected, "%s - invalid time stamp - try to reget/next telegram", method);
+        return;
+    case StoredTelegram::Taken:
+        break;
+    default:
+        return;
+    }
+    if (!framed)
+        LogFormat(kLogRejected, "%s - data not from memory - try to analyse anyway", method);
+    m_pRepository->Add(telegram);
+}
+
+void CMBusMaster::SortMBusLoggerData() {
+    if (!m_pRepository) {
+        Log(kLogRejected, "CMBusMaster::SortMBusLoggerData - invalid data");
+        return;
+    }
+    if (m_pRepository->IsEmpty()) {
+        Log(kLogInfo, "CMBusMaster::SortMBusLoggerData - no data");
+        return;
+    }
+    Log(kLogInfo, "CMBusMaster::SortMBusLoggerData - Starting sort algorithm ...");
+    const long count = static_cast<long>(m_pRepository->GetSize());
+    QuicksortAscMBusData(0, count - 1, *m_pRepository);
+    LogFormat(kLogInfo, "CMBusMaster::SortMBusLoggerData - sorting of %ld frames ready. First time: %s, Last time: %s",
+              count, GermanTime((*m_pRepository)[0].m_dTime).GetString(),
+              GermanTime((*m_pRepository)[count - 1].m_dTime).GetString());
+}
+
+void CMBusMaster::QuicksortAscMBusData(long low, long high, CMBusRepository& data) {
+    const double pivot = data[(low + high) / 2].m_dTime;
+    long i = low;
+    long j = high;
+    do {
+        while (data[i].m_dTime < pivot)
+            ++i;
+        while (pivot < data[j].m_dTime)
+            --j;
+        if (i <= j) {
+            if (i != j)
+                std::swap(data[i], data[j]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (low < j)
+        QuicksortAscMBusData(low, j, data);
+    if (i < high)
+        QuicksortAscMBusData(i, high, data);
+}

@@ -1,0 +1,228 @@
+#include "ZuzuPort.h"
+
+#include <cstring>
+
+namespace zuzu {
+namespace {
+
+constexpr DWORD kCommandWaitMs = 3000;
+constexpr DWORD kDefaultConnectMs = 60000;
+constexpr DWORD kAnswerConnectMs = 60000;
+constexpr DWORD kGuardMs = 1000;
+constexpr DWORD kPollMs = 10;
+constexpr DWORD kWatchStepMs = 50;
+constexpr int kResetAttempts = 3;
+constexpr DWORD kDataMask = EV_RXCHAR | EV_RLSD;
+
+constexpr const char* kOkWords[] = {"OK", "ERROR", nullptr};
+constexpr const char* kDialWords[] = {"CONNECT", "NO CARRIER", "BUSY", "NO DIALTONE", "NO ANSWER", "ERROR", nullptr};
+constexpr const char* kRingWords[] = {"RING", nullptr};
+
+} // namespace
+
+ZuzuPort::ZuzuPort(HANDLE line, const PortDescription& description) : m_line(line), m_description(description) {}
+
+ZuzuPort::~ZuzuPort() {
+    Shutdown();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void ZuzuPort::Start() {
+    m_thread = std::thread([this] { Run(); });
+}
+
+void ZuzuPort::Shutdown() {
+    m_stop = true;
+    if (m_closed.exchange(true))
+        return;
+    SetCommMask(m_line, 0); // wakes the event thread's wait
+    if (!OnEventThread() && m_thread.joinable())
+        m_thread.join();
+    CloseHandle(m_line);
+}
+
+int ZuzuPort::Read(char* buffer, int capacity) {
+    if (m_closed || buffer == nullptr || capacity < 0)
+        return -1;
+    DWORD got = 0;
+    return ReadFile(m_line, buffer, static_cast<DWORD>(capacity), &got, nullptr) ? static_cast<int>(got) : -1;
+}
+
+int ZuzuPort::Write(const char* data, int length) {
+    if (m_closed || data == nullptr || length < 0)
+        return -1;
+    DWORD put = 0;
+    WriteFile(m_line, data, static_cast<DWORD>(length), &put, nullptr);
+    return static_cast<int>(put);
+}
+
+void ZuzuPort::SetOption(int option, int value) {
+    // The library's timing options are accepted and have no effect here; only the hang-up acts.
+    if (option == ZUZU_OPTION_HANGUP && value == 0 && !m_hangUp.exchange(true))
+        SetCommMask(m_line, kDataMask);
+}
+
+void ZuzuPort::Register(int eventBit, ZuzuCallback callback, void* context) {
+    for (int slot = 0; slot < kEventSlots; ++slot) {
+        if (eventBit == (1 << slot)) {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_registrations[slot] = Registration{callback, context};
+        }
+    }
+}
+
+std::string ZuzuPort::ErrorText() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_errorText;
+}
+
+void ZuzuPort::Fail(const std::string& text) {
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_errorText = text;
+    }
+    Fire(ZUZU_EVENT_FAILURE);
+}
+
+void ZuzuPort::Fire(int eventBit) {
+    Registration registration;
+    for (int slot = 0; slot < kEventSlots; ++slot) {
+        if (eventBit == (1 << slot)) {
+            std::lock_guard<std::mutex> guard(m_lock);
+            registration = m_registrations[slot];
+        }
+    }
+    if (registration.callback != nullptr && !m_stop)
+        registration.callback(0, registration.context);
+}
+
+void ZuzuPort::Run() {
+    if (!BringUp() || m_stop)
+        return;
+    Fire(ZUZU_EVENT_CONNECTED);
+    WatchData();
+    if (m_stop)
+        return;
+    if (m_description.kind != PortDescription::Kind::Direct)
+        HangUpModem();
+    Fire(ZUZU_EVENT_DISCONNECTED);
+}
+
+bool ZuzuPort::BringUp() {
+    switch (m_description.kind) {
+    case PortDescription::Kind::Direct:
+        return true;
+    case PortDescription::Kind::DialOut:
+        return DialOut();
+    case PortDescription::Kind::WaitForCalls:
+        return AnswerCall();
+    }
+    return false;
+}
+
+bool ZuzuPort::ResetModem() {
+    for (int attempt = 0; attempt < kResetAttempts && !Ending(); ++attempt)
+        if (Command(attempt == 0 ? "ATZ\r" : "AT\r", kOkWords, kCommandWaitMs) == "OK")
+            return true;
+    if (!Ending())
+        Fail("modem does not answer");
+    return false;
+}
+
+bool ZuzuPort::DialOut() {
+    if (!ResetModem())
+        return false;
+    if (!m_description.init.empty() && Command(m_description.init + "\r", kOkWords, kCommandWaitMs) != "OK") {
+        if (!Ending())
+            Fail("modem refused the initialisation string");
+        return false;
+    }
+    // Behind a private branch exchange the modem dials without waiting for a dial tone.
+    const std::string dial = (m_description.pbx ? "ATX3DT" : "ATDT") + m_description.number + "\r";
+    const DWORD wait = m_description.connectTimeoutMs > 0 ? m_description.connectTimeoutMs : kDefaultConnectMs;
+    const std::string answer = Command(dial, kDialWords, wait);
+    if (answer == "CONNECT")
+        return true;
+    if (!Ending())
+        Fail(answer.empty() ? "no connection within the connect time-out" : "dial failed: " + answer);
+    return false;
+}
+
+bool ZuzuPort::AnswerCall() {
+    if (!ResetModem())
+        return false;
+    if (Await(kRingWords, INFINITE).empty())
+        return false;
+    const std::string answer = Command("ATA\r", kDialWords, kAnswerConnectMs);
+    if (answer == "CONNECT")
+        return true;
+    if (!Ending())
+        Fail(answer.empty() ? "incoming call not connected" : "incoming call failed: " + answer);
+    return false;
+}
+
+std::string ZuzuPort::Command(const std::string& text, const char* const* words, DWORD timeoutMs) {
+    PurgeComm(m_line, PURGE_RXCLEAR);
+    DWORD put = 0;
+    if (!WriteFile(m_line, text.data(), static_cast<DWORD>(text.size()), &put, nullptr))
+        return {};
+    return Await(words, timeoutMs);
+}
+
+std::string ZuzuPort::Await(const char* const* words, DWORD timeoutMs) {
+    std::string received;
+    const DWORD start = GetTickCount();
+    while (!Ending() && (timeoutMs == INFINITE || GetTickCount() - start < timeoutMs)) {
+        char chunk[256];
+        DWORD got = 0;
+        if (!ReadFile(m_line, chunk, sizeof chunk, &got, nullptr))
+            return {};
+        received.append(chunk, got);
+        for (const char* const* word = words; *word != nullptr; ++word)
+            if (received.find(*word) != std::string::npos)
+                return *word;
+        if (got == 0)
+            Sleep(kPollMs);
+    }
+    return {};
+}
+
+// Waits in short steps, so that a stop or hang-up request never waits for the line.
+void ZuzuPort::WatchData() {
+    SetCommMask(m_line, kDataMask);
+    HANDLE ready = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    while (!Ending()) {
+        DWORD events = 0;
+        OVERLAPPED overlapped{};
+        overlapped.hEvent = ready;
+        if (!WaitCommEvent(m_line, &events, &overlapped) && GetLastError() != ERROR_IO_PENDING)
+            break;
+        while (WaitForSingleObject(ready, kWatchStepMs) == WAIT_TIMEOUT && !Ending()) {
+        }
+        DWORD ignored = 0;
+        if (Ending() || !GetOverlappedResult(m_line, &overlapped, &ignored, FALSE)) {
+            CancelIo(m_line);
+            break;
+        }
+        if ((events & EV_RXCHAR) != 0)
+            Fire(ZUZU_EVENT_CANREAD);
+        DWORD status = 0;
+        const bool carrierLost = (events & EV_RLSD) != 0 && m_description.kind != PortDescription::Kind::Direct &&
+                                 GetCommModemStatus(m_line, &status) && (status & MS_RLSD_ON) == 0;
+        if (carrierLost)
+            break;
+    }
+    CloseHandle(ready);
+}
+
+void ZuzuPort::HangUpModem() {
+    Sleep(kGuardMs);
+    DWORD put = 0;
+    WriteFile(m_line, "+++", 3, &put, nullptr);
+    Sleep(kGuardMs);
+    m_hangUp = false; // the hang-up's own commands must not end early
+    Command("ATH\r", kOkWords, kCommandWaitMs);
+}
+
+} // namespace zuzu

@@ -1,0 +1,69 @@
+// One open port of the port library: the line, its description, the registered callbacks and
+// the event thread that brings the line up (directly or through the AT dialogue), reports
+// readable bytes and hangs up.
+#pragma once
+
+#include "PortDescription.h"
+#include "Zuzu.h"
+#include "win/Windows.h"
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace zuzu {
+
+class ZuzuPort {
+public:
+    ZuzuPort(HANDLE line, const PortDescription& description);
+    ~ZuzuPort(); // ends the event thread (joined) and closes the line
+    ZuzuPort(const ZuzuPort&) = delete;
+    ZuzuPort& operator=(const ZuzuPort&) = delete;
+
+    void Start();
+    // Stops the thread and closes the line now. Called on the event thread itself (from a
+    // callback), the thread ends once the callback returns and is joined later.
+    void Shutdown();
+    bool OnEventThread() const { return std::this_thread::get_id() == m_thread.get_id(); }
+
+    int Read(char* buffer, int capacity);
+    int Write(const char* data, int length);
+    void SetOption(int option, int value);
+    void Register(int eventBit, ZuzuCallback callback, void* context);
+    std::string ErrorText();
+
+private:
+    struct Registration {
+        ZuzuCallback callback = nullptr;
+        void* context = nullptr;
+    };
+    static constexpr int kEventSlots = 7;
+
+    void Run();
+    bool BringUp();
+    bool DialOut();
+    bool AnswerCall();
+    bool ResetModem();
+    void WatchData();
+    void HangUpModem();
+    // Sends a command and waits for one of the answer words; the word found, or "" on time-out,
+    // stop or hang-up request.
+    std::string Command(const std::string& text, const char* const* words, DWORD timeoutMs);
+    std::string Await(const char* const* words, DWORD timeoutMs);
+    void Fail(const std::string& text);
+    void Fire(int eventBit);
+    bool Ending() const { return m_stop || m_hangUp; }
+
+    HANDLE m_line;
+    const PortDescription m_description;
+    std::mutex m_lock; // callbacks, error text, options
+    Registration m_registrations[kEventSlots];
+    std::string m_errorText;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_hangUp{false};
+    std::atomic<bool> m_closed{false};
+    std::thread m_thread;
+};
+
+} // namespace zuzu

@@ -1,0 +1,170 @@
+// The device network record and the search by UDP broadcast against a simulated device on
+// 127.0.0.2, port 2084.
+#include "ApiCoreFixture.h"
+#include "SearchPeer.h"
+#include "devicecom/api/CDeviceInfo.h"
+
+namespace apitest {
+namespace {
+
+sim::Bytes Concat(std::initializer_list<sim::Bytes> parts) {
+    sim::Bytes all;
+    for (const sim::Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+const sim::Bytes kMac = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+
+// A read-form record up to and including the domain field.
+sim::Bytes NetworkRecord(const std::string& name, const std::string& domain) {
+    return Concat({kMac,
+                   Bytes(name),
+                   {0x00, 0x01, '0', 0x09},
+                   Bytes("10.1.1.17"),
+                   {0x08},
+                   Bytes("10.1.1.1"),
+                   {0x0D},
+                   Bytes("255.255.255.0"),
+                   {0x07},
+                   Bytes("8.8.8.8"),
+                   {0x04},
+                   Bytes("trv9"),
+                   {static_cast<std::uint8_t>(domain.size())},
+                   Bytes(domain)});
+}
+
+CComObject<CDeviceInfo>* NewInfo(CComPtr<IDeviceInfo>& holder) {
+    CComObject<CDeviceInfo>* info = nullptr;
+    EXPECT_EQ(CComObject<CDeviceInfo>::CreateInstance(&info), S_OK);
+    holder = info;
+    return info;
+}
+
+std::string Property(IDeviceInfo* info, HRESULT (IDeviceInfo::*get)(BSTR*)) {
+    CComBSTR text;
+    (info->*get)(&text);
+    return Text(text);
+}
+
+TEST(DeviceInfoRecord, ReadsTheFieldsAndTheActiveAddresses) {
+    CComPtr<IDeviceInfo> holder;
+    CComObject<CDeviceInfo>* info = NewInfo(holder);
+    const sim::Bytes record = Concat(
+        {NetworkRecord("box", "site"), {17, 1, 1, 10}, {1, 1, 1, 10}, {0, 255, 255, 255}, {8, 8, 8, 8}, {4, 4, 8, 8}});
+    ASSERT_TRUE(info->BuildFromStream(record.data(), static_cast<long>(record.size())));
+    EXPECT_EQ(Property(info, &IDeviceInfo::get_MacAddress), "00 1A 2B 3C 4D 5E");
+    EXPECT_EQ(Property(info, &IDeviceInfo::get_HostName), "trv9");
+    EXPECT_EQ(Property(info, &IDeviceInfo::get_DefaultIP), "10.1.1.17");
+    EXPECT_EQ(Property(info, &IDeviceInfo::get_Domain), "site");
+    EXPECT_EQ(Property(info, &IDeviceInfo::get_ActiveIP), "10.1.1.17");
+    EXPECT_EQ(Property(info, &IDeviceInfo::get_ActiveNetmask), "255.255.255.0");
+    EXPECT_EQ(Property(info, &IDeviceInfo::get_Nameserver), "8.8.8.8;8.8.4.4");
+}
+
+TEST(DeviceInfoRecord, EdgesOfTheRecord) {
+    struct Case {
+        const char* what;
+        sim::Bytes record;
+        bool accepted;
+        const char* domain;
+    };
+    const sim::Bytes withoutZero = Concat({kMac, Bytes("name-without-end")});
+    const Case cases[] = {
+        {"nine bytes", sim::Bytes(9, 1), false, ""},
+        {"name without zero byte inside the record", withoutZero, false, ""},
+        // The domain's last byte is the record's last byte: the field is taken.
+        {"record ending with the domain", NetworkRecord("box", "site"), true, "site"},
+        {"record ending after the name", Concat({kMac, Bytes("box"), {0x00}}), false, ""},
+        {"field running past the record", Concat({NetworkRecord("box", ""), {0x09, 'a'}}), true, ""},
+    };
+    for (const Case& c : cases) {
+        CComPtr<IDeviceInfo> holder;
+        CComObject<CDeviceInfo>* info = NewInfo(holder);
+        EXPECT_EQ(info->BuildFromStream(c.record.data(), static_cast<long>(c.record.size())), c.accepted) << c.what;
+        if (c.accepted) {
+            EXPECT_EQ(Property(info, &IDeviceInfo::get_Domain), c.domain) << c.what;
+        }
+    }
+    // A default IP of length 0 stays empty; the router after it is still read.
+    CComPtr<IDeviceInfo> holder;
+    CComObject<CDeviceInfo>* info = NewInfo(holder);
+    const sim::Bytes shifted =
+        Concat({kMac, Bytes("box"), {0x00, 0x01, '0', 0x00, 0x08}, Bytes("10.1.1.1"), {0x00, 0x00, 0x00, 0x01, 'x'}});
+    ASSERT_TRUE(info->BuildFromStream(shifted.data(), static_cast<long>(shifted.size())));
+    EXPECT_EQ(Property(info, &IDeviceInfo::get_DefaultIP), "");
+    EXPECT_EQ(Property(info, &IDeviceInfo::get_DefaultRouter), "10.1.1.1");
+    EXPECT_EQ(Property(info, &IDeviceInfo::get_Domain), "x");
+}
+
+TEST(DeviceInfoRecord, CheckEmptiesAnInvalidRouterOnly) {
+    CComPtr<IDeviceInfo> holder;
+    CComObject<CDeviceInfo>* info = NewInfo(holder);
+    info->put_DefaultIP(CComBSTR("192.168.1.20"));
+    info->put_DefaultNetMask(CComBSTR("255.255.255.0"));
+    info->put_DefaultRouter(CComBSTR("192.168.1"));
+    EXPECT_TRUE(info->checkdata());
+    EXPECT_EQ(Property(info, &IDeviceInfo::get_DefaultRouter), "");
+    info->put_DefaultNetMask(CComBSTR("255.255.256.0"));
+    EXPECT_FALSE(info->checkdata());
+}
+
+class DeviceSearch : public ApiCore {
+protected:
+    void SetUp() override {
+        ApiCore::SetUp();
+        ASSERT_TRUE(peer.Start("127.0.0.2"));
+    }
+    void TearDown() override {
+        peer.Stop();
+        ApiCore::TearDown();
+    }
+
+    sim::SearchPeer peer;
+};
+
+TEST_F(DeviceSearch, FindsTheSimulatedDeviceOncePerMacAddress) {
+    const sim::Bytes header = Bytes("ansVARD");
+    peer.SetAnswers({Concat({header, NetworkRecord("box", "first")}), Concat({header, NetworkRecord("box", "later")}),
+                     sim::Bytes(13, 'x')});
+    CComPtr<IDeviceList> list;
+    ASSERT_EQ(vardo->Search(CComBSTR("127.0.0.1"), CComBSTR("127.0.0.2"), &list), S_OK);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(peer.Searches(), 1u);
+    CComVariant count;
+    list->get_Count(&count);
+    ASSERT_EQ(count.lVal, 1);
+    CComPtr<IDeviceInfo> found;
+    ASSERT_EQ(list->GetDeviceAt(CComVariant(0), &found), S_OK);
+    EXPECT_EQ(Property(found, &IDeviceInfo::get_Domain), "later");
+    CComPtr<IDeviceInfo> none;
+    EXPECT_EQ(list->GetDeviceAt(CComVariant(1), &none), E_FAIL);
+    CComPtr<IDeviceList> current;
+    ASSERT_EQ(vardo->GetDeviceList(&current), S_OK);
+    EXPECT_EQ(current.p, list.p);
+}
+
+TEST_F(DeviceSearch, WriteBroadcastCarriesMacAndRecord) {
+    CComPtr<IDeviceInfo> info;
+    NewInfo(info);
+    info->put_MacAddress(CComBSTR("00 1A 2B 3C 4D 5E"));
+    info->put_DHCP(CComVariant(true));
+    info->put_DefaultIP(CComBSTR("10.0.0.5"));
+    info->put_HostName(CComBSTR("trv"));
+    CComVariant result;
+    ASSERT_EQ(vardo->SetDeviceInfo(info, CComBSTR("127.0.0.2"), &result), S_OK);
+    EXPECT_EQ(result.boolVal, VARIANT_TRUE);
+    const sim::Bytes golden = Concat(
+        {Bytes("wrVARDO"), kMac, {0x01, '1', 0x08}, Bytes("10.0.0.5"), {0x00, 0x00, 0x00, 0x03}, Bytes("trv"), {0x00}});
+    for (int wait = 0; wait < 200 && peer.Writes().empty(); ++wait)
+        win::Clock::SleepMs(10);
+    ASSERT_EQ(peer.Writes().size(), 1u);
+    EXPECT_EQ(peer.Writes()[0], golden);
+
+    info->put_MacAddress(CComBSTR("00 1A 2B 3C 4D"));
+    ASSERT_EQ(vardo->SetDeviceInfo(info, CComBSTR("127.0.0.2"), &result), S_OK);
+    EXPECT_EQ(result.boolVal, VARIANT_FALSE);
+}
+
+} // namespace
+} // namespace apitest

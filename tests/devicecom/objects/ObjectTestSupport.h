@@ -1,0 +1,78 @@
+// Shared pieces of the device object tests: objects created by class identifier through the
+// build tree's registry store, VARIANT arguments, and byte strings written as hex.
+#pragma once
+
+#include "com/CComBSTR.h"
+#include "com/CComPtr.h"
+#include "com/CComVariant.h"
+#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/objects/CInstruction.h"
+#include "zukcommon/DString.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+namespace objects_test {
+
+template <class Interface> CComPtr<Interface> Create(REFCLSID clsid) {
+    CComPtr<Interface> object;
+    EXPECT_EQ(object.CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+    return object;
+}
+
+inline CInstruction* InstructionOf(IUnknown* object) {
+    return dynamic_cast<CInstruction*>(object);
+}
+
+// "0A 0b0C" -> the bytes 0x0A 0x0B 0x0C; blanks are ignored.
+inline zuk::DString Hex(std::string_view text) {
+    std::string bytes;
+    std::string digits;
+    for (char c : text) {
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            digits += c;
+    }
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+    return zuk::DString(bytes.data(), static_cast<long>(bytes.size()));
+}
+
+inline std::string ToHex(const zuk::DString& bytes) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string text;
+    for (long i = 0; i < bytes.laenge(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        text += digits[byte >> 4];
+        text += digits[byte & 0x0F];
+    }
+    return text;
+}
+
+// Hex text written with blanks, as ToHex gives it.
+inline std::string HexText(std::string_view hex) {
+    return ToHex(Hex(hex));
+}
+
+// The record an instruction object streams.
+inline zuk::DString Streamed(IUnknown* object) {
+    zuk::DString out;
+    EXPECT_TRUE(InstructionOf(object)->stream(out));
+    return out;
+}
+
+inline bool Build(IUnknown* object, const zuk::DString& record) {
+    return InstructionOf(object)->build(reinterpret_cast<const BYTE*>(record.getstr()), record.laenge());
+}
+
+inline CComVariant I4(int value) {
+    return CComVariant(static_cast<INT>(value));
+}
+
+inline CComVariant Text(const char* text) {
+    return CComVariant(text);
+}
+
+} // namespace objects_test
