@@ -8,9 +8,7 @@
 
 // Binds an interface to the identifier constant the type library header already declares.
 #define BUS_INTERFACE_IID(Interface)                                                                                   \
-    template <> struct InterfaceIdOf<Interface> {                                                                      \
-        static constexpr const IID& value = IID_##Interface;                                                           \
-    }
+    template <> struct InterfaceIdOf<Interface> { static constexpr const IID& value = IID_##Interface; }
 
 struct IMBusInstruction : IDispatch {
     // 1
@@ -331,7 +329,9 @@ struct ICLBusInstruction : IDispatch {
     STDMETHOD(get_m_lFirmware)(VARIANT* pVal) PURE;
     STDMETHOD(put_m_lFirmware)(VARIANT newVal) PURE;
     // 21
-    STDMETHOD(GetLogDataEx)(VARIANT vIndex, VARIANT* pObisString, VARIANT* pRawVal, VARIANT* pReg, VARIANT* pVal, VARIANT* pUnit, VARIANT* pTime) PURE;
+    STDMETHOD(GetLogDataEx)
+    (VARIANT vIndex, VARIANT* pObisString, VARIANT* pRawVal, VARIANT* pReg, VARIANT* pVal, VARIANT* pUnit,
+     VARIANT* pTime) PURE;
 
 protected:
     ~ICLBusInstruction() = default;

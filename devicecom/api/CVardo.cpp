@@ -7,7 +7,11 @@
 #include "devicecom/api/NYXVardoConnectionEx.h"
 #include "devicecom/link/CBlockingSocket.h"
 #include "devicecom/link/CBlockingSocketException.h"
+#include "devicecom/link/CCompactFlashConnection.h"
 #include "devicecom/link/CISDN_Connection.h"
+#include "devicecom/link/CLogFileConnection.h"
+#include "devicecom/link/CRS232Connection.h"
+#include "devicecom/link/CSerialViaTCPConnection.h"
 #include "devicecom/link/CTCP_IP_Connection.h"
 #include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CVariantArg.h"
@@ -18,6 +22,7 @@
 #include "zukcommon/CAES_Cypher.h"
 #include "zukcommon/CStringUtility.h"
 
+#include <new>
 #include <random>
 
 using namespace QXL_VARDO;
@@ -45,25 +50,7 @@ constexpr long kMinimumAnswer = 14;
 constexpr int kAnswerOffset = 7;
 constexpr int kMaxCycles = 50;
 
-// Last-error texts; the server's language library may replace them by number.
-struct ErrorText {
-    UINT id;
-    const char* text;
-};
-constexpr ErrorText kErrorTexts[] = {
-    {121, "Es konnte keine Verbindung hergestellt werden."},
-    {122, "Es wurde ein falsches Passwort \xFC"
-          "bergeben."},
-    {123, "Zum Verbindungsaufbau ist ein Passwort erforderlich!"},
-    {126, "Es wurde versucht den Login zu umgehen."},
-    {127, "Die angegebene Ger\xE4tenummer existiert nicht."},
-    {128, "Das angegebene Ger\xE4t ist mit dem Proxy nicht verbunden."},
-    {129, "F\xFCr das angegebene Ger\xE4t besitzen Sie keine Zugriffsrechte."},
-    {130, "Unbekannte R\xFC"
-          "ckmeldung"},
-    {131, "Das Ger\xE4t ist besetzt"},
-};
-// Shown when a log-in password does not fit the log-in block.
+// Shown when a log-in password does not fit the log-in block; the string table has no text for it.
 constexpr const char* kPasswordTooLong = "Das Passwort darf h\xF6"
                                          "chstens 14 Zeichen lang sein.";
 
@@ -122,11 +109,7 @@ CVardo::CVardo() {
 }
 
 void CVardo::SetLastErrorText(UINT textId) {
-    if (m_lastError.LoadString(textId))
-        return;
-    for (const ErrorText& entry : kErrorTexts)
-        if (entry.id == textId)
-            m_lastError = entry.text;
+    m_lastError.LoadString(textId);
 }
 
 HRESULT CVardo::OpenConnection(std::unique_ptr<CConnection> link, int linkKind, const Login& login,
@@ -238,9 +221,8 @@ STDMETHODIMP CVardo::ISDNConnect(BSTR PhoneNumber, BSTR Pass, IVardoConnection**
     });
 }
 
-// The serial links and the offline sources join here as their link classes arrive; until then
-// the link object cannot be made, which each method reports on its own path.
-STDMETHODIMP CVardo::RS232Connect(BSTR, VARIANT ComPort, VARIANT Baud, BSTR, BSTR, IVardoConnection** pVal) {
+STDMETHODIMP CVardo::RS232Connect(BSTR PhoneNumber, VARIANT ComPort, VARIANT Baud, BSTR Pass, BSTR ModemInit,
+                                  IVardoConnection** pVal) {
     if (pVal == nullptr)
         return E_POINTER;
     *pVal = nullptr;
@@ -252,34 +234,97 @@ STDMETHODIMP CVardo::RS232Connect(BSTR, VARIANT ComPort, VARIANT Baud, BSTR, BST
         hr = CVariantArg::Read(Baud, baud);
     if (FAILED(hr))
         return hr;
-    LogLine(LogError, "CVardo::RS232Connect - creating connection object failed");
-    return S_OK;
+    return Guarded("CVardo::RS232Connect - exception", S_OK, [&] {
+        std::unique_ptr<CRS232Connection> link(new (std::nothrow) CRS232Connection());
+        if (!link) {
+            LogLine(LogError, "CVardo::RS232Connect - creating connection object failed");
+            return S_OK;
+        }
+        link->m_strPhoneNumber = zuk::CStringUtility::bstrToCString(PhoneNumber);
+        link->m_strModemInit = zuk::CStringUtility::bstrToCString(ModemInit);
+        link->m_nComPort = port;
+        link->m_nSpeed = baud;
+        link->m_nConnectTimeout = m_dialTimeout;
+        const int linkKind = link->m_strPhoneNumber.IsEmpty() ? 1 : 2;
+        const CString password = zuk::CStringUtility::bstrToCString(Pass);
+        static constexpr ConnectTexts kTexts = {
+            "CVardo::RS232Connect - failed", "CVardo::RS232Connect - cannot create connection object",
+            "CVardo::RS232Connect(SetConnectionInfo 2) - cannot set connection info to connection object",
+            "CVardo::RS232Connect - exception"};
+        return OpenConnection(
+            std::move(link), linkKind, [&](CConnection& open) { return login(open, password); }, kTexts, pVal);
+    });
 }
 
-STDMETHODIMP CVardo::SerialViaTCPConnect(BSTR, VARIANT, BSTR, BSTR, BSTR, VARIANT, VARIANT, BSTR, BSTR,
+STDMETHODIMP CVardo::SerialViaTCPConnect(BSTR IP_address, VARIANT IP_Port, BSTR PhoneNumber, BSTR Pass, BSTR protocol,
+                                         VARIANT ComPort, VARIANT Baud, BSTR ModemInit, BSTR PIN,
                                          IVardoConnection** pVal) {
     if (pVal == nullptr)
         return E_POINTER;
     *pVal = nullptr;
     m_lastError.Empty();
-    LogLine(LogError, "CVardo::SerialViaTCPConnect - cannot create connection object");
-    return S_OK;
+    return Guarded("CVardo::SerialViaTCPConnect - exception", S_OK, [&] {
+        std::unique_ptr<CSerialViaTCPConnection> link(new (std::nothrow) CSerialViaTCPConnection());
+        if (!link) {
+            LogLine(LogError, "CVardo::SerialViaTCPConnect - cannot create connection object");
+            return S_OK;
+        }
+        // The callers' 32-bit values are taken as they are.
+        link->m_strHost = zuk::CStringUtility::bstrToCString(IP_address);
+        link->m_nPort = IP_Port.lVal > 0 ? static_cast<int>(IP_Port.lVal) : kDevicePort;
+        link->m_strPhoneNumber = zuk::CStringUtility::bstrToCString(PhoneNumber);
+        link->m_strProtocol = zuk::CStringUtility::bstrToCString(protocol);
+        link->m_nComPort = ComPort.lVal;
+        link->m_nBaudrate = Baud.lVal;
+        link->m_strModemInit = zuk::CStringUtility::bstrToCString(ModemInit);
+        link->m_strPIN = zuk::CStringUtility::bstrToCString(PIN);
+        link->m_nConnectTimeout = m_dialTimeout;
+        const CString password = zuk::CStringUtility::bstrToCString(Pass);
+        static constexpr ConnectTexts kTexts = {
+            "CVardo::SerialViaTCPConnect - failed", "CVardo::SerialViaTCPConnect - cannot create connection object",
+            "CVardo::SerialViaTCPConnect(SetConnectionInfo 2) - cannot set connection info to connection object",
+            "CVardo::SerialViaTCPConnect - exception"};
+        return OpenConnection(
+            std::move(link), 8, [&](CConnection& open) { return login(open, password); }, kTexts, pVal);
+    });
 }
 
-STDMETHODIMP CVardo::CompactFlashOpen(BSTR, IVardoConnection** pVal) {
+STDMETHODIMP CVardo::CompactFlashOpen(BSTR Path, IVardoConnection** pVal) {
     if (pVal == nullptr)
         return E_POINTER;
     *pVal = nullptr;
-    LogLine(LogError, "CVardo::CompactFlashOpen - creating session object failed");
-    return S_OK;
+    return Guarded("CVardo::CompactFlashOpen - exception", S_OK, [&] {
+        std::unique_ptr<CCompactFlashConnection> link(new (std::nothrow) CCompactFlashConnection());
+        if (!link) {
+            LogLine(LogError, "CVardo::CompactFlashOpen - creating session object failed");
+            return S_OK;
+        }
+        link->m_strPath = zuk::CStringUtility::bstrToCString(Path);
+        static constexpr ConnectTexts kTexts = {
+            "CVardo::CompactFlashOpen - failed", "CVardo::CompactFlashOpen - cannot create connection object",
+            "CVardo::CompactFlashOpen(SetConnectionInfo) - cannot set connection info to connection object",
+            "CVardo::CompactFlashOpen - exception"};
+        return OpenConnection(std::move(link), 5, Login(), kTexts, pVal);
+    });
 }
 
-STDMETHODIMP CVardo::LogFilesOpen(BSTR, IVardoConnection** pVal) {
+STDMETHODIMP CVardo::LogFilesOpen(BSTR Path, IVardoConnection** pVal) {
     if (pVal == nullptr)
         return E_POINTER;
     *pVal = nullptr;
-    LogLine(LogError, "CVardo::LogFilesOpen - creating session object failed");
-    return S_OK;
+    return Guarded("CVardo::LogFilesOpen - exception", S_OK, [&] {
+        std::unique_ptr<CLogFileConnection> link(new (std::nothrow) CLogFileConnection());
+        if (!link) {
+            LogLine(LogError, "CVardo::LogFilesOpen - creating session object failed");
+            return S_OK;
+        }
+        link->m_strPath = zuk::CStringUtility::bstrToCString(Path);
+        static constexpr ConnectTexts kTexts = {
+            "CVardo::LogFilesOpen - failed", "CVardo::LogFilesOpen - cannot create connection object",
+            "CVardo::LogFilesOpen(SetConnectionInfo) - cannot set connection info to connection object",
+            "CVardo::LogFilesOpen - exception"};
+        return OpenConnection(std::move(link), 7, Login(), kTexts, pVal);
+    });
 }
 
 int CVardo::login(CConnection& link, const CString& password) {

@@ -129,6 +129,10 @@ void CVardoConnection::AttachLink(QXL_VARDO::CConnection* link, int linkKind, in
     m_linkNotOwned = !owned;
 }
 
+void CVardoConnection::SetVardoFats() {
+    SetLink(m_pConnection, m_subAddress, m_ownAddress, m_routeLine);
+}
+
 void CVardoConnection::ReleaseLink() {
     if (m_pConnection != nullptr && !m_linkNotOwned)
         delete m_pConnection;

@@ -9,13 +9,14 @@
 #include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/link/CConnection.h"
 #include "devicecom/link/CVardoCommon.h"
+#include "devicecom/link/CVardoFAT.h"
 #include "zukcommon/ExtendedDString.h"
 
-#include <atomic>
 #include <fstream>
 
 class CVardoConnection : public IDispatchImpl<IVardoConnection, &IID_IVardoConnection, &LIBID_VARDOINTERFACELib>,
                          public QXL_VARDO::CVardoCommon,
+                         public QXL_VARDO::CVardoFAT,
                          public CComObjectRootEx<CComMultiThreadModel>,
                          public CComCoClass<CVardoConnection, &CLSID_VardoConnection> {
 public:
@@ -26,6 +27,10 @@ public:
     COM_INTERFACE_ENTRY(IVardoConnection)
     COM_INTERFACE_ENTRY(IDispatch)
     END_COM_MAP()
+
+    // Gives the file table the link and the address values of this connection; run before each
+    // use of the file table.
+    void SetVardoFats();
 
     // Takes the open link over; with owned false another object (a listener) keeps it.
     void AttachLink(QXL_VARDO::CConnection* link, int linkKind, int loginResult, bool owned = true);
@@ -109,9 +114,7 @@ public:
         return E_NOTIMPL;
     }
     STDMETHOD(GetEmailSettings)
-    (VARIANT*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, VARIANT*, VARIANT*) override {
-        return E_NOTIMPL;
-    }
+    (VARIANT*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(SetWorkingTableBinary)(BSTR, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(SetCounter)(VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(SetCounterFactors)(VARIANT*, VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
@@ -150,9 +153,7 @@ public:
         return E_NOTIMPL;
     }
     STDMETHOD(GetIPMessgeTargets)
-    (BSTR*, VARIANT*, BSTR*, BSTR*, VARIANT*, BSTR*, BSTR*, VARIANT*, BSTR*, VARIANT*) override {
-        return E_NOTIMPL;
-    }
+    (BSTR*, VARIANT*, BSTR*, BSTR*, VARIANT*, BSTR*, BSTR*, VARIANT*, BSTR*, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(ReadPortConfig)(VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(SetPortConfig)(VARIANT, VARIANT, VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(UploadNewFirmware)(BSTR, IZukProgressCtrl*, VARIANT*) override { return E_NOTIMPL; }
@@ -249,17 +250,13 @@ private:
     int m_linkKind = 0;
     QXL_VARDO::CConnection* m_pConnection = nullptr; // owned unless m_linkNotOwned
     CString m_strLog;
-    CString m_dataLogFileName;
     std::ofstream m_dataLog;
     int m_firmwareNumber = 0;
     CString m_boardName;
-    SHORT m_timeZone = -9999;
     int m_loginResult = 0;
     EN_ACCESS_RIGHT m_rightOfAccess = NO_ACCESS;
     BYTE m_subAddress = 0;
     BYTE m_ownAddress = 0;
     BYTE m_routeLine = 0;
-    BYTE m_debug = 0;
     bool m_linkNotOwned = false;
-    std::atomic<int> m_cancel{0};
 };

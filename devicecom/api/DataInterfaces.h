@@ -23,9 +23,7 @@ struct INYXWirelessMbusDataCollection;
 // Binds an interface type to the identifier constant IID_<Interface> that the type library
 // header already defines.
 #define DATA_INTERFACE_IID(Interface)                                                                                  \
-    template <> struct InterfaceIdOf<Interface> {                                                                      \
-        static constexpr const IID& value = IID_##Interface;                                                           \
-    }
+    template <> struct InterfaceIdOf<Interface> { static constexpr const IID& value = IID_##Interface; }
 
 struct IMBusDataCollection : IDispatch {
     STDMETHOD(GetVendor)(BSTR* shortName, BSTR* longName) PURE;

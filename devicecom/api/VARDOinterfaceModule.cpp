@@ -16,6 +16,40 @@
 #include "devicecom/objects/CWorkingTableEntry.h"
 #include "devicecom/objects/CWorkingTableSet.h"
 #include "devicecom/objects/NYXCalculatorExInstruction.h"
+#include "devicecom/objects/CMBusInstruction.h"
+#include "devicecom/objects/CMBusSpecialInstruction.h"
+#include "devicecom/objects/CFieldInstruction.h"
+#include "devicecom/objects/CFieldDataCollection.h"
+#include "devicecom/objects/CModBusInstruction.h"
+#include "devicecom/objects/CModbusTCPInstruction.h"
+#include "devicecom/objects/CModBusDataCollection.h"
+#include "devicecom/objects/CCLBusInstruction.h"
+#include "devicecom/objects/CCLBusDataCollection.h"
+#include "devicecom/objects/CLONInstruction.h"
+#include "devicecom/objects/CLONDataCollection.h"
+#include "devicecom/objects/CSBusInstruction.h"
+#include "devicecom/objects/CSBusDataCollection.h"
+#include "devicecom/objects/CIO24CounterInstruction.h"
+#include "devicecom/objects/CIO24DAInstruction.h"
+#include "devicecom/objects/CIO24StateInstruction.h"
+#include "devicecom/objects/CIO24SwitchInstruction.h"
+#include "devicecom/objects/CIO24CounterDataCollection.h"
+#include "devicecom/objects/CIO24StateDataCollection.h"
+#include "devicecom/objects/CEmailInstruction.h"
+#include "devicecom/objects/CGPRS_Config.h"
+#include "devicecom/objects/CGlobalTimerTable.h"
+#include "devicecom/objects/CHXInstruction.h"
+#include "devicecom/objects/CHeatColdMeterInstruction.h"
+#include "devicecom/objects/CMsgOnCondInstruction.h"
+#include "devicecom/objects/CMsgOnDataInstruction.h"
+#include "devicecom/objects/CMsgOnWorkingInstruction.h"
+#include "devicecom/objects/CNYXErrorMessageBehaviour.h"
+#include "devicecom/objects/CNYXRssFeedConfig.h"
+#include "devicecom/objects/CNYXRssFeedDataCollection.h"
+#include "devicecom/objects/CNYXTemplates.h"
+#include "devicecom/objects/CNYX_PIDControllerInstruction.h"
+#include "devicecom/objects/CPeakLoadInstruction.h"
+#include "devicecom/objects/CWeblogdatapoints.h"
 
 namespace {
 
@@ -52,6 +86,84 @@ const com::ClassEntry kClasses[] = {
                                                   "VARDOinterface.StateIntegrateInstruction", kBoth),
     com::ClassEntryOf<CMultiFunctionTimer>("MultiFunctionTimer Class", "VARDOinterface.MultiFunctionTimer.1",
                                            "VARDOinterface.MultiFunctionTimer", kBoth),
+    com::ClassEntryOf<CGPRS_Config>("GPRS_Config Class", "VARDOinterface.GPRS_Config.1", "VARDOinterface.GPRS_Config",
+                                    kBoth),
+    com::ClassEntryOf<CNYXErrorMessageBehaviour>("NYXErrorMessageBehaviour Class",
+                                                 "VARDOinterface.NYXErrorMessageBehavio.1",
+                                                 "VARDOinterface.NYXErrorMessageBehavio", kBoth),
+    com::ClassEntryOf<CNYXRssFeedConfig>("NYXRssFeedConfig Class", "VARDOinterface.NYXRssFeedConfig.1",
+                                         "VARDOinterface.NYXRssFeedConfig", kBoth),
+    com::ClassEntryOf<CNYXRssFeedDataCollection>("NYXRssFeedDataCollection Class",
+                                                 "VARDOinterface.NYXRssFeedDataCollecti.1",
+                                                 "VARDOinterface.NYXRssFeedDataCollecti", kBoth),
+    com::ClassEntryOf<CNYXTemplates>("NYXTemplates Class", "VARDOinterface.NYXTemplates.1",
+                                     "VARDOinterface.NYXTemplates", kBoth),
+    com::ClassEntryOf<CWeblogdatapoints>("WeblogDataPoints Class", "VARDOinterface.Weblogdatapoints.1",
+                                         "VARDOinterface.Weblogdatapoints", kBoth),
+    com::ClassEntryOf<CGlobalTimerTable>("GlobalTimerTable Class", "VARDOinterface.GlobalTimerTable.1",
+                                         "VARDOinterface.GlobalTimerTable", kBoth),
+    com::ClassEntryOf<CNYX_PIDControllerInstruction>("NYX_PIDControllerInstruction Class",
+                                                     "VARDOinterface.NYX_PIDControllerInstr.1",
+                                                     "VARDOinterface.NYX_PIDControllerInstr", kBoth),
+    com::ClassEntryOf<CHeatColdMeterInstruction>("HeatColdMeterInstruction Class",
+                                                 "VARDOinterface.HeatColdMeterInstruction.1",
+                                                 "VARDOinterface.HeatColdMeterInstruction", kBoth),
+    com::ClassEntryOf<CHXInstruction>("HXInstruction Class", "VARDOinterface.HXInstruction.1",
+                                      "VARDOinterface.HXInstruction", kBoth),
+    com::ClassEntryOf<CPeakLoadInstruction>("PeakLoadInstruction Class", "VARDOinterface.PeakLoadInstruction.1",
+                                            "VARDOinterface.PeakLoadInstruction", kBoth),
+    com::ClassEntryOf<CMsgOnCondInstruction>("MsgOnCondInstruction Class", "VARDOinterface.MsgOnCondInstruction.1",
+                                             "VARDOinterface.MsgOnCondInstruction", kBoth),
+    com::ClassEntryOf<CMsgOnDataInstruction>("MsgOnDataInstruction Class", "VARDOinterface.MsgOnDataInstruction.1",
+                                             "VARDOinterface.MsgOnDataInstruction", kBoth),
+    com::ClassEntryOf<CMsgOnWorkingInstruction>("MsgOnWorkingInstruction Class",
+                                                "VARDOinterface.MsgOnWorkingInstruction.1",
+                                                "VARDOinterface.MsgOnWorkingInstruction", kBoth),
+    com::ClassEntryOf<CEmailInstruction>("EmailInstruction Class", "VARDOinterface.EmailInstruction.1",
+                                         "VARDOinterface.EmailInstruction", kBoth),
+    // Bus instructions and their data collections.
+    com::ClassEntryOf<CMBusInstruction>("MBusInstruction Class", "VARDOinterface.MBusInstruction.1",
+                                        "VARDOinterface.MBusInstruction", kBoth),
+    com::ClassEntryOf<CMBusSpecialInstruction>("MBusSpecialInstruction Class",
+                                               "VARDOinterface.MBusSpecialInstruction.1",
+                                               "VARDOinterface.MBusSpecialInstruction", kBoth),
+    com::ClassEntryOf<CFieldInstruction>("FieldInstruction Class", "VARDOinterface.FieldInstruction.1",
+                                         "VARDOinterface.FieldInstruction", kBoth),
+    com::ClassEntryOf<CFieldDataCollection>("FieldDataCollection Class", "VARDOinterface.FieldDataCollection.1",
+                                            "VARDOinterface.FieldDataCollection", kBoth),
+    com::ClassEntryOf<CModBusInstruction>("ModBusInstruction Class", "VARDOinterface.ModBusInstruction.1",
+                                          "VARDOinterface.ModBusInstruction", kBoth),
+    com::ClassEntryOf<CModbusTCPInstruction>("ModbusTCPInstruction Class", "VARDOinterface.ModbusTCPInstruction.1",
+                                             "VARDOinterface.ModbusTCPInstruction", com::Threading::Apartment),
+    com::ClassEntryOf<CModBusDataCollection>("ModBusDataCollection Class", "VARDOinterface.ModBusDataCollection.1",
+                                             "VARDOinterface.ModBusDataCollection", kBoth),
+    com::ClassEntryOf<CCLBusInstruction>("CLBusInstruction Class", "VARDOinterface.CLBusInstruction.1",
+                                         "VARDOinterface.CLBusInstruction", kBoth),
+    com::ClassEntryOf<CCLBusDataCollection>("CLBusDataCollection Class", "VARDOinterface.CLBusDataCollection.1",
+                                            "VARDOinterface.CLBusDataCollection", kBoth),
+    com::ClassEntryOf<CLONInstruction>("LONInstruction Class", "VARDOinterface.LONInstruction.1",
+                                       "VARDOinterface.LONInstruction", kBoth),
+    com::ClassEntryOf<CLONDataCollection>("LONDataCollection Class", "VARDOinterface.LONDataCollection.1",
+                                          "VARDOinterface.LONDataCollection", kBoth),
+    com::ClassEntryOf<CSBusInstruction>("SBusInstruction Class", "VARDOinterface.SBusInstruction.1",
+                                        "VARDOinterface.SBusInstruction", kBoth),
+    com::ClassEntryOf<CSBusDataCollection>("SBusDataCollection Class", "VARDOinterface.SBusDataCollection.1",
+                                           "VARDOinterface.SBusDataCollection", kBoth),
+    com::ClassEntryOf<CIO24CounterInstruction>("VE24CounterInstruction Class",
+                                               "VARDOinterface.VE24CounterInstruction.1",
+                                               "VARDOinterface.VE24CounterInstruction", kBoth),
+    com::ClassEntryOf<CIO24DAInstruction>("VE24DAInstruction Class", "VARDOinterface.VE24DAInstruction.1",
+                                          "VARDOinterface.VE24DAInstruction", kBoth),
+    com::ClassEntryOf<CIO24StateInstruction>("VE24StateInstruction Class", "VARDOinterface.VE24StateInstruction.1",
+                                             "VARDOinterface.VE24StateInstruction", kBoth),
+    com::ClassEntryOf<CIO24SwitchInstruction>("VE24SwitchInstruction Class", "VARDOinterface.VE24SwitchInstruction.1",
+                                              "VARDOinterface.VE24SwitchInstruction", kBoth),
+    com::ClassEntryOf<CIO24CounterDataCollection>("VE24CounterDataCollection Class",
+                                                  "VARDOinterface.VE24CounterDataCollection.1",
+                                                  "VARDOinterface.VE24CounterDataCollection", kBoth),
+    com::ClassEntryOf<CIO24StateDataCollection>("VE24StateDataCollection Class",
+                                                "VARDOinterface.VE24StateDataCollection.1",
+                                                "VARDOinterface.VE24StateDataCollection", kBoth),
 };
 
 const com::TypeLibEntry kTypeLib = {&LIBID_VARDOINTERFACELib, 1, 0, 1033, "VARDOinterface 1.0 Typbibliothek"};

@@ -90,6 +90,7 @@ bool CRS232Connection::OpenConnection(const CString& phoneNumber, int comPort, i
                            phoneNumber.GetString(), pbxLine ? "LINE=PBX" : "LINE=NONE", initString.GetString(),
                            m_nConnectTimeout * 1000, comPort, speed);
     LogLine(LogInfo, description);
+    GetProtocolFrame(); // the receive checks need it from the first byte on
     GetErrorText(nullptr);
     if (Open(description) < 0) {
         m_strLastError = LibraryErrorText();
@@ -154,6 +155,7 @@ bool CRS232Connection::Listen() {
         m_bReopen = true;
         // A stop left over from an earlier StopListen would end the new thread at once.
         ResetEvent(m_hStopEvent);
+        GetProtocolFrame();
         m_hListenThread = CreateThread(nullptr, 0, ListenThreadStart, this, 0, nullptr);
         m_bListening = m_hListenThread != nullptr;
         return true;

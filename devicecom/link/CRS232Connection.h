@@ -26,8 +26,7 @@ public:
     bool HangUp() override;
     bool Listen() override;
     bool StopListen() override;
-    int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine,
-               int timeout) override;
+    int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout) override;
 
     // Refuses a phone number with other than dial characters and an initialisation text with a
     // control character or a quote (m_strLastError tells which).

@@ -260,13 +260,15 @@ bool CCLBusInstruction::ReadLastgang(std::vector<CString> lines) {
             prefix = line.Left(line.Find('('));
             const std::optional<DATE> start = ParseLoadProfileDate((*groups)[0]);
             if (!start) {
-                LogLine(LogError, "CCLBusInstruction::ReadLastgang - invalid load profile header : invalid date : " + line);
+                LogLine(LogError,
+                        "CCLBusInstruction::ReadLastgang - invalid load profile header : invalid date : " + line);
                 return false;
             }
             time = *start;
             period = std::atoi((*groups)[2]);
             if (static_cast<std::size_t>(std::atoi((*groups)[3])) != (groups->size() - 4) / 2)
-                LogLine(LogWarning, "CCLBusInstruction::ReadLastgang - invalid load profile header : invalid data count");
+                LogLine(LogWarning,
+                        "CCLBusInstruction::ReadLastgang - invalid load profile header : invalid data count");
             codes.clear();
             units.clear();
             for (std::size_t g = 4; g + 1 < groups->size(); g += 2) {

@@ -2,11 +2,18 @@
 
 #include "devicecom/link/CVardoCommon.h"
 #include "devicecom/link/LinkLog.h"
+#include "devicecom/objects/CCLBusInstruction.h"
+#include "devicecom/objects/CDataCollection.h"
 #include "devicecom/objects/CFieldDataCollection.h"
 #include "devicecom/objects/CHxDataCollection.h"
+#include "devicecom/objects/CIO24CounterDataCollection.h"
+#include "devicecom/objects/CIO24StateDataCollection.h"
+#include "devicecom/objects/CLONDataCollection.h"
 #include "devicecom/objects/CMBusDataCollection.h"
+#include "devicecom/objects/CModBusDataCollection.h"
 #include "devicecom/objects/CNYX_PIDDataCollection.h"
 #include "devicecom/objects/CRecordCursor.h"
+#include "devicecom/objects/CSBusDataCollection.h"
 #include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CDateTime.h"
 
@@ -15,7 +22,6 @@
 
 using QXL_VARDO::CVardoCommon;
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
 using QXL_VARDO::LogNotice;
@@ -69,38 +75,81 @@ constexpr MemberHint kMemberHints[] = {
 };
 
 using Row = CData::CollectionRow;
-constexpr Row kMBusRow{"GetMBusData", {RUD_READMBUS, 0}, "CData::GetMBusData - invalid MBus data",
-                       "CData::GetMBusData - data not of type MBus!", true};
-constexpr Row kZUZRow{"GetZUZData", {RUD_WTXDATA, 0}, "CData::GetZUZData - invalid MBus data",
-                      "CData::GetZUZData - data not of type MBus!", true};
-constexpr Row kModBusRow{"GetModBusData", {RUD_READMODBUS, RUD_MODBUSTCP}, "CData::GetModBusData - invalid ModBus data",
-                         "CData::GetModBusData - data not of type ModBus!", true};
-constexpr Row kQXModBusRow{"GetQXModBusData", {RUD_READMODBUS, 0}, "CData::GetModBusData - invalid ModBus data",
-                           "CData::GetModBusData - data not of type ModBus!", true};
-constexpr Row kFieldRow{"GetFieldData", {RUD_READFIELD, 0}, "CData::GetFieldData - invalid field data",
-                        "CData::GetFieldData - data not of type ASCII!", false};
-constexpr Row kSBusRow{"GetSBusData", {RUD_READSBUS, 0}, "CData::GetSBusData - invalid SBus data",
-                       "CData::GetSBusData - data not of type SBus!", true};
-constexpr Row kPidRow{"GetPidData", {RUD_PIDCONTROLER, 0}, "CData::GetPidData - invalid PID data",
-                      "CData::GetPidData - data not of type PID!", true};
-constexpr Row kCLBusRow{"GetCLBusData", {RUD_CLBUS, 0}, "CData::GetCLBusData - invalid CLBus data",
-                        "CData::GetCLBusData - data not of type CLBus!", true};
-constexpr Row kLONRow{"GetLONData", {RUD_LON, 0}, "CData::GetLONData - invalid LON data",
-                      "CData::GetLONData - data not of type LON!", true};
-constexpr Row kVE24StateRow{"GetVE24StateDataCollection", {RUD_VE24STATE, 0},
+constexpr Row kMBusRow{"GetMBusData",
+                       {RUD_READMBUS, 0},
+                       "CData::GetMBusData - invalid MBus data",
+                       "CData::GetMBusData - data not of type MBus!",
+                       true};
+constexpr Row kZUZRow{"GetZUZData",
+                      {RUD_WTXDATA, 0},
+                      "CData::GetZUZData - invalid MBus data",
+                      "CData::GetZUZData - data not of type MBus!",
+                      true};
+constexpr Row kModBusRow{"GetModBusData",
+                         {RUD_READMODBUS, RUD_MODBUSTCP},
+                         "CData::GetModBusData - invalid ModBus data",
+                         "CData::GetModBusData - data not of type ModBus!",
+                         true};
+constexpr Row kQXModBusRow{"GetQXModBusData",
+                           {RUD_READMODBUS, 0},
+                           "CData::GetModBusData - invalid ModBus data",
+                           "CData::GetModBusData - data not of type ModBus!",
+                           true};
+constexpr Row kFieldRow{"GetFieldData",
+                        {RUD_READFIELD, 0},
+                        "CData::GetFieldData - invalid field data",
+                        "CData::GetFieldData - data not of type ASCII!",
+                        false};
+constexpr Row kSBusRow{"GetSBusData",
+                       {RUD_READSBUS, 0},
+                       "CData::GetSBusData - invalid SBus data",
+                       "CData::GetSBusData - data not of type SBus!",
+                       true};
+constexpr Row kPidRow{"GetPidData",
+                      {RUD_PIDCONTROLER, 0},
+                      "CData::GetPidData - invalid PID data",
+                      "CData::GetPidData - data not of type PID!",
+                      true};
+constexpr Row kCLBusRow{"GetCLBusData",
+                        {RUD_CLBUS, 0},
+                        "CData::GetCLBusData - invalid CLBus data",
+                        "CData::GetCLBusData - data not of type CLBus!",
+                        true};
+constexpr Row kLONRow{"GetLONData",
+                      {RUD_LON, 0},
+                      "CData::GetLONData - invalid LON data",
+                      "CData::GetLONData - data not of type LON!",
+                      true};
+constexpr Row kVE24StateRow{"GetVE24StateDataCollection",
+                            {RUD_VE24STATE, 0},
                             "CData::GetVE24StateDataCollection - invalid field data",
-                            "CData::GetVE24StateDataCollection - data not of type VE24 state!", false};
-constexpr Row kVE24CounterRow{"GetVE24CounterDataCollection", {RUD_VE24COUNTER, 0},
+                            "CData::GetVE24StateDataCollection - data not of type VE24 state!",
+                            false};
+constexpr Row kVE24CounterRow{"GetVE24CounterDataCollection",
+                              {RUD_VE24COUNTER, 0},
                               "CData::GetVE24CounterDataCollection - invalid field data",
-                              "CData::GetVE24CounterDataCollection - data not of type VE24 counter!", false};
-constexpr Row kHxRow{"GetHxData", {RUD_HX_CALC, 0}, "CData::GetHxData - invalid field data",
-                     "CData::GetHxData - data not of type Hx!", false};
-constexpr Row kRssFeedRow{"GetRssFeedData", {RUD_RSSFEED, 0}, "CData::GetRssFeedData - invalid RssFeed data",
-                          "CData::GetRssFeedData - data not of type RssFeed!", false};
-constexpr Row kEnOceanRow{"GetEnOceanData", {RUD_ENOCEAN, 0}, "CData::GetEnOceanData - invalid EnOcean data",
-                          "CData::GetEnOceanData - data not of type EnOcean!", false};
-constexpr Row kWMbusRow{"GetWMbusData", {RUD_WMBUS, 0}, "CData::GetWMbusData - invalid wireless MBus data",
-                        "CData::GetWMbusData - data not of type wireless MBus!", false};
+                              "CData::GetVE24CounterDataCollection - data not of type VE24 counter!",
+                              false};
+constexpr Row kHxRow{"GetHxData",
+                     {RUD_HX_CALC, 0},
+                     "CData::GetHxData - invalid field data",
+                     "CData::GetHxData - data not of type Hx!",
+                     false};
+constexpr Row kRssFeedRow{"GetRssFeedData",
+                          {RUD_RSSFEED, 0},
+                          "CData::GetRssFeedData - invalid RssFeed data",
+                          "CData::GetRssFeedData - data not of type RssFeed!",
+                          false};
+constexpr Row kEnOceanRow{"GetEnOceanData",
+                          {RUD_ENOCEAN, 0},
+                          "CData::GetEnOceanData - invalid EnOcean data",
+                          "CData::GetEnOceanData - data not of type EnOcean!",
+                          false};
+constexpr Row kWMbusRow{"GetWMbusData",
+                        {RUD_WMBUS, 0},
+                        "CData::GetWMbusData - invalid wireless MBus data",
+                        "CData::GetWMbusData - data not of type wireless MBus!",
+                        false};
 
 constexpr BYTE kLogEntry = 220;
 constexpr BYTE kActionEntry = 221;
@@ -140,20 +189,12 @@ HRESULT CData::PrepareOut(VARIANT* out, VARTYPE type) {
 }
 
 HRESULT CData::Create(const CDataBasics& record, IData** out) {
-    if (out == nullptr)
-        return E_POINTER;
-    *out = nullptr;
-    CComObject<CData>* created = nullptr;
-    const HRESULT hr = CComObject<CData>::CreateInstance(&created);
-    if (FAILED(hr))
-        return hr;
-    created->AddRef();
-    const HRESULT result = Guarded("CData::Create - exception", E_OUTOFMEMORY, [&] {
-        created->m_record = record;
-        return created->QueryInterface(uuidof<IData>(), reinterpret_cast<void**>(out));
+    return Guarded("CData::Create - exception", E_OUTOFMEMORY, [&] {
+        return CreateFilledObject<CData>(out, [&](CData& data) {
+            data.m_record = record;
+            return true;
+        });
     });
-    created->Release();
-    return result;
 }
 
 STDMETHODIMP CData::get_Date(VARIANT* pVal) {
@@ -310,8 +351,7 @@ HRESULT CData::DecodeLogData(VARIANT* StartDate, BSTR* User, BSTR* LogData) {
 STDMETHODIMP CData::GetActionData(VARIANT* pActionType, BSTR* ActionData) {
     if (pActionType == nullptr || ActionData == nullptr)
         return E_POINTER;
-    return Guarded("CData::GetActionData - exception", S_OK,
-                   [&] { return DecodeActionData(pActionType, ActionData); });
+    return Guarded("CData::GetActionData - exception", S_OK, [&] { return DecodeActionData(pActionType, ActionData); });
 }
 
 HRESULT CData::DecodeActionData(VARIANT* pActionType, BSTR* ActionData) {
@@ -366,7 +406,7 @@ HRESULT CData::GetCollection(const CollectionRow& row, Interface** out, Fill&& f
     const HRESULT hr = Guarded(MemberText(row.member, "exception"), E_FAIL, [&] {
         if (!AcceptsRecord(row))
             return S_OK;
-        const HRESULT created = Collection::CreateFilled(out, [&](Collection& collection) {
+        const HRESULT created = CreateFilledObject<Collection>(out, [&](Collection& collection) {
             return fill(collection, m_record.Data(), static_cast<int>(m_record.DataLength()));
         });
         m_lLastError = created == S_OK ? Succeeded : DecodingFailed;
@@ -391,9 +431,8 @@ template <class Interface> HRESULT CData::RefuseCollection(const CollectionRow& 
 }
 
 STDMETHODIMP CData::GetMBusData(IMBusDataCollection** pVal) {
-    return GetCollection<CMBusDataCollection>(kMBusRow, pVal, [](CMBusDataCollection& c, const BYTE* d, int n) {
-        return c.SetMBusFrame(d, n, false);
-    });
+    return GetCollection<CMBusDataCollection>(
+        kMBusRow, pVal, [](CMBusDataCollection& c, const BYTE* d, int n) { return c.SetMBusFrame(d, n, false); });
 }
 
 STDMETHODIMP CData::GetZUZData(IMBusDataCollection** pVal) {
@@ -417,33 +456,42 @@ STDMETHODIMP CData::GetHxData(IHxDataCollection** pVal) {
 }
 
 STDMETHODIMP CData::GetModBusData(IModBusDataCollection** pVal) {
-    return RefuseCollection(kModBusRow, pVal);
+    return GetCollection<CModBusDataCollection>(
+        kModBusRow, pVal, [](CModBusDataCollection& c, const BYTE* d, int n) { return c.SetModBusData(d, n, true); });
 }
 
 STDMETHODIMP CData::GetQXModBusData(IModBusDataCollection** pVal) {
-    return RefuseCollection(kQXModBusRow, pVal);
+    return GetCollection<CModBusDataCollection>(
+        kQXModBusRow, pVal, [](CModBusDataCollection& c, const BYTE* d, int n) { return c.SetQXModBusData(d, n); });
 }
 
 STDMETHODIMP CData::GetSBusData(ISBusDataCollection** pVal) {
-    return RefuseCollection(kSBusRow, pVal);
+    return GetCollection<CSBusDataCollection>(
+        kSBusRow, pVal, [](CSBusDataCollection& c, const BYTE* d, int n) { return c.SetSBusData(d, n); });
 }
 
 STDMETHODIMP CData::GetCLBusData(ICLBusInstruction** pVal) {
-    return RefuseCollection(kCLBusRow, pVal);
+    return GetCollection<CCLBusInstruction>(kCLBusRow, pVal,
+                                            [](CCLBusInstruction& c, const BYTE* d, int n) { return c.SetData(d, n); });
 }
 
 STDMETHODIMP CData::GetLONData(ILONDataCollection** pVal) {
-    return RefuseCollection(kLONRow, pVal);
+    return GetCollection<CLONDataCollection>(
+        kLONRow, pVal, [](CLONDataCollection& c, const BYTE* d, int n) { return c.SetFrame(d, n); });
 }
 
 STDMETHODIMP CData::GetVE24StateDataCollection(IIO24StateDataCollection** pVal) {
-    return RefuseCollection(kVE24StateRow, pVal);
+    return GetCollection<CIO24StateDataCollection>(
+        kVE24StateRow, pVal, [](CIO24StateDataCollection& c, const BYTE* d, int n) { return c.SetFrame(d, n); });
 }
 
 STDMETHODIMP CData::GetVE24CounterDataCollection(IIO24CounterDataCollection** pVal) {
-    return RefuseCollection(kVE24CounterRow, pVal);
+    return GetCollection<CIO24CounterDataCollection>(
+        kVE24CounterRow, pVal, [](CIO24CounterDataCollection& c, const BYTE* d, int n) { return c.SetFrame(d, n); });
 }
 
+// The RSS feed collection joins the server with the configuration objects; until then its kind is
+// checked and refused.
 STDMETHODIMP CData::GetRssFeedData(INYXRssFeedDataCollection** pVal) {
     return RefuseCollection(kRssFeedRow, pVal);
 }

@@ -18,6 +18,28 @@
 #include "com/Dispatch.h"
 #include "devicecom/api/VARDOinterface_i.h"
 
+#include <utility>
+
+// Creates an object of class T in process, lets fill(T&) fill it and hands out its Interface.
+// S_OK: *out holds the filled object with one reference for the caller.
+// S_FALSE: the fill refused the bytes; the object is released and *out is null.
+// A failure: the object could not be created (E_POINTER for a null out pointer).
+// An exception out of fill passes to the caller; the new object is released first.
+// Serves every object that is filled once from an answer or a record, collection or not.
+template <class T, class Interface, class Fill> HRESULT CreateFilledObject(Interface** out, Fill&& fill) {
+    if (out == nullptr)
+        return E_POINTER;
+    *out = nullptr;
+    CComObject<T>* created = nullptr;
+    const HRESULT hr = CComObject<T>::CreateInstance(&created);
+    if (FAILED(hr))
+        return hr;
+    const CComPtr<CComObject<T>> creatorsReference(created);
+    if (!fill(static_cast<T&>(*created)))
+        return S_FALSE;
+    return created->QueryInterface(uuidof<Interface>(), reinterpret_cast<void**>(out));
+}
+
 template <class T, const CLSID* pclsid, class Interface>
 class CDataCollection : public CComObjectRootEx<CComMultiThreadModel>,
                         public CComCoClass<T, pclsid>,
@@ -32,26 +54,8 @@ public:
     COM_INTERFACE_ENTRY(IDispatch)
     END_COM_MAP()
 
-    // Creates an empty collection in process, lets fill(T&) fill it and hands it out.
-    // S_OK: *out holds the filled collection with one reference for the caller.
-    // S_FALSE: the fill refused the bytes; the collection is released and *out is null.
-    // A failure: the object could not be created (E_POINTER for a null out pointer).
-    // An exception out of fill passes to the caller; the new object is released first.
-    template <class Fill> static HRESULT CreateFilled(Interface** out, Fill&& fill);
+    // A new collection filled by fill(T&), handed out as CreateFilledObject says.
+    template <class Fill> static HRESULT CreateFilled(Interface** out, Fill&& fill) {
+        return CreateFilledObject<T>(out, std::forward<Fill>(fill));
+    }
 };
-
-template <class T, const CLSID* pclsid, class Interface>
-template <class Fill>
-HRESULT CDataCollection<T, pclsid, Interface>::CreateFilled(Interface** out, Fill&& fill) {
-    if (out == nullptr)
-        return E_POINTER;
-    *out = nullptr;
-    CComObject<T>* created = nullptr;
-    const HRESULT hr = CComObject<T>::CreateInstance(&created);
-    if (FAILED(hr))
-        return hr;
-    const CComPtr<CComObject<T>> creatorsReference(created);
-    if (!fill(static_cast<T&>(*created)))
-        return S_FALSE;
-    return created->QueryInterface(uuidof<Interface>(), reinterpret_cast<void**>(out));
-}

@@ -216,8 +216,8 @@ bool CDataSet::ReadBlock(const zuk::DString& chunk, std::size_t& position, Chunk
                   static_cast<unsigned>(block.size));
     block.used = std::max(block.used, block.offset + static_cast<DWORD>(kBlockHeaderBytes));
     if (block.used > block.size - 2) {
-        LogLine(LogNotice, state.blocksRead == 0 ? "CDataSet::SetData - invalid data"
-                                                 : "CDataSet::SetData - invalid data block");
+        LogLine(LogNotice,
+                state.blocksRead == 0 ? "CDataSet::SetData - invalid data" : "CDataSet::SetData - invalid data block");
         return false;
     }
     if (length - position < block.size) {
@@ -396,7 +396,8 @@ bool CDataSet::ContinueFile(const std::vector<BYTE>& payload, const FilePart& pa
     if (m_fileBytes.size() < part.totalSize)
         return true;
     if (part.partCount - part.partIndex != 1) {
-        LogLine(LogError, "CDataSet::SetData - file data complete but file header is inconsistent - skipping total file!");
+        LogLine(LogError,
+                "CDataSet::SetData - file data complete but file header is inconsistent - skipping total file!");
         return false;
     }
     AppendRecord(m_fileHeader, m_fileBytes.data(), m_fileBytes.size());

@@ -22,8 +22,25 @@ public:
     static constexpr LONG kEntriesPerBlock = 51;
 
     // Monday to Sunday, then S1 to S9.
-    enum Flag { Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday, S1, S2, S3, S4, S5, S6, S7, S8, S9,
-                FlagCount };
+    enum Flag {
+        Monday,
+        Tuesday,
+        Wednesday,
+        Thursday,
+        Friday,
+        Saturday,
+        Sunday,
+        S1,
+        S2,
+        S3,
+        S4,
+        S5,
+        S6,
+        S7,
+        S8,
+        S9,
+        FlagCount
+    };
 
     struct Entry {
         DATE time = 0; // only its time of day travels

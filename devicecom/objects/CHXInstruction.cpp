@@ -106,8 +106,7 @@ STDMETHODIMP CHXInstruction::put_CriticalHumity(VARIANT newVal) {
         return hr;
     const std::int64_t hundredths = TruncatedToInteger(percent * 100.0f);
     if (hundredths < 0 || hundredths >= kFullHumidity) {
-        LogLine(LogWarning,
-                "CHXInstruction::put_CriticalHumity - invalid critical humitiy. Setting to default: 80%");
+        LogLine(LogWarning, "CHXInstruction::put_CriticalHumity - invalid critical humitiy. Setting to default: 80%");
         m_record.Write(kCriticalHumidity, kDefaultCriticalHumidity);
     } else {
         m_record.Write(kCriticalHumidity, static_cast<std::uint16_t>(hundredths));

@@ -152,7 +152,8 @@ STDMETHODIMP CHeatColdMeterInstruction::put_TLatent_End(VARIANT) {
 STDMETHODIMP CHeatColdMeterInstruction::get_CurrentPower(VARIANT* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
-    const bool on = (Mode() & kCurrentPowerBit) != 0 && m_record.Read<std::uint16_t>(kCurrentPowerWord) == kCurrentPowerOn;
+    const bool on =
+        (Mode() & kCurrentPowerBit) != 0 && m_record.Read<std::uint16_t>(kCurrentPowerWord) == kCurrentPowerOn;
     CVariantArg::Write(pVal, on);
     return S_OK;
 }
@@ -174,7 +175,8 @@ STDMETHODIMP CHeatColdMeterInstruction::get_HeatMeter(VARIANT* pVal) {
 }
 
 STDMETHODIMP CHeatColdMeterInstruction::put_HeatMeter(VARIANT newVal) {
-    return PutModeFlag(kHeatMeter, newVal, "CHeatColdMeterInstruction::put_HeatMeter - put_CurrentPowerSet not called!");
+    return PutModeFlag(kHeatMeter, newVal,
+                       "CHeatColdMeterInstruction::put_HeatMeter - put_CurrentPowerSet not called!");
 }
 
 STDMETHODIMP CHeatColdMeterInstruction::get_IDCurentPower(VARIANT* pVal) {

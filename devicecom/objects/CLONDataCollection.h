@@ -6,8 +6,7 @@
 
 #include <vector>
 
-class CLONDataCollection
-    : public CDataCollection<CLONDataCollection, &CLSID_LONDataCollection, ILONDataCollection> {
+class CLONDataCollection : public CDataCollection<CLONDataCollection, &CLSID_LONDataCollection, ILONDataCollection> {
 public:
     // Keeps a copy of the answer and decodes it. False for an empty answer, an unknown SNVT code
     // or an entry that the answer ends inside of; the values decoded before stay.

@@ -43,9 +43,10 @@ bool CLONInstruction::build(const BYTE* data, LONG length) {
         LONG position = kFixedBytes + 3 * count;
         for (LONG i = 0; i < count && position < length; ++i) {
             const auto* start = reinterpret_cast<const char*>(data + position);
-            const auto* end = static_cast<const char*>(std::memchr(start, 0, static_cast<std::size_t>(length - position)));
-            const std::size_t size = end != nullptr ? static_cast<std::size_t>(end - start)
-                                                    : static_cast<std::size_t>(length - position);
+            const auto* end =
+                static_cast<const char*>(std::memchr(start, 0, static_cast<std::size_t>(length - position)));
+            const std::size_t size =
+                end != nullptr ? static_cast<std::size_t>(end - start) : static_cast<std::size_t>(length - position);
             // The device never writes a longer name; one that arrives is cut to the field.
             if (size > kNameWidth)
                 LogLine(LogError, "CLONInstruction::build - invalid name length");

@@ -29,7 +29,8 @@ public:
     STDMETHOD(get_ValueCount)(VARIANT* pVal) override;
     STDMETHOD(put_ValueCount)(VARIANT newVal) override;
     STDMETHOD(PutValue)(VARIANT pos, VARIANT Index, VARIANT Typ, VARIANT Unit, BSTR Name, VARIANT* bResult) override;
-    STDMETHOD(GetValue)(VARIANT pos, VARIANT* Index, VARIANT* Typ, VARIANT* Unit, BSTR* Name, VARIANT* bResult) override;
+    STDMETHOD(GetValue)
+    (VARIANT pos, VARIANT* Index, VARIANT* Typ, VARIANT* Unit, BSTR* Name, VARIANT* bResult) override;
 
 private:
     static constexpr std::size_t kNameWidth = 10;

@@ -86,7 +86,11 @@ bool CMBusInstruction::build(const BYTE* data, LONG length) {
 
 void CMBusInstruction::BuildSelection(const BYTE* selection) {
     const CMbusUtils utils;
-    m_address = static_cast<std::int32_t>(utils.BCDtoDouble(selection, 4, true));
+    bool digits = false;
+    const double number = utils.BCDtoDouble(selection, 4, true, &digits);
+    // A number that is no 8-digit BCD (such as the wildcard FF FF FF FF) is kept out of range,
+    // so that stream refuses it rather than selecting another meter or every meter.
+    m_address = digits ? static_cast<std::int32_t>(number) : -1;
     if (selection[4] != 0xFF && selection[5] != 0xFF) {
         char letters[4] = {};
         if (utils.IEC870toASCII(letters, selection + 4, 2, true) != nullptr)

@@ -198,7 +198,8 @@ bool CModBusDataCollection::SetQXModBusData(const unsigned char* data, int size)
     m_valid.assign(static_cast<std::size_t>(count), 1);
     for (int i = 0; i < count; ++i) {
         m_values[static_cast<std::size_t>(i)] =
-            bits ? (values[i / 8] >> (7 - i % 8)) & 1 : static_cast<std::uint16_t>(values[2 * i] << 8 | values[2 * i + 1]);
+            bits ? (values[i / 8] >> (7 - i % 8)) & 1
+                 : static_cast<std::uint16_t>(values[2 * i] << 8 | values[2 * i + 1]);
     }
     return true;
 }

@@ -26,7 +26,6 @@ public:
     STDMETHOD(get_HexFrame)(BSTR* pVal) override;
 
 private:
-    struct Cursor;
     // Decodes the values from the data at `p`; returns how many were decoded.
     std::size_t DecodeValues(const unsigned char* data, int size, int descriptors, bool registerOrder, int p);
 

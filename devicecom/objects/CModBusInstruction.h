@@ -60,7 +60,7 @@ public:
     static HRESULT PutWordSize(std::uint16_t& wordSize, const VARIANT& value, const char* logText);
     // Hysteresis in thousandths from a VT_R4 value, truncated toward zero, low 16 bits kept.
     static HRESULT PutHysteresis(std::uint16_t& hysteresis, const VARIANT& value);
-    // Finishes a streamed record: false (logged with `owner`) when it is 256 bytes or longer.
+    // Finishes a streamed record: false (logged with `logText`) when it is 256 bytes or longer.
     static bool CheckRecordLength(const zuk::DString& out, const char* logText);
 
 private:

@@ -88,7 +88,8 @@ bool CModbusTCPInstruction::stream(zuk::DString& out) {
     }
     out.addstr(reinterpret_cast<const char*>(m_header.data()), kHeaderBytes);
     m_values.Stream(out);
-    return CModBusInstruction::CheckRecordLength(out, "CModbusTCPInstruction::stream - configuration data is too long!");
+    return CModBusInstruction::CheckRecordLength(out,
+                                                 "CModbusTCPInstruction::stream - configuration data is too long!");
 }
 
 STDMETHODIMP CModbusTCPInstruction::get_SubAddress(VARIANT* pVal) {

@@ -92,8 +92,8 @@ STDMETHODIMP CMsgOnCondInstruction::get_MessageTxt(BSTR* pVal) {
 }
 
 STDMETHODIMP CMsgOnCondInstruction::put_MessageTxt(BSTR newVal) {
-    m_message =
-        MessageFromBstr(newVal, "CMsgOnCondInstruction::put_MessageTxt - message exceeds possible size (250 chars) -> cutting");
+    m_message = MessageFromBstr(
+        newVal, "CMsgOnCondInstruction::put_MessageTxt - message exceeds possible size (250 chars) -> cutting");
     return S_OK;
 }
 

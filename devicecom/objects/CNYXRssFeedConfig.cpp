@@ -60,7 +60,8 @@ bool CNYXRssFeedConfig::build(const BYTE* data, LONG length) {
     bool first = true;
     while (position < length) {
         // The code runs to its zero byte, or to the record's end when it has none.
-        const LONG codeLength = static_cast<LONG>(std::find(bytes + position, bytes + length, '\0') - (bytes + position));
+        const LONG codeLength =
+            static_cast<LONG>(std::find(bytes + position, bytes + length, '\0') - (bytes + position));
         if (codeLength == 0 || codeLength > kMaxCodeChars)
             return true;
         CODELINE line;

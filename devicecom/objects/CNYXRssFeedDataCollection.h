@@ -1,22 +1,15 @@
 // The values of one logged RSS feed record (entry kind 224): single-precision numbers followed by
-// an 8-byte trailer whose first word the object keeps.
+// an 8-byte trailer whose first word the object keeps. The data value fills it with
+// CreateFilled(out, [&](CNYXRssFeedDataCollection& c) { return c.SetData(bytes, count); }).
 #pragma once
 
-#include "com/CComCoClass.h"
-#include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/objects/CDataCollection.h"
 
 #include <vector>
 
-class CNYXRssFeedDataCollection : public CComObjectRootEx<CComMultiThreadModel>,
-                                  public CComCoClass<CNYXRssFeedDataCollection, &CLSID_NYXRssFeedDataCollection>,
-                                  public IDispatchImpl<INYXRssFeedDataCollection> {
+class CNYXRssFeedDataCollection
+    : public CDataCollection<CNYXRssFeedDataCollection, &CLSID_NYXRssFeedDataCollection, INYXRssFeedDataCollection> {
 public:
-    BEGIN_COM_MAP(CNYXRssFeedDataCollection)
-    COM_INTERFACE_ENTRY(INYXRssFeedDataCollection)
-    COM_INTERFACE_ENTRY(IDispatch)
-    END_COM_MAP()
-
     // Fills the object from a feed data record of 8 to 252 bytes, a multiple of 4; false (the
     // object unchanged) for any other length.
     bool SetData(const BYTE* data, LONG length);

@@ -111,9 +111,8 @@ STDMETHODIMP CNYXTemplates::GetTemplateAt(VARIANT TPos, VARIANT* TNo, VARIANT* T
     });
 }
 
-STDMETHODIMP CNYXTemplates::AddTemplate(VARIANT TNo, VARIANT TType, VARIANT TRevision, VARIANT TXStart,
-                                        VARIANT TYStart, VARIANT TXCount, VARIANT TYCount, VARIANT TZ,
-                                        BSTR TName) {
+STDMETHODIMP CNYXTemplates::AddTemplate(VARIANT TNo, VARIANT TType, VARIANT TRevision, VARIANT TXStart, VARIANT TYStart,
+                                        VARIANT TXCount, VARIANT TYCount, VARIANT TZ, BSTR TName) {
     return Guarded("CNYXTemplates::AddTemplate - exception", S_FALSE, [&] {
         NYX_TEMPLATE slot;
         BYTE xCount = 0;

@@ -33,8 +33,8 @@ public:
     (VARIANT TPos, VARIANT* TNo, VARIANT* TType, VARIANT* TRevision, VARIANT* TXStart, VARIANT* TYStart,
      VARIANT* TXCount, VARIANT* TYCount, VARIANT* TZ, BSTR* TName) override;
     STDMETHOD(AddTemplate)
-    (VARIANT TNo, VARIANT TType, VARIANT TRevision, VARIANT TXStart, VARIANT TYStart, VARIANT TXCount,
-     VARIANT TYCount, VARIANT TZ, BSTR TName) override;
+    (VARIANT TNo, VARIANT TType, VARIANT TRevision, VARIANT TXStart, VARIANT TYStart, VARIANT TXCount, VARIANT TYCount,
+     VARIANT TZ, BSTR TName) override;
     STDMETHOD(RemoveTemplateAt)(VARIANT TPos) override;
     STDMETHOD(RemoveAll)() override;
 

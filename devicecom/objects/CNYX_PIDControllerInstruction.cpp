@@ -4,7 +4,6 @@
 #include "devicecom/objects/RecordNumbers.h"
 
 #include <algorithm>
-#include <array>
 
 using QXL_VARDO::LogError;
 using QXL_VARDO::LogLine;

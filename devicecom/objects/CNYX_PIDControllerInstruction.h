@@ -78,9 +78,7 @@ public:
     STDMETHOD(get_SetPointID)(VARIANT* pVal) override { return m_record.Get<std::uint16_t>(SetPointID, pVal); }
     STDMETHOD(put_SetPointID)(VARIANT newVal) override { return m_record.Put<std::uint16_t>(SetPointID, newVal); }
     STDMETHOD(get_ActualValueID)(VARIANT* pVal) override { return m_record.Get<std::uint16_t>(ActualValueID, pVal); }
-    STDMETHOD(put_ActualValueID)(VARIANT newVal) override {
-        return m_record.Put<std::uint16_t>(ActualValueID, newVal);
-    }
+    STDMETHOD(put_ActualValueID)(VARIANT newVal) override { return m_record.Put<std::uint16_t>(ActualValueID, newVal); }
     STDMETHOD(get_MaxSetPointValue)(VARIANT* pVal) override { return m_record.Get<float>(MaxSetPointValue, pVal); }
     STDMETHOD(put_MaxSetPointValue)(VARIANT newVal) override { return m_record.Put<float>(MaxSetPointValue, newVal); }
     STDMETHOD(get_MinSetPointValue)(VARIANT* pVal) override { return m_record.Get<float>(MinSetPointValue, pVal); }
@@ -117,9 +115,7 @@ public:
     STDMETHOD(put_Hysteresis)(VARIANT newVal) override { return m_record.Put<float>(Hysteresis, newVal); }
     STDMETHOD(get_OverRunPos)(VARIANT* pVal) override;
     STDMETHOD(put_OverRunPos)(VARIANT newVal) override;
-    STDMETHOD(get_AntiRustProtection)(VARIANT* pVal) override {
-        return m_record.Get<BYTE>(AntiRustProtection, pVal);
-    }
+    STDMETHOD(get_AntiRustProtection)(VARIANT* pVal) override { return m_record.Get<BYTE>(AntiRustProtection, pVal); }
     STDMETHOD(put_AntiRustProtection)(VARIANT newVal) override {
         return m_record.Put<BYTE>(AntiRustProtection, newVal);
     }
@@ -168,8 +164,8 @@ public:
 
 private:
     // The four security flags of one limit, from bit `first` of the flag word.
-    HRESULT GetSecurity(int first, VARIANT_BOOL* ancillaryOff, VARIANT_BOOL* setpointToMin,
-                        VARIANT_BOOL* setpointToMax, VARIANT_BOOL* securityOn);
+    HRESULT GetSecurity(int first, VARIANT_BOOL* ancillaryOff, VARIANT_BOOL* setpointToMin, VARIANT_BOOL* setpointToMax,
+                        VARIANT_BOOL* securityOn);
     void SetSecurity(int first, VARIANT_BOOL ancillaryOff, VARIANT_BOOL setpointToMin, VARIANT_BOOL setpointToMax,
                      VARIANT_BOOL securityOn);
     bool FlagSet(int bit) const { return (m_record.Read<std::uint16_t>(Flags) >> bit) & 1; }

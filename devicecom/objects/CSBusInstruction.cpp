@@ -28,9 +28,9 @@ void CSBusInstruction::Reset() {
 bool CSBusInstruction::build(const BYTE* data, LONG length) {
     Reset();
     BufInit(data, data == nullptr ? 0 : static_cast<ULONG>(length < 0 ? 0 : length));
-    int ok = BufRead(m_baud) & BufRead(m_mode) & BufRead(m_pcdAddress) & BufRead(m_pcdCommand) &
-             BufRead(m_pcdElement) & BufRead(m_dataCount) & BufRead(m_errorCount) & BufRead(m_hysteresis) &
-             BufRead(m_preCommand) & BufRead(m_valueCount);
+    int ok = BufRead(m_baud) & BufRead(m_mode) & BufRead(m_pcdAddress) & BufRead(m_pcdCommand) & BufRead(m_pcdElement) &
+             BufRead(m_dataCount) & BufRead(m_errorCount) & BufRead(m_hysteresis) & BufRead(m_preCommand) &
+             BufRead(m_valueCount);
     m_values.resize(m_valueCount);
     for (Value& value : m_values)
         ok &= BufRead(value.offset) & BufRead(value.factor) & BufRead(value.unit);
@@ -99,7 +99,7 @@ HRESULT CSBusInstruction::Index(const VARIANT& vPos, const char* logText, std::s
 }
 
 template <class T>
-HRESULT CSBusInstruction::GetAt(const VARIANT& vPos, VARIANT* out, T Value::* field, const char* logText) {
+HRESULT CSBusInstruction::GetAt(const VARIANT& vPos, VARIANT* out, T Value::*field, const char* logText) {
     if (out == nullptr)
         return E_INVALIDARG;
     std::size_t index = 0;
@@ -108,7 +108,7 @@ HRESULT CSBusInstruction::GetAt(const VARIANT& vPos, VARIANT* out, T Value::* fi
 }
 
 template <class T>
-HRESULT CSBusInstruction::PutAt(const VARIANT& vPos, const VARIANT& value, T Value::* field, const char* logText) {
+HRESULT CSBusInstruction::PutAt(const VARIANT& vPos, const VARIANT& value, T Value::*field, const char* logText) {
     std::size_t index = 0;
     const HRESULT hr = Index(vPos, logText, index);
     return FAILED(hr) ? hr : put(m_values[index].*field, value);

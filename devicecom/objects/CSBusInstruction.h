@@ -65,8 +65,8 @@ private:
     // The position argument as an index of a value; `logText` (level 3) and E_INVALIDARG when
     // it names none.
     HRESULT Index(const VARIANT& vPos, const char* logText, std::size_t& index) const;
-    template <class T> HRESULT GetAt(const VARIANT& vPos, VARIANT* out, T Value::* field, const char* logText);
-    template <class T> HRESULT PutAt(const VARIANT& vPos, const VARIANT& value, T Value::* field, const char* logText);
+    template <class T> HRESULT GetAt(const VARIANT& vPos, VARIANT* out, T Value::*field, const char* logText);
+    template <class T> HRESULT PutAt(const VARIANT& vPos, const VARIANT& value, T Value::*field, const char* logText);
 
     BYTE m_baud = 32;
     BYTE m_mode = 0;

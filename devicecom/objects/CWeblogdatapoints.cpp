@@ -60,7 +60,8 @@ bool CWeblogdatapoints::SetWebLogTableData(const BYTE* data, LONG length) {
 
 bool CWeblogdatapoints::GetWebLogTableData(zuk::DString& out) {
     return Guarded("CWeblogdatapoints::GetWebLogTableData - exception", true, [&] {
-        std::vector<BYTE> bytes(static_cast<std::size_t>(kHeaderBytes + kPointBytes * static_cast<LONG>(m_points.size())));
+        std::vector<BYTE> bytes(
+            static_cast<std::size_t>(kHeaderBytes + kPointBytes * static_cast<LONG>(m_points.size())));
         CRecordCursor record(bytes.data(), static_cast<ULONG>(bytes.size()));
         record.Write(m_count);
         record.Write(m_halfCycle);
@@ -139,8 +140,7 @@ STDMETHODIMP CWeblogdatapoints::GetDataPointAt(VARIANT pos, VARIANT* ID, VARIANT
     });
 }
 
-STDMETHODIMP CWeblogdatapoints::SetDataPointAt(VARIANT pos, VARIANT ID, VARIANT Unit, VARIANT Type,
-                                               BSTR DisplayName) {
+STDMETHODIMP CWeblogdatapoints::SetDataPointAt(VARIANT pos, VARIANT ID, VARIANT Unit, VARIANT Type, BSTR DisplayName) {
     return Guarded("CWeblogdatapoints::SetDataPointAt - exception", E_FAIL, [&] {
         std::int32_t position = 0;
         Point converted;

@@ -27,8 +27,8 @@ constexpr CSerial::PendingTexts kReadTexts{"CSerial::Read", "Unable to wait unti
 // The system's text for an error, without its trailing white space.
 CString SystemText(DWORD error) {
     char buffer[512] = {};
-    FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, buffer,
-                  sizeof buffer, nullptr);
+    FormatMessage(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, buffer, sizeof buffer,
+                  nullptr);
     CString text(buffer);
     text.TrimRight();
     return text;

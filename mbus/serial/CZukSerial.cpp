@@ -205,7 +205,8 @@ bool CZukSerial::OpenSerial(LPCTSTR port, DWORD baudrate, BYTE dataBits, BYTE st
             m_hModemThread = CreateThread(nullptr, 0, ModemThreadStart, this, 0, nullptr);
             if (m_hModemThread == nullptr) {
                 m_lLastError = static_cast<LONG>(::GetLastError());
-                FailReported("Unable to start Modem init proc", "CZukSerial::OpenSerial - Unable to start Modem init proc");
+                FailReported("Unable to start Modem init proc",
+                             "CZukSerial::OpenSerial - Unable to start Modem init proc");
                 return false;
             }
         }
@@ -416,7 +417,7 @@ bool CZukSerial::SendInitString() {
     const int result = WriteAndWaitForModem(m_strInitString + "\r", kInitWaitMs);
     if (result < 0)
         return false;
-    const char* failure = result == 0                   ? "CZukSerial::ModemThreadProc - modem does not respond for user init string"
+    const char* failure = result == 0 ? "CZukSerial::ModemThreadProc - modem does not respond for user init string"
                           : m_nAnswer == EAnswerError ? "CZukSerial::ModemThreadProc - user init string error"
                                                       : nullptr;
     if (failure == nullptr)

@@ -11,8 +11,8 @@ constexpr int kTimingValue = 1000;
 
 // One forwarding function per event bit, in slot order.
 using Slot = void (Vport::*)();
-constexpr Slot kSlots[] = {&Vport::OnCONNECT,    &Vport::OnCANREAD, &Vport::OnEVENT04, &Vport::OnDISCONNECT,
-                           &Vport::OnERROR,      &Vport::OnEVENT20, &Vport::OnEVENT40};
+constexpr Slot kSlots[] = {&Vport::OnCONNECT, &Vport::OnCANREAD, &Vport::OnEVENT04, &Vport::OnDISCONNECT,
+                           &Vport::OnERROR,   &Vport::OnEVENT20, &Vport::OnEVENT40};
 
 template <int Index> void Forward(int, void* context) {
     if (context != nullptr)

@@ -4,6 +4,7 @@
 
 #include "com/ComApi.h"
 
+#include <memory>
 #include <utility>
 
 template <class T> class CComPtr {
@@ -25,7 +26,7 @@ public:
     }
     CComPtr& operator=(const CComPtr& other) { return *this = other.p; }
     CComPtr& operator=(CComPtr&& other) noexcept {
-        if (this != &other) {
+        if (this != std::addressof(other)) { // operator& is the out-parameter form
             Release();
             p = std::exchange(other.p, nullptr);
         }

@@ -27,7 +27,7 @@ struct SerialPort::Operation {
     LPOVERLAPPED overlapped = nullptr;
     std::thread::id owner = std::this_thread::get_id();
     // Read time-outs, from the port's COMMTIMEOUTS when the read starts.
-    bool immediate = false;  // return what is buffered
+    bool immediate = false;   // return what is buffered
     bool returnOnAny = false; // return once any byte is in
     RealClock::time_point totalDeadline = RealClock::time_point::max();
     DWORD intervalMs = 0;
@@ -443,13 +443,13 @@ void SerialPort::CancelOwn() {
 BOOL SerialPort::Purge(DWORD flags) {
     std::lock_guard<std::mutex> guard(m_portLock);
     if ((flags & PURGE_RXABORT) != 0)
-        FinishPending([](const Operation& operation,
-                         std::thread::id) { return operation.kind == Operation::Kind::Read; },
-                      ERROR_OPERATION_ABORTED);
+        FinishPending(
+            [](const Operation& operation, std::thread::id) { return operation.kind == Operation::Kind::Read; },
+            ERROR_OPERATION_ABORTED);
     if ((flags & PURGE_TXABORT) != 0)
-        FinishPending([](const Operation& operation,
-                         std::thread::id) { return operation.kind == Operation::Kind::Write; },
-                      ERROR_OPERATION_ABORTED);
+        FinishPending(
+            [](const Operation& operation, std::thread::id) { return operation.kind == Operation::Kind::Write; },
+            ERROR_OPERATION_ABORTED);
     const bool input = (flags & PURGE_RXCLEAR) != 0;
     const bool output = (flags & PURGE_TXCLEAR) != 0;
     if ((input || output) && ::tcflush(m_fd, input && output ? TCIOFLUSH : input ? TCIFLUSH : TCOFLUSH) != 0)

@@ -81,9 +81,9 @@ private:
     DCB m_dcb{};
     COMMTIMEOUTS m_timeouts{};
     DWORD m_mask = 0;
-    DWORD m_latched = 0;        // events since the mask was set, not yet reported
-    DWORD m_errors = 0;         // line errors not yet cleared
-    DWORD m_reportedQueue = 0;  // input bytes already reported as EV_RXCHAR or read
+    DWORD m_latched = 0;       // events since the mask was set, not yet reported
+    DWORD m_errors = 0;        // line errors not yet cleared
+    DWORD m_reportedQueue = 0; // input bytes already reported as EV_RXCHAR or read
     bool m_hungUp = false;
     bool m_stopping = false;
     std::thread m_service;

@@ -15,7 +15,7 @@ struct PortDescription {
     unsigned com = 0;
     unsigned speed = 9600;
     int dataBits = 8;
-    int parity = 0; // NOPARITY ... SPACEPARITY
+    int parity = 0;   // NOPARITY ... SPACEPARITY
     int stopBits = 0; // ONESTOPBIT, TWOSTOPBITS
     bool rtscts = false;
 

@@ -1,5 +1,7 @@
 #include "ZuzuPort.h"
 
+#include "win/Clock.h"
+
 #include <cstring>
 
 namespace zuzu {
@@ -11,6 +13,10 @@ constexpr DWORD kAnswerConnectMs = 60000;
 constexpr DWORD kGuardMs = 1000;
 constexpr DWORD kPollMs = 10;
 constexpr DWORD kWatchStepMs = 50;
+constexpr DWORD kRegistrationWaitMs = 1000;
+constexpr int kReportedEvents[] = {ZUZU_EVENT_CONNECTED, ZUZU_EVENT_CANREAD, ZUZU_EVENT_DISCONNECTED,
+                                   ZUZU_EVENT_FAILURE};
+
 constexpr int kResetAttempts = 3;
 constexpr DWORD kDataMask = EV_RXCHAR | EV_RLSD;
 
@@ -63,13 +69,30 @@ void ZuzuPort::SetOption(int option, int value) {
         SetCommMask(m_line, kDataMask);
 }
 
+int ZuzuPort::SlotOf(int eventBit) {
+    for (int slot = 0; slot < kEventSlots; ++slot)
+        if (eventBit == (1 << slot))
+            return slot;
+    return -1;
+}
+
 void ZuzuPort::Register(int eventBit, ZuzuCallback callback, void* context) {
-    for (int slot = 0; slot < kEventSlots; ++slot) {
-        if (eventBit == (1 << slot)) {
-            std::lock_guard<std::mutex> guard(m_lock);
-            m_registrations[slot] = Registration{callback, context};
-        }
-    }
+    const int slot = SlotOf(eventBit);
+    if (slot < 0)
+        return;
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_registrations[slot] = Registration{callback, context};
+    m_registered.notify_all();
+}
+
+void ZuzuPort::AwaitRegistrations() {
+    std::unique_lock<std::mutex> guard(m_lock);
+    m_registered.wait_until(guard, win::Clock::Deadline(kRegistrationWaitMs), [this] {
+        for (int bit : kReportedEvents)
+            if (m_registrations[SlotOf(bit)].callback == nullptr)
+                return false;
+        return true;
+    });
 }
 
 std::string ZuzuPort::ErrorText() {
@@ -87,17 +110,16 @@ void ZuzuPort::Fail(const std::string& text) {
 
 void ZuzuPort::Fire(int eventBit) {
     Registration registration;
-    for (int slot = 0; slot < kEventSlots; ++slot) {
-        if (eventBit == (1 << slot)) {
-            std::lock_guard<std::mutex> guard(m_lock);
-            registration = m_registrations[slot];
-        }
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        registration = m_registrations[SlotOf(eventBit)];
     }
     if (registration.callback != nullptr && !m_stop)
         registration.callback(0, registration.context);
 }
 
 void ZuzuPort::Run() {
+    AwaitRegistrations();
     if (!BringUp() || m_stop)
         return;
     Fire(ZUZU_EVENT_CONNECTED);

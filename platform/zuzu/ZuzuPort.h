@@ -8,6 +8,7 @@
 #include "win/Windows.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -39,8 +40,13 @@ private:
         void* context = nullptr;
     };
     static constexpr int kEventSlots = 7;
+    // The slot of an event bit (0x01 ... 0x40), or -1.
+    static int SlotOf(int eventBit);
 
     void Run();
+    // Waits until the owner has registered the events the thread reports, so that none is
+    // fired before its callback is in place (the owner registers right after ZuzuOpen).
+    void AwaitRegistrations();
     bool BringUp();
     bool DialOut();
     bool AnswerCall();
@@ -58,6 +64,7 @@ private:
     HANDLE m_line;
     const PortDescription m_description;
     std::mutex m_lock; // callbacks, error text, options
+    std::condition_variable m_registered;
     Registration m_registrations[kEventSlots];
     std::string m_errorText;
     std::atomic<bool> m_stop{false};

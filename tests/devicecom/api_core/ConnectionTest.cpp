@@ -70,6 +70,50 @@ TEST_F(Connection, RightOfAccessFollowsTheLoginFromFirmware2300On) {
     }
 }
 
+// A progress control that records what an upload shows on it.
+class RecordingProgress : public IZukProgressCtrl {
+public:
+    STDMETHOD(QueryInterface)(REFIID, void**) override { return E_NOINTERFACE; }
+    STDMETHOD_(ULONG, AddRef)() override { return 1; }
+    STDMETHOD_(ULONG, Release)() override { return 1; }
+    STDMETHOD(GetTypeInfoCount)(UINT*) override { return E_NOTIMPL; }
+    STDMETHOD(GetTypeInfo)(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHOD(GetIDsOfNames)(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHOD(Invoke)(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        return E_NOTIMPL;
+    }
+    STDMETHOD(SetRange)(VARIANT, VARIANT, VARIANT) override { return S_OK; }
+    STDMETHOD(SetPos)(VARIANT) override { return S_OK; }
+    STDMETHOD(SetText)(BSTR text) override {
+        texts.push_back(Text(text));
+        return S_OK;
+    }
+    STDMETHOD(StepIt)() override {
+        ++steps;
+        return S_OK;
+    }
+    virtual ~RecordingProgress() = default;
+
+    std::vector<std::string> texts;
+    int steps = 0;
+};
+
+TEST_F(Connection, ProgressShowsTheTextAndStepsTheBar) {
+    RecordingProgress progress;
+    CVardoConnection::Progress(&progress, 111, 10);
+    CVardoConnection::Progress(nullptr, 111, 10);
+    ASSERT_EQ(progress.texts.size(), 1u);
+    EXPECT_EQ(progress.texts[0], "Beginne mit dem Upload ...");
+    EXPECT_EQ(progress.steps, 1);
+}
+
+TEST_F(Connection, ReplyTimeOutFor32kBytesFollowsTheLinkKind) {
+    auto* inner = dynamic_cast<CVardoConnection*>(connection.p);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->GetLinkKind(), 4);
+    EXPECT_EQ(inner->GetTimeOutFor32kByte(), 10);
+}
+
 TEST_F(Connection, EchoReturnsTheDevicesEcho) {
     CComBSTR echo;
     ASSERT_EQ(connection->Echo(CComBSTR("hello device"), &echo), S_OK);

@@ -1,5 +1,5 @@
-// The device network record and the search by UDP broadcast against a simulated device on
-// 127.0.0.2, port 2084.
+// The device network record, and the search and the write broadcast against a simulated device
+// on a loopback address (127.0.0.2 for the search), port 2084.
 #include "ApiCoreFixture.h"
 #include "SearchPeer.h"
 #include "devicecom/api/CDeviceInfo.h"
@@ -109,12 +109,9 @@ TEST(DeviceInfoRecord, CheckEmptiesAnInvalidRouterOnly) {
     EXPECT_FALSE(info->checkdata());
 }
 
+// Each test has a peer address of its own, so that tests run side by side do not share a port.
 class DeviceSearch : public ApiCore {
 protected:
-    void SetUp() override {
-        ApiCore::SetUp();
-        ASSERT_TRUE(peer.Start("127.0.0.2"));
-    }
     void TearDown() override {
         peer.Stop();
         ApiCore::TearDown();
@@ -124,6 +121,7 @@ protected:
 };
 
 TEST_F(DeviceSearch, FindsTheSimulatedDeviceOncePerMacAddress) {
+    ASSERT_TRUE(peer.Start("127.0.0.2"));
     const sim::Bytes header = Bytes("ansVARD");
     peer.SetAnswers({Concat({header, NetworkRecord("box", "first")}), Concat({header, NetworkRecord("box", "later")}),
                      sim::Bytes(13, 'x')});
@@ -145,6 +143,7 @@ TEST_F(DeviceSearch, FindsTheSimulatedDeviceOncePerMacAddress) {
 }
 
 TEST_F(DeviceSearch, WriteBroadcastCarriesMacAndRecord) {
+    ASSERT_TRUE(peer.Start("127.0.0.3"));
     CComPtr<IDeviceInfo> info;
     NewInfo(info);
     info->put_MacAddress(CComBSTR("00 1A 2B 3C 4D 5E"));
@@ -152,7 +151,7 @@ TEST_F(DeviceSearch, WriteBroadcastCarriesMacAndRecord) {
     info->put_DefaultIP(CComBSTR("10.0.0.5"));
     info->put_HostName(CComBSTR("trv"));
     CComVariant result;
-    ASSERT_EQ(vardo->SetDeviceInfo(info, CComBSTR("127.0.0.2"), &result), S_OK);
+    ASSERT_EQ(vardo->SetDeviceInfo(info, CComBSTR("127.0.0.3"), &result), S_OK);
     EXPECT_EQ(result.boolVal, VARIANT_TRUE);
     const sim::Bytes golden = Concat(
         {Bytes("wrVARDO"), kMac, {0x01, '1', 0x08}, Bytes("10.0.0.5"), {0x00, 0x00, 0x00, 0x03}, Bytes("trv"), {0x00}});
@@ -162,7 +161,7 @@ TEST_F(DeviceSearch, WriteBroadcastCarriesMacAndRecord) {
     EXPECT_EQ(peer.Writes()[0], golden);
 
     info->put_MacAddress(CComBSTR("00 1A 2B 3C 4D"));
-    ASSERT_EQ(vardo->SetDeviceInfo(info, CComBSTR("127.0.0.2"), &result), S_OK);
+    ASSERT_EQ(vardo->SetDeviceInfo(info, CComBSTR("127.0.0.3"), &result), S_OK);
     EXPECT_EQ(result.boolVal, VARIANT_FALSE);
 }
 

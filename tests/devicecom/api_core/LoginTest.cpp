@@ -119,6 +119,24 @@ TEST_F(Login, IsdnConnectWithoutCapiReportsTheConnectText) {
     EXPECT_EQ(LastError(), "Es konnte keine Verbindung hergestellt werden.");
 }
 
+TEST_F(Login, SerialLinksThatDoNotOpenReportTheConnectText) {
+    const std::uint16_t closedPort = device.Port();
+    device.Stop();
+    CComPtr<IVardoConnection> connection;
+    ASSERT_EQ(vardo->SerialViaTCPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(closedPort)),
+                                         CComBSTR("0301234"), CComBSTR(""), CComBSTR("V.34"), CComVariant(1),
+                                         CComVariant(9600), CComBSTR("ATZ"), CComBSTR(""), &connection),
+              S_OK);
+    EXPECT_FALSE(connection);
+    EXPECT_EQ(LastError(), "Es konnte keine Verbindung hergestellt werden.");
+    // COM200 maps to a serial device that does not exist.
+    ASSERT_EQ(
+        vardo->RS232Connect(CComBSTR(""), CComVariant(200), CComVariant(9600), CComBSTR(""), CComBSTR(""), &connection),
+        S_OK);
+    EXPECT_FALSE(connection);
+    EXPECT_EQ(LastError(), "Es konnte keine Verbindung hergestellt werden.");
+}
+
 class Proxy : public ApiCore {
 protected:
     CComPtr<IVardoConnection> ProxyConnect(const char* user, const char* password, INT deviceNumber) {

@@ -138,6 +138,9 @@ TEST_F(Settings, ForeignDeviceInfoIsRefused) {
     EXPECT_EQ(connection->SetIPSettings(&foreign, &result), E_INVALIDARG);
     EXPECT_EQ(result.boolVal, VARIANT_FALSE);
     EXPECT_EQ(vardo->SetDeviceInfo(&foreign, CComBSTR("127.0.0.2"), &result), E_INVALIDARG);
+    CComPtr<IDeviceList> list;
+    ASSERT_EQ(vardo->GetDeviceList(&list), S_OK);
+    EXPECT_EQ(list->AddDevice(&foreign, &result), E_INVALIDARG);
     EXPECT_TRUE(Received(121).empty());
 }
 

@@ -1,6 +1,6 @@
 // Shared pieces of the logged-data tests: objects created by class identifier through the build
-// tree's registry store, data objects made from one record, the log lines a call writes, and
-// the real M-Bus telegrams of the shared fixtures.
+// tree's registry store, data objects made from one record, and the real M-Bus telegrams of the
+// shared fixtures.
 #pragma once
 
 #include "FlashChunkWriter.h"
@@ -9,7 +9,6 @@
 #include "com/CComVariant.h"
 #include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CData.h"
-#include "zukcommon/CMonitor.h"
 
 #include <gtest/gtest.h>
 
@@ -47,16 +46,6 @@ inline LONG LastError(IData* data) {
 inline std::string Text(BSTR text) {
     return com::Cp1252FromBstr(text);
 }
-
-// Lines the monitor writes while it lives; the monitor copies every line to stderr in these tests.
-class LogCapture {
-public:
-    LogCapture() { testing::internal::CaptureStderr(); }
-    std::string Lines() {
-        zuk::CMonitor::getMonitor()->cleanup();
-        return testing::internal::GetCapturedStderr();
-    }
-};
 
 // "68 0B 0B 68 ..." -> bytes.
 inline Bytes HexBytes(const std::string& text) {

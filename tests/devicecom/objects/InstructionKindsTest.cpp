@@ -87,10 +87,9 @@ TEST(CalculatorInstruction, RefusalsChangeNothingAndStillSucceed) {
     // A function the plain record cannot hold keeps the old letter; the value is written.
     EXPECT_EQ(calc->SetValue_1(Float(3.0f), Bool(false), CALC_ASIN), S_OK);
     EXPECT_EQ(ToHex(Streamed(calc)).substr(0, 10), HexText("73 00004040"));
-    VARIANT value, isId;
+    VARIANT isId;
     EXPECT_EQ(calc->GetValue(I4(1), nullptr, &isId, nullptr), E_POINTER);
     EXPECT_EQ(calc->GetValue_1(nullptr, nullptr, nullptr), S_OK);
-    (void)value;
 }
 
 TEST(CalculatorInstruction, ConstantWithTheIdPatternReadsAsId) {

@@ -396,6 +396,33 @@ TEST_F(WorkingTableTest, EstimatedFlashReach_FromTheLoggingEntries) {
     EXPECT_NEAR(days.dblVal, 84.0205, 1e-4);
 }
 
+TEST_F(WorkingTableTest, Entry_FlashBytesPerDayByKindAndCycle) {
+    struct Case {
+        WorkingTableType type;
+        bool active;
+        bool flash;
+        BYTE cycleType;
+        int cycle;
+        double bytesPerDay;
+    } const cases[] = {
+        {VIT_READMBUS, true, true, 2, 15, 130.0 * 96},
+        {VIT_READCOUNTER, true, true, 1, 60, 18.0 * 1440},
+        {VIT_HX_CALC, true, true, 3, 500, 50.0 * 96},
+        {VIT_READAD, true, true, 2, 0, 0.0},
+        {VIT_READMBUS, false, true, 2, 15, 0.0},
+        {VIT_READMBUS, true, false, 2, 15, 0.0},
+        {static_cast<WorkingTableType>(6), true, true, 1, 3600, 11.0 * 24},
+    };
+    for (const Case& c : cases) {
+        auto entry = Add(c.type, "logged");
+        entry->put_Active(c.active ? 1 : 0);
+        entry->put_Flash(c.flash ? 1 : 0);
+        entry->put_Cycle(I4(c.cycle));
+        entry->put_CycleType(Byte(c.cycleType));
+        EXPECT_DOUBLE_EQ(Impl(entry)->ExtimatedMemoryUsagePerDay(), c.bytesPerDay) << c.type << " " << c.cycle;
+    }
+}
+
 TEST_F(WorkingTableTest, Entry_KindsWithoutObjectGiveNone) {
     struct Case {
         WorkingTableType type;

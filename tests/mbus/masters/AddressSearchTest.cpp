@@ -15,7 +15,7 @@ protected:
         simulator.echo = echo;
         ASSERT_TRUE(simulator.Start());
         ASSERT_TRUE(Connect(master, simulator));
-        master.SetTimeout(501);
+        master.SetTimeout(kAnswerTimeout);
         master.SetStatusWindow(&status);
     }
     void TearDown() override { master.Disconnect(); }
@@ -78,7 +78,7 @@ TEST_F(AddressSearchTest, Secondary_SeparatesMetersThatDifferInTheLastDigit) {
         ASSERT_TRUE(line.Start());
         CMBusTransceiver_MBUS transceiver;
         ASSERT_TRUE(Connect(transceiver, line));
-        transceiver.SetTimeout(501);
+        transceiver.SetTimeout(kAnswerTimeout);
         CStringArray found;
         ASSERT_TRUE(transceiver.SearchBySecondaryAddress(found));
         EXPECT_EQ(Sorted(found), (std::vector<std::string>{"12345670,EFE,1,S,0,FF,FF,0", "12345671,EFE,1,S,0,FF,FF,0",

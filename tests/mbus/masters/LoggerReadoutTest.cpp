@@ -1,9 +1,13 @@
 // The two logger read-outs against the simulator's loggers, and the repository they fill.
 #include "MasterTestSupport.h"
 #include "mbus/CMBusTransceiver_HYD.h"
+#include "mbus/CMBusTransceiver_MBUS.h"
 #include "mbus/CMBusTransceiver_REL.h"
 
+#include <algorithm>
+
 #include <fstream>
+#include <iterator>
 
 using namespace masters_test;
 
@@ -37,11 +41,12 @@ std::vector<double> Times(const CMBusRepository& repository) {
 class HydrometerReadoutTest : public ::testing::Test {
 protected:
     // A logger whose memory holds stored telegrams at the given hours before now, newest first.
-    void StartLogger(const std::vector<double>& hoursBack) {
+    void StartLogger(const std::vector<double>& hoursBack, int ignoredRequests = 0) {
         mbussim::SimMeter logger = Meter("ELV-Elvaco-CMa10.hex", kLoggerId, -1);
         logger.hydrometer = true;
         logger.userCode = kUserCode;
         logger.password = kPassword;
+        logger.ignoredRequests = ignoredRequests;
         const mbussim::Bytes stored = Fixture("GWF-MTKcoder.hex");
         for (std::size_t i = 0; i < hoursBack.size(); ++i)
             logger.memory.push_back(mbussim::HydrometerAnswer(
@@ -49,7 +54,7 @@ protected:
         simulator.AddMeter(logger);
         ASSERT_TRUE(simulator.Start());
         ASSERT_TRUE(Connect(master, simulator));
-        master.SetTimeout(501);
+        master.SetTimeout(kAnswerTimeout);
         master.SetStatusWindow(&status);
     }
     void TearDown() override { master.Disconnect(); }
@@ -95,6 +100,48 @@ TEST_F(HydrometerReadoutTest, StopsAtTheArchiveTimeSortsAndSetsTheClock) {
     EXPECT_EQ(status.maximum, 5);
 }
 
+TEST_F(HydrometerReadoutTest, SixthRetryGoesOutWithTheOtherFrameCountBit) {
+    StartLogger({1, 2}, 5);
+    CMBusRepository* repository = ReadOut(50, false);
+    ASSERT_NE(repository, nullptr);
+    EXPECT_EQ(repository->GetSize(), 2);
+    std::vector<std::uint8_t> requests;
+    for (const mbussim::Bytes& r : simulator.Requests()) {
+        if (r[0] == 0x10 && (r[1] & 0x4F) == 0x4B)
+            requests.push_back(r[1]);
+    }
+    EXPECT_EQ(requests, (std::vector<std::uint8_t>{0x7B, 0x7B, 0x7B, 0x7B, 0x7B, 0x5B, 0x7B}));
+}
+
+TEST_F(HydrometerReadoutTest, TraceHoldsNoCredentialAndReadsBackThroughTheHycReader) {
+    const std::filesystem::path dir = MakeTempDir();
+    master.m_bTrace = true;
+    master.m_strLogDir = dir.c_str();
+    StartLogger({1, 2});
+    CMBusRepository* repository = ReadOut(50, false);
+    ASSERT_NE(repository, nullptr);
+    ASSERT_EQ(repository->GetSize(), 2);
+    master.Disconnect();
+    std::vector<std::filesystem::path> logs;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        logs.push_back(entry.path());
+    ASSERT_EQ(logs.size(), 1u);
+    std::ifstream in(logs[0], std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string password("\x04\xFD\x16\xCD\x81\x01\x00", 7); // 98765, least significant first
+    const std::string user("\x04\xFD\x12\xD2\x04\x00\x00", 7);     // 1234
+    EXPECT_EQ(bytes.find(password), std::string::npos);
+    EXPECT_EQ(bytes.find(user), std::string::npos);
+    EXPECT_NE(bytes.find(std::string("\x04\xFD\x16\x00\x00\x00\x00", 7)), std::string::npos);
+
+    CMBusTransceiver_HYD reader;
+    CMBusRepository* traced = reader.ReadFromLoggedMBusFileHYC(logs[0].c_str());
+    ASSERT_NE(traced, nullptr);
+    reader.SortMBusLoggerData();
+    EXPECT_EQ(Times(*traced), Times(*repository));
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(HydrometerReadoutTest, EmptyMemoryGivesAnEmptyRepositoryAndTheSameAddressReusesIt) {
     StartLogger({});
     CMBusRepository* repository = ReadOut(5, false);
@@ -135,6 +182,39 @@ TEST_F(HydrometerReadoutTest, CancelStopsWithoutClockOrEraseAndRefusesLaterReado
     bool flag = false;
     double archive = now;
     EXPECT_EQ(master.SelectAndReadMemory(other, unused, user, pass, flag, archive), nullptr);
+}
+
+// ------------------------------------------------------------------------------------------
+// Repository
+
+class RepositoryMaster : public CMBusTransceiver_MBUS {
+public:
+    CMBusRepository& Fill(const std::vector<double>& times) {
+        CreateRepository(100);
+        for (double t : times) {
+            CMBusFrameData data;
+            data.m_dTime = t;
+            m_pRepository->Add(data);
+        }
+        return *m_pRepository;
+    }
+};
+
+TEST(RepositoryTest, SortsByTimeAscending) {
+    const std::vector<std::vector<double>> cases = {
+        {45000.0}, {1, 2, 3, 4}, {4, 3, 2, 1}, {2, 5, 1, 5, 3, 0, 5, 2}, {7, 7, 7}};
+    for (const std::vector<double>& input : cases) {
+        RepositoryMaster master;
+        CMBusRepository& repository = master.Fill(input);
+        master.SortMBusLoggerData();
+        std::vector<double> expected = input;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Times(repository), expected);
+    }
+    RepositoryMaster empty;
+    empty.SortMBusLoggerData(); // no repository: only a log line
+    EXPECT_EQ(empty.Fill({}).GetSize(), 0);
+    empty.SortMBusLoggerData();
 }
 
 // ------------------------------------------------------------------------------------------

@@ -23,6 +23,9 @@ inline constexpr const char* kPort = "COM7";
 inline constexpr long kBaud = 2400;
 // The layers' clock runs this much faster than real time; the peers answer in real time.
 inline constexpr double kTimeScale = 8.0;
+// Answer time-out of the exchanges (scaled): long enough for a loaded machine, short enough that
+// a search through many silent selections stays quick.
+inline constexpr int kAnswerTimeout = 1000;
 
 inline std::filesystem::path MakeTempDir() {
     char pattern[] = "/tmp/mbus-masters-XXXXXX";

@@ -24,7 +24,7 @@ protected:
         simulator.AddMeter(Meter("ELV-Elvaco-CMa10.hex", kElvacoId, 12));
         ASSERT_TRUE(simulator.Start());
         ASSERT_TRUE(Connect(master, simulator));
-        master.SetTimeout(501);
+        master.SetTimeout(kAnswerTimeout);
     }
     void TearDown() override { master.Disconnect(); }
 

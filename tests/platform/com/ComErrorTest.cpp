@@ -1,8 +1,12 @@
 #include "com/_com_error.h"
+#include "com/CComPtr.h"
+
+#include "TrackedUnknown.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,3 +36,18 @@ TEST(ComError, ThrowIfFailedPassesSuccessCodesOn) {
 }
 
 } // namespace
+
+// Moving counted pointers (as containers do) keeps exactly one reference per holder.
+TEST(CComPtr, MoveAssignmentHandsTheReferenceOver) {
+    TrackedUnknown object;
+    std::vector<CComPtr<IUnknown>> holders;
+    holders.emplace_back(&object);
+    holders.emplace_back(&object);
+    EXPECT_EQ(object.references, 2u);
+    holders.erase(holders.begin()); // move-assigns the second holder into the first
+    EXPECT_EQ(object.references, 1u);
+    CComPtr<IUnknown> other(&object);
+    other = std::move(holders.front());
+    EXPECT_EQ(object.references, 1u);
+    EXPECT_EQ(holders.front().p, nullptr);
+}

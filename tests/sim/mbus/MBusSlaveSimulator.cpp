@@ -200,6 +200,10 @@ std::optional<Bytes> MBusSlaveSimulator::DataAnswer(SimMeter& meter, std::uint8_
         return meter.telegram;
     if (!meter.loggedIn)
         return std::nullopt;
+    if (meter.ignoredRequests > 0) {
+        --meter.ignoredRequests;
+        return std::nullopt;
+    }
     const bool fcb = (c & kFcb) != 0;
     if ((c & kFcv) != 0) {
         if (meter.fcbKnown && fcb != meter.lastFcb)

@@ -22,6 +22,7 @@ struct SimMeter {
     std::vector<Bytes> memory;
     std::uint32_t userCode = 0;
     std::uint32_t password = 0;
+    int ignoredRequests = 0; // data requests the logger lets pass unanswered before it answers
 
     // State.
     bool selected = false;

@@ -1,5 +1,6 @@
 #include "Telegrams.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -109,9 +110,11 @@ Bytes HydrometerEmptyAnswer(const Bytes& loggerFrame) {
 
 Bytes RelayRecord(const Bytes& telegram, const char* dateDigits) {
     const std::size_t length = telegram.size() + 12;
-    Bytes record = {static_cast<std::uint8_t>(length & 0xFF), static_cast<std::uint8_t>(length >> 8)};
-    record.insert(record.end(), dateDigits, dateDigits + std::strlen(dateDigits));
-    record.insert(record.end(), telegram.begin(), telegram.end());
+    Bytes record(length);
+    record[0] = static_cast<std::uint8_t>(length & 0xFF);
+    record[1] = static_cast<std::uint8_t>(length >> 8);
+    std::memcpy(record.data() + 2, dateDigits, std::min<std::size_t>(std::strlen(dateDigits), 10));
+    std::copy(telegram.begin(), telegram.end(), record.begin() + 12);
     return record;
 }
 

@@ -1,5 +1,6 @@
 #include "YModemSender.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace mbussim {
@@ -26,11 +27,14 @@ std::uint16_t Crc16(const std::uint8_t* data, std::size_t length) {
 }
 
 Bytes Frame(std::uint8_t start, int number, const Bytes& data) {
-    Bytes block = {start, static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(255 - (number & 0xFF))};
-    block.insert(block.end(), data.begin(), data.end());
+    Bytes block(data.size() + 5);
+    block[0] = start;
+    block[1] = static_cast<std::uint8_t>(number);
+    block[2] = static_cast<std::uint8_t>(255 - (number & 0xFF));
+    std::copy(data.begin(), data.end(), block.begin() + 3);
     const std::uint16_t crc = Crc16(data.data(), data.size());
-    block.push_back(static_cast<std::uint8_t>(crc >> 8));
-    block.push_back(static_cast<std::uint8_t>(crc & 0xFF));
+    block[data.size() + 3] = static_cast<std::uint8_t>(crc >> 8);
+    block[data.size() + 4] = static_cast<std::uint8_t>(crc & 0xFF);
     return block;
 }
 

@@ -70,6 +70,8 @@ bool ModemSimulator::OpenLine(const std::string& path) {
     settings.c_cc[VTIME] = 0;
     ::tcsetattr(m_lineFd, TCSANOW, &settings);
     m_running = true;
+    if (m_behaviour.startsConnected)
+        Connect(-1);
     m_thread = std::thread([this] { Serve(m_lineFd); });
     return true;
 }
@@ -81,8 +83,7 @@ bool ModemSimulator::ListenTcp() {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(m_listener, 1) != 0 ||
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        ::listen(m_listener, 1) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
         return false;
     m_port = ntohs(address.sin_port);
     m_running = true;
@@ -130,6 +131,11 @@ void ModemSimulator::DropCarrier() {
     m_dropRequest = true;
 }
 
+void ModemSimulator::SendToLine(const std::string& bytes) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_toLine += bytes;
+}
+
 std::vector<std::string> ModemSimulator::Commands() const {
     std::lock_guard<std::mutex> guard(m_lock);
     return m_commands;
@@ -169,7 +175,8 @@ void ModemSimulator::Connect(int line) {
         m_relay = relay;
     }
     m_dataMode = true;
-    Reply(line, "CONNECT 9600");
+    if (line >= 0)
+        Reply(line, "CONNECT 9600");
 }
 
 void ModemSimulator::HandleCommand(int line, const std::string& command) {
@@ -258,8 +265,7 @@ void ModemSimulator::HandleLineBytes(int line, const char* bytes, std::size_t co
 void ModemSimulator::Serve(int line) {
     char buffer[4096];
     while (m_running) {
-        if (m_ringRequest.exchange(false) ||
-            (!m_dataMode && std::chrono::steady_clock::now() >= m_callBackAt)) {
+        if (m_ringRequest.exchange(false) || (!m_dataMode && std::chrono::steady_clock::now() >= m_callBackAt)) {
             m_callBackAt = std::chrono::steady_clock::time_point::max();
             m_ringing = true;
             Reply(line, "RING");
@@ -270,10 +276,13 @@ void ModemSimulator::Serve(int line) {
             Reply(line, "NO CARRIER");
         }
         int relay = -1;
+        std::string toLine;
         {
             std::lock_guard<std::mutex> guard(m_lock);
             relay = m_relay;
+            toLine.swap(m_toLine);
         }
+        WriteAll(line, toLine.data(), toLine.size());
         pollfd waits[2] = {{line, POLLIN, 0}, {relay, POLLIN, 0}};
         if (::poll(waits, relay >= 0 ? 2 : 1, kPollMs) <= 0)
             continue;

@@ -19,11 +19,12 @@ namespace sim {
 struct ModemBehaviour {
     enum class Dial { Connect, NoCarrier, Busy, Error, Silent };
     Dial dial = Dial::Connect;
-    bool mute = false;            // answers nothing at all
-    bool lowerCaseOk = false;     // "ok" instead of "OK"
+    bool mute = false;             // answers nothing at all
+    bool lowerCaseOk = false;      // "ok" instead of "OK"
     std::set<std::string> refused; // commands (upper case, without CR/LF) answered with ERROR
-    int callBackAfterMs = -1;     // after the ATH that follows a dial: RING after this long
-    std::uint16_t devicePort = 0; // where CONNECT leads; 0: nowhere (bytes are dropped)
+    int callBackAfterMs = -1;      // after the ATH that follows a dial: RING after this long
+    std::uint16_t devicePort = 0;  // where CONNECT leads; 0: nowhere (bytes are dropped)
+    bool startsConnected = false;  // a plain cable: in data mode from the start
 };
 
 class ModemSimulator {
@@ -45,6 +46,8 @@ public:
     void Ring();
     // The far end hangs up: "NO CARRIER" and back to command mode.
     void DropCarrier();
+    // Bytes from the far end of a call, written to the line as they are.
+    void SendToLine(const std::string& bytes);
 
     // Every command received, as sent (without CR/LF), and the number of "+++" escapes.
     std::vector<std::string> Commands() const;
@@ -66,6 +69,7 @@ private:
     ModemBehaviour m_behaviour;
     std::vector<std::string> m_commands;
     std::string m_pending;
+    std::string m_toLine; // guarded by m_lock
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_dataMode{false};
     std::atomic<bool> m_ringRequest{false};

@@ -1,0 +1,265 @@
+#include "devicecom/link/CSerialViaTCPConnection.h"
+
+#include "devicecom/link/CVirtualCOMThread.h"
+#include "devicecom/link/LinkLog.h"
+#include "mbus/serial/CModemText.h"
+#include "win/WinBase.h"
+#include "win/WinSock.h"
+
+#include <stdexcept>
+
+namespace QXL_VARDO {
+
+namespace {
+
+constexpr WORD kWinSockVersion = MAKEWORD(2, 0);
+constexpr DWORD kCancelPauseMs = 10;
+constexpr DWORD kAnswerPauseMs = 10;
+constexpr DWORD kReplyPauseMs = 10;
+constexpr DWORD kRouteLinePauseMs = 50;
+constexpr DWORD kRepeatPauseMs = 3000;
+constexpr DWORD kConnectedPauseMs = 300;
+constexpr DWORD kDisconnectPauseMs = 1200;
+constexpr DWORD kAnswerLimit = 30;
+constexpr DWORD kDrainLimit = 10;
+constexpr int kModemWaitSeconds = 3;
+constexpr int kInitWaitSeconds = 5;
+constexpr int kEscapeWaitSeconds = 2;
+constexpr int kHangUpWaitSeconds = 15;
+constexpr int kHangUpAttempts = 3;
+constexpr int kRetriesPerCommand = 2;
+constexpr UINT kMessageLimit = 200;
+
+struct AnswerWord {
+    const char* word;
+    int answerClass;
+};
+// Searched in this order; the first word found decides.
+constexpr AnswerWord kAnswerWords[] = {
+    {"CONNECT", CSerialViaTCPConnection::AnswerConnect},
+    {"ERROR", CSerialViaTCPConnection::AnswerError},
+    {"NO CARRIER", CSerialViaTCPConnection::AnswerNoCarrier},
+    {"OK", CSerialViaTCPConnection::AnswerOK},
+    {"BLACKLISTED", CSerialViaTCPConnection::AnswerBlacklisted},
+    {"RING", CSerialViaTCPConnection::AnswerRing},
+    {"NO DIAL", CSerialViaTCPConnection::AnswerNoDial},
+    {"BUSY", CSerialViaTCPConnection::AnswerBusy},
+    {"DELAYED", CSerialViaTCPConnection::AnswerDelayed},
+    {"+FCERROR", CSerialViaTCPConnection::AnswerFcError},
+    {"FAX", CSerialViaTCPConnection::AnswerFax},
+    {"DATA", CSerialViaTCPConnection::AnswerData},
+    {"VOICE", CSerialViaTCPConnection::AnswerVoice},
+};
+
+} // namespace
+
+CSerialViaTCPConnection::CSerialViaTCPConnection() {
+    if (!InitSocket())
+        throw std::runtime_error("Error initializing socket");
+    m_client = std::make_unique<CClient>();
+}
+
+CSerialViaTCPConnection::~CSerialViaTCPConnection() {
+    m_client.reset();
+    ShuttDownSocket();
+}
+
+bool CSerialViaTCPConnection::InitSocket() {
+    WSADATA data{};
+    if (WSAStartup(kWinSockVersion, &data) != 0) {
+        LogLine(LogError, "CSerialViaTCPConnection::InitSocket - Can't find usable Winsock.dll!");
+        return false;
+    }
+    if (data.wVersion != kWinSockVersion) {
+        LogFormat(LogError, "CSerialViaTCPConnection::InitSocket - winsock version %i.%i", LOBYTE(data.wVersion),
+                  HIBYTE(data.wVersion));
+        return false;
+    }
+    return true;
+}
+
+void CSerialViaTCPConnection::ShuttDownSocket() {
+    Guarded("CSerialViaTCPConnection::ShuttDownSocket - execption", 0, [] {
+        WSACancelBlockingCall();
+        Sleep(kCancelPauseMs);
+        return WSACleanup();
+    });
+}
+
+int CSerialViaTCPConnection::ClassifyAnswer(const zuk::DString& answer) {
+    for (const AnswerWord& entry : kAnswerWords)
+        if (answer.suche(entry.word) >= 0)
+            return entry.answerClass;
+    return AnswerNone;
+}
+
+int CSerialViaTCPConnection::SndRcvTransceiver(zuk::DString& text, int timeout, const char* endMarker,
+                                               const char* abortMarker) {
+    if (!m_bConnected)
+        return 0;
+    m_client->Send(text, timeout);
+    text.leere();
+    if (timeout < 1)
+        return 1;
+    Sleep(kAnswerPauseMs);
+    if (!m_client->Read(text, kAnswerLimit, timeout, endMarker, abortMarker)) {
+        LogLine(LogInfo, "CSerialViaTCPConnection::SndRcvTransceiver - no answer");
+        return AnswerNone;
+    }
+    return ClassifyAnswer(text);
+}
+
+void CSerialViaTCPConnection::Drain() {
+    zuk::DString dropped;
+    m_client->Read(dropped, kDrainLimit, 1, nullptr, nullptr);
+}
+
+void CSerialViaTCPConnection::Abandon() {
+    m_client->Close();
+    m_bConnected = false;
+}
+
+bool CSerialViaTCPConnection::FindModem() {
+    const auto answersOk = [this](const char* command) {
+        zuk::DString text(command);
+        SndRcvTransceiver(text, kModemWaitSeconds, "OK");
+        return text.suche_case_insensitive("OK") >= 0;
+    };
+    if (answersOk("+++ATZ\r"))
+        return true;
+    for (const char* command : {"AT\r", "ATZ\r"})
+        for (int attempt = 0; attempt < kRetriesPerCommand; ++attempt)
+            if (answersOk(command))
+                return true;
+    return false;
+}
+
+bool CSerialViaTCPConnection::InitialiseModem() {
+    if (m_strModemInit.IsEmpty())
+        return true;
+    zuk::DString text(m_strModemInit + "\r\n");
+    const int answer = SndRcvTransceiver(text, kInitWaitSeconds, "OK");
+    if (answer == AnswerOK) {
+        Drain();
+        return true;
+    }
+    if (answer == AnswerError) {
+        LogLine(LogError, "CSerialViaTCP::Connect - user init string error");
+    } else {
+        m_strStatus.Format("CSerialViaTCP::Connect - modem responds %s for user init string", text.getstr());
+        LogLine(LogError, m_strStatus);
+    }
+    Abandon();
+    return false;
+}
+
+bool CSerialViaTCPConnection::Dial() {
+    LogFormat(LogInfo, "CSerialViaTCP::Connect - dialing: %s", m_strPhoneNumber.GetString());
+    zuk::DString text(CString("ATD") + m_strPhoneNumber + "\r\n");
+    if (SndRcvTransceiver(text, m_nConnectTimeout, "CONNECT", "ERROR") == AnswerConnect) {
+        LogLine(LogInfo, "CSerialViaTCP::Connect - connected");
+        return true;
+    }
+    m_strStatus.Format("CSerialViaTCP::Connect - dial responds %s", text.getstr());
+    LogLine(LogNotice, m_strStatus);
+    Abandon();
+    return false;
+}
+
+bool CSerialViaTCPConnection::Connect() {
+    // Both texts travel to the modem as AT commands: a number of dial characters only, an
+    // initialisation text without control characters or quotes.
+    if (!CModemText::IsDialNumber(m_strPhoneNumber) || !CModemText::IsInitText(m_strModemInit)) {
+        m_strLastError = "invalid phone number or modem init string";
+        LogLine(LogError, "CSerialViaTCPConnection::Connect - invalid phone number or modem init string");
+        return false;
+    }
+    m_strStatus.Format("CSerialViaTCPConnection::Connect - trying: '%s' on port %i", m_strHost.GetString(), m_nPort);
+    LogLine(LogInfo, m_strStatus);
+    if (!m_client->Connect(m_strHost, static_cast<USHORT>(m_nPort))) {
+        LogLine(LogNotice, "CSerialViaTCPConnection::Connect - failed");
+        return false;
+    }
+    CreateProtocolFrame();
+    m_client->SetProtocolFrame(m_frame.get());
+    LogLine(LogInfo, "CSerialViaTCP::Connect - connection to transciever succeeded");
+    m_bConnected = true;
+    if (!FindModem()) {
+        LogLine(LogError, "CSerialViaTCP::Connect - no modem on other side");
+        Abandon();
+        return false;
+    }
+    Drain();
+    if (!InitialiseModem())
+        return false;
+    const bool connected = Dial();
+    Sleep(kConnectedPauseMs);
+    return connected;
+}
+
+bool CSerialViaTCPConnection::Disconnect() {
+    Sleep(kDisconnectPauseMs);
+    for (int attempt = 0; attempt < kHangUpAttempts && m_bConnected; ++attempt) {
+        zuk::DString escape("+++");
+        SndRcvTransceiver(escape, kEscapeWaitSeconds, "OK");
+        zuk::DString hangUp("ATH\r\n");
+        const int answer = SndRcvTransceiver(hangUp, kHangUpWaitSeconds, "OK");
+        if (answer == AnswerOK || answer == AnswerNoCarrier)
+            break;
+    }
+    Abandon();
+    return true;
+}
+
+int CSerialViaTCPConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine,
+                                    int timeout) {
+    if (!m_bConnected)
+        return 0;
+    // The bridge owns the socket while it runs; a frame now would mix with its bytes.
+    if (CVirtualCOMThread::IsBridged(GetSocket())) {
+        LogLine(LogError, "CSerialViaTCPConnection::SndRcv - the virtual COM bridge is using the link");
+        return 0;
+    }
+    if (routeLine != 0)
+        Sleep(kRouteLinePauseMs);
+    try {
+        return Exchange(payload, code, address, ownAddress, timeout);
+    } catch (CBlockingSocketException* failure) {
+        LogFormat(LogError, "CSerialViaTCPConnection::SndRcv - exception -> %s",
+                  failure->Message(kMessageLimit).GetString());
+        m_bConnected = failure->GetSeverity() >= 1;
+        failure->Delete();
+        return 0;
+    } catch (...) {
+        LogLine(LogError, "CSerialViaTCPConnection::SndRcv - exception");
+        return 0;
+    }
+}
+
+int CSerialViaTCPConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, int timeout) {
+    const auto requestCode = static_cast<WORD>(code);
+    for (int attempt = 0; attempt < m_nAttempts; ++attempt) {
+        zuk::DString frame = payload;
+        GetProtocolFrame()->BuildFrame(frame, requestCode, address, ownAddress);
+        m_client->Send(frame, timeout);
+        if (timeout < 1)
+            return 1;
+        Sleep(kReplyPauseMs);
+        zuk::DString reply;
+        WORD replyCode = 0;
+        BYTE reserved = 0;
+        if (m_client->receiveMessage(reply, timeout, replyCode, reserved)) {
+            payload = std::move(reply);
+            code = static_cast<SHORT>(replyCode);
+            return 1;
+        }
+        LogLine(LogNotice, "CSerialViaTCPConnection::SndRcv - no data. Trying to repeat...");
+        Sleep(kRepeatPauseMs);
+        m_client->Flush();
+    }
+    m_bConnected = false;
+    payload.leere();
+    return 0;
+}
+
+} // namespace QXL_VARDO

@@ -1,0 +1,40 @@
+#include "devicecom/objects/CIO24StateDataCollection.h"
+
+#include "devicecom/link/LinkLog.h"
+#include "devicecom/objects/CRecordCursor.h"
+#include "devicecom/objects/CVariantArg.h"
+
+bool CIO24StateDataCollection::SetFrame(const unsigned char* data, int length) {
+    if (data == nullptr || length < 3) {
+        QXL_VARDO::LogLine(QXL_VARDO::LogError, "CIO24StateDataCollection::SetFrame - frame size too small");
+        return false;
+    }
+    CRecordCursor frame(data, static_cast<ULONG>(length));
+    m_states = frame.ReadAt<std::uint32_t>(0, static_cast<std::uint32_t>(data[0] | data[1] << 8 | data[2] << 16));
+    m_hasData = true;
+    return true;
+}
+
+STDMETHODIMP CIO24StateDataCollection::get_Value(VARIANT vChannel, VARIANT* pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    if (!m_hasData)
+        return E_FAIL;
+    std::int32_t channel = 0;
+    const HRESULT hr = CVariantArg::Read(vChannel, channel);
+    if (FAILED(hr))
+        return hr;
+    if (channel < 0 || channel >= 24)
+        return E_INVALIDARG;
+    CVariantArg::Write(pVal, static_cast<std::int32_t>((m_states >> channel) & 1));
+    return S_OK;
+}
+
+STDMETHODIMP CIO24StateDataCollection::get_AllStates(VARIANT* pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    if (!m_hasData)
+        return E_FAIL;
+    CVariantArg::Write(pVal, static_cast<std::int32_t>(m_states));
+    return S_OK;
+}

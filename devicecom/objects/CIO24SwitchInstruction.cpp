@@ -1,0 +1,12 @@
+#include "devicecom/objects/CIO24SwitchInstruction.h"
+
+#include "devicecom/link/LinkLog.h"
+
+bool CIO24SwitchInstruction::build(const BYTE* data, LONG length) {
+    constexpr LONG kRecordBytes = 15;
+    if (data == nullptr || length != kRecordBytes) {
+        QXL_VARDO::LogLine(QXL_VARDO::LogError, "CIO24SwitchInstruction::build - invalid instruction size");
+        return false;
+    }
+    return CSwitchInstruction::build(data, length);
+}

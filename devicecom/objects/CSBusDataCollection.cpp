@@ -1,0 +1,108 @@
+#include "devicecom/objects/CSBusDataCollection.h"
+
+#include "devicecom/link/LinkLog.h"
+#include "devicecom/objects/CVariantArg.h"
+
+using QXL_VARDO::LogLine;
+using QXL_VARDO::LogNotice;
+
+namespace {
+
+constexpr BYTE kLastReadCommand = 7;
+constexpr int kClockValues = 8;
+
+// How a read command's data are laid out.
+enum class Layout { Counter, Bits, Clock, Registers };
+
+constexpr Layout kLayouts[] = {Layout::Counter, Layout::Counter, Layout::Bits,      Layout::Bits,
+                               Layout::Clock,   Layout::Bits,    Layout::Registers, Layout::Registers};
+
+int AnswerLength(Layout layout, int count) {
+    switch (layout) {
+    case Layout::Counter:
+        return 6;
+    case Layout::Bits:
+        return 2 + (count + 7) / 8;
+    case Layout::Clock:
+        return 2 + kClockValues;
+    default:
+        return 2 + 4 * count;
+    }
+}
+
+void Log(const char* text) {
+    LogLine(LogNotice, text);
+}
+
+} // namespace
+
+bool CSBusDataCollection::SetSBusData(const unsigned char* data, int length) {
+    m_values.clear();
+    if (data == nullptr || length < 1 || length > 255) {
+        Log("CSBusDataCollection::SetSBusData - invalid DataSize");
+        return false;
+    }
+    const BYTE command = data[0];
+    const int count = length > 1 ? data[1] : 0;
+    if (count == 0) {
+        Log("CSBusDataCollection::SetSBusData - invalid DataCnt");
+        return false;
+    }
+    if (command > kLastReadCommand) {
+        Log("CSBusDataCollection::SetSBusData - unknown PcdCmd");
+        return false;
+    }
+    const Layout layout = kLayouts[command];
+    if (length != AnswerLength(layout, count)) {
+        Log("CSBusDataCollection::SetSBusData - uncorrect DataSize");
+        return false;
+    }
+    if (layout == Layout::Clock && count > kClockValues) {
+        // The clock answer carries 8 BCD bytes; more values would lie beyond the answer.
+        Log("CSBusDataCollection::SetSBusData - clock answer holds at most 8 values");
+        return false;
+    }
+    const unsigned char* values = data + 2;
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t value = 0;
+        switch (layout) {
+        case Layout::Counter:
+            value = values[0] | values[1] << 8 | values[2] << 16 | static_cast<std::uint32_t>(values[3]) << 24;
+            break;
+        case Layout::Bits:
+            value = (values[i / 8] >> (i % 8)) & 1;
+            break;
+        case Layout::Clock:
+            value = (values[i] >> 4) * 10 + (values[i] & 0x0F);
+            break;
+        case Layout::Registers:
+            value = static_cast<std::uint32_t>(values[4 * i]) << 24 | values[4 * i + 1] << 16 | values[4 * i + 2] << 8 |
+                    values[4 * i + 3];
+            break;
+        }
+        m_values.push_back(value);
+    }
+    return true;
+}
+
+STDMETHODIMP CSBusDataCollection::get_DataCount(VARIANT* pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    CVariantArg::Write(pVal, static_cast<std::int32_t>(m_values.size()));
+    return S_OK;
+}
+
+STDMETHODIMP CSBusDataCollection::get_GetSBusDataAt(VARIANT pos, VARIANT* pVal) {
+    if (pVal == nullptr)
+        return E_INVALIDARG;
+    std::int32_t position = 0;
+    const HRESULT hr = CVariantArg::Read(pos, position);
+    if (FAILED(hr))
+        return hr;
+    if (position < 0 || static_cast<std::size_t>(position) >= m_values.size()) {
+        Log("CSBusDataCollection::GetSBusDataAt - invalid index");
+        return E_INVALIDARG;
+    }
+    CVariantArg::Write(pVal, static_cast<std::int32_t>(m_values[static_cast<std::size_t>(position)]));
+    return S_OK;
+}

@@ -1,0 +1,180 @@
+// The RS-232 link over a socat pseudo-terminal pair mapped as COM7. On the far end the modem
+// simulator either stands in for a plain cable or runs the AT dialogue; either way the call
+// leads to the device simulator, so frames reach a real peer.
+#include "DeviceSimulator.h"
+#include "ModemSimulator.h"
+#include "PtyPair.h"
+
+#include "devicecom/link/CRS232Connection.h"
+#include "devicecom/link/NYXQVProtocolFrame.h"
+#include "win/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr SHORT kEcho = 100;
+constexpr int kCom = 7;
+
+std::string Text(const zuk::DString& bytes) {
+    return std::string(bytes.getstr(), static_cast<std::size_t>(bytes.laenge()));
+}
+
+class RS232Link : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sim::PtyPair::UseTemporaryRegistry();
+        ASSERT_TRUE(m_pair.Start());
+        ASSERT_TRUE(sim::PtyPair::MapCom(kCom, m_pair.Near()));
+        ASSERT_TRUE(m_device.Start());
+        win::Clock::SetScale(20.0);
+        m_link.m_nComPort = kCom;
+        m_link.m_nSpeed = 9600;
+        m_link.m_nConnectTimeout = 20;
+    }
+    void TearDown() override {
+        m_link.Disconnect();
+        m_modem.Stop();
+        m_device.Stop();
+        win::Clock::SetScale(1.0);
+    }
+    void StartModem(sim::ModemBehaviour behaviour) {
+        behaviour.devicePort = m_device.Port();
+        m_modem.SetBehaviour(behaviour);
+        ASSERT_TRUE(m_modem.OpenLine(m_pair.Far()));
+    }
+    int Echo(const std::string& text, std::string& reply, SHORT& code) {
+        zuk::DString payload(text.data(), static_cast<long>(text.size()));
+        code = kEcho;
+        const int result = m_link.SndRcv(payload, code, 0, 0, 0, 5);
+        reply = Text(payload);
+        return result;
+    }
+
+    sim::PtyPair m_pair;
+    sim::DeviceSimulator m_device;
+    sim::ModemSimulator m_modem;
+    QXL_VARDO::CRS232Connection m_link;
+};
+
+TEST_F(RS232Link, DirectLine_ExchangesFramesWithTheDevice) {
+    sim::ModemBehaviour cable;
+    cable.startsConnected = true;
+    StartModem(cable);
+    ASSERT_TRUE(m_link.Connect());
+    EXPECT_TRUE(m_link.m_bConnected);
+    std::string reply;
+    SHORT code = 0;
+    ASSERT_EQ(Echo("over the cable", reply, code), 1);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(reply, "over the cable");
+    ASSERT_EQ(Echo("second", reply, code), 1);
+    EXPECT_EQ(reply, "second");
+    EXPECT_TRUE(m_link.Disconnect());
+    EXPECT_FALSE(m_link.m_bConnected);
+}
+
+TEST_F(RS232Link, ModemLine_DialsAndExchangesFrames) {
+    StartModem({});
+    m_link.m_strPhoneNumber = "0301234";
+    m_link.m_strModemInit = "ATE0";
+    ASSERT_TRUE(m_link.Connect());
+    std::string reply;
+    SHORT code = 0;
+    ASSERT_EQ(Echo("through the modem", reply, code), 1);
+    EXPECT_EQ(reply, "through the modem");
+    const auto commands = m_modem.Commands();
+    ASSERT_GE(commands.size(), 3u);
+    EXPECT_EQ(commands[2], "ATDT0301234");
+}
+
+TEST_F(RS232Link, ModemRefusal_FailsTheConnect) {
+    sim::ModemBehaviour busy;
+    busy.dial = sim::ModemBehaviour::Dial::Busy;
+    StartModem(busy);
+    m_link.m_strPhoneNumber = "1";
+    EXPECT_FALSE(m_link.Connect());
+    EXPECT_NE(m_link.m_strLastError.Find("BUSY"), -1);
+}
+
+TEST_F(RS232Link, CutOffReply_GivesMinusTwoWithCodeAndPartOfThePayload) {
+    sim::ModemBehaviour cable;
+    cable.startsConnected = true;
+    StartModem(cable);
+    ASSERT_TRUE(m_link.Connect());
+    m_device.InjectFault(kEcho, {sim::FaultKind::ShortPayload, 1, 0});
+    std::string reply;
+    SHORT code = 0;
+    EXPECT_EQ(Echo("0123456789", reply, code), -2);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(reply, "01234");
+    // Without any answer there is no header: 0.
+    m_device.InjectFault(kEcho, {sim::FaultKind::NoAnswer, 1, 0});
+    EXPECT_EQ(Echo("x", reply, code), 0);
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(RS232Link, OpenConnection_RefusesTextsThatWouldChangeTheDescription) {
+    EXPECT_FALSE(m_link.OpenConnection("123',LINE=PBX", kCom, 9600, "", false));
+    EXPECT_EQ(m_link.m_strLastError, "invalid phone number");
+    EXPECT_FALSE(m_link.OpenConnection("123", kCom, 9600, "AT'Z", false));
+    EXPECT_EQ(m_link.m_strLastError, "invalid modem init string");
+}
+
+std::mutex g_incomingLock;
+std::vector<std::pair<WORD, std::string>> g_incoming;
+
+void OnIncoming(WORD code, zuk::DString* payload) {
+    std::lock_guard<std::mutex> guard(g_incomingLock);
+    g_incoming.emplace_back(code, Text(*payload));
+}
+
+std::size_t IncomingCount() {
+    std::lock_guard<std::mutex> guard(g_incomingLock);
+    return g_incoming.size();
+}
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    return condition();
+}
+
+std::size_t CountOf(const std::vector<std::string>& commands, const std::string& command) {
+    return static_cast<std::size_t>(std::count(commands.begin(), commands.end(), command));
+}
+
+TEST_F(RS232Link, Listener_TakesIncomingFramesAndReopensAfterTheLineGoes) {
+    StartModem({});
+    m_link.m_pIncomingMessage = OnIncoming;
+    ASSERT_TRUE(m_link.Listen());
+    ASSERT_TRUE(m_modem.WaitForCommands(1, 10s)); // the listener's modem reset
+    m_modem.Ring();
+    ASSERT_TRUE(WaitUntil([this] { return m_link.m_bConnected; }, 10s));
+    QXL_VARDO::NYXQVProtocolFrame frame;
+    zuk::DString call("calling in");
+    frame.BuildFrame(call, 42, 0, 0);
+    m_modem.SendToLine(Text(call));
+    ASSERT_TRUE(WaitUntil([] { return IncomingCount() == 1; }, 10s));
+    {
+        std::lock_guard<std::mutex> guard(g_incomingLock);
+        EXPECT_EQ(g_incoming.front(), std::make_pair(WORD{42}, std::string("calling in")));
+    }
+    // The line goes; the listener opens the port again and waits for the next call.
+    const std::size_t resets = CountOf(m_modem.Commands(), "ATZ");
+    EXPECT_TRUE(m_link.Disconnect());
+    ASSERT_TRUE(WaitUntil([&] { return CountOf(m_modem.Commands(), "ATZ") > resets; }, 10s));
+    m_modem.Ring();
+    ASSERT_TRUE(WaitUntil([this] { return m_link.m_bConnected; }, 10s));
+    EXPECT_TRUE(m_link.StopListen());
+    EXPECT_FALSE(m_link.m_bListening);
+}
+
+} // namespace
