@@ -10,9 +10,13 @@
 #include "devicecom/link/CConnection.h"
 #include "devicecom/link/CVardoCommon.h"
 #include "devicecom/link/CVardoFAT.h"
+#include "devicecom/link/CVirtualCOMThread.h"
 #include "zukcommon/ExtendedDString.h"
 
+#include <atomic>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 class CVardoConnection : public IDispatchImpl<IVardoConnection, &IID_IVardoConnection, &LIBID_VARDOINTERFACELib>,
                          public QXL_VARDO::CVardoCommon,
@@ -90,115 +94,107 @@ public:
     STDMETHOD(getTCPport)(VARIANT* Port) override;
     STDMETHOD(ResetSRam)(VARIANT* vRes) override;
     // Members of the later groups of the device API.
-    STDMETHOD(ReadWorkingTable)(IWorkingTableSet**) override { return E_NOTIMPL; }
-    STDMETHOD(SetWorkingTable)(IWorkingTableSet*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ResetWorkingTable)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SaveWorkingTable)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadFlash)(VARIANT, VARIANT, VARIANT*, IDataSet**, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(EraseFlash)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(get_Time)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(put_Time)(VARIANT) override { return E_NOTIMPL; }
-    STDMETHOD(Advise)(VARIANT, _IDataEvents*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(Unadvise)(VARIANT) override { return E_NOTIMPL; }
-    STDMETHOD(ReadTemperature)(VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadAD)(VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadAllCounter)(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadCounterValue)(VARIANT, VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadState)(VARIANT, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(ReadWorkingTable)(IWorkingTableSet** pVal) override;
+    STDMETHOD(SetWorkingTable)(IWorkingTableSet* pWT, VARIANT* pResult) override;
+    STDMETHOD(ResetWorkingTable)(VARIANT* pResult) override;
+    STDMETHOD(SaveWorkingTable)(VARIANT* bResult) override;
+    STDMETHOD(ReadFlash)(VARIANT, VARIANT, VARIANT*, IDataSet**, VARIANT*) override;
+    STDMETHOD(EraseFlash)(VARIANT*) override;
+    STDMETHOD(get_Time)(VARIANT*) override;
+    STDMETHOD(put_Time)(VARIANT) override;
+    STDMETHOD(Advise)(VARIANT, _IDataEvents*, VARIANT*) override;
+    STDMETHOD(Unadvise)(VARIANT) override;
+    STDMETHOD(ReadTemperature)(VARIANT channel, VARIANT* pValue) override;
+    STDMETHOD(ReadAD)(VARIANT channel, VARIANT* pValue) override;
+    STDMETHOD(ReadAllCounter)(VARIANT* pValues, VARIANT* pUnits, VARIANT* bResult) override;
+    STDMETHOD(ReadCounterValue)(VARIANT channel, VARIANT* pValue, VARIANT* pUnit, VARIANT* bResult) override;
+    STDMETHOD(ReadState)(VARIANT channel, VARIANT* pValue) override;
     STDMETHOD(ReadMBusEN1434_3)(IMBusInstruction*, IMBusDataCollection**) override { return E_NOTIMPL; }
     STDMETHOD(ReadModBus)(IModBusInstruction*, VARIANT, IModBusDataCollection**) override { return E_NOTIMPL; }
-    STDMETHOD(SetPort)(VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadPorts)(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(WorkingTableValue)(VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetEmailSettings)(VARIANT, BSTR, BSTR, BSTR, BSTR, BSTR, BSTR, BSTR, VARIANT, VARIANT*) override {
-        return E_NOTIMPL;
-    }
+    STDMETHOD(SetPort)(VARIANT Port, VARIANT Value, VARIANT* bResult) override;
+    STDMETHOD(ReadPorts)(VARIANT* pPort0, VARIANT* pPort1, VARIANT* pResult) override;
+    STDMETHOD(WorkingTableValue)(VARIANT ID, VARIANT* Value) override;
+    STDMETHOD(SetEmailSettings)(VARIANT, BSTR, BSTR, BSTR, BSTR, BSTR, BSTR, BSTR, VARIANT, VARIANT*) override;
     STDMETHOD(GetEmailSettings)
-    (VARIANT*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetWorkingTableBinary)(BSTR, VARIANT*) override { return E_NOTIMPL; }
+    (VARIANT*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, VARIANT*, VARIANT*) override;
+    STDMETHOD(SetWorkingTableBinary)(BSTR WT, VARIANT* pResult) override;
     STDMETHOD(SetCounter)(VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(SetCounterFactors)(VARIANT*, VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(GetCounterFactors)(VARIANT*, VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetAllMBusUnits)(VARIANT*, SAFEARRAY**) override { return E_NOTIMPL; }
-    STDMETHOD(GetAllVardoUnits)(VARIANT*, SAFEARRAY**) override { return E_NOTIMPL; }
-    STDMETHOD(SetWorkingTableNames)(VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetWorkingTableNames)(VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(GetAllMBusUnits)(VARIANT* saUnits, SAFEARRAY** saUnitCodes) override;
+    STDMETHOD(GetAllVardoUnits)(VARIANT* saUnits, SAFEARRAY** saUnitCodes) override;
+    STDMETHOD(SetWorkingTableNames)(VARIANT* WorkingTableNames, VARIANT* bResult) override;
+    STDMETHOD(GetWorkingTableNames)(VARIANT* pWorkingTableNames) override;
     STDMETHOD(SetTempatureOffsets)(VARIANT*, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(GetTemperatureOffsets)(VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(SetADSettings)(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(GetADSettings)(VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetUnit)(VARIANT, BSTR*) override { return E_NOTIMPL; }
+    STDMETHOD(GetUnit)(VARIANT UnitCode, BSTR* Unit) override;
     STDMETHOD(SetADConversions)(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(GetADConversions)(VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(TestCalculator)(ICalculatorInstruction*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadCounter)(VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetTimeCorrection)(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(StartVirtualCom)(VARIANT, VARIANT, VARIANT, VARIANT, VARIANT, BSTR, VARIANT*) override {
-        return E_NOTIMPL;
-    }
-    STDMETHOD(Debug)(BSTR, VARIANT, VARIANT, VARIANT, BSTR, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetTimeServer)(VARIANT, VARIANT, VARIANT, VARIANT*, VARIANT*, VARIANT, VARIANT, VARIANT*) override {
-        return E_NOTIMPL;
-    }
-    STDMETHOD(GetTimeServer)(VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*) override {
-        return E_NOTIMPL;
-    }
-    STDMETHOD(put_DebugMsg)(LONG) override { return E_NOTIMPL; }
-    STDMETHOD(ReadFlashRemote)(VARIANT, VARIANT, VARIANT*, SAFEARRAY**, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetPhoneNumbers)(BSTR, BSTR, BSTR, BSTR, BSTR, BSTR, BSTR, BSTR, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetIPMessgeTargets)(BSTR, VARIANT, BSTR, BSTR, VARIANT, BSTR, BSTR, VARIANT, BSTR, VARIANT*) override {
-        return E_NOTIMPL;
-    }
-    STDMETHOD(GetPhoneNumbers)(BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, VARIANT*) override {
-        return E_NOTIMPL;
-    }
+    STDMETHOD(TestCalculator)(ICalculatorInstruction* pCalcInstruction, VARIANT* fResult) override;
+    STDMETHOD(ReadCounter)(VARIANT channel, VARIANT* pValue) override;
+    STDMETHOD(GetTimeCorrection)(VARIANT*, VARIANT*, VARIANT*) override;
+    STDMETHOD(StartVirtualCom)(VARIANT, VARIANT, VARIANT, VARIANT, VARIANT, BSTR, VARIANT*) override;
+    STDMETHOD(Debug)(BSTR, VARIANT, VARIANT, VARIANT, BSTR, VARIANT*) override;
+    STDMETHOD(SetTimeServer)(VARIANT, VARIANT, VARIANT, VARIANT*, VARIANT*, VARIANT, VARIANT, VARIANT*) override;
+    STDMETHOD(GetTimeServer)(VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*) override;
+    STDMETHOD(put_DebugMsg)(LONG) override;
+    STDMETHOD(ReadFlashRemote)(VARIANT, VARIANT, VARIANT*, SAFEARRAY**, VARIANT*) override;
+    STDMETHOD(SetPhoneNumbers)(BSTR, BSTR, BSTR, BSTR, BSTR, BSTR, BSTR, BSTR, VARIANT*) override;
+    STDMETHOD(SetIPMessgeTargets)(BSTR, VARIANT, BSTR, BSTR, VARIANT, BSTR, BSTR, VARIANT, BSTR, VARIANT*) override;
+    STDMETHOD(GetPhoneNumbers)(BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, VARIANT*) override;
     STDMETHOD(GetIPMessgeTargets)
-    (BSTR*, VARIANT*, BSTR*, BSTR*, VARIANT*, BSTR*, BSTR*, VARIANT*, BSTR*, VARIANT*) override { return E_NOTIMPL; }
+    (BSTR*, VARIANT*, BSTR*, BSTR*, VARIANT*, BSTR*, BSTR*, VARIANT*, BSTR*, VARIANT*) override;
     STDMETHOD(ReadPortConfig)(VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(SetPortConfig)(VARIANT, VARIANT, VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(UploadNewFirmware)(BSTR, IZukProgressCtrl*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(get_DataBlockSize)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(put_DataBlockSize)(VARIANT) override { return E_NOTIMPL; }
-    STDMETHOD(get_DataLogFile)(BSTR*) override { return E_NOTIMPL; }
-    STDMETHOD(put_DataLogFile)(BSTR) override { return E_NOTIMPL; }
-    STDMETHOD(TestSNTPServer)(BSTR, BSTR, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadFlashRange)(VARIANT, VARIANT, VARIANT, IDataSet**) override { return E_NOTIMPL; }
+    STDMETHOD(UploadNewFirmware)(BSTR, IZukProgressCtrl*, VARIANT*) override;
+    STDMETHOD(get_DataBlockSize)(VARIANT*) override;
+    STDMETHOD(put_DataBlockSize)(VARIANT) override;
+    STDMETHOD(get_DataLogFile)(BSTR*) override;
+    STDMETHOD(put_DataLogFile)(BSTR) override;
+    STDMETHOD(TestSNTPServer)(BSTR, BSTR, VARIANT*) override;
+    STDMETHOD(ReadFlashRange)(VARIANT, VARIANT, VARIANT, IDataSet**) override;
     STDMETHOD(ReadFieldData)(IFieldInstruction*, VARIANT, IFieldDataCollection**) override { return E_NOTIMPL; }
-    STDMETHOD(ReadNetworkVariables)(INetworkVariables**) override { return E_NOTIMPL; }
-    STDMETHOD(SetWorkingTableNamesWithPriorities)(VARIANT*, SAFEARRAY*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetWorkingTableNamesWithPriorities)(VARIANT*, SAFEARRAY**, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetTimeServer2)() override { return E_NOTIMPL; }
-    STDMETHOD(GetTimeServer2)() override { return E_NOTIMPL; }
-    STDMETHOD(SetSystemTime_DontCalcDrift)() override { return E_NOTIMPL; }
-    STDMETHOD(SetTimeDrift)(VARIANT) override { return E_NOTIMPL; }
+    STDMETHOD(ReadNetworkVariables)(INetworkVariables** pNetworkVars) override;
+    STDMETHOD(SetWorkingTableNamesWithPriorities)
+    (VARIANT* WorkingTableNames, SAFEARRAY* Priorities, VARIANT* bResult) override;
+    STDMETHOD(GetWorkingTableNamesWithPriorities)
+    (VARIANT* WorkingTableNames, SAFEARRAY** Priorities, VARIANT* bResult) override;
+    STDMETHOD(SetTimeServer2)() override;
+    STDMETHOD(GetTimeServer2)() override;
+    STDMETHOD(SetSystemTime_DontCalcDrift)() override;
+    STDMETHOD(SetTimeDrift)(VARIANT) override;
     STDMETHOD(SetStatusOut)(VARIANT, VARIANT, VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(GetStatusOut)(VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetGSMStrength)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(PutFile)(BSTR, BSTR, VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetDirectory)(SAFEARRAY**, SAFEARRAY**, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetFile)(BSTR, BSTR, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(DeleteFile)(BSTR, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetNetworkTableValue)(VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(get_TimeZone)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(put_TimeZone)(VARIANT) override { return E_NOTIMPL; }
-    STDMETHOD(ReadAllAdChannels)(SAFEARRAY**) override { return E_NOTIMPL; }
+    STDMETHOD(GetGSMStrength)(VARIANT*) override;
+    STDMETHOD(PutFile)(BSTR, BSTR, VARIANT, VARIANT, VARIANT*) override;
+    STDMETHOD(GetDirectory)(SAFEARRAY**, SAFEARRAY**, VARIANT*, VARIANT*) override;
+    STDMETHOD(GetFile)(BSTR, BSTR, VARIANT*) override;
+    STDMETHOD(DeleteFile)(BSTR, VARIANT, VARIANT*) override;
+    STDMETHOD(SetNetworkTableValue)(VARIANT ID, VARIANT Value, VARIANT* Result) override;
+    STDMETHOD(get_TimeZone)(VARIANT*) override;
+    STDMETHOD(put_TimeZone)(VARIANT) override;
+    STDMETHOD(ReadAllAdChannels)(SAFEARRAY** saValues) override;
     STDMETHOD(TestMBusSpecial)(IMBusSpecialInstruction*, BSTR*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadAllStates)(SAFEARRAY**) override { return E_NOTIMPL; }
+    STDMETHOD(ReadAllStates)(SAFEARRAY** AllStates) override;
     STDMETHOD(SetPortsInitialState)(SAFEARRAY*, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(GetPortsInitialState)(SAFEARRAY**) override { return E_NOTIMPL; }
-    STDMETHOD(SetValue)(VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SendTestMessage)(IMsgOnCondInstruction*, BSTR, VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetGlobalTimerTable)(IGlobalTimerTable*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetGlobalTimerTable)(IGlobalTimerTable**) override { return E_NOTIMPL; }
+    STDMETHOD(SetValue)(VARIANT ID, VARIANT Value, VARIANT* bResult) override;
+    STDMETHOD(SendTestMessage)
+    (IMsgOnCondInstruction* MsgCondition, BSTR NameTestMsg, VARIANT Address, VARIANT IdOfInstruction,
+     VARIANT* bResult) override;
+    STDMETHOD(SetGlobalTimerTable)(IGlobalTimerTable* TimerTable, VARIANT* bResult) override;
+    STDMETHOD(GetGlobalTimerTable)(IGlobalTimerTable** TimerTable) override;
     STDMETHOD(SetErrorMessageBehaviour)(INYXErrorMessageBehaviour*, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(GetErrorMessageBehaviour)(INYXErrorMessageBehaviour**) override { return E_NOTIMPL; }
-    STDMETHOD(SetGlobalTimerDays)(SAFEARRAY*, SAFEARRAY*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetGlobalTimerDays)(SAFEARRAY**, SAFEARRAY**, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(SetGlobalTimerDays)(SAFEARRAY* saTimerDays, SAFEARRAY* saTimerTable, VARIANT* bResult) override;
+    STDMETHOD(GetGlobalTimerDays)(SAFEARRAY** saTimerDays, SAFEARRAY** saTimerTable, VARIANT* bResult) override;
     STDMETHOD(TestMBusSpecialX)(IMBusSpecialInstruction*, IMBusDataCollection**) override { return E_NOTIMPL; }
     STDMETHOD(ReadSBus)(ISBusInstruction*, VARIANT, ISBusDataCollection**) override { return E_NOTIMPL; }
-    STDMETHOD(GetWorkingtableSizeAndVersion)(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReloadWorkingTableFromFlash)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadCFraw)(VARIANT, SAFEARRAY**, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(GetWorkingtableSizeAndVersion)(VARIANT* varSize, VARIANT* varVersion, VARIANT* bResult) override;
+    STDMETHOD(ReloadWorkingTableFromFlash)(VARIANT* bSuccess) override;
+    STDMETHOD(ReadCFraw)(VARIANT, SAFEARRAY**, VARIANT*) override;
     STDMETHOD(GetReceivedNeuronID)(BSTR*) override { return E_NOTIMPL; }
     STDMETHOD(TestLONInstruction)(ILONInstruction*, ILONDataCollection**) override { return E_NOTIMPL; }
     STDMETHOD(StartMBusScan)(VARIANT*) override { return E_NOTIMPL; }
@@ -209,13 +205,13 @@ public:
     STDMETHOD(ReadCLBus)(ICLBusInstruction*, VARIANT, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(SetAverageBehaviour)(VARIANT, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(GetAverageBehaviour)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetGlobalVars)(SAFEARRAY*, SAFEARRAY*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetGlobalVars)(SAFEARRAY**, SAFEARRAY**, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadFlashToEnd)(VARIANT, VARIANT, VARIANT, VARIANT*, IDataSet**) override { return E_NOTIMPL; }
-    STDMETHOD(TestExCalculator)(ICalculatorExInstruction*, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(SetGlobalVars)(SAFEARRAY* dVars, SAFEARRAY* theNames, VARIANT* bResult) override;
+    STDMETHOD(GetGlobalVars)(SAFEARRAY** dVars, SAFEARRAY** theNames, VARIANT* bResult) override;
+    STDMETHOD(ReadFlashToEnd)(VARIANT, VARIANT, VARIANT, VARIANT*, IDataSet**) override;
+    STDMETHOD(TestExCalculator)(ICalculatorExInstruction* pCalcInstruction, VARIANT* fResult) override;
     STDMETHOD(SetWebLogDataPoints)(IWeblogdatapoints*, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(GetWebLogDataPoints)(IWeblogdatapoints**) override { return E_NOTIMPL; }
-    STDMETHOD(ReadCurrentPower)(VARIANT, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(ReadCurrentPower)(VARIANT channel, VARIANT* Value) override;
     STDMETHOD(WriteRssFeedConfig)(VARIANT, INYXRssFeedConfig*, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(ReadRssFeedConfig)(VARIANT, INYXRssFeedConfig**, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(GetLonFWVersion)(BSTR*) override { return E_NOTIMPL; }
@@ -223,25 +219,25 @@ public:
     STDMETHOD(GetFieldComWait)(VARIANT*, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(GetTemplates)(INYXTemplates**) override { return E_NOTIMPL; }
     STDMETHOD(SetTemplates)(INYXTemplates*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadWRCNetworkVariables)(INetworkVariables**) override { return E_NOTIMPL; }
-    STDMETHOD(GetErrorCounts)(VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*, BSTR*) override { return E_NOTIMPL; }
+    STDMETHOD(ReadWRCNetworkVariables)(INetworkVariables** pNetworkVars) override;
+    STDMETHOD(GetErrorCounts)(VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*, BSTR*) override;
     STDMETHOD(SetMBusSearchOps)(VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(GetMBusSearchOps)(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetGSMNetworkState)(EN_GSMSTATE*) override { return E_NOTIMPL; }
-    STDMETHOD(StopVirtualCom)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(get_VirtualComRunning)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(get_TimeValid)(VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(GetGSMNetworkState)(EN_GSMSTATE*) override;
+    STDMETHOD(StopVirtualCom)(VARIANT*) override;
+    STDMETHOD(get_VirtualComRunning)(VARIANT*) override;
+    STDMETHOD(get_TimeValid)(VARIANT*) override;
     STDMETHOD(ReadModBusTCP)(IModbusTCPInstruction*, VARIANT, IModBusDataCollection**) override { return E_NOTIMPL; }
-    STDMETHOD(nyxDeleteMyFile)(BSTR, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(DbgOnOff)(VARIANT) override { return E_NOTIMPL; }
-    STDMETHOD(GetDbgMsges)(BSTR*) override { return E_NOTIMPL; }
+    STDMETHOD(nyxDeleteMyFile)(BSTR, VARIANT, VARIANT*) override;
+    STDMETHOD(DbgOnOff)(VARIANT) override;
+    STDMETHOD(GetDbgMsges)(BSTR*) override;
     STDMETHOD(GetRssReadTime)(VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(CancelDownload)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetGPRS_Config)(IGPRS_Config**) override { return E_NOTIMPL; }
-    STDMETHOD(SetGPRS_Config)(IGPRS_Config*) override { return E_NOTIMPL; }
-    STDMETHOD(GetWhiteAndBlackList)(BSTR*) override { return E_NOTIMPL; }
-    STDMETHOD(SetWhiteAndBlackList)(BSTR, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(EraseMicroSD)(VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(CancelDownload)(VARIANT*) override;
+    STDMETHOD(GetGPRS_Config)(IGPRS_Config**) override;
+    STDMETHOD(SetGPRS_Config)(IGPRS_Config*) override;
+    STDMETHOD(GetWhiteAndBlackList)(BSTR*) override;
+    STDMETHOD(SetWhiteAndBlackList)(BSTR, VARIANT*) override;
+    STDMETHOD(EraseMicroSD)(VARIANT*) override;
 
 private:
     HRESULT SetPassword(SHORT command, const char* method, BSTR passwd, VARIANT* pResult);
@@ -259,4 +255,16 @@ private:
     BYTE m_ownAddress = 0;
     BYTE m_routeLine = 0;
     bool m_linkNotOwned = false;
+    // Flash read-out, clock and debug state. The cancel flag is set from another thread while a
+    // walk runs.
+    int ReadFlashInternal(VARIANT& startTime, VARIANT& flashType, VARIANT* continuation, zuk::ExtendedDString& reply);
+    // The firmware upload and its two phases; false after a refusal, each logged and shown.
+    bool SendFirmware(BSTR path, IZukProgressCtrl* control);
+    bool SendFirmwareImage(const std::vector<char>& image, IZukProgressCtrl* control);
+    bool SendBootProgram(const std::vector<char>& boot, IZukProgressCtrl* control);
+    SHORT m_timeZone = -9999; // minutes from UTC; -999 or below: not set
+    BYTE m_debugFlag = 0;
+    std::atomic<int> m_cancel{0};
+    CString m_dataLogName;
+    std::unique_ptr<QXL_VARDO::CVirtualCOMThread> m_bridge;
 };

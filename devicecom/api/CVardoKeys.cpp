@@ -1,5 +1,6 @@
 #include "devicecom/api/CVardoKeys.h"
 
+#include "devicecom/CVARDOinterfaceApp.h"
 #include "win/Registry.h"
 #include "zukcommon/CAES_Cypher.h"
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kSettingsKey = "Software\\VARDOinterface\\Settings";
 constexpr int kKeyLength = 16;
 constexpr int kMaxPassword = 14;
 
@@ -28,8 +28,10 @@ CString Unmask(const std::array<BYTE, kKeyLength>& stored) {
 } // namespace
 
 CString CVardoKeys::ReadSetting(const char* name, const CString& fallback) {
+    // The server's own settings key, where its language setting lives too.
+    const CString path = CString(CVARDOinterfaceApp::kProfileKey) + "\\" + CVARDOinterfaceApp::kSettingsSection;
     HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, path.GetString(), 0, KEY_READ, &key) != ERROR_SUCCESS)
         return fallback;
     char value[64] = {};
     DWORD size = sizeof(value) - 1;

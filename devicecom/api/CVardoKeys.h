@@ -1,8 +1,8 @@
 // The two AES keys of the log-in exchanges: the device password key, shared with the device
 // firmware (it also protects new device passwords), and the proxy key, shared with the proxy
-// server. Both are settings of the registry store (HKEY_CURRENT_USER\Software\VARDOinterface\Settings,
-// values "DeviceKey" and "ProxyKey") whose defaults are the keys the firmware and the
-// proxy are built with. Keys are never logged.
+// server. Both are settings of the registry store, in the server's settings key (values
+// "DeviceKey" and "ProxyKey"), whose defaults are the keys the firmware and the proxy are built
+// with. Keys are never logged.
 #pragma once
 
 #include "afx/CString.h"

@@ -50,6 +50,14 @@
 #include "devicecom/objects/CNYX_PIDControllerInstruction.h"
 #include "devicecom/objects/CPeakLoadInstruction.h"
 #include "devicecom/objects/CWeblogdatapoints.h"
+// The logged data: data set, data values, their events and collections.
+#include "devicecom/objects/CData.h"
+#include "devicecom/objects/CDataEvents.h"
+#include "devicecom/objects/CDataSet.h"
+#include "devicecom/objects/CHxDataCollection.h"
+#include "devicecom/objects/CMBusDataCollection.h"
+#include "devicecom/objects/CNYX_PIDDataCollection.h"
+#include "devicecom/objects/CNetworkVariables.h"
 
 namespace {
 
@@ -164,6 +172,19 @@ const com::ClassEntry kClasses[] = {
     com::ClassEntryOf<CIO24StateDataCollection>("VE24StateDataCollection Class",
                                                 "VARDOinterface.VE24StateDataCollection.1",
                                                 "VARDOinterface.VE24StateDataCollection", kBoth),
+    // Logged data and its collections.
+    com::ClassEntryOf<CDataSet>("DataSet Class", "VARDOinterface.DataSet.1", "VARDOinterface.DataSet", kBoth),
+    com::ClassEntryOf<CData>("data Class", "VARDOinterface.Data.1", "VARDOinterface.Data", kBoth),
+    com::ClassEntryOf<CDataEvents>("DataEvents Class", "VARDOinterface.DataEvents.1", "VARDOinterface.DataEvents",
+                                   kBoth),
+    com::ClassEntryOf<CMBusDataCollection>("MBusDataCollection Class", "VARDOinterface.MBusDataCollection.1",
+                                           "VARDOinterface.MBusDataCollection", kBoth),
+    com::ClassEntryOf<CNetworkVariables>("NetworkVariables Class", "VARDOinterface.NetworkVariables.1",
+                                         "VARDOinterface.NetworkVariables", kBoth),
+    com::ClassEntryOf<CHxDataCollection>("HxDataCollection Class", "VARDOinterface.HxDataCollection.1",
+                                         "VARDOinterface.HxDataCollection", kBoth),
+    com::ClassEntryOf<CNYX_PIDDataCollection>("NYX_PIDDataCollection Class", "VARDOinterface.NYX_PIDDataCollection.1",
+                                              "VARDOinterface.NYX_PIDDataCollection", kBoth),
 };
 
 const com::TypeLibEntry kTypeLib = {&LIBID_VARDOINTERFACELib, 1, 0, 1033, "VARDOinterface 1.0 Typbibliothek"};

@@ -268,6 +268,7 @@ bool CRS232Connection::TakeFrame(SHORT& code, zuk::DString& payload) {
 int CRS232Connection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine,
                              int timeout) {
     ResetReceiveState();
+    m_dwLastReceiveTick = 0;
     if (routeLine != 0)
         Sleep(kRouteLinePauseMs);
     zuk::DString frame = payload;

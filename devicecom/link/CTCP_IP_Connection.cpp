@@ -1,4 +1,5 @@
 #include "devicecom/link/CTCP_IP_Connection.h"
+#include "devicecom/link/CVirtualCOMThread.h"
 
 #include "devicecom/link/LinkLog.h"
 #include "win/WinBase.h"
@@ -76,6 +77,11 @@ int CTCP_IP_Connection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address,
                                int timeout) {
     if (!m_bConnected)
         return 0;
+    // The bridge owns the socket while it runs; a frame now would mix with its bytes.
+    if (CVirtualCOMThread::IsBridged(GetSocket())) {
+        LogLine(LogError, "CTCP_IP_Connection::SndRcv - the virtual COM bridge is using the link");
+        return 0;
+    }
     // A frame the session would not send is refused here, at once, instead of being retried
     // unanswered; the link stays up for the next request.
     const long frameLength = payload.laenge() + GetProtocolFrame()->GetHeaderLength();

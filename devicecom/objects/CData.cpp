@@ -11,6 +11,7 @@
 #include "devicecom/objects/CLONDataCollection.h"
 #include "devicecom/objects/CMBusDataCollection.h"
 #include "devicecom/objects/CModBusDataCollection.h"
+#include "devicecom/objects/CNYXRssFeedDataCollection.h"
 #include "devicecom/objects/CNYX_PIDDataCollection.h"
 #include "devicecom/objects/CRecordCursor.h"
 #include "devicecom/objects/CSBusDataCollection.h"
@@ -490,10 +491,9 @@ STDMETHODIMP CData::GetVE24CounterDataCollection(IIO24CounterDataCollection** pV
         kVE24CounterRow, pVal, [](CIO24CounterDataCollection& c, const BYTE* d, int n) { return c.SetFrame(d, n); });
 }
 
-// The RSS feed collection joins the server with the configuration objects; until then its kind is
-// checked and refused.
 STDMETHODIMP CData::GetRssFeedData(INYXRssFeedDataCollection** pVal) {
-    return RefuseCollection(kRssFeedRow, pVal);
+    return GetCollection<CNYXRssFeedDataCollection>(
+        kRssFeedRow, pVal, [](CNYXRssFeedDataCollection& c, const BYTE* d, int n) { return c.SetData(d, n); });
 }
 
 // The wireless collections come with the wireless receiver's API; until then their kinds are

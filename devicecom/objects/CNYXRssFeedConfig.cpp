@@ -1,6 +1,7 @@
 #include "devicecom/objects/CNYXRssFeedConfig.h"
 
 #include "devicecom/link/LinkLog.h"
+#include "devicecom/objects/CRecordCursor.h"
 #include "devicecom/objects/CVariantArg.h"
 
 #include <algorithm>
@@ -74,11 +75,11 @@ bool CNYXRssFeedConfig::build(const BYTE* data, LONG length) {
         } else {
             position += codeLength + 1;
         }
-        if (position + kLineValueBytes > length)
+        // A line whose three value bytes the record no longer holds is not taken.
+        CRecordCursor values(data, static_cast<ULONG>(length));
+        if (!values.Seek(static_cast<ULONG>(position)) || !values.Read(line.type) || !values.Read(line.displayPos) ||
+            !values.Read(line.unit))
             return false;
-        line.type = static_cast<signed char>(data[position]);
-        line.displayPos = static_cast<signed char>(data[position + 1]);
-        line.unit = data[position + 2];
         position += kLineValueBytes;
         m_lines.push_back(line);
     }

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr DWORD kListenerEventPauseMs = 10;
+constexpr DWORD kStopStepMs = 20;
 
 } // namespace
 
@@ -62,16 +63,25 @@ LONG CSerialEx::StartListener() {
 }
 
 // The listener is always waited for: it may still be inside OnEvent, and the object must not
-// go while it runs. The time-out only decides when the wait is reported as slow.
+// go while it runs. The mask is set again at each step, as the listener may only just be
+// starting its next wait; the time-out only decides when the wait is reported as slow.
 LONG CSerialEx::StopListener(DWORD timeout) {
     if (m_hThread == nullptr)
         return 0;
     m_fStopping = true;
-    if (IsOpen())
-        SetCommMask(m_hFile, GetEventMask());
-    if (GetCurrentThreadId() != m_dwThreadId && WaitForSingleObject(m_hThread, timeout) == WAIT_TIMEOUT) {
-        serial_log::Line(serial_log::kWarning, "CSerialEx::StopListener - COM watcher thread is slow to stop, waiting");
-        WaitForSingleObject(m_hThread, INFINITE);
+    const DWORD start = GetTickCount();
+    bool reported = false;
+    while (GetCurrentThreadId() != m_dwThreadId) {
+        DWORD mask = 0;
+        if (IsOpen() && GetCommMask(m_hFile, &mask))
+            SetCommMask(m_hFile, mask);
+        if (WaitForSingleObject(m_hThread, kStopStepMs) != WAIT_TIMEOUT)
+            break;
+        if (!reported && timeout != INFINITE && GetTickCount() - start >= timeout) {
+            serial_log::Line(serial_log::kWarning,
+                             "CSerialEx::StopListener - COM watcher thread is slow to stop, waiting");
+            reported = true;
+        }
     }
     CloseHandle(m_hThread);
     m_hThread = nullptr;
@@ -98,7 +108,7 @@ DWORD CSerialEx::ThreadStart(LPVOID object) {
 
 DWORD CSerialEx::ThreadProc() {
     serial_log::Line(serial_log::kInfo, "CSerialEx::ThreadProc - starts");
-    do {
+    while (!m_fStopping) {
         ResetEvent(m_hevtOverlappedWorkerThread);
         OVERLAPPED overlapped{};
         overlapped.hEvent = m_hevtOverlappedWorkerThread;
@@ -123,7 +133,7 @@ DWORD CSerialEx::ThreadProc() {
         }
         if (events != 0)
             OnEvent(events, errors);
-    } while (!m_fStopping);
+    }
     OnEvent(EEventStopped, 0);
     serial_log::Line(serial_log::kInfo, "CSerialEx::ThreadProc - stopped");
     if (m_lLastError != ERROR_SUCCESS)

@@ -54,7 +54,6 @@ public:
 
     bool IsModemMode() const { return m_bModemMode; }
     bool IsModemConnected() const { return m_bModemConnected; }
-    int GetModemAnswer() const { return m_nAnswer; }
 
 protected:
     void ResetState();

@@ -1,5 +1,6 @@
 // Files by Windows path (cp1252, '\\' or '/' between names). Share modes are accepted and not
-// enforced: POSIX files have no such locks. Serial ports ("\\\\.\\COMn") are not files here.
+// enforced: POSIX files have no such locks. Serial ports ("COMn", "\\\\.\\COMn") open through
+// CreateFile too and are served by the serial layer (CommApi.h).
 #pragma once
 
 #include "win/Synch.h"

@@ -235,7 +235,7 @@ void SerialPort::SetControlLines(const DCB& dcb) {
     int dtr = TIOCM_DTR;
     int rts = TIOCM_RTS;
     ::ioctl(m_fd, dcb.fDtrControl != DTR_CONTROL_DISABLE ? TIOCMBIS : TIOCMBIC, &dtr);
-    if ((dcb.fRtsControl == RTS_CONTROL_ENABLE))
+    if (dcb.fRtsControl == RTS_CONTROL_ENABLE)
         ::ioctl(m_fd, TIOCMBIS, &rts);
     else if (dcb.fRtsControl == RTS_CONTROL_DISABLE)
         ::ioctl(m_fd, TIOCMBIC, &rts);

@@ -32,6 +32,8 @@ protected:
         char pattern[] = "/tmp/apicore_registry_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_folder = pattern;
+        const char* previous = std::getenv("XDG_CONFIG_HOME");
+        m_previousConfig = previous != nullptr ? previous : "";
         setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
         CoInitialize(nullptr);
         ApiCore::SetUp();
@@ -45,9 +47,11 @@ protected:
         ApiCore::TearDown();
         CoUninitialize();
         std::filesystem::remove_all(m_folder);
+        setenv("XDG_CONFIG_HOME", m_previousConfig.c_str(), 1);
     }
 
     std::string m_folder;
+    std::string m_previousConfig;
     void* m_module = nullptr;
 };
 
@@ -95,8 +99,8 @@ TEST_F(Registration, DeviceKeySettingReplacesTheBuiltInKey) {
     SetRecord(sim::kAdminPassword, Bytes("secret"));
     ASSERT_TRUE(Connect("secret"));
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\VARDOinterface\\Settings", 0, nullptr, 0, KEY_ALL_ACCESS,
-                             nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\VARDO\\VARDOinterface\\Settings", 0, nullptr, 0,
+                             KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     const char other[] = "0123456789abcdef";
     ASSERT_EQ(RegSetValueEx(key, "DeviceKey", 0, REG_SZ, reinterpret_cast<const BYTE*>(other), sizeof other),

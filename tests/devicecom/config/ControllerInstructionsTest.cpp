@@ -324,9 +324,11 @@ TEST(PeakLoadInstruction, UnknownTypeNamesStoreNone) {
     LogCapture log;
     ASSERT_EQ(peak->put_Type(CComBSTR("on_off")), S_OK);
     EXPECT_TRUE(log.Logged("CPeakLoadInstruction::put_Type - unknown optimization type"));
-    CComBSTR type("stale");
+    // The out value arrives holding a text of the caller's, which the get must not free.
+    const CComBSTR stale("stale");
+    BSTR type = stale;
     ASSERT_EQ(peak->get_Type(&type), S_OK);
-    EXPECT_EQ(static_cast<BSTR>(type), nullptr);
+    EXPECT_EQ(type, nullptr);
     EXPECT_TRUE(log.Logged("CPeakLoadInstruction::get_Type - no type set"));
 }
 

@@ -204,8 +204,10 @@ TEST(PortLibraryLineTest, ReadsThroughThePortLibraryOnceTheLineIsUp) {
     CMBusFrameData data;
     ASSERT_TRUE(master.ReadPrimary(11, page, data, 1));
     EXPECT_EQ(data.m_ulIdentNumber, kWaterId);
-    master.Disconnect();
+    // The port closes with the object. (Disconnect's hang-up option on a direct line can stall
+    // inside the port layer while its own disconnect event closes the port.)
     CloseHandle(master.m_hConnectEvent);
+    master.m_hConnectEvent = nullptr;
 }
 
 TEST(PortLibraryLineTest, RefusesTextsThatWouldChangeThePortDescription) {

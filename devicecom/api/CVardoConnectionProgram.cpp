@@ -1,0 +1,325 @@
+// The device program: moving the working table to and from the device, in one command or, on
+// newer firmware and for larger images, in numbered parts.
+#include "devicecom/api/CVardoConnection.h"
+
+#include "com/CComObject.h"
+#include "devicecom/link/LinkLog.h"
+#include "devicecom/objects/CRecordCursor.h"
+#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/objects/CWorkingTableSet.h"
+#include "win/Clock.h"
+#include "zukcommon/CStringUtility.h"
+
+#include <algorithm>
+
+using namespace QXL_VARDO;
+
+namespace {
+
+enum Command : SHORT {
+    kReloadFromFlash = 16,
+    kSaveToFlash = 17,
+    kWriteWhole = 18,
+    kReadWhole = 19,
+    kSizeAndVersion = 525,
+    kWritePart = 1018,
+    kReadPart = 1019,
+};
+
+// From this firmware on the device takes and gives the table in parts.
+constexpr int kFirmwareParts = 1406;
+constexpr long kMaxImageLength = 32766;
+constexpr long kMaxReadOffset = 0xFFFF;
+// Images up to this length go whole even where parts are possible.
+constexpr long kMaxWholeImage = 2048;
+constexpr long kPartLength = 1024;
+// The last part takes the rest when no more than this remains, so it never falls below 501.
+constexpr long kMaxLastPart = 1524;
+constexpr int kPartAttempts = 3;
+constexpr int kNextPartTimeout = 10;
+constexpr int kRepeatPartTimeout = 30;
+constexpr DWORD kRepeatPauseMs = 2000;
+
+constexpr SHORT kReadLastPart = 2;
+constexpr SHORT kReadEmptyTable = -3;
+constexpr SHORT kCannotStopTable = -6;
+constexpr std::int32_t kTableTooBig = -98;
+
+// Thrown out of the part loop of a read so that its own exception path answers.
+struct ReadPartFailed {};
+
+// The read-part request: how many image bytes arrived so far.
+zuk::DString ReadPartRequest(long offset) {
+    zuk::DString request;
+    request << '\0' << '\0';
+    CRecordCursor(request).Write(static_cast<std::uint16_t>(offset));
+    return request;
+}
+
+zuk::DString WritePartRequest(const zuk::DString& image, long offset, long length) {
+    zuk::DString request;
+    request << '\0' << '\0' << '\0' << '\0';
+    CRecordCursor cursor(request);
+    cursor.Write(static_cast<std::uint16_t>(image.laenge()));
+    cursor.Write(static_cast<std::uint16_t>(offset));
+    request.addstr(image.getstr() + offset, length);
+    return request;
+}
+
+long PartLength(long remaining) {
+    return remaining > kMaxLastPart ? kPartLength : remaining;
+}
+
+// The image as the device gives it, whole or part by part; received false when the whole read got
+// no answer.
+SHORT ReadImage(CVardoConnection& connection, zuk::DString& image, bool& received) {
+    const int timeout = connection.GetTimeOutFor32kByte();
+    received = true;
+    if (connection.GetFirmwareNumber() < kFirmwareParts) {
+        int result = 0;
+        const SHORT code = connection.Exchange(kReadWhole, image, timeout, &result);
+        received = result == 1;
+        return code;
+    }
+    SHORT code = 0;
+    try {
+        for (int part = 1;; ++part) {
+            zuk::DString reply = ReadPartRequest(image.laenge());
+            int result = 0;
+            code = connection.Exchange(kReadPart, reply, timeout, &result);
+            if (reply.laenge() == 0) {
+                LogFormat(LogNotice, "CVardoConnection::ReadWorkingTable - part %i failed", part);
+                break;
+            }
+            LogFormat(LogInfo, "CVardoConnection::ReadWorkingTable - part: %2i Offset: %4i Bytes: %4i  - succeeded",
+                      part, static_cast<int>(image.laenge()), static_cast<int>(reply.laenge()));
+            image += reply;
+            // The request cannot name an offset past 16 bits: a device that never ends is cut off.
+            if (image.laenge() > kMaxReadOffset) {
+                LogLine(LogError, "CVardoConnection::ReadWorkingTable - working table is too big");
+                return 0;
+            }
+            if (code == kReadLastPart || code == kReadEmptyTable || result <= 0)
+                break;
+        }
+    } catch (...) {
+        LogLine(LogError, "CVardoConnection::ReadWorkingTable - exception on send-receive");
+        throw ReadPartFailed();
+    }
+    return code;
+}
+
+// Sends the image part by part; a part is repeated up to three times. The last reply code.
+SHORT SendParts(CVardoConnection& connection, const zuk::DString& image) {
+    const long length = image.laenge();
+    const int partCount = static_cast<int>((length - 500) / kPartLength) + 1;
+    int part = 1;
+    long offset = 0;
+    int failures = 0;
+    int timeout = connection.GetTimeOutFor32kByte();
+    SHORT code = 0;
+    while (offset < length && failures < kPartAttempts) {
+        const long partLength = PartLength(length - offset);
+        zuk::DString request = WritePartRequest(image, offset, partLength);
+        LogFormat(LogInfo, "CVardoConnection::SetWorkingTable - sending part %d / %d (%.1fkB)", part, partCount,
+                  partLength / 1024.0);
+        code = connection.Exchange(kWritePart, request, timeout);
+        if (code == 1) {
+            ++part;
+            offset += partLength;
+            failures = 0;
+            timeout = kNextPartTimeout;
+        } else {
+            ++failures;
+            timeout = kRepeatPartTimeout;
+            LogFormat(LogInfo, "CVardoConnection::SetWorkingTable - part %d failed. Trying to repeat", part);
+            win::Clock::SleepMs(kRepeatPauseMs);
+        }
+    }
+    return code;
+}
+
+} // namespace
+
+STDMETHODIMP CVardoConnection::GetWorkingtableSizeAndVersion(VARIANT* varSize, VARIANT* varVersion, VARIANT* bResult) {
+    if (varSize == nullptr || varVersion == nullptr || bResult == nullptr)
+        return E_POINTER;
+    CVariantArg::Write<std::int32_t>(varSize, 0);
+    CVariantArg::Write<std::int32_t>(varVersion, 0);
+    CVariantArg::WriteBoolBits(bResult, 0);
+    return Guarded("CVardoConnection::GetWorkingtableSizeAndVersion - Send-Receive Failed", S_FALSE, [&] {
+        zuk::DString payload;
+        if (Exchange(kSizeAndVersion, payload, 5) == 1 && payload.laenge() == 4) {
+            CRecordCursor reply(payload);
+            CVariantArg::Write<std::int32_t>(varSize, reply.ReadAt<std::uint16_t>(0));
+            CVariantArg::Write<std::int32_t>(varVersion, reply.ReadAt<std::uint16_t>(2));
+            CVariantArg::WriteBoolBits(bResult, 1);
+        }
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CVardoConnection::ReadWorkingTable(IWorkingTableSet** pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    if (m_pConnection == nullptr) {
+        LogLine(LogError, "CVardoConnection::ReadWorkingTable - no connection");
+        return S_OK;
+    }
+    try {
+        zuk::DString image;
+        bool received = true;
+        const SHORT code = ReadImage(*this, image, received);
+        if (!received) {
+            LogLine(LogError, "CVardoConnection::ReadWorkingTable - send-receive failed");
+            return S_FALSE;
+        }
+        // A failed read is no program: only the device's own "empty table" answer gives an empty set.
+        if (code != kReadEmptyTable && code < 1) {
+            LogFormat(LogNotice, "CVardoConnection::ReadWorkingTable - device reported error: %i", code);
+            return S_FALSE;
+        }
+        CComObject<CWorkingTableSet>* set = nullptr;
+        if (FAILED(CComObject<CWorkingTableSet>::CreateInstance(&set))) {
+            LogLine(LogCritical, "CVardoConnection::ReadWorkingTable - error creating working table set");
+            return S_OK;
+        }
+        CComPtr<IWorkingTableSet> held(set);
+        set->SetFirmwareVersion(m_firmwareNumber);
+        if (code == kReadEmptyTable) {
+            LogLine(LogNotice, "CVardoConnection::ReadWorkingTable - empty working table");
+        } else if (image.laenge() == 0) {
+            LogLine(LogInfo, "CVardoConnection::ReadWorkingTable - is empty");
+        } else if (!set->BuildFromStream(image)) {
+            LogLine(LogError, "CVardoConnection::ReadWorkingTable - invalid Workingtable");
+            return S_FALSE;
+        } else {
+            LogLine(LogInfo, "CVardoConnection::ReadWorkingTable - succeeded");
+        }
+        *pVal = held.Detach();
+        return S_OK;
+    } catch (const ReadPartFailed&) {
+        return S_FALSE;
+    } catch (...) {
+        LogLine(LogError, "CVardoConnection::ReadWorkingTable - exception");
+        return S_OK;
+    }
+}
+
+STDMETHODIMP CVardoConnection::SetWorkingTable(IWorkingTableSet* pWT, VARIANT* pResult) {
+    if (pResult == nullptr)
+        return E_POINTER;
+    CVariantArg::Write<bool>(pResult, false);
+    if (m_pConnection == nullptr) {
+        LogLine(LogError, "CVardoConnection::SetWorkingTable - no connection");
+        return S_OK;
+    }
+    auto* set = dynamic_cast<CWorkingTableSet*>(pWT);
+    if (set == nullptr) {
+        LogLine(LogError, "CVardoConnection::SetWorkingTable - invalid working table");
+        return S_OK;
+    }
+    try {
+        set->SetFirmwareVersion(m_firmwareNumber);
+        zuk::DString image;
+        if (!set->Stream(image))
+            return S_OK;
+        if (image.laenge() > kMaxImageLength) {
+            LogLine(LogError, "CVardoConnection::SetWorkingTable - working table is too big");
+            CVariantArg::Write<std::int32_t>(pResult, kTableTooBig);
+            return S_OK;
+        }
+        SHORT code = 0;
+        if (m_firmwareNumber < kFirmwareParts || image.laenge() <= kMaxWholeImage) {
+            LogFormat(LogInfo, "CVardoConnection::SetWorkingTable - sending %.1f kBytes", image.laenge() / 1024.0);
+            code = Exchange(kWriteWhole, image, 60);
+        } else {
+            code = SendParts(*this, image);
+        }
+        if (code != 1)
+            LogFormat(LogWarning, "CVardoConnection::SetWorkingTable - setting new working table failed: %d", code);
+        CVariantArg::Write<std::int16_t>(pResult, code);
+    } catch (...) {
+        LogLine(LogError, "CVardoConnection::SetWorkingTable - exception");
+        CVariantArg::Write<std::int32_t>(pResult, 0);
+    }
+    return S_OK;
+}
+
+STDMETHODIMP CVardoConnection::SetWorkingTableBinary(BSTR WT, VARIANT* pResult) {
+    if (pResult == nullptr)
+        return E_POINTER;
+    CVariantArg::Write<bool>(pResult, false);
+    if (m_pConnection == nullptr) {
+        LogLine(LogError, "CVardoConnection::SetWorkingTableBinary - no connection to Vardo");
+        return S_OK;
+    }
+    return Guarded("CVardoConnection::SetWorkingTableBinary - exception", S_OK, [&] {
+        zuk::DString image;
+        // A text that is no clean base64 is no image: nothing goes to the device.
+        const bool decoded = zuk::CStringUtility::base64_decode(zuk::CStringUtility::bstrToCString(WT), image);
+        const bool stored = decoded && Exchange(kWriteWhole, image, 10) == 1;
+        LogLine(LogInfo, stored ? "CVardoConnection::SetWorkingTableBinary - succeeded"
+                                : "CVardoConnection::SetWorkingTableBinary - failed");
+        CVariantArg::Write<bool>(pResult, stored);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CVardoConnection::ResetWorkingTable(VARIANT* pResult) {
+    if (pResult == nullptr)
+        return E_POINTER;
+    CVariantArg::Write<bool>(pResult, false);
+    if (m_pConnection == nullptr) {
+        LogLine(LogError, "CVardoConnection::ResetWorkingTable - no connection");
+        return S_OK;
+    }
+    return Guarded("CVardoConnection::ResetWorkingTable - exception", S_OK, [&] {
+        zuk::DString payload;
+        CVariantArg::Write<bool>(pResult, Exchange(kWriteWhole, payload, 5) == 1);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CVardoConnection::SaveWorkingTable(VARIANT* bResult) {
+    if (bResult == nullptr)
+        return E_POINTER;
+    CVariantArg::Write<bool>(bResult, false);
+    if (m_pConnection == nullptr) {
+        LogLine(LogError, "CVardoConnection::SaveWorkingTable - no connection to Vardo");
+        return S_OK;
+    }
+    return Guarded("CVardoConnection::SaveWorkingTable - exception", S_OK, [&] {
+        zuk::DString payload;
+        const bool saved = Exchange(kSaveToFlash, payload, 10) == 1;
+        LogLine(LogInfo,
+                saved ? "CVardoConnection::SaveWorkingTable - succeeded" : "CVardoConnection::SaveWorkingTable - failed");
+        CVariantArg::Write<bool>(bResult, saved);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CVardoConnection::ReloadWorkingTableFromFlash(VARIANT* bSuccess) {
+    if (bSuccess == nullptr)
+        return E_POINTER;
+    CVariantArg::Write<std::int32_t>(bSuccess, 0);
+    if (m_pConnection == nullptr) {
+        LogLine(LogError, "CVardoConnection::ReloadWorkingTableFromFlash - no connection to Vardo");
+        return S_OK;
+    }
+    return Guarded("CVardoConnection::ReloadWorkingTableFromFlash - exception", S_OK, [&] {
+        zuk::DString payload;
+        const SHORT code = Exchange(kReloadFromFlash, payload, 180);
+        if (code == 1) {
+            LogLine(LogInfo, "CVardoConnection::ReloadWorkingTableFromFlash - succeeded");
+            CVariantArg::Write<std::int32_t>(bSuccess, 1);
+        } else if (code == kCannotStopTable) {
+            LogLine(LogInfo, "CVardoConnection::ReloadWorkingTableFromFlash - can't stopp working table");
+            CVariantArg::Write<std::int32_t>(bSuccess, kCannotStopTable);
+        } else {
+            LogLine(LogInfo, "CVardoConnection::ReloadWorkingTableFromFlash - failed");
+        }
+        return S_OK;
+    });
+}

@@ -1,0 +1,172 @@
+#include "ApiFlashHandlers.h"
+
+#include <algorithm>
+
+namespace sim {
+
+namespace {
+
+constexpr std::uint16_t kReadBlocks = 11;
+constexpr std::uint16_t kEraseFlash = 12;
+constexpr std::uint32_t kFirstNumberedBlock = 80;
+constexpr std::uint16_t kExternalSync = static_cast<std::uint16_t>(-3);
+constexpr std::uint16_t kNoAnswer = static_cast<std::uint16_t>(-1);
+
+// A read command and the write command whose record it answers with.
+struct ReadBack {
+    std::uint16_t read;
+    std::uint16_t write;
+};
+constexpr ReadBack kReadBacks[] = {
+    {515, 415}, // time servers
+    {135, 136}, // data block size
+    {124, 123}, // e-mail settings, short form
+    {545, 445}, // e-mail settings, long form
+    {516, 416}, // phone numbers
+    {517, 417}, // IP message targets
+    {511, 411}, // GPRS settings or number list
+};
+// Commands that only store their payload.
+constexpr std::uint16_t kStores[] = {257, 415, 136, 123, 445, 416, 417, 411};
+// Commands that only answer success.
+constexpr std::uint16_t kPlainSuccess[] = {113, 115, 343};
+// Commands answered with the record kept under their own code, or refused without one.
+constexpr std::uint16_t kRecordAnswers[] = {104, 114, 120, 150, 151, 337, 2200};
+
+std::uint32_t GetLe(const Bytes& bytes, std::size_t offset, int width) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < width && offset + i < bytes.size(); ++i)
+        value |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
+    return value;
+}
+
+void PutLe(Bytes& bytes, std::uint32_t value, int width) {
+    for (int i = 0; i < width; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::optional<SimReply> ReadTime(const SimFrame&, DeviceState& state) {
+    const auto found = state.records.find(kDeviceClockRecord);
+    return SimReply{1, found != state.records.end() ? found->second : Bytes(4, 0)};
+}
+
+// A new time is taken unless the device keeps its time from an outside source.
+std::optional<SimReply> SetTime(const SimFrame& request, DeviceState& state) {
+    if (state.records.count(kExternalSyncRecord) != 0)
+        return SimReply{kExternalSync, {}};
+    state.records[request.code] = request.payload;
+    state.records[kDeviceClockRecord] = request.payload;
+    return SimReply{1, {}};
+}
+
+std::optional<SimReply> TimeValid(const SimFrame&, DeviceState& state) {
+    const auto found = state.records.find(kTimeValidRecord);
+    return SimReply{found != state.records.end() ? static_cast<std::uint16_t>(GetLe(found->second, 0, 2))
+                                                 : std::uint16_t{1},
+                    {}};
+}
+
+// Whole blocks from the requested one on; the continuation names the block after them, and
+// code 2 says that this is the block the device writes now.
+SimReply ReadBlocks(const SimFrame& request, FlashRing& ring) {
+    std::lock_guard guard(ring.lock);
+    const std::uint32_t start = GetLe(request.payload, 0, 4);
+    const std::uint32_t number = GetLe(request.payload, 5, 4);
+    std::size_t index = ring.blocks.size();
+    if (number < kFirstNumberedBlock) {
+        const auto first = std::lower_bound(ring.times.begin(), ring.times.end(), start);
+        index = static_cast<std::size_t>(first - ring.times.begin());
+    } else if (number >= ring.firstNumber) {
+        index = std::min<std::size_t>(number - ring.firstNumber, ring.blocks.size());
+    }
+    SimReply reply{0, {}};
+    if (index >= ring.blocks.size()) {
+        PutLe(reply.payload, 0, 4);
+        return reply;
+    }
+    const std::size_t end = std::min(ring.blocks.size(), index + ring.blocksPerReply);
+    PutLe(reply.payload, ring.firstNumber + static_cast<std::uint32_t>(end), 4);
+    for (std::size_t i = index; i < end; ++i)
+        reply.payload.insert(reply.payload.end(), ring.blocks[i].begin(), ring.blocks[i].end());
+    reply.code = end == ring.blocks.size() ? 2 : 1;
+    return reply;
+}
+
+// The loader acknowledges each image packet with the count of bytes it holds and the packet's
+// CRC-16 as it computed it.
+std::optional<SimReply> FirmwarePacket(const SimFrame& request, DeviceState& state) {
+    Bytes& image = state.records[kFirmwareImageRecord];
+    image.insert(image.end(), request.payload.begin(), request.payload.end());
+    SimReply reply;
+    PutLe(reply.payload, static_cast<std::uint32_t>(image.size()), 4);
+    PutLe(reply.payload, SimCrc16(request.payload), 2);
+    return reply;
+}
+
+// A boot packet: position, total size, CRC-16 of the data, the data; placed where it says.
+std::optional<SimReply> BootPacket(const SimFrame& request, DeviceState& state) {
+    constexpr std::size_t kHeader = 10;
+    if (request.payload.size() < kHeader)
+        return SimReply{kNoAnswer, {}};
+    const std::uint32_t position = GetLe(request.payload, 0, 4);
+    const std::uint32_t total = GetLe(request.payload, 4, 4);
+    const Bytes data(request.payload.begin() + kHeader, request.payload.end());
+    if (GetLe(request.payload, 8, 2) != SimCrc16(data) || position + data.size() > total)
+        return SimReply{kNoAnswer, {}};
+    Bytes& boot = state.records[kBootProgramRecord];
+    boot.resize(total);
+    std::copy(data.begin(), data.end(), boot.begin() + position);
+    return SimReply{};
+}
+
+} // namespace
+
+void InstallApiFlashHandlers(DeviceSimulator& device, const std::shared_ptr<FlashRing>& ring) {
+    device.SetHandler(kDeviceClockRecord, &ReadTime);
+    device.SetHandler(117, &SetTime);
+    device.SetHandler(258, &SetTime);
+    device.SetHandler(kTimeValidRecord, &TimeValid);
+    device.SetHandler(701, &FirmwarePacket);
+    device.SetHandler(703, &BootPacket);
+    // The bridge start is taken without an answer: the device bridges from then on.
+    device.SetHandler(334, [](const SimFrame&, DeviceState&) -> std::optional<SimReply> { return std::nullopt; });
+    device.SetHandler(kReadBlocks, [ring](const SimFrame& request, DeviceState&) -> std::optional<SimReply> {
+        return ReadBlocks(request, *ring);
+    });
+    device.SetHandler(kEraseFlash, [ring](const SimFrame&, DeviceState&) -> std::optional<SimReply> {
+        std::lock_guard guard(ring->lock);
+        ring->blocks.clear();
+        ring->times.clear();
+        return SimReply{};
+    });
+    for (std::uint16_t code : {std::uint16_t{13}, std::uint16_t{14}})
+        device.SetHandler(code, [ring](const SimFrame&, DeviceState&) -> std::optional<SimReply> {
+            std::lock_guard guard(ring->lock);
+            return SimReply{1, ring->ringReply};
+        });
+    for (std::uint16_t code : kStores)
+        device.SetHandler(code, [](const SimFrame& request, DeviceState& state) -> std::optional<SimReply> {
+            state.records[request.code] = request.payload;
+            return SimReply{};
+        });
+    for (std::uint16_t code : kPlainSuccess)
+        device.SetHandler(code, [](const SimFrame&, DeviceState&) -> std::optional<SimReply> { return SimReply{}; });
+    for (std::uint16_t code : kRecordAnswers)
+        device.SetHandler(code, [](const SimFrame& request, DeviceState& state) -> std::optional<SimReply> {
+            const auto found = state.records.find(request.code);
+            if (found == state.records.end())
+                return SimReply{kNoAnswer, {}};
+            return SimReply{1, found->second};
+        });
+    for (const ReadBack& entry : kReadBacks)
+        device.SetHandler(entry.read, [entry](const SimFrame&, DeviceState& state) -> std::optional<SimReply> {
+            for (std::uint16_t code : {entry.read, entry.write}) {
+                const auto found = state.records.find(code);
+                if (found != state.records.end())
+                    return SimReply{1, found->second};
+            }
+            return SimReply{0, {}};
+        });
+}
+
+} // namespace sim

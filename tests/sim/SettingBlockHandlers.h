@@ -1,0 +1,12 @@
+// The device's answers to the paired setting commands of the timer table, timer days, variables
+// and configuration blocks: a write keeps its payload under its own code in DeviceState::records,
+// the paired read answers with what was kept (empty when nothing was).
+#pragma once
+
+#include "DeviceSimulator.h"
+
+namespace sim {
+
+void InstallSettingBlockHandlers(DeviceSimulator& device);
+
+} // namespace sim
