@@ -118,20 +118,22 @@ public:
     STDMETHOD(GetEmailSettings)
     (VARIANT*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, VARIANT*, VARIANT*) override;
     STDMETHOD(SetWorkingTableBinary)(BSTR WT, VARIANT* pResult) override;
-    STDMETHOD(SetCounter)(VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetCounterFactors)(VARIANT*, VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetCounterFactors)(VARIANT*, VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(SetCounter)(VARIANT channel, VARIANT Value, VARIANT* pResult) override;
+    STDMETHOD(SetCounterFactors)
+    (VARIANT* dblArrayFactors, VARIANT* saUnits, VARIANT* bTariff, VARIANT* pResult) override;
+    STDMETHOD(GetCounterFactors)
+    (VARIANT* dblArrayFactors, VARIANT* strUnits, VARIANT* bTariff, VARIANT* pResult) override;
     STDMETHOD(GetAllMBusUnits)(VARIANT* saUnits, SAFEARRAY** saUnitCodes) override;
     STDMETHOD(GetAllVardoUnits)(VARIANT* saUnits, SAFEARRAY** saUnitCodes) override;
     STDMETHOD(SetWorkingTableNames)(VARIANT* WorkingTableNames, VARIANT* bResult) override;
     STDMETHOD(GetWorkingTableNames)(VARIANT* pWorkingTableNames) override;
-    STDMETHOD(SetTempatureOffsets)(VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetTemperatureOffsets)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetADSettings)(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetADSettings)(VARIANT*, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(SetTempatureOffsets)(VARIANT* dblArrayFactors, VARIANT* pResult) override;
+    STDMETHOD(GetTemperatureOffsets)(VARIANT* dblArrayFactors) override;
+    STDMETHOD(SetADSettings)(VARIANT* enTypUC, VARIANT* Units, VARIANT* bResult) override;
+    STDMETHOD(GetADSettings)(VARIANT* enTypUC, VARIANT* Units) override;
     STDMETHOD(GetUnit)(VARIANT UnitCode, BSTR* Unit) override;
-    STDMETHOD(SetADConversions)(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetADConversions)(VARIANT*, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(SetADConversions)(VARIANT* dblOffsets, VARIANT* dblSlopes, VARIANT* bResult) override;
+    STDMETHOD(GetADConversions)(VARIANT* dblOffsets, VARIANT* dblSlopes) override;
     STDMETHOD(TestCalculator)(ICalculatorInstruction* pCalcInstruction, VARIANT* fResult) override;
     STDMETHOD(ReadCounter)(VARIANT channel, VARIANT* pValue) override;
     STDMETHOD(GetTimeCorrection)(VARIANT*, VARIANT*, VARIANT*) override;
@@ -146,8 +148,9 @@ public:
     STDMETHOD(GetPhoneNumbers)(BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, BSTR*, VARIANT*) override;
     STDMETHOD(GetIPMessgeTargets)
     (BSTR*, VARIANT*, BSTR*, BSTR*, VARIANT*, BSTR*, BSTR*, VARIANT*, BSTR*, VARIANT*) override;
-    STDMETHOD(ReadPortConfig)(VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetPortConfig)(VARIANT, VARIANT, VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(ReadPortConfig)
+    (VARIANT* pPort4, VARIANT* pPort5, VARIANT* pPort6, VARIANT* pPort7, VARIANT* pResult) override;
+    STDMETHOD(SetPortConfig)(VARIANT Port4, VARIANT Port5, VARIANT Port6, VARIANT Port7, VARIANT* pResult) override;
     STDMETHOD(UploadNewFirmware)(BSTR, IZukProgressCtrl*, VARIANT*) override;
     STDMETHOD(get_DataBlockSize)(VARIANT*) override;
     STDMETHOD(put_DataBlockSize)(VARIANT) override;
@@ -165,8 +168,10 @@ public:
     STDMETHOD(GetTimeServer2)() override;
     STDMETHOD(SetSystemTime_DontCalcDrift)() override;
     STDMETHOD(SetTimeDrift)(VARIANT) override;
-    STDMETHOD(SetStatusOut)(VARIANT, VARIANT, VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetStatusOut)(VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(SetStatusOut)
+    (VARIANT WhichMsg1, VARIANT Duration1, VARIANT WhichMsg2, VARIANT Duration2, VARIANT* bResult) override;
+    STDMETHOD(GetStatusOut)
+    (VARIANT* WhichMsg1, VARIANT* Duration1, VARIANT* WhichMsg2, VARIANT* Duration2, VARIANT* bResult) override;
     STDMETHOD(GetGSMStrength)(VARIANT*) override;
     STDMETHOD(PutFile)(BSTR, BSTR, VARIANT, VARIANT, VARIANT*) override;
     STDMETHOD(GetDirectory)(SAFEARRAY**, SAFEARRAY**, VARIANT*, VARIANT*) override;
@@ -178,16 +183,16 @@ public:
     STDMETHOD(ReadAllAdChannels)(SAFEARRAY** saValues) override;
     STDMETHOD(TestMBusSpecial)(IMBusSpecialInstruction*, BSTR*) override { return E_NOTIMPL; }
     STDMETHOD(ReadAllStates)(SAFEARRAY** AllStates) override;
-    STDMETHOD(SetPortsInitialState)(SAFEARRAY*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetPortsInitialState)(SAFEARRAY**) override { return E_NOTIMPL; }
+    STDMETHOD(SetPortsInitialState)(SAFEARRAY* initialStates, VARIANT* bResult) override;
+    STDMETHOD(GetPortsInitialState)(SAFEARRAY** initialStates) override;
     STDMETHOD(SetValue)(VARIANT ID, VARIANT Value, VARIANT* bResult) override;
     STDMETHOD(SendTestMessage)
     (IMsgOnCondInstruction* MsgCondition, BSTR NameTestMsg, VARIANT Address, VARIANT IdOfInstruction,
      VARIANT* bResult) override;
     STDMETHOD(SetGlobalTimerTable)(IGlobalTimerTable* TimerTable, VARIANT* bResult) override;
     STDMETHOD(GetGlobalTimerTable)(IGlobalTimerTable** TimerTable) override;
-    STDMETHOD(SetErrorMessageBehaviour)(INYXErrorMessageBehaviour*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetErrorMessageBehaviour)(INYXErrorMessageBehaviour**) override { return E_NOTIMPL; }
+    STDMETHOD(SetErrorMessageBehaviour)(INYXErrorMessageBehaviour* ems, VARIANT* bResult) override;
+    STDMETHOD(GetErrorMessageBehaviour)(INYXErrorMessageBehaviour** ems) override;
     STDMETHOD(SetGlobalTimerDays)(SAFEARRAY* saTimerDays, SAFEARRAY* saTimerTable, VARIANT* bResult) override;
     STDMETHOD(GetGlobalTimerDays)(SAFEARRAY** saTimerDays, SAFEARRAY** saTimerTable, VARIANT* bResult) override;
     STDMETHOD(TestMBusSpecialX)(IMBusSpecialInstruction*, IMBusDataCollection**) override { return E_NOTIMPL; }
@@ -203,22 +208,22 @@ public:
     STDMETHOD(SetObisKzList)(VARIANT, VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(GetObisKzList)(VARIANT*) override { return E_NOTIMPL; }
     STDMETHOD(ReadCLBus)(ICLBusInstruction*, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetAverageBehaviour)(VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetAverageBehaviour)(VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(SetAverageBehaviour)(VARIANT bAverage, VARIANT* bResult) override;
+    STDMETHOD(GetAverageBehaviour)(VARIANT* varAverage) override;
     STDMETHOD(SetGlobalVars)(SAFEARRAY* dVars, SAFEARRAY* theNames, VARIANT* bResult) override;
     STDMETHOD(GetGlobalVars)(SAFEARRAY** dVars, SAFEARRAY** theNames, VARIANT* bResult) override;
     STDMETHOD(ReadFlashToEnd)(VARIANT, VARIANT, VARIANT, VARIANT*, IDataSet**) override;
     STDMETHOD(TestExCalculator)(ICalculatorExInstruction* pCalcInstruction, VARIANT* fResult) override;
-    STDMETHOD(SetWebLogDataPoints)(IWeblogdatapoints*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetWebLogDataPoints)(IWeblogdatapoints**) override { return E_NOTIMPL; }
+    STDMETHOD(SetWebLogDataPoints)(IWeblogdatapoints* WeblogDataPoints, VARIANT* bResult) override;
+    STDMETHOD(GetWebLogDataPoints)(IWeblogdatapoints** WeblogDataPoints) override;
     STDMETHOD(ReadCurrentPower)(VARIANT channel, VARIANT* Value) override;
-    STDMETHOD(WriteRssFeedConfig)(VARIANT, INYXRssFeedConfig*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadRssFeedConfig)(VARIANT, INYXRssFeedConfig**, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(WriteRssFeedConfig)(VARIANT vPos, INYXRssFeedConfig* RssFeedConfig, VARIANT* bResult) override;
+    STDMETHOD(ReadRssFeedConfig)(VARIANT vPos, INYXRssFeedConfig** RssFeedConfig, VARIANT* bResult) override;
     STDMETHOD(GetLonFWVersion)(BSTR*) override { return E_NOTIMPL; }
     STDMETHOD(SetFieldComWait)(VARIANT, VARIANT) override { return E_NOTIMPL; }
     STDMETHOD(GetFieldComWait)(VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetTemplates)(INYXTemplates**) override { return E_NOTIMPL; }
-    STDMETHOD(SetTemplates)(INYXTemplates*) override { return E_NOTIMPL; }
+    STDMETHOD(GetTemplates)(INYXTemplates** pTemplates) override;
+    STDMETHOD(SetTemplates)(INYXTemplates* pTemplates) override;
     STDMETHOD(ReadWRCNetworkVariables)(INetworkVariables** pNetworkVars) override;
     STDMETHOD(GetErrorCounts)(VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*, BSTR*) override;
     STDMETHOD(SetMBusSearchOps)(VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
@@ -231,7 +236,7 @@ public:
     STDMETHOD(nyxDeleteMyFile)(BSTR, VARIANT, VARIANT*) override;
     STDMETHOD(DbgOnOff)(VARIANT) override;
     STDMETHOD(GetDbgMsges)(BSTR*) override;
-    STDMETHOD(GetRssReadTime)(VARIANT, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(GetRssReadTime)(VARIANT vPos, VARIANT* vDateTime) override;
     STDMETHOD(CancelDownload)(VARIANT*) override;
     STDMETHOD(GetGPRS_Config)(IGPRS_Config**) override;
     STDMETHOD(SetGPRS_Config)(IGPRS_Config*) override;

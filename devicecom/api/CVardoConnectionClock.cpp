@@ -145,14 +145,16 @@ STDMETHODIMP CVardoConnection::SetSystemTime_DontCalcDrift() {
     return Guarded("CVardoConnection::SetSystemTime_DontCalcDrift - exception", S_FALSE, [&] {
         const std::optional<int> pcOffset = LocalOffsetMinutes();
         if (pcOffset && *pcOffset != m_timeZone)
-            LogLine(LogWarning,
-                    "CVardoConnection::SetSystemTime_DontCalcDrift - Timezones (local PC to remote device) are different!");
+            LogLine(
+                LogWarning,
+                "CVardoConnection::SetSystemTime_DontCalcDrift - Timezones (local PC to remote device) are different!");
         zuk::CDateTime now;
         if (m_timeZone > kTimeZoneUnset) {
             now.SetCurrentTime(false, true);
             now = now.GetDATE() + m_timeZone / (24.0 * 60.0);
         } else {
-            LogLine(LogWarning, "CVardoConnection::SetSystemTime_DontCalcDrift - Timezone not set - using local time zone!");
+            LogLine(LogWarning,
+                    "CVardoConnection::SetSystemTime_DontCalcDrift - Timezone not set - using local time zone!");
             now.SetCurrentTime(false, false);
         }
         LogFormat(LogInfo, "CVardoConnection::SetSystemTime_DontCalcDrift - new time: '%s'",
@@ -298,8 +300,8 @@ STDMETHODIMP CVardoConnection::SetTimeServer(VARIANT bAutoTimeCorrection, VARIAN
 STDMETHODIMP CVardoConnection::GetTimeServer(VARIANT* bAutoTimeCorrection, VARIANT* bUseSNTP,
                                              VARIANT* uiSummertimerType, VARIANT* TimeServers,
                                              VARIANT* ServerProtokolls, VARIANT* DisplayTimeZone, VARIANT* TimeZone) {
-    for (VARIANT* out : {bAutoTimeCorrection, bUseSNTP, uiSummertimerType, TimeServers, ServerProtokolls,
-                         DisplayTimeZone, TimeZone})
+    for (VARIANT* out :
+         {bAutoTimeCorrection, bUseSNTP, uiSummertimerType, TimeServers, ServerProtokolls, DisplayTimeZone, TimeZone})
         if (out == nullptr)
             return E_POINTER;
     if (m_pConnection == nullptr)
@@ -370,7 +372,8 @@ STDMETHODIMP CVardoConnection::TestSNTPServer(BSTR Server, BSTR /*Protokoll*/, V
         payload << kSntpProtocol;
         const SHORT code = Exchange(kTestSntp, payload, kClockTimeout);
         if (code == 1 && payload.laenge() == 4) {
-            Time->date = RabbitToDATE(CRecordCursor(static_cast<const zuk::DString&>(payload)).ReadAt<std::uint32_t>(0));
+            Time->date =
+                RabbitToDATE(CRecordCursor(static_cast<const zuk::DString&>(payload)).ReadAt<std::uint32_t>(0));
             LogLine(LogInfo, "CVardoConnection::TestSNTPServer - succeeded");
         } else {
             Time->date = 0.0;

@@ -40,8 +40,8 @@ struct LevelTag {
     char level;
     const char* tag;
 };
-constexpr LevelTag kLevelTags[] = {{'1', " EMERGENCY "}, {'2', " ERROR     "}, {'3', " WARNING   "},
-                                   {'4', " INFO      "}, {'5', " DEBUG     "}};
+constexpr LevelTag kLevelTags[] = {
+    {'1', " EMERGENCY "}, {'2', " ERROR     "}, {'3', " WARNING   "}, {'4', " INFO      "}, {'5', " DEBUG     "}};
 constexpr const char* kUnknownLevelTag = " ----------";
 
 struct CatalogueEntry {

@@ -107,8 +107,9 @@ CrcCheck CheckSums(zuk::DString text, DWORD imageCrc, DWORD bootCrc, const CStri
     CString key, value, rest;
     while (zuk::CInitParser::GetNextToken(text, key, value, rest)) {
         if (key.CompareNoCase("BOARD") == 0) {
-            const bool matches = !board.IsEmpty() && (value.CompareNoCase(board) == 0 ||
-                                                      (board.CompareNoCase("Trovibox") == 0 && value.CompareNoCase("QV") == 0));
+            const bool matches =
+                !board.IsEmpty() && (value.CompareNoCase(board) == 0 ||
+                                     (board.CompareNoCase("Trovibox") == 0 && value.CompareNoCase("QV") == 0));
             if (!matches)
                 return CrcCheck::BoardMismatch;
         } else if (key.CompareNoCase("FIRMWARECRC") == 0) {
@@ -130,8 +131,8 @@ struct Refusal {
     UINT text;
 };
 constexpr Refusal kCrcRefusals[] = {
-    {CrcCheck::BoardMismatch, "CVardoConnection::UploadFirmware - supplied files does not fit into connected board type",
-     kBoardMismatch},
+    {CrcCheck::BoardMismatch,
+     "CVardoConnection::UploadFirmware - supplied files does not fit into connected board type", kBoardMismatch},
     {CrcCheck::ImageWrong, "CVardoConnection::UploadFirmware - crc of firmware file is invalid!", kImageCrcWrong},
     {CrcCheck::BootWrong, "CVardoConnection::UploadFirmware - crc of bootloader is invalid!", kBootCrcWrong},
     {CrcCheck::Incomplete, "CVardoConnection::UploadFirmware - missing crc", kCrcIncomplete},
@@ -208,7 +209,7 @@ bool CVardoConnection::SendFirmware(BSTR path, IZukProgressCtrl* control) {
         LogLine(LogInfo, "CVardoConnection::UploadFirmware - firmware files ok. Start uploading...");
         if (control != nullptr)
             SetRange(control, static_cast<std::int32_t>(imageBytes->size() / kFirmwarePacketBytes +
-                                                         bootBytes->size() / kBootPacketBytes + 15));
+                                                        bootBytes->size() / kBootPacketBytes + 15));
         Progress(control, kUploadStarts, 800);
         if (!SendFirmwareImage(*imageBytes, control) || !SendBootProgram(*bootBytes, control))
             return false;

@@ -55,7 +55,7 @@ constexpr double kOneHour = 1.0 / 24.0;
 constexpr double kHalfDay = 0.5;
 constexpr double kOneMinute = 1.0 / 1440.0;
 constexpr double kTimeTolerance = 1.1e-6;
-constexpr double kSearchByBlockBefore = 36500.0; // 6 December 1999
+constexpr double kSearchByBlockBefore = 36500.0;  // 6 December 1999
 constexpr double kNothingDecodedBefore = 29300.0; // 20 March 1980
 constexpr LONG kFirstRangeBlock = 82;
 
@@ -79,8 +79,8 @@ HRESULT ChangeInPlace(VARIANT* value, VARTYPE type) {
 
 // Converts the three read-out arguments in place; the first failure is returned.
 HRESULT ConvertReadArguments(VARIANT& startTime, VARIANT* continuation, VARIANT& flashType) {
-    for (HRESULT hr : {ChangeInPlace(&startTime, VT_DATE), ChangeInPlace(continuation, VT_UI4),
-                       ChangeInPlace(&flashType, VT_UI1)})
+    for (HRESULT hr :
+         {ChangeInPlace(&startTime, VT_DATE), ChangeInPlace(continuation, VT_UI4), ChangeInPlace(&flashType, VT_UI1)})
         if (FAILED(hr))
             return hr;
     return S_OK;
@@ -131,7 +131,7 @@ DWORD ContinuationFromRing(const zuk::DString& reply, DWORD continuation) {
     const DWORD next = static_cast<DWORD>(floor + step);
     if (force == 1)
         return next;
-    if (floor < reference && static_cast<DWORD>(floor) > continuation)
+    if (floor<reference&& static_cast<DWORD>(floor)> continuation)
         return next;
     return continuation;
 }
@@ -205,8 +205,8 @@ int CVardoConnection::ReadFlashInternal(VARIANT& startTime, VARIANT& flashType, 
             return static_cast<int>(code);
         }
         if (code > 0) {
-            LogFormat(LogNotice, "CVardoConnection::ReadFlashInternal - no data received. result:%d:",
-                      static_cast<int>(code));
+            LogFormat(LogNotice,
+                      "CVardoConnection::ReadFlashInternal - no data received. result:%d:", static_cast<int>(code));
             return static_cast<int>(code);
         }
         LogFormat(LogNotice, "CVardoConnection::ReadFlashInternal - end of data received. Datasize: %d, result:%d:",
@@ -404,8 +404,8 @@ STDMETHODIMP CVardoConnection::ReadFlashRange(VARIANT StartTime, VARIANT EndTime
         LogLine(LogError, "CVardoConnection::ReadFlashRange - no connection to Trovibox");
         return S_OK;
     }
-    for (HRESULT hr : {ChangeInPlace(&FlashType, VT_UI1), ChangeInPlace(&StartTime, VT_DATE),
-                       ChangeInPlace(&EndTime, VT_DATE)})
+    for (HRESULT hr :
+         {ChangeInPlace(&FlashType, VT_UI1), ChangeInPlace(&StartTime, VT_DATE), ChangeInPlace(&EndTime, VT_DATE)})
         if (FAILED(hr))
             return hr;
     try {
@@ -552,8 +552,7 @@ STDMETHODIMP CVardoConnection::put_DataLogFile(BSTR newVal) {
     if (m_dataLog.is_open())
         m_dataLog.close();
     if (m_linkKind == kLinkKindCardImage || m_linkKind == kLinkKindLogFiles) {
-        LogLine(LogNotice,
-                "CVardoConnection::put_DataLogFile - logging not supported for file based connection types");
+        LogLine(LogNotice, "CVardoConnection::put_DataLogFile - logging not supported for file based connection types");
         return S_OK;
     }
     m_dataLogName = zuk::CStringUtility::bstrToCString(newVal);

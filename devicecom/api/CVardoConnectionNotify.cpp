@@ -116,8 +116,8 @@ BSTR ToBSTR(const zuk::DString& bytes, long position, long count) {
 
 // Reads the length-prefixed texts of a settings record into the outputs in order, while each
 // length byte stays within its limits; the position after the last text read is returned.
-template <class Valid> int ReadCountedTexts(const zuk::DString& record, long& position, BSTR* const* outputs,
-                                            int count, Valid&& valid) {
+template <class Valid>
+int ReadCountedTexts(const zuk::DString& record, long& position, BSTR* const* outputs, int count, Valid&& valid) {
     for (int i = 0; i < count; ++i) {
         if (position >= record.laenge())
             return i;
@@ -203,8 +203,7 @@ void CounterArray(VARIANT* out, CRecordCursor& record, long offset) {
 } // namespace
 
 STDMETHODIMP CVardoConnection::SetEmailSettings(VARIANT language, BSTR Email1, BSTR Email2, BSTR Email3, BSTR Server,
-                                                BSTR User, BSTR Pass, BSTR From, VARIANT StdFormat,
-                                                VARIANT* pResult) {
+                                                BSTR User, BSTR Pass, BSTR From, VARIANT StdFormat, VARIANT* pResult) {
     if (pResult == nullptr)
         return E_POINTER;
     SetBool(pResult, false);
@@ -337,8 +336,8 @@ STDMETHODIMP CVardoConnection::SetPhoneNumbers(BSTR No1, BSTR Name1, BSTR No2, B
         }
         PadTo(record, kSettingsRecord);
         const bool stored = Exchange(kSetPhoneNumbers, record, kSettingsTimeout) == 1;
-        LogLine(stored ? LogInfo : LogNotice,
-                stored ? "CVardoConnection::SetPhoneNumbers - succeeded" : "CVardoConnection::SetPhoneNumbers - failed");
+        LogLine(stored ? LogInfo : LogNotice, stored ? "CVardoConnection::SetPhoneNumbers - succeeded"
+                                                     : "CVardoConnection::SetPhoneNumbers - failed");
         SetBool(bResult, stored);
         return S_OK;
     });
@@ -365,15 +364,17 @@ STDMETHODIMP CVardoConnection::GetPhoneNumbers(BSTR* No1, BSTR* Name1, BSTR* No2
         const int read = ReadCountedTexts(record, position, texts, 8, [](long length, long start) {
             return length >= 0 && start + length <= kPhoneTextsEnd;
         });
+        // A record whose reading stops early is reported as the failure it is; the texts read
+        // before the damage stay.
         if (read < 8) {
             LogLine(LogNotice, "CVardoConnection::GetPhoneNumbers - invalid number");
-        } else {
-            const CString protocol = zuk::CStringUtility::bstrToCString(*Protocoll);
-            SysFreeString(*Protocoll);
-            *Protocoll = zuk::CStringUtility::cStringToBSTR(protocol == "0"   ? CString("GSM")
-                                                            : protocol == "1" ? CString("UCP")
-                                                                              : CString());
+            return S_OK;
         }
+        const CString protocol = zuk::CStringUtility::bstrToCString(*Protocoll);
+        SysFreeString(*Protocoll);
+        *Protocoll = zuk::CStringUtility::cStringToBSTR(protocol == "0"   ? CString("GSM")
+                                                        : protocol == "1" ? CString("UCP")
+                                                                          : CString());
         SetBool(bResult, true);
         return S_OK;
     });
@@ -384,8 +385,8 @@ STDMETHODIMP CVardoConnection::SetIPMessgeTargets(BSTR IP1, VARIANT Port1, BSTR 
     if (bResult == nullptr)
         return E_POINTER;
     std::uint16_t ports[3] = {};
-    for (HRESULT hr : {CVariantArg::Read(Port1, ports[0]), CVariantArg::Read(Port2, ports[1]),
-                       CVariantArg::Read(Port3, ports[2])})
+    for (HRESULT hr :
+         {CVariantArg::Read(Port1, ports[0]), CVariantArg::Read(Port2, ports[1]), CVariantArg::Read(Port3, ports[2])})
         if (FAILED(hr))
             return hr;
     SetBool(bResult, false);
@@ -447,17 +448,19 @@ STDMETHODIMP CVardoConnection::GetIPMessgeTargets(BSTR* IP1, VARIANT* Port1, BST
         };
         CRecordCursor cursor(record);
         long position = 0;
+        // A field that breaks its rule ends the reading; the targets read before it stay, and the
+        // result says that the record was damaged.
         for (int i = 0; i < 3; ++i) {
             BSTR* const address[] = {addresses[i]};
             if (ReadCountedTexts(record, position, address, 1, validText) < 1)
-                break;
+                return S_OK;
             if (position + 3 > record.laenge() || static_cast<BYTE>(record[position]) != kPortLength)
-                break;
+                return S_OK;
             ports[i]->uiVal = cursor.ReadAt<std::uint16_t>(static_cast<ULONG>(position + 1));
             position += 3;
             BSTR* const name[] = {names[i]};
             if (ReadCountedTexts(record, position, name, 1, validText) < 1)
-                break;
+                return S_OK;
         }
         SetBool(bResult, true);
         return S_OK;

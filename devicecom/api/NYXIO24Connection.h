@@ -1,9 +1,11 @@
-// The VE24 input/output module part of the extended connection. It talks through the inner
-// connection's link with that connection's address values; it owns neither.
+// The VE24 input/output module part of the extended connection: counters, factors, inputs,
+// relays, analog outputs and the module firmware. It talks through the inner connection's link
+// with that connection's address values; it owns neither.
 #pragma once
 
 #include "com/CComObjectRootEx.h"
 #include "devicecom/api/VARDOinterface_i.h"
+#include "zukcommon/ExtendedDString.h"
 
 class CVardoConnection;
 
@@ -20,21 +22,32 @@ public:
     CVardoConnection* GetConnection() const { return m_pConnection; }
     void FinalRelease() { m_pConnection = nullptr; }
 
-    // The members follow with the module's own commands.
-    STDMETHOD(ReadVE24Counters)(IIO24CounterInstruction*, IIO24CounterDataCollection**) override { return E_NOTIMPL; }
-    STDMETHOD(SetVE24Counter)(VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetVE24CounterFactors)(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadVE24CounterFactors)(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetVE24CountersToZero)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetVE24Voltage)(VARIANT, VARIANT, VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetVE24DACalibration)(VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetVE24DACallibration)(VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetVE24Relay)(VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(get_VE24FirmwareRevision)(BSTR*) override { return E_NOTIMPL; }
-    STDMETHOD(SendVE24Firmware)(BSTR, IZukProgressCtrl*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadVE24States)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadVE24StatesAsInt)(VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(ReadVE24Counters)(IIO24CounterInstruction* VE24Instruction,
+                                IIO24CounterDataCollection** pVE24CounterCollection) override;
+    STDMETHOD(SetVE24Counter)(VARIANT channel, VARIANT Counter, VARIANT* bResult) override;
+    STDMETHOD(SetVE24CounterFactors)(VARIANT* saFactors, VARIANT* saUnits, VARIANT* bResult) override;
+    STDMETHOD(ReadVE24CounterFactors)(VARIANT* saFactors, VARIANT* saUnits, VARIANT* bResult) override;
+    STDMETHOD(SetVE24CountersToZero)(VARIANT* bResult) override;
+    STDMETHOD(SetVE24Voltage)(VARIANT channel, VARIANT VoltageCurrent, VARIANT DontUseCalib, VARIANT Value,
+                              VARIANT* bResult) override;
+    STDMETHOD(SetVE24DACalibration)(VARIANT* saCalls, VARIANT* bResult) override;
+    STDMETHOD(GetVE24DACallibration)(VARIANT* saCalls, VARIANT* bResult) override;
+    STDMETHOD(SetVE24Relay)(VARIANT channel, VARIANT Value, VARIANT* bResult) override;
+    STDMETHOD(get_VE24FirmwareRevision)(BSTR* pVal) override;
+    STDMETHOD(SendVE24Firmware)(BSTR FileName, IZukProgressCtrl* pZukProgressCtrl, VARIANT* bResult) override;
+    STDMETHOD(ReadVE24States)(VARIANT* saStates) override;
+    STDMETHOD(ReadVE24StatesAsInt)(VARIANT* vStates) override;
 
 private:
+    bool HasLink(const char* member) const;
+    // One exchange of m_payload with the inner connection's address values; the reply code.
+    SHORT Command(SHORT code, int timeout);
+    // A command whose only outcome is its reply code: bResult 1 when it is 1.
+    HRESULT SimpleCommand(const char* member, SHORT code, VARIANT* bResult);
+    bool UploadVE24Firmware(BSTR fileName, IZukProgressCtrl* progress);
+    // The package loop of the upload; false (logged, progress shown) when a package fails.
+    bool SendPackages(const zuk::DString& image, IZukProgressCtrl* progress);
+
     CVardoConnection* m_pConnection = nullptr;
+    zuk::ExtendedDString m_payload;
 };

@@ -1,4 +1,5 @@
 #include "devicecom/link/CSerialViaTCPConnection.h"
+#include "devicecom/link/WinSockUse.h"
 
 #include "devicecom/link/CVirtualCOMThread.h"
 #include "devicecom/link/LinkLog.h"
@@ -12,8 +13,6 @@ namespace QXL_VARDO {
 
 namespace {
 
-constexpr WORD kWinSockVersion = MAKEWORD(2, 0);
-constexpr DWORD kCancelPauseMs = 10;
 constexpr DWORD kAnswerPauseMs = 10;
 constexpr DWORD kReplyPauseMs = 10;
 constexpr DWORD kRouteLinePauseMs = 50;
@@ -64,27 +63,9 @@ CSerialViaTCPConnection::~CSerialViaTCPConnection() {
     ShuttDownSocket();
 }
 
-bool CSerialViaTCPConnection::InitSocket() {
-    WSADATA data{};
-    if (WSAStartup(kWinSockVersion, &data) != 0) {
-        LogLine(LogError, "CSerialViaTCPConnection::InitSocket - Can't find usable Winsock.dll!");
-        return false;
-    }
-    if (data.wVersion != kWinSockVersion) {
-        LogFormat(LogError, "CSerialViaTCPConnection::InitSocket - winsock version %i.%i", LOBYTE(data.wVersion),
-                  HIBYTE(data.wVersion));
-        return false;
-    }
-    return true;
-}
+bool CSerialViaTCPConnection::InitSocket() { return StartWinSock("CSerialViaTCPConnection"); }
 
-void CSerialViaTCPConnection::ShuttDownSocket() {
-    Guarded("CSerialViaTCPConnection::ShuttDownSocket - execption", 0, [] {
-        WSACancelBlockingCall();
-        Sleep(kCancelPauseMs);
-        return WSACleanup();
-    });
-}
+void CSerialViaTCPConnection::ShuttDownSocket() { StopWinSock("CSerialViaTCPConnection"); }
 
 int CSerialViaTCPConnection::ClassifyAnswer(const zuk::DString& answer) {
     for (const AnswerWord& entry : kAnswerWords)

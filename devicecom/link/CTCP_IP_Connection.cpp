@@ -1,4 +1,5 @@
 #include "devicecom/link/CTCP_IP_Connection.h"
+#include "devicecom/link/WinSockUse.h"
 #include "devicecom/link/CVirtualCOMThread.h"
 
 #include "devicecom/link/LinkLog.h"
@@ -11,10 +12,8 @@ namespace QXL_VARDO {
 
 namespace {
 
-constexpr WORD kWinSockVersion = MAKEWORD(2, 0);
 constexpr DWORD kReplyPauseMs = 5;
 constexpr DWORD kRepeatPauseMs = 3000;
-constexpr DWORD kCancelPauseMs = 10;
 constexpr UINT kMessageLimit = 200;
 constexpr WORD kNoReplyCode = 0xFFFF;
 
@@ -31,27 +30,9 @@ CTCP_IP_Connection::~CTCP_IP_Connection() {
     ShuttDownSocket();
 }
 
-bool CTCP_IP_Connection::InitSocket() {
-    WSADATA data{};
-    if (WSAStartup(kWinSockVersion, &data) != 0) {
-        LogLine(LogError, "CTCP_IP_Connection::InitSocket - Can't find usable Winsock.dll!");
-        return false;
-    }
-    if (data.wVersion != kWinSockVersion) {
-        LogFormat(LogError, "CTCP_IP_Connection::InitSocket - winsock version %i.%i", LOBYTE(data.wVersion),
-                  HIBYTE(data.wVersion));
-        return false;
-    }
-    return true;
-}
+bool CTCP_IP_Connection::InitSocket() { return StartWinSock("CTCP_IP_Connection"); }
 
-void CTCP_IP_Connection::ShuttDownSocket() {
-    Guarded("CTCP_IP_Connection::ShuttDownSocket - execption", 0, [] {
-        WSACancelBlockingCall();
-        Sleep(kCancelPauseMs);
-        return WSACleanup();
-    });
-}
+void CTCP_IP_Connection::ShuttDownSocket() { StopWinSock("CTCP_IP_Connection"); }
 
 bool CTCP_IP_Connection::Connect() {
     m_strStatus.Format("CTCP_IP_Connection::Connect - trying: '%s' on port %i", m_strHost.GetString(), m_nPort);

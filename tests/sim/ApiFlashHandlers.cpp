@@ -61,9 +61,8 @@ std::optional<SimReply> SetTime(const SimFrame& request, DeviceState& state) {
 
 std::optional<SimReply> TimeValid(const SimFrame&, DeviceState& state) {
     const auto found = state.records.find(kTimeValidRecord);
-    return SimReply{found != state.records.end() ? static_cast<std::uint16_t>(GetLe(found->second, 0, 2))
-                                                 : std::uint16_t{1},
-                    {}};
+    return SimReply{
+        found != state.records.end() ? static_cast<std::uint16_t>(GetLe(found->second, 0, 2)) : std::uint16_t{1}, {}};
 }
 
 // Whole blocks from the requested one on; the continuation names the block after them, and

@@ -1,5 +1,5 @@
-// The device's answers to the paired setting commands of the timer table, timer days, variables
-// and configuration blocks: a write keeps its payload under its own code in DeviceState::records,
+// The device's answers to the paired setting commands of the timer table, timer days, variables,
+// input and output configuration and configuration blocks: a write keeps its payload under its own code in DeviceState::records,
 // the paired read answers with what was kept (empty when nothing was).
 #pragma once
 

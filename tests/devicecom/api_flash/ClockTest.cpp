@@ -56,8 +56,8 @@ struct BlockCase {
 };
 
 TEST_F(Clock, TimeServerBlockFollowsTheFirmware) {
-    const BlockCase cases[] = {{1600, 256, true}, {1508, 256, true}, {1400, 255, true}, {1307, 255, true},
-                               {1300, 64, false}};
+    const BlockCase cases[] = {
+        {1600, 256, true}, {1508, 256, true}, {1400, 255, true}, {1307, 255, true}, {1300, 64, false}};
     for (const BlockCase& c : cases) {
         SetFirmware(c.firmware);
         EXPECT_EQ(SetTimeServer(false, true, 0, {"a", "bb"}, 60, 5).boolVal, VARIANT_TRUE) << c.firmware;

@@ -93,6 +93,10 @@ public:
 
 TEST_F(Firmware, UploadSendsImageAndBootProgram) {
     ASSERT_TRUE(Upload(folder.File("x.bin.DCZ")));
+    // The last boot packet goes out unanswered; an echo behind it shows the device has taken it.
+    CComBSTR echo;
+    ASSERT_EQ(connection->Echo(CComBSTR("after"), &echo), S_OK);
+    EXPECT_EQ(Text(echo), "after");
     // 64 whole packets of 1012 bytes and one of 768.
     const std::vector<sim::Bytes> packets = Received(701);
     ASSERT_EQ(packets.size(), 65u);
@@ -101,7 +105,9 @@ TEST_F(Firmware, UploadSendsImageAndBootProgram) {
     EXPECT_EQ(Record(sim::kBootProgramRecord), sim::Bytes(boot.begin(), boot.end()));
     EXPECT_EQ(Received(703).size(), 18u);
     EXPECT_EQ(progress->ranges, (std::vector<std::int32_t>{145, 64 + 17 + 15}));
-    EXPECT_EQ(progress->texts.front(), "\xDC" "berpr\xFC" "fe neue Firmware Dateien ...");
+    EXPECT_EQ(progress->texts.front(), "\xDC"
+                                       "berpr\xFC"
+                                       "fe neue Firmware Dateien ...");
     EXPECT_EQ(progress->texts.back(), "Sende den Bootloader ...");
     EXPECT_EQ(progress->steps, static_cast<int>(progress->texts.size()));
 }
@@ -203,16 +209,19 @@ TEST_F(Firmware, AcknowledgementRefusals) {
              return ack(2, static_cast<std::uint32_t>(held.size() - packet.size()), 0);
          },
          "Ein Packet konnte nicht gesendet werden. Warten Sie mindestens 60 Sekunden vor einem erneuten Versuch!"},
-        {"invalid", [](const sim::Bytes&, const sim::Bytes&) { return sim::SimReply{0, {}}; },
+        {"invalid",
+         [](const sim::Bytes&, const sim::Bytes&) {
+             return sim::SimReply{0, {}};
+         },
          "Ung\xFCltige Antwort erhalten. Der Upload wird abgebrochen."},
     };
     for (const Case& c : cases) {
         auto received = std::make_shared<sim::Bytes>();
-        device.SetHandler(701, [received, c](const sim::SimFrame& request,
-                                             sim::DeviceState&) -> std::optional<sim::SimReply> {
-            received->insert(received->end(), request.payload.begin(), request.payload.end());
-            return c.answer(*received, request.payload);
-        });
+        device.SetHandler(
+            701, [received, c](const sim::SimFrame& request, sim::DeviceState&) -> std::optional<sim::SimReply> {
+                received->insert(received->end(), request.payload.begin(), request.payload.end());
+                return c.answer(*received, request.payload);
+            });
         EXPECT_FALSE(Upload(folder.File("x.bin.DCZ"))) << c.name;
         EXPECT_EQ(LastText(), c.text) << c.name;
     }
@@ -221,21 +230,22 @@ TEST_F(Firmware, AcknowledgementRefusals) {
 
 TEST_F(Firmware, ResentPacketIsSentAgainOnce) {
     auto asked = std::make_shared<bool>(false);
-    device.SetHandler(701, [asked](const sim::SimFrame& request, sim::DeviceState& state) -> std::optional<sim::SimReply> {
-        sim::Bytes& held = state.records[sim::kFirmwareImageRecord];
-        sim::SimReply reply{1, {}};
-        if (!*asked && held.size() == 1012) {
-            // Ask for the second packet again, keeping only the first.
-            *asked = true;
-            reply.code = 2;
-        } else {
-            held.insert(held.end(), request.payload.begin(), request.payload.end());
-        }
-        reply.payload = Le(static_cast<std::uint32_t>(held.size()), 4);
-        const sim::Bytes crc = Le(sim::SimCrc16(request.payload), 2);
-        reply.payload.insert(reply.payload.end(), crc.begin(), crc.end());
-        return reply;
-    });
+    device.SetHandler(701,
+                      [asked](const sim::SimFrame& request, sim::DeviceState& state) -> std::optional<sim::SimReply> {
+                          sim::Bytes& held = state.records[sim::kFirmwareImageRecord];
+                          sim::SimReply reply{1, {}};
+                          if (!*asked && held.size() == 1012) {
+                              // Ask for the second packet again, keeping only the first.
+                              *asked = true;
+                              reply.code = 2;
+                          } else {
+                              held.insert(held.end(), request.payload.begin(), request.payload.end());
+                          }
+                          reply.payload = Le(static_cast<std::uint32_t>(held.size()), 4);
+                          const sim::Bytes crc = Le(sim::SimCrc16(request.payload), 2);
+                          reply.payload.insert(reply.payload.end(), crc.begin(), crc.end());
+                          return reply;
+                      });
     ASSERT_TRUE(Upload(folder.File("x.bin.DCZ")));
     EXPECT_EQ(Received(701).size(), 66u);
     EXPECT_EQ(Record(sim::kFirmwareImageRecord), sim::Bytes(image.begin(), image.end()));

@@ -38,8 +38,8 @@ std::vector<Entry> Entries(IDataSet* set) {
         return entries;
     for (LONG i = 0; i < impl->GetCount(); ++i) {
         const CDataBasics& record = impl->GetAt(i);
-        entries.push_back({record.Time(), record.ID(),
-                           std::vector<BYTE>(record.Data(), record.Data() + record.DataLength())});
+        entries.push_back(
+            {record.Time(), record.ID(), std::vector<BYTE>(record.Data(), record.Data() + record.DataLength())});
     }
     return entries;
 }
@@ -99,8 +99,8 @@ TEST_F(Flash, WalkToEndReachesTheWriteBlock) {
     FillRing(5);
     CComVariant continuation(0);
     CComPtr<IDataSet> set;
-    ASSERT_EQ(connection->ReadFlashToEnd(Date(kT), CComVariant(static_cast<BYTE>(1)), CComVariant(false),
-                                         &continuation, &set),
+    ASSERT_EQ(connection->ReadFlashToEnd(Date(kT), CComVariant(static_cast<BYTE>(1)), CComVariant(false), &continuation,
+                                         &set),
               S_OK);
     ASSERT_TRUE(set);
     const std::vector<Entry> entries = Entries(set);
@@ -126,8 +126,8 @@ TEST_F(Flash, RingReplySetsTheStartBlock) {
     }
     CComVariant continuation(50);
     CComPtr<IDataSet> set;
-    ASSERT_EQ(connection->ReadFlashToEnd(Date(kT), CComVariant(static_cast<BYTE>(2)), CComVariant(false),
-                                         &continuation, &set),
+    ASSERT_EQ(connection->ReadFlashToEnd(Date(kT), CComVariant(static_cast<BYTE>(2)), CComVariant(false), &continuation,
+                                         &set),
               S_OK);
     EXPECT_EQ(Received(14).size(), 1u);
     ASSERT_FALSE(BlockRequests().empty());
@@ -151,8 +151,8 @@ TEST_F(Flash, CancelFromAnotherThreadStopsTheWalkAfterTheCurrentCycle) {
     });
     CComVariant continuation(0);
     CComPtr<IDataSet> set;
-    ASSERT_EQ(connection->ReadFlashToEnd(Date(kT), CComVariant(static_cast<BYTE>(1)), CComVariant(false),
-                                         &continuation, &set),
+    ASSERT_EQ(connection->ReadFlashToEnd(Date(kT), CComVariant(static_cast<BYTE>(1)), CComVariant(false), &continuation,
+                                         &set),
               S_OK);
     canceller.join();
     const std::size_t requests = Received(11).size();
@@ -169,8 +169,8 @@ TEST_F(Flash, WalkThatGivesUpSaysSoInItsResult) {
     });
     CComVariant continuation(0);
     CComPtr<IDataSet> set;
-    EXPECT_EQ(connection->ReadFlashToEnd(Date(kT), CComVariant(static_cast<BYTE>(1)), CComVariant(false),
-                                         &continuation, &set),
+    EXPECT_EQ(connection->ReadFlashToEnd(Date(kT), CComVariant(static_cast<BYTE>(1)), CComVariant(false), &continuation,
+                                         &set),
               static_cast<HRESULT>(QVIE_COMMAND_FAILED));
     EXPECT_EQ(Received(11).size(), 5u);
     EXPECT_TRUE(set);
@@ -180,8 +180,8 @@ TEST_F(Flash, OldFirmwareCannotWalkToEnd) {
     SetFirmware(2304);
     CComVariant continuation(0);
     CComPtr<IDataSet> set;
-    EXPECT_EQ(connection->ReadFlashToEnd(Date(kT), CComVariant(static_cast<BYTE>(1)), CComVariant(false),
-                                         &continuation, &set),
+    EXPECT_EQ(connection->ReadFlashToEnd(Date(kT), CComVariant(static_cast<BYTE>(1)), CComVariant(false), &continuation,
+                                         &set),
               S_OK);
     EXPECT_FALSE(set);
     EXPECT_TRUE(Received(11).empty());
@@ -197,10 +197,10 @@ TEST_F(Flash, ReplyCodesOfSingleReads) {
         LONG setContinue;
     };
     const Case cases[] = {
-        {1, Le(99, 4), 1, 99, 83},                            // no data behind the continuation
+        {1, Le(99, 4), 1, 99, 83},                             // no data behind the continuation
         {static_cast<std::uint16_t>(-1), Le(99, 4), 2, 0, 83}, // end of data
-        {1, {}, 1, 83, 83},                                   // nothing at all, code 1
-        {0, {}, 0, 83, 0},                                    // nothing at all
+        {1, {}, 1, 83, 83},                                    // nothing at all, code 1
+        {0, {}, 0, 83, 0},                                     // nothing at all
     };
     CComPtr<IDataSet> set = NewDataSet();
     for (const Case& c : cases) {

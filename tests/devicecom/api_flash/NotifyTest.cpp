@@ -48,8 +48,14 @@ protected:
     }
 };
 
-const sim::Bytes kEmailContent = Join({{9}, Counted("a@x.de"), Counted(""), Counted("c@x.de"), Counted("smtp.x.de"),
-                                       Counted("user"), Counted("secret"), Counted("box@x.de")});
+const sim::Bytes kEmailContent = Join({{9},
+                                       Counted("a@x.de"),
+                                       Counted(""),
+                                       Counted("c@x.de"),
+                                       Counted("smtp.x.de"),
+                                       Counted("user"),
+                                       Counted("secret"),
+                                       Counted("box@x.de")});
 
 TEST_F(Notify, EmailRecordByFirmware) {
     SetFirmware(2503);
@@ -163,8 +169,15 @@ TEST_F(Notify, IPTargetsRecord) {
                                              CComBSTR("C"), &result),
               S_OK);
     EXPECT_EQ(result.boolVal, VARIANT_TRUE);
-    const sim::Bytes content = Join({Counted("10.0.0.1"), {0x02, 0x23, 0x08}, Counted("A"), Counted(""),
-                                     {0x02, 0, 0}, Counted(""), Counted("h.de"), {0x02, 0xFF, 0xFF}, Counted("C")});
+    const sim::Bytes content = Join({Counted("10.0.0.1"),
+                                     {0x02, 0x23, 0x08},
+                                     Counted("A"),
+                                     Counted(""),
+                                     {0x02, 0, 0},
+                                     Counted(""),
+                                     Counted("h.de"),
+                                     {0x02, 0xFF, 0xFF},
+                                     Counted("C")});
     EXPECT_EQ(Received(417).back(), Padded(content, 256));
 
     CComBSTR ip[3], name[3];
@@ -180,7 +193,27 @@ TEST_F(Notify, IPTargetsRecord) {
     EXPECT_EQ(Text(name[2]), "C");
 }
 
-TEST_F(Notify, IPTargetsReadingStopsSilentlyAtABrokenField) {
+TEST_F(Notify, PhoneReadingThatStopsEarlyFails) {
+    // The second text would reach past byte 250 of the record.
+    SetRecord(516, Padded(Join({Counted("0711"), {250}}), 256));
+    CComBSTR texts[8];
+    CComVariant result;
+    ASSERT_EQ(connection->GetPhoneNumbers(&texts[0], &texts[1], &texts[2], &texts[3], &texts[4], &texts[5], &texts[6],
+                                          &texts[7], &result),
+              S_OK);
+    EXPECT_EQ(result.boolVal, VARIANT_FALSE);
+    EXPECT_EQ(Text(texts[0]), "0711");
+    EXPECT_FALSE(texts[1]);
+    SetRecord(516, sim::Bytes(255, 0));
+    texts[0].Empty();
+    ASSERT_EQ(connection->GetPhoneNumbers(&texts[0], &texts[1], &texts[2], &texts[3], &texts[4], &texts[5], &texts[6],
+                                          &texts[7], &result),
+              S_OK);
+    EXPECT_EQ(result.boolVal, VARIANT_FALSE);
+    EXPECT_FALSE(texts[0]);
+}
+
+TEST_F(Notify, IPTargetsReadingStopsAtABrokenField) {
     SetRecord(517, Padded(Join({Counted("10.0.0.1"), {0x03, 0x23, 0x08}}), 256));
     CComBSTR ip[3], name[3];
     CComVariant port[3];
@@ -188,7 +221,7 @@ TEST_F(Notify, IPTargetsReadingStopsSilentlyAtABrokenField) {
     ASSERT_EQ(connection->GetIPMessgeTargets(&ip[0], &port[0], &name[0], &ip[1], &port[1], &name[1], &ip[2], &port[2],
                                              &name[2], &result),
               S_OK);
-    EXPECT_EQ(result.boolVal, VARIANT_TRUE);
+    EXPECT_EQ(result.boolVal, VARIANT_FALSE);
     EXPECT_EQ(Text(ip[0]), "10.0.0.1");
     EXPECT_EQ(port[0].vt, VT_UI2);
     EXPECT_EQ(port[0].uiVal, 0);
@@ -214,8 +247,13 @@ TEST_F(Notify, GprsRecordTravelsWhole) {
     config->put_ProxyTarget2(CComBSTR("p2"));
     config->put_PreSharedKey(CComBSTR("key123"));
     ASSERT_EQ(connection->SetGPRS_Config(config), S_OK);
-    const sim::Bytes golden = Padded(Join({{0xA5, 0x5A, 0x28, 0x08, 0x29, 0x08}, Bytes("res."), Counted("web"),
-                                           Counted("u"), Counted("pw"), Counted("p1"), Counted("p2"),
+    const sim::Bytes golden = Padded(Join({{0xA5, 0x5A, 0x28, 0x08, 0x29, 0x08},
+                                           Bytes("res."),
+                                           Counted("web"),
+                                           Counted("u"),
+                                           Counted("pw"),
+                                           Counted("p1"),
+                                           Counted("p2"),
                                            Counted("key123")}),
                                      200);
     EXPECT_EQ(Received(411).back(), golden);
@@ -278,12 +316,9 @@ TEST_F(Notify, GsmSignalStrength) {
 }
 
 TEST_F(Notify, GsmNetworkState) {
-    const std::pair<const char*, EN_GSMSTATE> cases[] = {{"+CREG: 0,5", EN_GSM_ROAMING},
-                                                         {"+CREG: 0,1", EN_GSM_BOOKEDIN},
-                                                         {"+CREG: 0,7", EN_GSMFAILED},
-                                                         {"No GSM", EN_GSM_NOTINSTALLED},
-                                                         {"Init", EN_GSM_INITIALIZING},
-                                                         {"Con", EN_GSM_CONNECTION}};
+    const std::pair<const char*, EN_GSMSTATE> cases[] = {
+        {"+CREG: 0,5", EN_GSM_ROAMING},  {"+CREG: 0,1", EN_GSM_BOOKEDIN}, {"+CREG: 0,7", EN_GSMFAILED},
+        {"No GSM", EN_GSM_NOTINSTALLED}, {"Init", EN_GSM_INITIALIZING},   {"Con", EN_GSM_CONNECTION}};
     for (const auto& [answer, state] : cases) {
         SetRecord(151, Bytes(answer));
         EN_GSMSTATE got = EN_GSM_UNKNOWN;

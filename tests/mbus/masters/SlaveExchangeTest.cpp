@@ -204,8 +204,9 @@ TEST(PortLibraryLineTest, ReadsThroughThePortLibraryOnceTheLineIsUp) {
     CMBusFrameData data;
     ASSERT_TRUE(master.ReadPrimary(11, page, data, 1));
     EXPECT_EQ(data.m_ulIdentNumber, kWaterId);
-    // The port closes with the object. (Disconnect's hang-up option on a direct line can stall
-    // inside the port layer while its own disconnect event closes the port.)
+    // The hang-up reaches the library's thread, whose disconnect event closes the port.
+    EXPECT_TRUE(master.Disconnect());
+    EXPECT_FALSE(master.IsConnected());
     CloseHandle(master.m_hConnectEvent);
     master.m_hConnectEvent = nullptr;
 }

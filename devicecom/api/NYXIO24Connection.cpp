@@ -1,0 +1,531 @@
+#include "devicecom/api/NYXIO24Connection.h"
+
+#include "com/CComVariant.h"
+#include "devicecom/api/CVardoConnection.h"
+#include "devicecom/link/ByteOrder.h"
+#include "devicecom/link/LinkLog.h"
+#include "devicecom/objects/CIO24CounterDataCollection.h"
+#include "devicecom/objects/CIO24CounterInstruction.h"
+#include "devicecom/objects/CVariantArg.h"
+#include "win/Clock.h"
+#include "win/FileApi.h"
+#include "zukcommon/CStringUtility.h"
+#include "zukcommon/CVariantUtilities.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <fstream>
+#include <iterator>
+
+using namespace QXL_VARDO;
+
+namespace {
+
+enum Command : SHORT {
+    kFirmwareRevision = 10012,
+    kUploadPackage = 10013,
+    kUploadFinish = 10014,
+    kReadCounters = 10020,
+    kSetCounter = 10021,
+    kCountersToZero = 10022,
+    kSetFactors = 10023,
+    kReadFactors = 10024,
+    kReadStates = 10025,
+    kKeepCounters = 10026,
+    kSetRelay = 10030,
+    kSetVoltage = 10040,
+    kSetCalibration = 10041,
+    kReadCalibration = 10042,
+};
+
+constexpr int kTimeout = 10;
+constexpr int kChannels = 24;
+constexpr int kCalibrationValues = 16;
+constexpr long kFactorRecord = kChannels * 4 + kChannels;
+constexpr double kCounterLimit = 999999999.0;
+constexpr DWORD kPackageSize = 246;
+constexpr long kMinimumImage = 4096;
+constexpr int kFirstPackageTries = 3;
+constexpr int kPackageTries = 4;
+
+// Texts of the server's string table shown by the upload.
+enum UploadText : UINT {
+    kTextChecking = 102,
+    kTextNoFile = 103,
+    kTextBadName = 104,
+    kTextBadImage = 110,
+    kTextStarting = 111,
+    kTextSending = 112,
+    kTextException = 115,
+    kTextPackageFailed = 118,
+    kTextInvalidAnswer = 119,
+    kTextIncomplete = 120,
+    kTextKeepCounters = 125,
+};
+
+void SetLongResult(VARIANT* result, std::int32_t value) {
+    VariantClear(result);
+    CVariantArg::Write<std::int32_t>(result, value);
+}
+
+void SetBoolResult(VARIANT* result, bool value) {
+    VariantClear(result);
+    CVariantArg::Write<bool>(result, value);
+}
+
+// The bytes of a VARIANT holding a byte array, also by reference.
+bool BytesFromVariant(zuk::DString& bytes, const VARIANT& variant) {
+    if ((variant.vt & VT_ARRAY) == 0)
+        return false;
+    SAFEARRAY* array = (variant.vt & VT_BYREF) != 0 ? (variant.pparray ? *variant.pparray : nullptr) : variant.parray;
+    return array != nullptr && zuk::CVariantUtilities::DStringFromSafeArray(bytes, array);
+}
+
+bool DoublesFromVariant(zuk::CDoubleArray& values, const VARIANT* variant) {
+    return variant != nullptr && zuk::CVariantUtilities::CDoubleArrayFromVariant(values, *variant);
+}
+
+void PutDoubles(VARIANT* out, const zuk::DString& reply, int count) {
+    zuk::CDoubleArray values;
+    const BYTE* bytes = reinterpret_cast<const BYTE*>(reply.getstr());
+    for (int i = 0; i < count; ++i)
+        values.Add(LittleEndianAt<float>(bytes + 4 * i));
+    zuk::CVariantUtilities::VariantFromCDoubleArray(*out, values);
+}
+
+void PutBytes(VARIANT* out, const zuk::DString& bytes) {
+    SAFEARRAY* array = nullptr;
+    if (zuk::CVariantUtilities::SafeArrayFromDString(&array, bytes)) {
+        out->vt = VT_ARRAY | VT_UI1;
+        out->parray = array;
+    }
+}
+
+std::optional<zuk::DString> ReadImage(const CString& path) {
+    std::ifstream file(path.GetString(), std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return zuk::DString(bytes.data(), static_cast<long>(bytes.size()));
+}
+
+// The module takes only images whose name has ".bin.D24" after at least five characters.
+bool IsFirmwareName(const CString& path) {
+    const int found = path.Find(".bin.D24");
+    return found >= 5;
+}
+
+} // namespace
+
+bool NYXIO24Connection::HasLink(const char* member) const {
+    if (m_pConnection != nullptr && m_pConnection->GetLink() != nullptr)
+        return true;
+    LogFormat(LogError, "NYXIO24Connection::%s - no connection", member);
+    return false;
+}
+
+SHORT NYXIO24Connection::Command(SHORT code, int timeout) {
+    return m_pConnection->Exchange(code, m_payload, timeout);
+}
+
+HRESULT NYXIO24Connection::SimpleCommand(const char* member, SHORT code, VARIANT* bResult) {
+    if (!HasLink(member)) {
+        SetLongResult(bResult, 0);
+        return S_OK;
+    }
+    SetLongResult(bResult, Command(code, kTimeout) == 1 ? 1 : 0);
+    return S_OK;
+}
+
+STDMETHODIMP NYXIO24Connection::ReadVE24Counters(IIO24CounterInstruction* VE24Instruction,
+                                                 IIO24CounterDataCollection** pVE24CounterCollection) {
+    if (VE24Instruction == nullptr || pVE24CounterCollection == nullptr)
+        return E_POINTER;
+    *pVE24CounterCollection = nullptr;
+    m_payload.leere();
+    return Guarded("NYXIO24Connection::ReadVE24Counters - exception", S_OK, [&]() -> HRESULT {
+        if (!HasLink("ReadVE24Counters"))
+            return S_OK;
+        // Only the server's own instruction carries the 24 active flags this command needs.
+        auto* instruction = dynamic_cast<CIO24CounterInstruction*>(VE24Instruction);
+        if (instruction == nullptr) {
+            LogLine(LogError, "NYXIO24Connection::ReadVE24Counters - invalid instructions data");
+            return S_OK;
+        }
+        instruction->m_lFirmware = m_pConnection->GetFirmwareNumber();
+        AppendLittleEndian<std::uint32_t>(m_payload, instruction->ActiveMask());
+        if (Command(kReadCounters, kTimeout) != 1)
+            return S_OK;
+        LogLine(LogInfo, "NYXIO24Connection::ReadVE24Counters - succeeded - translating data...");
+        const HRESULT hr = CIO24CounterDataCollection::CreateFilled(
+            pVE24CounterCollection, [&](CIO24CounterDataCollection& collection) {
+                return collection.SetFrame(reinterpret_cast<const unsigned char*>(m_payload.getstr()),
+                                           static_cast<int>(m_payload.laenge()));
+            });
+        if (hr == S_OK)
+            LogLine(LogInfo, "NYXIO24Connection::ReadVE24Counters - data ok");
+        else
+            LogLine(LogError, "NYXIO24Connection::ReadVE24Counters - invalid data");
+        return hr == S_FALSE ? S_OK : hr;
+    });
+}
+
+STDMETHODIMP NYXIO24Connection::SetVE24Counter(VARIANT channel, VARIANT Counter, VARIANT* bResult) {
+    if (bResult == nullptr)
+        return E_POINTER;
+    return Guarded("NYXIO24Connection::SetVE24Counter - exception", S_OK, [&]() -> HRESULT {
+        m_payload.leere();
+        if (!HasLink("SetVE24Counter")) {
+            SetLongResult(bResult, 0);
+            return S_OK;
+        }
+        std::int16_t number = 0;
+        double value = 0;
+        HRESULT hr = CVariantArg::Read(channel, number);
+        if (SUCCEEDED(hr))
+            hr = CVariantArg::Read(Counter, value);
+        if (FAILED(hr))
+            return hr;
+        if (value > kCounterLimit) {
+            LogLine(LogError, "NYXIO24Connection::SetVE24Counter - counter value exceeds limit of 999999999");
+            SetLongResult(bResult, 0);
+            return S_OK;
+        }
+        const double whole = std::trunc(value);
+        AppendLittleEndian<std::int16_t>(m_payload, number);
+        AppendLittleEndian<std::uint32_t>(m_payload, static_cast<std::uint32_t>(static_cast<std::int64_t>(whole)));
+        AppendLittleEndian<float>(m_payload, static_cast<float>(value - whole));
+        SetLongResult(bResult, Command(kSetCounter, kTimeout) == 1 ? 1 : 0);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP NYXIO24Connection::SetVE24CounterFactors(VARIANT* saFactors, VARIANT* saUnits, VARIANT* bResult) {
+    if (bResult == nullptr)
+        return E_POINTER;
+    return Guarded("NYXIO24Connection::SetVE24CounterFactors - exception", S_OK, [&]() -> HRESULT {
+        m_payload.leere();
+        SetLongResult(bResult, 0);
+        if (!HasLink("SetVE24CounterFactors"))
+            return S_OK;
+        zuk::CDoubleArray factors;
+        if (!DoublesFromVariant(factors, saFactors) || factors.GetSize() != kChannels) {
+            LogLine(LogError, "NYXIO24Connection::SetVE24CounterFactors - invalid factors array size");
+            return S_OK;
+        }
+        zuk::DString units;
+        if (saUnits == nullptr || !BytesFromVariant(units, *saUnits) || units.laenge() != kChannels) {
+            LogLine(LogError, "NYXIO24Connection::SetVE24CounterFactors - invalid units array size");
+            return S_OK;
+        }
+        for (int i = 0; i < kChannels; ++i)
+            AppendLittleEndian<float>(m_payload, static_cast<float>(factors[i]));
+        m_payload << units;
+        SetLongResult(bResult, Command(kSetFactors, kTimeout) == 1 ? 1 : 0);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP NYXIO24Connection::ReadVE24CounterFactors(VARIANT* saFactors, VARIANT* saUnits, VARIANT* bResult) {
+    if (bResult == nullptr || saFactors == nullptr || saUnits == nullptr)
+        return E_POINTER;
+    VariantClear(saFactors);
+    VariantClear(saUnits);
+    return Guarded("NYXIO24Connection::ReadVE24CounterFactors - exception", S_OK, [&]() -> HRESULT {
+        m_payload.leere();
+        SetLongResult(bResult, 0);
+        if (!HasLink("ReadVE24CounterFactors"))
+            return S_OK;
+        if (Command(kReadFactors, kTimeout) != 1 || m_payload.laenge() != kFactorRecord) {
+            LogLine(LogError, "NYXIO24Connection::ReadVE24CounterFactors - invalid answer");
+            return S_OK;
+        }
+        PutDoubles(saFactors, m_payload, kChannels);
+        PutBytes(saUnits, zuk::DString(m_payload.getstr() + kChannels * 4, kChannels));
+        SetLongResult(bResult, 1);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP NYXIO24Connection::SetVE24CountersToZero(VARIANT* bResult) {
+    if (bResult == nullptr)
+        return E_POINTER;
+    return Guarded("NYXIO24Connection::SetVE24CountersToZero - exception", S_OK, [&]() -> HRESULT {
+        m_payload.leere();
+        return SimpleCommand("SetVE24CountersToZero", kCountersToZero, bResult);
+    });
+}
+
+STDMETHODIMP NYXIO24Connection::SetVE24Voltage(VARIANT channel, VARIANT VoltageCurrent, VARIANT DontUseCalib,
+                                               VARIANT Value, VARIANT* bResult) {
+    if (bResult == nullptr)
+        return E_POINTER;
+    return Guarded("NYXIO24Connection::SetVE24Voltage - exception", S_OK, [&]() -> HRESULT {
+        m_payload.leere();
+        if (!HasLink("SetVE24Voltage")) {
+            SetLongResult(bResult, 0);
+            return S_OK;
+        }
+        std::int16_t kind = 0;
+        std::int16_t output = 0;
+        float value = 0;
+        bool raw = false;
+        HRESULT hr = CVariantArg::Read(VoltageCurrent, kind);
+        if (SUCCEEDED(hr))
+            hr = CVariantArg::Read(channel, output);
+        if (SUCCEEDED(hr))
+            hr = CVariantArg::Read(Value, value);
+        if (SUCCEEDED(hr))
+            hr = CVariantArg::Read(DontUseCalib, raw);
+        if (FAILED(hr))
+            return hr;
+        BYTE first = static_cast<BYTE>(std::clamp<std::int16_t>(output, 0, 1));
+        if (kind != 0)
+            first |= 0x80;
+        if (raw)
+            first |= 0x40;
+        m_payload << first;
+        AppendLittleEndian<float>(m_payload, value);
+        SetLongResult(bResult, Command(kSetVoltage, kTimeout) == 1 ? 1 : 0);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP NYXIO24Connection::SetVE24DACalibration(VARIANT* saCalls, VARIANT* bResult) {
+    if (bResult == nullptr)
+        return E_POINTER;
+    return Guarded("NYXIO24Connection::SetVE24DACalibration - exception", S_OK, [&]() -> HRESULT {
+        m_payload.leere();
+        SetLongResult(bResult, 0);
+        if (!HasLink("SetVE24DACalibration"))
+            return S_OK;
+        zuk::CDoubleArray values;
+        if (!DoublesFromVariant(values, saCalls) || values.GetSize() != kCalibrationValues) {
+            LogLine(LogError, "NYXIO24Connection::SetVE24DACalibration - invalid calibrations array size");
+            return S_OK;
+        }
+        for (int i = 0; i < kCalibrationValues; ++i)
+            AppendLittleEndian<float>(m_payload, static_cast<float>(values[i]));
+        SetLongResult(bResult, Command(kSetCalibration, kTimeout) == 1 ? 1 : 0);
+        return S_OK;
+    });
+}
+
+// The declared interface adds bResult to the calibration read; it carries 1 with the array.
+STDMETHODIMP NYXIO24Connection::GetVE24DACallibration(VARIANT* saCalls, VARIANT* bResult) {
+    if (saCalls == nullptr)
+        return E_POINTER;
+    VariantClear(saCalls);
+    if (bResult != nullptr)
+        SetLongResult(bResult, 0);
+    return Guarded("NYXIO24Connection::GetVE24DACallibration - exception", S_OK, [&]() -> HRESULT {
+        m_payload.leere();
+        if (!HasLink("GetVE24DACallibration"))
+            return S_OK;
+        if (Command(kReadCalibration, kTimeout) != 1 || m_payload.laenge() != kCalibrationValues * 4) {
+            LogLine(LogError, "NYXIO24Connection::GetVE24DACallibration - invalid answer");
+            return S_OK;
+        }
+        PutDoubles(saCalls, m_payload, kCalibrationValues);
+        if (bResult != nullptr)
+            SetLongResult(bResult, 1);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP NYXIO24Connection::SetVE24Relay(VARIANT channel, VARIANT Value, VARIANT* bResult) {
+    if (bResult == nullptr)
+        return E_POINTER;
+    return Guarded("NYXIO24Connection::SetVE24Relay - exception", S_OK, [&]() -> HRESULT {
+        m_payload.leere();
+        if (!HasLink("SetVE24Relay")) {
+            SetLongResult(bResult, 0);
+            return S_OK;
+        }
+        std::int16_t relay = 0;
+        std::int16_t state = 0;
+        HRESULT hr = CVariantArg::Read(channel, relay);
+        if (SUCCEEDED(hr))
+            hr = CVariantArg::Read(Value, state);
+        if (FAILED(hr))
+            return hr;
+        BYTE byte = static_cast<BYTE>(std::clamp<std::int16_t>(relay, 0, 3));
+        if (state != 0)
+            byte |= 0x80;
+        m_payload << byte;
+        SetLongResult(bResult, Command(kSetRelay, kTimeout) == 1 ? 1 : 0);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP NYXIO24Connection::get_VE24FirmwareRevision(BSTR* pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    *pVal = nullptr;
+    return Guarded("NYXIO24Connection::get_VE24FirmwareRevision - exception", S_OK, [&]() -> HRESULT {
+        m_payload.leere();
+        if (HasLink("get_VE24FirmwareRevision") && Command(kFirmwareRevision, kTimeout) == 1)
+            *pVal = m_payload.DetachBSTR();
+        return S_OK;
+    });
+}
+
+STDMETHODIMP NYXIO24Connection::ReadVE24StatesAsInt(VARIANT* vStates) {
+    if (vStates == nullptr)
+        return E_POINTER;
+    VariantClear(vStates);
+    return Guarded("NYXIO24Connection::ReadVE24StatesAsInt - exception", S_FALSE, [&]() -> HRESULT {
+        m_payload.leere();
+        if (!HasLink("ReadVE24StatesAsInt"))
+            return S_FALSE;
+        if (Command(kReadStates, kTimeout) != 1 || m_payload.laenge() != 4) {
+            LogLine(LogError, "NYXIO24Connection::ReadVE24StatesAsInt - invalid answer");
+            return S_FALSE;
+        }
+        CVariantArg::Write<std::uint32_t>(
+            vStates, LittleEndianAt<std::uint32_t>(reinterpret_cast<const BYTE*>(m_payload.getstr())));
+        return S_OK;
+    });
+}
+
+// The declared interface has one out parameter here: it receives the 24 input states as an
+// integer array, or VT_BOOL false when the states could not be read.
+STDMETHODIMP NYXIO24Connection::ReadVE24States(VARIANT* saStates) {
+    if (saStates == nullptr)
+        return E_POINTER;
+    SetBoolResult(saStates, false);
+    return Guarded("NYXIO24Connection::ReadVE24States - exception", S_OK, [&]() -> HRESULT {
+        VARIANT mask;
+        VariantInit(&mask);
+        if (ReadVE24StatesAsInt(&mask) != S_OK) {
+            LogLine(LogError, "NYXIO24Connection::ReadVE24States - invalid answer");
+            return S_OK;
+        }
+        zuk::CIntArray states;
+        for (int i = 0; i < kChannels; ++i)
+            states.Add((mask.ulVal >> i) & 1U);
+        SAFEARRAY* array = nullptr;
+        if (zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, states)) {
+            VariantClear(saStates);
+            saStates->vt = VT_ARRAY | VT_I4;
+            saStates->parray = array;
+        }
+        return S_OK;
+    });
+}
+
+STDMETHODIMP NYXIO24Connection::SendVE24Firmware(BSTR FileName, IZukProgressCtrl* pZukProgressCtrl,
+                                                 VARIANT* bResult) {
+    if (bResult == nullptr)
+        return E_POINTER;
+    const CComPtr<IZukProgressCtrl> progress(pZukProgressCtrl);
+    const bool sent = Guarded("NYXIO24Connection::SendVE24Firmware - exception", false,
+                              [&] { return UploadVE24Firmware(FileName, progress); });
+    SetBoolResult(bResult, sent);
+    return S_OK;
+}
+
+bool NYXIO24Connection::UploadVE24Firmware(BSTR fileName, IZukProgressCtrl* progress) {
+    try {
+        if (m_pConnection == nullptr || m_pConnection->GetLink() == nullptr) {
+            LogLine(LogNotice, "NYXIO24Connection::UploadVE24Firmware - no connection");
+            return false;
+        }
+        if (progress != nullptr) {
+            progress->SetRange(CComVariant(0), CComVariant(150), CComVariant());
+            progress->SetPos(CComVariant(0));
+        }
+        CVardoConnection::Progress(progress, kTextChecking, 200);
+        const CString path = zuk::CStringUtility::bstrToCString(fileName);
+        if (GetFileAttributes(path.GetString()) == INVALID_FILE_ATTRIBUTES) {
+            LogLine(LogError, "NYXIO24Connection::UploadVE24Firmware - file does not exist");
+            CVardoConnection::Progress(progress, kTextNoFile, 4000);
+            return false;
+        }
+        if (!IsFirmwareName(path)) {
+            LogLine(LogError, "NYXIO24Connection::UploadVE24Firmware - invalid firmware file");
+            CVardoConnection::Progress(progress, kTextBadName, 4000);
+            return false;
+        }
+        m_payload.leere();
+        Command(kKeepCounters, m_pConnection->GetTimeOutFor32kByte());
+        CVardoConnection::Progress(progress, kTextKeepCounters, 800);
+        const std::optional<zuk::DString> image = ReadImage(path);
+        if (!image || image->laenge() < kMinimumImage) {
+            LogLine(LogError, "NYXIO24Connection::UploadVE24Firmware - firmware file invalid");
+            CVardoConnection::Progress(progress, kTextBadImage, 5000);
+            return false;
+        }
+        LogLine(LogInfo, "NYXIO24Connection::UploadVE24Firmware - firmware files ok. Start uploading...");
+        if (progress != nullptr)
+            progress->SetRange(CComVariant(0), CComVariant(static_cast<int>(image->laenge() / kPackageSize) + 5),
+                               CComVariant());
+        CVardoConnection::Progress(progress, kTextStarting, 800);
+        if (!SendPackages(*image, progress))
+            return false;
+        const BYTE* bytes = reinterpret_cast<const BYTE*>(image->getstr());
+        const WORD crc = m_pConnection->CalcCRC16Bytes(static_cast<DWORD>(image->laenge()), bytes, 0);
+        LogLine(LogInfo, "NYXIO24Connection::UploadVE24Firmware - Start writing ...");
+        m_payload.leere();
+        AppendLittleEndian<WORD>(m_payload, crc);
+        AppendLittleEndian<std::uint32_t>(m_payload, static_cast<std::uint32_t>(image->laenge()));
+        // The module answers 1 once it has taken the whole image; anything else leaves it unwritten.
+        if (Command(kUploadFinish, m_pConnection->GetTimeOutFor32kByte()) != 1) {
+            LogLine(LogError, "NYXIO24Connection::UploadVE24Firmware - writing the firmware failed");
+            CVardoConnection::Progress(progress, kTextIncomplete, 10000);
+            return false;
+        }
+        LogLine(LogNotice, "NYXIO24Connection::UploadVE24Firmware - wait for at least 30 seconds before reconnecting!");
+        return true;
+    } catch (...) {
+        LogLine(LogError, "NYXIO24Connection::UploadVE24Firmware - exception");
+        CVardoConnection::Progress(progress, kTextException, 4000);
+        return false;
+    }
+}
+
+bool NYXIO24Connection::SendPackages(const zuk::DString& image, IZukProgressCtrl* progress) {
+    const DWORD length = static_cast<DWORD>(image.laenge());
+    const BYTE* bytes = reinterpret_cast<const BYTE*>(image.getstr());
+    const int timeout = m_pConnection->GetTimeOutFor32kByte();
+    DWORD offset = 0;
+    WORD crc = 0;
+    int triesLeft = kFirstPackageTries;
+    while (offset < length) {
+        const DWORD chunk = std::min(kPackageSize, length - offset);
+        m_payload.leere();
+        AppendLittleEndian<std::uint32_t>(m_payload, offset);
+        m_payload.addstr(reinterpret_cast<const char*>(bytes + offset), static_cast<long>(chunk));
+        LogFormat(LogInfo, "NYXIO24Connection::UploadVE24Firmware - sending %.1f kBytes (%.0f%%)", chunk / 1024.0,
+                  (offset + chunk) * 100.0 / length);
+        CVardoConnection::Progress(progress, kTextSending, 2);
+        // The module checks each package against the checksum of all bytes before it; a package
+        // sent again must be compared with the same value, so the chunk counts only once accepted.
+        const WORD expected = m_pConnection->CalcCRC16Bytes(chunk, bytes + offset, crc);
+        const SHORT code = Command(kUploadPackage, timeout);
+        const bool crcReply = code >= 1 && m_payload.laenge() == 2;
+        if (crcReply && LittleEndianAt<WORD>(reinterpret_cast<const BYTE*>(m_payload.getstr())) == expected) {
+            offset += chunk;
+            crc = expected;
+            triesLeft = kPackageTries;
+            continue;
+        }
+        if (--triesLeft > 0) {
+            LogLine(LogNotice, "NYXIO24Connection::UploadVE24Firmware - invalid response - trying to resend package...");
+            win::Clock::SleepMs(crcReply ? 400 : 4800);
+            continue;
+        }
+        if (crcReply) {
+            LogLine(LogError,
+                    "NYXIO24Connection::UploadVE24Firmware - 4 tries failed in continuation - try to restart device!");
+            CVardoConnection::Progress(progress, kTextPackageFailed, 10000);
+        } else {
+            LogLine(LogError, "NYXIO24Connection::UploadVE24Firmware - invalid response -> upload aborted. Wait for 60 "
+                              "seconds or reboot device!");
+            CVardoConnection::Progress(progress, kTextInvalidAnswer, 10000);
+        }
+        return false;
+    }
+    return true;
+}

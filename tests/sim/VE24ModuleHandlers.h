@@ -1,0 +1,26 @@
+// A VE24 module behind the simulated device for firmware uploads: it stores each package at its
+// offset and answers with the CRC-16/XMODEM of all image bytes up to the package's end, as the
+// module does; it can spoil one package answer, and records the finish request.
+#pragma once
+
+#include "DeviceSimulator.h"
+
+#include <memory>
+
+namespace sim {
+
+struct VE24Module {
+    Bytes image;
+    int packages = 0;       // package requests received
+    int spoilPackage = -1;  // 1-based number of the package request whose CRC answer is wrong
+    std::uint16_t finishCode = 1;
+    std::uint16_t finishCrc = 0;
+    std::uint32_t finishLength = 0;
+};
+
+// CRC-16/XMODEM (polynomial 0x1021, start 0, no reflection) of the first count bytes.
+std::uint16_t Crc16Xmodem(const Bytes& bytes, std::size_t count);
+
+void InstallVE24ModuleHandlers(DeviceSimulator& device, std::shared_ptr<VE24Module> module);
+
+} // namespace sim
