@@ -7,8 +7,10 @@
 #include "com/CComCoClass.h"
 #include "com/CComObjectRootEx.h"
 #include "com/CComPtr.h"
+#include "com/CComVariant.h"
 #include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/link/CConnection.h"
+#include "links/dialer/ZukRAS_i.h"
 
 #include <functional>
 #include <memory>
@@ -49,23 +51,24 @@ public:
     STDMETHOD(ProxyConnect)
     (BSTR IP_address, VARIANT IP_Port, BSTR User, BSTR Pass, VARIANT deviceID, IVardoConnection** pVal) override;
 
-    // Listening, dial-up and the vocabulary lists follow with their own group.
-    STDMETHOD(Dial)(BSTR, BSTR, BSTR, BSTR, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(HangUp)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ISDNListen)(BSTR, BSTR, IVardoListener**) override { return E_NOTIMPL; }
+    // Listening, dial-up and the vocabulary lists.
+    STDMETHOD(Dial)(BSTR RAS_Phonebook, BSTR RAS_User, BSTR RAS_Pass, BSTR RAS_Domain, VARIANT* pResult) override;
+    STDMETHOD(HangUp)(VARIANT* pResult) override;
+    STDMETHOD(ISDNListen)(BSTR MSN, BSTR Protokol, IVardoListener** pVal) override;
+    // Not provided: E_NOTIMPL, nothing set.
     STDMETHOD(RS485Connect)(VARIANT, VARIANT, IVardoConnection**) override { return E_NOTIMPL; }
-    STDMETHOD(RS232Listen)(VARIANT, VARIANT, IVardoListener**) override { return E_NOTIMPL; }
-    STDMETHOD(GetAllMBusUnits)(VARIANT*, SAFEARRAY**) override { return E_NOTIMPL; }
-    STDMETHOD(GetAllVardoUnits)(VARIANT*, SAFEARRAY**) override { return E_NOTIMPL; }
-    STDMETHOD(GetUnitsForType)(WorkingTableType, VARIANT*, SAFEARRAY**) override { return E_NOTIMPL; }
-    STDMETHOD(UpdateLanguage)() override { return E_NOTIMPL; }
-    STDMETHOD(GetAllSNVTs)(VARIANT*, SAFEARRAY**) override { return E_NOTIMPL; }
-    STDMETHOD(get_GetSNVTcode)(BSTR, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetSNVTname)(VARIANT, BSTR*) override { return E_NOTIMPL; }
-    STDMETHOD(GetSNVTUnit)(VARIANT, BSTR*) override { return E_NOTIMPL; }
-    STDMETHOD(GetUnit)(VARIANT, BSTR*) override { return E_NOTIMPL; }
-    STDMETHOD(get_DialTimeout)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(put_DialTimeout)(VARIANT) override { return E_NOTIMPL; }
+    STDMETHOD(RS232Listen)(VARIANT Port, VARIANT Baud, IVardoListener** pVal) override;
+    STDMETHOD(GetAllMBusUnits)(VARIANT* saUnits, SAFEARRAY** saUnitCodes) override;
+    STDMETHOD(GetAllVardoUnits)(VARIANT* saUnits, SAFEARRAY** saUnitCodes) override;
+    STDMETHOD(GetUnitsForType)(WorkingTableType WTT, VARIANT* saUnits, SAFEARRAY** saUnitCodes) override;
+    STDMETHOD(UpdateLanguage)() override;
+    STDMETHOD(GetAllSNVTs)(VARIANT* saSNVTnames, SAFEARRAY** saSNVTcodes) override;
+    STDMETHOD(get_GetSNVTcode)(BSTR bstrSNVTname, VARIANT* pVal) override;
+    STDMETHOD(GetSNVTname)(VARIANT vSNVTtype, BSTR* bSNVTname) override;
+    STDMETHOD(GetSNVTUnit)(VARIANT vSNVTUnitCode, BSTR* bSNVTUnit) override;
+    STDMETHOD(GetUnit)(VARIANT UnitCode, BSTR* Unit) override;
+    STDMETHOD(get_DialTimeout)(VARIANT* pVal) override;
+    STDMETHOD(put_DialTimeout)(VARIANT newVal) override;
 
     // Device log-in: 0 refused, 1 guest, 2 administrator.
     int login(QXL_VARDO::CConnection& link, const CString& password);
@@ -98,6 +101,8 @@ private:
 
     CString m_userName;
     int m_dialTimeout = 60;
+    CComPtr<IZukDialer> m_dialer; // from the first Dial to the HangUp
+    CComVariant m_dialConnection; // the handle the last Dial returned
     CComPtr<IDeviceList> m_deviceList;
     CString m_lastError;
 };

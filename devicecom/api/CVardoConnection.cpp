@@ -134,6 +134,7 @@ void CVardoConnection::SetVardoFats() {
 }
 
 void CVardoConnection::ReleaseLink() {
+    m_bridge.reset(); // a running bridge works on the link's socket: it stops first
     if (m_pConnection != nullptr && !m_linkNotOwned)
         delete m_pConnection;
     m_pConnection = nullptr;

@@ -109,8 +109,8 @@ public:
     STDMETHOD(ReadAllCounter)(VARIANT* pValues, VARIANT* pUnits, VARIANT* bResult) override;
     STDMETHOD(ReadCounterValue)(VARIANT channel, VARIANT* pValue, VARIANT* pUnit, VARIANT* bResult) override;
     STDMETHOD(ReadState)(VARIANT channel, VARIANT* pValue) override;
-    STDMETHOD(ReadMBusEN1434_3)(IMBusInstruction*, IMBusDataCollection**) override { return E_NOTIMPL; }
-    STDMETHOD(ReadModBus)(IModBusInstruction*, VARIANT, IModBusDataCollection**) override { return E_NOTIMPL; }
+    STDMETHOD(ReadMBusEN1434_3)(IMBusInstruction* pMBusInstruction, IMBusDataCollection** pMBusDataCollection) override;
+    STDMETHOD(ReadModBus)(IModBusInstruction* pModBusInstruction, VARIANT vAddress, IModBusDataCollection** pVal) override;
     STDMETHOD(SetPort)(VARIANT Port, VARIANT Value, VARIANT* bResult) override;
     STDMETHOD(ReadPorts)(VARIANT* pPort0, VARIANT* pPort1, VARIANT* pResult) override;
     STDMETHOD(WorkingTableValue)(VARIANT ID, VARIANT* Value) override;
@@ -158,7 +158,7 @@ public:
     STDMETHOD(put_DataLogFile)(BSTR) override;
     STDMETHOD(TestSNTPServer)(BSTR, BSTR, VARIANT*) override;
     STDMETHOD(ReadFlashRange)(VARIANT, VARIANT, VARIANT, IDataSet**) override;
-    STDMETHOD(ReadFieldData)(IFieldInstruction*, VARIANT, IFieldDataCollection**) override { return E_NOTIMPL; }
+    STDMETHOD(ReadFieldData)(IFieldInstruction*, VARIANT, IFieldDataCollection**) override;
     STDMETHOD(ReadNetworkVariables)(INetworkVariables** pNetworkVars) override;
     STDMETHOD(SetWorkingTableNamesWithPriorities)
     (VARIANT* WorkingTableNames, SAFEARRAY* Priorities, VARIANT* bResult) override;
@@ -181,7 +181,7 @@ public:
     STDMETHOD(get_TimeZone)(VARIANT*) override;
     STDMETHOD(put_TimeZone)(VARIANT) override;
     STDMETHOD(ReadAllAdChannels)(SAFEARRAY** saValues) override;
-    STDMETHOD(TestMBusSpecial)(IMBusSpecialInstruction*, BSTR*) override { return E_NOTIMPL; }
+    STDMETHOD(TestMBusSpecial)(IMBusSpecialInstruction* pMBusSpecialInstruction, BSTR* bResult) override;
     STDMETHOD(ReadAllStates)(SAFEARRAY** AllStates) override;
     STDMETHOD(SetPortsInitialState)(SAFEARRAY* initialStates, VARIANT* bResult) override;
     STDMETHOD(GetPortsInitialState)(SAFEARRAY** initialStates) override;
@@ -195,19 +195,21 @@ public:
     STDMETHOD(GetErrorMessageBehaviour)(INYXErrorMessageBehaviour** ems) override;
     STDMETHOD(SetGlobalTimerDays)(SAFEARRAY* saTimerDays, SAFEARRAY* saTimerTable, VARIANT* bResult) override;
     STDMETHOD(GetGlobalTimerDays)(SAFEARRAY** saTimerDays, SAFEARRAY** saTimerTable, VARIANT* bResult) override;
-    STDMETHOD(TestMBusSpecialX)(IMBusSpecialInstruction*, IMBusDataCollection**) override { return E_NOTIMPL; }
-    STDMETHOD(ReadSBus)(ISBusInstruction*, VARIANT, ISBusDataCollection**) override { return E_NOTIMPL; }
+    STDMETHOD(TestMBusSpecialX)
+    (IMBusSpecialInstruction* pMBusSpecialInstruction, IMBusDataCollection** pMBusDataCollection) override;
+    STDMETHOD(ReadSBus)
+    (ISBusInstruction* pSBusInstruction, VARIANT vAddress, ISBusDataCollection** pSBusDataCollection) override;
     STDMETHOD(GetWorkingtableSizeAndVersion)(VARIANT* varSize, VARIANT* varVersion, VARIANT* bResult) override;
     STDMETHOD(ReloadWorkingTableFromFlash)(VARIANT* bSuccess) override;
     STDMETHOD(ReadCFraw)(VARIANT, SAFEARRAY**, VARIANT*) override;
-    STDMETHOD(GetReceivedNeuronID)(BSTR*) override { return E_NOTIMPL; }
-    STDMETHOD(TestLONInstruction)(ILONInstruction*, ILONDataCollection**) override { return E_NOTIMPL; }
-    STDMETHOD(StartMBusScan)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(get_AutoMBusScan)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(put_AutoMBusScan)(VARIANT) override { return E_NOTIMPL; }
-    STDMETHOD(SetObisKzList)(VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetObisKzList)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadCLBus)(ICLBusInstruction*, VARIANT, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(GetReceivedNeuronID)(BSTR* NeuronID) override;
+    STDMETHOD(TestLONInstruction)(ILONInstruction* pLONInstruction, ILONDataCollection** ppLONDataCollection) override;
+    STDMETHOD(StartMBusScan)(VARIANT* bSuccess) override;
+    STDMETHOD(get_AutoMBusScan)(VARIANT* pVal) override;
+    STDMETHOD(put_AutoMBusScan)(VARIANT newVal) override;
+    STDMETHOD(SetObisKzList)(VARIANT vObisKzList, VARIANT* bResult) override;
+    STDMETHOD(GetObisKzList)(VARIANT* lObisKzList) override;
+    STDMETHOD(ReadCLBus)(ICLBusInstruction* pCLBusInstruction, VARIANT vAddress, VARIANT* ResultCode) override;
     STDMETHOD(SetAverageBehaviour)(VARIANT bAverage, VARIANT* bResult) override;
     STDMETHOD(GetAverageBehaviour)(VARIANT* varAverage) override;
     STDMETHOD(SetGlobalVars)(SAFEARRAY* dVars, SAFEARRAY* theNames, VARIANT* bResult) override;
@@ -219,20 +221,21 @@ public:
     STDMETHOD(ReadCurrentPower)(VARIANT channel, VARIANT* Value) override;
     STDMETHOD(WriteRssFeedConfig)(VARIANT vPos, INYXRssFeedConfig* RssFeedConfig, VARIANT* bResult) override;
     STDMETHOD(ReadRssFeedConfig)(VARIANT vPos, INYXRssFeedConfig** RssFeedConfig, VARIANT* bResult) override;
-    STDMETHOD(GetLonFWVersion)(BSTR*) override { return E_NOTIMPL; }
-    STDMETHOD(SetFieldComWait)(VARIANT, VARIANT) override { return E_NOTIMPL; }
-    STDMETHOD(GetFieldComWait)(VARIANT*, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(GetLonFWVersion)(BSTR* pValue) override;
+    STDMETHOD(SetFieldComWait)(VARIANT Field1Wait10ms, VARIANT Field2Wait10ms) override;
+    STDMETHOD(GetFieldComWait)(VARIANT* Field1Wait10ms, VARIANT* Field2Wait10ms) override;
     STDMETHOD(GetTemplates)(INYXTemplates** pTemplates) override;
     STDMETHOD(SetTemplates)(INYXTemplates* pTemplates) override;
     STDMETHOD(ReadWRCNetworkVariables)(INetworkVariables** pNetworkVars) override;
     STDMETHOD(GetErrorCounts)(VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*, BSTR*) override;
-    STDMETHOD(SetMBusSearchOps)(VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetMBusSearchOps)(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(SetMBusSearchOps)(VARIANT Retries, VARIANT WaitTime, VARIANT* bSuccess) override;
+    STDMETHOD(GetMBusSearchOps)(VARIANT* Retries, VARIANT* WatitTime, VARIANT* bSuccess) override;
     STDMETHOD(GetGSMNetworkState)(EN_GSMSTATE*) override;
     STDMETHOD(StopVirtualCom)(VARIANT*) override;
     STDMETHOD(get_VirtualComRunning)(VARIANT*) override;
     STDMETHOD(get_TimeValid)(VARIANT*) override;
-    STDMETHOD(ReadModBusTCP)(IModbusTCPInstruction*, VARIANT, IModBusDataCollection**) override { return E_NOTIMPL; }
+    STDMETHOD(ReadModBusTCP)
+    (IModbusTCPInstruction* pModbusTCPInst, VARIANT varAddress, IModBusDataCollection** pVal) override;
     STDMETHOD(nyxDeleteMyFile)(BSTR, VARIANT, VARIANT*) override;
     STDMETHOD(DbgOnOff)(VARIANT) override;
     STDMETHOD(GetDbgMsges)(BSTR*) override;
@@ -260,13 +263,14 @@ private:
     BYTE m_ownAddress = 0;
     BYTE m_routeLine = 0;
     bool m_linkNotOwned = false;
-    // Flash read-out, clock and debug state. The cancel flag is set from another thread while a
-    // walk runs.
+    // One block request into reply; the read result, and the continuation updated in place.
     int ReadFlashInternal(VARIANT& startTime, VARIANT& flashType, VARIANT* continuation, zuk::ExtendedDString& reply);
     // The firmware upload and its two phases; false after a refusal, each logged and shown.
     bool SendFirmware(BSTR path, IZukProgressCtrl* control);
     bool SendFirmwareImage(const std::vector<char>& image, IZukProgressCtrl* control);
     bool SendBootProgram(const std::vector<char>& boot, IZukProgressCtrl* control);
+    // Clock, flash read-out, debug and bridge state. The cancel flag is set from another thread
+    // while a walk runs.
     SHORT m_timeZone = -9999; // minutes from UTC; -999 or below: not set
     BYTE m_debugFlag = 0;
     std::atomic<int> m_cancel{0};

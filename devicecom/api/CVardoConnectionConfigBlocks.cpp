@@ -220,9 +220,9 @@ STDMETHODIMP CVardoConnection::WriteRssFeedConfig(VARIANT vPos, INYXRssFeedConfi
             return S_OK;
         }
         const bool stored = Exchange(static_cast<SHORT>(kWriteRssFeed + position - 1), block, 12) == 1;
-        LogLine(stored ? LogInfo : LogError, stored
-                                                 ? "CVardoConnection::WriteRssFeedConfig - setting RssFeedConfig succeeded"
-                                                 : "CVardoConnection::WriteRssFeedConfig - setting RssFeedConfig failed");
+        LogLine(stored ? LogInfo : LogError,
+                stored ? "CVardoConnection::WriteRssFeedConfig - setting RssFeedConfig succeeded"
+                       : "CVardoConnection::WriteRssFeedConfig - setting RssFeedConfig failed");
         CVariantArg::Write<std::int32_t>(bResult, stored ? 1 : 0);
         return S_OK;
     });

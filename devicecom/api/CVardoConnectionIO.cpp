@@ -138,8 +138,7 @@ HRESULT Answer(const CodeOutcome& outcome, std::int32_t channel) {
 
 // One single-channel read: the channel goes as decimal text; S_OK leaves the accepted reply in
 // `reply`, any other result has been logged.
-HRESULT ReadChannel(CVardoConnection& connection, const ChannelRead& read, std::int32_t channel,
-                    zuk::DString& reply) {
+HRESULT ReadChannel(CVardoConnection& connection, const ChannelRead& read, std::int32_t channel, zuk::DString& reply) {
     const bool extra = read.allowsExtraChannel && channel == kExtraChannel;
     if (!extra && (channel < 0 || channel >= kChannels))
         return Answer(read.invalidIndex, channel);
@@ -297,6 +296,9 @@ STDMETHODIMP CVardoConnection::ReadAllCounter(VARIANT* pValues, VARIANT* pUnits,
             values.Add(CounterValue(cursor, 4 * i, 32 + 4 * i));
             units.Add(UnitText(cursor.ReadAt<BYTE>(64 + i)));
         }
+        // Out arguments arrive uninitialised: nothing in them is freed.
+        VariantInit(pValues);
+        VariantInit(pUnits);
         zuk::CVariantUtilities::VariantFromCDoubleArray(*pValues, values);
         zuk::CVariantUtilities::VariantFromCStringArray(*pUnits, units);
         CVariantArg::Write<bool>(bResult, true);

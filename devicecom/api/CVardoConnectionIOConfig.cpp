@@ -43,8 +43,8 @@ struct ADRange {
     BYTE mode;
 };
 constexpr ADRange kADRanges[] = {
-    {AD_VOLTAGE0_10V, 0, 0}, {AD_VOLTAGE0_5V, 1, 0}, {AD_VOLTAGE0_1V, 3, 0}, {AD_CURRENT, 1, 1},
-    {AD_CURRENT_4_20, 1, 2},
+    {AD_VOLTAGE0_10V, 0, 0}, {AD_VOLTAGE0_5V, 1, 0},  {AD_VOLTAGE0_1V, 3, 0},
+    {AD_CURRENT, 1, 1},      {AD_CURRENT_4_20, 1, 2},
 };
 
 zuk::DString Zeros(ULONG length) {
@@ -218,8 +218,9 @@ STDMETHODIMP CVardoConnection::SetCounterFactors(VARIANT* dblArrayFactors, VARIA
                 factor = 1.0f;
             }
             if (factor > kMaxFactor || factor < -kMaxFactor) {
-                m_strLog.Format("CVardoConnection::SetCounterFactors - factor for channel #%i is out of valid range (%f)",
-                                i, factors[i]);
+                m_strLog.Format(
+                    "CVardoConnection::SetCounterFactors - factor for channel #%i is out of valid range (%f)", i,
+                    factors[i]);
                 LogLine(LogError, m_strLog);
                 return S_OK;
             }
@@ -381,8 +382,8 @@ STDMETHODIMP CVardoConnection::GetADSettings(VARIANT* enTypUC, VARIANT* Units) {
         zuk::CIntArray settings;
         zuk::DString units;
         for (ULONG i = 0; i < kChannels; ++i) {
-            settings.Add(SettingOf(cursor.ReadAt<BYTE>(4 * i), cursor.ReadAt<BYTE>(4 * i + 1),
-                                   cursor.ReadAt<BYTE>(4 * i + 2)));
+            settings.Add(
+                SettingOf(cursor.ReadAt<BYTE>(4 * i), cursor.ReadAt<BYTE>(4 * i + 1), cursor.ReadAt<BYTE>(4 * i + 2)));
             units << static_cast<char>(cursor.ReadAt<BYTE>(4 * i + 3));
         }
         if (!PutBytes(Units, units))
@@ -552,8 +553,8 @@ STDMETHODIMP CVardoConnection::GetPortsInitialState(SAFEARRAY** initialStates) {
     });
 }
 
-STDMETHODIMP CVardoConnection::SetStatusOut(VARIANT WhichMsg1, VARIANT Duration1, VARIANT WhichMsg2,
-                                            VARIANT Duration2, VARIANT* bResult) {
+STDMETHODIMP CVardoConnection::SetStatusOut(VARIANT WhichMsg1, VARIANT Duration1, VARIANT WhichMsg2, VARIANT Duration2,
+                                            VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
     std::uint16_t kinds[2] = {};

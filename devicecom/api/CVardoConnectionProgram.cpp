@@ -293,8 +293,8 @@ STDMETHODIMP CVardoConnection::SaveWorkingTable(VARIANT* bResult) {
     return Guarded("CVardoConnection::SaveWorkingTable - exception", S_OK, [&] {
         zuk::DString payload;
         const bool saved = Exchange(kSaveToFlash, payload, 10) == 1;
-        LogLine(LogInfo,
-                saved ? "CVardoConnection::SaveWorkingTable - succeeded" : "CVardoConnection::SaveWorkingTable - failed");
+        LogLine(LogInfo, saved ? "CVardoConnection::SaveWorkingTable - succeeded"
+                               : "CVardoConnection::SaveWorkingTable - failed");
         CVariantArg::Write<bool>(bResult, saved);
         return S_OK;
     });

@@ -93,7 +93,8 @@ const char* RefusalOf(const std::vector<Timer>& timers, int firmware) {
     for (const Timer& timer : timers)
         if (timer.id == 0)
             return "CVardoConnection::SetGlobalTimerTable - timer without ID";
-    if (firmware <= kFirmwareThreeBlocks && timers.size() > static_cast<std::size_t>(CGlobalTimerTable::kEntriesPerBlock))
+    if (firmware <= kFirmwareThreeBlocks &&
+        timers.size() > static_cast<std::size_t>(CGlobalTimerTable::kEntriesPerBlock))
         return "CVardoConnection::SetGlobalTimerTable - firmware takes at most 51 timers";
     if (NamesText(timers).GetLength() > kNamesTextLength)
         return "CVardoConnection::SetGlobalTimerTable - timer names too long (max 192 bytes)";
@@ -300,8 +301,7 @@ STDMETHODIMP CVardoConnection::SetGlobalTimerDays(SAFEARRAY* saTimerDays, SAFEAR
     });
 }
 
-STDMETHODIMP CVardoConnection::GetGlobalTimerDays(SAFEARRAY** saTimerDays, SAFEARRAY** saTimerTable,
-                                                  VARIANT* bResult) {
+STDMETHODIMP CVardoConnection::GetGlobalTimerDays(SAFEARRAY** saTimerDays, SAFEARRAY** saTimerTable, VARIANT* bResult) {
     if (saTimerDays == nullptr || saTimerTable == nullptr || bResult == nullptr)
         return E_POINTER;
     *saTimerDays = nullptr;

@@ -92,6 +92,7 @@ HRESULT UnitList(SAFEARRAY** codesOut, VARIANT* textsOut, void (*table)(CStringA
     zuk::DString codeBytes;
     for (INT_PTR i = 0; i < codes.GetSize(); ++i)
         codeBytes << static_cast<char>(codes[i]);
+    VariantInit(textsOut);
     zuk::CStringUtility::VariantFromCStringArray(*textsOut, texts);
     zuk::CVariantUtilities::SafeArrayFromDString(codesOut, codeBytes);
     return S_OK;
@@ -173,15 +174,13 @@ HRESULT TestOnDevice(CVardoConnection& connection, const char* method, CInstruct
 
 } // namespace
 
-
 STDMETHODIMP CVardoConnection::SetWorkingTableNames(VARIANT* WorkingTableNames, VARIANT* bResult) {
     return SendProgramNames(*this, "SetWorkingTableNames", WorkingTableNames, nullptr, false, bResult);
 }
 
 STDMETHODIMP CVardoConnection::SetWorkingTableNamesWithPriorities(VARIANT* WorkingTableNames, SAFEARRAY* Priorities,
                                                                   VARIANT* bResult) {
-    return SendProgramNames(*this, "SetWorkingTableNamesWithPriorities", WorkingTableNames, Priorities, true,
-                            bResult);
+    return SendProgramNames(*this, "SetWorkingTableNamesWithPriorities", WorkingTableNames, Priorities, true, bResult);
 }
 
 STDMETHODIMP CVardoConnection::GetWorkingTableNames(VARIANT* pWorkingTableNames) {
@@ -193,6 +192,8 @@ STDMETHODIMP CVardoConnection::GetWorkingTableNames(VARIANT* pWorkingTableNames)
             return S_OK;
         CStringArray names;
         SplitNames(block, names);
+        // Out arguments arrive uninitialised: nothing in them is freed.
+        VariantInit(pWorkingTableNames);
         zuk::CStringUtility::VariantFromCStringArray(*pWorkingTableNames, names);
         return S_OK;
     });
@@ -210,6 +211,7 @@ STDMETHODIMP CVardoConnection::GetWorkingTableNamesWithPriorities(VARIANT* Worki
             return S_OK;
         CStringArray names;
         SplitNames(block, names);
+        VariantInit(WorkingTableNames);
         zuk::CStringUtility::VariantFromCStringArray(*WorkingTableNames, names);
         if (block.laenge() != kNamesBlock || m_firmwareNumber <= kFirmwarePriorities)
             return S_OK;
@@ -300,7 +302,6 @@ STDMETHODIMP CVardoConnection::SetNetworkTableValue(VARIANT ID, VARIANT Value, V
     }
     return S_OK;
 }
-
 
 STDMETHODIMP CVardoConnection::TestCalculator(ICalculatorInstruction* pCalcInstruction, VARIANT* fResult) {
     if (pCalcInstruction == nullptr || fResult == nullptr)

@@ -1,9 +1,15 @@
-// The ZAV radio gateway part of the extended connection, talking through the inner connection's
-// link; it owns neither. It exists only inside an extended connection.
+// The ZAV radio gateway part of the extended connection: requests to the gateway in its own
+// frame, the device's table of radio devices in 512-byte blocks, and the device-side radio
+// functions. It talks through the inner connection's link; it owns neither. It exists only
+// inside an extended connection.
 #pragma once
 
 #include "com/CComObjectRootEx.h"
+#include "devicecom/api/CWTX16Utils.h"
 #include "devicecom/api/VARDOinterface_i.h"
+#include "zukcommon/DString.h"
+
+#include <fstream>
 
 class CVardoConnection;
 
@@ -20,20 +26,35 @@ public:
     CVardoConnection* GetConnection() const { return m_pConnection; }
     void FinalRelease() { m_pConnection = nullptr; }
 
-    // The members follow with the module's own commands.
-    STDMETHOD(GetBufferSize)(VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(CloseZAV)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetBufferData)(BSTR*, VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ReadDeviceCollection)(IWTXDeviceCol**) override { return E_NOTIMPL; }
-    STDMETHOD(WriteDeviceCollection)(IWTXDeviceCol*) override { return E_NOTIMPL; }
-    STDMETHOD(StartZAVScan)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(SetZAVProps)(VARIANT, VARIANT, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetZAVProps)(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ConvertWorkingTable)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetZAVDataState)(VARIANT*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(UpdateZAVData)(VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(LogTransfer)(BSTR) override { return E_NOTIMPL; }
+    STDMETHOD(GetBufferSize)(VARIANT* vBufSize, VARIANT* bResult) override;
+    STDMETHOD(CloseZAV)(VARIANT* vResult) override;
+    STDMETHOD(GetBufferData)(BSTR* bstrData, VARIANT Offset, VARIANT BufSize, VARIANT* bResult) override;
+    STDMETHOD(ReadDeviceCollection)(IWTXDeviceCol** pDevCol) override;
+    // S_FALSE when the device refused a block or the activation.
+    STDMETHOD(WriteDeviceCollection)(IWTXDeviceCol* DevCol) override;
+    STDMETHOD(StartZAVScan)(VARIANT* bSuccess) override;
+    STDMETHOD(SetZAVProps)(VARIANT AutoZAVScan, VARIANT Cycle, VARIANT* bResult) override;
+    STDMETHOD(GetZAVProps)(VARIANT* AutoZAVScan, VARIANT* Cycle, VARIANT* bResult) override;
+    STDMETHOD(ConvertWorkingTable)(VARIANT* bResult) override;
+    STDMETHOD(GetZAVDataState)(VARIANT* DataState, VARIANT* bResult) override;
+    STDMETHOD(UpdateZAVData)(VARIANT* varResult) override;
+    STDMETHOD(LogTransfer)(BSTR bstrLogFileName) override;
 
 private:
+    bool HasLink(const char* member, const char* text) const;
+    // One exchange with the address values 0, 0 and 0; the reply code. replied: whether a
+    // reply arrived.
+    SHORT Command(SHORT code, zuk::DString& payload, int timeout, bool* replied = nullptr);
+    // Sends payload to the gateway in its frame; the reply code, the decoded payload in payload.
+    SHORT GatewayCommand(SHORT code, zuk::DString& payload, WORD address, int timeout);
+    // A device-side function whose reply code is the result.
+    HRESULT ReplyCodeCommand(SHORT code, VARIANT* result, const VARIANT& withoutLink);
+    // The data-state values in parts; false with the last reply code when the device failed.
+    bool ReadDataStateInParts(zuk::DString& values, SHORT& lastCode);
+    void Trace(const char* text);
+    void TraceHex(const zuk::DString& bytes);
+
+    CWTX16Utils m_utils;
     CVardoConnection* m_pConnection = nullptr;
+    std::ofstream m_trace;
 };

@@ -415,8 +415,7 @@ STDMETHODIMP NYXIO24Connection::ReadVE24States(VARIANT* saStates) {
     });
 }
 
-STDMETHODIMP NYXIO24Connection::SendVE24Firmware(BSTR FileName, IZukProgressCtrl* pZukProgressCtrl,
-                                                 VARIANT* bResult) {
+STDMETHODIMP NYXIO24Connection::SendVE24Firmware(BSTR FileName, IZukProgressCtrl* pZukProgressCtrl, VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
     const CComPtr<IZukProgressCtrl> progress(pZukProgressCtrl);
@@ -512,7 +511,8 @@ bool NYXIO24Connection::SendPackages(const zuk::DString& image, IZukProgressCtrl
             continue;
         }
         if (--triesLeft > 0) {
-            LogLine(LogNotice, "NYXIO24Connection::UploadVE24Firmware - invalid response - trying to resend package...");
+            LogLine(LogNotice,
+                    "NYXIO24Connection::UploadVE24Firmware - invalid response - trying to resend package...");
             win::Clock::SleepMs(crcReply ? 400 : 4800);
             continue;
         }

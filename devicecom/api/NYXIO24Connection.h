@@ -22,14 +22,14 @@ public:
     CVardoConnection* GetConnection() const { return m_pConnection; }
     void FinalRelease() { m_pConnection = nullptr; }
 
-    STDMETHOD(ReadVE24Counters)(IIO24CounterInstruction* VE24Instruction,
-                                IIO24CounterDataCollection** pVE24CounterCollection) override;
+    STDMETHOD(ReadVE24Counters)
+    (IIO24CounterInstruction* VE24Instruction, IIO24CounterDataCollection** pVE24CounterCollection) override;
     STDMETHOD(SetVE24Counter)(VARIANT channel, VARIANT Counter, VARIANT* bResult) override;
     STDMETHOD(SetVE24CounterFactors)(VARIANT* saFactors, VARIANT* saUnits, VARIANT* bResult) override;
     STDMETHOD(ReadVE24CounterFactors)(VARIANT* saFactors, VARIANT* saUnits, VARIANT* bResult) override;
     STDMETHOD(SetVE24CountersToZero)(VARIANT* bResult) override;
-    STDMETHOD(SetVE24Voltage)(VARIANT channel, VARIANT VoltageCurrent, VARIANT DontUseCalib, VARIANT Value,
-                              VARIANT* bResult) override;
+    STDMETHOD(SetVE24Voltage)
+    (VARIANT channel, VARIANT VoltageCurrent, VARIANT DontUseCalib, VARIANT Value, VARIANT* bResult) override;
     STDMETHOD(SetVE24DACalibration)(VARIANT* saCalls, VARIANT* bResult) override;
     STDMETHOD(GetVE24DACallibration)(VARIANT* saCalls, VARIANT* bResult) override;
     STDMETHOD(SetVE24Relay)(VARIANT channel, VARIANT Value, VARIANT* bResult) override;

@@ -1,9 +1,11 @@
-// The wireless receiver part of the extended connection (EnOcean and wireless M-Bus receivers),
-// talking through the inner connection's link; it owns neither.
+// The wireless receiver part of the extended connection: the receivers' configuration table, the
+// radio devices heard but not known, and the table of known devices. It talks through the inner
+// connection's link with that connection's address values; it owns neither.
 #pragma once
 
 #include "com/CComObjectRootEx.h"
 #include "devicecom/api/VARDOinterface_i.h"
+#include "zukcommon/DString.h"
 
 class CVardoConnection;
 
@@ -21,14 +23,27 @@ public:
     CVardoConnection* GetConnection() const { return m_pConnection; }
     void FinalRelease() { m_pConnection = nullptr; }
 
-    // The members follow with the module's own commands.
-    STDMETHOD(GetWirelessConfigTable)(INYXWirelessConfigData**) override { return E_NOTIMPL; }
-    STDMETHOD(SetWirelessConfigTable)(INYXWirelessConfigData*) override { return E_NOTIMPL; }
-    STDMETHOD(GetUnknownTableEntry)(VARIANT, INYXWirelessUnknownDeviceEntry**) override { return E_NOTIMPL; }
-    STDMETHOD(ReadKnownDeviceTable)(INYXWirelessKnownDeviceSet**) override { return E_NOTIMPL; }
-    STDMETHOD(SendKnownDeviceTable)(INYXWirelessKnownDeviceSet*, VARIANT*) override { return E_NOTIMPL; }
-    STDMETHOD(ResetKnownDeviceTable)(VARIANT*) override { return E_NOTIMPL; }
+    STDMETHOD(GetWirelessConfigTable)(INYXWirelessConfigData** ppWirelessConfigData) override;
+    STDMETHOD(SetWirelessConfigTable)(INYXWirelessConfigData* pWirelessConfigData) override;
+    STDMETHOD(GetUnknownTableEntry)(VARIANT varPos, INYXWirelessUnknownDeviceEntry** ppEntry) override;
+    STDMETHOD(ReadKnownDeviceTable)(INYXWirelessKnownDeviceSet** pKnownDevices) override;
+    // bResult: VT_BOOL true when every block was taken by the device.
+    STDMETHOD(SendKnownDeviceTable)(INYXWirelessKnownDeviceSet* pKnownDevices, VARIANT* bResult) override;
+    // bResult: VT_BOOL true when the device cleared its table.
+    STDMETHOD(ResetKnownDeviceTable)(VARIANT* bResult) override;
 
 private:
+    // False (logged at level 3 with member) without a connection object.
+    bool HasConnection(const char* member) const;
+    bool HasLink(const char* member) const;
+    // One exchange with the connection's address values; the reply code, -1 without a link.
+    // replied: whether a reply arrived.
+    SHORT Command(SHORT code, zuk::DString& payload, bool* replied = nullptr);
+    // Reads the known-device blocks into table; false when a block failed three times.
+    bool ReadKnownDeviceBlocks(zuk::DString& table);
+    // Sends the set's records block by block between the start and end markers; false when the
+    // device refused a block.
+    bool SendKnownDeviceBlocks(class NYXWirelessKnownDeviceSet& set);
+
     CVardoConnection* m_pConnection = nullptr;
 };

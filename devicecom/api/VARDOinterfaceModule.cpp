@@ -4,8 +4,17 @@
 #include "devicecom/api/CDeviceInfo.h"
 #include "devicecom/api/CDeviceList.h"
 #include "devicecom/api/CVardo.h"
+#include "devicecom/api/CVardoAlarm.h"
 #include "devicecom/api/CVardoConnection.h"
+#include "devicecom/api/CVardoListener.h"
+#include "devicecom/api/CWTXDeviceCol.h"
 #include "devicecom/api/NYXVardoConnectionEx.h"
+#include "devicecom/api/NYXWirelessConfigData.h"
+#include "devicecom/api/NYXWirelessKnownDeviceEntry.h"
+#include "devicecom/api/NYXWirelessKnownDeviceSet.h"
+#include "devicecom/api/NYXWirelessUnknownDeviceEntry.h"
+#include "devicecom/objects/NYXEnOceanDataCollection.h"
+#include "devicecom/objects/NYXWirelessMbusDataCollection.h"
 #include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CCalculatorInstruction.h"
 #include "devicecom/objects/CMultiFunctionTimer.h"
@@ -62,6 +71,7 @@
 namespace {
 
 constexpr auto kBoth = com::Threading::Both;
+constexpr auto kApartment = com::Threading::Apartment;
 
 // Class text "<Name> Class", ProgIDs "VARDOinterface.<Name>.1" and "VARDOinterface.<Name>".
 const com::ClassEntry kClasses[] = {
@@ -74,6 +84,11 @@ const com::ClassEntry kClasses[] = {
                                    kBoth),
     com::ClassEntryOf<NYXVardoConnectionEx>("VardoConnectionEx Class", "VARDOinterface.VardoConnectionEx.1",
                                             "VARDOinterface.VardoConnectionEx", kBoth),
+    // The listener for alarm calls and the alarms it hands out.
+    com::ClassEntryOf<CVardoListener>("VardoListener Class", "VARDOinterface.VardoListener.1",
+                                      "VARDOinterface.VardoListener", kBoth),
+    com::ClassEntryOf<CVardoAlarm>("VardoAlarm Class", "VARDOinterface.VardoAlarm.1", "VARDOinterface.VardoAlarm",
+                                   kBoth),
     com::ClassEntryOf<CWorkingTableEntry>("WorkingTableEntry Class", "VARDOinterface.WorkingTableEntry.1",
                                           "VARDOinterface.WorkingTableEntry", kBoth),
     com::ClassEntryOf<CWorkingTableSet>("WorkingTableSet Class", "VARDOinterface.WorkingTableSet.1",
@@ -172,6 +187,26 @@ const com::ClassEntry kClasses[] = {
     com::ClassEntryOf<CIO24StateDataCollection>("VE24StateDataCollection Class",
                                                 "VARDOinterface.VE24StateDataCollection.1",
                                                 "VARDOinterface.VE24StateDataCollection", kBoth),
+    // The wireless receiver's tables and entries.
+    com::ClassEntryOf<NYXWirelessConfigData>("NYXWirelessConfigData Class", "VARDOinterface.NYXWirelessDataCollect.1",
+                                             "VARDOinterface.NYXWirelessDataCollect", kApartment),
+    com::ClassEntryOf<NYXWirelessUnknownDeviceEntry>("NYXWirelessUnknownDeviceEntry Class",
+                                                     "VARDOinterface.NYXWirelessUnknownDevi.1",
+                                                     "VARDOinterface.NYXWirelessUnknownDevi", kApartment),
+    com::ClassEntryOf<NYXWirelessKnownDeviceEntry>("NYXWirelessKnownDeviceEntry Class",
+                                                   "VARDOinterface.NYXWirelessKnownDevEnt.1",
+                                                   "VARDOinterface.NYXWirelessKnownDevEnt", kApartment),
+    com::ClassEntryOf<NYXWirelessKnownDeviceSet>("NYXWirelessKnownDeviceSet Class",
+                                                 "VARDOinterface.NYXWirelessKnownDevSet.1",
+                                                 "VARDOinterface.NYXWirelessKnownDevSet", kApartment),
+    com::ClassEntryOf<NYXEnOceanDataCollection>("NYXEnOceanDataCollection Class",
+                                                "VARDOinterface.NYXEnOceanDataCollecti.1",
+                                                "VARDOinterface.NYXEnOceanDataCollecti", kBoth),
+    com::ClassEntryOf<NYXWirelessMbusDataCollection>("NYXWirelessMbusDataCollection Class",
+                                                     "VARDOinterface.NYXWirelessMbusDataCol.1",
+                                                     "VARDOinterface.NYXWirelessMbusDataCol", kApartment),
+    com::ClassEntryOf<CWTXDeviceCol>("ZAVDeviceCol Class", "VARDOinterface.ZAVDeviceCol.1",
+                                     "VARDOinterface.ZAVDeviceCol", kApartment),
     // Logged data and its collections.
     com::ClassEntryOf<CDataSet>("DataSet Class", "VARDOinterface.DataSet.1", "VARDOinterface.DataSet", kBoth),
     com::ClassEntryOf<CData>("data Class", "VARDOinterface.Data.1", "VARDOinterface.Data", kBoth),

@@ -16,6 +16,8 @@
 #include "devicecom/objects/CRecordCursor.h"
 #include "devicecom/objects/CSBusDataCollection.h"
 #include "devicecom/objects/CVariantArg.h"
+#include "devicecom/objects/NYXEnOceanDataCollection.h"
+#include "devicecom/objects/NYXWirelessMbusDataCollection.h"
 #include "zukcommon/CDateTime.h"
 
 #include <algorithm>
@@ -496,12 +498,18 @@ STDMETHODIMP CData::GetRssFeedData(INYXRssFeedDataCollection** pVal) {
         kRssFeedRow, pVal, [](CNYXRssFeedDataCollection& c, const BYTE* d, int n) { return c.SetData(d, n); });
 }
 
-// The wireless collections come with the wireless receiver's API; until then their kinds are
-// checked and refused.
+// The wireless collections are handed out also when their telegram is refused; they then hold
+// no values.
 STDMETHODIMP CData::GetEnOceanData(INYXEnOceanDataCollection** pVal) {
-    return RefuseCollection(kEnOceanRow, pVal);
+    return GetCollection<NYXEnOceanDataCollection>(kEnOceanRow, pVal, [](auto& c, const BYTE* d, int n) {
+        c.Build(d, static_cast<unsigned long>(n));
+        return true;
+    });
 }
 
 STDMETHODIMP CData::GetWMbusData(INYXWirelessMbusDataCollection** pVal) {
-    return RefuseCollection(kWMbusRow, pVal);
+    return GetCollection<NYXWirelessMbusDataCollection>(kWMbusRow, pVal, [](auto& c, const BYTE* d, int n) {
+        c.Build(d, static_cast<unsigned long>(n));
+        return true;
+    });
 }

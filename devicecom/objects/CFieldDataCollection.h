@@ -16,6 +16,8 @@ public:
     // Keeps a copy of the answer; `check` asks for it to be examined by its type letter. True
     // when the answer was accepted (error code above 0).
     bool SetFrame(const unsigned char* data, int length, bool check);
+    // A read that brought no answer: the device's reply code stands as the error code.
+    void SetErrorCode(std::int32_t code) { m_errorCode = code; }
 
     STDMETHOD(get_DataCount)(VARIANT* pVal) override;
     STDMETHOD(get_ValueAt)(VARIANT pos, VARIANT* value, VARIANT* result) override;

@@ -25,8 +25,8 @@ constexpr ZuzuCallback kForwarders[] = {Forward<0>, Forward<1>, Forward<2>, Forw
 } // namespace
 
 Vport::~Vport() {
-    if (m_handle >= 0)
-        ZuzuClose(m_handle);
+    if (const int handle = m_handle.exchange(-1); handle >= 0)
+        ZuzuClose(handle);
 }
 
 int Vport::Open(const char* description) {
@@ -46,9 +46,8 @@ void Vport::RegisterEvents() {
 }
 
 int Vport::Close() {
-    const int result = ZuzuClose(m_handle);
-    m_handle = -1;
-    return result;
+    // Taken before the close: a second close meanwhile (owner and disconnect event) finds -1.
+    return ZuzuClose(m_handle.exchange(-1));
 }
 
 int Vport::Read(char* buffer, int capacity) {

@@ -4,6 +4,8 @@
 // derived classes guard what their handlers share.
 #pragma once
 
+#include <atomic>
+
 class Vport {
 public:
     static constexpr int kErrorTextSize = 260;
@@ -37,5 +39,7 @@ public:
 protected:
     void RegisterEvents();
 
-    int m_handle = -1;
+    // Atomic: the library's thread closes the port from OnDISCONNECT while the owner's thread
+    // may be calling through the same handle.
+    std::atomic<int> m_handle{-1};
 };

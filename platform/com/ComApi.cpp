@@ -1,4 +1,5 @@
 #include "com/ComApi.h"
+#include "com/GlobalInterfaceTable.h"
 
 #include "afx/CodePage.h"
 #include "win/Module.h"
@@ -113,6 +114,9 @@ HRESULT CoCreateInstance(REFCLSID clsid, LPUNKNOWN outer, DWORD context, REFIID 
     // An aggregate's part can only be handed out as its own IUnknown.
     if (outer != nullptr && iid != IID_IUnknown)
         return CLASS_E_NOAGGREGATION;
+    // The process's interface table is the system's own object, not a registered server.
+    if (clsid == CLSID_StdGlobalInterfaceTable)
+        return outer != nullptr ? CLASS_E_NOAGGREGATION : com::CreateStdGlobalInterfaceTable(iid, object);
     IClassFactory* factory = nullptr;
     const HRESULT hr = CoGetClassObject(clsid, context, nullptr, IID_IClassFactory, reinterpret_cast<void**>(&factory));
     if (FAILED(hr))

@@ -9,7 +9,9 @@
 namespace {
 
 // Runs `action` on the port behind the handle, holding a reference meanwhile so that a handle
-// closed by another thread does not take the port away during the call.
+// closed by another thread during the call leaves the port in place until the call returns. As on
+// Windows, the handle must still be open when the call starts: callers that close a handle while
+// other threads may use it (the port library) keep their own count of those uses.
 template <typename Action> BOOL OnPort(HANDLE handle, Action&& action) {
     win::SerialPort* port = win::SerialPort::FromHandle(handle);
     if (port == nullptr) {

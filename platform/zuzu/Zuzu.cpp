@@ -24,7 +24,8 @@ constexpr int kUnknownHandle = -3;
 struct PortTable {
     std::mutex lock;
     std::map<int, std::shared_ptr<ZuzuPort>> open;
-    // Ports closed from their own event thread: joined by the next call from another thread.
+    // Ports closed from their own event thread: released by a later open or close once that
+    // thread has ended, so that no caller ever waits for a callback to return.
     std::vector<std::shared_ptr<ZuzuPort>> closing;
     int nextHandle = 0;
 };
@@ -44,14 +45,14 @@ std::shared_ptr<ZuzuPort> Find(int handle) {
     return found == table.open.end() ? nullptr : found->second;
 }
 
-// Releases the ports whose event threads have ended; never from such a thread itself.
+// Releases the closed ports whose event threads have ended (their joins do not wait).
 void ReleaseClosed() {
     std::vector<std::shared_ptr<ZuzuPort>> done;
     {
         PortTable& table = Table();
         std::lock_guard<std::mutex> guard(table.lock);
         auto keep = std::stable_partition(table.closing.begin(), table.closing.end(),
-                                          [](const auto& port) { return port->OnEventThread(); });
+                                          [](const auto& port) { return !port->Finished(); });
         done.assign(keep, table.closing.end());
         table.closing.erase(keep, table.closing.end());
     }
@@ -101,14 +102,12 @@ int ZuzuOpen(const char* description) {
     if (line == nullptr)
         return OpenFailed(kOpenFailed, "unable to open COM" + std::to_string(parsed.com));
     auto port = std::make_shared<ZuzuPort>(line, parsed);
-    PortTable& table = Table();
-    int handle = 0;
-    {
-        std::lock_guard<std::mutex> guard(table.lock);
-        handle = table.nextHandle++;
-        table.open[handle] = port;
-    }
+    // Started before any other thread can reach it by its handle.
     port->Start();
+    PortTable& table = Table();
+    std::lock_guard<std::mutex> guard(table.lock);
+    const int handle = table.nextHandle++;
+    table.open[handle] = port;
     return handle;
 }
 

@@ -3,6 +3,7 @@
 #include "win/Clock.h"
 
 #include <cstring>
+#include <utility>
 
 namespace zuzu {
 namespace {
@@ -26,7 +27,7 @@ constexpr const char* kRingWords[] = {"RING", nullptr};
 
 } // namespace
 
-ZuzuPort::ZuzuPort(HANDLE line, const PortDescription& description) : m_line(line), m_description(description) {}
+ZuzuPort::ZuzuPort(HANDLE line, const PortDescription& description) : m_description(description), m_line(line) {}
 
 ZuzuPort::~ZuzuPort() {
     Shutdown();
@@ -35,38 +36,74 @@ ZuzuPort::~ZuzuPort() {
 }
 
 void ZuzuPort::Start() {
+    // The thread's share is taken before it runs, so that a close meanwhile leaves it the line.
+    m_threadHoldsLine = AcquireLine();
     m_thread = std::thread([this] { Run(); });
 }
 
 void ZuzuPort::Shutdown() {
     m_stop = true;
-    if (m_closed.exchange(true))
-        return;
-    SetCommMask(m_line, 0); // wakes the event thread's wait
+    OnLine(0, [this] {
+        SetCommMask(m_line, 0); // wakes the event thread's wait
+        std::lock_guard<std::mutex> guard(m_lineLock);
+        m_lineClosing = true;
+        return 0;
+    });
     if (!OnEventThread() && m_thread.joinable())
         m_thread.join();
-    CloseHandle(m_line);
+}
+
+bool ZuzuPort::AcquireLine() {
+    std::lock_guard<std::mutex> guard(m_lineLock);
+    if (m_lineClosing)
+        return false;
+    ++m_lineUsers;
+    return true;
+}
+
+void ZuzuPort::ReleaseLine() {
+    HANDLE closed = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_lineLock);
+        if (--m_lineUsers == 0 && m_lineClosing)
+            closed = std::exchange(m_line, nullptr);
+    }
+    // Outside the lock: closing ends the line's service thread, which takes a moment.
+    if (closed != nullptr)
+        CloseHandle(closed);
+}
+
+template <typename Action> int ZuzuPort::OnLine(int failed, Action&& action) {
+    if (!AcquireLine())
+        return failed;
+    const int result = action();
+    ReleaseLine();
+    return result;
 }
 
 int ZuzuPort::Read(char* buffer, int capacity) {
-    if (m_closed || buffer == nullptr || capacity < 0)
+    if (buffer == nullptr || capacity < 0)
         return -1;
-    DWORD got = 0;
-    return ReadFile(m_line, buffer, static_cast<DWORD>(capacity), &got, nullptr) ? static_cast<int>(got) : -1;
+    return OnLine(-1, [&] {
+        DWORD got = 0;
+        return ReadFile(m_line, buffer, static_cast<DWORD>(capacity), &got, nullptr) ? static_cast<int>(got) : -1;
+    });
 }
 
 int ZuzuPort::Write(const char* data, int length) {
-    if (m_closed || data == nullptr || length < 0)
+    if (data == nullptr || length < 0)
         return -1;
-    DWORD put = 0;
-    WriteFile(m_line, data, static_cast<DWORD>(length), &put, nullptr);
-    return static_cast<int>(put);
+    return OnLine(-1, [&] {
+        DWORD put = 0;
+        WriteFile(m_line, data, static_cast<DWORD>(length), &put, nullptr);
+        return static_cast<int>(put);
+    });
 }
 
 void ZuzuPort::SetOption(int option, int value) {
     // The library's timing options are accepted and have no effect here; only the hang-up acts.
     if (option == ZUZU_OPTION_HANGUP && value == 0 && !m_hangUp.exchange(true))
-        SetCommMask(m_line, kDataMask);
+        OnLine(0, [this] { return SetCommMask(m_line, kDataMask) ? 0 : -1; });
 }
 
 int ZuzuPort::SlotOf(int eventBit) {
@@ -108,23 +145,35 @@ void ZuzuPort::Fail(const std::string& text) {
     Fire(ZUZU_EVENT_FAILURE);
 }
 
-void ZuzuPort::Fire(int eventBit) {
+bool ZuzuPort::Fire(int eventBit) {
     Registration registration;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         registration = m_registrations[SlotOf(eventBit)];
     }
+    if (m_threadHoldsLine)
+        ReleaseLine();
     if (registration.callback != nullptr && !m_stop)
         registration.callback(0, registration.context);
+    m_threadHoldsLine = AcquireLine();
+    return m_threadHoldsLine;
 }
 
 void ZuzuPort::Run() {
+    if (m_threadHoldsLine)
+        RunSession();
+    if (m_threadHoldsLine)
+        ReleaseLine();
+    m_threadHoldsLine = false;
+    m_finished = true;
+}
+
+void ZuzuPort::RunSession() {
     AwaitRegistrations();
-    if (!BringUp() || m_stop)
+    if (!BringUp() || m_stop || !Fire(ZUZU_EVENT_CONNECTED))
         return;
-    Fire(ZUZU_EVENT_CONNECTED);
     WatchData();
-    if (m_stop)
+    if (m_stop || !m_threadHoldsLine)
         return;
     if (m_description.kind != PortDescription::Kind::Direct)
         HangUpModem();
@@ -227,8 +276,8 @@ void ZuzuPort::WatchData() {
             CancelIo(m_line);
             break;
         }
-        if ((events & EV_RXCHAR) != 0)
-            Fire(ZUZU_EVENT_CANREAD);
+        if ((events & EV_RXCHAR) != 0 && !Fire(ZUZU_EVENT_CANREAD))
+            break;
         DWORD status = 0;
         const bool carrierLost = (events & EV_RLSD) != 0 && m_description.kind != PortDescription::Kind::Direct &&
                                  GetCommModemStatus(m_line, &status) && (status & MS_RLSD_ON) == 0;

@@ -23,10 +23,13 @@ public:
     ZuzuPort& operator=(const ZuzuPort&) = delete;
 
     void Start();
-    // Stops the thread and closes the line now. Called on the event thread itself (from a
-    // callback), the thread ends once the callback returns and is joined later.
+    // Stops the thread and closes the line as soon as no call uses it. Called on the event
+    // thread itself (from a callback), the thread ends once the callback returns and is joined
+    // later; from any other thread, the thread is joined before Shutdown returns.
     void Shutdown();
     bool OnEventThread() const { return std::this_thread::get_id() == m_thread.get_id(); }
+    // True once the event thread has run to its end: joining it then never waits.
+    bool Finished() const { return m_finished; }
 
     int Read(char* buffer, int capacity);
     int Write(const char* data, int length);
@@ -43,7 +46,16 @@ private:
     // The slot of an event bit (0x01 ... 0x40), or -1.
     static int SlotOf(int eventBit);
 
+    // The line stays open while a call uses it: a close from another thread (or from a
+    // callback) marks it closing, and whoever uses it last closes it. So no thread ever calls
+    // on a closed handle, and the line's own threads are never ended from within a call on it.
+    bool AcquireLine();
+    void ReleaseLine();
+    // Runs `action` with the line held; `failed` when the line is closing.
+    template <typename Action> int OnLine(int failed, Action&& action);
+
     void Run();
+    void RunSession();
     // Waits until the owner has registered the events the thread reports, so that none is
     // fired before its callback is in place (the owner registers right after ZuzuOpen).
     void AwaitRegistrations();
@@ -58,18 +70,26 @@ private:
     std::string Command(const std::string& text, const char* const* words, DWORD timeoutMs);
     std::string Await(const char* const* words, DWORD timeoutMs);
     void Fail(const std::string& text);
-    void Fire(int eventBit);
+    // Calls the event's callback with the line let go meanwhile, as the callback may close the
+    // port; false when it did, and the event thread must not touch the line again.
+    bool Fire(int eventBit);
     bool Ending() const { return m_stop || m_hangUp; }
 
-    HANDLE m_line;
     const PortDescription m_description;
     std::mutex m_lock; // callbacks, error text, options
     std::condition_variable m_registered;
     Registration m_registrations[kEventSlots];
     std::string m_errorText;
+
+    std::mutex m_lineLock;
+    HANDLE m_line;       // null once closed
+    int m_lineUsers = 0; // calls on the line now, the event thread's own share included
+    bool m_lineClosing = false;
+    bool m_threadHoldsLine = false; // the event thread's share; touched by that thread only
+
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_hangUp{false};
-    std::atomic<bool> m_closed{false};
+    std::atomic<bool> m_finished{false};
     std::thread m_thread;
 };
 

@@ -115,6 +115,9 @@ std::optional<SimReply> BootPacket(const SimFrame& request, DeviceState& state) 
     Bytes& boot = state.records[kBootProgramRecord];
     boot.resize(total);
     std::copy(data.begin(), data.end(), boot.begin() + position);
+    // With the last packet the device starts flashing and answers no more.
+    if (position + data.size() == total)
+        return std::nullopt;
     return SimReply{};
 }
 

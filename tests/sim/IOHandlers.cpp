@@ -15,7 +15,7 @@ std::optional<SimReply> SetPort(const SimFrame& request, DeviceState& state) {
     ports.resize(1, 0);
     const std::uint8_t bit = static_cast<std::uint8_t>(1 << request.payload[0]);
     ports[0] = static_cast<std::uint8_t>(request.payload[2] != 0 || request.payload[3] != 0 ? ports[0] | bit
-                                                                                              : ports[0] & ~bit);
+                                                                                            : ports[0] & ~bit);
     return SimReply{1, {}};
 }
 

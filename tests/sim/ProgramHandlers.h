@@ -8,9 +8,9 @@
 namespace sim {
 
 // Record codes of the device state that hold the program.
-inline constexpr std::uint16_t kWorkingTableRecord = 18;    // the running working table image
-inline constexpr std::uint16_t kSavedTableRecord = 17;      // the image kept in flash
-inline constexpr std::uint16_t kSizeVersionRecord = 525;    // when present, the raw size-and-version reply
+inline constexpr std::uint16_t kWorkingTableRecord = 18;     // the running working table image
+inline constexpr std::uint16_t kSavedTableRecord = 17;       // the image kept in flash
+inline constexpr std::uint16_t kSizeVersionRecord = 525;     // when present, the raw size-and-version reply
 inline constexpr std::uint16_t kPendingTableRecord = 0xF018; // parts of a table being written
 inline constexpr std::uint16_t kProgramNamesRecord = 414;    // the names block last written
 inline constexpr std::uint16_t kProgramValueRecord = 0xF247; // the reply to a program value read

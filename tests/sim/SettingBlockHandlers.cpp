@@ -20,20 +20,32 @@ constexpr Pair kPairs[] = {
     {418, 518},                         // status outputs
     {420, 520},                         // relay start states
     {255, 256},                         // port directions
+    {442, 542},                         // error-message behaviour
+    {433, 533},                         // web-log data points
+    {436, 536}, {437, 537}, {438, 538}, // RSS feeds 1 to 3
+    {441, 541},                         // message templates
+    {531, 431},                         // averaging switch, set by its 500 code
+    {444, 544},                         // M-Bus search options
+    {440, 540},                         // field port waiting times
+    {427, 527},                         // OBIS code list
+    {426, 526},                         // automatic M-Bus scan
     {250, 0},                           // counter value (kept only)
+    {0, 280},                           // time of the last RSS read (given by the test)
 };
 
 } // namespace
 
 void InstallSettingBlockHandlers(DeviceSimulator& device) {
     for (const Pair& pair : kPairs) {
-        device.SetHandler(pair.write, [code = pair.write](const SimFrame& request, DeviceState& state) {
-            state.records[code] = request.payload;
-            return std::optional<SimReply>(SimReply{1, {}});
-        });
+        if (pair.write != 0)
+            device.SetHandler(pair.write, [code = pair.write](const SimFrame& request, DeviceState& state) {
+                state.records[code] = request.payload;
+                return std::optional<SimReply>(SimReply{1, {}});
+            });
         if (pair.read == 0)
             continue;
-        device.SetHandler(pair.read, [code = pair.write](const SimFrame&, DeviceState& state) {
+        const std::uint16_t record = pair.write != 0 ? pair.write : pair.read;
+        device.SetHandler(pair.read, [code = record](const SimFrame&, DeviceState& state) {
             return std::optional<SimReply>(SimReply{1, state.records[code]});
         });
     }

@@ -22,7 +22,8 @@ std::uint16_t Crc16Xmodem(const Bytes& bytes, std::size_t count) {
     for (std::size_t i = 0; i < count && i < bytes.size(); ++i) {
         crc ^= static_cast<std::uint16_t>(bytes[i] << 8);
         for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x8000) != 0 ? static_cast<std::uint16_t>((crc << 1) ^ 0x1021) : static_cast<std::uint16_t>(crc << 1);
+            crc = (crc & 0x8000) != 0 ? static_cast<std::uint16_t>((crc << 1) ^ 0x1021)
+                                      : static_cast<std::uint16_t>(crc << 1);
     }
     return crc;
 }

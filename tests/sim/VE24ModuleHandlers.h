@@ -11,8 +11,8 @@ namespace sim {
 
 struct VE24Module {
     Bytes image;
-    int packages = 0;       // package requests received
-    int spoilPackage = -1;  // 1-based number of the package request whose CRC answer is wrong
+    int packages = 0;      // package requests received
+    int spoilPackage = -1; // 1-based number of the package request whose CRC answer is wrong
     std::uint16_t finishCode = 1;
     std::uint16_t finishCrc = 0;
     std::uint32_t finishLength = 0;

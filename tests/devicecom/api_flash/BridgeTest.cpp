@@ -87,5 +87,28 @@ TEST(Bridge, BytesMoveBetweenPseudoTerminalAndDevice) {
     ::close(far);
 }
 
+// Letting the connection go while the bridge runs stops the bridge before its link is freed (the
+// sanitizer build sees any use of the freed socket).
+TEST(Bridge, ReleasingTheConnectionStopsARunningBridgeFirst) {
+    sim::PtyPair pair;
+    ASSERT_TRUE(pair.Start());
+    sim::BridgePeer device(kFirmwareReply);
+    ASSERT_TRUE(device.Start());
+    CComObject<CVardo>* created = nullptr;
+    ASSERT_EQ(CComObject<CVardo>::CreateInstance(&created), S_OK);
+    CComPtr<IVardo> vardo(created);
+    CComPtr<IVardoConnection> connection;
+    ASSERT_EQ(vardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(device.Port())), CComBSTR(""),
+                               &connection),
+              S_OK);
+    CComVariant started;
+    ASSERT_EQ(connection->StartVirtualCom(CComVariant(2), CComVariant(9600), CComVariant(0), CComVariant(0),
+                                          CComVariant(5), CComBSTR(pair.Near().c_str()), &started),
+              S_OK);
+    ASSERT_EQ(started.lVal, 1);
+    connection.Release();
+    EXPECT_TRUE(device.Stopped());
+}
+
 } // namespace
 } // namespace apitest

@@ -226,6 +226,7 @@ TEST_F(Notify, IPTargetsReadingStopsAtABrokenField) {
     EXPECT_EQ(port[0].vt, VT_UI2);
     EXPECT_EQ(port[0].uiVal, 0);
     EXPECT_FALSE(name[0]);
+    ip[0].Empty();
     SetFirmware(2202);
     ASSERT_EQ(connection->GetIPMessgeTargets(&ip[0], &port[0], &name[0], &ip[1], &port[1], &name[1], &ip[2], &port[2],
                                              &name[2], &result),

@@ -178,9 +178,9 @@ TEST_F(IOConfig, ADSettings_MapRangesToGainAndMode) {
     SetRecord(405, stored);
     CComVariant readSettings, readUnits;
     ASSERT_EQ(connection->GetADSettings(&readSettings, &readUnits), S_OK);
-    EXPECT_EQ(Ints(readSettings.parray), (std::vector<int>{AD_CURRENT_4_20, AD_VOLTAGE0_10V, AD_VOLTAGE0_5V,
-                                                           AD_VOLTAGE0_1V, AD_CURRENT, AD_VOLTAGE0_10V,
-                                                           AD_VOLTAGE0_10V, AD_VOLTAGE0_10V}));
+    EXPECT_EQ(Ints(readSettings.parray),
+              (std::vector<int>{AD_CURRENT_4_20, AD_VOLTAGE0_10V, AD_VOLTAGE0_5V, AD_VOLTAGE0_1V, AD_CURRENT,
+                                AD_VOLTAGE0_10V, AD_VOLTAGE0_10V, AD_VOLTAGE0_10V}));
     EXPECT_EQ(BytesOf(readUnits)[1], 7);
 
     CComVariant unsupported = IntList({3, 0, 0, 0, 0, 0, 0, 0});
@@ -219,9 +219,9 @@ TEST_F(IOConfig, PortDirectionsAndRelayStartStates) {
 
 TEST_F(IOConfig, StatusOutputsTravelInTwoSecondSteps) {
     CComVariant result;
-    ASSERT_EQ(connection->SetStatusOut(CComVariant(0x0003), CComVariant(7), CComVariant(0x000C), CComVariant(60),
-                                       &result),
-              S_OK);
+    ASSERT_EQ(
+        connection->SetStatusOut(CComVariant(0x0003), CComVariant(7), CComVariant(0x000C), CComVariant(60), &result),
+        S_OK);
     EXPECT_EQ(result.boolVal, VARIANT_TRUE);
     EXPECT_EQ(Record(418), (sim::Bytes{0x03, 0x00, 0x03, 0x00, 0x0C, 0x00, 0x1E, 0x00}));
     CComVariant kinds1, time1, kinds2, time2, ok;

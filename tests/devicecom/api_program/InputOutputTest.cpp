@@ -47,35 +47,91 @@ struct PayloadCase {
 
 TEST_F(InputOutput, EveryCommandSendsItsGoldenPayload) {
     const PayloadCase cases[] = {
-        {"temperature 3", [](IVardoConnection* c) { CComVariant v; c->ReadTemperature(CComVariant(3), &v); }, 20,
-         Bytes("3")},
-        {"temperature 10", [](IVardoConnection* c) { CComVariant v; c->ReadTemperature(CComVariant(10), &v); }, 20,
-         Bytes("10")},
-        {"power 7", [](IVardoConnection* c) { CComVariant v; c->ReadCurrentPower(CComVariant(7), &v); }, 32,
-         Bytes("7")},
-        {"AD 10", [](IVardoConnection* c) { CComVariant v; c->ReadAD(CComVariant(10), &v); }, 21, Bytes("10")},
-        {"all AD", [](IVardoConnection* c) { SAFEARRAY* a = nullptr; c->ReadAllAdChannels(&a); SafeArrayDestroy(a); },
-         22, {}},
-        {"all counters", [](IVardoConnection* c) { CComVariant v, u, r; c->ReadAllCounter(&v, &u, &r); }, 31,
-         Bytes("-1")},
+        {"temperature 3",
+         [](IVardoConnection* c) {
+             CComVariant v;
+             c->ReadTemperature(CComVariant(3), &v);
+         },
+         20, Bytes("3")},
+        {"temperature 10",
+         [](IVardoConnection* c) {
+             CComVariant v;
+             c->ReadTemperature(CComVariant(10), &v);
+         },
+         20, Bytes("10")},
+        {"power 7",
+         [](IVardoConnection* c) {
+             CComVariant v;
+             c->ReadCurrentPower(CComVariant(7), &v);
+         },
+         32, Bytes("7")},
+        {"AD 10",
+         [](IVardoConnection* c) {
+             CComVariant v;
+             c->ReadAD(CComVariant(10), &v);
+         },
+         21, Bytes("10")},
+        {"all AD",
+         [](IVardoConnection* c) {
+             SAFEARRAY* a = nullptr;
+             c->ReadAllAdChannels(&a);
+             SafeArrayDestroy(a);
+         },
+         22,
+         {}},
+        {"all counters",
+         [](IVardoConnection* c) {
+             CComVariant v, u, r;
+             c->ReadAllCounter(&v, &u, &r);
+         },
+         31, Bytes("-1")},
         {"counter 2",
          [](IVardoConnection* c) {
              CComVariant v, u, r;
              c->ReadCounterValue(CComVariant(2), &v, &u, &r);
          },
          31, Bytes("2")},
-        {"state 5", [](IVardoConnection* c) { CComVariant v; c->ReadState(CComVariant(5), &v); }, 34, Bytes("5")},
-        {"all states", [](IVardoConnection* c) { SAFEARRAY* a = nullptr; c->ReadAllStates(&a); SafeArrayDestroy(a); },
-         35, {}},
-        {"ports", [](IVardoConnection* c) { CComVariant a, b, r; c->ReadPorts(&a, &b, &r); }, 241, {}},
-        {"set port 1 on", [](IVardoConnection* c) { CComVariant r; c->SetPort(CComVariant(1), CComVariant(1), &r); },
-         240, {0x01, 0x00, 0x01, 0x00}},
+        {"state 5",
+         [](IVardoConnection* c) {
+             CComVariant v;
+             c->ReadState(CComVariant(5), &v);
+         },
+         34, Bytes("5")},
+        {"all states",
+         [](IVardoConnection* c) {
+             SAFEARRAY* a = nullptr;
+             c->ReadAllStates(&a);
+             SafeArrayDestroy(a);
+         },
+         35,
+         {}},
+        {"ports",
+         [](IVardoConnection* c) {
+             CComVariant a, b, r;
+             c->ReadPorts(&a, &b, &r);
+         },
+         241,
+         {}},
+        {"set port 1 on",
+         [](IVardoConnection* c) {
+             CComVariant r;
+             c->SetPort(CComVariant(1), CComVariant(1), &r);
+         },
+         240,
+         {0x01, 0x00, 0x01, 0x00}},
         {"set port 0 to -2",
-         [](IVardoConnection* c) { CComVariant r; c->SetPort(CComVariant(0), CComVariant(-2), &r); }, 240,
+         [](IVardoConnection* c) {
+             CComVariant r;
+             c->SetPort(CComVariant(0), CComVariant(-2), &r);
+         },
+         240,
          {0x00, 0x00, 0xFE, 0xFF}},
         {"set value",
-         [](IVardoConnection* c) { CComVariant r; c->SetValue(CComVariant(0x0102), CComVariant(2.5), &r); }, 23,
-         Join({{0x02, 0x01}, FloatBytes(2.5f)})},
+         [](IVardoConnection* c) {
+             CComVariant r;
+             c->SetValue(CComVariant(0x0102), CComVariant(2.5), &r);
+         },
+         23, Join({{0x02, 0x01}, FloatBytes(2.5f)})},
     };
     for (const PayloadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,8 +176,9 @@ TEST_F(InputOutput, SingleChannelReadsAnswerDeviceErrorsWithTheirCodes) {
         const std::size_t before = device.Requests().size();
         CComVariant value;
         EXPECT_EQ(c.read(connection, c.channel, &value), c.expected);
-        if (c.expected == QVIE_INVALID_INDEX)
+        if (c.expected == QVIE_INVALID_INDEX) {
             EXPECT_EQ(device.Requests().size(), before);
+        }
         if (c.command == 20) {
             EXPECT_EQ(value.vt, VT_R8);
             EXPECT_EQ(value.dblVal, -999.0);

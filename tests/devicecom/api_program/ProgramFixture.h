@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../api_core/ApiCoreFixture.h"
+#include "BusHandlers.h"
 #include "IOHandlers.h"
 #include "ProgramHandlers.h"
 #include "SettingBlockHandlers.h"
@@ -38,6 +39,7 @@ protected:
         sim::InstallProgramHandlers(device);
         sim::InstallSettingBlockHandlers(device);
         sim::InstallIOHandlers(device);
+        sim::InstallBusHandlers(device);
         connection = Connect("").p;
         ASSERT_TRUE(connection);
     }

@@ -65,7 +65,7 @@ protected:
 struct BlockCase {
     int firmware;
     int timers;
-    std::vector<std::uint16_t> codes; // the commands sent, in order
+    std::vector<std::uint16_t> codes;  // the commands sent, in order
     std::vector<std::uint16_t> counts; // the timer count of each block sent
 };
 
@@ -244,12 +244,9 @@ TEST_F(TimerDays, PayloadLimitAndTableNumbersAcrossTheFirmwareThreshold) {
         std::int32_t result;
     };
     const Case cases[] = {
-        {"101 days fill 510 bytes", 2517, 101, 1, 1},
-        {"102 days need 515 bytes", 2517, 102, 1, 0},
-        {"table 15 on old firmware", 1513, 1, 15, 1},
-        {"table 16 on old firmware", 1513, 1, 16, 0},
-        {"table 16 on new firmware", 1514, 1, 16, 1},
-        {"table beyond one byte", 2517, 1, 256, 0},
+        {"101 days fill 510 bytes", 2517, 101, 1, 1}, {"102 days need 515 bytes", 2517, 102, 1, 0},
+        {"table 15 on old firmware", 1513, 1, 15, 1}, {"table 16 on old firmware", 1513, 1, 16, 0},
+        {"table 16 on new firmware", 1514, 1, 16, 1}, {"table beyond one byte", 2517, 1, 256, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,6 +9,7 @@
 #include "zukcommon/CVariantUtilities.h"
 
 #include <cmath>
+#include <unistd.h>
 
 namespace wltest {
 namespace {
@@ -54,7 +55,14 @@ std::vector<double> Doubles(const VARIANT& array) {
     return result;
 }
 
-using VE24 = Wireless;
+class VE24 : public Wireless {
+protected:
+    void SetUp() override {
+        Wireless::SetUp();
+        for (std::uint16_t code : {kSetCounter, kSetFactors, kSetRelay, kSetVoltage, kSetCalibration})
+            Script(code, {});
+    }
+};
 
 TEST_F(VE24, CounterValueIsSplitIntoWholeAndFraction) {
     struct Case {
@@ -63,10 +71,9 @@ TEST_F(VE24, CounterValueIsSplitIntoWholeAndFraction) {
         std::uint32_t whole;
         float fraction;
     };
-    const Case cases[] = {{999999999.0, true, 999999999u, 0.0f}, {12.25, true, 12u, 0.25f}, {1000000000.0, false, 0, 0}};
+    const Case cases[] = {
+        {999999999.0, true, 999999999u, 0.0f}, {12.25, true, 12u, 0.25f}, {1000000000.0, false, 0, 0}};
     for (const Case& c : cases) {
-        device.Stop();
-        ASSERT_TRUE(device.Start(device.Port()));
         const std::size_t before = Received(kSetCounter).size();
         CComVariant result;
         ASSERT_EQ(io24->SetVE24Counter(CComVariant(static_cast<short>(7)), CComVariant(c.value), &result), S_OK);
@@ -256,14 +263,16 @@ protected:
         sim::InstallVE24ModuleHandlers(device, module);
     }
 
-    bool Upload(const std::string& name, std::size_t size, IZukProgressCtrl* progress = nullptr) {
+    // Writes the image as name in the test folder and uploads it by its full path, or by the bare
+    // name when bare is true.
+    bool Upload(const std::string& name, std::size_t size, IZukProgressCtrl* progress = nullptr, bool bare = false) {
         image.clear();
         for (std::size_t i = 0; i < size; ++i)
             image.push_back(static_cast<std::uint8_t>((i * 7 + i / 251) & 0xFF));
         const std::string path = folder.File(name);
         offline_test::WriteBytes(path, offline_test::Bytes(image.begin(), image.end()));
         CComVariant result;
-        EXPECT_EQ(io24->SendVE24Firmware(CComBSTR(path.c_str()), progress, &result), S_OK);
+        EXPECT_EQ(io24->SendVE24Firmware(CComBSTR((bare ? name : path).c_str()), progress, &result), S_OK);
         EXPECT_EQ(result.vt, VT_BOOL);
         return result.boolVal == VARIANT_TRUE;
     }
@@ -309,13 +318,20 @@ TEST_F(VE24Upload, ImageOf4096BytesGoesIn17Packages) {
 }
 
 TEST_F(VE24Upload, NameAndSizeAreChecked) {
-    EXPECT_FALSE(Upload("ab.bin.D24", 4096));
+    // The name is checked as given, so a bare name relative to the working folder shows it.
+    char* previous = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(folder.File("").c_str()), 0);
+    const bool shortName = Upload("ab.bin.D24", 4096, nullptr, true);
+    ASSERT_EQ(chdir(previous), 0);
+    free(previous);
+    EXPECT_FALSE(shortName);
     EXPECT_FALSE(Upload("vefw1.bin.D24", 4095));
     EXPECT_TRUE(Received(10013).empty());
+    const std::size_t keeps = Received(10026).size();
     CComVariant result;
     ASSERT_EQ(io24->SendVE24Firmware(CComBSTR(folder.File("none.bin.D24").c_str()), nullptr, &result), S_OK);
     EXPECT_EQ(result.boolVal, VARIANT_FALSE);
-    EXPECT_TRUE(Received(10026).empty());
+    EXPECT_EQ(Received(10026).size(), keeps);
 }
 
 // A package whose checksum answer is wrong is sent again at the same offset and then checked

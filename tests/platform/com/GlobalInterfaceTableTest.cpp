@@ -36,6 +36,13 @@ TEST(GlobalInterfaceTable, IsOneTableForTheProcess) {
     EXPECT_EQ(com::CreateStdGlobalInterfaceTable(IID_ICounter, &other), E_NOINTERFACE);
     EXPECT_EQ(other, nullptr);
     EXPECT_EQ(com::CreateStdGlobalInterfaceTable(IID_IUnknown, nullptr), E_POINTER);
+    // Callers reach the same table by class identifier, as on the platform.
+    IUnknown* created = nullptr;
+    ASSERT_EQ(CoCreateInstance(CLSID_StdGlobalInterfaceTable, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
+                               reinterpret_cast<void**>(&created)),
+              S_OK);
+    EXPECT_EQ(created, asUnknown);
+    created->Release();
 }
 
 TEST(GlobalInterfaceTable, KeepsOneReferenceFromRegistrationToRevocation) {

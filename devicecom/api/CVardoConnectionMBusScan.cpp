@@ -1,0 +1,258 @@
+// The device's M-Bus scan and its switches and search options, the waiting times of the field
+// ports and the list of OBIS codes of the CL-Bus readings.
+#include "devicecom/api/CVardoConnection.h"
+
+#include "devicecom/link/LinkLog.h"
+#include "devicecom/objects/CRecordCursor.h"
+#include "devicecom/objects/CVariantArg.h"
+#include "zukcommon/CVariantUtilities.h"
+
+#include <cstring>
+
+using namespace QXL_VARDO;
+
+namespace {
+
+enum Command : SHORT {
+    kStartMBusScan = 58,
+    kPutAutoScan = 426,
+    kSetObisList = 427,
+    kSetFieldWait = 440,
+    kSetSearchOps = 444,
+    kGetAutoScan = 526,
+    kGetObisList = 527,
+    kGetFieldWait = 540,
+    kGetSearchOps = 544,
+};
+
+// Above this firmware the scan byte says 2 for on, up to it 0. One threshold for both ways, so
+// that a device of exactly this firmware reads back what was written.
+constexpr int kFirmwareScanByte = 2308;
+constexpr BYTE kScanOff = 1;
+constexpr int kFirmwareSearchOps = 2501;
+constexpr SHORT kAccessDenied = -5;
+constexpr long kObisField = 10;
+constexpr long kObisFields = 32;
+constexpr long kObisPayload = 512;
+
+BYTE ScanOnByte(int firmware) {
+    return firmware > kFirmwareScanByte ? 2 : 0;
+}
+
+} // namespace
+
+STDMETHODIMP CVardoConnection::StartMBusScan(VARIANT* bSuccess) {
+    if (bSuccess == nullptr)
+        return E_POINTER;
+    return Guarded("CVardoConnection::StartMBusScan - exception", E_FAIL, [&] {
+        SHORT code = kStartMBusScan;
+        zuk::DString payload;
+        if (m_pConnection != nullptr)
+            code = Exchange(kStartMBusScan, payload, 5);
+        CVariantArg::Write<std::int16_t>(bSuccess, code);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CVardoConnection::get_AutoMBusScan(VARIANT* pVal) {
+    if (pVal == nullptr)
+        return E_POINTER;
+    const HRESULT hr = VariantChangeType(pVal, pVal, 0, VT_BOOL);
+    if (FAILED(hr))
+        return hr;
+    pVal->boolVal = VARIANT_TRUE;
+    if (m_pConnection == nullptr) {
+        LogLine(LogNotice, "CVardoConnection::get_AutoMBusScan - no connection");
+        return S_OK;
+    }
+    return Guarded("CVardoConnection::get_AutoMBusScan - exception", S_OK, [&] {
+        zuk::DString reply;
+        if (Exchange(kGetAutoScan, reply, 8) != 1 || reply.laenge() != 1) {
+            LogLine(LogNotice, "CVardoConnection::get_AutoMBusScan - invalid response");
+            return E_FAIL;
+        }
+        pVal->boolVal = static_cast<BYTE>(reply[0L]) == ScanOnByte(m_firmwareNumber) ? VARIANT_TRUE : VARIANT_FALSE;
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CVardoConnection::put_AutoMBusScan(VARIANT newVal) {
+    if (m_pConnection == nullptr) {
+        LogLine(LogNotice, "CVardoConnection::put_AutoMBusScan - no connection");
+        return S_OK;
+    }
+    bool on = false;
+    const HRESULT hr = CVariantArg::Read(newVal, on);
+    if (FAILED(hr))
+        return hr;
+    return Guarded("CVardoConnection::put_AutoMBusScan - exception", S_OK, [&] {
+        zuk::DString payload;
+        payload << static_cast<char>(on ? ScanOnByte(m_firmwareNumber) : kScanOff);
+        Exchange(kPutAutoScan, payload, 5);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CVardoConnection::SetMBusSearchOps(VARIANT Retries, VARIANT WaitTime, VARIANT* bSuccess) {
+    if (bSuccess == nullptr)
+        return E_POINTER;
+    CVariantArg::Write<std::int32_t>(bSuccess, 0);
+    if (m_firmwareNumber < kFirmwareSearchOps) {
+        LogLine(LogError, "CVardoConnection::SetMBusSearchOps - incompatible firmware version");
+        return S_OK;
+    }
+    if (m_pConnection == nullptr) {
+        LogLine(LogError, "CVardoConnection::SetMBusSearchOps - no connection");
+        return S_OK;
+    }
+    BYTE attempts = 0;
+    std::uint16_t wait = 0;
+    HRESULT hr = CVariantArg::Read(Retries, attempts);
+    if (SUCCEEDED(hr))
+        hr = CVariantArg::Read(WaitTime, wait);
+    if (FAILED(hr))
+        return hr;
+    return Guarded("CVardoConnection::SetMBusSearchOps - exception", S_OK, [&] {
+        zuk::DString payload;
+        payload << '\0' << '\0' << '\0' << '\0';
+        CRecordCursor cursor(payload);
+        cursor.Write(attempts);
+        cursor.Write(wait);
+        CVariantArg::Write<bool>(bSuccess, Exchange(kSetSearchOps, payload, 5) == 1);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CVardoConnection::GetMBusSearchOps(VARIANT* Retries, VARIANT* WatitTime, VARIANT* bSuccess) {
+    if (Retries == nullptr || WatitTime == nullptr || bSuccess == nullptr)
+        return E_POINTER;
+    CVariantArg::Write<std::int32_t>(bSuccess, 0);
+    if (m_firmwareNumber < kFirmwareSearchOps) {
+        LogLine(LogError, "CVardoConnection::GetMBusSearchOps - incompatible firmwareversion");
+        return S_OK;
+    }
+    if (m_pConnection == nullptr) {
+        LogLine(LogError, "CVardoConnection::GetMBusSearchOps - no connection");
+        return S_OK;
+    }
+    return Guarded("CVardoConnection::GetMBusSearchOps - exception", S_OK, [&] {
+        zuk::DString reply;
+        const SHORT code = Exchange(kGetSearchOps, reply, 5);
+        if (code == kAccessDenied)
+            LogLine(LogError, "CVardoConnection::GetMBusSearchOps - access denied");
+        if (code != 1 || reply.laenge() < 3)
+            return S_OK;
+        CRecordCursor cursor(reply);
+        CVariantArg::Write<BYTE>(Retries, cursor.ReadAt<BYTE>(0));
+        CVariantArg::Write<std::uint16_t>(WatitTime, cursor.ReadAt<std::uint16_t>(1));
+        CVariantArg::Write<std::int32_t>(bSuccess, 1);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CVardoConnection::SetFieldComWait(VARIANT Field1Wait10ms, VARIANT Field2Wait10ms) {
+    if (m_pConnection == nullptr)
+        return S_OK;
+    BYTE field1 = 0;
+    BYTE field2 = 0;
+    HRESULT hr = CVariantArg::Read(Field1Wait10ms, field1);
+    if (SUCCEEDED(hr))
+        hr = CVariantArg::Read(Field2Wait10ms, field2);
+    if (FAILED(hr))
+        return hr;
+    return Guarded("CVardoConnection::SetFieldComWait - exception", S_OK, [&] {
+        m_strLog.Format("CVardoConnection::SetFieldComWait - Field1 to %d ms, Field2 to %d ms", field1 * 10,
+                        field2 * 10);
+        LogLine(LogInfo, m_strLog);
+        zuk::DString payload;
+        payload << static_cast<char>(field1) << static_cast<char>(field2);
+        const bool stored = Exchange(kSetFieldWait, payload, 10) == 1;
+        LogLine(stored ? LogInfo : LogError, stored ? "CVardoConnection::SetFieldComWait - succeeded"
+                                                    : "CVardoConnection::SetFieldComWait - failed");
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CVardoConnection::GetFieldComWait(VARIANT* Field1Wait10ms, VARIANT* Field2Wait10ms) {
+    if (Field1Wait10ms == nullptr || Field2Wait10ms == nullptr)
+        return E_POINTER;
+    Field1Wait10ms->vt = VT_EMPTY;
+    Field2Wait10ms->vt = VT_EMPTY;
+    if (m_pConnection == nullptr) {
+        LogLine(LogNotice, "CVardoConnection::GetFieldComWait - no connection");
+        return S_FALSE;
+    }
+    return Guarded("CVardoConnection::GetFieldComWait - exception", S_OK, [&] {
+        zuk::DString reply;
+        if (Exchange(kGetFieldWait, reply, 6) != 1 || reply.laenge() < 2) {
+            LogLine(LogNotice, "CVardoConnection::GetFieldComWait - failed");
+            return S_FALSE;
+        }
+        CVariantArg::Write<BYTE>(Field1Wait10ms, static_cast<BYTE>(reply[0L]));
+        CVariantArg::Write<BYTE>(Field2Wait10ms, static_cast<BYTE>(reply[1L]));
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CVardoConnection::SetObisKzList(VARIANT vObisKzList, VARIANT* bResult) {
+    if (bResult == nullptr)
+        return E_POINTER;
+    CVariantArg::Write<std::int32_t>(bResult, 0);
+    if (m_pConnection == nullptr) {
+        LogLine(LogNotice, "CVardoConnection::SetObisKzList - no connection");
+        return S_OK;
+    }
+    return Guarded("CVardoConnection::SetObisKzList - exception", S_OK, [&] {
+        CStringArray codes;
+        zuk::CVariantUtilities::CStringArrayFromVariant(codes, vObisKzList);
+        zuk::DString payload;
+        for (INT_PTR i = 0; i < codes.GetSize(); ++i) {
+            if (codes[i].GetLength() > kObisField) {
+                LogFormat(LogError,
+                          "CVardoConnection::SetObisKzList - size of obis code '%s' exceeds the maximum size of %d "
+                          "characters",
+                          codes[i].GetString(), static_cast<int>(kObisField));
+                return S_OK;
+            }
+            payload.addstr(codes[i].GetString(), codes[i].GetLength());
+            for (long pad = codes[i].GetLength(); pad < kObisField; ++pad)
+                payload << '\0';
+        }
+        while (payload.laenge() < kObisPayload)
+            payload << '\0';
+        if (Exchange(kSetObisList, payload, 6) != 1) {
+            LogLine(LogNotice, "CVardoConnection::SetObisKzList - invalid answer");
+            return S_OK;
+        }
+        CVariantArg::Write<std::int32_t>(bResult, 1);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CVardoConnection::GetObisKzList(VARIANT* lObisKzList) {
+    if (lObisKzList == nullptr)
+        return E_POINTER;
+    CVariantArg::Write<bool>(lObisKzList, false);
+    if (m_pConnection == nullptr) {
+        LogLine(LogNotice, "CVardoConnection::GetObisKzList - no connection");
+        CVariantArg::Write<std::int32_t>(lObisKzList, 0);
+        return S_OK;
+    }
+    try {
+        zuk::DString reply;
+        if (Exchange(kGetObisList, reply, 6) != 1 || reply.laenge() < kObisField * kObisFields) {
+            LogLine(LogNotice, "CVardoConnection::GetObisKzList - invalid answer");
+            return S_OK;
+        }
+        CStringArray codes;
+        for (long field = 0; field < kObisFields; ++field) {
+            const char* start = reply.getstr() + field * kObisField;
+            codes.Add(CString(start, static_cast<int>(::strnlen(start, kObisField))));
+        }
+        zuk::CVariantUtilities::VariantFromCStringArray(*lObisKzList, codes);
+    } catch (...) {
+        LogLine(LogError, "CVardoConnection::GetObisKzList - exception");
+        CVariantArg::Write<std::int32_t>(lObisKzList, 0);
+    }
+    return S_OK;
+}

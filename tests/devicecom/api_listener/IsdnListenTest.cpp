@@ -1,0 +1,90 @@
+// ISDNListen end to end through the fake CAPI driver: the listener is made by its class
+// identifier from the server registered in this program's registry store, a device calls the
+// MSN, sends its alarm frame on the B channel, gets the response frame back and is hung up.
+#include "../../links/capi/CapiTestSupport.h"
+#include "FakeCapi.h"
+#include "ListenerTestSupport.h"
+#include "SimFrame.h"
+
+#include "com/CComBSTR.h"
+#include "com/ComApi.h"
+#include "devicecom/api/CVardo.h"
+#include "devicecom/api/CVardoListener.h"
+#include "win/Clock.h"
+
+#include <dlfcn.h>
+
+namespace listenertest {
+namespace {
+
+constexpr std::uint8_t kConnectB3Active = 0x83, kDisconnectB3 = 0x84, kReq = 0x80, kResp = 0x83;
+
+class IsdnListen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakecapi::Reset();
+        capitest::UseCapiLibrary(FAKECAPI_LIBRARY);
+        void* server = dlopen(VARDOINTERFACE_PATH, RTLD_NOW);
+        ASSERT_NE(server, nullptr) << dlerror();
+        auto registerServer = reinterpret_cast<DllRegisterServerFunction>(dlsym(server, "DllRegisterServer"));
+        ASSERT_NE(registerServer, nullptr);
+        ASSERT_EQ(registerServer(), S_OK);
+        CoInitialize(nullptr);
+        win::Clock::SetScale(20.0);
+        fakecapi::SetFarEnd([this](const sim::Bytes& block) {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_fromListener.insert(m_fromListener.end(), block.begin(), block.end());
+            return sim::Bytes();
+        });
+        CComObject<CVardo>* created = nullptr;
+        ASSERT_EQ(CComObject<CVardo>::CreateInstance(&created), S_OK);
+        m_vardo = created;
+    }
+    void TearDown() override {
+        m_vardo.Release();
+        fakecapi::SetFarEnd(nullptr);
+        win::Clock::SetScale(1.0);
+        CoUninitialize();
+    }
+
+    std::vector<std::uint16_t> Responses() {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        sim::Bytes buffer = m_fromListener;
+        std::size_t skipped = 0;
+        std::vector<std::uint16_t> codes;
+        while (const auto frame = sim::TakeSimFrame(buffer, skipped))
+            codes.push_back(frame->code);
+        return codes;
+    }
+
+    std::mutex m_mutex;
+    sim::Bytes m_fromListener;
+    CComPtr<IVardo> m_vardo;
+};
+
+TEST_F(IsdnListen, CalledInAlarm_IsDispatchedAnsweredAndHungUp) {
+    CComPtr<IVardoListener> listener;
+    ASSERT_EQ(m_vardo->ISDNListen(CComBSTR("5551"), CComBSTR(""), &listener), S_OK);
+    ASSERT_NE(listener, nullptr);
+    CComPtr<AlarmSink> sink = NewSink();
+    ASSERT_NE(Advise(listener, EVENT_DATA, sink), 0u);
+
+    const std::uint32_t call = fakecapi::IncomingCall("5551", "0307654321");
+    ASSERT_TRUE(fakecapi::WaitUntil([] { return !fakecapi::Received(kConnectB3Active, kResp).empty(); }));
+    const std::string text = AlarmText("D:", "0042");
+    fakecapi::FarEndSends(sim::EncodeSimFrame(sim::MakeSimFrame(17, sim::Bytes(text.begin(), text.end()))), call);
+
+    ASSERT_TRUE(sink->WaitForAlarms(1));
+    EXPECT_EQ(sink->Alarms().front().id, "0042");
+    EXPECT_EQ(sink->Alarms().front().type, EVENT_DATA);
+    ASSERT_TRUE(fakecapi::WaitUntil([this] { return !Responses().empty(); }));
+    EXPECT_EQ(Responses(), std::vector<std::uint16_t>{CVardoListener::kHandled});
+    EXPECT_TRUE(fakecapi::WaitUntil([] { return !fakecapi::Received(kDisconnectB3, kReq).empty(); }));
+
+    VARIANT stopped;
+    EXPECT_EQ(listener->Stop(&stopped), S_OK);
+    EXPECT_EQ(stopped.boolVal, VARIANT_TRUE);
+}
+
+} // namespace
+} // namespace listenertest

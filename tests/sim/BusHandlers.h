@@ -1,0 +1,12 @@
+// The device's answers to the bus instruction tests and LON queries: each answers with the bus
+// data kept in DeviceState::records under its command code (a test puts a meter's telegram or a
+// Modbus answer there), with reply code 1. The M-Bus scan start answers the same way.
+#pragma once
+
+#include "DeviceSimulator.h"
+
+namespace sim {
+
+void InstallBusHandlers(DeviceSimulator& device);
+
+} // namespace sim
