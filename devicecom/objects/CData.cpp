@@ -422,17 +422,6 @@ HRESULT CData::GetCollection(const CollectionRow& row, Interface** out, Fill&& f
     return S_OK;
 }
 
-template <class Interface> HRESULT CData::RefuseCollection(const CollectionRow& row, Interface** out) {
-    if (out == nullptr)
-        return E_POINTER;
-    *out = nullptr;
-    if (AcceptsRecord(row)) {
-        m_lLastError = DecodingFailed;
-        LogLine(LogNotice, row.invalidText);
-    }
-    return S_OK;
-}
-
 STDMETHODIMP CData::GetMBusData(IMBusDataCollection** pVal) {
     return GetCollection<CMBusDataCollection>(
         kMBusRow, pVal, [](CMBusDataCollection& c, const BYTE* d, int n) { return c.SetMBusFrame(d, n, false); });

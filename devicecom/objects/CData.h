@@ -76,8 +76,6 @@ private:
     // Creates the row's collection, fills it by fill(collection, bytes, count) and hands it out.
     template <class Collection, class Interface, class Fill>
     HRESULT GetCollection(const CollectionRow& row, Interface** out, Fill&& fill);
-    // The row's kinds have no decoder in this server: the record is checked and refused.
-    template <class Interface> HRESULT RefuseCollection(const CollectionRow& row, Interface** out);
 
     HRESULT DecodeValue(VARIANT* pVal);
     HRESULT DecodeLogData(VARIANT* StartDate, BSTR* User, BSTR* LogData);

@@ -160,10 +160,12 @@ TEST(Data, Ve24CounterAndWirelessGettersCheckTheKind) {
     EXPECT_EQ(counters.p, nullptr);
     EXPECT_EQ(LastError(badCounters), CData::DecodingFailed);
 
+    // A telegram record hands out its collection even when the telegram does not decode: the
+    // collection itself tells what it holds.
     CComPtr<IData> telegram = DataOf(Record(kT, 1, RUD_ENOCEAN, {0xA5, 0x01}));
     ASSERT_EQ(telegram->GetEnOceanData(&enocean), S_OK);
-    EXPECT_EQ(enocean.p, nullptr);
-    EXPECT_EQ(LastError(telegram), CData::DecodingFailed);
+    EXPECT_NE(enocean.p, nullptr);
+    EXPECT_EQ(LastError(telegram), CData::Succeeded);
 }
 
 TEST(Data, CreatedByClassIdentifierAndProgId) {
