@@ -88,9 +88,8 @@ TEST_F(Clock, ServersThatDoNotFitAreSkippedButShorterOnesStillGo) {
     SetFirmware(1600);
     const std::string longName(240, 'x');
     SetTimeServer(false, true, 0, {longName, std::string(20, 'y'), "c"}, 60, 0);
-    sim::Bytes expected = {0x03, 0x3C, 0x00, 0x00};
-    expected.insert(expected.end(), longName.begin(), longName.end());
-    expected.insert(expected.end(), {'3', 0, 'c', '3', 0});
+    const std::string text = std::string("\x03\x3C\x00\x00", 4) + longName + std::string("3\0c3\0", 5);
+    const sim::Bytes expected(text.begin(), text.end());
     EXPECT_EQ(Received(415).back(), Padded(expected, 256));
 }
 

@@ -57,8 +57,9 @@ protected:
             EXPECT_EQ(Crc16Xmodem(bytes + at, 508), GetLe(bytes + at + 510, 2)) << "a delivered block is not valid";
             reply.blockTimes.push_back(GetLe(bytes + at + 4, 4));
         }
-        if (reply.result == 1)
+        if (reply.result == 1) {
             EXPECT_EQ((reply.payloadLength - 4) % 512, 0u) << "a reply holds whole blocks";
+        }
         return reply;
     }
 

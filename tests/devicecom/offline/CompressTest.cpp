@@ -117,7 +117,8 @@ TEST(CompressedContainer, DamagedContainersAreRefused) {
     for (const Case& c : cases) {
         Bytes unpacked;
         EXPECT_EQ(Unpack(c.container, unpacked), c.accepted) << c.what;
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(unpacked, plain) << c.what;
+        }
     }
 }
