@@ -25,7 +25,7 @@ public:
     explicit CFileSpec(const CString& text);
     CFileSpec(const CFileSpec&) = default;
     CFileSpec& operator=(const CFileSpec&) = default;
-    // Gives the full specification.
+    // Gives the full path.
     CString operator=(const CString& text);
 
     void SetFullSpec(const CString& text);
@@ -47,10 +47,10 @@ public:
     void SetDirectory(const CString& dir);
 
     bool Exists() const;
-    // There are no short names here: the full specification, in a buffer shared by all objects
+    // There are no short names here: the full path, in a buffer shared by all objects
     // and valid until the next call.
     const char* GetShortPathNameA() const;
-    // The full specification, in a text shared by all objects, valid until the next conversion.
+    // The full path, in a text shared by all objects, valid until the next conversion.
     operator const char*() const;
 
 private:
