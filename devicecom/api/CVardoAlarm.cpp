@@ -12,12 +12,12 @@ HRESULT TextResult(BSTR* out, const CString& text) {
     return S_OK;
 }
 
-HRESULT TextResult(VARIANT* out, const CString& text) {
+HRESULT IntegerResult(VARIANT* out, LONG value) {
     if (out == nullptr)
         return E_POINTER;
     VariantInit(out);
-    out->vt = VT_BSTR;
-    out->bstrVal = zuk::CStringUtility::cStringToBSTR(text);
+    out->vt = VT_I4;
+    out->lVal = value;
     return S_OK;
 }
 
@@ -28,20 +28,13 @@ HRESULT DateResult(VARIANT* out, DATE date) {
     return S_OK;
 }
 
-template <class T> HRESULT ValueResult(T* out, T value) {
-    if (out == nullptr)
-        return E_POINTER;
-    *out = value;
-    return S_OK;
-}
-
 } // namespace
 
 STDMETHODIMP CVardoAlarm::get_Name(BSTR* pVal) {
     return TextResult(pVal, m_fields.name);
 }
 
-STDMETHODIMP CVardoAlarm::get_ID(VARIANT* pVal) {
+STDMETHODIMP CVardoAlarm::get_ID(BSTR* pVal) {
     return TextResult(pVal, m_fields.id);
 }
 
@@ -49,12 +42,12 @@ STDMETHODIMP CVardoAlarm::get_Device(BSTR* pVal) {
     return TextResult(pVal, m_fields.device);
 }
 
-STDMETHODIMP CVardoAlarm::get_Type(EN_EVENT_TYPE* pVal) {
-    return ValueResult(pVal, m_fields.type);
+STDMETHODIMP CVardoAlarm::get_Type(VARIANT* pVal) {
+    return IntegerResult(pVal, m_fields.type);
 }
 
-STDMETHODIMP CVardoAlarm::get_Severity(EN_SEVERITY_LEVEL* pVal) {
-    return ValueResult(pVal, m_fields.severity);
+STDMETHODIMP CVardoAlarm::get_Severity(VARIANT* pVal) {
+    return IntegerResult(pVal, m_fields.severity);
 }
 
 STDMETHODIMP CVardoAlarm::get_MessageTime(VARIANT* pVal) {
@@ -69,6 +62,6 @@ STDMETHODIMP CVardoAlarm::get_Message(BSTR* pVal) {
     return TextResult(pVal, m_fields.message);
 }
 
-STDMETHODIMP CVardoAlarm::get_Condition(VARIANT* pVal) {
+STDMETHODIMP CVardoAlarm::get_Condition(BSTR* pVal) {
     return TextResult(pVal, m_fields.condition);
 }

@@ -32,14 +32,14 @@ public:
     void SetFields(const Fields& fields) { m_fields = fields; }
 
     STDMETHOD(get_Name)(BSTR* pVal) override;
-    STDMETHOD(get_ID)(VARIANT* pVal) override;
+    STDMETHOD(get_ID)(BSTR* pVal) override;
     STDMETHOD(get_Device)(BSTR* pVal) override;
-    STDMETHOD(get_Type)(EN_EVENT_TYPE* pVal) override;
-    STDMETHOD(get_Severity)(EN_SEVERITY_LEVEL* pVal) override;
+    STDMETHOD(get_Type)(VARIANT* pVal) override;
+    STDMETHOD(get_Severity)(VARIANT* pVal) override;
     STDMETHOD(get_MessageTime)(VARIANT* pVal) override;
     STDMETHOD(get_TransmissionTime)(VARIANT* pVal) override;
     STDMETHOD(get_Message)(BSTR* pVal) override;
-    STDMETHOD(get_Condition)(VARIANT* pVal) override;
+    STDMETHOD(get_Condition)(BSTR* pVal) override;
 
 private:
     Fields m_fields;

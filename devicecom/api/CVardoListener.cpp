@@ -6,6 +6,7 @@
 #include "devicecom/CVARDOinterfaceApp.h"
 #include "devicecom/api/CVardoAlarm.h"
 #include "devicecom/api/CVardoConnection.h"
+#include "devicecom/link/CISDN_Connection.h"
 #include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CVariantArg.h"
 #include "win/Registry.h"
@@ -33,6 +34,9 @@ constexpr const char* kConditionWord = "Condition";
 constexpr int kConditionCut = 10; // "Condition:" and what follows
 // Device IDs that may deliver alarms, separated by ';'; absent or empty: every device may.
 constexpr const char* kAllowListValue = "AlarmAllowList";
+// Calling numbers that may deliver alarms over ISDN, separated by ';'; absent or empty: every
+// number may. A call without a number is refused once the list names any.
+constexpr const char* kAllowNumbersValue = "AlarmAllowNumbers";
 
 constexpr const char* kInvalidMessage =
     "CVardoListener::CallBackEventFunction - invalid message -> verify instruction check 'default format'";
@@ -207,7 +211,7 @@ bool ParseMessage(const zuk::DString& payload, CVardoAlarm::Fields& fields) {
     return true;
 }
 
-CString ReadAllowList() {
+CString ReadSetting(const char* valueName) {
     const CString path = CString(CVARDOinterfaceApp::kProfileKey) + "\\" + CVARDOinterfaceApp::kSettingsSection;
     HKEY key = nullptr;
     if (RegOpenKeyEx(HKEY_CURRENT_USER, path.GetString(), 0, KEY_READ, &key) != ERROR_SUCCESS)
@@ -215,9 +219,9 @@ CString ReadAllowList() {
     DWORD type = REG_NONE;
     DWORD size = 0;
     std::string value;
-    if (RegQueryValueEx(key, kAllowListValue, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ) {
+    if (RegQueryValueEx(key, valueName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ) {
         value.resize(size);
-        if (RegQueryValueEx(key, kAllowListValue, nullptr, &type, reinterpret_cast<LPBYTE>(value.data()), &size) !=
+        if (RegQueryValueEx(key, valueName, nullptr, &type, reinterpret_cast<LPBYTE>(value.data()), &size) !=
             ERROR_SUCCESS)
             value.clear();
         value.resize(::strnlen(value.data(), std::min<std::size_t>(size, value.size())));
@@ -226,17 +230,18 @@ CString ReadAllowList() {
     return CString(value);
 }
 
-bool IsAllowedSender(CString id) {
+// True when the ';'-separated list of the setting holds `text`, or holds no entry at all.
+bool IsAllowed(const char* valueName, CString text) {
     CStringArray allowed;
-    SplitText(ReadAllowList(), ';', allowed);
-    id.Trim();
+    SplitText(ReadSetting(valueName), ';', allowed);
+    text.Trim();
     bool anyEntry = false;
     for (INT_PTR i = 0; i < allowed.GetSize(); ++i) {
         CString entry = allowed[i];
         if (entry.Trim().IsEmpty())
             continue;
         anyEntry = true;
-        if (entry == id)
+        if (entry == text)
             return true;
     }
     return !anyEntry;
@@ -426,6 +431,17 @@ void CVardoListener::SendResponse(WORD code) {
     });
 }
 
+CISDN_Connection* CVardoListener::IsdnLink() const {
+    return dynamic_cast<CISDN_Connection*>(m_listenLink.get());
+}
+
+void CVardoListener::Refuse(const char* format, const CString& what) {
+    LogFormat(LogError, format, what.GetString());
+    SendResponse(kMalformed);
+    if (m_listenLink)
+        m_listenLink->HangUp();
+}
+
 void CVardoListener::Dispatch(IGlobalInterfaceTable& table, IVardoAlarm* alarm, EN_EVENT_TYPE type) {
     // A sink may advise or unadvise from inside SetMessage: walk the cookies as they were and
     // look each entry up again before its call.
@@ -476,14 +492,16 @@ void CVardoListener::CallBackEventFunction(WORD, zuk::DString* payload) {
             SendResponse(kMalformed);
             return;
         }
-        LogFormat(LogNotice, "CVardoListener::CallBackEventFunction - alarm call from '%s' ID '%s'",
-                  fields.name.GetString(), fields.id.GetString());
-        if (!IsAllowedSender(fields.id)) {
-            LogFormat(LogError, "CVardoListener::CallBackEventFunction - ID '%s' is not allowed - call refused",
-                      fields.id.GetString());
-            SendResponse(kMalformed);
-            if (m_listenLink)
-                m_listenLink->HangUp();
+        CISDN_Connection* isdn = IsdnLink();
+        const CString number = isdn != nullptr ? isdn->GetCallingNumber() : CString();
+        LogFormat(LogNotice, "CVardoListener::CallBackEventFunction - alarm call from '%s' ID '%s' number '%s'",
+                  fields.name.GetString(), fields.id.GetString(), number.GetString());
+        if (!IsAllowed(kAllowListValue, fields.id)) {
+            Refuse("CVardoListener::CallBackEventFunction - ID '%s' is not allowed - call refused", fields.id);
+            return;
+        }
+        if (isdn != nullptr && !IsAllowed(kAllowNumbersValue, number)) {
+            Refuse("CVardoListener::CallBackEventFunction - number '%s' is not allowed - call refused", number);
             return;
         }
         zuk::CDateTime now;

@@ -21,6 +21,9 @@
 #include <vector>
 
 struct IGlobalInterfaceTable;
+namespace QXL_VARDO {
+class CISDN_Connection;
+}
 
 class CVardoListener : public IDispatchImpl<IVardoListener, &IID_IVardoListener, &LIBID_VARDOINTERFACELib>,
                        public QXL_VARDO::CVardoCommon,
@@ -70,6 +73,10 @@ private:
     // Takes this listener off the route of incoming frames; a frame being handled ends first.
     void StopReceiving();
     void DropAllClients();
+    // The link as an ISDN line, the only kind that tells who calls; null for a modem line.
+    QXL_VARDO::CISDN_Connection* IsdnLink() const;
+    // Logs `format` (with `what`) at level 3, answers the device as malformed and hangs up.
+    void Refuse(const char* format, const CString& what);
     void Dispatch(IGlobalInterfaceTable& table, IVardoAlarm* alarm, EN_EVENT_TYPE type);
     // Revokes the entry's table registration (logging failureFormat with the system text when
     // that fails and a format is given) and removes it, releasing its sink.

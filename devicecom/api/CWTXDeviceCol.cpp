@@ -283,10 +283,8 @@ void CWTXDeviceCol::ReadRecord(const Record& record, VARIANT* Baud, VARIANT* Sec
     CVariantArg::Write<BYTE>(aMedium, record[15]);
 }
 
-STDMETHODIMP CWTXDeviceCol::packIDs(VARIANT* bResult) {
+STDMETHODIMP CWTXDeviceCol::packIDs() {
     for (int i = 0; i < m_count; ++i)
         SetId(m_records[i], static_cast<WORD>(i + 1));
-    if (bResult != nullptr)
-        SetBool(bResult, true);
     return S_OK;
 }

@@ -43,7 +43,7 @@ public:
     STDMETHOD(GetDeviceAt)
     (VARIANT* pos, VARIANT* vID, VARIANT* Baud, VARIANT* SecPrim, VARIANT* Port, VARIANT* Page, BSTR* aVendor,
      VARIANT* aVersion, VARIANT* aMedium, BSTR* aID, VARIANT* bResult) override;
-    STDMETHOD(packIDs)(VARIANT* bResult) override;
+    STDMETHOD(packIDs)() override;
 
 private:
     static WORD IdOf(const Record& record);

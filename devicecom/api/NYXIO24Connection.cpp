@@ -257,8 +257,8 @@ STDMETHODIMP NYXIO24Connection::SetVE24CountersToZero(VARIANT* bResult) {
     });
 }
 
-STDMETHODIMP NYXIO24Connection::SetVE24Voltage(VARIANT channel, VARIANT VoltageCurrent, VARIANT DontUseCalib,
-                                               VARIANT Value, VARIANT* bResult) {
+STDMETHODIMP NYXIO24Connection::SetVE24Voltage(VARIANT VoltageCurrent, VARIANT channel, VARIANT Value,
+                                               VARIANT DontUseCalib, VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
     return Guarded("NYXIO24Connection::SetVE24Voltage - exception", S_OK, [&]() -> HRESULT {
@@ -312,13 +312,10 @@ STDMETHODIMP NYXIO24Connection::SetVE24DACalibration(VARIANT* saCalls, VARIANT* 
     });
 }
 
-// The declared interface adds bResult to the calibration read; it carries 1 with the array.
-STDMETHODIMP NYXIO24Connection::GetVE24DACallibration(VARIANT* saCalls, VARIANT* bResult) {
+STDMETHODIMP NYXIO24Connection::GetVE24DACallibration(VARIANT* saCalls) {
     if (saCalls == nullptr)
         return E_POINTER;
     VariantClear(saCalls);
-    if (bResult != nullptr)
-        SetLongResult(bResult, 0);
     return Guarded("NYXIO24Connection::GetVE24DACallibration - exception", S_OK, [&]() -> HRESULT {
         m_payload.leere();
         if (!HasLink("GetVE24DACallibration"))
@@ -328,8 +325,6 @@ STDMETHODIMP NYXIO24Connection::GetVE24DACallibration(VARIANT* saCalls, VARIANT*
             return S_OK;
         }
         PutDoubles(saCalls, m_payload, kCalibrationValues);
-        if (bResult != nullptr)
-            SetLongResult(bResult, 1);
         return S_OK;
     });
 }
@@ -389,12 +384,13 @@ STDMETHODIMP NYXIO24Connection::ReadVE24StatesAsInt(VARIANT* vStates) {
     });
 }
 
-// The declared interface has one out parameter here: it receives the 24 input states as an
-// integer array, or VT_BOOL false when the states could not be read.
-STDMETHODIMP NYXIO24Connection::ReadVE24States(VARIANT* saStates) {
-    if (saStates == nullptr)
+// The 24 input states as an integer array (callers read it back as one, whatever the array's
+// declared element type); bResult tells whether the states could be read.
+STDMETHODIMP NYXIO24Connection::ReadVE24States(VARIANT* saStates, VARIANT* bResult) {
+    if (saStates == nullptr || bResult == nullptr)
         return E_POINTER;
-    SetBoolResult(saStates, false);
+    VariantClear(saStates);
+    SetBoolResult(bResult, false);
     return Guarded("NYXIO24Connection::ReadVE24States - exception", S_OK, [&]() -> HRESULT {
         VARIANT mask;
         VariantInit(&mask);
@@ -407,9 +403,9 @@ STDMETHODIMP NYXIO24Connection::ReadVE24States(VARIANT* saStates) {
             states.Add((mask.ulVal >> i) & 1U);
         SAFEARRAY* array = nullptr;
         if (zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, states)) {
-            VariantClear(saStates);
             saStates->vt = VT_ARRAY | VT_I4;
             saStates->parray = array;
+            SetBoolResult(bResult, true);
         }
         return S_OK;
     });

@@ -29,13 +29,13 @@ public:
     STDMETHOD(ReadVE24CounterFactors)(VARIANT* saFactors, VARIANT* saUnits, VARIANT* bResult) override;
     STDMETHOD(SetVE24CountersToZero)(VARIANT* bResult) override;
     STDMETHOD(SetVE24Voltage)
-    (VARIANT channel, VARIANT VoltageCurrent, VARIANT DontUseCalib, VARIANT Value, VARIANT* bResult) override;
+    (VARIANT VoltageCurrent, VARIANT channel, VARIANT Value, VARIANT DontUseCalib, VARIANT* bResult) override;
     STDMETHOD(SetVE24DACalibration)(VARIANT* saCalls, VARIANT* bResult) override;
-    STDMETHOD(GetVE24DACallibration)(VARIANT* saCalls, VARIANT* bResult) override;
+    STDMETHOD(GetVE24DACallibration)(VARIANT* saCalls) override;
     STDMETHOD(SetVE24Relay)(VARIANT channel, VARIANT Value, VARIANT* bResult) override;
     STDMETHOD(get_VE24FirmwareRevision)(BSTR* pVal) override;
     STDMETHOD(SendVE24Firmware)(BSTR FileName, IZukProgressCtrl* pZukProgressCtrl, VARIANT* bResult) override;
-    STDMETHOD(ReadVE24States)(VARIANT* saStates) override;
+    STDMETHOD(ReadVE24States)(VARIANT* saStates, VARIANT* bResult) override;
     STDMETHOD(ReadVE24StatesAsInt)(VARIANT* vStates) override;
 
 private:

@@ -55,8 +55,8 @@ template <class T> void Store(BYTE* at, T value) {
     cursor.Write(value);
 }
 
-CString Text(const VARIANT& value) {
-    return value.vt == VT_BSTR ? zuk::CStringUtility::bstrToCString(value.bstrVal) : CString();
+CString Text(BSTR value) {
+    return value != nullptr ? zuk::CStringUtility::bstrToCString(value) : CString();
 }
 
 // Blank-separated hexadecimal tokens of text; each taken modulo 256.
@@ -71,11 +71,6 @@ std::vector<BYTE> HexTokens(const CString& text) {
 // Address bytes that a put fills: 6 for wireless M-Bus, 20 for ZigBee, 4 otherwise.
 std::size_t PutAddressBytes(BYTE protocol) {
     return protocol == 2 ? 6 : protocol == 3 ? wireless::kAddressSize : 4;
-}
-
-void PutBstr(VARIANT* out, const CString& text) {
-    out->vt = VT_BSTR;
-    out->bstrVal = zuk::CStringUtility::cStringToBSTR(text);
 }
 
 } // namespace
@@ -194,15 +189,15 @@ STDMETHODIMP NYXWirelessKnownDeviceEntry::put_EventID(VARIANT newVal) {
     return PutField<std::uint16_t>(kEventId, newVal);
 }
 
-STDMETHODIMP NYXWirelessKnownDeviceEntry::get_Address(VARIANT* pVal) {
+STDMETHODIMP NYXWirelessKnownDeviceEntry::get_Address(BSTR* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
-    PutBstr(pVal, wireless::AddressText(m_record.data() + kAddress, m_record[kProtocol]));
+    *pVal = zuk::CStringUtility::cStringToBSTR(wireless::AddressText(m_record.data() + kAddress, m_record[kProtocol]));
     return S_OK;
 }
 
-STDMETHODIMP NYXWirelessKnownDeviceEntry::put_Address(VARIANT newVal) {
-    if (newVal.vt != VT_BSTR || newVal.bstrVal == nullptr) {
+STDMETHODIMP NYXWirelessKnownDeviceEntry::put_Address(BSTR newVal) {
+    if (newVal == nullptr) {
         LogLine(LogError, "NYXWirelessKnownDeviceEntry::put_Address - No adress set!");
         return S_FALSE;
     }
@@ -213,14 +208,14 @@ STDMETHODIMP NYXWirelessKnownDeviceEntry::put_Address(VARIANT newVal) {
     return S_OK;
 }
 
-STDMETHODIMP NYXWirelessKnownDeviceEntry::get_EncryptionKey(VARIANT* pVal) {
+STDMETHODIMP NYXWirelessKnownDeviceEntry::get_EncryptionKey(BSTR* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
-    PutBstr(pVal, wireless::FieldText(m_record.data() + kKey, kKeySize));
+    *pVal = zuk::CStringUtility::cStringToBSTR(wireless::FieldText(m_record.data() + kKey, kKeySize));
     return S_OK;
 }
 
-STDMETHODIMP NYXWirelessKnownDeviceEntry::put_EncryptionKey(VARIANT newVal) {
+STDMETHODIMP NYXWirelessKnownDeviceEntry::put_EncryptionKey(BSTR newVal) {
     const CString text = Text(newVal);
     const std::vector<BYTE> tokens = HexTokens(text);
     std::fill_n(m_record.begin() + kKey, kKeySize, 0);

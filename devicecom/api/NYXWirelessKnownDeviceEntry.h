@@ -36,10 +36,10 @@ public:
     STDMETHOD(put_protocol)(VARIANT newVal) override;
     STDMETHOD(get_DeviceType)(VARIANT* pVal) override;
     STDMETHOD(put_DeviceType)(VARIANT newVal) override;
-    STDMETHOD(get_Address)(VARIANT* pVal) override;
-    STDMETHOD(put_Address)(VARIANT newVal) override;
-    STDMETHOD(get_EncryptionKey)(VARIANT* pVal) override;
-    STDMETHOD(put_EncryptionKey)(VARIANT newVal) override;
+    STDMETHOD(get_Address)(BSTR* pVal) override;
+    STDMETHOD(put_Address)(BSTR newVal) override;
+    STDMETHOD(get_EncryptionKey)(BSTR* pVal) override;
+    STDMETHOD(put_EncryptionKey)(BSTR newVal) override;
     STDMETHOD(get_SaveCycle)(VARIANT* pVal) override;
     STDMETHOD(put_SaveCycle)(VARIANT newVal) override;
     STDMETHOD(get_LastSavedTime)(VARIANT* pVal) override;

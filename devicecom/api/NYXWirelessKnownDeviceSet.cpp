@@ -18,13 +18,6 @@ std::uint16_t Low16(const VARIANT& value) {
     return value.vt == VT_UI1 || value.vt == VT_I1 ? value.bVal : value.uiVal;
 }
 
-void SetBool(VARIANT* result, bool value) {
-    if (result == nullptr)
-        return;
-    VariantClear(result);
-    CVariantArg::Write<bool>(result, value);
-}
-
 } // namespace
 
 void NYXWirelessKnownDeviceSet::MarkFlashIdUsed(std::uint16_t flashId) {
@@ -104,24 +97,21 @@ STDMETHODIMP NYXWirelessKnownDeviceSet::CheckForValue(VARIANT value, VARIANT* bR
 
 // The set keeps a reference of its own, so a caller that releases its pointer after adding
 // does not leave the set with a freed entry.
-STDMETHODIMP NYXWirelessKnownDeviceSet::AddEntry(INYXWirelessKnownDeviceEntry* pEntry, VARIANT* bResult) {
+STDMETHODIMP NYXWirelessKnownDeviceSet::AddEntry(INYXWirelessKnownDeviceEntry* pEntry) {
     return Guarded("NYXWirelessKnownDeviceSet::AddEntry - exception", S_OK, [&]() -> HRESULT {
         auto* entry = dynamic_cast<NYXWirelessKnownDeviceEntry*>(pEntry);
         if (entry == nullptr) {
             LogLine(LogError, "NYXWirelessKnownDeviceSet::AddEntry - invalid entry");
-            SetBool(bResult, false);
             return E_INVALIDARG;
         }
         m_entries.push_back(Held{CComPtr<INYXWirelessKnownDeviceEntry>(pEntry), entry});
-        SetBool(bResult, true);
         return S_OK;
     });
 }
 
-// The entry to update is found by the argument's device ID; pos is not used.
-STDMETHODIMP NYXWirelessKnownDeviceSet::UpdateEntry(VARIANT, INYXWirelessKnownDeviceEntry* pEntry, VARIANT* bResult) {
+// The entry to update is found by the argument's device ID.
+STDMETHODIMP NYXWirelessKnownDeviceSet::UpdateEntry(INYXWirelessKnownDeviceEntry* pEntry) {
     return Guarded("NYXWirelessKnownDeviceSet::UpdateEntry - exception", S_FALSE, [&]() -> HRESULT {
-        SetBool(bResult, false);
         auto* source = dynamic_cast<NYXWirelessKnownDeviceEntry*>(pEntry);
         if (source == nullptr)
             return S_FALSE;
@@ -130,17 +120,14 @@ STDMETHODIMP NYXWirelessKnownDeviceSet::UpdateEntry(VARIANT, INYXWirelessKnownDe
         if (found == m_entries.end())
             return S_FALSE;
         found->entry->UpdateFrom(*source);
-        SetBool(bResult, true);
         return S_OK;
     });
 }
 
-STDMETHODIMP NYXWirelessKnownDeviceSet::DeleteEntry(VARIANT pos, VARIANT* bResult) {
+STDMETHODIMP NYXWirelessKnownDeviceSet::DeleteEntry(VARIANT varID) {
     return Guarded("NYXWirelessKnownDeviceSet::DeleteEntry - exception", S_OK, [&]() -> HRESULT {
-        const std::uint16_t id = Low16(pos);
-        const std::size_t before = m_entries.size();
+        const std::uint16_t id = Low16(varID);
         std::erase_if(m_entries, [&](const Held& held) { return held.entry->DeviceId() == id; });
-        SetBool(bResult, m_entries.size() != before);
         return S_FALSE;
     });
 }

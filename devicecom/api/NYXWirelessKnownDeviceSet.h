@@ -38,9 +38,9 @@ public:
 
     STDMETHOD(GetEntry)(VARIANT pos, INYXWirelessKnownDeviceEntry** pEntry) override;
     STDMETHOD(CheckForValue)(VARIANT value, VARIANT* bResult) override;
-    STDMETHOD(AddEntry)(INYXWirelessKnownDeviceEntry* pEntry, VARIANT* bResult) override;
-    STDMETHOD(UpdateEntry)(VARIANT pos, INYXWirelessKnownDeviceEntry* pEntry, VARIANT* bResult) override;
-    STDMETHOD(DeleteEntry)(VARIANT pos, VARIANT* bResult) override;
+    STDMETHOD(AddEntry)(INYXWirelessKnownDeviceEntry* pEntry) override;
+    STDMETHOD(UpdateEntry)(INYXWirelessKnownDeviceEntry* pEntry) override;
+    STDMETHOD(DeleteEntry)(VARIANT varID) override;
     STDMETHOD(GetEntryByFlashID)(VARIANT flashID, INYXWirelessKnownDeviceEntry** pEntry) override;
 
 private:

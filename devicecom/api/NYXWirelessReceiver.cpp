@@ -7,7 +7,6 @@
 #include "devicecom/api/NYXWirelessUnknownDeviceEntry.h"
 #include "devicecom/link/ByteOrder.h"
 #include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "devicecom/objects/CDataCollection.h"
 
 using namespace QXL_VARDO;
@@ -29,13 +28,6 @@ constexpr int kKnownTableTries = 3;
 constexpr std::size_t kKnownTableBlocks = 128;
 constexpr unsigned char kTableStart = 0x81;
 constexpr unsigned char kTableEnd = 0x80;
-
-void SetBool(VARIANT* result, bool value) {
-    if (result == nullptr)
-        return;
-    VariantClear(result);
-    CVariantArg::Write<bool>(result, value);
-}
 
 const BYTE* Bytes(const zuk::DString& payload) {
     return reinterpret_cast<const BYTE*>(payload.getstr());
@@ -178,11 +170,10 @@ STDMETHODIMP NYXWirelessReceiver::ReadKnownDeviceTable(INYXWirelessKnownDeviceSe
     });
 }
 
-bool NYXWirelessReceiver::SendKnownDeviceBlocks(NYXWirelessKnownDeviceSet& set) {
+void NYXWirelessReceiver::SendKnownDeviceBlocks(NYXWirelessKnownDeviceSet& set) {
     zuk::DString marker;
     marker << kTableStart;
     Command(kSendKnownTable, marker);
-    bool allTaken = true;
     // Every block an ID modulo 128 can fall in, so that no known device is left out.
     for (std::size_t block = 0; block < kKnownTableBlocks; ++block) {
         zuk::DString records = set.StreamBlock(block);
@@ -194,17 +185,14 @@ bool NYXWirelessReceiver::SendKnownDeviceBlocks(NYXWirelessKnownDeviceSet& set) 
         } else {
             LogFormat(LogWarning, "NYXWirelessReceiver::SendKnownDeviceTable - Error sending Block %d",
                       static_cast<int>(block));
-            allTaken = false;
         }
     }
     marker.leere();
     marker << kTableEnd;
     Command(kSendKnownTable, marker);
-    return allTaken;
 }
 
-STDMETHODIMP NYXWirelessReceiver::SendKnownDeviceTable(INYXWirelessKnownDeviceSet* pKnownDevices, VARIANT* bResult) {
-    SetBool(bResult, false);
+STDMETHODIMP NYXWirelessReceiver::SendKnownDeviceTable(INYXWirelessKnownDeviceSet* pKnownDevices) {
     return Guarded("NYXWirelessReceiver::SendKnownDeviceTable - Unknown exception", S_OK, [&]() -> HRESULT {
         if (!HasLink("SendKnownDeviceTable"))
             return S_OK;
@@ -214,20 +202,18 @@ STDMETHODIMP NYXWirelessReceiver::SendKnownDeviceTable(INYXWirelessKnownDeviceSe
             LogLine(LogError, "NYXWirelessReceiver::SendKnownDeviceTable - invalid table set");
             return S_OK;
         }
-        SetBool(bResult, SendKnownDeviceBlocks(*set));
+        SendKnownDeviceBlocks(*set);
         return S_OK;
     });
 }
 
-STDMETHODIMP NYXWirelessReceiver::ResetKnownDeviceTable(VARIANT* bResult) {
-    SetBool(bResult, false);
+STDMETHODIMP NYXWirelessReceiver::ResetKnownDeviceTable() {
     return Guarded("NYXWirelessReceiver::ResetKnownDeviceTable - Unknown exception", S_OK, [&]() -> HRESULT {
         if (!HasLink("ResetKnownDeviceTable"))
             return S_OK;
         zuk::DString payload;
         if (Command(kResetKnownTable, payload) == 1) {
             LogLine(LogInfo, "NYXWirelessReceiver::ResetKnownDeviceTable - Resetting KnownDevicetable successful");
-            SetBool(bResult, true);
         }
         return S_OK;
     });

@@ -28,9 +28,9 @@ public:
     STDMETHOD(GetUnknownTableEntry)(VARIANT varPos, INYXWirelessUnknownDeviceEntry** ppEntry) override;
     STDMETHOD(ReadKnownDeviceTable)(INYXWirelessKnownDeviceSet** pKnownDevices) override;
     // bResult: VT_BOOL true when every block was taken by the device.
-    STDMETHOD(SendKnownDeviceTable)(INYXWirelessKnownDeviceSet* pKnownDevices, VARIANT* bResult) override;
+    STDMETHOD(SendKnownDeviceTable)(INYXWirelessKnownDeviceSet* pKnownDevices) override;
     // bResult: VT_BOOL true when the device cleared its table.
-    STDMETHOD(ResetKnownDeviceTable)(VARIANT* bResult) override;
+    STDMETHOD(ResetKnownDeviceTable)() override;
 
 private:
     // False (logged at level 3 with member) without a connection object.
@@ -41,9 +41,9 @@ private:
     SHORT Command(SHORT code, zuk::DString& payload, bool* replied = nullptr);
     // Reads the known-device blocks into table; false when a block failed three times.
     bool ReadKnownDeviceBlocks(zuk::DString& table);
-    // Sends the set's records block by block between the start and end markers; false when the
-    // device refused a block.
-    bool SendKnownDeviceBlocks(class NYXWirelessKnownDeviceSet& set);
+    // Sends the set's records block by block between the start and end markers; a refused block
+    // is logged and the transfer goes on.
+    void SendKnownDeviceBlocks(class NYXWirelessKnownDeviceSet& set);
 
     CVardoConnection* m_pConnection = nullptr;
 };

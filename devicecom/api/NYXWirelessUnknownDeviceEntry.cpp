@@ -43,11 +43,10 @@ STDMETHODIMP NYXWirelessUnknownDeviceEntry::get_ID(VARIANT* pVal) {
     return Field<std::uint16_t>("NYXWirelessUnknownDeviceEntry::get_ID - unknown exception caught", kIdOffset, pVal);
 }
 
-STDMETHODIMP NYXWirelessUnknownDeviceEntry::get_Address(VARIANT* pVal) {
+STDMETHODIMP NYXWirelessUnknownDeviceEntry::get_Address(BSTR* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
-    pVal->vt = VT_BSTR;
-    pVal->bstrVal = zuk::CStringUtility::cStringToBSTR(
+    *pVal = zuk::CStringUtility::cStringToBSTR(
         wireless::AddressText(m_record.data() + kAddressOffset, m_record[kProtocolOffset]));
     return S_OK;
 }

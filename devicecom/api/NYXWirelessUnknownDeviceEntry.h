@@ -26,7 +26,7 @@ public:
 
     STDMETHOD(get_protocol)(VARIANT* pVal) override;
     STDMETHOD(get_ID)(VARIANT* pVal) override;
-    STDMETHOD(get_Address)(VARIANT* pVal) override;
+    STDMETHOD(get_Address)(BSTR* pVal) override;
     STDMETHOD(get_Status)(VARIANT* pVal) override;
     STDMETHOD(get_SendCycle)(VARIANT* pVal) override;
     STDMETHOD(get_LastReceivedTime)(VARIANT* pVal) override;

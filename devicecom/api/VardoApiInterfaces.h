@@ -361,13 +361,13 @@ struct IIO24Connection : IDispatch {
     STDMETHOD(ReadVE24CounterFactors)(VARIANT* dblArrayFactors, VARIANT* saUnits, VARIANT* bResult) PURE;
     STDMETHOD(SetVE24CountersToZero)(VARIANT* bResult) PURE;
     STDMETHOD(SetVE24Voltage)
-    (VARIANT channel, VARIANT VoltageCurrent, VARIANT DontUseCalib, VARIANT Value, VARIANT* bResult) PURE;
-    STDMETHOD(SetVE24DACalibration)(VARIANT* dblCalibration, VARIANT* bResult) PURE;
-    STDMETHOD(GetVE24DACallibration)(VARIANT* dblCalibration, VARIANT* bResult) PURE;
+    (VARIANT VoltageCurrent, VARIANT channel, VARIANT Value, VARIANT DontUseCalib, VARIANT* bResult) PURE;
+    STDMETHOD(SetVE24DACalibration)(VARIANT* saCalls, VARIANT* bResult) PURE;
+    STDMETHOD(GetVE24DACallibration)(VARIANT* saCalls) PURE;
     STDMETHOD(SetVE24Relay)(VARIANT channel, VARIANT Value, VARIANT* bResult) PURE;
     STDMETHOD(get_VE24FirmwareRevision)(BSTR* pVal) PURE;
     STDMETHOD(SendVE24Firmware)(BSTR PathToFirmware, IZukProgressCtrl* pZukProgressCtrl, VARIANT* bResult) PURE;
-    STDMETHOD(ReadVE24States)(VARIANT* vStates) PURE;
+    STDMETHOD(ReadVE24States)(VARIANT* saStates, VARIANT* bResult) PURE;
     STDMETHOD(ReadVE24StatesAsInt)(VARIANT* vStates) PURE;
 
 protected:
@@ -391,7 +391,7 @@ DECLARE_INTERFACE_IID(INYXWirelessConfigData, "8BDB9914-1E56-42A5-810D-084AC6848
 struct INYXWirelessUnknownDeviceEntry : IDispatch {
     STDMETHOD(get_protocol)(VARIANT* pVal) PURE;
     STDMETHOD(get_ID)(VARIANT* pVal) PURE;
-    STDMETHOD(get_Address)(VARIANT* pVal) PURE;
+    STDMETHOD(get_Address)(BSTR* pVal) PURE;
     STDMETHOD(get_Status)(VARIANT* pVal) PURE;
     STDMETHOD(get_SendCycle)(VARIANT* pVal) PURE;
     STDMETHOD(get_LastReceivedTime)(VARIANT* pVal) PURE;
@@ -410,10 +410,10 @@ struct INYXWirelessKnownDeviceEntry : IDispatch {
     STDMETHOD(put_protocol)(VARIANT newVal) PURE;
     STDMETHOD(get_DeviceType)(VARIANT* pVal) PURE;
     STDMETHOD(put_DeviceType)(VARIANT newVal) PURE;
-    STDMETHOD(get_Address)(VARIANT* pVal) PURE;
-    STDMETHOD(put_Address)(VARIANT newVal) PURE;
-    STDMETHOD(get_EncryptionKey)(VARIANT* pVal) PURE;
-    STDMETHOD(put_EncryptionKey)(VARIANT newVal) PURE;
+    STDMETHOD(get_Address)(BSTR* pVal) PURE;
+    STDMETHOD(put_Address)(BSTR newVal) PURE;
+    STDMETHOD(get_EncryptionKey)(BSTR* pVal) PURE;
+    STDMETHOD(put_EncryptionKey)(BSTR newVal) PURE;
     STDMETHOD(get_SaveCycle)(VARIANT* pVal) PURE;
     STDMETHOD(put_SaveCycle)(VARIANT newVal) PURE;
     STDMETHOD(get_LastSavedTime)(VARIANT* pVal) PURE;
@@ -447,9 +447,9 @@ DECLARE_INTERFACE_IID(INYXWirelessKnownDeviceEntry, "767575CE-7808-4C1C-B9C1-597
 struct INYXWirelessKnownDeviceSet : IDispatch {
     STDMETHOD(GetEntry)(VARIANT pos, INYXWirelessKnownDeviceEntry** pEntry) PURE;
     STDMETHOD(CheckForValue)(VARIANT value, VARIANT* bResult) PURE;
-    STDMETHOD(AddEntry)(INYXWirelessKnownDeviceEntry* pEntry, VARIANT* bResult) PURE;
-    STDMETHOD(UpdateEntry)(VARIANT pos, INYXWirelessKnownDeviceEntry* pEntry, VARIANT* bResult) PURE;
-    STDMETHOD(DeleteEntry)(VARIANT pos, VARIANT* bResult) PURE;
+    STDMETHOD(AddEntry)(INYXWirelessKnownDeviceEntry* pEntry) PURE;
+    STDMETHOD(UpdateEntry)(INYXWirelessKnownDeviceEntry* pEntry) PURE;
+    STDMETHOD(DeleteEntry)(VARIANT varID) PURE;
     STDMETHOD(GetEntryByFlashID)(VARIANT flashID, INYXWirelessKnownDeviceEntry** pEntry) PURE;
 
 protected:
@@ -462,8 +462,8 @@ struct INYXWirelessReceiver : IDispatch {
     STDMETHOD(SetWirelessConfigTable)(INYXWirelessConfigData* pWirelessConfigData) PURE;
     STDMETHOD(GetUnknownTableEntry)(VARIANT varPos, INYXWirelessUnknownDeviceEntry** ppEntry) PURE;
     STDMETHOD(ReadKnownDeviceTable)(INYXWirelessKnownDeviceSet** ppKnownDeviceSet) PURE;
-    STDMETHOD(SendKnownDeviceTable)(INYXWirelessKnownDeviceSet* pKnownDeviceSet, VARIANT* bResult) PURE;
-    STDMETHOD(ResetKnownDeviceTable)(VARIANT* bResult) PURE;
+    STDMETHOD(SendKnownDeviceTable)(INYXWirelessKnownDeviceSet* pKnownDeviceSet) PURE;
+    STDMETHOD(ResetKnownDeviceTable)() PURE;
 
 protected:
     ~INYXWirelessReceiver() = default;
@@ -491,7 +491,8 @@ struct INYXWirelessMbusDataCollection : IDispatch {
     STDMETHOD(get_varCField)(VARIANT* pVal) PURE;
     STDMETHOD(get_varAdress)(VARIANT* pVal) PURE;
     STDMETHOD(get_varUserData)(VARIANT* pVal) PURE;
-    STDMETHOD(GetDataAt)(VARIANT pos, IMBusDataCollection** pVal) PURE;
+    STDMETHOD(GetDataAt)
+    (VARIANT pos, VARIANT* Value, BSTR* Unit, VARIANT* varUnit, BSTR* TypeOf, VARIANT* Result) PURE;
 
 protected:
     ~INYXWirelessMbusDataCollection() = default;
@@ -511,7 +512,7 @@ struct IWTXDeviceCol : IDispatch {
     STDMETHOD(GetDeviceAt)
     (VARIANT* pos, VARIANT* vID, VARIANT* Baud, VARIANT* SecPrim, VARIANT* Port, VARIANT* Page, BSTR* aVendor,
      VARIANT* aVersion, VARIANT* aMedium, BSTR* aID, VARIANT* bResult) PURE;
-    STDMETHOD(packIDs)(VARIANT* bResult) PURE;
+    STDMETHOD(packIDs)() PURE;
 
 protected:
     ~IWTXDeviceCol() = default;
@@ -539,14 +540,14 @@ DECLARE_INTERFACE_IID(IWTXgateway, "BF4BEF3C-F126-44F4-81C6-A721920BA5B3");
 
 struct IVardoAlarm : IDispatch {
     STDMETHOD(get_Name)(BSTR* pVal) PURE;
-    STDMETHOD(get_ID)(VARIANT* pVal) PURE;
+    STDMETHOD(get_ID)(BSTR* pVal) PURE;
     STDMETHOD(get_Device)(BSTR* pVal) PURE;
-    STDMETHOD(get_Type)(EN_EVENT_TYPE* pVal) PURE;
-    STDMETHOD(get_Severity)(EN_SEVERITY_LEVEL* pVal) PURE;
+    STDMETHOD(get_Type)(VARIANT* pVal) PURE;     // VT_I4, an EN_EVENT_TYPE
+    STDMETHOD(get_Severity)(VARIANT* pVal) PURE; // VT_I4, an EN_SEVERITY_LEVEL
     STDMETHOD(get_MessageTime)(VARIANT* pVal) PURE;
     STDMETHOD(get_TransmissionTime)(VARIANT* pVal) PURE;
     STDMETHOD(get_Message)(BSTR* pVal) PURE;
-    STDMETHOD(get_Condition)(VARIANT* pVal) PURE;
+    STDMETHOD(get_Condition)(BSTR* pVal) PURE;
 
 protected:
     ~IVardoAlarm() = default;

@@ -2,6 +2,7 @@
 
 #include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CVariantArg.h"
+#include "zukcommon/CStringUtility.h"
 
 using namespace QXL_VARDO;
 
@@ -54,6 +55,25 @@ HRESULT NYXWirelessMbusDataCollection::GetDataAt(std::uint32_t pos, double& valu
     type = decoded.getType();
     result = 1;
     return S_FALSE;
+}
+
+STDMETHODIMP NYXWirelessMbusDataCollection::GetDataAt(VARIANT pos, VARIANT* Value, BSTR* Unit, VARIANT* varUnit,
+                                                      BSTR* TypeOf, VARIANT* Result) {
+    if (Value == nullptr || Unit == nullptr || varUnit == nullptr || TypeOf == nullptr || Result == nullptr)
+        return E_POINTER;
+    double value = 0;
+    CString unit, type;
+    BYTE unitCode = 0;
+    std::int32_t result = 0;
+    const HRESULT hr = GetDataAt(pos.ulVal, value, unit, unitCode, type, result);
+    CVariantArg::Write<std::int32_t>(Result, result);
+    if (result == 0)
+        return hr;
+    CVariantArg::Write<double>(Value, value);
+    CVariantArg::Write<BYTE>(varUnit, unitCode);
+    *Unit = zuk::CStringUtility::cStringToBSTR(unit);
+    *TypeOf = zuk::CStringUtility::cStringToBSTR(type);
+    return hr;
 }
 
 STDMETHODIMP NYXWirelessMbusDataCollection::get_varLength(VARIANT* pVal) {

@@ -26,8 +26,10 @@ public:
     STDMETHOD(get_varCField)(VARIANT* pVal) override;
     STDMETHOD(get_varAdress)(VARIANT*) override { return S_OK; }
     STDMETHOD(get_varUserData)(VARIANT*) override { return S_OK; }
-    // The declared slot cannot carry the value, unit and type outputs; see the member above.
-    STDMETHOD(GetDataAt)(VARIANT, IMBusDataCollection**) override { return E_NOTIMPL; }
+    // The member above for pos, the VARIANT's 32-bit value: Value as VT_R8, varUnit as VT_UI1
+    // and Result as VT_I4; the outputs other than Result are left alone for a pos past the values.
+    STDMETHOD(GetDataAt)
+    (VARIANT pos, VARIANT* Value, BSTR* Unit, VARIANT* varUnit, BSTR* TypeOf, VARIANT* Result) override;
 
 private:
     std::vector<BYTE> m_telegram;

@@ -702,6 +702,11 @@ WORD CCAPIConnection::SendData_h(const BYTE* data, WORD length, WORD firstDataHa
     });
 }
 
+CString CCAPIConnection::CallingNumber() {
+    Lock lock(m_lock);
+    return SlotTaken() ? CallingDigits(m_slot.calling) : CString();
+}
+
 CString CCAPIConnection::CalledDigits(const std::vector<BYTE>& called) {
     return Digits(called, 1);
 }

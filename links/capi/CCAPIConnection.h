@@ -37,6 +37,8 @@ public:
     WORD SendData_h(const BYTE* data, WORD length, WORD firstDataHandle);
 
     void SetMsn(const char* msn);
+    // The calling party's digits of the call in the slot; empty without a call or a number.
+    CString CallingNumber();
     int DialState() const { return m_dialState; }
     CString LastError();
 

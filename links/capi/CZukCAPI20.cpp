@@ -95,6 +95,10 @@ bool CZukCAPI20::IsConnected() {
     return m_connection && m_connection->DialState() == CCAPIConnection::DialConnected;
 }
 
+CString CZukCAPI20::GetCallingNumber() {
+    return m_connection ? m_connection->CallingNumber() : CString();
+}
+
 void CZukCAPI20::CloseCapi() {
     capi::Guarded("CZukCAPI20::CloseCapi - throws exception", false, [&] {
         if (m_listening) {

@@ -31,6 +31,9 @@ public:
     int WriteData(const BYTE* data, int length);
     bool Hangup();
     bool IsConnected();
+    // The calling party's number of the call in progress (digits as the exchange sent them);
+    // empty without a call, for a dialled call without an own number, or when withheld.
+    CString GetCallingNumber();
     // Stops listening and releases CAPI.
     void CloseCapi();
     CString getLastCapiError();

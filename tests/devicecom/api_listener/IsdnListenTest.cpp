@@ -1,6 +1,7 @@
 // ISDNListen end to end through the fake CAPI driver: the listener is made by its class
 // identifier from the server registered in this program's registry store, a device calls the
-// MSN, sends its alarm frame on the B channel, gets the response frame back and is hung up.
+// MSN, sends its alarm frame on the B channel, gets the response frame back and is hung up;
+// calls from numbers the settings do not allow are refused.
 #include "../../links/capi/CapiTestSupport.h"
 #include "FakeCapi.h"
 #include "ListenerTestSupport.h"
@@ -57,6 +58,26 @@ protected:
         return codes;
     }
 
+    // A device calls from `number` and sends an alarm; the codes it got back before it was hung
+    // up, none when it was not hung up.
+    std::vector<std::uint16_t> AlarmCallFrom(const std::string& number) {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_fromListener.clear();
+        }
+        const std::size_t clearedBefore = fakecapi::Received(kDisconnectB3, kReq).size();
+        const std::size_t connectedBefore = fakecapi::Received(kConnectB3Active, kResp).size();
+        const std::uint32_t call = fakecapi::IncomingCall("5551", number);
+        if (!fakecapi::WaitUntil([&] { return fakecapi::Received(kConnectB3Active, kResp).size() > connectedBefore; }))
+            return {};
+        const std::string text = AlarmText("D:", "0042");
+        fakecapi::FarEndSends(sim::EncodeSimFrame(sim::MakeSimFrame(17, sim::Bytes(text.begin(), text.end()))), call);
+        if (!fakecapi::WaitUntil([&] { return fakecapi::Received(kDisconnectB3, kReq).size() > clearedBefore; }))
+            return {};
+        fakecapi::WaitUntil([] { return fakecapi::Pending() == 0; });
+        return Responses();
+    }
+
     std::mutex m_mutex;
     sim::Bytes m_fromListener;
     CComPtr<IVardo> m_vardo;
@@ -84,6 +105,37 @@ TEST_F(IsdnListen, CalledInAlarm_IsDispatchedAnsweredAndHungUp) {
     VARIANT stopped;
     EXPECT_EQ(listener->Stop(&stopped), S_OK);
     EXPECT_EQ(stopped.boolVal, VARIANT_TRUE);
+}
+
+TEST_F(IsdnListen, CallsFromNumbersNotAllowed_AreAnswered2002AndHungUp) {
+    CComPtr<IVardoListener> listener;
+    ASSERT_EQ(m_vardo->ISDNListen(CComBSTR("5551"), CComBSTR(""), &listener), S_OK);
+    ASSERT_NE(listener, nullptr);
+    CComPtr<AlarmSink> sink = NewSink();
+    ASSERT_NE(Advise(listener, EVENT_ALL, sink), 0u);
+    SetListenerSetting("AlarmAllowNumbers", " 0301111 ;0409876");
+
+    const std::vector<std::uint16_t> refused{CVardoListener::kMalformed};
+    const std::vector<std::uint16_t> handled{CVardoListener::kHandled};
+    struct Case {
+        const char* number;
+        const std::vector<std::uint16_t>& codes;
+    };
+    const Case cases[] = {
+        {"0307654321", refused}, {"030111", refused}, // not listed, a listed number's prefix
+        {"", refused},                                // withheld
+        {"0301111", handled},    {"0409876", handled},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AlarmCallFrom(c.number), c.codes) << "calling number '" << c.number << "'";
+    ASSERT_TRUE(sink->WaitForAlarms(2));
+    EXPECT_EQ(sink->Alarms().size(), 2u);
+
+    SetListenerSetting("AlarmAllowNumbers", nullptr);
+    EXPECT_EQ(AlarmCallFrom(""), handled);
+
+    VARIANT stopped;
+    EXPECT_EQ(listener->Stop(&stopped), S_OK);
 }
 
 } // namespace

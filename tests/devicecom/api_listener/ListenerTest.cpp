@@ -4,14 +4,11 @@
 #include "ListenerTestSupport.h"
 
 #include "com/CComBSTR.h"
-#include "devicecom/CVARDOinterfaceApp.h"
 #include "devicecom/api/CVardoListener.h"
 #include "win/Clock.h"
-#include "win/Registry.h"
 #include "zukcommon/CDateTime.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 namespace listenertest {
@@ -88,17 +85,7 @@ void UseOwnRegistry() {
 }
 
 void SetAllowList(const char* list) {
-    const CString path = CString(CVARDOinterfaceApp::kProfileKey) + "\\" + CVARDOinterfaceApp::kSettingsSection;
-    HKEY key = nullptr;
-    ASSERT_EQ(
-        RegCreateKeyEx(HKEY_CURRENT_USER, path.GetString(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-        ERROR_SUCCESS);
-    if (list == nullptr)
-        RegDeleteValue(key, "AlarmAllowList");
-    else
-        RegSetValueEx(key, "AlarmAllowList", 0, REG_SZ, reinterpret_cast<const BYTE*>(list),
-                      static_cast<DWORD>(std::strlen(list) + 1));
-    RegCloseKey(key);
+    SetListenerSetting("AlarmAllowList", list);
 }
 
 class ListenerFixture : public ::testing::Test {
@@ -368,13 +355,17 @@ TEST_F(ListenerFixture, AllowList_RefusesOtherDevicesAndHangsUp) {
     SetAllowList("");
     ASSERT_TRUE(link->Deliver(AlarmText("W:", "9999")));
     SetAllowList(nullptr);
+    // Only an ISDN line tells the calling number: the number list does not apply to other links.
+    SetListenerSetting("AlarmAllowNumbers", "0301234");
+    ASSERT_TRUE(link->Deliver(AlarmText("W:", "9999")));
+    SetListenerSetting("AlarmAllowNumbers", nullptr);
 
-    ASSERT_EQ(sink->Alarms().size(), 2u);
+    ASSERT_EQ(sink->Alarms().size(), 3u);
     EXPECT_EQ(sink->Alarms()[0].id, "0815");
     EXPECT_EQ(sink->Alarms()[1].id, "9999");
-    EXPECT_EQ(link->Codes(),
-              (std::vector<SHORT>{CVardoListener::kHandled, CVardoListener::kMalformed, CVardoListener::kHandled}));
-    EXPECT_EQ(link->hangUps, 3);
+    EXPECT_EQ(link->Codes(), (std::vector<SHORT>{CVardoListener::kHandled, CVardoListener::kMalformed,
+                                                 CVardoListener::kHandled, CVardoListener::kHandled}));
+    EXPECT_EQ(link->hangUps, 4);
 }
 
 TEST_F(ListenerFixture, SecondListener_IsRefusedAndTouchesNothingOfTheFirst) {

@@ -1,16 +1,19 @@
 // Pieces the listener tests share: a client's alarm sink that records what each alarm's
-// properties give, and the alarm messages devices send.
+// properties give, the alarm messages devices send, and the listener's settings.
 #pragma once
 
 #include "com/Bstr.h"
 #include "com/CComObject.h"
 #include "com/CComPtr.h"
+#include "devicecom/CVARDOinterfaceApp.h"
 #include "devicecom/api/VARDOinterface_i.h"
+#include "win/Registry.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
@@ -18,6 +21,21 @@
 #include <vector>
 
 namespace listenertest {
+
+// Sets a text value of the listener's settings; null deletes it.
+inline void SetListenerSetting(const char* name, const char* value) {
+    const CString path = CString(CVARDOinterfaceApp::kProfileKey) + "\\" + CVARDOinterfaceApp::kSettingsSection;
+    HKEY key = nullptr;
+    ASSERT_EQ(
+        RegCreateKeyEx(HKEY_CURRENT_USER, path.GetString(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
+    if (value == nullptr)
+        RegDeleteValue(key, name);
+    else
+        RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                      static_cast<DWORD>(std::strlen(value) + 1));
+    RegCloseKey(key);
+}
 
 // An alarm as a client reads it through IVardoAlarm.
 struct ReadAlarm {
@@ -38,11 +56,9 @@ inline std::string TakeText(BSTR text) {
     return result;
 }
 
-inline std::string TakeText(VARIANT& value) {
-    EXPECT_EQ(value.vt, VT_BSTR);
-    std::string result = value.vt == VT_BSTR ? com::Cp1252FromBstr(value.bstrVal) : std::string();
-    VariantClear(&value);
-    return result;
+inline LONG TakeInteger(VARIANT& value) {
+    EXPECT_EQ(value.vt, VT_I4);
+    return value.vt == VT_I4 ? value.lVal : -1;
 }
 
 inline DATE TakeDate(VARIANT& value) {
@@ -57,20 +73,22 @@ inline ReadAlarm Read(IVardoAlarm* alarm) {
     VariantInit(&value);
     EXPECT_EQ(alarm->get_Name(&text), S_OK);
     read.name = TakeText(text);
-    EXPECT_EQ(alarm->get_ID(&value), S_OK);
-    read.id = TakeText(value);
+    EXPECT_EQ(alarm->get_ID(&text), S_OK);
+    read.id = TakeText(text);
     EXPECT_EQ(alarm->get_Device(&text), S_OK);
     read.device = TakeText(text);
-    EXPECT_EQ(alarm->get_Type(&read.type), S_OK);
-    EXPECT_EQ(alarm->get_Severity(&read.severity), S_OK);
+    EXPECT_EQ(alarm->get_Type(&value), S_OK);
+    read.type = static_cast<EN_EVENT_TYPE>(TakeInteger(value));
+    EXPECT_EQ(alarm->get_Severity(&value), S_OK);
+    read.severity = static_cast<EN_SEVERITY_LEVEL>(TakeInteger(value));
     EXPECT_EQ(alarm->get_MessageTime(&value), S_OK);
     read.messageTime = TakeDate(value);
     EXPECT_EQ(alarm->get_TransmissionTime(&value), S_OK);
     read.transmissionTime = TakeDate(value);
     EXPECT_EQ(alarm->get_Message(&text), S_OK);
     read.message = TakeText(text);
-    EXPECT_EQ(alarm->get_Condition(&value), S_OK);
-    read.condition = TakeText(value);
+    EXPECT_EQ(alarm->get_Condition(&text), S_OK);
+    read.condition = TakeText(text);
     return read;
 }
 

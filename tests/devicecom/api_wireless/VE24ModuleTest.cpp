@@ -98,8 +98,8 @@ TEST_F(VE24, OutputAndRelayBytesAreClampedAndFlagged) {
     };
     for (const Voltage& v : {Voltage{5, 0, false, 0x01}, Voltage{-3, 0, false, 0x00}, Voltage{1, 1, true, 0xC1}}) {
         CComVariant result;
-        ASSERT_EQ(io24->SetVE24Voltage(CComVariant(v.channel), CComVariant(v.kind), CComVariant(v.raw),
-                                       CComVariant(2.5f), &result),
+        ASSERT_EQ(io24->SetVE24Voltage(CComVariant(v.kind), CComVariant(v.channel), CComVariant(2.5f),
+                                       CComVariant(v.raw), &result),
                   S_OK);
         EXPECT_EQ(result.lVal, 1);
         const Bytes payload = Received(kSetVoltage).back();
@@ -186,22 +186,28 @@ TEST_F(VE24, CalibrationTravelsAsSixteenFloats) {
     EXPECT_EQ(result.lVal, 0);
 
     Script(kReadCalibration, {SimReply{1, sent}, SimReply{1, Bytes(63)}});
-    CComVariant read, readResult;
-    ASSERT_EQ(io24->GetVE24DACallibration(&read, &readResult), S_OK);
+    CComVariant read;
+    ASSERT_EQ(io24->GetVE24DACallibration(&read), S_OK);
     const std::vector<double> calibration = Doubles(read);
     ASSERT_EQ(calibration.size(), 16u);
     EXPECT_EQ(calibration[15], 16.0);
-    ASSERT_EQ(io24->GetVE24DACallibration(&read, &readResult), S_OK);
+    ASSERT_EQ(io24->GetVE24DACallibration(&read), S_OK);
     EXPECT_EQ(read.vt, VT_EMPTY);
 }
 
 TEST_F(VE24, StatesComeAsMaskAndAsArray) {
-    Script(kReadStates, {SimReply{1, Bytes{5, 0, 0}}, SimReply{1, Le(5, 4)}});
+    const SimReply cut{1, Bytes{5, 0, 0}};
+    Script(kReadStates, {cut, cut, SimReply{1, Le(5, 4)}});
     CComVariant mask;
     EXPECT_EQ(io24->ReadVE24StatesAsInt(&mask), S_FALSE);
     EXPECT_EQ(mask.vt, VT_EMPTY);
-    CComVariant states;
-    ASSERT_EQ(io24->ReadVE24States(&states), S_OK);
+    CComVariant states, result;
+    ASSERT_EQ(io24->ReadVE24States(&states, &result), S_OK);
+    EXPECT_EQ(states.vt, VT_EMPTY);
+    EXPECT_EQ(result.vt, VT_BOOL);
+    EXPECT_EQ(result.boolVal, VARIANT_FALSE);
+    ASSERT_EQ(io24->ReadVE24States(&states, &result), S_OK);
+    EXPECT_EQ(result.boolVal, VARIANT_TRUE);
     ASSERT_EQ(states.vt, VT_ARRAY | VT_I4);
     zuk::CIntArray bits;
     ASSERT_TRUE(zuk::CVariantUtilities::CIntArrayFromSafeArray(bits, states.parray));

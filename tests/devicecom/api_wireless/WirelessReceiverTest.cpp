@@ -25,10 +25,6 @@ Bytes KnownRecord(std::uint16_t id, std::uint16_t flashId, std::uint8_t protocol
     return record;
 }
 
-std::string BstrOf(const VARIANT& value) {
-    return value.vt == VT_BSTR ? apitest::Text(value.bstrVal) : std::string("<not a text>");
-}
-
 class Receiver : public Wireless {
 protected:
     void SetUp() override {
@@ -124,9 +120,10 @@ TEST_F(Receiver, UnknownDeviceShowsTheAddressBytesOfItsProtocol) {
     ASSERT_EQ(receiver->GetUnknownTableEntry(CComVariant(300), &entry), S_OK);
     EXPECT_EQ(Received(kUnknown).front(), Bytes{44});
     ASSERT_TRUE(entry);
-    CComVariant address, id, status;
+    CComBSTR address;
+    CComVariant id, status;
     entry->get_Address(&address);
-    EXPECT_EQ(BstrOf(address), "01 02 03 04 05 06 ");
+    EXPECT_EQ(apitest::Text(address), "01 02 03 04 05 06 ");
     entry->get_ID(&id);
     EXPECT_EQ(id.uiVal, 0x1234);
     entry->get_Status(&status);
@@ -137,9 +134,9 @@ TEST_F(Receiver, UnknownDeviceShowsTheAddressBytesOfItsProtocol) {
 
     entry.Release();
     ASSERT_EQ(receiver->GetUnknownTableEntry(CComVariant(1), &entry), S_OK);
-    CComVariant all;
+    CComBSTR all;
     entry->get_Address(&all);
-    EXPECT_EQ(BstrOf(all).size(), 60u);
+    EXPECT_EQ(apitest::Text(all).size(), 60u);
 }
 
 TEST_F(Receiver, ReadEndsOnReplyCodeZeroWithAnEmptySet) {
@@ -171,22 +168,19 @@ TEST_F(Receiver, ReadTableMarksItsFlashIdsUsed) {
     EXPECT_EQ(requests[1], Le(6, 2));
     EXPECT_EQ(FlashIdOf(set, 1), 2002);
 
-    CComVariant added;
-    ASSERT_EQ(set->AddEntry(NewEntry(9, 0), &added), S_OK);
-    CComVariant sent;
-    ASSERT_EQ(receiver->SendKnownDeviceTable(set, &sent), S_OK);
+    ASSERT_EQ(set->AddEntry(NewEntry(9, 0)), S_OK);
+    ASSERT_EQ(receiver->SendKnownDeviceTable(set), S_OK);
     EXPECT_EQ(FlashIdOf(set, 2), 2001);
 }
 
-// Every entry is sent, also one whose ID falls in block 127, and a refused block is reported.
+// Every entry is sent, also one whose ID falls in block 127, and a refused block does not end
+// the transfer.
 TEST_F(Receiver, SendGroupsRecordsByIdModulo128) {
     Script(kSendKnown, {});
     CComPtr<INYXWirelessKnownDeviceSet> set = NewSet();
     for (std::uint16_t id : {1, 129, 5, 255})
-        ASSERT_EQ(set->AddEntry(NewEntry(id, id == 5 ? 2500 : 0), nullptr), S_OK);
-    CComVariant result;
-    ASSERT_EQ(receiver->SendKnownDeviceTable(set, &result), S_OK);
-    EXPECT_EQ(result.boolVal, VARIANT_TRUE);
+        ASSERT_EQ(set->AddEntry(NewEntry(id, id == 5 ? 2500 : 0)), S_OK);
+    ASSERT_EQ(receiver->SendKnownDeviceTable(set), S_OK);
     const std::vector<Bytes> sent = Received(kSendKnown);
     ASSERT_EQ(sent.size(), 5u);
     EXPECT_EQ(sent.front(), Bytes{0x81});
@@ -196,18 +190,20 @@ TEST_F(Receiver, SendGroupsRecordsByIdModulo128) {
     EXPECT_EQ(sent.back(), Bytes{0x80});
 
     Script(kSendKnown, {SimReply{}, SimReply{}, SimReply{0, {}}});
-    ASSERT_EQ(receiver->SendKnownDeviceTable(set, &result), S_OK);
-    EXPECT_EQ(result.boolVal, VARIANT_FALSE);
-    EXPECT_EQ(Received(kSendKnown).size(), 10u);
+    ASSERT_EQ(receiver->SendKnownDeviceTable(set), S_OK);
+    const std::vector<Bytes> again = Received(kSendKnown);
+    ASSERT_EQ(again.size(), 10u);
+    EXPECT_EQ(again[8], KnownRecord(255, 2002, 0));
+    EXPECT_EQ(again.back(), Bytes{0x80});
 }
 
-TEST_F(Receiver, ResetReportsTheDevicesAnswer) {
+TEST_F(Receiver, ResetSendsItsCommandWhateverTheAnswer) {
     Script(kResetKnown, {SimReply{1, {}}, SimReply{0, {}}});
-    CComVariant result;
-    ASSERT_EQ(receiver->ResetKnownDeviceTable(&result), S_OK);
-    EXPECT_EQ(result.boolVal, VARIANT_TRUE);
-    ASSERT_EQ(receiver->ResetKnownDeviceTable(&result), S_OK);
-    EXPECT_EQ(result.boolVal, VARIANT_FALSE);
+    EXPECT_EQ(receiver->ResetKnownDeviceTable(), S_OK);
+    EXPECT_EQ(receiver->ResetKnownDeviceTable(), S_OK);
+    const std::vector<Bytes> sent = Received(kResetKnown);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(sent.front().empty());
 }
 
 // The set holds its own reference: the caller may release its entry right after adding it.
@@ -215,7 +211,7 @@ TEST_F(Receiver, SetKeepsAddedEntryAliveAndFindsIt) {
     CComPtr<INYXWirelessKnownDeviceSet> set = NewSet();
     {
         CComPtr<INYXWirelessKnownDeviceEntry> entry = NewEntry(42, 2100);
-        ASSERT_EQ(set->AddEntry(entry, nullptr), S_OK);
+        ASSERT_EQ(set->AddEntry(entry), S_OK);
     }
     CComVariant found;
     EXPECT_EQ(set->CheckForValue(CComVariant(42), &found), S_FALSE);
@@ -228,35 +224,35 @@ TEST_F(Receiver, SetKeepsAddedEntryAliveAndFindsIt) {
     CComVariant id;
     byFlash->get_ID(&id);
     EXPECT_EQ(id.uiVal, 42);
-    CComVariant removed;
-    EXPECT_EQ(set->DeleteEntry(CComVariant(42), &removed), S_FALSE);
+    EXPECT_EQ(set->DeleteEntry(CComVariant(42)), S_FALSE);
     EXPECT_EQ(set->CheckForValue(CComVariant(42), &found), S_OK);
+    EXPECT_EQ(set->DeleteEntry(CComVariant(42)), S_FALSE) << "also when nothing was removed";
 }
 
 TEST_F(Receiver, UpdateCopiesUserSettingsOnly) {
     CComPtr<INYXWirelessKnownDeviceSet> set = NewSet();
     CComPtr<INYXWirelessKnownDeviceEntry> stored = NewEntry(3, 2003);
     stored->put_protocol(CComVariant(2));
-    stored->put_Address(CComVariant("0A 0B 0C 0D 0E 0F"));
+    stored->put_Address(CComBSTR("0A 0B 0C 0D 0E 0F"));
     stored->put_LastMeasureTime(CComVariant(77));
-    ASSERT_EQ(set->AddEntry(stored, nullptr), S_OK);
+    ASSERT_EQ(set->AddEntry(stored), S_OK);
 
     CComPtr<INYXWirelessKnownDeviceEntry> edited = NewEntry(3, 2999);
     edited->put_EntryName(CComBSTR("Heizung"));
-    edited->put_EncryptionKey(CComVariant("01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 110"));
+    edited->put_EncryptionKey(CComBSTR("01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 110"));
     edited->PutFactorAt(CComVariant(1), CComVariant(1500));
-    CComVariant updated;
-    EXPECT_EQ(set->UpdateEntry(CComVariant(0), edited, &updated), S_OK);
-    EXPECT_EQ(set->UpdateEntry(CComVariant(0), NewEntry(4, 0), &updated), S_FALSE);
+    EXPECT_EQ(set->UpdateEntry(edited), S_OK);
+    EXPECT_EQ(set->UpdateEntry(NewEntry(4, 0)), S_FALSE);
 
     CComBSTR name;
     stored->get_EntryName(&name);
     EXPECT_EQ(apitest::Text(name), "Heizung");
-    CComVariant key, address, flashId, measured, factor;
+    CComBSTR key, address;
+    CComVariant flashId, measured, factor;
     stored->get_EncryptionKey(&key);
-    EXPECT_EQ(BstrOf(key), std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F\x10"));
+    EXPECT_EQ(apitest::Text(key), std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F\x10"));
     stored->get_Address(&address);
-    EXPECT_EQ(BstrOf(address), "0A 0B 0C 0D 0E 0F ");
+    EXPECT_EQ(apitest::Text(address), "0A 0B 0C 0D 0E 0F ");
     stored->get_FlashID(&flashId);
     EXPECT_EQ(flashId.uiVal, 2003);
     stored->get_LastMeasureTime(&measured);
@@ -274,10 +270,7 @@ TEST_F(Receiver, ScalingOutsideTheFourPairsIsIgnored) {
     EXPECT_EQ(factor.vt, VT_UI2);
     entry->get_EventID(&eventId);
     EXPECT_EQ(eventId.uiVal, 321);
-    CComVariant nullAddress;
-    nullAddress.vt = VT_BSTR;
-    nullAddress.bstrVal = nullptr;
-    EXPECT_EQ(entry->put_Address(nullAddress), S_FALSE);
+    EXPECT_EQ(entry->put_Address(nullptr), S_FALSE);
 }
 
 } // namespace

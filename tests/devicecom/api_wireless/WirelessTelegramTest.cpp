@@ -148,20 +148,32 @@ TEST(WMBusTelegram, RecordsDecodeThroughTheUserDataParser) {
     EXPECT_EQ(cField.bVal, 0x44);
     ASSERT_EQ(collection->ValueCount(), 2u);
 
-    double value = 0;
-    CString unit, type;
-    BYTE unitCode = 0;
-    std::int32_t result = 0;
-    EXPECT_EQ(collection->GetDataAt(0, value, unit, unitCode, type, result), S_FALSE);
-    EXPECT_EQ(result, 1);
-    EXPECT_NEAR(value, 12345.678, 1e-9);
-    EXPECT_EQ(unitCode, 0x13);
-    EXPECT_EQ(std::string(type.GetString()), "instantaneous");
-    EXPECT_FALSE(unit.IsEmpty());
-    EXPECT_EQ(collection->GetDataAt(1, value, unit, unitCode, type, result), S_FALSE);
-    EXPECT_NEAR(value, 30.1, 1e-9);
-    EXPECT_EQ(collection->GetDataAt(2, value, unit, unitCode, type, result), S_OK);
-    EXPECT_EQ(result, 0);
+    // Through the interface, as automation clients read the values.
+    CComVariant value, unitCode, result;
+    CComBSTR unit, type;
+    EXPECT_EQ(held->GetDataAt(CComVariant(0), &value, &unit, &unitCode, &type, &result), S_FALSE);
+    EXPECT_EQ(result.vt, VT_I4);
+    EXPECT_EQ(result.lVal, 1);
+    EXPECT_EQ(value.vt, VT_R8);
+    EXPECT_NEAR(value.dblVal, 12345.678, 1e-9);
+    EXPECT_EQ(unitCode.vt, VT_UI1);
+    EXPECT_EQ(unitCode.bVal, 0x13);
+    EXPECT_EQ(datatest::Text(type), "instantaneous");
+    EXPECT_FALSE(datatest::Text(unit).empty());
+    unit.Empty();
+    type.Empty();
+    EXPECT_EQ(held->GetDataAt(CComVariant(1), &value, &unit, &unitCode, &type, &result), S_FALSE);
+    EXPECT_NEAR(value.dblVal, 30.1, 1e-9);
+    EXPECT_EQ(unitCode.bVal, 0x5A);
+    unit.Empty();
+    type.Empty();
+    EXPECT_EQ(held->GetDataAt(CComVariant(2), &value, &unit, &unitCode, &type, &result), S_OK);
+    EXPECT_EQ(result.lVal, 0);
+    EXPECT_EQ(type.m_str, nullptr) << "no value, no texts";
+    EXPECT_EQ(held->GetDataAt(CComVariant(-1), &value, &unit, &unitCode, &type, &result), S_OK)
+        << "pos compares unsigned";
+    EXPECT_EQ(result.lVal, 0);
+    EXPECT_EQ(held->GetDataAt(CComVariant(0), &value, nullptr, &unitCode, &type, &result), E_POINTER);
 }
 
 TEST(WMBusTelegram, SizesAndLengthFieldAreCheckedFirst) {

@@ -154,6 +154,7 @@ TEST_F(CapiLink, ListensByMsnAndRefusesASecondCall) {
     ASSERT_TRUE(link.WaitForEvents(1));
     EXPECT_EQ(link.Events(), std::vector<std::string>{"connect"});
     EXPECT_EQ(RejectOf(first), 0);
+    EXPECT_EQ(link.GetCallingNumber(), CString("0307654321"));
     EXPECT_EQ(fakecapi::Received(kAlert, kReq).size(), 1u);
     EXPECT_EQ(fakecapi::Received(kConnectActive, kResp).size(), 1u);
 
@@ -165,12 +166,14 @@ TEST_F(CapiLink, ListensByMsnAndRefusesASecondCall) {
     ASSERT_TRUE(fakecapi::WaitUntil([] { return fakecapi::Pending() == 0; }));
     EXPECT_TRUE(link.IsConnected());
     EXPECT_EQ(link.Events(), std::vector<std::string>{"connect"});
+    EXPECT_EQ(link.GetCallingNumber(), CString("0307654321")); // not the refused caller's
 
     const BYTE hello[] = {'h', 'i'};
     EXPECT_EQ(link.WriteData(hello, 2), 2);
     EXPECT_TRUE(link.Hangup());
     ASSERT_TRUE(link.WaitForEvents(2));
     EXPECT_EQ(link.Events().back(), "disconnect");
+    EXPECT_EQ(link.GetCallingNumber(), CString());
 }
 
 TEST_F(CapiLink, CallForAnotherMsnIsIgnoredAndFreesTheSlot) {
@@ -182,6 +185,7 @@ TEST_F(CapiLink, CallForAnotherMsnIsIgnoredAndFreesTheSlot) {
     const std::uint32_t stranger = fakecapi::IncomingCall("5552", "0301");
     ASSERT_TRUE(fakecapi::WaitUntil([&] { return RejectOf(stranger) != -1; }));
     EXPECT_EQ(RejectOf(stranger), 1); // ignore call
+    EXPECT_EQ(link.GetCallingNumber(), CString());
     EXPECT_TRUE(fakecapi::Received(kAlert, kReq).empty());
 
     const std::uint32_t ours = fakecapi::IncomingCall("5551", "0302");
@@ -194,9 +198,10 @@ TEST_F(CapiLink, EmptyMsnAcceptsEveryCallAndStopEndsListening) {
     RecordingLink link;
     ASSERT_TRUE(link.Initialize());
     ASSERT_TRUE(link.Listen(0, "X.75", ""));
-    const std::uint32_t call = fakecapi::IncomingCall("777", "0301");
+    const std::uint32_t call = fakecapi::IncomingCall("777", ""); // number withheld
     ASSERT_TRUE(link.WaitForEvents(1));
     EXPECT_EQ(RejectOf(call), 0);
+    EXPECT_EQ(link.GetCallingNumber(), CString());
 
     ASSERT_TRUE(link.Listen(0, "stop", ""));
     const auto listens = fakecapi::Received(kListen, kReq);
