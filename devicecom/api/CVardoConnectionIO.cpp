@@ -168,6 +168,28 @@ HRESULT PrepareOut(VARIANT* out, VARTYPE type) {
     return VariantChangeType(out, out, 0, type);
 }
 
+// One value of one channel: the out VARIANT takes `type` and `initial` first (what it keeps on
+// failure), the channel is converted, read, and `decode` takes the reply.
+template <class Decode>
+HRESULT ReadSingleChannel(CVardoConnection& connection, const ChannelRead& read, VARIANT channel, VARIANT* out,
+                          VARTYPE type, Decode&& decode) {
+    if (out == nullptr)
+        return E_POINTER;
+    HRESULT hr = PrepareOut(out, type);
+    if (FAILED(hr))
+        return hr;
+    decode(out, nullptr);
+    std::int32_t number = 0;
+    hr = CVariantArg::Read(channel, number);
+    if (FAILED(hr))
+        return hr;
+    zuk::DString reply;
+    hr = ReadChannel(connection, read, number, reply);
+    if (hr == S_OK)
+        decode(out, &reply);
+    return hr;
+}
+
 double CounterValue(CRecordCursor& reply, ULONG wholeOffset, ULONG fractionOffset) {
     return static_cast<double>(reply.ReadAt<std::uint32_t>(wholeOffset)) +
            static_cast<double>(reply.ReadAt<float>(fractionOffset));
@@ -212,39 +234,15 @@ HRESULT SendWrite(CVardoConnection& connection, const char* method, SHORT comman
 } // namespace
 
 STDMETHODIMP CVardoConnection::ReadTemperature(VARIANT channel, VARIANT* pValue) {
-    if (pValue == nullptr)
-        return E_POINTER;
-    HRESULT hr = PrepareOut(pValue, VT_R8);
-    if (FAILED(hr))
-        return hr;
-    pValue->dblVal = -999.0;
-    std::int32_t number = 0;
-    hr = CVariantArg::Read(channel, number);
-    if (FAILED(hr))
-        return hr;
-    zuk::DString reply;
-    hr = ReadChannel(*this, kTemperatureRead, number, reply);
-    if (hr == S_OK)
-        pValue->dblVal = CRecordCursor(reply).ReadAt<float>(0);
-    return hr;
+    return ReadSingleChannel(*this, kTemperatureRead, channel, pValue, VT_R8, [](VARIANT* out, zuk::DString* reply) {
+        out->dblVal = reply == nullptr ? -999.0 : CRecordCursor(*reply).ReadAt<float>(0);
+    });
 }
 
 STDMETHODIMP CVardoConnection::ReadCurrentPower(VARIANT channel, VARIANT* Value) {
-    if (Value == nullptr)
-        return E_POINTER;
-    HRESULT hr = PrepareOut(Value, VT_R8);
-    if (FAILED(hr))
-        return hr;
-    Value->dblVal = 0.0;
-    std::int32_t number = 0;
-    hr = CVariantArg::Read(channel, number);
-    if (FAILED(hr))
-        return hr;
-    zuk::DString reply;
-    hr = ReadChannel(*this, kPowerRead, number, reply);
-    if (hr == S_OK)
-        Value->dblVal = CRecordCursor(reply).ReadAt<float>(0);
-    return hr;
+    return ReadSingleChannel(*this, kPowerRead, channel, Value, VT_R8, [](VARIANT* out, zuk::DString* reply) {
+        out->dblVal = reply == nullptr ? 0.0 : CRecordCursor(*reply).ReadAt<float>(0);
+    });
 }
 
 STDMETHODIMP CVardoConnection::ReadAD(VARIANT channel, VARIANT* pValue) {
@@ -339,21 +337,9 @@ STDMETHODIMP CVardoConnection::ReadCounter(VARIANT channel, VARIANT* pValue) {
 }
 
 STDMETHODIMP CVardoConnection::ReadState(VARIANT channel, VARIANT* pValue) {
-    if (pValue == nullptr)
-        return E_POINTER;
-    HRESULT hr = PrepareOut(pValue, VT_UI1);
-    if (FAILED(hr))
-        return hr;
-    pValue->bVal = 0;
-    std::int32_t number = 0;
-    hr = CVariantArg::Read(channel, number);
-    if (FAILED(hr))
-        return hr;
-    zuk::DString reply;
-    hr = ReadChannel(*this, kStateRead, number, reply);
-    if (hr == S_OK)
-        pValue->bVal = static_cast<BYTE>(reply[0L]);
-    return hr;
+    return ReadSingleChannel(*this, kStateRead, channel, pValue, VT_UI1, [](VARIANT* out, zuk::DString* reply) {
+        out->bVal = reply == nullptr ? 0 : static_cast<BYTE>((*reply)[0L]);
+    });
 }
 
 STDMETHODIMP CVardoConnection::ReadAllStates(SAFEARRAY** AllStates) {
