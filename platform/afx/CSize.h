@@ -1,7 +1,7 @@
 // A width and height.
 #pragma once
 
-#include "afx/RectTypes.h"
+#include "win/WinDef.h"
 
 class CSize : public SIZE {
 public:

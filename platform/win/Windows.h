@@ -3,6 +3,8 @@
 
 #include "win/WinTypes.h"
 #include "win/WinError.h"
+#include "win/WinDef.h"
+#include "win/WinUser.h"
 #include "win/WinBase.h"
 #include "win/Synch.h"
 #include "win/Registry.h"

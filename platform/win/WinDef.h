@@ -1,5 +1,4 @@
-// The Win32 geometry records that CPoint, CSize and CRect extend. Kept here because nothing in
-// the win layer needs them yet; the window layer will use these same ones.
+// The Win32 geometry records: messages carry them, and CPoint, CSize and CRect extend them.
 #pragma once
 
 #include "win/WinTypes.h"
