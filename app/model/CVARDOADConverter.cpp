@@ -48,7 +48,7 @@ CVARDOADConverter::CVARDOADConverter() {
 }
 
 bool CVARDOADConverter::Initialize() {
-    return CVARDOGuard::Run(kClassName, "Initialize", false, [&] {
+    return vardo::Guarded("CVARDOADConverter::Initialize", false, [&] {
         for (int input = 0; input < 8; ++input) {
             m_type[input] = "VOLTAGE";
             m_range[input] = "0...10V";

@@ -1,6 +1,6 @@
 #include "app/model/CVARDOAppInfo.h"
 
-#include "app/model/CVARDOGuard.h"
+#include "app/core/Guard.h"
 #include "app/model/CVARDOXml.h"
 
 const CVARDOXmlField<CVARDOAppInfo> CVARDOAppInfo::kFields[5] = {
@@ -12,14 +12,14 @@ const CVARDOXmlField<CVARDOAppInfo> CVARDOAppInfo::kFields[5] = {
 };
 
 zuk::CXmlHandler* CVARDOAppInfo::startElement(const StartElementEvent& event) {
-    return CVARDOGuard::Run("CVARDOAppInfo", "startElement", zuk::gSwallowTagSet, [&] {
+    return vardo::Guarded("CVARDOAppInfo::startElement", zuk::gSwallowTagSet, [&] {
         zuk::CXmlHandler* handler = CVARDOXml::Find(kFields, getString(event), *this);
         return handler != nullptr ? handler : CVARDORoot::startElement(event);
     });
 }
 
 bool CVARDOAppInfo::streamElement(std::ostream& stream, std::string tag, int indent) const {
-    return CVARDOGuard::Run("CVARDOAppInfo", "streamElement", false, [&] {
+    return vardo::Guarded("CVARDOAppInfo::streamElement", false, [&] {
         CVARDOXml::StartLine(stream, tag, 0);
         return CVARDORoot::streamElement(stream, tag, indent) &&
                CVARDOXml::WriteChildren(stream, kFields, *this, indent + 1) && CVARDOXml::EndLine(stream, tag, 0);

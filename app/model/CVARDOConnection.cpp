@@ -1,6 +1,6 @@
 #include "app/model/CVARDOConnection.h"
 
-#include "app/model/CVARDOGuard.h"
+#include "app/core/Guard.h"
 
 const CVARDOConnection::Field CVARDOConnection::kTcpIpFields[3] = {
     {"IP", kXmlMember<&CVARDOConnection::m_ip>},
@@ -41,7 +41,7 @@ CVARDOConnection::CVARDOConnection() {
 }
 
 bool CVARDOConnection::Initialize() {
-    return CVARDOGuard::Run("CVARDOConnection", "Initialize", false, [&] {
+    return vardo::Guarded("CVARDOConnection::Initialize", false, [&] {
         m_cipher.Key();
         m_type = "TCP_IP";
         return true;
@@ -57,12 +57,12 @@ std::span<const CVARDOConnection::Field> CVARDOConnection::KindFields() const {
 }
 
 zuk::CXmlHandler* CVARDOConnection::startElement(const StartElementEvent& event) {
-    return CVARDOGuard::Run("CVARDOConnection", "startElement", zuk::gSwallowTagSet,
+    return vardo::Guarded("CVARDOConnection::startElement", zuk::gSwallowTagSet,
                             [&] { return CVARDOXml::Child(KindFields(), event, *this); });
 }
 
 bool CVARDOConnection::streamElement(std::ostream& stream, std::string tag, int indent) const {
-    return CVARDOGuard::Run("CVARDOConnection", "streamElement", false, [&] {
+    return vardo::Guarded("CVARDOConnection::streamElement", false, [&] {
         return CVARDOXml::WriteElement(stream, tag, indent, KindFields(), *this,
                                        {{"TYPE", m_type.GetString()}});
     });

@@ -36,7 +36,7 @@ CVARDOCounter::CVARDOCounter() {
 }
 
 bool CVARDOCounter::Initialize() {
-    return CVARDOGuard::Run("CVARDOCounter", "Initialize", false, [&] {
+    return vardo::Guarded("CVARDOCounter::Initialize", false, [&] {
         for (zuk::CXmlBool& flag : m_pairing)
             flag = false;
         for (int input = 0; input < 8; ++input) {

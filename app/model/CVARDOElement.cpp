@@ -1,6 +1,6 @@
 #include "app/model/CVARDOElement.h"
 
-#include "app/model/CVARDOGuard.h"
+#include "app/core/Guard.h"
 #include "app/model/CVARDOXml.h"
 
 const CVARDOXmlField<CVARDOElement> CVARDOElement::kFields[2] = {
@@ -9,14 +9,14 @@ const CVARDOXmlField<CVARDOElement> CVARDOElement::kFields[2] = {
 };
 
 zuk::CXmlHandler* CVARDOElement::startElement(const StartElementEvent& event) {
-    return CVARDOGuard::Run("CVARDOElement", "startElement", zuk::gSwallowTagSet, [&] {
+    return vardo::Guarded("CVARDOElement::startElement", zuk::gSwallowTagSet, [&] {
         zuk::CXmlHandler* handler = CVARDOXml::Find(kFields, getString(event), *this);
         return handler != nullptr ? handler : CVARDORoot::startElement(event);
     });
 }
 
 bool CVARDOElement::streamElement(std::ostream& stream, std::string tag, int indent) const {
-    return CVARDOGuard::Run("CVARDOElement", "streamElement", false, [&] {
+    return vardo::Guarded("CVARDOElement::streamElement", false, [&] {
         return CVARDORoot::streamElement(stream, tag, indent) &&
                CVARDOXml::WriteChildren(stream, kFields, *this, indent + 1);
     });

@@ -47,7 +47,7 @@ CVARDOErrorState::CVARDOErrorState() {
 }
 
 bool CVARDOErrorState::Initialize() {
-    return CVARDOGuard::Run(kClassName, "Initialize", false, [&] {
+    return vardo::Guarded("CVARDOErrorState::Initialize", false, [&] {
         SetDurationRelay1("0");
         SetDurationRelay2("0");
         SetHardwareErrorRelay1(FALSE);

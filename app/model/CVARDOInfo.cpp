@@ -1,13 +1,13 @@
 #include "app/model/CVARDOInfo.h"
 
-#include "app/model/CVARDOGuard.h"
+#include "app/core/Guard.h"
 
 CVARDOInfo::CVARDOInfo() {
     Initialize();
 }
 
 bool CVARDOInfo::Initialize() {
-    return CVARDOGuard::Run("CVARDOInfo", "Initialize", false, [&] {
+    return vardo::Guarded("CVARDOInfo::Initialize", false, [&] {
         for (CString& text : m_text)
             text.Empty();
         return true;

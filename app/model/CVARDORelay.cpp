@@ -10,7 +10,7 @@ CVARDORelay::CVARDORelay() {
 }
 
 bool CVARDORelay::Initialize() {
-    return CVARDOGuard::Run(kClassName, "Initialize", false, [&] {
+    return vardo::Guarded("CVARDORelay::Initialize", false, [&] {
         SetRelay1(0);
         SetRelay2(0);
         return true;

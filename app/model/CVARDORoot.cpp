@@ -1,6 +1,6 @@
 #include "app/model/CVARDORoot.h"
 
-#include "app/model/CVARDOGuard.h"
+#include "app/core/Guard.h"
 #include "app/model/CVARDOXml.h"
 
 #include "zukcommon/CUniqueId.h"
@@ -20,12 +20,12 @@ const CVARDOXmlField<CVARDORoot> CVARDORoot::kFields[2] = {
 CVARDORoot::CVARDORoot() : m_id(gIdGenerator.CreateId()) {}
 
 zuk::CXmlHandler* CVARDORoot::startElement(const StartElementEvent& event) {
-    return CVARDOGuard::Run("CVARDORoot", "startElement", zuk::gSwallowTagSet,
+    return vardo::Guarded("CVARDORoot::startElement", zuk::gSwallowTagSet,
                             [&] { return CVARDOXml::Child(kFields, event, *this); });
 }
 
 bool CVARDORoot::streamElement(std::ostream& stream, std::string, int indent) const {
-    return CVARDOGuard::Run("CVARDORoot", "streamElement", false,
+    return vardo::Guarded("CVARDORoot::streamElement", false,
                             [&] { return CVARDOXml::WriteChildren(stream, kFields, *this, indent + 1); });
 }
 

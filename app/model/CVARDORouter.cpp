@@ -19,7 +19,7 @@ CVARDORouter::CVARDORouter() {
 }
 
 bool CVARDORouter::Initialize() {
-    return CVARDOGuard::Run(kClassName, "Initialize", false, [&] {
+    return vardo::Guarded("CVARDORouter::Initialize", false, [&] {
         SetPort("502");
         SetSpeed("19200");
         SetParity("None[N]");

@@ -12,7 +12,7 @@ CVARDOState::CVARDOState() {
 }
 
 bool CVARDOState::Initialize() {
-    return CVARDOGuard::Run(kClassName, "Initialize", false, [&] {
+    return vardo::Guarded("CVARDOState::Initialize", false, [&] {
         for (zuk::CXmlInteger& state : m_state)
             state = 0;
         return true;

@@ -32,7 +32,7 @@ CVARDOTempSensor::CVARDOTempSensor() {
 }
 
 bool CVARDOTempSensor::Initialize() {
-    return CVARDOGuard::Run(kClassName, "Initialize", false, [&] {
+    return vardo::Guarded("CVARDOTempSensor::Initialize", false, [&] {
         for (int input = 0; input < 8; ++input) {
             m_cableLong[input] = 0;
             m_cableWidth[input] = 0.0;

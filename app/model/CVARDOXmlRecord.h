@@ -1,13 +1,15 @@
 // Base of the settings records that read and write exactly the elements of their table
 // (Record::kFields, in write order): a child of another name is skipped with its subtree, and
 // the element is written as start line, the table's values one level deeper, end line.
-// A record whose kClassName is not null runs both under the model's failure convention
-// (CVARDOGuard) under that name; one whose kClassName is null lets exceptions pass to its
+// A record whose kClassName is not null runs both under the failure convention
+// (vardo::Guarded) under that name; one whose kClassName is null lets exceptions pass to its
 // caller.
 #pragma once
 
-#include "app/model/CVARDOGuard.h"
+#include "app/core/Guard.h"
 #include "app/model/CVARDOXml.h"
+
+#include <string>
 
 template <class Record> class CVARDOXmlRecord : public zuk::CXmlHandler {
 public:
@@ -27,6 +29,6 @@ private:
         if constexpr (Record::kClassName == nullptr)
             return body();
         else
-            return CVARDOGuard::Run(Record::kClassName, operation, failure, body);
+            return vardo::Guarded((std::string(Record::kClassName) + "::" + operation).c_str(), failure, body);
     }
 };

@@ -1,0 +1,60 @@
+#include "AppTestSupport.h"
+
+#include "afx/CodePage.h"
+#include "win/Registry.h"
+#include "zukcommon/CMonitor.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace apptest {
+namespace {
+
+// The monitor reads the variable when it first starts, which is after this.
+const bool kLogToStderr = [] { return setenv("ZUK_LOG_STDERR", "1", 1) == 0; }();
+
+} // namespace
+
+CString G(const char* utf8) {
+    return CString(afx::Utf8ToCp1252(utf8));
+}
+
+ScopedConfigHome::ScopedConfigHome() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "app-core-XXXXXX").string();
+    m_folder = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    const char* previous = std::getenv("XDG_CONFIG_HOME");
+    m_previous = previous != nullptr ? previous : "";
+    setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
+}
+
+ScopedConfigHome::~ScopedConfigHome() {
+    setenv("XDG_CONFIG_HOME", m_previous.c_str(), 1);
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+LogCapture::LogCapture() {
+    EXPECT_TRUE(kLogToStderr);
+    testing::internal::CaptureStderr();
+}
+
+std::string LogCapture::Lines() {
+    zuk::CMonitor::getMonitor()->cleanup();
+    return testing::internal::GetCapturedStderr();
+}
+
+CString ReadUserText(const char* keyPath, const char* value) {
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, keyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return CString();
+    std::vector<char> data(256, '\0');
+    DWORD size = static_cast<DWORD>(data.size() - 1);
+    DWORD type = 0;
+    const LONG result = RegQueryValueEx(key, value, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
+    RegCloseKey(key);
+    return result == ERROR_SUCCESS ? CString(data.data()) : CString();
+}
+
+} // namespace apptest

@@ -1,0 +1,36 @@
+// What the tests of the application core share: their own registry store, German texts written
+// in UTF-8 in the test sources, and the log lines of the core.
+#pragma once
+
+#include "afx/CString.h"
+
+#include <string>
+
+namespace apptest {
+
+// cp1252 text from a UTF-8 literal.
+CString G(const char* utf8);
+
+// A registry store of the test's own for as long as the object lives.
+class ScopedConfigHome {
+public:
+    ScopedConfigHome();
+    ~ScopedConfigHome();
+    const std::string& Folder() const { return m_folder; }
+
+private:
+    std::string m_folder;
+    std::string m_previous;
+};
+
+// Lines the monitor writes while the object lives (the test program copies them to stderr).
+class LogCapture {
+public:
+    LogCapture();
+    std::string Lines();
+};
+
+// A registry text value of HKEY_CURRENT_USER, empty when missing.
+CString ReadUserText(const char* key, const char* value);
+
+} // namespace apptest
