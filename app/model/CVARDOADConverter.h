@@ -4,26 +4,18 @@
 // numbered 1 to 8 in the accessors, 0 to 7 in the indexed getters.
 #pragma once
 
+#include "app/model/CVARDONumberedAccessors.h"
 #include "app/model/CVARDOXmlRecord.h"
 
 #include "zukcommon/CXmlDouble.h"
 
 // The accessors of input n.
-#define VARDO_AD_INPUT_ACCESSORS(n)                                                                                    \
-    CString GetInput##n##Type() const { return CVARDOXml::Text(m_type[n - 1]); }                                      \
-    void SetInput##n##Type(CString text) { CVARDOXml::Store(m_type[n - 1], text); }                                    \
-    CString GetInput##n##Range() const { return CVARDOXml::Text(m_range[n - 1]); }                                    \
-    void SetInput##n##Range(CString text) { CVARDOXml::Store(m_range[n - 1], text); }                                  \
-    CString GetInput##n##Unit() const { return CVARDOXml::Text(m_unit[n - 1]); }                                      \
-    void SetInput##n##Unit(CString text) { CVARDOXml::Store(m_unit[n - 1], text); }                                    \
-    double GetInput##n##Offset() const { return m_offset[n - 1]; }                                                     \
-    void SetInput##n##Offset(double value) { m_offset[n - 1] = value; }                                                \
-    double GetInput##n##Factor() const { return m_factor[n - 1]; }                                                     \
-    void SetInput##n##Factor(double value) { m_factor[n - 1] = value; }                                                \
-    double GetInput##n##MeasuredValue() const { return m_measuredValue[n - 1]; }                                       \
-    void SetInput##n##MeasuredValue(double value) { m_measuredValue[n - 1] = value; }                                  \
-    double GetInput##n##Value() const { return GetInput##n##MeasuredValue(); }                                         \
-    void SetInput##n##Value(double value) { SetInput##n##MeasuredValue(value); }
+// clang-format off
+#define VARDO_AD_INPUT_ACCESSORS(n) \
+    VARDO_INPUT_TEXT(n, Type, m_type) VARDO_INPUT_TEXT(n, Range, m_range) VARDO_INPUT_TEXT(n, Unit, m_unit) \
+    VARDO_INPUT_NUMBER(n, Offset, double, m_offset) VARDO_INPUT_NUMBER(n, Factor, double, m_factor) \
+    VARDO_INPUT_NUMBER(n, MeasuredValue, double, m_measuredValue) VARDO_INPUT_ALIAS(n, Value, MeasuredValue, double)
+// clang-format on
 
 class CVARDOADConverter : public CVARDOXmlRecord<CVARDOADConverter> {
 public:
@@ -32,14 +24,7 @@ public:
     // "VOLTAGE", "0...10V", no unit, offset 0, factor 1 and measured value 0 for every input.
     bool Initialize();
 
-    VARDO_AD_INPUT_ACCESSORS(1)
-    VARDO_AD_INPUT_ACCESSORS(2)
-    VARDO_AD_INPUT_ACCESSORS(3)
-    VARDO_AD_INPUT_ACCESSORS(4)
-    VARDO_AD_INPUT_ACCESSORS(5)
-    VARDO_AD_INPUT_ACCESSORS(6)
-    VARDO_AD_INPUT_ACCESSORS(7)
-    VARDO_AD_INPUT_ACCESSORS(8)
+    VARDO_EACH_INPUT(VARDO_AD_INPUT_ACCESSORS)
 
     // Input 0 to 7; empty or 0.0 for any other index.
     CString GetInputType(const int& index) const { return CVARDOXml::At(m_type, index, CString()); }

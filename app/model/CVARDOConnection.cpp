@@ -32,7 +32,7 @@ const CVARDOConnection::Field CVARDOConnection::kProxyFields[5] = {
     {"DEVICENUM", kXmlMember<&CVARDOConnection::m_deviceNum>},
 };
 const CVARDOConnection::Kind CVARDOConnection::kKinds[5] = {
-    {"TCP_IP", kTcpIpFields}, {"ISDN", kIsdnFields},   {"MODEM", kModemFields},
+    {"TCP_IP", kTcpIpFields},  {"ISDN", kIsdnFields},   {"MODEM", kModemFields},
     {"SERIAL", kSerialFields}, {"PROXY", kProxyFields},
 };
 
@@ -58,12 +58,11 @@ std::span<const CVARDOConnection::Field> CVARDOConnection::KindFields() const {
 
 zuk::CXmlHandler* CVARDOConnection::startElement(const StartElementEvent& event) {
     return vardo::Guarded("CVARDOConnection::startElement", zuk::gSwallowTagSet,
-                            [&] { return CVARDOXml::Child(KindFields(), event, *this); });
+                          [&] { return CVARDOXml::Child(KindFields(), event, *this); });
 }
 
 bool CVARDOConnection::streamElement(std::ostream& stream, std::string tag, int indent) const {
     return vardo::Guarded("CVARDOConnection::streamElement", false, [&] {
-        return CVARDOXml::WriteElement(stream, tag, indent, KindFields(), *this,
-                                       {{"TYPE", m_type.GetString()}});
+        return CVARDOXml::WriteElement(stream, tag, indent, KindFields(), *this, {{"TYPE", m_type.GetString()}});
     });
 }

@@ -3,6 +3,7 @@
 // first input), and per input the unit, the factor and the meter reading.
 #pragma once
 
+#include "app/model/CVARDONumberedAccessors.h"
 #include "app/model/CVARDOXmlRecord.h"
 
 #include "win/WinTypes.h"
@@ -10,13 +11,11 @@
 #include "zukcommon/CXmlDouble.h"
 
 // The accessors of input n.
-#define VARDO_COUNTER_INPUT_ACCESSORS(n)                                                                               \
-    CString GetInput##n##Unit() const { return CVARDOXml::Text(m_unit[n - 1]); }                                      \
-    void SetInput##n##Unit(CString text) { CVARDOXml::Store(m_unit[n - 1], text); }                                    \
-    double GetInput##n##Factor() const { return m_factor[n - 1]; }                                                     \
-    void SetInput##n##Factor(double value) { m_factor[n - 1] = value; }                                                \
-    double GetInput##n##Value() const { return m_value[n - 1]; }                                                       \
-    void SetInput##n##Value(double value) { m_value[n - 1] = value; }
+// clang-format off
+#define VARDO_COUNTER_INPUT_ACCESSORS(n) \
+    VARDO_INPUT_TEXT(n, Unit, m_unit) VARDO_INPUT_NUMBER(n, Factor, double, m_factor) \
+    VARDO_INPUT_NUMBER(n, Value, double, m_value)
+// clang-format on
 
 class CVARDOCounter : public CVARDOXmlRecord<CVARDOCounter> {
 public:
@@ -38,14 +37,7 @@ public:
     bool GetInput5TypeTariff() const { return IsInput5TypeTariff(); }
     bool GetInput7TypeSynchron() const { return IsInput7TypeSynchron(); }
 
-    VARDO_COUNTER_INPUT_ACCESSORS(1)
-    VARDO_COUNTER_INPUT_ACCESSORS(2)
-    VARDO_COUNTER_INPUT_ACCESSORS(3)
-    VARDO_COUNTER_INPUT_ACCESSORS(4)
-    VARDO_COUNTER_INPUT_ACCESSORS(5)
-    VARDO_COUNTER_INPUT_ACCESSORS(6)
-    VARDO_COUNTER_INPUT_ACCESSORS(7)
-    VARDO_COUNTER_INPUT_ACCESSORS(8)
+    VARDO_EACH_INPUT(VARDO_COUNTER_INPUT_ACCESSORS)
 
     // The flag of the pair whose first input has the number 1, 3, 5 or 7; false otherwise.
     BOOL IsInputTypeTariffOrSynchron(const int& number) const;

@@ -4,18 +4,21 @@
 #pragma once
 
 #include "app/model/CVARDOCipher.h"
+#include "app/model/CVARDONumberedAccessors.h"
 #include "app/model/CVARDOXmlRecord.h"
 
 #include "zukcommon/CXmlInteger.h"
 
+// The accessors of receiver n.
+// clang-format off
+#define VARDO_EMAIL_RECEIVER_ACCESSORS(n) \
+    VARDO_RECEIVER_TEXT(n, EmailTo, m_emailTo)
+// clang-format on
+
 class CVARDOEmailTargets : public CVARDOXmlRecord<CVARDOEmailTargets> {
 public:
-    CString GetEmailTo1() const { return CVARDOXml::Text(m_emailTo[0]); }
-    CString GetEmailTo2() const { return CVARDOXml::Text(m_emailTo[1]); }
-    CString GetEmailTo3() const { return CVARDOXml::Text(m_emailTo[2]); }
-    void SetEmailTo1(CString text) { CVARDOXml::Store(m_emailTo[0], text); }
-    void SetEmailTo2(CString text) { CVARDOXml::Store(m_emailTo[1], text); }
-    void SetEmailTo3(CString text) { CVARDOXml::Store(m_emailTo[2], text); }
+    VARDO_EACH_RECEIVER(VARDO_EMAIL_RECEIVER_ACCESSORS)
+
     CString GetLoginName() const { return CVARDOXml::Text(m_loginName); }
     void SetLoginName(CString text) { CVARDOXml::Store(m_loginName, text); }
     CString GetLoginPassword() const { return m_cipher.Reveal(m_loginPassword); }
@@ -47,3 +50,5 @@ private:
     zuk::CXmlString m_language;
     zuk::CXmlInteger m_formats;
 };
+
+#undef VARDO_EMAIL_RECEIVER_ACCESSORS

@@ -8,9 +8,11 @@
 #include "afx/CString.h"
 
 // The accessors of text n.
-#define VARDO_INFO_TEXT_ACCESSORS(n)                                                                                   \
-    CString GetInfoText##n() const { return m_text[n - 1]; }                                                           \
+// clang-format off
+#define VARDO_INFO_TEXT_ACCESSORS(n) \
+    CString GetInfoText##n() const { return m_text[n - 1]; } \
     void SetInfoText##n(CString text) { m_text[n - 1] = text; }
+// clang-format on
 
 class CVARDOInfo {
 public:

@@ -34,8 +34,8 @@ bool CVARDOModelSettings::Read(const char* name, CString& value) {
 
 bool CVARDOModelSettings::Write(const char* name, const CString& value) {
     HKEY key = nullptr;
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
-                       &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key,
+                       nullptr) != ERROR_SUCCESS)
         return false;
     const bool written = RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.GetString()),
                                        static_cast<DWORD>(value.GetLength() + 1)) == ERROR_SUCCESS;

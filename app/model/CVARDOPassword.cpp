@@ -5,4 +5,3 @@ const CVARDOXmlField<CVARDOPassword> CVARDOPassword::kFields[3] = {
     {"VALID_FOR_TCPIP", kXmlMember<&CVARDOPassword::m_validForTcpIp>},
     {"VALID_FOR_MODEM", kXmlMember<&CVARDOPassword::m_validForModem>},
 };
-

@@ -21,12 +21,12 @@ CVARDORoot::CVARDORoot() : m_id(gIdGenerator.CreateId()) {}
 
 zuk::CXmlHandler* CVARDORoot::startElement(const StartElementEvent& event) {
     return vardo::Guarded("CVARDORoot::startElement", zuk::gSwallowTagSet,
-                            [&] { return CVARDOXml::Child(kFields, event, *this); });
+                          [&] { return CVARDOXml::Child(kFields, event, *this); });
 }
 
 bool CVARDORoot::streamElement(std::ostream& stream, std::string, int indent) const {
     return vardo::Guarded("CVARDORoot::streamElement", false,
-                            [&] { return CVARDOXml::WriteChildren(stream, kFields, *this, indent + 1); });
+                          [&] { return CVARDOXml::WriteChildren(stream, kFields, *this, indent + 1); });
 }
 
 CString CVARDORoot::GetName() const {

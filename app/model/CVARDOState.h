@@ -2,14 +2,16 @@
 // memory only: the record can write and read an element of its own, but no file holds it.
 #pragma once
 
+#include "app/model/CVARDONumberedAccessors.h"
 #include "app/model/CVARDOXmlRecord.h"
 
 #include "zukcommon/CXmlInteger.h"
 
 // The accessors of input n.
-#define VARDO_STATE_INPUT_ACCESSORS(n)                                                                                 \
-    int GetInput##n##State() const { return m_state[n - 1]; }                                                          \
-    void SetInput##n##State(int value) { m_state[n - 1] = value; }
+// clang-format off
+#define VARDO_STATE_INPUT_ACCESSORS(n) \
+    VARDO_INPUT_NUMBER(n, State, int, m_state)
+// clang-format on
 
 class CVARDOState : public CVARDOXmlRecord<CVARDOState> {
 public:
@@ -18,14 +20,7 @@ public:
     // Every input 0.
     bool Initialize();
 
-    VARDO_STATE_INPUT_ACCESSORS(1)
-    VARDO_STATE_INPUT_ACCESSORS(2)
-    VARDO_STATE_INPUT_ACCESSORS(3)
-    VARDO_STATE_INPUT_ACCESSORS(4)
-    VARDO_STATE_INPUT_ACCESSORS(5)
-    VARDO_STATE_INPUT_ACCESSORS(6)
-    VARDO_STATE_INPUT_ACCESSORS(7)
-    VARDO_STATE_INPUT_ACCESSORS(8)
+    VARDO_EACH_INPUT(VARDO_STATE_INPUT_ACCESSORS)
 
 private:
     friend class CVARDOXmlRecord<CVARDOState>;

@@ -2,28 +2,18 @@
 // name each. Receivers are numbered 1 to 3.
 #pragma once
 
+#include "app/model/CVARDONumberedAccessors.h"
 #include "app/model/CVARDOXmlRecord.h"
+
+// The accessors of receiver n.
+// clang-format off
+#define VARDO_TCPIP_RECEIVER_ACCESSORS(n) \
+    VARDO_RECEIVER_TEXT(n, Address, m_address) VARDO_RECEIVER_TEXT(n, Port, m_port) VARDO_RECEIVER_TEXT(n, Name, m_name)
+// clang-format on
 
 class CVARDOTcpIpTargets : public CVARDOXmlRecord<CVARDOTcpIpTargets> {
 public:
-    CString GetAddress1() const { return CVARDOXml::Text(m_address[0]); }
-    CString GetAddress2() const { return CVARDOXml::Text(m_address[1]); }
-    CString GetAddress3() const { return CVARDOXml::Text(m_address[2]); }
-    void SetAddress1(CString text) { CVARDOXml::Store(m_address[0], text); }
-    void SetAddress2(CString text) { CVARDOXml::Store(m_address[1], text); }
-    void SetAddress3(CString text) { CVARDOXml::Store(m_address[2], text); }
-    CString GetPort1() const { return CVARDOXml::Text(m_port[0]); }
-    CString GetPort2() const { return CVARDOXml::Text(m_port[1]); }
-    CString GetPort3() const { return CVARDOXml::Text(m_port[2]); }
-    void SetPort1(CString text) { CVARDOXml::Store(m_port[0], text); }
-    void SetPort2(CString text) { CVARDOXml::Store(m_port[1], text); }
-    void SetPort3(CString text) { CVARDOXml::Store(m_port[2], text); }
-    CString GetName1() const { return CVARDOXml::Text(m_name[0]); }
-    CString GetName2() const { return CVARDOXml::Text(m_name[1]); }
-    CString GetName3() const { return CVARDOXml::Text(m_name[2]); }
-    void SetName1(CString text) { CVARDOXml::Store(m_name[0], text); }
-    void SetName2(CString text) { CVARDOXml::Store(m_name[1], text); }
-    void SetName3(CString text) { CVARDOXml::Store(m_name[2], text); }
+    VARDO_EACH_RECEIVER(VARDO_TCPIP_RECEIVER_ACCESSORS)
 
     // Receiver 1 to 3; empty for any other number.
     CString GetAddress(int receiver) const { return CVARDOXml::At(m_address, receiver - 1, CString()); }
@@ -38,3 +28,5 @@ private:
     zuk::CXmlString m_port[3];
     zuk::CXmlString m_name[3];
 };
+
+#undef VARDO_TCPIP_RECEIVER_ACCESSORS

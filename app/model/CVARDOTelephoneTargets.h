@@ -3,25 +3,22 @@
 // "GSM"). A new record holds the service centre of the settings and "UCP".
 #pragma once
 
+#include "app/model/CVARDONumberedAccessors.h"
 #include "app/model/CVARDOXmlRecord.h"
+
+// The accessors of receiver n.
+// clang-format off
+#define VARDO_TELEPHONE_RECEIVER_ACCESSORS(n) \
+    VARDO_RECEIVER_TEXT(n, Number, m_number) VARDO_RECEIVER_TEXT(n, Name, m_name)
+// clang-format on
 
 class CVARDOTelephoneTargets : public CVARDOXmlRecord<CVARDOTelephoneTargets> {
 public:
     CVARDOTelephoneTargets();
 
     bool Initialize();
-    CString GetNumber1() const { return CVARDOXml::Text(m_number[0]); }
-    CString GetNumber2() const { return CVARDOXml::Text(m_number[1]); }
-    CString GetNumber3() const { return CVARDOXml::Text(m_number[2]); }
-    void SetNumber1(CString text) { CVARDOXml::Store(m_number[0], text); }
-    void SetNumber2(CString text) { CVARDOXml::Store(m_number[1], text); }
-    void SetNumber3(CString text) { CVARDOXml::Store(m_number[2], text); }
-    CString GetName1() const { return CVARDOXml::Text(m_name[0]); }
-    CString GetName2() const { return CVARDOXml::Text(m_name[1]); }
-    CString GetName3() const { return CVARDOXml::Text(m_name[2]); }
-    void SetName1(CString text) { CVARDOXml::Store(m_name[0], text); }
-    void SetName2(CString text) { CVARDOXml::Store(m_name[1], text); }
-    void SetName3(CString text) { CVARDOXml::Store(m_name[2], text); }
+    VARDO_EACH_RECEIVER(VARDO_TELEPHONE_RECEIVER_ACCESSORS)
+
     CString GetSmsGateway() const { return CVARDOXml::Text(m_smsGateway); }
     void SetSmsGateway(CString text) { CVARDOXml::Store(m_smsGateway, text); }
     CString GetProtocol() const { return CVARDOXml::Text(m_protocol); }
@@ -41,3 +38,5 @@ private:
     zuk::CXmlString m_smsGateway;
     zuk::CXmlString m_protocol;
 };
+
+#undef VARDO_TELEPHONE_RECEIVER_ACCESSORS

@@ -4,27 +4,21 @@
 // missing reading.
 #pragma once
 
+#include "app/model/CVARDONumberedAccessors.h"
 #include "app/model/CVARDOXmlRecord.h"
 
 #include "zukcommon/CXmlDouble.h"
 #include "zukcommon/CXmlLong.h"
 
 // The accessors of input n.
-#define VARDO_TEMP_INPUT_ACCESSORS(n)                                                                                  \
-    long GetInput##n##CableLong() const { return m_cableLong[n - 1]; }                                                 \
-    void SetInput##n##CableLong(long metres) { m_cableLong[n - 1] = static_cast<std::int32_t>(metres); }              \
-    double GetInput##n##CableWidth() const { return m_cableWidth[n - 1]; }                                             \
-    void SetInput##n##CableWidth(double size) { m_cableWidth[n - 1] = size; }                                          \
-    double GetInput##n##CableOffset() const { return m_cableOffset[n - 1]; }                                           \
-    void SetInput##n##CableOffset(double kelvin) { m_cableOffset[n - 1] = kelvin; }                                    \
-    double GetInput##n##MeasuredValue() const { return m_measuredValue[n - 1]; }                                       \
-    void SetInput##n##MeasuredValue(double value) { m_measuredValue[n - 1] = value; }                                  \
-    long GetInput##n##CableLength() const { return GetInput##n##CableLong(); }                                         \
-    void SetInput##n##CableLength(long metres) { SetInput##n##CableLong(metres); }                                     \
-    double GetInput##n##CableCrossSection() const { return GetInput##n##CableWidth(); }                                \
-    void SetInput##n##CableCrossSection(double size) { SetInput##n##CableWidth(size); }                                \
-    double GetInput##n##Temperature() const { return GetInput##n##MeasuredValue(); }                                   \
-    void SetInput##n##Temperature(double value) { SetInput##n##MeasuredValue(value); }
+// clang-format off
+#define VARDO_TEMP_INPUT_ACCESSORS(n) \
+    VARDO_INPUT_NUMBER(n, CableLong, long, m_cableLong) VARDO_INPUT_NUMBER(n, CableWidth, double, m_cableWidth) \
+    VARDO_INPUT_NUMBER(n, CableOffset, double, m_cableOffset) \
+    VARDO_INPUT_NUMBER(n, MeasuredValue, double, m_measuredValue) \
+    VARDO_INPUT_ALIAS(n, CableLength, CableLong, long) VARDO_INPUT_ALIAS(n, CableCrossSection, CableWidth, double) \
+    VARDO_INPUT_ALIAS(n, Temperature, MeasuredValue, double)
+// clang-format on
 
 class CVARDOTempSensor : public CVARDOXmlRecord<CVARDOTempSensor> {
 public:
@@ -36,14 +30,7 @@ public:
     // Lengths 0, sizes and offsets 0.0, measured values -999.0.
     bool Initialize();
 
-    VARDO_TEMP_INPUT_ACCESSORS(1)
-    VARDO_TEMP_INPUT_ACCESSORS(2)
-    VARDO_TEMP_INPUT_ACCESSORS(3)
-    VARDO_TEMP_INPUT_ACCESSORS(4)
-    VARDO_TEMP_INPUT_ACCESSORS(5)
-    VARDO_TEMP_INPUT_ACCESSORS(6)
-    VARDO_TEMP_INPUT_ACCESSORS(7)
-    VARDO_TEMP_INPUT_ACCESSORS(8)
+    VARDO_EACH_INPUT(VARDO_TEMP_INPUT_ACCESSORS)
 
     // Input 0 to 7; 0.0 for any other index.
     double GetInputCableOffset(const int& index) const { return CVARDOXml::At(m_cableOffset, index, 0.0); }

@@ -14,6 +14,5 @@ template <class Record> struct CVARDOXmlField {
 template <auto Member>
 inline constexpr auto kXmlMember = [](const auto& record) -> const zuk::CXmlHandler& { return record.*Member; };
 template <auto Member, int Index>
-inline constexpr auto kXmlElement = [](const auto& record) -> const zuk::CXmlHandler& {
-    return (record.*Member)[Index];
-};
+inline constexpr auto kXmlElement =
+    [](const auto& record) -> const zuk::CXmlHandler& { return (record.*Member)[Index]; };

@@ -121,14 +121,14 @@ void (Adc::*const kAdcSetOffset[8])(double) = {&Adc::SetInput1Offset, &Adc::SetI
 void (Adc::*const kAdcSetFactor[8])(double) = {&Adc::SetInput1Factor, &Adc::SetInput2Factor, &Adc::SetInput3Factor,
                                                &Adc::SetInput4Factor, &Adc::SetInput5Factor, &Adc::SetInput6Factor,
                                                &Adc::SetInput7Factor, &Adc::SetInput8Factor};
-void (Adc::*const kAdcSetMeasured[8])(double) = {
-    &Adc::SetInput1MeasuredValue, &Adc::SetInput2MeasuredValue, &Adc::SetInput3MeasuredValue,
-    &Adc::SetInput4MeasuredValue, &Adc::SetInput5MeasuredValue, &Adc::SetInput6MeasuredValue,
-    &Adc::SetInput7MeasuredValue, &Adc::SetInput8MeasuredValue};
-double (Adc::*const kAdcMeasured[8])() const = {
-    &Adc::GetInput1MeasuredValue, &Adc::GetInput2MeasuredValue, &Adc::GetInput3MeasuredValue,
-    &Adc::GetInput4MeasuredValue, &Adc::GetInput5MeasuredValue, &Adc::GetInput6MeasuredValue,
-    &Adc::GetInput7MeasuredValue, &Adc::GetInput8MeasuredValue};
+void (Adc::*const kAdcSetMeasured[8])(double) = {&Adc::SetInput1MeasuredValue, &Adc::SetInput2MeasuredValue,
+                                                 &Adc::SetInput3MeasuredValue, &Adc::SetInput4MeasuredValue,
+                                                 &Adc::SetInput5MeasuredValue, &Adc::SetInput6MeasuredValue,
+                                                 &Adc::SetInput7MeasuredValue, &Adc::SetInput8MeasuredValue};
+double (Adc::*const kAdcMeasured[8])() const = {&Adc::GetInput1MeasuredValue, &Adc::GetInput2MeasuredValue,
+                                                &Adc::GetInput3MeasuredValue, &Adc::GetInput4MeasuredValue,
+                                                &Adc::GetInput5MeasuredValue, &Adc::GetInput6MeasuredValue,
+                                                &Adc::GetInput7MeasuredValue, &Adc::GetInput8MeasuredValue};
 using Cnt = CVARDOCounter;
 void (Cnt::*const kCntSetUnit[8])(CString) = {&Cnt::SetInput1Unit, &Cnt::SetInput2Unit, &Cnt::SetInput3Unit,
                                               &Cnt::SetInput4Unit, &Cnt::SetInput5Unit, &Cnt::SetInput6Unit,
@@ -143,34 +143,29 @@ double (Cnt::*const kCntValue[8])() const = {&Cnt::GetInput1Value, &Cnt::GetInpu
                                              &Cnt::GetInput4Value, &Cnt::GetInput5Value, &Cnt::GetInput6Value,
                                              &Cnt::GetInput7Value, &Cnt::GetInput8Value};
 using Tmp = CVARDOTempSensor;
-void (Tmp::*const kTmpSetLong[8])(long) = {&Tmp::SetInput1CableLong, &Tmp::SetInput2CableLong,
-                                           &Tmp::SetInput3CableLong, &Tmp::SetInput4CableLong,
-                                           &Tmp::SetInput5CableLong, &Tmp::SetInput6CableLong,
+void (Tmp::*const kTmpSetLong[8])(long) = {&Tmp::SetInput1CableLong, &Tmp::SetInput2CableLong, &Tmp::SetInput3CableLong,
+                                           &Tmp::SetInput4CableLong, &Tmp::SetInput5CableLong, &Tmp::SetInput6CableLong,
                                            &Tmp::SetInput7CableLong, &Tmp::SetInput8CableLong};
-void (Tmp::*const kTmpSetWidth[8])(double) = {&Tmp::SetInput1CableWidth, &Tmp::SetInput2CableWidth,
-                                              &Tmp::SetInput3CableWidth, &Tmp::SetInput4CableWidth,
-                                              &Tmp::SetInput5CableWidth, &Tmp::SetInput6CableWidth,
-                                              &Tmp::SetInput7CableWidth, &Tmp::SetInput8CableWidth};
-void (Tmp::*const kTmpSetOffset[8])(double) = {&Tmp::SetInput1CableOffset, &Tmp::SetInput2CableOffset,
-                                               &Tmp::SetInput3CableOffset, &Tmp::SetInput4CableOffset,
-                                               &Tmp::SetInput5CableOffset, &Tmp::SetInput6CableOffset,
-                                               &Tmp::SetInput7CableOffset, &Tmp::SetInput8CableOffset};
-void (Tmp::*const kTmpSetMeasured[8])(double) = {
-    &Tmp::SetInput1MeasuredValue, &Tmp::SetInput2MeasuredValue, &Tmp::SetInput3MeasuredValue,
-    &Tmp::SetInput4MeasuredValue, &Tmp::SetInput5MeasuredValue, &Tmp::SetInput6MeasuredValue,
-    &Tmp::SetInput7MeasuredValue, &Tmp::SetInput8MeasuredValue};
-long (Tmp::*const kTmpLong[8])() const = {&Tmp::GetInput1CableLong, &Tmp::GetInput2CableLong,
-                                          &Tmp::GetInput3CableLong, &Tmp::GetInput4CableLong,
-                                          &Tmp::GetInput5CableLong, &Tmp::GetInput6CableLong,
+void (Tmp::*const kTmpSetWidth[8])(double) = {
+    &Tmp::SetInput1CableWidth, &Tmp::SetInput2CableWidth, &Tmp::SetInput3CableWidth, &Tmp::SetInput4CableWidth,
+    &Tmp::SetInput5CableWidth, &Tmp::SetInput6CableWidth, &Tmp::SetInput7CableWidth, &Tmp::SetInput8CableWidth};
+void (Tmp::*const kTmpSetOffset[8])(double) = {
+    &Tmp::SetInput1CableOffset, &Tmp::SetInput2CableOffset, &Tmp::SetInput3CableOffset, &Tmp::SetInput4CableOffset,
+    &Tmp::SetInput5CableOffset, &Tmp::SetInput6CableOffset, &Tmp::SetInput7CableOffset, &Tmp::SetInput8CableOffset};
+void (Tmp::*const kTmpSetMeasured[8])(double) = {&Tmp::SetInput1MeasuredValue, &Tmp::SetInput2MeasuredValue,
+                                                 &Tmp::SetInput3MeasuredValue, &Tmp::SetInput4MeasuredValue,
+                                                 &Tmp::SetInput5MeasuredValue, &Tmp::SetInput6MeasuredValue,
+                                                 &Tmp::SetInput7MeasuredValue, &Tmp::SetInput8MeasuredValue};
+long (Tmp::*const kTmpLong[8])() const = {&Tmp::GetInput1CableLong, &Tmp::GetInput2CableLong, &Tmp::GetInput3CableLong,
+                                          &Tmp::GetInput4CableLong, &Tmp::GetInput5CableLong, &Tmp::GetInput6CableLong,
                                           &Tmp::GetInput7CableLong, &Tmp::GetInput8CableLong};
-double (Tmp::*const kTmpWidth[8])() const = {&Tmp::GetInput1CableWidth, &Tmp::GetInput2CableWidth,
-                                             &Tmp::GetInput3CableWidth, &Tmp::GetInput4CableWidth,
-                                             &Tmp::GetInput5CableWidth, &Tmp::GetInput6CableWidth,
-                                             &Tmp::GetInput7CableWidth, &Tmp::GetInput8CableWidth};
-double (Tmp::*const kTmpMeasured[8])() const = {
-    &Tmp::GetInput1MeasuredValue, &Tmp::GetInput2MeasuredValue, &Tmp::GetInput3MeasuredValue,
-    &Tmp::GetInput4MeasuredValue, &Tmp::GetInput5MeasuredValue, &Tmp::GetInput6MeasuredValue,
-    &Tmp::GetInput7MeasuredValue, &Tmp::GetInput8MeasuredValue};
+double (Tmp::*const kTmpWidth[8])() const = {
+    &Tmp::GetInput1CableWidth, &Tmp::GetInput2CableWidth, &Tmp::GetInput3CableWidth, &Tmp::GetInput4CableWidth,
+    &Tmp::GetInput5CableWidth, &Tmp::GetInput6CableWidth, &Tmp::GetInput7CableWidth, &Tmp::GetInput8CableWidth};
+double (Tmp::*const kTmpMeasured[8])() const = {&Tmp::GetInput1MeasuredValue, &Tmp::GetInput2MeasuredValue,
+                                                &Tmp::GetInput3MeasuredValue, &Tmp::GetInput4MeasuredValue,
+                                                &Tmp::GetInput5MeasuredValue, &Tmp::GetInput6MeasuredValue,
+                                                &Tmp::GetInput7MeasuredValue, &Tmp::GetInput8MeasuredValue};
 using Sta = CVARDOState;
 void (Sta::*const kStaSet[8])(int) = {&Sta::SetInput1State, &Sta::SetInput2State, &Sta::SetInput3State,
                                       &Sta::SetInput4State, &Sta::SetInput5State, &Sta::SetInput6State,
@@ -180,14 +175,13 @@ int (Sta::*const kStaGet[8])() const = {&Sta::GetInput1State, &Sta::GetInput2Sta
                                         &Sta::GetInput7State, &Sta::GetInput8State};
 
 const char* const kRanges[] = {"0...10V", "0...5V", "0...1V", "0...20mA", "4...20mA"};
-const char* const kErrorInts[] = {"MBusRetries",        "ModBusRetries",        "FieldbusRetries",
-                                  "LONRetries",         "WirelessRetries",      "ElseRetries",
-                                  "MBUS_CycleErrors",   "Modbus_CycleErrors",   "Fieldbus_CycleErrors",
-                                  "LON_CycleErrors",    "Wireless_CycleErrors", "Elsebus_CycleErrors",
-                                  "Hardware_MsgsPDay",  "Common_MsgsPDay",      "AllBus_MsgsPDay",
-                                  "Warning_MsgsPDay",   "Alive_MsgsPDay"};
-const std::string kClearPasswords[] = {"admin-secret", "guest-secret", "conn-secret", "mail-secret",
-                                       "4711",         "gprs-secret"};
+const char* const kErrorInts[] = {
+    "MBusRetries",          "ModBusRetries",       "FieldbusRetries",    "LONRetries",           "WirelessRetries",
+    "ElseRetries",          "MBUS_CycleErrors",    "Modbus_CycleErrors", "Fieldbus_CycleErrors", "LON_CycleErrors",
+    "Wireless_CycleErrors", "Elsebus_CycleErrors", "Hardware_MsgsPDay",  "Common_MsgsPDay",      "AllBus_MsgsPDay",
+    "Warning_MsgsPDay",     "Alive_MsgsPDay"};
+const std::string kClearPasswords[] = {"admin-secret", "guest-secret", "conn-secret",
+                                       "mail-secret",  "4711",         "gprs-secret"};
 
 std::string Number(int value) {
     return std::to_string(value);
@@ -281,14 +275,14 @@ void Fill(RecordSet& set) {
     errors.SetCheckTcpIp3(true);
     errors.SetCheckModem3(true);
     void (CVARDOErrorState::*const numbers[17])(int) = {
-        &CVARDOErrorState::SetMBusRetries,        &CVARDOErrorState::SetModBusRetries,
-        &CVARDOErrorState::SetFieldbusRetries,    &CVARDOErrorState::SetLONRetries,
-        &CVARDOErrorState::SetWirelessRetries,    &CVARDOErrorState::SetElseRetries,
-        &CVARDOErrorState::SetMBusCycleErrors,    &CVARDOErrorState::SetModbusCycleErrors,
+        &CVARDOErrorState::SetMBusRetries,         &CVARDOErrorState::SetModBusRetries,
+        &CVARDOErrorState::SetFieldbusRetries,     &CVARDOErrorState::SetLONRetries,
+        &CVARDOErrorState::SetWirelessRetries,     &CVARDOErrorState::SetElseRetries,
+        &CVARDOErrorState::SetMBusCycleErrors,     &CVARDOErrorState::SetModbusCycleErrors,
         &CVARDOErrorState::SetFieldbusCycleErrors, &CVARDOErrorState::SetLONCycleErrors,
         &CVARDOErrorState::SetWirelessCycleErrors, &CVARDOErrorState::SetElsebusCycleErrors,
-        &CVARDOErrorState::SetHardwareMsgsPDay,   &CVARDOErrorState::SetCommonMsgsPDay,
-        &CVARDOErrorState::SetAllBusMsgsPDay,     &CVARDOErrorState::SetWarningMsgsPDay,
+        &CVARDOErrorState::SetHardwareMsgsPDay,    &CVARDOErrorState::SetCommonMsgsPDay,
+        &CVARDOErrorState::SetAllBusMsgsPDay,      &CVARDOErrorState::SetWarningMsgsPDay,
         &CVARDOErrorState::SetAliveMsgsPDay};
     for (int i = 0; i < 17; ++i)
         (errors.*numbers[i])(i * 3 + 1);
@@ -415,9 +409,12 @@ std::map<std::string, Children> Expected(bool filled) {
             targets.emplace_back(field + Number(n), filled ? value : "");
         }
     }
-    expected["TELEPHONE_TARGETS"] = {{"NUMBER1", text("0441")},   {"NUMBER2", text("0442")},
-                                     {"NUMBER3", text("0443")},   {"NAME1", text("Phone 1")},
-                                     {"NAME2", text("Phone 2")},  {"NAME3", text("Phone 3")},
+    expected["TELEPHONE_TARGETS"] = {{"NUMBER1", text("0441")},
+                                     {"NUMBER2", text("0442")},
+                                     {"NUMBER3", text("0443")},
+                                     {"NAME1", text("Phone 1")},
+                                     {"NAME2", text("Phone 2")},
+                                     {"NAME3", text("Phone 3")},
                                      {"SMS_GATEWAY", filled ? "098765432109" : kSmsCentre},
                                      {"PROTOCOL", filled ? "GSM" : "UCP"}};
     expected["EMAIL_TARGETS"] = {{"EMAIL_TO1", text("a@example.org")},
@@ -452,26 +449,20 @@ std::map<std::string, Children> Expected(bool filled) {
                          {"Proxy2", text("proxy2.example")},
                          {"Proxy1Port", filled ? "8080" : "0"},
                          {"Proxy2Port", filled ? "8081" : "0"}};
-    expected["ROUTER"] = {{"PORT", filled ? "1502" : "502"},
-                          {"SPEED", filled ? "115200" : "19200"},
-                          {"PARITY", filled ? "Even[E]" : "None[N]"},
-                          {"UDP_SLAVE", filled ? "TRUE" : "FALSE"},
-                          {"RS485_SLAVE", filled ? "TRUE" : "FALSE"},
-                          {"RS485ByteOrder", filled ? "1" : "0"},
-                          {"UDPByteOrder", filled ? "2" : "0"},
-                          {"TCPWriteRegValType", filled ? "1" : "0"},
-                          {"TCPReadRegValType", filled ? "2" : "0"},
-                          {"RS485WriteRegValType", "0"},
+    expected["ROUTER"] = {{"PORT", filled ? "1502" : "502"},          {"SPEED", filled ? "115200" : "19200"},
+                          {"PARITY", filled ? "Even[E]" : "None[N]"}, {"UDP_SLAVE", filled ? "TRUE" : "FALSE"},
+                          {"RS485_SLAVE", filled ? "TRUE" : "FALSE"}, {"RS485ByteOrder", filled ? "1" : "0"},
+                          {"UDPByteOrder", filled ? "2" : "0"},       {"TCPWriteRegValType", filled ? "1" : "0"},
+                          {"TCPReadRegValType", filled ? "2" : "0"},  {"RS485WriteRegValType", "0"},
                           {"RS485ReadRegValType", filled ? "1" : "0"}};
     Children& adc = expected["AD_CONVERTER"];
     Children& counter = expected["COUNTER"];
     Children& temp = expected["TEMP_SENSOR"];
-    counter = filled ? Flags({"INPUT1_TYPE_TARIFF", "INPUT3_TYPE_TARIFF", "INPUT5_TYPE_TARIFF",
-                              "INPUT7_TYPE_SYNCHRON"},
-                             {0, 2, 3})
-                     : Repeat({"INPUT1_TYPE_TARIFF", "INPUT3_TYPE_TARIFF", "INPUT5_TYPE_TARIFF",
-                               "INPUT7_TYPE_SYNCHRON"},
-                              "FALSE");
+    counter = filled
+                  ? Flags({"INPUT1_TYPE_TARIFF", "INPUT3_TYPE_TARIFF", "INPUT5_TYPE_TARIFF", "INPUT7_TYPE_SYNCHRON"},
+                          {0, 2, 3})
+                  : Repeat({"INPUT1_TYPE_TARIFF", "INPUT3_TYPE_TARIFF", "INPUT5_TYPE_TARIFF", "INPUT7_TYPE_SYNCHRON"},
+                           "FALSE");
     const auto shortest = [](double value) { return zuk::XmlText::Format(value); };
     for (const char* group : {"TYPE", "RANGE", "UNIT", "OFFSET", "FACTOR"}) {
         for (int n = 1; n <= 8; ++n) {

@@ -38,8 +38,8 @@ void Read(zuk::CXmlHandler& record, const std::string& tag, const std::string& c
           std::function<void(const StartElementEvent&)> onStart = {}) {
     modeltest::Tree root;
     root.Add(tag, &record, std::move(onStart));
-    const std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R><" + tag + ">" + children + "</" +
-                                 tag + "></R>";
+    const std::string document =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R><" + tag + ">" + children + "</" + tag + "></R>";
     ASSERT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0").ReadDataString(document, true)) << document;
 }
 
@@ -116,8 +116,10 @@ const ReadCase kCases[] = {
          CVARDOADConverter record;
          Read(record, "AD_CONVERTER",
               "<INPUT3_RANGE>4...20mA</INPUT3_RANGE><INPUT9_TYPE>CURRENT</INPUT9_TYPE>"
-              "<input1_type>CURRENT</input1_type><X>" + kTrap + "</X><INPUT2_TYPE>CURRENT</INPUT2_TYPE>"
-              "<INPUT2_RANGE>0...10V</INPUT2_RANGE>");
+              "<input1_type>CURRENT</input1_type><X>" +
+                  kTrap +
+                  "</X><INPUT2_TYPE>CURRENT</INPUT2_TYPE>"
+                  "<INPUT2_RANGE>0...10V</INPUT2_RANGE>");
          EXPECT_EQ(record.GetInput3Range(), "4...20mA");
          EXPECT_EQ(record.GetInput1Type(), "VOLTAGE");
          // A kind and a range that do not go together are kept as they are.
@@ -198,16 +200,20 @@ const ReadCase kCases[] = {
          };
          modeltest::Tree root;
          root.Add("CONNECTION", &record, byType);
-         ASSERT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0").ReadDataString(
-             "<R><CONNECTION TYPE=\"ISDN\"><IP>read</IP><TELEPHONE>0441</TELEPHONE></CONNECTION></R>", true));
+         ASSERT_TRUE(
+             zuk::CXmlTreeBuilder(&root, "1.0")
+                 .ReadDataString(
+                     "<R><CONNECTION TYPE=\"ISDN\"><IP>read</IP><TELEPHONE>0441</TELEPHONE></CONNECTION></R>", true));
          EXPECT_EQ(record.GetType(), "ISDN");
          EXPECT_EQ(record.GetIp(), "kept");
          EXPECT_EQ(record.GetTelephone(), "0441");
          modeltest::Tree other;
          other.Add("CONNECTION", &record, byType);
-         ASSERT_TRUE(zuk::CXmlTreeBuilder(&other, "1.0").ReadDataString(
-             "<R><CONNECTION TYPE=\"GPRS\"><IP>read</IP><TELEPHONE>0000</TELEPHONE><PORT>1</PORT></CONNECTION></R>",
-             true));
+         ASSERT_TRUE(zuk::CXmlTreeBuilder(&other, "1.0")
+                         .ReadDataString(
+                             "<R><CONNECTION "
+                             "TYPE=\"GPRS\"><IP>read</IP><TELEPHONE>0000</TELEPHONE><PORT>1</PORT></CONNECTION></R>",
+                             true));
          EXPECT_EQ(record.GetIp(), "kept");
          EXPECT_EQ(record.GetTelephone(), "0441");
          EXPECT_EQ(record.GetPort(), "");
@@ -257,7 +263,8 @@ const ReadCase kCases[] = {
          CVARDOAppInfo record;
          Read(record, "APPINFO",
               "<NAME>TBQ</NAME><VERSION>2.0</VERSION><EXPORT_DATETIME>2024-01-02T03:04:05</EXPORT_DATETIME>"
-              "<COPYRIGHT>c</COPYRIGHT><FILESIZE>9</FILESIZE><TIMEMODIFIED>t</TIMEMODIFIED><X>" + kTrap + "</X>");
+              "<COPYRIGHT>c</COPYRIGHT><FILESIZE>9</FILESIZE><TIMEMODIFIED>t</TIMEMODIFIED><X>" +
+                  kTrap + "</X>");
          EXPECT_EQ(record.GetName(), "TBQ");
          EXPECT_EQ(Written(record, "APPINFO"),
                    "<APPINFO>\n\t<NAME>TBQ</NAME>\n\t<DESCRIPTION></DESCRIPTION>\n\t<VERSION>2.0</VERSION>\n"
