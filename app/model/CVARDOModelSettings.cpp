@@ -1,7 +1,7 @@
 #include "app/model/CVARDOModelSettings.h"
 
 #include "win/Registry.h"
-#include "zukcommon/CMonitor.h"
+#include "app/core/Guard.h"
 
 #include <openssl/rand.h>
 
@@ -59,8 +59,7 @@ CString CVARDOModelSettings::PasswordKey() {
         return key;
     key = NewPasswordKey();
     if (key.IsEmpty() || !Write("PasswordKey", key)) {
-        zuk::CMonitor::getMonitor()->send(3, "CVARDOModelSettings::PasswordKey - the password key could not be made "
-                                             "and kept");
+        vardo::LogFailure("CVARDOModelSettings::PasswordKey - the password key could not be made and kept");
         return key;
     }
     // Another process may have made its key at the same moment: the stored one counts.

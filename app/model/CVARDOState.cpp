@@ -12,9 +12,7 @@ CVARDOState::CVARDOState() {
 }
 
 bool CVARDOState::Initialize() {
-    return vardo::Guarded("CVARDOState::Initialize", false, [&] {
-        for (zuk::CXmlInteger& state : m_state)
-            state = 0;
-        return true;
-    });
+    for (zuk::CXmlInteger& state : m_state)
+        state = 0;
+    return true;
 }
