@@ -631,8 +631,12 @@ TEST_F(ModelFile, RecordsWriteWhatIndependentParsersReadAndReadBackWhole) {
             EXPECT_EQ(read, children) << container << "/" << step;
         }
         const auto& attributes = parsed.attributes;
-        EXPECT_EQ(attributes.at(std::string(container) + "/CONNECTION[5]").at("TYPE"), "modem");
-        EXPECT_EQ(attributes.at(std::string(container) + "/CONNECTION[6]").at("TYPE"), "GPRS");
+        for (int i = 0; i < 7; ++i) {
+            const std::string connection = std::string(container) + "/CONNECTION[" + Number(i) + "]";
+            const auto found = attributes.find(connection);
+            ASSERT_NE(found, attributes.end()) << connection;
+            EXPECT_EQ(found->second, (std::map<std::string, std::string>{{"TYPE", kConnectionTypes[i]}}));
+        }
     }
     EXPECT_EQ(parsed.attributes.at("/OUTER[0]/FILLED[0]/ELEMENT[0]").at("ID"), "id \"1\" & <2>");
 
