@@ -70,6 +70,7 @@ bool WriteText(const CString& keyPath, const char* value, const CString& text) {
 CVARDOManagerAppCore::CVARDOManagerAppCore(Edition edition)
     : m_tbqEdition(edition == TBQ), m_lbqEdition(edition == LBQ) {
     gRunningApp = this;
+    m_timeZoneManager = std::make_unique<CVARDOTimeZoneInfoManager>();
 }
 
 CVARDOManagerAppCore::~CVARDOManagerAppCore() {

@@ -2,6 +2,7 @@
 
 #include "afx/CodePage.h"
 #include "win/Registry.h"
+#include "win/TimeZones.h"
 #include "zukcommon/CMonitor.h"
 
 #include <cstdlib>
@@ -21,12 +22,17 @@ CString G(const char* utf8) {
     return CString(afx::Utf8ToCp1252(utf8));
 }
 
-ScopedConfigHome::ScopedConfigHome() {
+ScopedConfigHome::ScopedConfigHome(TimeZones zones) {
     std::string pattern = (std::filesystem::temp_directory_path() / "app-core-XXXXXX").string();
     m_folder = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
     const char* previous = std::getenv("XDG_CONFIG_HOME");
     m_previous = previous != nullptr ? previous : "";
     setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
+    HKEY key = nullptr;
+    if (zones == EmptyTimeZoneList &&
+        RegCreateKeyEx(HKEY_LOCAL_MACHINE, win::kTimeZonesKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                       nullptr, &key, nullptr) == ERROR_SUCCESS)
+        RegCloseKey(key);
 }
 
 ScopedConfigHome::~ScopedConfigHome() {

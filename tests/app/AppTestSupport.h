@@ -11,10 +11,13 @@ namespace apptest {
 // cp1252 text from a UTF-8 literal.
 CString G(const char* utf8);
 
-// A registry store of the test's own for as long as the object lives.
+// A registry store of the test's own for as long as the object lives. Unless asked for the
+// system's zones, it holds an empty time-zone list, so that an application object does not read
+// the whole database.
 class ScopedConfigHome {
 public:
-    ScopedConfigHome();
+    enum TimeZones { EmptyTimeZoneList, SystemTimeZones };
+    explicit ScopedConfigHome(TimeZones zones = EmptyTimeZoneList);
     ~ScopedConfigHome();
     const std::string& Folder() const { return m_folder; }
 
