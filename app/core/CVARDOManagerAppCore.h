@@ -46,6 +46,8 @@ public:
     CString GetProgramFileName() const;
     CString GetRegistryKey() const;
     CString GetWorkspaceExtension() const;
+    // "<product> Version <file version of the program file>", its commas made points.
+    CString GetApplicationVersion() const;
     // The folder of the running program, with its trailing '/', in the case it has on disk.
     BOOL GetFullApplicationPath(CString& path);
 
