@@ -18,21 +18,13 @@ namespace {
 
 class PathsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "app-paths-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-    }
-    std::string Path(const std::string& name) const { return (m_folder / name).string(); }
+    std::string Path(const std::string& name) const { return m_temp.Path(name); }
     void Write(const std::string& name, const std::string& content) const {
         std::ofstream(Path(name), std::ios::binary) << content;
     }
 
-    fs::path m_folder;
+    apptest::TempFolder m_temp{"app-paths"};
+    const std::string& m_folder = m_temp.Path();
 };
 
 TEST_F(PathsTest, SplitsPathsIntoTheirParts) {

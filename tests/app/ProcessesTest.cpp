@@ -23,9 +23,6 @@ namespace {
 class ProcessesTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "app-processes-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
         // A name that no other process has.
         m_name = "ZukChild" + std::to_string(getpid()) + "_" + std::to_string(std::random_device{}() % 100000) + ".bin";
     }
@@ -34,13 +31,11 @@ protected:
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
         }
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
     }
 
     // A child that runs the system's sleep under the given program file name.
     pid_t Start(const std::string& name) {
-        const fs::path program = m_folder / name;
+        const fs::path program = m_folder.Path(name);
         if (!fs::exists(program))
             fs::copy_file("/bin/sleep", program);
         const pid_t child = ::fork();
@@ -72,7 +67,7 @@ protected:
         return false;
     }
 
-    fs::path m_folder;
+    apptest::TempFolder m_folder{"app-processes"};
     std::string m_name;
     std::vector<pid_t> m_children;
     CVARDOProcessDiagnostic m_diagnostic;
@@ -93,7 +88,7 @@ TEST_F(ProcessesTest, FindsChildrenByTheirProgramsFileName) {
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     EXPECT_TRUE(m_diagnostic.IsInProcess(lower.c_str()));
     EXPECT_FALSE(m_diagnostic.IsInProcess(m_name.substr(0, m_name.size() - 4).c_str()));
-    EXPECT_FALSE(m_diagnostic.IsInProcess((m_folder / m_name).c_str()));
+    EXPECT_FALSE(m_diagnostic.IsInProcess(m_folder.Path(m_name).c_str()));
     EXPECT_TRUE(m_diagnostic.IsInProcessWithId(m_name.c_str(), static_cast<DWORD>(first)));
     EXPECT_FALSE(m_diagnostic.IsInProcessWithId(m_name.c_str(), static_cast<DWORD>(getpid())));
 }

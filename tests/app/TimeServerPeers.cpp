@@ -5,7 +5,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <netinet/in.h>
@@ -45,15 +44,11 @@ int FreeUdpPort() {
 }
 
 ChronyPeer::ChronyPeer() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "app-chrony-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        return;
-    m_folder = pattern;
     m_port = FreeUdpPort();
-    const std::string config = m_folder + "/chrony.conf";
+    const std::string config = m_folder.Path("chrony.conf");
     std::ofstream(config) << "port " << m_port << "\nbindaddress 127.0.0.1\nallow 127.0.0.1\nlocal stratum 8\n"
-                          << "cmdport 0\nbindcmdaddress /\npidfile " << m_folder << "/chronyd.pid\n";
-    const std::string output = m_folder + "/chronyd.log";
+                          << "cmdport 0\nbindcmdaddress /\npidfile " << m_folder.Path("chronyd.pid") << "\n";
+    const std::string output = m_folder.Path("chronyd.log");
     // -x: never touch the clock; -d: stay in the foreground. chronyd refuses a normal user
     // ("Not superuser"), so one runs it as root of a user namespace of its own.
     std::vector<std::string> command = {"chronyd", "-x", "-d", "-u", "root", "-f", config};
@@ -78,13 +73,10 @@ ChronyPeer::~ChronyPeer() {
         ::kill(m_process, SIGTERM);
         ::waitpid(m_process, nullptr, 0);
     }
-    std::error_code ignored;
-    if (!m_folder.empty())
-        std::filesystem::remove_all(m_folder, ignored);
 }
 
 std::string ChronyPeer::Output() const {
-    std::ifstream log(m_folder + "/chronyd.log");
+    std::ifstream log(m_folder.Path("chronyd.log"));
     return std::string((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
 }
 

@@ -2,6 +2,8 @@
 // a fake server that answers each request in one chosen wrong way.
 #pragma once
 
+#include "AppTestSupport.h"
+
 #include <atomic>
 #include <string>
 #include <thread>
@@ -24,7 +26,7 @@ public:
     std::string Output() const;
 
 private:
-    std::string m_folder;
+    TempFolder m_folder{"app-chrony"};
     int m_port = 0;
     int m_process = -1;
 };
