@@ -2,6 +2,7 @@
 
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "zukcommon/ExtendedDString.h"
 
@@ -144,15 +145,8 @@ bool HasDecimalForm(const char* text, int dots) {
     return counted > 0;
 }
 
-// "%i" with a leading "0" for a one-character text.
-CString TwoDigits(int value) {
-    CString text;
-    text.Format("%i", value);
-    return text.GetLength() == 1 ? "0" + text : text;
-}
-
 CString JoinTime(int hours, int minutes, int seconds) {
-    return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
+    return vardo::TwoDigitText(hours) + ":" + vardo::TwoDigitText(minutes) + ":" + vardo::TwoDigitText(seconds);
 }
 
 // A part that is no number reads as 0.
@@ -240,9 +234,7 @@ CString CVARDOConversions::ConvertLongToString(long value) {
 }
 
 CString CVARDOConversions::ConvertIntToString(int value) {
-    CString text;
-    text.Format("%i", value);
-    return text;
+    return vardo::DecimalText(value);
 }
 
 CString CVARDOConversions::ConvertDoubleToString(double value) {
@@ -390,9 +382,8 @@ CString CVARDOConversions::GetTimeStringFromDateTime(const zuk::CDateTime& time)
 }
 
 CString CVARDOConversions::GetDateStringFromDateTime(const zuk::CDateTime& date) {
-    CString year;
-    year.Format("%i", date.GetYear());
-    return TwoDigits(date.GetDay()) + "." + TwoDigits(date.GetMonth()) + "." + year;
+    return vardo::TwoDigitText(date.GetDay()) + "." + vardo::TwoDigitText(date.GetMonth()) + "." +
+           vardo::DecimalText(date.GetYear());
 }
 
 int CVARDOConversions::SplitString(const CString& text, const CString& separator, CStringArray& parts) {

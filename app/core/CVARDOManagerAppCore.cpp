@@ -1,6 +1,7 @@
 #include "app/core/CVARDOManagerAppCore.h"
 
 #include "afx/AfxResource.h"
+#include "app/core/CVARDOComponentVersion.h"
 #include "app/core/Guard.h"
 #include "win/Module.h"
 #include "win/Registry.h"
@@ -70,6 +71,7 @@ bool WriteText(const CString& keyPath, const char* value, const CString& text) {
 CVARDOManagerAppCore::CVARDOManagerAppCore(Edition edition)
     : m_tbqEdition(edition == TBQ), m_lbqEdition(edition == LBQ) {
     gRunningApp = this;
+    m_timeZoneManager = std::make_unique<CVARDOTimeZoneInfoManager>();
 }
 
 CVARDOManagerAppCore::~CVARDOManagerAppCore() {
@@ -108,6 +110,14 @@ CString CVARDOManagerAppCore::GetRegistryKey() const {
 
 CString CVARDOManagerAppCore::GetWorkspaceExtension() const {
     return NamesOf(m_tbqEdition, m_lbqEdition).workspaceExtension;
+}
+
+CString CVARDOManagerAppCore::GetApplicationVersion() const {
+    CString fileVersion = CVARDOComponentVersion(GetProgramFileName()).GetFileVersion();
+    fileVersion.Replace(',', '.');
+    CString text;
+    text.Format("%s Version %s", GetProductName().GetString(), fileVersion.GetString());
+    return text;
 }
 
 BOOL CVARDOManagerAppCore::GetFullApplicationPath(CString& path) {

@@ -10,7 +10,11 @@
 
 #include "afx/CString.h"
 #include "afx/CStringArray.h"
+#include "app/core/CVARDORegistryManager.h"
+#include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "win/WinTypes.h"
+
+#include <memory>
 
 class CVARDOManagerDoc;
 class CMainFrame;
@@ -42,6 +46,8 @@ public:
     CString GetProgramFileName() const;
     CString GetRegistryKey() const;
     CString GetWorkspaceExtension() const;
+    // "<product> Version <file version of the program file>", its commas made points.
+    CString GetApplicationVersion() const;
     // The folder of the running program, with its trailing '/', in the case it has on disk.
     BOOL GetFullApplicationPath(CString& path);
 
@@ -61,6 +67,8 @@ public:
     void SetDocument(CVARDOManagerDoc* document) { m_document = document; }
     CMainFrame* GetMainFrame() const { return m_mainFrame; }
     void SetMainFrame(CMainFrame* frame) { m_mainFrame = frame; }
+    CVARDORegistryManager& GetRegistryManager() { return m_registryManager; }
+    CVARDOTimeZoneInfoManager* GetTimeZoneInfoManager() { return m_timeZoneManager.get(); }
     const CString& GetWorkspaceFileName() const { return m_workspaceFileName; }
     void SetWorkspaceFileName(const CString& path) { m_workspaceFileName = path; }
 
@@ -130,6 +138,9 @@ private:
     void WriteProfileText(const char* value, const CString& text) const;
     HINSTANCE LoadLanguageModule(int index);
 
+    CVARDORegistryManager m_registryManager;
+    // Made once this object is the running application: it reads the list through it.
+    std::unique_ptr<CVARDOTimeZoneInfoManager> m_timeZoneManager;
     BOOL m_tbqEdition;
     BOOL m_lbqEdition;
     CMainFrame* m_mainFrame = nullptr;

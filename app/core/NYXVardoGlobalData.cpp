@@ -93,6 +93,13 @@ const CString& NYXVardoGlobalData::GetTypeNameFromId(int code) const {
     return found != m_byCode.end() ? found->second : undefined;
 }
 
+void NYXVardoGlobalData::SetCLBusObisKzList(const CStringArray& identifiers) {
+    constexpr INT_PTR kRegisters = 32;
+    m_clBusObisKz.RemoveAll();
+    for (INT_PTR i = 0; i < identifiers.GetSize() && i < kRegisters; ++i)
+        m_clBusObisKz.Add(identifiers[i]);
+}
+
 void NYXVardoGlobalData::AddRef() {
     ++m_references;
 }

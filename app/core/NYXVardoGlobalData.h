@@ -4,6 +4,7 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "afx/CStringArray.h"
 #include "app/core/NYXAutoRelease.h"
 
 #include <atomic>
@@ -24,6 +25,12 @@ public:
     int GetBitmapIdFromName(CString name) const;
     const CString& GetTypeNameFromId(int code) const;
 
+    // The OBIS identifiers of the connected device's 32 CL-Bus registers (index 0 is register 1),
+    // as read from the device; empty before that. Texts beyond the 32nd are not kept.
+    void SetCLBusObisKzList(const CStringArray& identifiers);
+    const CStringArray& GetCLBusObisKzList() const { return m_clBusObisKz; }
+    const CStringArray& GetCLBusObisList() const { return m_clBusObisKz; }
+
     void AddRef();
     void Release();
 
@@ -34,4 +41,5 @@ private:
     std::atomic<int> m_references{0};
     std::map<CString, std::pair<int, int>> m_byName; // name -> (type code, picture)
     std::map<int, CString> m_byCode;
+    CStringArray m_clBusObisKz;
 };

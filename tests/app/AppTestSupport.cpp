@@ -2,6 +2,7 @@
 
 #include "afx/CodePage.h"
 #include "win/Registry.h"
+#include "win/TimeZones.h"
 #include "zukcommon/CMonitor.h"
 
 #include <cstdlib>
@@ -21,18 +22,30 @@ CString G(const char* utf8) {
     return CString(afx::Utf8ToCp1252(utf8));
 }
 
-ScopedConfigHome::ScopedConfigHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "app-core-XXXXXX").string();
-    m_folder = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+TempFolder::TempFolder(const char* prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    EXPECT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
+    m_path = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+ScopedConfigHome::ScopedConfigHome(TimeZones zones) : m_folder("app-core") {
     const char* previous = std::getenv("XDG_CONFIG_HOME");
     m_previous = previous != nullptr ? previous : "";
-    setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", m_folder.Path().c_str(), 1);
+    HKEY key = nullptr;
+    if (zones == EmptyTimeZoneList &&
+        RegCreateKeyEx(HKEY_LOCAL_MACHINE, win::kTimeZonesKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                       nullptr, &key, nullptr) == ERROR_SUCCESS)
+        RegCloseKey(key);
 }
 
 ScopedConfigHome::~ScopedConfigHome() {
     setenv("XDG_CONFIG_HOME", m_previous.c_str(), 1);
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
 }
 
 LogCapture::LogCapture() {

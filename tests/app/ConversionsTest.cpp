@@ -26,6 +26,7 @@ protected:
     }
     void TearDown() override { win::SetBeepSink(m_previousSink); }
 
+    apptest::ScopedConfigHome m_config;
     CVARDOConversions m_conversions;
     win::BeepSink m_previousSink = nullptr;
 };

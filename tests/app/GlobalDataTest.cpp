@@ -78,6 +78,18 @@ TEST(GlobalData, AnswersItsThirtyOneTypes) {
     EXPECT_EQ(data->GetTypeIdFromName("DEF_X"), 0);
     EXPECT_EQ(data->GetBitmapIdFromName("DEF_X"), -1);
     EXPECT_EQ(data->GetTypeNameFromId(6), "DEF_UNDEFINED");
+
+    EXPECT_EQ(data->GetCLBusObisList().GetSize(), 0);
+    CStringArray identifiers;
+    for (int i = 1; i <= 33; ++i) {
+        CString text;
+        text.Format("1.8.%i", i);
+        identifiers.Add(text);
+    }
+    data->SetCLBusObisKzList(identifiers);
+    ASSERT_EQ(data->GetCLBusObisKzList().GetSize(), 32);
+    EXPECT_EQ(data->GetCLBusObisList()[0], "1.8.1");
+    EXPECT_EQ(data->GetCLBusObisList()[31], "1.8.32");
     NYXVardoGlobalData::ReleaseInstance();
 }
 

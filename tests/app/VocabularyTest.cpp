@@ -310,6 +310,7 @@ TEST(ModemNames, DependOnTheFirmwareNumberOfTwoTypes) {
         {8, "Nicht installiert", "Multitech Bluetooth"}, {9, "Nicht installiert", "Nicht installiert"},
         {255, "Nicht installiert", "Nicht installiert"},
     };
+    apptest::ScopedConfigHome config;
     ConnectedApp app;
     for (const Case& test : cases) {
         app.firmware = 2506;
@@ -391,6 +392,7 @@ TEST(Editions, NamesFollowTheEditionTable) {
         {CVARDOManagerAppCore::LBQ, "LBQ", "Lumo-Manager", "Lumo", FALSE, TRUE},
         {CVARDOManagerAppCore::VTM, "VTM", "Zevazidu-Zaderod", "Trovibox", FALSE, FALSE},
     };
+    apptest::ScopedConfigHome config;
     for (const Case& test : cases) {
         CVARDOManagerAppCore app(test.edition);
         EXPECT_EQ(CVARDOManagerAppCore::GetApp(), &app);
@@ -405,6 +407,7 @@ TEST(Editions, NamesFollowTheEditionTable) {
 }
 
 TEST(Editions, ApplicationPathIsTheProgramFolderInItsOwnCase) {
+    apptest::ScopedConfigHome config;
     CVARDOManagerAppCore app;
     CString path;
     ASSERT_TRUE(app.GetFullApplicationPath(path));
