@@ -1,0 +1,49 @@
+#include "app/model/instructions/CVARDOInstructionRegistry.h"
+
+#include "app/core/Guard.h"
+
+namespace {
+
+template <class Kind> CVARDOInstruction* New() {
+    return new Kind;
+}
+
+// In the order the prototypes are built.
+const CVARDOInstructionRegistry::Row kRows[] = {
+    {4, New<CVARDOInstruction>},
+    {1, nullptr},
+    {2, nullptr},
+};
+
+} // namespace
+
+CVARDOInstruction* CVARDOInstructionRegistry::Create(int code) {
+    static CVARDOInstructionRegistry registry(kRows);
+    return registry.CreateInstruction(code);
+}
+
+CVARDOInstruction* CVARDOInstructionRegistry::CreateInstruction(int code) {
+    if (m_prototypes.empty() && !Fill())
+        return nullptr;
+    const auto found = m_prototypes.find(code);
+    if (found == m_prototypes.end())
+        return nullptr;
+    CVARDOInstruction* instruction = found->second->Clone();
+    if (instruction != nullptr)
+        instruction->SetTypeCode(code);
+    return instruction;
+}
+
+bool CVARDOInstructionRegistry::Fill() {
+    return vardo::Guarded("CVARDOInstruction::CreateInstruction", false, [&] {
+        std::map<int, NYXAutoRelease<CVARDOInstruction>> prototypes;
+        NYXAutoRelease<CVARDOInstruction> previous;
+        for (const Row& row : m_rows) {
+            if (row.prototype != nullptr)
+                previous = row.prototype();
+            prototypes[row.code] = previous;
+        }
+        m_prototypes.swap(prototypes);
+        return true;
+    });
+}

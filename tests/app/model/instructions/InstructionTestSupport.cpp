@@ -1,0 +1,61 @@
+#include "InstructionTestSupport.h"
+
+#include "app/core/NYXVardoGlobalData.h"
+#include "zukcommon/CXmlTreeBuilder.h"
+
+#include <sstream>
+
+namespace instructiontest {
+
+void Environment::SetUp() {
+    NYXVardoGlobalData::CreateInstance();
+}
+
+void Environment::TearDown() {
+    NYXVardoGlobalData::ReleaseInstance();
+}
+
+namespace {
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);
+}
+
+namespace {
+
+// Hands INSTRUCTION to the instruction's own startElement, as its work-table entry does.
+class Entry : public zuk::CXmlHandler {
+public:
+    explicit Entry(CVARDOInstruction& instruction) : m_instruction(instruction) {}
+    zuk::CXmlHandler* startElement(const StartElementEvent& event) override {
+        return getString(event) == "INSTRUCTION" ? m_instruction.startElement(event) : zuk::gSwallowTagSet;
+    }
+    bool streamElement(std::ostream&, std::string, int) const override { return false; }
+
+private:
+    CVARDOInstruction& m_instruction;
+};
+
+} // namespace
+
+void Read(CVARDOInstruction& instruction, const std::string& children) {
+    Entry root(instruction);
+    const std::string document =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R><INSTRUCTION>" + children + "</INSTRUCTION></R>";
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0").ReadDataString(document, true)) << document;
+}
+
+std::string Written(const CVARDOInstruction& instruction, int depth) {
+    std::ostringstream stream;
+    EXPECT_TRUE(instruction.streamElement(stream, "INSTRUCTION", depth));
+    return stream.str();
+}
+
+CComPtr<IWorkingTableEntry> EntryWith(REFCLSID clsid) {
+    CComPtr<IWorkingTableEntry> entry = Create<IWorkingTableEntry>(CLSID_WorkingTableEntry);
+    CComPtr<IUnknown> instruction = Create<IUnknown>(clsid);
+    if (entry && instruction) {
+        EXPECT_EQ(entry->put_Instruction(instruction), S_OK);
+    }
+    return entry;
+}
+
+} // namespace instructiontest
