@@ -7,11 +7,14 @@
 
 #include "afx/CMapStringToString.h"
 #include "afx/CString.h"
+#include "app/core/Guard.h"
+#include "com/CComPtr.h"
+#include "com/_com_error.h"
+#include "devicecom/api/VARDOinterface_i.h"
 #include "zukcommon/CXmlHandler.h"
 
 #include <atomic>
 
-struct IWorkingTableEntry;
 class CVARDOInstructionEntry;
 
 class CVARDOInstruction : public zuk::CXmlHandler {
@@ -59,6 +62,24 @@ public:
     }
 
 protected:
+    // The frame of every kind's WriteToWorkTable: the entry's instruction object asked for the
+    // kind's interface (`missing` logged at level 3 and false without it), filled by `fill`,
+    // and stored back into the entry. A failing server call raises _com_error to the caller.
+    template <class Interface, class Fill>
+    static bool FillServerObject(IWorkingTableEntry* entry, const char* missing, Fill&& fill) {
+        CComPtr<IUnknown> object;
+        com::ThrowIfFailed(entry->get_Instruction(&object));
+        CComQIPtr<Interface> typed(object);
+        if (!typed) {
+            vardo::LogFailure(missing);
+            return false;
+        }
+        if (!fill(typed.p))
+            return false;
+        com::ThrowIfFailed(entry->put_Instruction(object));
+        return true;
+    }
+
     virtual bool streamElementImpl(std::ostream& stream, std::string tag, int depth) const;
     virtual zuk::CXmlHandler* startElementImpl(const StartElementEvent& event);
 

@@ -1,6 +1,7 @@
 #include "app/model/instructions/CVARDOInstructionRegistry.h"
 
 #include "app/core/Guard.h"
+#include "app/model/instructions/CVARDOCalculatorInstruction.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ const CVARDOInstructionRegistry::Row kRows[] = {
     {4, New<CVARDOInstruction>},
     {1, nullptr},
     {2, nullptr},
+    {50, New<CVARDOCalculatorInstruction>},
 };
 
 } // namespace

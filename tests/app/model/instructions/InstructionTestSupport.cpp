@@ -1,6 +1,9 @@
 #include "InstructionTestSupport.h"
 
 #include "app/core/NYXVardoGlobalData.h"
+#include "afx/AfxResource.h"
+#include "win/Module.h"
+#include "com/CComVariant.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 
 #include <sstream>
@@ -9,6 +12,10 @@ namespace instructiontest {
 
 void Environment::SetUp() {
     NYXVardoGlobalData::CreateInstance();
+    // Loading the server runs its start-up, which makes its own module the process's resource
+    // module; the program's texts are restored, as the program does after its own start.
+    Create<IWorkingTableEntry>(CLSID_WorkingTableEntry);
+    AfxSetResourceHandle(GetModuleHandle(nullptr));
 }
 
 void Environment::TearDown() {
@@ -37,9 +44,12 @@ private:
 } // namespace
 
 void Read(CVARDOInstruction& instruction, const std::string& children) {
+    ReadElement(instruction, "<INSTRUCTION>" + children + "</INSTRUCTION>");
+}
+
+void ReadElement(CVARDOInstruction& instruction, const std::string& element) {
     Entry root(instruction);
-    const std::string document =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R><INSTRUCTION>" + children + "</INSTRUCTION></R>";
+    const std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R>" + element + "</R>";
     ASSERT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0").ReadDataString(document, true)) << document;
 }
 
@@ -49,12 +59,13 @@ std::string Written(const CVARDOInstruction& instruction, int depth) {
     return stream.str();
 }
 
-CComPtr<IWorkingTableEntry> EntryWith(REFCLSID clsid) {
+CComPtr<IWorkingTableEntry> EntryOf(WorkingTableType type, int firmware) {
     CComPtr<IWorkingTableEntry> entry = Create<IWorkingTableEntry>(CLSID_WorkingTableEntry);
-    CComPtr<IUnknown> instruction = Create<IUnknown>(clsid);
-    if (entry && instruction) {
-        EXPECT_EQ(entry->put_Instruction(instruction), S_OK);
-    }
+    if (!entry)
+        return entry;
+    CComVariant valid;
+    EXPECT_EQ(entry->SetType(type, &valid), S_OK);
+    EXPECT_EQ(entry->put_FirmwareVersion(CComVariant(static_cast<INT>(firmware))), S_OK);
     return entry;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/model/instructions/CVARDOInstruction.h"
+#include "app/model/instructions/CVARDOInstructionEntry.h"
 #include "com/CComPtr.h"
 #include "devicecom/api/VARDOinterface_i.h"
 
@@ -19,8 +20,20 @@ public:
     void TearDown() override;
 };
 
+// The work-table entry that owns an instruction, as its reference operations see it.
+class OwningEntry : public CVARDOInstructionEntry {
+public:
+    CString GetAddress() const override { return m_address; }
+    void SetAddress(CString address) override { m_address = address; }
+
+private:
+    CString m_address;
+};
+
 // Reads <R><INSTRUCTION ...>children</INSTRUCTION></R> into the instruction.
 void Read(CVARDOInstruction& instruction, const std::string& children);
+// Reads <R>element</R>, the element an INSTRUCTION as written.
+void ReadElement(CVARDOInstruction& instruction, const std::string& element);
 std::string Written(const CVARDOInstruction& instruction, int depth = 0);
 
 template <class Interface> CComPtr<Interface> Create(REFCLSID clsid) {
@@ -29,7 +42,8 @@ template <class Interface> CComPtr<Interface> Create(REFCLSID clsid) {
     return object;
 }
 
-// A server work-table entry holding a new object of `clsid` as its instruction.
-CComPtr<IWorkingTableEntry> EntryWith(REFCLSID clsid);
+// A server work-table entry of `type` for a device with `firmware`, as the program view
+// prepares it before an instruction fills it.
+CComPtr<IWorkingTableEntry> EntryOf(WorkingTableType type, int firmware = 2024);
 
 } // namespace instructiontest
