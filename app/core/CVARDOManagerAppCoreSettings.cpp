@@ -46,13 +46,6 @@ constexpr VocabularyRow kMBusFields[] = {
     {"DEF_FIELD2", 0, "Field 2"},
 };
 
-constexpr VocabularyRow kMessageLines[] = {
-    {"DEF_NOLINE", 33207}, // Kein
-    {"DEF_EMAIL", 33208},  // E-Mail
-    {"DEF_TCPIP", 33209},  // TCP/IP
-    {"DEF_PHONE", 33210},  // Telefon
-    {"DEF_SMS", 33211},    // SMS
-};
 
 constexpr VocabularyRow kAnalogKinds[] = {
     {"VOLTAGE", 33456}, // Spannung
@@ -158,7 +151,7 @@ CString CVARDOManagerAppCore::GetFieldStringFromDefField(const CString& key) {
 }
 
 CString CVARDOManagerAppCore::GetLineStringFromDefLine(const CString& key) {
-    return vardo::TextOfKey(kMessageLines, key, CString());
+    return vardo::TextOfKey(vardo::MessageLines(), key, CString());
 }
 
 CString CVARDOManagerAppCore::GetAnalogKindStringFromDefKind(const CString& key) {

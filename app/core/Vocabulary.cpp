@@ -57,8 +57,19 @@ constexpr VocabularyRow kCalcOperandKinds[] = {
     {"DEF_VALUE", 33127},     // Wert
     {"DEF_REFERENCE", 33378}, // Referenz
 };
+constexpr VocabularyRow kMessageLines[] = {
+    {"DEF_NOLINE", 33207}, // Kein
+    {"DEF_EMAIL", 33208},  // E-Mail
+    {"DEF_TCPIP", 33209},  // TCP/IP
+    {"DEF_PHONE", 33210},  // Telefon
+    {"DEF_SMS", 33211},    // SMS
+};
 
 } // namespace
+
+std::span<const VocabularyRow> MessageLines() {
+    return kMessageLines;
+}
 
 std::span<const VocabularyRow> CalcFunctions() {
     return kCalcFunctions;

@@ -2,6 +2,9 @@
 
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOCalculatorInstruction.h"
+#include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
+#include "app/model/instructions/CVARDOSendDataInstruction.h"
+#include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
 
 namespace {
 
@@ -15,6 +18,9 @@ const CVARDOInstructionRegistry::Row kRows[] = {
     {1, nullptr},
     {2, nullptr},
     {50, New<CVARDOCalculatorInstruction>},
+    {121, New<CVARDOSystemMonitoringInstruction>},
+    {123, New<CVARDOSendDataInstruction>},
+    {122, New<CVARDOMessageOnCondInstruction>},
 };
 
 } // namespace

@@ -5,6 +5,10 @@
 
 #include "app/model/instructions/CVARDOInstruction.h"
 #include "app/model/instructions/CVARDOInstructionRegistry.h"
+#include "app/model/instructions/CVARDOCalculatorInstruction.h"
+#include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
+#include "app/model/instructions/CVARDOSendDataInstruction.h"
+#include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,24 @@ TEST(InstructionRegistryTest, PlainReadingKindsAreDistinctObjectsWithTheirCodes)
         EXPECT_EQ(instructiontest::Written(*first), c.written);
         first->SetTypeCode(99);
         EXPECT_EQ(second->GetTypeCode(), c.code);
+    }
+}
+
+TEST(InstructionRegistryTest, KindsWithParametersAreNewObjectsOfTheirClass) {
+    const struct {
+        int code;
+        const std::type_info& kind;
+    } cases[] = {{50, typeid(CVARDOCalculatorInstruction)},
+                 {121, typeid(CVARDOSystemMonitoringInstruction)},
+                 {122, typeid(CVARDOMessageOnCondInstruction)},
+                 {123, typeid(CVARDOSendDataInstruction)}};
+    for (const auto& c : cases) {
+        Owned first(CVARDOInstruction::CreateInstruction(c.code));
+        Owned second(CVARDOInstruction::CreateInstruction(c.code));
+        ASSERT_NE(first, nullptr) << c.code;
+        EXPECT_NE(first, second);
+        EXPECT_TRUE(typeid(*first) == c.kind) << c.code;
+        EXPECT_EQ(first->GetTypeCode(), c.code);
     }
 }
 
