@@ -41,7 +41,6 @@ bool CVARDOCalculatorInstruction::AddValueConfig(CVARDOCalcValueConfig* line) {
         }
         if (line->GetId().IsEmpty()) {
             vardo::LogFailure("CVARDOCalculatorInstruction::AddValueConfig - Invalid value config id");
-            delete line;
             return false;
         }
         m_lines.Add(line);
@@ -225,7 +224,10 @@ zuk::CXmlHandler* CVARDOCalculatorInstruction::startElementImpl(const StartEleme
                                   return zuk::gSwallowTagSet;
                               auto* line = new CVARDOCalcValueConfig;
                               line->SetId(getAttribute("ID", event).c_str());
-                              return AddValueConfig(line) ? line : zuk::gSwallowTagSet;
+                              if (AddValueConfig(line))
+                                  return line;
+                              delete line;
+                              return zuk::gSwallowTagSet;
                           });
 }
 

@@ -16,7 +16,8 @@ public:
 
     bool Initialize();
     bool RemoveAllValueConfigs();
-    // Takes the line; a missing line or one without id is refused (logged).
+    // Takes the line; a missing line or one without id is refused (logged) and stays the
+    // caller's.
     bool AddValueConfig(CVARDOCalcValueConfig* line);
     bool RemoveValueConfigWithId(CString id);
     CVARDOCalcValueConfig* getValueConfigWithId(CString id) const;

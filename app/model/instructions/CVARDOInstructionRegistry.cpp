@@ -2,6 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOCalculatorInstruction.h"
+#include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/model/instructions/CVARDOSendDataInstruction.h"
 #include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
@@ -17,6 +18,7 @@ const CVARDOInstructionRegistry::Row kRows[] = {
     {4, New<CVARDOInstruction>},
     {1, nullptr},
     {2, nullptr},
+    {10, New<CVARDOMbusInstruction>},
     {50, New<CVARDOCalculatorInstruction>},
     {121, New<CVARDOSystemMonitoringInstruction>},
     {123, New<CVARDOSendDataInstruction>},

@@ -59,3 +59,13 @@ double CVARDONumberReader::ToDouble(const CString& text) {
     const auto result = std::from_chars(view.data(), view.data() + view.size(), value, std::chars_format::general);
     return result.ec == std::errc() ? value : 0.0;
 }
+
+unsigned long CVARDONumberReader::ToHex(const CString& text) {
+    std::string_view view = Unblanked(text);
+    if (view.size() > 2 && view[0] == '0' && (view[1] == 'x' || view[1] == 'X') &&
+        std::isxdigit(static_cast<unsigned char>(view[2])))
+        view.remove_prefix(2);
+    unsigned long value = 0;
+    const auto result = std::from_chars(view.data(), view.data() + view.size(), value, 16);
+    return result.ec == std::errc::result_out_of_range ? std::numeric_limits<unsigned long>::max() : value;
+}

@@ -12,4 +12,6 @@ public:
     static long ToLong(const CString& text);
     static int ToInt(const CString& text);
     static double ToDouble(const CString& text);
+    // Hexadecimal digits after blanks and an optional "0x"; saturates at the largest value.
+    static unsigned long ToHex(const CString& text);
 };
