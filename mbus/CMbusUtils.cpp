@@ -3,6 +3,7 @@
 #include "mbus/MBusLog.h"
 #include "zukcommon/CDateTime.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -55,13 +56,19 @@ int ZeroIfAllOnes(int value, int allOnes) {
 double CMbusUtils::myPower(int n) const {
     if (n <= 0)
         return n == 0 ? 1.0 : 1.0 / myPower(-n);
-    constexpr int kMaxExactPower = 18; // 10^18 still fits a signed 64-bit integer
-    if (n > kMaxExactPower)
+    // Every power up to 10^18 is exact in a signed 64-bit integer and in a double.
+    static constexpr std::array<double, 19> kExactPowers = [] {
+        std::array<double, 19> powers{};
+        std::int64_t power = 1;
+        for (double& entry : powers) {
+            entry = static_cast<double>(power);
+            power = power < 1000000000000000000LL ? power * 10 : power;
+        }
+        return powers;
+    }();
+    if (n >= static_cast<int>(kExactPowers.size()))
         return std::pow(10.0, n);
-    std::int64_t power = 1;
-    for (int i = 0; i < n; ++i)
-        power *= 10;
-    return static_cast<double>(power);
+    return kExactPowers[static_cast<std::size_t>(n)];
 }
 
 double CMbusUtils::FloattoDouble(const unsigned char* p, int length, bool lsbFirst, bool* ok) const {

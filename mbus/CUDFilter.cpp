@@ -1,7 +1,9 @@
 #include "mbus/CUDFilter.h"
 
+#include "mbus/HexText.h"
 #include "mbus/MBusLog.h"
 
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -114,12 +116,22 @@ constexpr VifRow kVifRows[] = {
 
 constexpr VifRow kUnknownVif = {0, 0, VifKind::Unknown, "unknown", 0, 0};
 
-const VifRow& FindVifRow(unsigned char vif) {
-    for (const VifRow& row : kVifRows) {
-        if (vif >= row.first && vif <= row.last)
-            return row;
+constexpr unsigned char kNoVifRow = 0xFF;
+
+// The row of kVifRows for each value of VIF & 7Fh, worked out once by the compiler.
+constexpr std::array<unsigned char, 0x80> kVifRowIndex = [] {
+    std::array<unsigned char, 0x80> index{};
+    index.fill(kNoVifRow);
+    for (std::size_t row = 0; row < std::size(kVifRows); ++row) {
+        for (int vif = kVifRows[row].first; vif <= kVifRows[row].last; ++vif)
+            index[static_cast<std::size_t>(vif)] = static_cast<unsigned char>(row);
     }
-    return kUnknownVif;
+    return index;
+}();
+
+const VifRow& FindVifRow(unsigned char vif) {
+    const unsigned char row = kVifRowIndex[vif & 0x7F];
+    return row == kNoVifRow ? kUnknownVif : kVifRows[row];
 }
 
 constexpr const char* kDurations[4] = {"seconds", "minutes", "hours", "days"};
@@ -224,6 +236,18 @@ double ConvertNumber(const CMbusUtils& utils, const Coding& data, const unsigned
     }
 }
 
+// The unit of a record after VIF FEh: "FE0x" and the code in two upper-case digits, a blank in
+// place of a leading zero.
+CString ExtensionTableFEText(unsigned char code) {
+    char text[] = "FE0x   ";
+    constexpr int kDigits = 4;
+    if (code < 0x10)
+        PutHexByte(text + kDigits + 1, code, 1, true);
+    else
+        PutHexByte(text + kDigits, code, 2, true);
+    return CString(text);
+}
+
 } // namespace
 
 CUDFilter::CUDFilter(CMBusFrame& frame) : m_rFrame(frame) {
@@ -257,7 +281,7 @@ bool CUDFilter::GetAsciiDump(zuk::DString& out) const {
     line.Format("ID:%lu, Manu:%s, Med:%s, App:%s, Acc:%lu, Time:%g", m_ulIdentNumber, m_strManufacturer, m_strMedium,
                 m_strApplicationStatus, m_ulAccessNumber, m_dTime);
     for (const auto& value : m_aValues)
-        line.AppendFormat("|| Value:%g %s", value->m_dValue, value->m_strUnit);
+        line.AppendFormat("|| Value:%g %s", value.m_dValue, value.m_strUnit);
     out << static_cast<const char*>(line);
     return true;
 }
@@ -319,7 +343,9 @@ void CUDFilter::ReadIdentification(const unsigned char* ud) {
     char manufacturer[4] = {};
     IEC870toASCII(manufacturer, ud + 4, 2, m_bLSBFirst);
     m_strManufacturer = manufacturer;
-    m_strVersion.Format("%x", ud[6]);
+    char version[3];
+    PutHexByte(version, ud[6], 1, false);
+    m_strVersion = version;
     m_ucMediumCode = ud[7];
     m_strMedium = GetVariableMedium(ud[7]);
 }
@@ -447,6 +473,8 @@ bool CUDFilter::AnalyseDataRecords(const unsigned char* records, int length) {
     }
     if (m_dTime < 0.1)
         m_dTime = m_rFrame.m_dReceptionTime;
+    // Every record takes at least a DIF and a VIF: one block holds all values of the telegram.
+    m_aValues.reserve(m_aValues.size() + static_cast<std::size_t>(length) / 2);
     int position = 0;
     // A single last byte is never read as a record; the check after the loop looks at it.
     while (position < length - 1) {
@@ -574,7 +602,7 @@ CUDFilter::Step CUDFilter::ReadUnit(const unsigned char* p, int n, int& position
         else if (vif == 0xFB)
             value.m_strUnit = GetTable844b(code, unit.factor);
         else
-            value.m_strUnit.Format("FE0x%2X", code);
+            value.m_strUnit = ExtensionTableFEText(code);
         extends = (code & 0x80) != 0;
     } else {
         const VifRow& row = FindVifRow(vif & 0x7F);
