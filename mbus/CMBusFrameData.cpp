@@ -55,9 +55,8 @@ void CMBusFrameData::CopyHeader(const CMBusFrameData& other) {
     m_bEnciphered = other.m_bEnciphered;
 }
 
-CMBusFrameData::~CMBusFrameData() {
-    clear(false);
-}
+// The members free their own storage; clearing them first would only cost time.
+CMBusFrameData::~CMBusFrameData() = default;
 
 void CMBusFrameData::clear(bool all) {
     if (all) {

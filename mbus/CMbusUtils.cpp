@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 using namespace mbus::detail;
 
@@ -49,6 +50,23 @@ bool ToOleDate(int year, int month, int day, int hour, int minute, int second, d
 // The 'all ones' value of a compound time field stands for "not given" and reads as 0.
 int ZeroIfAllOnes(int value, int allOnes) {
     return value == allOnes ? 0 : value;
+}
+
+// "... invalid digit at digit pos <position>: '<nibble in hex>'", written by hand: meters with
+// such digits send them in every telegram.
+void LogInvalidBcdDigit(int position, int nibble) {
+    static constexpr char kText[] = "CMbusUtils::BCDtoDouble - invalid digit at digit pos ";
+    char line[sizeof kText + 16];
+    std::memcpy(line, kText, sizeof kText - 1);
+    char* p = line + sizeof kText - 1;
+    p = std::to_chars(p, line + sizeof line, position).ptr;
+    *p++ = ':';
+    *p++ = ' ';
+    *p++ = '\'';
+    *p++ = "0123456789ABCDEF"[nibble & 0x0F];
+    *p++ = '\'';
+    *p = '\0';
+    Log(kLogFailure, line);
 }
 
 } // namespace
@@ -131,29 +149,28 @@ double CMbusUtils::BCDtoDouble(const unsigned char* p, int length, bool lsbFirst
     }
     if (length < 1)
         return 0;
-    double result = 0;
-    bool negative = false;
+    // At most 12 digits: the sum is exact in a 64-bit integer, and so is its conversion.
+    static constexpr std::int64_t kPowersOf100[kMaxBcdBytes] = {1, 100, 10000, 1000000, 100000000, 10000000000LL};
+    const int last = length - 1;
+    // A high nibble F in the last byte in memory is the sign and no digit.
+    const bool negative = (p[last] >> 4) == 0x0F;
+    std::int64_t result = 0;
     for (int i = 0; i < length; ++i) {
-        const int high = p[i] >> 4;
+        const int high = i == last && negative ? 0 : p[i] >> 4;
         const int low = p[i] & 0x0F;
-        // A high nibble F in the last byte in memory is the sign and no digit.
-        const bool sign = high == 0x0F && i == length - 1;
-        if (high > 9 && !sign) {
-            LogFormat(kLogFailure, "CMbusUtils::BCDtoDouble - invalid digit at digit pos %d: '%X'",
-                      (length - i) * 2 - 1, high);
+        if (high > 9) {
+            LogInvalidBcdDigit((length - i) * 2 - 1, high);
             return 0;
         }
         if (low > 9) {
-            LogFormat(kLogFailure, "CMbusUtils::BCDtoDouble - invalid digit at digit pos %d: '%X'", (length - i) * 2,
-                      low);
+            LogInvalidBcdDigit((length - i) * 2, low);
             return 0;
         }
-        negative = negative || sign;
-        const int weightIndex = lsbFirst ? i : length - 1 - i;
-        result += ((sign ? 0 : high) * 10 + low) * myPower(2 * weightIndex);
+        result += (high * 10 + low) * kPowersOf100[lsbFirst ? i : last - i];
     }
     SetOk(ok, true);
-    return negative ? -result : result;
+    const double value = static_cast<double>(result);
+    return negative ? -value : value;
 }
 
 double CMbusUtils::ASCIIoDouble(const unsigned char* p, int length, bool lsbFirst, bool* ok) const {
@@ -167,7 +184,7 @@ double CMbusUtils::ASCIIoDouble(const unsigned char* p, int length, bool lsbFirs
         text[i] = static_cast<char>(lsbFirst ? p[length - 1 - i] : p[i]);
     const char first = text[0];
     if (!(first >= '0' && first <= '9') && first != '.' && first != ',' && first != '+' && first != '-')
-        LogFormat(kLogWarning, "CMbusUtils::ASCIIoDouble - unknown string: '%s'", text);
+        Log(kLogWarning, (std::string("CMbusUtils::ASCIIoDouble - unknown string: '") + text + "'").c_str());
 
     // The leading decimal number, independent of the locale; blanks and a '+' before it are allowed.
     const char* begin = text;

@@ -4,6 +4,7 @@
 #include "mbus/MBusLog.h"
 
 #include <array>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -236,6 +237,13 @@ double ConvertNumber(const CMbusUtils& utils, const Coding& data, const unsigned
     }
 }
 
+// Empties and appends: cheaper than CString's assignment, which must allow for a text that
+// aliases its own, for the dozen texts of every telegram (the texts here are constants).
+void SetText(CString& target, const char* text) {
+    target.Empty();
+    target.Append(text, static_cast<int>(std::strlen(text)));
+}
+
 // The unit of a record after VIF FEh: "FE0x" and the code in two upper-case digits, a blank in
 // place of a leading zero.
 CString ExtensionTableFEText(unsigned char code) {
@@ -254,9 +262,8 @@ CUDFilter::CUDFilter(CMBusFrame& frame) : m_rFrame(frame) {
     m_bValid = FilterGuarded("CUDFilter::CUDFilter - Filter frame throws exception");
 }
 
-CUDFilter::~CUDFilter() {
-    clear();
-}
+// The members free their own storage; clearing them first would only cost time.
+CUDFilter::~CUDFilter() = default;
 
 bool CUDFilter::SetFrame(CMBusFrame& frame) {
     m_bValid = false;
@@ -342,12 +349,12 @@ void CUDFilter::ReadIdentification(const unsigned char* ud) {
     m_ulIdentNumber = static_cast<DWORD>(BCDtoDouble(ud, 4, m_bLSBFirst));
     char manufacturer[4] = {};
     IEC870toASCII(manufacturer, ud + 4, 2, m_bLSBFirst);
-    m_strManufacturer = manufacturer;
+    SetText(m_strManufacturer, manufacturer);
     char version[3];
     PutHexByte(version, ud[6], 1, false);
-    m_strVersion = version;
+    SetText(m_strVersion, version);
     m_ucMediumCode = ud[7];
-    m_strMedium = GetVariableMedium(ud[7]);
+    SetText(m_strMedium, GetVariableMedium(ud[7]));
 }
 
 bool CUDFilter::ReadSelectionHeader() {
@@ -370,7 +377,7 @@ bool CUDFilter::AnalyseVariableStructure72() {
     ReadIdentification(ud);
     if (m_rFrame.m_iUserDataLength == kLongHeaderLength) {
         m_ulAccessNumber = ud[8];
-        m_strApplicationStatus = GetApplicationStatus(ud[9]);
+        SetText(m_strApplicationStatus, GetApplicationStatus(ud[9]));
         Log(kLogRejected, "CUDFilter::AnalyseVariableStructure72 - there are no data records!");
         return true;
     }
@@ -392,7 +399,7 @@ bool CUDFilter::AnalyseVariableStructure7A() {
 // `header` points at the access number; the records follow at headerLength into the user data.
 bool CUDFilter::AnalyseRecordsAfterHeader(const unsigned char* header, int headerLength, const char* failureText) {
     m_ulAccessNumber = header[0];
-    m_strApplicationStatus = GetApplicationStatus(header[1]);
+    SetText(m_strApplicationStatus, GetApplicationStatus(header[1]));
     if (IsEnciphered(header + 2)) {
         m_bEnciphered = true;
         Log(kLogRejected, "CUDFilter::AnalyseRecordsAfterHeader - user data are enciphered: records not decoded");
@@ -445,14 +452,14 @@ bool CUDFilter::AnalyseFixedStructure() {
                              : (status & 0x10) ? "temporary error"
                                                : "OK";
     m_ucMediumCode = static_cast<unsigned char>((ud[6] >> 6) | ((ud[7] & 0xC0) >> 4));
-    m_strMedium = GetFixedMedium(m_ucMediumCode);
+    SetText(m_strMedium, GetFixedMedium(m_ucMediumCode));
     for (int counter = 0; counter < 2; ++counter) {
         CMBusValue* value =
             AddValue(CMBusValue::VALUE_UNKNOWN, "CUDFilter::AnalyseFixedStructure - memory alloc failed");
         if (value == nullptr)
             return false;
         double factor = 1.0;
-        value->m_strUnit = GetFixedUnit(ud[6 + counter] & 0x3F, factor);
+        SetText(value->m_strUnit, GetFixedUnit(ud[6 + counter] & 0x3F, factor));
         const unsigned char* data = ud + 8 + 4 * counter;
         bool ok = false;
         const double number =
@@ -569,7 +576,7 @@ CUDFilter::Step CUDFilter::ReadRecord(const unsigned char* p, int n, int& positi
 // their coding gives; they are no reading.
 CUDFilter::Step CUDFilter::SkipVendorRecord(const unsigned char* p, int n, int& position, int coding,
                                             CMBusValue& value) {
-    value.m_strUnit = "manu specific";
+    SetText(value.m_strUnit, "manu specific");
     value.m_bValid = false;
     while ((p[position] & 0x80) != 0) {
         if (++position >= n)
@@ -598,9 +605,9 @@ CUDFilter::Step CUDFilter::ReadUnit(const unsigned char* p, int n, int& position
             return DropRecord(kVifeTooShort, kLogFailure, Step::Fail);
         const unsigned char code = p[position];
         if (vif == 0xFD)
-            value.m_strUnit = GetTable844a(code, unit.factor);
+            SetText(value.m_strUnit, GetTable844a(code, unit.factor));
         else if (vif == 0xFB)
-            value.m_strUnit = GetTable844b(code, unit.factor);
+            SetText(value.m_strUnit, GetTable844b(code, unit.factor));
         else
             value.m_strUnit = ExtensionTableFEText(code);
         extends = (code & 0x80) != 0;
@@ -608,11 +615,11 @@ CUDFilter::Step CUDFilter::ReadUnit(const unsigned char* p, int n, int& position
         const VifRow& row = FindVifRow(vif & 0x7F);
         switch (row.kind) {
         case VifKind::Unit:
-            value.m_strUnit = row.text;
+            SetText(value.m_strUnit, row.text);
             unit.factor = myPower((vif & row.digitMask) + row.bias);
             break;
         case VifKind::Duration:
-            value.m_strUnit = kDurations[vif & 3];
+            SetText(value.m_strUnit, kDurations[vif & 3]);
             break;
         case VifKind::Date:
             unit.date = FindDateRow(DateType::Date);
@@ -622,13 +629,13 @@ CUDFilter::Step CUDFilter::ReadUnit(const unsigned char* p, int n, int& position
             break;
         case VifKind::Identification:
             if (coding == kIdentification64Bit || coding == kIdentification8Digits) {
-                value.m_strUnit = coding == kIdentification64Bit ? "complete 64bit ID" : "8 digit ID";
+                SetText(value.m_strUnit, coding == kIdentification64Bit ? "complete 64bit ID" : "8 digit ID");
                 break;
             }
             [[fallthrough]];
         case VifKind::Unknown:
             Log(kLogRejected, "CUDFilter::AnalyseDataRecords - unknown unit");
-            value.m_strUnit = "unknown";
+            SetText(value.m_strUnit, "unknown");
             break;
         case VifKind::PlainText:
             if (!ReadPlainTextUnit(p, n, position, value))
@@ -638,7 +645,7 @@ CUDFilter::Step CUDFilter::ReadUnit(const unsigned char* p, int n, int& position
             break;
         }
         if (unit.date != nullptr)
-            value.m_strUnit = unit.date->unit;
+            SetText(value.m_strUnit, unit.date->unit);
     }
 
     // Combinable VIFEs: each one of the chain is applied.
@@ -700,7 +707,7 @@ CUDFilter::Step CUDFilter::ReadData(const unsigned char* p, int n, int& position
 
     if (position + data.bytes > n) {
         const std::string text =
-            afx::FormatTyped("CUDFilter::AnalyseDataRecords - size of %s would exceed size of frame", data.name);
+            std::string("CUDFilter::AnalyseDataRecords - size of ") + data.name + " would exceed size of frame";
         return DropRecord(text.c_str(), kLogFailure, Step::Stop);
     }
     bool ok = false;
