@@ -64,6 +64,7 @@ BenchLogReceiver::~BenchLogReceiver() {
 
 bool BenchLogReceiver::WaitForLines(std::size_t count, double timeoutSeconds) {
     std::unique_lock<std::mutex> lock(m_mutex);
+    m_wanted = count;
     return m_arrived.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
                               [&] { return m_lines.load() >= count; });
 }
@@ -81,11 +82,13 @@ void BenchLogReceiver::Serve() {
         const std::size_t length = static_cast<std::size_t>(got);
         if (m_check && length >= CMonitor::PrefixBytes)
             m_check(std::string_view(buffer.data() + CMonitor::PrefixBytes, length - CMonitor::PrefixBytes));
+        std::size_t lines = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_lines;
+            lines = ++m_lines;
         }
-        m_arrived.notify_all();
+        if (lines == m_wanted.load())
+            m_arrived.notify_all();
     }
     close(client);
 }

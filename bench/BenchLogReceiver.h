@@ -34,6 +34,7 @@ private:
     std::atomic<int> m_client{-1};
     LineCheck m_check;
     std::atomic<std::size_t> m_lines{0};
+    std::atomic<std::size_t> m_wanted{0}; // the count a waiter waits for; woken only then
     std::mutex m_mutex;
     std::condition_variable m_arrived;
     std::thread m_thread;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -33,6 +34,11 @@ constexpr DWORD kReconnectIntervalMs = 1000;
 constexpr DWORD kSendTimeoutMs = 1000;
 // A queued text buffer larger than this is given back after delivery rather than kept for reuse.
 constexpr std::size_t kKeptTextCapacity = 1024;
+// Once woken, the sender thread lets lines gather this long before it drains the queue, so that a
+// burst of lines costs one wake-up rather than one per line; a queue past the high-water mark
+// ends the wait at once.
+constexpr std::chrono::microseconds kGatherTime{1000};
+constexpr std::size_t kHighWaterMark = CMonitor::QueueCapacity / 2;
 // Spins on a held queue lock before the spinning thread gives up its time slice.
 constexpr int kSpinsBeforeYield = 64;
 constexpr long long kNanosecondsPerSecond = 1000000000LL;
@@ -154,9 +160,12 @@ public:
     explicit QueueGuard(std::atomic_flag& lock) noexcept : m_lock(lock) {
         int spins = 0;
         while (m_lock.test_and_set(std::memory_order_acquire)) {
-            if (++spins == kSpinsBeforeYield) {
-                spins = 0;
-                std::this_thread::yield();
+            // Reading the flag until it looks free keeps the cache line shared among the waiters.
+            while (m_lock.test(std::memory_order_relaxed)) {
+                if (++spins == kSpinsBeforeYield) {
+                    spins = 0;
+                    std::this_thread::yield();
+                }
             }
         }
     }
@@ -240,13 +249,14 @@ void CMonitor::send(int level, const char* text) noexcept {
 }
 
 // Copies the text into a free slot of the queue, reusing the slot's buffer. Only the step from
-// an empty queue rings the sender thread: while lines wait, it is awake or about to look again.
+// an empty queue rings the sender thread, and the high-water mark cuts its gathering short:
+// while lines wait, it is awake or about to look again.
 void CMonitor::push(int level, const char* text) {
     const long long now = win::Clock::WallNanoseconds();
     const unsigned threadId = CurrentThreadId();
     const std::size_t textLength = text != nullptr ? std::strlen(text) : 0;
     const std::size_t kept = std::min(textLength, MaxMessageBytes - PrefixBytes);
-    bool wasEmpty = false;
+    std::size_t queued = 0;
     {
         QueueGuard guard(m_queueLock);
         if (m_queued >= QueueCapacity) {
@@ -260,10 +270,12 @@ void CMonitor::push(int level, const char* text) {
         slot.threadId = threadId;
         slot.level = level;
         slot.text.assign(text != nullptr ? text : "", kept);
-        wasEmpty = m_queued++ == 0;
+        queued = ++m_queued;
     }
-    if (wasEmpty)
+    if (queued == 1)
         wakeSender();
+    else if (queued == kHighWaterMark)
+        m_highWater.notify_one();
 }
 
 void CMonitor::wakeSender() {
@@ -278,6 +290,14 @@ std::size_t CMonitor::takeQueue(std::vector<Pending>& batch) {
     const std::size_t count = m_queued;
     m_queued = 0;
     return count;
+}
+
+void CMonitor::gather() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_highWater.wait_for(lock, kGatherTime, [this] {
+        QueueGuard guard(m_queueLock);
+        return m_stopping || m_queued >= kHighWaterMark;
+    });
 }
 
 bool CMonitor::queueEmpty() {
@@ -313,6 +333,7 @@ void CMonitor::cleanup() noexcept {
         sender = std::move(m_thread);
     }
     wakeSender();
+    m_highWater.notify_all();
     if (sender.get_id() == std::this_thread::get_id()) {
         sender.detach();
         return;
@@ -377,6 +398,7 @@ void CMonitor::run() {
             if (m_stopping)
                 break;
             m_doorbell.wait(rung, std::memory_order_acquire);
+            gather();
             continue;
         }
         std::string pipeName;

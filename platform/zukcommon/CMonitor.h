@@ -10,6 +10,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -78,6 +79,7 @@ private:
     std::size_t takeQueue(std::vector<Pending>& batch);
     bool queueEmpty();
     void wakeSender();
+    void gather();
     void ensureThread();
     void setPipeName(const std::string& name);
     void startThreadLocked();
@@ -103,6 +105,8 @@ private:
     std::size_t m_queued = 0;
     // Rung when the queue goes from empty to non-empty; the sender thread waits on it.
     std::atomic<unsigned> m_doorbell{0};
+    // Signalled when the queue passes its high-water mark while the sender thread gathers lines.
+    std::condition_variable m_highWater;
 
     std::atomic<unsigned long> m_dropped{0};
     std::atomic<long> m_utcOffsetSeconds{0};
