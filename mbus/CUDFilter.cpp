@@ -4,9 +4,9 @@
 #include "mbus/MBusLog.h"
 
 #include <array>
-#include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 using namespace mbus::detail;
 
@@ -83,7 +83,7 @@ struct VifRow {
     unsigned char first;
     unsigned char last;
     VifKind kind;
-    const char* text;
+    std::string_view text; // lengths known at compile time: units are set per record
     unsigned char digitMask; // factor 10^((VIF & digitMask) + bias)
     signed char bias;
 };
@@ -135,7 +135,7 @@ const VifRow& FindVifRow(unsigned char vif) {
     return row == kNoVifRow ? kUnknownVif : kVifRows[row];
 }
 
-constexpr const char* kDurations[4] = {"seconds", "minutes", "hours", "days"};
+constexpr std::string_view kDurations[4] = {"seconds", "minutes", "hours", "days"};
 
 // ---- date and time records: fixed sizes, whatever the coding says ----
 
@@ -143,7 +143,7 @@ enum class DateType { None, Date, DateTime, DateTimeSeconds, TimeOfDay };
 
 struct DateRow {
     DateType type;
-    const char* unit;
+    std::string_view unit;
     int bytes;
     double (CMbusUtils::*convert)(const unsigned char*, bool, bool*) const;
     const char* shortText;
@@ -239,9 +239,9 @@ double ConvertNumber(const CMbusUtils& utils, const Coding& data, const unsigned
 
 // Empties and appends: cheaper than CString's assignment, which must allow for a text that
 // aliases its own, for the dozen texts of every telegram (the texts here are constants).
-void SetText(CString& target, const char* text) {
+void SetText(CString& target, std::string_view text) {
     target.Empty();
-    target.Append(text, static_cast<int>(std::strlen(text)));
+    target.Append(text.data(), static_cast<int>(text.size()));
 }
 
 // The unit of a record after VIF FEh: "FE0x" and the code in two upper-case digits, a blank in
