@@ -3,6 +3,7 @@
 #include "mbus/HexText.h"
 #include "mbus/MBusLog.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <string>
@@ -480,8 +481,11 @@ bool CUDFilter::AnalyseDataRecords(const unsigned char* records, int length) {
     }
     if (m_dTime < 0.1)
         m_dTime = m_rFrame.m_dReceptionTime;
-    // Every record takes at least a DIF and a VIF: one block holds all values of the telegram.
-    m_aValues.reserve(m_aValues.size() + static_cast<std::size_t>(length) / 2);
+    // Every record takes at least a DIF and a VIF, so one block holds all values of most
+    // telegrams. It stays small enough for the allocator's per-thread cache; a telegram with more
+    // records grows it once or twice.
+    constexpr std::size_t kReservedValues = 20;
+    m_aValues.reserve(m_aValues.size() + std::min(static_cast<std::size_t>(length) / 2, kReservedValues));
     int position = 0;
     // A single last byte is never read as a record; the check after the loop looks at it.
     while (position < length - 1) {
