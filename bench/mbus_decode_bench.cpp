@@ -7,6 +7,7 @@
 // runs with different N, divided by the telegrams, is the cost of one telegram).
 #include "BenchLogReceiver.h"
 #include "mbus/CUDFilter.h"
+#include "zukcommon/CMonitor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +76,10 @@ void DecodeFixtureTelegrams(benchmark::State& state) {
     for (auto _ : state)
         values += DecodeAll(telegrams);
     benchmark::DoNotOptimize(values);
+    // Every queued line delivered: lines the logger had to drop would show as fewer per telegram.
+    zuk::CMonitor::getMonitor()->cleanup();
+    const double telegramCount = static_cast<double>(state.iterations() * telegrams.size());
+    state.counters["log lines/telegram"] = static_cast<double>(monitor.Lines()) / telegramCount;
     state.counters["telegrams/s"] =
         benchmark::Counter(static_cast<double>(state.iterations() * telegrams.size()), benchmark::Counter::kIsRate);
 }
