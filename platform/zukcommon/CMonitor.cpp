@@ -94,9 +94,13 @@ void FormatPrefix(char* out, const LineFields& f) {
     FormatThreadAndLevel(out + kStampBytes, f.threadId, f.level);
 }
 
+unsigned KernelThreadId() noexcept {
+    return static_cast<unsigned>(syscall(SYS_gettid));
+}
+
 // The kernel's id of the calling thread, asked once per thread.
 unsigned CurrentThreadId() noexcept {
-    thread_local const unsigned id = static_cast<unsigned>(syscall(SYS_gettid));
+    thread_local const unsigned id = KernelThreadId();
     return id;
 }
 
@@ -362,7 +366,7 @@ void CMonitor::emergency(const char* text) noexcept {
     fields.hour = static_cast<int>(secondsOfDay / 3600);
     fields.minute = static_cast<int>(secondsOfDay / 60 % 60);
     fields.second = static_cast<int>(secondsOfDay % 60);
-    fields.threadId = CurrentThreadId();
+    fields.threadId = KernelThreadId(); // no thread-local storage in the crash handler
     fields.level = Critical;
 
     char line[512];
