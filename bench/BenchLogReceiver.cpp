@@ -69,16 +69,32 @@ bool BenchLogReceiver::WaitForLines(std::size_t count, double timeoutSeconds) {
                               [&] { return m_lines.load() >= count; });
 }
 
+std::size_t BenchLogReceiver::LinesAfterClose(double timeoutSeconds) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_arrived.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] { return m_closed; });
+    return m_lines.load();
+}
+
 void BenchLogReceiver::Serve() {
     const int client = accept(m_listener, nullptr, nullptr);
-    if (client < 0)
-        return;
-    m_client = client;
+    if (client >= 0) {
+        m_client = client;
+        ReadLines(client);
+        close(client);
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closed = true;
+    }
+    m_arrived.notify_all();
+}
+
+void BenchLogReceiver::ReadLines(int client) {
     std::vector<char> buffer(CMonitor::MaxMessageBytes);
     for (;;) {
         const ssize_t got = recv(client, buffer.data(), buffer.size(), 0);
         if (got <= 0)
-            break;
+            return;
         const std::size_t length = static_cast<std::size_t>(got);
         if (m_check && length >= CMonitor::PrefixBytes)
             m_check(std::string_view(buffer.data() + CMonitor::PrefixBytes, length - CMonitor::PrefixBytes));
@@ -90,5 +106,4 @@ void BenchLogReceiver::Serve() {
         if (lines == m_wanted.load())
             m_arrived.notify_all();
     }
-    close(client);
 }

@@ -24,10 +24,14 @@ public:
 
     // Waits until count lines in all have arrived, at most timeoutSeconds; false on time-out.
     bool WaitForLines(std::size_t count, double timeoutSeconds);
+    // Waits until the logger has closed its end (after CMonitor::cleanup), at most
+    // timeoutSeconds, and gives the count of lines read.
+    std::size_t LinesAfterClose(double timeoutSeconds);
     std::size_t Lines() const { return m_lines.load(); }
 
 private:
     void Serve();
+    void ReadLines(int client);
 
     std::string m_folder;
     int m_listener = -1;
@@ -35,6 +39,7 @@ private:
     LineCheck m_check;
     std::atomic<std::size_t> m_lines{0};
     std::atomic<std::size_t> m_wanted{0}; // the count a waiter waits for; woken only then
+    bool m_closed = false;
     std::mutex m_mutex;
     std::condition_variable m_arrived;
     std::thread m_thread;

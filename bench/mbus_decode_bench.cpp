@@ -79,7 +79,9 @@ void DecodeFixtureTelegrams(benchmark::State& state) {
     // Every queued line delivered: lines the logger had to drop would show as fewer per telegram.
     zuk::CMonitor::getMonitor()->cleanup();
     const double telegramCount = static_cast<double>(state.iterations() * telegrams.size());
-    state.counters["log lines/telegram"] = static_cast<double>(monitor.Lines()) / telegramCount;
+    constexpr double kCloseTimeoutSeconds = 30;
+    state.counters["log lines/telegram"] =
+        static_cast<double>(monitor.LinesAfterClose(kCloseTimeoutSeconds)) / telegramCount;
     state.counters["telegrams/s"] =
         benchmark::Counter(static_cast<double>(state.iterations() * telegrams.size()), benchmark::Counter::kIsRate);
 }

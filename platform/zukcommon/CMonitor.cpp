@@ -15,6 +15,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -32,6 +33,8 @@ constexpr int kLevelCount = static_cast<int>(sizeof(kLevelWords) / sizeof(kLevel
 constexpr DWORD kReconnectIntervalMs = 1000;
 // How long the sender waits for a monitor that does not take lines before dropping one.
 constexpr DWORD kSendTimeoutMs = 1000;
+// Lines handed to the socket in one system call.
+constexpr std::size_t kLinesPerWrite = 64;
 // A queued text buffer larger than this is given back after delivery rather than kept for reuse.
 constexpr std::size_t kKeptTextCapacity = 1024;
 // Once woken, the sender thread lets lines gather this long before it drains the queue, so that a
@@ -418,12 +421,39 @@ void CMonitor::run() {
 }
 
 void CMonitor::deliverBatch(std::vector<Pending>& batch, std::size_t count, const std::string& pipeName) {
-    for (std::size_t i = 0; i < count; ++i) {
-        formatPending(batch[i], m_line);
-        deliver(m_line, pipeName);
-        if (batch[i].text.capacity() > kKeptTextCapacity)
-            std::string().swap(batch[i].text);
+    if (m_lines.size() < kLinesPerWrite)
+        m_lines.resize(kLinesPerWrite);
+    for (std::size_t first = 0; first < count; first += kLinesPerWrite) {
+        const std::size_t lines = std::min(count - first, kLinesPerWrite);
+        for (std::size_t k = 0; k < lines; ++k) {
+            Pending& pending = batch[first + k];
+            formatPending(pending, m_lines[k]);
+            if (pending.text.capacity() > kKeptTextCapacity)
+                std::string().swap(pending.text);
+        }
+        for (std::size_t k = sendLinesAtOnce(lines, pipeName); k < lines; ++k)
+            deliver(m_lines[k], pipeName);
     }
+}
+
+// One system call for many lines while the monitor is connected and takes them; the lines it
+// does not take go the line-by-line way, with its waits and reconnection.
+std::size_t CMonitor::sendLinesAtOnce(std::size_t count, const std::string& pipeName) {
+    const int socket = m_socket.load();
+    if (m_toStderr || m_stalled || socket < 0 || m_connectedPipe != pipeName)
+        return 0;
+    iovec parts[kLinesPerWrite];
+    mmsghdr messages[kLinesPerWrite] = {};
+    for (std::size_t k = 0; k < count; ++k) {
+        parts[k] = {m_lines[k].data(), m_lines[k].size()};
+        messages[k].msg_hdr.msg_iov = &parts[k];
+        messages[k].msg_hdr.msg_iovlen = 1;
+    }
+    int sent = 0;
+    do
+        sent = ::sendmmsg(socket, messages, static_cast<unsigned>(count), MSG_DONTWAIT | MSG_NOSIGNAL);
+    while (sent < 0 && errno == EINTR);
+    return sent > 0 ? static_cast<std::size_t>(sent) : 0;
 }
 
 void CMonitor::reportDropped() {

@@ -85,6 +85,7 @@ private:
     void startThreadLocked();
     void run();
     void deliverBatch(std::vector<Pending>& batch, std::size_t count, const std::string& pipeName);
+    std::size_t sendLinesAtOnce(std::size_t count, const std::string& pipeName);
     void deliver(const std::string& line, const std::string& pipeName);
     bool sendToSocket(const std::string& line, const std::string& pipeName);
     bool connectSocket(const std::string& pipeName);
@@ -114,6 +115,7 @@ private:
 
     // Sender-thread state.
     std::vector<Pending> m_batch;
+    std::vector<std::string> m_lines; // the formatted lines of one write to the socket
     std::string m_line;
     long long m_stampSecond = -1; // the second whose local date and time m_stamp holds
     char m_stamp[20] = {};        // "DD.MM.YYYY HH:MM:SS "
