@@ -267,12 +267,21 @@ void AddSystemTimeZones(RegistryHive& hive, const std::vector<std::string>& want
     }
     if (hive.Find(path) != nullptr)
         return;
-    RegistryNode* node = &hive.Root();
-    for (const std::string& name : path) {
-        bool created = false;
-        node = &node->ChildOrNew(name, created);
+    RegistryNode* list = &hive.Root();
+    bool created = false;
+    for (const std::string& name : path)
+        list = &list->ChildOrNew(name, created);
+    // Only what the read needs: the list's key on the way to it, the zones' names for the list
+    // itself, one whole zone for a read inside it.
+    const RegistryNode& zones = DatabaseZones();
+    if (wanted.size() == path.size()) {
+        for (const auto& zone : zones.ChildNodes())
+            list->ChildOrNew(zone.first, created);
+    } else if (wanted.size() > path.size()) {
+        auto zone = zones.ChildNodes().find(wanted[path.size()]);
+        if (zone != zones.ChildNodes().end())
+            list->ChildOrNew(zone->first, created) = zone->second;
     }
-    *node = DatabaseZones();
 }
 
 } // namespace win
