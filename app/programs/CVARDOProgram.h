@@ -17,8 +17,8 @@ public:
     // The program's number counted from 1, as decimal text.
     CString GetNumberText() const { return m_numberText; }
     void SetNumberText(CString text) { m_numberText = text; }
-    int GetProgramNumber() const { return m_programNumber; }
-    void SetProgramNumber(int number) { m_programNumber = number; }
+    long GetProgramNumber() const { return m_programNumber; }
+    void SetProgramNumber(long number) { m_programNumber = number; }
 
     int GetCountChannels() const { return 0; }
     zuk::CXmlHandler* GetChannelWithId(const CString&) const { return nullptr; }
@@ -28,5 +28,5 @@ private:
     CString m_id;
     CString m_name;
     CString m_numberText;
-    int m_programNumber = 0;
+    long m_programNumber = 0;
 };
