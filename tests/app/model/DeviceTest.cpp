@@ -153,12 +153,22 @@ TEST_F(DeviceTest, MissingCutOrMalformedConfigurationFileOpensAsFalseAndChangesN
     }
 }
 
+// A feed whose element cannot be written.
+class FailingFeed : public CNYX_RSSFeedConfig {
+public:
+    bool streamElement(std::ostream&, std::string, int) const override { return false; }
+};
+
 TEST_F(DeviceTest, FailedSaveKeepsTheEarlierFile) {
     Device device = NewDevice("cfg", "DEVICE_ROUTER");
     const std::string path = Path("keep.qxc");
     ASSERT_TRUE(device->SaveConfigurationAndCalibrationToFile(path.c_str()));
     const std::string before = modeltest::ReadFileBytes(path);
-    // A device whose records are gone cannot write itself.
+    // A feed that fails to write fails the save.
+    device->GetRssFeedConfigCollection()->Add(new FailingFeed);
+    EXPECT_FALSE(device->SaveConfigurationAndCalibrationToFile(path.c_str()));
+    EXPECT_EQ(modeltest::ReadFileBytes(path), before);
+    // So does a device whose records are gone.
     device->RemoveAll();
     EXPECT_FALSE(device->SaveConfigurationAndCalibrationToFile(path.c_str()));
     EXPECT_EQ(modeltest::ReadFileBytes(path), before);
