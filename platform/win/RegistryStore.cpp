@@ -123,13 +123,13 @@ std::string RegistryStore::Folder() {
     return folder;
 }
 
-DWORD RegistryStore::Read(Hive hive, RegistryHive& out) {
+DWORD RegistryStore::Read(Hive hive, RegistryHive& out, const std::vector<std::string>& path) {
     std::string text;
     DWORD result = ReadFileText(HivePath(Folder(), hive), text);
     if (result == ERROR_SUCCESS)
         result = ParseHive(text, out);
     if (result == ERROR_SUCCESS && hive == Hive::LocalMachine)
-        AddSystemTimeZones(out);
+        AddSystemTimeZones(out, path);
     return result;
 }
 
