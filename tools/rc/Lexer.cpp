@@ -14,8 +14,8 @@ std::runtime_error Fault(int line, const std::string& reason) {
 // A quoted text from `at` (the opening quote); "" and \" stand for a quote; \n, \t, \r, \\ and
 // \0 are the usual escapes. Returns the position after the closing quote.
 std::size_t ReadText(const std::string& script, std::size_t at, int line, std::string& text) {
-    constexpr std::pair<char, char> kEscapes[] = {{'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'\\', '\\'},
-                                                  {'"', '"'},  {'0', '\0'}, {'a', '\a'}};
+    constexpr std::pair<char, char> kEscapes[] = {{'n', '\n'},  {'t', '\t'}, {'r', '\r'},
+                                                  {'\\', '\\'}, {'"', '"'},  {'a', '\a'}};
     for (std::size_t i = at + 1; i < script.size(); ++i) {
         char c = script[i];
         if (c == '\n')
@@ -25,6 +25,12 @@ std::size_t ReadText(const std::string& script, std::size_t at, int line, std::s
             ++i;
         } else if (c == '"') {
             return i + 1;
+        } else if (c == '\\' && i + 1 < script.size() && script[i + 1] >= '0' && script[i + 1] <= '7') {
+            int value = 0; // an octal escape of up to three digits
+            for (int digits = 0; digits < 3 && i + 1 < script.size() && script[i + 1] >= '0' && script[i + 1] <= '7';
+                 ++digits)
+                value = value * 8 + (script[++i] - '0');
+            text += static_cast<char>(value);
         } else if (c == '\\' && i + 1 < script.size()) {
             char escaped = script[++i];
             bool known = false;

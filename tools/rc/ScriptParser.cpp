@@ -120,12 +120,6 @@ void ScriptParser::SkipToBlockOrLine() {
         Next();
 }
 
-bool ScriptParser::AtExpression() const {
-    const Token& token = Peek();
-    return token.kind == Token::Number || token.kind == Token::Name ||
-           (token.kind == Token::Punct && std::string("(~-").find(token.text) != std::string::npos);
-}
-
 // An expression of numbers and names: operands joined by | + - &, each with NOT, ~ or - before it.
 unsigned long ScriptParser::Number() {
     std::string expression;
@@ -377,10 +371,14 @@ void ScriptParser::DialogInit(Script&) {
         if (Peek().kind == Token::Text) {
             text = Text();
         } else {
-            while (text.size() < length) { // packed little-endian words
-                unsigned long word = Number();
-                text += static_cast<char>(word & 0xFF);
-                text += static_cast<char>((word >> 8) & 0xFF);
+            while (text.size() < length) { // packed little-endian words, a text for the odd end
+                if (Peek().kind == Token::Text) {
+                    text += Text();
+                } else {
+                    unsigned long word = Number();
+                    text += static_cast<char>(word & 0xFF);
+                    text += static_cast<char>((word >> 8) & 0xFF);
+                }
                 Accept(",");
             }
         }
@@ -524,8 +522,8 @@ void ScriptParser::VersionInfo(Script& script, unsigned long id) {
             if (strings && Peek().kind == Token::Text)
                 version.strings.emplace_back(name, Text());
             else
-                while (AtExpression() || Accept(","))
-                    if (AtExpression())
+                while (Peek().kind == Token::Number || Accept(",")) // binary values: translations
+                    if (Peek().kind == Token::Number)
                         Number();
         }
     }

@@ -27,7 +27,6 @@ private:
     unsigned long Number();
     long Signed() { return static_cast<long>(Number()); }
     std::string Text();
-    bool AtExpression() const;
     void Directive(const std::string& line);
 
     void StringTable(Script& script);

@@ -13,7 +13,7 @@ IMPLEMENT_DYNAMIC(CDC, CObject)
 namespace {
 
 std::map<HDC, CDC*>& Contexts() {
-    static std::map<HDC, CDC*> contexts;
+    static auto& contexts = *new std::map<HDC, CDC*>; // lives as long as the process
     return contexts;
 }
 

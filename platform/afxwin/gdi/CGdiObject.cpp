@@ -10,12 +10,12 @@ IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 namespace {
 
 std::map<HGDIOBJ, CGdiObject*>& Owners() {
-    static std::map<HGDIOBJ, CGdiObject*> owners;
+    static auto& owners = *new std::map<HGDIOBJ, CGdiObject*>; // lives as long as the process
     return owners;
 }
 
 std::map<HGDIOBJ, std::unique_ptr<CGdiObject>>& Temporaries() {
-    static std::map<HGDIOBJ, std::unique_ptr<CGdiObject>> temporaries;
+    static auto& temporaries = *new std::map<HGDIOBJ, std::unique_ptr<CGdiObject>>; // lives as long as the process
     return temporaries;
 }
 

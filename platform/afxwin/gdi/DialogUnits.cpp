@@ -11,10 +11,10 @@ int MulDiv(int number, int numerator, int denominator) {
     if (denominator == 0)
         return -1;
     long long product = static_cast<long long>(number) * numerator;
-    long long half = std::llabs(denominator) / 2;
-    long long rounded = (product >= 0) == (denominator > 0) ? (product + (product >= 0 ? half : -half)) / denominator
-                                                            : (product - (product >= 0 ? half : -half)) / denominator;
-    return static_cast<int>(rounded);
+    const bool negative = (product < 0) != (denominator < 0);
+    const long long divisor = std::llabs(denominator);
+    const long long rounded = (std::llabs(product) + divisor / 2) / divisor; // half away from zero
+    return static_cast<int>(negative ? -rounded : rounded);
 }
 
 SIZE DialogBaseUnits(HFONT font) {

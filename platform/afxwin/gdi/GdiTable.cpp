@@ -10,7 +10,7 @@ namespace afxwin {
 namespace {
 
 std::map<UINT_PTR, GdiRecord>& Records() {
-    static std::map<UINT_PTR, GdiRecord> records;
+    static auto& records = *new std::map<UINT_PTR, GdiRecord>; // lives as long as the process
     return records;
 }
 

@@ -44,7 +44,7 @@ constexpr Metric kMetrics[] = {
 };
 
 HGDIOBJ Stock(int index, afxwin::GdiRecord record) {
-    static std::map<int, HGDIOBJ> stock;
+    static auto& stock = *new std::map<int, HGDIOBJ>; // lives as long as the process
     auto found = stock.find(index);
     if (found != stock.end())
         return found->second;

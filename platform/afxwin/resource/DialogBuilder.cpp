@@ -32,7 +32,7 @@ CRect Mapped(HFONT font, short x, short y, short cx, short cy) {
 
 HFONT DialogBuilder::TemplateFont(const DialogResource& dialog) {
     using Key = std::tuple<std::string, WORD, WORD, BYTE>;
-    static std::map<Key, std::unique_ptr<CFont>> fonts;
+    static auto& fonts = *new std::map<Key, std::unique_ptr<CFont>>; // lives as long as the process
     const char* face = dialog.fontFace != nullptr ? dialog.fontFace : "MS Shell Dlg";
     const WORD points = dialog.pointSize != 0 ? dialog.pointSize : 8;
     Key key{face, points, dialog.weight, dialog.italic};

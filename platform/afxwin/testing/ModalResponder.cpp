@@ -11,10 +11,10 @@ struct KindName {
 };
 
 constexpr KindName kNames[] = {
-    {ModalKind::MessageBox, "message box"},   {ModalKind::Dialog, "dialog"},
-    {ModalKind::FileDialog, "file dialog"},   {ModalKind::ColorDialog, "colour dialog"},
-    {ModalKind::FontDialog, "font dialog"},   {ModalKind::FolderDialog, "folder dialog"},
-    {ModalKind::PopupMenu, "pop-up menu"},    {ModalKind::Shell, "shell call"},
+    {ModalKind::MessageBox, "message box"}, {ModalKind::Dialog, "dialog"},
+    {ModalKind::FileDialog, "file dialog"}, {ModalKind::ColorDialog, "colour dialog"},
+    {ModalKind::FontDialog, "font dialog"}, {ModalKind::FolderDialog, "folder dialog"},
+    {ModalKind::PopupMenu, "pop-up menu"},  {ModalKind::Shell, "shell call"},
     {ModalKind::Help, "help call"},
 };
 

@@ -21,7 +21,8 @@ void PinFonts() {
     config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
                  "  <dir>/usr/share/fonts/truetype/liberation2</dir>\n"
                  "  <dir>/usr/share/fonts/truetype/dejavu</dir>\n"
-                 "  <cachedir>" + folder.toUtf8() + "/cache</cachedir>\n</fontconfig>\n");
+                 "  <cachedir>" +
+                 folder.toUtf8() + "/cache</cachedir>\n</fontconfig>\n");
     config.close();
     setenv("FONTCONFIG_FILE", (folder + "/fonts.conf").toLocal8Bit().constData(), 1);
 }
@@ -30,6 +31,9 @@ void PinFonts() {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+#ifdef ZUK_ARTEFACT_DIR
+    setenv("ZUK_ARTEFACT_DIR", ZUK_ARTEFACT_DIR, 0);
+#endif
     PinFonts();
     QApplication application(argc, argv);
     QFont font(QStringLiteral("Liberation Sans"));

@@ -11,12 +11,12 @@ IMPLEMENT_DYNCREATE(CMenu, CObject)
 namespace {
 
 std::map<HMENU, std::unique_ptr<CMenu>>& Temporaries() {
-    static std::map<HMENU, std::unique_ptr<CMenu>> temporaries;
+    static auto& temporaries = *new std::map<HMENU, std::unique_ptr<CMenu>>; // lives as long as the process
     return temporaries;
 }
 
 std::map<HMENU, CMenu*>& Owners() {
-    static std::map<HMENU, CMenu*> owners;
+    static auto& owners = *new std::map<HMENU, CMenu*>; // lives as long as the process
     return owners;
 }
 

@@ -180,17 +180,17 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::DefWindowProc(m_hWnd, message, wParam, lParam);
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
-    const int code = HIWORD(wParam) == 1 ? CN_COMMAND : HIWORD(wParam); // accelerators send code 1
-    if (HIWORD(wParam) <= 1) { // menus and accelerators: only enabled commands run
-        CCmdUI state;
-        state.m_nID = id;
-        OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
-        if (state.m_bEnableChanged && !state.m_bEnabled)
-            return TRUE;
-    }
-    return OnCmdMsg(id, code, nullptr, nullptr);
+    if (lParam != 0) // a control's notification
+        return OnCmdMsg(id, HIWORD(wParam), nullptr, nullptr);
+    // Menus (code 0) and accelerators (code 1): only enabled commands run.
+    CCmdUI state;
+    state.m_nID = id;
+    OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
+    if (state.m_bEnableChanged && !state.m_bEnabled)
+        return TRUE;
+    return OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
 }
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
@@ -285,6 +285,10 @@ int CWnd::SetDlgCtrlID(int nID) {
 
 CWnd* CWnd::GetDlgItem(int nID) const {
     return FromHandle(::GetDlgItem(m_hWnd, nID));
+}
+
+LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lParam) const {
+    return ::SendMessage(::GetDlgItem(m_hWnd, nID), message, wParam, lParam);
 }
 
 CWnd* CWnd::GetParent() const {

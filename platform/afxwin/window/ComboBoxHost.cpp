@@ -26,7 +26,8 @@ WindowHost* ComboBoxHost::Create(WindowRecord& record, QWidget* parent) {
 
 ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
     : ItemListHost(record, combo, kCodes), m_combo(combo) {
-    QObject::connect(combo, qOverload<int>(&QComboBox::activated), this, [this] {
+    // Programmatic changes run with the signals blocked, so each change seen here is the user's.
+    QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         m_typed = false;
         NotifyParent(CBN_SELCHANGE);
     });
@@ -67,6 +68,11 @@ void ComboBoxHost::Select(int index) {
 void ComboBoxHost::ApplyText(const CString& text) {
     if (m_combo->isEditable())
         m_combo->setEditText(ToQString(static_cast<LPCSTR>(text)));
+}
+
+// The requested height counts the dropped-down list, as Win32's does; the closed box keeps its own.
+QSize ComboBoxHost::Fitted(QSize requested) const {
+    return QSize(requested.width(), std::min(requested.height(), m_combo->sizeHint().height()));
 }
 
 CString ComboBoxHost::Text() const {

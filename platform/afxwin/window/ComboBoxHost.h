@@ -15,6 +15,7 @@ public:
 
     void ApplyText(const CString& text) override;
     CString Text() const override;
+    QSize Fitted(QSize requested) const override;
 
 protected:
     int Count() const override;

@@ -19,7 +19,7 @@ struct CursorRecord {
 };
 
 std::map<HCURSOR, CursorRecord>& Cursors() {
-    static std::map<HCURSOR, CursorRecord> cursors;
+    static auto& cursors = *new std::map<HCURSOR, CursorRecord>; // lives as long as the process
     return cursors;
 }
 
@@ -45,7 +45,7 @@ constexpr StandardCursor kStandard[] = {
 };
 
 HCURSOR Standard(UINT id) {
-    static std::map<UINT, HCURSOR> loaded;
+    static auto& loaded = *new std::map<UINT, HCURSOR>; // lives as long as the process
     if (auto found = loaded.find(id); found != loaded.end())
         return found->second;
     for (const StandardCursor& standard : kStandard)

@@ -2,6 +2,7 @@
 #include "afxwin/window/CWnd.h"
 
 #include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/WindowHost.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <vector>
@@ -45,7 +46,8 @@ BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (!(position.flags & SWP_NOMOVE))
         geometry.moveTo(position.x, position.y);
     if (!(position.flags & SWP_NOSIZE))
-        geometry.setSize(QSize(std::max(position.cx, 0), std::max(position.cy, 0)));
+        geometry.setSize(
+            FindWindowRecord(hWnd)->host->Fitted(QSize(std::max(position.cx, 0), std::max(position.cy, 0))));
     if (geometry != widget->geometry())
         widget->setGeometry(geometry);
     if (!(position.flags & SWP_NOZORDER))

@@ -21,7 +21,7 @@ struct Hook {
 };
 
 std::vector<Hook>& Hooks() {
-    static std::vector<Hook> hooks;
+    static auto& hooks = *new std::vector<Hook>; // lives as long as the process
     return hooks;
 }
 

@@ -30,7 +30,7 @@ struct MenuRecord {
 };
 
 std::map<HMENU, std::unique_ptr<MenuRecord>>& Menus() {
-    static std::map<HMENU, std::unique_ptr<MenuRecord>> menus;
+    static auto& menus = *new std::map<HMENU, std::unique_ptr<MenuRecord>>; // lives as long as the process
     return menus;
 }
 

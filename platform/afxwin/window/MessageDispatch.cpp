@@ -20,7 +20,7 @@ struct Frame {
 };
 
 std::vector<Frame>& Frames() {
-    static std::vector<Frame> frames;
+    static auto& frames = *new std::vector<Frame>; // lives as long as the process
     return frames;
 }
 

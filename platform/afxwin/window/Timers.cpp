@@ -22,7 +22,7 @@ struct TimerKey {
 };
 
 std::map<TimerKey, std::unique_ptr<QTimer>>& Timers() {
-    static std::map<TimerKey, std::unique_ptr<QTimer>> timers;
+    static auto& timers = *new std::map<TimerKey, std::unique_ptr<QTimer>>; // lives as long as the process
     return timers;
 }
 

@@ -340,6 +340,16 @@
 #define VK_DECIMAL 0x6E
 #define VK_DIVIDE 0x6F
 #define VK_F1 0x70
+#define VK_F2 0x71
+#define VK_F3 0x72
+#define VK_F4 0x73
+#define VK_F5 0x74
+#define VK_F6 0x75
+#define VK_F7 0x76
+#define VK_F8 0x77
+#define VK_F9 0x78
+#define VK_F10 0x79
+#define VK_F11 0x7A
 #define VK_F12 0x7B
 #define VK_NUMLOCK 0x90
 #define VK_SCROLL 0x91
@@ -371,7 +381,8 @@
 #define TPM_RIGHTBUTTON 0x0002u
 #define TPM_RETURNCMD 0x0100u
 
-// Dialog control ids of the standard buttons.
+// Dialog control ids of the standard buttons, and the id of controls nobody addresses.
+#define IDC_STATIC (-1)
 #define IDOK 1
 #define IDCANCEL 2
 #define IDABORT 3

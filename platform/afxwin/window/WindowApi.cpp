@@ -2,6 +2,7 @@
 #include "afxwin/window/CWnd.h"
 
 #include "afxwin/window/HookChain.h"
+#include "afxwin/window/Menu.h"
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
@@ -140,11 +141,13 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
             ((style & WS_POPUP) && !(style & WS_CAPTION) ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window));
         widget->setAttribute(Qt::WA_QuitOnClose, false);
     }
-    widget->setGeometry(x == kUseDefault ? 0 : x, y == kUseDefault ? 0 : y,
-                        width == kUseDefault ? 320 : std::max(width, 0),
-                        height == kUseDefault ? 240 : std::max(height, 0));
+    const QSize size(width == kUseDefault ? 320 : std::max(width, 0),
+                     height == kUseDefault ? 240 : std::max(height, 0));
+    widget->setGeometry(QRect(QPoint(x == kUseDefault ? 0 : x, y == kUseDefault ? 0 : y), record.host->Fitted(size)));
     widget->setEnabled(!(style & WS_DISABLED));
     record.host->ApplyText(record.text);
+    if (!(style & WS_CHILD) && menuOrId != nullptr)
+        ::SetMenu(hWnd, menuOrId);
     if (pending != nullptr) {
         pending->m_hWnd = hWnd;
         record.permanent = pending;

@@ -11,13 +11,8 @@ namespace afxwin {
 namespace {
 
 std::vector<WindowClass>& Classes() {
-    static std::vector<WindowClass> classes;
+    static auto& classes = *new std::vector<WindowClass>; // lives as long as the process
     return classes;
-}
-
-WindowHost* SelfDrawnHost(WindowRecord& record, QWidget* parent) {
-    auto* widget = new QWidget(parent);
-    return new WindowHost(record, widget);
 }
 
 void RegisterDefaults() {
@@ -29,7 +24,7 @@ void RegisterDefaults() {
     generic.name = "AfxWnd";
     generic.style = CS_DBLCLKS;
     generic.proc = &DefWindowProc;
-    generic.factory = &SelfDrawnHost;
+    generic.factory = &WindowHost::CreateSelfDrawn;
     Classes().push_back(generic);
 }
 
@@ -50,7 +45,7 @@ bool WindowClass::Register(const WindowClass& windowClass) {
         return false;
     WindowClass added = windowClass;
     if (added.factory == nullptr)
-        added.factory = &SelfDrawnHost;
+        added.factory = &WindowHost::CreateSelfDrawn;
     Classes().push_back(added);
     return true;
 }

@@ -78,11 +78,18 @@ WindowHost::WindowHost(WindowRecord& record, QWidget* widget)
     record.widget = widget;
     record.host = this;
     widget->installEventFilter(this);
-    if (DrawsItself()) {
-        widget->setAttribute(Qt::WA_OpaquePaintEvent);
-        widget->setMouseTracking(true);
-        widget->setFocusPolicy(Qt::ClickFocus);
-    }
+}
+
+WindowHost* WindowHost::CreateSelfDrawn(WindowRecord& record, QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    widget->setAttribute(Qt::WA_OpaquePaintEvent); // the backing image covers every pixel
+    widget->setMouseTracking(true);                // WM_MOUSEMOVE without a button held
+    widget->setFocusPolicy(Qt::ClickFocus);
+    return new WindowHost(record, widget);
+}
+
+QSize WindowHost::Fitted(QSize requested) const {
+    return requested;
 }
 
 bool WindowHost::ControlMessage(UINT, WPARAM, LPARAM, LRESULT*) {

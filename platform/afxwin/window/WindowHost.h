@@ -18,6 +18,9 @@ class WindowHost : public QObject {
 public:
     WindowHost(WindowRecord& record, QWidget* widget);
 
+    // The host of registered classes' windows: a plain widget that shows the backing image.
+    static WindowHost* CreateSelfDrawn(WindowRecord& record, QWidget* parent);
+
     HWND Handle() const { return m_handle; }
     QWidget* Widget() const { return m_widget; }
 
@@ -29,6 +32,8 @@ public:
     virtual void ApplyStyle() {}
     // Windows that draw themselves get WM_ERASEBKGND and WM_PAINT; Qt widgets draw themselves.
     virtual bool DrawsItself() const { return true; }
+    // The size the kind takes for a requested one (a combo box's height includes its list).
+    virtual QSize Fitted(QSize requested) const;
 
     // Notifies the parent: WM_COMMAND with this control's id and `code`.
     void NotifyParent(UINT code) const;

@@ -5,7 +5,7 @@
 namespace afxwin {
 
 WindowTable& WindowTable::Instance() {
-    static WindowTable table;
+    static auto& table = *new WindowTable; // lives as long as the process
     return table;
 }
 
