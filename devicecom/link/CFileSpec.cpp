@@ -1,6 +1,6 @@
 #include "devicecom/link/CFileSpec.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 #include "win/Module.h"
 #include "win/WinBase.h"
 
@@ -57,11 +57,11 @@ CString DesktopFolder() {
         CString config = Environment("XDG_CONFIG_HOME");
         if (config.IsEmpty())
             config = home + "/.config";
-        std::ifstream dirs(afx::Cp1252ToUtf8((config + "/user-dirs.dirs").StdString()));
+        std::ifstream dirs(win::Cp1252ToUtf8((config + "/user-dirs.dirs").StdString()));
         const std::string key = "XDG_DESKTOP_DIR=\"";
         for (std::string line; std::getline(dirs, line);) {
             if (line.rfind(key, 0) == 0 && line.size() > key.size() && line.back() == '"')
-                desktop = CString(afx::Utf8ToCp1252(line.substr(key.size(), line.size() - key.size() - 1)));
+                desktop = CString(win::Utf8ToCp1252(line.substr(key.size(), line.size() - key.size() - 1)));
         }
         if (desktop.Find("$HOME") == 0)
             desktop = home + desktop.Mid(5);
@@ -73,12 +73,12 @@ CString DesktopFolder() {
 
 // A new empty file "~XXXXXX" in the temporary folder; empty when it cannot be made.
 CString NewTempFile() {
-    std::string pattern = afx::Cp1252ToUtf8((TempFolder() + "~XXXXXX").StdString());
+    std::string pattern = win::Cp1252ToUtf8((TempFolder() + "~XXXXXX").StdString());
     const int file = ::mkstemp(pattern.data());
     if (file < 0)
         return CString();
     ::close(file);
-    return CString(afx::Utf8ToCp1252(pattern));
+    return CString(win::Utf8ToCp1252(pattern));
 }
 
 } // namespace
@@ -187,7 +187,7 @@ void CFileSpec::SetDirectory(const CString& dir) {
 
 bool CFileSpec::Exists() const {
     struct stat status {};
-    return ::stat(afx::Cp1252ToUtf8(GetFullSpec().StdString()).c_str(), &status) == 0;
+    return ::stat(win::Cp1252ToUtf8(GetFullSpec().StdString()).c_str(), &status) == 0;
 }
 
 const char* CFileSpec::GetShortPathNameA() const {

@@ -328,13 +328,14 @@ DWORD CRS232Connection::WorkerThread() {
                 break;
             }
             if (waited == WAIT_OBJECT_0) {
+                const IncomingMessageCallback callback = m_pIncomingMessage;
                 if (!TakeFrame(code, payload))
                     LogLine(LogWarning, "CRS232Connection::WorkerThread - invalid data size");
-                else if (m_pIncomingMessage == nullptr)
+                else if (callback == nullptr)
                     LogLine(LogWarning, "CRS232Connection::WorkerThread - callback function not set");
                 else
                     Guarded("CRS232Connection::WorkerThread - exception in callback method", 0, [&] {
-                        m_pIncomingMessage(static_cast<WORD>(code), &payload);
+                        callback(static_cast<WORD>(code), &payload);
                         return 0;
                     });
                 ResetReceiveState();

@@ -1,6 +1,6 @@
 #include "devicecom/objects/CWorkingTableSet.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 #include "com/ComApi.h"
 #include "devicecom/link/CFileSpec.h"
 #include "devicecom/link/LinkLog.h"
@@ -198,7 +198,7 @@ bool CWorkingTableSet::ReadFile(const CString& fileName) {
         LogLine(LogError, CString("CWorkingTableSet::BuildFromFile - invalid directory ") + directory);
         return false;
     }
-    std::ifstream file(afx::Cp1252ToUtf8(static_cast<const char*>(fileName)), std::ios::binary);
+    std::ifstream file(win::Cp1252ToUtf8(static_cast<const char*>(fileName)), std::ios::binary);
     if (!file) {
         LogFormat(LogNotice, "CWorkingTableSet::BuildFromFile - invalid filename: %s",
                   static_cast<const char*>(fileName));

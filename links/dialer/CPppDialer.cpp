@@ -1,6 +1,6 @@
 #include "links/dialer/CPppDialer.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 #include "win/Clock.h"
 #include "win/WinError.h"
 #include "zukcommon/CRegistryKey.h"
@@ -190,7 +190,7 @@ bool SpawnPppd(const CString& entry, const std::string& options, const std::stri
     close(pipeFds[1]);
     std::vector<std::string> args = {"pppd",
                                      "call",
-                                     afx::Cp1252ToUtf8(entry.StdString()),
+                                     win::Cp1252ToUtf8(entry.StdString()),
                                      "file",
                                      "/dev/fd/" + std::to_string(kCredentialsFd),
                                      "nodetach",
@@ -228,7 +228,7 @@ std::string CPppDialer::PeersFolder() {
     zuk::CRegistryKey key(SettingsKey);
     if (!key.get(PeersFolderValue, folder) || folder.IsEmpty())
         return DefaultPeersFolder;
-    return afx::Cp1252ToUtf8(folder.StdString());
+    return win::Cp1252ToUtf8(folder.StdString());
 }
 
 bool CPppDialer::IsValidEntryName(const CString& entry) {
@@ -248,7 +248,7 @@ DWORD CPppDialer::Dial(const CString& entry, const CString& user, const CString&
     if (!IsValidEntryName(entry))
         return ERROR_INVALID_PARAMETER;
     struct stat info {};
-    const std::string peerFile = PeersFolder() + "/" + afx::Cp1252ToUtf8(entry.StdString());
+    const std::string peerFile = PeersFolder() + "/" + win::Cp1252ToUtf8(entry.StdString());
     if (stat(peerFile.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return ErrorEntryNotFound;
 
@@ -296,7 +296,7 @@ DWORD CPppDialer::Entries(CStringArray& names) {
         return ERROR_PATH_NOT_FOUND;
     std::vector<std::string> found;
     while (const dirent* item = readdir(folder)) {
-        const std::string name = afx::Utf8ToCp1252(item->d_name);
+        const std::string name = win::Utf8ToCp1252(item->d_name);
         struct stat info {};
         if (IsValidEntryName(CString(name)) && stat((base + "/" + item->d_name).c_str(), &info) == 0 &&
             S_ISREG(info.st_mode))

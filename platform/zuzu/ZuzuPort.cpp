@@ -235,6 +235,7 @@ bool ZuzuPort::AnswerCall() {
 
 std::string ZuzuPort::Command(const std::string& text, const char* const* words, DWORD timeoutMs) {
     PurgeComm(m_line, PURGE_RXCLEAR);
+    m_unread.clear();
     DWORD put = 0;
     if (!WriteFile(m_line, text.data(), static_cast<DWORD>(text.size()), &put, nullptr))
         return {};
@@ -242,21 +243,42 @@ std::string ZuzuPort::Command(const std::string& text, const char* const* words,
 }
 
 std::string ZuzuPort::Await(const char* const* words, DWORD timeoutMs) {
-    std::string received;
+    std::string received = std::move(m_unread);
+    m_unread.clear();
     const DWORD start = GetTickCount();
-    while (!Ending() && (timeoutMs == INFINITE || GetTickCount() - start < timeoutMs)) {
+    for (;;) {
+        if (const std::string word = TakeWord(received, words); !word.empty())
+            return word;
+        if (Ending() || (timeoutMs != INFINITE && GetTickCount() - start >= timeoutMs))
+            break;
         char chunk[256];
         DWORD got = 0;
         if (!ReadFile(m_line, chunk, sizeof chunk, &got, nullptr))
             return {};
         received.append(chunk, got);
-        for (const char* const* word = words; *word != nullptr; ++word)
-            if (received.find(*word) != std::string::npos)
-                return *word;
         if (got == 0)
             Sleep(kPollMs);
     }
+    m_unread = std::move(received);
     return {};
+}
+
+// The modem's answers arrive in whatever pieces the line gives: "OK" and a "RING" right after it
+// may come in one read, so what follows the word found stays for the next wait.
+std::string ZuzuPort::TakeWord(const std::string& received, const char* const* words) {
+    std::size_t first = std::string::npos;
+    const char* found = nullptr;
+    for (const char* const* word = words; *word != nullptr; ++word) {
+        const std::size_t at = received.find(*word);
+        if (at < first) {
+            first = at;
+            found = *word;
+        }
+    }
+    if (found == nullptr)
+        return {};
+    m_unread = received.substr(first + std::strlen(found));
+    return found;
 }
 
 // Waits in short steps, so that a stop or hang-up request never waits for the line.

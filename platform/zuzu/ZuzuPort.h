@@ -69,6 +69,8 @@ private:
     // stop or hang-up request.
     std::string Command(const std::string& text, const char* const* words, DWORD timeoutMs);
     std::string Await(const char* const* words, DWORD timeoutMs);
+    // The earliest of `words` in `received`, keeping what follows it unread; "" when none is there.
+    std::string TakeWord(const std::string& received, const char* const* words);
     void Fail(const std::string& text);
     // Calls the event's callback with the line let go meanwhile, as the callback may close the
     // port; false when it did, and the event thread must not touch the line again.
@@ -86,6 +88,7 @@ private:
     int m_lineUsers = 0; // calls on the line now, the event thread's own share included
     bool m_lineClosing = false;
     bool m_threadHoldsLine = false; // the event thread's share; touched by that thread only
+    std::string m_unread;           // the modem's answer bytes after the last word; event thread only
 
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_hangUp{false};
