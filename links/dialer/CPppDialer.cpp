@@ -2,6 +2,7 @@
 
 #include "win/CodePage.h"
 #include "win/Clock.h"
+#include "win/KnownFolder.h"
 #include "win/WinError.h"
 #include "zukcommon/CRegistryKey.h"
 
@@ -108,8 +109,8 @@ bool QuoteOption(const CString& text, std::string& quoted) {
 class NotifySocket {
 public:
     NotifySocket() {
-        const char* base = std::getenv("XDG_RUNTIME_DIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/zukras-XXXXXX";
+        const std::string runtime = win::KnownFolderPath(win::KnownFolder::Runtime);
+        std::string pattern = (runtime.empty() ? std::string("/tmp") : runtime) + "/zukras-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr)
             return;
         m_folder = pattern;

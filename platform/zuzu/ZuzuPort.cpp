@@ -2,6 +2,7 @@
 
 #include "win/Clock.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -84,6 +85,8 @@ template <typename Action> int ZuzuPort::OnLine(int failed, Action&& action) {
 int ZuzuPort::Read(char* buffer, int capacity) {
     if (buffer == nullptr || capacity < 0)
         return -1;
+    if (const int ahead = TakeDataAhead(buffer, capacity); ahead > 0)
+        return ahead;
     return OnLine(-1, [&] {
         DWORD got = 0;
         return ReadFile(m_line, buffer, static_cast<DWORD>(capacity), &got, nullptr) ? static_cast<int>(got) : -1;
@@ -170,7 +173,13 @@ void ZuzuPort::Run() {
 
 void ZuzuPort::RunSession() {
     AwaitRegistrations();
-    if (!BringUp() || m_stop || !Fire(ZUZU_EVENT_CONNECTED))
+    if (!BringUp() || m_stop)
+        return;
+    KeepDataAfterConnect();
+    if (!Fire(ZUZU_EVENT_CONNECTED))
+        return;
+    // Data that came in the same read as the modem's CONNECT is there to be read at once.
+    if (HasDataAhead() && !Fire(ZUZU_EVENT_CANREAD))
         return;
     WatchData();
     if (m_stop || !m_threadHoldsLine)
@@ -279,6 +288,28 @@ std::string ZuzuPort::TakeWord(const std::string& received, const char* const* w
         return {};
     m_unread = received.substr(first + std::strlen(found));
     return found;
+}
+
+// The device's first bytes may follow the CONNECT line in the same read: they are data, not an
+// answer of the modem.
+void ZuzuPort::KeepDataAfterConnect() {
+    const std::size_t lineEnd = m_unread.find('\n');
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_dataAhead = lineEnd == std::string::npos ? std::string() : m_unread.substr(lineEnd + 1);
+    m_unread.clear();
+}
+
+bool ZuzuPort::HasDataAhead() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return !m_dataAhead.empty();
+}
+
+int ZuzuPort::TakeDataAhead(char* buffer, int capacity) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    const std::size_t count = std::min(m_dataAhead.size(), static_cast<std::size_t>(capacity));
+    std::memcpy(buffer, m_dataAhead.data(), count);
+    m_dataAhead.erase(0, count);
+    return static_cast<int>(count);
 }
 
 // Waits in short steps, so that a stop or hang-up request never waits for the line.
