@@ -3,7 +3,7 @@
 #include "afx/CException.h"
 #include "win/CodePage.h"
 #include "win/FileApi.h"
-#include "win/KnownFolder.h"
+#include "win/KnownFolders.h"
 #include "zukcommon/CDateTime.h"
 
 #include <cstdint>

@@ -21,4 +21,11 @@ else
 fi
 echo "installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
+# No package may start a service (chrony's would set the clock): tests start their own peers.
+policy=/usr/sbin/policy-rc.d
+own_policy=0
+if [[ ! -e $policy ]]; then
+    "${as_root[@]}" sh -c "printf '#!/bin/sh\\nexit 101\\n' >'$policy' && chmod +x '$policy'" && own_policy=1
+fi
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ((own_policy)); then "${as_root[@]}" rm -f "$policy"; fi

@@ -2,7 +2,7 @@
 
 #include "win/CodePage.h"
 #include "win/Module.h"
-#include "win/KnownFolder.h"
+#include "win/KnownFolders.h"
 #include "win/WinBase.h"
 
 #include <cctype>
@@ -43,7 +43,7 @@ CString TempFolder() {
 }
 
 CString DesktopFolder() {
-    return CString(win::Utf8ToCp1252(win::KnownFolderPath(win::KnownFolder::Desktop)).c_str());
+    return CString(win::UserDesktopFolder().c_str());
 }
 
 // A new empty file "~XXXXXX" in the temporary folder; empty when it cannot be made.

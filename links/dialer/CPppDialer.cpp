@@ -2,7 +2,7 @@
 
 #include "win/CodePage.h"
 #include "win/Clock.h"
-#include "win/KnownFolder.h"
+#include "win/KnownFolders.h"
 #include "win/WinError.h"
 #include "zukcommon/CRegistryKey.h"
 

@@ -1,6 +1,7 @@
 #include "win/RegistryStore.h"
 
-#include "win/KnownFolder.h"
+#include "win/KnownFolders.h"
+#include "win/TimeZones.h"
 #include "win/WinError.h"
 
 #include <cerrno>
@@ -159,13 +160,18 @@ std::string RegistryStore::Folder() {
 }
 
 DWORD RegistryStore::Read(Hive hive, RegistryHive& out) {
+    DWORD result = ERROR_SUCCESS;
     if (LockedHive* batch = BatchOf(hive)) {
         out = batch->current;
-        return ERROR_SUCCESS;
+    } else {
+        std::string text;
+        result = ReadFileText(HivePath(Folder(), hive), text);
+        if (result == ERROR_SUCCESS)
+            result = ParseHive(text, out);
     }
-    std::string text;
-    DWORD result = ReadFileText(HivePath(Folder(), hive), text);
-    return result == ERROR_SUCCESS ? ParseHive(text, out) : result;
+    if (result == ERROR_SUCCESS && hive == Hive::LocalMachine)
+        AddSystemTimeZones(out);
+    return result;
 }
 
 DWORD RegistryStore::Modify(Hive hive, const Change& change) {

@@ -1,7 +1,11 @@
-#include "win/KnownFolder.h"
+#include "win/KnownFolders.h"
+
+#include "win/CodePage.h"
+#include "win/WinBase.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <unistd.h>
 
 namespace win {
 namespace {
@@ -36,6 +40,20 @@ std::string DesktopFromUserDirs() {
 }
 
 } // namespace
+
+std::string CreateUniqueTempFile(const std::string& folder, const std::string& prefix) {
+    std::string pattern = PosixPath((folder + prefix + "XXXXXX").c_str());
+    // mkstemp creates the file exclusively with mode 0600.
+    const int file = ::mkstemp(pattern.data());
+    if (file < 0)
+        return std::string();
+    ::close(file);
+    return Utf8ToCp1252(pattern);
+}
+
+std::string UserDesktopFolder() {
+    return Utf8ToCp1252(KnownFolderPath(KnownFolder::Desktop));
+}
 
 std::string KnownFolderPath(KnownFolder folder) {
     switch (folder) {
