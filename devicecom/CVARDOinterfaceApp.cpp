@@ -31,6 +31,8 @@ const ModuleLifetime moduleLifetime;
 
 } // namespace
 
+AFX_DEFINE_MODULE_STATE()
+
 CVARDOinterfaceApp& VARDOinterfaceApp() {
     static CVARDOinterfaceApp app;
     return app;
@@ -38,6 +40,11 @@ CVARDOinterfaceApp& VARDOinterfaceApp() {
 
 HINSTANCE CVARDOinterfaceApp::ModuleInstance() {
     return win::ModuleOfAddress(reinterpret_cast<const void*>(&CVARDOinterfaceApp::ModuleInstance));
+}
+
+BOOL CVARDOinterfaceApp::LoadText(CString& text, UINT id) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    return text.LoadString(id);
 }
 
 BOOL CVARDOinterfaceApp::InitInstance() {
@@ -50,6 +57,7 @@ BOOL CVARDOinterfaceApp::InitInstance() {
 }
 
 int CVARDOinterfaceApp::ExitInstance() {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
     if (m_hLanguage) {
         if (AfxGetResourceHandle() == m_hLanguage)
             AfxSetResourceHandle(ModuleInstance());
@@ -80,6 +88,7 @@ CString CVARDOinterfaceApp::ReadLanguageSetting() {
 }
 
 BOOL CVARDOinterfaceApp::UpdateLanguage() {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
     const CString language = ReadLanguageSetting();
     const CString library = "VARDOInterface_" + language + ".dll";
     if (language.IsEmpty() || language.CompareNoCase(kDefaultLanguage) == 0) {

@@ -1,6 +1,7 @@
 // The server module's application object: when the server is loaded it sets up logging unless
 // its host already has, and chooses the language of the server's texts; when it is unloaded it
-// undoes that. The German texts are built into the server; another language comes from the
+// undoes that. The language is the server's own module state, so choosing it never changes the
+// texts of the program that loaded the server. The German texts are built into the server; another language comes from the
 // library "VARDOInterface_<language>" beside it.
 #pragma once
 
@@ -29,6 +30,9 @@ public:
 
     // The server's own module: its built-in German texts.
     static HINSTANCE ModuleInstance();
+    // Loads one of the server's texts from the server's current language, whatever module the
+    // caller's thread is in.
+    static BOOL LoadText(CString& text, UINT id);
     // The language library in use, null while the built-in texts are used.
     HINSTANCE LanguageLibrary() const { return m_hLanguage; }
 

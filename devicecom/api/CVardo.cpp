@@ -1,5 +1,6 @@
 #include "devicecom/api/CVardo.h"
 
+#include "devicecom/CVARDOinterfaceApp.h"
 #include "devicecom/api/CDeviceInfo.h"
 #include "devicecom/api/CDeviceList.h"
 #include "devicecom/api/CVardoConnection.h"
@@ -109,12 +110,12 @@ CString SocketErrorText(CBlockingSocketException* error) {
 
 CVardo::CVardo() {
     CString name;
-    if (name.LoadString(101))
+    if (CVARDOinterfaceApp::LoadText(name, 101))
         LogLine(LogInfo, name);
 }
 
 void CVardo::SetLastErrorText(UINT textId) {
-    m_lastError.LoadString(textId);
+    CVARDOinterfaceApp::LoadText(m_lastError, textId);
 }
 
 HRESULT CVardo::OpenConnection(std::unique_ptr<CConnection> link, int linkKind, const Login& login,

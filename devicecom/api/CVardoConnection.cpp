@@ -1,5 +1,6 @@
 #include "devicecom/api/CVardoConnection.h"
 
+#include "devicecom/CVARDOinterfaceApp.h"
 #include "devicecom/api/CDeviceInfo.h"
 #include "devicecom/api/CVardoKeys.h"
 #include "devicecom/link/LinkLog.h"
@@ -152,7 +153,7 @@ void CVardoConnection::Progress(IZukProgressCtrl* control, UINT textId, DWORD ms
         return;
     try {
         CString text;
-        text.LoadString(textId);
+        CVARDOinterfaceApp::LoadText(text, textId);
         BSTR shown = zuk::CStringUtility::cStringToBSTR(text);
         control->SetText(shown);
         SysFreeString(shown);

@@ -3,6 +3,7 @@
 #include "afx/AfxResource.h"
 #include "afx/CString.h"
 #include "devicecom/CVARDOinterfaceApp.h"
+#include "win/Module.h"
 #include "win/Registry.h"
 #include "zukcommon/CRegistryKey.h"
 
@@ -40,10 +41,16 @@ void SetLanguage(const char* language) {
     RegCloseKey(key);
 }
 
+// A text of the server, in the server's language.
 CString Text(UINT id) {
     CString text;
-    text.LoadString(id);
+    CVARDOinterfaceApp::LoadText(text, id);
     return text;
+}
+
+// The server's language is its own: the program that loaded it keeps its own resource module.
+bool ProgramKeepsItsResources() {
+    return AfxGetResourceHandle() == GetModuleHandle(nullptr);
 }
 
 class ModuleStart : public ::testing::Test {
@@ -59,7 +66,7 @@ protected:
 TEST_F(ModuleStart, LoadedServerHasSetUpLoggingAndGermanTexts) {
     // The test program set up no logging itself, so the server did when it was loaded.
     EXPECT_EQ(zuk::CRegistryKey::get_BaseKey(), CString(CVARDOinterfaceApp::kLoggerBaseKey));
-    EXPECT_EQ(AfxGetResourceHandle(), CVARDOinterfaceApp::ModuleInstance());
+    EXPECT_TRUE(ProgramKeepsItsResources());
     EXPECT_EQ(Text(121), CString("Es konnte keine Verbindung hergestellt werden."));
     EXPECT_EQ(Text(122), CString("Es wurde ein falsches Passwort \xFC"
                                  "bergeben."));
@@ -70,10 +77,11 @@ TEST_F(ModuleStart, LanguageLibrarySwitchesTheTextsAndGermanSwitchesBack) {
     ASSERT_TRUE(VARDOinterfaceApp().UpdateLanguage());
     EXPECT_NE(VARDOinterfaceApp().LanguageLibrary(), nullptr);
     EXPECT_EQ(Text(121), CString("zz: no connection"));
+    EXPECT_TRUE(ProgramKeepsItsResources());
     for (const char* german : {"de", ""}) {
         SetLanguage(german);
         EXPECT_TRUE(VARDOinterfaceApp().UpdateLanguage()) << german;
-        EXPECT_EQ(AfxGetResourceHandle(), CVARDOinterfaceApp::ModuleInstance()) << german;
+        EXPECT_TRUE(ProgramKeepsItsResources()) << german;
         EXPECT_EQ(Text(121), CString("Es konnte keine Verbindung hergestellt werden.")) << german;
     }
 }
@@ -87,12 +95,11 @@ TEST_F(ModuleStart, MissingLanguageLibraryKeepsTheTextsThatWereInUse) {
     for (const Case& c : cases) {
         SetLanguage(c.before);
         ASSERT_TRUE(VARDOinterfaceApp().UpdateLanguage());
-        const HINSTANCE inUse = AfxGetResourceHandle();
         // No English library is installed; a language that names a path is never loaded.
         for (const char* missing : {"en", "../zz", "zz/../zz"}) {
             SetLanguage(missing);
             EXPECT_FALSE(VARDOinterfaceApp().UpdateLanguage()) << missing;
-            EXPECT_EQ(AfxGetResourceHandle(), inUse) << missing;
+            EXPECT_TRUE(ProgramKeepsItsResources()) << missing;
             EXPECT_EQ(Text(121), CString(c.expected)) << missing;
         }
     }
@@ -103,7 +110,7 @@ TEST_F(ModuleStart, StartWithAMissingLanguageLibraryKeepsTheGermanTexts) {
     CVARDOinterfaceApp app;
     EXPECT_TRUE(app.InitInstance());
     EXPECT_EQ(app.LanguageLibrary(), nullptr);
-    EXPECT_EQ(AfxGetResourceHandle(), CVARDOinterfaceApp::ModuleInstance());
+    EXPECT_TRUE(ProgramKeepsItsResources());
     EXPECT_EQ(Text(123), CString("Zum Verbindungsaufbau ist ein Passwort erforderlich!"));
     app.ExitInstance();
 }

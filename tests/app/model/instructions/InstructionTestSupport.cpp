@@ -1,8 +1,6 @@
 #include "InstructionTestSupport.h"
 
 #include "app/core/NYXVardoGlobalData.h"
-#include "afx/AfxResource.h"
-#include "win/Module.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 
@@ -12,10 +10,9 @@ namespace instructiontest {
 
 void Environment::SetUp() {
     NYXVardoGlobalData::CreateInstance();
-    // Loading the server runs its start-up, which makes its own module the process's resource
-    // module; the program's texts are restored, as the program does after its own start.
+    // The server is loaded before any test, as the program does at its start; its language
+    // must leave the program's texts alone.
     Create<IWorkingTableEntry>(CLSID_WorkingTableEntry);
-    AfxSetResourceHandle(GetModuleHandle(nullptr));
 }
 
 void Environment::TearDown() {
