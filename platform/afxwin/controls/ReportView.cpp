@@ -2,6 +2,7 @@
 
 #include "afxwin/controls/ListCtrlHost.h"
 
+#include <QHeaderView>
 #include <QInputEvent>
 
 namespace afxwin {
@@ -11,6 +12,7 @@ ReportView::ReportView(QWidget* parent) : QTreeView(parent) {
     setUniformRowHeights(true);
     setItemsExpandable(false);
     setAllColumnsShowFocus(true);
+    header()->setStretchLastSection(false); // Win32 columns keep the widths they are given
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -4,6 +4,8 @@
 
 #include "afxwin/window/CWnd.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -18,12 +20,22 @@ public:
         CreateEx(0, nullptr, "Controls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 400, 300, nullptr, nullptr);
     }
     Notifications seen;
+    // WM_NOTIFY: recorded unless `quiet` holds the code; `answer` gives the parent's result.
+    std::vector<UINT> quiet;
+    std::function<LRESULT(NMHDR*)> answer;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
         if (lParam != 0)
             seen.emplace_back(LOWORD(wParam), HIWORD(wParam));
         return CWnd::OnCommand(wParam, lParam);
+    }
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) override {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (std::find(quiet.begin(), quiet.end(), header->code) == quiet.end())
+            seen.emplace_back(static_cast<UINT>(header->idFrom), header->code);
+        *pResult = answer ? answer(header) : 0;
+        return TRUE;
     }
 };
 
