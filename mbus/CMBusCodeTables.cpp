@@ -1,8 +1,9 @@
 #include "mbus/CMBusCodeTables.h"
 
+#include "mbus/HexText.h"
 #include "mbus/MBusLog.h"
 
-#include <cstdio>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -118,16 +119,36 @@ constexpr UnitRow kTable844b[] = {
     {0x78, 0x78, "W - cumul. count max power", 0x07, -3},
 };
 
-template <std::size_t N>
-const char* LookUpUnit(const CMbusUtils& utils, const UnitRow (&table)[N], unsigned char code, double& factor) {
-    factor = 1.0;
-    for (const UnitRow& row : table) {
-        if ((code & row.mask) == row.value) {
-            factor = utils.myPower((code & row.digitMask) + row.bias);
-            return row.text;
+constexpr unsigned char kNoUnitRow = 0xFF;
+
+// For each code & 7Fh (no mask looks at bit 7), the first row of the table that matches it.
+template <std::size_t N> constexpr std::array<unsigned char, 0x80> UnitRowIndex(const UnitRow (&table)[N]) {
+    std::array<unsigned char, 0x80> index{};
+    for (std::size_t code = 0; code < index.size(); ++code) {
+        index[code] = kNoUnitRow;
+        for (std::size_t row = 0; row < N; ++row) {
+            if ((code & table[row].mask) == table[row].value) {
+                index[code] = static_cast<unsigned char>(row);
+                break;
+            }
         }
     }
-    return "unknown unit";
+    return index;
+}
+
+constexpr std::array<unsigned char, 0x80> kTable844aIndex = UnitRowIndex(kTable844a);
+constexpr std::array<unsigned char, 0x80> kTable844bIndex = UnitRowIndex(kTable844b);
+
+template <std::size_t N>
+const char* LookUpUnit(const CMbusUtils& utils, const UnitRow (&table)[N], const std::array<unsigned char, 0x80>& index,
+                       unsigned char code, double& factor) {
+    factor = 1.0;
+    const unsigned char found = index[code & 0x7F];
+    if (found >= N) // kNoUnitRow
+        return "unknown unit";
+    const UnitRow& row = table[found];
+    factor = utils.myPower((code & row.digitMask) + row.bias);
+    return row.text;
 }
 
 constexpr const char* kVariableMedia[] = {
@@ -360,11 +381,11 @@ const char* CMBusCodeTables::GetFixedUnit(unsigned char code, double& factor) co
 }
 
 const char* CMBusCodeTables::GetTable844a(unsigned char code, double& factor) const {
-    return LookUpUnit(*this, kTable844a, code, factor);
+    return LookUpUnit(*this, kTable844a, kTable844aIndex, code, factor);
 }
 
 const char* CMBusCodeTables::GetTable844b(unsigned char code, double& factor) const {
-    return LookUpUnit(*this, kTable844b, code, factor);
+    return LookUpUnit(*this, kTable844b, kTable844bIndex, code, factor);
 }
 
 void CMBusCodeTables::AddUnitExtention(CString& unit, double& factor, unsigned char vife) const {
@@ -385,7 +406,9 @@ void CMBusCodeTables::AddUnitExtention(CString& unit, double& factor, unsigned c
 
 const char* CMBusCodeTables::GetApplicationStatus(unsigned char status) const {
     static char s_buffer[32];
-    std::snprintf(s_buffer, sizeof s_buffer, "%02X %s", status, kApplicationStates[status & 3]);
+    const int digits = PutHexByte(s_buffer, status, 2, true);
+    s_buffer[digits] = ' ';
+    std::strcpy(s_buffer + digits + 1, kApplicationStates[status & 3]);
     return s_buffer;
 }
 

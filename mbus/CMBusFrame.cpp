@@ -1,14 +1,30 @@
 #include "mbus/CMBusFrame.h"
 
+#include "afx/COleDateTime.h"
 #include "mbus/MBusLog.h"
-#include "zukcommon/CDateTime.h"
+#include "win/Clock.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
 using namespace mbus::detail;
 
 namespace {
+
+// The local time as an OLE DATE, to the second. Frames arrive in bursts: the calendar work is
+// done once per second and thread.
+double ReceptionTimeNow() {
+    constexpr long long kNanosecondsPerSecond = 1000000000LL;
+    thread_local long long cachedSecond = -1;
+    thread_local double cachedDate = 0;
+    const long long second = win::Clock::WallNanoseconds() / kNanosecondsPerSecond;
+    if (second != cachedSecond) {
+        cachedDate = COleDateTime(static_cast<std::time_t>(second));
+        cachedSecond = second;
+    }
+    return cachedDate;
+}
 
 constexpr unsigned char kAcknowledge = 0xE5;
 constexpr unsigned char kShortStart = 0x10;
@@ -94,9 +110,7 @@ bool CMBusFrame::SetFrame(const unsigned char* data, int length) {
     } else {
         m_bAcknowledge = true;
     }
-    zuk::CDateTime now;
-    now.SetCurrentTime(true, false);
-    m_dReceptionTime = now.GetDATE();
+    m_dReceptionTime = ReceptionTimeNow();
     m_iFrameSize = available;
     DetectFrameType();
     if (m_eFrameType == FRAME_INVALID) {
@@ -212,8 +226,20 @@ unsigned char* CMBusFrame::BuildFrame(int size) {
 unsigned char CMBusFrame::Checksum(const unsigned char* data, int count) {
     if (data == nullptr)
         return 0;
-    unsigned sum = 0;
-    for (int i = 0; i < count; ++i)
+    // Eight bytes at a time: the byte pairs of each word are added into four 16-bit lanes, which
+    // cannot overflow for the at most 255 bytes of a frame (32 words of at most 510 per lane).
+    constexpr std::uint64_t kLowBytes = 0x00FF00FF00FF00FFULL;
+    constexpr int kMaxWords = 128;
+    std::uint64_t lanes = 0;
+    int i = 0;
+    for (int words = 0; i + 8 <= count && words < kMaxWords; i += 8, ++words) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        lanes += (word & kLowBytes) + ((word >> 8) & kLowBytes);
+    }
+    unsigned sum = static_cast<unsigned>((lanes & 0xFFFF) + ((lanes >> 16) & 0xFFFF) + ((lanes >> 32) & 0xFFFF) +
+                                         (lanes >> 48));
+    for (; i < count; ++i)
         sum += data[i];
     return static_cast<unsigned char>(sum);
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 using namespace mbus::detail;
 
@@ -15,6 +16,28 @@ CMBusFrameData& CMBusFrameData::operator=(const CMBusFrameData& other) {
     if (this == &other)
         return *this;
     clear(true);
+    CopyHeader(other);
+    if (other.m_iManufacturerDataLength > 0 &&
+        !SetManufacturerData(other.m_pManufacturerData.get(), other.m_iManufacturerDataLength))
+        Log(kLogFailure, "CMBusFrameData::operator= - memory allocation failed");
+    AppendCopies(other.m_aValues, "CMBusFrameData::operator= - memory allocation failed for value");
+    return *this;
+}
+
+CMBusFrameData& CMBusFrameData::operator=(CMBusFrameData&& other) noexcept {
+    if (this == &other)
+        return *this;
+    clear(true);
+    CopyHeader(other);
+    m_pManufacturerData = std::move(other.m_pManufacturerData);
+    m_iManufacturerDataLength = other.m_iManufacturerDataLength;
+    other.m_iManufacturerDataLength = 0;
+    std::swap(m_aValues, other.m_aValues);
+    other.m_aValues.clear();
+    return *this;
+}
+
+void CMBusFrameData::CopyHeader(const CMBusFrameData& other) {
     m_bValid = other.m_bValid;
     m_strApplicationStatus = other.m_strApplicationStatus;
     m_strManufacturer = other.m_strManufacturer;
@@ -30,16 +53,10 @@ CMBusFrameData& CMBusFrameData::operator=(const CMBusFrameData& other) {
     m_usFrameSize = other.m_usFrameSize;
     m_bIncomplete = other.m_bIncomplete;
     m_bEnciphered = other.m_bEnciphered;
-    if (other.m_iManufacturerDataLength > 0 &&
-        !SetManufacturerData(other.m_pManufacturerData.get(), other.m_iManufacturerDataLength))
-        Log(kLogFailure, "CMBusFrameData::operator= - memory allocation failed");
-    AppendCopies(other.m_aValues, "CMBusFrameData::operator= - memory allocation failed for value");
-    return *this;
 }
 
-CMBusFrameData::~CMBusFrameData() {
-    clear(false);
-}
+// The members free their own storage; clearing them first would only cost time.
+CMBusFrameData::~CMBusFrameData() = default;
 
 void CMBusFrameData::clear(bool all) {
     if (all) {
@@ -69,29 +86,28 @@ bool CMBusFrameData::AppendValues(const CMBusValueArray& values) {
 }
 
 bool CMBusFrameData::AppendCopies(const CMBusValueArray& values, const char* failureText) {
-    // Appending our own list to itself would walk the values it adds.
+    // Reserved first, so that appending our own list to itself never reads moved values.
     const std::size_t count = values.size();
-    m_aValues.reserve(m_aValues.size() + count);
-    for (std::size_t i = 0; i < count; ++i) {
-        std::unique_ptr<CMBusValue> copy(new (std::nothrow) CMBusValue(*values[i]));
-        if (!copy) {
-            Log(kLogFailure, failureText);
-            return false;
-        }
-        m_aValues.push_back(std::move(copy));
+    try {
+        m_aValues.reserve(m_aValues.size() + count);
+        for (std::size_t i = 0; i < count; ++i)
+            m_aValues.push_back(*values[i]);
+    } catch (const std::bad_alloc&) {
+        Log(kLogFailure, failureText);
+        return false;
     }
     return true;
 }
 
 CMBusValue* CMBusFrameData::AddValue(CMBusValue::enVALUETYPE type, const char* failureText) {
-    std::unique_ptr<CMBusValue> value(new (std::nothrow) CMBusValue);
-    if (!value) {
+    try {
+        CMBusValue& value = m_aValues.emplace_back();
+        value.setType(type);
+        return &value;
+    } catch (const std::bad_alloc&) {
         Log(kLogFailure, failureText);
         return nullptr;
     }
-    value->setType(type);
-    m_aValues.push_back(std::move(value));
-    return m_aValues.back().get();
 }
 
 bool CMBusFrameData::SetManufacturerData(const unsigned char* data, int length) {

@@ -1,13 +1,10 @@
 // The header fields and the value list of one decoded M-Bus telegram.
 #pragma once
 
-#include "mbus/CMBusValue.h"
+#include "mbus/CMBusValueArray.h"
 #include "win/WinTypes.h"
 
 #include <memory>
-#include <vector>
-
-using CMBusValueArray = std::vector<std::unique_ptr<CMBusValue>>;
 
 class CMBusFrameData {
 public:
@@ -15,6 +12,8 @@ public:
     // A copy owns its own values and manufacturer-specific data.
     CMBusFrameData(const CMBusFrameData& other);
     CMBusFrameData& operator=(const CMBusFrameData& other);
+    // Takes the values and data over; the source keeps its header fields and no values.
+    CMBusFrameData& operator=(CMBusFrameData&& other) noexcept;
     virtual ~CMBusFrameData();
 
     // all: every field back to its default (the frame size excepted); otherwise only the values
@@ -46,11 +45,12 @@ public:
 
 protected:
     // Appends a new value of the given kind; null, with failureText logged at level 3, when memory
-    // runs out.
+    // runs out. The pointer holds until the next value is added.
     CMBusValue* AddValue(CMBusValue::enVALUETYPE type, const char* failureText);
     // Replaces the manufacturer-specific data; false when memory runs out.
     bool SetManufacturerData(const unsigned char* data, int length);
 
 private:
+    void CopyHeader(const CMBusFrameData& other);
     bool AppendCopies(const CMBusValueArray& values, const char* failureText);
 };

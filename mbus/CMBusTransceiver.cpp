@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 using mbus::detail::kLogFailure;
 using mbus::detail::kLogInfo;
@@ -728,7 +729,7 @@ bool CMBusTransceiver::RequestData(CMBusFrame& request, const CString& address, 
             }
             CUDFilter filter(answer);
             if (filter.m_bValid) {
-                result = filter;
+                result = std::move(filter);
                 if (m_bTrace)
                     Log(kLogInfo, "CMBusTransceiver::SelectAndGetData valid data received");
                 return true;
@@ -795,7 +796,7 @@ bool CMBusTransceiver::ReadPrimary(int address, CString& page, CMBusFrameData& r
         }
         CUDFilter filter(answer);
         if (filter.m_bValid) {
-            result = filter;
+            result = std::move(filter);
             if (m_bTrace)
                 Log(kLogInfo, "CMBusTransceiver::ReadPrimary - valid data received");
             return true;

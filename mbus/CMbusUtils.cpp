@@ -3,11 +3,13 @@
 #include "mbus/MBusLog.h"
 #include "zukcommon/CDateTime.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 using namespace mbus::detail;
 
@@ -50,18 +52,41 @@ int ZeroIfAllOnes(int value, int allOnes) {
     return value == allOnes ? 0 : value;
 }
 
+// "... invalid digit at digit pos <position>: '<nibble in hex>'", written by hand: meters with
+// such digits send them in every telegram.
+void LogInvalidBcdDigit(int position, int nibble) {
+    static constexpr char kText[] = "CMbusUtils::BCDtoDouble - invalid digit at digit pos ";
+    char line[sizeof kText + 16];
+    std::memcpy(line, kText, sizeof kText - 1);
+    char* p = line + sizeof kText - 1;
+    p = std::to_chars(p, line + sizeof line, position).ptr;
+    *p++ = ':';
+    *p++ = ' ';
+    *p++ = '\'';
+    *p++ = "0123456789ABCDEF"[nibble & 0x0F];
+    *p++ = '\'';
+    *p = '\0';
+    Log(kLogFailure, line);
+}
+
 } // namespace
 
 double CMbusUtils::myPower(int n) const {
     if (n <= 0)
         return n == 0 ? 1.0 : 1.0 / myPower(-n);
-    constexpr int kMaxExactPower = 18; // 10^18 still fits a signed 64-bit integer
-    if (n > kMaxExactPower)
+    // Every power up to 10^18 is exact in a signed 64-bit integer and in a double.
+    static constexpr std::array<double, 19> kExactPowers = [] {
+        std::array<double, 19> powers{};
+        std::int64_t power = 1;
+        for (double& entry : powers) {
+            entry = static_cast<double>(power);
+            power = power < 1000000000000000000LL ? power * 10 : power;
+        }
+        return powers;
+    }();
+    if (n >= static_cast<int>(kExactPowers.size()))
         return std::pow(10.0, n);
-    std::int64_t power = 1;
-    for (int i = 0; i < n; ++i)
-        power *= 10;
-    return static_cast<double>(power);
+    return kExactPowers[static_cast<std::size_t>(n)];
 }
 
 double CMbusUtils::FloattoDouble(const unsigned char* p, int length, bool lsbFirst, bool* ok) const {
@@ -124,29 +149,28 @@ double CMbusUtils::BCDtoDouble(const unsigned char* p, int length, bool lsbFirst
     }
     if (length < 1)
         return 0;
-    double result = 0;
-    bool negative = false;
+    // At most 12 digits: the sum is exact in a 64-bit integer, and so is its conversion.
+    static constexpr std::int64_t kPowersOf100[kMaxBcdBytes] = {1, 100, 10000, 1000000, 100000000, 10000000000LL};
+    const int last = length - 1;
+    // A high nibble F in the last byte in memory is the sign and no digit.
+    const bool negative = (p[last] >> 4) == 0x0F;
+    std::int64_t result = 0;
     for (int i = 0; i < length; ++i) {
-        const int high = p[i] >> 4;
+        const int high = i == last && negative ? 0 : p[i] >> 4;
         const int low = p[i] & 0x0F;
-        // A high nibble F in the last byte in memory is the sign and no digit.
-        const bool sign = high == 0x0F && i == length - 1;
-        if (high > 9 && !sign) {
-            LogFormat(kLogFailure, "CMbusUtils::BCDtoDouble - invalid digit at digit pos %d: '%X'",
-                      (length - i) * 2 - 1, high);
+        if (high > 9) {
+            LogInvalidBcdDigit((length - i) * 2 - 1, high);
             return 0;
         }
         if (low > 9) {
-            LogFormat(kLogFailure, "CMbusUtils::BCDtoDouble - invalid digit at digit pos %d: '%X'", (length - i) * 2,
-                      low);
+            LogInvalidBcdDigit((length - i) * 2, low);
             return 0;
         }
-        negative = negative || sign;
-        const int weightIndex = lsbFirst ? i : length - 1 - i;
-        result += ((sign ? 0 : high) * 10 + low) * myPower(2 * weightIndex);
+        result += (high * 10 + low) * kPowersOf100[lsbFirst ? i : last - i];
     }
     SetOk(ok, true);
-    return negative ? -result : result;
+    const double value = static_cast<double>(result);
+    return negative ? -value : value;
 }
 
 double CMbusUtils::ASCIIoDouble(const unsigned char* p, int length, bool lsbFirst, bool* ok) const {
@@ -160,7 +184,7 @@ double CMbusUtils::ASCIIoDouble(const unsigned char* p, int length, bool lsbFirs
         text[i] = static_cast<char>(lsbFirst ? p[length - 1 - i] : p[i]);
     const char first = text[0];
     if (!(first >= '0' && first <= '9') && first != '.' && first != ',' && first != '+' && first != '-')
-        LogFormat(kLogWarning, "CMbusUtils::ASCIIoDouble - unknown string: '%s'", text);
+        Log(kLogWarning, (std::string("CMbusUtils::ASCIIoDouble - unknown string: '") + text + "'").c_str());
 
     // The leading decimal number, independent of the locale; blanks and a '+' before it are allowed.
     const char* begin = text;

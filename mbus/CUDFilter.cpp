@@ -1,9 +1,13 @@
 #include "mbus/CUDFilter.h"
 
+#include "mbus/HexText.h"
 #include "mbus/MBusLog.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 using namespace mbus::detail;
 
@@ -80,7 +84,7 @@ struct VifRow {
     unsigned char first;
     unsigned char last;
     VifKind kind;
-    const char* text;
+    std::string_view text; // lengths known at compile time: units are set per record
     unsigned char digitMask; // factor 10^((VIF & digitMask) + bias)
     signed char bias;
 };
@@ -114,15 +118,25 @@ constexpr VifRow kVifRows[] = {
 
 constexpr VifRow kUnknownVif = {0, 0, VifKind::Unknown, "unknown", 0, 0};
 
-const VifRow& FindVifRow(unsigned char vif) {
-    for (const VifRow& row : kVifRows) {
-        if (vif >= row.first && vif <= row.last)
-            return row;
+constexpr unsigned char kNoVifRow = 0xFF;
+
+// The row of kVifRows for each value of VIF & 7Fh, worked out once by the compiler.
+constexpr std::array<unsigned char, 0x80> kVifRowIndex = [] {
+    std::array<unsigned char, 0x80> index{};
+    index.fill(kNoVifRow);
+    for (std::size_t row = 0; row < std::size(kVifRows); ++row) {
+        for (int vif = kVifRows[row].first; vif <= kVifRows[row].last; ++vif)
+            index[static_cast<std::size_t>(vif)] = static_cast<unsigned char>(row);
     }
-    return kUnknownVif;
+    return index;
+}();
+
+const VifRow& FindVifRow(unsigned char vif) {
+    const unsigned char row = kVifRowIndex[vif & 0x7F];
+    return row == kNoVifRow ? kUnknownVif : kVifRows[row];
 }
 
-constexpr const char* kDurations[4] = {"seconds", "minutes", "hours", "days"};
+constexpr std::string_view kDurations[4] = {"seconds", "minutes", "hours", "days"};
 
 // ---- date and time records: fixed sizes, whatever the coding says ----
 
@@ -130,7 +144,7 @@ enum class DateType { None, Date, DateTime, DateTimeSeconds, TimeOfDay };
 
 struct DateRow {
     DateType type;
-    const char* unit;
+    std::string_view unit;
     int bytes;
     double (CMbusUtils::*convert)(const unsigned char*, bool, bool*) const;
     const char* shortText;
@@ -224,15 +238,33 @@ double ConvertNumber(const CMbusUtils& utils, const Coding& data, const unsigned
     }
 }
 
+// Empties and appends: cheaper than CString's assignment, which must allow for a text that
+// aliases its own, for the dozen texts of every telegram (the texts here are constants).
+void SetText(CString& target, std::string_view text) {
+    target.Empty();
+    target.Append(text.data(), static_cast<int>(text.size()));
+}
+
+// The unit of a record after VIF FEh: "FE0x" and the code in two upper-case digits, a blank in
+// place of a leading zero.
+CString ExtensionTableFEText(unsigned char code) {
+    char text[] = "FE0x   ";
+    constexpr int kDigits = 4;
+    if (code < 0x10)
+        PutHexByte(text + kDigits + 1, code, 1, true);
+    else
+        PutHexByte(text + kDigits, code, 2, true);
+    return CString(text);
+}
+
 } // namespace
 
 CUDFilter::CUDFilter(CMBusFrame& frame) : m_rFrame(frame) {
     m_bValid = FilterGuarded("CUDFilter::CUDFilter - Filter frame throws exception");
 }
 
-CUDFilter::~CUDFilter() {
-    clear();
-}
+// The members free their own storage; clearing them first would only cost time.
+CUDFilter::~CUDFilter() = default;
 
 bool CUDFilter::SetFrame(CMBusFrame& frame) {
     m_bValid = false;
@@ -257,7 +289,7 @@ bool CUDFilter::GetAsciiDump(zuk::DString& out) const {
     line.Format("ID:%lu, Manu:%s, Med:%s, App:%s, Acc:%lu, Time:%g", m_ulIdentNumber, m_strManufacturer, m_strMedium,
                 m_strApplicationStatus, m_ulAccessNumber, m_dTime);
     for (const auto& value : m_aValues)
-        line.AppendFormat("|| Value:%g %s", value->m_dValue, value->m_strUnit);
+        line.AppendFormat("|| Value:%g %s", value.m_dValue, value.m_strUnit);
     out << static_cast<const char*>(line);
     return true;
 }
@@ -318,10 +350,12 @@ void CUDFilter::ReadIdentification(const unsigned char* ud) {
     m_ulIdentNumber = static_cast<DWORD>(BCDtoDouble(ud, 4, m_bLSBFirst));
     char manufacturer[4] = {};
     IEC870toASCII(manufacturer, ud + 4, 2, m_bLSBFirst);
-    m_strManufacturer = manufacturer;
-    m_strVersion.Format("%x", ud[6]);
+    SetText(m_strManufacturer, manufacturer);
+    char version[3];
+    PutHexByte(version, ud[6], 1, false);
+    SetText(m_strVersion, version);
     m_ucMediumCode = ud[7];
-    m_strMedium = GetVariableMedium(ud[7]);
+    SetText(m_strMedium, GetVariableMedium(ud[7]));
 }
 
 bool CUDFilter::ReadSelectionHeader() {
@@ -344,7 +378,7 @@ bool CUDFilter::AnalyseVariableStructure72() {
     ReadIdentification(ud);
     if (m_rFrame.m_iUserDataLength == kLongHeaderLength) {
         m_ulAccessNumber = ud[8];
-        m_strApplicationStatus = GetApplicationStatus(ud[9]);
+        SetText(m_strApplicationStatus, GetApplicationStatus(ud[9]));
         Log(kLogRejected, "CUDFilter::AnalyseVariableStructure72 - there are no data records!");
         return true;
     }
@@ -366,7 +400,7 @@ bool CUDFilter::AnalyseVariableStructure7A() {
 // `header` points at the access number; the records follow at headerLength into the user data.
 bool CUDFilter::AnalyseRecordsAfterHeader(const unsigned char* header, int headerLength, const char* failureText) {
     m_ulAccessNumber = header[0];
-    m_strApplicationStatus = GetApplicationStatus(header[1]);
+    SetText(m_strApplicationStatus, GetApplicationStatus(header[1]));
     if (IsEnciphered(header + 2)) {
         m_bEnciphered = true;
         Log(kLogRejected, "CUDFilter::AnalyseRecordsAfterHeader - user data are enciphered: records not decoded");
@@ -419,14 +453,14 @@ bool CUDFilter::AnalyseFixedStructure() {
                              : (status & 0x10) ? "temporary error"
                                                : "OK";
     m_ucMediumCode = static_cast<unsigned char>((ud[6] >> 6) | ((ud[7] & 0xC0) >> 4));
-    m_strMedium = GetFixedMedium(m_ucMediumCode);
+    SetText(m_strMedium, GetFixedMedium(m_ucMediumCode));
     for (int counter = 0; counter < 2; ++counter) {
         CMBusValue* value =
             AddValue(CMBusValue::VALUE_UNKNOWN, "CUDFilter::AnalyseFixedStructure - memory alloc failed");
         if (value == nullptr)
             return false;
         double factor = 1.0;
-        value->m_strUnit = GetFixedUnit(ud[6 + counter] & 0x3F, factor);
+        SetText(value->m_strUnit, GetFixedUnit(ud[6 + counter] & 0x3F, factor));
         const unsigned char* data = ud + 8 + 4 * counter;
         bool ok = false;
         const double number =
@@ -447,6 +481,11 @@ bool CUDFilter::AnalyseDataRecords(const unsigned char* records, int length) {
     }
     if (m_dTime < 0.1)
         m_dTime = m_rFrame.m_dReceptionTime;
+    // Every record takes at least a DIF and a VIF, so one block holds all values of most
+    // telegrams. It stays small enough for the allocator's per-thread cache; a telegram with more
+    // records grows it once or twice.
+    constexpr std::size_t kReservedValues = 20;
+    m_aValues.reserve(m_aValues.size() + std::min(static_cast<std::size_t>(length) / 2, kReservedValues));
     int position = 0;
     // A single last byte is never read as a record; the check after the loop looks at it.
     while (position < length - 1) {
@@ -541,7 +580,7 @@ CUDFilter::Step CUDFilter::ReadRecord(const unsigned char* p, int n, int& positi
 // their coding gives; they are no reading.
 CUDFilter::Step CUDFilter::SkipVendorRecord(const unsigned char* p, int n, int& position, int coding,
                                             CMBusValue& value) {
-    value.m_strUnit = "manu specific";
+    SetText(value.m_strUnit, "manu specific");
     value.m_bValid = false;
     while ((p[position] & 0x80) != 0) {
         if (++position >= n)
@@ -570,21 +609,21 @@ CUDFilter::Step CUDFilter::ReadUnit(const unsigned char* p, int n, int& position
             return DropRecord(kVifeTooShort, kLogFailure, Step::Fail);
         const unsigned char code = p[position];
         if (vif == 0xFD)
-            value.m_strUnit = GetTable844a(code, unit.factor);
+            SetText(value.m_strUnit, GetTable844a(code, unit.factor));
         else if (vif == 0xFB)
-            value.m_strUnit = GetTable844b(code, unit.factor);
+            SetText(value.m_strUnit, GetTable844b(code, unit.factor));
         else
-            value.m_strUnit.Format("FE0x%2X", code);
+            value.m_strUnit = ExtensionTableFEText(code);
         extends = (code & 0x80) != 0;
     } else {
         const VifRow& row = FindVifRow(vif & 0x7F);
         switch (row.kind) {
         case VifKind::Unit:
-            value.m_strUnit = row.text;
+            SetText(value.m_strUnit, row.text);
             unit.factor = myPower((vif & row.digitMask) + row.bias);
             break;
         case VifKind::Duration:
-            value.m_strUnit = kDurations[vif & 3];
+            SetText(value.m_strUnit, kDurations[vif & 3]);
             break;
         case VifKind::Date:
             unit.date = FindDateRow(DateType::Date);
@@ -594,13 +633,13 @@ CUDFilter::Step CUDFilter::ReadUnit(const unsigned char* p, int n, int& position
             break;
         case VifKind::Identification:
             if (coding == kIdentification64Bit || coding == kIdentification8Digits) {
-                value.m_strUnit = coding == kIdentification64Bit ? "complete 64bit ID" : "8 digit ID";
+                SetText(value.m_strUnit, coding == kIdentification64Bit ? "complete 64bit ID" : "8 digit ID");
                 break;
             }
             [[fallthrough]];
         case VifKind::Unknown:
             Log(kLogRejected, "CUDFilter::AnalyseDataRecords - unknown unit");
-            value.m_strUnit = "unknown";
+            SetText(value.m_strUnit, "unknown");
             break;
         case VifKind::PlainText:
             if (!ReadPlainTextUnit(p, n, position, value))
@@ -610,7 +649,7 @@ CUDFilter::Step CUDFilter::ReadUnit(const unsigned char* p, int n, int& position
             break;
         }
         if (unit.date != nullptr)
-            value.m_strUnit = unit.date->unit;
+            SetText(value.m_strUnit, unit.date->unit);
     }
 
     // Combinable VIFEs: each one of the chain is applied.
@@ -672,7 +711,7 @@ CUDFilter::Step CUDFilter::ReadData(const unsigned char* p, int n, int& position
 
     if (position + data.bytes > n) {
         const std::string text =
-            afx::FormatTyped("CUDFilter::AnalyseDataRecords - size of %s would exceed size of frame", data.name);
+            std::string("CUDFilter::AnalyseDataRecords - size of ") + data.name + " would exceed size of frame";
         return DropRecord(text.c_str(), kLogFailure, Step::Stop);
     }
     bool ok = false;

@@ -62,4 +62,10 @@ Clock::RealClock::time_point Clock::Deadline(DWORD milliseconds)
 
 void Clock::SleepMs(DWORD milliseconds) { std::this_thread::sleep_for(RealDuration(milliseconds)); }
 
+long long Clock::WallNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 } // namespace win

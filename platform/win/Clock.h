@@ -26,6 +26,10 @@ public:
     static RealClock::time_point Deadline(DWORD milliseconds);
 
     static void SleepMs(DWORD milliseconds);
+
+    // Real wall-clock time, never scaled, in nanoseconds since 1970-01-01 UTC: for time stamps.
+    // Read without a system call.
+    static long long WallNanoseconds();
 };
 
 } // namespace win

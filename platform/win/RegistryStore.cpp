@@ -1,5 +1,7 @@
 #include "win/RegistryStore.h"
 
+#include "win/TimeZones.h"
+
 #include "win/WinError.h"
 
 #include <cerrno>
@@ -121,10 +123,14 @@ std::string RegistryStore::Folder() {
     return folder;
 }
 
-DWORD RegistryStore::Read(Hive hive, RegistryHive& out) {
+DWORD RegistryStore::Read(Hive hive, RegistryHive& out, const std::vector<std::string>& path) {
     std::string text;
     DWORD result = ReadFileText(HivePath(Folder(), hive), text);
-    return result == ERROR_SUCCESS ? ParseHive(text, out) : result;
+    if (result == ERROR_SUCCESS)
+        result = ParseHive(text, out);
+    if (result == ERROR_SUCCESS && hive == Hive::LocalMachine)
+        AddSystemTimeZones(out, path);
+    return result;
 }
 
 DWORD RegistryStore::Modify(Hive hive, const Change& change) {

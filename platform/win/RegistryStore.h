@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace win {
 
@@ -20,8 +21,9 @@ public:
     static std::string Folder();
 
     // The hive as stored; ERROR_SUCCESS, or ERROR_CANTREAD when its file cannot be read or is
-    // not in the store's form (such a file is never overwritten).
-    static DWORD Read(Hive hive, RegistryHive& out);
+    // not in the store's form (such a file is never overwritten). A read for `path` on the way
+    // to or into the time-zone list also gets the list that the system answers (TimeZones.h).
+    static DWORD Read(Hive hive, RegistryHive& out, const std::vector<std::string>& path = {});
 
     // Runs `change` on the current hive under the lock and stores the result when `change`
     // returns ERROR_SUCCESS and says that it changed something. Returns `change`'s result or the

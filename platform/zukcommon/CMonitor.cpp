@@ -5,13 +5,17 @@
 #include "win/Clock.h"
 #include "win/Message.h"
 
+#include <algorithm>
+
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -29,6 +33,18 @@ constexpr int kLevelCount = static_cast<int>(sizeof(kLevelWords) / sizeof(kLevel
 constexpr DWORD kReconnectIntervalMs = 1000;
 // How long the sender waits for a monitor that does not take lines before dropping one.
 constexpr DWORD kSendTimeoutMs = 1000;
+// Lines handed to the socket in one system call.
+constexpr std::size_t kLinesPerWrite = 64;
+// A queued text buffer larger than this is given back after delivery rather than kept for reuse.
+constexpr std::size_t kKeptTextCapacity = 1024;
+// Once woken, the sender thread lets lines gather this long before it drains the queue, so that a
+// burst of lines costs one wake-up rather than one per line; a queue past the high-water mark
+// ends the wait at once.
+constexpr std::chrono::microseconds kGatherTime{1000};
+constexpr std::size_t kHighWaterMark = CMonitor::QueueCapacity / 2;
+// Spins on a held queue lock before the spinning thread gives up its time slice.
+constexpr int kSpinsBeforeYield = 64;
+constexpr long long kNanosecondsPerSecond = 1000000000LL;
 
 struct LineFields {
     int day, month, year, hour, minute, second;
@@ -45,8 +61,10 @@ char* PutDigits(char* out, unsigned long value, int width) {
     return out + width;
 }
 
-// Writes exactly CMonitor::PrefixBytes bytes.
-void FormatPrefix(char* out, const LineFields& f) {
+constexpr std::size_t kStampBytes = 20; // "DD.MM.YYYY HH:MM:SS "
+
+// Writes the kStampBytes bytes of the date and time columns.
+void FormatStamp(char* out, const LineFields& f) {
     char* p = out;
     p = PutDigits(p, f.day, 2);
     *p++ = '.';
@@ -59,19 +77,34 @@ void FormatPrefix(char* out, const LineFields& f) {
     p = PutDigits(p, f.minute, 2);
     *p++ = ':';
     p = PutDigits(p, f.second, 2);
-    *p++ = ' ';
-    p = PutDigits(p, f.threadId % 100000, 5);
-    *p++ = ' ';
-    char* levelColumn = p;
-    std::memset(levelColumn, ' ', 10);
-    const char* word = CMonitor::LevelName(f.level);
-    const std::size_t wordLength = std::strlen(word);
-    std::memcpy(levelColumn, word, wordLength);
-    levelColumn[wordLength] = ':';
+    *p = ' ';
 }
 
-unsigned CurrentThreadId() noexcept {
+// Writes the thread and level columns, CMonitor::PrefixBytes - kStampBytes bytes.
+void FormatThreadAndLevel(char* out, unsigned threadId, int level) {
+    char* p = PutDigits(out, threadId % 100000, 5);
+    *p++ = ' ';
+    std::memset(p, ' ', 10);
+    const char* word = CMonitor::LevelName(level);
+    const std::size_t wordLength = std::strlen(word);
+    std::memcpy(p, word, wordLength);
+    p[wordLength] = ':';
+}
+
+// Writes exactly CMonitor::PrefixBytes bytes.
+void FormatPrefix(char* out, const LineFields& f) {
+    FormatStamp(out, f);
+    FormatThreadAndLevel(out + kStampBytes, f.threadId, f.level);
+}
+
+unsigned KernelThreadId() noexcept {
     return static_cast<unsigned>(syscall(SYS_gettid));
+}
+
+// The kernel's id of the calling thread, asked once per thread.
+unsigned CurrentThreadId() noexcept {
+    thread_local const unsigned id = KernelThreadId();
+    return id;
 }
 
 // Civil date of a day count since 1970-01-01 (proleptic Gregorian), without library calls.
@@ -127,6 +160,30 @@ std::string SystemText(DWORD errorCode) {
     return text.empty() ? "unknown error" : text;
 }
 
+// Holds the queue's spin lock. Senders hold it only to copy a text, so spinning is shorter than
+// a sleep and wake-up would be; a thread that finds it held for long yields instead.
+class QueueGuard {
+public:
+    explicit QueueGuard(std::atomic_flag& lock) noexcept : m_lock(lock) {
+        int spins = 0;
+        while (m_lock.test_and_set(std::memory_order_acquire)) {
+            // Reading the flag until it looks free keeps the cache line shared among the waiters.
+            while (m_lock.test(std::memory_order_relaxed)) {
+                if (++spins == kSpinsBeforeYield) {
+                    spins = 0;
+                    std::this_thread::yield();
+                }
+            }
+        }
+    }
+    ~QueueGuard() { m_lock.clear(std::memory_order_release); }
+    QueueGuard(const QueueGuard&) = delete;
+    QueueGuard& operator=(const QueueGuard&) = delete;
+
+private:
+    std::atomic_flag& m_lock;
+};
+
 } // namespace
 
 // The crash handler cannot call localtime; it reads the offset taken here instead.
@@ -165,35 +222,99 @@ std::string CMonitor::SocketPath(const std::string& pipeName) {
     return folder + "/zuk-log/" + pipeName;
 }
 
-std::string CMonitor::formatLine(int level, const char* text) const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const LineFields fields{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour,
-                            local.tm_min,  local.tm_sec,     CurrentThreadId(),    level};
-    const std::size_t textLength = text != nullptr ? std::strlen(text) : 0;
-    const std::size_t kept = std::min(textLength, MaxMessageBytes - PrefixBytes);
-    std::string line(PrefixBytes + kept, ' ');
-    FormatPrefix(line.data(), fields);
-    if (kept > 0)
-        std::memcpy(line.data() + PrefixBytes, text, kept);
-    return line;
+// The local date and time are worked out once per second: lines come in bursts.
+void CMonitor::formatPending(const Pending& pending, std::string& line) {
+    long long second = pending.wallNanoseconds / kNanosecondsPerSecond;
+    if (pending.wallNanoseconds % kNanosecondsPerSecond < 0)
+        --second;
+    if (second != m_stampSecond) {
+        const std::time_t when = static_cast<std::time_t>(second);
+        std::tm local{};
+        localtime_r(&when, &local);
+        const LineFields fields{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour,
+                                local.tm_min,  local.tm_sec,     0,                    0};
+        FormatStamp(m_stamp, fields);
+        m_stampSecond = second;
+    }
+    line.resize(PrefixBytes + pending.text.size());
+    std::memcpy(line.data(), m_stamp, kStampBytes);
+    FormatThreadAndLevel(line.data() + kStampBytes, pending.threadId, pending.level);
+    if (!pending.text.empty())
+        std::memcpy(line.data() + PrefixBytes, pending.text.data(), pending.text.size());
 }
 
 void CMonitor::send(int level, const char* text) noexcept {
     try {
-        std::string line = formatLine(level, text);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_queue.size() >= QueueCapacity) {
-            ++m_dropped;
-            return;
-        }
-        m_queue.push_back(std::move(line));
-        startThreadLocked();
-        m_wake.notify_one();
+        push(level, text);
+        // After the push: a sender thread that is just ending either takes the line or is
+        // followed by a new one (cleanup looks at the queue once it has ended).
+        if (!m_running.load())
+            ensureThread();
     } catch (...) {
         ++m_dropped;
     }
+}
+
+// Copies the text into a free slot of the queue, reusing the slot's buffer. Only the step from
+// an empty queue rings the sender thread, and the high-water mark cuts its gathering short:
+// while lines wait, it is awake or about to look again.
+void CMonitor::push(int level, const char* text) {
+    const long long now = win::Clock::WallNanoseconds();
+    const unsigned threadId = CurrentThreadId();
+    const std::size_t textLength = text != nullptr ? std::strlen(text) : 0;
+    const std::size_t kept = std::min(textLength, MaxMessageBytes - PrefixBytes);
+    std::size_t queued = 0;
+    {
+        QueueGuard guard(m_queueLock);
+        if (m_queued >= QueueCapacity) {
+            ++m_dropped;
+            return;
+        }
+        if (m_queued == m_queue.size())
+            m_queue.emplace_back();
+        Pending& slot = m_queue[m_queued];
+        slot.wallNanoseconds = now;
+        slot.threadId = threadId;
+        slot.level = level;
+        slot.text.assign(text != nullptr ? text : "", kept);
+        queued = ++m_queued;
+    }
+    if (queued == 1)
+        wakeSender();
+    else if (queued == kHighWaterMark)
+        m_highWater.notify_one();
+}
+
+void CMonitor::wakeSender() {
+    m_doorbell.fetch_add(1, std::memory_order_release);
+    m_doorbell.notify_one();
+}
+
+// Swaps the queue with the given (delivered) batch, whose buffers the senders then reuse.
+std::size_t CMonitor::takeQueue(std::vector<Pending>& batch) {
+    QueueGuard guard(m_queueLock);
+    m_queue.swap(batch);
+    const std::size_t count = m_queued;
+    m_queued = 0;
+    return count;
+}
+
+void CMonitor::gather() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_highWater.wait_for(lock, kGatherTime, [this] {
+        QueueGuard guard(m_queueLock);
+        return m_stopping || m_queued >= kHighWaterMark;
+    });
+}
+
+bool CMonitor::queueEmpty() {
+    QueueGuard guard(m_queueLock);
+    return m_queued == 0;
+}
+
+void CMonitor::ensureThread() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    startThreadLocked();
 }
 
 void CMonitor::CriticalFromSystem(const char* text, long number, unsigned long errorCode) noexcept {
@@ -218,7 +339,8 @@ void CMonitor::cleanup() noexcept {
         m_stopping = true;
         sender = std::move(m_thread);
     }
-    m_wake.notify_one();
+    wakeSender();
+    m_highWater.notify_all();
     if (sender.get_id() == std::this_thread::get_id()) {
         sender.detach();
         return;
@@ -226,7 +348,9 @@ void CMonitor::cleanup() noexcept {
     sender.join();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stopping = false;
-    if (!m_queue.empty())
+    m_running = false;
+    // A line sent while the sender thread ended gets a new one.
+    if (!queueEmpty())
         startThreadLocked();
 }
 
@@ -245,7 +369,7 @@ void CMonitor::emergency(const char* text) noexcept {
     fields.hour = static_cast<int>(secondsOfDay / 3600);
     fields.minute = static_cast<int>(secondsOfDay / 60 % 60);
     fields.second = static_cast<int>(secondsOfDay % 60);
-    fields.threadId = CurrentThreadId();
+    fields.threadId = KernelThreadId(); // no thread-local storage in the crash handler
     fields.level = Critical;
 
     char line[512];
@@ -269,44 +393,84 @@ void CMonitor::startThreadLocked() {
     if (m_thread.joinable() || m_stopping)
         return;
     m_thread = std::thread([this] { run(); });
+    m_running = true;
 }
 
+// Waits for the doorbell only when the queue is empty, and then drains everything it finds.
 void CMonitor::run() {
     for (;;) {
-        std::deque<std::string> batch;
+        const unsigned rung = m_doorbell.load(std::memory_order_acquire);
+        const std::size_t count = takeQueue(m_batch);
+        if (count == 0) {
+            if (m_stopping)
+                break;
+            m_doorbell.wait(rung, std::memory_order_acquire);
+            gather();
+            continue;
+        }
         std::string pipeName;
         {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [this] { return !m_queue.empty() || m_stopping; });
-            if (m_queue.empty())
-                break;
-            batch.swap(m_queue);
+            std::lock_guard<std::mutex> lock(m_mutex);
             pipeName = m_pipeName;
         }
         m_stalled = false;
-        for (const std::string& line : batch)
-            deliver(line, pipeName);
+        deliverBatch(m_batch, count, pipeName);
         reportDropped();
     }
     closeSocket();
 }
 
-void CMonitor::reportDropped() {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_queue.empty())
-            return;
+void CMonitor::deliverBatch(std::vector<Pending>& batch, std::size_t count, const std::string& pipeName) {
+    if (m_lines.size() < kLinesPerWrite)
+        m_lines.resize(kLinesPerWrite);
+    for (std::size_t first = 0; first < count; first += kLinesPerWrite) {
+        const std::size_t lines = std::min(count - first, kLinesPerWrite);
+        for (std::size_t k = 0; k < lines; ++k) {
+            Pending& pending = batch[first + k];
+            formatPending(pending, m_lines[k]);
+            if (pending.text.capacity() > kKeptTextCapacity)
+                std::string().swap(pending.text);
+        }
+        for (std::size_t k = sendLinesAtOnce(lines, pipeName); k < lines; ++k)
+            deliver(m_lines[k], pipeName);
     }
+}
+
+// One system call for many lines while the monitor is connected and takes them; the lines it
+// does not take go the line-by-line way, with its waits and reconnection.
+std::size_t CMonitor::sendLinesAtOnce(std::size_t count, const std::string& pipeName) {
+    const int socket = m_socket.load();
+    if (m_toStderr || m_stalled || socket < 0 || m_connectedPipe != pipeName)
+        return 0;
+    iovec parts[kLinesPerWrite];
+    mmsghdr messages[kLinesPerWrite] = {};
+    for (std::size_t k = 0; k < count; ++k) {
+        parts[k] = {m_lines[k].data(), m_lines[k].size()};
+        messages[k].msg_hdr.msg_iov = &parts[k];
+        messages[k].msg_hdr.msg_iovlen = 1;
+    }
+    int sent = 0;
+    do
+        sent = ::sendmmsg(socket, messages, static_cast<unsigned>(count), MSG_DONTWAIT | MSG_NOSIGNAL);
+    while (sent < 0 && errno == EINTR);
+    return sent > 0 ? static_cast<std::size_t>(sent) : 0;
+}
+
+void CMonitor::reportDropped() {
+    if (!queueEmpty())
+        return;
     const unsigned long dropped = m_dropped.exchange(0);
     if (dropped == 0)
         return;
-    const std::string text = "CMonitor::send - " + std::to_string(dropped) + " log lines dropped";
+    const Pending report{win::Clock::WallNanoseconds(), CurrentThreadId(), Warning,
+                         "CMonitor::send - " + std::to_string(dropped) + " log lines dropped"};
     std::string pipeName;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         pipeName = m_pipeName;
     }
-    deliver(formatLine(Warning, text.c_str()), pipeName);
+    formatPending(report, m_line);
+    deliver(m_line, pipeName);
 }
 
 void CMonitor::deliver(const std::string& line, const std::string& pipeName) {

@@ -1,7 +1,7 @@
-// The process-wide logger. send() formats one line in the log monitor's column layout and queues
-// it; a sender thread hands the queued lines to the log monitor's socket and, when the
-// environment sets ZUK_LOG_STDERR=1, to stderr. Callers never wait for the monitor and never
-// see a failure: a full queue drops lines and reports how many once it has drained.
+// The process-wide logger. send() queues the text with its time and thread; a sender thread
+// formats each line in the log monitor's column layout and hands it to the log monitor's socket
+// and, when the environment sets ZUK_LOG_STDERR=1, to stderr. Callers never wait for the monitor
+// and never see a failure: a full queue drops lines and reports how many once it has drained.
 //
 // Line layout (the columns the monitor cuts by byte position):
 //   bytes  0-10  date "DD.MM.YYYY "       bytes 20-25  thread "NNNNN " (last 5 digits of the id)
@@ -12,10 +12,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "win/WinTypes.h"
 
@@ -63,30 +63,62 @@ public:
     CMonitor& operator=(const CMonitor&) = delete;
 
 private:
+    // One line as send() leaves it; the sender thread formats it.
+    struct Pending {
+        long long wallNanoseconds; // real time of send(), since 1970
+        unsigned threadId;
+        int level;
+        std::string text;
+    };
+
     CMonitor();
     ~CMonitor() = default;
 
-    std::string formatLine(int level, const char* text) const;
+    void formatPending(const Pending& pending, std::string& line);
+    void push(int level, const char* text);
+    std::size_t takeQueue(std::vector<Pending>& batch);
+    bool queueEmpty();
+    void wakeSender();
+    void gather();
+    void ensureThread();
     void setPipeName(const std::string& name);
     void startThreadLocked();
     void run();
+    void deliverBatch(std::vector<Pending>& batch, std::size_t count, const std::string& pipeName);
+    std::size_t sendLinesAtOnce(std::size_t count, const std::string& pipeName);
     void deliver(const std::string& line, const std::string& pipeName);
     bool sendToSocket(const std::string& line, const std::string& pipeName);
     bool connectSocket(const std::string& pipeName);
     void closeSocket();
     void reportDropped();
 
+    // Thread start and stop, and the pipe name.
     std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::string> m_queue;
-    std::string m_pipeName;
-    bool m_stopping = false;
     std::thread m_thread;
+    std::string m_pipeName;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_running{false};
+
+    // The queue: a short spin lock, because senders hold it only to copy one text. The slots
+    // beyond m_queued keep their text buffers for reuse.
+    std::atomic_flag m_queueLock = ATOMIC_FLAG_INIT;
+    std::vector<Pending> m_queue;
+    std::size_t m_queued = 0;
+    // Rung when the queue goes from empty to non-empty; the sender thread waits on it.
+    std::atomic<unsigned> m_doorbell{0};
+    // Signalled when the queue passes its high-water mark while the sender thread gathers lines.
+    std::condition_variable m_highWater;
+
     std::atomic<unsigned long> m_dropped{0};
     std::atomic<long> m_utcOffsetSeconds{0};
     const bool m_toStderr;
 
     // Sender-thread state.
+    std::vector<Pending> m_batch;
+    std::vector<std::string> m_lines; // the formatted lines of one write to the socket
+    std::string m_line;
+    long long m_stampSecond = -1; // the second whose local date and time m_stamp holds
+    char m_stamp[20] = {};        // "DD.MM.YYYY HH:MM:SS "
     std::atomic<int> m_socket{-1};
     std::string m_connectedPipe;
     // The last pipe name that could not be reached, and when: asked again after an interval.

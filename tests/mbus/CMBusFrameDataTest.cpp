@@ -7,11 +7,11 @@
 
 namespace {
 
-std::unique_ptr<CMBusValue> Value(double number, const char* unit, CMBusValue::enVALUETYPE type) {
-    auto value = std::make_unique<CMBusValue>();
-    value->m_dValue = number;
-    value->m_strUnit = unit;
-    value->setType(type);
+CMBusValue Value(double number, const char* unit, CMBusValue::enVALUETYPE type) {
+    CMBusValue value;
+    value.m_dValue = number;
+    value.m_strUnit = unit;
+    value.setType(type);
     return value;
 }
 
@@ -54,7 +54,7 @@ TEST(CMBusFrameData, CopyOwnsItsValuesAndData) {
         CMBusFrameData source;
         Fill(source);
         copy = source;
-        EXPECT_NE(copy.m_aValues[0].get(), source.m_aValues[0].get());
+        EXPECT_NE(copy.m_aValues[0], source.m_aValues[0]);
         EXPECT_NE(copy.m_pManufacturerData.get(), source.m_pManufacturerData.get());
     }
     ASSERT_EQ(copy.m_aValues.size(), 2u);
@@ -98,7 +98,7 @@ TEST(CMBusFrameData, AppendValuesAddsCopiesEvenOfItsOwnList) {
     more.push_back(Value(1, "kWh", CMBusValue::VALUE_MINIMUM));
     EXPECT_TRUE(data.AppendValues(more));
     ASSERT_EQ(data.m_aValues.size(), 3u);
-    EXPECT_NE(data.m_aValues[2].get(), more[0].get());
+    EXPECT_NE(data.m_aValues[2], more[0]);
     EXPECT_STREQ(data.m_aValues[2]->m_strUnit, "kWh");
 
     EXPECT_TRUE(data.AppendValues(data.m_aValues));

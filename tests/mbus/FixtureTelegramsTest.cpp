@@ -420,8 +420,8 @@ TEST(FixtureTelegrams, MalformedTelegramsAreRefusedOrDecodedOnlyAsFarAsSound) {
         EXPECT_EQ(ours.m_bValid, c.outcome == Decoded || c.outcome == DecodedIncomplete) << c.name;
         EXPECT_EQ(ours.m_bIncomplete, c.outcome == DecodedIncomplete) << c.name;
         EXPECT_EQ(ours.m_aValues.size(), c.values) << c.name;
-        for (const auto& value : ours.m_aValues)
-            EXPECT_FALSE(value->m_strUnit.IsEmpty()) << c.name;
+        for (const CMBusValue& value : ours.m_aValues)
+            EXPECT_FALSE(value.m_strUnit.IsEmpty()) << c.name;
     }
 }
 

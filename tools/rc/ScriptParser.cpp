@@ -341,8 +341,11 @@ DialogItem ScriptParser::Control(const std::string& keyword) {
         Number();
         std::string expression = std::string(kind->style);
         for (std::size_t i = start; i < m_at; ++i)
-            expression += (m_tokens[i].text == "NOT" || i == start ? " | " : " ") + m_tokens[i].text;
-        style = *m_defines.Value(expression);
+            expression += (i == start ? " | " : " ") + m_tokens[i].text;
+        auto combined = m_defines.Value(expression);
+        if (!combined)
+            throw Fault(Peek(), "unknown value " + expression);
+        style = *combined;
         if (Accept(","))
             item.exStyle = Number();
     }

@@ -1,5 +1,6 @@
 #include "zukcommon/CMonitor.h"
 #include "zukcommon/CRegistryKey.h"
+#include "win/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -212,6 +214,49 @@ TEST_F(MonitorTest, SendNeverWaitsForAMonitor) {
     for (const std::string& line : lines)
         reported = reported || std::regex_search(line, std::regex(R"(CMonitor::send - [1-9]\d* log lines dropped$)"));
     EXPECT_TRUE(reported);
+}
+
+// The date and time columns of a line sent at the given second.
+std::string StampOf(std::time_t second) {
+    std::tm local{};
+    localtime_r(&second, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%d.%m.%Y %H:%M:%S ", &local);
+    return stamp;
+}
+
+TEST_F(MonitorTest, LinesCarryTheTimeOfSendNotOfWriting) {
+    // A monitor that does not read yet: the socket fills and the sender thread waits (with its
+    // time-out stretched far beyond this test) while the stamped line stays queued.
+    const double scale = win::Clock::Scale();
+    win::Clock::SetScale(0.01);
+    LogReceiver receiver("Stamps", false);
+    UsePipe("Stamps");
+    for (int i = 0; i < 2000; ++i)
+        CMonitor::getMonitor()->send(CMonitor::Debug, "filling the socket");
+    std::time_t sentAt = 0;
+    for (int tries = 0; tries < 3; ++tries) {
+        sentAt = std::time(nullptr);
+        CMonitor::getMonitor()->send(CMonitor::Info, "stamped at send");
+        if (std::time(nullptr) == sentAt)
+            break;
+    }
+    // Written two seconds later at the earliest.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::time(nullptr) < sentAt + 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    receiver.startReading();
+    const std::vector<std::string> lines = receiver.waitForText("stamped at send");
+    win::Clock::SetScale(scale);
+
+    bool found = false;
+    for (const std::string& line : lines) {
+        if (line.find("stamped at send") == std::string::npos)
+            continue;
+        found = true;
+        EXPECT_EQ(line.substr(0, 20), StampOf(sentAt)) << line;
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(MonitorTest, ReconnectsToARestartedMonitor) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <map>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -730,6 +732,40 @@ TEST(XmlReader, RealDocumentsReadAsAnIndependentParserReadsThem) {
         EXPECT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0").ReadDataFile((folder + "/" + name).c_str(), true)) << name;
         EXPECT_EQ(read, leaves) << name;
     }
+}
+
+// A write that the system stops half-way (here the file-size limit, as a full disk would) must
+// not cost the file that was there: the new content goes to a file beside it first.
+TEST_F(XmlFiles, WriteStoppedHalfWayKeepsThePreviousFile) {
+    const std::string path = file("replaced.xml");
+    WriteFileBytes(path, "previous content");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Workspace written = SampleWorkspace();
+    zuk::CXmlTreeBuilder builder(&written, "1.0");
+    std::string document;
+    ASSERT_TRUE(builder.WriteDataString(document, "Device_Manager", true, false));
+    ASSERT_GT(document.size(), 64u);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool limited = builder.WriteDataFile(path.c_str(), "Device_Manager", true, false);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
+
+    EXPECT_FALSE(limited);
+    EXPECT_EQ(ReadFileBytes(path), "previous content");
+    const auto entries = std::distance(std::filesystem::directory_iterator(path.substr(0, path.rfind('/'))),
+                                       std::filesystem::directory_iterator());
+    EXPECT_EQ(entries, 1) << "the unfinished file was left behind";
+
+    // Unhindered, the same write replaces the file and keeps its mode.
+    ASSERT_TRUE(builder.WriteDataFile(path.c_str(), "Device_Manager", true, false));
+    EXPECT_EQ(ReadFileBytes(path), document);
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#include "app/model/CVARDOModelSettings.h"
+
+#include "win/Registry.h"
+#include "app/core/Guard.h"
+
+#include <openssl/rand.h>
+
+#include <vector>
+
+namespace {
+
+constexpr const char* kSettingsKey = "Software\\ostrel\\Dodevovadiva-Rezozav\\Settings";
+constexpr int kPasswordKeyLength = 25;
+// 64 characters, so that each random byte picks one without bias.
+constexpr char kKeyAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789#%";
+static_assert(sizeof kKeyAlphabet - 1 == 64);
+
+} // namespace
+
+bool CVARDOModelSettings::Read(const char* name, CString& value) {
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    DWORD type = 0;
+    DWORD size = 0;
+    bool found = RegQueryValueEx(key, name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ;
+    std::vector<BYTE> data(size + 1, 0);
+    found = found && RegQueryValueEx(key, name, nullptr, &type, data.data(), &size) == ERROR_SUCCESS;
+    RegCloseKey(key);
+    if (found)
+        value = CString(reinterpret_cast<const char*>(data.data()));
+    return found;
+}
+
+bool CVARDOModelSettings::Write(const char* name, const CString& value) {
+    HKEY key = nullptr;
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key,
+                       nullptr) != ERROR_SUCCESS)
+        return false;
+    const bool written = RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.GetString()),
+                                       static_cast<DWORD>(value.GetLength() + 1)) == ERROR_SUCCESS;
+    RegCloseKey(key);
+    return written;
+}
+
+CString CVARDOModelSettings::NewPasswordKey() {
+    unsigned char bytes[kPasswordKeyLength];
+    if (RAND_bytes(bytes, sizeof bytes) != 1)
+        return CString();
+    CString key;
+    for (const unsigned char byte : bytes)
+        key += kKeyAlphabet[byte % 64];
+    return key;
+}
+
+CString CVARDOModelSettings::PasswordKey() {
+    CString key;
+    if (Read("PasswordKey", key) && !key.IsEmpty())
+        return key;
+    key = NewPasswordKey();
+    if (key.IsEmpty() || !Write("PasswordKey", key)) {
+        vardo::LogFailure("CVARDOModelSettings::PasswordKey - the password key could not be made and kept");
+        return key;
+    }
+    // Another process may have made its key at the same moment: the stored one counts.
+    CString stored;
+    return Read("PasswordKey", stored) && !stored.IsEmpty() ? stored : key;
+}
+
+CString CVARDOModelSettings::SmsGateway() {
+    CString number;
+    Read("SmsGateway", number);
+    return number;
+}

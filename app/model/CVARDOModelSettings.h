@@ -1,0 +1,22 @@
+// The program's settings that the model records use, read from the registry store in the
+// program's profile section (HKEY_CURRENT_USER\Software\ostrel\Dodevovadiva-Rezozav\Settings),
+// so that records need no application object.
+#pragma once
+
+#include "afx/CString.h"
+
+class CVARDOModelSettings {
+public:
+    // The key of every record's password cipher (value "PasswordKey"). Made on first use from
+    // 25 random characters and kept in the store from then on: files hold passwords that
+    // decipher only under the key they were written with. Never logged.
+    static CString PasswordKey();
+    // The SMS service centre that a new telephone-targets record holds (value "SmsGateway");
+    // empty when not set.
+    static CString SmsGateway();
+
+private:
+    static bool Read(const char* name, CString& value);
+    static bool Write(const char* name, const CString& value);
+    static CString NewPasswordKey();
+};

@@ -1,0 +1,73 @@
+#include "AppTestSupport.h"
+
+#include "afx/CodePage.h"
+#include "win/Registry.h"
+#include "win/TimeZones.h"
+#include "zukcommon/CMonitor.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace apptest {
+namespace {
+
+// The monitor reads the variable when it first starts, which is after this.
+const bool kLogToStderr = [] { return setenv("ZUK_LOG_STDERR", "1", 1) == 0; }();
+
+} // namespace
+
+CString G(const char* utf8) {
+    return CString(afx::Utf8ToCp1252(utf8));
+}
+
+TempFolder::TempFolder(const char* prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    EXPECT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
+    m_path = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+ScopedConfigHome::ScopedConfigHome(TimeZones zones) : m_folder("app-core") {
+    const char* previous = std::getenv("XDG_CONFIG_HOME");
+    m_previous = previous != nullptr ? previous : "";
+    setenv("XDG_CONFIG_HOME", m_folder.Path().c_str(), 1);
+    HKEY key = nullptr;
+    if (zones == EmptyTimeZoneList &&
+        RegCreateKeyEx(HKEY_LOCAL_MACHINE, win::kTimeZonesKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                       nullptr, &key, nullptr) == ERROR_SUCCESS)
+        RegCloseKey(key);
+}
+
+ScopedConfigHome::~ScopedConfigHome() {
+    setenv("XDG_CONFIG_HOME", m_previous.c_str(), 1);
+}
+
+LogCapture::LogCapture() {
+    EXPECT_TRUE(kLogToStderr);
+    testing::internal::CaptureStderr();
+}
+
+std::string LogCapture::Lines() {
+    zuk::CMonitor::getMonitor()->cleanup();
+    return testing::internal::GetCapturedStderr();
+}
+
+CString ReadUserText(const char* keyPath, const char* value) {
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, keyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return CString();
+    std::vector<char> data(256, '\0');
+    DWORD size = static_cast<DWORD>(data.size() - 1);
+    DWORD type = 0;
+    const LONG result = RegQueryValueEx(key, value, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
+    RegCloseKey(key);
+    return result == ERROR_SUCCESS ? CString(data.data()) : CString();
+}
+
+} // namespace apptest

@@ -1,0 +1,53 @@
+// What the tests of the application core share: their own registry store, German texts written
+// in UTF-8 in the test sources, and the log lines of the core.
+#pragma once
+
+#include "afx/CString.h"
+
+#include <string>
+
+namespace apptest {
+
+// cp1252 text from a UTF-8 literal.
+CString G(const char* utf8);
+
+// A new folder below the temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    explicit TempFolder(const char* prefix);
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& Path() const { return m_path; }
+    std::string Path(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+// A registry store of the test's own for as long as the object lives. Unless asked for the
+// system's zones, it holds an empty time-zone list, so that an application object does not read
+// the whole database.
+class ScopedConfigHome {
+public:
+    enum TimeZones { EmptyTimeZoneList, SystemTimeZones };
+    explicit ScopedConfigHome(TimeZones zones = EmptyTimeZoneList);
+    ~ScopedConfigHome();
+    const std::string& Folder() const { return m_folder.Path(); }
+
+private:
+    TempFolder m_folder;
+    std::string m_previous;
+};
+
+// Lines the monitor writes while the object lives (the test program copies them to stderr).
+class LogCapture {
+public:
+    LogCapture();
+    std::string Lines();
+};
+
+// A registry text value of HKEY_CURRENT_USER, empty when missing.
+CString ReadUserText(const char* key, const char* value);
+
+} // namespace apptest
