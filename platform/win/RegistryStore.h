@@ -6,8 +6,10 @@
 #pragma once
 
 #include "win/RegistryNode.h"
+#include "win/WinError.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,26 @@ public:
     // store's failure (ERROR_CANTREAD, ERROR_CANTWRITE).
     using Change = std::function<DWORD(RegistryHive& hive, bool& changed)>;
     static DWORD Modify(Hive hive, const Change& change);
+
+    // A hive read and held under the process's and the file's lock (RegistryStore.cpp).
+    struct LockedHive;
+
+    // Holds the hive's locks from its start to Commit: this thread's reads and changes of the
+    // hive meanwhile stay in memory, and Commit stores them in one replace of the file. A batch
+    // ended without Commit stores nothing. Within an open batch a further one adds nothing.
+    class Batch {
+    public:
+        explicit Batch(Hive hive);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // ERROR_SUCCESS, or the store's failure (also one from taking the locks).
+        DWORD Commit();
+
+    private:
+        std::unique_ptr<LockedHive> m_locked;
+        DWORD m_opened = ERROR_SUCCESS;
+    };
 };
 
 } // namespace win

@@ -1,8 +1,8 @@
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 
 #include <array>
 
-namespace afx {
+namespace win {
 namespace {
 
 // Code points of the bytes 0x80 to 0x9F; the rest of cp1252 equals Latin-1.
@@ -158,4 +158,4 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-} // namespace afx
+} // namespace win

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FlashChunkWriter.h"
+#include "Hex.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
@@ -47,14 +48,8 @@ inline std::string Text(BSTR text) {
     return com::Cp1252FromBstr(text);
 }
 
-// "68 0B 0B 68 ..." -> bytes.
 inline Bytes HexBytes(const std::string& text) {
-    Bytes bytes;
-    std::istringstream in(text);
-    std::string digits;
-    while (in >> digits)
-        bytes.push_back(static_cast<std::uint8_t>(std::stoul(digits, nullptr, 16)));
-    return bytes;
+    return testsupport::BytesFromHexNumbers(text);
 }
 
 inline Bytes FixtureTelegram(const std::string& name) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace afx {
+namespace win {
 
 char16_t Cp1252ToUnicode(unsigned char byte);
 // The cp1252 byte for a code point, or '?' when there is none.
@@ -27,4 +27,4 @@ char ToLowerCp1252(char c);
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view text);
 
-} // namespace afx
+} // namespace win
