@@ -1,5 +1,6 @@
 #include "afxwin/window/ComboBoxHost.h"
 
+
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
@@ -12,8 +13,6 @@ namespace {
 
 const bool kRegistered = (WindowClass::RegisterBuiltIn("ComboBox", &ComboBoxHost::Create), true);
 
-constexpr ItemListHost::Codes kCodes{CB_ADDSTRING, CB_GETCOUNT, CB_GETCURSEL, CB_SETCURSEL, CBS_SORT};
-
 } // namespace
 
 WindowHost* ComboBoxHost::Create(WindowRecord& record, QWidget* parent) {
@@ -25,7 +24,7 @@ WindowHost* ComboBoxHost::Create(WindowRecord& record, QWidget* parent) {
 }
 
 ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
-    : ItemListHost(record, combo, kCodes), m_combo(combo) {
+    : ItemListHost(record, combo, kComboMessages, CBS_SORT), m_combo(combo) {
     // Programmatic changes run with the signals blocked, so each change seen here is the user's.
     QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         m_typed = false;
@@ -50,6 +49,10 @@ void ComboBoxHost::Insert(int index, const QString& text) {
     m_combo->setCurrentIndex(selected < 0 ? -1 : selected + (index <= selected ? 1 : 0));
     if (m_combo->isEditable() && selected < 0)
         m_combo->setEditText(edited);
+}
+
+void ComboBoxHost::Remove(int index) {
+    m_combo->removeItem(index);
 }
 
 QString ComboBoxHost::ItemText(int index) const {

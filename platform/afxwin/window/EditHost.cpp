@@ -1,15 +1,43 @@
 #include "afxwin/window/EditHost.h"
 
+#include "afxwin/controls/ControlCodes.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QValidator>
 
 namespace afxwin {
 namespace {
 
 const bool kRegistered = (WindowClass::RegisterBuiltIn("Edit", &EditHost::Create), true);
+
+// Win32's limit of a single-line edit until LimitText changes it.
+constexpr int kDefaultLimit = 30000;
+constexpr int kLargestLimit = 0x7FFFFFFE;
+
+// What the style does to typed text: case folding, and digits only for ES_NUMBER.
+class StyleValidator : public QValidator {
+public:
+    StyleValidator(QObject* parent, DWORD style) : QValidator(parent), m_style(style) {}
+
+    State validate(QString& input, int&) const override {
+        if (m_style & ES_UPPERCASE)
+            input = input.toUpper();
+        else if (m_style & ES_LOWERCASE)
+            input = input.toLower();
+        if (m_style & ES_NUMBER)
+            for (QChar c : input)
+                if (!c.isDigit())
+                    return Invalid;
+        return Acceptable;
+    }
+
+private:
+    DWORD m_style;
+};
 
 } // namespace
 
@@ -18,8 +46,12 @@ WindowHost* EditHost::Create(WindowRecord& record, QWidget* parent) {
 }
 
 EditHost::EditHost(WindowRecord& record, QLineEdit* edit) : WindowHost(record, edit), m_edit(edit) {
+    m_edit->setMaxLength(kDefaultLimit);
     ApplyStyle();
-    QObject::connect(edit, &QLineEdit::textChanged, this, [this] { NotifyParent(EN_CHANGE); });
+    QObject::connect(edit, &QLineEdit::textChanged, this, [this] {
+        NotifyParent(EN_UPDATE);
+        NotifyParent(EN_CHANGE);
+    });
 }
 
 void EditHost::ApplyStyle() {
@@ -32,6 +64,72 @@ void EditHost::ApplyStyle() {
                          : record->style & ES_CENTER ? Qt::AlignHCenter
                                                      : Qt::AlignLeft);
     m_edit->setFrame((record->style & WS_BORDER) || (record->exStyle & WS_EX_CLIENTEDGE));
+    const DWORD typed = record->style & (ES_UPPERCASE | ES_LOWERCASE | ES_NUMBER);
+    delete m_edit->validator();
+    m_edit->setValidator(typed != 0 ? new StyleValidator(m_edit, typed) : nullptr);
+}
+
+bool EditHost::eventFilter(QObject* watched, QEvent* event) {
+    const bool handled = WindowHost::eventFilter(watched, event);
+    if (watched == Widget() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        NotifyParent(event->type() == QEvent::FocusIn ? EN_SETFOCUS : EN_KILLFOCUS);
+    return handled;
+}
+
+LRESULT EditHost::Selection() const {
+    const int start = m_edit->hasSelectedText() ? m_edit->selectionStart() : m_edit->cursorPosition();
+    const int end = m_edit->hasSelectedText() ? m_edit->selectionEnd() : start;
+    return MAKELONG(start, end);
+}
+
+void EditHost::SetSelection(int start, int end) {
+    const int length = static_cast<int>(m_edit->text().size());
+    if (start == -1) { // -1 removes the selection, leaving the caret where it was
+        m_edit->deselect();
+        return;
+    }
+    if (end < 0 || end > length)
+        end = length; // (0, -1) selects everything
+    start = std::clamp(start, 0, length);
+    m_edit->setSelection(start, end - start);
+}
+
+bool EditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    switch (message) {
+    case EM_GETSEL:
+        *result = Selection();
+        if (wParam != 0)
+            *reinterpret_cast<DWORD*>(wParam) = LOWORD(*result);
+        if (lParam != 0)
+            *reinterpret_cast<DWORD*>(lParam) = HIWORD(*result);
+        return true;
+    case EM_SETSEL:
+        SetSelection(static_cast<int>(wParam), static_cast<int>(lParam));
+        *result = 0;
+        return true;
+    case EM_REPLACESEL:
+        m_edit->insert(ToQString(lParam != 0 ? reinterpret_cast<const char*>(lParam) : ""));
+        *result = 0;
+        return true;
+    case EM_LIMITTEXT:
+        m_edit->setMaxLength(wParam == 0 || wParam > static_cast<WPARAM>(kLargestLimit) ? kLargestLimit
+                                                                                         : static_cast<int>(wParam));
+        *result = 0;
+        return true;
+    case EM_GETLIMITTEXT:
+        *result = m_edit->maxLength();
+        return true;
+    case EM_SETREADONLY: {
+        WindowRecord* record = FindWindowRecord(Handle());
+        if (record != nullptr)
+            record->style = wParam != 0 ? record->style | ES_READONLY : record->style & ~ES_READONLY;
+        m_edit->setReadOnly(wParam != 0);
+        *result = TRUE;
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void EditHost::ApplyText(const CString& text) {

@@ -1,5 +1,6 @@
 #include "afxwin/window/ListBoxHost.h"
 
+
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
@@ -10,15 +11,13 @@ namespace {
 
 const bool kRegistered = (WindowClass::RegisterBuiltIn("ListBox", &ListBoxHost::Create), true);
 
-constexpr ItemListHost::Codes kCodes{LB_ADDSTRING, LB_GETCOUNT, LB_GETCURSEL, LB_SETCURSEL, LBS_SORT};
-
 } // namespace
 
 WindowHost* ListBoxHost::Create(WindowRecord& record, QWidget* parent) {
     return new ListBoxHost(record, new QListWidget(parent));
 }
 
-ListBoxHost::ListBoxHost(WindowRecord& record, QListWidget* list) : ItemListHost(record, list, kCodes), m_list(list) {
+ListBoxHost::ListBoxHost(WindowRecord& record, QListWidget* list) : ItemListHost(record, list, kListMessages, LBS_SORT), m_list(list) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(list, &QListWidget::currentRowChanged, this, [this] { Notify(LBN_SELCHANGE); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, this, [this] { Notify(LBN_DBLCLK); });
@@ -36,6 +35,10 @@ int ListBoxHost::Count() const {
 
 void ListBoxHost::Insert(int index, const QString& text) {
     m_list->insertItem(index, text);
+}
+
+void ListBoxHost::Remove(int index) {
+    delete m_list->takeItem(index);
 }
 
 QString ListBoxHost::ItemText(int index) const {

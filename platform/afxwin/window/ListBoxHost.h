@@ -16,6 +16,7 @@ public:
 protected:
     int Count() const override;
     void Insert(int index, const QString& text) override;
+    void Remove(int index) override;
     QString ItemText(int index) const override;
     int Selection() const override;
     void Select(int index) override;

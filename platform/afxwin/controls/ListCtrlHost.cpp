@@ -1,0 +1,548 @@
+#include "afxwin/controls/ListCtrlHost.h"
+
+#include "afxwin/controls/ControlNotify.h"
+#include "afxwin/controls/ReportDelegate.h"
+#include "afxwin/controls/ReportModel.h"
+#include "afxwin/controls/ReportView.h"
+#include "afxwin/window/QtText.h"
+#include "afxwin/window/WindowClass.h"
+#include "afxwin/window/WindowTable.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+namespace afxwin {
+namespace {
+
+const bool kRegistered = (WindowClass::RegisterBuiltIn("SysListView32", &ListCtrlHost::Create), true);
+
+// The width of the check box at the start of the first column, for hit tests.
+constexpr int kStateIconWidth = 20;
+
+QString TextOf(LPCSTR text) {
+    return ToQString(text != nullptr ? text : "");
+}
+
+// Copies `text` into a caller's buffer of `size` bytes, cut to fit; answers the length copied.
+int CopyOut(const QString& text, LPSTR buffer, int size) {
+    if (buffer == nullptr || size <= 0)
+        return 0;
+    const std::string bytes = FromQString(text);
+    const size_t length = std::min(bytes.size(), static_cast<size_t>(size) - 1);
+    std::memcpy(buffer, bytes.data(), length);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
+}
+
+void TakeDataAndImage(ReportModel::Row& row, const LVITEM& item) {
+    if (item.mask & LVIF_PARAM)
+        row.data = item.lParam;
+    if (item.mask & LVIF_IMAGE)
+        row.image = item.iImage;
+}
+
+RECT ToRect(const QRect& rect) {
+    return RECT{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+}
+
+QColor ToColor(COLORREF color) {
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+} // namespace
+
+WindowHost* ListCtrlHost::Create(WindowRecord& record, QWidget* parent) {
+    return new ListCtrlHost(record, new ReportView(parent));
+}
+
+ListCtrlHost::ListCtrlHost(WindowRecord& record, ReportView* view)
+    : WindowHost(record, view), m_view(view), m_model(new ReportModel) {
+    m_model->setParent(view);
+    view->setModel(m_model);
+    view->setItemDelegate(new ReportDelegate(view, this));
+    view->SetHost(this);
+    m_model->onCheck = [this](int row, bool checked) {
+        ChangeState(row, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), LVIS_STATEIMAGEMASK);
+    };
+    QObject::connect(view->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        NMLISTVIEW info{};
+        info.iItem = -1;
+        info.iSubItem = column;
+        SendNotify(Handle(), LVN_COLUMNCLICK, &info.hdr);
+    });
+    for (auto [signal, code] : {std::pair{&QAbstractItemView::clicked, NM_CLICK},
+                                std::pair{&QAbstractItemView::doubleClicked, NM_DBLCLK}})
+        QObject::connect(view, signal, this, [this, code](const QModelIndex& index) {
+            NMITEMACTIVATE info{};
+            info.iItem = index.row();
+            info.iSubItem = index.column();
+            SendNotify(Handle(), code, &info.hdr);
+        });
+    ApplyStyle();
+}
+
+void ListCtrlHost::ApplyStyle() {
+    WindowRecord* record = FindWindowRecord(Handle());
+    if (record == nullptr)
+        return;
+    const DWORD style = record->style;
+    m_view->setSelectionMode(style & LVS_SINGLESEL ? QAbstractItemView::SingleSelection
+                                                   : QAbstractItemView::ExtendedSelection);
+    m_view->setHeaderHidden((style & LVS_NOCOLUMNHEADER) != 0);
+    m_view->header()->setSectionsClickable((style & LVS_NOSORTHEADER) == 0);
+    m_model->SetEditable((style & LVS_EDITLABELS) != 0);
+    m_view->setEditTriggers(style & LVS_EDITLABELS ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
+                                                   : QAbstractItemView::NoEditTriggers);
+}
+
+// ---- state changes ------------------------------------------------------------------------
+
+LRESULT ListCtrlHost::NotifyItem(UINT code, int row, UINT oldState, UINT newState, UINT changed) {
+    NMLISTVIEW info{};
+    info.iItem = row;
+    info.uOldState = oldState;
+    info.uNewState = newState;
+    info.uChanged = changed;
+    info.lParam = m_model->ValidRow(row) ? m_model->At(row).data : 0;
+    return SendNotify(Handle(), code, &info.hdr);
+}
+
+bool ListCtrlHost::ChangeState(int row, UINT state, UINT mask) {
+    if (!m_model->ValidRow(row))
+        return false;
+    const UINT old = m_model->At(row).state;
+    const UINT changed = (old & ~mask) | (state & mask);
+    if (changed == old)
+        return true;
+    if (NotifyItem(LVN_ITEMCHANGING, row, old, changed, LVIF_STATE) != 0)
+        return false;
+    if ((changed & LVIS_FOCUSED) && !(old & LVIS_FOCUSED)) { // one item has the focus
+        const LRESULT focused = NextItem(-1, LVNI_FOCUSED);
+        if (focused >= 0 && focused != row)
+            ChangeState(static_cast<int>(focused), 0, LVIS_FOCUSED);
+    }
+    m_model->At(row).state = changed;
+    ShowState(row);
+    NotifyItem(LVN_ITEMCHANGED, row, old, changed, LVIF_STATE);
+    return true;
+}
+
+bool ListCtrlHost::ChangeAll(UINT state, UINT mask, int except) {
+    bool all = true;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (row != except)
+            all = ChangeState(row, state, mask) && all;
+    return all;
+}
+
+void ListCtrlHost::ShowState(int row) {
+    const UINT state = m_model->At(row).state;
+    const QModelIndex index = m_model->index(row, 0);
+    m_view->selectionModel()->select(index, (state & LVIS_SELECTED ? QItemSelectionModel::Select
+                                                                   : QItemSelectionModel::Deselect) |
+                                                QItemSelectionModel::Rows);
+    if (state & LVIS_FOCUSED)
+        m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    m_model->ChangedState(row);
+}
+
+void ListCtrlHost::UserSelects(int row, Qt::KeyboardModifiers modifiers) {
+    const bool toggle = modifiers.testFlag(Qt::ControlModifier) && m_view->selectionMode() != QAbstractItemView::SingleSelection;
+    if (toggle) {
+        const UINT selected = m_model->At(row).state & LVIS_SELECTED;
+        ChangeState(row, (selected ^ LVIS_SELECTED) | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        return;
+    }
+    ChangeAll(0, LVIS_SELECTED, row);
+    ChangeState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+// ---- items ----------------------------------------------------------------------------------
+
+LRESULT ListCtrlHost::InsertItem(const LVITEM& item) {
+    if (item.iSubItem != 0)
+        return -1;
+    const int row = std::clamp(item.iItem, 0, m_model->rowCount());
+    ReportModel::Row entry;
+    if (item.mask & LVIF_TEXT)
+        entry.texts.push_back(TextOf(item.pszText));
+    TakeDataAndImage(entry, item);
+    if (item.mask & LVIF_STATE)
+        entry.state = item.state & item.stateMask;
+    m_model->Insert(row, std::move(entry));
+    if (m_model->At(row).state & (LVIS_SELECTED | LVIS_FOCUSED))
+        ShowState(row);
+    NotifyItem(LVN_INSERTITEM, row, 0, 0, 0);
+    return row;
+}
+
+bool ListCtrlHost::SetItem(const LVITEM& item) {
+    if (!m_model->ValidRow(item.iItem) || item.iSubItem < 0)
+        return false;
+    if (item.mask & LVIF_TEXT)
+        m_model->SetText(item.iItem, item.iSubItem, TextOf(item.pszText));
+    if (item.iSubItem != 0)
+        return true;
+    TakeDataAndImage(m_model->At(item.iItem), item);
+    return !(item.mask & LVIF_STATE) || ChangeState(item.iItem, item.state, item.stateMask);
+}
+
+bool ListCtrlHost::GetItem(LVITEM& item) const {
+    if (!m_model->ValidRow(item.iItem))
+        return false;
+    const ReportModel::Row& row = m_model->At(item.iItem);
+    if (item.mask & LVIF_TEXT)
+        CopyOut(m_model->Text(item.iItem, item.iSubItem), item.pszText, item.cchTextMax);
+    if (item.mask & LVIF_PARAM)
+        item.lParam = row.data;
+    if (item.mask & LVIF_IMAGE)
+        item.iImage = row.image;
+    if (item.mask & LVIF_STATE)
+        item.state = row.state & item.stateMask;
+    return true;
+}
+
+bool ListCtrlHost::DeleteItem(int row) {
+    if (!m_model->ValidRow(row))
+        return false;
+    NotifyItem(LVN_DELETEITEM, row, 0, 0, 0);
+    m_model->Remove(row);
+    return true;
+}
+
+void ListCtrlHost::DeleteAllItems() {
+    // A parent that answers TRUE to LVN_DELETEALLITEMS does not want an LVN_DELETEITEM per item.
+    if (NotifyItem(LVN_DELETEALLITEMS, -1, 0, 0, 0) == 0)
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            NotifyItem(LVN_DELETEITEM, row, 0, 0, 0);
+    m_model->Clear();
+}
+
+LRESULT ListCtrlHost::NextItem(int start, UINT flags) const {
+    const UINT wanted = flags & (LVNI_SELECTED | LVNI_FOCUSED);
+    for (int row = std::max(start + 1, 0); row < m_model->rowCount(); ++row)
+        if ((m_model->At(row).state & wanted) == wanted)
+            return row;
+    return -1;
+}
+
+LRESULT ListCtrlHost::SelectedCount() const {
+    LRESULT count = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        count += (m_model->At(row).state & LVIS_SELECTED) ? 1 : 0;
+    return count;
+}
+
+void ListCtrlHost::Sort(PFNLVCOMPARE compare, LPARAM sortData) {
+    if (compare == nullptr)
+        return;
+    m_model->Sort([&](const ReportModel::Row& a, const ReportModel::Row& b) {
+        return compare(a.data, b.data, sortData) < 0;
+    });
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        ShowState(row); // the selection moves with its items
+}
+
+// ---- columns --------------------------------------------------------------------------------
+
+LRESULT ListCtrlHost::InsertColumn(int column, const LVCOLUMN& heading) {
+    const int count = static_cast<int>(m_model->Columns().size());
+    if (column < 0)
+        return -1;
+    column = std::min(column, count);
+    ReportModel::Column entry;
+    entry.text = (heading.mask & LVCF_TEXT) ? TextOf(heading.pszText) : QString();
+    entry.format = (heading.mask & LVCF_FMT) ? heading.fmt : LVCFMT_LEFT;
+    m_model->InsertColumn(column, entry);
+    if (heading.mask & LVCF_WIDTH)
+        m_view->header()->resizeSection(column, heading.cx);
+    return column;
+}
+
+bool ListCtrlHost::SetColumn(int column, const LVCOLUMN& heading) {
+    if (column < 0 || column >= static_cast<int>(m_model->Columns().size()))
+        return false;
+    ReportModel::Column entry = m_model->Columns()[static_cast<size_t>(column)];
+    if (heading.mask & LVCF_TEXT)
+        entry.text = TextOf(heading.pszText);
+    if (heading.mask & LVCF_FMT)
+        entry.format = heading.fmt;
+    m_model->SetColumn(column, entry);
+    if (heading.mask & LVCF_WIDTH)
+        m_view->header()->resizeSection(column, heading.cx);
+    return true;
+}
+
+bool ListCtrlHost::GetColumn(int column, LVCOLUMN& heading) const {
+    if (column < 0 || column >= static_cast<int>(m_model->Columns().size()))
+        return false;
+    const ReportModel::Column& entry = m_model->Columns()[static_cast<size_t>(column)];
+    if (heading.mask & LVCF_TEXT)
+        CopyOut(entry.text, heading.pszText, heading.cchTextMax);
+    if (heading.mask & LVCF_FMT)
+        heading.fmt = entry.format;
+    if (heading.mask & LVCF_WIDTH)
+        heading.cx = m_view->header()->sectionSize(column);
+    if (heading.mask & LVCF_SUBITEM)
+        heading.iSubItem = column;
+    return true;
+}
+
+bool ListCtrlHost::DeleteColumn(int column) {
+    if (column < 0 || column >= static_cast<int>(m_model->Columns().size()))
+        return false;
+    m_model->RemoveColumn(column);
+    return true;
+}
+
+// ---- geometry -------------------------------------------------------------------------------
+
+QRect ListCtrlHost::ToClient(const QRect& viewportRect) const {
+    return viewportRect.translated(m_view->viewport()->geometry().topLeft());
+}
+
+LRESULT ListCtrlHost::HitTest(LVHITTESTINFO& info, bool subItems) const {
+    const QPoint point = QPoint(info.pt.x, info.pt.y) - m_view->viewport()->geometry().topLeft();
+    const QModelIndex index = m_view->viewport()->rect().contains(point) ? m_view->indexAt(point) : QModelIndex();
+    info.iItem = index.isValid() ? index.row() : -1;
+    info.iSubItem = index.isValid() && subItems ? index.column() : 0;
+    if (!index.isValid()) {
+        info.flags = LVHT_NOWHERE;
+        return -1;
+    }
+    const bool onCheck = (m_extended & LVS_EX_CHECKBOXES) && index.column() == 0 &&
+                         point.x() < m_view->visualRect(index).left() + kStateIconWidth;
+    info.flags = onCheck ? LVHT_ONITEMSTATEICON : LVHT_ONITEMLABEL;
+    return index.row();
+}
+
+bool ListCtrlHost::ItemRect(int row, int column, int code, RECT& rect) const {
+    if (!m_model->ValidRow(row))
+        return false;
+    QRect area = m_view->visualRect(m_model->index(row, std::max(column, 0)));
+    // The bounds of an item (and of its sub-item 0) span the whole row, as Win32's.
+    if (column <= 0 && code == LVIR_BOUNDS)
+        for (int each = 1; each < m_model->columnCount(); ++each)
+            area |= m_view->visualRect(m_model->index(row, each));
+    if (code == LVIR_ICON)
+        area.setWidth(m_model->At(row).image >= 0 ? area.height() : 0);
+    rect = ToRect(ToClient(area));
+    return true;
+}
+
+// ---- extended style, label editing ---------------------------------------------------------
+
+LRESULT ListCtrlHost::SetExtendedStyle(DWORD mask, DWORD style) {
+    const DWORD old = m_extended;
+    m_extended = mask == 0 ? style : (m_extended & ~mask) | (style & mask);
+    if ((old ^ m_extended) & LVS_EX_CHECKBOXES)
+        m_model->SetCheckBoxes((m_extended & LVS_EX_CHECKBOXES) != 0);
+    m_view->viewport()->update();
+    return static_cast<LRESULT>(old);
+}
+
+void ListCtrlHost::EditLabel(int row) {
+    if (!m_model->ValidRow(row))
+        return;
+    m_view->setFocus();
+    m_view->edit(m_model->index(row, 0));
+}
+
+bool ListCtrlHost::BeginLabelEdit(int row) {
+    NMLVDISPINFO info{};
+    std::string text = FromQString(m_model->Text(row, 0));
+    info.item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
+    info.item.iItem = row;
+    info.item.pszText = text.data();
+    info.item.lParam = m_model->At(row).data;
+    info.item.state = m_model->At(row).state;
+    return SendNotify(Handle(), LVN_BEGINLABELEDIT, &info.hdr) == 0; // nonzero refuses the editor
+}
+
+void ListCtrlHost::EndLabelEdit(int row, const QString* text) {
+    if (!m_model->ValidRow(row))
+        return;
+    NMLVDISPINFO info{};
+    std::string edited = text != nullptr ? FromQString(*text) : std::string();
+    info.item.mask = LVIF_TEXT | LVIF_PARAM;
+    info.item.iItem = row;
+    info.item.pszText = text != nullptr ? edited.data() : nullptr;
+    info.item.cchTextMax = static_cast<int>(edited.size()) + 1;
+    info.item.lParam = m_model->At(row).data;
+    // TRUE from the parent takes the new label; a cancel (null text) changes nothing.
+    if (SendNotify(Handle(), LVN_ENDLABELEDIT, &info.hdr) != 0 && text != nullptr)
+        m_model->SetText(row, 0, *text);
+}
+
+// ---- custom draw ------------------------------------------------------------------------------
+
+UINT ListCtrlHost::SendDrawStage(DWORD stage, int row, int column, const QRect& rect, Stage& colours) {
+    NMLVCUSTOMDRAW draw{};
+    draw.nmcd.dwDrawStage = stage;
+    draw.nmcd.rc = ToRect(rect);
+    if (m_model->ValidRow(row)) {
+        const ReportModel::Row& item = m_model->At(row);
+        draw.nmcd.dwItemSpec = static_cast<DWORD_PTR>(row);
+        draw.nmcd.uItemState = (item.state & LVIS_SELECTED ? CDIS_SELECTED : 0u) | (item.state & LVIS_FOCUSED ? CDIS_FOCUS : 0u);
+        draw.nmcd.lItemlParam = item.data;
+    }
+    draw.clrText = colours.text;
+    draw.clrTextBk = colours.background;
+    draw.iSubItem = column;
+    const auto answer = static_cast<UINT>(SendNotify(Handle(), NM_CUSTOMDRAW, &draw.nmcd.hdr));
+    colours.text = draw.clrText;
+    colours.background = draw.clrTextBk;
+    return answer;
+}
+
+void ListCtrlHost::BeginPaint() {
+    m_painting = true;
+    m_item = Stage{};
+    Stage none;
+    m_paintAnswer = SendDrawStage(CDDS_PREPAINT, -1, 0, ToClient(m_view->viewport()->rect()), none);
+}
+
+void ListCtrlHost::EndPaint() {
+    Stage none;
+    if (m_paintAnswer & CDRF_NOTIFYPOSTPAINT)
+        SendDrawStage(CDDS_POSTPAINT, -1, 0, ToClient(m_view->viewport()->rect()), none);
+    m_painting = false;
+}
+
+bool ListCtrlHost::DrawCell(QPainter* painter, QStyleOptionViewItem& option, int row, int column) {
+    if (!m_painting || !(m_paintAnswer & CDRF_NOTIFYITEMDRAW))
+        return true;
+    if (m_item.row != row) {
+        m_item = Stage{row};
+        RECT bounds{};
+        ItemRect(row, -1, LVIR_BOUNDS, bounds);
+        m_item.answer = SendDrawStage(CDDS_ITEMPREPAINT, row, 0,
+                                      QRect(QPoint(bounds.left, bounds.top), QPoint(bounds.right - 1, bounds.bottom - 1)),
+                                      m_item);
+    }
+    if (m_item.answer & CDRF_SKIPDEFAULT)
+        return false;
+    Stage cell = m_item;
+    if ((m_item.answer & CDRF_NOTIFYSUBITEMDRAW) &&
+        (SendDrawStage(CDDS_ITEMPREPAINT | CDDS_SUBITEM, row, column, ToClient(option.rect), cell) & CDRF_SKIPDEFAULT))
+        return false;
+    if (cell.background != CLR_DEFAULT)
+        painter->fillRect(option.rect, ToColor(cell.background));
+    if (cell.text != CLR_DEFAULT)
+        option.palette.setColor(QPalette::Text, ToColor(cell.text));
+    return true;
+}
+
+// ---- messages -------------------------------------------------------------------------------
+
+bool ListCtrlHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const int index = static_cast<int>(wParam);
+    auto* item = reinterpret_cast<LVITEM*>(lParam);
+    auto* heading = reinterpret_cast<LVCOLUMN*>(lParam);
+    auto* rect = reinterpret_cast<RECT*>(lParam);
+    switch (message) {
+    case LVM_GETITEMCOUNT:
+        *result = m_model->rowCount();
+        return true;
+    case LVM_INSERTITEM:
+        *result = item != nullptr ? InsertItem(*item) : -1;
+        return true;
+    case LVM_SETITEM:
+        *result = item != nullptr && SetItem(*item);
+        return true;
+    case LVM_GETITEM:
+        *result = item != nullptr && GetItem(*item);
+        return true;
+    case LVM_SETITEMTEXT:
+        if (item != nullptr) {
+            LVITEM text = *item;
+            text.mask = LVIF_TEXT;
+            text.iItem = index;
+            *result = SetItem(text);
+        }
+        return true;
+    case LVM_GETITEMTEXT:
+        *result = item != nullptr && m_model->ValidRow(index)
+                      ? CopyOut(m_model->Text(index, item->iSubItem), item->pszText, item->cchTextMax)
+                      : 0;
+        return true;
+    case LVM_SETITEMSTATE:
+        *result = item != nullptr && (index == -1 ? ChangeAll(item->state, item->stateMask, -1)
+                                                  : ChangeState(index, item->state, item->stateMask));
+        return true;
+    case LVM_GETITEMSTATE:
+        *result = m_model->ValidRow(index) ? static_cast<LRESULT>(m_model->At(index).state & lParam) : 0;
+        return true;
+    case LVM_DELETEITEM:
+        *result = DeleteItem(index);
+        return true;
+    case LVM_DELETEALLITEMS:
+        DeleteAllItems();
+        *result = TRUE;
+        return true;
+    case LVM_GETNEXTITEM:
+        *result = NextItem(index, static_cast<UINT>(lParam));
+        return true;
+    case LVM_GETSELECTEDCOUNT:
+        *result = SelectedCount();
+        return true;
+    case LVM_INSERTCOLUMN:
+        *result = heading != nullptr ? InsertColumn(index, *heading) : -1;
+        return true;
+    case LVM_SETCOLUMN:
+        *result = heading != nullptr && SetColumn(index, *heading);
+        return true;
+    case LVM_GETCOLUMN:
+        *result = heading != nullptr && GetColumn(index, *heading);
+        return true;
+    case LVM_DELETECOLUMN:
+        *result = DeleteColumn(index);
+        return true;
+    case LVM_GETCOLUMNWIDTH:
+        *result = index >= 0 && index < static_cast<int>(m_model->Columns().size()) ? m_view->header()->sectionSize(index) : 0;
+        return true;
+    case LVM_SETCOLUMNWIDTH:
+        if (lParam == LVSCW_AUTOSIZE || lParam == LVSCW_AUTOSIZE_USEHEADER)
+            m_view->resizeColumnToContents(index);
+        else
+            m_view->header()->resizeSection(index, static_cast<int>(lParam));
+        *result = TRUE;
+        return true;
+    case LVM_HITTEST:
+    case LVM_SUBITEMHITTEST:
+        *result = lParam != 0 ? HitTest(*reinterpret_cast<LVHITTESTINFO*>(lParam), message == LVM_SUBITEMHITTEST) : -1;
+        return true;
+    case LVM_GETITEMRECT:
+        *result = rect != nullptr && ItemRect(index, -1, rect->left, *rect);
+        return true;
+    case LVM_GETSUBITEMRECT:
+        *result = rect != nullptr && ItemRect(index, rect->top, rect->left, *rect);
+        return true;
+    case LVM_ENSUREVISIBLE:
+        if (m_model->ValidRow(index))
+            m_view->scrollTo(m_model->index(index, 0));
+        *result = m_model->ValidRow(index);
+        return true;
+    case LVM_SORTITEMS:
+        Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam));
+        *result = TRUE;
+        return true;
+    case LVM_SETEXTENDEDLISTVIEWSTYLE:
+        *result = SetExtendedStyle(static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
+        return true;
+    case LVM_GETEXTENDEDLISTVIEWSTYLE:
+        *result = static_cast<LRESULT>(m_extended);
+        return true;
+    case LVM_EDITLABEL:
+        // The editor is the view's own, not an "Edit" window, so there is no handle to answer.
+        EditLabel(index);
+        *result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace afxwin

@@ -1,0 +1,79 @@
+// Hosts "SysListView32" windows in report view: columns, items with sub-item texts, data,
+// states and images, check boxes, custom draw, label editing, hit tests, sorting. Every state
+// change, from the user or from code, asks LVN_ITEMCHANGING (which may refuse it) and reports
+// LVN_ITEMCHANGED, as Win32's list does.
+#pragma once
+
+#include "afxwin/controls/ListViewCodes.h"
+#include "afxwin/window/WindowHost.h"
+
+#include <QStyleOptionViewItem>
+
+namespace afxwin {
+
+class ReportModel;
+class ReportView;
+
+class ListCtrlHost : public WindowHost {
+public:
+    ListCtrlHost(WindowRecord& record, ReportView* view);
+    static WindowHost* Create(WindowRecord& record, QWidget* parent);
+
+    bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void ApplyStyle() override;
+    bool DrawsItself() const override { return false; }
+
+    // From the view and its delegate.
+    void UserSelects(int row, Qt::KeyboardModifiers modifiers);
+    void BeginPaint();
+    void EndPaint();
+    // Runs the item and sub-item stages for one cell; false: the parent drew it (skip default).
+    bool DrawCell(QPainter* painter, QStyleOptionViewItem& option, int row, int column);
+    bool BeginLabelEdit(int row);
+    void EndLabelEdit(int row, const QString* text); // null: cancelled
+    bool FullRowSelect() const { return (m_extended & LVS_EX_FULLROWSELECT) != 0; }
+    bool GridLines() const { return (m_extended & LVS_EX_GRIDLINES) != 0; }
+
+private:
+    struct Stage {
+        int row = -1;
+        UINT answer = CDRF_DODEFAULT;
+        COLORREF text = CLR_DEFAULT;
+        COLORREF background = CLR_DEFAULT;
+    };
+
+    // Messages.
+    LRESULT InsertItem(const LVITEM& item);
+    bool SetItem(const LVITEM& item);
+    bool GetItem(LVITEM& item) const;
+    bool DeleteItem(int row);
+    void DeleteAllItems();
+    LRESULT NextItem(int start, UINT flags) const;
+    LRESULT SelectedCount() const;
+    LRESULT InsertColumn(int column, const LVCOLUMN& heading);
+    bool SetColumn(int column, const LVCOLUMN& heading);
+    bool GetColumn(int column, LVCOLUMN& heading) const;
+    bool DeleteColumn(int column);
+    LRESULT HitTest(LVHITTESTINFO& info, bool subItems) const;
+    bool ItemRect(int row, int column, int code, RECT& rect) const;
+    void Sort(PFNLVCOMPARE compare, LPARAM sortData);
+    LRESULT SetExtendedStyle(DWORD mask, DWORD style);
+    void EditLabel(int row);
+
+    // Changes `mask` bits of a row's state to `state`, with the notifications; false if refused.
+    bool ChangeState(int row, UINT state, UINT mask);
+    bool ChangeAll(UINT state, UINT mask, int except);
+    LRESULT NotifyItem(UINT code, int row, UINT oldState, UINT newState, UINT changed);
+    void ShowState(int row);
+    UINT SendDrawStage(DWORD stage, int row, int column, const QRect& rect, Stage& colours);
+    QRect ToClient(const QRect& viewportRect) const;
+
+    ReportView* m_view;
+    ReportModel* m_model;
+    DWORD m_extended = 0;
+    UINT m_paintAnswer = CDRF_DODEFAULT;
+    Stage m_item;
+    bool m_painting = false;
+};
+
+} // namespace afxwin

@@ -1,0 +1,168 @@
+#include "afxwin/controls/ReportModel.h"
+
+#include <algorithm>
+
+namespace afxwin {
+namespace {
+
+constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2);
+
+Qt::Alignment AlignmentOf(int format) {
+    switch (format & LVCFMT_JUSTIFYMASK) {
+    case LVCFMT_RIGHT:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case LVCFMT_CENTER:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+int ReportModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int ReportModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : std::max(1, static_cast<int>(m_columns.size()));
+}
+
+QString ReportModel::Text(int row, int column) const {
+    const Row& item = At(row);
+    return column >= 0 && column < static_cast<int>(item.texts.size()) ? item.texts[static_cast<size_t>(column)]
+                                                                       : QString();
+}
+
+QVariant ReportModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !ValidRow(index.row()))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return Text(index.row(), index.column());
+    case Qt::CheckStateRole:
+        if (m_checkBoxes && index.column() == 0)
+            return (At(index.row()).state & LVIS_STATEIMAGEMASK) == kChecked ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::TextAlignmentRole:
+        return index.column() < static_cast<int>(m_columns.size())
+                   ? QVariant(AlignmentOf(m_columns[static_cast<size_t>(index.column())].format))
+                   : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(m_columns.size()))
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_columns[static_cast<size_t>(section)].text;
+    if (role == Qt::TextAlignmentRole)
+        return QVariant(AlignmentOf(m_columns[static_cast<size_t>(section)].format));
+    return {};
+}
+
+Qt::ItemFlags ReportModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (index.column() == 0 && m_checkBoxes)
+        flags |= Qt::ItemIsUserCheckable;
+    if (index.column() == 0 && m_editable)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool ReportModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    // Only the user's check clicks arrive here; labels are set by the list after LVN_ENDLABELEDIT.
+    if (role != Qt::CheckStateRole || !index.isValid() || !onCheck)
+        return false;
+    onCheck(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+void ReportModel::SetCheckBoxes(bool on) {
+    m_checkBoxes = on;
+    for (Row& row : m_rows) // turning them on gives every item an unchecked box, as Win32's list
+        if (on && (row.state & LVIS_STATEIMAGEMASK) == 0)
+            row.state |= INDEXTOSTATEIMAGEMASK(1);
+    if (!m_rows.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+}
+
+void ReportModel::SetEditable(bool on) {
+    m_editable = on;
+}
+
+void ReportModel::SetText(int row, int column, const QString& text) {
+    Row& item = At(row);
+    if (column >= static_cast<int>(item.texts.size()))
+        item.texts.resize(static_cast<size_t>(column) + 1);
+    item.texts[static_cast<size_t>(column)] = text;
+    emit dataChanged(index(row, column), index(row, column));
+}
+
+void ReportModel::ChangedState(int row) {
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void ReportModel::Insert(int row, Row item) {
+    if (m_checkBoxes && (item.state & LVIS_STATEIMAGEMASK) == 0)
+        item.state |= INDEXTOSTATEIMAGEMASK(1);
+    beginInsertRows({}, row, row);
+    m_rows.insert(m_rows.begin() + row, std::move(item));
+    endInsertRows();
+}
+
+void ReportModel::Remove(int row) {
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void ReportModel::Clear() {
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
+
+void ReportModel::Sort(const std::function<bool(const Row&, const Row&)>& less) {
+    emit layoutAboutToBeChanged();
+    std::stable_sort(m_rows.begin(), m_rows.end(), less);
+    emit layoutChanged();
+}
+
+void ReportModel::InsertColumn(int column, Column heading) {
+    // The first column always exists for the view; the first heading takes it over.
+    const bool first = m_columns.empty();
+    if (!first)
+        beginInsertColumns({}, column, column);
+    m_columns.insert(m_columns.begin() + column, std::move(heading));
+    if (column < static_cast<int>(m_columns.size()) - 1)
+        for (Row& row : m_rows) // the texts of later columns move with their headings
+            if (column < static_cast<int>(row.texts.size()))
+                row.texts.insert(row.texts.begin() + column, QString());
+    if (!first)
+        endInsertColumns();
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void ReportModel::RemoveColumn(int column) {
+    const bool last = m_columns.size() == 1;
+    if (!last)
+        beginRemoveColumns({}, column, column);
+    m_columns.erase(m_columns.begin() + column);
+    for (Row& row : m_rows)
+        if (column < static_cast<int>(row.texts.size()))
+            row.texts.erase(row.texts.begin() + column);
+    if (!last)
+        endRemoveColumns();
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void ReportModel::SetColumn(int column, Column heading) {
+    m_columns[static_cast<size_t>(column)] = std::move(heading);
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+} // namespace afxwin

@@ -1,0 +1,64 @@
+// The rows and columns of a report list: per item its texts by column, data, state bits and
+// image. Check boxes are the state image (1 unchecked, 2 checked); a user's click on one goes to
+// `onCheck`, so that the list decides and notifies, as for every state change.
+#pragma once
+
+#include "afxwin/controls/ListViewCodes.h"
+
+#include <QAbstractTableModel>
+#include <functional>
+#include <vector>
+
+namespace afxwin {
+
+class ReportModel : public QAbstractTableModel {
+public:
+    struct Row {
+        std::vector<QString> texts; // by column; missing ones are empty
+        LPARAM data = 0;
+        UINT state = 0;
+        int image = -1;
+    };
+    struct Column {
+        QString text;
+        int format = LVCFMT_LEFT;
+        int width = 0;
+    };
+
+    std::function<void(int row, bool checked)> onCheck;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    void SetCheckBoxes(bool on);
+    void SetEditable(bool on);
+
+    bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
+    Row& At(int row) { return m_rows[static_cast<size_t>(row)]; }
+    const Row& At(int row) const { return m_rows[static_cast<size_t>(row)]; }
+    QString Text(int row, int column) const;
+    void SetText(int row, int column, const QString& text);
+    void ChangedState(int row);
+    void Insert(int row, Row item);
+    void Remove(int row);
+    void Clear();
+    // Reorders the rows stably by `less`.
+    void Sort(const std::function<bool(const Row&, const Row&)>& less);
+
+    const std::vector<Column>& Columns() const { return m_columns; }
+    void InsertColumn(int column, Column heading);
+    void RemoveColumn(int column);
+    void SetColumn(int column, Column heading);
+
+private:
+    std::vector<Row> m_rows;
+    std::vector<Column> m_columns;
+    bool m_checkBoxes = false;
+    bool m_editable = false;
+};
+
+} // namespace afxwin

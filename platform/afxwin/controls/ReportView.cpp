@@ -1,0 +1,37 @@
+#include "afxwin/controls/ReportView.h"
+
+#include "afxwin/controls/ListCtrlHost.h"
+
+#include <QHeaderView>
+#include <QInputEvent>
+
+namespace afxwin {
+
+ReportView::ReportView(QWidget* parent) : QTreeView(parent) {
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setAllColumnsShowFocus(true);
+    header()->setStretchLastSection(false); // Win32 columns keep the widths they are given
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+QItemSelectionModel::SelectionFlags ReportView::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    const bool userPick = event != nullptr &&
+                          (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress);
+    if (userPick && m_host != nullptr && index.isValid())
+        m_host->UserSelects(index.row(), static_cast<const QInputEvent*>(event)->modifiers());
+    return QItemSelectionModel::NoUpdate;
+}
+
+void ReportView::paintEvent(QPaintEvent* event) {
+    if (m_host != nullptr)
+        m_host->BeginPaint();
+    QTreeView::paintEvent(event);
+    if (m_host != nullptr)
+        m_host->EndPaint();
+}
+
+} // namespace afxwin

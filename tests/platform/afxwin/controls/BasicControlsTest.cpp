@@ -1,0 +1,256 @@
+// The basic controls: for a user action and for the programmatic change of the same value, the
+// notifications that reach the parent (kind, order, which are absent) and the state read back
+// through the wrapper and through SendMessage.
+#include "NotifiedParent.h"
+#include "afxwin/controls/CButton.h"
+#include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CEdit.h"
+#include "afxwin/controls/CListBox.h"
+#include "afxwin/testing/WindowTesting.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using afxwin::testing::RunUntil;
+using afxwin::testing::WidgetOf;
+using controls_test::NotifiedParent;
+using controls_test::Notifications;
+
+constexpr UINT kEdit = 101;
+
+// Clicks where check boxes and radio buttons take clicks: on their indicator, at the left.
+void ClickButton(HWND button) {
+    QWidget* widget = WidgetOf(button);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+}
+
+struct TypedCase {
+    const char* name;
+    DWORD style;
+    int limit; // 0: the default
+    const char* typed;
+    const char* text;
+};
+
+class EditTyping : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(EditTyping, StyleShapesTypedTextAndEveryChangeNotifies) {
+    const TypedCase& c = GetParam();
+    NotifiedParent parent;
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | c.style, CRect(5, 5, 200, 25), &parent, kEdit));
+    if (c.limit != 0)
+        edit.LimitText(c.limit);
+    QTest::keyClicks(WidgetOf(edit.m_hWnd), c.typed);
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_STREQ(text, c.text);
+    // Each accepted key is one change: EN_UPDATE, then EN_CHANGE.
+    Notifications expected;
+    for (size_t i = 0; i < std::strlen(c.text); ++i) {
+        expected.emplace_back(kEdit, EN_UPDATE);
+        expected.emplace_back(kEdit, EN_CHANGE);
+    }
+    EXPECT_EQ(parent.seen, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, EditTyping,
+                         ::testing::Values(TypedCase{"plain", 0, 0, "aB1", "aB1"},
+                                           TypedCase{"upper", ES_UPPERCASE, 0, "aB1", "AB1"},
+                                           TypedCase{"lower", ES_LOWERCASE, 0, "aB1", "ab1"},
+                                           TypedCase{"number", ES_NUMBER, 0, "1a2-3", "123"},
+                                           TypedCase{"limited", 0, 3, "abcdef", "abc"},
+                                           TypedCase{"readonly", ES_READONLY, 0, "abc", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Edit, ProgrammaticTextNotifiesAtOnceAndSelectionReadsBack) {
+    NotifiedParent parent;
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 200, 25), &parent, kEdit));
+    edit.SetWindowText("Z\xE4hler 12");
+    // Sent from inside SetWindowText, before it returns.
+    EXPECT_EQ(parent.seen, (Notifications{{kEdit, EN_UPDATE}, {kEdit, EN_CHANGE}}));
+
+    edit.SetSel(7, 9);
+    int start = -1;
+    int end = -1;
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, 7);
+    EXPECT_EQ(end, 9);
+    DWORD viaStart = 0;
+    DWORD viaEnd = 0;
+    edit.SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&viaStart), reinterpret_cast<LPARAM>(&viaEnd));
+    EXPECT_EQ(viaStart, 7u);
+    EXPECT_EQ(viaEnd, 9u);
+
+    parent.seen.clear();
+    edit.ReplaceSel("345");
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_STREQ(text, "Z\xE4hler 345");
+    EXPECT_EQ(parent.seen, (Notifications{{kEdit, EN_UPDATE}, {kEdit, EN_CHANGE}}));
+
+    edit.SetSel(0, -1); // everything
+    EXPECT_EQ(edit.GetSel(), static_cast<DWORD>(MAKELONG(0, 10)));
+    EXPECT_EQ(edit.GetLimitText(), 30000u);
+    edit.LimitText(0);
+    EXPECT_EQ(edit.GetLimitText(), 0x7FFFFFFEu);
+}
+
+TEST(Edit, FocusChangesNotifyTheParent) {
+    NotifiedParent parent;
+    CEdit first;
+    CEdit second;
+    ASSERT_TRUE(first.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(5, 5, 100, 25), &parent, kEdit));
+    ASSERT_TRUE(second.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(5, 30, 100, 50), &parent, kEdit + 1));
+    QApplication::setActiveWindow(WidgetOf(parent.m_hWnd));
+    first.SetFocus();
+    ASSERT_TRUE(RunUntil([&] { return !parent.seen.empty(); }, 2000));
+    second.SetFocus();
+    ASSERT_TRUE(RunUntil([&] { return parent.seen.size() >= 3; }, 2000));
+    EXPECT_EQ(parent.seen, (Notifications{{kEdit, EN_SETFOCUS}, {kEdit, EN_KILLFOCUS}, {kEdit + 1, EN_SETFOCUS}}));
+}
+
+struct ButtonCase {
+    const char* name;
+    DWORD style;
+    int clicks;
+    int state; // after the clicks
+};
+
+class ButtonClicks : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(ButtonClicks, ClicksNotifyAndAutoKindsChangeTheirState) {
+    const ButtonCase& c = GetParam();
+    NotifiedParent parent;
+    CButton button;
+    ASSERT_TRUE(button.Create("&Wert", WS_CHILD | WS_VISIBLE | c.style, CRect(5, 5, 120, 25), &parent, 7));
+    for (int i = 0; i < c.clicks; ++i)
+        ClickButton(button.m_hWnd);
+    EXPECT_EQ(button.GetCheck(), c.state);
+    EXPECT_EQ(button.SendMessage(BM_GETCHECK), c.state);
+    EXPECT_EQ(parent.seen, Notifications(static_cast<size_t>(c.clicks), {7, BN_CLICKED}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ButtonClicks,
+                         ::testing::Values(ButtonCase{"push", BS_PUSHBUTTON, 1, BST_UNCHECKED},
+                                           ButtonCase{"manualCheck", BS_CHECKBOX, 1, BST_UNCHECKED},
+                                           ButtonCase{"autoCheck", BS_AUTOCHECKBOX, 1, BST_CHECKED},
+                                           ButtonCase{"autoCheckTwice", BS_AUTOCHECKBOX, 2, BST_UNCHECKED},
+                                           ButtonCase{"threeState", BS_AUTO3STATE, 2, BST_INDETERMINATE},
+                                           ButtonCase{"threeStateRound", BS_AUTO3STATE, 3, BST_UNCHECKED},
+                                           ButtonCase{"autoRadio", BS_AUTORADIOBUTTON, 2, BST_CHECKED}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Button, AutoRadioClearsOnlyItsGroupAndSetCheckNotifiesNothing) {
+    NotifiedParent parent;
+    CButton radios[4];
+    const DWORD groupStarts[4] = {WS_GROUP, 0, WS_GROUP, 0};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(radios[i].Create("r", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | groupStarts[i],
+                                     CRect(5, 5 + 25 * i, 100, 25 + 25 * i), &parent, 10 + i));
+    radios[0].SetCheck(BST_CHECKED);
+    radios[2].SetCheck(BST_CHECKED);
+    EXPECT_TRUE(parent.seen.empty());
+    ClickButton(radios[1].m_hWnd);
+    const int states[4] = {radios[0].GetCheck(), radios[1].GetCheck(), radios[2].GetCheck(), radios[3].GetCheck()};
+    EXPECT_EQ(states[0], BST_UNCHECKED);
+    EXPECT_EQ(states[1], BST_CHECKED);
+    EXPECT_EQ(states[2], BST_CHECKED); // the next group keeps its choice
+    EXPECT_EQ(states[3], BST_UNCHECKED);
+    EXPECT_EQ(parent.seen, (Notifications{{11, BN_CLICKED}}));
+}
+
+// Combo boxes and list boxes share their item messages; one table drives both kinds.
+template <class Control>
+void CheckItemMessages(Control& list) {
+    EXPECT_EQ(list.AddString("Wasser"), 0);
+    EXPECT_EQ(list.AddString("Gas"), 1);
+    EXPECT_EQ(list.InsertString(1, "Strom"), 1);
+    EXPECT_EQ(list.InsertString(-1, "W\xE4rme"), 3);
+    EXPECT_EQ(list.InsertString(9, "x"), CB_ERR);
+    EXPECT_EQ(list.SetItemData(2, 0xBEEF), 0);
+    EXPECT_EQ(list.GetItemData(2), 0xBEEFu);
+    EXPECT_EQ(list.GetItemData(7), static_cast<DWORD_PTR>(CB_ERR));
+    EXPECT_EQ(list.FindStringExact(-1, "gas"), 2); // case-insensitive
+    EXPECT_EQ(list.FindStringExact(2, "Wasser"), 0); // wraps around
+    EXPECT_EQ(list.FindStringExact(-1, "\xD6l"), CB_ERR);
+    EXPECT_EQ(list.DeleteString(0), 3);
+    EXPECT_EQ(list.DeleteString(5), CB_ERR);
+    EXPECT_EQ(list.GetItemData(1), 0xBEEFu); // the data moved with its item
+    EXPECT_EQ(list.GetCurSel(), CB_ERR);
+    EXPECT_EQ(list.SetCurSel(2), 2);
+    EXPECT_EQ(list.GetCurSel(), 2);
+    EXPECT_EQ(list.SetCurSel(-1), CB_ERR);
+    EXPECT_EQ(list.GetCurSel(), CB_ERR);
+    list.ResetContent();
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
+TEST(ComboBox, ItemMessagesAnswerAsWin32AndCodeNotifiesNothing) {
+    NotifiedParent parent;
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(5, 5, 150, 100), &parent, 20));
+    CheckItemMessages(combo);
+    combo.AddString("W\xE4rme");
+    CString text;
+    combo.GetLBText(0, text);
+    EXPECT_STREQ(text, "W\xE4rme");
+    combo.GetLBText(4, text);
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_TRUE(parent.seen.empty());
+}
+
+TEST(ComboBox, UserSelectionNotifiesAndTypingLosesTheSelection) {
+    NotifiedParent parent;
+    CComboBox list;
+    CComboBox editable;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(5, 5, 150, 100), &parent, 20));
+    ASSERT_TRUE(editable.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(5, 40, 150, 140), &parent, 21));
+    for (CComboBox* combo : {&list, &editable}) {
+        combo->AddString("eins");
+        combo->AddString("zwei");
+        combo->SetCurSel(0);
+    }
+    QTest::keyClick(WidgetOf(list.m_hWnd), Qt::Key_Down);
+    EXPECT_EQ(list.GetCurSel(), 1);
+    EXPECT_EQ(list.SendMessage(CB_GETCURSEL), 1);
+    auto* editor = qobject_cast<QComboBox*>(WidgetOf(editable.m_hWnd));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor->lineEdit(), "x");
+    EXPECT_EQ(editable.GetCurSel(), CB_ERR);
+    EXPECT_EQ(parent.seen, (Notifications{{20, CBN_SELCHANGE}, {21, CBN_EDITCHANGE}}));
+}
+
+TEST(ListBox, ItemMessagesAndNotifyStyleDecideTheNotifications) {
+    NotifiedParent parent;
+    CListBox quiet;
+    CListBox notifying;
+    ASSERT_TRUE(quiet.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 150, 100), &parent, 30));
+    ASSERT_TRUE(notifying.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY, CRect(160, 5, 300, 100), &parent, 31));
+    CheckItemMessages(quiet);
+    for (CListBox* list : {&quiet, &notifying}) {
+        list->AddString("a");
+        list->AddString("b");
+    }
+    notifying.SetCurSel(0);
+    EXPECT_TRUE(parent.seen.empty());
+    for (CListBox* list : {&quiet, &notifying}) {
+        auto* widget = qobject_cast<QListWidget*>(WidgetOf(list->m_hWnd));
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(1)).center());
+        EXPECT_EQ(list->GetCurSel(), 1);
+        CString text;
+        list->GetText(1, text);
+        EXPECT_STREQ(text, "b");
+    }
+    EXPECT_EQ(parent.seen, (Notifications{{31, LBN_SELCHANGE}}));
+}
+
+} // namespace

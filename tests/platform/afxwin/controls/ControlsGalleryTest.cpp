@@ -1,0 +1,63 @@
+// One window with every control the layer hosts, written as a screenshot for a person to look at.
+#include "NotifiedParent.h"
+#include "afxwin/controls/CButton.h"
+#include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CEdit.h"
+#include "afxwin/controls/CListBox.h"
+#include "afxwin/controls/CListCtrl.h"
+#include "afxwin/controls/CStatic.h"
+#include "afxwin/testing/WindowTesting.h"
+
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using afxwin::testing::SaveScreenshot;
+using afxwin::testing::WidgetOf;
+
+TEST(ControlsGallery, EveryControlShowsInOneWindow) {
+    controls_test::NotifiedParent parent;
+    parent.MoveWindow(0, 0, 420, 320);
+    const DWORD child = WS_CHILD | WS_VISIBLE;
+    CButton push, check, radio, group;
+    CEdit edit;
+    CStatic label;
+    CComboBox combo;
+    CListBox listBox;
+    CListCtrl report;
+    ASSERT_TRUE(group.Create("Gruppe", child | BS_GROUPBOX, CRect(5, 5, 200, 110), &parent, 1));
+    ASSERT_TRUE(push.Create("Schalter", child | BS_DEFPUSHBUTTON, CRect(15, 25, 110, 47), &parent, 2));
+    ASSERT_TRUE(check.Create("Aktiv", child | BS_AUTOCHECKBOX, CRect(15, 52, 110, 70), &parent, 3));
+    ASSERT_TRUE(radio.Create("Auswahl", child | BS_AUTORADIOBUTTON | WS_GROUP, CRect(15, 75, 110, 93), &parent, 4));
+    ASSERT_TRUE(label.Create("Bezeichnung:", child, CRect(210, 10, 300, 28), &parent, 5));
+    ASSERT_TRUE(edit.Create(child | WS_BORDER, CRect(300, 8, 410, 30), &parent, 6));
+    ASSERT_TRUE(combo.Create(child | CBS_DROPDOWNLIST, CRect(210, 40, 410, 140), &parent, 7));
+    ASSERT_TRUE(listBox.Create(child | WS_BORDER, CRect(210, 75, 410, 150), &parent, 8));
+    ASSERT_TRUE(report.Create(child | LVS_REPORT, CRect(5, 160, 410, 310), &parent, 9));
+    check.SetCheck(BST_CHECKED);
+    radio.SetCheck(BST_CHECKED);
+    edit.SetWindowText("M-Bus 1");
+    combo.AddString("9600 Baud");
+    combo.SetCurSel(0);
+    listBox.AddString("Gas");
+    listBox.AddString("Wasser");
+    report.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    report.InsertColumn(0, "Adresse", LVCFMT_LEFT, 120);
+    report.InsertColumn(1, "Wert", LVCFMT_RIGHT, 100);
+    for (int row = 0; row < 3; ++row) {
+        report.InsertItem(row, std::to_string(row + 1).c_str());
+        report.SetItemText(row, 1, std::to_string(100 * row).c_str());
+    }
+    report.SetCheck(1);
+
+    const std::string path = SaveScreenshot(parent.m_hWnd, "controls_gallery");
+    ASSERT_FALSE(path.empty());
+    const QImage shot(QString::fromStdString(path));
+    EXPECT_EQ(shot.size(), WidgetOf(parent.m_hWnd)->size());
+    for (CWnd* control : std::initializer_list<CWnd*>{&push, &check, &radio, &group, &edit, &label, &combo, &listBox, &report})
+        EXPECT_TRUE(WidgetOf(control->m_hWnd)->isVisible());
+}
+
+} // namespace
