@@ -328,15 +328,23 @@ DWORD CRS232Connection::WorkerThread() {
                 break;
             }
             if (waited == WAIT_OBJECT_0) {
-                if (!TakeFrame(code, payload))
+                bool whole = false;
+                const bool taken = Guarded("CRS232Connection::WorkerThread - exception extracting data", false, [&] {
+                    whole = TakeFrame(code, payload);
+                    return true;
+                });
+                if (!taken) {
+                    // the guard has logged it; the frame is dropped
+                } else if (!whole) {
                     LogLine(LogWarning, "CRS232Connection::WorkerThread - invalid data size");
-                else if (m_pIncomingMessage == nullptr)
+                } else if (m_pIncomingMessage == nullptr) {
                     LogLine(LogWarning, "CRS232Connection::WorkerThread - callback function not set");
-                else
+                } else {
                     Guarded("CRS232Connection::WorkerThread - exception in callback method", 0, [&] {
                         m_pIncomingMessage(static_cast<WORD>(code), &payload);
                         return 0;
                     });
+                }
                 ResetReceiveState();
                 continue;
             }
