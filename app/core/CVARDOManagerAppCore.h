@@ -78,8 +78,8 @@ public:
     BOOL GetAllDefCommmandTypesAsCStringArray(CStringArray& keys);
     BOOL GetAllCommmandTypesAsCStringArray(CStringArray& texts);
     BOOL GetAllDefCommmandGroupsAsCStringArray(CStringArray& keys);
-    // The display texts (other callers' notes that call these the keys are mistaken: the keys
-    // come from GetAllDefCommmandGroupsAsCStringArray).
+    // The display texts, parallel to the keys of GetAllDefCommmandGroupsAsCStringArray; not the
+    // keys themselves.
     BOOL GetAllCommmandGroupsAsCStringArray(CStringArray& texts);
     CString GetDefCommandGroupFromStringGroup(const CString& text);
     // 48 (the character "0") for a key that no row holds.
@@ -110,7 +110,7 @@ public:
 
     CString GetPeakOptModeText(const CString& key) { return GetSwitchModeStringFromDefMode(key); }
     CString GetMultiTimerTypeText(const CString& key) { return GetMultiTimerStringFromDefType(key); }
-    // DEF_DIRECT gives "Direkt" (string 33554), not the key itself as another caller's note has it.
+    // DEF_DIRECT gives "Direkt" (string 33554), not the text "DEF_DIRECT".
     CString GetStartStatusText(const CString& key) { return GetStartStateStringFromDefState(key); }
     CString GetAlarmLineText(const CString& key) { return GetLineStringFromDefLine(key); }
 

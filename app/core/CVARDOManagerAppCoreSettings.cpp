@@ -9,45 +9,6 @@ using vardo::VocabularyRow;
 
 namespace {
 
-constexpr VocabularyRow kCalcFunctions[] = {
-    {"DEF_EMPTY", 0, " "},
-    {"DEF_INVERT", 0, "!"},
-    {"DEF_LOGIC", 0, "?"},
-    {"DEF_SINUS", 33128},              // Sin
-    {"DEF_COSINUS", 33129},            // Cos
-    {"DEF_HYPERBOLICSINUS", 33130},    // Sinh
-    {"DEF_HYPERBOLICCOSINUS", 33131},  // Cosh
-    {"DEF_TANGENS", 33132},            // Tan
-    {"DEF_HYPERBOLICTANGENS", 33133},  // Tanh
-    {"DEF_RADICAL", 33134},            // Wurzel
-    {"DEF_EXPONENT", 33135},           // e
-    {"DEF_NATURAL_LOGARITHM", 33136},  // Ln
-    {"DEF_LOGARITHM", 33137},          // Log10
-    {"DEF_ABSOLUT", 33138},            // Abs
-    {"DEF_BOUNDARY", 33139},           // rand
-};
-
-// The operator's character, a blank and the operator's name.
-constexpr VocabularyRow kCalcOperators[] = {
-    {"DEF_EMPTY", 0, " "},
-    {"DEF_PLUS", 33109, "+ %s"},           // plus
-    {"DEF_MINUS", 33110, "- %s"},          // minus
-    {"DEF_DIVISION", 33111, "/ %s"},       // division
-    {"DEF_MULTIPLIKATION", 33112, "* %s"}, // multiplikation
-    {"DEF_OR", 33118, "| %s"},             // oder
-    {"DEF_AND", 33117, "& %s"},            // und
-    {"DEF_HIGH", 33116, "^ %s"},           // exklusiv oder
-    {"DEF_GREATER", 33113, "> %s"},        // ist größer
-    {"DEF_LESS", 33114, "< %s"},           // ist kleiner
-    {"DEF_TOTHEPOWEROF", 33459, "p %s"},   // hoch
-    {"DEF_IS_EQUAL", 33115, "= %s"},       // ist gleich
-    {"DEF_CHOICE", 33141, "? %s"},         // Auswahl
-};
-
-constexpr VocabularyRow kCalcOperandKinds[] = {
-    {"DEF_VALUE", 33127},     // Wert
-    {"DEF_REFERENCE", 33378}, // Referenz
-};
 
 // The device names a type by a one-letter code whose case counts.
 constexpr CodedRow kFieldDeviceTypes[] = {
@@ -85,13 +46,6 @@ constexpr VocabularyRow kMBusFields[] = {
     {"DEF_FIELD2", 0, "Field 2"},
 };
 
-constexpr VocabularyRow kMessageLines[] = {
-    {"DEF_NOLINE", 33207}, // Kein
-    {"DEF_EMAIL", 33208},  // E-Mail
-    {"DEF_TCPIP", 33209},  // TCP/IP
-    {"DEF_PHONE", 33210},  // Telefon
-    {"DEF_SMS", 33211},    // SMS
-};
 
 constexpr VocabularyRow kAnalogKinds[] = {
     {"VOLTAGE", 33456}, // Spannung
@@ -139,22 +93,22 @@ constexpr TimeProtocol kTimeProtocols[] = {
 
 CString CVARDOManagerAppCore::GetCalcDefFunctionFromStringFunction(const CString& text) {
     return vardo::Guarded("CVARDOManagerApp::GetCalcDefFunctionFromStringFunction", CString("DEF_EMPTY"),
-                          [&] { return vardo::KeyOfText(kCalcFunctions, text, "DEF_EMPTY"); });
+                          [&] { return vardo::KeyOfText(vardo::CalcFunctions(), text, "DEF_EMPTY"); });
 }
 
 CString CVARDOManagerAppCore::GetCalcDefOperatorFromStringOperator(const CString& text) {
     return vardo::Guarded("CVARDOManagerApp::GetCalcDefOperatorFromStringOperator", CString("DEF_EMPTY"),
-                          [&] { return vardo::KeyOfText(kCalcOperators, text, "DEF_EMPTY"); });
+                          [&] { return vardo::KeyOfText(vardo::CalcOperators(), text, "DEF_EMPTY"); });
 }
 
 CString CVARDOManagerAppCore::GetCalcDefTypeFromStringType(const CString& text) {
     return vardo::Guarded("CVARDOManagerApp::GetCalcDefTypeFromStringType", CString("DEF_VALUE"),
-                          [&] { return vardo::KeyOfText(kCalcOperandKinds, text, "DEF_VALUE"); });
+                          [&] { return vardo::KeyOfText(vardo::CalcOperandKinds(), text, "DEF_VALUE"); });
 }
 
 CString CVARDOManagerAppCore::GetCalcStringTypeFromDefType(const CString& key) {
     return vardo::Guarded("CVARDOManagerApp::GetCalcStringTypeFromDefType", CString(), [&] {
-        return vardo::TextOfKey(kCalcOperandKinds, key, vardo::DisplayText(kCalcOperandKinds[0]));
+        return vardo::TextOfKey(vardo::CalcOperandKinds(), key, vardo::DisplayText(vardo::CalcOperandKinds()[0]));
     });
 }
 
@@ -197,7 +151,7 @@ CString CVARDOManagerAppCore::GetFieldStringFromDefField(const CString& key) {
 }
 
 CString CVARDOManagerAppCore::GetLineStringFromDefLine(const CString& key) {
-    return vardo::TextOfKey(kMessageLines, key, CString());
+    return vardo::TextOfKey(vardo::MessageLines(), key, CString());
 }
 
 CString CVARDOManagerAppCore::GetAnalogKindStringFromDefKind(const CString& key) {

@@ -18,7 +18,70 @@ constexpr VocabularyRow kMultiTimerModes[] = {
     {"DEF_STOP_PULSE", 33280},        // Auschaltwischend
 };
 
+constexpr VocabularyRow kCalcFunctions[] = {
+    {"DEF_EMPTY", 0, " "},
+    {"DEF_INVERT", 0, "!"},
+    {"DEF_LOGIC", 0, "?"},
+    {"DEF_SINUS", 33128},              // Sin
+    {"DEF_COSINUS", 33129},            // Cos
+    {"DEF_HYPERBOLICSINUS", 33130},    // Sinh
+    {"DEF_HYPERBOLICCOSINUS", 33131},  // Cosh
+    {"DEF_TANGENS", 33132},            // Tan
+    {"DEF_HYPERBOLICTANGENS", 33133},  // Tanh
+    {"DEF_RADICAL", 33134},            // Wurzel
+    {"DEF_EXPONENT", 33135},           // e
+    {"DEF_NATURAL_LOGARITHM", 33136},  // Ln
+    {"DEF_LOGARITHM", 33137},          // Log10
+    {"DEF_ABSOLUT", 33138},            // Abs
+    {"DEF_BOUNDARY", 33139},           // rand
+};
+
+// The operator's character, a blank and the operator's name.
+constexpr VocabularyRow kCalcOperators[] = {
+    {"DEF_EMPTY", 0, " "},
+    {"DEF_PLUS", 33109, "+ %s"},           // plus
+    {"DEF_MINUS", 33110, "- %s"},          // minus
+    {"DEF_DIVISION", 33111, "/ %s"},       // division
+    {"DEF_MULTIPLIKATION", 33112, "* %s"}, // multiplikation
+    {"DEF_OR", 33118, "| %s"},             // oder
+    {"DEF_AND", 33117, "& %s"},            // und
+    {"DEF_HIGH", 33116, "^ %s"},           // exklusiv oder
+    {"DEF_GREATER", 33113, "> %s"},        // ist größer
+    {"DEF_LESS", 33114, "< %s"},           // ist kleiner
+    {"DEF_TOTHEPOWEROF", 33459, "p %s"},   // hoch
+    {"DEF_IS_EQUAL", 33115, "= %s"},       // ist gleich
+    {"DEF_CHOICE", 33141, "? %s"},         // Auswahl
+};
+
+constexpr VocabularyRow kCalcOperandKinds[] = {
+    {"DEF_VALUE", 33127},     // Wert
+    {"DEF_REFERENCE", 33378}, // Referenz
+};
+constexpr VocabularyRow kMessageLines[] = {
+    {"DEF_NOLINE", 33207}, // Kein
+    {"DEF_EMAIL", 33208},  // E-Mail
+    {"DEF_TCPIP", 33209},  // TCP/IP
+    {"DEF_PHONE", 33210},  // Telefon
+    {"DEF_SMS", 33211},    // SMS
+};
+
 } // namespace
+
+std::span<const VocabularyRow> MessageLines() {
+    return kMessageLines;
+}
+
+std::span<const VocabularyRow> CalcFunctions() {
+    return kCalcFunctions;
+}
+
+std::span<const VocabularyRow> CalcOperators() {
+    return kCalcOperators;
+}
+
+std::span<const VocabularyRow> CalcOperandKinds() {
+    return kCalcOperandKinds;
+}
 
 std::span<const VocabularyRow> MicroCycleUnits() {
     return kMicroCycleUnits;

@@ -37,6 +37,13 @@ CString KeyOfTextOrCode(std::span<const CodedRow> rows, const CString& input, bo
 // Tables that more than one conversion walks: the units of a micro cycle (also a multi-function
 // timer's resolution) and the six multi-function timer modes.
 std::span<const VocabularyRow> MicroCycleUnits();
+// The lines a message goes out on.
+std::span<const VocabularyRow> MessageLines();
+// The calculator's functions, operators ("%c %s" of the character and the name) and operand
+// kinds.
+std::span<const VocabularyRow> CalcFunctions();
+std::span<const VocabularyRow> CalcOperators();
+std::span<const VocabularyRow> CalcOperandKinds();
 std::span<const VocabularyRow> MultiTimerModes();
 
 } // namespace vardo

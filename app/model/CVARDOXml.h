@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 class CVARDOXml {
@@ -72,6 +73,14 @@ public:
     static void Store(zuk::CXmlString& value, const CString& text) { value = text.GetString(); }
     // The records' BOOL setters store true only for TRUE itself.
     static bool Flag(BOOL value) { return value == TRUE; }
+
+    // The object an operation needs; a missing one raises, so that the operation takes its
+    // failure path under the failure convention instead of touching a null member.
+    template <class T> static T& Present(T* object) {
+        if (object == nullptr)
+            throw std::logic_error("missing model object");
+        return *object;
+    }
 
     // The element `index` of an input or relay array, `other` for an index outside it
     // (negative ones included).

@@ -97,7 +97,7 @@ HKEY NewHandle(Hive hive, Path path, REGSAM access) {
 
 // Reads the hive and finds the key; ERROR_KEY_DELETED for an open key that is gone.
 LONG ReadKey(const KeyRef& ref, RegistryHive& hive, RegistryNode*& node) {
-    DWORD result = RegistryStore::Read(ref.hive, hive);
+    DWORD result = RegistryStore::Read(ref.hive, hive, ref.path);
     if (result != ERROR_SUCCESS)
         return static_cast<LONG>(result);
     node = hive.Find(ref.path);
@@ -178,10 +178,11 @@ LONG RegOpenKeyEx(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY result) {
     if (!ref || result == nullptr)
         return ref ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE;
     RegistryHive hive;
-    DWORD status = RegistryStore::Read(ref->hive, hive);
+    const Path wanted = Joined(ref->path, SplitPath(subKey));
+    DWORD status = RegistryStore::Read(ref->hive, hive, wanted);
     if (status != ERROR_SUCCESS)
         return static_cast<LONG>(status);
-    auto path = StoredPath(hive, Joined(ref->path, SplitPath(subKey)));
+    auto path = StoredPath(hive, wanted);
     if (!path)
         return ERROR_FILE_NOT_FOUND;
     *result = NewHandle(ref->hive, std::move(*path), access);

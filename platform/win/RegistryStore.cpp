@@ -182,10 +182,10 @@ std::string RegistryStore::Folder() {
     return folder;
 }
 
-DWORD RegistryStore::Read(Hive hive, RegistryHive& out) {
+DWORD RegistryStore::Read(Hive hive, RegistryHive& out, const std::vector<std::string>& path) {
     DWORD result = LoadHive(hive, HivePath(Folder(), hive), out);
     if (result == ERROR_SUCCESS && hive == Hive::LocalMachine)
-        AddSystemTimeZones(out);
+        AddSystemTimeZones(out, path);
     return result;
 }
 

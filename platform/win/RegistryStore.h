@@ -1,7 +1,7 @@
 // The files behind the registry: one per hive, $XDG_CONFIG_HOME/ostrel/registry/<hive>.reg (or
-// ~/.config/...). Reads take the file as it is (the parsed form is kept until the file changes); a file is only ever replaced whole (written to a
-// temporary file, flushed, renamed over it), so a reader never sees half a write and a crash
-// leaves the old or the new file. Changes are read-modify-write under an exclusive lock on
+// ~/.config/...). Reads take the file as it is, parsed once per version of the file; a file is
+// only ever replaced whole (written to a temporary file, flushed, renamed over it), so a reader
+// never sees half a write and a crash leaves the old or the new file. Changes are read-modify-write under an exclusive lock on
 // <hive>.lock, so processes that change different values keep each other's changes.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace win {
 
@@ -20,8 +21,9 @@ public:
     static std::string Folder();
 
     // The hive as stored; ERROR_SUCCESS, or ERROR_CANTREAD when its file cannot be read or is
-    // not in the store's form (such a file is never overwritten).
-    static DWORD Read(Hive hive, RegistryHive& out);
+    // not in the store's form (such a file is never overwritten). A read for `path` on the way
+    // to or into the time-zone list also gets the list that the system answers (TimeZones.h).
+    static DWORD Read(Hive hive, RegistryHive& out, const std::vector<std::string>& path = {});
 
     // Runs `change` on the current hive under the lock and stores the result when `change`
     // returns ERROR_SUCCESS and says that it changed something. Returns `change`'s result or the

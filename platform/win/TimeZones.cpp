@@ -3,6 +3,7 @@
 #include "afx/CodePage.h"
 #include "win/Registry.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -253,20 +254,34 @@ void CopyName(WCHAR (&target)[32], const std::string& name) {
 
 } // namespace
 
-void AddSystemTimeZones(RegistryHive& hive) {
+void AddSystemTimeZones(RegistryHive& hive, const std::vector<std::string>& wanted) {
     std::vector<std::string> path;
     std::string_view rest(kTimeZonesKey);
     for (std::size_t end; (end = rest.find('\\')) != std::string_view::npos; rest.remove_prefix(end + 1))
         path.emplace_back(rest.substr(0, end));
     path.emplace_back(rest);
+    const std::size_t common = std::min(path.size(), wanted.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (!EqualNoCase(path[i], wanted[i]))
+            return;
+    }
     if (hive.Find(path) != nullptr)
         return;
-    RegistryNode* node = &hive.Root();
-    for (const std::string& name : path) {
-        bool created = false;
-        node = &node->ChildOrNew(name, created);
+    RegistryNode* list = &hive.Root();
+    bool created = false;
+    for (const std::string& name : path)
+        list = &list->ChildOrNew(name, created);
+    // Only what the read needs: the list's key on the way to it, the zones' names for the list
+    // itself, one whole zone for a read inside it.
+    const RegistryNode& zones = DatabaseZones();
+    if (wanted.size() == path.size()) {
+        for (const auto& zone : zones.ChildNodes())
+            list->ChildOrNew(zone.first, created);
+    } else if (wanted.size() > path.size()) {
+        auto zone = zones.ChildNodes().find(wanted[path.size()]);
+        if (zone != zones.ChildNodes().end())
+            list->ChildOrNew(zone->first, created) = zone->second;
     }
-    *node = DatabaseZones();
 }
 
 } // namespace win

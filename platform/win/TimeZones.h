@@ -10,6 +10,9 @@
 #include "win/RegistryNode.h"
 #include "win/SystemTime.h"
 
+#include <string>
+#include <vector>
+
 #define TIME_ZONE_ID_UNKNOWN 0u
 #define TIME_ZONE_ID_STANDARD 1u
 #define TIME_ZONE_ID_DAYLIGHT 2u
@@ -35,7 +38,9 @@ namespace win {
 // The path of the time-zone list below HKEY_LOCAL_MACHINE.
 extern const char* const kTimeZonesKey;
 
-// Adds the database's zones to a hive of HKEY_LOCAL_MACHINE that has no time-zone list.
-void AddSystemTimeZones(RegistryHive& hive);
+// Adds the database's zones to a hive of HKEY_LOCAL_MACHINE that has no time-zone list, when
+// `path` (a key of that hive) leads to the list or lies inside it; other reads need not pay for
+// the list.
+void AddSystemTimeZones(RegistryHive& hive, const std::vector<std::string>& path);
 
 } // namespace win

@@ -53,6 +53,17 @@ TEST_F(PathsTest, SplitsPathsIntoTheirParts) {
     }
 }
 
+TEST_F(PathsTest, LongPathsSplitWhole) {
+    // Far beyond the 260 characters of fixed path buffers.
+    const std::string folder = "/" + std::string(300, 'd') + "/" + std::string(300, 'e') + "/";
+    const std::string name = std::string(280, 'n') + "." + std::string(270, 'x');
+    const CVARDOFileSpec spec((folder + name).c_str());
+    EXPECT_EQ(spec.Directory(), CString(folder));
+    EXPECT_EQ(spec.FileName(), CString(name));
+    EXPECT_EQ(spec.Extension().GetLength(), 271);
+    EXPECT_EQ(spec.GetFullSpec(), CString(folder + name));
+}
+
 TEST_F(PathsTest, SettersReplaceTheirParts) {
     CVARDOFileSpec spec("/data/cfg/device.xml");
     spec.SetDirectory("/backup/");

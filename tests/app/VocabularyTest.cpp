@@ -5,6 +5,8 @@
 #include "afx/AfxResource.h"
 #include "app/core/CVARDOManagerAppCore.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -411,7 +413,19 @@ TEST(Editions, ApplicationPathIsTheProgramFolderInItsOwnCase) {
     CVARDOManagerAppCore app;
     CString path;
     ASSERT_TRUE(app.GetFullApplicationPath(path));
-    EXPECT_EQ(path, CString(ZUK_BINARY_DIR) + "/bin/");
+    EXPECT_EQ(path, CString(std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/"));
+}
+
+TEST(Editions, ApplicationPathKeepsUpperCaseLetters) {
+    // This program once more, from a folder whose name has capitals, running the test above.
+    apptest::TempFolder temp("app-path");
+    const std::filesystem::path folder = std::filesystem::path(temp.Path()) / "Programme" / "TBQ";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file("/proc/self/exe", folder / "app_core_test");
+    std::filesystem::permissions(folder / "app_core_test", std::filesystem::perms::owner_all);
+    const std::string command = "'" + (folder / "app_core_test").string() +
+                                "' --gtest_filter=Editions.ApplicationPathIsTheProgramFolderInItsOwnCase >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 } // namespace

@@ -1,0 +1,5 @@
+#include "app/model/CVARDODataSimple.h"
+
+CString CVARDODataSimple::Text(const double& payload) {
+    return Decimal(payload);
+}

@@ -1,0 +1,59 @@
+#include "app/model/instructions/CVARDOInstructionRegistry.h"
+
+#include "app/core/Guard.h"
+#include "app/model/instructions/CVARDOCalculatorInstruction.h"
+#include "app/model/instructions/CVARDOMbusInstruction.h"
+#include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
+#include "app/model/instructions/CVARDOSendDataInstruction.h"
+#include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
+
+namespace {
+
+template <class Kind> CVARDOInstruction* New() {
+    return new Kind;
+}
+
+// In the order the prototypes are built.
+const CVARDOInstructionRegistry::Row kRows[] = {
+    {4, New<CVARDOInstruction>},
+    {1, nullptr},
+    {2, nullptr},
+    {10, New<CVARDOMbusInstruction>},
+    {50, New<CVARDOCalculatorInstruction>},
+    {121, New<CVARDOSystemMonitoringInstruction>},
+    {123, New<CVARDOSendDataInstruction>},
+    {122, New<CVARDOMessageOnCondInstruction>},
+};
+
+} // namespace
+
+CVARDOInstruction* CVARDOInstructionRegistry::Create(int code) {
+    static CVARDOInstructionRegistry registry(kRows);
+    return registry.CreateInstruction(code);
+}
+
+CVARDOInstruction* CVARDOInstructionRegistry::CreateInstruction(int code) {
+    if (m_prototypes.empty() && !Fill())
+        return nullptr;
+    const auto found = m_prototypes.find(code);
+    if (found == m_prototypes.end())
+        return nullptr;
+    CVARDOInstruction* instruction = found->second->Clone();
+    if (instruction != nullptr)
+        instruction->SetTypeCode(code);
+    return instruction;
+}
+
+bool CVARDOInstructionRegistry::Fill() {
+    return vardo::Guarded("CVARDOInstruction::CreateInstruction", false, [&] {
+        std::map<int, NYXAutoRelease<CVARDOInstruction>> prototypes;
+        NYXAutoRelease<CVARDOInstruction> previous;
+        for (const Row& row : m_rows) {
+            if (row.prototype != nullptr)
+                previous = row.prototype();
+            prototypes[row.code] = previous;
+        }
+        m_prototypes.swap(prototypes);
+        return true;
+    });
+}

@@ -1,0 +1,71 @@
+#include "app/model/instructions/CVARDONumberReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The text after leading white space.
+std::string_view Unblanked(const CString& text) {
+    std::string_view view(text.GetString(), static_cast<std::size_t>(text.GetLength()));
+    while (!view.empty() && std::isspace(static_cast<unsigned char>(view.front())))
+        view.remove_prefix(1);
+    return view;
+}
+
+std::size_t DigitsFrom(std::string_view view, std::size_t at) {
+    while (at < view.size() && IsDigit(view[at]))
+        ++at;
+    return at;
+}
+
+} // namespace
+
+long CVARDONumberReader::ToLong(const CString& text) {
+    const std::string_view view = Unblanked(text);
+    const bool negative = !view.empty() && view.front() == '-';
+    const std::size_t first = !view.empty() && (view.front() == '-' || view.front() == '+') ? 1 : 0;
+    const std::size_t end = DigitsFrom(view, first);
+    // Accumulated negatively, so the most negative value is reached too.
+    constexpr long lowest = std::numeric_limits<long>::min();
+    long value = 0;
+    for (std::size_t at = first; at < end; ++at) {
+        const int digit = view[at] - '0';
+        value = value < (lowest + digit) / 10 ? lowest : value * 10 - digit;
+    }
+    if (negative)
+        return value;
+    return value == lowest ? std::numeric_limits<long>::max() : -value;
+}
+
+int CVARDONumberReader::ToInt(const CString& text) {
+    return static_cast<int>(std::clamp<long>(ToLong(text), std::numeric_limits<int>::min(),
+                                             std::numeric_limits<int>::max()));
+}
+
+double CVARDONumberReader::ToDouble(const CString& text) {
+    std::string_view view = Unblanked(text);
+    // from_chars takes no '+'.
+    if (!view.empty() && view.front() == '+' && (view.size() < 2 || view[1] != '-'))
+        view.remove_prefix(1);
+    double value = 0.0;
+    const auto result = std::from_chars(view.data(), view.data() + view.size(), value, std::chars_format::general);
+    return result.ec == std::errc() ? value : 0.0;
+}
+
+unsigned long CVARDONumberReader::ToHex(const CString& text) {
+    std::string_view view = Unblanked(text);
+    if (view.size() > 2 && view[0] == '0' && (view[1] == 'x' || view[1] == 'X') &&
+        std::isxdigit(static_cast<unsigned char>(view[2])))
+        view.remove_prefix(2);
+    unsigned long value = 0;
+    const auto result = std::from_chars(view.data(), view.data() + view.size(), value, 16);
+    return result.ec == std::errc::result_out_of_range ? std::numeric_limits<unsigned long>::max() : value;
+}

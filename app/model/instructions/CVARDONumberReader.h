@@ -1,0 +1,17 @@
+// The leading number of a text, read as the C library's atol, atoi and atof read it in the "C"
+// locale: blanks skipped, an optional sign, digits (for a real: a point as the decimal
+// separator and an optional exponent); 0 when the text does not start with a number. The C
+// functions cannot serve: they follow the process locale once the window layer sets it.
+#pragma once
+
+#include "afx/CString.h"
+
+class CVARDONumberReader {
+public:
+    // Out-of-range values saturate at the type's limits.
+    static long ToLong(const CString& text);
+    static int ToInt(const CString& text);
+    static double ToDouble(const CString& text);
+    // Hexadecimal digits after blanks and an optional "0x"; saturates at the largest value.
+    static unsigned long ToHex(const CString& text);
+};

@@ -1,0 +1,88 @@
+// The lines of an instruction's value list (calculator operands, M-Bus value configurations):
+// owned, keyed by their ids, and placed in the chain by their INDEX text "1" to n, where n is
+// the number of lines. A line is found by its position text compared without regard to case,
+// the first in the map's order winning.
+#pragma once
+
+#include "afx/CMapStringToPtr.h"
+#include "afx/CString.h"
+#include "afx/CTypedPtrMap.h"
+#include "app/core/NumberText.h"
+
+#include <set>
+
+template <class Line> class CVARDOValueList {
+public:
+    CVARDOValueList() = default;
+    CVARDOValueList(const CVARDOValueList&) = delete;
+    CVARDOValueList& operator=(const CVARDOValueList&) = delete;
+    ~CVARDOValueList() { RemoveAll(); }
+
+    // Takes the line; one stored under the same id is deleted.
+    void Add(Line* line) {
+        Line* old = nullptr;
+        if (m_lines.Lookup(line->GetId(), old) && old != line)
+            delete old;
+        m_lines.SetAt(line->GetId(), line);
+    }
+    bool RemoveWithId(const CString& id) {
+        Line* line = nullptr;
+        if (!m_lines.Lookup(id, line))
+            return false;
+        m_lines.RemoveKey(id);
+        delete line;
+        return true;
+    }
+    void RemoveAll() {
+        ForEach([](Line* line) { delete line; });
+        m_lines.RemoveAll();
+    }
+
+    Line* WithId(const CString& id) const {
+        Line* line = nullptr;
+        return m_lines.Lookup(id, line) ? line : nullptr;
+    }
+    Line* WithIndex(const CString& index) const {
+        Line* found = nullptr;
+        ForEach([&](Line* line) {
+            if (found == nullptr && line->GetIndex().CompareNoCase(index) == 0)
+                found = line;
+        });
+        return found;
+    }
+    Line* AtPosition(int position) const { return WithIndex(vardo::DecimalText(position)); }
+    int Count() const { return static_cast<int>(m_lines.GetCount()); }
+
+    // The lines at the positions 1 to n, then those no position finds (an INDEX outside 1 to
+    // n, or a second line of one position), so that a save keeps every line. Stops at the first
+    // line for which `write` gives false.
+    template <class Write> bool ForEachToWrite(Write&& write) const {
+        std::set<const Line*> written;
+        for (int position = 1; position <= Count(); ++position) {
+            const Line* line = AtPosition(position);
+            if (line == nullptr)
+                continue;
+            written.insert(line);
+            if (!write(*line))
+                return false;
+        }
+        bool ok = true;
+        ForEach([&](Line* line) {
+            if (ok && written.count(line) == 0)
+                ok = write(*line);
+        });
+        return ok;
+    }
+
+private:
+    template <class Visit> void ForEach(Visit&& visit) const {
+        for (POSITION position = m_lines.GetStartPosition(); position != nullptr;) {
+            CString id;
+            Line* line = nullptr;
+            m_lines.GetNextAssoc(position, id, line);
+            visit(line);
+        }
+    }
+
+    CTypedPtrMap<CMapStringToPtr, CString, Line*> m_lines;
+};
