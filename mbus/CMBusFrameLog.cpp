@@ -1,7 +1,9 @@
 #include "mbus/CMBusFrameLog.h"
 
 #include "afx/CException.h"
+#include "win/CodePage.h"
 #include "win/FileApi.h"
+#include "win/KnownFolders.h"
 #include "zukcommon/CDateTime.h"
 
 #include <cstdint>
@@ -62,16 +64,11 @@ CString CMBusFrameLog::BuildName(const CString& baseName, const CString& directo
 }
 
 CString CMBusFrameLog::DefaultDirectory() {
-    CString base;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != '\0') {
-        base = data;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = home != nullptr ? home : "";
-        base += "/.local";
-        CreateDirectory(base, nullptr);
-        base += "/share";
-    }
+    const std::string data = win::KnownFolderPath(win::KnownFolder::Data);
+    CString base(win::Utf8ToCp1252(data).c_str());
+    // ~/.local first, when the data folder is the default one below it.
+    if (const std::size_t share = data.rfind("/share"); share != std::string::npos && share + 6 == data.size())
+        CreateDirectory(win::Utf8ToCp1252(data.substr(0, share)).c_str(), nullptr);
     CreateDirectory(base, nullptr);
     base += "/Meterwire";
     CreateDirectory(base, nullptr);

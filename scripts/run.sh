@@ -2,6 +2,7 @@
 # Builds everything and starts the main program; until it exists, says what can be run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+./scripts/install-packages.sh
 BUILD="${BUILD_DIR:-build}"
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD" --parallel "$(nproc)"

@@ -15,6 +15,7 @@
 #include "devicecom/link/CTCP_IP_Connection.h"
 #include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CVariantArg.h"
+#include "win/BCrypt.h"
 #include "win/Clock.h"
 #include "win/Module.h"
 #include "win/WinBase.h"
@@ -23,7 +24,6 @@
 #include "zukcommon/CStringUtility.h"
 
 #include <new>
-#include <random>
 
 using namespace QXL_VARDO;
 
@@ -71,9 +71,14 @@ constexpr ProxyReply kProxyReplies[] = {
     {-13, "CVardo::ProxyLogin - already connected by another client", 131},
 };
 
-DWORD RandomWord() {
-    static std::random_device device;
-    return device();
+// Noise of the log-in from the system's secure random source; false when it gives none.
+bool RandomWord(DWORD& word) {
+    BYTE bytes[4] = {};
+    if (BCryptGenRandom(nullptr, bytes, sizeof bytes, BCRYPT_USE_SYSTEM_PREFERRED_RNG) != STATUS_SUCCESS)
+        return false;
+    word = static_cast<DWORD>(bytes[0]) | static_cast<DWORD>(bytes[1]) << 8 | static_cast<DWORD>(bytes[2]) << 16 |
+           static_cast<DWORD>(bytes[3]) << 24;
+    return true;
 }
 
 void AppendWord(zuk::DString& out, DWORD value) {
@@ -397,7 +402,9 @@ int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& pa
     hello.addstr(user.GetString(), std::min(user.GetLength(), kMaxPassword));
     while (hello.laenge() < kMaxPassword)
         hello << '\0';
-    const DWORD noise = RandomWord();
+    DWORD noise = 0;
+    if (!RandomWord(noise))
+        return 0;
     hello << static_cast<char>(noise & 0xFF) << static_cast<char>((noise >> 8) & 0xFF);
     CString proxyKey = CVardoKeys::ProxyKey();
     zuk::DString request;
@@ -413,12 +420,19 @@ int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& pa
     zuk::DString challenge;
     if (!zuk::CAES_Cypher::AES_Decript(request, challenge, passwordKey))
         return 0;
+    // The challenge's three words; a shorter plain text is no challenge.
+    if (challenge.laenge() < 12)
+        return 0;
     const DWORD answer = ReadWord(challenge, 0) ^ ReadWord(challenge, 4) ^ ReadWord(challenge, 8);
+    DWORD noise1 = 0;
+    DWORD noise2 = 0;
+    if (!RandomWord(noise1) || !RandomWord(noise2))
+        return 0;
     zuk::DString reply;
     AppendWord(reply, answer);
     AppendWord(reply, deviceNumber);
-    AppendWord(reply, RandomWord());
-    AppendWord(reply, RandomWord());
+    AppendWord(reply, noise1);
+    AppendWord(reply, noise2);
     zuk::DString sealed;
     if (!zuk::CAES_Cypher::AES_Encript(reply, sealed, passwordKey))
         return 0;

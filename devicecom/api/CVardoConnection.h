@@ -115,7 +115,8 @@ public:
     STDMETHOD(ReadCounterValue)(VARIANT channel, VARIANT* pValue, VARIANT* pUnit, VARIANT* bResult) override;
     STDMETHOD(ReadState)(VARIANT channel, VARIANT* pValue) override;
     STDMETHOD(ReadMBusEN1434_3)(IMBusInstruction* pMBusInstruction, IMBusDataCollection** pMBusDataCollection) override;
-    STDMETHOD(ReadModBus)(IModBusInstruction* pModBusInstruction, VARIANT vAddress, IModBusDataCollection** pVal) override;
+    STDMETHOD(ReadModBus)
+    (IModBusInstruction* pModBusInstruction, VARIANT vAddress, IModBusDataCollection** pVal) override;
     STDMETHOD(SetPort)(VARIANT Port, VARIANT Value, VARIANT* bResult) override;
     STDMETHOD(ReadPorts)(VARIANT* pPort0, VARIANT* pPort1, VARIANT* pResult) override;
     STDMETHOD(WorkingTableValue)(VARIANT ID, VARIANT* Value) override;

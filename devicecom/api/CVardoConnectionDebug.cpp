@@ -9,6 +9,7 @@
 #include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CStringUtility.h"
+#include "win/WinBase.h"
 
 #include <algorithm>
 #include <cstring>
@@ -667,7 +668,7 @@ STDMETHODIMP CVardoConnection::Debug(BSTR Method, VARIANT Param1, VARIANT Param2
             return S_OK;
         const std::string text = FlashMap(std::string(payload.getstr(), payload.laenge()));
         const CString target = zuk::CStringUtility::bstrToCString(TargetFile);
-        std::ofstream file(target.GetString(), std::ios::binary | std::ios::trunc);
+        std::ofstream file(win::PosixPath(target.GetString()), std::ios::binary | std::ios::trunc);
         if (file) {
             for (char c : text)
                 file << (c == '\n' ? "\r\n" : std::string(1, c));

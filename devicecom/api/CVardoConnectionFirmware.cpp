@@ -12,6 +12,7 @@
 #include "zukcommon/CInitParser.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/Ccrc32.h"
+#include "win/WinBase.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,7 +65,7 @@ enum ProgressText : UINT {
 using Bytes = std::vector<char>;
 
 std::optional<Bytes> ReadWholeFile(const CString& path) {
-    std::ifstream file(path.GetString(), std::ios::binary);
+    std::ifstream file(win::PosixPath(path.GetString()), std::ios::binary);
     if (!file)
         return std::nullopt;
     return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

@@ -13,6 +13,7 @@
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
+#include "win/WinBase.h"
 
 #include <cmath>
 
@@ -557,7 +558,7 @@ STDMETHODIMP CVardoConnection::put_DataLogFile(BSTR newVal) {
     }
     m_dataLogName = zuk::CStringUtility::bstrToCString(newVal);
     if (!m_dataLogName.IsEmpty())
-        m_dataLog.open(m_dataLogName.GetString(), std::ios::binary | std::ios::out | std::ios::trunc);
+        m_dataLog.open(win::PosixPath(m_dataLogName.GetString()), std::ios::binary | std::ios::out | std::ios::trunc);
     return S_OK;
 }
 

@@ -9,6 +9,7 @@
 #include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CStringUtility.h"
+#include "win/WinBase.h"
 
 #include <chrono>
 #include <ctime>
@@ -423,7 +424,7 @@ STDMETHODIMP CWTXgateway::LogTransfer(BSTR bstrLogFileName) {
     }
     m_trace.clear();
     const CString name = zuk::CStringUtility::bstrToCString(bstrLogFileName);
-    m_trace.open(name.GetString(), std::ios::out | std::ios::trunc);
+    m_trace.open(win::PosixPath(name.GetString()), std::ios::out | std::ios::trunc);
     return S_OK;
 }
 

@@ -11,6 +11,7 @@
 #include "win/FileApi.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
+#include "win/WinBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,7 @@ void PutBytes(VARIANT* out, const zuk::DString& bytes) {
 }
 
 std::optional<zuk::DString> ReadImage(const CString& path) {
-    std::ifstream file(path.GetString(), std::ios::binary);
+    std::ifstream file(win::PosixPath(path.GetString()), std::ios::binary);
     if (!file)
         return std::nullopt;
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -10,6 +10,7 @@
 #include "zukcommon/CNYXCriticalSection.h"
 #include "zukcommon/ExtendedDString.h"
 
+#include <atomic>
 #include <memory>
 
 namespace QXL_VARDO {
@@ -55,11 +56,12 @@ public:
     // Guards the receive buffer, the decoded header and the last-receive time.
     zuk::CNYXCriticalSection& GetReceiveLock() { return m_csReceive; }
 
-    bool m_bConnected = false;
-    bool m_bListening = false;
+    // Read and set by the callers' thread and the link's listen, CAPI and worker threads alike.
+    std::atomic<bool> m_bConnected{false};
+    std::atomic<bool> m_bListening{false};
     int m_nAttempts = 3;
     int m_nConnectTimeout = 60; // seconds
-    IncomingMessageCallback m_pIncomingMessage = nullptr;
+    std::atomic<IncomingMessageCallback> m_pIncomingMessage{nullptr};
     CString m_strStatus;
     CString m_strLastError;
 

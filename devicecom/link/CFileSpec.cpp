@@ -1,13 +1,13 @@
 #include "devicecom/link/CFileSpec.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 #include "win/Module.h"
+#include "win/KnownFolders.h"
 #include "win/WinBase.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,12 +30,6 @@ CString WithSeparator(const CString& folder) {
     return EndsWithSeparator(folder) ? folder : folder + "/";
 }
 
-CString Environment(const char* name) {
-    char value[MAX_PATH * 4] = {};
-    const DWORD length = GetEnvironmentVariable(name, value, sizeof(value));
-    return length > 0 && length < sizeof(value) ? CString(value) : CString();
-}
-
 CString ProgramFile() {
     char path[MAX_PATH * 4] = {};
     const DWORD length = GetModuleFileName(nullptr, path, sizeof(path));
@@ -48,37 +42,18 @@ CString TempFolder() {
     return length > 0 && length < sizeof(path) ? CString(path) : CString("/tmp/");
 }
 
-// XDG_DESKTOP_DIR from the environment or from user-dirs.dirs ("$HOME/..." or an absolute path),
-// else $HOME/Desktop.
 CString DesktopFolder() {
-    const CString home = Environment("HOME");
-    CString desktop = Environment("XDG_DESKTOP_DIR");
-    if (desktop.IsEmpty()) {
-        CString config = Environment("XDG_CONFIG_HOME");
-        if (config.IsEmpty())
-            config = home + "/.config";
-        std::ifstream dirs(afx::Cp1252ToUtf8((config + "/user-dirs.dirs").StdString()));
-        const std::string key = "XDG_DESKTOP_DIR=\"";
-        for (std::string line; std::getline(dirs, line);) {
-            if (line.rfind(key, 0) == 0 && line.size() > key.size() && line.back() == '"')
-                desktop = CString(afx::Utf8ToCp1252(line.substr(key.size(), line.size() - key.size() - 1)));
-        }
-        if (desktop.Find("$HOME") == 0)
-            desktop = home + desktop.Mid(5);
-    }
-    if (desktop.IsEmpty() && !home.IsEmpty())
-        desktop = home + "/Desktop";
-    return desktop;
+    return CString(win::UserDesktopFolder().c_str());
 }
 
 // A new empty file "~XXXXXX" in the temporary folder; empty when it cannot be made.
 CString NewTempFile() {
-    std::string pattern = afx::Cp1252ToUtf8((TempFolder() + "~XXXXXX").StdString());
+    std::string pattern = win::Cp1252ToUtf8((TempFolder() + "~XXXXXX").StdString());
     const int file = ::mkstemp(pattern.data());
     if (file < 0)
         return CString();
     ::close(file);
-    return CString(afx::Utf8ToCp1252(pattern));
+    return CString(win::Utf8ToCp1252(pattern));
 }
 
 } // namespace
@@ -187,7 +162,7 @@ void CFileSpec::SetDirectory(const CString& dir) {
 
 bool CFileSpec::Exists() const {
     struct stat status {};
-    return ::stat(afx::Cp1252ToUtf8(GetFullSpec().StdString()).c_str(), &status) == 0;
+    return ::stat(win::Cp1252ToUtf8(GetFullSpec().StdString()).c_str(), &status) == 0;
 }
 
 const char* CFileSpec::GetShortPathNameA() const {

@@ -87,7 +87,7 @@ bool CISDN_Connection::Listen() {
             ResetEvent(m_hStopEvent);
             m_hListenThread = CreateThread(nullptr, 0, &CISDN_Connection::ListenThreadEntry, this, 0, nullptr);
         }
-        return m_bListening;
+        return m_bListening.load();
     });
 }
 
@@ -195,12 +195,13 @@ void CISDN_Connection::HandleListenedFrame() {
         LogLine(LogWarning, "CISDN_Connection::WorkerThread - invalid data size");
         return;
     }
-    if (m_pIncomingMessage == nullptr) {
+    const IncomingMessageCallback callback = m_pIncomingMessage;
+    if (callback == nullptr) {
         LogLine(LogWarning, "CISDN_Connection::WorkerThread - callback function not set");
         return;
     }
     try {
-        m_pIncomingMessage(static_cast<WORD>(code), &payload);
+        callback(static_cast<WORD>(code), &payload);
     } catch (...) {
         LogLine(LogError, "CISDN_Connection::WorkerThread - exception in callback method");
     }

@@ -92,12 +92,13 @@ bool CRS232Connection::OpenConnection(const CString& phoneNumber, int comPort, i
     LogLine(LogInfo, description);
     GetProtocolFrame(); // the receive checks need it from the first byte on
     GetErrorText(nullptr);
+    // Cleared before the port's thread starts: a dial that fails at once reports from that thread.
+    m_strLastError.Empty();
     if (Open(description) < 0) {
         m_strLastError = LibraryErrorText();
         LogFormat(LogWarning, "CRS232Connection::OpenConnection - %s", m_strLastError.GetString());
         return false;
     }
-    m_strLastError.Empty();
     const HANDLE events[] = {m_hConnected, m_hLinkError};
     switch (WaitForMultipleObjects(2, events, FALSE, static_cast<DWORD>(m_nConnectTimeout) * 1000)) {
     case WAIT_OBJECT_0:
@@ -197,12 +198,12 @@ bool CRS232Connection::OpenListener() {
         CString description;
         description.Format("ATMODEM:*,LINE=NONE,OTIMEOUT=0\\n/ASYNC/COM:%i,speed=%i,flow=RTSCTS", m_nComPort, m_nSpeed);
         LogLine(LogInfo, description);
+        m_strLastError.Empty();
         if (Open(description) < 0) {
             m_strLastError = LibraryErrorText();
             LogFormat(LogWarning, "OpenListener::OpenListener - %s", m_strLastError.GetString());
             return false;
         }
-        m_strLastError.Empty();
         return true;
     } catch (...) {
         LogLine(LogError, "OpenListener::OpenListener");
@@ -328,6 +329,7 @@ DWORD CRS232Connection::WorkerThread() {
                 break;
             }
             if (waited == WAIT_OBJECT_0) {
+                const IncomingMessageCallback callback = m_pIncomingMessage;
                 bool whole = false;
                 const bool taken = Guarded("CRS232Connection::WorkerThread - exception extracting data", false, [&] {
                     whole = TakeFrame(code, payload);
@@ -337,11 +339,11 @@ DWORD CRS232Connection::WorkerThread() {
                     // the guard has logged it; the frame is dropped
                 } else if (!whole) {
                     LogLine(LogWarning, "CRS232Connection::WorkerThread - invalid data size");
-                } else if (m_pIncomingMessage == nullptr) {
+                } else if (callback == nullptr) {
                     LogLine(LogWarning, "CRS232Connection::WorkerThread - callback function not set");
                 } else {
                     Guarded("CRS232Connection::WorkerThread - exception in callback method", 0, [&] {
-                        m_pIncomingMessage(static_cast<WORD>(code), &payload);
+                        callback(static_cast<WORD>(code), &payload);
                         return 0;
                     });
                 }

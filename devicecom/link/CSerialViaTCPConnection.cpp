@@ -1,22 +1,15 @@
 #include "devicecom/link/CSerialViaTCPConnection.h"
-#include "devicecom/link/WinSockUse.h"
 
-#include "devicecom/link/CVirtualCOMThread.h"
 #include "devicecom/link/LinkLog.h"
 #include "mbus/serial/CModemText.h"
 #include "win/WinBase.h"
-#include "win/WinSock.h"
-
-#include <stdexcept>
 
 namespace QXL_VARDO {
 
 namespace {
 
 constexpr DWORD kAnswerPauseMs = 10;
-constexpr DWORD kReplyPauseMs = 10;
 constexpr DWORD kRouteLinePauseMs = 50;
-constexpr DWORD kRepeatPauseMs = 3000;
 constexpr DWORD kConnectedPauseMs = 300;
 constexpr DWORD kDisconnectPauseMs = 1200;
 constexpr DWORD kAnswerLimit = 30;
@@ -27,7 +20,6 @@ constexpr int kEscapeWaitSeconds = 2;
 constexpr int kHangUpWaitSeconds = 15;
 constexpr int kHangUpAttempts = 3;
 constexpr int kRetriesPerCommand = 2;
-constexpr UINT kMessageLimit = 200;
 
 struct AnswerWord {
     const char* word;
@@ -52,20 +44,10 @@ constexpr AnswerWord kAnswerWords[] = {
 
 } // namespace
 
-CSerialViaTCPConnection::CSerialViaTCPConnection() {
-    if (!InitSocket())
-        throw std::runtime_error("Error initializing socket");
-    m_client = std::make_unique<CClient>();
-}
+CSerialViaTCPConnection::CSerialViaTCPConnection()
+    : CSessionConnection("CSerialViaTCPConnection", {.emptiesPayloadWithoutWait = false, .marksNoReplyInCode = false}) {}
 
-CSerialViaTCPConnection::~CSerialViaTCPConnection() {
-    m_client.reset();
-    ShuttDownSocket();
-}
-
-bool CSerialViaTCPConnection::InitSocket() { return StartWinSock("CSerialViaTCPConnection"); }
-
-void CSerialViaTCPConnection::ShuttDownSocket() { StopWinSock("CSerialViaTCPConnection"); }
+CSerialViaTCPConnection::~CSerialViaTCPConnection() = default;
 
 int CSerialViaTCPConnection::ClassifyAnswer(const zuk::DString& answer) {
     for (const AnswerWord& entry : kAnswerWords)
@@ -192,55 +174,10 @@ bool CSerialViaTCPConnection::Disconnect() {
     return true;
 }
 
-int CSerialViaTCPConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine,
-                                    int timeout) {
-    if (!m_bConnected)
-        return 0;
-    // The bridge owns the socket while it runs; a frame now would mix with its bytes.
-    if (CVirtualCOMThread::IsBridged(GetSocket())) {
-        LogLine(LogError, "CSerialViaTCPConnection::SndRcv - the virtual COM bridge is using the link");
-        return 0;
-    }
+bool CSerialViaTCPConnection::PrepareRequest(const zuk::DString& /*payload*/, BYTE routeLine) {
     if (routeLine != 0)
         Sleep(kRouteLinePauseMs);
-    try {
-        return Exchange(payload, code, address, ownAddress, timeout);
-    } catch (CBlockingSocketException* failure) {
-        LogFormat(LogError, "CSerialViaTCPConnection::SndRcv - exception -> %s",
-                  failure->Message(kMessageLimit).GetString());
-        m_bConnected = failure->GetSeverity() >= 1;
-        failure->Delete();
-        return 0;
-    } catch (...) {
-        LogLine(LogError, "CSerialViaTCPConnection::SndRcv - exception");
-        return 0;
-    }
-}
-
-int CSerialViaTCPConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, int timeout) {
-    const auto requestCode = static_cast<WORD>(code);
-    for (int attempt = 0; attempt < m_nAttempts; ++attempt) {
-        zuk::DString frame = payload;
-        GetProtocolFrame()->BuildFrame(frame, requestCode, address, ownAddress);
-        m_client->Send(frame, timeout);
-        if (timeout < 1)
-            return 1;
-        Sleep(kReplyPauseMs);
-        zuk::DString reply;
-        WORD replyCode = 0;
-        BYTE reserved = 0;
-        if (m_client->receiveMessage(reply, timeout, replyCode, reserved)) {
-            payload = std::move(reply);
-            code = static_cast<SHORT>(replyCode);
-            return 1;
-        }
-        LogLine(LogNotice, "CSerialViaTCPConnection::SndRcv - no data. Trying to repeat...");
-        Sleep(kRepeatPauseMs);
-        m_client->Flush();
-    }
-    m_bConnected = false;
-    payload.leere();
-    return 0;
+    return true;
 }
 
 } // namespace QXL_VARDO

@@ -4,17 +4,12 @@
 #pragma once
 
 #include "afx/CString.h"
-#include "devicecom/link/CClient.h"
-#include "devicecom/link/CConnection.h"
-
-#include <memory>
+#include "devicecom/link/CSessionConnection.h"
 
 namespace QXL_VARDO {
 
-class CSerialViaTCPConnection : public CConnection {
-public:
-    static constexpr int kDefaultPort = 2323;
-    // Answer classes of ClassifyAnswer.
+class CSerialViaTCPConnection : public CSessionConnection {
+public:    // Answer classes of ClassifyAnswer.
     enum AnswerClass {
         AnswerNone = -2,
         AnswerOK = 1,
@@ -41,36 +36,27 @@ public:
     bool HangUp() override { return false; }
     bool Listen() override { return false; }
     bool StopListen() override { return false; }
-    int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout) override;
 
     // Sends text unframed and reads at most 30 bytes of answer into it; the answer's class, 0
     // when not connected, 1 without waiting (timeout below 1), -2 when nothing came.
     int SndRcvTransceiver(zuk::DString& text, int timeout, const char* endMarker, const char* abortMarker = nullptr);
     static int ClassifyAnswer(const zuk::DString& answer);
 
-    // The session's socket, for the virtual COM bridge.
-    CBlockingSocket& GetSocket() { return m_client->GetSocket(); }
-
     CString m_strPIN;
     CString m_strProtocol;
-    int m_nPort = kDefaultPort;
-    CString m_strHost;
     CString m_strPhoneNumber;
     CString m_strModemInit;
     int m_nBaudrate = 0;
     int m_nComPort = 0;
 
 private:
-    static bool InitSocket();
-    static void ShuttDownSocket();
+    // A frame for a route line waits a moment first.
+    bool PrepareRequest(const zuk::DString& payload, BYTE routeLine) override;
     bool FindModem();
     bool InitialiseModem();
     bool Dial();
     void Drain();
     void Abandon();
-    int Exchange(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, int timeout);
-
-    std::unique_ptr<CClient> m_client;
 };
 
 } // namespace QXL_VARDO

@@ -3,18 +3,12 @@
 // reply is repeated.
 #pragma once
 
-#include "afx/CString.h"
-#include "devicecom/link/CClient.h"
-#include "devicecom/link/CConnection.h"
-
-#include <memory>
+#include "devicecom/link/CSessionConnection.h"
 
 namespace QXL_VARDO {
 
-class CTCP_IP_Connection : public CConnection {
+class CTCP_IP_Connection : public CSessionConnection {
 public:
-    static constexpr int kDefaultPort = 2323;
-
     // Throws std::runtime_error("Error initializing socket") when the socket library does not start.
     CTCP_IP_Connection();
     ~CTCP_IP_Connection() override;
@@ -24,21 +18,10 @@ public:
     bool Listen() override { return false; }
     bool HangUp() override { return false; }
     bool StopListen() override { return false; }
-    int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout) override;
-
-    // The session's socket, for the virtual COM bridge.
-    CBlockingSocket& GetSocket() { return m_client->GetSocket(); }
-
-    int m_nPort = kDefaultPort;
-    CString m_strHost;
 
 private:
-    static bool InitSocket();
-    static void ShuttDownSocket();
-    // One frame out and its reply in, repeated up to the attempts; see SndRcv.
-    int Exchange(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, int timeout);
-
-    std::unique_ptr<CClient> m_client;
+    // A frame the session would not send is refused at once instead of being retried unanswered.
+    bool PrepareRequest(const zuk::DString& payload, BYTE routeLine) override;
 };
 
 } // namespace QXL_VARDO

@@ -1,6 +1,6 @@
 #include "devicecom/objects/CReplacingFile.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 
 #include <atomic>
 #include <cerrno>
@@ -32,7 +32,7 @@ std::string TemporaryName(const std::string& target) {
 } // namespace
 
 bool CReplacingFile::Write(const CString& path, const zuk::DString& bytes, bool ownerOnly) {
-    const std::string target = afx::Cp1252ToUtf8(static_cast<const char*>(path));
+    const std::string target = win::Cp1252ToUtf8(static_cast<const char*>(path));
     const std::string temporary = TemporaryName(target);
     const mode_t mode = ownerOnly ? S_IRUSR | S_IWUSR : S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);

@@ -1,12 +1,13 @@
 #include "devicecom/objects/CWorkingTableSet.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 #include "com/ComApi.h"
 #include "devicecom/link/CFileSpec.h"
 #include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CReplacingFile.h"
 #include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CFileUtility.h"
+#include "win/WinBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,7 +199,7 @@ bool CWorkingTableSet::ReadFile(const CString& fileName) {
         LogLine(LogError, CString("CWorkingTableSet::BuildFromFile - invalid directory ") + directory);
         return false;
     }
-    std::ifstream file(afx::Cp1252ToUtf8(static_cast<const char*>(fileName)), std::ios::binary);
+    std::ifstream file(win::PosixPath(static_cast<const char*>(fileName)), std::ios::binary);
     if (!file) {
         LogFormat(LogNotice, "CWorkingTableSet::BuildFromFile - invalid filename: %s",
                   static_cast<const char*>(fileName));

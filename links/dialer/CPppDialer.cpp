@@ -1,7 +1,8 @@
 #include "links/dialer/CPppDialer.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 #include "win/Clock.h"
+#include "win/KnownFolders.h"
 #include "win/WinError.h"
 #include "zukcommon/CRegistryKey.h"
 
@@ -108,8 +109,8 @@ bool QuoteOption(const CString& text, std::string& quoted) {
 class NotifySocket {
 public:
     NotifySocket() {
-        const char* base = std::getenv("XDG_RUNTIME_DIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/zukras-XXXXXX";
+        const std::string runtime = win::KnownFolderPath(win::KnownFolder::Runtime);
+        std::string pattern = (runtime.empty() ? std::string("/tmp") : runtime) + "/zukras-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr)
             return;
         m_folder = pattern;
@@ -190,7 +191,7 @@ bool SpawnPppd(const CString& entry, const std::string& options, const std::stri
     close(pipeFds[1]);
     std::vector<std::string> args = {"pppd",
                                      "call",
-                                     afx::Cp1252ToUtf8(entry.StdString()),
+                                     win::Cp1252ToUtf8(entry.StdString()),
                                      "file",
                                      "/dev/fd/" + std::to_string(kCredentialsFd),
                                      "nodetach",
@@ -228,7 +229,7 @@ std::string CPppDialer::PeersFolder() {
     zuk::CRegistryKey key(SettingsKey);
     if (!key.get(PeersFolderValue, folder) || folder.IsEmpty())
         return DefaultPeersFolder;
-    return afx::Cp1252ToUtf8(folder.StdString());
+    return win::Cp1252ToUtf8(folder.StdString());
 }
 
 bool CPppDialer::IsValidEntryName(const CString& entry) {
@@ -248,7 +249,7 @@ DWORD CPppDialer::Dial(const CString& entry, const CString& user, const CString&
     if (!IsValidEntryName(entry))
         return ERROR_INVALID_PARAMETER;
     struct stat info {};
-    const std::string peerFile = PeersFolder() + "/" + afx::Cp1252ToUtf8(entry.StdString());
+    const std::string peerFile = PeersFolder() + "/" + win::Cp1252ToUtf8(entry.StdString());
     if (stat(peerFile.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return ErrorEntryNotFound;
 
@@ -296,7 +297,7 @@ DWORD CPppDialer::Entries(CStringArray& names) {
         return ERROR_PATH_NOT_FOUND;
     std::vector<std::string> found;
     while (const dirent* item = readdir(folder)) {
-        const std::string name = afx::Utf8ToCp1252(item->d_name);
+        const std::string name = win::Utf8ToCp1252(item->d_name);
         struct stat info {};
         if (IsValidEntryName(CString(name)) && stat((base + "/" + item->d_name).c_str(), &info) == 0 &&
             S_ISREG(info.st_mode))

@@ -12,5 +12,5 @@ void AfxSetResourceHandle(HINSTANCE resource) {
 }
 
 HINSTANCE AfxGetInstanceHandle() {
-    return GetModuleHandle(nullptr);
+    return win::CurrentModuleState()->instance;
 }

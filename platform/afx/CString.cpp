@@ -1,6 +1,6 @@
 #include "afx/CString.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 #include "win/Resource.h"
 
 #include <algorithm>
@@ -69,7 +69,7 @@ CString::CString(char ch, int repeat) : m_text(static_cast<std::size_t>(std::max
 
 CString::CString(const WCHAR* text) {
     if (text)
-        m_text = afx::Utf16ToCp1252(text);
+        m_text = win::Utf16ToCp1252(text);
 }
 
 CString& CString::operator=(const char* text) {
@@ -268,12 +268,12 @@ CString& CString::TrimRight(const char* targets) {
 }
 
 CString& CString::MakeUpper() {
-    std::transform(m_text.begin(), m_text.end(), m_text.begin(), afx::ToUpperCp1252);
+    std::transform(m_text.begin(), m_text.end(), m_text.begin(), win::ToUpperCp1252);
     return *this;
 }
 
 CString& CString::MakeLower() {
-    std::transform(m_text.begin(), m_text.end(), m_text.begin(), afx::ToLowerCp1252);
+    std::transform(m_text.begin(), m_text.end(), m_text.begin(), win::ToLowerCp1252);
     return *this;
 }
 

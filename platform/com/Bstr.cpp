@@ -1,6 +1,6 @@
 #include "com/Bstr.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -69,12 +69,12 @@ std::u16string_view BstrView(BSTR text) {
 }
 
 BSTR BstrFromCp1252(std::string_view text) {
-    const std::u16string wide = afx::Cp1252ToUtf16(text);
+    const std::u16string wide = win::Cp1252ToUtf16(text);
     return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
 }
 
 std::string Cp1252FromBstr(BSTR text) {
-    return afx::Utf16ToCp1252(BstrView(text));
+    return win::Utf16ToCp1252(BstrView(text));
 }
 
 } // namespace com

@@ -1,7 +1,7 @@
 #include "com/ComApi.h"
 #include "com/GlobalInterfaceTable.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 #include "win/Module.h"
 #include "win/Registry.h"
 
@@ -129,7 +129,7 @@ HRESULT CoCreateInstance(REFCLSID clsid, LPUNKNOWN outer, DWORD context, REFIID 
 HRESULT CLSIDFromProgID(LPCOLESTR progId, LPCLSID clsid) {
     if (progId == nullptr || clsid == nullptr)
         return E_INVALIDARG;
-    const std::string name = afx::Utf16ToCp1252(progId);
+    const std::string name = win::Utf16ToCp1252(progId);
     // A ProgID is one key name; a separator would lead elsewhere in the store.
     if (name.empty() || name.find('\\') != std::string::npos)
         return CO_E_CLASSSTRING;

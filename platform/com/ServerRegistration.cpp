@@ -2,6 +2,7 @@
 
 #include "win/Module.h"
 #include "win/Registry.h"
+#include "win/RegistryStore.h"
 
 #include <cstdio>
 #include <optional>
@@ -148,23 +149,34 @@ HRESULT GetClassObject(const ServerInfo& server, REFCLSID clsid, REFIID iid, voi
     return CLASS_E_CLASSNOTAVAILABLE;
 }
 
+// The keys of one registration go to the store in one write, or, when a step fails, not at all.
+template <typename Steps> HRESULT InOneWrite(Steps&& steps) {
+    win::RegistryStore::Batch batch(win::Hive::ClassesRoot);
+    const HRESULT hr = steps();
+    return FAILED(hr) ? hr : FromRegistry(static_cast<LONG>(batch.Commit()));
+}
+
 HRESULT RegisterServer(const ServerInfo& server) {
     const std::string modulePath = ModulePath();
     if (modulePath.empty())
         return SELFREG_E_CLASS;
-    for (const ClassEntry& entry : server.classes) {
-        if (const HRESULT hr = RegisterClass(entry, server.typeLib, modulePath); FAILED(hr))
-            return hr;
-    }
-    return server.typeLib == nullptr ? S_OK : RegisterTypeLib(*server.typeLib, modulePath);
+    return InOneWrite([&] {
+        for (const ClassEntry& entry : server.classes) {
+            if (const HRESULT hr = RegisterClass(entry, server.typeLib, modulePath); FAILED(hr))
+                return hr;
+        }
+        return server.typeLib == nullptr ? S_OK : RegisterTypeLib(*server.typeLib, modulePath);
+    });
 }
 
 HRESULT UnregisterServer(const ServerInfo& server) {
-    for (const ClassEntry& entry : server.classes) {
-        if (const HRESULT hr = UnregisterClass(entry); FAILED(hr))
-            return hr;
-    }
-    return server.typeLib == nullptr ? S_OK : UnregisterTypeLib(*server.typeLib);
+    return InOneWrite([&] {
+        for (const ClassEntry& entry : server.classes) {
+            if (const HRESULT hr = UnregisterClass(entry); FAILED(hr))
+                return hr;
+        }
+        return server.typeLib == nullptr ? S_OK : UnregisterTypeLib(*server.typeLib);
+    });
 }
 
 std::string ModulePath() {

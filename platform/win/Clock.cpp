@@ -7,8 +7,7 @@
 namespace win {
 namespace {
 
-double ScaleFromEnvironment()
-{
+double ScaleFromEnvironment() {
     const char* text = std::getenv("ZUK_TIME_SCALE");
     if (text == nullptr)
         return 1.0;
@@ -17,50 +16,50 @@ double ScaleFromEnvironment()
     return (end != text && value > 0.0) ? value : 1.0;
 }
 
-std::atomic<double>& ScaleValue()
-{
+std::atomic<double>& ScaleValue() {
     static std::atomic<double> scale{ScaleFromEnvironment()};
     return scale;
 }
 
-const Clock::RealClock::time_point& Start()
-{
+const Clock::RealClock::time_point& Start() {
     static const Clock::RealClock::time_point start = Clock::RealClock::now();
     return start;
 }
 
 } // namespace
 
-double Clock::Scale() { return ScaleValue().load(); }
+double Clock::Scale() {
+    return ScaleValue().load();
+}
 
-void Clock::SetScale(double scale)
-{
+void Clock::SetScale(double scale) {
     if (scale > 0.0)
         ScaleValue().store(scale);
 }
 
-ULONGLONG Clock::TickCount64()
-{
+ULONGLONG Clock::TickCount64() {
     auto real = std::chrono::duration<double, std::milli>(RealClock::now() - Start()).count();
     return static_cast<ULONGLONG>(real * Scale());
 }
 
-DWORD Clock::TickCount() { return static_cast<DWORD>(TickCount64()); }
+DWORD Clock::TickCount() {
+    return static_cast<DWORD>(TickCount64());
+}
 
-Clock::RealClock::duration Clock::RealDuration(DWORD milliseconds)
-{
+Clock::RealClock::duration Clock::RealDuration(DWORD milliseconds) {
     auto real = std::chrono::duration<double, std::milli>(milliseconds / Scale());
     return std::chrono::duration_cast<RealClock::duration>(real);
 }
 
-Clock::RealClock::time_point Clock::Deadline(DWORD milliseconds)
-{
+Clock::RealClock::time_point Clock::Deadline(DWORD milliseconds) {
     if (milliseconds == INFINITE)
         return RealClock::time_point::max();
     return RealClock::now() + RealDuration(milliseconds);
 }
 
-void Clock::SleepMs(DWORD milliseconds) { std::this_thread::sleep_for(RealDuration(milliseconds)); }
+void Clock::SleepMs(DWORD milliseconds) {
+    std::this_thread::sleep_for(RealDuration(milliseconds));
+}
 
 long long Clock::WallNanoseconds()
 {

@@ -1,6 +1,6 @@
 #include "win/FileApi.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 #include "win/CommApi.h"
 #include "win/File.h"
 #include "win/FileSearch.h"
@@ -124,8 +124,7 @@ bool CopyPath(const std::string& from, const std::string& to, bool failIfExists)
 
 } // namespace
 
-HANDLE CreateFile(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD disposition, DWORD fileFlags,
-                  HANDLE) {
+HANDLE CreateFile(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD disposition, DWORD fileFlags, HANDLE) {
     int flags = OpenFlags(access, disposition);
     if (name == nullptr || flags < 0)
         return FailWith(ERROR_INVALID_PARAMETER, INVALID_HANDLE_VALUE);
@@ -305,7 +304,7 @@ bool FillFindData(const win::FileSearch& search, const std::string& name, LPWIN3
     auto size = static_cast<ULONGLONG>(info.st_size);
     data->nFileSizeHigh = static_cast<DWORD>(size >> 32);
     data->nFileSizeLow = static_cast<DWORD>(size);
-    std::string text = afx::Utf8ToCp1252(name);
+    std::string text = win::Utf8ToCp1252(name);
     std::size_t length = std::min(text.size(), sizeof data->cFileName - 1);
     std::memcpy(data->cFileName, text.data(), length);
     return true;

@@ -1,6 +1,6 @@
 #include "win/KnownFolders.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 #include "win/WinBase.h"
 
 #include <cstdlib>
@@ -10,17 +10,24 @@
 namespace win {
 namespace {
 
-std::string Environment(const char* name) {
+std::string AbsoluteVariable(const char* name) {
     const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
+    return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
 }
 
-// The desktop line of the XDG user folders ("$HOME/..." or an absolute path).
-std::string DesktopFromUserDirs(const std::string& home) {
-    std::string config = Environment("XDG_CONFIG_HOME");
-    if (config.empty())
-        config = home + "/.config";
-    std::ifstream dirs(config + "/user-dirs.dirs");
+std::string Home() {
+    const char* home = std::getenv("HOME");
+    return home != nullptr ? std::string(home) : std::string();
+}
+
+std::string UnderHome(const char* rest) {
+    const std::string home = Home();
+    return home.empty() ? std::string() : home + rest;
+}
+
+// XDG_DESKTOP_DIR="$HOME/..." or an absolute path, from user-dirs.dirs of the config folder.
+std::string DesktopFromUserDirs() {
+    std::ifstream dirs(KnownFolderPath(KnownFolder::Config) + "/user-dirs.dirs");
     const std::string key = "XDG_DESKTOP_DIR=\"";
     std::string desktop;
     for (std::string line; std::getline(dirs, line);) {
@@ -28,7 +35,7 @@ std::string DesktopFromUserDirs(const std::string& home) {
             desktop = line.substr(key.size(), line.size() - key.size() - 1);
     }
     if (desktop.rfind("$HOME", 0) == 0)
-        desktop = home + desktop.substr(5);
+        desktop = Home() + desktop.substr(5);
     return desktop;
 }
 
@@ -41,17 +48,33 @@ std::string CreateUniqueTempFile(const std::string& folder, const std::string& p
     if (file < 0)
         return std::string();
     ::close(file);
-    return afx::Utf8ToCp1252(pattern);
+    return Utf8ToCp1252(pattern);
 }
 
 std::string UserDesktopFolder() {
-    const std::string home = Environment("HOME");
-    std::string desktop = Environment("XDG_DESKTOP_DIR");
-    if (desktop.empty())
-        desktop = DesktopFromUserDirs(home);
-    if (desktop.empty() && !home.empty())
-        desktop = home + "/Desktop";
-    return afx::Utf8ToCp1252(desktop);
+    return Utf8ToCp1252(KnownFolderPath(KnownFolder::Desktop));
+}
+
+std::string KnownFolderPath(KnownFolder folder) {
+    switch (folder) {
+    case KnownFolder::Config:
+        if (std::string config = AbsoluteVariable("XDG_CONFIG_HOME"); !config.empty())
+            return config;
+        return UnderHome("/.config");
+    case KnownFolder::Data:
+        if (std::string data = AbsoluteVariable("XDG_DATA_HOME"); !data.empty())
+            return data;
+        return UnderHome("/.local/share");
+    case KnownFolder::Runtime:
+        return AbsoluteVariable("XDG_RUNTIME_DIR");
+    case KnownFolder::Desktop:
+        if (std::string desktop = AbsoluteVariable("XDG_DESKTOP_DIR"); !desktop.empty())
+            return desktop;
+        if (std::string desktop = DesktopFromUserDirs(); !desktop.empty())
+            return desktop;
+        return UnderHome("/Desktop");
+    }
+    return {};
 }
 
 } // namespace win

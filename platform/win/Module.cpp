@@ -1,6 +1,6 @@
 #include "win/Module.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 
 #include <climits>
 #include <cstdlib>
@@ -172,7 +172,7 @@ DWORD GetModuleFileName(HMODULE module, LPSTR buffer, DWORD size) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
-    path = afx::Utf8ToCp1252(path);
+    path = win::Utf8ToCp1252(path);
     if (buffer == nullptr || size == 0) {
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
         return 0;

@@ -1,6 +1,6 @@
 #include "win/Process.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 #include "win/KernelObject.h"
 
 #include <cerrno>
@@ -64,7 +64,7 @@ std::string ProcessExecutableName(DWORD processId) {
         std::ifstream comm(ProcFile(processId, "comm"));
         std::getline(comm, name);
     }
-    return afx::Utf8ToCp1252(name);
+    return win::Utf8ToCp1252(name);
 }
 
 } // namespace win

@@ -1,7 +1,7 @@
 #include "win/RegistryStore.h"
 
+#include "win/KnownFolders.h"
 #include "win/TimeZones.h"
-
 #include "win/WinError.h"
 
 #include <cerrno>
@@ -168,53 +168,107 @@ std::mutex& ProcessLock() {
 
 } // namespace
 
-std::string RegistryStore::Folder() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string base;
-    if (config != nullptr && *config == '/') {
-        base = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::string(home != nullptr ? home : "") + "/.config";
+// A hive read under both locks, which it holds while it lives.
+struct RegistryStore::LockedHive {
+    Hive hive;
+    std::unique_lock<std::mutex> processLock{ProcessLock()};
+    std::string folder = Folder();
+    std::string path = HivePath(folder, hive);
+    FileDescriptor lockFile{
+        ::open((path.substr(0, path.size() - 4) + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)};
+    RegistryHive current;
+    bool changed = false;
+
+    explicit LockedHive(Hive which) : hive(which) {}
+
+    DWORD Open() {
+        if (!lockFile.Valid())
+            return ERROR_CANTWRITE;
+        while (::flock(lockFile.Get(), LOCK_EX) != 0)
+            if (errno != EINTR)
+                return ERROR_CANTWRITE;
+        // The file lock ends with the descriptor.
+        return LoadHive(hive, path, current);
     }
-    std::string folder = base + "/ostrel/registry";
+    DWORD Apply(const Change& change) {
+        bool changedNow = false;
+        const DWORD result = change(current, changedNow);
+        changed = changed || (result == ERROR_SUCCESS && changedNow);
+        return result;
+    }
+    DWORD Store() {
+        if (!changed)
+            return ERROR_SUCCESS;
+        const DWORD result = ReplaceFile(folder, path, current.Serialize());
+        // Under the lock the new file is still the one just written: no need to parse it again.
+        struct stat st {};
+        if (result == ERROR_SUCCESS && ::stat(path.c_str(), &st) == 0)
+            Remember(hive, path, FileStamp(st), current);
+        return result;
+    }
+};
+
+namespace {
+
+// The batch this thread has open, if any: its hive's reads and changes stay in memory.
+thread_local RegistryStore::LockedHive* t_batch = nullptr;
+
+RegistryStore::LockedHive* BatchOf(Hive hive) {
+    return t_batch != nullptr && t_batch->hive == hive ? t_batch : nullptr;
+}
+
+} // namespace
+
+std::string RegistryStore::Folder() {
+    std::string folder = KnownFolderPath(KnownFolder::Config) + "/ostrel/registry";
     MakeFolder(folder);
     return folder;
 }
 
 DWORD RegistryStore::Read(Hive hive, RegistryHive& out, const std::vector<std::string>& path) {
-    DWORD result = LoadHive(hive, HivePath(Folder(), hive), out);
+    DWORD result = ERROR_SUCCESS;
+    if (LockedHive* batch = BatchOf(hive))
+        out = batch->current;
+    else
+        result = LoadHive(hive, HivePath(Folder(), hive), out);
     if (result == ERROR_SUCCESS && hive == Hive::LocalMachine)
         AddSystemTimeZones(out, path);
     return result;
 }
 
 DWORD RegistryStore::Modify(Hive hive, const Change& change) {
-    std::lock_guard<std::mutex> guard(ProcessLock());
-    std::string folder = Folder();
-    std::string path = HivePath(folder, hive);
-    FileDescriptor lockFile(
-        ::open((path.substr(0, path.size() - 4) + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (!lockFile.Valid())
-        return ERROR_CANTWRITE;
-    while (::flock(lockFile.Get(), LOCK_EX) != 0)
-        if (errno != EINTR)
-            return ERROR_CANTWRITE;
-    // The lock ends with the descriptor.
-    RegistryHive current;
-    DWORD result = LoadHive(hive, path, current);
-    if (result != ERROR_SUCCESS)
-        return result;
-    bool changed = false;
-    result = change(current, changed);
-    if (result != ERROR_SUCCESS || !changed)
-        return result;
-    result = ReplaceFile(folder, path, current.Serialize());
-    // Under the lock the new file is still the one just written: no need to parse it again.
-    struct stat st {};
-    if (result == ERROR_SUCCESS && ::stat(path.c_str(), &st) == 0)
-        Remember(hive, path, FileStamp(st), current);
-    return result;
+    if (LockedHive* batch = BatchOf(hive))
+        return batch->Apply(change);
+    LockedHive locked(hive);
+    if (const DWORD opened = locked.Open(); opened != ERROR_SUCCESS)
+        return opened;
+    const DWORD result = locked.Apply(change);
+    return result == ERROR_SUCCESS ? locked.Store() : result;
+}
+
+RegistryStore::Batch::Batch(Hive hive) {
+    if (t_batch != nullptr)
+        return; // an open batch goes on; this one adds nothing
+    auto locked = std::make_unique<LockedHive>(hive);
+    m_opened = locked->Open();
+    if (m_opened != ERROR_SUCCESS)
+        return;
+    m_locked = std::move(locked);
+    t_batch = m_locked.get();
+}
+
+RegistryStore::Batch::~Batch() {
+    if (m_locked)
+        t_batch = nullptr;
+}
+
+DWORD RegistryStore::Batch::Commit() {
+    if (!m_locked)
+        return m_opened;
+    const DWORD stored = m_locked->Store();
+    t_batch = nullptr;
+    m_locked.reset();
+    return stored;
 }
 
 unsigned long RegistryStore::Parses() {

@@ -1,13 +1,16 @@
 // The files behind the registry: one per hive, $XDG_CONFIG_HOME/ostrel/registry/<hive>.reg (or
 // ~/.config/...). Reads take the file as it is, parsed once per version of the file; a file is
 // only ever replaced whole (written to a temporary file, flushed, renamed over it), so a reader
-// never sees half a write and a crash leaves the old or the new file. Changes are read-modify-write under an exclusive lock on
-// <hive>.lock, so processes that change different values keep each other's changes.
+// never sees half a write and a crash leaves the old or the new file. Changes are
+// read-modify-write under an exclusive lock on <hive>.lock, so processes that change different
+// values keep each other's changes.
 #pragma once
 
 #include "win/RegistryNode.h"
+#include "win/WinError.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,26 @@ public:
 
     // How many hive files this process has parsed so far.
     static unsigned long Parses();
+
+    // A hive read and held under the process's and the file's lock (RegistryStore.cpp).
+    struct LockedHive;
+
+    // Holds the hive's locks from its start to Commit: this thread's reads and changes of the
+    // hive meanwhile stay in memory, and Commit stores them in one replace of the file. A batch
+    // ended without Commit stores nothing. Within an open batch a further one adds nothing.
+    class Batch {
+    public:
+        explicit Batch(Hive hive);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // ERROR_SUCCESS, or the store's failure (also one from taking the locks).
+        DWORD Commit();
+
+    private:
+        std::unique_ptr<LockedHive> m_locked;
+        DWORD m_opened = ERROR_SUCCESS;
+    };
 };
 
 } // namespace win

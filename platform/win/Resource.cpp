@@ -7,24 +7,48 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace win {
+
+std::optional<ResourceTable> FindResourceTable(HMODULE module);
+
 namespace {
 
-struct Registry {
-    std::mutex lock;
-    std::map<HMODULE, StringTable> tables;
+// The tables of each module, of one kind (strings, other resources).
+template <class Table> class ModuleTables {
+public:
+    static ModuleTables& Instance() {
+        static ModuleTables tables;
+        return tables;
+    }
+    void Add(HMODULE module, const Table& table) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_tables[module] = table;
+    }
+    void Remove(HMODULE module) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_tables.erase(module);
+    }
+    // The table registered for `module`; or, for a library registered through another copy of
+    // this layer, the table it offers under the exported name `symbol`.
+    std::optional<Table> Find(HMODULE module, const char* symbol) {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            auto found = m_tables.find(module);
+            if (found != m_tables.end())
+                return found->second;
+        }
+        auto* exported = reinterpret_cast<const Table* const*>(GetProcAddress(module, symbol));
+        return exported != nullptr ? std::optional<Table>(**exported) : std::nullopt;
+    }
+
+private:
+    std::mutex m_lock;
+    std::map<HMODULE, Table> m_tables;
 };
 
-Registry& Tables() {
-    static Registry registry;
-    return registry;
-}
-
-std::atomic<HINSTANCE>& ResourceModule() {
-    static std::atomic<HINSTANCE> module{GetModuleHandle(nullptr)};
-    return module;
-}
+thread_local ModuleState* t_current = nullptr;
 
 const char* FindIn(const StringTable& table, UINT id) {
     const StringResource* end = table.entries + table.count;
@@ -33,46 +57,85 @@ const char* FindIn(const StringTable& table, UINT id) {
     return found != end ? found->text : nullptr;
 }
 
-// A library registered through another copy of this layer offers its table by export.
-const StringTable* ExportedTable(HMODULE module) {
-    auto* exported = reinterpret_cast<const StringTable* const*>(GetProcAddress(module, WIN_STRING_TABLE_SYMBOL));
-    return exported != nullptr ? *exported : nullptr;
-}
-
 } // namespace
 
 StringTableRegistration::StringTableRegistration(const StringTable& table) : m_module(ModuleOfAddress(&table)) {
-    std::lock_guard<std::mutex> guard(Tables().lock);
-    Tables().tables[m_module] = table;
+    ModuleTables<StringTable>::Instance().Add(m_module, table);
 }
 
 StringTableRegistration::~StringTableRegistration() {
-    std::lock_guard<std::mutex> guard(Tables().lock);
-    Tables().tables.erase(m_module);
+    ModuleTables<StringTable>::Instance().Remove(m_module);
 }
 
 const char* FindString(HMODULE module, UINT id) {
-    if (module == nullptr)
-        module = GetModuleHandle(nullptr);
-    {
-        std::lock_guard<std::mutex> guard(Tables().lock);
-        auto found = Tables().tables.find(module);
-        if (found != Tables().tables.end())
-            return FindIn(found->second, id);
-    }
-    const StringTable* exported = ExportedTable(module);
-    return exported != nullptr ? FindIn(*exported, id) : nullptr;
+    auto table = ModuleTables<StringTable>::Instance().Find(module != nullptr ? module : GetModuleHandle(nullptr),
+                                                            WIN_STRING_TABLE_SYMBOL);
+    return table ? FindIn(*table, id) : nullptr;
 }
 
+ResourceTableRegistration::ResourceTableRegistration(const ResourceTable& table) : m_module(ModuleOfAddress(&table)) {
+    ModuleTables<ResourceTable>::Instance().Add(m_module, table);
+}
+
+ResourceTableRegistration::~ResourceTableRegistration() {
+    ModuleTables<ResourceTable>::Instance().Remove(m_module);
+}
+
+std::optional<ResourceTable> FindResourceTable(HMODULE module) {
+    return ModuleTables<ResourceTable>::Instance().Find(module, WIN_RESOURCE_TABLE_SYMBOL);
+}
+
+ModuleState* ProgramModuleState() {
+    static ModuleState program{GetModuleHandle(nullptr), GetModuleHandle(nullptr)};
+    return &program;
+}
+
+ModuleState* CurrentModuleState() {
+    return t_current != nullptr ? t_current : ProgramModuleState();
+}
+
+ModuleStateSwitch::ModuleStateSwitch(ModuleState* state) : m_previous(t_current) {
+    t_current = state;
+}
+
+ModuleStateSwitch::~ModuleStateSwitch() {
+    t_current = m_previous;
+}
+
+// The program's resource module is read by every thread (the server's workers look texts up),
+// so its switch is published atomically.
 HINSTANCE GetResourceModule() {
-    return ResourceModule().load();
+    ModuleState* state = CurrentModuleState();
+    return std::atomic_ref<HINSTANCE>(state->resource).load();
 }
 
 void SetResourceModule(HINSTANCE module) {
-    ResourceModule().store(module);
+    std::atomic_ref<HINSTANCE>(CurrentModuleState()->resource).store(module);
+}
+
+const void* ResourceData(HRSRC resource) {
+    return resource != nullptr ? reinterpret_cast<const ResourceEntry*>(resource)->data : nullptr;
 }
 
 } // namespace win
+
+HRSRC FindResource(HMODULE module, LPCSTR name, LPCSTR type) {
+    if (!IS_INTRESOURCE(name) || !IS_INTRESOURCE(type)) {
+        SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND); // resources have numeric ids only
+        return nullptr;
+    }
+    if (module == nullptr)
+        module = GetModuleHandle(nullptr);
+    const auto id = static_cast<UINT>(reinterpret_cast<UINT_PTR>(name));
+    const auto kind = static_cast<UINT>(reinterpret_cast<UINT_PTR>(type));
+    std::optional<win::ResourceTable> table = win::FindResourceTable(module);
+    if (table)
+        for (std::size_t i = 0; i < table->count; ++i)
+            if (table->entries[i].type == kind && table->entries[i].id == id)
+                return reinterpret_cast<HRSRC>(const_cast<win::ResourceEntry*>(&table->entries[i]));
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+}
 
 int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax) {
     if (buffer == nullptr || bufferMax <= 0) {

@@ -9,13 +9,25 @@
 // unloads. It is also exported from a shared library under one C name, so that any copy of this
 // layer in the process (each shared library may carry its own) finds a library's strings.
 //
-// The current resource module is where the program's own texts are looked up; it starts as the
-// program and is switched to a loaded language library to change the language.
+// Other resources (dialog templates, menus, accelerators, images, version information) are
+// entries of a module's resource table: a type, an id and the compiled data, which the window
+// layer reads. A module declares its table as it declares its strings:
+//
+//     constexpr win::ResourceEntry kResources[] = {{RT_DIALOG, IDD_ABOUT, &kAboutDialog}};
+//     WIN_RESOURCE_TABLE(kResources);
+//
+// Module state: each module (the program, each library that has resources of its own) keeps
+// its instance handle and its current resource module. A call that enters a module from outside
+// switches to that module's state for its duration (AFX_MANAGE_STATE), so a library's
+// language switch changes the library's texts and never the program's.
 #pragma once
 
 #include "win/WinBase.h"
 
 #include <cstddef>
+
+struct HRSRC__;
+using HRSRC = HRSRC__*;
 
 namespace win {
 
@@ -27,6 +39,50 @@ struct StringResource {
 struct StringTable {
     const StringResource* entries;
     std::size_t count;
+};
+
+struct ResourceEntry {
+    UINT type; // RT_DIALOG, RT_MENU …
+    UINT id;
+    const void* data;
+};
+
+struct ResourceTable {
+    const ResourceEntry* entries;
+    std::size_t count;
+};
+
+// Registers a module's resource table for its lifetime.
+class ResourceTableRegistration {
+public:
+    explicit ResourceTableRegistration(const ResourceTable& table);
+    ~ResourceTableRegistration();
+    ResourceTableRegistration(const ResourceTableRegistration&) = delete;
+    ResourceTableRegistration& operator=(const ResourceTableRegistration&) = delete;
+
+private:
+    HMODULE m_module;
+};
+
+struct ModuleState {
+    HINSTANCE instance;
+    HINSTANCE resource;
+};
+
+// The state of the module the thread is in: the innermost switched one, else the program's.
+ModuleState* CurrentModuleState();
+ModuleState* ProgramModuleState();
+
+// Switches the thread to a module's state while it lives.
+class ModuleStateSwitch {
+public:
+    explicit ModuleStateSwitch(ModuleState* state);
+    ~ModuleStateSwitch();
+    ModuleStateSwitch(const ModuleStateSwitch&) = delete;
+    ModuleStateSwitch& operator=(const ModuleStateSwitch&) = delete;
+
+private:
+    ModuleState* m_previous;
 };
 
 // Registers a module's table for its lifetime.
@@ -44,13 +100,42 @@ private:
 // The text of string `id` in `module` (null: the program), or null when there is none.
 const char* FindString(HMODULE module, UINT id);
 
+// The current module state's resource module.
 HINSTANCE GetResourceModule();
 void SetResourceModule(HINSTANCE module);
 
+// The data of a resource found with FindResource.
+const void* ResourceData(HRSRC resource);
+
 } // namespace win
+
+#define MAKEINTRESOURCE(id) (reinterpret_cast<LPCSTR>(static_cast<UINT_PTR>(static_cast<WORD>(id))))
+#define IS_INTRESOURCE(p) ((reinterpret_cast<UINT_PTR>(p) >> 16) == 0)
+#define RT_CURSOR MAKEINTRESOURCE(1)
+#define RT_BITMAP MAKEINTRESOURCE(2)
+#define RT_ICON MAKEINTRESOURCE(3)
+#define RT_MENU MAKEINTRESOURCE(4)
+#define RT_DIALOG MAKEINTRESOURCE(5)
+#define RT_STRING MAKEINTRESOURCE(6)
+#define RT_ACCELERATOR MAKEINTRESOURCE(9)
+#define RT_VERSION MAKEINTRESOURCE(16)
+#define RT_DLGINIT MAKEINTRESOURCE(240)
+#define RT_TOOLBAR MAKEINTRESOURCE(241)
+
+// Resource `name` (an id made with MAKEINTRESOURCE) of `type` in `module` (null: the program), or
+// null with ERROR_RESOURCE_NAME_NOT_FOUND (ERROR_RESOURCE_TYPE_NOT_FOUND for a named resource).
+HRSRC FindResource(HMODULE module, LPCSTR name, LPCSTR type);
 
 // The exported name under which a shared library offers a pointer to its string table.
 #define WIN_STRING_TABLE_SYMBOL "win_string_table"
+
+#define WIN_RESOURCE_TABLE_SYMBOL "win_resource_table"
+
+#define WIN_RESOURCE_TABLE(entries)                                                                                    \
+    static const win::ResourceTable winResourceTable{entries, sizeof(entries) / sizeof((entries)[0])};                 \
+    extern "C" __attribute__((visibility("default"))) const win::ResourceTable* const win_resource_table =             \
+        &winResourceTable;                                                                                             \
+    static const win::ResourceTableRegistration winResourceTableRegistration(winResourceTable)
 
 // The registration takes the module's own table object, never the exported name: another
 // module exporting the same name could stand in for it.

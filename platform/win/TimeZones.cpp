@@ -1,6 +1,6 @@
 #include "win/TimeZones.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 #include "win/Registry.h"
 
 #include <algorithm>
@@ -185,7 +185,7 @@ std::string DisplayText(const std::string& zone, const ZoneRule& rule) {
 }
 
 std::string Text(const std::string& text) {
-    return afx::Utf8ToCp1252(text) + '\0';
+    return win::Utf8ToCp1252(text) + '\0';
 }
 
 std::string Dword(DWORD value) {
@@ -212,7 +212,7 @@ const RegistryNode& DatabaseZones() {
             if (!rule)
                 continue;
             bool created = false;
-            RegistryNode& key = list.ChildOrNew(afx::Utf8ToCp1252(zone), created);
+            RegistryNode& key = list.ChildOrNew(win::Utf8ToCp1252(zone), created);
             key.SetValue("Display", REG_SZ, Text(DisplayText(zone, *rule)));
             key.SetValue("Dlt", REG_SZ, Text(rule->daylightName));
             key.SetValue("Std", REG_SZ, Text(zone));

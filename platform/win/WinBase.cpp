@@ -1,6 +1,6 @@
 #include "win/WinBase.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 #include "win/Clock.h"
 
 #include <cerrno>
@@ -80,7 +80,7 @@ DWORD CopyOut(const char* text, std::size_t length, LPSTR buffer, DWORD size) {
 }
 
 std::string PosixPath(LPCSTR path) {
-    std::string result = afx::Cp1252ToUtf8(path != nullptr ? path : "");
+    std::string result = win::Cp1252ToUtf8(path != nullptr ? path : "");
     for (char& c : result)
         if (c == '\\')
             c = '/';
@@ -92,14 +92,14 @@ std::string PosixPath(LPCSTR path) {
 namespace {
 
 DWORD CopyOutUtf8(const std::string& utf8, LPSTR buffer, DWORD size) {
-    std::string text = afx::Utf8ToCp1252(utf8);
+    std::string text = win::Utf8ToCp1252(utf8);
     return win::CopyOut(text.data(), text.size(), buffer, size);
 }
 
 } // namespace
 
 DWORD GetEnvironmentVariable(LPCSTR name, LPSTR buffer, DWORD size) {
-    const char* value = name != nullptr ? std::getenv(afx::Cp1252ToUtf8(name).c_str()) : nullptr;
+    const char* value = name != nullptr ? std::getenv(win::Cp1252ToUtf8(name).c_str()) : nullptr;
     if (value == nullptr) {
         SetLastError(ERROR_ENVVAR_NOT_FOUND);
         return 0;
@@ -112,9 +112,9 @@ BOOL SetEnvironmentVariable(LPCSTR name, LPCSTR value) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    std::string key = afx::Cp1252ToUtf8(name);
+    std::string key = win::Cp1252ToUtf8(name);
     int result =
-        value == nullptr ? ::unsetenv(key.c_str()) : ::setenv(key.c_str(), afx::Cp1252ToUtf8(value).c_str(), 1);
+        value == nullptr ? ::unsetenv(key.c_str()) : ::setenv(key.c_str(), win::Cp1252ToUtf8(value).c_str(), 1);
     if (result != 0) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return FALSE;
@@ -154,7 +154,7 @@ BOOL GetUserName(LPSTR buffer, LPDWORD size) {
         SetLastError(ERROR_NOT_FOUND);
         return FALSE;
     }
-    std::string name = afx::Utf8ToCp1252(entry->pw_name);
+    std::string name = win::Utf8ToCp1252(entry->pw_name);
     if (buffer == nullptr || name.size() >= *size) {
         *size = static_cast<DWORD>(name.size() + 1);
         SetLastError(ERROR_INSUFFICIENT_BUFFER);

@@ -1,6 +1,6 @@
 #include "zukcommon/CDateTime.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 
 #include <cctype>
 #include <cstdio>
@@ -282,13 +282,13 @@ CString CDateTime::Format_special(const char* format) const {
     // character set; they become cp1252 here.
     std::wstring wideFormat;
     for (const char* p = format; *p != '\0'; ++p)
-        wideFormat += static_cast<wchar_t>(afx::Cp1252ToUnicode(static_cast<unsigned char>(*p)));
+        wideFormat += static_cast<wchar_t>(win::Cp1252ToUnicode(static_cast<unsigned char>(*p)));
     // No conversion writes more than a few dozen characters, so this is always enough.
     std::vector<wchar_t> buffer(64 + 64 * wideFormat.size());
     const std::size_t length = std::wcsftime(buffer.data(), buffer.size(), wideFormat.c_str(), &time);
     std::string text;
     for (std::size_t i = 0; i < length; ++i)
-        text += afx::UnicodeToCp1252(static_cast<char32_t>(buffer[i]));
+        text += win::UnicodeToCp1252(static_cast<char32_t>(buffer[i]));
     return CString(text);
 }
 

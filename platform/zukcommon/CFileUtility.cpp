@@ -1,6 +1,6 @@
 #include "zukcommon/CFileUtility.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 
 #include <filesystem>
 #include <system_error>
@@ -10,7 +10,7 @@ namespace zuk {
 namespace {
 
 std::filesystem::path FileSystemPath(const std::string& path) {
-    return std::filesystem::path(afx::Cp1252ToUtf8(path));
+    return std::filesystem::path(win::Cp1252ToUtf8(path));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "zukcommon/CMonitor.h"
 #include "zukcommon/XmlEventRecorder.h"
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 
 #include <atomic>
 #include <cerrno>
@@ -143,7 +143,7 @@ bool CXmlTreeBuilder::BuildDocument(const char* method, const char* rootTag, std
         Log(CMonitor::Error, method, std::string("writing the element ") + rootTag + " failed");
         return false;
     }
-    document = afx::Cp1252ToUtf8(stream.str());
+    document = win::Cp1252ToUtf8(stream.str());
     return true;
 }
 
@@ -155,7 +155,7 @@ bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source
     std::vector<XmlEvent> events;
     const XmlParseResult result = RecordXmlEvents(document, false, events);
     if (!result.ok) {
-        const bool readAsCp1252 = result.encodingFault && RecordXmlEvents(afx::Cp1252ToUtf8(document), true, events).ok;
+        const bool readAsCp1252 = result.encodingFault && RecordXmlEvents(win::Cp1252ToUtf8(document), true, events).ok;
         if (!readAsCp1252) {
             Log(CMonitor::Error, method, source + " line " + std::to_string(result.line) + ": " + result.message);
             return false;
@@ -174,7 +174,7 @@ bool CXmlTreeBuilder::WriteDataFile(const char* path, const char* rootTag, bool,
         std::string document;
         if (path == nullptr || !BuildDocument("WriteDataFile", rootTag, document))
             return false;
-        if (!ReplaceFile(afx::Cp1252ToUtf8(path), document)) {
+        if (!ReplaceFile(win::Cp1252ToUtf8(path), document)) {
             Log(CMonitor::Error, "WriteDataFile", std::string("cannot write ") + path);
             return false;
         }
@@ -196,7 +196,7 @@ bool CXmlTreeBuilder::WriteDataString(std::string& document, const char* rootTag
 
 bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {
     try {
-        std::ifstream file(path != nullptr ? afx::Cp1252ToUtf8(path) : std::string(), std::ios::binary);
+        std::ifstream file(path != nullptr ? win::Cp1252ToUtf8(path) : std::string(), std::ios::binary);
         if (path == nullptr || !file) {
             Log(CMonitor::Error, "ReadDataFile", std::string("cannot open ") + (path != nullptr ? path : ""));
             return false;

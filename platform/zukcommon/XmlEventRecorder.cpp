@@ -1,6 +1,6 @@
 #include "zukcommon/XmlEventRecorder.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
@@ -15,7 +15,7 @@ namespace zuk {
 namespace {
 
 std::string ToCp1252(const xmlChar* text, std::size_t length) {
-    return afx::Utf8ToCp1252(std::string_view(reinterpret_cast<const char*>(text), length));
+    return win::Utf8ToCp1252(std::string_view(reinterpret_cast<const char*>(text), length));
 }
 
 std::string ToCp1252(const xmlChar* text) {

@@ -2,6 +2,7 @@
 
 #include "win/Clock.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -84,6 +85,8 @@ template <typename Action> int ZuzuPort::OnLine(int failed, Action&& action) {
 int ZuzuPort::Read(char* buffer, int capacity) {
     if (buffer == nullptr || capacity < 0)
         return -1;
+    if (const int ahead = TakeDataAhead(buffer, capacity); ahead > 0)
+        return ahead;
     return OnLine(-1, [&] {
         DWORD got = 0;
         return ReadFile(m_line, buffer, static_cast<DWORD>(capacity), &got, nullptr) ? static_cast<int>(got) : -1;
@@ -170,7 +173,13 @@ void ZuzuPort::Run() {
 
 void ZuzuPort::RunSession() {
     AwaitRegistrations();
-    if (!BringUp() || m_stop || !Fire(ZUZU_EVENT_CONNECTED))
+    if (!BringUp() || m_stop)
+        return;
+    KeepDataAfterConnect();
+    if (!Fire(ZUZU_EVENT_CONNECTED))
+        return;
+    // Data that came in the same read as the modem's CONNECT is there to be read at once.
+    if (HasDataAhead() && !Fire(ZUZU_EVENT_CANREAD))
         return;
     WatchData();
     if (m_stop || !m_threadHoldsLine)
@@ -235,6 +244,7 @@ bool ZuzuPort::AnswerCall() {
 
 std::string ZuzuPort::Command(const std::string& text, const char* const* words, DWORD timeoutMs) {
     PurgeComm(m_line, PURGE_RXCLEAR);
+    m_unread.clear();
     DWORD put = 0;
     if (!WriteFile(m_line, text.data(), static_cast<DWORD>(text.size()), &put, nullptr))
         return {};
@@ -242,21 +252,64 @@ std::string ZuzuPort::Command(const std::string& text, const char* const* words,
 }
 
 std::string ZuzuPort::Await(const char* const* words, DWORD timeoutMs) {
-    std::string received;
+    std::string received = std::move(m_unread);
+    m_unread.clear();
     const DWORD start = GetTickCount();
-    while (!Ending() && (timeoutMs == INFINITE || GetTickCount() - start < timeoutMs)) {
+    for (;;) {
+        if (const std::string word = TakeWord(received, words); !word.empty())
+            return word;
+        if (Ending() || (timeoutMs != INFINITE && GetTickCount() - start >= timeoutMs))
+            break;
         char chunk[256];
         DWORD got = 0;
         if (!ReadFile(m_line, chunk, sizeof chunk, &got, nullptr))
             return {};
         received.append(chunk, got);
-        for (const char* const* word = words; *word != nullptr; ++word)
-            if (received.find(*word) != std::string::npos)
-                return *word;
         if (got == 0)
             Sleep(kPollMs);
     }
+    m_unread = std::move(received);
     return {};
+}
+
+// The modem's answers arrive in whatever pieces the line gives: "OK" and a "RING" right after it
+// may come in one read, so what follows the word found stays for the next wait.
+std::string ZuzuPort::TakeWord(const std::string& received, const char* const* words) {
+    std::size_t first = std::string::npos;
+    const char* found = nullptr;
+    for (const char* const* word = words; *word != nullptr; ++word) {
+        const std::size_t at = received.find(*word);
+        if (at < first) {
+            first = at;
+            found = *word;
+        }
+    }
+    if (found == nullptr)
+        return {};
+    m_unread = received.substr(first + std::strlen(found));
+    return found;
+}
+
+// The device's first bytes may follow the CONNECT line in the same read: they are data, not an
+// answer of the modem.
+void ZuzuPort::KeepDataAfterConnect() {
+    const std::size_t lineEnd = m_unread.find('\n');
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_dataAhead = lineEnd == std::string::npos ? std::string() : m_unread.substr(lineEnd + 1);
+    m_unread.clear();
+}
+
+bool ZuzuPort::HasDataAhead() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return !m_dataAhead.empty();
+}
+
+int ZuzuPort::TakeDataAhead(char* buffer, int capacity) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    const std::size_t count = std::min(m_dataAhead.size(), static_cast<std::size_t>(capacity));
+    std::memcpy(buffer, m_dataAhead.data(), count);
+    m_dataAhead.erase(0, count);
+    return static_cast<int>(count);
 }
 
 // Waits in short steps, so that a stop or hang-up request never waits for the line.

@@ -69,6 +69,12 @@ private:
     // stop or hang-up request.
     std::string Command(const std::string& text, const char* const* words, DWORD timeoutMs);
     std::string Await(const char* const* words, DWORD timeoutMs);
+    // The earliest of `words` in `received`, keeping what follows it unread; "" when none is there.
+    std::string TakeWord(const std::string& received, const char* const* words);
+    void KeepDataAfterConnect();
+    bool HasDataAhead();
+    // Hands out data kept from the modem's answers; the count given (0 when none is kept).
+    int TakeDataAhead(char* buffer, int capacity);
     void Fail(const std::string& text);
     // Calls the event's callback with the line let go meanwhile, as the callback may close the
     // port; false when it did, and the event thread must not touch the line again.
@@ -76,16 +82,18 @@ private:
     bool Ending() const { return m_stop || m_hangUp; }
 
     const PortDescription m_description;
-    std::mutex m_lock; // callbacks, error text, options
+    std::mutex m_lock; // callbacks, error text, options, data ahead
     std::condition_variable m_registered;
     Registration m_registrations[kEventSlots];
     std::string m_errorText;
+    std::string m_dataAhead; // the device's bytes read with the modem's CONNECT, not yet handed out
 
     std::mutex m_lineLock;
     HANDLE m_line;       // null once closed
     int m_lineUsers = 0; // calls on the line now, the event thread's own share included
     bool m_lineClosing = false;
     bool m_threadHoldsLine = false; // the event thread's share; touched by that thread only
+    std::string m_unread;           // the modem's answer bytes after the last word; event thread only
 
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_hangUp{false};

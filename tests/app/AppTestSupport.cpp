@@ -1,6 +1,6 @@
 #include "AppTestSupport.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 #include "win/Registry.h"
 #include "win/TimeZones.h"
 #include "zukcommon/CMonitor.h"
@@ -19,7 +19,7 @@ const bool kLogToStderr = [] { return setenv("ZUK_LOG_STDERR", "1", 1) == 0; }()
 } // namespace
 
 CString G(const char* utf8) {
-    return CString(afx::Utf8ToCp1252(utf8));
+    return CString(win::Utf8ToCp1252(utf8));
 }
 
 TempFolder::TempFolder(const char* prefix) {

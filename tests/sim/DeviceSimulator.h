@@ -18,7 +18,7 @@ namespace sim {
 
 // What the simulated device holds; handlers read and change it.
 struct DeviceState {
-    std::map<std::uint16_t, Bytes> records; // stored settings, keyed by their write command code
+    std::map<std::uint16_t, Bytes> records;     // stored settings, keyed by their write command code
     std::map<std::uint16_t, Bytes> memoryAreas; // raw memory, keyed by area number (MemoryArea.h)
 };
 

@@ -1,6 +1,6 @@
 // Opening the offline sources through the root object: a memory-card image and the device's
 // log files become connections of their link kinds without any log-in.
-#include "../offline/OfflineTestSupport.h"
+#include "OfflineTestSupport.h"
 #include "ApiCoreFixture.h"
 #include "devicecom/api/CVardoConnection.h"
 

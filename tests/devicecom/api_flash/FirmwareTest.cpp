@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace apitest {
 namespace {
@@ -110,6 +111,20 @@ TEST_F(Firmware, UploadSendsImageAndBootProgram) {
                                        "fe neue Firmware Dateien ...");
     EXPECT_EQ(progress->texts.back(), "Sende den Bootloader ...");
     EXPECT_EQ(progress->steps, static_cast<int>(progress->texts.size()));
+}
+
+// The files' folder has an umlaut: the connection takes the path as cp1252 text, the file
+// system holds its name in UTF-8.
+TEST_F(Firmware, UploadFromAFolderWithAnUmlaut) {
+    const std::string folderOnDisk = folder.File("Z\xC3\xA4hler");
+    ASSERT_EQ(::mkdir(folderOnDisk.c_str(), 0700), 0);
+    for (const char* name : {"x.bin.DCZ", "RAMDLM.bin", "x.crc"})
+        offline_test::WriteBytes(folderOnDisk + "/" + name, offline_test::ReadBytes(folder.File(name)));
+    ASSERT_TRUE(Upload(folder.File("Z\xE4hler/x.bin.DCZ")));
+    CComBSTR echo;
+    ASSERT_EQ(connection->Echo(CComBSTR("after"), &echo), S_OK);
+    EXPECT_EQ(Record(sim::kFirmwareImageRecord), sim::Bytes(image.begin(), image.end()));
+    EXPECT_EQ(Record(sim::kBootProgramRecord), sim::Bytes(boot.begin(), boot.end()));
 }
 
 TEST_F(Firmware, UploadWithoutControlStillWorks) {

@@ -2,7 +2,8 @@
 // identifier from the server registered in this program's registry store, a device calls the
 // MSN, sends its alarm frame on the B channel, gets the response frame back and is hung up;
 // calls from numbers the settings do not allow are refused.
-#include "../../links/capi/CapiTestSupport.h"
+#include "Wait.h"
+#include "CapiTestSupport.h"
 #include "FakeCapi.h"
 #include "ListenerTestSupport.h"
 #include "SimFrame.h"
@@ -68,13 +69,14 @@ protected:
         const std::size_t clearedBefore = fakecapi::Received(kDisconnectB3, kReq).size();
         const std::size_t connectedBefore = fakecapi::Received(kConnectB3Active, kResp).size();
         const std::uint32_t call = fakecapi::IncomingCall("5551", number);
-        if (!fakecapi::WaitUntil([&] { return fakecapi::Received(kConnectB3Active, kResp).size() > connectedBefore; }))
+        if (!testsupport::WaitUntil(
+                [&] { return fakecapi::Received(kConnectB3Active, kResp).size() > connectedBefore; }))
             return {};
         const std::string text = AlarmText("D:", "0042");
         fakecapi::FarEndSends(sim::EncodeSimFrame(sim::MakeSimFrame(17, sim::Bytes(text.begin(), text.end()))), call);
-        if (!fakecapi::WaitUntil([&] { return fakecapi::Received(kDisconnectB3, kReq).size() > clearedBefore; }))
+        if (!testsupport::WaitUntil([&] { return fakecapi::Received(kDisconnectB3, kReq).size() > clearedBefore; }))
             return {};
-        fakecapi::WaitUntil([] { return fakecapi::Pending() == 0; });
+        testsupport::WaitUntil([] { return fakecapi::Pending() == 0; });
         return Responses();
     }
 
@@ -91,16 +93,16 @@ TEST_F(IsdnListen, CalledInAlarm_IsDispatchedAnsweredAndHungUp) {
     ASSERT_NE(Advise(listener, EVENT_DATA, sink), 0u);
 
     const std::uint32_t call = fakecapi::IncomingCall("5551", "0307654321");
-    ASSERT_TRUE(fakecapi::WaitUntil([] { return !fakecapi::Received(kConnectB3Active, kResp).empty(); }));
+    ASSERT_TRUE(testsupport::WaitUntil([] { return !fakecapi::Received(kConnectB3Active, kResp).empty(); }));
     const std::string text = AlarmText("D:", "0042");
     fakecapi::FarEndSends(sim::EncodeSimFrame(sim::MakeSimFrame(17, sim::Bytes(text.begin(), text.end()))), call);
 
     ASSERT_TRUE(sink->WaitForAlarms(1));
     EXPECT_EQ(sink->Alarms().front().id, "0042");
     EXPECT_EQ(sink->Alarms().front().type, EVENT_DATA);
-    ASSERT_TRUE(fakecapi::WaitUntil([this] { return !Responses().empty(); }));
+    ASSERT_TRUE(testsupport::WaitUntil([this] { return !Responses().empty(); }));
     EXPECT_EQ(Responses(), std::vector<std::uint16_t>{CVardoListener::kHandled});
-    EXPECT_TRUE(fakecapi::WaitUntil([] { return !fakecapi::Received(kDisconnectB3, kReq).empty(); }));
+    EXPECT_TRUE(testsupport::WaitUntil([] { return !fakecapi::Received(kDisconnectB3, kReq).empty(); }));
 
     VARIANT stopped;
     EXPECT_EQ(listener->Stop(&stopped), S_OK);

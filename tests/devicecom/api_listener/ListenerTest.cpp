@@ -54,7 +54,7 @@ public:
         if (m_pIncomingMessage == nullptr)
             return false;
         zuk::DString payload(text.data(), static_cast<long>(text.size()));
-        m_pIncomingMessage(42, &payload);
+        m_pIncomingMessage.load()(42, &payload);
         return true;
     }
 

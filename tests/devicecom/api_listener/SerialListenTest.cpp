@@ -2,6 +2,7 @@
 // far end is the modem simulator. A device calls (RING), the line answers, and the calling
 // device's alarm frame comes down the line; what the listener answers goes through the modem
 // to the device simulator standing in for the caller, which records it.
+#include "Wait.h"
 #include "DeviceSimulator.h"
 #include "ListenerTestSupport.h"
 #include "ModemSimulator.h"
@@ -14,7 +15,6 @@
 #include "win/Clock.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace listenertest {
 namespace {
@@ -23,12 +23,7 @@ using namespace std::chrono_literals;
 
 constexpr int kCom = 8;
 
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(5ms);
-    return condition();
-}
+using testsupport::WaitUntil;
 
 class SerialListen : public ::testing::Test {
 protected:
@@ -61,6 +56,9 @@ protected:
     void Call(const std::string& text) {
         m_modem.Ring();
         ASSERT_TRUE(WaitUntil([this] { return m_modem.InDataMode(); }));
+        SendFrame(text);
+    }
+    void SendFrame(const std::string& text) {
         const sim::Bytes frame = sim::EncodeSimFrame(sim::MakeSimFrame(17, sim::Bytes(text.begin(), text.end())));
         m_modem.SendToLine(std::string(frame.begin(), frame.end()));
     }
@@ -110,13 +108,19 @@ TEST_F(SerialListen, IncomingAlarm_ReachesTheSinkAndTheCallerGets2001AndIsHungUp
     // Hung up: the line leaves the call and the modem is told to hang up.
     ASSERT_TRUE(WaitUntil([this] { return !m_modem.InDataMode() && HangUps() == 1; }));
 
-    // The next call brings a malformed message: 2002, and the line stays up for the device.
+    // The next call brings a malformed message: 2002, and the line stays up for the device. The
+    // listener's line opens again after the hang-up with a modem reset; a ring before it would be
+    // purged with the reset's answer.
     const std::size_t hangUps = HangUps();
-    std::this_thread::sleep_for(300ms); // the listener's line opens again after the hang-up
+    const std::size_t commandsAtHangUp = m_modem.Commands().size();
+    ASSERT_TRUE(m_modem.WaitForCommands(commandsAtHangUp + 1, 20s));
     Call("Trovibox;only one line");
     ASSERT_TRUE(WaitUntil([this] { return Responses().size() == 2; }));
     EXPECT_EQ(Responses().back(), CVardoListener::kMalformed);
-    std::this_thread::sleep_for(200ms);
+    // A second message in the same call is answered too, which it could not be had the line hung up.
+    SendFrame("Trovibox;still one line");
+    ASSERT_TRUE(WaitUntil([this] { return Responses().size() == 3; }));
+    EXPECT_EQ(Responses().back(), CVardoListener::kMalformed);
     EXPECT_TRUE(m_modem.InDataMode());
     EXPECT_EQ(HangUps(), hangUps);
     EXPECT_EQ(sink->Alarms().size(), 1u);

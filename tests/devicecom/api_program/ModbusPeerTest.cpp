@@ -1,14 +1,10 @@
 // A Modbus test through the simulated device whose field bus is a real Modbus slave (libmodbus on
 // loopback): the device asks the slave, the connection hands back the decoded collection.
+#include "ModbusSlave.h"
 #include "ProgramFixture.h"
 #include "devicecom/objects/CModbusTCPInstruction.h"
 
 #include <modbus.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <bit>
 #include <thread>
@@ -17,57 +13,9 @@ namespace apitest {
 namespace {
 
 constexpr int kSlave = 17;
-constexpr uint16_t kRegisters[] = {0x0001, 0x0002, 0x0FDB, 0x4049, 0xFFFE, 1234};
+const std::vector<std::uint16_t> kRegisters = {0x0001, 0x0002, 0x0FDB, 0x4049, 0xFFFE, 1234};
 // Unsigned double word, float, signed word, unsigned word with exponent -1.
 const sim::Bytes kDescriptors = {0xCF, 0xEF, 0x6F, 0x8E};
-
-int FreePort() {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-    close(s);
-    return ntohs(address.sin_port);
-}
-
-// A libmodbus slave serving one client until it disconnects.
-class ModbusSlave {
-public:
-    ModbusSlave() : m_port(FreePort()) {
-        m_server = modbus_new_tcp("127.0.0.1", m_port);
-        m_mapping = modbus_mapping_new(0, 0, 16, 0);
-        std::copy(std::begin(kRegisters), std::end(kRegisters), m_mapping->tab_registers);
-        m_listen = modbus_tcp_listen(m_server, 1);
-        m_thread = std::thread([this] { Serve(); });
-    }
-    ~ModbusSlave() {
-        m_thread.join();
-        close(m_listen);
-        modbus_mapping_free(m_mapping);
-        modbus_free(m_server);
-    }
-    int Port() const { return m_port; }
-
-private:
-    void Serve() {
-        int socket = m_listen;
-        if (modbus_tcp_accept(m_server, &socket) < 0)
-            return;
-        uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
-        for (int length; (length = modbus_receive(m_server, query)) > 0;)
-            modbus_reply(m_server, query, length, m_mapping);
-        close(socket);
-    }
-
-    int m_port;
-    modbus_t* m_server = nullptr;
-    modbus_mapping_t* m_mapping = nullptr;
-    int m_listen = -1;
-    std::thread m_thread;
-};
 
 // The device's side: reads the six registers from the slave and answers with the descriptor
 // count, the descriptors and the slave's answer from its unit id on.
@@ -96,7 +44,7 @@ sim::SimReply AskSlave(int port) {
 class ModbusThroughTheDevice : public ProgramConnection {};
 
 TEST_F(ModbusThroughTheDevice, SlaveRegistersComeBackDecoded) {
-    ModbusSlave slave;
+    testsupport::ModbusSlave slave(kRegisters);
     device.SetHandler(63, [port = slave.Port()](const sim::SimFrame&, sim::DeviceState&) {
         return std::optional<sim::SimReply>(AskSlave(port));
     });

@@ -2,7 +2,7 @@
 // configuration and input/output handlers installed, and helpers to look at what it received.
 #pragma once
 
-#include "../api_core/ApiCoreFixture.h"
+#include "ApiCoreFixture.h"
 #include "BusHandlers.h"
 #include "IOHandlers.h"
 #include "ProgramHandlers.h"

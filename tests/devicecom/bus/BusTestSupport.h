@@ -2,17 +2,17 @@
 // tree's registry store, records written as hex, and the log lines a call writes.
 #pragma once
 
+#include "Hex.h"
+#include "LogCapture.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
 #include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CInstruction.h"
-#include "zukcommon/CMonitor.h"
 #include "zukcommon/DString.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,37 +30,16 @@ template <class T> T& Object(IUnknown* object) {
     return *dynamic_cast<T*>(object);
 }
 
-// "0A 0b0C" -> the bytes 0x0A 0x0B 0x0C; blanks are ignored.
+using testsupport::LogCapture;
+using testsupport::ToHex;
+
 inline std::vector<BYTE> Bytes(std::string_view hex) {
-    std::vector<BYTE> bytes;
-    std::string digits;
-    for (char c : hex) {
-        if (std::isxdigit(static_cast<unsigned char>(c)))
-            digits += c;
-    }
-    for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
-        bytes.push_back(static_cast<BYTE>(std::stoi(digits.substr(i, 2), nullptr, 16)));
-    return bytes;
-}
-
-inline std::string ToHex(const BYTE* bytes, std::size_t count) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        text += digits[bytes[i] >> 4];
-        text += digits[bytes[i] & 0x0F];
-    }
-    return text;
-}
-
-inline std::string ToHex(const zuk::DString& bytes) {
-    return ToHex(reinterpret_cast<const BYTE*>(bytes.getstr()), static_cast<std::size_t>(bytes.laenge()));
+    return testsupport::BytesFromHex(hex);
 }
 
 // Hex text without blanks, as ToHex gives it.
 inline std::string HexText(std::string_view hex) {
-    const std::vector<BYTE> bytes = Bytes(hex);
-    return ToHex(bytes.data(), bytes.size());
+    return ToHex(Bytes(hex));
 }
 
 inline CInstruction& InstructionOf(IUnknown* object) {
@@ -95,16 +74,5 @@ inline std::string Text(BSTR text) {
 inline std::string Text(const VARIANT& value) {
     return value.vt == VT_BSTR ? com::Cp1252FromBstr(value.bstrVal) : std::string("<not text>");
 }
-
-// Lines the monitor writes while it lives; the test program runs with the monitor copying every
-// line to stderr (LogToStderr.cpp).
-class LogCapture {
-public:
-    LogCapture() { testing::internal::CaptureStderr(); }
-    std::string Lines() {
-        zuk::CMonitor::getMonitor()->cleanup();
-        return testing::internal::GetCapturedStderr();
-    }
-};
 
 } // namespace bustest

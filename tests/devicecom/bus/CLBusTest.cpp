@@ -42,7 +42,7 @@ TEST(CLBusInstruction, RecordSizesAndCuts) {
     LogCapture log;
     EXPECT_FALSE(Build(meter, std::string(140, '0')));
     EXPECT_FALSE(Build(meter, std::string(126, '0')));
-    const std::string lines = log.Lines();
+    const std::string lines = log.text();
     EXPECT_NE(lines.find("CCLBusInstruction::build - invalid buffer size"), std::string::npos);
     EXPECT_NE(lines.find("Invalid size of instruction (63). Expected size is 64 or 76"), std::string::npos);
 
@@ -81,7 +81,7 @@ TEST(CLBusInstruction, TruncatedReadOutIsRefused) {
     for (std::size_t cut : {whole.size() - 1, whole.size() - 2, std::size_t{5}}) {
         LogCapture log;
         EXPECT_FALSE(Decode(meter, whole.substr(0, cut))) << cut;
-        EXPECT_NE(log.Lines().find("CCLBusInstruction::SetData - answer ends inside a data set"), std::string::npos);
+        EXPECT_NE(log.text().find("CCLBusInstruction::SetData - answer ends inside a data set"), std::string::npos);
     }
     EXPECT_FALSE(Decode(meter, "\x05" + whole)) << "a wrong start byte";
 }
@@ -125,7 +125,7 @@ TEST(CLBusInstruction, PasswordIsNeverLogged) {
     Decode(meter, DataSet("P.01(x)") + "\x07");
     meter->put_m_csCLPw(CComVariant(std::string(20, 'p').c_str()));
     Streamed(meter, 2000);
-    const std::string lines = log.Lines();
+    const std::string lines = log.text();
     EXPECT_EQ(lines.find(secret), std::string::npos) << lines;
 }
 

@@ -35,7 +35,7 @@ TEST(FieldInstruction, ValueCountAbove32IsRefused) {
     EXPECT_EQ(field->put_ValueCount(I4(32)), S_OK);
     LogCapture log;
     EXPECT_EQ(field->put_ValueCount(I4(33)), E_INVALIDARG);
-    EXPECT_NE(log.Lines().find("CFieldInstruction::put_ValueCount - invalid value count"), std::string::npos);
+    EXPECT_NE(log.text().find("CFieldInstruction::put_ValueCount - invalid value count"), std::string::npos);
     CComVariant count;
     field->get_ValueCount(&count);
     EXPECT_EQ(count.lVal, 32);

@@ -53,7 +53,7 @@ TEST(MBusInstruction, AddressOutsideItsRangeIsRefusedAndNeverAWildcard) {
         mbus->put_Address(I4(7));
         LogCapture log;
         EXPECT_EQ(mbus->put_Address(I4(c.address)), S_OK);
-        const std::string lines = log.Lines();
+        const std::string lines = log.text();
         CComVariant address;
         mbus->get_Address(&address);
         EXPECT_EQ(address.lVal, c.taken ? c.address : 7) << c.address;

@@ -1,14 +1,10 @@
 // The Modbus instructions and the collection of a Modbus answer; the answers come from a real
 // Modbus peer (libmodbus) on loopback.
 #include "BusTestSupport.h"
+#include "ModbusSlave.h"
 #include "devicecom/objects/CModBusDataCollection.h"
 
 #include <modbus.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cmath>
@@ -82,57 +78,8 @@ TEST(ModbusTCPInstruction, IpAddressAndNibbles) {
 
 // --- answers from a real Modbus peer --------------------------------------------------------
 
-constexpr uint16_t kRegisters[] = {0x0001, 0x0002, 0x0FDB, 0x4049, 0xFFFE, 1234};
-constexpr uint8_t kCoils[] = {1, 0, 1, 1, 0, 0, 0, 1, 1, 0};
-
-// A libmodbus server on a loopback port, serving one client until it disconnects.
-class ModbusPeer {
-public:
-    ModbusPeer() {
-        m_port = FreePort();
-        m_server = modbus_new_tcp("127.0.0.1", m_port);
-        m_mapping = modbus_mapping_new(16, 0, 16, 0);
-        std::copy(std::begin(kRegisters), std::end(kRegisters), m_mapping->tab_registers);
-        std::copy(std::begin(kCoils), std::end(kCoils), m_mapping->tab_bits);
-        m_listen = modbus_tcp_listen(m_server, 1);
-        m_thread = std::thread([this] { Serve(); });
-    }
-    ~ModbusPeer() {
-        m_thread.join();
-        close(m_listen);
-        modbus_mapping_free(m_mapping);
-        modbus_free(m_server);
-    }
-    int Port() const { return m_port; }
-
-private:
-    static int FreePort() {
-        const int s = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t size = sizeof address;
-        getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-        close(s);
-        return ntohs(address.sin_port);
-    }
-    void Serve() {
-        int socket = m_listen;
-        if (modbus_tcp_accept(m_server, &socket) < 0)
-            return;
-        uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
-        for (int length; (length = modbus_receive(m_server, query)) > 0;)
-            modbus_reply(m_server, query, length, m_mapping);
-        close(socket);
-    }
-
-    int m_port = 0;
-    modbus_t* m_server = nullptr;
-    modbus_mapping_t* m_mapping = nullptr;
-    int m_listen = -1;
-    std::thread m_thread;
-};
+const std::vector<std::uint16_t> kRegisters = {0x0001, 0x0002, 0x0FDB, 0x4049, 0xFFFE, 1234};
+const std::vector<std::uint8_t> kCoils = {1, 0, 1, 1, 0, 0, 0, 1, 1, 0};
 
 // The slave's answers as a client receives them: unit id, function, then the PDU's rest.
 class ModbusAnswers : public testing::Test {
@@ -179,7 +126,7 @@ protected:
         return values;
     }
 
-    ModbusPeer m_peer;
+    testsupport::ModbusSlave m_peer{kRegisters, kCoils};
     modbus_t* m_client = nullptr;
 };
 
@@ -297,7 +244,7 @@ TEST(ModBusDataCollection, TruncatedAnswersAreRefused) {
         EXPECT_FALSE(
             Object<CModBusDataCollection>(collection).SetModBusData(exact.data(), static_cast<int>(exact.size()), true))
             << c.answer;
-        EXPECT_NE(log.Lines().find(c.log), std::string::npos) << c.answer;
+        EXPECT_NE(log.text().find(c.log), std::string::npos) << c.answer;
     }
 }
 

@@ -2,6 +2,7 @@
 // build tree's registry store, VARIANT arguments, and byte strings written as hex.
 #pragma once
 
+#include "Hex.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -27,28 +27,10 @@ inline CInstruction* InstructionOf(IUnknown* object) {
     return dynamic_cast<CInstruction*>(object);
 }
 
-// "0A 0b0C" -> the bytes 0x0A 0x0B 0x0C; blanks are ignored.
-inline zuk::DString Hex(std::string_view text) {
-    std::string bytes;
-    std::string digits;
-    for (char c : text) {
-        if (std::isxdigit(static_cast<unsigned char>(c)))
-            digits += c;
-    }
-    for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
-        bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
-    return zuk::DString(bytes.data(), static_cast<long>(bytes.size()));
-}
+using testsupport::ToHex;
 
-inline std::string ToHex(const zuk::DString& bytes) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string text;
-    for (long i = 0; i < bytes.laenge(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        text += digits[byte >> 4];
-        text += digits[byte & 0x0F];
-    }
-    return text;
+inline zuk::DString Hex(std::string_view text) {
+    return testsupport::DStringFromHex(text);
 }
 
 // Hex text written with blanks, as ToHex gives it.

@@ -1,6 +1,7 @@
 // The RS-232 link over a socat pseudo-terminal pair mapped as COM7. On the far end the modem
 // simulator either stands in for a plain cable or runs the AT dialogue; either way the call
 // leads to the device simulator, so frames reach a real peer.
+#include "Wait.h"
 #include "DeviceSimulator.h"
 #include "ModemSimulator.h"
 #include "PtyPair.h"
@@ -140,12 +141,7 @@ std::size_t IncomingCount() {
     return g_incoming.size();
 }
 
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(5ms);
-    return condition();
-}
+using testsupport::WaitUntil;
 
 std::size_t CountOf(const std::vector<std::string>& commands, const std::string& command) {
     return static_cast<std::size_t>(std::count(commands.begin(), commands.end(), command));
@@ -157,7 +153,7 @@ TEST_F(RS232Link, Listener_TakesIncomingFramesAndReopensAfterTheLineGoes) {
     ASSERT_TRUE(m_link.Listen());
     ASSERT_TRUE(m_modem.WaitForCommands(1, 10s)); // the listener's modem reset
     m_modem.Ring();
-    ASSERT_TRUE(WaitUntil([this] { return m_link.m_bConnected; }, 10s));
+    ASSERT_TRUE(WaitUntil([this] { return m_link.m_bConnected.load(); }, 10s));
     QXL_VARDO::NYXQVProtocolFrame frame;
     zuk::DString call("calling in");
     frame.BuildFrame(call, 42, 0, 0);
@@ -172,7 +168,7 @@ TEST_F(RS232Link, Listener_TakesIncomingFramesAndReopensAfterTheLineGoes) {
     EXPECT_TRUE(m_link.Disconnect());
     ASSERT_TRUE(WaitUntil([&] { return CountOf(m_modem.Commands(), "ATZ") > resets; }, 10s));
     m_modem.Ring();
-    ASSERT_TRUE(WaitUntil([this] { return m_link.m_bConnected; }, 10s));
+    ASSERT_TRUE(WaitUntil([this] { return m_link.m_bConnected.load(); }, 10s));
     EXPECT_TRUE(m_link.StopListen());
     EXPECT_FALSE(m_link.m_bListening);
 }

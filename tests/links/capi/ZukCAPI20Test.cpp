@@ -1,5 +1,6 @@
 // CZukCAPI20 against the fake CAPI driver: dialling, data, listening by MSN, refused and second
 // calls, clearing, and a machine without CAPI.
+#include "Wait.h"
 #include "CapiTestSupport.h"
 #include "FakeCapi.h"
 
@@ -83,7 +84,7 @@ TEST_F(CapiLink, DialsConnectsSendsInBlocksAndHangsUp) {
     // The reply arrives in blocks of the registered length, each acknowledged.
     ASSERT_TRUE(link.WaitForData(3000));
     EXPECT_EQ(link.Data(), Bytes(3000, 0x5A));
-    EXPECT_TRUE(fakecapi::WaitUntil([] { return fakecapi::Received(kDataB3, kResp).size() == 2; }));
+    EXPECT_TRUE(testsupport::WaitUntil([] { return fakecapi::Received(kDataB3, kResp).size() == 2; }));
 
     EXPECT_TRUE(link.Hangup());
     ASSERT_TRUE(link.WaitForEvents(2));
@@ -159,11 +160,11 @@ TEST_F(CapiLink, ListensByMsnAndRefusesASecondCall) {
     EXPECT_EQ(fakecapi::Received(kConnectActive, kResp).size(), 1u);
 
     const std::uint32_t second = fakecapi::IncomingCall("5551", "0309999");
-    ASSERT_TRUE(fakecapi::WaitUntil([&] { return RejectOf(second) != -1; }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return RejectOf(second) != -1; }));
     EXPECT_EQ(RejectOf(second), 2);
     // The exchange clears the refused call; that must not touch the call in progress.
-    ASSERT_TRUE(fakecapi::WaitUntil([] { return fakecapi::Received(kDisconnect, kResp).size() == 1; }));
-    ASSERT_TRUE(fakecapi::WaitUntil([] { return fakecapi::Pending() == 0; }));
+    ASSERT_TRUE(testsupport::WaitUntil([] { return fakecapi::Received(kDisconnect, kResp).size() == 1; }));
+    ASSERT_TRUE(testsupport::WaitUntil([] { return fakecapi::Pending() == 0; }));
     EXPECT_TRUE(link.IsConnected());
     EXPECT_EQ(link.Events(), std::vector<std::string>{"connect"});
     EXPECT_EQ(link.GetCallingNumber(), CString("0307654321")); // not the refused caller's
@@ -183,7 +184,7 @@ TEST_F(CapiLink, CallForAnotherMsnIsIgnoredAndFreesTheSlot) {
     EXPECT_EQ(fakecapi::Received(kListen, kReq).at(0).Dword(16), 0x1FFF03FFu);
 
     const std::uint32_t stranger = fakecapi::IncomingCall("5552", "0301");
-    ASSERT_TRUE(fakecapi::WaitUntil([&] { return RejectOf(stranger) != -1; }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return RejectOf(stranger) != -1; }));
     EXPECT_EQ(RejectOf(stranger), 1); // ignore call
     EXPECT_EQ(link.GetCallingNumber(), CString());
     EXPECT_TRUE(fakecapi::Received(kAlert, kReq).empty());

@@ -349,16 +349,6 @@ int Registrations() {
     return s.registrations;
 }
 
-bool WaitUntil(const std::function<bool()>& condition, int milliseconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
 } // namespace fakecapi
 
 // --- the CAPI 2.0 entry points -----------------------------------------------------------------

@@ -57,7 +57,4 @@ std::vector<Message> Received(std::uint8_t command, std::uint8_t subcommand);
 std::size_t Pending();
 int Registrations(); // applications registered and not released
 
-// Polls `condition` until it holds or `milliseconds` of real time have passed.
-bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
-
 } // namespace fakecapi

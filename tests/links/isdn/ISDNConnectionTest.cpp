@@ -1,6 +1,7 @@
 // The ISDN device link over the fake CAPI driver, with the device simulator as the far end: its
 // handlers answer the frames that travel on the B channel.
-#include "../capi/CapiTestSupport.h"
+#include "Wait.h"
+#include "CapiTestSupport.h"
 #include "DeviceSimulator.h"
 #include "FakeCapi.h"
 #include "SimFrame.h"
@@ -210,16 +211,16 @@ TEST_F(IsdnLink, ListenHandsCalledInFramesToTheCallback) {
     EXPECT_TRUE(link.m_bListening);
 
     const std::uint32_t call = fakecapi::IncomingCall("5551", "0307654321");
-    ASSERT_TRUE(fakecapi::WaitUntil([&] { return link.m_bConnected; }));
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return link.m_bConnected.load(); }));
 
     // Without a callback the frame is dropped; the thread listens on.
     fakecapi::FarEndSends(sim::EncodeSimFrame(sim::MakeSimFrame(33, Text("lost"))), call);
-    ASSERT_TRUE(fakecapi::WaitUntil([] { return fakecapi::Pending() == 0; }));
+    ASSERT_TRUE(testsupport::WaitUntil([] { return fakecapi::Pending() == 0; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     g_heard.clear();
     link.m_pIncomingMessage = &Heard;
     fakecapi::FarEndSends(sim::EncodeSimFrame(sim::MakeSimFrame(34, Text("alarm"))), call);
-    ASSERT_TRUE(fakecapi::WaitUntil([] { return HeardCount() == 1; }));
+    ASSERT_TRUE(testsupport::WaitUntil([] { return HeardCount() == 1; }));
     {
         std::lock_guard lock(g_heardMutex);
         EXPECT_EQ(g_heard[0].first, 34);

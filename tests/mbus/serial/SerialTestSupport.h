@@ -2,6 +2,7 @@
 // and waits in real time.
 #pragma once
 
+#include "Wait.h"
 #include "PtyPair.h"
 
 #include <chrono>
@@ -29,6 +30,6 @@ private:
     int m_far = -1;
 };
 
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
+using testsupport::WaitUntil;
 
 } // namespace serial_test

@@ -289,3 +289,46 @@ TEST_F(RegistryTest, DamagedFileIsReportedAndNeverOverwritten) {
 }
 
 } // namespace
+
+namespace {
+
+std::string FileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A batch keeps its changes in memory, readable by this thread, and stores them in one replace of
+// the file at Commit; one ended without Commit stores nothing.
+TEST_F(RegistryTest, BatchStoresItsChangesInOneWriteAtCommit) {
+    RegCloseKey(CreateKey("Software\\Before"));
+    const std::string before = FileText(HiveFile());
+    {
+        win::RegistryStore::Batch batch(win::Hive::CurrentUser);
+        HKEY key = CreateKey("Software\\Batched");
+        const DWORD value = 7;
+        ASSERT_EQ(RegSetValueEx(key, "Count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(QueryDword(key, "Count"), 7u);
+        RegCloseKey(key);
+        EXPECT_EQ(FileText(HiveFile()), before);
+        EXPECT_EQ(batch.Commit(), static_cast<DWORD>(ERROR_SUCCESS));
+    }
+    EXPECT_NE(FileText(HiveFile()).find("Batched"), std::string::npos);
+    HKEY reopened = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Batched", 0, KEY_READ, &reopened), ERROR_SUCCESS);
+    EXPECT_EQ(QueryDword(reopened, "Count"), 7u);
+    RegCloseKey(reopened);
+
+    const std::string committed = FileText(HiveFile());
+    {
+        win::RegistryStore::Batch abandoned(win::Hive::CurrentUser);
+        RegCloseKey(CreateKey("Software\\Abandoned"));
+    }
+    EXPECT_EQ(FileText(HiveFile()), committed);
+    HKEY missing = nullptr;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Abandoned", 0, KEY_READ, &missing), ERROR_FILE_NOT_FOUND);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // The XML handler tree: typed values, the tree builder's reading and writing, and what the
 // reader refuses.
+#include "LogCapture.h"
 #include "zukcommon/CMonitor.h"
 #include "zukcommon/CXmlBool.h"
 #include "zukcommon/CXmlDateTime.h"
@@ -205,38 +206,7 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Collects what the logger writes to stderr while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        zuk::CMonitor::getMonitor()->cleanup();
-        char path[] = "/tmp/zuk-xml-log-XXXXXX";
-        const int file = mkstemp(path);
-        m_path = path;
-        std::fflush(stderr);
-        m_savedStderr = dup(STDERR_FILENO);
-        dup2(file, STDERR_FILENO);
-        close(file);
-    }
-    ~LogCapture() {
-        zuk::CMonitor::getMonitor()->cleanup();
-        dup2(m_savedStderr, STDERR_FILENO);
-        close(m_savedStderr);
-        std::remove(m_path.c_str());
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    // What was logged so far, once the logger has written its queue.
-    std::string text() {
-        zuk::CMonitor::getMonitor()->cleanup();
-        return ReadFileBytes(m_path);
-    }
-
-private:
-    int m_savedStderr;
-    std::string m_path;
-};
+using testsupport::LogCapture;
 
 class XmlFiles : public ::testing::Test {
 protected:

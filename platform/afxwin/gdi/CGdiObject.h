@@ -1,0 +1,24 @@
+// The base of pens, brushes, fonts and bitmaps: owns its handle and deletes it with itself.
+#pragma once
+
+#include "afx/CObject.h"
+#include "afxwin/gdi/GdiTypes.h"
+
+class CGdiObject : public CObject {
+    DECLARE_DYNAMIC(CGdiObject)
+public:
+    CGdiObject() = default;
+    ~CGdiObject() override;
+
+    HGDIOBJ m_hObject = nullptr;
+    operator HGDIOBJ() const { return m_hObject; }
+    HGDIOBJ GetSafeHandle() const; // null for a null object pointer
+
+    BOOL Attach(HGDIOBJ hObject);
+    HGDIOBJ Detach();
+    BOOL DeleteObject();
+    BOOL CreateStockObject(int index);
+
+    // The object for a handle: its owner, else a temporary object kept with the handle.
+    static CGdiObject* FromHandle(HGDIOBJ hObject);
+};

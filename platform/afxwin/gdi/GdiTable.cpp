@@ -1,0 +1,91 @@
+#include "afxwin/gdi/GdiTable.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <strings.h>
+
+namespace afxwin {
+namespace {
+
+std::map<UINT_PTR, GdiRecord>& Records() {
+    static auto& records = *new std::map<UINT_PTR, GdiRecord>; // lives as long as the process
+    return records;
+}
+
+struct FaceMapping {
+    const char* face;
+    const char* installed;
+};
+
+// The faces the system's templates and drawing name, on the fonts the build installs.
+constexpr FaceMapping kFaces[] = {
+    {"MS Shell Dlg", "Liberation Sans"},
+    {"MS Shell Dlg 2", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier", "Liberation Mono"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Verdana", "DejaVu Sans"},
+    {"Tahoma", "DejaVu Sans"},
+    {"System", "Liberation Sans"},
+};
+
+} // namespace
+
+HGDIOBJ GdiTable::Add(GdiRecord record) {
+    static UINT_PTR next = 0x40000;
+    next += 4;
+    Records().emplace(next, std::move(record));
+    return reinterpret_cast<HGDIOBJ>(next);
+}
+
+GdiRecord* GdiTable::Find(HGDIOBJ handle) {
+    auto found = Records().find(reinterpret_cast<UINT_PTR>(handle));
+    return found != Records().end() ? &found->second : nullptr;
+}
+
+bool GdiTable::Remove(HGDIOBJ handle) {
+    auto found = Records().find(reinterpret_cast<UINT_PTR>(handle));
+    if (found == Records().end() || found->second.stock)
+        return false;
+    Records().erase(found);
+    return true;
+}
+
+QColor ToQColor(COLORREF color) {
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+QFont FontFromLogFont(const LOGFONT& logFont) {
+    const char* face = logFont.lfFaceName[0] != '\0' ? logFont.lfFaceName : "MS Shell Dlg";
+    QString family = QString::fromLatin1(face);
+    for (const FaceMapping& mapping : kFaces)
+        if (strcasecmp(mapping.face, face) == 0)
+            family = QString::fromLatin1(mapping.installed);
+    QFont font(family);
+    // Negative heights are the character height, positive ones the cell height; both in pixels.
+    int height = logFont.lfHeight != 0 ? std::abs(logFont.lfHeight) : 11;
+    font.setPixelSize(logFont.lfHeight > 0 ? std::max(1, height * 4 / 5) : height);
+    // Qt's weights are the same 100 … 900 scale; 0 means the normal weight.
+    font.setWeight(logFont.lfWeight == 0 ? QFont::Normal
+                                         : static_cast<QFont::Weight>(std::clamp<LONG>(logFont.lfWeight, 100, 900)));
+    font.setItalic(logFont.lfItalic != 0);
+    font.setUnderline(logFont.lfUnderline != 0);
+    font.setStrikeOut(logFont.lfStrikeOut != 0);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+QColor ColorOfBrush(HBRUSH brush, const QColor& fallback) {
+    // A class background may be a system colour index + 1, as Win32 allows.
+    auto value = reinterpret_cast<UINT_PTR>(brush);
+    if (value > 0 && value <= 31)
+        return ToQColor(GetSysColor(static_cast<int>(value - 1)));
+    GdiRecord* record = GdiTable::Find(brush);
+    return record != nullptr && record->kind == GdiKind::Brush ? record->brush.color() : fallback;
+}
+
+} // namespace afxwin

@@ -1,0 +1,90 @@
+#include "afxwin/resource/DialogBuilder.h"
+
+#include "afxwin/gdi/CFont.h"
+#include "afxwin/gdi/DialogUnits.h"
+#include "afxwin/resource/ResourceLoader.h"
+#include "afxwin/window/WindowClass.h"
+#include "afx/AfxResource.h"
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace afxwin {
+namespace {
+
+const bool kRegistered = [] {
+    WNDCLASS dialogClass{
+        CS_DBLCLKS, &DefWindowProc, 0,       0,
+        nullptr,    nullptr,        nullptr, reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(COLOR_BTNFACE + 1)),
+        nullptr,    "#32770"};
+    return RegisterClass(&dialogClass) != 0;
+}();
+
+CRect Mapped(HFONT font, short x, short y, short cx, short cy) {
+    CRect rect(x, y, x + cx, y + cy);
+    MapDialogRectForFont(font, &rect);
+    return rect;
+}
+
+} // namespace
+
+HFONT DialogBuilder::TemplateFont(const DialogResource& dialog) {
+    using Key = std::tuple<std::string, WORD, WORD, BYTE>;
+    static auto& fonts = *new std::map<Key, std::unique_ptr<CFont>>; // lives as long as the process
+    const char* face = dialog.fontFace != nullptr ? dialog.fontFace : "MS Shell Dlg";
+    const WORD points = dialog.pointSize != 0 ? dialog.pointSize : 8;
+    Key key{face, points, dialog.weight, dialog.italic};
+    auto& font = fonts[key];
+    if (!font) {
+        font = std::make_unique<CFont>();
+        LOGFONT logFont{};
+        logFont.lfHeight = -MulDiv(points, 96, 72);
+        logFont.lfWeight = dialog.weight != 0 ? dialog.weight : FW_NORMAL;
+        logFont.lfItalic = dialog.italic;
+        logFont.lfCharSet = DEFAULT_CHARSET;
+        std::strncpy(logFont.lfFaceName, face, LF_FACESIZE - 1);
+        font->CreateFontIndirect(&logFont);
+    }
+    return font->m_hObject;
+}
+
+const DialogResource* DialogBuilder::Find(UINT id) {
+    return static_cast<const DialogResource*>(FindResourceData(id, RT_DIALOG, GetModuleHandle(nullptr)));
+}
+
+BOOL DialogBuilder::Create(CWnd& window, const DialogResource& dialog, CWnd* parent) {
+    HFONT font = TemplateFont(dialog);
+    CRect frame = Mapped(font, dialog.x, dialog.y, dialog.cx, dialog.cy);
+    if (!(dialog.style & WS_CHILD) && parent != nullptr) {
+        CRect owner;
+        parent->GetWindowRect(&owner);
+        frame.OffsetRect(owner.left, owner.top);
+    }
+    if (!window.CreateEx(dialog.exStyle, "#32770", dialog.caption, dialog.style & ~WS_VISIBLE, frame, parent, 0))
+        return FALSE;
+    window.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    for (std::size_t i = 0; i < dialog.count; ++i) {
+        const DialogItemResource& item = dialog.items[i];
+        CRect place = Mapped(font, item.x, item.y, item.cx, item.cy);
+        HWND control =
+            ::CreateWindowEx(item.exStyle, item.windowClass, item.text, item.style | WS_CHILD, place.left, place.top,
+                             place.right - place.left, place.bottom - place.top, window.m_hWnd,
+                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(item.id)), AfxGetInstanceHandle(), nullptr);
+        if (control == nullptr) {
+            window.DestroyWindow();
+            return FALSE;
+        }
+        ::SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        for (std::size_t s = 0; s < item.initCount; ++s)
+            ::SendMessage(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.initStrings[s]));
+    }
+    if (dialog.style & DS_CENTER)
+        window.CenterWindow();
+    if (dialog.style & WS_VISIBLE)
+        window.ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+} // namespace afxwin

@@ -1,0 +1,22 @@
+// Builds a window and its controls from a dialog template: sizes and positions in dialog units
+// of the template's font, the font given to every control, combo box items from the
+// dialog-init data, controls created in template order (the tab order).
+#pragma once
+
+#include "afxwin/resource/ResourceTypes.h"
+#include "afxwin/window/CWnd.h"
+
+namespace afxwin {
+
+class DialogBuilder {
+public:
+    // Creates `window` as a dialog window of class "#32770" from `dialog` under `parent`; FALSE
+    // when the window or one of its controls cannot be created.
+    static BOOL Create(CWnd& window, const DialogResource& dialog, CWnd* parent);
+    // The template `id` of the current resource module (then of the program).
+    static const DialogResource* Find(UINT id);
+    // The font of a template, made once per face, size, weight and slant.
+    static HFONT TemplateFont(const DialogResource& dialog);
+};
+
+} // namespace afxwin

@@ -1,0 +1,48 @@
+// Answers for what a test expects to become modal: message boxes, dialogs, file, colour, font and
+// folder dialogs, pop-up menus, shell and help calls. Answers are used in the order queued;
+// anything the test did not queue fails the test at once with its caption and text and is
+// answered with "cancel", so no test waits for a window nobody closes. Answers left over when
+// the responder goes fail the test too.
+#pragma once
+
+#include "afxwin/window/ModalPoint.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace afxwin::testing {
+
+class ModalResponder {
+public:
+    ModalResponder();
+    ~ModalResponder();
+    ModalResponder(const ModalResponder&) = delete;
+    ModalResponder& operator=(const ModalResponder&) = delete;
+
+    // The next request of `kind` is answered with `answer`; with `textPart`, its text must contain it.
+    void Expect(ModalKind kind, INT_PTR answer, std::string textPart = std::string());
+    void ExpectMessageBox(INT_PTR answer, std::string textPart = std::string()) {
+        Expect(ModalKind::MessageBox, answer, std::move(textPart));
+    }
+    const std::vector<ModalRequest>& Requests() const { return m_requests; }
+
+    // What the test main installs while no responder is: everything modal fails the test.
+    static INT_PTR Refuse(const ModalRequest& request);
+
+private:
+    struct Answer {
+        ModalKind kind;
+        INT_PTR answer;
+        std::string textPart;
+    };
+
+    INT_PTR Respond(const ModalRequest& request);
+
+    std::deque<Answer> m_answers;
+    std::vector<ModalRequest> m_requests;
+};
+
+const char* NameOf(ModalKind kind);
+
+} // namespace afxwin::testing

@@ -1,0 +1,32 @@
+// What window tests reach below the layer's surface: a window's widget (for QTest's clicks and
+// keys), screenshots into the test's artefact folder, the injectable cursor position, waiting
+// for a condition with a deadline while the GUI runs.
+#pragma once
+
+#include "afx/CPoint.h"
+#include "afx/CString.h"
+#include "win/WinTypes.h"
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace afxwin::testing {
+
+QWidget* WidgetOf(HWND hWnd);
+// Writes the window as `<artefact folder>/<name>.png`; returns the path, empty when it failed.
+std::string SaveScreenshot(HWND hWnd, const std::string& name);
+std::string ArtefactFolder();
+// GetCursorPos answers `position` until the returned guard goes.
+class InjectedCursor {
+public:
+    explicit InjectedCursor(CPoint position);
+    ~InjectedCursor();
+    InjectedCursor(const InjectedCursor&) = delete;
+    InjectedCursor& operator=(const InjectedCursor&) = delete;
+};
+// Runs the GUI until `condition` holds or `timeoutMs` of real time passed; returns the condition.
+bool RunUntil(const std::function<bool()>& condition, int timeoutMs);
+
+} // namespace afxwin::testing

@@ -1,0 +1,143 @@
+#include "afxwin/window/ButtonHost.h"
+
+#include "afxwin/window/QtText.h"
+#include "afxwin/window/WindowClass.h"
+#include "afxwin/window/WindowTable.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace afxwin {
+namespace {
+
+const bool kRegistered = (WindowClass::RegisterBuiltIn("Button", &ButtonHost::Create), true);
+
+bool IsRadio(UINT kind) {
+    return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+}
+
+bool IsCheck(UINT kind) {
+    return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE;
+}
+
+bool IsAuto(UINT kind) {
+    return kind == BS_AUTOCHECKBOX || kind == BS_AUTO3STATE || kind == BS_AUTORADIOBUTTON;
+}
+
+QWidget* MakeWidget(UINT kind, QWidget* parent) {
+    if (IsRadio(kind)) {
+        auto* radio = new QRadioButton(parent);
+        radio->setAutoExclusive(false); // groups follow WS_GROUP, not the Qt parent
+        return radio;
+    }
+    if (IsCheck(kind)) {
+        auto* check = new QCheckBox(parent);
+        check->setTristate(kind == BS_3STATE || kind == BS_AUTO3STATE);
+        return check;
+    }
+    if (kind == BS_GROUPBOX)
+        return new QGroupBox(parent);
+    auto* push = new QPushButton(parent);
+    push->setDefault(kind == BS_DEFPUSHBUTTON);
+    push->setAutoDefault(false);
+    return push;
+}
+
+} // namespace
+
+WindowHost* ButtonHost::Create(WindowRecord& record, QWidget* parent) {
+    return new ButtonHost(record, MakeWidget(record.style & BS_TYPEMASK, parent));
+}
+
+ButtonHost::ButtonHost(WindowRecord& record, QWidget* widget)
+    : WindowHost(record, widget), m_button(qobject_cast<QAbstractButton*>(widget)) {
+    if (m_button == nullptr)
+        return;
+    if (auto* check = qobject_cast<QCheckBox*>(widget); check != nullptr && (record.style & BS_LEFTTEXT))
+        check->setLayoutDirection(Qt::RightToLeft);
+    QObject::connect(m_button, &QAbstractButton::pressed, this, [this] { m_pressedState = Check(); });
+    QObject::connect(m_button, &QAbstractButton::clicked, this, [this] { OnClicked(); });
+}
+
+UINT ButtonHost::Kind() const {
+    WindowRecord* record = FindWindowRecord(Handle());
+    return record != nullptr ? record->style & BS_TYPEMASK : BS_PUSHBUTTON;
+}
+
+int ButtonHost::Check() const {
+    if (auto* check = qobject_cast<QCheckBox*>(m_button))
+        return check->checkState() == Qt::Checked            ? BST_CHECKED
+               : check->checkState() == Qt::PartiallyChecked ? BST_INDETERMINATE
+                                                             : BST_UNCHECKED;
+    return m_button != nullptr && m_button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void ButtonHost::SetCheckState(int state) {
+    QSignalBlocker blocker(m_button);
+    if (auto* check = qobject_cast<QCheckBox*>(m_button))
+        check->setCheckState(state == BST_CHECKED         ? Qt::Checked
+                             : state == BST_INDETERMINATE ? Qt::PartiallyChecked
+                                                          : Qt::Unchecked);
+    else if (m_button != nullptr && m_button->isCheckable())
+        m_button->setChecked(state == BST_CHECKED);
+}
+
+void ButtonHost::OnClicked() {
+    const UINT kind = Kind();
+    if ((IsCheck(kind) || IsRadio(kind)) && !IsAuto(kind))
+        SetCheckState(m_pressedState); // the owner decides the state of a manual button
+    if (kind == BS_AUTORADIOBUTTON) {
+        ClearGroup();
+        SetCheckState(BST_CHECKED);
+    }
+    NotifyParent(BN_CLICKED);
+}
+
+void ButtonHost::ClearGroup() {
+    WindowRecord* self = FindWindowRecord(Handle());
+    if (self == nullptr)
+        return;
+    std::vector<HWND> siblings = WindowTable::Instance().Children(self->parent);
+    auto at = std::find(siblings.begin(), siblings.end(), Handle());
+    auto first = at;
+    while (first != siblings.begin() && !(FindWindowRecord(*first)->style & WS_GROUP))
+        --first;
+    for (auto it = first; it != siblings.end(); ++it) {
+        WindowRecord* record = FindWindowRecord(*it);
+        if (it != first && (record->style & WS_GROUP))
+            break;
+        if (*it != Handle() && record->windowClass == self->windowClass && IsRadio(record->style & BS_TYPEMASK))
+            static_cast<ButtonHost*>(record->host)->SetCheckState(BST_UNCHECKED);
+    }
+}
+
+bool ButtonHost::ControlMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* result) {
+    switch (message) {
+    case BM_GETCHECK:
+        *result = Check();
+        return true;
+    case BM_SETCHECK:
+        SetCheckState(static_cast<int>(wParam));
+        *result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ButtonHost::ApplyText(const CString& text) {
+    if (m_button != nullptr)
+        m_button->setText(ToQString(static_cast<LPCSTR>(text)));
+    else if (auto* group = qobject_cast<QGroupBox*>(Widget()))
+        group->setTitle(LabelWithoutMnemonic(static_cast<LPCSTR>(text)));
+}
+
+CString ButtonHost::Text() const {
+    WindowRecord* record = FindWindowRecord(Handle());
+    return record != nullptr ? record->text : CString();
+}
+
+} // namespace afxwin

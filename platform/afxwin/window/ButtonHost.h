@@ -1,0 +1,33 @@
+// Hosts "Button" windows: push buttons, check boxes, radio buttons and group boxes by style.
+// Programmatic check changes notify nothing; a click sends BN_CLICKED to the parent; an auto
+// radio button clears the other radio buttons of its group (from a WS_GROUP window to the next).
+#pragma once
+
+#include "afxwin/window/WindowHost.h"
+
+class QAbstractButton;
+
+namespace afxwin {
+
+class ButtonHost : public WindowHost {
+public:
+    ButtonHost(WindowRecord& record, QWidget* widget);
+    static WindowHost* Create(WindowRecord& record, QWidget* parent);
+
+    bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void ApplyText(const CString& text) override;
+    CString Text() const override;
+    bool DrawsItself() const override { return false; }
+
+private:
+    UINT Kind() const;
+    int Check() const;
+    void SetCheckState(int state);
+    void OnClicked();
+    void ClearGroup();
+
+    QAbstractButton* m_button; // null for group boxes
+    int m_pressedState = 0;
+};
+
+} // namespace afxwin

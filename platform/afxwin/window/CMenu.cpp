@@ -1,0 +1,109 @@
+#include "afxwin/window/CMenu.h"
+
+#include "afxwin/window/CWnd.h"
+#include "win/Resource.h"
+
+#include <map>
+#include <memory>
+
+IMPLEMENT_DYNCREATE(CMenu, CObject)
+
+namespace {
+
+std::map<HMENU, std::unique_ptr<CMenu>>& Temporaries() {
+    static auto& temporaries = *new std::map<HMENU, std::unique_ptr<CMenu>>; // lives as long as the process
+    return temporaries;
+}
+
+std::map<HMENU, CMenu*>& Owners() {
+    static auto& owners = *new std::map<HMENU, CMenu*>; // lives as long as the process
+    return owners;
+}
+
+} // namespace
+
+namespace afxwin::detail {
+CMenu* MenuFromHandle(HMENU hMenu) {
+    return CMenu::FromHandle(hMenu);
+}
+} // namespace afxwin::detail
+
+CMenu::~CMenu() {
+    auto owner = Owners().find(m_hMenu);
+    if (owner != Owners().end() && owner->second == this)
+        DestroyMenu();
+}
+
+CMenu* CMenu::FromHandle(HMENU hMenu) {
+    if (hMenu == nullptr || ::GetMenuItemCount(hMenu) < 0)
+        return nullptr;
+    if (auto owner = Owners().find(hMenu); owner != Owners().end())
+        return owner->second;
+    auto& temporary = Temporaries()[hMenu];
+    if (!temporary) {
+        temporary = std::make_unique<CMenu>();
+        temporary->m_hMenu = hMenu;
+    }
+    return temporary.get();
+}
+
+BOOL CMenu::Attach(HMENU hMenu) {
+    if (hMenu == nullptr || m_hMenu != nullptr)
+        return FALSE;
+    m_hMenu = hMenu;
+    Owners()[hMenu] = this;
+    return TRUE;
+}
+
+HMENU CMenu::Detach() {
+    HMENU hMenu = m_hMenu;
+    Owners().erase(hMenu);
+    m_hMenu = nullptr;
+    return hMenu;
+}
+
+BOOL CMenu::LoadMenu(UINT nIDResource) {
+    return Attach(::LoadMenu(win::GetResourceModule(), nIDResource));
+}
+
+BOOL CMenu::CreatePopupMenu() {
+    return Attach(::CreatePopupMenu());
+}
+
+BOOL CMenu::DestroyMenu() {
+    HMENU hMenu = Detach();
+    Temporaries().erase(hMenu);
+    return hMenu != nullptr && ::DestroyMenu(hMenu);
+}
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem) {
+    return ::AppendMenu(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
+}
+
+UINT CMenu::GetMenuItemCount() const {
+    return static_cast<UINT>(::GetMenuItemCount(m_hMenu));
+}
+
+UINT CMenu::GetMenuItemID(int nPos) const {
+    return ::GetMenuItemID(m_hMenu, nPos);
+}
+
+CMenu* CMenu::GetSubMenu(int nPos) const {
+    return FromHandle(::GetSubMenu(m_hMenu, nPos));
+}
+
+UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
+    return ::EnableMenuItem(m_hMenu, nIDEnableItem, nEnable);
+}
+
+UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
+    return ::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck);
+}
+
+UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const {
+    return ::GetMenuState(m_hMenu, nID, nFlags);
+}
+
+BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect) {
+    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, CWnd::SafeHwnd(pWnd), lpRect);
+}

@@ -1,0 +1,93 @@
+#include "afxwin/window/CWinThread.h"
+
+#include "afxwin/window/CWnd.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEventLoop>
+
+IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
+
+namespace {
+
+CWinThread*& CurrentThread() {
+    static CWinThread* current = nullptr;
+    return current;
+}
+
+} // namespace
+
+CWinThread::CWinThread() {
+    if (CurrentThread() == nullptr)
+        CurrentThread() = this;
+}
+
+CWinThread::~CWinThread() {
+    if (CurrentThread() == this)
+        CurrentThread() = nullptr;
+}
+
+CWinThread* AfxGetThread() {
+    return CurrentThread();
+}
+
+BOOL CWinThread::InitInstance() {
+    return FALSE;
+}
+
+BOOL CWinThread::OnIdle(LONG) {
+    return FALSE;
+}
+
+int CWinThread::ExitInstance() {
+    return m_exitCode;
+}
+
+BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
+    return WalkPreTranslateTree(pMsg);
+}
+
+BOOL CWinThread::WalkPreTranslateTree(MSG* pMsg) {
+    for (HWND hWnd = pMsg->hwnd; hWnd != nullptr; hWnd = ::GetParent(hWnd)) {
+        CWnd* window = CWnd::FromHandlePermanent(hWnd);
+        if (window != nullptr && window->PreTranslateMessage(pMsg))
+            return TRUE;
+        if (!(GetWindowLongPtr(hWnd, GWL_STYLE) & WS_CHILD))
+            break; // the top-level window ends the walk; its owner is not asked
+    }
+    return FALSE;
+}
+
+void CWinThread::Quit(int exitCode) {
+    m_quit = true;
+    m_exitCode = exitCode;
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+}
+
+BOOL CWinThread::PumpMessage() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return !m_quit;
+}
+
+int CWinThread::Run() {
+    LONG idleCount = 0;
+    bool idle = true;
+    while (!m_quit) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents); // what is queued now
+        if (m_quit)
+            break;
+        if (idle && !OnIdle(idleCount++))
+            idle = false;
+        if (!idle) {
+            PumpMessage(); // sleeps until something comes
+            idle = true;
+            idleCount = 0;
+        }
+    }
+    return ExitInstance();
+}
+
+void AfxPeekAndPump() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}

@@ -1,0 +1,344 @@
+// A window: the object the system's code holds for a window of the window layer. The window
+// itself lives in the layer's handle table; m_hWnd is its handle there, so a handle that
+// outlives its window finds nothing (FromHandle answers null) and is never dereferenced.
+//
+// Messages reach a window through its window procedure: for windows with a CWnd that is the
+// class library's procedure, which calls WindowProc → OnWndMsg → message map → handler; what a
+// handler leaves goes to DefWindowProc (the procedure the window had before, normally its
+// class's, which gives the widget's own behaviour).
+#pragma once
+
+#include "afx/CRect.h"
+#include "afx/CString.h"
+#include "afx/AfxResource.h"
+#include "afxwin/window/CCmdTarget.h"
+#include "afxwin/window/WinHandles.h"
+
+class CDC;
+class CFont;
+class CMenu;
+
+struct CREATESTRUCT {
+    LPVOID lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    int cy;
+    int cx;
+    int y;
+    int x;
+    LONG style;
+    LPCSTR lpszName;
+    LPCSTR lpszClass;
+    DWORD dwExStyle;
+};
+using LPCREATESTRUCT = CREATESTRUCT*;
+
+struct WINDOWPOS {
+    HWND hwnd;
+    HWND hwndInsertAfter;
+    int x;
+    int y;
+    int cx;
+    int cy;
+    UINT flags;
+};
+
+struct WINDOWPLACEMENT {
+    UINT length;
+    UINT flags;
+    UINT showCmd;
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
+};
+
+struct NMHDR {
+    HWND hwndFrom;
+    UINT_PTR idFrom;
+    UINT code;
+};
+
+struct WNDCLASS {
+    UINT style;
+    WNDPROC lpfnWndProc;
+    int cbClsExtra;
+    int cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    LPCSTR lpszMenuName;
+    LPCSTR lpszClassName;
+};
+
+class CWnd : public CCmdTarget {
+    DECLARE_DYNCREATE(CWnd)
+public:
+    CWnd();
+    ~CWnd() override;
+
+    HWND m_hWnd = nullptr;
+    operator HWND() const { return m_hWnd; }
+    // Null for a null CWnd*, as the class library's callers rely on (see SafeHwnd).
+    HWND GetSafeHwnd() const;
+    static HWND SafeHwnd(const CWnd* window) { return window != nullptr ? window->m_hWnd : nullptr; }
+
+    // The handle table.
+    static CWnd* FromHandle(HWND hWnd);          // a temporary object for a window without one
+    static CWnd* FromHandlePermanent(HWND hWnd); // only the window's own CWnd
+    BOOL Attach(HWND hWndNew);
+    HWND Detach();
+    BOOL SubclassWindow(HWND hWnd);
+    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+    HWND UnsubclassWindow();
+
+    // Creation and destruction.
+    virtual BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                        UINT nID, LPVOID lpParam = nullptr);
+    BOOL CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y, int nWidth,
+                  int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr);
+    BOOL CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    virtual BOOL DestroyWindow();
+    virtual void PostNcDestroy();
+
+    // Messages.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    LRESULT Default();
+    static const MSG* GetCurrentMessage();
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE);
+
+    // Class, styles, ids, relatives.
+    int GetClassName(LPSTR buffer, int maxCount) const;
+    CString GetClassName() const;
+    DWORD GetStyle() const;
+    DWORD GetExStyle() const;
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
+    BOOL ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
+    int GetDlgCtrlID() const;
+    int SetDlgCtrlID(int nID);
+    CWnd* GetDlgItem(int nID) const;
+    LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    CWnd* GetParent() const;
+    CWnd* SetParent(CWnd* pWndNewParent);
+    CWnd* GetOwner() const;
+    void SetOwner(CWnd* pOwnerWnd);
+    CWnd* GetTopLevelParent() const;
+    CWnd* GetWindow(UINT nCmd) const;
+    BOOL IsChild(const CWnd* pWnd) const;
+    CWnd* GetDescendantWindow(int nID, BOOL bOnlyPerm = FALSE) const;
+
+    // Geometry: window rectangles in screen coordinates, client rectangles from (0, 0).
+    BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
+    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
+    void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
+    void GetWindowRect(LPRECT lpRect) const;
+    void GetClientRect(LPRECT lpRect) const;
+    void ScreenToClient(LPPOINT lpPoint) const;
+    void ScreenToClient(LPRECT lpRect) const;
+    void ClientToScreen(LPPOINT lpPoint) const;
+    void ClientToScreen(LPRECT lpRect) const;
+    void MapWindowPoints(CWnd* pwndTo, LPPOINT lpPoint, UINT nCount) const;
+    void MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const;
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
+    void CenterWindow(CWnd* pAlternateOwner = nullptr);
+
+    // State.
+    BOOL ShowWindow(int nCmdShow);
+    BOOL IsWindowVisible() const;
+    BOOL IsIconic() const;
+    BOOL IsZoomed() const;
+    BOOL EnableWindow(BOOL bEnable = TRUE);
+    BOOL IsWindowEnabled() const;
+    void SetWindowText(LPCSTR lpszString);
+    int GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const;
+    void GetWindowText(CString& rString) const;
+    int GetWindowTextLength() const;
+    void SetDlgItemText(int nID, LPCSTR lpszString);
+    int GetDlgItemText(int nID, CString& rString) const;
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
+    CFont* GetFont() const;
+
+    // Painting.
+    void Invalidate(BOOL bErase = TRUE);
+    void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
+    void ValidateRect(LPCRECT lpRect);
+    void UpdateWindow();
+    BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, void* prgnUpdate = nullptr,
+                      UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    void SetRedraw(BOOL bRedraw = TRUE);
+    CDC* GetDC();
+    CDC* GetWindowDC();
+    int ReleaseDC(CDC* pDC);
+
+    // Input.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+    CWnd* SetActiveWindow();
+    static CWnd* GetActiveWindow();
+    BOOL SetForegroundWindow();
+    static CWnd* GetForegroundWindow();
+    BOOL CreateCaret(int nWidth, int nHeight);
+    void ShowCaret();
+    void HideCaret();
+    static void SetCaretPos(POINT point);
+    static CPoint GetCaretPos();
+
+    // Timers: WM_TIMER to this window, or `lpfnTimer` called, every `nElapse` ms of the layer's clock.
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer);
+    BOOL KillTimer(UINT_PTR nIDEvent);
+
+    // Menus.
+    HMENU GetMenuHandle() const;
+    BOOL SetMenu(HMENU hMenu);
+    void DrawMenuBar();
+
+    // Dialog units of this window's font (see MapDialogRect in the layer's font support).
+    void MapDialogRect(LPRECT lpRect) const;
+
+    static CWnd* GetDesktopWindow();
+
+    // Where the procedure that DefWindowProc calls is kept (the one the window had before).
+    virtual WNDPROC* GetSuperWndProcAddr();
+
+    // The window procedure of windows with a CWnd.
+    static LRESULT AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+protected:
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
+    // Default handlers, for derived classes to call.
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    void OnNcDestroy();
+    void OnClose();
+    void OnPaint();
+    void OnSize(UINT nType, int cx, int cy);
+    void OnMove(int x, int y);
+    void OnShowWindow(BOOL bShow, UINT nStatus);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnMButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnKillFocus(CWnd* pNewWnd);
+    BOOL OnEraseBkgnd(CDC* pDC);
+    LRESULT OnNcHitTest(CPoint point);
+    UINT OnGetDlgCode();
+    void OnEnable(BOOL bEnable);
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+
+    WNDPROC m_pfnSuper = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void UpdateMenuItems(HMENU menu);
+    friend class CWndTestAccess;
+};
+
+// Win32's free functions on window handles.
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
+BOOL DestroyWindow(HWND hWnd);
+BOOL IsWindow(HWND hWnd);
+LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+void PostQuitMessage(int exitCode);
+LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CallWindowProc(WNDPROC proc, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+UINT RegisterWindowMessage(LPCSTR name);
+using ATOM = WORD;
+// Registers a class of the system's own: windows created by its name get its procedure, style,
+// cursor and background; 0 when the name is taken.
+ATOM RegisterClass(const WNDCLASS* wndClass);
+BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* wndClass);
+LONG_PTR GetWindowLongPtr(HWND hWnd, int index);
+LONG_PTR SetWindowLongPtr(HWND hWnd, int index, LONG_PTR value);
+#define GetWindowLong(hWnd, index) static_cast<LONG>(GetWindowLongPtr(hWnd, index))
+#define SetWindowLong(hWnd, index, value) static_cast<LONG>(SetWindowLongPtr(hWnd, index, value))
+int GetClassName(HWND hWnd, LPSTR buffer, int maxCount);
+HWND GetParent(HWND hWnd);
+HWND GetDlgItem(HWND hDlg, int id);
+int GetDlgCtrlID(HWND hWnd);
+BOOL SetProp(HWND hWnd, LPCSTR name, HANDLE data);
+HANDLE GetProp(HWND hWnd, LPCSTR name);
+HANDLE RemoveProp(HWND hWnd, LPCSTR name);
+BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+HDWP BeginDeferWindowPos(int numWindows);
+HDWP DeferWindowPos(HDWP hWinPosInfo, HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+BOOL EndDeferWindowPos(HDWP hWinPosInfo);
+BOOL GetWindowRect(HWND hWnd, LPRECT rect);
+BOOL GetClientRect(HWND hWnd, LPRECT rect);
+int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
+BOOL ShowWindow(HWND hWnd, int nCmdShow);
+BOOL EnableWindow(HWND hWnd, BOOL enable);
+BOOL IsWindowVisible(HWND hWnd);
+BOOL IsWindowEnabled(HWND hWnd);
+HWND SetFocus(HWND hWnd);
+HWND GetFocus();
+HWND SetCapture(HWND hWnd);
+BOOL ReleaseCapture();
+HWND GetCapture();
+HWND GetActiveWindow();
+UINT_PTR SetTimer(HWND hWnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
+BOOL KillTimer(HWND hWnd, UINT_PTR id);
+BOOL InvalidateRect(HWND hWnd, const RECT* rect, BOOL erase);
+BOOL UpdateWindow(HWND hWnd);
+
+// The message-map thunks whose handlers take the layer's own types.
+class CMenu;
+namespace afxwin::detail {
+
+CDC* DCFromHandle(HDC hDC);
+CMenu* MenuFromHandle(HMENU hMenu);
+
+template <auto M> LRESULT Thunk_create(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, int(LPCREATESTRUCT)>, "OnCreate must be int (LPCREATESTRUCT)");
+    return (Target<M>(t)->*M)(reinterpret_cast<LPCREATESTRUCT>(c.lParam));
+}
+template <auto M> LRESULT Thunk_mouse(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, void(UINT, CPoint)>, "mouse handlers must be void (UINT, CPoint)");
+    (Target<M>(t)->*M)(static_cast<UINT>(c.wParam), CPoint(LoSigned(c.lParam), HiSigned(c.lParam)));
+    return 0;
+}
+template <auto M> LRESULT Thunk_focus(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, void(CWnd*)>, "focus handlers must be void (CWnd*)");
+    (Target<M>(t)->*M)(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)));
+    return 0;
+}
+template <auto M> LRESULT Thunk_erasebkgnd(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, BOOL(CDC*)>, "OnEraseBkgnd must be BOOL (CDC*)");
+    return (Target<M>(t)->*M)(DCFromHandle(reinterpret_cast<HDC>(c.wParam)));
+}
+template <auto M> LRESULT Thunk_nchittest(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, LRESULT(CPoint)>, "OnNcHitTest must be LRESULT (CPoint)");
+    return (Target<M>(t)->*M)(CPoint(LoSigned(c.lParam), HiSigned(c.lParam)));
+}
+template <auto M> LRESULT Thunk_initmenupopup(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, void(CMenu*, UINT, BOOL)>, "OnInitMenuPopup must be void (CMenu*, UINT, BOOL)");
+    (Target<M>(t)->*M)(MenuFromHandle(reinterpret_cast<HMENU>(c.wParam)), LOWORD(c.lParam), HIWORD(c.lParam));
+    return 0;
+}
+
+} // namespace afxwin::detail

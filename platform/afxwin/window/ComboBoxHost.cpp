@@ -1,0 +1,82 @@
+#include "afxwin/window/ComboBoxHost.h"
+
+#include "afxwin/window/QtText.h"
+#include "afxwin/window/WindowClass.h"
+#include "afxwin/window/WindowTable.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace afxwin {
+namespace {
+
+const bool kRegistered = (WindowClass::RegisterBuiltIn("ComboBox", &ComboBoxHost::Create), true);
+
+constexpr ItemListHost::Codes kCodes{CB_ADDSTRING, CB_GETCOUNT, CB_GETCURSEL, CB_SETCURSEL, CBS_SORT};
+
+} // namespace
+
+WindowHost* ComboBoxHost::Create(WindowRecord& record, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    const UINT kind = record.style & 0x3u;
+    combo->setEditable(kind == CBS_DROPDOWN || kind == CBS_SIMPLE);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return new ComboBoxHost(record, combo);
+}
+
+ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
+    : ItemListHost(record, combo, kCodes), m_combo(combo) {
+    // Programmatic changes run with the signals blocked, so each change seen here is the user's.
+    QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        m_typed = false;
+        NotifyParent(CBN_SELCHANGE);
+    });
+    if (QLineEdit* edit = combo->lineEdit())
+        QObject::connect(edit, &QLineEdit::textEdited, this, [this] {
+            m_typed = true;
+            NotifyParent(CBN_EDITCHANGE);
+        });
+}
+
+int ComboBoxHost::Count() const {
+    return m_combo->count();
+}
+
+void ComboBoxHost::Insert(int index, const QString& text) {
+    const int selected = m_combo->currentIndex();
+    const QString edited = m_combo->currentText();
+    m_combo->insertItem(index, text);
+    // Win32 selects nothing by adding; Qt selects the first item of an empty list.
+    m_combo->setCurrentIndex(selected < 0 ? -1 : selected + (index <= selected ? 1 : 0));
+    if (m_combo->isEditable() && selected < 0)
+        m_combo->setEditText(edited);
+}
+
+QString ComboBoxHost::ItemText(int index) const {
+    return m_combo->itemText(index);
+}
+
+int ComboBoxHost::Selection() const {
+    return m_typed ? CB_ERR : m_combo->currentIndex();
+}
+
+void ComboBoxHost::Select(int index) {
+    m_typed = false;
+    m_combo->setCurrentIndex(index);
+}
+
+void ComboBoxHost::ApplyText(const CString& text) {
+    if (m_combo->isEditable())
+        m_combo->setEditText(ToQString(static_cast<LPCSTR>(text)));
+}
+
+// The requested height counts the dropped-down list, as Win32's does; the closed box keeps its own.
+QSize ComboBoxHost::Fitted(QSize requested) const {
+    return QSize(requested.width(), std::min(requested.height(), m_combo->sizeHint().height()));
+}
+
+CString ComboBoxHost::Text() const {
+    return CString(FromQString(m_combo->currentText()));
+}
+
+} // namespace afxwin

@@ -1,0 +1,32 @@
+// Hosts "ComboBox" windows: drop-down lists, and editable combos whose selection is lost when
+// the user types into them.
+#pragma once
+
+#include "afxwin/window/ItemListHost.h"
+
+class QComboBox;
+
+namespace afxwin {
+
+class ComboBoxHost : public ItemListHost {
+public:
+    ComboBoxHost(WindowRecord& record, QComboBox* combo);
+    static WindowHost* Create(WindowRecord& record, QWidget* parent);
+
+    void ApplyText(const CString& text) override;
+    CString Text() const override;
+    QSize Fitted(QSize requested) const override;
+
+protected:
+    int Count() const override;
+    void Insert(int index, const QString& text) override;
+    QString ItemText(int index) const override;
+    int Selection() const override;
+    void Select(int index) override;
+
+private:
+    QComboBox* m_combo;
+    bool m_typed = false;
+};
+
+} // namespace afxwin

@@ -1,0 +1,139 @@
+// The default window procedure: what a window does with a message nobody else handled.
+#include "afxwin/window/CWnd.h"
+
+#include "afxwin/gdi/CDC.h"
+
+#include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/WindowClass.h"
+#include "afxwin/window/WindowHost.h"
+#include "afxwin/window/WindowTable.h"
+#include "win/WinBase.h"
+
+#include <QPainter>
+#include <QWindow>
+
+#include "afxwin/gdi/GdiTable.h"
+
+namespace afxwin {
+void SetFontOf(WindowRecord& record, HFONT font, bool redraw);
+}
+
+namespace {
+
+using afxwin::WindowRecord;
+
+struct SizingEdge {
+    LRESULT hit;
+    Qt::Edges edges;
+};
+
+constexpr SizingEdge kEdges[] = {
+    {HTLEFT, Qt::LeftEdge},
+    {HTRIGHT, Qt::RightEdge},
+    {HTTOP, Qt::TopEdge},
+    {HTBOTTOM, Qt::BottomEdge},
+    {HTTOPLEFT, Qt::TopEdge | Qt::LeftEdge},
+    {HTTOPRIGHT, Qt::TopEdge | Qt::RightEdge},
+    {HTBOTTOMLEFT, Qt::BottomEdge | Qt::LeftEdge},
+    {HTBOTTOMRIGHT, Qt::BottomEdge | Qt::RightEdge},
+};
+
+LRESULT HitTest(HWND hWnd, LPARAM lParam) {
+    RECT rect;
+    GetWindowRect(hWnd, &rect);
+    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    return CRect(rect).PtInRect(point) ? HTCLIENT : HTNOWHERE;
+}
+
+// A press on a sizing edge of a window (or of a child such as a grip) sizes its top-level window.
+LRESULT StartSizing(WindowRecord& record, WPARAM hit) {
+    for (const SizingEdge& edge : kEdges)
+        if (edge.hit == static_cast<LRESULT>(hit))
+            if (QWindow* window = record.widget->window()->windowHandle())
+                window->startSystemResize(edge.edges);
+    if (hit == HTCAPTION)
+        if (QWindow* window = record.widget->window()->windowHandle())
+            window->startSystemMove();
+    return 0;
+}
+
+// Fills the window with its class background, through the DC being painted with when there is one.
+LRESULT EraseBackground(WindowRecord& record, WPARAM dc) {
+    QColor color =
+        afxwin::ColorOfBrush(record.windowClass->background, record.widget->palette().color(QPalette::Window));
+    if (CDC* painting = CDC::FromHandle(reinterpret_cast<HDC>(dc))) {
+        CRect client(0, 0, record.widget->width(), record.widget->height());
+        painting->FillSolidRect(&client, RGB(color.red(), color.green(), color.blue()));
+    } else if (!record.backing.isNull()) {
+        record.backing.fill(color);
+    }
+    return 1;
+}
+
+void ReportPosition(HWND hWnd, const WINDOWPOS& position) {
+    WindowRecord* record = afxwin::FindWindowRecord(hWnd);
+    if (record != nullptr && !(position.flags & SWP_NOMOVE)) {
+        record->reportedPosition = CPoint(position.x, position.y);
+        SendMessage(hWnd, WM_MOVE, 0, MAKELONG(position.x, position.y));
+    }
+    record = afxwin::FindWindowRecord(hWnd);
+    if (record != nullptr && !(position.flags & SWP_NOSIZE)) {
+        record->reportedSize = CSize(position.cx, position.cy);
+        SendMessage(hWnd, WM_SIZE, SIZE_RESTORED, MAKELONG(position.cx, position.cy));
+    }
+}
+
+} // namespace
+
+LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    afxwin::MessageDispatch::NoteDefault(hWnd, message);
+    WindowRecord* record = afxwin::FindWindowRecord(hWnd);
+    if (record == nullptr)
+        return 0;
+    switch (message) {
+    case WM_NCCREATE:
+        return TRUE;
+    case WM_SETTEXT:
+        record->text = lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "";
+        record->host->ApplyText(record->text);
+        return TRUE;
+    case WM_GETTEXT: {
+        CString text = record->host->Text();
+        if (lParam == 0 || wParam == 0)
+            return 0;
+        return static_cast<LRESULT>(win::CopyOut(text, static_cast<std::size_t>(text.GetLength()),
+                                                 reinterpret_cast<LPSTR>(lParam), static_cast<DWORD>(wParam)));
+    }
+    case WM_GETTEXTLENGTH:
+        return record->host->Text().GetLength();
+    case WM_SETFONT:
+        afxwin::SetFontOf(*record, reinterpret_cast<HFONT>(wParam), LOWORD(lParam) != 0);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(record->font);
+    case WM_CLOSE:
+        DestroyWindow(hWnd);
+        return 0;
+    case WM_NCHITTEST:
+        return HitTest(hWnd, lParam);
+    case WM_NCLBUTTONDOWN:
+        return StartSizing(*record, wParam);
+    case WM_ERASEBKGND:
+        return EraseBackground(*record, wParam);
+    case WM_PAINT:
+        if (record->host->DrawsItself() && afxwin::FindWindowRecord(hWnd) != nullptr)
+            SendMessage(hWnd, WM_ERASEBKGND, 0, 0);
+        return 0;
+    case WM_SETREDRAW:
+        record->widget->setUpdatesEnabled(wParam != 0);
+        return 0;
+    case WM_WINDOWPOSCHANGED:
+        ReportPosition(hWnd, *reinterpret_cast<const WINDOWPOS*>(lParam));
+        return 0;
+    case WM_CONTEXTMENU:
+        // A child passes the request up, so that the window that owns the menu sees it.
+        return record->style & WS_CHILD ? SendMessage(record->parent, message, wParam, lParam) : 0;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,149 @@
+// Window geometry: positions, sizes, z-order, coordinate mapping, deferred positioning.
+#include "afxwin/window/CWnd.h"
+
+#include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/WindowHost.h"
+#include "afxwin/window/WindowTable.h"
+
+#include <vector>
+
+using afxwin::FindWindowRecord;
+using afxwin::MessageDispatch;
+using afxwin::WindowRecord;
+
+namespace {
+
+QWidget* WidgetOf(HWND hWnd) {
+    WindowRecord* record = FindWindowRecord(hWnd);
+    return record != nullptr ? record->widget.data() : nullptr;
+}
+
+void ApplyZOrder(QWidget* widget, HWND insertAfter) {
+    if (insertAfter == HWND_TOP || insertAfter == HWND_TOPMOST)
+        widget->raise();
+    else if (insertAfter == HWND_BOTTOM)
+        widget->lower();
+    else if (QWidget* above = WidgetOf(insertAfter))
+        widget->stackUnder(above);
+}
+
+struct DeferredPositions {
+    std::vector<WINDOWPOS> positions;
+};
+
+} // namespace
+
+BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    QWidget* widget = WidgetOf(hWnd);
+    if (widget == nullptr)
+        return FALSE;
+    WINDOWPOS position{hWnd, insertAfter, x, y, cx, cy, flags};
+    if (!(flags & SWP_NOSENDCHANGING))
+        MessageDispatch::Send(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
+    if ((widget = WidgetOf(hWnd)) == nullptr)
+        return FALSE;
+    QRect geometry = widget->geometry();
+    if (!(position.flags & SWP_NOMOVE))
+        geometry.moveTo(position.x, position.y);
+    if (!(position.flags & SWP_NOSIZE))
+        geometry.setSize(
+            FindWindowRecord(hWnd)->host->Fitted(QSize(std::max(position.cx, 0), std::max(position.cy, 0))));
+    if (geometry != widget->geometry())
+        widget->setGeometry(geometry);
+    if (!(position.flags & SWP_NOZORDER))
+        ApplyZOrder(widget, position.hwndInsertAfter);
+    if (position.flags & SWP_FRAMECHANGED)
+        MessageDispatch::Send(hWnd, WM_NCCALCSIZE, TRUE, 0);
+    if (position.flags & SWP_SHOWWINDOW)
+        widget->show();
+    if (position.flags & SWP_HIDEWINDOW)
+        widget->hide();
+    position.x = geometry.x();
+    position.y = geometry.y();
+    position.cx = geometry.width();
+    position.cy = geometry.height();
+    MessageDispatch::Send(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
+    return TRUE;
+}
+
+HDWP BeginDeferWindowPos(int numWindows) {
+    auto* deferred = new DeferredPositions;
+    deferred->positions.reserve(static_cast<std::size_t>(std::max(numWindows, 0)));
+    return reinterpret_cast<HDWP>(deferred);
+}
+
+HDWP DeferWindowPos(HDWP hWinPosInfo, HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    if (hWinPosInfo == nullptr)
+        return nullptr;
+    if (!IsWindow(hWnd)) {
+        delete reinterpret_cast<DeferredPositions*>(hWinPosInfo); // Win32 gives the batch up
+        return nullptr;
+    }
+    reinterpret_cast<DeferredPositions*>(hWinPosInfo)
+        ->positions.push_back(WINDOWPOS{hWnd, insertAfter, x, y, cx, cy, flags});
+    return hWinPosInfo;
+}
+
+BOOL EndDeferWindowPos(HDWP hWinPosInfo) {
+    if (hWinPosInfo == nullptr)
+        return FALSE;
+    auto* deferred = reinterpret_cast<DeferredPositions*>(hWinPosInfo);
+    BOOL all = TRUE;
+    for (const WINDOWPOS& position : deferred->positions)
+        all = SetWindowPos(position.hwnd, position.hwndInsertAfter, position.x, position.y, position.cx, position.cy,
+                           position.flags) &&
+              all;
+    delete deferred;
+    return all;
+}
+
+BOOL GetWindowRect(HWND hWnd, LPRECT rect) {
+    QWidget* widget = WidgetOf(hWnd);
+    if (widget == nullptr || rect == nullptr)
+        return FALSE;
+    QPoint origin = widget->isWindow() ? widget->geometry().topLeft() : widget->mapToGlobal(QPoint(0, 0));
+    *rect = RECT{origin.x(), origin.y(), origin.x() + widget->width(), origin.y() + widget->height()};
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND hWnd, LPRECT rect) {
+    QWidget* widget = WidgetOf(hWnd);
+    if (widget == nullptr || rect == nullptr)
+        return FALSE;
+    *rect = RECT{0, 0, widget->width(), widget->height()};
+    return TRUE;
+}
+
+int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
+    RECT fromRect{0, 0, 0, 0};
+    RECT toRect{0, 0, 0, 0};
+    if ((from != nullptr && !GetWindowRect(from, &fromRect)) || (to != nullptr && !GetWindowRect(to, &toRect)))
+        return 0;
+    const LONG dx = fromRect.left - toRect.left;
+    const LONG dy = fromRect.top - toRect.top;
+    for (UINT i = 0; i < count; ++i) {
+        points[i].x += dx;
+        points[i].y += dy;
+    }
+    return MAKELONG(static_cast<WORD>(dx), static_cast<WORD>(dy));
+}
+
+BOOL InvalidateRect(HWND hWnd, const RECT* rect, BOOL) {
+    QWidget* widget = WidgetOf(hWnd);
+    if (widget == nullptr)
+        return FALSE;
+    if (rect != nullptr)
+        widget->update(QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top));
+    else
+        widget->update();
+    return TRUE;
+}
+
+BOOL UpdateWindow(HWND hWnd) {
+    QWidget* widget = WidgetOf(hWnd);
+    if (widget == nullptr)
+        return FALSE;
+    if (widget->isVisible())
+        widget->repaint();
+    return TRUE;
+}

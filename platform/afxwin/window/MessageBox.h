@@ -1,0 +1,9 @@
+// Message boxes with the MB_* buttons, icons and default button, German button texts.
+#pragma once
+
+#include "afxwin/window/WinHandles.h"
+
+int MessageBox(HWND hWnd, LPCSTR text, LPCSTR caption, UINT type);
+// The application's name as caption; a string id is loaded from the current resource module.
+int AfxMessageBox(LPCSTR lpszText, UINT nType = 0, UINT nIDHelp = 0);
+int AfxMessageBox(UINT nIDPrompt, UINT nType = 0, UINT nIDHelp = UINT(-1));

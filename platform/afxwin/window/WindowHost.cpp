@@ -1,0 +1,252 @@
+#include "afxwin/window/WindowHost.h"
+
+#include "afxwin/window/Cursors.h"
+#include "afxwin/window/InputState.h"
+#include "afxwin/window/QtText.h"
+#include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/WindowTable.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace afxwin {
+namespace {
+
+struct KeyMapping {
+    int qtKey;
+    UINT virtualKey;
+};
+
+constexpr KeyMapping kKeys[] = {
+    {Qt::Key_Backspace, VK_BACK},    {Qt::Key_Tab, VK_TAB},           {Qt::Key_Backtab, VK_TAB},
+    {Qt::Key_Return, VK_RETURN},     {Qt::Key_Enter, VK_RETURN},      {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL},   {Qt::Key_Alt, VK_MENU},          {Qt::Key_Pause, VK_PAUSE},
+    {Qt::Key_CapsLock, VK_CAPITAL},  {Qt::Key_Escape, VK_ESCAPE},     {Qt::Key_Space, VK_SPACE},
+    {Qt::Key_PageUp, VK_PRIOR},      {Qt::Key_PageDown, VK_NEXT},     {Qt::Key_End, VK_END},
+    {Qt::Key_Home, VK_HOME},         {Qt::Key_Left, VK_LEFT},         {Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, VK_RIGHT},       {Qt::Key_Down, VK_DOWN},         {Qt::Key_Insert, VK_INSERT},
+    {Qt::Key_Delete, VK_DELETE},     {Qt::Key_Help, VK_HELP},         {Qt::Key_NumLock, VK_NUMLOCK},
+    {Qt::Key_ScrollLock, VK_SCROLL}, {Qt::Key_Asterisk, VK_MULTIPLY}, {Qt::Key_Plus, VK_ADD},
+    {Qt::Key_Minus, VK_SUBTRACT},    {Qt::Key_Slash, VK_DIVIDE},
+};
+
+UINT MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    UINT flags = 0;
+    flags |= buttons.testFlag(Qt::LeftButton) ? MK_LBUTTON : 0;
+    flags |= buttons.testFlag(Qt::RightButton) ? MK_RBUTTON : 0;
+    flags |= buttons.testFlag(Qt::MiddleButton) ? MK_MBUTTON : 0;
+    flags |= modifiers.testFlag(Qt::ShiftModifier) ? MK_SHIFT : 0;
+    flags |= modifiers.testFlag(Qt::ControlModifier) ? MK_CONTROL : 0;
+    return flags;
+}
+
+LPARAM PointParam(QPoint point) {
+    return MAKELONG(static_cast<WORD>(point.x()), static_cast<WORD>(point.y()));
+}
+
+struct ButtonMessages {
+    Qt::MouseButton button;
+    UINT down;
+    UINT up;
+    UINT doubleClick;
+};
+
+constexpr ButtonMessages kButtons[] = {
+    {Qt::LeftButton, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
+    {Qt::RightButton, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
+    {Qt::MiddleButton, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK},
+};
+
+} // namespace
+
+UINT VirtualKeyOf(int qtKey) {
+    for (const KeyMapping& mapping : kKeys)
+        if (mapping.qtKey == qtKey)
+            return mapping.virtualKey;
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        return static_cast<UINT>(qtKey); // Win32's codes for digits and letters are their ASCII
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return VK_F1 + static_cast<UINT>(qtKey - Qt::Key_F1);
+    return 0;
+}
+
+WindowHost::WindowHost(WindowRecord& record, QWidget* widget)
+    : QObject(widget), m_handle(record.handle), m_widget(widget) {
+    record.widget = widget;
+    record.host = this;
+    widget->installEventFilter(this);
+}
+
+WindowHost* WindowHost::CreateSelfDrawn(WindowRecord& record, QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    widget->setAttribute(Qt::WA_OpaquePaintEvent); // the backing image covers every pixel
+    widget->setMouseTracking(true);                // WM_MOUSEMOVE without a button held
+    widget->setFocusPolicy(Qt::ClickFocus);
+    return new WindowHost(record, widget);
+}
+
+QSize WindowHost::Fitted(QSize requested) const {
+    return requested;
+}
+
+bool WindowHost::ControlMessage(UINT, WPARAM, LPARAM, LRESULT*) {
+    return false;
+}
+
+void WindowHost::ApplyText(const CString& text) {
+    if (m_widget->isWindow())
+        m_widget->setWindowTitle(LabelWithoutMnemonic(static_cast<LPCSTR>(text)));
+}
+
+CString WindowHost::Text() const {
+    WindowRecord* record = FindWindowRecord(m_handle);
+    return record != nullptr ? record->text : CString();
+}
+
+void WindowHost::NotifyParent(UINT code) const {
+    WindowRecord* record = FindWindowRecord(m_handle);
+    if (record == nullptr || record->parent == nullptr)
+        return;
+    MessageDispatch::Send(record->parent, WM_COMMAND, MAKELONG(record->id, code), reinterpret_cast<LPARAM>(m_handle));
+}
+
+bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_widget || FindWindowRecord(m_handle) == nullptr)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return OnKey(static_cast<QKeyEvent*>(event), true);
+    case QEvent::KeyRelease:
+        return OnKey(static_cast<QKeyEvent*>(event), false);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return OnMouse(static_cast<QMouseEvent*>(event));
+    case QEvent::Paint:
+        return OnPaint();
+    case QEvent::Resize:
+    case QEvent::Move:
+        OnGeometry();
+        return false;
+    case QEvent::FocusIn:
+        return OnFocus(true);
+    case QEvent::FocusOut:
+        return OnFocus(false);
+    case QEvent::Close:
+        event->ignore();
+        MessageDispatch::Send(m_handle, WM_CLOSE, 0, 0);
+        return true;
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        QPoint global = wheel->globalPosition().toPoint();
+        InputState::Instance().SetFromEvent(wheel->modifiers(), wheel->buttons(), CPoint(global.x(), global.y()));
+        auto delta = static_cast<WORD>(static_cast<short>(wheel->angleDelta().y()));
+        WPARAM wParam = MAKELONG(MouseKeyFlags(wheel->buttons(), wheel->modifiers()), delta);
+        return !MessageDispatch::Input(
+            MSG{m_handle, WM_MOUSEWHEEL, wParam, PointParam(global), 0, {global.x(), global.y()}});
+    }
+    default:
+        return false;
+    }
+}
+
+bool WindowHost::OnKey(QKeyEvent* event, bool down) {
+    InputState::Instance().SetModifiers(event->modifiers());
+    const bool alt = event->modifiers().testFlag(Qt::AltModifier);
+    UINT key = VirtualKeyOf(event->key());
+    LPARAM flags = 1 | (alt ? 0x20000000 : 0) | (down ? 0 : static_cast<LPARAM>(0xC0000000u));
+    const CPoint at = InputState::Instance().MessagePosition();
+    auto message = [&](UINT code, WPARAM wParam) { return MSG{m_handle, code, wParam, flags, 0, at}; };
+    bool runDefault = true;
+    if (key != 0)
+        runDefault = MessageDispatch::Input(
+            message(down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP), key));
+    if (down && runDefault && !event->text().isEmpty() && FindWindowRecord(m_handle) != nullptr) {
+        std::string text = FromQString(event->text());
+        for (char c : text)
+            runDefault =
+                MessageDispatch::Input(message(alt ? WM_SYSCHAR : WM_CHAR, static_cast<BYTE>(c))) && runDefault;
+    }
+    return !runDefault;
+}
+
+bool WindowHost::OnMouse(QMouseEvent* event) {
+    QPoint local = event->position().toPoint();
+    QPoint global = event->globalPosition().toPoint();
+    InputState::Instance().SetFromEvent(event->modifiers(), event->buttons(), CPoint(global.x(), global.y()));
+    const WPARAM keys = MouseKeyFlags(event->buttons(), event->modifiers());
+    if (event->type() == QEvent::MouseMove)
+        return !MessageDispatch::Input(
+            MSG{m_handle, WM_MOUSEMOVE, keys, PointParam(local), 0, {global.x(), global.y()}});
+    const ButtonMessages* button = nullptr;
+    for (const ButtonMessages& candidate : kButtons)
+        if (candidate.button == event->button())
+            button = &candidate;
+    if (button == nullptr)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        LRESULT hit = MessageDispatch::Send(m_handle, WM_NCHITTEST, 0, PointParam(global));
+        if (hit == HTTRANSPARENT) {
+            event->ignore();
+            return true;
+        }
+        if (hit != HTCLIENT && button->down == WM_LBUTTONDOWN)
+            return !MessageDispatch::Input(MSG{
+                m_handle, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), PointParam(global), 0, {global.x(), global.y()}});
+    }
+    UINT code = event->type() == QEvent::MouseButtonPress     ? button->down
+                : event->type() == QEvent::MouseButtonRelease ? button->up
+                                                              : button->doubleClick;
+    return !MessageDispatch::Input(MSG{m_handle, code, keys, PointParam(local), 0, {global.x(), global.y()}});
+}
+
+bool WindowHost::OnPaint() {
+    if (!DrawsItself())
+        return false;
+    WindowRecord* record = FindWindowRecord(m_handle);
+    if (record->backing.size() != m_widget->size()) {
+        record->backing = QImage(m_widget->size(), QImage::Format_ARGB32_Premultiplied);
+        record->backing.fill(m_widget->palette().color(QPalette::Window));
+    }
+    MessageDispatch::Send(m_handle, WM_PAINT, 0, 0);
+    if ((record = FindWindowRecord(m_handle)) == nullptr)
+        return true;
+    QPainter painter(m_widget);
+    painter.drawImage(0, 0, record->backing);
+    const RECT caret = VisibleCaret(m_handle);
+    if (caret.right > caret.left) {
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.fillRect(QRect(caret.left, caret.top, caret.right - caret.left, caret.bottom - caret.top), Qt::white);
+    }
+    return true;
+}
+
+void WindowHost::OnGeometry() {
+    WindowRecord* record = FindWindowRecord(m_handle);
+    if (record->destroying)
+        return;
+    QRect geometry = m_widget->geometry();
+    if (record->reportedPosition != CPoint(geometry.x(), geometry.y())) {
+        record->reportedPosition = CPoint(geometry.x(), geometry.y());
+        MessageDispatch::Send(m_handle, WM_MOVE, 0, MAKELONG(geometry.x(), geometry.y()));
+    }
+    record = FindWindowRecord(m_handle);
+    if (record != nullptr && record->reportedSize != CSize(geometry.width(), geometry.height())) {
+        record->reportedSize = CSize(geometry.width(), geometry.height());
+        UINT kind = m_widget->isMaximized() ? SIZE_MAXIMIZED : m_widget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
+        MessageDispatch::Send(m_handle, WM_SIZE, kind, MAKELONG(geometry.width(), geometry.height()));
+    }
+}
+
+bool WindowHost::OnFocus(bool in) {
+    HWND focus = GetFocus();
+    if (in && focus != m_handle)
+        ::SetFocus(m_handle);
+    return false;
+}
+
+} // namespace afxwin

@@ -1,0 +1,58 @@
+// The host of a window's widget: turns the widget's Qt events into the window's messages, in
+// Win32's order, and carries the messages that reach the window's class procedure back to the
+// widget. One host class per widget kind; this base hosts the windows that draw themselves
+// (registered classes): they paint into their own backing image, which the host shows.
+#pragma once
+
+#include "afxwin/window/WindowRecord.h"
+
+#include <QObject>
+
+class QEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+namespace afxwin {
+
+class WindowHost : public QObject {
+public:
+    WindowHost(WindowRecord& record, QWidget* widget);
+
+    // The host of registered classes' windows: a plain widget that shows the backing image.
+    static WindowHost* CreateSelfDrawn(WindowRecord& record, QWidget* parent);
+
+    HWND Handle() const { return m_handle; }
+    QWidget* Widget() const { return m_widget; }
+
+    // The class procedure's part for this kind: TRUE with *result when the kind answers.
+    virtual bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual void ApplyText(const CString& text);
+    virtual CString Text() const;
+    // The style bits changed (SetWindowLong): the kind applies those it shows.
+    virtual void ApplyStyle() {}
+    // Windows that draw themselves get WM_ERASEBKGND and WM_PAINT; Qt widgets draw themselves.
+    virtual bool DrawsItself() const { return true; }
+    // The size the kind takes for a requested one (a combo box's height includes its list).
+    virtual QSize Fitted(QSize requested) const;
+
+    // Notifies the parent: WM_COMMAND with this control's id and `code`.
+    void NotifyParent(UINT code) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool OnKey(QKeyEvent* event, bool down);
+    bool OnMouse(QMouseEvent* event);
+    bool OnPaint();
+    void OnGeometry();
+    bool OnFocus(bool in);
+
+    HWND m_handle;
+    QWidget* m_widget;
+};
+
+// Which message a Qt key is, as a virtual-key code (0: none).
+UINT VirtualKeyOf(int qtKey);
+
+} // namespace afxwin

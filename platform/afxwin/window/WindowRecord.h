@@ -1,0 +1,47 @@
+// What the layer keeps for one window: the handle table's entry. Private to the layer.
+#pragma once
+
+#include "afx/CString.h"
+#include "afxwin/window/CWnd.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace afxwin {
+
+class WindowClass;
+class WindowHost;
+
+struct WindowRecord {
+    HWND handle = nullptr;
+    const WindowClass* windowClass = nullptr;
+    WNDPROC proc = nullptr;
+    CWnd* permanent = nullptr;
+    std::unique_ptr<CWnd> temporary;
+    QPointer<QWidget> widget;
+    WindowHost* host = nullptr; // owned by the widget (a child QObject)
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    UINT id = 0;
+    HWND parent = nullptr;
+    HWND owner = nullptr;
+    HINSTANCE instance = nullptr;
+    CString text;
+    HFONT font = nullptr;
+    HMENU menu = nullptr;
+    std::map<std::string, HANDLE> properties;
+    LONG_PTR userData = 0;
+    bool destroying = false;
+    // What WM_SIZE and WM_MOVE last reported, so that Qt's own events repeat nothing.
+    CSize reportedSize{-1, -1};
+    CPoint reportedPosition{-32768, -32768};
+    // The image the window draws itself into (see WindowHost).
+    QImage backing;
+    RECT normalPosition{0, 0, 0, 0};
+};
+
+} // namespace afxwin

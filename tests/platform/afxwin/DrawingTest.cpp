@@ -1,0 +1,111 @@
+// Drawing into a window's backing image: WM_PAINT with CPaintDC, drawing outside WM_PAINT,
+// selected objects handed back, and dialog units from the real font metrics.
+#include "afxwin/gdi/CClientDC.h"
+#include "afxwin/gdi/CPaintDC.h"
+#include "afxwin/gdi/DialogUnits.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/CWnd.h"
+
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PaintedWnd : public CWnd {
+public:
+    int paints = 0;
+
+protected:
+    void OnPaint() {
+        CPaintDC dc(this);
+        ++paints;
+        dc.FillSolidRect(CRect(10, 10, 30, 20), RGB(255, 0, 0));
+        CPen pen(PS_SOLID, 1, RGB(0, 0, 255));
+        CPen* old = dc.SelectObject(&pen);
+        dc.MoveTo(0, 40);
+        dc.LineTo(50, 40);
+        dc.SelectObject(old);
+        dc.Draw3dRect(CRect(60, 10, 80, 30), RGB(255, 255, 255), RGB(0, 0, 0));
+    }
+    BOOL OnEraseBkgnd(CDC* pDC) {
+        pDC->FillSolidRect(CRect(0, 0, 200, 100), RGB(0, 255, 0));
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PaintedWnd, CWnd)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+QColor Pixel(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
+
+TEST(Drawing, PaintDrawsIntoTheWindowAfterItsBackgroundIsErased) {
+    PaintedWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 60, nullptr, nullptr));
+    QImage image = afxwin::testing::WidgetOf(window.m_hWnd)->grab().toImage();
+    EXPECT_GE(window.paints, 1);
+    struct Expected {
+        int x, y;
+        QColor color;
+    };
+    const Expected pixels[] = {
+        {2, 2, Qt::green},   {15, 15, Qt::red},   {29, 19, Qt::red},   {30, 20, Qt::green}, // right and bottom outside
+        {0, 40, Qt::blue},   {49, 40, Qt::blue},  {50, 40, Qt::green},                      // LineTo leaves the end out
+        {60, 10, Qt::white}, {79, 29, Qt::black}, {70, 20, Qt::green},
+    };
+    for (const Expected& pixel : pixels)
+        EXPECT_EQ(Pixel(image, pixel.x, pixel.y), pixel.color) << pixel.x << "," << pixel.y;
+}
+
+TEST(Drawing, SelectObjectHandsBackTheObjectSelectedBefore) {
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 40, 40, nullptr, nullptr));
+    CClientDC dc(&window);
+    CBrush red(RGB(255, 0, 0));
+    CBrush blue(RGB(0, 0, 255));
+    CBrush* first = dc.SelectObject(&red);
+    EXPECT_NE(first, nullptr); // the stock brush
+    EXPECT_EQ(dc.SelectObject(&blue), &red);
+    EXPECT_EQ(dc.SelectObject(first), &blue);
+    dc.SelectObject(&red);
+    dc.Rectangle(0, 0, 10, 10);
+    EXPECT_EQ(dc.GetPixel(5, 5), RGB(255, 0, 0));
+    EXPECT_EQ(dc.GetPixel(0, 0), RGB(0, 0, 0)); // the black stock pen frames it
+    EXPECT_EQ(dc.GetPixel(99, 99), static_cast<COLORREF>(-1));
+}
+
+TEST(DialogUnits, BaseUnitsComeFromTheTemplateFontsRealMetrics) {
+    CFont sans;
+    CFont verdana;
+    ASSERT_TRUE(sans.CreatePointFont(80, "MS Sans Serif"));
+    ASSERT_TRUE(verdana.CreatePointFont(80, "Verdana"));
+    LOGFONT logFont{};
+    sans.GetLogFont(&logFont);
+    EXPECT_EQ(logFont.lfHeight, -11); // 8 points at 96 DPI
+    SIZE sansUnits = afxwin::DialogBaseUnits(sans.m_hObject);
+    SIZE verdanaUnits = afxwin::DialogBaseUnits(verdana.m_hObject);
+    EXPECT_GT(verdanaUnits.cx, sansUnits.cx); // DejaVu Sans stands in for Verdana: wider letters
+    EXPECT_GE(sansUnits.cx, 5);
+    EXPECT_LE(sansUnits.cx, 7);
+    CRect rect(4, 8, 54, 22);
+    afxwin::MapDialogRectForFont(sans.m_hObject, &rect);
+    EXPECT_EQ(rect, CRect(sansUnits.cx, sansUnits.cy, afxwin::MulDiv(54, sansUnits.cx, 4),
+                          afxwin::MulDiv(22, sansUnits.cy, 8)));
+    EXPECT_EQ(LOWORD(GetDialogBaseUnits()), afxwin::DialogBaseUnits(nullptr).cx);
+}
+
+TEST(DialogUnits, MulDivRoundsHalfAwayFromZero) {
+    struct Case {
+        int number, numerator, denominator, result;
+    };
+    const Case cases[] = {{5, 3, 2, 8}, {-5, 3, 2, -8}, {7, 1, 4, 2}, {6, 1, 4, 2}, {5, 1, 4, 1}, {1, 1, 0, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(afxwin::MulDiv(c.number, c.numerator, c.denominator), c.result) << c.number << "*" << c.numerator;
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+// The resource compiler refuses scripts it cannot read faithfully, naming the line and the
+// reason, and writes nothing a module could register by mistake.
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string message;
+    std::string output;
+};
+
+Outcome Compile(const std::string& script) {
+    const auto folder = std::filesystem::temp_directory_path() / ("rc-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "test.rc", std::ios::binary) << script;
+    const std::string command = std::string(ZUK_BINARY_DIR) + "/bin/ResourceCompiler " + (folder / "test.rc").string() +
+                                " " + (folder / "out.cpp").string() + " " + ZUK_SOURCE_DIR +
+                                "/platform/afxwin/window/WinUserCodes.h 2>" + (folder / "err.txt").string();
+    const int status = std::system(command.c_str());
+    std::stringstream message;
+    message << std::ifstream(folder / "err.txt").rdbuf();
+    std::stringstream output;
+    if (std::filesystem::exists(folder / "out.cpp"))
+        output << std::ifstream(folder / "out.cpp").rdbuf();
+    std::filesystem::remove_all(folder);
+    return Outcome{status, message.str(), output.str()};
+}
+
+TEST(ResourceCompiler, RefusesWhatItCannotReadWithLineAndReason) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"STRINGTABLE\nBEGIN\n  1 \"open\nEND\n", ":3: text without closing quote"},
+        {"STRINGTABLE\nBEGIN\n  IDS_NOWHERE \"x\"\nEND\n", ":3: unknown value IDS_NOWHERE"},
+        {"STRINGTABLE\nBEGIN\n  1 \"bad \\q\"\nEND\n", ":3: bad escape \\q"},
+        {"100 DIALOGEX 0, 0, 10, 10\nBEGIN\n  SLIDER 5, 0, 0, 1, 1\nEND\n", ":3: unknown control SLIDER"},
+        {"100 BITMAP \"missing.png\"\n", "cannot read"},
+        {"100 DIALOGEX 0, 0, 10\nBEGIN\nEND\n", ":2: expected ,"},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome = Compile(c.script);
+        EXPECT_NE(outcome.status, 0) << c.script;
+        EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
+        EXPECT_TRUE(outcome.output.empty()) << c.script;
+    }
+}
+
+TEST(ResourceCompiler, StylesAddToTheControlsDefaultsAndNotTakesThemAway) {
+    Outcome outcome = Compile("100 DIALOGEX 0, 0, 10, 10\nBEGIN\n"
+                              "  EDITTEXT 5, 0, 0, 1, 1, ES_READONLY | NOT WS_BORDER\nEND\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    // ES_LEFT | WS_TABSTOP of the defaults, ES_READONLY added, WS_BORDER taken away, WS_CHILD | WS_VISIBLE.
+    EXPECT_NE(outcome.output.find("{\"Edit\", \"\", 5u, 0x50010800u,"), std::string::npos) << outcome.output;
+}
+
+} // namespace

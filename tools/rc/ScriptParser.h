@@ -1,0 +1,50 @@
+// Reads a resource script into its resources: STRINGTABLE, DIALOG(EX) with controls and
+// dialog-init data, MENU, ACCELERATORS, TOOLBAR, BITMAP/ICON/CURSOR files and VERSIONINFO.
+// Other blocks (TEXTINCLUDE, DESIGNINFO …) and statements (LANGUAGE …) are skipped.
+#pragma once
+
+#include "Defines.h"
+#include "Lexer.h"
+#include "ResourceScript.h"
+
+namespace rc {
+
+class ScriptParser {
+public:
+    // `folder`: where the script lies (#include and image files are found from there).
+    ScriptParser(std::vector<Token> tokens, Defines& defines, std::string folder);
+    // Throws std::runtime_error with "line: reason".
+    Script Parse();
+
+private:
+    const Token& Peek(std::size_t ahead = 0) const;
+    Token Next();
+    bool Accept(const std::string& text);
+    void Expect(const std::string& text);
+    bool AtBlockStart() const;
+    void SkipBlock();
+    void SkipToBlockOrLine();
+    unsigned long Number();
+    long Signed() { return static_cast<long>(Number()); }
+    std::string Text();
+    void Directive(const std::string& line);
+
+    void StringTable(Script& script);
+    void DialogResource(Script& script, unsigned long id);
+    DialogItem Control(const std::string& keyword);
+    void DialogInit(Script& script);
+    void MenuResource(Script& script, unsigned long id);
+    void MenuItems(std::vector<MenuItem>& items);
+    void Accelerators(Script& script, unsigned long id);
+    void ToolbarResource(Script& script, unsigned long id);
+    void ImageResource(Script& script, unsigned long id, unsigned long type);
+    void VersionInfo(Script& script, unsigned long id);
+
+    std::vector<Token> m_tokens;
+    std::size_t m_at = 0;
+    Defines& m_defines;
+    std::string m_folder;
+    std::vector<std::pair<unsigned long, std::vector<std::pair<unsigned long, std::string>>>> m_dialogInit;
+};
+
+} // namespace rc
