@@ -1,16 +1,16 @@
 #include "afxwin/window/QtText.h"
 
-#include "afx/CodePage.h"
+#include "win/CodePage.h"
 
 namespace afxwin {
 
 QString ToQString(std::string_view cp1252) {
-    std::u16string text = afx::Cp1252ToUtf16(cp1252);
+    std::u16string text = win::Cp1252ToUtf16(cp1252);
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
 std::string FromQString(const QString& text) {
-    return afx::Utf16ToCp1252(
+    return win::Utf16ToCp1252(
         std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
 }
 
