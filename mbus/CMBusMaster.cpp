@@ -80,13 +80,17 @@ bool CMBusMaster::CreateRepository(INT_PTR growBy) {
 }
 
 CMBusMaster::ReadoutStart CMBusMaster::BeginReadout(const CString& address, CString& lastAddress,
-                                                    const char* createFailText, const char* reuseText) {
+                                                    const char* createFailText, const char* reuseText,
+                                                    const char* createdText) {
     if (m_bCancelled || m_nReadoutState == 0)
         return ReadoutStart::Refused;
+    const bool existed = m_pRepository != nullptr;
     if (!CreateRepository(kGrowBy)) {
         Log(kLogFailure, createFailText);
         return ReadoutStart::Refused;
     }
+    if (!existed && createdText != nullptr)
+        Log(kLogInfo, createdText);
     if (address.CompareNoCase(lastAddress) == 0 && !m_pRepository->IsEmpty()) {
         Log(kLogInfo, reuseText);
         return ReadoutStart::Reuse;

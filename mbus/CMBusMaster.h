@@ -36,8 +36,9 @@ protected:
     enum class ReadoutStart { Refused, Reuse, Run };
     // The read-out guard: refuses while cancelled or running, creates the repository, reuses it
     // for the same logger address, and otherwise marks the read-out running.
+    // createdText, when given, is logged when the repository had to be made.
     ReadoutStart BeginReadout(const CString& address, CString& lastAddress, const char* createFailText,
-                              const char* reuseText);
+                              const char* reuseText, const char* createdText = nullptr);
 
     // What a hydrometer's manufacturer-specific data give.
     enum class StoredTelegram { Taken, NoData, Empty, BadFrame, BadDecode, BadTime };

@@ -72,7 +72,8 @@ CMBusRepository* CMBusTransceiver_HYD::SelectAndReadMemory(zuk::ExtendedDString&
     Log(kLogInfo, HYD_METHOD);
     const CString addressText(address.getstr());
     switch (BeginReadout(addressText, m_strLoggerAddress, HYD_METHOD " - creating logger data buffer",
-                         HYD_METHOD " - using already received data due to same logger address")) {
+                         HYD_METHOD " - using already received data due to same logger address",
+                         HYD_METHOD " - buffer created")) {
     case ReadoutStart::Refused:
         return nullptr;
     case ReadoutStart::Reuse:

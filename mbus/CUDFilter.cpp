@@ -344,10 +344,25 @@ bool CUDFilter::FilterFrame() {
     }
 }
 
+// Eight decimal digits, four BCD bytes. A sign nibble or any other non-digit makes no
+// identification: it reads as 0, like every invalid BCD value.
+DWORD CUDFilter::IdentificationNumber(const unsigned char* ud) const {
+    DWORD number = 0;
+    for (int i = 0; i < 4; ++i) {
+        const unsigned char byte = ud[m_bLSBFirst ? 3 - i : i];
+        if ((byte >> 4) > 9 || (byte & 0x0F) > 9) {
+            Log(kLogRejected, "CUDFilter::IdentificationNumber - identification is not eight decimal digits");
+            return 0;
+        }
+        number = number * 100 + (byte >> 4) * 10 + (byte & 0x0F);
+    }
+    return number;
+}
+
 // The first eight bytes of the selection and the long header: identification number,
 // manufacturer, version and medium.
 void CUDFilter::ReadIdentification(const unsigned char* ud) {
-    m_ulIdentNumber = static_cast<DWORD>(BCDtoDouble(ud, 4, m_bLSBFirst));
+    m_ulIdentNumber = IdentificationNumber(ud);
     char manufacturer[4] = {};
     IEC870toASCII(manufacturer, ud + 4, 2, m_bLSBFirst);
     SetText(m_strManufacturer, manufacturer);
@@ -444,7 +459,7 @@ bool CUDFilter::AnalyseFixedStructure() {
         Log(kLogRejected, "CUDFilter::AnalyseFixedStructure - user data too short for fixed structure");
         return false;
     }
-    m_ulIdentNumber = static_cast<DWORD>(BCDtoDouble(ud, 4, m_bLSBFirst));
+    m_ulIdentNumber = IdentificationNumber(ud);
     m_ulAccessNumber = ud[4];
     const unsigned char status = ud[5];
     const bool binaryCounters = (status & 0x01) != 0;

@@ -36,6 +36,7 @@ private:
     bool FilterFrame();
     void clear();
     void ReadIdentification(const unsigned char* ud);
+    DWORD IdentificationNumber(const unsigned char* ud) const;
     bool ReadSelectionHeader();
     bool AnalyseVariableStructure72();
     bool AnalyseVariableStructure7A();

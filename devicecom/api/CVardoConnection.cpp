@@ -451,9 +451,11 @@ STDMETHODIMP CVardoConnection::GetIPSettings(IDeviceInfo** pDeviceInfo) {
     if (pDeviceInfo == nullptr)
         return E_POINTER;
     *pDeviceInfo = nullptr;
+    bool exchanged = false;
     try {
         zuk::DString payload;
         Exchange(kGetIPSettings, payload, 10);
+        exchanged = true;
         if (payload.laenge() < 13) {
             LogLine(LogWarning, "CVardoConnection::GetIPSettings - insufficent data from VARDO");
             return S_OK;
@@ -469,7 +471,10 @@ STDMETHODIMP CVardoConnection::GetIPSettings(IDeviceInfo** pDeviceInfo) {
         info->Release();
         return S_OK;
     } catch (...) {
-        LogLine(LogError, "CVardoConnection::GetIPSettings - exception");
+        if (exchanged)
+            LogLine(LogError, "CVardoConnection::GetIPSettings - exception");
+        else
+            LogLine(LogWarning, "CVardoConnection::GetIPSettings - sending data failed");
         return E_FAIL;
     }
 }
@@ -485,16 +490,18 @@ STDMETHODIMP CVardoConnection::SetSubAddress(VARIANT Address, VARIANT MyAddress,
         hr = ReadArg(MyAddress, own);
     if (FAILED(hr))
         return hr;
+    SetResult(pResult, false);
     if (address != 0 && enRouteLine == NO_ROUTE_LINE) {
         LogLine(LogError, "CVardoConnection::SetSubAddress - invalid Address for route");
-        SetResult(pResult, false);
         return S_OK;
     }
-    m_subAddress = address;
-    m_ownAddress = own;
-    m_routeLine = static_cast<BYTE>(enRouteLine & 0x0F);
-    SetResult(pResult, true);
-    return S_OK;
+    return Guarded("CVardoConnection::SetSubAddress - exception", S_OK, [&] {
+        m_subAddress = address;
+        m_ownAddress = own;
+        m_routeLine = static_cast<BYTE>(enRouteLine & 0x0F);
+        SetResult(pResult, true);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CVardoConnection::GetSubAddress(VARIANT* Address, VARIANT* MyAddress, EN_ROUTE_LINE* enRouteLine) {

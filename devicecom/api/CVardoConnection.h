@@ -59,6 +59,11 @@ public:
     // member's catch-all gives that member's failure result. received: SndRcv's own result.
     SHORT Exchange(SHORT command, zuk::DString& payload, int timeout, int* received = nullptr);
 
+    // One block of 20 global variables (block 0, 1 or 2) with their names; false when the
+    // firmware or the device does not take or give it. Reading appends to values and names.
+    bool Internal_SetGlobalVars(CArray<double, double>& values, CStringArray& names, int block);
+    bool Internal_GetGlobalVars(CArray<double, double>& values, zuk::ExtendedDString& names, int block);
+
     // Identity, passwords, maintenance and the core members.
     STDMETHOD(Echo)(BSTR data, BSTR* Echo) override;
     STDMETHOD(SetPass)(BSTR passwd, VARIANT* pResult) override;

@@ -290,16 +290,16 @@ STDMETHODIMP CVardoConnection::GetEmailSettings(VARIANT* language, BSTR* Email1,
         language->iVal = static_cast<signed char>(record[0]);
         long position = 1;
         for (int i = 0; i < 7; ++i) {
-            if (position >= record.laenge())
-                break;
-            const long length = static_cast<BYTE>(record[position]);
+            // A reply that ends where a length byte belongs lacks that text as much as one cut
+            // inside it.
+            const long length = position < record.laenge() ? static_cast<BYTE>(record[position]) : -1;
             // A text longer than the device keeps ends the reading; what was read stays.
             if (length > kMaxEmailReadText) {
                 SetBool(pResult, true);
                 return S_OK;
             }
             ++position;
-            if (record.laenge() - position < length) {
+            if (length < 0 || record.laenge() - position < length) {
                 LogFormat(LogError, "CVardoConnection::GetEmailSettings - invalid data on %s - rewrite email settings",
                           kEmailTexts[i]);
                 return S_OK;

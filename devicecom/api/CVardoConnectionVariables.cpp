@@ -50,6 +50,15 @@ int BlockCountFor(INT_PTR values, int firmware) {
     return values <= 2 * kVarsPerBlock ? 2 : 3;
 }
 
+// Why the firmware cannot move this block, or null. method: the member named in the log line.
+const char* BlockRefusal(int block, int firmware) {
+    if (firmware < kFirmwareThreeBlocks && block > 0)
+        return "invalid const block for firmware version less than 2.5.14";
+    if (block < 0 || block >= static_cast<int>(std::size(kVariableBlocks)))
+        return "invalid const block";
+    return nullptr;
+}
+
 CString JoinedNames(const CStringArray& names, int block) {
     CString joined;
     for (INT_PTR i = block * kVarsPerBlock; i < (block + 1) * kVarsPerBlock && i < names.GetSize(); ++i) {
@@ -76,8 +85,13 @@ const char* RefusalOf(const zuk::CDoubleArray& values, const CStringArray& names
     return nullptr;
 }
 
-bool WriteVariablesBlock(CVardoConnection& connection, const zuk::CDoubleArray& values, const CStringArray& names,
-                         int block) {
+} // namespace
+
+bool CVardoConnection::Internal_SetGlobalVars(CArray<double, double>& values, CStringArray& names, int block) {
+    if (const char* refusal = BlockRefusal(block, m_firmwareNumber)) {
+        LogFormat(LogNotice, "CVardoConnection::Internal_SetGlobalVars - %s", refusal);
+        return false;
+    }
     return Guarded("CVardoConnection::Internal_SetGlobalVars - exception", false, [&] {
         zuk::DString payload;
         for (long i = 0; i < kNamesOffset; ++i)
@@ -92,15 +106,23 @@ bool WriteVariablesBlock(CVardoConnection& connection, const zuk::CDoubleArray& 
         payload.addstr(joined.GetString(), joined.GetLength());
         while (payload.laenge() < kBlockLength)
             payload << '\0';
-        return connection.Exchange(kVariableBlocks[block].write, payload, 6) == 1;
+        return Exchange(kVariableBlocks[block].write, payload, 6) == 1;
     });
 }
 
-// Appends the block's values and names; false when the device gave no valid block.
-bool ReadVariablesBlock(CVardoConnection& connection, zuk::CDoubleArray& values, CString& names, int block) {
+bool CVardoConnection::Internal_GetGlobalVars(CArray<double, double>& values, zuk::ExtendedDString& names,
+                                              int block) {
+    if (const char* refusal = BlockRefusal(block, m_firmwareNumber)) {
+        LogFormat(LogNotice, "CVardoConnection::Internal_GetGlobalVars - %s", refusal);
+        return false;
+    }
+    if (m_pConnection == nullptr) {
+        LogLine(LogNotice, "CVardoConnection::Internal_GetGlobalVars - no connection");
+        return false;
+    }
     return Guarded("CVardoConnection::Internal_GetGlobalVars - exception", false, [&] {
         zuk::DString reply;
-        if (connection.Exchange(kVariableBlocks[block].read, reply, 6) != 1 || reply.laenge() < kMinReplyLength ||
+        if (Exchange(kVariableBlocks[block].read, reply, 6) != 1 || reply.laenge() < kMinReplyLength ||
             reply.laenge() > kBlockLength) {
             LogLine(LogNotice, "CVardoConnection::Internal_GetGlobalVars - invalid data received");
             return false;
@@ -113,14 +135,16 @@ bool ReadVariablesBlock(CVardoConnection& connection, zuk::CDoubleArray& values,
             values.Add(cursor.ReadAt<float>(offset + 1));
         }
         if (block > 0)
-            names += ';';
+            names << ';';
         if (reply.laenge() > kNamesOffset) {
             const char* start = reply.getstr() + kNamesOffset;
-            names += CString(start, static_cast<int>(::strnlen(start, reply.laenge() - kNamesOffset)));
+            names.addstr(start, static_cast<long>(::strnlen(start, reply.laenge() - kNamesOffset)));
         }
         return true;
     });
 }
+
+namespace {
 
 // The table bytes, whole or part by part; the last reply code.
 SHORT ReadTable(CVardoConnection& connection, SHORT command, zuk::DString& table) {
@@ -224,9 +248,9 @@ STDMETHODIMP CVardoConnection::SetGlobalVars(SAFEARRAY* dVars, SAFEARRAY* theNam
             LogLine(LogError, refusal);
             return S_OK;
         }
-        const int blocks = BlockCountFor(std::max(values.GetSize(), names.GetSize()), m_firmwareNumber);
+        const int blocks = BlockCountFor(values.GetSize(), m_firmwareNumber);
         for (int block = 0; block < blocks; ++block)
-            if (!WriteVariablesBlock(*this, values, names, block))
+            if (!Internal_SetGlobalVars(values, names, block))
                 return S_OK;
         CVariantArg::Write<bool>(bResult, true);
         return S_OK;
@@ -239,25 +263,21 @@ STDMETHODIMP CVardoConnection::GetGlobalVars(SAFEARRAY** dVars, SAFEARRAY** theN
     *dVars = nullptr;
     *theNames = nullptr;
     CVariantArg::Write<bool>(bResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::Internal_GetGlobalVars - no connection");
-        return S_OK;
-    }
     return Guarded("CVardoConnection::GetGlobalVars - exception", S_OK, [&] {
         zuk::CDoubleArray values;
-        CString joined;
+        zuk::ExtendedDString joined;
         // A further block is there only when the one before was full; one that then fails leaves
         // the variables incomplete, which is a failed read.
         for (int block = 0; block < static_cast<int>(std::size(kVariableBlocks)); ++block) {
             if (block > 0 && (m_firmwareNumber < kFirmwareThreeBlocks || values.GetSize() != block * kVarsPerBlock))
                 break;
-            if (!ReadVariablesBlock(*this, values, joined, block))
+            if (!Internal_GetGlobalVars(values, joined, block))
                 return S_OK;
         }
         if (!zuk::CVariantUtilities::SafeArrayFromCDoubleArray(dVars, values))
             LogLine(LogError, "CVardoConnection::GetGlobalVars - invalid safearray");
         CStringArray names;
-        zuk::ExtendedDString(joined.GetString(), joined.GetLength()).Split(names, ';');
+        joined.Split(names, ';');
         VARIANT list;
         VariantInit(&list);
         if (zuk::CStringUtility::VariantFromCStringArray(list, names)) {

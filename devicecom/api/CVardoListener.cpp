@@ -447,7 +447,7 @@ void CVardoListener::Dispatch(IGlobalInterfaceTable& table, IVardoAlarm* alarm, 
     // look each entry up again before its call.
     std::vector<CAdvicedClients> matching;
     for (const CAdvicedClients& client : m_clients)
-        if ((client.eventType & static_cast<DWORD>(type)) != 0)
+        if (client.eventType == static_cast<DWORD>(type) || client.eventType == static_cast<DWORD>(EVENT_ALL))
             matching.push_back(client);
     for (const CAdvicedClients& client : matching) {
         const bool stillAdvised = std::any_of(m_clients.begin(), m_clients.end(),

@@ -375,8 +375,8 @@ bool CWTXgateway::ReadDataStateInParts(zuk::DString& values, SHORT& lastCode) {
             misses = 0;
             continue;
         }
-        // Without a reply the link has given up: going on would only repeat the failure.
-        if (!replied || ++misses > kMissesAllowed)
+        // A reply that did not come is a miss like a malformed one.
+        if (++misses > kMissesAllowed)
             return false;
     }
 }

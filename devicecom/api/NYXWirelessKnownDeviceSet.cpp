@@ -80,23 +80,27 @@ STDMETHODIMP NYXWirelessKnownDeviceSet::GetEntry(VARIANT pos, INYXWirelessKnownD
     if (pEntry == nullptr)
         return E_POINTER;
     *pEntry = nullptr;
-    const std::size_t index = Low16(pos);
-    return HandOut(index < m_entries.size() ? &m_entries[index] : nullptr, pEntry);
+    return Guarded("NYXWirelessKnownDeviceSet::GetEntry - exception", S_OK, [&] {
+        const std::size_t index = Low16(pos);
+        return HandOut(index < m_entries.size() ? &m_entries[index] : nullptr, pEntry);
+    });
 }
 
 STDMETHODIMP NYXWirelessKnownDeviceSet::CheckForValue(VARIANT value, VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    const std::uint16_t id = Low16(value);
-    const bool found =
-        std::any_of(m_entries.begin(), m_entries.end(), [&](const Held& held) { return held.entry->DeviceId() == id; });
-    VariantClear(bResult);
-    CVariantArg::Write<BYTE>(bResult, found ? 1 : 0);
-    return found ? S_FALSE : S_OK;
+    return Guarded("NYXWirelessKnownDeviceSet::CheckForValue - exception", S_OK, [&] {
+        const std::uint16_t id = Low16(value);
+        const bool found = std::any_of(m_entries.begin(), m_entries.end(),
+                                       [&](const Held& held) { return held.entry->DeviceId() == id; });
+        VariantClear(bResult);
+        CVariantArg::Write<BYTE>(bResult, found ? 1 : 0);
+        return found ? S_FALSE : S_OK;
+    });
 }
 
-// The set keeps a reference of its own, so a caller that releases its pointer after adding
-// does not leave the set with a freed entry.
+// The set takes over the caller's reference and adds none: a caller that keeps using its
+// pointer holds a further reference of its own.
 STDMETHODIMP NYXWirelessKnownDeviceSet::AddEntry(INYXWirelessKnownDeviceEntry* pEntry) {
     return Guarded("NYXWirelessKnownDeviceSet::AddEntry - exception", S_OK, [&]() -> HRESULT {
         auto* entry = dynamic_cast<NYXWirelessKnownDeviceEntry*>(pEntry);
@@ -104,7 +108,9 @@ STDMETHODIMP NYXWirelessKnownDeviceSet::AddEntry(INYXWirelessKnownDeviceEntry* p
             LogLine(LogError, "NYXWirelessKnownDeviceSet::AddEntry - invalid entry");
             return E_INVALIDARG;
         }
-        m_entries.push_back(Held{CComPtr<INYXWirelessKnownDeviceEntry>(pEntry), entry});
+        CComPtr<INYXWirelessKnownDeviceEntry> reference;
+        reference.Attach(pEntry);
+        m_entries.push_back(Held{std::move(reference), entry});
         return S_OK;
     });
 }
@@ -136,8 +142,10 @@ STDMETHODIMP NYXWirelessKnownDeviceSet::GetEntryByFlashID(VARIANT flashID, INYXW
     if (pEntry == nullptr)
         return E_POINTER;
     *pEntry = nullptr;
-    const std::uint16_t flashId = Low16(flashID);
-    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [&](const Held& held) { return held.entry->FlashId() == flashId; });
-    return HandOut(found == m_entries.end() ? nullptr : &*found, pEntry);
+    return Guarded("NYXWirelessKnownDeviceSet::GetEntryByFlashID - exception", S_OK, [&] {
+        const std::uint16_t flashId = Low16(flashID);
+        const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                        [&](const Held& held) { return held.entry->FlashId() == flashId; });
+        return HandOut(found == m_entries.end() ? nullptr : &*found, pEntry);
+    });
 }

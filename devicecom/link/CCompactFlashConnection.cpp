@@ -248,7 +248,8 @@ long CCompactFlashConnection::VARDO_GetBlockNumber(DWORD& wanted) {
         }
         if (time < kLowestTime || time > kHighestTime) {
             LogLine(LogError, "CCompactFlashConnection::VARDO_GetBlockNumber - page not readable");
-            step *= 2;
+            // Doubling without end would overflow; a step longer than the ring finds nothing new.
+            step = std::min(step * 2, last - first + 1);
             block += 1;
             ++tries;
             continue;

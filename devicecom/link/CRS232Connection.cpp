@@ -330,15 +330,23 @@ DWORD CRS232Connection::WorkerThread() {
             }
             if (waited == WAIT_OBJECT_0) {
                 const IncomingMessageCallback callback = m_pIncomingMessage;
-                if (!TakeFrame(code, payload))
+                bool whole = false;
+                const bool taken = Guarded("CRS232Connection::WorkerThread - exception extracting data", false, [&] {
+                    whole = TakeFrame(code, payload);
+                    return true;
+                });
+                if (!taken) {
+                    // the guard has logged it; the frame is dropped
+                } else if (!whole) {
                     LogLine(LogWarning, "CRS232Connection::WorkerThread - invalid data size");
-                else if (callback == nullptr)
+                } else if (callback == nullptr) {
                     LogLine(LogWarning, "CRS232Connection::WorkerThread - callback function not set");
-                else
+                } else {
                     Guarded("CRS232Connection::WorkerThread - exception in callback method", 0, [&] {
                         callback(static_cast<WORD>(code), &payload);
                         return 0;
                     });
+                }
                 ResetReceiveState();
                 continue;
             }

@@ -27,6 +27,9 @@ bool StartsLikeObisCode(const CString& line) {
 bool ReadDouble(const CString& text, double& value) {
     const char* begin = text.GetString();
     const char* end = begin + text.GetLength();
+    // The C conversion takes one leading '+'; from_chars takes only '-'.
+    if (end - begin > 1 && *begin == '+' && begin[1] != '-' && begin[1] != '+')
+        ++begin;
     const auto [stop, error] = std::from_chars(begin, end, value);
     return error == std::errc() && stop == end;
 }

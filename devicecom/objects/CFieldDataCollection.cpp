@@ -82,8 +82,10 @@ std::int32_t CFieldDataCollection::Scan(bool check) {
     return fits ? Recognised : NotRecognised;
 }
 
+// By the type letter alone, whatever the scan made of the answer: every value reader stays
+// inside the answer.
 std::int32_t CFieldDataCollection::Count() const {
-    if (m_answer.empty() || m_errorCode != Recognised)
+    if (m_answer.empty())
         return 0;
     if (m_answer[0] == 'A')
         return static_cast<std::int32_t>(m_values.size());

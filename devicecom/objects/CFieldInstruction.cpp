@@ -23,7 +23,8 @@ constexpr BYTE kChecksumBit = 0x80;
 constexpr BYTE kWriteBit = 0x40;
 constexpr BYTE kField2Bit = 0x20;
 constexpr BYTE kModeBits = 0x03;
-constexpr double kScaleLimit = 32.7;
+// The value arrives as a float: the limit is compared in the same precision, so 32.7 itself fits.
+constexpr float kScaleLimit = 32.7f;
 
 } // namespace
 

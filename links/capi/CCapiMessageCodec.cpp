@@ -140,6 +140,8 @@ const MessageDef* FindMessage(BYTE command, BYTE subcommand) {
 }
 
 template <class... F> struct Overloaded : F... { using F::operator()...; };
+// clang 14 does not yet deduce aggregate template arguments by itself.
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 // Little-endian writer over a bounded buffer; a write beyond the end marks it failed.
 class Writer {

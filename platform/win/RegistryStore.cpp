@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
@@ -48,15 +50,12 @@ private:
     int m_fd;
 };
 
-// ERROR_SUCCESS with the file's bytes, an empty text for a missing file.
-DWORD ReadFileText(const std::string& path, std::string& text) {
+// ERROR_SUCCESS with the bytes from the descriptor's position to its end.
+DWORD ReadAllText(int fd, std::string& text) {
     text.clear();
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.Valid())
-        return errno == ENOENT ? ERROR_SUCCESS : ERROR_CANTREAD;
     char buffer[65536];
     for (;;) {
-        ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -96,8 +95,68 @@ DWORD ReplaceFile(const std::string& folder, const std::string& path, const std:
     return ERROR_SUCCESS;
 }
 
-DWORD ParseHive(const std::string& text, RegistryHive& out) {
-    return out.Parse(text) ? ERROR_SUCCESS : ERROR_CANTREAD;
+// What tells one version of a hive file from the next: every write renames a new file over it.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    explicit FileStamp(const struct stat& st)
+        : device(st.st_dev), inode(st.st_ino), size(st.st_size), modified(st.st_mtim), changed(st.st_ctim) {}
+    bool operator==(const FileStamp& other) const {
+        return device == other.device && inode == other.inode && size == other.size && Same(modified, other.modified) &&
+               Same(changed, other.changed);
+    }
+    static bool Same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+};
+
+// The last parsed version of each hive file: a program that reads its settings often pays one
+// parse per change of the file, not one per value.
+struct ParsedHive {
+    std::string path;
+    std::optional<FileStamp> stamp;
+    RegistryHive hive;
+};
+
+std::mutex g_parsedLock;
+ParsedHive g_parsed[std::size(kHiveNames)];
+unsigned long g_parses = 0;
+
+void Remember(Hive hive, const std::string& path, const FileStamp& stamp, const RegistryHive& parsed) {
+    std::lock_guard<std::mutex> guard(g_parsedLock);
+    ParsedHive& entry = g_parsed[static_cast<int>(hive)];
+    entry.path = path;
+    entry.stamp = stamp;
+    entry.hive = parsed;
+}
+
+// The hive as its file holds it now (empty for a missing file), parsed only when the file is
+// not the version parsed last.
+DWORD LoadHive(Hive hive, const std::string& path, RegistryHive& out) {
+    out = RegistryHive{};
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.Valid())
+        return errno == ENOENT ? ERROR_SUCCESS : ERROR_CANTREAD;
+    struct stat st {};
+    if (::fstat(file.Get(), &st) != 0)
+        return ERROR_CANTREAD;
+    const FileStamp stamp(st);
+    {
+        std::lock_guard<std::mutex> guard(g_parsedLock);
+        const ParsedHive& entry = g_parsed[static_cast<int>(hive)];
+        if (entry.stamp && *entry.stamp == stamp && entry.path == path) {
+            out = entry.hive;
+            return ERROR_SUCCESS;
+        }
+        ++g_parses;
+    }
+    std::string text;
+    if (ReadAllText(file.Get(), text) != ERROR_SUCCESS || !out.Parse(text))
+        return ERROR_CANTREAD;
+    Remember(hive, path, stamp, out);
+    return ERROR_SUCCESS;
 }
 
 // Threads of this process take turns before they take the file lock, which then keeps other
@@ -129,9 +188,7 @@ struct RegistryStore::LockedHive {
             if (errno != EINTR)
                 return ERROR_CANTWRITE;
         // The file lock ends with the descriptor.
-        std::string text;
-        const DWORD result = ReadFileText(path, text);
-        return result == ERROR_SUCCESS ? ParseHive(text, current) : result;
+        return LoadHive(hive, path, current);
     }
     DWORD Apply(const Change& change) {
         bool changedNow = false;
@@ -139,7 +196,16 @@ struct RegistryStore::LockedHive {
         changed = changed || (result == ERROR_SUCCESS && changedNow);
         return result;
     }
-    DWORD Store() { return changed ? ReplaceFile(folder, path, current.Serialize()) : ERROR_SUCCESS; }
+    DWORD Store() {
+        if (!changed)
+            return ERROR_SUCCESS;
+        const DWORD result = ReplaceFile(folder, path, current.Serialize());
+        // Under the lock the new file is still the one just written: no need to parse it again.
+        struct stat st {};
+        if (result == ERROR_SUCCESS && ::stat(path.c_str(), &st) == 0)
+            Remember(hive, path, FileStamp(st), current);
+        return result;
+    }
 };
 
 namespace {
@@ -161,14 +227,10 @@ std::string RegistryStore::Folder() {
 
 DWORD RegistryStore::Read(Hive hive, RegistryHive& out, const std::vector<std::string>& path) {
     DWORD result = ERROR_SUCCESS;
-    if (LockedHive* batch = BatchOf(hive)) {
+    if (LockedHive* batch = BatchOf(hive))
         out = batch->current;
-    } else {
-        std::string text;
-        result = ReadFileText(HivePath(Folder(), hive), text);
-        if (result == ERROR_SUCCESS)
-            result = ParseHive(text, out);
-    }
+    else
+        result = LoadHive(hive, HivePath(Folder(), hive), out);
     if (result == ERROR_SUCCESS && hive == Hive::LocalMachine)
         AddSystemTimeZones(out, path);
     return result;
@@ -207,6 +269,11 @@ DWORD RegistryStore::Batch::Commit() {
     t_batch = nullptr;
     m_locked.reset();
     return stored;
+}
+
+unsigned long RegistryStore::Parses() {
+    std::lock_guard<std::mutex> guard(g_parsedLock);
+    return g_parses;
 }
 
 } // namespace win

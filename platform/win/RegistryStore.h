@@ -1,8 +1,9 @@
 // The files behind the registry: one per hive, $XDG_CONFIG_HOME/ostrel/registry/<hive>.reg (or
-// ~/.config/...). Reads take the file as it is; a file is only ever replaced whole (written to a
-// temporary file, flushed, renamed over it), so a reader never sees half a write and a crash
-// leaves the old or the new file. Changes are read-modify-write under an exclusive lock on
-// <hive>.lock, so processes that change different values keep each other's changes.
+// ~/.config/...). Reads take the file as it is, parsed once per version of the file; a file is
+// only ever replaced whole (written to a temporary file, flushed, renamed over it), so a reader
+// never sees half a write and a crash leaves the old or the new file. Changes are
+// read-modify-write under an exclusive lock on <hive>.lock, so processes that change different
+// values keep each other's changes.
 #pragma once
 
 #include "win/RegistryNode.h"
@@ -32,6 +33,9 @@ public:
     // store's failure (ERROR_CANTREAD, ERROR_CANTWRITE).
     using Change = std::function<DWORD(RegistryHive& hive, bool& changed)>;
     static DWORD Modify(Hive hive, const Change& change);
+
+    // How many hive files this process has parsed so far.
+    static unsigned long Parses();
 
     // A hive read and held under the process's and the file's lock (RegistryStore.cpp).
     struct LockedHive;

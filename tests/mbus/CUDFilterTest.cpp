@@ -176,6 +176,31 @@ TEST(CUDFilter, HeaderKinds) {
     EXPECT_FALSE(Decode(LongFrame(0x72, Hex("78 56 34 12 24 40 01 07 55 00 00")))->filter->m_bValid);
 }
 
+// An identification must be eight decimal digits; a sign nibble F in its last byte (or any other
+// non-digit) reads as 0 and the rest of the telegram still decodes.
+TEST(CUDFilter, IdentificationThatIsNotEightDigitsReadsAsZero) {
+    struct Case {
+        unsigned char ci;
+        const char* userData;
+        unsigned long identification;
+    };
+    const Case cases[] = {
+        {0x52, "78 56 34 F7 2D 2C 1A 07", 0},
+        {0x72, "78 56 34 F7 24 40 01 07 55 00 00 00", 0},
+        {0x72, "78 56 3A 12 24 40 01 07 55 00 00 00", 0},
+        {0x72, "78 56 34 12 24 40 01 07 55 00 00 00", 12345678},
+        {0x76, "F7 34 56 78 40 24 01 07 55 00 00 00", 0},
+        {0x76, "12 34 56 78 40 24 01 07 55 00 00 00", 12345678},
+        {0x73, "78 56 34 F7 01 00 00 00 10 00 00 00 20 00 00 00", 0},
+        {0x73, "99 99 99 99 01 00 00 00 10 00 00 00 20 00 00 00", 99999999},
+    };
+    for (const Case& c : cases) {
+        const auto d = Decode(LongFrame(c.ci, Hex(c.userData)));
+        EXPECT_TRUE(d->filter->m_bValid) << c.userData;
+        EXPECT_EQ(d->filter->m_ulIdentNumber, c.identification) << c.userData;
+    }
+}
+
 TEST(CUDFilter, EncipheredDataAreReportedAndNotDecoded) {
     // Configuration field 0500h: mode 5 (AES-CBC); the records are cipher text.
     const auto d = Decode(Telegram72("04 13 39 30 00 00", {0x00, 0x05}));

@@ -229,7 +229,9 @@ TEST_F(ListenerFixture, MessageTime_StaysZeroWhenUnreadable) {
     EXPECT_DOUBLE_EQ(DeliverOne("Trovibox;a;b\nF;I\nW:;T:02.01.2027 03:04\n").messageTime, expected.GetDATE());
 }
 
-TEST_F(ListenerFixture, EventTypes_MatchAsFlags) {
+// A client gets the one type it registered for, or every type; a combination such as 3 is no
+// type and receives nothing.
+TEST_F(ListenerFixture, EventTypes_MatchForEquality) {
     CComPtr<AlarmSink> conditions = NewSink();
     CComPtr<AlarmSink> all = NewSink();
     CComPtr<AlarmSink> workOrCondition = NewSink();
@@ -247,7 +249,7 @@ TEST_F(ListenerFixture, EventTypes_MatchAsFlags) {
     };
     EXPECT_EQ(types(conditions), std::vector<EN_EVENT_TYPE>{EVENT_CONDITION});
     EXPECT_EQ(types(all), (std::vector<EN_EVENT_TYPE>{EVENT_WORKING_ORDER, EVENT_CONDITION, EVENT_DATA}));
-    EXPECT_EQ(types(workOrCondition), (std::vector<EN_EVENT_TYPE>{EVENT_WORKING_ORDER, EVENT_CONDITION}));
+    EXPECT_TRUE(types(workOrCondition).empty());
     // A message without clients is still answered and hung up.
     EXPECT_EQ(link->Codes(), std::vector<SHORT>(3, CVardoListener::kHandled));
     EXPECT_EQ(link->hangUps, 3);

@@ -1,6 +1,7 @@
 // Global variables in their blocks of 20 and the network variable tables, against the simulated
 // device: what goes on the wire, what comes back, and transfers that stop part-way.
 #include "ProgramFixture.h"
+#include "devicecom/api/CVardoConnection.h"
 #include "devicecom/objects/CNetworkVariables.h"
 #include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CStringUtility.h"
@@ -102,6 +103,10 @@ TEST_F(Variables, SetGlobalVars_25ValuesGoInTwoBlocks) {
         EXPECT_FLOAT_EQ(FloatAt(second, slot * 5 + 1), slot < 5 ? 20.25f + static_cast<float>(slot) : 0.0f);
     }
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(second.data()) + 100), "v20;v21;v22;v23;v24");
+    // The values decide how many blocks go out: five values with the same names make one.
+    const std::size_t again = device.Requests().size();
+    EXPECT_TRUE(SetVars(5, names));
+    EXPECT_EQ(CodesSince(again), (std::vector<std::uint16_t>{423}));
 }
 
 // Each would leave variables or names off the device while reporting success; nothing is sent.
@@ -183,6 +188,34 @@ TEST_F(Variables, GetGlobalVars_ReplyLengthLimitsAndABrokenSecondBlock) {
     SetRecord(447, VariablesBlock(3, "b", 49));
     std::vector<double> incomplete;
     EXPECT_FALSE(GetVars(incomplete, names));
+}
+
+// A block the firmware does not keep, or no block at all, is refused before anything is sent.
+TEST_F(Variables, InternalBlockOperationsRefuseBlocksTheFirmwareDoesNotKeep) {
+    auto* object = dynamic_cast<CVardoConnection*>(connection.p);
+    ASSERT_NE(object, nullptr);
+    struct Case {
+        int firmware;
+        int block;
+        bool taken;
+    };
+    const Case cases[] = {{2513, 0, true}, {2513, 1, false}, {2514, 1, true}, {2600, 2, true},
+                          {2600, 3, false}, {2600, -1, false}, {2513, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.firmware << " block " << c.block);
+        SetFirmware(c.firmware);
+        if (c.taken)
+            SetRecord(kBlockCodes[c.block], VariablesBlock(1, "n"));
+        zuk::CDoubleArray values;
+        values.Add(1.0);
+        CStringArray names;
+        names.Add("n");
+        const std::size_t before = device.Requests().size();
+        EXPECT_EQ(object->Internal_SetGlobalVars(values, names, c.block), c.taken);
+        zuk::ExtendedDString read;
+        EXPECT_EQ(object->Internal_GetGlobalVars(values, read, c.block), c.taken);
+        EXPECT_EQ(CodesSince(before).size(), c.taken ? 2u : 0u);
+    }
 }
 
 TEST_F(Variables, GlobalVars_RoundTripThroughTheDevice) {

@@ -168,7 +168,7 @@ TEST_F(Receiver, ReadTableMarksItsFlashIdsUsed) {
     EXPECT_EQ(requests[1], Le(6, 2));
     EXPECT_EQ(FlashIdOf(set, 1), 2002);
 
-    ASSERT_EQ(set->AddEntry(NewEntry(9, 0)), S_OK);
+    ASSERT_EQ(set->AddEntry(NewEntry(9, 0).Detach()), S_OK);
     ASSERT_EQ(receiver->SendKnownDeviceTable(set), S_OK);
     EXPECT_EQ(FlashIdOf(set, 2), 2001);
 }
@@ -179,7 +179,7 @@ TEST_F(Receiver, SendGroupsRecordsByIdModulo128) {
     Script(kSendKnown, {});
     CComPtr<INYXWirelessKnownDeviceSet> set = NewSet();
     for (std::uint16_t id : {1, 129, 5, 255})
-        ASSERT_EQ(set->AddEntry(NewEntry(id, id == 5 ? 2500 : 0)), S_OK);
+        ASSERT_EQ(set->AddEntry(NewEntry(id, id == 5 ? 2500 : 0).Detach()), S_OK);
     ASSERT_EQ(receiver->SendKnownDeviceTable(set), S_OK);
     const std::vector<Bytes> sent = Received(kSendKnown);
     ASSERT_EQ(sent.size(), 5u);
@@ -206,13 +206,19 @@ TEST_F(Receiver, ResetSendsItsCommandWhateverTheAnswer) {
     EXPECT_TRUE(sent.front().empty());
 }
 
-// The set holds its own reference: the caller may release its entry right after adding it.
-TEST_F(Receiver, SetKeepsAddedEntryAliveAndFindsIt) {
+// The set takes over the reference the caller hands it: a caller that releases what it kept
+// leaves the set the only holder, and the set releases it in the end.
+TEST_F(Receiver, SetTakesOverTheAddedReferenceAndFindsTheEntry) {
     CComPtr<INYXWirelessKnownDeviceSet> set = NewSet();
+    INYXWirelessKnownDeviceEntry* watched = nullptr;
     {
         CComPtr<INYXWirelessKnownDeviceEntry> entry = NewEntry(42, 2100);
-        ASSERT_EQ(set->AddEntry(entry), S_OK);
+        watched = entry;
+        watched->AddRef(); // the reference handed to the set
+        watched->AddRef(); // the test's own, to see the count at the end
+        ASSERT_EQ(set->AddEntry(watched), S_OK);
     }
+    EXPECT_EQ(set->AddEntry(nullptr), E_INVALIDARG);
     CComVariant found;
     EXPECT_EQ(set->CheckForValue(CComVariant(42), &found), S_FALSE);
     EXPECT_EQ(found.vt, VT_UI1);
@@ -227,6 +233,8 @@ TEST_F(Receiver, SetKeepsAddedEntryAliveAndFindsIt) {
     EXPECT_EQ(set->DeleteEntry(CComVariant(42)), S_FALSE);
     EXPECT_EQ(set->CheckForValue(CComVariant(42), &found), S_OK);
     EXPECT_EQ(set->DeleteEntry(CComVariant(42)), S_FALSE) << "also when nothing was removed";
+    byFlash.Release();
+    EXPECT_EQ(watched->Release(), 0u) << "the set released its reference and added none";
 }
 
 TEST_F(Receiver, UpdateCopiesUserSettingsOnly) {
@@ -235,6 +243,7 @@ TEST_F(Receiver, UpdateCopiesUserSettingsOnly) {
     stored->put_protocol(CComVariant(2));
     stored->put_Address(CComBSTR("0A 0B 0C 0D 0E 0F"));
     stored->put_LastMeasureTime(CComVariant(77));
+    stored->AddRef(); // handed to the set; the test keeps its own
     ASSERT_EQ(set->AddEntry(stored), S_OK);
 
     CComPtr<INYXWirelessKnownDeviceEntry> edited = NewEntry(3, 2999);

@@ -232,13 +232,40 @@ TEST_F(Gateway, DataStateInPartsEndsOnlyOnItsEndCode) {
     EXPECT_EQ(counts, (std::vector<std::uint32_t>{0, 2, 2, 2, 4}));
 }
 
-TEST_F(Gateway, DataStateFailsWhenTheDeviceStopsAnswering) {
-    ReconnectThroughProxy();
-    device.InjectFault(kDataStateParts, sim::Fault{sim::FaultKind::NoAnswer, 1, 0});
-    CComVariant values, result;
-    ASSERT_EQ(gateway->GetZAVDataState(&values, &result), S_OK);
-    EXPECT_EQ(result.vt, VT_I2);
-    EXPECT_EQ(values.vt, VT_EMPTY);
+// A reply that does not come is a miss like a malformed one: the read goes on after it, and
+// fails once the misses in a row pass three.
+TEST_F(Gateway, DataStateInPartsGoesOnAfterAMissingReply) {
+    struct Case {
+        int silent; // requests left unanswered before the device answers again
+        bool read;
+        std::size_t requests;
+    };
+    const Case cases[] = {{1, true, 3}, {2, true, 4}, {-1, false, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.silent);
+        ReconnectThroughProxy();
+        // The simulator answers each request and the fault drops the answers of the first ones.
+        std::vector<SimReply> replies(static_cast<std::size_t>(std::max(c.silent, 0)), SimReply{1, Bytes(8, 9)});
+        replies.push_back(SimReply{1, Bytes(8, 1)});
+        replies.push_back(SimReply{2, Bytes(4, 2)});
+        Script(kDataStateParts, replies);
+        device.InjectFault(kDataStateParts, sim::Fault{sim::FaultKind::NoAnswer, c.silent, 0});
+        const std::size_t before = Received(kDataStateParts).size();
+        CComVariant values, result;
+        ASSERT_EQ(gateway->GetZAVDataState(&values, &result), S_OK);
+        EXPECT_LE(Received(kDataStateParts).size() - before, c.requests);
+        EXPECT_GT(Received(kDataStateParts).size() - before, 1u) << "a missing reply ended the read";
+        if (c.read) {
+            EXPECT_EQ(result.lVal, 1);
+            LONG upper = -1;
+            SafeArrayGetUBound(values.parray, 1, &upper);
+            EXPECT_EQ(upper, 2);
+        } else {
+            EXPECT_EQ(result.vt, VT_I2);
+            EXPECT_EQ(values.vt, VT_EMPTY);
+        }
+        device.ClearFaults();
+    }
 }
 
 TEST_F(Gateway, PropsNeedFirmware2501) {

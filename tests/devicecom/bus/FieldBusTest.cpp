@@ -70,6 +70,31 @@ TEST(FieldInstruction, FactorsOutsideTheRangeFallBack) {
     EXPECT_EQ(field->put_ValueUnitAt(I4(1), CComVariant(static_cast<BYTE>(1))), E_INVALIDARG);
 }
 
+// Both ends of the range are inside it.
+TEST(FieldInstruction, FactorAndOffsetRangeIncludesBothEnds) {
+    auto field = Create<IFieldInstruction>(CLSID_FieldInstruction);
+    field->put_ValueCount(I4(1));
+    struct Case {
+        double value;
+        HRESULT result;
+        float factor;
+        float offset;
+    };
+    const Case cases[] = {{32.7, S_OK, 32.7f, 32.7f},        {-32.7, S_OK, -32.7f, -32.7f},
+                          {32.71, E_INVALIDARG, 0.001f, 0.0f}, {-32.71, E_INVALIDARG, 0.001f, 0.0f},
+                          {0.5, S_OK, 0.5f, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(field->put_ValueFactorAt(I4(0), CComVariant(c.value)), c.result);
+        EXPECT_EQ(field->put_ValueOffsetAt(I4(0), CComVariant(c.value)), c.result);
+        CComVariant factor, offset;
+        field->get_ValueFactorAt(I4(0), &factor);
+        field->get_ValueOffsetAt(I4(0), &offset);
+        EXPECT_FLOAT_EQ(factor.fltVal, c.factor);
+        EXPECT_FLOAT_EQ(offset.fltVal, c.offset);
+    }
+}
+
 struct Answer {
     const char* text;
     bool accepted;
@@ -108,9 +133,12 @@ INSTANTIATE_TEST_SUITE_P(Letters, FieldAnswer,
                          testing::Values(Answer{"A+12.5-3.25", true, 1, {12.5, -3.25}}, Answer{"A+-", true, 1, {0, 0}},
                                          Answer{"D 00A5", true, 1, {1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
                                          Answer{"d 03", true, 1, {1, 1, 0, 0, 0, 0, 0, 0}},
-                                         Answer{"S 42.5", true, 1, {42.5}}, Answer{"S 1234567", false, 0, {}},
+                                         Answer{"S 42.5", true, 1, {42.5}}, Answer{"S 1234567", false, 0, {1234567}},
                                          Answer{"T  7.25", true, 1, {7.25}}, Answer{"c   1234", true, 1, {1234}},
-                                         Answer{"X123", true, 2, {}}, Answer{"D 1", false, 0, {}}),
+                                         Answer{"X123", true, 2, {}},
+                                         // Not accepted, still counted by the letter.
+                                         Answer{"D 1", false, 0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                                         Answer{"w12", false, 0, {0}}),
                          [](const testing::TestParamInfo<Answer>& info) {
                              return "Answer" + std::to_string(info.index);
                          });

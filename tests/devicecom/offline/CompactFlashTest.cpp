@@ -205,3 +205,19 @@ TEST_F(CompactFlash, SearchByTimeStartsJustBeforeTheWantedTime) {
         EXPECT_GT(reply.blockTimes[1], c.wanted) << c.wanted;
     }
 }
+
+// Valid blocks whose first records carry times the search does not accept: every try widens the
+// step, and the search still ends inside the image.
+TEST_F(CompactFlash, SearchOverBlocksWithUnacceptedTimesEndsInsideTheImage) {
+    for (const std::uint32_t time : {10u, 0xFFFFFF80u}) {
+        TempFolder image;
+        WriteMemoryCard(image.Path(), std::vector<Bytes>(20, DataBlock(time)), Bytes(4, 1));
+        card.m_strPath = image.Path().c_str();
+        ASSERT_TRUE(card.Connect());
+        const Reply reply = Request(0xFFFFFFF0u, 0);
+        EXPECT_EQ(reply.result, 1) << time;
+        // Each try moves one block on: the search runs into the last block, which ends the ring.
+        EXPECT_TRUE(reply.blockTimes.empty()) << time;
+        EXPECT_EQ(reply.next, 0xFFFFFFFFu) << time;
+    }
+}

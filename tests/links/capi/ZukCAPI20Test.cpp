@@ -282,11 +282,20 @@ TEST(CapiLinkFailures, InitializeFailsCleanlyWithTheReason) {
     }
 }
 
-TEST(CapiLinkFailures, DriverWithoutOptionalEntryPointLoads) {
-    capitest::UseCapiLibrary(FAKECAPI_NOSERIAL_LIBRARY);
-    RecordingLink link;
-    EXPECT_TRUE(link.Initialize());
-    link.CloseCapi();
+// An optional entry point may be missing; a required one makes the driver unusable.
+TEST(CapiLinkFailures, DriverLoadsOnlyWithEveryRequiredEntryPoint) {
+    struct Case {
+        const char* library;
+        bool loads;
+    };
+    const Case cases[] = {{FAKECAPI_NOSERIAL_LIBRARY, true}, {FAKECAPI_NOREGISTER_LIBRARY, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        capitest::UseCapiLibrary(c.library);
+        RecordingLink link;
+        EXPECT_EQ(link.Initialize(), c.loads);
+        link.CloseCapi();
+    }
 }
 
 } // namespace

@@ -363,6 +363,7 @@ unsigned capi20_isinstalled() {
     return s.options.installed ? 0 : fakecapi::kNotInstalled;
 }
 
+#ifndef FAKECAPI_WITHOUT_REGISTER
 unsigned capi20_register(unsigned, unsigned, unsigned, unsigned* applId) {
     auto& s = TheState();
     std::lock_guard lock(s.mutex);
@@ -374,6 +375,7 @@ unsigned capi20_register(unsigned, unsigned, unsigned, unsigned* applId) {
     *applId = s.nextApplication;
     return 0;
 }
+#endif
 
 unsigned capi20_release(unsigned applId) {
     auto& s = TheState();

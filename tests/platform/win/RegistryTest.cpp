@@ -221,6 +221,33 @@ TEST_F(RegistryTest, TwoProcessesWritingDifferentValuesKeepBoth) {
     RegCloseKey(key);
 }
 
+// The parsed hive is kept while its file stays the same: a change by another process costs one
+// parse, and a thousand reads after it cost nothing more.
+TEST_F(RegistryTest, ReadsParseTheHiveOnlyWhenItsFileChanged) {
+    HKEY key = CreateKey("Software\\Test");
+    const DWORD own = 7;
+    ASSERT_EQ(RegSetValueEx(key, "Own", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&own), sizeof own), ERROR_SUCCESS);
+    {
+        ChildProcess other({"regwrite", "other", "2"});
+        ASSERT_EQ(other.Wait(), 0);
+    }
+    const unsigned long before = win::RegistryStore::Parses();
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(QueryDword(key, "Own"), own);
+        ASSERT_EQ(QueryDword(key, "other1"), 1u);
+    }
+    EXPECT_EQ(win::RegistryStore::Parses() - before, 1u);
+    // A file replaced from outside is read again.
+    {
+        ChildProcess other({"regwrite", "late", "1"});
+        ASSERT_EQ(other.Wait(), 0);
+    }
+    EXPECT_EQ(QueryDword(key, "late0"), 0u);
+    EXPECT_EQ(QueryDword(key, "Own"), own);
+    EXPECT_EQ(win::RegistryStore::Parses() - before, 2u);
+    RegCloseKey(key);
+}
+
 TEST_F(RegistryTest, WriterKilledMidWriteLeavesAWholeFile) {
     HKEY key = CreateKey("Software\\Test");
     for (int round = 0; round < 3; ++round) {
