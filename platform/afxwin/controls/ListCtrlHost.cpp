@@ -73,15 +73,13 @@ ListCtrlHost::ListCtrlHost(WindowRecord& record, ReportView* view)
         SendNotify(Handle(), LVN_COLUMNCLICK, &info.hdr);
     });
     for (auto [signal, code] : {std::pair{&QAbstractItemView::clicked, NM_CLICK},
-                                std::pair{&QAbstractItemView::doubleClicked, NM_DBLCLK}}) {
-        const auto notifyCode = code; // clang before 16 cannot capture a structured binding
-        QObject::connect(view, signal, this, [this, notifyCode](const QModelIndex& index) {
+                                std::pair{&QAbstractItemView::doubleClicked, NM_DBLCLK}})
+        QObject::connect(view, signal, this, [this, notifyCode = code](const QModelIndex& index) {
             NMITEMACTIVATE info{};
             info.iItem = index.row();
             info.iSubItem = index.column();
             SendNotify(Handle(), notifyCode, &info.hdr);
         });
-    }
     ApplyStyle();
 }
 

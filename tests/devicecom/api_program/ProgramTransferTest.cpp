@@ -269,8 +269,9 @@ TEST_F(ProgramTransfer, SetWorkingTableBinary_TextThatIsNoBase64SendsNothing) {
 TEST_F(ProgramTransfer, ReloadWorkingTableFromFlash_MapsTheDeviceAnswers) {
     const std::pair<std::int16_t, std::int32_t> answers[] = {{1, 1}, {-6, -6}, {0, 0}, {5, 0}};
     for (const auto& [code, expected] : answers) {
-        device.SetHandler(
-            16, [code](const sim::SimFrame&, sim::DeviceState&) { return std::optional<sim::SimReply>(Reply(code)); });
+        device.SetHandler(16, [answer = code](const sim::SimFrame&, sim::DeviceState&) {
+            return std::optional<sim::SimReply>(Reply(answer));
+        });
         CComVariant result;
         ASSERT_EQ(connection->ReloadWorkingTableFromFlash(&result), S_OK);
         EXPECT_EQ(result.vt, VT_I4);
