@@ -59,7 +59,7 @@ public:
     void Initialise(FS_BUILTINS place);
     // The parts are texts of their own length here, never locked buffers: nothing to release.
     void UnLock() {}
-    // Sets the spec to a shell folder by name ("Desktop"); the other names have no folder here.
+    // Points the path at a shell folder by name ("Desktop"); the other names have no folder here.
     void GetShellFolder(const char* name);
 
 private:

@@ -1,5 +1,6 @@
 // Finding and ending processes by their program's file name, with real child processes.
 #include "AppTestSupport.h"
+#include "Wait.h"
 
 #include "app/core/CVARDOProcessDiagnostic.h"
 #include "win/Process.h"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -45,26 +45,20 @@ protected:
         }
         m_children.push_back(child);
         // The child runs its program once /proc shows it under the new name.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (win::ProcessExecutableName(static_cast<DWORD>(child)) != name &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
+        testsupport::WaitUntil([&] { return win::ProcessExecutableName(static_cast<DWORD>(child)) == name; },
+                               std::chrono::seconds(10));
         return child;
     }
 
     // Reaps the child; false when it does not end before the deadline.
     bool Ended(pid_t child, int& signal) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         int status = 0;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (::waitpid(child, &status, WNOHANG) == child) {
-                std::erase(m_children, child);
-                signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-                return true;
-            }
-            std::this_thread::yield();
-        }
-        return false;
+        if (!testsupport::WaitUntil([&] { return ::waitpid(child, &status, WNOHANG) == child; },
+                                    std::chrono::seconds(10)))
+            return false;
+        std::erase(m_children, child);
+        signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        return true;
     }
 
     apptest::TempFolder m_folder{"app-processes"};
@@ -119,9 +113,8 @@ TEST_F(ProcessesTest, ProcessHandlesTellRunningFromEnded) {
     EXPECT_EQ(code, STILL_ACTIVE);
     ASSERT_TRUE(TerminateProcess(process, 1));
     // Ended but not reaped: the snapshot leaves it out and the handle gives its end.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (win::ProcessState(static_cast<DWORD>(child)) != 'Z' && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
+    testsupport::WaitUntil([&] { return win::ProcessState(static_cast<DWORD>(child)) == 'Z'; },
+                           std::chrono::seconds(10));
     EXPECT_FALSE(m_diagnostic.IsInProcess(m_name.c_str()));
     ASSERT_TRUE(GetExitCodeProcess(process, &code));
     EXPECT_EQ(code, 128u + SIGKILL);

@@ -2,6 +2,7 @@
 // the timestamp conversions; setting the clock through a replaced clock setter.
 #include "AppTestSupport.h"
 #include "TimeServerPeers.h"
+#include "Wait.h"
 
 #include "app/core/CVARDOSNTPClient.h"
 #include "win/Clock.h"
@@ -12,7 +13,6 @@
 #include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -39,14 +39,9 @@ protected:
 TEST_F(SntpTest, ARealServerGivesItsStratumAndASmallOffset) {
     apptest::ChronyPeer chrony;
     ASSERT_TRUE(chrony.Started());
-    // chronyd answers once it has bound its port; ask until it does, a little apart.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    BOOL answered = FALSE;
-    while (!answered && std::chrono::steady_clock::now() < deadline) {
-        answered = m_client.GetServerTime("127.0.0.1", m_response, chrony.Port());
-        if (!answered)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    // chronyd answers once it has bound its port; ask until it does.
+    const bool answered = testsupport::WaitUntil(
+        [&] { return m_client.GetServerTime("127.0.0.1", m_response, chrony.Port()) != FALSE; });
     ASSERT_TRUE(answered) << chrony.Output();
     EXPECT_EQ(m_response.m_nStratum, 8);
     EXPECT_NE(m_response.m_nLeapIndicator, 3);

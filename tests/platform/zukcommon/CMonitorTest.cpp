@@ -1,4 +1,5 @@
 #include "zukcommon/CMonitor.h"
+#include "Wait.h"
 #include "zukcommon/CRegistryKey.h"
 #include "win/Clock.h"
 
@@ -242,9 +243,7 @@ TEST_F(MonitorTest, LinesCarryTheTimeOfSendNotOfWriting) {
             break;
     }
     // Written two seconds later at the earliest.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::time(nullptr) < sentAt + 2 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    testsupport::WaitUntil([&] { return std::time(nullptr) >= sentAt + 2; }, std::chrono::seconds(10));
     receiver.startReading();
     const std::vector<std::string> lines = receiver.waitForText("stamped at send");
     win::Clock::SetScale(scale);
