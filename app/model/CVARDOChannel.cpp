@@ -2,6 +2,7 @@
 
 #include "app/core/CVARDOConversions.h"
 #include "app/core/Guard.h"
+#include "app/model/CVARDOIdCheck.h"
 
 #include "zukcommon/CUniqueId.h"
 #include "zukcommon/XmlText.h"
@@ -135,14 +136,8 @@ bool CVARDOChannel::streamElement(std::ostream& stream, std::string, int indent)
 
 bool CVARDOChannel::AddSubChannel(CVARDOChannel* channel) {
     return vardo::Guarded("CVARDOChannel::AddSubChannel", false, [&] {
-        if (channel == nullptr) {
-            vardo::LogFailure("CVARDOChannel::AddSubChannel - Invalid channel");
+        if (!vardo::CanAddWithId("CVARDOChannel::AddSubChannel", "channel", channel))
             return false;
-        }
-        if (channel->GetId().IsEmpty()) {
-            vardo::LogFailure("CVARDOChannel::AddSubChannel - Empty channel ID");
-            return false;
-        }
         m_subChannels.Put(channel->GetId(), channel);
         return true;
     });

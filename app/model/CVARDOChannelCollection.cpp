@@ -1,6 +1,7 @@
 #include "app/model/CVARDOChannelCollection.h"
 
 #include "app/core/Guard.h"
+#include "app/model/CVARDOIdCheck.h"
 
 #include "zukcommon/CUniqueId.h"
 #include "zukcommon/XmlText.h"
@@ -42,14 +43,8 @@ bool CVARDOChannelCollection::streamElement(std::ostream& stream, std::string ta
 
 bool CVARDOChannelCollection::AddChannel(CVARDOChannel* channel) {
     return vardo::Guarded("CVARDOChannelCollection::AddChannel", false, [&] {
-        if (channel == nullptr) {
-            vardo::LogFailure("CVARDOChannelCollection::AddChannel - Invalid channel");
+        if (!vardo::CanAddWithId("CVARDOChannelCollection::AddChannel", "channel", channel))
             return false;
-        }
-        if (channel->GetId().IsEmpty()) {
-            vardo::LogFailure("CVARDOChannelCollection::AddChannel - Empty channel ID");
-            return false;
-        }
         if (GetChannelWithId(channel->GetId()) != nullptr)
             channel->SetNewUniqueId();
         long x = channel->GetXPosition();

@@ -1,6 +1,7 @@
 #include "app/model/CVARDOProject.h"
 
 #include "app/core/Guard.h"
+#include "app/model/CVARDOIdCheck.h"
 #include "app/model/CVARDOTroviBox.h"
 
 #include <memory>
@@ -50,14 +51,8 @@ CVARDOBuilding* CVARDOProject::GetBuildingWithPos(const int& pos) const {
 
 bool CVARDOProject::AddBuilding(CVARDOBuilding* building) {
     return vardo::Guarded("CVARDOProject::AddBuilding", false, [&] {
-        if (building == nullptr) {
-            vardo::LogFailure("CVARDOProject::AddBuilding - Invalid building");
+        if (!vardo::CanAddWithId("CVARDOProject::AddBuilding", "building", building))
             return false;
-        }
-        if (building->GetId().IsEmpty()) {
-            vardo::LogFailure("CVARDOProject::AddBuilding - Empty building ID");
-            return false;
-        }
         m_buildings.Put(building->GetId(), building);
         return true;
     });

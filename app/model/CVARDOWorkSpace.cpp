@@ -2,6 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/model/CVARDOEmailTargets.h"
+#include "app/model/CVARDOIdCheck.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOTelephoneTargets.h"
@@ -135,14 +136,8 @@ CVARDOProject* CVARDOWorkSpace::GetProjectWithPos(const int& pos) const {
 
 bool CVARDOWorkSpace::AddProject(CVARDOProject* project) {
     return vardo::Guarded("CVARDOWorkSpace::AddProject", false, [&] {
-        if (project == nullptr) {
-            vardo::LogFailure("CVARDOWorkSpace::AddProject - Invalid project");
+        if (!vardo::CanAddWithId("CVARDOWorkSpace::AddProject", "project", project))
             return false;
-        }
-        if (project->GetId().IsEmpty()) {
-            vardo::LogFailure("CVARDOWorkSpace::AddProject - Empty project ID");
-            return false;
-        }
         m_projects.Put(project->GetId(), project);
         return true;
     });

@@ -3,6 +3,7 @@
 #include "win/CodePage.h"
 #include "win/CommApi.h"
 #include "win/File.h"
+#include "win/FileInformation.h"
 #include "win/FileSearch.h"
 #include "win/SerialDeviceMap.h"
 #include "win/SerialPort.h"
@@ -67,14 +68,6 @@ int OpenFlags(DWORD access, DWORD disposition) {
 // Windows' device names for serial ports; those lines get a layer of their own.
 bool IsDeviceName(LPCSTR name) {
     return std::strncmp(name, "\\\\.\\", 4) == 0;
-}
-
-FILETIME ToFileTime(const timespec& time) {
-    // 100-nanosecond steps since 1601-01-01.
-    constexpr ULONGLONG kEpochDifference = 11644473600ull;
-    ULONGLONG ticks = (static_cast<ULONGLONG>(time.tv_sec) + kEpochDifference) * 10000000ull +
-                      static_cast<ULONGLONG>(time.tv_nsec) / 100;
-    return FILETIME{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
 }
 
 DWORD AttributesOf(const struct stat& info) {
@@ -290,6 +283,23 @@ DWORD GetFileAttributes(LPCSTR name) {
     return AttributesOf(info);
 }
 
+BOOL GetFileAttributesEx(LPCSTR name, GET_FILEEX_INFO_LEVELS level, LPVOID information) {
+    if (name == nullptr || information == nullptr || level != GetFileExInfoStandard)
+        return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+    struct stat info {};
+    if (::stat(win::PosixPath(name).c_str(), &info) != 0)
+        return Fail(FALSE);
+    auto* data = static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(information);
+    const auto size = static_cast<ULONGLONG>(info.st_size);
+    data->dwFileAttributes = AttributesOf(info);
+    data->ftCreationTime = win::FileTimeOf(info.st_mtim);
+    data->ftLastAccessTime = win::FileTimeOf(info.st_atim);
+    data->ftLastWriteTime = win::FileTimeOf(info.st_mtim);
+    data->nFileSizeHigh = static_cast<DWORD>(size >> 32);
+    data->nFileSizeLow = static_cast<DWORD>(size);
+    return TRUE;
+}
+
 namespace {
 
 bool FillFindData(const win::FileSearch& search, const std::string& name, LPWIN32_FIND_DATA data) {
@@ -298,9 +308,9 @@ bool FillFindData(const win::FileSearch& search, const std::string& name, LPWIN3
         return false; // gone since the folder was read
     std::memset(data, 0, sizeof *data);
     data->dwFileAttributes = AttributesOf(info);
-    data->ftCreationTime = ToFileTime(info.st_mtim);
-    data->ftLastAccessTime = ToFileTime(info.st_atim);
-    data->ftLastWriteTime = ToFileTime(info.st_mtim);
+    data->ftCreationTime = win::FileTimeOf(info.st_mtim);
+    data->ftLastAccessTime = win::FileTimeOf(info.st_atim);
+    data->ftLastWriteTime = win::FileTimeOf(info.st_mtim);
     auto size = static_cast<ULONGLONG>(info.st_size);
     data->nFileSizeHigh = static_cast<DWORD>(size >> 32);
     data->nFileSizeLow = static_cast<DWORD>(size);

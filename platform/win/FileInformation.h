@@ -21,7 +21,9 @@ BOOL GetFileAttributesEx(LPCSTR name, GET_FILEEX_INFO_LEVELS level, LPVOID infor
 
 namespace win {
 
-// Seconds since 1970 of a FILETIME.
+// A FILETIME (100-nanosecond steps since 1601) from a system time, and the seconds since 1970
+// of a FILETIME.
+FILETIME FileTimeOf(const timespec& time);
 std::time_t UnixTimeOfFileTime(const FILETIME& time);
 
 } // namespace win
