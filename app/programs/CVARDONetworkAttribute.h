@@ -54,9 +54,7 @@ public:
     void SetModemInit(long modemInit) { m_modemInit = static_cast<std::int32_t>(modemInit); }
     long GetPort() const { return m_port; }
     void SetPort(long port) { m_port = static_cast<std::int32_t>(port); }
-    CString GetUser() const { return CVARDOXml::Text(m_user); }
     void SetUser(CString user) { CVARDOXml::Store(m_user, user); }
-    int GetDevNum() const { return m_devNum; }
     void SetDevNum(int devNum) { m_devNum = devNum; }
     long GetUpdateNetworkVariables() const { return m_updateNetworkVariables; }
     void SetUpdateNetworkVariables(long seconds) { m_updateNetworkVariables = static_cast<std::int32_t>(seconds); }

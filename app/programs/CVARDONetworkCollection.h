@@ -40,7 +40,6 @@ public:
     void SetName(CString name) { CVARDOXml::Store(m_name, name); }
     bool SetNewUniqueId();
     CString GetConfigFileName() const { return m_configFileName; }
-    const CVARDOOpcRegInfo* GetRegInfo() const { return m_regInfo.get(); }
 
     // The collection takes ownership on success; a network under the same ID is replaced.
     bool AddNetwork(CVARDONetwork* network);

@@ -31,7 +31,6 @@ public:
     void SetState(bool state) { m_state = state; }
     double GetValue() const { return m_value; }
     void SetValue(double value) { m_value = value; }
-    CString GetParentId() const { return CVARDOXml::Text(m_parentId); }
     void SetParentId(CString id) { CVARDOXml::Store(m_parentId, id); }
     CString GetParentName() const { return CVARDOXml::Text(m_parentName); }
     void SetParentName(CString name) { CVARDOXml::Store(m_parentName, name); }

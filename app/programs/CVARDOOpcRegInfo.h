@@ -20,9 +20,7 @@ public:
     // The SelfRegInfo element, its members at `indent` + 1; the tag is not used.
     bool streamElement(std::ostream& stream, std::string tag, int indent) const override;
 
-    CString GetVendorName() const { return m_vendorName; }
     void SetVendorName(CString text) { m_vendorName = text; }
-    CString GetApplicationName() const { return m_applicationName; }
     void SetApplicationName(CString text) { m_applicationName = text; }
     void SetApplicationDescription(CString text) { m_applicationDescription = text; }
     void SetAppId(CString text) { m_appId = text; }

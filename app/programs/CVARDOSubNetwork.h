@@ -30,7 +30,6 @@ public:
 
     CString GetId() const { return CVARDOXml::Text(m_id); }
     void SetId(CString id) { CVARDOXml::Store(m_id, id); }
-    CString GetName() const { return CVARDOXml::Text(m_name); }
     void SetName(CString name) { CVARDOXml::Store(m_name, name); }
     CVARDONetworkAttribute* GetNetworkAttribute() { return &m_attribute; }
 
