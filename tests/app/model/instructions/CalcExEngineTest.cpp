@@ -90,6 +90,7 @@ TEST(CalcExEngineTest, ErrorsAndTermsOfTheLanguage) {
         {";", false, "0:0:1", ""},
         {"1+2;3", false, "", "v1 o43 v2"},
         {"-5", false, "", "v-5"},
+        {"99999999999999999999", false, "", "v1e+20"},
         {"3 - -5", false, "", "v3 o45 v-5"},
         {"-", false, "3:-1:1", ""},
         {"-(5)", false, "8:1:2", ""},
