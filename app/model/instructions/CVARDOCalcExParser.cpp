@@ -32,6 +32,15 @@ INT CVARDOCalcExParser::Fail(INT status) {
 }
 
 INT CVARDOCalcExParser::ParseLevel(INT mode) {
+    if (m_nesting == kMaxNesting)
+        return Fail(CALCEX_TOO_LONG);
+    ++m_nesting;
+    const INT status = ParseLevelBody(mode);
+    --m_nesting;
+    return status;
+}
+
+INT CVARDOCalcExParser::ParseLevelBody(INT mode) {
     bool operandSeen = false;
     while (!AtEnd()) {
         const CalcExToken& token = Current();

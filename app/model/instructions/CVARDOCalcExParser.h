@@ -25,6 +25,10 @@ public:
         kNoClosingBracket = 32,
     };
 
+    // Every level but a negated number's costs at least one byte of the device's 250, so a
+    // deeper nesting can never be sent; it is refused before it exhausts the stack.
+    static constexpr int kMaxNesting = 250;
+
     // Appends to `object` when one is given; with `idCheckOff`, references whose id fails the
     // id check are accepted.
     CVARDOCalcExParser(const std::vector<CalcExToken>& tokens, ICalculatorExInstruction* object, bool idCheckOff);
@@ -36,6 +40,7 @@ public:
 
 private:
     INT ParseLevel(INT mode);
+    INT ParseLevelBody(INT mode);
     INT EndAtClose(INT mode, bool operandSeen);
     INT ParseOperand(INT mode, bool& operandSeen);
     INT ParseOperator(bool& operandSeen);
@@ -59,4 +64,5 @@ private:
     bool m_idCheckOff;
     std::size_t m_cursor = 0;
     std::size_t m_stop = 0;
+    int m_nesting = 0;
 };

@@ -151,6 +151,16 @@ TEST(CalcExEngineTest, TheBudgetHoldsExactlyThirtySixValues) {
     EXPECT_EQ(CVARDOCalcExTerm::Count(twelve), 12);
 }
 
+TEST(CalcExEngineTest, NestingBeyondTheBudgetIsRefusedWithoutAnObjectToo) {
+    const std::string deep = std::string(100000, '(') + "1" + std::string(100000, ')');
+    EXPECT_EQ(Errors(CVARDOCalcExCompiler::CompileCalcExTerm(deep.c_str(), nullptr, true)), "5:250:250");
+    CComPtr<ICalculatorExInstruction> object = NewObject();
+    EXPECT_EQ(Errors(CVARDOCalcExCompiler::CompileCalcExTerm(deep.c_str(), object, true)), "5:250:250");
+    EXPECT_EQ(CVARDOCalcExTerm::Count(object), 250);
+    const std::string deepest = std::string(249, '(') + "1" + std::string(249, ')');
+    EXPECT_EQ(Errors(CVARDOCalcExCompiler::CompileCalcExTerm(deepest.c_str(), nullptr, true)), "");
+}
+
 TEST(CalcExEngineTest, RebuildsTheTextOfTheTerms) {
     const struct {
         const char* text;
