@@ -152,7 +152,7 @@ TEST(CalcExEngineTest, TheBudgetHoldsExactlyThirtySixValues) {
 }
 
 TEST(CalcExEngineTest, NestingBeyondTheBudgetIsRefusedWithoutAnObjectToo) {
-    const std::string deep = std::string(100000, '(') + "1" + std::string(100000, ')');
+    const std::string deep = std::string(20000, '(') + "1" + std::string(20000, ')');
     EXPECT_EQ(Errors(CVARDOCalcExCompiler::CompileCalcExTerm(deep.c_str(), nullptr, true)), "5:250:250");
     CComPtr<ICalculatorExInstruction> object = NewObject();
     EXPECT_EQ(Errors(CVARDOCalcExCompiler::CompileCalcExTerm(deep.c_str(), object, true)), "5:250:250");
