@@ -6,6 +6,7 @@
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/model/instructions/CVARDOSendDataInstruction.h"
 #include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
+#include "app/model/instructions/NYXVARDOCalcExInstruction.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const CVARDOInstructionRegistry::Row kRows[] = {
     {121, New<CVARDOSystemMonitoringInstruction>},
     {123, New<CVARDOSendDataInstruction>},
     {122, New<CVARDOMessageOnCondInstruction>},
+    {58, New<NYXVARDOCalcExInstruction>},
 };
 
 } // namespace
