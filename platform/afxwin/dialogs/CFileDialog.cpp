@@ -111,7 +111,7 @@ void CFileDialog::EmbedFileDialog() {
         CRect rect;
         control->GetWindowRect(&rect);
         ScreenToClient(&rect);
-        place.UnionRect(place, rect);
+        place.UnionRect(&place, &rect);
         classic.push_back(control);
     }
     if (classic.empty())
@@ -122,7 +122,7 @@ void CFileDialog::EmbedFileDialog() {
         control->GetWindowRect(&rect);
         ScreenToClient(&rect);
         CRect inside;
-        if (IsClassic(control->GetDlgCtrlID()) || (inside.IntersectRect(rect, place) && inside == rect))
+        if (IsClassic(control->GetDlgCtrlID()) || (inside.IntersectRect(&rect, &place) && inside == rect))
             control->ShowWindow(SW_HIDE);
     }
     afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd);

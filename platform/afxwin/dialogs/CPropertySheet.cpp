@@ -26,13 +26,17 @@ struct SheetButton {
     bool wizard;
 };
 
-// Right to left, as the row is laid out from the sheet's right edge.
+// Left to right, as the row reads and the keyboard runs; Finish shares Next's place.
 constexpr SheetButton kButtons[] = {
-    {IDHELP, "Hilfe", false},       {IDHELP, "Hilfe", true},
+    {IDOK, "OK", false},
+    {IDCANCEL, "Abbrechen", false},
     {ID_APPLY_NOW, "\xDC" "bernehmen", false},
-    {IDCANCEL, "Abbrechen", false}, {IDCANCEL, "Abbrechen", true},
-    {IDOK, "OK", false},            {ID_WIZFINISH, "Fertigstellen", true},
-    {ID_WIZNEXT, "Weiter >", true}, {ID_WIZBACK, "< Zur\xFC" "ck", true},
+    {IDHELP, "Hilfe", false},
+    {ID_WIZBACK, "< Zur\xFC" "ck", true},
+    {ID_WIZNEXT, "Weiter >", true},
+    {ID_WIZFINISH, "Fertigstellen", true},
+    {IDCANCEL, "Abbrechen", true},
+    {IDHELP, "Hilfe", true},
 };
 
 HFONT SheetFont(const std::vector<CPropertyPage*>& pages) {
@@ -90,29 +94,34 @@ CSize CPropertySheet::PageSize(HFONT font) const {
     return size;
 }
 
-// The buttons of the kind, from `right` leftwards; answers the row's bottom.
+bool CPropertySheet::ButtonShown(int id) const {
+    return !(id == IDHELP && !(m_psh.dwFlags & PSH_HASHELP)) && !(id == ID_APPLY_NOW && (m_psh.dwFlags & PSH_NOAPPLYNOW));
+}
+
+// The buttons of the sheet's kind, ending at `right`; answers the row's bottom.
 int CPropertySheet::CreateButtons(HFONT font, int top, int right) {
     const CSize button = Dlu(font, 50, 14);
     const CSize gap = Dlu(font, 4, 4);
-    int x = right;
-    for (const SheetButton& kind : kButtons) {
-        if (kind.wizard != IsWizard())
-            continue;
-        const bool hidden = (kind.id == IDHELP && !(m_psh.dwFlags & PSH_HASHELP)) ||
-                            (kind.id == ID_APPLY_NOW && (m_psh.dwFlags & PSH_NOAPPLYNOW));
-        DWORD style = WS_CHILD | WS_TABSTOP | (hidden ? 0 : WS_VISIBLE);
-        style |= kind.id == IDOK || kind.id == ID_WIZNEXT ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-        style |= kind.id == ID_APPLY_NOW ? WS_DISABLED : 0;
-        if (kind.id != ID_WIZNEXT && !hidden)
-            x -= button.cx; // Finish and Next share a place
-        if (kind.id == ID_WIZFINISH)
-            style &= ~WS_VISIBLE;
-        HWND created = ::CreateWindowEx(0, "Button", kind.text, style, x, top, button.cx, button.cy, m_hWnd,
-                                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kind.id)),
+    std::vector<const SheetButton*> row;
+    for (const SheetButton& kind : kButtons)
+        if (kind.wizard == IsWizard())
+            row.push_back(&kind);
+    int places = 0;
+    for (const SheetButton* kind : row)
+        places += ButtonShown(kind->id) && kind->id != ID_WIZFINISH ? 1 : 0;
+    int x = right - places * button.cx - (places - 1) * gap.cx;
+    for (const SheetButton* kind : row) {
+        const bool shown = ButtonShown(kind->id);
+        DWORD style = WS_CHILD | WS_TABSTOP | (shown && kind->id != ID_WIZFINISH ? WS_VISIBLE : 0);
+        style |= kind->id == IDOK || kind->id == ID_WIZNEXT ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        style |= kind->id == ID_APPLY_NOW ? WS_DISABLED : 0;
+        const int place = kind->id == ID_WIZFINISH ? x - button.cx - gap.cx : x;
+        HWND created = ::CreateWindowEx(0, "Button", kind->text, style, place, top, button.cx, button.cy, m_hWnd,
+                                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kind->id)),
                                         AfxGetInstanceHandle(), nullptr);
         ::SendMessage(created, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (kind.id != ID_WIZFINISH && !hidden)
-            x -= gap.cx;
+        if (shown && kind->id != ID_WIZFINISH)
+            x += button.cx + gap.cx;
     }
     return top + button.cy;
 }
@@ -196,9 +205,14 @@ BOOL CPropertySheet::ShowPage(int nPage, int direction) {
             continue;
         CPropertyPage* previous = GetActivePage();
         m_nCurPage = index;
-        if (previous != nullptr && previous != page && previous->m_hWnd != nullptr)
-            previous->ShowWindow(SW_HIDE);
         page->ShowWindow(SW_SHOW);
+        if (previous != nullptr && previous != page && previous->m_hWnd != nullptr) {
+            // The focus does not stay in a page that goes out of sight.
+            const bool focusLeaves = ::GetFocus() != nullptr && previous->IsChild(CWnd::GetFocus());
+            previous->ShowWindow(SW_HIDE);
+            if (focusLeaves)
+                afxwin::DialogNavigation::Focus(afxwin::DialogNavigation::NextTabItem(page->m_hWnd, nullptr, false));
+        }
         if (afxwin::SheetTabHost* host = afxwin::SheetTabHost::Of(::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL)))
             host->SetCurSel(index);
         return TRUE;
@@ -278,6 +292,14 @@ BOOL CPropertySheet::ApplyPages() {
     if (CWnd* apply = GetDlgItem(ID_APPLY_NOW))
         apply->EnableWindow(FALSE);
     return TRUE;
+}
+
+void CPropertySheet::OnOK() {
+    OnOkButton();
+}
+
+void CPropertySheet::OnCancel() {
+    OnCancelButton();
 }
 
 void CPropertySheet::OnOkButton() {
@@ -426,11 +448,10 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
         int id;
         int button;
     };
-    static constexpr Press kPresses[] = {{IDOK, PSBTN_OK},           {IDCANCEL, PSBTN_CANCEL},
-                                         {ID_APPLY_NOW, PSBTN_APPLYNOW}, {IDHELP, PSBTN_HELP},
-                                         {ID_WIZBACK, PSBTN_BACK},   {ID_WIZNEXT, PSBTN_NEXT},
+    static constexpr Press kPresses[] = {{ID_APPLY_NOW, PSBTN_APPLYNOW}, {IDHELP, PSBTN_HELP},
+                                         {ID_WIZBACK, PSBTN_BACK},       {ID_WIZNEXT, PSBTN_NEXT},
                                          {ID_WIZFINISH, PSBTN_FINISH}};
-    // A derived sheet's own handlers come first.
+    // A derived sheet's own handlers come first; OK and Cancel reach OnOK and OnCancel.
     if (CWnd::OnCommand(wParam, lParam))
         return TRUE;
     if (HIWORD(wParam) != BN_CLICKED)

@@ -50,6 +50,9 @@ public:
     BOOL PressButton(int nButton);
 
     BOOL OnInitDialog() override;
+    // OK applies every created page and ends; Cancel asks the active page, resets and ends.
+    void OnOK() override;
+    void OnCancel() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
@@ -79,6 +82,7 @@ private:
     CSize PageSize(HFONT font) const;
     void CreateFrame(HFONT font);
     int CreateButtons(HFONT font, int top, int right);
+    bool ButtonShown(int id) const;
     void InsertTab(int nPage);
 
     CString m_strCaption;
