@@ -6,7 +6,6 @@
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CMemoryException, CException)
 IMPLEMENT_DYNAMIC(CInvalidArgException, CException)
-IMPLEMENT_DYNAMIC(CUserException, CException)
 
 BOOL CException::GetErrorMessage(LPTSTR error, UINT maxError, UINT* helpContext) const {
     if (helpContext)
@@ -50,8 +49,4 @@ void AfxThrowMemoryException() {
 
 void AfxThrowInvalidArgException() {
     throw new CInvalidArgException;
-}
-
-void AfxThrowUserException() {
-    throw new CUserException;
 }

@@ -41,12 +41,5 @@ public:
     using CException::GetErrorMessage;
 };
 
-// A failure the user has already been told about (a value that did not pass a dialog's data
-// exchange): the catcher only stops what it was doing.
-class CUserException : public CException {
-    DECLARE_DYNAMIC(CUserException)
-};
-
 [[noreturn]] void AfxThrowMemoryException();
-[[noreturn]] void AfxThrowUserException();
 [[noreturn]] void AfxThrowInvalidArgException();

@@ -1,6 +1,6 @@
 #include "afxwin/dialogs/CDataExchange.h"
 
-#include "afx/CException.h"
+#include "afx/CUserException.h"
 #include "afxwin/controls/ControlCodes.h"
 #include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/window/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "afxwin/dialogs/CDialog.h"
 
-#include "afx/CException.h"
+#include "afx/CUserException.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/resource/DialogBuilder.h"

@@ -177,7 +177,7 @@ CString CFileDialog::WithDefaultExtension(const CString& path) const {
 }
 
 bool CFileDialog::ConfirmReplace(const CString& path) {
-    if (m_bOpenFileDialog || !(m_ofn.Flags & OFN_OVERWRITEPROMPT) || !QFileInfo::exists(afxwin::ToQString(path)))
+    if (m_bOpenFileDialog || !(m_ofn.Flags & OFN_OVERWRITEPROMPT) || !QFileInfo::exists(afxwin::ToQString(static_cast<LPCSTR>(path))))
         return true;
     CString prompt;
     prompt.Format(kReplacePrompt, static_cast<LPCSTR>(path.Mid(LastSeparator(path) + 1)));
@@ -219,7 +219,7 @@ void CFileDialog::OnAccept() {
         return;
     if (m_bOpenFileDialog && (m_ofn.Flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST)))
         for (const CString& path : paths) {
-            const QFileInfo info(afxwin::ToQString(path));
+            const QFileInfo info(afxwin::ToQString(static_cast<LPCSTR>(path)));
             const bool missing = (m_ofn.Flags & OFN_FILEMUSTEXIST) ? !info.isFile() : !info.dir().exists();
             if (missing)
                 return;

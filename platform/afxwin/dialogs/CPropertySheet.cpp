@@ -49,7 +49,7 @@ HFONT SheetFont(const std::vector<CPropertyPage*>& pages) {
 
 CSize Dlu(HFONT font, int cx, int cy) {
     CRect rect(0, 0, cx, cy);
-    MapDialogRectForFont(font, &rect);
+    afxwin::MapDialogRectForFont(font, &rect);
     return CSize(rect.Width(), rect.Height());
 }
 
@@ -134,6 +134,8 @@ void CPropertySheet::CreateFrame(HFONT font) {
                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDC_TAB_CONTROL)),
                                  AfxGetInstanceHandle(), nullptr);
     ::SendMessage(tabs, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    for (int i = 0; i < GetPageCount(); ++i)
+        InsertTab(i);
     afxwin::SheetTabHost* host = afxwin::SheetTabHost::Of(tabs);
     const int tabHeight = IsWizard() || host == nullptr ? 0 : host->TabHeight();
     const CRect tabRect(margin.cx, margin.cy, margin.cx + page.cx + 8, margin.cy + tabHeight + page.cy + 8);
@@ -143,8 +145,6 @@ void CPropertySheet::CreateFrame(HFONT font) {
     m_rectPage = CRect(CPoint(tabRect.left + 4, tabRect.top + tabHeight + 4), page);
     const int bottom = CreateButtons(font, tabRect.bottom + margin.cy, tabRect.right);
     SetWindowPos(nullptr, 0, 0, tabRect.right + margin.cx, bottom + margin.cy, SWP_NOMOVE | SWP_NOZORDER);
-    for (int i = 0; i < GetPageCount(); ++i)
-        InsertTab(i);
     if (IsWizard())
         DoSetWizardButtons(m_dwWizButtons);
 }

@@ -33,6 +33,7 @@ public:
     int m_tests = 0;
     int m_idle = 0;
     BOOL m_initResult = TRUE;
+    bool m_endOnIdle = false;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
@@ -55,6 +56,8 @@ protected:
     void OnTest() { ++m_tests; }
     LRESULT OnKickIdle(WPARAM, LPARAM) {
         ++m_idle;
+        if (m_endOnIdle)
+            EndDialog(7);
         return FALSE;
     }
     DECLARE_MESSAGE_MAP()
@@ -131,7 +134,7 @@ TEST(DialogTest, EscapeCancelsWithoutExchangeAndAPushButtonsMnemonicPressesIt) {
     ModalResponder responder;
     responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
         Type(Item(h, IDC_PORT), "99");
-        Press(Qt::Key_T, Qt::AltModifier);
+        Press(Qt::Key_V, Qt::AltModifier);
         Press(Qt::Key_Escape);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -215,16 +218,16 @@ TEST(DialogTest, OnInitDialogReturningFalseKeepsItsOwnFocus) {
     EXPECT_EQ(dialog.DoModal(), 42);
 }
 
-TEST(DialogTest, TheModalLoopSendsIdleMessagesAndEndsFromAQueuedMessage) {
+TEST(DialogTest, TheModalLoopRunsTheQueueThenSendsIdleMessages) {
     ConnectionDialog dialog;
+    dialog.m_endOnIdle = true;
     ModalResponder responder;
     responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
         ::PostMessage(h, WM_COMMAND, MAKELONG(IDC_TEST, BN_CLICKED), reinterpret_cast<LPARAM>(Item(h, IDC_TEST)));
-        QTimer::singleShot(0, [h] { ::PostMessage(h, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0); });
     });
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    EXPECT_EQ(dialog.m_tests, 1);
-    EXPECT_GE(dialog.m_idle, 1);
+    EXPECT_EQ(dialog.DoModal(), 7);
+    EXPECT_EQ(dialog.m_tests, 1) << "the queued command ran before the loop went idle";
+    EXPECT_EQ(dialog.m_idle, 1);
 }
 
 TEST(DialogTest, AnAnswerWithoutDrivingEndsTheDialogWithIt) {

@@ -4,6 +4,7 @@
 #include "DialogsResource.h"
 #include "afxwin/dialogs/CColorDialog.h"
 #include "afxwin/dialogs/CFileDialog.h"
+#include "afxwin/dialogs/CFontDialog.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -175,6 +177,25 @@ TEST(ColorDialogTest, TheResponderChoosesTheColourOrCancels) {
     CColorDialog other(RGB(10, 20, 30));
     EXPECT_EQ(other.DoModal(), IDCANCEL);
     EXPECT_EQ(other.GetColor(), RGB(10, 20, 30));
+}
+
+TEST(FontDialogTest, TheInitialFontComesBackInPointsAndCancelKeepsIt) {
+    LOGFONT initial{};
+    initial.lfHeight = -16; // 12 points at 96 dots per inch
+    initial.lfWeight = FW_BOLD;
+    initial.lfUnderline = 1;
+    std::strcpy(initial.lfFaceName, "Liberation Sans");
+    ModalResponder responder;
+    responder.Expect(ModalKind::FontDialog, IDOK, "Liberation Sans");
+    responder.Expect(ModalKind::FontDialog, IDCANCEL);
+    CFontDialog dialog(&initial);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetSize(), 120);
+    EXPECT_EQ(dialog.GetFaceName(), "Liberation Sans");
+    EXPECT_TRUE(dialog.IsBold());
+    EXPECT_TRUE(dialog.IsUnderline());
+    EXPECT_TRUE(dialog.m_cf.Flags & CF_INITTOLOGFONTSTRUCT);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 } // namespace

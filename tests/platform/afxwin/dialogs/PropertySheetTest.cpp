@@ -43,7 +43,8 @@ public:
             CRect place;
             GetDlgItem(IDC_PAGE_PLACE)->GetWindowRect(&place);
             ScreenToClient(&place);
-            m_child.SetWindowPos(nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+            m_child.SetWindowPos(nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            m_child.ShowWindow(SW_SHOW);
         }
         return TRUE;
     }
@@ -197,6 +198,7 @@ TEST_F(PropertySheetTest, EnterAppliesAndEndsWithOkButAPageMayRefuseTheCancel) {
         ClickButton(h, IDCANCEL);
         EXPECT_TRUE(::IsWindowVisible(h)) << "the page refused the cancel";
         a.GetDlgItem(IDC_PAGE_COUNT)->SetWindowText("4");
+        sheet.GotoDlgCtrl(a.GetDlgItem(IDC_PAGE_COUNT)); // the click left the focus on Cancel
         Press(Qt::Key_Return);
     });
     EXPECT_EQ(sheet.DoModal(), IDOK);
@@ -244,6 +246,7 @@ TEST_F(PropertySheetTest, AWizardMovesWithWeiterAndFinishes) {
         afxwin::testing::SaveScreenshot(h, "wizard-last-page");
         ClickButton(h, ID_WIZBACK);
         EXPECT_EQ(sheet.GetActivePage(), &b);
+        sheet.GotoDlgCtrl(b.GetDlgItem(IDC_PAGE_FLAG)); // off the clicked button
         Press(Qt::Key_Return); // Enter: the default, "Weiter >"
         EXPECT_EQ(sheet.GetActivePage(), &c);
         Press(Qt::Key_Return); // now "Fertigstellen"
