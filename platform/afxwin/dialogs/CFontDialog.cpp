@@ -24,7 +24,7 @@ CFontDialog::CFontDialog(const LOGFONT* lplfInitial, DWORD dwFlags, CDC*, CWnd* 
     m_cf.lStructSize = sizeof m_cf;
     m_cf.lpLogFont = &m_lf;
     m_cf.Flags = dwFlags | (lplfInitial != nullptr ? CF_INITTOLOGFONTSTRUCT : 0);
-    m_cf.iPointSize = m_lf.lfHeight != 0 ? MulDiv(m_lf.lfHeight < 0 ? -m_lf.lfHeight : m_lf.lfHeight, 720, kLogicalDpi) : 0;
+    m_cf.iPointSize = m_lf.lfHeight != 0 ? afxwin::MulDiv(m_lf.lfHeight < 0 ? -m_lf.lfHeight : m_lf.lfHeight, 720, kLogicalDpi) : 0;
 }
 
 void CFontDialog::TakeFont(const QFont& font) {
@@ -33,7 +33,7 @@ void CFontDialog::TakeFont(const QFont& font) {
     std::strncpy(m_lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
     const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / kLogicalDpi;
     m_cf.iPointSize = static_cast<INT>(points * 10 + 0.5);
-    m_lf.lfHeight = -MulDiv(m_cf.iPointSize, kLogicalDpi, 720);
+    m_lf.lfHeight = -afxwin::MulDiv(m_cf.iPointSize, kLogicalDpi, 720);
     m_lf.lfWeight = font.bold() ? FW_BOLD : FW_NORMAL;
     m_lf.lfItalic = font.italic() ? 1 : 0;
     if (m_cf.Flags & CF_EFFECTS) {

@@ -26,8 +26,15 @@ bool IsWithin(HWND dialog, HWND hWnd) {
     return false;
 }
 
+// Shown by its own state, as the style's WS_VISIBLE: the dialog manager also walks a dialog
+// that is not on screen yet (the first tab stop at WM_INITDIALOG).
+bool Shown(HWND hWnd) {
+    WindowRecord* record = FindWindowRecord(hWnd);
+    return record != nullptr && record->widget && !record->widget->isHidden();
+}
+
 bool Usable(HWND hWnd) {
-    return ::IsWindowVisible(hWnd) && ::IsWindowEnabled(hWnd);
+    return Shown(hWnd) && ::IsWindowEnabled(hWnd);
 }
 
 UINT CodeOf(HWND hWnd, MSG* message = nullptr) {
@@ -232,7 +239,7 @@ BOOL DialogNavigation::OnMnemonic(HWND dialog, HWND focus, char letter) {
     for (std::size_t step = 1; step <= count; ++step) {
         const std::size_t index = (first + step) % count;
         HWND control = controls[index];
-        if (!::IsWindowVisible(control) || (StyleOf(control) & SS_NOPREFIX && CodeOf(control) & DLGC_STATIC) ||
+        if (!Shown(control) || (StyleOf(control) & SS_NOPREFIX && CodeOf(control) & DLGC_STATIC) ||
             MnemonicOf(TextOf(control)) != letter)
             continue;
         const UINT code = CodeOf(control);

@@ -2,6 +2,7 @@
 // manager's keys (Tab, arrows in a group, mnemonics, Enter, Esc), the default button, data
 // exchange with its range prompt, the modal loop's idle messages and the focus rule.
 #include "DialogsResource.h"
+#include "afxwin/controls/ControlCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/dialogs/DialogNavigation.h"
@@ -145,10 +146,9 @@ TEST(DialogTest, EscapeCancelsWithoutExchangeAndAPushButtonsMnemonicPressesIt) {
 TEST(DialogTest, AFailedRangeExchangeShowsItsPromptKeepsTheDialogAndReturnsTheFocus) {
     ConnectionDialog dialog;
     ModalResponder responder;
-    responder.ExpectMessageBox(IDOK, "zwischen 0 und 65535");
-    responder.ExpectMessageBox(IDOK, "Bitte geben Sie eine Zahl ein.");
-    responder.ExpectMessageBox(IDOK, "16 Zeichen");
-    responder.ExpectDriven(ModalKind::Dialog, [&dialog](HWND h) {
+    responder.ExpectDriven(ModalKind::Dialog, [&dialog, &responder](HWND h) {
+        responder.ExpectMessageBox(IDOK, "zwischen 0 und 65535");
+        responder.ExpectMessageBox(IDOK, "Bitte geben Sie eine Zahl ein.");
         Type(Item(h, IDC_PORT), "70000");
         Press(Qt::Key_Return);
         EXPECT_TRUE(::IsWindowVisible(h)) << "the dialog stays open";
@@ -161,9 +161,7 @@ TEST(DialogTest, AFailedRangeExchangeShowsItsPromptKeepsTheDialogAndReturnsTheFo
         EXPECT_EQ(::GetFocus(), Item(h, IDC_FACTOR));
         EXPECT_EQ(dialog.m_port, 8080) << "fields before the failing one are taken";
         Type(Item(h, IDC_FACTOR), "2.25");
-        Type(Item(h, IDC_NAME), "Ein Name von mehr als sechzehn Zeichen");
-        Press(Qt::Key_Return);
-        EXPECT_EQ(::GetFocus(), Item(h, IDC_NAME));
+        EXPECT_EQ(::SendMessage(Item(h, IDC_NAME), EM_GETLIMITTEXT, 0, 0), 16) << "the length check limits its edit";
         Type(Item(h, IDC_NAME), "Keller");
         Press(Qt::Key_Return);
     });
