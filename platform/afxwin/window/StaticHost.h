@@ -16,6 +16,7 @@ public:
     void ApplyText(const CString& text) override;
     void ApplyStyle() override;
     bool DrawsItself() const override { return false; }
+    UINT DialogCode() const override { return DLGC_STATIC; }
 
 private:
     QLabel* m_label;

@@ -32,6 +32,8 @@ public:
     virtual void ApplyStyle() {}
     // Windows that draw themselves get WM_ERASEBKGND and WM_PAINT; Qt widgets draw themselves.
     virtual bool DrawsItself() const { return true; }
+    // The kind's answer to WM_GETDLGCODE: which of the dialog manager's keys it keeps.
+    virtual UINT DialogCode() const { return 0; }
     // The size the kind takes for a requested one (a combo box's height includes its list).
     virtual QSize Fitted(QSize requested) const;
 
