@@ -6,11 +6,11 @@
 
 #include "com/CComCoClass.h"
 #include "com/CComObjectRootEx.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/link/CConnection.h"
 #include "devicecom/link/CVardoCommon.h"
 #include "devicecom/link/CVardoFAT.h"
 #include "devicecom/link/CVirtualCOMThread.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 #include "zukcommon/ExtendedDString.h"
 
 #include <atomic>

@@ -5,7 +5,9 @@
 #include "com/CComObject.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CCLBusInstruction.h"
 #include "devicecom/objects/CFieldDataCollection.h"
 #include "devicecom/objects/CFieldInstruction.h"
@@ -17,10 +19,8 @@
 #include "devicecom/objects/CModBusDataCollection.h"
 #include "devicecom/objects/CModBusInstruction.h"
 #include "devicecom/objects/CModbusTCPInstruction.h"
-#include "devicecom/objects/CRecordCursor.h"
 #include "devicecom/objects/CSBusDataCollection.h"
 #include "devicecom/objects/CSBusInstruction.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CStringUtility.h"
 
 using namespace QXL_VARDO;

@@ -2,9 +2,9 @@
 // servers the device corrects itself from.
 #include "devicecom/api/CVardoConnection.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CStringUtility.h"
 

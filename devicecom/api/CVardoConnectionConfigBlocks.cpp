@@ -5,12 +5,12 @@
 
 #include "com/CComObject.h"
 #include "com/CComPtr.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CNYXErrorMessageBehaviour.h"
 #include "devicecom/objects/CNYXRssFeedConfig.h"
 #include "devicecom/objects/CNYXTemplates.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "devicecom/objects/CWeblogdatapoints.h"
 #include "zukcommon/CDateTime.h"
 

@@ -2,14 +2,14 @@
 // and the device file operations.
 #include "devicecom/api/CVardoConnection.h"
 
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/CSerialViaTCPConnection.h"
 #include "devicecom/link/CTCP_IP_Connection.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "win/WinBase.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CStringUtility.h"
-#include "win/WinBase.h"
 
 #include <algorithm>
 #include <cstring>

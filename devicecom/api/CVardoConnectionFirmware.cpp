@@ -4,15 +4,15 @@
 #include "devicecom/api/CVardoConnection.h"
 
 #include "com/CComPtr.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "win/Clock.h"
 #include "win/FileApi.h"
+#include "win/WinBase.h"
 #include "zukcommon/CInitParser.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/Ccrc32.h"
-#include "win/WinBase.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,17 +3,17 @@
 // commands.
 #include "devicecom/api/CVardoConnection.h"
 
-#include "com/ComApi.h"
 #include "com/CComPtr.h"
-#include "devicecom/link/LinkLog.h"
+#include "com/ComApi.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CDataSet.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "win/Clock.h"
+#include "win/WinBase.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
-#include "win/WinBase.h"
 
 #include <cmath>
 

@@ -2,9 +2,9 @@
 // counters, digital states and the relay ports; switching a port and writing a value by ID.
 #include "devicecom/api/CVardoConnection.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
 

@@ -2,9 +2,9 @@
 // ports and the list of OBIS codes of the CL-Bus readings.
 #include "devicecom/api/CVardoConnection.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "zukcommon/CVariantUtilities.h"
 
 #include <cstring>

@@ -7,10 +7,10 @@
 #include "com/CComObject.h"
 #include "com/CComPtr.h"
 #include "com/SafeArray.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CGPRS_Config.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CStringUtility.h"
 
 #include <cctype>

@@ -3,9 +3,9 @@
 #include "devicecom/api/CVardoConnection.h"
 
 #include "com/CComObject.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CWorkingTableSet.h"
 #include "win/Clock.h"
 #include "zukcommon/CStringUtility.h"

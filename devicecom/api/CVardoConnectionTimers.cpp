@@ -5,10 +5,10 @@
 #include "com/CComObject.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CGlobalTimerTable.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CStringUtility.h"
 

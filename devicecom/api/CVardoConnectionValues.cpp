@@ -2,11 +2,11 @@
 // device, and the unit lists that need no device.
 #include "devicecom/api/CVardoConnection.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CCalculatorInstruction.h"
 #include "devicecom/objects/CMsgOnCondInstruction.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "devicecom/objects/NYXCalculatorExInstruction.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"

@@ -4,10 +4,10 @@
 
 #include "com/CComObject.h"
 #include "com/CComPtr.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CNetworkVariables.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
 

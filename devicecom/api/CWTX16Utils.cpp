@@ -1,6 +1,6 @@
 #include "devicecom/api/CWTX16Utils.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "devicecom/api/CWTXDeviceCol.h"
 
 #include "com/CComVariant.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "mbus/CMbusUtils.h"
 #include "zukcommon/CStringUtility.h"
 

@@ -5,11 +5,11 @@
 #include "com/CComVariant.h"
 #include "devicecom/api/CVardoConnection.h"
 #include "devicecom/api/CWTXDeviceCol.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/ByteOrder.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
-#include "zukcommon/CStringUtility.h"
 #include "win/WinBase.h"
+#include "zukcommon/CStringUtility.h"
 
 #include <chrono>
 #include <ctime>

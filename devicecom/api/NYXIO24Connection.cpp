@@ -2,16 +2,16 @@
 
 #include "com/CComVariant.h"
 #include "devicecom/api/CVardoConnection.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/ByteOrder.h"
-#include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CIO24CounterDataCollection.h"
 #include "devicecom/objects/CIO24CounterInstruction.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "win/Clock.h"
 #include "win/FileApi.h"
+#include "win/WinBase.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
-#include "win/WinBase.h"
 
 #include <algorithm>
 #include <cmath>

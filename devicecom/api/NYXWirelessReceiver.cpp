@@ -1,12 +1,12 @@
 #include "devicecom/api/NYXWirelessReceiver.h"
 
-#include "devicecom/api/CVardoConnection.h"
 #include "com/CComObject.h"
+#include "devicecom/api/CVardoConnection.h"
 #include "devicecom/api/NYXWirelessConfigData.h"
 #include "devicecom/api/NYXWirelessKnownDeviceSet.h"
 #include "devicecom/api/NYXWirelessUnknownDeviceEntry.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/ByteOrder.h"
-#include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CDataCollection.h"
 
 using namespace QXL_VARDO;

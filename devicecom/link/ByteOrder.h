@@ -2,7 +2,7 @@
 // reader and writer.
 #pragma once
 
-#include "devicecom/objects/CRecordCursor.h"
+#include "devicecom/base/CRecordCursor.h"
 #include "zukcommon/DString.h"
 
 namespace QXL_VARDO {

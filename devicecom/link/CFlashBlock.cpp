@@ -1,7 +1,7 @@
 #include "devicecom/link/CFlashBlock.h"
 
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/ByteOrder.h"
-#include "devicecom/link/LinkLog.h"
 #include "devicecom/link/NYXProtocolFrame.h"
 
 namespace QXL_VARDO {

@@ -1,10 +1,10 @@
 #include "devicecom/objects/CDataSet.h"
 
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/CVardoCommon.h"
-#include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CData.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CVariantUtilities.h"
 

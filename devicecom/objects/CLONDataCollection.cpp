@@ -1,8 +1,8 @@
 #include "devicecom/objects/CLONDataCollection.h"
 
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/CVardoCommon.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,9 +1,9 @@
 #include "devicecom/objects/CModBusDataCollection.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/CVardoCommon.h"
 #include "devicecom/objects/CBusText.h"
-#include "devicecom/objects/CVariantArg.h"
 
 #include <bit>
 

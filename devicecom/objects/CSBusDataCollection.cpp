@@ -1,7 +1,7 @@
 #include "devicecom/objects/CSBusDataCollection.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 
 using QXL_VARDO::LogLine;
 using QXL_VARDO::LogNotice;

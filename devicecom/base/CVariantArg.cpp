@@ -1,4 +1,4 @@
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CVariantArg.h"
 
 HRESULT CVariantArg::Convert(const VARIANT& argument, VARTYPE type, VARIANT& converted) {
     // Copy first, then change the copy: converting the argument in place would free the
