@@ -10,6 +10,7 @@
 #include "devicecom/base/CRecordCursor.h"
 #include "devicecom/base/CVariantArg.h"
 #include "devicecom/base/LinkLog.h"
+#include "devicecom/link/ByteOrder.h"
 #include "devicecom/objects/CGPRS_Config.h"
 #include "zukcommon/CStringUtility.h"
 
@@ -397,8 +398,8 @@ STDMETHODIMP CVardoConnection::SetIPMessgeTargets(BSTR IP1, VARIANT Port1, BSTR 
         bool fits = true;
         for (int i = 0; i < 3; ++i) {
             fits = AppendCounted(record, addresses[i]) && fits;
-            record << kPortLength << static_cast<unsigned char>(ports[i] & 0xFF)
-                   << static_cast<unsigned char>(ports[i] >> 8);
+            record << kPortLength;
+            AppendLittleEndian(record, ports[i]);
             fits = AppendCounted(record, names[i]) && fits;
         }
         if (!fits || record.laenge() > kMaxSettingsContent) {

@@ -1,8 +1,10 @@
 #include "devicecom/api/CWTXDeviceCol.h"
 
 #include "com/CComVariant.h"
+#include "devicecom/base/CRecordCursor.h"
 #include "devicecom/base/CVariantArg.h"
 #include "devicecom/base/LinkLog.h"
+#include "devicecom/link/ByteOrder.h"
 #include "mbus/CMbusUtils.h"
 #include "zukcommon/CStringUtility.h"
 
@@ -32,12 +34,11 @@ HRESULT ConvertInPlace(VARIANT& argument, VARTYPE type) {
 } // namespace
 
 WORD CWTXDeviceCol::IdOf(const Record& record) {
-    return static_cast<WORD>(record[0] | record[1] << 8);
+    return LittleEndianAt<WORD>(record.data());
 }
 
 void CWTXDeviceCol::SetId(Record& record, WORD id) {
-    record[0] = static_cast<BYTE>(id);
-    record[1] = static_cast<BYTE>(id >> 8);
+    CRecordCursor(record.data(), static_cast<ULONG>(record.size())).Write(id);
 }
 
 bool CWTXDeviceCol::SetDeviceData(const zuk::DString& data) {

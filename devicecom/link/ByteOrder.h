@@ -1,5 +1,5 @@
-// Little-endian fields of the link's byte strings, read and written through the one record
-// reader and writer.
+// Fields of the link's byte strings in either byte order, read and written through the one
+// record reader and writer.
 #pragma once
 
 #include "devicecom/base/CRecordCursor.h"
@@ -11,6 +11,13 @@ template <class T> void AppendLittleEndian(zuk::DString& target, T value) {
     BYTE bytes[sizeof(T)];
     CRecordCursor cursor(bytes, sizeof(T));
     cursor.Write(value);
+    target.addstr(reinterpret_cast<const char*>(bytes), sizeof(T));
+}
+
+template <class T> void AppendBigEndian(zuk::DString& target, T value) {
+    BYTE bytes[sizeof(T)];
+    CRecordCursor cursor(bytes, sizeof(T));
+    cursor.WriteBigEndian(value);
     target.addstr(reinterpret_cast<const char*>(bytes), sizeof(T));
 }
 

@@ -78,7 +78,9 @@ constexpr SizeRule kSizeRules[] = {
 };
 
 DWORD BlockHeader(const BYTE* bytes) {
-    return DWORD{bytes[0]} | DWORD{bytes[1]} << 8 | DWORD{bytes[2]} << 16;
+    DWORD header = 0;
+    CRecordCursor(bytes, 3).ReadUInt24(header);
+    return header;
 }
 
 DWORD BlockSize(DWORD header) {
