@@ -161,10 +161,8 @@ STDMETHODIMP CVardoConnection::UploadNewFirmware(BSTR PathToFirmware, IZukProgre
 }
 
 bool CVardoConnection::SendFirmware(BSTR path, IZukProgressCtrl* control) {
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::UploadFirmware - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::UploadFirmware - no connection"))
         return false;
-    }
     // Every refusal leaves its text readable in the control for a while.
     const auto refuse = [control](const char* log, UINT text, DWORD ms) {
         LogLine(LogError, log);

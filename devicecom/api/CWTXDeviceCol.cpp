@@ -21,11 +21,6 @@ constexpr BYTE kSecondaryLength = 8;
 constexpr BYTE kPrimaryLength = 1;
 constexpr WORD kNoMoreIds = 1025;
 
-void SetBool(VARIANT* result, bool value) {
-    VariantClear(result);
-    CVariantArg::Write<bool>(result, value);
-}
-
 // Converts an argument in place to type, as the collection's callers expect of its members.
 HRESULT ConvertInPlace(VARIANT& argument, VARTYPE type) {
     return VariantChangeType(&argument, &argument, 0, type);
@@ -145,7 +140,7 @@ STDMETHODIMP CWTXDeviceCol::SetDeviceAt(VARIANT pos, VARIANT* vID, VARIANT Baud,
     if (FAILED(hr))
         return hr;
     return Guarded("CWTXDeviceCol::SetDeviceAt - exception", S_OK, [&]() -> HRESULT {
-        SetBool(bResult, false);
+        CVariantArg::SetBool(bResult, false);
         const std::optional<std::size_t> index = Find(pos.lVal, vID->lVal);
         if (!index) {
             LogLine(LogError, "CWTXDeviceCol::SetDeviceAt - invalid index");
@@ -169,7 +164,7 @@ STDMETHODIMP CWTXDeviceCol::SetDeviceAt(VARIANT pos, VARIANT* vID, VARIANT Baud,
             return filled;
         VariantClear(vID);
         CVariantArg::Write<std::int32_t>(vID, IdOf(record));
-        SetBool(bResult, true);
+        CVariantArg::SetBool(bResult, true);
         return S_OK;
     });
 }
@@ -221,7 +216,7 @@ STDMETHODIMP CWTXDeviceCol::RemoveDeviceAt(VARIANT pos, VARIANT vID, VARIANT* bR
     if (FAILED(hr))
         return hr;
     return Guarded("CWTXDeviceCol::RemoveDeviceAt - exception", S_OK, [&]() -> HRESULT {
-        SetBool(bResult, false);
+        CVariantArg::SetBool(bResult, false);
         const std::optional<std::size_t> index = Find(pos.lVal, vID.lVal);
         if (!index) {
             LogLine(LogError, "CWTXDeviceCol::RemoveDeviceAt - invalid index");
@@ -229,7 +224,7 @@ STDMETHODIMP CWTXDeviceCol::RemoveDeviceAt(VARIANT pos, VARIANT vID, VARIANT* bR
         }
         m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(*index));
         --m_count;
-        SetBool(bResult, true);
+        CVariantArg::SetBool(bResult, true);
         return S_OK;
     });
 }
@@ -247,7 +242,7 @@ STDMETHODIMP CWTXDeviceCol::GetDeviceAt(VARIANT* pos, VARIANT* vID, VARIANT* Bau
     if (FAILED(hr))
         return hr;
     return Guarded("CWTXDeviceCol::GetDeviceAt - exception", S_OK, [&]() -> HRESULT {
-        SetBool(bResult, false);
+        CVariantArg::SetBool(bResult, false);
         const std::optional<std::size_t> index = Find(position.lVal, vID->lVal);
         if (!index) {
             LogLine(LogError, "CWTXDeviceCol::GetDeviceAt - invalid index");
@@ -257,7 +252,7 @@ STDMETHODIMP CWTXDeviceCol::GetDeviceAt(VARIANT* pos, VARIANT* vID, VARIANT* Bau
         VariantClear(vID);
         CVariantArg::Write<std::int32_t>(vID, IdOf(record));
         ReadRecord(record, Baud, SecPrim, Port, Page, aVendor, aVersion, aMedium, aID);
-        SetBool(bResult, true);
+        CVariantArg::SetBool(bResult, true);
         return S_OK;
     });
 }

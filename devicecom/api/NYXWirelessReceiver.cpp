@@ -2,6 +2,7 @@
 
 #include "com/CComObject.h"
 #include "devicecom/api/CVardoConnection.h"
+#include "devicecom/api/DeviceCommands.h"
 #include "devicecom/api/NYXWirelessConfigData.h"
 #include "devicecom/api/NYXWirelessKnownDeviceSet.h"
 #include "devicecom/api/NYXWirelessUnknownDeviceEntry.h"
@@ -12,15 +13,6 @@
 using namespace QXL_VARDO;
 
 namespace {
-
-enum Command : SHORT {
-    kGetConfigTable = 72,
-    kSetConfigTable = 73,
-    kGetUnknownEntry = 74,
-    kReadKnownTable = 75,
-    kSendKnownTable = 76,
-    kResetKnownTable = 77,
-};
 
 constexpr int kTimeout = 10;
 constexpr int kKnownTableTries = 3;

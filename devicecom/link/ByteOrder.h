@@ -21,6 +21,12 @@ template <class T> void AppendBigEndian(zuk::DString& target, T value) {
     target.addstr(reinterpret_cast<const char*>(bytes), sizeof(T));
 }
 
+// Zero bytes up to `length`, for the fixed-length fields of the device's records.
+inline void Pad(zuk::DString& target, long length) {
+    while (target.laenge() < length)
+        target << '\0';
+}
+
 // The value in the sizeof(T) bytes that the caller has checked to be there.
 template <class T> T LittleEndianAt(const BYTE* bytes) {
     T value{};
