@@ -1,4 +1,4 @@
-#include "devicecom/objects/CRecordCursor.h"
+#include "devicecom/base/CRecordCursor.h"
 
 CRecordCursor::CRecordCursor(zuk::DString& bytes)
     : CRecordCursor(reinterpret_cast<BYTE*>(bytes.getstr()), static_cast<ULONG>(bytes.laenge())) {}

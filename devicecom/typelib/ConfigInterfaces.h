@@ -2,15 +2,10 @@
 // behaviour, RSS feeds and their logged data, templates, web-log data points, the global timer
 // table) and of the controller and message instructions (PID, heat/cold meter, h-x, peak load,
 // the message kinds and the e-mail instruction). Members in slot order after IDispatch, dispatch
-// identifiers in comments; a property's get before its put. Included at the end of
-// VARDOinterface_i.h, which holds their identifiers and enumerations.
+// identifiers in comments; a property's get before its put.
 #pragma once
 
-#include "com/Dispatch.h"
-
-// Binds an interface to the identifier constant the type library header already declares.
-#define CONFIG_INTERFACE_IID(Interface)                                                                                \
-    template <> struct InterfaceIdOf<Interface> { static constexpr const IID& value = IID_##Interface; }
+#include "devicecom/typelib/TypeLibrary.h"
 
 struct IGPRS_Config : IDispatch {
     STDMETHOD(get_bUseGPRS)(VARIANT* pVal) PURE; // 1
@@ -35,7 +30,7 @@ struct IGPRS_Config : IDispatch {
 protected:
     ~IGPRS_Config() = default;
 };
-CONFIG_INTERFACE_IID(IGPRS_Config);
+TYPELIB_INTERFACE_IID(IGPRS_Config);
 
 struct INYXErrorMessageBehaviour : IDispatch {
     STDMETHOD(get_R1)(VARIANT* pVal) PURE; // 1
@@ -60,7 +55,7 @@ struct INYXErrorMessageBehaviour : IDispatch {
 protected:
     ~INYXErrorMessageBehaviour() = default;
 };
-CONFIG_INTERFACE_IID(INYXErrorMessageBehaviour);
+TYPELIB_INTERFACE_IID(INYXErrorMessageBehaviour);
 
 struct INYXRssFeedConfig : IDispatch {
     STDMETHOD(AddCode)(BSTR Code, VARIANT vType, VARIANT vDisplayPos, VARIANT vUnit, VARIANT* bResult) PURE; // 1
@@ -71,7 +66,7 @@ struct INYXRssFeedConfig : IDispatch {
 protected:
     ~INYXRssFeedConfig() = default;
 };
-CONFIG_INTERFACE_IID(INYXRssFeedConfig);
+TYPELIB_INTERFACE_IID(INYXRssFeedConfig);
 
 struct INYXRssFeedDataCollection : IDispatch {
     STDMETHOD(get_ValueByIndex)(LONG lIndex, VARIANT* pVal) PURE; // 1
@@ -79,7 +74,7 @@ struct INYXRssFeedDataCollection : IDispatch {
 protected:
     ~INYXRssFeedDataCollection() = default;
 };
-CONFIG_INTERFACE_IID(INYXRssFeedDataCollection);
+TYPELIB_INTERFACE_IID(INYXRssFeedDataCollection);
 
 struct INYXTemplates : IDispatch {
     STDMETHOD(get_Count)(VARIANT* pVal) PURE; // 1
@@ -95,7 +90,7 @@ struct INYXTemplates : IDispatch {
 protected:
     ~INYXTemplates() = default;
 };
-CONFIG_INTERFACE_IID(INYXTemplates);
+TYPELIB_INTERFACE_IID(INYXTemplates);
 
 struct IWeblogdatapoints : IDispatch {
     STDMETHOD(get_Count)(VARIANT* pVal) PURE; // 1
@@ -109,7 +104,7 @@ struct IWeblogdatapoints : IDispatch {
 protected:
     ~IWeblogdatapoints() = default;
 };
-CONFIG_INTERFACE_IID(IWeblogdatapoints);
+TYPELIB_INTERFACE_IID(IWeblogdatapoints);
 
 struct IGlobalTimerTable : IDispatch {
     STDMETHOD(get_Count)(VARIANT* pVal) PURE; // 1
@@ -161,7 +156,7 @@ struct IGlobalTimerTable : IDispatch {
 protected:
     ~IGlobalTimerTable() = default;
 };
-CONFIG_INTERFACE_IID(IGlobalTimerTable);
+TYPELIB_INTERFACE_IID(IGlobalTimerTable);
 
 struct INYX_PIDControllerInstruction : IDispatch {
     STDMETHOD(get_StartStopID)(VARIANT* pVal) PURE; // 1
@@ -246,7 +241,7 @@ struct INYX_PIDControllerInstruction : IDispatch {
 protected:
     ~INYX_PIDControllerInstruction() = default;
 };
-CONFIG_INTERFACE_IID(INYX_PIDControllerInstruction);
+TYPELIB_INTERFACE_IID(INYX_PIDControllerInstruction);
 
 struct IHeatColdMeterInstruction : IDispatch {
     STDMETHOD(get_Cp)(VARIANT* pVal) PURE; // 1
@@ -277,7 +272,7 @@ struct IHeatColdMeterInstruction : IDispatch {
 protected:
     ~IHeatColdMeterInstruction() = default;
 };
-CONFIG_INTERFACE_IID(IHeatColdMeterInstruction);
+TYPELIB_INTERFACE_IID(IHeatColdMeterInstruction);
 
 struct IHXInstruction : IDispatch {
     STDMETHOD(get_AddressTemp1)(VARIANT* pVal) PURE; // 1
@@ -296,7 +291,7 @@ struct IHXInstruction : IDispatch {
 protected:
     ~IHXInstruction() = default;
 };
-CONFIG_INTERFACE_IID(IHXInstruction);
+TYPELIB_INTERFACE_IID(IHXInstruction);
 
 struct IPeakLoadInstruction : IDispatch {
     STDMETHOD(get_Type)(BSTR* pVal) PURE; // 1
@@ -321,7 +316,7 @@ struct IPeakLoadInstruction : IDispatch {
 protected:
     ~IPeakLoadInstruction() = default;
 };
-CONFIG_INTERFACE_IID(IPeakLoadInstruction);
+TYPELIB_INTERFACE_IID(IPeakLoadInstruction);
 
 struct IMsgOnCondInstruction : IDispatch {
     STDMETHOD(get_ValueID)(VARIANT* pVal) PURE; // 1
@@ -344,7 +339,7 @@ struct IMsgOnCondInstruction : IDispatch {
 protected:
     ~IMsgOnCondInstruction() = default;
 };
-CONFIG_INTERFACE_IID(IMsgOnCondInstruction);
+TYPELIB_INTERFACE_IID(IMsgOnCondInstruction);
 
 struct IEmailInstruction : IDispatch {
     STDMETHOD(get_ValueID)(VARIANT* pVal) PURE; // 1
@@ -359,7 +354,7 @@ struct IEmailInstruction : IDispatch {
 protected:
     ~IEmailInstruction() = default;
 };
-CONFIG_INTERFACE_IID(IEmailInstruction);
+TYPELIB_INTERFACE_IID(IEmailInstruction);
 
 struct IMsgOnDataInstruction : IDispatch {
     STDMETHOD(get_LineType)(EN_LINE_TYPE* pVal) PURE; // 1
@@ -368,7 +363,7 @@ struct IMsgOnDataInstruction : IDispatch {
 protected:
     ~IMsgOnDataInstruction() = default;
 };
-CONFIG_INTERFACE_IID(IMsgOnDataInstruction);
+TYPELIB_INTERFACE_IID(IMsgOnDataInstruction);
 
 struct IMsgOnWorkingInstruction : IDispatch {
     STDMETHOD(get_LineType)(EN_LINE_TYPE* pVal) PURE; // 1
@@ -377,4 +372,4 @@ struct IMsgOnWorkingInstruction : IDispatch {
 protected:
     ~IMsgOnWorkingInstruction() = default;
 };
-CONFIG_INTERFACE_IID(IMsgOnWorkingInstruction);
+TYPELIB_INTERFACE_IID(IMsgOnWorkingInstruction);

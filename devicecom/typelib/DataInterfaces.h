@@ -1,12 +1,10 @@
 // The dual interfaces of the logged-data objects in the type library VARDOINTERFACELib: the data
 // set of a flash read-out with its event interface, the data value, and the data collections of
 // M-Bus, PID and h-x records, and the network variables table. Members in slot order after
-// IDispatch; a property's get before its put. Included at the end of VARDOinterface_i.h, whose
-// enumerations and interface identifiers it uses.
+// IDispatch; a property's get before its put.
 #pragma once
 
-#include "com/Dispatch.h"
-#include "com/SafeArray.h"
+#include "devicecom/typelib/TypeLibrary.h"
 
 // Collections handed out by IData whose interfaces are declared with their own classes.
 struct IModBusDataCollection;
@@ -19,11 +17,6 @@ struct IIO24StateDataCollection;
 struct INYXRssFeedDataCollection;
 struct INYXEnOceanDataCollection;
 struct INYXWirelessMbusDataCollection;
-
-// Binds an interface type to the identifier constant IID_<Interface> that the type library
-// header already defines.
-#define DATA_INTERFACE_IID(Interface)                                                                                  \
-    template <> struct InterfaceIdOf<Interface> { static constexpr const IID& value = IID_##Interface; }
 
 struct IMBusDataCollection : IDispatch {
     STDMETHOD(GetVendor)(BSTR* shortName, BSTR* longName) PURE;
@@ -45,7 +38,7 @@ struct IMBusDataCollection : IDispatch {
 protected:
     ~IMBusDataCollection() = default;
 };
-DATA_INTERFACE_IID(IMBusDataCollection);
+TYPELIB_INTERFACE_IID(IMBusDataCollection);
 
 struct INYX_PIDDataCollection : IDispatch {
     STDMETHOD(get_DataCount)(VARIANT* pVal) PURE;
@@ -55,7 +48,7 @@ struct INYX_PIDDataCollection : IDispatch {
 protected:
     ~INYX_PIDDataCollection() = default;
 };
-DATA_INTERFACE_IID(INYX_PIDDataCollection);
+TYPELIB_INTERFACE_IID(INYX_PIDDataCollection);
 
 struct IHxDataCollection : IDispatch {
     STDMETHOD(get_DryBulb1)(VARIANT* pVal) PURE;
@@ -75,7 +68,7 @@ struct IHxDataCollection : IDispatch {
 protected:
     ~IHxDataCollection() = default;
 };
-DATA_INTERFACE_IID(IHxDataCollection);
+TYPELIB_INTERFACE_IID(IHxDataCollection);
 
 struct IData : IDispatch {
     STDMETHOD(get_Date)(VARIANT* pVal) PURE;
@@ -104,7 +97,7 @@ struct IData : IDispatch {
 protected:
     ~IData() = default;
 };
-DATA_INTERFACE_IID(IData);
+TYPELIB_INTERFACE_IID(IData);
 
 struct IQXData : IDispatch {
     STDMETHOD(GetQXModBusData)(IModBusDataCollection** pVal) PURE;
@@ -112,7 +105,7 @@ struct IQXData : IDispatch {
 protected:
     ~IQXData() = default;
 };
-DATA_INTERFACE_IID(IQXData);
+TYPELIB_INTERFACE_IID(IQXData);
 
 struct IDataSet : IDispatch {
     STDMETHOD(get_Count)(VARIANT* pVal) PURE;
@@ -136,7 +129,7 @@ struct IDataSet : IDispatch {
 protected:
     ~IDataSet() = default;
 };
-DATA_INTERFACE_IID(IDataSet);
+TYPELIB_INTERFACE_IID(IDataSet);
 
 // Announces values one data object at a time; callers advise their own implementation on the
 // connection.
@@ -146,7 +139,7 @@ struct _IDataEvents : IDispatch {
 protected:
     ~_IDataEvents() = default;
 };
-DATA_INTERFACE_IID(_IDataEvents);
+TYPELIB_INTERFACE_IID(_IDataEvents);
 
 struct INetworkVariables : IDispatch {
     STDMETHOD(get_VarCount)(VARIANT* pVal) PURE;
@@ -163,6 +156,4 @@ struct INetworkVariables : IDispatch {
 protected:
     ~INetworkVariables() = default;
 };
-DATA_INTERFACE_IID(INetworkVariables);
-
-#undef DATA_INTERFACE_IID
+TYPELIB_INTERFACE_IID(INetworkVariables);

@@ -1,14 +1,9 @@
 // The dual interfaces of the bus instructions and their data collections: M-Bus, field bus,
 // Modbus RTU and TCP, CL-Bus, LON, S-Bus and the VE24 module. Members in slot order after
 // IDispatch, each group under its dispatch identifier; a property's get before its put.
-// Included at the end of VARDOinterface_i.h, which holds their identifiers.
 #pragma once
 
-#include "com/Dispatch.h"
-
-// Binds an interface to the identifier constant the type library header already declares.
-#define BUS_INTERFACE_IID(Interface)                                                                                   \
-    template <> struct InterfaceIdOf<Interface> { static constexpr const IID& value = IID_##Interface; }
+#include "devicecom/typelib/TypeLibrary.h"
 
 struct IMBusInstruction : IDispatch {
     // 1
@@ -42,7 +37,7 @@ struct IMBusInstruction : IDispatch {
 protected:
     ~IMBusInstruction() = default;
 };
-BUS_INTERFACE_IID(IMBusInstruction);
+TYPELIB_INTERFACE_IID(IMBusInstruction);
 
 struct IMBusSpecialInstruction : IDispatch {
     // 1
@@ -67,7 +62,7 @@ struct IMBusSpecialInstruction : IDispatch {
 protected:
     ~IMBusSpecialInstruction() = default;
 };
-BUS_INTERFACE_IID(IMBusSpecialInstruction);
+TYPELIB_INTERFACE_IID(IMBusSpecialInstruction);
 
 struct IFieldInstruction : IDispatch {
     // 1
@@ -116,7 +111,7 @@ struct IFieldInstruction : IDispatch {
 protected:
     ~IFieldInstruction() = default;
 };
-BUS_INTERFACE_IID(IFieldInstruction);
+TYPELIB_INTERFACE_IID(IFieldInstruction);
 
 struct IFieldDataCollection : IDispatch {
     // 1
@@ -133,7 +128,7 @@ struct IFieldDataCollection : IDispatch {
 protected:
     ~IFieldDataCollection() = default;
 };
-BUS_INTERFACE_IID(IFieldDataCollection);
+TYPELIB_INTERFACE_IID(IFieldDataCollection);
 
 struct IModBusInstruction : IDispatch {
     // 1
@@ -190,7 +185,7 @@ struct IModBusInstruction : IDispatch {
 protected:
     ~IModBusInstruction() = default;
 };
-BUS_INTERFACE_IID(IModBusInstruction);
+TYPELIB_INTERFACE_IID(IModBusInstruction);
 
 struct IModbusTCPInstruction : IDispatch {
     // 1
@@ -247,7 +242,7 @@ struct IModbusTCPInstruction : IDispatch {
 protected:
     ~IModbusTCPInstruction() = default;
 };
-BUS_INTERFACE_IID(IModbusTCPInstruction);
+TYPELIB_INTERFACE_IID(IModbusTCPInstruction);
 
 struct IModBusDataCollection : IDispatch {
     // 1
@@ -268,7 +263,7 @@ struct IModBusDataCollection : IDispatch {
 protected:
     ~IModBusDataCollection() = default;
 };
-BUS_INTERFACE_IID(IModBusDataCollection);
+TYPELIB_INTERFACE_IID(IModBusDataCollection);
 
 struct ICLBusInstruction : IDispatch {
     // 1
@@ -336,7 +331,7 @@ struct ICLBusInstruction : IDispatch {
 protected:
     ~ICLBusInstruction() = default;
 };
-BUS_INTERFACE_IID(ICLBusInstruction);
+TYPELIB_INTERFACE_IID(ICLBusInstruction);
 
 struct ICLBusDataCollection : IDispatch {
     // 1
@@ -347,7 +342,7 @@ struct ICLBusDataCollection : IDispatch {
 protected:
     ~ICLBusDataCollection() = default;
 };
-BUS_INTERFACE_IID(ICLBusDataCollection);
+TYPELIB_INTERFACE_IID(ICLBusDataCollection);
 
 struct ILONInstruction : IDispatch {
     // 1
@@ -364,7 +359,7 @@ struct ILONInstruction : IDispatch {
 protected:
     ~ILONInstruction() = default;
 };
-BUS_INTERFACE_IID(ILONInstruction);
+TYPELIB_INTERFACE_IID(ILONInstruction);
 
 struct ILONDataCollection : IDispatch {
     // 1
@@ -375,7 +370,7 @@ struct ILONDataCollection : IDispatch {
 protected:
     ~ILONDataCollection() = default;
 };
-BUS_INTERFACE_IID(ILONDataCollection);
+TYPELIB_INTERFACE_IID(ILONDataCollection);
 
 struct ISBusInstruction : IDispatch {
     // 1
@@ -424,7 +419,7 @@ struct ISBusInstruction : IDispatch {
 protected:
     ~ISBusInstruction() = default;
 };
-BUS_INTERFACE_IID(ISBusInstruction);
+TYPELIB_INTERFACE_IID(ISBusInstruction);
 
 struct ISBusDataCollection : IDispatch {
     // 1
@@ -435,7 +430,7 @@ struct ISBusDataCollection : IDispatch {
 protected:
     ~ISBusDataCollection() = default;
 };
-BUS_INTERFACE_IID(ISBusDataCollection);
+TYPELIB_INTERFACE_IID(ISBusDataCollection);
 
 struct IIO24CounterInstruction : IDispatch {
     // 1
@@ -457,7 +452,7 @@ struct IIO24CounterInstruction : IDispatch {
 protected:
     ~IIO24CounterInstruction() = default;
 };
-BUS_INTERFACE_IID(IIO24CounterInstruction);
+TYPELIB_INTERFACE_IID(IIO24CounterInstruction);
 
 struct IIO24DAInstruction : IDispatch {
     // 1
@@ -473,13 +468,13 @@ struct IIO24DAInstruction : IDispatch {
 protected:
     ~IIO24DAInstruction() = default;
 };
-BUS_INTERFACE_IID(IIO24DAInstruction);
+TYPELIB_INTERFACE_IID(IIO24DAInstruction);
 
 struct IIO24StateInstruction : IDispatch {
 protected:
     ~IIO24StateInstruction() = default;
 };
-BUS_INTERFACE_IID(IIO24StateInstruction);
+TYPELIB_INTERFACE_IID(IIO24StateInstruction);
 
 struct IIO24SwitchInstruction : IDispatch {
     // 1
@@ -503,7 +498,7 @@ struct IIO24SwitchInstruction : IDispatch {
 protected:
     ~IIO24SwitchInstruction() = default;
 };
-BUS_INTERFACE_IID(IIO24SwitchInstruction);
+TYPELIB_INTERFACE_IID(IIO24SwitchInstruction);
 
 struct IIO24CounterDataCollection : IDispatch {
     // 1
@@ -516,7 +511,7 @@ struct IIO24CounterDataCollection : IDispatch {
 protected:
     ~IIO24CounterDataCollection() = default;
 };
-BUS_INTERFACE_IID(IIO24CounterDataCollection);
+TYPELIB_INTERFACE_IID(IIO24CounterDataCollection);
 
 struct IIO24StateDataCollection : IDispatch {
     // 1
@@ -527,4 +522,4 @@ struct IIO24StateDataCollection : IDispatch {
 protected:
     ~IIO24StateDataCollection() = default;
 };
-BUS_INTERFACE_IID(IIO24StateDataCollection);
+TYPELIB_INTERFACE_IID(IIO24StateDataCollection);

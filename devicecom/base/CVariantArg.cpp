@@ -1,4 +1,4 @@
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CVariantArg.h"
 
 HRESULT CVariantArg::Convert(const VARIANT& argument, VARTYPE type, VARIANT& converted) {
     // Copy first, then change the copy: converting the argument in place would free the
@@ -27,4 +27,14 @@ HRESULT CVariantArg::ReadDate(const VARIANT& argument, DATE& date) {
         date = converted.date;
     VariantClear(&converted);
     return hr;
+}
+
+void CVariantArg::SetBool(VARIANT* out, bool value) {
+    VariantClear(out);
+    Write<bool>(out, value);
+}
+
+void CVariantArg::SetInt(VARIANT* out, std::int32_t value) {
+    VariantClear(out);
+    Write<std::int32_t>(out, value);
 }

@@ -2,11 +2,9 @@
 // object, the connection and the extended connection with its VE24, wireless and ZAV parts,
 // the device search, the listener, the progress control taken by uploads, and the declared-only
 // second-terminal API. Members in slot order after IDispatch; a property's get before its put.
-// Included at the end of VARDOinterface_i.h, whose enumerations and identifiers it uses.
 #pragma once
 
-#include "com/Dispatch.h"
-#include "com/SafeArray.h"
+#include "devicecom/typelib/TypeLibrary.h"
 
 struct IDataSet;
 struct IMBusDataCollection;
