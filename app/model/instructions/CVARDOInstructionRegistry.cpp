@@ -4,6 +4,8 @@
 #include "app/model/instructions/CVARDOCalculatorInstruction.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
+#include "app/model/instructions/CVARDOModBusInstruction.h"
+#include "app/model/instructions/CVARDOModBusTCPInstruction.h"
 #include "app/model/instructions/CVARDOSendDataInstruction.h"
 #include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
 
@@ -19,6 +21,8 @@ const CVARDOInstructionRegistry::Row kRows[] = {
     {1, nullptr},
     {2, nullptr},
     {10, New<CVARDOMbusInstruction>},
+    {11, New<CVARDOModBusInstruction>},
+    {12, New<CVARDOModBusTCPInstruction>},
     {50, New<CVARDOCalculatorInstruction>},
     {121, New<CVARDOSystemMonitoringInstruction>},
     {123, New<CVARDOSendDataInstruction>},
