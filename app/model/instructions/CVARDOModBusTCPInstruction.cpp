@@ -238,8 +238,9 @@ void CVARDOModBusTCPInstruction::ReadValues(IModbusTCPInstruction& modbus, IVard
         EN_VALUE_TYPE type{};
         com::ThrowIfFailed(modbus.get_ValueDIFAt(at, &type));
         const CComVariant factor = Property([&](VARIANT* v) { return modbus.get_ValueFactorAt(at, v); });
+        // The server reads a unit code as a signed byte, so a code above 127 goes as one.
         CComBSTR unit;
-        com::ThrowIfFailed(root.GetUnit(unitCode, &unit));
+        com::ThrowIfFailed(root.GetUnit(CComVariant(static_cast<CHAR>(Number(unitCode) & 0xFF)), &unit));
 
         auto* config = new CVARDOModBusValueConfig;
         config->SetIndex(vardo::DecimalText(position + 1));
