@@ -6,8 +6,12 @@
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/model/instructions/CVARDOModBusTCPInstruction.h"
+#include "app/model/instructions/CVARDOMultiTimerInstruction.h"
 #include "app/model/instructions/CVARDOSendDataInstruction.h"
+#include "app/model/instructions/CVARDOStateInstruction.h"
+#include "app/model/instructions/CVARDOStateIntegrateInstruction.h"
 #include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
+#include "app/model/instructions/CVARDOTimerInstruction.h"
 
 namespace {
 
@@ -20,10 +24,14 @@ const CVARDOInstructionRegistry::Row kRows[] = {
     {4, New<CVARDOInstruction>},
     {1, nullptr},
     {2, nullptr},
+    {3, New<CVARDOStateInstruction>},
     {10, New<CVARDOMbusInstruction>},
     {11, New<CVARDOModBusInstruction>},
     {12, New<CVARDOModBusTCPInstruction>},
     {50, New<CVARDOCalculatorInstruction>},
+    {51, New<CVARDOTimerInstruction>},
+    {5, New<CVARDOStateIntegrateInstruction>},
+    {54, New<CVARDOMultiTimerInstruction>},
     {121, New<CVARDOSystemMonitoringInstruction>},
     {123, New<CVARDOSendDataInstruction>},
     {122, New<CVARDOMessageOnCondInstruction>},
