@@ -2,6 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOCalculatorInstruction.h"
+#include "app/model/instructions/CVARDOIO24RelayInstruction.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
@@ -10,6 +11,7 @@
 #include "app/model/instructions/CVARDOSendDataInstruction.h"
 #include "app/model/instructions/CVARDOStateInstruction.h"
 #include "app/model/instructions/CVARDOStateIntegrateInstruction.h"
+#include "app/model/instructions/CVARDOSwitchInstruction.h"
 #include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
 #include "app/model/instructions/CVARDOTimerInstruction.h"
 
@@ -30,11 +32,13 @@ const CVARDOInstructionRegistry::Row kRows[] = {
     {12, New<CVARDOModBusTCPInstruction>},
     {50, New<CVARDOCalculatorInstruction>},
     {51, New<CVARDOTimerInstruction>},
+    {100, New<CVARDOSwitchInstruction>},
     {5, New<CVARDOStateIntegrateInstruction>},
     {54, New<CVARDOMultiTimerInstruction>},
     {121, New<CVARDOSystemMonitoringInstruction>},
     {123, New<CVARDOSendDataInstruction>},
     {122, New<CVARDOMessageOnCondInstruction>},
+    {197, New<CVARDOIO24RelayInstruction>},
 };
 
 } // namespace
