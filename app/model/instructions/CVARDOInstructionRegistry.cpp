@@ -2,6 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOCalculatorInstruction.h"
+#include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDOIO24RelayInstruction.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
@@ -14,6 +15,7 @@
 #include "app/model/instructions/CVARDOSwitchInstruction.h"
 #include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
 #include "app/model/instructions/CVARDOTimerInstruction.h"
+#include "app/model/instructions/CVARDOWriteFieldInstruction.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ const CVARDOInstructionRegistry::Row kRows[] = {
     {10, New<CVARDOMbusInstruction>},
     {11, New<CVARDOModBusInstruction>},
     {12, New<CVARDOModBusTCPInstruction>},
+    {20, New<CVARDOFieldInstruction>},
+    {21, New<CVARDOWriteFieldInstruction>},
     {50, New<CVARDOCalculatorInstruction>},
     {51, New<CVARDOTimerInstruction>},
     {100, New<CVARDOSwitchInstruction>},
