@@ -3,6 +3,8 @@
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOCalculatorInstruction.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
+#include "app/model/instructions/CVARDOHCCounterInstruction.h"
+#include "app/model/instructions/CVARDOHxCalcInstruction.h"
 #include "app/model/instructions/CVARDOIO24RelayInstruction.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
@@ -37,12 +39,15 @@ const CVARDOInstructionRegistry::Row kRows[] = {
     {50, New<CVARDOCalculatorInstruction>},
     {51, New<CVARDOTimerInstruction>},
     {100, New<CVARDOSwitchInstruction>},
+    {52, New<CVARDOHCCounterInstruction>},
+    {56, New<CVARDOHCCounterInstruction>},
     {5, New<CVARDOStateIntegrateInstruction>},
     {54, New<CVARDOMultiTimerInstruction>},
     {121, New<CVARDOSystemMonitoringInstruction>},
     {123, New<CVARDOSendDataInstruction>},
     {122, New<CVARDOMessageOnCondInstruction>},
     {197, New<CVARDOIO24RelayInstruction>},
+    {57, New<CVARDOHxCalcInstruction>},
 };
 
 } // namespace
