@@ -3,6 +3,9 @@
 #include "com/CComBSTR.h"
 #include "zukcommon/CStringUtility.h"
 
+#include <clocale>
+#include <cstdlib>
+
 namespace kindtest {
 
 CComVariant As(const CComVariant& value, VARTYPE type) {
@@ -40,6 +43,19 @@ CString ServerUnits::TextOf(BYTE code) {
     // The server takes codes above 127 as their signed byte.
     EXPECT_EQ(m_connection->GetUnit(CComVariant(static_cast<CHAR>(code)), &text), S_OK);
     return zuk::CStringUtility::bstrToCString(text);
+}
+
+CommaLocale::CommaLocale() {
+    const std::string build = "localedef -i de_DE -f UTF-8 '" + m_folder.Path("de_DE.UTF-8") + "' 2>/dev/null";
+    if (std::system(build.c_str()) != 0)
+        return;
+    setenv("LOCPATH", m_folder.Path().c_str(), 1);
+    m_active = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr && *std::localeconv()->decimal_point == ',';
+}
+
+CommaLocale::~CommaLocale() {
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
 }
 
 } // namespace kindtest

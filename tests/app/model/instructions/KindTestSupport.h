@@ -4,6 +4,7 @@
 #pragma once
 
 #include "InstructionTestSupport.h"
+#include "../../AppTestSupport.h"
 
 #include "app/model/CVARDOUnitTable.h"
 #include "app/model/instructions/CVARDOProgramLookups.h"
@@ -59,6 +60,20 @@ public:
 private:
     CComPtr<IVardoConnection> m_connection;
     CVARDOUnitTable m_table;
+};
+
+// The process runs in a German locale, with a decimal comma, while the object lives. The
+// locale is built from the system's sources into a folder of the test's own.
+class CommaLocale {
+public:
+    CommaLocale();
+    ~CommaLocale();
+    // The locale is in force.
+    bool Active() const { return m_active; }
+
+private:
+    apptest::TempFolder m_folder{"vardo_locale"};
+    bool m_active = false;
 };
 
 } // namespace kindtest
