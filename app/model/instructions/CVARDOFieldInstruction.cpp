@@ -127,15 +127,8 @@ void CVARDOFieldInstruction::CountValues() {
 
 bool CVARDOFieldInstruction::AddValueConfig(CVARDOFieldValueConfig* config) {
     return vardo::Guarded("CVARDOFieldInstruction::AddValueConfig", false, [&] {
-        if (config == nullptr) {
-            vardo::LogFailure("CVARDOFieldInstruction::AddValueConfig - Invalid value config");
+        if (!m_values.AddChecked(config, "CVARDOFieldInstruction::AddValueConfig"))
             return false;
-        }
-        if (config->GetId().IsEmpty()) {
-            vardo::LogFailure("CVARDOFieldInstruction::AddValueConfig - Invalid value config id");
-            return false;
-        }
-        m_values.Add(config);
         CountValues();
         return true;
     });
@@ -274,13 +267,8 @@ zuk::CXmlHandler* CVARDOFieldInstruction::startElementImpl(const StartElementEve
             return CVARDOXml::Child(kFields, event, *this);
         if (IsWrite())
             return zuk::gSwallowTagSet;
-        auto* config = new CVARDOFieldValueConfig;
-        config->SetId(getAttribute("ID", event).c_str());
-        if (AddValueConfig(config))
-            return config;
-        // Its content is read and dropped.
-        delete config;
-        return zuk::gSwallowTagSet;
+        return CVARDOValueList<CVARDOFieldValueConfig>::ReadLine(
+            event, [&](CVARDOFieldValueConfig* config) { return AddValueConfig(config); });
     });
 }
 
@@ -295,17 +283,45 @@ bool CVARDOFieldInstruction::streamElementImpl(std::ostream& stream, std::string
     });
 }
 
-CString CVARDOFieldInstruction::GetExpectedResult() const { return CVARDOXml::Text(m_expectedResult); }
-void CVARDOFieldInstruction::SetExpectedResult(CString result) { CVARDOXml::Store(m_expectedResult, result); }
-CString CVARDOFieldInstruction::GetDeviceType() const { return CVARDOXml::Text(m_deviceType); }
-void CVARDOFieldInstruction::SetDeviceType(CString type) { CVARDOXml::Store(m_deviceType, type); }
-CString CVARDOFieldInstruction::GetBaud() const { return CVARDOXml::Text(m_baud); }
-void CVARDOFieldInstruction::SetBaud(CString baud) { CVARDOXml::Store(m_baud, baud); }
-CString CVARDOFieldInstruction::GetCommand() const { return CVARDOXml::Text(m_command); }
-void CVARDOFieldInstruction::SetCommand(CString command) { CVARDOXml::Store(m_command, command); }
-CString CVARDOFieldInstruction::GetPreCommand() const { return CVARDOXml::Text(m_preCommand); }
-void CVARDOFieldInstruction::SetPreCommand(CString preCommand) { CVARDOXml::Store(m_preCommand, preCommand); }
-CString CVARDOFieldInstruction::GetValueCount() const { return CVARDOXml::Text(m_valueCount); }
-void CVARDOFieldInstruction::SetValueCount(CString count) { CVARDOXml::Store(m_valueCount, count); }
-CString CVARDOFieldInstruction::GetHysteresis() const { return CVARDOXml::Text(m_hysteresis); }
-void CVARDOFieldInstruction::SetHysteresis(CString hysteresis) { CVARDOXml::Store(m_hysteresis, hysteresis); }
+CString CVARDOFieldInstruction::GetExpectedResult() const {
+    return CVARDOXml::Text(m_expectedResult);
+}
+void CVARDOFieldInstruction::SetExpectedResult(CString result) {
+    CVARDOXml::Store(m_expectedResult, result);
+}
+CString CVARDOFieldInstruction::GetDeviceType() const {
+    return CVARDOXml::Text(m_deviceType);
+}
+void CVARDOFieldInstruction::SetDeviceType(CString type) {
+    CVARDOXml::Store(m_deviceType, type);
+}
+CString CVARDOFieldInstruction::GetBaud() const {
+    return CVARDOXml::Text(m_baud);
+}
+void CVARDOFieldInstruction::SetBaud(CString baud) {
+    CVARDOXml::Store(m_baud, baud);
+}
+CString CVARDOFieldInstruction::GetCommand() const {
+    return CVARDOXml::Text(m_command);
+}
+void CVARDOFieldInstruction::SetCommand(CString command) {
+    CVARDOXml::Store(m_command, command);
+}
+CString CVARDOFieldInstruction::GetPreCommand() const {
+    return CVARDOXml::Text(m_preCommand);
+}
+void CVARDOFieldInstruction::SetPreCommand(CString preCommand) {
+    CVARDOXml::Store(m_preCommand, preCommand);
+}
+CString CVARDOFieldInstruction::GetValueCount() const {
+    return CVARDOXml::Text(m_valueCount);
+}
+void CVARDOFieldInstruction::SetValueCount(CString count) {
+    CVARDOXml::Store(m_valueCount, count);
+}
+CString CVARDOFieldInstruction::GetHysteresis() const {
+    return CVARDOXml::Text(m_hysteresis);
+}
+void CVARDOFieldInstruction::SetHysteresis(CString hysteresis) {
+    CVARDOXml::Store(m_hysteresis, hysteresis);
+}

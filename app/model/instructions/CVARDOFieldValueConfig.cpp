@@ -44,13 +44,33 @@ bool CVARDOFieldValueConfig::streamElement(std::ostream& stream, std::string tag
     });
 }
 
-CString CVARDOFieldValueConfig::GetIndex() const { return CVARDOXml::Text(m_index); }
-void CVARDOFieldValueConfig::SetIndex(CString index) { CVARDOXml::Store(m_index, index); }
-CString CVARDOFieldValueConfig::GetOffset() const { return CVARDOXml::Text(m_offset); }
-void CVARDOFieldValueConfig::SetOffset(CString offset) { CVARDOXml::Store(m_offset, offset); }
-CString CVARDOFieldValueConfig::GetName() const { return CVARDOXml::Text(m_name); }
-void CVARDOFieldValueConfig::SetName(CString name) { CVARDOXml::Store(m_name, name); }
-CString CVARDOFieldValueConfig::GetUnit() const { return CVARDOXml::Text(m_unit); }
-void CVARDOFieldValueConfig::SetUnit(CString unit) { CVARDOXml::Store(m_unit, unit); }
-CString CVARDOFieldValueConfig::GetFactor() const { return CVARDOXml::Text(m_factor); }
-void CVARDOFieldValueConfig::SetFactor(CString factor) { CVARDOXml::Store(m_factor, factor); }
+CString CVARDOFieldValueConfig::GetIndex() const {
+    return CVARDOXml::Text(m_index);
+}
+void CVARDOFieldValueConfig::SetIndex(CString index) {
+    CVARDOXml::Store(m_index, index);
+}
+CString CVARDOFieldValueConfig::GetOffset() const {
+    return CVARDOXml::Text(m_offset);
+}
+void CVARDOFieldValueConfig::SetOffset(CString offset) {
+    CVARDOXml::Store(m_offset, offset);
+}
+CString CVARDOFieldValueConfig::GetName() const {
+    return CVARDOXml::Text(m_name);
+}
+void CVARDOFieldValueConfig::SetName(CString name) {
+    CVARDOXml::Store(m_name, name);
+}
+CString CVARDOFieldValueConfig::GetUnit() const {
+    return CVARDOXml::Text(m_unit);
+}
+void CVARDOFieldValueConfig::SetUnit(CString unit) {
+    CVARDOXml::Store(m_unit, unit);
+}
+CString CVARDOFieldValueConfig::GetFactor() const {
+    return CVARDOXml::Text(m_factor);
+}
+void CVARDOFieldValueConfig::SetFactor(CString factor) {
+    CVARDOXml::Store(m_factor, factor);
+}

@@ -89,8 +89,7 @@ void CVARDOHCCounterInstruction::Fill(IHeatColdMeterInstruction& meter) const {
     com::ThrowIfFailed(meter.put_VirtualCounter(CComVariant(static_cast<INT>(GetVirtualCounter()))));
     com::ThrowIfFailed(meter.put_FlowTemperatureID(Id(GetFlowTempId())));
     com::ThrowIfFailed(meter.put_ReturnTemperatureID(Id(GetReturnTempId())));
-    com::ThrowIfFailed(
-        meter.put_Cp(CComVariant(static_cast<float>(CVARDONumberReader::ToDouble(GetHeatCapacity())))));
+    com::ThrowIfFailed(meter.put_Cp(CComVariant(static_cast<float>(CVARDONumberReader::ToDouble(GetHeatCapacity())))));
 }
 
 zuk::CXmlHandler* CVARDOHCCounterInstruction::startElementImpl(const StartElementEvent& event) {
@@ -101,15 +100,39 @@ bool CVARDOHCCounterInstruction::streamElementImpl(std::ostream& stream, std::st
     return CVARDOXml::WriteChildren(stream, kFields, *this, depth + 1);
 }
 
-CString CVARDOHCCounterInstruction::GetFlowTempId() const { return CVARDOXml::Text(m_flowTempId); }
-void CVARDOHCCounterInstruction::SetFlowTempId(CString id) { CVARDOXml::Store(m_flowTempId, id); }
-CString CVARDOHCCounterInstruction::GetReturnTempId() const { return CVARDOXml::Text(m_returnTempId); }
-void CVARDOHCCounterInstruction::SetReturnTempId(CString id) { CVARDOXml::Store(m_returnTempId, id); }
-CString CVARDOHCCounterInstruction::GetFlowTempName() const { return CVARDOXml::Text(m_flowTempName); }
-void CVARDOHCCounterInstruction::SetFlowTempName(CString name) { CVARDOXml::Store(m_flowTempName, name); }
-CString CVARDOHCCounterInstruction::GetReturnTempName() const { return CVARDOXml::Text(m_returnTempName); }
-void CVARDOHCCounterInstruction::SetReturnTempName(CString name) { CVARDOXml::Store(m_returnTempName, name); }
-CString CVARDOHCCounterInstruction::GetHeatCapacity() const { return CVARDOXml::Text(m_heatCapacity); }
-void CVARDOHCCounterInstruction::SetHeatCapacity(CString capacity) { CVARDOXml::Store(m_heatCapacity, capacity); }
-CString CVARDOHCCounterInstruction::GetCurrentPower() const { return CVARDOXml::Text(m_currentPower); }
-void CVARDOHCCounterInstruction::SetCurrentPower(CString on) { CVARDOXml::Store(m_currentPower, on); }
+CString CVARDOHCCounterInstruction::GetFlowTempId() const {
+    return CVARDOXml::Text(m_flowTempId);
+}
+void CVARDOHCCounterInstruction::SetFlowTempId(CString id) {
+    CVARDOXml::Store(m_flowTempId, id);
+}
+CString CVARDOHCCounterInstruction::GetReturnTempId() const {
+    return CVARDOXml::Text(m_returnTempId);
+}
+void CVARDOHCCounterInstruction::SetReturnTempId(CString id) {
+    CVARDOXml::Store(m_returnTempId, id);
+}
+CString CVARDOHCCounterInstruction::GetFlowTempName() const {
+    return CVARDOXml::Text(m_flowTempName);
+}
+void CVARDOHCCounterInstruction::SetFlowTempName(CString name) {
+    CVARDOXml::Store(m_flowTempName, name);
+}
+CString CVARDOHCCounterInstruction::GetReturnTempName() const {
+    return CVARDOXml::Text(m_returnTempName);
+}
+void CVARDOHCCounterInstruction::SetReturnTempName(CString name) {
+    CVARDOXml::Store(m_returnTempName, name);
+}
+CString CVARDOHCCounterInstruction::GetHeatCapacity() const {
+    return CVARDOXml::Text(m_heatCapacity);
+}
+void CVARDOHCCounterInstruction::SetHeatCapacity(CString capacity) {
+    CVARDOXml::Store(m_heatCapacity, capacity);
+}
+CString CVARDOHCCounterInstruction::GetCurrentPower() const {
+    return CVARDOXml::Text(m_currentPower);
+}
+void CVARDOHCCounterInstruction::SetCurrentPower(CString on) {
+    CVARDOXml::Store(m_currentPower, on);
+}

@@ -103,8 +103,8 @@ void CVARDOHxCalcInstruction::ToServer(IHXInstruction& hx) const {
     com::ThrowIfFailed(hx.put_AddressTemp2(Whole(GetTempOutside())));
     com::ThrowIfFailed(hx.put_AddressHum1(Whole(GetHumidityInside())));
     com::ThrowIfFailed(hx.put_AddressHum2(Whole(GetHumidityOutside())));
-    com::ThrowIfFailed(
-        hx.SetSystemPressure(Whole(GetSystemPress()), CComVariant(static_cast<INT>(IsSystemPressId() ? 1 : 0), VT_INT)));
+    com::ThrowIfFailed(hx.SetSystemPressure(Whole(GetSystemPress()),
+                                            CComVariant(static_cast<INT>(IsSystemPressId() ? 1 : 0), VT_INT)));
     // The server puts its default in place of a humidity it cannot take.
     (void)hx.put_CriticalHumity(CComVariant(CVARDONumberReader::ToDouble(GetCriticalHumidity())));
 }
@@ -138,15 +138,39 @@ bool CVARDOHxCalcInstruction::streamElementImpl(std::ostream& stream, std::strin
                           [&] { return CVARDOXml::WriteChildren(stream, kFields, *this, depth + 1); });
 }
 
-CString CVARDOHxCalcInstruction::GetTempOutside() const { return CVARDOXml::Text(m_tempOutside); }
-void CVARDOHxCalcInstruction::SetTempOutside(CString id) { CVARDOXml::Store(m_tempOutside, id); }
-CString CVARDOHxCalcInstruction::GetHumidityOutside() const { return CVARDOXml::Text(m_humidityOutside); }
-void CVARDOHxCalcInstruction::SetHumidityOutside(CString id) { CVARDOXml::Store(m_humidityOutside, id); }
-CString CVARDOHxCalcInstruction::GetTempInside() const { return CVARDOXml::Text(m_tempInside); }
-void CVARDOHxCalcInstruction::SetTempInside(CString id) { CVARDOXml::Store(m_tempInside, id); }
-CString CVARDOHxCalcInstruction::GetHumidityInside() const { return CVARDOXml::Text(m_humidityInside); }
-void CVARDOHxCalcInstruction::SetHumidityInside(CString id) { CVARDOXml::Store(m_humidityInside, id); }
-CString CVARDOHxCalcInstruction::GetSystemPress() const { return CVARDOXml::Text(m_systemPress); }
-void CVARDOHxCalcInstruction::SetSystemPress(CString pressure) { CVARDOXml::Store(m_systemPress, pressure); }
-CString CVARDOHxCalcInstruction::GetCriticalHumidity() const { return CVARDOXml::Text(m_criticalHumidity); }
-void CVARDOHxCalcInstruction::SetCriticalHumidity(CString humidity) { CVARDOXml::Store(m_criticalHumidity, humidity); }
+CString CVARDOHxCalcInstruction::GetTempOutside() const {
+    return CVARDOXml::Text(m_tempOutside);
+}
+void CVARDOHxCalcInstruction::SetTempOutside(CString id) {
+    CVARDOXml::Store(m_tempOutside, id);
+}
+CString CVARDOHxCalcInstruction::GetHumidityOutside() const {
+    return CVARDOXml::Text(m_humidityOutside);
+}
+void CVARDOHxCalcInstruction::SetHumidityOutside(CString id) {
+    CVARDOXml::Store(m_humidityOutside, id);
+}
+CString CVARDOHxCalcInstruction::GetTempInside() const {
+    return CVARDOXml::Text(m_tempInside);
+}
+void CVARDOHxCalcInstruction::SetTempInside(CString id) {
+    CVARDOXml::Store(m_tempInside, id);
+}
+CString CVARDOHxCalcInstruction::GetHumidityInside() const {
+    return CVARDOXml::Text(m_humidityInside);
+}
+void CVARDOHxCalcInstruction::SetHumidityInside(CString id) {
+    CVARDOXml::Store(m_humidityInside, id);
+}
+CString CVARDOHxCalcInstruction::GetSystemPress() const {
+    return CVARDOXml::Text(m_systemPress);
+}
+void CVARDOHxCalcInstruction::SetSystemPress(CString pressure) {
+    CVARDOXml::Store(m_systemPress, pressure);
+}
+CString CVARDOHxCalcInstruction::GetCriticalHumidity() const {
+    return CVARDOXml::Text(m_criticalHumidity);
+}
+void CVARDOHxCalcInstruction::SetCriticalHumidity(CString humidity) {
+    CVARDOXml::Store(m_criticalHumidity, humidity);
+}

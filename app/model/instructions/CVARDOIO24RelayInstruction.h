@@ -1,4 +1,5 @@
-// The switch of a relay of a VE24 input/output module (type 197). The owning entry's ADDRESS is never a reference of it.
+// The switch of a relay of a VE24 input/output module (type 197). The owning entry's ADDRESS is never a reference of
+// it.
 #pragma once
 
 #include "app/model/instructions/CVARDOThresholdSwitchInstruction.h"

@@ -29,7 +29,7 @@ struct Function {
     int code;
 };
 
-constexpr Function kFunctions[] = {{33288, 1}, {33289, 2}, {33290, 3}, {33291, 4},
+constexpr Function kFunctions[] = {{33288, 1}, {33289, 2}, {33290, 3},  {33291, 4},
                                    {33354, 5}, {33355, 6}, {33356, 15}, {33357, 16}};
 constexpr UINT kDefaultFunction = 33290;
 
@@ -114,15 +114,8 @@ void CVARDOModBusInstruction::CountValues() {
 
 bool CVARDOModBusInstruction::AddValueConfig(CVARDOModBusValueConfig* config) {
     return vardo::Guarded("CVARDOModBusInstruction::AddValueConfig", false, [&] {
-        if (config == nullptr) {
-            vardo::LogFailure("CVARDOModBusInstruction::AddValueConfig - Invalid value config");
+        if (!m_values.AddChecked(config, "CVARDOModBusInstruction::AddValueConfig"))
             return false;
-        }
-        if (config->GetId().IsEmpty()) {
-            vardo::LogFailure("CVARDOModBusInstruction::AddValueConfig - Invalid value config id");
-            return false;
-        }
-        m_values.Add(config);
         CountValues();
         return true;
     });
@@ -226,13 +219,8 @@ zuk::CXmlHandler* CVARDOModBusInstruction::startElementImpl(const StartElementEv
     return vardo::Guarded("CVARDOModBusInstruction::startElement", zuk::gSwallowTagSet, [&]() -> zuk::CXmlHandler* {
         if (getString(event) != "VALUECONFIG")
             return CVARDOXml::Child(kFields, event, *this);
-        auto* config = new CVARDOModBusValueConfig;
-        config->SetId(getAttribute("ID", event).c_str());
-        if (AddValueConfig(config))
-            return config;
-        // Its content is read and dropped.
-        delete config;
-        return zuk::gSwallowTagSet;
+        return CVARDOModBusValueList::ReadLine(event,
+                                               [&](CVARDOModBusValueConfig* config) { return AddValueConfig(config); });
     });
 }
 
@@ -245,21 +233,57 @@ bool CVARDOModBusInstruction::streamElementImpl(std::ostream& stream, std::strin
     });
 }
 
-CString CVARDOModBusInstruction::GetAddress() const { return CVARDOXml::Text(m_address); }
-void CVARDOModBusInstruction::SetAddress(CString address) { CVARDOXml::Store(m_address, address); }
-CString CVARDOModBusInstruction::GetFunction() const { return CVARDOXml::Text(m_function); }
-void CVARDOModBusInstruction::SetFunction(CString function) { CVARDOXml::Store(m_function, function); }
-CString CVARDOModBusInstruction::GetWordSize() const { return CVARDOXml::Text(m_wordSize); }
-void CVARDOModBusInstruction::SetWordSize(CString wordSize) { CVARDOXml::Store(m_wordSize, wordSize); }
-CString CVARDOModBusInstruction::GetBaud() const { return CVARDOXml::Text(m_baud); }
-void CVARDOModBusInstruction::SetBaud(CString baud) { CVARDOXml::Store(m_baud, baud); }
-CString CVARDOModBusInstruction::GetParity() const { return CVARDOXml::Text(m_parity); }
-void CVARDOModBusInstruction::SetParity(CString parity) { CVARDOXml::Store(m_parity, parity); }
-CString CVARDOModBusInstruction::GetValueCount() const { return CVARDOXml::Text(m_valueCount); }
-void CVARDOModBusInstruction::SetValueCount(CString count) { CVARDOXml::Store(m_valueCount, count); }
-CString CVARDOModBusInstruction::GetTransportLayer() const { return CVARDOXml::Text(m_transportLayer); }
-void CVARDOModBusInstruction::SetTransportLayer(CString layer) { CVARDOXml::Store(m_transportLayer, layer); }
-CString CVARDOModBusInstruction::GetParameterIndex() const { return CVARDOXml::Text(m_parameterIndex); }
-void CVARDOModBusInstruction::SetParameterIndex(CString index) { CVARDOXml::Store(m_parameterIndex, index); }
-CString CVARDOModBusInstruction::GetHysteresis() const { return CVARDOXml::Text(m_hysteresis); }
-void CVARDOModBusInstruction::SetHysteresis(CString hysteresis) { CVARDOXml::Store(m_hysteresis, hysteresis); }
+CString CVARDOModBusInstruction::GetAddress() const {
+    return CVARDOXml::Text(m_address);
+}
+void CVARDOModBusInstruction::SetAddress(CString address) {
+    CVARDOXml::Store(m_address, address);
+}
+CString CVARDOModBusInstruction::GetFunction() const {
+    return CVARDOXml::Text(m_function);
+}
+void CVARDOModBusInstruction::SetFunction(CString function) {
+    CVARDOXml::Store(m_function, function);
+}
+CString CVARDOModBusInstruction::GetWordSize() const {
+    return CVARDOXml::Text(m_wordSize);
+}
+void CVARDOModBusInstruction::SetWordSize(CString wordSize) {
+    CVARDOXml::Store(m_wordSize, wordSize);
+}
+CString CVARDOModBusInstruction::GetBaud() const {
+    return CVARDOXml::Text(m_baud);
+}
+void CVARDOModBusInstruction::SetBaud(CString baud) {
+    CVARDOXml::Store(m_baud, baud);
+}
+CString CVARDOModBusInstruction::GetParity() const {
+    return CVARDOXml::Text(m_parity);
+}
+void CVARDOModBusInstruction::SetParity(CString parity) {
+    CVARDOXml::Store(m_parity, parity);
+}
+CString CVARDOModBusInstruction::GetValueCount() const {
+    return CVARDOXml::Text(m_valueCount);
+}
+void CVARDOModBusInstruction::SetValueCount(CString count) {
+    CVARDOXml::Store(m_valueCount, count);
+}
+CString CVARDOModBusInstruction::GetTransportLayer() const {
+    return CVARDOXml::Text(m_transportLayer);
+}
+void CVARDOModBusInstruction::SetTransportLayer(CString layer) {
+    CVARDOXml::Store(m_transportLayer, layer);
+}
+CString CVARDOModBusInstruction::GetParameterIndex() const {
+    return CVARDOXml::Text(m_parameterIndex);
+}
+void CVARDOModBusInstruction::SetParameterIndex(CString index) {
+    CVARDOXml::Store(m_parameterIndex, index);
+}
+CString CVARDOModBusInstruction::GetHysteresis() const {
+    return CVARDOXml::Text(m_hysteresis);
+}
+void CVARDOModBusInstruction::SetHysteresis(CString hysteresis) {
+    CVARDOXml::Store(m_hysteresis, hysteresis);
+}

@@ -77,15 +77,9 @@ zuk::CXmlHandler* CVARDOModBusTCPInstruction::startElement(const StartElementEve
     const std::string name = getString(event);
     if (name == "INSTRUCTION")
         return this;
-    if (name == "VALUECONFIG") {
-        auto* config = new CVARDOModBusValueConfig;
-        config->SetId(getAttribute("ID", event).c_str());
-        if (AddValueConfig(config))
-            return config;
-        // Its content is read and dropped.
-        delete config;
-        return zuk::gSwallowTagSet;
-    }
+    if (name == "VALUECONFIG")
+        return CVARDOModBusValueList::ReadLine(event,
+                                               [&](CVARDOModBusValueConfig* config) { return AddValueConfig(config); });
     return CVARDOXml::Child(kFields, event, *this);
 }
 
@@ -100,15 +94,8 @@ bool CVARDOModBusTCPInstruction::streamElement(std::ostream& stream, std::string
 
 bool CVARDOModBusTCPInstruction::AddValueConfig(CVARDOModBusValueConfig* config) {
     return vardo::Guarded("CVARDOModBusTCPInstruction::AddValueConfig", false, [&] {
-        if (config == nullptr) {
-            vardo::LogFailure("CVARDOModBusTCPInstruction::AddValueConfig - Invalid value config");
+        if (!m_values.AddChecked(config, "CVARDOModBusTCPInstruction::AddValueConfig"))
             return false;
-        }
-        if (config->GetId().IsEmpty()) {
-            vardo::LogFailure("CVARDOModBusTCPInstruction::AddValueConfig - Invalid value config id");
-            return false;
-        }
-        m_values.Add(config);
         m_valueCount = m_values.Count();
         return true;
     });
@@ -253,7 +240,15 @@ void CVARDOModBusTCPInstruction::ReadValues(IModbusTCPInstruction& modbus, IVard
     }
 }
 
-CString CVARDOModBusTCPInstruction::GetSignalName() const { return CVARDOXml::Text(m_signalName); }
-void CVARDOModBusTCPInstruction::SetSignalName(CString name) { CVARDOXml::Store(m_signalName, name); }
-CString CVARDOModBusTCPInstruction::GetIpAddress() const { return CVARDOXml::Text(m_ipAddress); }
-void CVARDOModBusTCPInstruction::SetIpAddress(CString address) { CVARDOXml::Store(m_ipAddress, address); }
+CString CVARDOModBusTCPInstruction::GetSignalName() const {
+    return CVARDOXml::Text(m_signalName);
+}
+void CVARDOModBusTCPInstruction::SetSignalName(CString name) {
+    CVARDOXml::Store(m_signalName, name);
+}
+CString CVARDOModBusTCPInstruction::GetIpAddress() const {
+    return CVARDOXml::Text(m_ipAddress);
+}
+void CVARDOModBusTCPInstruction::SetIpAddress(CString address) {
+    CVARDOXml::Store(m_ipAddress, address);
+}

@@ -12,10 +12,8 @@ constexpr UINT kDefaultName = 33119;
 } // namespace
 
 const CVARDOXmlField<CVARDOModBusValueConfig> CVARDOModBusValueConfig::kFields[5] = {
-    {"INDEX", kXmlMember<&CVARDOModBusValueConfig::m_index>},
-    {"NAME", kXmlMember<&CVARDOModBusValueConfig::m_name>},
-    {"TYPE", kXmlMember<&CVARDOModBusValueConfig::m_type>},
-    {"UNIT", kXmlMember<&CVARDOModBusValueConfig::m_unit>},
+    {"INDEX", kXmlMember<&CVARDOModBusValueConfig::m_index>},   {"NAME", kXmlMember<&CVARDOModBusValueConfig::m_name>},
+    {"TYPE", kXmlMember<&CVARDOModBusValueConfig::m_type>},     {"UNIT", kXmlMember<&CVARDOModBusValueConfig::m_unit>},
     {"FACTOR", kXmlMember<&CVARDOModBusValueConfig::m_factor>},
 };
 
@@ -43,13 +41,33 @@ bool CVARDOModBusValueConfig::streamElement(std::ostream& stream, std::string ta
     });
 }
 
-CString CVARDOModBusValueConfig::GetIndex() const { return CVARDOXml::Text(m_index); }
-void CVARDOModBusValueConfig::SetIndex(CString index) { CVARDOXml::Store(m_index, index); }
-CString CVARDOModBusValueConfig::GetName() const { return CVARDOXml::Text(m_name); }
-void CVARDOModBusValueConfig::SetName(CString name) { CVARDOXml::Store(m_name, name); }
-CString CVARDOModBusValueConfig::GetType() const { return CVARDOXml::Text(m_type); }
-void CVARDOModBusValueConfig::SetType(CString type) { CVARDOXml::Store(m_type, type); }
-CString CVARDOModBusValueConfig::GetUnit() const { return CVARDOXml::Text(m_unit); }
-void CVARDOModBusValueConfig::SetUnit(CString unit) { CVARDOXml::Store(m_unit, unit); }
-CString CVARDOModBusValueConfig::GetFactor() const { return CVARDOXml::Text(m_factor); }
-void CVARDOModBusValueConfig::SetFactor(CString factor) { CVARDOXml::Store(m_factor, factor); }
+CString CVARDOModBusValueConfig::GetIndex() const {
+    return CVARDOXml::Text(m_index);
+}
+void CVARDOModBusValueConfig::SetIndex(CString index) {
+    CVARDOXml::Store(m_index, index);
+}
+CString CVARDOModBusValueConfig::GetName() const {
+    return CVARDOXml::Text(m_name);
+}
+void CVARDOModBusValueConfig::SetName(CString name) {
+    CVARDOXml::Store(m_name, name);
+}
+CString CVARDOModBusValueConfig::GetType() const {
+    return CVARDOXml::Text(m_type);
+}
+void CVARDOModBusValueConfig::SetType(CString type) {
+    CVARDOXml::Store(m_type, type);
+}
+CString CVARDOModBusValueConfig::GetUnit() const {
+    return CVARDOXml::Text(m_unit);
+}
+void CVARDOModBusValueConfig::SetUnit(CString unit) {
+    CVARDOXml::Store(m_unit, unit);
+}
+CString CVARDOModBusValueConfig::GetFactor() const {
+    return CVARDOXml::Text(m_factor);
+}
+void CVARDOModBusValueConfig::SetFactor(CString factor) {
+    CVARDOXml::Store(m_factor, factor);
+}

@@ -57,8 +57,8 @@ public:
         com::ThrowIfFailed(entry.get_Instruction(&object));
         CComQIPtr<Interface> stored(object);
         CComVariant storedCount;
-        if (stored && SUCCEEDED(stored->get_ValueCount(&storedCount)) &&
-            SUCCEEDED(storedCount.ChangeType(VT_I4)) && storedCount.lVal == count)
+        if (stored && SUCCEEDED(stored->get_ValueCount(&storedCount)) && SUCCEEDED(storedCount.ChangeType(VT_I4)) &&
+            storedCount.lVal == count)
             return true;
         vardo::LogFailure(CString(where) + " - The device entry cannot hold the value configurations");
         return false;

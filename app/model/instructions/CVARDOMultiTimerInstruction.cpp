@@ -27,9 +27,12 @@ struct Coded {
     int code;
 };
 
-constexpr Coded kTypes[] = {{"DEF_START_DELAYED", MC_START_DELAYED},         {"DEF_STOP_DELAYED", MC_STOP_DELAYED},
-                            {"DEF_STARTSTOP_DELAYED", MC_STARTSTOP_DELAYED}, {"DEF_CYCLE_PULSE", MC_CYCLE_PULSE},
-                            {"DEF_START_PULSE", MC_START_PULSE},             {"DEF_STOP_PULSE", MC_STOP_PULSE}};
+constexpr Coded kTypes[] = {{"DEF_START_DELAYED", MC_START_DELAYED},
+                            {"DEF_STOP_DELAYED", MC_STOP_DELAYED},
+                            {"DEF_STARTSTOP_DELAYED", MC_STARTSTOP_DELAYED},
+                            {"DEF_CYCLE_PULSE", MC_CYCLE_PULSE},
+                            {"DEF_START_PULSE", MC_START_PULSE},
+                            {"DEF_STOP_PULSE", MC_STOP_PULSE}};
 constexpr Coded kStartStates[] = {{"DEF_DIRECT", 3}, {"DEF_ON", 1}, {"DEF_OFF", 2}};
 
 template <std::size_t Count> int CodeOf(const Coded (&table)[Count], const CString& name) {
@@ -135,8 +138,8 @@ bool CVARDOMultiTimerInstruction::WriteToWorkTable(IWorkingTableEntry*& entry, i
                        timer->SetTimerType(static_cast<EN_MICROTIMER_TYPE>(GetMicroTimerType(GetType()))));
                    const bool milliseconds = GetResolution().CompareNoCase("DEF_MILLISECONDS") == 0;
                    com::ThrowIfFailed(timer->put_Resolution(CComVariant(static_cast<BYTE>(milliseconds ? '1' : '0'))));
-                   com::ThrowIfFailed(timer->put_StartStatus(
-                       CComVariant(static_cast<UINT>(CodeOf(kStartStates, GetStartStatus())))));
+                   com::ThrowIfFailed(
+                       timer->put_StartStatus(CComVariant(static_cast<UINT>(CodeOf(kStartStates, GetStartStatus())))));
                    com::ThrowIfFailed(timer->put_Time_1(Number(GetTime1())));
                    com::ThrowIfFailed(timer->put_Time_2(Number(GetTime2())));
                    com::ThrowIfFailed(timer->put_Time_1_isID(CComVariant(static_cast<INT>(IsTime1Id() ? 1 : 0))));
@@ -167,17 +170,45 @@ bool CVARDOMultiTimerInstruction::streamElementImpl(std::ostream& stream, std::s
                           [&] { return CVARDOXml::WriteChildren(stream, kFields, *this, depth + 1); });
 }
 
-CString CVARDOMultiTimerInstruction::GetSignalId() const { return CVARDOXml::Text(m_signalId); }
-void CVARDOMultiTimerInstruction::SetSignalId(CString id) { CVARDOXml::Store(m_signalId, id); }
-CString CVARDOMultiTimerInstruction::GetSignalName() const { return CVARDOXml::Text(m_signalName); }
-void CVARDOMultiTimerInstruction::SetSignalName(CString name) { CVARDOXml::Store(m_signalName, name); }
-CString CVARDOMultiTimerInstruction::GetResolution() const { return CVARDOXml::Text(m_resolution); }
-void CVARDOMultiTimerInstruction::SetResolution(CString resolution) { CVARDOXml::Store(m_resolution, resolution); }
-CString CVARDOMultiTimerInstruction::GetStartStatus() const { return CVARDOXml::Text(m_startStatus); }
-void CVARDOMultiTimerInstruction::SetStartStatus(CString status) { CVARDOXml::Store(m_startStatus, status); }
-CString CVARDOMultiTimerInstruction::GetType() const { return CVARDOXml::Text(m_type); }
-void CVARDOMultiTimerInstruction::SetType(CString type) { CVARDOXml::Store(m_type, type); }
-CString CVARDOMultiTimerInstruction::GetTime1() const { return CVARDOXml::Text(m_time1); }
-void CVARDOMultiTimerInstruction::SetTime1(CString time) { CVARDOXml::Store(m_time1, time); }
-CString CVARDOMultiTimerInstruction::GetTime2() const { return CVARDOXml::Text(m_time2); }
-void CVARDOMultiTimerInstruction::SetTime2(CString time) { CVARDOXml::Store(m_time2, time); }
+CString CVARDOMultiTimerInstruction::GetSignalId() const {
+    return CVARDOXml::Text(m_signalId);
+}
+void CVARDOMultiTimerInstruction::SetSignalId(CString id) {
+    CVARDOXml::Store(m_signalId, id);
+}
+CString CVARDOMultiTimerInstruction::GetSignalName() const {
+    return CVARDOXml::Text(m_signalName);
+}
+void CVARDOMultiTimerInstruction::SetSignalName(CString name) {
+    CVARDOXml::Store(m_signalName, name);
+}
+CString CVARDOMultiTimerInstruction::GetResolution() const {
+    return CVARDOXml::Text(m_resolution);
+}
+void CVARDOMultiTimerInstruction::SetResolution(CString resolution) {
+    CVARDOXml::Store(m_resolution, resolution);
+}
+CString CVARDOMultiTimerInstruction::GetStartStatus() const {
+    return CVARDOXml::Text(m_startStatus);
+}
+void CVARDOMultiTimerInstruction::SetStartStatus(CString status) {
+    CVARDOXml::Store(m_startStatus, status);
+}
+CString CVARDOMultiTimerInstruction::GetType() const {
+    return CVARDOXml::Text(m_type);
+}
+void CVARDOMultiTimerInstruction::SetType(CString type) {
+    CVARDOXml::Store(m_type, type);
+}
+CString CVARDOMultiTimerInstruction::GetTime1() const {
+    return CVARDOXml::Text(m_time1);
+}
+void CVARDOMultiTimerInstruction::SetTime1(CString time) {
+    CVARDOXml::Store(m_time1, time);
+}
+CString CVARDOMultiTimerInstruction::GetTime2() const {
+    return CVARDOXml::Text(m_time2);
+}
+void CVARDOMultiTimerInstruction::SetTime2(CString time) {
+    CVARDOXml::Store(m_time2, time);
+}

@@ -8,7 +8,7 @@ CVARDOInstruction* CVARDOStateInstruction::Clone() const {
 
 bool CVARDOStateInstruction::WriteToWorkTable(IWorkingTableEntry*& entry, int firmwareVersion) {
     return SendInvert<IStateInstruction>(entry, firmwareVersion,
-                               "CVARDOStateInstruction::WriteToWorkTable - Failed to get state interface");
+                                         "CVARDOStateInstruction::WriteToWorkTable - Failed to get state interface");
 }
 
 void CVARDOStateInstruction::CopyFrom(const CVARDOStateInstruction& other) {

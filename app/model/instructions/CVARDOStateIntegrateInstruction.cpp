@@ -7,8 +7,9 @@ CVARDOInstruction* CVARDOStateIntegrateInstruction::Clone() const {
 }
 
 bool CVARDOStateIntegrateInstruction::WriteToWorkTable(IWorkingTableEntry*& entry, int firmwareVersion) {
-    return SendInvert<IStateIntegrateInstruction>(entry, firmwareVersion,
-                               "CVARDOStateIntegrateInstruction::WriteToWorkTable - Failed to get state integrate interface");
+    return SendInvert<IStateIntegrateInstruction>(
+        entry, firmwareVersion,
+        "CVARDOStateIntegrateInstruction::WriteToWorkTable - Failed to get state integrate interface");
 }
 
 void CVARDOStateIntegrateInstruction::CopyFrom(const CVARDOStateIntegrateInstruction& other) {

@@ -88,21 +88,50 @@ bool CVARDOThresholdSwitchInstruction::streamElementImpl(std::ostream& stream, s
 }
 
 CComVariant CVARDOThresholdSwitchInstruction::Border(const CString& text, bool isId) {
-    const double value = isId ? static_cast<double>(CVARDONumberReader::ToLong(text)) : CVARDONumberReader::ToDouble(text);
+    const double value =
+        isId ? static_cast<double>(CVARDONumberReader::ToLong(text)) : CVARDONumberReader::ToDouble(text);
     return CComVariant(static_cast<float>(value));
 }
 
-CString CVARDOThresholdSwitchInstruction::GetHysteresis() const { return CVARDOXml::Text(m_hysteresis); }
-void CVARDOThresholdSwitchInstruction::SetHysteresis(CString hysteresis) { CVARDOXml::Store(m_hysteresis, hysteresis); }
-CString CVARDOThresholdSwitchInstruction::GetLeadingAddress() const { return CVARDOXml::Text(m_leadingAddress); }
-void CVARDOThresholdSwitchInstruction::SetLeadingAddress(CString address) { CVARDOXml::Store(m_leadingAddress, address); }
-CString CVARDOThresholdSwitchInstruction::GetLeadingName() const { return CVARDOXml::Text(m_leadingName); }
-void CVARDOThresholdSwitchInstruction::SetLeadingName(CString name) { CVARDOXml::Store(m_leadingName, name); }
-CString CVARDOThresholdSwitchInstruction::GetUpperId() const { return CVARDOXml::Text(m_upperId); }
-void CVARDOThresholdSwitchInstruction::SetUpperId(CString id) { CVARDOXml::Store(m_upperId, id); }
-CString CVARDOThresholdSwitchInstruction::GetLowerId() const { return CVARDOXml::Text(m_lowerId); }
-void CVARDOThresholdSwitchInstruction::SetLowerId(CString id) { CVARDOXml::Store(m_lowerId, id); }
-CString CVARDOThresholdSwitchInstruction::GetUpperName() const { return CVARDOXml::Text(m_upperName); }
-void CVARDOThresholdSwitchInstruction::SetUpperName(CString name) { CVARDOXml::Store(m_upperName, name); }
-CString CVARDOThresholdSwitchInstruction::GetLowerName() const { return CVARDOXml::Text(m_lowerName); }
-void CVARDOThresholdSwitchInstruction::SetLowerName(CString name) { CVARDOXml::Store(m_lowerName, name); }
+CString CVARDOThresholdSwitchInstruction::GetHysteresis() const {
+    return CVARDOXml::Text(m_hysteresis);
+}
+void CVARDOThresholdSwitchInstruction::SetHysteresis(CString hysteresis) {
+    CVARDOXml::Store(m_hysteresis, hysteresis);
+}
+CString CVARDOThresholdSwitchInstruction::GetLeadingAddress() const {
+    return CVARDOXml::Text(m_leadingAddress);
+}
+void CVARDOThresholdSwitchInstruction::SetLeadingAddress(CString address) {
+    CVARDOXml::Store(m_leadingAddress, address);
+}
+CString CVARDOThresholdSwitchInstruction::GetLeadingName() const {
+    return CVARDOXml::Text(m_leadingName);
+}
+void CVARDOThresholdSwitchInstruction::SetLeadingName(CString name) {
+    CVARDOXml::Store(m_leadingName, name);
+}
+CString CVARDOThresholdSwitchInstruction::GetUpperId() const {
+    return CVARDOXml::Text(m_upperId);
+}
+void CVARDOThresholdSwitchInstruction::SetUpperId(CString id) {
+    CVARDOXml::Store(m_upperId, id);
+}
+CString CVARDOThresholdSwitchInstruction::GetLowerId() const {
+    return CVARDOXml::Text(m_lowerId);
+}
+void CVARDOThresholdSwitchInstruction::SetLowerId(CString id) {
+    CVARDOXml::Store(m_lowerId, id);
+}
+CString CVARDOThresholdSwitchInstruction::GetUpperName() const {
+    return CVARDOXml::Text(m_upperName);
+}
+void CVARDOThresholdSwitchInstruction::SetUpperName(CString name) {
+    CVARDOXml::Store(m_upperName, name);
+}
+CString CVARDOThresholdSwitchInstruction::GetLowerName() const {
+    return CVARDOXml::Text(m_lowerName);
+}
+void CVARDOThresholdSwitchInstruction::SetLowerName(CString name) {
+    CVARDOXml::Store(m_lowerName, name);
+}

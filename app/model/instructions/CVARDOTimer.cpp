@@ -15,7 +15,15 @@ bool CVARDOTimer::streamElement(std::ostream& stream, std::string tag, int depth
     return CVARDOXml::WriteElement(stream, tag, depth, kFields, *this, {{"ID", m_id.GetString()}});
 }
 
-CString CVARDOTimer::GetDateTimeFrom() const { return CVARDOXml::Text(m_from); }
-void CVARDOTimer::SetDateTimeFrom(CString text) { CVARDOXml::Store(m_from, text); }
-CString CVARDOTimer::GetDateTimeTo() const { return CVARDOXml::Text(m_to); }
-void CVARDOTimer::SetDateTimeTo(CString text) { CVARDOXml::Store(m_to, text); }
+CString CVARDOTimer::GetDateTimeFrom() const {
+    return CVARDOXml::Text(m_from);
+}
+void CVARDOTimer::SetDateTimeFrom(CString text) {
+    CVARDOXml::Store(m_from, text);
+}
+CString CVARDOTimer::GetDateTimeTo() const {
+    return CVARDOXml::Text(m_to);
+}
+void CVARDOTimer::SetDateTimeTo(CString text) {
+    CVARDOXml::Store(m_to, text);
+}

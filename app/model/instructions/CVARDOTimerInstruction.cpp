@@ -129,9 +129,8 @@ bool CVARDOTimerInstruction::FillTimes(ITimerInstruction& timer, EN_TIMER_TYPE t
     if (type == TIMER_WEEK) {
         // The server reports false only for a timer that is no week timer.
         CComVariant set;
-        com::ThrowIfFailed(timer.SetWeekDays(Day(IsMonday()), Day(IsTuesday()), Day(IsWednesday()),
-                                             Day(IsThursday()), Day(IsFriday()), Day(IsSaturday()),
-                                             Day(IsSunday()), &set));
+        com::ThrowIfFailed(timer.SetWeekDays(Day(IsMonday()), Day(IsTuesday()), Day(IsWednesday()), Day(IsThursday()),
+                                             Day(IsFriday()), Day(IsSaturday()), Day(IsSunday()), &set));
     }
     const CString unlimited = vardo::LoadText(kUnlimited);
     for (int id = 1; id <= GetTimerCount(); ++id) {

@@ -69,13 +69,33 @@ bool CVARDOWriteFieldInstruction::streamElementImpl(std::ostream& stream, std::s
                           [&] { return CVARDOXml::WriteChildren(stream, kFields, *this, depth + 1); });
 }
 
-CString CVARDOWriteFieldInstruction::GetSignalId() const { return CVARDOXml::Text(m_signalId); }
-void CVARDOWriteFieldInstruction::SetSignalId(CString id) { CVARDOXml::Store(m_signalId, id); }
-CString CVARDOWriteFieldInstruction::GetSignalName() const { return CVARDOXml::Text(m_signalName); }
-void CVARDOWriteFieldInstruction::SetSignalName(CString name) { CVARDOXml::Store(m_signalName, name); }
-CString CVARDOWriteFieldInstruction::GetDeviceType() const { return CVARDOXml::Text(m_deviceType); }
-void CVARDOWriteFieldInstruction::SetDeviceType(CString type) { CVARDOXml::Store(m_deviceType, type); }
-CString CVARDOWriteFieldInstruction::GetBaud() const { return CVARDOXml::Text(m_baud); }
-void CVARDOWriteFieldInstruction::SetBaud(CString baud) { CVARDOXml::Store(m_baud, baud); }
-CString CVARDOWriteFieldInstruction::GetCommand() const { return CVARDOXml::Text(m_command); }
-void CVARDOWriteFieldInstruction::SetCommand(CString command) { CVARDOXml::Store(m_command, command); }
+CString CVARDOWriteFieldInstruction::GetSignalId() const {
+    return CVARDOXml::Text(m_signalId);
+}
+void CVARDOWriteFieldInstruction::SetSignalId(CString id) {
+    CVARDOXml::Store(m_signalId, id);
+}
+CString CVARDOWriteFieldInstruction::GetSignalName() const {
+    return CVARDOXml::Text(m_signalName);
+}
+void CVARDOWriteFieldInstruction::SetSignalName(CString name) {
+    CVARDOXml::Store(m_signalName, name);
+}
+CString CVARDOWriteFieldInstruction::GetDeviceType() const {
+    return CVARDOXml::Text(m_deviceType);
+}
+void CVARDOWriteFieldInstruction::SetDeviceType(CString type) {
+    CVARDOXml::Store(m_deviceType, type);
+}
+CString CVARDOWriteFieldInstruction::GetBaud() const {
+    return CVARDOXml::Text(m_baud);
+}
+void CVARDOWriteFieldInstruction::SetBaud(CString baud) {
+    CVARDOXml::Store(m_baud, baud);
+}
+CString CVARDOWriteFieldInstruction::GetCommand() const {
+    return CVARDOXml::Text(m_command);
+}
+void CVARDOWriteFieldInstruction::SetCommand(CString command) {
+    CVARDOXml::Store(m_command, command);
+}

@@ -18,10 +18,10 @@ TEST(EntryReferenceTest, EachKindHasItsRuleForTheEntryAddress) {
         bool reported;
         bool rewritten;
     } cases[] = {
-        {11, "0", false, true},    {11, "", false, true},    {11, "12", true, true},   {11, "abc", false, true},
-        {12, "1", true, true},     {12, "-3", false, true},  {20, "0", true, true},    {20, "", false, true},
-        {20, "abc", true, true},   {100, "1", false, false}, {100, "2", true, true},   {100, "40", true, true},
-        {197, "40", false, false}, {54, "5", true, true},    {54, "0", false, true},   {21, "40", false, false},
+        {11, "0", false, true},    {11, "", false, true},    {11, "12", true, true}, {11, "abc", false, true},
+        {12, "1", true, true},     {12, "-3", false, true},  {20, "0", true, true},  {20, "", false, true},
+        {20, "abc", true, true},   {100, "1", false, false}, {100, "2", true, true}, {100, "40", true, true},
+        {197, "40", false, false}, {54, "5", true, true},    {54, "0", false, true}, {21, "40", false, false},
         {3, "40", false, false},   {51, "40", false, false},
     };
     for (const auto& c : cases) {

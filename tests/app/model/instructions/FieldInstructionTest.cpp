@@ -56,8 +56,7 @@ TEST(FieldInstructionTest, DisplayTextsBecomeCodesWhenWriteStarts) {
     for (const auto& c : cases) {
         auto field = Field();
         instructiontest::Read(*field, std::string("<DEVICETYPE>") + c.deviceType + "</DEVICETYPE><PRECOMMAND>" +
-                                          c.preCommand + "</PRECOMMAND>" +
-                                          (c.withWrite ? "<WRITE>FALSE</WRITE>" : ""));
+                                          c.preCommand + "</PRECOMMAND>" + (c.withWrite ? "<WRITE>FALSE</WRITE>" : ""));
         EXPECT_EQ(field->GetDeviceType(), c.typeRead) << c.deviceType;
         EXPECT_EQ(field->GetPreCommand(), c.preCommandRead) << c.preCommand;
     }

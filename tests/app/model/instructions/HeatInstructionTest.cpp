@@ -35,11 +35,12 @@ TEST(HeatInstructionTest, BothCounterCodesWriteTheSameChildren) {
 TEST(HeatInstructionTest, CounterSendsCurrentPowerFirstAndItsSettings) {
     for (const char* on : {"true", "True", "TRUE", "", "FALSE", "ja"}) {
         auto counter = Created<CVARDOHCCounterInstruction>(56);
-        instructiontest::Read(*counter, std::string("<CURRENT_POWER>") + on + "</CURRENT_POWER>"
-                                        "<FLOWTEMPID>12</FLOWTEMPID><RETURNTEMPID>13x</RETURNTEMPID>"
-                                        "<HEATCAPACITY>4.19</HEATCAPACITY><ID_POWER>30</ID_POWER>"
-                                        "<VIRTUALCOUNTER>7</VIRTUALCOUNTER><PERHOUR>TRUE</PERHOUR>"
-                                        "<HEATMETER>TRUE</HEATMETER><VIRTUALINPUT>TRUE</VIRTUALINPUT>");
+        instructiontest::Read(*counter, std::string("<CURRENT_POWER>") + on +
+                                            "</CURRENT_POWER>"
+                                            "<FLOWTEMPID>12</FLOWTEMPID><RETURNTEMPID>13x</RETURNTEMPID>"
+                                            "<HEATCAPACITY>4.19</HEATCAPACITY><ID_POWER>30</ID_POWER>"
+                                            "<VIRTUALCOUNTER>7</VIRTUALCOUNTER><PERHOUR>TRUE</PERHOUR>"
+                                            "<HEATMETER>TRUE</HEATMETER><VIRTUALINPUT>TRUE</VIRTUALINPUT>");
         CComPtr<IWorkingTableEntry> entry = kindtest::Sent(*counter, RUD_HEATCOLDMETER_X);
         ASSERT_TRUE(entry) << on;
         CComQIPtr<IHeatColdMeterInstruction> sent = kindtest::Stored<IHeatColdMeterInstruction>(*entry);

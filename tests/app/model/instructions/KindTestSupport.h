@@ -32,8 +32,7 @@ template <class Interface> CComQIPtr<Interface> Stored(IWorkingTableEntry& entry
 
 // Sends the instruction into a new server entry of `type`; the entry, or null when the send
 // failed.
-template <class Kind> CComPtr<IWorkingTableEntry> Sent(Kind& instruction, WorkingTableType type,
-                                                       int firmware = 2024) {
+template <class Kind> CComPtr<IWorkingTableEntry> Sent(Kind& instruction, WorkingTableType type, int firmware = 2024) {
     CComPtr<IWorkingTableEntry> entry = instructiontest::EntryOf(type, firmware);
     IWorkingTableEntry* raw = entry;
     if (!instruction.WriteToWorkTable(raw, firmware))

@@ -26,7 +26,7 @@ public:
     explicit Entry(int code) : m_code(code), m_instruction(CVARDOInstruction::CreateInstruction(code)) {}
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override {
         return getString(event) == "INSTRUCTION" && m_instruction ? m_instruction->startElement(event)
-                                                                   : zuk::gSwallowTagSet;
+                                                                  : zuk::gSwallowTagSet;
     }
     bool streamElement(std::ostream& stream, std::string tag, int depth) const override {
         const CString name = NYXVardoGlobalData::GetInstance()->GetTypeNameFromId(m_code);
@@ -107,8 +107,8 @@ TEST(KindsProgramFileTest, OlderFileIsWrittenAsTheGoldenFileAndReadsBackEqual) {
     EXPECT_EQ(Written(reread), written);
 
     // The lower-case parity of the file goes to the device as its letter.
-    CComPtr<IWorkingTableEntry> entry = kindtest::Sent(dynamic_cast<CVARDOModBusInstruction&>(reread.At(2)),
-                                                       RUD_READMODBUS);
+    CComPtr<IWorkingTableEntry> entry =
+        kindtest::Sent(dynamic_cast<CVARDOModBusInstruction&>(reread.At(2)), RUD_READMODBUS);
     ASSERT_TRUE(entry);
     CComVariant parity;
     ASSERT_EQ(kindtest::Stored<IModBusInstruction>(*entry)->get_Parity(&parity), S_OK);

@@ -34,7 +34,8 @@ const char* const kThreeValues =
     "<VALUECOUNT>7</VALUECOUNT>"
     "<VALUECONFIG ID = \"c\"><INDEX>3</INDEX><NAME>Druck</NAME><TYPE>EN_VAL_32BIT_FLOAT</TYPE>"
     "<UNIT>bar</UNIT><FACTOR>-2</FACTOR></VALUECONFIG>"
-    "<VALUECONFIG ID = \"a\"><INDEX>1</INDEX><NAME>Vorlauf &amp; R\xC3\xBC" "cklauf</NAME><TYPE>signed_word</TYPE>"
+    "<VALUECONFIG ID = \"a\"><INDEX>1</INDEX><NAME>Vorlauf &amp; R\xC3\xBC"
+    "cklauf</NAME><TYPE>signed_word</TYPE>"
     "<UNIT>kWh</UNIT><FACTOR>1</FACTOR></VALUECONFIG>"
     "<VALUECONFIG ID = \"b\"><INDEX>2</INDEX><NAME>Status</NAME><TYPE>ONE_BIT</TYPE>"
     "<UNIT>keine Einheit</UNIT><FACTOR>0</FACTOR></VALUECONFIG>"
@@ -60,7 +61,8 @@ TEST(ModBusInstructionTest, ReadsTheValuesAndWritesThemByPosition) {
     EXPECT_EQ(modbus->getValueConfigWithIndex("01"), nullptr);
 
     const std::string written = instructiontest::Written(*modbus);
-    const auto first = written.find("ID = \"a\""), second = written.find("ID = \"b\""), third = written.find("ID = \"c\"");
+    const auto first = written.find("ID = \"a\""), second = written.find("ID = \"b\""),
+               third = written.find("ID = \"c\"");
     ASSERT_NE(third, std::string::npos);
     EXPECT_LT(first, second);
     EXPECT_LT(second, third);
@@ -87,7 +89,7 @@ TEST(ModBusInstructionTest, TextsBecomeCodes) {
         const char* text;
         char parity;
         char transport;
-    } cases[] = {{"odd[o]", 'O', '0'}, {"None[N]", 'N', '0'}, {"STOP[2]", '2', '0'}, {"Even[E]", 'E', '0'},
+    } cases[] = {{"odd[o]", 'O', '0'}, {"None[N]", 'N', '0'}, {"STOP[2]", '2', '0'},    {"Even[E]", 'E', '0'},
                  {"", 'N', '0'},       {"def_udp", 'N', '1'}, {"DEF_FIELD2", 'N', '2'}, {"Odd", 'N', '0'}};
     for (const auto& c : cases) {
         EXPECT_EQ(CVARDOModBusInstruction::GetParityFromText(c.text), c.parity) << c.text;
@@ -169,7 +171,9 @@ TEST(ModBusInstructionTest, SendsCodesAndValuesInPositionOrder) {
         long unit;
         EN_VALUE_TYPE type;
         long factor;
-    } values[] = {{"Vorlauf & R\xFC" "cklauf", 129, EN_VAL_SIGNED_WORD, 1},
+    } values[] = {{"Vorlauf & R\xFC"
+                   "cklauf",
+                   129, EN_VAL_SIGNED_WORD, 1},
                   {"Status", '0', EN_VAL_1BIT, 0},
                   {"Druck", '0', EN_VAL_32BIT_FLOAT, -2}};
     for (int position = 0; position < 3; ++position) {
@@ -209,8 +213,8 @@ TEST(ModBusInstructionTest, RefusesWhatTheServerCannotTake) {
         const char* log;
     } cases[] = {
         {"function outside the table", "<FUNCTION>[0x07] Read Exception Status</FUNCTION>", "Invalid function"},
-        {"value type outside the table",
-         "<VALUECONFIG ID = \"a\"><INDEX>1</INDEX><TYPE>FLOAT</TYPE></VALUECONFIG>", "Invalid value type"},
+        {"value type outside the table", "<VALUECONFIG ID = \"a\"><INDEX>1</INDEX><TYPE>FLOAT</TYPE></VALUECONFIG>",
+         "Invalid value type"},
         {"empty value type", "<VALUECONFIG ID = \"a\"><INDEX>1</INDEX></VALUECONFIG>", "Invalid value type"},
         {"gap in the positions",
          "<VALUECONFIG ID = \"a\"><INDEX>1</INDEX><TYPE>ONE_BIT</TYPE></VALUECONFIG>"

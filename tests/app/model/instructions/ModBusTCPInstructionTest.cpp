@@ -133,19 +133,25 @@ TEST(ModBusTCPInstructionTest, RefusesBeforeSendingWhatTheServerWouldDropOrMisre
         const char* address;
         int function;
         const char* log;
-    } cases[] = {{"", 3, "Invalid IP address"},          {"192.168.1", 3, "Invalid IP address"},
-                 {"192.168.1.256", 3, "Invalid IP address"}, {"1.2.3.4.5", 3, "Invalid IP address"},
-                 {"1..3.4", 3, "Invalid IP address"},    {" 1.2.3.4", 3, "Invalid IP address"},
-                 {"1.2.3.4 ", 3, "Invalid IP address"},  {"01.2.3.0004", 3, "Invalid IP address"},
-                 {"10.0.0.1", 7, "Invalid function 7"},  {"10.0.0.1", 0, "Invalid function 0"}};
+    } cases[] = {{"", 3, "Invalid IP address"},
+                 {"192.168.1", 3, "Invalid IP address"},
+                 {"192.168.1.256", 3, "Invalid IP address"},
+                 {"1.2.3.4.5", 3, "Invalid IP address"},
+                 {"1..3.4", 3, "Invalid IP address"},
+                 {" 1.2.3.4", 3, "Invalid IP address"},
+                 {"1.2.3.4 ", 3, "Invalid IP address"},
+                 {"01.2.3.0004", 3, "Invalid IP address"},
+                 {"10.0.0.1", 7, "Invalid function 7"},
+                 {"10.0.0.1", 0, "Invalid function 0"}};
     for (const auto& c : cases) {
         auto tcp = Tcp();
         tcp->SetIpAddress(c.address);
         tcp->SetFunction(c.function);
         apptest::LogCapture log;
         EXPECT_FALSE(kindtest::Sent(*tcp, RUD_MODBUSTCP)) << c.address << " " << c.function;
-        EXPECT_NE(log.Lines().find(std::string("CVARDOModBusTCPInstruction::CreateAndFillWorkingTableEntry - ") + c.log),
-                  std::string::npos)
+        EXPECT_NE(
+            log.Lines().find(std::string("CVARDOModBusTCPInstruction::CreateAndFillWorkingTableEntry - ") + c.log),
+            std::string::npos)
             << c.address;
     }
     for (const char* good : {"0.0.0.0", "255.255.255.255", "192.168.010.1"}) {

@@ -104,7 +104,8 @@ TEST(MultiTimerInstructionTest, DisplayTextsOfOlderFilesAreNormalisedWhenTime2Is
     EXPECT_EQ(normalised->GetType(), "DEF_CYCLE_PULSE");
 
     auto other = MultiTimer();
-    instructiontest::Read(*other, "<RESOLUTION>Stunden</RESOLUTION><TYPE>R\xC3\xBC" "ckfallverz\xC3\xB6gerung</TYPE>"
+    instructiontest::Read(*other, "<RESOLUTION>Stunden</RESOLUTION><TYPE>R\xC3\xBC"
+                                  "ckfallverz\xC3\xB6gerung</TYPE>"
                                   "<TIME2_IS_ID>TRUE</TIME2_IS_ID>");
     EXPECT_EQ(other->GetResolution(), "DEF_SECONDS");
     EXPECT_EQ(other->GetType(), "DEF_STOP_DELAYED");

@@ -37,8 +37,8 @@ TEST(VariantBuilderTest, BooleansKeepTheirWordAndReadByIt) {
     const struct {
         VARIANT value;
         bool read;
-    } cases[] = {{builder.FromBool(1), true},      {builder.FromBool(-1), true},   {builder.FromBool(0), false},
-                 {builder.FromLong(65536), false}, {builder.FromLong(1), true},    {builder.FromByte(0), false},
+    } cases[] = {{builder.FromBool(1), true},      {builder.FromBool(-1), true},      {builder.FromBool(0), false},
+                 {builder.FromLong(65536), false}, {builder.FromLong(1), true},       {builder.FromByte(0), false},
                  {builder.FromDouble(0.0), false}, {builder.FromBool(0x10000), false}};
     EXPECT_EQ(builder.FromBool(1).vt, VT_BOOL);
     EXPECT_EQ(builder.FromBool(1).boolVal, 1);
