@@ -130,6 +130,17 @@ bool ButtonHost::ControlMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* re
     }
 }
 
+UINT ButtonHost::DialogCode(const MSG*) const {
+    const UINT kind = Kind();
+    if (kind == BS_GROUPBOX)
+        return DLGC_STATIC;
+    if (IsRadio(kind))
+        return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    if (IsCheck(kind))
+        return DLGC_BUTTON;
+    return DLGC_BUTTON | (kind == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+}
+
 void ButtonHost::ApplyText(const CString& text) {
     if (m_button != nullptr)
         m_button->setText(ToQString(static_cast<LPCSTR>(text)));
