@@ -26,7 +26,7 @@ void CRichEditCtrl::GetSel(CHARRANGE& cr) const {
 }
 
 void CRichEditCtrl::SetSel(long nStartChar, long nEndChar) {
-    CHARRANGE range{nStartChar, nEndChar};
+    CHARRANGE range{static_cast<LONG>(nStartChar), static_cast<LONG>(nEndChar)};
     SetSel(range);
 }
 
@@ -50,7 +50,7 @@ int CRichEditCtrl::GetTextRange(int nFirst, int nLast, CString& refString) const
     const long length = GetTextLength();
     const long last = nLast < 0 || nLast > length ? length : nLast;
     std::vector<char> buffer(static_cast<size_t>(std::max(last - nFirst, 0L)) + 1, '\0');
-    TEXTRANGE range{{nFirst, last}, buffer.data()};
+    TEXTRANGE range{{nFirst, static_cast<LONG>(last)}, buffer.data()};
     const int copied = static_cast<int>(SendMessage(EM_GETTEXTRANGE, 0, L(&range)));
     refString = buffer.data();
     return copied;

@@ -22,6 +22,9 @@ const bool kRegistered = (WindowClass::RegisterBuiltIn("SysDateTimePick32", &Dat
 constexpr const char* kShortDate = "dd.MM.yyyy";
 constexpr const char* kLongDate = "dddd, d. MMMM yyyy";
 constexpr const char* kTime = "HH:mm:ss";
+// The days a picker can show.
+const QDate kFirstDay(1752, 9, 14);
+const QDate kLastDay(9999, 12, 31);
 // Room for the none-check at the left of the fields.
 constexpr int kCheckWidth = 18;
 
@@ -142,9 +145,20 @@ bool DateTimeHost::eventFilter(QObject* watched, QEvent* event) {
     return WindowHost::eventFilter(watched, event);
 }
 
+bool DateTimeHost::ShowsDate() const {
+    return (m_edit->displayedSections() & QDateTimeEdit::DateSections_Mask) != 0;
+}
+
 void DateTimeHost::ApplyFormat() {
     m_setting = true;
+    const QDateTime value = m_edit->dateTime();
     m_edit->setDisplayFormat(QtFormat(m_format.IsEmpty() ? StyleFormat(Style()) : static_cast<LPCSTR>(m_format)));
+    // Qt pins the date of a format without one; the picker keeps any date with it.
+    if (ShowsDate())
+        m_edit->setDateRange(kFirstDay, kLastDay);
+    else
+        m_edit->setDateRange(value.date(), value.date());
+    m_edit->setDateTime(value);
     m_setting = false;
 }
 
@@ -174,9 +188,11 @@ bool DateTimeHost::SetTime(WPARAM flag, const SYSTEMTIME* time) {
     if (static_cast<int>(flag) != GDT_VALID || time == nullptr)
         return false;
     const QDateTime value = ToQDateTime(*time);
-    if (!value.isValid() || value < m_edit->minimumDateTime() || value > m_edit->maximumDateTime())
+    if (!value.isValid() || value.date() < kFirstDay || value.date() > kLastDay)
         return false;
     m_setting = true;
+    if (!ShowsDate())
+        m_edit->setDateRange(value.date(), value.date());
     m_edit->setDateTime(value);
     m_setting = false;
     ShowNone(false);

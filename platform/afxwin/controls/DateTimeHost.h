@@ -30,6 +30,7 @@ protected:
 
 private:
     DWORD Style() const;
+    bool ShowsDate() const;
     LRESULT GetTime(SYSTEMTIME* time) const;
     bool SetTime(WPARAM flag, const SYSTEMTIME* time);
     void ApplyFormat();

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -23,6 +24,14 @@ constexpr int kTwipsPerPoint = 20;
 constexpr LONG kStreamChunk = 4096;
 // The face the caller named, kept beside the installed font that shows it.
 constexpr int kFaceProperty = QTextFormat::UserProperty + 1;
+
+// Copies a face name that need not end in a zero into a buffer of `room` bytes, which it ends.
+void CopyFace(char* to, size_t room, const char* from, size_t fromSize) {
+    const size_t length = static_cast<size_t>(std::find(from, from + fromSize, '\0') - from);
+    const size_t copied = std::min(length, room - 1);
+    std::memcpy(to, from, copied);
+    std::memset(to + copied, 0, room - copied);
+}
 
 bool IsKeyMessage(UINT message) {
     return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR || message == WM_SYSKEYDOWN ||
@@ -53,7 +62,7 @@ QTextCharFormat ToQtFormat(const CHARFORMAT& format) {
         qt.setFontPointSize(static_cast<qreal>(format.yHeight) / kTwipsPerPoint);
     if (mask & CFM_FACE) {
         LOGFONT named{};
-        std::strncpy(named.lfFaceName, format.szFaceName, sizeof named.lfFaceName - 1);
+        CopyFace(named.lfFaceName, sizeof named.lfFaceName, format.szFaceName, sizeof format.szFaceName);
         qt.setFontFamilies(QStringList{FontFromLogFont(named).family()});
         qt.setProperty(kFaceProperty, QString::fromLatin1(named.lfFaceName));
     }
@@ -76,8 +85,7 @@ void FromQtFormat(const QTextCharFormat& qt, const QFont& fallback, CHARFORMAT& 
     format.yOffset = 0;
     const std::string face = qt.hasProperty(kFaceProperty) ? FromQString(qt.stringProperty(kFaceProperty))
                                                            : FromQString(font.family());
-    std::memset(format.szFaceName, 0, sizeof format.szFaceName);
-    std::strncpy(format.szFaceName, face.c_str(), sizeof format.szFaceName - 1);
+    CopyFace(format.szFaceName, sizeof format.szFaceName, face.c_str(), face.size() + 1);
 }
 
 // The text between two document positions, paragraph ends as '\r', as the rich edit counts them.

@@ -56,13 +56,6 @@ SpinHost::SpinHost(WindowRecord& record, QWidget* widget) : WindowHost(record, w
                 Scroll(SB_ENDSCROLL);
         });
     }
-    if (record.style & UDS_AUTOBUDDY) {
-        std::vector<HWND> siblings = WindowTable::Instance().Children(record.parent);
-        // The window before this one in z-order: the sibling created last before it.
-        auto self = std::find(siblings.begin(), siblings.end(), record.handle);
-        if (self != siblings.begin())
-            SetBuddy(*(self - 1));
-    }
 }
 
 DWORD SpinHost::Style() const {
@@ -161,8 +154,21 @@ bool SpinHost::eventFilter(QObject* watched, QEvent* event) {
     return WindowHost::eventFilter(watched, event);
 }
 
+void SpinHost::TakeBuddyBefore() {
+    // The window before this one in z-order: the sibling created last before it.
+    WindowRecord* record = FindWindowRecord(Handle());
+    const std::vector<HWND> siblings = WindowTable::Instance().Children(record->parent);
+    auto self = std::find(siblings.begin(), siblings.end(), Handle());
+    if (self != siblings.begin())
+        SetBuddy(*(self - 1));
+}
+
 bool SpinHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     switch (message) {
+    case WM_CREATE: // the window has its size now, which the buddy gives room for
+        if (Style() & UDS_AUTOBUDDY)
+            TakeBuddyBefore();
+        return false;
     case UDM_SETRANGE:
         m_upper = static_cast<short>(LOWORD(lParam));
         m_lower = static_cast<short>(HIWORD(lParam));

@@ -32,6 +32,7 @@ private:
     int Bounded(long long position) const;
     void Scroll(int code);
     HWND SetBuddy(HWND buddy);
+    void TakeBuddyBefore();
     void ShowInBuddy();
     // The position the buddy's text gives; false when it is no number.
     bool ReadBuddy(int& position) const;

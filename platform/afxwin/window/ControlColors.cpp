@@ -6,6 +6,7 @@
 #include "afxwin/window/WindowTable.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 namespace afxwin {
@@ -39,9 +40,12 @@ void ApplyControlColors(HWND control, UINT message, QWidget* widget, QPalette::C
     if (brush != nullptr) {
         shown.setColor(background, ColorOfBrush(brush, own.color(background)));
         shown.setColor(text, ToQColor(dc.GetTextColor()));
+        // Painted here, as the control paints: a frameless control draws no background itself.
+        QPainter painter(widget);
+        painter.fillRect(widget->rect(), shown.color(background));
     }
     if (shown != widget->palette())
-        widget->setPalette(shown); // repaints; the next paint asks again and finds nothing new
+        widget->setPalette(shown);
 }
 
 } // namespace afxwin

@@ -20,7 +20,8 @@ class QWidget;
 namespace afxwin {
 
 // Asks the parent of `control` with `message` and shows the answer on `widget`: the brush's
-// colour in the `background` role, the context's text colour in the `text` role.
+// colour in the `background` role (and painted over the widget), the context's text colour in
+// the `text` role. For the widget's paint event, before the widget paints.
 void ApplyControlColors(HWND control, UINT message, QWidget* widget, QPalette::ColorRole background,
                         QPalette::ColorRole text);
 

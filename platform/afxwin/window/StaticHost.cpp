@@ -21,7 +21,6 @@ WindowHost* StaticHost::Create(WindowRecord& record, QWidget* parent) {
 
 StaticHost::StaticHost(WindowRecord& record, QLabel* label) : WindowHost(record, label), m_label(label) {
     label->setTextFormat(Qt::PlainText);
-    label->setAutoFillBackground(true); // so that a parent's background colour shows
     ApplyStyle();
 }
 

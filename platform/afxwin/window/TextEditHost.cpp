@@ -339,7 +339,15 @@ bool TextEditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
 }
 
 void TextEditHost::ApplyText(const CString& text) {
-    m_edit->setPlainText(WithQtLineBreaks(ToQString(static_cast<LPCSTR>(text))));
+    const QString shown = WithQtLineBreaks(ToQString(static_cast<LPCSTR>(text)));
+    if (shown == m_edit->toPlainText())
+        return; // no change (a new window's empty text)
+    const bool quiet = m_quiet;
+    m_quiet = true; // Qt reports the clearing and the new text apart; the window one change
+    m_edit->setPlainText(shown);
+    m_quiet = quiet;
+    if (!quiet)
+        OnTextChanged();
 }
 
 CString TextEditHost::Text() const {

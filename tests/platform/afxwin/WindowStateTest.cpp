@@ -22,41 +22,48 @@ BOOL CreateTop(CWnd& window, int x = 40, int y = 50) {
     return window.CreateEx(0, nullptr, "Zustand", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, 240, 160, nullptr, nullptr);
 }
 
-// Idles until told to stop: counts every OnIdle call, posts a message to its window at the
-// third idle call of a round and quits when the message has come.
+// Counts every OnIdle call. A round of idle calls ends at count 2; the first round posts a
+// message to its window, the round after it quits.
 class IdleApp : public CWinApp {
 public:
     IdleApp() : CWinApp("ZustandTest") {}
     std::vector<LONG> counts;
     CWnd* target = nullptr;
+    bool messageCame = false;
     BOOL OnIdle(LONG lCount) override {
         counts.push_back(lCount);
         if (lCount < 2)
             return TRUE; // more to do: call again at once
-        if (counts.size() == 3)
+        if (!messageCame)
             target->PostMessage(WM_USER + 5);
+        else
+            PostQuitMessage(7);
         return FALSE;
     }
     int ExitInstance() override { return CWinApp::ExitInstance() + 100; }
 };
 
-class QuittingWnd : public CWnd {
+class MessageWnd : public CWnd {
+public:
+    IdleApp* app = nullptr;
+
 protected:
-    LRESULT OnQuitRequest(WPARAM, LPARAM) {
-        PostQuitMessage(7);
+    LRESULT OnIdleMessage(WPARAM, LPARAM) {
+        app->messageCame = true;
         return 0;
     }
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(QuittingWnd, CWnd)
-ON_MESSAGE(WM_USER + 5, OnQuitRequest)
+BEGIN_MESSAGE_MAP(MessageWnd, CWnd)
+ON_MESSAGE(WM_USER + 5, OnIdleMessage)
 END_MESSAGE_MAP()
 
 TEST(WinApp, RunIdlesUntilItsCountsAreDoneAndEndsWithTheQuitCode) {
     IdleApp app;
-    QuittingWnd window;
+    MessageWnd window;
     ASSERT_TRUE(CreateTop(window));
+    window.app = &app;
     app.m_pMainWnd = &window;
     app.target = &window;
     EXPECT_EQ(AfxGetApp(), &app);
@@ -64,8 +71,11 @@ TEST(WinApp, RunIdlesUntilItsCountsAreDoneAndEndsWithTheQuitCode) {
     EXPECT_EQ(app.Run(), 107); // ExitInstance's answer, from the code WM_QUIT carried
     // A round of idle calls counts up from 0 until OnIdle says it is done; a message starts
     // the next round at 0.
-    ASSERT_GE(app.counts.size(), 4u);
-    EXPECT_EQ((std::vector<LONG>(app.counts.begin(), app.counts.begin() + 4)), (std::vector<LONG>{0, 1, 2, 0}));
+    // Window events may add rounds before the message, but every round is 0, 1, 2.
+    ASSERT_GE(app.counts.size(), 6u);
+    ASSERT_EQ(app.counts.size() % 3, 0u);
+    for (size_t i = 0; i < app.counts.size(); ++i)
+        EXPECT_EQ(app.counts[i], static_cast<LONG>(i % 3)) << "call " << i;
 }
 
 TEST(WinApp, ProfileValuesLiveInTheRegistryStoreUnderTheApplicationsKey) {

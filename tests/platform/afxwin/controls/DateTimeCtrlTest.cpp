@@ -123,8 +123,7 @@ TEST(DateTimeCtrl, StylesGiveTheirFormatsAndTheCalendarDropsDownUnlessUpDown) {
     EXPECT_EQ(Shown(time), QStringLiteral("08:05:09"));
 
     // The calendar drops down and closes up: DTN_DROPDOWN, then DTN_CLOSEUP.
-    date.SetFocus();
-    QTest::keyClick(EditOf(date), Qt::Key_F4);
+    QTest::mouseClick(EditOf(date), Qt::LeftButton, {}, QPoint(EditOf(date)->width() - 6, EditOf(date)->height() / 2));
     ASSERT_TRUE(RunUntil([&] { return EditOf(date)->calendarWidget()->isVisible(); }, 2000));
     QTest::keyClick(EditOf(date)->calendarWidget(), Qt::Key_Escape);
     ASSERT_TRUE(RunUntil([&] { return !EditOf(date)->calendarWidget()->isVisible(); }, 2000));

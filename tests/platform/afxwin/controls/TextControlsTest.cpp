@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <string>
@@ -222,6 +223,8 @@ TEST(RichEdit, EventMaskDecidesTheNotificationsAndMessageFilterDropsInput) {
     };
     QApplication::setActiveWindow(WidgetOf(parent.m_hWnd));
     edit.SetFocus();
+    EXPECT_EQ(parent.seen, (Notifications{{kText, EN_SETFOCUS}})); // whatever the mask says
+    parent.seen.clear();
     QTest::keyClicks(EditOf(edit), "a");
     EXPECT_STREQ(TextOf(edit), "a");
     EXPECT_TRUE(parent.seen.empty());
@@ -231,8 +234,9 @@ TEST(RichEdit, EventMaskDecidesTheNotificationsAndMessageFilterDropsInput) {
     QTest::keyClick(EditOf(edit), 'b');
     EXPECT_STREQ(TextOf(edit), "ab");
     EXPECT_EQ(filtered, (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_KEYUP}));
-    EXPECT_EQ(parent.seen, (Notifications{{kText, EN_MSGFILTER}, {kText, EN_MSGFILTER}, {kText, EN_CHANGE},
-                                          {kText, EN_SELCHANGE}, {kText, EN_MSGFILTER}}));
+    // The caret moves on before the change is reported.
+    EXPECT_EQ(parent.seen, (Notifications{{kText, EN_MSGFILTER}, {kText, EN_MSGFILTER}, {kText, EN_SELCHANGE},
+                                          {kText, EN_CHANGE}, {kText, EN_MSGFILTER}}));
 
     dropped = 'c';
     QTest::keyClick(EditOf(edit), 'c');
