@@ -1,9 +1,9 @@
 #include "zukcommon/CXmlTreeBuilder.h"
 
+#include "zukcommon/CFileUtility.h"
 #include "zukcommon/Log.h"
 #include "zukcommon/XmlEventRecorder.h"
 #include "win/CodePage.h"
-#include "win/ReplaceFileContent.h"
 
 #include <fstream>
 #include <iterator>
@@ -136,7 +136,7 @@ bool CXmlTreeBuilder::WriteDataFile(const char* path, const char* rootTag, bool,
         std::string document;
         if (path == nullptr || !BuildDocument("WriteDataFile", rootTag, document))
             return false;
-        if (!win::ReplaceFileContent(win::Cp1252ToUtf8(path), document, win::ReplaceMode::KeepExisting)) {
+        if (!CFileUtility::replaceFile(path, document)) {
             Log(CMonitor::Error, "WriteDataFile", std::string("cannot write ") + path);
             return false;
         }
