@@ -1,13 +1,15 @@
 #include "mbus/CMBusCodeTables.h"
 
 #include "mbus/HexText.h"
-#include "mbus/MBusLog.h"
+#include "zukcommon/Log.h"
 
 #include <array>
 #include <cstring>
 #include <iterator>
 
 using namespace mbus::detail;
+using zuk::CMonitor;
+using zuk::LogLine;
 
 namespace {
 
@@ -414,7 +416,7 @@ const char* CMBusCodeTables::GetApplicationStatus(unsigned char status) const {
 
 const char* CMBusCodeTables::GetManufacturer(const CString& code) const {
     if (code.GetLength() != 3) {
-        Log(kLogFailure, "CMBusCodeTables::GetManufacturer - invalid FLAG length (has not the length of 3)");
+        LogLine(CMonitor::Error, "CMBusCodeTables::GetManufacturer - invalid FLAG length (has not the length of 3)");
         return "invalid";
     }
     const char* wanted = code;

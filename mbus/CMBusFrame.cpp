@@ -1,14 +1,15 @@
 #include "mbus/CMBusFrame.h"
 
 #include "afx/COleDateTime.h"
-#include "mbus/MBusLog.h"
+#include "zukcommon/Log.h"
 #include "win/Clock.h"
 
 #include <cstdint>
 #include <cstring>
 #include <new>
 
-using namespace mbus::detail;
+using zuk::CMonitor;
+using zuk::LogLine;
 
 namespace {
 
@@ -87,7 +88,7 @@ bool CMBusFrame::SetFrame(const unsigned char* data, int length) {
         if (available < kShortFrameSize)
             return false;
         if (frame[3] != Checksum(frame + 1, 2)) {
-            Log(kLogRejected, "CMBusFrame::SetFrame - wrong check sum in short frame");
+            LogLine(CMonitor::Notice, "CMBusFrame::SetFrame - wrong check sum in short frame");
             return false;
         }
         m_ucC = frame[1];
@@ -104,7 +105,7 @@ bool CMBusFrame::SetFrame(const unsigned char* data, int length) {
         m_ucA = frame[5];
         m_ucCI = frame[6];
         if (l > 3 && !CopyUserData(frame + 7, l - 3)) {
-            Log(kLogFailure, "CMBusFrame::SetFrame - insufficient memory");
+            LogLine(CMonitor::Error, "CMBusFrame::SetFrame - insufficient memory");
             return false;
         }
     } else {
@@ -114,7 +115,7 @@ bool CMBusFrame::SetFrame(const unsigned char* data, int length) {
     m_iFrameSize = available;
     DetectFrameType();
     if (m_eFrameType == FRAME_INVALID) {
-        Log(kLogWarning, "CMBusFrame::SetFrame - despite all checks wrong frame");
+        LogLine(CMonitor::Warning, "CMBusFrame::SetFrame - despite all checks wrong frame");
         return false;
     }
     return true;
@@ -131,7 +132,7 @@ bool CMBusFrame::SetNoFrame(const unsigned char* data, int length) {
     m_iFrameSize = length;
     m_eFrameType = FRAME_LONG;
     if (!CopyUserData(data, length)) {
-        Log(kLogFailure, "CMBusFrame::SetNoFrame - insufficient memory");
+        LogLine(CMonitor::Error, "CMBusFrame::SetNoFrame - insufficient memory");
         return false;
     }
     return true;
@@ -163,7 +164,7 @@ unsigned char* CMBusFrame::GetFrame() {
     // Control and long frames; a control frame is a long frame without user data.
     const int userLength = m_eFrameType == FRAME_CONTROL || !m_pUserData ? 0 : m_iUserDataLength;
     if (userLength > kMaxUserData) {
-        Log(kLogFailure, "CMBusFrame::GetFrame - user data too long for a long frame");
+        LogLine(CMonitor::Error, "CMBusFrame::GetFrame - user data too long for a long frame");
         return nullptr;
     }
     const int l = userLength + 3;
@@ -216,7 +217,7 @@ bool CMBusFrame::CopyUserData(const unsigned char* data, int length) {
 unsigned char* CMBusFrame::BuildFrame(int size) {
     m_pFrame.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(size) + 1]());
     if (!m_pFrame) {
-        Log(kLogFailure, "CMBusFrame::GetFrame - insufficient memory");
+        LogLine(CMonitor::Error, "CMBusFrame::GetFrame - insufficient memory");
         return nullptr;
     }
     m_iFrameSize = size;

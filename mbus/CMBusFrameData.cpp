@@ -1,12 +1,13 @@
 #include "mbus/CMBusFrameData.h"
 
-#include "mbus/MBusLog.h"
+#include "zukcommon/Log.h"
 
 #include <cstring>
 #include <new>
 #include <utility>
 
-using namespace mbus::detail;
+using zuk::CMonitor;
+using zuk::LogLine;
 
 CMBusFrameData::CMBusFrameData(const CMBusFrameData& other) {
     *this = other;
@@ -19,7 +20,7 @@ CMBusFrameData& CMBusFrameData::operator=(const CMBusFrameData& other) {
     CopyHeader(other);
     if (other.m_iManufacturerDataLength > 0 &&
         !SetManufacturerData(other.m_pManufacturerData.get(), other.m_iManufacturerDataLength))
-        Log(kLogFailure, "CMBusFrameData::operator= - memory allocation failed");
+        LogLine(CMonitor::Error, "CMBusFrameData::operator= - memory allocation failed");
     AppendCopies(other.m_aValues, "CMBusFrameData::operator= - memory allocation failed for value");
     return *this;
 }
@@ -93,7 +94,7 @@ bool CMBusFrameData::AppendCopies(const CMBusValueArray& values, const char* fai
         for (std::size_t i = 0; i < count; ++i)
             m_aValues.push_back(*values[i]);
     } catch (const std::bad_alloc&) {
-        Log(kLogFailure, failureText);
+        LogLine(CMonitor::Error, failureText);
         return false;
     }
     return true;
@@ -105,7 +106,7 @@ CMBusValue* CMBusFrameData::AddValue(CMBusValue::enVALUETYPE type, const char* f
         value.setType(type);
         return &value;
     } catch (const std::bad_alloc&) {
-        Log(kLogFailure, failureText);
+        LogLine(CMonitor::Error, failureText);
         return nullptr;
     }
 }

@@ -5,17 +5,16 @@
 #include "mbus/CMBusFrameLog.h"
 #include "mbus/CMbusUtils.h"
 #include "mbus/CUDFilter.h"
-#include "mbus/MBusLog.h"
+#include "zukcommon/Log.h"
 #include "zukcommon/CDateTime.h"
 
 #include <cstring>
 #include <utility>
 
-using mbus::detail::kLogFailure;
-using mbus::detail::kLogInfo;
-using mbus::detail::kLogRejected;
-using mbus::detail::Log;
-using mbus::detail::LogFormat;
+using zuk::CMonitor;
+using zuk::Guarded;
+using zuk::LogFormat;
+using zuk::LogLine;
 
 namespace {
 
@@ -55,16 +54,12 @@ CMBusMaster::~CMBusMaster() {
 
 CMBusRepository* CMBusMaster::SelectAndReadMemory(zuk::ExtendedDString&, zuk::ExtendedDString&, CString&, CString&,
                                                   bool&, double&) {
-    Log(kLogFailure, "CMBusMaster::SelectAndReadMemory - not available in base class");
+    LogLine(CMonitor::Error, "CMBusMaster::SelectAndReadMemory - not available in base class");
     return nullptr;
 }
 
 void CMBusMaster::CleanupRepository() {
-    try {
-        m_pRepository.reset();
-    } catch (...) {
-        Log(kLogFailure, "CMBusMaster::CleanupRepository - exception");
-    }
+    Guarded("CMBusMaster::CleanupRepository - exception", [&] { m_pRepository.reset(); });
 }
 
 bool CMBusMaster::CreateRepository(INT_PTR growBy) {
@@ -86,13 +81,13 @@ CMBusMaster::ReadoutStart CMBusMaster::BeginReadout(const CString& address, CStr
         return ReadoutStart::Refused;
     const bool existed = m_pRepository != nullptr;
     if (!CreateRepository(kGrowBy)) {
-        Log(kLogFailure, createFailText);
+        LogLine(CMonitor::Error, createFailText);
         return ReadoutStart::Refused;
     }
     if (!existed && createdText != nullptr)
-        Log(kLogInfo, createdText);
+        LogLine(CMonitor::Info, createdText);
     if (address.CompareNoCase(lastAddress) == 0 && !m_pRepository->IsEmpty()) {
-        Log(kLogInfo, reuseText);
+        LogLine(CMonitor::Info, reuseText);
         return ReadoutStart::Reuse;
     }
     m_nReadoutState = 0;
@@ -135,13 +130,13 @@ CMBusRepository* CMBusMaster::ReadFromLoggedMBusFileHYC(CString name) {
 
 CMBusRepository* CMBusMaster::ReadLogFile(const CString& name, const char* method, bool stored) {
     if (name.CompareNoCase(m_strLogFile) == 0 && m_pRepository) {
-        LogFormat(kLogInfo, "%s - returning already scanned file due to same filename", method);
+        LogFormat(CMonitor::Info, "%s - returning already scanned file due to same filename", method);
         return m_pRepository.get();
     }
     m_strLogFile = name;
     zuk::DString data;
     if (!ReadWholeFile(name, data)) {
-        LogFormat(kLogFailure, "%s - file not found: '%s'", method, name.GetString());
+        LogFormat(CMonitor::Error, "%s - file not found: '%s'", method, name.GetString());
         return m_pRepository.get();
     }
     const INT_PTR growBy = data.laenge() / 2000 > kGrowBy ? data.laenge() / 2000 : kGrowBy;
@@ -154,11 +149,11 @@ CMBusRepository* CMBusMaster::ReadLogFile(const CString& name, const char* metho
         if (read == CMBusFrameLog::ReadResult::End)
             break;
         if (read == CMBusFrameLog::ReadResult::TooLong) {
-            LogFormat(kLogFailure, "%s - invalid Frame size. File could not be analysed", method);
+            LogFormat(CMonitor::Error, "%s - invalid Frame size. File could not be analysed", method);
             break;
         }
         if (read == CMBusFrameLog::ReadResult::Truncated) {
-            LogFormat(kLogFailure, "%s - invalid file. File could not be analysed", method);
+            LogFormat(CMonitor::Error, "%s - invalid file. File could not be analysed", method);
             break;
         }
         if (record.length > 0 && record.direction == 0)
@@ -167,7 +162,7 @@ CMBusRepository* CMBusMaster::ReadLogFile(const CString& name, const char* metho
     m_pRepository->FreeExtra();
     if (!m_pRepository->IsEmpty())
         return m_pRepository.get();
-    LogFormat(kLogRejected, "%s - no data found", method);
+    LogFormat(CMonitor::Notice, "%s - no data found", method);
     return nullptr;
 }
 
@@ -188,10 +183,10 @@ void CMBusMaster::AppendRecordedAnswer(const unsigned char* bytes, int length, d
     bool framed = false;
     switch (UnpackStoredTelegram(answer, telegram, framed)) {
     case StoredTelegram::Empty:
-        LogFormat(kLogInfo, "%s - empty frame -> end of memory", method);
+        LogFormat(CMonitor::Info, "%s - empty frame -> end of memory", method);
         return;
     case StoredTelegram::BadTime:
-        LogFormat(kLogRejected, "%s - invalid time stamp - try to reget/next telegram", method);
+        LogFormat(CMonitor::Notice, "%s - invalid time stamp - try to reget/next telegram", method);
         return;
     case StoredTelegram::Taken:
         break;
@@ -199,24 +194,25 @@ void CMBusMaster::AppendRecordedAnswer(const unsigned char* bytes, int length, d
         return;
     }
     if (!framed)
-        LogFormat(kLogRejected, "%s - data not from memory - try to analyse anyway", method);
+        LogFormat(CMonitor::Notice, "%s - data not from memory - try to analyse anyway", method);
     m_pRepository->Add(telegram);
 }
 
 void CMBusMaster::SortMBusLoggerData() {
     if (!m_pRepository) {
-        Log(kLogRejected, "CMBusMaster::SortMBusLoggerData - invalid data");
+        LogLine(CMonitor::Notice, "CMBusMaster::SortMBusLoggerData - invalid data");
         return;
     }
     if (m_pRepository->IsEmpty()) {
-        Log(kLogInfo, "CMBusMaster::SortMBusLoggerData - no data");
+        LogLine(CMonitor::Info, "CMBusMaster::SortMBusLoggerData - no data");
         return;
     }
-    Log(kLogInfo, "CMBusMaster::SortMBusLoggerData - Starting sort algorithm ...");
+    LogLine(CMonitor::Info, "CMBusMaster::SortMBusLoggerData - Starting sort algorithm ...");
     const long count = static_cast<long>(m_pRepository->GetSize());
     QuicksortAscMBusData(0, count - 1, *m_pRepository);
-    LogFormat(kLogInfo, "CMBusMaster::SortMBusLoggerData - sorting of %ld frames ready. First time: %s, Last time: %s",
-              count, GermanTime((*m_pRepository)[0].m_dTime).GetString(),
+    LogFormat(CMonitor::Info,
+              "CMBusMaster::SortMBusLoggerData - sorting of %ld frames ready. First time: %s, Last time: %s", count,
+              GermanTime((*m_pRepository)[0].m_dTime).GetString(),
               GermanTime((*m_pRepository)[count - 1].m_dTime).GetString());
 }
 

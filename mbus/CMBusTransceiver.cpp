@@ -4,7 +4,7 @@
 #include "mbus/CMBusCodeTables.h"
 #include "mbus/CMbusUtils.h"
 #include "mbus/CUDFilter.h"
-#include "mbus/MBusLog.h"
+#include "zukcommon/Log.h"
 #include "mbus/serial/CModemText.h"
 #include "win/Clock.h"
 #include "win/WinBase.h"
@@ -14,12 +14,10 @@
 #include <memory>
 #include <utility>
 
-using mbus::detail::kLogFailure;
-using mbus::detail::kLogInfo;
-using mbus::detail::kLogRejected;
-using mbus::detail::kLogWarning;
-using mbus::detail::Log;
-using mbus::detail::LogFormat;
+using zuk::CMonitor;
+using zuk::Guarded;
+using zuk::LogFormat;
+using zuk::LogLine;
 
 namespace {
 
@@ -171,7 +169,7 @@ bool CMBusTransceiver::SearchBySecondaryAddress(CStringArray&) {
 
 bool CMBusTransceiver::OpenConnection(CString& number, CString& port, long baud, CString& init, CString frame) {
     if (m_bConnected) {
-        Log(kLogRejected, "CMBusTransceiver::OpenConnection - already connected");
+        LogLine(CMonitor::Notice, "CMBusTransceiver::OpenConnection - already connected");
         return true;
     }
     ResetEventIfGiven(m_hConnectEvent);
@@ -197,7 +195,7 @@ bool CMBusTransceiver::OpenPortLibraryLine(const CString& number, const CString&
     if ((!number.IsEmpty() && !CModemText::IsDialNumber(number)) || !CModemText::IsInitText(init) ||
         frame.SpanIncluding("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.") != frame) {
         m_strLastError = "CMBusTransceiver::OpenConnection - invalid phone number, modem init string or frame";
-        Log(kLogWarning, m_strLastError);
+        LogLine(CMonitor::Warning, m_strLastError);
         return false;
     }
     if (frame.IsEmpty())
@@ -215,12 +213,12 @@ bool CMBusTransceiver::OpenPortLibraryLine(const CString& number, const CString&
             description.AppendFormat(",frame=%s", frame.GetString());
         m_nAnswerTimeout = m_nTimeout > 0 ? m_nTimeout : kModemLineTimeout;
     }
-    Log(kLogInfo, description);
+    LogLine(CMonitor::Info, description);
     if (Vport::Open(description) < 0) {
         char text[Vport::kErrorTextSize] = {};
         Vport::GetErrorText(text);
         m_strLastError = text;
-        LogFormat(kLogWarning, "CMBusTransceiver::OpenConnection - %s", text);
+        LogFormat(CMonitor::Warning, "CMBusTransceiver::OpenConnection - %s", text);
         return false;
     }
     m_strLastError.Empty();
@@ -281,7 +279,8 @@ bool CMBusTransceiver::Disconnect() {
 
 void CMBusTransceiver::SetTimeout(int milliseconds) {
     if (milliseconds < 501 || milliseconds > 9999) {
-        Log(kLogRejected, "CMBusTransceiver::SetTimeout - timeouts less than 500ms or higher than 10s are not usable");
+        LogLine(CMonitor::Notice,
+                "CMBusTransceiver::SetTimeout - timeouts less than 500ms or higher than 10s are not usable");
         return;
     }
     m_nTimeout = milliseconds;
@@ -289,12 +288,7 @@ void CMBusTransceiver::SetTimeout(int milliseconds) {
 }
 
 int CMBusTransceiver::VCAPIwrite(const BYTE* data, int length) {
-    try {
-        return WriteData(data, length);
-    } catch (...) {
-        Log(kLogFailure, "CMBusTransceiver::VCAPIwrite - exception");
-        return 0;
-    }
+    return Guarded("CMBusTransceiver::VCAPIwrite - exception", 0, [&] { return WriteData(data, length); });
 }
 
 int CMBusTransceiver::WriteLine(const BYTE* data, int length) {
@@ -311,7 +305,7 @@ int CMBusTransceiver::WriteLine(const BYTE* data, int length) {
 bool CMBusTransceiver::WriteAll(const BYTE* data, int length, const char* method) {
     if (WriteLine(data, length) == length)
         return true;
-    LogFormat(kLogFailure, "%s - not all data was sent", method);
+    LogFormat(CMonitor::Error, "%s - not all data was sent", method);
     return false;
 }
 
@@ -343,13 +337,13 @@ void CMBusTransceiver::OnCapiConnect() {
 }
 
 void CMBusTransceiver::OnCapiDisconnect() {
-    Log(kLogInfo, "CMBusTransceiver::OnCapiDisconnect");
+    LogLine(CMonitor::Info, "CMBusTransceiver::OnCapiDisconnect");
     LineDisconnected();
 }
 
 void CMBusTransceiver::OnCapiError(const char* text) {
     m_strLastError.Format("CMBusTransceiver::OnCapiError - error on communication layer: '%s'", text);
-    Log(kLogFailure, m_strLastError);
+    LogLine(CMonitor::Error, m_strLastError);
     SignalEvent(m_hErrorEvent);
 }
 
@@ -366,7 +360,7 @@ void CMBusTransceiver::ReceiveBytes(const BYTE* data, int length, const char* ex
         m_Received.addstr(reinterpret_cast<const char*>(data), length);
         CheckFrameData();
     } catch (...) {
-        Log(kLogFailure, exceptionText);
+        LogLine(CMonitor::Error, exceptionText);
         if (errorLogPrefix != nullptr)
             WriteErrorLog(errorLogPrefix);
     }
@@ -380,11 +374,11 @@ void CMBusTransceiver::OnSerialCANREAD() {
     do {
         try {
             if (CSerial::Read(buffer, sizeof buffer, &count, nullptr, INFINITE) != ERROR_SUCCESS) {
-                Log(kLogFailure, "CMBusTransceiver::OnSerialCANREAD - Unable to read from COM-port");
+                LogLine(CMonitor::Error, "CMBusTransceiver::OnSerialCANREAD - Unable to read from COM-port");
                 return;
             }
         } catch (...) {
-            Log(kLogFailure, "CMBusTransceiver::OnSerialCANREAD - read exception");
+            LogLine(CMonitor::Error, "CMBusTransceiver::OnSerialCANREAD - read exception");
             return;
         }
         ReceiveBytes(buffer, static_cast<int>(count), "CMBusTransceiver::OnSerialCANREAD - analyse exception",
@@ -398,7 +392,7 @@ void CMBusTransceiver::OnCANREAD() {
     try {
         count = Vport::Read(buffer, sizeof buffer);
     } catch (...) {
-        Log(kLogFailure, "CMBusTransceiver::OnCANREAD - exception");
+        LogLine(CMonitor::Error, "CMBusTransceiver::OnCANREAD - exception");
         return;
     }
     ReceiveBytes(reinterpret_cast<const BYTE*>(buffer), count, "CMBusTransceiver::OnCANREAD - exception", "ErrorLog");
@@ -411,7 +405,7 @@ void CMBusTransceiver::OnCONNECT() {
 
 void CMBusTransceiver::OnDISCONNECT() {
     m_bConnected = false;
-    Log(kLogInfo, "CMBusTransceiver::OnDISCONNECT");
+    LogLine(CMonitor::Info, "CMBusTransceiver::OnDISCONNECT");
     Vport::Close();
     Sleep(5);
     LineDisconnected();
@@ -421,17 +415,17 @@ void CMBusTransceiver::OnERROR() {
     char text[Vport::kErrorTextSize] = {};
     Vport::GetErrorText(text);
     m_strLastError.Format("CMBusTransceiver::OnERROR - error on communication layer: '%s'", text);
-    Log(kLogFailure, m_strLastError);
+    LogLine(CMonitor::Error, m_strLastError);
     SignalEvent(m_hErrorEvent);
 }
 
 void CMBusTransceiver::OnSerialCONNECT() {
-    Log(kLogInfo, "CMBusTransceiver::OnSerialCONNECT");
+    LogLine(CMonitor::Info, "CMBusTransceiver::OnSerialCONNECT");
     LineConnected();
 }
 
 void CMBusTransceiver::OnSerialDISCONNECT() {
-    Log(kLogInfo, "CMBusTransceiver::OnSerialDISCONNECT");
+    LogLine(CMonitor::Info, "CMBusTransceiver::OnSerialDISCONNECT");
     Sleep(5);
     LineDisconnected();
 }
@@ -441,11 +435,9 @@ void CMBusTransceiver::OnSerialERROR() {
 }
 
 void CMBusTransceiver::WriteErrorLog(const char* prefix) {
-    try {
+    Guarded("CMBusTransceiver::WriteErrorLog - exception", [&] {
         CMBusFrameLog::WriteErrorLog(CMBusFrameLog::BuildName(CString(), m_strLogDir, prefix, "mbus"), m_Received);
-    } catch (...) {
-        Log(kLogFailure, "CMBusTransceiver::WriteErrorLog - exception");
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -526,7 +518,8 @@ void CMBusTransceiver::OpenFrameLog() {
         return;
     const CString name = CMBusFrameLog::BuildName(m_strLogFile, m_strLogDir, "Log", "mbus");
     if (!m_LogFile.Open(name))
-        LogFormat(kLogWarning, "CMBusTransceiver::OpenConnection - unable to open frame log '%s'", name.GetString());
+        LogFormat(CMonitor::Warning, "CMBusTransceiver::OpenConnection - unable to open frame log '%s'",
+                  name.GetString());
 }
 
 void CMBusTransceiver::write_log(const unsigned char* bytes, int length, int direction) {
@@ -553,7 +546,7 @@ bool CMBusTransceiver::SendReceiveFrame(CMBusFrame& answer, CMBusFrame& request,
     write_log(bytes, length, 1);
     if (!WaitForReceive(m_nAnswerTimeout)) {
         if (logTimeout)
-            LogFormat(kLogInfo, "CMBusTransceiver::SendReceiveFrame - timeout on A:%02x (%03d) C:%02x CI:%02x",
+            LogFormat(CMonitor::Info, "CMBusTransceiver::SendReceiveFrame - timeout on A:%02x (%03d) C:%02x CI:%02x",
                       request.m_ucA, request.m_ucA, request.m_ucC, request.m_ucCI);
         return false;
     }
@@ -570,12 +563,12 @@ bool CMBusTransceiver::SendReceiveFrame(CMBusFrame& answer, CMBusFrame& request,
             const long shown = m_Received.laenge() < kHexDumpBytes ? m_Received.laenge() : kHexDumpBytes;
             for (long i = 0; i < shown; ++i)
                 dump.AppendFormat("%02X ", static_cast<unsigned char>(m_Received[i]));
-            Log(kLogInfo, dump);
+            LogLine(CMonitor::Info, dump);
         }
         write_log(Bytes(m_Received), static_cast<int>(m_Received.laenge()), 0);
     }
     if (m_bTrace)
-        LogFormat(kLogInfo, "CMBusTransceiver::SendReceiveFrame - response: %.2f[s]", SecondsSince(start));
+        LogFormat(CMonitor::Info, "CMBusTransceiver::SendReceiveFrame - response: %.2f[s]", SecondsSince(start));
     return success;
 }
 
@@ -669,7 +662,7 @@ bool CMBusTransceiver::BuildSelection(const CStringArray& fields, CMBusFrame& se
     CMbusUtils utils;
     long id = 0;
     if (fields.GetSize() < 1 || !ParseIdentification(fields[0], id)) {
-        Log(kLogWarning, "CMBusTransceiver::SelectAndGetData - invalid secondary address");
+        LogLine(CMonitor::Warning, "CMBusTransceiver::SelectAndGetData - invalid secondary address");
         return false;
     }
     utils.LONGtoBCD(id, data, 4, true);
@@ -677,19 +670,20 @@ bool CMBusTransceiver::BuildSelection(const CStringArray& fields, CMBusFrame& se
         if (fields[1].GetLength() == 3)
             utils.ASCIItoIEC870(data + 4, fields[1], 3);
         else
-            LogFormat(kLogRejected, "CMBusTransceiver::SelectAndGetData - invalid Vendor: '%s'", fields[1].GetString());
+            LogFormat(CMonitor::Notice, "CMBusTransceiver::SelectAndGetData - invalid Vendor: '%s'",
+                      fields[1].GetString());
     }
     if (fields.GetSize() > 5 && !fields[5].IsEmpty()) {
         const auto version = static_cast<unsigned char>(std::strtoul(fields[5], nullptr, 16));
         if (version == 0)
-            Log(kLogRejected, "CMBusTransceiver::SelectAndGetData - invalid generation value - masking out");
+            LogLine(CMonitor::Notice, "CMBusTransceiver::SelectAndGetData - invalid generation value - masking out");
         else
             data[6] = version;
     }
     if (fields.GetSize() > 6 && !fields[6].IsEmpty()) {
         const auto medium = static_cast<unsigned char>(std::strtoul(fields[6], nullptr, 16));
         if (std::strcmp(CMBusCodeTables().GetVariableMedium(medium), "Reserved") == 0)
-            Log(kLogRejected, "CMBusTransceiver::SelectAndGetData - invalid medium - masking out");
+            LogLine(CMonitor::Notice, "CMBusTransceiver::SelectAndGetData - invalid medium - masking out");
         else
             data[7] = medium;
     }
@@ -710,12 +704,12 @@ bool CMBusTransceiver::SelectSlave(CMBusFrame& selection, const CString& address
             return true;
         if (answered)
             continue;
-        LogFormat(kLogRejected, texts.retryFormat, address.GetString(), n + 1);
+        LogFormat(CMonitor::Notice, texts.retryFormat, address.GetString(), n + 1);
         Sleep(static_cast<DWORD>(200 * n + 200));
         if (n == 1)
             deselect();
     }
-    Log(kLogWarning, texts.failText);
+    LogLine(CMonitor::Warning, texts.failText);
     return false;
 }
 
@@ -724,33 +718,36 @@ bool CMBusTransceiver::RequestData(CMBusFrame& request, const CString& address, 
         for (int n = 0; n < kSelectTries; ++n) {
             CMBusFrame answer;
             if (!SendReceiveFrame(answer, request, true)) {
-                Log(kLogRejected, "CMBusTransceiver::SelectAndGetData successful selected device does not respond");
+                LogLine(CMonitor::Notice,
+                        "CMBusTransceiver::SelectAndGetData successful selected device does not respond");
                 continue;
             }
             CUDFilter filter(answer);
             if (filter.m_bValid) {
                 result = std::move(filter);
                 if (m_bTrace)
-                    Log(kLogInfo, "CMBusTransceiver::SelectAndGetData valid data received");
+                    LogLine(CMonitor::Info, "CMBusTransceiver::SelectAndGetData valid data received");
                 return true;
             }
-            LogFormat(kLogRejected, "CMBusTransceiver::SelectAndGetData invalid frame from mbus address %s received",
+            LogFormat(CMonitor::Notice,
+                      "CMBusTransceiver::SelectAndGetData invalid frame from mbus address %s received",
                       address.GetString());
         }
-        Log(kLogRejected, "CMBusTransceiver::SelectAndGetData - more than 3 times device does not respond -> abandon");
+        LogLine(CMonitor::Notice,
+                "CMBusTransceiver::SelectAndGetData - more than 3 times device does not respond -> abandon");
     } catch (...) {
-        Log(kLogFailure, "CMBusTransceiver::SelectAndGetData - exception on reciever");
+        LogLine(CMonitor::Error, "CMBusTransceiver::SelectAndGetData - exception on reciever");
     }
     return false;
 }
 
 bool CMBusTransceiver::SelectAndGetData(zuk::ExtendedDString& address, CMBusFrameData& result) {
     if (!m_bConnected) {
-        Log(kLogRejected, "CMBusTransceiver::SelectAndGetData - no connnection");
+        LogLine(CMonitor::Notice, "CMBusTransceiver::SelectAndGetData - no connnection");
         return false;
     }
     if (address.laenge() == 0) {
-        Log(kLogRejected, "CMBusTransceiver::SelectAndGetData - empty address");
+        LogLine(CMonitor::Notice, "CMBusTransceiver::SelectAndGetData - empty address");
         return false;
     }
     CStringArray fields;
@@ -768,7 +765,7 @@ bool CMBusTransceiver::SelectAndGetData(zuk::ExtendedDString& address, CMBusFram
     unsigned char c = kReqUd2;
     const CString page = fields.GetSize() > 7 ? fields[7] : CString("5B");
     if (!FindPage(kSelectedPages, page, c))
-        LogFormat(kLogWarning,
+        LogFormat(CMonitor::Warning,
                   "CMBusTransceiver::SelectAndGetData - invalid page on address '%s' -> '%s' (using default: '5B')",
                   fields[0].GetString(), page.GetString());
     MakeShortFrame(request, c, kAddressSelected);
@@ -777,33 +774,34 @@ bool CMBusTransceiver::SelectAndGetData(zuk::ExtendedDString& address, CMBusFram
 
 bool CMBusTransceiver::ReadPrimary(int address, CString& page, CMBusFrameData& result, int tries) {
     if (address < 0 || address > 250) {
-        LogFormat(kLogRejected, "CMBusTransceiver::ReadPrimary - Primary address (%ld) out of valid range (0-250)",
+        LogFormat(CMonitor::Notice, "CMBusTransceiver::ReadPrimary - Primary address (%ld) out of valid range (0-250)",
                   static_cast<long>(address));
         return false;
     }
     deselect();
     unsigned char c = kReqUd2Fcb;
     if (!FindPage(kPrimaryPages, page, c))
-        LogFormat(kLogWarning, "CMBusTransceiver::ReadPrimary - invalid page for address %02x -> '%s'", address,
+        LogFormat(CMonitor::Warning, "CMBusTransceiver::ReadPrimary - invalid page for address %02x -> '%s'", address,
                   page.GetString());
     CMBusFrame request;
     MakeShortFrame(request, c, static_cast<unsigned char>(address));
     for (int n = 0; n < tries; ++n) {
         CMBusFrame answer;
         if (!SendReceiveFrame(answer, request, true)) {
-            LogFormat(kLogRejected, "CMBusTransceiver::ReadPrimary - idevice %02x does not respond", address);
+            LogFormat(CMonitor::Notice, "CMBusTransceiver::ReadPrimary - idevice %02x does not respond", address);
             continue;
         }
         CUDFilter filter(answer);
         if (filter.m_bValid) {
             result = std::move(filter);
             if (m_bTrace)
-                Log(kLogInfo, "CMBusTransceiver::ReadPrimary - valid data received");
+                LogLine(CMonitor::Info, "CMBusTransceiver::ReadPrimary - valid data received");
             return true;
         }
-        LogFormat(kLogRejected, "CMBusTransceiver::ReadPrimary - invalid frame from mbus address %i received", address);
+        LogFormat(CMonitor::Notice, "CMBusTransceiver::ReadPrimary - invalid frame from mbus address %i received",
+                  address);
     }
-    Log(kLogRejected, "CMBusTransceiver::ReadPrimary - device does not respond -> abandon");
+    LogLine(CMonitor::Notice, "CMBusTransceiver::ReadPrimary - device does not respond -> abandon");
     return false;
 }
 
@@ -835,12 +833,12 @@ bool CMBusTransceiver::SendControl(unsigned char byte) {
 bool CMBusTransceiver::CheckCRC16(const zuk::DString& block) const {
     const long length = block.laenge();
     if (length != kShortBlock && length != kLongBlock) {
-        Log(kLogRejected, "CMBusTransceiver::CheckCRC16 - invalid data size");
+        LogLine(CMonitor::Notice, "CMBusTransceiver::CheckCRC16 - invalid data size");
         return false;
     }
     const unsigned char* p = Bytes(block);
     if (p[2] != 255 - p[1]) {
-        Log(kLogRejected, "CMBusTransceiver::CheckCRC16 - invalid block header");
+        LogLine(CMonitor::Notice, "CMBusTransceiver::CheckCRC16 - invalid block header");
         return false;
     }
     const std::uint16_t crc = CCRC16().Calculate(p + 3, static_cast<std::size_t>(length - kBlockOverhead));
@@ -858,10 +856,10 @@ CMBusTransceiver::YModemBlock CMBusTransceiver::TakeYModemBlock(const zuk::DStri
         return YModemBlock::Taken;
     }
     if (number == ((expected - 1) & 0xFF)) {
-        Log(kLogRejected, "CMBusTransceiver::RecieveYModem - repeated block dropped");
+        LogLine(CMonitor::Notice, "CMBusTransceiver::RecieveYModem - repeated block dropped");
         return YModemBlock::Repeated;
     }
-    LogFormat(kLogRejected, "CMBusTransceiver::RecieveYModem - block %d out of sequence (expected %d)", number,
+    LogFormat(CMonitor::Notice, "CMBusTransceiver::RecieveYModem - block %d out of sequence (expected %d)", number,
               expected & 0xFF);
     return YModemBlock::Refused;
 }
@@ -872,18 +870,18 @@ bool CMBusTransceiver::ReadYModemHeader(long& size) {
     CStringArray pieces;
     zuk::ExtendedDString(m_Received).Split(pieces, '\0');
     if (pieces.GetSize() < 3) {
-        Log(kLogRejected, "CMBusTransceiver::RecieveYModem - invalid answer");
+        LogLine(CMonitor::Notice, "CMBusTransceiver::RecieveYModem - invalid answer");
         return false;
     }
     size = std::strtol(pieces[2], nullptr, 10);
     if (size <= 0) {
         size = 0;
-        Log(kLogRejected, "CMBusTransceiver::RecieveYModem - unknown filesize");
+        LogLine(CMonitor::Notice, "CMBusTransceiver::RecieveYModem - unknown filesize");
         return false;
     }
     m_strLastError.Format("CMBusTransceiver::RecieveYModem - receiving file: '%s', size: %d kBytes",
                           pieces[1].Mid(1).GetString(), static_cast<int>(size / 1024));
-    Log(kLogInfo, m_strLastError);
+    LogLine(CMonitor::Info, m_strLastError);
     return true;
 }
 
@@ -905,7 +903,7 @@ int CMBusTransceiver::RecieveYModem(zuk::DString& file) {
     {
         ReceiveLock lock(m_csReceive);
         if (m_Received.laenge() == 0) {
-            Log(kLogRejected, "CMBusTransceiver::RecieveYModem - device does not answer");
+            LogLine(CMonitor::Notice, "CMBusTransceiver::RecieveYModem - device does not answer");
             return 0;
         }
         last = static_cast<unsigned char>(m_Received[0]);
@@ -941,7 +939,7 @@ int CMBusTransceiver::RecieveYModem(zuk::DString& file) {
         if (m_Received.laenge() > 0) {
             last = static_cast<unsigned char>(m_Received[0]);
             if (last == kEot) {
-                Log(kLogInfo, "CMBusTransceiver::RecieveYModem - end of file");
+                LogLine(CMonitor::Info, "CMBusTransceiver::RecieveYModem - end of file");
                 break;
             }
         }
@@ -964,7 +962,7 @@ int CMBusTransceiver::RecieveYModem(zuk::DString& file) {
                 CString text;
                 text.Format("%.1f of %.1f kBytes received", received, static_cast<double>(size) / 1024.0);
                 if (!StatusUpdate(static_cast<int>(file.laenge() / 1024), text)) {
-                    Log(kLogInfo, "CMBusTransceiver::RecieveYModem - canceled by user");
+                    LogLine(CMonitor::Info, "CMBusTransceiver::RecieveYModem - canceled by user");
                     result = -1;
                     cancelled = true;
                     break;
@@ -972,7 +970,7 @@ int CMBusTransceiver::RecieveYModem(zuk::DString& file) {
             }
         }
         m_Received.leere();
-        Log(kLogInfo, m_strLastError);
+        LogLine(CMonitor::Info, m_strLastError);
     } while (errors < kMaxBlockErrors && last != kEot);
 
     m_nReceiveMode = kReceiveText;
@@ -998,7 +996,7 @@ int CMBusTransceiver::RecieveYModem(zuk::DString& file) {
         const double seconds = SecondsSince(start);
         m_strLastError.Format("CMBusTransceiver::RecieveYModem - total transmission time: %.1fs ( %.2f kB/s)", seconds,
                               seconds > 0 ? static_cast<double>(file.laenge()) / seconds / 1024.0 : 0.0);
-        Log(kLogInfo, m_strLastError);
+        LogLine(CMonitor::Info, m_strLastError);
     }
     if (statusOpen)
         StatusClose();

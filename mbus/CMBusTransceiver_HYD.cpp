@@ -2,19 +2,16 @@
 
 #include "mbus/CMbusUtils.h"
 #include "mbus/CUDFilter.h"
-#include "mbus/MBusLog.h"
+#include "zukcommon/Log.h"
 #include "win/WinBase.h"
 #include "zukcommon/CDateTime.h"
 
 #include <cstdlib>
 #include <cstring>
 
-using mbus::detail::kLogFailure;
-using mbus::detail::kLogInfo;
-using mbus::detail::kLogRejected;
-using mbus::detail::kLogWarning;
-using mbus::detail::Log;
-using mbus::detail::LogFormat;
+using zuk::CMonitor;
+using zuk::LogFormat;
+using zuk::LogLine;
 
 namespace {
 
@@ -69,7 +66,7 @@ private:
 
 CMBusRepository* CMBusTransceiver_HYD::SelectAndReadMemory(zuk::ExtendedDString& address, zuk::ExtendedDString&,
                                                            CString& third, CString& fourth, bool& flag, double& time) {
-    Log(kLogInfo, HYD_METHOD);
+    LogLine(CMonitor::Info, HYD_METHOD);
     const CString addressText(address.getstr());
     switch (BeginReadout(addressText, m_strLoggerAddress, HYD_METHOD " - creating logger data buffer",
                          HYD_METHOD " - using already received data due to same logger address",
@@ -82,14 +79,14 @@ CMBusRepository* CMBusTransceiver_HYD::SelectAndReadMemory(zuk::ExtendedDString&
         break;
     }
     ReadoutEnd end(m_nReadoutState);
-    Log(kLogInfo, HYD_METHOD);
+    LogLine(CMonitor::Info, HYD_METHOD);
     Sleep(110);
     if (!m_bConnected) {
-        Log(kLogRejected, HYD_METHOD " - still not connnected. Wait or call 'OpenConnection' again");
+        LogLine(CMonitor::Notice, HYD_METHOD " - still not connnected. Wait or call 'OpenConnection' again");
         return nullptr;
     }
     if (address.laenge() == 0) {
-        Log(kLogRejected, HYD_METHOD " - empty address - please type in a valid address string");
+        LogLine(CMonitor::Notice, HYD_METHOD " - empty address - please type in a valid address string");
         return nullptr;
     }
     deselect();
@@ -117,7 +114,7 @@ bool CMBusTransceiver_HYD::BuildLoggerSelection(const zuk::ExtendedDString& addr
     CStringArray fields;
     address.Split(fields, ',');
     if (fields.GetSize() == 0) {
-        Log(kLogRejected, HYD_METHOD " - failed to analyse address string");
+        LogLine(CMonitor::Notice, HYD_METHOD " - failed to analyse address string");
         return false;
     }
     unsigned char data[8];
@@ -125,12 +122,12 @@ bool CMBusTransceiver_HYD::BuildLoggerSelection(const zuk::ExtendedDString& addr
     CMbusUtils utils;
     long id = 0;
     if (!ParseIdentification(fields[0], id)) {
-        Log(kLogRejected, HYD_METHOD " - wrong secondary address");
+        LogLine(CMonitor::Notice, HYD_METHOD " - wrong secondary address");
         return false;
     }
     utils.LONGtoBCD(id, data, 4, true);
     if (fields.GetSize() > 1 && fields[1].GetLength() == 3 && !utils.ASCIItoIEC870(data + 4, fields[1], 3))
-        Log(kLogRejected, HYD_METHOD " - wrong vendor string - try to use emty mask");
+        LogLine(CMonitor::Notice, HYD_METHOD " - wrong vendor string - try to use emty mask");
     MakeLongFrame(selection, kSndUd, kAddressSelected, kCiSelect, data, sizeof data);
     return true;
 }
@@ -147,12 +144,13 @@ bool CMBusTransceiver_HYD::LogIn(const CString& address, const CString& user, co
         if (SendExpectAck(request, answered))
             return true;
         if (!answered)
-            LogFormat(kLogRejected, HYD_METHOD " invalid response from address %s while setting user and pass",
+            LogFormat(CMonitor::Notice, HYD_METHOD " invalid response from address %s while setting user and pass",
                       address.GetString());
-        LogFormat(kLogRejected, HYD_METHOD " - no acknowledge while setting user and pass for %s", address.GetString());
+        LogFormat(CMonitor::Notice, HYD_METHOD " - no acknowledge while setting user and pass for %s",
+                  address.GetString());
         Sleep(static_cast<DWORD>(500 * n + 150));
     }
-    LogFormat(kLogFailure, HYD_METHOD " - no acknowledge while setting user and pass for %s", address.GetString());
+    LogFormat(CMonitor::Error, HYD_METHOD " - no acknowledge while setting user and pass for %s", address.GetString());
     return false;
 }
 
@@ -163,11 +161,11 @@ void CMBusTransceiver_HYD::PrepareReadout(const CString& address) {
     MakeLongFrame(request, kSndUd, kAddressSelected, kCiSetData, kDaysTelegram, sizeof kDaysTelegram);
     if (!SendExpectAck(request, answered)) {
         if (!answered)
-            LogFormat(kLogRejected,
+            LogFormat(CMonitor::Notice,
                       HYD_METHOD " invalid response from address %s while setting day(s) for read out (may be wrong "
                                  "user and pass)",
                       address.GetString());
-        LogFormat(kLogRejected,
+        LogFormat(CMonitor::Notice,
                   HYD_METHOD " - no acknowledge from address %s while setting day(s) for read out (may be wrong user "
                              "and pass)",
                   address.GetString());
@@ -176,13 +174,13 @@ void CMBusTransceiver_HYD::PrepareReadout(const CString& address) {
     MakeLongFrame(request, kSndUd, kAddressSelected, kCiSetData, kAnswerFormTelegram, sizeof kAnswerFormTelegram);
     SendExpectAck(request, answered);
     if (!answered)
-        LogFormat(kLogWarning, HYD_METHOD " invalid response from address %s while setting response telegram",
+        LogFormat(CMonitor::Warning, HYD_METHOD " invalid response from address %s while setting response telegram",
                   address.GetString());
     Sleep(50);
     MakeLongFrame(request, kSndUd, kAddressSelected, kCiApplicationReset, kRestartTelegram, sizeof kRestartTelegram);
     SendExpectAck(request, answered);
     if (!answered)
-        LogFormat(kLogWarning, HYD_METHOD " invalid response from address %s while reseting data read out",
+        LogFormat(CMonitor::Warning, HYD_METHOD " invalid response from address %s while reseting data read out",
                   address.GetString());
 }
 
@@ -197,7 +195,7 @@ void CMBusTransceiver_HYD::ReadMemory(const CString& address, double archiveTime
     bool good = false;
     bool fcb = true; // the first request goes out as 7Bh
     int reportedDay = -1;
-    LogFormat(kLogInfo, HYD_METHOD " - starting. Stop time is: %s", stopText.GetString());
+    LogFormat(CMonitor::Info, HYD_METHOD " - starting. Stop time is: %s", stopText.GetString());
     bool more = false;
     do {
         more = false;
@@ -205,11 +203,11 @@ void CMBusTransceiver_HYD::ReadMemory(const CString& address, double archiveTime
         text.Format("Received time: %s / %s", GermanTime(last).GetString(), stopText.GetString());
         if (!StatusUpdate(hours - static_cast<int>((last - archiveTime) * kHoursPerDay), text)) {
             m_bCancelled = true;
-            Log(kLogInfo, HYD_METHOD " - canceled by user");
+            LogLine(CMonitor::Info, HYD_METHOD " - canceled by user");
             break;
         }
         if (good && last < archiveTime - kStopMargin) {
-            Log(kLogInfo, HYD_METHOD " - time of received value is less than archive time - stopping");
+            LogLine(CMonitor::Info, HYD_METHOD " - time of received value is less than archive time - stopping");
             break;
         }
         if (good) {
@@ -217,13 +215,14 @@ void CMBusTransceiver_HYD::ReadMemory(const CString& address, double archiveTime
             fcb = !fcb;
         } else {
             if (++faults > 10) {
-                Log(kLogWarning, HYD_METHOD
-                    " - more than ten times faulty frame received, even with toggled frame count - stopping.");
+                LogLine(CMonitor::Warning, HYD_METHOD
+                        " - more than ten times faulty frame received, even with toggled frame count - stopping.");
                 break;
             }
             if (faults > 5) {
-                Log(kLogWarning, HYD_METHOD " - more than five times faulty frame received - trying to get next one in "
-                                            "5 seconds");
+                LogLine(CMonitor::Warning,
+                        HYD_METHOD " - more than five times faulty frame received - trying to get next one in "
+                                   "5 seconds");
                 Sleep(5050);
                 fcb = !fcb;
             }
@@ -233,7 +232,7 @@ void CMBusTransceiver_HYD::ReadMemory(const CString& address, double archiveTime
         CMBusFrame answer;
         MakeShortFrame(request, static_cast<unsigned char>(kReqUd2 | (fcb ? kFcb : 0)), kAddressSelected);
         if (!SendReceiveFrame(answer, request, true)) {
-            LogFormat(kLogRejected, HYD_METHOD " invalid frame from mbus address %s received", address.GetString());
+            LogFormat(CMonitor::Notice, HYD_METHOD " invalid frame from mbus address %s received", address.GetString());
             more = true;
             good = false;
             continue;
@@ -249,21 +248,22 @@ void CMBusTransceiver_HYD::ReadMemory(const CString& address, double archiveTime
         if (stored == StoredTelegram::NoData)
             continue;
         if (stored == StoredTelegram::Empty) {
-            Log(kLogInfo, HYD_METHOD " - empty frame -> end of memory");
+            LogLine(CMonitor::Info, HYD_METHOD " - empty frame -> end of memory");
             continue;
         }
         if (!framed)
-            Log(kLogRejected, HYD_METHOD " - data not from hydrometer memory - try to analyse anyway");
+            LogLine(CMonitor::Notice, HYD_METHOD " - data not from hydrometer memory - try to analyse anyway");
         if (stored == StoredTelegram::BadFrame) {
-            Log(kLogRejected, HYD_METHOD " - stored memory telegram is invalid on frame layer- continueing");
+            LogLine(CMonitor::Notice, HYD_METHOD " - stored memory telegram is invalid on frame layer- continueing");
             continue;
         }
         if (stored == StoredTelegram::BadDecode) {
-            Log(kLogRejected, HYD_METHOD " - invalide stored memory telegram on application layer - continueing");
+            LogLine(CMonitor::Notice,
+                    HYD_METHOD " - invalide stored memory telegram on application layer - continueing");
             continue;
         }
         if (stored == StoredTelegram::BadTime) {
-            Log(kLogRejected, HYD_METHOD " - invalid time stamp - try to reget/next telegram");
+            LogLine(CMonitor::Notice, HYD_METHOD " - invalid time stamp - try to reget/next telegram");
             continue;
         }
         last = telegram.m_dTime;
@@ -287,17 +287,17 @@ void CMBusTransceiver_HYD::ReportTelegram(const CMBusFrameData& telegram, const 
     } else {
         const int day = zuk::CDateTime(telegram.m_dTime).GetDay();
         if (day != reportedDay)
-            LogFormat(kLogInfo, HYD_METHOD " - Stop time is: %s --------------", stopText.GetString());
+            LogFormat(CMonitor::Info, HYD_METHOD " - Stop time is: %s --------------", stopText.GetString());
         reportedDay = day;
         line.Format(HYD_METHOD " - received time: %s", time.GetString());
     }
-    Log(kLogInfo, line);
+    LogLine(CMonitor::Info, line);
 }
 
 void CMBusTransceiver_HYD::SetLoggerClock() {
     Sleep(550);
-    Log(kLogInfo, HYD_METHOD " - reading of data ready. Setting logger time to normal local time (do NOT set "
-                             "summertime)...");
+    LogLine(CMonitor::Info, HYD_METHOD " - reading of data ready. Setting logger time to normal local time (do NOT set "
+                                       "summertime)...");
     unsigned char data[8] = {0x06, 0x6D, 0, 0, 0, 0, 0, 0};
     int seconds = 0;
     CMbusUtils().DATEtoCompondCP32(LocalNow(), data + 2, seconds, true);
@@ -306,19 +306,19 @@ void CMBusTransceiver_HYD::SetLoggerClock() {
     MakeLongFrame(request, kSndUd, kAddressSelected, kCiSetData, data, sizeof data);
     bool answered = false;
     if (SendExpectAck(request, answered))
-        LogFormat(kLogInfo, HYD_METHOD " - setting new date&time succeeded. %i s", seconds);
+        LogFormat(CMonitor::Info, HYD_METHOD " - setting new date&time succeeded. %i s", seconds);
     else if (!answered)
-        Log(kLogRejected, HYD_METHOD " - no response setting new time in logger");
+        LogLine(CMonitor::Notice, HYD_METHOD " - no response setting new time in logger");
 }
 
 void CMBusTransceiver_HYD::EraseLogger() {
     Sleep(550);
-    Log(kLogInfo, HYD_METHOD " - deleting logger data due to configuration setting ...");
+    LogLine(CMonitor::Info, HYD_METHOD " - deleting logger data due to configuration setting ...");
     CMBusFrame request;
     MakeLongFrame(request, kSndUd, kAddressSelected, kCiApplicationReset, kEraseTelegram, sizeof kEraseTelegram);
     bool answered = false;
     if (SendExpectAck(request, answered))
-        Log(kLogInfo, HYD_METHOD " - deleting logger flash succeeded");
+        LogLine(CMonitor::Info, HYD_METHOD " - deleting logger flash succeeded");
     else if (!answered)
-        Log(kLogRejected, HYD_METHOD " - no response deleting logger flash");
+        LogLine(CMonitor::Notice, HYD_METHOD " - no response deleting logger flash");
 }

@@ -1,16 +1,14 @@
 #include "mbus/CMBusTransceiver_Info.h"
 
 #include "mbus/CUDFilter.h"
-#include "mbus/MBusLog.h"
+#include "zukcommon/Log.h"
 #include "win/WinBase.h"
 
 #include <cstring>
 
-using mbus::detail::kLogFailure;
-using mbus::detail::kLogInfo;
-using mbus::detail::kLogRejected;
-using mbus::detail::Log;
-using mbus::detail::LogFormat;
+using zuk::CMonitor;
+using zuk::LogFormat;
+using zuk::LogLine;
 
 namespace {
 
@@ -41,8 +39,8 @@ CString SecondaryEntry(const CMBusFrameData& data) {
 
 bool CMBusTransceiver_Info::SearchByPrimaryAddress(int from, int to, CStringArray& result) {
     if (!m_bConnected) {
-        Log(kLogRejected,
-            "CMBusTransceiver::SearchAddresses - still not connnected. Wait or call 'OpenConnection' again");
+        LogLine(CMonitor::Notice,
+                "CMBusTransceiver::SearchAddresses - still not connnected. Wait or call 'OpenConnection' again");
         return false;
     }
     deselect();
@@ -52,24 +50,25 @@ bool CMBusTransceiver_Info::SearchByPrimaryAddress(int from, int to, CStringArra
         CString text;
         text.Format("%s %i/%i", label.GetString(), a, to);
         if (!StatusUpdate(a, text)) {
-            Log(kLogInfo, "CMBusTransceiver::SearchAddresses - canceled by user");
+            LogLine(CMonitor::Info, "CMBusTransceiver::SearchAddresses - canceled by user");
             return true;
         }
-        LogFormat(kLogInfo, "CMBusTransceiver::SearchAddresses testing address %i", a);
+        LogFormat(CMonitor::Info, "CMBusTransceiver::SearchAddresses testing address %i", a);
         CMBusFrame request;
         CMBusFrame answer;
         MakeShortFrame(request, kSndNke, static_cast<unsigned char>(a));
         if (!SendReceiveFrame(answer, request, true))
             continue;
         if (answer.GetFrameType() != CMBusFrame::FRAME_ACKNOWLEDGE) {
-            LogFormat(kLogRejected, "CMBusTransceiver::SearchAddresses - at address %i invalid response received", a);
+            LogFormat(CMonitor::Notice, "CMBusTransceiver::SearchAddresses - at address %i invalid response received",
+                      a);
             continue;
         }
         MakeShortFrame(request, kReqUd2, static_cast<unsigned char>(a));
         if (!SendReceiveFrame(answer, request, true))
             continue;
         CUDFilter filter(answer);
-        LogFormat(kLogInfo, "CMBusTransceiver::SearchAddresses %s frame at mbus address %i found: ID: %i",
+        LogFormat(CMonitor::Info, "CMBusTransceiver::SearchAddresses %s frame at mbus address %i found: ID: %i",
                   filter.m_bValid ? "valid" : "invalid", a, static_cast<int>(filter.m_ulIdentNumber));
         if (!filter.m_bValid)
             continue;
@@ -79,7 +78,7 @@ bool CMBusTransceiver_Info::SearchByPrimaryAddress(int from, int to, CStringArra
         else
             entry.Format("%i,%s,1,P,0,FF,FF,0", a, filter.m_strManufacturer.GetString());
         result.Add(entry);
-        Log(kLogInfo, entry);
+        LogLine(CMonitor::Info, entry);
     }
     deselect();
     StatusClose();
@@ -89,8 +88,9 @@ bool CMBusTransceiver_Info::SearchByPrimaryAddress(int from, int to, CStringArra
 bool CMBusTransceiver_Info::SearchBySecondaryAddress(CStringArray& result) {
     m_FoundAddresses.RemoveAll();
     if (!m_bConnected) {
-        Log(kLogRejected, "CMBusTransceiver_Info::SearchBySecondaryAddress - still not connnected. Wait or call "
-                          "'OpenConnection' again");
+        LogLine(CMonitor::Notice,
+                "CMBusTransceiver_Info::SearchBySecondaryAddress - still not connnected. Wait or call "
+                "'OpenConnection' again");
         return false;
     }
     try {
@@ -105,10 +105,10 @@ bool CMBusTransceiver_Info::SearchBySecondaryAddress(CStringArray& result) {
         result.Copy(m_FoundAddresses);
         StatusClose();
         deselect();
-        Log(kLogInfo, "CMBusTransceiver_Info::SearchBySecondaryAddress - done");
+        LogLine(CMonitor::Info, "CMBusTransceiver_Info::SearchBySecondaryAddress - done");
         return true;
     } catch (...) {
-        Log(kLogFailure, "CMBusTransceiver_Info::SearchBySecondaryAddress - unknown error");
+        LogLine(CMonitor::Error, "CMBusTransceiver_Info::SearchBySecondaryAddress - unknown error");
         StatusClose();
         return false;
     }
@@ -135,8 +135,8 @@ int CMBusTransceiver_Info::SearchAlgorithm(char level) {
             if (SendReceiveFrame(answer, request, true) && answer.GetFrameType() == CMBusFrame::FRAME_LONG) {
                 CheckAndAddMbusFrame(answer);
             } else {
-                Log(kLogInfo,
-                    "CMBusTransceiver_Info::SearchAlgorithm - Invalid frame recieved. Selecting next level...");
+                LogLine(CMonitor::Info,
+                        "CMBusTransceiver_Info::SearchAlgorithm - Invalid frame recieved. Selecting next level...");
                 r = 1;
             }
         }
@@ -157,10 +157,10 @@ CString CMBusTransceiver_Info::DigitsText(const unsigned char* digits) const {
 
 int CMBusTransceiver_Info::SelectTestAdress(const unsigned char* digits) {
     const CString text = DigitsText(digits);
-    LogFormat(kLogInfo, "CMBusTransceiver_Info::SelectTestAdress - testing: %s", text.GetString());
+    LogFormat(CMonitor::Info, "CMBusTransceiver_Info::SelectTestAdress - testing: %s", text.GetString());
     ++m_nSearchProgress;
     if (!StatusUpdate(m_nSearchProgress, text)) {
-        Log(kLogInfo, "CMBusTransceiver_Info::SelectTestAdress - canceled by user");
+        LogLine(CMonitor::Info, "CMBusTransceiver_Info::SelectTestAdress - canceled by user");
         return -2;
     }
     unsigned char data[8];
@@ -186,6 +186,7 @@ int CMBusTransceiver_Info::CheckAndAddMbusFrame(CMBusFrame& answer) {
             return 1;
     }
     m_FoundAddresses.Add(entry);
-    LogFormat(kLogInfo, "CMBusTransceiver_Info::SearchAlgorithm - found: %d", static_cast<int>(filter.m_ulIdentNumber));
+    LogFormat(CMonitor::Info, "CMBusTransceiver_Info::SearchAlgorithm - found: %d",
+              static_cast<int>(filter.m_ulIdentNumber));
     return 1;
 }

@@ -3,19 +3,16 @@
 #include "afx/CException.h"
 #include "afx/CFile.h"
 #include "mbus/CUDFilter.h"
-#include "mbus/MBusLog.h"
+#include "zukcommon/Log.h"
 #include "win/WinBase.h"
 #include "zukcommon/CDateTime.h"
 
 #include <cstdlib>
 #include <string>
 
-using mbus::detail::kLogFailure;
-using mbus::detail::kLogInfo;
-using mbus::detail::kLogRejected;
-using mbus::detail::kLogWarning;
-using mbus::detail::Log;
-using mbus::detail::LogFormat;
+using zuk::CMonitor;
+using zuk::LogFormat;
+using zuk::LogLine;
 
 namespace {
 
@@ -117,7 +114,7 @@ CMBusRepository* CMBusTransceiver_REL::SelectAndReadMemory(zuk::ExtendedDString&
         break;
     }
     ReadoutEnd end(m_nReadoutState);
-    Log(kLogInfo, "CMBusTransceiver_REL::SelectAndReadMemory");
+    LogLine(CMonitor::Info, "CMBusTransceiver_REL::SelectAndReadMemory");
     zuk::DString data;
     if (!m_strOfflineFile.IsEmpty()) {
         ReadWholeFile(m_strOfflineFile, data);
@@ -125,7 +122,8 @@ CMBusRepository* CMBusTransceiver_REL::SelectAndReadMemory(zuk::ExtendedDString&
         return m_pRepository.get();
     }
     if (!m_bConnected) {
-        Log(kLogRejected,
+        LogLine(
+            CMonitor::Notice,
             "CMBusTransceiver_REL::SelectAndReadMemory - still not connnected. Wait or call 'OpenConnection' again");
         return nullptr;
     }
@@ -142,21 +140,22 @@ CMBusRepository* CMBusTransceiver_REL::SelectAndReadMemory(zuk::ExtendedDString&
         Sleep(500);
     } else {
         if (result == 1) {
-            Log(kLogInfo, "CMBusTransceiver_REL::SelectAndReadMemory - data successfully received - starting analyser");
+            LogLine(CMonitor::Info,
+                    "CMBusTransceiver_REL::SelectAndReadMemory - data successfully received - starting analyser");
             if (m_bTrace)
                 KeepRelayFile(data);
         } else {
-            Log(kLogFailure, "CMBusTransceiver_REL::SelectAndReadMemory - receiving data failed");
+            LogLine(CMonitor::Error, "CMBusTransceiver_REL::SelectAndReadMemory - receiving data failed");
         }
         m_nReceiveMode = kReceiveText;
         if (flag) {
             const CString clock = ClockText();
-            Log(kLogInfo, CString("CMBusTransceiver_REL::SelectAndReadMemory - sync time: ") + clock);
+            LogLine(CMonitor::Info, CString("CMBusTransceiver_REL::SelectAndReadMemory - sync time: ") + clock);
             SendCommand(kSetClockCommand, clock, answer);
         }
         AnalyseData(data);
         if (result == 1 && m_bEraseAfterReadout) {
-            Log(kLogInfo, "CMBusTransceiver_REL::SelectAndReadMemory - erasing logger flash ...");
+            LogLine(CMonitor::Info, "CMBusTransceiver_REL::SelectAndReadMemory - erasing logger flash ...");
             SendCommand(kEraseCommand, CString(), answer);
         }
     }
@@ -181,23 +180,23 @@ bool CMBusTransceiver_REL::LogIn(long password) {
     CString argument;
     argument.Format("%08ld", password);
     for (int n = 0; n < 4; ++n) {
-        Log(kLogInfo, "CMBusTransceiver_REL::SelectAndReadMemory - trying to login...");
+        LogLine(CMonitor::Info, "CMBusTransceiver_REL::SelectAndReadMemory - trying to login...");
         zuk::DString answer;
         SendCommand(kLogInCommand, argument, answer);
         const char accepted[] = {kLogInAccepted, '\0'};
         const char refused[] = {kWrongPassword, '\0'};
         if (answer.suche(accepted) >= 0) {
-            Log(kLogInfo, "CMBusTransceiver_REL::SelectAndReadMemory - succeeded.");
+            LogLine(CMonitor::Info, "CMBusTransceiver_REL::SelectAndReadMemory - succeeded.");
             Sleep(500);
             return true;
         }
         if (answer.suche(refused) >= 0) {
-            Log(kLogRejected, "CMBusTransceiver_REL::SelectAndReadMemory - login failed due to wrong password");
+            LogLine(CMonitor::Notice, "CMBusTransceiver_REL::SelectAndReadMemory - login failed due to wrong password");
             return false;
         }
         Sleep(static_cast<DWORD>((n + 1) * 1500));
     }
-    Log(kLogRejected, "CMBusTransceiver_REL::SelectAndReadMemory - login failed");
+    LogLine(CMonitor::Notice, "CMBusTransceiver_REL::SelectAndReadMemory - login failed");
     return false;
 }
 
@@ -212,7 +211,7 @@ void CMBusTransceiver_REL::KeepRelayFile(const zuk::DString& data) const {
         e->Delete();
     }
     file.Abort();
-    LogFormat(kLogInfo, "CMBusTransceiver_REL::SelectAndReadMemory - log data in file: '%s'", name.GetString());
+    LogFormat(CMonitor::Info, "CMBusTransceiver_REL::SelectAndReadMemory - log data in file: '%s'", name.GetString());
 }
 
 CString CMBusTransceiver_REL::ClockText() const {
@@ -225,7 +224,7 @@ CString CMBusTransceiver_REL::ClockText() const {
 }
 
 bool CMBusTransceiver_REL::AnalyseData(zuk::DString& data) {
-    Log(kLogInfo, "CMBusTransceiver_REL::AnalyseData - starting analyser ...");
+    LogLine(CMonitor::Info, "CMBusTransceiver_REL::AnalyseData - starting analyser ...");
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.getstr());
     const long length = data.laenge();
     long p = 0;
@@ -249,7 +248,7 @@ void CMBusTransceiver_REL::AnalyseRecord(const unsigned char* data, long length,
     }
     double date = 0;
     if (!ReadRecordDate(data + p + 2, date)) {
-        Log(kLogWarning, "CMBusTransceiver_REL::AnalyseData - invalid frame date");
+        LogLine(CMonitor::Warning, "CMBusTransceiver_REL::AnalyseData - invalid frame date");
         p += 1;
         return;
     }
@@ -263,7 +262,7 @@ void CMBusTransceiver_REL::AnalyseRecord(const unsigned char* data, long length,
         telegram.m_dTime = date;
         m_pRepository->Add(telegram);
     } else {
-        Log(kLogWarning, "CMBusTransceiver_REL::AnalyseData - invalid frame");
+        LogLine(CMonitor::Warning, "CMBusTransceiver_REL::AnalyseData - invalid frame");
     }
     p += size;
 }

@@ -1,6 +1,6 @@
 #include "mbus/CMbusUtils.h"
 
-#include "mbus/MBusLog.h"
+#include "zukcommon/Log.h"
 #include "zukcommon/CDateTime.h"
 
 #include <array>
@@ -11,7 +11,9 @@
 #include <cstring>
 #include <string>
 
-using namespace mbus::detail;
+using zuk::CMonitor;
+using zuk::LogFormat;
+using zuk::LogLine;
 
 namespace {
 
@@ -66,7 +68,7 @@ void LogInvalidBcdDigit(int position, int nibble) {
     *p++ = "0123456789ABCDEF"[nibble & 0x0F];
     *p++ = '\'';
     *p = '\0';
-    Log(kLogFailure, line);
+    LogLine(CMonitor::Error, line);
 }
 
 } // namespace
@@ -92,7 +94,7 @@ double CMbusUtils::myPower(int n) const {
 double CMbusUtils::FloattoDouble(const unsigned char* p, int length, bool lsbFirst, bool* ok) const {
     SetOk(ok, false);
     if (length != 4) {
-        Log(kLogRejected, "CMbusUtils::FloattoDouble - can't convert float's greater than 32 bit");
+        LogLine(CMonitor::Notice, "CMbusUtils::FloattoDouble - can't convert float's greater than 32 bit");
         return 0;
     }
     const auto bits = static_cast<std::uint32_t>(AssembleUnsigned(p, length, lsbFirst));
@@ -105,7 +107,7 @@ double CMbusUtils::FloattoDouble(const unsigned char* p, int length, bool lsbFir
 double CMbusUtils::DoubletoDouble(const unsigned char* p, int length, bool lsbFirst, bool* ok) const {
     SetOk(ok, false);
     if (length != 8) {
-        Log(kLogRejected, "CMbusUtils::DoubletoDouble - can't convert doubles other than 64 bit");
+        LogLine(CMonitor::Notice, "CMbusUtils::DoubletoDouble - can't convert doubles other than 64 bit");
         return 0;
     }
     const std::uint64_t bits = AssembleUnsigned(p, length, lsbFirst);
@@ -118,7 +120,7 @@ double CMbusUtils::DoubletoDouble(const unsigned char* p, int length, bool lsbFi
 double CMbusUtils::UIntegertoDouble(const unsigned char* p, int length, bool lsbFirst, bool* ok) const {
     SetOk(ok, false);
     if (length > kMaxIntegerBytes) {
-        Log(kLogRejected, "CMbusUtils::IntegertoDouble - can't convert integer greater than 64 bit");
+        LogLine(CMonitor::Notice, "CMbusUtils::IntegertoDouble - can't convert integer greater than 64 bit");
         return 0;
     }
     SetOk(ok, length >= 1);
@@ -128,7 +130,7 @@ double CMbusUtils::UIntegertoDouble(const unsigned char* p, int length, bool lsb
 double CMbusUtils::IntegertoDouble(const unsigned char* p, int length, bool lsbFirst, bool* ok) const {
     SetOk(ok, false);
     if (length > kMaxIntegerBytes) {
-        Log(kLogRejected, "CMbusUtils::IntegertoDouble - can't convert integer greater than 64 bit");
+        LogLine(CMonitor::Notice, "CMbusUtils::IntegertoDouble - can't convert integer greater than 64 bit");
         return 0;
     }
     if (length < 1)
@@ -144,7 +146,7 @@ double CMbusUtils::IntegertoDouble(const unsigned char* p, int length, bool lsbF
 double CMbusUtils::BCDtoDouble(const unsigned char* p, int length, bool lsbFirst, bool* ok) const {
     SetOk(ok, false);
     if (length > kMaxBcdBytes) {
-        Log(kLogRejected, "CMbusUtils::BCDtoDouble - can't convert BCD greater than 12 digits");
+        LogLine(CMonitor::Notice, "CMbusUtils::BCDtoDouble - can't convert BCD greater than 12 digits");
         return -1;
     }
     if (length < 1)
@@ -176,7 +178,7 @@ double CMbusUtils::BCDtoDouble(const unsigned char* p, int length, bool lsbFirst
 double CMbusUtils::ASCIIoDouble(const unsigned char* p, int length, bool lsbFirst, bool* ok) const {
     SetOk(ok, false);
     if (length > kMaxAsciiBytes || length < 1) {
-        Log(kLogRejected, "CMbusUtils::ASCIIoDouble - can't convert ASCII data longer than 31 bytes");
+        LogLine(CMonitor::Notice, "CMbusUtils::ASCIIoDouble - can't convert ASCII data longer than 31 bytes");
         return -1;
     }
     char text[kMaxAsciiBytes + 1] = {};
@@ -184,7 +186,7 @@ double CMbusUtils::ASCIIoDouble(const unsigned char* p, int length, bool lsbFirs
         text[i] = static_cast<char>(lsbFirst ? p[length - 1 - i] : p[i]);
     const char first = text[0];
     if (!(first >= '0' && first <= '9') && first != '.' && first != ',' && first != '+' && first != '-')
-        Log(kLogWarning, (std::string("CMbusUtils::ASCIIoDouble - unknown string: '") + text + "'").c_str());
+        LogLine(CMonitor::Warning, (std::string("CMbusUtils::ASCIIoDouble - unknown string: '") + text + "'").c_str());
 
     // The leading decimal number, independent of the locale; blanks and a '+' before it are allowed.
     const char* begin = text;
@@ -209,7 +211,7 @@ const char* CMbusUtils::BCDtoString(const unsigned char* p, int length) const {
     static char s_buffer[2 * kMaxBcdStringBytes + 1];
     std::memset(s_buffer, 0, sizeof s_buffer);
     if (length > kMaxBcdStringBytes) {
-        Log(kLogRejected, "CMbusUtils::BCDtoString - can't convert BCD greater than 64 digits");
+        LogLine(CMonitor::Notice, "CMbusUtils::BCDtoString - can't convert BCD greater than 64 digits");
         return s_buffer;
     }
     int out = 0;
@@ -250,7 +252,7 @@ bool CMbusUtils::LONGtoBCD(long value, unsigned char* out, int length, bool lsbF
 
 bool CMbusUtils::LONGtoBINARY(unsigned char* out, long value, bool lsbFirst) const {
     if (out == nullptr) {
-        Log(kLogFailure, "CMbusUtils::LONGtoBINARY - invalid destination memory");
+        LogLine(CMonitor::Error, "CMbusUtils::LONGtoBINARY - invalid destination memory");
         return false;
     }
     const auto bits = static_cast<std::uint32_t>(value);
@@ -261,7 +263,7 @@ bool CMbusUtils::LONGtoBINARY(unsigned char* out, long value, bool lsbFirst) con
 
 char* CMbusUtils::IEC870toASCII(char* out, const unsigned char* p, int length, bool lsbFirst) const {
     if (length != 2) {
-        Log(kLogRejected, "CMbusUtils::IEC870toASCII - wrong size of source");
+        LogLine(CMonitor::Notice, "CMbusUtils::IEC870toASCII - wrong size of source");
         return nullptr;
     }
     const auto code = static_cast<unsigned>(AssembleUnsigned(p, length, lsbFirst));
@@ -276,7 +278,8 @@ bool CMbusUtils::ASCIItoIEC870(unsigned char* out, const char* text, int length)
     out[0] = 0xFF;
     out[1] = 0xFF;
     if (length != 3 || text == nullptr) {
-        Log(kLogRejected, "CMbusUtils::ASCIItoIEC870 - more or less than 3 chars are not allowed - masking out");
+        LogLine(CMonitor::Notice,
+                "CMbusUtils::ASCIItoIEC870 - more or less than 3 chars are not allowed - masking out");
         return false;
     }
     unsigned code = 0;
@@ -285,7 +288,7 @@ bool CMbusUtils::ASCIItoIEC870(unsigned char* out, const char* text, int length)
         if (letter >= 'a' && letter <= 'z')
             letter = static_cast<char>(letter - 'a' + 'A');
         if (letter < 'A' || letter > 'Z') {
-            Log(kLogRejected, "CMbusUtils::ASCIItoIEC870 - non alphanumeric charakter supplied");
+            LogLine(CMonitor::Notice, "CMbusUtils::ASCIItoIEC870 - non alphanumeric charakter supplied");
             return false;
         }
         code = code * 32 + static_cast<unsigned>(letter - 0x40);
@@ -305,7 +308,7 @@ double CMbusUtils::CompondCP16toDATE(const unsigned char* p, bool lsbFirst, bool
     const int year = 2000 + static_cast<int>((((v & 0xE0) << 4) | (v & 0xF000)) >> 9);
     double date = 0;
     if (!ToOleDate(year, month, day, 0, 0, 0, date)) {
-        LogFormat(kLogRejected, "CMbusUtils::CompondCP16toDATE - invalid date: %d.%d.%d", year, month, day);
+        LogFormat(CMonitor::Notice, "CMbusUtils::CompondCP16toDATE - invalid date: %d.%d.%d", year, month, day);
         return 0;
     }
     SetOk(ok, true);
@@ -319,7 +322,7 @@ double CMbusUtils::CompondCP24toDATE(const unsigned char* p, bool lsbFirst, bool
     const int hours = ZeroIfAllOnes(ByteBySignificance(p, 3, 2, lsbFirst) & 0x1F, 31);
     double date = 0;
     if (!ToOleDate(1900, 1, 1, hours, minutes, seconds, date)) {
-        LogFormat(kLogRejected, "CMbusUtils::CompondCP24toDATE - invalid time of day: %d:%d:%d", hours, minutes,
+        LogFormat(CMonitor::Notice, "CMbusUtils::CompondCP24toDATE - invalid time of day: %d:%d:%d", hours, minutes,
                   seconds);
         return 0;
     }
@@ -333,7 +336,7 @@ double CMbusUtils::CompondCP32toDATE(const unsigned char* p, bool lsbFirst, bool
     // Bit 7 is the standard's "time invalid" flag: such a field carries no time.
     constexpr std::uint32_t kInvalidFlag = 0x80;
     if (v == 0 || v == 0xFFFFFFFFu || (v & kInvalidFlag) != 0) {
-        Log(kLogInfo, "CMbusUtils::CompondCP32toDATE - no time");
+        LogLine(CMonitor::Info, "CMbusUtils::CompondCP32toDATE - no time");
         return 0;
     }
     const int minute = ZeroIfAllOnes(static_cast<int>(v & 0x3F), 63);
@@ -343,8 +346,8 @@ double CMbusUtils::CompondCP32toDATE(const unsigned char* p, bool lsbFirst, bool
     const int year = 2000 + static_cast<int>((((v >> 28) & 0x0F) << 3) | ((v >> 21) & 7));
     double date = 0;
     if (!ToOleDate(year, month, day, hour, minute, 0, date)) {
-        LogFormat(kLogRejected, "CMbusUtils::CompondCP32toDATE - invalid time: %d.%d.%d %d:%d:%d", year - 2000, month,
-                  day, hour, minute, 0);
+        LogFormat(CMonitor::Notice, "CMbusUtils::CompondCP32toDATE - invalid time: %d.%d.%d %d:%d:%d", year - 2000,
+                  month, day, hour, minute, 0);
         return 0;
     }
     constexpr std::uint32_t kSummerTimeFlag = 0x8000;

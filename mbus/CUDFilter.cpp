@@ -1,7 +1,7 @@
 #include "mbus/CUDFilter.h"
 
 #include "mbus/HexText.h"
-#include "mbus/MBusLog.h"
+#include "zukcommon/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +10,9 @@
 #include <string_view>
 
 using namespace mbus::detail;
+using zuk::CMonitor;
+using zuk::Guarded;
+using zuk::LogLine;
 
 namespace {
 
@@ -148,19 +151,19 @@ struct DateRow {
     int bytes;
     double (CMbusUtils::*convert)(const unsigned char*, bool, bool*) const;
     const char* shortText;
-    int shortLevel;
+    CMonitor::Level shortLevel;
     bool shortFails; // too few bytes refuse the telegram rather than end the records
 };
 
 constexpr DateRow kDateRows[] = {
     {DateType::DateTime, "date & time", 4, &CMbusUtils::CompondCP32toDATE,
-     "CUDFilter::AnalyseDataRecords - not enough data to get date & time", kLogFailure, true},
+     "CUDFilter::AnalyseDataRecords - not enough data to get date & time", CMonitor::Error, true},
     {DateType::Date, "date", 2, &CMbusUtils::CompondCP16toDATE,
-     "CUDFilter::AnalyseDataRecords - not enough data to get date ", kLogRejected, false},
+     "CUDFilter::AnalyseDataRecords - not enough data to get date ", CMonitor::Notice, false},
     {DateType::DateTimeSeconds, "date & time & seconds", 6, &CMbusUtils::CompondCP48toDATE,
-     "CUDFilter::AnalyseDataRecords - not enough data to get date & time & seconds", kLogFailure, true},
+     "CUDFilter::AnalyseDataRecords - not enough data to get date & time & seconds", CMonitor::Error, true},
     {DateType::TimeOfDay, "Time of day", 3, &CMbusUtils::CompondCP24toDATE,
-     "CUDFilter::AnalyseDataRecords - not enough data to get time of day", kLogFailure, true},
+     "CUDFilter::AnalyseDataRecords - not enough data to get time of day", CMonitor::Error, true},
 };
 
 const DateRow* FindDateRow(DateType type) {
@@ -225,7 +228,7 @@ double ConvertNumber(const CMbusUtils& utils, const Coding& data, const unsigned
             return utils.DoubletoDouble(bytes, data.bytes, lsbFirst, &ok);
         // No real of this length exists: the record keeps no reading, and the next one starts
         // after the declared length.
-        Log(kLogWarning, "CUDFilter::AnalyseDataRecords - size of 'LVAR' float is different from 4!");
+        LogLine(CMonitor::Warning, "CUDFilter::AnalyseDataRecords - size of 'LVAR' float is different from 4!");
         return 0;
     case Conversion::Bcd:
         return utils.BCDtoDouble(bytes, data.bytes, lsbFirst, &ok);
@@ -274,12 +277,7 @@ bool CUDFilter::SetFrame(CMBusFrame& frame) {
 }
 
 bool CUDFilter::FilterGuarded(const char* exceptionText) {
-    try {
-        return FilterFrame();
-    } catch (...) {
-        Log(kLogFailure, exceptionText);
-        return false;
-    }
+    return Guarded(exceptionText, false, [&] { return FilterFrame(); });
 }
 
 bool CUDFilter::GetAsciiDump(zuk::DString& out) const {
@@ -303,14 +301,14 @@ void CUDFilter::clear() {
 bool CUDFilter::FilterFrame() {
     clear();
     if (m_rFrame.GetFrameType() == CMBusFrame::FRAME_INVALID) {
-        Log(kLogRejected, "CUDFilter::FilterFrame - invalid frame supplied");
+        LogLine(CMonitor::Notice, "CUDFilter::FilterFrame - invalid frame supplied");
         return false;
     }
     const unsigned char ci = m_rFrame.m_ucCI;
     if (ci == 0)
         return false;
     if ((ci & kMsbFirstBit) != 0) {
-        Log(kLogInfo, "CUDFilter::FilterFrame - recieved LSB last: should be obsolete");
+        LogLine(CMonitor::Info, "CUDFilter::FilterFrame - recieved LSB last: should be obsolete");
         m_bLSBFirst = false;
     }
     m_ulPrimaryAddress = m_rFrame.m_ucA;
@@ -318,15 +316,16 @@ bool CUDFilter::FilterFrame() {
     const unsigned char kind = ci & static_cast<unsigned char>(~kMsbFirstBit);
     const CiRow* row = FindCiRow(kind);
     if (row == nullptr) {
-        Log(kLogRejected, "CUDFilter::FilterFrame - invalid control information (don't know how to interprete data)");
+        LogLine(CMonitor::Notice,
+                "CUDFilter::FilterFrame - invalid control information (don't know how to interprete data)");
         return false;
     }
     if (row->action == CiAction::ToSlave) {
-        Log(kLogInfo, "CUDFilter::FilterFrame - master -> can not analyse frames sending to slaves");
+        LogLine(CMonitor::Info, "CUDFilter::FilterFrame - master -> can not analyse frames sending to slaves");
         return false;
     }
     if (row->action == CiAction::NotHere) {
-        Log(kLogInfo, "CUDFilter::FilterFrame - kompact or format telegram - not valid here.");
+        LogLine(CMonitor::Info, "CUDFilter::FilterFrame - kompact or format telegram - not valid here.");
         return false;
     }
     m_usFrameSize = static_cast<unsigned short>(m_rFrame.GetFrameSize());
@@ -351,7 +350,7 @@ DWORD CUDFilter::IdentificationNumber(const unsigned char* ud) const {
     for (int i = 0; i < 4; ++i) {
         const unsigned char byte = ud[m_bLSBFirst ? 3 - i : i];
         if ((byte >> 4) > 9 || (byte & 0x0F) > 9) {
-            Log(kLogRejected, "CUDFilter::IdentificationNumber - identification is not eight decimal digits");
+            LogLine(CMonitor::Notice, "CUDFilter::IdentificationNumber - identification is not eight decimal digits");
             return 0;
         }
         number = number * 100 + (byte >> 4) * 10 + (byte & 0x0F);
@@ -377,7 +376,7 @@ bool CUDFilter::ReadSelectionHeader() {
     const unsigned char* ud = m_rFrame.m_pUserData.get();
     constexpr int kSelectionLength = 8;
     if (ud == nullptr || m_rFrame.m_iUserDataLength != kSelectionLength) {
-        Log(kLogRejected, "CUDFilter::ReadSelectionHeader - user data too short for selection header");
+        LogLine(CMonitor::Notice, "CUDFilter::ReadSelectionHeader - user data too short for selection header");
         return false;
     }
     ReadIdentification(ud);
@@ -387,14 +386,14 @@ bool CUDFilter::ReadSelectionHeader() {
 bool CUDFilter::AnalyseVariableStructure72() {
     const unsigned char* ud = m_rFrame.m_pUserData.get();
     if (ud == nullptr || m_rFrame.m_iUserDataLength < kLongHeaderLength) {
-        Log(kLogRejected, "CUDFilter::AnalyseVariableStructure72 - user data too short for variable structure");
+        LogLine(CMonitor::Notice, "CUDFilter::AnalyseVariableStructure72 - user data too short for variable structure");
         return false;
     }
     ReadIdentification(ud);
     if (m_rFrame.m_iUserDataLength == kLongHeaderLength) {
         m_ulAccessNumber = ud[8];
         SetText(m_strApplicationStatus, GetApplicationStatus(ud[9]));
-        Log(kLogRejected, "CUDFilter::AnalyseVariableStructure72 - there are no data records!");
+        LogLine(CMonitor::Notice, "CUDFilter::AnalyseVariableStructure72 - there are no data records!");
         return true;
     }
     return AnalyseRecordsAfterHeader(ud + 8, kLongHeaderLength,
@@ -404,7 +403,7 @@ bool CUDFilter::AnalyseVariableStructure72() {
 bool CUDFilter::AnalyseVariableStructure7A() {
     const unsigned char* ud = m_rFrame.m_pUserData.get();
     if (ud == nullptr || m_rFrame.m_iUserDataLength < kShortHeaderLength + 1) {
-        Log(kLogRejected, "CUDFilter::AnalyseVariableStructure7A - user data too short for variable structure");
+        LogLine(CMonitor::Notice, "CUDFilter::AnalyseVariableStructure7A - user data too short for variable structure");
         return false;
     }
     return AnalyseRecordsAfterHeader(ud, kShortHeaderLength,
@@ -418,12 +417,13 @@ bool CUDFilter::AnalyseRecordsAfterHeader(const unsigned char* header, int heade
     SetText(m_strApplicationStatus, GetApplicationStatus(header[1]));
     if (IsEnciphered(header + 2)) {
         m_bEnciphered = true;
-        Log(kLogRejected, "CUDFilter::AnalyseRecordsAfterHeader - user data are enciphered: records not decoded");
+        LogLine(CMonitor::Notice,
+                "CUDFilter::AnalyseRecordsAfterHeader - user data are enciphered: records not decoded");
         return false;
     }
     const unsigned char* ud = m_rFrame.m_pUserData.get();
     if (!AnalyseDataRecords(ud + headerLength, m_rFrame.m_iUserDataLength - headerLength)) {
-        Log(kLogRejected, failureText);
+        LogLine(CMonitor::Notice, failureText);
         return false;
     }
     return true;
@@ -442,11 +442,11 @@ bool CUDFilter::AnalyseVariableStructure78() {
     const unsigned char* ud = m_rFrame.m_pUserData.get();
     constexpr int kMinimumLength = 2;
     if (ud == nullptr || m_rFrame.m_iUserDataLength < kMinimumLength) {
-        Log(kLogRejected, "CUDFilter::AnalyseVariableStructure78 - user data too short for variable structure");
+        LogLine(CMonitor::Notice, "CUDFilter::AnalyseVariableStructure78 - user data too short for variable structure");
         return false;
     }
     if (!AnalyseDataRecords(ud, m_rFrame.m_iUserDataLength)) {
-        Log(kLogRejected, "CUDFilter::AnalyseVariableStructure78 - error in data record header");
+        LogLine(CMonitor::Notice, "CUDFilter::AnalyseVariableStructure78 - error in data record header");
         return false;
     }
     return true;
@@ -456,7 +456,7 @@ bool CUDFilter::AnalyseFixedStructure() {
     const unsigned char* ud = m_rFrame.m_pUserData.get();
     constexpr int kFixedLength = 16;
     if (ud == nullptr || m_rFrame.m_iUserDataLength < kFixedLength) {
-        Log(kLogRejected, "CUDFilter::AnalyseFixedStructure - user data too short for fixed structure");
+        LogLine(CMonitor::Notice, "CUDFilter::AnalyseFixedStructure - user data too short for fixed structure");
         return false;
     }
     m_ulIdentNumber = IdentificationNumber(ud);
@@ -484,14 +484,14 @@ bool CUDFilter::AnalyseFixedStructure() {
         value->m_bValid = ok;
     }
     if ((status & 0x02) != 0)
-        Log(kLogInfo, "CUDFilter::AnalyseFixedStructure - don't know fixed date - using actual date & time");
+        LogLine(CMonitor::Info, "CUDFilter::AnalyseFixedStructure - don't know fixed date - using actual date & time");
     m_dTime = m_rFrame.m_dReceptionTime;
     return true;
 }
 
 bool CUDFilter::AnalyseDataRecords(const unsigned char* records, int length) {
     if (length < 1) {
-        Log(kLogFailure, "CUDFilter::AnalyseDataRecords - data record header too small");
+        LogLine(CMonitor::Error, "CUDFilter::AnalyseDataRecords - data record header too small");
         return false;
     }
     if (m_dTime < 0.1)
@@ -515,7 +515,7 @@ bool CUDFilter::AnalyseDataRecords(const unsigned char* records, int length) {
         // began a record that the data do not hold.
         if (kCodings[records[position] & 0x0F].conversion == Conversion::Special)
             return ReadSpecialFunction(records, length, position) != Step::Fail;
-        Log(kLogFailure, "CUDFilter::AnalyseDataRecords - data end after the DIF of a record");
+        LogLine(CMonitor::Error, "CUDFilter::AnalyseDataRecords - data end after the DIF of a record");
         m_bIncomplete = true;
     }
     return true;
@@ -534,7 +534,7 @@ CUDFilter::Step CUDFilter::ReadSpecialFunction(const unsigned char* p, int n, in
     if (count < 1)
         return Step::Stop;
     if (!SetManufacturerData(p + position + 1, count)) {
-        Log(kLogFailure, "CUDFilter::AnalyseDataRecords - memory alocation failed");
+        LogLine(CMonitor::Error, "CUDFilter::AnalyseDataRecords - memory alocation failed");
         return Step::Fail;
     }
     return Step::Stop;
@@ -542,8 +542,8 @@ CUDFilter::Step CUDFilter::ReadSpecialFunction(const unsigned char* p, int n, in
 
 // The record being read cannot be completed: it leaves the list, and a record that merely ran past
 // the end marks the telegram incomplete.
-CUDFilter::Step CUDFilter::DropRecord(const char* text, int level, Step step) {
-    Log(level, text);
+CUDFilter::Step CUDFilter::DropRecord(const char* text, zuk::CMonitor::Level level, Step step) {
+    LogLine(level, text);
     m_aValues.pop_back();
     if (step == Step::Stop)
         m_bIncomplete = true;
@@ -565,7 +565,8 @@ CUDFilter::Step CUDFilter::ReadRecord(const unsigned char* p, int n, int& positi
     // DIFEs (storage, tariff, subunit) are not decoded.
     while ((p[position] & 0x80) != 0) {
         if (++position >= n) {
-            Log(kLogFailure, "CUDFilter::AnalyseDataRecords - invalide extension bits in DIFE (data too short)");
+            LogLine(CMonitor::Error,
+                    "CUDFilter::AnalyseDataRecords - invalide extension bits in DIFE (data too short)");
             return Step::Fail;
         }
     }
@@ -574,7 +575,7 @@ CUDFilter::Step CUDFilter::ReadRecord(const unsigned char* p, int n, int& positi
     if (value == nullptr)
         return Step::Fail;
     if (++position >= n)
-        return DropRecord("CUDFilter::AnalyseDataRecords - record ends before its VIF", kLogFailure, Step::Stop);
+        return DropRecord("CUDFilter::AnalyseDataRecords - record ends before its VIF", CMonitor::Error, Step::Stop);
 
     const unsigned char vif = p[position];
     value->m_ucVIF = vif;
@@ -599,15 +600,16 @@ CUDFilter::Step CUDFilter::SkipVendorRecord(const unsigned char* p, int n, int& 
     value.m_bValid = false;
     while ((p[position] & 0x80) != 0) {
         if (++position >= n)
-            return DropRecord(kVifeTooShort, kLogFailure, Step::Fail);
+            return DropRecord(kVifeTooShort, CMonitor::Error, Step::Fail);
     }
     ++position;
     if (coding == kSelectionForReadout || kCodings[coding].conversion == Conversion::Variable) {
-        Log(kLogRejected, "CUDFilter::AnalyseDataRecords - can't handle manu specific data without known lengt");
+        LogLine(CMonitor::Notice,
+                "CUDFilter::AnalyseDataRecords - can't handle manu specific data without known lengt");
         return Step::Stop;
     }
     if (position + kCodings[coding].bytes > n)
-        return DropRecord(kValueTooLong, kLogFailure, Step::Stop);
+        return DropRecord(kValueTooLong, CMonitor::Error, Step::Stop);
     position += kCodings[coding].bytes;
     return Step::Next;
 }
@@ -621,7 +623,7 @@ CUDFilter::Step CUDFilter::ReadUnit(const unsigned char* p, int n, int& position
     if (vif == 0xFD || vif == 0xFB || vif == 0xFE) {
         // Extension tables: the next byte is the table code, the first VIFE of the record.
         if (++position >= n)
-            return DropRecord(kVifeTooShort, kLogFailure, Step::Fail);
+            return DropRecord(kVifeTooShort, CMonitor::Error, Step::Fail);
         const unsigned char code = p[position];
         if (vif == 0xFD)
             SetText(value.m_strUnit, GetTable844a(code, unit.factor));
@@ -653,14 +655,14 @@ CUDFilter::Step CUDFilter::ReadUnit(const unsigned char* p, int n, int& position
             }
             [[fallthrough]];
         case VifKind::Unknown:
-            Log(kLogRejected, "CUDFilter::AnalyseDataRecords - unknown unit");
+            LogLine(CMonitor::Notice, "CUDFilter::AnalyseDataRecords - unknown unit");
             SetText(value.m_strUnit, "unknown");
             break;
         case VifKind::PlainText:
             if (!ReadPlainTextUnit(p, n, position, value))
                 return DropRecord(
                     "CUDFilter::AnalyseDataRecords - length for units declaration too long or data too short",
-                    kLogFailure, Step::Fail);
+                    CMonitor::Error, Step::Fail);
             break;
         }
         if (unit.date != nullptr)
@@ -670,7 +672,7 @@ CUDFilter::Step CUDFilter::ReadUnit(const unsigned char* p, int n, int& position
     // Combinable VIFEs: each one of the chain is applied.
     while (extends) {
         if (++position >= n)
-            return DropRecord(kVifeTooShort, kLogFailure, Step::Fail);
+            return DropRecord(kVifeTooShort, CMonitor::Error, Step::Fail);
         AddUnitExtention(value.m_strUnit, unit.factor, p[position]);
         extends = (p[position] & 0x80) != 0;
     }
@@ -698,19 +700,19 @@ CUDFilter::Step CUDFilter::ReadData(const unsigned char* p, int n, int& position
     Coding data = kCodings[coding];
     if (data.conversion == Conversion::Variable) {
         if (position >= n)
-            return DropRecord(kValueTooLong, kLogFailure, Step::Stop);
+            return DropRecord(kValueTooLong, CMonitor::Error, Step::Stop);
         const unsigned char lvar = p[position];
         const LvarRow& row = FindLvarRow(lvar);
         if (row.conversion == Conversion::None) {
             return DropRecord(row.negative ? "CUDFilter::AnalyseDataRecords - negative LVAR - ignoring frame"
                                            : "CUDFilter::AnalyseDataRecords - invalide LVAR - ignoring frame",
-                              kLogFailure, Step::Fail);
+                              CMonitor::Error, Step::Fail);
         }
         data = {(lvar - row.base) * row.bytesPerStep, row.conversion, "LVAR"};
         if (data.bytes == 0)
-            Log(kLogRejected, "CUDFilter::AnalyseDataRecords - zero LVAR");
+            LogLine(CMonitor::Notice, "CUDFilter::AnalyseDataRecords - zero LVAR");
         if (++position + data.bytes > n)
-            return DropRecord(kValueTooLong, kLogFailure, Step::Stop);
+            return DropRecord(kValueTooLong, CMonitor::Error, Step::Stop);
     }
 
     if (const DateRow* date = unit.date) {
@@ -727,7 +729,7 @@ CUDFilter::Step CUDFilter::ReadData(const unsigned char* p, int n, int& position
     if (position + data.bytes > n) {
         const std::string text =
             std::string("CUDFilter::AnalyseDataRecords - size of ") + data.name + " would exceed size of frame";
-        return DropRecord(text.c_str(), kLogFailure, Step::Stop);
+        return DropRecord(text.c_str(), CMonitor::Error, Step::Stop);
     }
     bool ok = false;
     const double number = ConvertNumber(*this, data, p + position, m_bLSBFirst, ok);

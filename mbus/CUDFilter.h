@@ -7,6 +7,7 @@
 // enciphered data is marked enciphered and its records are not decoded.
 #pragma once
 
+#include "zukcommon/CMonitor.h"
 #include "mbus/CMBusCodeTables.h"
 #include "mbus/CMBusFrame.h"
 #include "mbus/CMBusFrameData.h"
@@ -52,7 +53,7 @@ private:
     Step ReadUnit(const unsigned char* p, int n, int& position, int coding, CMBusValue& value, RecordUnit& unit);
     bool ReadPlainTextUnit(const unsigned char* p, int n, int& position, CMBusValue& value);
     Step ReadData(const unsigned char* p, int n, int& position, int coding, CMBusValue& value, const RecordUnit& unit);
-    Step DropRecord(const char* text, int level, Step step);
+    Step DropRecord(const char* text, zuk::CMonitor::Level level, Step step);
 
     CMBusFrame& m_rFrame;
 };

@@ -2,7 +2,7 @@
 
 #include "links/capi/CCapiInfoText.h"
 #include "links/capi/CCapiMessageCodec.h"
-#include "links/capi/CapiLog.h"
+#include "zukcommon/Log.h"
 #include "zukcommon/CRegistryKey.h"
 
 #include <cstring>
@@ -42,13 +42,13 @@ std::string CCAPI20Access::LibraryName() {
 
 int CCAPI20Access::LoadDynamicCapi() {
     if (m_module != nullptr) {
-        capi::Log(6, "CCAPI20Access::LoadDynamicCapi - capi already loaded");
+        zuk::LogFormat(zuk::CMonitor::Info, "CCAPI20Access::LoadDynamicCapi - capi already loaded");
         return 0;
     }
     const std::string library = LibraryName();
     m_module = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (m_module == nullptr) {
-        capi::Log(3, "CCAPI20Access::LoadDynamicCapi - '%s' not found", library);
+        zuk::LogFormat(zuk::CMonitor::Error, "CCAPI20Access::LoadDynamicCapi - '%s' not found", library);
         return -1;
     }
     for (int entry = 0; entry < EntryCount; ++entry) {
@@ -56,8 +56,8 @@ int CCAPI20Access::LoadDynamicCapi() {
         m_entries[entry] = dlsym(m_module, name.symbol);
         if (m_entries[entry] != nullptr)
             continue;
-        capi::Log(name.required ? 3 : 5, "CCAPI20Access::LoadDynamicCapi - %s not found in installed '%s'", name.symbol,
-                  library);
+        zuk::LogFormat(name.required ? zuk::CMonitor::Error : zuk::CMonitor::Notice,
+                       "CCAPI20Access::LoadDynamicCapi - %s not found in installed '%s'", name.symbol, library);
         if (name.required)
             return -1;
     }
@@ -68,7 +68,7 @@ void CCAPI20Access::UnloadCapi() {
     if (m_module == nullptr)
         return;
     if (dlclose(m_module) != 0)
-        capi::Log(3, "CCAPI20Access::UnloadCapi - exception");
+        zuk::LogFormat(zuk::CMonitor::Error, "CCAPI20Access::UnloadCapi - exception");
     m_module = nullptr;
     std::memset(m_entries, 0, sizeof m_entries);
 }
@@ -76,7 +76,7 @@ void CCAPI20Access::UnloadCapi() {
 bool CCAPI20Access::Available(Entry entry, const char* member) const {
     if (m_entries[entry] != nullptr)
         return true;
-    capi::Log(3, "CCAPI20Access::%s - CAPI not initialized", member);
+    zuk::LogFormat(zuk::CMonitor::Error, "CCAPI20Access::%s - CAPI not initialized", member);
     return false;
 }
 
@@ -122,7 +122,7 @@ DWORD CCAPI20Access::CAPI20_GET_PROFILE(DWORD controller, BYTE* buffer) {
         return static_cast<DWORD>(-1);
     const DWORD code = EntryPoint<ProfileFn>(GetProfile)(controller, buffer);
     if (code != 0)
-        capi::Log(3, "CCAPI20Access::CAPI20_GET_PROFILE - %s", InfoText(code));
+        zuk::LogFormat(zuk::CMonitor::Error, "CCAPI20Access::CAPI20_GET_PROFILE - %s", InfoText(code));
     return code;
 }
 
@@ -151,7 +151,7 @@ void CCAPI20Access::CAPI_CMSG_HEADER(CMSG& msg, WORD applId, BYTE command, BYTE 
 
 int CCAPI20Access::CAPI_CMSG_2_MESSAGE(const CMSG& msg, BYTE* out) {
     if (CCapiMessageCodec::Encode(msg, out) < 0) {
-        capi::Log(3, "CCAPI20Access::CAPI_CMSG_2_MESSAGE - invalid command");
+        zuk::LogFormat(zuk::CMonitor::Error, "CCAPI20Access::CAPI_CMSG_2_MESSAGE - invalid command");
         return -1;
     }
     return 0;
@@ -166,7 +166,7 @@ int CCAPI20Access::CAPI_PUT_CMSG(CMSG& msg) {
 DWORD CCAPI20Access::CAPI_MESSAGE_2_CMSG(CMSG& msg, const BYTE* in) {
     const unsigned code = CCapiMessageCodec::Decode(msg, in);
     if (code != 0)
-        capi::Log(3, "CCAPI20Access::CAPI_MESSAGE_2_CMSG - invalid command received");
+        zuk::LogFormat(zuk::CMonitor::Error, "CCAPI20Access::CAPI_MESSAGE_2_CMSG - invalid command received");
     return code;
 }
 
@@ -176,7 +176,8 @@ DWORD CCAPI20Access::CAPI_GET_CMSG(CMSG& msg, WORD applId) {
     if (code != 0)
         return code;
     if (message == nullptr) {
-        capi::Log(5, "CCAPI20Access::CAPI_GET_CMSG - CAPI supplied no data and no error message!");
+        zuk::LogFormat(zuk::CMonitor::Notice,
+                       "CCAPI20Access::CAPI_GET_CMSG - CAPI supplied no data and no error message!");
         // Nothing to decode: the caller must not take the previous message for a new one.
         return QueueEmpty;
     }

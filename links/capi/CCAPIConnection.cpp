@@ -3,7 +3,7 @@
 #include "com/ComApi.h"
 #include "links/capi/CCapiMessageCodec.h"
 #include "links/capi/CZukCAPI20.h"
-#include "links/capi/CapiLog.h"
+#include "zukcommon/Log.h"
 
 #include <cstring>
 
@@ -73,6 +73,7 @@ private:
 } // namespace
 
 using namespace capi;
+using zuk::Guarded;
 
 const CCAPIConnection::Dispatch CCAPIConnection::kConfirmations[] = {
     {CONNECT, &CCAPIConnection::OnConnectConf},
@@ -114,14 +115,15 @@ const CCAPIConnection::Dispatch CCAPIConnection::kIndications[] = {
     {CONNECT_B3_T90_ACTIVE, nullptr},
 };
 
-template <typename... Args> void CCAPIConnection::Log(int level, const char* format, const Args&... args) {
+template <typename... Args>
+void CCAPIConnection::Log(zuk::CMonitor::Level level, const char* format, const Args&... args) {
     Diagnose(format, args...);
     Lock lock(m_lock);
-    zuk::CMonitor::getMonitor()->send(level, m_lastDiagnostic);
+    zuk::LogLine(level, m_lastDiagnostic);
 }
 
 template <typename... Args> void CCAPIConnection::Diagnose(const char* format, const Args&... args) {
-    CString text(capi::Format(format, args...));
+    CString text(afx::FormatTyped(format, args...));
     Lock lock(m_lock);
     m_lastDiagnostic = text;
 }
@@ -141,9 +143,9 @@ CCAPIConnection::~CCAPIConnection() {
             Listen(0);
         }
         if (WaitForSingleObject(m_thread, kStopTimeoutMs) != WAIT_OBJECT_0)
-            Log(5, "CCAPIConnection::~CCAPIConnection - worker thread does not respond");
+            Log(zuk::CMonitor::Notice, "CCAPIConnection::~CCAPIConnection - worker thread does not respond");
         else
-            Log(6, "CCAPIConnection::~CCAPIConnection - worker thread stopped");
+            Log(zuk::CMonitor::Info, "CCAPIConnection::~CCAPIConnection - worker thread stopped");
         Sleep(10);
         CloseHandle(m_thread);
     }
@@ -165,23 +167,23 @@ void CCAPIConnection::SetMsn(const char* msn) {
 
 bool CCAPIConnection::Initialize() {
     if (m_thread != nullptr) {
-        Log(5, "CCAPIConnection::Initialize - already done");
+        Log(zuk::CMonitor::Notice, "CCAPIConnection::Initialize - already done");
         return false;
     }
     ResetEvent(m_initEvent);
     m_thread = CreateThread(nullptr, 0, &CCAPIConnection::ThreadEntry, this, 0, nullptr);
     if (m_thread == nullptr || WaitForSingleObject(m_initEvent, kInitTimeoutMs) != WAIT_OBJECT_0) {
-        Log(5, "CCAPIConnection::Initialize - no response");
+        Log(zuk::CMonitor::Notice, "CCAPIConnection::Initialize - no response");
     } else if (m_ready) {
         Lock lock(m_lock);
         char manufacturer[64];
         DWORD capiMajor = 0, capiMinor = 0, manuMajor = 0, manuMinor = 0;
         m_access.CAPI20_GET_MANUFACTURER(manufacturer);
         m_access.CAPI20_GET_VERSION(capiMajor, capiMinor, manuMajor, manuMinor);
-        Log(6, "CCAPIConnection::Initialize - succeeded '%s' Version: 'C%i.%i M%i.%i'", manufacturer, int(capiMajor),
-            int(capiMinor), int(manuMajor), int(manuMinor));
+        Log(zuk::CMonitor::Info, "CCAPIConnection::Initialize - succeeded '%s' Version: 'C%i.%i M%i.%i'", manufacturer,
+            int(capiMajor), int(capiMinor), int(manuMajor), int(manuMinor));
     } else {
-        Log(6, "CCAPIConnection::Initialize - failed");
+        Log(zuk::CMonitor::Info, "CCAPIConnection::Initialize - failed");
     }
     return m_ready;
 }
@@ -193,7 +195,7 @@ DWORD CCAPIConnection::ThreadEntry(LPVOID self) {
 
 void CCAPIConnection::WorkerThread() {
     CoInitialize(nullptr);
-    Log(6, "CCAPIConnection::WorkerThread - start");
+    Log(zuk::CMonitor::Info, "CCAPIConnection::WorkerThread - start");
     m_ready = false;
     {
         Lock lock(m_lock);
@@ -203,25 +205,25 @@ void CCAPIConnection::WorkerThread() {
         if (m_access.LoadDynamicCapi() != 0) {
             Lock lock(m_lock);
             m_lastError = "CAPI not installed";
-            Log(6, "CCAPIConnection::WorkerThread - CAPI not installed");
+            Log(zuk::CMonitor::Info, "CCAPIConnection::WorkerThread - CAPI not installed");
             return false;
         }
-        Log(6, "CCAPIConnection::WorkerThread - CAPI loaded");
+        Log(zuk::CMonitor::Info, "CCAPIConnection::WorkerThread - CAPI loaded");
         if (!RegisterCAPI()) {
-            Log(6, "CCAPIConnection::WorkerThread - CAPI initialisation failed");
+            Log(zuk::CMonitor::Info, "CCAPIConnection::WorkerThread - CAPI initialisation failed");
             return false;
         }
         return true;
     });
     if (registered) {
         m_ready = true;
-        Log(6, "CCAPIConnection::WorkerThread - CAPI successfully initialized");
+        Log(zuk::CMonitor::Info, "CCAPIConnection::WorkerThread - CAPI successfully initialized");
         SetEvent(m_initEvent);
         RunMessageLoop();
         ReleaseCAPI();
     }
     SetEvent(m_initEvent);
-    Log(6, "CCAPIConnection::WorkerThread - stopped");
+    Log(zuk::CMonitor::Info, "CCAPIConnection::WorkerThread - stopped");
     CoUninitialize();
 }
 
@@ -244,7 +246,7 @@ bool CCAPIConnection::RegisterCAPI() {
         Lock lock(m_lock);
         if (!m_access.CAPI20_ISINSTALLED()) {
             m_lastError = "ISDN-driver not installed";
-            Log(3, "CCAPIConnection::RegisterCAPI - ISDN-driver not installed");
+            Log(zuk::CMonitor::Error, "CCAPIConnection::RegisterCAPI - ISDN-driver not installed");
             return false;
         }
         DWORD error = 0;
@@ -252,7 +254,7 @@ bool CCAPIConnection::RegisterCAPI() {
             m_access.CAPI20_REGISTER(kMessageBufferSize, kMaxLogicalConnections, kMaxB3Blocks, kMaxB3Length, error);
         if (m_applId == 0) {
             m_lastError = "Error registering the application";
-            Log(3,
+            Log(zuk::CMonitor::Error,
                 "CCAPIConnection::RegisterCAPI - Error: registering the application in function RegisterCAPI, "
                 "code: %04X",
                 error);
@@ -262,7 +264,7 @@ bool CCAPIConnection::RegisterCAPI() {
         m_controllers = m_access.CAPI20_GET_PROFILE(0, profile) == 0 ? WORD(profile[0] | profile[1] << 8) : 0;
         if (m_controllers == 0) {
             m_lastError = "No ISDN-controller installed";
-            Log(3, "CCAPIConnection::RegisterCAPI - No ISDN-controller installed");
+            Log(zuk::CMonitor::Error, "CCAPIConnection::RegisterCAPI - No ISDN-controller installed");
             // The application is of no use without a controller; give it back at once.
             ReleaseCAPI();
             return false;
@@ -276,7 +278,7 @@ void CCAPIConnection::ReleaseCAPI() {
         Lock lock(m_lock);
         const DWORD code = m_access.CAPI20_RELEASE(m_applId);
         if (code != 0)
-            Log(3,
+            Log(zuk::CMonitor::Error,
                 "CCAPIConnection::RegisterCAPI - Error: deregistering the application in function ReleaseCAPI, "
                 "code: %04X",
                 code);
@@ -291,7 +293,7 @@ void CCAPIConnection::Handle_CAPI_Msg() {
         if (code == CCAPI20Access::QueueEmpty)
             return;
         if (code != 0) {
-            Log(3, "CCAPIConnection::Handle_CAPI_Msg - CAPI_GET_CMSG returns Info != 0");
+            Log(zuk::CMonitor::Error, "CCAPIConnection::Handle_CAPI_Msg - CAPI_GET_CMSG returns Info != 0");
             return;
         }
         if (m_receive.Subcommand == CONF) {
@@ -299,7 +301,7 @@ void CCAPIConnection::Handle_CAPI_Msg() {
         } else if (m_receive.Subcommand == IND) {
             Handle_Indication(m_receive);
         } else {
-            Log(3, "CCAPIConnection::Handle_CAPI_Msg - Unknown subcommand");
+            Log(zuk::CMonitor::Error, "CCAPIConnection::Handle_CAPI_Msg - Unknown subcommand");
             return;
         }
     }
@@ -323,17 +325,20 @@ void CCAPIConnection::Handle_Confirmation(const CMSG& msg) {
     bool known = false;
     if (msg.Info < kInfoErrorBase) {
         if (!Run(kConfirmations, std::size(kConfirmations), *this, msg, known))
-            Log(3, "CCAPIConnection::Handle_Confirmation - Confirmation '#%i' not handled", int(msg.Command));
+            Log(zuk::CMonitor::Error, "CCAPIConnection::Handle_Confirmation - Confirmation '#%i' not handled",
+                int(msg.Command));
         return;
     }
-    Log(3, "CCAPIConnection::Handle_Confirmation - Info value 0x%x indicates error", unsigned(msg.Info));
+    Log(zuk::CMonitor::Error, "CCAPIConnection::Handle_Confirmation - Info value 0x%x indicates error",
+        unsigned(msg.Info));
     Run(kFailedConfirmations, std::size(kFailedConfirmations), *this, msg, known);
 }
 
 void CCAPIConnection::Handle_Indication(const CMSG& msg) {
     bool known = false;
     if (!Run(kIndications, std::size(kIndications), *this, msg, known))
-        Log(5, "CCAPIConnection::Handle_Indication - Indication '#%i' not handled", int(msg.Command));
+        Log(zuk::CMonitor::Notice, "CCAPIConnection::Handle_Indication - Indication '#%i' not handled",
+            int(msg.Command));
 }
 
 void CCAPIConnection::SetState(int state) {
@@ -377,8 +382,8 @@ void CCAPIConnection::OnDisconnectConf(const CMSG&) {
 }
 
 void CCAPIConnection::OnListenConf(const CMSG&) {
-    Log(6, m_listenInfoMask != 0 ? "CCAPIConnection::Handle_Confirmation - listening"
-                                 : "CCAPIConnection::Handle_Confirmation - listening stopped");
+    Log(zuk::CMonitor::Info, m_listenInfoMask != 0 ? "CCAPIConnection::Handle_Confirmation - listening"
+                                                   : "CCAPIConnection::Handle_Confirmation - listening stopped");
 }
 
 void CCAPIConnection::OnConnectB3Conf(const CMSG& msg) {
@@ -400,7 +405,7 @@ void CCAPIConnection::OnDataB3Conf(const CMSG&) {
 }
 
 void CCAPIConnection::OnAlertConfFailed(const CMSG&) {
-    Log(3, "CCAPIConnection::Handle_Confirmation - Info != 0 in ALERT_CONF");
+    Log(zuk::CMonitor::Error, "CCAPIConnection::Handle_Confirmation - Info != 0 in ALERT_CONF");
 }
 
 void CCAPIConnection::OnConnectConfFailed(const CMSG&) {
@@ -411,26 +416,26 @@ void CCAPIConnection::OnConnectConfFailed(const CMSG&) {
 
 void CCAPIConnection::OnDisconnectConfFailed(const CMSG&) {
     if (!SlotTaken())
-        Log(3, "CCAPIConnection::Handle_Confirmation - invalid PLCI in DISCONNECT_CONF");
+        Log(zuk::CMonitor::Error, "CCAPIConnection::Handle_Confirmation - invalid PLCI in DISCONNECT_CONF");
 }
 
 void CCAPIConnection::OnListenConfFailed(const CMSG& msg) {
     for (const ListenError& error : kListenErrors) {
         if (error.info == msg.Info) {
-            Log(3, error.text);
+            Log(zuk::CMonitor::Error, error.text);
             return;
         }
     }
-    Log(3, "CCAPIConnection::Handle_Confirmation - Info != 0 in LISTEN_CONF");
+    Log(zuk::CMonitor::Error, "CCAPIConnection::Handle_Confirmation - Info != 0 in LISTEN_CONF");
 }
 
 void CCAPIConnection::OnInfoConfFailed(const CMSG&) {
-    Log(3, "CCAPIConnection::Handle_Confirmation - Info != 0 in INFO_CONF");
+    Log(zuk::CMonitor::Error, "CCAPIConnection::Handle_Confirmation - Info != 0 in INFO_CONF");
 }
 
 void CCAPIConnection::OnConnectB3ConfFailed(const CMSG&) {
     if (!SlotTaken()) {
-        Log(3, "CCAPIConnection::Handle_Confirmation - invalid PLCI in CONNECT_B3_CONF");
+        Log(zuk::CMonitor::Error, "CCAPIConnection::Handle_Confirmation - invalid PLCI in CONNECT_B3_CONF");
         return;
     }
     Request(DISCONNECT, m_slot.plci);
@@ -438,7 +443,7 @@ void CCAPIConnection::OnConnectB3ConfFailed(const CMSG&) {
 
 void CCAPIConnection::OnDisconnectB3ConfFailed(const CMSG&) {
     if (!SlotTaken())
-        Log(3, "CCAPIConnection::Handle_Confirmation - invalid NCCI in DISCONNECT_B3_CONF");
+        Log(zuk::CMonitor::Error, "CCAPIConnection::Handle_Confirmation - invalid NCCI in DISCONNECT_B3_CONF");
 }
 
 // --- indications ---------------------------------------------------------------------------
@@ -456,8 +461,8 @@ void CCAPIConnection::OnConnectInd(const CMSG& msg) {
     m_slot.calling = CopyStruct(msg.CallingPartyNumber);
     const CString called = CalledDigits(m_slot.called);
     if (m_msn.IsEmpty() || m_msn == called) {
-        Log(6, "CCAPIConnection::Handle_Indication - CAPI_CONNECT from: '%s' to %s'", CallingDigits(m_slot.calling),
-            called);
+        Log(zuk::CMonitor::Info, "CCAPIConnection::Handle_Indication - CAPI_CONNECT from: '%s' to %s'",
+            CallingDigits(m_slot.calling), called);
         Request(ALERT, msg.adr);
         SetState(SettingUp);
         IncomingCall(msg);
@@ -465,13 +470,13 @@ void CCAPIConnection::OnConnectInd(const CMSG& msg) {
     }
     // A call for another number is not ours: tell the exchange so that another terminal may
     // take it, and keep the slot free for the calls that are.
-    Log(6, "CCAPIConnection::Handle_Indication - CAPI_CONNECT empty or no msn");
+    Log(zuk::CMonitor::Info, "CCAPIConnection::Handle_Indication - CAPI_CONNECT empty or no msn");
     Respond(msg, [](CMSG& resp) { resp.Reject = kIgnoreCall; });
     FreeSlot();
 }
 
 void CCAPIConnection::IncomingCall(const CMSG& msg) {
-    Log(6, "CCAPIConnection::IncomingCall - calling party number: %s", CallingDigits(m_slot.calling));
+    Log(zuk::CMonitor::Info, "CCAPIConnection::IncomingCall - calling party number: %s", CallingDigits(m_slot.calling));
     Respond(msg, [](CMSG& resp) {
         resp.Reject = kAccept;
         resp.B1protocol = 0;
@@ -530,7 +535,7 @@ void CCAPIConnection::OnDisconnectB3Ind(const CMSG& msg) {
 void CCAPIConnection::OnDataB3Ind(const CMSG& msg) {
     if (msg.DataLength > 0) {
         if ((msg.Flags & kReservedDataFlags) != 0 || msg.Data == nullptr)
-            Log(5, "CCAPIConnection::Handle_Indication - CAPI reports invalide frame data");
+            Log(zuk::CMonitor::Notice, "CCAPIConnection::Handle_Indication - CAPI reports invalide frame data");
         else
             DataAvailable(msg.Data, msg.DataLength);
     }
@@ -544,13 +549,13 @@ void CCAPIConnection::OnResetB3Ind(const CMSG& msg) {
 
 void CCAPIConnection::DataAvailable(const BYTE* data, WORD length) {
     if (length == 0 || length == 0xFFFF) {
-        Log(3, "CCAPIConnection::DataAvailable - invalid data");
+        Log(zuk::CMonitor::Error, "CCAPIConnection::DataAvailable - invalid data");
         return;
     }
     try {
         m_owner->OnCapiData(data, length);
     } catch (...) {
-        Log(3, "CCAPIConnection::DataAvailable - exception OnCapiData (DL: %u)", unsigned(length));
+        Log(zuk::CMonitor::Error, "CCAPIConnection::DataAvailable - exception OnCapiData (DL: %u)", unsigned(length));
     }
 }
 
@@ -591,7 +596,7 @@ bool CCAPIConnection::Connect(const char* calledNumber, const char* callingNumbe
         const BYTE controller = ChooseController();
         if (m_slot.inUse) {
             m_lastError = "no available connection identifiers";
-            Log(3, "CCAPIConnection::Connect - no available connection identifiers");
+            Log(zuk::CMonitor::Error, "CCAPIConnection::Connect - no available connection identifiers");
             return false;
         }
         m_slot = CallSlot();
@@ -613,7 +618,7 @@ bool CCAPIConnection::Connect(const char* calledNumber, const char* callingNumbe
         if (code != 0) {
             FreeSlot();
             m_lastError = CCAPI20Access::InfoText(static_cast<unsigned>(code));
-            Log(3, "CCAPIConnection::Connect - %s", m_lastError);
+            Log(zuk::CMonitor::Error, "CCAPIConnection::Connect - %s", m_lastError);
             return false;
         }
         m_dialState = DialRequested;
@@ -650,14 +655,14 @@ bool CCAPIConnection::Hangup() {
         else
             Request(DISCONNECT, m_slot.plci);
     } catch (...) {
-        Log(3, "CCAPIConnection::Hangup - exception");
+        Log(zuk::CMonitor::Error, "CCAPIConnection::Hangup - exception");
     }
     return true;
 }
 
 bool CCAPIConnection::SendData(const BYTE* data, WORD length, WORD dataHandle) {
     if (length > capi::MessageBufferSize) {
-        Log(3, "CCAPIConnection::SendData - size of data block too large");
+        Log(zuk::CMonitor::Error, "CCAPIConnection::SendData - size of data block too large");
         return false;
     }
     m_access.CAPI_CMSG_HEADER(m_send, m_applId, DATA_B3, REQ, 0, m_slot.ncci);
@@ -674,7 +679,7 @@ WORD CCAPIConnection::SendData_h(const BYTE* data, WORD length, WORD firstDataHa
         {
             Lock lock(m_lock);
             if (!SlotTaken() || m_slot.state != DataConnected) {
-                Log(3, "CCAPIConnection::SendData_h - CAPI is not connected");
+                Log(zuk::CMonitor::Error, "CCAPIConnection::SendData_h - CAPI is not connected");
                 return 0;
             }
         }
@@ -690,11 +695,11 @@ WORD CCAPIConnection::SendData_h(const BYTE* data, WORD length, WORD firstDataHa
                 sent = SendData(data + offset, piece, handle);
             }
             if (!sent) {
-                Log(3, "CCAPIConnection::SendData_h - unable to send data");
+                Log(zuk::CMonitor::Error, "CCAPIConnection::SendData_h - unable to send data");
                 return 0;
             }
             if (WaitForSingleObject(m_dataConfirmed, timeoutMs) != WAIT_OBJECT_0) {
-                Log(3, "CCAPIConnection::SendData_h - timed out");
+                Log(zuk::CMonitor::Error, "CCAPIConnection::SendData_h - timed out");
                 return 0;
             }
         }

@@ -8,6 +8,7 @@
 #include "links/capi/CCAPI20Access.h"
 #include "links/capi/CMSG.h"
 #include "win/Windows.h"
+#include "zukcommon/CMonitor.h"
 #include "zukcommon/CNYXCriticalSection.h"
 
 #include <atomic>
@@ -121,7 +122,7 @@ private:
     static std::vector<BYTE> CopyStruct(CapiStruct s);
 
     // Logs a line and keeps it as the last diagnostic text.
-    template <typename... Args> void Log(int level, const char* format, const Args&... args);
+    template <typename... Args> void Log(zuk::CMonitor::Level level, const char* format, const Args&... args);
     // Keeps a line as the last diagnostic text without logging it.
     template <typename... Args> void Diagnose(const char* format, const Args&... args);
 

@@ -1,7 +1,7 @@
 #include "links/capi/CZukCAPI20.h"
 
 #include "links/capi/CCAPIConnection.h"
-#include "links/capi/CapiLog.h"
+#include "zukcommon/Log.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void CZukCAPI20::OnCapiDisconnect() {}
 void CZukCAPI20::OnCapiConnect() {}
 
 bool CZukCAPI20::Initialize() {
-    return capi::Guarded("CZukCAPI20::Initialize - exception", false, [&] {
+    return zuk::Guarded("CZukCAPI20::Initialize - exception", false, [&] {
         m_connection.reset();
         m_connection = std::make_unique<CCAPIConnection>(this);
         return m_connection->Initialize();
@@ -40,10 +40,10 @@ bool CZukCAPI20::Initialize() {
 }
 
 bool CZukCAPI20::Dial(int, const char*, const char* number) {
-    return capi::Guarded("CZukCAPI20::Dial - exception", false, [&] {
+    return zuk::Guarded("CZukCAPI20::Dial - exception", false, [&] {
         if (!m_connection)
             return false;
-        capi::Log(6, "CZukCAPI20::Dial - connecting to: '%s' ... ", number);
+        zuk::LogFormat(zuk::CMonitor::Info, "CZukCAPI20::Dial - connecting to: '%s' ... ", number);
         const bool accepted = m_connection->Connect(number, nullptr, 0, kDialB1Protocol, 0, 0, nullptr);
         Sleep(kDialSettleMs);
         return accepted;
@@ -51,10 +51,10 @@ bool CZukCAPI20::Dial(int, const char*, const char* number) {
 }
 
 bool CZukCAPI20::Listen(int, const char* protocol, const char* msn) {
-    const bool listening = capi::Guarded("CZukCAPI20::Listen - exception", false, [&] {
+    const bool listening = zuk::Guarded("CZukCAPI20::Listen - exception", false, [&] {
         if (!m_connection)
             return false;
-        capi::Log(6, "CZukCAPI20::Listen - listening on MSN: '%s' ... ", msn);
+        zuk::LogFormat(zuk::CMonitor::Info, "CZukCAPI20::Listen - listening on MSN: '%s' ... ", msn);
         m_listening = true;
         const CString kind(protocol != nullptr ? protocol : "");
         DWORD cipMask = kCipAnyCall;
@@ -65,7 +65,7 @@ bool CZukCAPI20::Listen(int, const char* protocol, const char* msn) {
             m_listening = false;
         }
         if (m_connection->Listen(cipMask) != 0) {
-            capi::Log(3, "CZukCAPI20::Listen - failed");
+            zuk::LogFormat(zuk::CMonitor::Error, "CZukCAPI20::Listen - failed");
             m_listening = false;
             return false;
         }
@@ -79,7 +79,7 @@ bool CZukCAPI20::Listen(int, const char* protocol, const char* msn) {
 }
 
 int CZukCAPI20::WriteData(const BYTE* data, int length) {
-    return capi::Guarded("CZukCAPI20::WriteData - exception", 0, [&] {
+    return zuk::Guarded("CZukCAPI20::WriteData - exception", 0, [&] {
         if (!m_connection)
             return 0;
         return static_cast<int>(m_connection->SendData_h(data, static_cast<WORD>(length), 0));
@@ -87,8 +87,8 @@ int CZukCAPI20::WriteData(const BYTE* data, int length) {
 }
 
 bool CZukCAPI20::Hangup() {
-    return capi::Guarded("CZukCAPI20::Hangup - exception", false,
-                         [&] { return m_connection && m_connection->Hangup(); });
+    return zuk::Guarded("CZukCAPI20::Hangup - exception", false,
+                        [&] { return m_connection && m_connection->Hangup(); });
 }
 
 bool CZukCAPI20::IsConnected() {
@@ -100,7 +100,7 @@ CString CZukCAPI20::GetCallingNumber() {
 }
 
 void CZukCAPI20::CloseCapi() {
-    capi::Guarded("CZukCAPI20::CloseCapi - throws exception", false, [&] {
+    zuk::Guarded("CZukCAPI20::CloseCapi - throws exception", false, [&] {
         if (m_listening) {
             Listen(0, "STOP", "");
             m_listening = false;

@@ -1,20 +1,18 @@
 #include "links/dialer/CZukDialer.h"
 
-#include "afx/FormatArg.h"
 #include "links/dialer/CPppDialer.h"
 #include "win/WinBase.h"
-#include "zukcommon/CMonitor.h"
+#include "zukcommon/Log.h"
 #include "zukcommon/CStringUtility.h"
+
+using zuk::CMonitor;
+using zuk::LogFormat;
 
 namespace {
 
 constexpr int kHangUpPolls = 30;
 constexpr DWORD kHangUpPollMs = 150;
 constexpr int kMaxErrorText = 256;
-
-template <typename... Args> void Log(int level, const char* format, const Args&... args) {
-    zuk::CMonitor::getMonitor()->send(level, afx::FormatTyped(format, args...).c_str());
-}
 
 void SetLong(VARIANT* variant, LONG value) {
     VariantClear(variant);
@@ -54,23 +52,23 @@ STDMETHODIMP CZukDialer::Dial(BSTR Entry, BSTR User, BSTR Pass, BSTR Domain, VAR
     std::lock_guard lock(m_mutex);
     if (m_handle != 0) {
         if (CPppDialer::Status(m_handle) != ERROR_INVALID_HANDLE) {
-            Log(6, "CZukDialer::Dial - still connected");
+            LogFormat(CMonitor::Info, "CZukDialer::Dial - still connected");
             return S_OK;
         }
-        Log(4, "CZukDialer::Dial - connection was not proprerly closed last time");
+        LogFormat(CMonitor::Warning, "CZukDialer::Dial - connection was not proprerly closed last time");
         m_handle = 0;
     }
-    Log(6, "CZukDialer::Dial - dialing '%s' from system phonebook", entry);
+    LogFormat(CMonitor::Info, "CZukDialer::Dial - dialing '%s' from system phonebook", entry);
     LONG handle = 0;
     const DWORD code = CPppDialer::Dial(entry, user, password, domain, handle);
     if (code != 0) {
         const CString text = DialErrorText(code);
         if (handle != 0)
             CPppDialer::HangUp(handle);
-        Log(3, "CZukDialer::Dial - failed: %s", text);
+        LogFormat(CMonitor::Error, "CZukDialer::Dial - failed: %s", text);
         return S_OK;
     }
-    Log(6, "CZukDialer::Dial - succeeded");
+    LogFormat(CMonitor::Info, "CZukDialer::Dial - succeeded");
     m_handle = handle;
     SetLong(pConnection, handle);
     return S_OK;
@@ -85,7 +83,7 @@ bool CZukDialer::WaitUntilGone(LONG handle, CString& lastError) {
         // A connection that still answers is still there: keep waiting for it to go.
         lastError = CPppDialer::ErrorText(status);
     }
-    Log(3, "CZukDialer::HangUp - connection doesen't disconnect");
+    LogFormat(CMonitor::Error, "CZukDialer::HangUp - connection doesen't disconnect");
     lastError = "connection doesen't disconnect";
     return false;
 }
@@ -96,12 +94,12 @@ STDMETHODIMP CZukDialer::HangUp(VARIANT Connection, VARIANT* bResult) {
     VariantInit(bResult);
     std::lock_guard lock(m_mutex);
     if (m_handle == 0) {
-        Log(6, "CZukDialer::HangUp - not connected");
+        LogFormat(CMonitor::Info, "CZukDialer::HangUp - not connected");
         SetBool(bResult, true);
         return S_OK;
     }
     if (Connection.vt != VT_I4 || Connection.lVal != m_handle) {
-        Log(5, "CZukDialer::HangUp - wrong connection identifier");
+        LogFormat(CMonitor::Notice, "CZukDialer::HangUp - wrong connection identifier");
         SetBool(bResult, false);
         return S_OK;
     }
@@ -111,15 +109,15 @@ STDMETHODIMP CZukDialer::HangUp(VARIANT Connection, VARIANT* bResult) {
     bool done = false;
     const DWORD code = CPppDialer::HangUp(handle);
     if (code != 0) {
-        Log(3, "CZukDialer::HangUp - hanging up connection failed");
+        LogFormat(CMonitor::Error, "CZukDialer::HangUp - hanging up connection failed");
         lastError = DialErrorText(code);
     } else {
         done = WaitUntilGone(handle, lastError);
     }
     if (done)
-        Log(6, "CZukDialer::HangUp - succeeded");
+        LogFormat(CMonitor::Info, "CZukDialer::HangUp - succeeded");
     else
-        Log(5, "CZukDialer::HangUp - failed:  %s", lastError);
+        LogFormat(CMonitor::Notice, "CZukDialer::HangUp - failed:  %s", lastError);
     SetBool(bResult, done);
     return S_OK;
 }
@@ -131,7 +129,7 @@ STDMETHODIMP CZukDialer::GetPhoneBookEntries(VARIANT* pPhoneBook, VARIANT* pbRes
     CStringArray names;
     // A phone book that cannot be read is reported, not passed off as an empty one.
     if (CPppDialer::Entries(names) != 0 || !zuk::CStringUtility::VariantFromCStringArray(*pPhoneBook, names)) {
-        Log(3, "CZukDialer::GetPhoneBookEntries - the phone book could not be listed");
+        LogFormat(CMonitor::Error, "CZukDialer::GetPhoneBookEntries - the phone book could not be listed");
         SetLong(pbResult, 0);
         return S_OK;
     }

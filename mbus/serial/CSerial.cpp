@@ -1,11 +1,16 @@
 #include "mbus/serial/CSerial.h"
 
-#include "mbus/serial/SerialLog.h"
+#include "zukcommon/Log.h"
 
 #include <cstring>
 #include <cstdlib>
 #include <regex>
 #include <string>
+
+using zuk::CMonitor;
+using zuk::Guarded;
+using zuk::LogFormat;
+using zuk::LogLine;
 
 namespace {
 
@@ -37,7 +42,7 @@ CString SystemText(DWORD error) {
 void ReportError(const char* text, DWORD error) {
     CString line;
     line.Format("%s / %s / #%ld", text, SystemText(error).GetString(), static_cast<long>(error));
-    serial_log::Line(serial_log::kFailure, line);
+    LogLine(CMonitor::Error, line);
 }
 
 struct PortNames {
@@ -71,14 +76,14 @@ CSerial::CSerial() = default;
 
 CSerial::~CSerial() {
     if (IsOpen()) {
-        serial_log::Line(serial_log::kWarning, "CSerial::~CSerial - Serial port not closed");
+        LogLine(CMonitor::Warning, "CSerial::~CSerial - Serial port not closed");
         CSerial::Close();
     }
 }
 
 LONG CSerial::Fail(const char* operation, const char* text, LONG error) {
     m_lLastError = error;
-    serial_log::Format(serial_log::kWarning, "%s - %s", operation, text);
+    LogFormat(CMonitor::Warning, "%s - %s", operation, text);
     return m_lLastError;
 }
 
@@ -103,7 +108,7 @@ LONG CSerial::Open(LPCTSTR port, DWORD inQueue, DWORD outQueue, bool overlapped)
     }
     if ((inQueue != 0 || outQueue != 0) && !SetupComm(m_hFile, inQueue, outQueue)) {
         const LONG error = static_cast<LONG>(::GetLastError());
-        serial_log::Line(serial_log::kWarning, "CSerial::Open - Unable to setup the COM-port");
+        LogLine(CMonitor::Warning, "CSerial::Open - Unable to setup the COM-port");
         Close();
         m_lLastError = error;
         return m_lLastError;
@@ -117,7 +122,7 @@ LONG CSerial::Open(LPCTSTR port, DWORD inQueue, DWORD outQueue, bool overlapped)
 // Starts the line from the system's defaults; a port without them still opens.
 void CSerial::ApplyDefaultConfig(const CString& shortName) {
     if (shortName.IsEmpty()) {
-        serial_log::Line(serial_log::kWarning, "CSerial::Open - default communication configuration does not work");
+        LogLine(CMonitor::Warning, "CSerial::Open - default communication configuration does not work");
         return;
     }
     COMMCONFIG config{};
@@ -127,7 +132,7 @@ void CSerial::ApplyDefaultConfig(const CString& shortName) {
         return;
     }
     if (!SetCommConfig(m_hFile, &config, size))
-        serial_log::Line(serial_log::kWarning, "CSerial::Open - Unable to set default communication configuration.");
+        LogLine(CMonitor::Warning, "CSerial::Open - Unable to set default communication configuration.");
 }
 
 LONG CSerial::Close() {
@@ -139,7 +144,7 @@ LONG CSerial::Close() {
             CloseHandle(m_hevtOverlapped);
         CloseHandle(m_hFile);
     } catch (...) {
-        serial_log::Line(serial_log::kFailure, "CSerial::Close - exception");
+        LogLine(CMonitor::Error, "CSerial::Close - exception");
     }
     m_hevtOverlapped = nullptr;
     m_hFile = nullptr;
@@ -440,7 +445,7 @@ bool ReadModemLine(HANDLE file, const ModemLine& line, LONG& lastError) {
     DWORD status = 0;
     if (!GetCommModemStatus(file, &status)) {
         lastError = static_cast<LONG>(::GetLastError());
-        serial_log::Format(serial_log::kWarning, "%s - Unable to obtain the modem status", line.operation);
+        LogFormat(CMonitor::Warning, "%s - Unable to obtain the modem status", line.operation);
         return false;
     }
     return (status & line.bit) != 0;
@@ -475,7 +480,7 @@ void CSerial::ReportSystemError(const char* text) {
 }
 
 int CSerial::CheckPort(LPCTSTR device) {
-    try {
+    return Guarded("CSerial::CheckPort - exception", 0, [&] {
         HANDLE file = CreateFile(device, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             CloseHandle(file);
@@ -483,8 +488,5 @@ int CSerial::CheckPort(LPCTSTR device) {
         }
         const DWORD error = ::GetLastError();
         return error == ERROR_FILE_NOT_FOUND ? 1 : error == ERROR_ACCESS_DENIED ? 2 : -1;
-    } catch (...) {
-        serial_log::Line(serial_log::kFailure, "CSerial::CheckPort - exception");
-        return 0;
-    }
+    });
 }

@@ -1,7 +1,10 @@
 #include "mbus/serial/CSerialEx.h"
 
-#include "mbus/serial/SerialLog.h"
+#include "zukcommon/Log.h"
 #include "zukcommon/CMonitor.h"
+
+using zuk::CMonitor;
+using zuk::LogLine;
 
 namespace {
 
@@ -14,7 +17,7 @@ CSerialEx::CSerialEx() = default;
 
 CSerialEx::~CSerialEx() {
     if (m_hThread != nullptr)
-        serial_log::Line(serial_log::kWarning, "CSerialEx::~CSerialEx - Serial port not closed");
+        LogLine(CMonitor::Warning, "CSerialEx::~CSerialEx - Serial port not closed");
     CloseListenerAndPort();
 }
 
@@ -30,7 +33,7 @@ LONG CSerialEx::Open(LPCTSTR port, DWORD inQueue, DWORD outQueue, bool startList
     m_hevtOverlappedWorkerThread = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     if (m_hevtOverlappedWorkerThread == nullptr) {
         m_lLastError = static_cast<LONG>(::GetLastError());
-        serial_log::Line(serial_log::kWarning, "CSerialEx::Open - Unable to create event");
+        LogLine(CMonitor::Warning, "CSerialEx::Open - Unable to create event");
         const LONG error = m_lLastError;
         CSerial::Close();
         m_lLastError = error;
@@ -49,14 +52,14 @@ LONG CSerialEx::StartListener() {
         return 0;
     }
     if (m_fStopping) {
-        serial_log::Line(serial_log::kFailure, "CSerialEx::StartListener - COM watcher thread already started");
+        LogLine(CMonitor::Error, "CSerialEx::StartListener - COM watcher thread already started");
         return 0;
     }
     m_fStopping = false;
     m_hThread = CreateThread(nullptr, 0, ThreadStart, this, 0, &m_dwThreadId);
     if (m_hThread == nullptr) {
         m_lLastError = static_cast<LONG>(::GetLastError());
-        serial_log::Line(serial_log::kWarning, "CSerialEx::StartListener - Unable to start COM watcher thread");
+        LogLine(CMonitor::Warning, "CSerialEx::StartListener - Unable to start COM watcher thread");
         return m_lLastError;
     }
     return 0;
@@ -78,8 +81,7 @@ LONG CSerialEx::StopListener(DWORD timeout) {
         if (WaitForSingleObject(m_hThread, kStopStepMs) != WAIT_TIMEOUT)
             break;
         if (!reported && timeout != INFINITE && GetTickCount() - start >= timeout) {
-            serial_log::Line(serial_log::kWarning,
-                             "CSerialEx::StopListener - COM watcher thread is slow to stop, waiting");
+            LogLine(CMonitor::Warning, "CSerialEx::StopListener - COM watcher thread is slow to stop, waiting");
             reported = true;
         }
     }
@@ -107,14 +109,14 @@ DWORD CSerialEx::ThreadStart(LPVOID object) {
 }
 
 DWORD CSerialEx::ThreadProc() {
-    serial_log::Line(serial_log::kInfo, "CSerialEx::ThreadProc - starts");
+    LogLine(CMonitor::Info, "CSerialEx::ThreadProc - starts");
     while (!m_fStopping) {
         ResetEvent(m_hevtOverlappedWorkerThread);
         OVERLAPPED overlapped{};
         overlapped.hEvent = m_hevtOverlappedWorkerThread;
         m_lLastError = WaitEvent(&overlapped);
         if (m_lLastError != ERROR_SUCCESS) {
-            serial_log::Line(serial_log::kInfo, "CSerialEx::ThreadProc - stopped");
+            LogLine(CMonitor::Info, "CSerialEx::ThreadProc - stopped");
             break;
         }
         if (WaitForSingleObject(m_hevtOverlappedWorkerThread, INFINITE) != WAIT_OBJECT_0) {
@@ -135,7 +137,7 @@ DWORD CSerialEx::ThreadProc() {
             OnEvent(events, errors);
     }
     OnEvent(EEventStopped, 0);
-    serial_log::Line(serial_log::kInfo, "CSerialEx::ThreadProc - stopped");
+    LogLine(CMonitor::Info, "CSerialEx::ThreadProc - stopped");
     if (m_lLastError != ERROR_SUCCESS)
         zuk::CMonitor::getMonitor()->CriticalFromSystem("CSerialEx::ThreadProc - exit code: ", 0,
                                                         static_cast<unsigned long>(m_lLastError));

@@ -1,18 +1,22 @@
 #include "mbus/serial/CZukSerial.h"
 
 #include "mbus/serial/CModemText.h"
-#include "mbus/serial/SerialLog.h"
+#include "zukcommon/Log.h"
 #include "zukcommon/CNYXSingleLock.h"
 
 #include <iterator>
 
+using zuk::CMonitor;
+using zuk::LogFormat;
+using zuk::LogLine;
+
 namespace {
 
-using serial_log::kFailure;
-using serial_log::kInfo;
-using serial_log::kNotice;
-using serial_log::kOutOfMemory;
-using serial_log::kWarning;
+using CMonitor::Critical;
+using CMonitor::Error;
+using CMonitor::Info;
+using CMonitor::Notice;
+using CMonitor::Warning;
 
 struct AnswerWord {
     const char* word;
@@ -37,23 +41,26 @@ constexpr AnswerWord kAnswerWords[] = {
 
 struct DialReport {
     int answer;
-    int level;
+    zuk::CMonitor::Level level;
     const char* text;
 };
 constexpr DialReport kDialReports[] = {
-    {CZukSerial::EAnswerOK, kFailure, "CZukSerial::ModemThreadProc - modem answered with OK on dial request"},
-    {CZukSerial::EAnswerError, kFailure, "CZukSerial::ModemThreadProc - modem reported ERROR on dial request"},
-    {CZukSerial::EAnswerNoCarrier, kNotice, "CZukSerial::ModemThreadProc - modem reported NO CARRIER on dial request"},
-    {CZukSerial::EAnswerBlacklisted, kNotice,
+    {CZukSerial::EAnswerOK, CMonitor::Error, "CZukSerial::ModemThreadProc - modem answered with OK on dial request"},
+    {CZukSerial::EAnswerError, CMonitor::Error, "CZukSerial::ModemThreadProc - modem reported ERROR on dial request"},
+    {CZukSerial::EAnswerNoCarrier, CMonitor::Notice,
+     "CZukSerial::ModemThreadProc - modem reported NO CARRIER on dial request"},
+    {CZukSerial::EAnswerBlacklisted, CMonitor::Notice,
      "CZukSerial::ModemThreadProc - modem reported BLACKLISTED on dial request"},
-    {CZukSerial::EAnswerRing, kNotice, "CZukSerial::ModemThreadProc - modem reported RING on dial request"},
-    {CZukSerial::EAnswerFax, kNotice, "CZukSerial::ModemThreadProc - modem reported FAX on dial request"},
-    {CZukSerial::EAnswerData, kNotice, "CZukSerial::ModemThreadProc - modem reported DATA on dial request"},
-    {CZukSerial::EAnswerVoice, kNotice, "CZukSerial::ModemThreadProc - modem reported VOICE on dial request"},
-    {CZukSerial::EAnswerNoDial, kNotice, "CZukSerial::ModemThreadProc - modem reported NO DIALTONE on dial request"},
-    {CZukSerial::EAnswerBusy, kNotice, "CZukSerial::ModemThreadProc - modem reported BUSY"},
-    {CZukSerial::EAnswerDelayed, kNotice, "CZukSerial::ModemThreadProc - DELAYED - try again later"},
-    {CZukSerial::EAnswerFcError, kFailure, "CZukSerial::ModemThreadProc - modem reported +FCERROR on dial request"},
+    {CZukSerial::EAnswerRing, CMonitor::Notice, "CZukSerial::ModemThreadProc - modem reported RING on dial request"},
+    {CZukSerial::EAnswerFax, CMonitor::Notice, "CZukSerial::ModemThreadProc - modem reported FAX on dial request"},
+    {CZukSerial::EAnswerData, CMonitor::Notice, "CZukSerial::ModemThreadProc - modem reported DATA on dial request"},
+    {CZukSerial::EAnswerVoice, CMonitor::Notice, "CZukSerial::ModemThreadProc - modem reported VOICE on dial request"},
+    {CZukSerial::EAnswerNoDial, CMonitor::Notice,
+     "CZukSerial::ModemThreadProc - modem reported NO DIALTONE on dial request"},
+    {CZukSerial::EAnswerBusy, CMonitor::Notice, "CZukSerial::ModemThreadProc - modem reported BUSY"},
+    {CZukSerial::EAnswerDelayed, CMonitor::Notice, "CZukSerial::ModemThreadProc - DELAYED - try again later"},
+    {CZukSerial::EAnswerFcError, CMonitor::Error,
+     "CZukSerial::ModemThreadProc - modem reported +FCERROR on dial request"},
 };
 
 struct LineErrorText {
@@ -117,19 +124,19 @@ CZukSerial::~CZukSerial() {
 }
 
 void CZukSerial::OnSerialCONNECT() {
-    serial_log::Line(kWarning, "CZukSerial::OnSerialCONNECT - not overwritten");
+    LogLine(CMonitor::Warning, "CZukSerial::OnSerialCONNECT - not overwritten");
 }
 
 void CZukSerial::OnSerialDISCONNECT() {
-    serial_log::Line(kWarning, "CZukSerial::OnSerialDISCONNECT - not overwritten");
+    LogLine(CMonitor::Warning, "CZukSerial::OnSerialDISCONNECT - not overwritten");
 }
 
 void CZukSerial::OnSerialCANREAD() {
-    serial_log::Line(kWarning, "CZukSerial::OnSerialCANREAD - not overwritten");
+    LogLine(CMonitor::Warning, "CZukSerial::OnSerialCANREAD - not overwritten");
 }
 
 void CZukSerial::OnSerialERROR() {
-    serial_log::Line(kWarning, "CZukSerial::OnSerialERROR - not overwritten");
+    LogLine(CMonitor::Warning, "CZukSerial::OnSerialERROR - not overwritten");
 }
 
 void CZukSerial::ResetState() {
@@ -149,7 +156,7 @@ void CZukSerial::ResetState() {
 
 void CZukSerial::Fail(const char* errorText, const char* logText) {
     m_strErrorText = errorText;
-    serial_log::Line(kFailure, logText);
+    LogLine(CMonitor::Error, logText);
 }
 
 void CZukSerial::FailReported(const char* errorText, const char* logText) {
@@ -166,7 +173,7 @@ bool CZukSerial::OpenSerial(LPCTSTR port, DWORD baudrate, BYTE dataBits, BYTE st
                     static_cast<int>(dataBits));
         line += parity < std::size(kParityLetters) ? kParityLetters[parity] : "?";
         line += stopBits < std::size(kStopBitTexts) ? kStopBitTexts[stopBits] : "?";
-        serial_log::Line(kInfo, line);
+        LogLine(CMonitor::Info, line);
         const CString number(phoneNumber != nullptr ? phoneNumber : "");
         if (!number.IsEmpty() && !CModemText::IsDialNumber(number)) {
             Fail("invalid phone number", "CZukSerial::OpenSerial - invalid phone number");
@@ -219,7 +226,7 @@ bool CZukSerial::OpenSerial(LPCTSTR port, DWORD baudrate, BYTE dataBits, BYTE st
         return true;
     } catch (...) {
         m_strErrorText = "open com port exception";
-        serial_log::Line(kFailure, "CZukSerial::OpenSerial - exception");
+        LogLine(CMonitor::Error, "CZukSerial::OpenSerial - exception");
         return false;
     }
 }
@@ -234,7 +241,7 @@ bool CZukSerial::CloseSerial() {
             // The thread is never cut off: it owns the port's AT dialogue and ends on its own
             // once its hang-up attempts are through.
             if (WaitForSingleObject(m_hClosedEvent, 0) != WAIT_OBJECT_0)
-                serial_log::Line(kNotice, "CZukSerial::CloseSerial - modem thread does not respond - waiting for it");
+                LogLine(CMonitor::Notice, "CZukSerial::CloseSerial - modem thread does not respond - waiting for it");
             WaitForSingleObject(m_hModemThread, INFINITE);
         }
         if (m_hModemThread != nullptr) {
@@ -245,7 +252,7 @@ bool CZukSerial::CloseSerial() {
         return true;
     } catch (...) {
         m_strErrorText = "close com port exception";
-        serial_log::Line(kFailure, "CZukSerial::CloseSerial - exception");
+        LogLine(CMonitor::Error, "CZukSerial::CloseSerial - exception");
         return false;
     }
 }
@@ -265,13 +272,13 @@ int CZukSerial::WriteAndWait(const char* text, DWORD timeoutMs, bool stoppable) 
     case WAIT_OBJECT_0:
         return 1;
     case WAIT_OBJECT_0 + 1:
-        serial_log::Line(kInfo, "CZukSerial::WriteAndWaitForModem - modem thread stopped by event");
+        LogLine(CMonitor::Info, "CZukSerial::WriteAndWaitForModem - modem thread stopped by event");
         return -1;
     case WAIT_TIMEOUT:
-        serial_log::Line(kNotice, "CZukSerial::WriteAndWaitForModem - timeout");
+        LogLine(CMonitor::Notice, "CZukSerial::WriteAndWaitForModem - timeout");
         return 0;
     default:
-        serial_log::Line(kOutOfMemory, "CZukSerial::WriteAndWaitForModem - unknown event");
+        LogLine(CMonitor::Critical, "CZukSerial::WriteAndWaitForModem - unknown event");
         return 0;
     }
 }
@@ -288,7 +295,7 @@ void CZukSerial::OnEvent(DWORD events, DWORD errors) {
                     if (entry.flags == flags)
                         found = &entry;
                 m_strErrorText = found != nullptr ? found->errorText : "unknown";
-                serial_log::Line(kFailure, found != nullptr ? found->logText : "CZukSerial::OnEvent - unknown");
+                LogLine(CMonitor::Error, found != nullptr ? found->logText : "CZukSerial::OnEvent - unknown");
             }
             if (OwnerHasLine())
                 OnSerialERROR();
@@ -303,7 +310,7 @@ void CZukSerial::OnEvent(DWORD events, DWORD errors) {
             OnSerialDISCONNECT();
     } catch (...) {
         m_strErrorText = "event exeption";
-        serial_log::Line(kFailure, "CZukSerial::OnEvent - exeption");
+        LogLine(CMonitor::Error, "CZukSerial::OnEvent - exeption");
     }
 }
 
@@ -341,14 +348,14 @@ DWORD CZukSerial::ModemThreadStart(LPVOID object) {
 bool CZukSerial::StopRequested(DWORD timeoutMs) {
     if (WaitForSingleObject(m_hStopEvent, timeoutMs) != WAIT_OBJECT_0)
         return false;
-    serial_log::Line(kInfo, "CZukSerial::ModemThreadProc - modem thread stopped by event");
+    LogLine(CMonitor::Info, "CZukSerial::ModemThreadProc - modem thread stopped by event");
     return true;
 }
 
 DWORD CZukSerial::ModemThreadProc() {
     if (!m_bModemMode) {
         m_strErrorText = "no phone number";
-        serial_log::Line(kNotice, "CZukSerial::ModemThreadProc - no phone number. Stopping thread.");
+        LogLine(CMonitor::Notice, "CZukSerial::ModemThreadProc - no phone number. Stopping thread.");
         return 0;
     }
     m_bModemConnected = false;
@@ -356,7 +363,7 @@ DWORD CZukSerial::ModemThreadProc() {
         Sleep(kBeforeDialMs);
         Purge();
         const CString command = "ATDT" + m_strPhoneNumber + "\r";
-        serial_log::Format(kInfo, "CZukSerial::ModemThreadProc - dialing: %s", m_strPhoneNumber.GetString());
+        LogFormat(CMonitor::Info, "CZukSerial::ModemThreadProc - dialing: %s", m_strPhoneNumber.GetString());
         if (m_dwCallBackWait == 0 || DialAndWaitForCallBack(command)) {
             if (m_dwCallBackWait == 0)
                 Dial(command);
@@ -364,7 +371,7 @@ DWORD CZukSerial::ModemThreadProc() {
                 ResetEvent(m_hClosedEvent);
                 OnSerialCONNECT();
                 WaitForSingleObject(m_hStopEvent, INFINITE);
-                serial_log::Line(kInfo, "CZukSerial::ModemThreadProc - hangig up modem");
+                LogLine(CMonitor::Info, "CZukSerial::ModemThreadProc - hangig up modem");
             } else {
                 OnSerialERROR();
             }
@@ -384,9 +391,9 @@ bool CZukSerial::WakeModem() {
         if (result < 0)
             return false;
         if (result == 0)
-            serial_log::Line(kFailure, "CZukSerial::ModemThreadProc - modem does not respond. Trying to wake it up...");
+            LogLine(CMonitor::Error, "CZukSerial::ModemThreadProc - modem does not respond. Trying to wake it up...");
         if (m_nAnswer == EAnswerError) {
-            serial_log::Line(kFailure, "CZukSerial::ModemThreadProc - modem answered with error");
+            LogLine(CMonitor::Error, "CZukSerial::ModemThreadProc - modem answered with error");
             OnSerialERROR();
             return false;
         }
@@ -401,7 +408,7 @@ bool CZukSerial::WakeModem() {
             return false;
     }
     if (m_nAnswer != EAnswerOK) {
-        serial_log::Line(kFailure, "CZukSerial::ModemThreadProc - no AT compatible device found");
+        LogLine(CMonitor::Error, "CZukSerial::ModemThreadProc - no AT compatible device found");
         OnSerialERROR();
         return false;
     }
@@ -422,7 +429,7 @@ bool CZukSerial::SendInitString() {
                                                       : nullptr;
     if (failure == nullptr)
         return true;
-    serial_log::Line(kFailure, failure);
+    LogLine(CMonitor::Error, failure);
     OnSerialERROR();
     return false;
 }
@@ -437,15 +444,15 @@ bool CZukSerial::DialAndWaitForCallBack(const CString& command) {
     Purge();
     ResetEvent(m_hAnswerEvent);
     ClearModemBuffer();
-    serial_log::Line(kInfo, "CZukSerial::ModemThreadProc - waiting for call back...");
+    LogLine(CMonitor::Info, "CZukSerial::ModemThreadProc - waiting for call back...");
     const HANDLE events[] = {m_hStopEvent, m_hAnswerEvent};
     const DWORD waited = WaitForMultipleObjects(2, events, FALSE, m_dwCallBackWait);
     if (waited == WAIT_OBJECT_0) {
-        serial_log::Line(kInfo, "CZukSerial::ModemThreadProc - modem thread stopped by event");
+        LogLine(CMonitor::Info, "CZukSerial::ModemThreadProc - modem thread stopped by event");
         return false;
     }
     if (waited != WAIT_OBJECT_0 + 1 || m_nAnswer != EAnswerRing) {
-        serial_log::Line(kNotice, "CZukSerial::ModemThreadProc - timeout");
+        LogLine(CMonitor::Notice, "CZukSerial::ModemThreadProc - timeout");
         return false;
     }
     Sleep(kShortPauseMs);
@@ -453,7 +460,7 @@ bool CZukSerial::DialAndWaitForCallBack(const CString& command) {
     ResetEvent(m_hAnswerEvent);
     ClearModemBuffer();
     if (WriteAndWaitForModem("ATA\r\n", kAnswerCallWaitMs) == 1 && m_nAnswer == EAnswerConnect) {
-        serial_log::Line(kInfo, "CZukSerial::ModemThreadProc - connected");
+        LogLine(CMonitor::Info, "CZukSerial::ModemThreadProc - connected");
         m_bModemConnected = true;
     }
     Sleep(kShortPauseMs);
@@ -469,14 +476,14 @@ void CZukSerial::Dial(const CString& command) {
     if (result <= 0)
         m_nAnswer = EAnswerNone;
     if (result == 0)
-        serial_log::Line(kFailure, "CZukSerial::ModemThreadProc - dialing timed out");
+        LogLine(CMonitor::Error, "CZukSerial::ModemThreadProc - dialing timed out");
     if (m_nAnswer == EAnswerConnect) {
-        serial_log::Line(kInfo, "CZukSerial::ModemThreadProc - connected");
+        LogLine(CMonitor::Info, "CZukSerial::ModemThreadProc - connected");
         m_bModemConnected = true;
     }
     for (const DialReport& report : kDialReports)
         if (report.answer == m_nAnswer)
-            serial_log::Line(report.level, report.text);
+            LogLine(report.level, report.text);
     Sleep(kShortPauseMs);
 }
 
@@ -497,9 +504,9 @@ void CZukSerial::HangUpModem() {
     }
     m_bModemConnected = true;
     if (hungUp()) {
-        serial_log::Line(kInfo, "CZukSerial::ModemThreadProc - modem hanged up");
+        LogLine(CMonitor::Info, "CZukSerial::ModemThreadProc - modem hanged up");
     } else {
-        serial_log::Line(kFailure, "CZukSerial::ModemThreadProc - modem did not disconnect");
+        LogLine(CMonitor::Error, "CZukSerial::ModemThreadProc - modem did not disconnect");
         OnSerialERROR();
     }
 }

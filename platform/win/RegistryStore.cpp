@@ -1,6 +1,7 @@
 #include "win/RegistryStore.h"
 
 #include "win/KnownFolders.h"
+#include "win/ReplaceFileContent.h"
 #include "win/TimeZones.h"
 #include "win/WinError.h"
 
@@ -64,35 +65,6 @@ DWORD ReadAllText(int fd, std::string& text) {
             return ERROR_SUCCESS;
         text.append(buffer, static_cast<std::size_t>(got));
     }
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
-// Replaces the file whole: a crash at any point leaves either the old or the new content.
-DWORD ReplaceFile(const std::string& folder, const std::string& path, const std::string& text) {
-    std::string temporary = path + ".tmp." + std::to_string(::getpid());
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (!file.Valid())
-        return ERROR_CANTWRITE;
-    if (!WriteAll(file.Get(), text) || ::fsync(file.Get()) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return ERROR_CANTWRITE;
-    }
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.Valid())
-        ::fsync(directory.Get()); // makes the rename itself last
-    return ERROR_SUCCESS;
 }
 
 // What tells one version of a hive file from the next: every write renames a new file over it.
@@ -199,7 +171,8 @@ struct RegistryStore::LockedHive {
     DWORD Store() {
         if (!changed)
             return ERROR_SUCCESS;
-        const DWORD result = ReplaceFile(folder, path, current.Serialize());
+        const DWORD result =
+            ReplaceFileContent(path, current.Serialize(), ReplaceMode::OwnerOnly) ? ERROR_SUCCESS : ERROR_CANTWRITE;
         // Under the lock the new file is still the one just written: no need to parse it again.
         struct stat st {};
         if (result == ERROR_SUCCESS && ::stat(path.c_str(), &st) == 0)

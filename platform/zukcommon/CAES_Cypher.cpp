@@ -1,6 +1,6 @@
 #include "zukcommon/CAES_Cypher.h"
 
-#include "zukcommon/CMonitor.h"
+#include "zukcommon/Log.h"
 
 #include <openssl/evp.h>
 
@@ -26,8 +26,7 @@ bool CAES_Cypher::AES_Decript(DString& in, DString& out, CString& key) {
 bool CAES_Cypher::Run(const DString& in, DString& out, const CString& key, bool encrypt) {
     const char* method = encrypt ? "CAES_Cypher::AES_Encript" : "CAES_Cypher::AES_Decript";
     if (key.GetLength() != kBlockBytes || in.laenge() % kBlockBytes != 0) {
-        CMonitor::getMonitor()->send(CMonitor::Error,
-                                     (std::string(method) + " - key or data length is not a multiple of 16").c_str());
+        LogLine(CMonitor::Error, (std::string(method) + " - key or data length is not a multiple of 16").c_str());
         return false;
     }
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
@@ -44,7 +43,7 @@ bool CAES_Cypher::Run(const DString& in, DString& out, const CString& key, bool 
                          static_cast<int>(in.laenge())) == 1 &&
         EVP_CipherFinal_ex(context.get(), target + written, &finalWritten) == 1;
     if (!done) {
-        CMonitor::getMonitor()->send(CMonitor::Error, (std::string(method) + " - cipher failed").c_str());
+        LogLine(CMonitor::Error, (std::string(method) + " - cipher failed").c_str());
         return false;
     }
     out.putstr(result.data(), written + finalWritten);

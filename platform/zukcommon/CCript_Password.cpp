@@ -1,6 +1,6 @@
 #include "zukcommon/CCript_Password.h"
 
-#include "zukcommon/CMonitor.h"
+#include "zukcommon/Log.h"
 #include "zukcommon/CStringUtility.h"
 
 #include <openssl/evp.h>
@@ -43,7 +43,7 @@ Key CachedKey(const std::string& keyText) {
         return found->second;
     Key key{};
     if (!DeriveKey(keyText, key)) {
-        CMonitor::getMonitor()->send(CMonitor::Error, "CCript_Password::SetCryptKey - key derivation failed");
+        LogLine(CMonitor::Error, "CCript_Password::SetCryptKey - key derivation failed");
         return key;
     }
     derived.emplace(keyText, key);
@@ -51,7 +51,7 @@ Key CachedKey(const std::string& keyText) {
 }
 
 void LogFailure(const char* text) {
-    CMonitor::getMonitor()->send(CMonitor::Error, text);
+    LogLine(CMonitor::Error, text);
 }
 
 } // namespace

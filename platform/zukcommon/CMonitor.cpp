@@ -42,8 +42,6 @@ constexpr std::size_t kKeptTextCapacity = 1024;
 // ends the wait at once.
 constexpr std::chrono::microseconds kGatherTime{1000};
 constexpr std::size_t kHighWaterMark = CMonitor::QueueCapacity / 2;
-// Spins on a held queue lock before the spinning thread gives up its time slice.
-constexpr int kSpinsBeforeYield = 64;
 constexpr long long kNanosecondsPerSecond = 1000000000LL;
 
 struct LineFields {
@@ -160,34 +158,15 @@ std::string SystemText(DWORD errorCode) {
     return text.empty() ? "unknown error" : text;
 }
 
-// Holds the queue's spin lock. Senders hold it only to copy a text, so spinning is shorter than
-// a sleep and wake-up would be; a thread that finds it held for long yields instead.
-class QueueGuard {
-public:
-    explicit QueueGuard(std::atomic_flag& lock) noexcept : m_lock(lock) {
-        int spins = 0;
-        while (m_lock.test_and_set(std::memory_order_acquire)) {
-            // Reading the flag until it looks free keeps the cache line shared among the waiters.
-            while (m_lock.test(std::memory_order_relaxed)) {
-                if (++spins == kSpinsBeforeYield) {
-                    spins = 0;
-                    std::this_thread::yield();
-                }
-            }
-        }
-    }
-    ~QueueGuard() { m_lock.clear(std::memory_order_release); }
-    QueueGuard(const QueueGuard&) = delete;
-    QueueGuard& operator=(const QueueGuard&) = delete;
-
-private:
-    std::atomic_flag& m_lock;
-};
-
 } // namespace
 
 // The crash handler cannot call localtime; it reads the offset taken here instead.
-CMonitor::CMonitor() : m_utcOffsetSeconds(LocalUtcOffsetSeconds()), m_toStderr(EnvironmentFlagSet("ZUK_LOG_STDERR")) {}
+CMonitor::CMonitor()
+    : m_cells(std::make_unique<Cell[]>(QueueCapacity)), m_utcOffsetSeconds(LocalUtcOffsetSeconds()),
+      m_toStderr(EnvironmentFlagSet("ZUK_LOG_STDERR")) {
+    for (std::size_t i = 0; i < QueueCapacity; ++i)
+        m_cells[i].sequence.store(i, std::memory_order_relaxed);
+}
 
 CMonitor* CMonitor::getMonitor() {
     // Never destroyed: destructors of other static objects may still log at exit.
@@ -255,30 +234,38 @@ void CMonitor::send(int level, const char* text) noexcept {
     }
 }
 
-// Copies the text into a free slot of the queue, reusing the slot's buffer. Only the step from
-// an empty queue rings the sender thread, and the high-water mark cuts its gathering short:
-// while lines wait, it is awake or about to look again.
+// Claims the next position of the ring and copies the text into its cell, reusing the cell's
+// buffer; only the claim is shared with other senders. Only the step from an empty queue rings
+// the sender thread, and the high-water mark cuts its gathering short: while lines wait, it is
+// awake or about to look again.
 void CMonitor::push(int level, const char* text) {
     const long long now = win::Clock::WallNanoseconds();
     const unsigned threadId = CurrentThreadId();
     const std::size_t textLength = text != nullptr ? std::strlen(text) : 0;
     const std::size_t kept = std::min(textLength, MaxMessageBytes - PrefixBytes);
-    std::size_t queued = 0;
-    {
-        QueueGuard guard(m_queueLock);
-        if (m_queued >= QueueCapacity) {
+    unsigned long long position = m_tail.load(std::memory_order_relaxed);
+    Cell* cell = nullptr;
+    for (;;) {
+        cell = &m_cells[position % QueueCapacity];
+        const unsigned long long sequence = cell->sequence.load(std::memory_order_acquire);
+        if (sequence == position) {
+            if (m_tail.compare_exchange_weak(position, position + 1))
+                break;
+        } else if (sequence < position) {
+            // The cell still holds the line of one lap before: the queue is full.
             ++m_dropped;
             return;
+        } else {
+            position = m_tail.load(std::memory_order_relaxed);
         }
-        if (m_queued == m_queue.size())
-            m_queue.emplace_back();
-        Pending& slot = m_queue[m_queued];
-        slot.wallNanoseconds = now;
-        slot.threadId = threadId;
-        slot.level = level;
-        slot.text.assign(text != nullptr ? text : "", kept);
-        queued = ++m_queued;
     }
+    Pending& pending = cell->pending;
+    pending.wallNanoseconds = now;
+    pending.threadId = threadId;
+    pending.level = level;
+    pending.text.assign(text != nullptr ? text : "", kept);
+    cell->sequence.store(position + 1, std::memory_order_release);
+    const unsigned long long queued = position + 1 - m_head.load();
     if (queued == 1)
         wakeSender();
     else if (queued == kHighWaterMark)
@@ -286,30 +273,60 @@ void CMonitor::push(int level, const char* text) {
 }
 
 void CMonitor::wakeSender() {
-    m_doorbell.fetch_add(1, std::memory_order_release);
+    m_doorbell.fetch_add(1);
     m_doorbell.notify_one();
 }
 
-// Swaps the queue with the given (delivered) batch, whose buffers the senders then reuse.
-std::size_t CMonitor::takeQueue(std::vector<Pending>& batch) {
-    QueueGuard guard(m_queueLock);
-    m_queue.swap(batch);
-    const std::size_t count = m_queued;
-    m_queued = 0;
-    return count;
+// The line of the next position, formatted, when its sender has finished writing it; the cell
+// is free again once this returns true.
+bool CMonitor::takeLine(std::string& line) {
+    Cell& cell = m_cells[m_taken % QueueCapacity];
+    if (cell.sequence.load(std::memory_order_acquire) != m_taken + 1)
+        return false;
+    formatPending(cell.pending, line);
+    if (cell.pending.text.capacity() > kKeptTextCapacity)
+        std::string().swap(cell.pending.text);
+    cell.sequence.store(m_taken + QueueCapacity, std::memory_order_release);
+    ++m_taken;
+    return true;
+}
+
+// Delivers the lines that are ready, kLinesPerWrite at a time; the number delivered.
+std::size_t CMonitor::deliverQueued() {
+    if (m_lines.size() < kLinesPerWrite)
+        m_lines.resize(kLinesPerWrite);
+    std::string pipe;
+    std::size_t total = 0;
+    for (;;) {
+        std::size_t count = 0;
+        while (count < kLinesPerWrite && takeLine(m_lines[count]))
+            ++count;
+        m_head.store(m_taken);
+        if (count == 0)
+            return total;
+        if (total == 0) {
+            pipe = pipeName();
+            m_stalled = false;
+        }
+        for (std::size_t k = sendLinesAtOnce(count, pipe); k < count; ++k)
+            deliver(m_lines[k], pipe);
+        total += count;
+    }
 }
 
 void CMonitor::gather() {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_highWater.wait_for(lock, kGatherTime, [this] {
-        QueueGuard guard(m_queueLock);
-        return m_stopping || m_queued >= kHighWaterMark;
-    });
+    m_highWater.wait_for(lock, kGatherTime,
+                         [this] { return m_stopping || m_tail.load() - m_head.load() >= kHighWaterMark; });
 }
 
-bool CMonitor::queueEmpty() {
-    QueueGuard guard(m_queueLock);
-    return m_queued == 0;
+bool CMonitor::queueEmpty() const {
+    return m_tail.load() == m_head.load();
+}
+
+std::string CMonitor::pipeName() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pipeName;
 }
 
 void CMonitor::ensureThread() {
@@ -399,41 +416,22 @@ void CMonitor::startThreadLocked() {
 // Waits for the doorbell only when the queue is empty, and then drains everything it finds.
 void CMonitor::run() {
     for (;;) {
-        const unsigned rung = m_doorbell.load(std::memory_order_acquire);
-        const std::size_t count = takeQueue(m_batch);
-        if (count == 0) {
-            if (m_stopping)
-                break;
-            m_doorbell.wait(rung, std::memory_order_acquire);
-            gather();
+        const unsigned rung = m_doorbell.load();
+        if (deliverQueued() > 0) {
+            reportDropped();
             continue;
         }
-        std::string pipeName;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            pipeName = m_pipeName;
+        if (!queueEmpty()) {
+            // A sender has claimed the next position and is still copying its text.
+            std::this_thread::yield();
+            continue;
         }
-        m_stalled = false;
-        deliverBatch(m_batch, count, pipeName);
-        reportDropped();
+        if (m_stopping)
+            break;
+        m_doorbell.wait(rung);
+        gather();
     }
     closeSocket();
-}
-
-void CMonitor::deliverBatch(std::vector<Pending>& batch, std::size_t count, const std::string& pipeName) {
-    if (m_lines.size() < kLinesPerWrite)
-        m_lines.resize(kLinesPerWrite);
-    for (std::size_t first = 0; first < count; first += kLinesPerWrite) {
-        const std::size_t lines = std::min(count - first, kLinesPerWrite);
-        for (std::size_t k = 0; k < lines; ++k) {
-            Pending& pending = batch[first + k];
-            formatPending(pending, m_lines[k]);
-            if (pending.text.capacity() > kKeptTextCapacity)
-                std::string().swap(pending.text);
-        }
-        for (std::size_t k = sendLinesAtOnce(lines, pipeName); k < lines; ++k)
-            deliver(m_lines[k], pipeName);
-    }
 }
 
 // One system call for many lines while the monitor is connected and takes them; the lines it
@@ -464,13 +462,8 @@ void CMonitor::reportDropped() {
         return;
     const Pending report{win::Clock::WallNanoseconds(), CurrentThreadId(), Warning,
                          "CMonitor::send - " + std::to_string(dropped) + " log lines dropped"};
-    std::string pipeName;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        pipeName = m_pipeName;
-    }
     formatPending(report, m_line);
-    deliver(m_line, pipeName);
+    deliver(m_line, pipeName());
 }
 
 void CMonitor::deliver(const std::string& line, const std::string& pipeName) {

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -65,26 +66,35 @@ public:
 private:
     // One line as send() leaves it; the sender thread formats it.
     struct Pending {
-        long long wallNanoseconds; // real time of send(), since 1970
-        unsigned threadId;
-        int level;
+        long long wallNanoseconds = 0; // real time of send(), since 1970
+        unsigned threadId = 0;
+        int level = 0;
         std::string text;
     };
 
     CMonitor();
     ~CMonitor() = default;
 
+    // One place of the queue. A sender owns it from claiming its position until it stores
+    // position + 1 in `sequence`; the sender thread then owns it until it stores position +
+    // QueueCapacity, which frees it for the sender of that later position.
+    struct alignas(64) Cell {
+        std::atomic<unsigned long long> sequence{0};
+        Pending pending;
+    };
+
     void formatPending(const Pending& pending, std::string& line);
     void push(int level, const char* text);
-    std::size_t takeQueue(std::vector<Pending>& batch);
-    bool queueEmpty();
+    bool takeLine(std::string& line);
+    std::size_t deliverQueued();
+    bool queueEmpty() const;
     void wakeSender();
     void gather();
     void ensureThread();
     void setPipeName(const std::string& name);
     void startThreadLocked();
     void run();
-    void deliverBatch(std::vector<Pending>& batch, std::size_t count, const std::string& pipeName);
+    std::string pipeName();
     std::size_t sendLinesAtOnce(std::size_t count, const std::string& pipeName);
     void deliver(const std::string& line, const std::string& pipeName);
     bool sendToSocket(const std::string& line, const std::string& pipeName);
@@ -99,13 +109,15 @@ private:
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_running{false};
 
-    // The queue: a short spin lock, because senders hold it only to copy one text. The slots
-    // beyond m_queued keep their text buffers for reuse.
-    std::atomic_flag m_queueLock = ATOMIC_FLAG_INIT;
-    std::vector<Pending> m_queue;
-    std::size_t m_queued = 0;
+    // The queue: a ring of QueueCapacity cells that senders claim in turn without a lock, so that
+    // each sender copies its text while others copy theirs. Lines leave in the order of their
+    // positions. The cells keep their text buffers for reuse.
+    std::unique_ptr<Cell[]> m_cells;
+    alignas(64) std::atomic<unsigned long long> m_tail{0}; // the next position a sender claims
+    alignas(64) std::atomic<unsigned long long> m_head{0}; // the positions below are delivered
+    unsigned long long m_taken = 0;                        // sender thread: the next position it reads
     // Rung when the queue goes from empty to non-empty; the sender thread waits on it.
-    std::atomic<unsigned> m_doorbell{0};
+    alignas(64) std::atomic<unsigned> m_doorbell{0};
     // Signalled when the queue passes its high-water mark while the sender thread gathers lines.
     std::condition_variable m_highWater;
 
@@ -114,7 +126,6 @@ private:
     const bool m_toStderr;
 
     // Sender-thread state.
-    std::vector<Pending> m_batch;
     std::vector<std::string> m_lines; // the formatted lines of one write to the socket
     std::string m_line;
     long long m_stampSecond = -1; // the second whose local date and time m_stamp holds

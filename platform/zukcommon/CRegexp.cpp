@@ -1,6 +1,6 @@
 #include "zukcommon/CRegexp.h"
 
-#include "zukcommon/CMonitor.h"
+#include "zukcommon/Log.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
@@ -30,7 +30,7 @@ CRegexp::CRegexp(const char* pattern, int flags) {
         CString text;
         text.Format("CRegexp::CRegexp - invalid pattern at offset %d: %s", static_cast<int>(errorOffset),
                     reinterpret_cast<const char*>(message));
-        CMonitor::getMonitor()->send(CMonitor::Error, text);
+        LogLine(CMonitor::Error, text);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "zukcommon/CXmlTreeBuilder.h"
 
 #include "zukcommon/CFileUtility.h"
-#include "zukcommon/CMonitor.h"
+#include "zukcommon/Log.h"
 #include "zukcommon/XmlEventRecorder.h"
 #include "win/CodePage.h"
 
@@ -14,8 +14,8 @@ namespace zuk {
 
 namespace {
 
-void Log(int level, const char* method, const std::string& text) {
-    CMonitor::getMonitor()->send(level, (std::string("CXmlTreeBuilder::") + method + " - " + text).c_str());
+void Log(CMonitor::Level level, const char* method, const std::string& text) {
+    LogLine(level, (std::string("CXmlTreeBuilder::") + method + " - " + text).c_str());
 }
 
 bool IsBlank(const std::string& text) {
@@ -132,7 +132,7 @@ bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source
 }
 
 bool CXmlTreeBuilder::WriteDataFile(const char* path, const char* rootTag, bool, bool) {
-    try {
+    return GuardedAt("CXmlTreeBuilder::WriteDataFile", false, [&] {
         std::string document;
         if (path == nullptr || !BuildDocument("WriteDataFile", rootTag, document))
             return false;
@@ -141,23 +141,16 @@ bool CXmlTreeBuilder::WriteDataFile(const char* path, const char* rootTag, bool,
             return false;
         }
         return true;
-    } catch (...) {
-        Log(CMonitor::Error, "WriteDataFile", "unknown exception caught");
-        return false;
-    }
+    });
 }
 
 bool CXmlTreeBuilder::WriteDataString(std::string& document, const char* rootTag, bool, bool) {
-    try {
-        return BuildDocument("WriteDataString", rootTag, document);
-    } catch (...) {
-        Log(CMonitor::Error, "WriteDataString", "unknown exception caught");
-        return false;
-    }
+    return GuardedAt("CXmlTreeBuilder::WriteDataString", false,
+                     [&] { return BuildDocument("WriteDataString", rootTag, document); });
 }
 
 bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {
-    try {
+    return GuardedAt("CXmlTreeBuilder::ReadDataFile", false, [&] {
         std::ifstream file(path != nullptr ? win::Cp1252ToUtf8(path) : std::string(), std::ios::binary);
         if (path == nullptr || !file) {
             Log(CMonitor::Error, "ReadDataFile", std::string("cannot open ") + (path != nullptr ? path : ""));
@@ -169,19 +162,12 @@ bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {
             return false;
         }
         return ReadDocument("ReadDataFile", path, document);
-    } catch (...) {
-        Log(CMonitor::Error, "ReadDataFile", "unknown exception caught");
-        return false;
-    }
+    });
 }
 
 bool CXmlTreeBuilder::ReadDataString(const std::string& document, bool) {
-    try {
-        return ReadDocument("ReadDataString", "document", document);
-    } catch (...) {
-        Log(CMonitor::Error, "ReadDataString", "unknown exception caught");
-        return false;
-    }
+    return GuardedAt("CXmlTreeBuilder::ReadDataString", false,
+                     [&] { return ReadDocument("ReadDataString", "document", document); });
 }
 
 } // namespace zuk

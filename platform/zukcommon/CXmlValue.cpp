@@ -1,6 +1,6 @@
 #include "zukcommon/CXmlValue.h"
 
-#include "zukcommon/CMonitor.h"
+#include "zukcommon/Log.h"
 #include "zukcommon/XmlText.h"
 
 namespace zuk {
@@ -16,8 +16,7 @@ bool CXmlValue::streamElement(std::ostream& stream, std::string tag, int depth) 
 
 void CXmlValue::data(const DataEvent& event) {
     if (!setValueText(event.text))
-        CMonitor::getMonitor()->send(CMonitor::Warning,
-                                     ("CXmlValue::data - value kept, unreadable text: " + event.text).c_str());
+        LogLine(CMonitor::Warning, ("CXmlValue::data - value kept, unreadable text: " + event.text).c_str());
 }
 
 } // namespace zuk

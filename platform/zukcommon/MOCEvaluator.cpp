@@ -1,6 +1,6 @@
 #include "zukcommon/MOCEvaluator.h"
 
-#include "zukcommon/CMonitor.h"
+#include "zukcommon/Log.h"
 
 #include <muParser.h>
 
@@ -20,7 +20,7 @@ namespace {
 
 void LogFailure(const char* method, const std::string& message) {
     const std::string text = std::string("MOCEvaluator::") + method + " - " + message;
-    CMonitor::getMonitor()->send(CMonitor::Error, text.c_str());
+    LogLine(CMonitor::Error, text.c_str());
 }
 
 } // namespace

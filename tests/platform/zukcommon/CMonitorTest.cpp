@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -72,6 +73,10 @@ public:
         return m_lines;
     }
     int truncated() const { return m_truncated; }
+    std::size_t count() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lines.size();
+    }
 
 private:
     void serve() {
@@ -166,6 +171,49 @@ TEST_F(MonitorTest, EveryLineArrivesOnceInPerThreadOrder) {
         ASSERT_TRUE(std::regex_match(body, parts, text)) << body;
         const int worker = std::stoi(parts[1]);
         EXPECT_EQ(std::stoi(parts[2]), nextOf[worker]++) << "lines of one thread keep their order";
+    }
+    EXPECT_EQ(nextOf.size(), static_cast<std::size_t>(kThreads));
+}
+
+// The queue is a ring of QueueCapacity places: rounds of lines from four threads go round it
+// several times, with long texts among them, and every line arrives whole and in its order.
+TEST_F(MonitorTest, LinesKeepOrderAndTextOverManyRoundsOfTheQueue) {
+    LogReceiver receiver("Rounds");
+    UsePipe("Rounds");
+    constexpr int kThreads = 4;
+    constexpr int kLinesEach = 2000; // a round stays below the queue's capacity
+    constexpr int kRounds = 4;
+    static_assert(kThreads * kLinesEach < static_cast<int>(CMonitor::QueueCapacity));
+    static_assert(kThreads * kLinesEach * kRounds > 3 * static_cast<int>(CMonitor::QueueCapacity));
+    const auto textOf = [](int thread, int line) {
+        std::string text = "thread " + std::to_string(thread) + " line " + std::to_string(line) + " ";
+        return text + std::string(line % 97 == 0 ? 3000 : line % 50, 'x');
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::thread> senders;
+        for (int t = 0; t < kThreads; ++t)
+            senders.emplace_back([&, t] {
+                for (int i = 0; i < kLinesEach; ++i)
+                    CMonitor::getMonitor()->send(CMonitor::Notice, textOf(t, round * kLinesEach + i).c_str());
+            });
+        for (std::thread& sender : senders)
+            sender.join();
+        const std::size_t expected = static_cast<std::size_t>((round + 1) * kThreads * kLinesEach);
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return receiver.count() >= expected; })) << "round " << round;
+    }
+    CMonitor::getMonitor()->cleanup();
+
+    const std::vector<std::string> lines = receiver.linesAfterClose();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kThreads * kLinesEach * kRounds)) << "no line dropped";
+    std::map<int, int> nextOf;
+    for (const std::string& line : lines) {
+        ASSERT_GT(line.size(), CMonitor::PrefixBytes);
+        const std::string body = line.substr(CMonitor::PrefixBytes);
+        int thread = -1;
+        int number = -1;
+        ASSERT_EQ(std::sscanf(body.c_str(), "thread %d line %d", &thread, &number), 2) << body.substr(0, 40);
+        EXPECT_EQ(number, nextOf[thread]++) << "lines of one thread keep their order";
+        EXPECT_EQ(body, textOf(thread, number));
     }
     EXPECT_EQ(nextOf.size(), static_cast<std::size_t>(kThreads));
 }

@@ -1,0 +1,20 @@
+// Replaces a file's content as a whole: the bytes go to a new file beside it, which is flushed
+// and then renamed over the target, so that a failure at any step leaves the old file intact and
+// a reader never sees half a file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace win {
+
+enum class ReplaceMode {
+    OwnerOnly,    // readable and writable by the owner alone (0600): the file holds secrets
+    Usual,        // the usual mode under the process's umask (0666 & ~umask)
+    KeepExisting, // the mode of the file it replaces; the usual mode when there is none yet
+};
+
+// `path` is a file-system path (UTF-8, as PosixPath gives it). False when any step fails.
+bool ReplaceFileContent(const std::string& path, std::string_view bytes, ReplaceMode mode);
+
+} // namespace win

@@ -1,0 +1,53 @@
+// The one way the libraries log: a line, a line in printf form, and the failure convention
+// (run the member; any exception is logged at level 3 and the member gives its failure value).
+// Every line goes to the process-wide monitor at one of its levels.
+#pragma once
+
+#include "afx/FormatArg.h"
+#include "zukcommon/CMonitor.h"
+
+#include <string>
+
+namespace zuk {
+
+inline void LogLine(CMonitor::Level level, const char* text) noexcept {
+    CMonitor::getMonitor()->send(level, text);
+}
+
+// printf-style line ("Class::Method - text %d"), the arguments kept with their types.
+template <typename... Args> void LogFormat(CMonitor::Level level, const char* format, const Args&... args) {
+    LogLine(level, afx::FormatTyped(format, args...).c_str());
+}
+
+// Runs body; any exception out of it is logged at level 3 with failureText and gives failure.
+template <typename Result, typename Body> Result Guarded(const char* failureText, Result failure, Body&& body) {
+    try {
+        return body();
+    } catch (...) {
+        LogLine(CMonitor::Error, failureText);
+        return failure;
+    }
+}
+
+// Runs body, a member without a value; any exception out of it is logged at level 3 with
+// failureText.
+template <typename Body> void Guarded(const char* failureText, Body&& body) {
+    try {
+        body();
+    } catch (...) {
+        LogLine(CMonitor::Error, failureText);
+    }
+}
+
+// As Guarded, for members whose failure text is "<where> - unknown exception caught"; the text
+// is put together only when it is logged.
+template <typename Result, typename Body> Result GuardedAt(const char* where, Result failure, Body&& body) {
+    try {
+        return body();
+    } catch (...) {
+        LogLine(CMonitor::Error, (std::string(where) + " - unknown exception caught").c_str());
+        return failure;
+    }
+}
+
+} // namespace zuk
