@@ -2,6 +2,7 @@
 // simulated device, each record compared byte by byte with what the device received or sent.
 #include "ApiFlashFixture.h"
 #include "com/SafeArray.h"
+#include "devicecom/typelib/ConfigInterfaces.h"
 
 namespace apitest {
 namespace {

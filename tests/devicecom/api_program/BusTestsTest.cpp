@@ -7,6 +7,7 @@
 #include "devicecom/objects/CMBusSpecialInstruction.h"
 #include "devicecom/objects/CModBusInstruction.h"
 #include "devicecom/objects/CModbusTCPInstruction.h"
+#include "devicecom/typelib/DataInterfaces.h"
 
 #include <cstdlib>
 #include <fstream>
