@@ -116,17 +116,6 @@ void ButtonHost::ClearGroup() {
     }
 }
 
-UINT ButtonHost::DialogCode() const {
-    const UINT kind = Kind();
-    if (kind == BS_GROUPBOX)
-        return DLGC_STATIC;
-    if (IsRadio(kind))
-        return DLGC_BUTTON | DLGC_RADIOBUTTON;
-    if (IsCheck(kind))
-        return DLGC_BUTTON;
-    return DLGC_BUTTON | (kind == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
-}
-
 // The dialog manager moves the default frame between push buttons through their style.
 void ButtonHost::SetPushStyle(UINT kind) {
     WindowRecord* record = FindWindowRecord(Handle());
@@ -158,6 +147,17 @@ bool ButtonHost::ControlMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* re
     default:
         return false;
     }
+}
+
+UINT ButtonHost::DialogCode(const MSG*) const {
+    const UINT kind = Kind();
+    if (kind == BS_GROUPBOX)
+        return DLGC_STATIC;
+    if (IsRadio(kind))
+        return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    if (IsCheck(kind))
+        return DLGC_BUTTON;
+    return DLGC_BUTTON | (kind == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
 }
 
 void ButtonHost::ApplyText(const CString& text) {

@@ -18,7 +18,7 @@ public:
     void ApplyText(const CString& text) override;
     CString Text() const override;
     bool DrawsItself() const override { return false; }
-    UINT DialogCode() const override;
+    UINT DialogCode(const MSG* message) const override;
 
 private:
     UINT Kind() const;

@@ -32,10 +32,11 @@ public:
     virtual void ApplyStyle() {}
     // Windows that draw themselves get WM_ERASEBKGND and WM_PAINT; Qt widgets draw themselves.
     virtual bool DrawsItself() const { return true; }
-    // The kind's answer to WM_GETDLGCODE: which of the dialog manager's keys it keeps.
-    virtual UINT DialogCode() const { return 0; }
     // The size the kind takes for a requested one (a combo box's height includes its list).
     virtual QSize Fitted(QSize requested) const;
+    // WM_GETDLGCODE: the keys the kind wants from dialog navigation (DLGC_*), for the key
+    // `message` when there is one.
+    virtual UINT DialogCode(const MSG* message) const;
 
     // Notifies the parent: WM_COMMAND with this control's id and `code`.
     void NotifyParent(UINT code) const;
