@@ -48,6 +48,17 @@ QStringList QtFilters(const CString& filter) {
     return filters;
 }
 
+QStringList TypedNames(const QString& text) {
+    if (!text.contains(QLatin1Char('"')))
+        return text.trimmed().isEmpty() ? QStringList() : QStringList{text.trimmed()};
+    QStringList names;
+    const QStringList parts = text.split(QLatin1Char('"'));
+    for (int i = 1; i < parts.size(); i += 2) // the quoted parts
+        if (!parts[i].isEmpty())
+            names << parts[i];
+    return names;
+}
+
 int LastSeparator(const CString& path) {
     return path.ReverseFind('/');
 }
@@ -212,9 +223,12 @@ bool CFileDialog::StoreResult(const std::vector<CString>& paths) {
 void CFileDialog::OnAccept() {
     if (CWnd* ok = GetDlgItem(IDOK); ok != nullptr && !ok->IsWindowEnabled())
         return; // a derived dialog keeps the choice from being taken
+    // The typed names decide, as the classic dialog's edit does; names in quotes are several.
+    const QDir folder = m_widget->directory();
     std::vector<CString> paths;
-    for (const QString& selected : m_widget->selectedFiles())
-        paths.push_back(WithDefaultExtension(CString(afxwin::FromQString(QDir::cleanPath(selected)).c_str())));
+    for (const QString& name : TypedNames(m_widget->TypedName()))
+        paths.push_back(
+            WithDefaultExtension(CString(afxwin::FromQString(QDir::cleanPath(folder.absoluteFilePath(name))).c_str())));
     if (paths.empty())
         return;
     if (m_bOpenFileDialog && (m_ofn.Flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST)))
