@@ -1,6 +1,6 @@
 // A device context for the parent to draw one item of a Qt-drawn control into (owner draw,
-// custom draw): drawing goes to an image in the control's client coordinates, and the part
-// of the item is then copied onto the control's painter.
+// custom draw): drawing in the control's client coordinates goes to an image of the item,
+// which is then copied onto the control's painter.
 #pragma once
 
 #include "afxwin/gdi/CDC.h"
@@ -24,7 +24,6 @@ public:
     void PaintOnto(QPainter& painter, const QRect& target);
 
 private:
-    QRect m_item;
     QImage m_image;
     CDC m_dc;
 };

@@ -196,6 +196,10 @@ protected:                                                                      
 #define AFX_MSG_ENTRY(message, thunk, member)                                                                          \
     {message, 0, 0, 0, AfxSig_Message, &afxwin::detail::thunk<member>, nullptr},
 
+// Notification codes are negative numbers; routing compares their low word, as WM_NOTIFY's
+// routing code carries only that.
+#define AFX_NOTIFY_CODE(code) static_cast<UINT>(static_cast<WORD>(code))
+
 // Commands, updates, notifications and messages by number.
 #define ON_COMMAND(id, memberFxn)                                                                                      \
     {WM_COMMAND, 0, id, id, AfxSig_Command, &afxwin::detail::Thunk_v_v<&ThisClass::memberFxn>, nullptr},
@@ -212,17 +216,17 @@ protected:                                                                      
 #define ON_CONTROL_RANGE(code, id, idLast, memberFxn)                                                                  \
     {WM_COMMAND, code, id, idLast, AfxSig_Command, &afxwin::detail::Thunk_v_id<&ThisClass::memberFxn>, nullptr},
 #define ON_NOTIFY(code, id, memberFxn)                                                                                 \
-    {WM_NOTIFY, static_cast<UINT>(code), id, id, AfxSig_Notify, &afxwin::detail::Thunk_notify<&ThisClass::memberFxn>,  \
+    {WM_NOTIFY, AFX_NOTIFY_CODE(code), id, id, AfxSig_Notify, &afxwin::detail::Thunk_notify<&ThisClass::memberFxn>,  \
      nullptr},
 #define ON_NOTIFY_RANGE(code, id, idLast, memberFxn)                                                                   \
-    {WM_NOTIFY, static_cast<UINT>(code), id,                                                                           \
+    {WM_NOTIFY, AFX_NOTIFY_CODE(code), id,                                                                           \
      idLast,    AfxSig_Notify,           &afxwin::detail::Thunk_notify_range<&ThisClass::memberFxn>,                   \
      nullptr},
 #define ON_NOTIFY_REFLECT(code, memberFxn)                                                                             \
-    {WM_REFLECT_BASE + WM_NOTIFY, static_cast<UINT>(code), 0, 0, AfxSig_NotifyReflect,                                 \
+    {WM_REFLECT_BASE + WM_NOTIFY, AFX_NOTIFY_CODE(code), 0, 0, AfxSig_NotifyReflect,                                 \
      &afxwin::detail::Thunk_notify<&ThisClass::memberFxn>, nullptr},
 #define ON_NOTIFY_REFLECT_EX(code, memberFxn)                                                                          \
-    {WM_REFLECT_BASE + WM_NOTIFY, static_cast<UINT>(code), 0, 0, AfxSig_NotifyReflectEx,                               \
+    {WM_REFLECT_BASE + WM_NOTIFY, AFX_NOTIFY_CODE(code), 0, 0, AfxSig_NotifyReflectEx,                               \
      &afxwin::detail::Thunk_notify_ex<&ThisClass::memberFxn>, nullptr},
 #define ON_CONTROL_REFLECT(code, memberFxn)                                                                            \
     {WM_REFLECT_BASE + WM_COMMAND, static_cast<UINT>(code), 0, 0, AfxSig_CommandReflect,                               \

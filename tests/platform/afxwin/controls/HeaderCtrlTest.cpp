@@ -249,6 +249,7 @@ TEST(ListCtrlHeader, ColumnsAreHeaderItemsAndHeaderClicksAreColumnClicks) {
     EXPECT_EQ(list.GetColumnWidth(1), 90);
 
     parent.seen.clear();
+    parent.quiet = {NM_CUSTOMDRAW};
     auto* view = qobject_cast<QTreeView*>(WidgetOf(list.m_hWnd));
     QTest::mouseClick(view->header()->viewport(), Qt::LeftButton, {}, QPoint(150, 8));
     EXPECT_EQ(parent.seen, (Notifications{{kList, LVN_COLUMNCLICK}}));

@@ -120,8 +120,10 @@ TEST(TreeCtrl, SelectionFromCodeAndUserNotifiesAndCanBeRefused) {
     EXPECT_EQ(changes[0].action, TVC_BYMOUSE);
     EXPECT_EQ(changes[0].itemNew.hItem, t.project);
     EXPECT_EQ(t.tree.GetSelectedItem(), t.device);
-    ASSERT_TRUE(RunUntil([&] { return t.View()->currentItem() != nullptr; }, 1000));
-    EXPECT_EQ(t.View()->currentItem()->text(0), QString::fromUtf8("Ger\xC3\xA4t"));
+    // Qt's current item goes back to the item the parent kept.
+    EXPECT_TRUE(RunUntil(
+        [&] { return t.View()->currentItem() != nullptr && t.View()->currentItem()->text(0) == QString::fromUtf8("Ger\xC3\xA4t"); },
+        1000));
 
     refuse = false;
     QTest::mouseClick(t.View()->viewport(), Qt::LeftButton, {}, t.LabelCentre(t.project));
@@ -275,6 +277,7 @@ TEST(TreeCtrl, ViewsOwnMouseHandlersAndReflectedDragStart) {
     EXPECT_EQ(tree.GetSelectedItem(), nullptr);
 
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(view->viewport(), at + QPoint(20, 15)); // past the drag distance, twice as Qt asks
     QTest::mouseMove(view->viewport(), at + QPoint(40, 30));
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at + QPoint(40, 30));
     EXPECT_EQ(tree.GetSelectedItem(), device);
