@@ -1,5 +1,8 @@
 #include "afxwin/controls/CListCtrl.h"
 
+#include "afxwin/controls/CHeaderCtrl.h"
+#include "afxwin/controls/CImageList.h"
+
 #include <string>
 
 namespace {
@@ -212,4 +215,27 @@ DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
 
 DWORD CListCtrl::GetExtendedStyle() const {
     return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE));
+}
+
+CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
+    // The header is the list's child window; its CWnd is the one it was subclassed with, if any.
+    return static_cast<CHeaderCtrl*>(CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER))));
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
+    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
+        SendMessage(LVM_SETIMAGELIST, W(nImageListType), reinterpret_cast<LPARAM>(pImageList->GetSafeHandle()))));
+}
+
+CImageList* CListCtrl::GetImageList(int nImageListType) const {
+    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, W(nImageListType))));
+}
+
+void CListCtrl::DrawItem(LPDRAWITEMSTRUCT) {}
+
+BOOL CListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message != WM_DRAWITEM)
+        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    return TRUE;
 }

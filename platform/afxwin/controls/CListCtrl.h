@@ -6,6 +6,9 @@
 #include "afx/Position.h"
 #include "afxwin/controls/ListViewCodes.h"
 
+class CHeaderCtrl;
+class CImageList;
+
 class CListCtrl : public CWnd {
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
@@ -52,4 +55,16 @@ public:
 
     DWORD SetExtendedStyle(DWORD dwNewStyle);
     DWORD GetExtendedStyle() const;
+
+    // The list's header window (its columns), or null without one.
+    CHeaderCtrl* GetHeaderCtrl() const;
+    // LVSIL_SMALL or LVSIL_STATE; answers the list's previous one.
+    CImageList* SetImageList(CImageList* pImageList, int nImageListType);
+    CImageList* GetImageList(int nImageListType) const;
+
+    // An owner-drawn list (LVS_OWNERDRAWFIXED) draws its rows here when the parent reflects WM_DRAWITEM.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+
+protected:
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };

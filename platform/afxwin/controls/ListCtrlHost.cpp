@@ -1,9 +1,13 @@
 #include "afxwin/controls/ListCtrlHost.h"
 
 #include "afxwin/controls/ControlNotify.h"
+#include "afxwin/controls/HeaderHost.h"
+#include "afxwin/controls/HeaderView.h"
+#include "afxwin/controls/ItemCanvas.h"
 #include "afxwin/controls/ReportDelegate.h"
 #include "afxwin/controls/ReportModel.h"
 #include "afxwin/controls/ReportView.h"
+#include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
@@ -20,21 +24,6 @@ const bool kRegistered = (WindowClass::RegisterBuiltIn("SysListView32", &ListCtr
 
 // The width of the check box at the start of the first column, for hit tests.
 constexpr int kStateIconWidth = 20;
-
-QString TextOf(LPCSTR text) {
-    return ToQString(text != nullptr ? text : "");
-}
-
-// Copies `text` into a caller's buffer of `size` bytes, cut to fit; answers the length copied.
-int CopyOut(const QString& text, LPSTR buffer, int size) {
-    if (buffer == nullptr || size <= 0)
-        return 0;
-    const std::string bytes = FromQString(text);
-    const size_t length = std::min(bytes.size(), static_cast<size_t>(size) - 1);
-    std::memcpy(buffer, bytes.data(), length);
-    buffer[length] = '\0';
-    return static_cast<int>(length);
-}
 
 void TakeDataAndImage(ReportModel::Row& row, const LVITEM& item) {
     if (item.mask & LVIF_PARAM)
@@ -53,6 +42,20 @@ QColor ToColor(COLORREF color) {
 
 } // namespace
 
+// The list's header is a window of its own, a child of the list (id 0), that keeps its items
+// in the list's model: its items are the list's columns.
+void ListCtrlHost::CreateHeader(const WindowRecord& record) {
+    HWND header = ::CreateWindowEx(0, "SysHeader32", nullptr, WS_CHILD | WS_VISIBLE | HDS_BUTTONS | HDS_HORZ, 0, 0, 0,
+                                   0, record.handle, nullptr, record.instance, nullptr);
+    WindowRecord* headerRecord = FindWindowRecord(header);
+    m_header = headerRecord != nullptr ? static_cast<HeaderHost*>(headerRecord->host) : nullptr;
+    if (m_header == nullptr)
+        return;
+    m_header->ShareStore(m_model);
+    m_view->setHeader(m_header->View());
+    m_view->header()->setStretchLastSection(false); // Win32 columns keep the widths they are given
+}
+
 WindowHost* ListCtrlHost::Create(WindowRecord& record, QWidget* parent) {
     return new ListCtrlHost(record, new ReportView(parent));
 }
@@ -66,12 +69,7 @@ ListCtrlHost::ListCtrlHost(WindowRecord& record, ReportView* view)
     m_model->onCheck = [this](int row, bool checked) {
         ChangeState(row, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), LVIS_STATEIMAGEMASK);
     };
-    QObject::connect(view->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        NMLISTVIEW info{};
-        info.iItem = -1;
-        info.iSubItem = column;
-        SendNotify(Handle(), LVN_COLUMNCLICK, &info.hdr);
-    });
+    CreateHeader(record);
     for (auto [signal, code] : {std::pair{&QAbstractItemView::clicked, NM_CLICK},
                                 std::pair{&QAbstractItemView::doubleClicked, NM_DBLCLK}})
         QObject::connect(view, signal, this, [this, notifyCode = code](const QModelIndex& index) {
@@ -194,7 +192,7 @@ bool ListCtrlHost::GetItem(LVITEM& item) const {
         return false;
     const ReportModel::Row& row = m_model->At(item.iItem);
     if (item.mask & LVIF_TEXT)
-        CopyOut(m_model->Text(item.iItem, item.iSubItem), item.pszText, item.cchTextMax);
+        CopyOutText(m_model->Text(item.iItem, item.iSubItem), item.pszText, item.cchTextMax);
     if (item.mask & LVIF_PARAM)
         item.lParam = row.data;
     if (item.mask & LVIF_IMAGE)
@@ -247,53 +245,69 @@ void ListCtrlHost::Sort(PFNLVCOMPARE compare, LPARAM sortData) {
 
 // ---- columns --------------------------------------------------------------------------------
 
+namespace {
+
+// A column's description as its header item: the list keeps its columns in its header.
+HDITEM HeaderItemOf(const LVCOLUMN& heading) {
+    HDITEM item{};
+    item.mask = (heading.mask & LVCF_TEXT ? HDI_TEXT : 0u) | (heading.mask & LVCF_WIDTH ? HDI_WIDTH : 0u) |
+                (heading.mask & LVCF_FMT ? HDI_FORMAT : 0u) | (heading.mask & LVCF_IMAGE ? HDI_IMAGE : 0u) |
+                (heading.mask & LVCF_ORDER ? HDI_ORDER : 0u);
+    item.pszText = heading.pszText;
+    item.cchTextMax = heading.cchTextMax;
+    item.cxy = heading.cx;
+    item.fmt = (heading.fmt & (LVCFMT_JUSTIFYMASK | LVCFMT_IMAGE)) | HDF_STRING;
+    item.iImage = heading.iImage;
+    item.iOrder = heading.iOrder;
+    return item;
+}
+
+} // namespace
+
 LRESULT ListCtrlHost::InsertColumn(int column, const LVCOLUMN& heading) {
-    const int count = static_cast<int>(m_model->Columns().size());
-    if (column < 0)
+    if (m_header == nullptr)
         return -1;
-    column = std::min(column, count);
-    ReportModel::Column entry;
-    entry.text = (heading.mask & LVCF_TEXT) ? TextOf(heading.pszText) : QString();
-    entry.format = (heading.mask & LVCF_FMT) ? heading.fmt : LVCFMT_LEFT;
-    m_model->InsertColumn(column, entry);
-    if (heading.mask & LVCF_WIDTH)
-        m_view->header()->resizeSection(column, heading.cx);
-    return column;
+    HDITEM item = HeaderItemOf(heading);
+    item.mask |= HDI_FORMAT;
+    if (!(heading.mask & LVCF_FMT))
+        item.fmt = LVCFMT_LEFT | HDF_STRING;
+    return m_header->InsertItem(column, item);
 }
 
 bool ListCtrlHost::SetColumn(int column, const LVCOLUMN& heading) {
-    if (column < 0 || column >= static_cast<int>(m_model->Columns().size()))
-        return false;
-    ReportModel::Column entry = m_model->Columns()[static_cast<size_t>(column)];
-    if (heading.mask & LVCF_TEXT)
-        entry.text = TextOf(heading.pszText);
-    if (heading.mask & LVCF_FMT)
-        entry.format = heading.fmt;
-    m_model->SetColumn(column, entry);
-    if (heading.mask & LVCF_WIDTH)
-        m_view->header()->resizeSection(column, heading.cx);
-    return true;
+    return m_header != nullptr && m_header->SetItem(column, HeaderItemOf(heading));
 }
 
 bool ListCtrlHost::GetColumn(int column, LVCOLUMN& heading) const {
-    if (column < 0 || column >= static_cast<int>(m_model->Columns().size()))
+    HDITEM item = HeaderItemOf(heading);
+    if (m_header == nullptr || !m_header->GetItem(column, item))
         return false;
-    const ReportModel::Column& entry = m_model->Columns()[static_cast<size_t>(column)];
-    if (heading.mask & LVCF_TEXT)
-        CopyOut(entry.text, heading.pszText, heading.cchTextMax);
-    if (heading.mask & LVCF_FMT)
-        heading.fmt = entry.format;
-    if (heading.mask & LVCF_WIDTH)
-        heading.cx = m_view->header()->sectionSize(column);
+    heading.fmt = item.fmt & (LVCFMT_JUSTIFYMASK | LVCFMT_IMAGE);
+    heading.cx = item.cxy;
+    heading.iImage = item.iImage;
+    heading.iOrder = item.iOrder;
     if (heading.mask & LVCF_SUBITEM)
         heading.iSubItem = column;
     return true;
 }
 
 bool ListCtrlHost::DeleteColumn(int column) {
-    if (column < 0 || column >= static_cast<int>(m_model->Columns().size()))
+    return m_header != nullptr && m_header->DeleteItem(column);
+}
+
+// The list hears its header's notifications: a click on an item is a click on its column.
+bool ListCtrlHost::HeaderNotify(const NMHDR& header) {
+    if (m_header == nullptr || header.hwndFrom != m_header->Handle())
         return false;
-    m_model->RemoveColumn(column);
+    const auto& notice = reinterpret_cast<const NMHEADER&>(header);
+    if (header.code == HDN_ITEMCLICK) {
+        NMLISTVIEW info{};
+        info.iItem = -1;
+        info.iSubItem = notice.iItem;
+        SendNotify(Handle(), LVN_COLUMNCLICK, &info.hdr);
+    }
+    if (header.code == HDN_DIVIDERDBLCLICK)
+        m_view->resizeColumnToContents(notice.iItem);
     return true;
 }
 
@@ -378,9 +392,13 @@ void ListCtrlHost::EndLabelEdit(int row, const QString* text) {
 
 // ---- custom draw ------------------------------------------------------------------------------
 
-UINT ListCtrlHost::SendDrawStage(DWORD stage, int row, int column, const QRect& rect, Stage& colours) {
+UINT ListCtrlHost::SendDrawStage(DWORD stage, int row, int column, const QRect& rect, Stage& colours,
+                                 QPainter* painter) {
+    WindowRecord* record = FindWindowRecord(Handle());
+    ItemCanvas canvas(rect, record != nullptr ? record->font : nullptr);
     NMLVCUSTOMDRAW draw{};
     draw.nmcd.dwDrawStage = stage;
+    draw.nmcd.hdc = canvas.Handle();
     draw.nmcd.rc = ToRect(rect);
     if (m_model->ValidRow(row)) {
         const ReportModel::Row& item = m_model->At(row);
@@ -394,20 +412,24 @@ UINT ListCtrlHost::SendDrawStage(DWORD stage, int row, int column, const QRect& 
     const auto answer = static_cast<UINT>(SendNotify(Handle(), NM_CUSTOMDRAW, &draw.nmcd.hdr));
     colours.text = draw.clrText;
     colours.background = draw.clrTextBk;
+    // What the parent drew shows where the list does not draw over it: in place of the
+    // default drawing it skipped, and after the default drawing of a post-paint stage.
+    if (painter != nullptr && ((answer & CDRF_SKIPDEFAULT) || (stage & CDDS_POSTPAINT)))
+        canvas.PaintOnto(*painter, rect.translated(-m_view->viewport()->geometry().topLeft()));
     return answer;
 }
 
-void ListCtrlHost::BeginPaint() {
+void ListCtrlHost::BeginPaint(QPainter& painter) {
     m_painting = true;
     m_item = Stage{};
     Stage none;
-    m_paintAnswer = SendDrawStage(CDDS_PREPAINT, -1, 0, ToClient(m_view->viewport()->rect()), none);
+    m_paintAnswer = SendDrawStage(CDDS_PREPAINT, -1, 0, ToClient(m_view->viewport()->rect()), none, &painter);
 }
 
-void ListCtrlHost::EndPaint() {
+void ListCtrlHost::EndPaint(QPainter& painter) {
     Stage none;
     if (m_paintAnswer & CDRF_NOTIFYPOSTPAINT)
-        SendDrawStage(CDDS_POSTPAINT, -1, 0, ToClient(m_view->viewport()->rect()), none);
+        SendDrawStage(CDDS_POSTPAINT, -1, 0, ToClient(m_view->viewport()->rect()), none, &painter);
     m_painting = false;
 }
 
@@ -420,19 +442,40 @@ bool ListCtrlHost::DrawCell(QPainter* painter, QStyleOptionViewItem& option, int
         ItemRect(row, -1, LVIR_BOUNDS, bounds);
         m_item.answer = SendDrawStage(CDDS_ITEMPREPAINT, row, 0,
                                       QRect(QPoint(bounds.left, bounds.top), QPoint(bounds.right - 1, bounds.bottom - 1)),
-                                      m_item);
+                                      m_item, painter);
     }
     if (m_item.answer & CDRF_SKIPDEFAULT)
         return false;
     Stage cell = m_item;
     if ((m_item.answer & CDRF_NOTIFYSUBITEMDRAW) &&
-        (SendDrawStage(CDDS_ITEMPREPAINT | CDDS_SUBITEM, row, column, ToClient(option.rect), cell) & CDRF_SKIPDEFAULT))
+        (SendDrawStage(CDDS_ITEMPREPAINT | CDDS_SUBITEM, row, column, ToClient(option.rect), cell, painter) &
+         CDRF_SKIPDEFAULT))
         return false;
     if (cell.background != CLR_DEFAULT)
         painter->fillRect(option.rect, ToColor(cell.background));
     if (cell.text != CLR_DEFAULT)
         option.palette.setColor(QPalette::Text, ToColor(cell.text));
     return true;
+}
+
+bool ListCtrlHost::OwnerDrawn() const {
+    WindowRecord* record = FindWindowRecord(Handle());
+    return record != nullptr && (record->style & LVS_OWNERDRAWFIXED);
+}
+
+// An owner-drawn list leaves each row to its parent (WM_DRAWITEM, reflected to the list's DrawItem).
+void ListCtrlHost::DrawOwnerRow(QPainter& painter, const QRect& rect, int row) {
+    WindowRecord* record = FindWindowRecord(Handle());
+    if (record == nullptr || record->parent == nullptr || !m_model->ValidRow(row))
+        return;
+    const QRect client = ToClient(rect);
+    ItemCanvas canvas(client, record->font);
+    const ReportModel::Row& item = m_model->At(row);
+    const UINT state = (item.state & LVIS_SELECTED ? ODS_SELECTED : 0u) | (item.state & LVIS_FOCUSED ? ODS_FOCUS : 0u);
+    DRAWITEMSTRUCT draw{ODT_LISTVIEW, record->id, static_cast<UINT>(row), ODA_DRAWENTIRE, state, Handle(),
+                        canvas.Handle(), ToRect(client), static_cast<ULONG_PTR>(item.data)};
+    MessageDispatch::Send(record->parent, WM_DRAWITEM, record->id, reinterpret_cast<LPARAM>(&draw));
+    canvas.PaintOnto(painter, rect);
 }
 
 // ---- messages -------------------------------------------------------------------------------
@@ -465,7 +508,7 @@ bool ListCtrlHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         return true;
     case LVM_GETITEMTEXT:
         *result = item != nullptr && m_model->ValidRow(index)
-                      ? CopyOut(m_model->Text(index, item->iSubItem), item->pszText, item->cchTextMax)
+                      ? CopyOutText(m_model->Text(index, item->iSubItem), item->pszText, item->cchTextMax)
                       : 0;
         return true;
     case LVM_SETITEMSTATE:
@@ -535,6 +578,18 @@ bool ListCtrlHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     case LVM_GETEXTENDEDLISTVIEWSTYLE:
         *result = static_cast<LRESULT>(m_extended);
         return true;
+    case LVM_GETHEADER:
+        *result = m_header != nullptr ? reinterpret_cast<LRESULT>(m_header->Handle()) : 0;
+        return true;
+    case LVM_SETIMAGELIST:
+        *result = reinterpret_cast<LRESULT>(m_model->SetImageList(index, reinterpret_cast<HIMAGELIST>(lParam)));
+        return true;
+    case LVM_GETIMAGELIST:
+        *result = reinterpret_cast<LRESULT>(m_model->ImageList(index));
+        return true;
+    case WM_NOTIFY:
+        *result = 0;
+        return lParam != 0 && HeaderNotify(*reinterpret_cast<const NMHDR*>(lParam));
     case LVM_EDITLABEL:
         // The editor is the view's own, not an "Edit" window, so there is no handle to answer.
         EditLabel(index);

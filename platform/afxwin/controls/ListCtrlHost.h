@@ -11,6 +11,7 @@
 
 namespace afxwin {
 
+class HeaderHost;
 class ReportModel;
 class ReportView;
 
@@ -25,12 +26,14 @@ public:
 
     // From the view and its delegate.
     void UserSelects(int row, Qt::KeyboardModifiers modifiers);
-    void BeginPaint();
-    void EndPaint();
+    void BeginPaint(QPainter& painter);
+    void EndPaint(QPainter& painter);
     // Runs the item and sub-item stages for one cell; false: the parent drew it (skip default).
     bool DrawCell(QPainter* painter, QStyleOptionViewItem& option, int row, int column);
     bool BeginLabelEdit(int row);
     void EndLabelEdit(int row, const QString* text); // null: cancelled
+    bool OwnerDrawn() const;
+    void DrawOwnerRow(QPainter& painter, const QRect& rect, int row);
     bool FullRowSelect() const { return (m_extended & LVS_EX_FULLROWSELECT) != 0; }
     bool GridLines() const { return (m_extended & LVS_EX_GRIDLINES) != 0; }
 
@@ -58,6 +61,8 @@ private:
     bool ItemRect(int row, int column, int code, RECT& rect) const;
     void Sort(PFNLVCOMPARE compare, LPARAM sortData);
     LRESULT SetExtendedStyle(DWORD mask, DWORD style);
+    void CreateHeader(const WindowRecord& record);
+    bool HeaderNotify(const NMHDR& header);
     void EditLabel(int row);
 
     // Changes `mask` bits of a row's state to `state`, with the notifications; false if refused.
@@ -65,11 +70,13 @@ private:
     bool ChangeAll(UINT state, UINT mask, int except);
     LRESULT NotifyItem(UINT code, int row, UINT oldState, UINT newState, UINT changed);
     void ShowState(int row);
-    UINT SendDrawStage(DWORD stage, int row, int column, const QRect& rect, Stage& colours);
+    // The parent draws through the record's DC; what it drew shows when painting on `painter`.
+    UINT SendDrawStage(DWORD stage, int row, int column, const QRect& rect, Stage& colours, QPainter* painter);
     QRect ToClient(const QRect& viewportRect) const;
 
     ReportView* m_view;
     ReportModel* m_model;
+    HeaderHost* m_header = nullptr;
     DWORD m_extended = 0;
     UINT m_paintAnswer = CDRF_DODEFAULT;
     Stage m_item;

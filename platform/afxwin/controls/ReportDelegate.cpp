@@ -2,12 +2,11 @@
 
 #include "afxwin/controls/ListCtrlHost.h"
 
-#include <QLineEdit>
 #include <QPainter>
 
 namespace afxwin {
 
-ReportDelegate::ReportDelegate(QObject* parent, ListCtrlHost* host) : QStyledItemDelegate(parent), m_host(host) {}
+ReportDelegate::ReportDelegate(QObject* parent, ListCtrlHost* host) : LabelEditDelegate(parent), m_host(host) {}
 
 void ReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem cell(option);
@@ -24,26 +23,12 @@ void ReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     }
 }
 
-QWidget* ReportDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                      const QModelIndex& index) const {
-    if (index.column() != 0 || !m_host->BeginLabelEdit(index.row()))
-        return nullptr;
-    m_committed = false;
-    return QStyledItemDelegate::createEditor(parent, option, index);
+bool ReportDelegate::BeginEdit(const QModelIndex& index) const {
+    return m_host->BeginLabelEdit(index.row());
 }
 
-void ReportDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
-    auto* line = qobject_cast<QLineEdit*>(editor);
-    m_committed = true;
-    const QString text = line != nullptr ? line->text() : QString();
-    m_host->EndLabelEdit(index.row(), &text);
-}
-
-void ReportDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
-    if (!m_committed) // Esc or focus lost without commit: the parent hears of the cancel
-        m_host->EndLabelEdit(index.row(), nullptr);
-    m_committed = true;
-    QStyledItemDelegate::destroyEditor(editor, index);
+void ReportDelegate::EndEdit(const QModelIndex& index, const QString* text) const {
+    m_host->EndLabelEdit(index.row(), text);
 }
 
 } // namespace afxwin

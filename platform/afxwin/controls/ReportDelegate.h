@@ -3,24 +3,23 @@
 // label editor opened only when LVN_BEGINLABELEDIT lets it.
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "afxwin/controls/LabelEditDelegate.h"
 
 namespace afxwin {
 
 class ListCtrlHost;
 
-class ReportDelegate : public QStyledItemDelegate {
+class ReportDelegate : public LabelEditDelegate {
 public:
     ReportDelegate(QObject* parent, ListCtrlHost* host);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+protected:
+    bool BeginEdit(const QModelIndex& index) const override;
+    void EndEdit(const QModelIndex& index, const QString* text) const override;
 
 private:
     ListCtrlHost* m_host;
-    mutable bool m_committed = false;
 };
 
 } // namespace afxwin

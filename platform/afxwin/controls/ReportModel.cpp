@@ -1,5 +1,10 @@
 #include "afxwin/controls/ReportModel.h"
 
+#include "afxwin/controls/HeaderModel.h"
+#include "afxwin/controls/ImageListTable.h"
+
+#include <QPainter>
+
 #include <algorithm>
 
 namespace afxwin {
@@ -7,15 +12,18 @@ namespace {
 
 constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2);
 
-Qt::Alignment AlignmentOf(int format) {
-    switch (format & LVCFMT_JUSTIFYMASK) {
-    case LVCFMT_RIGHT:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case LVCFMT_CENTER:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
+// The state image (its index is one-based; 0 shows none) before the item's small image.
+QPixmap ItemDecoration(HIMAGELIST small, HIMAGELIST state, int image, UINT stateBits) {
+    const QPixmap front = ImageListPixmap(state, static_cast<int>((stateBits & LVIS_STATEIMAGEMASK) >> 12) - 1);
+    const QPixmap icon = ImageListPixmap(small, image);
+    if (front.isNull() || icon.isNull())
+        return front.isNull() ? icon : front;
+    QPixmap both(front.width() + icon.width(), std::max(front.height(), icon.height()));
+    both.fill(Qt::transparent);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, front);
+    painter.drawPixmap(front.width(), 0, icon);
+    return both;
 }
 
 } // namespace
@@ -45,9 +53,16 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
         if (m_checkBoxes && index.column() == 0)
             return (At(index.row()).state & LVIS_STATEIMAGEMASK) == kChecked ? Qt::Checked : Qt::Unchecked;
         return {};
+    case Qt::DecorationRole: {
+        if (index.column() != 0)
+            return {};
+        const Row& row = At(index.row());
+        const QPixmap decoration = ItemDecoration(m_small, m_checkBoxes ? nullptr : m_state, row.image, row.state);
+        return decoration.isNull() ? QVariant() : QVariant(decoration);
+    }
     case Qt::TextAlignmentRole:
         return index.column() < static_cast<int>(m_columns.size())
-                   ? QVariant(AlignmentOf(m_columns[static_cast<size_t>(index.column())].format))
+                   ? QVariant(AlignmentOfFormat(m_columns[static_cast<size_t>(index.column())].format))
                    : QVariant();
     default:
         return {};
@@ -57,11 +72,7 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
 QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(m_columns.size()))
         return {};
-    if (role == Qt::DisplayRole)
-        return m_columns[static_cast<size_t>(section)].text;
-    if (role == Qt::TextAlignmentRole)
-        return QVariant(AlignmentOf(m_columns[static_cast<size_t>(section)].format));
-    return {};
+    return HeaderItemData(m_columns[static_cast<size_t>(section)], role);
 }
 
 Qt::ItemFlags ReportModel::flags(const QModelIndex& index) const {
@@ -88,6 +99,19 @@ void ReportModel::SetCheckBoxes(bool on) {
             row.state |= INDEXTOSTATEIMAGEMASK(1);
     if (!m_rows.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+}
+
+HIMAGELIST ReportModel::SetImageList(int kind, HIMAGELIST list) {
+    HIMAGELIST& slot = kind == LVSIL_STATE ? m_state : m_small;
+    HIMAGELIST previous = slot;
+    slot = list;
+    if (!m_rows.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+    return previous;
+}
+
+HIMAGELIST ReportModel::ImageList(int kind) const {
+    return kind == LVSIL_STATE ? m_state : m_small;
 }
 
 void ReportModel::SetEditable(bool on) {

@@ -3,6 +3,7 @@
 // `onCheck`, so that the list decides and notifies, as for every state change.
 #pragma once
 
+#include "afxwin/controls/HeaderStore.h"
 #include "afxwin/controls/ListViewCodes.h"
 
 #include <QAbstractTableModel>
@@ -11,7 +12,7 @@
 
 namespace afxwin {
 
-class ReportModel : public QAbstractTableModel {
+class ReportModel : public QAbstractTableModel, public HeaderStore {
 public:
     struct Row {
         std::vector<QString> texts; // by column; missing ones are empty
@@ -19,11 +20,7 @@ public:
         UINT state = 0;
         int image = -1;
     };
-    struct Column {
-        QString text;
-        int format = LVCFMT_LEFT;
-        int width = 0;
-    };
+    using Column = HeaderItem;
 
     std::function<void(int row, bool checked)> onCheck;
 
@@ -35,6 +32,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     void SetCheckBoxes(bool on);
+    // The list's image lists (LVSIL_SMALL, LVSIL_STATE): answers the previous one.
+    HIMAGELIST SetImageList(int kind, HIMAGELIST list);
+    HIMAGELIST ImageList(int kind) const;
     void SetEditable(bool on);
 
     bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
@@ -49,15 +49,18 @@ public:
     // Reorders the rows stably by `less`.
     void Sort(const std::function<bool(const Row&, const Row&)>& less);
 
-    const std::vector<Column>& Columns() const { return m_columns; }
-    void InsertColumn(int column, Column heading);
-    void RemoveColumn(int column);
-    void SetColumn(int column, Column heading);
+    // The columns are the items of the list's header.
+    const std::vector<Column>& Columns() const override { return m_columns; }
+    void InsertColumn(int column, Column heading) override;
+    void RemoveColumn(int column) override;
+    void SetColumn(int column, Column heading) override;
 
 private:
     std::vector<Row> m_rows;
     std::vector<Column> m_columns;
     bool m_checkBoxes = false;
+    HIMAGELIST m_small = nullptr;
+    HIMAGELIST m_state = nullptr;
     bool m_editable = false;
 };
 

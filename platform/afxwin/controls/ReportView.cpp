@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QInputEvent>
+#include <QPainter>
 
 namespace afxwin {
 
@@ -27,11 +28,24 @@ QItemSelectionModel::SelectionFlags ReportView::selectionCommand(const QModelInd
 }
 
 void ReportView::paintEvent(QPaintEvent* event) {
-    if (m_host != nullptr)
-        m_host->BeginPaint();
+    if (m_host == nullptr) {
+        QTreeView::paintEvent(event);
+        return;
+    }
+    {
+        QPainter painter(viewport());
+        m_host->BeginPaint(painter);
+    }
     QTreeView::paintEvent(event);
-    if (m_host != nullptr)
-        m_host->EndPaint();
+    QPainter painter(viewport());
+    m_host->EndPaint(painter);
+}
+
+void ReportView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (m_host != nullptr && m_host->OwnerDrawn())
+        m_host->DrawOwnerRow(*painter, option.rect, index.row());
+    else
+        QTreeView::drawRow(painter, option, index);
 }
 
 } // namespace afxwin

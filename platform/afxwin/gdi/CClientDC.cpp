@@ -1,5 +1,6 @@
 #include "afxwin/gdi/CClientDC.h"
 
+#include "afxwin/window/WindowHost.h"
 #include "afxwin/window/WindowTable.h"
 
 namespace {
@@ -7,13 +8,7 @@ namespace {
 // The backing image of a window, made to its size when it has none yet.
 QImage* Backing(HWND hWnd) {
     afxwin::WindowRecord* record = afxwin::FindWindowRecord(hWnd);
-    if (record == nullptr)
-        return nullptr;
-    if (record->backing.size() != record->widget->size()) {
-        record->backing = QImage(record->widget->size(), QImage::Format_ARGB32_Premultiplied);
-        record->backing.fill(record->widget->palette().color(QPalette::Window));
-    }
-    return &record->backing;
+    return record != nullptr ? &afxwin::PrepareBacking(*record) : nullptr;
 }
 
 } // namespace

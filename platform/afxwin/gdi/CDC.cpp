@@ -302,6 +302,26 @@ COLORREF CDC::GetPixel(int x, int y) const {
     return RGB(color.red(), color.green(), color.blue());
 }
 
+BOOL CDC::CreateCompatibleDC(CDC*) {
+    End(); // drawing waits for a bitmap to be selected
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC() {
+    End();
+    return TRUE;
+}
+
+BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop) {
+    if (!m_painter || pSrcDC == nullptr || pSrcDC->m_image == nullptr || dwRop != SRCCOPY)
+        return FALSE;
+    m_painter->save();
+    m_painter->setCompositionMode(QPainter::CompositionMode_Source);
+    m_painter->drawImage(QPoint(x, y), *pSrcDC->m_image, QRect(xSrc, ySrc, nWidth, nHeight));
+    m_painter->restore();
+    return TRUE;
+}
+
 namespace afxwin {
 
 CDC* OpenWindowDC(HWND hWnd) {

@@ -58,9 +58,17 @@ public:
     void DrawFocusRect(LPCRECT lpRect);
     COLORREF GetPixel(int x, int y) const;
 
+    // Memory DCs: drawing lands in the bitmap selected into the DC.
+    BOOL CreateCompatibleDC(CDC* pDC);
+    BOOL DeleteDC();
+    // Copies pixels from `pSrcDC`'s image; SRCCOPY only (other raster operations answer FALSE).
+    BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
+
     // The layer's own: draws on `image` (a window's backing image or a bitmap).
     void BeginOn(QImage* image);
     void End();
+    // The painter drawing calls go to, for the layer's controls that draw images; null when none.
+    QPainter* Painter() const { return m_painter.get(); }
 
 protected:
     void ApplyFont();

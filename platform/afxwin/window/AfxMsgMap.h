@@ -6,6 +6,7 @@
 // parameters or result does not build.
 #pragma once
 
+#include "afxwin/window/OwnerDraw.h"
 #include "afxwin/window/WinUserCodes.h"
 
 #include <type_traits>
@@ -35,6 +36,11 @@ enum AfxSig : UINT {
     AfxSig_CommandEx,  // as AfxSig_Command; the handler's result says whether it took the command
     AfxSig_Update,     // update handler for ids nID..nLastID
     AfxSig_Notify,     // WM_NOTIFY with nCode from ids nID..nLastID
+    // Notifications the parent reflects to the control that sent them (its own map, id 0).
+    AfxSig_NotifyReflect,    // WM_NOTIFY nCode; the parent does not see it
+    AfxSig_NotifyReflectEx,  // as above; the handler's result says whether the parent may not see it
+    AfxSig_CommandReflect,   // WM_COMMAND nCode; the parent does not see it
+    AfxSig_CommandReflectEx, // as above; the handler's result says whether the parent may not see it
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -107,6 +113,14 @@ template <auto M> LRESULT Thunk_notify_range(CCmdTarget* t, const AFX_MSGCALL& c
     (Target<M>(t)->*M)(c.id, static_cast<NMHDR*>(c.extra), c.result);
     return 0;
 }
+template <auto M> LRESULT Thunk_notify_ex(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, BOOL(NMHDR*, LRESULT*)>, "handler must be BOOL (NMHDR*, LRESULT*)");
+    return (Target<M>(t)->*M)(static_cast<NMHDR*>(c.extra), c.result);
+}
+template <auto M> LRESULT Thunk_b_v(CCmdTarget* t, const AFX_MSGCALL&) {
+    static_assert(kHandlerIs<M, BOOL()>, "handler must be BOOL ()");
+    return (Target<M>(t)->*M)();
+}
 template <auto M> LRESULT Thunk_message(CCmdTarget* t, const AFX_MSGCALL& c) {
     static_assert(kHandlerIs<M, LRESULT(WPARAM, LPARAM)>, "handler must be LRESULT (WPARAM, LPARAM)");
     return (Target<M>(t)->*M)(c.wParam, c.lParam);
@@ -153,6 +167,7 @@ template <auto M> LRESULT Thunk_enable(CCmdTarget* t, const AFX_MSGCALL& c) {
     return 0;
 }
 template <auto M> LRESULT Thunk_initmenupopup(CCmdTarget* t, const AFX_MSGCALL& c);
+template <auto M> LRESULT Thunk_drawitem(CCmdTarget* t, const AFX_MSGCALL& c); // defined with CWnd
 
 } // namespace afxwin::detail
 
@@ -181,6 +196,10 @@ protected:                                                                      
 #define AFX_MSG_ENTRY(message, thunk, member)                                                                          \
     {message, 0, 0, 0, AfxSig_Message, &afxwin::detail::thunk<member>, nullptr},
 
+// Notification codes are negative numbers; routing compares their low word, as WM_NOTIFY's
+// routing code carries only that.
+#define AFX_NOTIFY_CODE(code) static_cast<UINT>(static_cast<WORD>(code))
+
 // Commands, updates, notifications and messages by number.
 #define ON_COMMAND(id, memberFxn)                                                                                      \
     {WM_COMMAND, 0, id, id, AfxSig_Command, &afxwin::detail::Thunk_v_v<&ThisClass::memberFxn>, nullptr},
@@ -197,12 +216,24 @@ protected:                                                                      
 #define ON_CONTROL_RANGE(code, id, idLast, memberFxn)                                                                  \
     {WM_COMMAND, code, id, idLast, AfxSig_Command, &afxwin::detail::Thunk_v_id<&ThisClass::memberFxn>, nullptr},
 #define ON_NOTIFY(code, id, memberFxn)                                                                                 \
-    {WM_NOTIFY, static_cast<UINT>(code), id, id, AfxSig_Notify, &afxwin::detail::Thunk_notify<&ThisClass::memberFxn>,  \
+    {WM_NOTIFY, AFX_NOTIFY_CODE(code), id, id, AfxSig_Notify, &afxwin::detail::Thunk_notify<&ThisClass::memberFxn>,  \
      nullptr},
 #define ON_NOTIFY_RANGE(code, id, idLast, memberFxn)                                                                   \
-    {WM_NOTIFY, static_cast<UINT>(code), id,                                                                           \
+    {WM_NOTIFY, AFX_NOTIFY_CODE(code), id,                                                                           \
      idLast,    AfxSig_Notify,           &afxwin::detail::Thunk_notify_range<&ThisClass::memberFxn>,                   \
      nullptr},
+#define ON_NOTIFY_REFLECT(code, memberFxn)                                                                             \
+    {WM_REFLECT_BASE + WM_NOTIFY, AFX_NOTIFY_CODE(code), 0, 0, AfxSig_NotifyReflect,                                 \
+     &afxwin::detail::Thunk_notify<&ThisClass::memberFxn>, nullptr},
+#define ON_NOTIFY_REFLECT_EX(code, memberFxn)                                                                          \
+    {WM_REFLECT_BASE + WM_NOTIFY, AFX_NOTIFY_CODE(code), 0, 0, AfxSig_NotifyReflectEx,                               \
+     &afxwin::detail::Thunk_notify_ex<&ThisClass::memberFxn>, nullptr},
+#define ON_CONTROL_REFLECT(code, memberFxn)                                                                            \
+    {WM_REFLECT_BASE + WM_COMMAND, static_cast<UINT>(code), 0, 0, AfxSig_CommandReflect,                               \
+     &afxwin::detail::Thunk_v_v<&ThisClass::memberFxn>, nullptr},
+#define ON_CONTROL_REFLECT_EX(code, memberFxn)                                                                         \
+    {WM_REFLECT_BASE + WM_COMMAND, static_cast<UINT>(code), 0, 0, AfxSig_CommandReflectEx,                             \
+     &afxwin::detail::Thunk_b_v<&ThisClass::memberFxn>, nullptr},
 #define ON_MESSAGE(message, memberFxn)                                                                                 \
     {message, 0, 0, 0, AfxSig_Message, &afxwin::detail::Thunk_message<&ThisClass::memberFxn>, nullptr},
 #define ON_REGISTERED_MESSAGE(messageVariable, memberFxn)                                                              \
@@ -246,4 +277,5 @@ protected:                                                                      
 #define ON_WM_NCHITTEST() AFX_MSG_ENTRY(WM_NCHITTEST, Thunk_nchittest, &ThisClass::OnNcHitTest)
 #define ON_WM_GETDLGCODE() AFX_MSG_ENTRY(WM_GETDLGCODE, Thunk_getdlgcode, &ThisClass::OnGetDlgCode)
 #define ON_WM_ENABLE() AFX_MSG_ENTRY(WM_ENABLE, Thunk_enable, &ThisClass::OnEnable)
+#define ON_WM_DRAWITEM() AFX_MSG_ENTRY(WM_DRAWITEM, Thunk_drawitem, &ThisClass::OnDrawItem)
 #define ON_WM_INITMENUPOPUP() AFX_MSG_ENTRY(WM_INITMENUPOPUP, Thunk_initmenupopup, &ThisClass::OnInitMenuPopup)

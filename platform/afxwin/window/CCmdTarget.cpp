@@ -16,6 +16,43 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
 
 namespace {
 
+struct Routing {
+    AfxSig sig;
+    UINT code;
+    bool notify;
+};
+
+// What kind of entry a call of OnCmdMsg looks for: the high word of nCode tells notifications
+// (WM_NOTIFY) and notifications reflected to their control (WM_REFLECT_BASE + the message).
+Routing RoutingOf(int nCode) {
+    const auto value = static_cast<UINT>(nCode);
+    switch (HIWORD(value)) {
+    case WM_NOTIFY:
+        return {AfxSig_Notify, LOWORD(value), true};
+    case WM_REFLECT_BASE + WM_NOTIFY:
+        return {AfxSig_NotifyReflect, LOWORD(value), true};
+    case WM_REFLECT_BASE + WM_COMMAND:
+        return {AfxSig_CommandReflect, LOWORD(value), false};
+    default:
+        return nCode == CN_UPDATE_COMMAND_UI ? Routing{AfxSig_Update, 0, false}
+                                             : Routing{AfxSig_Command, value, false};
+    }
+}
+
+// The form of a signature whose handler answers whether it took the message.
+AfxSig ExOf(AfxSig sig) {
+    switch (sig) {
+    case AfxSig_Command:
+        return AfxSig_CommandEx;
+    case AfxSig_NotifyReflect:
+        return AfxSig_NotifyReflectEx;
+    case AfxSig_CommandReflect:
+        return AfxSig_CommandReflectEx;
+    default:
+        return sig;
+    }
+}
+
 template <class Match> const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, Match match) {
     for (; map != nullptr; map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr)
         for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn != nullptr; ++entry)
@@ -36,16 +73,14 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message) const {
 
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindCommandEntry(AfxSig sig, UINT code, UINT id) const {
     return FindEntry(GetMessageMap(), [=](const AFX_MSGMAP_ENTRY& entry) {
-        const bool sigMatches = entry.nSig == sig || (sig == AfxSig_Command && entry.nSig == AfxSig_CommandEx);
+        const bool sigMatches = entry.nSig == sig || entry.nSig == ExOf(sig);
         return sigMatches && entry.nCode == code && id >= entry.nID && id <= entry.nLastID;
     });
 }
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-    const bool notify = HIWORD(static_cast<UINT>(nCode)) == WM_NOTIFY;
-    const AfxSig sig = notify ? AfxSig_Notify : nCode == CN_UPDATE_COMMAND_UI ? AfxSig_Update : AfxSig_Command;
-    const UINT code = notify ? LOWORD(static_cast<UINT>(nCode)) : sig == AfxSig_Update ? 0 : static_cast<UINT>(nCode);
-    const AFX_MSGMAP_ENTRY* entry = FindCommandEntry(sig, code, nID);
+    const Routing routing = RoutingOf(nCode);
+    const AFX_MSGMAP_ENTRY* entry = FindCommandEntry(routing.sig, routing.code, nID);
     if (entry == nullptr)
         return FALSE;
     if (pHandlerInfo != nullptr) {
@@ -54,12 +89,13 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         return TRUE;
     }
     AFX_MSGCALL call{WM_COMMAND, 0, 0, nID, pExtra, nullptr};
-    if (notify) {
+    if (routing.notify) {
         auto* info = static_cast<AFX_NOTIFY*>(pExtra);
         call = AFX_MSGCALL{WM_NOTIFY, 0, 0, nID, info->pNMHDR, info->pResult};
     }
     LRESULT handled = entry->pfn(this, call);
-    return entry->nSig == AfxSig_CommandEx ? static_cast<BOOL>(handled != 0) : TRUE;
+    // An entry of the answering form (…_EX) says itself whether it took the message.
+    return entry->nSig != routing.sig ? static_cast<BOOL>(handled != 0) : TRUE;
 }
 
 void CCmdTarget::BeginWaitCursor() {

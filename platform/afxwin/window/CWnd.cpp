@@ -26,6 +26,7 @@ IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 ON_WM_NCDESTROY()
 ON_WM_INITMENUPOPUP()
+ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 CWnd::CWnd() = default;
@@ -182,8 +183,11 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
-    if (lParam != 0) // a control's notification
+    if (lParam != 0) { // a control's notification: the control's own map first
+        if (ReflectToChild(reinterpret_cast<HWND>(lParam), WM_COMMAND, wParam, lParam, nullptr))
+            return TRUE;
         return OnCmdMsg(id, HIWORD(wParam), nullptr, nullptr);
+    }
     // Menus (code 0) and accelerators (code 1): only enabled commands run.
     CCmdUI state;
     state.m_nID = id;
@@ -197,9 +201,46 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
     if (header == nullptr || !::IsWindow(header->hwndFrom))
         return FALSE;
+    if (ReflectToChild(header->hwndFrom, WM_NOTIFY, 0, lParam, pResult))
+        return TRUE;
     AFX_NOTIFY notify{pResult, header};
     return OnCmdMsg(static_cast<UINT>(header->idFrom), static_cast<int>(MAKELONG(header->code, WM_NOTIFY)), &notify,
                     nullptr);
+}
+
+BOOL CWnd::ReflectToChild(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    // Only a window with its own CWnd has a map of its own to reflect to.
+    CWnd* child = FromHandlePermanent(hWndChild);
+    LRESULT ignored = 0;
+    return child != nullptr && child->OnChildNotify(message, wParam, lParam, pResult != nullptr ? pResult : &ignored);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    return ReflectChildNotify(message, wParam, lParam, pResult);
+}
+
+BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_COMMAND)
+        return OnCmdMsg(0, static_cast<int>(MAKELONG(HIWORD(wParam), WM_REFLECT_BASE + WM_COMMAND)), nullptr, nullptr);
+    if (message == WM_NOTIFY) {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        AFX_NOTIFY notify{pResult, header};
+        return OnCmdMsg(0, static_cast<int>(MAKELONG(header->code, WM_REFLECT_BASE + WM_NOTIFY)), &notify, nullptr);
+    }
+    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(WM_REFLECT_BASE + message);
+    if (entry == nullptr)
+        return FALSE;
+    *pResult = entry->pfn(this, AFX_MSGCALL{WM_REFLECT_BASE + message, wParam, lParam, 0, nullptr, nullptr});
+    return TRUE;
+}
+
+// An owner-drawn control draws itself when its class says how (DrawItem); else the default.
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    const MSG* current = GetCurrentMessage();
+    LRESULT result = 0;
+    if (lpDrawItemStruct == nullptr || current == nullptr ||
+        !ReflectToChild(lpDrawItemStruct->hwndItem, WM_DRAWITEM, current->wParam, current->lParam, &result))
+        Default();
 }
 
 BOOL CWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {

@@ -218,6 +218,12 @@ protected:
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // A notification this window's parent hands back to it (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM …):
+    // TRUE when this window took it, so that the parent does not handle it as well.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Hands a child's notification to the child's own CWnd first; TRUE when the child took it.
+    static BOOL ReflectToChild(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
     // Default handlers, for derived classes to call.
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -247,6 +253,7 @@ protected:
     UINT OnGetDlgCode();
     void OnEnable(BOOL bEnable);
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
 
     WNDPROC m_pfnSuper = nullptr;
 
@@ -339,6 +346,12 @@ template <auto M> LRESULT Thunk_initmenupopup(CCmdTarget* t, const AFX_MSGCALL& 
     static_assert(kHandlerIs<M, void(CMenu*, UINT, BOOL)>, "OnInitMenuPopup must be void (CMenu*, UINT, BOOL)");
     (Target<M>(t)->*M)(MenuFromHandle(reinterpret_cast<HMENU>(c.wParam)), LOWORD(c.lParam), HIWORD(c.lParam));
     return 0;
+}
+
+template <auto M> LRESULT Thunk_drawitem(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, void(int, LPDRAWITEMSTRUCT)>, "OnDrawItem must be void (int, LPDRAWITEMSTRUCT)");
+    (Target<M>(t)->*M)(static_cast<int>(c.wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(c.lParam));
+    return TRUE;
 }
 
 } // namespace afxwin::detail

@@ -1,6 +1,6 @@
 #include "afxwin/window/Cursors.h"
 
-#include "afxwin/resource/ResourceTypes.h"
+#include "afxwin/resource/ImageResources.h"
 #include "afxwin/window/InputState.h"
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/WindowTable.h"
@@ -55,12 +55,7 @@ HCURSOR Standard(UINT id) {
 }
 
 QPixmap ImageOf(HINSTANCE instance, LPCSTR name, LPCSTR type) {
-    HRSRC found = FindResource(instance, name, type);
-    const auto* image = static_cast<const ImageResource*>(win::ResourceData(found));
-    QPixmap pixmap;
-    if (image != nullptr)
-        pixmap.loadFromData(image->data, static_cast<uint>(image->size), image->format);
-    return pixmap;
+    return QPixmap::fromImage(LoadResourceImage(instance, name, type));
 }
 
 HCURSOR g_current = nullptr;
@@ -81,6 +76,11 @@ void RepaintCaret() {
 }
 
 } // namespace
+
+QIcon IconOf(HICON icon) {
+    auto found = Cursors().find(icon);
+    return found != Cursors().end() ? found->second.icon : QIcon();
+}
 
 RECT VisibleCaret(HWND hWnd) {
     if (hWnd == nullptr || g_caret.owner != hWnd || g_caret.hidden > 0)

@@ -39,8 +39,12 @@ BOOL HideCaret(HWND hWnd);
 BOOL SetCaretPos(int x, int y);
 BOOL GetCaretPos(LPPOINT point);
 
+class QIcon;
+
 namespace afxwin {
 
+// The image of an icon or cursor handle; a null icon for a handle that is none.
+QIcon IconOf(HICON icon);
 // The caret's rectangle in its window's client area while it shows there, else empty.
 RECT VisibleCaret(HWND hWnd);
 

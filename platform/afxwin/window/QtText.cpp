@@ -2,6 +2,9 @@
 
 #include "win/CodePage.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace afxwin {
 
 QString ToQString(std::string_view cp1252) {
@@ -22,6 +25,20 @@ QString LabelWithoutMnemonic(std::string_view cp1252) {
         plain += cp1252[i];
     }
     return ToQString(plain);
+}
+
+int CopyOutText(const QString& text, char* buffer, int size) {
+    if (buffer == nullptr || size <= 0)
+        return 0;
+    const std::string bytes = FromQString(text);
+    const size_t length = std::min(bytes.size(), static_cast<size_t>(size) - 1);
+    std::memcpy(buffer, bytes.data(), length);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
+}
+
+QString TextOf(const char* cp1252) {
+    return ToQString(cp1252 != nullptr ? cp1252 : "");
 }
 
 } // namespace afxwin

@@ -62,6 +62,14 @@ constexpr ButtonMessages kButtons[] = {
 
 } // namespace
 
+QImage& PrepareBacking(WindowRecord& record) {
+    if (record.backing.size() != record.widget->size()) {
+        record.backing = QImage(record.widget->size(), QImage::Format_ARGB32_Premultiplied);
+        record.backing.fill(record.widget->palette().color(QPalette::Window));
+    }
+    return record.backing;
+}
+
 UINT VirtualKeyOf(int qtKey) {
     for (const KeyMapping& mapping : kKeys)
         if (mapping.qtKey == qtKey)
@@ -117,7 +125,24 @@ void WindowHost::NotifyParent(UINT code) const {
     MessageDispatch::Send(record->parent, WM_COMMAND, MAKELONG(record->id, code), reinterpret_cast<LPARAM>(m_handle));
 }
 
+void WindowHost::WatchViewport(QWidget* viewport) {
+    m_viewport = viewport;
+    viewport->setMouseTracking(true); // WM_MOUSEMOVE without a button held
+    viewport->installEventFilter(this);
+}
+
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_viewport && m_viewport != nullptr && FindWindowRecord(m_handle) != nullptr) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return OnMouse(static_cast<QMouseEvent*>(event), m_viewport);
+        default:
+            return false;
+        }
+    }
     if (watched != m_widget || FindWindowRecord(m_handle) == nullptr)
         return false;
     switch (event->type()) {
@@ -129,7 +154,7 @@ bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        return OnMouse(static_cast<QMouseEvent*>(event));
+        return OnMouse(static_cast<QMouseEvent*>(event), m_widget);
     case QEvent::Paint:
         return OnPaint();
     case QEvent::Resize:
@@ -178,8 +203,8 @@ bool WindowHost::OnKey(QKeyEvent* event, bool down) {
     return !runDefault;
 }
 
-bool WindowHost::OnMouse(QMouseEvent* event) {
-    QPoint local = event->position().toPoint();
+bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
+    QPoint local = source->mapTo(m_widget, event->position().toPoint());
     QPoint global = event->globalPosition().toPoint();
     InputState::Instance().SetFromEvent(event->modifiers(), event->buttons(), CPoint(global.x(), global.y()));
     const WPARAM keys = MouseKeyFlags(event->buttons(), event->modifiers());
@@ -208,14 +233,20 @@ bool WindowHost::OnMouse(QMouseEvent* event) {
     return !MessageDispatch::Input(MSG{m_handle, code, keys, PointParam(local), 0, {global.x(), global.y()}});
 }
 
+bool WindowHost::PaintedByWindow() {
+    WindowRecord* record = FindWindowRecord(m_handle);
+    if (record == nullptr)
+        return false;
+    PrepareBacking(*record);
+    const MSG paint{m_handle, WM_PAINT, 0, 0, 0, InputState::Instance().MessagePosition()};
+    return !MessageDispatch::Input(paint) && FindWindowRecord(m_handle) != nullptr;
+}
+
 bool WindowHost::OnPaint() {
     if (!DrawsItself())
         return false;
     WindowRecord* record = FindWindowRecord(m_handle);
-    if (record->backing.size() != m_widget->size()) {
-        record->backing = QImage(m_widget->size(), QImage::Format_ARGB32_Premultiplied);
-        record->backing.fill(m_widget->palette().color(QPalette::Window));
-    }
+    PrepareBacking(*record);
     MessageDispatch::Send(m_handle, WM_PAINT, 0, 0);
     if ((record = FindWindowRecord(m_handle)) == nullptr)
         return true;

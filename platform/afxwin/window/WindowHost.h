@@ -40,20 +40,30 @@ public:
 
     // Notifies the parent: WM_COMMAND with this control's id and `code`.
     void NotifyParent(UINT code) const;
+    // The window's mouse input arrives at `viewport` (item views): its mouse messages are taken
+    // from there, at client coordinates, before Qt's own handling.
+    void WatchViewport(QWidget* viewport);
+    // Sends WM_PAINT to a Qt-drawn control and answers whether its window drew itself (the
+    // message did not reach the default procedure); the picture is then in `record`'s backing.
+    bool PaintedByWindow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool OnKey(QKeyEvent* event, bool down);
-    bool OnMouse(QMouseEvent* event);
+    bool OnMouse(QMouseEvent* event, QWidget* source);
     bool OnPaint();
     void OnGeometry();
     bool OnFocus(bool in);
 
     HWND m_handle;
     QWidget* m_widget;
+    QWidget* m_viewport = nullptr;
 };
+
+// The window's backing image, made to the widget's size when it has none of that size.
+QImage& PrepareBacking(WindowRecord& record);
 
 // Which message a Qt key is, as a virtual-key code (0: none).
 UINT VirtualKeyOf(int qtKey);

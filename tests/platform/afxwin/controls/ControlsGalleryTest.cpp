@@ -1,9 +1,12 @@
 // One window with every control the layer hosts, written as a screenshot for a person to look at.
+#include "ControlsResource.h"
 #include "NotifiedParent.h"
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/CDateTimeCtrl.h"
 #include "afxwin/controls/CEdit.h"
+#include "afxwin/controls/CHeaderCtrl.h"
+#include "afxwin/controls/CImageList.h"
 #include "afxwin/controls/CIPAddressCtrl.h"
 #include "afxwin/controls/CListBox.h"
 #include "afxwin/controls/CListCtrl.h"
@@ -13,6 +16,7 @@
 #include "afxwin/controls/CScrollBar.h"
 #include "afxwin/controls/CSpinButtonCtrl.h"
 #include "afxwin/controls/CStatic.h"
+#include "afxwin/controls/CTreeCtrl.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QImage>
@@ -26,7 +30,7 @@ using afxwin::testing::WidgetOf;
 
 TEST(ControlsGallery, EveryControlShowsInOneWindow) {
     controls_test::NotifiedParent parent;
-    parent.MoveWindow(0, 0, 420, 320);
+    parent.MoveWindow(0, 0, 640, 320);
     const DWORD child = WS_CHILD | WS_VISIBLE;
     CButton push, check, radio, group;
     CEdit edit;
@@ -34,6 +38,10 @@ TEST(ControlsGallery, EveryControlShowsInOneWindow) {
     CComboBox combo;
     CListBox listBox;
     CListCtrl report;
+    CTreeCtrl tree;
+    CHeaderCtrl header;
+    CImageList images;
+    ASSERT_TRUE(images.Create(IDB_STRIP, 16, 4, RGB(0, 255, 0)));
     ASSERT_TRUE(group.Create("Gruppe", child | BS_GROUPBOX, CRect(5, 5, 200, 110), &parent, 1));
     ASSERT_TRUE(push.Create("Schalter", child | BS_DEFPUSHBUTTON, CRect(15, 25, 110, 47), &parent, 2));
     ASSERT_TRUE(check.Create("Aktiv", child | BS_AUTOCHECKBOX, CRect(15, 52, 110, 70), &parent, 3));
@@ -58,12 +66,35 @@ TEST(ControlsGallery, EveryControlShowsInOneWindow) {
         report.SetItemText(row, 1, std::to_string(100 * row).c_str());
     }
     report.SetCheck(1);
+    report.SetImageList(&images, LVSIL_SMALL);
+    LVITEM icon{LVIF_IMAGE, 0, 0, 0, 0, nullptr, 0, 3, 0, 0};
+    report.SetItem(&icon);
+    HDITEM sorted{HDI_FORMAT, 0, nullptr, nullptr, 0, HDF_STRING | HDF_SORTUP, 0, 0, 0};
+    report.GetHeaderCtrl()->SetItem(1, &sorted);
+
+    ASSERT_TRUE(header.Create(child | HDS_BUTTONS, CRect(420, 5, 635, 30), &parent, 10));
+    header.SetImageList(&images);
+    const char* headings[] = {"Kanal", "Ein"};
+    for (int at = 0; at < 2; ++at) {
+        HDITEM item{HDI_TEXT | HDI_WIDTH | HDI_FORMAT | HDI_IMAGE, 100, const_cast<char*>(headings[at]), nullptr, 0,
+                    HDF_STRING | HDF_IMAGE, 0, at + 1, 0};
+        header.InsertItem(at, &item);
+    }
+    ASSERT_TRUE(tree.Create(child | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(420, 35, 635, 310),
+                            &parent, 11));
+    tree.SetImageList(&images, TVSIL_NORMAL);
+    HTREEITEM workspace = tree.InsertItem("Arbeitsbereich", 0, 0);
+    HTREEITEM building = tree.InsertItem("Geb\xE4ude", 3, 3, workspace);
+    tree.InsertItem("Z\xE4hler 1", 1, 2, building);
+    HTREEITEM selected = tree.InsertItem("Z\xE4hler 2", 1, 2, building);
+    tree.SelectItem(selected);
+    tree.SelectDropTarget(workspace);
 
     const std::string path = SaveScreenshot(parent.m_hWnd, "controls_gallery");
     ASSERT_FALSE(path.empty());
     const QImage shot(QString::fromStdString(path));
     EXPECT_EQ(shot.size(), WidgetOf(parent.m_hWnd)->size());
-    for (CWnd* control : std::initializer_list<CWnd*>{&push, &check, &radio, &group, &edit, &label, &combo, &listBox, &report})
+    for (CWnd* control : std::initializer_list<CWnd*>{&push, &check, &radio, &group, &edit, &label, &combo, &listBox, &report, &tree, &header})
         EXPECT_TRUE(WidgetOf(control->m_hWnd)->isVisible());
 }
 

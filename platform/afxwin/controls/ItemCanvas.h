@@ -1,0 +1,31 @@
+// A device context for the parent to draw one item of a Qt-drawn control into (owner draw,
+// custom draw): drawing in the control's client coordinates goes to an image of the item,
+// which is then copied onto the control's painter.
+#pragma once
+
+#include "afxwin/gdi/CDC.h"
+
+#include <QImage>
+#include <QRect>
+
+class QPainter;
+
+namespace afxwin {
+
+class ItemCanvas {
+public:
+    // `item` in client coordinates; `font` the control's font (null: the default GUI font).
+    ItemCanvas(const QRect& item, HFONT font);
+    ItemCanvas(const ItemCanvas&) = delete;
+    ItemCanvas& operator=(const ItemCanvas&) = delete;
+
+    HDC Handle() const { return m_dc.m_hDC; }
+    // Copies what was drawn over the item onto `painter` at `target` (the item in its coordinates).
+    void PaintOnto(QPainter& painter, const QRect& target);
+
+private:
+    QImage m_image;
+    CDC m_dc;
+};
+
+} // namespace afxwin

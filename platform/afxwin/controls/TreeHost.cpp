@@ -1,0 +1,604 @@
+#include "afxwin/controls/TreeHost.h"
+
+#include "afxwin/controls/ControlNotify.h"
+#include "afxwin/controls/ImageListTable.h"
+#include "afxwin/controls/TreeDelegate.h"
+#include "afxwin/controls/TreeView.h"
+#include "afxwin/window/QtText.h"
+#include "afxwin/window/WindowClass.h"
+#include "afxwin/window/WindowTable.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
+#include <string>
+
+namespace afxwin {
+namespace {
+
+const bool kRegistered = (WindowClass::RegisterBuiltIn("SysTreeView32", &TreeHost::Create), true);
+
+// What the layer keeps on each item beside its text.
+constexpr int kHandleRole = Qt::UserRole;
+constexpr int kDataRole = Qt::UserRole + 1;
+constexpr int kImageRole = Qt::UserRole + 2;
+constexpr int kSelectedImageRole = Qt::UserRole + 3;
+constexpr int kStateRole = Qt::UserRole + 4; // the kept bits: bold, cut, state image, expanded once
+constexpr UINT kKeptStates = TVIS_BOLD | TVIS_CUT | TVIS_STATEIMAGEMASK | TVIS_EXPANDEDONCE;
+
+// Handles are numbers handed out once, across all trees, so a stale one finds nothing.
+UINT_PTR NextHandle() {
+    static UINT_PTR next = 0x80000;
+    return next += 4;
+}
+
+RECT ToRect(const QRect& rect) {
+    return RECT{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+}
+
+bool IsSpecial(HTREEITEM handle) {
+    return handle == TVI_ROOT || handle == TVI_FIRST || handle == TVI_LAST || handle == TVI_SORT;
+}
+
+// Case-insensitive as the tree sorts its labels.
+bool LabelLess(const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+    return a->text(0).compare(b->text(0), Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+WindowHost* TreeHost::Create(WindowRecord& record, QWidget* parent) {
+    return new TreeHost(record, new TreeView(parent));
+}
+
+TreeHost::TreeHost(WindowRecord& record, TreeView* view) : WindowHost(record, view), m_view(view) {
+    view->SetHost(this);
+    view->setItemDelegate(new TreeDelegate(view, this));
+    WatchViewport(view->viewport());
+    QObject::connect(view, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { UserExpands(item, true); });
+    QObject::connect(view, &QTreeWidget::itemCollapsed, this,
+                     [this](QTreeWidgetItem* item) { UserExpands(item, false); });
+    ApplyStyle();
+}
+
+void TreeHost::ApplyStyle() {
+    WindowRecord* record = FindWindowRecord(Handle());
+    if (record == nullptr)
+        return;
+    const DWORD style = record->style;
+    m_view->setRootIsDecorated((style & TVS_LINESATROOT) && (style & (TVS_HASBUTTONS | TVS_HASLINES)));
+    m_view->setItemsExpandable(true);
+    m_view->setEditTriggers(style & TVS_EDITLABELS ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                                                   : QAbstractItemView::NoEditTriggers);
+    m_view->setDragEnabled(!(style & TVS_DISABLEDRAGDROP));
+}
+
+// ---- items ------------------------------------------------------------------------------------
+
+QTreeWidgetItem* TreeHost::ItemOf(HTREEITEM handle) const {
+    auto found = m_items.find(reinterpret_cast<UINT_PTR>(handle));
+    return found != m_items.end() ? found->second : nullptr;
+}
+
+HTREEITEM TreeHost::HandleOf(const QTreeWidgetItem* item) {
+    return item != nullptr ? reinterpret_cast<HTREEITEM>(item->data(0, kHandleRole).value<qulonglong>()) : nullptr;
+}
+
+UINT TreeHost::StateOf(const QTreeWidgetItem* item) const {
+    UINT state = item->data(0, kStateRole).toUInt() & kKeptStates;
+    state |= HandleOf(item) == m_caret ? TVIS_SELECTED : 0u;
+    state |= HandleOf(item) == m_drop ? TVIS_DROPHILITED : 0u;
+    state |= item->isExpanded() ? TVIS_EXPANDED : 0u;
+    return state;
+}
+
+TVITEM TreeHost::Describe(const QTreeWidgetItem* item) const {
+    TVITEM description{};
+    if (item == nullptr)
+        return description;
+    description.mask = TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
+    description.hItem = HandleOf(item);
+    description.state = StateOf(item);
+    description.lParam = static_cast<LPARAM>(item->data(0, kDataRole).toLongLong());
+    return description;
+}
+
+void TreeHost::Refresh(QTreeWidgetItem* item) {
+    const UINT state = StateOf(item);
+    const int image = item->data(0, (state & TVIS_SELECTED) ? kSelectedImageRole : kImageRole).toInt();
+    item->setIcon(0, QIcon(ImageListPixmap(m_images, image)));
+    QFont font = m_view->font();
+    font.setBold((state & TVIS_BOLD) != 0);
+    item->setFont(0, font);
+    // A drop target shows highlighted, apart from the selection.
+    item->setBackground(0, (state & TVIS_DROPHILITED) ? m_view->palette().highlight() : QBrush());
+    item->setForeground(0, (state & TVIS_DROPHILITED) ? m_view->palette().highlightedText() : QBrush());
+}
+
+HTREEITEM TreeHost::Insert(const TVINSERTSTRUCT& insert) {
+    QTreeWidgetItem* parent = insert.hParent == nullptr || insert.hParent == TVI_ROOT ? nullptr : ItemOf(insert.hParent);
+    if (parent == nullptr && insert.hParent != nullptr && insert.hParent != TVI_ROOT)
+        return nullptr;
+    QTreeWidgetItem* under = parent != nullptr ? parent : m_view->invisibleRootItem();
+    const TVITEM& item = insert.item;
+    auto* created = new QTreeWidgetItem;
+    const auto handle = NextHandle();
+    created->setData(0, kHandleRole, QVariant::fromValue<qulonglong>(handle));
+    created->setText(0, (item.mask & TVIF_TEXT) ? TextOf(item.pszText) : QString());
+    created->setData(0, kDataRole, QVariant::fromValue<qlonglong>((item.mask & TVIF_PARAM) ? item.lParam : 0));
+    created->setData(0, kImageRole, (item.mask & TVIF_IMAGE) ? item.iImage : 0);
+    created->setData(0, kSelectedImageRole, (item.mask & TVIF_SELECTEDIMAGE) ? item.iSelectedImage : 0);
+    created->setData(0, kStateRole, (item.mask & TVIF_STATE) ? (item.state & item.stateMask & kKeptStates) : 0u);
+    if ((item.mask & TVIF_CHILDREN) && item.cChildren > 0)
+        created->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    created->setFlags(created->flags() | Qt::ItemIsEditable | Qt::ItemIsDragEnabled);
+    int position = under->childCount(); // TVI_LAST, and an unknown sibling
+    if (insert.hInsertAfter == TVI_FIRST) {
+        position = 0;
+    } else if (insert.hInsertAfter == TVI_SORT) {
+        position = 0; // after the labels that do not sort behind it
+        while (position < under->childCount() && !LabelLess(created, under->child(position)))
+            ++position;
+    } else if (!IsSpecial(insert.hInsertAfter) && ItemOf(insert.hInsertAfter) != nullptr &&
+               ItemOf(insert.hInsertAfter)->parent() == parent) {
+        position = under->indexOfChild(ItemOf(insert.hInsertAfter)) + 1;
+    }
+    under->insertChild(position, created);
+    m_items[handle] = created;
+    Refresh(created);
+    return reinterpret_cast<HTREEITEM>(handle);
+}
+
+void TreeHost::Forget(QTreeWidgetItem* item) {
+    for (int child = item->childCount() - 1; child >= 0; --child)
+        Forget(item->child(child));
+    Notify(TVN_DELETEITEM, 0, item, nullptr);
+    const HTREEITEM handle = HandleOf(item);
+    if (m_caret == handle)
+        m_caret = nullptr;
+    if (m_drop == handle)
+        m_drop = nullptr;
+    m_items.erase(reinterpret_cast<UINT_PTR>(handle));
+}
+
+bool TreeHost::Delete(HTREEITEM handle) {
+    if (handle == nullptr || handle == TVI_ROOT) {
+        QTreeWidgetItem* root = m_view->invisibleRootItem();
+        while (root->childCount() > 0)
+            Delete(HandleOf(root->child(0)));
+        return true;
+    }
+    QTreeWidgetItem* item = ItemOf(handle);
+    if (item == nullptr)
+        return false;
+    Forget(item);
+    delete item;
+    return true;
+}
+
+bool TreeHost::GetItem(TVITEM& item) const {
+    QTreeWidgetItem* found = ItemOf(item.hItem);
+    if (found == nullptr)
+        return false;
+    if (item.mask & TVIF_TEXT)
+        CopyOutText(found->text(0), item.pszText, item.cchTextMax);
+    if (item.mask & TVIF_PARAM)
+        item.lParam = static_cast<LPARAM>(found->data(0, kDataRole).toLongLong());
+    if (item.mask & TVIF_IMAGE)
+        item.iImage = found->data(0, kImageRole).toInt();
+    if (item.mask & TVIF_SELECTEDIMAGE)
+        item.iSelectedImage = found->data(0, kSelectedImageRole).toInt();
+    if (item.mask & TVIF_STATE)
+        item.state = StateOf(found) & item.stateMask;
+    if (item.mask & TVIF_CHILDREN)
+        item.cChildren = found->childCount() > 0 ||
+                         found->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+    return true;
+}
+
+bool TreeHost::SetItem(const TVITEM& item) {
+    QTreeWidgetItem* found = ItemOf(item.hItem);
+    if (found == nullptr)
+        return false;
+    if (item.mask & TVIF_TEXT)
+        found->setText(0, TextOf(item.pszText));
+    if (item.mask & TVIF_PARAM)
+        found->setData(0, kDataRole, QVariant::fromValue<qlonglong>(item.lParam));
+    if (item.mask & TVIF_IMAGE)
+        found->setData(0, kImageRole, item.iImage);
+    if (item.mask & TVIF_SELECTEDIMAGE)
+        found->setData(0, kSelectedImageRole, item.iSelectedImage);
+    if (item.mask & TVIF_CHILDREN)
+        found->setChildIndicatorPolicy(item.cChildren > 0 ? QTreeWidgetItem::ShowIndicator
+                                                          : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    if (item.mask & TVIF_STATE) {
+        const UINT mask = item.stateMask & kKeptStates;
+        const UINT kept = found->data(0, kStateRole).toUInt();
+        found->setData(0, kStateRole, (kept & ~mask) | (item.state & mask));
+        if (item.stateMask & TVIS_DROPHILITED)
+            SetDropHighlight(item.state & TVIS_DROPHILITED ? item.hItem : (m_drop == item.hItem ? nullptr : m_drop));
+        if ((item.stateMask & TVIS_EXPANDED) && ((item.state & TVIS_EXPANDED) != 0) != found->isExpanded())
+            SetExpanded(found, (item.state & TVIS_EXPANDED) != 0); // a state change, not an expansion
+    }
+    Refresh(found);
+    return true;
+}
+
+// ---- walks ------------------------------------------------------------------------------------
+
+HTREEITEM TreeHost::Next(HTREEITEM handle, UINT code) const {
+    QTreeWidgetItem* root = m_view->invisibleRootItem();
+    QTreeWidgetItem* item = ItemOf(handle);
+    auto sibling = [](QTreeWidgetItem* from, int step) -> QTreeWidgetItem* {
+        QTreeWidgetItem* parent = from->parent() != nullptr ? from->parent() : from->treeWidget()->invisibleRootItem();
+        const int at = parent->indexOfChild(from) + step;
+        return at >= 0 && at < parent->childCount() ? parent->child(at) : nullptr;
+    };
+    switch (code) {
+    case TVGN_ROOT:
+        return root->childCount() > 0 ? HandleOf(root->child(0)) : nullptr;
+    case TVGN_CARET:
+        return m_caret;
+    case TVGN_DROPHILITE:
+        return m_drop;
+    case TVGN_FIRSTVISIBLE:
+        return HandleOf(m_view->itemAt(0, 0));
+    case TVGN_CHILD: {
+        QTreeWidgetItem* parent = handle == nullptr || handle == TVI_ROOT ? root : item;
+        return parent != nullptr && parent->childCount() > 0 ? HandleOf(parent->child(0)) : nullptr;
+    }
+    case TVGN_LASTVISIBLE: {
+        QTreeWidgetItem* last = root->childCount() > 0 ? root->child(root->childCount() - 1) : nullptr;
+        while (last != nullptr && last->isExpanded() && last->childCount() > 0)
+            last = last->child(last->childCount() - 1);
+        return HandleOf(last);
+    }
+    default:
+        break;
+    }
+    if (item == nullptr)
+        return nullptr;
+    switch (code) {
+    case TVGN_NEXT:
+        return HandleOf(sibling(item, 1));
+    case TVGN_PREVIOUS:
+        return HandleOf(sibling(item, -1));
+    case TVGN_PARENT:
+        return HandleOf(item->parent());
+    case TVGN_NEXTVISIBLE:
+        return HandleOf(m_view->itemBelow(item));
+    case TVGN_PREVIOUSVISIBLE:
+        return HandleOf(m_view->itemAbove(item));
+    default:
+        return nullptr;
+    }
+}
+
+// ---- selection, drop highlight, expansion ---------------------------------------------------
+
+LRESULT TreeHost::Notify(UINT code, UINT action, QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem, QPoint point) {
+    NMTREEVIEW info{};
+    info.action = action;
+    info.itemOld = Describe(oldItem);
+    info.itemNew = Describe(newItem);
+    info.ptDrag = POINT{point.x(), point.y()};
+    return SendNotify(Handle(), code, &info.hdr);
+}
+
+bool TreeHost::ChangeCaret(HTREEITEM handle, UINT action) {
+    QTreeWidgetItem* item = ItemOf(handle);
+    if (handle == m_caret)
+        return true;
+    QTreeWidgetItem* old = ItemOf(m_caret);
+    if (Notify(TVN_SELCHANGING, action, old, item) != 0)
+        return false; // the parent keeps the selection where it is
+    m_caret = handle;
+    if (old != nullptr)
+        Refresh(old);
+    if (item != nullptr) {
+        Refresh(item);
+        for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent())
+            SetExpanded(up, true); // the selection is always visible
+        m_view->selectionModel()->setCurrentIndex(m_view->indexFromItem(item), QItemSelectionModel::ClearAndSelect);
+        m_view->scrollToItem(item);
+    } else {
+        m_view->selectionModel()->clear();
+    }
+    Notify(TVN_SELCHANGED, action, old, item);
+    return true;
+}
+
+void TreeHost::SetDropHighlight(HTREEITEM handle) {
+    QTreeWidgetItem* old = ItemOf(m_drop);
+    m_drop = ItemOf(handle) != nullptr ? handle : nullptr;
+    if (old != nullptr)
+        Refresh(old);
+    if (QTreeWidgetItem* item = ItemOf(m_drop))
+        Refresh(item);
+}
+
+bool TreeHost::Select(HTREEITEM handle, UINT code, UINT action) {
+    if (handle != nullptr && ItemOf(handle) == nullptr)
+        return false;
+    switch (code) {
+    case TVGN_CARET:
+        return ChangeCaret(handle, action);
+    case TVGN_DROPHILITE:
+        SetDropHighlight(handle);
+        return true;
+    case TVGN_FIRSTVISIBLE:
+        if (QTreeWidgetItem* item = ItemOf(handle))
+            m_view->scrollToItem(item, QAbstractItemView::PositionAtTop);
+        return handle != nullptr;
+    default:
+        return false;
+    }
+}
+
+void TreeHost::UserSelects(QTreeWidgetItem* item, UINT action) {
+    if (!ChangeCaret(HandleOf(item), action)) {
+        // Qt moves its current item after asking; put it back on the item the parent kept.
+        QMetaObject::invokeMethod(
+            m_view,
+            [this] {
+                QTreeWidgetItem* caret = ItemOf(m_caret);
+                m_view->selectionModel()->setCurrentIndex(caret != nullptr ? m_view->indexFromItem(caret) : QModelIndex(),
+                                                          QItemSelectionModel::ClearAndSelect);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TreeHost::SetExpanded(QTreeWidgetItem* item, bool expand) {
+    const bool was = m_expandingByCode;
+    m_expandingByCode = true;
+    item->setExpanded(expand);
+    m_expandingByCode = was;
+}
+
+void TreeHost::UserExpands(QTreeWidgetItem* item, bool expand) {
+    if (m_expandingByCode)
+        return;
+    // Qt has changed it already: ask as Win32 asks before, and undo a refused change.
+    const UINT action = expand ? TVE_EXPAND : TVE_COLLAPSE;
+    if (Notify(TVN_ITEMEXPANDING, action, nullptr, item) != 0) {
+        SetExpanded(item, !expand);
+        return;
+    }
+    if (expand)
+        item->setData(0, kStateRole, item->data(0, kStateRole).toUInt() | TVIS_EXPANDEDONCE);
+    Notify(TVN_ITEMEXPANDED, action, nullptr, item);
+}
+
+bool TreeHost::Expand(HTREEITEM handle, UINT code) {
+    QTreeWidgetItem* item = ItemOf(handle);
+    if (item == nullptr)
+        return false;
+    const UINT what = code & TVE_TOGGLE;
+    const bool expand = what == TVE_TOGGLE ? !item->isExpanded() : what == TVE_EXPAND;
+    if (expand == item->isExpanded() && !(code & TVE_COLLAPSERESET))
+        return true;
+    // From code only the first expansion of an item is announced, as Win32's tree does.
+    const bool announce = expand && !(item->data(0, kStateRole).toUInt() & TVIS_EXPANDEDONCE);
+    if (announce && Notify(TVN_ITEMEXPANDING, TVE_EXPAND, nullptr, item) != 0)
+        return false;
+    SetExpanded(item, expand);
+    if (expand)
+        item->setData(0, kStateRole, item->data(0, kStateRole).toUInt() | TVIS_EXPANDEDONCE);
+    if (code & TVE_COLLAPSERESET)
+        item->setData(0, kStateRole, item->data(0, kStateRole).toUInt() & ~TVIS_EXPANDEDONCE);
+    if (announce)
+        Notify(TVN_ITEMEXPANDED, TVE_EXPAND, nullptr, item);
+    return true;
+}
+
+// ---- geometry ---------------------------------------------------------------------------------
+
+bool TreeHost::ItemRect(HTREEITEM handle, bool textOnly, RECT& rect) const {
+    QTreeWidgetItem* item = ItemOf(handle);
+    if (item == nullptr)
+        return false;
+    QRect area = m_view->visualItemRect(item);
+    if (area.isEmpty())
+        return false; // not visible: a collapsed parent hides it
+    if (textOnly) {
+        const int icon = item->icon(0).isNull() ? 0 : m_view->iconSize().width() + 4;
+        area.setLeft(area.left() + icon);
+        area.setWidth(std::min(area.width(), QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)) + 6));
+    } else {
+        area.setLeft(0);
+        area.setRight(m_view->viewport()->width() - 1);
+    }
+    rect = ToRect(area.translated(m_view->viewport()->geometry().topLeft()));
+    return true;
+}
+
+HTREEITEM TreeHost::HitTest(TVHITTESTINFO& info) const {
+    const QPoint point = QPoint(info.pt.x, info.pt.y) - m_view->viewport()->geometry().topLeft();
+    info.hItem = nullptr;
+    info.flags = 0;
+    const QRect client = m_view->viewport()->rect();
+    info.flags |= point.y() < 0 ? TVHT_ABOVE : point.y() > client.bottom() ? TVHT_BELOW : 0u;
+    info.flags |= point.x() < 0 ? TVHT_TOLEFT : point.x() > client.right() ? TVHT_TORIGHT : 0u;
+    if (info.flags != 0)
+        return nullptr;
+    QTreeWidgetItem* item = m_view->itemAt(point);
+    if (item == nullptr) {
+        info.flags = TVHT_NOWHERE;
+        return nullptr;
+    }
+    info.hItem = HandleOf(item);
+    const QRect row = m_view->visualItemRect(item);
+    RECT label{};
+    ItemRect(info.hItem, true, label);
+    const int labelLeft = label.left - m_view->viewport()->x();
+    const int labelRight = label.right - m_view->viewport()->x();
+    if (point.x() < row.left())
+        info.flags = (item->childCount() > 0 && point.x() >= row.left() - m_view->indentation()) ? TVHT_ONITEMBUTTON
+                                                                                                : TVHT_ONITEMINDENT;
+    else if (point.x() < labelLeft)
+        info.flags = TVHT_ONITEMICON;
+    else if (point.x() < labelRight)
+        info.flags = TVHT_ONITEMLABEL;
+    else
+        info.flags = TVHT_ONITEMRIGHT;
+    return info.hItem;
+}
+
+// ---- sorting, editing, drag -------------------------------------------------------------------
+
+bool TreeHost::SortChildren(HTREEITEM parent, bool recurse, PFNTVCOMPARE compare, LPARAM data) {
+    QTreeWidgetItem* under = parent == nullptr || parent == TVI_ROOT ? m_view->invisibleRootItem() : ItemOf(parent);
+    if (under == nullptr)
+        return false;
+    std::vector<std::pair<QTreeWidgetItem*, bool>> children; // with their expansion, which taking loses
+    for (int at = 0; at < under->childCount(); ++at)
+        children.emplace_back(under->child(at), under->child(at)->isExpanded());
+    std::stable_sort(children.begin(), children.end(), [&](const auto& a, const auto& b) {
+        if (compare == nullptr)
+            return LabelLess(a.first, b.first);
+        return compare(a.first->data(0, kDataRole).toLongLong(), b.first->data(0, kDataRole).toLongLong(), data) < 0;
+    });
+    under->takeChildren();
+    for (const auto& [child, expanded] : children) {
+        under->addChild(child);
+        SetExpanded(child, expanded);
+        if (recurse)
+            SortChildren(HandleOf(child), true, compare, data);
+    }
+    if (QTreeWidgetItem* caret = ItemOf(m_caret))
+        m_view->selectionModel()->setCurrentIndex(m_view->indexFromItem(caret), QItemSelectionModel::ClearAndSelect);
+    return true;
+}
+
+void TreeHost::EditLabel(HTREEITEM handle) {
+    if (QTreeWidgetItem* item = ItemOf(handle)) {
+        m_view->setFocus();
+        m_view->editItem(item, 0);
+    }
+}
+
+bool TreeHost::BeginLabelEdit(QTreeWidgetItem* item) {
+    if (item == nullptr)
+        return false;
+    NMTVDISPINFO info{};
+    std::string text = FromQString(item->text(0));
+    info.item = Describe(item);
+    info.item.mask |= TVIF_TEXT;
+    info.item.pszText = text.data();
+    return SendNotify(Handle(), TVN_BEGINLABELEDIT, &info.hdr) == 0; // nonzero refuses the editor
+}
+
+void TreeHost::EndLabelEdit(QTreeWidgetItem* item, const QString* text) {
+    if (item == nullptr || ItemOf(HandleOf(item)) != item)
+        return;
+    NMTVDISPINFO info{};
+    std::string edited = text != nullptr ? FromQString(*text) : std::string();
+    info.item = Describe(item);
+    info.item.mask |= TVIF_TEXT;
+    info.item.pszText = text != nullptr ? edited.data() : nullptr;
+    info.item.cchTextMax = static_cast<int>(edited.size()) + 1;
+    // TRUE from the parent takes the new label; a cancel (null text) changes nothing.
+    if (SendNotify(Handle(), TVN_ENDLABELEDIT, &info.hdr) != 0 && text != nullptr)
+        item->setText(0, *text);
+}
+
+void TreeHost::BeginDrag(QTreeWidgetItem* item, QPoint client) {
+    Notify(TVN_BEGINDRAG, 0, nullptr, item, client);
+}
+
+// ---- messages ---------------------------------------------------------------------------------
+
+bool TreeHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    auto handle = reinterpret_cast<HTREEITEM>(lParam);
+    switch (message) {
+    case TVM_INSERTITEM:
+        *result = lParam != 0 ? reinterpret_cast<LRESULT>(Insert(*reinterpret_cast<const TVINSERTSTRUCT*>(lParam))) : 0;
+        return true;
+    case TVM_DELETEITEM:
+        *result = Delete(handle);
+        return true;
+    case TVM_GETITEM:
+        *result = lParam != 0 && GetItem(*reinterpret_cast<TVITEM*>(lParam));
+        return true;
+    case TVM_SETITEM:
+        *result = lParam != 0 && SetItem(*reinterpret_cast<const TVITEM*>(lParam));
+        return true;
+    case TVM_GETITEMSTATE: {
+        QTreeWidgetItem* item = ItemOf(reinterpret_cast<HTREEITEM>(wParam));
+        *result = item != nullptr ? static_cast<LRESULT>(StateOf(item) & static_cast<UINT>(lParam)) : 0;
+        return true;
+    }
+    case TVM_GETCOUNT:
+        *result = static_cast<LRESULT>(m_items.size());
+        return true;
+    case TVM_GETNEXTITEM:
+        *result = reinterpret_cast<LRESULT>(Next(handle, static_cast<UINT>(wParam)));
+        return true;
+    case TVM_SELECTITEM:
+        *result = Select(handle, static_cast<UINT>(wParam), TVC_UNKNOWN);
+        return true;
+    case TVM_EXPAND:
+        *result = Expand(handle, static_cast<UINT>(wParam));
+        return true;
+    case TVM_GETITEMRECT: {
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        // The item's handle comes in the rectangle's place, as Win32 takes it.
+        *result = rect != nullptr && ItemRect(*reinterpret_cast<HTREEITEM*>(rect), wParam != 0, *rect);
+        return true;
+    }
+    case TVM_HITTEST:
+        *result = lParam != 0 ? reinterpret_cast<LRESULT>(HitTest(*reinterpret_cast<TVHITTESTINFO*>(lParam))) : 0;
+        return true;
+    case TVM_SETIMAGELIST: {
+        HIMAGELIST& slot = wParam == TVSIL_STATE ? m_stateImages : m_images;
+        *result = reinterpret_cast<LRESULT>(slot);
+        slot = reinterpret_cast<HIMAGELIST>(lParam);
+        for (auto& [number, item] : m_items)
+            Refresh(item);
+        return true;
+    }
+    case TVM_GETIMAGELIST:
+        *result = reinterpret_cast<LRESULT>(wParam == TVSIL_STATE ? m_stateImages : m_images);
+        return true;
+    case TVM_SORTCHILDREN:
+        *result = SortChildren(handle, wParam != 0, nullptr, 0);
+        return true;
+    case TVM_SORTCHILDRENCB: {
+        const auto* sort = reinterpret_cast<const TVSORTCB*>(lParam);
+        *result = sort != nullptr && sort->lpfnCompare != nullptr &&
+                  SortChildren(sort->hParent, wParam != 0, sort->lpfnCompare, sort->lParam);
+        return true;
+    }
+    case TVM_ENSUREVISIBLE:
+        if (QTreeWidgetItem* item = ItemOf(handle))
+            m_view->scrollToItem(item);
+        *result = ItemOf(handle) != nullptr;
+        return true;
+    case TVM_EDITLABEL:
+        EditLabel(handle);
+        *result = 0; // the editor is the view's own, not an "Edit" window
+        return true;
+    case TVM_ENDEDITLABELNOW:
+        if (QWidget* editor = m_view->indexWidget(m_view->currentIndex()))
+            editor->clearFocus();
+        *result = TRUE;
+        return true;
+    case TVM_GETVISIBLECOUNT: {
+        const int row = std::max(1, m_view->sizeHintForRow(0));
+        *result = m_view->viewport()->height() / row;
+        return true;
+    }
+    case TVM_GETINDENT:
+        *result = m_view->indentation();
+        return true;
+    case TVM_SETINDENT:
+        m_view->setIndentation(static_cast<int>(wParam));
+        *result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace afxwin

@@ -1,0 +1,37 @@
+#include "afxwin/controls/TreeView.h"
+
+#include "afxwin/controls/TreeCodes.h"
+#include "afxwin/controls/TreeHost.h"
+
+#include <QMouseEvent>
+
+namespace afxwin {
+
+TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragDropMode(QAbstractItemView::DragOnly);
+}
+
+QItemSelectionModel::SelectionFlags TreeView::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    const bool byMouse = event != nullptr && event->type() == QEvent::MouseButtonPress;
+    const bool byKey = event != nullptr && event->type() == QEvent::KeyPress;
+    if ((byMouse || byKey) && m_host != nullptr && index.isValid())
+        m_host->UserSelects(itemFromIndex(index), byMouse ? TVC_BYMOUSE : TVC_BYKEYBOARD);
+    return QItemSelectionModel::NoUpdate; // the host selects what the parent allows
+}
+
+void TreeView::mousePressEvent(QMouseEvent* event) {
+    m_pressedAt = event->position().toPoint();
+    QTreeWidget::mousePressEvent(event);
+}
+
+void TreeView::startDrag(Qt::DropActions) {
+    // The parent runs the drag it wants (TVN_BEGINDRAG); the tree itself carries nothing.
+    if (QTreeWidgetItem* item = itemAt(m_pressedAt); item != nullptr && m_host != nullptr)
+        m_host->BeginDrag(item, viewport()->mapToParent(m_pressedAt));
+}
+
+} // namespace afxwin

@@ -1,0 +1,26 @@
+// The widget of a tree control: a Qt tree whose selection, expansion, label editing and drag
+// start go through its host first, so that the parent can refuse them as Win32's tree lets it.
+#pragma once
+
+#include <QTreeWidget>
+
+namespace afxwin {
+
+class TreeHost;
+
+class TreeView : public QTreeWidget {
+public:
+    explicit TreeView(QWidget* parent);
+    void SetHost(TreeHost* host) { m_host = host; }
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    TreeHost* m_host = nullptr;
+    QPoint m_pressedAt;
+};
+
+} // namespace afxwin

@@ -1,0 +1,99 @@
+#include "afxwin/gdi/CBitmap.h"
+
+#include "afx/AfxResource.h"
+#include "afxwin/gdi/CDC.h"
+#include "afxwin/gdi/GdiTable.h"
+#include "afxwin/resource/ImageResources.h"
+
+#include <algorithm>
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
+
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+
+HBITMAP AddBitmap(QImage image) {
+    if (image.isNull())
+        return nullptr;
+    afxwin::GdiRecord record{afxwin::GdiKind::Bitmap};
+    record.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return afxwin::GdiTable::Add(record);
+}
+
+const QImage* ImageOf(HGDIOBJ handle) {
+    afxwin::GdiRecord* record = afxwin::GdiTable::Find(handle);
+    return record != nullptr && record->kind == afxwin::GdiKind::Bitmap ? &record->image : nullptr;
+}
+
+} // namespace
+
+HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {
+    return AddBitmap(afxwin::LoadResourceImage(instance, name, RT_BITMAP));
+}
+
+int GetObject(HGDIOBJ object, int size, LPVOID buffer) {
+    const QImage* image = ImageOf(object);
+    if (image == nullptr || buffer == nullptr || size < static_cast<int>(sizeof(BITMAP)))
+        return 0;
+    BITMAP info{0, image->width(), image->height(), image->width() * kBytesPerPixel, 1, 32, nullptr};
+    std::memcpy(buffer, &info, sizeof info);
+    return static_cast<int>(sizeof info);
+}
+
+BOOL CBitmap::LoadBitmap(UINT nIDResource) {
+    return LoadBitmap(MAKEINTRESOURCE(nIDResource));
+}
+
+BOOL CBitmap::LoadBitmap(LPCSTR lpszResourceName) {
+    HBITMAP loaded = ::LoadBitmap(win::GetResourceModule(), lpszResourceName);
+    if (loaded == nullptr)
+        loaded = ::LoadBitmap(AfxGetInstanceHandle(), lpszResourceName);
+    return loaded != nullptr && Attach(loaded);
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC*, int nWidth, int nHeight) {
+    if (nWidth <= 0 || nHeight <= 0)
+        return FALSE;
+    QImage image(nWidth, nHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black); // a new bitmap's pixels are black, as Win32's
+    return Attach(AddBitmap(image));
+}
+
+BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits) {
+    if (nWidth <= 0 || nHeight <= 0 || nPlanes != 1 || nBitcount != 32)
+        return FALSE;
+    QImage image(nWidth, nHeight, QImage::Format_RGB32);
+    if (lpBits != nullptr)
+        for (int y = 0; y < nHeight; ++y)
+            std::memcpy(image.scanLine(y), static_cast<const unsigned char*>(lpBits) + y * nWidth * kBytesPerPixel,
+                        static_cast<size_t>(nWidth) * kBytesPerPixel);
+    else
+        image.fill(Qt::black);
+    return Attach(AddBitmap(image));
+}
+
+int CBitmap::GetBitmap(BITMAP* pBitMap) const {
+    return GetObject(m_hObject, sizeof(BITMAP), pBitMap);
+}
+
+CSize CBitmap::GetBitmapDimension() const {
+    const QImage* image = ImageOf(m_hObject);
+    return image != nullptr ? CSize(image->width(), image->height()) : CSize(0, 0);
+}
+
+DWORD CBitmap::GetBitmapBits(DWORD dwCount, LPVOID lpBits) const {
+    const QImage* image = ImageOf(m_hObject);
+    if (image == nullptr || lpBits == nullptr)
+        return 0;
+    const QImage pixels = image->convertToFormat(QImage::Format_RGB32);
+    const auto rowBytes = static_cast<DWORD>(pixels.width() * kBytesPerPixel);
+    DWORD copied = 0;
+    for (int y = 0; y < pixels.height() && copied < dwCount; ++y) {
+        const DWORD length = std::min(rowBytes, dwCount - copied);
+        std::memcpy(static_cast<unsigned char*>(lpBits) + copied, pixels.constScanLine(y), length);
+        copied += length;
+    }
+    return copied;
+}

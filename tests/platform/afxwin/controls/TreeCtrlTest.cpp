@@ -1,0 +1,287 @@
+// The tree control: items with data, images and states behind handles that go stale with their
+// item; walks and sorted inserts; selection from code and from the user with the parent able to
+// refuse it; expansion with its notifications; drop highlight apart from selection; label
+// editing; hit tests; sorting; and a view's own mouse handlers before the tree's default.
+#include "NotifiedParent.h"
+#include "afxwin/controls/CTreeCtrl.h"
+#include "afxwin/testing/WindowTesting.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using afxwin::testing::RunUntil;
+using afxwin::testing::WidgetOf;
+using controls_test::NotifiedParent;
+using controls_test::Notifications;
+
+constexpr UINT kTree = 70;
+
+struct Tree {
+    NotifiedParent parent;
+    CTreeCtrl tree;
+    HTREEITEM workspace = nullptr, project = nullptr, device = nullptr, channel = nullptr;
+
+    explicit Tree(DWORD style = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT) {
+        tree.Create(WS_CHILD | WS_VISIBLE | style, CRect(5, 5, 380, 280), &parent, kTree);
+        workspace = tree.InsertItem("Arbeitsbereich");
+        project = tree.InsertItem("Projekt", workspace);
+        device = tree.InsertItem("Ger\xE4t", 1, 2, project);
+        channel = tree.InsertItem("Kanal 1", device);
+        tree.SetItemData(device, 42);
+        parent.seen.clear();
+    }
+    QTreeWidget* View() const { return qobject_cast<QTreeWidget*>(WidgetOf(tree.m_hWnd)); }
+    QPoint LabelCentre(HTREEITEM item) const {
+        CRect rect;
+        tree.GetItemRect(item, &rect, TRUE);
+        return View()->viewport()->mapFrom(View(), QPoint(rect.CenterPoint().x, rect.CenterPoint().y));
+    }
+};
+
+int ByDataDescending(LPARAM a, LPARAM b, LPARAM) {
+    return a < b ? 1 : a > b ? -1 : 0;
+}
+
+TEST(TreeCtrl, ItemsWalksAndStaleHandles) {
+    Tree t;
+    EXPECT_STREQ(t.tree.GetClassName(), "SysTreeView32");
+    EXPECT_EQ(t.tree.GetCount(), 4u);
+    EXPECT_EQ(t.tree.GetRootItem(), t.workspace);
+    EXPECT_EQ(t.tree.GetChildItem(t.workspace), t.project);
+    EXPECT_EQ(t.tree.GetParentItem(t.device), t.project);
+    EXPECT_EQ(t.tree.GetParentItem(t.workspace), nullptr);
+    EXPECT_STREQ(t.tree.GetItemText(t.device), "Ger\xE4t");
+    EXPECT_EQ(t.tree.GetItemData(t.device), 42u);
+    int image = -1, selected = -1;
+    ASSERT_TRUE(t.tree.GetItemImage(t.device, image, selected));
+    EXPECT_EQ(image, 1);
+    EXPECT_EQ(selected, 2);
+    EXPECT_TRUE(t.tree.ItemHasChildren(t.device));
+    EXPECT_FALSE(t.tree.ItemHasChildren(t.channel));
+
+    // Sorted, first and after-sibling inserts under the project.
+    HTREEITEM b = t.tree.InsertItem("b-Ger\xE4t", t.project, TVI_SORT);
+    HTREEITEM a = t.tree.InsertItem("A-Ger\xE4t", t.project, TVI_SORT);
+    HTREEITEM first = t.tree.InsertItem("Erstes", t.project, TVI_FIRST);
+    HTREEITEM after = t.tree.InsertItem("Danach", t.project, a);
+    std::vector<CString> order;
+    for (HTREEITEM item = t.tree.GetChildItem(t.project); item != nullptr; item = t.tree.GetNextSiblingItem(item))
+        order.push_back(t.tree.GetItemText(item));
+    EXPECT_EQ(order, (std::vector<CString>{"Erstes", "A-Ger\xE4t", "Danach", "b-Ger\xE4t", "Ger\xE4t"}));
+    EXPECT_EQ(t.tree.GetPrevSiblingItem(after), a);
+    EXPECT_EQ(t.tree.InsertItem("Fremd", reinterpret_cast<HTREEITEM>(0x12345)), nullptr);
+
+    // Deleting a branch tells the parent of each item and leaves its handles finding nothing.
+    t.parent.seen.clear();
+    ASSERT_TRUE(t.tree.DeleteItem(t.device));
+    EXPECT_EQ(t.parent.seen, (Notifications{{kTree, TVN_DELETEITEM}, {kTree, TVN_DELETEITEM}}));
+    EXPECT_STREQ(t.tree.GetItemText(t.channel), "");
+    EXPECT_FALSE(t.tree.SetItemText(t.device, "weg"));
+    EXPECT_FALSE(t.tree.DeleteItem(t.device));
+    EXPECT_EQ(t.tree.GetCount(), 6u);
+    (void)b;
+    (void)first;
+    ASSERT_TRUE(t.tree.DeleteAllItems());
+    EXPECT_EQ(t.tree.GetCount(), 0u);
+    EXPECT_EQ(t.tree.GetRootItem(), nullptr);
+}
+
+TEST(TreeCtrl, SelectionFromCodeAndUserNotifiesAndCanBeRefused) {
+    Tree t;
+    std::vector<NMTREEVIEW> changes;
+    bool refuse = false;
+    t.parent.answer = [&](NMHDR* header) -> LRESULT {
+        if (header->code == TVN_SELCHANGED || header->code == TVN_SELCHANGING)
+            changes.push_back(*reinterpret_cast<NMTREEVIEW*>(header));
+        return header->code == TVN_SELCHANGING && refuse;
+    };
+    ASSERT_TRUE(t.tree.SelectItem(t.device));
+    EXPECT_EQ(t.parent.seen, (Notifications{{kTree, TVN_SELCHANGING}, {kTree, TVN_SELCHANGED}}));
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[1].action, TVC_UNKNOWN);
+    EXPECT_EQ(changes[1].itemOld.hItem, nullptr);
+    EXPECT_EQ(changes[1].itemNew.hItem, t.device);
+    EXPECT_EQ(changes[1].itemNew.lParam, 42);
+    EXPECT_EQ(t.tree.GetSelectedItem(), t.device);
+    EXPECT_EQ(t.tree.GetItemState(t.device, TVIS_SELECTED), TVIS_SELECTED);
+    EXPECT_TRUE(t.tree.GetItemState(t.project, TVIS_EXPANDED)); // a selected item is shown
+
+    // The user's click on another item, refused by the parent: the selection stays.
+    refuse = true;
+    changes.clear();
+    t.parent.seen.clear();
+    QTest::mouseClick(t.View()->viewport(), Qt::LeftButton, {}, t.LabelCentre(t.project));
+    EXPECT_EQ(t.parent.seen, (Notifications{{kTree, TVN_SELCHANGING}}));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].action, TVC_BYMOUSE);
+    EXPECT_EQ(changes[0].itemNew.hItem, t.project);
+    EXPECT_EQ(t.tree.GetSelectedItem(), t.device);
+    // Qt's current item goes back to the item the parent kept.
+    EXPECT_TRUE(RunUntil(
+        [&] { return t.View()->currentItem() != nullptr && t.View()->currentItem()->text(0) == QString::fromUtf8("Ger\xC3\xA4t"); },
+        1000));
+
+    refuse = false;
+    QTest::mouseClick(t.View()->viewport(), Qt::LeftButton, {}, t.LabelCentre(t.project));
+    EXPECT_EQ(t.tree.GetSelectedItem(), t.project);
+
+    // The drop highlight is apart from the selection.
+    t.parent.seen.clear();
+    ASSERT_TRUE(t.tree.SelectDropTarget(t.channel));
+    EXPECT_TRUE(t.parent.seen.empty());
+    EXPECT_EQ(t.tree.GetDropHilightItem(), t.channel);
+    EXPECT_EQ(t.tree.GetItemState(t.channel, TVIS_DROPHILITED | TVIS_SELECTED), TVIS_DROPHILITED);
+    EXPECT_EQ(t.tree.GetSelectedItem(), t.project);
+}
+
+TEST(TreeCtrl, ExpansionNotifiesAndCanBeRefused) {
+    Tree t;
+    std::vector<UINT> actions;
+    bool refuse = true;
+    t.parent.answer = [&](NMHDR* header) -> LRESULT {
+        if (header->code == TVN_ITEMEXPANDING || header->code == TVN_ITEMEXPANDED)
+            actions.push_back(reinterpret_cast<NMTREEVIEW*>(header)->action);
+        return header->code == TVN_ITEMEXPANDING && refuse;
+    };
+    EXPECT_FALSE(t.tree.Expand(t.workspace, TVE_EXPAND));
+    EXPECT_EQ(t.parent.seen, (Notifications{{kTree, TVN_ITEMEXPANDING}}));
+    EXPECT_FALSE(t.tree.GetItemState(t.workspace, TVIS_EXPANDED));
+
+    refuse = false;
+    t.parent.seen.clear();
+    ASSERT_TRUE(t.tree.Expand(t.workspace, TVE_EXPAND));
+    EXPECT_EQ(t.parent.seen, (Notifications{{kTree, TVN_ITEMEXPANDING}, {kTree, TVN_ITEMEXPANDED}}));
+    EXPECT_EQ(t.tree.GetItemState(t.workspace, TVIS_EXPANDED | TVIS_EXPANDEDONCE), TVIS_EXPANDED | TVIS_EXPANDEDONCE);
+    // From code, only the first expansion is announced.
+    t.parent.seen.clear();
+    ASSERT_TRUE(t.tree.Expand(t.workspace, TVE_COLLAPSE));
+    ASSERT_TRUE(t.tree.Expand(t.workspace, TVE_EXPAND));
+    EXPECT_TRUE(t.parent.seen.empty());
+
+    // The user collapses with the keyboard; the parent refuses, and it stays open.
+    refuse = true;
+    actions.clear();
+    t.tree.SelectItem(t.workspace);
+    t.View()->setFocus();
+    t.parent.seen.clear();
+    QTest::keyClick(t.View(), Qt::Key_Left);
+    EXPECT_EQ(t.parent.seen, (Notifications{{kTree, TVN_ITEMEXPANDING}}));
+    EXPECT_EQ(actions, (std::vector<UINT>{TVE_COLLAPSE}));
+    EXPECT_TRUE(t.tree.GetItemState(t.workspace, TVIS_EXPANDED));
+}
+
+TEST(TreeCtrl, LabelEditingAsksTheParentBeforeAndAfter) {
+    Tree t(TVS_HASBUTTONS | TVS_EDITLABELS);
+    bool refuseBegin = true;
+    std::string ended;
+    t.parent.answer = [&](NMHDR* header) -> LRESULT {
+        if (header->code == TVN_BEGINLABELEDIT)
+            return refuseBegin;
+        if (header->code == TVN_ENDLABELEDIT) {
+            const auto* info = reinterpret_cast<NMTVDISPINFO*>(header);
+            ended = info->item.pszText != nullptr ? info->item.pszText : "(cancelled)";
+            return TRUE;
+        }
+        return 0;
+    };
+    t.tree.Expand(t.workspace, TVE_EXPAND);
+    t.tree.EditLabel(t.project);
+    EXPECT_EQ(t.View()->findChild<QLineEdit*>(), nullptr);
+
+    refuseBegin = false;
+    t.parent.seen.clear();
+    t.tree.EditLabel(t.project);
+    auto* editor = t.View()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Neubau");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(t.parent.seen, (Notifications{{kTree, TVN_BEGINLABELEDIT}, {kTree, TVN_ENDLABELEDIT}}));
+    EXPECT_EQ(ended, "Neubau");
+    EXPECT_STREQ(t.tree.GetItemText(t.project), "Neubau");
+}
+
+TEST(TreeCtrl, HitTestsRectanglesAndSorting) {
+    Tree t;
+    t.tree.Expand(t.workspace, TVE_EXPAND);
+    CRect label;
+    ASSERT_TRUE(t.tree.GetItemRect(t.project, &label, TRUE));
+    UINT flags = 0;
+    EXPECT_EQ(t.tree.HitTest(label.CenterPoint(), &flags), t.project);
+    EXPECT_EQ(flags, TVHT_ONITEMLABEL);
+    EXPECT_EQ(t.tree.HitTest(CPoint(label.right + 100, label.CenterPoint().y), &flags), t.project);
+    EXPECT_EQ(flags, TVHT_ONITEMRIGHT);
+    EXPECT_EQ(t.tree.HitTest(CPoint(20, 250), &flags), nullptr);
+    EXPECT_EQ(flags, TVHT_NOWHERE);
+    CRect hidden;
+    EXPECT_FALSE(t.tree.GetItemRect(t.channel, &hidden, TRUE)); // under a collapsed parent
+
+    HTREEITEM second = t.tree.InsertItem("Altbau", t.workspace);
+    t.tree.SetItemData(t.project, 1);
+    t.tree.SetItemData(second, 2);
+    ASSERT_TRUE(t.tree.SortChildren(t.workspace));
+    EXPECT_EQ(t.tree.GetChildItem(t.workspace), second); // by label
+    TVSORTCB sort{t.workspace, &ByDataDescending, 0};
+    ASSERT_TRUE(t.tree.SortChildrenCB(&sort));
+    EXPECT_EQ(t.tree.GetChildItem(t.workspace), second); // by data, 2 before 1
+    EXPECT_EQ(t.tree.GetNextSiblingItem(second), t.project);
+}
+
+// The program's tree views pre-select on a press and run their own drag on TVN_BEGINDRAG.
+class BrowserTree : public CTreeCtrl {
+public:
+    std::vector<HTREEITEM> dragged;
+    int rightPresses = 0;
+
+protected:
+    void OnRButtonDown(UINT, CPoint point) {
+        ++rightPresses;
+        if (HTREEITEM item = HitTest(point))
+            SelectDropTarget(item); // no default: the tree's own right-click handling never runs
+    }
+    void OnBeginDrag(NMHDR* header, LRESULT* result) {
+        dragged.push_back(reinterpret_cast<NMTREEVIEW*>(header)->itemNew.hItem);
+        *result = 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(BrowserTree, CTreeCtrl)
+ON_WM_RBUTTONDOWN()
+ON_NOTIFY_REFLECT(TVN_BEGINDRAG, OnBeginDrag)
+END_MESSAGE_MAP()
+
+class ReflectingParent : public CWnd {
+public:
+    ReflectingParent() { CreateEx(0, nullptr, "Baum", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 400, 300, nullptr, nullptr); }
+};
+
+TEST(TreeCtrl, ViewsOwnMouseHandlersAndReflectedDragStart) {
+    ReflectingParent parent;
+    BrowserTree tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS, CRect(5, 5, 380, 280), &parent, kTree));
+    HTREEITEM root = tree.InsertItem("Arbeitsbereich");
+    HTREEITEM device = tree.InsertItem("Ger\xE4t", root);
+    tree.Expand(root, TVE_EXPAND);
+    auto* view = qobject_cast<QTreeWidget*>(WidgetOf(tree.m_hWnd));
+    CRect label;
+    tree.GetItemRect(device, &label, TRUE);
+    const QPoint at = view->viewport()->mapFrom(view, QPoint(label.CenterPoint().x, label.CenterPoint().y));
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, at);
+    EXPECT_EQ(tree.rightPresses, 1);
+    EXPECT_EQ(tree.GetDropHilightItem(), device);
+    EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(view->viewport(), at + QPoint(20, 15)); // past the drag distance, twice as Qt asks
+    QTest::mouseMove(view->viewport(), at + QPoint(40, 30));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at + QPoint(40, 30));
+    EXPECT_EQ(tree.GetSelectedItem(), device);
+    EXPECT_EQ(tree.dragged, (std::vector<HTREEITEM>{device}));
+}
+
+} // namespace
