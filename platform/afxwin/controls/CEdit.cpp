@@ -1,5 +1,8 @@
 #include "afxwin/controls/CEdit.h"
 
+#include <algorithm>
+#include <cstring>
+
 BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("Edit", nullptr, dwStyle, rect, pParentWnd, nID);
 }
@@ -32,4 +35,36 @@ void CEdit::ReplaceSel(LPCSTR lpszNewText, BOOL bCanUndo) {
 
 BOOL CEdit::SetReadOnly(BOOL bReadOnly) {
     return static_cast<BOOL>(SendMessage(EM_SETREADONLY, static_cast<WPARAM>(bReadOnly)));
+}
+
+int CEdit::GetLineCount() const {
+    return static_cast<int>(SendMessage(EM_GETLINECOUNT));
+}
+
+int CEdit::GetFirstVisibleLine() const {
+    return static_cast<int>(SendMessage(EM_GETFIRSTVISIBLELINE));
+}
+
+void CEdit::LineScroll(int nLines, int nChars) {
+    SendMessage(EM_LINESCROLL, static_cast<WPARAM>(nChars), static_cast<LPARAM>(nLines));
+}
+
+int CEdit::LineIndex(int nLine) const {
+    return static_cast<int>(SendMessage(EM_LINEINDEX, static_cast<WPARAM>(nLine)));
+}
+
+int CEdit::LineFromChar(int nIndex) const {
+    return static_cast<int>(SendMessage(EM_LINEFROMCHAR, static_cast<WPARAM>(nIndex)));
+}
+
+int CEdit::LineLength(int nLine) const {
+    return static_cast<int>(SendMessage(EM_LINELENGTH, static_cast<WPARAM>(nLine)));
+}
+
+int CEdit::GetLine(int nIndex, LPSTR lpszBuffer, int nMaxLength) const {
+    if (lpszBuffer == nullptr || nMaxLength < static_cast<int>(sizeof(WORD)))
+        return 0; // the message needs room for the size it reads from the buffer
+    const auto room = static_cast<WORD>(std::min(nMaxLength, 0xFFFF));
+    std::memcpy(lpszBuffer, &room, sizeof room);
+    return static_cast<int>(SendMessage(EM_GETLINE, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
 }

@@ -1,4 +1,5 @@
-// An "Edit" window: text the user edits, with its selection and limit.
+// An "Edit" window: text the user edits, with its selection and limit; a multi-line one
+// (ES_MULTILINE) with its lines.
 #pragma once
 
 #include "afxwin/controls/ControlCodes.h"
@@ -14,4 +15,14 @@ public:
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
     void ReplaceSel(LPCSTR lpszNewText, BOOL bCanUndo = FALSE);
     BOOL SetReadOnly(BOOL bReadOnly = TRUE);
+
+    // Lines as the window shows them; a line index of -1 is the caret's line.
+    int GetLineCount() const;
+    int GetFirstVisibleLine() const;
+    void LineScroll(int nLines, int nChars = 0);
+    int LineIndex(int nLine = -1) const;
+    int LineFromChar(int nIndex = -1) const;
+    int LineLength(int nLine = -1) const;
+    // The line's text without its line break, at most nMaxLength characters; no terminating zero.
+    int GetLine(int nIndex, LPSTR lpszBuffer, int nMaxLength) const;
 };

@@ -18,6 +18,7 @@ public:
     void ApplyText(const CString& text) override;
     CString Text() const override;
     bool DrawsItself() const override { return false; }
+    UINT DialogCode(const MSG* message) const override;
 
 private:
     UINT Kind() const;
@@ -25,6 +26,7 @@ private:
     void SetCheckState(int state);
     void OnClicked();
     void ClearGroup();
+    void SetPushStyle(UINT kind);
 
     QAbstractButton* m_button; // null for group boxes
     int m_pressedState = 0;

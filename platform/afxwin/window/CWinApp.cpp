@@ -30,6 +30,18 @@ HKEY SectionKey(const CString& registryKey, const CString& profileName, LPCSTR s
     return result == ERROR_SUCCESS ? key : nullptr;
 }
 
+BOOL DeleteSection(const CString& registryKey, const CString& profileName, LPCSTR section) {
+    if (registryKey.IsEmpty() || section == nullptr)
+        return FALSE;
+    HKEY profile = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\" + registryKey + "\\" + profileName, 0, KEY_ALL_ACCESS,
+                     &profile) != ERROR_SUCCESS)
+        return TRUE; // no profile, so no section either
+    const LONG result = RegDeleteTree(profile, section);
+    RegCloseKey(profile);
+    return result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND;
+}
+
 } // namespace
 
 CWinApp::CWinApp(LPCSTR lpszAppName) {
@@ -107,6 +119,8 @@ CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR l
 }
 
 BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue) {
+    if (lpszEntry == nullptr) // no entry: the whole section goes
+        return DeleteSection(m_registryKey, m_profileName, lpszSection);
     HKEY key = SectionKey(m_registryKey, m_profileName, lpszSection, true);
     if (key == nullptr)
         return FALSE;

@@ -444,6 +444,8 @@ BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const {
 BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl) {
     if (lpwndpl == nullptr || !::IsWindow(m_hWnd))
         return FALSE;
+    if (IsZoomed() || IsIconic())
+        ShowWindow(SW_RESTORE); // the normal rectangle is the restored window's, so restore first
     MoveWindow(&lpwndpl->rcNormalPosition);
     ShowWindow(static_cast<int>(lpwndpl->showCmd));
     return TRUE;

@@ -1,7 +1,10 @@
 #include "afxwin/window/EditHost.h"
 
 #include "afxwin/controls/ControlCodes.h"
+#include "afxwin/window/ControlColors.h"
+#include "afxwin/window/EditMessages.h"
 #include "afxwin/window/QtText.h"
+#include "afxwin/window/TextEditHost.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
@@ -16,7 +19,6 @@ const bool kRegistered = (WindowClass::RegisterBuiltIn("Edit", &EditHost::Create
 
 // Win32's limit of a single-line edit until LimitText changes it.
 constexpr int kDefaultLimit = 30000;
-constexpr int kLargestLimit = 0x7FFFFFFE;
 
 // What the style does to typed text: case folding, and digits only for ES_NUMBER.
 class StyleValidator : public QValidator {
@@ -24,14 +26,10 @@ public:
     StyleValidator(QObject* parent, DWORD style) : QValidator(parent), m_style(style) {}
 
     State validate(QString& input, int&) const override {
-        if (m_style & ES_UPPERCASE)
-            input = input.toUpper();
-        else if (m_style & ES_LOWERCASE)
-            input = input.toLower();
-        if (m_style & ES_NUMBER)
-            for (QChar c : input)
-                if (!c.isDigit())
-                    return Invalid;
+        const QString typed = TypedByStyle(m_style, input);
+        if (typed.isEmpty() && !input.isEmpty())
+            return Invalid;
+        input = typed;
         return Acceptable;
     }
 
@@ -42,6 +40,8 @@ private:
 } // namespace
 
 WindowHost* EditHost::Create(WindowRecord& record, QWidget* parent) {
+    if (record.style & ES_MULTILINE)
+        return TextEditHost::Create(record, parent);
     return new EditHost(record, new QLineEdit(parent));
 }
 
@@ -71,8 +71,13 @@ void EditHost::ApplyStyle() {
 
 bool EditHost::eventFilter(QObject* watched, QEvent* event) {
     const bool handled = WindowHost::eventFilter(watched, event);
-    if (watched == Widget() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        NotifyParent(event->type() == QEvent::FocusIn ? EN_SETFOCUS : EN_KILLFOCUS);
+    NotifyEditFocus(*this, watched, event);
+    if (watched == Widget() && event->type() == QEvent::Paint) {
+        // A read-only or disabled edit is coloured as a static, as Win32's.
+        const bool plain = m_edit->isReadOnly() || !m_edit->isEnabled();
+        ApplyControlColors(Handle(), plain ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT, m_edit, QPalette::Base,
+                           QPalette::Text);
+    }
     return handled;
 }
 
@@ -97,11 +102,7 @@ void EditHost::SetSelection(int start, int end) {
 bool EditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     switch (message) {
     case EM_GETSEL:
-        *result = Selection();
-        if (wParam != 0)
-            *reinterpret_cast<DWORD*>(wParam) = LOWORD(*result);
-        if (lParam != 0)
-            *reinterpret_cast<DWORD*>(lParam) = HIWORD(*result);
+        *result = AnswerGetSel(LOWORD(Selection()), HIWORD(Selection()), wParam, lParam);
         return true;
     case EM_SETSEL:
         SetSelection(static_cast<int>(wParam), static_cast<int>(lParam));
@@ -112,21 +113,17 @@ bool EditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         *result = 0;
         return true;
     case EM_LIMITTEXT:
-        m_edit->setMaxLength(wParam == 0 || wParam > static_cast<WPARAM>(kLargestLimit) ? kLargestLimit
-                                                                                         : static_cast<int>(wParam));
+        m_edit->setMaxLength(LimitOfMessage(wParam));
         *result = 0;
         return true;
     case EM_GETLIMITTEXT:
         *result = m_edit->maxLength();
         return true;
-    case EM_SETREADONLY: {
-        WindowRecord* record = FindWindowRecord(Handle());
-        if (record != nullptr)
-            record->style = wParam != 0 ? record->style | ES_READONLY : record->style & ~ES_READONLY;
+    case EM_SETREADONLY:
+        NoteReadOnly(Handle(), wParam != 0);
         m_edit->setReadOnly(wParam != 0);
         *result = TRUE;
         return true;
-    }
     default:
         return false;
     }

@@ -20,6 +20,7 @@ public:
     CString Text() const override;
     void ApplyStyle() override;
     bool DrawsItself() const override { return false; }
+    UINT DialogCode(const MSG*) const override { return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

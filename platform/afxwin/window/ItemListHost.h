@@ -17,6 +17,7 @@ public:
 
     bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     bool DrawsItself() const override { return false; }
+    UINT DialogCode(const MSG*) const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
 
 protected:
     virtual int Count() const = 0;

@@ -1,5 +1,7 @@
 #include "afxwin/window/StaticHost.h"
 
+#include "afxwin/controls/ControlCodes.h"
+#include "afxwin/window/ControlColors.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
@@ -36,6 +38,19 @@ void StaticHost::ApplyStyle() {
     m_label->setFrameStyle(kind == SS_ETCHEDFRAME  ? QFrame::Box | QFrame::Sunken
                            : kind == SS_BLACKFRAME ? QFrame::Box | QFrame::Plain
                                                    : QFrame::NoFrame);
+}
+
+bool StaticHost::ControlMessage(UINT message, WPARAM, LPARAM, LRESULT*) {
+    WindowRecord* record = FindWindowRecord(Handle());
+    if (record != nullptr && (record->style & SS_NOTIFY) && (message == WM_LBUTTONUP || message == WM_LBUTTONDBLCLK))
+        NotifyParent(message == WM_LBUTTONUP ? STN_CLICKED : STN_DBLCLK);
+    return false; // the default handling follows
+}
+
+bool StaticHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_label && event->type() == QEvent::Paint)
+        ApplyControlColors(Handle(), WM_CTLCOLORSTATIC, m_label, QPalette::Window, QPalette::WindowText);
+    return WindowHost::eventFilter(watched, event);
 }
 
 void StaticHost::ApplyText(const CString& text) {

@@ -64,6 +64,8 @@ LRESULT ControlWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     LRESULT result = 0;
     if (record != nullptr && record->host != nullptr && record->host->ControlMessage(message, wParam, lParam, &result))
         return result;
+    if (record != nullptr && record->host != nullptr && message == WM_GETDLGCODE)
+        return record->host->DialogCode(reinterpret_cast<const MSG*>(lParam));
     return DefWindowProc(hWnd, message, wParam, lParam);
 }
 

@@ -96,6 +96,10 @@ bool WindowHost::ControlMessage(UINT, WPARAM, LPARAM, LRESULT*) {
     return false;
 }
 
+UINT WindowHost::DialogCode(const MSG*) const {
+    return 0;
+}
+
 void WindowHost::ApplyText(const CString& text) {
     if (m_widget->isWindow())
         m_widget->setWindowTitle(LabelWithoutMnemonic(static_cast<LPCSTR>(text)));

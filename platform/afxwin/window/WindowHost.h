@@ -34,6 +34,9 @@ public:
     virtual bool DrawsItself() const { return true; }
     // The size the kind takes for a requested one (a combo box's height includes its list).
     virtual QSize Fitted(QSize requested) const;
+    // WM_GETDLGCODE: the keys the kind wants from dialog navigation (DLGC_*), for the key
+    // `message` when there is one.
+    virtual UINT DialogCode(const MSG* message) const;
 
     // Notifies the parent: WM_COMMAND with this control's id and `code`.
     void NotifyParent(UINT code) const;

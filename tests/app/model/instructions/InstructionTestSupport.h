@@ -5,7 +5,7 @@
 #include "app/model/instructions/CVARDOInstruction.h"
 #include "app/model/instructions/CVARDOInstructionEntry.h"
 #include "com/CComPtr.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,16 @@
 #include "NotifiedParent.h"
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CDateTimeCtrl.h"
 #include "afxwin/controls/CEdit.h"
+#include "afxwin/controls/CIPAddressCtrl.h"
 #include "afxwin/controls/CListBox.h"
 #include "afxwin/controls/CListCtrl.h"
+#include "afxwin/controls/CMonthCalCtrl.h"
+#include "afxwin/controls/CProgressCtrl.h"
+#include "afxwin/controls/CRichEditCtrl.h"
+#include "afxwin/controls/CScrollBar.h"
+#include "afxwin/controls/CSpinButtonCtrl.h"
 #include "afxwin/controls/CStatic.h"
 #include "afxwin/testing/WindowTesting.h"
 
@@ -57,6 +64,61 @@ TEST(ControlsGallery, EveryControlShowsInOneWindow) {
     const QImage shot(QString::fromStdString(path));
     EXPECT_EQ(shot.size(), WidgetOf(parent.m_hWnd)->size());
     for (CWnd* control : std::initializer_list<CWnd*>{&push, &check, &radio, &group, &edit, &label, &combo, &listBox, &report})
+        EXPECT_TRUE(WidgetOf(control->m_hWnd)->isVisible());
+}
+
+TEST(ControlsGallery, InputControlsShowInOneWindow) {
+    controls_test::NotifiedParent parent;
+    parent.MoveWindow(0, 0, 560, 420);
+    const DWORD child = WS_CHILD | WS_VISIBLE;
+    CDateTimeCtrl date, time;
+    CMonthCalCtrl calendar;
+    CIPAddressCtrl address;
+    CEdit lines, buddy;
+    CSpinButtonCtrl spin;
+    CRichEditCtrl log;
+    CProgressCtrl progress;
+    CScrollBar bar, grip;
+    ASSERT_TRUE(date.Create(child | DTS_SHOWNONE, CRect(5, 5, 180, 27), &parent, 1));
+    ASSERT_TRUE(time.Create(child | DTS_TIMEFORMAT, CRect(190, 5, 300, 27), &parent, 2));
+    ASSERT_TRUE(address.Create(child, CRect(310, 5, 470, 27), &parent, 3));
+    ASSERT_TRUE(buddy.Create(child | WS_BORDER | ES_NUMBER, CRect(480, 5, 550, 27), &parent, 4));
+    ASSERT_TRUE(spin.Create(child | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT, CRect(0, 0, 16, 22), &parent, 5));
+    ASSERT_TRUE(calendar.Create(child, CRect(5, 35, 265, 215), &parent, 6));
+    ASSERT_TRUE(lines.Create(child | WS_BORDER | WS_VSCROLL | ES_MULTILINE, CRect(275, 35, 550, 115), &parent, 7));
+    ASSERT_TRUE(log.Create(child | WS_BORDER | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL, CRect(275, 125, 550, 215),
+                           &parent, 8));
+    ASSERT_TRUE(progress.Create(child, CRect(5, 225, 530, 245), &parent, 9));
+    ASSERT_TRUE(bar.Create(child | SBS_HORZ, CRect(5, 255, 530, 271), &parent, 10));
+    ASSERT_TRUE(grip.Create(child | SBS_SIZEGRIP, CRect(536, 396, 556, 416), &parent, 11));
+    date.SetTime(COleDateTime(2024, 3, 5, 8, 15, 0));
+    time.SetTime(COleDateTime(2024, 3, 5, 8, 15, 0));
+    calendar.SetCurSel(COleDateTime(2024, 3, 5, 0, 0, 0));
+    address.SetAddress(192, 168, 1, 10);
+    spin.SetRange(0, 1000);
+    spin.SetPos(42);
+    lines.SetWindowText("Erste Zeile\r\nZweite Zeile, die l\xE4nger ist als das Feld breit ist\r\nDritte");
+    CHARFORMAT blue{};
+    blue.dwMask = CFM_COLOR;
+    blue.crTextColor = RGB(0, 0, 128);
+    log.SetDefaultCharFormat(blue);
+    log.ReplaceSel("17.12. 06:00:01  Verbindung aufgebaut\r\n");
+    CHARFORMAT red{};
+    red.dwMask = CFM_COLOR | CFM_BOLD;
+    red.dwEffects = CFE_BOLD;
+    red.crTextColor = RGB(200, 0, 0);
+    log.SetSelectionCharFormat(red);
+    log.ReplaceSel("17.12. 06:00:02  FEHLER: keine Antwort\r\n");
+    progress.SetPos(60);
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 99, 20, 30, 0};
+    bar.SetScrollInfo(&info);
+
+    const std::string path = SaveScreenshot(parent.m_hWnd, "controls_gallery_input");
+    ASSERT_FALSE(path.empty());
+    const QImage shot(QString::fromStdString(path));
+    EXPECT_EQ(shot.size(), WidgetOf(parent.m_hWnd)->size());
+    for (CWnd* control : std::initializer_list<CWnd*>{&date, &time, &address, &buddy, &spin, &calendar, &lines, &log,
+                                                     &progress, &bar, &grip})
         EXPECT_TRUE(WidgetOf(control->m_hWnd)->isVisible());
 }
 

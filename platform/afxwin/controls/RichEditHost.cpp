@@ -1,0 +1,340 @@
+#include "afxwin/controls/RichEditHost.h"
+
+#include "afxwin/controls/ControlNotify.h"
+#include "afxwin/gdi/GdiTable.h"
+#include "afxwin/window/QtText.h"
+#include "afxwin/window/WindowClass.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace afxwin {
+namespace {
+
+const bool kRegistered = (WindowClass::RegisterBuiltIn("RichEdit20A", &RichEditHost::Create), true);
+
+// Win32's limits of a rich edit: until LimitText, and what a limit of 0 means.
+constexpr int kDefaultLimit = 32767;
+constexpr int kZeroLimit = 64000;
+constexpr int kTwipsPerPoint = 20;
+constexpr LONG kStreamChunk = 4096;
+// The face the caller named, kept beside the installed font that shows it.
+constexpr int kFaceProperty = QTextFormat::UserProperty + 1;
+
+// Copies a face name that need not end in a zero into a buffer of `room` bytes, which it ends.
+void CopyFace(char* to, size_t room, const char* from, size_t fromSize) {
+    const size_t length = static_cast<size_t>(std::find(from, from + fromSize, '\0') - from);
+    const size_t copied = std::min(length, room - 1);
+    std::memcpy(to, from, copied);
+    std::memset(to + copied, 0, room - copied);
+}
+
+bool IsKeyMessage(UINT message) {
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR || message == WM_SYSKEYDOWN ||
+           message == WM_SYSKEYUP || message == WM_SYSCHAR;
+}
+
+bool IsMouseMessage(UINT message) {
+    return (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK) || message == WM_MOUSEWHEEL;
+}
+
+QTextCharFormat ToQtFormat(const CHARFORMAT& format) {
+    QTextCharFormat qt;
+    const DWORD mask = format.dwMask;
+    const DWORD effects = format.dwEffects;
+    if (mask & CFM_BOLD)
+        qt.setFontWeight(effects & CFE_BOLD ? QFont::Bold : QFont::Normal);
+    if (mask & CFM_ITALIC)
+        qt.setFontItalic((effects & CFE_ITALIC) != 0);
+    if (mask & CFM_UNDERLINE)
+        qt.setFontUnderline((effects & CFE_UNDERLINE) != 0);
+    if (mask & CFM_STRIKEOUT)
+        qt.setFontStrikeOut((effects & CFE_STRIKEOUT) != 0);
+    if ((mask & CFM_COLOR) && (effects & CFE_AUTOCOLOR))
+        qt.setForeground(QBrush());
+    else if (mask & CFM_COLOR)
+        qt.setForeground(ToQColor(format.crTextColor));
+    if (mask & CFM_SIZE)
+        qt.setFontPointSize(static_cast<qreal>(format.yHeight) / kTwipsPerPoint);
+    if (mask & CFM_FACE) {
+        LOGFONT named{};
+        CopyFace(named.lfFaceName, sizeof named.lfFaceName, format.szFaceName, sizeof format.szFaceName);
+        qt.setFontFamilies(QStringList{FontFromLogFont(named).family()});
+        qt.setProperty(kFaceProperty, QString::fromLatin1(named.lfFaceName));
+    }
+    return qt;
+}
+
+void FromQtFormat(const QTextCharFormat& qt, const QFont& fallback, CHARFORMAT& format) {
+    const QFont font = qt.font().resolve(fallback);
+    format.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_COLOR | CFM_SIZE | CFM_FACE;
+    format.dwEffects = (font.bold() ? CFE_BOLD : 0) | (font.italic() ? CFE_ITALIC : 0) |
+                       (font.underline() ? CFE_UNDERLINE : 0) | (font.strikeOut() ? CFE_STRIKEOUT : 0);
+    if (qt.hasProperty(QTextFormat::ForegroundBrush) && qt.foreground().style() != Qt::NoBrush) {
+        const QColor color = qt.foreground().color();
+        format.crTextColor = RGB(color.red(), color.green(), color.blue());
+    } else {
+        format.dwEffects |= CFE_AUTOCOLOR;
+        format.crTextColor = GetSysColor(COLOR_WINDOWTEXT);
+    }
+    format.yHeight = static_cast<LONG>(font.pointSizeF() * kTwipsPerPoint + 0.5);
+    format.yOffset = 0;
+    const std::string face = qt.hasProperty(kFaceProperty) ? FromQString(qt.stringProperty(kFaceProperty))
+                                                           : FromQString(font.family());
+    CopyFace(format.szFaceName, sizeof format.szFaceName, face.c_str(), face.size() + 1);
+}
+
+// The text between two document positions, paragraph ends as '\r', as the rich edit counts them.
+QString RangeText(QTextDocument* document, int start, int end) {
+    QTextCursor cursor(document);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
+}
+
+} // namespace
+
+WindowHost* RichEditHost::Create(WindowRecord& record, QWidget* parent) {
+    auto* edit = new QTextEdit(parent);
+    edit->setAcceptRichText(false); // pasted text takes the control's formats
+    return new RichEditHost(record, edit);
+}
+
+RichEditHost::RichEditHost(WindowRecord& record, QTextEdit* edit)
+    : TextEditHost(record, edit, 1), m_background(GetSysColor(COLOR_WINDOW)) {
+    SetLimit(kDefaultLimit);
+    QObject::connect(edit, &QTextEdit::cursorPositionChanged, this, [this] {
+        m_insertion.reset();
+        NotifySelection();
+    });
+    QObject::connect(edit, &QTextEdit::selectionChanged, this, [this] { NotifySelection(); });
+}
+
+void RichEditHost::OnTextChanged() {
+    if (m_eventMask & ENM_UPDATE)
+        NotifyParent(EN_UPDATE);
+    if (m_eventMask & ENM_CHANGE)
+        NotifyParent(EN_CHANGE);
+}
+
+QTextCharFormat RichEditHost::InsertionFormat() const {
+    return m_insertion.value_or(TextEditHost::InsertionFormat());
+}
+
+void RichEditHost::NotifySelection() {
+    int start = 0;
+    int end = 0;
+    Selection(start, end);
+    if (start == m_reported.cpMin && end == m_reported.cpMax)
+        return;
+    m_reported = CHARRANGE{start, end};
+    if (!(m_eventMask & ENM_SELCHANGE))
+        return;
+    SELCHANGE change{};
+    change.chrg = m_reported;
+    change.seltyp = start == end ? SEL_EMPTY : SEL_TEXT;
+    SendNotify(Handle(), EN_SELCHANGE, &change.nmhdr);
+}
+
+bool RichEditHost::Filtered(UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool asked =
+        (IsKeyMessage(message) && (m_eventMask & ENM_KEYEVENTS)) || (IsMouseMessage(message) && (m_eventMask & ENM_MOUSEEVENTS));
+    if (!asked)
+        return false;
+    MSGFILTER filter{};
+    filter.msg = message;
+    filter.wParam = wParam;
+    filter.lParam = lParam;
+    return SendNotify(Handle(), EN_MSGFILTER, &filter.nmhdr) != 0;
+}
+
+void RichEditHost::ApplyDefaultFormat() {
+    Edit()->document()->setDefaultFont(m_default.font().resolve(Edit()->document()->defaultFont()));
+    QPalette palette = Edit()->palette();
+    const bool ownColor = m_default.hasProperty(QTextFormat::ForegroundBrush) &&
+                          m_default.foreground().style() != Qt::NoBrush;
+    palette.setColor(QPalette::Text, ownColor ? m_default.foreground().color() : ToQColor(GetSysColor(COLOR_WINDOWTEXT)));
+    Edit()->setPalette(palette);
+}
+
+void RichEditHost::SetCharFormat(WPARAM scope, const CHARFORMAT& format) {
+    const QTextCharFormat change = ToQtFormat(format);
+    if (scope == SCF_DEFAULT) {
+        m_default.merge(change);
+        ApplyDefaultFormat();
+        return;
+    }
+    QTextCursor cursor = Edit()->textCursor();
+    if (scope & SCF_ALL)
+        cursor.select(QTextCursor::Document);
+    if (!cursor.hasSelection()) { // the format of what is inserted at the caret next
+        QTextCharFormat insertion = InsertionFormat();
+        insertion.merge(change);
+        m_insertion = insertion;
+        return;
+    }
+    SetQuiet(true); // formats are no change of the text
+    cursor.mergeCharFormat(change);
+    SetQuiet(false);
+}
+
+void RichEditHost::GetCharFormat(WPARAM scope, CHARFORMAT& format) const {
+    const QFont base = Edit()->document()->defaultFont();
+    if (scope == SCF_DEFAULT) {
+        FromQtFormat(m_default, base, format);
+        return;
+    }
+    const QTextCursor cursor = Edit()->textCursor();
+    QTextCharFormat shown = InsertionFormat();
+    if (cursor.hasSelection()) { // the format of the selection's first character
+        QTextCursor first(Edit()->document());
+        first.setPosition(cursor.selectionStart() + 1);
+        shown = first.charFormat();
+    }
+    QTextCharFormat withDefault = m_default;
+    withDefault.merge(shown);
+    FromQtFormat(withDefault, base, format);
+}
+
+COLORREF RichEditHost::SetBackground(bool system, COLORREF color) {
+    const COLORREF previous = m_background;
+    m_background = system ? GetSysColor(COLOR_WINDOW) : color;
+    QPalette palette = Edit()->palette();
+    palette.setColor(QPalette::Base, ToQColor(m_background));
+    Edit()->setPalette(palette);
+    return previous;
+}
+
+LRESULT RichEditHost::StreamOut(WPARAM flags, EDITSTREAM& stream) {
+    stream.dwError = 0;
+    if (!(flags & SF_TEXT) || stream.pfnCallback == nullptr) {
+        stream.dwError = static_cast<DWORD>(-1); // only plain text streams
+        return 0;
+    }
+    std::string text;
+    if (flags & SFF_SELECTION) {
+        const QTextCursor cursor = Edit()->textCursor();
+        text = FromQString(RangeText(Edit()->document(), cursor.selectionStart(), cursor.selectionEnd())
+                               .replace(QLatin1Char('\r'), QStringLiteral("\r\n")));
+    } else {
+        text = static_cast<LPCSTR>(Text());
+    }
+    size_t written = 0;
+    while (written < text.size()) {
+        LONG chunk = static_cast<LONG>(std::min<size_t>(text.size() - written, kStreamChunk));
+        LONG taken = 0;
+        stream.dwError = stream.pfnCallback(stream.dwCookie,
+                                            reinterpret_cast<LPBYTE>(text.data() + written), chunk, &taken);
+        if (stream.dwError != 0 || taken <= 0)
+            break;
+        written += static_cast<size_t>(std::min(taken, chunk));
+    }
+    return static_cast<LRESULT>(written);
+}
+
+LRESULT RichEditHost::StreamIn(WPARAM flags, EDITSTREAM& stream) {
+    stream.dwError = 0;
+    if (!(flags & SF_TEXT) || stream.pfnCallback == nullptr) {
+        stream.dwError = static_cast<DWORD>(-1);
+        return 0;
+    }
+    std::string text;
+    BYTE buffer[kStreamChunk];
+    for (;;) {
+        LONG read = 0;
+        stream.dwError = stream.pfnCallback(stream.dwCookie, buffer, kStreamChunk, &read);
+        if (stream.dwError != 0 || read <= 0)
+            break;
+        text.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(std::min(read, kStreamChunk)));
+    }
+    if (stream.dwError != 0)
+        return 0; // a failed stream changes nothing
+    if (flags & SFF_SELECTION)
+        ReplaceSelection(ToQString(text));
+    else
+        ApplyText(CString(text.c_str()));
+    return static_cast<LRESULT>(text.size());
+}
+
+LRESULT RichEditHost::CopyRange(const TEXTRANGE& range) const {
+    if (range.lpstrText == nullptr)
+        return 0;
+    const int length = TextLength();
+    const int end = range.chrg.cpMax < 0 || range.chrg.cpMax > length ? length : static_cast<int>(range.chrg.cpMax);
+    const int start = std::clamp(static_cast<int>(range.chrg.cpMin), 0, end);
+    const std::string text = FromQString(RangeText(Edit()->document(), start, end));
+    std::memcpy(range.lpstrText, text.c_str(), text.size() + 1);
+    return static_cast<LRESULT>(text.size());
+}
+
+bool RichEditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    *result = 0;
+    if (IsKeyMessage(message) || IsMouseMessage(message))
+        return Filtered(message, wParam, lParam); // a dropped message never reaches the text
+    switch (message) {
+    case EM_SETEVENTMASK:
+        *result = static_cast<LRESULT>(m_eventMask);
+        m_eventMask = static_cast<DWORD>(lParam);
+        return true;
+    case EM_GETEVENTMASK:
+        *result = static_cast<LRESULT>(m_eventMask);
+        return true;
+    case EM_SETCHARFORMAT:
+        if (auto* format = reinterpret_cast<const CHARFORMAT*>(lParam); format != nullptr &&
+                                                                          format->cbSize >= sizeof(CHARFORMAT)) {
+            SetCharFormat(wParam, *format);
+            *result = TRUE;
+        }
+        return true;
+    case EM_GETCHARFORMAT:
+        if (auto* format = reinterpret_cast<CHARFORMAT*>(lParam); format != nullptr &&
+                                                                    format->cbSize >= sizeof(CHARFORMAT)) {
+            GetCharFormat(wParam, *format);
+            *result = static_cast<LRESULT>(format->dwMask);
+        }
+        return true;
+    case EM_SETBKGNDCOLOR:
+        *result = static_cast<LRESULT>(SetBackground(wParam != 0, static_cast<COLORREF>(lParam)));
+        return true;
+    case EM_LIMITTEXT:
+    case EM_EXLIMITTEXT: {
+        const auto limit = message == EM_LIMITTEXT ? static_cast<LPARAM>(wParam) : lParam;
+        SetLimit(limit <= 0 || limit > 0x7FFFFFFE ? kZeroLimit : static_cast<int>(limit));
+        return true;
+    }
+    case EM_EXGETSEL: {
+        int start = 0;
+        int end = 0;
+        Selection(start, end);
+        if (auto* range = reinterpret_cast<CHARRANGE*>(lParam))
+            *range = CHARRANGE{start, end};
+        return true;
+    }
+    case EM_EXSETSEL:
+        if (auto* range = reinterpret_cast<const CHARRANGE*>(lParam)) {
+            Select(static_cast<int>(range->cpMin), static_cast<int>(range->cpMax));
+            int start = 0;
+            int end = 0;
+            Selection(start, end);
+            *result = end;
+        }
+        return true;
+    case EM_GETTEXTRANGE:
+        *result = lParam != 0 ? CopyRange(*reinterpret_cast<const TEXTRANGE*>(lParam)) : 0;
+        return true;
+    case EM_STREAMIN:
+        *result = lParam != 0 ? StreamIn(wParam, *reinterpret_cast<EDITSTREAM*>(lParam)) : 0;
+        return true;
+    case EM_STREAMOUT:
+        *result = lParam != 0 ? StreamOut(wParam, *reinterpret_cast<EDITSTREAM*>(lParam)) : 0;
+        return true;
+    default:
+        return TextEditHost::ControlMessage(message, wParam, lParam, result);
+    }
+}
+
+} // namespace afxwin

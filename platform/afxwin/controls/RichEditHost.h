@@ -1,0 +1,43 @@
+// Hosts "RichEdit20A" windows over a rich text edit: character formats for the default text, the
+// selection or all of it, the background colour, plain-text streams in and out, and the
+// notifications the event mask asks for (EN_CHANGE, EN_UPDATE, EN_SELCHANGE, and EN_MSGFILTER
+// for key and mouse input, which the parent may drop). A paragraph end counts as one character.
+#pragma once
+
+#include "afxwin/controls/RichEditCodes.h"
+#include "afxwin/window/TextEditHost.h"
+
+#include <optional>
+
+namespace afxwin {
+
+class RichEditHost : public TextEditHost {
+public:
+    RichEditHost(WindowRecord& record, QTextEdit* edit);
+    static WindowHost* Create(WindowRecord& record, QWidget* parent);
+
+    bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+protected:
+    void OnTextChanged() override;
+    QTextCharFormat InsertionFormat() const override;
+
+private:
+    bool Filtered(UINT message, WPARAM wParam, LPARAM lParam);
+    void SetCharFormat(WPARAM scope, const CHARFORMAT& format);
+    void GetCharFormat(WPARAM scope, CHARFORMAT& format) const;
+    void ApplyDefaultFormat();
+    COLORREF SetBackground(bool system, COLORREF color);
+    LRESULT StreamIn(WPARAM flags, EDITSTREAM& stream);
+    LRESULT StreamOut(WPARAM flags, EDITSTREAM& stream);
+    LRESULT CopyRange(const TEXTRANGE& range) const;
+    void NotifySelection();
+
+    DWORD m_eventMask = ENM_NONE;
+    QTextCharFormat m_default;
+    std::optional<QTextCharFormat> m_insertion; // set for an empty selection, until the caret moves
+    COLORREF m_background;
+    CHARRANGE m_reported{0, 0};
+};
+
+} // namespace afxwin

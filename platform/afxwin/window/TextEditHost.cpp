@@ -1,0 +1,359 @@
+#include "afxwin/window/TextEditHost.h"
+
+#include "afxwin/controls/ControlCodes.h"
+#include "afxwin/window/EditMessages.h"
+#include "afxwin/window/QtText.h"
+#include "afxwin/window/WindowTable.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <cstring>
+
+namespace afxwin {
+namespace {
+
+// Win32's limit of an edit until LimitText changes it.
+constexpr int kDefaultLimit = 30000;
+
+DWORD StyleOf(HWND hWnd) {
+    WindowRecord* record = FindWindowRecord(hWnd);
+    return record != nullptr ? record->style : 0;
+}
+
+int LinesIn(const QTextBlock& block) {
+    return block.layout() != nullptr && block.layout()->lineCount() > 0 ? block.layout()->lineCount() : 1;
+}
+
+} // namespace
+
+QString WithQtLineBreaks(const QString& text) {
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+WindowHost* TextEditHost::Create(WindowRecord& record, QWidget* parent) {
+    auto* edit = new QTextEdit(parent);
+    edit->setAcceptRichText(false);
+    return new TextEditHost(record, edit, 2);
+}
+
+TextEditHost::TextEditHost(WindowRecord& record, QTextEdit* edit, int breakLength)
+    : WindowHost(record, edit), m_edit(edit), m_breakLength(breakLength), m_limit(kDefaultLimit) {
+    edit->setTabChangesFocus(false);
+    edit->document()->setDocumentMargin(1);
+    ApplyStyle();
+    QObject::connect(edit, &QTextEdit::textChanged, this, [this] {
+        if (!m_quiet)
+            OnTextChanged();
+    });
+}
+
+void TextEditHost::OnTextChanged() {
+    NotifyParent(EN_UPDATE);
+    NotifyParent(EN_CHANGE);
+}
+
+void TextEditHost::ApplyStyle() {
+    const DWORD style = StyleOf(Handle());
+    m_edit->setReadOnly((style & ES_READONLY) != 0);
+    const bool longLines = (style & (ES_AUTOHSCROLL | WS_HSCROLL)) != 0;
+    m_edit->setLineWrapMode(longLines ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+    m_edit->setHorizontalScrollBarPolicy(style & WS_HSCROLL ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_edit->setVerticalScrollBarPolicy(style & WS_VSCROLL ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    WindowRecord* record = FindWindowRecord(Handle());
+    const bool framed = record != nullptr && ((record->style & WS_BORDER) || (record->exStyle & WS_EX_CLIENTEDGE));
+    m_edit->setFrameStyle(framed ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
+}
+
+UINT TextEditHost::DialogCode(const MSG* message) const {
+    UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | DLGC_WANTALLKEYS;
+    if (message != nullptr && message->message == WM_KEYDOWN) {
+        const bool wantReturn = (StyleOf(Handle()) & ES_WANTRETURN) != 0;
+        // Without ES_WANTRETURN, Enter goes to the dialog's default button; Tab and Esc always do.
+        if ((message->wParam == VK_RETURN && !wantReturn) || message->wParam == VK_TAB ||
+            message->wParam == VK_ESCAPE)
+            code &= ~DLGC_WANTALLKEYS;
+    }
+    return code;
+}
+
+int TextEditHost::ToWindowPosition(int documentPosition) const {
+    const QTextBlock block = m_edit->document()->findBlock(documentPosition);
+    return documentPosition + (m_breakLength - 1) * std::max(block.blockNumber(), 0);
+}
+
+int TextEditHost::ToDocumentPosition(int windowPosition) const {
+    for (QTextBlock block = m_edit->document()->begin(); block.isValid(); block = block.next()) {
+        const int start = ToWindowPosition(block.position());
+        const int lineLength = block.length() - 1; // without the paragraph's end
+        if (windowPosition <= start + lineLength)
+            return block.position() + std::max(windowPosition - start, 0);
+        if (windowPosition < start + lineLength + m_breakLength)
+            return block.position() + lineLength; // inside a line break: before it
+    }
+    return m_edit->document()->characterCount() - 1;
+}
+
+int TextEditHost::TextLength() const {
+    return ToWindowPosition(m_edit->document()->characterCount() - 1);
+}
+
+void TextEditHost::Select(int start, int end) {
+    QTextCursor cursor = m_edit->textCursor();
+    if (start == -1) { // -1 removes the selection, leaving the caret where it was
+        cursor.clearSelection();
+        m_edit->setTextCursor(cursor);
+        return;
+    }
+    const int length = TextLength();
+    if (end < 0 || end > length)
+        end = length;
+    start = std::clamp(start, 0, length);
+    cursor.setPosition(ToDocumentPosition(start));
+    cursor.setPosition(ToDocumentPosition(end), QTextCursor::KeepAnchor);
+    m_edit->setTextCursor(cursor);
+}
+
+void TextEditHost::Selection(int& start, int& end) const {
+    const QTextCursor cursor = m_edit->textCursor();
+    start = ToWindowPosition(cursor.selectionStart());
+    end = ToWindowPosition(cursor.selectionEnd());
+}
+
+int TextEditHost::WindowLength(const QString& text) const {
+    return static_cast<int>(text.size()) + (m_breakLength - 1) * static_cast<int>(text.count(QLatin1Char('\n')));
+}
+
+QTextCharFormat TextEditHost::InsertionFormat() const {
+    return m_edit->textCursor().charFormat();
+}
+
+bool TextEditHost::ReplaceSelection(const QString& text) {
+    int start = 0;
+    int end = 0;
+    Selection(start, end);
+    QString inserted = WithQtLineBreaks(text);
+    const int room = std::max(m_limit - (TextLength() - (end - start)), 0);
+    if (WindowLength(inserted) > room) {
+        inserted.truncate(room);
+        while (WindowLength(inserted) > room)
+            inserted.chop(1);
+        NotifyParent(EN_MAXTEXT);
+    }
+    if (inserted.isEmpty() && !text.isEmpty())
+        return false;
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.insertText(inserted, InsertionFormat());
+    m_edit->setTextCursor(cursor); // the caret follows the inserted text
+    return true;
+}
+
+bool TextEditHost::OnTyped(QKeyEvent* event) {
+    QString typed = event->text();
+    if (typed.isEmpty() || typed.at(0).unicode() < 0x20 || event->matches(QKeySequence::Paste))
+        return false; // keys without text and control characters pass unchecked
+    const QString shaped = TypedByStyle(StyleOf(Handle()), typed);
+    if (shaped.isEmpty())
+        return true;
+    int start = 0;
+    int end = 0;
+    Selection(start, end);
+    if (TextLength() - (end - start) + static_cast<int>(shaped.size()) > m_limit) {
+        NotifyParent(EN_MAXTEXT);
+        return true;
+    }
+    if (shaped == typed)
+        return false;
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.insertText(shaped);
+    m_edit->setTextCursor(cursor);
+    return true;
+}
+
+bool TextEditHost::eventFilter(QObject* watched, QEvent* event) {
+    if (WindowHost::eventFilter(watched, event))
+        return true;
+    NotifyEditFocus(*this, watched, event);
+    if (watched == Widget() && event->type() == QEvent::KeyPress && !m_edit->isReadOnly())
+        return OnTyped(static_cast<QKeyEvent*>(event));
+    return false;
+}
+
+void TextEditHost::EnsureLayout() const {
+    m_edit->document()->documentLayout()->documentSize(); // lays out every line
+}
+
+int TextEditHost::LineCount() const {
+    EnsureLayout();
+    int lines = 0;
+    for (QTextBlock block = m_edit->document()->begin(); block.isValid(); block = block.next())
+        lines += LinesIn(block);
+    return lines;
+}
+
+bool TextEditHost::LineSpan(int line, int& start, int& length) const {
+    EnsureLayout();
+    for (QTextBlock block = m_edit->document()->begin(); block.isValid(); block = block.next()) {
+        const int lines = LinesIn(block);
+        if (line < lines) {
+            const QTextLine shown = block.layout() != nullptr ? block.layout()->lineAt(line) : QTextLine();
+            start = block.position() + (shown.isValid() ? shown.textStart() : 0);
+            length = shown.isValid() ? shown.textLength() : block.length() - 1;
+            length = std::min(length, block.position() + block.length() - 1 - start);
+            return true;
+        }
+        line -= lines;
+    }
+    return false;
+}
+
+int TextEditHost::LineOfPosition(int documentPosition) const {
+    EnsureLayout();
+    const QTextBlock target = m_edit->document()->findBlock(documentPosition);
+    int line = 0;
+    for (QTextBlock block = m_edit->document()->begin(); block.isValid() && block != target; block = block.next())
+        line += LinesIn(block);
+    const QTextLine shown = target.layout() != nullptr
+                                ? target.layout()->lineForTextPosition(documentPosition - target.position())
+                                : QTextLine();
+    return line + (shown.isValid() ? shown.lineNumber() : 0);
+}
+
+int TextEditHost::FirstVisibleLine() const {
+    EnsureLayout();
+    const int top = m_edit->verticalScrollBar()->value();
+    int line = 0;
+    for (QTextBlock block = m_edit->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < LinesIn(block); ++i, ++line) {
+            const QTextLine shown = layout->lineAt(i);
+            if (shown.isValid() && layout->position().y() + shown.y() + shown.height() > top)
+                return line;
+        }
+    }
+    return std::max(line - 1, 0);
+}
+
+void TextEditHost::ScrollLines(int lines, int characters) {
+    const int target = std::clamp(FirstVisibleLine() + lines, 0, std::max(LineCount() - 1, 0));
+    int start = 0;
+    int length = 0;
+    if (LineSpan(target, start, length)) {
+        const QTextBlock block = m_edit->document()->findBlock(start);
+        const QTextLine shown = block.layout()->lineForTextPosition(start - block.position());
+        const qreal y = block.layout()->position().y() + (shown.isValid() ? shown.y() : 0);
+        m_edit->verticalScrollBar()->setValue(static_cast<int>(y));
+    }
+    QScrollBar* across = m_edit->horizontalScrollBar();
+    across->setValue(across->value() + characters * m_edit->fontMetrics().averageCharWidth());
+}
+
+bool TextEditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    int start = 0;
+    int end = 0;
+    switch (message) {
+    case EM_GETSEL:
+        Selection(start, end);
+        *result = AnswerGetSel(start, end, wParam, lParam);
+        return true;
+    case EM_SETSEL:
+        Select(static_cast<int>(wParam), static_cast<int>(lParam));
+        *result = 0;
+        return true;
+    case EM_REPLACESEL:
+        ReplaceSelection(ToQString(lParam != 0 ? reinterpret_cast<const char*>(lParam) : ""));
+        *result = 0;
+        return true;
+    case EM_LIMITTEXT:
+        m_limit = LimitOfMessage(wParam);
+        *result = 0;
+        return true;
+    case EM_GETLIMITTEXT:
+        *result = m_limit;
+        return true;
+    case EM_SETREADONLY:
+        NoteReadOnly(Handle(), wParam != 0);
+        m_edit->setReadOnly(wParam != 0);
+        *result = TRUE;
+        return true;
+    case EM_GETLINECOUNT:
+        *result = LineCount();
+        return true;
+    case EM_GETFIRSTVISIBLELINE:
+        *result = FirstVisibleLine();
+        return true;
+    case EM_LINESCROLL:
+        ScrollLines(static_cast<int>(lParam), static_cast<int>(wParam));
+        *result = TRUE;
+        return true;
+    case EM_SCROLLCARET:
+        m_edit->ensureCursorVisible();
+        *result = TRUE;
+        return true;
+    case EM_LINEINDEX: {
+        const int line =
+            static_cast<int>(wParam) == -1 ? LineOfPosition(m_edit->textCursor().position()) : static_cast<int>(wParam);
+        int length = 0;
+        *result = LineSpan(line, start, length) ? ToWindowPosition(start) : -1;
+        return true;
+    }
+    case EM_LINEFROMCHAR:
+        start = static_cast<int>(wParam) == -1 ? m_edit->textCursor().selectionStart()
+                                                : ToDocumentPosition(static_cast<int>(wParam));
+        *result = LineOfPosition(start);
+        return true;
+    case EM_LINELENGTH: {
+        const int position = static_cast<int>(wParam) == -1 ? m_edit->textCursor().position()
+                                                             : ToDocumentPosition(static_cast<int>(wParam));
+        int length = 0;
+        *result = LineSpan(LineOfPosition(position), start, length) ? length : 0;
+        return true;
+    }
+    case EM_GETLINE: {
+        int length = 0;
+        *result = 0;
+        auto* buffer = reinterpret_cast<char*>(lParam);
+        if (buffer == nullptr || !LineSpan(static_cast<int>(wParam), start, length))
+            return true;
+        WORD room = 0;
+        std::memcpy(&room, buffer, sizeof room); // the caller puts the buffer's size first
+        QTextCursor cursor(m_edit->document());
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        const std::string line = FromQString(cursor.selectedText());
+        const size_t copied = std::min<size_t>(line.size(), room);
+        std::memcpy(buffer, line.data(), copied); // no terminating zero, as Win32 copies
+        *result = static_cast<LRESULT>(copied);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TextEditHost::ApplyText(const CString& text) {
+    const QString shown = WithQtLineBreaks(ToQString(static_cast<LPCSTR>(text)));
+    if (shown == m_edit->toPlainText())
+        return; // no change (a new window's empty text)
+    const bool quiet = m_quiet;
+    m_quiet = true; // Qt reports the clearing and the new text apart; the window one change
+    m_edit->setPlainText(shown);
+    m_quiet = quiet;
+    if (!quiet)
+        OnTextChanged();
+}
+
+CString TextEditHost::Text() const {
+    QString text = m_edit->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return CString(FromQString(text));
+}
+
+} // namespace afxwin

@@ -1,0 +1,70 @@
+// Hosts multi-line "Edit" windows (ES_MULTILINE) over a text edit, and is the base of the rich
+// edit. Lines are the lines the window shows (a long line wraps unless ES_AUTOHSCROLL or
+// WS_HSCROLL); positions count a line break as the window's messages count it: two characters
+// ("\r\n") in an edit, one in a rich edit. Changes notify as the single-line edit's do.
+#pragma once
+
+#include "afxwin/window/WindowHost.h"
+
+#include <QTextCharFormat>
+
+class QKeyEvent;
+class QTextEdit;
+
+namespace afxwin {
+
+class TextEditHost : public WindowHost {
+public:
+    TextEditHost(WindowRecord& record, QTextEdit* edit, int breakLength);
+    static WindowHost* Create(WindowRecord& record, QWidget* parent);
+
+    bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void ApplyText(const CString& text) override;
+    CString Text() const override;
+    void ApplyStyle() override;
+    bool DrawsItself() const override { return false; }
+    UINT DialogCode(const MSG* message) const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The text changed, by the user or by code.
+    virtual void OnTextChanged();
+
+    QTextEdit* Edit() const { return m_edit; }
+    int ToWindowPosition(int documentPosition) const;
+    int ToDocumentPosition(int windowPosition) const;
+    // Window positions; an end of -1 (or past the text) is the end, a start of -1 deselects.
+    void Select(int start, int end);
+    void Selection(int& start, int& end) const;
+    // Inserts over the selection, as much as the limit lets in; false when nothing fitted.
+    bool ReplaceSelection(const QString& text);
+    // The format text inserted by code takes.
+    virtual QTextCharFormat InsertionFormat() const;
+    int TextLength() const;
+    void SetLimit(int limit) { m_limit = limit; }
+    int Limit() const { return m_limit; }
+    // Notifies the parent, unless the change comes from the host itself (formatting).
+    bool Quiet() const { return m_quiet; }
+    void SetQuiet(bool quiet) { m_quiet = quiet; }
+
+private:
+    bool OnTyped(QKeyEvent* event);
+    int WindowLength(const QString& text) const;
+    void EnsureLayout() const;
+    int LineCount() const;
+    int FirstVisibleLine() const;
+    void ScrollLines(int lines, int characters);
+    // The shown line `line` as a document position and length; false beyond the last line.
+    bool LineSpan(int line, int& start, int& length) const;
+    int LineOfPosition(int documentPosition) const;
+
+    QTextEdit* m_edit;
+    int m_breakLength;
+    int m_limit;
+    bool m_quiet = false;
+};
+
+// "\r\n" and lone "\r" become the "\n" of a Qt text.
+QString WithQtLineBreaks(const QString& text);
+
+} // namespace afxwin

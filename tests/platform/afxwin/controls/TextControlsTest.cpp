@@ -1,0 +1,307 @@
+// The multi-line edit and the rich edit: lines, positions and scrolling as the window's messages
+// count them, the limit, streams, character formats and colours, and the notifications the
+// rich edit's event mask asks for, with EN_MSGFILTER dropping input.
+#include "NotifiedParent.h"
+#include "afxwin/controls/CRichEditCtrl.h"
+#include "afxwin/testing/WindowTesting.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using afxwin::testing::SaveScreenshot;
+using afxwin::testing::WidgetOf;
+using controls_test::NotifiedParent;
+using controls_test::Notifications;
+
+constexpr UINT kText = 300;
+
+QTextEdit* EditOf(const CWnd& control) {
+    return qobject_cast<QTextEdit*>(WidgetOf(control.m_hWnd));
+}
+
+CString TextOf(const CWnd& control) {
+    CString text;
+    control.GetWindowText(text);
+    return text;
+}
+
+// Fifty lines "Zeile 00" … "Zeile 49", eight characters each.
+CString FiftyLines() {
+    std::string text;
+    for (int line = 0; line < 50; ++line)
+        text += (line > 0 ? "\r\n" : "") + std::string("Zeile ") + (line < 10 ? "0" : "") + std::to_string(line);
+    return CString(text.c_str());
+}
+
+struct KindCase {
+    const char* name;
+    bool rich;
+    int breakLength; // how many characters a line break counts for
+};
+
+class TextKinds : public ::testing::TestWithParam<KindCase> {
+protected:
+    void SetUp() override {
+        const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOHSCROLL | ES_WANTRETURN;
+        const CRect rect(5, 5, 300, 105);
+        ASSERT_TRUE(GetParam().rich ? rich.Create(style, rect, &parent, kText) : plain.Create(style, rect, &parent, kText));
+    }
+    CEdit& Control() { return GetParam().rich ? rich : plain; }
+
+    NotifiedParent parent;
+    CEdit plain;
+    CRichEditCtrl rich;
+};
+
+TEST_P(TextKinds, LinesAndPositionsCountLineBreaksAsTheKindDoes) {
+    CEdit& edit = Control();
+    edit.SetWindowText(FiftyLines());
+    const int stride = 8 + GetParam().breakLength;
+    EXPECT_EQ(edit.GetLineCount(), 50);
+    EXPECT_EQ(edit.SendMessage(EM_GETLINECOUNT), 50);
+    EXPECT_EQ(edit.LineIndex(3), 3 * stride);
+    EXPECT_EQ(edit.LineIndex(50), -1);
+    EXPECT_EQ(edit.LineFromChar(3 * stride + 2), 3);
+    EXPECT_EQ(edit.LineLength(3 * stride), 8);
+    char line[16] = {};
+    EXPECT_EQ(edit.GetLine(12, line, sizeof line), 8);
+    EXPECT_STREQ(line, "Zeile 12");
+
+    edit.SetSel(3 * stride, 3 * stride + 8);
+    int start = 0;
+    int end = 0;
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, 3 * stride);
+    EXPECT_EQ(end, 3 * stride + 8);
+    edit.ReplaceSel("Neu\r\nzwei");
+    EXPECT_EQ(edit.GetLineCount(), 51);
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, 3 * stride + 8 + GetParam().breakLength - 1); // the caret after the insert
+
+    EXPECT_EQ(edit.GetFirstVisibleLine(), 0);
+    edit.LineScroll(10);
+    EXPECT_EQ(edit.GetFirstVisibleLine(), 10);
+    edit.LineScroll(-4);
+    EXPECT_EQ(edit.SendMessage(EM_GETFIRSTVISIBLELINE), 6);
+    edit.LineScroll(-100);
+    EXPECT_EQ(edit.GetFirstVisibleLine(), 0);
+}
+
+TEST_P(TextKinds, LimitCutsInsertedTextAndReadOnlyKeepsTheText) {
+    CEdit& edit = Control();
+    edit.SendMessage(EM_LIMITTEXT, 5);
+    edit.ReplaceSel("abcdefgh");
+    EXPECT_STREQ(TextOf(edit), "abcde");
+    EXPECT_NE(std::find(parent.seen.begin(), parent.seen.end(), controls_test::Notification{kText, EN_MAXTEXT}),
+              parent.seen.end());
+    QApplication::setActiveWindow(WidgetOf(parent.m_hWnd));
+    edit.SetFocus();
+    QTest::keyClicks(EditOf(edit), "xy"); // nothing more fits
+    EXPECT_STREQ(TextOf(edit), "abcde");
+
+    edit.SendMessage(EM_LIMITTEXT, 100);
+    edit.SetReadOnly();
+    EXPECT_TRUE(edit.GetStyle() & ES_READONLY);
+    QTest::keyClicks(EditOf(edit), "xy");
+    EXPECT_STREQ(TextOf(edit), "abcde");
+    edit.SetReadOnly(FALSE);
+    QTest::keyClicks(EditOf(edit), "xy");
+    EXPECT_EQ(TextOf(edit).GetLength(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TextKinds,
+                         ::testing::Values(KindCase{"edit", false, 2}, KindCase{"richEdit", true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MultiLineEdit, ChangesNotifyAndTypedTextFollowsTheStyle) {
+    NotifiedParent parent;
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_UPPERCASE, CRect(5, 5, 200, 80), &parent, kText));
+    edit.SetWindowText("a\r\nb");
+    EXPECT_EQ(parent.seen, (Notifications{{kText, EN_UPDATE}, {kText, EN_CHANGE}}));
+    EXPECT_STREQ(TextOf(edit), "a\r\nb");
+    EXPECT_EQ(edit.GetWindowTextLength(), 4);
+    edit.SetSel(-1, -1);
+    edit.SetSel(0, -1);
+    EXPECT_EQ(edit.GetSel(), static_cast<DWORD>(MAKELONG(0, 4)));
+    edit.SetSel(4, 4);
+    QTest::keyClicks(EditOf(edit), "cd");
+    EXPECT_STREQ(TextOf(edit), "a\r\nbCD");
+
+    // Dialog navigation keeps Enter for the default button unless ES_WANTRETURN.
+    MSG enter{edit.m_hWnd, WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+    EXPECT_FALSE(edit.SendMessage(WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) & DLGC_WANTALLKEYS);
+    edit.ModifyStyle(0, ES_WANTRETURN);
+    EXPECT_TRUE(edit.SendMessage(WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) & DLGC_WANTALLKEYS);
+    EXPECT_EQ(edit.SendMessage(WM_GETDLGCODE) & (DLGC_WANTCHARS | DLGC_HASSETSEL), DLGC_WANTCHARS | DLGC_HASSETSEL);
+}
+
+CHARFORMAT ColourFormat(COLORREF colour, bool bold) {
+    CHARFORMAT format{};
+    format.dwMask = CFM_COLOR | CFM_BOLD;
+    format.dwEffects = bold ? CFE_BOLD : 0;
+    format.crTextColor = colour;
+    return format;
+}
+
+// Appends a line in its own colour, as a log view does: caret to the end, format, insert.
+void AppendLine(CRichEditCtrl& edit, const char* text, COLORREF colour, bool bold) {
+    edit.SetSel(-1, -1);
+    CHARFORMAT format = ColourFormat(colour, bold);
+    edit.SetSelectionCharFormat(format);
+    edit.ReplaceSel(text);
+}
+
+TEST(RichEdit, AppendedLinesKeepTheirColoursAndFormatsReadBack) {
+    NotifiedParent parent;
+    CRichEditCtrl edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL, CRect(5, 5, 300, 105),
+                            &parent, kText));
+    CHARFORMAT normal{};
+    normal.dwMask = CFM_FACE | CFM_SIZE | CFM_COLOR | CFM_BOLD | CFM_ITALIC;
+    std::strcpy(normal.szFaceName, "arial");
+    normal.yHeight = 195; // size 10 at 96 pixels per inch, as the log view computes it
+    normal.crTextColor = RGB(50, 50, 50);
+    EXPECT_TRUE(edit.SetDefaultCharFormat(normal));
+    AppendLine(edit, "Start\r\n", RGB(0, 0, 128), false);
+    AppendLine(edit, "FEHLER Verbindung\r\n", RGB(255, 0, 0), true);
+    AppendLine(edit, "Ende", RGB(0, 0, 128), false);
+    EXPECT_EQ(edit.GetLineCount(), 3);
+
+    CHARFORMAT read{};
+    edit.GetDefaultCharFormat(read);
+    EXPECT_STREQ(read.szFaceName, "arial");
+    EXPECT_EQ(read.yHeight, 195);
+    EXPECT_EQ(read.crTextColor, RGB(50, 50, 50));
+    EXPECT_FALSE(read.dwEffects & CFE_BOLD);
+
+    edit.SetSel(edit.LineIndex(1), edit.LineIndex(1) + 6);
+    EXPECT_STREQ(edit.GetSelText(), "FEHLER");
+    edit.GetSelectionCharFormat(read);
+    EXPECT_EQ(read.crTextColor, RGB(255, 0, 0));
+    EXPECT_TRUE(read.dwEffects & CFE_BOLD);
+    EXPECT_STREQ(read.szFaceName, "arial"); // from the default format
+    edit.SetSel(0, 5);
+    edit.GetSelectionCharFormat(read);
+    EXPECT_EQ(read.crTextColor, RGB(0, 0, 128));
+    CString range;
+    EXPECT_EQ(edit.GetTextRange(0, 7, range), 7);
+    EXPECT_STREQ(range, "Start\rF"); // a paragraph end is one character
+
+    // The window shows the red line in red.
+    edit.SetSel(0, 0);
+    const QImage shot(QString::fromStdString(SaveScreenshot(edit.m_hWnd, "rich_edit_coloured_line")));
+    ASSERT_FALSE(shot.isNull());
+    const QRect second = EditOf(edit)->cursorRect(QTextCursor(EditOf(edit)->document()->findBlockByNumber(1)));
+    int red = 0;
+    for (int y = second.top(); y <= second.bottom(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            red += shot.pixelColor(x, y).red() > 200 && shot.pixelColor(x, y).green() < 80 ? 1 : 0;
+    EXPECT_GT(red, 20);
+    EXPECT_TRUE(parent.seen.empty()); // the event mask asks for nothing
+}
+
+TEST(RichEdit, EventMaskDecidesTheNotificationsAndMessageFilterDropsInput) {
+    NotifiedParent parent;
+    CRichEditCtrl edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(5, 5, 300, 105), &parent, kText));
+    std::vector<UINT> filtered;
+    UINT dropped = 0;
+    parent.answer = [&](NMHDR* header) {
+        if (header->code != EN_MSGFILTER)
+            return LRESULT{0};
+        auto* filter = reinterpret_cast<MSGFILTER*>(header);
+        filtered.push_back(filter->msg);
+        return LRESULT{filter->msg == WM_CHAR && filter->wParam == dropped ? 1 : 0};
+    };
+    QApplication::setActiveWindow(WidgetOf(parent.m_hWnd));
+    edit.SetFocus();
+    EXPECT_EQ(parent.seen, (Notifications{{kText, EN_SETFOCUS}})); // whatever the mask says
+    parent.seen.clear();
+    QTest::keyClicks(EditOf(edit), "a");
+    EXPECT_STREQ(TextOf(edit), "a");
+    EXPECT_TRUE(parent.seen.empty());
+
+    EXPECT_EQ(edit.SetEventMask(ENM_CHANGE | ENM_SELCHANGE | ENM_KEYEVENTS), ENM_NONE);
+    EXPECT_EQ(edit.GetEventMask(), ENM_CHANGE | ENM_SELCHANGE | ENM_KEYEVENTS);
+    QTest::keyClick(EditOf(edit), 'b');
+    EXPECT_STREQ(TextOf(edit), "ab");
+    EXPECT_EQ(filtered, (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_KEYUP}));
+    // The caret moves on before the change is reported.
+    EXPECT_EQ(parent.seen, (Notifications{{kText, EN_MSGFILTER}, {kText, EN_MSGFILTER}, {kText, EN_SELCHANGE},
+                                          {kText, EN_CHANGE}, {kText, EN_MSGFILTER}}));
+
+    dropped = 'c';
+    QTest::keyClick(EditOf(edit), 'c');
+    EXPECT_STREQ(TextOf(edit), "ab"); // the parent dropped the character
+
+    parent.seen.clear();
+    edit.SetSel(0, 1);
+    EXPECT_EQ(parent.seen, (Notifications{{kText, EN_SELCHANGE}}));
+    CHARFORMAT bold = ColourFormat(RGB(0, 128, 0), true);
+    edit.SetSelectionCharFormat(bold);
+    EXPECT_EQ(parent.seen.size(), 1u); // a format is no change of the text
+}
+
+// Streams through a string: out appends to it, in hands it over in small pieces.
+struct StreamBuffer {
+    std::string bytes;
+    size_t read = 0;
+};
+
+DWORD StreamOutTo(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
+    reinterpret_cast<StreamBuffer*>(cookie)->bytes.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(size));
+    *done = size;
+    return 0;
+}
+
+DWORD StreamInFrom(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
+    auto* stream = reinterpret_cast<StreamBuffer*>(cookie);
+    const size_t piece = std::min<size_t>({static_cast<size_t>(size), stream->bytes.size() - stream->read, 3});
+    std::memcpy(buffer, stream->bytes.data() + stream->read, piece);
+    stream->read += piece;
+    *done = static_cast<LONG>(piece);
+    return 0;
+}
+
+DWORD StreamFails(DWORD_PTR, LPBYTE, LONG, LONG* done) {
+    *done = 0;
+    return 5;
+}
+
+TEST(RichEdit, PlainTextStreamsInAndOut) {
+    NotifiedParent parent;
+    CRichEditCtrl edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(5, 5, 300, 105), &parent, kText));
+    StreamBuffer in{"Z\xE4hler 1\r\nZ\xE4hler 2"};
+    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&in), 0, &StreamInFrom};
+    EXPECT_EQ(edit.StreamIn(SF_TEXT, stream), 18);
+    EXPECT_EQ(stream.dwError, 0u);
+    EXPECT_EQ(edit.GetLineCount(), 2);
+
+    StreamBuffer out;
+    stream = EDITSTREAM{reinterpret_cast<DWORD_PTR>(&out), 0, &StreamOutTo};
+    EXPECT_EQ(edit.StreamOut(SF_TEXT, stream), 18);
+    EXPECT_EQ(out.bytes, in.bytes);
+    edit.SetSel(0, 8);
+    out.bytes.clear();
+    edit.StreamOut(SF_TEXT | SFF_SELECTION, stream);
+    EXPECT_EQ(out.bytes, "Z\xE4hler 1");
+
+    // A stream that fails changes nothing; rich text format is not offered.
+    stream = EDITSTREAM{0, 0, &StreamFails};
+    EXPECT_EQ(edit.StreamIn(SF_TEXT, stream), 0);
+    EXPECT_EQ(stream.dwError, 5u);
+    EXPECT_EQ(edit.StreamOut(SF_RTF, stream), 0);
+    EXPECT_NE(stream.dwError, 0u);
+    EXPECT_EQ(edit.GetLineCount(), 2);
+}
+
+} // namespace
