@@ -6,7 +6,7 @@
 #include "afx/CByteArray.h"
 #include "afx/CString.h"
 #include "afx/CStringArray.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 class CVARDOUnitTable {
 public:

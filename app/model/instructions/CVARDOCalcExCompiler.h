@@ -5,7 +5,7 @@
 #include "app/model/instructions/CalcExError.h"
 
 #include "afx/CString.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 class CVARDOCalcExCompiler {
 public:

@@ -7,7 +7,7 @@
 #include "app/model/instructions/CalcExError.h"
 #include "app/model/instructions/CalcExToken.h"
 
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 #include <vector>
 

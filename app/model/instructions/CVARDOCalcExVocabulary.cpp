@@ -1,6 +1,6 @@
 #include "app/model/instructions/CVARDOCalcExVocabulary.h"
 
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 #include <cstring>
 #include <span>

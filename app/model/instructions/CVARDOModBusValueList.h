@@ -14,7 +14,7 @@
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 class CVARDOModBusValueList : public CVARDOValueList<CVARDOModBusValueConfig> {
 public:

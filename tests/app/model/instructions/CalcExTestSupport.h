@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/model/instructions/CVARDOInstructionLookup.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 #include <set>
 #include <string>

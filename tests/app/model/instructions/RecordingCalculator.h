@@ -3,7 +3,7 @@
 
 #include "RecordingObject.h"
 
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 class RecordingCalculator : public RecordingObject<ICalculatorInstruction> {
 public:

@@ -3,7 +3,7 @@
 
 #include "RecordingObject.h"
 
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 // One property: its getter passed on, its setter noted and passed on.
 #define RECORDING_MBUS_PROPERTY(Name)                                                                                  \
