@@ -5,7 +5,7 @@
 #include "app/model/CVARDOXml.h"
 #include "app/model/instructions/CVARDOEntryAddress.h"
 #include "app/model/instructions/CVARDONumberReader.h"
-#include "app/model/instructions/CVARDOProgramLookups.h"
+#include "app/model/instructions/CVARDOInstructionLookup.h"
 
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -241,7 +241,7 @@ bool CVARDOFieldInstruction::SendValues(IFieldInstruction& field) const {
         }
         const CComVariant at(static_cast<INT>(position));
         (void)field.put_ValueNameAt(at, CComBSTR(config->GetName().GetString()));
-        (void)field.put_ValueUnitAt(at, CComVariant(CVARDOProgramLookups::UnitCode(config->GetUnit())));
+        (void)field.put_ValueUnitAt(at, CComVariant(CVARDOInstructionLookup::UnitCode(config->GetUnit())));
         // The server keeps offsets and factors in thousandths of 16 bits and would put 0 or 1
         // in place of one it cannot hold.
         if (FAILED(field.put_ValueOffsetAt(at, Float(config->GetOffset()))) ||

@@ -13,3 +13,7 @@ void CVARDOInstructionLookup::SetCurrent(CVARDOInstructionLookup* lookup) {
 CVARDOInstructionLookup* CVARDOInstructionLookup::GetCurrent() {
     return gCurrent;
 }
+
+BYTE CVARDOInstructionLookup::UnitCode(const CString& unit) {
+    return gCurrent != nullptr ? gCurrent->GetUnitCodeFromString(unit) : kNoUnitCode;
+}

@@ -1,14 +1,24 @@
-// What instructions look up in the running program (its document, the program view, the view's
-// programs and its connected device) without depending on the windows that hold them. The
+// What instructions look up in the running program (its document with its unit table, the
+// program view, the view's programs and its connected device) without depending on the windows that hold them. The
 // program sets one at start-up; tests set their own. Without one, every lookup finds nothing.
 #pragma once
 
 #include "afx/CString.h"
+#include "win/WinTypes.h"
 
 class CVARDOInstructionLookup {
 public:
     static void SetCurrent(CVARDOInstructionLookup* lookup);
     static CVARDOInstructionLookup* GetCurrent();
+
+    // The character "0": the unit code of a text that no table holds.
+    static constexpr BYTE kNoUnitCode = '0';
+    // The code of a unit text through the current lookup; kNoUnitCode without one.
+    static BYTE UnitCode(const CString& unit);
+
+    // The one-byte device code of a unit text in the document's unit table; a lookup without
+    // the table knows no unit.
+    virtual BYTE GetUnitCodeFromString(const CString&) const { return kNoUnitCode; }
 
     // Whether the document, its view and the view's program collection are there.
     virtual bool HasWorkTableCollection() const = 0;

@@ -6,7 +6,7 @@
 
 #include "app/model/instructions/CVARDOModBusValueConfig.h"
 #include "app/model/instructions/CVARDONumberReader.h"
-#include "app/model/instructions/CVARDOProgramLookups.h"
+#include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "app/model/instructions/CVARDOValueList.h"
 
 #include "app/core/Guard.h"
@@ -41,7 +41,7 @@ public:
             const CComVariant at(static_cast<INT>(position));
             // The server answers a bad value by storing a default; nothing here to refuse.
             (void)server.put_ValueNameAt(at, CComBSTR(config->GetName().GetString()));
-            (void)server.put_ValueUnitAt(at, CComVariant(CVARDOProgramLookups::UnitCode(config->GetUnit())));
+            (void)server.put_ValueUnitAt(at, CComVariant(CVARDOInstructionLookup::UnitCode(config->GetUnit())));
             (void)server.put_ValueDIFAt(at, static_cast<EN_VALUE_TYPE>(GetValueTypeFromText(config->GetType())));
             (void)server.put_ValueFactorAt(
                 at, CComVariant(static_cast<INT>(CVARDONumberReader::ToLong(config->GetFactor()))));

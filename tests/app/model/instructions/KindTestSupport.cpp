@@ -31,11 +31,11 @@ ServerUnits::ServerUnits() {
     if (m_connection) {
         EXPECT_TRUE(m_table.Load(*m_connection));
     }
-    CVARDOProgramLookups::Set(this);
+    SetCurrent(this);
 }
 
 ServerUnits::~ServerUnits() {
-    CVARDOProgramLookups::Set(nullptr);
+    SetCurrent(nullptr);
 }
 
 CString ServerUnits::TextOf(BYTE code) {

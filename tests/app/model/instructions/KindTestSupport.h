@@ -7,7 +7,7 @@
 #include "../../AppTestSupport.h"
 
 #include "app/model/CVARDOUnitTable.h"
-#include "app/model/instructions/CVARDOProgramLookups.h"
+#include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "com/CComVariant.h"
 
 #include <gtest/gtest.h>
@@ -47,12 +47,21 @@ double Double(const CComVariant& value);
 std::string Text(const CComVariant& value);
 
 // The document's unit table as it starts: the list of a VardoConnection created by class
-// identifier, set as the program's lookups while the object lives.
-class ServerUnits : public CVARDOProgramLookups {
+// identifier, set as the program's lookup while the object lives. It knows no programs,
+// devices or variables.
+class ServerUnits : public CVARDOInstructionLookup {
 public:
     ServerUnits();
     ~ServerUnits();
-    BYTE GetUnitCodeFromString(const CString& unit) override { return m_table.GetUnitCodeFromString(unit); }
+    BYTE GetUnitCodeFromString(const CString& unit) const override { return m_table.GetUnitCodeFromString(unit); }
+    bool HasWorkTableCollection() const override { return false; }
+    bool HasEntryWithTableId(const CString&) const override { return false; }
+    bool HasConnectedDevice() const override { return false; }
+    bool HasGlobalVariableCollection() const override { return false; }
+    bool HasGlobalVariable(const CString&) const override { return false; }
+    int GetNetworkVariableCount() const override { return -1; }
+    void FetchNetworkVariables() override {}
+    bool HasNetworkVariable(const CString&) const override { return false; }
     // The server's own text of a code (IVardoConnection::GetUnit).
     CString TextOf(BYTE code);
 

@@ -12,14 +12,14 @@ TEST(UnitTableTest, CodesOfTheServersUnitTexts) {
     for (const BYTE code : {BYTE{128}, BYTE{135}, BYTE{129}, BYTE{5}}) {
         const CString text = units.TextOf(code);
         ASSERT_FALSE(text.IsEmpty()) << int(code);
-        EXPECT_EQ(CVARDOProgramLookups::UnitCode(text), code) << text.GetString();
+        EXPECT_EQ(CVARDOInstructionLookup::UnitCode(text), code) << text.GetString();
     }
     // Texts count exactly.
     CString upper = units.TextOf(5);
     ASSERT_NE(upper.Find('k'), -1) << upper.GetString();
     upper.MakeUpper();
-    EXPECT_EQ(CVARDOProgramLookups::UnitCode(upper), '0');
-    EXPECT_EQ(CVARDOProgramLookups::UnitCode("Parsec"), '0');
+    EXPECT_EQ(CVARDOInstructionLookup::UnitCode(upper), '0');
+    EXPECT_EQ(CVARDOInstructionLookup::UnitCode("Parsec"), '0');
 }
 
 TEST(UnitTableTest, AnEmptyTableGivesTheCharacterZeroWithALog) {
@@ -31,8 +31,8 @@ TEST(UnitTableTest, AnEmptyTableGivesTheCharacterZeroWithALog) {
 }
 
 TEST(UnitTableTest, WithoutLookupsNoTextHasACode) {
-    ASSERT_EQ(CVARDOProgramLookups::Get(), nullptr);
-    EXPECT_EQ(CVARDOProgramLookups::UnitCode("kWh"), '0');
+    ASSERT_EQ(CVARDOInstructionLookup::GetCurrent(), nullptr);
+    EXPECT_EQ(CVARDOInstructionLookup::UnitCode("kWh"), '0');
 }
 
 } // namespace
