@@ -13,7 +13,6 @@ public:
     static bool SameTerms(ICalculatorExInstruction* first, ICalculatorExInstruction* second);
 
     EN_CALCEX_TERMTYPE GetType() const { return m_type; }
-    const CComVariant& GetValue() const { return m_value; }
     bool IsReference() const { return m_type == CALC_EX_ID || m_type == CALC_EX_Stat; }
     // The code of a function or operator: the value's low byte.
     LONG GetCode() const { return Integer() & 0xFF; }

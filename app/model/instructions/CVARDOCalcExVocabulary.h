@@ -13,8 +13,6 @@
 struct CalcExMenuEntry {
     CString text;
     INT code;
-
-    bool operator==(const CalcExMenuEntry&) const = default;
 };
 
 // A table as a map from code to text and as its rows in order.

@@ -26,8 +26,6 @@ struct CalcExError {
     // Character positions as the lexer counts them; -1 for none.
     INT start = -1;
     INT end = -1;
-
-    bool operator==(const CalcExError&) const = default;
 };
 
 // In the order found; empty after a compile without error.

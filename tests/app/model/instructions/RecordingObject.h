@@ -29,8 +29,6 @@ public:
         return held;
     }
 
-    Interface* Real() const { return m_real; }
-
 protected:
     // Notes a call whose arguments are VARIANTs.
     template <class... Variants> void Note(const char* call, const Variants&... arguments) {
