@@ -1,7 +1,7 @@
 #include "devicecom/CVARDOinterfaceApp.h"
 
 #include "afx/AfxResource.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "win/Module.h"
 #include "win/Registry.h"
 #include "zukcommon/CMonitor.h"

@@ -9,25 +9,6 @@ using vardo::VocabularyRow;
 
 namespace {
 
-
-// The device names a type by a one-letter code whose case counts.
-constexpr CodedRow kFieldDeviceTypes[] = {
-    {{"DEF_ANALOG", 0, "A - Analog"}, "A"},
-    {{"DEF_DIGITAL_8", 0, "d - digital (8)"}, "d"},
-    {{"DEF_DIGITAL_16", 0, "D - Digital (16)"}, "D"},
-    {{"DEF_COUNTER_16", 33530, "c - %s (16)"}, "c"}, // Zähler
-    {{"DEF_TINY_CR", 0, "T - Tiny-CR"}, "T"},
-    {{"DEF_SONAR", 0, "S - Sonar"}, "S"},
-};
-
-constexpr CodedRow kFieldPreCommands[] = {
-    {{"DEF_NEGATE_VALUE", 33361}, "!"},   // ! - Negierung
-    {{"DEF_LOGIG_VALUE", 103}, "?"},      // ? - Logik
-    {{"DEF_INTEGER_VALUE", 104}, "I"},    // I - Integer
-    {{"DEF_FLOATING_VALUE", 105}, "F"},   // F - Fliesskomma
-    {{"DEF_USEASIS_VALUE", 106}, " "},    // "   - 1:1"
-};
-
 constexpr VocabularyRow kStartStates[] = {
     {"DEF_DIRECT", 33554}, // Direkt
     {"DEF_ON", 33480},     // Ein
@@ -114,13 +95,13 @@ CString CVARDOManagerAppCore::GetCalcStringTypeFromDefType(const CString& key) {
 
 CString CVARDOManagerAppCore::GetFieldDefDeviceTypeFromStringDeviceType(const CString& text) {
     return vardo::Guarded("CVARDOManagerApp::GetFieldDefDeviceTypeFromStringDeviceType", CString("DEF_ANALOG"),
-                          [&] { return vardo::KeyOfTextOrCode(kFieldDeviceTypes, text, true, "DEF_ANALOG"); });
+                          [&] { return vardo::KeyOfTextOrCode(vardo::FieldDeviceTypes(), text, true, "DEF_ANALOG"); });
 }
 
 CString CVARDOManagerAppCore::GetFieldDefPreCommandFromStringPreCommand(const CString& text) {
     return vardo::Guarded(
         "CVARDOManagerApp::GetFieldDefPreCommandFromStringPreCommand", CString("DEF_USEASIS_VALUE"),
-        [&] { return vardo::KeyOfTextOrCode(kFieldPreCommands, text, false, "DEF_USEASIS_VALUE"); });
+        [&] { return vardo::KeyOfTextOrCode(vardo::FieldPreCommands(), text, false, "DEF_USEASIS_VALUE"); });
 }
 
 CString CVARDOManagerAppCore::GetMultiTimerDefTypeFromStringType(const CString& text) {

@@ -57,6 +57,24 @@ constexpr VocabularyRow kCalcOperandKinds[] = {
     {"DEF_VALUE", 33127},     // Wert
     {"DEF_REFERENCE", 33378}, // Referenz
 };
+// The device names a type by a one-letter code whose case counts.
+constexpr CodedRow kFieldDeviceTypes[] = {
+    {{"DEF_ANALOG", 0, "A - Analog"}, "A"},
+    {{"DEF_DIGITAL_8", 0, "d - digital (8)"}, "d"},
+    {{"DEF_DIGITAL_16", 0, "D - Digital (16)"}, "D"},
+    {{"DEF_COUNTER_16", 33530, "c - %s (16)"}, "c"}, // Zähler
+    {{"DEF_TINY_CR", 0, "T - Tiny-CR"}, "T"},
+    {{"DEF_SONAR", 0, "S - Sonar"}, "S"},
+};
+
+constexpr CodedRow kFieldPreCommands[] = {
+    {{"DEF_NEGATE_VALUE", 33361}, "!"},   // ! - Negierung
+    {{"DEF_LOGIG_VALUE", 103}, "?"},      // ? - Logik
+    {{"DEF_INTEGER_VALUE", 104}, "I"},    // I - Integer
+    {{"DEF_FLOATING_VALUE", 105}, "F"},   // F - Fliesskomma
+    {{"DEF_USEASIS_VALUE", 106}, " "},    // "   - 1:1"
+};
+
 constexpr VocabularyRow kMessageLines[] = {
     {"DEF_NOLINE", 33207}, // Kein
     {"DEF_EMAIL", 33208},  // E-Mail
@@ -89,6 +107,14 @@ std::span<const VocabularyRow> MicroCycleUnits() {
 
 std::span<const VocabularyRow> MultiTimerModes() {
     return kMultiTimerModes;
+}
+
+std::span<const CodedRow> FieldDeviceTypes() {
+    return kFieldDeviceTypes;
+}
+
+std::span<const CodedRow> FieldPreCommands() {
+    return kFieldPreCommands;
 }
 
 CString LoadText(UINT stringId) {

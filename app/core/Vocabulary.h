@@ -45,5 +45,8 @@ std::span<const VocabularyRow> CalcFunctions();
 std::span<const VocabularyRow> CalcOperators();
 std::span<const VocabularyRow> CalcOperandKinds();
 std::span<const VocabularyRow> MultiTimerModes();
+// The field-bus device types and pre-commands, with the character the device receives.
+std::span<const CodedRow> FieldDeviceTypes();
+std::span<const CodedRow> FieldPreCommands();
 
 } // namespace vardo

@@ -3,9 +3,9 @@
 #include "app/core/CVARDOConversions.h"
 #include "app/core/Guard.h"
 #include "app/model/CVARDOIdCheck.h"
+#include "app/model/CVARDOOpcXml.h"
 
 #include "zukcommon/CUniqueId.h"
-#include "zukcommon/XmlText.h"
 
 #include <array>
 
@@ -50,10 +50,6 @@ const Property kProperties[7] = {
 };
 
 const char kDegreeSign = '\xB0';
-
-std::string Escaped(const CString& text) {
-    return zuk::XmlText::Escape(text.GetString());
-}
 
 const char* XsdType(const CString& commandType) {
     for (const ValueType& type : kValueTypes) {
@@ -113,23 +109,18 @@ bool CVARDOChannel::streamElement(std::ostream& stream, std::string, int indent)
         unit.Remove(kDegreeSign);
         const int kind = GetChannelKind();
         const char* kindText = kind >= 0 && kind < 4 ? kKindTexts[kind] : "";
-        tabs(stream, indent) << "<BrowseElement ElementName=\"" << Escaped(ElementName()) << "\"  ElementType=\""
-                             << kindText << "\" ElementID=\"" << Escaped(GetId()) << "\">" << std::endl;
-        tabs(stream, indent + 1) << "<Item>" << std::endl;
-        tabs(stream, indent + 2) << "<Value xsi:type=\"" << XsdType(GetType()) << "\" Period=\"" << GetPeriod()
-                                 << "\" SamplingRate=\"" << GetSamplingRate() << "\">" << Escaped(GetValue())
-                                 << "</Value>" << std::endl;
+        CVARDOOpcXml::BrowseElementStart(stream, indent, ElementName(), kindText, GetId());
+        CVARDOOpcXml::Line(stream, indent + 1, "<Item>");
+        CVARDOOpcXml::Value(stream, indent + 2, XsdType(GetType()), GetPeriod(), GetSamplingRate(), GetValue());
         const std::array<CString, 7> contents = {
             CString(std::to_string(GetAccessRights()).c_str()), CString(std::to_string(GetScanRate()).c_str()),
             CString("true"), unit, GetReadout(), GetAddress(), GetType()};
         for (std::size_t i = 0; i < contents.size(); ++i) {
             const Property& property = kProperties[i];
-            tabs(stream, indent + 2) << "<Property PropertyID=\"" << property.id << "\" PropertyName=\""
-                                     << property.name << "\" xsi:type=\"" << property.xsdType << "\">"
-                                     << Escaped(contents[i]) << "</Property>" << std::endl;
+            CVARDOOpcXml::Property(stream, indent + 2, property.id, property.name, property.xsdType, contents[i]);
         }
-        tabs(stream, indent + 1) << "</Item>" << std::endl;
-        tabs(stream, indent) << "</BrowseElement>" << std::endl;
+        CVARDOOpcXml::Line(stream, indent + 1, "</Item>");
+        CVARDOOpcXml::Line(stream, indent, "</BrowseElement>");
         return static_cast<bool>(stream);
     });
 }

@@ -63,6 +63,7 @@ public:
     CString GetParentName() const { return CVARDOXml::Text(m_parentName); }
     void SetParentName(CString text) { CVARDOXml::Store(m_parentName, text); }
     CString GetProgramName() const { return GetParentName(); }
+    void SetProgramName(CString text) { SetParentName(text); }
     CString GetValue() const { return CVARDOXml::Text(m_value); }
     void SetValue(CString text) { CVARDOXml::Store(m_value, text); }
     CString GetType() const { return CVARDOXml::Text(m_type); }

@@ -2,9 +2,9 @@
 
 #include "app/core/Guard.h"
 #include "app/model/CVARDOIdCheck.h"
+#include "app/model/CVARDOOpcXml.h"
 
 #include "zukcommon/CUniqueId.h"
-#include "zukcommon/XmlText.h"
 
 namespace {
 
@@ -26,18 +26,14 @@ zuk::CXmlHandler* CVARDOChannelCollection::startElement(const StartElementEvent&
 
 bool CVARDOChannelCollection::streamElement(std::ostream& stream, std::string tag, int indent) const {
     return vardo::Guarded("CVARDOChannelCollection::streamElement", false, [&] {
-        const std::string name = zuk::XmlText::Escape(tag);
-        tabs(stream, indent) << "<BrowseElement ElementName=\"" << name << "\"  ElementType=\"" << name
-                             << "\" ElementID=\"" << zuk::XmlText::Escape(GetId().GetString()) << "\">" << std::endl;
-        tabs(stream, indent + 1) << "<Children>" << std::endl;
-        for (long x = 0; x < GetCountChannels(); ++x) {
-            const CVARDOChannel* channel = GetChannelAt(x);
-            if (channel != nullptr && !channel->streamElement(stream, "", indent + 2))
-                return false;
-        }
-        tabs(stream, indent + 1) << "</Children>" << std::endl;
-        tabs(stream, indent) << "</BrowseElement>" << std::endl;
-        return static_cast<bool>(stream);
+        return CVARDOOpcXml::BrowseGroup(stream, indent, tag.c_str(), tag.c_str(), GetId(), [&](int depth) {
+            for (long x = 0; x < GetCountChannels(); ++x) {
+                const CVARDOChannel* channel = GetChannelAt(x);
+                if (channel != nullptr && !channel->streamElement(stream, "", depth))
+                    return false;
+            }
+            return true;
+        });
     });
 }
 

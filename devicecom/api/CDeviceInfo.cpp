@@ -1,7 +1,7 @@
 #include "devicecom/api/CDeviceInfo.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "zukcommon/CStringUtility.h"
 
 #include <cstdlib>

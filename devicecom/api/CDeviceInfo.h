@@ -6,7 +6,7 @@
 #include "afx/CString.h"
 #include "com/CComCoClass.h"
 #include "com/CComObjectRootEx.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 #include "zukcommon/DString.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "devicecom/api/CDeviceList.h"
 
 #include "devicecom/api/CDeviceInfo.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 
 using QXL_VARDO::LogError;
 using QXL_VARDO::LogLine;

@@ -4,7 +4,7 @@
 #include "com/CComCoClass.h"
 #include "com/CComObjectRootEx.h"
 #include "com/CComPtr.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 
 #include <vector>
 

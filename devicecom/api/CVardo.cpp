@@ -6,6 +6,10 @@
 #include "devicecom/api/CVardoConnection.h"
 #include "devicecom/api/CVardoKeys.h"
 #include "devicecom/api/NYXVardoConnectionEx.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
+#include "devicecom/link/ByteOrder.h"
 #include "devicecom/link/CBlockingSocket.h"
 #include "devicecom/link/CBlockingSocketException.h"
 #include "devicecom/link/CCompactFlashConnection.h"
@@ -14,8 +18,6 @@
 #include "devicecom/link/CRS232Connection.h"
 #include "devicecom/link/CSerialViaTCPConnection.h"
 #include "devicecom/link/CTCP_IP_Connection.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "win/BCrypt.h"
 #include "win/Clock.h"
 #include "win/Module.h"
@@ -77,21 +79,21 @@ bool RandomWord(DWORD& word) {
     BYTE bytes[4] = {};
     if (BCryptGenRandom(nullptr, bytes, sizeof bytes, BCRYPT_USE_SYSTEM_PREFERRED_RNG) != STATUS_SUCCESS)
         return false;
-    word = static_cast<DWORD>(bytes[0]) | static_cast<DWORD>(bytes[1]) << 8 | static_cast<DWORD>(bytes[2]) << 16 |
-           static_cast<DWORD>(bytes[3]) << 24;
+    word = LittleEndianAt<DWORD>(bytes);
     return true;
 }
 
-void AppendWord(zuk::DString& out, DWORD value) {
-    for (int i = 0; i < 4; ++i)
-        out << static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-DWORD ReadWord(const zuk::DString& in, int offset) {
-    DWORD value = 0;
-    for (int i = 0; i < 4; ++i)
-        value |= static_cast<DWORD>(static_cast<BYTE>(in[offset + i])) << (8 * i);
-    return value;
+// The answer to the proxy's challenge: its three words combined; false when the plain text is
+// too short to hold them.
+bool ChallengeAnswer(const zuk::DString& challenge, DWORD& answer) {
+    CRecordCursor words(challenge);
+    DWORD first = 0;
+    DWORD second = 0;
+    DWORD third = 0;
+    if (!words.Read(first) || !words.Read(second) || !words.Read(third))
+        return false;
+    answer = first ^ second ^ third;
+    return true;
 }
 
 CString Environment(const char* name) {
@@ -406,7 +408,7 @@ int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& pa
     DWORD noise = 0;
     if (!RandomWord(noise))
         return 0;
-    hello << static_cast<char>(noise & 0xFF) << static_cast<char>((noise >> 8) & 0xFF);
+    AppendLittleEndian(hello, static_cast<WORD>(noise));
     CString proxyKey = CVardoKeys::ProxyKey();
     zuk::DString request;
     if (!zuk::CAES_Cypher::AES_Encript(hello, request, proxyKey))
@@ -421,19 +423,16 @@ int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& pa
     zuk::DString challenge;
     if (!zuk::CAES_Cypher::AES_Decript(request, challenge, passwordKey))
         return 0;
-    // The challenge's three words; a shorter plain text is no challenge.
-    if (challenge.laenge() < 12)
+    DWORD answer = 0;
+    if (!ChallengeAnswer(challenge, answer))
         return 0;
-    const DWORD answer = ReadWord(challenge, 0) ^ ReadWord(challenge, 4) ^ ReadWord(challenge, 8);
     DWORD noise1 = 0;
     DWORD noise2 = 0;
     if (!RandomWord(noise1) || !RandomWord(noise2))
         return 0;
     zuk::DString reply;
-    AppendWord(reply, answer);
-    AppendWord(reply, deviceNumber);
-    AppendWord(reply, noise1);
-    AppendWord(reply, noise2);
+    for (DWORD word : {answer, deviceNumber, noise1, noise2})
+        AppendLittleEndian(reply, word);
     zuk::DString sealed;
     if (!zuk::CAES_Cypher::AES_Encript(reply, sealed, passwordKey))
         return 0;
@@ -459,8 +458,8 @@ bool CVardo::SetUser(CConnection& link) {
     if (link.GetFirmwareNumber() < kUserFirmware)
         return false;
     zuk::DString payload;
-    payload << static_cast<char>(kUserGuard & 0xFF) << static_cast<char>(kUserGuard >> 8)
-            << static_cast<char>(kUserFirmware & 0xFF) << static_cast<char>(kUserFirmware >> 8);
+    AppendLittleEndian(payload, static_cast<WORD>(kUserGuard));
+    AppendLittleEndian(payload, static_cast<WORD>(kUserFirmware));
     payload << Environment("COMPUTERNAME").GetString() << '\t' << Environment("USERDNSDOMAIN").GetString() << '\t'
             << Environment("USERNAME").GetString() << '\t' << m_userName.GetString();
     char path[1024] = {};

@@ -8,8 +8,8 @@
 #include "com/CComObjectRootEx.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/link/CConnection.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 #include "links/dialer/ZukRAS_i.h"
 
 #include <functional>

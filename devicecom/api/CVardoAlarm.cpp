@@ -1,6 +1,6 @@
 #include "devicecom/api/CVardoAlarm.h"
 
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CVariantArg.h"
 #include "zukcommon/CStringUtility.h"
 
 namespace {

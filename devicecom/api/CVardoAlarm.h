@@ -6,7 +6,7 @@
 #include "afx/CString.h"
 #include "com/CComCoClass.h"
 #include "com/CComObjectRootEx.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 
 class CVardoAlarm : public IDispatchImpl<IVardoAlarm, &IID_IVardoAlarm, &LIBID_VARDOINTERFACELib>,
                     public CComObjectRootEx<CComMultiThreadModel>,

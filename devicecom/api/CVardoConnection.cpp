@@ -3,9 +3,10 @@
 #include "devicecom/CVARDOinterfaceApp.h"
 #include "devicecom/api/CDeviceInfo.h"
 #include "devicecom/api/CVardoKeys.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "win/Clock.h"
 #include "zukcommon/CStringUtility.h"
 
@@ -15,30 +16,6 @@
 using namespace QXL_VARDO;
 
 namespace {
-
-// Commands of this group and the record layouts they carry.
-enum Command : SHORT {
-    kEcho = 100,
-    kFirmwareVersion = 101,
-    kWorkingOrder = 102,
-    kSetGuestPass = 106,
-    kSetPass = 116,
-    kSetIPSettings = 121,
-    kGetIPSettings = 122,
-    kSetRouter = 129,
-    kGetRouter = 130,
-    kGetStartDelay = 133,
-    kPutStartDelay = 134,
-    kResetSRam = 272,
-    kRestart = 309,
-    kPrepareSF = 333,
-    kSetMsnPinId = 410,
-    kSetWebUser = 432,
-    kSetTCPport = 446,
-    kGetMsnPinId = 510,
-    kGetWebUser = 532,
-    kGetTCPport = 546,
-};
 
 constexpr int kFirmwareRightOfAccess = 2300;
 constexpr int kFirmwareWebUser = 2308;
@@ -99,11 +76,6 @@ void SetResult(VARIANT* result, bool value) {
     CVariantArg::Write<bool>(result, value);
 }
 
-void SetIntResult(VARIANT* result, std::int32_t value) {
-    VariantClear(result);
-    CVariantArg::Write<std::int32_t>(result, value);
-}
-
 // Keeps from text only the characters found in allowed, in their order.
 CString removeForbiddenChars(const CString& text, const char* allowed) {
     CString kept;
@@ -121,6 +93,13 @@ template <class T> HRESULT ReadArg(const VARIANT& argument, T& value) {
 
 CVardoConnection::~CVardoConnection() {
     ReleaseLink();
+}
+
+bool CVardoConnection::LinkOrLog(int level, const char* text) const {
+    if (m_pConnection != nullptr)
+        return true;
+    LogLine(level, text);
+    return false;
 }
 
 void CVardoConnection::AttachLink(QXL_VARDO::CConnection* link, int linkKind, int loginResult, bool owned) {
@@ -192,7 +171,7 @@ STDMETHODIMP CVardoConnection::Connected(VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
     if (m_pConnection == nullptr)
-        SetIntResult(bResult, 0);
+        CVariantArg::SetInt(bResult, 0);
     else
         SetResult(bResult, m_pConnection->m_bConnected);
     return S_OK;
@@ -227,7 +206,7 @@ STDMETHODIMP CVardoConnection::get_FirmwareVersion(BSTR* Board, BSTR* Firmware, 
                                                    VARIANT* pResult) {
     if (pResult == nullptr || Board == nullptr || Firmware == nullptr || Company == nullptr || SerialNumber == nullptr)
         return E_POINTER;
-    SetIntResult(pResult, 0);
+    CVariantArg::SetInt(pResult, 0);
     if (m_pConnection == nullptr)
         return S_OK;
     try {
@@ -258,10 +237,10 @@ STDMETHODIMP CVardoConnection::get_FirmwareVersion(BSTR* Board, BSTR* Firmware, 
         LogLine(LogInfo, m_strLog);
         m_rightOfAccess =
             m_firmwareNumber >= kFirmwareRightOfAccess ? static_cast<EN_ACCESS_RIGHT>(m_loginResult) : ACCESS_ADMIN;
-        SetIntResult(pResult, 1);
+        CVariantArg::SetInt(pResult, 1);
     } catch (...) {
         LogLine(LogError, "CVardoConnection::get_FirmwareVersion - exception");
-        SetIntResult(pResult, 0);
+        CVariantArg::SetInt(pResult, 0);
     }
     return S_OK;
 }
@@ -269,19 +248,15 @@ STDMETHODIMP CVardoConnection::get_FirmwareVersion(BSTR* Board, BSTR* Firmware, 
 STDMETHODIMP CVardoConnection::get_FirmVer(VARIANT* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::get_FirmVer - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::get_FirmVer - no connection"))
         return S_FALSE;
-    }
-    SetIntResult(pVal, m_firmwareNumber);
+    CVariantArg::SetInt(pVal, m_firmwareNumber);
     return S_OK;
 }
 
 STDMETHODIMP CVardoConnection::put_FirmVer(VARIANT newVal) {
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::put_FirmVer - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::put_FirmVer - no connection"))
         return S_FALSE;
-    }
     m_firmwareNumber = newVal.lVal;
     m_pConnection->SetFirmwareNumber(m_firmwareNumber);
     return S_OK;
@@ -370,10 +345,8 @@ STDMETHODIMP CVardoConnection::get_StartDelay(VARIANT* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
     CVariantArg::Write<std::int16_t>(pVal, 0);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::get_StartDelay - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::get_StartDelay - no connection"))
         return S_OK;
-    }
     try {
         zuk::DString payload;
         if (Exchange(kGetStartDelay, payload, 6) == 1 && payload.laenge() == 2)
@@ -382,7 +355,7 @@ STDMETHODIMP CVardoConnection::get_StartDelay(VARIANT* pVal) {
             LogLine(LogError, "CVardoConnection::get_StartDelay - invalid reply");
     } catch (...) {
         LogLine(LogError, "CVardoConnection::get_StartDelay - exception");
-        SetIntResult(pVal, 0);
+        CVariantArg::SetInt(pVal, 0);
     }
     return S_OK;
 }
@@ -444,10 +417,8 @@ STDMETHODIMP CVardoConnection::SetIPSettings(IDeviceInfo* pDeviceInfo, VARIANT* 
 }
 
 STDMETHODIMP CVardoConnection::GetIPSettings(IDeviceInfo** pDeviceInfo) {
-    if (m_pConnection == nullptr) {
-        LogLine(LogWarning, "CVardoConnection::GetIPSettings - invalid connection to VARDO");
+    if (!LinkOrLog(LogWarning, "CVardoConnection::GetIPSettings - invalid connection to VARDO"))
         return S_FALSE;
-    }
     if (pDeviceInfo == nullptr)
         return E_POINTER;
     *pDeviceInfo = nullptr;
@@ -692,15 +663,13 @@ STDMETHODIMP CVardoConnection::getTCPport(VARIANT* Port) {
 STDMETHODIMP CVardoConnection::SetWebUser(BSTR UserName, BSTR Password, VARIANT Access, VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    SetIntResult(bResult, 0);
+    CVariantArg::SetInt(bResult, 0);
     if (m_firmwareNumber < kFirmwareWebUser) {
         LogLine(LogError, "CVardoConnection::SetWebUser - incompatible firmware version");
         return S_OK;
     }
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetWebUser - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::SetWebUser - no connection"))
         return S_OK;
-    }
     BYTE access = 0;
     const HRESULT hr = ReadArg(Access, access);
     if (FAILED(hr))
@@ -732,15 +701,13 @@ STDMETHODIMP CVardoConnection::GetWebUser(BSTR* UserName, BSTR* Password, VARIAN
     CVariantArg::Write<BYTE>(Access, 0);
     *UserName = nullptr;
     *Password = nullptr;
-    SetIntResult(bResult, 0);
+    CVariantArg::SetInt(bResult, 0);
     if (m_firmwareNumber < kFirmwareWebUser) {
         LogLine(LogError, "CVardoConnection::GetWebUser - incompatible firmwareversion");
         return S_OK;
     }
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::GetWebUser - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::GetWebUser - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::GetWebUser - exception", S_OK, [&] {
         zuk::DString payload;
         const SHORT code = Exchange(kGetWebUser, payload, 5);
@@ -758,7 +725,7 @@ STDMETHODIMP CVardoConnection::GetWebUser(BSTR* UserName, BSTR* Password, VARIAN
         CVariantArg::Write<BYTE>(Access, reply.ReadAt<BYTE>(kWebNameLength + 1) & 0x03);
         *UserName = zuk::CStringUtility::cStringToBSTR(ReadField(payload, 0, kWebNameLength));
         *Password = zuk::CStringUtility::cStringToBSTR(ReadField(payload, kWebNameLength + 2, kWebPasswordLength));
-        SetIntResult(bResult, 1);
+        CVariantArg::SetInt(bResult, 1);
         return S_OK;
     });
 }

@@ -6,11 +6,11 @@
 
 #include "com/CComCoClass.h"
 #include "com/CComObjectRootEx.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/link/CConnection.h"
 #include "devicecom/link/CVardoCommon.h"
 #include "devicecom/link/CVardoFAT.h"
 #include "devicecom/link/CVirtualCOMThread.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 #include "zukcommon/ExtendedDString.h"
 
 #include <atomic>
@@ -41,6 +41,9 @@ public:
 
     // What the inner objects of the extended connection read at every call.
     QXL_VARDO::CConnection* GetLink() const { return m_pConnection; }
+    // The members' first check: true while there is a link; otherwise `text` is logged at
+    // `level` and the member returns its result for "no connection".
+    bool LinkOrLog(int level, const char* text) const;
     BYTE GetSubAddressByte() const { return m_subAddress; }
     BYTE GetOwnAddressByte() const { return m_ownAddress; }
     BYTE GetRouteLineByte() const { return m_routeLine; }

@@ -5,7 +5,10 @@
 #include "com/CComObject.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CCLBusInstruction.h"
 #include "devicecom/objects/CFieldDataCollection.h"
 #include "devicecom/objects/CFieldInstruction.h"
@@ -17,28 +20,13 @@
 #include "devicecom/objects/CModBusDataCollection.h"
 #include "devicecom/objects/CModBusInstruction.h"
 #include "devicecom/objects/CModbusTCPInstruction.h"
-#include "devicecom/objects/CRecordCursor.h"
 #include "devicecom/objects/CSBusDataCollection.h"
 #include "devicecom/objects/CSBusInstruction.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CStringUtility.h"
 
 using namespace QXL_VARDO;
 
 namespace {
-
-enum Command : SHORT {
-    kTestMBusSpecial = 59,
-    kReadMBus = 60,
-    kReadModBus = 61,
-    kReadField = 62,
-    kReadModBusTCP = 63,
-    kReadSBus = 66,
-    kReadCLBus = 67,
-    kTestLON = 68,
-    kNeuronID = 69,
-    kLonFirmware = 70,
-};
 
 constexpr SHORT kModBusPartial = -3;
 // The hexadecimal text of a special M-Bus test renders at most this many reply bytes.
@@ -185,10 +173,8 @@ STDMETHODIMP CVardoConnection::ReadFieldData(IFieldInstruction* pFieldInstructio
         HRESULT hr = CVariantArg::Read(vAddress, bus);
         if (FAILED(hr))
             return hr;
-        if (GetLink() == nullptr) {
-            LogLine(LogNotice, "CVardoConnection::ReadFieldData - no connection");
+        if (!LinkOrLog(LogNotice, "CVardoConnection::ReadFieldData - no connection"))
             return S_OK;
-        }
         zuk::DString reply;
         SHORT code = 0;
         hr = RunBusTest(*this, kFieldTest, *instruction, &vAddress, reply, code);
@@ -345,10 +331,8 @@ STDMETHODIMP CVardoConnection::GetReceivedNeuronID(BSTR* NeuronID) {
     if (NeuronID == nullptr)
         return E_POINTER;
     *NeuronID = nullptr;
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::GetReceivedNeuronID - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::GetReceivedNeuronID - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::GetReceivedNeuronID - exception", S_OK, [&] {
         zuk::DString reply;
         if (Exchange(kNeuronID, reply, 10) == 1 && reply.laenge() == 6)
@@ -360,10 +344,8 @@ STDMETHODIMP CVardoConnection::GetReceivedNeuronID(BSTR* NeuronID) {
 STDMETHODIMP CVardoConnection::GetLonFWVersion(BSTR* pValue) {
     if (pValue == nullptr)
         return E_POINTER;
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::GetLonFWVersion - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::GetLonFWVersion - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::GetLonFWVersion - exception", S_OK, [&] {
         zuk::ExtendedDString reply;
         if (Exchange(kLonFirmware, reply, 10) == 1 && reply.laenge() == 3)

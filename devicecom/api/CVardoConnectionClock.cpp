@@ -2,9 +2,11 @@
 // servers the device corrects itself from.
 #include "devicecom/api/CVardoConnection.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
+#include "devicecom/link/ByteOrder.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CStringUtility.h"
 
@@ -14,17 +16,6 @@
 using namespace QXL_VARDO;
 
 namespace {
-
-enum ClockCommand : SHORT {
-    kTimeValid = 95,
-    kSetTime = 117,
-    kGetTime = 118,
-    kTestSntp = 120,
-    kSetTimeDrift = 257,
-    kSetSystemTime = 258,
-    kSetTimeServer = 415,
-    kGetTimeServer = 515,
-};
 
 constexpr SHORT kExternalSync = -3;
 constexpr int kClockTimeout = 10;
@@ -57,11 +48,6 @@ zuk::DString DeviceTimePayload(DATE date) {
     return payload;
 }
 
-void PadTo(zuk::DString& block, long length) {
-    while (block.laenge() < length)
-        block << '\0';
-}
-
 // The PC's offset from UTC in minutes, or nothing when the clock gives no valid time.
 std::optional<int> LocalOffsetMinutes() {
     zuk::CDateTime local;
@@ -91,11 +77,6 @@ HRESULT ClockSetResult(SHORT code, const TimeSetTexts& texts) {
     }
     LogLine(LogWarning, texts.failed);
     return S_FALSE;
-}
-
-void SetBool(VARIANT* result, bool value) {
-    VariantClear(result);
-    CVariantArg::Write<bool>(result, value);
 }
 
 } // namespace
@@ -242,7 +223,7 @@ STDMETHODIMP CVardoConnection::SetTimeServer(VARIANT bAutoTimeCorrection, VARIAN
                        CVariantArg::Read(DisplayTimeZone, displayTimeZone)})
         if (FAILED(hr))
             return hr;
-    SetBool(bResult, false);
+    CVariantArg::SetBool(bResult, false);
     return Guarded("CVardoConnection::SetTimeServer - exception", S_OK, [&] {
         CStringArray servers;
         if (TimeServers != nullptr)
@@ -282,17 +263,17 @@ STDMETHODIMP CVardoConnection::SetTimeServer(VARIANT bAutoTimeCorrection, VARIAN
                     LogLine(LogWarning, "CVardoConnection::SetTimeServer - too many time servers defined. Cutting...");
                 }
             }
-            PadTo(block, blockSize);
+            Pad(block, blockSize);
         } else {
             if (servers.GetSize() > 0 && useSntp)
                 LogLine(LogWarning, "CVardoConnection::SetTimeServer - wrong firmware version for SNTP");
-            PadTo(block, kShortBlock);
+            Pad(block, kShortBlock);
         }
         LogFormat(LogInfo, "CVardoConnection::SetTimeServer - adaptive time: '%s'", autoCorrection ? "on" : "off");
         const bool done = Exchange(kSetTimeServer, block, kClockTimeout) == 1;
         LogLine(done ? LogInfo : LogWarning,
                 done ? "CVardoConnection::SetTimeServer - succeeded" : "CVardoConnection::SetTimeServer - failed");
-        SetBool(bResult, done);
+        CVariantArg::SetBool(bResult, done);
         return S_OK;
     });
 }

@@ -5,26 +5,19 @@
 
 #include "com/CComObject.h"
 #include "com/CComPtr.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CNYXErrorMessageBehaviour.h"
 #include "devicecom/objects/CNYXRssFeedConfig.h"
 #include "devicecom/objects/CNYXTemplates.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "devicecom/objects/CWeblogdatapoints.h"
 #include "zukcommon/CDateTime.h"
 
 using namespace QXL_VARDO;
 
 namespace {
-
-enum Command : SHORT {
-    kGetRssReadTime = 280,
-    kGetAverage = 431,
-    kSetTemplates = 441,
-    kSetAverage = 531, // the averaging switch is set by the 500 code and read by the 400 one
-    kGetTemplates = 541,
-};
 
 constexpr BYTE kAveragingOff = 0xAC;
 constexpr BYTE kAveragingOn = 0x00;
@@ -196,10 +189,8 @@ STDMETHODIMP CVardoConnection::WriteRssFeedConfig(VARIANT vPos, INYXRssFeedConfi
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<std::int32_t>(bResult, 0);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::WriteRssFeedConfig - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::WriteRssFeedConfig - no connection"))
         return S_OK;
-    }
     auto* feed = dynamic_cast<CNYXRssFeedConfig*>(RssFeedConfig);
     if (feed == nullptr) {
         LogLine(LogError, "CVardoConnection::WriteRssFeedConfig - invalid RssFeedConfig object");
@@ -233,10 +224,8 @@ STDMETHODIMP CVardoConnection::ReadRssFeedConfig(VARIANT vPos, INYXRssFeedConfig
         return E_POINTER;
     *RssFeedConfig = nullptr;
     CVariantArg::Write<std::int32_t>(bResult, 0);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::ReadRssFeedConfig - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::ReadRssFeedConfig - no connection"))
         return S_OK;
-    }
     std::int32_t position = 0;
     const HRESULT hr = CVariantArg::Read(vPos, position);
     if (FAILED(hr))
@@ -291,10 +280,8 @@ STDMETHODIMP CVardoConnection::GetRssReadTime(VARIANT vPos, VARIANT* vDateTime) 
 }
 
 STDMETHODIMP CVardoConnection::SetTemplates(INYXTemplates* pTemplates) {
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetTemplates - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::SetTemplates - no connection"))
         return S_FALSE;
-    }
     auto* templates = dynamic_cast<CNYXTemplates*>(pTemplates);
     if (templates == nullptr) {
         LogLine(LogError, "CVardoConnection::SetTemplates - invalid template object");
@@ -319,10 +306,8 @@ STDMETHODIMP CVardoConnection::GetTemplates(INYXTemplates** pTemplates) {
     if (pTemplates == nullptr)
         return E_POINTER;
     *pTemplates = nullptr;
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::GetTemplates - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::GetTemplates - no connection"))
         return S_FALSE;
-    }
     return Guarded("CVardoConnection::GetTemplates - exception", S_FALSE, [&] {
         zuk::DString reply;
         if (Exchange(kGetTemplates, reply, 12) != 1 || reply.laenge() == 0)

@@ -2,14 +2,15 @@
 // and the device file operations.
 #include "devicecom/api/CVardoConnection.h"
 
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/CSerialViaTCPConnection.h"
 #include "devicecom/link/CTCP_IP_Connection.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "win/WinBase.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CStringUtility.h"
-#include "win/WinBase.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,14 +21,6 @@
 using namespace QXL_VARDO;
 
 namespace {
-
-enum DebugCommand : SHORT {
-    kDebugOn = 113,
-    kDebugMessages = 114,
-    kDebugOff = 115,
-    kStartBridge = 334,
-    kCheckFlash = 337,
-};
 
 constexpr int kDebugTimeout = 5;
 constexpr int kCheckFlashTimeout = 50;
@@ -608,16 +601,6 @@ std::string FlashMap(const std::string& reply) {
     return text;
 }
 
-void SetBool(VARIANT* result, bool value) {
-    VariantClear(result);
-    CVariantArg::Write<bool>(result, value);
-}
-
-void SetInt(VARIANT* result, std::int32_t value) {
-    VariantClear(result);
-    CVariantArg::Write<std::int32_t>(result, value);
-}
-
 } // namespace
 
 STDMETHODIMP CVardoConnection::DbgOnOff(VARIANT bOnOff) {
@@ -647,17 +630,15 @@ STDMETHODIMP CVardoConnection::Debug(BSTR Method, VARIANT Param1, VARIANT Param2
                                      VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    SetInt(bResult, 0);
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::Debug - no connection");
+    CVariantArg::SetInt(bResult, 0);
+    if (!LinkOrLog(LogNotice, "CVardoConnection::Debug - no connection"))
         return S_OK;
-    }
     if (zuk::CStringUtility::bstrToCString(Method).CompareNoCase("CHECK_FLASH") != 0) {
         LogLine(LogNotice, "CVardoConnection::Debug - unknown debug method");
         return S_OK;
     }
     return Guarded("CVardoConnection::Debug - exception", S_OK, [&] {
-        SetBool(bResult, false);
+        CVariantArg::SetBool(bResult, false);
         zuk::DString payload;
         AppendDataBytes(payload, Param1, 4);
         AppendDataBytes(payload, Param2, 1);
@@ -674,7 +655,7 @@ STDMETHODIMP CVardoConnection::Debug(BSTR Method, VARIANT Param1, VARIANT Param2
                 file << (c == '\n' ? "\r\n" : std::string(1, c));
             LogFormat(LogInfo, "CVardoConnection::Debug - data successfully written to: %s", target.GetString());
         }
-        SetBool(bResult, true);
+        CVariantArg::SetBool(bResult, true);
         return S_OK;
     });
 }
@@ -683,7 +664,7 @@ STDMETHODIMP CVardoConnection::StartVirtualCom(VARIANT Port, VARIANT Baud, VARIA
                                                VARIANT interCharTimeout, BSTR pVirtCOMport, VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    SetInt(bResult, 0);
+    CVariantArg::SetInt(bResult, 0);
     if (m_pConnection == nullptr)
         return S_OK;
     if (m_firmwareNumber < kFirmwareBridge) {
@@ -738,7 +719,7 @@ STDMETHODIMP CVardoConnection::StartVirtualCom(VARIANT Port, VARIANT Baud, VARIA
         }
         m_bridge = std::move(bridge);
         LogLine(LogInfo, "CVardoConnection::StartVirtualCom - turning on succeeded");
-        SetInt(bResult, 1);
+        CVariantArg::SetInt(bResult, 1);
         return S_OK;
     });
 }
@@ -747,20 +728,20 @@ STDMETHODIMP CVardoConnection::StopVirtualCom(VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
     if (!m_bridge) {
-        SetInt(bResult, 0);
+        CVariantArg::SetInt(bResult, 0);
         return S_OK;
     }
     const bool stopped = m_bridge->StopCOMThread();
     m_bridge.reset();
     LogLine(LogInfo, "CVardoConnection::StopVirtualCom - closed");
-    SetBool(bResult, stopped);
+    CVariantArg::SetBool(bResult, stopped);
     return S_OK;
 }
 
 STDMETHODIMP CVardoConnection::get_VirtualComRunning(VARIANT* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
-    SetInt(pVal, m_bridge ? m_bridge->VirtualComRunning() : -1);
+    CVariantArg::SetInt(pVal, m_bridge ? m_bridge->VirtualComRunning() : -1);
     return S_OK;
 }
 

@@ -4,15 +4,15 @@
 #include "devicecom/api/CVardoConnection.h"
 
 #include "com/CComPtr.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "win/Clock.h"
 #include "win/FileApi.h"
+#include "win/WinBase.h"
 #include "zukcommon/CInitParser.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/Ccrc32.h"
-#include "win/WinBase.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -161,10 +161,8 @@ STDMETHODIMP CVardoConnection::UploadNewFirmware(BSTR PathToFirmware, IZukProgre
 }
 
 bool CVardoConnection::SendFirmware(BSTR path, IZukProgressCtrl* control) {
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::UploadFirmware - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::UploadFirmware - no connection"))
         return false;
-    }
     // Every refusal leaves its text readable in the control for a while.
     const auto refuse = [control](const char* log, UINT text, DWORD ms) {
         LogLine(LogError, log);

@@ -3,34 +3,24 @@
 // commands.
 #include "devicecom/api/CVardoConnection.h"
 
-#include "com/ComApi.h"
 #include "com/CComPtr.h"
-#include "devicecom/link/LinkLog.h"
+#include "com/ComApi.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CDataSet.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "win/Clock.h"
+#include "win/WinBase.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
-#include "win/WinBase.h"
 
 #include <cmath>
 
 using namespace QXL_VARDO;
 
 namespace {
-
-enum FlashCommand : SHORT {
-    kReadBlocks = 11,
-    kEraseFlash = 12,
-    kRingQueryFlash1 = 13,
-    kRingQueryOther = 14,
-    kGetBlockSize = 135,
-    kPutBlockSize = 136,
-    kEraseMicroSD = 343,
-    kReadCFraw = 2200,
-};
 
 constexpr int kFirmwareReadToEnd = 2305;
 // Block numbers below this one make the device search by the start time.
@@ -62,16 +52,6 @@ constexpr LONG kFirstRangeBlock = 82;
 
 CString FormatDate(DATE date) {
     return zuk::CDateTime(date).Format(1031, 0);
-}
-
-void SetBool(VARIANT* result, bool value) {
-    VariantClear(result);
-    CVariantArg::Write<bool>(result, value);
-}
-
-void SetInt(VARIANT* result, std::int32_t value) {
-    VariantClear(result);
-    CVariantArg::Write<std::int32_t>(result, value);
 }
 
 HRESULT ChangeInPlace(VARIANT* value, VARTYPE type) {
@@ -224,9 +204,7 @@ STDMETHODIMP CVardoConnection::ReadFlash(VARIANT StartTime, VARIANT FlashType, V
     VARIANT result;
     VariantInit(&result);
     CVariantArg::Write<bool>(&result, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::ReadFlash - no connection to Vardo");
-    } else {
+    if (LinkOrLog(LogError, "CVardoConnection::ReadFlash - no connection to Vardo")) {
         const HRESULT hr = ConvertReadArguments(StartTime, Continue, FlashType);
         if (FAILED(hr))
             return hr;
@@ -278,16 +256,15 @@ STDMETHODIMP CVardoConnection::ReadFlashRemote(VARIANT StartTime, VARIANT FlashT
                                                SAFEARRAY** pData, VARIANT* pResult) {
     if (pResult == nullptr || pData == nullptr || Continue == nullptr)
         return E_POINTER;
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::ReadFlashRemote - no connection to Trovibox");
-        SetBool(pResult, false);
+    if (!LinkOrLog(LogError, "CVardoConnection::ReadFlashRemote - no connection to Trovibox")) {
+        CVariantArg::SetBool(pResult, false);
         return S_OK;
     }
     const HRESULT hr = ConvertReadArguments(StartTime, Continue, FlashType);
     if (FAILED(hr))
         return hr;
     *pData = nullptr;
-    SetInt(pResult, 0);
+    CVariantArg::SetInt(pResult, 0);
     try {
         zuk::ExtendedDString reply;
         const int read = ReadFlashInternal(StartTime, FlashType, Continue, reply);
@@ -296,11 +273,11 @@ STDMETHODIMP CVardoConnection::ReadFlashRemote(VARIANT StartTime, VARIANT FlashT
                 LogLine(LogError, "CVardoConnection::ReadFlashRemote - data allocation failed");
                 return S_OK;
             }
-            SetInt(pResult, read);
+            CVariantArg::SetInt(pResult, read);
         }
     } catch (...) {
         LogLine(LogNotice, "CVardoConnection::ReadFlashRemote - exception");
-        SetInt(pResult, 0);
+        CVariantArg::SetInt(pResult, 0);
     }
     return S_OK;
 }
@@ -314,10 +291,8 @@ STDMETHODIMP CVardoConnection::ReadFlashToEnd(VARIANT StartTime, VARIANT FlashTy
         LogLine(LogError, "CVardoConnection::ReadFlashToEnd - firmware version to small for this method");
         return S_OK;
     }
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::ReadFlashToEnd - no connection to Vardo");
+    if (!LinkOrLog(LogError, "CVardoConnection::ReadFlashToEnd - no connection to Vardo"))
         return S_OK;
-    }
     m_cancel = 0;
     const int timeout = GetTimeOutFor32kByte();
     int retries = kWalkRetries;
@@ -401,10 +376,8 @@ STDMETHODIMP CVardoConnection::ReadFlashRange(VARIANT StartTime, VARIANT EndTime
     if (pVal == nullptr)
         return E_POINTER;
     *pVal = nullptr;
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::ReadFlashRange - no connection to Trovibox");
+    if (!LinkOrLog(LogError, "CVardoConnection::ReadFlashRange - no connection to Trovibox"))
         return S_OK;
-    }
     for (HRESULT hr :
          {ChangeInPlace(&FlashType, VT_UI1), ChangeInPlace(&StartTime, VT_DATE), ChangeInPlace(&EndTime, VT_DATE)})
         if (FAILED(hr))
@@ -538,7 +511,7 @@ STDMETHODIMP CVardoConnection::CancelDownload(VARIANT* bResult) {
     m_cancel = 1;
     if (bResult == nullptr)
         return E_POINTER;
-    SetBool(bResult, true);
+    CVariantArg::SetBool(bResult, true);
     return S_OK;
 }
 
@@ -565,11 +538,9 @@ STDMETHODIMP CVardoConnection::put_DataLogFile(BSTR newVal) {
 STDMETHODIMP CVardoConnection::EraseFlash(VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    SetBool(bResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::EraseFlash - no connection to Vardo");
+    CVariantArg::SetBool(bResult, false);
+    if (!LinkOrLog(LogError, "CVardoConnection::EraseFlash - no connection to Vardo"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::EraseFlash - exception", S_OK, [&] {
         LogLine(LogInfo, "CVardoConnection::EraseFlash - start");
         const DWORD started = win::Clock::TickCount();
@@ -578,7 +549,7 @@ STDMETHODIMP CVardoConnection::EraseFlash(VARIANT* bResult) {
         LogFormat(LogInfo, "CVardoConnection::EraseFlash - in %.1f seconds",
                   (win::Clock::TickCount() - started) / 1000.0);
         LogLine(LogInfo, erased ? "CVardoConnection::EraseFlash - succeeded" : "CVardoConnection::EraseFlash - failed");
-        SetBool(bResult, erased);
+        CVariantArg::SetBool(bResult, erased);
         return S_OK;
     });
 }
@@ -586,27 +557,23 @@ STDMETHODIMP CVardoConnection::EraseFlash(VARIANT* bResult) {
 STDMETHODIMP CVardoConnection::EraseMicroSD(VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    SetBool(bResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::EraseMicroSD - no connection to Vardo");
+    CVariantArg::SetBool(bResult, false);
+    if (!LinkOrLog(LogError, "CVardoConnection::EraseMicroSD - no connection to Vardo"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::EraseMicroSD - exception", S_OK, [&] {
         LogLine(LogInfo, "CVardoConnection::EraseMicroSD - start");
         zuk::DString payload;
         const bool started = Exchange(kEraseMicroSD, payload, kShortTimeout) == 1;
         LogLine(LogInfo,
                 started ? "CVardoConnection::EraseMicroSD - started." : "CVardoConnection::EraseMicroSD - failed");
-        SetBool(bResult, started);
+        CVariantArg::SetBool(bResult, started);
         return S_OK;
     });
 }
 
 STDMETHODIMP CVardoConnection::get_DataBlockSize(VARIANT* pVal) {
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::get_DataBlockSize - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::get_DataBlockSize - no connection"))
         return S_OK;
-    }
     if (pVal == nullptr)
         return E_POINTER;
     const HRESULT hr = ChangeInPlace(pVal, VT_UI2);
@@ -622,10 +589,8 @@ STDMETHODIMP CVardoConnection::get_DataBlockSize(VARIANT* pVal) {
 }
 
 STDMETHODIMP CVardoConnection::put_DataBlockSize(VARIANT newVal) {
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::put_DataBlockSize - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::put_DataBlockSize - no connection"))
         return S_OK;
-    }
     std::uint16_t size = 0;
     const HRESULT hr = CVariantArg::Read(newVal, size);
     if (FAILED(hr))
@@ -643,11 +608,9 @@ STDMETHODIMP CVardoConnection::ReadCFraw(VARIANT blockNo, SAFEARRAY** saRawData,
     if (saRawData == nullptr || bResult == nullptr)
         return E_POINTER;
     *saRawData = nullptr;
-    SetInt(bResult, 0);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::ReadCFraw - no connection");
+    CVariantArg::SetInt(bResult, 0);
+    if (!LinkOrLog(LogError, "CVardoConnection::ReadCFraw - no connection"))
         return S_OK;
-    }
     std::uint32_t block = 0;
     const HRESULT hr = CVariantArg::Read(blockNo, block);
     if (FAILED(hr))
@@ -658,7 +621,7 @@ STDMETHODIMP CVardoConnection::ReadCFraw(VARIANT blockNo, SAFEARRAY** saRawData,
         CRecordCursor(payload).Write(block);
         if (Exchange(kReadCFraw, payload, kReadCFrawTimeout) == 1 &&
             zuk::CVariantUtilities::SafeArrayFromDString(saRawData, payload))
-            SetInt(bResult, 1);
+            CVariantArg::SetInt(bResult, 1);
         return S_OK;
     });
 }

@@ -2,9 +2,10 @@
 // counters, digital states and the relay ports; switching a port and writing a value by ID.
 #include "devicecom/api/CVardoConnection.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
 
@@ -14,19 +15,6 @@
 using namespace QXL_VARDO;
 
 namespace {
-
-enum Command : SHORT {
-    kReadTemperature = 20,
-    kReadAD = 21,
-    kReadAllAD = 22,
-    kSetValue = 23,
-    kReadCounter = 31,
-    kReadCurrentPower = 32,
-    kReadState = 34,
-    kReadAllStates = 35,
-    kSetPort = 240,
-    kReadPorts = 241,
-};
 
 constexpr int kChannels = 8;
 constexpr std::int32_t kExtraChannel = 10;
@@ -364,10 +352,8 @@ STDMETHODIMP CVardoConnection::ReadPorts(VARIANT* pPort0, VARIANT* pPort1, VARIA
     if (pResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(pResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::ReadPorts - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::ReadPorts - no connection"))
         return QVIE_NO_CONNECTION;
-    }
     if (pPort0 == nullptr || pPort1 == nullptr) {
         LogLine(LogError, "CVardoConnection::ReadPorts - invalid param");
         return QVIE_INVALID_INDEX;
@@ -391,10 +377,8 @@ STDMETHODIMP CVardoConnection::SetPort(VARIANT Port, VARIANT Value, VARIANT* bRe
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(bResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetPort - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::SetPort - no connection"))
         return QVIE_NO_CONNECTION;
-    }
     std::int16_t port = 0;
     std::int16_t value = 0;
     HRESULT hr = CVariantArg::Read(Port, port);
@@ -414,10 +398,8 @@ STDMETHODIMP CVardoConnection::SetValue(VARIANT ID, VARIANT Value, VARIANT* bRes
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(bResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetValue - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::SetValue - no connection"))
         return QVIE_NO_CONNECTION;
-    }
     if (m_firmwareNumber < kFirmwareSetValue) {
         LogLine(LogNotice, "CVardoConnection::SetValue - method not supported by firmware");
         return QVIE_COMMAND_FAILED;

@@ -2,9 +2,10 @@
 // offsets, AD ranges and conversions, port directions, relay start states and status relays.
 #include "devicecom/api/CVardoConnection.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "zukcommon/CVariantUtilities.h"
 
 #include <cmath>
@@ -12,24 +13,6 @@
 using namespace QXL_VARDO;
 
 namespace {
-
-enum Command : SHORT {
-    kSetCounter = 250,
-    kSetPortConfig = 255,
-    kReadPortConfig = 256,
-    kSetCounterFactors = 401,
-    kSetADSettings = 405,
-    kSetTemperatureOffsets = 406,
-    kSetADConversions = 407,
-    kSetStatusOut = 418,
-    kSetInitialStates = 420,
-    kGetCounterFactors = 501,
-    kGetADSettings = 505,
-    kGetTemperatureOffsets = 506,
-    kGetADConversions = 507,
-    kGetStatusOut = 518,
-    kGetInitialStates = 520,
-};
 
 constexpr int kChannels = 8;
 constexpr int kTariffs = 4;
@@ -191,10 +174,8 @@ STDMETHODIMP CVardoConnection::SetCounterFactors(VARIANT* dblArrayFactors, VARIA
     if (pResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(pResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::SetCounterFactors - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::SetCounterFactors - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::SetCounterFactors - exception", S_OK, [&] {
         zuk::CDoubleArray factors;
         zuk::DString units;
@@ -245,10 +226,8 @@ STDMETHODIMP CVardoConnection::GetCounterFactors(VARIANT* dblArrayFactors, VARIA
     VariantInit(strUnits);
     VariantInit(bTariff);
     CVariantArg::Write<bool>(pResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::GetCounterFactors - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::GetCounterFactors - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::GetCounterFactors - exception", S_OK, [&] {
         zuk::DString reply;
         if (!ReadBlock(*this, kGetCounterFactors, 6, reply, kCounterBlock, LONG_MAX)) {
@@ -283,10 +262,8 @@ STDMETHODIMP CVardoConnection::SetTempatureOffsets(VARIANT* dblArrayFactors, VAR
     if (pResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(pResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::SetTempatureOffsets - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::SetTempatureOffsets - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::SetTempatureOffsets - exception", S_OK, [&] {
         zuk::CDoubleArray offsets;
         if (!Doubles(dblArrayFactors, kChannels, offsets,
@@ -306,10 +283,8 @@ STDMETHODIMP CVardoConnection::GetTemperatureOffsets(VARIANT* dblArrayFactors) {
     if (dblArrayFactors == nullptr)
         return E_POINTER;
     VariantInit(dblArrayFactors);
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::GetTemperatureOffsets - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::GetTemperatureOffsets - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::GetTemperatureOffsets - exception", S_OK, [&] {
         zuk::DString reply;
         if (!ReadBlock(*this, kGetTemperatureOffsets, 6, reply, 4 * kChannels, 4 * kChannels)) {
@@ -327,10 +302,8 @@ STDMETHODIMP CVardoConnection::SetADSettings(VARIANT* enTypUC, VARIANT* Units, V
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(bResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::SetADSettings - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::SetADSettings - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::SetADSettings - exception", S_OK, [&] {
         zuk::DString units;
         if (!Bytes(Units, kChannels, units,
@@ -368,10 +341,8 @@ STDMETHODIMP CVardoConnection::GetADSettings(VARIANT* enTypUC, VARIANT* Units) {
         return E_POINTER;
     VariantInit(enTypUC);
     VariantInit(Units);
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::GetADSettings - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::GetADSettings - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::GetADSettings - exception", S_OK, [&] {
         zuk::DString reply;
         if (!ReadBlock(*this, kGetADSettings, 6, reply, 4 * kChannels, 4 * kChannels)) {
@@ -398,10 +369,8 @@ STDMETHODIMP CVardoConnection::SetADConversions(VARIANT* dblOffsets, VARIANT* db
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(bResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::SetADConversions - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::SetADConversions - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::SetADConversions - exception", S_OK, [&] {
         zuk::CDoubleArray offsets;
         zuk::CDoubleArray slopes;
@@ -428,10 +397,8 @@ STDMETHODIMP CVardoConnection::GetADConversions(VARIANT* dblOffsets, VARIANT* db
         return E_POINTER;
     VariantInit(dblOffsets);
     VariantInit(dblSlopes);
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::GetADConversions - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::GetADConversions - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::GetADConversions - exception", S_OK, [&] {
         zuk::DString reply;
         if (!ReadBlock(*this, kGetADConversions, 6, reply, 8 * kChannels, 8 * kChannels)) {
@@ -481,10 +448,8 @@ STDMETHODIMP CVardoConnection::ReadPortConfig(VARIANT* pPort4, VARIANT* pPort5, 
         return E_POINTER;
     CVariantArg::Write<bool>(pResult, false);
     VARIANT* const ports[] = {pPort4, pPort5, pPort6, pPort7};
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::ReadPortConfig - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::ReadPortConfig - no connection"))
         return S_OK;
-    }
     for (VARIANT* port : ports)
         if (port == nullptr) {
             LogLine(LogError, "CVardoConnection::ReadPortConfig - invalid param");
@@ -568,10 +533,8 @@ STDMETHODIMP CVardoConnection::SetStatusOut(VARIANT WhichMsg1, VARIANT Duration1
         hr = CVariantArg::Read(Duration2, seconds[1]);
     if (FAILED(hr))
         return hr;
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::SetStatusOut - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::SetStatusOut - no connection"))
         return S_OK;
-    }
     CVariantArg::Write<bool>(bResult, false);
     // The device keeps a time in 16 bits of 2-second steps; a longer one would come back shorter.
     for (std::uint32_t time : seconds)
@@ -596,10 +559,8 @@ STDMETHODIMP CVardoConnection::GetStatusOut(VARIANT* WhichMsg1, VARIANT* Duratio
     if (WhichMsg1 == nullptr || Duration1 == nullptr || WhichMsg2 == nullptr || Duration2 == nullptr ||
         bResult == nullptr)
         return E_POINTER;
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::GetStatusOut - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::GetStatusOut - no connection"))
         return S_OK;
-    }
     WhichMsg1->vt = VT_UI2;
     Duration1->vt = VT_UI4;
     WhichMsg2->vt = VT_UI2;

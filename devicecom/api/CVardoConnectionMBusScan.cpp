@@ -2,9 +2,10 @@
 // ports and the list of OBIS codes of the CL-Bus readings.
 #include "devicecom/api/CVardoConnection.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "zukcommon/CVariantUtilities.h"
 
 #include <cstring>
@@ -12,18 +13,6 @@
 using namespace QXL_VARDO;
 
 namespace {
-
-enum Command : SHORT {
-    kStartMBusScan = 58,
-    kPutAutoScan = 426,
-    kSetObisList = 427,
-    kSetFieldWait = 440,
-    kSetSearchOps = 444,
-    kGetAutoScan = 526,
-    kGetObisList = 527,
-    kGetFieldWait = 540,
-    kGetSearchOps = 544,
-};
 
 // Above this firmware the scan byte says 2 for on, up to it 0. One threshold for both ways, so
 // that a device of exactly this firmware reads back what was written.
@@ -61,10 +50,8 @@ STDMETHODIMP CVardoConnection::get_AutoMBusScan(VARIANT* pVal) {
     if (FAILED(hr))
         return hr;
     pVal->boolVal = VARIANT_TRUE;
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::get_AutoMBusScan - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::get_AutoMBusScan - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::get_AutoMBusScan - exception", S_OK, [&] {
         zuk::DString reply;
         if (Exchange(kGetAutoScan, reply, 8) != 1 || reply.laenge() != 1) {
@@ -77,10 +64,8 @@ STDMETHODIMP CVardoConnection::get_AutoMBusScan(VARIANT* pVal) {
 }
 
 STDMETHODIMP CVardoConnection::put_AutoMBusScan(VARIANT newVal) {
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::put_AutoMBusScan - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::put_AutoMBusScan - no connection"))
         return S_OK;
-    }
     bool on = false;
     const HRESULT hr = CVariantArg::Read(newVal, on);
     if (FAILED(hr))
@@ -101,10 +86,8 @@ STDMETHODIMP CVardoConnection::SetMBusSearchOps(VARIANT Retries, VARIANT WaitTim
         LogLine(LogError, "CVardoConnection::SetMBusSearchOps - incompatible firmware version");
         return S_OK;
     }
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetMBusSearchOps - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::SetMBusSearchOps - no connection"))
         return S_OK;
-    }
     BYTE attempts = 0;
     std::uint16_t wait = 0;
     HRESULT hr = CVariantArg::Read(Retries, attempts);
@@ -131,10 +114,8 @@ STDMETHODIMP CVardoConnection::GetMBusSearchOps(VARIANT* Retries, VARIANT* Watit
         LogLine(LogError, "CVardoConnection::GetMBusSearchOps - incompatible firmwareversion");
         return S_OK;
     }
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::GetMBusSearchOps - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::GetMBusSearchOps - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::GetMBusSearchOps - exception", S_OK, [&] {
         zuk::DString reply;
         const SHORT code = Exchange(kGetSearchOps, reply, 5);
@@ -178,10 +159,8 @@ STDMETHODIMP CVardoConnection::GetFieldComWait(VARIANT* Field1Wait10ms, VARIANT*
         return E_POINTER;
     Field1Wait10ms->vt = VT_EMPTY;
     Field2Wait10ms->vt = VT_EMPTY;
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::GetFieldComWait - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::GetFieldComWait - no connection"))
         return S_FALSE;
-    }
     return Guarded("CVardoConnection::GetFieldComWait - exception", S_OK, [&] {
         zuk::DString reply;
         if (Exchange(kGetFieldWait, reply, 6) != 1 || reply.laenge() < 2) {
@@ -198,10 +177,8 @@ STDMETHODIMP CVardoConnection::SetObisKzList(VARIANT vObisKzList, VARIANT* bResu
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<std::int32_t>(bResult, 0);
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::SetObisKzList - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::SetObisKzList - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::SetObisKzList - exception", S_OK, [&] {
         CStringArray codes;
         zuk::CVariantUtilities::CStringArrayFromVariant(codes, vObisKzList);
@@ -233,8 +210,7 @@ STDMETHODIMP CVardoConnection::GetObisKzList(VARIANT* lObisKzList) {
     if (lObisKzList == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(lObisKzList, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::GetObisKzList - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::GetObisKzList - no connection")) {
         CVariantArg::Write<std::int32_t>(lObisKzList, 0);
         return S_OK;
     }

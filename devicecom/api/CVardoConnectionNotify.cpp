@@ -7,10 +7,12 @@
 #include "com/CComObject.h"
 #include "com/CComPtr.h"
 #include "com/SafeArray.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
+#include "devicecom/link/ByteOrder.h"
 #include "devicecom/objects/CGPRS_Config.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CStringUtility.h"
 
 #include <cctype>
@@ -21,22 +23,6 @@
 using namespace QXL_VARDO;
 
 namespace {
-
-enum NotifyCommand : SHORT {
-    kErrorCounts = 104,
-    kSetEmailShort = 123,
-    kGetEmailShort = 124,
-    kGsmStrength = 150,
-    kGsmNetwork = 151,
-    kSetGprsOrList = 411,
-    kSetPhoneNumbers = 416,
-    kSetIPTargets = 417,
-    kSetEmailLong = 445,
-    kGetGprsOrList = 511,
-    kGetPhoneNumbers = 516,
-    kGetIPTargets = 517,
-    kGetEmailLong = 545,
-};
 
 constexpr int kSettingsTimeout = 10;
 constexpr int kGprsTimeout = 12;
@@ -82,16 +68,6 @@ struct GsmWord {
 constexpr GsmWord kGsmWords[] = {
     {"No GSM", EN_GSM_NOTINSTALLED}, {"Con", EN_GSM_CONNECTION}, {"Init", EN_GSM_INITIALIZING}};
 
-void SetBool(VARIANT* result, bool value) {
-    VariantClear(result);
-    CVariantArg::Write<bool>(result, value);
-}
-
-void SetInt(VARIANT* result, std::int32_t value) {
-    VariantClear(result);
-    CVariantArg::Write<std::int32_t>(result, value);
-}
-
 // Appends a length byte and the text; false when the text is too long for its length byte.
 bool AppendCounted(zuk::DString& record, const CString& text) {
     if (text.GetLength() > kMaxText)
@@ -103,11 +79,6 @@ bool AppendCounted(zuk::DString& record, const CString& text) {
 
 bool AppendCounted(zuk::DString& record, BSTR text) {
     return AppendCounted(record, zuk::CStringUtility::bstrToCString(text));
-}
-
-void PadTo(zuk::DString& record, long length) {
-    while (record.laenge() < length)
-        record << '\0';
 }
 
 BSTR ToBSTR(const zuk::DString& bytes, long position, long count) {
@@ -176,7 +147,7 @@ bool ListBlock(const std::vector<ListEntry>& entries, zuk::DString& block) {
     }
     if (block.laenge() > kListBlock)
         return false;
-    PadTo(block, kListBlock);
+    Pad(block, kListBlock);
     return true;
 }
 
@@ -206,11 +177,9 @@ STDMETHODIMP CVardoConnection::SetEmailSettings(VARIANT language, BSTR Email1, B
                                                 BSTR User, BSTR Pass, BSTR From, VARIANT StdFormat, VARIANT* pResult) {
     if (pResult == nullptr)
         return E_POINTER;
-    SetBool(pResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogWarning, "CVardoConnection::SetEmailSettings - no connection");
+    CVariantArg::SetBool(pResult, false);
+    if (!LinkOrLog(LogWarning, "CVardoConnection::SetEmailSettings - no connection"))
         return S_OK;
-    }
     const bool longForm = m_firmwareNumber >= kFirmwareLongEmail;
     std::int16_t languageValue = 0;
     HRESULT hr = CVariantArg::Read(language, languageValue);
@@ -231,7 +200,7 @@ STDMETHODIMP CVardoConnection::SetEmailSettings(VARIANT language, BSTR Email1, B
             return S_OK;
         }
         if (longForm) {
-            PadTo(record, kLongEmailContent);
+            Pad(record, kLongEmailContent);
             record << kStdFormatMarker << stdFormat;
             if (!fits || record.laenge() != kLongEmailRecord) {
                 LogLine(LogWarning,
@@ -247,10 +216,10 @@ STDMETHODIMP CVardoConnection::SetEmailSettings(VARIANT language, BSTR Email1, B
         const bool stored = Exchange(longForm ? kSetEmailLong : kSetEmailShort, record, kSettingsTimeout) == 1;
         LogLine(LogInfo, stored ? "CVardoConnection::SetEmailSettings - succeeded"
                                 : "CVardoConnection::SetEmailSettings - failed");
-        SetBool(pResult, stored);
+        CVariantArg::SetBool(pResult, stored);
     } catch (...) {
         LogLine(LogWarning, "CVardoConnection::SetEmailSettings - Send-Receive Failed");
-        SetBool(pResult, false);
+        CVariantArg::SetBool(pResult, false);
     }
     return S_OK;
 }
@@ -266,11 +235,9 @@ STDMETHODIMP CVardoConnection::GetEmailSettings(VARIANT* language, BSTR* Email1,
         return E_POINTER;
     for (BSTR* text : texts)
         *text = nullptr;
-    SetBool(pResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogWarning, "CVardoConnection::GetEmailSettings - no connection to Vardo exist");
+    CVariantArg::SetBool(pResult, false);
+    if (!LinkOrLog(LogWarning, "CVardoConnection::GetEmailSettings - no connection to Vardo exist"))
         return S_OK;
-    }
     const bool longForm = m_firmwareNumber >= kFirmwareLongEmail;
     zuk::DString record;
     try {
@@ -295,7 +262,7 @@ STDMETHODIMP CVardoConnection::GetEmailSettings(VARIANT* language, BSTR* Email1,
             const long length = position < record.laenge() ? static_cast<BYTE>(record[position]) : -1;
             // A text longer than the device keeps ends the reading; what was read stays.
             if (length > kMaxEmailReadText) {
-                SetBool(pResult, true);
+                CVariantArg::SetBool(pResult, true);
                 return S_OK;
             }
             ++position;
@@ -312,7 +279,7 @@ STDMETHODIMP CVardoConnection::GetEmailSettings(VARIANT* language, BSTR* Email1,
         if (longForm && record.laenge() >= kLongEmailRecord &&
             static_cast<BYTE>(record[kLongEmailContent]) == kStdFormatMarker)
             StdFormat->bVal = static_cast<BYTE>(record[kLongEmailContent + 1]);
-        SetBool(pResult, true);
+        CVariantArg::SetBool(pResult, true);
         return S_OK;
     });
 }
@@ -321,7 +288,7 @@ STDMETHODIMP CVardoConnection::SetPhoneNumbers(BSTR No1, BSTR Name1, BSTR No2, B
                                                BSTR SMS_GateWay, BSTR Protocoll, VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    SetBool(bResult, false);
+    CVariantArg::SetBool(bResult, false);
     return Guarded("CVardoConnection::SetPhoneNumbers - exception", S_OK, [&] {
         const bool ucp = zuk::CStringUtility::bstrToCString(Protocoll) == "UCP";
         zuk::DString record;
@@ -334,11 +301,11 @@ STDMETHODIMP CVardoConnection::SetPhoneNumbers(BSTR No1, BSTR Name1, BSTR No2, B
                               "bytes)");
             return S_OK;
         }
-        PadTo(record, kSettingsRecord);
+        Pad(record, kSettingsRecord);
         const bool stored = Exchange(kSetPhoneNumbers, record, kSettingsTimeout) == 1;
         LogLine(stored ? LogInfo : LogNotice, stored ? "CVardoConnection::SetPhoneNumbers - succeeded"
                                                      : "CVardoConnection::SetPhoneNumbers - failed");
-        SetBool(bResult, stored);
+        CVariantArg::SetBool(bResult, stored);
         return S_OK;
     });
 }
@@ -353,7 +320,7 @@ STDMETHODIMP CVardoConnection::GetPhoneNumbers(BSTR* No1, BSTR* Name1, BSTR* No2
         return E_POINTER;
     for (BSTR* text : texts)
         *text = nullptr;
-    SetBool(bResult, false);
+    CVariantArg::SetBool(bResult, false);
     return Guarded("CVardoConnection::GetPhoneNumbers - exception", S_OK, [&] {
         zuk::DString record;
         if (Exchange(kGetPhoneNumbers, record, kSettingsTimeout) != 1 || record.laenge() != kSettingsRecord) {
@@ -375,7 +342,7 @@ STDMETHODIMP CVardoConnection::GetPhoneNumbers(BSTR* No1, BSTR* Name1, BSTR* No2
         *Protocoll = zuk::CStringUtility::cStringToBSTR(protocol == "0"   ? CString("GSM")
                                                         : protocol == "1" ? CString("UCP")
                                                                           : CString());
-        SetBool(bResult, true);
+        CVariantArg::SetBool(bResult, true);
         return S_OK;
     });
 }
@@ -389,7 +356,7 @@ STDMETHODIMP CVardoConnection::SetIPMessgeTargets(BSTR IP1, VARIANT Port1, BSTR 
          {CVariantArg::Read(Port1, ports[0]), CVariantArg::Read(Port2, ports[1]), CVariantArg::Read(Port3, ports[2])})
         if (FAILED(hr))
             return hr;
-    SetBool(bResult, false);
+    CVariantArg::SetBool(bResult, false);
     return Guarded("CVardoConnection::SetIPMessgeTargets - exception", S_OK, [&] {
         const BSTR addresses[] = {IP1, IP2, IP3};
         const BSTR names[] = {Name1, Name2, Name3};
@@ -397,8 +364,8 @@ STDMETHODIMP CVardoConnection::SetIPMessgeTargets(BSTR IP1, VARIANT Port1, BSTR 
         bool fits = true;
         for (int i = 0; i < 3; ++i) {
             fits = AppendCounted(record, addresses[i]) && fits;
-            record << kPortLength << static_cast<unsigned char>(ports[i] & 0xFF)
-                   << static_cast<unsigned char>(ports[i] >> 8);
+            record << kPortLength;
+            AppendLittleEndian(record, ports[i]);
             fits = AppendCounted(record, names[i]) && fits;
         }
         if (!fits || record.laenge() > kMaxSettingsContent) {
@@ -406,11 +373,11 @@ STDMETHODIMP CVardoConnection::SetIPMessgeTargets(BSTR IP1, VARIANT Port1, BSTR 
                               "bytes)");
             return S_OK;
         }
-        PadTo(record, kSettingsRecord);
+        Pad(record, kSettingsRecord);
         const bool stored = Exchange(kSetIPTargets, record, kSettingsTimeout) == 1;
         LogLine(stored ? LogInfo : LogNotice, stored ? "CVardoConnection::SetIPMessgeTargets - succeeded"
                                                      : "CVardoConnection::SetIPMessgeTargets - failed");
-        SetBool(bResult, stored);
+        CVariantArg::SetBool(bResult, stored);
         return S_OK;
     });
 }
@@ -432,7 +399,7 @@ STDMETHODIMP CVardoConnection::GetIPMessgeTargets(BSTR* IP1, VARIANT* Port1, BST
         VariantClear(ports[i]);
         CVariantArg::Write<std::uint16_t>(ports[i], 0);
     }
-    SetBool(bResult, false);
+    CVariantArg::SetBool(bResult, false);
     if (m_firmwareNumber < kFirmwareIPTargets) {
         LogLine(LogNotice, "CVardoConnection::GetIPMessgeTargets - command not supported by this firmware");
         return S_OK;
@@ -462,7 +429,7 @@ STDMETHODIMP CVardoConnection::GetIPMessgeTargets(BSTR* IP1, VARIANT* Port1, BST
             if (ReadCountedTexts(record, position, name, 1, validText) < 1)
                 return S_OK;
         }
-        SetBool(bResult, true);
+        CVariantArg::SetBool(bResult, true);
         return S_OK;
     });
 }
@@ -471,10 +438,8 @@ STDMETHODIMP CVardoConnection::GetGPRS_Config(IGPRS_Config** pGPRS_Config) {
     if (pGPRS_Config == nullptr)
         return E_POINTER;
     *pGPRS_Config = nullptr;
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::GetGPRS_Config - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::GetGPRS_Config - no connection"))
         return S_FALSE;
-    }
     return Guarded("CVardoConnection::GetGPRS_Config - exception", S_OK, [&] {
         zuk::DString record;
         if (Exchange(kGetGprsOrList, record, kGprsTimeout) != 1 || record.laenge() == 0)
@@ -494,10 +459,8 @@ STDMETHODIMP CVardoConnection::GetGPRS_Config(IGPRS_Config** pGPRS_Config) {
 }
 
 STDMETHODIMP CVardoConnection::SetGPRS_Config(IGPRS_Config* pGPRS_Config) {
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetGPRS_Config - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::SetGPRS_Config - no connection"))
         return S_FALSE;
-    }
     return Guarded("CVardoConnection::SetGPRS_Config - exception", S_OK, [&] {
         auto* config = dynamic_cast<CGPRS_Config*>(pGPRS_Config);
         if (config == nullptr) {
@@ -520,10 +483,8 @@ STDMETHODIMP CVardoConnection::GetWhiteAndBlackList(BSTR* pWhiteAndBlackList) {
     if (pWhiteAndBlackList == nullptr)
         return E_POINTER;
     *pWhiteAndBlackList = nullptr;
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::GetWhiteAndBlackList - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::GetWhiteAndBlackList - no connection"))
         return S_FALSE;
-    }
     return Guarded("CVardoConnection::GetWhiteAndBlackList - exception", S_OK, [&] {
         zuk::DString block;
         if (Exchange(kGetGprsOrList, block, kGprsTimeout) != 1 || block.laenge() <= 2)
@@ -554,11 +515,9 @@ STDMETHODIMP CVardoConnection::GetWhiteAndBlackList(BSTR* pWhiteAndBlackList) {
 STDMETHODIMP CVardoConnection::SetWhiteAndBlackList(BSTR pWhiteAndBlackList, VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    SetInt(bResult, 0);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetWhiteAndBlackList - no connection");
+    CVariantArg::SetInt(bResult, 0);
+    if (!LinkOrLog(LogError, "CVardoConnection::SetWhiteAndBlackList - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::SetWhiteAndBlackList - exception", S_OK, [&] {
         const std::string text = zuk::CStringUtility::bstrToCString(pWhiteAndBlackList).GetString();
         zuk::DString block;
@@ -571,7 +530,7 @@ STDMETHODIMP CVardoConnection::SetWhiteAndBlackList(BSTR pWhiteAndBlackList, VAR
         LogLine(stored ? LogInfo : LogError,
                 stored ? "CVardoConnection::SetWhiteAndBlackList - setting WhiteAndBlack List succeeded"
                        : "CVardoConnection::SetWhiteAndBlackList - setting WhiteAndBlack List failed");
-        SetInt(bResult, stored ? 1 : 0);
+        CVariantArg::SetInt(bResult, stored ? 1 : 0);
         return S_OK;
     });
 }
@@ -579,7 +538,7 @@ STDMETHODIMP CVardoConnection::SetWhiteAndBlackList(BSTR pWhiteAndBlackList, VAR
 STDMETHODIMP CVardoConnection::GetGSMStrength(VARIANT* pStrength) {
     if (pStrength == nullptr)
         return E_POINTER;
-    SetInt(pStrength, 0);
+    CVariantArg::SetInt(pStrength, 0);
     if (m_pConnection == nullptr)
         return S_OK;
     return Guarded("CVardoConnection::GetGSMStrength - exception", E_FAIL, [&] {
@@ -607,10 +566,8 @@ STDMETHODIMP CVardoConnection::GetGSMNetworkState(EN_GSMSTATE* GsmState) {
     if (GsmState == nullptr)
         return E_POINTER;
     *GsmState = EN_GSMFAILED;
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::GetGSMNetworkState - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::GetGSMNetworkState - no connection"))
         return S_OK;
-    }
     if (m_firmwareNumber < kFirmwareNetworkState) {
         LogLine(LogNotice, "CVardoConnection::GetGSMNetworkState - firmware does not support this function");
         *GsmState = EN_GSM_FWTOOOLD;
@@ -654,10 +611,8 @@ STDMETHODIMP CVardoConnection::GetErrorCounts(VARIANT* vPendigErrors, VARIANT* v
     for (VARIANT* out : outputs)
         VariantClear(out);
     *LastMsg = nullptr;
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::GetErrorCounts - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::GetErrorCounts - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::GetErrorCounts - exception", S_OK, [&] {
         zuk::DString reply;
         if (Exchange(kErrorCounts, reply, kGsmTimeout) != 1 || reply.laenge() < kErrorRecordMin ||

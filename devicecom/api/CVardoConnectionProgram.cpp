@@ -3,9 +3,10 @@
 #include "devicecom/api/CVardoConnection.h"
 
 #include "com/CComObject.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CWorkingTableSet.h"
 #include "win/Clock.h"
 #include "zukcommon/CStringUtility.h"
@@ -15,16 +16,6 @@
 using namespace QXL_VARDO;
 
 namespace {
-
-enum Command : SHORT {
-    kReloadFromFlash = 16,
-    kSaveToFlash = 17,
-    kWriteWhole = 18,
-    kReadWhole = 19,
-    kSizeAndVersion = 525,
-    kWritePart = 1018,
-    kReadPart = 1019,
-};
 
 // From this firmware on the device takes and gives the table in parts.
 constexpr int kFirmwareParts = 1406;
@@ -163,10 +154,8 @@ STDMETHODIMP CVardoConnection::ReadWorkingTable(IWorkingTableSet** pVal) {
     if (pVal == nullptr)
         return E_POINTER;
     *pVal = nullptr;
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::ReadWorkingTable - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::ReadWorkingTable - no connection"))
         return S_OK;
-    }
     try {
         zuk::DString image;
         bool received = true;
@@ -211,10 +200,8 @@ STDMETHODIMP CVardoConnection::SetWorkingTable(IWorkingTableSet* pWT, VARIANT* p
     if (pResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(pResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetWorkingTable - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::SetWorkingTable - no connection"))
         return S_OK;
-    }
     auto* set = dynamic_cast<CWorkingTableSet*>(pWT);
     if (set == nullptr) {
         LogLine(LogError, "CVardoConnection::SetWorkingTable - invalid working table");
@@ -251,10 +238,8 @@ STDMETHODIMP CVardoConnection::SetWorkingTableBinary(BSTR WT, VARIANT* pResult) 
     if (pResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(pResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetWorkingTableBinary - no connection to Vardo");
+    if (!LinkOrLog(LogError, "CVardoConnection::SetWorkingTableBinary - no connection to Vardo"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::SetWorkingTableBinary - exception", S_OK, [&] {
         zuk::DString image;
         // A text that is no clean base64 is no image: nothing goes to the device.
@@ -271,10 +256,8 @@ STDMETHODIMP CVardoConnection::ResetWorkingTable(VARIANT* pResult) {
     if (pResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(pResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::ResetWorkingTable - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::ResetWorkingTable - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::ResetWorkingTable - exception", S_OK, [&] {
         zuk::DString payload;
         CVariantArg::Write<bool>(pResult, Exchange(kWriteWhole, payload, 5) == 1);
@@ -286,10 +269,8 @@ STDMETHODIMP CVardoConnection::SaveWorkingTable(VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(bResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::SaveWorkingTable - no connection to Vardo");
+    if (!LinkOrLog(LogError, "CVardoConnection::SaveWorkingTable - no connection to Vardo"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::SaveWorkingTable - exception", S_OK, [&] {
         zuk::DString payload;
         const bool saved = Exchange(kSaveToFlash, payload, 10) == 1;
@@ -304,10 +285,8 @@ STDMETHODIMP CVardoConnection::ReloadWorkingTableFromFlash(VARIANT* bSuccess) {
     if (bSuccess == nullptr)
         return E_POINTER;
     CVariantArg::Write<std::int32_t>(bSuccess, 0);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::ReloadWorkingTableFromFlash - no connection to Vardo");
+    if (!LinkOrLog(LogError, "CVardoConnection::ReloadWorkingTableFromFlash - no connection to Vardo"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::ReloadWorkingTableFromFlash - exception", S_OK, [&] {
         zuk::DString payload;
         const SHORT code = Exchange(kReloadFromFlash, payload, 180);

@@ -5,10 +5,11 @@
 #include "com/CComObject.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CGlobalTimerTable.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CStringUtility.h"
 
@@ -24,13 +25,6 @@ struct TimerBlock {
     SHORT read;
 };
 constexpr TimerBlock kTimerBlocks[] = {{0, 421, 521}, {51, 434, 534}, {102, 435, 535}};
-
-enum Command : SHORT {
-    kSetTimerDays = 422,
-    kSetTimerNames = 424,
-    kGetTimerDays = 522,
-    kGetTimerNames = 524,
-};
 
 // Above this firmware the device takes blocks 2 and 3.
 constexpr int kFirmwareThreeBlocks = 2308;
@@ -234,10 +228,8 @@ STDMETHODIMP CVardoConnection::GetGlobalTimerTable(IGlobalTimerTable** TimerTabl
     if (TimerTable == nullptr)
         return E_POINTER;
     *TimerTable = nullptr;
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::GetGlobalTimerTable - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::GetGlobalTimerTable - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::GetGlobalTimerTable - exception", S_OK, [&] {
         CComObject<CGlobalTimerTable>* created = nullptr;
         if (FAILED(CComObject<CGlobalTimerTable>::CreateInstance(&created))) {
@@ -267,10 +259,8 @@ STDMETHODIMP CVardoConnection::SetGlobalTimerDays(SAFEARRAY* saTimerDays, SAFEAR
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<std::int32_t>(bResult, 0);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetGlobalTimerDays - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::SetGlobalTimerDays - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::SetGlobalTimerDays - exception", S_OK, [&] {
         zuk::CDoubleArray days;
         zuk::CIntArray tables;
@@ -307,10 +297,8 @@ STDMETHODIMP CVardoConnection::GetGlobalTimerDays(SAFEARRAY** saTimerDays, SAFEA
     *saTimerDays = nullptr;
     *saTimerTable = nullptr;
     CVariantArg::Write<std::int32_t>(bResult, 0);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::GetGlobalTimerDays - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::GetGlobalTimerDays - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::GetGlobalTimerDays - exception", S_OK, [&] {
         zuk::DString reply;
         if (Exchange(kGetTimerDays, reply, 5) != 1) {

@@ -2,11 +2,13 @@
 // device, and the unit lists that need no device.
 #include "devicecom/api/CVardoConnection.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
+#include "devicecom/link/ByteOrder.h"
 #include "devicecom/objects/CCalculatorInstruction.h"
 #include "devicecom/objects/CMsgOnCondInstruction.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "devicecom/objects/NYXCalculatorExInstruction.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -17,15 +19,6 @@ using namespace QXL_VARDO;
 
 namespace {
 
-enum Command : SHORT {
-    kSendTestMessage = 222,
-    kTestCalculator = 245,
-    kWorkingTableValue = 247,
-    kNetworkTableValue = 248,
-    kSetNames = 414,
-    kGetNames = 514,
-};
-
 constexpr int kProgramCount = 16;
 constexpr long kNamesArea = 244;
 constexpr long kPrioritiesArea = 8;
@@ -34,11 +27,6 @@ constexpr int kMaxPriority = 15;
 // From this firmware on the names block carries the priorities.
 constexpr int kFirmwarePriorities = 1410;
 constexpr ULONG kTestMessageName = 18;
-
-void Pad(zuk::DString& bytes, long length) {
-    while (bytes.laenge() < length)
-        bytes << '\0';
-}
 
 // Exactly the 16 program names: extra ones dropped, missing ones empty.
 void FitProgramCount(CStringArray& names) {
@@ -236,10 +224,8 @@ STDMETHODIMP CVardoConnection::WorkingTableValue(VARIANT ID, VARIANT* Value) {
     if (Value == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(Value, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::WorkingTableValue - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::WorkingTableValue - no connection"))
         return QVIE_NO_CONNECTION;
-    }
     std::uint16_t id = 0;
     const HRESULT hr = CVariantArg::Read(ID, id);
     if (FAILED(hr))
@@ -277,8 +263,7 @@ STDMETHODIMP CVardoConnection::WorkingTableValue(VARIANT ID, VARIANT* Value) {
 STDMETHODIMP CVardoConnection::SetNetworkTableValue(VARIANT ID, VARIANT Value, VARIANT* Result) {
     if (Result == nullptr)
         return E_POINTER;
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetNetworkTableValue - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::SetNetworkTableValue - no connection")) {
         CVariantArg::Write<bool>(Result, false);
         return S_OK;
     }
@@ -336,8 +321,7 @@ STDMETHODIMP CVardoConnection::SendTestMessage(IMsgOnCondInstruction* MsgConditi
                                                VARIANT IdOfInstruction, VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    if (m_pConnection == nullptr) {
-        LogLine(LogError, "CVardoConnection::SendTestMessage - no connection");
+    if (!LinkOrLog(LogError, "CVardoConnection::SendTestMessage - no connection")) {
         CVariantArg::Write<std::int32_t>(bResult, 0);
         return S_OK;
     }

@@ -4,10 +4,11 @@
 
 #include "com/CComObject.h"
 #include "com/CComPtr.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CNetworkVariables.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
 
@@ -32,10 +33,6 @@ constexpr long kMinReplyLength = 50;
 // From this firmware on (2.5.14) the device keeps blocks 2 and 3.
 constexpr int kFirmwareThreeBlocks = 2514;
 
-enum Command : SHORT {
-    kNetworkVariables = 40,
-    kWrcNetworkVariables = 41,
-};
 // Up to this firmware the table comes in one reply.
 constexpr int kFirmwareWholeTable = 2401;
 constexpr SHORT kLastPart = 2;
@@ -116,10 +113,8 @@ bool CVardoConnection::Internal_GetGlobalVars(CArray<double, double>& values, zu
         LogFormat(LogNotice, "CVardoConnection::Internal_GetGlobalVars - %s", refusal);
         return false;
     }
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::Internal_GetGlobalVars - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::Internal_GetGlobalVars - no connection"))
         return false;
-    }
     return Guarded("CVardoConnection::Internal_GetGlobalVars - exception", false, [&] {
         zuk::DString reply;
         if (Exchange(kVariableBlocks[block].read, reply, 6) != 1 || reply.laenge() < kMinReplyLength ||
@@ -227,10 +222,8 @@ STDMETHODIMP CVardoConnection::SetGlobalVars(SAFEARRAY* dVars, SAFEARRAY* theNam
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(bResult, false);
-    if (m_pConnection == nullptr) {
-        LogLine(LogNotice, "CVardoConnection::SetGlobalVars - no connection");
+    if (!LinkOrLog(LogNotice, "CVardoConnection::SetGlobalVars - no connection"))
         return S_OK;
-    }
     return Guarded("CVardoConnection::SetGlobalVars - exception", S_OK, [&] {
         zuk::CDoubleArray values;
         if (!zuk::CVariantUtilities::CDoubleArrayFromSafeArray(values, dVars)) {

@@ -12,9 +12,9 @@
 #include "com/CComCoClass.h"
 #include "com/CComObjectRootEx.h"
 #include "com/CComPtr.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/link/CConnection.h"
 #include "devicecom/link/CVardoCommon.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 #include "zukcommon/CNYXCriticalSection.h"
 
 #include <memory>

@@ -1,6 +1,8 @@
 #include "devicecom/api/CWTX16Utils.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/LinkLog.h"
+#include "devicecom/link/ByteOrder.h"
 
 #include <vector>
 
@@ -42,21 +44,23 @@ bool CWTX16Utils::MakeFrame(zuk::DString& data, WORD address, BYTE control) cons
         LogLine(LogError, "CWTX16Utils::MakeFrame - frame too long");
         return false;
     }
-    std::vector<BYTE> body = {static_cast<BYTE>(address), static_cast<BYTE>(address >> 8), control};
+    zuk::DString body;
+    AppendLittleEndian(body, address);
+    body << control;
     if (length <= 255) {
-        body.push_back(static_cast<BYTE>(length));
+        body << static_cast<BYTE>(length);
     } else {
-        body.insert(body.end(), {0, static_cast<BYTE>(length), static_cast<BYTE>(length >> 8)});
+        body << BYTE{0};
+        AppendLittleEndian(body, static_cast<WORD>(length));
     }
-    const BYTE* payload = reinterpret_cast<const BYTE*>(data.getstr());
-    body.insert(body.end(), payload, payload + length);
-    const WORD crc = FrameCheck(body.data(), body.size());
-    body.push_back(static_cast<BYTE>(crc));
-    body.push_back(static_cast<BYTE>(crc >> 8));
+    body.addstr(data.getstr(), length);
+    const WORD crc = FrameCheck(reinterpret_cast<const BYTE*>(body.getstr()), static_cast<std::size_t>(body.laenge()));
+    AppendLittleEndian(body, crc);
+    const BYTE* bytes = reinterpret_cast<const BYTE*>(body.getstr());
     zuk::DString frame;
     frame << kFlag;
-    for (BYTE byte : body)
-        AppendStuffed(frame, byte);
+    for (long i = 0; i < body.laenge(); ++i)
+        AppendStuffed(frame, bytes[i]);
     frame << kFlag;
     data = frame;
     return true;
@@ -81,16 +85,17 @@ bool CWTX16Utils::DeCodeFrame(zuk::DString& data, WORD& address, BYTE& control) 
         LogLine(LogError, "CWTX16Utils::DeCodeFrame - invalid frame size");
         return false;
     }
-    if (FrameCheck(bytes.data() + 1, n - 4) != static_cast<WORD>(bytes[n - 3] | bytes[n - 2] << 8)) {
+    CRecordCursor fields(bytes.data(), static_cast<ULONG>(n));
+    if (FrameCheck(bytes.data() + 1, n - 4) != fields.ReadAt<WORD>(static_cast<ULONG>(n - 3))) {
         LogLine(LogError, "CWTX16Utils::DeCodeFrame - invalid crc recieved");
         return false;
     }
-    address = static_cast<WORD>(bytes[1] | bytes[2] << 8);
+    address = fields.ReadAt<WORD>(1);
     control = bytes[3];
     std::size_t length = bytes[4];
     std::size_t start = 5;
     if (length == 0) {
-        length = static_cast<std::size_t>(bytes[5] | bytes[6] << 8);
+        length = fields.ReadAt<WORD>(5);
         start = 7;
     }
     // The payload lies between the header and the checksum.

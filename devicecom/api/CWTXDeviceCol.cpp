@@ -1,8 +1,10 @@
 #include "devicecom/api/CWTXDeviceCol.h"
 
 #include "com/CComVariant.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
+#include "devicecom/link/ByteOrder.h"
 #include "mbus/CMbusUtils.h"
 #include "zukcommon/CStringUtility.h"
 
@@ -19,11 +21,6 @@ constexpr BYTE kSecondaryLength = 8;
 constexpr BYTE kPrimaryLength = 1;
 constexpr WORD kNoMoreIds = 1025;
 
-void SetBool(VARIANT* result, bool value) {
-    VariantClear(result);
-    CVariantArg::Write<bool>(result, value);
-}
-
 // Converts an argument in place to type, as the collection's callers expect of its members.
 HRESULT ConvertInPlace(VARIANT& argument, VARTYPE type) {
     return VariantChangeType(&argument, &argument, 0, type);
@@ -32,12 +29,11 @@ HRESULT ConvertInPlace(VARIANT& argument, VARTYPE type) {
 } // namespace
 
 WORD CWTXDeviceCol::IdOf(const Record& record) {
-    return static_cast<WORD>(record[0] | record[1] << 8);
+    return LittleEndianAt<WORD>(record.data());
 }
 
 void CWTXDeviceCol::SetId(Record& record, WORD id) {
-    record[0] = static_cast<BYTE>(id);
-    record[1] = static_cast<BYTE>(id >> 8);
+    CRecordCursor(record.data(), static_cast<ULONG>(record.size())).Write(id);
 }
 
 bool CWTXDeviceCol::SetDeviceData(const zuk::DString& data) {
@@ -144,7 +140,7 @@ STDMETHODIMP CWTXDeviceCol::SetDeviceAt(VARIANT pos, VARIANT* vID, VARIANT Baud,
     if (FAILED(hr))
         return hr;
     return Guarded("CWTXDeviceCol::SetDeviceAt - exception", S_OK, [&]() -> HRESULT {
-        SetBool(bResult, false);
+        CVariantArg::SetBool(bResult, false);
         const std::optional<std::size_t> index = Find(pos.lVal, vID->lVal);
         if (!index) {
             LogLine(LogError, "CWTXDeviceCol::SetDeviceAt - invalid index");
@@ -168,7 +164,7 @@ STDMETHODIMP CWTXDeviceCol::SetDeviceAt(VARIANT pos, VARIANT* vID, VARIANT Baud,
             return filled;
         VariantClear(vID);
         CVariantArg::Write<std::int32_t>(vID, IdOf(record));
-        SetBool(bResult, true);
+        CVariantArg::SetBool(bResult, true);
         return S_OK;
     });
 }
@@ -220,7 +216,7 @@ STDMETHODIMP CWTXDeviceCol::RemoveDeviceAt(VARIANT pos, VARIANT vID, VARIANT* bR
     if (FAILED(hr))
         return hr;
     return Guarded("CWTXDeviceCol::RemoveDeviceAt - exception", S_OK, [&]() -> HRESULT {
-        SetBool(bResult, false);
+        CVariantArg::SetBool(bResult, false);
         const std::optional<std::size_t> index = Find(pos.lVal, vID.lVal);
         if (!index) {
             LogLine(LogError, "CWTXDeviceCol::RemoveDeviceAt - invalid index");
@@ -228,7 +224,7 @@ STDMETHODIMP CWTXDeviceCol::RemoveDeviceAt(VARIANT pos, VARIANT vID, VARIANT* bR
         }
         m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(*index));
         --m_count;
-        SetBool(bResult, true);
+        CVariantArg::SetBool(bResult, true);
         return S_OK;
     });
 }
@@ -246,7 +242,7 @@ STDMETHODIMP CWTXDeviceCol::GetDeviceAt(VARIANT* pos, VARIANT* vID, VARIANT* Bau
     if (FAILED(hr))
         return hr;
     return Guarded("CWTXDeviceCol::GetDeviceAt - exception", S_OK, [&]() -> HRESULT {
-        SetBool(bResult, false);
+        CVariantArg::SetBool(bResult, false);
         const std::optional<std::size_t> index = Find(position.lVal, vID->lVal);
         if (!index) {
             LogLine(LogError, "CWTXDeviceCol::GetDeviceAt - invalid index");
@@ -256,7 +252,7 @@ STDMETHODIMP CWTXDeviceCol::GetDeviceAt(VARIANT* pos, VARIANT* vID, VARIANT* Bau
         VariantClear(vID);
         CVariantArg::Write<std::int32_t>(vID, IdOf(record));
         ReadRecord(record, Baud, SecPrim, Port, Page, aVendor, aVersion, aMedium, aID);
-        SetBool(bResult, true);
+        CVariantArg::SetBool(bResult, true);
         return S_OK;
     });
 }

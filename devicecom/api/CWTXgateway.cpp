@@ -5,11 +5,12 @@
 #include "com/CComVariant.h"
 #include "devicecom/api/CVardoConnection.h"
 #include "devicecom/api/CWTXDeviceCol.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/ByteOrder.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
-#include "zukcommon/CStringUtility.h"
 #include "win/WinBase.h"
+#include "zukcommon/CStringUtility.h"
 
 #include <chrono>
 #include <ctime>
@@ -17,21 +18,6 @@
 using namespace QXL_VARDO;
 
 namespace {
-
-enum Command : SHORT {
-    kConvertWorkingTable = 56,
-    kStartScan = 57,
-    kSetProps = 443,
-    kGetProps = 543,
-    kReadDevices = 30977,
-    kWriteDevices = 30978,
-    kDataState = 30979,
-    kUpdateData = 30980,
-    kDataStateParts = 30981,
-    kCloseZAV = 32520,
-    kBufferData = 32530,
-    kBufferSize = 32542,
-};
 
 // Requests inside the gateway frame: a leading 0xFF and the request's own code.
 constexpr BYTE kRequestMark = 0xFF;
@@ -56,11 +42,6 @@ constexpr BYTE kAutoScanFlag = 2;
 constexpr SHORT kAccessDenied = -5;
 constexpr SHORT kLastPart = 2;
 constexpr int kMissesAllowed = 3;
-
-void SetBool(VARIANT* result, bool value) {
-    VariantClear(result);
-    CVariantArg::Write<bool>(result, value);
-}
 
 template <class T> void SetValue(VARIANT* result, T value) {
     VariantClear(result);
@@ -121,7 +102,7 @@ STDMETHODIMP CWTXgateway::GetBufferSize(VARIANT* vBufSize, VARIANT* bResult) {
     if (vBufSize == nullptr || bResult == nullptr)
         return E_POINTER;
     return Guarded("CWTXgateway::GetBufferSize - exception", S_OK, [&]() -> HRESULT {
-        SetBool(bResult, false);
+        CVariantArg::SetBool(bResult, false);
         if (!HasLink("GetBufferSize", "invalid connection"))
             return S_OK;
         zuk::DString payload;
@@ -141,7 +122,7 @@ STDMETHODIMP CWTXgateway::GetBufferSize(VARIANT* vBufSize, VARIANT* bResult) {
             return S_OK;
         }
         SetValue<std::int32_t>(vBufSize, static_cast<std::int32_t>(LittleEndianAt<std::uint32_t>(Bytes(payload) + 2)));
-        SetBool(bResult, true);
+        CVariantArg::SetBool(bResult, true);
         return S_OK;
     });
 }
@@ -150,7 +131,7 @@ STDMETHODIMP CWTXgateway::CloseZAV(VARIANT* vResult) {
     if (vResult == nullptr)
         return E_POINTER;
     return Guarded("CWTXgateway::CloseZAV - exception", S_OK, [&]() -> HRESULT {
-        SetBool(vResult, false);
+        CVariantArg::SetBool(vResult, false);
         if (!HasLink("CloseZAV", "invalid connection"))
             return S_OK;
         zuk::DString payload;
@@ -159,7 +140,7 @@ STDMETHODIMP CWTXgateway::CloseZAV(VARIANT* vResult) {
             LogLine(LogError, "CWTXgateway::CloseZAV - invalid answer");
             return S_OK;
         }
-        SetBool(vResult, true);
+        CVariantArg::SetBool(vResult, true);
         return S_OK;
     });
 }
@@ -173,7 +154,7 @@ STDMETHODIMP CWTXgateway::GetBufferData(BSTR* bstrData, VARIANT Offset, VARIANT 
     if (FAILED(hr))
         return hr;
     return Guarded("CWTXgateway::GetBufferData - exception", S_OK, [&]() -> HRESULT {
-        SetBool(bResult, false);
+        CVariantArg::SetBool(bResult, false);
         CString line;
         line.Format("%s offset: %lu bufsize: %u", TimeStamp().GetString(), static_cast<unsigned long>(Offset.ulVal),
                     static_cast<unsigned>(BufSize.uiVal));
@@ -202,7 +183,7 @@ STDMETHODIMP CWTXgateway::GetBufferData(BSTR* bstrData, VARIANT Offset, VARIANT 
         }
         TraceHex(payload);
         *bstrData = SysAllocStringByteLen(payload.getstr(), static_cast<UINT>(payload.laenge()));
-        SetBool(bResult, true);
+        CVariantArg::SetBool(bResult, true);
         return S_OK;
     });
 }
@@ -329,7 +310,7 @@ STDMETHODIMP CWTXgateway::SetZAVProps(VARIANT AutoZAVScan, VARIANT Cycle, VARIAN
         payload << static_cast<BYTE>(AutoZAVScan.boolVal != VARIANT_FALSE ? kAutoScanFlag : 0);
         for (int i = 0; i < 5; ++i)
             payload << '\0';
-        SetBool(bResult, Command(kSetProps, payload, kShortTimeout) == 1);
+        CVariantArg::SetBool(bResult, Command(kSetProps, payload, kShortTimeout) == 1);
         return S_OK;
     });
 }
@@ -352,7 +333,7 @@ STDMETHODIMP CWTXgateway::GetZAVProps(VARIANT* AutoZAVScan, VARIANT* Cycle, VARI
         if (reply != 1 || payload.laenge() < 3)
             return S_OK;
         SetValue<std::uint16_t>(Cycle, LittleEndianAt<WORD>(Bytes(payload)));
-        SetBool(AutoZAVScan, Bytes(payload)[2] == kAutoScanFlag);
+        CVariantArg::SetBool(AutoZAVScan, Bytes(payload)[2] == kAutoScanFlag);
         SetValue<std::int32_t>(bResult, 1);
         return S_OK;
     });

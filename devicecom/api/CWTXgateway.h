@@ -6,7 +6,7 @@
 
 #include "com/CComObjectRootEx.h"
 #include "devicecom/api/CWTX16Utils.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 #include "zukcommon/DString.h"
 
 #include <fstream>

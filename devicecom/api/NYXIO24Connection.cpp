@@ -2,16 +2,17 @@
 
 #include "com/CComVariant.h"
 #include "devicecom/api/CVardoConnection.h"
+#include "devicecom/api/DeviceCommands.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/ByteOrder.h"
-#include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CIO24CounterDataCollection.h"
 #include "devicecom/objects/CIO24CounterInstruction.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "win/Clock.h"
 #include "win/FileApi.h"
+#include "win/WinBase.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
-#include "win/WinBase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,23 +23,6 @@
 using namespace QXL_VARDO;
 
 namespace {
-
-enum Command : SHORT {
-    kFirmwareRevision = 10012,
-    kUploadPackage = 10013,
-    kUploadFinish = 10014,
-    kReadCounters = 10020,
-    kSetCounter = 10021,
-    kCountersToZero = 10022,
-    kSetFactors = 10023,
-    kReadFactors = 10024,
-    kReadStates = 10025,
-    kKeepCounters = 10026,
-    kSetRelay = 10030,
-    kSetVoltage = 10040,
-    kSetCalibration = 10041,
-    kReadCalibration = 10042,
-};
 
 constexpr int kTimeout = 10;
 constexpr int kChannels = 24;
@@ -68,11 +52,6 @@ enum UploadText : UINT {
 void SetLongResult(VARIANT* result, std::int32_t value) {
     VariantClear(result);
     CVariantArg::Write<std::int32_t>(result, value);
-}
-
-void SetBoolResult(VARIANT* result, bool value) {
-    VariantClear(result);
-    CVariantArg::Write<bool>(result, value);
 }
 
 // The bytes of a VARIANT holding a byte array, also by reference.
@@ -197,7 +176,7 @@ STDMETHODIMP NYXIO24Connection::SetVE24Counter(VARIANT channel, VARIANT Counter,
         AppendLittleEndian<std::int16_t>(m_payload, number);
         AppendLittleEndian<std::uint32_t>(m_payload, static_cast<std::uint32_t>(static_cast<std::int64_t>(whole)));
         AppendLittleEndian<float>(m_payload, static_cast<float>(value - whole));
-        SetLongResult(bResult, Command(kSetCounter, kTimeout) == 1 ? 1 : 0);
+        SetLongResult(bResult, Command(kSetIO24Counter, kTimeout) == 1 ? 1 : 0);
         return S_OK;
     });
 }
@@ -391,7 +370,7 @@ STDMETHODIMP NYXIO24Connection::ReadVE24States(VARIANT* saStates, VARIANT* bResu
     if (saStates == nullptr || bResult == nullptr)
         return E_POINTER;
     VariantClear(saStates);
-    SetBoolResult(bResult, false);
+    CVariantArg::SetBool(bResult, false);
     return Guarded("NYXIO24Connection::ReadVE24States - exception", S_OK, [&]() -> HRESULT {
         VARIANT mask;
         VariantInit(&mask);
@@ -406,7 +385,7 @@ STDMETHODIMP NYXIO24Connection::ReadVE24States(VARIANT* saStates, VARIANT* bResu
         if (zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, states)) {
             saStates->vt = VT_ARRAY | VT_I4;
             saStates->parray = array;
-            SetBoolResult(bResult, true);
+            CVariantArg::SetBool(bResult, true);
         }
         return S_OK;
     });
@@ -418,7 +397,7 @@ STDMETHODIMP NYXIO24Connection::SendVE24Firmware(BSTR FileName, IZukProgressCtrl
     const CComPtr<IZukProgressCtrl> progress(pZukProgressCtrl);
     const bool sent = Guarded("NYXIO24Connection::SendVE24Firmware - exception", false,
                               [&] { return UploadVE24Firmware(FileName, progress); });
-    SetBoolResult(bResult, sent);
+    CVariantArg::SetBool(bResult, sent);
     return S_OK;
 }
 

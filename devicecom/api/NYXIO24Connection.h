@@ -4,7 +4,7 @@
 #pragma once
 
 #include "com/CComObjectRootEx.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 #include "zukcommon/ExtendedDString.h"
 
 class CVardoConnection;

@@ -7,8 +7,8 @@
 #include "com/CComCoClass.h"
 #include "com/CComObjectRootEx.h"
 #include "com/CComPtr.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/link/CConnection.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "com/CComCoClass.h"
 #include "com/CComObjectRootEx.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "devicecom/api/NYXWirelessKnownDeviceSet.h"
 
 #include "com/CComObject.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "com/CComPtr.h"
 #include "com/Dispatch.h"
 #include "devicecom/api/NYXWirelessKnownDeviceEntry.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 #include "zukcommon/DString.h"
 
 #include <bitset>

@@ -1,26 +1,18 @@
 #include "devicecom/api/NYXWirelessReceiver.h"
 
-#include "devicecom/api/CVardoConnection.h"
 #include "com/CComObject.h"
+#include "devicecom/api/CVardoConnection.h"
+#include "devicecom/api/DeviceCommands.h"
 #include "devicecom/api/NYXWirelessConfigData.h"
 #include "devicecom/api/NYXWirelessKnownDeviceSet.h"
 #include "devicecom/api/NYXWirelessUnknownDeviceEntry.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/ByteOrder.h"
-#include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CDataCollection.h"
 
 using namespace QXL_VARDO;
 
 namespace {
-
-enum Command : SHORT {
-    kGetConfigTable = 72,
-    kSetConfigTable = 73,
-    kGetUnknownEntry = 74,
-    kReadKnownTable = 75,
-    kSendKnownTable = 76,
-    kResetKnownTable = 77,
-};
 
 constexpr int kTimeout = 10;
 constexpr int kKnownTableTries = 3;

@@ -1,9 +1,9 @@
 #include "devicecom/api/NYXWirelessUnknownDeviceEntry.h"
 
 #include "devicecom/api/WirelessRecordText.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/ByteOrder.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CStringUtility.h"
 
 #include <algorithm>

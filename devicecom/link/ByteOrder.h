@@ -1,8 +1,8 @@
-// Little-endian fields of the link's byte strings, read and written through the one record
-// reader and writer.
+// Fields of the link's byte strings in either byte order, read and written through the one
+// record reader and writer.
 #pragma once
 
-#include "devicecom/objects/CRecordCursor.h"
+#include "devicecom/base/CRecordCursor.h"
 #include "zukcommon/DString.h"
 
 namespace QXL_VARDO {
@@ -12,6 +12,19 @@ template <class T> void AppendLittleEndian(zuk::DString& target, T value) {
     CRecordCursor cursor(bytes, sizeof(T));
     cursor.Write(value);
     target.addstr(reinterpret_cast<const char*>(bytes), sizeof(T));
+}
+
+template <class T> void AppendBigEndian(zuk::DString& target, T value) {
+    BYTE bytes[sizeof(T)];
+    CRecordCursor cursor(bytes, sizeof(T));
+    cursor.WriteBigEndian(value);
+    target.addstr(reinterpret_cast<const char*>(bytes), sizeof(T));
+}
+
+// Zero bytes up to `length`, for the fixed-length fields of the device's records.
+inline void Pad(zuk::DString& target, long length) {
+    while (target.laenge() < length)
+        target << '\0';
 }
 
 // The value in the sizeof(T) bytes that the caller has checked to be there.

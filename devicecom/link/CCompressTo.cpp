@@ -1,7 +1,7 @@
 #include "devicecom/link/CCompressTo.h"
 
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/ByteOrder.h"
-#include "devicecom/link/LinkLog.h"
 #include "zukcommon/Ccrc32.h"
 
 #include <zlib.h>

@@ -1,6 +1,6 @@
 #include "devicecom/link/CConnection.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/NYXQVProtocolFrame.h"
 #include "zukcommon/CNYXSingleLock.h"
 

@@ -1,7 +1,8 @@
 #include "devicecom/link/CFlashBlock.h"
 
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/ByteOrder.h"
-#include "devicecom/link/LinkLog.h"
 #include "devicecom/link/NYXProtocolFrame.h"
 
 namespace QXL_VARDO {
@@ -18,7 +19,9 @@ constexpr long kCrcField = 510;
 } // namespace
 
 DWORD CFlashBlock::Header(const BYTE* block) {
-    return LittleEndianAt<WORD>(block) | (static_cast<DWORD>(block[2]) << 16);
+    DWORD header = 0;
+    CRecordCursor(block, 3).ReadUInt24(header);
+    return header;
 }
 
 WORD CFlashBlock::ComputedCrc(const BYTE* block) {

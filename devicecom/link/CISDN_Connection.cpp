@@ -2,7 +2,7 @@
 
 #include "afx/COleDateTime.h"
 #include "com/ComApi.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "zukcommon/CNYXSingleLock.h"
 
 namespace QXL_VARDO {

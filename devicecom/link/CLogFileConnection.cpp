@@ -1,9 +1,9 @@
 #include "devicecom/link/CLogFileConnection.h"
 
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/ByteOrder.h"
 #include "devicecom/link/CFlashBlock.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
 #include "win/FileApi.h"
 
 #include <algorithm>

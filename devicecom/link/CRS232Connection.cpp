@@ -1,7 +1,7 @@
 #include "devicecom/link/CRS232Connection.h"
 
 #include "afx/COleDateTime.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "mbus/serial/CModemText.h"
 #include "zukcommon/CNYXSingleLock.h"
 

@@ -1,6 +1,6 @@
 #include "devicecom/link/CSerialViaTCPConnection.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "mbus/serial/CModemText.h"
 #include "win/WinBase.h"
 

@@ -1,6 +1,6 @@
 #include "devicecom/link/CSession.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "win/Clock.h"
 #include "win/WinBase.h"
 

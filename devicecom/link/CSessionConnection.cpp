@@ -1,7 +1,7 @@
 #include "devicecom/link/CSessionConnection.h"
 
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/CVirtualCOMThread.h"
-#include "devicecom/link/LinkLog.h"
 #include "devicecom/link/WinSockUse.h"
 #include "win/WinBase.h"
 

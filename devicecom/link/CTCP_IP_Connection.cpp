@@ -1,6 +1,6 @@
 #include "devicecom/link/CTCP_IP_Connection.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 
 namespace QXL_VARDO {
 

@@ -1,6 +1,6 @@
 #include "devicecom/link/CVardoCommon.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/NYXProtocolFrame.h"
 
 #include "com/SafeArray.h"

@@ -2,11 +2,11 @@
 
 #include "afx/CFile.h"
 #include "com/Bstr.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/ByteOrder.h"
 #include "devicecom/link/CCompressTo.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "win/FileApi.h"
 
 #include <algorithm>

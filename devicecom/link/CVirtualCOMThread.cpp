@@ -1,6 +1,6 @@
 #include "devicecom/link/CVirtualCOMThread.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 
 #include <cstring>
 #include <mutex>

@@ -1,5 +1,7 @@
 #include "devicecom/link/NYXQVProtocolFrame.h"
 
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/link/ByteOrder.h"
 #include "zukcommon/CMonitor.h"
 
 namespace QXL_VARDO {
@@ -11,11 +13,7 @@ BYTE ByteAt(const zuk::DString& buffer, long index) {
 }
 
 WORD WordAt(const zuk::DString& buffer, long index) {
-    return static_cast<WORD>(ByteAt(buffer, index) | (ByteAt(buffer, index + 1) << 8));
-}
-
-void AppendWord(zuk::DString& out, WORD value) {
-    out << static_cast<unsigned char>(value & 0xFF) << static_cast<unsigned char>(value >> 8);
+    return CRecordCursor(buffer).ReadAt<WORD>(static_cast<ULONG>(index));
 }
 
 long FindMarker(const zuk::DString& buffer) {
@@ -36,10 +34,10 @@ void NYXQVProtocolFrame::BuildFrame(zuk::DString& payload, WORD code, BYTE addre
     zuk::DString frame;
     frame << kMarker << static_cast<unsigned char>(address) << static_cast<unsigned char>(ownAddress)
           << static_cast<unsigned char>(0);
-    AppendWord(frame, code);
-    AppendWord(frame, static_cast<WORD>(length & 0xFFFF));
+    AppendLittleEndian<WORD>(frame, code);
+    AppendLittleEndian<WORD>(frame, static_cast<WORD>(length & 0xFFFF));
     frame << static_cast<unsigned char>(sequenceId);
-    AppendWord(frame, crc);
+    AppendLittleEndian<WORD>(frame, crc);
     frame << kMarker;
     frame.addstr(payload.getstr(), length);
     payload = std::move(frame);

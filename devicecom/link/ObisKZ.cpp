@@ -1,7 +1,7 @@
 #include "devicecom/link/ObisKZ.h"
 
 #include "com/Bstr.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 
 #include <cctype>
 #include <charconv>

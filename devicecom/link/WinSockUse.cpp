@@ -1,6 +1,6 @@
 #include "devicecom/link/WinSockUse.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "win/WinBase.h"
 #include "win/WinSock.h"
 

@@ -1,7 +1,7 @@
 #include "devicecom/objects/CBusText.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 
 HRESULT CBusText::Read(const VARIANT& argument, CString& text) {
     VARIANT converted;

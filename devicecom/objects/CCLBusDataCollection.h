@@ -3,6 +3,7 @@
 #pragma once
 
 #include "devicecom/objects/CDataCollection.h"
+#include "devicecom/typelib/BusInterfaces.h"
 
 class CCLBusDataCollection
     : public CDataCollection<CCLBusDataCollection, &CLSID_CLBusDataCollection, ICLBusDataCollection> {

@@ -3,7 +3,7 @@
 #include "afx/COleDateTime.h"
 #include "afx/CStringArray.h"
 #include "afx/CTime.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CBusText.h"
 #include "zukcommon/CVariantUtilities.h"
 

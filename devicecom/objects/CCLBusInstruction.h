@@ -6,9 +6,9 @@
 #include "afx/CString.h"
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/link/ObisKZ.h"
 #include "devicecom/objects/CInstruction.h"
+#include "devicecom/typelib/BusInterfaces.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 #include "devicecom/objects/CCalculatorInstruction.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
+#include "devicecom/link/ByteOrder.h"
 #include "devicecom/objects/CalcCodes.h"
 
 #include <array>
@@ -80,8 +81,8 @@ HRESULT CCalculatorInstruction::SetOperand(LONGLONG offset, const VARIANT& value
     if (id) {
         std::uint16_t valueId = 0;
         hr = CVariantArg::Read(value, valueId);
-        bytes << static_cast<unsigned char>(valueId & 0xFF) << static_cast<unsigned char>(valueId >> 8)
-              << static_cast<unsigned char>(0xFF) << static_cast<unsigned char>(0xFF);
+        QXL_VARDO::AppendLittleEndian(bytes, valueId);
+        bytes << static_cast<unsigned char>(0xFF) << static_cast<unsigned char>(0xFF);
     } else {
         float constant = 0.0f;
         hr = CVariantArg::Read(value, constant);
@@ -117,7 +118,7 @@ HRESULT CCalculatorInstruction::GetOperand(LONGLONG offset, VARIANT* value, VARI
     record.ReadBytes(reinterpret_cast<char*>(bytes.data()), 4);
     if (IsIdPattern(bytes)) {
         CVariantArg::WriteBoolBits(isId, 1);
-        CVariantArg::Write(value, static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8));
+        CVariantArg::Write(value, QXL_VARDO::LittleEndianAt<std::uint16_t>(bytes.data()));
     } else {
         CVariantArg::Write(value, record.ReadAt<float>(static_cast<ULONG>(offset + 1)));
     }

@@ -4,8 +4,8 @@
 
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CInstruction.h"
+#include "devicecom/typelib/ProgramInterfaces.h"
 
 class CCalculatorInstruction : public CComObjectRootEx<CComMultiThreadModel>,
                                public CComCoClass<CCalculatorInstruction, &CLSID_CalculatorInstruction>,

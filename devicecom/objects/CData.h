@@ -5,8 +5,8 @@
 
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CDataBasics.h"
+#include "devicecom/typelib/DataInterfaces.h"
 
 class CData : public CComObjectRootEx<CComMultiThreadModel>,
               public CComCoClass<CData, &CLSID_data>,

@@ -1,7 +1,7 @@
 #include "devicecom/objects/CDataBasics.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/LinkLog.h"
 
 #include <new>
 #include <stdexcept>

@@ -16,7 +16,7 @@
 #include "com/CComCoClass.h"
 #include "com/CComPtr.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/TypeLibrary.h"
 
 #include <utility>
 

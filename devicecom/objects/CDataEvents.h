@@ -4,7 +4,7 @@
 
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/DataInterfaces.h"
 
 class CDataEvents : public CComObjectRootEx<CComMultiThreadModel>,
                     public CComCoClass<CDataEvents, &CLSID_DataEvents>,

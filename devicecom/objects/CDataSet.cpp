@@ -1,10 +1,10 @@
 #include "devicecom/objects/CDataSet.h"
 
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/CVardoCommon.h"
-#include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CData.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CVariantUtilities.h"
 
@@ -78,7 +78,9 @@ constexpr SizeRule kSizeRules[] = {
 };
 
 DWORD BlockHeader(const BYTE* bytes) {
-    return DWORD{bytes[0]} | DWORD{bytes[1]} << 8 | DWORD{bytes[2]} << 16;
+    DWORD header = 0;
+    CRecordCursor(bytes, 3).ReadUInt24(header);
+    return header;
 }
 
 DWORD BlockSize(DWORD header) {

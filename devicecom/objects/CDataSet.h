@@ -7,8 +7,8 @@
 
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CDataBasics.h"
+#include "devicecom/typelib/DataInterfaces.h"
 #include "zukcommon/DString.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "devicecom/objects/CEmailInstruction.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/MessageFields.h"
 
 #include <vector>

@@ -5,8 +5,8 @@
 #include "afx/CString.h"
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CInstruction.h"
+#include "devicecom/typelib/ConfigInterfaces.h"
 
 class CEmailInstruction : public CComObjectRootEx<CComMultiThreadModel>,
                           public CComCoClass<CEmailInstruction, &CLSID_EmailInstruction>,

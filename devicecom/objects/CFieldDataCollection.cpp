@@ -1,9 +1,9 @@
 #include "devicecom/objects/CFieldDataCollection.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CBusText.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 
 #include <algorithm>
 #include <cctype>

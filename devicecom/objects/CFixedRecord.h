@@ -3,8 +3,8 @@
 // stay exactly as they were received.
 #pragma once
 
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
 #include "zukcommon/DString.h"
 
 #include <algorithm>

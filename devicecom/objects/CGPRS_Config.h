@@ -6,7 +6,7 @@
 #include "afx/CString.h"
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/ConfigInterfaces.h"
 #include "zukcommon/DString.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "devicecom/objects/CGlobalTimerTable.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "zukcommon/CDateTime.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "devicecom/objects/CHXInstruction.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/RecordNumbers.h"
 
 using QXL_VARDO::LogError;

@@ -6,9 +6,9 @@
 
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CFixedRecord.h"
 #include "devicecom/objects/CInstruction.h"
+#include "devicecom/typelib/ConfigInterfaces.h"
 
 class CHeatColdMeterInstruction : public CComObjectRootEx<CComMultiThreadModel>,
                                   public CComCoClass<CHeatColdMeterInstruction, &CLSID_HeatColdMeterInstruction>,

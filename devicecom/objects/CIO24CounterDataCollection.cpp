@@ -1,9 +1,9 @@
 #include "devicecom/objects/CIO24CounterDataCollection.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CIO24CounterInstruction.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CVariantUtilities.h"
 
 #include <bit>
@@ -27,7 +27,9 @@ bool CIO24CounterDataCollection::SetFrame(const unsigned char* data, int length)
         LogLine(LogError, "CIO24CounterDataCollection::SetFrame - frame size too small");
         return false;
     }
-    m_mask = static_cast<std::uint32_t>(data[0] | data[1] << 8 | data[2] << 16);
+    DWORD mask = 0;
+    CRecordCursor(data, kMaskBytes).ReadUInt24(mask);
+    m_mask = mask;
     const auto entries = static_cast<std::size_t>(std::popcount(m_mask));
     if (static_cast<std::size_t>(length - kMaskBytes) != kEntryBytes * entries) {
         LogLine(LogError, "CIO24CounterDataCollection::SetFrame - invalid frame data");

@@ -1,6 +1,6 @@
 #include "devicecom/objects/CIO24CounterInstruction.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CBusText.h"
 #include "zukcommon/CVariantUtilities.h"
 

@@ -1,6 +1,6 @@
 #include "devicecom/objects/CIO24DAInstruction.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 
 using QXL_VARDO::LogError;
 using QXL_VARDO::LogLine;

@@ -1,8 +1,8 @@
 #include "devicecom/objects/CIO24StateDataCollection.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 
 bool CIO24StateDataCollection::SetFrame(const unsigned char* data, int length) {
     if (data == nullptr || length < 3) {
@@ -10,7 +10,11 @@ bool CIO24StateDataCollection::SetFrame(const unsigned char* data, int length) {
         return false;
     }
     CRecordCursor frame(data, static_cast<ULONG>(length));
-    m_states = frame.ReadAt<std::uint32_t>(0, static_cast<std::uint32_t>(data[0] | data[1] << 8 | data[2] << 16));
+    // Four bytes of states where the answer holds them, else the three of the smaller module.
+    DWORD states = 0;
+    if (!frame.Read(states))
+        frame.Seek(0) && frame.ReadUInt24(states);
+    m_states = states;
     m_hasData = true;
     return true;
 }

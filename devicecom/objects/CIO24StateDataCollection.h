@@ -2,6 +2,7 @@
 #pragma once
 
 #include "devicecom/objects/CDataCollection.h"
+#include "devicecom/typelib/BusInterfaces.h"
 
 class CIO24StateDataCollection
     : public CDataCollection<CIO24StateDataCollection, &CLSID_VE24StateDataCollection, IIO24StateDataCollection> {

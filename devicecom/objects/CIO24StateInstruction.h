@@ -4,8 +4,8 @@
 
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CInstruction.h"
+#include "devicecom/typelib/BusInterfaces.h"
 
 class CIO24StateInstruction : public CComObjectRootEx<CComMultiThreadModel>,
                               public CComCoClass<CIO24StateInstruction, &CLSID_VE24StateInstruction>,

@@ -1,6 +1,6 @@
 #include "devicecom/objects/CIO24SwitchInstruction.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 
 bool CIO24SwitchInstruction::build(const BYTE* data, LONG length) {
     constexpr LONG kRecordBytes = 15;

@@ -5,8 +5,8 @@
 
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CSwitchInstruction.h"
+#include "devicecom/typelib/BusInterfaces.h"
 
 class CIO24SwitchInstruction : public CSwitchInstruction,
                                public IDispatchImpl<IIO24SwitchInstruction>,

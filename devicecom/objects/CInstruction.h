@@ -4,8 +4,8 @@
 #pragma once
 
 #include "com/Variant.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
 #include "zukcommon/DString.h"
 
 class CInstruction {

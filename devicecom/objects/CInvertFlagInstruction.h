@@ -4,7 +4,7 @@
 
 #include "com/CComObjectRootEx.h"
 #include "com/Dispatch.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CInstruction.h"
 
 template <class Interface>

@@ -1,11 +1,11 @@
 #include "devicecom/objects/CLONDataCollection.h"
 
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/CVardoCommon.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
 
 #include <algorithm>
-#include <bit>
 
 using QXL_VARDO::CVardoCommon;
 using QXL_VARDO::Guarded;
@@ -38,12 +38,9 @@ std::size_t BytesRead(BYTE dataType) {
     }
 }
 
-// `count` bytes from `bytes`, most significant first.
-std::uint32_t BigEndian(const BYTE* bytes, std::size_t count) {
-    std::uint32_t number = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        number = number << 8 | bytes[i];
-    return number;
+// The T at the start of the entry's data, most significant byte first.
+template <class T> T BigEndian(const BYTE* bytes) {
+    return CRecordCursor(bytes, sizeof(T)).ReadBigEndianAt<T>(0);
 }
 
 } // namespace
@@ -93,19 +90,19 @@ bool CLONDataCollection::ScanData() {
             value = d[0];
             break;
         case 3:
-            value = static_cast<std::int16_t>(BigEndian(d, 2));
+            value = BigEndian<std::int16_t>(d);
             break;
         case 4:
-            value = BigEndian(d, 2);
+            value = BigEndian<std::uint16_t>(d);
             break;
         case 5:
-            value = std::bit_cast<float>(BigEndian(d, 4));
+            value = BigEndian<float>(d);
             break;
         case 6:
-            value = static_cast<std::int32_t>(BigEndian(d, 4));
+            value = BigEndian<std::int32_t>(d);
             break;
         case 7:
-            value = BigEndian(d, 4);
+            value = BigEndian<std::uint32_t>(d);
             break;
         case 40:
         case 41:
@@ -115,7 +112,7 @@ bool CLONDataCollection::ScanData() {
         case 42:
         case 43: {
             const int exponent = (d[5] & 0xE0) >> 5;
-            value = BigEndian(d, 4) / CVardoCommon::myPower(exponent);
+            value = BigEndian<std::uint32_t>(d) / CVardoCommon::myPower(exponent);
             entry.unit = d[4];
             break;
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "devicecom/objects/CDataCollection.h"
+#include "devicecom/typelib/BusInterfaces.h"
 
 #include <vector>
 

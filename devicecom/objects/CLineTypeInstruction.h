@@ -5,9 +5,9 @@
 
 #include "com/CComObjectRootEx.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CInstruction.h"
+#include "devicecom/typelib/TypeLibrary.h"
 
 template <class Interface>
 class CLineTypeInstruction : public CComObjectRootEx<CComMultiThreadModel>,

@@ -1,7 +1,7 @@
 #include "devicecom/objects/CMBusDataCollection.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "mbus/CMBusCodeTables.h"
 #include "mbus/CMBusFrame.h"
 #include "mbus/CUDFilter.h"

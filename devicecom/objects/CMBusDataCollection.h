@@ -6,6 +6,7 @@
 
 #include "devicecom/objects/CDataCollection.h"
 #include "mbus/CMBusFrameData.h"
+#include "devicecom/typelib/DataInterfaces.h"
 
 #include <memory>
 #include <vector>

@@ -5,8 +5,8 @@
 #include "afx/CString.h"
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CInstruction.h"
+#include "devicecom/typelib/BusInterfaces.h"
 
 class CMBusInstruction : public CComObjectRootEx<CComMultiThreadModel>,
                          public CComCoClass<CMBusInstruction, &CLSID_MBusInstruction>,

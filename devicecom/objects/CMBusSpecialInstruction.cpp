@@ -1,6 +1,6 @@
 #include "devicecom/objects/CMBusSpecialInstruction.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CBusText.h"
 #include "devicecom/objects/CMBusInstruction.h"
 

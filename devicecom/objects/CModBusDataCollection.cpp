@@ -1,9 +1,10 @@
 #include "devicecom/objects/CModBusDataCollection.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/CVardoCommon.h"
 #include "devicecom/objects/CBusText.h"
-#include "devicecom/objects/CVariantArg.h"
 
 #include <bit>
 
@@ -16,6 +17,11 @@ using QXL_VARDO::LogWarning;
 namespace {
 
 constexpr BYTE kExceptionBit = 0x80;
+
+// The Modbus register at `offset`, high byte first; the caller has checked both bytes are there.
+std::uint16_t RegisterAt(const unsigned char* bytes, int offset) {
+    return CRecordCursor(bytes + offset, 2).ReadBigEndianAt<std::uint16_t>(0);
+}
 constexpr BYTE kOrderFlag = 0x80;
 constexpr int kMaxAnswer = 256;
 
@@ -137,9 +143,7 @@ std::size_t CModBusDataCollection::DecodeValues(const unsigned char* data, int s
             // Without the order flag the first register holds the low word.
             const int high = registerOrder ? p + 2 : p;
             const int low = registerOrder ? p : p + 2;
-            const std::uint32_t bits = static_cast<std::uint32_t>(data[high]) << 24 |
-                                       static_cast<std::uint32_t>(data[high + 1]) << 16 |
-                                       static_cast<std::uint32_t>(data[low]) << 8 | data[low + 1];
+            const std::uint32_t bits = static_cast<std::uint32_t>(RegisterAt(data, high)) << 16 | RegisterAt(data, low);
             value = type == EN_VAL_SIGNED_DWORD     ? static_cast<double>(static_cast<std::int32_t>(bits))
                     : type == EN_VAL_UNSIGNED_DWORD ? static_cast<double>(bits)
                                                     : static_cast<double>(std::bit_cast<float>(bits));
@@ -151,7 +155,7 @@ std::size_t CModBusDataCollection::DecodeValues(const unsigned char* data, int s
                 Log("CModBusDataCollection::SetModBusData - less data for unsigned word supplied!");
                 return i;
             }
-            const auto word = static_cast<std::uint16_t>(data[p] << 8 | data[p + 1]);
+            const std::uint16_t word = RegisterAt(data, p);
             value = type == EN_VAL_SIGNED_WORD ? static_cast<std::int16_t>(word) : word;
             p += 2;
             break;
@@ -197,9 +201,7 @@ bool CModBusDataCollection::SetQXModBusData(const unsigned char* data, int size)
     m_values.resize(static_cast<std::size_t>(count));
     m_valid.assign(static_cast<std::size_t>(count), 1);
     for (int i = 0; i < count; ++i) {
-        m_values[static_cast<std::size_t>(i)] =
-            bits ? (values[i / 8] >> (7 - i % 8)) & 1
-                 : static_cast<std::uint16_t>(values[2 * i] << 8 | values[2 * i + 1]);
+        m_values[static_cast<std::size_t>(i)] = bits ? (values[i / 8] >> (7 - i % 8)) & 1 : RegisterAt(values, 2 * i);
     }
     return true;
 }

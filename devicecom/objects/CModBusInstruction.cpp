@@ -1,6 +1,8 @@
 #include "devicecom/objects/CModBusInstruction.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/LinkLog.h"
+#include "devicecom/link/ByteOrder.h"
 
 #include <algorithm>
 #include <array>
@@ -50,9 +52,10 @@ bool CModBusInstruction::build(const BYTE* data, LONG length) {
         m_parity = data[1] & 0x0F;
         m_address = data[2];
         m_function = data[3];
-        m_parameterIndex = static_cast<std::uint16_t>(data[4] << 8 | data[5]);
+        CRecordCursor record(data, static_cast<ULONG>(length));
+        m_parameterIndex = record.ReadBigEndianAt<std::uint16_t>(4);
         m_wordSize = data[6];
-        m_hysteresis = static_cast<std::uint16_t>(data[7] | data[8] << 8);
+        m_hysteresis = record.ReadAt<std::uint16_t>(7);
         m_preCommand = data[9] & 0x3F;
         m_valueCount = data[10];
         return m_values.Build(data, length, kFixedBytes, static_cast<std::size_t>(m_valueCount));
@@ -79,11 +82,11 @@ bool CModBusInstruction::stream(zuk::DString& out) {
     const BYTE flags = static_cast<BYTE>(m_parity | (m_ascii ? kAsciiBit : 0) | (m_inverted ? kInvertedBit : 0) |
                                          (m_transportLayer & 3) << 4);
     out << static_cast<unsigned char>(m_baud / 300) << static_cast<unsigned char>(flags)
-        << static_cast<unsigned char>(m_address) << static_cast<unsigned char>(m_function)
-        << static_cast<unsigned char>(m_parameterIndex >> 8) << static_cast<unsigned char>(m_parameterIndex & 0xFF)
-        << static_cast<unsigned char>(m_wordSize) << static_cast<unsigned char>(m_hysteresis & 0xFF)
-        << static_cast<unsigned char>(m_hysteresis >> 8) << static_cast<unsigned char>(m_preCommand)
-        << static_cast<unsigned char>(m_valueCount);
+        << static_cast<unsigned char>(m_address) << static_cast<unsigned char>(m_function);
+    QXL_VARDO::AppendBigEndian(out, m_parameterIndex);
+    out << static_cast<unsigned char>(m_wordSize);
+    QXL_VARDO::AppendLittleEndian(out, m_hysteresis);
+    out << static_cast<unsigned char>(m_preCommand) << static_cast<unsigned char>(m_valueCount);
     m_values.Stream(out);
     return CheckRecordLength(out, "CModBusInstruction::stream - configuration data is too long!");
 }

@@ -1,8 +1,8 @@
 #include "devicecom/objects/CModBusValueList.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CBusText.h"
-#include "devicecom/objects/CVariantArg.h"
 
 using QXL_VARDO::LogError;
 using QXL_VARDO::LogInfo;

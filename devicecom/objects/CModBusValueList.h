@@ -5,7 +5,7 @@
 
 #include "afx/CString.h"
 #include "com/Variant.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/TypeLibrary.h"
 #include "zukcommon/DString.h"
 
 #include <string>

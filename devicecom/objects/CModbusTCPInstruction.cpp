@@ -1,6 +1,6 @@
 #include "devicecom/objects/CModbusTCPInstruction.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CBusText.h"
 #include "devicecom/objects/CModBusInstruction.h"
 
@@ -41,12 +41,12 @@ CModbusTCPInstruction::CModbusTCPInstruction() {
 }
 
 std::uint16_t CModbusTCPInstruction::BigEndianAt(ULONG offset) {
-    return static_cast<std::uint16_t>(m_header[offset] << 8 | m_header[offset + 1]);
+    return Header().ReadBigEndianAt<std::uint16_t>(offset);
 }
 
 void CModbusTCPInstruction::SetBigEndianAt(ULONG offset, std::uint16_t value) {
-    m_header[offset] = static_cast<BYTE>(value >> 8);
-    m_header[offset + 1] = static_cast<BYTE>(value & 0xFF);
+    CRecordCursor header = Header();
+    header.Seek(offset) && header.WriteBigEndian(value);
 }
 
 template <class T> HRESULT CModbusTCPInstruction::PutAt(ULONG offset, const VARIANT& value) {

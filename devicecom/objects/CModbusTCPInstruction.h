@@ -4,9 +4,9 @@
 
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CInstruction.h"
 #include "devicecom/objects/CModBusValueList.h"
+#include "devicecom/typelib/BusInterfaces.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "devicecom/objects/CMsgOnCondInstruction.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/MessageFields.h"
 
 #include <cstring>

@@ -4,6 +4,7 @@
 
 #include "com/CComCoClass.h"
 #include "devicecom/objects/CLineTypeInstruction.h"
+#include "devicecom/typelib/ConfigInterfaces.h"
 
 class CMsgOnDataInstruction : public CLineTypeInstruction<IMsgOnDataInstruction>,
                               public CComCoClass<CMsgOnDataInstruction, &CLSID_MsgOnDataInstruction> {

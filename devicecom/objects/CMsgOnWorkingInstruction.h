@@ -4,6 +4,7 @@
 
 #include "com/CComCoClass.h"
 #include "devicecom/objects/CLineTypeInstruction.h"
+#include "devicecom/typelib/ConfigInterfaces.h"
 
 class CMsgOnWorkingInstruction : public CLineTypeInstruction<IMsgOnWorkingInstruction>,
                                  public CComCoClass<CMsgOnWorkingInstruction, &CLSID_MsgOnWorkingInstruction> {

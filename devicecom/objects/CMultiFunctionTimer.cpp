@@ -1,6 +1,6 @@
 #include "devicecom/objects/CMultiFunctionTimer.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "devicecom/objects/CNYXErrorMessageBehaviour.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "zukcommon/CVariantUtilities.h"
 
 #include <bit>

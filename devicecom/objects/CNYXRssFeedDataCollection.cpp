@@ -1,8 +1,8 @@
 #include "devicecom/objects/CNYXRssFeedDataCollection.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CRecordCursor.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 
 using QXL_VARDO::LogError;
 using QXL_VARDO::LogLine;

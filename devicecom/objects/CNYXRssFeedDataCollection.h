@@ -4,6 +4,7 @@
 #pragma once
 
 #include "devicecom/objects/CDataCollection.h"
+#include "devicecom/typelib/ConfigInterfaces.h"
 
 #include <vector>
 

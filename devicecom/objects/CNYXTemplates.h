@@ -5,8 +5,8 @@
 
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CFixedRecord.h"
+#include "devicecom/typelib/ConfigInterfaces.h"
 
 #include <vector>
 

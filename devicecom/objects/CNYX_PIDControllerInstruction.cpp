@@ -1,6 +1,6 @@
 #include "devicecom/objects/CNYX_PIDControllerInstruction.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/RecordNumbers.h"
 
 #include <algorithm>

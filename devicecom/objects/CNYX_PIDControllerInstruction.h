@@ -5,9 +5,9 @@
 
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CFixedRecord.h"
 #include "devicecom/objects/CInstruction.h"
+#include "devicecom/typelib/ConfigInterfaces.h"
 
 class CNYX_PIDControllerInstruction
     : public CComObjectRootEx<CComMultiThreadModel>,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "devicecom/objects/CDataCollection.h"
+#include "devicecom/typelib/DataInterfaces.h"
 
 #include <array>
 #include <cstdint>

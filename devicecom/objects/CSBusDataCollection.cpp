@@ -1,7 +1,8 @@
 #include "devicecom/objects/CSBusDataCollection.h"
 
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 
 using QXL_VARDO::LogLine;
 using QXL_VARDO::LogNotice;
@@ -63,11 +64,12 @@ bool CSBusDataCollection::SetSBusData(const unsigned char* data, int length) {
         return false;
     }
     const unsigned char* values = data + 2;
+    CRecordCursor fields(values, static_cast<ULONG>(length - 2));
     for (int i = 0; i < count; ++i) {
         std::uint32_t value = 0;
         switch (layout) {
         case Layout::Counter:
-            value = values[0] | values[1] << 8 | values[2] << 16 | static_cast<std::uint32_t>(values[3]) << 24;
+            value = fields.ReadAt<std::uint32_t>(0);
             break;
         case Layout::Bits:
             value = (values[i / 8] >> (i % 8)) & 1;
@@ -76,8 +78,7 @@ bool CSBusDataCollection::SetSBusData(const unsigned char* data, int length) {
             value = (values[i] >> 4) * 10 + (values[i] & 0x0F);
             break;
         case Layout::Registers:
-            value = static_cast<std::uint32_t>(values[4 * i]) << 24 | values[4 * i + 1] << 16 | values[4 * i + 2] << 8 |
-                    values[4 * i + 3];
+            value = fields.ReadBigEndianAt<std::uint32_t>(static_cast<ULONG>(4 * i));
             break;
         }
         m_values.push_back(value);

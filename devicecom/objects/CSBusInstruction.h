@@ -6,8 +6,8 @@
 #include "afx/CString.h"
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CInstruction.h"
+#include "devicecom/typelib/BusInterfaces.h"
 
 #include <vector>
 

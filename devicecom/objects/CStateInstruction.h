@@ -2,8 +2,8 @@
 #pragma once
 
 #include "com/CComCoClass.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CInvertFlagInstruction.h"
+#include "devicecom/typelib/ProgramInterfaces.h"
 
 class CStateInstruction : public CInvertFlagInstruction<IStateInstruction>,
                           public CComCoClass<CStateInstruction, &CLSID_StateInstruction> {

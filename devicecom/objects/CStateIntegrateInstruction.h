@@ -2,8 +2,8 @@
 #pragma once
 
 #include "com/CComCoClass.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CInvertFlagInstruction.h"
+#include "devicecom/typelib/ProgramInterfaces.h"
 
 class CStateIntegrateInstruction : public CInvertFlagInstruction<IStateIntegrateInstruction>,
                                    public CComCoClass<CStateIntegrateInstruction, &CLSID_StateIntegrateInstruction> {

@@ -1,7 +1,7 @@
 #include "devicecom/objects/CTimerInstruction.h"
 
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/CVardoCommon.h"
-#include "devicecom/link/LinkLog.h"
 
 #include <algorithm>
 #include <array>

@@ -3,10 +3,10 @@
 #include "afx/CByteArray.h"
 #include "afx/CStringArray.h"
 #include "com/ComApi.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/CVardoCommon.h"
-#include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CInstruction.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "win/Message.h"
 #include "zukcommon/CVariantUtilities.h"
 

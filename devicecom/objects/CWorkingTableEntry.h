@@ -6,8 +6,8 @@
 #include "afx/CString.h"
 #include "com/CComCoClass.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
-#include "devicecom/objects/CRecordCursor.h"
+#include "devicecom/base/CRecordCursor.h"
+#include "devicecom/typelib/ProgramInterfaces.h"
 #include "zukcommon/DString.h"
 
 #include <array>

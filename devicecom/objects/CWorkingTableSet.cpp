@@ -1,13 +1,13 @@
 #include "devicecom/objects/CWorkingTableSet.h"
 
-#include "win/CodePage.h"
 #include "com/ComApi.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/link/CFileSpec.h"
-#include "devicecom/link/LinkLog.h"
 #include "devicecom/objects/CReplacingFile.h"
-#include "devicecom/objects/CVariantArg.h"
-#include "zukcommon/CFileUtility.h"
+#include "win/CodePage.h"
 #include "win/WinBase.h"
+#include "zukcommon/CFileUtility.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "com/CComCoClass.h"
 #include "com/CComPtr.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CWorkingTableEntry.h"
+#include "devicecom/typelib/ProgramInterfaces.h"
 #include "zukcommon/DString.h"
 
 #include <list>

@@ -1,7 +1,7 @@
 // The record codes of the calculator kinds: function letters and operator bytes.
 #pragma once
 
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/TypeLibrary.h"
 
 #include <algorithm>
 #include <iterator>

@@ -4,8 +4,8 @@
 
 #include "afx/CString.h"
 #include "com/Variant.h"
-#include "devicecom/link/LinkLog.h"
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/base/LinkLog.h"
 
 inline constexpr int kMaxMessageChars = 250;
 

@@ -1,6 +1,6 @@
 #include "devicecom/objects/NYXCalcTherm.h"
 
-#include "devicecom/objects/CVariantArg.h"
+#include "devicecom/base/CVariantArg.h"
 #include "devicecom/objects/CalcCodes.h"
 
 NYXCalcTherm::NYXCalcTherm() {

@@ -5,7 +5,7 @@
 #include "com/CComObject.h"
 #include "com/CComVariant.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/ProgramInterfaces.h"
 
 class NYXCalcTherm : public CComObjectRootEx<CComMultiThreadModel>, public IDispatchImpl<ICalcExTherm> {
 public:

@@ -1,6 +1,6 @@
 #include "devicecom/objects/NYXCalculatorExInstruction.h"
 
-#include "devicecom/link/LinkLog.h"
+#include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CalcCodes.h"
 #include "devicecom/objects/NYXCalcTherm.h"
 

@@ -6,8 +6,8 @@
 #include "com/CComCoClass.h"
 #include "com/CComVariant.h"
 #include "com/Dispatch.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CInstruction.h"
+#include "devicecom/typelib/ProgramInterfaces.h"
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 
 #include "devicecom/objects/CDataCollection.h"
 #include "devicecom/objects/CEnoceanReceiver.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 
 #include <array>
 

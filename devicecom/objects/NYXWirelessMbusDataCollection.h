@@ -5,6 +5,7 @@
 #include "devicecom/objects/CDataCollection.h"
 #include "mbus/CMBusFrame.h"
 #include "mbus/CUDFilter.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 
 #include <memory>
 #include <vector>

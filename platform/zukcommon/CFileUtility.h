@@ -2,6 +2,7 @@
 // file system's UTF-8 here.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace zuk {
@@ -15,6 +16,12 @@ public:
     static bool createDirectory(const std::string& path);
     // readOnly false gives the owner write permission, true takes every write permission away.
     static bool setWritable(const std::string& path, bool readOnly);
+    // Writes the bytes to a new file beside the target, makes them durable and renames that
+    // file over the target, so that a write that fails on the way (full disk, size limit,
+    // crash) leaves the previous file whole. The new file gets `mode` when given, else the
+    // mode of the file it replaces (a new one the process's default).
+    static bool replaceFile(const std::string& path, const std::string& bytes,
+                            std::optional<unsigned> mode = std::nullopt);
 };
 
 } // namespace zuk

@@ -1,19 +1,14 @@
 #include "zukcommon/CXmlTreeBuilder.h"
 
+#include "zukcommon/CFileUtility.h"
 #include "zukcommon/CMonitor.h"
 #include "zukcommon/XmlEventRecorder.h"
 #include "win/CodePage.h"
 
-#include <atomic>
-#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zuk {
 
@@ -95,39 +90,6 @@ private:
     std::vector<Frame> m_frames;
 };
 
-// Writes the bytes to a new file beside the target, makes them durable and renames that file
-// over the target, so that a write that fails on the way (full disk, size limit, crash) leaves
-// the previous file whole. The new file takes the mode of the file it replaces.
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
-    static std::atomic<unsigned> counter{0};
-    const std::string temporary = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-        return false;
-    struct stat previous {};
-    bool ok = ::stat(path.c_str(), &previous) != 0 || ::fchmod(descriptor, previous.st_mode & 07777) == 0;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-        ok = written > 0 || (written < 0 && errno == EINTR);
-        done += written > 0 ? static_cast<std::size_t>(written) : 0;
-    }
-    ok = ::fsync(descriptor) == 0 && ok;
-    ok = ::close(descriptor) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const int folderDescriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderDescriptor >= 0) {
-        ::fsync(folderDescriptor);
-        ::close(folderDescriptor);
-    }
-    return true;
-}
-
 } // namespace
 
 CXmlTreeBuilder::CXmlTreeBuilder(CXmlHandler* root, const std::string& version) : m_root(root), m_version(version) {}
@@ -174,7 +136,7 @@ bool CXmlTreeBuilder::WriteDataFile(const char* path, const char* rootTag, bool,
         std::string document;
         if (path == nullptr || !BuildDocument("WriteDataFile", rootTag, document))
             return false;
-        if (!ReplaceFile(win::Cp1252ToUtf8(path), document)) {
+        if (!CFileUtility::replaceFile(path, document)) {
             Log(CMonitor::Error, "WriteDataFile", std::string("cannot write ") + path);
             return false;
         }

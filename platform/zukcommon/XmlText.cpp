@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <strings.h>
 
 namespace zuk::XmlText {
@@ -17,6 +18,8 @@ struct Replacement {
 constexpr Replacement kReplacements[] = {
     {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"}, {'\r', "&#13;"},
 };
+// The first four of kReplacements.
+constexpr std::size_t kMarkupReplacements = 4;
 
 bool IsForbiddenControl(unsigned char character) {
     return character < 0x20 && character != '\t' && character != '\n' && character != '\r';
@@ -40,16 +43,14 @@ template <typename Number> bool ParseNumber(std::string_view text, Number& value
     return true;
 }
 
-} // namespace
-
-std::string Escape(std::string_view text) {
+std::string EscapeWith(std::string_view text, std::size_t replacements) {
     std::string escaped;
     escaped.reserve(text.size());
     for (const char character : text) {
         const Replacement* replacement = nullptr;
-        for (const Replacement& candidate : kReplacements) {
-            if (candidate.character == character)
-                replacement = &candidate;
+        for (std::size_t i = 0; i < replacements; ++i) {
+            if (kReplacements[i].character == character)
+                replacement = &kReplacements[i];
         }
         if (replacement != nullptr)
             escaped += replacement->text;
@@ -57,6 +58,16 @@ std::string Escape(std::string_view text) {
             escaped += IsForbiddenControl(static_cast<unsigned char>(character)) ? '?' : character;
     }
     return escaped;
+}
+
+} // namespace
+
+std::string Escape(std::string_view text) {
+    return EscapeWith(text, std::size(kReplacements));
+}
+
+std::string EscapeMarkup(std::string_view text) {
+    return EscapeWith(text, kMarkupReplacements);
 }
 
 std::string Format(const std::string& value) {

@@ -8,8 +8,8 @@
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CData.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 #include <gtest/gtest.h>
 

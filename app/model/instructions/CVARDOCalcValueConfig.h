@@ -12,6 +12,9 @@
 class CVARDOCalcValueConfig : public zuk::CXmlHandler {
 public:
     CVARDOCalcValueConfig();
+    // Member-wise: every persisted value, the id included.
+    CVARDOCalcValueConfig(const CVARDOCalcValueConfig&) = default;
+    CVARDOCalcValueConfig& operator=(const CVARDOCalcValueConfig&) = default;
 
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override;
     // VALUECONFIG with its ID attribute, then INDEX, FUNCTION, OPERATOR, TYPE, VALUE.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "afx/CString.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 class CVARDOCalcVocabulary {
 public:

@@ -10,7 +10,7 @@
 #include "app/core/Guard.h"
 #include "com/CComPtr.h"
 #include "com/_com_error.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 #include "zukcommon/CXmlHandler.h"
 
 #include <atomic>

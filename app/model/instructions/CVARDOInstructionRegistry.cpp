@@ -2,10 +2,23 @@
 
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOCalculatorInstruction.h"
+#include "app/model/instructions/CVARDOFieldInstruction.h"
+#include "app/model/instructions/CVARDOHCCounterInstruction.h"
+#include "app/model/instructions/CVARDOHxCalcInstruction.h"
+#include "app/model/instructions/CVARDOIO24RelayInstruction.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
+#include "app/model/instructions/CVARDOModBusInstruction.h"
+#include "app/model/instructions/CVARDOModBusTCPInstruction.h"
+#include "app/model/instructions/CVARDOMultiTimerInstruction.h"
 #include "app/model/instructions/CVARDOSendDataInstruction.h"
+#include "app/model/instructions/CVARDOStateInstruction.h"
+#include "app/model/instructions/CVARDOStateIntegrateInstruction.h"
+#include "app/model/instructions/CVARDOSwitchInstruction.h"
 #include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
+#include "app/model/instructions/NYXVARDOCalcExInstruction.h"
+#include "app/model/instructions/CVARDOTimerInstruction.h"
+#include "app/model/instructions/CVARDOWriteFieldInstruction.h"
 
 namespace {
 
@@ -18,11 +31,25 @@ const CVARDOInstructionRegistry::Row kRows[] = {
     {4, New<CVARDOInstruction>},
     {1, nullptr},
     {2, nullptr},
+    {3, New<CVARDOStateInstruction>},
     {10, New<CVARDOMbusInstruction>},
+    {11, New<CVARDOModBusInstruction>},
+    {12, New<CVARDOModBusTCPInstruction>},
+    {20, New<CVARDOFieldInstruction>},
+    {21, New<CVARDOWriteFieldInstruction>},
     {50, New<CVARDOCalculatorInstruction>},
+    {51, New<CVARDOTimerInstruction>},
+    {100, New<CVARDOSwitchInstruction>},
+    {52, New<CVARDOHCCounterInstruction>},
+    {56, New<CVARDOHCCounterInstruction>},
+    {5, New<CVARDOStateIntegrateInstruction>},
+    {54, New<CVARDOMultiTimerInstruction>},
     {121, New<CVARDOSystemMonitoringInstruction>},
     {123, New<CVARDOSendDataInstruction>},
     {122, New<CVARDOMessageOnCondInstruction>},
+    {58, New<NYXVARDOCalcExInstruction>},
+    {197, New<CVARDOIO24RelayInstruction>},
+    {57, New<CVARDOHxCalcInstruction>},
 };
 
 } // namespace

@@ -9,6 +9,9 @@
 class CVARDOMBusValueConfig : public zuk::CXmlHandler {
 public:
     CVARDOMBusValueConfig();
+    // Member-wise: every persisted value, the id included.
+    CVARDOMBusValueConfig(const CVARDOMBusValueConfig&) = default;
+    CVARDOMBusValueConfig& operator=(const CVARDOMBusValueConfig&) = default;
 
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override;
     // VALUECONFIG with its ID attribute, then INDEX, NAME, UNIT.

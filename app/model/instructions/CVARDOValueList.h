@@ -7,7 +7,9 @@
 #include "afx/CMapStringToPtr.h"
 #include "afx/CString.h"
 #include "afx/CTypedPtrMap.h"
+#include "app/core/Guard.h"
 #include "app/core/NumberText.h"
+#include "zukcommon/CXmlHandler.h"
 
 #include <set>
 
@@ -24,6 +26,30 @@ public:
         if (m_lines.Lookup(line->GetId(), old) && old != line)
             delete old;
         m_lines.SetAt(line->GetId(), line);
+    }
+    // Add for the instructions' AddValueConfig, named `where` in the log: a missing line or one
+    // without id is refused and stays the caller's.
+    bool AddChecked(Line* line, const CString& where) {
+        if (line == nullptr) {
+            vardo::LogFailure(where + " - Invalid value config");
+            return false;
+        }
+        if (line->GetId().IsEmpty()) {
+            vardo::LogFailure(where + " - Invalid value config id");
+            return false;
+        }
+        Add(line);
+        return true;
+    }
+    // The handler of a VALUECONFIG element: a new line with the element's ID, handed to `add`;
+    // one that `add` refuses is dropped with the element's content.
+    template <class AddLine> static zuk::CXmlHandler* ReadLine(const StartElementEvent& event, AddLine&& add) {
+        auto* line = new Line;
+        line->SetId(zuk::CXmlHandler::getAttribute("ID", event).c_str());
+        if (add(line))
+            return line;
+        delete line;
+        return zuk::gSwallowTagSet;
     }
     bool RemoveWithId(const CString& id) {
         Line* line = nullptr;

@@ -54,7 +54,7 @@ const DialogResource* DialogBuilder::Find(UINT id) {
     return static_cast<const DialogResource*>(FindResourceData(id, RT_DIALOG, GetModuleHandle(nullptr)));
 }
 
-BOOL DialogBuilder::Create(CWnd& window, const DialogResource& dialog, CWnd* parent) {
+BOOL DialogBuilder::Create(CWnd& window, const DialogResource& dialog, CWnd* parent, bool show) {
     HFONT font = TemplateFont(dialog);
     CRect frame = Mapped(font, dialog.x, dialog.y, dialog.cx, dialog.cy);
     if (!(dialog.style & WS_CHILD) && parent != nullptr) {
@@ -82,7 +82,7 @@ BOOL DialogBuilder::Create(CWnd& window, const DialogResource& dialog, CWnd* par
     }
     if (dialog.style & DS_CENTER)
         window.CenterWindow();
-    if (dialog.style & WS_VISIBLE)
+    if (show && (dialog.style & WS_VISIBLE))
         window.ShowWindow(SW_SHOW);
     return TRUE;
 }

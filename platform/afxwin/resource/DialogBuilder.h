@@ -11,8 +11,9 @@ namespace afxwin {
 class DialogBuilder {
 public:
     // Creates `window` as a dialog window of class "#32770" from `dialog` under `parent`; FALSE
-    // when the window or one of its controls cannot be created.
-    static BOOL Create(CWnd& window, const DialogResource& dialog, CWnd* parent);
+    // when the window or one of its controls cannot be created. A dialog that initialises
+    // itself first (WM_INITDIALOG) shows itself afterwards and passes `show` FALSE.
+    static BOOL Create(CWnd& window, const DialogResource& dialog, CWnd* parent, bool show = true);
     // The template `id` of the current resource module (then of the program).
     static const DialogResource* Find(UINT id);
     // The font of a template, made once per face, size, weight and slant.

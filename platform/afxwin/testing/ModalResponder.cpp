@@ -1,5 +1,9 @@
 #include "afxwin/testing/ModalResponder.h"
 
+#include "afxwin/dialogs/DialogNavigation.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace afxwin::testing {
@@ -44,8 +48,32 @@ ModalResponder::~ModalResponder() {
 }
 
 void ModalResponder::Expect(ModalKind kind, INT_PTR answer, std::string textPart) {
-    m_answers.push_back(Answer{kind, answer, std::move(textPart)});
+    m_answers.push_back(Answer{kind, answer, std::move(textPart), nullptr, 0});
 }
+
+void ModalResponder::ExpectDriven(ModalKind kind, std::function<void(HWND)> drive, std::string textPart,
+                                  int deadlineMs) {
+    m_answers.push_back(Answer{kind, ModalPoint::kDriven, std::move(textPart), std::move(drive), deadlineMs});
+}
+
+namespace {
+
+// A driven window that is still open after its deadline fails the test and is cancelled, so
+// that no test waits for a window nobody closes.
+void WatchDeadline(HWND window, int deadlineMs) {
+    auto* guard = new QTimer(QCoreApplication::instance());
+    guard->setSingleShot(true);
+    QObject::connect(guard, &QTimer::timeout, guard, [window, guard] {
+        guard->deleteLater();
+        if (!::IsWindow(window) || !::IsWindowVisible(window))
+            return;
+        ADD_FAILURE() << "a driven window was still open at its deadline";
+        ::EndDialog(window, 2 /* IDCANCEL */);
+    });
+    guard->start(deadlineMs);
+}
+
+} // namespace
 
 INT_PTR ModalResponder::Respond(const ModalRequest& request) {
     m_requests.push_back(request);
@@ -56,6 +84,10 @@ INT_PTR ModalResponder::Respond(const ModalRequest& request) {
     if (!answer.textPart.empty() && std::string(request.text).find(answer.textPart) == std::string::npos)
         ADD_FAILURE() << NameOf(request.kind) << " \"" << request.caption << "\" says \"" << request.text
                       << "\", expected it to contain \"" << answer.textPart << "\"";
+    if (answer.drive && request.window != nullptr) {
+        answer.drive(request.window);
+        WatchDeadline(request.window, answer.deadlineMs);
+    }
     return answer.answer;
 }
 

@@ -8,6 +8,7 @@
 #include "afxwin/window/ModalPoint.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ public:
     void ExpectMessageBox(INT_PTR answer, std::string textPart = std::string()) {
         Expect(ModalKind::MessageBox, answer, std::move(textPart));
     }
+    // The next dialog-like request of `kind` (a dialog, sheet or file dialog) is handed to `drive`
+    // with its window, shown and initialised; it then runs until it ends itself, at the latest
+    // after `deadlineMs`, when the test fails and the window is cancelled.
+    void ExpectDriven(ModalKind kind, std::function<void(HWND)> drive, std::string textPart = std::string(),
+                      int deadlineMs = 10000);
     const std::vector<ModalRequest>& Requests() const { return m_requests; }
 
     // What the test main installs while no responder is: everything modal fails the test.
@@ -35,6 +41,8 @@ private:
         ModalKind kind;
         INT_PTR answer;
         std::string textPart;
+        std::function<void(HWND)> drive;
+        int deadlineMs = 0;
     };
 
     INT_PTR Respond(const ModalRequest& request);

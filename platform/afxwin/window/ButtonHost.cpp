@@ -116,8 +116,27 @@ void ButtonHost::ClearGroup() {
     }
 }
 
+// The dialog manager moves the default frame between push buttons through their style.
+void ButtonHost::SetPushStyle(UINT kind) {
+    WindowRecord* record = FindWindowRecord(Handle());
+    if (record == nullptr)
+        return;
+    record->style = (record->style & ~BS_TYPEMASK) | (kind & BS_TYPEMASK);
+    if (auto* push = qobject_cast<QPushButton*>(m_button))
+        push->setDefault((kind & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+}
+
 bool ButtonHost::ControlMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* result) {
     switch (message) {
+    case BM_SETSTYLE:
+        SetPushStyle(static_cast<UINT>(wParam));
+        *result = 0;
+        return true;
+    case BM_CLICK:
+        if (m_button != nullptr && m_button->isEnabled())
+            m_button->click();
+        *result = 0;
+        return true;
     case BM_GETCHECK:
         *result = Check();
         return true;

@@ -26,6 +26,7 @@ private:
     void SetCheckState(int state);
     void OnClicked();
     void ClearGroup();
+    void SetPushStyle(UINT kind);
 
     QAbstractButton* m_button; // null for group boxes
     int m_pressedState = 0;

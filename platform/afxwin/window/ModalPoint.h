@@ -4,6 +4,7 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "afxwin/window/WinHandles.h"
 
 #include <functional>
 
@@ -16,11 +17,16 @@ struct ModalRequest {
     CString caption;
     CString text;
     UINT style = 0;
+    // The window itself, for what the layer shows as one of its own windows (dialogs, sheets,
+    // file dialogs): an answerer may drive it and let it run (kDriven).
+    HWND window = nullptr;
 };
 
 class ModalPoint {
 public:
     using Answerer = std::function<INT_PTR(const ModalRequest&)>;
+    // The answer "the window was driven; run it until it ends itself".
+    static constexpr INT_PTR kDriven = -0x7EEF;
 
     // TRUE with *answer when an answerer is installed.
     static bool Answer(const ModalRequest& request, INT_PTR* answer);

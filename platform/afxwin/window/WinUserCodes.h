@@ -447,3 +447,24 @@
 #define SM_CYSMICON 50
 #define SM_CXEDGE 45
 #define SM_CYEDGE 46
+
+// What a control wants of the dialog manager's keys (WM_GETDLGCODE answers).
+#define DLGC_WANTARROWS 0x0001u
+#define DLGC_WANTTAB 0x0002u
+#define DLGC_WANTALLKEYS 0x0004u
+#define DLGC_WANTMESSAGE 0x0004u
+#define DLGC_HASSETSEL 0x0008u
+#define DLGC_DEFPUSHBUTTON 0x0010u
+#define DLGC_UNDEFPUSHBUTTON 0x0020u
+#define DLGC_RADIOBUTTON 0x0040u
+#define DLGC_WANTCHARS 0x0080u
+#define DLGC_STATIC 0x0100u
+#define DLGC_BUTTON 0x2000u
+
+// The dialog manager's messages.
+#define WM_NEXTDLGCTL 0x0028u
+#define DM_GETDEFID (WM_USER + 0)
+#define DM_SETDEFID (WM_USER + 1)
+#define DC_HASDEFID 0x534Bu
+#define BM_SETSTYLE 0x00F4u
+#define BM_CLICK 0x00F5u

@@ -166,6 +166,8 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
     SendCreationSize(hWnd);
     if ((style & WS_VISIBLE) && IsWindow(hWnd))
         ::ShowWindow(hWnd, (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOW);
+    else if ((style & WS_CHILD) && IsWindow(hWnd))
+        widget->hide(); // without WS_VISIBLE a child stays hidden when its parent shows, as in Win32
     return IsWindow(hWnd) ? hWnd : nullptr;
 }
 

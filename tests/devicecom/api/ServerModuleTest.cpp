@@ -3,7 +3,7 @@
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 #include "win/Module.h"
 #include "win/Registry.h"
 

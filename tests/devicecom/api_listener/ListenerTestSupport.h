@@ -6,7 +6,7 @@
 #include "com/CComObject.h"
 #include "com/CComPtr.h"
 #include "devicecom/CVARDOinterfaceApp.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 #include "win/Registry.h"
 
 #include <gtest/gtest.h>

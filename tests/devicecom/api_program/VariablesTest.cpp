@@ -2,8 +2,8 @@
 // device: what goes on the wire, what comes back, and transfers that stop part-way.
 #include "ProgramFixture.h"
 #include "devicecom/api/CVardoConnection.h"
+#include "devicecom/base/CVariantArg.h"
 #include "devicecom/objects/CNetworkVariables.h"
-#include "devicecom/objects/CVariantArg.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
 

@@ -7,8 +7,8 @@
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CInstruction.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 #include "zukcommon/DString.h"
 
 #include <gtest/gtest.h>

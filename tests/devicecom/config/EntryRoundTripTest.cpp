@@ -4,9 +4,9 @@
 #include "ConfigTestSupport.h"
 
 #include "com/CComPtr.h"
-#include "devicecom/api/VARDOinterface_i.h"
 #include "devicecom/objects/CInstruction.h"
 #include "devicecom/objects/CWorkingTableEntry.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 #include <functional>
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -110,6 +111,25 @@ TEST(FileUtility, DirectoriesFilesAndWritability) {
     ASSERT_TRUE(zuk::CFileUtility::setWritable(file, true));
     EXPECT_EQ(fs::status(utf8File).permissions() & fs::perms::owner_write, fs::perms::none);
     EXPECT_FALSE(zuk::CFileUtility::setWritable(folder.path() + "/missing", false));
+}
+
+TEST(FileUtility, ReplacedFilesKeepOrTakeTheirModeAndFailWithoutATrace) {
+    TempFolder folder;
+    const std::string file = folder.path() + "/Z\xE4hler.xml";
+    const std::string utf8File = folder.path() + "/Z\xC3\xA4hler.xml";
+    ASSERT_TRUE(zuk::CFileUtility::replaceFile(file, "first"));
+    fs::permissions(utf8File, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(zuk::CFileUtility::replaceFile(file, "second"));
+    EXPECT_EQ(fs::status(utf8File).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(zuk::CFileUtility::replaceFile(file, "third", 0600));
+    EXPECT_EQ(fs::status(utf8File).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    std::ifstream in(utf8File);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "third");
+
+    // A folder in the target's place cannot be replaced; nothing is left beside it.
+    fs::create_directory(folder.path() + "/taken");
+    EXPECT_FALSE(zuk::CFileUtility::replaceFile(folder.path() + "/taken", "x", 0600));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
 TEST(RegistryKey, ValuesBelowTheBaseKey) {

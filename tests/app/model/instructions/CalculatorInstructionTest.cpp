@@ -73,6 +73,17 @@ TEST(CalculatorInstructionTest, OlderFileFormsBecomeNamesWhenValueStarts) {
               "</INSTRUCTION>\n");
 }
 
+TEST(CalculatorInstructionTest, LinesAreAssignedMemberWiseTheirIdIncluded) {
+    std::unique_ptr<CVARDOCalcValueConfig> source(Line("3", "DEF_REFERENCE", "17", "DEF_MINUS", "DEF_ABSOLUT"));
+    CVARDOCalcValueConfig line;
+    ASSERT_NE(line.GetId(), source->GetId());
+    line = *source;
+    EXPECT_EQ(line.GetId(), source->GetId());
+    EXPECT_EQ(instructiontest::WrittenLine(line), instructiontest::WrittenLine(*source));
+    source->SetValue("18");
+    EXPECT_EQ(line.GetValue(), "17");
+}
+
 TEST(CalculatorInstructionTest, DisplayTextsAndFunctionCodes) {
     EXPECT_EQ(CVARDOCalculatorInstruction::GetOperatorDisplayText("def_plus"), "+ plus");
     EXPECT_EQ(CVARDOCalculatorInstruction::GetOperatorDisplayText("DEF_GREATER"), G("> ist größer"));

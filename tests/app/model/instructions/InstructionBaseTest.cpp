@@ -9,6 +9,7 @@
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/model/instructions/CVARDOSendDataInstruction.h"
 #include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
+#include "app/model/instructions/NYXVARDOCalcExInstruction.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ TEST(InstructionRegistryTest, KindsWithParametersAreNewObjectsOfTheirClass) {
         int code;
         const std::type_info& kind;
     } cases[] = {{50, typeid(CVARDOCalculatorInstruction)},
+                 {58, typeid(NYXVARDOCalcExInstruction)},
                  {121, typeid(CVARDOSystemMonitoringInstruction)},
                  {122, typeid(CVARDOMessageOnCondInstruction)},
                  {123, typeid(CVARDOSendDataInstruction)}};

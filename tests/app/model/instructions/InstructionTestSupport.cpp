@@ -56,6 +56,12 @@ std::string Written(const CVARDOInstruction& instruction, int depth) {
     return stream.str();
 }
 
+std::string WrittenLine(const zuk::CXmlHandler& line) {
+    std::ostringstream stream;
+    EXPECT_TRUE(line.streamElement(stream, "VALUECONFIG", 0));
+    return stream.str();
+}
+
 CComPtr<IWorkingTableEntry> EntryOf(WorkingTableType type, int firmware) {
     CComPtr<IWorkingTableEntry> entry = Create<IWorkingTableEntry>(CLSID_WorkingTableEntry);
     if (!entry)

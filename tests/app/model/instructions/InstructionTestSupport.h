@@ -5,7 +5,7 @@
 #include "app/model/instructions/CVARDOInstruction.h"
 #include "app/model/instructions/CVARDOInstructionEntry.h"
 #include "com/CComPtr.h"
-#include "devicecom/api/VARDOinterface_i.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,8 @@ void Read(CVARDOInstruction& instruction, const std::string& children);
 // Reads <R>element</R>, the element an INSTRUCTION as written.
 void ReadElement(CVARDOInstruction& instruction, const std::string& element);
 std::string Written(const CVARDOInstruction& instruction, int depth = 0);
+// A value line as its VALUECONFIG element.
+std::string WrittenLine(const zuk::CXmlHandler& line);
 
 template <class Interface> CComPtr<Interface> Create(REFCLSID clsid) {
     CComPtr<Interface> object;

@@ -27,6 +27,18 @@ const char* const kNewElement = "<INSTRUCTION TYPE = \"DEF_READ_MBUS\">\n"
                                 "\t<MEDIUM>0xff</MEDIUM>\n\t<PAGE>5B</PAGE>\n\t<VALUE>0</VALUE>\n"
                                 "\t<SYNCHRONISE>FALSE</SYNCHRONISE>\n</INSTRUCTION>\n";
 
+TEST(MbusInstructionTest, ValueConfigurationsAreAssignedMemberWiseTheirIdIncluded) {
+    CVARDOMBusValueConfig source;
+    source.SetIndex("2");
+    source.SetName("Energie");
+    source.SetUnit("kWh");
+    CVARDOMBusValueConfig configuration;
+    ASSERT_NE(configuration.GetId(), source.GetId());
+    configuration = source;
+    EXPECT_EQ(configuration.GetId(), source.GetId());
+    EXPECT_EQ(instructiontest::WrittenLine(configuration), instructiontest::WrittenLine(source));
+}
+
 TEST(MbusInstructionTest, NewInstructionWritesItsDefaults) {
     EXPECT_EQ(instructiontest::Written(*Mbus()), kNewElement);
 }

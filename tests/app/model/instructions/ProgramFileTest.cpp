@@ -58,7 +58,7 @@ std::string Written(Program& program) {
 TEST(ProgramFileTest, OlderFileIsWrittenAsTheGoldenFileAndReadsBackEqual) {
     Program program;
     ASSERT_TRUE(zuk::CXmlTreeBuilder(&program, "1.0").ReadDataFile((kFixtures + "older_program.xml").c_str(), true));
-    ASSERT_EQ(program.Count(), 8u);
+    ASSERT_EQ(program.Count(), 9u);
     program.NormalizeValues();
     const std::string written = Written(program);
     EXPECT_EQ(written, modeltest::ReadFileBytes(kFixtures + "normalized_program.xml"));
@@ -71,6 +71,8 @@ TEST(ProgramFileTest, OlderFileIsWrittenAsTheGoldenFileAndReadsBackEqual) {
     ASSERT_TRUE(parsed.ok);
     EXPECT_EQ(parsed.attributes.at("/INSTRUCTION[3]").at("TYPE"), "DEF_READ_MBUS");
     EXPECT_EQ(parsed.children.at("/INSTRUCTION[6]")[2], std::make_pair(std::string("NAME"), std::string("Kessel & Pumpe")));
+    EXPECT_EQ(parsed.children.at("/INSTRUCTION[8]")[0],
+              std::make_pair(std::string("TERM"), std::string("if( ref(3) < 2.5 ; valid(65100) ; -1 ) ")));
 
     Program reread;
     ASSERT_TRUE(zuk::CXmlTreeBuilder(&reread, "1.0").ReadDataFile(path.c_str(), true));

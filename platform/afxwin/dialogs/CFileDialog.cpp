@@ -1,0 +1,302 @@
+#include "afxwin/dialogs/CFileDialog.h"
+
+#include "afxwin/dialogs/FileDialogWidget.h"
+#include "afxwin/resource/DialogBuilder.h"
+#include "afxwin/resource/ResourceLoader.h"
+#include "afxwin/resource/ResourceTypes.h"
+#include "afxwin/window/MessageBox.h"
+#include "afxwin/window/ModalPoint.h"
+#include "afxwin/window/QtText.h"
+#include "afxwin/window/WindowTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <algorithm>
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
+
+namespace {
+
+constexpr int kClassicIds[] = {0x0440, 0x0441, 0x0442, 0x0443, lst1, lst2, cmb1, cmb2, edt1, chx1, IDOK, IDCANCEL, 0x040E};
+constexpr DWORD kMaxFile = 260;
+const char* const kReplacePrompt = "%s ist bereits vorhanden.\nM\xF6" "chten Sie die Datei ersetzen?";
+
+bool IsClassic(int id) {
+    return std::find(std::begin(kClassicIds), std::end(kClassicIds), id) != std::end(kClassicIds);
+}
+
+// "Text|*.a;*.b|" pairs as Qt's "Text (*.a *.b)" filters.
+QStringList QtFilters(const CString& filter) {
+    QStringList filters;
+    std::vector<CString> parts;
+    int start = 0;
+    for (int i = 0; i <= filter.GetLength(); ++i)
+        if (i == filter.GetLength() || filter[i] == '|') {
+            parts.push_back(filter.Mid(start, i - start));
+            start = i + 1;
+        }
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].IsEmpty())
+            break;
+        CString patterns = parts[i + 1];
+        patterns.Replace(';', ' ');
+        filters << afxwin::ToQString(static_cast<LPCSTR>(parts[i])) + QStringLiteral(" (") +
+                       afxwin::ToQString(static_cast<LPCSTR>(patterns)) + QStringLiteral(")");
+    }
+    return filters;
+}
+
+int LastSeparator(const CString& path) {
+    return path.ReverseFind('/');
+}
+
+} // namespace
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags,
+                         LPCSTR lpszFilter, CWnd* pParentWnd)
+    : CDialog(0U, pParentWnd), m_bOpenFileDialog(bOpenFileDialog),
+      m_strFilter(lpszFilter != nullptr ? lpszFilter : ""), m_strDefExt(lpszDefExt != nullptr ? lpszDefExt : ""),
+      m_fileBuffer(kMaxFile, '\0') {
+    if (lpszFileName != nullptr)
+        std::strncpy(m_fileBuffer.data(), lpszFileName, kMaxFile - 1);
+    m_ofn.lStructSize = sizeof m_ofn;
+    m_ofn.lpstrFile = m_fileBuffer.data();
+    m_ofn.nMaxFile = kMaxFile;
+    m_ofn.Flags = dwFlags | OFN_ENABLEHOOK | OFN_EXPLORER;
+    m_ofn.lpstrFilter = m_strFilter;
+    m_ofn.nFilterIndex = 1;
+    m_ofn.lpstrDefExt = m_strDefExt.IsEmpty() ? nullptr : static_cast<LPCSTR>(m_strDefExt);
+}
+
+CFileDialog::~CFileDialog() = default;
+
+const afxwin::DialogResource* CFileDialog::FindTemplate() const {
+    if (!(m_ofn.Flags & OFN_ENABLETEMPLATE) || m_ofn.lpTemplateName == nullptr)
+        return nullptr;
+    const UINT id = static_cast<UINT>(reinterpret_cast<UINT_PTR>(m_ofn.lpTemplateName));
+    return static_cast<const afxwin::DialogResource*>(
+        afxwin::FindResourceData(id, RT_DIALOG, m_ofn.hInstance != nullptr ? m_ofn.hInstance : GetModuleHandle(nullptr)));
+}
+
+BOOL CFileDialog::CreateDialogWindow(CWnd* pParentWnd) {
+    m_strTitle = m_ofn.lpstrTitle != nullptr ? CString(m_ofn.lpstrTitle)
+                                             : CString(m_bOpenFileDialog ? "\xD6" "ffnen" : "Speichern unter");
+    if (const afxwin::DialogResource* dialog = FindTemplate()) {
+        if (!afxwin::DialogBuilder::Create(*this, *dialog, pParentWnd, false))
+            return FALSE;
+        SetWindowText(m_strTitle);
+    } else if (m_ofn.Flags & OFN_ENABLETEMPLATE) {
+        return FALSE; // a missing template makes the dialog fail, as the system's does
+    } else {
+        const afxwin::DialogResource plain{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
+                                           0, 0, 0, 380, 240, m_strTitle, "MS Shell Dlg", 8, 400, 0, nullptr, 0};
+        if (!afxwin::DialogBuilder::Create(*this, plain, pParentWnd, false))
+            return FALSE;
+    }
+    EmbedFileDialog();
+    return TRUE;
+}
+
+// Qt's dialog takes the place of the template's classic controls; what lies inside that place
+// (their frame and labels) goes with them.
+void CFileDialog::EmbedFileDialog() {
+    CRect place;
+    std::vector<CWnd*> classic;
+    for (HWND child : afxwin::WindowTable::Instance().Children(m_hWnd)) {
+        CWnd* control = CWnd::FromHandle(child);
+        if (!IsClassic(control->GetDlgCtrlID()))
+            continue;
+        CRect rect;
+        control->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        place.UnionRect(&place, &rect);
+        classic.push_back(control);
+    }
+    if (classic.empty())
+        GetClientRect(&place);
+    for (HWND child : afxwin::WindowTable::Instance().Children(m_hWnd)) {
+        CWnd* control = CWnd::FromHandle(child);
+        CRect rect;
+        control->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        CRect inside;
+        if (IsClassic(control->GetDlgCtrlID()) || (inside.IntersectRect(&rect, &place) && inside == rect))
+            control->ShowWindow(SW_HIDE);
+    }
+    afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd);
+    m_widget = new afxwin::FileDialogWidget(
+        record->widget, [this] { OnAccept(); }, [this] { EndDialog(IDCANCEL); });
+    m_widget->setGeometry(place.left, place.top, place.Width(), place.Height());
+    m_widget->setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    m_widget->setFileMode(!m_bOpenFileDialog                       ? QFileDialog::AnyFile
+                          : (m_ofn.Flags & OFN_ALLOWMULTISELECT)   ? QFileDialog::ExistingFiles
+                          : (m_ofn.Flags & OFN_FILEMUSTEXIST)      ? QFileDialog::ExistingFile
+                                                                   : QFileDialog::AnyFile);
+    const QStringList filters = QtFilters(m_ofn.lpstrFilter != nullptr ? CString(m_ofn.lpstrFilter) : CString());
+    if (!filters.isEmpty()) {
+        m_widget->setNameFilters(filters);
+        const int index = std::clamp(static_cast<int>(m_ofn.nFilterIndex) - 1, 0, static_cast<int>(filters.size()) - 1);
+        m_widget->selectNameFilter(filters[index]);
+    }
+    if (m_ofn.lpstrInitialDir != nullptr && *m_ofn.lpstrInitialDir != '\0')
+        m_widget->setDirectory(afxwin::ToQString(m_ofn.lpstrInitialDir));
+    if (m_ofn.lpstrFile != nullptr && *m_ofn.lpstrFile != '\0')
+        m_widget->selectFile(afxwin::ToQString(m_ofn.lpstrFile));
+    QObject::connect(m_widget, &QFileDialog::currentChanged, m_widget,
+                     [this](const QString& path) { OnSelectionChanged(afxwin::FromQString(QFileInfo(path).fileName()).c_str()); });
+    if (auto* edit = m_widget->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        QObject::connect(edit, &QLineEdit::textEdited, m_widget,
+                         [this](const QString& text) { OnSelectionChanged(afxwin::FromQString(text).c_str()); });
+    QObject::connect(m_widget, &QFileDialog::directoryEntered, m_widget,
+                     [this](const QString& folder) { OnFolderEntered(afxwin::FromQString(folder).c_str()); });
+    m_widget->show();
+}
+
+void CFileDialog::OnSelectionChanged(const CString& name) {
+    if (CWnd* edit = GetDlgItem(edt1))
+        edit->SetWindowText(name);
+    OnFileNameChange();
+}
+
+void CFileDialog::OnFolderEntered(const CString& folder) {
+    if (CWnd* label = GetDlgItem(0x0440))
+        label->SetWindowText(folder);
+    OnFolderChange();
+}
+
+CString CFileDialog::WithDefaultExtension(const CString& path) const {
+    if (m_ofn.lpstrDefExt == nullptr || *m_ofn.lpstrDefExt == '\0')
+        return path;
+    const CString name = path.Mid(LastSeparator(path) + 1);
+    if (name.Find('.') >= 0)
+        return path;
+    const char* ext = m_ofn.lpstrDefExt[0] == '.' ? m_ofn.lpstrDefExt + 1 : m_ofn.lpstrDefExt;
+    return path + "." + ext;
+}
+
+bool CFileDialog::ConfirmReplace(const CString& path) {
+    if (m_bOpenFileDialog || !(m_ofn.Flags & OFN_OVERWRITEPROMPT) || !QFileInfo::exists(afxwin::ToQString(static_cast<LPCSTR>(path))))
+        return true;
+    CString prompt;
+    prompt.Format(kReplacePrompt, static_cast<LPCSTR>(path.Mid(LastSeparator(path) + 1)));
+    return ::MessageBox(m_hWnd, prompt, m_strTitle, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
+// The caller's buffer gets the path (several: the folder, then each name, each ended by a
+// zero, and a second zero); FALSE when it has no room for them.
+bool CFileDialog::StoreResult(const std::vector<CString>& paths) {
+    std::string packed;
+    if (paths.size() == 1) {
+        packed = static_cast<LPCSTR>(paths.front());
+        packed.push_back('\0');
+    } else {
+        const CString folder = paths.front().Left(LastSeparator(paths.front()));
+        packed.append(folder).push_back('\0');
+        for (const CString& path : paths)
+            packed.append(path.Mid(LastSeparator(path) + 1)).push_back('\0');
+    }
+    packed.push_back('\0');
+    if (m_ofn.lpstrFile == nullptr || packed.size() > m_ofn.nMaxFile)
+        return false;
+    std::memcpy(m_ofn.lpstrFile, packed.data(), packed.size());
+    const CString& first = paths.front();
+    m_ofn.nFileOffset = static_cast<WORD>(LastSeparator(first) + 1);
+    const int dot = first.ReverseFind('.');
+    m_ofn.nFileExtension = static_cast<WORD>(dot > LastSeparator(first) ? dot + 1 : first.GetLength());
+    m_chosen = paths;
+    return true;
+}
+
+void CFileDialog::OnAccept() {
+    if (CWnd* ok = GetDlgItem(IDOK); ok != nullptr && !ok->IsWindowEnabled())
+        return; // a derived dialog keeps the choice from being taken
+    std::vector<CString> paths;
+    for (const QString& selected : m_widget->selectedFiles())
+        paths.push_back(WithDefaultExtension(CString(afxwin::FromQString(QDir::cleanPath(selected)).c_str())));
+    if (paths.empty())
+        return;
+    if (m_bOpenFileDialog && (m_ofn.Flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST)))
+        for (const CString& path : paths) {
+            const QFileInfo info(afxwin::ToQString(static_cast<LPCSTR>(path)));
+            const bool missing = (m_ofn.Flags & OFN_FILEMUSTEXIST) ? !info.isFile() : !info.dir().exists();
+            if (missing)
+                return;
+        }
+    if (!ConfirmReplace(paths.front()) || !StoreResult(paths))
+        return;
+    if (OnFileNameOK())
+        return;
+    m_ofn.nFilterIndex = static_cast<DWORD>(std::max<qsizetype>(0, m_widget->nameFilters().indexOf(m_widget->selectedNameFilter())) + 1);
+    EndDialog(IDOK);
+}
+
+INT_PTR CFileDialog::DoModal() {
+    m_chosen.clear();
+    const INT_PTR result = CDialog::DoModal();
+    m_widget = nullptr;
+    return result == IDOK ? IDOK : IDCANCEL;
+}
+
+void CFileDialog::OnModalShown() {
+    OnInitDone();
+    INT_PTR answer = 0;
+    const afxwin::ModalRequest request{afxwin::ModalKind::FileDialog, m_strTitle, m_ofn.lpstrFile, m_ofn.Flags,
+                                       m_hWnd};
+    if (!afxwin::ModalPoint::Answer(request, &answer) || answer == afxwin::ModalPoint::kDriven)
+        return;
+    // An answer without driving: OK takes what the dialog proposes, anything else cancels.
+    if (answer == IDOK)
+        OnAccept();
+    if (m_bContinueModal)
+        EndDialog(IDCANCEL);
+}
+
+void CFileDialog::OnInitDone() {}
+void CFileDialog::OnFileNameChange() {}
+void CFileDialog::OnFolderChange() {}
+BOOL CFileDialog::OnFileNameOK() {
+    return FALSE;
+}
+
+CString CFileDialog::GetPathName() const {
+    return m_chosen.empty() ? CString(m_ofn.lpstrFile != nullptr ? m_ofn.lpstrFile : "") : m_chosen.front();
+}
+
+CString CFileDialog::GetFileName() const {
+    const CString path = GetPathName();
+    return path.Mid(LastSeparator(path) + 1);
+}
+
+CString CFileDialog::GetFileExt() const {
+    const CString name = GetFileName();
+    const int dot = name.ReverseFind('.');
+    return dot >= 0 ? name.Mid(dot + 1) : CString();
+}
+
+CString CFileDialog::GetFileTitle() const {
+    const CString name = GetFileName();
+    const int dot = name.ReverseFind('.');
+    return dot >= 0 ? name.Left(dot) : name;
+}
+
+CString CFileDialog::GetFolderPath() const {
+    const CString path = GetPathName();
+    const int separator = LastSeparator(path);
+    return separator >= 0 ? path.Left(separator) : CString();
+}
+
+POSITION CFileDialog::GetStartPosition() const {
+    return m_chosen.empty() ? nullptr : reinterpret_cast<POSITION>(static_cast<std::intptr_t>(1));
+}
+
+CString CFileDialog::GetNextPathName(POSITION& pos) const {
+    const auto index = static_cast<std::size_t>(reinterpret_cast<std::intptr_t>(pos)) - 1;
+    if (pos == nullptr || index >= m_chosen.size()) {
+        pos = nullptr;
+        return CString();
+    }
+    pos = index + 1 < m_chosen.size() ? reinterpret_cast<POSITION>(static_cast<std::intptr_t>(index + 2)) : nullptr;
+    return m_chosen[index];
+}

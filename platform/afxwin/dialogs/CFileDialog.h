@@ -1,0 +1,89 @@
+// The file open and save dialog: Qt's non-native file dialog inside a window of the layer.
+// With OFN_ENABLETEMPLATE the window is built from the caller's classic file-dialog template
+// (its system control ids stand for the file dialog, which takes their place; the template's
+// other controls stay beside it), and the template's file-name edit and folder label follow
+// the user's choice, so a derived dialog's message map sees EN_CHANGE as it would.
+#pragma once
+
+#include "afx/Position.h"
+#include "afxwin/dialogs/CDialog.h"
+
+#include <vector>
+
+namespace afxwin {
+class FileDialogWidget;
+}
+
+struct OPENFILENAME {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    LPCSTR lpstrFilter;
+    LPSTR lpstrCustomFilter;
+    DWORD nMaxCustFilter;
+    DWORD nFilterIndex;
+    LPSTR lpstrFile;
+    DWORD nMaxFile;
+    LPSTR lpstrFileTitle;
+    DWORD nMaxFileTitle;
+    LPCSTR lpstrInitialDir;
+    LPCSTR lpstrTitle;
+    DWORD Flags;
+    WORD nFileOffset;
+    WORD nFileExtension;
+    LPCSTR lpstrDefExt;
+    LPARAM lCustData;
+    void* lpfnHook;
+    LPCSTR lpTemplateName;
+};
+
+class CFileDialog : public CDialog {
+    DECLARE_DYNAMIC(CFileDialog)
+public:
+    // `lpszFilter` in the "text|pattern|text|pattern||" form; patterns separated by ';'.
+    explicit CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt = nullptr, LPCSTR lpszFileName = nullptr,
+                         DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCSTR lpszFilter = nullptr,
+                         CWnd* pParentWnd = nullptr);
+    ~CFileDialog() override;
+
+    OPENFILENAME m_ofn{};
+
+    INT_PTR DoModal() override;
+
+    CString GetPathName() const;
+    CString GetFileName() const;
+    CString GetFileExt() const;
+    CString GetFileTitle() const;
+    CString GetFolderPath() const;
+    // The chosen files of a multiple selection.
+    POSITION GetStartPosition() const;
+    CString GetNextPathName(POSITION& pos) const;
+
+protected:
+    BOOL CreateDialogWindow(CWnd* pParentWnd) override;
+    const afxwin::DialogResource* FindTemplate() const override;
+    void OnModalShown() override;
+    virtual void OnInitDone();
+    virtual void OnFileNameChange();
+    virtual void OnFolderChange();
+    // FALSE accepts the chosen name; TRUE keeps the dialog open.
+    virtual BOOL OnFileNameOK();
+
+    BOOL m_bOpenFileDialog;
+
+private:
+    void EmbedFileDialog();
+    void OnAccept();
+    void OnSelectionChanged(const CString& name);
+    void OnFolderEntered(const CString& folder);
+    bool ConfirmReplace(const CString& path);
+    bool StoreResult(const std::vector<CString>& paths);
+    CString WithDefaultExtension(const CString& path) const;
+
+    CString m_strFilter; // the caller's filter with '\0' for '|', as the structure holds it
+    CString m_strDefExt;
+    CString m_strTitle;
+    std::vector<char> m_fileBuffer;
+    std::vector<CString> m_chosen;
+    afxwin::FileDialogWidget* m_widget = nullptr;
+};

@@ -1,0 +1,43 @@
+// The font dialog: Qt's non-native font dialog, with the effects part (underline, strike-out)
+// for CF_EFFECTS. A test's answerer answers IDOK to take the font as proposed, anything else
+// for "cancelled".
+#pragma once
+
+#include "afxwin/dialogs/CDialog.h"
+#include "afxwin/gdi/GdiTypes.h"
+
+class CDC;
+
+struct CHOOSEFONT {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    LOGFONT* lpLogFont;
+    INT iPointSize; // tenths of a point
+    DWORD Flags;
+    COLORREF rgbColors;
+};
+
+class CFontDialog : public CDialog {
+    DECLARE_DYNAMIC(CFontDialog)
+public:
+    explicit CFontDialog(const LOGFONT* lplfInitial = nullptr, DWORD dwFlags = CF_EFFECTS | CF_SCREENFONTS,
+                         CDC* pdcPrinter = nullptr, CWnd* pParentWnd = nullptr);
+
+    CHOOSEFONT m_cf{};
+    LOGFONT m_lf{};
+
+    INT_PTR DoModal() override;
+
+    void GetCurrentFont(LOGFONT* lplf) const { *lplf = m_lf; }
+    CString GetFaceName() const { return m_lf.lfFaceName; }
+    int GetSize() const { return m_cf.iPointSize; }
+    COLORREF GetColor() const { return m_cf.rgbColors; }
+    int GetWeight() const { return m_lf.lfWeight; }
+    BOOL IsBold() const { return m_lf.lfWeight >= FW_BOLD; }
+    BOOL IsItalic() const { return m_lf.lfItalic != 0; }
+    BOOL IsUnderline() const { return m_lf.lfUnderline != 0; }
+    BOOL IsStrikeOut() const { return m_lf.lfStrikeOut != 0; }
+
+private:
+    void TakeFont(const class QFont& font);
+};

@@ -1,0 +1,50 @@
+// The VARIANT builder: the type and value of each argument it builds, and the boolean answers
+// it reads whatever their type.
+#include "app/ui/framework/CVARDOVariant.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(VariantBuilderTest, EachBuilderGivesItsTypeAndValue) {
+    const CVARDOVariant builder;
+    EXPECT_EQ(builder.FromLong(-70000).vt, VT_I4);
+    EXPECT_EQ(builder.FromLong(-70000).lVal, -70000);
+    EXPECT_EQ(builder.FromShort(-2).vt, VT_I2);
+    EXPECT_EQ(builder.FromShort(-2).iVal, -2);
+    EXPECT_EQ(builder.FromByte(200).vt, VT_UI1);
+    EXPECT_EQ(builder.FromChar('\xFF').vt, VT_UI1);
+    EXPECT_EQ(builder.FromChar('\xFF').bVal, 0xFF);
+    EXPECT_EQ(builder.FromUShort(65535).vt, VT_UI2);
+    EXPECT_EQ(builder.FromUShort(65535).uiVal, 65535);
+    EXPECT_EQ(builder.FromULong(4000000000u).vt, VT_UI4);
+    EXPECT_EQ(builder.FromULong(4000000000u).ulVal, 4000000000u);
+    EXPECT_EQ(builder.FromDouble(0.1).vt, VT_R8);
+    EXPECT_EQ(builder.FromDouble(0.1).dblVal, 0.1);
+    EXPECT_EQ(builder.FromFloat(0.1f).vt, VT_R4);
+    EXPECT_EQ(builder.FromFloat(0.1f).fltVal, 0.1f);
+    const COleDateTime time(2026, 12, 24, 18, 30, 0);
+    EXPECT_EQ(builder.FromOleDateTime(time).vt, VT_DATE);
+    EXPECT_EQ(builder.FromOleDateTime(time).date, static_cast<DATE>(time));
+    zuk::CDateTime date;
+    date.SetDATE(46000.25);
+    EXPECT_EQ(builder.FromDateTime(date).vt, VT_DATE);
+    EXPECT_EQ(builder.FromDateTime(date).date, 46000.25);
+}
+
+TEST(VariantBuilderTest, BooleansKeepTheirWordAndReadByIt) {
+    const CVARDOVariant builder;
+    const struct {
+        VARIANT value;
+        bool read;
+    } cases[] = {{builder.FromBool(1), true},      {builder.FromBool(-1), true},      {builder.FromBool(0), false},
+                 {builder.FromLong(65536), false}, {builder.FromLong(1), true},       {builder.FromByte(0), false},
+                 {builder.FromDouble(0.0), false}, {builder.FromBool(0x10000), false}};
+    EXPECT_EQ(builder.FromBool(1).vt, VT_BOOL);
+    EXPECT_EQ(builder.FromBool(1).boolVal, 1);
+    EXPECT_EQ(builder.FromBool(-1).boolVal, -1);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(builder.ToBool(cases[i].value), cases[i].read) << i;
+}
+
+} // namespace

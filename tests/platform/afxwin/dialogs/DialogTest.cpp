@@ -1,0 +1,274 @@
+// Dialogs built from their templates and run modally through the modal responder: the dialog
+// manager's keys (Tab, arrows in a group, mnemonics, Enter, Esc), the default button, data
+// exchange with its range prompt, the modal loop's idle messages and the focus rule.
+#include "DialogsResource.h"
+#include "afxwin/controls/ControlCodes.h"
+#include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/dialogs/CDialog.h"
+#include "afxwin/dialogs/DialogNavigation.h"
+#include "afxwin/testing/ModalResponder.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/MessageBox.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using afxwin::ModalKind;
+using afxwin::testing::ModalResponder;
+using afxwin::testing::WidgetOf;
+
+class ConnectionDialog : public CDialog {
+public:
+    ConnectionDialog() : CDialog(IDD_NAV) {}
+
+    CString m_name = "Zentrale";
+    int m_active = BST_CHECKED;
+    int m_kind = 0;
+    int m_port = 502;
+    double m_factor = 0.5;
+    int m_protocol = 1;
+    int m_tests = 0;
+    int m_idle = 0;
+    BOOL m_initResult = TRUE;
+    bool m_endOnIdle = false;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        CDialog::DoDataExchange(pDX);
+        DDX_Text(pDX, IDC_NAME, m_name);
+        DDV_MaxChars(pDX, m_name, 16);
+        DDX_Check(pDX, IDC_ACTIVE, m_active);
+        DDX_Radio(pDX, IDC_TCP, m_kind);
+        DDX_Text(pDX, IDC_PORT, m_port);
+        DDV_MinMaxInt(pDX, m_port, 0, 65535);
+        DDX_Text(pDX, IDC_FACTOR, m_factor);
+        DDX_CBIndex(pDX, IDC_KIND, m_protocol);
+    }
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        if (!m_initResult)
+            GotoDlgCtrl(GetDlgItem(IDC_PORT));
+        return m_initResult;
+    }
+    void OnTest() { ++m_tests; }
+    LRESULT OnKickIdle(WPARAM, LPARAM) {
+        ++m_idle;
+        if (m_endOnIdle)
+            EndDialog(7);
+        return FALSE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ConnectionDialog, CDialog)
+ON_BN_CLICKED(IDC_TEST, OnTest)
+ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
+END_MESSAGE_MAP()
+
+HWND Item(HWND dialog, int id) {
+    return ::GetDlgItem(dialog, id);
+}
+
+// A key as the user presses it: to the window that has the focus.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(WidgetOf(::GetFocus()), key, modifiers);
+}
+
+void Type(HWND control, const char* text) {
+    CWnd::FromHandle(control)->SetWindowText(text);
+}
+
+TEST(DialogTest, TabArrowsAndMnemonicsMoveAsTheDialogManagerDoes) {
+    ConnectionDialog dialog;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
+        EXPECT_EQ(::GetFocus(), Item(h, IDC_NAME)) << "the first tab stop has the focus";
+        struct Step {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int focused;
+        };
+        const Step steps[] = {
+            {Qt::Key_Tab, Qt::NoModifier, IDC_ACTIVE},
+            {Qt::Key_Tab, Qt::NoModifier, IDC_TCP},       // into the group, on its checked button
+            {Qt::Key_Down, Qt::NoModifier, IDC_SERIAL},   // arrows move inside the group ...
+            {Qt::Key_Down, Qt::NoModifier, IDC_MODEM},
+            {Qt::Key_Down, Qt::NoModifier, IDC_TCP},      // ... and wrap in it
+            {Qt::Key_Up, Qt::NoModifier, IDC_MODEM},
+            {Qt::Key_Tab, Qt::NoModifier, IDC_PORT},
+            {Qt::Key_Tab, Qt::NoModifier, IDC_FACTOR},
+            {Qt::Key_Backtab, Qt::ShiftModifier, IDC_PORT},
+            {Qt::Key_Tab, Qt::NoModifier, IDC_FACTOR},
+            {Qt::Key_Tab, Qt::NoModifier, IDC_KIND},
+            {Qt::Key_Tab, Qt::NoModifier, IDC_TEST},
+            {Qt::Key_Tab, Qt::NoModifier, IDOK},
+            {Qt::Key_Tab, Qt::NoModifier, IDCANCEL},
+            {Qt::Key_Tab, Qt::NoModifier, IDC_NAME},      // wraps to the first
+            {Qt::Key_P, Qt::AltModifier, IDC_PORT},       // a label's mnemonic: the field after it
+            {Qt::Key_N, Qt::AltModifier, IDC_NAME},
+        };
+        for (const Step& step : steps) {
+            Press(step.key, step.modifiers);
+            EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), step.focused) << "after key " << step.key;
+        }
+        EXPECT_EQ(::SendMessage(Item(h, IDC_MODEM), BM_GETCHECK, 0, 0), BST_CHECKED) << "arrows check radios";
+        EXPECT_EQ(::SendMessage(Item(h, IDC_TCP), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+        Press(Qt::Key_A, Qt::AltModifier); // a check box's mnemonic focuses and toggles it
+        EXPECT_EQ(::GetFocus(), Item(h, IDC_ACTIVE));
+        EXPECT_EQ(::SendMessage(Item(h, IDC_ACTIVE), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+        afxwin::testing::SaveScreenshot(h, "dialog-navigation");
+        Press(Qt::Key_Return); // Enter in an edit: the default button, OK
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_kind, 2) << "the modem radio was exchanged";
+    EXPECT_EQ(dialog.m_active, BST_UNCHECKED);
+    EXPECT_EQ(dialog.m_hWnd, nullptr) << "the window goes when DoModal returns";
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(afxwin::testing::ArtefactFolder() + "/dialog-navigation.png")));
+}
+
+TEST(DialogTest, EscapeCancelsWithoutExchangeAndAPushButtonsMnemonicPressesIt) {
+    ConnectionDialog dialog;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
+        Type(Item(h, IDC_PORT), "99");
+        Press(Qt::Key_V, Qt::AltModifier);
+        Press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_tests, 1);
+    EXPECT_EQ(dialog.m_port, 502) << "Cancel keeps the members";
+}
+
+TEST(DialogTest, AFailedRangeExchangeShowsItsPromptKeepsTheDialogAndReturnsTheFocus) {
+    ConnectionDialog dialog;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [&dialog, &responder](HWND h) {
+        responder.ExpectMessageBox(IDOK, "zwischen 0 und 65535");
+        responder.ExpectMessageBox(IDOK, "Bitte geben Sie eine Zahl ein.");
+        Type(Item(h, IDC_PORT), "70000");
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(::IsWindowVisible(h)) << "the dialog stays open";
+        EXPECT_EQ(::GetFocus(), Item(h, IDC_PORT)) << "the focus is back on the field";
+        EXPECT_EQ(::SendMessage(Item(h, IDC_PORT), EM_GETSEL, 0, 0), MAKELONG(0, 5)) << "its text selected";
+        EXPECT_EQ(dialog.m_name, "Zentrale");
+        Type(Item(h, IDC_PORT), "8080");
+        Type(Item(h, IDC_FACTOR), "1,5");
+        Press(Qt::Key_Return);
+        EXPECT_EQ(::GetFocus(), Item(h, IDC_FACTOR));
+        EXPECT_EQ(dialog.m_port, 8080) << "fields before the failing one are taken";
+        Type(Item(h, IDC_FACTOR), "2.25");
+        EXPECT_EQ(::SendMessage(Item(h, IDC_NAME), EM_GETLIMITTEXT, 0, 0), 16) << "the length check limits its edit";
+        Type(Item(h, IDC_NAME), "Keller");
+        Press(Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_name, "Keller");
+    EXPECT_DOUBLE_EQ(dialog.m_factor, 2.25);
+}
+
+TEST(DialogTest, LoadingWritesTheMembersIntoTheControls) {
+    ConnectionDialog dialog;
+    dialog.m_factor = 0.1;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
+        CString text;
+        CWnd::FromHandle(Item(h, IDC_FACTOR))->GetWindowText(text);
+        EXPECT_EQ(text, "0.1");
+        CWnd::FromHandle(Item(h, IDC_PORT))->GetWindowText(text);
+        EXPECT_EQ(text, "502");
+        EXPECT_EQ(::SendMessage(Item(h, IDC_TCP), BM_GETCHECK, 0, 0), BST_CHECKED);
+        EXPECT_EQ(::SendMessage(Item(h, IDC_KIND), CB_GETCURSEL, 0, 0), 1);
+        EXPECT_EQ(::SendMessage(Item(h, IDC_ACTIVE), BM_GETCHECK, 0, 0), BST_CHECKED);
+        ::SendMessage(h, WM_CLOSE, 0, 0); // closing is cancelling
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST(DialogTest, TheDefaultIdMovesTheDefaultFrameAndTakesEnter) {
+    ConnectionDialog dialog;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [&dialog](HWND h) {
+        EXPECT_EQ(dialog.GetDefID(), MAKELONG(IDOK, DC_HASDEFID));
+        dialog.SetDefID(IDC_TEST);
+        EXPECT_EQ(dialog.GetDefID(), MAKELONG(IDC_TEST, DC_HASDEFID));
+        EXPECT_TRUE(::SendMessage(Item(h, IDC_TEST), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON);
+        EXPECT_TRUE(::SendMessage(Item(h, IDOK), WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(dialog.m_tests, 1) << "Enter pressed the new default button";
+        dialog.GotoDlgCtrl(CWnd::FromHandle(Item(h, IDCANCEL)));
+        Press(Qt::Key_Return); // on a push button Enter presses that button
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST(DialogTest, OnInitDialogReturningFalseKeepsItsOwnFocus) {
+    ConnectionDialog dialog;
+    dialog.m_initResult = FALSE;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
+        EXPECT_EQ(::GetFocus(), Item(h, IDC_PORT));
+        ::EndDialog(h, 42);
+    });
+    EXPECT_EQ(dialog.DoModal(), 42);
+}
+
+TEST(DialogTest, TheModalLoopRunsTheQueueThenSendsIdleMessages) {
+    ConnectionDialog dialog;
+    dialog.m_endOnIdle = true;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
+        ::PostMessage(h, WM_COMMAND, MAKELONG(IDC_TEST, BN_CLICKED), reinterpret_cast<LPARAM>(Item(h, IDC_TEST)));
+    });
+    EXPECT_EQ(dialog.DoModal(), 7);
+    EXPECT_EQ(dialog.m_tests, 1) << "the queued command ran before the loop went idle";
+    EXPECT_EQ(dialog.m_idle, 1);
+}
+
+TEST(DialogTest, AnAnswerWithoutDrivingEndsTheDialogWithIt) {
+    ConnectionDialog dialog;
+    ModalResponder responder;
+    responder.Expect(ModalKind::Dialog, IDOK, "Verbindung");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(responder.Requests().size(), 1u);
+    EXPECT_EQ(responder.Requests()[0].caption, "Verbindung");
+}
+
+TEST(DialogTest, AModelessDialogIsCreatedInitialisedAndEndedByEndDialog) {
+    ConnectionDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_NAV));
+    dialog.ShowWindow(SW_SHOW);
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_NAME));
+    EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_TCP, IDC_MODEM), IDC_TCP);
+    dialog.CheckRadioButton(IDC_TCP, IDC_MODEM, IDC_SERIAL);
+    EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_TCP, IDC_MODEM), IDC_SERIAL);
+    dialog.SetDlgItemInt(IDC_PORT, static_cast<UINT>(-7), TRUE);
+    BOOL translated = FALSE;
+    EXPECT_EQ(static_cast<int>(dialog.GetDlgItemInt(IDC_PORT, &translated, TRUE)), -7);
+    EXPECT_TRUE(translated);
+    dialog.GetDlgItemInt(IDC_PORT, &translated, FALSE);
+    EXPECT_FALSE(translated) << "a negative number is no unsigned one";
+    dialog.NextDlgCtrl();
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_ACTIVE));
+    dialog.PrevDlgCtrl();
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_NAME));
+    dialog.EndDialog(IDOK);
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_TRUE(dialog.DestroyWindow());
+}
+
+TEST(DialogTest, MessageBoxesAnswerThroughTheResponderWithTheirStyle) {
+    ModalResponder responder;
+    responder.ExpectMessageBox(IDNO, "Speichern?");
+    responder.ExpectMessageBox(IDRETRY);
+    EXPECT_EQ(AfxMessageBox("Speichern?", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2), IDNO);
+    EXPECT_EQ(::MessageBox(nullptr, "Verbindung verloren", "Fehler", MB_RETRYCANCEL | MB_ICONHAND), IDRETRY);
+    ASSERT_EQ(responder.Requests().size(), 2u);
+    EXPECT_EQ(responder.Requests()[0].style, MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
+    EXPECT_EQ(responder.Requests()[1].caption, "Fehler");
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+// Ids of the dialog tests' resources.
+#define IDD_NAV 100
+#define IDD_CHILD 101
+#define IDD_PAGE_A 110
+#define IDD_PAGE_B 111
+#define IDD_PAGE_C 112
+#define IDD_FILE_PREVIEW 120
+
+#define IDC_NAME 1001
+#define IDC_ACTIVE 1002
+#define IDC_TCP 1003
+#define IDC_SERIAL 1004
+#define IDC_MODEM 1005
+#define IDC_PORT 1006
+#define IDC_FACTOR 1007
+#define IDC_KIND 1008
+#define IDC_TEST 1009
+#define IDC_NAME_LABEL 1010
+
+#define IDC_CHILD_FIRST 1101
+#define IDC_CHILD_SECOND 1102
+
+#define IDC_PAGE_COUNT 1201
+#define IDC_PAGE_PLACE 1202
+#define IDC_PAGE_FLAG 1203
+#define IDC_PAGE_NOTE 1204
+
+#define IDC_PREVIEW_CHECK 2127
+#define IDC_PREVIEW 2129
+#define IDC_PREVIEW_COUNT 2130
