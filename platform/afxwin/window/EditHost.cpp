@@ -45,7 +45,7 @@ WindowHost* EditHost::Create(WindowRecord& record, QWidget* parent) {
     return new EditHost(record, new QLineEdit(parent));
 }
 
-EditHost::EditHost(WindowRecord& record, QLineEdit* edit) : WindowHost(record, edit), m_edit(edit) {
+EditHost::EditHost(WindowRecord& record, QLineEdit* edit) : EditControlHost(record, edit), m_edit(edit) {
     m_edit->setMaxLength(kDefaultLimit);
     ApplyStyle();
     QObject::connect(edit, &QLineEdit::textChanged, this, [this] {
@@ -70,8 +70,7 @@ void EditHost::ApplyStyle() {
 }
 
 bool EditHost::eventFilter(QObject* watched, QEvent* event) {
-    const bool handled = WindowHost::eventFilter(watched, event);
-    NotifyEditFocus(*this, watched, event);
+    const bool handled = EditControlHost::eventFilter(watched, event);
     if (watched == Widget() && event->type() == QEvent::Paint) {
         // A read-only or disabled edit is coloured as a static, as Win32's.
         const bool plain = m_edit->isReadOnly() || !m_edit->isEnabled();
@@ -81,52 +80,37 @@ bool EditHost::eventFilter(QObject* watched, QEvent* event) {
     return handled;
 }
 
-LRESULT EditHost::Selection() const {
-    const int start = m_edit->hasSelectedText() ? m_edit->selectionStart() : m_edit->cursorPosition();
-    const int end = m_edit->hasSelectedText() ? m_edit->selectionEnd() : start;
-    return MAKELONG(start, end);
+void EditHost::Selection(int& start, int& end) const {
+    start = m_edit->hasSelectedText() ? m_edit->selectionStart() : m_edit->cursorPosition();
+    end = m_edit->hasSelectedText() ? m_edit->selectionEnd() : start;
 }
 
-void EditHost::SetSelection(int start, int end) {
-    const int length = static_cast<int>(m_edit->text().size());
-    if (start == -1) { // -1 removes the selection, leaving the caret where it was
-        m_edit->deselect();
-        return;
-    }
-    if (end < 0 || end > length)
-        end = length; // (0, -1) selects everything
-    start = std::clamp(start, 0, length);
+int EditHost::TextLength() const {
+    return static_cast<int>(m_edit->text().size());
+}
+
+void EditHost::SelectRange(int start, int end) {
     m_edit->setSelection(start, end - start);
 }
 
-bool EditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    switch (message) {
-    case EM_GETSEL:
-        *result = AnswerGetSel(LOWORD(Selection()), HIWORD(Selection()), wParam, lParam);
-        return true;
-    case EM_SETSEL:
-        SetSelection(static_cast<int>(wParam), static_cast<int>(lParam));
-        *result = 0;
-        return true;
-    case EM_REPLACESEL:
-        m_edit->insert(ToQString(lParam != 0 ? reinterpret_cast<const char*>(lParam) : ""));
-        *result = 0;
-        return true;
-    case EM_LIMITTEXT:
-        m_edit->setMaxLength(LimitOfMessage(wParam));
-        *result = 0;
-        return true;
-    case EM_GETLIMITTEXT:
-        *result = m_edit->maxLength();
-        return true;
-    case EM_SETREADONLY:
-        NoteReadOnly(Handle(), wParam != 0);
-        m_edit->setReadOnly(wParam != 0);
-        *result = TRUE;
-        return true;
-    default:
-        return false;
-    }
+void EditHost::Deselect() {
+    m_edit->deselect();
+}
+
+void EditHost::ReplaceSelection(const QString& text) {
+    m_edit->insert(text);
+}
+
+void EditHost::SetLimit(int limit) {
+    m_edit->setMaxLength(limit);
+}
+
+int EditHost::Limit() const {
+    return m_edit->maxLength();
+}
+
+void EditHost::SetReadOnly(bool readOnly) {
+    m_edit->setReadOnly(readOnly);
 }
 
 void EditHost::ApplyText(const CString& text) {

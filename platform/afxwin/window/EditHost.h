@@ -4,31 +4,33 @@
 // ES_NUMBER act on what the user types.
 #pragma once
 
-#include "afxwin/window/WindowHost.h"
+#include "afxwin/window/EditControlHost.h"
 
 class QLineEdit;
 
 namespace afxwin {
 
-class EditHost : public WindowHost {
+class EditHost : public EditControlHost {
 public:
     EditHost(WindowRecord& record, QLineEdit* edit);
     static WindowHost* Create(WindowRecord& record, QWidget* parent);
 
-    bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void ApplyText(const CString& text) override;
     CString Text() const override;
     void ApplyStyle() override;
-    bool DrawsItself() const override { return false; }
-    UINT DialogCode(const MSG*) const override { return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void Selection(int& start, int& end) const override;
+    int TextLength() const override;
+    void SelectRange(int start, int end) override;
+    void Deselect() override;
+    void ReplaceSelection(const QString& text) override;
+    void SetLimit(int limit) override;
+    int Limit() const override;
+    void SetReadOnly(bool readOnly) override;
 
 private:
-    LRESULT Selection() const;
-    void SetSelection(int start, int end);
-
     QLineEdit* m_edit;
 };
 

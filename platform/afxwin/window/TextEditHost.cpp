@@ -45,7 +45,7 @@ WindowHost* TextEditHost::Create(WindowRecord& record, QWidget* parent) {
 }
 
 TextEditHost::TextEditHost(WindowRecord& record, QTextEdit* edit, int breakLength)
-    : WindowHost(record, edit), m_edit(edit), m_breakLength(breakLength), m_limit(kDefaultLimit) {
+    : EditControlHost(record, edit), m_edit(edit), m_breakLength(breakLength), m_limit(kDefaultLimit) {
     edit->setTabChangesFocus(false);
     edit->document()->setDocumentMargin(1);
     ApplyStyle();
@@ -105,20 +105,21 @@ int TextEditHost::TextLength() const {
     return ToWindowPosition(m_edit->document()->characterCount() - 1);
 }
 
-void TextEditHost::Select(int start, int end) {
+void TextEditHost::SelectRange(int start, int end) {
     QTextCursor cursor = m_edit->textCursor();
-    if (start == -1) { // -1 removes the selection, leaving the caret where it was
-        cursor.clearSelection();
-        m_edit->setTextCursor(cursor);
-        return;
-    }
-    const int length = TextLength();
-    if (end < 0 || end > length)
-        end = length;
-    start = std::clamp(start, 0, length);
     cursor.setPosition(ToDocumentPosition(start));
     cursor.setPosition(ToDocumentPosition(end), QTextCursor::KeepAnchor);
     m_edit->setTextCursor(cursor);
+}
+
+void TextEditHost::Deselect() {
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.clearSelection();
+    m_edit->setTextCursor(cursor);
+}
+
+void TextEditHost::SetReadOnly(bool readOnly) {
+    m_edit->setReadOnly(readOnly);
 }
 
 void TextEditHost::Selection(int& start, int& end) const {
@@ -135,7 +136,7 @@ QTextCharFormat TextEditHost::InsertionFormat() const {
     return m_edit->textCursor().charFormat();
 }
 
-bool TextEditHost::ReplaceSelection(const QString& text) {
+void TextEditHost::ReplaceSelection(const QString& text) {
     int start = 0;
     int end = 0;
     Selection(start, end);
@@ -147,12 +148,9 @@ bool TextEditHost::ReplaceSelection(const QString& text) {
             inserted.chop(1);
         NotifyParent(EN_MAXTEXT);
     }
-    if (inserted.isEmpty() && !text.isEmpty())
-        return false;
     QTextCursor cursor = m_edit->textCursor();
     cursor.insertText(inserted, InsertionFormat());
     m_edit->setTextCursor(cursor); // the caret follows the inserted text
-    return true;
 }
 
 bool TextEditHost::OnTyped(QKeyEvent* event) {
@@ -178,9 +176,8 @@ bool TextEditHost::OnTyped(QKeyEvent* event) {
 }
 
 bool TextEditHost::eventFilter(QObject* watched, QEvent* event) {
-    if (WindowHost::eventFilter(watched, event))
+    if (EditControlHost::eventFilter(watched, event))
         return true;
-    NotifyEditFocus(*this, watched, event);
     if (watched == Widget() && event->type() == QEvent::KeyPress && !m_edit->isReadOnly())
         return OnTyped(static_cast<QKeyEvent*>(event));
     return false;
@@ -257,32 +254,7 @@ void TextEditHost::ScrollLines(int lines, int characters) {
 
 bool TextEditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     int start = 0;
-    int end = 0;
     switch (message) {
-    case EM_GETSEL:
-        Selection(start, end);
-        *result = AnswerGetSel(start, end, wParam, lParam);
-        return true;
-    case EM_SETSEL:
-        Select(static_cast<int>(wParam), static_cast<int>(lParam));
-        *result = 0;
-        return true;
-    case EM_REPLACESEL:
-        ReplaceSelection(ToQString(lParam != 0 ? reinterpret_cast<const char*>(lParam) : ""));
-        *result = 0;
-        return true;
-    case EM_LIMITTEXT:
-        m_limit = LimitOfMessage(wParam);
-        *result = 0;
-        return true;
-    case EM_GETLIMITTEXT:
-        *result = m_limit;
-        return true;
-    case EM_SETREADONLY:
-        NoteReadOnly(Handle(), wParam != 0);
-        m_edit->setReadOnly(wParam != 0);
-        *result = TRUE;
-        return true;
     case EM_GETLINECOUNT:
         *result = LineCount();
         return true;
@@ -334,7 +306,7 @@ bool TextEditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         return true;
     }
     default:
-        return false;
+        return EditControlHost::ControlMessage(message, wParam, lParam, result);
     }
 }
 

@@ -4,7 +4,7 @@
 // ("\r\n") in an edit, one in a rich edit. Changes notify as the single-line edit's do.
 #pragma once
 
-#include "afxwin/window/WindowHost.h"
+#include "afxwin/window/EditControlHost.h"
 
 #include <QTextCharFormat>
 
@@ -13,7 +13,7 @@ class QTextEdit;
 
 namespace afxwin {
 
-class TextEditHost : public WindowHost {
+class TextEditHost : public EditControlHost {
 public:
     TextEditHost(WindowRecord& record, QTextEdit* edit, int breakLength);
     static WindowHost* Create(WindowRecord& record, QWidget* parent);
@@ -22,7 +22,6 @@ public:
     void ApplyText(const CString& text) override;
     CString Text() const override;
     void ApplyStyle() override;
-    bool DrawsItself() const override { return false; }
     UINT DialogCode(const MSG* message) const override;
 
 protected:
@@ -33,16 +32,17 @@ protected:
     QTextEdit* Edit() const { return m_edit; }
     int ToWindowPosition(int documentPosition) const;
     int ToDocumentPosition(int windowPosition) const;
-    // Window positions; an end of -1 (or past the text) is the end, a start of -1 deselects.
-    void Select(int start, int end);
-    void Selection(int& start, int& end) const;
-    // Inserts over the selection, as much as the limit lets in; false when nothing fitted.
-    bool ReplaceSelection(const QString& text);
+    void Selection(int& start, int& end) const override;
+    int TextLength() const override;
+    void SelectRange(int start, int end) override;
+    void Deselect() override;
+    // Inserts over the selection, as much as the limit lets in.
+    void ReplaceSelection(const QString& text) override;
     // The format text inserted by code takes.
     virtual QTextCharFormat InsertionFormat() const;
-    int TextLength() const;
-    void SetLimit(int limit) { m_limit = limit; }
-    int Limit() const { return m_limit; }
+    void SetLimit(int limit) override { m_limit = limit; }
+    int Limit() const override { return m_limit; }
+    void SetReadOnly(bool readOnly) override;
     // Notifies the parent, unless the change comes from the host itself (formatting).
     bool Quiet() const { return m_quiet; }
     void SetQuiet(bool quiet) { m_quiet = quiet; }

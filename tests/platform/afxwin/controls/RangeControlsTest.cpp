@@ -112,6 +112,13 @@ TEST_F(SpinFixture, AutoBuddyShowsThePositionAndGivesWayToTheArrows) {
     EXPECT_EQ(buddyRect.Width(), 100 - 16);
     EXPECT_EQ(spinRect.left, buddyRect.right);
     EXPECT_EQ(spinRect.Height(), 22);
+    for (bool up : {true, false}) { // both arrows show, one above the other
+        ASSERT_NE(Arrow(up), nullptr);
+        EXPECT_TRUE(Arrow(up)->isVisible());
+        EXPECT_GE(Arrow(up)->height(), 10);
+        EXPECT_EQ(Arrow(up)->width(), 16);
+    }
+    EXPECT_LT(Arrow(true)->y(), Arrow(false)->y());
 
     spin.SetRange(0, 2000);
     EXPECT_EQ(spin.SetPos(999), 0);
