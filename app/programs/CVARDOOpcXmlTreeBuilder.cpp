@@ -11,7 +11,6 @@
 namespace {
 
 // Only the owner may read the file: it holds the devices' passwords, if enciphered.
-const unsigned kOwnerOnly = 0600;
 const int kPrecision = 14;
 
 // The line ends of a text file as the program writes them everywhere: CR LF.
@@ -40,7 +39,7 @@ bool CVARDOOpcXmlTreeBuilder::WriteDataFile(const CString& path, const char* roo
     std::string document;
     if (!BuildDocument(rootTag, document))
         return false;
-    if (!zuk::CFileUtility::replaceFile(path.GetString(), document, kOwnerOnly)) {
+    if (!zuk::CFileUtility::replaceFile(path.GetString(), document, win::ReplaceMode::OwnerOnly)) {
         vardo::LogFailure("CVARDOOpcXmlTreeBuilder::WriteDataFile - Failed to write " + path);
         return false;
     }

@@ -4,7 +4,6 @@
 #include "devicecom/base/CVariantArg.h"
 #include "devicecom/base/LinkLog.h"
 #include "devicecom/link/CFileSpec.h"
-#include "devicecom/objects/CReplacingFile.h"
 #include "win/CodePage.h"
 #include "win/WinBase.h"
 #include "zukcommon/CFileUtility.h"
@@ -176,7 +175,9 @@ bool CWorkingTableSet::WriteFile(const CString& fileName) {
         return false;
     if (image.laenge() == 0)
         LogLine(LogNotice, "CWorkingTableSet::SaveToFile - empty stream");
-    if (!CReplacingFile::Write(fileName, image, HoldsSecret())) {
+    const auto mode = HoldsSecret() ? win::ReplaceMode::OwnerOnly : win::ReplaceMode::Usual;
+    const std::string bytes(image.getstr(), static_cast<std::size_t>(image.laenge()));
+    if (!zuk::CFileUtility::replaceFile(static_cast<const char*>(fileName), bytes, mode)) {
         LogFormat(LogNotice, "CWorkingTableSet::SaveToFile - could not open file: %s for writing",
                   static_cast<const char*>(fileName));
         return false;

@@ -2,7 +2,8 @@
 // file system's UTF-8 here.
 #pragma once
 
-#include <optional>
+#include "win/ReplaceFileContent.h"
+
 #include <string>
 
 namespace zuk {
@@ -18,10 +19,10 @@ public:
     static bool setWritable(const std::string& path, bool readOnly);
     // Writes the bytes to a new file beside the target, makes them durable and renames that
     // file over the target, so that a write that fails on the way (full disk, size limit,
-    // crash) leaves the previous file whole. The new file gets `mode` when given, else the
-    // mode of the file it replaces (a new one the process's default).
+    // crash) leaves the previous file whole. By default the new file keeps the mode of the
+    // file it replaces (a new one gets the process's default).
     static bool replaceFile(const std::string& path, const std::string& bytes,
-                            std::optional<unsigned> mode = std::nullopt);
+                            win::ReplaceMode mode = win::ReplaceMode::KeepExisting);
 };
 
 } // namespace zuk

@@ -121,14 +121,14 @@ TEST(FileUtility, ReplacedFilesKeepOrTakeTheirModeAndFailWithoutATrace) {
     fs::permissions(utf8File, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(zuk::CFileUtility::replaceFile(file, "second"));
     EXPECT_EQ(fs::status(utf8File).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_TRUE(zuk::CFileUtility::replaceFile(file, "third", 0600));
+    ASSERT_TRUE(zuk::CFileUtility::replaceFile(file, "third", win::ReplaceMode::OwnerOnly));
     EXPECT_EQ(fs::status(utf8File).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     std::ifstream in(utf8File);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "third");
 
     // A folder in the target's place cannot be replaced; nothing is left beside it.
     fs::create_directory(folder.path() + "/taken");
-    EXPECT_FALSE(zuk::CFileUtility::replaceFile(folder.path() + "/taken", "x", 0600));
+    EXPECT_FALSE(zuk::CFileUtility::replaceFile(folder.path() + "/taken", "x", win::ReplaceMode::OwnerOnly));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
