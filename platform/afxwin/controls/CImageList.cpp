@@ -259,7 +259,7 @@ int CImageList::GetImageCount() const {
 }
 
 int CImageList::Add(CBitmap* pbmImage, CBitmap* pbmMask) {
-    return pbmImage != nullptr ? ImageList_Add(m_hImageList, pbmImage->m_hObject, pbmMask->GetSafeHandle()) : -1;
+    return pbmImage != nullptr ? ImageList_Add(m_hImageList, pbmImage->m_hObject, pbmMask != nullptr ? pbmMask->m_hObject : nullptr) : -1;
 }
 
 int CImageList::Add(CBitmap* pbmImage, COLORREF crMask) {
@@ -271,7 +271,8 @@ int CImageList::Add(HICON hIcon) {
 }
 
 BOOL CImageList::Replace(int nImage, CBitmap* pbmImage, CBitmap* pbmMask) {
-    return pbmImage != nullptr && ImageList_Replace(m_hImageList, nImage, pbmImage->m_hObject, pbmMask->GetSafeHandle());
+    return pbmImage != nullptr && ImageList_Replace(m_hImageList, nImage, pbmImage->m_hObject,
+                                                      pbmMask != nullptr ? pbmMask->m_hObject : nullptr);
 }
 
 int CImageList::Replace(int nImage, HICON hIcon) {

@@ -224,7 +224,7 @@ CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
 
 CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
-        SendMessage(LVM_SETIMAGELIST, W(nImageListType), reinterpret_cast<LPARAM>(pImageList->GetSafeHandle()))));
+        SendMessage(LVM_SETIMAGELIST, W(nImageListType), reinterpret_cast<LPARAM>(pImageList != nullptr ? pImageList->GetSafeHandle() : nullptr))));
 }
 
 CImageList* CListCtrl::GetImageList(int nImageListType) const {

@@ -226,7 +226,7 @@ void CTreeCtrl::EditLabel(HTREEITEM hItem) {
 
 CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(
-        TVM_SETIMAGELIST, static_cast<WPARAM>(nImageListType), reinterpret_cast<LPARAM>(pImageList->GetSafeHandle()))));
+        TVM_SETIMAGELIST, static_cast<WPARAM>(nImageListType), reinterpret_cast<LPARAM>(pImageList != nullptr ? pImageList->GetSafeHandle() : nullptr))));
 }
 
 CImageList* CTreeCtrl::GetImageList(int nImageListType) const {

@@ -52,6 +52,8 @@ void ListCtrlHost::CreateHeader(const WindowRecord& record) {
     if (m_header == nullptr)
         return;
     m_header->ShareStore(m_model);
+    // The tree view keeps a header's own model; the sections must be the list's columns.
+    m_header->View()->setModel(m_model);
     m_view->setHeader(m_header->View());
     m_view->header()->setStretchLastSection(false); // Win32 columns keep the widths they are given
 }

@@ -200,6 +200,8 @@ TEST(TreeCtrl, LabelEditingAsksTheParentBeforeAndAfter) {
     editor->selectAll();
     QTest::keyClicks(editor, "Neubau");
     QTest::keyClick(editor, Qt::Key_Return);
+    // The editor commits from the event loop, after the key.
+    ASSERT_TRUE(RunUntil([&] { return !ended.empty(); }, 2000));
     EXPECT_EQ(t.parent.seen, (Notifications{{kTree, TVN_BEGINLABELEDIT}, {kTree, TVN_ENDLABELEDIT}}));
     EXPECT_EQ(ended, "Neubau");
     EXPECT_STREQ(t.tree.GetItemText(t.project), "Neubau");
