@@ -1,6 +1,7 @@
 #include "devicecom/link/CFileSpec.h"
 
 #include "win/CodePage.h"
+#include "win/FileApi.h"
 #include "win/Module.h"
 #include "win/KnownFolders.h"
 #include "win/WinBase.h"
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace QXL_VARDO {
@@ -161,8 +161,7 @@ void CFileSpec::SetDirectory(const CString& dir) {
 }
 
 bool CFileSpec::Exists() const {
-    struct stat status {};
-    return ::stat(win::Cp1252ToUtf8(GetFullSpec().StdString()).c_str(), &status) == 0;
+    return ::GetFileAttributes(GetFullSpec()) != INVALID_FILE_ATTRIBUTES;
 }
 
 const char* CFileSpec::GetShortPathNameA() const {
