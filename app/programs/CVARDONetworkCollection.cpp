@@ -217,15 +217,15 @@ bool CVARDONetworkCollection::SaveToOpcConfigFile(CString path) {
             vardo::LogFailure("CVARDONetworkCollection::SaveToOpcConfigFile - Invalid config file name");
             return false;
         }
-        const CVARDOFileSpec spec(path.GetString());
-        const CString folder = spec.Directory();
+        const CVARDOFileSpec target(path.GetString());
+        const CString folder = target.Directory();
         if (!folder.IsEmpty() && !zuk::CFileUtility::existDirectory(folder.GetString()) &&
             !zuk::CFileUtility::createDirectory(folder.GetString())) {
             vardo::LogFailure("CVARDONetworkCollection::SaveToOpcConfigFile - error creating directory " + folder);
             return false;
         }
         if (!builder.WriteDataFile(path, "Server")) {
-            vardo::LogFailure("CVARDONetworkCollection::SaveToOpcConfigFile - error saving to " + spec.GetFullSpec());
+            vardo::LogFailure("CVARDONetworkCollection::SaveToOpcConfigFile - error saving to " + target.GetFullSpec());
             return false;
         }
         return true;
@@ -239,8 +239,8 @@ bool CVARDONetworkCollection::OpenFromOpcConfigFile(CString path) {
             vardo::LogFailure("CVARDONetworkCollection::OpenFromOpcConfigFile - Invalid config file name");
             return false;
         }
-        const CVARDOFileSpec spec(path.GetString());
-        const CString folder = spec.Directory();
+        const CVARDOFileSpec target(path.GetString());
+        const CString folder = target.Directory();
         if (!folder.IsEmpty() && !zuk::CFileUtility::existDirectory(folder.GetString())) {
             vardo::LogFailure("CVARDONetworkCollection::OpenFromOpcConfigFile - Invalid import directory " + folder);
             return false;
@@ -248,7 +248,7 @@ bool CVARDONetworkCollection::OpenFromOpcConfigFile(CString path) {
         m_configFileName = path;
         if (!builder.ReadDataFile(path, true)) {
             vardo::LogFailure("CVARDONetworkCollection::OpenFromOpcConfigFile - error opening file " +
-                              spec.GetFullSpec());
+                              target.GetFullSpec());
             return false;
         }
         return true;

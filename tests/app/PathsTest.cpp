@@ -1,4 +1,4 @@
-// Path specifications and the path checks on real files and folders.
+// Paths split into folder, title and extension, and the path checks on real files and folders.
 #include "AppTestSupport.h"
 
 #include "app/core/CVARDOFileSpec.h"
@@ -43,13 +43,13 @@ TEST_F(PathsTest, SplitsPathsIntoTheirParts) {
         {"", "", "", ""},
     };
     for (const Case& test : cases) {
-        CVARDOFileSpec spec(test.path);
-        EXPECT_EQ(spec.Directory(), test.directory) << test.path;
-        EXPECT_EQ(spec.GetFileNameWithoutExt(), CString(test.directory) + test.title) << test.path;
-        EXPECT_EQ(spec.Extension(), test.extension) << test.path;
-        EXPECT_EQ(spec.GetFileName(), CString(test.title) + test.extension) << test.path;
-        EXPECT_EQ(spec.GetFullSpec(), test.path) << test.path;
-        EXPECT_EQ(spec.GetShortPathName(), test.path) << test.path;
+        CVARDOFileSpec parsed(test.path);
+        EXPECT_EQ(parsed.Directory(), test.directory) << test.path;
+        EXPECT_EQ(parsed.GetFileNameWithoutExt(), CString(test.directory) + test.title) << test.path;
+        EXPECT_EQ(parsed.Extension(), test.extension) << test.path;
+        EXPECT_EQ(parsed.GetFileName(), CString(test.title) + test.extension) << test.path;
+        EXPECT_EQ(parsed.GetFullSpec(), test.path) << test.path;
+        EXPECT_EQ(parsed.GetShortPathName(), test.path) << test.path;
     }
 }
 
@@ -57,26 +57,26 @@ TEST_F(PathsTest, LongPathsSplitWhole) {
     // Far beyond the 260 characters of fixed path buffers.
     const std::string folder = "/" + std::string(300, 'd') + "/" + std::string(300, 'e') + "/";
     const std::string name = std::string(280, 'n') + "." + std::string(270, 'x');
-    const CVARDOFileSpec spec((folder + name).c_str());
-    EXPECT_EQ(spec.Directory(), CString(folder));
-    EXPECT_EQ(spec.FileName(), CString(name));
-    EXPECT_EQ(spec.Extension().GetLength(), 271);
-    EXPECT_EQ(spec.GetFullSpec(), CString(folder + name));
+    const CVARDOFileSpec parsed((folder + name).c_str());
+    EXPECT_EQ(parsed.Directory(), CString(folder));
+    EXPECT_EQ(parsed.FileName(), CString(name));
+    EXPECT_EQ(parsed.Extension().GetLength(), 271);
+    EXPECT_EQ(parsed.GetFullSpec(), CString(folder + name));
 }
 
 TEST_F(PathsTest, SettersReplaceTheirParts) {
-    CVARDOFileSpec spec("/data/cfg/device.xml");
-    spec.SetDirectory("/backup/");
-    EXPECT_EQ(spec.GetFullSpec(), "/backup/device.xml");
-    spec.SetDirectory("/backup/old");
-    EXPECT_EQ(spec.GetFullSpec(), "/backup/olddevice.xml");
-    spec.SetTitle("router");
-    EXPECT_EQ(spec.GetFullSpec(), "/backup/router.xml");
-    spec.SetExt("bak");
-    EXPECT_EQ(spec.GetFullSpec(), "/backup/routerbak");
-    spec.SetFileNameEx("/elsewhere/new.cfg");
-    EXPECT_EQ(spec.GetFullSpec(), "/backup/new.cfg");
-    EXPECT_EQ(spec = "/x/y.z", "/x/y.z");
+    CVARDOFileSpec parsed("/data/cfg/device.xml");
+    parsed.SetDirectory("/backup/");
+    EXPECT_EQ(parsed.GetFullSpec(), "/backup/device.xml");
+    parsed.SetDirectory("/backup/old");
+    EXPECT_EQ(parsed.GetFullSpec(), "/backup/olddevice.xml");
+    parsed.SetTitle("router");
+    EXPECT_EQ(parsed.GetFullSpec(), "/backup/router.xml");
+    parsed.SetExt("bak");
+    EXPECT_EQ(parsed.GetFullSpec(), "/backup/routerbak");
+    parsed.SetFileNameEx("/elsewhere/new.cfg");
+    EXPECT_EQ(parsed.GetFullSpec(), "/backup/new.cfg");
+    EXPECT_EQ(parsed = "/x/y.z", "/x/y.z");
     CVARDOFileSpec empty;
     empty.SetDirectory("/backup/");
     EXPECT_EQ(empty.GetFullSpec(), "/backup/");
@@ -134,11 +134,11 @@ TEST_F(PathsTest, BuiltInPlaces) {
     unsetenv("XDG_DESKTOP_DIR");
 
     EXPECT_NE(first.GetFullSpec(), second.GetFullSpec());
-    for (const CVARDOFileSpec* spec : {&first, &second}) {
-        EXPECT_EQ(spec->Directory(), CString(Path("")));
-        EXPECT_EQ(spec->FileName()[0], '~');
+    for (const CVARDOFileSpec* parsed : {&first, &second}) {
+        EXPECT_EQ(parsed->Directory(), CString(Path("")));
+        EXPECT_EQ(parsed->FileName()[0], '~');
         struct stat status {};
-        ASSERT_EQ(stat(spec->GetFullSpec(), &status), 0);
+        ASSERT_EQ(stat(parsed->GetFullSpec(), &status), 0);
         EXPECT_TRUE(S_ISREG(status.st_mode));
         EXPECT_EQ(status.st_mode & 0777, 0600u);
     }

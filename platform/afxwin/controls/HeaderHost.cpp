@@ -315,7 +315,8 @@ void HeaderHost::DrawSection(QPainter& painter, const QRect& rect, int index) co
     option.rect = rect;
     option.section = index;
     option.orientation = Qt::Horizontal;
-    option.state |= QStyle::State_Raised;
+    // The style lays out label and sort arrow by the state's orientation, not by `orientation`.
+    option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
     option.textAlignment = AlignmentOfFormat(item.format);
     option.text = (item.format & HDF_STRING) ? item.text : QString();
     if (item.format & HDF_IMAGE)

@@ -33,30 +33,30 @@ TEST(FileSpec, SplitsWindowsAndPosixPaths) {
     };
     for (const SplitCase& each : cases) {
         SCOPED_TRACE(each.text);
-        CFileSpec spec{CString(each.text)};
-        EXPECT_EQ(spec.Drive(), each.drive);
-        EXPECT_EQ(spec.Path(), each.directory);
-        EXPECT_EQ(spec.FileTitle(), each.title);
-        EXPECT_EQ(spec.Extension(), each.extension);
-        EXPECT_EQ(spec.GetFullSpec(), each.text);
+        CFileSpec parsed{CString(each.text)};
+        EXPECT_EQ(parsed.Drive(), each.drive);
+        EXPECT_EQ(parsed.Path(), each.directory);
+        EXPECT_EQ(parsed.FileTitle(), each.title);
+        EXPECT_EQ(parsed.Extension(), each.extension);
+        EXPECT_EQ(parsed.GetFullSpec(), each.text);
     }
 }
 
 TEST(FileSpec, ChangesPartsAsTheExamplesSay) {
-    CFileSpec spec{CString("C:\\data\\prog.qvt")};
-    EXPECT_EQ(spec.FullPathNoExtension(), "C:\\data\\prog");
-    EXPECT_EQ(spec.Directory(), "C:\\data\\");
-    spec.SetDirectory("D:\\backup\\");
-    EXPECT_EQ(spec.GetFullSpec(), "D:\\backup\\prog.qvt");
-    spec.SetFileNameEx("archive.tar.gz");
-    EXPECT_EQ(spec.FileTitle(), "archive.tar");
-    EXPECT_EQ(spec.Extension(), ".gz");
-    spec.SetTitle("report");
-    EXPECT_EQ(spec.FileName(), "report.gz");
-    spec.SetExt(".xml");
-    EXPECT_EQ(spec.GetFileNameEx(), "report.xml");
-    EXPECT_STREQ(static_cast<const char*>(spec), "D:\\backup\\report.xml");
-    EXPECT_STREQ(spec.GetShortPathNameA(), "D:\\backup\\report.xml");
+    CFileSpec parsed{CString("C:\\data\\prog.qvt")};
+    EXPECT_EQ(parsed.FullPathNoExtension(), "C:\\data\\prog");
+    EXPECT_EQ(parsed.Directory(), "C:\\data\\");
+    parsed.SetDirectory("D:\\backup\\");
+    EXPECT_EQ(parsed.GetFullSpec(), "D:\\backup\\prog.qvt");
+    parsed.SetFileNameEx("archive.tar.gz");
+    EXPECT_EQ(parsed.FileTitle(), "archive.tar");
+    EXPECT_EQ(parsed.Extension(), ".gz");
+    parsed.SetTitle("report");
+    EXPECT_EQ(parsed.FileName(), "report.gz");
+    parsed.SetExt(".xml");
+    EXPECT_EQ(parsed.GetFileNameEx(), "report.xml");
+    EXPECT_STREQ(static_cast<const char*>(parsed), "D:\\backup\\report.xml");
+    EXPECT_STREQ(parsed.GetShortPathNameA(), "D:\\backup\\report.xml");
 
     CFileSpec noName;
     noName.SetDirectory("/var/data/");
