@@ -61,9 +61,28 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC*, int nWidth, int nHeight) {
     return Attach(AddBitmap(image));
 }
 
+// A monochrome bitmap's rows are padded to 16 bits, the first pixel in the highest bit; 1 is white.
+static QImage MonochromeImage(int width, int height, const void* bits) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    const auto* bytes = static_cast<const unsigned char*>(bits);
+    const int rowBytes = (width + 15) / 16 * 2;
+    for (int y = 0; bytes != nullptr && y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (bytes[y * rowBytes + x / 8] & (0x80 >> (x % 8)))
+                image.setPixel(x, y, qRgb(255, 255, 255));
+    return image;
+}
+
 BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits) {
-    if (nWidth <= 0 || nHeight <= 0 || nPlanes != 1 || nBitcount != 32)
+    if (nWidth <= 0 || nHeight <= 0 || nPlanes != 1 || (nBitcount != 32 && nBitcount != 1))
         return FALSE;
+    if (nBitcount == 1) {
+        afxwin::GdiRecord record{afxwin::GdiKind::Bitmap};
+        record.image = MonochromeImage(nWidth, nHeight, lpBits);
+        record.monochrome = true;
+        return Attach(afxwin::GdiTable::Add(record));
+    }
     QImage image(nWidth, nHeight, QImage::Format_RGB32);
     if (lpBits != nullptr)
         for (int y = 0; y < nHeight; ++y)

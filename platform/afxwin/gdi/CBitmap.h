@@ -1,5 +1,6 @@
 // A bitmap: loaded from a module's BITMAP resource or made to a size for drawing off screen
-// (select it into a memory DC made with CDC::CreateCompatibleDC). Pixels are 32-bit.
+// (select it into a memory DC made with CDC::CreateCompatibleDC). Pixels are 32-bit, or one bit
+// for a monochrome bitmap made with CreateBitmap.
 #pragma once
 
 #include "afx/CPoint.h"

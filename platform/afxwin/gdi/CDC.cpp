@@ -1,20 +1,30 @@
 #include "afxwin/gdi/CDC.h"
 
+#include "afxwin/gdi/CBitmap.h"
 #include "afxwin/gdi/CClientDC.h"
-#include "afxwin/gdi/GdiTable.h"
+#include "afxwin/gdi/CRgn.h"
+#include "afxwin/gdi/DeviceContext.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowTable.h"
 
-#include <QPainter>
+#include <QPrinter>
 #include <map>
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
+using afxwin::DeviceContext;
+
 namespace {
 
-std::map<HDC, CDC*>& Contexts() {
-    static auto& contexts = *new std::map<HDC, CDC*>; // lives as long as the process
-    return contexts;
+// The CDC object that stands for each handle: its owner, or a temporary made by FromHandle.
+std::map<HDC, CDC*>& Wrappers() {
+    static auto& wrappers = *new std::map<HDC, CDC*>; // lives as long as the process
+    return wrappers;
+}
+
+std::map<HDC, std::unique_ptr<CDC>>& Temporaries() {
+    static auto& temporaries = *new std::map<HDC, std::unique_ptr<CDC>>; // lives as long as the process
+    return temporaries;
 }
 
 QRect ToQRect(const RECT& rect) {
@@ -47,6 +57,63 @@ int QtFlags(UINT format) {
     return flags;
 }
 
+// What a raster operation takes from the source and the brush, and how it mixes them in.
+enum class Operand { Source, Pattern, None };
+
+struct RasterOp {
+    DWORD rop;
+    Operand operand;
+    QPainter::CompositionMode mode;
+    bool mixes; // needs the destination's pixels: not on a printer
+};
+
+constexpr RasterOp kRasterOps[] = {
+    {SRCCOPY, Operand::Source, QPainter::CompositionMode_Source, false},
+    {SRCPAINT, Operand::Source, QPainter::RasterOp_SourceOrDestination, true},
+    {SRCAND, Operand::Source, QPainter::RasterOp_SourceAndDestination, true},
+    {SRCINVERT, Operand::Source, QPainter::RasterOp_SourceXorDestination, true},
+    {NOTSRCCOPY, Operand::Source, QPainter::RasterOp_NotSource, true},
+    {DSTINVERT, Operand::None, QPainter::RasterOp_NotDestination, true},
+    {PATCOPY, Operand::Pattern, QPainter::CompositionMode_Source, false},
+    {PATINVERT, Operand::Pattern, QPainter::RasterOp_SourceXorDestination, true},
+    {BLACKNESS, Operand::None, QPainter::RasterOp_ClearDestination, true},
+    {WHITENESS, Operand::None, QPainter::RasterOp_SetDestination, true},
+};
+
+const RasterOp* FindRasterOp(DWORD rop) {
+    for (const RasterOp& op : kRasterOps)
+        if (op.rop == rop)
+            return &op;
+    return nullptr;
+}
+
+// Win32 leaves a line's end point out; Qt's cosmetic line would draw it.
+void DrawSegment(QPainter& painter, QPoint from, QPoint to) {
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    if (to != from)
+        painter.drawLine(from, to - step);
+}
+
+// Where TextOut's reference point sits on the text: TA_LEFT/RIGHT/CENTER, TA_TOP/BOTTOM/BASELINE.
+QPoint TextTopLeft(QPoint reference, UINT align, int width, const QFontMetrics& metrics) {
+    int x = reference.x();
+    if ((align & TA_CENTER) == TA_CENTER)
+        x -= width / 2;
+    else if (align & TA_RIGHT)
+        x -= width;
+    int y = reference.y();
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        y -= metrics.ascent();
+    else if (align & TA_BOTTOM)
+        y -= metrics.height();
+    return QPoint(x, y);
+}
+
+afxwin::GdiRecord* RecordOf(HGDIOBJ handle, afxwin::GdiKind kind) {
+    afxwin::GdiRecord* record = afxwin::GdiTable::Find(handle);
+    return record != nullptr && record->kind == kind ? record : nullptr;
+}
+
 } // namespace
 
 namespace afxwin::detail {
@@ -55,176 +122,547 @@ CDC* DCFromHandle(HDC hDC) {
 }
 } // namespace afxwin::detail
 
+HDC CDC::GetSafeHdc() const {
+    const auto* self = reinterpret_cast<const CDC*>(reinterpret_cast<std::uintptr_t>(this));
+    return self != nullptr ? self->m_hDC : nullptr; // callers may ask through a null DC pointer
+}
+
 CDC::CDC() {
-    static UINT_PTR next = 0x50000;
-    next += 4;
-    m_hDC = reinterpret_cast<HDC>(next);
-    Contexts()[m_hDC] = this;
-    m_pen = GetStockObject(BLACK_PEN);
-    m_brush = GetStockObject(WHITE_BRUSH);
-    m_font = GetStockObject(DEFAULT_GUI_FONT);
+    m_hDC = DeviceContext::Create();
+    m_hAttribDC = m_hDC;
+    Register();
 }
 
 CDC::~CDC() {
-    End();
-    Contexts().erase(m_hDC);
+    if (m_hDC != nullptr)
+        ::DeleteDC(Detach());
+}
+
+void CDC::Register() {
+    if (m_hDC != nullptr)
+        Wrappers()[m_hDC] = this;
 }
 
 CDC* CDC::FromHandle(HDC hDC) {
-    auto found = Contexts().find(hDC);
-    return found != Contexts().end() ? found->second : nullptr;
+    if (auto found = Wrappers().find(hDC); found != Wrappers().end())
+        return found->second;
+    if (DeviceContext::Find(hDC) == nullptr)
+        return nullptr;
+    auto& temporary = Temporaries()[hDC];
+    if (!temporary) {
+        temporary = std::make_unique<CDC>();
+        ::DeleteDC(temporary->Detach());
+        temporary->m_hDC = hDC; // not owned: the temporary goes when the handle is deleted
+        temporary->m_hAttribDC = hDC;
+    }
+    return temporary.get();
+}
+
+BOOL CDC::Attach(HDC hDC) {
+    if (hDC == nullptr || DeviceContext::Find(hDC) == nullptr)
+        return FALSE;
+    if (m_hDC != nullptr)
+        ::DeleteDC(Detach()); // the device context made with this object, unused by the caller
+    m_hDC = hDC;
+    m_hAttribDC = hDC;
+    Register();
+    return TRUE;
+}
+
+HDC CDC::Detach() {
+    HDC handle = m_hDC;
+    if (auto found = Wrappers().find(handle); found != Wrappers().end() && found->second == this)
+        Wrappers().erase(found);
+    m_hDC = nullptr;
+    m_hAttribDC = nullptr;
+    return handle;
+}
+
+DeviceContext* CDC::Device() const {
+    return DeviceContext::Find(m_hDC);
+}
+
+DeviceContext* CDC::Drawing() const {
+    DeviceContext* device = Device();
+    return device != nullptr && device->Painter() != nullptr ? device : nullptr;
+}
+
+QPainter* CDC::Painter() const {
+    DeviceContext* device = Drawing();
+    return device != nullptr ? device->Painter() : nullptr;
 }
 
 void CDC::BeginOn(QImage* image) {
-    End();
-    m_image = image;
-    if (image == nullptr || image->isNull())
-        return;
-    m_painter = std::make_unique<QPainter>(image);
-    m_painter->setRenderHint(QPainter::TextAntialiasing, true);
-    ApplyFont();
+    if (DeviceContext* device = Device())
+        device->DrawOn(image);
 }
 
 void CDC::End() {
-    m_painter.reset();
-    m_image = nullptr;
-}
-
-void CDC::ApplyFont() {
-    if (afxwin::GdiRecord* font = afxwin::GdiTable::Find(m_font); m_painter && font != nullptr)
-        m_painter->setFont(font->font);
+    if (DeviceContext* device = Device(); device != nullptr && device->Printer() == nullptr)
+        device->Stop();
 }
 
 CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
     afxwin::GdiRecord* record = pObject != nullptr ? afxwin::GdiTable::Find(pObject->m_hObject) : nullptr;
-    if (record == nullptr)
+    DeviceContext* device = Device();
+    if (record == nullptr || device == nullptr)
         return nullptr;
-    HGDIOBJ* slot = record->kind == afxwin::GdiKind::Pen     ? &m_pen
-                    : record->kind == afxwin::GdiKind::Brush ? &m_brush
-                    : record->kind == afxwin::GdiKind::Font  ? &m_font
-                                                             : &m_bitmap;
+    if (record->kind == afxwin::GdiKind::Region) {
+        SelectClipRgn(static_cast<CRgn*>(pObject));
+        return nullptr;
+    }
+    if (record->kind == afxwin::GdiKind::Bitmap && device->Printer() != nullptr)
+        return nullptr; // a printer draws on paper, never into a bitmap
+    afxwin::DcState& state = device->state;
+    HGDIOBJ* slot = record->kind == afxwin::GdiKind::Pen     ? &state.pen
+                    : record->kind == afxwin::GdiKind::Brush ? &state.brush
+                    : record->kind == afxwin::GdiKind::Font  ? &state.font
+                                                             : &state.bitmap;
     HGDIOBJ previous = *slot;
     *slot = pObject->m_hObject;
-    if (record->kind == afxwin::GdiKind::Font)
-        ApplyFont();
     if (record->kind == afxwin::GdiKind::Bitmap)
-        BeginOn(&record->image); // a memory DC draws into its selected bitmap
+        device->DrawOn(&record->image); // a memory DC draws into its selected bitmap
     return CGdiObject::FromHandle(previous);
+}
+
+CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
+    return static_cast<CBitmap*>(SelectObject(static_cast<CGdiObject*>(pBitmap)));
 }
 
 CGdiObject* CDC::SelectStockObject(int nIndex) {
     return SelectObject(CGdiObject::FromHandle(GetStockObject(nIndex)));
 }
 
-COLORREF CDC::SetTextColor(COLORREF crColor) {
-    COLORREF previous = m_textColor;
-    m_textColor = crColor;
+CBrush* CDC::GetHalftoneBrush() {
+    static CBrush* halftone = [] {
+        // Alternate pixels set, each row shifted by one: rows of 16 bits, as monochrome bitmaps are.
+        const WORD pattern[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
+        CBitmap bitmap;
+        auto* brush = new CBrush; // lives as long as the process, as the stock objects do
+        if (bitmap.CreateBitmap(8, 8, 1, 1, pattern))
+            brush->CreatePatternBrush(&bitmap);
+        return brush;
+    }();
+    return halftone;
+}
+
+// The attribute setters share one form: answer the old value, keep the new one.
+#define AFXWIN_DC_ATTRIBUTE(Type, Setter, Getter, field, fallback)                                                    \
+    Type CDC::Setter(Type value) {                                                                                     \
+        DeviceContext* device = Device();                                                                              \
+        if (device == nullptr)                                                                                         \
+            return fallback;                                                                                           \
+        Type previous = device->state.field;                                                                           \
+        device->state.field = value;                                                                                   \
+        return previous;                                                                                               \
+    }                                                                                                                  \
+    Type CDC::Getter() const {                                                                                         \
+        DeviceContext* device = Device();                                                                              \
+        return device != nullptr ? device->state.field : fallback;                                                     \
+    }
+
+AFXWIN_DC_ATTRIBUTE(COLORREF, SetTextColor, GetTextColor, textColor, CLR_INVALID)
+AFXWIN_DC_ATTRIBUTE(COLORREF, SetBkColor, GetBkColor, backColor, CLR_INVALID)
+AFXWIN_DC_ATTRIBUTE(int, SetBkMode, GetBkMode, backMode, 0)
+AFXWIN_DC_ATTRIBUTE(int, SetROP2, GetROP2, rop2, 0)
+AFXWIN_DC_ATTRIBUTE(UINT, SetTextAlign, GetTextAlign, textAlign, 0)
+#undef AFXWIN_DC_ATTRIBUTE
+
+int CDC::SetPolyFillMode(int nPolyFillMode) {
+    DeviceContext* device = Device();
+    if (device == nullptr)
+        return 0;
+    return std::exchange(device->state.polyFillMode, nPolyFillMode);
+}
+
+int CDC::SetStretchBltMode(int nStretchMode) {
+    DeviceContext* device = Device();
+    if (device == nullptr)
+        return 0;
+    return std::exchange(device->state.stretchMode, nStretchMode);
+}
+
+int CDC::SetMapMode(int nMapMode) {
+    DeviceContext* device = Device();
+    constexpr int kModes[] = {MM_TEXT, MM_LOMETRIC, MM_ISOTROPIC, MM_ANISOTROPIC};
+    if (device == nullptr || std::find(std::begin(kModes), std::end(kModes), nMapMode) == std::end(kModes))
+        return 0;
+    const int previous = device->state.mapMode;
+    device->SetMapMode(nMapMode);
     return previous;
 }
 
-COLORREF CDC::SetBkColor(COLORREF crColor) {
-    COLORREF previous = m_backColor;
-    m_backColor = crColor;
+int CDC::GetMapMode() const {
+    DeviceContext* device = Device();
+    return device != nullptr ? device->state.mapMode : 0;
+}
+
+CPoint CDC::SetWindowOrg(int x, int y) {
+    DeviceContext* device = Device();
+    if (device == nullptr)
+        return CPoint(0, 0);
+    return CPoint(std::exchange(device->state.windowOrg, POINT{x, y}));
+}
+
+CPoint CDC::OffsetWindowOrg(int nWidth, int nHeight) {
+    const CPoint previous = GetWindowOrg();
+    return SetWindowOrg(previous.x + nWidth, previous.y + nHeight);
+}
+
+CPoint CDC::GetWindowOrg() const {
+    DeviceContext* device = Device();
+    return device != nullptr ? CPoint(device->state.windowOrg) : CPoint(0, 0);
+}
+
+CPoint CDC::SetViewportOrg(int x, int y) {
+    DeviceContext* device = Device();
+    if (device == nullptr)
+        return CPoint(0, 0);
+    return CPoint(std::exchange(device->state.viewportOrg, POINT{x, y}));
+}
+
+CPoint CDC::OffsetViewportOrg(int nWidth, int nHeight) {
+    const CPoint previous = GetViewportOrg();
+    return SetViewportOrg(previous.x + nWidth, previous.y + nHeight);
+}
+
+CPoint CDC::GetViewportOrg() const {
+    DeviceContext* device = Device();
+    return device != nullptr ? CPoint(device->state.viewportOrg) : CPoint(0, 0);
+}
+
+// Extents count only in the scalable modes; MM_TEXT and MM_LOMETRIC keep theirs.
+CSize CDC::SetWindowExt(int cx, int cy) {
+    DeviceContext* device = Device();
+    if (device == nullptr)
+        return CSize(0, 0);
+    const CSize previous(device->state.windowExt);
+    const int mode = device->state.mapMode;
+    if ((mode == MM_ISOTROPIC || mode == MM_ANISOTROPIC) && cx != 0 && cy != 0) {
+        device->state.windowExt = SIZE{cx, cy};
+        device->AdjustIsotropic();
+    }
     return previous;
 }
 
-int CDC::SetBkMode(int nBkMode) {
-    int previous = m_backMode;
-    m_backMode = nBkMode;
+CSize CDC::GetWindowExt() const {
+    DeviceContext* device = Device();
+    return device != nullptr ? CSize(device->state.windowExt) : CSize(0, 0);
+}
+
+CSize CDC::SetViewportExt(int cx, int cy) {
+    DeviceContext* device = Device();
+    if (device == nullptr)
+        return CSize(0, 0);
+    const CSize previous(device->state.viewportExt);
+    const int mode = device->state.mapMode;
+    if ((mode == MM_ISOTROPIC || mode == MM_ANISOTROPIC) && cx != 0 && cy != 0) {
+        device->state.viewportExt = SIZE{cx, cy};
+        device->AdjustIsotropic();
+    }
     return previous;
+}
+
+CSize CDC::GetViewportExt() const {
+    DeviceContext* device = Device();
+    return device != nullptr ? CSize(device->state.viewportExt) : CSize(0, 0);
+}
+
+void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const {
+    DeviceContext* device = Device();
+    for (int i = 0; device != nullptr && lpPoints != nullptr && i < nCount; ++i) {
+        const QPoint point = device->ToDevice(lpPoints[i].x, lpPoints[i].y);
+        lpPoints[i] = POINT{point.x(), point.y()};
+    }
+}
+
+void CDC::LPtoDP(LPSIZE lpSize) const {
+    if (DeviceContext* device = Device(); device != nullptr && lpSize != nullptr)
+        *lpSize = SIZE{device->WidthToDevice(lpSize->cx), device->HeightToDevice(lpSize->cy)};
+}
+
+void CDC::DPtoLP(LPPOINT lpPoints, int nCount) const {
+    DeviceContext* device = Device();
+    for (int i = 0; device != nullptr && lpPoints != nullptr && i < nCount; ++i)
+        lpPoints[i] = device->ToLogical(lpPoints[i].x, lpPoints[i].y);
+}
+
+void CDC::DPtoLP(LPSIZE lpSize) const {
+    if (DeviceContext* device = Device(); device != nullptr && lpSize != nullptr)
+        *lpSize = SIZE{device->WidthToLogical(lpSize->cx), device->HeightToLogical(lpSize->cy)};
+}
+
+int CDC::SaveDC() {
+    DeviceContext* device = Device();
+    if (device == nullptr)
+        return 0;
+    device->saved.push_back(device->state);
+    return static_cast<int>(device->saved.size());
+}
+
+BOOL CDC::RestoreDC(int nSavedDC) {
+    DeviceContext* device = Device();
+    if (device == nullptr)
+        return FALSE;
+    const int count = static_cast<int>(device->saved.size());
+    const int level = nSavedDC < 0 ? count + 1 + nSavedDC : nSavedDC; // -1: the last state saved
+    if (level < 1 || level > count)
+        return FALSE;
+    const HBITMAP bitmap = device->state.bitmap;
+    device->state = device->saved[static_cast<size_t>(level - 1)];
+    device->saved.resize(static_cast<size_t>(level - 1));
+    if (device->state.bitmap != bitmap && device->Printer() == nullptr) {
+        afxwin::GdiRecord* record = RecordOf(device->state.bitmap, afxwin::GdiKind::Bitmap);
+        device->DrawOn(record != nullptr ? &record->image : nullptr);
+    }
+    device->ApplyClip();
+    return TRUE;
+}
+
+// Clip rectangles narrow (or cut into) the clip region, or the whole surface when there is none.
+int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) {
+    DeviceContext* device = Device();
+    if (device == nullptr)
+        return RGN_ERROR;
+    const QRegion current = device->state.clipped ? device->state.clip : QRegion(device->Surface());
+    device->state.clipped = true;
+    device->state.clip = current & device->ToDevice(RECT{x1, y1, x2, y2});
+    device->ApplyClip();
+    return afxwin::RegionKind(device->state.clip);
+}
+
+int CDC::ExcludeClipRect(int x1, int y1, int x2, int y2) {
+    DeviceContext* device = Device();
+    if (device == nullptr)
+        return RGN_ERROR;
+    const QRegion current = device->state.clipped ? device->state.clip : QRegion(device->Surface());
+    device->state.clipped = true;
+    device->state.clip = current - device->ToDevice(RECT{x1, y1, x2, y2});
+    device->ApplyClip();
+    return afxwin::RegionKind(device->state.clip);
+}
+
+int CDC::SelectClipRgn(CRgn* pRgn) {
+    return SelectClipRgn(pRgn, RGN_COPY);
+}
+
+int CDC::SelectClipRgn(CRgn* pRgn, int nMode) {
+    DeviceContext* device = Device();
+    if (device == nullptr || nMode < RGN_AND || nMode > RGN_COPY)
+        return RGN_ERROR;
+    afxwin::GdiRecord* record = pRgn != nullptr ? RecordOf(pRgn->m_hObject, afxwin::GdiKind::Region) : nullptr;
+    afxwin::DcState& state = device->state;
+    if (record == nullptr && nMode != RGN_COPY)
+        return RGN_ERROR;
+    if (record == nullptr) {
+        state.clipped = false; // a null region with RGN_COPY removes the clipping
+    } else {
+        // SelectClipRgn combines the region with the clipping in force, RGN_COPY replaces it.
+        const QRegion current = state.clipped ? state.clip : QRegion(device->Surface());
+        afxwin::CombineRegions(nMode == RGN_COPY ? record->region : current, record->region, nMode, &state.clip);
+        state.clipped = true;
+    }
+    device->ApplyClip();
+    return afxwin::RegionKind(state.clipped ? state.clip : QRegion(device->Surface()));
+}
+
+int CDC::GetClipBox(LPRECT lpRect) const {
+    DeviceContext* device = Device();
+    if (device == nullptr || lpRect == nullptr)
+        return RGN_ERROR;
+    const QRegion region = device->state.clipped ? device->state.clip : QRegion(device->Surface());
+    const QRect box = region.boundingRect();
+    // Corner for corner, so that in a y-up mode the top lies above the bottom.
+    const POINT topLeft = device->ToLogical(box.left(), box.top());
+    const POINT bottomRight = device->ToLogical(box.left() + box.width(), box.top() + box.height());
+    *lpRect = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    return afxwin::RegionKind(region);
 }
 
 BOOL CDC::TextOut(int x, int y, const CString& str) {
-    if (!m_painter)
+    DeviceContext* device = Drawing();
+    if (device == nullptr)
         return FALSE;
-    QFontMetrics metrics(m_painter->font());
+    QPainter& painter = *device->Painter();
+    const QFont font = device->DeviceFont();
+    painter.setFont(font);
+    QFontMetrics metrics(font);
     QString text = afxwin::ToQString(static_cast<LPCSTR>(str));
-    QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
-    if (m_backMode == OPAQUE)
-        m_painter->fillRect(box, afxwin::ToQColor(m_backColor));
-    m_painter->setPen(afxwin::ToQColor(m_textColor));
-    m_painter->drawText(x, y + metrics.ascent(), text);
+    const int width = metrics.horizontalAdvance(text);
+    // Text stands upright in every mapping mode: only its reference point is mapped.
+    const QPoint topLeft = TextTopLeft(device->ToDevice(x, y), device->state.textAlign, width, metrics);
+    if (device->state.backMode == OPAQUE)
+        painter.fillRect(QRect(topLeft, QSize(width, metrics.height())), afxwin::ToQColor(device->state.backColor));
+    painter.setPen(afxwin::ToQColor(device->state.textColor));
+    painter.drawText(topLeft.x(), topLeft.y() + metrics.ascent(), text);
     return TRUE;
 }
 
 int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
-    if (!m_painter || lpRect == nullptr)
+    DeviceContext* device = Device();
+    if (device == nullptr || lpRect == nullptr)
         return 0;
     QString text = afxwin::ToQString(static_cast<LPCSTR>(str));
-    QRect area = ToQRect(*lpRect);
+    const QRect area = device->ToDevice(*lpRect);
     const int flags = QtFlags(nFormat);
-    QFontMetrics metrics(m_painter->font());
+    const QFont font = device->DeviceFont();
+    QFontMetrics metrics(font);
     if (nFormat & DT_END_ELLIPSIS)
         text = metrics.elidedText(text, Qt::ElideRight, area.width(), flags);
     QRect needed = metrics.boundingRect(area, flags, text);
+    const int height = device->HeightToLogical(needed.height());
     if (nFormat & DT_CALCRECT) {
-        lpRect->right = lpRect->left + needed.width();
-        lpRect->bottom = lpRect->top + needed.height();
-        return needed.height();
+        const int down = device->state.viewportExt.cy / device->state.windowExt.cy < 0 ? -1 : 1;
+        lpRect->right = lpRect->left + device->WidthToLogical(needed.width());
+        lpRect->bottom = lpRect->top + down * height;
+        return height;
     }
-    if (m_backMode == OPAQUE)
-        m_painter->fillRect(needed.intersected(area), afxwin::ToQColor(m_backColor));
-    m_painter->setPen(afxwin::ToQColor(m_textColor));
+    QPainter* painter = device->Painter();
+    if (painter == nullptr)
+        return 0;
+    painter->setFont(font);
+    if (device->state.backMode == OPAQUE)
+        painter->fillRect(needed.intersected(area), afxwin::ToQColor(device->state.backColor));
+    painter->setPen(afxwin::ToQColor(device->state.textColor));
     if (!(nFormat & DT_NOCLIP))
-        m_painter->setClipRect(area);
-    m_painter->drawText(area, flags, text);
-    m_painter->setClipping(false);
-    return needed.height();
+        painter->setClipRect(area, device->state.clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter->drawText(area, flags, text);
+    device->ApplyClip();
+    return height;
 }
 
 CSize CDC::GetTextExtent(const CString& str) const {
-    afxwin::GdiRecord* font = afxwin::GdiTable::Find(m_font);
-    QFontMetrics metrics(font != nullptr ? font->font : QFont());
+    DeviceContext* device = Device();
+    if (device == nullptr)
+        return CSize(0, 0);
+    QFontMetrics metrics(device->DeviceFont());
     QString text = afxwin::ToQString(static_cast<LPCSTR>(str));
-    return CSize(metrics.horizontalAdvance(text), metrics.height());
+    return CSize(device->WidthToLogical(metrics.horizontalAdvance(text)), device->HeightToLogical(metrics.height()));
 }
 
 CPoint CDC::MoveTo(int x, int y) {
-    CPoint previous = m_position;
-    m_position = CPoint(x, y);
-    return previous;
+    DeviceContext* device = Device();
+    if (device == nullptr)
+        return CPoint(0, 0);
+    return CPoint(std::exchange(device->state.position, POINT{x, y}));
+}
+
+CPoint CDC::GetCurrentPosition() const {
+    DeviceContext* device = Device();
+    return device != nullptr ? CPoint(device->state.position) : CPoint(0, 0);
 }
 
 BOOL CDC::LineTo(int x, int y) {
-    if (!m_painter)
+    DeviceContext* device = Drawing();
+    if (device == nullptr)
         return FALSE;
-    afxwin::GdiRecord* pen = afxwin::GdiTable::Find(m_pen);
-    m_painter->setPen(pen != nullptr ? pen->pen : QPen());
-    // Win32 leaves the end point out; Qt's cosmetic line would draw it.
-    QPoint from(m_position.x, m_position.y);
-    QPoint to(x, y);
-    QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
-    if (to != from)
-        m_painter->drawLine(from, to - step);
-    m_position = CPoint(x, y);
+    QPainter& painter = *device->Painter();
+    painter.save();
+    device->ApplyRop2();
+    painter.setPen(device->Pen());
+    DrawSegment(painter, device->ToDevice(device->state.position.x, device->state.position.y), device->ToDevice(x, y));
+    painter.restore();
+    device->state.position = POINT{x, y};
+    return TRUE;
+}
+
+BOOL CDC::Polyline(const POINT* lpPoints, int nCount) {
+    DeviceContext* device = Drawing();
+    if (device == nullptr || lpPoints == nullptr || nCount < 2)
+        return FALSE;
+    QPainter& painter = *device->Painter();
+    painter.save();
+    device->ApplyRop2();
+    painter.setPen(device->Pen());
+    for (int i = 1; i < nCount; ++i)
+        DrawSegment(painter, device->ToDevice(lpPoints[i - 1].x, lpPoints[i - 1].y),
+                    device->ToDevice(lpPoints[i].x, lpPoints[i].y));
+    painter.restore();
+    return TRUE;
+}
+
+// A closed figure: outlined with the pen and filled with the brush, mixed by the ROP2 mode.
+template <typename Draw>
+static BOOL DrawFigure(DeviceContext* device, Draw draw) {
+    if (device == nullptr)
+        return FALSE;
+    QPainter& painter = *device->Painter();
+    painter.save();
+    device->ApplyRop2();
+    painter.setPen(device->Pen());
+    painter.setBrush(device->Brush());
+    draw(painter);
+    painter.restore();
     return TRUE;
 }
 
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
-    if (!m_painter)
+    DeviceContext* device = Drawing();
+    return DrawFigure(device, [&](QPainter& painter) {
+        const QRect area = device->ToDevice(RECT{x1, y1, x2, y2});
+        if (painter.pen().style() == Qt::NoPen)
+            painter.fillRect(area, painter.brush());
+        else
+            painter.drawRect(area.adjusted(0, 0, -1, -1)); // right and bottom stay outside
+    });
+}
+
+BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
+    DeviceContext* device = Drawing();
+    return DrawFigure(device, [&](QPainter& painter) {
+        painter.drawEllipse(device->ToDevice(RECT{x1, y1, x2, y2}).adjusted(0, 0, -1, -1));
+    });
+}
+
+BOOL CDC::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
+    DeviceContext* device = Drawing();
+    return DrawFigure(device, [&](QPainter& painter) {
+        // x3 and y3 are the corner ellipse's width and height; Qt takes its radii.
+        painter.drawRoundedRect(device->ToDevice(RECT{x1, y1, x2, y2}).adjusted(0, 0, -1, -1),
+                                device->WidthToDevice(x3) / 2.0, device->HeightToDevice(y3) / 2.0);
+    });
+}
+
+BOOL CDC::Polygon(const POINT* lpPoints, int nCount) {
+    DeviceContext* device = Drawing();
+    if (lpPoints == nullptr || nCount < 2)
         return FALSE;
-    afxwin::GdiRecord* pen = afxwin::GdiTable::Find(m_pen);
-    afxwin::GdiRecord* brush = afxwin::GdiTable::Find(m_brush);
-    QRect area(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
-    if (brush != nullptr)
-        m_painter->fillRect(area, brush->brush);
-    if (pen != nullptr && pen->pen.style() != Qt::NoPen) {
-        m_painter->setPen(pen->pen);
-        m_painter->setBrush(Qt::NoBrush);
-        m_painter->drawRect(area.adjusted(0, 0, -1, -1));
-    }
-    return TRUE;
+    return DrawFigure(device, [&](QPainter& painter) {
+        QPolygon polygon;
+        for (int i = 0; i < nCount; ++i)
+            polygon << device->ToDevice(lpPoints[i].x, lpPoints[i].y);
+        painter.drawPolygon(polygon, device->state.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    });
+}
+
+void CDC::FillDeviceRect(const QRect& area, const QBrush& brush) {
+    if (DeviceContext* device = Drawing())
+        device->Painter()->fillRect(area, brush);
 }
 
 void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) {
-    afxwin::GdiRecord* brush = pBrush != nullptr ? afxwin::GdiTable::Find(pBrush->m_hObject) : nullptr;
-    if (m_painter && lpRect != nullptr && brush != nullptr)
-        m_painter->fillRect(ToQRect(*lpRect), brush->brush);
+    DeviceContext* device = Drawing();
+    if (device != nullptr && lpRect != nullptr && pBrush != nullptr &&
+        RecordOf(pBrush->m_hObject, afxwin::GdiKind::Brush) != nullptr)
+        FillDeviceRect(device->ToDevice(*lpRect), device->BrushOf(pBrush->m_hObject));
+}
+
+BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush) {
+    DeviceContext* device = Drawing();
+    afxwin::GdiRecord* region = pRgn != nullptr ? RecordOf(pRgn->m_hObject, afxwin::GdiKind::Region) : nullptr;
+    if (device == nullptr || region == nullptr || pBrush == nullptr)
+        return FALSE;
+    QPainter& painter = *device->Painter();
+    painter.save();
+    painter.setClipRegion(region->region, device->state.clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.fillRect(region->region.boundingRect(), device->BrushOf(pBrush->m_hObject));
+    painter.restore();
+    return TRUE;
 }
 
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr) {
-    if (m_painter && lpRect != nullptr)
-        m_painter->fillRect(ToQRect(*lpRect), afxwin::ToQColor(clr));
+    if (DeviceContext* device = Drawing(); device != nullptr && lpRect != nullptr)
+        FillDeviceRect(device->ToDevice(*lpRect), afxwin::ToQColor(clr));
     SetBkColor(clr); // Win32 leaves the colour as the background colour
 }
 
@@ -282,44 +720,180 @@ BOOL CDC::DrawEdge(LPRECT lpRect, UINT nEdge, UINT nFlags) {
 }
 
 void CDC::DrawFocusRect(LPCRECT lpRect) {
-    if (!m_painter || lpRect == nullptr)
+    DeviceContext* device = Drawing();
+    if (device == nullptr || lpRect == nullptr || !device->RasterOps())
         return;
     // A dotted frame drawn by inversion, so that drawing it twice removes it.
-    m_painter->save();
-    m_painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    QPainter& painter = *device->Painter();
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     QPen pen(Qt::white, 1, Qt::DotLine);
     pen.setCosmetic(true);
-    m_painter->setPen(pen);
-    m_painter->setBrush(Qt::NoBrush);
-    m_painter->drawRect(ToQRect(*lpRect).adjusted(0, 0, -1, -1));
-    m_painter->restore();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(device->ToDevice(*lpRect).adjusted(0, 0, -1, -1));
+    painter.restore();
 }
 
 COLORREF CDC::GetPixel(int x, int y) const {
-    if (m_image == nullptr || !m_image->rect().contains(x, y))
-        return static_cast<COLORREF>(-1); // CLR_INVALID
-    QColor color = m_image->pixelColor(x, y);
+    DeviceContext* device = Device();
+    QImage* image = device != nullptr ? device->Image() : nullptr;
+    if (image == nullptr)
+        return CLR_INVALID;
+    const QPoint point = device->ToDevice(x, y);
+    if (!image->rect().contains(point))
+        return CLR_INVALID;
+    QColor color = image->pixelColor(point);
     return RGB(color.red(), color.green(), color.blue());
 }
 
+int CDC::GetDeviceCaps(int nIndex) const {
+    DeviceContext* device = DeviceContext::Find(m_hAttribDC != nullptr ? m_hAttribDC : m_hDC);
+    return device != nullptr ? device->DeviceCaps(nIndex) : 0;
+}
+
 BOOL CDC::CreateCompatibleDC(CDC*) {
-    End(); // drawing waits for a bitmap to be selected
+    if (DeviceContext* device = Device(); device != nullptr && device->Printer() == nullptr) {
+        device->Stop(); // drawing waits for a bitmap to be selected
+        return TRUE;
+    }
+    if (m_hDC != nullptr)
+        ::DeleteDC(Detach());
+    m_hDC = DeviceContext::Create();
+    m_hAttribDC = m_hDC;
+    Register();
     return TRUE;
 }
 
+BOOL CDC::CreateDC(LPCSTR lpszDriverName, LPCSTR lpszDeviceName, LPCSTR lpszOutput, const void* lpInitData) {
+    HDC printer = ::CreateDC(lpszDriverName, lpszDeviceName, lpszOutput, lpInitData);
+    if (printer == nullptr)
+        return FALSE;
+    return Attach(printer);
+}
+
 BOOL CDC::DeleteDC() {
-    End();
+    if (m_hDC == nullptr)
+        return FALSE;
+    return ::DeleteDC(Detach());
+}
+
+BOOL CDC::BlitImage(const QRect& target, CDC* pSrcDC, const QRect& source, DWORD dwRop) {
+    DeviceContext* device = Drawing();
+    const RasterOp* op = FindRasterOp(dwRop);
+    if (device == nullptr || op == nullptr || (op->mixes && !device->RasterOps()))
+        return FALSE;
+    DeviceContext* from = pSrcDC != nullptr ? pSrcDC->Device() : nullptr;
+    if (op->operand == Operand::Source && (from == nullptr || from->Image() == nullptr))
+        return FALSE;
+    QPainter& painter = *device->Painter();
+    painter.save();
+    if (device->RasterOps())
+        painter.setCompositionMode(op->mode);
+    if (op->operand == Operand::Source) {
+        // A monochrome source lands in the destination's text (0) and background (1) colours.
+        afxwin::GdiRecord* bitmap = RecordOf(from->state.bitmap, afxwin::GdiKind::Bitmap);
+        const QImage image = bitmap != nullptr && bitmap->monochrome
+                                 ? afxwin::Colourised(from->Image()->copy(source),
+                                                      afxwin::ToQColor(device->state.textColor),
+                                                      afxwin::ToQColor(device->state.backColor))
+                                 : from->Image()->copy(source);
+        painter.drawImage(target, image);
+    } else if (op->operand == Operand::Pattern) {
+        painter.fillRect(target, device->Brush());
+    } else {
+        painter.fillRect(target, dwRop == WHITENESS ? Qt::white : Qt::black);
+    }
+    painter.restore();
     return TRUE;
 }
 
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop) {
-    if (!m_painter || pSrcDC == nullptr || pSrcDC->m_image == nullptr || dwRop != SRCCOPY)
+    DeviceContext* device = Device();
+    DeviceContext* from = pSrcDC != nullptr ? pSrcDC->Device() : nullptr;
+    if (device == nullptr)
         return FALSE;
-    m_painter->save();
-    m_painter->setCompositionMode(QPainter::CompositionMode_Source);
-    m_painter->drawImage(QPoint(x, y), *pSrcDC->m_image, QRect(xSrc, ySrc, nWidth, nHeight));
-    m_painter->restore();
-    return TRUE;
+    const QRect target = device->ToDevice(RECT{x, y, x + nWidth, y + nHeight});
+    // The source keeps the target's device size: a block transfer never stretches.
+    const QPoint origin = from != nullptr ? from->ToDevice(xSrc, ySrc) : QPoint();
+    return BlitImage(target, pSrcDC, QRect(origin, target.size()), dwRop);
+}
+
+BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
+                     int nSrcHeight, DWORD dwRop) {
+    DeviceContext* device = Device();
+    DeviceContext* from = pSrcDC != nullptr ? pSrcDC->Device() : nullptr;
+    if (device == nullptr)
+        return FALSE;
+    const QRect target = device->ToDevice(RECT{x, y, x + nWidth, y + nHeight});
+    const QRect source = from != nullptr ? from->ToDevice(RECT{xSrc, ySrc, xSrc + nSrcWidth, ySrc + nSrcHeight}) : QRect();
+    return BlitImage(target, pSrcDC, source, dwRop);
+}
+
+BOOL CDC::PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop) {
+    const RasterOp* op = FindRasterOp(dwRop);
+    DeviceContext* device = Device();
+    if (op == nullptr || op->operand == Operand::Source || device == nullptr)
+        return FALSE;
+    return BlitImage(device->ToDevice(RECT{x, y, x + nWidth, y + nHeight}), nullptr, QRect(), dwRop);
+}
+
+int CDC::StartDoc(LPCSTR lpszDocName) {
+    DOCINFO info{sizeof(DOCINFO), lpszDocName, nullptr, nullptr, 0};
+    return StartDoc(&info);
+}
+
+int CDC::StartDoc(const DOCINFO* lpDocInfo) {
+    static int jobs = 0;
+    DeviceContext* device = Device();
+    if (device == nullptr || lpDocInfo == nullptr)
+        return SP_ERROR;
+    const QString name = afxwin::ToQString(lpDocInfo->lpszDocName != nullptr ? lpDocInfo->lpszDocName : "");
+    const QString output = afxwin::ToQString(lpDocInfo->lpszOutput != nullptr ? lpDocInfo->lpszOutput : "");
+    return device->StartDocument(name, output) ? ++jobs : SP_ERROR;
+}
+
+int CDC::StartPage() {
+    DeviceContext* device = Device();
+    return device != nullptr && device->StartPage() ? 1 : SP_ERROR;
+}
+
+int CDC::EndPage() {
+    DeviceContext* device = Device();
+    return device != nullptr && device->EndPage() ? 1 : SP_ERROR;
+}
+
+int CDC::EndDoc() {
+    DeviceContext* device = Device();
+    return device != nullptr && device->EndDocument() ? 1 : SP_ERROR;
+}
+
+int CDC::AbortDoc() {
+    DeviceContext* device = Device();
+    return device != nullptr && device->AbortDocument() ? 1 : SP_ERROR;
+}
+
+HDC CreateDC(LPCSTR, LPCSTR lpszDevice, LPCSTR lpszOutput, const void*) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (lpszDevice != nullptr && *lpszDevice != '\0')
+        printer->setPrinterName(afxwin::ToQString(lpszDevice));
+    if (lpszOutput != nullptr && *lpszOutput != '\0') {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(afxwin::ToQString(lpszOutput));
+    }
+    if (!printer->isValid())
+        return nullptr;
+    return DeviceContext::CreateForPrinter(std::move(printer));
+}
+
+BOOL DeleteDC(HDC hDC) {
+    Wrappers().erase(hDC); // a CDC still naming the handle finds nothing behind it
+    if (auto temporary = Temporaries().find(hDC); temporary != Temporaries().end()) {
+        std::unique_ptr<CDC> wrapper = std::move(temporary->second);
+        Temporaries().erase(temporary);
+        wrapper->m_hDC = nullptr; // it never owned the handle
+    }
+    return DeviceContext::Delete(hDC) ? TRUE : FALSE;
 }
 
 namespace afxwin {

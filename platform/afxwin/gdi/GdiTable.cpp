@@ -88,4 +88,29 @@ QColor ColorOfBrush(HBRUSH brush, const QColor& fallback) {
     return record != nullptr && record->kind == GdiKind::Brush ? record->brush.color() : fallback;
 }
 
+int RegionKind(const QRegion& region) {
+    return region.isEmpty() ? NULLREGION : region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+bool CombineRegions(const QRegion& first, const QRegion& second, int mode, QRegion* result) {
+    struct Combination {
+        int mode;
+        QRegion (QRegion::*combine)(const QRegion&) const;
+    };
+    constexpr Combination kCombinations[] = {{RGN_AND, &QRegion::intersected},
+                                             {RGN_OR, &QRegion::united},
+                                             {RGN_XOR, &QRegion::xored},
+                                             {RGN_DIFF, &QRegion::subtracted}};
+    if (mode == RGN_COPY) {
+        *result = first;
+        return true;
+    }
+    for (const Combination& combination : kCombinations)
+        if (combination.mode == mode) {
+            *result = (first.*combination.combine)(second);
+            return true;
+        }
+    return false;
+}
+
 } // namespace afxwin

@@ -31,7 +31,96 @@ struct BITMAP {
     LPVOID bmBits;
 };
 
+// Raster operations of the block transfers: the ternary codes of Win32.
 #define SRCCOPY 0x00CC0020u
+#define SRCPAINT 0x00EE0086u
+#define SRCAND 0x008800C6u
+#define SRCINVERT 0x00660046u
+#define NOTSRCCOPY 0x00330008u
+#define DSTINVERT 0x00550009u
+#define PATCOPY 0x00F00021u
+#define PATINVERT 0x005A0049u
+#define BLACKNESS 0x00000042u
+#define WHITENESS 0x00FF0062u
+
+// Mixing modes of pens and brushes (SetROP2).
+#define R2_BLACK 1
+#define R2_NOT 6
+#define R2_XORPEN 7
+#define R2_MASKPEN 9
+#define R2_NOTXORPEN 10
+#define R2_NOP 11
+#define R2_MERGEPEN 15
+#define R2_COPYPEN 13
+#define R2_WHITE 16
+
+#define MM_TEXT 1
+#define MM_LOMETRIC 2
+#define MM_ISOTROPIC 7
+#define MM_ANISOTROPIC 8
+
+#define TA_LEFT 0u
+#define TA_RIGHT 2u
+#define TA_CENTER 6u
+#define TA_TOP 0u
+#define TA_BOTTOM 8u
+#define TA_BASELINE 24u
+
+#define ALTERNATE 1
+#define WINDING 2
+
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define HALFTONE 4
+
+#define RGN_AND 1
+#define RGN_OR 2
+#define RGN_XOR 3
+#define RGN_DIFF 4
+#define RGN_COPY 5
+#define RGN_ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
+
+#define HS_HORIZONTAL 0
+#define HS_VERTICAL 1
+#define HS_FDIAGONAL 2
+#define HS_BDIAGONAL 3
+#define HS_CROSS 4
+#define HS_DIAGCROSS 5
+
+// GetDeviceCaps indices and answers.
+#define TECHNOLOGY 2
+#define HORZSIZE 4
+#define VERTSIZE 6
+#define HORZRES 8
+#define VERTRES 10
+#define BITSPIXEL 12
+#define PLANES 14
+#define NUMCOLORS 24
+#define RASTERCAPS 38
+#define LOGPIXELSX 88
+#define LOGPIXELSY 90
+#define PHYSICALWIDTH 110
+#define PHYSICALHEIGHT 111
+#define PHYSICALOFFSETX 112
+#define PHYSICALOFFSETY 113
+#define DT_RASDISPLAY 1
+#define DT_RASPRINTER 2
+#define RC_BITBLT 0x0001
+#define RC_STRETCHBLT 0x0800
+
+// Print jobs: the document a StartDoc opens; SP_ERROR is the failure of the job calls.
+struct DOCINFO {
+    int cbSize;
+    LPCSTR lpszDocName;
+    LPCSTR lpszOutput; // a file to print to instead of the printer; null for the printer
+    LPCSTR lpszDatatype;
+    DWORD fwType;
+};
+#define SP_ERROR (-1)
 
 #define FW_NORMAL 400
 #define FW_BOLD 700
@@ -45,6 +134,8 @@ struct BITMAP {
 
 #define TRANSPARENT 1
 #define OPAQUE 2
+
+#define CLR_INVALID 0xFFFFFFFFu
 
 #define DT_TOP 0x0000u
 #define DT_LEFT 0x0000u
@@ -105,6 +196,7 @@ struct BITMAP {
 #define GRAY_BRUSH 2
 #define BLACK_BRUSH 4
 #define NULL_BRUSH 5
+#define HOLLOW_BRUSH NULL_BRUSH
 #define WHITE_PEN 6
 #define BLACK_PEN 7
 #define NULL_PEN 8

@@ -2,6 +2,7 @@
 
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CFont.h"
+#include "afxwin/gdi/Clipboard.h"
 #include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/CMenu.h"
@@ -609,6 +610,10 @@ CDC* CWnd::GetWindowDC() {
 
 int CWnd::ReleaseDC(CDC* pDC) {
     return afxwin::CloseWindowDC(m_hWnd, pDC);
+}
+
+BOOL CWnd::OpenClipboard() {
+    return ::OpenClipboard(m_hWnd);
 }
 
 CWnd* CWnd::SetCapture() {

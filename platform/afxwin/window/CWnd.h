@@ -176,6 +176,7 @@ public:
     CDC* GetDC();
     CDC* GetWindowDC();
     int ReleaseDC(CDC* pDC);
+    BOOL OpenClipboard(); // the clipboard opened for this window
 
     // Input.
     CWnd* SetCapture();

@@ -1,0 +1,44 @@
+// What a print job knows while it runs: the page range, the page being printed, the area to draw
+// in and whether the job is a preview. A view's print loop fills it and hands it to each step.
+#pragma once
+
+#include "afx/CRect.h"
+#include "afx/CString.h"
+
+class CPrintDialog;
+
+struct CPrintInfo {
+    CPrintInfo() = default;
+
+    // The print dialog the job was set up with; not owned, null for a job without one.
+    CPrintDialog* m_pPD = nullptr;
+    BOOL m_bDocObject = FALSE;
+    DWORD m_dwFlags = 0;
+    UINT m_nOffsetPage = 0;
+    UINT m_nJobNumber = 0;
+    BOOL m_bDirect = FALSE;  // printing without showing the print dialog
+    BOOL m_bPreview = FALSE; // drawing for the print preview, not for paper
+    BOOL m_bContinuePrinting = TRUE;
+    UINT m_nCurPage = 1;
+    UINT m_nNumPreviewPages = 0;
+    CString m_strPageDesc;
+    void* m_lpUserData = nullptr;
+    CRect m_rectDraw; // the printable area of the current page, in logical units
+
+    void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }
+    void SetMaxPage(UINT nMaxPage) { m_nMaxPage = nMaxPage; }
+    UINT GetMinPage() const { return m_nMinPage; }
+    UINT GetMaxPage() const { return m_nMaxPage; }
+    // The pages chosen in the print dialog; all pages from the first to the last when none were.
+    UINT GetFromPage() const { return m_nFromPage != 0 ? m_nFromPage : m_nMinPage; }
+    UINT GetToPage() const { return m_nToPage != 0 ? m_nToPage : m_nMaxPage; }
+    UINT GetOffsetPage() const { return m_nOffsetPage; }
+    // The layer's own: the print dialog hands its page range over; 0 means "all pages".
+    void SetPageRange(UINT nFromPage, UINT nToPage);
+
+private:
+    UINT m_nMinPage = 1;
+    UINT m_nMaxPage = 0xFFFF; // "unknown" until the view counts its pages
+    UINT m_nFromPage = 0;
+    UINT m_nToPage = 0;
+};

@@ -1,0 +1,189 @@
+// Printer DCs: a print job of two pages to a PDF file, whose pages are rendered by poppler and
+// checked as images; the page calls' order, a thrown-away job, and the print information.
+#include "afxwin/docview/CPrintInfo.h"
+#include "afxwin/gdi/CBitmap.h"
+#include "afxwin/gdi/CDC.h"
+#include "afxwin/testing/WindowTesting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs a poppler tool; its output, or an empty text when it failed or took longer than 30 s.
+QString RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Where a logical point of the page lands on the rendered paper, at `dpi`.
+struct PageGeometry {
+    int offsetX, offsetY, width, height, resolution;
+    QPoint OnPaper(int x, int y, int dpi) const {
+        const double scale = static_cast<double>(dpi) / resolution;
+        return QPoint(qRound((offsetX + x * width / 1000.0) * scale), qRound((offsetY + y * height / 1000.0) * scale));
+    }
+};
+
+// One page in thousandths of the printable area: a black block, a page number below.
+void DrawPage(CDC& dc, int page, CFont& font) {
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(1000, 1000);
+    dc.SetViewportExt(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+    const CPoint block = page == 1 ? CPoint(100, 100) : CPoint(600, 700);
+    dc.FillSolidRect(block.x, block.y, 300, 200, RGB(0, 0, 0));
+    CFont* old = dc.SelectObject(&font);
+    dc.SetTextAlign(TA_CENTER | TA_TOP);
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(500, 950, CString(("Seite " + std::to_string(page) + " von 2").c_str()));
+    dc.SelectObject(old);
+}
+
+TEST(Printing, TwoPagesGoToAPdfWhosePagesShowWhatEachPageDrew) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string pdf = folder.filePath("program.pdf").toStdString();
+    CDC dc;
+    ASSERT_TRUE(dc.CreateDC(nullptr, nullptr, pdf.c_str(), nullptr));
+    dc.m_bPrinting = TRUE;
+    EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
+    const int dpi = dc.GetDeviceCaps(LOGPIXELSX);
+    EXPECT_GE(dpi, 300);
+    EXPECT_GT(dc.GetDeviceCaps(PHYSICALWIDTH), dc.GetDeviceCaps(HORZRES));
+    EXPECT_GE(dc.GetDeviceCaps(PHYSICALOFFSETX), 0);
+    EXPECT_EQ(dc.GetDeviceCaps(HORZSIZE), qRound(dc.GetDeviceCaps(HORZRES) * 25.4 / dpi)); // millimetres
+    EXPECT_EQ(dc.StartPage(), SP_ERROR); // no document yet
+
+    CFont font; // 2 % of the page's height, in the page's logical units
+    ASSERT_TRUE(font.CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Verdana"));
+    CBitmap red;
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    red.CreateCompatibleBitmap(&dc, 4, 4);
+    CBitmap* oldBitmap = memory.SelectObject(&red);
+    memory.FillSolidRect(0, 0, 4, 4, RGB(255, 0, 0));
+
+    DOCINFO info{sizeof(DOCINFO), "Programm \"Heizung\"", nullptr, nullptr, 0};
+    ASSERT_GT(dc.StartDoc(&info), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    DrawPage(dc, 1, font);
+    EXPECT_TRUE(dc.StretchBlt(600, 100, 300, 200, &memory, 0, 0, 4, 4, SRCCOPY));
+    EXPECT_FALSE(dc.BitBlt(600, 100, 300, 200, &memory, 0, 0, SRCINVERT)); // paper mixes no pixels
+    ASSERT_GT(dc.EndPage(), 0);
+    EXPECT_EQ(dc.EndPage(), SP_ERROR); // no page open
+    ASSERT_GT(dc.StartPage(), 0);
+    {
+        // A DC that borrows the printer's handles draws on the printer, and leaves it alive.
+        CDC borrowed;
+        borrowed.DeleteDC();
+        borrowed.m_bPrinting = dc.m_bPrinting;
+        borrowed.m_hDC = dc.m_hDC;
+        borrowed.m_hAttribDC = dc.m_hAttribDC;
+        DrawPage(borrowed, 2, font);
+        borrowed.m_hDC = nullptr;
+        borrowed.m_hAttribDC = nullptr;
+    }
+    ASSERT_GT(dc.EndPage(), 0);
+    ASSERT_GT(dc.EndDoc(), 0);
+    EXPECT_EQ(dc.EndDoc(), SP_ERROR);
+    memory.SelectObject(oldBitmap);
+
+    const QString pdfInfo = RunTool("pdfinfo", {QString::fromStdString(pdf)});
+    ASSERT_FALSE(pdfInfo.isEmpty()) << "pdfinfo (poppler-utils) missing or failed";
+    EXPECT_TRUE(pdfInfo.contains(QRegularExpression("Pages:\\s+2\\n"))) << pdfInfo.toStdString();
+    EXPECT_TRUE(pdfInfo.contains("Title:          Programm \"Heizung\"")) << pdfInfo.toStdString();
+    constexpr int kRenderDpi = 40;
+    const QString prefix = folder.filePath("page");
+    RunTool("pdftoppm", {"-r", QString::number(kRenderDpi), "-png", QString::fromStdString(pdf), prefix});
+    const QImage first(prefix + "-1.png");
+    const QImage second(prefix + "-2.png");
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_FALSE(QFile::exists(prefix + "-3.png"));
+    QDir().mkpath(QString::fromStdString(afxwin::testing::ArtefactFolder()));
+    first.save(QString::fromStdString(afxwin::testing::ArtefactFolder() + "/gdi-print-page-1.png"));
+    second.save(QString::fromStdString(afxwin::testing::ArtefactFolder() + "/gdi-print-page-2.png"));
+
+    const PageGeometry page{dc.GetDeviceCaps(PHYSICALOFFSETX), dc.GetDeviceCaps(PHYSICALOFFSETY),
+                            dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES), dpi};
+    EXPECT_EQ(first.width(), qRound(dc.GetDeviceCaps(PHYSICALWIDTH) * double(kRenderDpi) / dpi));
+    struct Expected {
+        const QImage* image;
+        int x, y;
+        QColor color;
+    };
+    const Expected samples[] = {
+        {&first, 250, 200, Qt::black},  {&first, 750, 200, Qt::red},    {&first, 750, 800, Qt::white},
+        {&first, 50, 50, Qt::white},    {&second, 750, 800, Qt::black}, {&second, 250, 200, Qt::white},
+        {&second, 750, 200, Qt::white},
+    };
+    for (const Expected& sample : samples) {
+        const QColor seen = sample.image->pixelColor(page.OnPaper(sample.x, sample.y, kRenderDpi));
+        EXPECT_EQ(seen, sample.color) << (sample.image == &first ? 1 : 2) << ": " << sample.x << "," << sample.y;
+    }
+    // The page number stands in the footer strip of each page.
+    for (const QImage* image : {&first, &second}) {
+        int dark = 0;
+        const QPoint from = page.OnPaper(400, 950, kRenderDpi);
+        const QPoint to = page.OnPaper(600, 975, kRenderDpi);
+        for (int y = from.y(); y <= to.y(); ++y)
+            for (int x = from.x(); x <= to.x(); ++x)
+                dark += image->pixelColor(x, y).lightness() < 128;
+        EXPECT_GT(dark, 10);
+    }
+}
+
+TEST(Printing, AnAbortedJobLeavesNoFileAndTheDcTakesANewOne) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string pdf = folder.filePath("aborted.pdf").toStdString();
+    HDC printer = CreateDC(nullptr, nullptr, pdf.c_str(), nullptr);
+    ASSERT_NE(printer, nullptr);
+    CDC dc;
+    ASSERT_TRUE(dc.Attach(printer));
+    EXPECT_EQ(CDC::FromHandle(printer), &dc);
+    ASSERT_GT(dc.StartDoc("Abbruch"), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    dc.Rectangle(0, 0, 100, 100);
+    EXPECT_GT(dc.AbortDoc(), 0);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+    EXPECT_EQ(dc.AbortDoc(), SP_ERROR); // no job left
+
+    const std::string again = folder.filePath("again.pdf").toStdString();
+    DOCINFO info{sizeof(DOCINFO), "Neu", again.c_str(), nullptr, 0};
+    ASSERT_GT(dc.StartDoc(&info), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    ASSERT_GT(dc.EndPage(), 0);
+    ASSERT_GT(dc.EndDoc(), 0);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(again)));
+    EXPECT_TRUE(dc.DeleteDC());
+    EXPECT_EQ(CDC::FromHandle(printer), nullptr); // the handle is gone with its DC
+    EXPECT_EQ(dc.StartDoc("Weg"), SP_ERROR);
+}
+
+TEST(Printing, PrintInfoCountsPagesFromTheFirstToTheLast) {
+    CPrintInfo info;
+    EXPECT_EQ(info.m_nCurPage, 1u);
+    EXPECT_FALSE(info.m_bPreview);
+    EXPECT_TRUE(info.m_bContinuePrinting);
+    EXPECT_EQ(info.m_pPD, nullptr);
+    EXPECT_EQ(info.GetMinPage(), 1u);
+    info.SetMaxPage(3);
+    EXPECT_EQ(info.GetFromPage(), 1u); // all pages, as none were chosen
+    EXPECT_EQ(info.GetToPage(), 3u);
+    info.SetPageRange(2, 2);
+    EXPECT_EQ(info.GetFromPage(), 2u);
+    EXPECT_EQ(info.GetToPage(), 2u);
+    info.m_rectDraw.SetRect(0, 0, 4960, 7015);
+    EXPECT_EQ(info.m_rectDraw.Width(), 4960);
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// Raster operations on the backing image: block transfers with their ROP codes, pen mixing
+// modes for rubber bands, the halftone brush, memory DCs and the figures.
+#include "afxwin/gdi/CBitmap.h"
+#include "afxwin/gdi/CClientDC.h"
+#include "afxwin/gdi/CDC.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/CWnd.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ImageDC {
+    explicit ImageDC(int width = 100, int height = 60) : image(width, height, QImage::Format_ARGB32_Premultiplied) {
+        image.fill(Qt::white);
+        dc.BeginOn(&image);
+    }
+    QImage image;
+    CDC dc;
+};
+
+// A memory DC over a compatible bitmap filled with one colour.
+struct MemoryDC {
+    MemoryDC(CDC& target, int width, int height, COLORREF color) {
+        dc.CreateCompatibleDC(&target);
+        bitmap.CreateCompatibleBitmap(&target, width, height);
+        old = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, width, height, color);
+    }
+    ~MemoryDC() { dc.SelectObject(old); }
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* old = nullptr;
+};
+
+void SaveArtefact(const QImage& image, const std::string& name) {
+    QDir().mkpath(QString::fromStdString(afxwin::testing::ArtefactFolder()));
+    image.save(QString::fromStdString(afxwin::testing::ArtefactFolder() + "/" + name + ".png"));
+}
+
+TEST(RasterOps, BlockTransfersMixSourcePatternAndDestinationByTheirCode) {
+    // Destination 0x3366CC, source 0x0F0FF0 (COLORREF order: red in the low byte), brush 0x00FF00.
+    const COLORREF destination = RGB(0xCC, 0x66, 0x33);
+    const COLORREF source = RGB(0xF0, 0x0F, 0x0F);
+    const COLORREF pattern = RGB(0x00, 0xFF, 0x00);
+    auto mix = [](COLORREF a, COLORREF b, auto op) {
+        return RGB(op(GetRValue(a), GetRValue(b)), op(GetGValue(a), GetGValue(b)), op(GetBValue(a), GetBValue(b)));
+    };
+    struct Case {
+        const char* name;
+        DWORD rop;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {"SRCCOPY", SRCCOPY, source},
+        {"SRCAND", SRCAND, mix(source, destination, [](int s, int d) { return s & d; })},
+        {"SRCPAINT", SRCPAINT, mix(source, destination, [](int s, int d) { return s | d; })},
+        {"SRCINVERT", SRCINVERT, mix(source, destination, [](int s, int d) { return s ^ d; })},
+        {"NOTSRCCOPY", NOTSRCCOPY, mix(source, source, [](int s, int) { return ~s & 0xFF; })},
+        {"DSTINVERT", DSTINVERT, mix(destination, destination, [](int d, int) { return ~d & 0xFF; })},
+        {"PATCOPY", PATCOPY, pattern},
+        {"PATINVERT", PATINVERT, mix(pattern, destination, [](int p, int d) { return p ^ d; })},
+        {"BLACKNESS", BLACKNESS, RGB(0, 0, 0)},
+        {"WHITENESS", WHITENESS, RGB(255, 255, 255)},
+    };
+    for (const Case& c : cases) {
+        ImageDC target;
+        target.dc.FillSolidRect(0, 0, 100, 60, destination);
+        CBrush brush(pattern);
+        target.dc.SelectObject(&brush);
+        MemoryDC memory(target.dc, 20, 20, source);
+        EXPECT_TRUE(target.dc.BitBlt(10, 10, 20, 20, &memory.dc, 0, 0, c.rop)) << c.name;
+        EXPECT_EQ(target.dc.GetPixel(15, 15), c.expected) << c.name;
+        EXPECT_EQ(target.dc.GetPixel(35, 15), destination) << c.name; // outside the block
+        EXPECT_EQ(target.image.pixelColor(15, 15).alpha(), 255) << c.name;
+    }
+    ImageDC target;
+    EXPECT_FALSE(target.dc.BitBlt(0, 0, 10, 10, nullptr, 0, 0, SRCCOPY)); // no source
+    EXPECT_FALSE(target.dc.PatBlt(0, 0, 10, 10, SRCCOPY));                // PatBlt takes no source
+    EXPECT_FALSE(target.dc.PatBlt(0, 0, 10, 10, 0x00123456));             // no such code
+}
+
+TEST(RasterOps, StretchBltScalesTheSourceAndMonochromeBitsTakeTheTextColours) {
+    ImageDC target;
+    MemoryDC memory(target.dc, 4, 4, RGB(0, 0, 255));
+    memory.dc.FillSolidRect(0, 0, 2, 2, RGB(255, 0, 0));
+    EXPECT_TRUE(target.dc.StretchBlt(0, 0, 40, 40, &memory.dc, 0, 0, 4, 4, SRCCOPY));
+    EXPECT_EQ(target.dc.GetPixel(19, 19), RGB(255, 0, 0)); // the top left quarter, ten times
+    EXPECT_EQ(target.dc.GetPixel(20, 20), RGB(0, 0, 255));
+    EXPECT_EQ(target.dc.GetPixel(45, 45), RGB(255, 255, 255));
+
+    const BYTE bits[4] = {0x40, 0x00, 0x00, 0x00}; // 2 × 2, rows of 16 bits: one white pixel, top right
+    CBitmap mono;
+    ASSERT_TRUE(mono.CreateBitmap(2, 2, 1, 1, bits));
+    CDC monoDC;
+    monoDC.CreateCompatibleDC(&target.dc);
+    CBitmap* old = monoDC.SelectObject(&mono);
+    target.dc.SetTextColor(RGB(0, 128, 0));
+    target.dc.SetBkColor(RGB(255, 255, 0));
+    target.dc.BitBlt(50, 0, 2, 2, &monoDC, 0, 0, SRCCOPY);
+    EXPECT_EQ(target.dc.GetPixel(50, 0), RGB(0, 128, 0));  // 0 bits: the text colour
+    EXPECT_EQ(target.dc.GetPixel(51, 0), RGB(255, 255, 0)); // 1 bits: the background colour
+    monoDC.SelectObject(old);
+}
+
+TEST(RasterOps, XorRubberBandDrawnTwiceLeavesTheWindowAsItWas) {
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 160, 100, nullptr, nullptr));
+    {
+        CClientDC dc(&window);
+        dc.FillSolidRect(0, 0, 160, 100, RGB(255, 255, 255));
+        CBrush blue(RGB(0, 0, 200));
+        dc.FillRect(CRect(20, 20, 80, 60), &blue);
+        dc.SetTextColor(RGB(200, 0, 0));
+        dc.TextOut(90, 30, "Ziel");
+    }
+    const QImage before = afxwin::testing::WidgetOf(window.m_hWnd)->grab().toImage();
+
+    auto band = [&](const CRect& rect) {
+        CClientDC dc(&window);
+        CPen pen(PS_SOLID, 1, RGB(255, 255, 255));
+        CPen* oldPen = dc.SelectObject(&pen);
+        CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
+        const int oldRop = dc.SetROP2(R2_XORPEN);
+        dc.Rectangle(rect);
+        dc.MoveTo(rect.left, rect.top);
+        dc.LineTo(rect.right, rect.bottom);
+        dc.SetROP2(oldRop);
+        dc.SelectObject(oldBrush);
+        dc.SelectObject(oldPen);
+    };
+    band(CRect(10, 10, 50, 50));
+    const QImage drawn = afxwin::testing::WidgetOf(window.m_hWnd)->grab().toImage();
+    band(CRect(10, 10, 50, 50));
+    const QImage after = afxwin::testing::WidgetOf(window.m_hWnd)->grab().toImage();
+    SaveArtefact(drawn, "gdi-rubber-band");
+    EXPECT_EQ(drawn.pixelColor(30, 10), QColor(0, 0, 0));       // white XOR white, on the frame
+    EXPECT_EQ(drawn.pixelColor(30, 30), QColor(255, 255, 55));  // white XOR the blue, on the diagonal
+    EXPECT_EQ(drawn.pixelColor(10, 10), QColor(255, 255, 255)); // frame and diagonal cross: twice
+    EXPECT_NE(drawn, before);
+    EXPECT_EQ(after, before);
+}
+
+TEST(RasterOps, NotPenAndHalftonePatternInvertTheirPixelsTwiceBackToTheStart) {
+    ImageDC target;
+    target.dc.FillSolidRect(0, 0, 100, 60, RGB(10, 200, 30));
+    const QImage before = target.image.copy();
+
+    target.dc.SetROP2(R2_NOT);
+    target.dc.MoveTo(0, 5);
+    target.dc.LineTo(50, 5);
+    EXPECT_EQ(target.dc.GetPixel(10, 5), RGB(245, 55, 225));
+    EXPECT_EQ(target.dc.GetPixel(50, 5), RGB(10, 200, 30)); // the end point stays out
+    target.dc.MoveTo(0, 5);
+    target.dc.LineTo(50, 5);
+    target.dc.SetROP2(R2_COPYPEN);
+
+    // The splitter's tracking bar: a halftone PATINVERT, black text colour on white.
+    CBrush* old = target.dc.SelectObject(CDC::GetHalftoneBrush());
+    target.dc.PatBlt(20, 20, 8, 8, PATINVERT);
+    // The pattern lies on the device's 8 × 8 grid: white (inverting) where x + y is odd.
+    EXPECT_EQ(target.dc.GetPixel(20, 20), RGB(10, 200, 30));
+    EXPECT_EQ(target.dc.GetPixel(21, 20), RGB(245, 55, 225));
+    EXPECT_EQ(target.dc.GetPixel(20, 21), RGB(245, 55, 225));
+    EXPECT_EQ(target.dc.GetPixel(21, 21), RGB(10, 200, 30));
+    EXPECT_EQ(target.dc.GetPixel(28, 21), RGB(10, 200, 30)); // outside the block
+    SaveArtefact(target.image, "gdi-halftone");
+    target.dc.PatBlt(20, 20, 8, 8, PATINVERT);
+    target.dc.SelectObject(old);
+    EXPECT_EQ(target.image, before);
+}
+
+TEST(RasterOps, FiguresFillWithTheBrushAndOutlineWithThePen) {
+    ImageDC target(120, 60);
+    CDC& dc = target.dc;
+    CBrush yellow(RGB(255, 255, 0));
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    dc.SelectObject(&yellow);
+    dc.SelectObject(&red);
+    dc.Ellipse(0, 0, 40, 40);
+    const POINT triangle[] = {{50, 39}, {70, 0}, {90, 39}};
+    dc.Polygon(triangle, 3);
+    dc.RoundRect(95, 0, 120, 40, 10, 10);
+    SaveArtefact(target.image, "gdi-figures");
+    struct Expected {
+        int x, y;
+        COLORREF color;
+    };
+    const Expected pixels[] = {
+        {20, 20, RGB(255, 255, 0)},  {0, 20, RGB(255, 0, 0)},      {1, 1, RGB(255, 255, 255)}, // ellipse
+        {39, 20, RGB(255, 0, 0)},    {40, 20, RGB(255, 255, 255)}, // right edge outside
+        {70, 30, RGB(255, 255, 0)},  {52, 5, RGB(255, 255, 255)},  // triangle
+        {107, 20, RGB(255, 255, 0)}, {95, 20, RGB(255, 0, 0)},     {95, 0, RGB(255, 255, 255)}, // round corner
+    };
+    for (const Expected& pixel : pixels)
+        EXPECT_EQ(dc.GetPixel(pixel.x, pixel.y), pixel.color) << pixel.x << "," << pixel.y;
+}
+
+TEST(RasterOps, DeviceCapsOfTheScreen) {
+    ImageDC target;
+    EXPECT_EQ(target.dc.GetDeviceCaps(LOGPIXELSX), 96);
+    EXPECT_EQ(target.dc.GetDeviceCaps(LOGPIXELSY), 96);
+    EXPECT_EQ(target.dc.GetDeviceCaps(TECHNOLOGY), DT_RASDISPLAY);
+    EXPECT_EQ(target.dc.GetDeviceCaps(HORZRES), GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(target.dc.GetDeviceCaps(BITSPIXEL), 32);
+    EXPECT_FALSE(target.dc.IsPrinting());
+}
+
+} // namespace
