@@ -8,7 +8,9 @@
 #include "afxwin/window/WindowTable.h"
 
 #include <QPrinter>
+#include <algorithm>
 #include <map>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
@@ -112,6 +114,37 @@ QPoint TextTopLeft(QPoint reference, UINT align, int width, const QFontMetrics& 
 afxwin::GdiRecord* RecordOf(HGDIOBJ handle, afxwin::GdiKind kind) {
     afxwin::GdiRecord* record = afxwin::GdiTable::Find(handle);
     return record != nullptr && record->kind == kind ? record : nullptr;
+}
+
+// A block transfer in device units onto `device`, from `from` where the operation takes a source.
+BOOL BlitImage(DeviceContext* device, const QRect& target, DeviceContext* from, const QRect& source, DWORD dwRop) {
+    if (device == nullptr || device->Painter() == nullptr)
+        return FALSE;
+    const RasterOp* op = FindRasterOp(dwRop);
+    if (op == nullptr || (op->mixes && !device->RasterOps()))
+        return FALSE;
+    if (op->operand == Operand::Source && (from == nullptr || from->Image() == nullptr))
+        return FALSE;
+    QPainter& painter = *device->Painter();
+    painter.save();
+    if (device->RasterOps())
+        painter.setCompositionMode(op->mode);
+    if (op->operand == Operand::Source) {
+        // A monochrome source lands in the destination's text (0) and background (1) colours.
+        afxwin::GdiRecord* bitmap = RecordOf(from->state.bitmap, afxwin::GdiKind::Bitmap);
+        const QImage image = bitmap != nullptr && bitmap->monochrome
+                                 ? afxwin::Colourised(from->Image()->copy(source),
+                                                      afxwin::ToQColor(device->state.textColor),
+                                                      afxwin::ToQColor(device->state.backColor))
+                                 : from->Image()->copy(source);
+        painter.drawImage(target, image);
+    } else if (op->operand == Operand::Pattern) {
+        painter.fillRect(target, device->Brush());
+    } else {
+        painter.fillRect(target, dwRop == WHITENESS ? Qt::white : Qt::black);
+    }
+    painter.restore();
+    return TRUE;
 }
 
 } // namespace
@@ -635,16 +668,11 @@ BOOL CDC::Polygon(const POINT* lpPoints, int nCount) {
     });
 }
 
-void CDC::FillDeviceRect(const QRect& area, const QBrush& brush) {
-    if (DeviceContext* device = Drawing())
-        device->Painter()->fillRect(area, brush);
-}
-
 void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) {
     DeviceContext* device = Drawing();
     if (device != nullptr && lpRect != nullptr && pBrush != nullptr &&
         RecordOf(pBrush->m_hObject, afxwin::GdiKind::Brush) != nullptr)
-        FillDeviceRect(device->ToDevice(*lpRect), device->BrushOf(pBrush->m_hObject));
+        device->Painter()->fillRect(device->ToDevice(*lpRect), device->BrushOf(pBrush->m_hObject));
 }
 
 BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush) {
@@ -662,7 +690,7 @@ BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush) {
 
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr) {
     if (DeviceContext* device = Drawing(); device != nullptr && lpRect != nullptr)
-        FillDeviceRect(device->ToDevice(*lpRect), afxwin::ToQColor(clr));
+        device->Painter()->fillRect(device->ToDevice(*lpRect), afxwin::ToQColor(clr));
     SetBkColor(clr); // Win32 leaves the colour as the background colour
 }
 
@@ -778,36 +806,6 @@ BOOL CDC::DeleteDC() {
     return ::DeleteDC(Detach());
 }
 
-BOOL CDC::BlitImage(const QRect& target, CDC* pSrcDC, const QRect& source, DWORD dwRop) {
-    DeviceContext* device = Drawing();
-    const RasterOp* op = FindRasterOp(dwRop);
-    if (device == nullptr || op == nullptr || (op->mixes && !device->RasterOps()))
-        return FALSE;
-    DeviceContext* from = pSrcDC != nullptr ? pSrcDC->Device() : nullptr;
-    if (op->operand == Operand::Source && (from == nullptr || from->Image() == nullptr))
-        return FALSE;
-    QPainter& painter = *device->Painter();
-    painter.save();
-    if (device->RasterOps())
-        painter.setCompositionMode(op->mode);
-    if (op->operand == Operand::Source) {
-        // A monochrome source lands in the destination's text (0) and background (1) colours.
-        afxwin::GdiRecord* bitmap = RecordOf(from->state.bitmap, afxwin::GdiKind::Bitmap);
-        const QImage image = bitmap != nullptr && bitmap->monochrome
-                                 ? afxwin::Colourised(from->Image()->copy(source),
-                                                      afxwin::ToQColor(device->state.textColor),
-                                                      afxwin::ToQColor(device->state.backColor))
-                                 : from->Image()->copy(source);
-        painter.drawImage(target, image);
-    } else if (op->operand == Operand::Pattern) {
-        painter.fillRect(target, device->Brush());
-    } else {
-        painter.fillRect(target, dwRop == WHITENESS ? Qt::white : Qt::black);
-    }
-    painter.restore();
-    return TRUE;
-}
-
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop) {
     DeviceContext* device = Device();
     DeviceContext* from = pSrcDC != nullptr ? pSrcDC->Device() : nullptr;
@@ -816,7 +814,7 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     const QRect target = device->ToDevice(RECT{x, y, x + nWidth, y + nHeight});
     // The source keeps the target's device size: a block transfer never stretches.
     const QPoint origin = from != nullptr ? from->ToDevice(xSrc, ySrc) : QPoint();
-    return BlitImage(target, pSrcDC, QRect(origin, target.size()), dwRop);
+    return BlitImage(Drawing(), target, from, QRect(origin, target.size()), dwRop);
 }
 
 BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
@@ -827,7 +825,7 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
         return FALSE;
     const QRect target = device->ToDevice(RECT{x, y, x + nWidth, y + nHeight});
     const QRect source = from != nullptr ? from->ToDevice(RECT{xSrc, ySrc, xSrc + nSrcWidth, ySrc + nSrcHeight}) : QRect();
-    return BlitImage(target, pSrcDC, source, dwRop);
+    return BlitImage(Drawing(), target, from, source, dwRop);
 }
 
 BOOL CDC::PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop) {
@@ -835,7 +833,7 @@ BOOL CDC::PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop) {
     DeviceContext* device = Device();
     if (op == nullptr || op->operand == Operand::Source || device == nullptr)
         return FALSE;
-    return BlitImage(device->ToDevice(RECT{x, y, x + nWidth, y + nHeight}), nullptr, QRect(), dwRop);
+    return BlitImage(Drawing(), device->ToDevice(RECT{x, y, x + nWidth, y + nHeight}), nullptr, QRect(), dwRop);
 }
 
 int CDC::StartDoc(LPCSTR lpszDocName) {

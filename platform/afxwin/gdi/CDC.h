@@ -166,8 +166,6 @@ protected:
     afxwin::DeviceContext* Drawing() const; // the device context when it has a painter
 
 private:
-    BOOL BlitImage(const QRect& target, CDC* pSrcDC, const QRect& source, DWORD dwRop);
-    void FillDeviceRect(const QRect& area, const QBrush& brush);
     void Register();
 };
 
