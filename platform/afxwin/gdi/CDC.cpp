@@ -160,11 +160,9 @@ HDC CDC::GetSafeHdc() const {
     return self != nullptr ? self->m_hDC : nullptr; // callers may ask through a null DC pointer
 }
 
-CDC::CDC() {
-    m_hDC = DeviceContext::Create();
-    m_hAttribDC = m_hDC;
-    Register();
-}
+// As in MFC, a CDC starts without a device context: BeginOn, CreateCompatibleDC, CreateDC or
+// Attach gives it one.
+CDC::CDC() = default;
 
 CDC::~CDC() {
     if (m_hDC != nullptr)
@@ -176,6 +174,13 @@ void CDC::Register() {
         Wrappers()[m_hDC] = this;
 }
 
+void CDC::CreateOwnDevice() {
+    Detach(); // a printer DC named before stays with whoever made it
+    m_hDC = DeviceContext::Create();
+    m_hAttribDC = m_hDC;
+    Register();
+}
+
 CDC* CDC::FromHandle(HDC hDC) {
     if (auto found = Wrappers().find(hDC); found != Wrappers().end())
         return found->second;
@@ -184,7 +189,6 @@ CDC* CDC::FromHandle(HDC hDC) {
     auto& temporary = Temporaries()[hDC];
     if (!temporary) {
         temporary = std::make_unique<CDC>();
-        ::DeleteDC(temporary->Detach());
         temporary->m_hDC = hDC; // not owned: the temporary goes when the handle is deleted
         temporary->m_hAttribDC = hDC;
     }
@@ -195,7 +199,7 @@ BOOL CDC::Attach(HDC hDC) {
     if (hDC == nullptr || DeviceContext::Find(hDC) == nullptr)
         return FALSE;
     if (m_hDC != nullptr)
-        ::DeleteDC(Detach()); // the device context made with this object, unused by the caller
+        ::DeleteDC(Detach());
     m_hDC = hDC;
     m_hAttribDC = hDC;
     Register();
@@ -226,8 +230,10 @@ QPainter* CDC::Painter() const {
 }
 
 void CDC::BeginOn(QImage* image) {
-    if (DeviceContext* device = Device())
-        device->DrawOn(image);
+    if (Device() == nullptr)
+        CreateOwnDevice();
+    if (DeviceContext* device = Device(); device->Printer() == nullptr)
+        device->DrawOn(image); // a printer draws on paper only
 }
 
 void CDC::End() {
@@ -782,14 +788,10 @@ int CDC::GetDeviceCaps(int nIndex) const {
 
 BOOL CDC::CreateCompatibleDC(CDC*) {
     if (DeviceContext* device = Device(); device != nullptr && device->Printer() == nullptr) {
-        device->Stop(); // drawing waits for a bitmap to be selected
+        device->Reset(); // drawing waits for a bitmap to be selected
         return TRUE;
     }
-    if (m_hDC != nullptr)
-        ::DeleteDC(Detach());
-    m_hDC = DeviceContext::Create();
-    m_hAttribDC = m_hDC;
-    Register();
+    CreateOwnDevice();
     return TRUE;
 }
 

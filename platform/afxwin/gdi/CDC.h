@@ -167,6 +167,7 @@ protected:
 
 private:
     void Register();
+    void CreateOwnDevice(); // a new device context for this object
 };
 
 // Win32's free functions for DC handles, as CPrintDialog hands a printer DC over.

@@ -54,9 +54,16 @@ constexpr Rop2Mode kRop2Modes[] = {
 } // namespace
 
 DeviceContext::DeviceContext() {
+    Reset();
+}
+
+void DeviceContext::Reset() {
+    Stop();
+    state = DcState{};
     state.pen = GetStockObject(BLACK_PEN);
     state.brush = GetStockObject(WHITE_BRUSH);
     state.font = GetStockObject(DEFAULT_GUI_FONT);
+    saved.clear();
 }
 
 DeviceContext::~DeviceContext() {

@@ -51,6 +51,8 @@ public:
     static DeviceContext* Find(HDC hDC);
     static bool Delete(HDC hDC);
 
+    // Back to a new DC's attributes, drawing on nothing.
+    void Reset();
     void DrawOn(QImage* image);
     void Stop();
     QPainter* Painter() const { return m_painter.get(); }

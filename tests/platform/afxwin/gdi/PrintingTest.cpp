@@ -83,7 +83,6 @@ TEST(Printing, TwoPagesGoToAPdfWhosePagesShowWhatEachPageDrew) {
     {
         // A DC that borrows the printer's handles draws on the printer, and leaves it alive.
         CDC borrowed;
-        borrowed.DeleteDC();
         borrowed.m_bPrinting = dc.m_bPrinting;
         borrowed.m_hDC = dc.m_hDC;
         borrowed.m_hAttribDC = dc.m_hAttribDC;
