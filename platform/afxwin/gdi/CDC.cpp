@@ -29,10 +29,6 @@ std::map<HDC, std::unique_ptr<CDC>>& Temporaries() {
     return temporaries;
 }
 
-QRect ToQRect(const RECT& rect) {
-    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-}
-
 struct Alignment {
     UINT flag;
     int qt;
@@ -132,14 +128,22 @@ BOOL BlitImage(DeviceContext* device, const QRect& target, DeviceContext* from, 
     if (op->operand == Operand::Source) {
         // A monochrome source lands in the destination's text (0) and background (1) colours.
         afxwin::GdiRecord* bitmap = RecordOf(from->state.bitmap, afxwin::GdiKind::Bitmap);
-        const QImage image = bitmap != nullptr && bitmap->monochrome
+        const bool monochrome = bitmap != nullptr && bitmap->monochrome && &bitmap->image == from->Image();
+        const QImage image = monochrome
                                  ? afxwin::Colourised(from->Image()->copy(source),
                                                       afxwin::ToQColor(device->state.textColor),
                                                       afxwin::ToQColor(device->state.backColor))
                                  : from->Image()->copy(source);
         painter.drawImage(target, image);
     } else if (op->operand == Operand::Pattern) {
-        painter.fillRect(target, device->Brush());
+        // The pattern as an image laid on the device's grid: the painter mixes images by raster
+        // operation, but not every brush fill.
+        QImage pattern(target.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        QPainter patternPainter(&pattern);
+        patternPainter.setBrushOrigin(-target.topLeft());
+        patternPainter.fillRect(pattern.rect(), device->Brush());
+        patternPainter.end();
+        painter.drawImage(target.topLeft(), pattern);
     } else {
         painter.fillRect(target, dwRop == WHITENESS ? Qt::white : Qt::black);
     }
@@ -260,7 +264,7 @@ CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
     HGDIOBJ previous = *slot;
     *slot = pObject->m_hObject;
     if (record->kind == afxwin::GdiKind::Bitmap)
-        device->DrawOn(&record->image); // a memory DC draws into its selected bitmap
+        device->DrawOnBitmap(pObject->m_hObject);
     return CGdiObject::FromHandle(previous);
 }
 
@@ -450,10 +454,8 @@ BOOL CDC::RestoreDC(int nSavedDC) {
     const HBITMAP bitmap = device->state.bitmap;
     device->state = device->saved[static_cast<size_t>(level - 1)];
     device->saved.resize(static_cast<size_t>(level - 1));
-    if (device->state.bitmap != bitmap && device->Printer() == nullptr) {
-        afxwin::GdiRecord* record = RecordOf(device->state.bitmap, afxwin::GdiKind::Bitmap);
-        device->DrawOn(record != nullptr ? &record->image : nullptr);
-    }
+    if (device->state.bitmap != bitmap && device->Printer() == nullptr)
+        device->DrawOnBitmap(device->state.bitmap);
     device->ApplyClip();
     return TRUE;
 }

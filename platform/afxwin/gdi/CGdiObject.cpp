@@ -1,5 +1,6 @@
 #include "afxwin/gdi/CGdiObject.h"
 
+#include "afxwin/gdi/DeviceContext.h"
 #include "afxwin/gdi/GdiTable.h"
 
 #include <map>
@@ -72,6 +73,10 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
+    // A bitmap deleted while a DC still draws into it takes the DC's drawing along.
+    if (afxwin::GdiRecord* record = afxwin::GdiTable::Find(object);
+        record != nullptr && record->kind == afxwin::GdiKind::Bitmap && !record->stock)
+        afxwin::DeviceContext::ReleaseImage(&record->image);
     Temporaries().erase(object);
     return afxwin::GdiTable::Remove(object) ? TRUE : FALSE;
 }

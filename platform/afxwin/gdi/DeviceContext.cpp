@@ -57,9 +57,30 @@ DeviceContext::DeviceContext() {
     Reset();
 }
 
+// A memory DC's first bitmap: 1 × 1 and monochrome, so that selecting a bitmap hands back an
+// object to select again before the bitmap is deleted, as in Win32.
+HBITMAP DeviceContext::DefaultBitmap() {
+    static HBITMAP bitmap = [] {
+        GdiRecord record{GdiKind::Bitmap};
+        record.image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        record.image.fill(Qt::black);
+        record.monochrome = true;
+        record.stock = true;
+        return GdiTable::Add(record);
+    }();
+    return bitmap;
+}
+
+void DeviceContext::ReleaseImage(const QImage* image) {
+    for (auto& [handle, device] : Devices())
+        if (device->m_image == image)
+            device->Stop();
+}
+
 void DeviceContext::Reset() {
     Stop();
     state = DcState{};
+    state.bitmap = DefaultBitmap();
     state.pen = GetStockObject(BLACK_PEN);
     state.brush = GetStockObject(WHITE_BRUSH);
     state.font = GetStockObject(DEFAULT_GUI_FONT);
@@ -103,6 +124,12 @@ void DeviceContext::DrawOn(QImage* image) {
     ApplyClip();
 }
 
+void DeviceContext::DrawOnBitmap(HBITMAP bitmap) {
+    GdiRecord* record = GdiTable::Find(bitmap);
+    const bool drawable = record != nullptr && record->kind == GdiKind::Bitmap && bitmap != DefaultBitmap();
+    DrawOn(drawable ? &record->image : nullptr); // the shared default bitmap takes no drawing
+}
+
 void DeviceContext::Stop() {
     if (m_painter && m_painter->isActive())
         m_painter->end();
@@ -111,7 +138,7 @@ void DeviceContext::Stop() {
 }
 
 bool DeviceContext::RasterOps() const {
-    return m_painter && m_painter->paintEngine() != nullptr &&
+    return m_painter && !m_printer && m_painter->paintEngine() != nullptr &&
            m_painter->paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
 }
 

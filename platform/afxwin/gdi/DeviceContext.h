@@ -50,10 +50,15 @@ public:
     static HDC CreateForPrinter(std::unique_ptr<QPrinter> printer);
     static DeviceContext* Find(HDC hDC);
     static bool Delete(HDC hDC);
+    static HBITMAP DefaultBitmap();
+    // Every device context drawing on `image` stops: its bitmap is going.
+    static void ReleaseImage(const QImage* image);
 
     // Back to a new DC's attributes, drawing on nothing.
     void Reset();
     void DrawOn(QImage* image);
+    // A memory DC draws into its selected bitmap.
+    void DrawOnBitmap(HBITMAP bitmap);
     void Stop();
     QPainter* Painter() const { return m_painter.get(); }
     QImage* Image() const { return m_image; }

@@ -161,10 +161,12 @@ TEST(Mapping, RulerInTenthsOfAMillimetreLandsOnThePixelsComputedByHand) {
         const QFontMetrics metrics(qtFont);
         for (int x = 0; x <= 1000; x += 10) {
             const int length = x % 100 == 0 ? 60 : x % 50 == 0 ? 40 : 20;
+            painter.setPen(pen);
             painter.drawLine(5 + pixels(x), 5, 5 + pixels(x), 5 + pixels(length) - 1);
             if (x % 100 == 0) {
                 const QString figure = QString::number(x / 100);
                 const int width = metrics.horizontalAdvance(figure);
+                painter.setPen(Qt::black); // the DC's text colour, not its pen
                 painter.drawText(5 + pixels(x) - width / 2, 5 + pixels(70) + metrics.ascent(), figure);
             }
         }

@@ -98,7 +98,7 @@ TEST(Printing, TwoPagesGoToAPdfWhosePagesShowWhatEachPageDrew) {
     const QString pdfInfo = RunTool("pdfinfo", {QString::fromStdString(pdf)});
     ASSERT_FALSE(pdfInfo.isEmpty()) << "pdfinfo (poppler-utils) missing or failed";
     EXPECT_TRUE(pdfInfo.contains(QRegularExpression("Pages:\\s+2\\n"))) << pdfInfo.toStdString();
-    EXPECT_TRUE(pdfInfo.contains("Title:          Programm \"Heizung\"")) << pdfInfo.toStdString();
+    EXPECT_TRUE(pdfInfo.contains(QRegularExpression("Title:\\s+Programm \"Heizung\"\n"))) << pdfInfo.toStdString();
     constexpr int kRenderDpi = 40;
     const QString prefix = folder.filePath("page");
     RunTool("pdftoppm", {"-r", QString::number(kRenderDpi), "-png", QString::fromStdString(pdf), prefix});
@@ -125,8 +125,12 @@ TEST(Printing, TwoPagesGoToAPdfWhosePagesShowWhatEachPageDrew) {
         {&second, 750, 200, Qt::white},
     };
     for (const Expected& sample : samples) {
+        // The renderer's colour management may move a channel by a step or two.
         const QColor seen = sample.image->pixelColor(page.OnPaper(sample.x, sample.y, kRenderDpi));
-        EXPECT_EQ(seen, sample.color) << (sample.image == &first ? 1 : 2) << ": " << sample.x << "," << sample.y;
+        const int distance = std::abs(seen.red() - sample.color.red()) + std::abs(seen.green() - sample.color.green()) +
+                             std::abs(seen.blue() - sample.color.blue());
+        EXPECT_LE(distance, 6) << (sample.image == &first ? 1 : 2) << ": " << sample.x << "," << sample.y << " "
+                               << seen.name().toStdString();
     }
     // The page number stands in the footer strip of each page.
     for (const QImage* image : {&first, &second}) {

@@ -3,6 +3,7 @@
 #include "afxwin/gdi/CBitmap.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CDC.h"
+#include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
 
@@ -106,19 +107,46 @@ TEST(RasterOps, StretchBltScalesTheSourceAndMonochromeBitsTakeTheTextColours) {
     monoDC.SelectObject(old);
 }
 
-TEST(RasterOps, XorRubberBandDrawnTwiceLeavesTheWindowAsItWas) {
-    CWnd window;
-    ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 160, 100, nullptr, nullptr));
-    {
-        CClientDC dc(&window);
+// A view that paints a blue block and a caption on white.
+class SceneWnd : public CWnd {
+protected:
+    void OnPaint() {
+        CPaintDC dc(this);
         dc.FillSolidRect(0, 0, 160, 100, RGB(255, 255, 255));
         CBrush blue(RGB(0, 0, 200));
         dc.FillRect(CRect(20, 20, 80, 60), &blue);
         dc.SetTextColor(RGB(200, 0, 0));
         dc.TextOut(90, 30, "Ziel");
     }
-    const QImage before = afxwin::testing::WidgetOf(window.m_hWnd)->grab().toImage();
+    DECLARE_MESSAGE_MAP()
+};
 
+BEGIN_MESSAGE_MAP(SceneWnd, CWnd)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// The window's pixels as drawing outside WM_PAINT left them, read through a client DC.
+QImage Pixels(CWnd& window) {
+    CClientDC dc(&window);
+    CRect client;
+    window.GetClientRect(&client);
+    QImage image(client.Width(), client.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < client.Height(); ++y)
+        for (int x = 0; x < client.Width(); ++x) {
+            const COLORREF color = dc.GetPixel(x, y);
+            image.setPixel(x, y, qRgb(GetRValue(color), GetGValue(color), GetBValue(color)));
+        }
+    return image;
+}
+
+TEST(RasterOps, XorRubberBandDrawnTwiceLeavesTheViewAsItWas) {
+    SceneWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 160, 100, nullptr, nullptr));
+    afxwin::testing::WidgetOf(window.m_hWnd)->grab(); // one paint: the scene is on the window
+    const QImage before = Pixels(window);
+    ASSERT_EQ(before.pixelColor(30, 30), QColor(0, 0, 200));
+
+    // The tracking feedback of a drag: frame and diagonal with the XOR pen, no fill.
     auto band = [&](const CRect& rect) {
         CClientDC dc(&window);
         CPen pen(PS_SOLID, 1, RGB(255, 255, 255));
@@ -133,14 +161,15 @@ TEST(RasterOps, XorRubberBandDrawnTwiceLeavesTheWindowAsItWas) {
         dc.SelectObject(oldPen);
     };
     band(CRect(10, 10, 50, 50));
-    const QImage drawn = afxwin::testing::WidgetOf(window.m_hWnd)->grab().toImage();
+    const QImage drawn = Pixels(window);
     band(CRect(10, 10, 50, 50));
-    const QImage after = afxwin::testing::WidgetOf(window.m_hWnd)->grab().toImage();
+    const QImage after = Pixels(window);
     SaveArtefact(drawn, "gdi-rubber-band");
     EXPECT_EQ(drawn.pixelColor(30, 10), QColor(0, 0, 0));       // white XOR white, on the frame
-    EXPECT_EQ(drawn.pixelColor(30, 30), QColor(255, 255, 55));  // white XOR the blue, on the diagonal
+    EXPECT_EQ(drawn.pixelColor(49, 30), QColor(255, 255, 55));  // white XOR the blue, on the frame
+    EXPECT_EQ(drawn.pixelColor(30, 30), QColor(255, 255, 55));  // and on the diagonal
     EXPECT_EQ(drawn.pixelColor(10, 10), QColor(255, 255, 255)); // frame and diagonal cross: twice
-    EXPECT_NE(drawn, before);
+    EXPECT_EQ(drawn.pixelColor(50, 30), QColor(0, 0, 200));     // right edge outside
     EXPECT_EQ(after, before);
 }
 
@@ -159,6 +188,7 @@ TEST(RasterOps, NotPenAndHalftonePatternInvertTheirPixelsTwiceBackToTheStart) {
     target.dc.SetROP2(R2_COPYPEN);
 
     // The splitter's tracking bar: a halftone PATINVERT, black text colour on white.
+    target.dc.SetBkColor(RGB(255, 255, 255)); // FillSolidRect left its colour as the background
     CBrush* old = target.dc.SelectObject(CDC::GetHalftoneBrush());
     target.dc.PatBlt(20, 20, 8, 8, PATINVERT);
     // The pattern lies on the device's 8 × 8 grid: white (inverting) where x + y is odd.
