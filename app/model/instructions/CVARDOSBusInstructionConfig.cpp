@@ -60,9 +60,12 @@ CComVariant Thousandths(const CString& text) {
     return CComVariant(static_cast<SHORT>(CVARDONumberReader::ToTruncated(text, kScale)));
 }
 
+// "%.3f" of the thousandths, with a point whatever the process locale.
 CString FromThousandths(const CComVariant& value) {
+    const int thousandths = value.iVal;
+    const int magnitude = thousandths < 0 ? -thousandths : thousandths;
     CString text;
-    text.Format("%.3f", static_cast<SHORT>(value.uiVal) / kScale);
+    text.Format("%s%d.%03d", thousandths < 0 ? "-" : "", magnitude / 1000, magnitude % 1000);
     return text;
 }
 
@@ -304,8 +307,8 @@ void CVARDOSBusInstructionConfig::FromServer(ISBusInstruction& sbus) {
         CComBSTR name;
         com::ThrowIfFailed(sbus.get_m_NameAt(Position(position), &name));
         value->SetName(zuk::CStringUtility::bstrToCString(name));
-        value->SetOffset(FromThousandths(at(&ISBusInstruction::get_m_OffsetAt, VT_UI2)));
-        value->SetFactor(FromThousandths(at(&ISBusInstruction::get_m_FactorAt, VT_UI2)));
+        value->SetOffset(FromThousandths(at(&ISBusInstruction::get_m_OffsetAt, VT_I2)));
+        value->SetFactor(FromThousandths(at(&ISBusInstruction::get_m_FactorAt, VT_I2)));
         value->SetUnit(GetUnitCodeFromString(at(&ISBusInstruction::get_m_UnitAt, VT_UI1).bVal));
     }
 }
