@@ -173,7 +173,10 @@ TEST(VE24CounterInstructionTest, SendGivesTheServerFlagsUnitCodesAndNames) {
     EXPECT_EQ(flags[3], 1);
     EXPECT_EQ(static_cast<BYTE>(unitCodes[0]), units.GetUnitCodeFromString("kWh"));
     EXPECT_EQ(static_cast<BYTE>(unitCodes[5]), units.GetUnitCodeFromString("m3"));
-    EXPECT_EQ(zuk::CStringUtility::bstrToCString(names), counters->getCountersNameAsCString());
+    const CString sentNames = zuk::CStringUtility::bstrToCString(names);
+    EXPECT_EQ(sentNames, counters->getCountersNameAsCString());
+    EXPECT_EQ(sentNames.Left(8), "Z_0;Z_1;");
+    EXPECT_EQ(sentNames.Right(5), ";Z_23");
 
     CComPtr<IWorkingTableEntry> other = instructiontest::EntryOf(RUD_VE24STATE);
     IWorkingTableEntry* raw = other;
