@@ -309,21 +309,9 @@ AFXWIN_DC_ATTRIBUTE(COLORREF, SetBkColor, GetBkColor, backColor, CLR_INVALID)
 AFXWIN_DC_ATTRIBUTE(int, SetBkMode, GetBkMode, backMode, 0)
 AFXWIN_DC_ATTRIBUTE(int, SetROP2, GetROP2, rop2, 0)
 AFXWIN_DC_ATTRIBUTE(UINT, SetTextAlign, GetTextAlign, textAlign, 0)
+AFXWIN_DC_ATTRIBUTE(int, SetPolyFillMode, GetPolyFillMode, polyFillMode, 0)
+AFXWIN_DC_ATTRIBUTE(int, SetStretchBltMode, GetStretchBltMode, stretchMode, 0)
 #undef AFXWIN_DC_ATTRIBUTE
-
-int CDC::SetPolyFillMode(int nPolyFillMode) {
-    DeviceContext* device = Device();
-    if (device == nullptr)
-        return 0;
-    return std::exchange(device->state.polyFillMode, nPolyFillMode);
-}
-
-int CDC::SetStretchBltMode(int nStretchMode) {
-    DeviceContext* device = Device();
-    if (device == nullptr)
-        return 0;
-    return std::exchange(device->state.stretchMode, nStretchMode);
-}
 
 int CDC::SetMapMode(int nMapMode) {
     DeviceContext* device = Device();
@@ -553,7 +541,7 @@ int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
     QRect needed = metrics.boundingRect(area, flags, text);
     const int height = device->HeightToLogical(needed.height());
     if (nFormat & DT_CALCRECT) {
-        const int down = device->state.viewportExt.cy / device->state.windowExt.cy < 0 ? -1 : 1;
+        const int down = (device->state.viewportExt.cy < 0) != (device->state.windowExt.cy < 0) ? -1 : 1;
         lpRect->right = lpRect->left + device->WidthToLogical(needed.width());
         lpRect->bottom = lpRect->top + down * height;
         return height;

@@ -58,7 +58,9 @@ public:
     UINT SetTextAlign(UINT nFlags);
     UINT GetTextAlign() const;
     int SetPolyFillMode(int nPolyFillMode);
-    int SetStretchBltMode(int nStretchMode);
+    int GetPolyFillMode() const;
+    int SetStretchBltMode(int nStretchMode); // scaling is by nearest pixel whatever the mode
+    int GetStretchBltMode() const;
 
     // Mapping modes: MM_TEXT, MM_LOMETRIC (y up), MM_ISOTROPIC, MM_ANISOTROPIC.
     int SetMapMode(int nMapMode);

@@ -17,6 +17,7 @@ BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
     afxwin::GdiRecord record{afxwin::GdiKind::Pen};
     record.pen = QPen(afxwin::ToQColor(crColor), std::max(nWidth, 1));
     record.pen.setCosmetic(nWidth <= 1);
+    record.penWidth = std::max(nWidth, 0);
     for (const Style& style : kStyles)
         if (style.win == nPenStyle)
             record.pen.setStyle(style.qt);

@@ -232,9 +232,11 @@ QPen DeviceContext::Pen() const {
     GdiRecord* record = GdiTable::Find(state.pen);
     if (record == nullptr || record->kind != GdiKind::Pen)
         return QPen();
+    // A pen's width is logical: a 1-unit pen on a 600-dpi page is several pixels wide.
     QPen pen = record->pen;
-    if (!pen.isCosmetic())
-        pen.setWidth(std::max(1, WidthToDevice(pen.width())));
+    const int width = record->penWidth > 0 ? std::max(1, WidthToDevice(record->penWidth)) : 1;
+    pen.setWidth(width);
+    pen.setCosmetic(width == 1);
     return pen;
 }
 

@@ -19,6 +19,7 @@ struct GdiRecord {
 
     GdiKind kind;
     QPen pen;
+    int penWidth = 0; // logical units; 0 is one pixel in every mapping mode
     QBrush brush;
     QFont font;
     LOGFONT logFont{};

@@ -86,6 +86,12 @@ TEST(Mapping, SizesMapByMagnitudeAndRectanglesCornerForCorner) {
     CRect rect(0, 0, 254, -254);
     dc.LPtoDP(&rect);
     EXPECT_EQ(rect, CRect(0, 0, 96, 96));
+    CRect text(0, 0, 0, 0);
+    const int height = dc.DrawText("Z\xE4hler", &text, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_GT(height, 0);
+    EXPECT_EQ(text.bottom, -height); // the text's box grows downward: to lower y
+    EXPECT_GT(text.right, 0);
+    EXPECT_EQ(dc.GetTextExtent("Z\xE4hler").cy, height);
     EXPECT_EQ(dc.GetWindowExt(), CSize(254, 254));
     EXPECT_EQ(dc.GetViewportExt(), CSize(96, -96));
     EXPECT_EQ(dc.SetMapMode(MM_TEXT), MM_LOMETRIC);

@@ -75,6 +75,11 @@ TEST(Printing, TwoPagesGoToAPdfWhosePagesShowWhatEachPageDrew) {
     ASSERT_GT(dc.StartDoc(&info), 0);
     ASSERT_GT(dc.StartPage(), 0);
     DrawPage(dc, 1, font);
+    CPen frame(PS_SOLID, 10, RGB(0, 0, 255)); // a hundredth of the page: many printer pixels
+    CPen* oldPen = dc.SelectObject(&frame);
+    dc.MoveTo(100, 500);
+    dc.LineTo(900, 500);
+    dc.SelectObject(oldPen);
     EXPECT_TRUE(dc.StretchBlt(600, 100, 300, 200, &memory, 0, 0, 4, 4, SRCCOPY));
     EXPECT_FALSE(dc.BitBlt(600, 100, 300, 200, &memory, 0, 0, SRCINVERT)); // paper mixes no pixels
     ASSERT_GT(dc.EndPage(), 0);
@@ -121,7 +126,7 @@ TEST(Printing, TwoPagesGoToAPdfWhosePagesShowWhatEachPageDrew) {
     };
     const Expected samples[] = {
         {&first, 250, 200, Qt::black},  {&first, 750, 200, Qt::red},    {&first, 750, 800, Qt::white},
-        {&first, 50, 50, Qt::white},    {&second, 750, 800, Qt::black}, {&second, 250, 200, Qt::white},
+        {&first, 50, 50, Qt::white},    {&first, 500, 500, Qt::blue},   {&first, 500, 510, Qt::white},    {&second, 750, 800, Qt::black}, {&second, 250, 200, Qt::white},
         {&second, 750, 200, Qt::white},
     };
     for (const Expected& sample : samples) {
