@@ -1,5 +1,6 @@
 // Mapping modes: logical to device units and back with Win32's rounding, a ruler drawn in
 // tenths of a millimetre against one drawn in pixels, saved states and clipping.
+#include "afxwin/gdi/CBitmap.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CRgn.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -183,6 +185,54 @@ TEST(Mapping, RulerInTenthsOfAMillimetreLandsOnThePixelsComputedByHand) {
     // The 10 cm mark sits at 5 + 378 pixels; its figure stands upright below it.
     EXPECT_EQ(target.dc.GetPixel(1000, -30), RGB(0, 0, 128));
     EXPECT_EQ(target.image.pixelColor(383, 20), QColor(0, 0, 128));
+}
+
+// Flicker-free painting as the controls do it: draw into a compatible bitmap with the target's
+// mapping, then copy the area back in one block.
+void DrawOffScreen(CDC& target, const std::function<void(CDC&)>& draw) {
+    CRect area;
+    target.GetClipBox(&area);
+    CRect device = area;
+    target.LPtoDP(&device);
+    device.NormalizeRect();
+    CDC memory;
+    memory.CreateCompatibleDC(&target);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&target, device.Width(), device.Height());
+    CBitmap* old = memory.SelectObject(&bitmap);
+    memory.SetMapMode(target.GetMapMode());
+    memory.SetWindowExt(target.GetWindowExt());
+    memory.SetViewportExt(target.GetViewportExt());
+    memory.SetWindowOrg(area.left, area.top);
+    memory.FillSolidRect(area, target.GetBkColor());
+    draw(memory);
+    target.BitBlt(area.left, area.top, area.Width(), area.Height(), &memory, area.left, area.top, SRCCOPY);
+    memory.SelectObject(old);
+}
+
+TEST(Mapping, DrawingOffScreenWithTheTargetsMappingLandsWhereDirectDrawingDoes) {
+    auto scene = [](CDC& dc) {
+        CBrush green(RGB(0, 160, 0));
+        CBrush* oldBrush = dc.SelectObject(&green);
+        dc.Ellipse(100, -50, 400, -200);
+        const POINT arrow[] = {{450, -20}, {520, -120}, {450, -220}};
+        dc.Polygon(arrow, 3);
+        dc.SelectObject(oldBrush);
+        dc.SetTextColor(RGB(0, 0, 160));
+        dc.TextOut(30, -230, "Vorlauf 55 \xB0" "C");
+    };
+    ImageDC direct(220, 110);
+    direct.dc.SetMapMode(MM_LOMETRIC);
+    direct.dc.SetBkColor(RGB(250, 250, 210));
+    direct.dc.FillSolidRect(0, 0, 1000, -1000, RGB(250, 250, 210));
+    scene(direct.dc);
+    ImageDC buffered(220, 110);
+    buffered.dc.SetMapMode(MM_LOMETRIC);
+    buffered.dc.SetBkColor(RGB(250, 250, 210));
+    DrawOffScreen(buffered.dc, scene);
+    SaveArtefact(buffered.image, "gdi-offscreen-lometric");
+    EXPECT_EQ(buffered.dc.GetPixel(250, -125), RGB(0, 160, 0));
+    EXPECT_EQ(DifferentPixels(buffered.image, direct.image), 0);
 }
 
 TEST(Mapping, RestoreDCBringsBackTheMappingTheObjectsAndTheClipping) {
