@@ -127,23 +127,26 @@ BOOL BlitImage(DeviceContext* device, const QRect& target, DeviceContext* from, 
         painter.setCompositionMode(op->mode);
     if (op->operand == Operand::Source) {
         // A monochrome source lands in the destination's text (0) and background (1) colours.
+        // The painter clips a source reaching past its image and scales the target with it.
         afxwin::GdiRecord* bitmap = RecordOf(from->state.bitmap, afxwin::GdiKind::Bitmap);
         const bool monochrome = bitmap != nullptr && bitmap->monochrome && &bitmap->image == from->Image();
-        const QImage image = monochrome
-                                 ? afxwin::Colourised(from->Image()->copy(source),
-                                                      afxwin::ToQColor(device->state.textColor),
-                                                      afxwin::ToQColor(device->state.backColor))
-                                 : from->Image()->copy(source);
-        painter.drawImage(target, image);
+        // A DC copying within itself (scrolling) reads a copy of the pixels it overwrites.
+        const QImage pixels = monochrome ? afxwin::Colourised(*from->Image(), afxwin::ToQColor(device->state.textColor),
+                                                              afxwin::ToQColor(device->state.backColor))
+                              : from == device ? from->Image()->copy()
+                                               : *from->Image();
+        painter.drawImage(QRectF(target), pixels, QRectF(source));
     } else if (op->operand == Operand::Pattern) {
-        // The pattern as an image laid on the device's grid: the painter mixes images by raster
-        // operation, but not every brush fill.
-        QImage pattern(target.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        QPainter patternPainter(&pattern);
-        patternPainter.setBrushOrigin(-target.topLeft());
-        patternPainter.fillRect(pattern.rect(), device->Brush());
-        patternPainter.end();
-        painter.drawImage(target.topLeft(), pattern);
+        // The pattern as an image laid on the device's grid, no larger than the surface: the
+        // painter mixes images by raster operation, but not every brush fill.
+        if (const QRect area = target & device->Surface(); !area.isEmpty()) {
+            QImage pattern(area.size(), QImage::Format_ARGB32_Premultiplied);
+            QPainter patternPainter(&pattern);
+            patternPainter.setBrushOrigin(-area.topLeft());
+            patternPainter.fillRect(pattern.rect(), device->Brush());
+            patternPainter.end();
+            painter.drawImage(area.topLeft(), pattern);
+        }
     } else {
         painter.fillRect(target, dwRop == WHITENESS ? Qt::white : Qt::black);
     }

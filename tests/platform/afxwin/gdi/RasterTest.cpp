@@ -92,6 +92,14 @@ TEST(RasterOps, StretchBltScalesTheSourceAndMonochromeBitsTakeTheTextColours) {
     EXPECT_EQ(target.dc.GetPixel(19, 19), RGB(255, 0, 0)); // the top left quarter, ten times
     EXPECT_EQ(target.dc.GetPixel(20, 20), RGB(0, 0, 255));
     EXPECT_EQ(target.dc.GetPixel(45, 45), RGB(255, 255, 255));
+    // A block reaching past its source's bitmap copies what there is and leaves the rest.
+    EXPECT_TRUE(target.dc.BitBlt(60, 0, 40, 40, &memory.dc, 0, 0, SRCCOPY));
+    EXPECT_EQ(target.dc.GetPixel(63, 3), RGB(0, 0, 255));
+    EXPECT_EQ(target.dc.GetPixel(70, 10), RGB(255, 255, 255));
+    // Within one DC, as a scroll does: the pixels move by the offset.
+    EXPECT_TRUE(target.dc.BitBlt(0, 45, 40, 10, &target.dc, 0, 10, SRCCOPY));
+    EXPECT_EQ(target.dc.GetPixel(10, 50), RGB(255, 0, 0));
+    EXPECT_EQ(target.dc.GetPixel(30, 50), RGB(0, 0, 255));
 
     const BYTE bits[4] = {0x40, 0x00, 0x00, 0x00}; // 2 × 2, rows of 16 bits: one white pixel, top right
     CBitmap mono;
