@@ -61,6 +61,8 @@ BOOL CPrintDialog::CreateDialogWindow(CWnd* pParentWnd) {
 // The caller's structure decides what the dialog offers and proposes.
 void CPrintDialog::OfferChoice(QPrintDialog& dialog) {
     const bool setup = (m_pd.Flags & PD_PRINTSETUP) != 0;
+    // Qt offers a page range as soon as it has bounds, so the options come after them.
+    dialog.setMinMax(m_pd.nMinPage, std::max(m_pd.nMinPage, m_pd.nMaxPage));
     // Qt's file output is a printer of its own (PDF), not the system's print-to-file check box
     // that PD_HIDEPRINTTOFILE hides; it stays, so that a machine without printers can print.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -68,7 +70,6 @@ void CPrintDialog::OfferChoice(QPrintDialog& dialog) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, !setup && !(m_pd.Flags & PD_NOPAGENUMS));
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, !setup && !(m_pd.Flags & PD_NOCURRENTPAGE));
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
-    dialog.setMinMax(m_pd.nMinPage, std::max(m_pd.nMinPage, m_pd.nMaxPage));
     m_printer->setCopyCount(std::max<int>(1, m_pd.nCopies));
     m_printer->setCollateCopies((m_pd.Flags & PD_COLLATE) != 0);
     m_printer->setPrintRange(setup ? QPrinter::AllPages : RangeOf(m_pd.Flags));

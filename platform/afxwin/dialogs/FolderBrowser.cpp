@@ -103,8 +103,9 @@ FolderBrowser* FolderBrowser::Of(HWND hWnd) {
     return found != Browsers().end() ? found->second : nullptr;
 }
 
-// The window is built as a dialog and then left without a CWnd, with the browser's procedure in
-// front of the dialog's, as the system's own browser is.
+// The window is built as a dialog and then left without a CWnd and with the browser's own
+// procedure (whose default is the system's), as the system's browser is; so a caller can
+// subclass it.
 bool FolderBrowser::BuildWindow() {
     CWnd* owner = CWnd::FromHandle(m_info.hwndOwner);
     if (owner != nullptr)
@@ -115,8 +116,7 @@ bool FolderBrowser::BuildWindow() {
     m_hWnd = builder.Detach();
     m_owner = owner != nullptr ? owner->m_hWnd : nullptr;
     Browsers()[m_hWnd] = this;
-    m_previous = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FolderBrowser::BrowserProc)));
+    ::SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FolderBrowser::BrowserProc));
     SetItemText(m_hWnd, IDC_BROWSE_TITLE, m_info.lpszTitle);
     ::ShowWindow(::GetDlgItem(m_hWnd, IDC_BROWSE_STATUS), (m_info.ulFlags & BIF_STATUSTEXT) ? SW_SHOW : SW_HIDE);
     if (CWnd* self = CWnd::FromHandle(m_hWnd))
@@ -249,7 +249,7 @@ LRESULT FolderBrowser::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return ::CallWindowProc(m_previous, m_hWnd, message, wParam, lParam);
+    return ::DefWindowProc(m_hWnd, message, wParam, lParam);
 }
 
 } // namespace afxwin

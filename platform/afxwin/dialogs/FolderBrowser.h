@@ -81,7 +81,6 @@ private:
     BROWSEINFO m_info;
     HWND m_hWnd = nullptr;
     HWND m_owner = nullptr;
-    WNDPROC m_previous = nullptr;
     bool m_running = false;
     bool m_initialised = false;
     INT_PTR m_result = IDCANCEL;

@@ -1,6 +1,6 @@
-// Where a chosen printer becomes a device context. The print and page set-up dialogs hand over
-// a printer configured as the user chose (device, paper, orientation, copies, page range); the
-// drawing layer makes the context that StartDoc, StartPage and the drawing calls work on.
+// Where a chosen printer becomes a device context. The print dialog hands over a printer
+// configured as the user chose (device, paper, copies, page range); the drawing layer makes the
+// context that StartDoc, StartPage and the drawing calls work on.
 #pragma once
 
 #include "afxwin/window/WinHandles.h"

@@ -168,7 +168,12 @@ TEST_F(FileDialogTest, SeveralFilesComeBackOneByOneUnderAFilterOfTwoPatterns) {
         ASSERT_NE(types, nullptr);
         EXPECT_EQ(types->itemText(0), QStringLiteral("Vorlagen und Texte (*.qvt;*.txt)")) << "shown as the caller wrote it";
         EXPECT_EQ(qt->fileMode(), QFileDialog::ExistingFiles);
-        TypeAndAccept(h, QStringLiteral("\"anlage.qvt\" \"notiz.txt\""));
+        // The field as Qt's list leaves it when both files are picked there; typed by keys, Qt
+        // would complete the first name while the window has no keyboard focus offscreen.
+        auto* edit = qt->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QStringLiteral("\"anlage.qvt\" \"notiz.txt\""));
+        QMetaObject::invokeMethod(qt, "accept");
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     std::vector<std::string> chosen;

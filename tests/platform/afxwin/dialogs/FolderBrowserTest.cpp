@@ -1,6 +1,7 @@
 // The folder browser: a caller's callback that subclasses the browser when it is initialised,
 // chooses the first folder, follows each new selection into the status line and takes over OK;
 // the browser's own OK and Cancel; item id lists read back and freed.
+#include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/dialogs/FolderBrowser.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"

@@ -1,16 +1,15 @@
-// The print and page set-up dialogs over Qt's: what the caller's flags offer, the copies and
-// page range the user chooses coming back in the caller's structure, cancelling, print set-up
-// without a page range, and the page set-up's paper and margins in the structure's units.
-#include "afxwin/dialogs/CPageSetupDialog.h"
+// The print dialog over Qt's: what the caller's flags offer, the copies and page range the user
+// chooses coming back in the caller's structure, cancelling, and print set-up without a page
+// range.
 #include "afxwin/dialogs/CPrintDialog.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -117,37 +116,6 @@ TEST_F(PrintDialogTest, PrintSetUpOffersNoPageRange) {
     }, "Druckeinrichtung");
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_TRUE(dialog.PrintAll());
-}
-
-TEST(PageSetupDialogTest, MarginsAndPaperComeBackInHundredthsOfAMillimetre) {
-    CPageSetupDialog dialog(PSD_MARGINS);
-    dialog.Printer().setPageSize(QPageSize(QPageSize::A4));
-    dialog.m_psd.rtMargin = RECT{2000, 1500, 1000, 2500};
-    ModalResponder responder;
-    responder.Expect(ModalKind::Dialog, IDOK, "Seite einrichten");
-    ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(dialog.GetPaperSize(), CSize(21000, 29700));
-    RECT margins{};
-    RECT least{-1, -1, -1, -1};
-    dialog.GetMargins(&margins, &least);
-    EXPECT_EQ(margins.left, 2000);
-    EXPECT_EQ(margins.top, 1500);
-    EXPECT_EQ(margins.right, 1000);
-    EXPECT_EQ(margins.bottom, 2500);
-    EXPECT_GE(least.left, 0);
-}
-
-TEST(PageSetupDialogTest, LandscapeChosenInTheDialogTurnsThePaperInThousandthsOfAnInch) {
-    CPageSetupDialog dialog(PSD_INTHOUSANDTHSOFINCHES);
-    dialog.Printer().setPageSize(QPageSize(QPageSize::Letter));
-    ModalResponder responder;
-    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
-        Child<QRadioButton>(h, "landscape")->click();
-        afxwin::testing::SaveScreenshot(h, "page-setup-dialog");
-        Press(h, QDialogButtonBox::Ok);
-    }, "Seite einrichten");
-    ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(dialog.GetPaperSize(), CSize(11000, 8500));
 }
 
 } // namespace
