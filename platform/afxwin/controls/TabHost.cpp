@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QIcon>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -73,6 +74,7 @@ int TabHost::InsertItem(int index, const TCITEM& item) {
         m_tabs->insertTab(index, QString());
     }
     ShowItem(index);
+    FitRow();
     // The first tab becomes the selection; a tab inserted before the selection moves it on.
     if (m_curSel < 0 && m_items.size() == 1)
         m_curSel = 0;
@@ -90,6 +92,7 @@ bool TabHost::DeleteItem(int index) {
         QSignalBlocker blocker(m_tabs);
         m_tabs->removeTab(index);
     }
+    FitRow();
     // The selected tab gone, none is selected until the parent chooses one.
     if (m_curSel == index)
         m_curSel = -1;
@@ -123,6 +126,13 @@ bool TabHost::SetItem(int index, const TCITEM& item) {
     Store(m_items[static_cast<std::size_t>(index)], item);
     ShowItem(index);
     return true;
+}
+
+// The row takes its new height at once, so that what the control shows and reports agree before
+// the event loop runs again.
+void TabHost::FitRow() {
+    if (QLayout* layout = Widget()->layout())
+        layout->activate();
 }
 
 int TabHost::SetCurSel(int index) {

@@ -40,6 +40,7 @@ private:
     bool SetItem(int index, const TCITEM& item);
     void Store(Item& entry, const TCITEM& item) const;
     void ShowItem(int index);
+    void FitRow();
     int SetCurSel(int index);
     bool GetItemRect(int index, RECT& rect) const;
     int HitTest(TCHITTESTINFO& info) const;
