@@ -1,6 +1,11 @@
 #include "afxwin/docview/CPrintInfo.h"
 
-void CPrintInfo::SetPageRange(UINT nFromPage, UINT nToPage) {
-    m_nFromPage = nFromPage;
-    m_nToPage = nToPage;
+#include "afxwin/dialogs/CPrintDialog.h"
+
+UINT CPrintInfo::GetFromPage() const {
+    return m_pPD != nullptr && m_pPD->PrintRange() ? m_pPD->m_pd.nFromPage : m_nMinPage;
+}
+
+UINT CPrintInfo::GetToPage() const {
+    return m_pPD != nullptr && m_pPD->PrintRange() ? m_pPD->m_pd.nToPage : m_nMaxPage;
 }

@@ -10,7 +10,8 @@ class CPrintDialog;
 struct CPrintInfo {
     CPrintInfo() = default;
 
-    // The print dialog the job was set up with; not owned, null for a job without one.
+    // The print dialog the job was set up with (its page range counts); not owned, null for a
+    // job without one.
     CPrintDialog* m_pPD = nullptr;
     BOOL m_bDocObject = FALSE;
     DWORD m_dwFlags = 0;
@@ -30,15 +31,11 @@ struct CPrintInfo {
     UINT GetMinPage() const { return m_nMinPage; }
     UINT GetMaxPage() const { return m_nMaxPage; }
     // The pages chosen in the print dialog; all pages from the first to the last when none were.
-    UINT GetFromPage() const { return m_nFromPage != 0 ? m_nFromPage : m_nMinPage; }
-    UINT GetToPage() const { return m_nToPage != 0 ? m_nToPage : m_nMaxPage; }
+    UINT GetFromPage() const;
+    UINT GetToPage() const;
     UINT GetOffsetPage() const { return m_nOffsetPage; }
-    // The layer's own: the print dialog hands its page range over; 0 means "all pages".
-    void SetPageRange(UINT nFromPage, UINT nToPage);
 
 private:
     UINT m_nMinPage = 1;
     UINT m_nMaxPage = 0xFFFF; // "unknown" until the view counts its pages
-    UINT m_nFromPage = 0;
-    UINT m_nToPage = 0;
 };

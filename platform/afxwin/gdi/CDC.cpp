@@ -876,7 +876,7 @@ HDC CreateDC(LPCSTR, LPCSTR lpszDevice, LPCSTR lpszOutput, const void*) {
     }
     if (!printer->isValid())
         return nullptr;
-    return DeviceContext::CreateForPrinter(std::move(printer));
+    return afxwin::CreatePrinterDC(std::move(printer));
 }
 
 BOOL DeleteDC(HDC hDC) {

@@ -97,7 +97,7 @@ HDC DeviceContext::Create() {
     return Add(std::make_unique<DeviceContext>());
 }
 
-HDC DeviceContext::CreateForPrinter(std::unique_ptr<QPrinter> printer) {
+HDC CreatePrinterDC(std::unique_ptr<QPrinter> printer) {
     if (!printer)
         return nullptr;
     auto device = std::make_unique<DeviceContext>();

@@ -46,8 +46,6 @@ public:
 
     // A new device context that draws on nothing until an image or a bitmap is given.
     static HDC Create();
-    // A device context drawing on `printer` (owned) once a document is started.
-    static HDC CreateForPrinter(std::unique_ptr<QPrinter> printer);
     static DeviceContext* Find(HDC hDC);
     static bool Delete(HDC hDC);
     static HBITMAP DefaultBitmap();
@@ -102,6 +100,8 @@ public:
     std::vector<DcState> saved;
 
 private:
+    friend HDC CreatePrinterDC(std::unique_ptr<QPrinter> printer);
+
     std::unique_ptr<QPainter> m_painter;
     QImage* m_image = nullptr;
     std::unique_ptr<QPrinter> m_printer;
@@ -109,6 +109,10 @@ private:
     bool m_pageStarted = false;
     int m_pagesEnded = 0;
 };
+
+// A printer device context over `printer`, which it owns; it draws once a document is started.
+// The print dialog hands its chosen printer over through this.
+HDC CreatePrinterDC(std::unique_ptr<QPrinter> printer);
 
 // `image` with its black pixels in `zero` and every other pixel in `one`: how a monochrome
 // bitmap or pattern lands on a colour device.

@@ -1,5 +1,6 @@
 // Printer DCs: a print job of two pages to a PDF file, whose pages are rendered by poppler and
 // checked as images; the page calls' order, a thrown-away job, and the print information.
+#include "afxwin/dialogs/CPrintDialog.h"
 #include "afxwin/docview/CPrintInfo.h"
 #include "afxwin/gdi/CBitmap.h"
 #include "afxwin/gdi/CDC.h"
@@ -187,7 +188,12 @@ TEST(Printing, PrintInfoCountsPagesFromTheFirstToTheLast) {
     info.SetMaxPage(3);
     EXPECT_EQ(info.GetFromPage(), 1u); // all pages, as none were chosen
     EXPECT_EQ(info.GetToPage(), 3u);
-    info.SetPageRange(2, 2);
+    CPrintDialog dialog(FALSE, PD_ALLPAGES);
+    info.m_pPD = &dialog;
+    EXPECT_EQ(info.GetToPage(), 3u); // all pages chosen
+    dialog.m_pd.Flags = (dialog.m_pd.Flags & ~PD_ALLPAGES) | PD_PAGENUMS;
+    dialog.m_pd.nFromPage = 2;
+    dialog.m_pd.nToPage = 2;
     EXPECT_EQ(info.GetFromPage(), 2u);
     EXPECT_EQ(info.GetToPage(), 2u);
     info.m_rectDraw.SetRect(0, 0, 4960, 7015);
