@@ -4,11 +4,13 @@
 #include "afxwin/docview/CPrintInfo.h"
 #include "afxwin/gdi/CBitmap.h"
 #include "afxwin/gdi/CDC.h"
+#include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -176,6 +178,28 @@ TEST(Printing, AnAbortedJobLeavesNoFileAndTheDcTakesANewOne) {
     EXPECT_TRUE(dc.DeleteDC());
     EXPECT_EQ(CDC::FromHandle(printer), nullptr); // the handle is gone with its DC
     EXPECT_EQ(dc.StartDoc("Weg"), SP_ERROR);
+}
+
+TEST(Printing, ThePrintDialogsPrinterDcPrintsWhereTheUserChose) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath("gewaehlt.pdf");
+    CPrintDialog dialog(FALSE, PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE);
+    dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
+    dialog.Printer().setOutputFileName(pdf);
+    afxwin::testing::ModalResponder responder;
+    responder.Expect(afxwin::ModalKind::Dialog, IDOK, "Drucken");
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    CDC dc;
+    ASSERT_TRUE(dc.Attach(dialog.GetPrinterDC()));
+    EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
+    ASSERT_GT(dc.StartDoc("Programm"), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    dc.TextOut(100, 100, "Programm 1");
+    ASSERT_GT(dc.EndPage(), 0);
+    ASSERT_GT(dc.EndDoc(), 0);
+    EXPECT_TRUE(dc.DeleteDC());
+    EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
 }
 
 TEST(Printing, PrintInfoCountsPagesFromTheFirstToTheLast) {
