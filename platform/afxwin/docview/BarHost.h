@@ -19,6 +19,9 @@ public:
     }
 
     bool DrawsItself() const override { return false; }
+
+    // Where `item` lies in `bar`, laid out first if the bar is hidden (no layout ran yet).
+    static RECT ItemRect(QWidget* bar, const QWidget* item);
 };
 
 } // namespace afxwin

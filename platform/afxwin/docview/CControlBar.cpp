@@ -2,6 +2,7 @@
 
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/DocViewCodes.h"
+#include "afxwin/window/WindowTable.h"
 
 #include <algorithm>
 
@@ -49,10 +50,11 @@ DWORD CControlBar::TakeBarStyle(DWORD dwStyle) {
     return dwStyle & ~static_cast<DWORD>(CBRS_ALL);
 }
 
+// The bar's widget knows the size it needs.
 CSize CControlBar::CalcFixedLayout(BOOL, BOOL bHorz) {
-    CRect rect;
-    GetWindowRect(&rect);
-    return bHorz ? CSize(32767, rect.Height()) : CSize(rect.Width(), 32767);
+    afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd);
+    const QSize hint = record != nullptr && record->widget ? record->widget->sizeHint() : QSize(0, 0);
+    return bHorz ? CSize(32767, hint.height()) : CSize(hint.width(), 32767);
 }
 
 int CControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {

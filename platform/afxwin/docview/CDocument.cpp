@@ -5,6 +5,7 @@
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CView.h"
 #include "afxwin/docview/DocViewCodes.h"
+#include "afxwin/docview/IndexPosition.h"
 #include "afxwin/window/CWinApp.h"
 #include "afxwin/window/MessageBox.h"
 
@@ -77,19 +78,12 @@ void CDocument::RemoveView(CView* pView) {
         OnCloseDocument(); // the last view took the document's last window with it
 }
 
-// A position is the index of the next view plus one, so that null ends the walk.
 POSITION CDocument::GetFirstViewPosition() const {
-    return m_viewList.empty() ? nullptr : reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(1));
+    return afxwin::FirstPosition(m_viewList);
 }
 
 CView* CDocument::GetNextView(POSITION& rPosition) const {
-    const auto index = reinterpret_cast<std::uintptr_t>(rPosition);
-    if (index == 0 || index > m_viewList.size()) {
-        rPosition = nullptr;
-        return nullptr;
-    }
-    rPosition = index < m_viewList.size() ? reinterpret_cast<POSITION>(index + 1) : nullptr;
-    return m_viewList[index - 1];
+    return afxwin::NextAt(m_viewList, rPosition);
 }
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {

@@ -269,8 +269,8 @@ void CFrameWnd::OnClose() {
         return;
     CWinApp* app = AfxGetApp();
     if (app != nullptr && app->m_pMainWnd == this) {
-        if (!app->SaveAllModified())
-            return;
+        if (document == nullptr && !app->SaveAllModified())
+            return; // the active document was asked already
         app->CloseAllDocuments(FALSE);
         if (app->m_pMainWnd == nullptr)
             return; // closing the document destroyed this frame with its views

@@ -14,11 +14,17 @@ BEGIN_MESSAGE_MAP(CSplitterWnd, CWnd)
 ON_WM_SIZE()
 END_MESSAGE_MAP()
 
+namespace {
+
+// A row's or column's ideal and smallest size.
+struct Track {
+    int ideal = 0;
+    int minimum = 0;
+};
+
+} // namespace
+
 struct CSplitterWnd::Impl {
-    struct Track {
-        int ideal = 0;
-        int minimum = 0;
-    };
     QSplitter* outer = nullptr;          // the rows (or the columns of a single row)
     std::vector<QSplitter*> rowSplitters; // the columns of each row, when there are rows and columns
     std::vector<Track> rows;
@@ -43,7 +49,7 @@ QWidget* WidgetOfWindow(HWND hWnd) {
 }
 
 // Sizes for a splitter of `tracks`: the ideal ones, the last track taking what remains.
-QList<int> SizesOf(const std::vector<CSplitterWnd::Impl::Track>& tracks, int total) {
+QList<int> SizesOf(const std::vector<Track>& tracks, int total) {
     QList<int> sizes;
     int used = 0;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
@@ -53,6 +59,16 @@ QList<int> SizesOf(const std::vector<CSplitterWnd::Impl::Track>& tracks, int tot
         used += size;
     }
     return sizes;
+}
+
+// A border the user drags makes the sizes it leaves the ideal ones, as the class library's
+// splitter keeps them, so that the next layout keeps them too.
+void Follow(QSplitter* splitter, std::vector<Track>* tracks) {
+    QObject::connect(splitter, &QSplitter::splitterMoved, splitter, [splitter, tracks] {
+        const QList<int> sizes = splitter->sizes();
+        for (qsizetype i = 0; i < sizes.size() && static_cast<std::size_t>(i) < tracks->size(); ++i)
+            (*tracks)[static_cast<std::size_t>(i)].ideal = sizes[i];
+    });
 }
 
 } // namespace
@@ -66,17 +82,19 @@ BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dw
         return FALSE;
     m_nRows = nRows;
     m_nCols = nCols;
-    m_impl->rows.assign(static_cast<std::size_t>(nRows), Impl::Track{});
-    m_impl->cols.assign(static_cast<std::size_t>(nCols), Impl::Track{});
+    m_impl->rows.assign(static_cast<std::size_t>(nRows), Track{});
+    m_impl->cols.assign(static_cast<std::size_t>(nCols), Track{});
     if (!CWnd::Create(nullptr, nullptr, dwStyle | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd, nID))
         return FALSE;
     QWidget* widget = WidgetOfWindow(m_hWnd);
     m_impl->outer = new QSplitter(nRows > 1 ? Qt::Vertical : Qt::Horizontal, widget);
     m_impl->outer->setChildrenCollapsible(false);
+    Follow(m_impl->outer, nRows > 1 ? &m_impl->rows : &m_impl->cols);
     // Each cell holds a placeholder until its pane comes.
     for (int row = 0; row < nRows && nRows > 1 && nCols > 1; ++row) {
         auto* columns = new QSplitter(Qt::Horizontal);
         columns->setChildrenCollapsible(false);
+        Follow(columns, &m_impl->cols);
         m_impl->outer->addWidget(columns);
         m_impl->rowSplitters.push_back(columns);
     }
@@ -102,8 +120,8 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
     if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, sizeInit.cx, sizeInit.cy), this,
                       static_cast<UINT>(IdFromRowCol(row, col)), pContext))
         return FALSE; // a view that fails deletes itself
-    Impl::Track& rowTrack = m_impl->rows[static_cast<std::size_t>(row)];
-    Impl::Track& colTrack = m_impl->cols[static_cast<std::size_t>(col)];
+    Track& rowTrack = m_impl->rows[static_cast<std::size_t>(row)];
+    Track& colTrack = m_impl->cols[static_cast<std::size_t>(col)];
     rowTrack.ideal = std::max(rowTrack.ideal, static_cast<int>(sizeInit.cy));
     colTrack.ideal = std::max(colTrack.ideal, static_cast<int>(sizeInit.cx));
     PlacePanes();
@@ -147,12 +165,12 @@ BOOL CSplitterWnd::IsChildPane(CWnd* pWnd, int* pRow, int* pCol) {
 
 void CSplitterWnd::SetRowInfo(int row, int cyIdeal, int cyMin) {
     if (row >= 0 && row < m_nRows)
-        m_impl->rows[static_cast<std::size_t>(row)] = Impl::Track{std::max(cyIdeal, 0), std::max(cyMin, 0)};
+        m_impl->rows[static_cast<std::size_t>(row)] = Track{std::max(cyIdeal, 0), std::max(cyMin, 0)};
 }
 
 void CSplitterWnd::SetColumnInfo(int col, int cxIdeal, int cxMin) {
     if (col >= 0 && col < m_nCols)
-        m_impl->cols[static_cast<std::size_t>(col)] = Impl::Track{std::max(cxIdeal, 0), std::max(cxMin, 0)};
+        m_impl->cols[static_cast<std::size_t>(col)] = Track{std::max(cxIdeal, 0), std::max(cxMin, 0)};
 }
 
 void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const {
@@ -194,8 +212,7 @@ void CSplitterWnd::RecalcLayout() {
 
 void CSplitterWnd::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
-    if (m_impl->outer != nullptr)
-        m_impl->outer->setGeometry(0, 0, cx, cy);
+    RecalcLayout();
 }
 
 CWnd* CSplitterWnd::GetActivePane(int* pRow, int* pCol) {

@@ -1,6 +1,7 @@
 #include "afxwin/docview/CStatusBar.h"
 
 #include "afxwin/docview/BarHost.h"
+#include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CStatusCmdUI.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/QtText.h"
@@ -8,7 +9,6 @@
 
 #include <QIcon>
 #include <QLabel>
-#include <QLayout>
 #include <QStatusBar>
 #include <vector>
 
@@ -132,15 +132,8 @@ int CStatusBar::CommandToIndex(UINT nIDFind) const {
 }
 
 void CStatusBar::GetItemRect(int nIndex, LPRECT lpRect) const {
-    *lpRect = RECT{0, 0, 0, 0};
-    auto* bar = afxwin::BarHost::WidgetOf<QStatusBar>(m_hWnd);
-    if (bar == nullptr || !m_impl->Valid(nIndex) || m_impl->At(nIndex).label == nullptr)
-        return;
-    if (!bar->isVisible() && bar->layout() != nullptr)
-        bar->layout()->setGeometry(bar->rect()); // a hidden bar has not placed its panes yet
-    const QRect geometry = m_impl->At(nIndex).label->geometry();
-    *lpRect = RECT{geometry.left(), geometry.top(), geometry.left() + geometry.width(),
-                   geometry.top() + geometry.height()};
+    *lpRect = afxwin::BarHost::ItemRect(afxwin::BarHost::WidgetOf<QStatusBar>(m_hWnd),
+                                        m_impl->Valid(nIndex) ? m_impl->At(nIndex).label : nullptr);
 }
 
 void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const {
@@ -211,12 +204,6 @@ CString CStatusBar::GetTipText(int nIndex) const {
     return m_impl->Valid(nIndex) ? m_impl->At(nIndex).tip : CString();
 }
 
-CSize CStatusBar::CalcFixedLayout(BOOL, BOOL bHorz) {
-    auto* bar = afxwin::BarHost::WidgetOf<QStatusBar>(m_hWnd);
-    const QSize hint = bar != nullptr ? bar->sizeHint() : QSize(0, 0);
-    return bHorz ? CSize(32767, hint.height()) : CSize(hint.width(), 32767);
-}
-
 // The message pane (a separator) has no update handler; indicators have theirs.
 void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
     CStatusCmdUI state(*this);
@@ -230,8 +217,7 @@ void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
 }
 
 LRESULT CStatusBar::OnSetText(WPARAM, LPARAM lParam) {
-    return SetPaneText(CommandToIndex(ID_SEPARATOR) >= 0 ? CommandToIndex(ID_SEPARATOR) : 0,
-                       reinterpret_cast<LPCSTR>(lParam));
+    return SetPaneText(0, reinterpret_cast<LPCSTR>(lParam));
 }
 
 LRESULT CStatusBar::OnGetText(WPARAM wParam, LPARAM lParam) {

@@ -40,7 +40,6 @@ public:
     BOOL SetTipText(int nIndex, LPCSTR lpszTipText);
     CString GetTipText(int nIndex) const;
 
-    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
 protected:

@@ -8,7 +8,6 @@
 #include "afxwin/window/QtText.h"
 
 #include <QAction>
-#include <QLayout>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
@@ -209,18 +208,9 @@ int CToolBar::CommandToIndex(UINT nIDFind) const {
 }
 
 void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const {
-    *lpRect = RECT{0, 0, 0, 0};
     auto* bar = afxwin::BarHost::WidgetOf<QToolBar>(m_hWnd);
-    if (bar == nullptr || !m_impl->Valid(nIndex) || m_impl->buttons[static_cast<std::size_t>(nIndex)].action == nullptr)
-        return;
-    if (!bar->isVisible() && bar->layout() != nullptr)
-        bar->layout()->setGeometry(bar->rect()); // a hidden bar has not placed its buttons yet
-    QWidget* widget = bar->widgetForAction(m_impl->buttons[static_cast<std::size_t>(nIndex)].action);
-    if (widget == nullptr)
-        return;
-    const QRect geometry = widget->geometry();
-    *lpRect = RECT{geometry.left(), geometry.top(), geometry.left() + geometry.width(),
-                   geometry.top() + geometry.height()};
+    QAction* action = m_impl->Valid(nIndex) ? m_impl->buttons[static_cast<std::size_t>(nIndex)].action : nullptr;
+    *lpRect = afxwin::BarHost::ItemRect(bar, bar != nullptr && action != nullptr ? bar->widgetForAction(action) : nullptr);
 }
 
 void CToolBar::GetButtonInfo(int nIndex, UINT& nID, UINT& nStyle, int& iImage) const {
@@ -315,12 +305,6 @@ DWORD CToolBar::SetExtendedStyle(DWORD dwExStyle) {
     m_dwExStyle = dwExStyle;
     Rebuild();
     return previous;
-}
-
-CSize CToolBar::CalcFixedLayout(BOOL, BOOL bHorz) {
-    auto* bar = afxwin::BarHost::WidgetOf<QToolBar>(m_hWnd);
-    const QSize hint = bar != nullptr ? bar->sizeHint() : QSize(0, 0);
-    return bHorz ? CSize(32767, hint.height()) : CSize(hint.width(), 32767);
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {

@@ -68,7 +68,6 @@ public:
     // The tooltip a button shows (the part after "\n" of its command's string).
     CString GetButtonTip(int nIndex) const;
 
-    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     void SetBarStyle(DWORD dwStyle) override;
 

@@ -5,6 +5,7 @@
 #include "afxwin/docview/CDocument.h"
 #include "afxwin/docview/CRecentFileList.h"
 #include "afxwin/docview/DocViewCodes.h"
+#include "afxwin/docview/IndexPosition.h"
 #include "afxwin/dialogs/CFileDialog.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/Cursors.h"
@@ -309,19 +310,12 @@ void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
         m_templates.push_back(pTemplate);
 }
 
-// A position is the index of the next template plus one.
 POSITION CWinApp::GetFirstDocTemplatePosition() const {
-    return m_templates.empty() ? nullptr : reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(1));
+    return afxwin::FirstPosition(m_templates);
 }
 
 CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPosition) const {
-    const auto index = reinterpret_cast<std::uintptr_t>(rPosition);
-    if (index == 0 || index > m_templates.size()) {
-        rPosition = nullptr;
-        return nullptr;
-    }
-    rPosition = index < m_templates.size() ? reinterpret_cast<POSITION>(index + 1) : nullptr;
-    return m_templates[index - 1];
+    return afxwin::NextAt(m_templates, rPosition);
 }
 
 CDocument* CWinApp::OpenDocumentFile(LPCSTR lpszFileName) {

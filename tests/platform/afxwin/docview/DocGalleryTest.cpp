@@ -6,6 +6,7 @@
 #include "GalleryDoc.h"
 #include "GalleryFrame.h"
 #include "GalleryView.h"
+#include "afxwin/docview/CRecentFileList.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/Menu.h"
@@ -62,6 +63,13 @@ protected:
         frame->toolBar.GetItemRect(frame->toolBar.CommandToIndex(id), &rect);
         return ToolBarWidget()->childAt(rect.CenterPoint().x, rect.CenterPoint().y);
     }
+    // A child's rectangle in the client coordinates of `parent`.
+    static CRect RectIn(const CWnd& child, const CWnd& parent) {
+        CRect rect;
+        child.GetWindowRect(&rect);
+        parent.ScreenToClient(&rect);
+        return rect;
+    }
     HMENU FileMenu() const { return ::GetSubMenu(::GetMenu(frame->m_hWnd), 0); }
     CString MenuText(HMENU menu, int position) const {
         char text[256] = {};
@@ -105,9 +113,7 @@ TEST_F(DocGalleryTest, TheFrameComesFromTheResourceScriptWithItsBarsSplitterAndT
     EXPECT_EQ(image, GalleryFrame::kZoomWidth);
     CRect slot;
     frame->toolBar.GetItemRect(GalleryFrame::kZoomIndex, &slot);
-    CRect combo;
-    frame->zoom.GetWindowRect(&combo);
-    frame->toolBar.ScreenToClient(&combo);
+    const CRect combo = RectIn(frame->zoom, frame->toolBar);
     EXPECT_EQ(combo.left, slot.left);
     EXPECT_EQ(combo.Width(), GalleryFrame::kZoomWidth);
     EXPECT_EQ(frame->zoom.GetCurSel(), 2);
@@ -117,24 +123,16 @@ TEST_F(DocGalleryTest, TheFrameComesFromTheResourceScriptWithItsBarsSplitterAndT
     EXPECT_EQ(frame->statusBar.GetPaneText(3), CString("UF"));
     CRect pane;
     frame->statusBar.GetItemRect(GalleryFrame::kProgressPane, &pane);
-    CRect bar;
-    frame->progress.GetWindowRect(&bar);
-    frame->statusBar.ScreenToClient(&bar);
+    const CRect bar = RectIn(frame->progress, frame->statusBar);
     EXPECT_EQ(bar.left, pane.left);
     EXPECT_EQ(bar.Width(), pane.Width());
 
     // The bars frame the splitter: tool bar at the top, status bar at the bottom.
     CRect client;
     frame->GetClientRect(&client);
-    CRect toolRect;
-    frame->toolBar.GetWindowRect(&toolRect);
-    frame->ScreenToClient(&toolRect);
-    CRect statusRect;
-    frame->statusBar.GetWindowRect(&statusRect);
-    frame->ScreenToClient(&statusRect);
-    CRect splitterRect;
-    frame->splitter.GetWindowRect(&splitterRect);
-    frame->ScreenToClient(&splitterRect);
+    const CRect toolRect = RectIn(frame->toolBar, *frame);
+    const CRect statusRect = RectIn(frame->statusBar, *frame);
+    const CRect splitterRect = RectIn(frame->splitter, *frame);
     EXPECT_EQ(toolRect.top, 0);
     EXPECT_EQ(splitterRect.top, toolRect.bottom);
     EXPECT_EQ(splitterRect.bottom, statusRect.top);
@@ -165,10 +163,10 @@ TEST_F(DocGalleryTest, CommandsGoToTheActiveViewThenItsDocumentThenTheApplicatio
     Command(ID_TEST_VIEW);
     Command(ID_TEST_SHARED);
     frame->SetActiveView(nullptr);
-    Command(ID_TEST_VIEW); // no view: nobody has it
+    Command(ID_TEST_VIEW); // no view, and so no document either: nobody has it
     Command(ID_TEST_SHARED);
     const std::vector<std::string> expected = {"view Ansicht", "document",         "application", "view shared Ansicht",
-                                               "view Karte B", "view shared Karte B", "document shared"};
+                                               "view Karte B", "view shared Karte B", "application shared"};
     EXPECT_EQ(app->log, expected);
 }
 
@@ -280,10 +278,7 @@ TEST_F(DocGalleryTest, OpenedFilesGrowTheRecentListInTheFileMenuAndInTheProfile)
 TEST_F(DocGalleryTest, AHiddenToolBarStaysHiddenThroughTheProfile) {
     Command(ID_VIEW_TOOLBAR);
     EXPECT_FALSE(frame->toolBar.IsVisible());
-    CRect splitterRect;
-    frame->splitter.GetWindowRect(&splitterRect);
-    frame->ScreenToClient(&splitterRect);
-    EXPECT_EQ(splitterRect.top, 0); // the pane took the bar's place
+    EXPECT_EQ(RectIn(frame->splitter, *frame).top, 0); // the pane took the bar's place
     HMENU viewMenu = ::GetSubMenu(::GetMenu(frame->m_hWnd), 1);
     frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(viewMenu), 0);
     EXPECT_FALSE(::GetMenuState(viewMenu, ID_VIEW_TOOLBAR, MF_BYCOMMAND) & MF_CHECKED);

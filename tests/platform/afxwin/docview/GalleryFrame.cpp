@@ -11,6 +11,7 @@ IMPLEMENT_DYNCREATE(GalleryFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(GalleryFrame, CFrameWnd)
 ON_WM_CREATE()
+ON_WM_SIZE()
 ON_NOTIFY(TBN_DROPDOWN, AFX_IDW_TOOLBAR, OnToolBarDropDown)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_COUNT, OnUpdateCount)
 END_MESSAGE_MAP()
@@ -46,17 +47,28 @@ int GalleryFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         return -1;
     statusBar.SetPaneInfo(kProgressPane, ID_SEPARATOR, SBPS_NORMAL, 120);
     statusBar.SetTipText(kProgressPane, "Fortschritt");
-    RecalcLayout();
-    CRect pane;
-    statusBar.GetItemRect(kProgressPane, &pane);
-    if (!progress.Create(WS_CHILD | WS_VISIBLE, pane, &statusBar, IDC_PROGRESS))
+    if (!progress.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &statusBar, IDC_PROGRESS))
         return -1;
     progress.SetRange32(0, 100);
     progress.SetPos(40);
     EnableDocking(CBRS_ALIGN_ANY);
     toolBar.EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&toolBar);
+    PlaceProgress();
     return 0;
+}
+
+// The progress bar covers its pane, wherever the bar's layout put the pane.
+void GalleryFrame::PlaceProgress() {
+    CRect pane;
+    statusBar.GetItemRect(kProgressPane, &pane);
+    progress.MoveWindow(&pane);
+}
+
+void GalleryFrame::OnSize(UINT nType, int cx, int cy) {
+    CFrameWnd::OnSize(nType, cx, cy);
+    if (progress.m_hWnd != nullptr)
+        PlaceProgress();
 }
 
 // Left the document's main view, right a tab window with two more views of the document.
@@ -77,6 +89,7 @@ BOOL GalleryFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
         tabViews[i] = view;
     }
     splitter.RecalcLayout();
+    SetActiveView(static_cast<CView*>(splitter.GetPane(0, 0)));
     return TRUE;
 }
 

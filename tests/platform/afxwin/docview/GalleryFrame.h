@@ -35,6 +35,10 @@ protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     void OnToolBarDropDown(NMHDR* pNotifyStruct, LRESULT* pResult);
     void OnUpdateCount(CCmdUI* pCmdUI);
+    void OnSize(UINT nType, int cx, int cy);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    void PlaceProgress();
 };
