@@ -2,6 +2,7 @@
 // frame with menu, tool bar, status bar, splitter and tab window from the gallery's resource
 // script — created and painted once (goal: within 0.5 s of start).
 #include "GalleryApp.h"
+#include "afxwin/window/CWnd.h"
 
 #include <QApplication>
 #include <QDir>

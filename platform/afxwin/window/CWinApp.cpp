@@ -161,8 +161,6 @@ CWinApp::CWinApp(LPCSTR lpszAppName) {
     TheApp() = this;
     m_appName = lpszAppName != nullptr ? lpszAppName : "";
     m_pszAppName = m_appName;
-    m_profileName = m_appName + ".INI";
-    m_pszProfileName = m_profileName;
     m_hInstance = AfxGetInstanceHandle();
 }
 
@@ -194,14 +192,21 @@ void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey) {
 }
 
 void CWinApp::SetProfileFile(LPCSTR lpszPathName) {
-    m_profileName = lpszPathName != nullptr ? lpszPathName : "";
-    m_pszProfileName = m_profileName;
+    m_iniFile = lpszPathName != nullptr ? lpszPathName : "";
+    if (m_registryKey.IsEmpty()) {
+        m_profileName = m_iniFile;
+        m_pszProfileName = m_profileName;
+    }
+}
+
+bool CWinApp::UsesIniFile() const {
+    return m_registryKey.IsEmpty() && !m_iniFile.IsEmpty();
 }
 
 UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault) {
-    if (m_registryKey.IsEmpty()) {
+    if (UsesIniFile()) {
         CString text;
-        return ReadIni(m_profileName, lpszSection, lpszEntry, &text)
+        return ReadIni(m_iniFile, lpszSection, lpszEntry, &text)
                    ? static_cast<UINT>(std::strtol(text, nullptr, 10))
                    : static_cast<UINT>(nDefault);
     }
@@ -220,10 +225,10 @@ UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault) 
 }
 
 BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue) {
-    if (m_registryKey.IsEmpty()) {
+    if (UsesIniFile()) {
         CString text;
         text.Format("%d", nValue);
-        return WriteIni(m_profileName, lpszSection, lpszEntry, text);
+        return WriteIni(m_iniFile, lpszSection, lpszEntry, text);
     }
     HKEY key = SectionKey(m_registryKey, m_profileName, lpszSection, true);
     if (key == nullptr)
@@ -236,8 +241,8 @@ BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue) 
 
 CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault) {
     CString value = lpszDefault != nullptr ? lpszDefault : "";
-    if (m_registryKey.IsEmpty()) {
-        ReadIni(m_profileName, lpszSection, lpszEntry, &value);
+    if (UsesIniFile()) {
+        ReadIni(m_iniFile, lpszSection, lpszEntry, &value);
         return value;
     }
     HKEY key = SectionKey(m_registryKey, m_profileName, lpszSection, false);
@@ -256,8 +261,8 @@ CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR l
 }
 
 BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue) {
-    if (m_registryKey.IsEmpty())
-        return WriteIni(m_profileName, lpszSection, lpszEntry, lpszValue);
+    if (UsesIniFile())
+        return WriteIni(m_iniFile, lpszSection, lpszEntry, lpszValue);
     if (lpszEntry == nullptr) // no entry: the whole section goes
         return DeleteSection(m_registryKey, m_profileName, lpszSection);
     HKEY key = SectionKey(m_registryKey, m_profileName, lpszSection, true);

@@ -1,7 +1,7 @@
 // The application object: one per program. Its profile lives in the registry store under
 // HKEY_CURRENT_USER\Software\<registry key>\<application name>\<section>, or, without a
-// registry key, in the INI file m_pszProfileName names. It keeps the document templates, the
-// recent-file list, and runs the message loop with its idle updates.
+// registry key, in the INI file the application names (SetProfileFile). It keeps the
+// document templates and the recent-file list, and runs the message loop with its idle updates.
 #pragma once
 
 #include "afx/CString.h"
@@ -43,7 +43,8 @@ public:
     CString GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault = nullptr);
     BOOL WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue);
 
-    // The INI file of the profile while no registry key is set ("<application>.INI" by default).
+    // The INI file of the profile while no registry key is set; without either, the profile
+    // keeps nothing (reads give the defaults, writes fail).
     void SetProfileFile(LPCSTR lpszPathName);
 
     // The loop: OnIdle(0) updates the main window's bars (WM_IDLEUPDATECMDUI); the end of the
@@ -91,10 +92,12 @@ protected:
 
 private:
     void OpenHelpPage(const CString& page);
+    bool UsesIniFile() const;
 
     CString m_appName;
     CString m_registryKey;
     CString m_profileName;
+    CString m_iniFile;
     CString m_helpFilePath;
     std::vector<CDocTemplate*> m_templates;
     std::unique_ptr<CRecentFileList> m_recentFiles;

@@ -4,6 +4,7 @@
 #include "DocGalleryResource.h"
 #include "GalleryApp.h"
 #include "GalleryDoc.h"
+#include "GalleryForm.h"
 #include "GalleryFrame.h"
 #include "GalleryView.h"
 #include "afxwin/docview/CRecentFileList.h"
@@ -143,7 +144,7 @@ TEST_F(DocGalleryTest, TheFrameComesFromTheResourceScriptWithItsBarsSplitterAndT
     EXPECT_EQ(frame->splitter.IdFromRowCol(0, 1), AFX_IDW_PANE_FIRST + 1);
     ASSERT_NE(MainView(), nullptr);
     EXPECT_EQ(frame->splitter.GetPane(0, 1), static_cast<CWnd*>(&frame->tabs));
-    EXPECT_EQ(frame->tabs.GetTabsNum(), 2);
+    EXPECT_EQ(frame->tabs.GetTabsNum(), 3);
     EXPECT_EQ(frame->GetActiveView(), MainView());
     EXPECT_EQ(MainView()->GetDocument(), Document());
     EXPECT_EQ(frame->tabViews[1]->GetDocument(), Document());
@@ -331,13 +332,35 @@ TEST_F(DocGalleryTest, SplitterColumnsTakeTheirIdealWidthAndTabsSwitchTheirPages
     EXPECT_FALSE(frame->tabViews[0]->IsWindowVisible());
     frame->tabs.ShowTab(0, FALSE);
     EXPECT_FALSE(frame->tabs.IsTabVisible(0));
-    EXPECT_EQ(frame->tabs.GetVisibleTabsNum(), 1);
+    EXPECT_EQ(frame->tabs.GetVisibleTabsNum(), 2);
     frame->tabs.SetTabLabel(1, "Neue Karte");
     CString label;
     EXPECT_TRUE(frame->tabs.GetTabLabel(1, label));
     EXPECT_EQ(label, CString("Neue Karte"));
     EXPECT_EQ(frame->tabs.GetTabFromHwnd(frame->tabViews[1]->m_hWnd), 1);
     EXPECT_FALSE(afxwin::testing::SaveScreenshot(frame->m_hWnd, "docview-gallery-tabs").empty());
+}
+
+TEST_F(DocGalleryTest, AFormViewHoldsItsTemplatesControlsAndShowsTheDocument) {
+    GalleryForm* form = frame->form;
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetDocument(), frame->tabViews[0]->GetDocument());
+    EXPECT_EQ(form->GetParent(), static_cast<CWnd*>(&frame->tabs));
+    EXPECT_FALSE(form->GetStyle() & WS_CAPTION);
+    CWnd* name = form->GetDlgItem(IDC_FORM_NAME);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetClassName(), CString("Edit"));
+    CString text;
+    form->GetDlgItem(IDC_FORM_APPLY)->GetWindowText(text);
+    EXPECT_EQ(text, CString("\xDC" "bernehmen"));
+    frame->tabs.SetActiveTab(2);
+    EXPECT_TRUE(form->IsWindowVisible());
+    CRect page;
+    form->GetClientRect(&page);
+    CRect tabs;
+    frame->tabs.GetClientRect(&tabs);
+    EXPECT_EQ(page.Width(), tabs.Width()); // the page fills the tab window
+    EXPECT_FALSE(afxwin::testing::SaveScreenshot(frame->m_hWnd, "docview-gallery-form").empty());
 }
 
 } // namespace

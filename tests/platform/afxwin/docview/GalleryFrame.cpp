@@ -2,6 +2,7 @@
 
 #include "DocGalleryResource.h"
 #include "GalleryApp.h"
+#include "GalleryForm.h"
 #include "GalleryView.h"
 #include "afxwin/docview/CCreateContext.h"
 #include "afxwin/window/CCmdUI.h"
@@ -88,6 +89,10 @@ BOOL GalleryFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
         tabs.AddTab(view, names[i]);
         tabViews[i] = view;
     }
+    form = static_cast<GalleryForm*>(RUNTIME_CLASS(GalleryForm)->CreateObject());
+    if (!form->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &tabs, 102, pContext))
+        return FALSE;
+    tabs.AddTab(form, "Formular");
     splitter.RecalcLayout();
     SetActiveView(static_cast<CView*>(splitter.GetPane(0, 0)));
     return TRUE;

@@ -11,6 +11,7 @@
 #include "afxwin/docview/CStatusBar.h"
 #include "afxwin/docview/CToolBar.h"
 
+class GalleryForm;
 class GalleryView;
 
 class GalleryFrame : public CFrameWnd {
@@ -23,6 +24,7 @@ public:
     CSplitterWnd splitter;
     CMFCTabCtrl tabs;
     GalleryView* tabViews[2] = {nullptr, nullptr};
+    GalleryForm* form = nullptr;
     UINT droppedDownCommand = 0;
 
     // Zoom slot and progress pane.
