@@ -45,9 +45,15 @@ BOOL CControlBar::IsVisible() const {
     return (GetStyle() & WS_VISIBLE) != 0;
 }
 
-DWORD CControlBar::TakeBarStyle(DWORD dwStyle) {
+BOOL CControlBar::CreateBar(LPCSTR lpszClass, CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, UINT nID) {
+    if (pParentWnd == nullptr)
+        return FALSE;
     m_dwStyle = dwStyle & CBRS_ALL;
-    return dwStyle & ~static_cast<DWORD>(CBRS_ALL);
+    const DWORD windowStyle = (dwStyle & ~static_cast<DWORD>(CBRS_ALL)) | dwCtrlStyle | WS_CHILD;
+    if (!CWnd::CreateEx(0, lpszClass, nullptr, windowStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
+        return FALSE;
+    SetOwner(pParentWnd);
+    return TRUE;
 }
 
 // The bar's widget knows the size it needs.

@@ -54,8 +54,9 @@ public:
     CFrameWnd* m_pDockSite = nullptr;
 
 protected:
-    // Splits a creation style into the window's part and the bar's part (CBRS_*).
-    DWORD TakeBarStyle(DWORD dwStyle);
+    // Creates the bar's window of `lpszClass` in `pParentWnd`, which owns it: the creation
+    // style's CBRS_* part is the bar's style, the rest and `dwCtrlStyle` the window's.
+    BOOL CreateBar(LPCSTR lpszClass, CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, UINT nID);
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);

@@ -46,13 +46,7 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 }
 
 BOOL CStatusBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, UINT nID) {
-    if (pParentWnd == nullptr)
-        return FALSE;
-    const DWORD windowStyle = TakeBarStyle(dwStyle) | dwCtrlStyle | WS_CHILD;
-    if (!CWnd::CreateEx(0, "msctls_statusbar32", nullptr, windowStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
-        return FALSE;
-    SetOwner(pParentWnd);
-    return TRUE;
+    return CreateBar("msctls_statusbar32", pParentWnd, dwCtrlStyle, dwStyle, nID);
 }
 
 // Each indicator's pane is as wide as its string; the first pane (the message line) stretches.

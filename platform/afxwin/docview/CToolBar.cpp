@@ -66,13 +66,7 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 }
 
 BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect, UINT nID) {
-    if (pParentWnd == nullptr)
-        return FALSE;
-    const DWORD windowStyle = TakeBarStyle(dwStyle) | dwCtrlStyle | WS_CHILD;
-    if (!CWnd::CreateEx(0, "ToolbarWindow32", nullptr, windowStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
-        return FALSE;
-    SetOwner(pParentWnd);
-    return TRUE;
+    return CreateBar("ToolbarWindow32", pParentWnd, dwCtrlStyle, dwStyle, nID);
 }
 
 void CToolBar::SetBarStyle(DWORD dwStyle) {
