@@ -121,6 +121,7 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (!OnCreateClient(lpCreateStruct, context))
         return -1;
     RecalcLayout();
+    PostMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE); // the message line starts with "ready"
     return 0;
 }
 

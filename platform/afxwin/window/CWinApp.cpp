@@ -301,7 +301,7 @@ BOOL CWinApp::OnIdle(LONG lCount) {
         m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
         m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
     }
-    return lCount < 0; // one pass is all the class library does
+    return lCount < 1; // a second pass (count 1) has nothing left to do
 }
 
 int CWinApp::ExitInstance() {

@@ -211,6 +211,7 @@ TEST_F(DocGalleryTest, IdleUpdatesEnableButtonsAndSetPaneTextsFromTheUpdateHandl
 }
 
 TEST_F(DocGalleryTest, TheMessagePaneShowsPromptsAndTheIdleMessage) {
+    EXPECT_TRUE(RunUntil([this] { return frame->statusBar.GetPaneText(0) == CString("Bereit"); }, 5000));
     frame->SetMessageText(ID_TEST_VIEW);
     EXPECT_EQ(frame->statusBar.GetPaneText(0), CString("Ein Befehl der Ansicht"));
     frame->SetMessageText("Eigener Text");
