@@ -7,7 +7,8 @@
 
 class CPrintDialog;
 
-struct CPrintInfo {
+class CPrintInfo {
+public:
     CPrintInfo() = default;
 
     // The print dialog the job was set up with (its page range counts); not owned, null for a
