@@ -109,11 +109,13 @@ private:
     void Step() {
         const char c = m_rtf[m_at++];
         if (c == '{') {
+            Flush(); // the text so far keeps the format it was written in
             if (m_stack.size() < kMaxDepth)
                 m_stack.push_back(State());
             else
                 ++m_overflow;
         } else if (c == '}') {
+            Flush();
             if (m_overflow > 0)
                 --m_overflow;
             else if (m_stack.size() > 1)

@@ -80,10 +80,10 @@ int ItemListHost::InsertAt(int index, const char* text) {
 }
 
 int ItemListHost::AddString(const char* text) {
-    QString item = ToQString(text != nullptr ? text : "");
     int index = Count();
-    WindowRecord* record = FindWindowRecord(Handle());
-    if (record != nullptr && (record->style & m_sortStyle) && StoresTexts()) {
+    // A list without texts is not sorted by them: what it is given is no text to read.
+    if ((Style() & m_sortStyle) && StoresTexts()) {
+        const QString item = ToQString(text != nullptr ? text : "");
         index = 0; // sorted lists keep case-insensitive order; equal texts go after their kind
         while (index < Count() && ItemText(index).compare(item, Qt::CaseInsensitive) <= 0)
             ++index;

@@ -4,6 +4,7 @@
 #include "NotifiedParent.h"
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CHeaderCtrl.h"
 #include "afxwin/controls/CListBox.h"
 #include "afxwin/controls/CListCtrl.h"
 #include "afxwin/gdi/CClientDC.h"

@@ -128,7 +128,8 @@ TEST_P(TextKinds, PasteTakesAsMuchAsTheLimitLetsIn) {
     edit.SetFocus();
     QTest::keyClick(EditOf(edit), Qt::Key_V, Qt::ControlModifier);
     // The limit counts each line break as the kind does; the cut text is what fits.
-    const CString fitted = GetParam().breakLength == 2 ? "abc1234\r\n567" : "abc1234\r5678";
+    // The rich edit counts a line break as one character but shows it as "\r\n" in its text.
+    const CString fitted = GetParam().breakLength == 2 ? "abc1234\r\n567" : "abc1234\r\n5678";
     EXPECT_STREQ(TextOf(edit), fitted);
     EXPECT_EQ(edit.SendMessage(EM_GETLIMITTEXT), 12);
     EXPECT_NE(std::find(parent.seen.begin(), parent.seen.end(), controls_test::Notification{kText, EN_MAXTEXT}),
@@ -377,7 +378,8 @@ TEST(RichEdit, RtfStreamsInWithFormatsAndOutAgain) {
     // Out and into a second edit: the same text in the same formats.
     StreamBuffer out;
     stream = EDITSTREAM{reinterpret_cast<DWORD_PTR>(&out), 0, &StreamOutTo};
-    EXPECT_EQ(edit.StreamOut(SF_RTF, stream), static_cast<long>(out.bytes.size()));
+    const long written = edit.StreamOut(SF_RTF, stream);
+    EXPECT_EQ(written, static_cast<long>(out.bytes.size()));
     EXPECT_EQ(out.bytes.rfind("{\\rtf1", 0), 0u);
     EXPECT_NE(out.bytes.find("\\red255\\green0\\blue0;"), std::string::npos);
     CRichEditCtrl copy;
