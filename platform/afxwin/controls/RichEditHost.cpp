@@ -307,8 +307,9 @@ LRESULT RichEditHost::StreamOut(WPARAM flags, EDITSTREAM& stream) {
     if (flags & SF_RTF)
         return WriteStream(stream, RtfCodec::Write(Runs(start, end)));
     if (selection)
-        return WriteStream(stream, FromQString(RangeText(Edit()->document(), start, end)
-                                                   .replace(QLatin1Char('\r'), QStringLiteral("\r\n"))));
+        return WriteStream(
+            stream,
+            FromQString(RangeText(Edit()->document(), start, end).replace(QLatin1Char('\r'), QStringLiteral("\r\n"))));
     return WriteStream(stream, static_cast<LPCSTR>(Text()));
 }
 

@@ -1,6 +1,5 @@
 #include "afxwin/window/ComboBoxHost.h"
 
-
 #include "afxwin/window/OwnerDraw.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"

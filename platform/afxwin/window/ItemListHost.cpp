@@ -51,8 +51,12 @@ int ItemListHost::Measure(int row) {
     if (record == nullptr || record->parent == nullptr)
         return 0;
     // The parent starts from the height of the control's font, as Win32's default.
-    MEASUREITEMSTRUCT measure{ControlType(), record->id, static_cast<UINT>(row), 0,
-                              static_cast<UINT>(QFontMetrics(Widget()->font()).height()), DataOf(row)};
+    MEASUREITEMSTRUCT measure{ControlType(),
+                              record->id,
+                              static_cast<UINT>(row),
+                              0,
+                              static_cast<UINT>(QFontMetrics(Widget()->font()).height()),
+                              DataOf(row)};
     MessageDispatch::Send(record->parent, WM_MEASUREITEM, record->id, reinterpret_cast<LPARAM>(&measure));
     return static_cast<int>(measure.itemHeight);
 }
@@ -66,7 +70,8 @@ int ItemListHost::OwnerItemHeight(int row) {
 }
 
 void ItemListHost::DrawOwnerItem(QPainter& painter, const QRect& client, const QRect& target, int row, UINT state) {
-    DrawByParent(OwnerItem{Handle(), ControlType(), static_cast<UINT>(row), state, DataOf(row)}, client, painter, target);
+    DrawByParent(OwnerItem{Handle(), ControlType(), static_cast<UINT>(row), state, DataOf(row)}, client, painter,
+                 target);
 }
 
 int ItemListHost::InsertAt(int index, const char* text) {

@@ -27,9 +27,9 @@ constexpr int kIconSize = 32;
 LPCSTR ResourceName(const CString& text, std::string& storage) {
     storage = static_cast<LPCSTR>(text);
     const std::size_t digits = !storage.empty() && storage[0] == '#' ? 1 : 0;
-    const bool numeric = storage.size() > digits &&
-                         std::all_of(storage.begin() + static_cast<long>(digits), storage.end(),
-                                     [](unsigned char c) { return std::isdigit(c) != 0; });
+    const bool numeric =
+        storage.size() > digits && std::all_of(storage.begin() + static_cast<long>(digits), storage.end(),
+                                               [](unsigned char c) { return std::isdigit(c) != 0; });
     if (!numeric)
         return storage.c_str();
     const unsigned long id = std::strtoul(storage.c_str() + digits, nullptr, 10);

@@ -101,7 +101,8 @@ TEST(ControlsGallery, EveryControlShowsInOneWindow) {
     ASSERT_FALSE(path.empty());
     const QImage shot(QString::fromStdString(path));
     EXPECT_EQ(shot.size(), WidgetOf(parent.m_hWnd)->size());
-    for (CWnd* control : std::initializer_list<CWnd*>{&push, &check, &radio, &group, &edit, &label, &combo, &listBox, &report, &tree, &header, &badge, &strip, &clip})
+    for (CWnd* control : std::initializer_list<CWnd*>{&push, &check, &radio, &group, &edit, &label, &combo, &listBox,
+                                                      &report, &tree, &header, &badge, &strip, &clip})
         EXPECT_TRUE(WidgetOf(control->m_hWnd)->isVisible());
 }
 

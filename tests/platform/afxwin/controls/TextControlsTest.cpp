@@ -391,7 +391,8 @@ TEST(RichEdit, RtfStreamsInWithFormatsAndOutAgain) {
     for (const auto& [start, end] : {std::pair{7L, 11L}, {12L, 18L}, {19L, 22L}, {32L, 36L}}) {
         const CHARFORMAT original = FormatOf(edit, start, end), copied = FormatOf(copy, start, end);
         EXPECT_EQ(copied.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_AUTOCOLOR),
-                  original.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_AUTOCOLOR)) << start;
+                  original.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_AUTOCOLOR))
+            << start;
         EXPECT_EQ(copied.crTextColor, original.crTextColor) << start;
         EXPECT_STREQ(copied.szFaceName, original.szFaceName) << start;
         EXPECT_EQ(copied.yHeight, original.yHeight) << start;
@@ -419,13 +420,13 @@ TEST_P(RtfInput, BrokenOrHostileStreamsReadWhatTheyHoldAndNoMore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RtfInput,
-    ::testing::Values(BrokenRtf{"plainText", "kein RTF", "kein RTF"},
-                      BrokenRtf{"cutInAnEscape", "{\\rtf1 {\\b abc\\'", "abc"},
-                      BrokenRtf{"unclosed", "{\\rtf1 {{{\\i x", "x"},
-                      BrokenRtf{"deepGroups", "{\\rtf1 " + std::string(5000, '{') + "tief" + std::string(5000, '}') + "}", "tief"},
-                      BrokenRtf{"hugeNumbers", "{\\rtf1\\fs99999999999999\\cf4294967296\\f-7 ok}", "ok"},
-                      BrokenRtf{"colourBeyondTable", "{\\rtf1{\\colortbl ;}\\cf9 farbe}", "farbe"},
-                      BrokenRtf{"skippedDestination", "{\\rtf1{\\*\\unbekannt {geheim}}{\\info {\\title T}}sichtbar}", "sichtbar"}),
+    ::testing::Values(
+        BrokenRtf{"plainText", "kein RTF", "kein RTF"}, BrokenRtf{"cutInAnEscape", "{\\rtf1 {\\b abc\\'", "abc"},
+        BrokenRtf{"unclosed", "{\\rtf1 {{{\\i x", "x"},
+        BrokenRtf{"deepGroups", "{\\rtf1 " + std::string(5000, '{') + "tief" + std::string(5000, '}') + "}", "tief"},
+        BrokenRtf{"hugeNumbers", "{\\rtf1\\fs99999999999999\\cf4294967296\\f-7 ok}", "ok"},
+        BrokenRtf{"colourBeyondTable", "{\\rtf1{\\colortbl ;}\\cf9 farbe}", "farbe"},
+        BrokenRtf{"skippedDestination", "{\\rtf1{\\*\\unbekannt {geheim}}{\\info {\\title T}}sichtbar}", "sichtbar"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

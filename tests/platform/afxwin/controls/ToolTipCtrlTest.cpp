@@ -53,7 +53,9 @@ protected:
     }
     static bool Showing(const QString& text) { return QToolTip::isVisible() && QToolTip::text() == text; }
     // Qt puts a tip away shortly after it is told to.
-    static bool Hidden() { return RunUntil([] { return !QToolTip::isVisible(); }, 2000); }
+    static bool Hidden() {
+        return RunUntil([] { return !QToolTip::isVisible(); }, 2000);
+    }
 
     NotifiedParent parent;
     CStatic clock;
