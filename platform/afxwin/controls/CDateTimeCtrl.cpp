@@ -57,3 +57,33 @@ BOOL CDateTimeCtrl::SetTime(const COleDateTime& timeNew) {
     const SYSTEMTIME time = afxwin::SystemTimeOf(timeNew);
     return SetTime(&time);
 }
+
+DWORD CDateTimeCtrl::GetRange(COleDateTime* pMinRange, COleDateTime* pMaxRange) const {
+    SYSTEMTIME times[2]{};
+    const auto ends = static_cast<DWORD>(SendMessage(DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(times)));
+    COleDateTime* targets[2] = {pMinRange, pMaxRange};
+    const DWORD flags[2] = {GDTR_MIN, GDTR_MAX};
+    for (int end = 0; end < 2; ++end) {
+        if (targets[end] == nullptr)
+            continue;
+        if (ends & flags[end])
+            *targets[end] = afxwin::OleDateTimeOf(times[end]);
+        else
+            targets[end]->SetStatus(COleDateTime::null);
+    }
+    return ends;
+}
+
+BOOL CDateTimeCtrl::SetRange(const COleDateTime* pMinRange, const COleDateTime* pMaxRange) {
+    SYSTEMTIME times[2]{};
+    WPARAM ends = 0;
+    if (pMinRange != nullptr && pMinRange->GetStatus() == COleDateTime::valid) {
+        times[0] = afxwin::SystemTimeOf(*pMinRange);
+        ends |= GDTR_MIN;
+    }
+    if (pMaxRange != nullptr && pMaxRange->GetStatus() == COleDateTime::valid) {
+        times[1] = afxwin::SystemTimeOf(*pMaxRange);
+        ends |= GDTR_MAX;
+    }
+    return static_cast<BOOL>(SendMessage(DTM_SETRANGE, ends, reinterpret_cast<LPARAM>(times)));
+}

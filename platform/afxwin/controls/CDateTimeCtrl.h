@@ -20,4 +20,9 @@ public:
     BOOL SetTime(const SYSTEMTIME* pTimeNew = nullptr);
     BOOL SetTime(const CTime* pTimeNew);
     BOOL SetTime(const COleDateTime& timeNew);
+
+    // The earliest and the latest time the picker takes; a null pointer leaves that end open.
+    // GetRange answers which ends are set (GDTR_MIN, GDTR_MAX).
+    DWORD GetRange(COleDateTime* pMinRange, COleDateTime* pMaxRange) const;
+    BOOL SetRange(const COleDateTime* pMinRange, const COleDateTime* pMaxRange);
 };

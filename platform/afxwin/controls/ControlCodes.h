@@ -32,6 +32,14 @@
 // Statics with SS_NOTIFY.
 #define STN_CLICKED 0u
 #define STN_DBLCLK 1u
+// Statics with SS_ICON or SS_BITMAP: the image shown, by handle.
+#define STM_SETICON 0x0170u
+#define STM_GETICON 0x0171u
+#define STM_SETIMAGE 0x0172u
+#define STM_GETIMAGE 0x0173u
+#define IMAGE_BITMAP 0u
+#define IMAGE_ICON 1u
+#define SS_REALSIZEIMAGE 0x0800u
 
 // Combo boxes.
 #define CB_DELETESTRING 0x0144u

@@ -155,11 +155,59 @@ void DateTimeHost::ApplyFormat() {
     m_edit->setDisplayFormat(QtFormat(m_format.IsEmpty() ? StyleFormat(Style()) : static_cast<LPCSTR>(m_format)));
     // Qt pins the date of a format without one; the picker keeps any date with it.
     if (ShowsDate())
-        m_edit->setDateRange(kFirstDay, kLastDay);
+        ApplyRange();
     else
         m_edit->setDateRange(value.date(), value.date());
     m_edit->setDateTime(value);
     m_setting = false;
+}
+
+void DateTimeHost::ApplyRange() {
+    const QDateTime first = m_earliest.isValid() ? m_earliest : QDateTime(kFirstDay, QTime(0, 0));
+    const QDateTime last = m_latest.isValid() ? m_latest : QDateTime(kLastDay, QTime(23, 59, 59, 999));
+    m_edit->setDateTimeRange(first, last);
+}
+
+bool DateTimeHost::InRange(const QDateTime& value) const {
+    return (!m_earliest.isValid() || value >= m_earliest) && (!m_latest.isValid() || value <= m_latest);
+}
+
+LRESULT DateTimeHost::GetRange(SYSTEMTIME* times) const {
+    if (times == nullptr)
+        return 0;
+    LRESULT ends = 0;
+    times[0] = times[1] = SYSTEMTIME{};
+    if (m_earliest.isValid()) {
+        times[0] = FromQDateTime(m_earliest);
+        ends |= GDTR_MIN;
+    }
+    if (m_latest.isValid()) {
+        times[1] = FromQDateTime(m_latest);
+        ends |= GDTR_MAX;
+    }
+    return ends;
+}
+
+bool DateTimeHost::SetRange(WPARAM ends, const SYSTEMTIME* times) {
+    if (times == nullptr && (ends & (GDTR_MIN | GDTR_MAX)))
+        return false;
+    const QDateTime earliest = ends & GDTR_MIN ? ToQDateTime(times[0]) : QDateTime();
+    const QDateTime latest = ends & GDTR_MAX ? ToQDateTime(times[1]) : QDateTime();
+    if (((ends & GDTR_MIN) && !earliest.isValid()) || ((ends & GDTR_MAX) && !latest.isValid()))
+        return false;
+    m_earliest = earliest;
+    m_latest = latest;
+    // A value outside the new range moves to its nearest end, without a notification.
+    m_setting = true;
+    const QDateTime value = m_edit->dateTime();
+    if (ShowsDate())
+        ApplyRange();
+    if (m_earliest.isValid() && value < m_earliest)
+        m_edit->setDateTime(m_earliest);
+    else if (m_latest.isValid() && value > m_latest)
+        m_edit->setDateTime(m_latest);
+    m_setting = false;
+    return true;
 }
 
 void DateTimeHost::ShowNone(bool none) {
@@ -188,7 +236,7 @@ bool DateTimeHost::SetTime(WPARAM flag, const SYSTEMTIME* time) {
     if (static_cast<int>(flag) != GDT_VALID || time == nullptr)
         return false;
     const QDateTime value = ToQDateTime(*time);
-    if (!value.isValid() || value.date() < kFirstDay || value.date() > kLastDay)
+    if (!value.isValid() || value.date() < kFirstDay || value.date() > kLastDay || !InRange(value))
         return false;
     m_setting = true;
     if (!ShowsDate())
@@ -212,6 +260,12 @@ bool DateTimeHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         return true;
     case DTM_SETSYSTEMTIME:
         *result = SetTime(wParam, reinterpret_cast<const SYSTEMTIME*>(lParam)) ? TRUE : FALSE;
+        return true;
+    case DTM_GETRANGE:
+        *result = GetRange(reinterpret_cast<SYSTEMTIME*>(lParam));
+        return true;
+    case DTM_SETRANGE:
+        *result = SetRange(wParam, reinterpret_cast<const SYSTEMTIME*>(lParam)) ? TRUE : FALSE;
         return true;
     case DTM_SETFORMATA:
         m_format = lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "";

@@ -7,6 +7,8 @@
 #include "afxwin/controls/DateTimeCodes.h"
 #include "afxwin/window/WindowHost.h"
 
+#include <QDateTime>
+
 class QCheckBox;
 class QDateTimeEdit;
 
@@ -33,6 +35,13 @@ private:
     bool ShowsDate() const;
     LRESULT GetTime(SYSTEMTIME* time) const;
     bool SetTime(WPARAM flag, const SYSTEMTIME* time);
+    // DTM_GETRANGE / DTM_SETRANGE: `times` holds the earliest and the latest time; `ends` says
+    // which of them are set (GDTR_MIN, GDTR_MAX).
+    LRESULT GetRange(SYSTEMTIME* times) const;
+    bool SetRange(WPARAM ends, const SYSTEMTIME* times);
+    bool InRange(const QDateTime& value) const;
+    // The days and times the fields let the user reach: the set range within the picker's days.
+    void ApplyRange();
     void ApplyFormat();
     void ShowNone(bool none);
     void NotifyChange();
@@ -42,6 +51,8 @@ private:
     QCheckBox* m_none = nullptr;
     QObject* m_popup = nullptr;
     CString m_format; // empty: the style's own format
+    QDateTime m_earliest; // invalid: no lower end set
+    QDateTime m_latest;   // invalid: no upper end set
     bool m_setting = false;
 };
 

@@ -6,7 +6,6 @@
 #include "afxwin/controls/ImageListTable.h"
 #include "afxwin/controls/ItemCanvas.h"
 #include "afxwin/gdi/GdiTable.h"
-#include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
@@ -22,10 +21,6 @@ const bool kRegistered = (WindowClass::RegisterBuiltIn("SysHeader32", &HeaderHos
 
 // How far from an item's right edge a point still lies on its divider, in pixels.
 constexpr int kDividerReach = 3;
-
-RECT ToRect(const QRect& rect) {
-    return RECT{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
-}
 
 // Sets the width of a section without the notifications a user's resizing sends.
 class CodeChange {
@@ -334,15 +329,8 @@ void HeaderHost::DrawSection(QPainter& painter, const QRect& rect, int index) co
 }
 
 void HeaderHost::OwnerDraw(QPainter& painter, const QRect& rect, int index) const {
-    WindowRecord* record = FindWindowRecord(Handle());
-    if (record == nullptr || record->parent == nullptr)
-        return;
-    const QRect client = rect.translated(m_view->viewport()->pos());
-    ItemCanvas canvas(client, record->font);
-    DRAWITEMSTRUCT draw{ODT_HEADER, record->id, static_cast<UINT>(index), ODA_DRAWENTIRE, 0, Handle(),
-                        canvas.Handle(), ToRect(client), 0};
-    MessageDispatch::Send(record->parent, WM_DRAWITEM, record->id, reinterpret_cast<LPARAM>(&draw));
-    canvas.PaintOnto(painter, rect);
+    DrawByParent(OwnerItem{Handle(), ODT_HEADER, static_cast<UINT>(index), 0, 0},
+                 rect.translated(m_view->viewport()->pos()), painter, rect);
 }
 
 // ---- messages ---------------------------------------------------------------------------------

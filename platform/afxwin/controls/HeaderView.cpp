@@ -29,15 +29,11 @@ HeaderView::HeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
 }
 
 void HeaderView::paintEvent(QPaintEvent* event) {
-    // A subclass that paints the header itself (WM_PAINT without the default) shows its picture.
-    if (m_host != nullptr && m_host->PaintedByWindow()) {
-        if (WindowRecord* record = FindWindowRecord(m_host->Handle())) {
-            QPainter painter(viewport());
-            painter.drawImage(QPoint(0, 0), record->backing, QRect(viewport()->pos(), viewport()->size()));
-        }
+    if (m_host == nullptr) {
+        QHeaderView::paintEvent(event);
         return;
     }
-    QHeaderView::paintEvent(event);
+    m_host->PaintThroughWindow(*viewport(), [&] { QHeaderView::paintEvent(event); });
 }
 
 void HeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {

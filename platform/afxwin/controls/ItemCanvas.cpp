@@ -1,5 +1,8 @@
 #include "afxwin/controls/ItemCanvas.h"
 
+#include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/WindowTable.h"
+
 #include <QPainter>
 
 namespace afxwin {
@@ -16,6 +19,20 @@ ItemCanvas::ItemCanvas(const QRect& item, HFONT font)
 void ItemCanvas::PaintOnto(QPainter& painter, const QRect& target) {
     m_dc.End();
     painter.drawImage(target.topLeft(), m_image);
+}
+
+void DrawByParent(const OwnerItem& item, const QRect& client, QPainter& painter, const QRect& target) {
+    WindowRecord* record = FindWindowRecord(item.control);
+    if (record == nullptr || record->parent == nullptr)
+        return;
+    ItemCanvas canvas(client, record->font);
+    DRAWITEMSTRUCT draw{item.controlType, record->id,
+                        item.itemID,      ODA_DRAWENTIRE,
+                        item.itemState,   item.control,
+                        canvas.Handle(),  RECT{client.left(), client.top(), client.right() + 1, client.bottom() + 1},
+                        item.itemData};
+    MessageDispatch::Send(record->parent, WM_DRAWITEM, record->id, reinterpret_cast<LPARAM>(&draw));
+    canvas.PaintOnto(painter, target);
 }
 
 } // namespace afxwin

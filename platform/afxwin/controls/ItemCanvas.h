@@ -4,6 +4,7 @@
 #pragma once
 
 #include "afxwin/gdi/CDC.h"
+#include "afxwin/window/OwnerDraw.h"
 
 #include <QImage>
 #include <QRect>
@@ -27,5 +28,19 @@ private:
     QImage m_image;
     CDC m_dc;
 };
+
+// What an owner-drawn item is: the control, its kind (ODT_*), the item and its state (ODS_*).
+struct OwnerItem {
+    HWND control;
+    UINT controlType;
+    UINT itemID;
+    UINT itemState;
+    ULONG_PTR itemData;
+};
+
+// Lets the control's parent draw `item` (WM_DRAWITEM, which the parent may reflect to the
+// control): `client` is the item in the control's client coordinates, `target` the same
+// place on `painter`.
+void DrawByParent(const OwnerItem& item, const QRect& client, QPainter& painter, const QRect& target);
 
 } // namespace afxwin

@@ -24,7 +24,22 @@ public:
     }
     int FindStringExact(int nIndexStart, LPCSTR lpszFind) const { return Send(M.findStringExact, nIndexStart, lpszFind); }
 
+    // An owner-drawn kind draws and measures its items here when the parent reflects
+    // WM_DRAWITEM and WM_MEASUREITEM; by default nothing is drawn and the height stays.
+    virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
+
 protected:
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        if (message == WM_DRAWITEM)
+            DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        else if (message == WM_MEASUREITEM)
+            MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+        else
+            return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+        return TRUE;
+    }
+
     void ItemText(int nIndex, CString& rString) const {
         const int length = Send(M.getTextLen, nIndex);
         if (length < 0) {

@@ -467,17 +467,24 @@ bool ListCtrlHost::OwnerDrawn() const {
 
 // An owner-drawn list leaves each row to its parent (WM_DRAWITEM, reflected to the list's DrawItem).
 void ListCtrlHost::DrawOwnerRow(QPainter& painter, const QRect& rect, int row) {
-    WindowRecord* record = FindWindowRecord(Handle());
-    if (record == nullptr || record->parent == nullptr || !m_model->ValidRow(row))
+    if (!m_model->ValidRow(row))
         return;
-    const QRect client = ToClient(rect);
-    ItemCanvas canvas(client, record->font);
     const ReportModel::Row& item = m_model->At(row);
     const UINT state = (item.state & LVIS_SELECTED ? ODS_SELECTED : 0u) | (item.state & LVIS_FOCUSED ? ODS_FOCUS : 0u);
-    DRAWITEMSTRUCT draw{ODT_LISTVIEW, record->id, static_cast<UINT>(row), ODA_DRAWENTIRE, state, Handle(),
-                        canvas.Handle(), ToRect(client), static_cast<ULONG_PTR>(item.data)};
-    MessageDispatch::Send(record->parent, WM_DRAWITEM, record->id, reinterpret_cast<LPARAM>(&draw));
-    canvas.PaintOnto(painter, rect);
+    DrawByParent(OwnerItem{Handle(), ODT_LISTVIEW, static_cast<UINT>(row), state, static_cast<ULONG_PTR>(item.data)},
+                 ToClient(rect), painter, rect);
+}
+
+int ListCtrlHost::OwnerRowHeight(int standard) {
+    if (m_ownerRowHeight >= 0)
+        return m_ownerRowHeight;
+    WindowRecord* record = FindWindowRecord(Handle());
+    if (record == nullptr || record->parent == nullptr)
+        return standard;
+    MEASUREITEMSTRUCT measure{ODT_LISTVIEW, record->id, 0, 0, static_cast<UINT>(standard), 0};
+    MessageDispatch::Send(record->parent, WM_MEASUREITEM, record->id, reinterpret_cast<LPARAM>(&measure));
+    m_ownerRowHeight = static_cast<int>(measure.itemHeight);
+    return m_ownerRowHeight;
 }
 
 // ---- messages -------------------------------------------------------------------------------
@@ -592,6 +599,12 @@ bool ListCtrlHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     case WM_NOTIFY:
         *result = 0;
         return lParam != 0 && HeaderNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_WINDOWPOSCHANGED:
+        if (OwnerDrawn()) { // the rows are measured again
+            m_ownerRowHeight = -1;
+            m_view->doItemsLayout();
+        }
+        return false; // the default handling follows
     case LVM_EDITLABEL:
         // The editor is the view's own, not an "Edit" window, so there is no handle to answer.
         EditLabel(index);

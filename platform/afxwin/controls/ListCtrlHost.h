@@ -34,6 +34,9 @@ public:
     void EndLabelEdit(int row, const QString* text); // null: cancelled
     bool OwnerDrawn() const;
     void DrawOwnerRow(QPainter& painter, const QRect& rect, int row);
+    // The row height the parent measures (WM_MEASUREITEM) from `standard`: asked when first
+    // needed and again after WM_WINDOWPOSCHANGED, as Win32's list asks.
+    int OwnerRowHeight(int standard);
     bool FullRowSelect() const { return (m_extended & LVS_EX_FULLROWSELECT) != 0; }
     bool GridLines() const { return (m_extended & LVS_EX_GRIDLINES) != 0; }
 
@@ -76,6 +79,7 @@ private:
 
     ReportView* m_view;
     ReportModel* m_model;
+    int m_ownerRowHeight = -1; // -1: to be measured
     HeaderHost* m_header = nullptr;
     DWORD m_extended = 0;
     UINT m_paintAnswer = CDRF_DODEFAULT;

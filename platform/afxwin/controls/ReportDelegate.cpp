@@ -23,6 +23,13 @@ void ReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     }
 }
 
+QSize ReportDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QSize size = LabelEditDelegate::sizeHint(option, index);
+    if (m_host->OwnerDrawn())
+        size.setHeight(m_host->OwnerRowHeight(size.height()));
+    return size;
+}
+
 bool ReportDelegate::BeginEdit(const QModelIndex& index) const {
     return m_host->BeginLabelEdit(index.row());
 }

@@ -14,6 +14,9 @@ public:
     ReportDelegate(QObject* parent, ListCtrlHost* host);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // An owner-drawn list's rows are as high as its parent measured them.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
 protected:
     bool BeginEdit(const QModelIndex& index) const override;
     void EndEdit(const QModelIndex& index, const QString* text) const override;

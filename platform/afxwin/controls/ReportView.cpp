@@ -32,13 +32,15 @@ void ReportView::paintEvent(QPaintEvent* event) {
         QTreeView::paintEvent(event);
         return;
     }
-    {
+    m_host->PaintThroughWindow(*viewport(), [&] {
+        {
+            QPainter painter(viewport());
+            m_host->BeginPaint(painter);
+        }
+        QTreeView::paintEvent(event);
         QPainter painter(viewport());
-        m_host->BeginPaint(painter);
-    }
-    QTreeView::paintEvent(event);
-    QPainter painter(viewport());
-    m_host->EndPaint(painter);
+        m_host->EndPaint(painter);
+    });
 }
 
 void ReportView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

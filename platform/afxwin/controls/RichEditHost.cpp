@@ -2,12 +2,15 @@
 
 #include "afxwin/controls/ControlNotify.h"
 #include "afxwin/gdi/GdiTable.h"
+#include "afxwin/window/HostedTextEdit.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFragment>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -99,12 +102,12 @@ QString RangeText(QTextDocument* document, int start, int end) {
 } // namespace
 
 WindowHost* RichEditHost::Create(WindowRecord& record, QWidget* parent) {
-    auto* edit = new QTextEdit(parent);
+    auto* edit = new HostedTextEdit(parent);
     edit->setAcceptRichText(false); // pasted text takes the control's formats
     return new RichEditHost(record, edit);
 }
 
-RichEditHost::RichEditHost(WindowRecord& record, QTextEdit* edit)
+RichEditHost::RichEditHost(WindowRecord& record, HostedTextEdit* edit)
     : TextEditHost(record, edit, 1), m_background(GetSysColor(COLOR_WINDOW)) {
     SetLimit(kDefaultLimit);
     QObject::connect(edit, &QTextEdit::cursorPositionChanged, this, [this] {
@@ -209,20 +212,60 @@ COLORREF RichEditHost::SetBackground(bool system, COLORREF color) {
     return previous;
 }
 
-LRESULT RichEditHost::StreamOut(WPARAM flags, EDITSTREAM& stream) {
-    stream.dwError = 0;
-    if (!(flags & SF_TEXT) || stream.pfnCallback == nullptr) {
-        stream.dwError = static_cast<DWORD>(-1); // only plain text streams
-        return 0;
+std::vector<RtfRun> RichEditHost::Runs(int start, int end) const {
+    std::vector<RtfRun> runs;
+    const QFont base = Edit()->document()->defaultFont();
+    auto runOf = [&](const QTextCharFormat& format, const QString& text) {
+        RtfRun run{};
+        QTextCharFormat shown = m_default;
+        shown.merge(format);
+        FromQtFormat(shown, base, run.format);
+        run.text = FromQString(QString(text).replace(QChar::LineSeparator, QLatin1Char('\v')));
+        return run;
+    };
+    for (QTextBlock block = Edit()->document()->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        bool written = false;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment piece = fragment.fragment();
+            const int from = std::max(piece.position(), start);
+            const int to = std::min(piece.position() + piece.length(), end);
+            if (from < to) {
+                runs.push_back(runOf(piece.charFormat(), piece.text().mid(from - piece.position(), to - from)));
+                written = true;
+            }
+        }
+        const int paragraphEnd = block.position() + block.length() - 1;
+        if (paragraphEnd >= end || !block.next().isValid())
+            continue;
+        if (!written) // an empty paragraph ends in its own format
+            runs.push_back(runOf(block.charFormat(), QString()));
+        runs.back().text += '\r';
     }
-    std::string text;
-    if (flags & SFF_SELECTION) {
-        const QTextCursor cursor = Edit()->textCursor();
-        text = FromQString(RangeText(Edit()->document(), cursor.selectionStart(), cursor.selectionEnd())
-                               .replace(QLatin1Char('\r'), QStringLiteral("\r\n")));
-    } else {
-        text = static_cast<LPCSTR>(Text());
+    return runs;
+}
+
+void RichEditHost::InsertRuns(const std::vector<RtfRun>& runs) {
+    QTextCursor cursor = Edit()->textCursor();
+    for (const RtfRun& run : runs) {
+        QTextCharFormat format = m_default;
+        format.merge(ToQtFormat(run.format));
+        const QString text = ToQString(run.text).replace(QLatin1Char('\v'), QChar::LineSeparator);
+        const QStringList paragraphs = text.split(QLatin1Char('\r'));
+        for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+            if (i > 0)
+                cursor.insertBlock();
+            cursor.insertText(paragraphs[i], format);
+        }
     }
+    Edit()->setTextCursor(cursor);
+}
+
+namespace {
+
+// Hands `text` to the stream's callback in chunks until it is all taken, or the callback takes
+// no more or fails; answers the bytes taken.
+LRESULT WriteStream(EDITSTREAM& stream, std::string text) {
     size_t written = 0;
     while (written < text.size()) {
         LONG chunk = static_cast<LONG>(std::min<size_t>(text.size() - written, kStreamChunk));
@@ -236,13 +279,8 @@ LRESULT RichEditHost::StreamOut(WPARAM flags, EDITSTREAM& stream) {
     return static_cast<LRESULT>(written);
 }
 
-LRESULT RichEditHost::StreamIn(WPARAM flags, EDITSTREAM& stream) {
-    stream.dwError = 0;
-    if (!(flags & SF_TEXT) || stream.pfnCallback == nullptr) {
-        stream.dwError = static_cast<DWORD>(-1);
-        return 0;
-    }
-    std::string text;
+// What the stream's callback hands over until it has no more; false when it failed.
+bool ReadStream(EDITSTREAM& stream, std::string& text) {
     BYTE buffer[kStreamChunk];
     for (;;) {
         LONG read = 0;
@@ -251,12 +289,57 @@ LRESULT RichEditHost::StreamIn(WPARAM flags, EDITSTREAM& stream) {
             break;
         text.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(std::min(read, kStreamChunk)));
     }
-    if (stream.dwError != 0)
+    return stream.dwError == 0;
+}
+
+} // namespace
+
+LRESULT RichEditHost::StreamOut(WPARAM flags, EDITSTREAM& stream) {
+    stream.dwError = 0;
+    if (!(flags & (SF_TEXT | SF_RTF)) || stream.pfnCallback == nullptr) {
+        stream.dwError = static_cast<DWORD>(-1);
+        return 0;
+    }
+    const QTextCursor cursor = Edit()->textCursor();
+    const bool selection = (flags & SFF_SELECTION) != 0;
+    const int start = selection ? cursor.selectionStart() : 0;
+    const int end = selection ? cursor.selectionEnd() : Edit()->document()->characterCount() - 1;
+    if (flags & SF_RTF)
+        return WriteStream(stream, RtfCodec::Write(Runs(start, end)));
+    if (selection)
+        return WriteStream(
+            stream,
+            FromQString(RangeText(Edit()->document(), start, end).replace(QLatin1Char('\r'), QStringLiteral("\r\n"))));
+    return WriteStream(stream, static_cast<LPCSTR>(Text()));
+}
+
+LRESULT RichEditHost::StreamIn(WPARAM flags, EDITSTREAM& stream) {
+    stream.dwError = 0;
+    if (!(flags & (SF_TEXT | SF_RTF)) || stream.pfnCallback == nullptr) {
+        stream.dwError = static_cast<DWORD>(-1);
+        return 0;
+    }
+    std::string text;
+    if (!ReadStream(stream, text))
         return 0; // a failed stream changes nothing
-    if (flags & SFF_SELECTION)
+    if (flags & SF_RTF) {
+        CHARFORMAT base{};
+        base.cbSize = sizeof base;
+        FromQtFormat(m_default, Edit()->document()->defaultFont(), base);
+        const std::vector<RtfRun> runs = RtfCodec::Read(text, base);
+        const bool quiet = Quiet();
+        SetQuiet(true); // the stream is one change of the text
+        if (!(flags & SFF_SELECTION))
+            Edit()->clear();
+        InsertRuns(runs);
+        SetQuiet(quiet);
+        if (!quiet)
+            OnTextChanged();
+    } else if (flags & SFF_SELECTION) {
         ReplaceSelection(ToQString(text));
-    else
+    } else {
         ApplyText(CString(text.c_str()));
+    }
     return static_cast<LRESULT>(text.size());
 }
 

@@ -1,19 +1,21 @@
 // Hosts "RichEdit20A" windows over a rich text edit: character formats for the default text, the
-// selection or all of it, the background colour, plain-text streams in and out, and the
+// selection or all of it, the background colour, streams in and out as plain text or RTF, and the
 // notifications the event mask asks for (EN_CHANGE, EN_UPDATE, EN_SELCHANGE, and EN_MSGFILTER
 // for key and mouse input, which the parent may drop). A paragraph end counts as one character.
 #pragma once
 
 #include "afxwin/controls/RichEditCodes.h"
+#include "afxwin/controls/RtfCodec.h"
 #include "afxwin/window/TextEditHost.h"
 
 #include <optional>
+#include <vector>
 
 namespace afxwin {
 
 class RichEditHost : public TextEditHost {
 public:
-    RichEditHost(WindowRecord& record, QTextEdit* edit);
+    RichEditHost(WindowRecord& record, HostedTextEdit* edit);
     static WindowHost* Create(WindowRecord& record, QWidget* parent);
 
     bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
@@ -30,6 +32,9 @@ private:
     COLORREF SetBackground(bool system, COLORREF color);
     LRESULT StreamIn(WPARAM flags, EDITSTREAM& stream);
     LRESULT StreamOut(WPARAM flags, EDITSTREAM& stream);
+    // The formatted runs of the document between two positions, and their insertion at the caret.
+    std::vector<RtfRun> Runs(int start, int end) const;
+    void InsertRuns(const std::vector<RtfRun>& runs);
     LRESULT CopyRange(const TEXTRANGE& range) const;
     void NotifySelection();
 

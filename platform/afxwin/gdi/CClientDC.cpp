@@ -21,6 +21,7 @@ CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(CWnd::SafeHwnd(pWnd)) {
 
 CClientDC::~CClientDC() {
     End();
-    if (afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd))
+    // Drawn while the window paints, the picture shows with that paint; else it needs one.
+    if (afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd); record != nullptr && !record->painting)
         record->widget->update();
 }

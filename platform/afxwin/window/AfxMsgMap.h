@@ -167,7 +167,19 @@ template <auto M> LRESULT Thunk_enable(CCmdTarget* t, const AFX_MSGCALL& c) {
     return 0;
 }
 template <auto M> LRESULT Thunk_initmenupopup(CCmdTarget* t, const AFX_MSGCALL& c);
+// The owner-draw records a parent reflects back to its control.
+template <auto M> LRESULT Thunk_drawitemreflect(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, void(LPDRAWITEMSTRUCT)>, "DrawItem must be void (LPDRAWITEMSTRUCT)");
+    (Target<M>(t)->*M)(reinterpret_cast<LPDRAWITEMSTRUCT>(c.lParam));
+    return TRUE;
+}
+template <auto M> LRESULT Thunk_measureitemreflect(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, void(LPMEASUREITEMSTRUCT)>, "MeasureItem must be void (LPMEASUREITEMSTRUCT)");
+    (Target<M>(t)->*M)(reinterpret_cast<LPMEASUREITEMSTRUCT>(c.lParam));
+    return TRUE;
+}
 template <auto M> LRESULT Thunk_drawitem(CCmdTarget* t, const AFX_MSGCALL& c); // defined with CWnd
+template <auto M> LRESULT Thunk_measureitem(CCmdTarget* t, const AFX_MSGCALL& c); // defined with CWnd
 
 } // namespace afxwin::detail
 
@@ -280,4 +292,8 @@ protected:                                                                      
 #define ON_WM_GETDLGCODE() AFX_MSG_ENTRY(WM_GETDLGCODE, Thunk_getdlgcode, &ThisClass::OnGetDlgCode)
 #define ON_WM_ENABLE() AFX_MSG_ENTRY(WM_ENABLE, Thunk_enable, &ThisClass::OnEnable)
 #define ON_WM_DRAWITEM() AFX_MSG_ENTRY(WM_DRAWITEM, Thunk_drawitem, &ThisClass::OnDrawItem)
+#define ON_WM_MEASUREITEM() AFX_MSG_ENTRY(WM_MEASUREITEM, Thunk_measureitem, &ThisClass::OnMeasureItem)
+#define ON_WM_DRAWITEM_REFLECT() AFX_MSG_ENTRY(WM_REFLECT_BASE + WM_DRAWITEM, Thunk_drawitemreflect, &ThisClass::DrawItem)
+#define ON_WM_MEASUREITEM_REFLECT()                                                                                    \
+    AFX_MSG_ENTRY(WM_REFLECT_BASE + WM_MEASUREITEM, Thunk_measureitemreflect, &ThisClass::MeasureItem)
 #define ON_WM_INITMENUPOPUP() AFX_MSG_ENTRY(WM_INITMENUPOPUP, Thunk_initmenupopup, &ThisClass::OnInitMenuPopup)

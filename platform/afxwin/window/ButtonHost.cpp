@@ -1,10 +1,13 @@
 #include "afxwin/window/ButtonHost.h"
 
+#include "afxwin/controls/ItemCanvas.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QPainter>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -147,6 +150,21 @@ bool ButtonHost::ControlMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* re
     default:
         return false;
     }
+}
+
+bool ButtonHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_button && event->type() == QEvent::Paint && Kind() == BS_OWNERDRAW) {
+        DrawOwnerFace();
+        return true;
+    }
+    return WindowHost::eventFilter(watched, event);
+}
+
+void ButtonHost::DrawOwnerFace() {
+    const UINT state = (m_button->isDown() ? ODS_SELECTED : 0u) | (m_button->hasFocus() ? ODS_FOCUS : 0u) |
+                       (m_button->isEnabled() ? 0u : ODS_DISABLED);
+    QPainter painter(m_button);
+    DrawByParent(OwnerItem{Handle(), ODT_BUTTON, 0, state, 0}, m_button->rect(), painter, m_button->rect());
 }
 
 UINT ButtonHost::DialogCode(const MSG*) const {

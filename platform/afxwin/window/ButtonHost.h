@@ -1,4 +1,6 @@
-// Hosts "Button" windows: push buttons, check boxes, radio buttons and group boxes by style.
+// Hosts "Button" windows: push buttons, check boxes, radio buttons and group boxes by style;
+// an owner-drawn button (BS_OWNERDRAW) is a push button whose parent draws its face
+// (WM_DRAWITEM).
 // Programmatic check changes notify nothing; a click sends BN_CLICKED to the parent; an auto
 // radio button clears the other radio buttons of its group (from a WS_GROUP window to the next).
 #pragma once
@@ -20,8 +22,12 @@ public:
     bool DrawsItself() const override { return false; }
     UINT DialogCode(const MSG* message) const override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     UINT Kind() const;
+    void DrawOwnerFace();
     int Check() const;
     void SetCheckState(int state);
     void OnClicked();

@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 ON_WM_NCDESTROY()
 ON_WM_INITMENUPOPUP()
 ON_WM_DRAWITEM()
+ON_WM_MEASUREITEM()
 END_MESSAGE_MAP()
 
 CWnd::CWnd() = default;
@@ -241,6 +242,16 @@ void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDrawItemStruct) {
     LRESULT result = 0;
     if (lpDrawItemStruct == nullptr || current == nullptr ||
         !ReflectToChild(lpDrawItemStruct->hwndItem, WM_DRAWITEM, current->wParam, current->lParam, &result))
+        Default();
+}
+
+// The record names no window, only the control's id: the control is this window's child of that id.
+void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
+    const MSG* current = GetCurrentMessage();
+    LRESULT result = 0;
+    HWND control = lpMeasureItemStruct != nullptr ? ::GetDlgItem(m_hWnd, nIDCtl) : nullptr;
+    if (control == nullptr || current == nullptr ||
+        !ReflectToChild(control, WM_MEASUREITEM, current->wParam, current->lParam, &result))
         Default();
 }
 

@@ -270,6 +270,7 @@ protected:
     void OnEnable(BOOL bEnable);
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
 
     WNDPROC m_pfnSuper = nullptr;
 
@@ -367,6 +368,12 @@ template <auto M> LRESULT Thunk_initmenupopup(CCmdTarget* t, const AFX_MSGCALL& 
 template <auto M> LRESULT Thunk_drawitem(CCmdTarget* t, const AFX_MSGCALL& c) {
     static_assert(kHandlerIs<M, void(int, LPDRAWITEMSTRUCT)>, "OnDrawItem must be void (int, LPDRAWITEMSTRUCT)");
     (Target<M>(t)->*M)(static_cast<int>(c.wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(c.lParam));
+    return TRUE;
+}
+template <auto M> LRESULT Thunk_measureitem(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, void(int, LPMEASUREITEMSTRUCT)>,
+                  "OnMeasureItem must be void (int, LPMEASUREITEMSTRUCT)");
+    (Target<M>(t)->*M)(static_cast<int>(c.wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(c.lParam));
     return TRUE;
 }
 

@@ -1,12 +1,16 @@
 #include "afxwin/window/ComboBoxHost.h"
 
-
+#include "afxwin/window/OwnerDraw.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionComboBox>
 
 namespace afxwin {
 namespace {
@@ -25,6 +29,7 @@ WindowHost* ComboBoxHost::Create(WindowRecord& record, QWidget* parent) {
 
 ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
     : ItemListHost(record, combo, kComboMessages, CBS_SORT), m_combo(combo) {
+    UseOwnerDraw(*combo->view(), combo->view()->viewport());
     // Programmatic changes run with the signals blocked, so each change seen here is the user's.
     QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         m_typed = false;
@@ -35,6 +40,29 @@ ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
             m_typed = true;
             NotifyParent(CBN_EDITCHANGE);
         });
+}
+
+bool ComboBoxHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_combo && event->type() == QEvent::Paint && OwnerDrawn() && !m_combo->isEditable()) {
+        DrawOwnerField();
+        return true;
+    }
+    return ItemListHost::eventFilter(watched, event);
+}
+
+// The closed box of an owner-drawn drop-down list: the frame and arrow are the style's, the
+// selected item in the field is the parent's to draw.
+void ComboBoxHost::DrawOwnerField() {
+    QPainter painter(m_combo);
+    QStyleOptionComboBox option;
+    option.initFrom(m_combo);
+    option.editable = false;
+    m_combo->style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, m_combo);
+    const QRect field =
+        m_combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, m_combo);
+    const UINT state = ODS_COMBOBOXEDIT | (m_combo->hasFocus() ? ODS_FOCUS | ODS_SELECTED : 0u) |
+                       (m_combo->isEnabled() ? 0u : ODS_DISABLED);
+    DrawOwnerItem(painter, field, field, m_combo->currentIndex(), state);
 }
 
 int ComboBoxHost::Count() const {

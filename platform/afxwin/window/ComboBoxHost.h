@@ -18,6 +18,7 @@ public:
     QSize Fitted(QSize requested) const override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     int Count() const override;
     void Insert(int index, const QString& text) override;
     void Remove(int index) override;
@@ -26,6 +27,8 @@ protected:
     void Select(int index) override;
 
 private:
+    void DrawOwnerField();
+
     QComboBox* m_combo;
     bool m_typed = false;
 };

@@ -1,13 +1,17 @@
 #include "afxwin/window/ItemListHost.h"
 
+#include "afxwin/controls/ItemCanvas.h"
+#include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/OwnerDrawDelegate.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QSignalBlocker>
 #include <cstring>
 
 namespace afxwin {
-
 ItemListHost::ItemListHost(WindowRecord& record, QWidget* widget, const ItemListMessages& messages, UINT sortStyle)
     : WindowHost(record, widget), m_codes(messages), m_sortStyle(sortStyle) {}
 
@@ -15,17 +19,76 @@ bool ItemListHost::Valid(WPARAM index) const {
     return index < static_cast<WPARAM>(Count());
 }
 
+DWORD ItemListHost::Style() const {
+    WindowRecord* record = FindWindowRecord(Handle());
+    return record != nullptr ? record->style : 0;
+}
+
+bool ItemListHost::OwnerDrawn() const {
+    return (Style() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+}
+
+bool ItemListHost::StoresTexts() const {
+    const DWORD hasStrings = ControlType() == ODT_COMBOBOX ? CBS_HASSTRINGS : LBS_HASSTRINGS;
+    return !OwnerDrawn() || (Style() & hasStrings);
+}
+
+UINT ItemListHost::ControlType() const {
+    return &m_codes == &kComboMessages ? ODT_COMBOBOX : ODT_LISTBOX;
+}
+
+ULONG_PTR ItemListHost::DataOf(int row) const {
+    return row >= 0 && row < static_cast<int>(m_data.size()) ? m_data[static_cast<size_t>(row)] : 0;
+}
+
+void ItemListHost::UseOwnerDraw(QAbstractItemView& view, QWidget* client) {
+    if (OwnerDrawn())
+        view.setItemDelegate(new OwnerDrawDelegate(*this, client));
+}
+
+int ItemListHost::Measure(int row) {
+    WindowRecord* record = FindWindowRecord(Handle());
+    if (record == nullptr || record->parent == nullptr)
+        return 0;
+    // The parent starts from the height of the control's font, as Win32's default.
+    MEASUREITEMSTRUCT measure{ControlType(),
+                              record->id,
+                              static_cast<UINT>(row),
+                              0,
+                              static_cast<UINT>(QFontMetrics(Widget()->font()).height()),
+                              DataOf(row)};
+    MessageDispatch::Send(record->parent, WM_MEASUREITEM, record->id, reinterpret_cast<LPARAM>(&measure));
+    return static_cast<int>(measure.itemHeight);
+}
+
+int ItemListHost::OwnerItemHeight(int row) {
+    if (Style() & LBS_OWNERDRAWVARIABLE)
+        return row >= 0 && row < static_cast<int>(m_heights.size()) ? m_heights[static_cast<size_t>(row)] : 0;
+    if (m_fixedHeight < 0) // asked when first shown, when the control's class is in place
+        m_fixedHeight = Measure(0);
+    return m_fixedHeight;
+}
+
+void ItemListHost::DrawOwnerItem(QPainter& painter, const QRect& client, const QRect& target, int row, UINT state) {
+    DrawByParent(OwnerItem{Handle(), ControlType(), static_cast<UINT>(row), state, DataOf(row)}, client, painter,
+                 target);
+}
+
 int ItemListHost::InsertAt(int index, const char* text) {
-    Insert(index, ToQString(text != nullptr ? text : ""));
-    m_data.insert(m_data.begin() + index, 0);
+    const bool texts = StoresTexts();
+    // Without texts the value code passes is the item's data, not a text to read.
+    Insert(index, texts ? ToQString(text != nullptr ? text : "") : QString());
+    m_data.insert(m_data.begin() + index, texts ? 0 : reinterpret_cast<DWORD_PTR>(text));
+    if (Style() & LBS_OWNERDRAWVARIABLE)
+        m_heights.insert(m_heights.begin() + index, Measure(index));
     return index;
 }
 
 int ItemListHost::AddString(const char* text) {
-    QString item = ToQString(text != nullptr ? text : "");
     int index = Count();
-    WindowRecord* record = FindWindowRecord(Handle());
-    if (record != nullptr && (record->style & m_sortStyle)) {
+    // A list without texts is not sorted by them: what it is given is no text to read.
+    if ((Style() & m_sortStyle) && StoresTexts()) {
+        const QString item = ToQString(text != nullptr ? text : "");
         index = 0; // sorted lists keep case-insensitive order; equal texts go after their kind
         while (index < Count() && ItemText(index).compare(item, Qt::CaseInsensitive) <= 0)
             ++index;
@@ -42,14 +105,17 @@ LRESULT ItemListHost::CopyText(WPARAM index, LPARAM buffer) const {
 }
 
 LRESULT ItemListHost::FindExact(WPARAM start, LPARAM text) const {
-    if (text == 0 || Count() == 0)
+    const bool texts = StoresTexts();
+    if ((texts && text == 0) || Count() == 0)
         return CB_ERR;
-    const QString wanted = ToQString(reinterpret_cast<const char*>(text));
+    const QString wanted = texts ? ToQString(reinterpret_cast<const char*>(text)) : QString();
     // The search starts after `start` (-1: from the top) and wraps around, as Win32's.
     const int first = Valid(start) ? static_cast<int>(start) + 1 : 0;
     for (int step = 0; step < Count(); ++step) {
         const int index = (first + step) % Count();
-        if (ItemText(index).compare(wanted, Qt::CaseInsensitive) == 0)
+        const bool found = texts ? ItemText(index).compare(wanted, Qt::CaseInsensitive) == 0
+                                 : m_data[static_cast<size_t>(index)] == static_cast<DWORD_PTR>(text);
+        if (found)
             return index;
     }
     return CB_ERR;
@@ -68,12 +134,15 @@ bool ItemListHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         if (valid) {
             Remove(static_cast<int>(wParam));
             m_data.erase(m_data.begin() + static_cast<std::ptrdiff_t>(wParam));
+            if (wParam < m_heights.size())
+                m_heights.erase(m_heights.begin() + static_cast<std::ptrdiff_t>(wParam));
         }
         *result = valid ? Count() : CB_ERR; // the number of items left
     } else if (message == m_codes.resetContent) {
         while (Count() > 0)
             Remove(Count() - 1);
         m_data.clear();
+        m_heights.clear();
         *result = 0;
     } else if (message == m_codes.getCount) {
         *result = Count();

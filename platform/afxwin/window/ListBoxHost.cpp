@@ -19,6 +19,7 @@ WindowHost* ListBoxHost::Create(WindowRecord& record, QWidget* parent) {
 
 ListBoxHost::ListBoxHost(WindowRecord& record, QListWidget* list) : ItemListHost(record, list, kListMessages, LBS_SORT), m_list(list) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    UseOwnerDraw(*list, list);
     QObject::connect(list, &QListWidget::currentRowChanged, this, [this] { Notify(LBN_SELCHANGE); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, this, [this] { Notify(LBN_DBLCLK); });
 }

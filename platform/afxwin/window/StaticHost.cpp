@@ -1,17 +1,50 @@
 #include "afxwin/window/StaticHost.h"
 
+#include "afx/AfxResource.h"
 #include "afxwin/controls/ControlCodes.h"
+#include "afxwin/gdi/CBitmap.h"
+#include "afxwin/gdi/GdiTable.h"
 #include "afxwin/window/ControlColors.h"
+#include "afxwin/window/Cursors.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <QIcon>
 #include <QLabel>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 namespace afxwin {
 namespace {
 
 const bool kRegistered = (WindowClass::RegisterBuiltIn("Static", &StaticHost::Create), true);
+// The size an icon shows at (Win32's large icon).
+constexpr int kIconSize = 32;
+
+// A static's text as a resource name: "128" and "#128" are the id 128.
+LPCSTR ResourceName(const CString& text, std::string& storage) {
+    storage = static_cast<LPCSTR>(text);
+    const std::size_t digits = !storage.empty() && storage[0] == '#' ? 1 : 0;
+    const bool numeric =
+        storage.size() > digits && std::all_of(storage.begin() + static_cast<long>(digits), storage.end(),
+                                               [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (!numeric)
+        return storage.c_str();
+    const unsigned long id = std::strtoul(storage.c_str() + digits, nullptr, 10);
+    return id > 0 && id <= 0xFFFF ? MAKEINTRESOURCE(static_cast<WORD>(id)) : storage.c_str();
+}
+
+QPixmap PixmapOf(UINT kind, HANDLE handle) {
+    if (kind == IMAGE_ICON) {
+        const QIcon icon = IconOf(static_cast<HICON>(handle));
+        const QList<QSize> sizes = icon.availableSizes();
+        return icon.pixmap(sizes.isEmpty() ? QSize(kIconSize, kIconSize) : sizes.front());
+    }
+    GdiRecord* record = GdiTable::Find(static_cast<HGDIOBJ>(handle));
+    return record != nullptr && record->kind == GdiKind::Bitmap ? QPixmap::fromImage(record->image) : QPixmap();
+}
 
 } // namespace
 
@@ -35,12 +68,68 @@ void StaticHost::ApplyStyle() {
                                               : Qt::AlignLeft) |
                           vertical);
     m_label->setWordWrap(kind == SS_LEFT || kind == SS_CENTER || kind == SS_RIGHT);
+    if (kind == SS_ICON || kind == SS_BITMAP)
+        m_label->setAlignment(record->style & SS_CENTERIMAGE ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
     m_label->setFrameStyle(kind == SS_ETCHEDFRAME  ? QFrame::Box | QFrame::Sunken
                            : kind == SS_BLACKFRAME ? QFrame::Box | QFrame::Plain
                                                    : QFrame::NoFrame);
 }
 
-bool StaticHost::ControlMessage(UINT message, WPARAM, LPARAM, LRESULT*) {
+bool StaticHost::ShowsImage() const {
+    WindowRecord* record = FindWindowRecord(Handle());
+    const UINT kind = record != nullptr ? record->style & SS_TYPEMASK : SS_LEFT;
+    return kind == SS_ICON || kind == SS_BITMAP;
+}
+
+HANDLE StaticHost::Image(UINT kind) const {
+    return kind == m_imageKind ? m_image : nullptr;
+}
+
+HANDLE StaticHost::SetImage(UINT kind, HANDLE handle) {
+    if (kind != IMAGE_BITMAP && kind != IMAGE_ICON)
+        return nullptr;
+    HANDLE previous = m_image;
+    m_imageKind = kind;
+    m_image = handle;
+    const QPixmap pixmap = PixmapOf(kind, handle);
+    m_label->setPixmap(pixmap);
+    WindowRecord* record = FindWindowRecord(Handle());
+    if (record != nullptr && !pixmap.isNull() && !(record->style & (SS_CENTERIMAGE | SS_REALSIZEIMAGE)))
+        ::SetWindowPos(Handle(), nullptr, 0, 0, pixmap.width(), pixmap.height(),
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return previous;
+}
+
+void StaticHost::ShowResource(const CString& name) {
+    if (name.IsEmpty())
+        return;
+    std::string storage;
+    LPCSTR resource = ResourceName(name, storage);
+    WindowRecord* record = FindWindowRecord(Handle());
+    const bool icon = record != nullptr && (record->style & SS_TYPEMASK) == SS_ICON;
+    HANDLE image = icon ? static_cast<HANDLE>(::LoadIcon(AfxGetResourceHandle(), resource))
+                        : static_cast<HANDLE>(::LoadBitmap(AfxGetResourceHandle(), resource));
+    if (image != nullptr)
+        SetImage(icon ? IMAGE_ICON : IMAGE_BITMAP, image);
+}
+
+bool StaticHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    switch (message) {
+    case STM_SETIMAGE:
+        *result = reinterpret_cast<LRESULT>(SetImage(static_cast<UINT>(wParam), reinterpret_cast<HANDLE>(lParam)));
+        return true;
+    case STM_GETIMAGE:
+        *result = reinterpret_cast<LRESULT>(Image(static_cast<UINT>(wParam)));
+        return true;
+    case STM_SETICON:
+        *result = reinterpret_cast<LRESULT>(SetImage(IMAGE_ICON, reinterpret_cast<HANDLE>(wParam)));
+        return true;
+    case STM_GETICON:
+        *result = reinterpret_cast<LRESULT>(Image(IMAGE_ICON));
+        return true;
+    default:
+        break;
+    }
     WindowRecord* record = FindWindowRecord(Handle());
     if (record != nullptr && (record->style & SS_NOTIFY) && (message == WM_LBUTTONUP || message == WM_LBUTTONDBLCLK))
         NotifyParent(message == WM_LBUTTONUP ? STN_CLICKED : STN_DBLCLK);
@@ -54,6 +143,10 @@ bool StaticHost::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StaticHost::ApplyText(const CString& text) {
+    if (ShowsImage()) {
+        ShowResource(text); // the text of an image static names its image
+        return;
+    }
     WindowRecord* record = FindWindowRecord(Handle());
     const bool noPrefix = record != nullptr && (record->style & SS_NOPREFIX);
     m_label->setText(noPrefix ? ToQString(static_cast<LPCSTR>(text)) : LabelWithoutMnemonic(static_cast<LPCSTR>(text)));

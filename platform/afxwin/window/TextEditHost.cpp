@@ -2,6 +2,7 @@
 
 #include "afxwin/controls/ControlCodes.h"
 #include "afxwin/window/EditMessages.h"
+#include "afxwin/window/HostedTextEdit.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowTable.h"
 
@@ -39,13 +40,15 @@ QString WithQtLineBreaks(const QString& text) {
 }
 
 WindowHost* TextEditHost::Create(WindowRecord& record, QWidget* parent) {
-    auto* edit = new QTextEdit(parent);
+    auto* edit = new HostedTextEdit(parent);
     edit->setAcceptRichText(false);
     return new TextEditHost(record, edit, 2);
 }
 
-TextEditHost::TextEditHost(WindowRecord& record, QTextEdit* edit, int breakLength)
+TextEditHost::TextEditHost(WindowRecord& record, HostedTextEdit* edit, int breakLength)
     : EditControlHost(record, edit), m_edit(edit), m_breakLength(breakLength), m_limit(kDefaultLimit) {
+    // Pasted and dropped text goes in as code's does: as much as the limit lets in.
+    edit->SetInsertion([this](const QString& text) { ReplaceSelection(text); });
     edit->setTabChangesFocus(false);
     edit->document()->setDocumentMargin(1);
     ApplyStyle();
@@ -305,6 +308,11 @@ bool TextEditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         *result = static_cast<LRESULT>(copied);
         return true;
     }
+    case WM_PASTE:
+        if (!m_edit->isReadOnly())
+            m_edit->paste(); // through the insertion, so the limit holds
+        *result = 0;
+        return true;
     default:
         return EditControlHost::ControlMessage(message, wParam, lParam, result);
     }

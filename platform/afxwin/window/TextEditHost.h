@@ -12,10 +12,14 @@ class QKeyEvent;
 class QTextEdit;
 
 namespace afxwin {
+class HostedTextEdit;
+}
+
+namespace afxwin {
 
 class TextEditHost : public EditControlHost {
 public:
-    TextEditHost(WindowRecord& record, QTextEdit* edit, int breakLength);
+    TextEditHost(WindowRecord& record, HostedTextEdit* edit, int breakLength);
     static WindowHost* Create(WindowRecord& record, QWidget* parent);
 
     bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;

@@ -67,6 +67,7 @@
 #define WM_MBUTTONDBLCLK 0x0209u
 #define WM_MOUSEWHEEL 0x020Au
 #define WM_CAPTURECHANGED 0x0215u
+#define WM_PASTE 0x0302u
 #define WM_USER 0x0400u
 #define WM_APP 0x8000u
 // The class library's own: the modal loops send it when their queue runs empty.

@@ -233,13 +233,23 @@ bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
     return !MessageDispatch::Input(MSG{m_handle, code, keys, PointParam(local), 0, {global.x(), global.y()}});
 }
 
-bool WindowHost::PaintedByWindow() {
+void WindowHost::PaintThroughWindow(QWidget& surface, const std::function<void()>& paintDefault) {
     WindowRecord* record = FindWindowRecord(m_handle);
-    if (record == nullptr)
-        return false;
-    PrepareBacking(*record);
+    if (record == nullptr) {
+        paintDefault();
+        return;
+    }
+    PrepareBacking(*record).fill(Qt::transparent);
+    record->painting = true;
     const MSG paint{m_handle, WM_PAINT, 0, 0, 0, InputState::Instance().MessagePosition()};
-    return !MessageDispatch::Input(paint) && FindWindowRecord(m_handle) != nullptr;
+    const bool reachedDefault = MessageDispatch::Input(paint);
+    if ((record = FindWindowRecord(m_handle)) == nullptr)
+        return;
+    record->painting = false;
+    if (reachedDefault)
+        paintDefault();
+    QPainter painter(&surface);
+    painter.drawImage(QPoint(0, 0), record->backing, QRect(surface.mapTo(m_widget, QPoint(0, 0)), surface.size()));
 }
 
 bool WindowHost::OnPaint() {

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -46,9 +48,12 @@ public:
     // The window's mouse input arrives at `viewport` (item views): its mouse messages are taken
     // from there, at client coordinates, before Qt's own handling.
     void WatchViewport(QWidget* viewport);
-    // Sends WM_PAINT to a Qt-drawn control and answers whether its window drew itself (the
-    // message did not reach the default procedure); the picture is then in `record`'s backing.
-    bool PaintedByWindow();
+    // Paints a Qt-drawn control onto `surface` (its widget or a part of it) as its window wants:
+    // WM_PAINT goes to the window first, into a clear backing. When the message reaches the
+    // default procedure, the control paints itself (`paintDefault`); what the window drew
+    // shows over that, so that a handler may draw after its Default(). A window that paints
+    // without the default shows only its own picture.
+    void PaintThroughWindow(QWidget& surface, const std::function<void()>& paintDefault);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

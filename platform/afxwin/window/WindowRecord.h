@@ -41,6 +41,8 @@ struct WindowRecord {
     CPoint reportedPosition{-32768, -32768};
     // The image the window draws itself into (see WindowHost).
     QImage backing;
+    // WM_PAINT is being handled: drawing goes into the backing, which the paint then shows.
+    bool painting = false;
     RECT normalPosition{0, 0, 0, 0};
 };
 

@@ -1,6 +1,7 @@
 // One window with every control the layer hosts, written as a screenshot for a person to look at.
 #include "ControlsResource.h"
 #include "NotifiedParent.h"
+#include "afxwin/controls/CAnimateCtrl.h"
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/CDateTimeCtrl.h"
@@ -30,7 +31,7 @@ using afxwin::testing::WidgetOf;
 
 TEST(ControlsGallery, EveryControlShowsInOneWindow) {
     controls_test::NotifiedParent parent;
-    parent.MoveWindow(0, 0, 640, 320);
+    parent.MoveWindow(0, 0, 640, 360);
     const DWORD child = WS_CHILD | WS_VISIBLE;
     CButton push, check, radio, group;
     CEdit edit;
@@ -89,12 +90,19 @@ TEST(ControlsGallery, EveryControlShowsInOneWindow) {
     HTREEITEM selected = tree.InsertItem("Z\xE4hler 2", 1, 2, building);
     tree.SelectItem(selected);
     tree.SelectDropTarget(workspace);
+    CStatic badge, strip;
+    CAnimateCtrl clip;
+    ASSERT_TRUE(badge.Create("#402", child | SS_ICON, CRect(5, 318, 40, 350), &parent, 12));
+    ASSERT_TRUE(strip.Create("#400", child | SS_BITMAP, CRect(40, 325, 140, 345), &parent, 13));
+    ASSERT_TRUE(clip.Create(child, CRect(150, 318, 190, 350), &parent, 14));
+    ASSERT_TRUE(clip.Open(IDB_SPINNER));
 
     const std::string path = SaveScreenshot(parent.m_hWnd, "controls_gallery");
     ASSERT_FALSE(path.empty());
     const QImage shot(QString::fromStdString(path));
     EXPECT_EQ(shot.size(), WidgetOf(parent.m_hWnd)->size());
-    for (CWnd* control : std::initializer_list<CWnd*>{&push, &check, &radio, &group, &edit, &label, &combo, &listBox, &report, &tree, &header})
+    for (CWnd* control : std::initializer_list<CWnd*>{&push, &check, &radio, &group, &edit, &label, &combo, &listBox,
+                                                      &report, &tree, &header, &badge, &strip, &clip})
         EXPECT_TRUE(WidgetOf(control->m_hWnd)->isVisible());
 }
 

@@ -102,6 +102,47 @@ TEST(DateTimeCtrl, TimeSetByCodeReadsBackAndNotifiesNothing) {
     EXPECT_TRUE(parent.seen.empty());
 }
 
+TEST(DateTimeCtrl, RangeHoldsTheValueAndTheUserWithinItsEnds) {
+    NotifiedParent parent;
+    ChangeRecorder recorder(parent);
+    CDateTimeCtrl picker;
+    ASSERT_TRUE(picker.Create(WS_CHILD | WS_VISIBLE | DTS_UPDOWN, CRect(5, 5, 200, 27), &parent, kPicker));
+    const SYSTEMTIME before = Time(2023, 12, 30, 0, 0, 0);
+    picker.SetTime(&before);
+    const COleDateTime first(2024, 1, 1, 0, 0, 0), last(2024, 1, 31, 0, 0, 0);
+    ASSERT_TRUE(picker.SetRange(&first, &last));
+    // The value outside moves to the nearer end, silently.
+    EXPECT_EQ(Shown(picker), QStringLiteral("01.01.2024"));
+    EXPECT_TRUE(parent.seen.empty());
+
+    SYSTEMTIME ends[2]{};
+    EXPECT_EQ(picker.SendMessage(DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(ends)), GDTR_MIN | GDTR_MAX);
+    EXPECT_EQ(ends[1].wDay, 31);
+    const SYSTEMTIME february = Time(2024, 2, 1, 0, 0, 0), middle = Time(2024, 1, 15, 0, 0, 0);
+    EXPECT_FALSE(picker.SetTime(&february));
+    EXPECT_TRUE(picker.SetTime(&middle));
+
+    // The user cannot spin below the lower end.
+    picker.SetTime(&ends[0]);
+    picker.SetFocus();
+    EditOf(picker)->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(EditOf(picker), Qt::Key_Down);
+    EXPECT_EQ(Shown(picker), QStringLiteral("01.01.2024"));
+
+    // Only the upper end: the lower one reads as null.
+    SYSTEMTIME upper[2] = {{}, Time(2030, 6, 30, 0, 0, 0)};
+    EXPECT_TRUE(picker.SendMessage(DTM_SETRANGE, GDTR_MAX, reinterpret_cast<LPARAM>(upper)));
+    COleDateTime low, high;
+    EXPECT_EQ(picker.GetRange(&low, &high), static_cast<DWORD>(GDTR_MAX));
+    EXPECT_EQ(low.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(high, COleDateTime(2030, 6, 30, 0, 0, 0));
+    EXPECT_TRUE(picker.SetTime(&before));
+    // An end that is no date is refused and the range stays.
+    SYSTEMTIME broken[2] = {Time(2024, 2, 30, 0, 0, 0), {}};
+    EXPECT_FALSE(picker.SendMessage(DTM_SETRANGE, GDTR_MIN, reinterpret_cast<LPARAM>(broken)));
+    EXPECT_EQ(picker.GetRange(&low, &high), static_cast<DWORD>(GDTR_MAX));
+}
+
 TEST(DateTimeCtrl, StylesGiveTheirFormatsAndTheCalendarDropsDownUnlessUpDown) {
     NotifiedParent parent;
     CDateTimeCtrl date, longDate, time;

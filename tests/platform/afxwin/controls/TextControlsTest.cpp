@@ -6,6 +6,7 @@
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QTest>
 #include <QTextBlock>
@@ -114,6 +115,33 @@ TEST_P(TextKinds, LimitCutsInsertedTextAndReadOnlyKeepsTheText) {
     edit.SetReadOnly(FALSE);
     QTest::keyClicks(EditOf(edit), "xy");
     EXPECT_EQ(TextOf(edit).GetLength(), 7);
+}
+
+TEST_P(TextKinds, PasteTakesAsMuchAsTheLimitLetsIn) {
+    CEdit& edit = Control();
+    edit.SendMessage(EM_LIMITTEXT, 12);
+    edit.SetWindowText("abc");
+    edit.SetSel(3, 3);
+    parent.seen.clear();
+    QApplication::clipboard()->setText(QStringLiteral("1234\n5678\n90"));
+    QApplication::setActiveWindow(WidgetOf(parent.m_hWnd));
+    edit.SetFocus();
+    QTest::keyClick(EditOf(edit), Qt::Key_V, Qt::ControlModifier);
+    // The limit counts each line break as the kind does; the cut text is what fits.
+    // The rich edit counts a line break as one character but shows it as "\r\n" in its text.
+    const CString fitted = GetParam().breakLength == 2 ? "abc1234\r\n567" : "abc1234\r\n5678";
+    EXPECT_STREQ(TextOf(edit), fitted);
+    EXPECT_EQ(edit.SendMessage(EM_GETLIMITTEXT), 12);
+    EXPECT_NE(std::find(parent.seen.begin(), parent.seen.end(), controls_test::Notification{kText, EN_MAXTEXT}),
+              parent.seen.end());
+
+    // WM_PASTE from code goes the same way: the full edit takes nothing more.
+    edit.SendMessage(WM_PASTE);
+    EXPECT_STREQ(TextOf(edit), fitted);
+    edit.SendMessage(EM_LIMITTEXT, 100);
+    edit.SetSel(0, 3);
+    edit.SendMessage(WM_PASTE);
+    EXPECT_EQ(TextOf(edit).Left(4), CString("1234"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TextKinds,
@@ -295,7 +323,7 @@ TEST(RichEdit, PlainTextStreamsInAndOut) {
     edit.StreamOut(SF_TEXT | SFF_SELECTION, stream);
     EXPECT_EQ(out.bytes, "Z\xE4hler 1");
 
-    // A stream that fails changes nothing; rich text format is not offered.
+    // A stream that fails changes nothing, in either format.
     stream = EDITSTREAM{0, 0, &StreamFails};
     EXPECT_EQ(edit.StreamIn(SF_TEXT, stream), 0);
     EXPECT_EQ(stream.dwError, 5u);
@@ -303,5 +331,102 @@ TEST(RichEdit, PlainTextStreamsInAndOut) {
     EXPECT_NE(stream.dwError, 0u);
     EXPECT_EQ(edit.GetLineCount(), 2);
 }
+
+CHARFORMAT FormatOf(CRichEditCtrl& edit, long start, long end) {
+    edit.SetSel(start, end);
+    CHARFORMAT format{};
+    format.cbSize = sizeof format;
+    edit.GetSelectionCharFormat(format);
+    return format;
+}
+
+// As a word processor writes it: tables, a generator destination, \pard, \u with its stand-in.
+constexpr const char* kWrittenRtf =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fmodern Courier New;}}\r\n"
+    "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}\r\n"
+    "{\\*\\generator Riched20 5.50;}\\viewkind4\\uc1\\pard\\f0\\fs20 Normal \\b fett\\b0  \\i kursiv\\i0\\par\r\n"
+    "\\cf1\\f1\\fs24 rot \\u8364? Z\\'e4hler\\cf0\\par\r\n"
+    "{\\cf2 blau}\\tab \\{x\\}}";
+
+TEST(RichEdit, RtfStreamsInWithFormatsAndOutAgain) {
+    NotifiedParent parent;
+    CRichEditCtrl edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(5, 5, 300, 105), &parent, kText));
+    StreamBuffer in{kWrittenRtf};
+    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&in), 0, &StreamInFrom};
+    EXPECT_EQ(edit.StreamIn(SF_RTF, stream), static_cast<long>(in.bytes.size()));
+    EXPECT_EQ(edit.GetLineCount(), 3);
+    CString line;
+    edit.GetTextRange(0, 18, line);
+    EXPECT_STREQ(line, "Normal fett kursiv");
+    edit.GetTextRange(19, 31, line);
+    EXPECT_STREQ(line, "rot \x80 Z\xE4hler");
+    edit.GetTextRange(32, 40, line);
+    EXPECT_STREQ(line, "blau\t{x}");
+
+    EXPECT_FALSE(FormatOf(edit, 0, 6).dwEffects & CFE_BOLD);
+    EXPECT_TRUE(FormatOf(edit, 7, 11).dwEffects & CFE_BOLD);
+    EXPECT_TRUE(FormatOf(edit, 12, 18).dwEffects & CFE_ITALIC);
+    const CHARFORMAT red = FormatOf(edit, 19, 22);
+    EXPECT_EQ(red.crTextColor, RGB(255, 0, 0));
+    EXPECT_FALSE(red.dwEffects & CFE_AUTOCOLOR);
+    EXPECT_STREQ(red.szFaceName, "Courier New");
+    EXPECT_EQ(red.yHeight, 240); // 12 points in twips
+    EXPECT_EQ(FormatOf(edit, 32, 36).crTextColor, RGB(0, 0, 128));
+    EXPECT_TRUE(FormatOf(edit, 36, 37).dwEffects & CFE_AUTOCOLOR); // the group ended its colour
+
+    // Out and into a second edit: the same text in the same formats.
+    StreamBuffer out;
+    stream = EDITSTREAM{reinterpret_cast<DWORD_PTR>(&out), 0, &StreamOutTo};
+    const long written = edit.StreamOut(SF_RTF, stream);
+    EXPECT_EQ(written, static_cast<long>(out.bytes.size()));
+    EXPECT_EQ(out.bytes.rfind("{\\rtf1", 0), 0u);
+    EXPECT_NE(out.bytes.find("\\red255\\green0\\blue0;"), std::string::npos);
+    CRichEditCtrl copy;
+    ASSERT_TRUE(copy.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(5, 110, 300, 200), &parent, kText + 1));
+    StreamBuffer back{out.bytes};
+    stream = EDITSTREAM{reinterpret_cast<DWORD_PTR>(&back), 0, &StreamInFrom};
+    copy.StreamIn(SF_RTF, stream);
+    EXPECT_STREQ(TextOf(copy), TextOf(edit));
+    for (const auto& [start, end] : {std::pair{7L, 11L}, {12L, 18L}, {19L, 22L}, {32L, 36L}}) {
+        const CHARFORMAT original = FormatOf(edit, start, end), copied = FormatOf(copy, start, end);
+        EXPECT_EQ(copied.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_AUTOCOLOR),
+                  original.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_AUTOCOLOR))
+            << start;
+        EXPECT_EQ(copied.crTextColor, original.crTextColor) << start;
+        EXPECT_STREQ(copied.szFaceName, original.szFaceName) << start;
+        EXPECT_EQ(copied.yHeight, original.yHeight) << start;
+    }
+}
+
+struct BrokenRtf {
+    const char* name;
+    std::string rtf;
+    const char* text; // what the edit holds after reading it
+};
+
+class RtfInput : public ::testing::TestWithParam<BrokenRtf> {};
+
+TEST_P(RtfInput, BrokenOrHostileStreamsReadWhatTheyHoldAndNoMore) {
+    NotifiedParent parent;
+    CRichEditCtrl edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(5, 5, 300, 105), &parent, kText));
+    edit.SetWindowText("alt");
+    StreamBuffer in{GetParam().rtf};
+    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&in), 0, &StreamInFrom};
+    edit.StreamIn(SF_RTF, stream);
+    EXPECT_STREQ(TextOf(edit), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RtfInput,
+    ::testing::Values(
+        BrokenRtf{"plainText", "kein RTF", "kein RTF"}, BrokenRtf{"cutInAnEscape", "{\\rtf1 {\\b abc\\'", "abc"},
+        BrokenRtf{"unclosed", "{\\rtf1 {{{\\i x", "x"},
+        BrokenRtf{"deepGroups", "{\\rtf1 " + std::string(5000, '{') + "tief" + std::string(5000, '}') + "}", "tief"},
+        BrokenRtf{"hugeNumbers", "{\\rtf1\\fs99999999999999\\cf4294967296\\f-7 ok}", "ok"},
+        BrokenRtf{"colourBeyondTable", "{\\rtf1{\\colortbl ;}\\cf9 farbe}", "farbe"},
+        BrokenRtf{"skippedDestination", "{\\rtf1{\\*\\unbekannt {geheim}}{\\info {\\title T}}sichtbar}", "sichtbar"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

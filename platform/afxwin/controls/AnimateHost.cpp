@@ -1,0 +1,136 @@
+#include "afxwin/controls/AnimateHost.h"
+
+#include "afxwin/resource/ImageResources.h"
+#include "afxwin/window/QtText.h"
+#include "afxwin/window/WindowClass.h"
+#include "afxwin/window/WindowTable.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <algorithm>
+
+namespace afxwin {
+namespace {
+
+const bool kRegistered = (WindowClass::RegisterBuiltIn("SysAnimate32", &AnimateHost::Create), true);
+
+constexpr UINT_PTR kFrameTimer = 1;
+// The pace of the frames: a clip carries no rate of its own.
+constexpr UINT kFrameMilliseconds = 100;
+
+} // namespace
+
+WindowHost* AnimateHost::Create(WindowRecord& record, QWidget* parent) {
+    return new AnimateHost(record, new QLabel(parent));
+}
+
+AnimateHost::AnimateHost(WindowRecord& record, QLabel* label) : WindowHost(record, label), m_label(label) {
+    label->setAlignment((record.style & ACS_CENTER) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(!(record.style & ACS_TRANSPARENT));
+}
+
+DWORD AnimateHost::Style() const {
+    WindowRecord* record = FindWindowRecord(Handle());
+    return record != nullptr ? record->style : 0;
+}
+
+int AnimateHost::FrameCount() const {
+    return m_strip.isNull() || m_strip.height() == 0 ? 0 : m_strip.width() / m_strip.height();
+}
+
+// A null name closes the clip; a resource id or name is looked up in `instance`; any other text
+// is a file path.
+bool AnimateHost::Open(HINSTANCE instance, LPCSTR name) {
+    Stop();
+    m_strip = QImage();
+    m_frame = -1;
+    m_label->clear();
+    if (name == nullptr)
+        return true;
+    QImage strip = LoadResourceImage(instance, name, RT_BITMAP);
+    if (strip.isNull() && !IS_INTRESOURCE(name))
+        strip = QImage(ToQString(name));
+    if (strip.isNull() || strip.height() == 0 || strip.width() < strip.height())
+        return false; // no clip, or not one frame in it
+    m_strip = strip;
+    const int side = m_strip.height();
+    if (!(Style() & ACS_CENTER))
+        ::SetWindowPos(Handle(), nullptr, 0, 0, side, side, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowFrame(0);
+    if (Style() & ACS_AUTOPLAY)
+        Play(-1, 0, -1);
+    return true;
+}
+
+void AnimateHost::ShowFrame(int frame) {
+    const int side = m_strip.height();
+    m_frame = frame;
+    m_label->setPixmap(QPixmap::fromImage(m_strip.copy(frame * side, 0, side, side)));
+}
+
+bool AnimateHost::Play(int repeats, int from, int to) {
+    const int last = FrameCount() - 1;
+    if (last < 0 || repeats == 0)
+        return false;
+    m_from = std::clamp(from, 0, last);
+    m_to = to < 0 ? last : std::clamp(to, m_from, last); // -1: to the last frame
+    m_repeats = repeats;
+    ShowFrame(m_from);
+    if (!m_playing) {
+        m_playing = true;
+        NotifyParent(ACN_START);
+    }
+    ::SetTimer(Handle(), kFrameTimer, kFrameMilliseconds, nullptr);
+    return true;
+}
+
+bool AnimateHost::Stop() {
+    if (!m_playing)
+        return true;
+    m_playing = false;
+    ::KillTimer(Handle(), kFrameTimer);
+    NotifyParent(ACN_STOP);
+    return true;
+}
+
+void AnimateHost::Advance() {
+    if (!m_playing)
+        return;
+    if (m_frame < m_to) {
+        ShowFrame(m_frame + 1);
+        return;
+    }
+    if (m_repeats > 0 && --m_repeats == 0) {
+        Stop(); // the last frame of the last pass stays
+        return;
+    }
+    ShowFrame(m_from);
+}
+
+bool AnimateHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    switch (message) {
+    case ACM_OPENA:
+        *result = Open(reinterpret_cast<HINSTANCE>(wParam), reinterpret_cast<LPCSTR>(lParam));
+        return true;
+    case ACM_PLAY:
+        *result = Play(static_cast<int>(static_cast<short>(LOWORD(wParam))), static_cast<short>(LOWORD(lParam)),
+                       static_cast<short>(HIWORD(lParam)));
+        return true;
+    case ACM_STOP:
+        *result = Stop();
+        return true;
+    case ACM_ISPLAYING:
+        *result = m_playing;
+        return true;
+    case WM_TIMER:
+        if (wParam != kFrameTimer)
+            return false;
+        Advance();
+        *result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace afxwin

@@ -1,0 +1,43 @@
+// Hosts "SysAnimate32" windows. A clip is a strip of square frames side by side, each as high
+// as the strip, in a BITMAP resource (of the clip's id) or in an image file. Playing shows the
+// frames in turn on the layer's clock; stopping keeps the frame that shows; closing shows none.
+#pragma once
+
+#include "afxwin/controls/AnimateCodes.h"
+#include "afxwin/window/WindowHost.h"
+
+#include <QImage>
+
+class QLabel;
+
+namespace afxwin {
+
+class AnimateHost : public WindowHost {
+public:
+    AnimateHost(WindowRecord& record, QLabel* label);
+    static WindowHost* Create(WindowRecord& record, QWidget* parent);
+
+    bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    bool DrawsItself() const override { return false; }
+
+    int FrameCount() const;
+    int Frame() const { return m_frame; }
+
+private:
+    DWORD Style() const;
+    bool Open(HINSTANCE instance, LPCSTR name);
+    bool Play(int repeats, int from, int to);
+    bool Stop();
+    void ShowFrame(int frame);
+    void Advance();
+
+    QLabel* m_label;
+    QImage m_strip;
+    int m_frame = -1; // the frame that shows (-1: none)
+    int m_from = 0;
+    int m_to = 0;
+    int m_repeats = 0; // the passes still to play (-1: without end)
+    bool m_playing = false;
+};
+
+} // namespace afxwin

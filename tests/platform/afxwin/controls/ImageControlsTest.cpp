@@ -1,0 +1,172 @@
+// Statics that show an icon or a bitmap (from the resource their text names, or set by code),
+// and the animation control playing a clip of frames on the layer's clock.
+#include "ControlsResource.h"
+#include "NotifiedParent.h"
+#include "afxwin/controls/CAnimateCtrl.h"
+#include "afxwin/controls/CStatic.h"
+#include "afxwin/gdi/CBitmap.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/Cursors.h"
+#include "win/Clock.h"
+
+#include <QLabel>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using afxwin::testing::RunUntil;
+using afxwin::testing::SaveScreenshot;
+using afxwin::testing::WidgetOf;
+using controls_test::Notifications;
+using controls_test::NotifiedParent;
+
+QImage Picture(const CWnd& control) {
+    return WidgetOf(control.m_hWnd)->grab().toImage();
+}
+
+CSize SizeOf(const CWnd& control) {
+    CRect rect;
+    control.GetWindowRect(&rect);
+    return rect.Size();
+}
+
+struct NameCase {
+    const char* text; // what a dialog template gives as the static's text
+    DWORD kind;
+    CSize size;
+    QPoint probe;
+    QColor colour;
+};
+
+class ImageStatic : public ::testing::TestWithParam<NameCase> {};
+
+// The icon is blue with a white cross; the strip's images are on green.
+TEST_P(ImageStatic, TextNamesTheResourceAndTheStaticTakesItsSize) {
+    NotifiedParent parent;
+    CStatic image;
+    ASSERT_TRUE(
+        image.Create(GetParam().text, WS_CHILD | WS_VISIBLE | GetParam().kind, CRect(10, 10, 200, 100), &parent));
+    EXPECT_EQ(SizeOf(image), GetParam().size);
+    EXPECT_EQ(Picture(image).pixelColor(GetParam().probe), GetParam().colour);
+    if (GetParam().kind == SS_ICON)
+        EXPECT_NE(image.GetIcon(), nullptr);
+    else
+        EXPECT_NE(image.GetBitmap(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ImageStatic,
+    ::testing::Values(NameCase{"#402", SS_ICON, CSize(24, 24), QPoint(4, 4), QColor(30, 90, 200)},
+                      NameCase{"402", SS_ICON, CSize(24, 24), QPoint(12, 12), QColor(255, 255, 255)},
+                      NameCase{"#400", SS_BITMAP, CSize(64, 16), QPoint(0, 0), QColor(0, 255, 0)}));
+
+TEST(ImageStatic, MissingResourceShowsNothingAndKeepsTheRectangle) {
+    NotifiedParent parent;
+    CStatic image;
+    ASSERT_TRUE(image.Create("#401", WS_CHILD | WS_VISIBLE | SS_BITMAP, CRect(10, 10, 60, 40), &parent));
+    EXPECT_EQ(image.GetBitmap(), nullptr);
+    EXPECT_EQ(SizeOf(image), CSize(50, 30));
+    CStatic named;
+    ASSERT_TRUE(named.Create("NOSUCHICON", WS_CHILD | WS_VISIBLE | SS_ICON, CRect(10, 50, 60, 80), &parent));
+    EXPECT_EQ(named.GetIcon(), nullptr);
+}
+
+TEST(ImageStatic, ImagesSetByCodeAnswerTheOneBeforeAndCentreWithCenterImage) {
+    NotifiedParent parent;
+    CStatic image;
+    ASSERT_TRUE(image.Create("", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE, CRect(10, 10, 110, 60), &parent));
+    CBitmap strip;
+    ASSERT_TRUE(strip.LoadBitmap(IDB_STRIP));
+    EXPECT_EQ(image.SetBitmap(static_cast<HBITMAP>(strip.m_hObject)), nullptr);
+    EXPECT_EQ(image.GetBitmap(), static_cast<HBITMAP>(strip.m_hObject));
+    EXPECT_EQ(image.SendMessage(STM_GETIMAGE, IMAGE_BITMAP), reinterpret_cast<LRESULT>(strip.m_hObject));
+    // SS_CENTERIMAGE keeps the static's size and puts the image in its middle.
+    EXPECT_EQ(SizeOf(image), CSize(100, 50));
+    const QImage centred = Picture(image);
+    EXPECT_EQ(centred.pixelColor(18 + 8, 17 + 8), QColor(0, 0, 200)); // the first image's blue square
+
+    CStatic icon;
+    ASSERT_TRUE(icon.Create("", WS_CHILD | WS_VISIBLE | SS_ICON, CRect(10, 70, 110, 120), &parent));
+    HICON badge = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_BADGE));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(icon.SetIcon(badge), nullptr);
+    EXPECT_EQ(icon.SetIcon(badge), badge);
+    EXPECT_EQ(SizeOf(icon), CSize(24, 24));
+    EXPECT_EQ(icon.GetBitmap(), nullptr); // the image is an icon
+    SaveScreenshot(parent.m_hWnd, "static_images");
+}
+
+// The clip: five 30x30 frames, each with its dot in its own colour.
+const QColor kFrameColours[] = {{220, 40, 40}, {240, 160, 0}, {40, 160, 40}, {40, 90, 220}, {150, 60, 200}};
+
+QColor DotOf(const CAnimateCtrl& clip, int frame) {
+    const double angle = 2 * 3.14159265 * frame / 5;
+    return Picture(clip).pixelColor(static_cast<int>(15 + 9 * std::cos(angle)),
+                                    static_cast<int>(15 + 9 * std::sin(angle)));
+}
+
+int ShownFrame(const CAnimateCtrl& clip) {
+    for (int frame = 0; frame < 5; ++frame)
+        if (DotOf(clip, frame) == kFrameColours[frame])
+            return frame;
+    return -1;
+}
+
+class FastClock {
+public:
+    FastClock() : m_scale(win::Clock::Scale()) { win::Clock::SetScale(20.0); }
+    ~FastClock() { win::Clock::SetScale(m_scale); }
+
+private:
+    double m_scale;
+};
+
+TEST(AnimateCtrl, PlaysTheFramesInTurnAndStopsOnTheShownOne) {
+    FastClock clock;
+    NotifiedParent parent;
+    CAnimateCtrl clip;
+    ASSERT_TRUE(clip.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 100, 100), &parent, 1701));
+    ASSERT_TRUE(clip.Open(IDB_SPINNER));
+    EXPECT_EQ(SizeOf(clip), CSize(30, 30)); // without ACS_CENTER the window takes the frame's size
+    EXPECT_EQ(ShownFrame(clip), 0);
+    EXPECT_FALSE(clip.IsPlaying());
+
+    ASSERT_TRUE(clip.Play(0, static_cast<UINT>(-1), static_cast<UINT>(-1)));
+    EXPECT_TRUE(clip.IsPlaying());
+    // Every frame shows in turn, and the clip starts again after the last.
+    for (int frame : {1, 2, 3, 4, 0})
+        ASSERT_TRUE(RunUntil([&] { return ShownFrame(clip) == frame; }, 3000)) << frame;
+    ASSERT_TRUE(clip.Stop());
+    const int kept = ShownFrame(clip);
+    EXPECT_FALSE(clip.IsPlaying());
+    EXPECT_FALSE(RunUntil([&] { return ShownFrame(clip) != kept; }, 300));
+    EXPECT_EQ(parent.seen, (Notifications{{1701, ACN_START}, {1701, ACN_STOP}}));
+    SaveScreenshot(parent.m_hWnd, "animation_stopped");
+
+    ASSERT_TRUE(clip.Close());
+    EXPECT_EQ(ShownFrame(clip), -1);
+    EXPECT_FALSE(clip.Play(0, static_cast<UINT>(-1), 1)); // nothing to play
+}
+
+TEST(AnimateCtrl, APassCountedPlayEndsOnItsLastFrameAndBadClipsAreRefused) {
+    FastClock clock;
+    NotifiedParent parent;
+    CAnimateCtrl clip;
+    ASSERT_TRUE(clip.Create(WS_CHILD | WS_VISIBLE | ACS_CENTER, CRect(10, 10, 70, 70), &parent, 5));
+    EXPECT_FALSE(clip.Open(IDB_MISSING));
+    EXPECT_FALSE(clip.Open("/no/such/clip.png"));
+    ASSERT_TRUE(clip.Open(IDB_SPINNER));
+    EXPECT_EQ(SizeOf(clip), CSize(60, 60)); // ACS_CENTER keeps the window's size
+    ASSERT_TRUE(clip.Play(1, 3, 2));
+    ASSERT_TRUE(RunUntil([&] { return !clip.IsPlaying(); }, 5000));
+    EXPECT_EQ(parent.seen, (Notifications{{5, ACN_START}, {5, ACN_STOP}}));
+    // Centred, the frame sits in the middle of the window; the last frame played stays.
+    const QImage shown = Picture(clip);
+    const double angle = 2 * 3.14159265 * 3 / 5;
+    EXPECT_EQ(shown.pixelColor(static_cast<int>(15 + 15 + 9 * std::cos(angle)),
+                               static_cast<int>(15 + 15 + 9 * std::sin(angle))),
+              kFrameColours[3]);
+}
+
+} // namespace
