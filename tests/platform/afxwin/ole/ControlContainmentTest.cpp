@@ -324,8 +324,15 @@ TEST_F(ControlContainmentTest, ControlDrawsItsRows) {
     ASSERT_FALSE(path.empty());
     const QImage image(QString::fromStdString(path));
     ASSERT_FALSE(image.isNull());
-    // The control's window background (white) inside the host's (grey) client area.
+    // The control's window background (white) inside the host's (grey) client area, and its
+    // rows' texts on it.
     EXPECT_EQ(image.pixelColor(150, 190).rgb() & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_NE(image.pixelColor(5, 5).rgb() & 0xFFFFFF, 0xFFFFFFu);
+    int dark = 0;
+    for (int y = 28; y < 78; ++y)
+        for (int x = 20; x < 40; ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 10);
 }
 
 } // namespace
