@@ -1,5 +1,8 @@
 #include "com/DispatchTable.h"
 
+#include "afx/CString.h"
+#include "win/CodePage.h"
+
 #include <algorithm>
 
 namespace com {
@@ -95,6 +98,23 @@ HRESULT CoerceArguments(const DISPPARAMS& params, std::span<const VARTYPE> types
         }
     }
     return S_OK;
+}
+
+HRESULT IdsOfNamesFromTable(std::span<const DispatchEntry> table, LPOLESTR* names, UINT count, DISPID* ids) {
+    if (names == nullptr || ids == nullptr || count == 0)
+        return E_INVALIDARG;
+    for (UINT i = 0; i < count; ++i)
+        ids[i] = DISPID_UNKNOWN;
+    if (names[0] == nullptr)
+        return DISP_E_UNKNOWNNAME;
+    const CString name = win::Utf16ToCp1252(std::u16string_view(names[0])).c_str();
+    for (const DispatchEntry& entry : table) {
+        if (entry.name != nullptr && name.CompareNoCase(entry.name) == 0) {
+            ids[0] = entry.dispid;
+            return count == 1 ? S_OK : DISP_E_UNKNOWNNAME;
+        }
+    }
+    return DISP_E_UNKNOWNNAME;
 }
 
 namespace detail {

@@ -48,6 +48,8 @@ struct DispatchEntry {
     // DISP_E_PARAMNOTFOUND, as a missing argument does.
     UINT optionalCount;
     DispatchCall call;
+    // The member's name for callers that bind by name (GetIDsOfNames); null: none.
+    const char* name;
 };
 
 // Answers Invoke for `object` (handed to the entries' calls as it is given) from `table`.
@@ -64,6 +66,11 @@ HRESULT InvokeFromTable(void* object, std::span<const DispatchEntry> table, DISP
 // reference), the others are converted by VariantChangeType. Missing trailing arguments (at most
 // `optional`) become VT_ERROR DISP_E_PARAMNOTFOUND. On failure *argErr is the failing argument's
 // place in `params` and `args` is left empty. The caller clears what `args` holds.
+// The identifiers of `names` (the member's name first; argument names are not known, so a call
+// with more names fails) as GetIDsOfNames answers them, names compared without case;
+// DISP_E_UNKNOWNNAME with DISPID_UNKNOWN for a name the table lacks.
+HRESULT IdsOfNamesFromTable(std::span<const DispatchEntry> table, LPOLESTR* names, UINT count, DISPID* ids);
+
 HRESULT CoerceArguments(const DISPPARAMS& params, std::span<const VARTYPE> types, UINT optional,
                         std::vector<VARIANT>& args, UINT* argErr);
 
@@ -96,7 +103,7 @@ LONG FieldFromVariant(const VARIANT& value);
 // A method HRESULT Class::M(VARIANT* args, VARIANT* result).
 template <auto Method, class Root = typename detail::MemberClass<decltype(Method)>::Type>
 constexpr DispatchEntry DispatchMethod(DISPID dispid, VARTYPE result, std::initializer_list<VARTYPE> params = {},
-                                       UINT optional = 0) {
+                                       UINT optional = 0, const char* name = nullptr) {
     using Class = typename detail::MemberClass<decltype(Method)>::Type;
     return {dispid,
             DISPATCH_METHOD,
@@ -106,14 +113,16 @@ constexpr DispatchEntry DispatchMethod(DISPID dispid, VARTYPE result, std::initi
             optional,
             [](void* object, WORD, VARIANT* args, VARIANT* out) -> HRESULT {
                 return (detail::As<Class, Root>(object)->*Method)(args, out);
-            }};
+            },
+            name};
 }
 
 // A property of `type` with a getter HRESULT Class::Get(VARIANT* args, VARIANT* result) and a
 // setter HRESULT Class::Put(VARIANT* args) (the value is args[paramCount]); either may be
 // nullptr for a property that cannot be read or set. `params` index the property.
 template <class Class, auto Get, auto Put, class Root = Class>
-constexpr DispatchEntry DispatchProperty(DISPID dispid, VARTYPE type, std::initializer_list<VARTYPE> params = {}) {
+constexpr DispatchEntry DispatchProperty(DISPID dispid, VARTYPE type, std::initializer_list<VARTYPE> params = {},
+                                         const char* name = nullptr) {
     constexpr WORD kinds = (Get != nullptr ? DISPATCH_PROPERTYGET : 0) | (Put != nullptr ? DISPATCH_PROPERTYPUT : 0);
     return {dispid,
             kinds,
@@ -132,13 +141,14 @@ constexpr DispatchEntry DispatchProperty(DISPID dispid, VARTYPE type, std::initi
                         return (self->*Put)(args);
                 }
                 return DISP_E_MEMBERNOTFOUND;
-            }};
+            },
+            name};
 }
 
 // A whole-number field (BOOL, LONG, SHORT) read and written as a property of `type` (VT_BOOL,
 // VT_I4 or VT_I2); after a put, `Changed` (void Class::Changed(), or nullptr) runs.
 template <class Class, auto Field, auto Changed, class Root = Class>
-constexpr DispatchEntry DispatchField(DISPID dispid, VARTYPE type) {
+constexpr DispatchEntry DispatchField(DISPID dispid, VARTYPE type, const char* name = nullptr) {
     return {dispid,
             DISPATCH_PROPERTYGET | DISPATCH_PROPERTYPUT,
             type,
@@ -154,7 +164,8 @@ constexpr DispatchEntry DispatchField(DISPID dispid, VARTYPE type) {
                 if constexpr (Changed != nullptr)
                     (self->*Changed)();
                 return S_OK;
-            }};
+            },
+            name};
 }
 
 } // namespace com

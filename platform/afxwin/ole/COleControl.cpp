@@ -32,6 +32,11 @@ COleControl::~COleControl() {
         ::DestroyWindow(m_hWnd);
 }
 
+STDMETHODIMP COleControl::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
+    const HRESULT hr = com::IdsOfNamesFromTable(GetDispatchTable(), names, count, ids);
+    return SUCCEEDED(hr) ? hr : com::IdsOfNamesFromTable(StockTable(), names, count, ids);
+}
+
 STDMETHODIMP COleControl::Invoke(DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
                                  EXCEPINFO* excepInfo, UINT* argErr) {
     const HRESULT hr = com::InvokeFromTable(static_cast<COleControl*>(this), GetDispatchTable(), dispid, flags, params,
@@ -197,10 +202,10 @@ HRESULT COleControl::GetStockHwnd(VARIANT*, VARIANT* result) {
 std::span<const com::DispatchEntry> COleControl::StockTable() {
     static constexpr com::DispatchEntry entries[] = {
         com::DispatchProperty<COleControl, &COleControl::GetStockBackColor, &COleControl::PutStockBackColor>(
-            DISPID_BACKCOLOR, VT_I4),
-        com::DispatchProperty<COleControl, &COleControl::GetStockEnabled, &COleControl::PutStockEnabled>(DISPID_ENABLED,
-                                                                                                         VT_BOOL),
-        com::DispatchProperty<COleControl, &COleControl::GetStockHwnd, nullptr>(DISPID_HWND, VT_I4),
+            DISPID_BACKCOLOR, VT_I4, {}, "BackColor"),
+        com::DispatchProperty<COleControl, &COleControl::GetStockEnabled, &COleControl::PutStockEnabled>(
+            DISPID_ENABLED, VT_BOOL, {}, "Enabled"),
+        com::DispatchProperty<COleControl, &COleControl::GetStockHwnd, nullptr>(DISPID_HWND, VT_I4, {}, "hWnd"),
     };
     return entries;
 }

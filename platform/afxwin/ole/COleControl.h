@@ -42,6 +42,7 @@ public:
     ~COleControl() override;
 
     // The control's table first, then the stock properties.
+    STDMETHOD(GetIDsOfNames)(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
     STDMETHOD(Invoke)
     (DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* excepInfo,
      UINT* argErr) override;

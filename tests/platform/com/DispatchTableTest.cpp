@@ -49,7 +49,7 @@ public:
 
     static std::span<const com::DispatchEntry> Table() {
         static constexpr com::DispatchEntry entries[] = {
-            com::DispatchMethod<&CTableObject::Subtract>(1, VT_I4, {VT_I4, VT_I4}),
+            com::DispatchMethod<&CTableObject::Subtract>(1, VT_I4, {VT_I4, VT_I4}, 0, "Subtract"),
             com::DispatchMethod<&CTableObject::Describe>(2, VT_BSTR, {VT_BSTR, VT_VARIANT}, 1),
             com::DispatchProperty<CTableObject, &CTableObject::GetCell, &CTableObject::PutCell>(3, VT_R8, {VT_I4}),
             com::DispatchProperty<CTableObject, &CTableObject::GetCount, nullptr>(4, VT_I4),
@@ -179,6 +179,23 @@ TEST(DispatchTable, WrongCallsGetTheirDispatchErrors) {
         EXPECT_EQ(object.argErr, c.argErr) << c.what;
         EXPECT_EQ(result.vt, VT_EMPTY) << c.what;
     }
+}
+
+TEST(DispatchTable, NamesAreFoundWithoutRegardToCase) {
+    OLECHAR subtract[] = u"SUBTRACT";
+    OLECHAR missing[] = u"Add";
+    OLECHAR argument[] = u"first";
+    LPOLESTR names[] = {subtract, argument};
+    DISPID ids[2] = {0, 0};
+    EXPECT_EQ(com::IdsOfNamesFromTable(CTableObject::Table(), names, 1, ids), S_OK);
+    EXPECT_EQ(ids[0], 1);
+    // Argument names are not known: the member's identifier is still given.
+    EXPECT_EQ(com::IdsOfNamesFromTable(CTableObject::Table(), names, 2, ids), DISP_E_UNKNOWNNAME);
+    EXPECT_EQ(ids[0], 1);
+    EXPECT_EQ(ids[1], DISPID_UNKNOWN);
+    names[0] = missing;
+    EXPECT_EQ(com::IdsOfNamesFromTable(CTableObject::Table(), names, 1, ids), DISP_E_UNKNOWNNAME);
+    EXPECT_EQ(ids[0], DISPID_UNKNOWN);
 }
 
 TEST(DispatchTable, MemberFailureComesBackAsAnException) {

@@ -18,8 +18,8 @@ CTestListControl::CTestListControl() : COleControl(DIID_TestListControlEvents) {
 std::span<const com::DispatchEntry> CTestListControl::GetDispatchTable() const {
     using C = CTestListControl;
     static constexpr com::DispatchEntry entries[] = {
-        com::DispatchField<C, &C::m_lGridStyle, nullptr, COleControl>(kGridStyle, VT_I4),
-        com::DispatchField<C, &C::m_bEditRow, &C::OnEditRowChanged, COleControl>(kEditRow, VT_BOOL),
+        com::DispatchField<C, &C::m_lGridStyle, nullptr, COleControl>(kGridStyle, VT_I4, "GSType"),
+        com::DispatchField<C, &C::m_bEditRow, &C::OnEditRowChanged, COleControl>(kEditRow, VT_BOOL, "EditRow"),
         com::DispatchProperty<C, &C::GetRowCount, &C::PutReadOnly, COleControl>(kRowCount, VT_I4),
         com::DispatchProperty<C, &C::GetTitle, &C::PutTitle, COleControl>(kTitle, VT_BSTR),
         com::DispatchProperty<C, &C::GetLocale, nullptr, COleControl>(kLocale, VT_I4),
