@@ -1,16 +1,17 @@
 #include "afxwin/ole/COleDataObject.h"
 
 #include <cstring>
+#include <iterator>
 
 void COleDataObject::BeginEnumFormats() {
-    m_next = m_data.begin();
+    m_given = 0;
 }
 
 BOOL COleDataObject::GetNextFormat(LPFORMATETC lpFormatEtc) {
-    if (lpFormatEtc == nullptr || m_next == m_data.end())
+    if (lpFormatEtc == nullptr || m_given >= m_data.size())
         return FALSE;
-    *lpFormatEtc = FORMATETC{m_next->first, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-    ++m_next;
+    const auto next = std::next(m_data.begin(), static_cast<std::ptrdiff_t>(m_given++));
+    *lpFormatEtc = FORMATETC{next->first, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
     return TRUE;
 }
 

@@ -5,6 +5,8 @@
 #include "afxwin/ole/ClipFormatData.h"
 #include "afxwin/ole/GlobalMemory.h"
 
+#include <utility>
+
 class COleDataObject {
 public:
     COleDataObject() = default;
@@ -21,5 +23,6 @@ public:
 
 private:
     afxwin::ClipFormatData m_data;
-    afxwin::ClipFormatData::const_iterator m_next = m_data.end();
+    // How many formats the walk has given (a count, not an iterator: the object is copied).
+    std::size_t m_given = 0;
 };

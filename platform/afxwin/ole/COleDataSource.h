@@ -15,7 +15,9 @@ public:
     void CacheGlobalData(CLIPFORMAT cfFormat, HGLOBAL hGlobal, LPFORMATETC lpFormatEtc = nullptr);
     void Empty() { m_data.clear(); }
 
-    // DROPEFFECT_NONE when nothing was dropped (cancelled, refused, or nothing offered).
+    // DROPEFFECT_NONE when nothing was dropped (cancelled, refused, or nothing offered). The drag
+    // starts at once: the windows that start drags (trees, lists) ask for one only after Qt's
+    // own start distance, so `lpRectStartDrag` has nothing left to wait for.
     DROPEFFECT DoDragDrop(DWORD dwEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK,
                           LPCRECT lpRectStartDrag = nullptr);
 
