@@ -2,6 +2,7 @@
 // registry store, called by dispatch identifier through InvokeHelper, GetProperty and
 // SetProperty, its persisted properties loaded from the container's data, its events delivered
 // to the host's event sink map, whose handler can veto the control's own action.
+#include "ScreenshotPixels.h"
 #include "TestControlIds.h"
 
 #include "afxwin/ole/COleControl.h"
@@ -328,11 +329,7 @@ TEST_F(ControlContainmentTest, ControlDrawsItsRows) {
     // rows' texts on it.
     EXPECT_EQ(image.pixelColor(150, 190).rgb() & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_NE(image.pixelColor(5, 5).rgb() & 0xFFFFFF, 0xFFFFFFu);
-    int dark = 0;
-    for (int y = 28; y < 78; ++y)
-        for (int x = 20; x < 40; ++x)
-            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-    EXPECT_GT(dark, 10);
+    EXPECT_GT(ole_test::DarkPixels(image, QRect(20, 28, 20, 50)), 10);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // source; a view's drop target reads the text as CF_TEXT, offers the link effect inside its drop
 // area and gets the drop. The offscreen platform has no drag loop, so the drags run on a
 // scripted route, which sends the windows the events a platform drag sends.
+#include "ScreenshotPixels.h"
+
 #include "afxwin/controls/CTreeCtrl.h"
 #include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/ole/COleDataSource.h"
@@ -168,11 +170,7 @@ TEST(DragDrop, TreeItemDraggedIntoTheDropAreaDeliversItsText) {
     afxwin::testing::SaveScreenshot(source.m_hWnd, "ole_drag_source_tree");
     // The dropped text is drawn in the drop area (dark pixels on its white).
     const QImage image(QString::fromStdString(path));
-    int dark = 0;
-    for (int y = 60; y < 76; ++y)
-        for (int x = 60; x < 120; ++x)
-            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-    EXPECT_GT(dark, 10);
+    EXPECT_GT(ole_test::DarkPixels(image, QRect(60, 60, 60, 16)), 10);
 }
 
 TEST(DragDrop, DragThatEndsWhereNoDropIsOfferedDropsNothing) {
