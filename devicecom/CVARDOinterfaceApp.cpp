@@ -97,7 +97,7 @@ BOOL CVARDOinterfaceApp::UpdateLanguage() {
     }
     HINSTANCE loaded = IsLanguageName(language) ? LoadLibrary(library) : nullptr;
     if (!loaded) {
-        QXL_VARDO::LogFormat(QXL_VARDO::LogError, "CVARDOinterfaceApp::UpdateLanguage - loading component '%s' failed",
+        QXL_VARDO::LogFormat(QXL_VARDO::CMonitor::Error, "CVARDOinterfaceApp::UpdateLanguage - loading component '%s' failed",
                              library);
         return FALSE;
     }

@@ -1,23 +1,24 @@
 // The failure convention of the application core: an operation that guards itself catches
 // every exception, logs "<Class>::<operation> - unknown exception caught" at level 3 and gives
-// its failure value.
+// its failure value. The lines go through the libraries' one log helper.
 #pragma once
 
 #include "afx/CString.h"
+#include "zukcommon/Log.h"
+
+#include <utility>
 
 namespace vardo {
 
+using zuk::LogLine;
+
 // Level 3: failures and caught exceptions.
-void LogFailure(const CString& text);
-void LogLine(int level, const CString& text);
+inline void LogFailure(const CString& text) {
+    zuk::LogLine(zuk::CMonitor::Error, text);
+}
 
 template <typename Result, typename Body> Result Guarded(const char* where, Result failure, Body&& body) {
-    try {
-        return body();
-    } catch (...) {
-        LogFailure(CString(where) + " - unknown exception caught");
-        return failure;
-    }
+    return zuk::GuardedAt(where, failure, std::forward<Body>(body));
 }
 
 } // namespace vardo

@@ -1,14 +1,47 @@
-// The device's VE24 counters (element VE24_COUNTER, written in the TBQ edition only).
+// The device's own set of VE24 counter records (element VE24_COUNTER, written in the TBQ
+// edition only): 24 records keyed by their ids and placed by their INDEX "0" to "23". A file
+// replaces the record of each position it holds; the others keep their defaults.
 #pragma once
 
-#include "app/model/CVARDOOpaqueRecord.h"
+#include "app/model/instructions/CVARDOIO24Counter.h"
 
-class CVARDOIO24CounterCollection : public CVARDOOpaqueRecord<CVARDOIO24CounterCollection> {
+#include "afx/CMapStringToPtr.h"
+#include "afx/CString.h"
+#include "afx/CTypedPtrMap.h"
+#include "zukcommon/CXmlHandler.h"
+
+class CVARDOIO24CounterCollection : public zuk::CXmlHandler {
 public:
-    // The collection holds no counter yet; nothing to delete.
-    void RemoveAllVE24Counters() {}
+    // The element name of each record.
+    static constexpr const char* kRecordTag = "DEF_VE24COUNTER";
+    static constexpr int kCount = 24;
+
+    CVARDOIO24CounterCollection();
+    CVARDOIO24CounterCollection(const CVARDOIO24CounterCollection&) = delete;
+    CVARDOIO24CounterCollection& operator=(const CVARDOIO24CounterCollection&) = delete;
+    ~CVARDOIO24CounterCollection() override;
+
+    // A DEF_VE24COUNTER child becomes a new record with the element's ID and INDEX.
+    zuk::CXmlHandler* startElement(const StartElementEvent& event) override;
+    // The records of the positions 0 to GetCount() - 1 in position order; the collection's
+    // own id is not written.
+    bool streamElement(std::ostream& stream, std::string tag, int depth) const override;
+
+    // A fresh id and 24 default records with the positions 0 to 23.
+    bool Initialize();
+    // Takes the record, replacing the one of its position; a missing record or one without id
+    // or position is refused (logged) and stays the caller's.
+    bool AddVE24Counter(CVARDOIO24Counter* counter);
+    // The first record whose INDEX equals the text without regard to case.
+    CVARDOIO24Counter* GetVE24CounterWitIndex(CString index) const;
+    CVARDOIO24Counter* GetVE24CounterWithId(CString id) const;
+    bool RemoveVE24CounterWithId(CString id);
+    bool RemoveAllVE24Counters();
+    int GetCount() const { return static_cast<int>(m_counters.GetCount()); }
+
+    CString GetId() const { return m_id; }
 
 private:
-    friend class CVARDOXmlRecord<CVARDOIO24CounterCollection>;
-    static constexpr const char* kClassName = "CVARDOIO24CounterCollection";
+    CString m_id;
+    CTypedPtrMap<CMapStringToPtr, CString, CVARDOIO24Counter*> m_counters;
 };

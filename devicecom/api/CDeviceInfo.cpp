@@ -7,10 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-using QXL_VARDO::LogError;
-using QXL_VARDO::LogInfo;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogWarning;
 
 namespace {
 
@@ -77,7 +75,7 @@ bool CDeviceInfo::BuildFromStream(const BYTE* bytes, long length) {
     try {
         m_complete = false;
         if (bytes == nullptr || length < kMinimumRecord) {
-            LogLine(LogError, "CDeviceInfo::BuildFromStream - stream too short");
+            LogLine(CMonitor::Error, "CDeviceInfo::BuildFromStream - stream too short");
             return false;
         }
         for (long i = 0; i < kMacLength; ++i)
@@ -86,7 +84,7 @@ bool CDeviceInfo::BuildFromStream(const BYTE* bytes, long length) {
         // The name ends at its zero byte, which must lie inside the record.
         const void* zero = std::memchr(bytes + kMacLength, 0, static_cast<std::size_t>(length - kMacLength));
         if (zero == nullptr) {
-            LogLine(LogError, "CDeviceInfo::BuildFromStream - invalid trovibox name");
+            LogLine(CMonitor::Error, "CDeviceInfo::BuildFromStream - invalid trovibox name");
             return false;
         }
         const long nameLength = static_cast<const BYTE*>(zero) - (bytes + kMacLength);
@@ -98,7 +96,7 @@ bool CDeviceInfo::BuildFromStream(const BYTE* bytes, long length) {
         ReadActiveAddresses(bytes, length, position);
         return true;
     } catch (...) {
-        LogLine(LogError, "CDeviceInfo::BuildFromStream - exception");
+        LogLine(CMonitor::Error, "CDeviceInfo::BuildFromStream - exception");
         return false;
     }
 }
@@ -119,7 +117,7 @@ bool CDeviceInfo::ReadFields(const BYTE* bytes, long length, long& position) {
     };
     for (const Field& field : kFields) {
         if (position >= length) {
-            LogLine(LogError, field.sizeText);
+            LogLine(CMonitor::Error, field.sizeText);
             return false;
         }
         const long fieldLength = bytes[position++];
@@ -152,22 +150,22 @@ void CDeviceInfo::ReadActiveAddresses(const BYTE* bytes, long length, long posit
 
 bool CDeviceInfo::checkdata() {
     if (m_ipPort == 0) {
-        LogLine(LogWarning, "CDeviceInfo::checkdata - invalid port number");
+        LogLine(CMonitor::Warning, "CDeviceInfo::checkdata - invalid port number");
         return false;
     }
     if (m_dhcp)
         return true;
     if (!IsDottedAddress(m_defaultIP)) {
-        LogLine(LogError, "CDeviceInfo::checkdata - invalid default ip number");
+        LogLine(CMonitor::Error, "CDeviceInfo::checkdata - invalid default ip number");
         return false;
     }
     if (!IsDottedAddress(m_defaultNetMask)) {
-        LogLine(LogError, "CDeviceInfo::checkdata - invalid default netmask");
+        LogLine(CMonitor::Error, "CDeviceInfo::checkdata - invalid default netmask");
         return false;
     }
     if (!IsDottedAddress(m_defaultRouter)) {
         m_defaultRouter.Empty();
-        LogLine(LogInfo, "CDeviceInfo::checkdata - invalid default router - sending email and other notifications "
+        LogLine(CMonitor::Info, "CDeviceInfo::checkdata - invalid default router - sending email and other notifications "
                          "will not work!");
     }
     m_complete = true;
@@ -203,26 +201,26 @@ bool CDeviceInfo::Stream(zuk::DString& out, bool withMac) {
     try {
         // Settings the device cannot use are refused here rather than sent.
         if (!checkdata()) {
-            LogLine(LogWarning, "CDeviceInfo::Stream - device info data incomplete");
+            LogLine(CMonitor::Warning, "CDeviceInfo::Stream - device info data incomplete");
             return false;
         }
         zuk::DString record;
         if (withMac && !WriteMac(record)) {
-            LogLine(LogError, "CDeviceInfo::Stream - invalid MAC address");
+            LogLine(CMonitor::Error, "CDeviceInfo::Stream - invalid MAC address");
             return false;
         }
         record << static_cast<char>(1) << (m_dhcp ? '1' : '0');
         for (const CString* text :
              {&m_defaultIP, &m_defaultRouter, &m_defaultNetMask, &m_nameServer, &m_hostName, &m_domain}) {
             if (!AppendText(record, *text)) {
-                LogLine(LogError, "CDeviceInfo::Stream - text too long for the record");
+                LogLine(CMonitor::Error, "CDeviceInfo::Stream - text too long for the record");
                 return false;
             }
         }
         out << record;
         return true;
     } catch (...) {
-        LogLine(LogError, "CDeviceInfo::Stream - exception");
+        LogLine(CMonitor::Error, "CDeviceInfo::Stream - exception");
         return false;
     }
 }

@@ -4,7 +4,7 @@
 #include "devicecom/base/CVariantArg.h"
 #include "devicecom/base/LinkLog.h"
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
 
 STDMETHODIMP CDeviceList::get_Count(VARIANT* pVal) {
@@ -20,7 +20,7 @@ STDMETHODIMP CDeviceList::GetDeviceAt(VARIANT pos, IDeviceInfo** pVal) {
     *pVal = nullptr;
     const LONG index = pos.lVal;
     if (index < 0 || static_cast<std::size_t>(index) >= m_devices.size()) {
-        LogLine(LogError, "CDeviceList::GetDeviceAt - invalid index");
+        LogLine(CMonitor::Error, "CDeviceList::GetDeviceAt - invalid index");
         return E_FAIL;
     }
     *pVal = m_devices[static_cast<std::size_t>(index)];
@@ -41,7 +41,7 @@ STDMETHODIMP CDeviceList::AddDevice(IDeviceInfo* pDevice, VARIANT* pResult) {
         for (const CComPtr<IDeviceInfo>& entry : m_devices) {
             CDeviceInfo* known = CDeviceInfo::FromInterface(entry);
             if (known->MacText() == device->MacText()) {
-                LogLine(QXL_VARDO::LogNotice,
+                LogLine(QXL_VARDO::CMonitor::Notice,
                         "CDeviceList::AddDevice - device with same MAC already exists - update existing");
                 known->CopyFrom(*device);
                 CVariantArg::Write<bool>(pResult, true);
@@ -51,7 +51,7 @@ STDMETHODIMP CDeviceList::AddDevice(IDeviceInfo* pDevice, VARIANT* pResult) {
         m_devices.emplace_back(pDevice);
         CVariantArg::Write<bool>(pResult, true);
     } catch (...) {
-        LogLine(LogError, "CDeviceList::AddDevice - exception");
+        LogLine(CMonitor::Error, "CDeviceList::AddDevice - exception");
     }
     return S_OK;
 }

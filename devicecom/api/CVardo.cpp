@@ -113,7 +113,7 @@ CString SocketErrorText(CBlockingSocketException* error) {
 CVardo::CVardo() {
     CString name;
     if (CVARDOinterfaceApp::LoadText(name, 101))
-        LogLine(LogInfo, name);
+        LogLine(CMonitor::Info, name);
 }
 
 void CVardo::SetLastErrorText(UINT textId) {
@@ -124,7 +124,7 @@ HRESULT CVardo::OpenConnection(std::unique_ptr<CConnection> link, int linkKind, 
                                const ConnectTexts& texts, IVardoConnection** pVal) {
     const bool online = static_cast<bool>(login);
     if (!link->Connect()) {
-        LogLine(LogError, texts.openFailure);
+        LogLine(CMonitor::Error, texts.openFailure);
         if (online)
             SetLastErrorText(121);
         return S_OK;
@@ -137,12 +137,12 @@ HRESULT CVardo::OpenConnection(std::unique_ptr<CConnection> link, int linkKind, 
     // Created as a plain object of this class: only the server's own class can be wired.
     CComObject<NYXVardoConnectionEx>* created = nullptr;
     if (FAILED(CComObject<NYXVardoConnectionEx>::CreateInstance(&created))) {
-        LogLine(LogError, texts.createFailure);
+        LogLine(CMonitor::Error, texts.createFailure);
         return S_OK;
     }
     CComPtr<IVardoConnectionEx> extended(created);
     if (FAILED(created->SetConnectionInfo(std::move(link), linkKind, loginResult))) {
-        LogLine(LogError, texts.setupFailure);
+        LogLine(CMonitor::Error, texts.setupFailure);
         return S_OK;
     }
     const HRESULT hr = extended->QueryInterface(IID_IVardoConnection, reinterpret_cast<void**>(pVal));
@@ -204,7 +204,7 @@ STDMETHODIMP CVardo::ProxyConnect(BSTR IP_address, VARIANT IP_Port, BSTR User, B
             const int result = ProxyLogin(open, user, password, device);
             if (result == 1 || result == 2)
                 return result;
-            LogLine(LogError, "CVardo::ProxyConnect - invalid access. Check user and pass for proxy!");
+            LogLine(CMonitor::Error, "CVardo::ProxyConnect - invalid access. Check user and pass for proxy!");
             return 0;
         };
         return OpenConnection(std::move(link), 9, proxyLogin, kTexts, pVal);
@@ -245,7 +245,7 @@ STDMETHODIMP CVardo::RS232Connect(BSTR PhoneNumber, VARIANT ComPort, VARIANT Bau
     return Guarded("CVardo::RS232Connect - exception", S_OK, [&] {
         std::unique_ptr<CRS232Connection> link(new (std::nothrow) CRS232Connection());
         if (!link) {
-            LogLine(LogError, "CVardo::RS232Connect - creating connection object failed");
+            LogLine(CMonitor::Error, "CVardo::RS232Connect - creating connection object failed");
             return S_OK;
         }
         link->m_strPhoneNumber = zuk::CStringUtility::bstrToCString(PhoneNumber);
@@ -274,7 +274,7 @@ STDMETHODIMP CVardo::SerialViaTCPConnect(BSTR IP_address, VARIANT IP_Port, BSTR 
     return Guarded("CVardo::SerialViaTCPConnect - exception", S_OK, [&] {
         std::unique_ptr<CSerialViaTCPConnection> link(new (std::nothrow) CSerialViaTCPConnection());
         if (!link) {
-            LogLine(LogError, "CVardo::SerialViaTCPConnect - cannot create connection object");
+            LogLine(CMonitor::Error, "CVardo::SerialViaTCPConnect - cannot create connection object");
             return S_OK;
         }
         // The callers' 32-bit values are taken as they are.
@@ -304,7 +304,7 @@ STDMETHODIMP CVardo::CompactFlashOpen(BSTR Path, IVardoConnection** pVal) {
     return Guarded("CVardo::CompactFlashOpen - exception", S_OK, [&] {
         std::unique_ptr<CCompactFlashConnection> link(new (std::nothrow) CCompactFlashConnection());
         if (!link) {
-            LogLine(LogError, "CVardo::CompactFlashOpen - creating session object failed");
+            LogLine(CMonitor::Error, "CVardo::CompactFlashOpen - creating session object failed");
             return S_OK;
         }
         link->m_strPath = zuk::CStringUtility::bstrToCString(Path);
@@ -323,7 +323,7 @@ STDMETHODIMP CVardo::LogFilesOpen(BSTR Path, IVardoConnection** pVal) {
     return Guarded("CVardo::LogFilesOpen - exception", S_OK, [&] {
         std::unique_ptr<CLogFileConnection> link(new (std::nothrow) CLogFileConnection());
         if (!link) {
-            LogLine(LogError, "CVardo::LogFilesOpen - creating session object failed");
+            LogLine(CMonitor::Error, "CVardo::LogFilesOpen - creating session object failed");
             return S_OK;
         }
         link->m_strPath = zuk::CStringUtility::bstrToCString(Path);
@@ -338,7 +338,7 @@ STDMETHODIMP CVardo::LogFilesOpen(BSTR Path, IVardoConnection** pVal) {
 int CVardo::login(CConnection& link, const CString& password) {
     // A password the log-in block cannot hold is refused rather than taken for none.
     if (password.GetLength() > kMaxPassword) {
-        LogLine(LogError, "CVardo::login - password must NOT exceed 14 bytes in length!");
+        LogLine(CMonitor::Error, "CVardo::login - password must NOT exceed 14 bytes in length!");
         m_lastError = kPasswordTooLong;
         return 0;
     }
@@ -347,7 +347,7 @@ int CVardo::login(CConnection& link, const CString& password) {
         SHORT code = kLoginRequest;
         // No reply at all is a failed log-in, not a guest.
         if (link.SndRcv(payload, code, 0, 0, 0, 15) != 1) {
-            LogLine(LogError, "CVardo::login - no response from VARDO during login cycle");
+            LogLine(CMonitor::Error, "CVardo::login - no response from VARDO during login cycle");
             SetLastErrorText(121);
             return 0;
         }
@@ -357,25 +357,25 @@ int CVardo::login(CConnection& link, const CString& password) {
             zuk::DString block;
             if (!zuk::CAES_Cypher::AES_Decript(payload, challenge, key) || challenge.laenge() < 2 ||
                 !CVardoKeys::PasswordBlock(zuk::DString(challenge.getstr(), 2), password, block)) {
-                LogLine(LogError, "CVardo::login - wrong passwd");
+                LogLine(CMonitor::Error, "CVardo::login - wrong passwd");
                 SetLastErrorText(122);
                 return 0;
             }
             code = kLoginAnswer;
             link.SndRcv(block, code, 0, 0, 0, 15);
             if (code < 1) {
-                LogLine(LogError, "CVardo::login - wrong passwd");
+                LogLine(CMonitor::Error, "CVardo::login - wrong passwd");
                 SetLastErrorText(122);
                 return 0;
             }
-            LogLine(LogInfo, "CVardo::login - login succeeded");
+            LogLine(CMonitor::Info, "CVardo::login - login succeeded");
             return code;
         }
         if (code > 0) {
-            LogLine(LogWarning, "CVardo::login - no passwd set in VARDO - user already logged in");
+            LogLine(CMonitor::Warning, "CVardo::login - no passwd set in VARDO - user already logged in");
             return 2;
         }
-        LogLine(LogWarning,
+        LogLine(CMonitor::Warning,
                 "CVardo::login - invalid response from VARDO during login cycle - trying to comunicate as guest...");
         return 1;
     }
@@ -385,13 +385,13 @@ int CVardo::login(CConnection& link, const CString& password) {
         zuk::DString payload("00");
         code = kEchoCommand;
         if (link.SndRcv(payload, code, 0, 0, 0, 6) == 1) {
-            LogLine(LogInfo, "CVardo::login - OK");
+            LogLine(CMonitor::Info, "CVardo::login - OK");
             result = 2;
             break;
         }
     }
     if (code == kPasswordRequired) {
-        LogLine(LogError, "CVardo::login - login required and no passwd was given!");
+        LogLine(CMonitor::Error, "CVardo::login - login required and no passwd was given!");
         SetLastErrorText(123);
         return 0;
     }
@@ -439,17 +439,17 @@ int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& pa
     code = kProxyAnswer;
     link.SndRcv(sealed, code, 0, 0, 0, 15);
     if (code == 1 || code == 2) {
-        LogLine(LogInfo, "CVardo::ProxyLogin - login succeeded");
+        LogLine(CMonitor::Info, "CVardo::ProxyLogin - login succeeded");
         return code;
     }
     for (const ProxyReply& entry : kProxyReplies) {
         if (entry.code == code) {
-            LogLine(LogError, entry.logText);
+            LogLine(CMonitor::Error, entry.logText);
             SetLastErrorText(entry.errorText);
             return 0;
         }
     }
-    LogLine(LogError, "CVardo::ProxyLogin - unknown result");
+    LogLine(CMonitor::Error, "CVardo::ProxyLogin - unknown result");
     SetLastErrorText(130);
     return 0;
 }
@@ -468,7 +468,7 @@ bool CVardo::SetUser(CConnection& link) {
     SHORT code = kUserCommand;
     if (link.SndRcv(payload, code, 0, 0, 0, 6) != 1)
         return false;
-    LogLine(LogInfo, "CVardo::SetUser - OK");
+    LogLine(CMonitor::Info, "CVardo::SetUser - OK");
     return true;
 }
 
@@ -488,7 +488,7 @@ int CVardo::FirmVer(IVardoConnection* connection) {
         connection->get_FirmVer(&number);
         return number.vt == VT_I4 ? number.lVal : 0;
     } catch (...) {
-        LogLine(LogError, "CVardo::FirmVer - exception");
+        LogLine(CMonitor::Error, "CVardo::FirmVer - exception");
         return 0;
     }
 }
@@ -523,7 +523,7 @@ STDMETHODIMP CVardo::GetDeviceList(IDeviceList** pVal) {
     if (!m_deviceList) {
         CComObject<CDeviceList>* created = nullptr;
         if (FAILED(CComObject<CDeviceList>::CreateInstance(&created))) {
-            LogLine(LogError, "CVardo::GetDeviceList - creating devicelist failed");
+            LogLine(CMonitor::Error, "CVardo::GetDeviceList - creating devicelist failed");
             return E_FAIL;
         }
         m_deviceList = created;
@@ -536,12 +536,12 @@ STDMETHODIMP CVardo::GetDeviceList(IDeviceList** pVal) {
 CString CVardo::GetLocalAddress() {
     char name[256] = {};
     if (gethostname(name, sizeof(name)) != 0) {
-        LogFormat(LogError, "CVardo::GetLocalAddress - gethostname failed (Error Number %d)", WSAGetLastError());
+        LogFormat(CMonitor::Error, "CVardo::GetLocalAddress - gethostname failed (Error Number %d)", WSAGetLastError());
         return CString();
     }
     const hostent* host = gethostbyname(name);
     if (host == nullptr || host->h_length < 4 || host->h_addr_list[0] == nullptr) {
-        LogLine(LogError, "CVardo::GetLocalAddress - gethostbyname failed");
+        LogLine(CMonitor::Error, "CVardo::GetLocalAddress - gethostbyname failed");
         return CString();
     }
     const auto* bytes = reinterpret_cast<const BYTE*>(host->h_addr_list[0]);
@@ -554,7 +554,7 @@ bool CVardo::OpenBroadcastSocket(CBlockingSocket& socket, const CString& local, 
     socket.Create(SOCK_DGRAM);
     const int on = 1;
     if (setsockopt(socket.GetHandle(), SOL_SOCKET, SO_BROADCAST, &on, sizeof(on)) != 0) {
-        LogFormat(LogError, "CVardo::%s - setsockopt() SO_BROADCAST failed", method);
+        LogFormat(CMonitor::Error, "CVardo::%s - setsockopt() SO_BROADCAST failed", method);
         socket.CloseQuietly();
         return false;
     }
@@ -578,10 +578,10 @@ void CVardo::ReceiveAnswers(CBlockingSocket& socket) {
             throw std::bad_alloc();
         CComPtr<IDeviceInfo> held(info);
         if (!info->BuildFromStream(reinterpret_cast<const BYTE*>(datagram) + kAnswerOffset, received - kAnswerOffset)) {
-            LogLine(LogInfo, "CVardo::Search - invalid response from VARDO");
+            LogLine(CMonitor::Info, "CVardo::Search - invalid response from VARDO");
             continue;
         }
-        LogLine(LogInfo, "CVardo::Search - adding found defice to list");
+        LogLine(CMonitor::Info, "CVardo::Search - adding found defice to list");
         VARIANT added;
         VariantInit(&added);
         m_deviceList->AddDevice(held, &added);
@@ -595,7 +595,7 @@ STDMETHODIMP CVardo::Search(BSTR Address, BSTR Subnet, IDeviceList** pVal) {
     *pVal = nullptr;
     WSADATA data{};
     if (WSAStartup(0x0002, &data) != 0) {
-        LogLine(LogError, "CVardo::InitSocket - Can't find usable Winsock.dll!");
+        LogLine(CMonitor::Error, "CVardo::InitSocket - Can't find usable Winsock.dll!");
         return E_FAIL;
     }
     cleanup();
@@ -610,31 +610,31 @@ STDMETHODIMP CVardo::Search(BSTR Address, BSTR Subnet, IDeviceList** pVal) {
         if (local.IsEmpty())
             local = GetLocalAddress();
         if (local.IsEmpty())
-            LogLine(LogError, "CVardo::Search - Determination of own IP address failed");
+            LogLine(CMonitor::Error, "CVardo::Search - Determination of own IP address failed");
         CString destination = zuk::CStringUtility::bstrToCString(Subnet);
         if (destination.IsEmpty())
             destination = kBroadcast;
         if (!OpenBroadcastSocket(socket, local, "Search")) {
             result = E_FAIL;
         } else {
-            LogLine(LogInfo, "CVardo::Search - sending broadcast message ...");
+            LogLine(CMonitor::Info, "CVardo::Search - sending broadcast message ...");
             const SOCKADDR_IN target = CBlockingSocket::MakeAddress(destination.GetString(), kSearchPort);
             if (socket.SendDatagram("sfVARDO", 7, target, 2) < 7)
-                LogLine(LogError, "CVardo::Search - Sending datagram failed");
+                LogLine(CMonitor::Error, "CVardo::Search - Sending datagram failed");
             ReceiveAnswers(socket);
             socket.Close();
             VARIANT count;
             VariantInit(&count);
             m_deviceList->get_Count(&count);
-            LogFormat(LogInfo, "CVardo::Search - %d devices found", count.lVal);
+            LogFormat(CMonitor::Info, "CVardo::Search - %d devices found", count.lVal);
         }
     } catch (CBlockingSocketException* error) {
-        LogFormat(LogError, "CVardo::Search - network exception: %s", SocketErrorText(error).GetString());
+        LogFormat(CMonitor::Error, "CVardo::Search - network exception: %s", SocketErrorText(error).GetString());
     } catch (std::bad_alloc&) {
-        LogLine(LogError, "CVardo::Search - creating deviceinfo failed");
+        LogLine(CMonitor::Error, "CVardo::Search - creating deviceinfo failed");
         result = E_FAIL;
     } catch (...) {
-        LogLine(LogError, "CVardo::Search - unknown exception");
+        LogLine(CMonitor::Error, "CVardo::Search - unknown exception");
     }
     socket.CloseQuietly();
     WSACleanup();
@@ -648,12 +648,12 @@ STDMETHODIMP CVardo::SetDeviceInfo(IDeviceInfo* pDeviceInfo, BSTR Subnet, VARIAN
     CVariantArg::Write<bool>(bResult, false);
     CDeviceInfo* info = CDeviceInfo::FromInterface(pDeviceInfo);
     if (info == nullptr) {
-        LogLine(LogError, "CVardo::SetDeviceInfo - invalid device info object");
+        LogLine(CMonitor::Error, "CVardo::SetDeviceInfo - invalid device info object");
         return pDeviceInfo == nullptr ? S_OK : E_INVALIDARG;
     }
     zuk::DString payload("wrVARDO");
     if (!info->Stream(payload, true)) {
-        LogLine(LogError, "CVardo::SetDeviceInfo - invalid device info data");
+        LogLine(CMonitor::Error, "CVardo::SetDeviceInfo - invalid device info data");
         return S_OK;
     }
     CBlockingSocket socket;
@@ -663,19 +663,19 @@ STDMETHODIMP CVardo::SetDeviceInfo(IDeviceInfo* pDeviceInfo, BSTR Subnet, VARIAN
             destination = kBroadcast;
         if (!OpenBroadcastSocket(socket, GetLocalAddress(), "SetDeviceInfo"))
             return S_OK;
-        LogLine(LogInfo, "CVardo::SetDeviceInfo - sending broadcast message write ...");
+        LogLine(CMonitor::Info, "CVardo::SetDeviceInfo - sending broadcast message write ...");
         const SOCKADDR_IN target = CBlockingSocket::MakeAddress(destination.GetString(), kSearchPort);
         const int sent = socket.SendDatagram(payload.getstr(), payload.laenge(), target, 12);
         socket.Close();
         if (sent < payload.laenge()) {
-            LogLine(LogError, "CVardo::SetDeviceInfo - Sending datagram failed");
+            LogLine(CMonitor::Error, "CVardo::SetDeviceInfo - Sending datagram failed");
             return S_OK;
         }
         CVariantArg::Write<bool>(bResult, true);
     } catch (CBlockingSocketException* error) {
-        LogFormat(LogError, "CVardo::SetDeviceInfo - network exception: %s", SocketErrorText(error).GetString());
+        LogFormat(CMonitor::Error, "CVardo::SetDeviceInfo - network exception: %s", SocketErrorText(error).GetString());
     } catch (...) {
-        LogLine(LogError, "CVardo::SetDeviceInfo - unknown exception");
+        LogLine(CMonitor::Error, "CVardo::SetDeviceInfo - unknown exception");
     }
     socket.CloseQuietly();
     return S_OK;

@@ -218,7 +218,7 @@ STDMETHODIMP CVardoConnection::get_FirmwareVersion(BSTR* Board, BSTR* Firmware, 
         CStringArray fields;
         payload.Split(fields, ';');
         if (fields.GetSize() < 3) {
-            LogLine(LogWarning, "CVardoConnection::get_FirmwareVersion - incompatible versions");
+            LogLine(CMonitor::Warning, "CVardoConnection::get_FirmwareVersion - incompatible versions");
             return S_OK;
         }
         m_boardName = fields[0];
@@ -234,12 +234,12 @@ STDMETHODIMP CVardoConnection::get_FirmwareVersion(BSTR* Board, BSTR* Firmware, 
         m_firmwareNumber = std::atoi(digits.GetString());
         m_pConnection->SetFirmwareNumber(m_firmwareNumber);
         m_strLog.Format("CVardoConnection::get_FirmwareVersion - V %s", digits.GetString());
-        LogLine(LogInfo, m_strLog);
+        LogLine(CMonitor::Info, m_strLog);
         m_rightOfAccess =
             m_firmwareNumber >= kFirmwareRightOfAccess ? static_cast<EN_ACCESS_RIGHT>(m_loginResult) : ACCESS_ADMIN;
         CVariantArg::SetInt(pResult, 1);
     } catch (...) {
-        LogLine(LogError, "CVardoConnection::get_FirmwareVersion - exception");
+        LogLine(CMonitor::Error, "CVardoConnection::get_FirmwareVersion - exception");
         CVariantArg::SetInt(pResult, 0);
     }
     return S_OK;
@@ -248,14 +248,14 @@ STDMETHODIMP CVardoConnection::get_FirmwareVersion(BSTR* Board, BSTR* Firmware, 
 STDMETHODIMP CVardoConnection::get_FirmVer(VARIANT* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
-    if (!LinkOrLog(LogError, "CVardoConnection::get_FirmVer - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::get_FirmVer - no connection"))
         return S_FALSE;
     CVariantArg::SetInt(pVal, m_firmwareNumber);
     return S_OK;
 }
 
 STDMETHODIMP CVardoConnection::put_FirmVer(VARIANT newVal) {
-    if (!LinkOrLog(LogError, "CVardoConnection::put_FirmVer - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::put_FirmVer - no connection"))
         return S_FALSE;
     m_firmwareNumber = newVal.lVal;
     m_pConnection->SetFirmwareNumber(m_firmwareNumber);
@@ -283,11 +283,11 @@ HRESULT CVardoConnection::SetPassword(SHORT command, const char* method, BSTR pa
         SetResult(pResult, false);
         const CString password = zuk::CStringUtility::bstrToCString(passwd);
         if (password.GetLength() > 14) {
-            LogFormat(LogError, "CVardoConnection::%s - password must NOT exceed 14 bytes in length!", method);
+            LogFormat(CMonitor::Error, "CVardoConnection::%s - password must NOT exceed 14 bytes in length!", method);
             return S_OK;
         }
         if (password.IsEmpty())
-            LogFormat(LogInfo,
+            LogFormat(CMonitor::Info,
                       "CVardoConnection::%s - password length is zero -> no login neccessary for future connections!",
                       method);
         if (m_pConnection == nullptr)
@@ -296,7 +296,7 @@ HRESULT CVardoConnection::SetPassword(SHORT command, const char* method, BSTR pa
         if (!CVardoKeys::PasswordBlock(zuk::DString(), password, block))
             return S_OK;
         const bool stored = Exchange(command, block, 5) == 1;
-        LogFormat(stored ? LogInfo : LogError, "CVardoConnection::%s - setting password %s", method,
+        LogFormat(stored ? CMonitor::Info : CMonitor::Error, "CVardoConnection::%s - setting password %s", method,
                   stored ? "succeeded" : "failed");
         SetResult(pResult, stored);
         return S_OK;
@@ -345,16 +345,16 @@ STDMETHODIMP CVardoConnection::get_StartDelay(VARIANT* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
     CVariantArg::Write<std::int16_t>(pVal, 0);
-    if (!LinkOrLog(LogError, "CVardoConnection::get_StartDelay - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::get_StartDelay - no connection"))
         return S_OK;
     try {
         zuk::DString payload;
         if (Exchange(kGetStartDelay, payload, 6) == 1 && payload.laenge() == 2)
             CVariantArg::Write<std::int16_t>(pVal, CRecordCursor(payload).ReadAt<std::int16_t>(0));
         else
-            LogLine(LogError, "CVardoConnection::get_StartDelay - invalid reply");
+            LogLine(CMonitor::Error, "CVardoConnection::get_StartDelay - invalid reply");
     } catch (...) {
-        LogLine(LogError, "CVardoConnection::get_StartDelay - exception");
+        LogLine(CMonitor::Error, "CVardoConnection::get_StartDelay - exception");
         CVariantArg::SetInt(pVal, 0);
     }
     return S_OK;
@@ -371,7 +371,7 @@ STDMETHODIMP CVardoConnection::put_StartDelay(VARIANT newVal) {
         zuk::DString payload = FixedRecord(2);
         CRecordCursor(payload).Write(delay);
         const bool stored = Exchange(kPutStartDelay, payload, 6) == 1;
-        LogLine(LogInfo,
+        LogLine(CMonitor::Info,
                 stored ? "CVardoConnection::put_StartDelay - succeeded" : "CVardoConnection::put_StartDelay - failed");
         return S_OK;
     });
@@ -395,29 +395,29 @@ STDMETHODIMP CVardoConnection::SetIPSettings(IDeviceInfo* pDeviceInfo, VARIANT* 
         return E_POINTER;
     SetResult(bResult, false);
     if (pDeviceInfo == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetIPSettings - no DeviceInfo object");
+        LogLine(CMonitor::Error, "CVardoConnection::SetIPSettings - no DeviceInfo object");
         return S_OK;
     }
     CDeviceInfo* info = CDeviceInfo::FromInterface(pDeviceInfo);
     if (info == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetIPSettings - invalid DeviceInfo object");
+        LogLine(CMonitor::Error, "CVardoConnection::SetIPSettings - invalid DeviceInfo object");
         return E_INVALIDARG;
     }
     zuk::DString payload;
     if (!info->Stream(payload, false)) {
-        LogLine(LogError, "CVardoConnection::SetIPSettings - invalid DeviceInfo data");
+        LogLine(CMonitor::Error, "CVardoConnection::SetIPSettings - invalid DeviceInfo data");
         return S_OK;
     }
     try {
         SetResult(bResult, Exchange(kSetIPSettings, payload, 10) == 1);
     } catch (...) {
-        LogLine(LogWarning, "CVardoConnection::SetIPSettings - Send-Receive failed");
+        LogLine(CMonitor::Warning, "CVardoConnection::SetIPSettings - Send-Receive failed");
     }
     return S_OK;
 }
 
 STDMETHODIMP CVardoConnection::GetIPSettings(IDeviceInfo** pDeviceInfo) {
-    if (!LinkOrLog(LogWarning, "CVardoConnection::GetIPSettings - invalid connection to VARDO"))
+    if (!LinkOrLog(CMonitor::Warning, "CVardoConnection::GetIPSettings - invalid connection to VARDO"))
         return S_FALSE;
     if (pDeviceInfo == nullptr)
         return E_POINTER;
@@ -428,12 +428,12 @@ STDMETHODIMP CVardoConnection::GetIPSettings(IDeviceInfo** pDeviceInfo) {
         Exchange(kGetIPSettings, payload, 10);
         exchanged = true;
         if (payload.laenge() < 13) {
-            LogLine(LogWarning, "CVardoConnection::GetIPSettings - insufficent data from VARDO");
+            LogLine(CMonitor::Warning, "CVardoConnection::GetIPSettings - insufficent data from VARDO");
             return S_OK;
         }
         CComObject<CDeviceInfo>* info = nullptr;
         if (FAILED(CComObject<CDeviceInfo>::CreateInstance(&info))) {
-            LogLine(LogError, "VardoConnection::GetIPSettings - creating deviceinfo object failed");
+            LogLine(CMonitor::Error, "VardoConnection::GetIPSettings - creating deviceinfo object failed");
             return E_FAIL;
         }
         info->AddRef();
@@ -443,9 +443,9 @@ STDMETHODIMP CVardoConnection::GetIPSettings(IDeviceInfo** pDeviceInfo) {
         return S_OK;
     } catch (...) {
         if (exchanged)
-            LogLine(LogError, "CVardoConnection::GetIPSettings - exception");
+            LogLine(CMonitor::Error, "CVardoConnection::GetIPSettings - exception");
         else
-            LogLine(LogWarning, "CVardoConnection::GetIPSettings - sending data failed");
+            LogLine(CMonitor::Warning, "CVardoConnection::GetIPSettings - sending data failed");
         return E_FAIL;
     }
 }
@@ -463,7 +463,7 @@ STDMETHODIMP CVardoConnection::SetSubAddress(VARIANT Address, VARIANT MyAddress,
         return hr;
     SetResult(pResult, false);
     if (address != 0 && enRouteLine == NO_ROUTE_LINE) {
-        LogLine(LogError, "CVardoConnection::SetSubAddress - invalid Address for route");
+        LogLine(CMonitor::Error, "CVardoConnection::SetSubAddress - invalid Address for route");
         return S_OK;
     }
     return Guarded("CVardoConnection::SetSubAddress - exception", S_OK, [&] {
@@ -510,7 +510,7 @@ STDMETHODIMP CVardoConnection::Get_MSN_PIN_ID(VARIANT* lBaud, BSTR* MSN_PIN_ID, 
     return Guarded("CVardoConnection::Get_MSN_PIN_ID - exception", S_OK, [&] {
         zuk::DString payload;
         if (Exchange(kGetMsnPinId, payload, 6) != 1 || payload.laenge() != 4 + kMsnLength + 1) {
-            LogLine(LogNotice, "CVardoConnection::Get_MSN_PIN_ID - invalid answer");
+            LogLine(CMonitor::Notice, "CVardoConnection::Get_MSN_PIN_ID - invalid answer");
             return S_OK;
         }
         CRecordCursor reply(payload);
@@ -583,7 +583,7 @@ STDMETHODIMP CVardoConnection::GetRouter(VARIANT* UDP_SLAVE, VARIANT* UDP_Port, 
     return Guarded("CVardoConnection::GetRouter - exception", S_OK, [&] {
         zuk::DString payload;
         if (Exchange(kGetRouter, payload, 5) != 1 || payload.laenge() < 5) {
-            LogLine(LogError, "CVardoConnection::GetRouter - invalid data");
+            LogLine(CMonitor::Error, "CVardoConnection::GetRouter - invalid data");
             return S_OK;
         }
         CRecordCursor reply(payload);
@@ -607,7 +607,7 @@ STDMETHODIMP CVardoConnection::GetRouter(VARIANT* UDP_SLAVE, VARIANT* UDP_Port, 
 
 STDMETHODIMP CVardoConnection::SetTCPport(VARIANT Port) {
     if (m_firmwareNumber < kFirmwareTCPport) {
-        LogLine(LogNotice, "CVardoConnection::SetTCPport - fw version too old for this feature");
+        LogLine(CMonitor::Notice, "CVardoConnection::SetTCPport - fw version too old for this feature");
         return QVIE_FW_INCOMPATIBLE;
     }
     if (m_pConnection == nullptr)
@@ -625,10 +625,10 @@ STDMETHODIMP CVardoConnection::SetTCPport(VARIANT Port) {
         cursor.Write(port);
         cursor.Write(kPortGuardTail);
         if (Exchange(kSetTCPport, record, 6) == 1) {
-            LogLine(LogInfo, "CVardoConnection::SetTCPport - succeeded");
+            LogLine(CMonitor::Info, "CVardoConnection::SetTCPport - succeeded");
             return S_OK;
         }
-        LogLine(LogInfo, "CVardoConnection::SetTCPport - failed");
+        LogLine(CMonitor::Info, "CVardoConnection::SetTCPport - failed");
         return static_cast<HRESULT>(QVIE_COMMAND_FAILED);
     });
 }
@@ -638,7 +638,7 @@ STDMETHODIMP CVardoConnection::getTCPport(VARIANT* Port) {
         return E_POINTER;
     CVariantArg::Write<std::uint16_t>(Port, kDefaultTCPport);
     if (m_firmwareNumber < kFirmwareTCPport) {
-        LogLine(LogNotice, "CVardoConnection::getTCPport - fw version too old for this feature");
+        LogLine(CMonitor::Notice, "CVardoConnection::getTCPport - fw version too old for this feature");
         return QVIE_FW_INCOMPATIBLE;
     }
     if (m_pConnection == nullptr)
@@ -646,13 +646,13 @@ STDMETHODIMP CVardoConnection::getTCPport(VARIANT* Port) {
     return Guarded("CVardoConnection::getTCPport - exception", static_cast<HRESULT>(QVIE_EXCEPTION), [&] {
         zuk::DString payload;
         if (Exchange(kGetTCPport, payload, 6) != 1 || payload.laenge() != 6) {
-            LogLine(LogError, "CVardoConnection::getTCPport - failed");
+            LogLine(CMonitor::Error, "CVardoConnection::getTCPport - failed");
             return static_cast<HRESULT>(QVIE_COMMAND_FAILED);
         }
-        LogLine(LogInfo, "CVardoConnection::getTCPport - succeeded");
+        LogLine(CMonitor::Info, "CVardoConnection::getTCPport - succeeded");
         CRecordCursor reply(payload);
         if (reply.ReadAt<std::uint16_t>(0) != kPortGuardHead || reply.ReadAt<std::uint16_t>(4) != kPortGuardTail) {
-            LogLine(LogError, "CVardoConnection::getTCPport - invalid data");
+            LogLine(CMonitor::Error, "CVardoConnection::getTCPport - invalid data");
             return static_cast<HRESULT>(QVIE_INVALID_ANSWER);
         }
         CVariantArg::Write<std::uint16_t>(Port, reply.ReadAt<std::uint16_t>(2));
@@ -665,10 +665,10 @@ STDMETHODIMP CVardoConnection::SetWebUser(BSTR UserName, BSTR Password, VARIANT 
         return E_POINTER;
     CVariantArg::SetInt(bResult, 0);
     if (m_firmwareNumber < kFirmwareWebUser) {
-        LogLine(LogError, "CVardoConnection::SetWebUser - incompatible firmware version");
+        LogLine(CMonitor::Error, "CVardoConnection::SetWebUser - incompatible firmware version");
         return S_OK;
     }
-    if (!LinkOrLog(LogError, "CVardoConnection::SetWebUser - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::SetWebUser - no connection"))
         return S_OK;
     BYTE access = 0;
     const HRESULT hr = ReadArg(Access, access);
@@ -679,7 +679,7 @@ STDMETHODIMP CVardoConnection::SetWebUser(BSTR UserName, BSTR Password, VARIANT 
     // The record has no room for longer texts; cutting them would set another user or password.
     if (user.GetLength() > static_cast<int>(kWebNameLength) ||
         password.GetLength() > static_cast<int>(kWebPasswordLength)) {
-        LogLine(LogError, "CVardoConnection::SetWebUser - user name or password too long");
+        LogLine(CMonitor::Error, "CVardoConnection::SetWebUser - user name or password too long");
         return S_OK;
     }
     return Guarded("CVardoConnection::SetWebUser - exception", S_OK, [&] {
@@ -703,23 +703,23 @@ STDMETHODIMP CVardoConnection::GetWebUser(BSTR* UserName, BSTR* Password, VARIAN
     *Password = nullptr;
     CVariantArg::SetInt(bResult, 0);
     if (m_firmwareNumber < kFirmwareWebUser) {
-        LogLine(LogError, "CVardoConnection::GetWebUser - incompatible firmwareversion");
+        LogLine(CMonitor::Error, "CVardoConnection::GetWebUser - incompatible firmwareversion");
         return S_OK;
     }
-    if (!LinkOrLog(LogError, "CVardoConnection::GetWebUser - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::GetWebUser - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::GetWebUser - exception", S_OK, [&] {
         zuk::DString payload;
         const SHORT code = Exchange(kGetWebUser, payload, 5);
         if (code == -5) {
-            LogLine(LogError, "CVardoConnection::GetWebUser - access denied");
+            LogLine(CMonitor::Error, "CVardoConnection::GetWebUser - access denied");
             return S_OK;
         }
         if (code != 1 || payload.laenge() != static_cast<long>(kWebRecordLength))
             return S_OK;
         CRecordCursor reply(payload);
         if (reply.ReadAt<BYTE>(kWebNameLength) != kWebPasswordSet) {
-            LogLine(LogNotice, "CVardoConnection::GetWebUser - web access not jet set");
+            LogLine(CMonitor::Notice, "CVardoConnection::GetWebUser - web access not jet set");
             return S_OK;
         }
         CVariantArg::Write<BYTE>(Access, reply.ReadAt<BYTE>(kWebNameLength + 1) & 0x03);

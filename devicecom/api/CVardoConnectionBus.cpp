@@ -58,7 +58,7 @@ HRESULT RunBusTest(CVardoConnection& connection, const BusTest& test, CInstructi
                    zuk::DString& reply, SHORT& code) {
     code = test.command;
     if (connection.GetLink() == nullptr) {
-        LogFormat(LogError, "CVardoConnection::%s - no connection", test.method);
+        LogFormat(CMonitor::Error, "CVardoConnection::%s - no connection", test.method);
         return S_OK;
     }
     if (test.withAddress) {
@@ -73,7 +73,7 @@ HRESULT RunBusTest(CVardoConnection& connection, const BusTest& test, CInstructi
         instruction.m_lFirmware = connection.GetFirmwareNumber();
     zuk::DString record;
     if (!instruction.stream(record)) {
-        LogFormat(LogNotice, "CVardoConnection::%s - invalid instruction set", test.method);
+        LogFormat(CMonitor::Notice, "CVardoConnection::%s - invalid instruction set", test.method);
         reply.leere();
         return S_OK;
     }
@@ -150,7 +150,7 @@ STDMETHODIMP CVardoConnection::ReadMBusEN1434_3(IMBusInstruction* pMBusInstructi
         const HRESULT hr = RunBusTest(*this, kMBusTest, *instruction, nullptr, reply, code);
         if (FAILED(hr))
             return hr;
-        LogLine(LogInfo, MBusAnswerText(code));
+        LogLine(CMonitor::Info, MBusAnswerText(code));
         return HandOut<CMBusDataCollection>(pMBusDataCollection, [&](CMBusDataCollection& collection) {
             collection.m_sErrorCode = code;
             if (code == 1)
@@ -173,7 +173,7 @@ STDMETHODIMP CVardoConnection::ReadFieldData(IFieldInstruction* pFieldInstructio
         HRESULT hr = CVariantArg::Read(vAddress, bus);
         if (FAILED(hr))
             return hr;
-        if (!LinkOrLog(LogNotice, "CVardoConnection::ReadFieldData - no connection"))
+        if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::ReadFieldData - no connection"))
             return S_OK;
         zuk::DString reply;
         SHORT code = 0;
@@ -205,7 +205,7 @@ STDMETHODIMP CVardoConnection::TestMBusSpecial(IMBusSpecialInstruction* pMBusSpe
         const HRESULT hr = RunBusTest(*this, kMBusSpecialTest, *instruction, nullptr, reply, code);
         if (FAILED(hr) || code != 1)
             return hr;
-        LogLine(LogInfo,
+        LogLine(CMonitor::Info,
                 "CVardoConnection::TestMBusSpecial - succeeded - transforming binary data into hex string ...");
         *bResult = zuk::CStringUtility::cStringToBSTR(HexText(reply, std::min(reply.laenge(), kMaxHexBytes), "%02x "));
         return S_OK;
@@ -226,7 +226,7 @@ STDMETHODIMP CVardoConnection::TestMBusSpecialX(IMBusSpecialInstruction* pMBusSp
         const HRESULT hr = RunBusTest(*this, kMBusSpecialXTest, *instruction, nullptr, reply, code);
         if (FAILED(hr) || code != 1)
             return hr;
-        LogLine(LogInfo,
+        LogLine(CMonitor::Info,
                 "CVardoConnection::TestMBusSpecialX - succeeded - transforming binary data into hex string ...");
         return HandOut<CMBusDataCollection>(pMBusDataCollection, [&](CMBusDataCollection& collection) {
             collection.SetMBusFrame(Bytes(reply), static_cast<int>(reply.laenge()), false);
@@ -249,7 +249,7 @@ HRESULT ReadModBusData(CVardoConnection& connection, const BusTest& test, CInstr
         const bool partial = test.command == kReadModBus && code == kModBusPartial && reply.laenge() > 0;
         if (FAILED(hr) || (code != 1 && !partial))
             return hr;
-        LogFormat(LogInfo, "CVardoConnection::%s - succeeded - translating ModBus data...", test.method);
+        LogFormat(CMonitor::Info, "CVardoConnection::%s - succeeded - translating ModBus data...", test.method);
         return HandOut<CModBusDataCollection>(pVal, [&](CModBusDataCollection& collection) {
             collection.SetModBusData(Bytes(reply), static_cast<int>(reply.laenge()), true);
         });
@@ -281,7 +281,7 @@ STDMETHODIMP CVardoConnection::ReadSBus(ISBusInstruction* pSBusInstruction, VARI
         const HRESULT hr = RunBusTest(*this, kSBusTest, *instruction, &vAddress, reply, code);
         if (FAILED(hr) || code != 1)
             return hr;
-        LogLine(LogInfo, "CVardoConnection::ReadSBus - succeeded - translating SBus data...");
+        LogLine(CMonitor::Info, "CVardoConnection::ReadSBus - succeeded - translating SBus data...");
         return HandOut<CSBusDataCollection>(pSBusDataCollection, [&](CSBusDataCollection& collection) {
             collection.SetSBusData(Bytes(reply), static_cast<int>(reply.laenge()));
         });
@@ -292,7 +292,7 @@ STDMETHODIMP CVardoConnection::ReadCLBus(ICLBusInstruction* pCLBusInstruction, V
     auto* instruction = dynamic_cast<CCLBusInstruction*>(pCLBusInstruction);
     if (instruction == nullptr || ResultCode == nullptr)
         return E_POINTER;
-    LogLine(LogInfo, "CVardoConnection::ReadCLBus");
+    LogLine(CMonitor::Info, "CVardoConnection::ReadCLBus");
     return Tested(kCLBusTest, S_FALSE, [&] {
         zuk::DString reply;
         SHORT code = 0;
@@ -300,7 +300,7 @@ STDMETHODIMP CVardoConnection::ReadCLBus(ICLBusInstruction* pCLBusInstruction, V
         if (FAILED(hr))
             return hr;
         if (code == 1) {
-            LogLine(LogInfo, "CVardoConnection::ReadCLBus - succeeded - translating CLBus data...");
+            LogLine(CMonitor::Info, "CVardoConnection::ReadCLBus - succeeded - translating CLBus data...");
             instruction->SetData(reinterpret_cast<const BYTE*>(reply.getstr()), reply.laenge());
         }
         CVariantArg::Write<std::int16_t>(ResultCode, code);
@@ -320,7 +320,7 @@ STDMETHODIMP CVardoConnection::TestLONInstruction(ILONInstruction* pLONInstructi
         const HRESULT hr = RunBusTest(*this, kLONTest, *instruction, nullptr, reply, code);
         if (FAILED(hr) || code != 1)
             return hr;
-        LogLine(LogInfo, "CVardoConnection::TestLONInstruction - succeeded - scanning data");
+        LogLine(CMonitor::Info, "CVardoConnection::TestLONInstruction - succeeded - scanning data");
         return HandOut<CLONDataCollection>(ppLONDataCollection, [&](CLONDataCollection& collection) {
             collection.SetFrame(Bytes(reply), static_cast<int>(reply.laenge()));
         });
@@ -331,7 +331,7 @@ STDMETHODIMP CVardoConnection::GetReceivedNeuronID(BSTR* NeuronID) {
     if (NeuronID == nullptr)
         return E_POINTER;
     *NeuronID = nullptr;
-    if (!LinkOrLog(LogError, "CVardoConnection::GetReceivedNeuronID - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::GetReceivedNeuronID - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::GetReceivedNeuronID - exception", S_OK, [&] {
         zuk::DString reply;
@@ -344,7 +344,7 @@ STDMETHODIMP CVardoConnection::GetReceivedNeuronID(BSTR* NeuronID) {
 STDMETHODIMP CVardoConnection::GetLonFWVersion(BSTR* pValue) {
     if (pValue == nullptr)
         return E_POINTER;
-    if (!LinkOrLog(LogError, "CVardoConnection::GetLonFWVersion - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::GetLonFWVersion - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::GetLonFWVersion - exception", S_OK, [&] {
         zuk::ExtendedDString reply;

@@ -68,14 +68,14 @@ struct TimeSetTexts {
 // The outcome of a clock-setting command: S_OK only for the device's success.
 HRESULT ClockSetResult(SHORT code, const TimeSetTexts& texts) {
     if (code == kExternalSync) {
-        LogLine(LogError, texts.externalSync);
+        LogLine(CMonitor::Error, texts.externalSync);
         return S_FALSE;
     }
     if (code == 1) {
-        LogLine(LogInfo, texts.succeeded);
+        LogLine(CMonitor::Info, texts.succeeded);
         return S_OK;
     }
-    LogLine(LogWarning, texts.failed);
+    LogLine(CMonitor::Warning, texts.failed);
     return S_FALSE;
 }
 
@@ -92,18 +92,18 @@ STDMETHODIMP CVardoConnection::get_Time(VARIANT* pVal) {
         const SHORT code = Exchange(kGetTime, payload, kClockTimeout);
         if (code == 1 && payload.laenge() == 4) {
             pVal->date = RabbitToDATE(CRecordCursor(payload).ReadAt<std::uint32_t>(0));
-            LogFormat(LogInfo, "CVardoConnection::get_Time - succeeded %s", FormatDate(pVal->date).GetString());
+            LogFormat(CMonitor::Info, "CVardoConnection::get_Time - succeeded %s", FormatDate(pVal->date).GetString());
         } else {
-            LogLine(LogWarning, "CVardoConnection::get_Time - failed");
+            LogLine(CMonitor::Warning, "CVardoConnection::get_Time - failed");
         }
         return S_OK;
     });
 }
 
 STDMETHODIMP CVardoConnection::put_Time(VARIANT newVal) {
-    LogLine(LogWarning, "CVardoConnection::put_Time - you should be aware that the device takes your time as given in "
+    LogLine(CMonitor::Warning, "CVardoConnection::put_Time - you should be aware that the device takes your time as given in "
                         "'newVal' with out any modifications!");
-    LogLine(LogWarning, "CVardoConnection::put_Time - to be sure setting the correct system time, you should use the "
+    LogLine(CMonitor::Warning, "CVardoConnection::put_Time - to be sure setting the correct system time, you should use the "
                         "method: 'SetSystemTime_DontCalcDrift()' instead.");
     if (m_pConnection == nullptr)
         return S_OK;
@@ -112,7 +112,7 @@ STDMETHODIMP CVardoConnection::put_Time(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     return Guarded("CVardoConnection::put_Time - exception", S_FALSE, [&] {
-        LogFormat(LogInfo, "CVardoConnection::put_Time - new time: '%s'", FormatDate(date).GetString());
+        LogFormat(CMonitor::Info, "CVardoConnection::put_Time - new time: '%s'", FormatDate(date).GetString());
         zuk::DString payload = DeviceTimePayload(date);
         return ClockSetResult(Exchange(kSetTime, payload, kClockTimeout),
                               {"CVardoConnection::put_Time - failed due to active external sync",
@@ -127,18 +127,18 @@ STDMETHODIMP CVardoConnection::SetSystemTime_DontCalcDrift() {
         const std::optional<int> pcOffset = LocalOffsetMinutes();
         if (pcOffset && *pcOffset != m_timeZone)
             LogLine(
-                LogWarning,
+                CMonitor::Warning,
                 "CVardoConnection::SetSystemTime_DontCalcDrift - Timezones (local PC to remote device) are different!");
         zuk::CDateTime now;
         if (m_timeZone > kTimeZoneUnset) {
             now.SetCurrentTime(false, true);
             now = now.GetDATE() + m_timeZone / (24.0 * 60.0);
         } else {
-            LogLine(LogWarning,
+            LogLine(CMonitor::Warning,
                     "CVardoConnection::SetSystemTime_DontCalcDrift - Timezone not set - using local time zone!");
             now.SetCurrentTime(false, false);
         }
-        LogFormat(LogInfo, "CVardoConnection::SetSystemTime_DontCalcDrift - new time: '%s'",
+        LogFormat(CMonitor::Info, "CVardoConnection::SetSystemTime_DontCalcDrift - new time: '%s'",
                   FormatDate(now.GetDATE()).GetString());
         zuk::DString payload = DeviceTimePayload(now.GetDATE());
         return ClockSetResult(Exchange(kSetSystemTime, payload, kClockTimeout),
@@ -188,7 +188,7 @@ STDMETHODIMP CVardoConnection::SetTimeDrift(VARIANT fTimeDrift) {
     if (FAILED(hr))
         return hr;
     if (!(drift >= -kMaxDrift && drift <= kMaxDrift)) {
-        LogLine(LogError, "CVardoConnection::SetTimeDrift - invalid value");
+        LogLine(CMonitor::Error, "CVardoConnection::SetTimeDrift - invalid value");
         return S_OK;
     }
     return Guarded("CVardoConnection::SetTimeDrift - exception", S_OK, [&] {
@@ -196,7 +196,7 @@ STDMETHODIMP CVardoConnection::SetTimeDrift(VARIANT fTimeDrift) {
         payload.addstr("\0\0\0\0", 4);
         CRecordCursor(payload).Write(drift);
         const bool done = Exchange(kSetTimeDrift, payload, kClockTimeout) == 1;
-        LogLine(done ? LogInfo : LogWarning,
+        LogLine(done ? CMonitor::Info : CMonitor::Warning,
                 done ? "CVardoConnection::SetTimeDrift - succeeded" : "CVardoConnection::SetTimeDrift - failed");
         return S_OK;
     });
@@ -233,7 +233,7 @@ STDMETHODIMP CVardoConnection::SetTimeServer(VARIANT bAutoTimeCorrection, VARIAN
             flags = kFlagsSntp;
             // A zone the device cannot show is refused rather than replaced by a guess.
             if (timeZone % 15 != 0) {
-                LogLine(LogError, "CVardoConnection::SetTimeServer - invalid time zone. Must be set in minutes diff "
+                LogLine(CMonitor::Error, "CVardoConnection::SetTimeServer - invalid time zone. Must be set in minutes diff "
                                   "to UTC.");
                 return S_OK;
             }
@@ -242,7 +242,7 @@ STDMETHODIMP CVardoConnection::SetTimeServer(VARIANT bAutoTimeCorrection, VARIAN
         }
         if (m_firmwareNumber >= kFirmwareSummerTime && summerTimeType == 1) {
             flags |= kFlagSummerTime;
-            LogLine(LogInfo, "CVardoConnection::SetTimeServer - summer time is in use");
+            LogLine(CMonitor::Info, "CVardoConnection::SetTimeServer - summer time is in use");
         }
         m_timeZone = static_cast<SHORT>(timeZone);
         zuk::DString block;
@@ -250,28 +250,28 @@ STDMETHODIMP CVardoConnection::SetTimeServer(VARIANT bAutoTimeCorrection, VARIAN
         block.addstr("\0\0", 2);
         CRecordCursor(block).WriteAt<std::int16_t>(1, m_timeZone);
         block << displayTimeZone;
-        LogFormat(LogInfo, "CVardoConnection::SetTimeServer - Firmware: %d", m_firmwareNumber);
+        LogFormat(CMonitor::Info, "CVardoConnection::SetTimeServer - Firmware: %d", m_firmwareNumber);
         if (m_firmwareNumber >= kFirmwareServerList) {
             const long blockSize = m_firmwareNumber >= kFirmwareLongBlock ? kLongBlock : kMediumBlock;
             for (INT_PTR i = 0; i < servers.GetSize(); ++i) {
                 const CString& name = servers[i];
                 if (block.laenge() + name.GetLength() + 4 < kLongBlock) {
                     block << name.GetString() << kSntpProtocol << '\0';
-                    LogFormat(LogInfo, "CVardoConnection::SetTimeServer - time server #%d: '%s'", static_cast<int>(i),
+                    LogFormat(CMonitor::Info, "CVardoConnection::SetTimeServer - time server #%d: '%s'", static_cast<int>(i),
                               name.GetString());
                 } else {
-                    LogLine(LogWarning, "CVardoConnection::SetTimeServer - too many time servers defined. Cutting...");
+                    LogLine(CMonitor::Warning, "CVardoConnection::SetTimeServer - too many time servers defined. Cutting...");
                 }
             }
             Pad(block, blockSize);
         } else {
             if (servers.GetSize() > 0 && useSntp)
-                LogLine(LogWarning, "CVardoConnection::SetTimeServer - wrong firmware version for SNTP");
+                LogLine(CMonitor::Warning, "CVardoConnection::SetTimeServer - wrong firmware version for SNTP");
             Pad(block, kShortBlock);
         }
-        LogFormat(LogInfo, "CVardoConnection::SetTimeServer - adaptive time: '%s'", autoCorrection ? "on" : "off");
+        LogFormat(CMonitor::Info, "CVardoConnection::SetTimeServer - adaptive time: '%s'", autoCorrection ? "on" : "off");
         const bool done = Exchange(kSetTimeServer, block, kClockTimeout) == 1;
-        LogLine(done ? LogInfo : LogWarning,
+        LogLine(done ? CMonitor::Info : CMonitor::Warning,
                 done ? "CVardoConnection::SetTimeServer - succeeded" : "CVardoConnection::SetTimeServer - failed");
         CVariantArg::SetBool(bResult, done);
         return S_OK;
@@ -290,7 +290,7 @@ STDMETHODIMP CVardoConnection::GetTimeServer(VARIANT* bAutoTimeCorrection, VARIA
     return Guarded("CVardoConnection::GetTimeServer - exception", S_OK, [&] {
         zuk::ExtendedDString block;
         if (Exchange(kGetTimeServer, block, kClockTimeout) != 1 || block.laenge() < kShortBlock) {
-            LogLine(LogWarning, "CVardoConnection::GetTimeServer - failed");
+            LogLine(CMonitor::Warning, "CVardoConnection::GetTimeServer - failed");
             return S_OK;
         }
         CRecordCursor cursor(static_cast<const zuk::DString&>(block));
@@ -326,18 +326,18 @@ STDMETHODIMP CVardoConnection::GetTimeServer(VARIANT* bAutoTimeCorrection, VARIA
             zuk::CStringUtility::VariantFromCStringArray(*TimeServers, names);
             zuk::CStringUtility::VariantFromCStringArray(*ServerProtokolls, protocols);
         }
-        LogLine(LogInfo, "CVardoConnection::GetTimeServer - succeeded");
+        LogLine(CMonitor::Info, "CVardoConnection::GetTimeServer - succeeded");
         return S_OK;
     });
 }
 
 STDMETHODIMP CVardoConnection::SetTimeServer2() {
-    LogLine(LogError, "CVardoConnection::SetTimeServer2 - not impelmente");
+    LogLine(CMonitor::Error, "CVardoConnection::SetTimeServer2 - not impelmente");
     return S_OK;
 }
 
 STDMETHODIMP CVardoConnection::GetTimeServer2() {
-    LogLine(LogError, "CVardoConnection::GetTimeServer2 - not impelmente");
+    LogLine(CMonitor::Error, "CVardoConnection::GetTimeServer2 - not impelmente");
     return S_OK;
 }
 
@@ -355,10 +355,10 @@ STDMETHODIMP CVardoConnection::TestSNTPServer(BSTR Server, BSTR /*Protokoll*/, V
         if (code == 1 && payload.laenge() == 4) {
             Time->date =
                 RabbitToDATE(CRecordCursor(static_cast<const zuk::DString&>(payload)).ReadAt<std::uint32_t>(0));
-            LogLine(LogInfo, "CVardoConnection::TestSNTPServer - succeeded");
+            LogLine(CMonitor::Info, "CVardoConnection::TestSNTPServer - succeeded");
         } else {
             Time->date = 0.0;
-            LogLine(LogWarning, "CVardoConnection::TestSNTPServer - failed");
+            LogLine(CMonitor::Warning, "CVardoConnection::TestSNTPServer - failed");
         }
         return S_OK;
     });

@@ -64,16 +64,16 @@ HRESULT SetBlock(CVardoConnection& connection, typename Block::Interface* given,
     if (bResult == nullptr)
         return E_POINTER;
     if (connection.GetFirmwareNumber() < Block::setFirmware) {
-        LogFormat(LogError, "CVardoConnection::%s - incompatible firmwareversion", Block::set);
+        LogFormat(CMonitor::Error, "CVardoConnection::%s - incompatible firmwareversion", Block::set);
         return E_FAIL;
     }
     if (connection.GetLink() == nullptr) {
-        LogFormat(LogError, "CVardoConnection::%s - no connection", Block::set);
+        LogFormat(CMonitor::Error, "CVardoConnection::%s - no connection", Block::set);
         return E_FAIL;
     }
     auto* object = dynamic_cast<typename Block::Impl*>(given);
     if (object == nullptr) {
-        LogFormat(LogError, "CVardoConnection::%s - invalid Param", Block::set);
+        LogFormat(CMonitor::Error, "CVardoConnection::%s - invalid Param", Block::set);
         return E_POINTER;
     }
     try {
@@ -81,7 +81,7 @@ HRESULT SetBlock(CVardoConnection& connection, typename Block::Interface* given,
         const bool written = Block::Write(*object, block);
         CVariantArg::Write<bool>(bResult, written && connection.Exchange(Block::setCode, block, 10) == 1);
     } catch (...) {
-        LogFormat(LogError, "CVardoConnection::%s - exception", Block::set);
+        LogFormat(CMonitor::Error, "CVardoConnection::%s - exception", Block::set);
         CVariantArg::Write<std::int32_t>(bResult, 0);
     }
     return S_OK;
@@ -92,17 +92,17 @@ template <class Block> HRESULT GetBlock(CVardoConnection& connection, typename B
         return E_POINTER;
     *result = nullptr;
     if (connection.GetFirmwareNumber() < Block::getFirmware) {
-        LogFormat(LogError, "CVardoConnection::%s - incompatible firmwareversion", Block::get);
+        LogFormat(CMonitor::Error, "CVardoConnection::%s - incompatible firmwareversion", Block::get);
         return E_FAIL;
     }
     if (connection.GetLink() == nullptr) {
-        LogFormat(LogError, "CVardoConnection::%s - no connection", Block::get);
+        LogFormat(CMonitor::Error, "CVardoConnection::%s - no connection", Block::get);
         return E_FAIL;
     }
     try {
         zuk::DString reply;
         if (connection.Exchange(Block::getCode, reply, 10) != 1 || reply.laenge() < Block::minReply) {
-            LogFormat(LogError, "CVardoConnection::%s - failed", Block::get);
+            LogFormat(CMonitor::Error, "CVardoConnection::%s - failed", Block::get);
             return S_OK;
         }
         CComObject<typename Block::Impl>* created = nullptr;
@@ -112,13 +112,13 @@ template <class Block> HRESULT GetBlock(CVardoConnection& connection, typename B
         CComPtr<typename Block::Interface> object(created);
         // A record that does not build is no setting: the caller gets a failure, not defaults.
         if (!Block::Read(*created, reply)) {
-            LogFormat(LogError, "CVardoConnection::%s - failed", Block::get);
+            LogFormat(CMonitor::Error, "CVardoConnection::%s - failed", Block::get);
             return S_FALSE;
         }
         *result = object.Detach();
         return S_OK;
     } catch (...) {
-        LogFormat(LogError, "CVardoConnection::%s - exception", Block::get);
+        LogFormat(CMonitor::Error, "CVardoConnection::%s - exception", Block::get);
         return E_FAIL;
     }
 }
@@ -151,15 +151,15 @@ STDMETHODIMP CVardoConnection::SetAverageBehaviour(VARIANT bAverage, VARIANT* bR
     if (FAILED(hr))
         return hr;
     return Guarded("CVardoConnection::SetAverageBehaviour - exception", S_OK, [&] {
-        LogFormat(LogInfo, "CVardoConnection::SetAverageBehaviour - setting averaging to: '%s'",
+        LogFormat(CMonitor::Info, "CVardoConnection::SetAverageBehaviour - setting averaging to: '%s'",
                   average != 0 ? "on" : "off");
         zuk::DString payload;
         payload << static_cast<char>(average != 0 ? kAveragingOn : kAveragingOff);
         if (Exchange(kSetAverage, payload, 10) != 1) {
-            LogLine(LogWarning, "CVardoConnection::SetAverageBehaviour - failed");
+            LogLine(CMonitor::Warning, "CVardoConnection::SetAverageBehaviour - failed");
             return S_OK;
         }
-        LogLine(LogInfo, "CVardoConnection::SetAverageBehaviour - succeeded");
+        LogLine(CMonitor::Info, "CVardoConnection::SetAverageBehaviour - succeeded");
         CVariantArg::Write<std::int32_t>(bResult, 1);
         return S_OK;
     });
@@ -175,11 +175,11 @@ STDMETHODIMP CVardoConnection::GetAverageBehaviour(VARIANT* varAverage) {
     return Guarded("CVardoConnection::GetAverageBehaviour - exception", S_OK, [&] {
         zuk::DString reply;
         if (Exchange(kGetAverage, reply, 10) != 1 || reply.laenge() != 1) {
-            LogLine(LogWarning, "CVardoConnection::GetAverageBehaviour - failed");
+            LogLine(CMonitor::Warning, "CVardoConnection::GetAverageBehaviour - failed");
             return S_OK;
         }
         varAverage->lVal = static_cast<BYTE>(reply[0L]) == kAveragingOff ? 0 : 1;
-        LogFormat(LogInfo, "CVardoConnection::GetAverageBehaviour - succeeded: average is %s",
+        LogFormat(CMonitor::Info, "CVardoConnection::GetAverageBehaviour - succeeded: average is %s",
                   varAverage->lVal == 1 ? "on" : "off");
         return S_OK;
     });
@@ -189,11 +189,11 @@ STDMETHODIMP CVardoConnection::WriteRssFeedConfig(VARIANT vPos, INYXRssFeedConfi
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<std::int32_t>(bResult, 0);
-    if (!LinkOrLog(LogError, "CVardoConnection::WriteRssFeedConfig - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::WriteRssFeedConfig - no connection"))
         return S_OK;
     auto* feed = dynamic_cast<CNYXRssFeedConfig*>(RssFeedConfig);
     if (feed == nullptr) {
-        LogLine(LogError, "CVardoConnection::WriteRssFeedConfig - invalid RssFeedConfig object");
+        LogLine(CMonitor::Error, "CVardoConnection::WriteRssFeedConfig - invalid RssFeedConfig object");
         return S_OK;
     }
     std::int32_t position = 0;
@@ -201,17 +201,17 @@ STDMETHODIMP CVardoConnection::WriteRssFeedConfig(VARIANT vPos, INYXRssFeedConfi
     if (FAILED(hr))
         return hr;
     if (position < 1 || position > kRssFeeds) {
-        LogLine(LogError, "CVardoConnection::WriteRssFeedConfig - invalid RssFeedConfig pos (1 or 2)");
+        LogLine(CMonitor::Error, "CVardoConnection::WriteRssFeedConfig - invalid RssFeedConfig pos (1 or 2)");
         return S_OK;
     }
     return Guarded("CVardoConnection::WriteRssFeedConfig - exception", S_OK, [&] {
         zuk::DString block;
         if (!feed->stream(block)) {
-            LogLine(LogError, "CVardoConnection::WriteRssFeedConfig - streaming RssFeedConfig failed");
+            LogLine(CMonitor::Error, "CVardoConnection::WriteRssFeedConfig - streaming RssFeedConfig failed");
             return S_OK;
         }
         const bool stored = Exchange(static_cast<SHORT>(kWriteRssFeed + position - 1), block, 12) == 1;
-        LogLine(stored ? LogInfo : LogError,
+        LogLine(stored ? CMonitor::Info : CMonitor::Error,
                 stored ? "CVardoConnection::WriteRssFeedConfig - setting RssFeedConfig succeeded"
                        : "CVardoConnection::WriteRssFeedConfig - setting RssFeedConfig failed");
         CVariantArg::Write<std::int32_t>(bResult, stored ? 1 : 0);
@@ -224,14 +224,14 @@ STDMETHODIMP CVardoConnection::ReadRssFeedConfig(VARIANT vPos, INYXRssFeedConfig
         return E_POINTER;
     *RssFeedConfig = nullptr;
     CVariantArg::Write<std::int32_t>(bResult, 0);
-    if (!LinkOrLog(LogError, "CVardoConnection::ReadRssFeedConfig - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::ReadRssFeedConfig - no connection"))
         return S_OK;
     std::int32_t position = 0;
     const HRESULT hr = CVariantArg::Read(vPos, position);
     if (FAILED(hr))
         return hr;
     if (position < 1 || position > kRssFeeds) {
-        LogLine(LogError, "CVardoConnection::ReadRssFeedConfig - invalid RssFeedConfig pos (possible: 1, 2 or 3)");
+        LogLine(CMonitor::Error, "CVardoConnection::ReadRssFeedConfig - invalid RssFeedConfig pos (possible: 1, 2 or 3)");
         return S_OK;
     }
     return Guarded("CVardoConnection::ReadRssFeedConfig - exception", S_OK, [&] {
@@ -243,11 +243,11 @@ STDMETHODIMP CVardoConnection::ReadRssFeedConfig(VARIANT vPos, INYXRssFeedConfig
             return S_OK;
         CComPtr<INYXRssFeedConfig> feed(created);
         if (!created->build(reinterpret_cast<const BYTE*>(reply.getstr()), reply.laenge())) {
-            LogLine(LogError, "CVardoConnection::ReadRssFeedConfig - failed");
+            LogLine(CMonitor::Error, "CVardoConnection::ReadRssFeedConfig - failed");
             return S_OK;
         }
         *RssFeedConfig = feed.Detach();
-        LogLine(LogInfo, "CVardoConnection::ReadRssFeedConfig - succeeded");
+        LogLine(CMonitor::Info, "CVardoConnection::ReadRssFeedConfig - succeeded");
         CVariantArg::Write<std::int32_t>(bResult, 1);
         return S_OK;
     });
@@ -261,43 +261,43 @@ STDMETHODIMP CVardoConnection::GetRssReadTime(VARIANT vPos, VARIANT* vDateTime) 
     if (FAILED(hr))
         return hr;
     if (position < 1 || position > kRssFeeds) {
-        LogLine(LogNotice, "CVardoConnection::GetRssReadTime - invalid channel number");
+        LogLine(CMonitor::Notice, "CVardoConnection::GetRssReadTime - invalid channel number");
         return QVIE_INVALID_INDEX;
     }
     return Guarded("CVardoConnection::GetRssReadTime - exception", S_OK, [&] {
         zuk::DString payload;
         payload << static_cast<long>(position);
         if (Exchange(kGetRssReadTime, payload, 10) != 1 || payload.laenge() != 4) {
-            LogLine(LogWarning, "CVardoConnection::GetRssReadTime - failed");
+            LogLine(CMonitor::Warning, "CVardoConnection::GetRssReadTime - failed");
             return S_OK;
         }
         const DATE time = CVardoCommon::RabbitToDATE(CRecordCursor(payload).ReadAt<std::uint32_t>(0));
         CVariantArg::WriteDate(vDateTime, time);
-        LogFormat(LogInfo, "CVardoConnection::GetRssReadTime - succeeded %s",
+        LogFormat(CMonitor::Info, "CVardoConnection::GetRssReadTime - succeeded %s",
                   zuk::CDateTime(time).Format(kGermanLocale, 0).GetString());
         return S_OK;
     });
 }
 
 STDMETHODIMP CVardoConnection::SetTemplates(INYXTemplates* pTemplates) {
-    if (!LinkOrLog(LogError, "CVardoConnection::SetTemplates - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::SetTemplates - no connection"))
         return S_FALSE;
     auto* templates = dynamic_cast<CNYXTemplates*>(pTemplates);
     if (templates == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetTemplates - invalid template object");
+        LogLine(CMonitor::Error, "CVardoConnection::SetTemplates - invalid template object");
         return S_FALSE;
     }
     return Guarded("CVardoConnection::SetTemplates - exception", S_FALSE, [&] {
         zuk::DString block;
         if (!templates->stream(block)) {
-            LogLine(LogError, "CVardoConnection::SetTemplates - streaming templates failed");
+            LogLine(CMonitor::Error, "CVardoConnection::SetTemplates - streaming templates failed");
             return S_FALSE;
         }
         if (Exchange(kSetTemplates, block, 12) != 1) {
-            LogLine(LogError, "CVardoConnection::SetTemplates - setting templates failed");
+            LogLine(CMonitor::Error, "CVardoConnection::SetTemplates - setting templates failed");
             return S_FALSE;
         }
-        LogLine(LogInfo, "CVardoConnection::SetTemplates - setting templates succeeded");
+        LogLine(CMonitor::Info, "CVardoConnection::SetTemplates - setting templates succeeded");
         return S_OK;
     });
 }
@@ -306,7 +306,7 @@ STDMETHODIMP CVardoConnection::GetTemplates(INYXTemplates** pTemplates) {
     if (pTemplates == nullptr)
         return E_POINTER;
     *pTemplates = nullptr;
-    if (!LinkOrLog(LogError, "CVardoConnection::GetTemplates - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::GetTemplates - no connection"))
         return S_FALSE;
     return Guarded("CVardoConnection::GetTemplates - exception", S_FALSE, [&] {
         zuk::DString reply;
@@ -317,11 +317,11 @@ STDMETHODIMP CVardoConnection::GetTemplates(INYXTemplates** pTemplates) {
             return S_FALSE;
         CComPtr<INYXTemplates> templates(created);
         if (!created->build(reinterpret_cast<const BYTE*>(reply.getstr()), reply.laenge())) {
-            LogLine(LogError, "CVardoConnection::GetTemplates - failed");
+            LogLine(CMonitor::Error, "CVardoConnection::GetTemplates - failed");
             return S_FALSE;
         }
         *pTemplates = templates.Detach();
-        LogLine(LogInfo, "CVardoConnection::GetTemplates - succeeded");
+        LogLine(CMonitor::Info, "CVardoConnection::GetTemplates - succeeded");
         return S_OK;
     });
 }

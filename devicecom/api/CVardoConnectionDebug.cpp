@@ -631,10 +631,10 @@ STDMETHODIMP CVardoConnection::Debug(BSTR Method, VARIANT Param1, VARIANT Param2
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::SetInt(bResult, 0);
-    if (!LinkOrLog(LogNotice, "CVardoConnection::Debug - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::Debug - no connection"))
         return S_OK;
     if (zuk::CStringUtility::bstrToCString(Method).CompareNoCase("CHECK_FLASH") != 0) {
-        LogLine(LogNotice, "CVardoConnection::Debug - unknown debug method");
+        LogLine(CMonitor::Notice, "CVardoConnection::Debug - unknown debug method");
         return S_OK;
     }
     return Guarded("CVardoConnection::Debug - exception", S_OK, [&] {
@@ -653,7 +653,7 @@ STDMETHODIMP CVardoConnection::Debug(BSTR Method, VARIANT Param1, VARIANT Param2
         if (file) {
             for (char c : text)
                 file << (c == '\n' ? "\r\n" : std::string(1, c));
-            LogFormat(LogInfo, "CVardoConnection::Debug - data successfully written to: %s", target.GetString());
+            LogFormat(CMonitor::Info, "CVardoConnection::Debug - data successfully written to: %s", target.GetString());
         }
         CVariantArg::SetBool(bResult, true);
         return S_OK;
@@ -668,7 +668,7 @@ STDMETHODIMP CVardoConnection::StartVirtualCom(VARIANT Port, VARIANT Baud, VARIA
     if (m_pConnection == nullptr)
         return S_OK;
     if (m_firmwareNumber < kFirmwareBridge) {
-        LogLine(LogNotice, "CVardoConnection::StartVirtualCom - incompatible firmware");
+        LogLine(CMonitor::Notice, "CVardoConnection::StartVirtualCom - incompatible firmware");
         return S_OK;
     }
     std::int32_t port = 0, baud = 0, parity = 0, sevenBit = 0, interCharacter = 0;
@@ -681,7 +681,7 @@ STDMETHODIMP CVardoConnection::StartVirtualCom(VARIANT Port, VARIANT Baud, VARIA
         if (portName.Find("\\\\.\\") < 0)
             portName = "\\\\.\\" + portName;
         if (m_bridge) {
-            LogLine(LogError, "CVardoConnection::StartVirtualCom - port already open");
+            LogLine(CMonitor::Error, "CVardoConnection::StartVirtualCom - port already open");
             return S_OK;
         }
         CBlockingSocket* socket = nullptr;
@@ -690,7 +690,7 @@ STDMETHODIMP CVardoConnection::StartVirtualCom(VARIANT Port, VARIANT Baud, VARIA
         else if (m_linkKind == 8)
             socket = &static_cast<CSerialViaTCPConnection*>(m_pConnection)->GetSocket();
         if (socket == nullptr) {
-            LogLine(LogError, "CVardoConnection::StartVirtualCom - method not possible on this connection");
+            LogLine(CMonitor::Error, "CVardoConnection::StartVirtualCom - method not possible on this connection");
             return S_OK;
         }
         auto bridge = std::make_unique<CVirtualCOMThread>();
@@ -711,14 +711,14 @@ STDMETHODIMP CVardoConnection::StartVirtualCom(VARIANT Port, VARIANT Baud, VARIA
         cursor.WriteAt<std::uint16_t>(8, static_cast<std::uint16_t>(interCharacter));
         Exchange(kStartBridge, request, 0);
         if (!bridge->StartCOMThread()) {
-            LogLine(LogError, "CVardoConnection::StartVirtualCom - starting virtual com failed");
+            LogLine(CMonitor::Error, "CVardoConnection::StartVirtualCom - starting virtual com failed");
             // The device already bridges; its side ends on the bridge's stop token.
             socket->Write(CVirtualCOMThread::kStopToken, static_cast<int>(std::strlen(CVirtualCOMThread::kStopToken)),
                           kDebugTimeout);
             return S_OK;
         }
         m_bridge = std::move(bridge);
-        LogLine(LogInfo, "CVardoConnection::StartVirtualCom - turning on succeeded");
+        LogLine(CMonitor::Info, "CVardoConnection::StartVirtualCom - turning on succeeded");
         CVariantArg::SetInt(bResult, 1);
         return S_OK;
     });
@@ -733,7 +733,7 @@ STDMETHODIMP CVardoConnection::StopVirtualCom(VARIANT* bResult) {
     }
     const bool stopped = m_bridge->StopCOMThread();
     m_bridge.reset();
-    LogLine(LogInfo, "CVardoConnection::StopVirtualCom - closed");
+    LogLine(CMonitor::Info, "CVardoConnection::StopVirtualCom - closed");
     CVariantArg::SetBool(bResult, stopped);
     return S_OK;
 }

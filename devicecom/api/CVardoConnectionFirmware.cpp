@@ -153,7 +153,7 @@ STDMETHODIMP CVardoConnection::UploadNewFirmware(BSTR PathToFirmware, IZukProgre
     try {
         uploaded = SendFirmware(PathToFirmware, control);
     } catch (...) {
-        LogLine(LogError, "CVardoConnection::UploadNewFirmware - exception");
+        LogLine(CMonitor::Error, "CVardoConnection::UploadNewFirmware - exception");
     }
     VariantClear(bResult);
     CVariantArg::Write<bool>(bResult, uploaded);
@@ -161,11 +161,11 @@ STDMETHODIMP CVardoConnection::UploadNewFirmware(BSTR PathToFirmware, IZukProgre
 }
 
 bool CVardoConnection::SendFirmware(BSTR path, IZukProgressCtrl* control) {
-    if (!LinkOrLog(LogNotice, "CVardoConnection::UploadFirmware - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::UploadFirmware - no connection"))
         return false;
     // Every refusal leaves its text readable in the control for a while.
     const auto refuse = [control](const char* log, UINT text, DWORD ms) {
-        LogLine(LogError, log);
+        LogLine(CMonitor::Error, log);
         Progress(control, text, ms);
         return false;
     };
@@ -189,7 +189,7 @@ bool CVardoConnection::SendFirmware(BSTR path, IZukProgressCtrl* control) {
         if (!Exists(sums))
             return refuse("CVardoConnection::UploadFirmware - crc checksum file does not exist", kCrcFileMissing,
                           kFileRefusalMs);
-        LogLine(LogInfo, "CVardoConnection::UploadFirmware - testing crc's of supplied files...");
+        LogLine(CMonitor::Info, "CVardoConnection::UploadFirmware - testing crc's of supplied files...");
         const std::optional<Bytes> imageBytes = ReadWholeFile(image);
         const std::optional<Bytes> bootBytes = ReadWholeFile(boot);
         const std::optional<Bytes> sumText = ReadWholeFile(sums);
@@ -205,15 +205,15 @@ bool CVardoConnection::SendFirmware(BSTR path, IZukProgressCtrl* control) {
                           kFileRefusalMs);
         if (imageBytes->size() < kMinImageBytes)
             return refuse("CVardoConnection::UploadFirmware - firmware file invalid", kImageTooShort, kCrcRefusalMs);
-        LogLine(LogInfo, "CVardoConnection::UploadFirmware - firmware files ok. Start uploading...");
+        LogLine(CMonitor::Info, "CVardoConnection::UploadFirmware - firmware files ok. Start uploading...");
         if (control != nullptr)
             SetRange(control, static_cast<std::int32_t>(imageBytes->size() / kFirmwarePacketBytes +
                                                         bootBytes->size() / kBootPacketBytes + 15));
         Progress(control, kUploadStarts, 800);
         if (!SendFirmwareImage(*imageBytes, control) || !SendBootProgram(*bootBytes, control))
             return false;
-        LogLine(LogInfo, "CVardoConnection::UploadFirmware - successfully done. Flashing starts automatically...");
-        LogLine(LogNotice, "CVardoConnection::UploadFirmware - wait for at least 90 seconds before reconnecting!");
+        LogLine(CMonitor::Info, "CVardoConnection::UploadFirmware - successfully done. Flashing starts automatically...");
+        LogLine(CMonitor::Notice, "CVardoConnection::UploadFirmware - wait for at least 90 seconds before reconnecting!");
         return true;
     } catch (...) {
         return refuse("CVardoConnection::UploadFirmware - exception", kException, kFileRefusalMs);
@@ -228,7 +228,7 @@ bool CVardoConnection::SendFirmwareImage(const std::vector<char>& image, IZukPro
         const DWORD count = std::min(kFirmwarePacketBytes, size - position);
         zuk::DString packet(image.data() + position, static_cast<long>(count));
         position += count;
-        LogFormat(LogInfo, "CVardoConnection::UploadFirmware - sending %.1f kBytes (%.0f%%)", count / 1024.0,
+        LogFormat(CMonitor::Info, "CVardoConnection::UploadFirmware - sending %.1f kBytes (%.0f%%)", count / 1024.0,
                   100.0 * position / size);
         Progress(control, kSendingImage, 2);
         const WORD crc = CalcCRC16Bytes(count, reinterpret_cast<const BYTE*>(image.data() + position - count), 0);
@@ -239,7 +239,7 @@ bool CVardoConnection::SendFirmwareImage(const std::vector<char>& image, IZukPro
             const WORD deviceCrc = answer.ReadAt<std::uint16_t>(4);
             if (code == kResendPacket) {
                 if (--retries <= 0) {
-                    LogLine(LogError, "CVardoConnection::UploadFirmware - failed - restart device!");
+                    LogLine(CMonitor::Error, "CVardoConnection::UploadFirmware - failed - restart device!");
                     Progress(control, kPacketFailed, kUploadRefusalMs);
                     return false;
                 }
@@ -248,18 +248,18 @@ bool CVardoConnection::SendFirmwareImage(const std::vector<char>& image, IZukPro
                     Progress(control, kPacketFailed, kUploadRefusalMs);
                     return false;
                 }
-                LogLine(LogError, "CVardoConnection::UploadFirmware -  datapacket failed - trying to resend it...");
+                LogLine(CMonitor::Error, "CVardoConnection::UploadFirmware -  datapacket failed - trying to resend it...");
                 win::Clock::SleepMs(4500);
                 continue;
             }
             if (held != position) {
-                LogLine(LogError, "CVardoConnection::UploadFirmware - previous upload/datapacket failed - wait for 60 "
+                LogLine(CMonitor::Error, "CVardoConnection::UploadFirmware - previous upload/datapacket failed - wait for 60 "
                                   "seconds or reboot device!");
                 Progress(control, kPositionWrong, kUploadRefusalMs);
                 return false;
             }
             if (deviceCrc != crc) {
-                LogLine(LogError, "CVardoConnection::UploadFirmware - invald packet crc - try to restart device!");
+                LogLine(CMonitor::Error, "CVardoConnection::UploadFirmware - invald packet crc - try to restart device!");
                 Progress(control, kPacketFailed, kUploadRefusalMs);
                 return false;
             }
@@ -267,16 +267,16 @@ bool CVardoConnection::SendFirmwareImage(const std::vector<char>& image, IZukPro
             continue;
         }
         if (--retries <= 0) {
-            LogLine(LogError, "CVardoConnection::UploadFirmware - invalid response -> upload aborted. Wait for 60 "
+            LogLine(CMonitor::Error, "CVardoConnection::UploadFirmware - invalid response -> upload aborted. Wait for 60 "
                               "seconds or reboot device!");
             Progress(control, kInvalidAnswers, kUploadRefusalMs);
             return false;
         }
-        LogLine(LogNotice, "CVardoConnection::UploadFirmware - invalid response - trying to resend package...");
+        LogLine(CMonitor::Notice, "CVardoConnection::UploadFirmware - invalid response - trying to resend package...");
         position -= count;
         win::Clock::SleepMs(4800);
     }
-    LogLine(LogInfo, "CVardoConnection::UploadFirmware - successfull done. Start sending boot program ...");
+    LogLine(CMonitor::Info, "CVardoConnection::UploadFirmware - successfull done. Start sending boot program ...");
     win::Clock::SleepMs(5);
     return true;
 }
@@ -296,7 +296,7 @@ bool CVardoConnection::SendBootProgram(const std::vector<char>& boot, IZukProgre
         header.Write<std::uint16_t>(CalcCRC16Bytes(count, data, 0));
         packet.addstr(reinterpret_cast<const char*>(data), static_cast<long>(count));
         position += count;
-        LogFormat(LogInfo, "CVardoConnection::UploadFirmware - sending %.1f kBytes (%.0f%%)", count / 1024.0,
+        LogFormat(CMonitor::Info, "CVardoConnection::UploadFirmware - sending %.1f kBytes (%.0f%%)", count / 1024.0,
                   100.0 * position / size);
         Progress(control, kSendingBoot, 0);
         // The device starts flashing on the last packet and answers it no more.
@@ -308,13 +308,13 @@ bool CVardoConnection::SendBootProgram(const std::vector<char>& boot, IZukProgre
             continue;
         }
         if (--retries <= 0) {
-            LogLine(LogError, "CVardoConnection::UploadFirmware - invalid response -> upload aborted -> wait for at "
+            LogLine(CMonitor::Error, "CVardoConnection::UploadFirmware - invalid response -> upload aborted -> wait for at "
                               "least 60 seconds for a new try !!");
             Progress(control, kBootFailed, kFileRefusalMs);
             return false;
         }
         position -= count;
-        LogLine(LogNotice, "CVardoConnection::UploadFirmware - invalid response - trying to resend package...");
+        LogLine(CMonitor::Notice, "CVardoConnection::UploadFirmware - invalid response - trying to resend package...");
         win::Clock::SleepMs(3500);
     }
     return true;

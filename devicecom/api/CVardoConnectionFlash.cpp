@@ -154,7 +154,7 @@ int CVardoConnection::ReadFlashInternal(VARIANT& startTime, VARIANT& flashType, 
         if (m_subAddress != 0)
             timeout += kRoutedExtraTimeout;
         if (m_debugFlag != 0)
-            LogFormat(LogInfo, "CVardoConnection::ReadFlashInternal - Start: %s, Flash: %02x, Continue: %d",
+            LogFormat(CMonitor::Info, "CVardoConnection::ReadFlashInternal - Start: %s, Flash: %02x, Continue: %d",
                       FormatDate(startTime.date).GetString(), flashType.bVal, static_cast<int>(continuation->ulVal));
         int received = 0;
         SHORT code = Exchange(kReadBlocks, request, timeout, &received);
@@ -166,14 +166,14 @@ int CVardoConnection::ReadFlashInternal(VARIANT& startTime, VARIANT& flashType, 
         reply = request;
         const long length = reply.laenge();
         if (length < 4) {
-            LogLine(LogInfo, "CVardoConnection::ReadFlashInternal - no data");
+            LogLine(CMonitor::Info, "CVardoConnection::ReadFlashInternal - no data");
             return code == 1 ? 1 : 0;
         }
         continuation->ulVal = FirstWord(reply);
         if (code > 0 && length > 4) {
             const DWORD elapsed = win::Clock::TickCount() - started;
             const double rate = elapsed == 0 ? 0.0 : static_cast<double>(length) / elapsed;
-            LogFormat(LogInfo, "CVardoConnection::ReadFlashInternal - succeeded. Datasize: %d, (%.1f kB/s)",
+            LogFormat(CMonitor::Info, "CVardoConnection::ReadFlashInternal - succeeded. Datasize: %d, (%.1f kB/s)",
                       static_cast<int>(length), rate);
             if (m_dataLog.is_open()) {
                 zuk::DString header;
@@ -186,11 +186,11 @@ int CVardoConnection::ReadFlashInternal(VARIANT& startTime, VARIANT& flashType, 
             return static_cast<int>(code);
         }
         if (code > 0) {
-            LogFormat(LogNotice,
+            LogFormat(CMonitor::Notice,
                       "CVardoConnection::ReadFlashInternal - no data received. result:%d:", static_cast<int>(code));
             return static_cast<int>(code);
         }
-        LogFormat(LogNotice, "CVardoConnection::ReadFlashInternal - end of data received. Datasize: %d, result:%d:",
+        LogFormat(CMonitor::Notice, "CVardoConnection::ReadFlashInternal - end of data received. Datasize: %d, result:%d:",
                   static_cast<int>(length), static_cast<int>(code));
         continuation->ulVal = 0;
         return 2;
@@ -204,29 +204,29 @@ STDMETHODIMP CVardoConnection::ReadFlash(VARIANT StartTime, VARIANT FlashType, V
     VARIANT result;
     VariantInit(&result);
     CVariantArg::Write<bool>(&result, false);
-    if (LinkOrLog(LogError, "CVardoConnection::ReadFlash - no connection to Vardo")) {
+    if (LinkOrLog(CMonitor::Error, "CVardoConnection::ReadFlash - no connection to Vardo")) {
         const HRESULT hr = ConvertReadArguments(StartTime, Continue, FlashType);
         if (FAILED(hr))
             return hr;
         try {
             CDataSet* set = DataSetOf(*pVal);
             if (set == nullptr) {
-                LogLine(LogError, "CVardoConnection::ReadFlash - invalid data set");
+                LogLine(CMonitor::Error, "CVardoConnection::ReadFlash - invalid data set");
             } else {
                 const DWORD startBlock = Continue->ulVal;
                 zuk::ExtendedDString reply;
                 const int read = ReadFlashInternal(StartTime, FlashType, Continue, reply);
                 if (read == 0) {
-                    LogLine(LogInfo, "CVardoConnection::ReadFlash - no data");
+                    LogLine(CMonitor::Info, "CVardoConnection::ReadFlash - no data");
                 } else {
                     int blocks = 0;
                     if (set->SetData(StartTime.date, reply, blocks)) {
                         LastTimeOf(set);
                         if (read == 2) {
-                            LogLine(LogInfo, "CVardoConnection::ReadFlash - end of data");
+                            LogLine(CMonitor::Info, "CVardoConnection::ReadFlash - end of data");
                             Continue->ulVal = 0;
                         } else if (read != 1) {
-                            LogLine(LogInfo, "CVardoConnection::ReadFlash - failed");
+                            LogLine(CMonitor::Info, "CVardoConnection::ReadFlash - failed");
                         }
                         const DWORD scanned = startBlock + static_cast<DWORD>(blocks);
                         set->m_lContinueScan = static_cast<LONG>(scanned);
@@ -234,14 +234,14 @@ STDMETHODIMP CVardoConnection::ReadFlash(VARIANT StartTime, VARIANT FlashType, V
                             Continue->ulVal = scanned;
                         set->m_lContinue = static_cast<LONG>(Continue->ulVal);
                     } else {
-                        LogLine(LogNotice, "CVardoConnection::ReadFlash - invalid data received");
+                        LogLine(CMonitor::Notice, "CVardoConnection::ReadFlash - invalid data received");
                         set->m_lContinue = static_cast<LONG>(startBlock);
                     }
                     CVariantArg::Write<std::int32_t>(&result, read);
                 }
             }
         } catch (...) {
-            LogLine(LogNotice, "CVardoConnection::ReadFlash - exception");
+            LogLine(CMonitor::Notice, "CVardoConnection::ReadFlash - exception");
             CVariantArg::Write<bool>(&result, false);
         }
     }
@@ -256,7 +256,7 @@ STDMETHODIMP CVardoConnection::ReadFlashRemote(VARIANT StartTime, VARIANT FlashT
                                                SAFEARRAY** pData, VARIANT* pResult) {
     if (pResult == nullptr || pData == nullptr || Continue == nullptr)
         return E_POINTER;
-    if (!LinkOrLog(LogError, "CVardoConnection::ReadFlashRemote - no connection to Trovibox")) {
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::ReadFlashRemote - no connection to Trovibox")) {
         CVariantArg::SetBool(pResult, false);
         return S_OK;
     }
@@ -270,13 +270,13 @@ STDMETHODIMP CVardoConnection::ReadFlashRemote(VARIANT StartTime, VARIANT FlashT
         const int read = ReadFlashInternal(StartTime, FlashType, Continue, reply);
         if (read != 0) {
             if (reply.laenge() > 0 && !zuk::CVariantUtilities::SafeArrayFromDString(pData, reply)) {
-                LogLine(LogError, "CVardoConnection::ReadFlashRemote - data allocation failed");
+                LogLine(CMonitor::Error, "CVardoConnection::ReadFlashRemote - data allocation failed");
                 return S_OK;
             }
             CVariantArg::SetInt(pResult, read);
         }
     } catch (...) {
-        LogLine(LogNotice, "CVardoConnection::ReadFlashRemote - exception");
+        LogLine(CMonitor::Notice, "CVardoConnection::ReadFlashRemote - exception");
         CVariantArg::SetInt(pResult, 0);
     }
     return S_OK;
@@ -288,10 +288,10 @@ STDMETHODIMP CVardoConnection::ReadFlashToEnd(VARIANT StartTime, VARIANT FlashTy
         return E_POINTER;
     *pDataSet = nullptr;
     if (m_firmwareNumber < kFirmwareReadToEnd) {
-        LogLine(LogError, "CVardoConnection::ReadFlashToEnd - firmware version to small for this method");
+        LogLine(CMonitor::Error, "CVardoConnection::ReadFlashToEnd - firmware version to small for this method");
         return S_OK;
     }
-    if (!LinkOrLog(LogError, "CVardoConnection::ReadFlashToEnd - no connection to Vardo"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::ReadFlashToEnd - no connection to Vardo"))
         return S_OK;
     m_cancel = 0;
     const int timeout = GetTimeOutFor32kByte();
@@ -336,16 +336,16 @@ STDMETHODIMP CVardoConnection::ReadFlashToEnd(VARIANT StartTime, VARIANT FlashTy
                 else if (current > 0)
                     lastGood = current;
                 if (blocks > 0) {
-                    LogFormat(LogNotice, "CVardoConnection::ReadFlashToEnd - succeeded -> time: %s (%d/%d)",
+                    LogFormat(CMonitor::Notice, "CVardoConnection::ReadFlashToEnd - succeeded -> time: %s (%d/%d)",
                               FormatDate(LastTimeOf(created)).GetString(), blocks, static_cast<int>(current));
                     retries = kWalkRetries;
                 } else {
-                    LogFormat(LogNotice, "CVardoConnection::ReadFlashToEnd - no data received (%d/%d)", blocks,
+                    LogFormat(CMonitor::Notice, "CVardoConnection::ReadFlashToEnd - no data received (%d/%d)", blocks,
                               static_cast<int>(current));
                     --retries;
                 }
             } else {
-                LogLine(LogNotice, "CVardoConnection::ReadFlashToEnd - invalid acknowledge");
+                LogLine(CMonitor::Notice, "CVardoConnection::ReadFlashToEnd - invalid acknowledge");
                 --retries;
             }
             win::Clock::SleepMs(static_cast<DWORD>(kWalkRetries - retries) * kRetryPauseMs);
@@ -355,11 +355,11 @@ STDMETHODIMP CVardoConnection::ReadFlashToEnd(VARIANT StartTime, VARIANT FlashTy
 
         HRESULT outcome = S_OK;
         if (code == kWalkCancelled) {
-            LogLine(LogNotice, "CVardoConnection::ReadFlashToEnd - download canceled");
+            LogLine(CMonitor::Notice, "CVardoConnection::ReadFlashToEnd - download canceled");
         } else if (code == kWriteBlockReached) {
-            LogLine(LogNotice, "CVardoConnection::ReadFlashToEnd - current write block arrived - stopp reading");
+            LogLine(CMonitor::Notice, "CVardoConnection::ReadFlashToEnd - current write block arrived - stopp reading");
         } else {
-            LogLine(LogNotice, "CVardoConnection::ReadFlashToEnd - one or more read attempts failed");
+            LogLine(CMonitor::Notice, "CVardoConnection::ReadFlashToEnd - one or more read attempts failed");
             // A walk that gave up says so in its result, not only in the log.
             outcome = QVIE_COMMAND_FAILED;
         }
@@ -367,7 +367,7 @@ STDMETHODIMP CVardoConnection::ReadFlashToEnd(VARIANT StartTime, VARIANT FlashTy
         *pDataSet = created.Detach();
         return outcome;
     } catch (...) {
-        LogLine(LogNotice, "CVardoConnection::ReadFlashToEnd - exception");
+        LogLine(CMonitor::Notice, "CVardoConnection::ReadFlashToEnd - exception");
         return S_OK;
     }
 }
@@ -376,7 +376,7 @@ STDMETHODIMP CVardoConnection::ReadFlashRange(VARIANT StartTime, VARIANT EndTime
     if (pVal == nullptr)
         return E_POINTER;
     *pVal = nullptr;
-    if (!LinkOrLog(LogError, "CVardoConnection::ReadFlashRange - no connection to Trovibox"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::ReadFlashRange - no connection to Trovibox"))
         return S_OK;
     for (HRESULT hr :
          {ChangeInPlace(&FlashType, VT_UI1), ChangeInPlace(&StartTime, VT_DATE), ChangeInPlace(&EndTime, VT_DATE)})
@@ -408,11 +408,11 @@ STDMETHODIMP CVardoConnection::ReadFlashRange(VARIANT StartTime, VARIANT EndTime
         const double now = nowClock.GetDATE();
         double endTime = EndTime.date;
         if (endTime > now + kOneHour) {
-            LogLine(LogInfo, "CVardoConnection::ReadFlashRange - invalid end time");
+            LogLine(CMonitor::Info, "CVardoConnection::ReadFlashRange - invalid end time");
             endTime = now;
         }
         if (StartTime.date >= endTime) {
-            LogLine(LogNotice, "CVardoConnection::ReadFlashRange - invalid time range");
+            LogLine(CMonitor::Notice, "CVardoConnection::ReadFlashRange - invalid time range");
             return S_OK;
         }
         set->put_Debug(debug);
@@ -437,7 +437,7 @@ STDMETHODIMP CVardoConnection::ReadFlashRange(VARIANT StartTime, VARIANT EndTime
             ChangeInPlace(&continuation, VT_I4);
             ChangeInPlace(&read, VT_I4);
             if (read.vt != VT_I4 || read.lVal == 0) {
-                LogLine(LogInfo, "CCTroviboxDrv::ReadFlashRange - invalid acknowledge");
+                LogLine(CMonitor::Info, "CCTroviboxDrv::ReadFlashRange - invalid acknowledge");
                 --retries;
             } else {
                 overrun = OverrunOf(set);
@@ -447,34 +447,34 @@ STDMETHODIMP CVardoConnection::ReadFlashRange(VARIANT StartTime, VARIANT EndTime
                     start.date = 0.0;
                     if (previousContinuation > 0) {
                         if (continuation.lVal == previousContinuation) {
-                            LogLine(LogInfo, "CCTroviboxDrv::ReadFlashRange - no continuation");
+                            LogLine(CMonitor::Info, "CCTroviboxDrv::ReadFlashRange - no continuation");
                             continuation.lVal += kRangeRetries + 1 - retries;
                             --retries;
                         } else if (std::abs(lastTime - previousLastTime) >= kTimeTolerance) {
                             if (endTime <= lastTime) {
-                                LogLine(LogInfo, "CCTroviboxDrv::ReadFlashRange - stop time recieved");
+                                LogLine(CMonitor::Info, "CCTroviboxDrv::ReadFlashRange - stop time recieved");
                                 stop = true;
                             } else {
                                 retries = kRangeRetries;
                             }
                         } else {
-                            LogLine(LogInfo, "CCTroviboxDrv::ReadFlashRange - no time continuation");
+                            LogLine(CMonitor::Info, "CCTroviboxDrv::ReadFlashRange - no time continuation");
                             continuation.lVal += 1;
                             --retries;
                         }
                     }
                     previousContinuation = continuation.lVal;
                 } else if (lastTime + kHalfDay >= now) {
-                    LogLine(LogInfo, "CCTroviboxDrv::ReadFlashRange - data complete");
+                    LogLine(CMonitor::Info, "CCTroviboxDrv::ReadFlashRange - data complete");
                     complete = true;
                     stop = true;
                 } else {
-                    LogLine(LogInfo, "CCTroviboxDrv::ReadFlashRange - missing data. Trying to get next...");
+                    LogLine(CMonitor::Info, "CCTroviboxDrv::ReadFlashRange - missing data. Trying to get next...");
                     if (previousContinuation != 0) {
                         ++previousContinuation;
                         continuation.lVal = previousContinuation;
                     } else if (lastTime <= kNothingDecodedBefore) {
-                        LogLine(LogInfo, "CCTroviboxDrv::ReadFlashRange - missing entry. Trying to get previous "
+                        LogLine(CMonitor::Info, "CCTroviboxDrv::ReadFlashRange - missing entry. Trying to get previous "
                                          "time...");
                         start.date = StartTime.date - (kRangeRetries + 1 - retries) * 14 * kOneMinute;
                     } else {
@@ -490,19 +490,19 @@ STDMETHODIMP CVardoConnection::ReadFlashRange(VARIANT StartTime, VARIANT EndTime
                 previousLastTime = lastTime;
             }
             if (retries <= 0) {
-                LogLine(LogNotice, "CCTroviboxDrv::ReadFlashRange - failed several times in continuation. Stopping.");
+                LogLine(CMonitor::Notice, "CCTroviboxDrv::ReadFlashRange - failed several times in continuation. Stopping.");
                 failed = true;
                 break;
             }
             if (m_cancel != 0) {
-                LogLine(LogNotice, "CCTroviboxDrv::ReadFlashRange - download canceled.");
+                LogLine(CMonitor::Notice, "CCTroviboxDrv::ReadFlashRange - download canceled.");
                 break;
             }
         }
         // A walk that gave up says so in its result; the data read so far stays in the set.
         return failed ? static_cast<HRESULT>(QVIE_COMMAND_FAILED) : S_FALSE;
     } catch (...) {
-        LogLine(LogError, "CCTroviboxDrv::ReadFlashRange - exception");
+        LogLine(CMonitor::Error, "CCTroviboxDrv::ReadFlashRange - exception");
         return S_OK;
     }
 }
@@ -526,7 +526,7 @@ STDMETHODIMP CVardoConnection::put_DataLogFile(BSTR newVal) {
     if (m_dataLog.is_open())
         m_dataLog.close();
     if (m_linkKind == kLinkKindCardImage || m_linkKind == kLinkKindLogFiles) {
-        LogLine(LogNotice, "CVardoConnection::put_DataLogFile - logging not supported for file based connection types");
+        LogLine(CMonitor::Notice, "CVardoConnection::put_DataLogFile - logging not supported for file based connection types");
         return S_OK;
     }
     m_dataLogName = zuk::CStringUtility::bstrToCString(newVal);
@@ -539,16 +539,16 @@ STDMETHODIMP CVardoConnection::EraseFlash(VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::SetBool(bResult, false);
-    if (!LinkOrLog(LogError, "CVardoConnection::EraseFlash - no connection to Vardo"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::EraseFlash - no connection to Vardo"))
         return S_OK;
     return Guarded("CVardoConnection::EraseFlash - exception", S_OK, [&] {
-        LogLine(LogInfo, "CVardoConnection::EraseFlash - start");
+        LogLine(CMonitor::Info, "CVardoConnection::EraseFlash - start");
         const DWORD started = win::Clock::TickCount();
         zuk::DString payload;
         const bool erased = Exchange(kEraseFlash, payload, kEraseFlashTimeout) == 1;
-        LogFormat(LogInfo, "CVardoConnection::EraseFlash - in %.1f seconds",
+        LogFormat(CMonitor::Info, "CVardoConnection::EraseFlash - in %.1f seconds",
                   (win::Clock::TickCount() - started) / 1000.0);
-        LogLine(LogInfo, erased ? "CVardoConnection::EraseFlash - succeeded" : "CVardoConnection::EraseFlash - failed");
+        LogLine(CMonitor::Info, erased ? "CVardoConnection::EraseFlash - succeeded" : "CVardoConnection::EraseFlash - failed");
         CVariantArg::SetBool(bResult, erased);
         return S_OK;
     });
@@ -558,13 +558,13 @@ STDMETHODIMP CVardoConnection::EraseMicroSD(VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::SetBool(bResult, false);
-    if (!LinkOrLog(LogError, "CVardoConnection::EraseMicroSD - no connection to Vardo"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::EraseMicroSD - no connection to Vardo"))
         return S_OK;
     return Guarded("CVardoConnection::EraseMicroSD - exception", S_OK, [&] {
-        LogLine(LogInfo, "CVardoConnection::EraseMicroSD - start");
+        LogLine(CMonitor::Info, "CVardoConnection::EraseMicroSD - start");
         zuk::DString payload;
         const bool started = Exchange(kEraseMicroSD, payload, kShortTimeout) == 1;
-        LogLine(LogInfo,
+        LogLine(CMonitor::Info,
                 started ? "CVardoConnection::EraseMicroSD - started." : "CVardoConnection::EraseMicroSD - failed");
         CVariantArg::SetBool(bResult, started);
         return S_OK;
@@ -572,7 +572,7 @@ STDMETHODIMP CVardoConnection::EraseMicroSD(VARIANT* bResult) {
 }
 
 STDMETHODIMP CVardoConnection::get_DataBlockSize(VARIANT* pVal) {
-    if (!LinkOrLog(LogNotice, "CVardoConnection::get_DataBlockSize - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::get_DataBlockSize - no connection"))
         return S_OK;
     if (pVal == nullptr)
         return E_POINTER;
@@ -589,7 +589,7 @@ STDMETHODIMP CVardoConnection::get_DataBlockSize(VARIANT* pVal) {
 }
 
 STDMETHODIMP CVardoConnection::put_DataBlockSize(VARIANT newVal) {
-    if (!LinkOrLog(LogNotice, "CVardoConnection::put_DataBlockSize - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::put_DataBlockSize - no connection"))
         return S_OK;
     std::uint16_t size = 0;
     const HRESULT hr = CVariantArg::Read(newVal, size);
@@ -609,7 +609,7 @@ STDMETHODIMP CVardoConnection::ReadCFraw(VARIANT blockNo, SAFEARRAY** saRawData,
         return E_POINTER;
     *saRawData = nullptr;
     CVariantArg::SetInt(bResult, 0);
-    if (!LinkOrLog(LogError, "CVardoConnection::ReadCFraw - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::ReadCFraw - no connection"))
         return S_OK;
     std::uint32_t block = 0;
     const HRESULT hr = CVariantArg::Read(blockNo, block);

@@ -44,24 +44,24 @@ struct ChannelRead {
 };
 
 constexpr CodeOutcome kTemperatureReplies[] = {
-    {0, LogNotice, "CVardoConnection::ReadTemperature - failed on channel %d due to no sensor or short circut",
+    {0, CMonitor::Notice, "CVardoConnection::ReadTemperature - failed on channel %d due to no sensor or short circut",
      QVIE_SAMPLING_FAILED},
-    {kOtherCode, LogError, "CVardoConnection::ReadTemperature - failed", QVIE_UNKNOWN_ERROR},
+    {kOtherCode, CMonitor::Error, "CVardoConnection::ReadTemperature - failed", QVIE_UNKNOWN_ERROR},
 };
 constexpr CodeOutcome kPowerReplies[] = {
-    {0, LogNotice, "CVardoConnection::ReadCurrentPower - sampling failed", QVIE_SAMPLING_FAILED},
-    {kOtherCode, LogError, "CVardoConnection::ReadCurrentPower - failed", QVIE_COMMAND_FAILED},
+    {0, CMonitor::Notice, "CVardoConnection::ReadCurrentPower - sampling failed", QVIE_SAMPLING_FAILED},
+    {kOtherCode, CMonitor::Error, "CVardoConnection::ReadCurrentPower - failed", QVIE_COMMAND_FAILED},
 };
 constexpr CodeOutcome kADReplies[] = {
-    {-4, LogError, "CVardoConnection::ReadAD - sampling failed due to over or under voltage.", QVIE_SAMPLING_FAILED},
-    {-2, LogError, "CVardoConnection::ReadAD - reading failed due to locked SPI port", QVIE_RESOURCE_LOCKED},
-    {kOtherCode, LogError, "CVardoConnection::ReadAD - reading failed on unknown reason", QVIE_UNKNOWN_ERROR},
+    {-4, CMonitor::Error, "CVardoConnection::ReadAD - sampling failed due to over or under voltage.", QVIE_SAMPLING_FAILED},
+    {-2, CMonitor::Error, "CVardoConnection::ReadAD - reading failed due to locked SPI port", QVIE_RESOURCE_LOCKED},
+    {kOtherCode, CMonitor::Error, "CVardoConnection::ReadAD - reading failed on unknown reason", QVIE_UNKNOWN_ERROR},
 };
 constexpr CodeOutcome kCounterReplies[] = {
-    {kOtherCode, LogError, "CVardoConnection::ReadCounterValue - reading failed", QVIE_COMMAND_FAILED},
+    {kOtherCode, CMonitor::Error, "CVardoConnection::ReadCounterValue - reading failed", QVIE_COMMAND_FAILED},
 };
 constexpr CodeOutcome kStateReplies[] = {
-    {kOtherCode, LogError, "CVardoConnection::ReadState - reading failed", QVIE_COMMAND_FAILED},
+    {kOtherCode, CMonitor::Error, "CVardoConnection::ReadState - reading failed", QVIE_COMMAND_FAILED},
 };
 
 constexpr ChannelRead kTemperatureRead = {
@@ -69,9 +69,9 @@ constexpr ChannelRead kTemperatureRead = {
     true,
     5,
     4,
-    {0, LogError, "CVardoConnection::ReadTemperature - invalid index", QVIE_INVALID_INDEX},
+    {0, CMonitor::Error, "CVardoConnection::ReadTemperature - invalid index", QVIE_INVALID_INDEX},
     nullptr,
-    {0, LogNotice, "CVardoConnection::ReadTemperature - invalid data", QVIE_INVALID_ANSWER},
+    {0, CMonitor::Notice, "CVardoConnection::ReadTemperature - invalid data", QVIE_INVALID_ANSWER},
     kTemperatureReplies,
     QVIE_EXCEPTION,
     "CVardoConnection::ReadTemperature - exception"};
@@ -80,9 +80,9 @@ constexpr ChannelRead kPowerRead = {
     false,
     5,
     4,
-    {0, LogError, "CVardoConnection::ReadCurrentPower - invalid index", QVIE_INVALID_INDEX},
+    {0, CMonitor::Error, "CVardoConnection::ReadCurrentPower - invalid index", QVIE_INVALID_INDEX},
     nullptr,
-    {0, LogNotice, "CVardoConnection::ReadCurrentPower - invalid data", QVIE_INVALID_ANSWER},
+    {0, CMonitor::Notice, "CVardoConnection::ReadCurrentPower - invalid data", QVIE_INVALID_ANSWER},
     kPowerReplies,
     QVIE_EXCEPTION,
     "CVardoConnection::ReadCurrentPower - exception"};
@@ -90,9 +90,9 @@ constexpr ChannelRead kADRead = {kReadAD,
                                  true,
                                  20,
                                  4,
-                                 {0, LogError, "CVardoConnection::ReadAD - invalid index", QVIE_INVALID_INDEX},
+                                 {0, CMonitor::Error, "CVardoConnection::ReadAD - invalid index", QVIE_INVALID_INDEX},
                                  nullptr,
-                                 {0, LogNotice, "CVardoConnection::ReadAD - invalid data", QVIE_INVALID_ANSWER},
+                                 {0, CMonitor::Notice, "CVardoConnection::ReadAD - invalid data", QVIE_INVALID_ANSWER},
                                  kADReplies,
                                  QVIE_UNKNOWN_ERROR,
                                  "CVardoConnection::ReadAD - exception"};
@@ -101,9 +101,9 @@ constexpr ChannelRead kCounterRead = {
     false,
     5,
     9,
-    {0, LogNotice, "CVardoConnection::ReadCounterValue - invalid channel number", QVIE_INVALID_INDEX},
+    {0, CMonitor::Notice, "CVardoConnection::ReadCounterValue - invalid channel number", QVIE_INVALID_INDEX},
     "CVardoConnection::ReadCounterValue - no connection",
-    {0, LogError, "CVardoConnection::ReadCounterValue - invalid data", QVIE_INVALID_ANSWER},
+    {0, CMonitor::Error, "CVardoConnection::ReadCounterValue - invalid data", QVIE_INVALID_ANSWER},
     kCounterReplies,
     QVIE_EXCEPTION,
     "CVardoConnection::ReadCounterValue - exception"};
@@ -112,9 +112,9 @@ constexpr ChannelRead kStateRead = {
     false,
     5,
     1,
-    {0, LogNotice, "CVardoConnection::ReadState - invalid channel number", QVIE_INVALID_INDEX},
+    {0, CMonitor::Notice, "CVardoConnection::ReadState - invalid channel number", QVIE_INVALID_INDEX},
     nullptr,
-    {0, LogNotice, "CVardoConnection::ReadState - invalid data", QVIE_INVALID_ANSWER},
+    {0, CMonitor::Notice, "CVardoConnection::ReadState - invalid data", QVIE_INVALID_ANSWER},
     kStateReplies,
     QVIE_EXCEPTION,
     "CVardoConnection::ReadState - exception"};
@@ -133,7 +133,7 @@ HRESULT ReadChannel(CVardoConnection& connection, const ChannelRead& read, std::
     reply << static_cast<long>(channel);
     if (connection.GetLink() == nullptr) {
         if (read.noLinkText != nullptr)
-            LogLine(LogError, read.noLinkText);
+            LogLine(CMonitor::Error, read.noLinkText);
         return QVIE_NO_CONNECTION;
     }
     try {
@@ -145,7 +145,7 @@ HRESULT ReadChannel(CVardoConnection& connection, const ChannelRead& read, std::
                 return Answer(outcome, channel);
         return QVIE_UNKNOWN_ERROR;
     } catch (...) {
-        LogLine(LogError, read.exceptionText);
+        LogLine(CMonitor::Error, read.exceptionText);
         return read.exceptionResult;
     }
 }
@@ -193,11 +193,11 @@ bool ReadAll(CVardoConnection& connection, SHORT command, zuk::DString& reply, l
     if (connection.GetLink() == nullptr)
         return false;
     if (connection.Exchange(command, reply, 5) != 1) {
-        LogFormat(LogError, "CVardoConnection::%s - reading failed", method);
+        LogFormat(CMonitor::Error, "CVardoConnection::%s - reading failed", method);
         return false;
     }
     if (reply.laenge() != length) {
-        LogFormat(length == 1 ? LogNotice : LogError, "CVardoConnection::%s - invalid data", method);
+        LogFormat(length == 1 ? CMonitor::Notice : CMonitor::Error, "CVardoConnection::%s - invalid data", method);
         return false;
     }
     return true;
@@ -210,10 +210,10 @@ HRESULT SendWrite(CVardoConnection& connection, const char* method, SHORT comman
     exceptionText.Format("CVardoConnection::%s - exception", method);
     return Guarded(exceptionText.GetString(), static_cast<HRESULT>(QVIE_COMMAND_FAILED), [&] {
         if (connection.Exchange(command, request, 5) != 1) {
-            LogFormat(LogError, "CVardoConnection::%s - failed", method);
+            LogFormat(CMonitor::Error, "CVardoConnection::%s - failed", method);
             return failure;
         }
-        LogFormat(LogInfo, "CVardoConnection::%s - succeeded", method);
+        LogFormat(CMonitor::Info, "CVardoConnection::%s - succeeded", method);
         CVariantArg::Write<bool>(bResult, true);
         return S_OK;
     });
@@ -261,7 +261,7 @@ STDMETHODIMP CVardoConnection::ReadAllAdChannels(SAFEARRAY** saValues) {
         for (ULONG i = 0; i < kChannels; ++i)
             values.Add(cursor.ReadAt<float>(4 * i));
         if (!zuk::CVariantUtilities::SafeArrayFromCDoubleArray(saValues, values))
-            LogLine(LogError,
+            LogLine(CMonitor::Error,
                     "CVardoConnection::ReadAllAdChannels - invalid AD channel values (safearray of 8 double's)");
         return S_OK;
     });
@@ -352,23 +352,23 @@ STDMETHODIMP CVardoConnection::ReadPorts(VARIANT* pPort0, VARIANT* pPort1, VARIA
     if (pResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(pResult, false);
-    if (!LinkOrLog(LogError, "CVardoConnection::ReadPorts - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::ReadPorts - no connection"))
         return QVIE_NO_CONNECTION;
     if (pPort0 == nullptr || pPort1 == nullptr) {
-        LogLine(LogError, "CVardoConnection::ReadPorts - invalid param");
+        LogLine(CMonitor::Error, "CVardoConnection::ReadPorts - invalid param");
         return QVIE_INVALID_INDEX;
     }
     return Guarded("CVardoConnection::ReadPorts - exception", static_cast<HRESULT>(QVIE_UNKNOWN_ERROR), [&] {
         zuk::DString reply;
         if (Exchange(kReadPorts, reply, 5) != 1 || reply.laenge() != 1) {
-            LogLine(LogError, "CVardoConnection::ReadPorts - failed");
+            LogLine(CMonitor::Error, "CVardoConnection::ReadPorts - failed");
             return static_cast<HRESULT>(QVIE_INVALID_ANSWER);
         }
         const BYTE bits = static_cast<BYTE>(reply[0L]);
         CVariantArg::Write<std::int32_t>(pPort0, bits & 0x01);
         CVariantArg::Write<std::int32_t>(pPort1, (bits >> 1) & 0x01);
         CVariantArg::Write<bool>(pResult, true);
-        LogLine(LogInfo, "CVardoConnection::ReadPorts - succeeded");
+        LogLine(CMonitor::Info, "CVardoConnection::ReadPorts - succeeded");
         return S_OK;
     });
 }
@@ -377,7 +377,7 @@ STDMETHODIMP CVardoConnection::SetPort(VARIANT Port, VARIANT Value, VARIANT* bRe
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(bResult, false);
-    if (!LinkOrLog(LogError, "CVardoConnection::SetPort - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::SetPort - no connection"))
         return QVIE_NO_CONNECTION;
     std::int16_t port = 0;
     std::int16_t value = 0;
@@ -398,10 +398,10 @@ STDMETHODIMP CVardoConnection::SetValue(VARIANT ID, VARIANT Value, VARIANT* bRes
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(bResult, false);
-    if (!LinkOrLog(LogError, "CVardoConnection::SetValue - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::SetValue - no connection"))
         return QVIE_NO_CONNECTION;
     if (m_firmwareNumber < kFirmwareSetValue) {
-        LogLine(LogNotice, "CVardoConnection::SetValue - method not supported by firmware");
+        LogLine(CMonitor::Notice, "CVardoConnection::SetValue - method not supported by firmware");
         return QVIE_COMMAND_FAILED;
     }
     std::uint16_t id = 0;

@@ -49,11 +49,11 @@ SAFEARRAY* ArrayOf(const VARIANT* variant) {
 bool Doubles(const VARIANT* argument, INT_PTR count, zuk::CDoubleArray& values, const char* unreadable,
              const char* wrongSize) {
     if (argument == nullptr || !zuk::CVariantUtilities::CDoubleArrayFromVariant(values, *argument)) {
-        LogLine(LogError, unreadable);
+        LogLine(CMonitor::Error, unreadable);
         return false;
     }
     if (values.GetSize() != count) {
-        LogLine(LogError, wrongSize);
+        LogLine(CMonitor::Error, wrongSize);
         return false;
     }
     return true;
@@ -61,11 +61,11 @@ bool Doubles(const VARIANT* argument, INT_PTR count, zuk::CDoubleArray& values, 
 
 bool Bytes(const VARIANT* argument, long count, zuk::DString& bytes, const char* unreadable, const char* wrongSize) {
     if (!zuk::CVariantUtilities::DStringFromSafeArray(bytes, ArrayOf(argument))) {
-        LogLine(LogError, unreadable);
+        LogLine(CMonitor::Error, unreadable);
         return false;
     }
     if (bytes.laenge() != count) {
-        LogLine(LogError, wrongSize);
+        LogLine(CMonitor::Error, wrongSize);
         return false;
     }
     return true;
@@ -114,19 +114,19 @@ bool PutFloats(VARIANT* out, CRecordCursor& reply, ULONG offset, ULONG stride) {
 
 int SettingOf(BYTE reference, BYTE gain, BYTE mode) {
     if (reference != 0)
-        LogLine(LogWarning, "CVardoConnection::GetADSettings - invalid reference voltage");
+        LogLine(CMonitor::Warning, "CVardoConnection::GetADSettings - invalid reference voltage");
     if (mode == 2)
         return AD_CURRENT_4_20;
     if (mode == 1)
         return AD_CURRENT;
     if (mode != 0) {
-        LogLine(LogWarning, "CVardoConnection::GetADSettings - invalid gain for current messurement");
+        LogLine(CMonitor::Warning, "CVardoConnection::GetADSettings - invalid gain for current messurement");
         return AD_VOLTAGE0_10V;
     }
     for (const ADRange& range : kADRanges)
         if (range.mode == 0 && range.gain == gain)
             return range.setting;
-    LogLine(LogNotice, "CVardoConnection::GetADSettings - unsupported gain -> setting to 0..10V");
+    LogLine(CMonitor::Notice, "CVardoConnection::GetADSettings - unsupported gain -> setting to 0..10V");
     return AD_VOLTAGE0_10V;
 }
 
@@ -144,14 +144,14 @@ STDMETHODIMP CVardoConnection::SetCounter(VARIANT channel, VARIANT Value, VARIAN
         return hr;
     CVariantArg::Write<bool>(pResult, false);
     if (number < 0 || number >= kChannels) {
-        LogLine(LogNotice, "CVardoConnection::SetCounter - invalid channel index");
+        LogLine(CMonitor::Notice, "CVardoConnection::SetCounter - invalid channel index");
         return S_OK;
     }
     double whole = 0;
     const double fraction = std::modf(value, &whole);
     // The device keeps the whole part in 32 bits; a larger value would be stored as another one.
     if (whole < INT32_MIN || whole > INT32_MAX) {
-        LogLine(LogError, "CVardoConnection::SetCounter - value out of range");
+        LogLine(CMonitor::Error, "CVardoConnection::SetCounter - value out of range");
         return S_OK;
     }
     if (m_pConnection == nullptr) {
@@ -174,7 +174,7 @@ STDMETHODIMP CVardoConnection::SetCounterFactors(VARIANT* dblArrayFactors, VARIA
     if (pResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(pResult, false);
-    if (!LinkOrLog(LogNotice, "CVardoConnection::SetCounterFactors - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::SetCounterFactors - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::SetCounterFactors - exception", S_OK, [&] {
         zuk::CDoubleArray factors;
@@ -195,14 +195,14 @@ STDMETHODIMP CVardoConnection::SetCounterFactors(VARIANT* dblArrayFactors, VARIA
         for (int i = 0; i < kChannels; ++i) {
             float factor = static_cast<float>(factors[i]);
             if (factor == 0.0f) {
-                LogLine(LogWarning, "CVardoConnection::SetCounterFactors - zero counter factor. Setting to 1.0");
+                LogLine(CMonitor::Warning, "CVardoConnection::SetCounterFactors - zero counter factor. Setting to 1.0");
                 factor = 1.0f;
             }
             if (factor > kMaxFactor || factor < -kMaxFactor) {
                 m_strLog.Format(
                     "CVardoConnection::SetCounterFactors - factor for channel #%i is out of valid range (%f)", i,
                     factors[i]);
-                LogLine(LogError, m_strLog);
+                LogLine(CMonitor::Error, m_strLog);
                 return S_OK;
             }
             cursor.WriteAt<float>(4 * i, factor);
@@ -226,12 +226,12 @@ STDMETHODIMP CVardoConnection::GetCounterFactors(VARIANT* dblArrayFactors, VARIA
     VariantInit(strUnits);
     VariantInit(bTariff);
     CVariantArg::Write<bool>(pResult, false);
-    if (!LinkOrLog(LogNotice, "CVardoConnection::GetCounterFactors - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::GetCounterFactors - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::GetCounterFactors - exception", S_OK, [&] {
         zuk::DString reply;
         if (!ReadBlock(*this, kGetCounterFactors, 6, reply, kCounterBlock, LONG_MAX)) {
-            LogLine(LogNotice, "CVardoConnection::GetCounterFactors - invalid response");
+            LogLine(CMonitor::Notice, "CVardoConnection::GetCounterFactors - invalid response");
             return S_OK;
         }
         CRecordCursor cursor(reply);
@@ -241,16 +241,16 @@ STDMETHODIMP CVardoConnection::GetCounterFactors(VARIANT* dblArrayFactors, VARIA
         for (int i = 0; i < kTariffs; ++i)
             tariffs << static_cast<char>((tariffBits >> (2 * i)) & 0x01);
         if (!PutFloats(dblArrayFactors, cursor, 0, 4)) {
-            LogLine(LogError,
+            LogLine(CMonitor::Error,
                     "CVardoConnection::GetCounterFactors - invalid counter factor parameter (safearray of 8 dbl's)");
             return S_OK;
         }
         if (!PutBytes(strUnits, units)) {
-            LogLine(LogError, "CVardoConnection::GetCounterFactors - invalid unit parameter (safearray of 8 bytes)");
+            LogLine(CMonitor::Error, "CVardoConnection::GetCounterFactors - invalid unit parameter (safearray of 8 bytes)");
             return S_OK;
         }
         if (!PutBytes(bTariff, tariffs)) {
-            LogLine(LogError, "CVardoConnection::GetCounterFactors - invalid tariff parameter (safearray of 4 bytes)");
+            LogLine(CMonitor::Error, "CVardoConnection::GetCounterFactors - invalid tariff parameter (safearray of 4 bytes)");
             return S_OK;
         }
         CVariantArg::Write<bool>(pResult, true);
@@ -262,7 +262,7 @@ STDMETHODIMP CVardoConnection::SetTempatureOffsets(VARIANT* dblArrayFactors, VAR
     if (pResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(pResult, false);
-    if (!LinkOrLog(LogNotice, "CVardoConnection::SetTempatureOffsets - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::SetTempatureOffsets - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::SetTempatureOffsets - exception", S_OK, [&] {
         zuk::CDoubleArray offsets;
@@ -283,17 +283,17 @@ STDMETHODIMP CVardoConnection::GetTemperatureOffsets(VARIANT* dblArrayFactors) {
     if (dblArrayFactors == nullptr)
         return E_POINTER;
     VariantInit(dblArrayFactors);
-    if (!LinkOrLog(LogNotice, "CVardoConnection::GetTemperatureOffsets - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::GetTemperatureOffsets - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::GetTemperatureOffsets - exception", S_OK, [&] {
         zuk::DString reply;
         if (!ReadBlock(*this, kGetTemperatureOffsets, 6, reply, 4 * kChannels, 4 * kChannels)) {
-            LogLine(LogNotice, "CVardoConnection::GetTemperatureOffsets - invalid data received");
+            LogLine(CMonitor::Notice, "CVardoConnection::GetTemperatureOffsets - invalid data received");
             return S_OK;
         }
         CRecordCursor cursor(reply);
         if (!PutFloats(dblArrayFactors, cursor, 0, 4))
-            LogLine(LogError, "CVardoConnection::GetTemperatureOffsets - invalid offset (safearray of 8 dbl's)");
+            LogLine(CMonitor::Error, "CVardoConnection::GetTemperatureOffsets - invalid offset (safearray of 8 dbl's)");
         return S_OK;
     });
 }
@@ -302,7 +302,7 @@ STDMETHODIMP CVardoConnection::SetADSettings(VARIANT* enTypUC, VARIANT* Units, V
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(bResult, false);
-    if (!LinkOrLog(LogNotice, "CVardoConnection::SetADSettings - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::SetADSettings - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::SetADSettings - exception", S_OK, [&] {
         zuk::DString units;
@@ -313,7 +313,7 @@ STDMETHODIMP CVardoConnection::SetADSettings(VARIANT* enTypUC, VARIANT* Units, V
         zuk::CIntArray settings;
         if (!zuk::CVariantUtilities::CIntArrayFromSafeArray(settings, ArrayOf(enTypUC)) ||
             settings.GetSize() < kChannels) {
-            LogLine(LogError, "CVardoConnection::SetADSettings - invalid AD settings (safearray of 8 int's)");
+            LogLine(CMonitor::Error, "CVardoConnection::SetADSettings - invalid AD settings (safearray of 8 int's)");
             return S_OK;
         }
         zuk::DString block = Zeros(4 * kChannels);
@@ -324,7 +324,7 @@ STDMETHODIMP CVardoConnection::SetADSettings(VARIANT* enTypUC, VARIANT* Units, V
                 if (candidate.setting == settings[i])
                     range = &candidate;
             if (range == nullptr) {
-                LogLine(LogError, "CVardoConnection::SetADSettings - unsupported setting");
+                LogLine(CMonitor::Error, "CVardoConnection::SetADSettings - unsupported setting");
                 return S_OK;
             }
             cursor.WriteAt<BYTE>(4 * i + 1, range->gain);
@@ -341,12 +341,12 @@ STDMETHODIMP CVardoConnection::GetADSettings(VARIANT* enTypUC, VARIANT* Units) {
         return E_POINTER;
     VariantInit(enTypUC);
     VariantInit(Units);
-    if (!LinkOrLog(LogNotice, "CVardoConnection::GetADSettings - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::GetADSettings - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::GetADSettings - exception", S_OK, [&] {
         zuk::DString reply;
         if (!ReadBlock(*this, kGetADSettings, 6, reply, 4 * kChannels, 4 * kChannels)) {
-            LogLine(LogNotice, "CVardoConnection::GetADSettings - invalid data received");
+            LogLine(CMonitor::Notice, "CVardoConnection::GetADSettings - invalid data received");
             return S_OK;
         }
         CRecordCursor cursor(reply);
@@ -358,9 +358,9 @@ STDMETHODIMP CVardoConnection::GetADSettings(VARIANT* enTypUC, VARIANT* Units) {
             units << static_cast<char>(cursor.ReadAt<BYTE>(4 * i + 3));
         }
         if (!PutBytes(Units, units))
-            LogLine(LogError, "CVardoConnection::GetADSettings - invalid unit parameter (safearray of 8 bytes)");
+            LogLine(CMonitor::Error, "CVardoConnection::GetADSettings - invalid unit parameter (safearray of 8 bytes)");
         if (!PutInts(enTypUC, settings))
-            LogLine(LogError, "CVardoConnection::GetADSettings - invalid AD settings (safearray of 8 int's)");
+            LogLine(CMonitor::Error, "CVardoConnection::GetADSettings - invalid AD settings (safearray of 8 int's)");
         return S_OK;
     });
 }
@@ -369,7 +369,7 @@ STDMETHODIMP CVardoConnection::SetADConversions(VARIANT* dblOffsets, VARIANT* db
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(bResult, false);
-    if (!LinkOrLog(LogNotice, "CVardoConnection::SetADConversions - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::SetADConversions - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::SetADConversions - exception", S_OK, [&] {
         zuk::CDoubleArray offsets;
@@ -397,19 +397,19 @@ STDMETHODIMP CVardoConnection::GetADConversions(VARIANT* dblOffsets, VARIANT* db
         return E_POINTER;
     VariantInit(dblOffsets);
     VariantInit(dblSlopes);
-    if (!LinkOrLog(LogNotice, "CVardoConnection::GetADConversions - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::GetADConversions - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::GetADConversions - exception", S_OK, [&] {
         zuk::DString reply;
         if (!ReadBlock(*this, kGetADConversions, 6, reply, 8 * kChannels, 8 * kChannels)) {
-            LogLine(LogNotice, "CVardoConnection::GetADConversions - invalid data received");
+            LogLine(CMonitor::Notice, "CVardoConnection::GetADConversions - invalid data received");
             return S_OK;
         }
         CRecordCursor cursor(reply);
         if (!PutFloats(dblOffsets, cursor, 0, 8))
-            LogLine(LogError, "CVardoConnection::GetADConversions - invalid offsets (safearray of 8 dbl's)");
+            LogLine(CMonitor::Error, "CVardoConnection::GetADConversions - invalid offsets (safearray of 8 dbl's)");
         if (!PutFloats(dblSlopes, cursor, 4, 8))
-            LogLine(LogError, "CVardoConnection::GetADConversions - invalid slopes (safearray of 8 dbl's)");
+            LogLine(CMonitor::Error, "CVardoConnection::GetADConversions - invalid slopes (safearray of 8 dbl's)");
         return S_OK;
     });
 }
@@ -435,7 +435,7 @@ STDMETHODIMP CVardoConnection::SetPortConfig(VARIANT Port4, VARIANT Port5, VARIA
         zuk::DString block;
         block << static_cast<char>(outputs);
         const bool stored = SendBlock(*this, kSetPortConfig, 5, block);
-        LogLine(stored ? LogInfo : LogNotice,
+        LogLine(stored ? CMonitor::Info : CMonitor::Notice,
                 stored ? "CVardoConnection::SetPortConfig - succeeded" : "CVardoConnection::SetPortConfig - failed");
         CVariantArg::Write<bool>(pResult, stored);
         return S_OK;
@@ -448,23 +448,23 @@ STDMETHODIMP CVardoConnection::ReadPortConfig(VARIANT* pPort4, VARIANT* pPort5, 
         return E_POINTER;
     CVariantArg::Write<bool>(pResult, false);
     VARIANT* const ports[] = {pPort4, pPort5, pPort6, pPort7};
-    if (!LinkOrLog(LogError, "CVardoConnection::ReadPortConfig - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::ReadPortConfig - no connection"))
         return S_OK;
     for (VARIANT* port : ports)
         if (port == nullptr) {
-            LogLine(LogError, "CVardoConnection::ReadPortConfig - invalid param");
+            LogLine(CMonitor::Error, "CVardoConnection::ReadPortConfig - invalid param");
             return E_POINTER;
         }
     return Guarded("CVardoConnection::ReadPortConfig - exception", S_OK, [&] {
         zuk::DString reply;
         if (!ReadBlock(*this, kReadPortConfig, 5, reply, 1, 1)) {
-            LogLine(LogError, "CVardoConnection::ReadPortConfig - failed");
+            LogLine(CMonitor::Error, "CVardoConnection::ReadPortConfig - failed");
             return S_OK;
         }
         const BYTE outputs = static_cast<BYTE>(reply[0L]);
         for (int i = 0; i < 4; ++i)
             CVariantArg::Write<std::int32_t>(ports[i], outputs & (0x10 << i));
-        LogLine(LogInfo, "CVardoConnection::ReadPortConfig - succeeded");
+        LogLine(CMonitor::Info, "CVardoConnection::ReadPortConfig - succeeded");
         CVariantArg::Write<bool>(pResult, true);
         return S_OK;
     });
@@ -486,7 +486,7 @@ STDMETHODIMP CVardoConnection::SetPortsInitialState(SAFEARRAY* initialStates, VA
         zuk::DString block = Zeros(2);
         CRecordCursor(block).Write(mask);
         const bool stored = SendBlock(*this, kSetInitialStates, 5, block);
-        LogLine(stored ? LogInfo : LogError, stored ? "CVardoConnection::SetPortsInitialState - succeeded"
+        LogLine(stored ? CMonitor::Info : CMonitor::Error, stored ? "CVardoConnection::SetPortsInitialState - succeeded"
                                                     : "CVardoConnection::SetPortsInitialState - failed");
         CVariantArg::Write<bool>(bResult, stored);
         return S_OK;
@@ -502,11 +502,11 @@ STDMETHODIMP CVardoConnection::GetPortsInitialState(SAFEARRAY** initialStates) {
     return Guarded("CVardoConnection::GetPortsInitialState - exception", S_OK, [&] {
         zuk::DString reply;
         if (Exchange(kGetInitialStates, reply, 5) != 1) {
-            LogLine(LogError, "CVardoConnection::GetPortsInitialState - reading failed");
+            LogLine(CMonitor::Error, "CVardoConnection::GetPortsInitialState - reading failed");
             return S_OK;
         }
         if (reply.laenge() != 2) {
-            LogLine(LogNotice, "CVardoConnection::GetPortsInitialState - invalid data");
+            LogLine(CMonitor::Notice, "CVardoConnection::GetPortsInitialState - invalid data");
             return S_OK;
         }
         // 32-bit integer elements, as the readers of this array take them.
@@ -533,13 +533,13 @@ STDMETHODIMP CVardoConnection::SetStatusOut(VARIANT WhichMsg1, VARIANT Duration1
         hr = CVariantArg::Read(Duration2, seconds[1]);
     if (FAILED(hr))
         return hr;
-    if (!LinkOrLog(LogNotice, "CVardoConnection::SetStatusOut - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::SetStatusOut - no connection"))
         return S_OK;
     CVariantArg::Write<bool>(bResult, false);
     // The device keeps a time in 16 bits of 2-second steps; a longer one would come back shorter.
     for (std::uint32_t time : seconds)
         if (time / 2 > 0xFFFF) {
-            LogLine(LogError, "CVardoConnection::SetStatusOut - signalling time too long (max 131071 s)");
+            LogLine(CMonitor::Error, "CVardoConnection::SetStatusOut - signalling time too long (max 131071 s)");
             return S_OK;
         }
     return Guarded("CVardoConnection::SetStatusOut - exception", S_OK, [&] {
@@ -559,7 +559,7 @@ STDMETHODIMP CVardoConnection::GetStatusOut(VARIANT* WhichMsg1, VARIANT* Duratio
     if (WhichMsg1 == nullptr || Duration1 == nullptr || WhichMsg2 == nullptr || Duration2 == nullptr ||
         bResult == nullptr)
         return E_POINTER;
-    if (!LinkOrLog(LogNotice, "CVardoConnection::GetStatusOut - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::GetStatusOut - no connection"))
         return S_OK;
     WhichMsg1->vt = VT_UI2;
     Duration1->vt = VT_UI4;
@@ -569,7 +569,7 @@ STDMETHODIMP CVardoConnection::GetStatusOut(VARIANT* WhichMsg1, VARIANT* Duratio
     const bool valid = Guarded("CVardoConnection::GetStatusOut - exception", false,
                                [&] { return ReadBlock(*this, kGetStatusOut, 5, reply, 8, 8); });
     if (!valid) {
-        LogLine(LogWarning, "CVardoConnection::GetStatusOut - invalid response");
+        LogLine(CMonitor::Warning, "CVardoConnection::GetStatusOut - invalid response");
         CVariantArg::Write<bool>(bResult, false);
         return S_OK;
     }

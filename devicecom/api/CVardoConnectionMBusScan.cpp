@@ -50,12 +50,12 @@ STDMETHODIMP CVardoConnection::get_AutoMBusScan(VARIANT* pVal) {
     if (FAILED(hr))
         return hr;
     pVal->boolVal = VARIANT_TRUE;
-    if (!LinkOrLog(LogNotice, "CVardoConnection::get_AutoMBusScan - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::get_AutoMBusScan - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::get_AutoMBusScan - exception", S_OK, [&] {
         zuk::DString reply;
         if (Exchange(kGetAutoScan, reply, 8) != 1 || reply.laenge() != 1) {
-            LogLine(LogNotice, "CVardoConnection::get_AutoMBusScan - invalid response");
+            LogLine(CMonitor::Notice, "CVardoConnection::get_AutoMBusScan - invalid response");
             return E_FAIL;
         }
         pVal->boolVal = static_cast<BYTE>(reply[0L]) == ScanOnByte(m_firmwareNumber) ? VARIANT_TRUE : VARIANT_FALSE;
@@ -64,7 +64,7 @@ STDMETHODIMP CVardoConnection::get_AutoMBusScan(VARIANT* pVal) {
 }
 
 STDMETHODIMP CVardoConnection::put_AutoMBusScan(VARIANT newVal) {
-    if (!LinkOrLog(LogNotice, "CVardoConnection::put_AutoMBusScan - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::put_AutoMBusScan - no connection"))
         return S_OK;
     bool on = false;
     const HRESULT hr = CVariantArg::Read(newVal, on);
@@ -83,10 +83,10 @@ STDMETHODIMP CVardoConnection::SetMBusSearchOps(VARIANT Retries, VARIANT WaitTim
         return E_POINTER;
     CVariantArg::Write<std::int32_t>(bSuccess, 0);
     if (m_firmwareNumber < kFirmwareSearchOps) {
-        LogLine(LogError, "CVardoConnection::SetMBusSearchOps - incompatible firmware version");
+        LogLine(CMonitor::Error, "CVardoConnection::SetMBusSearchOps - incompatible firmware version");
         return S_OK;
     }
-    if (!LinkOrLog(LogError, "CVardoConnection::SetMBusSearchOps - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::SetMBusSearchOps - no connection"))
         return S_OK;
     BYTE attempts = 0;
     std::uint16_t wait = 0;
@@ -111,16 +111,16 @@ STDMETHODIMP CVardoConnection::GetMBusSearchOps(VARIANT* Retries, VARIANT* Watit
         return E_POINTER;
     CVariantArg::Write<std::int32_t>(bSuccess, 0);
     if (m_firmwareNumber < kFirmwareSearchOps) {
-        LogLine(LogError, "CVardoConnection::GetMBusSearchOps - incompatible firmwareversion");
+        LogLine(CMonitor::Error, "CVardoConnection::GetMBusSearchOps - incompatible firmwareversion");
         return S_OK;
     }
-    if (!LinkOrLog(LogError, "CVardoConnection::GetMBusSearchOps - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::GetMBusSearchOps - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::GetMBusSearchOps - exception", S_OK, [&] {
         zuk::DString reply;
         const SHORT code = Exchange(kGetSearchOps, reply, 5);
         if (code == kAccessDenied)
-            LogLine(LogError, "CVardoConnection::GetMBusSearchOps - access denied");
+            LogLine(CMonitor::Error, "CVardoConnection::GetMBusSearchOps - access denied");
         if (code != 1 || reply.laenge() < 3)
             return S_OK;
         CRecordCursor cursor(reply);
@@ -144,11 +144,11 @@ STDMETHODIMP CVardoConnection::SetFieldComWait(VARIANT Field1Wait10ms, VARIANT F
     return Guarded("CVardoConnection::SetFieldComWait - exception", S_OK, [&] {
         m_strLog.Format("CVardoConnection::SetFieldComWait - Field1 to %d ms, Field2 to %d ms", field1 * 10,
                         field2 * 10);
-        LogLine(LogInfo, m_strLog);
+        LogLine(CMonitor::Info, m_strLog);
         zuk::DString payload;
         payload << static_cast<char>(field1) << static_cast<char>(field2);
         const bool stored = Exchange(kSetFieldWait, payload, 10) == 1;
-        LogLine(stored ? LogInfo : LogError, stored ? "CVardoConnection::SetFieldComWait - succeeded"
+        LogLine(stored ? CMonitor::Info : CMonitor::Error, stored ? "CVardoConnection::SetFieldComWait - succeeded"
                                                     : "CVardoConnection::SetFieldComWait - failed");
         return S_OK;
     });
@@ -159,12 +159,12 @@ STDMETHODIMP CVardoConnection::GetFieldComWait(VARIANT* Field1Wait10ms, VARIANT*
         return E_POINTER;
     Field1Wait10ms->vt = VT_EMPTY;
     Field2Wait10ms->vt = VT_EMPTY;
-    if (!LinkOrLog(LogNotice, "CVardoConnection::GetFieldComWait - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::GetFieldComWait - no connection"))
         return S_FALSE;
     return Guarded("CVardoConnection::GetFieldComWait - exception", S_OK, [&] {
         zuk::DString reply;
         if (Exchange(kGetFieldWait, reply, 6) != 1 || reply.laenge() < 2) {
-            LogLine(LogNotice, "CVardoConnection::GetFieldComWait - failed");
+            LogLine(CMonitor::Notice, "CVardoConnection::GetFieldComWait - failed");
             return S_FALSE;
         }
         CVariantArg::Write<BYTE>(Field1Wait10ms, static_cast<BYTE>(reply[0L]));
@@ -177,7 +177,7 @@ STDMETHODIMP CVardoConnection::SetObisKzList(VARIANT vObisKzList, VARIANT* bResu
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<std::int32_t>(bResult, 0);
-    if (!LinkOrLog(LogNotice, "CVardoConnection::SetObisKzList - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::SetObisKzList - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::SetObisKzList - exception", S_OK, [&] {
         CStringArray codes;
@@ -185,7 +185,7 @@ STDMETHODIMP CVardoConnection::SetObisKzList(VARIANT vObisKzList, VARIANT* bResu
         zuk::DString payload;
         for (INT_PTR i = 0; i < codes.GetSize(); ++i) {
             if (codes[i].GetLength() > kObisField) {
-                LogFormat(LogError,
+                LogFormat(CMonitor::Error,
                           "CVardoConnection::SetObisKzList - size of obis code '%s' exceeds the maximum size of %d "
                           "characters",
                           codes[i].GetString(), static_cast<int>(kObisField));
@@ -198,7 +198,7 @@ STDMETHODIMP CVardoConnection::SetObisKzList(VARIANT vObisKzList, VARIANT* bResu
         while (payload.laenge() < kObisPayload)
             payload << '\0';
         if (Exchange(kSetObisList, payload, 6) != 1) {
-            LogLine(LogNotice, "CVardoConnection::SetObisKzList - invalid answer");
+            LogLine(CMonitor::Notice, "CVardoConnection::SetObisKzList - invalid answer");
             return S_OK;
         }
         CVariantArg::Write<std::int32_t>(bResult, 1);
@@ -210,14 +210,14 @@ STDMETHODIMP CVardoConnection::GetObisKzList(VARIANT* lObisKzList) {
     if (lObisKzList == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(lObisKzList, false);
-    if (!LinkOrLog(LogNotice, "CVardoConnection::GetObisKzList - no connection")) {
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::GetObisKzList - no connection")) {
         CVariantArg::Write<std::int32_t>(lObisKzList, 0);
         return S_OK;
     }
     try {
         zuk::DString reply;
         if (Exchange(kGetObisList, reply, 6) != 1 || reply.laenge() < kObisField * kObisFields) {
-            LogLine(LogNotice, "CVardoConnection::GetObisKzList - invalid answer");
+            LogLine(CMonitor::Notice, "CVardoConnection::GetObisKzList - invalid answer");
             return S_OK;
         }
         CStringArray codes;
@@ -227,7 +227,7 @@ STDMETHODIMP CVardoConnection::GetObisKzList(VARIANT* lObisKzList) {
         }
         zuk::CVariantUtilities::VariantFromCStringArray(*lObisKzList, codes);
     } catch (...) {
-        LogLine(LogError, "CVardoConnection::GetObisKzList - exception");
+        LogLine(CMonitor::Error, "CVardoConnection::GetObisKzList - exception");
         CVariantArg::Write<std::int32_t>(lObisKzList, 0);
     }
     return S_OK;

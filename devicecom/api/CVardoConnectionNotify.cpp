@@ -178,7 +178,7 @@ STDMETHODIMP CVardoConnection::SetEmailSettings(VARIANT language, BSTR Email1, B
     if (pResult == nullptr)
         return E_POINTER;
     CVariantArg::SetBool(pResult, false);
-    if (!LinkOrLog(LogWarning, "CVardoConnection::SetEmailSettings - no connection"))
+    if (!LinkOrLog(CMonitor::Warning, "CVardoConnection::SetEmailSettings - no connection"))
         return S_OK;
     const bool longForm = m_firmwareNumber >= kFirmwareLongEmail;
     std::int16_t languageValue = 0;
@@ -195,7 +195,7 @@ STDMETHODIMP CVardoConnection::SetEmailSettings(VARIANT language, BSTR Email1, B
         for (BSTR text : {Email1, Email2, Email3, Server, User, Pass, From})
             fits = AppendCounted(record, text) && fits;
         if (!longForm && (!fits || record.laenge() > kShortEmailLimit)) {
-            LogLine(LogWarning,
+            LogLine(CMonitor::Warning,
                     "CVardoConnection::SetEmailSettings - total data size exceeds 256 bytes. Settings canceled");
             return S_OK;
         }
@@ -203,22 +203,22 @@ STDMETHODIMP CVardoConnection::SetEmailSettings(VARIANT language, BSTR Email1, B
             Pad(record, kLongEmailContent);
             record << kStdFormatMarker << stdFormat;
             if (!fits || record.laenge() != kLongEmailRecord) {
-                LogLine(LogWarning,
+                LogLine(CMonitor::Warning,
                         "CVardoConnection::SetEmailSettings - total data size exceeds 512 bytes. Settings canceled");
                 return S_OK;
             }
         }
     } catch (...) {
-        LogLine(LogError, "CVardoConnection::SetEmailSettings - error creating setting");
+        LogLine(CMonitor::Error, "CVardoConnection::SetEmailSettings - error creating setting");
         return S_OK;
     }
     try {
         const bool stored = Exchange(longForm ? kSetEmailLong : kSetEmailShort, record, kSettingsTimeout) == 1;
-        LogLine(LogInfo, stored ? "CVardoConnection::SetEmailSettings - succeeded"
+        LogLine(CMonitor::Info, stored ? "CVardoConnection::SetEmailSettings - succeeded"
                                 : "CVardoConnection::SetEmailSettings - failed");
         CVariantArg::SetBool(pResult, stored);
     } catch (...) {
-        LogLine(LogWarning, "CVardoConnection::SetEmailSettings - Send-Receive Failed");
+        LogLine(CMonitor::Warning, "CVardoConnection::SetEmailSettings - Send-Receive Failed");
         CVariantArg::SetBool(pResult, false);
     }
     return S_OK;
@@ -236,18 +236,18 @@ STDMETHODIMP CVardoConnection::GetEmailSettings(VARIANT* language, BSTR* Email1,
     for (BSTR* text : texts)
         *text = nullptr;
     CVariantArg::SetBool(pResult, false);
-    if (!LinkOrLog(LogWarning, "CVardoConnection::GetEmailSettings - no connection to Vardo exist"))
+    if (!LinkOrLog(CMonitor::Warning, "CVardoConnection::GetEmailSettings - no connection to Vardo exist"))
         return S_OK;
     const bool longForm = m_firmwareNumber >= kFirmwareLongEmail;
     zuk::DString record;
     try {
         if (Exchange(longForm ? kGetEmailLong : kGetEmailShort, record, kSettingsTimeout) != 1 ||
             record.laenge() == 0) {
-            LogLine(LogWarning, "CVardoConnection::GetEmailSettings - no data");
+            LogLine(CMonitor::Warning, "CVardoConnection::GetEmailSettings - no data");
             return S_OK;
         }
     } catch (...) {
-        LogLine(LogWarning, "CVardoConnection::GetEmailSettings - Send-Receive Failed");
+        LogLine(CMonitor::Warning, "CVardoConnection::GetEmailSettings - Send-Receive Failed");
         return S_OK;
     }
     const HRESULT hr = VariantChangeType(language, language, 0, VT_I2);
@@ -267,7 +267,7 @@ STDMETHODIMP CVardoConnection::GetEmailSettings(VARIANT* language, BSTR* Email1,
             }
             ++position;
             if (length < 0 || record.laenge() - position < length) {
-                LogFormat(LogError, "CVardoConnection::GetEmailSettings - invalid data on %s - rewrite email settings",
+                LogFormat(CMonitor::Error, "CVardoConnection::GetEmailSettings - invalid data on %s - rewrite email settings",
                           kEmailTexts[i]);
                 return S_OK;
             }
@@ -297,13 +297,13 @@ STDMETHODIMP CVardoConnection::SetPhoneNumbers(BSTR No1, BSTR Name1, BSTR No2, B
             fits = AppendCounted(record, text) && fits;
         AppendCounted(record, CString(ucp ? "1" : "0"));
         if (!fits || record.laenge() > kMaxSettingsContent) {
-            LogLine(LogError, "CVardoConnection::SetPhoneNumbers - phone numbers and names exceeded max length (255 "
+            LogLine(CMonitor::Error, "CVardoConnection::SetPhoneNumbers - phone numbers and names exceeded max length (255 "
                               "bytes)");
             return S_OK;
         }
         Pad(record, kSettingsRecord);
         const bool stored = Exchange(kSetPhoneNumbers, record, kSettingsTimeout) == 1;
-        LogLine(stored ? LogInfo : LogNotice, stored ? "CVardoConnection::SetPhoneNumbers - succeeded"
+        LogLine(stored ? CMonitor::Info : CMonitor::Notice, stored ? "CVardoConnection::SetPhoneNumbers - succeeded"
                                                      : "CVardoConnection::SetPhoneNumbers - failed");
         CVariantArg::SetBool(bResult, stored);
         return S_OK;
@@ -324,7 +324,7 @@ STDMETHODIMP CVardoConnection::GetPhoneNumbers(BSTR* No1, BSTR* Name1, BSTR* No2
     return Guarded("CVardoConnection::GetPhoneNumbers - exception", S_OK, [&] {
         zuk::DString record;
         if (Exchange(kGetPhoneNumbers, record, kSettingsTimeout) != 1 || record.laenge() != kSettingsRecord) {
-            LogLine(LogNotice, "CVardoConnection::GetPhoneNumbers - invalid answer");
+            LogLine(CMonitor::Notice, "CVardoConnection::GetPhoneNumbers - invalid answer");
             return S_OK;
         }
         long position = 0;
@@ -334,7 +334,7 @@ STDMETHODIMP CVardoConnection::GetPhoneNumbers(BSTR* No1, BSTR* Name1, BSTR* No2
         // A record whose reading stops early is reported as the failure it is; the texts read
         // before the damage stay.
         if (read < 8) {
-            LogLine(LogNotice, "CVardoConnection::GetPhoneNumbers - invalid number");
+            LogLine(CMonitor::Notice, "CVardoConnection::GetPhoneNumbers - invalid number");
             return S_OK;
         }
         const CString protocol = zuk::CStringUtility::bstrToCString(*Protocoll);
@@ -369,13 +369,13 @@ STDMETHODIMP CVardoConnection::SetIPMessgeTargets(BSTR IP1, VARIANT Port1, BSTR 
             fits = AppendCounted(record, names[i]) && fits;
         }
         if (!fits || record.laenge() > kMaxSettingsContent) {
-            LogLine(LogError, "CVardoConnection::SetIPMessgeTargets - IP numbers and names exceeded max length (255 "
+            LogLine(CMonitor::Error, "CVardoConnection::SetIPMessgeTargets - IP numbers and names exceeded max length (255 "
                               "bytes)");
             return S_OK;
         }
         Pad(record, kSettingsRecord);
         const bool stored = Exchange(kSetIPTargets, record, kSettingsTimeout) == 1;
-        LogLine(stored ? LogInfo : LogNotice, stored ? "CVardoConnection::SetIPMessgeTargets - succeeded"
+        LogLine(stored ? CMonitor::Info : CMonitor::Notice, stored ? "CVardoConnection::SetIPMessgeTargets - succeeded"
                                                      : "CVardoConnection::SetIPMessgeTargets - failed");
         CVariantArg::SetBool(bResult, stored);
         return S_OK;
@@ -401,13 +401,13 @@ STDMETHODIMP CVardoConnection::GetIPMessgeTargets(BSTR* IP1, VARIANT* Port1, BST
     }
     CVariantArg::SetBool(bResult, false);
     if (m_firmwareNumber < kFirmwareIPTargets) {
-        LogLine(LogNotice, "CVardoConnection::GetIPMessgeTargets - command not supported by this firmware");
+        LogLine(CMonitor::Notice, "CVardoConnection::GetIPMessgeTargets - command not supported by this firmware");
         return S_OK;
     }
     return Guarded("CVardoConnection::GetIPMessgeTargets - exception", S_OK, [&] {
         zuk::DString record;
         if (Exchange(kGetIPTargets, record, kSettingsTimeout) != 1 || record.laenge() != kSettingsRecord) {
-            LogLine(LogNotice, "CVardoConnection::GetIPMessgeTargets - invalid answer");
+            LogLine(CMonitor::Notice, "CVardoConnection::GetIPMessgeTargets - invalid answer");
             return S_OK;
         }
         const auto validText = [&record](long length, long start) {
@@ -438,7 +438,7 @@ STDMETHODIMP CVardoConnection::GetGPRS_Config(IGPRS_Config** pGPRS_Config) {
     if (pGPRS_Config == nullptr)
         return E_POINTER;
     *pGPRS_Config = nullptr;
-    if (!LinkOrLog(LogError, "CVardoConnection::GetGPRS_Config - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::GetGPRS_Config - no connection"))
         return S_FALSE;
     return Guarded("CVardoConnection::GetGPRS_Config - exception", S_OK, [&] {
         zuk::DString record;
@@ -449,31 +449,31 @@ STDMETHODIMP CVardoConnection::GetGPRS_Config(IGPRS_Config** pGPRS_Config) {
             return S_OK;
         CComPtr<IGPRS_Config> held(created);
         if (!created->build(reinterpret_cast<const BYTE*>(record.getstr()), record.laenge())) {
-            LogLine(LogError, "CVardoConnection::GetGPRS_Config - failed");
+            LogLine(CMonitor::Error, "CVardoConnection::GetGPRS_Config - failed");
             return S_OK;
         }
         *pGPRS_Config = held.Detach();
-        LogLine(LogInfo, "CVardoConnection::GetGPRS_Config - succeeded");
+        LogLine(CMonitor::Info, "CVardoConnection::GetGPRS_Config - succeeded");
         return S_OK;
     });
 }
 
 STDMETHODIMP CVardoConnection::SetGPRS_Config(IGPRS_Config* pGPRS_Config) {
-    if (!LinkOrLog(LogError, "CVardoConnection::SetGPRS_Config - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::SetGPRS_Config - no connection"))
         return S_FALSE;
     return Guarded("CVardoConnection::SetGPRS_Config - exception", S_OK, [&] {
         auto* config = dynamic_cast<CGPRS_Config*>(pGPRS_Config);
         if (config == nullptr) {
-            LogLine(LogError, "CVardoConnection::SetGPRS_Config - invalid GPRS_Config object");
+            LogLine(CMonitor::Error, "CVardoConnection::SetGPRS_Config - invalid GPRS_Config object");
             return S_OK;
         }
         zuk::DString record;
         if (!config->stream(record)) {
-            LogLine(LogError, "CVardoConnection::SetGPRS_Config - streaming GPRS_Config failed");
+            LogLine(CMonitor::Error, "CVardoConnection::SetGPRS_Config - streaming GPRS_Config failed");
             return S_OK;
         }
         const bool stored = Exchange(kSetGprsOrList, record, kGprsTimeout) == 1;
-        LogLine(stored ? LogInfo : LogError, stored ? "CVardoConnection::SetGPRS_Config - setting GPRS_Config succeeded"
+        LogLine(stored ? CMonitor::Info : CMonitor::Error, stored ? "CVardoConnection::SetGPRS_Config - setting GPRS_Config succeeded"
                                                     : "CVardoConnection::SetGPRS_Config - setting GPRS_Config failed");
         return S_OK;
     });
@@ -483,7 +483,7 @@ STDMETHODIMP CVardoConnection::GetWhiteAndBlackList(BSTR* pWhiteAndBlackList) {
     if (pWhiteAndBlackList == nullptr)
         return E_POINTER;
     *pWhiteAndBlackList = nullptr;
-    if (!LinkOrLog(LogError, "CVardoConnection::GetWhiteAndBlackList - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::GetWhiteAndBlackList - no connection"))
         return S_FALSE;
     return Guarded("CVardoConnection::GetWhiteAndBlackList - exception", S_OK, [&] {
         zuk::DString block;
@@ -491,7 +491,7 @@ STDMETHODIMP CVardoConnection::GetWhiteAndBlackList(BSTR* pWhiteAndBlackList) {
             return S_OK;
         CRecordCursor cursor(block);
         if (cursor.ReadAt<std::uint16_t>(0) != kListMarker) {
-            LogLine(LogInfo, "CVardoConnection::GetWhiteAndBlackList - no list");
+            LogLine(CMonitor::Info, "CVardoConnection::GetWhiteAndBlackList - no list");
             return S_OK;
         }
         zuk::ExtendedDString text;
@@ -516,18 +516,18 @@ STDMETHODIMP CVardoConnection::SetWhiteAndBlackList(BSTR pWhiteAndBlackList, VAR
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::SetInt(bResult, 0);
-    if (!LinkOrLog(LogError, "CVardoConnection::SetWhiteAndBlackList - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::SetWhiteAndBlackList - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::SetWhiteAndBlackList - exception", S_OK, [&] {
         const std::string text = zuk::CStringUtility::bstrToCString(pWhiteAndBlackList).GetString();
         zuk::DString block;
         // A list the device's block cannot hold is refused whole rather than cut.
         if (!ListBlock(text.size() > 1 ? ParseList(text) : std::vector<ListEntry>(), block)) {
-            LogLine(LogError, "CVardoConnection::SetWhiteAndBlackList - list does not fit into the device's block");
+            LogLine(CMonitor::Error, "CVardoConnection::SetWhiteAndBlackList - list does not fit into the device's block");
             return S_OK;
         }
         const bool stored = Exchange(kSetGprsOrList, block, kGprsTimeout) == 1;
-        LogLine(stored ? LogInfo : LogError,
+        LogLine(stored ? CMonitor::Info : CMonitor::Error,
                 stored ? "CVardoConnection::SetWhiteAndBlackList - setting WhiteAndBlack List succeeded"
                        : "CVardoConnection::SetWhiteAndBlackList - setting WhiteAndBlack List failed");
         CVariantArg::SetInt(bResult, stored ? 1 : 0);
@@ -546,15 +546,15 @@ STDMETHODIMP CVardoConnection::GetGSMStrength(VARIANT* pStrength) {
         if (Exchange(kGsmStrength, reply, kGsmTimeout) != 1)
             return S_OK;
         const std::string answer(reply.getstr(), reply.laenge());
-        LogFormat(LogInfo, "CVardoConnection::GetGSMStrength - stored: %s", answer.c_str());
+        LogFormat(CMonitor::Info, "CVardoConnection::GetGSMStrength - stored: %s", answer.c_str());
         const std::size_t tag = answer.find("CSQ:");
         if (tag == std::string::npos) {
-            LogLine(LogNotice, "CVardoConnection::GetGSMStrength - quality not found!");
+            LogLine(CMonitor::Notice, "CVardoConnection::GetGSMStrength - quality not found!");
             return S_OK;
         }
         const long value = std::strtol(answer.c_str() + tag + 4, nullptr, 10);
         if (value >= 98) {
-            LogLine(LogInfo, "CVardoConnection::GetGSMStrength - is unavailable");
+            LogLine(CMonitor::Info, "CVardoConnection::GetGSMStrength - is unavailable");
             return S_OK;
         }
         pStrength->lVal = static_cast<std::int32_t>(std::min(100.0, std::floor(value * 100.0 / 31.0 + 0.5)));
@@ -566,15 +566,15 @@ STDMETHODIMP CVardoConnection::GetGSMNetworkState(EN_GSMSTATE* GsmState) {
     if (GsmState == nullptr)
         return E_POINTER;
     *GsmState = EN_GSMFAILED;
-    if (!LinkOrLog(LogNotice, "CVardoConnection::GetGSMNetworkState - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::GetGSMNetworkState - no connection"))
         return S_OK;
     if (m_firmwareNumber < kFirmwareNetworkState) {
-        LogLine(LogNotice, "CVardoConnection::GetGSMNetworkState - firmware does not support this function");
+        LogLine(CMonitor::Notice, "CVardoConnection::GetGSMNetworkState - firmware does not support this function");
         *GsmState = EN_GSM_FWTOOOLD;
         return S_OK;
     }
     if (m_linkKind != kLinkKindTcp) {
-        LogLine(LogNotice, "CVardoConnection::GetGSMNetworkState - only supported on TCPIP connections");
+        LogLine(CMonitor::Notice, "CVardoConnection::GetGSMNetworkState - only supported on TCPIP connections");
         *GsmState = EN_GSM_ONLYVIATCPIP;
         return S_OK;
     }
@@ -611,13 +611,13 @@ STDMETHODIMP CVardoConnection::GetErrorCounts(VARIANT* vPendigErrors, VARIANT* v
     for (VARIANT* out : outputs)
         VariantClear(out);
     *LastMsg = nullptr;
-    if (!LinkOrLog(LogNotice, "CVardoConnection::GetErrorCounts - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::GetErrorCounts - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::GetErrorCounts - exception", S_OK, [&] {
         zuk::DString reply;
         if (Exchange(kErrorCounts, reply, kGsmTimeout) != 1 || reply.laenge() < kErrorRecordMin ||
             reply.laenge() > kErrorRecordMax) {
-            LogLine(LogNotice, "CVardoConnection::GetErrorCounts - invalid data received");
+            LogLine(CMonitor::Notice, "CVardoConnection::GetErrorCounts - invalid data received");
             return S_OK;
         }
         CRecordCursor record(reply);

@@ -79,22 +79,22 @@ SHORT ReadImage(CVardoConnection& connection, zuk::DString& image, bool& receive
             int result = 0;
             code = connection.Exchange(kReadPart, reply, timeout, &result);
             if (reply.laenge() == 0) {
-                LogFormat(LogNotice, "CVardoConnection::ReadWorkingTable - part %i failed", part);
+                LogFormat(CMonitor::Notice, "CVardoConnection::ReadWorkingTable - part %i failed", part);
                 break;
             }
-            LogFormat(LogInfo, "CVardoConnection::ReadWorkingTable - part: %2i Offset: %4i Bytes: %4i  - succeeded",
+            LogFormat(CMonitor::Info, "CVardoConnection::ReadWorkingTable - part: %2i Offset: %4i Bytes: %4i  - succeeded",
                       part, static_cast<int>(image.laenge()), static_cast<int>(reply.laenge()));
             image += reply;
             // The request cannot name an offset past 16 bits: a device that never ends is cut off.
             if (image.laenge() > kMaxReadOffset) {
-                LogLine(LogError, "CVardoConnection::ReadWorkingTable - working table is too big");
+                LogLine(CMonitor::Error, "CVardoConnection::ReadWorkingTable - working table is too big");
                 return 0;
             }
             if (code == kReadLastPart || code == kReadEmptyTable || result <= 0)
                 break;
         }
     } catch (...) {
-        LogLine(LogError, "CVardoConnection::ReadWorkingTable - exception on send-receive");
+        LogLine(CMonitor::Error, "CVardoConnection::ReadWorkingTable - exception on send-receive");
         throw ReadPartFailed();
     }
     return code;
@@ -112,7 +112,7 @@ SHORT SendParts(CVardoConnection& connection, const zuk::DString& image) {
     while (offset < length && failures < kPartAttempts) {
         const long partLength = PartLength(length - offset);
         zuk::DString request = WritePartRequest(image, offset, partLength);
-        LogFormat(LogInfo, "CVardoConnection::SetWorkingTable - sending part %d / %d (%.1fkB)", part, partCount,
+        LogFormat(CMonitor::Info, "CVardoConnection::SetWorkingTable - sending part %d / %d (%.1fkB)", part, partCount,
                   partLength / 1024.0);
         code = connection.Exchange(kWritePart, request, timeout);
         if (code == 1) {
@@ -123,7 +123,7 @@ SHORT SendParts(CVardoConnection& connection, const zuk::DString& image) {
         } else {
             ++failures;
             timeout = kRepeatPartTimeout;
-            LogFormat(LogInfo, "CVardoConnection::SetWorkingTable - part %d failed. Trying to repeat", part);
+            LogFormat(CMonitor::Info, "CVardoConnection::SetWorkingTable - part %d failed. Trying to repeat", part);
             win::Clock::SleepMs(kRepeatPauseMs);
         }
     }
@@ -154,44 +154,44 @@ STDMETHODIMP CVardoConnection::ReadWorkingTable(IWorkingTableSet** pVal) {
     if (pVal == nullptr)
         return E_POINTER;
     *pVal = nullptr;
-    if (!LinkOrLog(LogError, "CVardoConnection::ReadWorkingTable - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::ReadWorkingTable - no connection"))
         return S_OK;
     try {
         zuk::DString image;
         bool received = true;
         const SHORT code = ReadImage(*this, image, received);
         if (!received) {
-            LogLine(LogError, "CVardoConnection::ReadWorkingTable - send-receive failed");
+            LogLine(CMonitor::Error, "CVardoConnection::ReadWorkingTable - send-receive failed");
             return S_FALSE;
         }
         // A failed read is no program: only the device's own "empty table" answer gives an empty set.
         if (code != kReadEmptyTable && code < 1) {
-            LogFormat(LogNotice, "CVardoConnection::ReadWorkingTable - device reported error: %i", code);
+            LogFormat(CMonitor::Notice, "CVardoConnection::ReadWorkingTable - device reported error: %i", code);
             return S_FALSE;
         }
         CComObject<CWorkingTableSet>* set = nullptr;
         if (FAILED(CComObject<CWorkingTableSet>::CreateInstance(&set))) {
-            LogLine(LogCritical, "CVardoConnection::ReadWorkingTable - error creating working table set");
+            LogLine(CMonitor::Critical, "CVardoConnection::ReadWorkingTable - error creating working table set");
             return S_OK;
         }
         CComPtr<IWorkingTableSet> held(set);
         set->SetFirmwareVersion(m_firmwareNumber);
         if (code == kReadEmptyTable) {
-            LogLine(LogNotice, "CVardoConnection::ReadWorkingTable - empty working table");
+            LogLine(CMonitor::Notice, "CVardoConnection::ReadWorkingTable - empty working table");
         } else if (image.laenge() == 0) {
-            LogLine(LogInfo, "CVardoConnection::ReadWorkingTable - is empty");
+            LogLine(CMonitor::Info, "CVardoConnection::ReadWorkingTable - is empty");
         } else if (!set->BuildFromStream(image)) {
-            LogLine(LogError, "CVardoConnection::ReadWorkingTable - invalid Workingtable");
+            LogLine(CMonitor::Error, "CVardoConnection::ReadWorkingTable - invalid Workingtable");
             return S_FALSE;
         } else {
-            LogLine(LogInfo, "CVardoConnection::ReadWorkingTable - succeeded");
+            LogLine(CMonitor::Info, "CVardoConnection::ReadWorkingTable - succeeded");
         }
         *pVal = held.Detach();
         return S_OK;
     } catch (const ReadPartFailed&) {
         return S_FALSE;
     } catch (...) {
-        LogLine(LogError, "CVardoConnection::ReadWorkingTable - exception");
+        LogLine(CMonitor::Error, "CVardoConnection::ReadWorkingTable - exception");
         return S_OK;
     }
 }
@@ -200,11 +200,11 @@ STDMETHODIMP CVardoConnection::SetWorkingTable(IWorkingTableSet* pWT, VARIANT* p
     if (pResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(pResult, false);
-    if (!LinkOrLog(LogError, "CVardoConnection::SetWorkingTable - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::SetWorkingTable - no connection"))
         return S_OK;
     auto* set = dynamic_cast<CWorkingTableSet*>(pWT);
     if (set == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetWorkingTable - invalid working table");
+        LogLine(CMonitor::Error, "CVardoConnection::SetWorkingTable - invalid working table");
         return S_OK;
     }
     try {
@@ -213,22 +213,22 @@ STDMETHODIMP CVardoConnection::SetWorkingTable(IWorkingTableSet* pWT, VARIANT* p
         if (!set->Stream(image))
             return S_OK;
         if (image.laenge() > kMaxImageLength) {
-            LogLine(LogError, "CVardoConnection::SetWorkingTable - working table is too big");
+            LogLine(CMonitor::Error, "CVardoConnection::SetWorkingTable - working table is too big");
             CVariantArg::Write<std::int32_t>(pResult, kTableTooBig);
             return S_OK;
         }
         SHORT code = 0;
         if (m_firmwareNumber < kFirmwareParts || image.laenge() <= kMaxWholeImage) {
-            LogFormat(LogInfo, "CVardoConnection::SetWorkingTable - sending %.1f kBytes", image.laenge() / 1024.0);
+            LogFormat(CMonitor::Info, "CVardoConnection::SetWorkingTable - sending %.1f kBytes", image.laenge() / 1024.0);
             code = Exchange(kWriteWhole, image, 60);
         } else {
             code = SendParts(*this, image);
         }
         if (code != 1)
-            LogFormat(LogWarning, "CVardoConnection::SetWorkingTable - setting new working table failed: %d", code);
+            LogFormat(CMonitor::Warning, "CVardoConnection::SetWorkingTable - setting new working table failed: %d", code);
         CVariantArg::Write<std::int16_t>(pResult, code);
     } catch (...) {
-        LogLine(LogError, "CVardoConnection::SetWorkingTable - exception");
+        LogLine(CMonitor::Error, "CVardoConnection::SetWorkingTable - exception");
         CVariantArg::Write<std::int32_t>(pResult, 0);
     }
     return S_OK;
@@ -238,14 +238,14 @@ STDMETHODIMP CVardoConnection::SetWorkingTableBinary(BSTR WT, VARIANT* pResult) 
     if (pResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(pResult, false);
-    if (!LinkOrLog(LogError, "CVardoConnection::SetWorkingTableBinary - no connection to Vardo"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::SetWorkingTableBinary - no connection to Vardo"))
         return S_OK;
     return Guarded("CVardoConnection::SetWorkingTableBinary - exception", S_OK, [&] {
         zuk::DString image;
         // A text that is no clean base64 is no image: nothing goes to the device.
         const bool decoded = zuk::CStringUtility::base64_decode(zuk::CStringUtility::bstrToCString(WT), image);
         const bool stored = decoded && Exchange(kWriteWhole, image, 10) == 1;
-        LogLine(LogInfo, stored ? "CVardoConnection::SetWorkingTableBinary - succeeded"
+        LogLine(CMonitor::Info, stored ? "CVardoConnection::SetWorkingTableBinary - succeeded"
                                 : "CVardoConnection::SetWorkingTableBinary - failed");
         CVariantArg::Write<bool>(pResult, stored);
         return S_OK;
@@ -256,7 +256,7 @@ STDMETHODIMP CVardoConnection::ResetWorkingTable(VARIANT* pResult) {
     if (pResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(pResult, false);
-    if (!LinkOrLog(LogError, "CVardoConnection::ResetWorkingTable - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::ResetWorkingTable - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::ResetWorkingTable - exception", S_OK, [&] {
         zuk::DString payload;
@@ -269,12 +269,12 @@ STDMETHODIMP CVardoConnection::SaveWorkingTable(VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(bResult, false);
-    if (!LinkOrLog(LogError, "CVardoConnection::SaveWorkingTable - no connection to Vardo"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::SaveWorkingTable - no connection to Vardo"))
         return S_OK;
     return Guarded("CVardoConnection::SaveWorkingTable - exception", S_OK, [&] {
         zuk::DString payload;
         const bool saved = Exchange(kSaveToFlash, payload, 10) == 1;
-        LogLine(LogInfo, saved ? "CVardoConnection::SaveWorkingTable - succeeded"
+        LogLine(CMonitor::Info, saved ? "CVardoConnection::SaveWorkingTable - succeeded"
                                : "CVardoConnection::SaveWorkingTable - failed");
         CVariantArg::Write<bool>(bResult, saved);
         return S_OK;
@@ -285,19 +285,19 @@ STDMETHODIMP CVardoConnection::ReloadWorkingTableFromFlash(VARIANT* bSuccess) {
     if (bSuccess == nullptr)
         return E_POINTER;
     CVariantArg::Write<std::int32_t>(bSuccess, 0);
-    if (!LinkOrLog(LogError, "CVardoConnection::ReloadWorkingTableFromFlash - no connection to Vardo"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::ReloadWorkingTableFromFlash - no connection to Vardo"))
         return S_OK;
     return Guarded("CVardoConnection::ReloadWorkingTableFromFlash - exception", S_OK, [&] {
         zuk::DString payload;
         const SHORT code = Exchange(kReloadFromFlash, payload, 180);
         if (code == 1) {
-            LogLine(LogInfo, "CVardoConnection::ReloadWorkingTableFromFlash - succeeded");
+            LogLine(CMonitor::Info, "CVardoConnection::ReloadWorkingTableFromFlash - succeeded");
             CVariantArg::Write<std::int32_t>(bSuccess, 1);
         } else if (code == kCannotStopTable) {
-            LogLine(LogInfo, "CVardoConnection::ReloadWorkingTableFromFlash - can't stopp working table");
+            LogLine(CMonitor::Info, "CVardoConnection::ReloadWorkingTableFromFlash - can't stopp working table");
             CVariantArg::Write<std::int32_t>(bSuccess, kCannotStopTable);
         } else {
-            LogLine(LogInfo, "CVardoConnection::ReloadWorkingTableFromFlash - failed");
+            LogLine(CMonitor::Info, "CVardoConnection::ReloadWorkingTableFromFlash - failed");
         }
         return S_OK;
     });

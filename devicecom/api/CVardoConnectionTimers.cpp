@@ -120,12 +120,12 @@ bool WriteTimerBlock(CVardoConnection& connection, CGlobalTimerTable& table, con
     zuk::DString payload;
     if (!table.streamEx(payload, block.first))
         return false;
-    LogFormat(LogInfo, "CVardoConnection::writeGlobalTimerTable - Global timer table size: %i (offset %d)",
+    LogFormat(CMonitor::Info, "CVardoConnection::writeGlobalTimerTable - Global timer table size: %i (offset %d)",
               static_cast<int>(timerCount), static_cast<int>(block.first));
     const SHORT code = connection.Exchange(block.write, payload, 10);
     if (code == 1)
         return true;
-    LogFormat(LogInfo, "CVardoConnection::writeGlobalTimerTable - command %d failed", code);
+    LogFormat(CMonitor::Info, "CVardoConnection::writeGlobalTimerTable - command %d failed", code);
     return false;
 }
 
@@ -134,7 +134,7 @@ bool ReadTimerBlock(CVardoConnection& connection, CGlobalTimerTable& table, cons
     const SHORT code = connection.Exchange(block.read, payload, 5);
     if (code == 1)
         return table.build(reinterpret_cast<const BYTE*>(payload.getstr()), payload.laenge());
-    LogFormat(LogInfo, "CVardoConnection::readGlobalTimerTable - command %d failed", code);
+    LogFormat(CMonitor::Info, "CVardoConnection::readGlobalTimerTable - command %d failed", code);
     return false;
 }
 
@@ -153,7 +153,7 @@ bool TimerDaysPayload(const zuk::CDoubleArray& days, const zuk::CIntArray& table
     const int maxTable = firmware < kFirmwareManyTables ? kMaxOldTableNumber : kMaxTableNumber;
     for (INT_PTR i = 0; i < days.GetSize(); ++i) {
         if (tables[i] < 0 || tables[i] > maxTable) {
-            LogLine(LogError, "CVardoConnection::SetGlobalTimerDays - invalid timer days");
+            LogLine(CMonitor::Error, "CVardoConnection::SetGlobalTimerDays - invalid timer days");
             return false;
         }
         const BYTE table = static_cast<BYTE>(tables[i]);
@@ -161,12 +161,12 @@ bool TimerDaysPayload(const zuk::CDoubleArray& days, const zuk::CIntArray& table
         record << static_cast<char>(table) << '\0' << '\0' << '\0' << '\0';
         CRecordCursor(record).WriteAt<std::uint32_t>(1, CVardoCommon::DATEToRabbit(days[i]));
         payload += record;
-        LogFormat(LogInfo, "CVardoConnection::SetGlobalTimerDays - No: %i Time: %s Day: %d (char)%x, %x",
+        LogFormat(CMonitor::Info, "CVardoConnection::SetGlobalTimerDays - No: %i Time: %s Day: %d (char)%x, %x",
                   static_cast<int>(i + 1), DayText(days[i]).GetString(), tables[i], table, table);
     }
     payload << '\0' << '\0' << '\0' << '\0' << '\0';
     if (payload.laenge() > kMaxTimerDaysPayload) {
-        LogLine(LogError, "CVardoConnection::SetGlobalTimerDays - too many entries (max 100)");
+        LogLine(CMonitor::Error, "CVardoConnection::SetGlobalTimerDays - too many entries (max 100)");
         return false;
     }
     return true;
@@ -195,19 +195,19 @@ STDMETHODIMP CVardoConnection::SetGlobalTimerTable(IGlobalTimerTable* TimerTable
     CVariantArg::Write<std::int32_t>(bResult, 0);
     auto* table = dynamic_cast<CGlobalTimerTable*>(TimerTable);
     if (table == nullptr) {
-        LogLine(LogError, "CVardoConnection::SetGlobalTimerTable - invalid timer table object");
+        LogLine(CMonitor::Error, "CVardoConnection::SetGlobalTimerTable - invalid timer table object");
         return S_OK;
     }
     return Guarded("CVardoConnection::SetGlobalTimerTable - exception", S_OK, [&] {
         const std::vector<Timer> timers = TimersOf(TimerTable);
         if (const char* refusal = RefusalOf(timers, m_firmwareNumber)) {
-            LogLine(LogError, refusal);
+            LogLine(CMonitor::Error, refusal);
             return S_OK;
         }
         // A table that arrives only in part is not the caller's table: it is reported as failed.
         for (std::size_t block = 0; block < BlockCount(m_firmwareNumber); ++block)
             if (!WriteTimerBlock(*this, *table, kTimerBlocks[block], timers.size())) {
-                LogFormat(LogError, "CVardoConnection::SetGlobalTimerTable - transfer stopped at block %d",
+                LogFormat(CMonitor::Error, "CVardoConnection::SetGlobalTimerTable - transfer stopped at block %d",
                           static_cast<int>(block + 1));
                 return S_OK;
             }
@@ -215,10 +215,10 @@ STDMETHODIMP CVardoConnection::SetGlobalTimerTable(IGlobalTimerTable* TimerTable
         const CString names = NamesText(TimersOf(TimerTable));
         zuk::DString payload(names.GetString(), names.GetLength());
         if (Exchange(kSetTimerNames, payload, 5) != 1) {
-            LogLine(LogError, "CVardoConnection::SetGlobalTimerTable - failed to send table names");
+            LogLine(CMonitor::Error, "CVardoConnection::SetGlobalTimerTable - failed to send table names");
             return S_OK;
         }
-        LogLine(LogInfo, "CVardoConnection::SetGlobalTimerTable - succeeded");
+        LogLine(CMonitor::Info, "CVardoConnection::SetGlobalTimerTable - succeeded");
         CVariantArg::Write<std::int32_t>(bResult, 1);
         return S_OK;
     });
@@ -228,29 +228,29 @@ STDMETHODIMP CVardoConnection::GetGlobalTimerTable(IGlobalTimerTable** TimerTabl
     if (TimerTable == nullptr)
         return E_POINTER;
     *TimerTable = nullptr;
-    if (!LinkOrLog(LogError, "CVardoConnection::GetGlobalTimerTable - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::GetGlobalTimerTable - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::GetGlobalTimerTable - exception", S_OK, [&] {
         CComObject<CGlobalTimerTable>* created = nullptr;
         if (FAILED(CComObject<CGlobalTimerTable>::CreateInstance(&created))) {
-            LogLine(LogError, "CVardoConnection::GetGlobalTimerTable - cannot create timer table object");
+            LogLine(CMonitor::Error, "CVardoConnection::GetGlobalTimerTable - cannot create timer table object");
             return S_OK;
         }
         CComPtr<IGlobalTimerTable> table(created);
         for (std::size_t block = 0; block < BlockCount(m_firmwareNumber); ++block)
             if (!ReadTimerBlock(*this, *created, kTimerBlocks[block])) {
-                LogFormat(LogError, "CVardoConnection::GetGlobalTimerTable - transfer stopped at block %d",
+                LogFormat(CMonitor::Error, "CVardoConnection::GetGlobalTimerTable - transfer stopped at block %d",
                           static_cast<int>(block + 1));
                 return S_OK;
             }
         zuk::DString names;
         if (Exchange(kGetTimerNames, names, 5) != 1) {
-            LogLine(LogError, "CVardoConnection::GetGlobalTimerTable - reading of table names failed");
+            LogLine(CMonitor::Error, "CVardoConnection::GetGlobalTimerTable - reading of table names failed");
             return S_OK;
         }
         NameTimers(table, names);
         *TimerTable = table.Detach();
-        LogLine(LogInfo, "CVardoConnection::GetGlobalTimerTable - succeeded");
+        LogLine(CMonitor::Info, "CVardoConnection::GetGlobalTimerTable - succeeded");
         return S_OK;
     });
 }
@@ -259,33 +259,33 @@ STDMETHODIMP CVardoConnection::SetGlobalTimerDays(SAFEARRAY* saTimerDays, SAFEAR
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<std::int32_t>(bResult, 0);
-    if (!LinkOrLog(LogError, "CVardoConnection::SetGlobalTimerDays - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::SetGlobalTimerDays - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::SetGlobalTimerDays - exception", S_OK, [&] {
         zuk::CDoubleArray days;
         zuk::CIntArray tables;
         if (!CVardoCommon::CDoubleArrayFromSafeArrray(days, saTimerDays)) {
-            LogLine(LogError, "CVardoConnection::SetGlobalTimerDays - Failed to get timer days from safe array");
+            LogLine(CMonitor::Error, "CVardoConnection::SetGlobalTimerDays - Failed to get timer days from safe array");
             return S_OK;
         }
         if (!CVardoCommon::CIntegerArrayFromSafeArray(tables, saTimerTable)) {
-            LogLine(LogError, "CVardoConnection::SetGlobalTimerDays - Failed to get timer days IDs from safe array");
+            LogLine(CMonitor::Error, "CVardoConnection::SetGlobalTimerDays - Failed to get timer days IDs from safe array");
             return S_OK;
         }
         if (days.GetSize() != tables.GetSize()) {
-            LogLine(LogError, "CVardoConnection::SetGlobalTimerDays - timer days and IDs are of different size");
+            LogLine(CMonitor::Error, "CVardoConnection::SetGlobalTimerDays - timer days and IDs are of different size");
             return S_OK;
         }
-        LogFormat(LogInfo, "CVardoConnection::SetGlobalTimerDays - Global timer days size: %i",
+        LogFormat(CMonitor::Info, "CVardoConnection::SetGlobalTimerDays - Global timer days size: %i",
                   static_cast<int>(days.GetSize()));
         zuk::DString payload;
         if (!TimerDaysPayload(days, tables, m_firmwareNumber, payload))
             return S_OK;
         if (Exchange(kSetTimerDays, payload, 5) != 1) {
-            LogLine(LogError, "CVardoConnection::SetGlobalTimerDays - setting timer days failed");
+            LogLine(CMonitor::Error, "CVardoConnection::SetGlobalTimerDays - setting timer days failed");
             return S_OK;
         }
-        LogLine(LogInfo, "CVardoConnection::SetGlobalTimerDays - succceeded");
+        LogLine(CMonitor::Info, "CVardoConnection::SetGlobalTimerDays - succceeded");
         CVariantArg::Write<std::int32_t>(bResult, 1);
         return S_OK;
     });
@@ -297,24 +297,24 @@ STDMETHODIMP CVardoConnection::GetGlobalTimerDays(SAFEARRAY** saTimerDays, SAFEA
     *saTimerDays = nullptr;
     *saTimerTable = nullptr;
     CVariantArg::Write<std::int32_t>(bResult, 0);
-    if (!LinkOrLog(LogError, "CVardoConnection::GetGlobalTimerDays - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::GetGlobalTimerDays - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::GetGlobalTimerDays - exception", S_OK, [&] {
         zuk::DString reply;
         if (Exchange(kGetTimerDays, reply, 5) != 1) {
-            LogLine(LogError, "CVardoConnection::GetGlobalTimerDays - reading failed");
+            LogLine(CMonitor::Error, "CVardoConnection::GetGlobalTimerDays - reading failed");
             return S_OK;
         }
         zuk::CDoubleArray days;
         zuk::CIntArray tables;
         if (!ParseTimerDays(reply, days, tables)) {
-            LogLine(LogError, "CVardoConnection::GetGlobalTimerDays - invalid timer table");
+            LogLine(CMonitor::Error, "CVardoConnection::GetGlobalTimerDays - invalid timer table");
             return S_OK;
         }
         CVardoCommon::SafeArrayFromCDoubleArray(saTimerDays, days);
         CVardoCommon::SafeArrayFromCIntegerArray(saTimerTable, tables);
         if (days.GetSize() == 0) {
-            LogLine(LogNotice, "CVardoConnection::GetGlobalTimerDays - Empty global days timer table");
+            LogLine(CMonitor::Notice, "CVardoConnection::GetGlobalTimerDays - Empty global days timer table");
         } else {
             CString text = "CVardoConnection::GetGlobalTimerDays - \r\n";
             for (INT_PTR i = 0; i < days.GetSize(); ++i) {
@@ -322,9 +322,9 @@ STDMETHODIMP CVardoConnection::GetGlobalTimerDays(SAFEARRAY** saTimerDays, SAFEA
                 line.Format("%s\r\n%d\r\n", DayText(days[i]).GetString(), tables[i]);
                 text += line;
             }
-            LogLine(LogInfo, text);
+            LogLine(CMonitor::Info, text);
         }
-        LogLine(LogInfo, "CVardoConnection::GetGlobalTimerDays - succceeded");
+        LogLine(CMonitor::Info, "CVardoConnection::GetGlobalTimerDays - succceeded");
         CVariantArg::Write<std::int32_t>(bResult, 1);
         return S_OK;
     });

@@ -93,7 +93,7 @@ HRESULT SendProgramNames(CVardoConnection& connection, const char* method, VARIA
         return E_POINTER;
     CVariantArg::Write<bool>(bResult, false);
     if (connection.GetLink() == nullptr) {
-        LogFormat(LogInfo, "CVardoConnection::%s - no connection", method);
+        LogFormat(CMonitor::Info, "CVardoConnection::%s - no connection", method);
         return S_OK;
     }
     CString exceptionText;
@@ -101,7 +101,7 @@ HRESULT SendProgramNames(CVardoConnection& connection, const char* method, VARIA
     return Guarded(exceptionText.GetString(), S_OK, [&] {
         zuk::DString block;
         if (!JoinNames(names, block)) {
-            LogFormat(LogNotice,
+            LogFormat(CMonitor::Notice,
                       withPriorities ? "CVardoConnection::%s - table names too large - shorten names to a maximum "
                                        "length of 228 Bytes"
                                      : "CVardoConnection::%s - table names are too large - shorten names to a "
@@ -111,7 +111,7 @@ HRESULT SendProgramNames(CVardoConnection& connection, const char* method, VARIA
         }
         Pad(block, withPriorities ? kNamesArea : kNamesBlock);
         if (withPriorities && !PackPriorities(priorities, block)) {
-            LogFormat(LogError, "CVardoConnection::%s - invalid priority array (safearray of 16 int's)", method);
+            LogFormat(CMonitor::Error, "CVardoConnection::%s - invalid priority array (safearray of 16 int's)", method);
             return S_OK;
         }
         CVariantArg::Write<bool>(bResult, connection.Exchange(kSetNames, block, 6) == 1);
@@ -122,11 +122,11 @@ HRESULT SendProgramNames(CVardoConnection& connection, const char* method, VARIA
 // Reads the names block; false (logged) when the device did not give it.
 bool ReadProgramNames(CVardoConnection& connection, const char* method, zuk::DString& block) {
     if (connection.GetLink() == nullptr) {
-        LogFormat(LogInfo, "CVardoConnection::%s - no connection", method);
+        LogFormat(CMonitor::Info, "CVardoConnection::%s - no connection", method);
         return false;
     }
     if (connection.Exchange(kGetNames, block, 6) != 1) {
-        LogFormat(LogNotice, "CVardoConnection::%s - invalid answer", method);
+        LogFormat(CMonitor::Notice, "CVardoConnection::%s - invalid answer", method);
         return false;
     }
     return true;
@@ -136,26 +136,26 @@ bool ReadProgramNames(CVardoConnection& connection, const char* method, zuk::DSt
 HRESULT TestOnDevice(CVardoConnection& connection, const char* method, CInstruction* instruction, VARIANT* fResult) {
     VariantInit(fResult);
     if (instruction == nullptr) {
-        LogFormat(LogError, "CVardoConnection::%s - invalid instruction", method);
+        LogFormat(CMonitor::Error, "CVardoConnection::%s - invalid instruction", method);
         return S_OK;
     }
     try {
         bool tested = false;
         zuk::DString payload;
         if (connection.GetLink() == nullptr) {
-            LogFormat(LogError, "CVardoConnection::%s - no connection", method);
+            LogFormat(CMonitor::Error, "CVardoConnection::%s - no connection", method);
         } else if (!instruction->stream(payload)) {
-            LogFormat(LogNotice, "CVardoConnection::%s - invalid instruction set", method);
+            LogFormat(CMonitor::Notice, "CVardoConnection::%s - invalid instruction set", method);
         } else if (connection.Exchange(kTestCalculator, payload, 5) == 1 && payload.laenge() == 4) {
-            LogFormat(LogInfo, "CVardoConnection::%s - succeeded", method);
+            LogFormat(CMonitor::Info, "CVardoConnection::%s - succeeded", method);
             CVariantArg::Write<float>(fResult, CRecordCursor(payload).ReadAt<float>(0));
             tested = true;
         }
         if (!tested)
-            LogFormat(LogError, "CVardoConnection::%s - failed", method);
+            LogFormat(CMonitor::Error, "CVardoConnection::%s - failed", method);
         return S_OK;
     } catch (...) {
-        LogFormat(LogError, "CVardoConnection::%s - exception", method);
+        LogFormat(CMonitor::Error, "CVardoConnection::%s - exception", method);
         return E_FAIL;
     }
 }
@@ -210,7 +210,7 @@ STDMETHODIMP CVardoConnection::GetWorkingTableNamesWithPriorities(VARIANT* Worki
             priorities.Add(pair & 0x0F);
         }
         if (!zuk::CVariantUtilities::SafeArrayFromCIntArray(Priorities, priorities)) {
-            LogLine(LogError,
+            LogLine(CMonitor::Error,
                     "CVardoConnection::GetWorkingTableNamesWithPriorities - invalid priority array (safearray of 16 "
                     "int's)");
             return S_OK;
@@ -224,7 +224,7 @@ STDMETHODIMP CVardoConnection::WorkingTableValue(VARIANT ID, VARIANT* Value) {
     if (Value == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(Value, false);
-    if (!LinkOrLog(LogError, "CVardoConnection::WorkingTableValue - no connection"))
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::WorkingTableValue - no connection"))
         return QVIE_NO_CONNECTION;
     std::uint16_t id = 0;
     const HRESULT hr = CVariantArg::Read(ID, id);
@@ -238,14 +238,14 @@ STDMETHODIMP CVardoConnection::WorkingTableValue(VARIANT ID, VARIANT* Value) {
         if (received == 0)
             return static_cast<HRESULT>(QVIE_COMMAND_FAILED);
         if (code == 2) {
-            LogLine(LogNotice, "CVardoConnection::WorkingTableValue - invalid value");
+            LogLine(CMonitor::Notice, "CVardoConnection::WorkingTableValue - invalid value");
             return static_cast<HRESULT>(QVIE_INVALID_VALUE);
         }
         if (code != 1) {
-            LogLine(LogNotice, "CVardoConnection::WorkingTableValue - failed");
+            LogLine(CMonitor::Notice, "CVardoConnection::WorkingTableValue - failed");
             return static_cast<HRESULT>(QVIE_UNKNOWN_ERROR);
         }
-        LogFormat(LogInfo, "CVardoConnection::WorkingTableValue - id %ld : succeeded", static_cast<long>(id));
+        LogFormat(CMonitor::Info, "CVardoConnection::WorkingTableValue - id %ld : succeeded", static_cast<long>(id));
         CRecordCursor reply(payload);
         if (payload.laenge() == 4) {
             CVariantArg::Write<double>(Value, reply.ReadAt<float>(0));
@@ -253,7 +253,7 @@ STDMETHODIMP CVardoConnection::WorkingTableValue(VARIANT ID, VARIANT* Value) {
             CVariantArg::Write<double>(Value, static_cast<double>(reply.ReadAt<std::uint32_t>(0)) +
                                                   static_cast<double>(reply.ReadAt<float>(4)));
         } else {
-            LogLine(LogNotice, "CVardoConnection::WorkingTableValue - invalid type");
+            LogLine(CMonitor::Notice, "CVardoConnection::WorkingTableValue - invalid type");
             return static_cast<HRESULT>(QVIE_INVALID_ANSWER);
         }
         return S_OK;
@@ -263,7 +263,7 @@ STDMETHODIMP CVardoConnection::WorkingTableValue(VARIANT ID, VARIANT* Value) {
 STDMETHODIMP CVardoConnection::SetNetworkTableValue(VARIANT ID, VARIANT Value, VARIANT* Result) {
     if (Result == nullptr)
         return E_POINTER;
-    if (!LinkOrLog(LogError, "CVardoConnection::SetNetworkTableValue - no connection")) {
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::SetNetworkTableValue - no connection")) {
         CVariantArg::Write<bool>(Result, false);
         return S_OK;
     }
@@ -282,7 +282,7 @@ STDMETHODIMP CVardoConnection::SetNetworkTableValue(VARIANT ID, VARIANT Value, V
         cursor.Write(value);
         CVariantArg::Write<bool>(Result, Exchange(kNetworkTableValue, request, 5) == 1);
     } catch (...) {
-        LogLine(LogError, "CVardoConnection::SetNetworkTableValue - exception");
+        LogLine(CMonitor::Error, "CVardoConnection::SetNetworkTableValue - exception");
         CVariantArg::Write<std::int32_t>(Result, 0);
     }
     return S_OK;
@@ -310,9 +310,9 @@ struct TestMessageAnswer {
     const char* text;
 };
 constexpr TestMessageAnswer kTestMessageAnswers[] = {
-    {1, 1, LogInfo, "CVardoConnection::SendTestMessage - succeeded"},
-    {0, 2, LogInfo, "CVardoConnection::SendTestMessage - message not send due to condition"},
-    {-2, -1, LogError, "CVardoConnection::SendTestMessage - failed due to invalid params"},
+    {1, 1, CMonitor::Info, "CVardoConnection::SendTestMessage - succeeded"},
+    {0, 2, CMonitor::Info, "CVardoConnection::SendTestMessage - message not send due to condition"},
+    {-2, -1, CMonitor::Error, "CVardoConnection::SendTestMessage - failed due to invalid params"},
 };
 
 } // namespace
@@ -321,7 +321,7 @@ STDMETHODIMP CVardoConnection::SendTestMessage(IMsgOnCondInstruction* MsgConditi
                                                VARIANT IdOfInstruction, VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    if (!LinkOrLog(LogError, "CVardoConnection::SendTestMessage - no connection")) {
+    if (!LinkOrLog(CMonitor::Error, "CVardoConnection::SendTestMessage - no connection")) {
         CVariantArg::Write<std::int32_t>(bResult, 0);
         return S_OK;
     }
@@ -337,13 +337,13 @@ STDMETHODIMP CVardoConnection::SendTestMessage(IMsgOnCondInstruction* MsgConditi
         const CString name = zuk::CStringUtility::bstrToCString(NameTestMsg);
         // The device has 18 bytes for the name; a longer one would reach it as another name.
         if (name.GetLength() > static_cast<int>(kTestMessageName)) {
-            LogLine(LogError, "CVardoConnection::SendTestMessage - message name longer than 18 bytes");
+            LogLine(CMonitor::Error, "CVardoConnection::SendTestMessage - message name longer than 18 bytes");
             return S_OK;
         }
         auto* condition = dynamic_cast<CMsgOnCondInstruction*>(MsgCondition);
         zuk::DString record;
         if (condition == nullptr || !condition->stream(record)) {
-            LogLine(LogError, "CVardoConnection::SendTestMessage - invalid instruction object");
+            LogLine(CMonitor::Error, "CVardoConnection::SendTestMessage - invalid instruction object");
             return S_OK;
         }
         zuk::DString request;
@@ -360,10 +360,10 @@ STDMETHODIMP CVardoConnection::SendTestMessage(IMsgOnCondInstruction* MsgConditi
                 CVariantArg::Write<std::int32_t>(bResult, answer.result);
                 return S_OK;
             }
-        LogLine(LogInfo, "CVardoConnection::SendTestMessage - failed. Unknown return value");
+        LogLine(CMonitor::Info, "CVardoConnection::SendTestMessage - failed. Unknown return value");
         CVariantArg::Write<bool>(bResult, false);
     } catch (...) {
-        LogLine(LogError, "CVardoConnection::SendTestMessage - exception");
+        LogLine(CMonitor::Error, "CVardoConnection::SendTestMessage - exception");
         CVariantArg::Write<bool>(bResult, false);
     }
     return S_OK;

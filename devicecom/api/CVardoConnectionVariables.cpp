@@ -86,7 +86,7 @@ const char* RefusalOf(const zuk::CDoubleArray& values, const CStringArray& names
 
 bool CVardoConnection::Internal_SetGlobalVars(CArray<double, double>& values, CStringArray& names, int block) {
     if (const char* refusal = BlockRefusal(block, m_firmwareNumber)) {
-        LogFormat(LogNotice, "CVardoConnection::Internal_SetGlobalVars - %s", refusal);
+        LogFormat(CMonitor::Notice, "CVardoConnection::Internal_SetGlobalVars - %s", refusal);
         return false;
     }
     return Guarded("CVardoConnection::Internal_SetGlobalVars - exception", false, [&] {
@@ -110,16 +110,16 @@ bool CVardoConnection::Internal_SetGlobalVars(CArray<double, double>& values, CS
 bool CVardoConnection::Internal_GetGlobalVars(CArray<double, double>& values, zuk::ExtendedDString& names,
                                               int block) {
     if (const char* refusal = BlockRefusal(block, m_firmwareNumber)) {
-        LogFormat(LogNotice, "CVardoConnection::Internal_GetGlobalVars - %s", refusal);
+        LogFormat(CMonitor::Notice, "CVardoConnection::Internal_GetGlobalVars - %s", refusal);
         return false;
     }
-    if (!LinkOrLog(LogNotice, "CVardoConnection::Internal_GetGlobalVars - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::Internal_GetGlobalVars - no connection"))
         return false;
     return Guarded("CVardoConnection::Internal_GetGlobalVars - exception", false, [&] {
         zuk::DString reply;
         if (Exchange(kVariableBlocks[block].read, reply, 6) != 1 || reply.laenge() < kMinReplyLength ||
             reply.laenge() > kBlockLength) {
-            LogLine(LogNotice, "CVardoConnection::Internal_GetGlobalVars - invalid data received");
+            LogLine(CMonitor::Notice, "CVardoConnection::Internal_GetGlobalVars - invalid data received");
             return false;
         }
         CRecordCursor cursor(reply);
@@ -156,7 +156,7 @@ SHORT ReadTable(CVardoConnection& connection, SHORT command, zuk::DString& table
             return code;
         // The request cannot name an offset past 16 bits: the rest of such a table is out of reach.
         if (table.laenge() > kMaxTableLength) {
-            LogLine(LogError, "CVardoConnection::ReadNetworkVariables - table too big");
+            LogLine(CMonitor::Error, "CVardoConnection::ReadNetworkVariables - table too big");
             return 0;
         }
     }
@@ -190,12 +190,12 @@ HRESULT ReadNetworkTable(CVardoConnection& connection, SHORT command, const char
         SHORT code = command;
         zuk::DString table;
         if (connection.GetLink() == nullptr)
-            LogFormat(LogError, "CVardoConnection::%s - no connection", method);
+            LogFormat(CMonitor::Error, "CVardoConnection::%s - no connection", method);
         else
             code = ReadTable(connection, command, table);
         // A table that broke off is no table: the caller gets a failure, not the part that came.
         if (code < 1 && code != kEmptyTable) {
-            LogFormat(LogNotice, "CVardoConnection::%s - %s", method, TableErrorText(code));
+            LogFormat(CMonitor::Notice, "CVardoConnection::%s - %s", method, TableErrorText(code));
             return S_FALSE;
         }
         CComObject<CNetworkVariables>* created = nullptr;
@@ -204,12 +204,12 @@ HRESULT ReadNetworkTable(CVardoConnection& connection, SHORT command, const char
             return hr;
         CComPtr<INetworkVariables> variables(created);
         if (code >= 1 || table.laenge() >= kMinTableLength) {
-            LogFormat(LogInfo, "CVardoConnection::%s - succeeded", method);
+            LogFormat(CMonitor::Info, "CVardoConnection::%s - succeeded", method);
             if (table.laenge() >= kMinTableLength)
                 created->SetData(reinterpret_cast<const unsigned char*>(table.getstr()),
                                  static_cast<int>(table.laenge()));
         } else {
-            LogFormat(LogNotice, "CVardoConnection::%s - %s", method, TableErrorText(code));
+            LogFormat(CMonitor::Notice, "CVardoConnection::%s - %s", method, TableErrorText(code));
         }
         *pNetworkVars = variables.Detach();
         return S_OK;
@@ -222,12 +222,12 @@ STDMETHODIMP CVardoConnection::SetGlobalVars(SAFEARRAY* dVars, SAFEARRAY* theNam
     if (bResult == nullptr)
         return E_POINTER;
     CVariantArg::Write<bool>(bResult, false);
-    if (!LinkOrLog(LogNotice, "CVardoConnection::SetGlobalVars - no connection"))
+    if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::SetGlobalVars - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::SetGlobalVars - exception", S_OK, [&] {
         zuk::CDoubleArray values;
         if (!zuk::CVariantUtilities::CDoubleArrayFromSafeArray(values, dVars)) {
-            LogLine(LogError, "CVardoConnection::SetGlobalVars - invalid values array (safearray of x dbl's)");
+            LogLine(CMonitor::Error, "CVardoConnection::SetGlobalVars - invalid values array (safearray of x dbl's)");
             return S_OK;
         }
         CStringArray names;
@@ -238,7 +238,7 @@ STDMETHODIMP CVardoConnection::SetGlobalVars(SAFEARRAY* dVars, SAFEARRAY* theNam
         if (theNames != nullptr)
             zuk::CStringUtility::CStringArrayFromVariant(names, namesHolder);
         if (const char* refusal = RefusalOf(values, names, m_firmwareNumber)) {
-            LogLine(LogError, refusal);
+            LogLine(CMonitor::Error, refusal);
             return S_OK;
         }
         const int blocks = BlockCountFor(values.GetSize(), m_firmwareNumber);
@@ -268,7 +268,7 @@ STDMETHODIMP CVardoConnection::GetGlobalVars(SAFEARRAY** dVars, SAFEARRAY** theN
                 return S_OK;
         }
         if (!zuk::CVariantUtilities::SafeArrayFromCDoubleArray(dVars, values))
-            LogLine(LogError, "CVardoConnection::GetGlobalVars - invalid safearray");
+            LogLine(CMonitor::Error, "CVardoConnection::GetGlobalVars - invalid safearray");
         CStringArray names;
         joined.Split(names, ';');
         VARIANT list;

@@ -107,7 +107,7 @@ void SplitText(const CString& text, char separator, CStringArray& pieces) {
 CString TaggedValue(const CString& field, const char* tag, const char* missingText) {
     const int at = field.Find(tag);
     if (at < 0) {
-        LogLine(LogWarning, missingText);
+        LogLine(CMonitor::Warning, missingText);
         return field;
     }
     return field.Mid(at + static_cast<int>(std::char_traits<char>::length(tag)));
@@ -118,11 +118,11 @@ bool ParseSender(const CStringArray& lines, CVardoAlarm::Fields& fields) {
     CStringArray head;
     SplitText(lines[0], ';', head);
     if (head.GetSize() < 3) {
-        LogLine(LogWarning, kInvalidMessage);
+        LogLine(CMonitor::Warning, kInvalidMessage);
         return false;
     }
     if (head[0] != kDeviceKind) {
-        LogLine(LogWarning, "CVardoListener::CallBackEventFunction - invaild message  -> verify instruction check "
+        LogLine(CMonitor::Warning, "CVardoListener::CallBackEventFunction - invaild message  -> verify instruction check "
                             "'default format'");
         return false;
     }
@@ -130,7 +130,7 @@ bool ParseSender(const CStringArray& lines, CVardoAlarm::Fields& fields) {
     CStringArray sender;
     SplitText(lines[1], ';', sender);
     if (sender.GetSize() < 2) {
-        LogLine(LogError, "CVardoListener::CallBackEventFunction - alarm object malformed on second line");
+        LogLine(CMonitor::Error, "CVardoListener::CallBackEventFunction - alarm object malformed on second line");
         return false;
     }
     fields.name =
@@ -142,11 +142,11 @@ bool ParseSender(const CStringArray& lines, CVardoAlarm::Fields& fields) {
 EN_SEVERITY_LEVEL SeverityOf(const CString& field) {
     for (const SeverityWord& entry : kSeverityWords) {
         if (field.Find(entry.word) >= 0) {
-            LogLine(LogInfo, entry.logText);
+            LogLine(CMonitor::Info, entry.logText);
             return entry.level;
         }
     }
-    LogLine(LogWarning, "CVardoListener::CallBackEventFunction - invalid or undefined severity on condition");
+    LogLine(CMonitor::Warning, "CVardoListener::CallBackEventFunction - invalid or undefined severity on condition");
     return NO_SEV;
 }
 
@@ -155,16 +155,16 @@ bool ParseEvent(const CString& line, CVardoAlarm::Fields& fields) {
     CStringArray event;
     SplitText(line, ';', event);
     if (event.GetSize() < 2) {
-        LogLine(LogError, "CVardoListener::CallBackEventFunction - alarm object malformed on third line");
+        LogLine(CMonitor::Error, "CVardoListener::CallBackEventFunction - alarm object malformed on third line");
         return false;
     }
     const auto tag = std::find_if(std::begin(kEventTags), std::end(kEventTags),
                                   [&](const EventTag& entry) { return event[0].Find(entry.tag) >= 0; });
     if (tag == std::end(kEventTags)) {
-        LogLine(LogError, "CVardoListener::CallBackEventFunction - unknown event type - message discarded");
+        LogLine(CMonitor::Error, "CVardoListener::CallBackEventFunction - unknown event type - message discarded");
         return false;
     }
-    LogLine(LogInfo, tag->logText);
+    LogLine(CMonitor::Info, tag->logText);
     fields.type = tag->type;
     if (tag->type == EVENT_CONDITION)
         fields.severity = SeverityOf(event[0]);
@@ -199,7 +199,7 @@ bool ParseMessage(const zuk::DString& payload, CVardoAlarm::Fields& fields) {
     CStringArray lines;
     zuk::ExtendedDString(payload).Split(lines, '\n');
     if (lines.GetSize() < 2) {
-        LogLine(LogWarning, kInvalidMessage);
+        LogLine(CMonitor::Warning, kInvalidMessage);
         return false;
     }
     if (!ParseSender(lines, fields))
@@ -262,7 +262,7 @@ CVardoListener::~CVardoListener() {
         DropAllClients();
         m_listenLink.reset();
     } catch (...) {
-        LogLine(LogError, "CVardoListener::~CVardoListener - exception");
+        LogLine(CMonitor::Error, "CVardoListener::~CVardoListener - exception");
     }
 }
 
@@ -274,13 +274,13 @@ void CVardoListener::SetListenLink(std::unique_ptr<CConnection> link, int linkKi
 bool CVardoListener::Initialize() {
     return Guarded("CVardoListener::Initialize - exception", false, [this] {
         if (!m_listenLink) {
-            LogLine(LogWarning, "CVardoListener::Initialize - listener is not prepared");
+            LogLine(CMonitor::Warning, "CVardoListener::Initialize - listener is not prepared");
             return false;
         }
         Route& route = TheRoute();
         std::lock_guard<std::recursive_mutex> guard(route.mutex);
         if (route.listener != nullptr && route.listener != this) {
-            LogLine(LogError, "CVardoListener::Initialize - another listener is listening");
+            LogLine(CMonitor::Error, "CVardoListener::Initialize - another listener is listening");
             return false;
         }
         route.listener = this;
@@ -302,22 +302,22 @@ STDMETHODIMP CVardoListener::Advice(EN_EVENT_TYPE EventType, IUnknown* pUnkSink,
     *pdwCookie = 0;
     return Guarded("CVardoListener::Advice - exception", S_OK, [&] {
         if (pUnkSink == nullptr) {
-            LogLine(LogError, "CVardoListener::Advise - invalid sink");
+            LogLine(CMonitor::Error, "CVardoListener::Advise - invalid sink");
             return S_OK;
         }
         if (EventType == EVENT_INVALID) {
-            LogLine(LogError, "CVardoListener::Advise - invalid event type");
+            LogLine(CMonitor::Error, "CVardoListener::Advise - invalid event type");
             return S_OK;
         }
         CComPtr<IGlobalInterfaceTable> table;
         if (const HRESULT hr = OpenTable(table); FAILED(hr)) {
-            LogFormat(LogError, "CVardoListener::Advise - creating GIT failed: %s", SystemText(hr));
+            LogFormat(CMonitor::Error, "CVardoListener::Advise - creating GIT failed: %s", SystemText(hr));
             return S_OK;
         }
         DWORD tableCookie = 0;
         if (const HRESULT hr = table->RegisterInterfaceInGlobal(pUnkSink, uuidof<_IAlarmEvents>(), &tableCookie);
             FAILED(hr)) {
-            LogFormat(LogError, "CVardoListener::Advise - register sink in global failed: %s", SystemText(hr));
+            LogFormat(CMonitor::Error, "CVardoListener::Advise - register sink in global failed: %s", SystemText(hr));
             return S_OK;
         }
         zuk::CNYXSingleLock lock(&m_lock, __FILE__, __LINE__, true);
@@ -337,7 +337,7 @@ void CVardoListener::RemoveClient(IGlobalInterfaceTable& table, DWORD cookie, co
         return;
     const HRESULT hr = table.RevokeInterfaceFromGlobal(found->tableCookie);
     if (FAILED(hr) && failureFormat != nullptr)
-        LogFormat(LogError, failureFormat, SystemText(hr));
+        LogFormat(CMonitor::Error, failureFormat, SystemText(hr));
     m_clients.erase(found);
 }
 
@@ -348,7 +348,7 @@ STDMETHODIMP CVardoListener::Unadvice(ULONG dwCookie, VARIANT* pResult) {
     try {
         CComPtr<IGlobalInterfaceTable> table;
         if (const HRESULT hr = OpenTable(table); FAILED(hr)) {
-            LogFormat(LogError, "CVardoListener::Unadvice - creating GIT failed: %s", SystemText(hr));
+            LogFormat(CMonitor::Error, "CVardoListener::Unadvice - creating GIT failed: %s", SystemText(hr));
             return S_OK;
         }
         Guarded("CVardoListener::Unadvice - exception removing advice", 0, [&] {
@@ -356,7 +356,7 @@ STDMETHODIMP CVardoListener::Unadvice(ULONG dwCookie, VARIANT* pResult) {
             return 0;
         });
     } catch (...) {
-        LogLine(LogError, "CVardoListener::Unadvice - exception");
+        LogLine(CMonitor::Error, "CVardoListener::Unadvice - exception");
     }
     CVariantArg::Write<bool>(pResult, true);
     return S_OK;
@@ -379,7 +379,7 @@ STDMETHODIMP CVardoListener::GetActiveConnection(IVardoConnection** pVal) {
             return S_OK;
         CComObject<CVardoConnection>* created = nullptr;
         if (FAILED(CComObject<CVardoConnection>::CreateInstance(&created))) {
-            LogLine(LogError, "CVardoListener::GetActiveConnection - cannot create connection object");
+            LogLine(CMonitor::Error, "CVardoListener::GetActiveConnection - cannot create connection object");
             return S_OK;
         }
         CComPtr<IVardoConnection> connection(created);
@@ -421,7 +421,7 @@ STDMETHODIMP CVardoListener::Stop(VARIANT* bResult) {
 void CVardoListener::SendResponse(WORD code) {
     Guarded("CVardoListener::SendResponse - exception", 0, [&] {
         if (!m_listenLink) {
-            LogLine(LogError, "CVardoListener::SendResponse - invalid connection -> restart application");
+            LogLine(CMonitor::Error, "CVardoListener::SendResponse - invalid connection -> restart application");
             return 0;
         }
         zuk::DString empty;
@@ -436,7 +436,7 @@ CISDN_Connection* CVardoListener::IsdnLink() const {
 }
 
 void CVardoListener::Refuse(const char* format, const CString& what) {
-    LogFormat(LogError, format, what.GetString());
+    LogFormat(CMonitor::Error, format, what.GetString());
     SendResponse(kMalformed);
     if (m_listenLink)
         m_listenLink->HangUp();
@@ -458,7 +458,7 @@ void CVardoListener::Dispatch(IGlobalInterfaceTable& table, IVardoAlarm* alarm, 
         const HRESULT fetched =
             table.GetInterfaceFromGlobal(client.tableCookie, uuidof<_IAlarmEvents>(), reinterpret_cast<void**>(&sink));
         if (FAILED(fetched) || !sink) {
-            LogFormat(LogError,
+            LogFormat(CMonitor::Error,
                       "CVardoListener::CallBackEventFunction - invalid callback interface with cookie: %d (removing)",
                       client.cookie);
             RemoveClient(table, client.cookie, nullptr);
@@ -468,25 +468,25 @@ void CVardoListener::Dispatch(IGlobalInterfaceTable& table, IVardoAlarm* alarm, 
         try {
             hr = sink->SetMessage(alarm);
         } catch (...) {
-            LogFormat(LogError,
+            LogFormat(CMonitor::Error,
                       "CVardoListener::CallBackEventFunction - exception on callback with cookie: %d (removing)",
                       client.cookie);
             RemoveClient(table, client.cookie, nullptr);
             continue;
         }
         if (FAILED(hr))
-            LogFormat(LogError,
+            LogFormat(CMonitor::Error,
                       "CVardoListener::CallBackEventFunction - error on callback with cookie: %d, %s: ", client.cookie,
                       SystemText(hr));
         else
-            LogFormat(LogInfo, "CVardoListener::CallBackEventFunction - callback succeded cookie: %d", client.cookie);
+            LogFormat(CMonitor::Info, "CVardoListener::CallBackEventFunction - callback succeded cookie: %d", client.cookie);
     }
 }
 
 void CVardoListener::CallBackEventFunction(WORD, zuk::DString* payload) {
     zuk::CNYXSingleLock lock(&m_lock, __FILE__, __LINE__, false);
     try {
-        LogLine(LogInfo, "CVardoListener::CallBackEventFunction - message entry");
+        LogLine(CMonitor::Info, "CVardoListener::CallBackEventFunction - message entry");
         CVardoAlarm::Fields fields;
         if (payload == nullptr || !ParseMessage(*payload, fields)) {
             SendResponse(kMalformed);
@@ -494,7 +494,7 @@ void CVardoListener::CallBackEventFunction(WORD, zuk::DString* payload) {
         }
         CISDN_Connection* isdn = IsdnLink();
         const CString number = isdn != nullptr ? isdn->GetCallingNumber() : CString();
-        LogFormat(LogNotice, "CVardoListener::CallBackEventFunction - alarm call from '%s' ID '%s' number '%s'",
+        LogFormat(CMonitor::Notice, "CVardoListener::CallBackEventFunction - alarm call from '%s' ID '%s' number '%s'",
                   fields.name.GetString(), fields.id.GetString(), number.GetString());
         if (!IsAllowed(kAllowListValue, fields.id)) {
             Refuse("CVardoListener::CallBackEventFunction - ID '%s' is not allowed - call refused", fields.id);
@@ -509,7 +509,7 @@ void CVardoListener::CallBackEventFunction(WORD, zuk::DString* payload) {
         fields.transmissionTime = now.GetDATE();
         CComObject<CVardoAlarm>* created = nullptr;
         if (FAILED(CComObject<CVardoAlarm>::CreateInstance(&created))) {
-            LogLine(LogError, "CVardoListener::CallBackEventFunction - cannot create alarm object");
+            LogLine(CMonitor::Error, "CVardoListener::CallBackEventFunction - cannot create alarm object");
             SendResponse(kMalformed);
             return;
         }
@@ -517,7 +517,7 @@ void CVardoListener::CallBackEventFunction(WORD, zuk::DString* payload) {
         created->SetFields(fields);
         CComPtr<IGlobalInterfaceTable> table;
         if (const HRESULT hr = OpenTable(table); FAILED(hr)) {
-            LogFormat(LogError, "CVardoListener::CallBackEventFunction - creating GIT failed: %s", SystemText(hr));
+            LogFormat(CMonitor::Error, "CVardoListener::CallBackEventFunction - creating GIT failed: %s", SystemText(hr));
             SendResponse(kNotDispatched);
             return;
         }
@@ -528,6 +528,6 @@ void CVardoListener::CallBackEventFunction(WORD, zuk::DString* payload) {
         if (m_listenLink)
             m_listenLink->HangUp();
     } catch (...) {
-        LogLine(LogError, "CVardoListener::CallBackEventFunction - exception");
+        LogLine(CMonitor::Error, "CVardoListener::CallBackEventFunction - exception");
     }
 }

@@ -67,12 +67,12 @@ CComPtr<IVardoListener> ListenerObject() {
 HRESULT StartListener(std::unique_ptr<CConnection> link, int linkKind, ListenerFactory create, const ListenTexts& texts,
                       IVardoListener** pVal) {
     if (!link->Listen()) {
-        LogLine(LogError, texts.listenFailure);
+        LogLine(CMonitor::Error, texts.listenFailure);
         return S_OK;
     }
     CComPtr<IVardoListener> listener = create();
     if (!listener) {
-        LogLine(LogError, texts.createFailure);
+        LogLine(CMonitor::Error, texts.createFailure);
         link->StopListen();
         return S_OK;
     }
@@ -80,10 +80,10 @@ HRESULT StartListener(std::unique_ptr<CConnection> link, int linkKind, ListenerF
     object->SetListenLink(std::move(link), linkKind);
     Sleep(kInitializeDelayMs);
     if (!object->Initialize()) {
-        LogLine(LogError, texts.initializeFailure);
+        LogLine(CMonitor::Error, texts.initializeFailure);
         return S_OK;
     }
-    LogLine(LogInfo, texts.initialized);
+    LogLine(CMonitor::Info, texts.initialized);
     return listener->QueryInterface(IID_IVardoListener, reinterpret_cast<void**>(pVal));
 }
 
@@ -218,14 +218,14 @@ STDMETHODIMP CVardo::Dial(BSTR RAS_Phonebook, BSTR RAS_User, BSTR RAS_Pass, BSTR
         // Dialling again would lose the handle of the connection that is up, and with it the
         // only way to end that connection.
         if (m_dialer && HandleOf(m_dialConnection) != 0) {
-            LogLine(LogError, "CVardo::Dial - a dial-up connection is still held - hang up first");
+            LogLine(CMonitor::Error, "CVardo::Dial - a dial-up connection is still held - hang up first");
             return S_OK;
         }
         if (!m_dialer) {
             CoCreateInstance(CLSID_ZukDialer, nullptr, CLSCTX_INPROC_SERVER, IID_IZukDialer,
                              reinterpret_cast<void**>(&m_dialer));
             if (!m_dialer) {
-                LogLine(LogError, "CVardo::Dial - RAS and/or ZukDialer is not installed on this machine");
+                LogLine(CMonitor::Error, "CVardo::Dial - RAS and/or ZukDialer is not installed on this machine");
                 return S_OK;
             }
         }
@@ -235,9 +235,9 @@ STDMETHODIMP CVardo::Dial(BSTR RAS_Phonebook, BSTR RAS_User, BSTR RAS_Pass, BSTR
         // The dialer gives the handle 0 when it made no connection.
         CVariantArg::Write<bool>(pResult, HandleOf(m_dialConnection) != 0);
     } catch (const _com_error& error) {
-        LogFormat(LogError, "CVardo::Dial - exception: %s", error.ErrorMessage());
+        LogFormat(CMonitor::Error, "CVardo::Dial - exception: %s", error.ErrorMessage());
     } catch (...) {
-        LogLine(LogError, "CVardo::Dial - unknown exception");
+        LogLine(CMonitor::Error, "CVardo::Dial - unknown exception");
     }
     return S_OK;
 }
@@ -249,11 +249,11 @@ STDMETHODIMP CVardo::HangUp(VARIANT* pResult) {
     CVariantArg::Write<bool>(pResult, false);
     try {
         if (!m_dialer) {
-            LogLine(LogError, "CVardo::HangUp - no dialer - no hangup");
+            LogLine(CMonitor::Error, "CVardo::HangUp - no dialer - no hangup");
             return S_OK;
         }
         if (HandleOf(m_dialConnection) == 0) {
-            LogLine(LogError, "CVardo::HangUp - invalid connection identifier");
+            LogLine(CMonitor::Error, "CVardo::HangUp - invalid connection identifier");
             m_dialer.Release();
             return S_OK;
         }
@@ -263,9 +263,9 @@ STDMETHODIMP CVardo::HangUp(VARIANT* pResult) {
         m_dialer.Release();
         m_dialConnection.Clear();
     } catch (const _com_error& error) {
-        LogFormat(LogError, "CVardo::HangUp - exception: %s", error.ErrorMessage());
+        LogFormat(CMonitor::Error, "CVardo::HangUp - exception: %s", error.ErrorMessage());
     } catch (...) {
-        LogLine(LogError, "CVardo::HangUp - unknown exception");
+        LogLine(CMonitor::Error, "CVardo::HangUp - unknown exception");
     }
     return S_OK;
 }
@@ -302,7 +302,7 @@ STDMETHODIMP CVardo::GetAllVardoUnits(VARIANT* saUnits, SAFEARRAY** saUnitCodes)
 STDMETHODIMP CVardo::GetUnitsForType(WorkingTableType WTT, VARIANT* saUnits, SAFEARRAY** saUnitCodes) {
     const std::span<const UnitSource> sources = UnitsOfType(WTT);
     if (sources.empty())
-        LogLine(LogWarning, "CVardo::GetUnitsForType - invalid Workingtable Type");
+        LogLine(CMonitor::Warning, "CVardo::GetUnitsForType - invalid Workingtable Type");
     return ListResult(sources, saUnits, saUnitCodes, "CVardo::GetUnitsForType - exception");
 }
 

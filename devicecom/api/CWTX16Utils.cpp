@@ -41,7 +41,7 @@ void AppendStuffed(zuk::DString& out, BYTE byte) {
 bool CWTX16Utils::MakeFrame(zuk::DString& data, WORD address, BYTE control) const {
     const long length = data.laenge();
     if (length > kMaximumPayload) {
-        LogLine(LogError, "CWTX16Utils::MakeFrame - frame too long");
+        LogLine(CMonitor::Error, "CWTX16Utils::MakeFrame - frame too long");
         return false;
     }
     zuk::DString body;
@@ -68,7 +68,7 @@ bool CWTX16Utils::MakeFrame(zuk::DString& data, WORD address, BYTE control) cons
 
 bool CWTX16Utils::DeCodeFrame(zuk::DString& data, WORD& address, BYTE& control) const {
     if (data.laenge() > kMaximumFrame) {
-        LogLine(LogError, "CWTX16Utils::DeCodeFrame - frame too long");
+        LogLine(CMonitor::Error, "CWTX16Utils::DeCodeFrame - frame too long");
         return false;
     }
     const BYTE* received = reinterpret_cast<const BYTE*>(data.getstr());
@@ -82,12 +82,12 @@ bool CWTX16Utils::DeCodeFrame(zuk::DString& data, WORD& address, BYTE& control) 
     data.leere();
     const std::size_t n = bytes.size();
     if (n < kShortestFrame) {
-        LogLine(LogError, "CWTX16Utils::DeCodeFrame - invalid frame size");
+        LogLine(CMonitor::Error, "CWTX16Utils::DeCodeFrame - invalid frame size");
         return false;
     }
     CRecordCursor fields(bytes.data(), static_cast<ULONG>(n));
     if (FrameCheck(bytes.data() + 1, n - 4) != fields.ReadAt<WORD>(static_cast<ULONG>(n - 3))) {
-        LogLine(LogError, "CWTX16Utils::DeCodeFrame - invalid crc recieved");
+        LogLine(CMonitor::Error, "CWTX16Utils::DeCodeFrame - invalid crc recieved");
         return false;
     }
     address = fields.ReadAt<WORD>(1);
@@ -100,7 +100,7 @@ bool CWTX16Utils::DeCodeFrame(zuk::DString& data, WORD& address, BYTE& control) 
     }
     // The payload lies between the header and the checksum.
     if (start > n - 3 || length > n - 3 - start) {
-        LogLine(LogError, "CWTX16Utils::DeCodeFrame - invalid frame size");
+        LogLine(CMonitor::Error, "CWTX16Utils::DeCodeFrame - invalid frame size");
         return false;
     }
     data.putstr(reinterpret_cast<const char*>(bytes.data() + start), static_cast<long>(length));

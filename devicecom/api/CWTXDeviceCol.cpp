@@ -41,11 +41,11 @@ bool CWTXDeviceCol::SetDeviceData(const zuk::DString& data) {
     m_count = 0;
     const std::size_t length = static_cast<std::size_t>(data.laenge());
     if (length / kRecordSize > static_cast<std::size_t>(kMaximumDevices)) {
-        LogLine(LogError, "CWTXDeviceCol::SetDeviceData - invalid data size");
+        LogLine(CMonitor::Error, "CWTXDeviceCol::SetDeviceData - invalid data size");
         return false;
     }
     if (length % kRecordSize != 0) {
-        LogLine(LogError, "CWTXDeviceCol::SetDeviceData - invalid data modulus");
+        LogLine(CMonitor::Error, "CWTXDeviceCol::SetDeviceData - invalid data modulus");
         return false;
     }
     const BYTE* bytes = reinterpret_cast<const BYTE*>(data.getstr());
@@ -109,7 +109,7 @@ STDMETHODIMP CWTXDeviceCol::put_DeviceCount(VARIANT newVal) {
         return hr;
     const std::int32_t count = newVal.lVal;
     if (count < 0 || count > kMaximumDevices) {
-        LogLine(LogError, "CWTXDeviceCol::put_DeviceCount - invalid data count");
+        LogLine(CMonitor::Error, "CWTXDeviceCol::put_DeviceCount - invalid data count");
         return S_FALSE;
     }
     if (static_cast<std::size_t>(count) > m_records.size())
@@ -143,18 +143,18 @@ STDMETHODIMP CWTXDeviceCol::SetDeviceAt(VARIANT pos, VARIANT* vID, VARIANT Baud,
         CVariantArg::SetBool(bResult, false);
         const std::optional<std::size_t> index = Find(pos.lVal, vID->lVal);
         if (!index) {
-            LogLine(LogError, "CWTXDeviceCol::SetDeviceAt - invalid index");
+            LogLine(CMonitor::Error, "CWTXDeviceCol::SetDeviceAt - invalid index");
             return S_OK;
         }
         Record& record = m_records[*index];
         if (pos.lVal != -1 && IdOf(record) != 0 && IdOf(record) != vID->lVal) {
-            LogLine(LogError, "CWTXDeviceCol::SetDeviceAt - id does not fit");
+            LogLine(CMonitor::Error, "CWTXDeviceCol::SetDeviceAt - id does not fit");
             return S_OK;
         }
         if (IdOf(record) == 0) {
             const std::optional<WORD> id = NextFreeId();
             if (!id) {
-                LogLine(LogError, "CWTXDeviceCol::SetDeviceAt - no more id's");
+                LogLine(CMonitor::Error, "CWTXDeviceCol::SetDeviceAt - no more id's");
                 return S_OK;
             }
             SetId(record, *id);
@@ -219,7 +219,7 @@ STDMETHODIMP CWTXDeviceCol::RemoveDeviceAt(VARIANT pos, VARIANT vID, VARIANT* bR
         CVariantArg::SetBool(bResult, false);
         const std::optional<std::size_t> index = Find(pos.lVal, vID.lVal);
         if (!index) {
-            LogLine(LogError, "CWTXDeviceCol::RemoveDeviceAt - invalid index");
+            LogLine(CMonitor::Error, "CWTXDeviceCol::RemoveDeviceAt - invalid index");
             return S_OK;
         }
         m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(*index));
@@ -245,7 +245,7 @@ STDMETHODIMP CWTXDeviceCol::GetDeviceAt(VARIANT* pos, VARIANT* vID, VARIANT* Bau
         CVariantArg::SetBool(bResult, false);
         const std::optional<std::size_t> index = Find(position.lVal, vID->lVal);
         if (!index) {
-            LogLine(LogError, "CWTXDeviceCol::GetDeviceAt - invalid index");
+            LogLine(CMonitor::Error, "CWTXDeviceCol::GetDeviceAt - invalid index");
             return S_OK;
         }
         const Record& record = m_records[*index];

@@ -80,7 +80,7 @@ bool EndsTable(const BYTE* block) {
 bool CWTXgateway::HasLink(const char* member, const char* text) const {
     if (m_pConnection != nullptr && m_pConnection->GetLink() != nullptr)
         return true;
-    LogFormat(LogError, "CWTXgateway::%s - %s", member, text);
+    LogFormat(CMonitor::Error, "CWTXgateway::%s - %s", member, text);
     return false;
 }
 
@@ -108,17 +108,17 @@ STDMETHODIMP CWTXgateway::GetBufferSize(VARIANT* vBufSize, VARIANT* bResult) {
         zuk::DString payload;
         payload << kRequestMark << kBufferSizeRequest;
         if (GatewayCommand(kBufferSize, payload, 0, kLongTimeout) != 1) {
-            LogLine(LogError, "CWTXgateway::GetBufferSize - invalid answer");
+            LogLine(CMonitor::Error, "CWTXgateway::GetBufferSize - invalid answer");
             return S_OK;
         }
         WORD address = 0;
         BYTE control = 0;
         if (!m_utils.DeCodeFrame(payload, address, control) || payload.laenge() != 7) {
-            LogLine(LogError, "CWTXgateway::GetBufferSize - invalid answer length");
+            LogLine(CMonitor::Error, "CWTXgateway::GetBufferSize - invalid answer length");
             return S_OK;
         }
         if (Bytes(payload)[0] != kRequestMark || Bytes(payload)[1] != kBufferSizeRequest) {
-            LogLine(LogNotice, "CWTXgateway::GetBufferSize - invalid data");
+            LogLine(CMonitor::Notice, "CWTXgateway::GetBufferSize - invalid data");
             return S_OK;
         }
         SetValue<std::int32_t>(vBufSize, static_cast<std::int32_t>(LittleEndianAt<std::uint32_t>(Bytes(payload) + 2)));
@@ -137,7 +137,7 @@ STDMETHODIMP CWTXgateway::CloseZAV(VARIANT* vResult) {
         zuk::DString payload;
         payload << kRequestMark << kCloseRequest;
         if (GatewayCommand(kCloseZAV, payload, 0, kShortTimeout) != 1) {
-            LogLine(LogError, "CWTXgateway::CloseZAV - invalid answer");
+            LogLine(CMonitor::Error, "CWTXgateway::CloseZAV - invalid answer");
             return S_OK;
         }
         CVariantArg::SetBool(vResult, true);
@@ -168,7 +168,7 @@ STDMETHODIMP CWTXgateway::GetBufferData(BSTR* bstrData, VARIANT Offset, VARIANT 
         payload << kBufferDataMark;
         AppendLittleEndian<WORD>(payload, BufSize.uiVal);
         if (GatewayCommand(kBufferData, payload, kBufferDataAddress, kLongTimeout) != 1) {
-            LogLine(LogError, "CWTXgateway::GetBufferData - invalid answer");
+            LogLine(CMonitor::Error, "CWTXgateway::GetBufferData - invalid answer");
             Trace("invalid command received:");
             TraceHex(payload);
             return S_OK;
@@ -176,7 +176,7 @@ STDMETHODIMP CWTXgateway::GetBufferData(BSTR* bstrData, VARIANT Offset, VARIANT 
         WORD address = 0;
         BYTE control = 0;
         if (!m_utils.DeCodeFrame(payload, address, control)) {
-            LogLine(LogError, "CWTXgateway::GetBufferData - decoding of data failed");
+            LogLine(CMonitor::Error, "CWTXgateway::GetBufferData - decoding of data failed");
             Trace("invalid Frame received:");
             TraceHex(payload);
             return S_OK;
@@ -197,12 +197,12 @@ STDMETHODIMP CWTXgateway::ReadDeviceCollection(IWTXDeviceCol** pDevCol) {
             return S_OK;
         zuk::DString table;
         for (WORD block = 0; block < kMaximumBlocks; ++block) {
-            LogFormat(LogInfo, "CWTXgateway::ReadDeviceCollection - reading block %d", static_cast<int>(block));
+            LogFormat(CMonitor::Info, "CWTXgateway::ReadDeviceCollection - reading block %d", static_cast<int>(block));
             zuk::DString payload;
             AppendLittleEndian<WORD>(payload, block);
             if (Command(kReadDevices, payload, kLongTimeout) != 1 ||
                 payload.laenge() != static_cast<long>(kBlockSize)) {
-                LogLine(LogNotice, "CWTXgateway::ReadDeviceCollection - empty configuration block read");
+                LogLine(CMonitor::Notice, "CWTXgateway::ReadDeviceCollection - empty configuration block read");
                 break;
             }
             table << payload;
@@ -227,7 +227,7 @@ STDMETHODIMP CWTXgateway::WriteDeviceCollection(IWTXDeviceCol* DevCol) {
             return S_OK;
         auto* collection = dynamic_cast<CWTXDeviceCol*>(DevCol);
         if (collection == nullptr) {
-            LogLine(LogError, "CWTXgateway::WriteDeviceCollection - invalid Param");
+            LogLine(CMonitor::Error, "CWTXgateway::WriteDeviceCollection - invalid Param");
             return E_POINTER;
         }
         zuk::DString table;
@@ -235,7 +235,7 @@ STDMETHODIMP CWTXgateway::WriteDeviceCollection(IWTXDeviceCol* DevCol) {
         // A table that fills its last block is followed by a zero block that marks its end.
         const std::size_t blocks = std::min(static_cast<std::size_t>(table.laenge()) / kBlockSize + 1, kMaximumBlocks);
         for (std::size_t block = 0; block < blocks; ++block) {
-            LogFormat(LogInfo, "CWTXgateway::WriteDeviceCollection - writing block %d of %d.", static_cast<int>(block),
+            LogFormat(CMonitor::Info, "CWTXgateway::WriteDeviceCollection - writing block %d of %d.", static_cast<int>(block),
                       static_cast<int>(blocks));
             zuk::DString payload;
             AppendLittleEndian<WORD>(payload, static_cast<WORD>(block));
@@ -245,17 +245,17 @@ STDMETHODIMP CWTXgateway::WriteDeviceCollection(IWTXDeviceCol* DevCol) {
             for (long i = taken; i < static_cast<long>(kBlockSize); ++i)
                 payload << '\0';
             if (Command(kWriteDevices, payload, kLongTimeout) != 1) {
-                LogLine(LogError, "CWTXgateway::WriteDeviceCollection - failed to write instruction block");
+                LogLine(CMonitor::Error, "CWTXgateway::WriteDeviceCollection - failed to write instruction block");
                 return S_FALSE;
             }
         }
         zuk::DString activation;
         AppendLittleEndian<WORD>(activation, kActivationWord);
         if (Command(kWriteDevices, activation, kLongTimeout) != 1) {
-            LogLine(LogError, "CWTXgateway::WriteDeviceCollection - succeeded but activation failed");
+            LogLine(CMonitor::Error, "CWTXgateway::WriteDeviceCollection - succeeded but activation failed");
             return S_FALSE;
         }
-        LogLine(LogInfo, "CWTXgateway::WriteDeviceCollection - succeeded and activated");
+        LogLine(CMonitor::Info, "CWTXgateway::WriteDeviceCollection - succeeded and activated");
         return S_OK;
     });
 }
@@ -300,7 +300,7 @@ STDMETHODIMP CWTXgateway::SetZAVProps(VARIANT AutoZAVScan, VARIANT Cycle, VARIAN
     return Guarded("CWTXgateway::SetZAVProps - exception", S_OK, [&]() -> HRESULT {
         SetValue<std::int32_t>(bResult, 0);
         if (m_pConnection != nullptr && m_pConnection->GetFirmwareNumber() < kFirmwareProps) {
-            LogLine(LogError, "CWTXgateway::SetZAVProps - incompatible firmware version");
+            LogLine(CMonitor::Error, "CWTXgateway::SetZAVProps - incompatible firmware version");
             return S_OK;
         }
         if (!HasLink("SetZAVProps", "no connection"))
@@ -321,7 +321,7 @@ STDMETHODIMP CWTXgateway::GetZAVProps(VARIANT* AutoZAVScan, VARIANT* Cycle, VARI
     return Guarded("CWTXgateway::GetZAVProps - exception", S_OK, [&]() -> HRESULT {
         SetValue<std::int32_t>(bResult, 0);
         if (m_pConnection != nullptr && m_pConnection->GetFirmwareNumber() < kFirmwareProps) {
-            LogLine(LogError, "CWTXgateway::GetZAVProps - incompatible firmwareversion");
+            LogLine(CMonitor::Error, "CWTXgateway::GetZAVProps - incompatible firmwareversion");
             return S_OK;
         }
         if (!HasLink("GetZAVProps", "no connection"))
@@ -329,7 +329,7 @@ STDMETHODIMP CWTXgateway::GetZAVProps(VARIANT* AutoZAVScan, VARIANT* Cycle, VARI
         zuk::DString payload;
         const SHORT reply = Command(kGetProps, payload, kShortTimeout);
         if (reply == kAccessDenied)
-            LogLine(LogError, "CWTXgateway::GetZAVProps - access denied");
+            LogLine(CMonitor::Error, "CWTXgateway::GetZAVProps - access denied");
         if (reply != 1 || payload.laenge() < 3)
             return S_OK;
         SetValue<std::uint16_t>(Cycle, LittleEndianAt<WORD>(Bytes(payload)));
@@ -380,7 +380,7 @@ STDMETHODIMP CWTXgateway::GetZAVDataState(VARIANT* DataState, VARIANT* bResult) 
             accepted = ReadDataStateInParts(values, lastCode);
         }
         if (!accepted) {
-            LogLine(LogNotice, "CWTXgateway::GetZAVDataState - invalid response");
+            LogLine(CMonitor::Notice, "CWTXgateway::GetZAVDataState - invalid response");
             SetValue<std::int16_t>(bResult, lastCode);
             return S_OK;
         }

@@ -101,7 +101,7 @@ bool IsFirmwareName(const CString& path) {
 bool NYXIO24Connection::HasLink(const char* member) const {
     if (m_pConnection != nullptr && m_pConnection->GetLink() != nullptr)
         return true;
-    LogFormat(LogError, "NYXIO24Connection::%s - no connection", member);
+    LogFormat(CMonitor::Error, "NYXIO24Connection::%s - no connection", member);
     return false;
 }
 
@@ -130,23 +130,23 @@ STDMETHODIMP NYXIO24Connection::ReadVE24Counters(IIO24CounterInstruction* VE24In
         // Only the server's own instruction carries the 24 active flags this command needs.
         auto* instruction = dynamic_cast<CIO24CounterInstruction*>(VE24Instruction);
         if (instruction == nullptr) {
-            LogLine(LogError, "NYXIO24Connection::ReadVE24Counters - invalid instructions data");
+            LogLine(CMonitor::Error, "NYXIO24Connection::ReadVE24Counters - invalid instructions data");
             return S_OK;
         }
         instruction->m_lFirmware = m_pConnection->GetFirmwareNumber();
         AppendLittleEndian<std::uint32_t>(m_payload, instruction->ActiveMask());
         if (Command(kReadCounters, kTimeout) != 1)
             return S_OK;
-        LogLine(LogInfo, "NYXIO24Connection::ReadVE24Counters - succeeded - translating data...");
+        LogLine(CMonitor::Info, "NYXIO24Connection::ReadVE24Counters - succeeded - translating data...");
         const HRESULT hr = CIO24CounterDataCollection::CreateFilled(
             pVE24CounterCollection, [&](CIO24CounterDataCollection& collection) {
                 return collection.SetFrame(reinterpret_cast<const unsigned char*>(m_payload.getstr()),
                                            static_cast<int>(m_payload.laenge()));
             });
         if (hr == S_OK)
-            LogLine(LogInfo, "NYXIO24Connection::ReadVE24Counters - data ok");
+            LogLine(CMonitor::Info, "NYXIO24Connection::ReadVE24Counters - data ok");
         else
-            LogLine(LogError, "NYXIO24Connection::ReadVE24Counters - invalid data");
+            LogLine(CMonitor::Error, "NYXIO24Connection::ReadVE24Counters - invalid data");
         return hr == S_FALSE ? S_OK : hr;
     });
 }
@@ -168,7 +168,7 @@ STDMETHODIMP NYXIO24Connection::SetVE24Counter(VARIANT channel, VARIANT Counter,
         if (FAILED(hr))
             return hr;
         if (value > kCounterLimit) {
-            LogLine(LogError, "NYXIO24Connection::SetVE24Counter - counter value exceeds limit of 999999999");
+            LogLine(CMonitor::Error, "NYXIO24Connection::SetVE24Counter - counter value exceeds limit of 999999999");
             SetLongResult(bResult, 0);
             return S_OK;
         }
@@ -191,12 +191,12 @@ STDMETHODIMP NYXIO24Connection::SetVE24CounterFactors(VARIANT* saFactors, VARIAN
             return S_OK;
         zuk::CDoubleArray factors;
         if (!DoublesFromVariant(factors, saFactors) || factors.GetSize() != kChannels) {
-            LogLine(LogError, "NYXIO24Connection::SetVE24CounterFactors - invalid factors array size");
+            LogLine(CMonitor::Error, "NYXIO24Connection::SetVE24CounterFactors - invalid factors array size");
             return S_OK;
         }
         zuk::DString units;
         if (saUnits == nullptr || !BytesFromVariant(units, *saUnits) || units.laenge() != kChannels) {
-            LogLine(LogError, "NYXIO24Connection::SetVE24CounterFactors - invalid units array size");
+            LogLine(CMonitor::Error, "NYXIO24Connection::SetVE24CounterFactors - invalid units array size");
             return S_OK;
         }
         for (int i = 0; i < kChannels; ++i)
@@ -218,7 +218,7 @@ STDMETHODIMP NYXIO24Connection::ReadVE24CounterFactors(VARIANT* saFactors, VARIA
         if (!HasLink("ReadVE24CounterFactors"))
             return S_OK;
         if (Command(kReadFactors, kTimeout) != 1 || m_payload.laenge() != kFactorRecord) {
-            LogLine(LogError, "NYXIO24Connection::ReadVE24CounterFactors - invalid answer");
+            LogLine(CMonitor::Error, "NYXIO24Connection::ReadVE24CounterFactors - invalid answer");
             return S_OK;
         }
         PutDoubles(saFactors, m_payload, kChannels);
@@ -282,7 +282,7 @@ STDMETHODIMP NYXIO24Connection::SetVE24DACalibration(VARIANT* saCalls, VARIANT* 
             return S_OK;
         zuk::CDoubleArray values;
         if (!DoublesFromVariant(values, saCalls) || values.GetSize() != kCalibrationValues) {
-            LogLine(LogError, "NYXIO24Connection::SetVE24DACalibration - invalid calibrations array size");
+            LogLine(CMonitor::Error, "NYXIO24Connection::SetVE24DACalibration - invalid calibrations array size");
             return S_OK;
         }
         for (int i = 0; i < kCalibrationValues; ++i)
@@ -301,7 +301,7 @@ STDMETHODIMP NYXIO24Connection::GetVE24DACallibration(VARIANT* saCalls) {
         if (!HasLink("GetVE24DACallibration"))
             return S_OK;
         if (Command(kReadCalibration, kTimeout) != 1 || m_payload.laenge() != kCalibrationValues * 4) {
-            LogLine(LogError, "NYXIO24Connection::GetVE24DACallibration - invalid answer");
+            LogLine(CMonitor::Error, "NYXIO24Connection::GetVE24DACallibration - invalid answer");
             return S_OK;
         }
         PutDoubles(saCalls, m_payload, kCalibrationValues);
@@ -355,7 +355,7 @@ STDMETHODIMP NYXIO24Connection::ReadVE24StatesAsInt(VARIANT* vStates) {
         if (!HasLink("ReadVE24StatesAsInt"))
             return S_FALSE;
         if (Command(kReadStates, kTimeout) != 1 || m_payload.laenge() != 4) {
-            LogLine(LogError, "NYXIO24Connection::ReadVE24StatesAsInt - invalid answer");
+            LogLine(CMonitor::Error, "NYXIO24Connection::ReadVE24StatesAsInt - invalid answer");
             return S_FALSE;
         }
         CVariantArg::Write<std::uint32_t>(
@@ -375,7 +375,7 @@ STDMETHODIMP NYXIO24Connection::ReadVE24States(VARIANT* saStates, VARIANT* bResu
         VARIANT mask;
         VariantInit(&mask);
         if (ReadVE24StatesAsInt(&mask) != S_OK) {
-            LogLine(LogError, "NYXIO24Connection::ReadVE24States - invalid answer");
+            LogLine(CMonitor::Error, "NYXIO24Connection::ReadVE24States - invalid answer");
             return S_OK;
         }
         zuk::CIntArray states;
@@ -404,7 +404,7 @@ STDMETHODIMP NYXIO24Connection::SendVE24Firmware(BSTR FileName, IZukProgressCtrl
 bool NYXIO24Connection::UploadVE24Firmware(BSTR fileName, IZukProgressCtrl* progress) {
     try {
         if (m_pConnection == nullptr || m_pConnection->GetLink() == nullptr) {
-            LogLine(LogNotice, "NYXIO24Connection::UploadVE24Firmware - no connection");
+            LogLine(CMonitor::Notice, "NYXIO24Connection::UploadVE24Firmware - no connection");
             return false;
         }
         if (progress != nullptr) {
@@ -414,12 +414,12 @@ bool NYXIO24Connection::UploadVE24Firmware(BSTR fileName, IZukProgressCtrl* prog
         CVardoConnection::Progress(progress, kTextChecking, 200);
         const CString path = zuk::CStringUtility::bstrToCString(fileName);
         if (GetFileAttributes(path.GetString()) == INVALID_FILE_ATTRIBUTES) {
-            LogLine(LogError, "NYXIO24Connection::UploadVE24Firmware - file does not exist");
+            LogLine(CMonitor::Error, "NYXIO24Connection::UploadVE24Firmware - file does not exist");
             CVardoConnection::Progress(progress, kTextNoFile, 4000);
             return false;
         }
         if (!IsFirmwareName(path)) {
-            LogLine(LogError, "NYXIO24Connection::UploadVE24Firmware - invalid firmware file");
+            LogLine(CMonitor::Error, "NYXIO24Connection::UploadVE24Firmware - invalid firmware file");
             CVardoConnection::Progress(progress, kTextBadName, 4000);
             return false;
         }
@@ -428,11 +428,11 @@ bool NYXIO24Connection::UploadVE24Firmware(BSTR fileName, IZukProgressCtrl* prog
         CVardoConnection::Progress(progress, kTextKeepCounters, 800);
         const std::optional<zuk::DString> image = ReadImage(path);
         if (!image || image->laenge() < kMinimumImage) {
-            LogLine(LogError, "NYXIO24Connection::UploadVE24Firmware - firmware file invalid");
+            LogLine(CMonitor::Error, "NYXIO24Connection::UploadVE24Firmware - firmware file invalid");
             CVardoConnection::Progress(progress, kTextBadImage, 5000);
             return false;
         }
-        LogLine(LogInfo, "NYXIO24Connection::UploadVE24Firmware - firmware files ok. Start uploading...");
+        LogLine(CMonitor::Info, "NYXIO24Connection::UploadVE24Firmware - firmware files ok. Start uploading...");
         if (progress != nullptr)
             progress->SetRange(CComVariant(0), CComVariant(static_cast<int>(image->laenge() / kPackageSize) + 5),
                                CComVariant());
@@ -441,20 +441,20 @@ bool NYXIO24Connection::UploadVE24Firmware(BSTR fileName, IZukProgressCtrl* prog
             return false;
         const BYTE* bytes = reinterpret_cast<const BYTE*>(image->getstr());
         const WORD crc = m_pConnection->CalcCRC16Bytes(static_cast<DWORD>(image->laenge()), bytes, 0);
-        LogLine(LogInfo, "NYXIO24Connection::UploadVE24Firmware - Start writing ...");
+        LogLine(CMonitor::Info, "NYXIO24Connection::UploadVE24Firmware - Start writing ...");
         m_payload.leere();
         AppendLittleEndian<WORD>(m_payload, crc);
         AppendLittleEndian<std::uint32_t>(m_payload, static_cast<std::uint32_t>(image->laenge()));
         // The module answers 1 once it has taken the whole image; anything else leaves it unwritten.
         if (Command(kUploadFinish, m_pConnection->GetTimeOutFor32kByte()) != 1) {
-            LogLine(LogError, "NYXIO24Connection::UploadVE24Firmware - writing the firmware failed");
+            LogLine(CMonitor::Error, "NYXIO24Connection::UploadVE24Firmware - writing the firmware failed");
             CVardoConnection::Progress(progress, kTextIncomplete, 10000);
             return false;
         }
-        LogLine(LogNotice, "NYXIO24Connection::UploadVE24Firmware - wait for at least 30 seconds before reconnecting!");
+        LogLine(CMonitor::Notice, "NYXIO24Connection::UploadVE24Firmware - wait for at least 30 seconds before reconnecting!");
         return true;
     } catch (...) {
-        LogLine(LogError, "NYXIO24Connection::UploadVE24Firmware - exception");
+        LogLine(CMonitor::Error, "NYXIO24Connection::UploadVE24Firmware - exception");
         CVardoConnection::Progress(progress, kTextException, 4000);
         return false;
     }
@@ -472,7 +472,7 @@ bool NYXIO24Connection::SendPackages(const zuk::DString& image, IZukProgressCtrl
         m_payload.leere();
         AppendLittleEndian<std::uint32_t>(m_payload, offset);
         m_payload.addstr(reinterpret_cast<const char*>(bytes + offset), static_cast<long>(chunk));
-        LogFormat(LogInfo, "NYXIO24Connection::UploadVE24Firmware - sending %.1f kBytes (%.0f%%)", chunk / 1024.0,
+        LogFormat(CMonitor::Info, "NYXIO24Connection::UploadVE24Firmware - sending %.1f kBytes (%.0f%%)", chunk / 1024.0,
                   (offset + chunk) * 100.0 / length);
         CVardoConnection::Progress(progress, kTextSending, 2);
         // The module checks each package against the checksum of all bytes before it; a package
@@ -487,17 +487,17 @@ bool NYXIO24Connection::SendPackages(const zuk::DString& image, IZukProgressCtrl
             continue;
         }
         if (--triesLeft > 0) {
-            LogLine(LogNotice,
+            LogLine(CMonitor::Notice,
                     "NYXIO24Connection::UploadVE24Firmware - invalid response - trying to resend package...");
             win::Clock::SleepMs(crcReply ? 400 : 4800);
             continue;
         }
         if (crcReply) {
-            LogLine(LogError,
+            LogLine(CMonitor::Error,
                     "NYXIO24Connection::UploadVE24Firmware - 4 tries failed in continuation - try to restart device!");
             CVardoConnection::Progress(progress, kTextPackageFailed, 10000);
         } else {
-            LogLine(LogError, "NYXIO24Connection::UploadVE24Firmware - invalid response -> upload aborted. Wait for 60 "
+            LogLine(CMonitor::Error, "NYXIO24Connection::UploadVE24Firmware - invalid response -> upload aborted. Wait for 60 "
                               "seconds or reboot device!");
             CVardoConnection::Progress(progress, kTextInvalidAnswer, 10000);
         }

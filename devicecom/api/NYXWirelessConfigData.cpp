@@ -19,7 +19,7 @@ STDMETHODIMP NYXWirelessConfigData::GetValueAt(VARIANT varPos, VARIANT* varComPo
         // The position is taken as the caller's integer without conversion; only three entries exist.
         const std::size_t entry = varPos.uiVal;
         if (entry >= kEntries) {
-            LogLine(LogError, "NYXWirelessConfigData::GetValueAt - invalid index");
+            LogLine(CMonitor::Error, "NYXWirelessConfigData::GetValueAt - invalid index");
             return E_INVALIDARG;
         }
         const BYTE* bytes = m_table.data() + entry * kEntrySize;
@@ -49,7 +49,7 @@ STDMETHODIMP NYXWirelessConfigData::SetValueAt(VARIANT varPos, VARIANT varComPor
         if (FAILED(hr))
             return hr;
         if (entry >= kEntries) {
-            LogLine(LogError, "NYXWirelessConfigData::SetValueAt - invalid index");
+            LogLine(CMonitor::Error, "NYXWirelessConfigData::SetValueAt - invalid index");
             return E_INVALIDARG;
         }
         BYTE* bytes = m_table.data() + entry * kEntrySize;

@@ -198,7 +198,7 @@ STDMETHODIMP NYXWirelessKnownDeviceEntry::get_Address(BSTR* pVal) {
 
 STDMETHODIMP NYXWirelessKnownDeviceEntry::put_Address(BSTR newVal) {
     if (newVal == nullptr) {
-        LogLine(LogError, "NYXWirelessKnownDeviceEntry::put_Address - No adress set!");
+        LogLine(CMonitor::Error, "NYXWirelessKnownDeviceEntry::put_Address - No adress set!");
         return S_FALSE;
     }
     std::fill_n(m_record.begin() + kAddress, wireless::kAddressSize, 0);

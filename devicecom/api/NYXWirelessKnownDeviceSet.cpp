@@ -39,7 +39,7 @@ bool NYXWirelessKnownDeviceSet::BuildFromStream(const BYTE* bytes, std::size_t c
     for (std::size_t offset = 0; offset + size <= count; offset += size) {
         CComObject<NYXWirelessKnownDeviceEntry>* created = nullptr;
         if (FAILED(CComObject<NYXWirelessKnownDeviceEntry>::CreateInstance(&created))) {
-            LogLine(LogError,
+            LogLine(CMonitor::Error,
                     "NYXWirelessKnownDeviceSet::BuildFromStream - unable to create INYXWirelessKnownDeviceSet object");
             return false;
         }
@@ -64,7 +64,7 @@ zuk::DString NYXWirelessKnownDeviceSet::StreamBlock(std::size_t block) {
             records.addstr(reinterpret_cast<const char*>(record.data()), static_cast<long>(record.size()));
         }
     } catch (...) {
-        LogLine(LogError, "NYXWirelessKnownDeviceSet::stream - exception");
+        LogLine(CMonitor::Error, "NYXWirelessKnownDeviceSet::stream - exception");
         records.leere();
     }
     return records;
@@ -105,7 +105,7 @@ STDMETHODIMP NYXWirelessKnownDeviceSet::AddEntry(INYXWirelessKnownDeviceEntry* p
     return Guarded("NYXWirelessKnownDeviceSet::AddEntry - exception", S_OK, [&]() -> HRESULT {
         auto* entry = dynamic_cast<NYXWirelessKnownDeviceEntry*>(pEntry);
         if (entry == nullptr) {
-            LogLine(LogError, "NYXWirelessKnownDeviceSet::AddEntry - invalid entry");
+            LogLine(CMonitor::Error, "NYXWirelessKnownDeviceSet::AddEntry - invalid entry");
             return E_INVALIDARG;
         }
         CComPtr<INYXWirelessKnownDeviceEntry> reference;

@@ -30,14 +30,14 @@ const BYTE* Bytes(const zuk::DString& payload) {
 bool NYXWirelessReceiver::HasConnection(const char* member) const {
     if (m_pConnection != nullptr)
         return true;
-    LogFormat(LogError, "NYXWirelessReceiver::%s - no connection", member);
+    LogFormat(CMonitor::Error, "NYXWirelessReceiver::%s - no connection", member);
     return false;
 }
 
 bool NYXWirelessReceiver::HasLink(const char* member) const {
     if (m_pConnection != nullptr && m_pConnection->GetLink() != nullptr)
         return true;
-    LogFormat(LogError, "NYXWirelessReceiver::%s - no connection", member);
+    LogFormat(CMonitor::Error, "NYXWirelessReceiver::%s - no connection", member);
     return false;
 }
 
@@ -79,7 +79,7 @@ STDMETHODIMP NYXWirelessReceiver::SetWirelessConfigTable(INYXWirelessConfigData*
         // Only the server's own table object carries the bytes the device expects.
         auto* table = dynamic_cast<NYXWirelessConfigData*>(pWirelessConfigData);
         if (table == nullptr) {
-            LogLine(LogError, "NYXWirelessReceiver::SetWirelessConfigTable - invalid table");
+            LogLine(CMonitor::Error, "NYXWirelessReceiver::SetWirelessConfigTable - invalid table");
             return S_OK;
         }
         zuk::DString payload(reinterpret_cast<const char*>(table->Table().data()),
@@ -122,14 +122,14 @@ bool NYXWirelessReceiver::ReadKnownDeviceBlocks(zuk::DString& table) {
         if (replied && payload.laenge() > 0 && reply > 0 && reply < static_cast<SHORT>(kKnownTableBlocks)) {
             block = static_cast<std::uint16_t>(reply);
             table << payload;
-            LogFormat(LogInfo, "NYXWirelessReceiver::ReadKnownDeviceTable - Block: %2i Bytes: %4i - succeeded", block,
+            LogFormat(CMonitor::Info, "NYXWirelessReceiver::ReadKnownDeviceTable - Block: %2i Bytes: %4i - succeeded", block,
                       static_cast<int>(payload.laenge()));
             ++partsRead;
             triesLeft = kKnownTableTries;
             continue;
         }
         if (replied)
-            LogFormat(LogNotice, "NYXWirelessReceiver::ReadKnownDeviceTable - part %i failed", partsRead);
+            LogFormat(CMonitor::Notice, "NYXWirelessReceiver::ReadKnownDeviceTable - part %i failed", partsRead);
         --triesLeft;
     } while (triesLeft > 0 && reply != 0 && block < kKnownTableBlocks - 1);
     return triesLeft > 0;
@@ -140,7 +140,7 @@ STDMETHODIMP NYXWirelessReceiver::ReadKnownDeviceTable(INYXWirelessKnownDeviceSe
         return E_POINTER;
     *pKnownDevices = nullptr;
     return Guarded("NYXWirelessReceiver::ReadKnownDeviceTable - exception", S_FALSE, [&]() -> HRESULT {
-        LogLine(LogInfo, "NYXWirelessReceiver::ReadKnownDeviceTable - Reading Known Device Table Values");
+        LogLine(CMonitor::Info, "NYXWirelessReceiver::ReadKnownDeviceTable - Reading Known Device Table Values");
         if (!HasLink("ReadKnownDeviceTable"))
             return S_OK;
         zuk::DString table;
@@ -148,16 +148,16 @@ STDMETHODIMP NYXWirelessReceiver::ReadKnownDeviceTable(INYXWirelessKnownDeviceSe
             return S_FALSE;
         CComObject<NYXWirelessKnownDeviceSet>* set = nullptr;
         if (FAILED(CComObject<NYXWirelessKnownDeviceSet>::CreateInstance(&set))) {
-            LogLine(LogCritical, "NYXWirelessReceiver::ReadKnownDeviceTable - Error creating table set");
+            LogLine(CMonitor::Critical, "NYXWirelessReceiver::ReadKnownDeviceTable - Error creating table set");
             return S_OK;
         }
         const CComPtr<INYXWirelessKnownDeviceSet> held(set);
         if (table.laenge() == 0)
-            LogLine(LogInfo, "NYXWirelessReceiver::ReadKnownDeviceTable - No Entries found");
+            LogLine(CMonitor::Info, "NYXWirelessReceiver::ReadKnownDeviceTable - No Entries found");
         else if (set->BuildFromStream(Bytes(table), static_cast<std::size_t>(table.laenge())))
-            LogLine(LogInfo, "NYXWirelessReceiver::ReadKnownDeviceTable - Succeeded");
+            LogLine(CMonitor::Info, "NYXWirelessReceiver::ReadKnownDeviceTable - Succeeded");
         else
-            LogLine(LogError, "NYXWirelessReceiver::ReadKnownDeviceTable - Invalid Values Recveived");
+            LogLine(CMonitor::Error, "NYXWirelessReceiver::ReadKnownDeviceTable - Invalid Values Recveived");
         return held->QueryInterface(uuidof<INYXWirelessKnownDeviceSet>(), reinterpret_cast<void**>(pKnownDevices));
     });
 }
@@ -172,10 +172,10 @@ void NYXWirelessReceiver::SendKnownDeviceBlocks(NYXWirelessKnownDeviceSet& set) 
         if (records.laenge() == 0)
             continue;
         if (Command(kSendKnownTable, records) == 1) {
-            LogFormat(LogInfo, "NYXWirelessReceiver::SendKnownDeviceTable - Sending Block %d successful",
+            LogFormat(CMonitor::Info, "NYXWirelessReceiver::SendKnownDeviceTable - Sending Block %d successful",
                       static_cast<int>(block));
         } else {
-            LogFormat(LogWarning, "NYXWirelessReceiver::SendKnownDeviceTable - Error sending Block %d",
+            LogFormat(CMonitor::Warning, "NYXWirelessReceiver::SendKnownDeviceTable - Error sending Block %d",
                       static_cast<int>(block));
         }
     }
@@ -191,7 +191,7 @@ STDMETHODIMP NYXWirelessReceiver::SendKnownDeviceTable(INYXWirelessKnownDeviceSe
         // Only the server's own set holds the records in the device's layout.
         auto* set = dynamic_cast<NYXWirelessKnownDeviceSet*>(pKnownDevices);
         if (set == nullptr) {
-            LogLine(LogError, "NYXWirelessReceiver::SendKnownDeviceTable - invalid table set");
+            LogLine(CMonitor::Error, "NYXWirelessReceiver::SendKnownDeviceTable - invalid table set");
             return S_OK;
         }
         SendKnownDeviceBlocks(*set);
@@ -205,7 +205,7 @@ STDMETHODIMP NYXWirelessReceiver::ResetKnownDeviceTable() {
             return S_OK;
         zuk::DString payload;
         if (Command(kResetKnownTable, payload) == 1) {
-            LogLine(LogInfo, "NYXWirelessReceiver::ResetKnownDeviceTable - Resetting KnownDevicetable successful");
+            LogLine(CMonitor::Info, "NYXWirelessReceiver::ResetKnownDeviceTable - Resetting KnownDevicetable successful");
         }
         return S_OK;
     });

@@ -1,31 +1,14 @@
-// Log lines of the device link, and the catch-all that every member with a failure value uses.
+// The device server logs through the libraries' one helper (zukcommon/Log.h) at the monitor's
+// levels; these declarations bring it into the server's namespace.
 #pragma once
 
-#include "afx/CString.h"
-#include "zukcommon/CMonitor.h"
+#include "zukcommon/Log.h"
 
 namespace QXL_VARDO {
 
-enum LogLevel { LogCritical = 2, LogError = 3, LogWarning = 4, LogNotice = 5, LogInfo = 6 };
-
-inline void LogLine(int level, const char* text) {
-    zuk::CMonitor::getMonitor()->send(level, text);
-}
-
-template <typename... Args> void LogFormat(int level, const char* format, const Args&... args) {
-    CString text;
-    text.Format(format, args...);
-    LogLine(level, text);
-}
-
-// Runs body; any exception out of it is logged at level 3 with failureText and gives failure.
-template <typename Result, typename Body> Result Guarded(const char* failureText, Result failure, Body&& body) {
-    try {
-        return body();
-    } catch (...) {
-        LogLine(LogError, failureText);
-        return failure;
-    }
-}
+using zuk::CMonitor;
+using zuk::Guarded;
+using zuk::LogFormat;
+using zuk::LogLine;
 
 } // namespace QXL_VARDO

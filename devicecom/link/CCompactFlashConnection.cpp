@@ -62,36 +62,36 @@ SHORT ReplyCode(long result) {
 
 bool CCompactFlashConnection::Connect() {
     if (!FolderExists(m_strPath)) {
-        LogFormat(LogError, "CCompactFlashConnection::Connect - path '%s' does not exist!", m_strPath);
+        LogFormat(CMonitor::Error, "CCompactFlashConnection::Connect - path '%s' does not exist!", m_strPath);
         return false;
     }
     m_workingTablePath = m_strPath + "/QRN.INF";
     m_dataPath = m_strPath + "/QRN.DAT";
     if (!FileExists(m_workingTablePath)) {
-        LogFormat(LogError, "CCompactFlashConnection::Connect - workingtable file does not exist on drive %s!",
+        LogFormat(CMonitor::Error, "CCompactFlashConnection::Connect - workingtable file does not exist on drive %s!",
                   m_strPath);
         return false;
     }
     CFile table;
     if (!table.Open(m_workingTablePath, kReadShared)) {
-        LogLine(LogNotice, "CCompactFlashConnection::Connect - can not open working table file");
+        LogLine(CMonitor::Notice, "CCompactFlashConnection::Connect - can not open working table file");
         return false;
     }
     DWORD sectors = 0;
     ReadValueAt(table, kSectorCountOffset, sectors);
     m_dataSize = sectors * static_cast<DWORD>(CFlashBlock::kLength);
     if (!FileExists(m_dataPath)) {
-        LogFormat(LogError, "CCompactFlashConnection::Connect - data file does not exist on drive %s!", m_strPath);
+        LogFormat(CMonitor::Error, "CCompactFlashConnection::Connect - data file does not exist on drive %s!", m_strPath);
         return false;
     }
     CFile data;
     if (!data.Open(m_dataPath, kReadShared))
         return false;
     if (data.GetLength() != m_dataSize) {
-        LogLine(LogError, "CCompactFlashConnection::Connect - invalid data file size");
+        LogLine(CMonitor::Error, "CCompactFlashConnection::Connect - invalid data file size");
         return false;
     }
-    LogLine(LogInfo, "CCompactFlashConnection::Connect - succeeded");
+    LogLine(CMonitor::Info, "CCompactFlashConnection::Connect - succeeded");
     m_bConnected = true;
     return true;
 }
@@ -103,7 +103,7 @@ bool CCompactFlashConnection::Disconnect() {
 
 int CCompactFlashConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE, BYTE, BYTE, int) {
     if (!m_bConnected) {
-        LogLine(LogNotice, "CCompactFlashConnection::SndRcv - no connection");
+        LogLine(CMonitor::Notice, "CCompactFlashConnection::SndRcv - no connection");
         return 0;
     }
     if (code == kReadWorkingTable) {
@@ -111,12 +111,12 @@ int CCompactFlashConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE, BY
         return 1;
     }
     if (code != kReadLoggedData) {
-        LogLine(LogNotice, "CCompactFlashConnection::SndRcv - this command is not supported by a compact flash card!");
+        LogLine(CMonitor::Notice, "CCompactFlashConnection::SndRcv - this command is not supported by a compact flash card!");
         return 0;
     }
     code = -1;
     if (payload.laenge() != kRequestLength) {
-        LogLine(LogError, "CCompactFlashConnection::SndRcv - invalid command sequence length");
+        LogLine(CMonitor::Error, "CCompactFlashConnection::SndRcv - invalid command sequence length");
         return 0;
     }
     CRecordCursor request(static_cast<const zuk::DString&>(payload));
@@ -125,7 +125,7 @@ int CCompactFlashConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE, BY
     m_data = std::make_unique<CFile>();
     if (!m_data->Open(m_dataPath, kReadShared)) {
         m_data.reset();
-        LogLine(LogError, "CCompactFlashConnection::SndRcv - canot open data file for reading");
+        LogLine(CMonitor::Error, "CCompactFlashConnection::SndRcv - canot open data file for reading");
         return 0;
     }
     code = ReplyCode(VARDO_GetxData(wanted, block, payload));
@@ -137,17 +137,17 @@ bool CCompactFlashConnection::ReadWorkingtable(zuk::DString& table) {
     table.leere();
     CFile file;
     if (!file.Open(m_workingTablePath, kReadShared)) {
-        LogLine(LogNotice, "CCompactFlashConnection::ReadWorkingtable - can not open working table file");
+        LogLine(CMonitor::Notice, "CCompactFlashConnection::ReadWorkingtable - can not open working table file");
         return false;
     }
     WORD length = 0;
     ReadValueAt(file, kTableLengthOffset, length);
     if (length == 0) {
-        LogLine(LogInfo, "CCompactFlashConnection::ReadWorkingtable - no working table on CF-Card");
+        LogLine(CMonitor::Info, "CCompactFlashConnection::ReadWorkingtable - no working table on CF-Card");
         return false;
     }
     if (length > kMaxTableLength) {
-        LogLine(LogNotice, "CCompactFlashConnection::ReadWorkingtable - invalid working table size on CF-Card");
+        LogLine(CMonitor::Notice, "CCompactFlashConnection::ReadWorkingtable - invalid working table size on CF-Card");
         return false;
     }
     file.Seek(kTableOffset, CFile::begin);
@@ -168,7 +168,7 @@ long CCompactFlashConnection::LastBlock() const {
 
 bool CCompactFlashConnection::cfReadSector(BYTE* buffer, long block) {
     if (!m_data) {
-        LogLine(LogError, "CCompactFlashConnection::cfReadSector - data file closed");
+        LogLine(CMonitor::Error, "CCompactFlashConnection::cfReadSector - data file closed");
         return false;
     }
     m_data->Seek(static_cast<LONGLONG>(block) * CFlashBlock::kLength, CFile::begin);
@@ -177,7 +177,7 @@ bool CCompactFlashConnection::cfReadSector(BYTE* buffer, long block) {
 
 int CCompactFlashConnection::cf_ReadBlockSecure(BYTE* buffer, long block) {
     if (!buffer || block < m_firstDataBlock || block > kMaxBlock) {
-        LogLine(LogError, "CCompactFlashConnection::cf_ReadBlockSecure - bad param");
+        LogLine(CMonitor::Error, "CCompactFlashConnection::cf_ReadBlockSecure - bad param");
         return -1;
     }
     int points = 0;
@@ -216,7 +216,7 @@ long CCompactFlashConnection::SearchFirstDataBlock() {
             if (cf_ReadBlockSecure(buffer, block) != 1)
                 continue;
             m_firstDataBlock = block;
-            LogFormat(LogInfo, "CCompactFlashConnection::SearchFirstDataBlock - data found at block %d", block);
+            LogFormat(CMonitor::Info, "CCompactFlashConnection::SearchFirstDataBlock - data found at block %d", block);
             return block;
         }
         return -1L;
@@ -229,7 +229,7 @@ long CCompactFlashConnection::VARDO_GetBlockNumber(DWORD& wanted) {
     BYTE buffer[CFlashBlock::kLength];
     const int firstRead = cf_ReadBlockSecure(buffer, first);
     if (firstRead == -2) {
-        LogLine(LogError, "CCompactFlashConnection::VARDO_GetBlockNumber - page not readable");
+        LogLine(CMonitor::Error, "CCompactFlashConnection::VARDO_GetBlockNumber - page not readable");
         return -1;
     }
     const DWORD firstTime = firstRead == 1 ? getDataBlockTime(buffer) : 0;
@@ -247,7 +247,7 @@ long CCompactFlashConnection::VARDO_GetBlockNumber(DWORD& wanted) {
             continue;
         }
         if (time < kLowestTime || time > kHighestTime) {
-            LogLine(LogError, "CCompactFlashConnection::VARDO_GetBlockNumber - page not readable");
+            LogLine(CMonitor::Error, "CCompactFlashConnection::VARDO_GetBlockNumber - page not readable");
             // Doubling without end would overflow; a step longer than the ring finds nothing new.
             step = std::min(step * 2, last - first + 1);
             block += 1;
@@ -278,7 +278,7 @@ long CCompactFlashConnection::CF_ReadXmem(zuk::DString& buffer, long start, DWOR
     long number = start;
     for (; copied < length; ++number) {
         if (cf_ReadBlockSecure(block, number) != 1) {
-            LogLine(LogWarning, "CCompactFlashConnection::CF_ReadXmem - reading of data block failed");
+            LogLine(CMonitor::Warning, "CCompactFlashConnection::CF_ReadXmem - reading of data block failed");
             length = copied;
             return 0;
         }
@@ -292,7 +292,7 @@ long CCompactFlashConnection::CF_ReadXmem(zuk::DString& buffer, long start, DWOR
             startTime = time;
         } else if (time < startTime) {
             // The older block behind the newest data is still delivered; the ring ends there.
-            LogLine(LogInfo, "CCompactFlashConnection::CF_ReadXmem - stop on ring buffer end");
+            LogLine(CMonitor::Info, "CCompactFlashConnection::CF_ReadXmem - stop on ring buffer end");
             length = copied;
             return number + 1;
         }
@@ -310,7 +310,7 @@ long CCompactFlashConnection::VARDO_GetxData(DWORD wanted, long block, zuk::DStr
         if (time == 0) {
             block = SearchFirstDataBlock();
             if (block < 0) {
-                LogLine(LogNotice, "CCompactFlashConnection::VARDO_GetxData - there is no data");
+                LogLine(CMonitor::Notice, "CCompactFlashConnection::VARDO_GetxData - there is no data");
                 return -1;
             }
             time = ValidBlockTime(block);

@@ -23,7 +23,7 @@ bool ReadExactly(zuk::DString& container, unsigned char* destination, long count
 }
 
 bool InvalidSource() {
-    LogLine(LogError, "CCompressTo::unCompress - invalid source");
+    LogLine(CMonitor::Error, "CCompressTo::unCompress - invalid source");
     return false;
 }
 
@@ -31,7 +31,7 @@ bool InvalidSource() {
 bool CheckTrailingCrc(zuk::DString& container, const zuk::Ccrc32& crc) {
     unsigned char stored[4];
     if (!ReadExactly(container, stored, 4) || LittleEndianAt<std::uint32_t>(stored) != crc.getCRC()) {
-        LogLine(LogError, "CCompressTo::unCompress - invalid crc");
+        LogLine(CMonitor::Error, "CCompressTo::unCompress - invalid crc");
         return false;
     }
     return true;
@@ -67,7 +67,7 @@ bool CCompressTo::compress(zuk::DString& source, zuk::DString& target) {
 
 bool CCompressTo::unCompress(zuk::DString& target, zuk::DString& container) {
     if (container.laenge() == 0) {
-        LogLine(LogError, "CCompressTo::unCompress - source file is empty");
+        LogLine(CMonitor::Error, "CCompressTo::unCompress - source file is empty");
         return false;
     }
     target.leere();

@@ -79,7 +79,7 @@ void CConnection::CheckReceivedFrame() {
     if (header == NYXProtocolFrame::HeaderIncomplete)
         return;
     if (header != NYXProtocolFrame::HeaderValid) {
-        LogLine(LogError, StatusLine("CConnection::CheckFrameData - ", header));
+        LogLine(CMonitor::Error, StatusLine("CConnection::CheckFrameData - ", header));
         if (header == NYXProtocolFrame::HeaderInStream)
             CheckReceivedFrame();
         else
@@ -92,7 +92,7 @@ void CConnection::CheckReceivedFrame() {
         return;
     }
     if (length > kMaxPayloadLength) {
-        LogLine(LogError, "CConnection::CheckFrameData - response length exceeds valid range ('0x8000')");
+        LogLine(CMonitor::Error, "CConnection::CheckFrameData - response length exceeds valid range ('0x8000')");
         SetEvent(m_hFrameError);
         return;
     }
@@ -104,7 +104,7 @@ void CConnection::CheckReceivedFrame() {
         SetEvent(m_hFrameComplete);
         return;
     }
-    LogLine(LogError, StatusLine("CConnection::CheckFrameData - ", frame));
+    LogLine(CMonitor::Error, StatusLine("CConnection::CheckFrameData - ", frame));
     if (frame == NYXProtocolFrame::HeaderInStream) {
         m_messageInfo.reset();
         CheckReceivedFrame();
@@ -120,7 +120,7 @@ int CConnection::RecBufferAdd(const char* bytes, long count) {
     int lastLogged = -1;
     const auto note = [&lastLogged](int status) {
         if (status != lastLogged)
-            LogLine(LogError, StatusLine("CConnection::RecBufferAdd - ", status));
+            LogLine(CMonitor::Error, StatusLine("CConnection::RecBufferAdd - ", status));
         lastLogged = status;
     };
     for (;;) {
@@ -136,7 +136,7 @@ int CConnection::RecBufferAdd(const char* bytes, long count) {
             return -2;
         }
         if (m_messageInfo->payloadLength == 0) {
-            LogLine(LogInfo, "CConnection::RecBufferAdd - frame without data received");
+            LogLine(CMonitor::Info, "CConnection::RecBufferAdd - frame without data received");
             return 1;
         }
         DWORD missing = 0;
@@ -144,7 +144,7 @@ int CConnection::RecBufferAdd(const char* bytes, long count) {
         if (frame == NYXProtocolFrame::FrameIncomplete)
             return 0;
         if (frame == NYXProtocolFrame::FrameValid) {
-            LogLine(LogInfo, "CConnection::RecBufferAdd - frame received");
+            LogLine(CMonitor::Info, "CConnection::RecBufferAdd - frame received");
             return 1;
         }
         note(frame);

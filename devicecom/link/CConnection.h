@@ -66,6 +66,18 @@ public:
     CString m_strLastError;
 
 protected:
+    // The reply wait of the links whose receive threads signal a whole frame: waits up to
+    // timeoutSeconds for one of the events; while stillArriving() says a reply is coming in
+    // after a time-out, the wait goes on in steps of extensionMs. Gives the wait's result.
+    template <typename StillArriving>
+    static DWORD AwaitReply(const HANDLE* events, DWORD count, int timeoutSeconds, DWORD extensionMs,
+                            StillArriving stillArriving) {
+        DWORD waited = WaitForMultipleObjects(count, events, FALSE, static_cast<DWORD>(timeoutSeconds) * 1000);
+        while (waited == WAIT_TIMEOUT && stillArriving())
+            waited = WaitForMultipleObjects(count, events, FALSE, extensionMs);
+        return waited;
+    }
+
     HANDLE m_hConnected;
     HANDLE m_hDisconnected;
     HANDLE m_hLinkError;

@@ -35,12 +35,12 @@ WORD CFlashBlock::StoredCrc(const BYTE* block) {
 DWORD CFlashBlock::FirstRecordTime(const BYTE* block, const TimeRule& rule) {
     const DWORD header = Header(block);
     if (header == kEmptyHeader || (rule.zeroHeaderIsEmpty && header == 0)) {
-        LogLine(LogInfo, rule.emptyText);
+        LogLine(CMonitor::Info, rule.emptyText);
         return 0;
     }
     const DWORD offset = header >> kOffsetShift;
     if (offset > kMaxRecordOffset) {
-        LogLine(LogInfo, rule.invalidOffsetText);
+        LogLine(CMonitor::Info, rule.invalidOffsetText);
         return 0;
     }
     // The record's first byte is its kind; the time stamp follows it.

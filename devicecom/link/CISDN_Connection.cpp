@@ -35,7 +35,7 @@ bool CISDN_Connection::Connect() {
     // Without a number there is nothing to dial; saying "connected" would send every request
     // into a link that is not there.
     if (m_strNumber.IsEmpty()) {
-        LogLine(LogNotice, "CISDN_Connection::Connect - empty phone number");
+        LogLine(CMonitor::Notice, "CISDN_Connection::Connect - empty phone number");
         m_strLastError = "empty phone number";
         return false;
     }
@@ -74,7 +74,7 @@ bool CISDN_Connection::Listen() {
     return Guarded("CISDN_Connection::Listen - exception", false, [this] {
         if (m_bListening) {
             CZukCAPI20::Listen(0, m_strProtocol, m_strNumber);
-            LogLine(LogNotice, "CISDN_Connection::Listen - already listening");
+            LogLine(CMonitor::Notice, "CISDN_Connection::Listen - already listening");
             return true;
         }
         if (Initialize()) {
@@ -104,13 +104,13 @@ bool CISDN_Connection::StopListen() {
         Hangup();
         Sleep(kHangUpPauseMs);
         if (!m_bListening) {
-            LogLine(LogWarning, "CISDN_Connection::StopListen - not listening");
+            LogLine(CMonitor::Warning, "CISDN_Connection::StopListen - not listening");
             return false;
         }
         if (m_hListenThread != nullptr && !StopListenThread())
-            LogLine(LogNotice, "CISDN_Connection::StopListen - worker thread does not respond");
+            LogLine(CMonitor::Notice, "CISDN_Connection::StopListen - worker thread does not respond");
         else
-            LogLine(LogInfo, "CISDN_Connection::StopListen - worker thread stopped");
+            LogLine(CMonitor::Info, "CISDN_Connection::StopListen - worker thread stopped");
         Sleep(kHangUpPauseMs);
         CloseCapi();
         m_bListening = false;
@@ -149,29 +149,22 @@ int CISDN_Connection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address, B
     payload.leere();
     // A frame that did not go out whole gets no answer: no use waiting for one.
     if (!wholeFrameSent) {
-        LogLine(LogError, "CISDN_Connection::SndRcv - sending failed");
+        LogLine(CMonitor::Error, "CISDN_Connection::SndRcv - sending failed");
         return 0;
     }
     if (timeout <= 0)
         return 1;
     Sleep(kReplyPauseMs);
     const HANDLE events[] = {m_hFrameComplete, m_hFrameError, m_hLinkError};
-    DWORD waitMs = static_cast<DWORD>(timeout) * 1000;
-    for (;;) {
-        const DWORD result = WaitForMultipleObjects(3, events, FALSE, waitMs);
-        if (result == WAIT_OBJECT_0) {
-            if (!TakeReply(payload, code))
-                LogLine(LogWarning, "CISDN_Connection::SndRcv - invalid data size");
-            return 1;
-        }
-        if (result == WAIT_TIMEOUT && BytesArrivedRecently()) {
-            waitMs = kStillArrivingWaitMs;
-            continue;
-        }
-        LogLine(LogNotice, "CISDN_Connection::SndRcv - timeout");
-        code = 0;
-        return 0;
+    const DWORD result = AwaitReply(events, 3, timeout, kStillArrivingWaitMs, [this] { return BytesArrivedRecently(); });
+    if (result == WAIT_OBJECT_0) {
+        if (!TakeReply(payload, code))
+            LogLine(CMonitor::Warning, "CISDN_Connection::SndRcv - invalid data size");
+        return 1;
     }
+    LogLine(CMonitor::Notice, "CISDN_Connection::SndRcv - timeout");
+    code = 0;
+    return 0;
 }
 
 DWORD CISDN_Connection::ListenThreadEntry(LPVOID self) {
@@ -188,27 +181,27 @@ void CISDN_Connection::HandleListenedFrame() {
     try {
         whole = TakeReply(payload, code);
     } catch (...) {
-        LogLine(LogError, "CISDN_Connection::WorkerThread - exception extracting data");
+        LogLine(CMonitor::Error, "CISDN_Connection::WorkerThread - exception extracting data");
         return;
     }
     if (!whole) {
-        LogLine(LogWarning, "CISDN_Connection::WorkerThread - invalid data size");
+        LogLine(CMonitor::Warning, "CISDN_Connection::WorkerThread - invalid data size");
         return;
     }
     const IncomingMessageCallback callback = m_pIncomingMessage;
     if (callback == nullptr) {
-        LogLine(LogWarning, "CISDN_Connection::WorkerThread - callback function not set");
+        LogLine(CMonitor::Warning, "CISDN_Connection::WorkerThread - callback function not set");
         return;
     }
     try {
         callback(static_cast<WORD>(code), &payload);
     } catch (...) {
-        LogLine(LogError, "CISDN_Connection::WorkerThread - exception in callback method");
+        LogLine(CMonitor::Error, "CISDN_Connection::WorkerThread - exception in callback method");
     }
 }
 
 void CISDN_Connection::ListenThread() {
-    LogLine(LogInfo, "CISDN_Connection::WorkerThread - listen thread started");
+    LogLine(CMonitor::Info, "CISDN_Connection::WorkerThread - listen thread started");
     const HANDLE events[] = {m_hFrameComplete, m_hFrameError, m_hLinkError, m_hStopEvent};
     for (;;) {
         ResetReceiveState();
@@ -217,16 +210,16 @@ void CISDN_Connection::ListenThread() {
             HandleListenedFrame();
             break;
         case WAIT_OBJECT_0 + 1:
-            LogLine(LogError, "CISDN_Connection::WorkerThread - invalid frame received");
+            LogLine(CMonitor::Error, "CISDN_Connection::WorkerThread - invalid frame received");
             break;
         case WAIT_OBJECT_0 + 2:
-            LogLine(LogError, "CISDN_Connection::WorkerThread - error on communication layer");
+            LogLine(CMonitor::Error, "CISDN_Connection::WorkerThread - error on communication layer");
             break;
         case WAIT_OBJECT_0 + 3:
-            LogLine(LogWarning, "CISDN_Connection::WorkerThread - stop event for listen thread");
+            LogLine(CMonitor::Warning, "CISDN_Connection::WorkerThread - stop event for listen thread");
             return;
         default:
-            LogLine(LogNotice, "CISDN_Connection::WorkerThread - timeout");
+            LogLine(CMonitor::Notice, "CISDN_Connection::WorkerThread - timeout");
             break;
         }
     }
@@ -247,14 +240,14 @@ void CISDN_Connection::OnCapiError(const char*) {
 
 void CISDN_Connection::OnCapiDisconnect() {
     m_bConnected = false;
-    LogLine(LogInfo, "CISDN_Connection::OnCapiDisconnect");
+    LogLine(CMonitor::Info, "CISDN_Connection::OnCapiDisconnect");
     ResetEvent(m_hConnected);
     SetEvent(m_hDisconnected);
 }
 
 void CISDN_Connection::OnCapiConnect() {
     m_bConnected = true;
-    LogLine(LogInfo, "CISDN_Connection::OnCapiConnect");
+    LogLine(CMonitor::Info, "CISDN_Connection::OnCapiConnect");
     SetEvent(m_hConnected);
     ResetEvent(m_hDisconnected);
 }

@@ -38,7 +38,7 @@ bool ReadDword(CFile& file, DWORD& value) {
 
 // The reply of a file that has no further record: a continuation of 0 and no blocks.
 void PutEndOfData(zuk::DString& reply, const char* text) {
-    LogLine(LogInfo, text);
+    LogLine(CMonitor::Info, text);
     reply.leere();
     AppendLittleEndian<DWORD>(reply, 0);
 }
@@ -77,12 +77,12 @@ bool CLogFileConnection::Connect() {
         return std::tie(a.firstBlockTime, a.path) < std::tie(b.firstBlockTime, b.path);
     });
     if (m_files.GetSize() == 0) {
-        LogFormat(LogNotice, "CLogFileConnection::Connect - there are no log files in directory '%s' to read",
+        LogFormat(CMonitor::Notice, "CLogFileConnection::Connect - there are no log files in directory '%s' to read",
                   m_strPath);
         return false;
     }
     m_bConnected = true;
-    LogFormat(LogInfo, "CLogFileConnection::Connect - scanning %d files ...", static_cast<int>(m_files.GetSize()));
+    LogFormat(CMonitor::Info, "CLogFileConnection::Connect - scanning %d files ...", static_cast<int>(m_files.GetSize()));
     return true;
 }
 
@@ -96,17 +96,17 @@ bool CLogFileConnection::Disconnect() {
 
 int CLogFileConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE, BYTE, BYTE, int) {
     if (!m_bConnected) {
-        LogLine(LogNotice, "CLogFileConnection::SndRcv - no connection");
+        LogLine(CMonitor::Notice, "CLogFileConnection::SndRcv - no connection");
         return 0;
     }
     if (code != kReadLoggedData) {
         payload.leere();
-        LogLine(LogNotice, "CLogFileConnection::SndRcv - this command is not supported by a log file!");
+        LogLine(CMonitor::Notice, "CLogFileConnection::SndRcv - this command is not supported by a log file!");
         return 0;
     }
     code = -1;
     if (payload.laenge() != kRequestLength) {
-        LogLine(LogError, "CLogFileConnection::SndRcv - invalid command sequence length");
+        LogLine(CMonitor::Error, "CLogFileConnection::SndRcv - invalid command sequence length");
         return 0;
     }
     CRecordCursor request(static_cast<const zuk::DString&>(payload));
@@ -117,7 +117,7 @@ int CLogFileConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE, BYTE, B
         SelectFileForTime(wanted);
         record = 0;
     } else if (record < 1) {
-        LogLine(LogNotice, "CLogFileConnection::SndRcv - cmd 11: invalid data");
+        LogLine(CMonitor::Notice, "CLogFileConnection::SndRcv - cmd 11: invalid data");
         return 0;
     } else if (record == kNextFile) {
         ++m_current;
@@ -139,7 +139,7 @@ void CLogFileConnection::SelectFileForTime(DWORD wanted) {
 
 bool CLogFileConnection::VARDO_GetxData(std::int32_t record, zuk::DString& reply) {
     if (m_current < 0 || m_current >= m_files.GetSize()) {
-        LogLine(LogInfo, "CLogFileConnection::VARDO_GetxData - end of log files");
+        LogLine(CMonitor::Info, "CLogFileConnection::VARDO_GetxData - end of log files");
         return false;
     }
     m_file = std::make_unique<CFile>();

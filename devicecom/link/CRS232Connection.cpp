@@ -36,7 +36,7 @@ CRS232Connection::CRS232Connection() : m_hStopEvent(CreateEvent(nullptr, TRUE, F
 
 CRS232Connection::~CRS232Connection() {
     if (m_bConnected)
-        LogLine(LogNotice, "CRS232Connection::~CRS232Connection - still connected");
+        LogLine(CMonitor::Notice, "CRS232Connection::~CRS232Connection - still connected");
     // The listen thread and the library's thread both call into this object: end both first.
     if (m_hListenThread != nullptr)
         StopListen();
@@ -63,7 +63,7 @@ CString CRS232Connection::LibraryErrorText() {
 bool CRS232Connection::OpenConnection(const CString& phoneNumber, int comPort, int speed, const CString& initString,
                                       bool pbxLine) {
     if (m_bConnected) {
-        LogLine(LogNotice, "CRS232Connection::OpenConnection - already connected");
+        LogLine(CMonitor::Notice, "CRS232Connection::OpenConnection - already connected");
         return true;
     }
     ResetEvent(m_hConnected);
@@ -73,12 +73,12 @@ bool CRS232Connection::OpenConnection(const CString& phoneNumber, int comPort, i
     // printable text without quotes may get there.
     if (!phoneNumber.IsEmpty() && !CModemText::IsDialNumber(phoneNumber)) {
         m_strLastError = "invalid phone number";
-        LogLine(LogError, "CRS232Connection::OpenConnection - invalid phone number");
+        LogLine(CMonitor::Error, "CRS232Connection::OpenConnection - invalid phone number");
         return false;
     }
     if (!CModemText::IsInitText(initString)) {
         m_strLastError = "invalid modem init string";
-        LogLine(LogError, "CRS232Connection::OpenConnection - invalid modem init string");
+        LogLine(CMonitor::Error, "CRS232Connection::OpenConnection - invalid modem init string");
         return false;
     }
     CString description;
@@ -89,27 +89,27 @@ bool CRS232Connection::OpenConnection(const CString& phoneNumber, int comPort, i
         description.Format("ATMODEM:'%s',%s,INIT='%s',OTIMEOUT=%i\\n/ASYNC/COM:%i,speed=%i,flow=RTSCTS",
                            phoneNumber.GetString(), pbxLine ? "LINE=PBX" : "LINE=NONE", initString.GetString(),
                            m_nConnectTimeout * 1000, comPort, speed);
-    LogLine(LogInfo, description);
+    LogLine(CMonitor::Info, description);
     GetProtocolFrame(); // the receive checks need it from the first byte on
     GetErrorText(nullptr);
     // Cleared before the port's thread starts: a dial that fails at once reports from that thread.
     m_strLastError.Empty();
     if (Open(description) < 0) {
         m_strLastError = LibraryErrorText();
-        LogFormat(LogWarning, "CRS232Connection::OpenConnection - %s", m_strLastError.GetString());
+        LogFormat(CMonitor::Warning, "CRS232Connection::OpenConnection - %s", m_strLastError.GetString());
         return false;
     }
     const HANDLE events[] = {m_hConnected, m_hLinkError};
     switch (WaitForMultipleObjects(2, events, FALSE, static_cast<DWORD>(m_nConnectTimeout) * 1000)) {
     case WAIT_OBJECT_0:
-        LogLine(LogInfo, "CRS232Connection::OpenConnection - succeeded");
+        LogLine(CMonitor::Info, "CRS232Connection::OpenConnection - succeeded");
         Sleep(m_bModemInUse ? kModemSettleMs : kDirectSettleMs);
         return true;
     case WAIT_OBJECT_0 + 1:
-        LogLine(LogNotice, "CRS232Connection::OpenConnection - failed");
+        LogLine(CMonitor::Notice, "CRS232Connection::OpenConnection - failed");
         return false;
     default:
-        LogLine(LogNotice, "CRS232Connection::OpenConnection - timeout");
+        LogLine(CMonitor::Notice, "CRS232Connection::OpenConnection - timeout");
         return false;
     }
 }
@@ -161,7 +161,7 @@ bool CRS232Connection::Listen() {
         m_bListening = m_hListenThread != nullptr;
         return true;
     } catch (...) {
-        LogLine(LogError, "CRS232Connection::Listen - exception");
+        LogLine(CMonitor::Error, "CRS232Connection::Listen - exception");
         return m_bListening;
     }
 }
@@ -171,16 +171,16 @@ bool CRS232Connection::StopListen() {
         Vport::Close();
         Sleep(kStopListenPauseMs);
         if (!m_bListening || m_hListenThread == nullptr) {
-            LogLine(LogWarning, "CRS232Connection::StopListen - not listening");
+            LogLine(CMonitor::Warning, "CRS232Connection::StopListen - not listening");
             return false;
         }
         SetEvent(m_hStopEvent);
         // The thread is waited for to its end: it uses this object.
         if (WaitForSingleObject(m_hListenThread, kStopListenWaitMs) == WAIT_TIMEOUT) {
-            LogLine(LogNotice, "CRS232Connection::StopListen - worker thread does not respond");
+            LogLine(CMonitor::Notice, "CRS232Connection::StopListen - worker thread does not respond");
             WaitForSingleObject(m_hListenThread, INFINITE);
         } else {
-            LogLine(LogInfo, "CRS232Connection::StopListen - worker thread stopped");
+            LogLine(CMonitor::Info, "CRS232Connection::StopListen - worker thread stopped");
         }
         CloseHandle(m_hListenThread);
         m_hListenThread = nullptr;
@@ -197,16 +197,16 @@ bool CRS232Connection::OpenListener() {
         SetOptionsQuiet();
         CString description;
         description.Format("ATMODEM:*,LINE=NONE,OTIMEOUT=0\\n/ASYNC/COM:%i,speed=%i,flow=RTSCTS", m_nComPort, m_nSpeed);
-        LogLine(LogInfo, description);
+        LogLine(CMonitor::Info, description);
         m_strLastError.Empty();
         if (Open(description) < 0) {
             m_strLastError = LibraryErrorText();
-            LogFormat(LogWarning, "OpenListener::OpenListener - %s", m_strLastError.GetString());
+            LogFormat(CMonitor::Warning, "OpenListener::OpenListener - %s", m_strLastError.GetString());
             return false;
         }
         return true;
     } catch (...) {
-        LogLine(LogError, "OpenListener::OpenListener");
+        LogLine(CMonitor::Error, "OpenListener::OpenListener");
         return true;
     }
 }
@@ -237,7 +237,7 @@ void CRS232Connection::OnCANREAD() {
 
 void CRS232Connection::OnDISCONNECT() {
     m_bConnected = false;
-    LogLine(LogInfo, "CRS232Connection::OnDISCONNECT");
+    LogLine(CMonitor::Info, "CRS232Connection::OnDISCONNECT");
     Vport::Close();
     if (m_bListening)
         m_bReopen = true;
@@ -250,7 +250,7 @@ void CRS232Connection::OnDISCONNECT() {
 void CRS232Connection::OnERROR() {
     m_strLastError.Format("CRS232Connection::OnERROR - error on communication layer: '%s'",
                           LibraryErrorText().GetString());
-    LogLine(LogError, m_strLastError);
+    LogLine(CMonitor::Error, m_strLastError);
     SetEvent(m_hLinkError);
 }
 
@@ -277,27 +277,27 @@ int CRS232Connection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address, B
     if (Write(frame.getstr(), static_cast<int>(frame.laenge())) != frame.laenge()) {
         payload.leere();
         code = static_cast<SHORT>(kNotSentCode);
-        LogLine(LogError, "CRS232Connection::SndRcv - not all data was sent");
+        LogLine(CMonitor::Error, "CRS232Connection::SndRcv - not all data was sent");
         return 0;
     }
     payload.leere();
     if (timeout <= 0)
         return 1;
     const HANDLE events[] = {m_hDisconnected, m_hLinkError, m_hFrameComplete, m_hFrameError};
-    DWORD waited = WaitForMultipleObjects(4, events, FALSE, static_cast<DWORD>(timeout) * 1000);
     // A reply still trickling in gets more time.
-    while (waited == WAIT_TIMEOUT && m_dwLastReceiveTick != 0 && GetTickCount() - m_dwLastReceiveTick < kTrickleMs)
-        waited = WaitForMultipleObjects(4, events, FALSE, kTrickleWaitMs);
+    const DWORD waited = AwaitReply(events, 4, timeout, kTrickleWaitMs, [this] {
+        return m_dwLastReceiveTick != 0 && GetTickCount() - m_dwLastReceiveTick < kTrickleMs;
+    });
     if (waited == WAIT_OBJECT_0 + 2) {
         if (!TakeFrame(code, payload))
-            LogLine(LogWarning, "CRS232Connection::SndRcv - invalid data size");
+            LogLine(CMonitor::Warning, "CRS232Connection::SndRcv - invalid data size");
         ResetReceiveState();
         return 1;
     }
     zuk::CNYXSingleLock lock(&m_csReceive, __FILE__, __LINE__, true);
     m_strStatus.Format("CRS232Connection::SndRcv - timeout. Received: %.3f kByte",
                        static_cast<double>(m_receiveBuffer.laenge()) / 1024.0);
-    LogLine(LogInfo, m_strStatus);
+    LogLine(CMonitor::Info, m_strStatus);
     code = 0;
     if (!m_messageInfo)
         return 0;
@@ -315,7 +315,7 @@ DWORD CRS232Connection::ListenThreadStart(LPVOID object) {
 }
 
 DWORD CRS232Connection::WorkerThread() {
-    LogLine(LogInfo, "CRS232Connection::WorkerThread - listen thread started");
+    LogLine(CMonitor::Info, "CRS232Connection::WorkerThread - listen thread started");
     Sleep(kListenStartPauseMs);
     ResetReceiveState();
     const HANDLE events[] = {m_hFrameComplete, m_hFrameError, m_hLinkError, m_hStopEvent};
@@ -325,7 +325,7 @@ DWORD CRS232Connection::WorkerThread() {
             SHORT code = 0;
             const DWORD waited = WaitForMultipleObjects(4, events, FALSE, kListenStepMs);
             if (waited == WAIT_OBJECT_0 + 3) {
-                LogLine(LogWarning, "CRS232Connection::WorkerThread - stop event for listen thread");
+                LogLine(CMonitor::Warning, "CRS232Connection::WorkerThread - stop event for listen thread");
                 break;
             }
             if (waited == WAIT_OBJECT_0) {
@@ -338,9 +338,9 @@ DWORD CRS232Connection::WorkerThread() {
                 if (!taken) {
                     // the guard has logged it; the frame is dropped
                 } else if (!whole) {
-                    LogLine(LogWarning, "CRS232Connection::WorkerThread - invalid data size");
+                    LogLine(CMonitor::Warning, "CRS232Connection::WorkerThread - invalid data size");
                 } else if (callback == nullptr) {
-                    LogLine(LogWarning, "CRS232Connection::WorkerThread - callback function not set");
+                    LogLine(CMonitor::Warning, "CRS232Connection::WorkerThread - callback function not set");
                 } else {
                     Guarded("CRS232Connection::WorkerThread - exception in callback method", 0, [&] {
                         callback(static_cast<WORD>(code), &payload);
@@ -351,13 +351,13 @@ DWORD CRS232Connection::WorkerThread() {
                 continue;
             }
             if (waited == WAIT_OBJECT_0 + 1) {
-                LogLine(LogError, "CRS232Connection::WorkerThread - invalid frame received");
+                LogLine(CMonitor::Error, "CRS232Connection::WorkerThread - invalid frame received");
                 ResetReceiveState();
                 continue;
             }
             if (waited == WAIT_OBJECT_0 + 2) {
                 Vport::Close();
-                LogLine(LogError, "CRS232Connection::WorkerThread - error on communication layer");
+                LogLine(CMonitor::Error, "CRS232Connection::WorkerThread - error on communication layer");
                 m_bReopen = true;
             }
             if (m_bReopen) {
@@ -368,7 +368,7 @@ DWORD CRS232Connection::WorkerThread() {
                 m_bReopen = !OpenListener();
             }
         } catch (...) {
-            LogLine(LogError, "CRS232Connection::WorkerThread - exception");
+            LogLine(CMonitor::Error, "CRS232Connection::WorkerThread - exception");
         }
     }
     return 0;

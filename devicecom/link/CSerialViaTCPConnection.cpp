@@ -66,7 +66,7 @@ int CSerialViaTCPConnection::SndRcvTransceiver(zuk::DString& text, int timeout, 
         return 1;
     Sleep(kAnswerPauseMs);
     if (!m_client->Read(text, kAnswerLimit, timeout, endMarker, abortMarker)) {
-        LogLine(LogInfo, "CSerialViaTCPConnection::SndRcvTransceiver - no answer");
+        LogLine(CMonitor::Info, "CSerialViaTCPConnection::SndRcvTransceiver - no answer");
         return AnswerNone;
     }
     return ClassifyAnswer(text);
@@ -107,24 +107,24 @@ bool CSerialViaTCPConnection::InitialiseModem() {
         return true;
     }
     if (answer == AnswerError) {
-        LogLine(LogError, "CSerialViaTCP::Connect - user init string error");
+        LogLine(CMonitor::Error, "CSerialViaTCP::Connect - user init string error");
     } else {
         m_strStatus.Format("CSerialViaTCP::Connect - modem responds %s for user init string", text.getstr());
-        LogLine(LogError, m_strStatus);
+        LogLine(CMonitor::Error, m_strStatus);
     }
     Abandon();
     return false;
 }
 
 bool CSerialViaTCPConnection::Dial() {
-    LogFormat(LogInfo, "CSerialViaTCP::Connect - dialing: %s", m_strPhoneNumber.GetString());
+    LogFormat(CMonitor::Info, "CSerialViaTCP::Connect - dialing: %s", m_strPhoneNumber.GetString());
     zuk::DString text(CString("ATD") + m_strPhoneNumber + "\r\n");
     if (SndRcvTransceiver(text, m_nConnectTimeout, "CONNECT", "ERROR") == AnswerConnect) {
-        LogLine(LogInfo, "CSerialViaTCP::Connect - connected");
+        LogLine(CMonitor::Info, "CSerialViaTCP::Connect - connected");
         return true;
     }
     m_strStatus.Format("CSerialViaTCP::Connect - dial responds %s", text.getstr());
-    LogLine(LogNotice, m_strStatus);
+    LogLine(CMonitor::Notice, m_strStatus);
     Abandon();
     return false;
 }
@@ -134,21 +134,21 @@ bool CSerialViaTCPConnection::Connect() {
     // initialisation text without control characters or quotes.
     if (!CModemText::IsDialNumber(m_strPhoneNumber) || !CModemText::IsInitText(m_strModemInit)) {
         m_strLastError = "invalid phone number or modem init string";
-        LogLine(LogError, "CSerialViaTCPConnection::Connect - invalid phone number or modem init string");
+        LogLine(CMonitor::Error, "CSerialViaTCPConnection::Connect - invalid phone number or modem init string");
         return false;
     }
     m_strStatus.Format("CSerialViaTCPConnection::Connect - trying: '%s' on port %i", m_strHost.GetString(), m_nPort);
-    LogLine(LogInfo, m_strStatus);
+    LogLine(CMonitor::Info, m_strStatus);
     if (!m_client->Connect(m_strHost, static_cast<USHORT>(m_nPort))) {
-        LogLine(LogNotice, "CSerialViaTCPConnection::Connect - failed");
+        LogLine(CMonitor::Notice, "CSerialViaTCPConnection::Connect - failed");
         return false;
     }
     CreateProtocolFrame();
     m_client->SetProtocolFrame(m_frame.get());
-    LogLine(LogInfo, "CSerialViaTCP::Connect - connection to transciever succeeded");
+    LogLine(CMonitor::Info, "CSerialViaTCP::Connect - connection to transciever succeeded");
     m_bConnected = true;
     if (!FindModem()) {
-        LogLine(LogError, "CSerialViaTCP::Connect - no modem on other side");
+        LogLine(CMonitor::Error, "CSerialViaTCP::Connect - no modem on other side");
         Abandon();
         return false;
     }

@@ -70,7 +70,7 @@ CSession::~CSession() {
 }
 
 void CSession::Log(CBlockingSocketException* failure) {
-    LogFormat(LogError, "CSession::Log - %s", failure->Message(kMessageLimit).GetString());
+    LogFormat(CMonitor::Error, "CSession::Log - %s", failure->Message(kMessageLimit).GetString());
     failure->Delete();
 }
 
@@ -140,11 +140,11 @@ bool CSession::ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, 
         if (readFirst) {
             const long before = header.laenge();
             if (!Read(header, wanted, seconds, nullptr, nullptr)) {
-                LogLine(LogNotice, "CSession::receiveMessage - no response");
+                LogLine(CMonitor::Notice, "CSession::receiveMessage - no response");
                 return false;
             }
             if (header.laenge() - before != static_cast<long>(wanted)) {
-                LogLine(LogError, "CSession::receiveMessage - invalid response length");
+                LogLine(CMonitor::Error, "CSession::receiveMessage - invalid response length");
                 return false;
             }
         }
@@ -153,7 +153,7 @@ bool CSession::ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, 
             readFirst = true;
             continue;
         }
-        LogFormat(LogError, "CSession::receiveMessage - %s", NYXProtocolFrame::GetStatusText(status).GetString());
+        LogFormat(CMonitor::Error, "CSession::receiveMessage - %s", NYXProtocolFrame::GetStatusText(status).GetString());
         if (status != NYXProtocolFrame::HeaderInStream)
             return false;
         readFirst = false;
@@ -167,11 +167,11 @@ bool CSession::ReadPayload(const NYXProtocolFrame::MessageInfo& info, zuk::DStri
     for (;;) {
         const long before = payload.laenge();
         if (!Read(payload, wanted, kPayloadTimeoutSeconds, nullptr, nullptr)) {
-            LogLine(LogNotice, "CSession::receiveMessage - no message data received");
+            LogLine(CMonitor::Notice, "CSession::receiveMessage - no message data received");
             return false;
         }
         if (payload.laenge() - before != static_cast<long>(wanted)) {
-            LogFormat(LogError,
+            LogFormat(CMonitor::Error,
                       "CSession::receiveMessage - invalid message data response length. Expected: %d, recieved: %d, "
                       "bytes before: %d",
                       expected, payload.laenge(), before);
@@ -181,7 +181,7 @@ bool CSession::ReadPayload(const NYXProtocolFrame::MessageInfo& info, zuk::DStri
         if (status == NYXProtocolFrame::FrameValid)
             return true;
         if (status != NYXProtocolFrame::FrameIncomplete) {
-            LogFormat(LogError, "CSession::receiveMessage - %s", NYXProtocolFrame::GetStatusText(status).GetString());
+            LogFormat(CMonitor::Error, "CSession::receiveMessage - %s", NYXProtocolFrame::GetStatusText(status).GetString());
             return false;
         }
     }
@@ -202,7 +202,7 @@ bool CSession::receiveMessage(zuk::DString& payload, int seconds, WORD& code, BY
         if (info->payloadLength == 0)
             return true;
         if (info->payloadLength > kMaxFrameLength) {
-            LogLine(LogError, "CSession::receiveMessage - response length exceeds valid range ('0x8000')");
+            LogLine(CMonitor::Error, "CSession::receiveMessage - response length exceeds valid range ('0x8000')");
             return false;
         }
         // Only a payload of the announced length is a reply; anything shorter failed above.

@@ -34,7 +34,7 @@ int CSessionConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address,
         return 0;
     // The bridge owns the socket while it runs; a frame now would mix with its bytes.
     if (CVirtualCOMThread::IsBridged(GetSocket())) {
-        LogFormat(LogError, "%s::SndRcv - the virtual COM bridge is using the link", m_name);
+        LogFormat(CMonitor::Error, "%s::SndRcv - the virtual COM bridge is using the link", m_name);
         return 0;
     }
     if (!PrepareRequest(payload, routeLine))
@@ -42,13 +42,13 @@ int CSessionConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address,
     try {
         return Exchange(payload, code, address, ownAddress, timeout);
     } catch (CBlockingSocketException* failure) {
-        LogFormat(LogError, "%s::SndRcv - exception -> %s", m_name, failure->Message(kMessageLimit).GetString());
+        LogFormat(CMonitor::Error, "%s::SndRcv - exception -> %s", m_name, failure->Message(kMessageLimit).GetString());
         // Only transient socket errors keep the link up.
         m_bConnected = failure->GetSeverity() >= 1;
         failure->Delete();
         return 0;
     } catch (...) {
-        LogFormat(LogError, "%s::SndRcv - exception", m_name);
+        LogFormat(CMonitor::Error, "%s::SndRcv - exception", m_name);
         return 0;
     }
 }
@@ -74,7 +74,7 @@ int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE addres
             code = static_cast<SHORT>(replyCode);
             return 1;
         }
-        LogFormat(LogNotice, "%s::SndRcv - no data. Trying to repeat...", m_name);
+        LogFormat(CMonitor::Notice, "%s::SndRcv - no data. Trying to repeat...", m_name);
         Sleep(kRepeatPauseMs);
         m_client->Flush();
     }

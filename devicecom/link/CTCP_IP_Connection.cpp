@@ -11,14 +11,14 @@ CTCP_IP_Connection::~CTCP_IP_Connection() = default;
 
 bool CTCP_IP_Connection::Connect() {
     m_strStatus.Format("CTCP_IP_Connection::Connect - trying: '%s' on port %i", m_strHost.GetString(), m_nPort);
-    LogLine(LogInfo, m_strStatus);
+    LogLine(CMonitor::Info, m_strStatus);
     if (!m_client->Connect(m_strHost, static_cast<USHORT>(m_nPort))) {
-        LogLine(LogInfo, "CTCP_IP_Connection::Connect - failed");
+        LogLine(CMonitor::Info, "CTCP_IP_Connection::Connect - failed");
         return false;
     }
     CreateProtocolFrame();
     m_client->SetProtocolFrame(m_frame.get());
-    LogLine(LogInfo, "CTCP_IP_Connection::Connect - succeeded");
+    LogLine(CMonitor::Info, "CTCP_IP_Connection::Connect - succeeded");
     m_bConnected = true;
     return true;
 }
@@ -34,7 +34,7 @@ bool CTCP_IP_Connection::PrepareRequest(const zuk::DString& payload, BYTE /*rout
     const long frameLength = payload.laenge() + GetProtocolFrame()->GetHeaderLength();
     if (frameLength <= CSession::kMaxFrameLength)
         return true;
-    LogFormat(LogError, "CTCP_IP_Connection::SndRcv - payload of %d bytes exceeds the frame size of %d bytes",
+    LogFormat(CMonitor::Error, "CTCP_IP_Connection::SndRcv - payload of %d bytes exceeds the frame size of %d bytes",
               payload.laenge(), CSession::kMaxFrameLength);
     return false;
 }

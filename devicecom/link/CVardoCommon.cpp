@@ -178,11 +178,11 @@ bool LoggedConversion(const char* where, const char* failureText, bool sourceMis
     const CString exceptionText = CString(where) + "unknown exception caught";
     return Guarded(exceptionText, false, [&] {
         if (sourceMissing) {
-            LogLine(LogError, CString(where) + "Invalid source safe array");
+            LogLine(CMonitor::Error, CString(where) + "Invalid source safe array");
             return false;
         }
         if (!convert()) {
-            LogLine(LogError, CString(where) + failureText);
+            LogLine(CMonitor::Error, CString(where) + failureText);
             return false;
         }
         return true;
@@ -227,7 +227,7 @@ const char* CVardoCommon::getUnit(BYTE code) {
     const auto* found = std::find_if(std::begin(kUnits), std::end(kUnits),
                                      [code](const UnitRange& unit) { return code >= unit.first && code <= unit.last; });
     if (found == std::end(kUnits)) {
-        LogLine(LogError, "CVardoCommon::getUnit - invalid Index");
+        LogLine(CMonitor::Error, "CVardoCommon::getUnit - invalid Index");
         return nullptr;
     }
     return found->text;
@@ -235,7 +235,7 @@ const char* CVardoCommon::getUnit(BYTE code) {
 
 const char* CVardoCommon::getSNVTUnit(BYTE index) {
     if (index >= std::size(kSNVTUnits)) {
-        LogLine(LogError, "CVardoCommon::getSNVTUnit - invalid Index");
+        LogLine(CMonitor::Error, "CVardoCommon::getSNVTUnit - invalid Index");
         return nullptr;
     }
     return kSNVTUnits[index];
@@ -309,7 +309,7 @@ bool CVardoCommon::GetSNVTValues(VARIANT* index, VARIANT* size, VARIANT* fields,
         return false;
     const SNVTRecord* record = FindSNVT(index->bVal);
     if (!record) {
-        LogFormat(LogError, "CVardoCommon::GetSNVTValues - SNVT Code '%02X'h not found!", index->bVal);
+        LogFormat(CMonitor::Error, "CVardoCommon::GetSNVTValues - SNVT Code '%02X'h not found!", index->bVal);
         return false;
     }
     size->bVal = record->size;

@@ -132,7 +132,7 @@ CString CVardoFAT::ShortenedName(const CString& name) {
 
 std::optional<SHORT> CVardoFAT::RawCommand(SHORT command, zuk::DString& payload, const char* noConnectionText) {
     if (!m_link) {
-        LogLine(LogNotice, noConnectionText);
+        LogLine(CMonitor::Notice, noConnectionText);
         return std::nullopt;
     }
     SHORT code = command;
@@ -150,11 +150,11 @@ bool CVardoFAT::ReadRawFileData(DWORD address, WORD length, zuk::DString& data) 
         if (code && *code == kReplyOk && data.laenge() == length)
             return true;
         if (code && *code == kReplyNoCard)
-            LogLine(LogInfo, "CVardoFAT::ReadRawFileData - CF-Card not present");
+            LogLine(CMonitor::Info, "CVardoFAT::ReadRawFileData - CF-Card not present");
         else if (code && *code == kReplyImageNotPrepared)
-            LogLine(LogInfo, "CVardoFAT::ReadRawFileData - image file not prepared");
+            LogLine(CMonitor::Info, "CVardoFAT::ReadRawFileData - image file not prepared");
         else if (m_link)
-            LogLine(LogError, "CVardoFAT::ReadRawFileData - failed");
+            LogLine(CMonitor::Error, "CVardoFAT::ReadRawFileData - failed");
         return false;
     });
 }
@@ -165,7 +165,7 @@ bool CVardoFAT::WriteRawFileData(DWORD address, const char* bytes, long length) 
     payload.addstr(bytes, length);
     const auto code = RawCommand(kWriteMemory, payload, "CVardoFAT::WriteRawFileData - no connection");
     if (code && *code == kReplyNoCard)
-        LogLine(LogInfo, "CVardoFAT::WriteRawFileData - CF-Card not present");
+        LogLine(CMonitor::Info, "CVardoFAT::WriteRawFileData - CF-Card not present");
     return code && *code == kReplyOk;
 }
 
@@ -192,11 +192,11 @@ bool CVardoFAT::GetVardoFat() {
 bool CVardoFAT::SaveVardoFat() {
     return Guarded("CVardoFAT::SaveVardoFat - exception", false, [this] {
         if (!m_table) {
-            LogLine(LogInfo, "CVardoFAT::SaveVardoFat - no fat to save");
+            LogLine(CMonitor::Info, "CVardoFAT::SaveVardoFat - no fat to save");
             return false;
         }
         if (m_tableSize != kTableLength)
-            LogLine(LogWarning, "CVardoFAT::SaveVardoFat - different fat size");
+            LogLine(CMonitor::Warning, "CVardoFAT::SaveVardoFat - different fat size");
         std::vector<BYTE> bytes(kTableLength);
         CRecordCursor cursor(bytes.data(), static_cast<ULONG>(bytes.size()));
         cursor.Write(static_cast<WORD>(kTableLength));
@@ -219,7 +219,7 @@ DWORD CVardoFAT::AvailableSpace(const FatTable& table) {
 
 int CVardoFAT::SearchFreeFatPlace(FatTable& table, DWORD fileSize, DWORD needed) {
     if (AvailableSpace(table) < needed) {
-        LogLine(LogNotice, "CVardoFAT::SearchFreeFatPlace - filesize exceeds available discspace");
+        LogLine(CMonitor::Notice, "CVardoFAT::SearchFreeFatPlace - filesize exceeds available discspace");
         return -1;
     }
     DWORD address = kBodiesStart;
@@ -281,27 +281,27 @@ HRESULT CVardoFAT::PutFile(BSTR filePath, BSTR newFileName, VARIANT compress, VA
 
 bool CVardoFAT::Put(const CString& localPath, const CString& deviceName, bool compress, bool writeFat) {
     if (!IsExistingFile(localPath)) {
-        LogLine(LogError, "CVardoFAT::PutFile - file does not exist");
+        LogLine(CMonitor::Error, "CVardoFAT::PutFile - file does not exist");
         return false;
     }
     if (deviceName.IsEmpty()) {
-        LogLine(LogError, "CVardoFAT::PutFile - new file name is empty");
+        LogLine(CMonitor::Error, "CVardoFAT::PutFile - new file name is empty");
         return false;
     }
     const CString name = ShortenedName(deviceName);
     if (name != deviceName)
-        LogFormat(LogNotice, "CVardoFAT::PutFile - new File name shortened: '%s'", name);
+        LogFormat(CMonitor::Notice, "CVardoFAT::PutFile - new File name shortened: '%s'", name);
     if (name.GetLength() > kMaxNameLength) {
-        LogFormat(LogError, "CVardoFAT::PutFile - File name too long and can not shorten ('%s')", name);
+        LogFormat(CMonitor::Error, "CVardoFAT::PutFile - File name too long and can not shorten ('%s')", name);
         return false;
     }
     if (!GetVardoFat()) {
-        LogLine(LogError, "CVardoFAT::PutFile - failed to get fat");
+        LogLine(CMonitor::Error, "CVardoFAT::PutFile - failed to get fat");
         return false;
     }
     zuk::DString body;
     if (!ReadLocalFile(localPath, body)) {
-        LogLine(LogError, "CVardoFAT::PutFile - can not read file");
+        LogLine(CMonitor::Error, "CVardoFAT::PutFile - can not read file");
         return false;
     }
     // An empty file has nothing to pack and is stored as it is.
@@ -309,7 +309,7 @@ bool CVardoFAT::Put(const CString& localPath, const CString& deviceName, bool co
     if (packed) {
         zuk::DString container;
         if (!CCompressTo().compress(body, container)) {
-            LogLine(LogError, "CVardoFAT::PutFile - file compress failed");
+            LogLine(CMonitor::Error, "CVardoFAT::PutFile - file compress failed");
             return false;
         }
         body = container;
@@ -335,7 +335,7 @@ bool CVardoFAT::WriteBody(FatTable& table, const zuk::DString& body, const CStri
     do {
         const int index = SearchFreeFatPlace(table, total, total - written);
         if (index < 0) {
-            LogLine(LogError, "CVardoFAT::PutFile - failed (no more space left)");
+            LogLine(CMonitor::Error, "CVardoFAT::PutFile - failed (no more space left)");
             return false;
         }
         FatRecord& record = table[index];
@@ -343,7 +343,7 @@ bool CVardoFAT::WriteBody(FatTable& table, const zuk::DString& body, const CStri
         for (DWORD offset = 0; offset < partLength; offset += kWritePiece) {
             const long piece = std::min<long>(kWritePiece, partLength - offset);
             if (!WriteRawFileData(record.address + offset, body.getstr() + written + offset, piece)) {
-                LogLine(LogError, "CVardoFAT::PutFile - failed to write block of data");
+                LogLine(CMonitor::Error, "CVardoFAT::PutFile - failed to write block of data");
                 return false;
             }
         }
@@ -365,11 +365,11 @@ HRESULT CVardoFAT::GetFile(BSTR filePath, BSTR fileName, VARIANT* result) {
 
 bool CVardoFAT::Get(const CString& localPath, const CString& deviceName) {
     if (deviceName.IsEmpty() || deviceName.GetLength() > kMaxNameLength) {
-        LogLine(LogError, "CVardoFAT::GetFile - file name invalid");
+        LogLine(CMonitor::Error, "CVardoFAT::GetFile - file name invalid");
         return false;
     }
     if (!GetVardoFat()) {
-        LogLine(LogError, "CVardoFAT::GetFile - failed to get fat");
+        LogLine(CMonitor::Error, "CVardoFAT::GetFile - failed to get fat");
         return false;
     }
     zuk::DString body;
@@ -379,13 +379,13 @@ bool CVardoFAT::Get(const CString& localPath, const CString& deviceName) {
     if (compressed) {
         zuk::DString plain;
         if (!CCompressTo().unCompress(plain, body)) {
-            LogLine(LogError, "CVardoFAT::GetFile - file uncompress failed");
+            LogLine(CMonitor::Error, "CVardoFAT::GetFile - file uncompress failed");
             return false;
         }
         body = plain;
     }
     if (!WriteLocalFile(localPath, body)) {
-        LogLine(LogError, "CVardoFAT::GetFile - can not open target file");
+        LogLine(CMonitor::Error, "CVardoFAT::GetFile - can not open target file");
         return false;
     }
     return true;
@@ -399,7 +399,7 @@ bool CVardoFAT::ReadBody(const CString& name, zuk::DString& body, bool& compress
         if (!fileSize)
             fileSize = record.fileSize;
         if (record.fileSize != *fileSize) {
-            LogLine(LogError, "CVardoFAT::GetFile - fat corupted (file size mismatch)");
+            LogLine(CMonitor::Error, "CVardoFAT::GetFile - fat corupted (file size mismatch)");
             return false;
         }
         compressed = record.compressed != 0;
@@ -408,7 +408,7 @@ bool CVardoFAT::ReadBody(const CString& name, zuk::DString& body, bool& compress
             zuk::DString piece;
             const auto length = static_cast<WORD>(std::min<DWORD>(kReadPiece, partLength - offset));
             if (!ReadRawFileData(record.address + offset, length, piece)) {
-                LogLine(LogError, "CVardoFAT::GetFile - failed to read block of data");
+                LogLine(CMonitor::Error, "CVardoFAT::GetFile - failed to read block of data");
                 return false;
             }
             body.addstr(piece.getstr(), piece.laenge());
@@ -417,11 +417,11 @@ bool CVardoFAT::ReadBody(const CString& name, zuk::DString& body, bool& compress
             break;
     }
     if (!fileSize) {
-        LogLine(LogError, "CVardoFAT::GetFile - file not found");
+        LogLine(CMonitor::Error, "CVardoFAT::GetFile - file not found");
         return false;
     }
     if (static_cast<DWORD>(body.laenge()) != *fileSize) {
-        LogFormat(LogError, "CVardoFAT::GetFile - file incomplete. %i Bytes difference.",
+        LogFormat(CMonitor::Error, "CVardoFAT::GetFile - file incomplete. %i Bytes difference.",
                   static_cast<int>(body.laenge() - static_cast<long>(*fileSize)));
         return false;
     }
@@ -461,7 +461,7 @@ bool CVardoFAT::Directory(SAFEARRAY** names, SAFEARRAY** sizes, VARIANT* freeSpa
     if (freeSpace)
         CVariantArg::Write<std::int32_t>(freeSpace, 0);
     if (!GetVardoFat()) {
-        LogLine(LogError, "CVardoFAT::GetDIR - fat not available");
+        LogLine(CMonitor::Error, "CVardoFAT::GetDIR - fat not available");
         return false;
     }
     std::vector<const FatRecord*> files;
@@ -480,7 +480,7 @@ bool CVardoFAT::Directory(SAFEARRAY** names, SAFEARRAY** sizes, VARIANT* freeSpa
     *names = SafeArrayCreateVector(VT_BSTR, 0, static_cast<ULONG>(files.size()));
     *sizes = SafeArrayCreateVector(VT_I4, 0, static_cast<ULONG>(files.size()));
     if (!*names || !*sizes) {
-        LogLine(LogError, "CVardoFAT::GetDIR - exception");
+        LogLine(CMonitor::Error, "CVardoFAT::GetDIR - exception");
         return false;
     }
     for (LONG i = 0; i < static_cast<LONG>(files.size()); ++i) {

@@ -61,12 +61,12 @@ void CVirtualCOMThread::Claim(bool claimed) {
 
 bool CVirtualCOMThread::StartCOMThread() {
     if (m_pSocket == nullptr) {
-        LogLine(LogError, "CVirtualCOMThread::StartCOMThread - invalid socket");
+        LogLine(CMonitor::Error, "CVirtualCOMThread::StartCOMThread - invalid socket");
         return false;
     }
     m_nStatus = m_serial.Open(m_strPortName, kQueueSize, kQueueSize, true);
     if (m_nStatus != 0) {
-        LogLine(LogError, "CVirtualCOMThread::StartCOMThread - invalid virtual port");
+        LogLine(CMonitor::Error, "CVirtualCOMThread::StartCOMThread - invalid virtual port");
         m_nStatus = -1;
         return false;
     }
@@ -77,7 +77,7 @@ bool CVirtualCOMThread::StartCOMThread() {
     const LONG setup = m_serial.Setup(static_cast<DWORD>(m_nBaudrate), m_bSevenDataBits != 0 ? 7 : 8, parity, stopBits);
     if (setup != 0) {
         // The port is closed again: nothing else would close it once the status says failure.
-        LogLine(LogError, "CVirtualCOMThread::StartCOMThread - invalid virtual port parameters");
+        LogLine(CMonitor::Error, "CVirtualCOMThread::StartCOMThread - invalid virtual port parameters");
         m_serial.Close();
         m_nStatus = -1;
         return false;
@@ -102,13 +102,13 @@ bool CVirtualCOMThread::StopCOMThread() {
     SetEvent(m_hStopRequest);
     Sleep(kStopPauseMs);
     if (WaitForSingleObject(m_hStopped, kStopWaitMs) == WAIT_TIMEOUT) {
-        LogLine(LogNotice, "CVirtualCOMThread::StopCOMThread - COM thread does not respond - waiting for it");
+        LogLine(CMonitor::Notice, "CVirtualCOMThread::StopCOMThread - COM thread does not respond - waiting for it");
         WaitForSingleObject(m_hStopped, INFINITE);
     }
     WaitForSingleObject(m_hThread, INFINITE);
     CloseHandle(m_hThread);
     m_hThread = nullptr;
-    LogLine(LogInfo, "CVirtualCOMThread::StopCOMThread- stopped");
+    LogLine(CMonitor::Info, "CVirtualCOMThread::StopCOMThread- stopped");
     m_nStatus = -1;
     return true;
 }
@@ -123,7 +123,7 @@ int CVirtualCOMThread::VirtualComRunning() const {
 
 DWORD CVirtualCOMThread::StartProc(LPVOID object) {
     if (object == nullptr) {
-        LogLine(LogError, "CVirtualCOMThread::StartProc - invalid parameter");
+        LogLine(CMonitor::Error, "CVirtualCOMThread::StartProc - invalid parameter");
         return static_cast<DWORD>(-1);
     }
     return static_cast<DWORD>(static_cast<CVirtualCOMThread*>(object)->COMThread());
@@ -143,14 +143,14 @@ bool CVirtualCOMThread::SocketToCom(char* buffer, int& pending, int& done, bool&
     m_dwLastActivity = GetTickCount();
     DWORD written = 0;
     if (m_serial.Write(buffer + done, static_cast<std::size_t>(pending - done), &written) != 0) {
-        LogLine(LogNotice, "CVirtualCOMThread::COMThread - can't write to virtual com port.");
+        LogLine(CMonitor::Notice, "CVirtualCOMThread::COMThread - can't write to virtual com port.");
         pending = 0;
         return true;
     }
     m_dwKeepAlive = GetTickCount();
     done += static_cast<int>(written);
     if (done >= pending) {
-        LogFormat(LogInfo, "VirtCOM A <- B %d Bytes", pending);
+        LogFormat(CMonitor::Info, "VirtCOM A <- B %d Bytes", pending);
         pending = 0;
     }
     return true;
@@ -160,7 +160,7 @@ bool CVirtualCOMThread::ComToSocket(char* buffer, int& collected, int& sent, boo
     if (ready) {
         sent += m_pSocket->Send(buffer + sent, collected - sent, 0);
         if (sent >= collected) {
-            LogFormat(LogInfo, "VirtCOM A -> B %d Bytes", collected);
+            LogFormat(CMonitor::Info, "VirtCOM A -> B %d Bytes", collected);
             collected = 0;
             sent = 0;
             ready = false;
@@ -169,7 +169,7 @@ bool CVirtualCOMThread::ComToSocket(char* buffer, int& collected, int& sent, boo
     }
     DWORD got = 0;
     if (m_serial.Read(buffer + collected, static_cast<std::size_t>(kBufferSize - collected), &got) != 0) {
-        LogLine(LogError, "CVirtualCOMThread::COMThread - can't read from virtual com port. Quitting");
+        LogLine(CMonitor::Error, "CVirtualCOMThread::COMThread - can't read from virtual com port. Quitting");
         return false;
     }
     const DWORD now = GetTickCount();
@@ -212,11 +212,11 @@ int CVirtualCOMThread::COMThread() {
             if (!ComToSocket(toSocket, collected, sent, ready, batchStart))
                 break;
         } catch (CBlockingSocketException* failure) {
-            LogFormat(LogError, "CVirtualCOMThread::COMThread - exception -> %s",
+            LogFormat(CMonitor::Error, "CVirtualCOMThread::COMThread - exception -> %s",
                       failure->Message(kMessageLimit).GetString());
             failure->Delete();
         } catch (...) {
-            LogLine(LogError, "CVirtualCOMThread::COMThread - unknown exception");
+            LogLine(CMonitor::Error, "CVirtualCOMThread::COMThread - unknown exception");
         }
     }
     if (!peerStopped)
@@ -235,10 +235,10 @@ void CVirtualCOMThread::SendStopToken() {
     try {
         m_pSocket->Send(kStopToken, kStopLength, kLastSendSeconds);
     } catch (CBlockingSocketException* failure) {
-        LogLine(LogError, "CVirtualCOMThread::COMThread - exception on last send");
+        LogLine(CMonitor::Error, "CVirtualCOMThread::COMThread - exception on last send");
         failure->Delete();
     } catch (...) {
-        LogLine(LogError, "CVirtualCOMThread::COMThread - exception on last send");
+        LogLine(CMonitor::Error, "CVirtualCOMThread::COMThread - exception on last send");
     }
 }
 

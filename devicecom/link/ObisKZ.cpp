@@ -57,7 +57,7 @@ VARIANT ValueOf(const CString& line, const CString& registerCode, const CString&
         return TextVariant(rawValue);
     double number = 0.0;
     if (!ReadDouble(rawValue, number)) {
-        LogLine(LogNotice, "ObisKZ::Parse - obis code '" + line + "' does not have a double value");
+        LogLine(CMonitor::Notice, "ObisKZ::Parse - obis code '" + line + "' does not have a double value");
         return TextVariant(rawValue);
     }
     if (ExponentWithoutPoint(rawValue))
@@ -121,7 +121,7 @@ std::unique_ptr<ObisKZ> ObisKZ::Parse(const CString& line) {
     const int open = line.Find('(');
     const int close = line.Find(')');
     if (!StartsLikeObisCode(line) || open < 0 || close < open) {
-        LogLine(LogError, "ObisKZ::Parse - string '" + line + "' is not a valid obis code");
+        LogLine(CMonitor::Error, "ObisKZ::Parse - string '" + line + "' is not a valid obis code");
         return nullptr;
     }
     const CString registerCode = line.Left(open);

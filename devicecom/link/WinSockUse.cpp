@@ -1,5 +1,6 @@
 #include "devicecom/link/WinSockUse.h"
 
+#include "afx/CString.h"
 #include "devicecom/base/LinkLog.h"
 #include "win/WinBase.h"
 #include "win/WinSock.h"
@@ -15,11 +16,11 @@ constexpr DWORD kCancelPauseMs = 10;
 bool StartWinSock(const char* owner) {
     WSADATA data{};
     if (WSAStartup(kWinSockVersion, &data) != 0) {
-        LogFormat(LogError, "%s::InitSocket - Can't find usable Winsock.dll!", owner);
+        LogFormat(CMonitor::Error, "%s::InitSocket - Can't find usable Winsock.dll!", owner);
         return false;
     }
     if (data.wVersion != kWinSockVersion) {
-        LogFormat(LogError, "%s::InitSocket - winsock version %i.%i", owner, LOBYTE(data.wVersion),
+        LogFormat(CMonitor::Error, "%s::InitSocket - winsock version %i.%i", owner, LOBYTE(data.wVersion),
                   HIBYTE(data.wVersion));
         return false;
     }

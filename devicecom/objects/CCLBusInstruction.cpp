@@ -12,11 +12,9 @@
 #include <cstring>
 
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
-using QXL_VARDO::LogWarning;
 using QXL_VARDO::ObisKZ;
 
 namespace {
@@ -75,7 +73,7 @@ void CCLBusInstruction::Reset() {
 bool CCLBusInstruction::build(const BYTE* data, LONG length) {
     Reset();
     if (data == nullptr || length < kShortRecord) {
-        LogFormat(LogError, "CCLBusInstruction::build - Invalid size of instruction (%ld). Expected size is %ld or %ld",
+        LogFormat(CMonitor::Error, "CCLBusInstruction::build - Invalid size of instruction (%ld). Expected size is %ld or %ld",
                   static_cast<long>(length), static_cast<long>(kShortRecord), static_cast<long>(kLongRecord));
         return false;
     }
@@ -96,7 +94,7 @@ bool CCLBusInstruction::build(const BYTE* data, LONG length) {
         m_lastDate = FieldText(date, dateField);
     }
     if (!ok || !BufAtEnd()) {
-        LogLine(LogNotice, "CCLBusInstruction::build - invalid buffer size");
+        LogLine(CMonitor::Notice, "CCLBusInstruction::build - invalid buffer size");
         return false;
     }
     return true;
@@ -125,7 +123,7 @@ bool CCLBusInstruction::stream(zuk::DString& out) {
         ok &= BufWrite(m_baudRate) & BufWrite(m_parity) & BufWrite(m_dataBits);
     out.addstr(reinterpret_cast<const char*>(record.data()), length);
     if (!ok) {
-        LogLine(LogNotice, "CCLBusInstruction::stream - invalid buffer size");
+        LogLine(CMonitor::Notice, "CCLBusInstruction::stream - invalid buffer size");
         return false;
     }
     return true;
@@ -141,7 +139,7 @@ bool CCLBusInstruction::SetData(const BYTE* data, LONG length) {
             const BYTE byte = data[i];
             if (state == State::Start) {
                 if (byte != kSOH && byte != kSTX) {
-                    LogFormat(LogError,
+                    LogFormat(CMonitor::Error,
                               "CCLBusInstruction::SetData - Invalid start character. Expected dataset start characters "
                               "are 0x01 or 0x02. The trovibox returned a data set with start character 0x%02x.",
                               static_cast<unsigned>(byte));
@@ -158,7 +156,7 @@ bool CCLBusInstruction::SetData(const BYTE* data, LONG length) {
                     text += static_cast<char>(byte);
             } else {
                 if (byte != check) {
-                    LogFormat(LogError,
+                    LogFormat(CMonitor::Error,
                               "CCLBusInstruction::SetData - Invalid block check character (BCC). The dataset contains "
                               "a BCC of %c, the calculated BCC is %c.",
                               static_cast<char>(byte), static_cast<char>(check));
@@ -171,7 +169,7 @@ bool CCLBusInstruction::SetData(const BYTE* data, LONG length) {
         }
         if (state != State::Start) {
             // A data set cut off before its end and block check cannot be checked: refused.
-            LogLine(LogError, "CCLBusInstruction::SetData - answer ends inside a data set");
+            LogLine(CMonitor::Error, "CCLBusInstruction::SetData - answer ends inside a data set");
             return false;
         }
         return true;
@@ -254,20 +252,20 @@ bool CCLBusInstruction::ReadLastgang(std::vector<CString> lines) {
         const std::optional<Groups> groups = SplitGroups(line);
         if (line.GetAt(0) == 'P') {
             if (!groups || groups->size() < 6 || groups->size() % 2 != 0) {
-                LogLine(LogError, "CCLBusInstruction::ReadLastgang - invalid load profile header : " + line);
+                LogLine(CMonitor::Error, "CCLBusInstruction::ReadLastgang - invalid load profile header : " + line);
                 return false;
             }
             prefix = line.Left(line.Find('('));
             const std::optional<DATE> start = ParseLoadProfileDate((*groups)[0]);
             if (!start) {
-                LogLine(LogError,
+                LogLine(CMonitor::Error,
                         "CCLBusInstruction::ReadLastgang - invalid load profile header : invalid date : " + line);
                 return false;
             }
             time = *start;
             period = std::atoi((*groups)[2]);
             if (static_cast<std::size_t>(std::atoi((*groups)[3])) != (groups->size() - 4) / 2)
-                LogLine(LogWarning,
+                LogLine(CMonitor::Warning,
                         "CCLBusInstruction::ReadLastgang - invalid load profile header : invalid data count");
             codes.clear();
             units.clear();
@@ -277,7 +275,7 @@ bool CCLBusInstruction::ReadLastgang(std::vector<CString> lines) {
             }
         } else if (line.GetAt(0) == '(') {
             if (!groups || groups->size() != codes.size()) {
-                LogLine(LogError, "CCLBusInstruction::ReadLastgang - invalid data count in data line : " + line);
+                LogLine(CMonitor::Error, "CCLBusInstruction::ReadLastgang - invalid data count in data line : " + line);
                 return false;
             }
             for (std::size_t j = 0; time != 0 && j < groups->size(); ++j) {
@@ -294,7 +292,7 @@ bool CCLBusInstruction::ReadLastgang(std::vector<CString> lines) {
 std::optional<DATE> CCLBusInstruction::ParseLoadProfileDate(const CString& text) {
     const int length = text.GetLength();
     if (length < 10 || length > 13) {
-        LogLine(LogError,
+        LogLine(CMonitor::Error,
                 "CCLBusInstruction::ParseLoadProfileDate - invalid time stamp format in load profile data : " + text);
         return std::nullopt;
     }
@@ -302,7 +300,7 @@ std::optional<DATE> CCLBusInstruction::ParseLoadProfileDate(const CString& text)
     const bool hasSeconds = length >= 12;
     const char season = hasSeason ? text.GetAt(0) : '0';
     if (season < '0' || season > '2') {
-        LogLine(LogError,
+        LogLine(CMonitor::Error,
                 "CCLBusInstruction::ParseLoadProfileDate - invalid season flag in time stamp of load profile data : " +
                     text);
         return std::nullopt;
@@ -448,20 +446,20 @@ STDMETHODIMP CCLBusInstruction::put_m_ucPort(VARIANT newVal) {
 
 STDMETHODIMP CCLBusInstruction::GetObisKz(VARIANT* pObisKzList, VARIANT* pObisKzLog) {
     if (pObisKzList == nullptr) {
-        LogLine(LogNotice, "CCLBusInstruction::GetObisKz - pObisKzList == NULL");
+        LogLine(CMonitor::Notice, "CCLBusInstruction::GetObisKz - pObisKzList == NULL");
         return S_OK;
     }
     CStringArray codes;
     if (!zuk::CVariantUtilities::CStringArrayFromVariant(codes, *pObisKzList)) {
-        LogLine(LogNotice, "CCLBusInstruction::GetObisKz - CStringArrayFromVariant(csaObisKzList) failed");
+        LogLine(CMonitor::Notice, "CCLBusInstruction::GetObisKz - CStringArrayFromVariant(csaObisKzList) failed");
         return S_OK;
     }
     if (static_cast<std::size_t>(codes.GetSize()) != kObisCodes) {
-        LogLine(LogNotice, "CCLBusInstruction::GetObisKz - csaObisKzList failed");
+        LogLine(CMonitor::Notice, "CCLBusInstruction::GetObisKz - csaObisKzList failed");
         return S_OK;
     }
     if (pObisKzLog == nullptr) {
-        LogLine(LogNotice, "CCLBusInstruction::GetObisKz - pObisKzLog == NULL");
+        LogLine(CMonitor::Notice, "CCLBusInstruction::GetObisKz - pObisKzLog == NULL");
         return S_OK;
     }
     CStringArray logged;
@@ -471,7 +469,7 @@ STDMETHODIMP CCLBusInstruction::GetObisKz(VARIANT* pObisKzList, VARIANT* pObisKz
             logged.Add(code);
     }
     if (!zuk::CVariantUtilities::VariantFromCStringArray(*pObisKzLog, logged))
-        LogLine(LogNotice, "CCLBusInstruction::GetObisKz - VariantFromCStringArray(*pObisKzLog) failed");
+        LogLine(CMonitor::Notice, "CCLBusInstruction::GetObisKz - VariantFromCStringArray(*pObisKzLog) failed");
     return S_OK;
 }
 

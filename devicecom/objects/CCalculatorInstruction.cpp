@@ -8,7 +8,7 @@
 #include <cstring>
 
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
 
@@ -32,7 +32,7 @@ bool CCalculatorInstruction::rebuildinstruction(LONG length) {
     else if (length >= kMaxLength)
         refusal = "CCalculatorInstruction::rebuildinstruction - instruction size too big (reduce to 40 operators max.";
     if (refusal != nullptr) {
-        LogLine(LogError, refusal);
+        LogLine(CMonitor::Error, refusal);
         return false;
     }
     return Guarded("CCalculatorInstruction::rebuildinstruction - exception", false, [&] {
@@ -70,7 +70,7 @@ HRESULT CCalculatorInstruction::SetOperand(LONGLONG offset, const VARIANT& value
                                            EN_CALC_FUNC function) {
     EnsureLaidOut();
     if (!Contains(offset) || offset % kOperandBytes != 0) {
-        LogLine(LogError, "CCalculatorInstruction::SetValue - invalid offset");
+        LogLine(CMonitor::Error, "CCalculatorInstruction::SetValue - invalid offset");
         return S_OK;
     }
     bool id = false;
@@ -98,7 +98,7 @@ HRESULT CCalculatorInstruction::SetOperand(LONGLONG offset, const VARIANT& value
     if (code)
         record.WriteAt(static_cast<ULONG>(offset), static_cast<BYTE>(*code));
     else
-        LogFormat(LogError, "CCalculatorInstruction::SetValue - invalid function: '%02Xh'", static_cast<int>(function));
+        LogFormat(CMonitor::Error, "CCalculatorInstruction::SetValue - invalid function: '%02Xh'", static_cast<int>(function));
     return S_OK;
 }
 
@@ -109,7 +109,7 @@ HRESULT CCalculatorInstruction::GetOperand(LONGLONG offset, VARIANT* value, VARI
     CVariantArg::WriteBoolBits(isId, 0);
     *function = CALC_NOTHING;
     if (!Contains(offset) || offset % kOperandBytes != 0) {
-        LogLine(LogError, "CCalculatorInstruction::GetValue - invalid offset");
+        LogLine(CMonitor::Error, "CCalculatorInstruction::GetValue - invalid offset");
         return S_OK;
     }
     CRecordCursor record(m_record);
@@ -127,7 +127,7 @@ HRESULT CCalculatorInstruction::GetOperand(LONGLONG offset, VARIANT* value, VARI
     if (decoded)
         *function = *decoded;
     else
-        LogFormat(LogError, "CCalculatorInstruction::GetValue - invalid function: '%02Xh'",
+        LogFormat(CMonitor::Error, "CCalculatorInstruction::GetValue - invalid function: '%02Xh'",
                   static_cast<int>(static_cast<BYTE>(code)));
     return S_OK;
 }
@@ -142,11 +142,11 @@ HRESULT CCalculatorInstruction::GetNumberedOperand(LONGLONG offset, VARIANT* val
 void CCalculatorInstruction::SetOp(LONGLONG offset, BYTE op) {
     EnsureLaidOut();
     if (!Contains(offset)) {
-        LogLine(LogError, "CCalculatorInstruction::SetOp - invalid offset");
+        LogLine(CMonitor::Error, "CCalculatorInstruction::SetOp - invalid offset");
         return;
     }
     if (!calc_codes::IsCalculatorOperator(op)) {
-        LogFormat(LogError, "CCalculatorInstruction::SetOp - invalid operator: '%02Xh'", static_cast<int>(op));
+        LogFormat(CMonitor::Error, "CCalculatorInstruction::SetOp - invalid operator: '%02Xh'", static_cast<int>(op));
         return;
     }
     CRecordCursor(m_record).WriteAt(static_cast<ULONG>(offset), op);

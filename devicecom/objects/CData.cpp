@@ -27,8 +27,7 @@ using QXL_VARDO::CVardoCommon;
 using QXL_VARDO::Guarded;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
-using QXL_VARDO::LogWarning;
+using zuk::CMonitor;
 
 namespace {
 
@@ -244,7 +243,7 @@ HRESULT CData::DecodeValue(VARIANT* pVal) {
     const int id = m_record.ID();
     if (m_record.DataLength() == 0) {
         m_lLastError = NoValueBytes;
-        LogLine(LogNotice, "CData::get_Value - invalid data");
+        LogLine(CMonitor::Notice, "CData::get_Value - invalid data");
         return S_OK;
     }
     const auto layout = std::find_if(std::begin(kValueLayouts), std::end(kValueLayouts),
@@ -252,7 +251,7 @@ HRESULT CData::DecodeValue(VARIANT* pVal) {
     if (layout != std::end(kValueLayouts)) {
         if (m_record.DataLength() != LayoutBytes(layout->layout)) {
             m_lLastError = WrongSize;
-            LogFormat(LogNotice, "CData::get_Value - invalid data size for data ID %d", id);
+            LogFormat(CMonitor::Notice, "CData::get_Value - invalid data size for data ID %d", id);
             return S_OK;
         }
         CRecordCursor bytes(m_record.Data(), m_record.DataLength());
@@ -279,11 +278,11 @@ HRESULT CData::DecodeValue(VARIANT* pVal) {
                                    [&](const MemberHint& entry) { return entry.type == type; });
     if (hint != std::end(kMemberHints)) {
         m_lLastError = NotForThisType;
-        LogFormat(LogNotice, hint->text, id);
+        LogFormat(CMonitor::Notice, hint->text, id);
         return S_OK;
     }
     m_lLastError = UnknownType;
-    LogFormat(LogWarning, "CData::get_Value - unknown type of data (ID %d)", id);
+    LogFormat(CMonitor::Warning, "CData::get_Value - unknown type of data (ID %d)", id);
     return S_OK;
 }
 
@@ -293,7 +292,7 @@ STDMETHODIMP CData::GetBinaryData(BSTR* pData) {
     m_lLastError = NoValueBytes;
     return Guarded("CData::GetBinaryData - exception", S_OK, [&] {
         if (m_record.DataLength() == 0) {
-            LogLine(LogNotice, "CData::GetBinaryData - invalid data");
+            LogLine(CMonitor::Notice, "CData::GetBinaryData - invalid data");
             return S_OK;
         }
         BSTR bytes = SysAllocStringByteLen(reinterpret_cast<LPCSTR>(m_record.Data()), m_record.DataLength());
@@ -309,17 +308,17 @@ STDMETHODIMP CData::GetBinaryData(BSTR* pData) {
 bool CData::AcceptsEntry(const char* member, BYTE type, const char* wrongTypeText, DWORD minimum) {
     m_lLastError = NoValueBytes;
     if (m_record.DataLength() == 0) {
-        LogLine(LogNotice, MemberText(member, "invalid data"));
+        LogLine(CMonitor::Notice, MemberText(member, "invalid data"));
         return false;
     }
     if (m_record.Type() != type) {
         m_lLastError = NotForThisType;
-        LogLine(LogWarning, wrongTypeText);
+        LogLine(CMonitor::Warning, wrongTypeText);
         return false;
     }
     if (m_record.DataLength() < minimum) {
         m_lLastError = DecodingFailed;
-        LogLine(LogNotice, MemberText(member, "invalid data"));
+        LogLine(CMonitor::Notice, MemberText(member, "invalid data"));
         return false;
     }
     return true;
@@ -346,7 +345,7 @@ HRESULT CData::DecodeLogData(VARIANT* StartDate, BSTR* User, BSTR* LogData) {
     const DWORD available = std::min(m_record.DataLength() - 8, kLogTextLimit);
     const std::string text = TextUpToZero(bytes + 8, available);
     if (text.size() < available)
-        LogLine(LogNotice, "CData::GetLogData - binary data with in log data found.");
+        LogLine(CMonitor::Notice, "CData::GetLogData - binary data with in log data found.");
     PutText(LogData, text);
     return S_OK;
 }
@@ -378,7 +377,7 @@ HRESULT CData::DecodeActionData(VARIANT* pActionType, BSTR* ActionData) {
     } else if (std::find(payload, payload + size, BYTE{0}) == payload + size) {
         PutText(ActionData, std::string(payload, payload + size));
     } else {
-        LogLine(LogNotice, "CData::GetActionData - binary data. Converting to hex");
+        LogLine(CMonitor::Notice, "CData::GetActionData - binary data. Converting to hex");
         PutText(ActionData, Hex(payload, size));
     }
     return S_OK;
@@ -388,14 +387,14 @@ bool CData::AcceptsRecord(const CollectionRow& row) {
     if (row.checksValueBytes) {
         m_lLastError = NoValueBytes;
         if (m_record.DataLength() == 0) {
-            LogLine(LogNotice, MemberText(row.member, "invalid data"));
+            LogLine(CMonitor::Notice, MemberText(row.member, "invalid data"));
             return false;
         }
     }
     const BYTE type = m_record.Type();
     if (type != row.types[0] && (row.types[1] == 0 || type != row.types[1])) {
         m_lLastError = NotForThisType;
-        LogLine(LogWarning, row.wrongTypeText);
+        LogLine(CMonitor::Warning, row.wrongTypeText);
         return false;
     }
     return true;
@@ -414,7 +413,7 @@ HRESULT CData::GetCollection(const CollectionRow& row, Interface** out, Fill&& f
         });
         m_lLastError = created == S_OK ? Succeeded : DecodingFailed;
         if (created != S_OK)
-            LogLine(LogNotice, row.invalidText);
+            LogLine(CMonitor::Notice, row.invalidText);
         return S_OK;
     });
     if (FAILED(hr))

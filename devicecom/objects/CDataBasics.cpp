@@ -6,7 +6,7 @@
 #include <new>
 #include <stdexcept>
 
-using QXL_VARDO::LogCritical;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
 
 CDataBasics::CDataBasics(const Header& header, const BYTE* data, std::size_t length)
@@ -22,7 +22,7 @@ CDataBasics& CDataBasics::operator=(const CDataBasics& other) {
     try {
         m_data = other.m_data;
     } catch (const std::bad_alloc&) {
-        LogLine(LogCritical, "CDataBasics::operator= - insufficient memory");
+        LogLine(CMonitor::Critical, "CDataBasics::operator= - insufficient memory");
         throw std::runtime_error("memory exception");
     }
     m_header = other.m_header;

@@ -13,12 +13,9 @@
 
 using QXL_VARDO::CVardoCommon;
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
-using QXL_VARDO::LogInfo;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
-using QXL_VARDO::LogWarning;
 
 namespace {
 
@@ -134,7 +131,7 @@ bool CDataSet::SetData(DATE dFirstTime, const zuk::DString& chunk, int& blocks) 
     try {
         return ParseChunk(dFirstTime, chunk, blocks);
     } catch (...) {
-        LogLine(LogError, "CDataSet::SetData - exception");
+        LogLine(CMonitor::Error, "CDataSet::SetData - exception");
         // The records of earlier chunks stay; what this chunk began is given up.
         m_records.resize(recordsBefore);
         m_dwFirstTime = firstTimeBefore;
@@ -152,13 +149,13 @@ bool CDataSet::ParseChunk(DATE dFirstTime, const zuk::DString& chunk, int& block
     if (length < kChunkMinimum) {
         m_carryOver.clear();
         m_lExpectedSequence = 0;
-        LogLine(LogInfo, "CDataSet::SetData - no data supplied");
+        LogLine(CMonitor::Info, "CDataSet::SetData - no data supplied");
         return false;
     }
     CheckSequence(chunk);
     m_lDataSize += static_cast<LONG>(length);
     if (m_bDebug)
-        LogFormat(LogInfo, "CDataSet::SetData - datasize: #%d", static_cast<int>(m_lDataSize));
+        LogFormat(CMonitor::Info, "CDataSet::SetData - datasize: #%d", static_cast<int>(m_lDataSize));
 
     ChunkState state;
     state.firstTime = dFirstTime;
@@ -189,7 +186,7 @@ void CDataSet::CheckSequence(const zuk::DString& chunk) {
         const auto blocksInChunk = static_cast<DWORD>((chunk.laenge() - kSequenceBytes) / BlockSize(header));
         if (sequence != 0 && static_cast<LONG>(sequence - blocksInChunk) != m_lExpectedSequence) {
             m_carryOver.clear();
-            LogLine(LogNotice, "CDataSet::SetData - invalid block continuation");
+            LogLine(CMonitor::Notice, "CDataSet::SetData - invalid block continuation");
         }
         if ((header & kBigFileBit) != 0)
             m_carryOver.clear();
@@ -203,7 +200,7 @@ bool CDataSet::ReadBlock(const zuk::DString& chunk, std::size_t& position, Chunk
     const auto length = static_cast<std::size_t>(chunk.laenge());
     const auto* bytes = reinterpret_cast<const BYTE*>(chunk.getstr()) + position;
     if (length - position < kBlockHeaderBytes) {
-        LogLine(LogNotice, "CDataSet::SetData - invalid data block header");
+        LogLine(CMonitor::Notice, "CDataSet::SetData - invalid data block header");
         return false;
     }
     const DWORD header = BlockHeader(bytes);
@@ -213,30 +210,30 @@ bool CDataSet::ReadBlock(const zuk::DString& chunk, std::size_t& position, Chunk
     block.size = BlockSize(header);
     block.bigFile = (header & kBigFileBit) != 0;
     if (m_bDebug)
-        LogFormat(LogInfo, "CDataSet::SetData - block offset: #%u, data size: #%u, block size: #%u",
+        LogFormat(CMonitor::Info, "CDataSet::SetData - block offset: #%u, data size: #%u, block size: #%u",
                   static_cast<unsigned>(block.offset), static_cast<unsigned>(block.used),
                   static_cast<unsigned>(block.size));
     block.used = std::max(block.used, block.offset + static_cast<DWORD>(kBlockHeaderBytes));
     if (block.used > block.size - 2) {
-        LogLine(LogNotice,
+        LogLine(CMonitor::Notice,
                 state.blocksRead == 0 ? "CDataSet::SetData - invalid data" : "CDataSet::SetData - invalid data block");
         return false;
     }
     if (length - position < block.size) {
-        LogLine(LogNotice, "CDataSet::SetData - invalid data block length");
+        LogLine(CMonitor::Notice, "CDataSet::SetData - invalid data block length");
         return false;
     }
     position += block.size;
     ++state.blocksRead;
     if (block.offset > block.size - 5) {
         if (m_bDebug)
-            LogLine(LogNotice, "CDataSet::SetData - invalid block header offset - ignoring");
+            LogLine(CMonitor::Notice, "CDataSet::SetData - invalid block header offset - ignoring");
         m_carryOver.clear();
         state.skipOffset = true;
         return true;
     }
     if (!CrcMatches(bytes, block.size)) {
-        LogLine(LogNotice, "CDataSet::SetData - invalid crc of data block - returning");
+        LogLine(CMonitor::Notice, "CDataSet::SetData - invalid crc of data block - returning");
         m_carryOver.clear();
         return false;
     }
@@ -288,7 +285,7 @@ void CDataSet::ParseRecords(const std::vector<BYTE>& work, const Block& block, C
         const int check = checkHeaderdata(header);
         if (check != 1) {
             if (check == 0 && m_bDebug)
-                LogLine(LogNotice, "CDataSet::SetData - invalid data header");
+                LogLine(CMonitor::Notice, "CDataSet::SetData - invalid data header");
             state.dropTail = true;
             break;
         }
@@ -303,11 +300,11 @@ void CDataSet::ParseRecords(const std::vector<BYTE>& work, const Block& block, C
         if (state.firstTime > 1.0 && CVardoCommon::RabbitToDATE(time) < state.firstTime)
             continue;
         if (time < kMinTime) {
-            LogLine(LogInfo, "CDataSet::SetData - invalid time hit");
+            LogLine(CMonitor::Info, "CDataSet::SetData - invalid time hit");
             break;
         }
         if (time > state.newestTime) {
-            LogLine(LogInfo, "CDataSet::SetData - invalid max time hit");
+            LogLine(CMonitor::Info, "CDataSet::SetData - invalid max time hit");
             break;
         }
         CDataBasics::Header recordHeader;
@@ -324,7 +321,7 @@ bool CDataSet::CheckFirstRecord(DWORD time, ChunkState& state) {
                          m_dwPreviousBlockTime > kSixHours && time < m_dwPreviousBlockTime - kSixHours;
     if (overrun) {
         m_bRingBufferOverrun = true;
-        LogFormat(LogInfo, "CDataSet::SetData - ring buffer overrun hit at %s",
+        LogFormat(CMonitor::Info, "CDataSet::SetData - ring buffer overrun hit at %s",
                   static_cast<const char*>(FormatTime(time)));
         if (!m_bDebug) {
             state.dropTail = true;
@@ -338,7 +335,7 @@ bool CDataSet::CheckFirstRecord(DWORD time, ChunkState& state) {
 void CDataSet::AssembleFilePart(const std::vector<BYTE>& payload) {
     m_bBigFile = true;
     if (payload.size() < kPartHeaderBytes) {
-        LogLine(LogNotice, "CDataSet::SetData - invalid file data - skipping!");
+        LogLine(CMonitor::Notice, "CDataSet::SetData - invalid file data - skipping!");
         DropFile();
         return;
     }
@@ -351,19 +348,19 @@ void CDataSet::AssembleFilePart(const std::vector<BYTE>& payload) {
     std::size_t valueOffset = kPartHeaderBytes;
     if (part.partIndex != 0) {
         if (m_iLastPartIndex == -1) {
-            LogLine(LogNotice, "CDataSet::SetData - there was no starting block");
+            LogLine(CMonitor::Notice, "CDataSet::SetData - there was no starting block");
             m_fileBytes.clear();
             return;
         }
     } else {
         if (m_iLastPartIndex != -1 || !m_fileBytes.empty()) {
-            LogLine(LogWarning, "CDataSet::SetData - previous file data not complete - starting new file");
+            LogLine(CMonitor::Warning, "CDataSet::SetData - previous file data not complete - starting new file");
             m_fileBytes.clear();
             m_iLastPartIndex = -1;
         }
         m_filePart = part;
         if (payload.size() < kFirstPartHeaderBytes) {
-            LogLine(LogNotice, "CDataSet::SetData - invalid data header - skipping!");
+            LogLine(CMonitor::Notice, "CDataSet::SetData - invalid data header - skipping!");
             DropFile();
             return;
         }
@@ -371,7 +368,7 @@ void CDataSet::AssembleFilePart(const std::vector<BYTE>& payload) {
         valueOffset = kFirstPartHeaderBytes;
     }
     if (payload.size() <= valueOffset) {
-        LogLine(LogNotice, "CDataSet::SetData - file data part too short - skipping file!");
+        LogLine(CMonitor::Notice, "CDataSet::SetData - file data part too short - skipping file!");
         DropFile();
         return;
     }
@@ -382,23 +379,23 @@ void CDataSet::AssembleFilePart(const std::vector<BYTE>& payload) {
 bool CDataSet::ContinueFile(const std::vector<BYTE>& payload, const FilePart& part, std::size_t valueOffset) {
     if (part.partCount != m_filePart.partCount || part.totalSize != m_filePart.totalSize ||
         part.identity != m_filePart.identity || part.identity != HeaderTime(m_fileHeader.data())) {
-        LogLine(LogNotice, "CDataSet::SetData - previos file part has different header pattern - skipping file!");
+        LogLine(CMonitor::Notice, "CDataSet::SetData - previos file part has different header pattern - skipping file!");
         return false;
     }
     if (part.partIndex != m_iLastPartIndex + 1) {
-        LogLine(LogNotice, "CDataSet::SetData - invalid file continuation - skipping file!");
+        LogLine(CMonitor::Notice, "CDataSet::SetData - invalid file continuation - skipping file!");
         return false;
     }
     m_iLastPartIndex = part.partIndex;
     m_fileBytes.insert(m_fileBytes.end(), payload.begin() + static_cast<std::ptrdiff_t>(valueOffset), payload.end());
     if (m_fileBytes.size() > part.totalSize) {
-        LogLine(LogError, "CDataSet::SetData - too much file data - skipping total file!");
+        LogLine(CMonitor::Error, "CDataSet::SetData - too much file data - skipping total file!");
         return false;
     }
     if (m_fileBytes.size() < part.totalSize)
         return true;
     if (part.partCount - part.partIndex != 1) {
-        LogLine(LogError,
+        LogLine(CMonitor::Error,
                 "CDataSet::SetData - file data complete but file header is inconsistent - skipping total file!");
         return false;
     }
@@ -422,7 +419,7 @@ void CDataSet::AppendRecord(const CDataBasics::Header& header, const BYTE* data,
 
 int CDataSet::checkHeaderdata(const BYTE* header) const {
     if (std::all_of(header, header + kHeaderBytes, [](BYTE b) { return b == 0xFF; })) {
-        LogLine(LogNotice, "CDataSet::checkHeaderdata - empty header");
+        LogLine(CMonitor::Notice, "CDataSet::checkHeaderdata - empty header");
         return -2;
     }
     if (header[0] != kMarker || header[9] != kMarker)
@@ -430,15 +427,15 @@ int CDataSet::checkHeaderdata(const BYTE* header) const {
     const BYTE type = header[7];
     const BYTE size = header[8];
     if (type == 0 || type > kMaxType) {
-        LogLine(LogNotice, "CDataSet::checkHeaderdata - invalid data type");
+        LogLine(CMonitor::Notice, "CDataSet::checkHeaderdata - invalid data type");
         return 0;
     }
     if (size == 0)
-        LogLine(LogNotice, "CDataSet::checkHeaderdata - invalid zero data size");
+        LogLine(CMonitor::Notice, "CDataSet::checkHeaderdata - invalid zero data size");
     for (const SizeRule& rule : kSizeRules) {
         if (std::find(std::begin(rule.types), std::end(rule.types), type) != std::end(rule.types) &&
             size != rule.size) {
-            LogLine(LogNotice, rule.text);
+            LogLine(CMonitor::Notice, rule.text);
             return 0;
         }
     }
@@ -446,7 +443,7 @@ int CDataSet::checkHeaderdata(const BYTE* header) const {
         return 0;
     if (HeaderTime(header) < kMinHeaderTime) {
         if (m_bDebug)
-            LogLine(LogNotice, "CDataSet::checkHeaderdata - invalid time of acquisition");
+            LogLine(CMonitor::Notice, "CDataSet::checkHeaderdata - invalid time of acquisition");
         return -1;
     }
     return 1;
@@ -464,7 +461,7 @@ void CDataSet::RemoveAllData() {
     m_dwLastTime = 0;
     m_lExpectedSequence = 0;
     m_iLastPartIndex = -1;
-    LogLine(LogInfo, "CDataSet::RemoveAllData - succeeded");
+    LogLine(CMonitor::Info, "CDataSet::RemoveAllData - succeeded");
 }
 
 template <class Match> HRESULT CDataSet::FindNext(IData** pVal, Match&& match) {
@@ -497,7 +494,7 @@ STDMETHODIMP CDataSet::DataAt(VARIANT pos, IData** pVal) {
         return hr;
     return Guarded("CDataSet::DataAt - exception", S_OK, [&] {
         if (index < 0 || index >= GetCount()) {
-            LogFormat(LogError, "CDataSet::DataAt - invalid index %d", static_cast<int>(index));
+            LogFormat(CMonitor::Error, "CDataSet::DataAt - invalid index %d", static_cast<int>(index));
             return S_OK;
         }
         m_lPosition = index;
@@ -514,15 +511,15 @@ STDMETHODIMP CDataSet::Sort(VARIANT desc, VARIANT* bSuccces) {
         return hr;
     const bool sorted = Guarded("CDataSet::Sort - exception", false, [&] {
         if (!m_bDebug) {
-            LogLine(LogInfo, "CDataSet::Sort - not implemented");
+            LogLine(CMonitor::Info, "CDataSet::Sort - not implemented");
             return false;
         }
         if (m_records.empty()) {
-            LogLine(LogInfo, "CDataSet::Sort - no data");
+            LogLine(CMonitor::Info, "CDataSet::Sort - no data");
             return true;
         }
         if (descending != 0) {
-            LogLine(LogNotice, "CDataSet::Sort - descent not impelmente");
+            LogLine(CMonitor::Notice, "CDataSet::Sort - descent not impelmente");
             return true;
         }
         std::sort(m_records.begin(), m_records.end(),
@@ -642,11 +639,11 @@ STDMETHODIMP CDataSet::AddData(VARIANT dFirstTime, SAFEARRAY* pData, VARIANT* bS
     const bool added = Guarded("CDataSet::AddData - exception", false, [&] {
         zuk::DString bytes;
         if (!zuk::CVariantUtilities::DStringFromSafeArray(bytes, pData)) {
-            LogLine(LogError, "CDataSet::AddData - invalid data");
+            LogLine(CMonitor::Error, "CDataSet::AddData - invalid data");
             return false;
         }
         if (bytes.laenge() == 0) {
-            LogLine(LogError, "CDataSet::AddData - no data");
+            LogLine(CMonitor::Error, "CDataSet::AddData - no data");
             return true;
         }
         int blocks = 0;

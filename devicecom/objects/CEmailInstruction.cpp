@@ -6,7 +6,7 @@
 #include <vector>
 
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
+using zuk::CMonitor;
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr BYTE kEmailMarker = '!';
 
 bool CEmailInstruction::build(const BYTE* data, LONG length) {
     if (data == nullptr || length <= kHeadBytes) {
-        LogLine(LogNotice, "CEmailInstruction::build - invalid instruction size");
+        LogLine(CMonitor::Notice, "CEmailInstruction::build - invalid instruction size");
         return false;
     }
     BufInit(data, static_cast<ULONG>(length));

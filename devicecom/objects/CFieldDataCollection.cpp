@@ -9,10 +9,9 @@
 #include <cctype>
 #include <cstdlib>
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
 
 namespace {
 
@@ -63,7 +62,7 @@ std::int32_t CFieldDataCollection::Scan(bool check) {
     const char letter = m_answer[0];
     if (letter == 'A') {
         if (m_binary) {
-            LogLine(LogNotice, "CFieldDataCollection::ScanData - analog data contains bynary data!");
+            LogLine(CMonitor::Notice, "CFieldDataCollection::ScanData - analog data contains bynary data!");
             return Refused;
         }
         // The answer holds no byte below 09h, so the conversion stops at the string's end.
@@ -75,7 +74,7 @@ std::int32_t CFieldDataCollection::Scan(bool check) {
     }
     const DeviceType* type = FindType(letter);
     if (type == nullptr) {
-        LogFormat(LogNotice, "CFieldDataCollection::ScanData - unknown device type :'%s'", m_answer.c_str());
+        LogFormat(CMonitor::Notice, "CFieldDataCollection::ScanData - unknown device type :'%s'", m_answer.c_str());
         return Refused;
     }
     const bool fits = m_answer.size() >= type->minLength && m_answer.size() <= type->maxLength;
@@ -148,11 +147,11 @@ STDMETHODIMP CFieldDataCollection::get_ValueAt(VARIANT pos, VARIANT* value, VARI
     CVariantArg::Write(result, false);
     const std::int32_t count = Count();
     if (count < 1) {
-        LogLine(LogNotice, "CFieldDataCollection::get_ValueAt - no data");
+        LogLine(CMonitor::Notice, "CFieldDataCollection::get_ValueAt - no data");
         return S_OK;
     }
     if (position < 0 || position >= count) {
-        LogFormat(LogError, "CFieldDataCollection::get_ValueAt - invalid index: '%d'", position);
+        LogFormat(CMonitor::Error, "CFieldDataCollection::get_ValueAt - invalid index: '%d'", position);
         return S_OK;
     }
     CVariantArg::Write(value, ValueOf(position));

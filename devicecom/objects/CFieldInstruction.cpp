@@ -8,10 +8,8 @@
 #include <cmath>
 #include <cstring>
 
-using QXL_VARDO::LogError;
-using QXL_VARDO::LogInfo;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
 
 namespace {
 
@@ -43,7 +41,7 @@ void CFieldInstruction::Reset() {
 bool CFieldInstruction::build(const BYTE* data, LONG length) {
     Reset();
     if (data == nullptr || length < kFixedBytes) {
-        LogLine(LogNotice, "CFieldInstruction::build - invalid size");
+        LogLine(CMonitor::Notice, "CFieldInstruction::build - invalid size");
         return false;
     }
     CRecordCursor record(data, static_cast<ULONG>(length));
@@ -59,7 +57,7 @@ bool CFieldInstruction::build(const BYTE* data, LONG length) {
     m_expectedResult = record.ReadAt<BYTE>(6);
     const BYTE count = record.ReadAt<BYTE>(8);
     if (count > kMaxValues) {
-        LogLine(LogError, "CFieldInstruction::build - invalid value count");
+        LogLine(CMonitor::Error, "CFieldInstruction::build - invalid value count");
         return true;
     }
     m_values.resize(count);
@@ -128,7 +126,7 @@ HRESULT CFieldInstruction::Position(const VARIANT& pos, std::size_t& index, cons
     if (FAILED(hr))
         return hr;
     if (position < 0 || static_cast<std::size_t>(position) >= m_values.size()) {
-        LogLine(LogError, logText);
+        LogLine(CMonitor::Error, logText);
         return E_INVALIDARG;
     }
     index = static_cast<std::size_t>(position);
@@ -161,7 +159,7 @@ STDMETHODIMP CFieldInstruction::put_Baud(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     if (std::find(kBaudRates.begin(), kBaudRates.end(), baud) == kBaudRates.end()) {
-        LogLine(LogInfo, "CFieldInstruction::put_Baud - invalid baud rate");
+        LogLine(CMonitor::Info, "CFieldInstruction::put_Baud - invalid baud rate");
         baud = kDefaultBaud;
     }
     m_baud = baud;
@@ -187,7 +185,7 @@ STDMETHODIMP CFieldInstruction::put_ValueCount(VARIANT newVal) {
         return hr;
     if (count < 0 || count > kMaxValues) {
         // A record with more values would be refused by the device and by a later build.
-        LogLine(LogError, "CFieldInstruction::put_ValueCount - invalid value count");
+        LogLine(CMonitor::Error, "CFieldInstruction::put_ValueCount - invalid value count");
         return E_INVALIDARG;
     }
     m_values.resize(static_cast<std::size_t>(count));
@@ -210,7 +208,7 @@ STDMETHODIMP CFieldInstruction::put_ValueNameAt(VARIANT pos, BSTR newVal) {
     if (FAILED(hr))
         return hr;
     CString name = CBusText::FromBstr(newVal);
-    CBusText::Cut(name, kNameWidth, LogInfo, "CFieldInstruction::put_ValueNameAt - name length cutted to 31 bytes");
+    CBusText::Cut(name, kNameWidth, CMonitor::Info, "CFieldInstruction::put_ValueNameAt - name length cutted to 31 bytes");
     m_values[index].name = name;
     return S_OK;
 }
@@ -252,7 +250,7 @@ HRESULT CFieldInstruction::PutScaled(const VARIANT& pos, const VARIANT& value, s
     if (FAILED(hr))
         return hr;
     if (!(std::fabs(number) <= kScaleLimit)) {
-        LogLine(LogError, rangeText);
+        LogLine(CMonitor::Error, rangeText);
         m_values[index].*field = fallback;
         return E_INVALIDARG;
     }

@@ -7,9 +7,8 @@
 #include <algorithm>
 
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
-using QXL_VARDO::LogInfo;
 using QXL_VARDO::LogLine;
 
 namespace {
@@ -54,7 +53,7 @@ void WriteText(CRecordCursor& record, const CString& text, int length) {
 bool CGPRS_Config::build(const BYTE* data, LONG length) {
     return Guarded("CGPRS_Config::build - exception", false, [&] {
         if (data == nullptr || length < kHeadBytes || length > kRecordBytes) {
-            LogLine(LogInfo, "CGPRS_Config::build - no data");
+            LogLine(CMonitor::Info, "CGPRS_Config::build - no data");
             return true;
         }
         CRecordCursor record(data, static_cast<ULONG>(length));
@@ -90,7 +89,7 @@ bool CGPRS_Config::stream(zuk::DString& out) {
     // A refused record leaves what was written before the key; a valid one is padded to 200.
     out.putstr(reinterpret_cast<const char*>(bytes.data()), keyValid ? kRecordBytes : record.Position());
     if (!keyValid)
-        LogLine(LogError, "CGPRS_Config::stream - invalid project key");
+        LogLine(CMonitor::Error, "CGPRS_Config::stream - invalid project key");
     return keyValid;
 }
 
@@ -115,11 +114,11 @@ HRESULT CGPRS_Config::PutText(Text text, BSTR value) {
     // Refused rather than cut: the device would otherwise hold another text than the object shows.
     const int limit = text == PreSharedKey ? kMaxKeyChars : kMaxTextChars;
     if (converted.GetLength() > limit) {
-        LogFormat(LogError, "CGPRS_Config::%s - text longer than %d characters, value kept", kPutNames[text], limit);
+        LogFormat(CMonitor::Error, "CGPRS_Config::%s - text longer than %d characters, value kept", kPutNames[text], limit);
         return E_INVALIDARG;
     }
     if (TextEnd(text, converted) > static_cast<LONG>(kTextsEnd)) {
-        LogFormat(LogError, "CGPRS_Config::%s - texts exceed the record, value kept", kPutNames[text]);
+        LogFormat(CMonitor::Error, "CGPRS_Config::%s - texts exceed the record, value kept", kPutNames[text]);
         return E_INVALIDARG;
     }
     m_texts[text] = converted;

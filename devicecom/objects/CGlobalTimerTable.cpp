@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <map>
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
-using QXL_VARDO::LogInfo;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
 
 namespace {
 
@@ -48,18 +46,18 @@ std::uint16_t FlagsWord(const CGlobalTimerTable::Entry& entry) {
 
 bool CGlobalTimerTable::build(const BYTE* data, LONG length) {
     if (data == nullptr || length < 2) {
-        LogLine(LogNotice, "CGlobalTimerTable::build - no timer table");
+        LogLine(CMonitor::Notice, "CGlobalTimerTable::build - no timer table");
         return true;
     }
     CRecordCursor block(data, static_cast<ULONG>(length));
     std::uint16_t count = 0;
     block.Read(count);
     if (count == 0) {
-        LogLine(LogNotice, "CGlobalTimerTable::build - empty timer table");
+        LogLine(CMonitor::Notice, "CGlobalTimerTable::build - empty timer table");
         return true;
     }
     if (count > kEntriesPerBlock) {
-        LogLine(LogNotice, "CGlobalTimerTable::build - timer table too big");
+        LogLine(CMonitor::Notice, "CGlobalTimerTable::build - timer table too big");
         return true;
     }
     const std::size_t first = m_entries.size();
@@ -76,29 +74,29 @@ bool CGlobalTimerTable::build(const BYTE* data, LONG length) {
         entry.time = TimeFromSteps(steps);
         for (int flag = 0; flag < kRecordFlags; ++flag)
             entry.flags[flag] = (flags >> flag) & 1;
-        LogFormat(LogInfo, "CGlobalTimerTable::build - No: %d V:%0.2f days: %02X (T9:%i)", static_cast<int>(read),
+        LogFormat(CMonitor::Info, "CGlobalTimerTable::build - No: %d V:%0.2f days: %02X (T9:%i)", static_cast<int>(read),
                   static_cast<double>(entry.value), static_cast<unsigned>(flags), static_cast<int>(entry.flags[S9]));
     }
     if (read != count) {
-        LogLine(LogNotice, "CGlobalTimerTable::build - invalid timer table");
+        LogLine(CMonitor::Notice, "CGlobalTimerTable::build - invalid timer table");
         return false;
     }
     return true;
 }
 
 bool CGlobalTimerTable::stream(zuk::DString&) {
-    LogLine(LogError, "CGlobalTimerTable::stream - method is obsolete");
+    LogLine(CMonitor::Error, "CGlobalTimerTable::stream - method is obsolete");
     return false;
 }
 
 bool CGlobalTimerTable::streamEx(zuk::DString& out, LONG first) {
     out.leere();
     if (m_entries.size() > static_cast<std::size_t>(kMaxEntries)) {
-        LogLine(LogError, "CGlobalTimerTable::streamEx - timer table too big (max 153 entries)");
+        LogLine(CMonitor::Error, "CGlobalTimerTable::streamEx - timer table too big (max 153 entries)");
         return false;
     }
     if (first < 0) {
-        LogLine(LogError, "CGlobalTimerTable::streamEx - streaming table data failed");
+        LogLine(CMonitor::Error, "CGlobalTimerTable::streamEx - streaming table data failed");
         return false;
     }
     if (first == 0)
@@ -121,7 +119,7 @@ bool CGlobalTimerTable::streamEx(zuk::DString& out, LONG first) {
 
 void CGlobalTimerTable::SortAsc() {
     if (m_entries.size() < 2) {
-        LogLine(LogInfo, "CGlobalTimerTable::SortAsc - nothing to sort");
+        LogLine(CMonitor::Info, "CGlobalTimerTable::SortAsc - nothing to sort");
         return;
     }
     std::stable_sort(m_entries.begin(), m_entries.end(),
@@ -162,7 +160,7 @@ STDMETHODIMP CGlobalTimerTable::put_Count(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     if (count < 0 || count > kMaxEntries)
-        LogLine(LogError, "CGlobalTimerTable::put_Count - invalid Count (max 153)");
+        LogLine(CMonitor::Error, "CGlobalTimerTable::put_Count - invalid Count (max 153)");
     else
         m_entries.resize(static_cast<std::size_t>(count));
     return S_OK;

@@ -3,10 +3,8 @@
 #include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/RecordNumbers.h"
 
-using QXL_VARDO::LogError;
-using QXL_VARDO::LogInfo;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogWarning;
 
 namespace {
 
@@ -27,7 +25,7 @@ constexpr std::int64_t kFullHumidity = 10000;
 
 bool CHXInstruction::build(const BYTE* data, LONG length) {
     if (data == nullptr || length < static_cast<LONG>(kRecordBytes)) {
-        LogLine(LogError, "CHXInstruction::build - invalid instruction size");
+        LogLine(CMonitor::Error, "CHXInstruction::build - invalid instruction size");
         return false;
     }
     m_record.Assign(data, kRecordBytes);
@@ -35,7 +33,7 @@ bool CHXInstruction::build(const BYTE* data, LONG length) {
 }
 
 bool CHXInstruction::stream(zuk::DString& out) {
-    LogLine(LogInfo, "CHXInstruction::stream");
+    LogLine(CMonitor::Info, "CHXInstruction::stream");
     if (m_record.Read<std::uint16_t>(kCriticalHumidity) == 0)
         m_record.Write(kCriticalHumidity, kDefaultCriticalHumidity);
     m_record.StreamTo(out);
@@ -106,7 +104,7 @@ STDMETHODIMP CHXInstruction::put_CriticalHumity(VARIANT newVal) {
         return hr;
     const std::int64_t hundredths = TruncatedToInteger(percent * 100.0f);
     if (hundredths < 0 || hundredths >= kFullHumidity) {
-        LogLine(LogWarning, "CHXInstruction::put_CriticalHumity - invalid critical humitiy. Setting to default: 80%");
+        LogLine(CMonitor::Warning, "CHXInstruction::put_CriticalHumity - invalid critical humitiy. Setting to default: 80%");
         m_record.Write(kCriticalHumidity, kDefaultCriticalHumidity);
     } else {
         m_record.Write(kCriticalHumidity, static_cast<std::uint16_t>(hundredths));

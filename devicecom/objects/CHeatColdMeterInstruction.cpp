@@ -2,9 +2,8 @@
 
 #include "devicecom/base/LinkLog.h"
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
 
 namespace {
 
@@ -31,7 +30,7 @@ constexpr ModeFlag kPerHour = {0x0010, 0x0008, 0xAA10, 0x0000, 0xAAEF};
 
 // Members left from an older record: accepted, logged, nothing done.
 HRESULT Obsolete(const char* text) {
-    LogLine(LogNotice, text);
+    LogLine(CMonitor::Notice, text);
     return S_OK;
 }
 
@@ -39,11 +38,11 @@ HRESULT Obsolete(const char* text) {
 
 bool CHeatColdMeterInstruction::build(const BYTE* data, LONG length) {
     if (data == nullptr || (length != static_cast<LONG>(kRecordBytes) && length != kObsoleteRecordBytes)) {
-        LogLine(LogError, "CHeatColdMeterInstruction::build - invalid instruction size");
+        LogLine(CMonitor::Error, "CHeatColdMeterInstruction::build - invalid instruction size");
         return false;
     }
     if (length == kObsoleteRecordBytes)
-        LogLine(LogNotice, "CHeatColdMeterInstruction::build - obsolete firmware or file");
+        LogLine(CMonitor::Notice, "CHeatColdMeterInstruction::build - obsolete firmware or file");
     m_record.Assign(data, static_cast<ULONG>(length));
     return true;
 }
@@ -63,7 +62,7 @@ bool CHeatColdMeterInstruction::ExtendedValid() const {
 
 bool CHeatColdMeterInstruction::CurrentPowerSet(const char* refusal) const {
     if (!m_currentPowerSet)
-        LogLine(LogNotice, refusal);
+        LogLine(CMonitor::Notice, refusal);
     return m_currentPowerSet;
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
 
 namespace {
@@ -40,7 +40,7 @@ constexpr NamedValue kNames[] = {
 
 bool CHxDataCollection::SetFrame(const unsigned char* data, int length) {
     if (data == nullptr || length < kValuesBytes) {
-        LogLine(LogError, "CHxDataCollection::SetFrame invalid data size");
+        LogLine(CMonitor::Error, "CHxDataCollection::SetFrame invalid data size");
         return false;
     }
     CRecordCursor record(data, static_cast<ULONG>(length));

@@ -9,10 +9,9 @@
 #include <bit>
 
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
 
 namespace {
 
@@ -24,7 +23,7 @@ constexpr std::uint32_t kChannelMask = 0xFFFFFF;
 
 bool CIO24CounterDataCollection::SetFrame(const unsigned char* data, int length) {
     if (data == nullptr || length < kMaskBytes) {
-        LogLine(LogError, "CIO24CounterDataCollection::SetFrame - frame size too small");
+        LogLine(CMonitor::Error, "CIO24CounterDataCollection::SetFrame - frame size too small");
         return false;
     }
     DWORD mask = 0;
@@ -32,7 +31,7 @@ bool CIO24CounterDataCollection::SetFrame(const unsigned char* data, int length)
     m_mask = mask;
     const auto entries = static_cast<std::size_t>(std::popcount(m_mask));
     if (static_cast<std::size_t>(length - kMaskBytes) != kEntryBytes * entries) {
-        LogLine(LogError, "CIO24CounterDataCollection::SetFrame - invalid frame data");
+        LogLine(CMonitor::Error, "CIO24CounterDataCollection::SetFrame - invalid frame data");
         m_mask = 0;
         return false;
     }
@@ -50,16 +49,16 @@ STDMETHODIMP CIO24CounterDataCollection::get_Value(VARIANT vChannel, VARIANT* pV
     return Guarded("CIO24CounterDataCollection::get_Value - exception", S_OK, [&] {
         pVal->vt = VT_NULL;
         if (channel < 0 || channel >= 24) {
-            LogLine(LogError, "CIO24CounterDataCollection::get_Value - index out of bound");
+            LogLine(CMonitor::Error, "CIO24CounterDataCollection::get_Value - index out of bound");
             return S_OK;
         }
         if ((m_mask >> channel & 1) == 0) {
-            LogFormat(LogError, "CIO24CounterDataCollection::get_Value - index %d not in data collection", channel);
+            LogFormat(CMonitor::Error, "CIO24CounterDataCollection::get_Value - index %d not in data collection", channel);
             return S_OK;
         }
         const auto entry = static_cast<std::size_t>(std::popcount(m_mask & ((2u << channel) - 1)) - 1);
         if (m_data.size() < kEntryBytes * (entry + 1)) {
-            LogLine(LogError,
+            LogLine(CMonitor::Error,
                     "CIO24CounterDataCollection::get_Value - internel data mismatch. Index does not match data bound.");
             return S_OK;
         }
@@ -75,7 +74,7 @@ STDMETHODIMP CIO24CounterDataCollection::get_Value(VARIANT vChannel, VARIANT* pV
 STDMETHODIMP CIO24CounterDataCollection::GetChannelList(VARIANT* saActive, VARIANT* bResult) {
     const bool listed = Guarded("CIO24CounterDataCollection::GetChannelList - exception", false, [&] {
         if (m_data.empty()) {
-            LogLine(LogNotice, "CIO24CounterDataCollection::GetChannelList - no data");
+            LogLine(CMonitor::Notice, "CIO24CounterDataCollection::GetChannelList - no data");
             return true;
         }
         if (saActive == nullptr)

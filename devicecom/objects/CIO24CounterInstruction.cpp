@@ -8,9 +8,8 @@
 #include <cstdio>
 
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
-using QXL_VARDO::LogInfo;
 using QXL_VARDO::LogLine;
 using zuk::CVariantUtilities;
 
@@ -55,14 +54,14 @@ void CIO24CounterInstruction::SetActiveMask(std::uint32_t mask) {
 
 bool CIO24CounterInstruction::build(const BYTE* data, LONG length) {
     if (data == nullptr || length < kFixedBytes) {
-        LogLine(LogError, "CIO24CounterInstruction::build - invalid instruction size");
+        LogLine(CMonitor::Error, "CIO24CounterInstruction::build - invalid instruction size");
         return false;
     }
     return Guarded("CIO24CounterInstruction::build - exception", false, [&] {
         SetActiveMask(CRecordCursor(data, 4).ReadAt<std::uint32_t>(0));
         std::copy_n(data + 4, kCounters, m_units.begin());
         m_names = CString(reinterpret_cast<const char*>(data + kFixedBytes), static_cast<int>(length - kFixedBytes));
-        LogFormat(LogInfo, "CIO24CounterInstruction::build - there are %i active counters",
+        LogFormat(CMonitor::Info, "CIO24CounterInstruction::build - there are %i active counters",
                   static_cast<int>(std::count_if(m_active.begin(), m_active.end(), [](int a) { return a != 0; })));
         return true;
     });
@@ -81,27 +80,27 @@ bool CIO24CounterInstruction::stream(zuk::DString& out) {
 bool CIO24CounterInstruction::StoreCounters(const VARIANT& active, const VARIANT& units, BSTR names) {
     zuk::CIntArray flags;
     if (!CVariantUtilities::CIntArrayFromSafeArray(flags, HeldArray(active))) {
-        LogLine(LogError, "CIO24CounterInstruction::SetActiveCounter - invalid active counter array");
+        LogLine(CMonitor::Error, "CIO24CounterInstruction::SetActiveCounter - invalid active counter array");
         return false;
     }
     if (static_cast<std::size_t>(flags.GetSize()) != kCounters) {
-        LogLine(LogError, "CIO24CounterInstruction::SetActiveCounter - invalid active counter array size (must be 24)");
+        LogLine(CMonitor::Error, "CIO24CounterInstruction::SetActiveCounter - invalid active counter array size (must be 24)");
         return false;
     }
     for (std::size_t i = 0; i < kCounters; ++i)
         m_active[i] = flags.GetAt(static_cast<INT_PTR>(i)) != 0 ? 1 : 0;
     zuk::DString codes;
     if (!CVariantUtilities::DStringFromSafeArray(codes, HeldArray(units))) {
-        LogLine(LogError, "CIO24CounterInstruction::SetActiveCounter - invalid units array");
+        LogLine(CMonitor::Error, "CIO24CounterInstruction::SetActiveCounter - invalid units array");
         return false;
     }
     if (static_cast<std::size_t>(codes.laenge()) != kCounters) {
-        LogLine(LogError, "CIO24CounterInstruction::SetActiveCounter - invalid units array size (must be 24)");
+        LogLine(CMonitor::Error, "CIO24CounterInstruction::SetActiveCounter - invalid units array size (must be 24)");
         return false;
     }
     std::copy_n(codes.getstr(), kCounters, m_units.begin());
     m_names = CBusText::FromBstr(names);
-    CBusText::Cut(m_names, kMaxNames, LogError,
+    CBusText::Cut(m_names, kMaxNames, CMonitor::Error,
                   "CIO24CounterInstruction::SetActiveCounter - size of counter names exceeds maximum command length. "
                   "Cutting...");
     return true;
@@ -153,7 +152,7 @@ HRESULT CIO24CounterInstruction::Channel(const VARIANT& pos, const char* logText
     if (FAILED(hr))
         return hr;
     if (position < 0 || static_cast<std::size_t>(position) >= kCounters) {
-        LogLine(LogError, logText);
+        LogLine(CMonitor::Error, logText);
         return S_FALSE;
     }
     channel = static_cast<std::size_t>(position);

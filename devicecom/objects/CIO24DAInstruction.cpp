@@ -2,7 +2,7 @@
 
 #include "devicecom/base/LinkLog.h"
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
 
 namespace {
@@ -18,7 +18,7 @@ bool IsOutputType(char type) {
 
 bool CIO24DAInstruction::build(const BYTE* data, LONG length) {
     if (data == nullptr || length < 3) {
-        LogLine(LogError, "CIO24DAInstruction::build - invalid instruction size");
+        LogLine(CMonitor::Error, "CIO24DAInstruction::build - invalid instruction size");
         return false;
     }
     CRecordCursor record(data, static_cast<ULONG>(length));
@@ -26,7 +26,7 @@ bool CIO24DAInstruction::build(const BYTE* data, LONG length) {
     if (IsOutputType(type))
         m_type = type;
     else
-        LogLine(LogError, "CIO24DAInstruction::build - invalid type (U for voltage, I for current)");
+        LogLine(CMonitor::Error, "CIO24DAInstruction::build - invalid type (U for voltage, I for current)");
     m_source = record.ReadAt<std::uint16_t>(1);
     m_dontUseCalibration = record.ReadAt<BYTE>(3, m_dontUseCalibration);
     return true;
@@ -63,7 +63,7 @@ STDMETHODIMP CIO24DAInstruction::put_DAType(VARIANT newVal) {
     if (IsOutputType(type))
         m_type = type;
     else
-        LogLine(LogError, "CIO24DAInstruction::put_DAType - invalid type (U for voltage, I for current)");
+        LogLine(CMonitor::Error, "CIO24DAInstruction::put_DAType - invalid type (U for voltage, I for current)");
     return S_OK;
 }
 
@@ -87,6 +87,6 @@ STDMETHODIMP CIO24DAInstruction::put_DontUseCalib(VARIANT newVal) {
     if (flag <= 1)
         m_dontUseCalibration = flag;
     else
-        LogLine(LogError, "CIO24DAInstruction::put_DontUseCalib - invalid param (1 for dont use calibration)");
+        LogLine(CMonitor::Error, "CIO24DAInstruction::put_DontUseCalib - invalid param (1 for dont use calibration)");
     return S_OK;
 }

@@ -6,7 +6,7 @@
 
 bool CIO24StateDataCollection::SetFrame(const unsigned char* data, int length) {
     if (data == nullptr || length < 3) {
-        QXL_VARDO::LogLine(QXL_VARDO::LogError, "CIO24StateDataCollection::SetFrame - frame size too small");
+        QXL_VARDO::LogLine(QXL_VARDO::CMonitor::Error, "CIO24StateDataCollection::SetFrame - frame size too small");
         return false;
     }
     CRecordCursor frame(data, static_cast<ULONG>(length));

@@ -5,7 +5,7 @@
 bool CIO24SwitchInstruction::build(const BYTE* data, LONG length) {
     constexpr LONG kRecordBytes = 15;
     if (data == nullptr || length != kRecordBytes) {
-        QXL_VARDO::LogLine(QXL_VARDO::LogError, "CIO24SwitchInstruction::build - invalid instruction size");
+        QXL_VARDO::LogLine(QXL_VARDO::CMonitor::Error, "CIO24SwitchInstruction::build - invalid instruction size");
         return false;
     }
     return CSwitchInstruction::build(data, length);

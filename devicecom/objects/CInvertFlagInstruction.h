@@ -14,7 +14,7 @@ class CInvertFlagInstruction : public CComObjectRootEx<CComMultiThreadModel>,
 public:
     bool build(const BYTE* data, LONG length) override {
         if (length >= 2 || (length == 1 && data == nullptr)) {
-            QXL_VARDO::LogLine(QXL_VARDO::LogError, m_sizeRefusal);
+            QXL_VARDO::LogLine(QXL_VARDO::CMonitor::Error, m_sizeRefusal);
             return false;
         }
         m_invert = length == 1 && data[0] == '1';

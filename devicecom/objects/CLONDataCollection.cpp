@@ -9,9 +9,8 @@
 
 using QXL_VARDO::CVardoCommon;
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
 
 namespace {
 
@@ -63,7 +62,7 @@ bool CLONDataCollection::ScanData() {
     std::size_t p = 1;
     for (Entry& entry : m_entries) {
         if (p >= m_frame.size()) {
-            LogLine(LogError, "CLONDataCollection::ScanData - answer ends before its last entry");
+            LogLine(CMonitor::Error, "CLONDataCollection::ScanData - answer ends before its last entry");
             return false;
         }
         const BYTE code = m_frame[p];
@@ -73,12 +72,12 @@ bool CLONDataCollection::ScanData() {
         }
         const CVardoCommon::SNVTRecord* snvt = CVardoCommon::FindSNVT(code);
         if (snvt == nullptr) {
-            LogLine(LogError, "CLONDataCollection::ScanData - invalid SNVT code. Scaning canceled!");
+            LogLine(CMonitor::Error, "CLONDataCollection::ScanData - invalid SNVT code. Scaning canceled!");
             return false;
         }
         const BYTE* d = m_frame.data() + p + 1;
         if (p + 1 + std::max<std::size_t>(snvt->size, BytesRead(snvt->type)) > m_frame.size()) {
-            LogLine(LogError, "CLONDataCollection::ScanData - answer ends inside an entry");
+            LogLine(CMonitor::Error, "CLONDataCollection::ScanData - answer ends inside an entry");
             return false;
         }
         entry.valid = 1;
@@ -144,7 +143,7 @@ STDMETHODIMP CLONDataCollection::ValueAt(VARIANT vPos, VARIANT* pValue, VARIANT*
     CVariantArg::Write(pUnit, static_cast<BYTE>(0));
     CVariantArg::Write(pValid, false);
     if (position < 0 || static_cast<std::size_t>(position) >= m_entries.size()) {
-        LogLine(LogNotice, "CLONDataCollection::ValueAt - invalid index");
+        LogLine(CMonitor::Notice, "CLONDataCollection::ValueAt - invalid index");
         return S_OK;
     }
     const Entry& entry = m_entries[static_cast<std::size_t>(position)];

@@ -9,7 +9,7 @@
 #include <sstream>
 
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
 
 namespace {
@@ -21,18 +21,18 @@ constexpr LONG kNeuronIdOffset = 3;
 
 bool CLONInstruction::build(const BYTE* data, LONG length) {
     if (data == nullptr || length < kFixedBytes) {
-        LogLine(LogError, "CLONInstruction::build - invalid instruction size");
+        LogLine(CMonitor::Error, "CLONInstruction::build - invalid instruction size");
         return false;
     }
     return Guarded("CLONInstruction::build - exception", false, [&] {
         std::copy_n(data + kNeuronIdOffset, m_neuronId.size(), m_neuronId.begin());
         const LONG count = data[9];
         if (count > kMaxValues) {
-            LogLine(LogError, "CLONInstruction::build - invalid data count");
+            LogLine(CMonitor::Error, "CLONInstruction::build - invalid data count");
             return false;
         }
         if (length < kFixedBytes + 4 * count) {
-            LogLine(LogError, "CLONInstruction::build - data size does not fit data count");
+            LogLine(CMonitor::Error, "CLONInstruction::build - data size does not fit data count");
             return false;
         }
         m_valueCount = count;
@@ -49,7 +49,7 @@ bool CLONInstruction::build(const BYTE* data, LONG length) {
                 end != nullptr ? static_cast<std::size_t>(end - start) : static_cast<std::size_t>(length - position);
             // The device never writes a longer name; one that arrives is cut to the field.
             if (size > kNameWidth)
-                LogLine(LogError, "CLONInstruction::build - invalid name length");
+                LogLine(CMonitor::Error, "CLONInstruction::build - invalid name length");
             std::copy_n(start, std::min(size, kNameWidth), m_values[static_cast<std::size_t>(i)].name.begin());
             position += static_cast<LONG>(size) + 1;
         }
@@ -84,7 +84,7 @@ STDMETHODIMP CLONInstruction::get_NeuronID(BSTR* pVal) {
 
 STDMETHODIMP CLONInstruction::put_NeuronID(BSTR newVal) {
     if (newVal == nullptr) {
-        LogLine(LogError, "CLONInstruction::put_NeuronID - Empty NeuronID");
+        LogLine(CMonitor::Error, "CLONInstruction::put_NeuronID - Empty NeuronID");
         return S_FALSE;
     }
     return Guarded("CLONInstruction::put_NeuronID - unknown exception caught", S_FALSE, [&] {
@@ -95,7 +95,7 @@ STDMETHODIMP CLONInstruction::put_NeuronID(BSTR newVal) {
         while (count < id.size() && parts >> part)
             id[count++] = static_cast<BYTE>(std::strtol(part.c_str(), nullptr, 16) & 0xFF);
         if (count < id.size()) {
-            LogLine(LogError, "CLONInstruction::put_NeuronID - Invalid NeoronID size");
+            LogLine(CMonitor::Error, "CLONInstruction::put_NeuronID - Invalid NeoronID size");
             return E_INVALIDARG;
         }
         m_neuronId = id;
@@ -113,10 +113,10 @@ STDMETHODIMP CLONInstruction::put_ValueCount(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     if (count > kMaxValues) {
-        LogLine(LogError, "CLONInstruction::put_ValueCount - exceed maximum. cutting");
+        LogLine(CMonitor::Error, "CLONInstruction::put_ValueCount - exceed maximum. cutting");
         count = kMaxValues;
     } else if (count < 0) {
-        LogLine(LogError, "CLONInstruction::put_ValueCount - negativ. zeroing");
+        LogLine(CMonitor::Error, "CLONInstruction::put_ValueCount - negativ. zeroing");
         count = 0;
     }
     m_valueCount = count;
@@ -138,10 +138,10 @@ STDMETHODIMP CLONInstruction::PutValue(VARIANT pos, VARIANT Index, VARIANT Typ, 
         return hr;
     const bool valid = position >= 0 && position < m_valueCount;
     if (!valid) {
-        LogLine(LogError, "CLONInstruction::PutValue - Pos exceeds array bounds");
+        LogLine(CMonitor::Error, "CLONInstruction::PutValue - Pos exceeds array bounds");
     } else {
         CString name = CBusText::FromBstr(Name);
-        CBusText::Cut(name, static_cast<int>(kNameWidth), LogError,
+        CBusText::Cut(name, static_cast<int>(kNameWidth), CMonitor::Error,
                       "CLONInstruction::PutValue - Name length exceeds maximum (10 Bytes)");
         std::copy_n(name.GetString(), name.GetLength(), value.name.begin());
         m_values[static_cast<std::size_t>(position)] = value;
@@ -159,7 +159,7 @@ STDMETHODIMP CLONInstruction::GetValue(VARIANT pos, VARIANT* Index, VARIANT* Typ
         return hr;
     const bool valid = position >= 0 && position < m_valueCount;
     if (!valid) {
-        LogLine(LogError, "CLONInstruction::GetValue - Pos exceeds array bounds");
+        LogLine(CMonitor::Error, "CLONInstruction::GetValue - Pos exceeds array bounds");
     } else {
         const Value& value = m_values[static_cast<std::size_t>(position)];
         if (Index != nullptr)

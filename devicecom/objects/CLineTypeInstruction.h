@@ -16,7 +16,7 @@ class CLineTypeInstruction : public CComObjectRootEx<CComMultiThreadModel>,
 public:
     bool build(const BYTE* data, LONG length) override {
         if (data == nullptr || length != 1) {
-            QXL_VARDO::LogLine(QXL_VARDO::LogNotice, m_kind.sizeRefusal);
+            QXL_VARDO::LogLine(QXL_VARDO::CMonitor::Notice, m_kind.sizeRefusal);
             return false;
         }
         m_lineType = data[0] & 0x0F;

@@ -10,10 +10,8 @@
 #include <algorithm>
 
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogInfo;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
-using QXL_VARDO::LogWarning;
 
 namespace {
 
@@ -45,7 +43,7 @@ bool CMBusDataCollection::SetMBusFrame(const unsigned char* data, int length, bo
             m_rawFrame.assign(data, data + length);
         CMBusFrame frame;
         if (data == nullptr || length < 1 || !frame.SetFrame(data, length)) {
-            LogLine(LogNotice, "CMBusDataCollection::SetMBusFrame - invalid frame");
+            LogLine(CMonitor::Notice, "CMBusDataCollection::SetMBusFrame - invalid frame");
             return false;
         }
         return Decode(frame);
@@ -56,7 +54,7 @@ bool CMBusDataCollection::SetNoFrame(const unsigned char* data, int length) {
     return Guarded("CMBusDataCollection::SetMBusFrame - exception", false, [&] {
         CMBusFrame frame;
         if (data == nullptr || length < 1 || !frame.SetNoFrame(data, length)) {
-            LogLine(LogNotice, "CMBusDataCollection::SetMBusFrame - invalid frame");
+            LogLine(CMonitor::Notice, "CMBusDataCollection::SetMBusFrame - invalid frame");
             return false;
         }
         return Decode(frame);
@@ -66,7 +64,7 @@ bool CMBusDataCollection::SetNoFrame(const unsigned char* data, int length) {
 bool CMBusDataCollection::Decode(CMBusFrame& frame) {
     const CUDFilter filter(frame);
     if (!filter.m_bValid) {
-        LogLine(LogNotice, "CMBusDataCollection::SetMBusFrame - invalid frame data");
+        LogLine(CMonitor::Notice, "CMBusDataCollection::SetMBusFrame - invalid frame data");
         return false;
     }
     m_telegram = std::make_unique<CMBusFrameData>(static_cast<const CMBusFrameData&>(filter));
@@ -77,7 +75,7 @@ bool CMBusDataCollection::HasTelegram(const char* noFrameText) const {
     if (m_telegram != nullptr)
         return true;
     if (noFrameText != nullptr)
-        LogLine(LogWarning, noFrameText);
+        LogLine(CMonitor::Warning, noFrameText);
     return false;
 }
 
@@ -86,7 +84,7 @@ bool CMBusDataCollection::HasVendorData(const char* noFrameText, const char* noD
         return false;
     if (m_telegram->m_iManufacturerDataLength > 0 && m_telegram->m_pManufacturerData != nullptr)
         return true;
-    LogLine(LogInfo, noDataText);
+    LogLine(CMonitor::Info, noDataText);
     return false;
 }
 
@@ -177,7 +175,7 @@ HRESULT CMBusDataCollection::GetValueAt(VARIANT pos, VARIANT* value, BSTR* unit,
             if (type != nullptr)
                 *type = com::BstrFromCp1252(static_cast<const char*>(item.getType()));
         } else {
-            LogLine(LogInfo, "CMBusDataCollection::GetMBusDataAt - invalid index");
+            LogLine(CMonitor::Info, "CMBusDataCollection::GetMBusDataAt - invalid index");
         }
     }
     if (result == nullptr)
@@ -211,7 +209,7 @@ STDMETHODIMP CMBusDataCollection::PrintMBusFrame() {
             text.AppendFormat("\n%u: %g %s - %s", static_cast<unsigned int>(i + 1), item.m_dValue,
                               static_cast<const char*>(item.m_strUnit), static_cast<const char*>(item.getType()));
         }
-        LogLine(LogInfo, text);
+        LogLine(CMonitor::Info, text);
         return S_OK;
     });
 }
@@ -275,7 +273,7 @@ STDMETHODIMP CMBusDataCollection::get_HexFrame(BSTR* pVal) {
     *pVal = nullptr;
     return Guarded("CMBusDataCollection::get_HexFrame - exception", S_OK, [&] {
         if (m_rawFrame.empty()) {
-            LogLine(LogWarning, "CMBusDataCollection::get_HexFrame - no data available");
+            LogLine(CMonitor::Warning, "CMBusDataCollection::get_HexFrame - no data available");
             return S_OK;
         }
         const CString text = HexText(m_rawFrame.data(), std::min(m_rawFrame.size(), kMaxHexFrameBytes), "%02X ");

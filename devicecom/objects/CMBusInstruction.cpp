@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <array>
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
-using QXL_VARDO::LogWarning;
 
 namespace {
 
@@ -61,7 +59,7 @@ bool CMBusInstruction::IsAddress(std::int32_t address, bool secondary) const {
 bool CMBusInstruction::build(const BYTE* data, LONG length) {
     Reset();
     if (data == nullptr || (length != kPrimaryBytes && length != kSecondaryBytes)) {
-        LogLine(LogNotice, "CMBusInstruction::build - invalid instruction size");
+        LogLine(CMonitor::Notice, "CMBusInstruction::build - invalid instruction size");
         return false;
     }
     m_baud = data[0] * 300;
@@ -69,12 +67,12 @@ bool CMBusInstruction::build(const BYTE* data, LONG length) {
     m_port = (data[1] >> 2) & 3;
     m_useTimeStampFromSync = m_lFirmware >= kTimeStampFirmware && (data[1] & kTimeStampBit) != 0;
     if (m_secondary && data[2] != 8)
-        LogLine(LogWarning, "CMBusInstruction::build - invalid address size for secondary selection");
+        LogLine(CMonitor::Warning, "CMBusInstruction::build - invalid address size for secondary selection");
     if (!m_secondary && data[2] != 1)
-        LogLine(LogWarning, "CMBusInstruction::build - invalid address size for primary read");
+        LogLine(CMonitor::Warning, "CMBusInstruction::build - invalid address size for primary read");
     m_page = data[3];
     if (!IsPage(m_page)) {
-        LogLine(LogNotice, "CMBusInstruction::build - invalid page - setting to '7b'");
+        LogLine(CMonitor::Notice, "CMBusInstruction::build - invalid page - setting to '7b'");
         m_page = kPageFcbSet;
     }
     if (!m_secondary)
@@ -105,7 +103,7 @@ bool CMBusInstruction::stream(zuk::DString& out) {
     if (!IsAddress(m_address, m_secondary)) {
         // An identification number outside 8 digits would go out as FF FF FF FF, which selects
         // every meter on the line; a primary address above 250 does not fit the address byte.
-        LogLine(LogError, "CMBusInstruction::stream - invalid address");
+        LogLine(CMonitor::Error, "CMBusInstruction::stream - invalid address");
         return false;
     }
     BYTE flags = 0;
@@ -150,7 +148,7 @@ STDMETHODIMP CMBusInstruction::put_Baud(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     if (!IsBaudRate(baud)) {
-        LogLine(LogError, "CMBusInstruction::put_Baud - invalid baud rate -> setting to 2400");
+        LogLine(CMonitor::Error, "CMBusInstruction::put_Baud - invalid baud rate -> setting to 2400");
         baud = kDefaultBaud;
     }
     m_baud = baud;
@@ -175,7 +173,7 @@ STDMETHODIMP CMBusInstruction::put_Address(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     if (!IsAddress(address, m_secondary)) {
-        LogLine(LogNotice, "CMBusInstruction::put_Address - invalid address");
+        LogLine(CMonitor::Notice, "CMBusInstruction::put_Address - invalid address");
         return S_OK;
     }
     m_address = address;
@@ -196,7 +194,7 @@ STDMETHODIMP CMBusInstruction::put_Vendor(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     if (!vendor.IsEmpty() && vendor.GetLength() != 3) {
-        LogLine(LogNotice, "CMBusInstruction::put_Vendor - does not match size of 3 letters");
+        LogLine(CMonitor::Notice, "CMBusInstruction::put_Vendor - does not match size of 3 letters");
         return S_OK;
     }
     m_vendor = vendor;
@@ -221,7 +219,7 @@ STDMETHODIMP CMBusInstruction::put_Medium(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     if (medium == 0) {
-        LogLine(LogWarning, "CMBusInstruction::put_Medium - invalid Medium. Setting to 0xff");
+        LogLine(CMonitor::Warning, "CMBusInstruction::put_Medium - invalid Medium. Setting to 0xff");
         medium = kAnyVersionOrMedium;
     }
     m_medium = medium;
@@ -238,7 +236,7 @@ STDMETHODIMP CMBusInstruction::put_Page(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     if (!IsPage(page)) {
-        LogLine(LogNotice, "CMBusInstruction::put_Page - invalid page: can be '0x5B' or '0x7B'");
+        LogLine(CMonitor::Notice, "CMBusInstruction::put_Page - invalid page: can be '0x5B' or '0x7B'");
         return S_OK;
     }
     m_page = page;
@@ -247,7 +245,7 @@ STDMETHODIMP CMBusInstruction::put_Page(VARIANT newVal) {
 
 STDMETHODIMP CMBusInstruction::get_Port(VARIANT* pVal) {
     if (pVal == nullptr) {
-        LogLine(LogError, "CMBusInstruction::get_Port - invalid param");
+        LogLine(CMonitor::Error, "CMBusInstruction::get_Port - invalid param");
         return E_INVALIDARG;
     }
     return get(m_port, pVal);

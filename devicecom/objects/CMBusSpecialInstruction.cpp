@@ -9,9 +9,8 @@
 #include <sstream>
 #include <vector>
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
 
 namespace {
 
@@ -37,7 +36,7 @@ void CMBusSpecialInstruction::Reset() {
 bool CMBusSpecialInstruction::build(const BYTE* data, LONG length) {
     Reset();
     if (data == nullptr || length < 1) {
-        LogLine(LogNotice, "CMBusSpecialInstruction::build - invalid instruction size");
+        LogLine(CMonitor::Notice, "CMBusSpecialInstruction::build - invalid instruction size");
         return false;
     }
     m_baud = data[0] * 300;
@@ -81,7 +80,7 @@ STDMETHODIMP CMBusSpecialInstruction::put_Baud(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     if (!CMBusInstruction::IsBaudRate(baud)) {
-        LogLine(LogError, "CMBusSpecialInstruction::put_Baud - invalid baud rate -> setting to 2400");
+        LogLine(CMonitor::Error, "CMBusSpecialInstruction::put_Baud - invalid baud rate -> setting to 2400");
         baud = kDefaultBaud;
     }
     m_baud = baud;
@@ -135,7 +134,7 @@ STDMETHODIMP CMBusSpecialInstruction::put_UserData(BSTR newVal) {
     while (parsed.size() < kMaxParsedBytes && pieces >> piece) {
         const long number = std::strtol(piece.c_str(), nullptr, 16);
         if (number > 255) {
-            LogLine(LogError, "CMBusSpecialInstruction::put_UserData - invalid user data");
+            LogLine(CMonitor::Error, "CMBusSpecialInstruction::put_UserData - invalid user data");
             return S_OK;
         }
         parsed.push_back(static_cast<BYTE>(number & 0xFF));
@@ -148,7 +147,7 @@ STDMETHODIMP CMBusSpecialInstruction::put_UserData(BSTR newVal) {
 
 STDMETHODIMP CMBusSpecialInstruction::get_Port(VARIANT* pVal) {
     if (pVal == nullptr) {
-        LogLine(LogError, "CMBusSpecialInstruction::get_Port - invalid param");
+        LogLine(CMonitor::Error, "CMBusSpecialInstruction::get_Port - invalid param");
         return E_INVALIDARG;
     }
     return get(m_port, pVal);

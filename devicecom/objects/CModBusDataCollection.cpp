@@ -11,8 +11,7 @@
 using QXL_VARDO::CVardoCommon;
 using QXL_VARDO::Guarded;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
-using QXL_VARDO::LogWarning;
+using zuk::CMonitor;
 
 namespace {
 
@@ -30,7 +29,7 @@ bool IsBitFunction(std::int32_t function) {
 }
 
 void Log(const char* text) {
-    LogLine(LogNotice, text);
+    LogLine(CMonitor::Notice, text);
 }
 
 } // namespace
@@ -265,7 +264,7 @@ STDMETHODIMP CModBusDataCollection::get_HexFrame(BSTR* pVal) {
     *pVal = nullptr;
     return Guarded("CModBusDataCollection::get_HexFrame - exception", S_OK, [&] {
         if (m_frame.empty()) {
-            LogLine(LogWarning, "CModBusDataCollection::get_HexFrame - no data available");
+            LogLine(CMonitor::Warning, "CModBusDataCollection::get_HexFrame - no data available");
             return S_OK;
         }
         const CString text = CBusText::Hex(m_frame.data(), m_frame.size(), true);

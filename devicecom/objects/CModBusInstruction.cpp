@@ -8,11 +8,8 @@
 #include <array>
 
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
-using QXL_VARDO::LogInfo;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
-using QXL_VARDO::LogWarning;
 
 namespace {
 
@@ -41,7 +38,7 @@ void CModBusInstruction::Reset() {
 bool CModBusInstruction::build(const BYTE* data, LONG length) {
     Reset();
     if (data == nullptr || length < kFixedBytes) {
-        LogLine(LogWarning, "CModBusInstruction::build - invalid size");
+        LogLine(CMonitor::Warning, "CModBusInstruction::build - invalid size");
         return false;
     }
     return Guarded("CModBusInstruction::build - exception", false, [&] {
@@ -65,18 +62,18 @@ bool CModBusInstruction::build(const BYTE* data, LONG length) {
 bool CModBusInstruction::CheckRecordLength(const zuk::DString& out, const char* logText) {
     if (out.laenge() <= kMaxRecordBytes)
         return true;
-    LogLine(LogError, logText);
+    LogLine(CMonitor::Error, logText);
     return false;
 }
 
 bool CModBusInstruction::stream(zuk::DString& out) {
     out.leere();
     if (m_valueCount > static_cast<std::int32_t>(CModBusValueList::kMaxValues)) {
-        LogLine(LogError, "CModBusInstruction::stream - value count exceeds maximum of 40!");
+        LogLine(CMonitor::Error, "CModBusInstruction::stream - value count exceeds maximum of 40!");
         return false;
     }
     if (static_cast<std::size_t>(m_valueCount) != m_values.Count()) {
-        LogLine(LogError, "CModBusInstruction::stream - value count does not fit");
+        LogLine(CMonitor::Error, "CModBusInstruction::stream - value count does not fit");
         return false;
     }
     const BYTE flags = static_cast<BYTE>(m_parity | (m_ascii ? kAsciiBit : 0) | (m_inverted ? kInvertedBit : 0) |
@@ -101,7 +98,7 @@ STDMETHODIMP CModBusInstruction::put_Address(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     if (address < 0 || address > 255) {
-        LogLine(LogInfo, "CModBusInstruction::put_Address - invalid address");
+        LogLine(CMonitor::Info, "CModBusInstruction::put_Address - invalid address");
         return E_INVALIDARG;
     }
     m_address = address;
@@ -118,7 +115,7 @@ STDMETHODIMP CModBusInstruction::put_Baud(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     if (std::find(kBaudRates.begin(), kBaudRates.end(), baud) == kBaudRates.end()) {
-        LogLine(LogInfo, "CModBusInstruction::put_Baud - invalid baud rate");
+        LogLine(CMonitor::Info, "CModBusInstruction::put_Baud - invalid baud rate");
         baud = kDefaultBaud;
     }
     m_baud = baud;
@@ -163,7 +160,7 @@ STDMETHODIMP CModBusInstruction::put_ValueCount(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     if (count < 0 || count > static_cast<std::int32_t>(CModBusValueList::kMaxValues)) {
-        LogLine(LogError, "CModBusInstruction::put_ValueCount - new value count exceeds maximum of 40!");
+        LogLine(CMonitor::Error, "CModBusInstruction::put_ValueCount - new value count exceeds maximum of 40!");
         return E_INVALIDARG;
     }
     m_valueCount = count;
@@ -177,7 +174,7 @@ HRESULT CModBusInstruction::PutWordSize(std::uint16_t& wordSize, const VARIANT& 
     if (FAILED(hr))
         return hr;
     if (size > kMaxWordSize) {
-        LogLine(LogNotice, logText);
+        LogLine(CMonitor::Notice, logText);
         wordSize = 0;
         return E_INVALIDARG;
     }

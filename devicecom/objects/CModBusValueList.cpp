@@ -4,9 +4,7 @@
 #include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CBusText.h"
 
-using QXL_VARDO::LogError;
-using QXL_VARDO::LogInfo;
-using QXL_VARDO::LogWarning;
+using zuk::CMonitor;
 
 namespace {
 
@@ -40,7 +38,7 @@ bool CModBusValueList::Build(const BYTE* data, LONG length, LONG offset, std::si
     m_values.assign(count, Value{});
     for (std::size_t i = 0; i < count; ++i) {
         if (length <= offset + static_cast<LONG>(i)) {
-            Log(LogWarning, "build", "too less data for DIF");
+            Log(CMonitor::Warning, "build", "too less data for DIF");
             return false;
         }
         const BYTE descriptor = data[offset + static_cast<LONG>(i)];
@@ -51,7 +49,7 @@ bool CModBusValueList::Build(const BYTE* data, LONG length, LONG offset, std::si
     for (Value& value : m_values) {
         const LONG nameLength = p + 2 <= length ? data[p + 1] : 0;
         if (p + 2 > length || nameLength > kNameWidth || p + 2 + nameLength > length) {
-            Log(LogWarning, "build", "too less data for unit&name");
+            Log(CMonitor::Warning, "build", "too less data for unit&name");
             return false;
         }
         value.unit = data[p];
@@ -94,7 +92,7 @@ HRESULT CModBusValueList::Index(const VARIANT& pos, const char* method, std::siz
     if (FAILED(hr))
         return hr;
     if (position < 0 || static_cast<std::size_t>(position) >= m_values.size()) {
-        Log(LogError, method, "invalid pos");
+        Log(CMonitor::Error, method, "invalid pos");
         return S_FALSE;
     }
     index = static_cast<std::size_t>(position);
@@ -123,7 +121,7 @@ HRESULT CModBusValueList::PutFactor(const VARIANT& pos, const VARIANT& value) {
     if (FAILED(hr))
         return hr;
     if (exponent < -kMaxExponent || exponent > kMaxExponent) {
-        Log(LogError, "put_ValueFactorAt", "factor exceeds possible range(-15...+15) - setting to zero");
+        Log(CMonitor::Error, "put_ValueFactorAt", "factor exceeds possible range(-15...+15) - setting to zero");
         exponent = 0;
     }
     m_values[index].exponent = exponent;
@@ -198,7 +196,7 @@ HRESULT CModBusValueList::PutName(const VARIANT& pos, BSTR value) {
         return hr == S_FALSE ? E_INVALIDARG : hr;
     CString name = CBusText::FromBstr(value);
     const std::string cut = m_owner + "::put_ValueNameAt - name length cutted to 31 bytes";
-    CBusText::Cut(name, kNameWidth, LogInfo, cut.c_str());
+    CBusText::Cut(name, kNameWidth, CMonitor::Info, cut.c_str());
     m_values[index].name = name;
     return S_OK;
 }

@@ -8,9 +8,8 @@
 #include <cstdlib>
 
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogWarning;
 
 namespace {
 
@@ -59,16 +58,16 @@ template <class T> HRESULT CModbusTCPInstruction::PutAt(ULONG offset, const VARI
 
 bool CModbusTCPInstruction::build(const BYTE* data, LONG length) {
     if (data == nullptr || length < static_cast<LONG>(kHeaderBytes)) {
-        LogLine(LogWarning, "CModbusTCPInstruction::build - invalid size");
+        LogLine(CMonitor::Warning, "CModbusTCPInstruction::build - invalid size");
         return false;
     }
     std::copy_n(data, kHeaderBytes, m_header.begin());
     if (m_header[kVersion] != kRecordVersion) {
-        LogLine(LogWarning, "CModbusTCPInstruction::build - invalid version");
+        LogLine(CMonitor::Warning, "CModbusTCPInstruction::build - invalid version");
         return false;
     }
     if (m_header[kValueCount] > CModBusValueList::kMaxValues) {
-        LogLine(LogWarning, "CModbusTCPInstruction::build - value count would exceed maximum setting to 40");
+        LogLine(CMonitor::Warning, "CModbusTCPInstruction::build - value count would exceed maximum setting to 40");
         m_header[kValueCount] = CModBusValueList::kMaxValues;
     }
     return Guarded("CModbusTCPInstruction::build - exception", false, [&] {
@@ -79,11 +78,11 @@ bool CModbusTCPInstruction::build(const BYTE* data, LONG length) {
 bool CModbusTCPInstruction::stream(zuk::DString& out) {
     out.leere();
     if (m_header[kValueCount] > CModBusValueList::kMaxValues) {
-        LogLine(LogError, "CModbusTCPInstruction::stream - value count exceeds maximum of 40!");
+        LogLine(CMonitor::Error, "CModbusTCPInstruction::stream - value count exceeds maximum of 40!");
         return false;
     }
     if (m_header[kValueCount] != m_values.Count()) {
-        LogLine(LogError, "CModbusTCPInstruction::stream - value count does not fit");
+        LogLine(CMonitor::Error, "CModbusTCPInstruction::stream - value count does not fit");
         return false;
     }
     out.addstr(reinterpret_cast<const char*>(m_header.data()), kHeaderBytes);
@@ -125,7 +124,7 @@ STDMETHODIMP CModbusTCPInstruction::put_IpAddress(VARIANT newVal) {
         start = end + 1;
     }
     if (parts != 4) {
-        LogLine(LogError, "CModbusTCPInstruction::put_IpAddress - invalid IP address");
+        LogLine(CMonitor::Error, "CModbusTCPInstruction::put_IpAddress - invalid IP address");
         return S_FALSE;
     }
     SetAt(kIpAddress, address);
@@ -170,7 +169,7 @@ STDMETHODIMP CModbusTCPInstruction::put_ValueCount(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     if (count < 0 || count > static_cast<std::int32_t>(CModBusValueList::kMaxValues)) {
-        LogLine(LogError, "CModbusTCPInstruction::put_ValueCount - new value count exceeds maximum of 40!");
+        LogLine(CMonitor::Error, "CModbusTCPInstruction::put_ValueCount - new value count exceeds maximum of 40!");
         return E_INVALIDARG;
     }
     SetAt(kValueCount, static_cast<BYTE>(count));

@@ -6,9 +6,8 @@
 #include <cstring>
 #include <vector>
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
 
 namespace {
 
@@ -24,7 +23,7 @@ bool IsOperator(char compareOperator) {
 
 bool CMsgOnCondInstruction::build(const BYTE* data, LONG length) {
     if (data == nullptr || length < kHeadBytes) {
-        LogLine(LogNotice, "CMsgOnCondInstruction::build - invalid instruction size");
+        LogLine(CMonitor::Notice, "CMsgOnCondInstruction::build - invalid instruction size");
         return false;
     }
     BufInit(data, static_cast<ULONG>(length));
@@ -83,7 +82,7 @@ STDMETHODIMP CMsgOnCondInstruction::put_CompareOperator(VARIANT newVal) {
     if (IsOperator(compareOperator))
         m_operator = compareOperator;
     else
-        LogLine(LogError, "CMsgOnCondInstruction::put_CompareOperator - invalid operator");
+        LogLine(CMonitor::Error, "CMsgOnCondInstruction::put_CompareOperator - invalid operator");
     return S_OK;
 }
 

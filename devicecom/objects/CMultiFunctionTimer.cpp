@@ -6,9 +6,8 @@
 #include <iterator>
 #include <string>
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
-using QXL_VARDO::LogWarning;
 
 namespace {
 
@@ -43,7 +42,7 @@ bool CMultiFunctionTimer::build(const BYTE* data, LONG length) {
     record.Read(m_idFlags);
     record.Read(m_startStatus);
     if (!IsTimerType(m_timerType)) {
-        LogFormat(LogWarning, "CMultiFunctionTimer::build - invalid micro timer type; '%02Xh'",
+        LogFormat(CMonitor::Warning, "CMultiFunctionTimer::build - invalid micro timer type; '%02Xh'",
                   static_cast<int>(m_timerType));
         m_timerType = MC_INVALID;
     }
@@ -72,7 +71,7 @@ STDMETHODIMP CMultiFunctionTimer::SetTimerType(EN_MICROTIMER_TYPE enType) {
     if (IsTimerType(type)) {
         m_timerType = type;
     } else {
-        LogFormat(LogError, "CMultiFunctionTimer::SetTimerType - invalid micro timer type: '%02Xh'",
+        LogFormat(CMonitor::Error, "CMultiFunctionTimer::SetTimerType - invalid micro timer type: '%02Xh'",
                   static_cast<int>(type));
         m_timerType = MC_INVALID;
     }
@@ -92,7 +91,7 @@ STDMETHODIMP CMultiFunctionTimer::put_Resolution(VARIANT newVal) {
     if (character >= '0' && character <= '0' + kHighestResolution) {
         m_resolution = static_cast<BYTE>(character - '0');
     } else {
-        LogFormat(LogError, "CMultiFunctionTimer::put_Resolution - invalid resolution: '%02Xh'",
+        LogFormat(CMonitor::Error, "CMultiFunctionTimer::put_Resolution - invalid resolution: '%02Xh'",
                   static_cast<int>(character));
         m_resolution = 0;
     }
@@ -159,7 +158,7 @@ STDMETHODIMP CMultiFunctionTimer::put_StartStatus(VARIANT newVal) {
     if (status <= kHighestStartStatus) {
         m_startStatus = status;
     } else {
-        LogFormat(LogError, "CMultiFunctionTimer::put_StartStatus - invalid StartStatus: '%02Xh'",
+        LogFormat(CMonitor::Error, "CMultiFunctionTimer::put_StartStatus - invalid StartStatus: '%02Xh'",
                   static_cast<int>(status));
         m_startStatus = 1;
     }

@@ -5,7 +5,7 @@
 
 #include <bit>
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
 
 namespace {
@@ -36,12 +36,12 @@ SAFEARRAY* ArrayOf(const VARIANT& value) {
 
 bool CNYXErrorMessageBehaviour::build(const BYTE* data, LONG length) {
     if (data == nullptr || length < kRecordBytes) {
-        LogLine(LogError, "CNYXErrorMessageBehaviour::build - invalid data size recieved");
+        LogLine(CMonitor::Error, "CNYXErrorMessageBehaviour::build - invalid data size recieved");
         return false;
     }
     m_record.Assign(data, kRecordBytes);
     if (m_record.Read<std::uint16_t>(0) != kVersionMarker) {
-        LogLine(LogError, "CNYXErrorMessageBehaviour::build - invalid version recieved");
+        LogLine(CMonitor::Error, "CNYXErrorMessageBehaviour::build - invalid version recieved");
         m_record.ClearFrom(0);
         return false;
     }

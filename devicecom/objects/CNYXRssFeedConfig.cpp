@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
 
 namespace {
@@ -37,7 +37,7 @@ bool CNYXRssFeedConfig::stream(zuk::DString& out) {
     if (!m_lines.empty())
         m_lines.front().code = m_lines.front().code.Left(kFirstCodeBytes);
     if (RecordBytes(m_lines) >= kMaxRecordBytes) {
-        LogLine(LogError, "CNYXRssFeedConfig::stream - exceeded maximum size of 512 bytes");
+        LogLine(CMonitor::Error, "CNYXRssFeedConfig::stream - exceeded maximum size of 512 bytes");
         return false;
     }
     out << '\0';
@@ -111,7 +111,7 @@ STDMETHODIMP CNYXRssFeedConfig::AddCode(BSTR Code, VARIANT vType, VARIANT vDispl
     if (fits)
         m_lines = std::move(lines);
     else
-        LogLine(LogError, "CNYXRssFeedConfig::AddCode - this code would exceed the maximum size of location object");
+        LogLine(CMonitor::Error, "CNYXRssFeedConfig::AddCode - this code would exceed the maximum size of location object");
     WriteResult(bResult, fits);
     return S_OK;
 }
@@ -139,7 +139,7 @@ STDMETHODIMP CNYXRssFeedConfig::GetCodeAt(VARIANT vPos, BSTR* Code, VARIANT* vTy
         CVariantArg::Write(vDisplayPos, static_cast<std::int32_t>(line.displayPos));
         CVariantArg::Write(vUnit, line.unit);
     } else {
-        LogLine(LogError, "CNYXRssFeedConfig::GetCodeAt - invalid index");
+        LogLine(CMonitor::Error, "CNYXRssFeedConfig::GetCodeAt - invalid index");
     }
     WriteResult(bResult, valid);
     return S_OK;

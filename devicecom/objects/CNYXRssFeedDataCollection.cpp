@@ -4,9 +4,8 @@
 #include "devicecom/base/CVariantArg.h"
 #include "devicecom/base/LinkLog.h"
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogWarning;
 
 namespace {
 
@@ -17,7 +16,7 @@ constexpr LONG kRecordLimit = 256;
 
 bool CNYXRssFeedDataCollection::SetData(const BYTE* data, LONG length) {
     if (data == nullptr || length < kTrailerBytes || length % 4 != 0 || length >= kRecordLimit) {
-        LogLine(LogError, "CNYXRssFeedDataCollection::SetData - invalid data size");
+        LogLine(CMonitor::Error, "CNYXRssFeedDataCollection::SetData - invalid data size");
         return false;
     }
     CRecordCursor record(data, static_cast<ULONG>(length));
@@ -35,7 +34,7 @@ STDMETHODIMP CNYXRssFeedDataCollection::get_ValueByIndex(LONG lIndex, VARIANT* p
         return E_POINTER;
     VariantInit(pVal);
     if (lIndex < 0 || static_cast<std::size_t>(lIndex) >= m_values.size()) {
-        LogLine(LogWarning, "CNYXRssFeedDataCollection::get_ValueByIndex - index out of bound");
+        LogLine(CMonitor::Warning, "CNYXRssFeedDataCollection::get_ValueByIndex - index out of bound");
         return E_INVALIDARG;
     }
     CVariantArg::Write(pVal, m_values[static_cast<std::size_t>(lIndex)]);

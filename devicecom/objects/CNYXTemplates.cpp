@@ -6,8 +6,7 @@
 #include <cstring>
 
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
-using QXL_VARDO::LogInfo;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
 
 namespace {
@@ -37,7 +36,7 @@ bool CNYXTemplates::build(const BYTE* data, LONG length) {
         if (data == nullptr || length <= 0)
             return true;
         if (data[0] != kRecordMarker) {
-            LogLine(LogInfo, "CNYXTemplates::build - no data");
+            LogLine(CMonitor::Info, "CNYXTemplates::build - no data");
             return true;
         }
         for (LONG offset = 1; length - offset >= static_cast<LONG>(kTemplateBytes); offset += kTemplateBytes) {
@@ -58,7 +57,7 @@ bool CNYXTemplates::stream(zuk::DString& out) {
         slot.AppendTo(out);
     out << '\0';
     if (out.laenge() > kMaxRecordBytes) {
-        LogLine(LogError, "CNYXTemplates::stream - stream size exceeds 512 bytes");
+        LogLine(CMonitor::Error, "CNYXTemplates::stream - stream size exceeds 512 bytes");
         return false;
     }
     return true;

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogWarning;
 
 namespace {
 
@@ -37,13 +36,13 @@ VARIANT_BOOL OneOrZero(bool set) {
 
 bool CNYX_PIDControllerInstruction::build(const BYTE* data, LONG length) {
     if (data == nullptr || length < kShortestRecord) {
-        LogLine(LogError, "CNYX_PIDControllerInstruction::build - invalid instruction size");
+        LogLine(CMonitor::Error, "CNYX_PIDControllerInstruction::build - invalid instruction size");
         return false;
     }
     if (length < static_cast<LONG>(kRecordBytes))
-        LogLine(LogWarning, "CNYX_PIDControllerInstruction::build - instruction size too small");
+        LogLine(CMonitor::Warning, "CNYX_PIDControllerInstruction::build - instruction size too small");
     else if (length > static_cast<LONG>(kRecordBytes))
-        LogLine(LogWarning, "CNYX_PIDControllerInstruction::build - instruction size too big");
+        LogLine(CMonitor::Warning, "CNYX_PIDControllerInstruction::build - instruction size too big");
     m_record.Assign(data, static_cast<ULONG>(length));
     return true;
 }

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
 
 namespace {
@@ -24,7 +24,7 @@ constexpr std::array<const char*, 10> kValueNames = {
 bool CNYX_PIDDataCollection::SetPIDData(const unsigned char* data, int length) {
     m_values.clear();
     if (data == nullptr || length < 4 || length > 4 * kMaxValues || length % 4 != 0) {
-        LogLine(LogError, "CNYX_PIDDataCollection::SetPIDData - ivalid data size");
+        LogLine(CMonitor::Error, "CNYX_PIDDataCollection::SetPIDData - ivalid data size");
         return false;
     }
     CRecordCursor record(data, static_cast<ULONG>(length));

@@ -10,12 +10,9 @@
 
 using QXL_VARDO::CVardoCommon;
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogCritical;
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
-using QXL_VARDO::LogInfo;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
 
 namespace {
 
@@ -49,11 +46,11 @@ CString MemberText(const char* member, const char* text) {
 bool CNetworkVariables::SetData(const unsigned char* data, int length) {
     CleanUp();
     if (data == nullptr || length < static_cast<int>(kRowBytes)) {
-        LogLine(LogNotice, "CNetworkVariables::SetData - no data");
+        LogLine(CMonitor::Notice, "CNetworkVariables::SetData - no data");
         return false;
     }
     if (length % kRowBytes != 0) {
-        LogLine(LogNotice, "CNetworkVariables::SetData - invalid data");
+        LogLine(CMonitor::Notice, "CNetworkVariables::SetData - invalid data");
         return false;
     }
     try {
@@ -63,10 +60,10 @@ bool CNetworkVariables::SetData(const unsigned char* data, int length) {
             std::copy_n(data + i * kRowBytes, kRowBytes, m_entries[i].begin());
     } catch (const std::bad_alloc&) {
         CleanUp();
-        LogLine(LogCritical, "CNetworkVariables::SetData - insufficient memory");
+        LogLine(CMonitor::Critical, "CNetworkVariables::SetData - insufficient memory");
         return false;
     }
-    LogFormat(LogInfo, "CNetworkVariables::SetData - %d entries, first ID: %d, last ID: %d",
+    LogFormat(CMonitor::Info, "CNetworkVariables::SetData - %d entries, first ID: %d, last ID: %d",
               static_cast<int>(m_entries.size()), static_cast<int>(RowId(m_entries.front())),
               static_cast<int>(RowId(m_entries.back())));
     return true;
@@ -74,7 +71,7 @@ bool CNetworkVariables::SetData(const unsigned char* data, int length) {
 
 const CNetworkVariables::NetWorkValues* CNetworkVariables::GetEntryWithID(std::uint16_t id) const {
     if (m_entries.empty()) {
-        LogLine(LogNotice, "CNetworkVariables::GetEntryWithID - no data");
+        LogLine(CMonitor::Notice, "CNetworkVariables::GetEntryWithID - no data");
         return nullptr;
     }
     const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), id,
@@ -120,7 +117,7 @@ HRESULT CNetworkVariables::AtPosition(const char* member, VARIANT vPos, Field fi
         if (pVal == nullptr)
             return E_POINTER;
         if (position < 0 || static_cast<std::size_t>(position) >= m_entries.size()) {
-            LogLine(LogError, MemberText(member, "invalid index"));
+            LogLine(CMonitor::Error, MemberText(member, "invalid index"));
             return QVIE_INVALID_INDEX;
         }
         WriteField(m_entries[static_cast<std::size_t>(position)], field, pVal);
@@ -138,7 +135,7 @@ HRESULT CNetworkVariables::AtID(const char* member, VARIANT vID, Field field, VA
             return E_POINTER;
         const NetWorkValues* row = id >= 0 && id <= 0xFFFF ? GetEntryWithID(static_cast<std::uint16_t>(id)) : nullptr;
         if (row == nullptr) {
-            LogLine(LogNotice, MemberText(member, "invalid ID or entry"));
+            LogLine(CMonitor::Notice, MemberText(member, "invalid ID or entry"));
             return QVIE_INVALID_INDEX;
         }
         WriteField(*row, field, pVal);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
+using zuk::CMonitor;
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr OptimizationType kTypes[] = {{1, "INSTANT_OFF"}, {2, "TOGGLE_ON_OFF"},
 bool CPeakLoadInstruction::build(const BYTE* data, LONG length) {
     if (data == nullptr || length < kShortestRecord || length > static_cast<LONG>(kRecordBytes)) {
         // A record of another length is no peak-load record: the one held stays.
-        LogLine(LogNotice, "CPeakLoadInstruction::build - invalid instruction size - erasing adjustments");
+        LogLine(CMonitor::Notice, "CPeakLoadInstruction::build - invalid instruction size - erasing adjustments");
         return false;
     }
     m_record.Assign(data, static_cast<ULONG>(length));
@@ -57,7 +57,7 @@ STDMETHODIMP CPeakLoadInstruction::get_Type(BSTR* pVal) {
     const auto* type =
         std::find_if(std::begin(kTypes), std::end(kTypes), [&](const OptimizationType& t) { return t.code == code; });
     if (type == std::end(kTypes))
-        LogLine(LogNotice, "CPeakLoadInstruction::get_Type - no type set");
+        LogLine(CMonitor::Notice, "CPeakLoadInstruction::get_Type - no type set");
     else
         *pVal = com::BstrFromCp1252(type->name);
     return S_OK;
@@ -68,7 +68,7 @@ STDMETHODIMP CPeakLoadInstruction::put_Type(BSTR newVal) {
     const auto* type =
         std::find_if(std::begin(kTypes), std::end(kTypes), [&](const OptimizationType& t) { return t.name == name; });
     if (type == std::end(kTypes))
-        LogLine(LogNotice, "CPeakLoadInstruction::put_Type - unknown optimization type");
+        LogLine(CMonitor::Notice, "CPeakLoadInstruction::put_Type - unknown optimization type");
     m_record.Write<BYTE>(kType, type == std::end(kTypes) ? 0 : type->code);
     return S_OK;
 }

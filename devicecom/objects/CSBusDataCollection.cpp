@@ -5,7 +5,7 @@
 #include "devicecom/base/LinkLog.h"
 
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
+using zuk::CMonitor;
 
 namespace {
 
@@ -32,7 +32,7 @@ int AnswerLength(Layout layout, int count) {
 }
 
 void Log(const char* text) {
-    LogLine(LogNotice, text);
+    LogLine(CMonitor::Notice, text);
 }
 
 } // namespace

@@ -3,10 +3,8 @@
 #include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CBusText.h"
 
-using QXL_VARDO::LogError;
-using QXL_VARDO::LogInfo;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
 
 namespace {
 
@@ -42,7 +40,7 @@ bool CSBusInstruction::build(const BYTE* data, LONG length) {
         value.name = CString(name, size);
     }
     if (!ok || !BufAtEnd()) {
-        LogLine(LogNotice, "CSBusInstruction::build - invalid buffer size");
+        LogLine(CMonitor::Notice, "CSBusInstruction::build - invalid buffer size");
         return false;
     }
     return true;
@@ -51,7 +49,7 @@ bool CSBusInstruction::build(const BYTE* data, LONG length) {
 bool CSBusInstruction::stream(zuk::DString& out) {
     out.leere();
     if (m_values.size() < m_valueCount) {
-        LogLine(LogNotice, "CSBusInstruction::stream - invalid buffer size");
+        LogLine(CMonitor::Notice, "CSBusInstruction::stream - invalid buffer size");
         return false;
     }
     std::size_t length = kFixedBytes + kTripleBytes * m_valueCount;
@@ -69,7 +67,7 @@ bool CSBusInstruction::stream(zuk::DString& out) {
         ok &= BufWrite(static_cast<BYTE>(name.GetLength())) & BufWrite(name.GetString(), name.GetLength());
     }
     if (!ok) {
-        LogLine(LogNotice, "CSBusInstruction::stream - invalid buffer size");
+        LogLine(CMonitor::Notice, "CSBusInstruction::stream - invalid buffer size");
         return false;
     }
     out.addstr(reinterpret_cast<const char*>(record.data()), static_cast<long>(length));
@@ -91,7 +89,7 @@ HRESULT CSBusInstruction::Index(const VARIANT& vPos, const char* logText, std::s
     if (FAILED(hr))
         return hr;
     if (position >= m_values.size()) {
-        LogLine(LogError, logText);
+        LogLine(CMonitor::Error, logText);
         return E_INVALIDARG;
     }
     index = position;
@@ -152,7 +150,7 @@ STDMETHODIMP CSBusInstruction::put_m_NameAt(VARIANT vPos, BSTR newVal) {
     if (FAILED(hr))
         return hr;
     CString name = CBusText::FromBstr(newVal);
-    CBusText::Cut(name, kNameWidth, LogInfo, "CSBusInstruction::put_m_NameAt - name length cutted to 31 bytes");
+    CBusText::Cut(name, kNameWidth, CMonitor::Info, "CSBusInstruction::put_m_NameAt - name length cutted to 31 bytes");
     m_values[index].name = name;
     return S_OK;
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
 
 namespace {
@@ -25,7 +25,7 @@ constexpr ULONG kUpperBorder = 11;
 
 bool CSwitchInstruction::build(const BYTE* data, LONG length) {
     if (length != static_cast<LONG>(kRecordBytes) || data == nullptr) {
-        LogLine(LogError, "CSwitchInstruction::build - invalid instruction size");
+        LogLine(CMonitor::Error, "CSwitchInstruction::build - invalid instruction size");
         return false;
     }
     std::copy(data, data + kRecordBytes, m_record.begin());

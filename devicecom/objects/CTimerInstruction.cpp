@@ -9,11 +9,8 @@
 
 using QXL_VARDO::CVardoCommon;
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
-using QXL_VARDO::LogInfo;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
-using QXL_VARDO::LogWarning;
 
 namespace {
 
@@ -61,7 +58,7 @@ bool CTimerInstruction::stream(zuk::DString& out) {
     if (m_entries.laenge() == 0)
         return true;
     if (m_type == TIMER_UNKNOWN) {
-        LogLine(LogWarning, "CTimerInstruction::stream - timer type not set -> instructions lost");
+        LogLine(CMonitor::Warning, "CTimerInstruction::stream - timer type not set -> instructions lost");
         return true;
     }
     m_head = m_type == TIMER_SPECIALDAY ? m_head | kSpecialDayBit : m_head & ~kSpecialDayBit;
@@ -72,7 +69,7 @@ bool CTimerInstruction::stream(zuk::DString& out) {
 
 bool CTimerInstruction::ResizeEntries(std::int32_t count) {
     if (m_type == TIMER_UNKNOWN || count < 0) {
-        LogLine(LogError, "CTimerInstruction::SetTimerCount - timer type not set -> setting count not possible!");
+        LogLine(CMonitor::Error, "CTimerInstruction::SetTimerCount - timer type not set -> setting count not possible!");
         return false;
     }
     if (count == 0) {
@@ -89,7 +86,7 @@ bool CTimerInstruction::ResizeEntries(std::int32_t count) {
 
 bool CTimerInstruction::WriteEntry(std::int32_t position, DATE dateTime) {
     if (!IsEntry(position)) {
-        LogLine(LogWarning, "CTimerInstruction::SetTimerAt - invalid index");
+        LogLine(CMonitor::Warning, "CTimerInstruction::SetTimerAt - invalid index");
         return false;
     }
     CRecordCursor entries(m_entries);
@@ -99,7 +96,7 @@ bool CTimerInstruction::WriteEntry(std::int32_t position, DATE dateTime) {
     // A time of day: 86400 seconds (24:00) is the last one accepted.
     const double seconds = std::trunc(dateTime * kSecondsPerDay);
     if (!(seconds >= 0 && seconds <= kSecondsPerDay)) {
-        LogLine(LogWarning, "CTimerInstruction::SetTimerAt - invalid time of day");
+        LogLine(CMonitor::Warning, "CTimerInstruction::SetTimerAt - invalid time of day");
         return false;
     }
     return entries.WriteAt<std::uint16_t>(offset, static_cast<std::uint16_t>(static_cast<long>(seconds) / 2));
@@ -109,7 +106,7 @@ STDMETHODIMP CTimerInstruction::SetTimerType(EN_TIMER_TYPE enType) {
     if (m_type == TIMER_UNKNOWN)
         m_type = enType;
     else if (enType != m_type)
-        LogLine(LogError, "CTimerInstruction::SetTimerType - timer has already a type -> switching is not possible!");
+        LogLine(CMonitor::Error, "CTimerInstruction::SetTimerType - timer has already a type -> switching is not possible!");
     return S_OK;
 }
 
@@ -156,7 +153,7 @@ STDMETHODIMP CTimerInstruction::GetTimerAt(VARIANT pos, VARIANT* DateTime) {
         return hr;
     CVariantArg::WriteDate(DateTime, 0.0);
     if (!IsEntry(position)) {
-        LogLine(LogWarning, "CTimerInstruction::GetTimerAt - invalid index");
+        LogLine(CMonitor::Warning, "CTimerInstruction::GetTimerAt - invalid index");
         return S_OK;
     }
     CRecordCursor entries(m_entries);
@@ -190,11 +187,11 @@ STDMETHODIMP CTimerInstruction::RemoveTimer(VARIANT pos, VARIANT* bResult) {
         if (FAILED(hr))
             return hr;
         if (!IsEntry(position)) {
-            LogLine(LogNotice, "CTimerInstruction::RemoveTimer - index out of bound");
+            LogLine(CMonitor::Notice, "CTimerInstruction::RemoveTimer - index out of bound");
             WriteResult(bResult, false);
         } else if (EntryCount() == 1) {
             ClearEntries();
-            LogLine(LogInfo, "CTimerInstruction::RemoveTimer - no timer");
+            LogLine(CMonitor::Info, "CTimerInstruction::RemoveTimer - no timer");
             WriteResult(bResult, true);
         } else {
             std::string entries(m_entries.getstr(), static_cast<std::size_t>(m_entries.laenge()));
@@ -209,7 +206,7 @@ STDMETHODIMP CTimerInstruction::RemoveTimer(VARIANT pos, VARIANT* bResult) {
 STDMETHODIMP CTimerInstruction::SetWeekDays(LONG Mo, LONG Tu, LONG We, LONG Th, LONG Fr, LONG Sa, LONG Su,
                                             VARIANT* bResult) {
     if (m_type != TIMER_WEEK) {
-        LogLine(LogWarning, kNotWeekSet);
+        LogLine(CMonitor::Warning, kNotWeekSet);
         WriteResult(bResult, false);
         return S_OK;
     }
@@ -229,7 +226,7 @@ STDMETHODIMP CTimerInstruction::GetWeekDays(LONG* Mo, LONG* Tu, LONG* We, LONG* 
     if (std::find(days.begin(), days.end(), nullptr) != days.end())
         return E_POINTER;
     if (m_type != TIMER_WEEK) {
-        LogLine(LogWarning, kNotWeekGet);
+        LogLine(CMonitor::Warning, kNotWeekGet);
         WriteResult(bResult, false);
         return S_OK;
     }

@@ -8,10 +8,8 @@
 #include <cstring>
 
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
-using QXL_VARDO::LogWarning;
 
 namespace {
 
@@ -27,7 +25,7 @@ bool CWeblogdatapoints::SetWebLogTableData(const BYTE* data, LONG length) {
     m_points.clear();
     return Guarded("CWeblogdatapoints::SetWebLogTableData - exception", false, [&] {
         if (data == nullptr || length < kHeaderBytes) {
-            LogLine(LogNotice, "CWeblogdatapoints::SetWebLogTableData - no table data");
+            LogLine(CMonitor::Notice, "CWeblogdatapoints::SetWebLogTableData - no table data");
             return false;
         }
         CRecordCursor record(data, static_cast<ULONG>(length));
@@ -35,14 +33,14 @@ bool CWeblogdatapoints::SetWebLogTableData(const BYTE* data, LONG length) {
         record.Read(m_halfCycle);
         record.Read(m_memorySize);
         if (m_count > kMaxPoints) {
-            LogLine(LogWarning, "CWeblogdatapoints::SetWebLogTableData - invalid Weblog datapoint count (max: 81)");
+            LogLine(CMonitor::Warning, "CWeblogdatapoints::SetWebLogTableData - invalid Weblog datapoint count (max: 81)");
             return false;
         }
         m_points.resize(m_count);
         std::size_t filled = 0;
         for (LONG offset = kHeaderBytes; length - offset >= kPointBytes; offset += kPointBytes) {
             if (filled == m_points.size()) {
-                LogLine(LogWarning, "CWeblogdatapoints::SetWebLogTableData - invalid table header data count");
+                LogLine(CMonitor::Warning, "CWeblogdatapoints::SetWebLogTableData - invalid table header data count");
                 break;
             }
             Point& point = m_points[filled++];
@@ -81,7 +79,7 @@ bool CWeblogdatapoints::GetWebLogTableData(zuk::DString& out) {
 
 CWeblogdatapoints::Point* CWeblogdatapoints::PointAt(std::int32_t position, const char* rangeText) {
     if (position < 0 || position >= m_count || static_cast<std::size_t>(position) >= m_points.size()) {
-        LogLine(LogError, rangeText);
+        LogLine(CMonitor::Error, rangeText);
         return nullptr;
     }
     return &m_points[static_cast<std::size_t>(position)];

@@ -16,12 +16,9 @@
 
 using QXL_VARDO::CVardoCommon;
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
-using QXL_VARDO::LogInfo;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
-using QXL_VARDO::LogWarning;
 
 namespace {
 
@@ -151,7 +148,7 @@ bool CWorkingTableEntry::Stream(zuk::DString& out) {
     const LONG recordLength = m_record.laenge();
     if (recordLength > kMaxRecordBytes) {
         // Never sent with a length field that does not match the bytes behind it.
-        LogFormat(LogError, "CWorkingTableEntry::Stream - %d:%s, Type: %d, is too large!", static_cast<int>(ID()),
+        LogFormat(CMonitor::Error, "CWorkingTableEntry::Stream - %d:%s, Type: %d, is too large!", static_cast<int>(ID()),
                   static_cast<const char*>(Name()), static_cast<int>(Type()));
         return false;
     }
@@ -164,13 +161,13 @@ bool CWorkingTableEntry::Stream(zuk::DString& out) {
 bool CWorkingTableEntry::Build(const zuk::DString& in) {
     m_record.leere();
     if (in.laenge() < kHeaderBytes) {
-        LogLine(LogError, "CWorkingTableEntry::Build - unsufficient data for working table entry");
+        LogLine(CMonitor::Error, "CWorkingTableEntry::Build - unsufficient data for working table entry");
         return false;
     }
     std::copy_n(reinterpret_cast<const BYTE*>(in.getstr()), kHeaderBytes, m_header.begin());
     m_record.putstr(in.getstr() + kHeaderBytes, in.laenge() - kHeaderBytes);
     if (!Validate()) {
-        LogLine(LogError, "CWorkingTableEntry::Build - invalid instruction data");
+        LogLine(CMonitor::Error, "CWorkingTableEntry::Build - invalid instruction data");
         return false;
     }
     return true;
@@ -315,7 +312,7 @@ STDMETHODIMP CWorkingTableEntry::get_Cycle(VARIANT* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
     if (CycleType() == kSaveOnChange) {
-        LogFormat(LogWarning, "CWorkingTableEntry::get_Cycle - invalid cycle type for entry '%s'",
+        LogFormat(CMonitor::Warning, "CWorkingTableEntry::get_Cycle - invalid cycle type for entry '%s'",
                   static_cast<const char*>(Name()));
         CVariantArg::Write(pVal, 0.0f);
         return S_OK;
@@ -326,7 +323,7 @@ STDMETHODIMP CWorkingTableEntry::get_Cycle(VARIANT* pVal) {
 
 STDMETHODIMP CWorkingTableEntry::put_Cycle(VARIANT newVal) {
     if (CycleType() == kSaveOnChange) {
-        LogFormat(LogWarning, "CWorkingTableEntry::put_Cycle - invalid cycle type for entry '%s'",
+        LogFormat(CMonitor::Warning, "CWorkingTableEntry::put_Cycle - invalid cycle type for entry '%s'",
                   static_cast<const char*>(Name()));
         return E_INVALIDARG;
     }
@@ -375,7 +372,7 @@ STDMETHODIMP CWorkingTableEntry::SetGraphicsPos(VARIANT X, VARIANT Y, VARIANT Z,
     if (FAILED(hr))
         return hr;
     if (z > 15 || lcd > 15) {
-        LogLine(LogError, "CWorkingTableEntry::SetGraphicPos - invalid Z / LCD");
+        LogLine(CMonitor::Error, "CWorkingTableEntry::SetGraphicPos - invalid Z / LCD");
         return S_OK;
     }
     CRecordCursor header = Header();
@@ -402,14 +399,14 @@ STDMETHODIMP CWorkingTableEntry::get_Instruction(IUnknown** pVal) {
         return E_POINTER;
     *pVal = nullptr;
     if (!m_valid) {
-        LogLine(LogNotice, "CWorkingTableEntry::get_Instruction - WorkingTableEntry is invalid or not defined");
+        LogLine(CMonitor::Notice, "CWorkingTableEntry::get_Instruction - WorkingTableEntry is invalid or not defined");
         return S_OK;
     }
     const EntryKind& kind = KindOf(Type());
     if (kind.instruction == Instruction::EntryAlone)
         return S_OK;
     if (kind.instruction == Instruction::None) {
-        LogLine(LogError, "CWorkingTableEntry::get_Instruction - invalid type");
+        LogLine(CMonitor::Error, "CWorkingTableEntry::get_Instruction - invalid type");
         return S_OK;
     }
     return Guarded("CWorkingTableEntry::get_Instruction - exception", E_FAIL, [&] {
@@ -417,7 +414,7 @@ STDMETHODIMP CWorkingTableEntry::get_Instruction(IUnknown** pVal) {
         const HRESULT hr = CoCreateInstance(*kind.clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
                                             reinterpret_cast<void**>(&object));
         if (FAILED(hr) || object == nullptr) {
-            LogFormat(LogError, "CWorkingTableEntry::get_Instruction - error %s",
+            LogFormat(CMonitor::Error, "CWorkingTableEntry::get_Instruction - error %s",
                       static_cast<const char*>(SystemText(hr)));
             return FAILED(hr) ? hr : E_FAIL;
         }
@@ -426,11 +423,11 @@ STDMETHODIMP CWorkingTableEntry::get_Instruction(IUnknown** pVal) {
             return S_OK;
         CInstruction* instruction = InstructionOf(object);
         if (instruction == nullptr) {
-            LogLine(LogError, "CWorkingTableEntry::get_Instruction - invalid instruction object");
+            LogLine(CMonitor::Error, "CWorkingTableEntry::get_Instruction - invalid instruction object");
             return S_OK;
         }
         if (m_firmware == 0)
-            LogLine(LogError, "CWorkingTableEntry::get_Instruction - firmware version not set");
+            LogLine(CMonitor::Error, "CWorkingTableEntry::get_Instruction - firmware version not set");
         instruction->m_lFirmware = m_firmware;
         instruction->build(reinterpret_cast<const BYTE*>(m_record.getstr()), m_record.laenge());
         return S_OK;
@@ -440,21 +437,21 @@ STDMETHODIMP CWorkingTableEntry::get_Instruction(IUnknown** pVal) {
 STDMETHODIMP CWorkingTableEntry::put_Instruction(IUnknown* newVal) {
     m_record.leere();
     if (newVal == nullptr) {
-        LogLine(LogNotice, "CWorkingTableEntry::put_Instruction - invalid object");
+        LogLine(CMonitor::Notice, "CWorkingTableEntry::put_Instruction - invalid object");
         return S_OK;
     }
     CInstruction* instruction = InstructionOf(newVal);
     if (instruction == nullptr) {
-        LogLine(LogError, "CWorkingTableEntry::put_Instruction - invalid instruction object");
+        LogLine(CMonitor::Error, "CWorkingTableEntry::put_Instruction - invalid instruction object");
         return S_OK;
     }
     return Guarded("CWorkingTableEntry::put_Instruction - unknown exception caught", E_FAIL, [&] {
         if (m_firmware == 0)
-            LogLine(LogError, "CWorkingTableEntry::put_Instruction - firmware version not set");
+            LogLine(CMonitor::Error, "CWorkingTableEntry::put_Instruction - firmware version not set");
         instruction->m_lFirmware = m_firmware;
         zuk::DString record;
         if (!instruction->stream(record)) {
-            LogLine(LogError, "CWorkingTableEntry::put_Instruction - serializing instruction object failed");
+            LogLine(CMonitor::Error, "CWorkingTableEntry::put_Instruction - serializing instruction object failed");
             return S_OK;
         }
         m_record = record;
@@ -471,7 +468,7 @@ STDMETHODIMP CWorkingTableEntry::SetUnit(VARIANT UnitCode, VARIANT* bResult) {
     if (known)
         Header().WriteAt(kUnitOffset, code);
     else
-        LogLine(LogError, "CWorkingTableEntry::SetUnit - invalid unit");
+        LogLine(CMonitor::Error, "CWorkingTableEntry::SetUnit - invalid unit");
     if (bResult != nullptr)
         CVariantArg::Write(bResult, known);
     return S_OK;
@@ -497,13 +494,13 @@ STDMETHODIMP CWorkingTableEntry::put_CycleType(VARIANT newVal) {
     if (FAILED(hr))
         return hr;
     if (m_firmware == 0)
-        LogLine(LogError, "CWorkingTableEntry::put_CycleType - firmware version not set");
+        LogLine(CMonitor::Error, "CWorkingTableEntry::put_CycleType - firmware version not set");
     if (m_firmware < kSaveOnChangeFirmware && cycleType == kSaveOnChange) {
-        LogLine(LogWarning, "CWorkingTableEntry::put_CycleType - this firmware does not support save on change");
+        LogLine(CMonitor::Warning, "CWorkingTableEntry::put_CycleType - this firmware does not support save on change");
         cycleType = kMinutes;
     }
     if (cycleType < 1 || cycleType > 3) {
-        LogLine(LogNotice, "CWorkingTableEntry::put_CycleType - invalid cycle type -> setting 'minute'");
+        LogLine(CMonitor::Notice, "CWorkingTableEntry::put_CycleType - invalid cycle type -> setting 'minute'");
         cycleType = kMinutes;
         Header().WriteAt<std::uint16_t>(kCycleOffset, 60);
     }
@@ -562,7 +559,7 @@ STDMETHODIMP CWorkingTableEntry::put_Active(LONG newVal) {
 STDMETHODIMP CWorkingTableEntry::SetType(WorkingTableType newType, VARIANT* bResult) {
     const BYTE type = static_cast<BYTE>(newType);
     if (type != Type() && m_record.laenge() != 0) {
-        LogLine(LogNotice, "CWorkingTableEntry::SetType - changing entry type -> deleting type specific data");
+        LogLine(CMonitor::Notice, "CWorkingTableEntry::SetType - changing entry type -> deleting type specific data");
         m_record.leere();
     }
     Header().WriteAt(kTypeOffset, type);
@@ -621,27 +618,27 @@ STDMETHODIMP CWorkingTableEntry::get_ValueChange(VARIANT* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
     if (CycleType() != kSaveOnChange) {
-        LogFormat(LogWarning, "CWorkingTableEntry::get_ValueChange - invalid cycle type for entry '%s'",
+        LogFormat(CMonitor::Warning, "CWorkingTableEntry::get_ValueChange - invalid cycle type for entry '%s'",
                   static_cast<const char*>(Name()));
         CVariantArg::Write(pVal, 0.0f);
         return S_OK;
     }
     if (m_firmware < kSaveOnChangeFirmware)
-        LogLine(LogWarning, "CWorkingTableEntry::get_ValueChange - this firmware does not support the save on change");
+        LogLine(CMonitor::Warning, "CWorkingTableEntry::get_ValueChange - this firmware does not support the save on change");
     CVariantArg::Write(pVal, Header().ReadAt<std::uint16_t>(kCycleOffset) / 1000.0f);
     return S_OK;
 }
 
 STDMETHODIMP CWorkingTableEntry::put_ValueChange(VARIANT newVal) {
     if (CycleType() != kSaveOnChange) {
-        LogFormat(LogWarning, "CWorkingTableEntry::put_ValueChange - invalid cycle type for entry '%s'",
+        LogFormat(CMonitor::Warning, "CWorkingTableEntry::put_ValueChange - invalid cycle type for entry '%s'",
                   static_cast<const char*>(Name()));
         return E_INVALIDARG;
     }
     if (m_firmware == 0)
-        LogLine(LogError, "CWorkingTableEntry::put_ValueChange - firmware version not set");
+        LogLine(CMonitor::Error, "CWorkingTableEntry::put_ValueChange - firmware version not set");
     if (m_firmware < kSaveOnChangeFirmware) {
-        LogLine(LogWarning, "CWorkingTableEntry::put_ValueChange - this firmware does not support the save on change");
+        LogLine(CMonitor::Warning, "CWorkingTableEntry::put_ValueChange - this firmware does not support the save on change");
         return S_OK;
     }
     float threshold = 0.0f;

@@ -14,11 +14,9 @@
 
 using QXL_VARDO::CFileSpec;
 using QXL_VARDO::Guarded;
-using QXL_VARDO::LogError;
+using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
-using QXL_VARDO::LogInfo;
 using QXL_VARDO::LogLine;
-using QXL_VARDO::LogNotice;
 
 namespace {
 
@@ -81,7 +79,7 @@ STDMETHODIMP CWorkingTableSet::GetAt(VARIANT pos, IWorkingTableEntry** pVal) {
     if (FAILED(hr))
         return hr;
     if (index < 0 || index >= static_cast<std::int32_t>(m_entries.size())) {
-        LogLine(LogError, "CWorkingTableSet::GetAt - invalid index");
+        LogLine(CMonitor::Error, "CWorkingTableSet::GetAt - invalid index");
         return S_OK;
     }
     return HandOut(index, pVal);
@@ -94,7 +92,7 @@ STDMETHODIMP CWorkingTableSet::Add(WorkingTableType WTT, IWorkingTableEntry** pV
     return Guarded("CWorkingTableSet::Add - unknown exception caught", E_FAIL, [&] {
         CComPtr<IWorkingTableEntry> entry;
         if (FAILED(CreateEntry(entry))) {
-            LogLine(LogError, "CWorkingTableSet::Add - unable to create IWorkingTableEntry object");
+            LogLine(CMonitor::Error, "CWorkingTableSet::Add - unable to create IWorkingTableEntry object");
             return E_FAIL;
         }
         ++m_highestId;
@@ -116,7 +114,7 @@ STDMETHODIMP CWorkingTableSet::Delete(VARIANT ID, VARIANT* bResult) {
     const bool removed = Guarded("CWorkingTableSet::Delete - exception", false, [&] {
         if (RemoveIndex(FindLast(id)))
             return true;
-        LogLine(LogInfo, "CWorkingTableSet::Delete - invalid ID");
+        LogLine(CMonitor::Info, "CWorkingTableSet::Delete - invalid ID");
         return false;
     });
     WriteBool(bResult, removed);
@@ -131,7 +129,7 @@ STDMETHODIMP CWorkingTableSet::RemoveAt(VARIANT pos, VARIANT* bResult) {
     const bool removed = Guarded("CWorkingTableSet::RemoveAt - exception", false, [&] {
         if (RemoveIndex(index))
             return true;
-        LogLine(LogError, "CWorkingTableSet::RemoveAt - invalid index");
+        LogLine(CMonitor::Error, "CWorkingTableSet::RemoveAt - invalid index");
         return false;
     });
     WriteBool(bResult, removed);
@@ -149,7 +147,7 @@ STDMETHODIMP CWorkingTableSet::GetWithID(VARIANT ID, IWorkingTableEntry** pVal) 
     return Guarded("CWorkingTableSet::GetWithID - exception", E_FAIL, [&] {
         const long index = FindLast(id);
         if (index < 0) {
-            LogFormat(LogError, "CWorkingTableSet::GetWithID - invalid ID: %d", static_cast<int>(id));
+            LogFormat(CMonitor::Error, "CWorkingTableSet::GetWithID - invalid ID: %d", static_cast<int>(id));
             return S_OK;
         }
         return HandOut(index, pVal);
@@ -166,7 +164,7 @@ bool CWorkingTableSet::WriteFile(const CString& fileName) {
     const CString directory = CFileSpec(fileName).Directory();
     if (!directory.IsEmpty() && !zuk::CFileUtility::existDirectory(static_cast<const char*>(directory)) &&
         !zuk::CFileUtility::createDirectory(static_cast<const char*>(directory))) {
-        LogLine(LogError, CString("CWorkingTableSet::SaveToFile - error creating directory ") + directory);
+        LogLine(CMonitor::Error, CString("CWorkingTableSet::SaveToFile - error creating directory ") + directory);
         return false;
     }
     // Streamed before the file is touched: a program that cannot be streamed leaves the old file.
@@ -174,15 +172,15 @@ bool CWorkingTableSet::WriteFile(const CString& fileName) {
     if (!Stream(image))
         return false;
     if (image.laenge() == 0)
-        LogLine(LogNotice, "CWorkingTableSet::SaveToFile - empty stream");
+        LogLine(CMonitor::Notice, "CWorkingTableSet::SaveToFile - empty stream");
     const auto mode = HoldsSecret() ? win::ReplaceMode::OwnerOnly : win::ReplaceMode::Usual;
     const std::string bytes(image.getstr(), static_cast<std::size_t>(image.laenge()));
     if (!zuk::CFileUtility::replaceFile(static_cast<const char*>(fileName), bytes, mode)) {
-        LogFormat(LogNotice, "CWorkingTableSet::SaveToFile - could not open file: %s for writing",
+        LogFormat(CMonitor::Notice, "CWorkingTableSet::SaveToFile - could not open file: %s for writing",
                   static_cast<const char*>(fileName));
         return false;
     }
-    LogLine(LogInfo, "CWorkingTableSet::SaveToFile - succeeded");
+    LogLine(CMonitor::Info, "CWorkingTableSet::SaveToFile - succeeded");
     return true;
 }
 
@@ -197,22 +195,22 @@ bool CWorkingTableSet::ReadFile(const CString& fileName) {
     m_firmware = kFileFirmwareVersion;
     const CString directory = CFileSpec(fileName).Directory();
     if (!directory.IsEmpty() && !zuk::CFileUtility::existDirectory(static_cast<const char*>(directory))) {
-        LogLine(LogError, CString("CWorkingTableSet::BuildFromFile - invalid directory ") + directory);
+        LogLine(CMonitor::Error, CString("CWorkingTableSet::BuildFromFile - invalid directory ") + directory);
         return false;
     }
     std::ifstream file(win::PosixPath(static_cast<const char*>(fileName)), std::ios::binary);
     if (!file) {
-        LogFormat(LogNotice, "CWorkingTableSet::BuildFromFile - invalid filename: %s",
+        LogFormat(CMonitor::Notice, "CWorkingTableSet::BuildFromFile - invalid filename: %s",
                   static_cast<const char*>(fileName));
         return false;
     }
     zuk::DString image;
     file >> image;
     if (!BuildFromStream(image)) {
-        LogLine(LogInfo, "CWorkingTableSet::BuildFromFile - failed");
+        LogLine(CMonitor::Info, "CWorkingTableSet::BuildFromFile - failed");
         return false;
     }
-    LogLine(LogInfo, "CWorkingTableSet::BuildFromFile - succeeded");
+    LogLine(CMonitor::Info, "CWorkingTableSet::BuildFromFile - succeeded");
     return true;
 }
 
@@ -268,7 +266,7 @@ STDMETHODIMP CWorkingTableSet::EstimatedFlashReach(VARIANT MemoryInKBytes, VARIA
         for (const Entry& entry : m_entries)
             bytesPerDay += entry.impl->ExtimatedMemoryUsagePerDay();
         if (!(bytesPerDay > 0)) {
-            LogLine(LogInfo, "CWorkingTableSet::EstimatedFlashReach - calculation not possible");
+            LogLine(CMonitor::Info, "CWorkingTableSet::EstimatedFlashReach - calculation not possible");
             return S_OK;
         }
         const double days = memory * 1024 / bytesPerDay;
@@ -276,7 +274,7 @@ STDMETHODIMP CWorkingTableSet::EstimatedFlashReach(VARIANT MemoryInKBytes, VARIA
         const double wholeDays = std::trunc(days);
         const double hours = std::trunc((days - wholeDays) * 24);
         const double minutes = std::trunc(((days - wholeDays) * 24 - hours) * 60);
-        LogFormat(LogInfo,
+        LogFormat(CMonitor::Info,
                   "CWorkingTableSet::EstimatedFlashReach - calculated: %d days %d hours %d minutes with %0.1fkBytes of "
                   "available memory",
                   static_cast<int>(wholeDays), static_cast<int>(hours), static_cast<int>(minutes), memory);
@@ -287,12 +285,12 @@ STDMETHODIMP CWorkingTableSet::EstimatedFlashReach(VARIANT MemoryInKBytes, VARIA
 STDMETHODIMP CWorkingTableSet::AddEntry(IWorkingTableEntry* pNewObject, VARIANT* bResult) {
     const bool added = Guarded("CWorkingTableSet::AddEntry - exception", false, [&] {
         if (pNewObject == nullptr) {
-            LogLine(LogError, "CWorkingTableSet::AddEntry - invalid object");
+            LogLine(CMonitor::Error, "CWorkingTableSet::AddEntry - invalid object");
             return false;
         }
         CWorkingTableEntry* source = ImplOf(pNewObject);
         if (source == nullptr) {
-            LogLine(LogError, "CWorkingTableSet::AddEntry - not CWorkingTableEntry object");
+            LogLine(CMonitor::Error, "CWorkingTableSet::AddEntry - not CWorkingTableEntry object");
             return false;
         }
         CComPtr<IWorkingTableEntry> copy;
@@ -330,14 +328,14 @@ bool CWorkingTableSet::sort() {
     for (auto first = m_entries.begin(); first != m_entries.end(); ++first) {
         for (auto later = std::next(first); later != m_entries.end(); ++later) {
             if (first->impl->ID() == later->impl->ID()) {
-                LogFormat(LogError, "CWorkingTableSet::sort - duplicate entry: ID: #%d ('%s')",
+                LogFormat(CMonitor::Error, "CWorkingTableSet::sort - duplicate entry: ID: #%d ('%s')",
                           static_cast<int>(later->impl->ID()), static_cast<const char*>(later->impl->Name()));
                 return false;
             }
         }
     }
     m_entries.sort([](const Entry& a, const Entry& b) { return a.impl->ID() < b.impl->ID(); });
-    LogLine(LogInfo, "CWorkingTableSet::sort - succeeded");
+    LogLine(CMonitor::Info, "CWorkingTableSet::sort - succeeded");
     return true;
 }
 
@@ -345,7 +343,7 @@ bool CWorkingTableSet::Stream(zuk::DString& out) {
     out.leere();
     return Guarded("CWorkingTableSet::Stream - exception", false, [&] {
         if (m_firmware == 0) {
-            LogLine(LogError, "CWorkingTableSet::Stream - firmware version not set");
+            LogLine(CMonitor::Error, "CWorkingTableSet::Stream - firmware version not set");
             return false;
         }
         if (!sort())
@@ -356,7 +354,7 @@ bool CWorkingTableSet::Stream(zuk::DString& out) {
             if (!entry.impl->Stream(record) || record.laenge() > CWorkingTableEntry::kMaxEntryBytes) {
                 const LONG excess =
                     CWorkingTableEntry::kHeaderBytes + entry.impl->RecordLength() - CWorkingTableEntry::kMaxEntryBytes;
-                LogFormat(LogError, "CWorkingTableSet::Stream - entry %i ('%s') is %i bytes too large!",
+                LogFormat(CMonitor::Error, "CWorkingTableSet::Stream - entry %i ('%s') is %i bytes too large!",
                           static_cast<int>(entry.impl->ID()), static_cast<const char*>(entry.impl->Name()),
                           static_cast<int>(excess));
                 return false;
@@ -378,14 +376,14 @@ bool CWorkingTableSet::BuildFromStream(const zuk::DString& in) {
             // A record shorter than the entry header cannot hold an entry: the stream is refused.
             if (length < CWorkingTableEntry::kHeaderBytes || length > kMaxReadRecordBytes ||
                 length > in.laenge() - position) {
-                LogLine(LogError, "CWorkingTableSet::BuildFromStream - invalid working table");
+                LogLine(CMonitor::Error, "CWorkingTableSet::BuildFromStream - invalid working table");
                 return false;
             }
             const zuk::DString record(in.getstr() + position, length);
             position += length;
             CComPtr<IWorkingTableEntry> entry;
             if (FAILED(CreateEntry(entry))) {
-                LogLine(LogError, "CWorkingTableSet::BuildFromStream - unable to create IWorkingTableEntry object");
+                LogLine(CMonitor::Error, "CWorkingTableSet::BuildFromStream - unable to create IWorkingTableEntry object");
                 return false;
             }
             CWorkingTableEntry* impl = ImplOf(entry);

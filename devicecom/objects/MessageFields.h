@@ -13,7 +13,7 @@ inline constexpr int kMaxMessageChars = 250;
 inline CString MessageFromBstr(BSTR text, const char* cutText) {
     CString message(com::Cp1252FromBstr(text));
     if (message.GetLength() > kMaxMessageChars) {
-        QXL_VARDO::LogLine(QXL_VARDO::LogWarning, cutText);
+        QXL_VARDO::LogLine(QXL_VARDO::CMonitor::Warning, cutText);
         message = message.Left(kMaxMessageChars);
     }
     return message;

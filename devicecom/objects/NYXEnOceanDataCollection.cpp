@@ -14,7 +14,7 @@ constexpr unsigned kRawTop = 7;
 
 bool NYXEnOceanDataCollection::Build(const BYTE* data, unsigned long length) {
     if (data == nullptr || length != CEnoceanORG::kTelegramSize) {
-        LogLine(LogError, "NYXEnOceanDataCollection::Build - wrong frame size");
+        LogLine(CMonitor::Error, "NYXEnOceanDataCollection::Build - wrong frame size");
         return false;
     }
     m_values.RemoveAll();

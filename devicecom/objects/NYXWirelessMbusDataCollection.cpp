@@ -18,13 +18,13 @@ constexpr std::size_t kShortestL = kRecordsOffset - 1;
 
 bool NYXWirelessMbusDataCollection::Build(const BYTE* data, unsigned long length) {
     if (data == nullptr || length < kMinimumTelegram || length > kMaximumTelegram) {
-        LogLine(LogError, "NYXWirelessMbusDataCollection::Build - wrong frame size");
+        LogLine(CMonitor::Error, "NYXWirelessMbusDataCollection::Build - wrong frame size");
         return false;
     }
     const std::size_t lField = data[0];
     // The L-field counts the bytes after it; the records are read up to it, never past the data.
     if (lField < kShortestL || lField > length - 1) {
-        LogLine(LogError, "NYXWirelessMbusDataCollection::Build - invalid length field");
+        LogLine(CMonitor::Error, "NYXWirelessMbusDataCollection::Build - invalid length field");
         return false;
     }
     m_telegram.assign(data, data + length);

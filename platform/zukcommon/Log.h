@@ -10,12 +10,12 @@
 
 namespace zuk {
 
-inline void LogLine(CMonitor::Level level, const char* text) noexcept {
+inline void LogLine(int level, const char* text) noexcept {
     CMonitor::getMonitor()->send(level, text);
 }
 
 // printf-style line ("Class::Method - text %d"), the arguments kept with their types.
-template <typename... Args> void LogFormat(CMonitor::Level level, const char* format, const Args&... args) {
+template <typename... Args> void LogFormat(int level, const char* format, const Args&... args) {
     LogLine(level, afx::FormatTyped(format, args...).c_str());
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 #include "win/WinTypes.h"
 
 class CVARDOInstructionLookup {
@@ -19,6 +20,9 @@ public:
     // The one-byte device code of a unit text in the document's unit table; a lookup without
     // the table knows no unit.
     virtual BYTE GetUnitCodeFromString(const CString&) const { return kNoUnitCode; }
+
+    // The document's server root object, which knows the SNVT codes; null without one.
+    virtual IVardo* GetVardo() const { return nullptr; }
 
     // Whether the document, its view and the view's program collection are there.
     virtual bool HasWorkTableCollection() const = 0;

@@ -2,6 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/model/CVARDOXml.h"
+#include "app/model/instructions/CVARDOMBusPort.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 
 #include "com/CComVariant.h"
@@ -24,22 +25,6 @@ const CVARDOXmlField<CVARDOMbusInstruction> CVARDOMbusInstruction::kFields[13] =
 };
 
 namespace {
-
-struct Port {
-    const char* name;
-    const char* code;
-};
-
-// The port code is the row's position.
-constexpr Port kPorts[] = {{"DEF_DAFAULT", "0"}, {"DEF_FIELD1", "1"}, {"DEF_FIELD2", "2"}};
-
-BYTE PortCode(const CString& name) {
-    for (std::size_t code = 0; code < std::size(kPorts); ++code) {
-        if (name.CompareNoCase(kPorts[code].name) == 0)
-            return static_cast<BYTE>(code);
-    }
-    return 0;
-}
 
 CComVariant HexByte(const CString& text) {
     return CComVariant(static_cast<BYTE>(CVARDONumberReader::ToHex(text) & 0xFF));
@@ -89,12 +74,7 @@ bool CVARDOMbusInstruction::UpdateAll() {
 
 bool CVARDOMbusInstruction::UpdatePort() {
     return vardo::Guarded("CVARDOMbusInstruction::UpdatePort", false, [&] {
-        for (const Port& port : kPorts) {
-            if (GetPort().CompareNoCase(port.code) == 0) {
-                m_port = port.name;
-                break;
-            }
-        }
+        SetPort(CVARDOMBusPort::NameOf(GetPort()));
         return true;
     });
 }
@@ -200,7 +180,7 @@ bool CVARDOMbusInstruction::WriteToWorkTable(IWorkingTableEntry*& entry, int fir
                    com::ThrowIfFailed(mbus->put_Version(HexByte(GetVersion())));
                    com::ThrowIfFailed(mbus->put_Secondary(Flag(IsSecondary())));
                    if (firmwareVersion >= kPortFirmware)
-                       com::ThrowIfFailed(mbus->put_Port(CComVariant(PortCode(GetPort()))));
+                       com::ThrowIfFailed(mbus->put_Port(CComVariant(CVARDOMBusPort::CodeOf(GetPort()))));
                    if (firmwareVersion >= kTimeStampFirmware)
                        com::ThrowIfFailed(mbus->put_UseTimeStampFromSync(Flag(IsSynchronise())));
                    return true;

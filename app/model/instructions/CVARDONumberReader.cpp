@@ -60,6 +60,14 @@ double CVARDONumberReader::ToDouble(const CString& text) {
     return result.ec == std::errc() ? value : 0.0;
 }
 
+long long CVARDONumberReader::ToTruncated(const CString& text, double scale) {
+    const double value = ToDouble(text) * scale;
+    constexpr double limit = 9.2e18;
+    if (!(value > -limit))
+        return value < 0 ? static_cast<long long>(-limit) : 0;
+    return value < limit ? static_cast<long long>(value) : static_cast<long long>(limit);
+}
+
 unsigned long CVARDONumberReader::ToHex(const CString& text) {
     std::string_view view = Unblanked(text);
     if (view.size() > 2 && view[0] == '0' && (view[1] == 'x' || view[1] == 'X') &&

@@ -12,6 +12,9 @@ public:
     static long ToLong(const CString& text);
     static int ToInt(const CString& text);
     static double ToDouble(const CString& text);
+    // The real number cut toward zero to a whole number, whose low bits the caller keeps;
+    // saturates where a 64-bit number ends (and gives 0 for a text that is no number).
+    static long long ToTruncated(const CString& text, double scale = 1.0);
     // Hexadecimal digits after blanks and an optional "0x"; saturates at the largest value.
     static unsigned long ToHex(const CString& text);
 };

@@ -69,9 +69,13 @@ public:
         return m_lines.Lookup(id, line) ? line : nullptr;
     }
     Line* WithIndex(const CString& index) const {
+        return First([&](const Line& line) { return line.GetIndex().CompareNoCase(index) == 0; });
+    }
+    // The first line, in the map's order, that `match` accepts; null when none does.
+    template <class Match> Line* First(Match&& match) const {
         Line* found = nullptr;
         ForEach([&](Line* line) {
-            if (found == nullptr && line->GetIndex().CompareNoCase(index) == 0)
+            if (found == nullptr && match(*line))
                 found = line;
         });
         return found;

@@ -10,6 +10,15 @@
 #include "app/model/instructions/CVARDOSendDataInstruction.h"
 #include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"
+#include "app/model/instructions/CVARDOCLBusInstruction.h"
+#include "app/model/instructions/CVARDOIO24AnalogInstruction.h"
+#include "app/model/instructions/CVARDOIO24CounterInstruction.h"
+#include "app/model/instructions/CVARDOIO24StateInstruction.h"
+#include "app/model/instructions/CVARDOLONBusInstruction.h"
+#include "app/model/instructions/CVARDOMbusSyncInstruction.h"
+#include "app/model/instructions/CVARDOPeakOptInstruction.h"
+#include "app/model/instructions/CVARDOSBusInstructionConfig.h"
+#include "app/model/instructions/NYXPIDInstruction.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +60,16 @@ TEST(InstructionRegistryTest, KindsWithParametersAreNewObjectsOfTheirClass) {
                  {58, typeid(NYXVARDOCalcExInstruction)},
                  {121, typeid(CVARDOSystemMonitoringInstruction)},
                  {122, typeid(CVARDOMessageOnCondInstruction)},
-                 {123, typeid(CVARDOSendDataInstruction)}};
+                 {123, typeid(CVARDOSendDataInstruction)},
+                 {13, typeid(CVARDOSBusInstructionConfig)},
+                 {14, typeid(CVARDOCLBusInstruction)},
+                 {28, typeid(CVARDOLONBusInstruction)},
+                 {53, typeid(CVARDOPeakOptInstruction)},
+                 {59, typeid(NYXPIDInstruction)},
+                 {101, typeid(CVARDOMbusSyncInstruction)},
+                 {196, typeid(CVARDOIO24StateInstruction)},
+                 {198, typeid(CVARDOIO24AnalogInstruction)},
+                 {199, typeid(CVARDOIO24CounterInstruction)}};
     for (const auto& c : cases) {
         Owned first(CVARDOInstruction::CreateInstruction(c.code));
         Owned second(CVARDOInstruction::CreateInstruction(c.code));

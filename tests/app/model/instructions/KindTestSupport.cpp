@@ -31,6 +31,7 @@ ServerUnits::ServerUnits() {
     if (m_connection) {
         EXPECT_TRUE(m_table.Load(*m_connection));
     }
+    m_vardo = instructiontest::Create<IVardo>(CLSID_Vardo);
     SetCurrent(this);
 }
 

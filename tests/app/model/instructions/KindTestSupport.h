@@ -47,13 +47,14 @@ double Double(const CComVariant& value);
 std::string Text(const CComVariant& value);
 
 // The document's unit table as it starts: the list of a VardoConnection created by class
-// identifier, set as the program's lookup while the object lives. It knows no programs,
-// devices or variables.
+// identifier, and the document's server root object (a Vardo created the same way), set as the
+// program's lookup while the object lives. It knows no programs, devices or variables.
 class ServerUnits : public CVARDOInstructionLookup {
 public:
     ServerUnits();
     ~ServerUnits();
     BYTE GetUnitCodeFromString(const CString& unit) const override { return m_table.GetUnitCodeFromString(unit); }
+    IVardo* GetVardo() const override { return m_vardo; }
     bool HasWorkTableCollection() const override { return false; }
     bool HasEntryWithTableId(const CString&) const override { return false; }
     bool HasConnectedDevice() const override { return false; }
@@ -67,6 +68,7 @@ public:
 
 private:
     CComPtr<IVardoConnection> m_connection;
+    CComPtr<IVardo> m_vardo;
     CVARDOUnitTable m_table;
 };
 

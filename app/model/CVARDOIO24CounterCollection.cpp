@@ -1,0 +1,139 @@
+#include "app/model/CVARDOIO24CounterCollection.h"
+
+#include "app/core/Guard.h"
+#include "app/core/NumberText.h"
+#include "app/model/CVARDOXml.h"
+#include "zukcommon/CUniqueId.h"
+
+namespace {
+
+zuk::CUniqueId gIds(0.4);
+
+} // namespace
+
+CVARDOIO24CounterCollection::CVARDOIO24CounterCollection() {
+    Initialize();
+}
+
+CVARDOIO24CounterCollection::~CVARDOIO24CounterCollection() {
+    RemoveAllVE24Counters();
+}
+
+bool CVARDOIO24CounterCollection::Initialize() {
+    return vardo::Guarded("CVARDOIO24CounterCollection::Initialize", false, [&] {
+        RemoveAllVE24Counters();
+        m_id = gIds.CreateId().c_str();
+        for (int position = 0; position < kCount; ++position) {
+            auto* counter = new CVARDOIO24Counter;
+            counter->SetIndex(vardo::DecimalText(position));
+            if (!AddVE24Counter(counter))
+                delete counter;
+        }
+        return true;
+    });
+}
+
+bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
+    return vardo::Guarded("CVARDOIO24CounterCollection::AddVE24Counter", false, [&] {
+        if (counter == nullptr) {
+            vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Invalid ve24 counter");
+            return false;
+        }
+        if (counter->GetId().IsEmpty()) {
+            vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Empty ve24 counter ID");
+            return false;
+        }
+        if (counter->GetIndex().IsEmpty()) {
+            vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Empty ve24 counter index");
+            return false;
+        }
+        if (const CVARDOIO24Counter* old = GetVE24CounterWitIndex(counter->GetIndex())) {
+            const CString oldId = old->GetId();
+            if (!RemoveVE24CounterWithId(oldId)) {
+                vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Failed to remove ve24 counter with "
+                                  "ID: " +
+                                  oldId);
+                return false;
+            }
+        }
+        CVARDOIO24Counter* sameId = nullptr;
+        if (m_counters.Lookup(counter->GetId(), sameId) && sameId != counter)
+            delete sameId;
+        m_counters.SetAt(counter->GetId(), counter);
+        return true;
+    });
+}
+
+CVARDOIO24Counter* CVARDOIO24CounterCollection::GetVE24CounterWitIndex(CString index) const {
+    return vardo::Guarded("CVARDOIO24CounterCollection::GetVE24CounterWitIndex",
+                          static_cast<CVARDOIO24Counter*>(nullptr), [&] {
+                              for (POSITION at = m_counters.GetStartPosition(); at != nullptr;) {
+                                  CString id;
+                                  CVARDOIO24Counter* counter = nullptr;
+                                  m_counters.GetNextAssoc(at, id, counter);
+                                  if (counter->GetIndex().CompareNoCase(index) == 0)
+                                      return counter;
+                              }
+                              return static_cast<CVARDOIO24Counter*>(nullptr);
+                          });
+}
+
+CVARDOIO24Counter* CVARDOIO24CounterCollection::GetVE24CounterWithId(CString id) const {
+    return vardo::Guarded("CVARDOIO24CounterCollection::GetVE24CounterWithId",
+                          static_cast<CVARDOIO24Counter*>(nullptr), [&] {
+                              CVARDOIO24Counter* counter = nullptr;
+                              return m_counters.Lookup(id, counter) ? counter : nullptr;
+                          });
+}
+
+bool CVARDOIO24CounterCollection::RemoveVE24CounterWithId(CString id) {
+    return vardo::Guarded("CVARDOIO24CounterCollection::RemoveVE24CounterWithId", false, [&] {
+        CVARDOIO24Counter* counter = nullptr;
+        if (!m_counters.Lookup(id, counter))
+            return false;
+        delete counter;
+        m_counters.RemoveKey(id);
+        return true;
+    });
+}
+
+bool CVARDOIO24CounterCollection::RemoveAllVE24Counters() {
+    return vardo::Guarded("CVARDOIO24CounterCollection::RemoveAllVE24Counters", false, [&] {
+        for (POSITION at = m_counters.GetStartPosition(); at != nullptr;) {
+            CString id;
+            CVARDOIO24Counter* counter = nullptr;
+            m_counters.GetNextAssoc(at, id, counter);
+            delete counter;
+        }
+        m_counters.RemoveAll();
+        return true;
+    });
+}
+
+zuk::CXmlHandler* CVARDOIO24CounterCollection::startElement(const StartElementEvent& event) {
+    return vardo::Guarded("CVARDOIO24CounterCollection::startElement", zuk::gSwallowTagSet,
+                          [&]() -> zuk::CXmlHandler* {
+                              if (getString(event) != kRecordTag)
+                                  return zuk::gSwallowTagSet;
+                              auto* counter = new CVARDOIO24Counter;
+                              counter->SetId(getAttribute("ID", event).c_str());
+                              counter->SetIndex(getAttribute("INDEX", event).c_str());
+                              if (AddVE24Counter(counter))
+                                  return counter;
+                              // The position keeps its earlier record.
+                              delete counter;
+                              return zuk::gSwallowTagSet;
+                          });
+}
+
+bool CVARDOIO24CounterCollection::streamElement(std::ostream& stream, std::string tag, int depth) const {
+    return vardo::Guarded("CVARDOIO24CounterCollection::streamElement", false, [&] {
+        CVARDOXml::StartLine(stream, tag, depth);
+        for (int position = 0; position < GetCount(); ++position) {
+            const CVARDOIO24Counter* counter = GetVE24CounterWitIndex(vardo::DecimalText(position));
+            if (counter != nullptr && !counter->streamElement(stream, kRecordTag, depth + 1))
+                return false;
+        }
+        return CVARDOXml::EndLine(stream, tag, depth);
+    });
+}
