@@ -84,6 +84,10 @@ constexpr std::array<VARTYPE, kMaxDispatchArguments> ParamArray(std::initializer
     return result;
 }
 
+// Whether a member was given: a left-out one is nullptr, of its own type (a comparison of a
+// member pointer with nullptr is no constant expression in every build).
+template <auto M> constexpr bool kGiven = !std::is_null_pointer_v<decltype(M)>;
+
 template <class M> struct MemberClass;
 template <class C, class R, class... A> struct MemberClass<R (C::*)(A...)> { using Type = C; };
 
@@ -123,7 +127,7 @@ constexpr DispatchEntry DispatchMethod(DISPID dispid, VARTYPE result, std::initi
 template <class Class, auto Get, auto Put, class Root = Class>
 constexpr DispatchEntry DispatchProperty(DISPID dispid, VARTYPE type, std::initializer_list<VARTYPE> params = {},
                                          const char* name = nullptr) {
-    constexpr WORD kinds = (Get != nullptr ? DISPATCH_PROPERTYGET : 0) | (Put != nullptr ? DISPATCH_PROPERTYPUT : 0);
+    constexpr WORD kinds = (detail::kGiven<Get> ? DISPATCH_PROPERTYGET : 0) | (detail::kGiven<Put> ? DISPATCH_PROPERTYPUT : 0);
     return {dispid,
             kinds,
             type,
@@ -132,11 +136,11 @@ constexpr DispatchEntry DispatchProperty(DISPID dispid, VARTYPE type, std::initi
             0,
             [](void* object, WORD kind, VARIANT* args, VARIANT* out) -> HRESULT {
                 Class* self = detail::As<Class, Root>(object);
-                if constexpr (Get != nullptr) {
+                if constexpr (detail::kGiven<Get>) {
                     if (kind == DISPATCH_PROPERTYGET)
                         return (self->*Get)(args, out);
                 }
-                if constexpr (Put != nullptr) {
+                if constexpr (detail::kGiven<Put>) {
                     if (kind == DISPATCH_PROPERTYPUT)
                         return (self->*Put)(args);
                 }
@@ -161,7 +165,7 @@ constexpr DispatchEntry DispatchField(DISPID dispid, VARTYPE type, const char* n
                     return detail::FieldToVariant(static_cast<LONG>(self->*Field), out);
                 self->*Field =
                     static_cast<std::remove_reference_t<decltype(self->*Field)>>(detail::FieldFromVariant(args[0]));
-                if constexpr (Changed != nullptr)
+                if constexpr (detail::kGiven<Changed>)
                     (self->*Changed)();
                 return S_OK;
             },

@@ -60,14 +60,15 @@ TEST(OlePropertyPage, FieldsShowTheControlsPropertiesAndWriteThemBack) {
         CPropertySheet sheet{"Eigenschaften"};
         sheet.AddPage(&page);
         ASSERT_TRUE(sheet.Create());
-        auto* editRow = static_cast<CButton*>(page.GetDlgItem(IDC_EDITROW));
-        EXPECT_EQ(editRow->GetCheck(), BST_UNCHECKED);
-        EXPECT_EQ(static_cast<CButton*>(page.GetDlgItem(IDC_DASHES))->GetCheck(), BST_CHECKED);
+        auto check = [&](int id) { return static_cast<UINT>(page.SendDlgItemMessage(id, BM_GETCHECK)); };
+        auto setCheck = [&](int id, WPARAM state) { page.SendDlgItemMessage(id, BM_SETCHECK, state); };
+        EXPECT_EQ(check(IDC_EDITROW), BST_UNCHECKED);
+        EXPECT_EQ(check(IDC_DASHES), BST_CHECKED);
         afxwin::testing::SaveScreenshot(sheet.m_hWnd, "ole_property_page");
 
-        editRow->SetCheck(BST_CHECKED);
-        static_cast<CButton*>(page.GetDlgItem(IDC_DASHES))->SetCheck(BST_UNCHECKED);
-        static_cast<CButton*>(page.GetDlgItem(IDC_DOTS))->SetCheck(BST_CHECKED);
+        setCheck(IDC_EDITROW, BST_CHECKED);
+        setCheck(IDC_DASHES, BST_UNCHECKED);
+        setCheck(IDC_DOTS, BST_CHECKED);
         ASSERT_TRUE(page.UpdateData(TRUE));
         BOOL editRowValue = FALSE;
         LONG gridStyle = 0;
