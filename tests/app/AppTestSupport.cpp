@@ -53,8 +53,14 @@ LogCapture::LogCapture() {
     testing::internal::CaptureStderr();
 }
 
+LogCapture::~LogCapture() {
+    if (m_capturing)
+        Lines();
+}
+
 std::string LogCapture::Lines() {
     zuk::CMonitor::getMonitor()->cleanup();
+    m_capturing = false;
     return testing::internal::GetCapturedStderr();
 }
 

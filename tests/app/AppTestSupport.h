@@ -44,7 +44,14 @@ private:
 class LogCapture {
 public:
     LogCapture();
+    // A capture whose lines were never taken ends here, so the next one can start.
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
     std::string Lines();
+
+private:
+    bool m_capturing = true;
 };
 
 // A registry text value of HKEY_CURRENT_USER, empty when missing.

@@ -36,8 +36,9 @@ namespace {
 // Offsets and factors cross in thousandths as signed 16-bit numbers.
 constexpr double kScale = 1000.0;
 
-// The baud rates 1200 to 38400, one bit each.
-constexpr long kBaudCodes[] = {1, 2, 4, 8, 16, 32};
+// The baud rates 1200 to 38400, one bit each; 0 is a rate not yet chosen, which a fresh
+// instruction sends as it stands.
+constexpr long kBaudCodes[] = {0, 1, 2, 4, 8, 16, 32};
 
 CComVariant Byte(const CString& text) {
     return CComVariant(static_cast<BYTE>(CVARDONumberReader::ToLong(text)));

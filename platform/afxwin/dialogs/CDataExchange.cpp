@@ -1,6 +1,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 
 #include "afx/CUserException.h"
+#include "afxwin/controls/CDateTimeCtrl.h"
 #include "afxwin/controls/ControlCodes.h"
 #include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/window/MessageBox.h"
@@ -266,6 +267,34 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     pDX->PrepareCtrl(nIDC);
     if (!rControl.SubclassDlgItem(static_cast<UINT>(nIDC), pDX->m_pDlgWnd))
         AfxThrowInvalidArgException();
+}
+
+namespace {
+
+// The picker's own conversions, through a wrapper that borrows the control's handle for the
+// exchange (the control may have no CWnd of its own).
+class BorrowedPicker : public CDateTimeCtrl {
+public:
+    explicit BorrowedPicker(HWND control) { m_hWnd = control; }
+    ~BorrowedPicker() override { m_hWnd = nullptr; }
+};
+
+} // namespace
+
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value) {
+    BorrowedPicker picker(pDX->PrepareCtrl(nIDC));
+    if (pDX->m_bSaveAndValidate)
+        picker.GetTime(value);
+    else
+        picker.SetTime(&value);
+}
+
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, COleDateTime& value) {
+    BorrowedPicker picker(pDX->PrepareCtrl(nIDC));
+    if (pDX->m_bSaveAndValidate)
+        picker.GetTime(value);
+    else
+        picker.SetTime(value);
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {

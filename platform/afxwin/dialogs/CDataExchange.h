@@ -4,7 +4,9 @@
 // back on its control and ends the exchange (UpdateData answers FALSE).
 #pragma once
 
+#include "afx/COleDateTime.h"
 #include "afx/CString.h"
+#include "afx/CTime.h"
 #include "afxwin/window/CWnd.h"
 
 class CDataExchange {
@@ -38,6 +40,10 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index);
+// A date and time picker's value; saving from a picker that shows no time leaves a CTime as it
+// was and makes a COleDateTime null; loading a null COleDateTime makes the picker show none.
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value);
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, COleDateTime& value);
 // Attaches `rControl` to the control `nIDC` the first time.
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 

@@ -107,7 +107,61 @@ BOOL CFileDialog::CreateDialogWindow(CWnd* pParentWnd) {
             return FALSE;
     }
     EmbedFileDialog();
+    CreateHookChild();
     return TRUE;
+}
+
+// The hook's child dialog has no CWnd: its procedure is the caller's hook, as in an
+// explorer-style dialog, and its parent the file dialog that answers the hook's CDM_ messages.
+void CFileDialog::CreateHookChild() {
+    if (!(m_ofn.Flags & OFN_ENABLEHOOK) || m_ofn.lpfnHook == nullptr)
+        return;
+    CWnd builder;
+    if (!builder.CreateEx(0, "#32770", "", WS_CHILD | DS_CONTROL, CRect(0, 0, 0, 0), this, 0))
+        return;
+    m_hookChild = builder.Detach();
+    ::SetWindowLongPtr(m_hookChild, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(m_ofn.lpfnHook));
+    ::SetWindowLongPtr(m_hookChild, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CFileDialog::HookChildProc));
+    ::SendMessage(m_hookChild, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(&m_ofn));
+}
+
+LRESULT CFileDialog::HookChildProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto hook = reinterpret_cast<LPOFNHOOKPROC>(::GetWindowLongPtr(hWnd, GWLP_USERDATA));
+    if (hook != nullptr && hook(hWnd, message, wParam, lParam) != 0)
+        return TRUE;
+    return ::DefWindowProc(hWnd, message, wParam, lParam);
+}
+
+void CFileDialog::NotifyHook(UINT code) {
+    if (m_hookChild == nullptr || !::IsWindow(m_hookChild))
+        return;
+    OFNOTIFY notify{{m_hWnd, 0, code}, &m_ofn, m_ofn.lpstrFile};
+    ::SendMessage(m_hookChild, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notify));
+}
+
+// The folder shown, as CDM_GETFOLDERPATH gives it: its size with the terminator, copied only
+// when the caller's buffer holds it.
+LRESULT CFileDialog::CopyFolderPath(int size, LPSTR buffer) const {
+    if (m_widget == nullptr)
+        return -1;
+    const std::string folder = afxwin::FromQString(QDir::cleanPath(m_widget->directory().absolutePath()));
+    const auto needed = static_cast<int>(folder.size()) + 1;
+    if (buffer != nullptr && size >= needed)
+        std::memcpy(buffer, folder.c_str(), folder.size() + 1);
+    return needed;
+}
+
+LRESULT CFileDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case CDM_HIDECONTROL:
+        if (CWnd* control = GetDlgItem(static_cast<int>(wParam)))
+            control->ShowWindow(SW_HIDE);
+        return 0;
+    case CDM_GETFOLDERPATH:
+        return CopyFolderPath(static_cast<int>(wParam), reinterpret_cast<LPSTR>(lParam));
+    default:
+        return CDialog::DefWindowProc(message, wParam, lParam);
+    }
 }
 
 // Qt's dialog takes the place of the template's classic controls; what lies inside that place
@@ -169,12 +223,14 @@ void CFileDialog::OnSelectionChanged(const CString& name) {
     if (CWnd* edit = GetDlgItem(edt1))
         edit->SetWindowText(name);
     OnFileNameChange();
+    NotifyHook(CDN_SELCHANGE);
 }
 
 void CFileDialog::OnFolderEntered(const CString& folder) {
     if (CWnd* label = GetDlgItem(0x0440))
         label->SetWindowText(folder);
     OnFolderChange();
+    NotifyHook(CDN_FOLDERCHANGE);
 }
 
 CString CFileDialog::WithDefaultExtension(const CString& path) const {
@@ -213,6 +269,10 @@ bool CFileDialog::StoreResult(const std::vector<CString>& paths) {
         return false;
     std::memcpy(m_ofn.lpstrFile, packed.data(), packed.size());
     const CString& first = paths.front();
+    if (m_ofn.lpstrFileTitle != nullptr && m_ofn.nMaxFileTitle > 0) {
+        std::strncpy(m_ofn.lpstrFileTitle, first.Mid(LastSeparator(first) + 1), m_ofn.nMaxFileTitle - 1);
+        m_ofn.lpstrFileTitle[m_ofn.nMaxFileTitle - 1] = '\0';
+    }
     m_ofn.nFileOffset = static_cast<WORD>(LastSeparator(first) + 1);
     const int dot = first.ReverseFind('.');
     m_ofn.nFileExtension = static_cast<WORD>(dot > LastSeparator(first) ? dot + 1 : first.GetLength());
@@ -250,11 +310,14 @@ INT_PTR CFileDialog::DoModal() {
     m_chosen.clear();
     const INT_PTR result = CDialog::DoModal();
     m_widget = nullptr;
+    m_hookChild = nullptr;
     return result == IDOK ? IDOK : IDCANCEL;
 }
 
 void CFileDialog::OnModalShown() {
     OnInitDone();
+    NotifyHook(CDN_INITDONE);
+    NotifyHook(CDN_FOLDERCHANGE);
     INT_PTR answer = 0;
     const afxwin::ModalRequest request{afxwin::ModalKind::FileDialog, m_strTitle, m_ofn.lpstrFile, m_ofn.Flags,
                                        m_hWnd};
@@ -313,4 +376,40 @@ CString CFileDialog::GetNextPathName(POSITION& pos) const {
     }
     pos = index + 1 < m_chosen.size() ? reinterpret_cast<POSITION>(static_cast<std::intptr_t>(index + 2)) : nullptr;
     return m_chosen[index];
+}
+
+namespace {
+
+// The structure's "text\0pattern\0…\0\0" filter in the "text|pattern|…|" form.
+CString BarredFilter(LPCSTR filter) {
+    CString barred;
+    if (filter == nullptr)
+        return barred;
+    for (const char* part = filter; *part != '\0'; part += std::strlen(part) + 1)
+        barred += CString(part) + "|";
+    return barred;
+}
+
+BOOL RunFileDialog(BOOL open, OPENFILENAME* lpofn) {
+    if (lpofn == nullptr || lpofn->lpstrFile == nullptr)
+        return FALSE;
+    const CString filter = BarredFilter(lpofn->lpstrFilter);
+    CFileDialog dialog(open, nullptr, nullptr, 0, nullptr, CWnd::FromHandle(lpofn->hwndOwner));
+    dialog.m_ofn = *lpofn;
+    dialog.m_ofn.lpstrFilter = filter;
+    const BOOL chosen = dialog.DoModal() == IDOK;
+    LPCSTR callersFilter = lpofn->lpstrFilter;
+    *lpofn = dialog.m_ofn;
+    lpofn->lpstrFilter = callersFilter;
+    return chosen;
+}
+
+} // namespace
+
+BOOL GetOpenFileName(OPENFILENAME* lpofn) {
+    return RunFileDialog(TRUE, lpofn);
+}
+
+BOOL GetSaveFileName(OPENFILENAME* lpofn) {
+    return RunFileDialog(FALSE, lpofn);
 }

@@ -14,6 +14,10 @@ namespace afxwin {
 class FileDialogWidget;
 }
 
+// The caller's hook of an explorer-style dialog: the procedure of a child dialog inside the file
+// dialog (its parent), which answers CDM_ messages. Nonzero: the hook handled the message.
+using LPOFNHOOKPROC = UINT_PTR (*)(HWND hdlg, UINT uiMsg, WPARAM wParam, LPARAM lParam);
+
 struct OPENFILENAME {
     DWORD lStructSize;
     HWND hwndOwner;
@@ -33,8 +37,14 @@ struct OPENFILENAME {
     WORD nFileExtension;
     LPCSTR lpstrDefExt;
     LPARAM lCustData;
-    void* lpfnHook;
+    LPOFNHOOKPROC lpfnHook;
     LPCSTR lpTemplateName;
+};
+
+struct OFNOTIFY {
+    NMHDR hdr;
+    OPENFILENAME* lpOFN;
+    LPSTR pszFile;
 };
 
 class CFileDialog : public CDialog {
@@ -68,11 +78,17 @@ protected:
     virtual void OnFolderChange();
     // FALSE accepts the chosen name; TRUE keeps the dialog open.
     virtual BOOL OnFileNameOK();
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     BOOL m_bOpenFileDialog;
 
 private:
     void EmbedFileDialog();
+    // With OFN_ENABLEHOOK and a hook: the hook's child dialog, told of WM_INITDIALOG.
+    void CreateHookChild();
+    void NotifyHook(UINT code);
+    static LRESULT HookChildProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT CopyFolderPath(int size, LPSTR buffer) const;
     void OnAccept();
     void OnSelectionChanged(const CString& name);
     void OnFolderEntered(const CString& folder);
@@ -86,4 +102,10 @@ private:
     std::vector<char> m_fileBuffer;
     std::vector<CString> m_chosen;
     afxwin::FileDialogWidget* m_widget = nullptr;
+    HWND m_hookChild = nullptr;
 };
+
+// The system's functions over the same dialog: the structure's filter in the "text\0pattern\0"
+// form ending with a second zero; TRUE when a file was chosen.
+BOOL GetOpenFileName(OPENFILENAME* lpofn);
+BOOL GetSaveFileName(OPENFILENAME* lpofn);

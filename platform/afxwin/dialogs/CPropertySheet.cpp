@@ -1,7 +1,6 @@
 #include "afxwin/dialogs/CPropertySheet.h"
 
 #include "afxwin/dialogs/DialogNavigation.h"
-#include "afxwin/dialogs/SheetTabHost.h"
 #include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/resource/DialogBuilder.h"
 #include "afxwin/resource/ResourceTypes.h"
@@ -129,20 +128,23 @@ int CPropertySheet::CreateButtons(HFONT font, int top, int right) {
 void CPropertySheet::CreateFrame(HFONT font) {
     const CSize margin = Dlu(font, 7, 7);
     const CSize page = PageSize(font);
-    HWND tabs = ::CreateWindowEx(0, afxwin::SheetTabHost::kClassName, "", WS_CHILD | WS_CLIPSIBLINGS, margin.cx,
-                                 margin.cy, page.cx + 8, page.cy, m_hWnd,
-                                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDC_TAB_CONTROL)),
-                                 AfxGetInstanceHandle(), nullptr);
-    ::SendMessage(tabs, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    m_tabCtrl.Create(WS_CHILD | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), this, AFX_IDC_TAB_CONTROL);
+    m_tabCtrl.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     for (int i = 0; i < GetPageCount(); ++i)
         InsertTab(i);
-    afxwin::SheetTabHost* host = afxwin::SheetTabHost::Of(tabs);
-    const int tabHeight = IsWizard() || host == nullptr ? 0 : host->TabHeight();
-    const CRect tabRect(margin.cx, margin.cy, margin.cx + page.cx + 8, margin.cy + tabHeight + page.cy + 8);
-    ::SetWindowPos(tabs, nullptr, tabRect.left, tabRect.top, tabRect.Width(), tabRect.Height(), SWP_NOZORDER);
+    // The tab control is as large as its display area needs to hold the largest page; a
+    // wizard's page has no tab row above it.
+    m_rectPage = CRect(CPoint(0, 0), page);
+    CRect tabRect = m_rectPage;
+    m_tabCtrl.AdjustRect(TRUE, &tabRect);
+    if (IsWizard())
+        tabRect.top = tabRect.left;
+    const CPoint offset(margin.cx - tabRect.left, margin.cy - tabRect.top);
+    tabRect.OffsetRect(offset);
+    m_rectPage.OffsetRect(offset);
+    m_tabCtrl.SetWindowPos(nullptr, tabRect.left, tabRect.top, tabRect.Width(), tabRect.Height(), SWP_NOZORDER);
     if (!IsWizard())
-        ::ShowWindow(tabs, SW_SHOW);
-    m_rectPage = CRect(CPoint(tabRect.left + 4, tabRect.top + tabHeight + 4), page);
+        m_tabCtrl.ShowWindow(SW_SHOW);
     const int bottom = CreateButtons(font, tabRect.bottom + margin.cy, tabRect.right);
     SetWindowPos(nullptr, 0, 0, tabRect.right + margin.cx, bottom + margin.cy, SWP_NOMOVE | SWP_NOZORDER);
     if (IsWizard())
@@ -175,8 +177,7 @@ BOOL CPropertySheet::OnInitDialog() {
 }
 
 void CPropertySheet::InsertTab(int nPage) {
-    if (afxwin::SheetTabHost* host = afxwin::SheetTabHost::Of(::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL)))
-        host->InsertItem(nPage, m_pages[static_cast<std::size_t>(nPage)]->GetTabTitle());
+    m_tabCtrl.InsertItem(nPage, m_pages[static_cast<std::size_t>(nPage)]->GetTabTitle());
 }
 
 LRESULT CPropertySheet::NotifyPage(CPropertyPage* pPage, UINT code) const {
@@ -213,8 +214,7 @@ BOOL CPropertySheet::ShowPage(int nPage, int direction) {
             if (focusLeaves)
                 afxwin::DialogNavigation::Focus(afxwin::DialogNavigation::NextTabItem(page->m_hWnd, nullptr, false));
         }
-        if (afxwin::SheetTabHost* host = afxwin::SheetTabHost::Of(::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL)))
-            host->SetCurSel(index);
+        m_tabCtrl.SetCurSel(index);
         return TRUE;
     }
     return FALSE;
@@ -230,8 +230,7 @@ BOOL CPropertySheet::DoSetCurSel(int nPage) {
     const int previous = m_nCurPage;
     if (ShowPage(nPage, nPage >= previous ? 1 : -1))
         return TRUE;
-    if (afxwin::SheetTabHost* host = afxwin::SheetTabHost::Of(::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL)))
-        host->SetCurSel(previous);
+    m_tabCtrl.SetCurSel(previous);
     return FALSE;
 }
 
@@ -256,10 +255,8 @@ void CPropertySheet::DoRemovePage(int nPage) {
     m_pages.erase(m_pages.begin() + nPage);
     if (m_nCurPage > nPage)
         --m_nCurPage;
-    if (afxwin::SheetTabHost* host = afxwin::SheetTabHost::Of(::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL))) {
-        host->DeleteItem(nPage);
-        host->SetCurSel(m_nCurPage);
-    }
+    m_tabCtrl.DeleteItem(nPage);
+    m_tabCtrl.SetCurSel(m_nCurPage);
 }
 
 void CPropertySheet::DoChanged(HWND page, bool changed) {
@@ -542,8 +539,8 @@ void CPropertySheet::SetTitle(LPCSTR lpszText, UINT) {
         SetWindowText(m_strCaption);
 }
 
-CWnd* CPropertySheet::GetTabControl() const {
-    return CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(PSM_GETTABCONTROL, 0, 0)));
+CTabCtrl* CPropertySheet::GetTabControl() const {
+    return dynamic_cast<CTabCtrl*>(CWnd::FromHandlePermanent(reinterpret_cast<HWND>(SendMessage(PSM_GETTABCONTROL, 0, 0))));
 }
 
 void CPropertySheet::SetWizardMode() {

@@ -4,6 +4,7 @@
 // that changes the pages goes through the PSM_ messages, so a derived sheet may handle them.
 #pragma once
 
+#include "afxwin/controls/CTabCtrl.h"
 #include "afxwin/dialogs/CPropertyPage.h"
 
 #include <set>
@@ -41,7 +42,8 @@ public:
     BOOL SetActivePage(int nPage);
     BOOL SetActivePage(CPropertyPage* pPage);
     void SetTitle(LPCSTR lpszText, UINT nStyle = 0);
-    CWnd* GetTabControl() const;
+    // The sheet's tab control; null when a derived sheet's answer names a window that is none.
+    CTabCtrl* GetTabControl() const;
 
     void SetWizardMode();
     BOOL IsWizard() const { return (m_psh.dwFlags & PSH_WIZARD) != 0; }
@@ -92,5 +94,6 @@ private:
     std::set<const CPropertyPage*> m_changed;
     int m_nCurPage = -1;
     CRect m_rectPage;
+    CTabCtrl m_tabCtrl;
     DWORD m_dwWizButtons = PSWIZB_BACK | PSWIZB_NEXT;
 };

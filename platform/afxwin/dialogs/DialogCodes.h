@@ -10,13 +10,6 @@
 #define ID_WIZNEXT 0x3024
 #define ID_WIZFINISH 0x3025
 
-// Tab-row messages and notifications the sheet answers.
-#define TCM_GETITEMCOUNT 0x1304u
-#define TCM_GETCURSEL 0x130Bu
-#define TCM_SETCURSEL 0x130Cu
-#define TCN_SELCHANGE (0u - 551u)
-#define TCN_SELCHANGING (0u - 552u)
-
 // Property sheet notifications to pages.
 #define PSN_SETACTIVE (0u - 200u)
 #define PSN_KILLACTIVE (0u - 201u)
@@ -86,6 +79,16 @@
 #define OFN_EXPLORER 0x00080000u
 #define OFN_ENABLESIZING 0x00800000u
 
+// What an explorer-style file dialog tells its hook (WM_NOTIFY with an OFNOTIFY) and the
+// messages the hook sends to the dialog.
+#define CDN_FIRST (0u - 601u)
+#define CDN_INITDONE (CDN_FIRST - 0)
+#define CDN_SELCHANGE (CDN_FIRST - 1)
+#define CDN_FOLDERCHANGE (CDN_FIRST - 2)
+#define CDM_FIRST (WM_USER + 100)
+#define CDM_GETFOLDERPATH (CDM_FIRST + 2)
+#define CDM_HIDECONTROL (CDM_FIRST + 5)
+
 // The classic file dialog's control ids, which a template extension carries.
 #define stc2 0x0441
 #define stc3 0x0442
@@ -106,6 +109,22 @@
 #define CF_SCREENFONTS 0x00000001u
 #define CF_EFFECTS 0x00000100u
 #define CF_INITTOLOGFONTSTRUCT 0x00000040u
+
+// Print dialog flags.
+#define PD_ALLPAGES 0x00000000u
+#define PD_SELECTION 0x00000001u
+#define PD_PAGENUMS 0x00000002u
+#define PD_NOSELECTION 0x00000004u
+#define PD_NOPAGENUMS 0x00000008u
+#define PD_COLLATE 0x00000010u
+#define PD_PRINTTOFILE 0x00000020u
+#define PD_PRINTSETUP 0x00000040u
+#define PD_RETURNDC 0x00000100u
+#define PD_RETURNDEFAULT 0x00000400u
+#define PD_USEDEVMODECOPIESANDCOLLATE 0x00040000u
+#define PD_HIDEPRINTTOFILE 0x00100000u
+#define PD_CURRENTPAGE 0x00400000u
+#define PD_NOCURRENTPAGE 0x00800000u
 
 // The modal loop's own flag and idle kind.
 #define MLF_NOIDLEMSG 0x0001u

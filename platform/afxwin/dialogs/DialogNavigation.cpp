@@ -2,6 +2,7 @@
 
 #include "afxwin/controls/ControlCodes.h"
 #include "afxwin/dialogs/CDialog.h"
+#include "afxwin/dialogs/FolderBrowser.h"
 #include "afxwin/window/InputState.h"
 #include "afxwin/window/WindowTable.h"
 
@@ -308,6 +309,11 @@ HWND GetNextDlgGroupItem(HWND, HWND hCtl, BOOL bPrevious) {
 }
 
 BOOL EndDialog(HWND hDlg, INT_PTR nResult) {
+    // The folder browser's window has no CWnd of the layer, or one its caller subclassed it with.
+    if (afxwin::FolderBrowser* browser = afxwin::FolderBrowser::Of(hDlg)) {
+        browser->End(nResult);
+        return TRUE;
+    }
     auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hDlg));
     if (dialog == nullptr)
         return FALSE;

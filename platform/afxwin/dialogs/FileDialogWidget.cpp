@@ -10,6 +10,8 @@ FileDialogWidget::FileDialogWidget(QWidget* parent, std::function<void()> onAcce
     setOption(QFileDialog::DontUseNativeDialog);
     // The layer asks before a file is replaced, through its own message box.
     setOption(QFileDialog::DontConfirmOverwrite);
+    // A filter shows the caller's text, not Qt's pattern list behind it once more.
+    setOption(QFileDialog::HideNameFilterDetails);
     setSizeGripEnabled(false);
 }
 

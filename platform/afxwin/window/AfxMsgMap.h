@@ -207,6 +207,8 @@ protected:                                                                      
     {WM_COMMAND, 0, id, id, AfxSig_CommandEx, &afxwin::detail::Thunk_b_id<&ThisClass::memberFxn>, nullptr},
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                                        \
     {WM_COMMAND, 0, id, idLast, AfxSig_Command, &afxwin::detail::Thunk_v_id<&ThisClass::memberFxn>, nullptr},
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                                                     \
+    {WM_COMMAND, 0, id, idLast, AfxSig_CommandEx, &afxwin::detail::Thunk_b_id<&ThisClass::memberFxn>, nullptr},
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                            \
     {WM_COMMAND, 0, id, id, AfxSig_Update, &afxwin::detail::Thunk_update<&ThisClass::memberFxn>, nullptr},
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)                                                              \

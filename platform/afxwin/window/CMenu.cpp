@@ -66,6 +66,10 @@ BOOL CMenu::LoadMenu(UINT nIDResource) {
     return Attach(::LoadMenu(win::GetResourceModule(), nIDResource));
 }
 
+BOOL CMenu::CreateMenu() {
+    return Attach(::CreateMenu());
+}
+
 BOOL CMenu::CreatePopupMenu() {
     return Attach(::CreatePopupMenu());
 }
@@ -78,6 +82,29 @@ BOOL CMenu::DestroyMenu() {
 
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem) {
     return ::AppendMenu(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
+}
+
+BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem) {
+    return ::InsertMenu(m_hMenu, nPosition, nFlags, nIDNewItem, lpszNewItem);
+}
+
+BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags) {
+    return ::DeleteMenu(m_hMenu, nPosition, nFlags);
+}
+
+BOOL CMenu::RemoveMenu(UINT nPosition, UINT nFlags) {
+    return ::RemoveMenu(m_hMenu, nPosition, nFlags);
+}
+
+BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem) {
+    return ::ModifyMenu(m_hMenu, nPosition, nFlags, nIDNewItem, lpszNewItem);
+}
+
+int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const {
+    char buffer[512] = {};
+    const int length = ::GetMenuString(m_hMenu, nIDItem, buffer, sizeof buffer, nFlags);
+    rString = buffer;
+    return length;
 }
 
 UINT CMenu::GetMenuItemCount() const {

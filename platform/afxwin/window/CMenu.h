@@ -2,6 +2,7 @@
 #pragma once
 
 #include "afx/CObject.h"
+#include "afx/CString.h"
 #include "afxwin/window/Menu.h"
 
 class CWnd;
@@ -19,9 +20,15 @@ public:
     BOOL Attach(HMENU hMenu);
     HMENU Detach();
     BOOL LoadMenu(UINT nIDResource);
+    BOOL CreateMenu();
     BOOL CreatePopupMenu();
     BOOL DestroyMenu();
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCSTR lpszNewItem = nullptr);
+    BOOL InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0, LPCSTR lpszNewItem = nullptr);
+    BOOL DeleteMenu(UINT nPosition, UINT nFlags);
+    BOOL RemoveMenu(UINT nPosition, UINT nFlags);
+    BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0, LPCSTR lpszNewItem = nullptr);
+    int GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const;
     UINT GetMenuItemCount() const;
     UINT GetMenuItemID(int nPos) const;
     CMenu* GetSubMenu(int nPos) const;

@@ -1,14 +1,42 @@
 #include "afxwin/window/CWinApp.h"
 
+#include "afxwin/docview/CCommandLineInfo.h"
+#include "afxwin/docview/CDocTemplate.h"
+#include "afxwin/docview/CDocument.h"
+#include "afxwin/docview/CRecentFileList.h"
+#include "afxwin/docview/DocViewCodes.h"
+#include "afxwin/docview/IndexPosition.h"
+#include "afxwin/dialogs/CFileDialog.h"
+#include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/Cursors.h"
+#include "afxwin/window/MessageBox.h"
+#include "afxwin/window/ModalPoint.h"
+#include "afxwin/window/QtText.h"
 #include "afxwin/window/WaitCursor.h"
 #include "afxwin/window/CWnd.h"
+#include "win/ReplaceFileContent.h"
 #include "win/Registry.h"
+#include "win/WinBase.h"
 #include "win/WinError.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <strings.h>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
+
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+ON_COMMAND(ID_FILE_NEW, OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+ON_COMMAND(ID_APP_EXIT, OnAppExit)
+ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -42,6 +70,91 @@ BOOL DeleteSection(const CString& registryKey, const CString& profileName, LPCST
     return result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND;
 }
 
+// The profile in an INI file: "[section]" lines, then "entry=value" lines. Names compare
+// without case, as the profile functions of Win32 compare them.
+std::vector<std::string> IniLines(const CString& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(win::PosixPath(file));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool IsSection(const std::string& line, LPCSTR section) {
+    return line.size() >= 2 && line.front() == '[' && line.back() == ']' &&
+           strcasecmp(line.substr(1, line.size() - 2).c_str(), section) == 0;
+}
+
+bool IsEntry(const std::string& line, LPCSTR entry) {
+    const std::size_t equals = line.find('=');
+    return equals != std::string::npos && strcasecmp(line.substr(0, equals).c_str(), entry) == 0;
+}
+
+// The index of the section's header line, or lines.size().
+std::size_t FindSection(const std::vector<std::string>& lines, LPCSTR section) {
+    std::size_t at = 0;
+    while (at < lines.size() && !IsSection(lines[at], section))
+        ++at;
+    return at;
+}
+
+std::size_t SectionEnd(const std::vector<std::string>& lines, std::size_t header) {
+    std::size_t end = header + 1;
+    while (end < lines.size() && !(lines[end].size() >= 1 && lines[end].front() == '['))
+        ++end;
+    return end;
+}
+
+bool ReadIni(const CString& file, LPCSTR section, LPCSTR entry, CString* value) {
+    if (section == nullptr || entry == nullptr)
+        return false;
+    const std::vector<std::string> lines = IniLines(file);
+    const std::size_t header = FindSection(lines, section);
+    if (header == lines.size())
+        return false;
+    for (std::size_t i = header + 1; i < SectionEnd(lines, header); ++i)
+        if (IsEntry(lines[i], entry)) {
+            *value = lines[i].substr(lines[i].find('=') + 1).c_str();
+            return true;
+        }
+    return false;
+}
+
+// Sets (or with a null value removes) the entry; a null entry removes the whole section.
+BOOL WriteIni(const CString& file, LPCSTR section, LPCSTR entry, LPCSTR value) {
+    if (section == nullptr)
+        return FALSE;
+    std::vector<std::string> lines = IniLines(file);
+    std::size_t header = FindSection(lines, section);
+    if (header == lines.size()) {
+        if (entry == nullptr || value == nullptr)
+            return TRUE;
+        lines.push_back(std::string("[") + section + "]");
+    }
+    const std::size_t end = SectionEnd(lines, header);
+    if (entry == nullptr) {
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(header), lines.begin() + static_cast<std::ptrdiff_t>(end));
+    } else {
+        std::size_t at = header + 1;
+        while (at < end && !IsEntry(lines[at], entry))
+            ++at;
+        const std::string line = std::string(entry) + "=" + (value != nullptr ? value : "");
+        if (at < end && value == nullptr)
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+        else if (at < end) // the entry keeps its name as the file spells it
+            lines[at] = lines[at].substr(0, lines[at].find('=')) + "=" + value;
+        else if (value != nullptr)
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(end), line);
+    }
+    std::ostringstream out;
+    for (const std::string& line : lines)
+        out << line << "\r\n";
+    return win::ReplaceFileContent(win::PosixPath(file), out.str(), win::ReplaceMode::KeepExisting);
+}
+
 } // namespace
 
 CWinApp::CWinApp(LPCSTR lpszAppName) {
@@ -52,6 +165,8 @@ CWinApp::CWinApp(LPCSTR lpszAppName) {
 }
 
 CWinApp::~CWinApp() {
+    for (CDocTemplate* docTemplate : m_templates)
+        delete docTemplate;
     if (TheApp() == this)
         TheApp() = nullptr;
 }
@@ -76,7 +191,25 @@ void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey) {
     m_pszProfileName = m_profileName;
 }
 
+void CWinApp::SetProfileFile(LPCSTR lpszPathName) {
+    m_iniFile = lpszPathName != nullptr ? lpszPathName : "";
+    if (m_registryKey.IsEmpty()) {
+        m_profileName = m_iniFile;
+        m_pszProfileName = m_profileName;
+    }
+}
+
+bool CWinApp::UsesIniFile() const {
+    return m_registryKey.IsEmpty() && !m_iniFile.IsEmpty();
+}
+
 UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault) {
+    if (UsesIniFile()) {
+        CString text;
+        return ReadIni(m_iniFile, lpszSection, lpszEntry, &text)
+                   ? static_cast<UINT>(std::strtol(text, nullptr, 10))
+                   : static_cast<UINT>(nDefault);
+    }
     HKEY key = SectionKey(m_registryKey, m_profileName, lpszSection, false);
     DWORD value = static_cast<DWORD>(nDefault);
     if (key != nullptr) {
@@ -92,6 +225,11 @@ UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault) 
 }
 
 BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue) {
+    if (UsesIniFile()) {
+        CString text;
+        text.Format("%d", nValue);
+        return WriteIni(m_iniFile, lpszSection, lpszEntry, text);
+    }
     HKEY key = SectionKey(m_registryKey, m_profileName, lpszSection, true);
     if (key == nullptr)
         return FALSE;
@@ -103,6 +241,10 @@ BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue) 
 
 CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault) {
     CString value = lpszDefault != nullptr ? lpszDefault : "";
+    if (UsesIniFile()) {
+        ReadIni(m_iniFile, lpszSection, lpszEntry, &value);
+        return value;
+    }
     HKEY key = SectionKey(m_registryKey, m_profileName, lpszSection, false);
     if (key == nullptr)
         return value;
@@ -119,6 +261,8 @@ CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR l
 }
 
 BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue) {
+    if (UsesIniFile())
+        return WriteIni(m_iniFile, lpszSection, lpszEntry, lpszValue);
     if (lpszEntry == nullptr) // no entry: the whole section goes
         return DeleteSection(m_registryKey, m_profileName, lpszSection);
     HKEY key = SectionKey(m_registryKey, m_profileName, lpszSection, true);
@@ -150,4 +294,189 @@ void CWinApp::BeginWaitCursor() {
 
 void CWinApp::EndWaitCursor() {
     afxwin::WaitCursor::End();
+}
+
+BOOL CWinApp::OnIdle(LONG lCount) {
+    if (lCount <= 0 && m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr) {
+        m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+    }
+    return lCount < 1; // a second pass (count 1) has nothing left to do
+}
+
+int CWinApp::ExitInstance() {
+    if (m_pRecentFileList != nullptr)
+        m_pRecentFileList->WriteList();
+    return CWinThread::ExitInstance();
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
+    if (pTemplate != nullptr)
+        m_templates.push_back(pTemplate);
+}
+
+POSITION CWinApp::GetFirstDocTemplatePosition() const {
+    return afxwin::FirstPosition(m_templates);
+}
+
+CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& rPosition) const {
+    return afxwin::NextAt(m_templates, rPosition);
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCSTR lpszFileName) {
+    return m_templates.empty() ? nullptr : m_templates.front()->OpenDocumentFile(lpszFileName);
+}
+
+BOOL CWinApp::SaveAllModified() {
+    for (CDocTemplate* docTemplate : m_templates)
+        if (!docTemplate->SaveAllModified())
+            return FALSE;
+    return TRUE;
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession) {
+    for (CDocTemplate* docTemplate : m_templates)
+        docTemplate->CloseAllDocuments(bEndSession);
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
+    if (nMaxMRU == 0)
+        return;
+    m_recentFiles = std::make_unique<CRecentFileList>(0, "Recent File List", "File%d",
+                                                      static_cast<int>(std::min(nMaxMRU, 16u)));
+    m_pRecentFileList = m_recentFiles.get();
+    m_pRecentFileList->ReadList();
+}
+
+void CWinApp::AddToRecentFileList(LPCSTR lpszPathName) {
+    if (m_pRecentFileList != nullptr)
+        m_pRecentFileList->Add(lpszPathName);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const std::string argument = afxwin::FromQString(arguments[i]);
+        const bool flag = !argument.empty() && (argument[0] == '/' || argument[0] == '-');
+        rCmdInfo.ParseParam(argument.c_str() + (flag ? 1 : 0), flag, i + 1 == arguments.size());
+    }
+    if (arguments.size() <= 1)
+        rCmdInfo.ParseParam(nullptr, FALSE, TRUE);
+}
+
+// Embedding and automation are not offered here: the program refuses them with a message
+// instead of running as a server nobody can reach.
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+    if (rCmdInfo.m_bRunEmbedded || rCmdInfo.m_bRunAutomated) {
+        AfxMessageBox("Das Programm kann nicht eingebettet oder als Automatisierungsserver gestartet werden.",
+                      MB_OK | MB_ICONSTOP);
+        return FALSE;
+    }
+    switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr))
+            OnFileNew();
+        return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+        return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        // The document is opened and printed; the program then ends (the result FALSE).
+        if (OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr && m_pMainWnd != nullptr)
+            m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+        return FALSE;
+    default:
+        return TRUE;
+    }
+}
+
+void CWinApp::OnFileNew() {
+    if (!m_templates.empty())
+        m_templates.front()->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen() {
+    CString filter;
+    if (!m_templates.empty()) {
+        CString name;
+        CString extension;
+        m_templates.front()->GetDocString(name, CDocTemplate::filterName);
+        m_templates.front()->GetDocString(extension, CDocTemplate::filterExt);
+        if (!name.IsEmpty() && !extension.IsEmpty())
+            filter = name + "|*" + extension + "|";
+    }
+    filter += "Alle Dateien (*.*)|*.*||";
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter, m_pMainWnd);
+    if (dialog.DoModal() == IDOK)
+        OpenDocumentFile(dialog.GetPathName());
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd != nullptr)
+        m_pMainWnd->SendMessage(WM_CLOSE, 0, 0);
+}
+
+// A recent file that cannot be opened any more leaves the list.
+BOOL CWinApp::OnOpenRecentFile(UINT nID) {
+    if (m_pRecentFileList == nullptr)
+        return FALSE;
+    const int index = static_cast<int>(nID - ID_FILE_MRU_FILE1);
+    const CString path = (*m_pRecentFileList)[index];
+    if (path.IsEmpty())
+        return FALSE;
+    if (OpenDocumentFile(path) == nullptr)
+        m_pRecentFileList->Remove(index);
+    return TRUE;
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
+    if (m_pRecentFileList == nullptr)
+        pCmdUI->Enable(FALSE);
+    else
+        m_pRecentFileList->UpdateMenu(pCmdUI);
+}
+
+void CWinApp::SetHelpFilePath(LPCSTR lpszPathName) {
+    m_helpFilePath = lpszPathName != nullptr ? lpszPathName : "";
+    m_pszHelpFilePath = m_helpFilePath;
+}
+
+namespace {
+
+// The folder of the help's pages: the help file's name without its ".chm".
+CString HelpFolder(const CString& helpFile) {
+    return helpFile.Right(4).CompareNoCase(".chm") == 0 ? helpFile.Left(helpFile.GetLength() - 4) : helpFile;
+}
+
+} // namespace
+
+void CWinApp::WinHelp(DWORD_PTR, UINT nCmd) {
+    if (nCmd != HELP_QUIT)
+        OpenHelpPage(HelpFolder(m_helpFilePath) + "/index.htm");
+}
+
+// "file.chm::/topic.htm" or "::/topic.htm" (a page of the program's help) for HH_DISPLAY_TOPIC;
+// a context opens the help's first page.
+void CWinApp::HtmlHelp(DWORD_PTR dwData, UINT nCmd) {
+    const auto* topic = reinterpret_cast<LPCSTR>(dwData);
+    if (nCmd != HH_DISPLAY_TOPIC || topic == nullptr) {
+        WinHelp(dwData, HELP_CONTEXT);
+        return;
+    }
+    CString text(topic);
+    const int separator = text.Find("::/");
+    CString help = separator > 0 ? text.Left(separator) : m_helpFilePath;
+    CString page = separator >= 0 ? text.Mid(separator + 3) : text;
+    // A page name from the caller stays inside the help's folder.
+    page.Replace('\\', '/');
+    if (page.Find("..") >= 0 || page.IsEmpty() || page[0] == '/')
+        page = "index.htm";
+    OpenHelpPage(HelpFolder(help) + "/" + page);
+}
+
+void CWinApp::OpenHelpPage(const CString& page) {
+    INT_PTR answer = 0;
+    if (afxwin::ModalPoint::Answer(afxwin::ModalRequest{afxwin::ModalKind::Help, "", page, 0}, &answer))
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(win::PosixPath(page))));
 }

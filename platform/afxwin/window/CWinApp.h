@@ -1,11 +1,29 @@
-// The application object: one per program; its profile lives in the registry store under
-// HKEY_CURRENT_USER\Software\<registry key>\<application name>\<section>.
+// The application object: one per program. Its profile lives in the registry store under
+// HKEY_CURRENT_USER\Software\<registry key>\<application name>\<section>, or, without a
+// registry key, in the INI file the application names (SetProfileFile). It keeps the
+// document templates and the recent-file list, and runs the message loop with its idle updates.
 #pragma once
 
 #include "afx/CString.h"
+#include "afx/Position.h"
 #include "afxwin/window/CWinThread.h"
 
 #include <memory>
+#include <vector>
+
+class CCmdUI;
+class CCommandLineInfo;
+class CDocTemplate;
+class CDocument;
+class CRecentFileList;
+
+// WinHelp and HtmlHelp commands.
+#define HELP_CONTEXT 0x0001u
+#define HELP_QUIT 0x0002u
+#define HELP_INDEX 0x0003u
+#define HELP_FINDER 0x000Bu
+#define HH_DISPLAY_TOPIC 0x0000u
+#define HH_HELP_CONTEXT 0x000Fu
 
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
@@ -25,16 +43,64 @@ public:
     CString GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault = nullptr);
     BOOL WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue);
 
+    // The INI file of the profile while no registry key is set; without either, the profile
+    // keeps nothing (reads give the defaults, writes fail).
+    void SetProfileFile(LPCSTR lpszPathName);
+
+    // The loop: OnIdle(0) updates the main window's bars (WM_IDLEUPDATECMDUI); the end of the
+    // loop saves the recent-file list (ExitInstance).
+    BOOL OnIdle(LONG lCount) override;
+    int ExitInstance() override;
+
+    // Documents.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& rPosition) const;
+    virtual CDocument* OpenDocumentFile(LPCSTR lpszFileName);
+    BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+
+    // Recent files: the list read from the profile, shown in the menu at ID_FILE_MRU_FILE1.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    virtual void AddToRecentFileList(LPCSTR lpszPathName);
+    CRecentFileList* m_pRecentFileList = nullptr;
+
+    // The command line (the process's arguments after the program).
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+    // Help pages are HTML files: m_pszHelpFilePath names the help (a ".chm" name stands for the
+    // folder of the same name); HtmlHelp's "::/topic.htm" names a page in it.
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+    virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = HH_DISPLAY_TOPIC);
+    void SetHelpFilePath(LPCSTR lpszPathName);
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppExit();
+    BOOL OnOpenRecentFile(UINT nID);
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+
     HCURSOR LoadStandardCursor(LPCSTR lpszCursorName) const;
     HCURSOR LoadCursor(UINT nIDResource) const;
     HICON LoadIcon(UINT nIDResource) const;
     void BeginWaitCursor();
     void EndWaitCursor();
 
+protected:
+    DECLARE_MESSAGE_MAP()
+
 private:
+    void OpenHelpPage(const CString& page);
+    bool UsesIniFile() const;
+
     CString m_appName;
     CString m_registryKey;
     CString m_profileName;
+    CString m_iniFile;
+    CString m_helpFilePath;
+    std::vector<CDocTemplate*> m_templates;
+    std::unique_ptr<CRecentFileList> m_recentFiles;
 };
 
 CWinApp* AfxGetApp();

@@ -803,3 +803,39 @@ CPoint CWnd::GetCaretPos() {
     ::GetCaretPos(&point);
     return CPoint(point);
 }
+
+void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlags, LPRECT lpRectParam,
+                          LPCRECT lpRectClient, BOOL bStretch) {
+    AFX_SIZEPARENTPARAMS layout{nullptr, {0, 0, 0, 0}, {0, 0}, bStretch};
+    if (lpRectClient != nullptr)
+        layout.rect = *lpRectClient;
+    else
+        GetClientRect(&layout.rect);
+    if (nFlags != reposQuery)
+        layout.hDWP = ::BeginDeferWindowPos(8);
+    HWND leftOver = nullptr;
+    for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+        const auto id = static_cast<UINT>(child->GetDlgCtrlID());
+        if (id == nIDLeftOver)
+            leftOver = child->m_hWnd;
+        else if (id >= nIDFirst && id <= nIDLast)
+            child->SendMessage(WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
+    }
+    if (nFlags == reposQuery) {
+        if (lpRectParam != nullptr)
+            *lpRectParam = layout.rect;
+        return;
+    }
+    if (nFlags == reposExtra && lpRectParam != nullptr) {
+        layout.rect.left += lpRectParam->left;
+        layout.rect.top += lpRectParam->top;
+        layout.rect.right -= lpRectParam->right;
+        layout.rect.bottom -= lpRectParam->bottom;
+    }
+    if (leftOver != nullptr && layout.hDWP != nullptr)
+        layout.hDWP = ::DeferWindowPos(layout.hDWP, leftOver, nullptr, layout.rect.left, layout.rect.top,
+                                       layout.rect.right - layout.rect.left, layout.rect.bottom - layout.rect.top,
+                                       SWP_NOZORDER | SWP_NOACTIVATE);
+    if (layout.hDWP != nullptr)
+        ::EndDeferWindowPos(layout.hDWP);
+}

@@ -74,6 +74,15 @@ struct WNDCLASS {
     LPCSTR lpszClassName;
 };
 
+// WM_SIZEPARENT: a frame's layout asks each bar to take its part of `rect` (and shrink it).
+#define WM_SIZEPARENT 0x0361u
+struct AFX_SIZEPARENTPARAMS {
+    HDWP hDWP;  // the deferred positions of the bars (null when only asked)
+    RECT rect;  // what is left of the parent's client area
+    SIZE sizeTotal;
+    BOOL bStretch;
+};
+
 class CWnd : public CCmdTarget {
     DECLARE_DYNCREATE(CWnd)
 public:
@@ -202,6 +211,12 @@ public:
     HMENU GetMenuHandle() const;
     BOOL SetMenu(HMENU hMenu);
     void DrawMenuBar();
+
+    // Lays out the bars with ids nIDFirst…nIDLast along the client area and gives the window
+    // nIDLeftOver what remains (reposQuery: only tells what would remain, in *lpRectParam).
+    enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2 };
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlags = reposDefault,
+                        LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
 
     // Dialog units of this window's font (see MapDialogRect in the layer's font support).
     void MapDialogRect(LPRECT lpRect) const;

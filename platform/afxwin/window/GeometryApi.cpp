@@ -27,6 +27,23 @@ void ApplyZOrder(QWidget* widget, HWND insertAfter) {
         widget->stackUnder(above);
 }
 
+QWidget* ClientWidgetOf(HWND hWnd) {
+    WindowRecord* record = FindWindowRecord(hWnd);
+    return record != nullptr && record->widget ? record->host->ClientWidget() : nullptr;
+}
+
+// The screen position of a window's client area (Qt's geometry of a top-level window is its
+// client area already; a frame's client area is below its menu bar).
+bool ClientOrigin(HWND hWnd, QPoint* origin) {
+    QWidget* widget = WidgetOf(hWnd);
+    if (widget == nullptr)
+        return false;
+    QWidget* client = FindWindowRecord(hWnd)->host->ClientWidget();
+    const QPoint windowOrigin = widget->isWindow() ? widget->geometry().topLeft() : widget->mapToGlobal(QPoint(0, 0));
+    *origin = client == widget ? windowOrigin : windowOrigin + client->mapTo(widget, QPoint(0, 0));
+    return true;
+}
+
 struct DeferredPositions {
     std::vector<WINDOWPOS> positions;
 };
@@ -107,7 +124,7 @@ BOOL GetWindowRect(HWND hWnd, LPRECT rect) {
 }
 
 BOOL GetClientRect(HWND hWnd, LPRECT rect) {
-    QWidget* widget = WidgetOf(hWnd);
+    QWidget* widget = ClientWidgetOf(hWnd);
     if (widget == nullptr || rect == nullptr)
         return FALSE;
     *rect = RECT{0, 0, widget->width(), widget->height()};
@@ -115,12 +132,12 @@ BOOL GetClientRect(HWND hWnd, LPRECT rect) {
 }
 
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
-    RECT fromRect{0, 0, 0, 0};
-    RECT toRect{0, 0, 0, 0};
-    if ((from != nullptr && !GetWindowRect(from, &fromRect)) || (to != nullptr && !GetWindowRect(to, &toRect)))
+    QPoint fromOrigin(0, 0);
+    QPoint toOrigin(0, 0);
+    if ((from != nullptr && !ClientOrigin(from, &fromOrigin)) || (to != nullptr && !ClientOrigin(to, &toOrigin)))
         return 0;
-    const LONG dx = fromRect.left - toRect.left;
-    const LONG dy = fromRect.top - toRect.top;
+    const LONG dx = fromOrigin.x() - toOrigin.x();
+    const LONG dy = fromOrigin.y() - toOrigin.y();
     for (UINT i = 0; i < count; ++i) {
         points[i].x += dx;
         points[i].y += dy;

@@ -7,9 +7,11 @@
 #include "afxwin/window/WindowTable.h"
 #include "win/Resource.h"
 
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -27,6 +29,7 @@ struct MenuItem {
 struct MenuRecord {
     std::vector<MenuItem> items;
     QPointer<QMenu> shown; // the Qt menu while it exists
+    HWND owner = nullptr;  // the window its commands go to
 };
 
 std::map<HMENU, std::unique_ptr<MenuRecord>>& Menus() {
@@ -83,6 +86,7 @@ const MenuItemResource* Build(HMENU menu, const MenuItemResource* entry, const M
     return entry;
 }
 
+void Populate(HMENU menu, HWND owner);
 void Refresh(HMENU menu);
 
 QMenu* ShowAs(HMENU menu, HWND owner, QWidget* parent) {
@@ -91,47 +95,52 @@ QMenu* ShowAs(HMENU menu, HWND owner, QWidget* parent) {
         return record->shown;
     auto* shown = new QMenu(parent);
     record->shown = shown;
+    record->owner = owner;
     QObject::connect(shown, &QMenu::aboutToShow, shown, [menu, owner] {
-        MenuRecord* current = Find(menu);
-        int index = 0;
         if (owner != nullptr)
-            SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELONG(index, 0));
-        if (current != nullptr)
-            Refresh(menu);
+            SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELONG(0, 0));
+        Refresh(menu);
     });
+    Populate(menu, owner);
+    return shown;
+}
+
+// The Qt menu made again from the items, so that inserted, deleted and changed items show.
+void Populate(HMENU menu, HWND owner) {
+    MenuRecord* record = Find(menu);
+    QMenu* shown = record->shown;
+    for (QAction* action : shown->actions())
+        if (action->menu() == nullptr)
+            delete action;
+        else
+            shown->removeAction(action);
     for (const MenuItem& item : record->items) {
         if (item.flags & MF_SEPARATOR) {
             shown->addSeparator();
         } else if (item.flags & MF_POPUP) {
+            if (Find(item.popup) == nullptr)
+                continue;
             QMenu* sub = ShowAs(item.popup, owner, shown);
             sub->setTitle(ToQString(static_cast<LPCSTR>(item.text)));
             shown->addMenu(sub);
         } else {
             QAction* action = shown->addAction(ToQString(static_cast<LPCSTR>(item.text)).replace('\t', ' '));
             const UINT id = item.id;
+            action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+            action->setCheckable((item.flags & MF_CHECKED) != 0);
+            action->setChecked((item.flags & MF_CHECKED) != 0);
             QObject::connect(action, &QAction::triggered, shown, [owner, id] {
                 if (owner != nullptr)
                     PostMessage(owner, WM_COMMAND, MAKELONG(id, 0), 0);
             });
         }
     }
-    Refresh(menu);
-    return shown;
 }
 
 void Refresh(HMENU menu) {
     MenuRecord* record = Find(menu);
-    if (record == nullptr || !record->shown)
-        return;
-    QList<QAction*> actions = record->shown->actions();
-    for (qsizetype i = 0; i < actions.size() && static_cast<std::size_t>(i) < record->items.size(); ++i) {
-        const MenuItem& item = record->items[static_cast<std::size_t>(i)];
-        actions[i]->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
-        actions[i]->setCheckable((item.flags & MF_CHECKED) != 0);
-        actions[i]->setChecked((item.flags & MF_CHECKED) != 0);
-        if (!(item.flags & (MF_SEPARATOR | MF_POPUP)))
-            actions[i]->setText(ToQString(static_cast<LPCSTR>(item.text)).replace('\t', ' '));
-    }
+    if (record != nullptr && record->shown)
+        Populate(menu, record->owner);
 }
 
 UINT Change(HMENU menu, UINT item, UINT flags, UINT mask) {
@@ -190,14 +199,100 @@ HMENU LoadMenu(HINSTANCE instance, UINT id) {
     return menu;
 }
 
+namespace afxwin {
+namespace {
+
+MenuItem NewItem(UINT flags, UINT_PTR idOrPopup, LPCSTR text) {
+    const bool popup = (flags & MF_POPUP) != 0;
+    return MenuItem{popup ? static_cast<UINT>(-1) : static_cast<UINT>(idOrPopup), flags & ~MF_BYPOSITION,
+                    text != nullptr ? text : "", popup ? reinterpret_cast<HMENU>(idOrPopup) : nullptr};
+}
+
+// The menu and index that `item` names (by position, or the menu holding the command id).
+bool Place(HMENU menu, UINT item, UINT flags, HMENU* holder, std::size_t* index) {
+    MenuRecord* record = Find(menu);
+    if (record == nullptr)
+        return false;
+    if (flags & MF_BYPOSITION) {
+        *holder = menu;
+        *index = item;
+        return item <= record->items.size();
+    }
+    for (std::size_t i = 0; i < record->items.size(); ++i) {
+        const MenuItem& candidate = record->items[i];
+        if (!(candidate.flags & MF_POPUP) && candidate.id == item) {
+            *holder = menu;
+            *index = i;
+            return true;
+        }
+        if ((candidate.flags & MF_POPUP) && Place(candidate.popup, item, flags, holder, index))
+            return true;
+    }
+    return false;
+}
+
+// Takes the item out of its menu; with `destroy` its sub-menu goes too.
+BOOL Take(HMENU menu, UINT item, UINT flags, bool destroy) {
+    HMENU holder = nullptr;
+    std::size_t index = 0;
+    if (!Place(menu, item, flags, &holder, &index))
+        return FALSE;
+    auto& items = Find(holder)->items;
+    if (index >= items.size())
+        return FALSE;
+    const MenuItem taken = items[index];
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+    if (destroy && (taken.flags & MF_POPUP))
+        ::DestroyMenu(taken.popup);
+    else if (taken.flags & MF_POPUP) // the sub-menu lives on: its Qt menu leaves this one
+        if (MenuRecord* sub = Find(taken.popup); sub != nullptr && sub->shown)
+            delete sub->shown.data();
+    Refresh(holder);
+    return TRUE;
+}
+
+} // namespace
+} // namespace afxwin
+
 BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR idOrPopup, LPCSTR text) {
     afxwin::MenuRecord* record = Find(menu);
     if (record == nullptr)
         return FALSE;
-    const bool popup = (flags & MF_POPUP) != 0;
-    record->items.push_back(afxwin::MenuItem{popup ? static_cast<UINT>(-1) : static_cast<UINT>(idOrPopup), flags,
-                                             text != nullptr ? text : "",
-                                             popup ? reinterpret_cast<HMENU>(idOrPopup) : nullptr});
+    record->items.push_back(afxwin::NewItem(flags, idOrPopup, text));
+    afxwin::Refresh(menu);
+    return TRUE;
+}
+
+BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCSTR text) {
+    HMENU holder = nullptr;
+    std::size_t index = 0;
+    if (!afxwin::Place(menu, position, flags, &holder, &index))
+        return (flags & MF_BYPOSITION) ? AppendMenu(menu, flags, idOrPopup, text) : FALSE;
+    auto& items = Find(holder)->items;
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(index, items.size())),
+                 afxwin::NewItem(flags, idOrPopup, text));
+    afxwin::Refresh(holder);
+    return TRUE;
+}
+
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags) {
+    return afxwin::Take(menu, position, flags, true);
+}
+
+BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) {
+    return afxwin::Take(menu, position, flags, false);
+}
+
+BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCSTR text) {
+    HMENU holder = nullptr;
+    std::size_t index = 0;
+    if (!afxwin::Place(menu, position, flags, &holder, &index))
+        return FALSE;
+    auto& items = Find(holder)->items;
+    if (index >= items.size())
+        return FALSE;
+    items[index] = afxwin::NewItem(flags, idOrPopup, text);
+    afxwin::Refresh(holder);
     return TRUE;
 }
 
@@ -249,6 +344,8 @@ BOOL SetMenu(HWND hWnd, HMENU menu) {
     if (menu == nullptr)
         return TRUE;
     bar = new QMenuBar(record->widget);
+    if (auto* frame = qobject_cast<QMainWindow*>(record->widget.data()))
+        frame->setMenuBar(bar); // a frame keeps its menu bar above its client area
     for (const afxwin::MenuItem& item : Find(menu)->items) {
         if (!(item.flags & MF_POPUP))
             continue;

@@ -9,6 +9,11 @@ HMENU CreatePopupMenu();
 BOOL DestroyMenu(HMENU menu);
 HMENU LoadMenu(HINSTANCE instance, UINT id);
 BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR idOrPopup, LPCSTR text);
+// By position (MF_BYPOSITION) or before/at the item with that command id (also in sub-menus).
+BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCSTR text);
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags); // a sub-menu is destroyed with its item
+BOOL RemoveMenu(HMENU menu, UINT position, UINT flags); // a sub-menu lives on
+BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCSTR text);
 int GetMenuItemCount(HMENU menu);
 UINT GetMenuItemID(HMENU menu, int position); // -1 for a pop-up, 0 for a separator
 HMENU GetSubMenu(HMENU menu, int position);

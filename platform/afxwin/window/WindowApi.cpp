@@ -133,7 +133,9 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
         record.owner = parentRecord != nullptr ? parentRecord->handle : nullptr;
         record.menu = menuOrId;
     }
-    QWidget* parentWidget = parentRecord != nullptr ? parentRecord->widget.data() : nullptr;
+    QWidget* parentWidget = parentRecord == nullptr ? nullptr
+                            : (style & WS_CHILD)    ? parentRecord->host->ClientWidget()
+                                                    : parentRecord->widget.data();
     windowClass->factory(record, parentWidget);
     QWidget* widget = record.widget;
     if (!(style & WS_CHILD)) {

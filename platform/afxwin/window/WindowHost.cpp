@@ -270,10 +270,11 @@ void WindowHost::OnGeometry() {
         MessageDispatch::Send(m_handle, WM_MOVE, 0, MAKELONG(geometry.x(), geometry.y()));
     }
     record = FindWindowRecord(m_handle);
-    if (record != nullptr && record->reportedSize != CSize(geometry.width(), geometry.height())) {
-        record->reportedSize = CSize(geometry.width(), geometry.height());
+    const QSize client = ClientWidget()->size();
+    if (record != nullptr && record->reportedSize != CSize(client.width(), client.height())) {
+        record->reportedSize = CSize(client.width(), client.height());
         UINT kind = m_widget->isMaximized() ? SIZE_MAXIMIZED : m_widget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
-        MessageDispatch::Send(m_handle, WM_SIZE, kind, MAKELONG(geometry.width(), geometry.height()));
+        MessageDispatch::Send(m_handle, WM_SIZE, kind, MAKELONG(client.width(), client.height()));
     }
 }
 

@@ -37,6 +37,9 @@ public:
     // WM_GETDLGCODE: the keys the kind wants from dialog navigation (DLGC_*), for the key
     // `message` when there is one.
     virtual UINT DialogCode(const MSG* message) const;
+    // Where the window's client area is, and so its child windows: the widget itself, or for
+    // a frame the part below its menu bar.
+    virtual QWidget* ClientWidget() const { return m_widget; }
 
     // Notifies the parent: WM_COMMAND with this control's id and `code`.
     void NotifyParent(UINT code) const;
@@ -49,12 +52,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // WM_MOVE and WM_SIZE for what changed since they were last sent (the client area's size).
+    void OnGeometry();
 
 private:
     bool OnKey(QKeyEvent* event, bool down);
     bool OnMouse(QMouseEvent* event, QWidget* source);
     bool OnPaint();
-    void OnGeometry();
     bool OnFocus(bool in);
 
     HWND m_handle;

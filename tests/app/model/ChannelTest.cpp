@@ -1,7 +1,7 @@
 // Channels, their collections and the value holders: the BrowseElement lines of the OPC server
 // configuration, IDs and positions on adding, and the value texts of the read-out's series.
 #include "ModelTestSupport.h"
-#include "../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/CVARDOChannelCollection.h"
 #include "app/model/CVARDODataMultipleValues.h"

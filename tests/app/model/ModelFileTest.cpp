@@ -1,7 +1,7 @@
 // Every record written fresh and filled through the tree builder, checked by independent
 // parsers, read back into fresh records and written again.
 #include "ModelTestSupport.h"
-#include "../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOADConverter.h"

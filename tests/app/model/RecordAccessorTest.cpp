@@ -2,7 +2,7 @@
 // modem's GPRS/list exclusion, the server lists, kinds of connection, the password key
 // setting, reference counting and identities.
 #include "ModelTestSupport.h"
-#include "../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOADConverter.h"

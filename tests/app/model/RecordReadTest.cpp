@@ -1,7 +1,7 @@
 // Reading elements that differ from what the records write: children missing, in another
 // order, unknown or in another case (with subtrees that hold known names), older forms.
 #include "ModelTestSupport.h"
-#include "../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOAppInfo.h"

@@ -3,7 +3,7 @@
 // level deeper, the workspace's ID read from the WORKSPACE element).
 #pragma once
 
-#include "../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/NYXAutoRelease.h"

@@ -1,7 +1,7 @@
 // Network attributes: the Property lines each interface kind writes, the enciphered password,
 // and the workspace form of a device below a router.
 #include "OpcTestSupport.h"
-#include "../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/CVARDOCipher.h"
 #include "zukcommon/CXmlTreeBuilder.h"

@@ -1,7 +1,7 @@
 // The network collection: adding, finding and removing networks, sub-networks and channels.
 #include "OpcTestSupport.h"
-#include "../AppTestSupport.h"
-#include "../model/WorkspaceTestSupport.h"
+#include "AppTestSupport.h"
+#include "WorkspaceTestSupport.h"
 
 #include <gtest/gtest.h>
 

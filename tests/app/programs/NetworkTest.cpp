@@ -1,7 +1,7 @@
 // Networks, sub-networks, channel groups and OPC programs: where channels go, how programs are
 // numbered and found, and the BrowseElement subtrees they write.
 #include "OpcTestSupport.h"
-#include "../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Network variables in the workspace file: written in INDEX order, read back per element.
-#include "../AppTestSupport.h"
-#include "../model/ModelTestSupport.h"
+#include "AppTestSupport.h"
+#include "ModelTestSupport.h"
 
 #include "app/programs/CVARDONetworkVariableCollection.h"
 #include "zukcommon/CXmlTreeBuilder.h"

@@ -2,9 +2,9 @@
 // mode and its passwords, reading it back into a fresh collection, and files the reader must
 // refuse or read in part.
 #include "OpcTestSupport.h"
-#include "../AppTestSupport.h"
-#include "../model/ModelTestSupport.h"
-#include "../model/WorkspaceTestSupport.h"
+#include "AppTestSupport.h"
+#include "ModelTestSupport.h"
+#include "WorkspaceTestSupport.h"
 
 #include "app/core/CVARDOConversions.h"
 #include "app/model/CVARDOCipher.h"

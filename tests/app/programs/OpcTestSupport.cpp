@@ -1,5 +1,5 @@
 #include "OpcTestSupport.h"
-#include "../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include <cstdio>
 #include <regex>

@@ -5,7 +5,7 @@
 // anew by each write, and the ids that the VE24 records take when they are created.
 #include "KindTestSupport.h"
 #include "ProgramFileSupport.h"
-#include "../ModelTestSupport.h"
+#include "ModelTestSupport.h"
 
 #include "app/model/instructions/CVARDOCLBusInstruction.h"
 #include "app/model/instructions/CVARDOIO24CounterInstruction.h"

@@ -3,7 +3,7 @@
 // vocabulary menus, the id check and the editor's messages.
 #include "CalcExTestSupport.h"
 #include "InstructionTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOCalcExCompiler.h"

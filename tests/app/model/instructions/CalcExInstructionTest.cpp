@@ -3,7 +3,7 @@
 // entry, and a stored TERM that does not compile whole.
 #include "CalcExTestSupport.h"
 #include "InstructionTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/instructions/CVARDOCalcExCompiler.h"
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"

@@ -1,7 +1,7 @@
 // The calculator: its lines read from older files, written and read back, copied, its
 // references, and the chain it sends into the server's CalculatorInstruction.
 #include "InstructionTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/instructions/CVARDOCalculatorInstruction.h"
 #include "com/CComVariant.h"

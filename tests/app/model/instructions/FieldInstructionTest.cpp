@@ -2,7 +2,7 @@
 // files, the two modes, copies, and what the field bus sends into the server's
 // FieldInstruction object, with the sends it refuses.
 #include "KindTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDOWriteFieldInstruction.h"

@@ -1,7 +1,7 @@
 // The base instruction and the registry: which codes give which objects, the written element,
 // reading content the plain kinds do not have, and a registry whose prototypes fail.
 #include "InstructionTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/instructions/CVARDOInstruction.h"
 #include "app/model/instructions/CVARDOInstructionRegistry.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "InstructionTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/CVARDOUnitTable.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"

@@ -3,7 +3,7 @@
 // golden file, which xmllint and python3 accept and which reads back to the same text.
 #include "KindTestSupport.h"
 #include "ProgramFileSupport.h"
-#include "../ModelTestSupport.h"
+#include "ModelTestSupport.h"
 
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "zukcommon/CXmlTreeBuilder.h"

@@ -1,7 +1,7 @@
 // The M-Bus instruction: its element, the numeric port of older files, its value
 // configurations, copies, and what it sends into the server's MBusInstruction per firmware.
 #include "InstructionTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "com/CComVariant.h"

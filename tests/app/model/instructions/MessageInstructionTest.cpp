@@ -1,7 +1,7 @@
 // The message instructions: protocol display texts normalised after a program file was read,
 // the element each writes, references and copies, and what each sends into its server object.
 #include "InstructionTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/model/instructions/CVARDOSendDataInstruction.h"

@@ -2,7 +2,7 @@
 // text-to-code tables, and what it sends into the server's ModBusInstruction object, with the
 // sends it refuses.
 #include "KindTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "com/CComBSTR.h"

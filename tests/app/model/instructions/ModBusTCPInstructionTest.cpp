@@ -2,7 +2,7 @@
 // instruction its entry already holds, copies, what it sends into the server's
 // ModbusTCPInstruction object, the sends it refuses, and the read-back of a server object.
 #include "KindTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/instructions/CVARDOModBusTCPInstruction.h"
 #include "com/CComBSTR.h"

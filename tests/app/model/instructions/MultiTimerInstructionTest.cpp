@@ -1,7 +1,7 @@
 // The multi-function timer: its element, the display texts of older files, its references and
 // what it sends into the server's MultiFunctionTimer object.
 #include "KindTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/instructions/CVARDOMultiTimerInstruction.h"
 

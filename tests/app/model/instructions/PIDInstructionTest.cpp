@@ -1,7 +1,7 @@
 // The PID controller: its 44 elements, references, copies and templates, and what comes back
 // from the server's PID object after a send.
 #include "KindTestSupport.h"
-#include "../ModelTestSupport.h"
+#include "ModelTestSupport.h"
 
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "zukcommon/CXmlTreeBuilder.h"

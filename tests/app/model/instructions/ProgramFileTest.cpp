@@ -2,8 +2,8 @@
 // texts such files hold: after reading and normalising, it is written as the golden file, which
 // an independent parser accepts and which reads back to the same text.
 #include "InstructionTestSupport.h"
-#include "../ModelTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "ModelTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/core/NYXVardoGlobalData.h"
 #include "zukcommon/CXmlTreeBuilder.h"

@@ -140,7 +140,6 @@ TEST(SBusInstructionTest, WhatTheDeviceRecordCannotHoldIsRefusedBeforeSending) {
         const char* log;
     } cases[] = {
         {"9600", "0", "1", 1, "Invalid baud rate code: 9600"},
-        {"", "0", "1", 1, "Invalid baud rate code: "},
         {"3", "0", "1", 1, "Invalid baud rate code: 3"},
         {"32", "40", "1", 1, "Offset or factor out of range at value 1"},
         {"1", "0", "-32.769", 2, "Offset or factor out of range at value 1"},
@@ -157,7 +156,8 @@ TEST(SBusInstructionTest, WhatTheDeviceRecordCannotHoldIsRefusedBeforeSending) {
                   std::string::npos)
             << c.log;
     }
-    for (const char* baud : {"1", "2", "4", "8", "16", "32"}) {
+    // No rate chosen yet ("" or "0") goes out as 0, as a fresh instruction does.
+    for (const char* baud : {"", "0", "1", "2", "4", "8", "16", "32"}) {
         auto sbus = SBus();
         sbus->SetBaud(baud);
         for (int index = 1; index <= 255; ++index)

@@ -1,7 +1,7 @@
 // The state and state-integrate instructions: the invert flag in the file, in copies and in the
 // server object of each kind.
 #include "KindTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/instructions/CVARDOStateInstruction.h"
 #include "app/model/instructions/CVARDOStateIntegrateInstruction.h"

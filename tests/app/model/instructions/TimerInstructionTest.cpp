@@ -2,7 +2,7 @@
 // server's TimerInstruction object: type, weekdays and times, the texts it refuses, and the
 // timer of no type that is stored nowhere.
 #include "KindTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include "app/model/instructions/CVARDOTimerInstruction.h"
 #include "afx/COleDateTime.h"

@@ -1,7 +1,7 @@
 // The document's unit table, filled from the server's list as the document fills it when it
 // starts, and the unit-code lookup the instructions reach it through.
 #include "KindTestSupport.h"
-#include "../../AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include <gtest/gtest.h>
 

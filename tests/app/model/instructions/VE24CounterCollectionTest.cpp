@@ -2,8 +2,8 @@
 // their position, the written form, and a workspace file of an older release whose router holds
 // the collection, written as the golden element and read back equal.
 #include "InstructionTestSupport.h"
-#include "../ModelTestSupport.h"
-#include "../WorkspaceTestSupport.h"
+#include "ModelTestSupport.h"
+#include "WorkspaceTestSupport.h"
 
 #include "app/core/NumberText.h"
 #include "app/model/CVARDOIO24CounterCollection.h"

@@ -2,7 +2,7 @@
 // accessors, files that keep names, flags and units by position, and what each hands the
 // server's object.
 #include "KindTestSupport.h"
-#include "../ModelTestSupport.h"
+#include "ModelTestSupport.h"
 
 #include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOIO24AnalogInstruction.h"

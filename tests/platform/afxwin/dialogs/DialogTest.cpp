@@ -3,6 +3,7 @@
 // exchange with its range prompt, the modal loop's idle messages and the focus rule.
 #include "DialogsResource.h"
 #include "afxwin/controls/ControlCodes.h"
+#include "afxwin/controls/DateTimeCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/dialogs/DialogNavigation.h"
@@ -10,6 +11,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/MessageBox.h"
 
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -269,6 +271,57 @@ TEST(DialogTest, MessageBoxesAnswerThroughTheResponderWithTheirStyle) {
     ASSERT_EQ(responder.Requests().size(), 2u);
     EXPECT_EQ(responder.Requests()[0].style, MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
     EXPECT_EQ(responder.Requests()[1].caption, "Fehler");
+}
+
+// The start-time dialog: a date that may be none and a time of day, both in pickers.
+class StartTimeDialog : public CDialog {
+public:
+    StartTimeDialog() : CDialog(IDD_START_TIME) {}
+    COleDateTime m_date;
+    CTime m_time;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        CDialog::DoDataExchange(pDX);
+        DDX_DateTimeCtrl(pDX, IDC_START_DATE, m_date);
+        DDX_DateTimeCtrl(pDX, IDC_START_TIME, m_time);
+    }
+};
+
+QDateTimeEdit* PickerOf(HWND dialog, int id) {
+    return qobject_cast<QDateTimeEdit*>(WidgetOf(Item(dialog, id)));
+}
+
+TEST(DialogTest, DateAndTimePickersExchangeTheirValues) {
+    StartTimeDialog dialog;
+    dialog.m_date = COleDateTime(2026, 3, 14, 0, 0, 0);
+    dialog.m_time = CTime(2026, 3, 14, 6, 30, 0);
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
+        ASSERT_NE(PickerOf(h, IDC_START_DATE), nullptr);
+        EXPECT_EQ(PickerOf(h, IDC_START_DATE)->date(), QDate(2026, 3, 14)) << "loading shows the members";
+        EXPECT_EQ(PickerOf(h, IDC_START_TIME)->time(), QTime(6, 30));
+        PickerOf(h, IDC_START_DATE)->setDate(QDate(2026, 4, 1));
+        PickerOf(h, IDC_START_TIME)->setTime(QTime(7, 45));
+        afxwin::testing::SaveScreenshot(h, "dialog-start-time");
+        ::SendMessage(h, WM_COMMAND, IDOK, 0);
+    }, "Gemessene Daten einlesen");
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_date.GetYear(), 2026);
+    EXPECT_EQ(dialog.m_date.GetMonth(), 4);
+    EXPECT_EQ(dialog.m_date.GetDay(), 1);
+    EXPECT_EQ(dialog.m_time.GetHour(), 7);
+    EXPECT_EQ(dialog.m_time.GetMinute(), 45);
+
+    // A date that is none shows as none and comes back as none.
+    dialog.m_date.SetStatus(COleDateTime::null);
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
+        SYSTEMTIME shown{};
+        EXPECT_EQ(::SendMessage(Item(h, IDC_START_DATE), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)), GDT_NONE);
+        ::SendMessage(h, WM_COMMAND, IDOK, 0);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_date.GetStatus(), COleDateTime::null);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -152,6 +153,113 @@ TEST_F(FileDialogTest, AnAnswerWithoutDrivingTakesTheProposedName) {
     responder.Expect(ModalKind::FileDialog, IDOK, "zweite.qvt");
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(std::string(dialog.GetPathName()), start + "/zweite.qvt");
+}
+
+TEST_F(FileDialogTest, SeveralFilesComeBackOneByOneUnderAFilterOfTwoPatterns) {
+    const std::string start = Folder();
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
+                       "Vorlagen und Texte (*.qvt;*.txt)|*.qvt;*.txt|Alle Dateien (*.*)|*.*||");
+    dialog.m_ofn.lpstrInitialDir = start.c_str();
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::FileDialog, [](HWND h) {
+        auto* qt = WidgetOf(h)->findChild<QFileDialog*>();
+        EXPECT_EQ(qt->nameFilters().front(), QStringLiteral("Vorlagen und Texte (*.qvt;*.txt) (*.qvt *.txt)"));
+        auto* types = qt->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        EXPECT_EQ(types->itemText(0), QStringLiteral("Vorlagen und Texte (*.qvt;*.txt)")) << "shown as the caller wrote it";
+        EXPECT_EQ(qt->fileMode(), QFileDialog::ExistingFiles);
+        // The field as Qt's list leaves it when both files are picked there; typed by keys, Qt
+        // would complete the first name while the window has no keyboard focus offscreen.
+        auto* edit = qt->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QStringLiteral("\"anlage.qvt\" \"notiz.txt\""));
+        QMetaObject::invokeMethod(qt, "accept");
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    std::vector<std::string> chosen;
+    for (POSITION pos = dialog.GetStartPosition(); pos != nullptr;)
+        chosen.emplace_back(dialog.GetNextPathName(pos));
+    EXPECT_EQ(chosen, (std::vector<std::string>{start + "/anlage.qvt", start + "/notiz.txt"}));
+    // The buffer holds the folder, then each name, each ended by a zero, and a second zero.
+    const char* buffer = dialog.m_ofn.lpstrFile;
+    EXPECT_EQ(std::string(buffer), start);
+    buffer += std::strlen(buffer) + 1;
+    EXPECT_STREQ(buffer, "anlage.qvt");
+    buffer += std::strlen(buffer) + 1;
+    EXPECT_STREQ(buffer, "notiz.txt");
+    EXPECT_EQ(buffer[std::strlen(buffer) + 1], '\0');
+}
+
+// A caller's explorer-style hook, as the read-only file chooser has one: what it was told, in order.
+struct HookRecord {
+    std::vector<std::string> seen;
+    std::string folder;
+    HWND dialog = nullptr;
+};
+HookRecord* g_hook = nullptr;
+
+UINT_PTR RecordingHook(HWND hdlg, UINT message, WPARAM, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        g_hook->dialog = ::GetParent(hdlg);
+        g_hook->seen.push_back("init " + std::to_string(reinterpret_cast<OPENFILENAME*>(lParam)->lCustData));
+        ::SendMessage(g_hook->dialog, CDM_HIDECONTROL, IDC_PREVIEW_CHECK, 0);
+        break;
+    case WM_NOTIFY: {
+        const auto* notify = reinterpret_cast<const OFNOTIFY*>(lParam);
+        if (notify->hdr.code == CDN_INITDONE)
+            g_hook->seen.push_back("initdone");
+        if (notify->hdr.code == CDN_FOLDERCHANGE) {
+            char folder[MAX_PATH] = {};
+            ::SendMessage(notify->hdr.hwndFrom, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+            g_hook->folder = folder;
+            g_hook->seen.push_back("folderchange");
+        }
+        break;
+    }
+    case WM_DESTROY:
+        g_hook->seen.push_back("destroy");
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+TEST_F(FileDialogTest, TheSystemsOpenFunctionCallsTheHookAsAnExplorerDialogDoes) {
+    const std::string start = Folder();
+    HookRecord record;
+    g_hook = &record;
+    char file[MAX_PATH] = {};
+    char title[MAX_PATH] = {};
+    static const char kFilter[] = "Vorlagen (*.qvt;*.txt)\0*.qvt;*.txt\0Alle Dateien\0*.*\0";
+    OPENFILENAME ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.lpstrFilter = kFilter;
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrFileTitle = title;
+    ofn.nMaxFileTitle = MAX_PATH;
+    ofn.lpstrInitialDir = start.c_str();
+    ofn.Flags = OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_EXPLORER | OFN_FILEMUSTEXIST;
+    ofn.lpTemplateName = MAKEINTRESOURCE(IDD_FILE_PREVIEW);
+    ofn.lpfnHook = &RecordingHook;
+    ofn.lCustData = 42;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::FileDialog, [&record](HWND h) {
+        EXPECT_EQ(record.dialog, h) << "the hook's child sits in the file dialog";
+        EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(h, IDC_PREVIEW_CHECK))) << "CDM_HIDECONTROL hid it";
+        EXPECT_EQ(WidgetOf(h)->findChild<QFileDialog*>()->nameFilters().size(), 2);
+        TypeAndAccept(h, QStringLiteral("zweite.qvt"));
+    });
+    ASSERT_TRUE(GetOpenFileName(&ofn));
+    g_hook = nullptr;
+    EXPECT_EQ(std::string(file), start + "/zweite.qvt");
+    EXPECT_STREQ(title, "zweite.qvt");
+    EXPECT_EQ(ofn.lpstrFilter, kFilter) << "the caller's filter stays the caller's";
+    EXPECT_EQ(record.folder, start);
+    EXPECT_EQ(record.seen, (std::vector<std::string>{"init 42", "initdone", "folderchange", "destroy"}));
 }
 
 TEST(ColorDialogTest, TheResponderChoosesTheColourOrCancels) {

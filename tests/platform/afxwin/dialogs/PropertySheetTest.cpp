@@ -168,6 +168,35 @@ TEST_F(PropertySheetTest, PagesAreAddedAndRemovedWhileTheSheetIsOpen) {
     sheet.DestroyWindow();
 }
 
+TEST_F(PropertySheetTest, TheTabRowIsARealTabControlWhoseDisplayAreaHoldsThePage) {
+    ASSERT_TRUE(sheet.Create());
+    CTabCtrl* tabs = sheet.GetTabControl();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_STREQ(tabs->GetClassName(), "SysTabControl32");
+    EXPECT_EQ(tabs->GetDlgCtrlID(), AFX_IDC_TAB_CONTROL);
+    EXPECT_EQ(tabs->GetItemCount(), 2);
+    char text[32] = {};
+    TCITEM item{TCIF_TEXT, 0, 0, text, sizeof text, 0, 0};
+    ASSERT_TRUE(tabs->GetItem(1, &item));
+    EXPECT_STREQ(text, "Verbindung") << "the page's title is its tab's text";
+
+    // The page lies in the tab control's display area, in the sheet's coordinates.
+    CRect area;
+    tabs->GetWindowRect(&area);
+    tabs->AdjustRect(FALSE, &area);
+    sheet.ScreenToClient(&area);
+    CRect page;
+    a.GetWindowRect(&page);
+    sheet.ScreenToClient(&page);
+    EXPECT_EQ(page.TopLeft(), area.TopLeft());
+    CRect first;
+    ASSERT_TRUE(tabs->GetItemRect(0, &first));
+    tabs->ClientToScreen(&first);
+    sheet.ScreenToClient(&first);
+    EXPECT_LE(first.bottom, area.top) << "the tabs lie above it";
+    sheet.DestroyWindow();
+}
+
 TEST_F(PropertySheetTest, KeysRunAcrossAChildDialogInAPageAndEndTheModalSheet) {
     a.m_withChild = true;
     b.m_allowCancel = TRUE;

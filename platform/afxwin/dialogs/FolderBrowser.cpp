@@ -1,0 +1,255 @@
+#include "afxwin/dialogs/FolderBrowser.h"
+
+#include "afxwin/controls/TreeCodes.h"
+#include "afxwin/dialogs/FolderTreeHost.h"
+#include "afxwin/resource/DialogBuilder.h"
+#include "afxwin/window/CWinThread.h"
+#include "afxwin/window/ModalPoint.h"
+#include "afxwin/window/QtText.h"
+#include "win/WinBase.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+namespace {
+
+constexpr const char* kCaption = "Ordner suchen";
+
+const afxwin::DialogItemResource kItems[] = {
+    {"Static", "", IDC_BROWSE_TITLE, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 7, 7, 186, 20, nullptr, 0},
+    {"Static", "", IDC_BROWSE_STATUS, WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 7, 30, 186, 12, nullptr, 0},
+    {afxwin::FolderTreeHost::kClassName, "", IDC_BROWSE_TREE, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 0, 7,
+     46, 186, 140, nullptr, 0},
+    {"Button", "OK", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 89, 194, 50, 14, nullptr, 0},
+    {"Button", "Abbrechen", IDCANCEL, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 143, 194, 50, 14, nullptr, 0},
+};
+
+const afxwin::DialogResource kTemplate{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
+                                       0, 0, 0, 200, 215, kCaption, "MS Shell Dlg", 8, 400, 0, kItems,
+                                       sizeof kItems / sizeof kItems[0]};
+
+std::map<HWND, afxwin::FolderBrowser*>& Browsers() {
+    static std::map<HWND, afxwin::FolderBrowser*> browsers;
+    return browsers;
+}
+
+// An item id list of the layer: the folder's path, zero-terminated, in the shell allocator's memory.
+LPITEMIDLIST NewItemIdList(const std::string& path) {
+    char* memory = static_cast<char*>(std::malloc(path.size() + 1));
+    if (memory == nullptr)
+        return nullptr;
+    std::memcpy(memory, path.c_str(), path.size() + 1);
+    return reinterpret_cast<LPITEMIDLIST>(memory);
+}
+
+const char* PathOf(LPCITEMIDLIST pidl) {
+    return reinterpret_cast<const char*>(pidl);
+}
+
+// A path from the caller (cp1252, '\\' or '/' between names) as the file system takes it.
+QString FolderPath(LPCSTR path) {
+    return QString::fromStdString(win::PosixPath(path));
+}
+
+void SetItemText(HWND dialog, int id, LPCSTR text) {
+    if (CWnd* item = CWnd::FromHandle(::GetDlgItem(dialog, id)))
+        item->SetWindowText(text != nullptr ? text : "");
+}
+
+} // namespace
+
+LPITEMIDLIST SHBrowseForFolder(LPBROWSEINFO lpbi) {
+    if (lpbi == nullptr)
+        return nullptr;
+    afxwin::FolderBrowser browser(*lpbi);
+    return browser.Run();
+}
+
+BOOL SHGetPathFromIDList(LPCITEMIDLIST pidl, LPSTR pszPath) {
+    if (pszPath == nullptr)
+        return FALSE;
+    pszPath[0] = '\0';
+    if (pidl == nullptr)
+        return FALSE;
+    const std::size_t length = std::strlen(PathOf(pidl));
+    if (length >= MAX_PATH)
+        return FALSE;
+    std::memcpy(pszPath, PathOf(pidl), length + 1);
+    return TRUE;
+}
+
+void ILFree(LPITEMIDLIST pidl) {
+    std::free(pidl);
+}
+
+namespace afxwin {
+
+FolderBrowser::FolderBrowser(const BROWSEINFO& info) : m_info(info) {}
+
+FolderBrowser::~FolderBrowser() {
+    if (m_hWnd == nullptr)
+        return;
+    Browsers().erase(m_hWnd);
+    ::DestroyWindow(m_hWnd);
+}
+
+FolderBrowser* FolderBrowser::Of(HWND hWnd) {
+    const auto found = Browsers().find(hWnd);
+    return found != Browsers().end() ? found->second : nullptr;
+}
+
+// The window is built as a dialog and then left without a CWnd and with the browser's own
+// procedure (whose default is the system's), as the system's browser is; so a caller can
+// subclass it.
+bool FolderBrowser::BuildWindow() {
+    CWnd* owner = CWnd::FromHandle(m_info.hwndOwner);
+    if (owner != nullptr)
+        owner = owner->GetTopLevelParent() != nullptr ? owner->GetTopLevelParent() : owner;
+    CWnd builder;
+    if (!DialogBuilder::Create(builder, kTemplate, owner, false))
+        return false;
+    m_hWnd = builder.Detach();
+    m_owner = owner != nullptr ? owner->m_hWnd : nullptr;
+    Browsers()[m_hWnd] = this;
+    ::SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FolderBrowser::BrowserProc));
+    SetItemText(m_hWnd, IDC_BROWSE_TITLE, m_info.lpszTitle);
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_BROWSE_STATUS), (m_info.ulFlags & BIF_STATUSTEXT) ? SW_SHOW : SW_HIDE);
+    if (CWnd* self = CWnd::FromHandle(m_hWnd))
+        self->CenterWindow();
+    return true;
+}
+
+LPITEMIDLIST FolderBrowser::Run() {
+    if (!BuildWindow())
+        return nullptr;
+    const bool disableOwner = m_owner != nullptr && ::IsWindowEnabled(m_owner);
+    if (disableOwner)
+        ::EnableWindow(m_owner, FALSE);
+    m_running = true;
+    Initialise();
+    if (m_running && ::IsWindow(m_hWnd)) {
+        ::ShowWindow(m_hWnd, SW_SHOW);
+        Answer();
+        RunLoop();
+    }
+    if (disableOwner && ::IsWindow(m_owner))
+        ::EnableWindow(m_owner, TRUE);
+    return m_result == IDOK ? Chosen() : nullptr;
+}
+
+// The browser starts on the root folder; the caller's callback may choose another. It hears of
+// the selection only after it was told the browser is initialised.
+void FolderBrowser::Initialise() {
+    Select(QDir::rootPath());
+    Callback(BFFM_INITIALIZED, 0);
+    m_initialised = true;
+    OnSelectionChanged();
+}
+
+// Where a test's answerer answers or drives the browser. An answer without driving is the
+// user's OK (for the caller's subclass to handle) or Cancel; a browser still open after it is
+// cancelled, so that nobody waits for it.
+void FolderBrowser::Answer() {
+    INT_PTR answer = 0;
+    const ModalRequest request{ModalKind::FolderDialog, kCaption,
+                               m_info.lpszTitle != nullptr ? m_info.lpszTitle : "", m_info.ulFlags, m_hWnd};
+    if (!ModalPoint::Answer(request, &answer) || answer == ModalPoint::kDriven)
+        return;
+    if (answer == IDOK)
+        ::SendMessage(m_hWnd, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, IDOK)));
+    if (m_running)
+        End(IDCANCEL);
+}
+
+void FolderBrowser::RunLoop() {
+    while (m_running && ::IsWindow(m_hWnd)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        CWinThread* thread = AfxGetThread();
+        if (thread != nullptr && thread->QuitRequested())
+            End(IDCANCEL);
+    }
+}
+
+void FolderBrowser::End(INT_PTR result) {
+    if (!m_running)
+        return;
+    if (result == IDOK && m_info.pszDisplayName != nullptr) {
+        const std::string name = FromQString(QFileInfo(Selected()).fileName());
+        std::strncpy(m_info.pszDisplayName, name.c_str(), MAX_PATH - 1);
+        m_info.pszDisplayName[MAX_PATH - 1] = '\0';
+    }
+    m_result = result;
+    m_running = false;
+    ::ShowWindow(m_hWnd, SW_HIDE);
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+}
+
+int FolderBrowser::Callback(UINT message, LPARAM lParam) const {
+    return m_info.lpfn != nullptr ? m_info.lpfn(m_hWnd, message, lParam, m_info.lParam) : 0;
+}
+
+void FolderBrowser::OnSelectionChanged() const {
+    LPITEMIDLIST selected = Chosen();
+    Callback(BFFM_SELCHANGED, reinterpret_cast<LPARAM>(selected));
+    ILFree(selected);
+}
+
+bool FolderBrowser::Select(const QString& path) const {
+    FolderTreeHost* tree = FolderTreeHost::Of(::GetDlgItem(m_hWnd, IDC_BROWSE_TREE));
+    return tree != nullptr && tree->Select(path);
+}
+
+QString FolderBrowser::Selected() const {
+    FolderTreeHost* tree = FolderTreeHost::Of(::GetDlgItem(m_hWnd, IDC_BROWSE_TREE));
+    return tree != nullptr ? tree->Selected() : QString();
+}
+
+LPITEMIDLIST FolderBrowser::Chosen() const {
+    const QString path = Selected();
+    return path.isEmpty() ? nullptr : NewItemIdList(FromQString(path));
+}
+
+LRESULT FolderBrowser::BrowserProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    FolderBrowser* browser = Of(hWnd);
+    return browser != nullptr ? browser->OnMessage(message, wParam, lParam)
+                              : ::DefWindowProc(hWnd, message, wParam, lParam);
+}
+
+LRESULT FolderBrowser::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case BFFM_SETSELECTION:
+        if (lParam != 0)
+            Select(FolderPath(wParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : PathOf(reinterpret_cast<LPCITEMIDLIST>(lParam))));
+        return 0;
+    case BFFM_ENABLEOK:
+        ::EnableWindow(::GetDlgItem(m_hWnd, IDOK), lParam != 0);
+        return 0;
+    case BFFM_SETSTATUSTEXT:
+        SetItemText(m_hWnd, IDC_BROWSE_STATUS, reinterpret_cast<LPCSTR>(lParam));
+        return 0;
+    case WM_NOTIFY:
+        if (m_initialised && lParam != 0 && reinterpret_cast<const NMHDR*>(lParam)->code == TVN_SELCHANGED)
+            OnSelectionChanged();
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            End(LOWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        End(IDCANCEL);
+        return 0;
+    default:
+        break;
+    }
+    return ::DefWindowProc(m_hWnd, message, wParam, lParam);
+}
+
+} // namespace afxwin

@@ -1,0 +1,41 @@
+#include "afxwin/docview/BarHost.h"
+
+#include "afxwin/window/WindowClass.h"
+
+#include <QLayout>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace afxwin {
+namespace {
+
+const bool kRegistered = (WindowClass::RegisterBuiltIn("ToolbarWindow32", &BarHost::CreateToolBar),
+                          WindowClass::RegisterBuiltIn("msctls_statusbar32", &BarHost::CreateStatusBar), true);
+
+} // namespace
+
+WindowHost* BarHost::CreateToolBar(WindowRecord& record, QWidget* parent) {
+    auto* bar = new QToolBar(parent);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    return new BarHost(record, bar);
+}
+
+WindowHost* BarHost::CreateStatusBar(WindowRecord& record, QWidget* parent) {
+    auto* bar = new QStatusBar(parent);
+    bar->setSizeGripEnabled(false);
+    return new BarHost(record, bar);
+}
+
+RECT BarHost::ItemRect(QWidget* bar, const QWidget* item) {
+    if (bar == nullptr || item == nullptr)
+        return RECT{0, 0, 0, 0};
+    // A bar that has not been laid out yet (hidden, or not yet placed in its frame) places its
+    // items at the size it asks for, as wide as it is at least.
+    if (!bar->isVisible() && bar->layout() != nullptr)
+        bar->layout()->setGeometry(QRect(QPoint(0, 0), bar->size().expandedTo(bar->sizeHint())));
+    const QRect geometry = item->geometry();
+    return RECT{geometry.left(), geometry.top(), geometry.left() + geometry.width(), geometry.top() + geometry.height()};
+}
+
+} // namespace afxwin

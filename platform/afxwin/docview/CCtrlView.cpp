@@ -1,0 +1,21 @@
+#include "afxwin/docview/CCtrlView.h"
+
+IMPLEMENT_DYNAMIC(CCtrlView, CView)
+
+BEGIN_MESSAGE_MAP(CCtrlView, CView)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+CCtrlView::CCtrlView(LPCSTR lpszClass, DWORD dwStyle) : m_strClass(lpszClass), m_dwDefaultStyle(dwStyle) {}
+
+BOOL CCtrlView::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.lpszClass = m_strClass;
+    cs.style |= m_dwDefaultStyle;
+    return CView::PreCreateWindow(cs);
+}
+
+void CCtrlView::OnDraw(CDC*) {}
+
+void CCtrlView::OnPaint() {
+    Default();
+}

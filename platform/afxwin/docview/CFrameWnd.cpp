@@ -1,0 +1,379 @@
+#include "afxwin/docview/CFrameWnd.h"
+
+#include "afxwin/docview/CControlBar.h"
+#include "afxwin/docview/CCreateContext.h"
+#include "afxwin/docview/CDocument.h"
+#include "afxwin/docview/CView.h"
+#include "afxwin/resource/ResourceLoader.h"
+#include "afxwin/window/CCmdUI.h"
+#include "afxwin/window/CWinApp.h"
+#include "afxwin/window/Cursors.h"
+#include "afxwin/window/Menu.h"
+#include "afxwin/window/WindowTable.h"
+
+#include <QIcon>
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+ON_WM_SETFOCUS()
+ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
+ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
+ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateControlBarMenu)
+ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kUseDefault = static_cast<int>(0x80000000u);
+
+// The part of a "prompt\ntip" or "title\ndocument\n…" string before its first line break.
+CString FirstPart(const CString& text) {
+    const int lineBreak = text.Find('\n');
+    return lineBreak < 0 ? text : text.Left(lineBreak);
+}
+
+CString BarSection(LPCSTR profileName, int index) {
+    CString section;
+    section.Format("%s-Bar%d", profileName, index);
+    return section;
+}
+
+} // namespace
+
+const CRect CFrameWnd::rectDefault(kUseDefault, kUseDefault, 0, 0);
+
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd() {
+    for (CControlBar* bar : m_listControlBars)
+        bar->m_pDockSite = nullptr;
+}
+
+CFrameWnd* CFrameWnd::ParentFrameOf(const CWnd* window) {
+    for (CWnd* parent = window != nullptr ? window->GetParent() : nullptr; parent != nullptr;
+         parent = parent->GetParent())
+        if (auto* frame = dynamic_cast<CFrameWnd*>(parent))
+            return frame;
+    return nullptr;
+}
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    if (cs.lpszClass == nullptr)
+        cs.lpszClass = "AfxFrameOrView";
+    if (cs.style & FWS_ADDTOTITLE)
+        cs.style |= FWS_PREFIXTITLE; // "document - program", as single-document programs show it
+    return TRUE;
+}
+
+BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                       CWnd* pParentWnd, LPCSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
+    m_strTitle = lpszWindowName != nullptr ? lpszWindowName : "";
+    HMENU menu = nullptr;
+    if (lpszMenuName != nullptr && (menu = ::LoadMenu(AfxGetResourceHandle(), static_cast<UINT>(reinterpret_cast<
+                                                                                   UINT_PTR>(lpszMenuName)))) == nullptr)
+        return FALSE;
+    const int width = rect.left == kUseDefault ? kUseDefault : rect.right - rect.left;
+    const int height = rect.left == kUseDefault ? kUseDefault : rect.bottom - rect.top;
+    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, width, height,
+                  CWnd::SafeHwnd(pParentWnd), menu, pContext)) {
+        if (menu != nullptr)
+            ::DestroyMenu(menu);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    m_nIDHelp = nIDResource;
+    CString strings;
+    strings.LoadString(nIDResource);
+    m_strTitle = FirstPart(strings);
+    const bool hasMenu = FindResource(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource), RT_MENU) != nullptr;
+    if (!Create(nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd,
+                hasMenu ? MAKEINTRESOURCE(nIDResource) : nullptr, 0, pContext))
+        return FALSE;
+    SetWindowIcon(nIDResource);
+    m_hAccelTable = LoadAccelerators(AfxGetResourceHandle(), nIDResource);
+    if (pContext == nullptr)
+        SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE);
+    return TRUE;
+}
+
+void CFrameWnd::SetWindowIcon(UINT nIDResource) {
+    HICON icon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource));
+    afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd);
+    if (icon != nullptr && record != nullptr && record->widget)
+        record->widget->setWindowIcon(afxwin::IconOf(icon));
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    auto* context = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
+    if (!OnCreateClient(lpCreateStruct, context))
+        return -1;
+    RecalcLayout();
+    PostMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE); // the message line starts with "ready"
+    return 0;
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
+    if (pContext != nullptr && pContext->m_pNewViewClass != nullptr)
+        return CreateView(pContext, AFX_IDW_PANE_FIRST) != nullptr;
+    return TRUE;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
+    if (pContext == nullptr || pContext->m_pNewViewClass == nullptr)
+        return nullptr;
+    auto* view = dynamic_cast<CWnd*>(pContext->m_pNewViewClass->CreateObject());
+    if (view == nullptr)
+        return nullptr;
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, nID, pContext))
+        return nullptr; // a view that fails deletes itself (PostNcDestroy)
+    return view;
+}
+
+void CFrameWnd::RecalcLayout(BOOL) {
+    if (m_hWnd != nullptr)
+        RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST);
+}
+
+void CFrameWnd::OnSize(UINT nType, int, int) {
+    if (nType != SIZE_MINIMIZED)
+        RecalcLayout();
+}
+
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
+    CView* old = m_pViewActive;
+    if (pViewNew == old)
+        return;
+    m_pViewActive = pViewNew;
+    if (bNotify && old != nullptr)
+        old->OnActivateView(FALSE, pViewNew, old);
+    if (bNotify && pViewNew != nullptr)
+        pViewNew->OnActivateView(TRUE, pViewNew, old);
+}
+
+CDocument* CFrameWnd::GetActiveDocument() {
+    return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
+    CView* view = nullptr;
+    if (m_pViewActive == nullptr) {
+        view = dynamic_cast<CView*>(GetDescendantWindow(AFX_IDW_PANE_FIRST, TRUE));
+        if (view != nullptr)
+            SetActiveView(view, FALSE);
+    }
+    if (bMakeVisible) {
+        SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE);
+        ActivateFrame();
+        if (view != nullptr)
+            view->OnActivateView(TRUE, view, view);
+    }
+    if (pDoc != nullptr)
+        OnUpdateFrameTitle(TRUE);
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow) {
+    if (nCmdShow == -1)
+        nCmdShow = IsIconic() ? SW_RESTORE : SW_SHOW;
+    ShowWindow(nCmdShow);
+}
+
+// The active view, then the frame, then the application: the command goes to the first that
+// has a handler (the view passes it on to its document first).
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (m_pViewActive != nullptr && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app != nullptr && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    return m_hAccelTable != nullptr && ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg);
+}
+
+CWnd* CFrameWnd::GetMessageBar() {
+    return GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE);
+}
+
+void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
+    CString text;
+    text.LoadString(nID);
+    rMessage = FirstPart(text);
+}
+
+void CFrameWnd::SetMessageText(LPCSTR lpszText) {
+    SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(lpszText));
+}
+
+void CFrameWnd::SetMessageText(UINT nID) {
+    SendMessage(WM_SETMESSAGESTRING, nID, 0);
+}
+
+// wParam a string id (0: the idle message) or lParam the text itself.
+LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
+    CWnd* bar = GetMessageBar();
+    if (bar == nullptr)
+        return 0;
+    CString message;
+    if (lParam != 0)
+        message = reinterpret_cast<LPCSTR>(lParam);
+    else
+        GetMessageString(wParam != 0 ? static_cast<UINT>(wParam) : AFX_IDS_IDLEMESSAGE, message);
+    bar->SetWindowText(message);
+    return 0;
+}
+
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
+    return 0;
+}
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+    CDocument* document = GetActiveDocument();
+    if (!bAddToTitle || !(GetStyle() & FWS_ADDTOTITLE) || document == nullptr) {
+        SetWindowText(m_strTitle);
+        return;
+    }
+    const CString& name = document->GetTitle();
+    if (name.IsEmpty())
+        SetWindowText(m_strTitle);
+    else if (GetStyle() & FWS_PREFIXTITLE)
+        SetWindowText(name + " - " + m_strTitle);
+    else
+        SetWindowText(m_strTitle + " - " + name);
+}
+
+void CFrameWnd::OnSetFocus(CWnd* pOldWnd) {
+    if (m_pViewActive != nullptr)
+        m_pViewActive->SetFocus();
+    else
+        CWnd::OnSetFocus(pOldWnd);
+}
+
+// Closing asks the document whether it may go; the last frame ends the program.
+void CFrameWnd::OnClose() {
+    CDocument* document = GetActiveDocument();
+    if (document != nullptr && !document->CanCloseFrame(this))
+        return;
+    CWinApp* app = AfxGetApp();
+    if (app != nullptr && app->m_pMainWnd == this) {
+        if (document == nullptr && !app->SaveAllModified())
+            return; // the active document was asked already
+        app->CloseAllDocuments(FALSE);
+        if (app->m_pMainWnd == nullptr)
+            return; // closing the document destroyed this frame with its views
+        DestroyWindow();
+        return;
+    }
+    if (document != nullptr)
+        document->PreCloseFrame(this);
+    DestroyWindow();
+}
+
+void CFrameWnd::OnDestroy() {
+    if (m_pViewActive != nullptr)
+        m_pViewActive = nullptr;
+    CWinApp* app = AfxGetApp();
+    if (app != nullptr && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+        ::PostQuitMessage(0);
+    }
+    CWnd::OnDestroy();
+}
+
+// Frames are made by their class and go with their windows.
+void CFrameWnd::PostNcDestroy() {
+    delete this;
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID) {
+    for (CControlBar* bar : m_listControlBars)
+        if (static_cast<UINT>(bar->GetDlgCtrlID()) == nID)
+            return bar;
+    return nullptr;
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL) {
+    if (pBar == nullptr)
+        return;
+    pBar->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
+    RecalcLayout();
+}
+
+BOOL CFrameWnd::OnBarCheck(UINT nID) {
+    CControlBar* bar = GetControlBar(nID);
+    if (bar == nullptr)
+        return FALSE;
+    ShowControlBar(bar, !bar->IsVisible(), FALSE);
+    return TRUE;
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
+    CControlBar* bar = GetControlBar(pCmdUI->m_nID);
+    if (bar == nullptr) {
+        pCmdUI->m_bContinueRouting = TRUE;
+        return;
+    }
+    pCmdUI->SetCheck(bar->IsVisible() ? 1 : 0);
+}
+
+void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
+    m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY;
+}
+
+// Bars dock along the frame's sides only; a bar goes to the side it names, if the frame and the
+// bar allow it.
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT) {
+    if (pBar == nullptr)
+        return;
+    DWORD side = nDockBarID != 0 ? nDockBarID : pBar->m_dwStyle & CBRS_ALIGN_ANY;
+    side &= m_dwDockStyle & (pBar->m_dwDockStyle != 0 ? pBar->m_dwDockStyle : CBRS_ALIGN_ANY);
+    if (side != 0) {
+        const DWORD first = side & CBRS_ALIGN_TOP      ? CBRS_ALIGN_TOP
+                            : side & CBRS_ALIGN_BOTTOM ? CBRS_ALIGN_BOTTOM
+                            : side & CBRS_ALIGN_LEFT   ? CBRS_ALIGN_LEFT
+                                                       : CBRS_ALIGN_RIGHT;
+        pBar->SetBarStyle((pBar->GetBarStyle() & ~CBRS_ALIGN_ANY) | first);
+    }
+    RecalcLayout();
+}
+
+void CFrameWnd::SaveBarState(LPCSTR lpszProfileName) const {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr || lpszProfileName == nullptr)
+        return;
+    int index = 0;
+    for (CControlBar* bar : m_listControlBars) {
+        const CString section = BarSection(lpszProfileName, index++);
+        app->WriteProfileInt(section, "BarID", bar->GetDlgCtrlID());
+        app->WriteProfileInt(section, "Visible", bar->IsVisible() ? 1 : 0);
+    }
+    app->WriteProfileInt(CString(lpszProfileName) + "-Summary", "Bars", index);
+}
+
+void CFrameWnd::LoadBarState(LPCSTR lpszProfileName) {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr || lpszProfileName == nullptr)
+        return;
+    const int count = static_cast<int>(app->GetProfileInt(CString(lpszProfileName) + "-Summary", "Bars", 0));
+    for (int index = 0; index < count; ++index) {
+        const CString section = BarSection(lpszProfileName, index);
+        CControlBar* bar = GetControlBar(app->GetProfileInt(section, "BarID", 0));
+        if (bar != nullptr)
+            bar->ShowWindow(app->GetProfileInt(section, "Visible", 1) != 0 ? SW_SHOWNA : SW_HIDE);
+    }
+    RecalcLayout();
+}

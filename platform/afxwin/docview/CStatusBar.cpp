@@ -1,0 +1,225 @@
+#include "afxwin/docview/CStatusBar.h"
+
+#include "afxwin/docview/BarHost.h"
+#include "afxwin/docview/CFrameWnd.h"
+#include "afxwin/docview/CStatusCmdUI.h"
+#include "afxwin/window/Cursors.h"
+#include "afxwin/window/QtText.h"
+#include "win/WinBase.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QStatusBar>
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
+ON_MESSAGE(WM_SETTEXT, OnSetText)
+ON_MESSAGE(WM_GETTEXT, OnGetText)
+ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
+END_MESSAGE_MAP()
+
+struct CStatusBar::Impl {
+    struct Pane {
+        UINT id = 0;
+        UINT style = SBPS_NORMAL;
+        int width = 0;
+        CString text;
+        CString tip;
+        HICON icon = nullptr;
+        QLabel* label = nullptr;
+    };
+    std::vector<Pane> panes;
+
+    bool Valid(int index) const { return index >= 0 && static_cast<std::size_t>(index) < panes.size(); }
+    Pane& At(int index) { return panes[static_cast<std::size_t>(index)]; }
+    const Pane& At(int index) const { return panes[static_cast<std::size_t>(index)]; }
+};
+
+CStatusBar::CStatusBar() : m_impl(std::make_unique<Impl>()) {}
+
+CStatusBar::~CStatusBar() = default;
+
+BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+    return CreateEx(pParentWnd, 0, dwStyle, nID);
+}
+
+BOOL CStatusBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, UINT nID) {
+    return CreateBar("msctls_statusbar32", pParentWnd, dwCtrlStyle, dwStyle, nID);
+}
+
+// Each indicator's pane is as wide as its string; the first pane (the message line) stretches.
+BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
+    auto* bar = afxwin::BarHost::WidgetOf<QStatusBar>(m_hWnd);
+    if (bar == nullptr || nIDCount < 0)
+        return FALSE;
+    m_impl->panes.clear();
+    BOOL all = TRUE;
+    for (int i = 0; i < nIDCount; ++i) {
+        Impl::Pane pane;
+        pane.id = lpIDArray != nullptr ? lpIDArray[i] : 0;
+        pane.style = i == 0 ? SBPS_STRETCH | SBPS_NOBORDERS : SBPS_NORMAL;
+        if (pane.id != ID_SEPARATOR && !pane.text.LoadString(pane.id))
+            all = FALSE; // an indicator without its string gets an empty pane
+        pane.width = bar->fontMetrics().horizontalAdvance(afxwin::ToQString(static_cast<LPCSTR>(pane.text)));
+        m_impl->panes.push_back(pane);
+    }
+    Rebuild();
+    return all;
+}
+
+void CStatusBar::Rebuild() {
+    auto* bar = afxwin::BarHost::WidgetOf<QStatusBar>(m_hWnd);
+    if (bar == nullptr)
+        return;
+    for (Impl::Pane& pane : m_impl->panes) {
+        if (pane.label != nullptr)
+            bar->removeWidget(pane.label);
+        delete pane.label;
+        pane.label = nullptr;
+    }
+    for (std::size_t i = 0; i < m_impl->panes.size(); ++i) {
+        Impl::Pane& pane = m_impl->panes[i];
+        pane.label = new QLabel(bar);
+        if (i == 0)
+            bar->addWidget(pane.label, 1);
+        else
+            bar->addPermanentWidget(pane.label, 0);
+        ApplyPane(static_cast<int>(i));
+    }
+}
+
+void CStatusBar::ApplyPane(int nIndex) {
+    if (!m_impl->Valid(nIndex) || m_impl->At(nIndex).label == nullptr)
+        return;
+    Impl::Pane& pane = m_impl->At(nIndex);
+    QLabel* label = pane.label;
+    const bool disabled = (pane.style & SBPS_DISABLED) != 0;
+    label->setText(disabled ? QString() : afxwin::ToQString(static_cast<LPCSTR>(pane.text)));
+    label->setToolTip(afxwin::ToQString(static_cast<LPCSTR>(pane.tip)));
+    label->setFrameStyle((pane.style & SBPS_NOBORDERS) ? QFrame::NoFrame
+                         : (pane.style & SBPS_POPOUT) ? QFrame::Panel | QFrame::Raised
+                                                      : QFrame::Panel | QFrame::Sunken);
+    if (pane.style & SBPS_STRETCH)
+        label->setMinimumWidth(0);
+    else
+        label->setFixedWidth(pane.width + 2 * label->frameWidth() + 4);
+    if (pane.icon != nullptr) {
+        label->setPixmap(afxwin::IconOf(pane.icon).pixmap(16, 16));
+    }
+}
+
+int CStatusBar::GetCount() const {
+    return static_cast<int>(m_impl->panes.size());
+}
+
+UINT CStatusBar::GetItemID(int nIndex) const {
+    return m_impl->Valid(nIndex) ? m_impl->At(nIndex).id : 0;
+}
+
+int CStatusBar::CommandToIndex(UINT nIDFind) const {
+    for (int i = 0; i < GetCount(); ++i)
+        if (m_impl->At(i).id == nIDFind)
+            return i;
+    return -1;
+}
+
+void CStatusBar::GetItemRect(int nIndex, LPRECT lpRect) const {
+    *lpRect = afxwin::BarHost::ItemRect(afxwin::BarHost::WidgetOf<QStatusBar>(m_hWnd),
+                                        m_impl->Valid(nIndex) ? m_impl->At(nIndex).label : nullptr);
+}
+
+void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const {
+    if (!m_impl->Valid(nIndex)) {
+        nID = 0;
+        nStyle = 0;
+        cxWidth = 0;
+        return;
+    }
+    nID = m_impl->At(nIndex).id;
+    nStyle = m_impl->At(nIndex).style;
+    cxWidth = m_impl->At(nIndex).width;
+}
+
+void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth) {
+    if (!m_impl->Valid(nIndex))
+        return;
+    Impl::Pane& pane = m_impl->At(nIndex);
+    pane.id = nID;
+    pane.style = nStyle;
+    pane.width = std::max(cxWidth, 0);
+    ApplyPane(nIndex);
+}
+
+UINT CStatusBar::GetPaneStyle(int nIndex) const {
+    return m_impl->Valid(nIndex) ? m_impl->At(nIndex).style : 0;
+}
+
+void CStatusBar::SetPaneStyle(int nIndex, UINT nStyle) {
+    if (!m_impl->Valid(nIndex) || m_impl->At(nIndex).style == nStyle)
+        return;
+    m_impl->At(nIndex).style = nStyle;
+    ApplyPane(nIndex);
+}
+
+CString CStatusBar::GetPaneText(int nIndex) const {
+    return m_impl->Valid(nIndex) ? m_impl->At(nIndex).text : CString();
+}
+
+BOOL CStatusBar::SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL) {
+    if (!m_impl->Valid(nIndex))
+        return FALSE;
+    const CString text = lpszNewText != nullptr ? lpszNewText : "";
+    if (m_impl->At(nIndex).text != text) {
+        m_impl->At(nIndex).text = text;
+        ApplyPane(nIndex);
+    }
+    return TRUE;
+}
+
+BOOL CStatusBar::SetPaneIcon(int nIndex, HICON hIcon) {
+    if (!m_impl->Valid(nIndex))
+        return FALSE;
+    m_impl->At(nIndex).icon = hIcon;
+    ApplyPane(nIndex);
+    return TRUE;
+}
+
+BOOL CStatusBar::SetTipText(int nIndex, LPCSTR lpszTipText) {
+    if (!m_impl->Valid(nIndex))
+        return FALSE;
+    m_impl->At(nIndex).tip = lpszTipText != nullptr ? lpszTipText : "";
+    ApplyPane(nIndex);
+    return TRUE;
+}
+
+CString CStatusBar::GetTipText(int nIndex) const {
+    return m_impl->Valid(nIndex) ? m_impl->At(nIndex).tip : CString();
+}
+
+// The message pane (a separator) has no update handler; indicators have theirs.
+void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+    CStatusCmdUI state(*this);
+    state.m_pOther = this;
+    state.m_nIndexMax = static_cast<UINT>(GetCount());
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+        state.m_nID = m_impl->At(static_cast<int>(state.m_nIndex)).id;
+        if (state.m_nID != ID_SEPARATOR)
+            state.DoUpdate(pTarget, bDisableIfNoHndler);
+    }
+}
+
+LRESULT CStatusBar::OnSetText(WPARAM, LPARAM lParam) {
+    return SetPaneText(0, reinterpret_cast<LPCSTR>(lParam));
+}
+
+LRESULT CStatusBar::OnGetText(WPARAM wParam, LPARAM lParam) {
+    const CString text = GetPaneText(0);
+    return static_cast<LRESULT>(win::CopyOut(text, static_cast<std::size_t>(text.GetLength()),
+                                             reinterpret_cast<LPSTR>(lParam), static_cast<DWORD>(wParam)));
+}
+
+LRESULT CStatusBar::OnGetTextLength(WPARAM, LPARAM) {
+    return GetPaneText(0).GetLength();
+}

@@ -1,0 +1,59 @@
+// A status bar ("msctls_statusbar32" over a QStatusBar): panes by indicator id, the first one
+// stretching and showing the frame's messages, the others as wide as their indicator's
+// text; pane texts, styles, widths, icons and tooltips; child windows placed on a pane's
+// rectangle (GetItemRect). Indicators update on idle through their update handlers.
+#pragma once
+
+#include "afxwin/docview/CControlBar.h"
+#include "afxwin/docview/DocViewCodes.h"
+
+#include <memory>
+
+#define SBPS_NORMAL 0x0000u
+#define SBPS_NOBORDERS 0x0100u
+#define SBPS_POPOUT 0x0200u
+#define SBPS_DISABLED 0x04000000u
+#define SBPS_STRETCH 0x08000000u
+
+class CStatusBar : public CControlBar {
+    DECLARE_DYNAMIC(CStatusBar)
+public:
+    CStatusBar();
+    ~CStatusBar() override;
+
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT nID = AFX_IDW_STATUS_BAR);
+    BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = 0, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
+                  UINT nID = AFX_IDW_STATUS_BAR);
+    BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
+
+    int GetCount() const;
+    UINT GetItemID(int nIndex) const;
+    int CommandToIndex(UINT nIDFind) const;
+    void GetItemRect(int nIndex, LPRECT lpRect) const;
+    void GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const;
+    void SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth);
+    UINT GetPaneStyle(int nIndex) const;
+    void SetPaneStyle(int nIndex, UINT nStyle);
+    CString GetPaneText(int nIndex) const;
+    BOOL SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL bUpdate = TRUE);
+    BOOL SetPaneIcon(int nIndex, HICON hIcon);
+    BOOL SetTipText(int nIndex, LPCSTR lpszTipText);
+    CString GetTipText(int nIndex) const;
+
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+
+protected:
+    // The window text is the first pane's text (the frame's message line).
+    LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct Impl;
+    void Rebuild();
+    void ApplyPane(int nIndex);
+
+    std::unique_ptr<Impl> m_impl;
+};

@@ -1,0 +1,315 @@
+#include "afxwin/docview/CToolBar.h"
+
+#include "afxwin/docview/BarHost.h"
+#include "afxwin/docview/CFrameWnd.h"
+#include "afxwin/docview/CToolCmdUI.h"
+#include "afxwin/resource/ImageResources.h"
+#include "afxwin/resource/ResourceTypes.h"
+#include "afxwin/window/QtText.h"
+
+#include <QAction>
+#include <QPixmap>
+#include <QToolBar>
+#include <QToolButton>
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+
+struct CToolBar::Impl {
+    struct Button {
+        UINT id = 0;
+        UINT style = TBBS_BUTTON; // TBBS_* including the state bits
+        int image = 0;            // a separator's: its width
+        CString text;
+        QAction* action = nullptr;
+        QAction* arrow = nullptr; // a drop-down button's arrow
+    };
+    std::vector<Button> buttons;
+    std::vector<QImage> images;
+    CSize imageSize{16, 15};
+
+    bool Valid(int index) const { return index >= 0 && static_cast<std::size_t>(index) < buttons.size(); }
+};
+
+namespace {
+
+// The colour that 16-colour tool-bar bitmaps leave transparent.
+constexpr QRgb kMaskColour = qRgb(192, 192, 192);
+
+constexpr int kSeparatorWidth = 8;
+
+QImage WithMask(const QImage& tile) {
+    QImage masked = tile.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < masked.height(); ++y)
+        for (int x = 0; x < masked.width(); ++x)
+            if ((masked.pixel(x, y) & 0xFFFFFF) == (kMaskColour & 0xFFFFFF))
+                masked.setPixel(x, y, 0);
+    return masked;
+}
+
+// The part of a command's string after its line break: the tooltip.
+CString TipOf(UINT id) {
+    CString text;
+    text.LoadString(id);
+    const int lineBreak = text.Find('\n');
+    return lineBreak < 0 ? CString() : text.Mid(lineBreak + 1);
+}
+
+} // namespace
+
+CToolBar::CToolBar() : m_impl(std::make_unique<Impl>()) {}
+
+CToolBar::~CToolBar() = default;
+
+BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+    return CreateEx(pParentWnd, 0, dwStyle, CRect(0, 0, 0, 0), nID);
+}
+
+BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect, UINT nID) {
+    return CreateBar("ToolbarWindow32", pParentWnd, dwCtrlStyle, dwStyle, nID);
+}
+
+void CToolBar::SetBarStyle(DWORD dwStyle) {
+    CControlBar::SetBarStyle(dwStyle);
+    Rebuild(); // tooltips come and go with CBRS_TOOLTIPS
+}
+
+BOOL CToolBar::LoadToolBar(UINT nIDResource) {
+    HINSTANCE module = AfxGetResourceHandle();
+    HRSRC found = FindResource(module, MAKEINTRESOURCE(nIDResource), RT_TOOLBAR);
+    if (found == nullptr)
+        return FALSE;
+    const auto* resource = static_cast<const afxwin::ToolbarResource*>(win::ResourceData(found));
+    m_impl->imageSize = CSize(resource->width, resource->height);
+    const QImage strip = afxwin::LoadResourceImage(module, MAKEINTRESOURCE(nIDResource), RT_BITMAP);
+    m_impl->images.clear();
+    for (int x = 0; !strip.isNull() && x + resource->width <= strip.width(); x += resource->width)
+        m_impl->images.push_back(WithMask(strip.copy(x, 0, resource->width, resource->height)));
+    return SetButtons(resource->buttons, static_cast<int>(resource->count));
+}
+
+BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {
+    m_impl->buttons.clear();
+    int image = 0;
+    for (int i = 0; i < nIDCount; ++i) {
+        Impl::Button button;
+        button.id = lpIDArray != nullptr ? lpIDArray[i] : 0;
+        button.style = button.id == ID_SEPARATOR ? TBBS_SEPARATOR : TBBS_BUTTON;
+        button.image = button.id == ID_SEPARATOR ? kSeparatorWidth : image++;
+        m_impl->buttons.push_back(button);
+    }
+    Rebuild();
+    return TRUE;
+}
+
+// The QToolBar's actions made again from the buttons, in order.
+void CToolBar::Rebuild() {
+    auto* bar = afxwin::BarHost::WidgetOf<QToolBar>(m_hWnd);
+    if (bar == nullptr)
+        return;
+    bar->clear();
+    bar->setIconSize(QSize(m_impl->imageSize.cx, m_impl->imageSize.cy));
+    for (std::size_t i = 0; i < m_impl->buttons.size(); ++i) {
+        Impl::Button& button = m_impl->buttons[i];
+        button.arrow = nullptr;
+        const int index = static_cast<int>(i);
+        if (button.style & TBBS_SEPARATOR) {
+            // A slot of its width: a control of the program may sit on it.
+            auto* slot = new QWidget;
+            slot->setFixedSize(std::max(button.image, 0), m_impl->imageSize.cy + 7);
+            button.action = bar->addWidget(slot);
+            continue;
+        }
+        button.action = bar->addAction(afxwin::ToQString(static_cast<LPCSTR>(button.text)));
+        QObject::connect(button.action, &QAction::triggered, bar, [this, index] { OnButtonTriggered(index, false); });
+        QObject::connect(button.action, &QAction::hovered, bar, [this, index] {
+            if (m_impl->Valid(index))
+                SendFlyBy(m_impl->buttons[static_cast<std::size_t>(index)].id);
+        });
+        if ((button.style & TBBS_DROPDOWN) && (m_dwExStyle & TBSTYLE_EX_DRAWDDARROWS)) {
+            button.arrow = bar->addAction(QString());
+            if (auto* arrow = qobject_cast<QToolButton*>(bar->widgetForAction(button.arrow))) {
+                arrow->setArrowType(Qt::DownArrow);
+                arrow->setFixedWidth(12);
+            }
+            QObject::connect(button.arrow, &QAction::triggered, bar, [this, index] { OnButtonTriggered(index, true); });
+        }
+        ApplyButton(index);
+    }
+}
+
+void CToolBar::ApplyButton(int nIndex) {
+    if (!m_impl->Valid(nIndex))
+        return;
+    const Impl::Button& button = m_impl->buttons[static_cast<std::size_t>(nIndex)];
+    if (button.action == nullptr)
+        return;
+    const bool hidden = (button.style & TBBS_HIDDEN) != 0;
+    button.action->setVisible(!hidden);
+    if (button.style & TBBS_SEPARATOR)
+        return;
+    const bool enabled = !(button.style & TBBS_DISABLED);
+    button.action->setEnabled(enabled);
+    button.action->setCheckable((button.style & TBBS_CHECKBOX) != 0);
+    button.action->setChecked((button.style & TBBS_CHECKED) != 0);
+    if (button.image >= 0 && static_cast<std::size_t>(button.image) < m_impl->images.size())
+        button.action->setIcon(QIcon(QPixmap::fromImage(m_impl->images[static_cast<std::size_t>(button.image)])));
+    const QString tip = (m_dwStyle & CBRS_TOOLTIPS) ? afxwin::ToQString(static_cast<LPCSTR>(TipOf(button.id))) : "";
+    button.action->setToolTip(tip);
+    if (button.arrow != nullptr) {
+        button.arrow->setVisible(!hidden);
+        button.arrow->setEnabled(enabled);
+    }
+}
+
+// A click posts the command to the bar itself; what the bar does not handle goes to its owner.
+// A drop-down arrow tells the owner TBN_DROPDOWN instead.
+void CToolBar::OnButtonTriggered(int nIndex, bool arrow) {
+    if (!m_impl->Valid(nIndex))
+        return;
+    const UINT id = m_impl->buttons[static_cast<std::size_t>(nIndex)].id;
+    if (!arrow) {
+        PostMessage(WM_COMMAND, MAKELONG(id, 0), 0);
+        return;
+    }
+    NMTOOLBAR notify{{m_hWnd, static_cast<UINT_PTR>(GetDlgCtrlID()), TBN_DROPDOWN}, static_cast<int>(id)};
+    CWnd* owner = GetOwner();
+    if (owner != nullptr)
+        owner->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&notify));
+}
+
+void CToolBar::SendFlyBy(UINT nID) {
+    if (!(m_dwStyle & CBRS_FLYBY))
+        return;
+    CFrameWnd* frame = GetParentFrame();
+    if (frame != nullptr)
+        frame->SendMessage(WM_SETMESSAGESTRING, nID, 0);
+}
+
+int CToolBar::GetCount() const {
+    return static_cast<int>(m_impl->buttons.size());
+}
+
+UINT CToolBar::GetItemID(int nIndex) const {
+    return m_impl->Valid(nIndex) ? m_impl->buttons[static_cast<std::size_t>(nIndex)].id : 0;
+}
+
+int CToolBar::CommandToIndex(UINT nIDFind) const {
+    for (std::size_t i = 0; i < m_impl->buttons.size(); ++i)
+        if (m_impl->buttons[i].id == nIDFind && !(m_impl->buttons[i].style & TBBS_SEPARATOR && nIDFind == 0))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const {
+    auto* bar = afxwin::BarHost::WidgetOf<QToolBar>(m_hWnd);
+    QAction* action = m_impl->Valid(nIndex) ? m_impl->buttons[static_cast<std::size_t>(nIndex)].action : nullptr;
+    *lpRect = afxwin::BarHost::ItemRect(bar, bar != nullptr && action != nullptr ? bar->widgetForAction(action) : nullptr);
+}
+
+void CToolBar::GetButtonInfo(int nIndex, UINT& nID, UINT& nStyle, int& iImage) const {
+    if (!m_impl->Valid(nIndex)) {
+        nID = 0;
+        nStyle = 0;
+        iImage = 0;
+        return;
+    }
+    const Impl::Button& button = m_impl->buttons[static_cast<std::size_t>(nIndex)];
+    nID = button.id;
+    nStyle = button.style;
+    iImage = button.image;
+}
+
+void CToolBar::SetButtonInfo(int nIndex, UINT nID, UINT nStyle, int iImage) {
+    if (!m_impl->Valid(nIndex))
+        return;
+    Impl::Button& button = m_impl->buttons[static_cast<std::size_t>(nIndex)];
+    const bool kindChanged = ((button.style ^ nStyle) & TBBS_SEPARATOR) != 0 || button.image != iImage;
+    button.id = nID;
+    button.style = nStyle;
+    button.image = iImage;
+    if (kindChanged)
+        Rebuild();
+    else
+        ApplyButton(nIndex);
+}
+
+UINT CToolBar::GetButtonStyle(int nIndex) const {
+    return m_impl->Valid(nIndex) ? m_impl->buttons[static_cast<std::size_t>(nIndex)].style : 0;
+}
+
+void CToolBar::SetButtonStyle(int nIndex, UINT nStyle) {
+    if (!m_impl->Valid(nIndex))
+        return;
+    Impl::Button& button = m_impl->buttons[static_cast<std::size_t>(nIndex)];
+    const bool rebuild = ((button.style ^ nStyle) & (TBBS_SEPARATOR | TBBS_DROPDOWN)) != 0;
+    button.style = nStyle;
+    if (rebuild)
+        Rebuild();
+    else
+        ApplyButton(nIndex);
+}
+
+BOOL CToolBar::SetButtonText(int nIndex, LPCSTR lpszText) {
+    if (!m_impl->Valid(nIndex))
+        return FALSE;
+    Impl::Button& button = m_impl->buttons[static_cast<std::size_t>(nIndex)];
+    button.text = lpszText != nullptr ? lpszText : "";
+    if (button.action != nullptr && !(button.style & TBBS_SEPARATOR))
+        button.action->setText(afxwin::ToQString(static_cast<LPCSTR>(button.text)));
+    return TRUE;
+}
+
+CString CToolBar::GetButtonText(int nIndex) const {
+    return m_impl->Valid(nIndex) ? m_impl->buttons[static_cast<std::size_t>(nIndex)].text : CString();
+}
+
+CString CToolBar::GetButtonTip(int nIndex) const {
+    if (!m_impl->Valid(nIndex) || m_impl->buttons[static_cast<std::size_t>(nIndex)].action == nullptr)
+        return CString();
+    return afxwin::FromQString(m_impl->buttons[static_cast<std::size_t>(nIndex)].action->toolTip()).c_str();
+}
+
+BOOL CToolBar::HideButton(UINT nID, BOOL bHide) {
+    const int index = CommandToIndex(nID);
+    if (index < 0)
+        return FALSE;
+    const UINT style = GetButtonStyle(index);
+    SetButtonStyle(index, bHide ? style | TBBS_HIDDEN : style & ~TBBS_HIDDEN);
+    return TRUE;
+}
+
+BOOL CToolBar::IsButtonHidden(UINT nID) const {
+    const int index = CommandToIndex(nID);
+    return index >= 0 && (GetButtonStyle(index) & TBBS_HIDDEN) != 0;
+}
+
+BOOL CToolBar::IsButtonEnabled(UINT nID) const {
+    const int index = CommandToIndex(nID);
+    return index >= 0 && !(GetButtonStyle(index) & TBBS_DISABLED);
+}
+
+BOOL CToolBar::IsButtonChecked(UINT nID) const {
+    const int index = CommandToIndex(nID);
+    return index >= 0 && (GetButtonStyle(index) & TBBS_CHECKED) != 0;
+}
+
+DWORD CToolBar::SetExtendedStyle(DWORD dwExStyle) {
+    const DWORD previous = m_dwExStyle;
+    m_dwExStyle = dwExStyle;
+    Rebuild();
+    return previous;
+}
+
+void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+    CToolCmdUI state(*this);
+    state.m_pOther = this;
+    state.m_nIndexMax = static_cast<UINT>(GetCount());
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+        const Impl::Button& button = m_impl->buttons[state.m_nIndex];
+        if (button.style & TBBS_SEPARATOR)
+            continue;
+        state.m_nID = button.id;
+        state.DoUpdate(pTarget, bDisableIfNoHndler);
+    }
+}

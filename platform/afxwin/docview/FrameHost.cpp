@@ -1,0 +1,44 @@
+#include "afxwin/docview/FrameHost.h"
+
+#include "afxwin/window/WindowClass.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
+
+namespace afxwin {
+namespace {
+
+const bool kRegistered = (WindowClass::RegisterBuiltIn("AfxFrameOrView", &FrameHost::Create, CS_DBLCLKS), true);
+
+} // namespace
+
+FrameHost::FrameHost(WindowRecord& record, QWidget* frame, QWidget* client)
+    : WindowHost(record, frame), m_client(client) {
+    client->installEventFilter(this);
+}
+
+WindowHost* FrameHost::Create(WindowRecord& record, QWidget* parent) {
+    auto* frame = new QMainWindow(parent);
+    auto* client = new QWidget(frame);
+    frame->setCentralWidget(client);
+    return new FrameHost(record, frame, client);
+}
+
+QWidget* FrameHost::ClientWidget() const {
+    // A hidden frame gets no resize events, so its layout has not placed the client area yet.
+    if (!Widget()->isVisible() && Widget()->layout() != nullptr)
+        Widget()->layout()->setGeometry(Widget()->rect());
+    return m_client;
+}
+
+bool FrameHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_client)
+        return WindowHost::eventFilter(watched, event);
+    // The client area takes its size after the frame's own resize: WM_SIZE reports it then.
+    if (event->type() == QEvent::Resize)
+        OnGeometry();
+    return false;
+}
+
+} // namespace afxwin
