@@ -13,7 +13,9 @@
 #include "afx/AfxResource.h"
 #include "afxwin/window/CCmdTarget.h"
 #include "afxwin/window/WinHandles.h"
+#include "com/Variant.h"
 
+struct AFX_EVENTSINKMAP;
 class CDC;
 class CFont;
 class CMenu;
@@ -222,6 +224,27 @@ public:
 
     static CWnd* GetDesktopWindow();
 
+    // Hosted controls (their definitions live with the control container, afxwin/ole). The
+    // control of class `clsid` is created through its server's registration, its window as a
+    // child of `pParentWnd`; this CWnd then stands for it without owning its window. `pPersist`
+    // holds its persisted properties (none: its defaults).
+    BOOL CreateControl(REFCLSID clsid, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       UINT nID, const BYTE* pPersist = nullptr, DWORD nPersistSize = 0);
+    // Calls the control's member `dwDispID` through IDispatch. `pbParamInfo` is the VTS_* string
+    // of the arguments that follow; the result is converted to `vtRet` into `pvRet` (VT_I4: LONG,
+    // VT_BOOL: BOOL, VT_BSTR: CString, VT_VARIANT: VARIANT, VT_DISPATCH: LPDISPATCH the caller
+    // releases). A failed call throws COleDispatchException when the control reported an
+    // exception, else COleException.
+    void InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet, const BYTE* pbParamInfo, ...);
+    void GetProperty(DISPID dwDispID, VARTYPE vtProp, void* pvProp) const;
+    // The one value that follows is of `vtProp`'s C++ type, as InvokeHelper's arguments.
+    void SetProperty(DISPID dwDispID, VARTYPE vtProp, ...);
+    // The hosted control's IUnknown (no reference added), or null for a window that hosts none.
+    LPUNKNOWN GetControlUnknown() const;
+
+    // The event sink map of a window that hosts controls (DECLARE_EVENTSINK_MAP).
+    virtual const AFX_EVENTSINKMAP* GetEventSinkMap() const;
+
     // Where the procedure that DefWindowProc calls is kept (the one the window had before).
     virtual WNDPROC* GetSuperWndProcAddr();
 
@@ -229,6 +252,9 @@ public:
     static LRESULT AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
+    // The end of every event sink map's chain of bases.
+    static const AFX_EVENTSINKMAP* GetThisEventSinkMap() { return nullptr; }
+
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
