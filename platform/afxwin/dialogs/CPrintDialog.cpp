@@ -1,7 +1,7 @@
 #include "afxwin/dialogs/CPrintDialog.h"
 
 #include "afxwin/dialogs/PrinterCopy.h"
-#include "afxwin/dialogs/PrinterDC.h"
+#include "afxwin/gdi/DeviceContext.h"
 #include "afxwin/window/QtText.h"
 
 #include <QPrintDialog>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "afxwin/ole/ClipFormatData.h"
-#include "afxwin/ole/GlobalMemory.h"
+#include "afxwin/gdi/GlobalMemory.h"
 #include "win/WinDef.h"
 
 class COleDataSource {
