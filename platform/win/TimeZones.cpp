@@ -19,8 +19,6 @@
 
 namespace win {
 
-const char* const kTimeZonesKey = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones";
-
 namespace {
 
 // A transition of the POSIX rule "Mm.w.d/time": month, week 1 to 5 (5 the last), weekday

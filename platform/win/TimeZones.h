@@ -35,8 +35,9 @@ DWORD GetTimeZoneInformation(LPTIME_ZONE_INFORMATION information);
 
 namespace win {
 
-// The path of the time-zone list below HKEY_LOCAL_MACHINE.
-extern const char* const kTimeZonesKey;
+// The path of the time-zone list below HKEY_LOCAL_MACHINE. A constant of each unit that uses it:
+// the library is linked into several modules of one process, which must not each define it.
+constexpr const char* kTimeZonesKey = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones";
 
 // Adds the database's zones to a hive of HKEY_LOCAL_MACHINE that has no time-zone list, when
 // `path` (a key of that hive) leads to the list or lies inside it; other reads need not pay for
