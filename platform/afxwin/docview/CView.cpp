@@ -3,8 +3,12 @@
 #include "afxwin/docview/CCreateContext.h"
 #include "afxwin/docview/CDocument.h"
 #include "afxwin/docview/CFrameWnd.h"
+#include "afxwin/docview/CPrintInfo.h"
 #include "afxwin/docview/DocViewCodes.h"
+#include "afxwin/dialogs/CPrintDialog.h"
 #include "afxwin/gdi/CPaintDC.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -64,7 +68,82 @@ void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*) {
 
 void CView::OnActivateFrame(UINT, CFrameWnd*) {}
 
-void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+void CView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+    if (pInfo != nullptr && pDC->IsPrinting())
+        pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) {
+    return DoPreparePrinting(pInfo);
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* pDC, CPrintInfo*) {
+    OnDraw(pDC);
+}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+    CPrintDialog* dialog = pInfo->m_pPD;
+    if (dialog == nullptr)
+        return FALSE;
+    // The dialog offers the view's pages; its range fields are 16 bits wide.
+    dialog->m_pd.nMinPage = static_cast<WORD>(std::min<UINT>(pInfo->GetMinPage(), 0xFFFF));
+    dialog->m_pd.nMaxPage = static_cast<WORD>(std::min<UINT>(pInfo->GetMaxPage(), 0xFFFF));
+    dialog->m_pd.nFromPage = dialog->m_pd.nMinPage;
+    dialog->m_pd.nToPage = dialog->m_pd.nMaxPage;
+    if (pInfo->m_bDirect ? !dialog->GetDefaults() : dialog->DoModal() != IDOK)
+        return FALSE;
+    return dialog->GetPrinterDC() != nullptr;
+}
+
+void CView::OnFilePrint() {
+    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOSELECTION, this);
+    CPrintInfo info;
+    info.m_pPD = &dialog;
+    const MSG* message = GetCurrentMessage();
+    info.m_bDirect = message != nullptr && LOWORD(message->wParam) == ID_FILE_PRINT_DIRECT;
+    if (!OnPreparePrinting(&info) || dialog.GetPrinterDC() == nullptr)
+        return;
+    CDC dc;
+    dc.Attach(dialog.GetPrinterDC());
+    dc.m_bPrinting = TRUE;
+    OnBeginPrinting(&dc, &info);
+    const CString title = m_pDocument != nullptr ? m_pDocument->GetTitle() : CString();
+    DOCINFO document{sizeof(DOCINFO), title, nullptr, nullptr, 0};
+    // A job the printer refused at its start has nothing to throw away.
+    if (dc.StartDoc(&document) > 0) {
+        if (PrintPages(dc, info))
+            dc.EndDoc();
+        else
+            dc.AbortDoc();
+    }
+    OnEndPrinting(&dc, &info);
+    dc.DeleteDC();
+}
+
+bool CView::PrintPages(CDC& dc, CPrintInfo& info) {
+    for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= info.GetToPage(); ++info.m_nCurPage) {
+        OnPrepareDC(&dc, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        if (!PrintPage(dc, info))
+            return false;
+    }
+    return true;
+}
+
+// The view draws into the page's printable area, in its own logical units.
+bool CView::PrintPage(CDC& dc, CPrintInfo& info) {
+    if (dc.StartPage() <= 0)
+        return false;
+    info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+    dc.DPtoLP(&info.m_rectDraw);
+    OnPrint(&dc, &info);
+    return dc.EndPage() > 0;
+}
 
 void CView::OnPaint() {
     CPaintDC dc(this);

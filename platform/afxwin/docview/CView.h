@@ -28,15 +28,34 @@ public:
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd);
     virtual void OnDraw(CDC* pDC) = 0;
+    // While printing, pInfo is the job; a view that did not count its pages prints the first
+    // only, unless it keeps m_bContinuePrinting itself.
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
 
 protected:
+    // The print job's steps, in the order OnFilePrint takes them. The default preparation
+    // asks for the printer; a view that knows its page count sets it first.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo); // the default draws the view
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // Shows the print dialog (takes the default printer for a direct job) and leaves the
+    // chosen printer's DC in pInfo->m_pPD; FALSE when cancelled or without a printer.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // ID_FILE_PRINT and ID_FILE_PRINT_DIRECT, for the derived view's message map.
+    void OnFilePrint();
+
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnPaint();
     void OnSetFocus(CWnd* pOldWnd);
     void OnDestroy();
     LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
     void PostNcDestroy() override;
+
+private:
+    // The pages from the first chosen to the last; false when the printer failed on one.
+    bool PrintPages(CDC& dc, CPrintInfo& info);
+    bool PrintPage(CDC& dc, CPrintInfo& info);
 
     CDocument* m_pDocument = nullptr;
     friend class CDocument;

@@ -6,26 +6,19 @@
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "PdfPages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Runs a poppler tool; its output, or an empty text when it failed or took longer than 30 s.
-QString RunTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using afxwin::testing::RunTool;
 
 // Where a logical point of the page lands on the rendered paper, at `dpi`.
 struct PageGeometry {
@@ -133,11 +126,8 @@ TEST(Printing, TwoPagesGoToAPdfWhosePagesShowWhatEachPageDrew) {
         {&second, 750, 200, Qt::white},
     };
     for (const Expected& sample : samples) {
-        // The renderer's colour management may move a channel by a step or two.
         const QColor seen = sample.image->pixelColor(page.OnPaper(sample.x, sample.y, kRenderDpi));
-        const int distance = std::abs(seen.red() - sample.color.red()) + std::abs(seen.green() - sample.color.green()) +
-                             std::abs(seen.blue() - sample.color.blue());
-        EXPECT_LE(distance, 6) << (sample.image == &first ? 1 : 2) << ": " << sample.x << "," << sample.y << " "
+        EXPECT_LE(afxwin::testing::ColourDistance(seen, sample.color), 6) << (sample.image == &first ? 1 : 2) << ": " << sample.x << "," << sample.y << " "
                                << seen.name().toStdString();
     }
     // The page number stands in the footer strip of each page.
