@@ -21,7 +21,7 @@ struct SplitCase {
     const char* extension;
 };
 
-TEST(FileSpec, SplitsWindowsAndPosixPaths) {
+TEST(PathParts, SplitsWindowsAndPosixPaths) {
     const SplitCase cases[] = {
         {"C:\\data\\prog.qvt", "C:", "\\data\\", "prog", ".qvt"},
         {"/home/user/prog.qvt", "", "/home/user/", "prog", ".qvt"},
@@ -42,7 +42,7 @@ TEST(FileSpec, SplitsWindowsAndPosixPaths) {
     }
 }
 
-TEST(FileSpec, ChangesPartsAsTheExamplesSay) {
+TEST(PathParts, ChangesPartsAsTheExamplesSay) {
     CFileSpec parsed{CString("C:\\data\\prog.qvt")};
     EXPECT_EQ(parsed.FullPathNoExtension(), "C:\\data\\prog");
     EXPECT_EQ(parsed.Directory(), "C:\\data\\");
@@ -82,7 +82,7 @@ private:
     bool m_had = false;
 };
 
-class FileSpecPlaces : public ::testing::Test {
+class PathPartsPlaces : public ::testing::Test {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/filespec-XXXXXX";
@@ -93,7 +93,7 @@ protected:
     std::string folder;
 };
 
-TEST_F(FileSpecPlaces, TempFolderAndTempName) {
+TEST_F(PathPartsPlaces, TempFolderAndTempName) {
     ScopedEnvironment tmp("TMPDIR", folder.c_str());
     CFileSpec temp(CFileSpec::FS_TEMP_DIR);
     EXPECT_EQ(temp.GetFullSpec(), (folder + "/").c_str());
@@ -107,7 +107,7 @@ TEST_F(FileSpecPlaces, TempFolderAndTempName) {
     EXPECT_NE(first.GetFullSpec(), second.GetFullSpec());
 }
 
-TEST_F(FileSpecPlaces, DesktopFromTheXdgSettings) {
+TEST_F(PathPartsPlaces, DesktopFromTheXdgSettings) {
     {
         ScopedEnvironment desktop("XDG_DESKTOP_DIR", (folder + "/Schreibtisch").c_str());
         EXPECT_EQ(CFileSpec(CFileSpec::FS_DESKTOP).GetFullSpec(), (folder + "/Schreibtisch/").c_str());
@@ -123,7 +123,7 @@ TEST_F(FileSpecPlaces, DesktopFromTheXdgSettings) {
                                                                   .c_str());
 }
 
-TEST(FileSpec, ProgramFileAndFolderAndPlacesWithoutACounterpart) {
+TEST(PathParts, ProgramFileAndFolderAndPlacesWithoutACounterpart) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
     CFileSpec file(CFileSpec::FS_PROGRAM);
     EXPECT_EQ(file.GetFullSpec(), program.c_str());
