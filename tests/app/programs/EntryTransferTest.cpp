@@ -56,7 +56,8 @@ protected:
         return value.lVal;
     }
 
-    apptest::ScopedConfigHome home;
+    // The command-group codes come from the running application; the test's own registry
+    // store holds the server's registration.
     CVARDOManagerAppCore app;
     std::unique_ptr<CVARDOWorkTableEntry> entry;
     RecordingJournal journal;
@@ -117,10 +118,9 @@ TEST_F(EntryTransfer, CycleUnitDecidesBetweenCycleAndChangeThreshold) {
         std::string sent;
         std::istringstream lines(Filled(c.firmware));
         for (std::string line; std::getline(lines, line);) {
-            if (line.find("Cycle(") != std::string::npos && line.find("MicroCycle") == std::string::npos)
+            const std::string call = line.substr(0, line.find('('));
+            if (call == "put_CycleType" || call == "put_Cycle" || call == "put_ValueChange")
                 sent += (sent.empty() ? "" : " ") + line;
-            if (line.find("ValueChange") != std::string::npos)
-                sent += " " + line;
         }
         EXPECT_EQ(sent, c.sent);
     }
@@ -185,7 +185,6 @@ TEST_F(EntryTransfer, ServerRefusalEndsTheTransferWithAnError) {
 // to the simulated device and come back.
 TEST(ProgramToDevice, FixtureEntriesGoToTheDeviceAndComeBack) {
     constexpr int kFirmware = 2517;
-    apptest::ScopedConfigHome home;
     CVARDOManagerAppCore app;
     CVARDOWorkTableCollection collection;
     ASSERT_TRUE(collection.OpenFromFile(Fixture("two-programs.qvt").c_str(), TRUE));
@@ -245,10 +244,16 @@ TEST(ProgramToDevice, FixtureEntriesGoToTheDeviceAndComeBack) {
         cycleType.ChangeType(VT_I4);
         const bool onChange = entry->GetTypeCycle() == "DEF_CHANGE_VALUE";
         EXPECT_EQ(cycleType.lVal, onChange ? 3 : entry->GetTypeCycle() == "DEF_SECONDS" ? 1 : 2);
-        back->get_Cycle(&cycle);
-        cycle.ChangeType(VT_I4);
-        // On change the cycle field holds the threshold times 1000.
-        EXPECT_EQ(cycle.lVal, onChange ? 250 : CVARDONumberReader::ToInt(entry->GetCycle()));
+        if (onChange) {
+            CComVariant threshold;
+            ASSERT_EQ(back->get_ValueChange(&threshold), S_OK);
+            ASSERT_EQ(threshold.ChangeType(VT_R4), S_OK);
+            EXPECT_FLOAT_EQ(threshold.fltVal, 0.25f);
+        } else {
+            ASSERT_EQ(back->get_Cycle(&cycle), S_OK);
+            ASSERT_EQ(cycle.ChangeType(VT_I4), S_OK);
+            EXPECT_EQ(cycle.lVal, CVARDONumberReader::ToInt(entry->GetCycle()));
+        }
         if (entry->GetLCDPosition() < 0 || entry->GetLCDPosition() > 15)
             continue;
         CComVariant x, y, z, lcd;

@@ -62,7 +62,7 @@ TEST_F(WorkTable, RemovalByTableIdNeedsTheEntrysOwnText) {
     EXPECT_FALSE(first->RemoveEntryWithTableId("7"));
     EXPECT_EQ(first->GetEntryCount(), 1);
     EXPECT_NE(first->getEntryWithTableId("7"), nullptr);
-    EXPECT_EQ(collection.GetNextTableId(), "8") << "7 is still in use";
+    EXPECT_EQ(collection.UpdateLastTableId(), 7) << "7 is still in use";
     EXPECT_TRUE(first->RemoveEntryWithTableId("007"));
     EXPECT_EQ(first->GetEntryCount(), 0);
     EXPECT_EQ(first->getEntryWithTableId("7"), nullptr);
