@@ -227,6 +227,28 @@ bool CVARDOWorkTableCollection::UpdateAllValues() {
     });
 }
 
+bool CVARDOWorkTableCollection::ImportPrograms(CVARDOWorkTableCollection& imported) {
+    return vardo::Guarded("CVARDOWorkTableCollection::ImportPrograms", false, [&] {
+        if (GetProgramCount() + imported.GetProgramCount() > kMaxPrograms) {
+            vardo::LogFailure("CVARDOWorkTableCollection::ImportPrograms - Too many programs");
+            return false;
+        }
+        int offset = UpdateLastTableId();
+        if (offset > 0)
+            imported.UpdateAllProgramsEntryTableIdWithOffset(&offset);
+        for (int position = 1; position <= kMaxPrograms; ++position) {
+            CVARDOWorkTable* program = imported.GetProgramWithPosition(PositionText(position));
+            if (program == nullptr)
+                continue;
+            imported.m_programs.RemoveKey(program->GetUniqueId());
+            if (!AddProgramFromImport(program))
+                delete program;
+        }
+        // Programs without a reachable position go with the imported collection.
+        return true;
+    });
+}
+
 bool CVARDOWorkTableCollection::GetCollectionProgramId(CMapStringToString* result) const {
     return vardo::Guarded("CVARDOWorkTableCollection::GetCollectionProgramId", false, [&] {
         CMapStringToString& ids = CVARDOXml::Present(result);
