@@ -216,7 +216,8 @@ TEST_F(WorkTableCollection, ReadProgramsAndEntriesLandWhereTheWriterReachesThem)
     EXPECT_EQ(collection.GetProgramWithPosition("2")->getEntryAt(0)->GetZPosition(), 1);
     EXPECT_EQ(collection.CountEntries(), 4);
     const std::string lines = log.Lines();
-    EXPECT_NE(lines.find("CVARDOWorkTable::PlaceEntriesOnFreeCells - Entry moved to a free cell: 3"), std::string::npos);
+    EXPECT_NE(lines.find("CVARDOWorkTable::PlaceEntriesOnFreeCells - Entry moved to a free cell: 3"),
+              std::string::npos);
     EXPECT_NE(lines.find("CVARDOWorkTableCollection::startElement - Program position \"01\" replaced by \"1\""),
               std::string::npos);
 }

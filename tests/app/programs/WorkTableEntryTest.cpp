@@ -61,11 +61,12 @@ TEST(WorkTableEntry, KindComesFromTheInstructionWhenItNamesOne) {
     CVARDOWorkTableCollection collection;
     apptest::LogCapture log;
     CVARDOWorkTable* program = ReadProgram(
-        collection, "<ENTRY ID=\"1\" TYPE=\"DEF_NO_SUCH_KIND\"><NAME>Ohne</NAME><INSTRUCTION><X>1</X></INSTRUCTION></ENTRY>"
-                    "<ENTRY ID=\"2\" TYPE=\"DEF_READ_TEMP\"><XPOSITION>1</XPOSITION>"
-                    "<INSTRUCTION COMMAND_TYPE=\"52\" TYPE=\"DEF_READ_AD\"/></ENTRY>"
-                    "<ENTRY ID=\"3\" TYPE=\"DEF_READ_TEMP\"><XPOSITION>2</XPOSITION>"
-                    "<INSTRUCTION TYPE=\"DEF_READ_COUNTER\"/></ENTRY>");
+        collection,
+        "<ENTRY ID=\"1\" TYPE=\"DEF_NO_SUCH_KIND\"><NAME>Ohne</NAME><INSTRUCTION><X>1</X></INSTRUCTION></ENTRY>"
+        "<ENTRY ID=\"2\" TYPE=\"DEF_READ_TEMP\"><XPOSITION>1</XPOSITION>"
+        "<INSTRUCTION COMMAND_TYPE=\"52\" TYPE=\"DEF_READ_AD\"/></ENTRY>"
+        "<ENTRY ID=\"3\" TYPE=\"DEF_READ_TEMP\"><XPOSITION>2</XPOSITION>"
+        "<INSTRUCTION TYPE=\"DEF_READ_COUNTER\"/></ENTRY>");
     CVARDOWorkTableEntry* unknown = program->getEntryWithTableId("1");
     EXPECT_EQ(unknown->getWorkTableType(), 0);
     EXPECT_EQ(unknown->GetInstruction(), nullptr);
@@ -84,13 +85,13 @@ TEST(WorkTableEntry, DisplayTextsOfOlderFilesBecomeTheirKeys) {
     CVARDOManagerAppCore app;
     app.SetLanguage(CVARDOManagerAppCore::LANGUAGE_DE);
     CVARDOWorkTableCollection collection;
-    CVARDOWorkTable* program = ReadProgram(collection, "<ENTRY ID=\"1\" TYPE=\"DEF_READ_TEMP\">"
-                                                       "<TYPECYCLE>" +
-                                                           std::string("Sekunden") +
-                                                           "</TYPECYCLE><TYPEMICROCYCLE>Millisekunden</TYPEMICROCYCLE>"
-                                                           "<INSTRUCTION TYPE=\"" +
-                                                           std::string(apptest::G("Zähler").GetString()) +
-                                                           "\"/></ENTRY>");
+    CVARDOWorkTable* program =
+        ReadProgram(collection, "<ENTRY ID=\"1\" TYPE=\"DEF_READ_TEMP\">"
+                                "<TYPECYCLE>" +
+                                    std::string("Sekunden") +
+                                    "</TYPECYCLE><TYPEMICROCYCLE>Millisekunden</TYPEMICROCYCLE>"
+                                    "<INSTRUCTION TYPE=\"" +
+                                    std::string(apptest::G("Zähler").GetString()) + "\"/></ENTRY>");
     const CVARDOWorkTableEntry* entry = program->getEntryWithTableId("1");
     EXPECT_EQ(entry->getWorkTableType(), 2);
     EXPECT_EQ(entry->GetTypeCycle(), "DEF_SECONDS");
