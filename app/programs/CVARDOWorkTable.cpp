@@ -22,6 +22,8 @@
 #include "zukcommon/CUniqueId.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 
+#include <algorithm>
+
 namespace {
 
 zuk::CUniqueId gProgramIds(1.0);
@@ -316,30 +318,25 @@ int CVARDOWorkTable::CountSramEntries(int total) const {
     });
 }
 
-int CVARDOWorkTable::GetMinId() const {
-    return vardo::Guarded("CVARDOWorkTable::GetMinId", 0, [&] {
-        int lowest = 0;
+int CVARDOWorkTable::ExtremeTableId(const char* where, const int& (*pick)(const int&, const int&)) const {
+    return vardo::Guarded(where, 0, [&] {
+        int extreme = 0;
         for (int index = 0; index < GetEntryCount(); ++index) {
             if (const CVARDOWorkTableEntry* entry = getEntryAt(index)) {
                 const int id = static_cast<int>(Number(entry->GetId()));
-                lowest = index == 0 ? id : std::min(lowest, id);
+                extreme = index == 0 ? id : pick(extreme, id);
             }
         }
-        return lowest;
+        return extreme;
     });
 }
 
+int CVARDOWorkTable::GetMinId() const {
+    return ExtremeTableId("CVARDOWorkTable::GetMinId", std::min<int>);
+}
+
 int CVARDOWorkTable::GetMaxId() const {
-    return vardo::Guarded("CVARDOWorkTable::GetMaxId", 0, [&] {
-        int highest = 0;
-        for (int index = 0; index < GetEntryCount(); ++index) {
-            if (const CVARDOWorkTableEntry* entry = getEntryAt(index)) {
-                const int id = static_cast<int>(Number(entry->GetId()));
-                highest = index == 0 ? id : std::max(highest, id);
-            }
-        }
-        return highest;
-    });
+    return ExtremeTableId("CVARDOWorkTable::GetMaxId", std::max<int>);
 }
 
 bool CVARDOWorkTable::SwitchTableId(CVARDOWorkTableEntry* entry, CString oldId, CString newId) {
@@ -757,6 +754,14 @@ bool CVARDOWorkTable::streamElement(std::ostream& stream, std::string tag, int i
     });
 }
 
+bool CVARDOWorkTable::CreateFolderOf(const CVARDOFileSpec& path, const char* where) {
+    const CString folder = path.Directory();
+    if (zuk::CFileUtility::existDirectory(folder.GetString()) || zuk::CFileUtility::createDirectory(folder.GetString()))
+        return true;
+    vardo::LogFailure(CString(where) + " - error creating directory " + folder);
+    return false;
+}
+
 bool CVARDOWorkTable::SaveToFile(CString path) {
     m_standAlone = true;
     const bool saved = vardo::Guarded("CVARDOWorkTable::SaveToFile", false, [&] {
@@ -765,13 +770,9 @@ bool CVARDOWorkTable::SaveToFile(CString path) {
             vardo::LogFailure("CVARDOWorkTable::SaveToFile - Invalid file name");
             return false;
         }
-        CVARDOFileSpec spec(path.GetString());
-        const CString folder = spec.Directory();
-        if (!zuk::CFileUtility::existDirectory(folder.GetString()) &&
-            !zuk::CFileUtility::createDirectory(folder.GetString())) {
-            vardo::LogFailure("CVARDOWorkTable::SaveToFile - error creating directory " + folder);
+        const CVARDOFileSpec spec(path.GetString());
+        if (!CreateFolderOf(spec, "CVARDOWorkTable::SaveToFile"))
             return false;
-        }
         // A program file can hold a meter's password: readable by its owner only.
         if (!builder.WriteDataFile(spec.GetFullSpec().GetString(), "PROGRAM", true, false,
                                    win::ReplaceMode::OwnerOnly)) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 class CVARDOAppInfo;
+class CVARDOFileSpec;
 class CVARDOWorkTableCollection;
 
 // Entries found by a lookup, keyed by table ID; not owned.
@@ -128,9 +129,15 @@ public:
     bool streamElement(std::ostream& stream, std::string tag, int indent) const override;
     // This program alone in a program file, wrapped in PROGRAMS.
     bool SaveToFile(CString path);
+    // The folder of a file about to be saved, created when missing; a failure is logged as
+    // "<where> - error creating directory <folder>".
+    static bool CreateFolderOf(const CVARDOFileSpec& path, const char* where);
 
 private:
     bool IsOnCell(const CVARDOWorkTableEntry& entry, int x, int y, int z) const;
+    // The table ID that `pick` keeps over the entries the grid walk reaches, the first one
+    // starting the comparison; 0 without entries.
+    int ExtremeTableId(const char* where, const int& (*pick)(const int&, const int&)) const;
     void Destroy(CVARDOWorkTableEntry* entry);
     void RebuildTableIdIndex();
     bool WriteProgram(std::ostream& stream, const std::string& tag, int indent) const;

@@ -706,13 +706,8 @@ bool CVARDOWorkTableCollection::SaveToFile(CString path) {
             vardo::LogFailure("CVARDOWorkTableCollection::SaveToFile - Invalid file name");
             return false;
         }
-        const CVARDOFileSpec spec(path.GetString());
-        const CString folder = spec.Directory();
-        if (!zuk::CFileUtility::existDirectory(folder.GetString()) &&
-            !zuk::CFileUtility::createDirectory(folder.GetString())) {
-            vardo::LogFailure("CVARDOWorkTableCollection::SaveToFile - error creating directory " + folder);
+        if (!CVARDOWorkTable::CreateFolderOf(CVARDOFileSpec(path.GetString()), "CVARDOWorkTableCollection::SaveToFile"))
             return false;
-        }
         if (zuk::CFileUtility::existFile(path.GetString()) && !zuk::CFileUtility::setWritable(path.GetString(), false))
             return false;
         std::string document;
