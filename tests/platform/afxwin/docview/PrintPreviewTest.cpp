@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
+#include <QMenuBar>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -85,6 +86,11 @@ protected:
     }
     static void Click(const CPreviewView* preview, UINT id) {
         QTest::mouseClick(WidgetOf(::GetDlgItem(preview->m_hWnd, static_cast<int>(id))), Qt::LeftButton);
+    }
+    static CRect PaneRect(const CWnd& pane) {
+        CRect rect;
+        pane.GetWindowRect(&rect);
+        return rect;
     }
     static bool Enabled(const CPreviewView* preview, UINT id) {
         return ::IsWindowEnabled(::GetDlgItem(preview->m_hWnd, static_cast<int>(id))) != FALSE;
@@ -185,11 +191,16 @@ TEST_F(PrintPreviewTest, CloseBringsBackThePaneBarsMenuAndActiveView) {
     auto* view = new PrintingView;
     view->output = folder.filePath("nie.pdf");
     Open(view);
-    const CRect paneBefore = [&] {
-        CRect rect;
-        view->GetWindowRect(&rect);
-        return rect;
-    }();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            CString message;
+            frame->status.GetWindowText(message);
+            return !message.IsEmpty(); // the frame's first message line is shown
+        },
+        3000));
+    afxwin::testing::SaveScreenshot(frame->m_hWnd, "docview-preview-before");
+    frame->RecalcLayout(); // the status bar's height follows its text
+    const CRect paneBefore = PaneRect(*view);
     CPreviewView* preview = StartPreview();
     ASSERT_NE(preview, nullptr);
     const HWND previewWindow = preview->m_hWnd;
@@ -207,12 +218,14 @@ TEST_F(PrintPreviewTest, CloseBringsBackThePaneBarsMenuAndActiveView) {
     EXPECT_TRUE(view->IsWindowVisible());
     EXPECT_TRUE(frame->status.IsWindowVisible());
     EXPECT_EQ(::GetMenu(frame->m_hWnd), menu);
-    CRect paneAfter;
-    view->GetWindowRect(&paneAfter);
-    EXPECT_EQ(paneAfter, paneBefore);
     EXPECT_EQ(view->steps.back(), "end") << "the preview's job ends with it";
     EXPECT_FALSE(QFile::exists(view->output)) << "a preview prints nothing";
     EXPECT_FALSE(QFile::exists(QDir::temp().filePath("afxwin-preview.pdf")));
+    auto* menuBar = WidgetOf(frame->m_hWnd)->findChild<QMenuBar*>();
+    ASSERT_NE(menuBar, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return menuBar->isVisible() && PaneRect(*view) == paneBefore; }, 3000))
+        << "the view takes the place it had, below the menu and above the status bar: " << PaneRect(*view).top << ","
+        << PaneRect(*view).bottom << " against " << paneBefore.top << "," << paneBefore.bottom;
     afxwin::testing::SaveScreenshot(frame->m_hWnd, "docview-preview-closed");
 }
 

@@ -49,8 +49,10 @@ void PrintingView::OnEndPrinting(CDC*, CPrintInfo*) {
 }
 
 void PrintingView::OnDraw(CDC* pDC) {
-    if (!pDC->IsPrinting())
+    if (!pDC->IsPrinting()) {
+        pDC->TextOut(20, -20, "Ansicht"); // so that a screenshot shows the view
         return;
+    }
     const CRect& area = drawAreas.back();
     const CPoint corner = m_page == 1 ? area.TopLeft() : area.CenterPoint();
     pDC->FillSolidRect(corner.x, corner.y, area.Width() / 2, area.Height() / 2, RGB(0, 0, 0));
