@@ -33,15 +33,17 @@ struct PreviewButton {
     const char* text;
 };
 
-// In the order the row shows them; the page-count button names what a click changes to.
+constexpr const char* kOnePage = "Eine Seite";
+constexpr const char* kTwoPages = "Zwei Seiten";
+
+// In the order the row shows them; the page-count button names what a click changes to. The
+// texts are cp1252, their letters beyond ASCII written in octal so that none runs into the next.
 constexpr PreviewButton kButtons[] = {
-    {AFX_ID_PREVIEW_PRINT, "Drucken\x85"},       {AFX_ID_PREVIEW_NEXT, "N\xE4" "chste Seite"},
-    {AFX_ID_PREVIEW_PREV, "Vorherige Seite"},    {AFX_ID_PREVIEW_NUMPAGE, "Zwei Seiten"},
-    {AFX_ID_PREVIEW_ZOOMIN, "Vergr\xF6\xDF" "ern"}, {AFX_ID_PREVIEW_ZOOMOUT, "Verkleinern"},
-    {AFX_ID_PREVIEW_CLOSE, "Schlie\xDF" "en"},
+    {AFX_ID_PREVIEW_PRINT, "Drucken\205"},       {AFX_ID_PREVIEW_NEXT, "N\344chste Seite"},
+    {AFX_ID_PREVIEW_PREV, "Vorherige Seite"},    {AFX_ID_PREVIEW_NUMPAGE, kTwoPages},
+    {AFX_ID_PREVIEW_ZOOMIN, "Vergr\366\337ern"}, {AFX_ID_PREVIEW_ZOOMOUT, "Verkleinern"},
+    {AFX_ID_PREVIEW_CLOSE, "Schlie\337en"},
 };
-const char* const kOnePage = "Eine Seite";
-const char* const kTwoPages = "Zwei Seiten";
 
 constexpr int kRowMargin = 4;
 
@@ -167,8 +169,7 @@ void CPreviewView::ShowState() {
         return;
     m_info.m_nCurPage = m_nCurrentPage;
     m_info.m_nNumPreviewPages = m_nPages;
-    m_preview->setViewMode(m_nPages == 2 ? QPrintPreviewWidget::FacingPagesView
-                                         : QPrintPreviewWidget::SinglePageView);
+    m_preview->setViewMode(m_nPages == 2 ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView);
     if (m_zoom == kWholePage)
         m_preview->fitInView();
     else if (m_zoom == kPageWidth)

@@ -22,8 +22,7 @@ constexpr double kScreenDpi = 96.0;
 
 } // namespace
 
-CRichEditView::CRichEditView()
-    : CCtrlView("RichEdit20A", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL) {}
+CRichEditView::CRichEditView() : CCtrlView("RichEdit20A", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL) {}
 
 CRichEditView::~CRichEditView() {
     m_edit.m_hWnd = nullptr;

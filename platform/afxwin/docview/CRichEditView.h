@@ -34,6 +34,6 @@ private:
     // The area the text takes on a page, in the printer's device units from the printable area's corner.
     QRectF TextArea(CDC* pDC) const;
 
-    mutable CRichEditCtrl m_edit; // the same window, reached without a second owner in the table
+    mutable CRichEditCtrl m_edit;               // the same window, reached without a second owner in the table
     std::unique_ptr<QTextDocument> m_printText; // the text as the job lays it out
 };

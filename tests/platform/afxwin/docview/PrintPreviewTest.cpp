@@ -74,7 +74,8 @@ protected:
         ::AppendMenu(file, MF_STRING, ID_FILE_PRINT_PREVIEW, "Seitenansicht");
         ::AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "Datei");
         frame->SetMenu(menu);
-        ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), frame, AFX_IDW_PANE_FIRST));
+        ASSERT_TRUE(
+            view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), frame, AFX_IDW_PANE_FIRST));
         frame->SetActiveView(view);
         frame->RecalcLayout();
         frame->ShowWindow(SW_SHOW);
@@ -98,7 +99,8 @@ protected:
     // The paper as the preview shows it: the white page inside the preview's grey (the scroll
     // bars left out), once it has settled in the window; a null image when no page showed.
     static QImage ShownPage(const CPreviewView* preview, const char* artefact) {
-        QWidget* pages = WidgetOf(preview->m_hWnd)->findChild<QPrintPreviewWidget*>()->findChild<QGraphicsView*>()->viewport();
+        QWidget* pages =
+            WidgetOf(preview->m_hWnd)->findChild<QPrintPreviewWidget*>()->findChild<QGraphicsView*>()->viewport();
         QImage page;
         RunUntil(
             [&] {
@@ -237,8 +239,20 @@ TEST_F(PrintPreviewTest, TheButtonsFollowThePageTheNumberOfPagesAndTheZoom) {
     ASSERT_NE(preview, nullptr);
     CWnd* numPages = preview->GetDlgItem(AFX_ID_PREVIEW_NUMPAGE);
     CString text;
-    preview->GetDlgItem(AFX_ID_PREVIEW_PRINT)->GetWindowText(text);
-    EXPECT_STREQ(text, "Drucken\x85");
+    struct Label {
+        UINT id;
+        const char* text; // cp1252
+    };
+    static constexpr Label kLabels[] = {
+        {AFX_ID_PREVIEW_PRINT, "Drucken\205"},       {AFX_ID_PREVIEW_NEXT, "N\344chste Seite"},
+        {AFX_ID_PREVIEW_PREV, "Vorherige Seite"},    {AFX_ID_PREVIEW_NUMPAGE, "Zwei Seiten"},
+        {AFX_ID_PREVIEW_ZOOMIN, "Vergr\366\337ern"}, {AFX_ID_PREVIEW_ZOOMOUT, "Verkleinern"},
+        {AFX_ID_PREVIEW_CLOSE, "Schlie\337en"},
+    };
+    for (const Label& label : kLabels) {
+        preview->GetDlgItem(label.id)->GetWindowText(text);
+        EXPECT_STREQ(text, label.text);
+    }
     EXPECT_FALSE(Enabled(preview, AFX_ID_PREVIEW_PREV));
     EXPECT_TRUE(Enabled(preview, AFX_ID_PREVIEW_NEXT));
 

@@ -17,8 +17,8 @@ public:
     std::vector<std::string> steps;
     std::vector<CRect> drawAreas;
     int dpi = 0;
-    CRect printable; // device units: offset on the paper and size
-    CSize paper;     // device units
+    CRect printable;        // device units: offset on the paper and size
+    CSize paper;            // device units
     bool previewed = false; // the last page was drawn for the preview
 
 protected:

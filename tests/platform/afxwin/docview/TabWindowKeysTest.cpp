@@ -28,8 +28,8 @@ public:
 class TabWindowKeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(parent.CreateEx(0, nullptr, "Reiter", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, nullptr,
-                                    nullptr));
+        ASSERT_TRUE(
+            parent.CreateEx(0, nullptr, "Reiter", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
         ASSERT_TRUE(tabs.Create(CMFCTabCtrl::STYLE_3D_ONENOTE, CRect(0, 0, 380, 260), &parent, 100));
         const char* labels[] = {"Nachrichten", "Monitor", "Tabelle", "Grafik"};
         for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -42,9 +42,7 @@ protected:
         pages[0].SetFocus();
         tabs.activated.clear();
     }
-    void Press(Qt::KeyboardModifiers modifiers) {
-        QTest::keyClick(WidgetOf(::GetFocus()), Qt::Key_Tab, modifiers);
-    }
+    void Press(Qt::KeyboardModifiers modifiers) { QTest::keyClick(WidgetOf(::GetFocus()), Qt::Key_Tab, modifiers); }
 
     CWnd parent;
     NotingTabs tabs;
