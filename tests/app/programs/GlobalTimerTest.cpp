@@ -58,6 +58,64 @@ TEST(GlobalTimer, ANewRecordWritesTwoEmptyTablesAtItsOwnLevel) {
                                                  "\t\t</GLOBAL_TIMER>\n");
 }
 
+TEST(GlobalTimer, WorkspaceElementIsTheGoldenTextAndReadsBackIntoEqualLines) {
+    apptest::TempFolder folder("globaltimer");
+    CVARDOGlobalTimer timer;
+    ASSERT_TRUE(timer.AddWeekValueConfig(timertest::WeekLine({"1", 65039, "-3", At(1899, 12, 30, 22, 0), "Licht", kT1})));
+    ASSERT_TRUE(timer.AddDayValueConfig(timertest::DayLine({"1", 12, At(2027, 1, 1), false, true, false})));
+    const std::string weekId = timer.GetWeekValueConfigWithIndex("1")->GetId().GetString();
+    const std::string dayId = timer.GetDayValueConfigWithIndex("1")->GetId().GetString();
+    modeltest::Tree device;
+    device.Add("GLOBAL_TIMER", &timer);
+    const std::string path = folder.Path("device.xml");
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&device, "1.0").WriteDataFile(path.c_str(), "DEVICE", true, true));
+    EXPECT_TRUE(modeltest::XmllintAccepts(path));
+    EXPECT_EQ(modeltest::ReadFileBytes(path), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                              "<DEVICE>\n"
+                                              "\t<GLOBAL_TIMER>\n"
+                                              "\t<GLOBAL_WEEK_TIMERS COUNT = \"1\">\n"
+                                              "\t\t<WEEK_TIMER ID = \"" + weekId + "\">\n"
+                                              "\t\t\t<INDEX>1</INDEX>\n"
+                                              "\t\t\t<TIMERID>65039</TIMERID>\n"
+                                              "\t\t\t<NAME>Licht</NAME>\n"
+                                              "\t\t\t<VALUE>-3</VALUE>\n"
+                                              "\t\t\t<TIME>1899-12-30T22:00:00</TIME>\n"
+                                              "\t\t\t<MONDAY>FALSE</MONDAY>\n"
+                                              "\t\t\t<TUESDAY>FALSE</TUESDAY>\n"
+                                              "\t\t\t<WEDNESDAY>FALSE</WEDNESDAY>\n"
+                                              "\t\t\t<THURSDAY>FALSE</THURSDAY>\n"
+                                              "\t\t\t<FRIDAY>FALSE</FRIDAY>\n"
+                                              "\t\t\t<SATARDAY>FALSE</SATARDAY>\n"
+                                              "\t\t\t<SUNDAY>FALSE</SUNDAY>\n"
+                                              "\t\t\t<TIMER1>TRUE</TIMER1>\n"
+                                              "\t\t\t<TIMER2>FALSE</TIMER2>\n"
+                                              "\t\t\t<TIMER3>FALSE</TIMER3>\n"
+                                              "\t\t\t<TIMER4>FALSE</TIMER4>\n"
+                                              "\t\t\t<TIMER5>FALSE</TIMER5>\n"
+                                              "\t\t\t<TIMER6>FALSE</TIMER6>\n"
+                                              "\t\t</WEEK_TIMER>\n"
+                                              "\t</GLOBAL_WEEK_TIMERS>\n"
+                                              "\t<GLOBAL_DAY_TIMERS COUNT = \"1\">\n"
+                                              "\t\t<DAY_TIMER ID = \"" + dayId + "\">\n"
+                                              "\t\t\t<INDEX>1</INDEX>\n"
+                                              "\t\t\t<DATE>2027-01-01T00:00:00</DATE>\n"
+                                              "\t\t\t<TYPEID>12</TYPEID>\n"
+                                              "\t\t\t<EndOfRegion>FALSE</EndOfRegion>\n"
+                                              "\t\t\t<StartOfRegion>TRUE</StartOfRegion>\n"
+                                              "\t\t\t<YearlyRepeat>FALSE</YearlyRepeat>\n"
+                                              "\t\t</DAY_TIMER>\n"
+                                              "\t</GLOBAL_DAY_TIMERS>\n"
+                                              "\t</GLOBAL_TIMER>\n"
+                                              "</DEVICE>\n");
+
+    CVARDOGlobalTimer read;
+    modeltest::Tree readDevice;
+    readDevice.Add("GLOBAL_TIMER", &read);
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&readDevice, "1.0").ReadDataFile(path.c_str(), true));
+    EXPECT_EQ(Lines(read), Lines(timer));
+    EXPECT_NE(read.GetWeekValueConfigWithId(weekId.c_str()), nullptr);
+}
+
 TEST(GlobalTimer, OnlyTheTableElementsReplaceLinesAndAppInfoNeedsARecord) {
     CVARDOGlobalTimer timer;
     Fill(timer);
