@@ -1,11 +1,8 @@
 #include "app/programs/CVARDOGlobalTimer.h"
 
-#include "app/core/CVARDOFileSpec.h"
 #include "app/core/Guard.h"
 #include "app/model/CVARDOXml.h"
-
-#include "zukcommon/CFileUtility.h"
-#include "zukcommon/CXmlTreeBuilder.h"
+#include "app/programs/CVARDOXmlFile.h"
 
 #include <utility>
 
@@ -145,36 +142,15 @@ bool CVARDOGlobalTimer::streamElement(std::ostream& stream, std::string tag, int
 
 bool CVARDOGlobalTimer::SaveToFile(CString path) const {
     return vardo::Guarded("CVARDOGlobalTimer::SaveToFile", false, [&] {
-        if (path.IsEmpty()) {
-            vardo::LogFailure("CVARDOGlobalTimer::SaveToFile - Invalid file name");
-            return false;
-        }
-        const CString folder = CVARDOFileSpec(path.GetString()).Directory();
-        if (!folder.IsEmpty() && !zuk::CFileUtility::existDirectory(folder.GetString()) &&
-            !zuk::CFileUtility::createDirectory(folder.GetString())) {
-            vardo::LogFailure("CVARDOGlobalTimer::SaveToFile - error creating directory " + folder);
-            return false;
-        }
-        // The builder takes its root as a handler to read into too; writing leaves it as it is.
-        zuk::CXmlTreeBuilder builder(const_cast<CVARDOGlobalTimer*>(this), "1.0");
-        if (!builder.WriteDataFile(path.GetString(), "GLOBALTIMERS", true, false)) {
-            vardo::LogFailure("CVARDOGlobalTimer::SaveToFile - error saving to " + path);
-            return false;
-        }
-        return true;
+        return CVARDOXmlFile::Write("CVARDOGlobalTimer::SaveToFile", *this, path, "GLOBALTIMERS",
+                                    win::ReplaceMode::KeepExisting, "error saving to ");
     });
 }
 
 bool CVARDOGlobalTimer::OpenFromFile(CString path) {
     return vardo::Guarded("CVARDOGlobalTimer::OpenFromFile", false, [&] {
-        if (path.IsEmpty()) {
-            vardo::LogFailure("CVARDOGlobalTimer::OpenFromFile - Invalid file name");
+        if (!CVARDOXmlFile::CanOpen("CVARDOGlobalTimer::OpenFromFile", path, "Invalid file name"))
             return false;
-        }
-        if (!zuk::CFileUtility::existFile(path.GetString())) {
-            vardo::LogFailure("CVARDOGlobalTimer::OpenFromFile - file not found " + path);
-            return false;
-        }
         // Read into a record of its own, so that a file that does not read leaves the tables
         // and the header as they were.
         CVARDOGlobalTimer read;
@@ -182,10 +158,8 @@ bool CVARDOGlobalTimer::OpenFromFile(CString path) {
         if (m_appInfo != nullptr)
             appInfo = std::make_unique<CVARDOAppInfo>(*m_appInfo);
         read.SetAppInfo(appInfo.get());
-        if (!zuk::CXmlTreeBuilder(&read, "1.0").ReadDataFile(path.GetString(), true)) {
-            vardo::LogFailure("CVARDOGlobalTimer::OpenFromFile - error reading " + path);
+        if (!CVARDOXmlFile::Read("CVARDOGlobalTimer::OpenFromFile", read, path))
             return false;
-        }
         std::swap(m_weekTimers, read.m_weekTimers);
         std::swap(m_dayTimers, read.m_dayTimers);
         if (m_appInfo != nullptr)
