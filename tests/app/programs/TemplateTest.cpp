@@ -47,6 +47,12 @@ std::string MessageElement(const char* id, int x, int y, const char* watched) {
            "</ID><TRESHOLD>1</TRESHOLD></INSTRUCTION></ENTRY>";
 }
 
+// Reads ENTRY elements into the template, as its own file holds them.
+void ReadEntries(CVARDOTemplate& entries, const std::string& elements) {
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&entries, "1.0")
+                    .ReadDataString("<TEMPLATES><TEMPLATE>" + elements + "</TEMPLATE></TEMPLATES>", true));
+}
+
 std::string Written(const zuk::CXmlHandler& handler) {
     std::ostringstream stream;
     EXPECT_TRUE(handler.streamElement(stream, "TEMPLATE", 0));
@@ -199,11 +205,8 @@ TEST(Template, RenumberingMovesTheReferencesAmongTheEntriesAlong) {
     // Grid order: "5" at (0,0), "3" at (1,0), "9" at (0,1); "5" watches "9", "9" watches "3",
     // "3" watches 65001, a global variable.
     CVARDOTemplate entries;
-    ASSERT_TRUE(zuk::CXmlTreeBuilder(&entries, "1.0")
-                    .ReadDataString("<TEMPLATES><TEMPLATE>" + MessageElement("9", 0, 1, "3") +
-                                        MessageElement("5", 0, 0, "9") + MessageElement("3", 1, 0, "65001") +
-                                        "</TEMPLATE></TEMPLATES>",
-                                    true));
+    ReadEntries(entries, MessageElement("9", 0, 1, "3") + MessageElement("5", 0, 0, "9") +
+                             MessageElement("3", 1, 0, "65001"));
     ASSERT_EQ(entries.GetEntryCount(), 3);
     ASSERT_TRUE(entries.UpdateAllEntryId());
     const CVARDOWorkTableEntry* first = entries.GetEntryAt(0);
@@ -340,11 +343,8 @@ TEST(TemplateCollection, ASavedTemplateLandsAtTheFirstFittingOffsetOfAHalfFilled
     CVARDOTemplate saved;
     // Picked from a sheet at (5,3), (6,3) and (5,4); the message at (6,3) watches (5,4).
     CVARDOTemplate picked;
-    ASSERT_TRUE(zuk::CXmlTreeBuilder(&picked, "1.0")
-                    .ReadDataString("<TEMPLATES><TEMPLATE>" + MessageElement("31", 5, 3, "65001") +
-                                        MessageElement("32", 6, 3, "40") + MessageElement("40", 5, 4, "31") +
-                                        "</TEMPLATE></TEMPLATES>",
-                                    true));
+    ReadEntries(picked, MessageElement("31", 5, 3, "65001") + MessageElement("32", 6, 3, "40") +
+                            MessageElement("40", 5, 4, "31"));
     for (int k = 0; k < picked.GetEntryCount(); ++k)
         ASSERT_TRUE(saved.AddEntry(picked.GetEntryAt(k)->Clone()));
     ASSERT_TRUE(saved.UpdateAllEntryId());
