@@ -83,7 +83,8 @@ CVARDOReference* CVARDOReferenceCollection::GetExternalReferenceAt(int index) co
 }
 
 CVARDOReference* CVARDOReferenceCollection::GetReferenceWithId(CString id) const {
-    return FirstMatching(m_references, [&](const CVARDOReference& each) { return each.GetId().CompareNoCase(id) == 0; });
+    return FirstMatching(m_references,
+                         [&](const CVARDOReference& each) { return each.GetId().CompareNoCase(id) == 0; });
 }
 
 CVARDOReference* CVARDOReferenceCollection::GetReferenceWithTableId(CString tableId) const {

@@ -243,12 +243,13 @@ bool CVARDOWorkTable::GetEntryFreePostion(int& x, int& y, const int& z) const {
 
 CVARDOWorkTableEntry* CVARDOWorkTable::GetEntryWithAddressAndType(CString address, CString typeName,
                                                                   CString uniqueId) const {
-    return vardo::Guarded("CVARDOWorkTable::GetEntryWithAddressAndType", static_cast<CVARDOWorkTableEntry*>(nullptr), [&] {
-        CVARDOWorkTableEntry* entry = getEntryWithId(uniqueId);
-        const bool fits = entry != nullptr && entry->GetAddress().CompareNoCase(address) == 0 &&
-                          entry->GetTypeName().CompareNoCase(typeName) == 0;
-        return fits ? entry : nullptr;
-    });
+    return vardo::Guarded("CVARDOWorkTable::GetEntryWithAddressAndType", static_cast<CVARDOWorkTableEntry*>(nullptr),
+                          [&] {
+                              CVARDOWorkTableEntry* entry = getEntryWithId(uniqueId);
+                              const bool fits = entry != nullptr && entry->GetAddress().CompareNoCase(address) == 0 &&
+                                                entry->GetTypeName().CompareNoCase(typeName) == 0;
+                              return fits ? entry : nullptr;
+                          });
 }
 
 bool CVARDOWorkTable::GetAllEntriesWithName(CString name, const BOOL& matchCase, const BOOL& wholeName,
@@ -532,8 +533,7 @@ struct NetworkValue {
 };
 
 // Walks the instruction's values k = 0, 1, ... and answers the one whose variable is `wanted`.
-template <class Lookup>
-bool FindValue(long tableId, long wanted, int count, Lookup&& lookup, NetworkValue& value) {
+template <class Lookup> bool FindValue(long tableId, long wanted, int count, Lookup&& lookup, NetworkValue& value) {
     for (int k = 0; k < count; ++k) {
         if (tableId * 100 + k + 10001 == wanted)
             return lookup(k, value);
@@ -553,15 +553,17 @@ template <class Instruction>
 bool NamedValue(const CVARDOInstruction* instruction, const char* missing, long tableId, long wanted,
                 NetworkValue& value) {
     const auto* typed = Expect<Instruction>(instruction, missing);
-    return typed != nullptr &&
-           FindValue(tableId, wanted, typed->GetValueConfigCount(), [&](int k, NetworkValue& found) {
-               const auto* config = typed->getValueConfigWithIndex(vardo::DecimalText(k + 1));
-               if (config != nullptr) {
-                   found.name = config->GetName();
-                   found.unit = config->GetUnit();
-               }
-               return true;
-           }, value);
+    return typed != nullptr && FindValue(
+                                   tableId, wanted, typed->GetValueConfigCount(),
+                                   [&](int k, NetworkValue& found) {
+                                       const auto* config = typed->getValueConfigWithIndex(vardo::DecimalText(k + 1));
+                                       if (config != nullptr) {
+                                           found.name = config->GetName();
+                                           found.unit = config->GetUnit();
+                                       }
+                                       return true;
+                                   },
+                                   value);
 }
 
 // An M-Bus entry's address names its number of values: the list is topped up to it first,
@@ -610,16 +612,19 @@ bool CVARDOWorkTable::GetParentNameAndIdAndVariableNameAndUnitForNetworkVariable
             }
             if (Number(entry->GetAddress()) > 0)
                 TopUpMbusValues(*mbus, Number(entry->GetAddress()));
-            found = FindValue(tableId, wanted, mbus->GetCountValueConfigs(), [&](int k, NetworkValue& result) {
-                const CString key = vardo::DecimalText(k + 1);
-                if (const CVARDOMBusValueConfig* config = mbus->getValueConfigWithIndex(key)) {
-                    result.name = config->GetName();
-                    result.unit = config->GetUnit();
-                }
-                if (result.name.IsEmpty())
-                    result.name.Format("%s_%s", entry->GetName().GetString(), key.GetString());
-                return true;
-            }, value);
+            found = FindValue(
+                tableId, wanted, mbus->GetCountValueConfigs(),
+                [&](int k, NetworkValue& result) {
+                    const CString key = vardo::DecimalText(k + 1);
+                    if (const CVARDOMBusValueConfig* config = mbus->getValueConfigWithIndex(key)) {
+                        result.name = config->GetName();
+                        result.unit = config->GetUnit();
+                    }
+                    if (result.name.IsEmpty())
+                        result.name.Format("%s_%s", entry->GetName().GetString(), key.GetString());
+                    return true;
+                },
+                value);
             break;
         }
         case 11:
@@ -633,7 +638,8 @@ bool CVARDOWorkTable::GetParentNameAndIdAndVariableNameAndUnitForNetworkVariable
         case 13: {
             const auto* sbus = Expect<CVARDOSBusInstructionConfig>(instruction, " - Failed to get sbus instruction");
             found = sbus != nullptr &&
-                    FindValue(tableId, wanted, sbus->GetCountValues(), [](int, NetworkValue&) { return true; }, value);
+                    FindValue(
+                        tableId, wanted, sbus->GetCountValues(), [](int, NetworkValue&) { return true; }, value);
             break;
         }
         case 14: {
@@ -657,11 +663,14 @@ bool CVARDOWorkTable::GetParentNameAndIdAndVariableNameAndUnitForNetworkVariable
         case 28: {
             const auto* lon = Expect<CVARDOLONBusInstruction>(instruction, " - Failed to get lon instruction");
             found = lon != nullptr &&
-                    FindValue(tableId, wanted, lon->GetValueConfigCount(), [&](int k, NetworkValue& result) {
-                        if (const auto* config = lon->GetValueConfigFromPosition(vardo::DecimalText(k)))
-                            result.name = config->GetName();
-                        return true;
-                    }, value);
+                    FindValue(
+                        tableId, wanted, lon->GetValueConfigCount(),
+                        [&](int k, NetworkValue& result) {
+                            if (const auto* config = lon->GetValueConfigFromPosition(vardo::DecimalText(k)))
+                                result.name = config->GetName();
+                            return true;
+                        },
+                        value);
             break;
         }
         case 57:

@@ -85,7 +85,8 @@ public:
     // The first free cell of level z in grid order.
     bool GetEntryFreePostion(int& x, int& y, const int& z) const;
     CVARDOWorkTableEntry* GetEntryWithAddressAndType(CString address, CString typeName, CString uniqueId) const;
-    bool GetAllEntriesWithName(CString name, const BOOL& matchCase, const BOOL& wholeName, CVARDOEntryMap* result) const;
+    bool GetAllEntriesWithName(CString name, const BOOL& matchCase, const BOOL& wholeName,
+                               CVARDOEntryMap* result) const;
     CVARDOWorkTableEntry* GetMBusEntryWithInstructionAttributes(const BOOL& useName, CString name,
                                                                 const BOOL& useAddress, CString address,
                                                                 const BOOL& usePrimary, const BOOL& primary) const;

@@ -28,11 +28,13 @@ CString PositionText(int position) {
 // "1" to "16" exactly as the writer and the lookups expect them: no sign, no leading zero.
 bool IsPlainPosition(const CString& text) {
     const long value = Number(text);
-    return value >= 1 && value <= CVARDOWorkTableCollection::kMaxPrograms && PositionText(static_cast<int>(value)) == text;
+    return value >= 1 && value <= CVARDOWorkTableCollection::kMaxPrograms &&
+           PositionText(static_cast<int>(value)) == text;
 }
 
 bool IsInputReadingName(const CString& typeName) {
-    for (const char* name : {"DEF_READ_TEMP", "DEF_READ_AD", "DEF_READ_COUNTER", "DEF_READ_STATE", "DEF_STATEINTEGRATOR"}) {
+    for (const char* name :
+         {"DEF_READ_TEMP", "DEF_READ_AD", "DEF_READ_COUNTER", "DEF_READ_STATE", "DEF_STATEINTEGRATOR"}) {
         if (typeName.CompareNoCase(name) == 0)
             return true;
     }
@@ -111,12 +113,15 @@ CVARDOWorkTable* CVARDOWorkTableCollection::GetProgramWithId(CString uniqueId) c
 }
 
 CVARDOWorkTable* CVARDOWorkTableCollection::GetProgramWithPosition(CString position) const {
-    return vardo::Guarded("CVARDOWorkTableCollection::GetProgramWithPosition", static_cast<CVARDOWorkTable*>(nullptr), [&] {
-        const long value = Number(position);
-        if (value < 1 || value > kMaxPrograms)
-            return static_cast<CVARDOWorkTable*>(nullptr);
-        return FindProgram([&](const CVARDOWorkTable& program) { return program.GetId().CompareNoCase(position) == 0; });
-    });
+    return vardo::Guarded("CVARDOWorkTableCollection::GetProgramWithPosition", static_cast<CVARDOWorkTable*>(nullptr),
+                          [&] {
+                              const long value = Number(position);
+                              if (value < 1 || value > kMaxPrograms)
+                                  return static_cast<CVARDOWorkTable*>(nullptr);
+                              return FindProgram([&](const CVARDOWorkTable& program) {
+                                  return program.GetId().CompareNoCase(position) == 0;
+                              });
+                          });
 }
 
 CVARDOWorkTable* CVARDOWorkTableCollection::GetProgramAt(const int& index) const {
@@ -135,7 +140,8 @@ bool CVARDOWorkTableCollection::DestroyProgram(const CString& uniqueId) {
 }
 
 bool CVARDOWorkTableCollection::RemoveProgramWithId(CString uniqueId) {
-    return vardo::Guarded("CVARDOWorkTableCollection::RemoveProgramWithId", false, [&] { return DestroyProgram(uniqueId); });
+    return vardo::Guarded("CVARDOWorkTableCollection::RemoveProgramWithId", false,
+                          [&] { return DestroyProgram(uniqueId); });
 }
 
 bool CVARDOWorkTableCollection::RemoveProgramWithPosition(CString position) {
@@ -160,8 +166,9 @@ bool CVARDOWorkTableCollection::MoveProgramFromPosToPos(const int& from, const i
     return vardo::Guarded("CVARDOWorkTableCollection::MoveProgramFromPosToPos", false, [&] {
         CVARDOWorkTable* moved = GetProgramWithPosition(PositionText(from + 1));
         if (moved == nullptr) {
-            vardo::LogFailure("CVARDOWorkTableCollection::MoveProgramFromPosToPos - Failed to get program with position: " +
-                              PositionText(from + 1));
+            vardo::LogFailure(
+                "CVARDOWorkTableCollection::MoveProgramFromPosToPos - Failed to get program with position: " +
+                PositionText(from + 1));
             return false;
         }
         if (from == to)
@@ -227,6 +234,28 @@ bool CVARDOWorkTableCollection::UpdateAllValues() {
     });
 }
 
+bool CVARDOWorkTableCollection::ImportPrograms(CVARDOWorkTableCollection& imported) {
+    return vardo::Guarded("CVARDOWorkTableCollection::ImportPrograms", false, [&] {
+        if (GetProgramCount() + imported.GetProgramCount() > kMaxPrograms) {
+            vardo::LogFailure("CVARDOWorkTableCollection::ImportPrograms - Too many programs");
+            return false;
+        }
+        int offset = UpdateLastTableId();
+        if (offset > 0)
+            imported.UpdateAllProgramsEntryTableIdWithOffset(&offset);
+        for (int position = 1; position <= kMaxPrograms; ++position) {
+            CVARDOWorkTable* program = imported.GetProgramWithPosition(PositionText(position));
+            if (program == nullptr)
+                continue;
+            imported.m_programs.RemoveKey(program->GetUniqueId());
+            if (!AddProgramFromImport(program))
+                delete program;
+        }
+        // Programs without a reachable position go with the imported collection.
+        return true;
+    });
+}
+
 bool CVARDOWorkTableCollection::GetCollectionProgramId(CMapStringToString* result) const {
     return vardo::Guarded("CVARDOWorkTableCollection::GetCollectionProgramId", false, [&] {
         CMapStringToString& ids = CVARDOXml::Present(result);
@@ -253,14 +282,16 @@ CVARDOWorkTableEntry* CVARDOWorkTableCollection::getEntryWithTableId(CString tab
     return FirstEntry([&](const CVARDOWorkTable& program) { return program.getEntryWithTableId(tableId); });
 }
 
-CVARDOWorkTableEntry* CVARDOWorkTableCollection::getEntryWithXYZPosition(const int& x, const int& y, const int& z) const {
+CVARDOWorkTableEntry* CVARDOWorkTableCollection::getEntryWithXYZPosition(const int& x, const int& y,
+                                                                         const int& z) const {
     return FirstEntry([&](const CVARDOWorkTable& program) { return program.getEntryWithXYZPosition(x, y, z); });
 }
 
 CVARDOWorkTableEntry* CVARDOWorkTableCollection::GetEntryWithAdressAndType(CString address, CString typeName,
                                                                            CString uniqueId) const {
-    return FirstEntry(
-        [&](const CVARDOWorkTable& program) { return program.GetEntryWithAddressAndType(address, typeName, uniqueId); });
+    return FirstEntry([&](const CVARDOWorkTable& program) {
+        return program.GetEntryWithAddressAndType(address, typeName, uniqueId);
+    });
 }
 
 CVARDOWorkTableEntry* CVARDOWorkTableCollection::getMBusEntryWithInstructions(const BOOL& useName, CString name,
@@ -318,20 +349,22 @@ bool CVARDOWorkTableCollection::GetAllCommandsWithProperties(CString tableId, CS
 
 bool CVARDOWorkTableCollection::GetParentNameAndIdAndVariableNameAndUnitForNetworkVariableWithId(
     CString variableId, CString& parentId, CString& parentName, CString& variableName, CString& unit) const {
-    return vardo::Guarded("CVARDOWorkTableCollection::GetParentNameAndIdAndVariableNameAndUnitForNetworkVariableWithId", false, [&] {
-        if (variableId.IsEmpty()) {
-            vardo::LogFailure("CVARDOWorkTableCollection::GetParentNameAndIdAndVariableNameAndUnitForNetworkVariableWithId "
-                              "- Empty network variable ID");
+    return vardo::Guarded(
+        "CVARDOWorkTableCollection::GetParentNameAndIdAndVariableNameAndUnitForNetworkVariableWithId", false, [&] {
+            if (variableId.IsEmpty()) {
+                vardo::LogFailure(
+                    "CVARDOWorkTableCollection::GetParentNameAndIdAndVariableNameAndUnitForNetworkVariableWithId "
+                    "- Empty network variable ID");
+                return false;
+            }
+            for (int position = 1; position <= GetProgramCount(); ++position) {
+                const CVARDOWorkTable* program = GetProgramWithPosition(PositionText(position));
+                if (program != nullptr && program->GetParentNameAndIdAndVariableNameAndUnitForNetworkVariableWithId(
+                                              variableId, parentId, parentName, variableName, unit))
+                    return true;
+            }
             return false;
-        }
-        for (int position = 1; position <= GetProgramCount(); ++position) {
-            const CVARDOWorkTable* program = GetProgramWithPosition(PositionText(position));
-            if (program != nullptr && program->GetParentNameAndIdAndVariableNameAndUnitForNetworkVariableWithId(
-                                          variableId, parentId, parentName, variableName, unit))
-                return true;
-        }
-        return false;
-    });
+        });
 }
 
 bool CVARDOWorkTableCollection::IsExistFiledCommandsWithSameFirstFiveBits(CStringArray* result) const {
@@ -344,7 +377,9 @@ bool CVARDOWorkTableCollection::IsExistFiledCommandsWithSameFirstFiveBits(CStrin
             for (int y = 0; y < CVARDOWorkTable::kRows; ++y) {
                 for (int x = 0; x < CVARDOWorkTable::kColumns; ++x) {
                     const CVARDOWorkTableEntry* entry = program->getEntryWithXYZPosition(x, y, level);
-                    const auto* field = entry != nullptr ? dynamic_cast<const CVARDOFieldInstruction*>(entry->GetInstruction()) : nullptr;
+                    const auto* field = entry != nullptr
+                                            ? dynamic_cast<const CVARDOFieldInstruction*>(entry->GetInstruction())
+                                            : nullptr;
                     if (field == nullptr || entry->GetTypeName().CompareNoCase("DEF_READ_FIELD") != 0 ||
                         !entry->IsActive() || !field->IsWrite() || field->GetCommand().GetLength() <= 4)
                         continue;
@@ -487,7 +522,8 @@ bool CVARDOWorkTableCollection::UpdateAllProgramsEntryTableIdWithGap(int low, in
         now.SetCurrentTime(true, false);
         CVARDOIdMapFile::Device device;
         const bool connected = view->GetConnectedDevice(device.name, device.mac);
-        CVARDOIdMapFile::Write(path, CVARDOIdMapFile::Text(idMap, now, view->GetFirmwareNumber(), connected ? &device : nullptr));
+        CVARDOIdMapFile::Write(
+            path, CVARDOIdMapFile::Text(idMap, now, view->GetFirmwareNumber(), connected ? &device : nullptr));
         return true;
     });
 }
@@ -509,18 +545,21 @@ CString CVARDOWorkTableCollection::GetNextTableIdWithGap(int* start, int* low, i
     }
 }
 
-bool CVARDOWorkTableCollection::GetAllReferencedCommandsForEntryWithId(CString tableId, CMapStringToString* result) const {
+bool CVARDOWorkTableCollection::GetAllReferencedCommandsForEntryWithId(CString tableId,
+                                                                       CMapStringToString* result) const {
     return vardo::Guarded("CVARDOWorkTableCollection::GetAllReferencedCommandsForEntryWithId", false, [&] {
         CVARDOXml::Present(result).RemoveAll();
         if (tableId.IsEmpty()) {
-            vardo::LogFailure("CVARDOWorkTableCollection::GetAllReferencedCommandsForEntryWithId - Empty entry table ID");
+            vardo::LogFailure(
+                "CVARDOWorkTableCollection::GetAllReferencedCommandsForEntryWithId - Empty entry table ID");
             return false;
         }
         const CVARDOWorkTable* failed = FindProgram([&](const CVARDOWorkTable& program) {
             return !program.GetAllReferencedCommandsForEntryWithId(tableId, result);
         });
         if (failed != nullptr) {
-            vardo::LogFailure("CVARDOWorkTableCollection::GetAllReferencedCommandsForEntryWithId - unknown exception caught");
+            vardo::LogFailure(
+                "CVARDOWorkTableCollection::GetAllReferencedCommandsForEntryWithId - unknown exception caught");
             return false;
         }
         return true;
@@ -553,11 +592,13 @@ bool CVARDOWorkTableCollection::GetAllReferencesForEntryWithId(CString uniqueId,
         }
         CVARDOWorkTableEntry* entry = getEntryWithId(uniqueId);
         if (entry == nullptr) {
-            vardo::LogFailure("CVARDOWorkTableCollection::GetAllReferencesForEntryWithId - Failed to get entry with ID: " +
-                              uniqueId);
+            vardo::LogFailure(
+                "CVARDOWorkTableCollection::GetAllReferencesForEntryWithId - Failed to get entry with ID: " + uniqueId);
             return false;
         }
-        FindProgram([&](const CVARDOWorkTable& program) { return program.GetAllReferencesForEntryWithId(uniqueId, references); });
+        FindProgram([&](const CVARDOWorkTable& program) {
+            return program.GetAllReferencesForEntryWithId(uniqueId, references);
+        });
         std::vector<CString> keys;
         for (POSITION position = found.GetStartPosition(); position != nullptr;) {
             CString key;
@@ -592,14 +633,16 @@ bool CVARDOWorkTableCollection::GetAllReferencesForEntryWithId(CString uniqueId,
                     CString parentName;
                     CString name;
                     CString unit;
-                    if (GetParentNameAndIdAndVariableNameAndUnitForNetworkVariableWithId(key, parentId, parentName, name, unit)) {
+                    if (GetParentNameAndIdAndVariableNameAndUnitForNetworkVariableWithId(key, parentId, parentName,
+                                                                                         name, unit)) {
                         reference->SetName(name);
                         reference->SetUnit(unit);
                     }
                 }
             }
             if (!entry->AddReference(reference.get())) {
-                vardo::LogFailure("CVARDOWorkTableCollection::GetAllReferencesForEntryWithId - Failed to add reference");
+                vardo::LogFailure(
+                    "CVARDOWorkTableCollection::GetAllReferencesForEntryWithId - Failed to add reference");
                 return false;
             }
             reference.release();
@@ -700,8 +743,8 @@ void CVARDOWorkTableCollection::TakeProgramsOf(CVARDOWorkTableCollection& read) 
                 program->SwitchTableId(&entry, entry.GetId(), GetNextTableId());
             return true;
         });
-        const bool added = GetProgramWithPosition(program->GetId()) == nullptr ? AddProgram(program)
-                                                                                : AddProgramFromImport(program);
+        const bool added =
+            GetProgramWithPosition(program->GetId()) == nullptr ? AddProgram(program) : AddProgramFromImport(program);
         if (!added) {
             vardo::LogFailure("CVARDOWorkTableCollection::OpenFromFile - No free position, program dropped: " +
                               program->GetName());

@@ -49,6 +49,11 @@ public:
     int CountEntries() const;
     bool UpdateAllValues();
     bool GetCollectionProgramId(CMapStringToString* result) const;
+    // Moves the programs of a collection read for an import over: their table IDs, and every
+    // reference between them, first shift past the highest table ID held here, and each then
+    // takes the lowest free position. An import that would make more than 16 programs is
+    // refused whole and changes nothing.
+    bool ImportPrograms(CVARDOWorkTableCollection& imported);
 
     // Entries across all programs.
     CVARDOWorkTableEntry* getEntryWithId(CString uniqueId) const;

@@ -143,8 +143,9 @@ void CVARDOWorkTableEntry::setWorkTableType(int typeCode) {
             return 0;
         m_typeCode = typeCode;
         if (!CreateInstruction(typeCode))
-            vardo::LogFailure("CVARDOWorkTableEntry::setWorkTableType - Failed to create entry instruction from type: " +
-                              vardo::DecimalText(typeCode));
+            vardo::LogFailure(
+                "CVARDOWorkTableEntry::setWorkTableType - Failed to create entry instruction from type: " +
+                vardo::DecimalText(typeCode));
         return 0;
     });
 }
@@ -236,8 +237,7 @@ bool CVARDOWorkTableEntry::ChangeValueCycle() const {
 
 bool CVARDOWorkTableEntry::streamElement(std::ostream& stream, std::string tag, int indent) const {
     return vardo::Guarded("CVARDOWorkTableEntry::streamElement", false, [&] {
-        CVARDOXml::StartLine(stream, tag, indent,
-                             {{"ID", m_id.string()}, {"TYPE", GetTypeName().GetString()}});
+        CVARDOXml::StartLine(stream, tag, indent, {{"ID", m_id.string()}, {"TYPE", GetTypeName().GetString()}});
         const int depth = indent + 1;
         const CVARDOXmlField<CVARDOWorkTableEntry>& cycle = kCycles[ChangeValueCycle() ? 1 : 0];
         if (!CVARDOXml::WriteChildren(stream, kHead, *this, depth) ||
@@ -397,9 +397,10 @@ Group MoveGroup(CVARDOInstruction& instruction, CVARDOInstructionEntry& entry, c
     Group moved;
     for (const CString& reference : group) {
         const long value = CVARDONumberReader::ToLong(reference);
-        const CString renamed = value <= kFirstNetworkVariable || targetValue >= kFirstNetworkVariable
-                                    ? target
-                                    : vardo::DecimalText(static_cast<int>(kFirstNetworkVariable + targetValue * 100 + value % 100));
+        const CString renamed =
+            value <= kFirstNetworkVariable || targetValue >= kFirstNetworkVariable
+                ? target
+                : vardo::DecimalText(static_cast<int>(kFirstNetworkVariable + targetValue * 100 + value % 100));
         instruction.UpdateInstructionReferencesWithTableId(entry, reference, renamed);
         moved.insert(renamed);
     }
@@ -527,10 +528,9 @@ bool CVARDOWorkTableEntry::FillWorkingTableEntry(IWorkingTableEntry* entry, int 
     Call(entry->SetUnit(variant.FromByte(unitCode), &accepted));
     Call(entry->put_Address(variant.FromLong(CVARDONumberReader::ToLong(address))));
     Call(entry->put_Name(CComBSTR(GetName().GetString())));
-    Call(entry->SetGraphicsPos(variant.FromByte(static_cast<BYTE>(GetXPosition())),
-                               variant.FromByte(static_cast<BYTE>(GetYPosition())),
-                               variant.FromByte(static_cast<BYTE>(GetZPosition())),
-                               variant.FromByte(static_cast<BYTE>(GetLCDPosition()))));
+    Call(entry->SetGraphicsPos(
+        variant.FromByte(static_cast<BYTE>(GetXPosition())), variant.FromByte(static_cast<BYTE>(GetYPosition())),
+        variant.FromByte(static_cast<BYTE>(GetZPosition())), variant.FromByte(static_cast<BYTE>(GetLCDPosition()))));
 
     const CString typeCycle = GetTypeCycle();
     if (typeCycle.CompareNoCase("DEF_SECONDS") == 0) {
@@ -539,7 +539,8 @@ bool CVARDOWorkTableEntry::FillWorkingTableEntry(IWorkingTableEntry* entry, int 
         Call(entry->put_CycleType(variant.FromByte(kCycleMinutes)));
     } else if (ChangeValueCycle() && firmwareVersion >= kFirmwareStoreOnChange) {
         Call(entry->put_CycleType(variant.FromByte(kCycleOnChange)));
-        Call(entry->put_ValueChange(variant.FromFloat(static_cast<float>(CVARDONumberReader::ToDouble(GetValueChange())))));
+        Call(entry->put_ValueChange(
+            variant.FromFloat(static_cast<float>(CVARDONumberReader::ToDouble(GetValueChange())))));
     }
     const CString typeMicroCycle = GetTypeMicroCycle();
     if (typeMicroCycle.CompareNoCase("DEF_SECONDS") == 0)
@@ -572,8 +573,12 @@ bool CVARDOWorkTableEntry::FillWorkingTableEntry(IWorkingTableEntry* entry, int 
 }
 
 #define VARDO_TEXT_ACCESSORS(Getter, Setter, member)                                                                   \
-    CString CVARDOWorkTableEntry::Getter() const { return CVARDOXml::Text(member); }                                  \
-    void CVARDOWorkTableEntry::Setter(CString value) { CVARDOXml::Store(member, value); }
+    CString CVARDOWorkTableEntry::Getter() const {                                                                     \
+        return CVARDOXml::Text(member);                                                                                \
+    }                                                                                                                  \
+    void CVARDOWorkTableEntry::Setter(CString value) {                                                                 \
+        CVARDOXml::Store(member, value);                                                                               \
+    }
 
 VARDO_TEXT_ACCESSORS(GetTroviboxMacId, SetTroviboxMacId, m_troviboxMacId)
 VARDO_TEXT_ACCESSORS(GetUniqueId, SetUniqueId, m_uniqueId)

@@ -27,6 +27,9 @@ TEST_F(ProgramFile, HandWrittenFileSavesAsTheGoldenTextAndStaysStable) {
     const std::string golden = FileText(Fixture("two-programs.golden.qvt"));
     EXPECT_EQ(Masked(FileText(first)), golden);
     EXPECT_TRUE(XmllintAccepts(first));
+    // A program file can hold a meter's password.
+    EXPECT_EQ(std::filesystem::status(first).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     CVARDOWorkTableCollection reopened;
     ASSERT_TRUE(reopened.OpenFromFile(first.c_str(), TRUE));

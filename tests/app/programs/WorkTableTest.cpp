@@ -48,7 +48,8 @@ TEST_F(WorkTable, FullSheetRefusesAnEntryOnATakenCellButNotOneOffTheGrid) {
     std::unique_ptr<CVARDOWorkTableEntry> refused(NewEntry(kTemperature, "200", 3, 3));
     apptest::LogCapture log;
     EXPECT_FALSE(first->AddEntry(refused.get()));
-    EXPECT_NE(log.Lines().find("CVARDOWorkTable::AddEntry - Failed to get for entry free XYZ position"), std::string::npos);
+    EXPECT_NE(log.Lines().find("CVARDOWorkTable::AddEntry - Failed to get for entry free XYZ position"),
+              std::string::npos);
     ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "201", 9, 0)));
     const std::string written = Written(*first, "PROGRAM");
     EXPECT_NE(written.find("ENTRYCOUNT = \"105\""), std::string::npos);
@@ -131,7 +132,7 @@ TEST_F(WorkTable, NetworkVariablesAreNamedAfterTheEntrysValues) {
         SCOPED_TRACE(c.variable);
         CString parentId, parentName, name, unit;
         EXPECT_EQ(collection.GetParentNameAndIdAndVariableNameAndUnitForNetworkVariableWithId(c.variable, parentId,
-                                                                                             parentName, name, unit),
+                                                                                              parentName, name, unit),
                   c.found);
         EXPECT_EQ(name, c.name);
         EXPECT_EQ(unit, c.unit);

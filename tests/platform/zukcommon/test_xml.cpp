@@ -747,7 +747,8 @@ TEST_F(XmlFiles, OwnerOnlyWriteLeavesNoOtherReader) {
     const std::string fresh = file("fresh.xml");
     const std::string shared = file("shared.xml");
     WriteFileBytes(shared, "previous content");
-    std::filesystem::permissions(shared, ownerOnly | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    std::filesystem::permissions(shared,
+                                 ownerOnly | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
 
     for (const std::string& path : {fresh, shared}) {
         ASSERT_TRUE(builder.WriteDataFile(path.c_str(), "Device_Manager", true, false, win::ReplaceMode::OwnerOnly));
