@@ -335,6 +335,25 @@ TEST(TemplateCollection, AFileThatDoesNotReadChangesNothing) {
     }
 }
 
+TEST(TemplateCollection, AWrittenCollectionReadsBackAsItsTemplates) {
+    apptest::TempFolder folder("templates");
+    const std::string path = folder.Path("two.qwt");
+    modeltest::WriteFileBytes(path, TemplateFile("<TEMPLATE NAME=\"eins\">" + MessageElement("1", 0, 0, "2") +
+                                                 MessageElement("2", 1, 0, "1") + "</TEMPLATE><TEMPLATE NAME=\"zwei\">" +
+                                                 MessageElement("7", 3, 3, "65001") + "</TEMPLATE>"));
+    CVARDOTemplateCollection templates;
+    ASSERT_TRUE(templates.OpenFromFile(path.c_str()));
+    std::ostringstream stream;
+    ASSERT_TRUE(templates.streamElement(stream, "TEMPLATES", 0));
+    CVARDOTemplateCollection back;
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&back, "1.0").ReadDataString(stream.str(), true));
+    ASSERT_EQ(back.GetCount(), 2);
+    for (int position = 0; position < 2; ++position) {
+        const CVARDOTemplate& read = *back.GetTemplateAt(position);
+        EXPECT_EQ(read.GetEntryCount(), read.GetName() == "eins" ? 2 : 1) << read.GetName().GetString();
+    }
+}
+
 // The program view's calling order: a template saved from three entries of a sheet, read
 // back through a collection and inserted into a half-filled program at the first offset where
 // all of its entries land on free cells.
