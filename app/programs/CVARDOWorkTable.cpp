@@ -1,6 +1,5 @@
 #include "app/programs/CVARDOWorkTable.h"
 
-#include "app/core/CVARDOFileSpec.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/NumberText.h"
@@ -17,10 +16,9 @@
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOXmlFile.h"
 
-#include "zukcommon/CFileUtility.h"
 #include "zukcommon/CUniqueId.h"
-#include "zukcommon/CXmlTreeBuilder.h"
 
 #include <algorithm>
 
@@ -754,32 +752,12 @@ bool CVARDOWorkTable::streamElement(std::ostream& stream, std::string tag, int i
     });
 }
 
-bool CVARDOWorkTable::CreateFolderOf(const CVARDOFileSpec& path, const char* where) {
-    const CString folder = path.Directory();
-    if (zuk::CFileUtility::existDirectory(folder.GetString()) || zuk::CFileUtility::createDirectory(folder.GetString()))
-        return true;
-    vardo::LogFailure(CString(where) + " - error creating directory " + folder);
-    return false;
-}
-
 bool CVARDOWorkTable::SaveToFile(CString path) {
     m_standAlone = true;
+    // A program file can hold a meter's password: readable by its owner only.
     const bool saved = vardo::Guarded("CVARDOWorkTable::SaveToFile", false, [&] {
-        zuk::CXmlTreeBuilder builder(this, "1.0");
-        if (path.IsEmpty()) {
-            vardo::LogFailure("CVARDOWorkTable::SaveToFile - Invalid file name");
-            return false;
-        }
-        const CVARDOFileSpec spec(path.GetString());
-        if (!CreateFolderOf(spec, "CVARDOWorkTable::SaveToFile"))
-            return false;
-        // A program file can hold a meter's password: readable by its owner only.
-        if (!builder.WriteDataFile(spec.GetFullSpec().GetString(), "PROGRAM", true, false,
-                                   win::ReplaceMode::OwnerOnly)) {
-            vardo::LogFailure("CVARDOWorkTable::SaveToFile - error saving to file: " + spec.GetFullSpec());
-            return false;
-        }
-        return true;
+        return CVARDOXmlFile::Write("CVARDOWorkTable::SaveToFile", *this, path, "PROGRAM", win::ReplaceMode::OwnerOnly,
+                                    "error saving to file: ");
     });
     m_standAlone = false;
     return saved;

@@ -16,7 +16,6 @@
 #include <memory>
 
 class CVARDOAppInfo;
-class CVARDOFileSpec;
 class CVARDOWorkTableCollection;
 
 // Entries found by a lookup, keyed by table ID; not owned.
@@ -129,9 +128,6 @@ public:
     bool streamElement(std::ostream& stream, std::string tag, int indent) const override;
     // This program alone in a program file, wrapped in PROGRAMS.
     bool SaveToFile(CString path);
-    // The folder of a file about to be saved, created when missing; a failure is logged as
-    // "<where> - error creating directory <folder>".
-    static bool CreateFolderOf(const CVARDOFileSpec& path, const char* where);
 
 private:
     bool IsOnCell(const CVARDOWorkTableEntry& entry, int x, int y, int z) const;
