@@ -80,6 +80,21 @@ TEST_F(WorkTable, EmptyProgramWritesNoEntries) {
     EXPECT_EQ(first->GetMaxId(), 0);
 }
 
+TEST_F(WorkTable, ChannelListFormWritesOnlyActiveEntriesWithoutAttributes) {
+    CVARDOWorkTableEntry* active = NewEntry(kTemperature, "1", 0, 0);
+    active->SetActive(1);
+    ASSERT_TRUE(first->AddEntry(active));
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "2", 1, 0)));
+    collection.SetChannelListMode(true);
+    const std::string written = Written(collection);
+    EXPECT_NE(written.find("\t<PROGRAM>\n"), std::string::npos);
+    EXPECT_NE(written.find("<CHANNEL ID = \"1\" TYPE = \"DEF_READ_TEMP\">"), std::string::npos);
+    EXPECT_EQ(written.find("ID = \"2\""), std::string::npos);
+    EXPECT_EQ(written.find("<ENTRY"), std::string::npos);
+    collection.SetChannelListMode(false);
+    EXPECT_NE(Written(collection).find("<PROGRAM ID = \"1\" PRIORITY = \"0\" ENTRYCOUNT = \"2\">"), std::string::npos);
+}
+
 TEST_F(WorkTable, PositionThatIsNoNumberIsLevelMinusOne) {
     first->SetId("x");
     CVARDOWorkTableEntry* entry = NewEntry(kTemperature, "3");
