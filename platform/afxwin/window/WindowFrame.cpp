@@ -29,6 +29,14 @@ std::map<HWND, QRect>& OwnMaximized() {
     return windows;
 }
 
+// Qt's limits changed only where they differ (each change reaches the desktop).
+void SetLimits(QWidget& widget, QSize minimum, QSize maximum) {
+    if (widget.minimumSize() != minimum)
+        widget.setMinimumSize(minimum);
+    if (widget.maximumSize() != maximum)
+        widget.setMaximumSize(maximum);
+}
+
 QSize SizeOf(const POINT& point) {
     return QSize(std::clamp<int>(point.x, 0, QWIDGETSIZE_MAX), std::clamp<int>(point.y, 0, QWIDGETSIZE_MAX));
 }
@@ -59,10 +67,8 @@ void HoldWithinTracking(HWND hWnd, WINDOWPOS& position) {
 }
 
 void ReleaseSizeLimits(HWND hWnd) {
-    if (QWidget* widget = TopLevelWidget(hWnd)) {
-        widget->setMinimumSize(0, 0);
-        widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
+    if (QWidget* widget = TopLevelWidget(hWnd))
+        SetLimits(*widget, QSize(0, 0), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 void ApplySizeLimits(HWND hWnd) {
@@ -70,14 +76,14 @@ void ApplySizeLimits(HWND hWnd) {
     if (widget == nullptr || IsMaximized(hWnd))
         return;
     if (!IsSizable(*FindWindowRecord(hWnd))) {
-        widget->setFixedSize(widget->size());
+        SetLimits(*widget, widget->size(), widget->size());
         return;
     }
     const MINMAXINFO info = MinMaxInfoOf(hWnd);
     if ((widget = TopLevelWidget(hWnd)) == nullptr)
         return;
-    widget->setMinimumSize(SizeOf(info.ptMinTrackSize));
-    widget->setMaximumSize(SizeOf(info.ptMaxTrackSize).expandedTo(SizeOf(info.ptMinTrackSize)));
+    SetLimits(*widget, SizeOf(info.ptMinTrackSize),
+              SizeOf(info.ptMaxTrackSize).expandedTo(SizeOf(info.ptMinTrackSize)));
 }
 
 void ShowMaximized(HWND hWnd) {
