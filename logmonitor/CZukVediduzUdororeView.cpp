@@ -29,8 +29,8 @@ ON_COMMAND_RANGE(ID_SHOW_DATE, ID_SHOW_TIME, OnShowSwitch)
 ON_COMMAND_RANGE(ID_SHOW_THREAD, ID_SHOW_THREAD, OnShowSwitch)
 ON_UPDATE_COMMAND_UI_RANGE(ID_SHOW_DATE, ID_SHOW_TIME, OnUpdateShowSwitch)
 ON_UPDATE_COMMAND_UI_RANGE(ID_SHOW_THREAD, ID_SHOW_THREAD, OnUpdateShowSwitch)
-ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
-ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
 END_MESSAGE_MAP()
 
 namespace {
@@ -67,7 +67,7 @@ CZukVediduzUdororeView::FontSettings CZukVediduzUdororeView::FromChosenFont(cons
 }
 
 CZukVediduzUdororeDoc* CZukVediduzUdororeView::GetDocument() const {
-    return dynamic_cast<CZukVediduzUdororeDoc*>(m_pDocument);
+    return dynamic_cast<CZukVediduzUdororeDoc*>(CRichEditView::GetDocument());
 }
 
 BOOL CZukVediduzUdororeView::PreCreateWindow(CREATESTRUCT& cs) {

@@ -1,5 +1,6 @@
 #include "XStatusBar.h"
 
+#include "afxwin/dialogs/CDialog.h"
 #include "afxwin/gdi/CBitmap.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CFont.h"

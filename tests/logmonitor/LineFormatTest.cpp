@@ -46,8 +46,9 @@ TEST(LineFormat, ColumnsLevelsAndThresholdDecideTheShownLine) {
         format.threshold = c.threshold;
         std::string line;
         EXPECT_EQ(format.Format(c.message.data(), c.message.size(), line), c.shown) << c.name;
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(line, c.line) << c.name;
+        }
     }
 }
 

@@ -88,7 +88,7 @@ protected:
     void Command(UINT id) const { frame->SendMessage(WM_COMMAND, id, 0); }
     void ChooseLevel(int level) const {
         frame->ToolBar().LevelCombo().SetCurSel(level);
-        frame->ToolBar().SendMessage(WM_COMMAND, MAKEWPARAM(ID_LEVEL_COMBO, CBN_SELCHANGE),
+        frame->ToolBar().SendMessage(WM_COMMAND, MAKELONG(ID_LEVEL_COMBO, CBN_SELCHANGE),
                                      reinterpret_cast<LPARAM>(frame->ToolBar().LevelCombo().m_hWnd));
     }
 
@@ -198,11 +198,11 @@ TEST_F(MonitorWindowTest, TheBufferDialogRefusesValuesOutsideItsRange) {
     responder.ExpectDriven(ModalKind::Dialog, [&responder](HWND dialog) {
         for (const char* refused : {"49", "2000001"}) {
             responder.ExpectMessageBox(IDOK, "zwischen 50 und 2000000");
-            ::SetWindowText(::GetDlgItem(dialog, IDC_BUFFER_SIZE), refused);
+            CWnd::FromHandle(dialog)->SetDlgItemText(IDC_BUFFER_SIZE, refused);
             ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
             EXPECT_TRUE(::IsWindowVisible(dialog)) << refused;
         }
-        ::SetWindowText(::GetDlgItem(dialog, IDC_BUFFER_SIZE), "2000000");
+        CWnd::FromHandle(dialog)->SetDlgItemText(IDC_BUFFER_SIZE, "2000000");
         ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
     });
     Command(ID_BUFFER_SIZE);

@@ -128,7 +128,7 @@ void CStatusBar::PaintOwnerDrawn(int nIndex, QLabel& label) {
     const QRect client = inside.translated(label.pos());
     afxwin::ItemCanvas canvas(client, nullptr);
     DRAWITEMSTRUCT draw{0,
-                        GetDlgCtrlID(),
+                        static_cast<UINT>(GetDlgCtrlID()),
                         static_cast<UINT>(nIndex),
                         ODA_DRAWENTIRE,
                         (pane.style & SBPS_DISABLED) ? ODS_DISABLED : 0u,
