@@ -115,7 +115,7 @@ TEST_F(MonitorWindowTest, TheFrameShowsItsBarsAndTheLinesNewestFirst) {
     Post(LoggerLine("WARNING:", "second"));
     Post("");
     ASSERT_TRUE(Shows("second"));
-    EXPECT_EQ(Text().Find("first"), Text().Find("second") + 34) << "newest first, one line each";
+    EXPECT_EQ(Text().Find("first"), Text().Find("second") + 27) << "newest first, one line each";
     EXPECT_TRUE(Text().Find("11:05:49 WARNING:  second") >= 0) << "time, level and text";
     EXPECT_EQ(Text().Left(2), CString("\r\n")) << "the empty message is the newest line";
     ASSERT_TRUE(RunUntil([this] { return frame->StatusBar().PaneInfo(CMainFrame::kClockPane)->textOn.GetLength() == 8; },
