@@ -39,6 +39,7 @@ constexpr const char* kProperties = "Properties";
 constexpr int kPointsPerInch = 72;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kBoldWeight = 700;
+constexpr long kTextLimit = 0x0FFFFFFF;
 
 } // namespace
 
@@ -80,6 +81,8 @@ BOOL CZukVediduzUdororeView::PreCreateWindow(CREATESTRUCT& cs) {
 
 void CZukVediduzUdororeView::OnInitialUpdate() {
     CRichEditView::OnInitialUpdate();
+    // A rich edit keeps 32767 characters unless told otherwise; the buffer may hold 2,000,000.
+    GetRichEditCtrl().LimitText(kTextLimit);
     CWinApp* app = AfxGetApp();
     const FontSettings defaults;
     m_font.face = app->GetProfileString(kProperties, "FontType", defaults.face);

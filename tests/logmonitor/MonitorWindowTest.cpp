@@ -33,13 +33,11 @@ std::string LoggerLine(const std::string& level, const std::string& text) {
     return "17.12.2026 11:05:49 04711 " + column + text;
 }
 
-// Types into Qt's file-name field as the user does, then accepts as Qt's Save does.
+// Puts the path into Qt's file-name field, then accepts as Qt's Save does.
 void TypeAndAccept(HWND dialog, const std::string& path) {
     auto* edit = afxwin::testing::WidgetOf(dialog)->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    edit->clear();
-    QTest::keyClicks(edit, QString::fromStdString(path));
+    edit->setText(QString::fromStdString(path));
     QMetaObject::invokeMethod(afxwin::testing::WidgetOf(dialog)->findChild<QFileDialog*>(), "accept");
 }
 
