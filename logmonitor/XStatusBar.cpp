@@ -7,6 +7,7 @@
 #include "afxwin/gdi/CPen.h"
 #include "afxwin/window/MessageBox.h"
 
+#include <algorithm>
 #include <functional>
 
 BEGIN_MESSAGE_MAP(XStatusBar, CStatusBar)
@@ -23,6 +24,7 @@ namespace {
 constexpr COLORREF kDefaultColor = static_cast<COLORREF>(-1);
 constexpr int kGripLines = 17;
 constexpr UINT kProgressId = 1;
+constexpr int kSystemFontSize = 80; // tenths of a point
 constexpr UINT kAlignFlags = DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM;
 
 bool IsMouseMessage(UINT message) {
@@ -132,6 +134,10 @@ void XStatusBar::SetNumber(int nIndex, int nOn, int nOff) {
 void XStatusBar::SetFont(int nIndex, LPCSTR lpszFace, int nPointSize) {
     XPaneInfo* pane = Pane(nIndex);
     CFont font;
+    // The "system" font is a raster font of one size: asked for a smaller one, it stays that size.
+    const bool systemFont = lpszFace != nullptr && CString(lpszFace).CompareNoCase("system") == 0;
+    if (systemFont)
+        nPointSize = std::max(nPointSize, kSystemFontSize);
     if (pane == nullptr || !font.CreatePointFont(nPointSize, lpszFace))
         return;
     font.GetLogFont(&pane->font);
@@ -243,7 +249,8 @@ void XStatusBar::OnDestroy() {
     CStatusBar::OnDestroy();
 }
 
-// One pane, inside its borders: the state's background, then its content clipped to it.
+// One pane, inside its borders: the state's background, then its content. The bar hands each
+// pane a surface of the pane's inside, which clips what is drawn to it.
 void XStatusBar::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     const int index = static_cast<int>(lpDrawItemStruct->itemID);
     XPaneInfo* pane = Pane(index);
@@ -254,7 +261,6 @@ void XStatusBar::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     const CRect rect(lpDrawItemStruct->rcItem);
     const int saved = dc->SaveDC();
     dc->FillSolidRect(&rect, m_drawingOn ? pane->bkOn : pane->bkOff);
-    dc->IntersectClipRect(&rect);
     const CString& text = m_drawingOn ? pane->textOn : pane->textOff;
     switch (pane->mode & XPaneInfo::ContentMask) {
     case XPaneInfo::ModeText:
