@@ -12,6 +12,7 @@
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/ModalPoint.h"
 #include "afxwin/window/QtText.h"
+#include "afxwin/window/QtTranslation.h"
 #include "afxwin/window/WaitCursor.h"
 #include "afxwin/window/CWnd.h"
 #include "win/ReplaceFileContent.h"
@@ -162,6 +163,7 @@ CWinApp::CWinApp(LPCSTR lpszAppName) {
     m_appName = lpszAppName != nullptr ? lpszAppName : "";
     m_pszAppName = m_appName;
     m_hInstance = AfxGetInstanceHandle();
+    afxwin::LoadQtTranslation();
 }
 
 CWinApp::~CWinApp() {
