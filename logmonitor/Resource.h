@@ -7,9 +7,6 @@
 #ifndef ID_FILE_PRINT_SETUP
 #define ID_FILE_PRINT_SETUP 0xE106
 #endif
-#ifndef ID_FILE_PRINT_PREVIEW
-#define ID_FILE_PRINT_PREVIEW 0xE109
-#endif
 #ifndef ID_EDIT_COPY
 #define ID_EDIT_COPY 0xE122
 #endif

@@ -7,6 +7,7 @@
 #include "CZukVediduzUdororeDoc.h"
 #include "CZukVediduzUdororeView.h"
 #include "Resource.h"
+#include "afxwin/docview/CPreviewView.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "zukcommon/CRegistryKey.h"
@@ -241,6 +242,21 @@ TEST_F(MonitorWindowTest, ClosingWritesThePlacementAndTheNextStartRestoresIt) {
     CRect window;
     frame->GetWindowRect(&window);
     EXPECT_EQ(window, CRect(120, 80, 760, 560));
+}
+
+TEST_F(MonitorWindowTest, ThePrintPreviewShowsTheTextsPagesAndClosesBackToTheView) {
+    for (int i = 0; i < 120; ++i)
+        Post(LoggerLine("INFO:", "page line " + std::to_string(i)));
+    ASSERT_TRUE(Shows("page line 119"));
+    CZukVediduzUdororeView* view = View();
+    Command(ID_FILE_PRINT_PREVIEW);
+    auto* preview = dynamic_cast<CPreviewView*>(frame->GetActiveView());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_GE(preview->GetPageCount(), 2u) << "120 lines take more than one page";
+    RunUntil([] { return false; }, 300);
+    EXPECT_FALSE(afxwin::testing::SaveScreenshot(frame->m_hWnd, "logmonitor-preview").empty());
+    QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(preview->m_hWnd, AFX_ID_PREVIEW_CLOSE)), Qt::LeftButton);
+    ASSERT_TRUE(RunUntil([&] { return frame->GetActiveView() == view; }, 3000));
 }
 
 } // namespace
