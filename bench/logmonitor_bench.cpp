@@ -11,6 +11,7 @@
 #include "zukcommon/CRegistryKey.h"
 
 #include <QTemporaryDir>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -29,6 +30,19 @@ constexpr const char* kPipe = "BenchMonitor";
 constexpr int kSenders = 3;
 constexpr int kLinesPerSender = 10000;
 
+std::string TextOf(int sender, int n) {
+    return "sender " + std::to_string(sender) + " line " + std::to_string(n);
+}
+
+// The characters the view holds once every line is shown: time and level columns, text, CR LF.
+long ShownLength() {
+    long length = 0;
+    for (int s = 0; s < kSenders; ++s)
+        for (int n = 0; n < kLinesPerSender; ++n)
+            length += 9 + 10 + static_cast<long>(TextOf(s, n).size()) + 2;
+    return length;
+}
+
 // Sends `count` lines through a connection of its own; false when the monitor cannot be reached.
 bool SendLines(int sender, int count) {
     const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
@@ -42,8 +56,7 @@ bool SendLines(int sender, int count) {
     }
     bool sent = true;
     for (int n = 0; n < count && sent; ++n) {
-        const std::string line = "17.12.2026 11:05:49 0471" + std::to_string(sender) + " INFO:     sender " +
-                                 std::to_string(sender) + " line " + std::to_string(n);
+        const std::string line = "17.12.2026 11:05:49 0471" + std::to_string(sender) + " INFO:     " + TextOf(sender, n);
         sent = ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
     }
     ::close(fd);
@@ -68,29 +81,36 @@ void ThreeSendersIntoTheView(benchmark::State& state) {
     auto* view = dynamic_cast<CZukVediduzUdororeView*>(frame->GetActiveView());
     document->SetMessageBufferSize(CZukVediduzUdororeDoc::kMaxBufferSize);
     const int total = kSenders * kLinesPerSender;
+    const long expected = ShownLength();
     long lines = 0;
     for (auto _ : state) {
         frame->SendMessage(WM_COMMAND, ID_CLEAR_MESSAGES, 0);
         std::vector<std::thread> senders;
-        bool reached = true;
+        std::atomic<bool> reached{true};
+        std::atomic<int> finished{0};
         for (int s = 0; s < kSenders; ++s)
-            senders.emplace_back([s, &reached] {
+            senders.emplace_back([s, &reached, &finished] {
                 if (!SendLines(s, kLinesPerSender))
                     reached = false;
+                ++finished;
             });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        // The view has one line more than it holds lines: the empty one after the last CR LF.
-        while (view->GetRichEditCtrl().GetLineCount() < total + 1 && std::chrono::steady_clock::now() < deadline) {
+        // The view takes the lines over as fast as it can while they come (the refresh command
+        // rather than the 310 ms tick); once every sender is done, it is checked for all of them.
+        bool shown = false;
+        while (!shown && std::chrono::steady_clock::now() < deadline) {
             AfxPeekAndPump();
+            const bool allSent = finished.load() == kSenders;
             frame->SendMessage(WM_COMMAND, ID_REFRESH, 0);
+            shown = allSent && view->GetRichEditCtrl().GetTextLength() == expected;
         }
         for (std::thread& sender : senders)
             sender.join();
-        lines += view->GetRichEditCtrl().GetLineCount() - 1;
-        if (!reached || view->GetRichEditCtrl().GetLineCount() != total + 1) {
+        if (!reached || !shown) {
             state.SkipWithError("lines were lost");
             break;
         }
+        lines += total;
     }
     state.counters["lines_per_second"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
     frame->SendMessage(WM_CLOSE);
