@@ -259,4 +259,45 @@ TEST_F(MonitorWindowTest, ThePrintPreviewShowsTheTextsPagesAndClosesBackToTheVie
     ASSERT_TRUE(RunUntil([&] { return frame->GetActiveView() == view; }, 3000));
 }
 
+// The colour status bar's panes as the frame sets them up, and its settings on a pane of its own.
+TEST_F(MonitorWindowTest, StatusPanesShowTheirStatesColoursAndContent) {
+    XStatusBar& bar = frame->StatusBar();
+    // The receive pane in both states, by a pixel inside it.
+    const auto paneColour = [&bar](int pane) {
+        CRect rect;
+        bar.GetItemRect(pane, &rect);
+        const QImage shot = afxwin::testing::WidgetOf(bar.m_hWnd)->grab().toImage();
+        return shot.pixelColor(rect.left + 3, rect.top + 3);
+    };
+    bar.SetStyle(CMainFrame::kReceivePane, SBPS_NORMAL);
+    ASSERT_TRUE(RunUntil([&] { return paneColour(CMainFrame::kReceivePane) == QColor(0, 255, 0); }, 2000))
+        << "on: green background";
+    bar.SetStyle(CMainFrame::kReceivePane, SBPS_DISABLED);
+    ASSERT_TRUE(RunUntil([&] { return paneColour(CMainFrame::kReceivePane) == QColor(0, 0, 255); }, 2000))
+        << "off: blue background";
+
+    // Defaults: the off text is the menu colour halved; progress content has one control.
+    bar.SetFgColor(CMainFrame::kClockPane, RGB(1, 2, 3), static_cast<COLORREF>(-1));
+    const COLORREF menu = GetSysColor(COLOR_MENU);
+    EXPECT_EQ(bar.PaneInfo(CMainFrame::kClockPane)->fgOff,
+              RGB(GetRValue(menu) / 2, GetGValue(menu) / 2, GetBValue(menu) / 2));
+    bar.SetMode(CMainFrame::kClockPane, XPaneInfo::ModeProgress);
+    CProgressCtrl* progress = bar.PaneInfo(CMainFrame::kClockPane)->progress.get();
+    ASSERT_NE(progress, nullptr);
+    bar.SetMode(CMainFrame::kClockPane, XPaneInfo::ModeProgress | XPaneInfo::SmoothProgress);
+    EXPECT_EQ(bar.PaneInfo(CMainFrame::kClockPane)->progress.get(), progress) << "created once";
+    bar.SavePane(CMainFrame::kClockPane);
+    bar.SetMode(CMainFrame::kClockPane, XPaneInfo::ModeText | XPaneInfo::ScrollHorizontal);
+    EXPECT_EQ(bar.PaneInfo(CMainFrame::kClockPane)->progress, nullptr) << "text content destroys it";
+    ASSERT_TRUE(RunUntil([&] { return bar.AnimationRunning(); }, 2000)) << "a scrolling pane animates";
+    bar.RestorePane(CMainFrame::kClockPane);
+    EXPECT_EQ(bar.PaneInfo(CMainFrame::kClockPane)->mode, XPaneInfo::ModeProgress | XPaneInfo::SmoothProgress);
+    EXPECT_EQ(bar.PaneInfo(CMainFrame::kClockPane)->progress, nullptr) << "a copy has no control of its own";
+    ASSERT_TRUE(RunUntil([&] { return !bar.AnimationRunning(); }, 2000));
+    CRect pane;
+    bar.GetItemRect(CMainFrame::kReceivePane, &pane);
+    EXPECT_EQ(bar.HitTest(pane.CenterPoint()), CMainFrame::kReceivePane);
+    EXPECT_EQ(bar.HitTest(CPoint(-5, -5)), -1);
+}
+
 } // namespace
