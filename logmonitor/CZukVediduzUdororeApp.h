@@ -2,7 +2,7 @@
 // one) holds every setting; the window name read from it names the window and the socket.
 #pragma once
 
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/docview/CWinApp.h"
 
 class CMainFrame;
 
