@@ -7,7 +7,14 @@
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QPixmap>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CFontDialog, CDialog)
@@ -15,6 +22,57 @@ IMPLEMENT_DYNAMIC(CFontDialog, CDialog)
 namespace {
 
 constexpr int kLogicalDpi = 96;
+
+// The colours the effects offer, as Windows' font dialog names them.
+struct NamedColor {
+    const char* name;
+    COLORREF color;
+};
+constexpr NamedColor kColors[] = {
+    {"Schwarz", RGB(0, 0, 0)},        {"Dunkelrot", RGB(128, 0, 0)},  {"Gr\xFCn", RGB(0, 128, 0)},
+    {"Oliv", RGB(128, 128, 0)},       {"Marineblau", RGB(0, 0, 128)}, {"Violett", RGB(128, 0, 128)},
+    {"Blaugr\xFCn", RGB(0, 128, 128)}, {"Grau", RGB(128, 128, 128)}, {"Silber", RGB(192, 192, 192)},
+    {"Rot", RGB(255, 0, 0)},          {"Hellgr\xFCn", RGB(0, 255, 0)}, {"Gelb", RGB(255, 255, 0)},
+    {"Blau", RGB(0, 0, 255)},         {"Fuchsie", RGB(255, 0, 255)},  {"Aquamarin", RGB(0, 255, 255)},
+    {"Wei\xDF", RGB(255, 255, 255)},
+};
+
+// The effects group of Qt's dialog: the group box that holds its check boxes.
+QGroupBox* EffectsGroup(QFontDialog& dialog) {
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+        if (group->findChild<QCheckBox*>() != nullptr)
+            return group;
+    return nullptr;
+}
+
+QIcon Swatch(COLORREF color) {
+    QPixmap swatch(16, 12);
+    swatch.fill(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+    return QIcon(swatch);
+}
+
+// A "Farbe:" list under the effects, preset to `color` (an entry of its own when it is none of
+// the named ones); null when the dialog has no effects group to hold it.
+QComboBox* AddColorChoice(QFontDialog& dialog, COLORREF color) {
+    QGroupBox* effects = EffectsGroup(dialog);
+    if (effects == nullptr || effects->layout() == nullptr)
+        return nullptr;
+    auto* label = new QLabel(QStringLiteral("&Farbe:"), effects);
+    auto* colors = new QComboBox(effects);
+    colors->setObjectName(QStringLiteral("fontColor"));
+    label->setBuddy(colors);
+    for (const NamedColor& named : kColors)
+        colors->addItem(Swatch(named.color), afxwin::ToQString(named.name), static_cast<uint>(named.color));
+    int preset = colors->findData(static_cast<uint>(color));
+    if (preset < 0) {
+        colors->addItem(Swatch(color), QStringLiteral("Benutzerdefiniert"), static_cast<uint>(color));
+        preset = colors->count() - 1;
+    }
+    colors->setCurrentIndex(preset);
+    effects->layout()->addWidget(label);
+    effects->layout()->addWidget(colors);
+    return colors;
+}
 
 } // namespace
 
@@ -53,8 +111,11 @@ INT_PTR CFontDialog::DoModal() {
     QFontDialog dialog(afxwin::FontFromLogFont(m_lf), record != nullptr ? record->widget->window() : nullptr);
     // Qt's dialog always shows its effects; without CF_EFFECTS they are not taken (TakeFont).
     dialog.setOptions(QFontDialog::DontUseNativeDialog);
+    QComboBox* colors = (m_cf.Flags & CF_EFFECTS) ? AddColorChoice(dialog, m_cf.rgbColors) : nullptr;
     if (dialog.exec() != QDialog::Accepted)
         return IDCANCEL;
     TakeFont(dialog.selectedFont());
+    if (colors != nullptr)
+        m_cf.rgbColors = static_cast<COLORREF>(colors->currentData().toUInt());
     return IDOK;
 }

@@ -1,4 +1,5 @@
-// The font dialog: Qt's non-native font dialog, with the effects part (underline, strike-out)
+// The font dialog: Qt's non-native font dialog, with the effects part (underline, strike-out
+// and the text colour, m_cf.rgbColors, chosen from Windows' sixteen colours or kept as preset)
 // for CF_EFFECTS. A test's answerer answers IDOK to take the font as proposed, anything else
 // for "cancelled".
 #pragma once

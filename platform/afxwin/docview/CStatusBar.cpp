@@ -1,5 +1,6 @@
 #include "afxwin/docview/CStatusBar.h"
 
+#include "afxwin/controls/ItemCanvas.h"
 #include "afxwin/docview/BarHost.h"
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CStatusCmdUI.h"
@@ -9,7 +10,10 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
+#include <QPainter>
 #include <QStatusBar>
+#include <functional>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
@@ -19,6 +23,25 @@ ON_MESSAGE(WM_SETTEXT, OnSetText)
 ON_MESSAGE(WM_GETTEXT, OnGetText)
 ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
 END_MESSAGE_MAP()
+
+namespace {
+
+// A pane label that shows its frame and leaves its inside to the bar's DrawItem.
+class OwnerDrawnLabel : public QLabel {
+public:
+    OwnerDrawnLabel(QWidget* parent, std::function<void(QLabel&)> paint) : QLabel(parent), m_paint(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        m_paint(*this);
+    }
+
+private:
+    std::function<void(QLabel&)> m_paint;
+};
+
+} // namespace
 
 struct CStatusBar::Impl {
     struct Pane {
@@ -81,14 +104,44 @@ void CStatusBar::Rebuild() {
     }
     for (std::size_t i = 0; i < m_impl->panes.size(); ++i) {
         Impl::Pane& pane = m_impl->panes[i];
-        pane.label = new QLabel(bar);
+        const int index = static_cast<int>(i);
+        if (pane.style & SBT_OWNERDRAW)
+            pane.label = new OwnerDrawnLabel(bar, [this, index](QLabel& label) { PaintOwnerDrawn(index, label); });
+        else
+            pane.label = new QLabel(bar);
         if (i == 0)
             bar->addWidget(pane.label, 1);
         else
             bar->addPermanentWidget(pane.label, 0);
-        ApplyPane(static_cast<int>(i));
+        ApplyPane(index);
     }
+    // The last pane reaches the right edge: no margin after it.
+    if (QLayout* layout = bar->layout())
+        layout->setContentsMargins(0, 0, 0, 0);
 }
+
+void CStatusBar::PaintOwnerDrawn(int nIndex, QLabel& label) {
+    if (!m_impl->Valid(nIndex))
+        return;
+    const Impl::Pane& pane = m_impl->At(nIndex);
+    const QRect inside = label.contentsRect();
+    const QRect client = inside.translated(label.pos());
+    afxwin::ItemCanvas canvas(client, nullptr);
+    DRAWITEMSTRUCT draw{0,
+                        static_cast<UINT>(GetDlgCtrlID()),
+                        static_cast<UINT>(nIndex),
+                        ODA_DRAWENTIRE,
+                        (pane.style & SBPS_DISABLED) ? ODS_DISABLED : 0u,
+                        m_hWnd,
+                        canvas.Handle(),
+                        RECT{client.left(), client.top(), client.right() + 1, client.bottom() + 1},
+                        reinterpret_cast<ULONG_PTR>(static_cast<LPCSTR>(pane.text))};
+    DrawItem(&draw);
+    QPainter painter(&label);
+    canvas.PaintOnto(painter, inside);
+}
+
+void CStatusBar::DrawItem(LPDRAWITEMSTRUCT) {}
 
 void CStatusBar::ApplyPane(int nIndex) {
     if (!m_impl->Valid(nIndex) || m_impl->At(nIndex).label == nullptr)
@@ -96,7 +149,8 @@ void CStatusBar::ApplyPane(int nIndex) {
     Impl::Pane& pane = m_impl->At(nIndex);
     QLabel* label = pane.label;
     const bool disabled = (pane.style & SBPS_DISABLED) != 0;
-    label->setText(disabled ? QString() : afxwin::ToQString(static_cast<LPCSTR>(pane.text)));
+    const bool ownerDrawn = (pane.style & SBT_OWNERDRAW) != 0;
+    label->setText(disabled || ownerDrawn ? QString() : afxwin::ToQString(static_cast<LPCSTR>(pane.text)));
     label->setToolTip(afxwin::ToQString(static_cast<LPCSTR>(pane.tip)));
     label->setFrameStyle((pane.style & SBPS_NOBORDERS) ? QFrame::NoFrame
                          : (pane.style & SBPS_POPOUT) ? QFrame::Panel | QFrame::Raised
@@ -105,7 +159,9 @@ void CStatusBar::ApplyPane(int nIndex) {
         label->setMinimumWidth(0);
     else
         label->setFixedWidth(pane.width + 2 * label->frameWidth() + 4);
-    if (pane.icon != nullptr) {
+    if (ownerDrawn)
+        label->update();
+    if (pane.icon != nullptr && !ownerDrawn) {
         label->setPixmap(afxwin::IconOf(pane.icon).pixmap(16, 16));
     }
 }
@@ -146,10 +202,14 @@ void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth) {
     if (!m_impl->Valid(nIndex))
         return;
     Impl::Pane& pane = m_impl->At(nIndex);
+    const bool relabel = ((pane.style ^ nStyle) & SBT_OWNERDRAW) != 0;
     pane.id = nID;
     pane.style = nStyle;
     pane.width = std::max(cxWidth, 0);
-    ApplyPane(nIndex);
+    if (relabel)
+        Rebuild();
+    else
+        ApplyPane(nIndex);
 }
 
 UINT CStatusBar::GetPaneStyle(int nIndex) const {
@@ -159,8 +219,12 @@ UINT CStatusBar::GetPaneStyle(int nIndex) const {
 void CStatusBar::SetPaneStyle(int nIndex, UINT nStyle) {
     if (!m_impl->Valid(nIndex) || m_impl->At(nIndex).style == nStyle)
         return;
+    const bool relabel = ((m_impl->At(nIndex).style ^ nStyle) & SBT_OWNERDRAW) != 0;
     m_impl->At(nIndex).style = nStyle;
-    ApplyPane(nIndex);
+    if (relabel)
+        Rebuild();
+    else
+        ApplyPane(nIndex);
 }
 
 CString CStatusBar::GetPaneText(int nIndex) const {

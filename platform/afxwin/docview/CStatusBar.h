@@ -1,11 +1,14 @@
 // A status bar ("msctls_statusbar32" over a QStatusBar): panes by indicator id, the first one
 // stretching and showing the frame's messages, the others as wide as their indicator's
 // text; pane texts, styles, widths, icons and tooltips; child windows placed on a pane's
-// rectangle (GetItemRect). Indicators update on idle through their update handlers.
+// rectangle (GetItemRect). Indicators update on idle through their update handlers. Panes of
+// style SBT_OWNERDRAW are painted by DrawItem, which a subclass overrides. The last pane ends at
+// the bar's right edge.
 #pragma once
 
 #include "afxwin/docview/CControlBar.h"
 #include "afxwin/docview/DocViewCodes.h"
+#include "afxwin/window/OwnerDraw.h"
 
 #include <memory>
 
@@ -14,6 +17,8 @@
 #define SBPS_POPOUT 0x0200u
 #define SBPS_DISABLED 0x04000000u
 #define SBPS_STRETCH 0x08000000u
+// A pane its bar's DrawItem paints (inside the pane's borders) instead of its text and icon.
+#define SBT_OWNERDRAW 0x1000u
 
 class CStatusBar : public CControlBar {
     DECLARE_DYNAMIC(CStatusBar)
@@ -42,6 +47,10 @@ public:
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
+    // Paints an owner-drawn pane: itemID is its index, rcItem its inside in the bar's client
+    // coordinates, itemState ODS_DISABLED for a pane of style SBPS_DISABLED, itemData its text.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+
 protected:
     // The window text is the first pane's text (the frame's message line).
     LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
@@ -54,6 +63,7 @@ private:
     struct Impl;
     void Rebuild();
     void ApplyPane(int nIndex);
+    void PaintOwnerDrawn(int nIndex, class QLabel& label);
 
     std::unique_ptr<Impl> m_impl;
 };

@@ -8,7 +8,10 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontDialog>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -291,6 +294,33 @@ TEST(FontDialogTest, TheInitialFontComesBackInPointsAndCancelKeepsIt) {
     EXPECT_TRUE(dialog.IsUnderline());
     EXPECT_TRUE(dialog.m_cf.Flags & CF_INITTOLOGFONTSTRUCT);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// The real dialog, with nobody answering for it: its effects offer the text colour, preset to
+// the caller's, and OK hands the chosen one back.
+TEST(FontDialogTest, TheEffectsChooseTheTextColour) {
+    LOGFONT initial{};
+    initial.lfHeight = -13;
+    std::strcpy(initial.lfFaceName, "Liberation Sans");
+    CFontDialog dialog(&initial, CF_SCREENFONTS | CF_EFFECTS);
+    dialog.m_cf.rgbColors = RGB(0, 0, 128);
+    QString preset;
+    QTimer::singleShot(0, [&preset] {
+        auto* shown = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        auto* colors = shown->findChild<QComboBox*>(QStringLiteral("fontColor"));
+        ASSERT_NE(colors, nullptr);
+        preset = colors->currentText();
+        colors->setCurrentIndex(colors->findText(QStringLiteral("Rot")));
+        shown->grab().save(QString::fromStdString(afxwin::testing::ArtefactFolder() + "/font-dialog-colour.png"));
+        shown->accept();
+    });
+    afxwin::ModalPoint::SetAnswerer(nullptr);
+    const INT_PTR result = dialog.DoModal();
+    afxwin::ModalPoint::SetAnswerer(&ModalResponder::Refuse);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(preset, QStringLiteral("Marineblau"));
+    EXPECT_EQ(dialog.GetColor(), RGB(255, 0, 0));
 }
 
 } // namespace

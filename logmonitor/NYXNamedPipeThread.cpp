@@ -1,0 +1,286 @@
+#include "NYXNamedPipeThread.h"
+
+#include "ILogSink.h"
+#include "afxwin/window/CWinThread.h"
+#include "zukcommon/CMonitor.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr const char* kPipeFailed = ">> CreateNamedPipe failed";
+constexpr int kBacklog = 64;
+// How long Stop waits for a thread before it runs the user-interface queue again.
+constexpr std::chrono::milliseconds kPumpInterval{10};
+
+void CloseDescriptor(int& fd) {
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/'));
+}
+
+// The folder the socket lies in: made 0700 when missing; served only when it is a real folder
+// of this user that nobody else may enter. The runtime folder above it is made too, for the
+// fallback below /tmp.
+bool PrivateFolder(const std::string& folder) {
+    const std::string parent = FolderOf(folder);
+    if (!parent.empty())
+        ::mkdir(parent.c_str(), 0700);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0)
+        return false;
+    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
+}
+
+sockaddr_un AddressOf(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return address;
+}
+
+// A socket file left at `path`: true when nobody answers on it (a monitor that ended without
+// removing it), so it may be replaced; false for a live monitor's socket or anything that is
+// not a socket.
+bool StaleSocket(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT;
+    if (!S_ISSOCK(status.st_mode))
+        return false;
+    const int probe = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (probe < 0)
+        return false;
+    const sockaddr_un address = AddressOf(path);
+    const bool answered = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const int error = errno;
+    ::close(probe);
+    return !answered && error == ECONNREFUSED && ::unlink(path.c_str()) == 0;
+}
+
+// Waits until `fd` is readable or the stop event is set; false on the stop (or a failed wait).
+bool WaitReadable(int fd, int stopEvent, short& events) {
+    pollfd waits[2] = {{fd, POLLIN | POLLRDHUP, 0}, {stopEvent, POLLIN, 0}};
+    for (;;) {
+        const int ready = ::poll(waits, 2, -1);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0 || waits[1].revents != 0)
+            return false;
+        events = waits[0].revents;
+        return true;
+    }
+}
+
+} // namespace
+
+NYXNamedPipeThread::NYXNamedPipeThread() : m_acceptedUid(static_cast<unsigned>(::geteuid())) {}
+
+NYXNamedPipeThread::~NYXNamedPipeThread() {
+    Stop();
+}
+
+bool NYXNamedPipeThread::Start(const CString& pipeName, ILogSink* sink) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!m_threads.empty() || m_stopEvent >= 0 || sink == nullptr || pipeName.IsEmpty())
+        return false;
+    m_pipeName = static_cast<LPCSTR>(pipeName);
+    m_sink = sink;
+    m_stopEvent = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_stopEvent < 0)
+        return false;
+    m_stopping = false;
+    m_serverExitCode = ExitRunning;
+    if (!Launch(m_nextId++, [this] {
+            m_serverExitCode = ServerThread();
+            return true;
+        })) {
+        CloseDescriptor(m_stopEvent);
+        return false;
+    }
+    return true;
+}
+
+// Called with m_lock held.
+bool NYXNamedPipeThread::Launch(unsigned id, std::function<bool()> body) {
+    Worker& worker = m_threads[id];
+    worker.done = std::make_shared<bool>(false);
+    try {
+        worker.thread = std::thread([this, body = std::move(body), done = worker.done] {
+            if (!body())
+                return;
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                *done = true;
+            }
+            m_finished.notify_all();
+        });
+    } catch (const std::system_error&) {
+        m_threads.erase(id);
+        return false;
+    }
+    return true;
+}
+
+void NYXNamedPipeThread::Stop() {
+    if (m_stopEvent < 0)
+        return;
+    m_stopping = true;
+    const std::uint64_t one = 1;
+    while (::write(m_stopEvent, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+    // Readers enter the table only while the stop is not set, so this holds every thread
+    // that will ever run.
+    std::map<unsigned, Worker> threads;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        threads.swap(m_threads);
+    }
+    for (auto& entry : threads)
+        WaitForEnd(entry.second);
+    CloseDescriptor(m_stopEvent);
+    m_sink = nullptr;
+}
+
+void NYXNamedPipeThread::WaitForEnd(Worker& worker) {
+    std::unique_lock<std::mutex> lock(m_lock);
+    while (!*worker.done) {
+        lock.unlock();
+        AfxPeekAndPump();
+        lock.lock();
+        m_finished.wait_for(lock, kPumpInterval, [&worker] { return *worker.done; });
+    }
+    lock.unlock();
+    worker.thread.join();
+}
+
+void NYXNamedPipeThread::Report(const std::string& line) {
+    m_sink->AddMessage(line.c_str(), static_cast<unsigned>(line.size()));
+}
+
+// The listening socket at `path`, or -1. A live monitor's socket is never taken over; a stale
+// one is replaced.
+int NYXNamedPipeThread::OpenListener(const std::string& path) {
+    sockaddr_un unused{};
+    if (path.empty() || path.size() >= sizeof unused.sun_path || !PrivateFolder(FolderOf(path)) || !StaleSocket(path))
+        return -1;
+    const int listener = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listener < 0)
+        return -1;
+    const sockaddr_un address = AddressOf(path);
+    if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(listener);
+        return -1;
+    }
+    if (::chmod(path.c_str(), 0600) != 0 || ::listen(listener, kBacklog) != 0) {
+        ::unlink(path.c_str());
+        ::close(listener);
+        return -1;
+    }
+    return listener;
+}
+
+int NYXNamedPipeThread::ServerThread() {
+    const std::string path = zuk::CMonitor::SocketPath(m_pipeName);
+    int listener = OpenListener(path);
+    if (listener < 0) {
+        Report(kPipeFailed);
+        return ExitNoPipe;
+    }
+    struct stat bound {};
+    ::stat(path.c_str(), &bound);
+    int exitCode = ExitStopped;
+    short events = 0;
+    while (WaitReadable(listener, m_stopEvent, events)) {
+        if (!AcceptClient(listener)) {
+            exitCode = ExitNoReader;
+            break;
+        }
+    }
+    // The path goes with the server, unless another monitor has taken it over meanwhile.
+    struct stat now {};
+    if (::stat(path.c_str(), &now) == 0 && now.st_ino == bound.st_ino && now.st_dev == bound.st_dev)
+        ::unlink(path.c_str());
+    ::close(listener);
+    return exitCode;
+}
+
+bool NYXNamedPipeThread::AcceptClient(int listener) {
+    int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (client < 0)
+        return true; // the sender gave up before it was taken, or nothing was waiting
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != m_acceptedUid) {
+        const unsigned long uid = size == sizeof peer ? static_cast<unsigned long>(peer.uid) : 0xFFFFFFFFUL;
+        ::close(client);
+        Report(">> Refused sender uid " + std::to_string(uid));
+        return true;
+    }
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (Stopping()) {
+        ::close(client);
+        return true;
+    }
+    const unsigned id = m_nextId++;
+    if (!Launch(id, [this, client, id] { return InstanceThread(client, id); })) {
+        ::close(client);
+        return false;
+    }
+    return true;
+}
+
+// One sender's messages, whole, into a buffer of the largest message the logger sends; a longer
+// one is reported with its real length after its first bytes.
+bool NYXNamedPipeThread::InstanceThread(int client, unsigned id) {
+    std::vector<char> buffer(zuk::CMonitor::MaxMessageBytes);
+    short events = 0;
+    while (WaitReadable(client, m_stopEvent, events)) {
+        const ssize_t length = ::recv(client, buffer.data(), buffer.size(), MSG_TRUNC | MSG_DONTWAIT);
+        if (length < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+                continue;
+            Report(">> Error Readfile " + std::to_string(errno));
+            break;
+        }
+        // recv answers 0 for an empty message and for a sender that has gone.
+        if (length == 0 && (events & (POLLHUP | POLLRDHUP | POLLERR)) != 0)
+            break;
+        const std::size_t real = static_cast<std::size_t>(length);
+        m_sink->AddMessage(buffer.data(), static_cast<unsigned>(std::min(real, buffer.size())));
+        if (real > buffer.size())
+            Report(">> Message cut: " + std::to_string(real) + " bytes");
+    }
+    ::close(client);
+    return !EndReader(id);
+}
+
+// A reader that ends on its own leaves the table (true); at a stop, Stop waits for it instead.
+bool NYXNamedPipeThread::EndReader(unsigned id) {
+    if (Stopping())
+        return false;
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto entry = m_threads.find(id);
+    if (Stopping() || entry == m_threads.end())
+        return false;
+    entry->second.thread.detach();
+    m_threads.erase(entry);
+    return true;
+}

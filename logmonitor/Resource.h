@@ -1,0 +1,49 @@
+// Resource ids of the log monitor; the class library's own ids come with the frame's codes.
+#pragma once
+
+#include "afxwin/docview/DocViewCodes.h"
+
+// Standard commands the class library's codes do not name yet.
+#ifndef ID_FILE_PRINT_SETUP
+#define ID_FILE_PRINT_SETUP 0xE106
+#endif
+#ifndef ID_EDIT_COPY
+#define ID_EDIT_COPY 0xE122
+#endif
+#ifndef ID_EDIT_CUT
+#define ID_EDIT_CUT 0xE123
+#endif
+#ifndef ID_EDIT_PASTE
+#define ID_EDIT_PASTE 0xE125
+#endif
+#ifndef ID_EDIT_UNDO
+#define ID_EDIT_UNDO 0xE12B
+#endif
+
+#define IDD_ABOUTBOX 100
+#define IDR_MAINFRAME 128
+#define IDD_SETBUFFERSIZE 130
+#define IDS_SAVE_CAPTION 135
+#define IDS_SAVE_EMPTY 136
+#define IDS_SAVE_FAILED 137
+
+#define IDC_BUFFER_SIZE 1000
+#define IDC_BUFFER_TEXT 1001
+#define IDC_BUFFER_RANGE 1002
+#define IDC_ABOUT_ICON 1003
+#define IDC_ABOUT_VERSION 1004
+
+#define ID_LEVEL_COMBO 32783
+#define ID_FILTER_LABEL 32784
+#define ID_CLEAR_MESSAGES 32786
+#define ID_COPY_ALL 32787
+#define ID_BUFFER_SIZE 32794
+#define ID_SHOW_DATE 32797
+#define ID_SHOW_FILTER 32798
+#define ID_SHOW_TIME 32799
+#define ID_REFRESH 32806
+#define ID_CHOOSE_FONT 32807
+#define ID_NORMAL_FONT 32808
+#define ID_CLOCK_UTC 32809
+#define ID_CLOCK_NORMAL_TIME 32810
+#define ID_SHOW_THREAD 32811

@@ -1,0 +1,177 @@
+// Senders and monitors as processes of their own: three programs logging through the process
+// logger into the monitor at once lose no line and keep each sender's order; the program itself
+// serves its socket under the key it is given, leaves a live monitor's socket alone and takes a
+// killed one's over.
+#include "CMainFrame.h"
+#include "CZukVediduzUdororeApp.h"
+#include "CZukVediduzUdororeDoc.h"
+#include "CZukVediduzUdororeView.h"
+#include "Resource.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "zukcommon/CMonitor.h"
+#include "zukcommon/CRegistryKey.h"
+
+#include <QProcess>
+#include <algorithm>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using afxwin::testing::RunUntil;
+
+void SetWindowName(const char* key, const char* name) {
+    zuk::CRegistryKey::set_BaseKey(key);
+    zuk::CRegistryKey("Monitoring").set("WindowName", name);
+}
+
+bool Answers(const std::string& name) {
+    const std::string path = zuk::CMonitor::SocketPath(name);
+    const int probe = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const bool answered = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(probe);
+    return answered;
+}
+
+ino_t InodeOf(const std::string& name) {
+    struct stat status {};
+    return ::stat(zuk::CMonitor::SocketPath(name).c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+std::unique_ptr<QProcess> StartProgram(const QStringList& arguments) {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process->setProcessEnvironment(environment);
+    process->start(LOGMONITOR_PROGRAM, arguments);
+    EXPECT_TRUE(process->waitForStarted(5000));
+    return process;
+}
+
+void EndProgram(QProcess& process) {
+    process.terminate();
+    if (!process.waitForFinished(5000))
+        process.kill();
+    process.waitForFinished(5000);
+}
+
+TEST(SenderProcesses, ThreeLoggingProgramsAtOnceLoseNoLineAndKeepTheirOrder) {
+    SetWindowName("Software\\BRELVIN\\ZQ", "Monitor1");
+    SetWindowName("Software\\Sender", "Monitor1");
+    zuk::CRegistryKey::set_BaseKey("Software\\BRELVIN\\ZQ");
+    CZukVediduzUdororeApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = app.MainFrame();
+    auto* document = dynamic_cast<CZukVediduzUdororeDoc*>(frame->GetActiveDocument());
+    auto* view = dynamic_cast<CZukVediduzUdororeView*>(frame->GetActiveView());
+    document->SetMessageBufferSize(2000000);
+    ASSERT_TRUE(RunUntil([] { return Answers("Monitor1"); }, 5000));
+
+    constexpr int kLines = 5000;
+    const char* tags[] = {"alpha", "beta", "gamma"};
+    std::vector<std::unique_ptr<QProcess>> senders;
+    for (const char* tag : tags) {
+        senders.push_back(std::make_unique<QProcess>());
+        senders.back()->start(LOGMONITOR_SENDER, {"Software\\Sender", tag, QString::number(kLines)});
+    }
+    for (auto& sender : senders)
+        ASSERT_TRUE(RunUntil([&] { return sender->state() == QProcess::NotRunning; }, 60000));
+    CString text;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            view->GetWindowText(text);
+            return text.Find("alpha 4999") >= 0 && text.Find("beta 4999") >= 0 && text.Find("gamma 4999") >= 0 &&
+                   document->PendingCount() == 0;
+        },
+        20000))
+        << "lines shown: " << std::count(static_cast<LPCSTR>(text), static_cast<LPCSTR>(text) + text.GetLength(), '\n')
+        << ", newest: " << std::string(text.Left(100));
+    frame->SendMessage(WM_COMMAND, ID_REFRESH, 0);
+    view->GetWindowText(text);
+
+    std::map<std::string, std::vector<int>> seen;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        ASSERT_FALSE(line.empty());
+        ASSERT_EQ(line.back(), '\r') << "CR LF line ends";
+        line.pop_back();
+        const std::size_t blank = line.rfind(' ');
+        const std::size_t tagStart = line.rfind(' ', blank - 1) + 1;
+        seen[line.substr(tagStart, blank - tagStart)].push_back(std::stoi(line.substr(blank + 1)));
+        ++count;
+    }
+    EXPECT_EQ(count, 3 * kLines);
+    for (const char* tag : tags) {
+        const std::vector<int>& numbers = seen[tag];
+        ASSERT_EQ(numbers.size(), static_cast<std::size_t>(kLines)) << tag;
+        for (int i = 0; i < kLines; ++i)
+            ASSERT_EQ(numbers[static_cast<std::size_t>(i)], kLines - 1 - i) << tag << ": newest first, each once";
+    }
+
+    // Ctrl+L empties the view at once; lines sent afterwards show.
+    QTest::keyClick(afxwin::testing::WidgetOf(view->m_hWnd), Qt::Key_L, Qt::ControlModifier);
+    view->GetWindowText(text);
+    EXPECT_TRUE(text.IsEmpty());
+    QProcess late;
+    late.start(LOGMONITOR_SENDER, {"Software\\Sender", "late", "10"});
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            view->GetWindowText(text);
+            return text.Find("late 9") >= 0;
+        },
+        10000));
+    frame->SendMessage(WM_CLOSE);
+    RunUntil([] { return false; }, 50);
+    app.ExitInstance();
+}
+
+TEST(MonitorProgram, ServesTheKeyItIsGivenKeepsALiveSocketAndTakesAKilledOnesOver) {
+    SetWindowName("Software\\Brelvin\\KSV - Corvane", "Monitor1");
+    auto first = StartProgram({"-i", "Brelvin\\KSV - Corvane"});
+    ASSERT_TRUE(RunUntil([] { return Answers("Monitor1"); }, 10000));
+    struct stat status {};
+    ASSERT_EQ(::stat(zuk::CMonitor::SocketPath("Monitor1").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    const std::string path = zuk::CMonitor::SocketPath("Monitor1");
+    ASSERT_EQ(::stat(path.substr(0, path.rfind('/')).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    const ino_t served = InodeOf("Monitor1");
+
+    auto second = StartProgram({"-i", "Brelvin\\KSV - Corvane"});
+    RunUntil([] { return false; }, 1500);
+    EXPECT_EQ(InodeOf("Monitor1"), served) << "a live monitor's socket is not taken over";
+    EndProgram(*second);
+    EXPECT_TRUE(Answers("Monitor1"));
+
+    first->kill();
+    first->waitForFinished(5000);
+    EXPECT_FALSE(Answers("Monitor1")) << "the killed monitor left its socket file";
+    EXPECT_EQ(InodeOf("Monitor1"), served);
+    auto third = StartProgram({"-i", "Brelvin\\KSV - Corvane"});
+    EXPECT_TRUE(RunUntil([] { return Answers("Monitor1"); }, 10000));
+
+    // The last "-i" wins; a monitor of another key runs beside the first.
+    SetWindowName("Software\\A", "MonitorA");
+    SetWindowName("Software\\B", "MonitorB");
+    auto fourth = StartProgram({"-i", "A", "-i", "B"});
+    EXPECT_TRUE(RunUntil([] { return Answers("MonitorB"); }, 10000));
+    EXPECT_FALSE(Answers("MonitorA"));
+    EXPECT_TRUE(Answers("Monitor1"));
+    EndProgram(*fourth);
+    EndProgram(*third);
+}
+
+} // namespace
