@@ -11,6 +11,8 @@
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/ModalPoint.h"
+#include "afxwin/window/ModuleApp.h"
+#include "afxwin/window/ModuleProfile.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WaitCursor.h"
 #include "afxwin/window/CWnd.h"
@@ -41,8 +43,7 @@ END_MESSAGE_MAP()
 namespace {
 
 CWinApp*& TheApp() {
-    static CWinApp* app = nullptr;
-    return app;
+    return afxwin::ModuleApp::Current();
 }
 
 // The key of a profile section, opened for reading or created for writing; null without a
@@ -162,6 +163,7 @@ CWinApp::CWinApp(LPCSTR lpszAppName) {
     m_appName = lpszAppName != nullptr ? lpszAppName : "";
     m_pszAppName = m_appName;
     m_hInstance = AfxGetInstanceHandle();
+    SetProfileFile(afxwin::ModuleProfile::DefaultFile(lpszAppName, m_hInstance));
 }
 
 CWinApp::~CWinApp() {

@@ -114,6 +114,13 @@ HCURSOR SetCursor(HCURSOR cursor) {
     return previous;
 }
 
+void afxwin::SetClassCursor(HWND hWnd, HCURSOR cursor) {
+    afxwin::WindowRecord* record = afxwin::FindWindowRecord(hWnd);
+    auto found = afxwin::Cursors().find(cursor);
+    if (record != nullptr && record->widget != nullptr && found != afxwin::Cursors().end())
+        record->widget->setCursor(found->second.cursor);
+}
+
 HCURSOR GetCursor() {
     return afxwin::g_current;
 }

@@ -1,6 +1,8 @@
 // Win32's window functions over the handle table.
 #include "afxwin/window/CWnd.h"
+#include "afxwin/window/Cursors.h"
 
+#include "afxwin/window/GuiApplication.h"
 #include "afxwin/window/HookChain.h"
 #include "afxwin/window/Menu.h"
 #include "afxwin/window/MessageDispatch.h"
@@ -108,7 +110,7 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
         SetLastError(windowClass == nullptr ? 1407u /* ERROR_CANNOT_FIND_WND_CLASS */ : 1406u /* no parent */);
         return nullptr;
     }
-    if (QApplication::instance() == nullptr) {
+    if (!GuiApplication::Ensure()) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
@@ -140,7 +142,8 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
     QWidget* widget = record.widget;
     if (!(style & WS_CHILD)) {
         widget->setWindowFlags(
-            ((style & WS_POPUP) && !(style & WS_CAPTION) ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window));
+            ((style & WS_POPUP) && !(style & WS_CAPTION) ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window) |
+            ((exStyle & WS_EX_TOPMOST) ? Qt::WindowStaysOnTopHint : Qt::WindowFlags()));
         widget->setAttribute(Qt::WA_QuitOnClose, false);
     }
     const QSize size(width == kUseDefault ? 320 : std::max(width, 0),
@@ -148,6 +151,7 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
     widget->setGeometry(QRect(QPoint(x == kUseDefault ? 0 : x, y == kUseDefault ? 0 : y), record.host->Fitted(size)));
     widget->setEnabled(!(style & WS_DISABLED));
     record.host->ApplyText(record.text);
+    SetClassCursor(hWnd, windowClass->cursor);
     if (!(style & WS_CHILD) && menuOrId != nullptr)
         ::SetMenu(hWnd, menuOrId);
     if (pending != nullptr) {
@@ -378,6 +382,11 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     case SW_RESTORE:
     case SW_SHOWNORMAL:
         widget->showNormal();
+        break;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA:
+        widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        widget->show();
         break;
     default:
         widget->show();
