@@ -1,13 +1,11 @@
 #include "controls/progress/CMyProgressCtrl.h"
 
 #include "afx/AfxResource.h"
+#include "com/ApartmentCodes.h"
 #include "com/Bstr.h"
 #include "com/CComVariant.h"
 #include "controls/progress/CProgressWnd.h"
 #include "controls/progress/Resource.h"
-
-// The answer of an apartment's object to a call from another thread.
-#define RPC_E_WRONG_THREAD (static_cast<HRESULT>(0x8001010EL))
 
 namespace {
 

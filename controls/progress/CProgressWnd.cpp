@@ -1,6 +1,7 @@
 #include "controls/progress/CProgressWnd.h"
 
 #include "afxwin/gdi/CClientDC.h"
+#include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/gdi/SystemParameters.h"
 #include "afxwin/window/CWinApp.h"
 #include "afxwin/window/CWinThread.h"
@@ -40,6 +41,7 @@ CWnd* MainWindowOfApplication() {
 
 BEGIN_MESSAGE_MAP(CProgressWnd, CWnd)
 ON_WM_ERASEBKGND()
+ON_WM_PAINT()
 ON_WM_DESTROY()
 ON_BN_CLICKED(kCancelButtonId, OnCancel)
 END_MESSAGE_MAP()
@@ -232,6 +234,11 @@ void CProgressWnd::OnCancel() {
     Hide();
     if (CWnd* main = MainWindowOfApplication())
         main->SetForegroundWindow();
+}
+
+// The window has nothing to draw but its background, which the paint DC erases.
+void CProgressWnd::OnPaint() {
+    CPaintDC dc(this);
 }
 
 BOOL CProgressWnd::OnEraseBkgnd(CDC* pDC) {

@@ -38,6 +38,7 @@ public:
 
 protected:
     BOOL OnEraseBkgnd(CDC* pDC);
+    void OnPaint();
     void OnCancel();
     void OnDestroy();
 

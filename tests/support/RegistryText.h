@@ -1,5 +1,6 @@
-// A text value of the registry store as the tests read it back: the value `valueName` (null: the
-// key's default) of key `path` below `root`, or nothing when the key or the value is missing.
+// The registry store as the tests read it back: whether key `path` below `root` is there, and a
+// text value of it (`valueName`, null: the key's default), nothing when the key or the value is
+// missing.
 #pragma once
 
 #include "win/Registry.h"
@@ -16,4 +17,12 @@ inline std::optional<std::string> RegistryText(HKEY root, const std::string& pat
     const LONG result = RegQueryValueEx(key, valueName, nullptr, nullptr, reinterpret_cast<LPBYTE>(buffer), &size);
     RegCloseKey(key);
     return result == ERROR_SUCCESS ? std::optional<std::string>(buffer) : std::nullopt;
+}
+
+inline bool RegistryKeyExists(HKEY root, const std::string& path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -65,8 +66,13 @@ TEST_F(FirmwareProgress, TheUploadStepsTheRealWindowToItsLastStep) {
     EXPECT_TRUE(halfWayShot);
 
     // Every step showed once, one after the other, with its text.
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.front().text, CString("\xDC"
+    // The first text comes with the first step; before it, the range was set in a blank window.
+    const auto firstText = std::find_if(seen.begin(), seen.end(), [](const WindowView& view) {
+        return !view.text.IsEmpty();
+    });
+    ASSERT_NE(firstText, seen.end());
+    EXPECT_EQ(firstText->position, 1);
+    EXPECT_EQ(firstText->text, CString("\xDC"
                                          "berpr\xFC"
                                          "fe neue Firmware Dateien ..."));
     int expected = 1;

@@ -6,6 +6,8 @@
 #include "afx/AfxResource.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
+#include "afxwin/gdi/GdiTypes.h"
+#include "com/ApartmentCodes.h"
 #include "com/CComBSTR.h"
 #include "win/FileApi.h"
 
@@ -15,14 +17,12 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace progresstest {
 namespace {
-
-constexpr int kScreenWidth = 800; // the offscreen platform's screen
-constexpr int kScreenHeight = 600;
 
 VARIANT Int(int value) {
     VARIANT variant;
@@ -311,16 +311,23 @@ TEST_F(ProgressCtrl, ScreenshotOfAStepAndItsText) {
 
 // Where the window was last is taken only when it lies on the screen.
 TEST(ProgressCtrlPosition, ASavedPositionOffTheScreenCentresTheWindow) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    const auto profile = [](int x, int y) {
+        return "[Settings]\r\nX=" + std::to_string(x) + "\r\nY=" + std::to_string(y) + "\r\n";
+    };
     struct Case {
-        const char* profile;
+        std::string profile;
         bool centred;
         CPoint at;
     } cases[] = {
         {"", true, {}},
-        {"[Settings]\r\nX=5000\r\nY=20\r\n", true, {}},
-        {"[Settings]\r\nX=40\r\nY=600\r\n", true, {}},
-        {"[Settings]\r\nX=-3\r\nY=20\r\n", true, {}},
-        {"[Settings]\r\nX=40\r\nY=30\r\n", false, {40, 30}},
+        {profile(width, 20), true, {}},
+        {profile(40, height), true, {}},
+        {profile(-3, 20), true, {}},
+        {profile(40, -1), true, {}},
+        {profile(40, 30), false, {40, 30}},
+        {profile(width - 1, height - 1), false, {width - 1, height - 1}},
     };
     for (const Case& c : cases) {
         WriteProfile(c.profile);
@@ -328,8 +335,7 @@ TEST(ProgressCtrlPosition, ASavedPositionOffTheScreenCentresTheWindow) {
         const HWND window = FindProgressWindow();
         ASSERT_NE(window, nullptr) << c.profile;
         const CRect rect = WindowRect(window);
-        const CPoint expected = c.centred ? CPoint((kScreenWidth - rect.Width()) / 2, (kScreenHeight - rect.Height()) / 2)
-                                          : c.at;
+        const CPoint expected = c.centred ? CPoint((width - rect.Width()) / 2, (height - rect.Height()) / 2) : c.at;
         EXPECT_EQ(rect.TopLeft(), expected) << c.profile;
     }
 }

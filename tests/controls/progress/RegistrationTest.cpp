@@ -39,7 +39,7 @@ TEST(ProgressRegistration, RegsvrRegistersAndUnregistersTheServerCleanly) {
     EXPECT_EQ(ReadText(kClassKey + "\\InprocServer32", "ThreadingModel"), "Apartment");
     EXPECT_EQ(ReadText(kClassKey + "\\ProgID"), "ZukProgressCtrl.ProgressCtrl.1");
     EXPECT_EQ(ReadText(kClassKey + "\\VersionIndependentProgID"), "ZukProgressCtrl.ProgressCtrl");
-    EXPECT_TRUE(ReadText(kClassKey + "\\Programmable").has_value());
+    EXPECT_TRUE(RegistryKeyExists(HKEY_CLASSES_ROOT, kClassKey + "\\Programmable"));
     EXPECT_EQ(ReadText(kClassKey + "\\TypeLib"), com::GuidToString(LIBID_ZUKPROGRESSCTRLLib));
     EXPECT_EQ(ReadText("ZukProgressCtrl.ProgressCtrl.1\\CLSID"), clsid);
     EXPECT_EQ(ReadText("ZukProgressCtrl.ProgressCtrl\\CurVer"), "ZukProgressCtrl.ProgressCtrl.1");
@@ -49,7 +49,7 @@ TEST(ProgressRegistration, RegsvrRegistersAndUnregistersTheServerCleanly) {
     ASSERT_EQ(Regsvr(true), 0);
     for (const std::string& key : {kClassKey, std::string("ZukProgressCtrl.ProgressCtrl.1"),
                                    std::string("ZukProgressCtrl.ProgressCtrl"), kTypeLibKey})
-        EXPECT_FALSE(ReadText(key).has_value()) << key;
+        EXPECT_FALSE(RegistryKeyExists(HKEY_CLASSES_ROOT, key)) << key;
     CComPtr<IZukProgressCtrl> control;
     EXPECT_EQ(control.CoCreateInstance(CLSID_ProgressCtrl), REGDB_E_CLASSNOTREG);
 }

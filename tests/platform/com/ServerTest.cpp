@@ -28,11 +28,7 @@ std::optional<std::string> ReadText(const std::string& path, const char* valueNa
 }
 
 bool KeyExists(const std::string& path) {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(key);
-    return true;
+    return RegistryKeyExists(HKEY_CLASSES_ROOT, path);
 }
 
 HRESULT CreateRegisteredCounterPart(IUnknown* outer, IUnknown** inner) {
