@@ -69,7 +69,8 @@ void EchoThroughConnection(benchmark::State& state) {
             break;
         }
     }
-    state.counters["round trips/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["round trips/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     CComVariant done;
     connection->Disconnect(&done);
 }
@@ -108,8 +109,8 @@ void EchoByHand(benchmark::State& state) {
     std::uint8_t sequence = 1;
     sim::Bytes buffer;
     for (auto _ : state) {
-        const sim::Bytes frame = sim::EncodeSimFrame(
-            sim::MakeSimFrame(kEchoCode, sim::Bytes(kPayload.begin(), kPayload.end()), sequence));
+        const sim::Bytes frame =
+            sim::EncodeSimFrame(sim::MakeSimFrame(kEchoCode, sim::Bytes(kPayload.begin(), kPayload.end()), sequence));
         sequence = static_cast<std::uint8_t>(sequence % 254 + 1);
         if (::send(socket, frame.data(), frame.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(frame.size()) ||
             !ReadReply(socket, buffer)) {
@@ -117,7 +118,8 @@ void EchoByHand(benchmark::State& state) {
             break;
         }
     }
-    state.counters["round trips/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["round trips/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     ::close(socket);
 }
 

@@ -97,8 +97,8 @@ BOOL CVARDOinterfaceApp::UpdateLanguage() {
     }
     HINSTANCE loaded = IsLanguageName(language) ? LoadLibrary(library) : nullptr;
     if (!loaded) {
-        QXL_VARDO::LogFormat(QXL_VARDO::CMonitor::Error, "CVARDOinterfaceApp::UpdateLanguage - loading component '%s' failed",
-                             library);
+        QXL_VARDO::LogFormat(QXL_VARDO::CMonitor::Error,
+                             "CVARDOinterfaceApp::UpdateLanguage - loading component '%s' failed", library);
         return FALSE;
     }
     AfxSetResourceHandle(loaded);

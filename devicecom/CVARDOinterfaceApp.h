@@ -1,8 +1,8 @@
 // The server module's application object: when the server is loaded it sets up logging unless
 // its host already has, and chooses the language of the server's texts; when it is unloaded it
 // undoes that. The language is the server's own module state, so choosing it never changes the
-// texts of the program that loaded the server. The German texts are built into the server; another language comes from the
-// library "VARDOInterface_<language>" beside it.
+// texts of the program that loaded the server. The German texts are built into the server; another language comes from
+// the library "VARDOInterface_<language>" beside it.
 #pragma once
 
 #include "afx/CString.h"

@@ -238,8 +238,8 @@ unsigned char CMBusFrame::Checksum(const unsigned char* data, int count) {
         std::memcpy(&word, data + i, sizeof word);
         lanes += (word & kLowBytes) + ((word >> 8) & kLowBytes);
     }
-    unsigned sum = static_cast<unsigned>((lanes & 0xFFFF) + ((lanes >> 16) & 0xFFFF) + ((lanes >> 32) & 0xFFFF) +
-                                         (lanes >> 48));
+    unsigned sum =
+        static_cast<unsigned>((lanes & 0xFFFF) + ((lanes >> 16) & 0xFFFF) + ((lanes >> 32) & 0xFFFF) + (lanes >> 48));
     for (; i < count; ++i)
         sum += data[i];
     return static_cast<unsigned char>(sum);

@@ -87,7 +87,7 @@ struct VifRow {
     unsigned char first;
     unsigned char last;
     VifKind kind;
-    std::string_view text; // lengths known at compile time: units are set per record
+    std::string_view text;   // lengths known at compile time: units are set per record
     unsigned char digitMask; // factor 10^((VIF & digitMask) + bias)
     signed char bias;
 };

@@ -27,12 +27,13 @@ struct ApplicationConversion {
     CString (CVARDOManagerAppCore::*convert)(const CString&);
 };
 
-constexpr ApplicationConversion kCommandTypeConversion = {
-    "CVARDOConversions::GetCommandTypeFromStringType", "Empty type", kExceptionOfCommandType, "DEF_UNDEFINED",
-    &CVARDOManagerAppCore::GetDefinedCommandTypeFromType};
-constexpr ApplicationConversion kCycleConversion = {
-    "CVARDOConversions::GetCommandTypeCycleFromStringTypeCycle", "Empty cycle type",
-    "CVARDOConversions::GetCommandTypeCycleFromStringTypeCycle", "", &CVARDOManagerAppCore::GetCycleDefTypeFromStringType};
+constexpr ApplicationConversion kCommandTypeConversion = {"CVARDOConversions::GetCommandTypeFromStringType",
+                                                          "Empty type", kExceptionOfCommandType, "DEF_UNDEFINED",
+                                                          &CVARDOManagerAppCore::GetDefinedCommandTypeFromType};
+constexpr ApplicationConversion kCycleConversion = {"CVARDOConversions::GetCommandTypeCycleFromStringTypeCycle",
+                                                    "Empty cycle type",
+                                                    "CVARDOConversions::GetCommandTypeCycleFromStringTypeCycle", "",
+                                                    &CVARDOManagerAppCore::GetCycleDefTypeFromStringType};
 constexpr ApplicationConversion kMicroCycleConversion = {
     "CVARDOConversions::GetCommandTypeMicroCycleFromStringTypeMicroCycle", "Empty micro cycle type",
     "CVARDOConversions::GetCommandTypeMicroCycleFromStringTypeMicroCycle", "",
@@ -260,7 +261,7 @@ char CVARDOConversions::ConvertBoolToChar(bool value) {
 }
 
 bool CVARDOConversions::IsPositiveIntegerFromMinToMax(const char* typed, int& minimum, int& maximum,
-                                                       CString& corrected) {
+                                                      CString& corrected) {
     return vardo::Guarded("CVARDOConversions::IsPositiveIntegerFromMinToMax", false, [&] {
         const CString text(typed != nullptr ? typed : "");
         corrected.Empty();
@@ -279,8 +280,8 @@ bool CVARDOConversions::IsPositiveIntegerFromMinToMax(const char* typed, int& mi
         }
 
         // Digits only: saturate instead of overflowing.
-        const long long value = std::min(std::strtoll(corrected, nullptr, 10),
-                                         static_cast<long long>(std::numeric_limits<int>::max()) + 1);
+        const long long value =
+            std::min(std::strtoll(corrected, nullptr, 10), static_cast<long long>(std::numeric_limits<int>::max()) + 1);
         if (value < minimum || (maximum > 0 && value > maximum)) {
             corrected = corrected.Left(corrected.GetLength() - 1);
             accepted = false;

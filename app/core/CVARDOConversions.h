@@ -23,8 +23,12 @@ public:
     // Older configuration files give a command type as a code from 0 to 25.
     CString GetCommandTypeFromOldCommandTypeDescription(int code);
 
-    CString GetResolutionTypeFromString(const CString& text) { return GetCommandTypeResolutionFromStringTypeResolution(text); }
-    CString GetMultiTimerTypeFromString(const CString& text) { return GetCommandTypeMultiTimerFromStringTypeMultiTimer(text); }
+    CString GetResolutionTypeFromString(const CString& text) {
+        return GetCommandTypeResolutionFromStringTypeResolution(text);
+    }
+    CString GetMultiTimerTypeFromString(const CString& text) {
+        return GetCommandTypeMultiTimerFromStringTypeMultiTimer(text);
+    }
 
     // Numbers in text form.
     bool IsStringHasIntegerFormat(const char* text);

@@ -38,9 +38,9 @@ CString TempFolder() {
 
 CString FormatFileTime(const COleDateTime& time) {
     using vardo::TwoDigitText;
-    return TwoDigitText(time.GetDay()) + "." + TwoDigitText(time.GetMonth()) + "." + vardo::DecimalText(time.GetYear()) +
-           " " + TwoDigitText(time.GetHour()) + ":" + TwoDigitText(time.GetMinute()) + ":" +
-           TwoDigitText(time.GetSecond());
+    return TwoDigitText(time.GetDay()) + "." + TwoDigitText(time.GetMonth()) + "." +
+           vardo::DecimalText(time.GetYear()) + " " + TwoDigitText(time.GetHour()) + ":" +
+           TwoDigitText(time.GetMinute()) + ":" + TwoDigitText(time.GetSecond());
 }
 
 // The file's information, or false after logging why not ("<operation> - ...").

@@ -9,14 +9,14 @@
 class CVARDOFileSpec {
 public:
     enum FS_BUILTINS {
-        FS_MODULE_FILE = 1,   // the running program's file
-        FS_MODULE_FOLDER,     // its folder
-        FS_WINDOWS_FOLDER,    // none here: the parts stay empty
-        FS_SYSTEM_FOLDER,     // none here: the parts stay empty
-        FS_TEMP_FOLDER,       // $TMPDIR, else /tmp
-        FS_DESKTOP_FOLDER,    // the user's desktop
-        FS_FAVORITES_FOLDER,  // none here: the parts stay empty
-        FS_TEMP_FILE,         // a new file "~XXXXXX" in the temporary folder, open to its owner only
+        FS_MODULE_FILE = 1,  // the running program's file
+        FS_MODULE_FOLDER,    // its folder
+        FS_WINDOWS_FOLDER,   // none here: the parts stay empty
+        FS_SYSTEM_FOLDER,    // none here: the parts stay empty
+        FS_TEMP_FOLDER,      // $TMPDIR, else /tmp
+        FS_DESKTOP_FOLDER,   // the user's desktop
+        FS_FAVORITES_FOLDER, // none here: the parts stay empty
+        FS_TEMP_FILE,        // a new file "~XXXXXX" in the temporary folder, open to its owner only
     };
 
     explicit CVARDOFileSpec(const char* path = "");

@@ -27,7 +27,6 @@ constexpr VocabularyRow kMBusFields[] = {
     {"DEF_FIELD2", 0, "Field 2"},
 };
 
-
 constexpr VocabularyRow kAnalogKinds[] = {
     {"VOLTAGE", 33456}, // Spannung
     {"CURRENT", 33455}, // Strom
@@ -35,7 +34,7 @@ constexpr VocabularyRow kAnalogKinds[] = {
 
 // A range is its own key.
 constexpr VocabularyRow kAnalogRanges[] = {
-    {"0...10V", 0, "0...10V"}, {"0...5V", 0, "0...5V"},     {"0...1V", 0, "0...1V"},
+    {"0...10V", 0, "0...10V"},   {"0...5V", 0, "0...5V"},     {"0...1V", 0, "0...1V"},
     {"0...20mA", 0, "0...20mA"}, {"4...20mA", 0, "4...20mA"},
 };
 

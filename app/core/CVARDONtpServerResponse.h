@@ -10,6 +10,6 @@ struct CVARDONtpServerResponse {
     CVARDONtpTime m_ReceiveTime;
     CVARDONtpTime m_TransmitTime;
     CVARDONtpTime m_DestinationTime;
-    double m_RoundTripDelay = 0; // seconds
+    double m_RoundTripDelay = 0;   // seconds
     double m_LocalClockOffset = 0; // seconds
 };

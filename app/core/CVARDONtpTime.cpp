@@ -44,7 +44,8 @@ double CVARDONtpTime::NtpFractionToSecond(DWORD fraction) {
 }
 
 CVARDONtpTime::CVARDONtpTime(const SYSTEMTIME& time) {
-    const std::uint64_t days = static_cast<std::uint64_t>(GetJulianDay(time.wYear, time.wMonth, time.wDay) - kJulianDayOf1900);
+    const std::uint64_t days =
+        static_cast<std::uint64_t>(GetJulianDay(time.wYear, time.wMonth, time.wDay) - kJulianDayOf1900);
     const std::uint64_t seconds = ((days * 24 + time.wHour) * 60 + time.wMinute) * 60 + time.wSecond;
     m_time = (seconds << 32) | MsToNtpFraction(time.wMilliseconds);
 }

@@ -33,9 +33,8 @@ bool CVARDOPathDlg::IsFileNameExist(const char* path) {
 }
 
 bool CVARDOPathDlg::RemoveFileName(const char* path) {
-    return vardo::Guarded("CVARDOPathDlg::RemoveFileName", false, [&] {
-        return path != nullptr && *path != '\0' && DeleteFile(path) != FALSE;
-    });
+    return vardo::Guarded("CVARDOPathDlg::RemoveFileName", false,
+                          [&] { return path != nullptr && *path != '\0' && DeleteFile(path) != FALSE; });
 }
 
 bool CVARDOPathDlg::IsFileNameValid(const char* name) {
@@ -43,7 +42,8 @@ bool CVARDOPathDlg::IsFileNameValid(const char* name) {
         if (name == nullptr || *name == '\0')
             return false;
         const std::size_t length = std::strlen(name);
-        if (std::strchr(kForbiddenAtEnds, name[0]) != nullptr || std::strchr(kForbiddenAtEnds, name[length - 1]) != nullptr)
+        if (std::strchr(kForbiddenAtEnds, name[0]) != nullptr ||
+            std::strchr(kForbiddenAtEnds, name[length - 1]) != nullptr)
             return false;
         return std::strpbrk(name, kForbiddenCharacters) == nullptr;
     });

@@ -53,7 +53,8 @@ bool CVARDOProcessDiagnostic::TerminatedAllProcessesWithName(const char* name) {
             const bool ended = !running || TerminateProcess(process, STILL_ACTIVE);
             CloseHandle(process);
             if (!ended) {
-                vardo::LogFailure("CVARDOProcessDiagnostic::TerminatedAllProcessesWithName - Failed to terminate process");
+                vardo::LogFailure(
+                    "CVARDOProcessDiagnostic::TerminatedAllProcessesWithName - Failed to terminate process");
                 return false;
             }
         }

@@ -80,10 +80,10 @@ BOOL CVARDOSNTPClient::GetServerTime(const char* host, CVARDONtpServerResponse& 
         response.m_ReceiveTime = TimestampAt(reply, kReceiveOffset);
         response.m_TransmitTime = TimestampAt(reply, kTransmitOffset);
         response.m_DestinationTime = destination;
-        response.m_RoundTripDelay = (destination - response.m_OriginateTime) -
-                                    (response.m_ReceiveTime - response.m_TransmitTime);
-        response.m_LocalClockOffset = ((response.m_ReceiveTime - response.m_OriginateTime) +
-                                       (response.m_TransmitTime - destination)) / 2;
+        response.m_RoundTripDelay =
+            (destination - response.m_OriginateTime) - (response.m_ReceiveTime - response.m_TransmitTime);
+        response.m_LocalClockOffset =
+            ((response.m_ReceiveTime - response.m_OriginateTime) + (response.m_TransmitTime - destination)) / 2;
         socket.Close();
         return TRUE;
     });

@@ -22,18 +22,18 @@ constexpr VocabularyRow kCalcFunctions[] = {
     {"DEF_EMPTY", 0, " "},
     {"DEF_INVERT", 0, "!"},
     {"DEF_LOGIC", 0, "?"},
-    {"DEF_SINUS", 33128},              // Sin
-    {"DEF_COSINUS", 33129},            // Cos
-    {"DEF_HYPERBOLICSINUS", 33130},    // Sinh
-    {"DEF_HYPERBOLICCOSINUS", 33131},  // Cosh
-    {"DEF_TANGENS", 33132},            // Tan
-    {"DEF_HYPERBOLICTANGENS", 33133},  // Tanh
-    {"DEF_RADICAL", 33134},            // Wurzel
-    {"DEF_EXPONENT", 33135},           // e
-    {"DEF_NATURAL_LOGARITHM", 33136},  // Ln
-    {"DEF_LOGARITHM", 33137},          // Log10
-    {"DEF_ABSOLUT", 33138},            // Abs
-    {"DEF_BOUNDARY", 33139},           // rand
+    {"DEF_SINUS", 33128},             // Sin
+    {"DEF_COSINUS", 33129},           // Cos
+    {"DEF_HYPERBOLICSINUS", 33130},   // Sinh
+    {"DEF_HYPERBOLICCOSINUS", 33131}, // Cosh
+    {"DEF_TANGENS", 33132},           // Tan
+    {"DEF_HYPERBOLICTANGENS", 33133}, // Tanh
+    {"DEF_RADICAL", 33134},           // Wurzel
+    {"DEF_EXPONENT", 33135},          // e
+    {"DEF_NATURAL_LOGARITHM", 33136}, // Ln
+    {"DEF_LOGARITHM", 33137},         // Log10
+    {"DEF_ABSOLUT", 33138},           // Abs
+    {"DEF_BOUNDARY", 33139},          // rand
 };
 
 // The operator's character, a blank and the operator's name.
@@ -59,20 +59,17 @@ constexpr VocabularyRow kCalcOperandKinds[] = {
 };
 // The device names a type by a one-letter code whose case counts.
 constexpr CodedRow kFieldDeviceTypes[] = {
-    {{"DEF_ANALOG", 0, "A - Analog"}, "A"},
-    {{"DEF_DIGITAL_8", 0, "d - digital (8)"}, "d"},
-    {{"DEF_DIGITAL_16", 0, "D - Digital (16)"}, "D"},
-    {{"DEF_COUNTER_16", 33530, "c - %s (16)"}, "c"}, // Zähler
-    {{"DEF_TINY_CR", 0, "T - Tiny-CR"}, "T"},
-    {{"DEF_SONAR", 0, "S - Sonar"}, "S"},
+    {{"DEF_ANALOG", 0, "A - Analog"}, "A"},           {{"DEF_DIGITAL_8", 0, "d - digital (8)"}, "d"},
+    {{"DEF_DIGITAL_16", 0, "D - Digital (16)"}, "D"}, {{"DEF_COUNTER_16", 33530, "c - %s (16)"}, "c"}, // Zähler
+    {{"DEF_TINY_CR", 0, "T - Tiny-CR"}, "T"},         {{"DEF_SONAR", 0, "S - Sonar"}, "S"},
 };
 
 constexpr CodedRow kFieldPreCommands[] = {
-    {{"DEF_NEGATE_VALUE", 33361}, "!"},   // ! - Negierung
-    {{"DEF_LOGIG_VALUE", 103}, "?"},      // ? - Logik
-    {{"DEF_INTEGER_VALUE", 104}, "I"},    // I - Integer
-    {{"DEF_FLOATING_VALUE", 105}, "F"},   // F - Fliesskomma
-    {{"DEF_USEASIS_VALUE", 106}, " "},    // "   - 1:1"
+    {{"DEF_NEGATE_VALUE", 33361}, "!"}, // ! - Negierung
+    {{"DEF_LOGIG_VALUE", 103}, "?"},    // ? - Logik
+    {{"DEF_INTEGER_VALUE", 104}, "I"},  // I - Integer
+    {{"DEF_FLOATING_VALUE", 105}, "F"}, // F - Fliesskomma
+    {{"DEF_USEASIS_VALUE", 106}, " "},  // "   - 1:1"
 };
 
 constexpr VocabularyRow kMessageLines[] = {

@@ -81,7 +81,8 @@ bool CCompactFlashConnection::Connect() {
     ReadValueAt(table, kSectorCountOffset, sectors);
     m_dataSize = sectors * static_cast<DWORD>(CFlashBlock::kLength);
     if (!FileExists(m_dataPath)) {
-        LogFormat(CMonitor::Error, "CCompactFlashConnection::Connect - data file does not exist on drive %s!", m_strPath);
+        LogFormat(CMonitor::Error, "CCompactFlashConnection::Connect - data file does not exist on drive %s!",
+                  m_strPath);
         return false;
     }
     CFile data;
@@ -111,7 +112,8 @@ int CCompactFlashConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE, BY
         return 1;
     }
     if (code != kReadLoggedData) {
-        LogLine(CMonitor::Notice, "CCompactFlashConnection::SndRcv - this command is not supported by a compact flash card!");
+        LogLine(CMonitor::Notice,
+                "CCompactFlashConnection::SndRcv - this command is not supported by a compact flash card!");
         return 0;
     }
     code = -1;

@@ -1,16 +1,13 @@
 #include "devicecom/link/CFileSpec.h"
 
-#include "win/CodePage.h"
 #include "win/FileApi.h"
 #include "win/Module.h"
 #include "win/KnownFolders.h"
 #include "win/WinBase.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 namespace QXL_VARDO {
 
@@ -48,12 +45,7 @@ CString DesktopFolder() {
 
 // A new empty file "~XXXXXX" in the temporary folder; empty when it cannot be made.
 CString NewTempFile() {
-    std::string pattern = win::Cp1252ToUtf8((TempFolder() + "~XXXXXX").StdString());
-    const int file = ::mkstemp(pattern.data());
-    if (file < 0)
-        return CString();
-    ::close(file);
-    return CString(win::Utf8ToCp1252(pattern));
+    return CString(win::CreateUniqueTempFile(TempFolder().StdString(), "~").c_str());
 }
 
 } // namespace

@@ -17,7 +17,7 @@ public:
         FS_TEMP_DIR = 5,    // $TMPDIR, else /tmp
         FS_DESKTOP = 6,     // the XDG desktop folder
         FS_FAVORITES = 7,   // no such folder here: the parts stay empty
-        FS_TEMP_NAME = 8,   // a new file "~XXXXXX" in the temporary folder, made by mkstemp
+        FS_TEMP_NAME = 8,   // a new file "~XXXXXX" in the temporary folder, made exclusively
     };
 
     CFileSpec() = default;

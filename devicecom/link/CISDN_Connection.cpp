@@ -156,7 +156,8 @@ int CISDN_Connection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address, B
         return 1;
     Sleep(kReplyPauseMs);
     const HANDLE events[] = {m_hFrameComplete, m_hFrameError, m_hLinkError};
-    const DWORD result = AwaitReply(events, 3, timeout, kStillArrivingWaitMs, [this] { return BytesArrivedRecently(); });
+    const DWORD result =
+        AwaitReply(events, 3, timeout, kStillArrivingWaitMs, [this] { return BytesArrivedRecently(); });
     if (result == WAIT_OBJECT_0) {
         if (!TakeReply(payload, code))
             LogLine(CMonitor::Warning, "CISDN_Connection::SndRcv - invalid data size");

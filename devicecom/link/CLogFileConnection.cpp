@@ -82,7 +82,8 @@ bool CLogFileConnection::Connect() {
         return false;
     }
     m_bConnected = true;
-    LogFormat(CMonitor::Info, "CLogFileConnection::Connect - scanning %d files ...", static_cast<int>(m_files.GetSize()));
+    LogFormat(CMonitor::Info, "CLogFileConnection::Connect - scanning %d files ...",
+              static_cast<int>(m_files.GetSize()));
     return true;
 }
 

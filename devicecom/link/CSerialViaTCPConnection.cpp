@@ -45,7 +45,8 @@ constexpr AnswerWord kAnswerWords[] = {
 } // namespace
 
 CSerialViaTCPConnection::CSerialViaTCPConnection()
-    : CSessionConnection("CSerialViaTCPConnection", {.emptiesPayloadWithoutWait = false, .marksNoReplyInCode = false}) {}
+    : CSessionConnection("CSerialViaTCPConnection", {.emptiesPayloadWithoutWait = false, .marksNoReplyInCode = false}) {
+}
 
 CSerialViaTCPConnection::~CSerialViaTCPConnection() = default;
 

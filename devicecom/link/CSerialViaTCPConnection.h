@@ -9,7 +9,7 @@
 namespace QXL_VARDO {
 
 class CSerialViaTCPConnection : public CSessionConnection {
-public:    // Answer classes of ClassifyAnswer.
+public: // Answer classes of ClassifyAnswer.
     enum AnswerClass {
         AnswerNone = -2,
         AnswerOK = 1,

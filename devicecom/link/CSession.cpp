@@ -153,7 +153,8 @@ bool CSession::ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, 
             readFirst = true;
             continue;
         }
-        LogFormat(CMonitor::Error, "CSession::receiveMessage - %s", NYXProtocolFrame::GetStatusText(status).GetString());
+        LogFormat(CMonitor::Error, "CSession::receiveMessage - %s",
+                  NYXProtocolFrame::GetStatusText(status).GetString());
         if (status != NYXProtocolFrame::HeaderInStream)
             return false;
         readFirst = false;
@@ -181,7 +182,8 @@ bool CSession::ReadPayload(const NYXProtocolFrame::MessageInfo& info, zuk::DStri
         if (status == NYXProtocolFrame::FrameValid)
             return true;
         if (status != NYXProtocolFrame::FrameIncomplete) {
-            LogFormat(CMonitor::Error, "CSession::receiveMessage - %s", NYXProtocolFrame::GetStatusText(status).GetString());
+            LogFormat(CMonitor::Error, "CSession::receiveMessage - %s",
+                      NYXProtocolFrame::GetStatusText(status).GetString());
             return false;
         }
     }

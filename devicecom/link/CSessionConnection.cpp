@@ -16,8 +16,7 @@ constexpr WORD kNoReplyCode = 0xFFFF;
 
 } // namespace
 
-CSessionConnection::CSessionConnection(const char* name, ExchangeOptions options)
-    : m_name(name), m_options(options) {
+CSessionConnection::CSessionConnection(const char* name, ExchangeOptions options) : m_name(name), m_options(options) {
     if (!StartWinSock(m_name))
         throw std::runtime_error("Error initializing socket");
     m_client = std::make_unique<CClient>();

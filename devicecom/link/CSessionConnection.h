@@ -21,8 +21,7 @@ public:
 
     ~CSessionConnection() override;
 
-    int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine,
-               int timeout) final;
+    int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout) final;
 
     // The session's socket, for the virtual COM bridge.
     CBlockingSocket& GetSocket() { return m_client->GetSocket(); }

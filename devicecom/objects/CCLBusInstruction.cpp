@@ -12,10 +12,10 @@
 #include <cstring>
 
 using QXL_VARDO::Guarded;
-using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
 using QXL_VARDO::ObisKZ;
+using zuk::CMonitor;
 
 namespace {
 
@@ -73,7 +73,8 @@ void CCLBusInstruction::Reset() {
 bool CCLBusInstruction::build(const BYTE* data, LONG length) {
     Reset();
     if (data == nullptr || length < kShortRecord) {
-        LogFormat(CMonitor::Error, "CCLBusInstruction::build - Invalid size of instruction (%ld). Expected size is %ld or %ld",
+        LogFormat(CMonitor::Error,
+                  "CCLBusInstruction::build - Invalid size of instruction (%ld). Expected size is %ld or %ld",
                   static_cast<long>(length), static_cast<long>(kShortRecord), static_cast<long>(kLongRecord));
         return false;
     }

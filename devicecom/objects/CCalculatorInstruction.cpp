@@ -8,9 +8,9 @@
 #include <cstring>
 
 using QXL_VARDO::Guarded;
-using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 
@@ -98,7 +98,8 @@ HRESULT CCalculatorInstruction::SetOperand(LONGLONG offset, const VARIANT& value
     if (code)
         record.WriteAt(static_cast<ULONG>(offset), static_cast<BYTE>(*code));
     else
-        LogFormat(CMonitor::Error, "CCalculatorInstruction::SetValue - invalid function: '%02Xh'", static_cast<int>(function));
+        LogFormat(CMonitor::Error, "CCalculatorInstruction::SetValue - invalid function: '%02Xh'",
+                  static_cast<int>(function));
     return S_OK;
 }
 

@@ -6,8 +6,8 @@
 #include <new>
 #include <stdexcept>
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 CDataBasics::CDataBasics(const Header& header, const BYTE* data, std::size_t length)
     : m_header(header), m_data(data, data + length) {}

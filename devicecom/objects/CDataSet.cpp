@@ -13,9 +13,9 @@
 
 using QXL_VARDO::CVardoCommon;
 using QXL_VARDO::Guarded;
-using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 
@@ -379,7 +379,8 @@ void CDataSet::AssembleFilePart(const std::vector<BYTE>& payload) {
 bool CDataSet::ContinueFile(const std::vector<BYTE>& payload, const FilePart& part, std::size_t valueOffset) {
     if (part.partCount != m_filePart.partCount || part.totalSize != m_filePart.totalSize ||
         part.identity != m_filePart.identity || part.identity != HeaderTime(m_fileHeader.data())) {
-        LogLine(CMonitor::Notice, "CDataSet::SetData - previos file part has different header pattern - skipping file!");
+        LogLine(CMonitor::Notice,
+                "CDataSet::SetData - previos file part has different header pattern - skipping file!");
         return false;
     }
     if (part.partIndex != m_iLastPartIndex + 1) {

@@ -9,9 +9,9 @@
 #include <cctype>
 #include <cstdlib>
 
-using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 

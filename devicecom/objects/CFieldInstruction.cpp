@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstring>
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 
@@ -208,7 +208,8 @@ STDMETHODIMP CFieldInstruction::put_ValueNameAt(VARIANT pos, BSTR newVal) {
     if (FAILED(hr))
         return hr;
     CString name = CBusText::FromBstr(newVal);
-    CBusText::Cut(name, kNameWidth, CMonitor::Info, "CFieldInstruction::put_ValueNameAt - name length cutted to 31 bytes");
+    CBusText::Cut(name, kNameWidth, CMonitor::Info,
+                  "CFieldInstruction::put_ValueNameAt - name length cutted to 31 bytes");
     m_values[index].name = name;
     return S_OK;
 }

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 using QXL_VARDO::Guarded;
-using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 
@@ -114,7 +114,8 @@ HRESULT CGPRS_Config::PutText(Text text, BSTR value) {
     // Refused rather than cut: the device would otherwise hold another text than the object shows.
     const int limit = text == PreSharedKey ? kMaxKeyChars : kMaxTextChars;
     if (converted.GetLength() > limit) {
-        LogFormat(CMonitor::Error, "CGPRS_Config::%s - text longer than %d characters, value kept", kPutNames[text], limit);
+        LogFormat(CMonitor::Error, "CGPRS_Config::%s - text longer than %d characters, value kept", kPutNames[text],
+                  limit);
         return E_INVALIDARG;
     }
     if (TextEnd(text, converted) > static_cast<LONG>(kTextsEnd)) {

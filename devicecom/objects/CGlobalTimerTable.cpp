@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <map>
 
-using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 
@@ -74,8 +74,9 @@ bool CGlobalTimerTable::build(const BYTE* data, LONG length) {
         entry.time = TimeFromSteps(steps);
         for (int flag = 0; flag < kRecordFlags; ++flag)
             entry.flags[flag] = (flags >> flag) & 1;
-        LogFormat(CMonitor::Info, "CGlobalTimerTable::build - No: %d V:%0.2f days: %02X (T9:%i)", static_cast<int>(read),
-                  static_cast<double>(entry.value), static_cast<unsigned>(flags), static_cast<int>(entry.flags[S9]));
+        LogFormat(CMonitor::Info, "CGlobalTimerTable::build - No: %d V:%0.2f days: %02X (T9:%i)",
+                  static_cast<int>(read), static_cast<double>(entry.value), static_cast<unsigned>(flags),
+                  static_cast<int>(entry.flags[S9]));
     }
     if (read != count) {
         LogLine(CMonitor::Notice, "CGlobalTimerTable::build - invalid timer table");

@@ -3,8 +3,8 @@
 #include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/RecordNumbers.h"
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 
@@ -104,7 +104,8 @@ STDMETHODIMP CHXInstruction::put_CriticalHumity(VARIANT newVal) {
         return hr;
     const std::int64_t hundredths = TruncatedToInteger(percent * 100.0f);
     if (hundredths < 0 || hundredths >= kFullHumidity) {
-        LogLine(CMonitor::Warning, "CHXInstruction::put_CriticalHumity - invalid critical humitiy. Setting to default: 80%");
+        LogLine(CMonitor::Warning,
+                "CHXInstruction::put_CriticalHumity - invalid critical humitiy. Setting to default: 80%");
         m_record.Write(kCriticalHumidity, kDefaultCriticalHumidity);
     } else {
         m_record.Write(kCriticalHumidity, static_cast<std::uint16_t>(hundredths));

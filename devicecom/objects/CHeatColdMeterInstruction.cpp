@@ -2,8 +2,8 @@
 
 #include "devicecom/base/LinkLog.h"
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <bit>
 
 using QXL_VARDO::Guarded;
-using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 
@@ -53,7 +53,8 @@ STDMETHODIMP CIO24CounterDataCollection::get_Value(VARIANT vChannel, VARIANT* pV
             return S_OK;
         }
         if ((m_mask >> channel & 1) == 0) {
-            LogFormat(CMonitor::Error, "CIO24CounterDataCollection::get_Value - index %d not in data collection", channel);
+            LogFormat(CMonitor::Error, "CIO24CounterDataCollection::get_Value - index %d not in data collection",
+                      channel);
             return S_OK;
         }
         const auto entry = static_cast<std::size_t>(std::popcount(m_mask & ((2u << channel) - 1)) - 1);

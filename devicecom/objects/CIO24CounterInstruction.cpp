@@ -8,9 +8,9 @@
 #include <cstdio>
 
 using QXL_VARDO::Guarded;
-using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 using zuk::CVariantUtilities;
 
 namespace {
@@ -84,7 +84,8 @@ bool CIO24CounterInstruction::StoreCounters(const VARIANT& active, const VARIANT
         return false;
     }
     if (static_cast<std::size_t>(flags.GetSize()) != kCounters) {
-        LogLine(CMonitor::Error, "CIO24CounterInstruction::SetActiveCounter - invalid active counter array size (must be 24)");
+        LogLine(CMonitor::Error,
+                "CIO24CounterInstruction::SetActiveCounter - invalid active counter array size (must be 24)");
         return false;
     }
     for (std::size_t i = 0; i < kCounters; ++i)

@@ -10,8 +10,8 @@
 #include <algorithm>
 
 using QXL_VARDO::Guarded;
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 

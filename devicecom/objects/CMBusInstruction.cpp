@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <array>
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 

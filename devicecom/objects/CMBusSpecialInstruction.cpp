@@ -9,8 +9,8 @@
 #include <sstream>
 #include <vector>
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 using QXL_VARDO::Guarded;
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 

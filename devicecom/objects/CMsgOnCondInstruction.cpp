@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
+using zuk::CMonitor;
 
 namespace {
 

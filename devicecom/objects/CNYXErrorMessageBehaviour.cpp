@@ -5,8 +5,8 @@
 
 #include <bit>
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 
@@ -111,7 +111,8 @@ STDMETHODIMP CNYXRssFeedConfig::AddCode(BSTR Code, VARIANT vType, VARIANT vDispl
     if (fits)
         m_lines = std::move(lines);
     else
-        LogLine(CMonitor::Error, "CNYXRssFeedConfig::AddCode - this code would exceed the maximum size of location object");
+        LogLine(CMonitor::Error,
+                "CNYXRssFeedConfig::AddCode - this code would exceed the maximum size of location object");
     WriteResult(bResult, fits);
     return S_OK;
 }

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 

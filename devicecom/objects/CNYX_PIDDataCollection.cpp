@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CBusText.h"
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 

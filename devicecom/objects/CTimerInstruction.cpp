@@ -9,8 +9,8 @@
 
 using QXL_VARDO::CVardoCommon;
 using QXL_VARDO::Guarded;
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 
@@ -69,7 +69,8 @@ bool CTimerInstruction::stream(zuk::DString& out) {
 
 bool CTimerInstruction::ResizeEntries(std::int32_t count) {
     if (m_type == TIMER_UNKNOWN || count < 0) {
-        LogLine(CMonitor::Error, "CTimerInstruction::SetTimerCount - timer type not set -> setting count not possible!");
+        LogLine(CMonitor::Error,
+                "CTimerInstruction::SetTimerCount - timer type not set -> setting count not possible!");
         return false;
     }
     if (count == 0) {
@@ -106,7 +107,8 @@ STDMETHODIMP CTimerInstruction::SetTimerType(EN_TIMER_TYPE enType) {
     if (m_type == TIMER_UNKNOWN)
         m_type = enType;
     else if (enType != m_type)
-        LogLine(CMonitor::Error, "CTimerInstruction::SetTimerType - timer has already a type -> switching is not possible!");
+        LogLine(CMonitor::Error,
+                "CTimerInstruction::SetTimerType - timer has already a type -> switching is not possible!");
     return S_OK;
 }
 

@@ -8,8 +8,8 @@
 #include <cstring>
 
 using QXL_VARDO::Guarded;
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 
@@ -33,7 +33,8 @@ bool CWeblogdatapoints::SetWebLogTableData(const BYTE* data, LONG length) {
         record.Read(m_halfCycle);
         record.Read(m_memorySize);
         if (m_count > kMaxPoints) {
-            LogLine(CMonitor::Warning, "CWeblogdatapoints::SetWebLogTableData - invalid Weblog datapoint count (max: 81)");
+            LogLine(CMonitor::Warning,
+                    "CWeblogdatapoints::SetWebLogTableData - invalid Weblog datapoint count (max: 81)");
             return false;
         }
         m_points.resize(m_count);

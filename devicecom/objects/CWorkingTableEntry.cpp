@@ -16,9 +16,9 @@
 
 using QXL_VARDO::CVardoCommon;
 using QXL_VARDO::Guarded;
-using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 
@@ -148,8 +148,8 @@ bool CWorkingTableEntry::Stream(zuk::DString& out) {
     const LONG recordLength = m_record.laenge();
     if (recordLength > kMaxRecordBytes) {
         // Never sent with a length field that does not match the bytes behind it.
-        LogFormat(CMonitor::Error, "CWorkingTableEntry::Stream - %d:%s, Type: %d, is too large!", static_cast<int>(ID()),
-                  static_cast<const char*>(Name()), static_cast<int>(Type()));
+        LogFormat(CMonitor::Error, "CWorkingTableEntry::Stream - %d:%s, Type: %d, is too large!",
+                  static_cast<int>(ID()), static_cast<const char*>(Name()), static_cast<int>(Type()));
         return false;
     }
     Header().WriteAt<std::uint16_t>(kLengthOffset, static_cast<std::uint16_t>(kHeaderBytes + recordLength));
@@ -624,7 +624,8 @@ STDMETHODIMP CWorkingTableEntry::get_ValueChange(VARIANT* pVal) {
         return S_OK;
     }
     if (m_firmware < kSaveOnChangeFirmware)
-        LogLine(CMonitor::Warning, "CWorkingTableEntry::get_ValueChange - this firmware does not support the save on change");
+        LogLine(CMonitor::Warning,
+                "CWorkingTableEntry::get_ValueChange - this firmware does not support the save on change");
     CVariantArg::Write(pVal, Header().ReadAt<std::uint16_t>(kCycleOffset) / 1000.0f);
     return S_OK;
 }
@@ -638,7 +639,8 @@ STDMETHODIMP CWorkingTableEntry::put_ValueChange(VARIANT newVal) {
     if (m_firmware == 0)
         LogLine(CMonitor::Error, "CWorkingTableEntry::put_ValueChange - firmware version not set");
     if (m_firmware < kSaveOnChangeFirmware) {
-        LogLine(CMonitor::Warning, "CWorkingTableEntry::put_ValueChange - this firmware does not support the save on change");
+        LogLine(CMonitor::Warning,
+                "CWorkingTableEntry::put_ValueChange - this firmware does not support the save on change");
         return S_OK;
     }
     float threshold = 0.0f;

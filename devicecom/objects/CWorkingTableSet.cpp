@@ -14,9 +14,9 @@
 
 using QXL_VARDO::CFileSpec;
 using QXL_VARDO::Guarded;
-using zuk::CMonitor;
 using QXL_VARDO::LogFormat;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 
@@ -383,7 +383,8 @@ bool CWorkingTableSet::BuildFromStream(const zuk::DString& in) {
             position += length;
             CComPtr<IWorkingTableEntry> entry;
             if (FAILED(CreateEntry(entry))) {
-                LogLine(CMonitor::Error, "CWorkingTableSet::BuildFromStream - unable to create IWorkingTableEntry object");
+                LogLine(CMonitor::Error,
+                        "CWorkingTableSet::BuildFromStream - unable to create IWorkingTableEntry object");
                 return false;
             }
             CWorkingTableEntry* impl = ImplOf(entry);

@@ -61,8 +61,7 @@ void Clock::SleepMs(DWORD milliseconds) {
     std::this_thread::sleep_for(RealDuration(milliseconds));
 }
 
-long long Clock::WallNanoseconds()
-{
+long long Clock::WallNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }

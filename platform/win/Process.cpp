@@ -103,7 +103,8 @@ BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode) {
     // An ended child that is not reaped yet keeps its wait status (field 52).
     const std::vector<std::string> fields = StatFields(id);
     const int status = fields.size() >= 50 ? std::stoi(fields[49]) : 0;
-    *exitCode = WIFEXITED(status) ? static_cast<DWORD>(WEXITSTATUS(status)) : static_cast<DWORD>(128 + WTERMSIG(status));
+    *exitCode =
+        WIFEXITED(status) ? static_cast<DWORD>(WEXITSTATUS(status)) : static_cast<DWORD>(128 + WTERMSIG(status));
     return TRUE;
 }
 

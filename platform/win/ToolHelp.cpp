@@ -24,7 +24,8 @@ public:
 
 bool IsProcessFolder(const std::filesystem::directory_entry& folder) {
     const std::string name = folder.path().filename().string();
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !name.empty() &&
+           std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 BOOL Fill(Snapshot* snapshot, LPPROCESSENTRY32 entry) {

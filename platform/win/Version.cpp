@@ -52,7 +52,8 @@ template <typename Header, typename Section> bool FindSection(FileReader& file, 
         Section candidate{};
         if (!file.Read(header.e_shoff + i * sizeof(Section), candidate))
             return false;
-        if (candidate.sh_name >= nameTable.size() || std::string_view(nameTable.c_str() + candidate.sh_name) != kSectionName)
+        if (candidate.sh_name >= nameTable.size() ||
+            std::string_view(nameTable.c_str() + candidate.sh_name) != kSectionName)
             continue;
         section.assign(candidate.sh_size, '\0');
         return file.Read(candidate.sh_offset, section.size(), section.data());

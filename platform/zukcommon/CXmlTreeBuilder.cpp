@@ -131,12 +131,12 @@ bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source
     return true;
 }
 
-bool CXmlTreeBuilder::WriteDataFile(const char* path, const char* rootTag, bool, bool) {
+bool CXmlTreeBuilder::WriteDataFile(const char* path, const char* rootTag, bool, bool, win::ReplaceMode mode) {
     return GuardedAt("CXmlTreeBuilder::WriteDataFile", false, [&] {
         std::string document;
         if (path == nullptr || !BuildDocument("WriteDataFile", rootTag, document))
             return false;
-        if (!CFileUtility::replaceFile(path, document)) {
+        if (!CFileUtility::replaceFile(path, document, mode)) {
             Log(CMonitor::Error, "WriteDataFile", std::string("cannot write ") + path);
             return false;
         }

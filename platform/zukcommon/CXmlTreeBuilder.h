@@ -15,6 +15,7 @@
 // The flags of the callers' calls do not change what is written or read.
 #pragma once
 
+#include "win/ReplaceFileContent.h"
 #include "zukcommon/CXmlHandler.h"
 
 #include <string>
@@ -25,7 +26,10 @@ class CXmlTreeBuilder {
 public:
     CXmlTreeBuilder(CXmlHandler* root, const std::string& version);
 
-    bool WriteDataFile(const char* path, const char* rootTag, bool, bool);
+    // `mode` sets who may read the new file; by default it keeps the mode of the file it
+    // replaces. Files that can hold secrets are written OwnerOnly.
+    bool WriteDataFile(const char* path, const char* rootTag, bool, bool,
+                       win::ReplaceMode mode = win::ReplaceMode::KeepExisting);
     // The document as WriteDataFile would write it to a file: UTF-8 bytes.
     bool WriteDataString(std::string& document, const char* rootTag, bool, bool);
     bool ReadDataFile(const char* path, bool);

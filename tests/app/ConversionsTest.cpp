@@ -63,18 +63,39 @@ TEST_F(ConversionsTest, OlderFileTextsGoThroughTheApplication) {
 
 TEST_F(ConversionsTest, LegacyCommandTypeCodes) {
     CVARDOManagerAppCore app;
-    const char* keys[] = {"DEF_READ_TEMP", "DEF_READ_AD", "DEF_READ_COUNTER", "DEF_READ_STATE", "DEF_READ_MBUS",
-                          "DEF_MBUS_SYNC", "DEF_READ_MODBUS", "DEF_READ_FIELD", "DEF_WRITE_FIELD", "DEF_CALCULATOR",
-                          "DEF_TIMER", "DEF_SWITCH", "DEF_HEATCOLDMETER", "DEF_HEATCOLDMETER_X",
-                          "DEF_STATEINTEGRATOR", "DEF_PEAKLOADOPTIMIZER", "DEF_MULTIFUNCTIONTIMER",
-                          "DEF_MESSAGEONWORKING", "DEF_MESSAGEONDATA", "DEF_MESSAGEONCOND", "DEF_NETWORK_VARIABLE",
-                          "DEF_SWITCH", "DEF_SBUS", "DEF_PID_CONTROL", "DEF_CLBUS", "DEF_MODBUSTCP"};
+    const char* keys[] = {"DEF_READ_TEMP",
+                          "DEF_READ_AD",
+                          "DEF_READ_COUNTER",
+                          "DEF_READ_STATE",
+                          "DEF_READ_MBUS",
+                          "DEF_MBUS_SYNC",
+                          "DEF_READ_MODBUS",
+                          "DEF_READ_FIELD",
+                          "DEF_WRITE_FIELD",
+                          "DEF_CALCULATOR",
+                          "DEF_TIMER",
+                          "DEF_SWITCH",
+                          "DEF_HEATCOLDMETER",
+                          "DEF_HEATCOLDMETER_X",
+                          "DEF_STATEINTEGRATOR",
+                          "DEF_PEAKLOADOPTIMIZER",
+                          "DEF_MULTIFUNCTIONTIMER",
+                          "DEF_MESSAGEONWORKING",
+                          "DEF_MESSAGEONDATA",
+                          "DEF_MESSAGEONCOND",
+                          "DEF_NETWORK_VARIABLE",
+                          "DEF_SWITCH",
+                          "DEF_SBUS",
+                          "DEF_PID_CONTROL",
+                          "DEF_CLBUS",
+                          "DEF_MODBUSTCP"};
     for (int code = 0; code < 26; ++code)
         EXPECT_EQ(m_conversions.GetCommandTypeFromOldCommandTypeDescription(code), keys[code]) << code;
     apptest::LogCapture log;
     EXPECT_EQ(m_conversions.GetCommandTypeFromOldCommandTypeDescription(26), "DEF_UNDEFINED");
     EXPECT_EQ(m_conversions.GetCommandTypeFromOldCommandTypeDescription(-1), "DEF_UNDEFINED");
-    EXPECT_NE(log.Lines().find("GetCommandTypeFromOldCommandTypeDescription - Invalid command type"), std::string::npos);
+    EXPECT_NE(log.Lines().find("GetCommandTypeFromOldCommandTypeDescription - Invalid command type"),
+              std::string::npos);
 }
 
 TEST_F(ConversionsTest, TimerResolutionAndModeWithoutTheApplication) {
@@ -96,7 +117,8 @@ TEST_F(ConversionsTest, TimerResolutionAndModeWithoutTheApplication) {
     EXPECT_EQ(m_conversions.GetCommandTypeMultiTimerFromStringTypeMultiTimer(""), "DEF_START_DELAYED");
     const std::string lines = log.Lines();
     EXPECT_NE(lines.find("CVARDOConversions::GetCommandTypeFromStringType - Empty resolution type"), std::string::npos);
-    EXPECT_NE(lines.find("CVARDOConversions::GetCommandTypeFromStringType - Empty multi timer type"), std::string::npos);
+    EXPECT_NE(lines.find("CVARDOConversions::GetCommandTypeFromStringType - Empty multi timer type"),
+              std::string::npos);
 }
 
 TEST_F(ConversionsTest, HexadecimalTexts) {
@@ -108,9 +130,9 @@ TEST_F(ConversionsTest, HexadecimalTexts) {
         EXPECT_FALSE(m_conversions.IsStringHasHexFormat(""));
         EXPECT_NE(log.Lines().find("CVARDOConversions::IsStringHasHexFormat - Empty hex string"), std::string::npos);
     }
-    const std::pair<const char*, int> numbers[] = {{"0x1A", 26}, {"1a", 26}, {"0X1a", 26}, {"1G5", 1}, {"", 0},
-                                                   {"G1", 0},    {"123456789", 591751049}, {"FFFFFFFF", -1},
-                                                   {"0x", 0}};
+    const std::pair<const char*, int> numbers[] = {
+        {"0x1A", 26},     {"1a", 26}, {"0X1a", 26}, {"1G5", 1}, {"", 0}, {"G1", 0}, {"123456789", 591751049},
+        {"FFFFFFFF", -1}, {"0x", 0}};
     for (const auto& [text, value] : numbers)
         EXPECT_EQ(m_conversions.ConvertHexStringToInt(text), value) << text;
     EXPECT_EQ(m_conversions.ConvertHexStringToInt(nullptr), 0);
@@ -151,8 +173,8 @@ TEST_F(ConversionsTest, NumericEditFieldWithItsBeeps) {
         int beeps;
     };
     const Case cases[] = {
-        {"123", true, "123", 0},  {"12a", false, "12", 1}, {"32701", false, "3270", 1}, {"a1", false, "1", 2},
-        {"-5", false, "5", 2},    {"32700", true, "32700", 0}, {"", true, "", 0},       {"0", true, "0", 0},
+        {"123", true, "123", 0}, {"12a", false, "12", 1},     {"32701", false, "3270", 1}, {"a1", false, "1", 2},
+        {"-5", false, "5", 2},   {"32700", true, "32700", 0}, {"", true, "", 0},           {"0", true, "0", 0},
     };
     int minimum = 0;
     int maximum = 32700;
@@ -179,10 +201,10 @@ TEST_F(ConversionsTest, MessageFilters) {
         bool input;
     };
     const Case cases[] = {
-        {WM_CHAR, '0', true, true},   {WM_CHAR, '9', true, true},   {WM_CHAR, 8, true, true},
-        {WM_CHAR, 'a', false, true},  {WM_CHAR, '`', false, true},  {WM_CHAR, 'i', false, true},
-        {WM_CHAR, '-', false, true},  {WM_KEYDOWN, 'A', true, true}, {WM_KEYDOWN, 37, true, false},
-        {WM_KEYDOWN, 40, true, false}, {WM_KEYDOWN, 9, true, false}, {WM_KEYDOWN, 96, true, true},
+        {WM_CHAR, '0', true, true},      {WM_CHAR, '9', true, true},    {WM_CHAR, 8, true, true},
+        {WM_CHAR, 'a', false, true},     {WM_CHAR, '`', false, true},   {WM_CHAR, 'i', false, true},
+        {WM_CHAR, '-', false, true},     {WM_KEYDOWN, 'A', true, true}, {WM_KEYDOWN, 37, true, false},
+        {WM_KEYDOWN, 40, true, false},   {WM_KEYDOWN, 9, true, false},  {WM_KEYDOWN, 96, true, true},
         {WM_RBUTTONDOWN, 0, true, true}, {WM_KEYUP, 'A', true, false},
     };
     for (const Case& test : cases) {
@@ -201,8 +223,8 @@ TEST_F(ConversionsTest, TimeTexts) {
         int hour, minute, second;
     };
     const Case cases[] = {
-        {" 12:30:05 ", true, 12, 30, 5}, {"00:00:00", true, 0, 0, 0}, {"23:59:59", true, 23, 59, 59},
-        {"12:30", false, 0, 0, 0},       {"1:30:05", false, 0, 0, 0}, {"25:00:00", false, 0, 0, 0},
+        {" 12:30:05 ", true, 12, 30, 5}, {"00:00:00", true, 0, 0, 0},  {"23:59:59", true, 23, 59, 59},
+        {"12:30", false, 0, 0, 0},       {"1:30:05", false, 0, 0, 0},  {"25:00:00", false, 0, 0, 0},
         {"12:60:00", false, 0, 0, 0},    {"12:00:60", false, 0, 0, 0}, {"12:3:005", false, 0, 0, 0},
     };
     for (const Case& test : cases) {

@@ -118,8 +118,8 @@ TEST_F(PathsTest, BuiltInPlaces) {
     const CString program(CString(ZUK_BINARY_DIR) + "/bin/app_core_test");
     EXPECT_EQ(CVARDOFileSpec(CVARDOFileSpec::FS_MODULE_FILE).GetFullSpec(), program);
     EXPECT_EQ(CVARDOFileSpec(CVARDOFileSpec::FS_MODULE_FOLDER).GetFullSpec(), CString(ZUK_BINARY_DIR) + "/bin/");
-    for (auto none : {CVARDOFileSpec::FS_WINDOWS_FOLDER, CVARDOFileSpec::FS_SYSTEM_FOLDER,
-                      CVARDOFileSpec::FS_FAVORITES_FOLDER})
+    for (auto none :
+         {CVARDOFileSpec::FS_WINDOWS_FOLDER, CVARDOFileSpec::FS_SYSTEM_FOLDER, CVARDOFileSpec::FS_FAVORITES_FOLDER})
         EXPECT_EQ(CVARDOFileSpec(none).GetFullSpec(), "");
 
     const char* previous = std::getenv("TMPDIR");
@@ -147,8 +147,8 @@ TEST_F(PathsTest, BuiltInPlaces) {
 TEST_F(PathsTest, FileNameChecks) {
     for (const char* name : {"data", "a b", "x.txt", "\x01"})
         EXPECT_TRUE(CVARDOPathDlg::IsFileNameValid(name)) << name;
-    for (const char* name : {"", "name.", ".hidden", " a", "a ", "\ta", "a?b", "a*b", "a/b", "a:b", "a<b", "a>b",
-                             "a|b", "a\\b", "a\"b"})
+    for (const char* name :
+         {"", "name.", ".hidden", " a", "a ", "\ta", "a?b", "a*b", "a/b", "a:b", "a<b", "a>b", "a|b", "a\\b", "a\"b"})
         EXPECT_FALSE(CVARDOPathDlg::IsFileNameValid(name)) << name;
     EXPECT_FALSE(CVARDOPathDlg::IsFileNameValid(nullptr));
 
@@ -178,8 +178,13 @@ TEST_F(PathsTest, TouchChecksAndCreatesFolders) {
         int result;
     };
     const Case invalid[] = {
-        {"relative/path", 1}, {"//server/share", 1}, {Path("ends/with/"), 1}, {Path("a//b"), 1},
-        {Path("name."), 1},   {Path("what?"), 1},    {"", 1},
+        {"relative/path", 1},
+        {"//server/share", 1},
+        {Path("ends/with/"), 1},
+        {Path("a//b"), 1},
+        {Path("name."), 1},
+        {Path("what?"), 1},
+        {"", 1},
     };
     for (const Case& test : invalid)
         EXPECT_EQ(CVARDOPathDlg::Touch(test.path.c_str(), false), test.result) << test.path;

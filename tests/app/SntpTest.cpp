@@ -40,8 +40,8 @@ TEST_F(SntpTest, ARealServerGivesItsStratumAndASmallOffset) {
     apptest::ChronyPeer chrony;
     ASSERT_TRUE(chrony.Started());
     // chronyd answers once it has bound its port; ask until it does.
-    const bool answered = testsupport::WaitUntil(
-        [&] { return m_client.GetServerTime("127.0.0.1", m_response, chrony.Port()) != FALSE; });
+    const bool answered =
+        testsupport::WaitUntil([&] { return m_client.GetServerTime("127.0.0.1", m_response, chrony.Port()) != FALSE; });
     ASSERT_TRUE(answered) << chrony.Output();
     EXPECT_EQ(m_response.m_nStratum, 8);
     EXPECT_NE(m_response.m_nLeapIndicator, 3);

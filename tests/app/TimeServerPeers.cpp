@@ -102,8 +102,8 @@ void FakeTimeServer::Serve() {
         unsigned char request[68] = {};
         sockaddr_in peer{};
         socklen_t peerLength = sizeof peer;
-        const ssize_t got = ::recvfrom(m_socket, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&peer),
-                                       &peerLength);
+        const ssize_t got =
+            ::recvfrom(m_socket, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&peer), &peerLength);
         if (got < 48)
             continue;
         ++m_requests;
@@ -117,17 +117,37 @@ void FakeTimeServer::Serve() {
         reply[43] += 1;
         std::size_t length = sizeof reply;
         switch (m_answer) {
-        case Answer::Silent: continue;
-        case Answer::Short: length = 40; break;
-        case Answer::Zeroed: std::memset(reply, 0, sizeof reply); break;
-        case Answer::ClientMode: reply[0] = 0x23; break;
-        case Answer::Version2: reply[0] = 0x14; break;
-        case Answer::Stratum0: reply[1] = 0; break;
-        case Answer::Stratum16: reply[1] = 16; break;
-        case Answer::Unsynchronised: reply[0] = 0xE4; break;
-        case Answer::NoTransmit: std::memset(reply + 40, 0, 8); break;
-        case Answer::OtherOriginate: reply[31] ^= 0x01; break;
-        case Answer::Valid: break;
+        case Answer::Silent:
+            continue;
+        case Answer::Short:
+            length = 40;
+            break;
+        case Answer::Zeroed:
+            std::memset(reply, 0, sizeof reply);
+            break;
+        case Answer::ClientMode:
+            reply[0] = 0x23;
+            break;
+        case Answer::Version2:
+            reply[0] = 0x14;
+            break;
+        case Answer::Stratum0:
+            reply[1] = 0;
+            break;
+        case Answer::Stratum16:
+            reply[1] = 16;
+            break;
+        case Answer::Unsynchronised:
+            reply[0] = 0xE4;
+            break;
+        case Answer::NoTransmit:
+            std::memset(reply + 40, 0, 8);
+            break;
+        case Answer::OtherOriginate:
+            reply[31] ^= 0x01;
+            break;
+        case Answer::Valid:
+            break;
         }
         ::sendto(m_socket, reply, length, 0, reinterpret_cast<sockaddr*>(&peer), peerLength);
     }

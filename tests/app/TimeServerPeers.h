@@ -33,8 +33,19 @@ private:
 
 class FakeTimeServer {
 public:
-    enum class Answer { Silent, Short, Zeroed, ClientMode, Version2, Stratum0, Stratum16, Unsynchronised, NoTransmit,
-                        OtherOriginate, Valid };
+    enum class Answer {
+        Silent,
+        Short,
+        Zeroed,
+        ClientMode,
+        Version2,
+        Stratum0,
+        Stratum16,
+        Unsynchronised,
+        NoTransmit,
+        OtherOriginate,
+        Valid
+    };
 
     explicit FakeTimeServer(Answer answer);
     ~FakeTimeServer();

@@ -144,9 +144,9 @@ void WriteZone(const WrittenZone& zone, DWORD index) {
 TEST(TimeZones, AWrittenListIsSortedByBiasThenStandardName) {
     apptest::ScopedConfigHome config;
     const WrittenZone written[] = {
-        {"Berlin", "W. Europe Standard Time", -60, true},     {"London", "GMT Standard Time", 0, true},
-        {"Dateline", "Dateline Standard Time", 720, true},    {"Lisbon", "GMT Standard Time 2", 0, false},
-        {"Azores", "Azores Standard Time", 60, true},         {"Casablanca", "Casablanca Standard Time", 0, true},
+        {"Berlin", "W. Europe Standard Time", -60, true},  {"London", "GMT Standard Time", 0, true},
+        {"Dateline", "Dateline Standard Time", 720, true}, {"Lisbon", "GMT Standard Time 2", 0, false},
+        {"Azores", "Azores Standard Time", 60, true},      {"Casablanca", "Casablanca Standard Time", 0, true},
     };
     for (DWORD i = 0; i < std::size(written); ++i)
         WriteZone(written[i], 100 + i);

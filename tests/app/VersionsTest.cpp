@@ -110,7 +110,8 @@ TEST(Versions, VersionTextsInBothForms) {
             EXPECT_EQ(std::make_tuple(major, minor, build), std::make_tuple(test.major, test.minor, test.build));
         }
         major = minor = build = 0;
-        EXPECT_EQ(CVARDOComponentVersion::ParseVersionString1(test.text, major, minor, build), test.commas) << test.text;
+        EXPECT_EQ(CVARDOComponentVersion::ParseVersionString1(test.text, major, minor, build), test.commas)
+            << test.text;
         if (test.commas) {
             EXPECT_EQ(std::make_tuple(major, minor, build), std::make_tuple(test.major, test.minor, test.build));
         }

@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         if (english())
             m_app.SetLanguage(CVARDOManagerAppCore::LANGUAGE_EN);
-        ASSERT_EQ(m_app.GetLanguageIndex(), english() ? CVARDOManagerAppCore::LANGUAGE_EN : CVARDOManagerAppCore::LANGUAGE_DE);
+        ASSERT_EQ(m_app.GetLanguageIndex(),
+                  english() ? CVARDOManagerAppCore::LANGUAGE_EN : CVARDOManagerAppCore::LANGUAGE_DE);
     }
     void TearDown() override {
         m_app.FreeLanguagesLibrary();
@@ -52,23 +53,40 @@ protected:
 
 // In list order, then the four keys that no list holds.
 constexpr Row kCommandTypes[] = {
-    {"DEF_READ_TEMP", 33027, "Temperaturfühler"},     {"DEF_READ_AD", 33028, "AD-Wandler"},
-    {"DEF_READ_COUNTER", 33029, "Zähler"},            {"DEF_READ_STATE", 33030, "Status"},
-    {"DEF_READ_MBUS", 33031, "M-Bus"},                {"DEF_MBUS_SYNC", 33388, "M-Bus Application"},
-    {"DEF_READ_MODBUS", 33032, "ModBus"},             {"DEF_READ_FIELD", 33033, "Feld"},
-    {"DEF_LONBUS", 33532, "LON-Bus"},                 {"DEF_CALCULATOR", 33034, "Rechner"},
-    {"DEF_CALCULATOR_EXT", 57648, "Formel-Rechner"},  {"DEF_TIMER", 33035, "Zeitprogramm"},
-    {"DEF_SWITCH", 33036, "Relais"},                  {"DEF_HEATCOLDMETER", 33142, "Leistungsrechner"},
-    {"DEF_HEATCOLDMETER_X", 33955, "Wärmemengenzähler"}, {"DEF_STATEINTEGRATOR", 33145, "Statusintegral"},
-    {"DEF_PEAKLOADOPTIMIZER", 33185, "Spitzenlastoptimierung"}, {"DEF_MULTIFUNCTIONTIMER", 33274, "Multifunktionstimer"},
-    {"DEF_MESSAGEONWORKING", 33037, "Systemüberwachung"}, {"DEF_MESSAGEONDATA", 33039, "Daten versenden"},
-    {"DEF_MESSAGEONCOND", 33038, "Nachricht Grenzwert"}, {"DEF_SBUS", 33575, "SBus"},
-    {"DEF_PID_CONTROL", 33576, "PID-Regler"},         {"DEF_CLBUS", 33577, "EN 62056-21"},
-    {"DEF_HX_CALC", 57647, "HX-Berechnung"},          {"DEF_MODBUSTCP", 33920, "ModBus TCP"},
-    {"DEF_VE24ANALOG", 33721, "VE24Analog"},          {"DEF_VE24COUNTER", 33722, "VE24Zähler"},
-    {"DEF_VE24SWITCH", 33723, "VE24Relais"},          {"DEF_VE24STATE", 33724, "VE24Status"},
-    {"DEF_WRITE_FIELD", 33317, "BACnet"},             {"DEF_NETWORK_VARIABLE", 32787, "Netzwerkvariablen"},
-    {"DEF_DATETIME_VARIABLE", 33593, "Globalzeit variable"}, {"DEF_RELAY", 33036, "Relais"},
+    {"DEF_READ_TEMP", 33027, "Temperaturfühler"},
+    {"DEF_READ_AD", 33028, "AD-Wandler"},
+    {"DEF_READ_COUNTER", 33029, "Zähler"},
+    {"DEF_READ_STATE", 33030, "Status"},
+    {"DEF_READ_MBUS", 33031, "M-Bus"},
+    {"DEF_MBUS_SYNC", 33388, "M-Bus Application"},
+    {"DEF_READ_MODBUS", 33032, "ModBus"},
+    {"DEF_READ_FIELD", 33033, "Feld"},
+    {"DEF_LONBUS", 33532, "LON-Bus"},
+    {"DEF_CALCULATOR", 33034, "Rechner"},
+    {"DEF_CALCULATOR_EXT", 57648, "Formel-Rechner"},
+    {"DEF_TIMER", 33035, "Zeitprogramm"},
+    {"DEF_SWITCH", 33036, "Relais"},
+    {"DEF_HEATCOLDMETER", 33142, "Leistungsrechner"},
+    {"DEF_HEATCOLDMETER_X", 33955, "Wärmemengenzähler"},
+    {"DEF_STATEINTEGRATOR", 33145, "Statusintegral"},
+    {"DEF_PEAKLOADOPTIMIZER", 33185, "Spitzenlastoptimierung"},
+    {"DEF_MULTIFUNCTIONTIMER", 33274, "Multifunktionstimer"},
+    {"DEF_MESSAGEONWORKING", 33037, "Systemüberwachung"},
+    {"DEF_MESSAGEONDATA", 33039, "Daten versenden"},
+    {"DEF_MESSAGEONCOND", 33038, "Nachricht Grenzwert"},
+    {"DEF_SBUS", 33575, "SBus"},
+    {"DEF_PID_CONTROL", 33576, "PID-Regler"},
+    {"DEF_CLBUS", 33577, "EN 62056-21"},
+    {"DEF_HX_CALC", 57647, "HX-Berechnung"},
+    {"DEF_MODBUSTCP", 33920, "ModBus TCP"},
+    {"DEF_VE24ANALOG", 33721, "VE24Analog"},
+    {"DEF_VE24COUNTER", 33722, "VE24Zähler"},
+    {"DEF_VE24SWITCH", 33723, "VE24Relais"},
+    {"DEF_VE24STATE", 33724, "VE24Status"},
+    {"DEF_WRITE_FIELD", 33317, "BACnet"},
+    {"DEF_NETWORK_VARIABLE", 32787, "Netzwerkvariablen"},
+    {"DEF_DATETIME_VARIABLE", 33593, "Globalzeit variable"},
+    {"DEF_RELAY", 33036, "Relais"},
 };
 
 TEST_P(VocabularyTest, CommandTypesConvertBothWays) {
@@ -143,7 +161,8 @@ TEST_P(VocabularyTest, CommandGroupsByKeyTextAndNumber) {
 }
 
 TEST_P(VocabularyTest, CycleUnitsAndTheirDefaults) {
-    const Row cycles[] = {{"DEF_MINUTES", 33040, "Minuten"}, {"DEF_SECONDS", 33041, "Sekunden"},
+    const Row cycles[] = {{"DEF_MINUTES", 33040, "Minuten"},
+                          {"DEF_SECONDS", 33041, "Sekunden"},
                           {"DEF_CHANGE_VALUE", 33341, "Wertänderung"}};
     const Row microCycles[] = {{"DEF_SECONDS", 33041, "Sekunden"}, {"DEF_MILLISECONDS", 33273, "Millisekunden"}};
     for (const Row& row : cycles)
@@ -213,9 +232,12 @@ TEST_P(VocabularyTest, InstructionSettingRows) {
 
 TEST_P(VocabularyTest, TimerModesBothWaysWithTwoDefaults) {
     const Row modes[] = {
-        {"DEF_START_DELAYED", 33275, "Ansprechverzögerung"}, {"DEF_STOP_DELAYED", 33276, "Rückfallverzögerung"},
-        {"DEF_STARTSTOP_DELAYED", 33277, "Ansprech- und Rückfallverzög."}, {"DEF_CYCLE_PULSE", 33278, "Taktgeber"},
-        {"DEF_START_PULSE", 33279, "Einschaltwischend"}, {"DEF_STOP_PULSE", 33280, "Auschaltwischend"},
+        {"DEF_START_DELAYED", 33275, "Ansprechverzögerung"},
+        {"DEF_STOP_DELAYED", 33276, "Rückfallverzögerung"},
+        {"DEF_STARTSTOP_DELAYED", 33277, "Ansprech- und Rückfallverzög."},
+        {"DEF_CYCLE_PULSE", 33278, "Taktgeber"},
+        {"DEF_START_PULSE", 33279, "Einschaltwischend"},
+        {"DEF_STOP_PULSE", 33280, "Auschaltwischend"},
     };
     for (const Row& row : modes) {
         EXPECT_EQ(m_app.GetMultiTimerDefTypeFromStringType(Shown(row)), row.key);
@@ -233,12 +255,18 @@ TEST_P(VocabularyTest, OperatorsAreRecognisedOnlyAsWholeDisplayTexts) {
         Row row;
     };
     const Operator operators[] = {
-        {'+', {"DEF_PLUS", 33109, "plus"}},        {'-', {"DEF_MINUS", 33110, "minus"}},
-        {'/', {"DEF_DIVISION", 33111, "division"}}, {'*', {"DEF_MULTIPLIKATION", 33112, "multiplikation"}},
-        {'|', {"DEF_OR", 33118, "oder"}},          {'&', {"DEF_AND", 33117, "und"}},
-        {'^', {"DEF_HIGH", 33116, "exklusiv oder"}}, {'>', {"DEF_GREATER", 33113, "ist größer"}},
-        {'<', {"DEF_LESS", 33114, "ist kleiner"}}, {'p', {"DEF_TOTHEPOWEROF", 33459, "hoch"}},
-        {'=', {"DEF_IS_EQUAL", 33115, "ist gleich"}}, {'?', {"DEF_CHOICE", 33141, "Auswahl"}},
+        {'+', {"DEF_PLUS", 33109, "plus"}},
+        {'-', {"DEF_MINUS", 33110, "minus"}},
+        {'/', {"DEF_DIVISION", 33111, "division"}},
+        {'*', {"DEF_MULTIPLIKATION", 33112, "multiplikation"}},
+        {'|', {"DEF_OR", 33118, "oder"}},
+        {'&', {"DEF_AND", 33117, "und"}},
+        {'^', {"DEF_HIGH", 33116, "exklusiv oder"}},
+        {'>', {"DEF_GREATER", 33113, "ist größer"}},
+        {'<', {"DEF_LESS", 33114, "ist kleiner"}},
+        {'p', {"DEF_TOTHEPOWEROF", 33459, "hoch"}},
+        {'=', {"DEF_IS_EQUAL", 33115, "ist gleich"}},
+        {'?', {"DEF_CHOICE", 33141, "Auswahl"}},
     };
     for (const Operator& op : operators) {
         CString text = CString(op.character) + " " + Shown(op.row);
@@ -252,20 +280,32 @@ TEST_P(VocabularyTest, OperatorsAreRecognisedOnlyAsWholeDisplayTexts) {
 TEST_P(VocabularyTest, FieldDeviceTypesAndPreCommandsByTextOrCode) {
     const CString counter = english() ? CString("c - en-33530 (16)") : G("c - Zähler (16)");
     const std::pair<CString, const char*> deviceTypes[] = {
-        {"A", "DEF_ANALOG"}, {"d", "DEF_DIGITAL_8"}, {"D", "DEF_DIGITAL_16"}, {"c", "DEF_COUNTER_16"},
-        {"T", "DEF_TINY_CR"}, {"S", "DEF_SONAR"}, {"D - DIGITAL (8)", "DEF_DIGITAL_8"},
-        {"d - digital (16)", "DEF_DIGITAL_16"}, {counter, "DEF_COUNTER_16"}, {"t - tiny-cr", "DEF_TINY_CR"},
-        {"s - sonar", "DEF_SONAR"}, {"C", "DEF_ANALOG"}, {"s", "DEF_ANALOG"}, {"", "DEF_ANALOG"},
+        {"A", "DEF_ANALOG"},
+        {"d", "DEF_DIGITAL_8"},
+        {"D", "DEF_DIGITAL_16"},
+        {"c", "DEF_COUNTER_16"},
+        {"T", "DEF_TINY_CR"},
+        {"S", "DEF_SONAR"},
+        {"D - DIGITAL (8)", "DEF_DIGITAL_8"},
+        {"d - digital (16)", "DEF_DIGITAL_16"},
+        {counter, "DEF_COUNTER_16"},
+        {"t - tiny-cr", "DEF_TINY_CR"},
+        {"s - sonar", "DEF_SONAR"},
+        {"C", "DEF_ANALOG"},
+        {"s", "DEF_ANALOG"},
+        {"", "DEF_ANALOG"},
     };
     for (const auto& [input, key] : deviceTypes)
         EXPECT_EQ(m_app.GetFieldDefDeviceTypeFromStringDeviceType(input), key) << input.GetString();
 
-    const Row preCommands[] = {{"DEF_NEGATE_VALUE", 33361, "! - Negierung"}, {"DEF_LOGIG_VALUE", 103, "? - Logik"},
-                               {"DEF_INTEGER_VALUE", 104, "I - Integer"}, {"DEF_FLOATING_VALUE", 105, "F - Fliesskomma"},
+    const Row preCommands[] = {{"DEF_NEGATE_VALUE", 33361, "! - Negierung"},
+                               {"DEF_LOGIG_VALUE", 103, "? - Logik"},
+                               {"DEF_INTEGER_VALUE", 104, "I - Integer"},
+                               {"DEF_FLOATING_VALUE", 105, "F - Fliesskomma"},
                                {"DEF_USEASIS_VALUE", 106, "   - 1:1"}};
     for (const Row& row : preCommands)
         EXPECT_EQ(m_app.GetFieldDefPreCommandFromStringPreCommand(Shown(row)), row.key) << row.key;
-    const std::pair<const char*, const char*> codes[] = {{"!", "DEF_NEGATE_VALUE"}, {"?", "DEF_LOGIG_VALUE"},
+    const std::pair<const char*, const char*> codes[] = {{"!", "DEF_NEGATE_VALUE"},  {"?", "DEF_LOGIG_VALUE"},
                                                          {"i", "DEF_INTEGER_VALUE"}, {"f", "DEF_FLOATING_VALUE"},
                                                          {" ", "DEF_USEASIS_VALUE"}, {"", "DEF_USEASIS_VALUE"}};
     for (const auto& [code, key] : codes)
@@ -305,11 +345,11 @@ TEST(ModemNames, DependOnTheFirmwareNumberOfTwoTypes) {
         const char* from2507;
     };
     const Case cases[] = {
-        {0, "Multitech ISDN", "Multitech ISDN"},         {1, "Multitech Analog", "Multitech Analog"},
-        {2, "UNS/WAVECOM GSM", "UNS/WAVECOM GSM"},       {3, "Altec7020S GSM ", "Altec7020S GSM "},
+        {0, "Multitech ISDN", "Multitech ISDN"},           {1, "Multitech Analog", "Multitech Analog"},
+        {2, "UNS/WAVECOM GSM", "UNS/WAVECOM GSM"},         {3, "Altec7020S GSM ", "Altec7020S GSM "},
         {4, "Multitech Bluetooth", "Multitech Bluetooth"}, {5, "Multitech Bluetooth", "Sierra Wireless V2.3"},
         {6, "Insys Cinterion GSM", "Insys Cinterion GSM"}, {7, "XM7400S GSM", "XM7400S GSM"},
-        {8, "Nicht installiert", "Multitech Bluetooth"}, {9, "Nicht installiert", "Nicht installiert"},
+        {8, "Nicht installiert", "Multitech Bluetooth"},   {9, "Nicht installiert", "Nicht installiert"},
         {255, "Nicht installiert", "Nicht installiert"},
     };
     apptest::ScopedConfigHome config;
@@ -423,8 +463,9 @@ TEST(Editions, ApplicationPathKeepsUpperCaseLetters) {
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file("/proc/self/exe", folder / "app_core_test");
     std::filesystem::permissions(folder / "app_core_test", std::filesystem::perms::owner_all);
-    const std::string command = "'" + (folder / "app_core_test").string() +
-                                "' --gtest_filter=Editions.ApplicationPathIsTheProgramFolderInItsOwnCase >/dev/null 2>&1";
+    const std::string command =
+        "'" + (folder / "app_core_test").string() +
+        "' --gtest_filter=Editions.ApplicationPathIsTheProgramFolderInItsOwnCase >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "afxwin/docview/CMFCTabCtrl.h"
 
 #include "afxwin/window/Cursors.h"
+#include "afxwin/window/InputState.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowTable.h"
 
@@ -188,4 +189,30 @@ void CMFCTabCtrl::ShowActivePage() {
 void CMFCTabCtrl::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
     RecalcLayout();
+}
+
+BOOL CMFCTabCtrl::PreTranslateMessage(MSG* pMsg) {
+    const afxwin::InputState& input = afxwin::InputState::Instance();
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_TAB || input.KeyState(VK_CONTROL) >= 0)
+        return CWnd::PreTranslateMessage(pMsg);
+    const int next = ShownTabFrom(input.KeyState(VK_SHIFT) < 0 ? -1 : 1);
+    if (next < 0)
+        return FALSE;
+    if (next != GetActiveTab())
+        SetActiveTab(next);
+    // The page that had the focus may be hidden now: the keys go on in the page shown.
+    if (CWnd* page = GetActiveWnd())
+        page->SetFocus();
+    return TRUE;
+}
+
+int CMFCTabCtrl::ShownTabFrom(int step) const {
+    const int count = GetTabsNum();
+    const int active = GetActiveTab();
+    for (int distance = 1; distance <= count; ++distance) {
+        const int index = ((active + step * distance) % count + count) % count;
+        if (IsTabVisible(index))
+            return index;
+    }
+    return -1;
 }

@@ -1,6 +1,8 @@
 // A tab window (over a QTabBar): tabs at the bottom or top, each with a page window that fills
 // the rest; only the active page shows. A click on a tab calls SetActiveTab, so a derived tab
 // window that replaces it sees every activation. Tabs are shown, hidden and labelled by index.
+// Ctrl+Tab and Ctrl+Shift+Tab, pressed inside the tab window, activate the next or previous
+// shown tab the same way.
 #pragma once
 
 #include "afx/CString.h"
@@ -53,6 +55,8 @@ public:
     // Places the tab bar and the active page in the client area.
     virtual void RecalcLayout();
 
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
@@ -60,6 +64,8 @@ protected:
 private:
     struct Impl;
     void ShowActivePage();
+    // The shown tab `step` tabs away from the active one, wrapping round; -1 when none is shown.
+    int ShownTabFrom(int step) const;
 
     std::unique_ptr<Impl> m_impl;
     Style m_style = STYLE_3D;

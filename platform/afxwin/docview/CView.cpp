@@ -3,14 +3,22 @@
 #include "afxwin/docview/CCreateContext.h"
 #include "afxwin/docview/CDocument.h"
 #include "afxwin/docview/CFrameWnd.h"
+#include "afxwin/docview/CPreviewView.h"
 #include "afxwin/docview/CPrintInfo.h"
 #include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/dialogs/CPrintDialog.h"
 #include "afxwin/gdi/CPaintDC.h"
+#include "afxwin/window/MessageBox.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
+
+namespace {
+
+const char* const kPrintNotStarted = "Der Druckauftrag konnte nicht gestartet werden.";
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
 ON_WM_CREATE()
@@ -94,7 +102,8 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     dialog->m_pd.nMaxPage = static_cast<WORD>(std::min<UINT>(pInfo->GetMaxPage(), 0xFFFF));
     dialog->m_pd.nFromPage = dialog->m_pd.nMinPage;
     dialog->m_pd.nToPage = dialog->m_pd.nMaxPage;
-    if (pInfo->m_bDirect ? !dialog->GetDefaults() : dialog->DoModal() != IDOK)
+    const bool withoutDialog = pInfo->m_bDirect || pInfo->m_bPreview;
+    if (withoutDialog ? !dialog->GetDefaults() : dialog->DoModal() != IDOK)
         return FALSE;
     return dialog->GetPrinterDC() != nullptr;
 }
@@ -113,8 +122,9 @@ void CView::OnFilePrint() {
     OnBeginPrinting(&dc, &info);
     const CString title = m_pDocument != nullptr ? m_pDocument->GetTitle() : CString();
     DOCINFO document{sizeof(DOCINFO), title, nullptr, nullptr, 0};
-    // A job the printer refused at its start has nothing to throw away.
-    if (dc.StartDoc(&document) > 0) {
+    // A job the printer refused at its start has nothing to throw away, but the user is told.
+    const bool started = dc.StartDoc(&document) > 0;
+    if (started) {
         if (PrintPages(dc, info))
             dc.EndDoc();
         else
@@ -122,6 +132,12 @@ void CView::OnFilePrint() {
     }
     OnEndPrinting(&dc, &info);
     dc.DeleteDC();
+    if (!started)
+        AfxMessageBox(kPrintNotStarted, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CView::OnFilePrintPreview() {
+    CPreviewView::Open(this);
 }
 
 bool CView::PrintPages(CDC& dc, CPrintInfo& info) {

@@ -7,6 +7,7 @@
 class CDC;
 class CDocument;
 class CFrameWnd;
+class CPreviewView;
 class CPrintInfo;
 struct CCreateContext;
 
@@ -39,11 +40,14 @@ protected:
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo); // the default draws the view
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
-    // Shows the print dialog (takes the default printer for a direct job) and leaves the
-    // chosen printer's DC in pInfo->m_pPD; FALSE when cancelled or without a printer.
+    // Shows the print dialog (takes the default printer for a direct job or a preview) and
+    // leaves the chosen printer's DC in pInfo->m_pPD; FALSE when cancelled or without a printer.
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
     // ID_FILE_PRINT and ID_FILE_PRINT_DIRECT, for the derived view's message map.
     void OnFilePrint();
+    // ID_FILE_PRINT_PREVIEW, for the derived view's message map: the frame shows the pages as
+    // they would print, in place of its pane, bars and menu, until the preview is closed.
+    void OnFilePrintPreview();
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnPaint();
@@ -59,6 +63,7 @@ private:
 
     CDocument* m_pDocument = nullptr;
     friend class CDocument;
+    friend class CPreviewView; // runs the print steps for its pages
 
     DECLARE_MESSAGE_MAP()
 };

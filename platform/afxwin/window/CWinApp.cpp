@@ -14,6 +14,7 @@
 #include "afxwin/window/ModuleApp.h"
 #include "afxwin/window/ModuleProfile.h"
 #include "afxwin/window/QtText.h"
+#include "afxwin/window/QtTranslation.h"
 #include "afxwin/window/WaitCursor.h"
 #include "afxwin/window/CWnd.h"
 #include "win/ReplaceFileContent.h"
@@ -164,6 +165,7 @@ CWinApp::CWinApp(LPCSTR lpszAppName) {
     m_pszAppName = m_appName;
     m_hInstance = AfxGetInstanceHandle();
     SetProfileFile(afxwin::ModuleProfile::DefaultFile(lpszAppName, m_hInstance));
+    afxwin::LoadQtTranslation();
 }
 
 CWinApp::~CWinApp() {

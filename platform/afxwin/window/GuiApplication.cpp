@@ -1,5 +1,7 @@
 #include "afxwin/window/GuiApplication.h"
 
+#include "afxwin/window/QtTranslation.h"
+
 #include <QApplication>
 #include <cstdlib>
 
@@ -24,6 +26,7 @@ QApplication* MakeApplication() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     auto* application = new QApplication(argc, argv); // lives as long as the process
     application->setQuitOnLastWindowClosed(false);
+    LoadQtTranslation(); // Qt's own texts in German, as a program of the layer has them
     return application;
 }
 

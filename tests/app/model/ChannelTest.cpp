@@ -46,20 +46,21 @@ TEST(Channel, ProgramChannelIsWrittenAsTheGoldenBrowseElement) {
     channel.SetReadout("01.02.2009 10:00:00");
     channel.SetAddress("3");
     channel.SetValueValid(0);
-    EXPECT_EQ(Written(channel),
-              "\t<BrowseElement ElementName=\"D::7_Pumpe\"  ElementType=\"ProgramChannel\" ElementID=\"D::7\">\n"
-              "\t\t<Item>\n"
-              "\t\t\t<Value xsi:type=\"\" Period=\"100000\" SamplingRate=\"10000\">12.5</Value>\n"
-              "\t\t\t<Property PropertyID=\"5\" PropertyName=\"AccessRights\" xsi:type=\"xsd:int\">3</Property>\n"
-              "\t\t\t<Property PropertyID=\"6\" PropertyName=\"ScanRate\" xsi:type=\"xsd:float\">100</Property>\n"
-              "\t\t\t<Property PropertyID=\"801\" PropertyName=\"Active\" xsi:type=\"xsd:boolean\">true</Property>\n"
-              "\t\t\t<Property PropertyID=\"802\" PropertyName=\"Unit\" xsi:type=\"xsd:string\">C</Property>\n"
-              "\t\t\t<Property PropertyID=\"803\" PropertyName=\"Readout\" xsi:type=\"xsd:string\">"
-              "01.02.2009 10:00:00</Property>\n"
-              "\t\t\t<Property PropertyID=\"804\" PropertyName=\"Address\" xsi:type=\"xsd:string\">3</Property>\n"
-              "\t\t\t<Property PropertyID=\"805\" PropertyName=\"Type\" xsi:type=\"xsd:string\">DEF_MODBUSTCP</Property>\n"
-              "\t\t</Item>\n"
-              "\t</BrowseElement>\n");
+    EXPECT_EQ(
+        Written(channel),
+        "\t<BrowseElement ElementName=\"D::7_Pumpe\"  ElementType=\"ProgramChannel\" ElementID=\"D::7\">\n"
+        "\t\t<Item>\n"
+        "\t\t\t<Value xsi:type=\"\" Period=\"100000\" SamplingRate=\"10000\">12.5</Value>\n"
+        "\t\t\t<Property PropertyID=\"5\" PropertyName=\"AccessRights\" xsi:type=\"xsd:int\">3</Property>\n"
+        "\t\t\t<Property PropertyID=\"6\" PropertyName=\"ScanRate\" xsi:type=\"xsd:float\">100</Property>\n"
+        "\t\t\t<Property PropertyID=\"801\" PropertyName=\"Active\" xsi:type=\"xsd:boolean\">true</Property>\n"
+        "\t\t\t<Property PropertyID=\"802\" PropertyName=\"Unit\" xsi:type=\"xsd:string\">C</Property>\n"
+        "\t\t\t<Property PropertyID=\"803\" PropertyName=\"Readout\" xsi:type=\"xsd:string\">"
+        "01.02.2009 10:00:00</Property>\n"
+        "\t\t\t<Property PropertyID=\"804\" PropertyName=\"Address\" xsi:type=\"xsd:string\">3</Property>\n"
+        "\t\t\t<Property PropertyID=\"805\" PropertyName=\"Type\" xsi:type=\"xsd:string\">DEF_MODBUSTCP</Property>\n"
+        "\t\t</Item>\n"
+        "\t</BrowseElement>\n");
 }
 
 TEST(Channel, NamesKindsAndValueTypesAsTheOpcConfigurationGivesThem) {
@@ -81,9 +82,9 @@ TEST(Channel, NamesKindsAndValueTypesAsTheOpcConfigurationGivesThem) {
     for (const Case& c : cases) {
         std::unique_ptr<CVARDOChannel> channel(NewChannel(c.name, c.kind, c.type));
         const std::string text = Written(*channel);
-        EXPECT_NE(text.find("ElementName=\"" + std::string(c.elementName) + "\"  ElementType=\"" + c.elementType +
-                            "\""),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find("ElementName=\"" + std::string(c.elementName) + "\"  ElementType=\"" + c.elementType + "\""),
+            std::string::npos)
             << text;
         EXPECT_NE(text.find("<Value xsi:type=\"" + std::string(c.xsdType) + "\""), std::string::npos) << text;
     }
@@ -235,8 +236,7 @@ TEST(ValueHolders, AnIndexAtTheCountThrowsTheClassesTexts) {
          "CVARDODataSimple::GetValueAt - Invalid Index"},
         {std::make_unique<CVARDODataMultipleValues>(), "CVARDOData::CVARDODataMultipleValues - Invalid Index",
          "CVARDODataMultipleValues::GetValueAt - Invalid Index"},
-        {std::make_unique<CVARDODataMultipleValuesUnits>(),
-         "CVARDOData::CVARDODataMultipleValuesUnits - Invalid Index",
+        {std::make_unique<CVARDODataMultipleValuesUnits>(), "CVARDOData::CVARDODataMultipleValuesUnits - Invalid Index",
          "CVARDODataMultipleValuesUnits::GetValueAt - Invalid Index"},
         {std::make_unique<CVARDOIO24StateData>(), "CVARDOData::CVARDOIO24StateData - Invalid Index",
          "CVARDOIO24StateData::GetValueAt - Invalid Index"},

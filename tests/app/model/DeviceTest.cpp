@@ -78,8 +78,8 @@ TEST_F(DeviceTest, RouterWritesConnectionOnlyWithAKindAndADeviceBelowWritesItsNe
         bool networkProperty;
     };
     const Case cases[] = {
-        {"DEVICE_ROUTER", "TCP_IP", true, false}, {"troviBox", "ISDN", true, false},
-        {"DEVICE_ROUTER", "", false, false},      {"DEVICE_VIA_TCPIP", "TCP_IP", false, true},
+        {"DEVICE_ROUTER", "TCP_IP", true, false},   {"troviBox", "ISDN", true, false},
+        {"DEVICE_ROUTER", "", false, false},        {"DEVICE_VIA_TCPIP", "TCP_IP", false, true},
         {"DEVICE_VIA_RS485", "MODEM", false, true},
     };
     for (const Case& c : cases) {

@@ -13,20 +13,54 @@
 
 namespace {
 
-const std::vector<std::string> kTags = {
-    "LEFT",          "TOP",           "RIGHT",           "BOTTOM",           "POS_X",         "POS_Y",
-    "WIDTH",         "HEIGHT",        "ANGLE",           "PEN_SIZE",         "PEN_STYLE",     "PEN_WIDTH_X",
-    "PEN_WIDTH_Y",   "PEN_COLOR",     "BRUSH",           "BRUSH_STYLE",      "BRUSH_HATCH",   "BRUSH_COLOR",
-    "FONT_NAME",     "FONT_HEIGHT",   "FONT_WIDTH",      "FONT_ESCAPEMENT",  "FONT_ORIENTATION", "FONT_WEIGHT",
-    "FONT_ITALIC",   "FONT_UNDERLINE", "FONT_STRIKEOUT", "FONT_CHARSET",     "FONT_OUTPRECISION",
-    "FONT_CLIPPRECISION", "FONT_PITCHANDFAMILY", "FONT_SIZE", "CHAR_BOLD",   "CHAR_ITALIC",   "CHAR_UNDERLINE",
-    "TEXT_ALIGN",    "TEXT_COLOR",    "ZOOM",            "IMAGE",            "VISIBLE",       "SELECTABLE",
-    "RESIZABLE",     "DRAGGABLE"};
+const std::vector<std::string> kTags = {"LEFT",
+                                        "TOP",
+                                        "RIGHT",
+                                        "BOTTOM",
+                                        "POS_X",
+                                        "POS_Y",
+                                        "WIDTH",
+                                        "HEIGHT",
+                                        "ANGLE",
+                                        "PEN_SIZE",
+                                        "PEN_STYLE",
+                                        "PEN_WIDTH_X",
+                                        "PEN_WIDTH_Y",
+                                        "PEN_COLOR",
+                                        "BRUSH",
+                                        "BRUSH_STYLE",
+                                        "BRUSH_HATCH",
+                                        "BRUSH_COLOR",
+                                        "FONT_NAME",
+                                        "FONT_HEIGHT",
+                                        "FONT_WIDTH",
+                                        "FONT_ESCAPEMENT",
+                                        "FONT_ORIENTATION",
+                                        "FONT_WEIGHT",
+                                        "FONT_ITALIC",
+                                        "FONT_UNDERLINE",
+                                        "FONT_STRIKEOUT",
+                                        "FONT_CHARSET",
+                                        "FONT_OUTPRECISION",
+                                        "FONT_CLIPPRECISION",
+                                        "FONT_PITCHANDFAMILY",
+                                        "FONT_SIZE",
+                                        "CHAR_BOLD",
+                                        "CHAR_ITALIC",
+                                        "CHAR_UNDERLINE",
+                                        "TEXT_ALIGN",
+                                        "TEXT_COLOR",
+                                        "ZOOM",
+                                        "IMAGE",
+                                        "VISIBLE",
+                                        "SELECTABLE",
+                                        "RESIZABLE",
+                                        "DRAGGABLE"};
 
-const std::set<std::string> kFlags = {"BRUSH",          "CHAR_BOLD",         "CHAR_ITALIC",        "CHAR_UNDERLINE",
-                                      "VISIBLE",        "SELECTABLE",        "RESIZABLE",          "DRAGGABLE",
-                                      "FONT_ITALIC",    "FONT_UNDERLINE",    "FONT_STRIKEOUT",     "FONT_CHARSET",
-                                      "FONT_OUTPRECISION", "FONT_CLIPPRECISION", "FONT_PITCHANDFAMILY"};
+const std::set<std::string> kFlags = {
+    "BRUSH",          "CHAR_BOLD",    "CHAR_ITALIC",       "CHAR_UNDERLINE",     "VISIBLE",
+    "SELECTABLE",     "RESIZABLE",    "DRAGGABLE",         "FONT_ITALIC",        "FONT_UNDERLINE",
+    "FONT_STRIKEOUT", "FONT_CHARSET", "FONT_OUTPRECISION", "FONT_CLIPPRECISION", "FONT_PITCHANDFAMILY"};
 
 std::vector<std::string> Lines(const CVARDOGeometricRepresentation& record) {
     std::ostringstream stream;

@@ -20,12 +20,32 @@ using Edition = CVARDOManagerAppCore::Edition;
 const char* const kMac = "00:0A:1B:2C:3D:4E";
 
 // The device's children in the order the device writes them, for a router.
-const std::vector<std::string> kRouterChildren = {
-    "NAME",         "DESCRIPTION",   "PARENTID",          "PARENTTYPE",     "STARTREADFLASH", "CONNECTION",
-    "PASSWORD",     "GUEST_PASSWORD", "TCP_IP_PROPERTY",  "ROUTER",         "EMAIL_TARGETS",  "TCP_IP_TARGETS",
-    "TELEPHONE_TARGETS", "ERROR_STATES", "TIME",          "GLOBAL_TIMER",   "CONSTANTS",      "MODEM",
-    "TEMP_SENSOR",  "AD_CONVERTER",  "COUNTER",           "CLBUS_OBISKZ",   "VE24_COUNTER",   "SUBNETWORK",
-    "NETWORK_VARIABLES", "GLOBAL_VARIABLES"};
+const std::vector<std::string> kRouterChildren = {"NAME",
+                                                  "DESCRIPTION",
+                                                  "PARENTID",
+                                                  "PARENTTYPE",
+                                                  "STARTREADFLASH",
+                                                  "CONNECTION",
+                                                  "PASSWORD",
+                                                  "GUEST_PASSWORD",
+                                                  "TCP_IP_PROPERTY",
+                                                  "ROUTER",
+                                                  "EMAIL_TARGETS",
+                                                  "TCP_IP_TARGETS",
+                                                  "TELEPHONE_TARGETS",
+                                                  "ERROR_STATES",
+                                                  "TIME",
+                                                  "GLOBAL_TIMER",
+                                                  "CONSTANTS",
+                                                  "MODEM",
+                                                  "TEMP_SENSOR",
+                                                  "AD_CONVERTER",
+                                                  "COUNTER",
+                                                  "CLBUS_OBISKZ",
+                                                  "VE24_COUNTER",
+                                                  "SUBNETWORK",
+                                                  "NETWORK_VARIABLES",
+                                                  "GLOBAL_VARIABLES"};
 
 std::vector<std::string> Tags(const modeltest::ParsedFile& parsed, const std::string& parent) {
     std::vector<std::string> tags;

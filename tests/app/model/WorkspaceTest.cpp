@@ -103,8 +103,7 @@ TEST_P(Propagation, CopiesByMacWithoutRegardToCaseButNeverAcrossSeparatorsOrForA
 INSTANTIATE_TEST_SUITE_P(Macs, Propagation,
                          testing::Values(PropagationCase{"00:0A:1B:2C:3D:4E", {"upper", "lower"}},
                                          PropagationCase{"00:0a:1B:2c:3D:4e", {"upper", "lower"}},
-                                         PropagationCase{"00-0a-1b-2c-3d-4e", {"dashes"}},
-                                         PropagationCase{"", {}}));
+                                         PropagationCase{"00-0a-1b-2c-3d-4e", {"dashes"}}, PropagationCase{"", {}}));
 
 TEST_F(WorkspaceTest, PropagationWithoutARecordFails) {
     apptest::LogCapture log;

@@ -738,4 +738,25 @@ TEST_F(XmlFiles, WriteStoppedHalfWayKeepsThePreviousFile) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+// Files that can hold secrets are written readable by their owner alone, whether they are new
+// or replace a file that others could read.
+TEST_F(XmlFiles, OwnerOnlyWriteLeavesNoOtherReader) {
+    Workspace written = SampleWorkspace();
+    zuk::CXmlTreeBuilder builder(&written, "1.0");
+    const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    const std::string fresh = file("fresh.xml");
+    const std::string shared = file("shared.xml");
+    WriteFileBytes(shared, "previous content");
+    std::filesystem::permissions(shared,
+                                 ownerOnly | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+
+    for (const std::string& path : {fresh, shared}) {
+        ASSERT_TRUE(builder.WriteDataFile(path.c_str(), "Device_Manager", true, false, win::ReplaceMode::OwnerOnly));
+        EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all, ownerOnly) << path;
+    }
+    std::string document;
+    ASSERT_TRUE(builder.WriteDataString(document, "Device_Manager", true, false));
+    EXPECT_EQ(ReadFileBytes(shared), document);
+}
+
 } // namespace

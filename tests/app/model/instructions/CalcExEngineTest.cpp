@@ -130,7 +130,8 @@ TEST(CalcExEngineTest, ErrorsAndTermsOfTheLanguage) {
     for (const Case& c : cases) {
         CComPtr<ICalculatorExInstruction> object = NewObject();
         ASSERT_TRUE(object);
-        const CalcExCompileResult errors = CVARDOCalcExCompiler::CompileCalcExTerm(c.text.c_str(), object, c.idCheckOff);
+        const CalcExCompileResult errors =
+            CVARDOCalcExCompiler::CompileCalcExTerm(c.text.c_str(), object, c.idCheckOff);
         EXPECT_EQ(Errors(errors), c.errors) << c.text;
         if (c.terms != nullptr) {
             EXPECT_EQ(Terms(object), c.terms) << c.text;
@@ -206,7 +207,7 @@ public:
 
 private:
     static constexpr const char* kOperators[] = {"+", "-", "*", "/", "%", "^", "<", "=", ">", " AND ", " OR ", " XOR "};
-    static constexpr const char* kFunctions[] = {"abs", "cos", "aCos", "cosh", "exp", "lg", "ln", "rand",
+    static constexpr const char* kFunctions[] = {"abs",  "cos", "aCos", "cosh", "exp", "lg",   "ln",  "rand",
                                                  "root", "sin", "aSin", "sinh", "tan", "tanh", "NOT", "TRUE"};
     static constexpr const char* kNumbers[] = {"0", "7", "65535", "2.5", "0,125", "0.001", "1234.75", "3.0", "0.00001"};
 
@@ -252,7 +253,8 @@ TEST(CalcExEngineTest, RandomFormulasCompileRebuildAndCompileToTheSameTerms) {
         ++compiled;
         const CString rebuilt = Rebuilt(first);
         CComPtr<ICalculatorExInstruction> second = NewObject();
-        ASSERT_EQ(Errors(CVARDOCalcExCompiler::CompileCalcExTerm(rebuilt, second, true)), "") << text << " -> " << rebuilt;
+        ASSERT_EQ(Errors(CVARDOCalcExCompiler::CompileCalcExTerm(rebuilt, second, true)), "")
+            << text << " -> " << rebuilt;
         EXPECT_TRUE(CVARDOCalcExTerm::SameTerms(first, second)) << text << " -> " << rebuilt;
         EXPECT_EQ(Rebuilt(second), rebuilt) << text;
     }
@@ -314,9 +316,17 @@ TEST(CalcExIdCheckTest, MissingPartsOfTheProgram) {
          "NYXCalcEXDlg::IsValidId - Failed to get global variable collection", 0},
         {[](calcextest::Lookup& l) { l.hasNetworkCollection = l.collectionAfterFetch = false; }, false,
          "NYXCalcEXDlg::IsValidId - Failed to get network variable Collection", 1},
-        {[](calcextest::Lookup& l) { l.hasNetworkCollection = false; l.fetched = {"9"}; }, true, nullptr, 1},
+        {[](calcextest::Lookup& l) {
+             l.hasNetworkCollection = false;
+             l.fetched = {"9"};
+         },
+         true, nullptr, 1},
         {[](calcextest::Lookup& l) { l.fetched = {"9"}; }, true, nullptr, 1},
-        {[](calcextest::Lookup& l) { l.network = {"1"}; l.fetched = {"9"}; }, false, nullptr, 0},
+        {[](calcextest::Lookup& l) {
+             l.network = {"1"};
+             l.fetched = {"9"};
+         },
+         false, nullptr, 0},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         calcextest::Lookup lookup;

@@ -55,7 +55,8 @@ TEST(CalculatorInstructionTest, OlderFileFormsBecomeNamesWhenValueStarts) {
         const char* op;
         const char* type;
         const char* value;
-    } cases[] = {{"1", "DEF_SINUS", "DEF_PLUS", "DEF_REFERENCE", "12"}, {"2", "DEF_INVERT", "DEF_LESS", "DEF_VALUE", "2.5"}};
+    } cases[] = {{"1", "DEF_SINUS", "DEF_PLUS", "DEF_REFERENCE", "12"},
+                 {"2", "DEF_INVERT", "DEF_LESS", "DEF_VALUE", "2.5"}};
     for (const auto& c : cases) {
         EXPECT_STREQ(calculator->GetFunctionWithIndex(c.index).GetString(), c.function);
         EXPECT_STREQ(calculator->GetOperatorWithIndex(c.index).GetString(), c.op);

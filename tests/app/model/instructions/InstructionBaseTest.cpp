@@ -88,7 +88,8 @@ TEST(InstructionRegistryTest, CodesWithoutAClassGiveNull) {
 TEST(InstructionBaseTest, PlainKindSkipsContentAndUnnamedCodeWritesUndefined) {
     Owned instruction(CVARDOInstruction::CreateInstruction(4));
     instructiontest::Read(*instruction, "<VALUECONFIG ID = \"x\"><INDEX>1</INDEX></VALUECONFIG><NAME>n</NAME>");
-    EXPECT_EQ(instructiontest::Written(*instruction, 2), "\t\t<INSTRUCTION TYPE = \"DEF_READ_TEMP\">\n\t\t</INSTRUCTION>\n");
+    EXPECT_EQ(instructiontest::Written(*instruction, 2),
+              "\t\t<INSTRUCTION TYPE = \"DEF_READ_TEMP\">\n\t\t</INSTRUCTION>\n");
     instruction->SetTypeCode(77);
     EXPECT_EQ(instructiontest::Written(*instruction), "<INSTRUCTION TYPE = \"DEF_UNDEFINED\">\n</INSTRUCTION>\n");
     instruction->CopyBase(*instruction);
@@ -101,8 +102,8 @@ TEST(InstructionBaseTest, ValueTypeNames) {
     const struct {
         int type;
         const char* name;
-    } cases[] = {{0, "ONE_BIT"},       {3, "SIGNED_WORD"}, {6, "UNSIGNED_DWORD"},
-                 {7, "EN_VAL_32BIT_FLOAT"}, {8, ""},        {-1, ""}};
+    } cases[] = {{0, "ONE_BIT"}, {3, "SIGNED_WORD"}, {6, "UNSIGNED_DWORD"}, {7, "EN_VAL_32BIT_FLOAT"}, {8, ""},
+                 {-1, ""}};
     for (const auto& c : cases)
         EXPECT_STREQ(CVARDOInstruction::GetValueTypeName(c.type).GetString(), c.name) << c.type;
 }

@@ -152,8 +152,9 @@ TEST(LONInstructionTest, SendsTheDeviceCannotTakeFail) {
     IWorkingTableEntry* raw = entry;
     apptest::LogCapture log;
     EXPECT_FALSE(most->WriteToWorkTable(raw, 2024));
-    EXPECT_NE(log.Lines().find("CVARDOLONBusInstruction::WriteToWorkTable - Failed to put LON-Bus value at position: 1"),
-              std::string::npos);
+    EXPECT_NE(
+        log.Lines().find("CVARDOLONBusInstruction::WriteToWorkTable - Failed to put LON-Bus value at position: 1"),
+        std::string::npos);
     EXPECT_EQ(journal.Text().find("put_Instruction"), std::string::npos) << journal.Text();
 }
 
@@ -165,8 +166,7 @@ TEST(LONInstructionTest, FilesKeepIdsAndClonesTakeNewOnes) {
                                 "<SNVTTYPE>SNVT_amp</SNVTTYPE><NAME>Strom</NAME></VALUECONFIG>"
                                 "<VALUECONFIG><POSITION>1</POSITION></VALUECONFIG>"
                                 "<VALUECONFIG ID=\"b\"><POSITION>1</POSITION><INDEX>3</INDEX></VALUECONFIG>");
-    EXPECT_NE(log.Lines().find("CVARDOLONBusInstruction::AddValueConfig - Invalid value config id"),
-              std::string::npos);
+    EXPECT_NE(log.Lines().find("CVARDOLONBusInstruction::AddValueConfig - Invalid value config id"), std::string::npos);
     EXPECT_EQ(lon->GetValueConfigCount(), 2);
     EXPECT_EQ(lon->GetNeuronId(), "01 02 03 04 05 06");
     ASSERT_NE(lon->GetValueConfigFromPosition("1"), nullptr);

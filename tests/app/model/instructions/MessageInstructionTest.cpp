@@ -35,9 +35,12 @@ TEST(MessageInstructionTest, ProtocolDisplayTextsBecomeNames) {
         const char* read;
         const char* normalized;
         EN_LINE_TYPE line;
-    } cases[] = {{"e-mail", "DEF_EMAIL", EMAIL_LINE}, {"DEF_EMAIL", "DEF_EMAIL", EMAIL_LINE},
-                 {"Telefon", "DEF_PHONE", PHONE_LINE}, {"kein", "DEF_NOLINE", NO_LINE},
-                 {"Fax", "Fax", NO_LINE},               {"def_tcpip", "def_tcpip", TCPIP_LINE}};
+    } cases[] = {{"e-mail", "DEF_EMAIL", EMAIL_LINE},
+                 {"DEF_EMAIL", "DEF_EMAIL", EMAIL_LINE},
+                 {"Telefon", "DEF_PHONE", PHONE_LINE},
+                 {"kein", "DEF_NOLINE", NO_LINE},
+                 {"Fax", "Fax", NO_LINE},
+                 {"def_tcpip", "def_tcpip", TCPIP_LINE}};
     for (const auto& c : cases) {
         auto instruction = Created<CVARDOSystemMonitoringInstruction>(121);
         instructiontest::Read(*instruction, std::string("<PROTOCOL>") + c.read + "</PROTOCOL><ID>5</ID>");

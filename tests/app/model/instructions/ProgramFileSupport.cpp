@@ -10,7 +10,8 @@ namespace programtest {
 Entry::Entry(int code) : m_code(code), m_instruction(CVARDOInstruction::CreateInstruction(code)) {}
 
 zuk::CXmlHandler* Entry::startElement(const StartElementEvent& event) {
-    return getString(event) == "INSTRUCTION" && m_instruction ? m_instruction->startElement(event) : zuk::gSwallowTagSet;
+    return getString(event) == "INSTRUCTION" && m_instruction ? m_instruction->startElement(event)
+                                                              : zuk::gSwallowTagSet;
 }
 
 bool Entry::streamElement(std::ostream& stream, std::string tag, int depth) const {

@@ -70,7 +70,8 @@ TEST(ProgramFileTest, OlderFileIsWrittenAsTheGoldenFileAndReadsBackEqual) {
     const modeltest::ParsedFile parsed = modeltest::ParseIndependently(path);
     ASSERT_TRUE(parsed.ok);
     EXPECT_EQ(parsed.attributes.at("/INSTRUCTION[3]").at("TYPE"), "DEF_READ_MBUS");
-    EXPECT_EQ(parsed.children.at("/INSTRUCTION[6]")[2], std::make_pair(std::string("NAME"), std::string("Kessel & Pumpe")));
+    EXPECT_EQ(parsed.children.at("/INSTRUCTION[6]")[2],
+              std::make_pair(std::string("NAME"), std::string("Kessel & Pumpe")));
     EXPECT_EQ(parsed.children.at("/INSTRUCTION[8]")[0],
               std::make_pair(std::string("TERM"), std::string("if( ref(3) < 2.5 ; valid(65100) ; -1 ) ")));
 

@@ -47,25 +47,39 @@ public:
     STDMETHOD(get_MicroCycle)(VARIANT* pVal) override { return m_real->get_MicroCycle(pVal); }
     STDMETHOD(put_MicroCycle)(VARIANT newVal) override { return m_real->put_MicroCycle(newVal); }
     STDMETHOD(get_Value)(VARIANT* pVal) override { return m_real->get_Value(pVal); }
-    STDMETHOD(SetGraphicsPos)(VARIANT X, VARIANT Y, VARIANT Z, VARIANT LCD) override { return m_real->SetGraphicsPos(X, Y, Z, LCD); }
-    STDMETHOD(GetGraphicsPos)(VARIANT* X, VARIANT* Y, VARIANT* Z, VARIANT* LCD) override { return m_real->GetGraphicsPos(X, Y, Z, LCD); }
+    STDMETHOD(SetGraphicsPos)(VARIANT X, VARIANT Y, VARIANT Z, VARIANT LCD) override {
+        return m_real->SetGraphicsPos(X, Y, Z, LCD);
+    }
+    STDMETHOD(GetGraphicsPos)(VARIANT* X, VARIANT* Y, VARIANT* Z, VARIANT* LCD) override {
+        return m_real->GetGraphicsPos(X, Y, Z, LCD);
+    }
     STDMETHOD(SetUnit)(VARIANT UnitCode, VARIANT* bResult) override { return m_real->SetUnit(UnitCode, bResult); }
     STDMETHOD(GetUnit)(VARIANT* UnitCode, BSTR* Unit) override { return m_real->GetUnit(UnitCode, Unit); }
     STDMETHOD(get_CycleType)(VARIANT* pVal) override { return m_real->get_CycleType(pVal); }
     STDMETHOD(put_CycleType)(VARIANT newVal) override { return m_real->put_CycleType(newVal); }
     STDMETHOD(get_AverageViaMicroCycles)(LONG* pVal) override { return m_real->get_AverageViaMicroCycles(pVal); }
     STDMETHOD(put_AverageViaMicroCycles)(LONG newVal) override { return m_real->put_AverageViaMicroCycles(newVal); }
-    STDMETHOD(get_PerformanceCounterReading)(LONG* pVal) override { return m_real->get_PerformanceCounterReading(pVal); }
-    STDMETHOD(put_PerformanceCounterReading)(LONG newVal) override { return m_real->put_PerformanceCounterReading(newVal); }
+    STDMETHOD(get_PerformanceCounterReading)(LONG* pVal) override {
+        return m_real->get_PerformanceCounterReading(pVal);
+    }
+    STDMETHOD(put_PerformanceCounterReading)(LONG newVal) override {
+        return m_real->put_PerformanceCounterReading(newVal);
+    }
     STDMETHOD(get_Display)(LONG* pVal) override { return m_real->get_Display(pVal); }
     STDMETHOD(put_Display)(LONG newVal) override { return m_real->put_Display(newVal); }
     STDMETHOD(get_Flash)(LONG* pVal) override { return m_real->get_Flash(pVal); }
     STDMETHOD(put_Flash)(LONG newVal) override { return m_real->put_Flash(newVal); }
     STDMETHOD(get_Active)(LONG* pVal) override { return m_real->get_Active(pVal); }
     STDMETHOD(put_Active)(LONG newVal) override { return m_real->put_Active(newVal); }
-    STDMETHOD(SetType)(WorkingTableType newType, VARIANT* bResult) override { return m_real->SetType(newType, bResult); }
-    STDMETHOD(GetAllPossibleMBusUnits)(VARIANT* saUnits, SAFEARRAY** saUnitCodes) override { return m_real->GetAllPossibleMBusUnits(saUnits, saUnitCodes); }
-    STDMETHOD(GetAllPossibleVardoUnits)(VARIANT* saUnits, SAFEARRAY** saUnitCodes) override { return m_real->GetAllPossibleVardoUnits(saUnits, saUnitCodes); }
+    STDMETHOD(SetType)(WorkingTableType newType, VARIANT* bResult) override {
+        return m_real->SetType(newType, bResult);
+    }
+    STDMETHOD(GetAllPossibleMBusUnits)(VARIANT* saUnits, SAFEARRAY** saUnitCodes) override {
+        return m_real->GetAllPossibleMBusUnits(saUnits, saUnitCodes);
+    }
+    STDMETHOD(GetAllPossibleVardoUnits)(VARIANT* saUnits, SAFEARRAY** saUnitCodes) override {
+        return m_real->GetAllPossibleVardoUnits(saUnits, saUnitCodes);
+    }
     STDMETHOD(get_MicroCycleCount)(VARIANT* pVal) override { return m_real->get_MicroCycleCount(pVal); }
     STDMETHOD(get_MicroCycleMilliSeconds)(LONG* pVal) override { return m_real->get_MicroCycleMilliSeconds(pVal); }
     STDMETHOD(put_MicroCycleMilliSeconds)(LONG newVal) override { return m_real->put_MicroCycleMilliSeconds(newVal); }

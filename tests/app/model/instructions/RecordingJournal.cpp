@@ -8,9 +8,9 @@ struct TypeRow {
 };
 
 constexpr TypeRow kTypes[] = {
-    {VT_EMPTY, "EMPTY"}, {VT_I2, "I2"},   {VT_I4, "I4"},     {VT_R4, "R4"},   {VT_R8, "R8"},   {VT_BSTR, "BSTR"},
-    {VT_BOOL, "BOOL"},   {VT_I1, "I1"},   {VT_UI1, "UI1"},   {VT_UI2, "UI2"}, {VT_UI4, "UI4"}, {VT_I8, "I8"},
-    {VT_UI8, "UI8"},     {VT_INT, "INT"}, {VT_UINT, "UINT"},
+    {VT_EMPTY, "EMPTY"}, {VT_I2, "I2"},     {VT_I4, "I4"},   {VT_R4, "R4"},   {VT_R8, "R8"},
+    {VT_BSTR, "BSTR"},   {VT_BOOL, "BOOL"}, {VT_I1, "I1"},   {VT_UI1, "UI1"}, {VT_UI2, "UI2"},
+    {VT_UI4, "UI4"},     {VT_I8, "I8"},     {VT_UI8, "UI8"}, {VT_INT, "INT"}, {VT_UINT, "UINT"},
 };
 
 } // namespace

@@ -7,7 +7,9 @@
 
 // One property: its getter passed on, its setter noted and passed on.
 #define RECORDING_MBUS_PROPERTY(Name)                                                                                  \
-    STDMETHOD(get_##Name)(VARIANT * pVal) override { return m_real->get_##Name(pVal); }                               \
+    STDMETHOD(get_##Name)(VARIANT * pVal) override {                                                                   \
+        return m_real->get_##Name(pVal);                                                                               \
+    }                                                                                                                  \
     STDMETHOD(put_##Name)(VARIANT newVal) override {                                                                   \
         Note("put_" #Name, newVal);                                                                                    \
         return m_real->put_##Name(newVal);                                                                             \

@@ -43,7 +43,8 @@ TEST(RecordingTest, CalculatorSendsItsChainWithReferencesAs32BitIds) {
                                   "<TYPE>DEF_VALUE</TYPE><VALUE>2.5</VALUE></VALUECONFIG>"
                                   "<VALUECONFIG ID = \"c\"><INDEX>3</INDEX><OPERATOR>DEF_PLUS</OPERATOR>"
                                   "<TYPE>DEF_NONE</TYPE><VALUE>1</VALUE></VALUECONFIG>");
-    EXPECT_EQ(Calls(*calculator, RUD_CALCULATOR, 2024, RecordingEntry::WrapWith<RecordingCalculator, ICalculatorInstruction>()),
+    EXPECT_EQ(Calls(*calculator, RUD_CALCULATOR, 2024,
+                    RecordingEntry::WrapWith<RecordingCalculator, ICalculatorInstruction>()),
               "get_Instruction()\n"
               "put_OperantsCount(I4)\n"
               "put_Operator(I4,UI1)\n"

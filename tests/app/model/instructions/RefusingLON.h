@@ -23,7 +23,8 @@ public:
         }
         return hr;
     }
-    STDMETHOD(GetValue)(VARIANT pos, VARIANT* Index, VARIANT* Typ, VARIANT* Unit, BSTR* Name, VARIANT* bResult) override {
+    STDMETHOD(GetValue)
+    (VARIANT pos, VARIANT* Index, VARIANT* Typ, VARIANT* Unit, BSTR* Name, VARIANT* bResult) override {
         return m_real->GetValue(pos, Index, Typ, Unit, Name, bResult);
     }
 };

@@ -95,7 +95,8 @@ TEST(VE24CounterCollectionTest, OlderWorkspaceIsWrittenAsTheGoldenElementAndRead
     modeltest::ModelApp app(CVARDOManagerAppCore::TBQ);
     modeltest::WorkspaceRoot root;
     apptest::LogCapture log;
-    ASSERT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0").ReadDataFile((kFixtures + "older_ve24_workspace.xml").c_str(), true));
+    ASSERT_TRUE(
+        zuk::CXmlTreeBuilder(&root, "1.0").ReadDataFile((kFixtures + "older_ve24_workspace.xml").c_str(), true));
     EXPECT_NE(log.Lines().find("CVARDOIO24CounterCollection::AddVE24Counter - Empty ve24 counter ID"),
               std::string::npos);
     ASSERT_TRUE(root.workspace);

@@ -1,13 +1,10 @@
 // A view's print job: the print dialog chooses a PDF file, the view prints its pages into it
 // through the job's steps, and the file's pages are checked as images.
-#include "afxwin/dialogs/CPrintDialog.h"
-#include "afxwin/docview/CPrintInfo.h"
-#include "afxwin/docview/CView.h"
 #include "afxwin/docview/DocViewCodes.h"
-#include "afxwin/gdi/CDC.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "PdfPages.h"
+#include "PrintingView.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,63 +13,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-// Prints a black quarter of each page, top left on the first page and bottom right on the
-// second, in MM_LOMETRIC, and notes each step of the job.
-class PrintingView : public CView {
-public:
-    QString output;
-    UINT pageCount = 2; // 0: the view does not count its pages
-    std::vector<std::string> steps;
-    std::vector<CRect> drawAreas;
-    int dpi = 0;
-    CRect printable; // device units: offset on the paper and size
-
-protected:
-    BOOL OnPreparePrinting(CPrintInfo* pInfo) override {
-        steps.push_back("prepare");
-        if (pageCount != 0)
-            pInfo->SetMaxPage(pageCount);
-        pInfo->m_pPD->Printer().setOutputFormat(QPrinter::PdfFormat);
-        pInfo->m_pPD->Printer().setOutputFileName(output);
-        return DoPreparePrinting(pInfo);
-    }
-    void OnBeginPrinting(CDC* pDC, CPrintInfo*) override {
-        steps.push_back(pDC->IsPrinting() ? "begin" : "begin on screen");
-        dpi = pDC->GetDeviceCaps(LOGPIXELSX);
-        printable.SetRect(pDC->GetDeviceCaps(PHYSICALOFFSETX), pDC->GetDeviceCaps(PHYSICALOFFSETY),
-                          pDC->GetDeviceCaps(PHYSICALOFFSETX) + pDC->GetDeviceCaps(HORZRES),
-                          pDC->GetDeviceCaps(PHYSICALOFFSETY) + pDC->GetDeviceCaps(VERTRES));
-    }
-    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) override {
-        CView::OnPrepareDC(pDC, pInfo);
-        pDC->SetMapMode(MM_LOMETRIC);
-        if (pInfo != nullptr)
-            steps.push_back("dc " + std::to_string(pInfo->m_nCurPage));
-    }
-    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
-        steps.push_back("print " + std::to_string(pInfo->m_nCurPage));
-        drawAreas.push_back(pInfo->m_rectDraw);
-        m_page = pInfo->m_nCurPage;
-        CView::OnPrint(pDC, pInfo);
-    }
-    void OnEndPrinting(CDC*, CPrintInfo*) override { steps.push_back("end"); }
-    void OnDraw(CDC* pDC) override {
-        if (!pDC->IsPrinting())
-            return;
-        const CRect& area = drawAreas.back();
-        const CPoint corner = m_page == 1 ? area.TopLeft() : area.CenterPoint();
-        pDC->FillSolidRect(corner.x, corner.y, area.Width() / 2, area.Height() / 2, RGB(0, 0, 0));
-    }
-
-private:
-    UINT m_page = 0;
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(PrintingView, CView)
-ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
-END_MESSAGE_MAP()
 
 namespace {
 
@@ -144,9 +84,12 @@ TEST_F(PrintLoopTest, AViewWithoutAPageCountPrintsItsFirstPageOnly) {
     EXPECT_EQ(afxwin::testing::PdfPageCount(view->output), 1);
 }
 
-TEST_F(PrintLoopTest, AJobThePrinterRefusesPrintsNoPageButEndsThePrinting) {
+TEST_F(PrintLoopTest, AJobThePrinterRefusesPrintsNoPageEndsThePrintingAndTellsTheUser) {
     view->output = folder.filePath("fehlt/ansicht.pdf"); // a folder that is not there
-    Print(IDOK);
+    afxwin::testing::ModalResponder responder;
+    responder.Expect(afxwin::ModalKind::Dialog, IDOK, "Drucken");
+    responder.ExpectMessageBox(IDOK, "Der Druckauftrag konnte nicht gestartet werden.");
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
     EXPECT_EQ(view->steps, (Steps{"prepare", "begin", "end"}));
     EXPECT_FALSE(QFile::exists(view->output));
 }

@@ -1,0 +1,241 @@
+// The programs of a device: positions without gaps, table IDs unique over all programs, the
+// import beside the device's programs, and reading a file that holds faults without losing or
+// half-changing programs.
+#include "AppTestSupport.h"
+#include "WorkProgramTestSupport.h"
+
+#include <fstream>
+
+namespace programstest {
+namespace {
+
+constexpr int kTemperature = 4;
+
+CVARDOWorkTable* NewProgram(CVARDOWorkTableCollection& collection, const char* position, const char* name = "") {
+    auto* program = new CVARDOWorkTable(position, &collection);
+    program->SetName(name);
+    EXPECT_TRUE(collection.AddProgram(program));
+    return program;
+}
+
+// The names of the programs at the positions 1 to 16, joined by blanks.
+std::string Order(const CVARDOWorkTableCollection& collection) {
+    std::string order;
+    for (int position = 1; position <= 16; ++position) {
+        if (const CVARDOWorkTable* program = collection.GetProgramWithPosition(std::to_string(position).c_str()))
+            order += (order.empty() ? "" : " ") + std::string(program->GetName().GetString());
+    }
+    return order;
+}
+
+class WorkTableCollection : public ::testing::Test {
+protected:
+    std::string File(const char* name, const std::string& text) {
+        const std::string path = folder.Path(name);
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    apptest::TempFolder folder{"collection"};
+    CVARDOWorkTableCollection collection;
+};
+
+TEST_F(WorkTableCollection, ImportShiftsTableIdsAndReferencesPastTheDevicesOwn) {
+    CVARDOWorkTable* own = NewProgram(collection, "1", "Eigen");
+    ASSERT_TRUE(own->AddEntry(NewEntry(kTemperature, "12")));
+    CVARDOWorkTableCollection imported;
+    ASSERT_TRUE(imported.OpenFromFile(Fixture("two-programs.qvt").c_str(), TRUE));
+
+    ASSERT_TRUE(collection.ImportPrograms(imported));
+    EXPECT_EQ(Order(collection), "Eigen Heizung Alarme");
+    EXPECT_EQ(collection.GetProgramWithPosition("2")->getEntryAt(0)->GetZPosition(), 1);
+    for (const char* moved : {"15", "17", "19", "21", "24", "26"})
+        EXPECT_NE(collection.getEntryWithTableId(moved), nullptr) << moved;
+    // 10502 is described as an external reference that the shift does not name: it stays.
+    EXPECT_EQ(ReferenceTexts(*collection.getEntryWithTableId("19")), "10502 15");
+    EXPECT_EQ(ReferenceTexts(*collection.getEntryWithTableId("21")), "15 19");
+    // The message reads the calculator of the other imported program.
+    EXPECT_EQ(ReferenceTexts(*collection.getEntryWithTableId("24")), "19");
+    EXPECT_EQ(collection.getEntryWithTableId("12")->GetName(), "");
+}
+
+TEST_F(WorkTableCollection, ImportThatWouldMakeSeventeenProgramsIsRefusedWhole) {
+    for (int position = 1; position <= 15; ++position)
+        NewProgram(collection, std::to_string(position).c_str());
+    CVARDOWorkTableCollection imported;
+    ASSERT_TRUE(imported.OpenFromFile(Fixture("two-programs.qvt").c_str(), TRUE));
+    EXPECT_FALSE(collection.ImportPrograms(imported));
+    EXPECT_EQ(collection.GetProgramCount(), 15);
+    EXPECT_EQ(imported.GetProgramCount(), 2);
+    EXPECT_NE(imported.getEntryWithTableId("3"), nullptr) << "the refused import is not shifted";
+
+    NewProgram(collection, "16");
+    std::unique_ptr<CVARDOWorkTable> seventeenth(new CVARDOWorkTable("", nullptr));
+    EXPECT_FALSE(collection.AddProgramFromImport(seventeenth.get()));
+    EXPECT_EQ(collection.GetProgramCount(), 16);
+    for (const char* position : {"17", "0", "x"})
+        EXPECT_EQ(collection.GetProgramWithPosition(position), nullptr) << position;
+}
+
+TEST_F(WorkTableCollection, PositionsStayWithoutGapsAfterRemovalsAndMoves) {
+    NewProgram(collection, "1", "A");
+    NewProgram(collection, "2", "B");
+    NewProgram(collection, "3", "C");
+    ASSERT_TRUE(collection.RemoveProgramWithPosition("2"));
+    // The writer walks the positions 1 to the count: C is left out until the gap closes.
+    EXPECT_EQ(Written(collection).find("<NAME>C</NAME>"), std::string::npos);
+    ASSERT_TRUE(collection.UpdateProgramsPosition());
+    EXPECT_EQ(Order(collection), "A C");
+    EXPECT_NE(Written(collection).find("<NAME>C</NAME>"), std::string::npos);
+
+    NewProgram(collection, "3", "D");
+    struct Move {
+        int from;
+        int to;
+        const char* order;
+    };
+    for (const Move& move : {Move{2, 0, "D A C"}, Move{0, 2, "A C D"}, Move{1, 1, "A C D"}}) {
+        ASSERT_TRUE(collection.MoveProgramFromPosToPos(move.from, move.to));
+        ASSERT_TRUE(collection.UpdateProgramsPosition());
+        EXPECT_EQ(Order(collection), move.order);
+    }
+    EXPECT_FALSE(collection.MoveProgramFromPosToPos(5, 0));
+}
+
+TEST_F(WorkTableCollection, SameUniqueIdGivesTheSecondProgramANewOne) {
+    CVARDOWorkTable* first = NewProgram(collection, "1");
+    auto* second = new CVARDOWorkTable("2", &collection);
+    second->SetUniqueId(first->GetUniqueId());
+    CVARDOWorkTableEntry* entry = NewEntry(kTemperature, "4");
+    ASSERT_TRUE(second->AddEntry(entry));
+    ASSERT_TRUE(collection.AddProgram(second));
+    EXPECT_NE(second->GetUniqueId(), first->GetUniqueId());
+    EXPECT_EQ(entry->GetProgramId(), second->GetUniqueId());
+    EXPECT_EQ(collection.GetProgramCount(), 2);
+}
+
+TEST_F(WorkTableCollection, TableIdsComeFromACounterThatRestartsOnlyWhenEmpty) {
+    CVARDOWorkTable* program = NewProgram(collection, "1");
+    EXPECT_EQ(collection.GetNextTableId(), "1");
+    EXPECT_EQ(collection.GetNextTableId(), "1");
+    ASSERT_TRUE(program->AddEntry(NewEntry(kTemperature, "1", 0, 0)));
+    EXPECT_EQ(collection.GetNextTableId(), "2");
+    ASSERT_TRUE(program->AddEntry(NewEntry(kTemperature, "2", 1, 0)));
+    ASSERT_TRUE(collection.RemoveEntryWithTableId("2"));
+    EXPECT_EQ(collection.GetNextTableId(), "2");
+    ASSERT_TRUE(collection.RemoveEntryWithTableId("1"));
+    collection.SetKeepTableIdCounter(true);
+    collection.SetTableIdCounter(40);
+    EXPECT_EQ(collection.GetNextTableId(), "41");
+}
+
+TEST_F(WorkTableCollection, SramMarksAreCountedOverAllPrograms) {
+    CVARDOWorkTable* first = NewProgram(collection, "1");
+    CVARDOWorkTable* second = NewProgram(collection, "2");
+    for (int cell = 0; cell < 4; ++cell) {
+        CVARDOWorkTableEntry* entry = NewEntry(kTemperature, std::to_string(cell + 1).c_str(), cell);
+        entry->SetSram(1);
+        ASSERT_TRUE((cell < 3 ? first : second)->AddEntry(entry));
+    }
+    EXPECT_EQ(collection.GetNextOverSramID(), 4);
+}
+
+TEST_F(WorkTableCollection, ReferencesOfAnEntryAreDescribedFromTheCommandsTheyName) {
+    CVARDOWorkTable* program = NewProgram(collection, "1");
+    CVARDOWorkTableEntry* input = NewEntry(kTemperature, "3", 0, 0);
+    input->SetName("Vorlauf");
+    input->SetUnit("C");
+    input->SetAddress("2");
+    ASSERT_TRUE(program->AddEntry(input));
+    CVARDOWorkTableEntry* calculator = NewCalculator("7", {"3", "65001"}, 1, 0);
+    ASSERT_TRUE(program->AddEntry(calculator));
+
+    CMapStringToString references;
+    ASSERT_TRUE(collection.GetAllReferencesForEntryWithId(calculator->GetUniqueId(), &references));
+    ASSERT_EQ(calculator->GetReferenceWithTableId("3")->GetName(), "Vorlauf");
+    EXPECT_FALSE(calculator->GetReferenceWithTableId("3")->IsExternal());
+    EXPECT_EQ(calculator->GetReferenceWithTableId("65001")->GetName(), "");
+    // Asked again, nothing is described twice.
+    ASSERT_TRUE(collection.GetAllReferencesForEntryWithId(calculator->GetUniqueId(), &references));
+    EXPECT_EQ(calculator->GetReferenceCollection()->GetCount(), 2);
+
+    ASSERT_TRUE(collection.GetAllReferencesForEntryWithId(input->GetUniqueId(), &references));
+    ASSERT_EQ(input->GetExternalReferenceCount(), 1);
+    EXPECT_EQ(input->GetExternalReferenceAt(0)->GetTableId(), "3");
+    EXPECT_EQ(input->GetExternalReferenceAt(0)->GetType(), "DEF_READ_TEMP");
+
+    collection.UpdateAllEntriesReferencedFlag();
+    EXPECT_TRUE(input->IsReferenced());
+    EXPECT_FALSE(calculator->IsReferenced());
+}
+
+TEST_F(WorkTableCollection, FileThatDoesNotReadChangesNothing) {
+    NewProgram(collection, "1", "Bleibt");
+    apptest::LogCapture log;
+    const std::string broken = File("broken.qvt", "<PROGRAMS><PROGRAM ID=\"1\"><NAME>Neu</NAME>");
+    EXPECT_FALSE(collection.OpenFromFile(broken.c_str(), TRUE));
+    EXPECT_EQ(Order(collection), "Bleibt");
+    EXPECT_FALSE(collection.OpenFromFile(folder.Path("missing.qvt").c_str(), TRUE));
+    EXPECT_NE(log.Lines().find("CVARDOWorkTableCollection::OpenFromFile - file not found "), std::string::npos);
+    EXPECT_EQ(Order(collection), "Bleibt");
+
+    // A file that reads replaces the programs with the clear flag, and adds to them without,
+    // a position held already giving way to the lowest free one.
+    const std::string good = File("good.qvt", "<PROGRAMS COUNT=\"5\"><PROGRAM ID=\"1\"><NAME>Neu</NAME></PROGRAM>"
+                                              "<PROGRAM ID=\"2\"><NAME>Zwei</NAME></PROGRAM></PROGRAMS>");
+    ASSERT_TRUE(collection.OpenFromFile(good.c_str(), FALSE));
+    EXPECT_EQ(Order(collection), "Bleibt Neu Zwei");
+    ASSERT_TRUE(collection.OpenFromFile(good.c_str(), TRUE));
+    EXPECT_EQ(Order(collection), "Neu Zwei");
+}
+
+// Programs and entries a file places where no save or transfer would reach them are moved to
+// where they are reached, with a line in the log.
+TEST_F(WorkTableCollection, ReadProgramsAndEntriesLandWhereTheWriterReachesThem) {
+    std::string entries;
+    const auto entry = [](int id, int x, int y) {
+        return "<ENTRY ID=\"" + std::to_string(id) + "\" TYPE=\"DEF_READ_TEMP\"><XPOSITION>" + std::to_string(x) +
+               "</XPOSITION><YPOSITION>" + std::to_string(y) + "</YPOSITION><ZPOSITION>0</ZPOSITION></ENTRY>";
+    };
+    const std::string path = File("faults.qvt", "<PROGRAMS>"
+                                                "<PROGRAM ID=\"01\"><NAME>Null-Eins</NAME>" +
+                                                    entry(1, 0, 0) + entry(2, 0, 0) + entry(3, 9, 0) +
+                                                    "</PROGRAM>"
+                                                    "<PROGRAM><NAME>Ohne</NAME>" +
+                                                    entry(4, 0, 0) +
+                                                    "</PROGRAM>"
+                                                    "<PROGRAM ID=\"1\"><NAME>Doppelt</NAME></PROGRAM>"
+                                                    "</PROGRAMS>");
+    apptest::LogCapture log;
+    ASSERT_TRUE(collection.OpenFromFile(path.c_str(), TRUE));
+    EXPECT_EQ(Order(collection), "Null-Eins Ohne Doppelt");
+    const CVARDOWorkTable* first = collection.GetProgramWithPosition("1");
+    ASSERT_EQ(first->GetEntryCount(), 3);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_NE(first->getEntryAt(index), nullptr) << index;
+    EXPECT_EQ(collection.GetProgramWithPosition("2")->getEntryAt(0)->GetZPosition(), 1);
+    EXPECT_EQ(collection.CountEntries(), 4);
+    const std::string lines = log.Lines();
+    EXPECT_NE(lines.find("CVARDOWorkTable::PlaceEntriesOnFreeCells - Entry moved to a free cell: 3"),
+              std::string::npos);
+    EXPECT_NE(lines.find("CVARDOWorkTableCollection::startElement - Program position \"01\" replaced by \"1\""),
+              std::string::npos);
+}
+
+TEST_F(WorkTableCollection, EntryWithoutAFreeCellIsDroppedAfterTheRead) {
+    std::string entries;
+    for (int cell = 0; cell < 105; ++cell)
+        entries += "<ENTRY ID=\"" + std::to_string(cell + 1) + "\" TYPE=\"DEF_READ_TEMP\"><XPOSITION>" +
+                   std::to_string(cell % 8) + "</XPOSITION><YPOSITION>" + std::to_string(cell < 104 ? cell / 8 : 20) +
+                   "</YPOSITION></ENTRY>";
+    const std::string path = File("full.qvt", "<PROGRAMS><PROGRAM ID=\"1\">" + entries + "</PROGRAM></PROGRAMS>");
+    apptest::LogCapture log;
+    ASSERT_TRUE(collection.OpenFromFile(path.c_str(), TRUE));
+    EXPECT_EQ(collection.CountEntries(), 104);
+    EXPECT_EQ(collection.getEntryWithTableId("105"), nullptr);
+    EXPECT_NE(log.Lines().find("CVARDOWorkTable::PlaceEntriesOnFreeCells - No free cell, entry dropped: 105"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace programstest

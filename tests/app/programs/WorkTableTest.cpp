@@ -1,0 +1,163 @@
+// One device program: entries kept on free cells with table IDs unique over the device, both
+// indexes in step, table-ID shifts, the names of network variables, and the program alone in
+// a program file.
+#include "AppTestSupport.h"
+#include "WorkProgramTestSupport.h"
+
+#include <filesystem>
+
+namespace programstest {
+namespace {
+
+constexpr int kTemperature = 4;
+
+// A collection with program 1 and program 2 (empty).
+class WorkTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        first = new CVARDOWorkTable("1", &collection);
+        second = new CVARDOWorkTable("2", &collection);
+        ASSERT_TRUE(collection.AddProgram(first));
+        ASSERT_TRUE(collection.AddProgram(second));
+    }
+
+    CVARDOWorkTableCollection collection;
+    CVARDOWorkTable* first = nullptr;
+    CVARDOWorkTable* second = nullptr;
+};
+
+TEST_F(WorkTable, AddedEntryTakesAFreeTableIdAndAFreeCell) {
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "1", 0, 0)));
+    CVARDOWorkTableEntry* again = NewEntry(kTemperature, "1", 0, 0);
+    ASSERT_TRUE(second->AddEntry(again));
+    EXPECT_EQ(again->GetId(), "2");
+    EXPECT_EQ(again->GetZPosition(), 1);
+    EXPECT_EQ(again->GetProgramId(), second->GetUniqueId());
+    EXPECT_EQ(again->GetXPosition(), 0) << "its own cell on level 1 was free";
+
+    CVARDOWorkTableEntry* onTaken = NewEntry(kTemperature, "5", 0, 0);
+    ASSERT_TRUE(first->AddEntry(onTaken));
+    EXPECT_EQ(onTaken->GetXPosition(), 1);
+    EXPECT_EQ(onTaken->GetYPosition(), 0);
+    EXPECT_EQ(first->getEntryAt(1), onTaken);
+}
+
+TEST_F(WorkTable, FullSheetRefusesAnEntryOnATakenCellButNotOneOffTheGrid) {
+    for (int cell = 0; cell < 104; ++cell)
+        ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, std::to_string(cell + 1).c_str(), cell % 8, cell / 8)));
+    std::unique_ptr<CVARDOWorkTableEntry> refused(NewEntry(kTemperature, "200", 3, 3));
+    apptest::LogCapture log;
+    EXPECT_FALSE(first->AddEntry(refused.get()));
+    EXPECT_NE(log.Lines().find("CVARDOWorkTable::AddEntry - Failed to get for entry free XYZ position"),
+              std::string::npos);
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "201", 9, 0)));
+    const std::string written = Written(*first, "PROGRAM");
+    EXPECT_NE(written.find("ENTRYCOUNT = \"105\""), std::string::npos);
+    EXPECT_EQ(written.find("ID = \"201\""), std::string::npos);
+}
+
+// A table-ID text is indexed by its number: "007" stands under 7, but asked as "7" it is
+// another text and must not be half removed.
+TEST_F(WorkTable, RemovalByTableIdNeedsTheEntrysOwnText) {
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "007")));
+    EXPECT_FALSE(first->RemoveEntryWithTableId("7"));
+    EXPECT_EQ(first->GetEntryCount(), 1);
+    EXPECT_NE(first->getEntryWithTableId("7"), nullptr);
+    EXPECT_EQ(collection.UpdateLastTableId(), 7) << "7 is still in use";
+    EXPECT_TRUE(first->RemoveEntryWithTableId("007"));
+    EXPECT_EQ(first->GetEntryCount(), 0);
+    EXPECT_EQ(first->getEntryWithTableId("7"), nullptr);
+}
+
+TEST_F(WorkTable, EmptyProgramWritesNoEntries) {
+    first->SetName("Leer");
+    EXPECT_EQ(Masked(Written(*first, "PROGRAM")), "<PROGRAM ID = \"1\" PRIORITY = \"0\" ENTRYCOUNT = \"0\">\n"
+                                                  "\t<UNICUEID>*</UNICUEID>\n"
+                                                  "\t<NAME>Leer</NAME>\n"
+                                                  "</PROGRAM>\n");
+    EXPECT_EQ(first->GetMinId(), 0);
+    EXPECT_EQ(first->GetMaxId(), 0);
+}
+
+TEST_F(WorkTable, PositionThatIsNoNumberIsLevelMinusOne) {
+    first->SetId("x");
+    CVARDOWorkTableEntry* entry = NewEntry(kTemperature, "3");
+    ASSERT_TRUE(first->AddEntry(entry));
+    EXPECT_EQ(entry->GetZPosition(), -1);
+    EXPECT_EQ(first->getEntryAt(0), entry);
+}
+
+TEST_F(WorkTable, ShiftMovesTheIndexAndTheReferencesInsideTheProgram) {
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "1", 0, 0)));
+    ASSERT_TRUE(first->AddEntry(NewCalculator("11", {"1", "10102", "30"}, 1, 0)));
+    ASSERT_TRUE(second->AddEntry(NewEntry(kTemperature, "30")));
+    int offset = 10;
+    ASSERT_TRUE(first->UpdateAllEntriesTableIdWithOffset(&offset));
+    ASSERT_NE(first->getEntryWithTableId("11"), nullptr);
+    CVARDOWorkTableEntry* calculator = first->getEntryWithTableId("21");
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_EQ(first->getEntryWithTableId("1"), nullptr);
+    // 30 stands in the other program and keeps its ID.
+    EXPECT_EQ(ReferenceTexts(*calculator), "11 11102 30");
+}
+
+TEST_F(WorkTable, NetworkVariablesAreNamedAfterTheEntrysValues) {
+    CVARDOWorkTableEntry* meter = NewEntry(10, "5");
+    meter->SetName("Zaehler");
+    meter->SetAddress("3");
+    ASSERT_TRUE(Read(*meter, "<ENTRY><INSTRUCTION TYPE=\"DEF_READ_MBUS\">"
+                             "<VALUECONFIG ID=\"m1\"><INDEX>1</INDEX><NAME>Energie</NAME><UNIT>kWh</UNIT></VALUECONFIG>"
+                             "</INSTRUCTION></ENTRY>"));
+    ASSERT_TRUE(first->AddEntry(meter));
+    ASSERT_TRUE(first->AddEntry(NewEntry(59, "9", 1, 0)));
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "4", 2, 0)));
+
+    struct Case {
+        const char* variable;
+        bool found;
+        const char* name;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {"10501", true, "Energie", "kWh"},
+        // The address asks for three values: the third has no name yet.
+        {"10503", true, "Zaehler_3", ""},
+        {"10500", false, "", ""},
+        {"10504", false, "", ""},
+        {"10900", true, "", ""},
+        {"10407", true, "Value7", ""},
+        {"10601", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        CString parentId, parentName, name, unit;
+        EXPECT_EQ(collection.GetParentNameAndIdAndVariableNameAndUnitForNetworkVariableWithId(c.variable, parentId,
+                                                                                              parentName, name, unit),
+                  c.found);
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(unit, c.unit);
+    }
+}
+
+TEST_F(WorkTable, ProgramAloneInItsFileReadableByItsOwner) {
+    apptest::TempFolder folder("worktable");
+    first->SetName("Heizung");
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "3")));
+    const std::string path = folder.Path("sub/heizung.qvt");
+    ASSERT_TRUE(first->SaveToFile(path.c_str()));
+    const std::string text = FileText(path);
+    EXPECT_EQ(text.substr(0, text.find("\t<PROGRAM ")),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROGRAMS COUNT = \"1\">\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(Written(*first, "PROGRAM").find("PROGRAMS"), std::string::npos);
+
+    CVARDOWorkTableCollection read;
+    ASSERT_TRUE(read.OpenFromFile(path.c_str(), TRUE));
+    ASSERT_NE(read.GetProgramWithPosition("1"), nullptr);
+    EXPECT_EQ(read.GetProgramWithPosition("1")->GetName(), "Heizung");
+    EXPECT_NE(read.getEntryWithTableId("3"), nullptr);
+}
+
+} // namespace
+} // namespace programstest
