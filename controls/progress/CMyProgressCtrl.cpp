@@ -61,99 +61,93 @@ void CMyProgressCtrl::CloseWindow() {
     m_pWnd.reset();
 }
 
-STDMETHODIMP CMyProgressCtrl::SetRange(VARIANT vMin, VARIANT vMax, VARIANT vStep) {
+template <class Work> HRESULT CMyProgressCtrl::WithWindow(Work&& work) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     if (const HRESULT hr = CheckThread(); FAILED(hr))
         return hr;
     EnsureWindow();
-    SHORT lower = 0;
-    SHORT upper = 0;
-    SHORT step = 1;
-    if (const HRESULT hr = ToShort(vMin, &lower); FAILED(hr))
-        return hr;
-    if (const HRESULT hr = ToShort(vMax, &upper); FAILED(hr))
-        return hr;
-    if (vStep.vt == VT_EMPTY || FAILED(ToShort(vStep, &step)))
-        step = 1; // empty, left out or no number
-    if (m_pWnd != nullptr) {
-        m_pWnd->SetRange(lower, upper, step);
-        m_pWnd->PeekAndPump();
-    }
-    return S_OK;
+    return work(m_pWnd.get());
+}
+
+STDMETHODIMP CMyProgressCtrl::SetRange(VARIANT vMin, VARIANT vMax, VARIANT vStep) {
+    return WithWindow([&](CProgressWnd* window) {
+        SHORT lower = 0;
+        SHORT upper = 0;
+        SHORT step = 1;
+        if (const HRESULT hr = ToShort(vMin, &lower); FAILED(hr))
+            return hr;
+        if (const HRESULT hr = ToShort(vMax, &upper); FAILED(hr))
+            return hr;
+        if (vStep.vt == VT_EMPTY || FAILED(ToShort(vStep, &step)))
+            step = 1; // empty, left out or no number
+        if (window != nullptr) {
+            window->SetRange(lower, upper, step);
+            window->PeekAndPump();
+        }
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CMyProgressCtrl::SetText(BSTR Text) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (const HRESULT hr = CheckThread(); FAILED(hr))
-        return hr;
-    EnsureWindow();
-    if (m_pWnd != nullptr)
-        m_pWnd->SetText(com::Cp1252FromBstr(Text).c_str());
-    return S_OK;
+    return WithWindow([&](CProgressWnd* window) {
+        if (window != nullptr)
+            window->SetText(com::Cp1252FromBstr(Text).c_str());
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CMyProgressCtrl::Hide() {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (const HRESULT hr = CheckThread(); FAILED(hr))
-        return hr;
-    EnsureWindow();
-    if (m_pWnd != nullptr)
-        m_pWnd->Hide();
-    return S_OK;
+    return WithWindow([](CProgressWnd* window) {
+        if (window != nullptr)
+            window->Hide();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CMyProgressCtrl::Show() {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (const HRESULT hr = CheckThread(); FAILED(hr))
-        return hr;
-    EnsureWindow();
-    if (m_pWnd != nullptr)
-        m_pWnd->Show();
-    return S_OK;
+    return WithWindow([](CProgressWnd* window) {
+        if (window != nullptr)
+            window->Show();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CMyProgressCtrl::SetStep(VARIANT vStep) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (const HRESULT hr = CheckThread(); FAILED(hr))
-        return hr;
-    EnsureWindow();
-    SHORT step = 0;
-    if (const HRESULT hr = ToShort(vStep, &step); FAILED(hr))
-        return hr;
-    if (m_pWnd != nullptr) {
-        m_pWnd->SetStep(step);
-        m_pWnd->PeekAndPump();
-    }
-    return S_OK;
+    return WithWindow([&](CProgressWnd* window) {
+        SHORT step = 0;
+        if (const HRESULT hr = ToShort(vStep, &step); FAILED(hr))
+            return hr;
+        if (window != nullptr) {
+            window->SetStep(step);
+            window->PeekAndPump();
+        }
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CMyProgressCtrl::StepIt() {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (const HRESULT hr = CheckThread(); FAILED(hr))
-        return hr;
-    EnsureWindow();
-    if (m_pWnd != nullptr) {
-        m_pWnd->StepIt();
-        m_pWnd->PeekAndPump();
-    }
-    return S_OK;
+    return WithWindow([](CProgressWnd* window) {
+        if (window != nullptr) {
+            window->StepIt();
+            window->PeekAndPump();
+        }
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CMyProgressCtrl::SetPos(VARIANT vPos, VARIANT* pPos) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (const HRESULT hr = CheckThread(); FAILED(hr))
-        return hr;
     if (pPos == nullptr)
         return E_POINTER;
-    EnsureWindow();
-    SHORT position = 0;
-    if (const HRESULT hr = ToShort(vPos, &position); FAILED(hr))
-        return hr;
-    const LONG previous = m_pWnd != nullptr ? m_pWnd->SetPos(position) : 0;
-    VariantClear(pPos);
-    pPos->vt = VT_I4;
-    pPos->lVal = previous;
-    return S_OK;
+    return WithWindow([&](CProgressWnd* window) {
+        SHORT position = 0;
+        if (const HRESULT hr = ToShort(vPos, &position); FAILED(hr))
+            return hr;
+        const LONG previous = window != nullptr ? window->SetPos(position) : 0;
+        VariantClear(pPos);
+        pPos->vt = VT_I4;
+        pPos->lVal = previous;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CMyProgressCtrl::Close() {

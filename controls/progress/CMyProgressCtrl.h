@@ -59,6 +59,10 @@ private:
 
     // S_OK on the object's own thread.
     HRESULT CheckThread() const;
+    // Runs `work` (HRESULT work(CProgressWnd* window)) under the module's state on the object's
+    // own thread, after making the window when there is none; the window is null when it could
+    // not be made. What `work` answers, or the thread check's refusal.
+    template <class Work> HRESULT WithWindow(Work&& work);
     // Makes the window when there is none; a window that cannot be made leaves the members
     // without effect.
     void EnsureWindow();
