@@ -1,6 +1,5 @@
 #include "app/programs/CVARDOWorkTable.h"
 
-#include "app/core/CVARDOFileSpec.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/NumberText.h"
@@ -17,10 +16,11 @@
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOXmlFile.h"
 
-#include "zukcommon/CFileUtility.h"
 #include "zukcommon/CUniqueId.h"
-#include "zukcommon/CXmlTreeBuilder.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -316,30 +316,25 @@ int CVARDOWorkTable::CountSramEntries(int total) const {
     });
 }
 
-int CVARDOWorkTable::GetMinId() const {
-    return vardo::Guarded("CVARDOWorkTable::GetMinId", 0, [&] {
-        int lowest = 0;
+int CVARDOWorkTable::ExtremeTableId(const char* where, const int& (*pick)(const int&, const int&)) const {
+    return vardo::Guarded(where, 0, [&] {
+        int extreme = 0;
         for (int index = 0; index < GetEntryCount(); ++index) {
             if (const CVARDOWorkTableEntry* entry = getEntryAt(index)) {
                 const int id = static_cast<int>(Number(entry->GetId()));
-                lowest = index == 0 ? id : std::min(lowest, id);
+                extreme = index == 0 ? id : pick(extreme, id);
             }
         }
-        return lowest;
+        return extreme;
     });
 }
 
+int CVARDOWorkTable::GetMinId() const {
+    return ExtremeTableId("CVARDOWorkTable::GetMinId", std::min<int>);
+}
+
 int CVARDOWorkTable::GetMaxId() const {
-    return vardo::Guarded("CVARDOWorkTable::GetMaxId", 0, [&] {
-        int highest = 0;
-        for (int index = 0; index < GetEntryCount(); ++index) {
-            if (const CVARDOWorkTableEntry* entry = getEntryAt(index)) {
-                const int id = static_cast<int>(Number(entry->GetId()));
-                highest = index == 0 ? id : std::max(highest, id);
-            }
-        }
-        return highest;
-    });
+    return ExtremeTableId("CVARDOWorkTable::GetMaxId", std::max<int>);
 }
 
 bool CVARDOWorkTable::SwitchTableId(CVARDOWorkTableEntry* entry, CString oldId, CString newId) {
@@ -759,26 +754,10 @@ bool CVARDOWorkTable::streamElement(std::ostream& stream, std::string tag, int i
 
 bool CVARDOWorkTable::SaveToFile(CString path) {
     m_standAlone = true;
+    // A program file can hold a meter's password: readable by its owner only.
     const bool saved = vardo::Guarded("CVARDOWorkTable::SaveToFile", false, [&] {
-        zuk::CXmlTreeBuilder builder(this, "1.0");
-        if (path.IsEmpty()) {
-            vardo::LogFailure("CVARDOWorkTable::SaveToFile - Invalid file name");
-            return false;
-        }
-        CVARDOFileSpec spec(path.GetString());
-        const CString folder = spec.Directory();
-        if (!zuk::CFileUtility::existDirectory(folder.GetString()) &&
-            !zuk::CFileUtility::createDirectory(folder.GetString())) {
-            vardo::LogFailure("CVARDOWorkTable::SaveToFile - error creating directory " + folder);
-            return false;
-        }
-        // A program file can hold a meter's password: readable by its owner only.
-        if (!builder.WriteDataFile(spec.GetFullSpec().GetString(), "PROGRAM", true, false,
-                                   win::ReplaceMode::OwnerOnly)) {
-            vardo::LogFailure("CVARDOWorkTable::SaveToFile - error saving to file: " + spec.GetFullSpec());
-            return false;
-        }
-        return true;
+        return CVARDOXmlFile::Write("CVARDOWorkTable::SaveToFile", *this, path, "PROGRAM", win::ReplaceMode::OwnerOnly,
+                                    "error saving to file: ");
     });
     m_standAlone = false;
     return saved;

@@ -131,6 +131,9 @@ public:
 
 private:
     bool IsOnCell(const CVARDOWorkTableEntry& entry, int x, int y, int z) const;
+    // The table ID that `pick` keeps over the entries the grid walk reaches, the first one
+    // starting the comparison; 0 without entries.
+    int ExtremeTableId(const char* where, const int& (*pick)(const int&, const int&)) const;
     void Destroy(CVARDOWorkTableEntry* entry);
     void RebuildTableIdIndex();
     bool WriteProgram(std::ostream& stream, const std::string& tag, int indent) const;

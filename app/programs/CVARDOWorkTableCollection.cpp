@@ -1,6 +1,5 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 
-#include "app/core/CVARDOFileSpec.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/model/CVARDOAppInfo.h"
@@ -9,9 +8,9 @@
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/programs/CVARDOIdMapFile.h"
 #include "app/programs/CVARDOTableIdRenumbering.h"
+#include "app/programs/CVARDOXmlFile.h"
 
 #include "zukcommon/CFileUtility.h"
-#include "zukcommon/CXmlTreeBuilder.h"
 
 #include <vector>
 
@@ -701,29 +700,13 @@ bool CVARDOWorkTableCollection::streamElement(std::ostream& stream, std::string 
 
 bool CVARDOWorkTableCollection::SaveToFile(CString path) {
     return vardo::Guarded("CVARDOWorkTableCollection::SaveToFile", false, [&] {
-        zuk::CXmlTreeBuilder builder(this, "1.0");
-        if (path.IsEmpty()) {
-            vardo::LogFailure("CVARDOWorkTableCollection::SaveToFile - Invalid file name");
+        if (!path.IsEmpty() && zuk::CFileUtility::existFile(path.GetString()) &&
+            !zuk::CFileUtility::setWritable(path.GetString(), false))
             return false;
-        }
-        const CVARDOFileSpec spec(path.GetString());
-        const CString folder = spec.Directory();
-        if (!zuk::CFileUtility::existDirectory(folder.GetString()) &&
-            !zuk::CFileUtility::createDirectory(folder.GetString())) {
-            vardo::LogFailure("CVARDOWorkTableCollection::SaveToFile - error creating directory " + folder);
-            return false;
-        }
-        if (zuk::CFileUtility::existFile(path.GetString()) && !zuk::CFileUtility::setWritable(path.GetString(), false))
-            return false;
-        std::string document;
-        // The whole document is built first and replaces the file only once complete; program
-        // files can hold a meter's password, so only their owner may read them.
-        if (!builder.WriteDataString(document, "PROGRAMS", true, false) ||
-            !zuk::CFileUtility::replaceFile(path.GetString(), document, win::ReplaceMode::OwnerOnly)) {
-            vardo::LogFailure("CVARDOWorkTableCollection::SaveToFile - error saving to " + path);
-            return false;
-        }
-        return true;
+        // The new file replaces the old one only once complete; program files can hold a
+        // meter's password, so only their owner may read them.
+        return CVARDOXmlFile::Write("CVARDOWorkTableCollection::SaveToFile", *this, path, "PROGRAMS",
+                                    win::ReplaceMode::OwnerOnly, "error saving to ");
     });
 }
 
@@ -756,19 +739,13 @@ void CVARDOWorkTableCollection::TakeProgramsOf(CVARDOWorkTableCollection& read) 
 bool CVARDOWorkTableCollection::OpenFromFile(CString path, int clearBefore) {
     return vardo::Guarded("CVARDOWorkTableCollection::OpenFromFile", false, [&] {
         m_clearBeforeReading = clearBefore;
-        if (path.IsEmpty()) {
-            vardo::LogFailure("CVARDOWorkTableCollection::OpenFromFile - Invalid file name");
+        if (!CVARDOXmlFile::CanOpen("CVARDOWorkTableCollection::OpenFromFile", path, "Invalid file name"))
             return false;
-        }
-        if (!zuk::CFileUtility::existFile(path.GetString())) {
-            vardo::LogFailure("CVARDOWorkTableCollection::OpenFromFile - file not found " + path);
-            return false;
-        }
         // The file is read into a collection of its own and moved over only when it read,
         // so that a file that does not read leaves the programs as they were.
         CVARDOWorkTableCollection read;
         read.SetAppInfo(m_appInfo);
-        if (!zuk::CXmlTreeBuilder(&read, "1.0").ReadDataFile(path.GetString(), true))
+        if (!CVARDOXmlFile::Read("CVARDOWorkTableCollection::OpenFromFile", read, path))
             return false;
         read.UpdateAllValues();
         read.FindProgram([](CVARDOWorkTable& program) {

@@ -72,6 +72,9 @@ public:
                                                                           CString& unit) const;
     bool IsExistFiledCommandsWithSameFirstFiveBits(CStringArray* result) const;
     bool IsExistFieldCommandsWithFirstFiveBits(CString prefix, CStringArray* result) const;
+    bool GetAllFieldCommandsIdsWithSameFirstFiveBits(CString prefix, CStringArray* result) const {
+        return IsExistFieldCommandsWithFirstFiveBits(prefix, result);
+    }
     int GetNextOverSramID() const;
 
     // Table IDs.

@@ -9,7 +9,7 @@
 #include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/programs/CVARDOWorkTable.h"
-#include "app/ui/framework/CVARDOVariant.h"
+#include "app/core/CVARDOVariant.h"
 
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"

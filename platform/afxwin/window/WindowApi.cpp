@@ -8,7 +8,9 @@
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
+#include "afxwin/window/WindowFrame.h"
 #include "afxwin/window/WindowHost.h"
+#include "afxwin/window/WindowScrollBars.h"
 #include "afxwin/window/WindowTable.h"
 #include "win/WinBase.h"
 
@@ -150,6 +152,7 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
                      height == kUseDefault ? 240 : std::max(height, 0));
     widget->setGeometry(QRect(QPoint(x == kUseDefault ? 0 : x, y == kUseDefault ? 0 : y), record.host->Fitted(size)));
     widget->setEnabled(!(style & WS_DISABLED));
+    WindowScrollBars::FollowStyle(record);
     record.host->ApplyText(record.text);
     SetClassCursor(hWnd, windowClass->cursor);
     if (!(style & WS_CHILD) && menuOrId != nullptr)
@@ -286,6 +289,7 @@ LONG_PTR SetWindowLongPtr(HWND hWnd, int index, LONG_PTR value) {
     case GWL_STYLE:
         record->style = static_cast<DWORD>(value) & ~WS_VISIBLE;
         record->host->ApplyStyle();
+        afxwin::WindowScrollBars::FollowStyle(*record);
         break;
     case GWL_EXSTYLE:
         record->exStyle = static_cast<DWORD>(value);
@@ -357,6 +361,18 @@ HANDLE RemoveProp(HWND hWnd, LPCSTR name) {
     return data;
 }
 
+BOOL CWnd::SetProp(LPCSTR lpString, HANDLE hData) {
+    return ::SetProp(m_hWnd, lpString, hData);
+}
+
+HANDLE CWnd::GetProp(LPCSTR lpString) const {
+    return ::GetProp(m_hWnd, lpString);
+}
+
+HANDLE CWnd::RemoveProp(LPCSTR lpString) {
+    return ::RemoveProp(m_hWnd, lpString);
+}
+
 BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     QWidget* widget = afxwin::WidgetOf(hWnd);
     if (widget == nullptr)
@@ -372,8 +388,8 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         widget->hide();
         break;
     case SW_SHOWMAXIMIZED:
-        widget->showMaximized();
-        break;
+        afxwin::ShowMaximized(hWnd);
+        return wasVisible;
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
     case SW_SHOWMINNOACTIVE:
@@ -381,7 +397,9 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         break;
     case SW_RESTORE:
     case SW_SHOWNORMAL:
-        widget->showNormal();
+        if (!afxwin::RestoreFromMaximized(hWnd))
+            widget->showNormal();
+        widget->show();
         break;
     case SW_SHOWNOACTIVATE:
     case SW_SHOWNA:
@@ -392,6 +410,8 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         widget->show();
         break;
     }
+    if (show)
+        afxwin::ApplySizeLimits(hWnd);
     return wasVisible;
 }
 

@@ -10,6 +10,7 @@
 #include "DeviceSimulator.h"
 #include "ProgramHandlers.h"
 #include "app/core/CVARDOManagerAppCore.h"
+#include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "com/Bstr.h"
 #include "com/CComBSTR.h"
@@ -172,6 +173,30 @@ TEST_F(EntryTransfer, EntryWithoutInstructionMakesNoCall) {
     entry->SetId("3");
     ASSERT_EQ(entry->GetInstruction(), nullptr);
     EXPECT_EQ(Filled(1500, false), "");
+}
+
+// The document's unit table, as the running program's lookup answers for it.
+class UnitTable : public CVARDOInstructionLookup {
+public:
+    BYTE GetUnitCodeFromString(const CString& unit) const override { return unit == "kWh" ? 5 : kNoUnitCode; }
+    bool HasWorkTableCollection() const override { return false; }
+    bool HasEntryWithTableId(const CString&) const override { return false; }
+    bool HasConnectedDevice() const override { return false; }
+    bool HasGlobalVariableCollection() const override { return false; }
+    bool HasGlobalVariable(const CString&) const override { return false; }
+    int GetNetworkVariableCount() const override { return -1; }
+    void FetchNetworkVariables() override {}
+    bool HasNetworkVariable(const CString&) const override { return false; }
+};
+
+TEST_F(EntryTransfer, UnitCodeComesFromTheDocumentsTable) {
+    UnitTable table;
+    CVARDOInstructionLookup::SetCurrent(&table);
+    entry->SetUnit("kWh");
+    EXPECT_EQ(Filled(1500).rfind("SetUnit(UI1 5)\n", 0), 0u);
+    entry->SetUnit("Furlong");
+    EXPECT_EQ(Filled(1500).rfind("SetUnit(UI1 48)\n", 0), 0u);
+    CVARDOInstructionLookup::SetCurrent(nullptr);
 }
 
 // A failed server call leaves the transfer at that call, as a _com_error for the caller.

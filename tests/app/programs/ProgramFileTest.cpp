@@ -7,6 +7,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace programstest {
 namespace {
@@ -38,6 +39,19 @@ TEST_F(ProgramFile, HandWrittenFileSavesAsTheGoldenTextAndStaysStable) {
     EXPECT_EQ(Masked(FileText(second)), golden);
     // The masked values are new identities of each load, not copies of the file's.
     EXPECT_NE(FileText(first), FileText(second));
+}
+
+TEST_F(ProgramFile, SaveThatCannotWriteSaysWhy) {
+    CVARDOWorkTableCollection collection;
+    const std::string blocker = folder.Path("blocker");
+    std::ofstream(blocker) << "a file where the folder should be";
+    apptest::LogCapture log;
+    EXPECT_FALSE(collection.SaveToFile((blocker + "/programs.qvt").c_str()));
+    EXPECT_FALSE(collection.SaveToFile(""));
+    const std::string lines = log.Lines();
+    EXPECT_NE(lines.find("CVARDOWorkTableCollection::SaveToFile - error creating directory " + blocker + "/"),
+              std::string::npos);
+    EXPECT_NE(lines.find("CVARDOWorkTableCollection::SaveToFile - Invalid file name"), std::string::npos);
 }
 
 } // namespace

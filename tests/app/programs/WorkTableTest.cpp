@@ -5,6 +5,7 @@
 #include "WorkProgramTestSupport.h"
 
 #include <filesystem>
+#include <set>
 
 namespace programstest {
 namespace {
@@ -79,6 +80,21 @@ TEST_F(WorkTable, EmptyProgramWritesNoEntries) {
     EXPECT_EQ(first->GetMaxId(), 0);
 }
 
+TEST_F(WorkTable, ChannelListFormWritesOnlyActiveEntriesWithoutAttributes) {
+    CVARDOWorkTableEntry* active = NewEntry(kTemperature, "1", 0, 0);
+    active->SetActive(1);
+    ASSERT_TRUE(first->AddEntry(active));
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "2", 1, 0)));
+    collection.SetChannelListMode(true);
+    const std::string written = Written(collection);
+    EXPECT_NE(written.find("\t<PROGRAM>\n"), std::string::npos);
+    EXPECT_NE(written.find("<CHANNEL ID = \"1\" TYPE = \"DEF_READ_TEMP\">"), std::string::npos);
+    EXPECT_EQ(written.find("ID = \"2\""), std::string::npos);
+    EXPECT_EQ(written.find("<ENTRY"), std::string::npos);
+    collection.SetChannelListMode(false);
+    EXPECT_NE(Written(collection).find("<PROGRAM ID = \"1\" PRIORITY = \"0\" ENTRYCOUNT = \"2\">"), std::string::npos);
+}
+
 TEST_F(WorkTable, PositionThatIsNoNumberIsLevelMinusOne) {
     first->SetId("x");
     CVARDOWorkTableEntry* entry = NewEntry(kTemperature, "3");
@@ -137,6 +153,52 @@ TEST_F(WorkTable, NetworkVariablesAreNamedAfterTheEntrysValues) {
         EXPECT_EQ(name, c.name);
         EXPECT_EQ(unit, c.unit);
     }
+}
+
+// Writing field commands whose first five characters agree address the same device group.
+TEST_F(WorkTable, WritingFieldCommandsSharingTheirFirstFiveCharactersAreFound) {
+    struct Field {
+        const char* tableId;
+        const char* command;
+        bool write;
+        int active;
+    };
+    const Field fields[] = {
+        {"1", "#0213%02X", true, 1}, {"2", "#0299", true, 1},   {"3", "#0213AB", true, 1},
+        {"4", "#0213CD", false, 1},  {"5", "#0213EF", true, 0},
+    };
+    int cell = 0;
+    for (const Field& field : fields) {
+        CVARDOWorkTableEntry* entry = NewEntry(20, field.tableId, cell++);
+        entry->SetActive(field.active);
+        ASSERT_TRUE(Read(*entry, std::string("<ENTRY><INSTRUCTION TYPE=\"DEF_READ_FIELD\"><COMMAND>") + field.command +
+                                     "</COMMAND><WRITE>" + (field.write ? "TRUE" : "FALSE") +
+                                     "</WRITE></INSTRUCTION></ENTRY>"));
+        ASSERT_TRUE((cell % 2 == 0 ? second : first)->AddEntry(entry));
+    }
+    CStringArray found;
+    EXPECT_TRUE(collection.IsExistFiledCommandsWithSameFirstFiveBits(&found));
+    std::set<std::string> ids;
+    for (INT_PTR i = 0; i < found.GetSize(); ++i)
+        ids.insert(found.GetAt(i).GetString());
+    EXPECT_EQ(ids, (std::set<std::string>{"1", "3"}));
+    EXPECT_TRUE(collection.GetAllFieldCommandsIdsWithSameFirstFiveBits("#0299", &found));
+    EXPECT_EQ(found.GetSize(), 1);
+}
+
+TEST_F(WorkTable, MbusEntryIsFoundByTheAttributesAsked) {
+    CVARDOWorkTableEntry* meter = NewEntry(10, "5");
+    meter->SetName("Waerme");
+    ASSERT_TRUE(Read(*meter, "<ENTRY><INSTRUCTION TYPE=\"DEF_READ_MBUS\"><ADDRESS>12345678</ADDRESS>"
+                             "<PRIMARY>FALSE</PRIMARY></INSTRUCTION></ENTRY>"));
+    ASSERT_TRUE(second->AddEntry(meter));
+    const BOOL yes = TRUE;
+    const BOOL no = FALSE;
+    EXPECT_EQ(collection.getMBusEntryWithInstructions(yes, "WAERME", yes, "12345678", yes, no), meter);
+    EXPECT_EQ(collection.getMBusEntryWithInstructions(no, "", yes, "87654321", no, no), nullptr);
+    EXPECT_EQ(collection.getMBusEntryWithInstructions(no, "", no, "", yes, yes), nullptr);
+    EXPECT_EQ(collection.getMBusEntryWithInstructions(no, "Waerme", no, "", no, no), nullptr)
+        << "no attribute asked finds nothing";
 }
 
 TEST_F(WorkTable, ProgramAloneInItsFileReadableByItsOwner) {

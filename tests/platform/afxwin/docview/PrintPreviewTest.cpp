@@ -231,6 +231,20 @@ TEST_F(PrintPreviewTest, CloseBringsBackThePaneBarsMenuAndActiveView) {
     afxwin::testing::SaveScreenshot(frame->m_hWnd, "docview-preview-closed");
 }
 
+TEST_F(PrintPreviewTest, AFrameClosedDuringThePreviewTakesThePreviewWithIt) {
+    auto* view = new PrintingView;
+    Open(view);
+    CPreviewView* preview = StartPreview();
+    ASSERT_NE(preview, nullptr);
+    const HWND previewWindow = preview->m_hWnd;
+    const HWND viewWindow = view->m_hWnd;
+    frame->DestroyWindow();
+    frame = nullptr; // gone with its window
+    EXPECT_FALSE(::IsWindow(previewWindow));
+    EXPECT_FALSE(::IsWindow(viewWindow));
+    RunUntil([] { return false; }, 50); // the widgets' deferred deletion runs without the printer
+}
+
 TEST_F(PrintPreviewTest, TheButtonsFollowThePageTheNumberOfPagesAndTheZoom) {
     auto* view = new PrintingView;
     view->pageCount = 3;

@@ -106,5 +106,3 @@ private:
 };
 
 CWinApp* AfxGetApp();
-CWnd* AfxGetMainWnd();
-LPCSTR AfxGetAppName();

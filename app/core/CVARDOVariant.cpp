@@ -1,4 +1,4 @@
-#include "app/ui/framework/CVARDOVariant.h"
+#include "app/core/CVARDOVariant.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The VARIANT builder: the type and value of each argument it builds, and the boolean answers
 // it reads whatever their type.
-#include "app/ui/framework/CVARDOVariant.h"
+#include "app/core/CVARDOVariant.h"
 
 #include <gtest/gtest.h>
 
