@@ -3,7 +3,7 @@
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/gdi/SystemParameters.h"
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/docview/CWinApp.h"
 #include "afxwin/window/CWinThread.h"
 #include "afxwin/window/Cursors.h"
 

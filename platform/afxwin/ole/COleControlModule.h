@@ -11,7 +11,7 @@
 //     }
 #pragma once
 
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/docview/CWinApp.h"
 #include "win/Resource.h"
 
 class COleControlModule : public CWinApp {

@@ -3,7 +3,7 @@
 // folder that holds the registry store.
 #include "afx/AfxResource.h"
 #include "afxwin/ole/COleControlModule.h"
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/docview/CWinApp.h"
 #include "win/RegistryStore.h"
 
 #include <gtest/gtest.h>
