@@ -4,6 +4,7 @@
 #include "devicecom/api/CVardoConnection.h"
 
 #include "com/CComPtr.h"
+#include "com/CComVariant.h"
 #include "devicecom/base/CRecordCursor.h"
 #include "devicecom/base/CVariantArg.h"
 #include "devicecom/base/LinkLog.h"
@@ -172,7 +173,8 @@ bool CVardoConnection::SendFirmware(BSTR path, IZukProgressCtrl* control) {
     try {
         if (control != nullptr) {
             SetRange(control, 145);
-            control->SetPos(IntVariant(0));
+            CComVariant previous; // the control's previous position, of no use here
+            control->SetPos(IntVariant(0), &previous);
         }
         Progress(control, kChecking, 200);
         const CString image = zuk::CStringUtility::bstrToCString(path);

@@ -409,7 +409,8 @@ bool NYXIO24Connection::UploadVE24Firmware(BSTR fileName, IZukProgressCtrl* prog
         }
         if (progress != nullptr) {
             progress->SetRange(CComVariant(0), CComVariant(150), CComVariant());
-            progress->SetPos(CComVariant(0));
+            CComVariant previous; // the control's previous position, of no use here
+            progress->SetPos(CComVariant(0), &previous);
         }
         CVardoConnection::Progress(progress, kTextChecking, 200);
         const CString path = zuk::CStringUtility::bstrToCString(fileName);

@@ -4,6 +4,7 @@
 // second-terminal API. Members in slot order after IDispatch; a property's get before its put.
 #pragma once
 
+#include "controls/progress/ZukProgressCtrl_i.h"
 #include "devicecom/typelib/TypeLibrary.h"
 
 struct IDataSet;
@@ -38,17 +39,6 @@ struct IDeviceInfo;
 struct IDeviceList;
 struct IVardoConnection;
 struct IVardoListener;
-
-struct IZukProgressCtrl : IDispatch {
-    STDMETHOD(SetRange)(VARIANT minimum, VARIANT maximum, VARIANT step) PURE;
-    STDMETHOD(SetPos)(VARIANT position) PURE;
-    STDMETHOD(SetText)(BSTR text) PURE;
-    STDMETHOD(StepIt)() PURE;
-
-protected:
-    ~IZukProgressCtrl() = default;
-};
-DECLARE_INTERFACE_IID(IZukProgressCtrl, "221B78B8-FCC4-4939-BDCD-175F1305A9FE");
 
 struct IDeviceInfo : IDispatch {
     STDMETHOD(get_DefaultIP)(BSTR* pVal) PURE;

@@ -69,13 +69,40 @@ std::string ClassKey(const ClassEntry& entry) {
 }
 
 HRESULT UnregisterClass(const ClassEntry& entry) {
-    for (const std::string& path :
-         {std::string(entry.progId), std::string(entry.versionIndependentProgId), ClassKey(entry)}) {
-        const HRESULT hr = DeleteTree(path);
-        if (FAILED(hr))
+    for (const char* progId : {entry.progId, entry.versionIndependentProgId}) {
+        if (progId == nullptr)
+            continue;
+        if (const HRESULT hr = DeleteTree(progId); FAILED(hr))
             return hr;
     }
-    return S_OK;
+    return DeleteTree(ClassKey(entry));
+}
+
+HRESULT RegisterVersionIndependentProgId(const ClassEntry& entry) {
+    if (entry.versionIndependentProgId == nullptr)
+        return S_OK;
+    const std::string clsid = GuidToString(*entry.clsid);
+    const std::string independent = entry.versionIndependentProgId;
+    return WriteKeys({
+        {independent, nullptr, entry.description},
+        {independent + "\\CLSID", nullptr, clsid},
+        {independent + "\\CurVer", nullptr, std::string(entry.progId)},
+        {ClassKey(entry) + "\\VersionIndependentProgID", nullptr, independent},
+    });
+}
+
+HRESULT RegisterControlKeys(const ClassEntry& entry, const std::string& modulePath) {
+    if (entry.control == nullptr)
+        return S_OK;
+    const std::string classKey = ClassKey(entry);
+    const ControlKeys& control = *entry.control;
+    return WriteKeys({
+        {classKey + "\\Control", nullptr, std::nullopt},
+        {classKey + "\\Insertable", nullptr, std::nullopt},
+        {classKey + "\\MiscStatus", nullptr, std::to_string(control.miscStatus)},
+        {classKey + "\\ToolboxBitmap32", nullptr, modulePath + ", " + std::to_string(control.toolboxBitmap)},
+        {classKey + "\\Version", nullptr, std::string(control.version)},
+    });
 }
 
 HRESULT RegisterClass(const ClassEntry& entry, const TypeLibEntry* typeLib, const std::string& modulePath) {
@@ -84,20 +111,19 @@ HRESULT RegisterClass(const ClassEntry& entry, const TypeLibEntry* typeLib, cons
     const std::string clsid = GuidToString(*entry.clsid);
     const std::string classKey = ClassKey(entry);
     const std::string progId = entry.progId;
-    const std::string independent = entry.versionIndependentProgId;
-    const HRESULT hr = WriteKeys({
+    HRESULT hr = WriteKeys({
         {progId, nullptr, entry.description},
         {progId + "\\CLSID", nullptr, clsid},
-        {independent, nullptr, entry.description},
-        {independent + "\\CLSID", nullptr, clsid},
-        {independent + "\\CurVer", nullptr, progId},
         {classKey, nullptr, entry.description},
         {classKey + "\\ProgID", nullptr, progId},
-        {classKey + "\\VersionIndependentProgID", nullptr, independent},
         {classKey + "\\Programmable", nullptr, std::nullopt},
         {classKey + "\\InprocServer32", nullptr, modulePath},
         {classKey + "\\InprocServer32", "ThreadingModel", ThreadingText(entry.threading)},
     });
+    if (SUCCEEDED(hr))
+        hr = RegisterVersionIndependentProgId(entry);
+    if (SUCCEEDED(hr))
+        hr = RegisterControlKeys(entry, modulePath);
     if (FAILED(hr) || typeLib == nullptr)
         return hr;
     return WriteKey(classKey + "\\TypeLib", nullptr, GuidToString(*typeLib->libid).c_str());

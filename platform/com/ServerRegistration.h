@@ -17,20 +17,29 @@ namespace com {
 
 enum class Threading { Apartment, Both };
 
+// What a container's insert dialog and tool box read of a control class, beside its class keys.
+struct ControlKeys {
+    UINT toolboxBitmap;  // the module's bitmap resource shown in a tool box
+    DWORD miscStatus;    // the OLEMISC flags of the content aspect, written as decimal text
+    const char* version; // the type library's version, "1.1"
+};
+
 struct ClassEntry {
     const CLSID* clsid;
     HRESULT (*getClassObject)(REFIID iid, void** object);
     const char* description;              // the class text, "<Name> Class"
     const char* progId;                   // versioned, "<Library>.<Name>.1"
-    const char* versionIndependentProgId; // "<Library>.<Name>"
+    const char* versionIndependentProgId; // "<Library>.<Name>"; null for a class without one
     Threading threading;
+    const ControlKeys* control; // null for a class that is no control
 };
 
 // The entry of a CComCoClass-derived class T.
 template <class T>
 constexpr ClassEntry ClassEntryOf(const char* description, const char* progId, const char* versionIndependentProgId,
-                                  Threading threading) {
-    return {T::kClsid, &CComClassFactory<T>::GetClassObject, description, progId, versionIndependentProgId, threading};
+                                  Threading threading, const ControlKeys* control = nullptr) {
+    return {T::kClsid, &CComClassFactory<T>::GetClassObject, description, progId, versionIndependentProgId, threading,
+            control};
 }
 
 struct TypeLibEntry {
@@ -52,7 +61,10 @@ HRESULT GetClassObject(const ServerInfo& server, REFCLSID clsid, REFIID iid, voi
 // Writes, for every class, HKCR\<ProgID> and HKCR\<VersionIndependentProgID> (class text, CLSID,
 // CurVer) and HKCR\CLSID\{clsid} (class text, ProgID, VersionIndependentProgID, Programmable,
 // InprocServer32 = this module's path with ThreadingModel, TypeLib), each replaced as a whole;
-// then the type library under HKCR\TypeLib\{libid}\<major.minor>. The failing HRESULT, else S_OK.
+// a class without a version-independent ProgID gets neither that key nor its value; a control
+// class also gets Control, Insertable, MiscStatus, ToolboxBitmap32 ("<module path>, <id>") and
+// Version. Then the type library under HKCR\TypeLib\{libid}\<major.minor>. The failing HRESULT,
+// else S_OK.
 COM_MODULE_LOCAL HRESULT RegisterServer(const ServerInfo& server);
 // Removes the same keys; HKCR\CLSID itself stays.
 COM_MODULE_LOCAL HRESULT UnregisterServer(const ServerInfo& server);

@@ -11,6 +11,8 @@
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/ModalPoint.h"
+#include "afxwin/window/ModuleApp.h"
+#include "afxwin/window/ModuleProfile.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/QtTranslation.h"
 #include "afxwin/window/WaitCursor.h"
@@ -42,8 +44,7 @@ END_MESSAGE_MAP()
 namespace {
 
 CWinApp*& TheApp() {
-    static CWinApp* app = nullptr;
-    return app;
+    return afxwin::ModuleApp::Current();
 }
 
 // The key of a profile section, opened for reading or created for writing; null without a
@@ -164,6 +165,7 @@ CWinApp::CWinApp(LPCSTR lpszAppName) {
     m_pszAppName = m_appName;
     afxwin::detail::SetAppNameSource(&m_pszAppName);
     m_hInstance = AfxGetInstanceHandle();
+    SetProfileFile(afxwin::ModuleProfile::DefaultFile(lpszAppName, m_hInstance));
     afxwin::LoadQtTranslation();
 }
 

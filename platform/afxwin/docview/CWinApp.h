@@ -1,6 +1,8 @@
-// The application object: one per program. Its profile lives in the registry store under
+// The application object: one per program, and one per control module under its own module
+// state (ModuleApp). Its profile lives in the registry store under
 // HKEY_CURRENT_USER\Software\<registry key>\<application name>\<section>, or, without a
-// registry key, in the INI file the application names (SetProfileFile). It keeps the
+// registry key, in the INI file the application names (SetProfileFile; by default its
+// module's, ModuleProfile). It keeps the
 // document templates and the recent-file list, and runs the message loop with its idle updates.
 #pragma once
 
@@ -43,8 +45,8 @@ public:
     CString GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault = nullptr);
     BOOL WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue);
 
-    // The INI file of the profile while no registry key is set; without either, the profile
-    // keeps nothing (reads give the defaults, writes fail).
+    // The INI file of the profile while no registry key is set; an empty name keeps nothing
+    // (reads give the defaults, writes fail).
     void SetProfileFile(LPCSTR lpszPathName);
 
     // The loop: OnIdle(0) updates the main window's bars (WM_IDLEUPDATECMDUI); the end of the

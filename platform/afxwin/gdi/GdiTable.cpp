@@ -1,5 +1,7 @@
 #include "afxwin/gdi/GdiTable.h"
 
+#include "afxwin/window/GuiApplication.h"
+
 #include <QApplication>
 #include <algorithm>
 #include <cstring>
@@ -60,6 +62,7 @@ QColor ToQColor(COLORREF color) {
 }
 
 QFont FontFromLogFont(const LOGFONT& logFont) {
+    GuiApplication::Ensure(); // fonts, as windows, need the application
     const char* face = logFont.lfFaceName[0] != '\0' ? logFont.lfFaceName : "MS Shell Dlg";
     QString family = QString::fromLatin1(face);
     for (const FaceMapping& mapping : kFaces)

@@ -1,6 +1,7 @@
 #include "afxwin/window/Cursors.h"
 
 #include "afxwin/resource/ImageResources.h"
+#include "afxwin/window/GuiApplication.h"
 #include "afxwin/window/InputState.h"
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/WindowTable.h"
@@ -45,6 +46,7 @@ constexpr StandardCursor kStandard[] = {
 };
 
 HCURSOR Standard(UINT id) {
+    GuiApplication::Ensure(); // cursors, as windows, need the application
     static auto& loaded = *new std::map<UINT, HCURSOR>; // lives as long as the process
     if (auto found = loaded.find(id); found != loaded.end())
         return found->second;
@@ -55,6 +57,7 @@ HCURSOR Standard(UINT id) {
 }
 
 QPixmap ImageOf(HINSTANCE instance, LPCSTR name, LPCSTR type) {
+    GuiApplication::Ensure();
     return QPixmap::fromImage(LoadResourceImage(instance, name, type));
 }
 
@@ -112,6 +115,13 @@ HCURSOR SetCursor(HCURSOR cursor) {
     if (record != nullptr)
         record->widget->setCursor(found != afxwin::Cursors().end() ? found->second.cursor : QCursor(Qt::BlankCursor));
     return previous;
+}
+
+void afxwin::SetClassCursor(HWND hWnd, HCURSOR cursor) {
+    afxwin::WindowRecord* record = afxwin::FindWindowRecord(hWnd);
+    auto found = afxwin::Cursors().find(cursor);
+    if (record != nullptr && record->widget != nullptr && found != afxwin::Cursors().end())
+        record->widget->setCursor(found->second.cursor);
 }
 
 HCURSOR GetCursor() {

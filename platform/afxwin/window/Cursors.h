@@ -47,5 +47,8 @@ namespace afxwin {
 QIcon IconOf(HICON icon);
 // The caret's rectangle in its window's client area while it shows there, else empty.
 RECT VisibleCaret(HWND hWnd);
+// The cursor over the window while the pointer is in it, as its window class names it; a null or
+// unknown cursor leaves the window's as it is.
+void SetClassCursor(HWND hWnd, HCURSOR cursor);
 
 } // namespace afxwin

@@ -1,6 +1,8 @@
 // Win32's window functions over the handle table.
 #include "afxwin/window/CWnd.h"
+#include "afxwin/window/Cursors.h"
 
+#include "afxwin/window/GuiApplication.h"
 #include "afxwin/window/HookChain.h"
 #include "afxwin/window/Menu.h"
 #include "afxwin/window/MessageDispatch.h"
@@ -110,7 +112,7 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
         SetLastError(windowClass == nullptr ? 1407u /* ERROR_CANNOT_FIND_WND_CLASS */ : 1406u /* no parent */);
         return nullptr;
     }
-    if (QApplication::instance() == nullptr) {
+    if (!GuiApplication::Ensure()) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
@@ -142,7 +144,8 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
     QWidget* widget = record.widget;
     if (!(style & WS_CHILD)) {
         widget->setWindowFlags(
-            ((style & WS_POPUP) && !(style & WS_CAPTION) ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window));
+            ((style & WS_POPUP) && !(style & WS_CAPTION) ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window) |
+            ((exStyle & WS_EX_TOPMOST) ? Qt::WindowStaysOnTopHint : Qt::WindowFlags()));
         widget->setAttribute(Qt::WA_QuitOnClose, false);
     }
     const QSize size(width == kUseDefault ? 320 : std::max(width, 0),
@@ -151,6 +154,7 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
     widget->setEnabled(!(style & WS_DISABLED));
     WindowScrollBars::FollowStyle(record);
     record.host->ApplyText(record.text);
+    SetClassCursor(hWnd, windowClass->cursor);
     if (!(style & WS_CHILD) && menuOrId != nullptr)
         ::SetMenu(hWnd, menuOrId);
     if (pending != nullptr) {
@@ -395,6 +399,11 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     case SW_SHOWNORMAL:
         if (!afxwin::RestoreFromMaximized(hWnd))
             widget->showNormal();
+        widget->show();
+        break;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA:
+        widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
         widget->show();
         break;
     default:

@@ -3,6 +3,7 @@
 #include "ApiCoreFixture.h"
 #include "devicecom/api/CVardoConnection.h"
 #include "devicecom/api/NYXVardoConnectionEx.h"
+#include "ProgressStandIn.h"
 
 namespace apitest {
 namespace {
@@ -71,19 +72,11 @@ TEST_F(Connection, RightOfAccessFollowsTheLoginFromFirmware2300On) {
 }
 
 // A progress control that records what an upload shows on it.
-class RecordingProgress : public IZukProgressCtrl {
+class RecordingProgress : public ProgressStandIn {
 public:
     STDMETHOD(QueryInterface)(REFIID, void**) override { return E_NOINTERFACE; }
     STDMETHOD_(ULONG, AddRef)() override { return 1; }
     STDMETHOD_(ULONG, Release)() override { return 1; }
-    STDMETHOD(GetTypeInfoCount)(UINT*) override { return E_NOTIMPL; }
-    STDMETHOD(GetTypeInfo)(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHOD(GetIDsOfNames)(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    STDMETHOD(Invoke)(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-        return E_NOTIMPL;
-    }
-    STDMETHOD(SetRange)(VARIANT, VARIANT, VARIANT) override { return S_OK; }
-    STDMETHOD(SetPos)(VARIANT) override { return S_OK; }
     STDMETHOD(SetText)(BSTR text) override {
         texts.push_back(Text(text));
         return S_OK;

@@ -1,6 +1,7 @@
 // The server registered into a registry store of its own by its DllRegisterServer, then loaded
 // through that store and asked for the root object by ProgID.
 #include "ApiCoreFixture.h"
+#include "RegistryText.h"
 #include "com/ComApi.h"
 #include "com/Guid.h"
 #include "win/Module.h"
@@ -14,17 +15,6 @@
 
 namespace apitest {
 namespace {
-
-std::optional<std::string> ReadText(HKEY root, const std::string& path, const char* valueName = nullptr) {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return std::nullopt;
-    char buffer[1024] = {};
-    DWORD size = sizeof buffer - 1;
-    const LONG result = RegQueryValueEx(key, valueName, nullptr, nullptr, reinterpret_cast<LPBYTE>(buffer), &size);
-    RegCloseKey(key);
-    return result == ERROR_SUCCESS ? std::optional<std::string>(buffer) : std::nullopt;
-}
 
 class Registration : public ApiCore {
 protected:
@@ -62,9 +52,9 @@ TEST_F(Registration, RootObjectIsCreatedByEitherProgId) {
     EXPECT_EQ(versioned, CLSID_Vardo);
     EXPECT_EQ(independent, CLSID_Vardo);
     const std::string key = "CLSID\\" + com::GuidToString(CLSID_Vardo);
-    EXPECT_EQ(ReadText(HKEY_CLASSES_ROOT, key), "Vardo Class");
-    EXPECT_EQ(ReadText(HKEY_CLASSES_ROOT, key + "\\InprocServer32", "ThreadingModel"), "Both");
-    EXPECT_EQ(ReadText(HKEY_CLASSES_ROOT, "VARDOinterface.Vardo\\CurVer"), "VARDOinterface.Vardo.1");
+    EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, key), "Vardo Class");
+    EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, key + "\\InprocServer32", "ThreadingModel"), "Both");
+    EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, "VARDOinterface.Vardo\\CurVer"), "VARDOinterface.Vardo.1");
 
     CComPtr<IVardo> root;
     ASSERT_EQ(CoCreateInstance(independent, nullptr, CLSCTX_INPROC_SERVER, IID_IVardo, reinterpret_cast<void**>(&root)),

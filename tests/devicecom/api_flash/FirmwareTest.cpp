@@ -2,6 +2,7 @@
 // programs and checksum files, and a progress control that records what it is shown.
 #include "ApiFlashFixture.h"
 #include "OfflineTestSupport.h"
+#include "ProgressStandIn.h"
 #include "com/CComObject.h"
 #include "com/Dispatch.h"
 
@@ -14,7 +15,7 @@ namespace apitest {
 namespace {
 
 // Stands in for the progress control: keeps the texts and counts the steps.
-class RecordingProgress : public CComObjectRootEx<CComSingleThreadModel>, public IDispatchImpl<IZukProgressCtrl> {
+class RecordingProgress : public CComObjectRootEx<CComSingleThreadModel>, public ProgressStandIn {
 public:
     BEGIN_COM_MAP(RecordingProgress)
     COM_INTERFACE_ENTRY(IZukProgressCtrl)
@@ -25,7 +26,6 @@ public:
         ranges.push_back(maximum.lVal);
         return S_OK;
     }
-    STDMETHOD(SetPos)(VARIANT) override { return S_OK; }
     STDMETHOD(SetText)(BSTR text) override {
         texts.push_back(Text(text));
         return S_OK;

@@ -1,6 +1,7 @@
 // The VE24 module part of a connection against the simulated device: the bytes of every setting,
 // the replies it accepts, and the firmware upload in packages checked by a module model.
 #include "OfflineTestSupport.h"
+#include "ProgressStandIn.h"
 #include "PythonPeer.h"
 #include "VE24ModuleHandlers.h"
 #include "WirelessFixture.h"
@@ -288,7 +289,7 @@ protected:
     Bytes image;
 };
 
-class CountingProgress : public CComObjectRootEx<CComSingleThreadModel>, public IDispatchImpl<IZukProgressCtrl> {
+class CountingProgress : public CComObjectRootEx<CComSingleThreadModel>, public ProgressStandIn {
 public:
     BEGIN_COM_MAP(CountingProgress)
     COM_INTERFACE_ENTRY(IZukProgressCtrl)
@@ -298,9 +299,6 @@ public:
         ranges.push_back(maximum.lVal);
         return S_OK;
     }
-    STDMETHOD(SetPos)(VARIANT) override { return S_OK; }
-    STDMETHOD(SetText)(BSTR) override { return S_OK; }
-    STDMETHOD(StepIt)() override { return S_OK; }
     std::vector<std::int32_t> ranges;
 };
 

@@ -80,9 +80,12 @@ TEST(WinApp, RunIdlesUntilItsCountsAreDoneAndEndsWithTheQuitCode) {
 
 TEST(WinApp, ProfileValuesLiveInTheRegistryStoreUnderTheApplicationsKey) {
     CWinApp app("ZustandTest");
-    EXPECT_EQ(app.GetProfileInt("Settings", "Zoom", 5), 5u); // no registry key yet: the defaults
-    EXPECT_FALSE(app.WriteProfileInt("Settings", "Zoom", 150));
+    // Without a registry key the profile is the application's INI file in the company folder.
+    EXPECT_EQ(app.GetProfileInt("Settings", "Zoom", 5), 5u);
+    EXPECT_TRUE(app.WriteProfileInt("Settings", "Zoom", 7));
+    EXPECT_EQ(app.GetProfileInt("Settings", "Zoom", 5), 7u);
     app.SetRegistryKey("Zuk Test");
+    EXPECT_EQ(app.GetProfileInt("Settings", "Zoom", 5), 5u); // the registry's profile is another
     EXPECT_STREQ(app.m_pszProfileName, "ZustandTest");
     EXPECT_TRUE(app.WriteProfileInt("Settings", "Zoom", 150));
     EXPECT_TRUE(app.WriteProfileInt("Settings", "Offset", -3));

@@ -49,3 +49,5 @@ class CSoloCounter : public CCounterBase<CSoloCounter, &CLSID_SoloCounter> {
 public:
     DECLARE_NOT_AGGREGATABLE(CSoloCounter)
 };
+
+class CCounterControl : public CCounterBase<CCounterControl, &CLSID_CounterControl> {};

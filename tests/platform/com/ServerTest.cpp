@@ -6,6 +6,7 @@
 #include "com/CComPtr.h"
 #include "com/ServerRegistration.h"
 #include "win/Module.h"
+#include "RegistryText.h"
 #include "win/Registry.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +21,14 @@ namespace {
 const std::string kServerPath = COM_TEST_SERVER;
 const std::string kCounterKey = "CLSID\\" + com::GuidToString(CLSID_Counter);
 const std::string kSoloKey = "CLSID\\" + com::GuidToString(CLSID_SoloCounter);
+const std::string kControlKey = "CLSID\\" + com::GuidToString(CLSID_CounterControl);
 
 std::optional<std::string> ReadText(const std::string& path, const char* valueName = nullptr) {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return std::nullopt;
-    char buffer[1024] = {};
-    DWORD size = sizeof buffer - 1;
-    const LONG result = RegQueryValueEx(key, valueName, nullptr, nullptr, reinterpret_cast<LPBYTE>(buffer), &size);
-    RegCloseKey(key);
-    return result == ERROR_SUCCESS ? std::optional<std::string>(buffer) : std::nullopt;
+    return RegistryText(HKEY_CLASSES_ROOT, path, valueName);
 }
 
 bool KeyExists(const std::string& path) {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(key);
-    return true;
+    return RegistryKeyExists(HKEY_CLASSES_ROOT, path);
 }
 
 HRESULT CreateRegisteredCounterPart(IUnknown* outer, IUnknown** inner) {
@@ -113,6 +104,25 @@ TEST_F(ServerTest, RegistrationWritesTheClassProgIdAndTypeLibKeys) {
     EXPECT_EQ(ReadText(kCounterKey + "\\InprocServer32"), realPath);
 }
 
+// What a container's insert dialog and tool box read; a class without a version-independent
+// ProgID gets no such key, and a class that is no control gets no control keys.
+TEST_F(ServerTest, AControlClassGetsTheControlKeys) {
+    const std::string realPath = std::filesystem::canonical(kServerPath).string();
+    EXPECT_TRUE(KeyExists(kControlKey + "\\Control"));
+    EXPECT_TRUE(KeyExists(kControlKey + "\\Insertable"));
+    EXPECT_EQ(ReadText(kControlKey + "\\MiscStatus"), "131473");
+    EXPECT_EQ(ReadText(kControlKey + "\\ToolboxBitmap32"), realPath + ", 3");
+    EXPECT_EQ(ReadText(kControlKey + "\\Version"), "1.1");
+    EXPECT_EQ(ReadText(kControlKey + "\\ProgID"), "ZukComTest.CounterControl.1");
+    EXPECT_FALSE(KeyExists(kControlKey + "\\VersionIndependentProgID"));
+    EXPECT_FALSE(KeyExists("ZukComTest.CounterControl"));
+    EXPECT_EQ(ReadText("ZukComTest.CounterControl.1\\CLSID"), com::GuidToString(CLSID_CounterControl));
+    EXPECT_FALSE(KeyExists(kCounterKey + "\\Control"));
+    EXPECT_FALSE(KeyExists(kCounterKey + "\\MiscStatus"));
+    CComPtr<ICounter> control;
+    EXPECT_EQ(control.CoCreateInstance(u"ZukComTest.CounterControl.1"), S_OK);
+}
+
 TEST_F(ServerTest, UnregistrationRemovesTheClass) {
     ASSERT_EQ(RunRegsvr(true), 0);
     void* object = nullptr;
@@ -123,6 +133,8 @@ TEST_F(ServerTest, UnregistrationRemovesTheClass) {
     EXPECT_EQ(CLSIDFromProgID(u"ZukComTest.Counter.1", &clsid), CO_E_CLASSSTRING);
     EXPECT_FALSE(KeyExists(kCounterKey));
     EXPECT_FALSE(KeyExists("ZukComTest.Counter"));
+    EXPECT_FALSE(KeyExists(kControlKey));
+    EXPECT_FALSE(KeyExists("ZukComTest.CounterControl.1"));
     EXPECT_FALSE(KeyExists("TypeLib\\" + com::GuidToString(LIBID_CounterLib)));
     EXPECT_TRUE(KeyExists("CLSID")) << "the CLSID key itself stays";
 }

@@ -18,6 +18,8 @@ DECLARE_INTERFACE_IID(ICounterEvents, "6B1D55E0-2C4A-4E8B-9A51-0F6E3C2D7A11");
 
 inline constexpr CLSID CLSID_Counter = com::MakeGuid("6B1D55E0-2C4A-4E8B-9A51-0F6E3C2D7A20");
 inline constexpr CLSID CLSID_SoloCounter = com::MakeGuid("6B1D55E0-2C4A-4E8B-9A51-0F6E3C2D7A21");
+// Registered as a control, with a versioned ProgID only.
+inline constexpr CLSID CLSID_CounterControl = com::MakeGuid("6B1D55E0-2C4A-4E8B-9A51-0F6E3C2D7A31");
 // Declared for the tests but served by no class of the server.
 inline constexpr CLSID CLSID_Unserved = com::MakeGuid("6B1D55E0-2C4A-4E8B-9A51-0F6E3C2D7A22");
 inline constexpr GUID LIBID_CounterLib = com::MakeGuid("6B1D55E0-2C4A-4E8B-9A51-0F6E3C2D7A30");
