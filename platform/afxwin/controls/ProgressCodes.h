@@ -55,7 +55,8 @@ struct NMUPDOWN {
 };
 using LPNMUPDOWN = NMUPDOWN*;
 
-// Scroll bars: styles, messages, SCROLLINFO, and the codes of WM_HSCROLL and WM_VSCROLL.
+// Scroll bar controls: styles and messages (SCROLLINFO and the WM_HSCROLL codes are the
+// window layer's, as every window's own bars use them too).
 #define SBS_HORZ 0x0000u
 #define SBS_VERT 0x0001u
 #define SBS_SIZEBOX 0x0008u
@@ -66,36 +67,3 @@ using LPNMUPDOWN = NMUPDOWN*;
 #define SBM_GETRANGE 0x00E3u
 #define SBM_SETSCROLLINFO 0x00E9u
 #define SBM_GETSCROLLINFO 0x00EAu
-#define SIF_RANGE 0x0001u
-#define SIF_PAGE 0x0002u
-#define SIF_POS 0x0004u
-#define SIF_DISABLENOSCROLL 0x0008u
-#define SIF_TRACKPOS 0x0010u
-#define SIF_ALL (SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS)
-#define SB_LINEUP 0
-#define SB_LINELEFT 0
-#define SB_LINEDOWN 1
-#define SB_LINERIGHT 1
-#define SB_PAGEUP 2
-#define SB_PAGELEFT 2
-#define SB_PAGEDOWN 3
-#define SB_PAGERIGHT 3
-#define SB_THUMBPOSITION 4
-#define SB_THUMBTRACK 5
-#define SB_TOP 6
-#define SB_LEFT 6
-#define SB_BOTTOM 7
-#define SB_RIGHT 7
-#define SB_ENDSCROLL 8
-
-struct SCROLLINFO {
-    UINT cbSize;
-    UINT fMask;
-    int nMin;
-    int nMax;
-    UINT nPage;
-    int nPos;
-    int nTrackPos;
-};
-using LPSCROLLINFO = SCROLLINFO*;
-using LPCSCROLLINFO = const SCROLLINFO*;

@@ -1,6 +1,6 @@
 #include "afxwin/dialogs/CColorDialog.h"
 
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/window/CWinThread.h"
 #include "afxwin/window/ModalPoint.h"
 #include "afxwin/window/WindowTable.h"
 

@@ -4,7 +4,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/resource/DialogBuilder.h"
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/window/CWinThread.h"
 #include "afxwin/window/CWinThread.h"
 #include "afxwin/window/ModalPoint.h"
 

@@ -2,7 +2,7 @@
 
 #include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/gdi/GdiTable.h"
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/window/CWinThread.h"
 #include "afxwin/window/ModalPoint.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowTable.h"

@@ -6,7 +6,7 @@
 #include "afxwin/docview/CView.h"
 #include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/docview/IndexPosition.h"
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/docview/CWinApp.h"
 #include "afxwin/window/MessageBox.h"
 
 #include <algorithm>

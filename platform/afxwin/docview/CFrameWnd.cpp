@@ -6,7 +6,7 @@
 #include "afxwin/docview/CView.h"
 #include "afxwin/resource/ResourceLoader.h"
 #include "afxwin/window/CCmdUI.h"
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/docview/CWinApp.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/Menu.h"
 #include "afxwin/window/WindowTable.h"

@@ -2,7 +2,7 @@
 
 #include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/window/CCmdUI.h"
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/docview/CWinApp.h"
 #include "afxwin/window/Menu.h"
 
 #include <algorithm>

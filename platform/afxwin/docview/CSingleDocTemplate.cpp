@@ -3,7 +3,7 @@
 #include "afxwin/docview/CDocument.h"
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CView.h"
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/docview/CWinApp.h"
 
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 

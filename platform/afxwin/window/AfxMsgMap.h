@@ -180,6 +180,9 @@ template <auto M> LRESULT Thunk_measureitemreflect(CCmdTarget* t, const AFX_MSGC
 }
 template <auto M> LRESULT Thunk_drawitem(CCmdTarget* t, const AFX_MSGCALL& c); // defined with CWnd
 template <auto M> LRESULT Thunk_measureitem(CCmdTarget* t, const AFX_MSGCALL& c); // defined with CWnd
+template <auto M> LRESULT Thunk_scroll(CCmdTarget* t, const AFX_MSGCALL& c);      // defined with CWnd
+template <auto M> LRESULT Thunk_mousewheel(CCmdTarget* t, const AFX_MSGCALL& c);  // defined with CWnd
+template <auto M> LRESULT Thunk_getminmaxinfo(CCmdTarget* t, const AFX_MSGCALL& c); // defined with CWnd
 
 } // namespace afxwin::detail
 
@@ -296,4 +299,8 @@ protected:                                                                      
 #define ON_WM_DRAWITEM_REFLECT() AFX_MSG_ENTRY(WM_REFLECT_BASE + WM_DRAWITEM, Thunk_drawitemreflect, &ThisClass::DrawItem)
 #define ON_WM_MEASUREITEM_REFLECT()                                                                                    \
     AFX_MSG_ENTRY(WM_REFLECT_BASE + WM_MEASUREITEM, Thunk_measureitemreflect, &ThisClass::MeasureItem)
+#define ON_WM_HSCROLL() AFX_MSG_ENTRY(WM_HSCROLL, Thunk_scroll, &ThisClass::OnHScroll)
+#define ON_WM_VSCROLL() AFX_MSG_ENTRY(WM_VSCROLL, Thunk_scroll, &ThisClass::OnVScroll)
+#define ON_WM_MOUSEWHEEL() AFX_MSG_ENTRY(WM_MOUSEWHEEL, Thunk_mousewheel, &ThisClass::OnMouseWheel)
+#define ON_WM_GETMINMAXINFO() AFX_MSG_ENTRY(WM_GETMINMAXINFO, Thunk_getminmaxinfo, &ThisClass::OnGetMinMaxInfo)
 #define ON_WM_INITMENUPOPUP() AFX_MSG_ENTRY(WM_INITMENUPOPUP, Thunk_initmenupopup, &ThisClass::OnInitMenuPopup)

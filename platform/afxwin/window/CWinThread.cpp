@@ -31,6 +31,29 @@ CWinThread* AfxGetThread() {
     return CurrentThread();
 }
 
+CWnd* AfxGetMainWnd() {
+    CWinThread* thread = AfxGetThread();
+    return thread != nullptr ? thread->GetMainWnd() : nullptr;
+}
+
+namespace {
+
+const LPCSTR*& AppNameSource() {
+    static const LPCSTR* source = nullptr;
+    return source;
+}
+
+} // namespace
+
+void afxwin::detail::SetAppNameSource(const LPCSTR* name) {
+    AppNameSource() = name;
+}
+
+LPCSTR AfxGetAppName() {
+    const LPCSTR* source = AppNameSource();
+    return source != nullptr && *source != nullptr ? *source : "";
+}
+
 BOOL CWinThread::InitInstance() {
     return FALSE;
 }

@@ -39,5 +39,15 @@ protected:
 };
 
 CWinThread* AfxGetThread();
+// The current thread's main window.
+CWnd* AfxGetMainWnd();
+// The application's name, for captions: what the application object's m_pszAppName holds now
+// ("" without an application object).
+LPCSTR AfxGetAppName();
+namespace afxwin::detail {
+// The application object names where its name lives (null: it is gone). Only the application
+// object calls this; window code reads the name through AfxGetAppName.
+void SetAppNameSource(const LPCSTR* name);
+} // namespace afxwin::detail
 // Runs whatever is queued without waiting: for long operations that keep the windows alive.
 void AfxPeekAndPump();

@@ -9,6 +9,7 @@
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/WindowClass.h"
+#include "afxwin/window/WindowFrame.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QApplication>
@@ -484,7 +485,7 @@ BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const {
     lpwndpl->length = sizeof(WINDOWPLACEMENT);
     lpwndpl->flags = 0;
     lpwndpl->showCmd = widget->isMinimized()   ? SW_SHOWMINIMIZED
-                       : widget->isMaximized() ? SW_SHOWMAXIMIZED
+                       : afxwin::IsMaximized(m_hWnd) ? SW_SHOWMAXIMIZED
                        : widget->isHidden()    ? SW_HIDE
                                                : SW_SHOWNORMAL;
     lpwndpl->ptMinPosition = POINT{-1, -1};
@@ -534,7 +535,7 @@ BOOL CWnd::IsIconic() const {
 
 BOOL CWnd::IsZoomed() const {
     WindowRecord* record = FindWindowRecord(m_hWnd);
-    return record != nullptr && record->widget->isMaximized();
+    return record != nullptr && afxwin::IsMaximized(m_hWnd);
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable) {
@@ -771,6 +772,18 @@ LRESULT CWnd::OnNcHitTest(CPoint) {
 }
 UINT CWnd::OnGetDlgCode() {
     return static_cast<UINT>(Default());
+}
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) {
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) {
+    Default();
 }
 void CWnd::OnEnable(BOOL) {
     Default();

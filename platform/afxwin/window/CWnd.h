@@ -19,6 +19,8 @@ struct AFX_EVENTSINKMAP;
 class CDC;
 class CFont;
 class CMenu;
+class CRgn;
+class CScrollBar;
 
 struct CREATESTRUCT {
     LPVOID lpCreateParams;
@@ -219,6 +221,35 @@ public:
     void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlags = reposDefault,
                         LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
 
+    // The window's own scroll bars (SB_HORZ, SB_VERT; SB_CTL for a scroll bar control). Setting a
+    // range shows the bar while there is something to scroll and hides it otherwise, or with
+    // SIF_DISABLENOSCROLL disables it; the client area shrinks by the bars shown.
+    BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
+    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL) const;
+    int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+    int GetScrollPos(int nBar) const;
+    void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+    void GetScrollRange(int nBar, int* lpMinPos, int* lpMaxPos) const;
+    // The last position the bar takes: its maximum less a page.
+    int GetScrollLimit(int nBar) const;
+    void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
+    BOOL EnableScrollBar(int nSBFlags, UINT nArrowFlags = ESB_ENABLE_BOTH);
+    // Moves the client area's pixels (and, without lpRect, its child windows) by the amounts and
+    // invalidates what the move uncovers.
+    void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = nullptr, LPCRECT lpClipRect = nullptr);
+    int ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate,
+                       LPRECT lpRectUpdate, UINT flags);
+
+    // Named values kept with the window; names compare without case.
+    BOOL SetProp(LPCSTR lpString, HANDLE hData);
+    HANDLE GetProp(LPCSTR lpString) const;
+    HANDLE RemoveProp(LPCSTR lpString);
+
+    // The window's region (window coordinates): the window paints and is hit only inside it.
+    // The window takes the region over; a null region gives the whole window back.
+    int SetWindowRgn(HRGN hRgn, BOOL bRedraw);
+    int GetWindowRgn(HRGN hRgn) const;
+
     // Dialog units of this window's font (see MapDialogRect in the layer's font support).
     void MapDialogRect(LPRECT lpRect) const;
 
@@ -297,6 +328,10 @@ protected:
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
 
     WNDPROC m_pfnSuper = nullptr;
 
@@ -355,6 +390,26 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
 BOOL KillTimer(HWND hWnd, UINT_PTR id);
 BOOL InvalidateRect(HWND hWnd, const RECT* rect, BOOL erase);
 BOOL UpdateWindow(HWND hWnd);
+// The window rectangle that gives `rect` as client area. The desktop draws the frame and caption
+// of a top-level window outside the rectangle the layer reports, so only a menu bar adds to it.
+BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
+int SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL redraw);
+// Copies the window's region into hRgn: its kind (SIMPLEREGION …), or RGN_ERROR without one.
+int GetWindowRgn(HWND hWnd, HRGN hRgn);
+int SetScrollInfo(HWND hWnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw);
+BOOL GetScrollInfo(HWND hWnd, int nBar, LPSCROLLINFO lpsi);
+int SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL redraw);
+int GetScrollPos(HWND hWnd, int nBar);
+BOOL SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL redraw);
+BOOL GetScrollRange(HWND hWnd, int nBar, int* lpMinPos, int* lpMaxPos);
+BOOL ShowScrollBar(HWND hWnd, int nBar, BOOL show);
+BOOL EnableScrollBar(HWND hWnd, UINT wSBflags, UINT wArrows);
+BOOL ScrollWindow(HWND hWnd, int dx, int dy, const RECT* lpRect, const RECT* lpClipRect);
+int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT* prcClip, HRGN hrgnUpdate,
+                   LPRECT prcUpdate, UINT flags);
+// SPI_GETWHEELSCROLLLINES (the lines a wheel notch scrolls, 3 until set) and
+// SPI_SETWHEELSCROLLLINES (uiParam), a process-wide setting.
+BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, LPVOID pvParam, UINT fWinIni);
 
 // The message-map thunks whose handlers take the layer's own types.
 class CMenu;
@@ -388,6 +443,29 @@ template <auto M> LRESULT Thunk_nchittest(CCmdTarget* t, const AFX_MSGCALL& c) {
 template <auto M> LRESULT Thunk_initmenupopup(CCmdTarget* t, const AFX_MSGCALL& c) {
     static_assert(kHandlerIs<M, void(CMenu*, UINT, BOOL)>, "OnInitMenuPopup must be void (CMenu*, UINT, BOOL)");
     (Target<M>(t)->*M)(MenuFromHandle(reinterpret_cast<HMENU>(c.wParam)), LOWORD(c.lParam), HIWORD(c.lParam));
+    return 0;
+}
+
+// The scroll bar handler's third parameter is the control's class, complete where the map is.
+template <class> struct ScrollBarParameter;
+template <class C, class B> struct ScrollBarParameter<void (C::*)(UINT, UINT, B*)> {
+    using type = B;
+};
+template <auto M> LRESULT Thunk_scroll(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, void(UINT, UINT, CScrollBar*)>, "scroll handlers must be void (UINT, UINT, CScrollBar*)");
+    using Bar = typename ScrollBarParameter<decltype(M)>::type;
+    CWnd* bar = CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam));
+    (Target<M>(t)->*M)(LOWORD(c.wParam), HIWORD(c.wParam), static_cast<Bar*>(bar));
+    return 0;
+}
+template <auto M> LRESULT Thunk_mousewheel(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, BOOL(UINT, short, CPoint)>, "OnMouseWheel must be BOOL (UINT, short, CPoint)");
+    return (Target<M>(t)->*M)(LOWORD(c.wParam), static_cast<short>(HIWORD(c.wParam)),
+                              CPoint(LoSigned(c.lParam), HiSigned(c.lParam)));
+}
+template <auto M> LRESULT Thunk_getminmaxinfo(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, void(MINMAXINFO*)>, "OnGetMinMaxInfo must be void (MINMAXINFO*)");
+    (Target<M>(t)->*M)(reinterpret_cast<MINMAXINFO*>(c.lParam));
     return 0;
 }
 

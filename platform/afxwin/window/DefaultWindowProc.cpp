@@ -5,7 +5,9 @@
 
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/WindowClass.h"
+#include "afxwin/window/WindowFrame.h"
 #include "afxwin/window/WindowHost.h"
+#include "afxwin/window/WindowScrollBars.h"
 #include "afxwin/window/WindowTable.h"
 #include "win/WinBase.h"
 
@@ -38,11 +40,15 @@ constexpr SizingEdge kEdges[] = {
     {HTBOTTOMRIGHT, Qt::BottomEdge | Qt::RightEdge},
 };
 
-LRESULT HitTest(HWND hWnd, LPARAM lParam) {
+// Outside the window, or outside its region: nowhere; on its own scroll bars: those.
+LRESULT HitTest(const WindowRecord& record, LPARAM lParam) {
     RECT rect;
-    GetWindowRect(hWnd, &rect);
+    GetWindowRect(record.handle, &rect);
     POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    return CRect(rect).PtInRect(point) ? HTCLIENT : HTNOWHERE;
+    const QPoint inWindow(point.x - rect.left, point.y - rect.top);
+    if (!CRect(rect).PtInRect(point) || (record.region && !record.region->contains(inWindow)))
+        return HTNOWHERE;
+    return record.scrollBars != nullptr ? record.scrollBars->HitTest(inWindow) : HTCLIENT;
 }
 
 // A press on a sizing edge of a window (or of a child such as a grip) sizes its top-level window.
@@ -78,8 +84,9 @@ void ReportPosition(HWND hWnd, const WINDOWPOS& position) {
     }
     record = afxwin::FindWindowRecord(hWnd);
     if (record != nullptr && !(position.flags & SWP_NOSIZE)) {
-        record->reportedSize = CSize(position.cx, position.cy);
-        SendMessage(hWnd, WM_SIZE, SIZE_RESTORED, MAKELONG(position.cx, position.cy));
+        const QSize client = record->host->ClientSize(); // less the window's own scroll bars
+        record->reportedSize = CSize(client.width(), client.height());
+        SendMessage(hWnd, WM_SIZE, SIZE_RESTORED, MAKELONG(client.width(), client.height()));
     }
 }
 
@@ -115,7 +122,7 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         DestroyWindow(hWnd);
         return 0;
     case WM_NCHITTEST:
-        return HitTest(hWnd, lParam);
+        return HitTest(*record, lParam);
     case WM_NCLBUTTONDOWN:
         return StartSizing(*record, wParam);
     case WM_ERASEBKGND:
@@ -127,9 +134,15 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETREDRAW:
         record->widget->setUpdatesEnabled(wParam != 0);
         return 0;
+    case WM_WINDOWPOSCHANGING:
+        afxwin::HoldWithinTracking(hWnd, *reinterpret_cast<WINDOWPOS*>(lParam));
+        return 0;
     case WM_WINDOWPOSCHANGED:
         ReportPosition(hWnd, *reinterpret_cast<const WINDOWPOS*>(lParam));
         return 0;
+    case WM_MOUSEWHEEL:
+        // A wheel turn nobody scrolled with goes up to the parent, as Win32's default does.
+        return record->style & WS_CHILD ? SendMessage(record->parent, message, wParam, lParam) : 0;
     case WM_CONTEXTMENU:
         // A child passes the request up, so that the window that owns the menu sees it.
         return record->style & WS_CHILD ? SendMessage(record->parent, message, wParam, lParam) : 0;

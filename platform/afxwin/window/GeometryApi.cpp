@@ -2,7 +2,9 @@
 #include "afxwin/window/CWnd.h"
 
 #include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/WindowFrame.h"
 #include "afxwin/window/WindowHost.h"
+#include "afxwin/window/WindowScrollBars.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <vector>
@@ -65,16 +67,25 @@ BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (!(position.flags & SWP_NOSIZE))
         geometry.setSize(
             FindWindowRecord(hWnd)->host->Fitted(QSize(std::max(position.cx, 0), std::max(position.cy, 0))));
-    if (geometry != widget->geometry())
+    if (geometry != widget->geometry()) {
+        afxwin::ReleaseSizeLimits(hWnd); // the user's limits, not the program's
         widget->setGeometry(geometry);
+    }
     if (!(position.flags & SWP_NOZORDER))
         ApplyZOrder(widget, position.hwndInsertAfter);
-    if (position.flags & SWP_FRAMECHANGED)
+    if (position.flags & SWP_FRAMECHANGED) {
+        // The frame follows the style now: the scroll bars it shows, the sizing it allows.
+        afxwin::WindowScrollBars::FollowStyle(*FindWindowRecord(hWnd));
         MessageDispatch::Send(hWnd, WM_NCCALCSIZE, TRUE, 0);
+        if (WindowRecord* record = FindWindowRecord(hWnd); record != nullptr && (position.flags & SWP_NOSIZE))
+            record->host->OnGeometry();
+    }
     if (position.flags & SWP_SHOWWINDOW)
         widget->show();
     if (position.flags & SWP_HIDEWINDOW)
         widget->hide();
+    if (widget->isVisible() && (!(position.flags & SWP_NOSIZE) || (position.flags & SWP_FRAMECHANGED)))
+        afxwin::ApplySizeLimits(hWnd);
     position.x = geometry.x();
     position.y = geometry.y();
     position.cx = geometry.width();
@@ -124,10 +135,10 @@ BOOL GetWindowRect(HWND hWnd, LPRECT rect) {
 }
 
 BOOL GetClientRect(HWND hWnd, LPRECT rect) {
-    QWidget* widget = ClientWidgetOf(hWnd);
-    if (widget == nullptr || rect == nullptr)
+    if (ClientWidgetOf(hWnd) == nullptr || rect == nullptr)
         return FALSE;
-    *rect = RECT{0, 0, widget->width(), widget->height()};
+    const QSize client = FindWindowRecord(hWnd)->host->ClientSize();
+    *rect = RECT{0, 0, client.width(), client.height()};
     return TRUE;
 }
 

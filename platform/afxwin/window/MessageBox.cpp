@@ -1,7 +1,7 @@
 #include "afxwin/window/MessageBox.h"
 
 #include "afx/CString.h"
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/window/CWinThread.h"
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/ModalPoint.h"
 #include "afxwin/window/QtText.h"

@@ -22,6 +22,7 @@ using HPEN = HGDIOBJ;
 using HBRUSH = HGDIOBJ;
 using HFONT = HGDIOBJ;
 using HBITMAP = HGDIOBJ;
+using HRGN = HGDIOBJ;
 
 using COLORREF = DWORD;
 #define RGB(r, g, b)                                                                                                   \

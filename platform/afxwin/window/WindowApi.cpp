@@ -6,7 +6,9 @@
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
+#include "afxwin/window/WindowFrame.h"
 #include "afxwin/window/WindowHost.h"
+#include "afxwin/window/WindowScrollBars.h"
 #include "afxwin/window/WindowTable.h"
 #include "win/WinBase.h"
 
@@ -147,6 +149,7 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
                      height == kUseDefault ? 240 : std::max(height, 0));
     widget->setGeometry(QRect(QPoint(x == kUseDefault ? 0 : x, y == kUseDefault ? 0 : y), record.host->Fitted(size)));
     widget->setEnabled(!(style & WS_DISABLED));
+    WindowScrollBars::FollowStyle(record);
     record.host->ApplyText(record.text);
     if (!(style & WS_CHILD) && menuOrId != nullptr)
         ::SetMenu(hWnd, menuOrId);
@@ -282,6 +285,7 @@ LONG_PTR SetWindowLongPtr(HWND hWnd, int index, LONG_PTR value) {
     case GWL_STYLE:
         record->style = static_cast<DWORD>(value) & ~WS_VISIBLE;
         record->host->ApplyStyle();
+        afxwin::WindowScrollBars::FollowStyle(*record);
         break;
     case GWL_EXSTYLE:
         record->exStyle = static_cast<DWORD>(value);
@@ -353,6 +357,18 @@ HANDLE RemoveProp(HWND hWnd, LPCSTR name) {
     return data;
 }
 
+BOOL CWnd::SetProp(LPCSTR lpString, HANDLE hData) {
+    return ::SetProp(m_hWnd, lpString, hData);
+}
+
+HANDLE CWnd::GetProp(LPCSTR lpString) const {
+    return ::GetProp(m_hWnd, lpString);
+}
+
+HANDLE CWnd::RemoveProp(LPCSTR lpString) {
+    return ::RemoveProp(m_hWnd, lpString);
+}
+
 BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     QWidget* widget = afxwin::WidgetOf(hWnd);
     if (widget == nullptr)
@@ -368,8 +384,8 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         widget->hide();
         break;
     case SW_SHOWMAXIMIZED:
-        widget->showMaximized();
-        break;
+        afxwin::ShowMaximized(hWnd);
+        return wasVisible;
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
     case SW_SHOWMINNOACTIVE:
@@ -377,12 +393,16 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         break;
     case SW_RESTORE:
     case SW_SHOWNORMAL:
-        widget->showNormal();
+        if (!afxwin::RestoreFromMaximized(hWnd))
+            widget->showNormal();
+        widget->show();
         break;
     default:
         widget->show();
         break;
     }
+    if (show)
+        afxwin::ApplySizeLimits(hWnd);
     return wasVisible;
 }
 

@@ -4,6 +4,8 @@
 #include "afxwin/window/InputState.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/WindowFrame.h"
+#include "afxwin/window/WindowScrollBars.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QCloseEvent>
@@ -280,12 +282,18 @@ void WindowHost::OnGeometry() {
         MessageDispatch::Send(m_handle, WM_MOVE, 0, MAKELONG(geometry.x(), geometry.y()));
     }
     record = FindWindowRecord(m_handle);
-    const QSize client = ClientWidget()->size();
+    const QSize client = ClientSize();
     if (record != nullptr && record->reportedSize != CSize(client.width(), client.height())) {
         record->reportedSize = CSize(client.width(), client.height());
-        UINT kind = m_widget->isMaximized() ? SIZE_MAXIMIZED : m_widget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
+        UINT kind = IsMaximized(m_handle) ? SIZE_MAXIMIZED : m_widget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
         MessageDispatch::Send(m_handle, WM_SIZE, kind, MAKELONG(client.width(), client.height()));
     }
+}
+
+QSize WindowHost::ClientSize() const {
+    WindowRecord* record = FindWindowRecord(m_handle);
+    return record != nullptr && record->scrollBars != nullptr ? record->scrollBars->ClientSize()
+                                                              : ClientWidget()->size();
 }
 
 bool WindowHost::OnFocus(bool in) {

@@ -55,10 +55,13 @@ public:
     // without the default shows only its own picture.
     void PaintThroughWindow(QWidget& surface, const std::function<void()>& paintDefault);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // WM_MOVE and WM_SIZE for what changed since they were last sent (the client area's size).
     void OnGeometry();
+    // The client area's size: the client widget's, less the window's own scroll bars.
+    QSize ClientSize() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool OnKey(QKeyEvent* event, bool down);

@@ -6,15 +6,22 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace afxwin {
 
 class WindowClass;
 class WindowHost;
+class WindowScrollBars;
+
+struct CaseBlindLess {
+    bool operator()(const CString& left, const CString& right) const { return left.CompareNoCase(right) < 0; }
+};
 
 struct WindowRecord {
     HWND handle = nullptr;
@@ -33,7 +40,8 @@ struct WindowRecord {
     CString text;
     HFONT font = nullptr;
     HMENU menu = nullptr;
-    std::map<std::string, HANDLE> properties;
+    // SetProp's entries by name; names compare without case, as Win32's atoms do.
+    std::map<CString, HANDLE, CaseBlindLess> properties;
     LONG_PTR userData = 0;
     bool destroying = false;
     // What WM_SIZE and WM_MOVE last reported, so that Qt's own events repeat nothing.
@@ -44,6 +52,10 @@ struct WindowRecord {
     // WM_PAINT is being handled: drawing goes into the backing, which the paint then shows.
     bool painting = false;
     RECT normalPosition{0, 0, 0, 0};
+    // The window's own scroll bars, once it has had any (owned by the widget).
+    WindowScrollBars* scrollBars = nullptr;
+    // SetWindowRgn's region in window coordinates: where the window paints and is hit.
+    std::optional<QRegion> region;
 };
 
 } // namespace afxwin

@@ -1,7 +1,7 @@
 // The application's loop and idle time, its profile in the registry store, window placement,
 // the caret, mouse capture and the wait cursor.
 #include "afxwin/testing/WindowTesting.h"
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/docview/CWinApp.h"
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/WaitCursor.h"

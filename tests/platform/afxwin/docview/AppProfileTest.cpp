@@ -1,7 +1,7 @@
 // The application's INI profile, its command line, and help pages opened as HTML files.
 #include "afxwin/docview/CCommandLineInfo.h"
 #include "afxwin/testing/ModalResponder.h"
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/docview/CWinApp.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // profile, its own command.
 #pragma once
 
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/docview/CWinApp.h"
 
 #include <string>
 #include <vector>

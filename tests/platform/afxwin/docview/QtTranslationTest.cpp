@@ -1,6 +1,6 @@
 // Qt's own texts in German once the application object exists: a standard button of a Qt
 // dialog, as the print dialog and message boxes show them.
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/docview/CWinApp.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

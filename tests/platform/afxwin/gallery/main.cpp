@@ -1,7 +1,7 @@
 // The gallery program: shows the window layer's gallery window on the desktop.
 #include "GalleryWindow.h"
 
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/docview/CWinApp.h"
 
 #include <QApplication>
 

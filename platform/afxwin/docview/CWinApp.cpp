@@ -1,4 +1,4 @@
-#include "afxwin/window/CWinApp.h"
+#include "afxwin/docview/CWinApp.h"
 
 #include "afxwin/docview/CCommandLineInfo.h"
 #include "afxwin/docview/CDocTemplate.h"
@@ -162,6 +162,7 @@ CWinApp::CWinApp(LPCSTR lpszAppName) {
     TheApp() = this;
     m_appName = lpszAppName != nullptr ? lpszAppName : "";
     m_pszAppName = m_appName;
+    afxwin::detail::SetAppNameSource(&m_pszAppName);
     m_hInstance = AfxGetInstanceHandle();
     afxwin::LoadQtTranslation();
 }
@@ -169,21 +170,14 @@ CWinApp::CWinApp(LPCSTR lpszAppName) {
 CWinApp::~CWinApp() {
     for (CDocTemplate* docTemplate : m_templates)
         delete docTemplate;
-    if (TheApp() == this)
+    if (TheApp() == this) {
         TheApp() = nullptr;
+        afxwin::detail::SetAppNameSource(nullptr);
+    }
 }
 
 CWinApp* AfxGetApp() {
     return TheApp();
-}
-
-CWnd* AfxGetMainWnd() {
-    CWinThread* thread = AfxGetThread();
-    return thread != nullptr ? thread->GetMainWnd() : nullptr;
-}
-
-LPCSTR AfxGetAppName() {
-    return TheApp() != nullptr ? TheApp()->m_pszAppName : "";
 }
 
 void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey) {

@@ -104,5 +104,3 @@ private:
 };
 
 CWinApp* AfxGetApp();
-CWnd* AfxGetMainWnd();
-LPCSTR AfxGetAppName();

@@ -1,0 +1,122 @@
+#include "afxwin/window/WindowScrollBars.h"
+
+#include "afxwin/gdi/GdiTypes.h"
+#include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/ScrollBarDriver.h"
+#include "afxwin/window/WindowHost.h"
+#include "afxwin/window/WindowTable.h"
+
+#include <QEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace afxwin {
+namespace {
+
+constexpr DWORD kStyleOf[] = {WS_HSCROLL, WS_VSCROLL}; // by SB_HORZ, SB_VERT
+
+} // namespace
+
+WindowScrollBars* WindowScrollBars::Of(HWND hWnd) {
+    WindowRecord* record = FindWindowRecord(hWnd);
+    if (record == nullptr || !record->widget || !record->host->DrawsItself())
+        return nullptr;
+    if (record->scrollBars == nullptr)
+        record->scrollBars = new WindowScrollBars(*record);
+    return record->scrollBars;
+}
+
+void WindowScrollBars::FollowStyle(WindowRecord& record) {
+    if (record.scrollBars == nullptr && !(record.style & (WS_HSCROLL | WS_VSCROLL)))
+        return;
+    if (WindowScrollBars* bars = Of(record.handle))
+        bars->Layout();
+}
+
+WindowScrollBars::WindowScrollBars(WindowRecord& record)
+    : QObject(record.widget), m_handle(record.handle), m_widget(record.widget), m_corner(new QWidget(record.widget)) {
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        m_bars[bar] = new QScrollBar(bar == SB_VERT ? Qt::Vertical : Qt::Horizontal, m_widget);
+        m_bars[bar]->hide();
+        m_drivers[bar] =
+            new ScrollBarDriver(m_bars[bar], [this, bar](int code, int position) { Report(bar, code, position); });
+    }
+    m_corner->setAutoFillBackground(true);
+    m_corner->setBackgroundRole(QPalette::Button);
+    m_corner->hide();
+    // Installed after the host's filter, so it runs first: the bars are placed before WM_SIZE.
+    m_widget->installEventFilter(this);
+}
+
+ScrollBarDriver& WindowScrollBars::Driver(int bar) const {
+    return *m_drivers[bar == SB_VERT ? SB_VERT : SB_HORZ];
+}
+
+bool WindowScrollBars::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_widget && event->type() == QEvent::Resize)
+        Layout();
+    return false;
+}
+
+QSize WindowScrollBars::ClientSize() const {
+    const QSize size = m_widget->size();
+    const int width = m_bars[SB_VERT]->isVisibleTo(m_widget) ? m_bars[SB_VERT]->width() : 0;
+    const int height = m_bars[SB_HORZ]->isVisibleTo(m_widget) ? m_bars[SB_HORZ]->height() : 0;
+    return QSize(std::max(size.width() - width, 0), std::max(size.height() - height, 0));
+}
+
+void WindowScrollBars::Layout() {
+    WindowRecord* record = FindWindowRecord(m_handle);
+    if (record == nullptr)
+        return;
+    const bool vertical = (record->style & WS_VSCROLL) != 0;
+    const bool horizontal = (record->style & WS_HSCROLL) != 0;
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    const QSize size = m_widget->size();
+    const int right = size.width() - (vertical ? barWidth : 0);
+    const int bottom = size.height() - (horizontal ? barHeight : 0);
+    m_bars[SB_VERT]->setGeometry(right, 0, barWidth, std::max(bottom, 0));
+    m_bars[SB_HORZ]->setGeometry(0, bottom, std::max(right, 0), barHeight);
+    m_corner->setGeometry(right, bottom, barWidth, barHeight);
+    m_bars[SB_VERT]->setVisible(vertical);
+    m_bars[SB_HORZ]->setVisible(horizontal);
+    m_corner->setVisible(vertical && horizontal);
+    // Non-client parts lie above the client area's child windows.
+    for (QWidget* part : {static_cast<QWidget*>(m_bars[SB_VERT]), static_cast<QWidget*>(m_bars[SB_HORZ]), m_corner})
+        part->raise();
+}
+
+void WindowScrollBars::Show(int bar, bool show) {
+    WindowRecord* record = FindWindowRecord(m_handle);
+    if (record == nullptr)
+        return;
+    const DWORD style = show ? record->style | kStyleOf[bar] : record->style & ~kStyleOf[bar];
+    if (style == record->style)
+        return;
+    record->style = style;
+    Layout();
+    // The client area changed: the window hears of it as of any resize.
+    record->host->OnGeometry();
+}
+
+void WindowScrollBars::FollowRange(int bar, bool disableNoScroll) {
+    const bool scrollable = Driver(bar).Scrollable();
+    m_bars[bar]->setEnabled(scrollable);
+    Show(bar, scrollable || disableNoScroll);
+}
+
+int WindowScrollBars::HitTest(QPoint point) const {
+    for (int bar : {SB_HORZ, SB_VERT})
+        if (m_bars[bar]->isVisibleTo(m_widget) && m_bars[bar]->geometry().contains(point))
+            return bar == SB_VERT ? HTVSCROLL : HTHSCROLL;
+    return HTCLIENT;
+}
+
+void WindowScrollBars::Report(int bar, int code, int position) const {
+    MessageDispatch::Send(m_handle, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL,
+                          MAKELONG(static_cast<WORD>(code), static_cast<WORD>(position)), 0);
+}
+
+} // namespace afxwin
