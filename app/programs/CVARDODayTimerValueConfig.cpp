@@ -30,9 +30,3 @@ bool CVARDODayTimerValueConfig::Initialize() {
         return true;
     });
 }
-
-bool CVARDODayTimerValueConfig::streamElement(std::ostream& stream, std::string tag, int indent) const {
-    return vardo::Guarded("CVARDODayTimerValueConfig::streamElement", false, [&] {
-        return CVARDOXml::WriteElement(stream, tag, indent, kFields, *this, {{"ID", m_id.GetString()}});
-    });
-}

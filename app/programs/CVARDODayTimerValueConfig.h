@@ -5,26 +5,19 @@
 // the line in its collection. A copy copies every field, ID included.
 #pragma once
 
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/programs/CVARDOTimerValueConfig.h"
 
 #include "zukcommon/CXmlBool.h"
 #include "zukcommon/CXmlDateTime.h"
 #include "zukcommon/CXmlInteger.h"
 
-class CVARDODayTimerValueConfig : public CVARDOXmlRecord<CVARDODayTimerValueConfig> {
+class CVARDODayTimerValueConfig : public CVARDOTimerValueConfig<CVARDODayTimerValueConfig> {
 public:
     CVARDODayTimerValueConfig();
 
     // A fresh unique ID and TYPEID 0.
     bool Initialize();
 
-    // The element with the ID as attribute, the fields one level deeper.
-    bool streamElement(std::ostream& stream, std::string tag, int indent) const override;
-
-    CString GetId() const { return m_id; }
-    void SetId(CString id) { m_id = id; }
-    CString GetIndex() const { return CVARDOXml::Text(m_index); }
-    void SetIndex(CString index) { CVARDOXml::Store(m_index, index); }
     int GetTypeId() const { return m_typeId; }
     void SetTypeId(int typeId) { m_typeId = typeId; }
     zuk::CDateTime GetDate() const { return m_date; }
@@ -38,11 +31,10 @@ public:
 
 private:
     friend class CVARDOXmlRecord<CVARDODayTimerValueConfig>;
+    friend class CVARDOTimerValueConfig<CVARDODayTimerValueConfig>;
     static constexpr const char* kClassName = "CVARDODayTimerValueConfig";
     static const CVARDOXmlField<CVARDODayTimerValueConfig> kFields[6];
 
-    CString m_id;
-    zuk::CXmlString m_index;
     zuk::CXmlInteger m_typeId;
     zuk::CXmlDateTime m_date;
     zuk::CXmlBool m_endOfRegion;

@@ -1,9 +1,6 @@
 #include "app/programs/CVARDOGlobalVariableCollection.h"
 
-#include "app/core/Guard.h"
-#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
-#include "app/model/CVARDOIdCheck.h"
 
 #include "zukcommon/CUniqueId.h"
 
@@ -25,12 +22,9 @@ constexpr UINT kErrorStatesText = 33592;
 
 } // namespace
 
-CVARDOGlobalVariableCollection::CVARDOGlobalVariableCollection() {
+CVARDOGlobalVariableCollection::CVARDOGlobalVariableCollection()
+    : CVARDOVariableCollection("CVARDOGlobalVariableCollection", "GLOBAL_VARIABLE") {
     Initialize();
-}
-
-CVARDOGlobalVariableCollection::~CVARDOGlobalVariableCollection() {
-    RemoveAllVariables();
 }
 
 bool CVARDOGlobalVariableCollection::Initialize() {
@@ -96,75 +90,4 @@ bool CVARDOGlobalVariableCollection::AddRange(int count, int firstId, int firstI
         variable.release();
     }
     return true;
-}
-
-zuk::CXmlHandler* CVARDOGlobalVariableCollection::startElement(const StartElementEvent& event) {
-    return vardo::Guarded("CVARDOGlobalVariableCollection::startElement", zuk::gSwallowTagSet,
-                          [&] { return Child(event); });
-}
-
-zuk::CXmlHandler* CVARDOGlobalVariableCollection::Child(const StartElementEvent& event) {
-    if (getString(event) != "GLOBAL_VARIABLE")
-        return zuk::gSwallowTagSet;
-    const CString id = getAttribute("ID", event).c_str();
-    if (id.IsEmpty())
-        return zuk::gSwallowTagSet;
-    auto variable = std::make_unique<CVARDOGlobalVariable>();
-    variable->SetId(id);
-    if (!AddVariable(variable.get()))
-        return zuk::gSwallowTagSet;
-    return variable.release();
-}
-
-bool CVARDOGlobalVariableCollection::streamElement(std::ostream& stream, std::string tag, int indent) const {
-    return vardo::Guarded("CVARDOGlobalVariableCollection::streamElement", false, [&] {
-        CVARDOXml::StartLine(stream, tag, indent);
-        for (int index = 1; index <= GetCount(); ++index) {
-            const CVARDOGlobalVariable* variable = GetVariableWitIndex(vardo::DecimalText(index));
-            if (variable != nullptr && !variable->streamElement(stream, "GLOBAL_VARIABLE", indent + 1))
-                return false;
-        }
-        return CVARDOXml::EndLine(stream, tag, indent);
-    });
-}
-
-bool CVARDOGlobalVariableCollection::AddVariable(CVARDOGlobalVariable* variable) {
-    return vardo::Guarded("CVARDOGlobalVariableCollection::AddVariable", false, [&] {
-        // The texts are those of the network variables, whose collection this one follows.
-        if (!vardo::CanAddWithId("CVARDOGlobalVariableCollection::AddVariable", "network variable", variable))
-            return false;
-        m_variables.Put(variable->GetId(), variable);
-        return true;
-    });
-}
-
-bool CVARDOGlobalVariableCollection::RemoveAllVariables() {
-    return vardo::Guarded("CVARDOGlobalVariableCollection::RemoveAllVariables", false, [&] {
-        m_variables.RemoveAll();
-        return true;
-    });
-}
-
-bool CVARDOGlobalVariableCollection::RemoveVariableWithId(CString id) {
-    return vardo::Guarded("CVARDOGlobalVariableCollection::RemoveVariableWithId", false,
-                          [&] { return m_variables.Remove(id); });
-}
-
-CVARDOGlobalVariable* CVARDOGlobalVariableCollection::GetVariableWithId(CString id) const {
-    return vardo::Guarded("CVARDOGlobalVariableCollection::GetVariableWithId",
-                          static_cast<CVARDOGlobalVariable*>(nullptr), [&] { return m_variables.Get(id); });
-}
-
-CVARDOGlobalVariable* CVARDOGlobalVariableCollection::GetVariableWitIndex(CString index) const {
-    return vardo::Guarded("CVARDOGlobalVariableCollection::GetVariableWitIndex",
-                          static_cast<CVARDOGlobalVariable*>(nullptr), [&] {
-                              return m_variables.FindIf([&](const CString&, CVARDOGlobalVariable* each) {
-                                  return each->GetIndex().CompareNoCase(index) == 0;
-                              });
-                          });
-}
-
-CVARDOGlobalVariable* CVARDOGlobalVariableCollection::GetVariableAt(int position) const {
-    return vardo::Guarded("CVARDOGlobalVariableCollection::GetVariableAt",
-                          static_cast<CVARDOGlobalVariable*>(nullptr), [&] { return m_variables.At(position); });
 }

@@ -43,9 +43,3 @@ bool CVARDOWeekTimerValueConfig::Initialize() {
         return true;
     });
 }
-
-bool CVARDOWeekTimerValueConfig::streamElement(std::ostream& stream, std::string tag, int indent) const {
-    return vardo::Guarded("CVARDOWeekTimerValueConfig::streamElement", false, [&] {
-        return CVARDOXml::WriteElement(stream, tag, indent, kFields, *this, {{"ID", m_id.GetString()}});
-    });
-}

@@ -5,26 +5,19 @@
 // ID included.
 #pragma once
 
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/programs/CVARDOTimerValueConfig.h"
 
 #include "zukcommon/CXmlBool.h"
 #include "zukcommon/CXmlDateTime.h"
 #include "zukcommon/CXmlLong.h"
 
-class CVARDOWeekTimerValueConfig : public CVARDOXmlRecord<CVARDOWeekTimerValueConfig> {
+class CVARDOWeekTimerValueConfig : public CVARDOTimerValueConfig<CVARDOWeekTimerValueConfig> {
 public:
     CVARDOWeekTimerValueConfig();
 
     // A fresh unique ID, TIMERID 65020 and VALUE "0.0".
     bool Initialize();
 
-    // The element with the ID as attribute, the fields one level deeper.
-    bool streamElement(std::ostream& stream, std::string tag, int indent) const override;
-
-    CString GetId() const { return m_id; }
-    void SetId(CString id) { m_id = id; }
-    CString GetIndex() const { return CVARDOXml::Text(m_index); }
-    void SetIndex(CString index) { CVARDOXml::Store(m_index, index); }
     long GetTimerId() const { return m_timerId; }
     void SetTimerId(long timerId) { m_timerId = static_cast<std::int32_t>(timerId); }
     CString GetName() const { return CVARDOXml::Text(m_name); }
@@ -79,12 +72,11 @@ public:
 
 private:
     friend class CVARDOXmlRecord<CVARDOWeekTimerValueConfig>;
+    friend class CVARDOTimerValueConfig<CVARDOWeekTimerValueConfig>;
     static constexpr const char* kClassName = "CVARDOWeekTimerValueConfig";
     static const CVARDOXmlField<CVARDOWeekTimerValueConfig> kFields[18];
 
-    CString m_id;
     zuk::CXmlLong m_timerId;
-    zuk::CXmlString m_index;
     zuk::CXmlString m_name;
     zuk::CXmlString m_value;
     zuk::CXmlDateTime m_time;

@@ -598,14 +598,7 @@ bool CVARDOWorkTableCollection::GetAllReferencesForEntryWithId(CString uniqueId,
         FindProgram([&](const CVARDOWorkTable& program) {
             return program.GetAllReferencesForEntryWithId(uniqueId, references);
         });
-        std::vector<CString> keys;
-        for (POSITION position = found.GetStartPosition(); position != nullptr;) {
-            CString key;
-            CString value;
-            found.GetNextAssoc(position, key, value);
-            keys.push_back(key);
-        }
-        for (const CString& key : keys) {
+        for (const CString& key : CVARDOWorkTableEntry::ReferencedIds(found)) {
             if (key.IsEmpty() || entry->GetReferenceWithTableId(key) != nullptr)
                 continue;
             auto reference = std::make_unique<CVARDOReference>();

@@ -280,6 +280,17 @@ CVARDOReference* CVARDOWorkTableEntry::GetReferenceWithId(CString id) const {
     return m_references != nullptr ? m_references->GetReferenceWithId(id) : nullptr;
 }
 
+std::vector<CString> CVARDOWorkTableEntry::ReferencedIds(const CMapStringToString& references) {
+    std::vector<CString> ids;
+    for (POSITION position = references.GetStartPosition(); position != nullptr;) {
+        CString id;
+        CString value;
+        references.GetNextAssoc(position, id, value);
+        ids.push_back(id);
+    }
+    return ids;
+}
+
 CVARDOReference* CVARDOWorkTableEntry::GetReferenceWithTableId(CString tableId) const {
     return m_references != nullptr ? m_references->GetReferenceWithTableId(tableId) : nullptr;
 }
@@ -352,15 +363,10 @@ long TableIdOfNetworkVariable(long value) {
     return (value - kFirstNetworkVariable) / 100;
 }
 
+// In order of their texts.
 std::set<CString> Keys(const CMapStringToString& map) {
-    std::set<CString> keys;
-    for (POSITION position = map.GetStartPosition(); position != nullptr;) {
-        CString key;
-        CString value;
-        map.GetNextAssoc(position, key, value);
-        keys.insert(key);
-    }
-    return keys;
+    const std::vector<CString> keys = CVARDOWorkTableEntry::ReferencedIds(map);
+    return {keys.begin(), keys.end()};
 }
 
 } // namespace

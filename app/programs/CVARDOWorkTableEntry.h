@@ -21,6 +21,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CVARDOWorkTable;
 
@@ -135,6 +136,9 @@ public:
     CVARDOReference* GetExternalReferenceAt(int index) const;
     CVARDOReference* GetReferenceAt(int position) const;
     int GetExternalReferenceCount() const;
+    // The table IDs of a map of references as the instructions hand them out (the keys), in
+    // the map's order.
+    static std::vector<CString> ReferencedIds(const CMapStringToString& references);
     CVARDOReferenceCollection* GetReferenceCollection() const { return m_references.get(); }
     CVARDOReferenceCollection* GetReferences() const { return GetReferenceCollection(); }
     // Mode 0 also asks a reading of the device's own inputs for an input number 0 to 7.

@@ -3,7 +3,7 @@
 // server applying its own rules; and the fixture's programs going to the simulated device and
 // coming back.
 #include "AppTestSupport.h"
-#include "RecordingTableEntry.h"
+#include "RecordingEntry.h"
 #include "WorkProgramTestSupport.h"
 
 #include "ApiCoreHandlers.h"
@@ -45,7 +45,7 @@ protected:
         CComVariant valid;
         EXPECT_EQ(server->SetType(static_cast<WorkingTableType>(entry->getWorkTableType()), &valid), S_OK);
         EXPECT_EQ(server->put_FirmwareVersion(CComVariant(static_cast<INT>(firmware))), S_OK);
-        CComPtr<IWorkingTableEntry> recording = RecordingTableEntry::Create(server, journal);
+        CComPtr<IWorkingTableEntry> recording = RecordingEntry::Create(server, journal);
         EXPECT_EQ(entry->FillWorkingTableEntry(recording, firmware), expected);
         return journal.Text();
     }

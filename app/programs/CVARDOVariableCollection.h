@@ -1,0 +1,103 @@
+// The device's variables of one kind keyed by their ID, as the network and the global variables
+// are held: a child element named `element` with an ID becomes a variable that reads the
+// element's children, replacing one of the same ID, and the collection is written in INDEX order
+// from "1" on, so a variable whose INDEX leaves a gap, or repeats one, is not written. The
+// operations guard themselves and log under the concrete collection's class name.
+#pragma once
+
+#include "app/core/Guard.h"
+#include "app/core/NumberText.h"
+#include "app/model/CVARDOIdCheck.h"
+#include "app/model/CVARDOOwnedMap.h"
+
+#include <memory>
+
+template <class Variable> class CVARDOVariableCollection : public zuk::CXmlHandler {
+public:
+    CVARDOVariableCollection(const CVARDOVariableCollection&) = delete;
+    CVARDOVariableCollection& operator=(const CVARDOVariableCollection&) = delete;
+    ~CVARDOVariableCollection() override { RemoveAllVariables(); }
+
+    zuk::CXmlHandler* startElement(const StartElementEvent& event) override {
+        return vardo::Guarded(Where("startElement").GetString(), zuk::gSwallowTagSet, [&] { return Child(event); });
+    }
+    bool streamElement(std::ostream& stream, std::string tag, int indent) const override {
+        return vardo::Guarded(Where("streamElement").GetString(), false, [&] {
+            CVARDOXml::StartLine(stream, tag, indent);
+            for (int index = 1; index <= GetCount(); ++index) {
+                const Variable* variable = GetVariableWitIndex(vardo::DecimalText(index));
+                if (variable != nullptr && !variable->streamElement(stream, m_element, indent + 1))
+                    return false;
+            }
+            return CVARDOXml::EndLine(stream, tag, indent);
+        });
+    }
+
+    CString GetId() const { return CVARDOXml::Text(m_id); }
+
+    // The collection takes ownership on success; a variable under the same ID is replaced.
+    bool AddVariable(Variable* variable) {
+        const CString where = Where("AddVariable");
+        return vardo::Guarded(where.GetString(), false, [&] {
+            // Both kinds log under the network variables' texts, which the global ones followed.
+            if (!vardo::CanAddWithId(where.GetString(), "network variable", variable))
+                return false;
+            m_variables.Put(variable->GetId(), variable);
+            return true;
+        });
+    }
+    bool RemoveAllVariables() {
+        return vardo::Guarded(Where("RemoveAllVariables").GetString(), false, [&] {
+            m_variables.RemoveAll();
+            return true;
+        });
+    }
+    // Exact ID.
+    bool RemoveVariableWithId(CString id) {
+        return vardo::Guarded(Where("RemoveVariableWithId").GetString(), false, [&] { return m_variables.Remove(id); });
+    }
+    Variable* GetVariableWithId(CString id) const {
+        return vardo::Guarded(Where("GetVariableWithId").GetString(), static_cast<Variable*>(nullptr),
+                              [&] { return m_variables.Get(id); });
+    }
+    // The first variable whose INDEX text equals `index` without regard to case.
+    Variable* GetVariableWitIndex(CString index) const {
+        return vardo::Guarded(Where("GetVariableWitIndex").GetString(), static_cast<Variable*>(nullptr), [&] {
+            return m_variables.FindIf(
+                [&](const CString&, Variable* each) { return each->GetIndex().CompareNoCase(index) == 0; });
+        });
+    }
+    // The variable at `position` of the map's order, from 0.
+    Variable* GetVariableAt(int position) const {
+        return vardo::Guarded(Where("GetVariableAt").GetString(), static_cast<Variable*>(nullptr),
+                              [&] { return m_variables.At(position); });
+    }
+    int GetCount() const { return m_variables.GetCount(); }
+
+protected:
+    // `className` leads the log lines, `element` names each variable's element.
+    CVARDOVariableCollection(const char* className, const char* element) : m_className(className), m_element(element) {}
+
+    // "<class>::<operation>", as the log lines name the place.
+    CString Where(const char* operation) const { return CString(m_className) + "::" + operation; }
+
+    zuk::CXmlString m_id;
+
+private:
+    zuk::CXmlHandler* Child(const StartElementEvent& event) {
+        if (getString(event) != m_element)
+            return zuk::gSwallowTagSet;
+        const CString id = getAttribute("ID", event).c_str();
+        if (id.IsEmpty())
+            return zuk::gSwallowTagSet;
+        auto variable = std::make_unique<Variable>();
+        variable->SetId(id);
+        if (!AddVariable(variable.get()))
+            return zuk::gSwallowTagSet;
+        return variable.release();
+    }
+
+    const char* m_className;
+    const char* m_element;
+    CVARDOOwnedMap<Variable> m_variables;
+};
