@@ -4,6 +4,7 @@
 #include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/DialogUnits.h"
+#include "afxwin/gdi/SystemParameters.h"
 
 #include <algorithm>
 #include <climits>

@@ -5,6 +5,8 @@
 #include "win/WinBase.h"
 #include "win/WinError.h"
 
+#include <atomic>
+
 namespace {
 
 // The stock font's description: the fonts of the standard scheme are all of the dialogs' face
@@ -14,15 +16,22 @@ LOGFONT StockLogFont() {
     return record != nullptr ? record->logFont : LOGFONT{};
 }
 
-} // namespace
+// The lines a wheel notch scrolls: a process-wide setting, 3 until set.
+std::atomic<UINT>& WheelScrollLines() {
+    static std::atomic<UINT> lines{3};
+    return lines;
+}
 
-BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, PVOID pvParam, UINT) {
+BOOL InvalidParameter() {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+}
+
+BOOL GetNonClientMetrics(UINT uiParam, PVOID pvParam) {
     auto* metrics = static_cast<NONCLIENTMETRICS*>(pvParam);
-    if (uiAction != SPI_GETNONCLIENTMETRICS || metrics == nullptr || metrics->cbSize != sizeof(NONCLIENTMETRICS) ||
-        (uiParam != 0 && uiParam != sizeof(NONCLIENTMETRICS))) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
+    if (metrics == nullptr || metrics->cbSize != sizeof(NONCLIENTMETRICS) ||
+        (uiParam != 0 && uiParam != sizeof(NONCLIENTMETRICS)))
+        return InvalidParameter();
     const LOGFONT font = StockLogFont();
     LOGFONT caption = font;
     caption.lfWeight = FW_BOLD;
@@ -42,4 +51,23 @@ BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, PVOID pvParam, UINT) {
                                 font,
                                 font};
     return TRUE;
+}
+
+} // namespace
+
+BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, PVOID pvParam, UINT) {
+    switch (uiAction) {
+    case SPI_GETNONCLIENTMETRICS:
+        return GetNonClientMetrics(uiParam, pvParam);
+    case SPI_GETWHEELSCROLLLINES:
+        if (pvParam == nullptr)
+            return InvalidParameter();
+        *static_cast<UINT*>(pvParam) = WheelScrollLines().load();
+        return TRUE;
+    case SPI_SETWHEELSCROLLLINES:
+        WheelScrollLines() = uiParam;
+        return TRUE;
+    default:
+        return InvalidParameter();
+    }
 }

@@ -1,6 +1,7 @@
 // The system's parameters a window asks for with SystemParametersInfo: the fonts of the
-// non-client metrics. The fonts are the layer's mapping of the standard scheme's, the faces its
-// font mapping turns into the installed fonts; the message font is the dialogs' font.
+// non-client metrics and the wheel's lines. The fonts are the layer's mapping of the standard
+// scheme's, the faces its font mapping turns into the installed fonts; the message font is the
+// dialogs' font.
 #pragma once
 
 #include "afxwin/gdi/GdiTypes.h"
@@ -26,5 +27,7 @@ struct NONCLIENTMETRICS {
 };
 
 // SPI_GETNONCLIENTMETRICS fills the NONCLIENTMETRICS at `pvParam`, whose cbSize (and `uiParam`)
-// must be its size. FALSE with ERROR_INVALID_PARAMETER for another action or a wrong size.
+// must be its size; SPI_GETWHEELSCROLLLINES gives the lines a wheel notch scrolls (3 until set) and
+// SPI_SETWHEELSCROLLLINES sets them from `uiParam`, a process-wide setting. FALSE with
+// ERROR_INVALID_PARAMETER for another action, a wrong size or no place for the answer.
 BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);

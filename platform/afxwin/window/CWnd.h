@@ -407,9 +407,6 @@ BOOL EnableScrollBar(HWND hWnd, UINT wSBflags, UINT wArrows);
 BOOL ScrollWindow(HWND hWnd, int dx, int dy, const RECT* lpRect, const RECT* lpClipRect);
 int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT* prcClip, HRGN hrgnUpdate,
                    LPRECT prcUpdate, UINT flags);
-// SPI_GETWHEELSCROLLLINES (the lines a wheel notch scrolls, 3 until set) and
-// SPI_SETWHEELSCROLLLINES (uiParam), a process-wide setting.
-BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, LPVOID pvParam, UINT fWinIni);
 
 // The message-map thunks whose handlers take the layer's own types.
 class CMenu;

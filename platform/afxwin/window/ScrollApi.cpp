@@ -12,7 +12,6 @@
 
 #include <QPainter>
 
-#include <atomic>
 
 using afxwin::FindWindowRecord;
 using afxwin::ScrollBarDriver;
@@ -28,11 +27,6 @@ constexpr UINT SBM_GETSCROLLINFO_CODE = 0x00EAu;
 
 WindowScrollBars* BarsOf(HWND hWnd, int bar) {
     return bar == SB_HORZ || bar == SB_VERT ? WindowScrollBars::Of(hWnd) : nullptr;
-}
-
-std::atomic<UINT>& WheelScrollLines() {
-    static std::atomic<UINT> lines{3};
-    return lines;
 }
 
 // The window's backing moved by (dx, dy) inside `area`; what the move uncovers is left as it was,
@@ -176,21 +170,6 @@ BOOL ScrollWindow(HWND hWnd, int dx, int dy, const RECT* lpRect, const RECT* lpC
     // Without a rectangle every child moves along, as Win32's ScrollWindow moves them.
     const UINT flags = SW_INVALIDATE | SW_ERASE | (lpRect == nullptr ? SW_SCROLLCHILDREN : 0);
     return ScrollWindowEx(hWnd, dx, dy, lpRect, lpClipRect, nullptr, nullptr, flags) != RGN_ERROR;
-}
-
-BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, LPVOID pvParam, UINT) {
-    switch (uiAction) {
-    case SPI_GETWHEELSCROLLLINES:
-        if (pvParam == nullptr)
-            return FALSE;
-        *static_cast<UINT*>(pvParam) = WheelScrollLines().load();
-        return TRUE;
-    case SPI_SETWHEELSCROLLLINES:
-        WheelScrollLines() = uiParam;
-        return TRUE;
-    default:
-        return FALSE;
-    }
 }
 
 // The CWnd members.

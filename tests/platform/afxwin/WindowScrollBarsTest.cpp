@@ -3,6 +3,7 @@
 #include "afxwin/controls/CScrollBar.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CRgn.h"
+#include "afxwin/gdi/SystemParameters.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
 

@@ -8,6 +8,7 @@
 #include "afxwin/gdi/CBitmap.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CPen.h"
+#include "afxwin/gdi/SystemParameters.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "PdfPages.h"
