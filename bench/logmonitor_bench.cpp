@@ -56,7 +56,8 @@ bool SendLines(int sender, int count) {
     }
     bool sent = true;
     for (int n = 0; n < count && sent; ++n) {
-        const std::string line = "17.12.2026 11:05:49 0471" + std::to_string(sender) + " INFO:     " + TextOf(sender, n);
+        const std::string line =
+            "17.12.2026 11:05:49 0471" + std::to_string(sender) + " INFO:     " + TextOf(sender, n);
         sent = ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
     }
     ::close(fd);

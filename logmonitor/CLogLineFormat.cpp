@@ -25,8 +25,8 @@ struct LevelWord {
     const char* word;
     int level;
 };
-constexpr LevelWord kLevelWords[] = {{"INFO:", 6},    {"DEBUG:", 7},     {"ERROR:", 3}, {"WARNING:", 4},
-                                     {"NOTICE:", 5},  {"EMERGENCY:", 0}, {"ALERT:", 1}, {"CRITICAL:", 2}};
+constexpr LevelWord kLevelWords[] = {{"INFO:", 6},   {"DEBUG:", 7},     {"ERROR:", 3}, {"WARNING:", 4},
+                                     {"NOTICE:", 5}, {"EMERGENCY:", 0}, {"ALERT:", 1}, {"CRITICAL:", 2}};
 constexpr int kUnknownLevel = 7;
 
 // Appends up to `count` bytes of `bytes`, stopping at a NUL byte.

@@ -30,7 +30,8 @@ CZukVediduzUdororeApp* TheMonitorApp() {
 BOOL CZukVediduzUdororeApp::InitInstance() {
     CCommandLine commandLine;
     ParseCommandLine(commandLine);
-    m_registryKey = commandLine.m_strRegistryKey.IsEmpty() ? CString(kDefaultRegistryKey) : commandLine.m_strRegistryKey;
+    m_registryKey =
+        commandLine.m_strRegistryKey.IsEmpty() ? CString(kDefaultRegistryKey) : commandLine.m_strRegistryKey;
     SetRegistryKey(m_registryKey);
     zuk::CRegistryKey::set_BaseKey("Software\\" + m_registryKey);
     LoadStdProfileSettings(kRecentFiles);

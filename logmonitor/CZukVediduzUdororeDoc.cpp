@@ -39,8 +39,7 @@ constexpr int kDefaultBufferSize = 30000;
 
 CZukVediduzUdororeDoc::CZukVediduzUdororeDoc() {
     CWinApp* app = AfxGetApp();
-    m_nMessageBufferSize =
-        static_cast<int>(app->GetProfileInt(kProperties, "MessageBufferSize", kDefaultBufferSize));
+    m_nMessageBufferSize = static_cast<int>(app->GetProfileInt(kProperties, "MessageBufferSize", kDefaultBufferSize));
     for (const ProfileSwitch& entry : kSwitches)
         this->*entry.member = static_cast<int>(app->GetProfileInt(kProperties, entry.name, entry.byDefault));
     m_nLevelThreshold = CZukVediduzUdororeApp::ReadWindowPriority();

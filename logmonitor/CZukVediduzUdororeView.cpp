@@ -88,7 +88,8 @@ void CZukVediduzUdororeView::OnInitialUpdate() {
     const FontSettings defaults;
     m_font.face = app->GetProfileString(kProperties, "FontType", defaults.face);
     m_font.size = static_cast<int>(app->GetProfileInt(kProperties, "FontSize", defaults.size));
-    m_font.color = static_cast<COLORREF>(app->GetProfileInt(kProperties, "FontColor", static_cast<int>(defaults.color)));
+    m_font.color =
+        static_cast<COLORREF>(app->GetProfileInt(kProperties, "FontColor", static_cast<int>(defaults.color)));
     m_font.italic = static_cast<int>(app->GetProfileInt(kProperties, "FontItalic", defaults.italic));
     m_font.bold = static_cast<int>(app->GetProfileInt(kProperties, "FontBold", defaults.bold));
     ApplyFont();

@@ -2,7 +2,8 @@
 
 #include "afxwin/gdi/CFont.h"
 
-XPaneInfo::XPaneInfo() : fgOff(DefaultOffText()), fgOn(DefaultOnText()), bkOff(DefaultBackground()), bkOn(DefaultBackground()) {
+XPaneInfo::XPaneInfo()
+    : fgOff(DefaultOffText()), fgOn(DefaultOnText()), bkOff(DefaultBackground()), bkOn(DefaultBackground()) {
     if (CFont* stock = CFont::FromHandle(static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT))))
         stock->GetLogFont(&font);
 }

@@ -87,8 +87,9 @@ BOOL XStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
 }
 
 XPaneInfo* XStatusBar::Pane(int nIndex) {
-    return nIndex >= 0 && static_cast<std::size_t>(nIndex) < m_panes.size() ? m_panes[static_cast<std::size_t>(nIndex)].get()
-                                                                            : nullptr;
+    return nIndex >= 0 && static_cast<std::size_t>(nIndex) < m_panes.size()
+               ? m_panes[static_cast<std::size_t>(nIndex)].get()
+               : nullptr;
 }
 
 const XPaneInfo* XStatusBar::PaneInfo(int nIndex) const {

@@ -4,12 +4,9 @@
 #include "app/model/CVARDOTroviBox.h"
 
 const CVARDOXmlField<CVARDOBuilding> CVARDOBuilding::kFields[6] = {
-    {"TOWN", kXmlMember<&CVARDOBuilding::m_town>},
-    {"STREET", kXmlMember<&CVARDOBuilding::m_street>},
-    {"STATE", kXmlMember<&CVARDOBuilding::m_state>},
-    {"POSTCODE", kXmlMember<&CVARDOBuilding::m_postcode>},
-    {"COUNTRY", kXmlMember<&CVARDOBuilding::m_country>},
-    {"EXPANDED", kXmlMember<&CVARDOBuilding::m_expanded>},
+    {"TOWN", kXmlMember<&CVARDOBuilding::m_town>},       {"STREET", kXmlMember<&CVARDOBuilding::m_street>},
+    {"STATE", kXmlMember<&CVARDOBuilding::m_state>},     {"POSTCODE", kXmlMember<&CVARDOBuilding::m_postcode>},
+    {"COUNTRY", kXmlMember<&CVARDOBuilding::m_country>}, {"EXPANDED", kXmlMember<&CVARDOBuilding::m_expanded>},
 };
 
 CVARDOBuilding::~CVARDOBuilding() {

@@ -20,22 +20,38 @@ struct ValueType {
     const char* xsdType;
 };
 const ValueType kValueTypes[] = {
-    {"DEF_READ_TEMP", "xsd:float"},        {"DEF_READ_STATE", "xsd:int"},
-    {"DEF_VE24STATE", "xsd:int"},          {"DEF_SWITCH", "xsd:boolean"},
-    {"DEF_VE24SWITCH", "xsd:boolean"},     {"DEF_RELAY", "xsd:boolean"},
-    {"DEF_READ_AD", "xsd:double"},         {"DEF_READ_COUNTER", "xsd:double"},
-    {"DEF_READ_MBUS", "xsd:double"},       {"DEF_MBUS_SYNC", "xsd:double"},
-    {"DEF_READ_MODBUS", "xsd:double"},     {"DEF_READ_FIELD", "xsd:double"},
-    {"DEF_WRITE_FIELD", "xsd:double"},     {"DEF_LONBUS", "xsd:double"},
-    {"DEF_CALCULATOR", "xsd:double"},      {"DEF_CALCULATOR_EXT", "xsd:double"},
-    {"DEF_TIMER", "xsd:double"},           {"DEF_HEATCOLDMETER", "xsd:double"},
-    {"DEF_HEATCOLDMETER_X", "xsd:double"}, {"DEF_STATEINTEGRATOR", "xsd:double"},
-    {"DEF_PEAKLOADOPTIMIZER", "xsd:double"}, {"DEF_MULTIFUNCTIONTIMER", "xsd:double"},
-    {"DEF_MESSAGEONWORKING", "xsd:double"}, {"DEF_MESSAGEONDATA", "xsd:double"},
-    {"DEF_MESSAGEONCOND", "xsd:double"},   {"DEF_VE24ANALOG", "xsd:double"},
-    {"DEF_VE24COUNTER", "xsd:double"},     {"DEF_NETWORK_VARIABLE", "xsd:double"},
-    {"DEF_SBUS", "xsd:double"},            {"DEF_PID_CONTROL", "xsd:double"},
-    {"DEF_CLBUS", "xsd:double"},           {"DEF_HX_CALC", "xsd:double"},
+    {"DEF_READ_TEMP", "xsd:float"},
+    {"DEF_READ_STATE", "xsd:int"},
+    {"DEF_VE24STATE", "xsd:int"},
+    {"DEF_SWITCH", "xsd:boolean"},
+    {"DEF_VE24SWITCH", "xsd:boolean"},
+    {"DEF_RELAY", "xsd:boolean"},
+    {"DEF_READ_AD", "xsd:double"},
+    {"DEF_READ_COUNTER", "xsd:double"},
+    {"DEF_READ_MBUS", "xsd:double"},
+    {"DEF_MBUS_SYNC", "xsd:double"},
+    {"DEF_READ_MODBUS", "xsd:double"},
+    {"DEF_READ_FIELD", "xsd:double"},
+    {"DEF_WRITE_FIELD", "xsd:double"},
+    {"DEF_LONBUS", "xsd:double"},
+    {"DEF_CALCULATOR", "xsd:double"},
+    {"DEF_CALCULATOR_EXT", "xsd:double"},
+    {"DEF_TIMER", "xsd:double"},
+    {"DEF_HEATCOLDMETER", "xsd:double"},
+    {"DEF_HEATCOLDMETER_X", "xsd:double"},
+    {"DEF_STATEINTEGRATOR", "xsd:double"},
+    {"DEF_PEAKLOADOPTIMIZER", "xsd:double"},
+    {"DEF_MULTIFUNCTIONTIMER", "xsd:double"},
+    {"DEF_MESSAGEONWORKING", "xsd:double"},
+    {"DEF_MESSAGEONDATA", "xsd:double"},
+    {"DEF_MESSAGEONCOND", "xsd:double"},
+    {"DEF_VE24ANALOG", "xsd:double"},
+    {"DEF_VE24COUNTER", "xsd:double"},
+    {"DEF_NETWORK_VARIABLE", "xsd:double"},
+    {"DEF_SBUS", "xsd:double"},
+    {"DEF_PID_CONTROL", "xsd:double"},
+    {"DEF_CLBUS", "xsd:double"},
+    {"DEF_HX_CALC", "xsd:double"},
 };
 
 struct Property {
@@ -44,7 +60,7 @@ struct Property {
     const char* xsdType;
 };
 const Property kProperties[7] = {
-    {"5", "AccessRights", "xsd:int"}, {"6", "ScanRate", "xsd:float"}, {"801", "Active", "xsd:boolean"},
+    {"5", "AccessRights", "xsd:int"}, {"6", "ScanRate", "xsd:float"},   {"801", "Active", "xsd:boolean"},
     {"802", "Unit", "xsd:string"},    {"803", "Readout", "xsd:string"}, {"804", "Address", "xsd:string"},
     {"805", "Type", "xsd:string"},
 };
@@ -112,9 +128,13 @@ bool CVARDOChannel::streamElement(std::ostream& stream, std::string, int indent)
         CVARDOOpcXml::BrowseElementStart(stream, indent, ElementName(), kindText, GetId());
         CVARDOOpcXml::Line(stream, indent + 1, "<Item>");
         CVARDOOpcXml::Value(stream, indent + 2, XsdType(GetType()), GetPeriod(), GetSamplingRate(), GetValue());
-        const std::array<CString, 7> contents = {
-            CString(std::to_string(GetAccessRights()).c_str()), CString(std::to_string(GetScanRate()).c_str()),
-            CString("true"), unit, GetReadout(), GetAddress(), GetType()};
+        const std::array<CString, 7> contents = {CString(std::to_string(GetAccessRights()).c_str()),
+                                                 CString(std::to_string(GetScanRate()).c_str()),
+                                                 CString("true"),
+                                                 unit,
+                                                 GetReadout(),
+                                                 GetAddress(),
+                                                 GetType()};
         for (std::size_t i = 0; i < contents.size(); ++i) {
             const Property& property = kProperties[i];
             CVARDOOpcXml::Property(stream, indent + 2, property.id, property.name, property.xsdType, contents[i]);

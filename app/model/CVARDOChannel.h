@@ -94,7 +94,9 @@ public:
     int GetNumericId() const { return m_numericId; }
     void SetNumericId(int id) { m_numericId = id; }
 
-    bool IsAt(long x, long y, long z) const { return GetXPosition() == x && GetYPosition() == y && GetZPosition() == z; }
+    bool IsAt(long x, long y, long z) const {
+        return GetXPosition() == x && GetYPosition() == y && GetZPosition() == z;
+    }
 
 private:
     // The ElementName: the converted name, after the ID and "_" for a program's channel.

@@ -74,8 +74,7 @@ bool CVARDOChannelCollection::RemoveAllChannels() {
 }
 
 bool CVARDOChannelCollection::RemoveChannelWithId(CString id) {
-    return vardo::Guarded("CVARDOChannelCollection::RemoveChannelWithId", false,
-                          [&] { return m_channels.Remove(id); });
+    return vardo::Guarded("CVARDOChannelCollection::RemoveChannelWithId", false, [&] { return m_channels.Remove(id); });
 }
 
 CVARDOChannel* CVARDOChannelCollection::GetChannelAt(const long& x) const {
@@ -96,9 +95,7 @@ CVARDOChannel* CVARDOChannelCollection::GetChannelWithId(CString id) const {
 }
 
 CVARDOChannel* CVARDOChannelCollection::GetChannelWithXYZPosition(const long& x, const long& y, const long& z) const {
-    return vardo::Guarded("CVARDOChannelCollection::GetChannelWithXYZPosition", static_cast<CVARDOChannel*>(nullptr),
-                          [&] {
-                              return m_channels.FindIf(
-                                  [&](const CString&, CVARDOChannel* each) { return each->IsAt(x, y, z); });
-                          });
+    return vardo::Guarded(
+        "CVARDOChannelCollection::GetChannelWithXYZPosition", static_cast<CVARDOChannel*>(nullptr),
+        [&] { return m_channels.FindIf([&](const CString&, CVARDOChannel* each) { return each->IsAt(x, y, z); }); });
 }

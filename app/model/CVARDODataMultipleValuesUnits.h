@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-class CVARDODataMultipleValuesUnits : public CVARDODataSeries<CVARDODataMultipleValuesUnits, std::vector<std::pair<double, CString>>> {
+class CVARDODataMultipleValuesUnits
+    : public CVARDODataSeries<CVARDODataMultipleValuesUnits, std::vector<std::pair<double, CString>>> {
 public:
     static constexpr const char* kClassName = "CVARDODataMultipleValuesUnits";
     static constexpr const char* kDateIndexText = "CVARDOData::CVARDODataMultipleValuesUnits - Invalid Index";

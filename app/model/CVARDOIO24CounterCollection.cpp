@@ -79,8 +79,8 @@ CVARDOIO24Counter* CVARDOIO24CounterCollection::GetVE24CounterWitIndex(CString i
 }
 
 CVARDOIO24Counter* CVARDOIO24CounterCollection::GetVE24CounterWithId(CString id) const {
-    return vardo::Guarded("CVARDOIO24CounterCollection::GetVE24CounterWithId",
-                          static_cast<CVARDOIO24Counter*>(nullptr), [&] {
+    return vardo::Guarded("CVARDOIO24CounterCollection::GetVE24CounterWithId", static_cast<CVARDOIO24Counter*>(nullptr),
+                          [&] {
                               CVARDOIO24Counter* counter = nullptr;
                               return m_counters.Lookup(id, counter) ? counter : nullptr;
                           });
@@ -111,19 +111,18 @@ bool CVARDOIO24CounterCollection::RemoveAllVE24Counters() {
 }
 
 zuk::CXmlHandler* CVARDOIO24CounterCollection::startElement(const StartElementEvent& event) {
-    return vardo::Guarded("CVARDOIO24CounterCollection::startElement", zuk::gSwallowTagSet,
-                          [&]() -> zuk::CXmlHandler* {
-                              if (getString(event) != kRecordTag)
-                                  return zuk::gSwallowTagSet;
-                              auto* counter = new CVARDOIO24Counter;
-                              counter->SetId(getAttribute("ID", event).c_str());
-                              counter->SetIndex(getAttribute("INDEX", event).c_str());
-                              if (AddVE24Counter(counter))
-                                  return counter;
-                              // The position keeps its earlier record.
-                              delete counter;
-                              return zuk::gSwallowTagSet;
-                          });
+    return vardo::Guarded("CVARDOIO24CounterCollection::startElement", zuk::gSwallowTagSet, [&]() -> zuk::CXmlHandler* {
+        if (getString(event) != kRecordTag)
+            return zuk::gSwallowTagSet;
+        auto* counter = new CVARDOIO24Counter;
+        counter->SetId(getAttribute("ID", event).c_str());
+        counter->SetIndex(getAttribute("INDEX", event).c_str());
+        if (AddVE24Counter(counter))
+            return counter;
+        // The position keeps its earlier record.
+        delete counter;
+        return zuk::gSwallowTagSet;
+    });
 }
 
 bool CVARDOIO24CounterCollection::streamElement(std::ostream& stream, std::string tag, int depth) const {

@@ -15,16 +15,16 @@ void CVARDOOpcXml::BrowseElementStart(std::ostream& stream, int depth, const CSt
 
 void CVARDOOpcXml::Property(std::ostream& stream, int depth, const char* id, const char* name, const char* xsdType,
                             const CString& value) {
-    zuk::CXmlHandler::tabs(stream, depth) << "<Property PropertyID=\"" << id << "\" PropertyName=\"" << name
-                                          << "\" xsi:type=\"" << xsdType << "\">" << Escape(value) << "</Property>"
-                                          << std::endl;
+    zuk::CXmlHandler::tabs(stream, depth)
+        << "<Property PropertyID=\"" << id << "\" PropertyName=\"" << name << "\" xsi:type=\"" << xsdType << "\">"
+        << Escape(value) << "</Property>" << std::endl;
 }
 
 void CVARDOOpcXml::Value(std::ostream& stream, int depth, const char* xsdType, long period, long samplingRate,
                          const CString& text) {
-    zuk::CXmlHandler::tabs(stream, depth) << "<Value xsi:type=\"" << xsdType << "\" Period=\"" << period
-                                          << "\" SamplingRate=\"" << samplingRate << "\">" << Escape(text)
-                                          << "</Value>" << std::endl;
+    zuk::CXmlHandler::tabs(stream, depth)
+        << "<Value xsi:type=\"" << xsdType << "\" Period=\"" << period << "\" SamplingRate=\"" << samplingRate << "\">"
+        << Escape(text) << "</Value>" << std::endl;
 }
 
 void CVARDOOpcXml::TextElement(std::ostream& stream, int depth, const char* tag, const CString& text) {

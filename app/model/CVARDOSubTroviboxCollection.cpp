@@ -55,7 +55,8 @@ bool CVARDOSubTroviboxCollection::RemoveDeviceWithId(const CString& id) {
 
 Device CVARDOSubTroviboxCollection::GetDeviceWithMac(const CString& mac) const {
     return vardo::Guarded("CVARDOSubTroviboxCollection::GetDeviceWithMac", Device(), [&] {
-        return FirstDevice([&](const CVARDOTroviBox& device) { return device.GetMacAddress().CompareNoCase(mac) == 0; });
+        return FirstDevice(
+            [&](const CVARDOTroviBox& device) { return device.GetMacAddress().CompareNoCase(mac) == 0; });
     });
 }
 

@@ -295,8 +295,9 @@ CVARDOProgram* CVARDOTroviBox::getProgramWithId(CString id) const {
 
 CVARDOProgram* CVARDOTroviBox::getProgramWithPosition(CString position) const {
     return vardo::Guarded("CVARDOTroviBox::getProgramWithPosition", static_cast<CVARDOProgram*>(nullptr), [&] {
-        return m_programs.FindIf(
-            [&](const CString&, CVARDOProgram* program) { return program->GetNumberText().CompareNoCase(position) == 0; });
+        return m_programs.FindIf([&](const CString&, CVARDOProgram* program) {
+            return program->GetNumberText().CompareNoCase(position) == 0;
+        });
     });
 }
 
@@ -313,9 +314,8 @@ zuk::CXmlHandler* CVARDOTroviBox::getChannelWithId(CString id) const {
 
 bool CVARDOTroviBox::removeChannelWithId(CString id) {
     return vardo::Guarded("CVARDOTroviBox::removeChannelWithId", false, [&] {
-        return m_programs.FindIf([&](const CString&, CVARDOProgram* program) {
-                   return program->RemoveChannelWithId(id);
-               }) != nullptr;
+        return m_programs.FindIf(
+                   [&](const CString&, CVARDOProgram* program) { return program->RemoveChannelWithId(id); }) != nullptr;
     });
 }
 
@@ -354,9 +354,8 @@ void CVARDOTroviBox::AddSubTrovibox(NYXAutoRelease<CVARDOTroviBox> device) {
 }
 
 void CVARDOTroviBox::RemoveAllSubTrovibox() {
-    vardo::Guarded("CVARDOTroviBox::RemoveAllSubTrovibox", false, [&] {
-        return !m_subDevices || m_subDevices->RemoveAllDevices();
-    });
+    vardo::Guarded("CVARDOTroviBox::RemoveAllSubTrovibox", false,
+                   [&] { return !m_subDevices || m_subDevices->RemoveAllDevices(); });
 }
 
 void CVARDOTroviBox::RemoveAllGlobalVariables() {

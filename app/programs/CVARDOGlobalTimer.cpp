@@ -48,7 +48,8 @@ namespace {
 // The checks of AddWeekValueConfig and AddDayValueConfig, then the table's own.
 template <class Table, class Line> bool AddLine(const char* method, const char* refused, Table& table, Line* line) {
     if (line == nullptr || line->GetId().IsEmpty()) {
-        vardo::LogFailure(CString(method) + (line == nullptr ? " - Invalid value config" : " - Invalid value config id"));
+        vardo::LogFailure(CString(method) +
+                          (line == nullptr ? " - Invalid value config" : " - Invalid value config id"));
         return false;
     }
     if (!table.AddTimer(line)) {
@@ -85,12 +86,14 @@ bool CVARDOGlobalTimer::RemoveDayTimerWithId(CString id) {
 }
 
 CVARDOWeekTimerValueConfig* CVARDOGlobalTimer::GetWeekValueConfigWithId(CString id) const {
-    return vardo::Guarded("CVARDOGlobalTimer::GetWeekValueConfigWithId", static_cast<CVARDOWeekTimerValueConfig*>(nullptr),
+    return vardo::Guarded("CVARDOGlobalTimer::GetWeekValueConfigWithId",
+                          static_cast<CVARDOWeekTimerValueConfig*>(nullptr),
                           [&] { return CVARDOXml::Present(m_weekTimers.get()).GetTimerWithId(id); });
 }
 
 CVARDODayTimerValueConfig* CVARDOGlobalTimer::GetDayValueConfigWithId(CString id) const {
-    return vardo::Guarded("CVARDOGlobalTimer::GetDayValueConfigWithId", static_cast<CVARDODayTimerValueConfig*>(nullptr),
+    return vardo::Guarded("CVARDOGlobalTimer::GetDayValueConfigWithId",
+                          static_cast<CVARDODayTimerValueConfig*>(nullptr),
                           [&] { return CVARDOXml::Present(m_dayTimers.get()).GetTimerWithId(id); });
 }
 
@@ -107,9 +110,8 @@ CVARDODayTimerValueConfig* CVARDOGlobalTimer::GetDayValueConfigWithIndex(CString
 }
 
 CString CVARDOGlobalTimer::GetNameFromProgramWithId(int timerId) const {
-    return vardo::Guarded("CVARDOGlobalTimer::GetNameFromProgramWithId", CString(), [&] {
-        return CVARDOXml::Present(m_weekTimers.get()).GetNameFromProgramWithId(timerId);
-    });
+    return vardo::Guarded("CVARDOGlobalTimer::GetNameFromProgramWithId", CString(),
+                          [&] { return CVARDOXml::Present(m_weekTimers.get()).GetNameFromProgramWithId(timerId); });
 }
 
 zuk::CXmlHandler* CVARDOGlobalTimer::startElement(const StartElementEvent& event) {

@@ -33,12 +33,12 @@ constexpr int kYearlyRepeatBit = 128;
 using FlagGet = decltype(&IGlobalTimerTable::get_Monday);
 using FlagPut = decltype(&IGlobalTimerTable::put_Monday);
 constexpr FlagGet kDayGets[CVARDOWeekTimerValueConfig::kDays] = {
-    &IGlobalTimerTable::get_Monday, &IGlobalTimerTable::get_Tuesday,  &IGlobalTimerTable::get_Wednesday,
-    &IGlobalTimerTable::get_Thursday, &IGlobalTimerTable::get_Friday, &IGlobalTimerTable::get_Saturday,
+    &IGlobalTimerTable::get_Monday,   &IGlobalTimerTable::get_Tuesday, &IGlobalTimerTable::get_Wednesday,
+    &IGlobalTimerTable::get_Thursday, &IGlobalTimerTable::get_Friday,  &IGlobalTimerTable::get_Saturday,
     &IGlobalTimerTable::get_Sunday};
 constexpr FlagPut kDayPuts[CVARDOWeekTimerValueConfig::kDays] = {
-    &IGlobalTimerTable::put_Monday, &IGlobalTimerTable::put_Tuesday,  &IGlobalTimerTable::put_Wednesday,
-    &IGlobalTimerTable::put_Thursday, &IGlobalTimerTable::put_Friday, &IGlobalTimerTable::put_Saturday,
+    &IGlobalTimerTable::put_Monday,   &IGlobalTimerTable::put_Tuesday, &IGlobalTimerTable::put_Wednesday,
+    &IGlobalTimerTable::put_Thursday, &IGlobalTimerTable::put_Friday,  &IGlobalTimerTable::put_Saturday,
     &IGlobalTimerTable::put_Sunday};
 constexpr FlagGet kSpecialDayGets[CVARDOWeekTimerValueConfig::kTimers] = {
     &IGlobalTimerTable::get_S1, &IGlobalTimerTable::get_S2, &IGlobalTimerTable::get_S3,
@@ -103,8 +103,8 @@ template <class Lines> bool HoldsEveryPosition(const Lines& lines, const char* m
     const auto* stray = lines.FindTimer([&](const auto& line) {
         return !IsPosition(line.GetIndex(), count) || lines.GetTimerWithIndex(line.GetIndex()) != &line;
     });
-    Fail(method, "Invalid line index: " + (stray != nullptr ? stray->GetIndex() + LineText(stray->GetIndex(), stray->GetId())
-                                                            : CString()));
+    Fail(method, "Invalid line index: " +
+                     (stray != nullptr ? stray->GetIndex() + LineText(stray->GetIndex(), stray->GetId()) : CString()));
     return false;
 }
 
@@ -125,8 +125,7 @@ bool CVARDOGlobalTimer::SetWeekGlobalTimerTable(CComPtr<IGlobalTimerTable> table
             return false;
         }
         m_serverTable = table;
-        const int count =
-            CVARDOServerValue::Fetch([&](VARIANT* value) { return table->get_Count(value); }, VT_I4).lVal;
+        const int count = CVARDOServerValue::Fetch([&](VARIANT* value) { return table->get_Count(value); }, VT_I4).lVal;
         for (int position = 0; position < count; ++position) {
             if (!ReadWeekPosition(*table, position))
                 return false;
@@ -175,7 +174,8 @@ bool CVARDOGlobalTimer::CanSendWeekLines() const {
         return false;
     const CVARDOWeekTimerValueConfig* invalid = lines.FindTimer([](const CVARDOWeekTimerValueConfig& line) {
         float value = 0.0F;
-        return line.GetTimerId() < kFirstTimerId || line.GetTimerId() > kLastTimerId || !WeekValue(line.GetValue(), value);
+        return line.GetTimerId() < kFirstTimerId || line.GetTimerId() > kLastTimerId ||
+               !WeekValue(line.GetValue(), value);
     });
     if (invalid == nullptr)
         return true;
@@ -214,8 +214,8 @@ CComPtr<IGlobalTimerTable> CVARDOGlobalTimer::GetWeekGlobalTimerTable() {
             const CVARDOWeekTimerValueConfig& line =
                 CVARDOXml::Present(GetWeekValueConfigWithIndex(vardo::DecimalText(position + 1)));
             if (!FillWeekPosition(*m_serverTable, position, line)) {
-                Fail("GetWeekGlobalTimerTable",
-                     "Failed to fill position " + vardo::DecimalText(position) + LineText(line.GetIndex(), line.GetId()));
+                Fail("GetWeekGlobalTimerTable", "Failed to fill position " + vardo::DecimalText(position) +
+                                                    LineText(line.GetIndex(), line.GetId()));
                 return CComPtr<IGlobalTimerTable>();
             }
         }

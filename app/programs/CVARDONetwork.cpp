@@ -135,7 +135,8 @@ bool CVARDONetwork::AddChannel(CVARDOChannel* channel) {
 }
 
 bool CVARDONetwork::AddStandardChannel(CVARDOChannel* channel) {
-    return vardo::Guarded("CVARDONetwork::AddStandardChannel", false, [&] { return AddTo(m_standardChannels, channel); });
+    return vardo::Guarded("CVARDONetwork::AddStandardChannel", false,
+                          [&] { return AddTo(m_standardChannels, channel); });
 }
 
 bool CVARDONetwork::AddNetworkChannel(CVARDOChannel* channel) {
@@ -237,8 +238,7 @@ CVARDOProgram* CVARDONetwork::GetProgramAt(const int& index) const {
 }
 
 int CVARDONetwork::GetCountChannels() const {
-    return GetCountStandardChannels() + GetCountProgramChannels() + GetCountNetworkChannels() +
-           GetCountRelayChannels();
+    return GetCountStandardChannels() + GetCountProgramChannels() + GetCountNetworkChannels() + GetCountRelayChannels();
 }
 
 int CVARDONetwork::GetCountStandardChannels() const {

@@ -66,19 +66,19 @@ bool CVARDONetworkCollection::streamElement(std::ostream& stream, std::string ta
                              << "\" xmlns:xsi=\"" << CVARDOOpcXml::kSchemaInstanceNamespace << "\">" << std::endl;
         if (!CVARDOXml::Present(m_regInfo.get()).streamElement(stream, "", indent + 1))
             return false;
-        const bool written = CVARDOOpcXml::BrowseGroup(
-            stream, indent + 1, conversions.MakeOpcElementName(GetName()), conversions.ReplaceUmlauts(m_type), GetId(),
-            // A network opens two levels below the depth it is given.
-            [&](int depth) { return WriteNetworks(stream, depth - 2); });
+        const bool written = CVARDOOpcXml::BrowseGroup(stream, indent + 1, conversions.MakeOpcElementName(GetName()),
+                                                       conversions.ReplaceUmlauts(m_type), GetId(),
+                                                       // A network opens two levels below the depth it is given.
+                                                       [&](int depth) { return WriteNetworks(stream, depth - 2); });
         return written && CVARDOXml::EndLine(stream, tag, indent);
     });
 }
 
 bool CVARDONetworkCollection::WriteNetworks(std::ostream& stream, int depth) const {
     return m_networks->FindIf([&](const CString&, CVARDONetwork* network) {
-               const bool exported = network->GetCountChannels() > 0 && network->IsActive() == 1;
-               return exported && !network->streamElement(stream, "", depth);
-           }) == nullptr;
+        const bool exported = network->GetCountChannels() > 0 && network->IsActive() == 1;
+        return exported && !network->streamElement(stream, "", depth);
+    }) == nullptr;
 }
 
 bool CVARDONetworkCollection::AddNetwork(CVARDONetwork* network) {
@@ -121,15 +121,14 @@ CVARDONetwork* CVARDONetworkCollection::GetNetworkWithMac(CString mac) const {
 }
 
 CVARDOSubNetwork* CVARDONetworkCollection::GetSubNetworkWithId(CString id) const {
-    return vardo::Guarded("CVARDONetworkCollection::GetSubNetworkWithId", static_cast<CVARDOSubNetwork*>(nullptr),
-                          [&] {
-                              CVARDOSubNetwork* subNetwork = nullptr;
-                              m_networks->FindIf([&](const CString&, CVARDONetwork* network) {
-                                  subNetwork = network->GetSubNetworkWithId(id);
-                                  return subNetwork != nullptr;
-                              });
-                              return subNetwork;
-                          });
+    return vardo::Guarded("CVARDONetworkCollection::GetSubNetworkWithId", static_cast<CVARDOSubNetwork*>(nullptr), [&] {
+        CVARDOSubNetwork* subNetwork = nullptr;
+        m_networks->FindIf([&](const CString&, CVARDONetwork* network) {
+            subNetwork = network->GetSubNetworkWithId(id);
+            return subNetwork != nullptr;
+        });
+        return subNetwork;
+    });
 }
 
 int CVARDONetworkCollection::GetCountChannel() const {
@@ -168,8 +167,8 @@ bool CVARDONetworkCollection::RemoveNetworkWithId(CString id) {
 bool CVARDONetworkCollection::RemoveSubNetworkWithId(CString id) {
     return vardo::Guarded("CVARDONetworkCollection::RemoveSubNetworkWithId", false, [&] {
         return m_networks->FindIf([&](const CString&, CVARDONetwork* network) {
-                   return network->RemoveSubNetworkWithId(id);
-               }) != nullptr;
+            return network->RemoveSubNetworkWithId(id);
+        }) != nullptr;
     });
 }
 
@@ -192,8 +191,8 @@ bool CVARDONetworkCollection::RemoveChannelFromNetworkWithId(CString networkId, 
         CVARDONetwork* network = m_networks->Get(networkId);
         if (network == nullptr || network->RemoveChannelWithId(channelId))
             return true;
-        vardo::LogFailure("CVARDONetworkCollection::RemoveChannelFromNetworkWithId - Failed to remove channel with ID: " +
-                          channelId);
+        vardo::LogFailure(
+            "CVARDONetworkCollection::RemoveChannelFromNetworkWithId - Failed to remove channel with ID: " + channelId);
         return false;
     });
 }

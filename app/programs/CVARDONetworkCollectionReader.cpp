@@ -218,9 +218,10 @@ bool CVARDONetworkCollection::startRead() {
             CString reason = error != nullptr && error->message != nullptr ? CString(error->message) : CString();
             reason.TrimRight();
             CString message;
-            message.Format("CVARDONetworkCollection::startRead - Failed to load file: %s\n\t\tError %s: line<%d> pos<%d>",
-                           m_configFileName.GetString(), reason.GetString(), error != nullptr ? error->line : 0,
-                           error != nullptr ? error->int2 : 0);
+            message.Format(
+                "CVARDONetworkCollection::startRead - Failed to load file: %s\n\t\tError %s: line<%d> pos<%d>",
+                m_configFileName.GetString(), reason.GetString(), error != nullptr ? error->line : 0,
+                error != nullptr ? error->int2 : 0);
             vardo::LogFailure(message);
             return false;
         }

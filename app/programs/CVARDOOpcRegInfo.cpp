@@ -74,11 +74,14 @@ bool CVARDOOpcRegInfo::streamElement(std::ostream& stream, std::string, int inde
     return vardo::Guarded("CVARDOOpcRegInfo::streamElement", false, [&] {
         stream << "<SelfRegInfo xmlns=\"" << CVARDOOpcXml::kOpcNamespace << "\">" << std::endl;
         const std::pair<const char*, const CString*> members[] = {
-            {"VendorName", &m_vendorName},   {"ApplicationName", &m_applicationName},
+            {"VendorName", &m_vendorName},
+            {"ApplicationName", &m_applicationName},
             {"ApplicationDescription", &m_applicationDescription},
-            {"AppID", &m_appId},             {"ClassName", &m_className},
+            {"AppID", &m_appId},
+            {"ClassName", &m_className},
             {"ClassDescription", &m_classDescription},
-            {"ClassVersion", &m_classVersion}, {"CLSID", &m_clsid},
+            {"ClassVersion", &m_classVersion},
+            {"CLSID", &m_clsid},
         };
         for (const auto& [tag, text] : members)
             CVARDOOpcXml::TextElement(stream, indent + 1, tag, *text);

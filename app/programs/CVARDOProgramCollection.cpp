@@ -96,9 +96,8 @@ CVARDOChannel* CVARDOProgramCollection::GetChannelWithId(CString id) const {
 
 bool CVARDOProgramCollection::RemoveChannelWithId(CString id) {
     return vardo::Guarded("CVARDOProgramCollection::RemoveChannelWithId", false, [&] {
-        return m_programs.FindIf([&](const CString&, CVARDOProgram* program) {
-                   return program->RemoveChannelWithId(id);
-               }) != nullptr;
+        return m_programs.FindIf(
+                   [&](const CString&, CVARDOProgram* program) { return program->RemoveChannelWithId(id); }) != nullptr;
     });
 }
 

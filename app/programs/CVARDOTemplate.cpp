@@ -276,7 +276,8 @@ void CVARDOTemplate::PlaceEntriesOnFreeCells() {
                 m_entries->Remove(entry->GetUniqueId());
                 continue;
             }
-            vardo::LogFailure("CVARDOTemplate::PlaceEntriesOnFreeCells - Entry moved to a free cell: " + entry->GetId());
+            vardo::LogFailure("CVARDOTemplate::PlaceEntriesOnFreeCells - Entry moved to a free cell: " +
+                              entry->GetId());
             held[cell / kColumns][cell % kColumns] = true;
             entry->SetXPosition(cell % kColumns);
             entry->SetYPosition(cell / kColumns);
@@ -314,8 +315,9 @@ bool CVARDOTemplate::streamElement(std::ostream& stream, std::string, int indent
 
 bool CVARDOTemplate::StreamTemplate(std::ostream& stream, int indent) const {
     return vardo::Guarded("CVARDOTemplate::StreamTemplate", false, [&] {
-        CVARDOXml::StartLine(stream, "TEMPLATE", 0,
-                             {{"ID", m_id.string()}, {"NAME", m_name.string()}, {"ENTRYCOUNT", std::to_string(GetEntryCount())}});
+        CVARDOXml::StartLine(
+            stream, "TEMPLATE", 0,
+            {{"ID", m_id.string()}, {"NAME", m_name.string()}, {"ENTRYCOUNT", std::to_string(GetEntryCount())}});
         for (const CVARDOWorkTableEntry* entry : GridOrder()) {
             if (!entry->streamElement(stream, "ENTRY", indent + 1))
                 return false;

@@ -54,8 +54,7 @@ bool CVARDOTemplateCollection::OpenFromFile(CString path) {
 }
 
 zuk::CXmlHandler* CVARDOTemplateCollection::startElement(const StartElementEvent& event) {
-    return vardo::Guarded("CVARDOTemplateCollection::startElement", zuk::gSwallowTagSet,
-                          [&] { return Child(event); });
+    return vardo::Guarded("CVARDOTemplateCollection::startElement", zuk::gSwallowTagSet, [&] { return Child(event); });
 }
 
 zuk::CXmlHandler* CVARDOTemplateCollection::Child(const StartElementEvent& event) {

@@ -24,8 +24,8 @@ public:
     bool AddTimer(Line* line) {
         return Guarded("AddTimer", false, [&] {
             if (line == nullptr || line->GetId().IsEmpty()) {
-                vardo::LogFailure(Where("AddTimer") + (line == nullptr ? " - Invalid value config"
-                                                                      : " - Invalid value config id"));
+                vardo::LogFailure(Where("AddTimer") +
+                                  (line == nullptr ? " - Invalid value config" : " - Invalid value config id"));
                 return false;
             }
             m_lines.Put(line->GetId(), line);
@@ -87,7 +87,6 @@ public:
     }
 
 protected:
-
     static CString Where(const char* operation) { return CString(Collection::kClassName) + "::" + operation; }
     template <class Result, class Body> static Result Guarded(const char* operation, Result failure, Body&& body) {
         return vardo::Guarded(Where(operation).GetString(), failure, body);

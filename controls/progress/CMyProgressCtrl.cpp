@@ -168,8 +168,8 @@ std::span<const com::DispatchEntry> CMyProgressCtrl::DispatchTable() {
         com::DispatchMethod<&C::InvokeShow>(DISPID_ZUKPROGRESS_SHOW, VT_EMPTY, {}, 0, "Show"),
         com::DispatchMethod<&C::InvokeSetStep>(DISPID_ZUKPROGRESS_SETSTEP, VT_EMPTY, {VT_VARIANT}, 0, "SetStep"),
         com::DispatchMethod<&C::InvokeStepIt>(DISPID_ZUKPROGRESS_STEPIT, VT_EMPTY, {}, 0, "StepIt"),
-        com::DispatchMethod<&C::InvokeSetPos>(DISPID_ZUKPROGRESS_SETPOS, VT_EMPTY,
-                                              {VT_VARIANT, VT_BYREF | VT_VARIANT}, 0, "SetPos"),
+        com::DispatchMethod<&C::InvokeSetPos>(DISPID_ZUKPROGRESS_SETPOS, VT_EMPTY, {VT_VARIANT, VT_BYREF | VT_VARIANT},
+                                              0, "SetPos"),
         com::DispatchMethod<&C::InvokeClose>(DISPID_ZUKPROGRESS_CLOSE, VT_EMPTY, {}, 0, "Close"),
     };
     return entries;

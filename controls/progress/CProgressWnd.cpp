@@ -72,8 +72,8 @@ BOOL CProgressWnd::Create(CWnd* pParent, LPCSTR pszTitle, BOOL bSmooth, BOOL bCa
     const CRect none(0, 0, 0, 0);
     if (!m_Text.Create("", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, none, this, kTextId) ||
         !m_wndProgress.Create(WS_CHILD | WS_VISIBLE | (bSmooth ? PBS_SMOOTH : 0u), none, this, kProgressId) ||
-        (m_bCancelButton && !m_CancelButton.Create(m_strCancelLabel, WS_CHILD | WS_VISIBLE | WS_TABSTOP, none, this,
-                                                   kCancelButtonId))) {
+        (m_bCancelButton &&
+         !m_CancelButton.Create(m_strCancelLabel, WS_CHILD | WS_VISIBLE | WS_TABSTOP, none, this, kCancelButtonId))) {
         DestroyWindow();
         return FALSE;
     }

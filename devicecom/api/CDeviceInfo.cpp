@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 namespace {
 
@@ -165,8 +165,9 @@ bool CDeviceInfo::checkdata() {
     }
     if (!IsDottedAddress(m_defaultRouter)) {
         m_defaultRouter.Empty();
-        LogLine(CMonitor::Info, "CDeviceInfo::checkdata - invalid default router - sending email and other notifications "
-                         "will not work!");
+        LogLine(CMonitor::Info,
+                "CDeviceInfo::checkdata - invalid default router - sending email and other notifications "
+                "will not work!");
     }
     m_complete = true;
     return true;

@@ -4,8 +4,8 @@
 #include "devicecom/base/CVariantArg.h"
 #include "devicecom/base/LinkLog.h"
 
-using zuk::CMonitor;
 using QXL_VARDO::LogLine;
+using zuk::CMonitor;
 
 STDMETHODIMP CDeviceList::get_Count(VARIANT* pVal) {
     if (pVal == nullptr)

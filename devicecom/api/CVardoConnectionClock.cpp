@@ -101,10 +101,12 @@ STDMETHODIMP CVardoConnection::get_Time(VARIANT* pVal) {
 }
 
 STDMETHODIMP CVardoConnection::put_Time(VARIANT newVal) {
-    LogLine(CMonitor::Warning, "CVardoConnection::put_Time - you should be aware that the device takes your time as given in "
-                        "'newVal' with out any modifications!");
-    LogLine(CMonitor::Warning, "CVardoConnection::put_Time - to be sure setting the correct system time, you should use the "
-                        "method: 'SetSystemTime_DontCalcDrift()' instead.");
+    LogLine(CMonitor::Warning,
+            "CVardoConnection::put_Time - you should be aware that the device takes your time as given in "
+            "'newVal' with out any modifications!");
+    LogLine(CMonitor::Warning,
+            "CVardoConnection::put_Time - to be sure setting the correct system time, you should use the "
+            "method: 'SetSystemTime_DontCalcDrift()' instead.");
     if (m_pConnection == nullptr)
         return S_OK;
     DATE date = 0.0;
@@ -233,8 +235,9 @@ STDMETHODIMP CVardoConnection::SetTimeServer(VARIANT bAutoTimeCorrection, VARIAN
             flags = kFlagsSntp;
             // A zone the device cannot show is refused rather than replaced by a guess.
             if (timeZone % 15 != 0) {
-                LogLine(CMonitor::Error, "CVardoConnection::SetTimeServer - invalid time zone. Must be set in minutes diff "
-                                  "to UTC.");
+                LogLine(CMonitor::Error,
+                        "CVardoConnection::SetTimeServer - invalid time zone. Must be set in minutes diff "
+                        "to UTC.");
                 return S_OK;
             }
         } else if (autoCorrection) {
@@ -257,10 +260,11 @@ STDMETHODIMP CVardoConnection::SetTimeServer(VARIANT bAutoTimeCorrection, VARIAN
                 const CString& name = servers[i];
                 if (block.laenge() + name.GetLength() + 4 < kLongBlock) {
                     block << name.GetString() << kSntpProtocol << '\0';
-                    LogFormat(CMonitor::Info, "CVardoConnection::SetTimeServer - time server #%d: '%s'", static_cast<int>(i),
-                              name.GetString());
+                    LogFormat(CMonitor::Info, "CVardoConnection::SetTimeServer - time server #%d: '%s'",
+                              static_cast<int>(i), name.GetString());
                 } else {
-                    LogLine(CMonitor::Warning, "CVardoConnection::SetTimeServer - too many time servers defined. Cutting...");
+                    LogLine(CMonitor::Warning,
+                            "CVardoConnection::SetTimeServer - too many time servers defined. Cutting...");
                 }
             }
             Pad(block, blockSize);
@@ -269,7 +273,8 @@ STDMETHODIMP CVardoConnection::SetTimeServer(VARIANT bAutoTimeCorrection, VARIAN
                 LogLine(CMonitor::Warning, "CVardoConnection::SetTimeServer - wrong firmware version for SNTP");
             Pad(block, kShortBlock);
         }
-        LogFormat(CMonitor::Info, "CVardoConnection::SetTimeServer - adaptive time: '%s'", autoCorrection ? "on" : "off");
+        LogFormat(CMonitor::Info, "CVardoConnection::SetTimeServer - adaptive time: '%s'",
+                  autoCorrection ? "on" : "off");
         const bool done = Exchange(kSetTimeServer, block, kClockTimeout) == 1;
         LogLine(done ? CMonitor::Info : CMonitor::Warning,
                 done ? "CVardoConnection::SetTimeServer - succeeded" : "CVardoConnection::SetTimeServer - failed");

@@ -231,7 +231,8 @@ STDMETHODIMP CVardoConnection::ReadRssFeedConfig(VARIANT vPos, INYXRssFeedConfig
     if (FAILED(hr))
         return hr;
     if (position < 1 || position > kRssFeeds) {
-        LogLine(CMonitor::Error, "CVardoConnection::ReadRssFeedConfig - invalid RssFeedConfig pos (possible: 1, 2 or 3)");
+        LogLine(CMonitor::Error,
+                "CVardoConnection::ReadRssFeedConfig - invalid RssFeedConfig pos (possible: 1, 2 or 3)");
         return S_OK;
     }
     return Guarded("CVardoConnection::ReadRssFeedConfig - exception", S_OK, [&] {

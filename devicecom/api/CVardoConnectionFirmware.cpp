@@ -214,8 +214,10 @@ bool CVardoConnection::SendFirmware(BSTR path, IZukProgressCtrl* control) {
         Progress(control, kUploadStarts, 800);
         if (!SendFirmwareImage(*imageBytes, control) || !SendBootProgram(*bootBytes, control))
             return false;
-        LogLine(CMonitor::Info, "CVardoConnection::UploadFirmware - successfully done. Flashing starts automatically...");
-        LogLine(CMonitor::Notice, "CVardoConnection::UploadFirmware - wait for at least 90 seconds before reconnecting!");
+        LogLine(CMonitor::Info,
+                "CVardoConnection::UploadFirmware - successfully done. Flashing starts automatically...");
+        LogLine(CMonitor::Notice,
+                "CVardoConnection::UploadFirmware - wait for at least 90 seconds before reconnecting!");
         return true;
     } catch (...) {
         return refuse("CVardoConnection::UploadFirmware - exception", kException, kFileRefusalMs);
@@ -250,18 +252,21 @@ bool CVardoConnection::SendFirmwareImage(const std::vector<char>& image, IZukPro
                     Progress(control, kPacketFailed, kUploadRefusalMs);
                     return false;
                 }
-                LogLine(CMonitor::Error, "CVardoConnection::UploadFirmware -  datapacket failed - trying to resend it...");
+                LogLine(CMonitor::Error,
+                        "CVardoConnection::UploadFirmware -  datapacket failed - trying to resend it...");
                 win::Clock::SleepMs(4500);
                 continue;
             }
             if (held != position) {
-                LogLine(CMonitor::Error, "CVardoConnection::UploadFirmware - previous upload/datapacket failed - wait for 60 "
-                                  "seconds or reboot device!");
+                LogLine(CMonitor::Error,
+                        "CVardoConnection::UploadFirmware - previous upload/datapacket failed - wait for 60 "
+                        "seconds or reboot device!");
                 Progress(control, kPositionWrong, kUploadRefusalMs);
                 return false;
             }
             if (deviceCrc != crc) {
-                LogLine(CMonitor::Error, "CVardoConnection::UploadFirmware - invald packet crc - try to restart device!");
+                LogLine(CMonitor::Error,
+                        "CVardoConnection::UploadFirmware - invald packet crc - try to restart device!");
                 Progress(control, kPacketFailed, kUploadRefusalMs);
                 return false;
             }
@@ -269,8 +274,9 @@ bool CVardoConnection::SendFirmwareImage(const std::vector<char>& image, IZukPro
             continue;
         }
         if (--retries <= 0) {
-            LogLine(CMonitor::Error, "CVardoConnection::UploadFirmware - invalid response -> upload aborted. Wait for 60 "
-                              "seconds or reboot device!");
+            LogLine(CMonitor::Error,
+                    "CVardoConnection::UploadFirmware - invalid response -> upload aborted. Wait for 60 "
+                    "seconds or reboot device!");
             Progress(control, kInvalidAnswers, kUploadRefusalMs);
             return false;
         }
@@ -310,8 +316,9 @@ bool CVardoConnection::SendBootProgram(const std::vector<char>& boot, IZukProgre
             continue;
         }
         if (--retries <= 0) {
-            LogLine(CMonitor::Error, "CVardoConnection::UploadFirmware - invalid response -> upload aborted -> wait for at "
-                              "least 60 seconds for a new try !!");
+            LogLine(CMonitor::Error,
+                    "CVardoConnection::UploadFirmware - invalid response -> upload aborted -> wait for at "
+                    "least 60 seconds for a new try !!");
             Progress(control, kBootFailed, kFileRefusalMs);
             return false;
         }

@@ -190,7 +190,8 @@ int CVardoConnection::ReadFlashInternal(VARIANT& startTime, VARIANT& flashType, 
                       "CVardoConnection::ReadFlashInternal - no data received. result:%d:", static_cast<int>(code));
             return static_cast<int>(code);
         }
-        LogFormat(CMonitor::Notice, "CVardoConnection::ReadFlashInternal - end of data received. Datasize: %d, result:%d:",
+        LogFormat(CMonitor::Notice,
+                  "CVardoConnection::ReadFlashInternal - end of data received. Datasize: %d, result:%d:",
                   static_cast<int>(length), static_cast<int>(code));
         continuation->ulVal = 0;
         return 2;
@@ -475,7 +476,7 @@ STDMETHODIMP CVardoConnection::ReadFlashRange(VARIANT StartTime, VARIANT EndTime
                         continuation.lVal = previousContinuation;
                     } else if (lastTime <= kNothingDecodedBefore) {
                         LogLine(CMonitor::Info, "CCTroviboxDrv::ReadFlashRange - missing entry. Trying to get previous "
-                                         "time...");
+                                                "time...");
                         start.date = StartTime.date - (kRangeRetries + 1 - retries) * 14 * kOneMinute;
                     } else {
                         start.date = lastTime + kOneHour;
@@ -490,7 +491,8 @@ STDMETHODIMP CVardoConnection::ReadFlashRange(VARIANT StartTime, VARIANT EndTime
                 previousLastTime = lastTime;
             }
             if (retries <= 0) {
-                LogLine(CMonitor::Notice, "CCTroviboxDrv::ReadFlashRange - failed several times in continuation. Stopping.");
+                LogLine(CMonitor::Notice,
+                        "CCTroviboxDrv::ReadFlashRange - failed several times in continuation. Stopping.");
                 failed = true;
                 break;
             }
@@ -526,7 +528,8 @@ STDMETHODIMP CVardoConnection::put_DataLogFile(BSTR newVal) {
     if (m_dataLog.is_open())
         m_dataLog.close();
     if (m_linkKind == kLinkKindCardImage || m_linkKind == kLinkKindLogFiles) {
-        LogLine(CMonitor::Notice, "CVardoConnection::put_DataLogFile - logging not supported for file based connection types");
+        LogLine(CMonitor::Notice,
+                "CVardoConnection::put_DataLogFile - logging not supported for file based connection types");
         return S_OK;
     }
     m_dataLogName = zuk::CStringUtility::bstrToCString(newVal);
@@ -548,7 +551,8 @@ STDMETHODIMP CVardoConnection::EraseFlash(VARIANT* bResult) {
         const bool erased = Exchange(kEraseFlash, payload, kEraseFlashTimeout) == 1;
         LogFormat(CMonitor::Info, "CVardoConnection::EraseFlash - in %.1f seconds",
                   (win::Clock::TickCount() - started) / 1000.0);
-        LogLine(CMonitor::Info, erased ? "CVardoConnection::EraseFlash - succeeded" : "CVardoConnection::EraseFlash - failed");
+        LogLine(CMonitor::Info,
+                erased ? "CVardoConnection::EraseFlash - succeeded" : "CVardoConnection::EraseFlash - failed");
         CVariantArg::SetBool(bResult, erased);
         return S_OK;
     });

@@ -53,7 +53,8 @@ constexpr CodeOutcome kPowerReplies[] = {
     {kOtherCode, CMonitor::Error, "CVardoConnection::ReadCurrentPower - failed", QVIE_COMMAND_FAILED},
 };
 constexpr CodeOutcome kADReplies[] = {
-    {-4, CMonitor::Error, "CVardoConnection::ReadAD - sampling failed due to over or under voltage.", QVIE_SAMPLING_FAILED},
+    {-4, CMonitor::Error, "CVardoConnection::ReadAD - sampling failed due to over or under voltage.",
+     QVIE_SAMPLING_FAILED},
     {-2, CMonitor::Error, "CVardoConnection::ReadAD - reading failed due to locked SPI port", QVIE_RESOURCE_LOCKED},
     {kOtherCode, CMonitor::Error, "CVardoConnection::ReadAD - reading failed on unknown reason", QVIE_UNKNOWN_ERROR},
 };

@@ -246,11 +246,13 @@ STDMETHODIMP CVardoConnection::GetCounterFactors(VARIANT* dblArrayFactors, VARIA
             return S_OK;
         }
         if (!PutBytes(strUnits, units)) {
-            LogLine(CMonitor::Error, "CVardoConnection::GetCounterFactors - invalid unit parameter (safearray of 8 bytes)");
+            LogLine(CMonitor::Error,
+                    "CVardoConnection::GetCounterFactors - invalid unit parameter (safearray of 8 bytes)");
             return S_OK;
         }
         if (!PutBytes(bTariff, tariffs)) {
-            LogLine(CMonitor::Error, "CVardoConnection::GetCounterFactors - invalid tariff parameter (safearray of 4 bytes)");
+            LogLine(CMonitor::Error,
+                    "CVardoConnection::GetCounterFactors - invalid tariff parameter (safearray of 4 bytes)");
             return S_OK;
         }
         CVariantArg::Write<bool>(pResult, true);
@@ -487,7 +489,7 @@ STDMETHODIMP CVardoConnection::SetPortsInitialState(SAFEARRAY* initialStates, VA
         CRecordCursor(block).Write(mask);
         const bool stored = SendBlock(*this, kSetInitialStates, 5, block);
         LogLine(stored ? CMonitor::Info : CMonitor::Error, stored ? "CVardoConnection::SetPortsInitialState - succeeded"
-                                                    : "CVardoConnection::SetPortsInitialState - failed");
+                                                                  : "CVardoConnection::SetPortsInitialState - failed");
         CVariantArg::Write<bool>(bResult, stored);
         return S_OK;
     });

@@ -149,7 +149,7 @@ STDMETHODIMP CVardoConnection::SetFieldComWait(VARIANT Field1Wait10ms, VARIANT F
         payload << static_cast<char>(field1) << static_cast<char>(field2);
         const bool stored = Exchange(kSetFieldWait, payload, 10) == 1;
         LogLine(stored ? CMonitor::Info : CMonitor::Error, stored ? "CVardoConnection::SetFieldComWait - succeeded"
-                                                    : "CVardoConnection::SetFieldComWait - failed");
+                                                                  : "CVardoConnection::SetFieldComWait - failed");
         return S_OK;
     });
 }

@@ -215,7 +215,7 @@ STDMETHODIMP CVardoConnection::SetEmailSettings(VARIANT language, BSTR Email1, B
     try {
         const bool stored = Exchange(longForm ? kSetEmailLong : kSetEmailShort, record, kSettingsTimeout) == 1;
         LogLine(CMonitor::Info, stored ? "CVardoConnection::SetEmailSettings - succeeded"
-                                : "CVardoConnection::SetEmailSettings - failed");
+                                       : "CVardoConnection::SetEmailSettings - failed");
         CVariantArg::SetBool(pResult, stored);
     } catch (...) {
         LogLine(CMonitor::Warning, "CVardoConnection::SetEmailSettings - Send-Receive Failed");
@@ -267,7 +267,8 @@ STDMETHODIMP CVardoConnection::GetEmailSettings(VARIANT* language, BSTR* Email1,
             }
             ++position;
             if (length < 0 || record.laenge() - position < length) {
-                LogFormat(CMonitor::Error, "CVardoConnection::GetEmailSettings - invalid data on %s - rewrite email settings",
+                LogFormat(CMonitor::Error,
+                          "CVardoConnection::GetEmailSettings - invalid data on %s - rewrite email settings",
                           kEmailTexts[i]);
                 return S_OK;
             }
@@ -297,14 +298,15 @@ STDMETHODIMP CVardoConnection::SetPhoneNumbers(BSTR No1, BSTR Name1, BSTR No2, B
             fits = AppendCounted(record, text) && fits;
         AppendCounted(record, CString(ucp ? "1" : "0"));
         if (!fits || record.laenge() > kMaxSettingsContent) {
-            LogLine(CMonitor::Error, "CVardoConnection::SetPhoneNumbers - phone numbers and names exceeded max length (255 "
-                              "bytes)");
+            LogLine(CMonitor::Error,
+                    "CVardoConnection::SetPhoneNumbers - phone numbers and names exceeded max length (255 "
+                    "bytes)");
             return S_OK;
         }
         Pad(record, kSettingsRecord);
         const bool stored = Exchange(kSetPhoneNumbers, record, kSettingsTimeout) == 1;
         LogLine(stored ? CMonitor::Info : CMonitor::Notice, stored ? "CVardoConnection::SetPhoneNumbers - succeeded"
-                                                     : "CVardoConnection::SetPhoneNumbers - failed");
+                                                                   : "CVardoConnection::SetPhoneNumbers - failed");
         CVariantArg::SetBool(bResult, stored);
         return S_OK;
     });
@@ -369,14 +371,15 @@ STDMETHODIMP CVardoConnection::SetIPMessgeTargets(BSTR IP1, VARIANT Port1, BSTR 
             fits = AppendCounted(record, names[i]) && fits;
         }
         if (!fits || record.laenge() > kMaxSettingsContent) {
-            LogLine(CMonitor::Error, "CVardoConnection::SetIPMessgeTargets - IP numbers and names exceeded max length (255 "
-                              "bytes)");
+            LogLine(CMonitor::Error,
+                    "CVardoConnection::SetIPMessgeTargets - IP numbers and names exceeded max length (255 "
+                    "bytes)");
             return S_OK;
         }
         Pad(record, kSettingsRecord);
         const bool stored = Exchange(kSetIPTargets, record, kSettingsTimeout) == 1;
         LogLine(stored ? CMonitor::Info : CMonitor::Notice, stored ? "CVardoConnection::SetIPMessgeTargets - succeeded"
-                                                     : "CVardoConnection::SetIPMessgeTargets - failed");
+                                                                   : "CVardoConnection::SetIPMessgeTargets - failed");
         CVariantArg::SetBool(bResult, stored);
         return S_OK;
     });
@@ -473,8 +476,9 @@ STDMETHODIMP CVardoConnection::SetGPRS_Config(IGPRS_Config* pGPRS_Config) {
             return S_OK;
         }
         const bool stored = Exchange(kSetGprsOrList, record, kGprsTimeout) == 1;
-        LogLine(stored ? CMonitor::Info : CMonitor::Error, stored ? "CVardoConnection::SetGPRS_Config - setting GPRS_Config succeeded"
-                                                    : "CVardoConnection::SetGPRS_Config - setting GPRS_Config failed");
+        LogLine(stored ? CMonitor::Info : CMonitor::Error,
+                stored ? "CVardoConnection::SetGPRS_Config - setting GPRS_Config succeeded"
+                       : "CVardoConnection::SetGPRS_Config - setting GPRS_Config failed");
         return S_OK;
     });
 }
@@ -523,7 +527,8 @@ STDMETHODIMP CVardoConnection::SetWhiteAndBlackList(BSTR pWhiteAndBlackList, VAR
         zuk::DString block;
         // A list the device's block cannot hold is refused whole rather than cut.
         if (!ListBlock(text.size() > 1 ? ParseList(text) : std::vector<ListEntry>(), block)) {
-            LogLine(CMonitor::Error, "CVardoConnection::SetWhiteAndBlackList - list does not fit into the device's block");
+            LogLine(CMonitor::Error,
+                    "CVardoConnection::SetWhiteAndBlackList - list does not fit into the device's block");
             return S_OK;
         }
         const bool stored = Exchange(kSetGprsOrList, block, kGprsTimeout) == 1;

@@ -82,8 +82,9 @@ SHORT ReadImage(CVardoConnection& connection, zuk::DString& image, bool& receive
                 LogFormat(CMonitor::Notice, "CVardoConnection::ReadWorkingTable - part %i failed", part);
                 break;
             }
-            LogFormat(CMonitor::Info, "CVardoConnection::ReadWorkingTable - part: %2i Offset: %4i Bytes: %4i  - succeeded",
-                      part, static_cast<int>(image.laenge()), static_cast<int>(reply.laenge()));
+            LogFormat(CMonitor::Info,
+                      "CVardoConnection::ReadWorkingTable - part: %2i Offset: %4i Bytes: %4i  - succeeded", part,
+                      static_cast<int>(image.laenge()), static_cast<int>(reply.laenge()));
             image += reply;
             // The request cannot name an offset past 16 bits: a device that never ends is cut off.
             if (image.laenge() > kMaxReadOffset) {
@@ -219,13 +220,15 @@ STDMETHODIMP CVardoConnection::SetWorkingTable(IWorkingTableSet* pWT, VARIANT* p
         }
         SHORT code = 0;
         if (m_firmwareNumber < kFirmwareParts || image.laenge() <= kMaxWholeImage) {
-            LogFormat(CMonitor::Info, "CVardoConnection::SetWorkingTable - sending %.1f kBytes", image.laenge() / 1024.0);
+            LogFormat(CMonitor::Info, "CVardoConnection::SetWorkingTable - sending %.1f kBytes",
+                      image.laenge() / 1024.0);
             code = Exchange(kWriteWhole, image, 60);
         } else {
             code = SendParts(*this, image);
         }
         if (code != 1)
-            LogFormat(CMonitor::Warning, "CVardoConnection::SetWorkingTable - setting new working table failed: %d", code);
+            LogFormat(CMonitor::Warning, "CVardoConnection::SetWorkingTable - setting new working table failed: %d",
+                      code);
         CVariantArg::Write<std::int16_t>(pResult, code);
     } catch (...) {
         LogLine(CMonitor::Error, "CVardoConnection::SetWorkingTable - exception");
@@ -246,7 +249,7 @@ STDMETHODIMP CVardoConnection::SetWorkingTableBinary(BSTR WT, VARIANT* pResult) 
         const bool decoded = zuk::CStringUtility::base64_decode(zuk::CStringUtility::bstrToCString(WT), image);
         const bool stored = decoded && Exchange(kWriteWhole, image, 10) == 1;
         LogLine(CMonitor::Info, stored ? "CVardoConnection::SetWorkingTableBinary - succeeded"
-                                : "CVardoConnection::SetWorkingTableBinary - failed");
+                                       : "CVardoConnection::SetWorkingTableBinary - failed");
         CVariantArg::Write<bool>(pResult, stored);
         return S_OK;
     });
@@ -275,7 +278,7 @@ STDMETHODIMP CVardoConnection::SaveWorkingTable(VARIANT* bResult) {
         zuk::DString payload;
         const bool saved = Exchange(kSaveToFlash, payload, 10) == 1;
         LogLine(CMonitor::Info, saved ? "CVardoConnection::SaveWorkingTable - succeeded"
-                               : "CVardoConnection::SaveWorkingTable - failed");
+                                      : "CVardoConnection::SaveWorkingTable - failed");
         CVariantArg::Write<bool>(bResult, saved);
         return S_OK;
     });

@@ -269,7 +269,8 @@ STDMETHODIMP CVardoConnection::SetGlobalTimerDays(SAFEARRAY* saTimerDays, SAFEAR
             return S_OK;
         }
         if (!CVardoCommon::CIntegerArrayFromSafeArray(tables, saTimerTable)) {
-            LogLine(CMonitor::Error, "CVardoConnection::SetGlobalTimerDays - Failed to get timer days IDs from safe array");
+            LogLine(CMonitor::Error,
+                    "CVardoConnection::SetGlobalTimerDays - Failed to get timer days IDs from safe array");
             return S_OK;
         }
         if (days.GetSize() != tables.GetSize()) {

@@ -107,8 +107,7 @@ bool CVardoConnection::Internal_SetGlobalVars(CArray<double, double>& values, CS
     });
 }
 
-bool CVardoConnection::Internal_GetGlobalVars(CArray<double, double>& values, zuk::ExtendedDString& names,
-                                              int block) {
+bool CVardoConnection::Internal_GetGlobalVars(CArray<double, double>& values, zuk::ExtendedDString& names, int block) {
     if (const char* refusal = BlockRefusal(block, m_firmwareNumber)) {
         LogFormat(CMonitor::Notice, "CVardoConnection::Internal_GetGlobalVars - %s", refusal);
         return false;

@@ -122,8 +122,9 @@ bool ParseSender(const CStringArray& lines, CVardoAlarm::Fields& fields) {
         return false;
     }
     if (head[0] != kDeviceKind) {
-        LogLine(CMonitor::Warning, "CVardoListener::CallBackEventFunction - invaild message  -> verify instruction check "
-                            "'default format'");
+        LogLine(CMonitor::Warning,
+                "CVardoListener::CallBackEventFunction - invaild message  -> verify instruction check "
+                "'default format'");
         return false;
     }
     fields.device = head[0];
@@ -479,7 +480,8 @@ void CVardoListener::Dispatch(IGlobalInterfaceTable& table, IVardoAlarm* alarm, 
                       "CVardoListener::CallBackEventFunction - error on callback with cookie: %d, %s: ", client.cookie,
                       SystemText(hr));
         else
-            LogFormat(CMonitor::Info, "CVardoListener::CallBackEventFunction - callback succeded cookie: %d", client.cookie);
+            LogFormat(CMonitor::Info, "CVardoListener::CallBackEventFunction - callback succeded cookie: %d",
+                      client.cookie);
     }
 }
 
@@ -517,7 +519,8 @@ void CVardoListener::CallBackEventFunction(WORD, zuk::DString* payload) {
         created->SetFields(fields);
         CComPtr<IGlobalInterfaceTable> table;
         if (const HRESULT hr = OpenTable(table); FAILED(hr)) {
-            LogFormat(CMonitor::Error, "CVardoListener::CallBackEventFunction - creating GIT failed: %s", SystemText(hr));
+            LogFormat(CMonitor::Error, "CVardoListener::CallBackEventFunction - creating GIT failed: %s",
+                      SystemText(hr));
             SendResponse(kNotDispatched);
             return;
         }

@@ -235,8 +235,8 @@ STDMETHODIMP CWTXgateway::WriteDeviceCollection(IWTXDeviceCol* DevCol) {
         // A table that fills its last block is followed by a zero block that marks its end.
         const std::size_t blocks = std::min(static_cast<std::size_t>(table.laenge()) / kBlockSize + 1, kMaximumBlocks);
         for (std::size_t block = 0; block < blocks; ++block) {
-            LogFormat(CMonitor::Info, "CWTXgateway::WriteDeviceCollection - writing block %d of %d.", static_cast<int>(block),
-                      static_cast<int>(blocks));
+            LogFormat(CMonitor::Info, "CWTXgateway::WriteDeviceCollection - writing block %d of %d.",
+                      static_cast<int>(block), static_cast<int>(blocks));
             zuk::DString payload;
             AppendLittleEndian<WORD>(payload, static_cast<WORD>(block));
             const long start = static_cast<long>(block * kBlockSize);

@@ -452,7 +452,8 @@ bool NYXIO24Connection::UploadVE24Firmware(BSTR fileName, IZukProgressCtrl* prog
             CVardoConnection::Progress(progress, kTextIncomplete, 10000);
             return false;
         }
-        LogLine(CMonitor::Notice, "NYXIO24Connection::UploadVE24Firmware - wait for at least 30 seconds before reconnecting!");
+        LogLine(CMonitor::Notice,
+                "NYXIO24Connection::UploadVE24Firmware - wait for at least 30 seconds before reconnecting!");
         return true;
     } catch (...) {
         LogLine(CMonitor::Error, "NYXIO24Connection::UploadVE24Firmware - exception");
@@ -473,8 +474,8 @@ bool NYXIO24Connection::SendPackages(const zuk::DString& image, IZukProgressCtrl
         m_payload.leere();
         AppendLittleEndian<std::uint32_t>(m_payload, offset);
         m_payload.addstr(reinterpret_cast<const char*>(bytes + offset), static_cast<long>(chunk));
-        LogFormat(CMonitor::Info, "NYXIO24Connection::UploadVE24Firmware - sending %.1f kBytes (%.0f%%)", chunk / 1024.0,
-                  (offset + chunk) * 100.0 / length);
+        LogFormat(CMonitor::Info, "NYXIO24Connection::UploadVE24Firmware - sending %.1f kBytes (%.0f%%)",
+                  chunk / 1024.0, (offset + chunk) * 100.0 / length);
         CVardoConnection::Progress(progress, kTextSending, 2);
         // The module checks each package against the checksum of all bytes before it; a package
         // sent again must be compared with the same value, so the chunk counts only once accepted.
@@ -498,8 +499,9 @@ bool NYXIO24Connection::SendPackages(const zuk::DString& image, IZukProgressCtrl
                     "NYXIO24Connection::UploadVE24Firmware - 4 tries failed in continuation - try to restart device!");
             CVardoConnection::Progress(progress, kTextPackageFailed, 10000);
         } else {
-            LogLine(CMonitor::Error, "NYXIO24Connection::UploadVE24Firmware - invalid response -> upload aborted. Wait for 60 "
-                              "seconds or reboot device!");
+            LogLine(CMonitor::Error,
+                    "NYXIO24Connection::UploadVE24Firmware - invalid response -> upload aborted. Wait for 60 "
+                    "seconds or reboot device!");
             CVardoConnection::Progress(progress, kTextInvalidAnswer, 10000);
         }
         return false;

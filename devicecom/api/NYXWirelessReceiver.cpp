@@ -122,8 +122,8 @@ bool NYXWirelessReceiver::ReadKnownDeviceBlocks(zuk::DString& table) {
         if (replied && payload.laenge() > 0 && reply > 0 && reply < static_cast<SHORT>(kKnownTableBlocks)) {
             block = static_cast<std::uint16_t>(reply);
             table << payload;
-            LogFormat(CMonitor::Info, "NYXWirelessReceiver::ReadKnownDeviceTable - Block: %2i Bytes: %4i - succeeded", block,
-                      static_cast<int>(payload.laenge()));
+            LogFormat(CMonitor::Info, "NYXWirelessReceiver::ReadKnownDeviceTable - Block: %2i Bytes: %4i - succeeded",
+                      block, static_cast<int>(payload.laenge()));
             ++partsRead;
             triesLeft = kKnownTableTries;
             continue;
@@ -205,7 +205,8 @@ STDMETHODIMP NYXWirelessReceiver::ResetKnownDeviceTable() {
             return S_OK;
         zuk::DString payload;
         if (Command(kResetKnownTable, payload) == 1) {
-            LogLine(CMonitor::Info, "NYXWirelessReceiver::ResetKnownDeviceTable - Resetting KnownDevicetable successful");
+            LogLine(CMonitor::Info,
+                    "NYXWirelessReceiver::ResetKnownDeviceTable - Resetting KnownDevicetable successful");
         }
         return S_OK;
     });

@@ -127,7 +127,8 @@ constexpr DispatchEntry DispatchMethod(DISPID dispid, VARTYPE result, std::initi
 template <class Class, auto Get, auto Put, class Root = Class>
 constexpr DispatchEntry DispatchProperty(DISPID dispid, VARTYPE type, std::initializer_list<VARTYPE> params = {},
                                          const char* name = nullptr) {
-    constexpr WORD kinds = (detail::kGiven<Get> ? DISPATCH_PROPERTYGET : 0) | (detail::kGiven<Put> ? DISPATCH_PROPERTYPUT : 0);
+    constexpr WORD kinds =
+        (detail::kGiven<Get> ? DISPATCH_PROPERTYGET : 0) | (detail::kGiven<Put> ? DISPATCH_PROPERTYPUT : 0);
     return {dispid,
             kinds,
             type,

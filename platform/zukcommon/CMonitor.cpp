@@ -210,8 +210,8 @@ void CMonitor::formatPending(const Pending& pending, std::string& line) {
         const std::time_t when = static_cast<std::time_t>(second);
         std::tm local{};
         localtime_r(&when, &local);
-        const LineFields fields{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour,
-                                local.tm_min,  local.tm_sec,     0,                    0};
+        const LineFields fields{
+            local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec, 0, 0};
         FormatStamp(m_stamp, fields);
         m_stampSecond = second;
     }

@@ -13,7 +13,10 @@ namespace {
 std::string LoggerLine(const std::string& level, const std::string& text) {
     std::string column = level;
     column.resize(10, ' ');
-    return "17.12.2026 " "11:05:49 " "04711 " + column + text;
+    return "17.12.2026 "
+           "11:05:49 "
+           "04711 " +
+           column + text;
 }
 
 struct FormatCase {
@@ -26,11 +29,15 @@ struct FormatCase {
 
 TEST(LineFormat, ColumnsLevelsAndThresholdDecideTheShownLine) {
     const std::string plain36(36, 'x');
-    const std::string nul = std::string("17.12.2026 11:0") + '\0' + "yyyy" "04711 " "INFO:     text";
+    const std::string nul = std::string("17.12.2026 11:0") + '\0' +
+                            "yyyy"
+                            "04711 "
+                            "INFO:     text";
     const FormatCase cases[] = {
         {"36 bytes stay plain text", plain36, 0, true, plain36 + "\r\n"},
         {"37 bytes are taken apart", LoggerLine("ERROR:", "x"), 6, true, "11:05:49 ERROR:    x\r\n"},
-        {"default columns: time, level, text", LoggerLine("INFO:", "started"), 6, true, "11:05:49 INFO:     started\r\n"},
+        {"default columns: time, level, text", LoggerLine("INFO:", "started"), 6, true,
+         "11:05:49 INFO:     started\r\n"},
         {"IN counts as INFO whatever follows", LoggerLine("INxyz", "a"), 6, true, "11:05:49 INxyz     a\r\n"},
         {"blanks count as DEBUG, hidden at INFO", LoggerLine("", "a"), 6, false, ""},
         {"blanks show at DEBUG", LoggerLine("", "a"), 7, true, "11:05:49           a\r\n"},

@@ -117,8 +117,8 @@ TEST_F(MonitorWindowTest, TheFrameShowsItsBarsAndTheLinesNewestFirst) {
     EXPECT_EQ(Text().Find("first"), Text().Find("second") + 27) << "newest first, one line each";
     EXPECT_TRUE(Text().Find("11:05:49 WARNING:  second") >= 0) << "time, level and text";
     EXPECT_EQ(Text().Left(2), CString("\r\n")) << "the empty message is the newest line";
-    ASSERT_TRUE(RunUntil([this] { return frame->StatusBar().PaneInfo(CMainFrame::kClockPane)->textOn.GetLength() == 8; },
-                         3000))
+    ASSERT_TRUE(
+        RunUntil([this] { return frame->StatusBar().PaneInfo(CMainFrame::kClockPane)->textOn.GetLength() == 8; }, 3000))
         << "the clock shows HH:MM:SS";
     EXPECT_EQ(frame->StatusBar().GetPaneText(0), CString("Bereit"));
     CRect bar;

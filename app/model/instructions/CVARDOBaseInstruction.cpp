@@ -11,7 +11,7 @@ struct ProtocolLine {
 };
 
 constexpr ProtocolLine kLineTypes[] = {
-    {"DEF_NOLINE", NO_LINE}, {"DEF_EMAIL", EMAIL_LINE}, {"DEF_TCPIP", TCPIP_LINE},
+    {"DEF_NOLINE", NO_LINE},   {"DEF_EMAIL", EMAIL_LINE}, {"DEF_TCPIP", TCPIP_LINE},
     {"DEF_PHONE", PHONE_LINE}, {"DEF_SMS", SMS_LINE},
 };
 

@@ -54,8 +54,7 @@ CComVariant DecimalByte(const CString& text) {
 using Get = HRESULT (STDMETHODCALLTYPE ICLBusInstruction::*)(VARIANT*);
 
 CString TextFrom(ICLBusInstruction& clbus, Get get) {
-    const CComVariant value =
-        CVARDOServerValue::Fetch([&](VARIANT* target) { return (clbus.*get)(target); }, VT_BSTR);
+    const CComVariant value = CVARDOServerValue::Fetch([&](VARIANT* target) { return (clbus.*get)(target); }, VT_BSTR);
     return zuk::CStringUtility::bstrToCString(value.bstrVal);
 }
 
@@ -249,7 +248,8 @@ zuk::CXmlHandler* CVARDOCLBusInstruction::startElementImpl(const StartElementEve
 bool CVARDOCLBusInstruction::streamElementImpl(std::ostream& stream, std::string, int depth) const {
     return vardo::Guarded("CVARDOCLBusInstruction::streamElement", false, [&] {
         return CVARDOXml::WriteChildren(stream, kFields, *this, depth + 1) &&
-               m_values.ForEachToWrite(
-                   [&](const CVARDOCLBusValue& value) { return value.streamElement(stream, "VALUECONFIG", depth + 1); });
+               m_values.ForEachToWrite([&](const CVARDOCLBusValue& value) {
+                   return value.streamElement(stream, "VALUECONFIG", depth + 1);
+               });
     });
 }

@@ -36,8 +36,8 @@ CString CVARDOCalcExFormatter::FormatCalcExTerm(ICalculatorExInstruction* object
 
 // One level of the stream: it ends after its close bracket, or after its first term when it
 // rebuilds one operand.
-void CVARDOCalcExFormatter::BuildPieces(ICalculatorExInstruction* object, LONG& position, LONG count,
-                                        bool oneOperand, std::vector<Piece>& pieces) {
+void CVARDOCalcExFormatter::BuildPieces(ICalculatorExInstruction* object, LONG& position, LONG count, bool oneOperand,
+                                        std::vector<Piece>& pieces) {
     const std::size_t levelStart = pieces.size();
     while (position < count) {
         const CVARDOCalcExTerm term = CVARDOCalcExTerm::At(object, position++);
@@ -84,8 +84,8 @@ void CVARDOCalcExFormatter::BuildPieces(ICalculatorExInstruction* object, LONG& 
 
 // The "?" after a condition already rebuilt at this level: "if( " goes before the condition,
 // and the two branches follow, each after a "; ".
-void CVARDOCalcExFormatter::AddIf(ICalculatorExInstruction* object, LONG& position, LONG count,
-                                  std::size_t levelStart, std::vector<Piece>& pieces) {
+void CVARDOCalcExFormatter::AddIf(ICalculatorExInstruction* object, LONG& position, LONG count, std::size_t levelStart,
+                                  std::vector<Piece>& pieces) {
     pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(levelStart), {kIfStart, "if( "});
     for (int branch = 0; branch < 2; ++branch) {
         pieces.push_back({kIfSeparator, "; "});

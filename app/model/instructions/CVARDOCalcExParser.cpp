@@ -150,9 +150,7 @@ INT CVARDOCalcExParser::ParseCalcExIf() {
     for (std::size_t argument = 0; argument < std::size(modes); ++argument) {
         if (argument > 0 && !CurrentIs(CALCEX_TOKEN_SEPARATOR))
             return Fail(CALCEX_IF_WITHOUT_SEPARATOR);
-        if (argument == 1 && Emit([](auto* object) {
-                                 return object->AppendOperator(CALC_EX_BOOL_IF_THEN);
-                             }) != S_OK)
+        if (argument == 1 && Emit([](auto* object) { return object->AppendOperator(CALC_EX_BOOL_IF_THEN); }) != S_OK)
             return Fail(CALCEX_TOO_LONG);
         ++m_cursor;
         const INT status = ParseCalcExIfArgument(modes[argument]);

@@ -14,18 +14,18 @@ struct Row {
 
 // In the order of the server's ordered lists.
 constexpr Row kOperators[] = {
-    {"+", CALC_EX_ARITHM_PLUS},    {"-", CALC_EX_ARITHM_MINUS},      {"*", CALC_EX_ARITHM_MULT},
-    {"/", CALC_EX_ARITHM_DIV},     {"%", CALC_EX_ARITHM_MODULUS},    {"^", CALC_EX_ARITHM_POW},
-    {"<", CALC_EX_BOOL_SMALER},    {"=", CALC_EX_BOOL_IS_EQUAL},     {">", CALC_EX_BOOL_BIGGER},
-    {"?", CALC_EX_BOOL_IF_THEN},   {"AND", CALC_EX_BOOL_AND},        {"OR", CALC_EX_BOOL_OR},
+    {"+", CALC_EX_ARITHM_PLUS},  {"-", CALC_EX_ARITHM_MINUS},   {"*", CALC_EX_ARITHM_MULT},
+    {"/", CALC_EX_ARITHM_DIV},   {"%", CALC_EX_ARITHM_MODULUS}, {"^", CALC_EX_ARITHM_POW},
+    {"<", CALC_EX_BOOL_SMALER},  {"=", CALC_EX_BOOL_IS_EQUAL},  {">", CALC_EX_BOOL_BIGGER},
+    {"?", CALC_EX_BOOL_IF_THEN}, {"AND", CALC_EX_BOOL_AND},     {"OR", CALC_EX_BOOL_OR},
     {"XOR", CALC_EX_BOOL_NOR},
 };
 
 constexpr Row kFunctions[] = {
-    {"abs", CALC_ABS},     {"cos", CALC_COS},    {"aCos", CALC_ACOS}, {"cosh", CALC_COSH},
-    {"exp", CALC_EXP},     {"lg", CALC_LOG10},   {"ln", CALC_LN},     {"rand", CALC_RAND},
-    {"root", CALC_SQROOT}, {"sin", CALC_SIN},    {"aSin", CALC_ASIN}, {"sinh", CALC_SINH},
-    {"tan", CALC_TAN},     {"tanh", CALC_TANH},  {"NOT", CALC_INVERT}, {"TRUE", CALC_LOGIC},
+    {"abs", CALC_ABS},     {"cos", CALC_COS},   {"aCos", CALC_ACOS},  {"cosh", CALC_COSH},
+    {"exp", CALC_EXP},     {"lg", CALC_LOG10},  {"ln", CALC_LN},      {"rand", CALC_RAND},
+    {"root", CALC_SQROOT}, {"sin", CALC_SIN},   {"aSin", CALC_ASIN},  {"sinh", CALC_SINH},
+    {"tan", CALC_TAN},     {"tanh", CALC_TANH}, {"NOT", CALC_INVERT}, {"TRUE", CALC_LOGIC},
 };
 
 constexpr Row kReferences[] = {{"ref ...", 0}, {"valid ...", 1}};

@@ -60,21 +60,18 @@ bool CVARDOCalcValueConfig::UpdateAll() {
 }
 
 bool CVARDOCalcValueConfig::UpdateType() {
-    return vardo::Guarded("CVARDOCalcValueConfig::UpdateType", false, [&] {
-        return Update(m_type, CVARDOCalcVocabulary::TypeName);
-    });
+    return vardo::Guarded("CVARDOCalcValueConfig::UpdateType", false,
+                          [&] { return Update(m_type, CVARDOCalcVocabulary::TypeName); });
 }
 
 bool CVARDOCalcValueConfig::UpdateOperator() {
-    return vardo::Guarded("CVARDOCalcValueConfig::UpdateOperator", false, [&] {
-        return Update(m_operator, CVARDOCalcVocabulary::OperatorName);
-    });
+    return vardo::Guarded("CVARDOCalcValueConfig::UpdateOperator", false,
+                          [&] { return Update(m_operator, CVARDOCalcVocabulary::OperatorName); });
 }
 
 bool CVARDOCalcValueConfig::UpdateFunction() {
-    return vardo::Guarded("CVARDOCalcValueConfig::UpdateFunction", false, [&] {
-        return Update(m_function, CVARDOCalcVocabulary::FunctionName);
-    });
+    return vardo::Guarded("CVARDOCalcValueConfig::UpdateFunction", false,
+                          [&] { return Update(m_function, CVARDOCalcVocabulary::FunctionName); });
 }
 
 zuk::CXmlHandler* CVARDOCalcValueConfig::startElement(const StartElementEvent& event) {

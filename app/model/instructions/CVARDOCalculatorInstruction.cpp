@@ -210,8 +210,7 @@ bool CVARDOCalculatorInstruction::SendOperand(ICalculatorInstruction* calculator
     } else if (line->GetType().CompareNoCase("DEF_VALUE") == 0) {
         value = CComVariant(static_cast<float>(CVARDONumberReader::ToDouble(line->GetValue())));
     }
-    const auto function =
-        static_cast<EN_CALC_FUNC>(GetCalcFunctionCode(GetFunctionDisplayText(line->GetFunction())));
+    const auto function = static_cast<EN_CALC_FUNC>(GetCalcFunctionCode(GetFunctionDisplayText(line->GetFunction())));
     com::ThrowIfFailed(
         calculator->SetValue(CComVariant(static_cast<INT>(position)), value, CComVariant(isId), function));
     return true;

@@ -4,8 +4,8 @@
 
 // In write order; the settings first.
 const CVARDOXmlField<CVARDOIO24Counter> CVARDOIO24Counter::kFields[5] = {
-    {"NAME", kXmlMember<&CVARDOIO24Counter::m_name>},   {"FLASH", kXmlMember<&CVARDOIO24Counter::m_flash>},
-    {"UNIT", kXmlMember<&CVARDOIO24Counter::m_unit>},   {"VALUE", kXmlMember<&CVARDOIO24Counter::m_value>},
+    {"NAME", kXmlMember<&CVARDOIO24Counter::m_name>},     {"FLASH", kXmlMember<&CVARDOIO24Counter::m_flash>},
+    {"UNIT", kXmlMember<&CVARDOIO24Counter::m_unit>},     {"VALUE", kXmlMember<&CVARDOIO24Counter::m_value>},
     {"FACTOR", kXmlMember<&CVARDOIO24Counter::m_factor>},
 };
 

@@ -44,8 +44,9 @@ bool CVARDOIO24CounterInstruction::getCountersActive(zuk::CIntArray& active) con
 }
 
 void CVARDOIO24CounterInstruction::setCountersActive(const zuk::CIntArray& active) {
-    m_counters.Set(active, [](CVARDOIO24Counter& counter, int on) { counter.SetFlash(on); },
-                   "CVARDOIO24CounterInstruction::setCountersActive");
+    m_counters.Set(
+        active, [](CVARDOIO24Counter& counter, int on) { counter.SetFlash(on); },
+        "CVARDOIO24CounterInstruction::setCountersActive");
 }
 
 bool CVARDOIO24CounterInstruction::getCountersUnit(CStringArray& units) const {
@@ -53,8 +54,9 @@ bool CVARDOIO24CounterInstruction::getCountersUnit(CStringArray& units) const {
 }
 
 void CVARDOIO24CounterInstruction::setCountersUnit(const CStringArray& units) {
-    m_counters.Set(units, [](CVARDOIO24Counter& counter, const CString& unit) { counter.SetUnit(unit); },
-                   "CVARDOIO24CounterInstruction::setCountersUnit");
+    m_counters.Set(
+        units, [](CVARDOIO24Counter& counter, const CString& unit) { counter.SetUnit(unit); },
+        "CVARDOIO24CounterInstruction::setCountersUnit");
 }
 
 bool CVARDOIO24CounterInstruction::getCountersName(CStringArray& names) const {
@@ -62,8 +64,9 @@ bool CVARDOIO24CounterInstruction::getCountersName(CStringArray& names) const {
 }
 
 void CVARDOIO24CounterInstruction::setCountersName(const CStringArray& names) {
-    m_counters.Set(names, [](CVARDOIO24Counter& counter, const CString& name) { counter.SetName(name); },
-                   "CVARDOIO24CounterInstruction::setCountersName");
+    m_counters.Set(
+        names, [](CVARDOIO24Counter& counter, const CString& name) { counter.SetName(name); },
+        "CVARDOIO24CounterInstruction::setCountersName");
 }
 
 CString CVARDOIO24CounterInstruction::getCountersNameAsCString() const {
@@ -71,8 +74,7 @@ CString CVARDOIO24CounterInstruction::getCountersNameAsCString() const {
                           [&] { return m_counters.NamesText(); });
 }
 
-bool CVARDOIO24CounterInstruction::SetActiveCountersProperties(const CStringArray& names,
-                                                               const zuk::CIntArray& active,
+bool CVARDOIO24CounterInstruction::SetActiveCountersProperties(const CStringArray& names, const zuk::CIntArray& active,
                                                                const CStringArray& units) {
     return vardo::Guarded("CVARDOIO24CounterInstruction::SetActiveCountersProperties", false, [&] {
         return m_counters.SetProperties(names, active, units,

@@ -41,8 +41,9 @@ bool CVARDOIO24StateInstruction::getStatesValue(zuk::CIntArray& values) const {
 }
 
 void CVARDOIO24StateInstruction::setStatesValue(const zuk::CIntArray& values) {
-    m_states.Set(values, [](CVARDOIO24State& state, int value) { state.SetValue(value); },
-                 "CVARDOIO24StateInstruction::setStatesValue");
+    m_states.Set(
+        values, [](CVARDOIO24State& state, int value) { state.SetValue(value); },
+        "CVARDOIO24StateInstruction::setStatesValue");
 }
 
 bool CVARDOIO24StateInstruction::getStatesActive(zuk::CIntArray& active) const {
@@ -52,8 +53,9 @@ bool CVARDOIO24StateInstruction::getStatesActive(zuk::CIntArray& active) const {
 }
 
 void CVARDOIO24StateInstruction::setStatesActive(const zuk::CIntArray& active) {
-    m_states.Set(active, [](CVARDOIO24State& state, int on) { state.SetFlash(on); },
-                 "CVARDOIO24StateInstruction::setStatesActive");
+    m_states.Set(
+        active, [](CVARDOIO24State& state, int on) { state.SetFlash(on); },
+        "CVARDOIO24StateInstruction::setStatesActive");
 }
 
 bool CVARDOIO24StateInstruction::getStatesUnit(CStringArray& units) const {
@@ -63,8 +65,9 @@ bool CVARDOIO24StateInstruction::getStatesUnit(CStringArray& units) const {
 }
 
 void CVARDOIO24StateInstruction::setStatesUnit(const CStringArray& units) {
-    m_states.Set(units, [](CVARDOIO24State& state, const CString& unit) { state.SetUnit(unit); },
-                 "CVARDOIO24StateInstruction::setStatesUnit");
+    m_states.Set(
+        units, [](CVARDOIO24State& state, const CString& unit) { state.SetUnit(unit); },
+        "CVARDOIO24StateInstruction::setStatesUnit");
 }
 
 bool CVARDOIO24StateInstruction::getStatesName(CStringArray& names) const {
@@ -74,8 +77,9 @@ bool CVARDOIO24StateInstruction::getStatesName(CStringArray& names) const {
 }
 
 void CVARDOIO24StateInstruction::setStatesName(const CStringArray& names) {
-    m_states.Set(names, [](CVARDOIO24State& state, const CString& name) { state.SetName(name); },
-                 "CVARDOIO24StateInstruction::setStatesName");
+    m_states.Set(
+        names, [](CVARDOIO24State& state, const CString& name) { state.SetName(name); },
+        "CVARDOIO24StateInstruction::setStatesName");
 }
 
 CString CVARDOIO24StateInstruction::getStatesNameAsCString() const {

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kValueTypeNames[] = {"ONE_BIT",     "SIGNED_BYTE",  "UNSIGNED_BYTE",  "SIGNED_WORD",
+const char* const kValueTypeNames[] = {"ONE_BIT",       "SIGNED_BYTE",  "UNSIGNED_BYTE",  "SIGNED_WORD",
                                        "UNSIGNED_WORD", "SIGNED_DWORD", "UNSIGNED_DWORD", "EN_VAL_32BIT_FLOAT"};
 
 } // namespace

@@ -89,8 +89,9 @@ bool CVARDOMbusInstruction::CreateValueConfigs(int& count) {
             auto* config = new CVARDOMBusValueConfig;
             config->SetIndex(vardo::DecimalText(position));
             if (!AddValueConfig(config)) {
-                vardo::LogFailure("CVARDOMbusInstruction::CreateValueConfigs - Failed to add value config with index: " +
-                                  vardo::DecimalText(position));
+                vardo::LogFailure(
+                    "CVARDOMbusInstruction::CreateValueConfigs - Failed to add value config with index: " +
+                    vardo::DecimalText(position));
                 return false;
             }
         }
@@ -216,23 +217,63 @@ bool CVARDOMbusInstruction::streamElementImpl(std::ostream& stream, std::string,
     });
 }
 
-CString CVARDOMbusInstruction::GetName() const { return CVARDOXml::Text(m_name); }
-void CVARDOMbusInstruction::SetName(CString name) { CVARDOXml::Store(m_name, name); }
-CString CVARDOMbusInstruction::GetCycle() const { return CVARDOXml::Text(m_cycle); }
-void CVARDOMbusInstruction::SetCycle(CString cycle) { CVARDOXml::Store(m_cycle, cycle); }
-CString CVARDOMbusInstruction::GetVersion() const { return CVARDOXml::Text(m_version); }
-void CVARDOMbusInstruction::SetVersion(CString version) { CVARDOXml::Store(m_version, version); }
-CString CVARDOMbusInstruction::GetMedium() const { return CVARDOXml::Text(m_medium); }
-void CVARDOMbusInstruction::SetMedium(CString medium) { CVARDOXml::Store(m_medium, medium); }
-CString CVARDOMbusInstruction::GetPage() const { return CVARDOXml::Text(m_page); }
-void CVARDOMbusInstruction::SetPage(CString page) { CVARDOXml::Store(m_page, page); }
-CString CVARDOMbusInstruction::GetAddress() const { return CVARDOXml::Text(m_address); }
-void CVARDOMbusInstruction::SetAddress(CString address) { CVARDOXml::Store(m_address, address); }
-CString CVARDOMbusInstruction::GetManufacturer() const { return CVARDOXml::Text(m_manufacturer); }
-void CVARDOMbusInstruction::SetManufacturer(CString manufacturer) { CVARDOXml::Store(m_manufacturer, manufacturer); }
-CString CVARDOMbusInstruction::GetBaud() const { return CVARDOXml::Text(m_baud); }
-void CVARDOMbusInstruction::SetBaud(CString baud) { CVARDOXml::Store(m_baud, baud); }
-CString CVARDOMbusInstruction::GetPort() const { return CVARDOXml::Text(m_port); }
-void CVARDOMbusInstruction::SetPort(CString port) { CVARDOXml::Store(m_port, port); }
-CString CVARDOMbusInstruction::GetValue() const { return CVARDOXml::Text(m_value); }
-void CVARDOMbusInstruction::SetValue(CString value) { CVARDOXml::Store(m_value, value); }
+CString CVARDOMbusInstruction::GetName() const {
+    return CVARDOXml::Text(m_name);
+}
+void CVARDOMbusInstruction::SetName(CString name) {
+    CVARDOXml::Store(m_name, name);
+}
+CString CVARDOMbusInstruction::GetCycle() const {
+    return CVARDOXml::Text(m_cycle);
+}
+void CVARDOMbusInstruction::SetCycle(CString cycle) {
+    CVARDOXml::Store(m_cycle, cycle);
+}
+CString CVARDOMbusInstruction::GetVersion() const {
+    return CVARDOXml::Text(m_version);
+}
+void CVARDOMbusInstruction::SetVersion(CString version) {
+    CVARDOXml::Store(m_version, version);
+}
+CString CVARDOMbusInstruction::GetMedium() const {
+    return CVARDOXml::Text(m_medium);
+}
+void CVARDOMbusInstruction::SetMedium(CString medium) {
+    CVARDOXml::Store(m_medium, medium);
+}
+CString CVARDOMbusInstruction::GetPage() const {
+    return CVARDOXml::Text(m_page);
+}
+void CVARDOMbusInstruction::SetPage(CString page) {
+    CVARDOXml::Store(m_page, page);
+}
+CString CVARDOMbusInstruction::GetAddress() const {
+    return CVARDOXml::Text(m_address);
+}
+void CVARDOMbusInstruction::SetAddress(CString address) {
+    CVARDOXml::Store(m_address, address);
+}
+CString CVARDOMbusInstruction::GetManufacturer() const {
+    return CVARDOXml::Text(m_manufacturer);
+}
+void CVARDOMbusInstruction::SetManufacturer(CString manufacturer) {
+    CVARDOXml::Store(m_manufacturer, manufacturer);
+}
+CString CVARDOMbusInstruction::GetBaud() const {
+    return CVARDOXml::Text(m_baud);
+}
+void CVARDOMbusInstruction::SetBaud(CString baud) {
+    CVARDOXml::Store(m_baud, baud);
+}
+CString CVARDOMbusInstruction::GetPort() const {
+    return CVARDOXml::Text(m_port);
+}
+void CVARDOMbusInstruction::SetPort(CString port) {
+    CVARDOXml::Store(m_port, port);
+}
+CString CVARDOMbusInstruction::GetValue() const {
+    return CVARDOXml::Text(m_value);
+}
+void CVARDOMbusInstruction::SetValue(CString value) {
+    CVARDOXml::Store(m_value, value);
+}

@@ -46,8 +46,8 @@ long CVARDONumberReader::ToLong(const CString& text) {
 }
 
 int CVARDONumberReader::ToInt(const CString& text) {
-    return static_cast<int>(std::clamp<long>(ToLong(text), std::numeric_limits<int>::min(),
-                                             std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long>(ToLong(text), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double CVARDONumberReader::ToDouble(const CString& text) {

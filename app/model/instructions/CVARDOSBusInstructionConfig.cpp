@@ -295,7 +295,8 @@ void CVARDOSBusInstructionConfig::FromServer(ISBusInstruction& sbus) {
     SetHysteresis(number(&ISBusInstruction::get_m_usHysterese, VT_UI2));
     SetPreCmd(number(&ISBusInstruction::get_m_ucPreCmd, VT_UI1));
     SetValueCnt(number(&ISBusInstruction::get_m_ucValueCnt, VT_UI1));
-    const int count = CVARDOServerValue::Fetch([&](VARIANT* target) { return sbus.get_m_ucValueCnt(target); }, VT_UI1).bVal;
+    const int count =
+        CVARDOServerValue::Fetch([&](VARIANT* target) { return sbus.get_m_ucValueCnt(target); }, VT_UI1).bVal;
     RemoveAllValues();
     for (int position = 0; position < count; ++position) {
         const auto at = [&](auto get, VARTYPE type) {
@@ -345,8 +346,8 @@ bool CVARDOSBusInstructionConfig::GetAllReferences(CVARDOInstructionEntry& entry
     return true;
 }
 
-void CVARDOSBusInstructionConfig::UpdateInstructionReferencesWithTableId(CVARDOInstructionEntry& entry,
-                                                                         CString oldId, CString newId) {
+void CVARDOSBusInstructionConfig::UpdateInstructionReferencesWithTableId(CVARDOInstructionEntry& entry, CString oldId,
+                                                                         CString newId) {
     if (entry.GetAddress() == oldId)
         entry.SetAddress(newId);
 }
@@ -372,16 +373,15 @@ bool CVARDOSBusInstructionConfig::WriteToWorkTable(IWorkingTableEntry*& entry, i
 }
 
 zuk::CXmlHandler* CVARDOSBusInstructionConfig::startElementImpl(const StartElementEvent& event) {
-    return vardo::Guarded("CVARDOSBusInstructionConfig::startElement", zuk::gSwallowTagSet,
-                          [&]() -> zuk::CXmlHandler* {
-                              if (getString(event) == "VALUECONFIG") {
-                                  CVARDOSBusInstructionValue value;
-                                  value.SetIndex(getAttribute("ID", event).c_str());
-                                  CVARDOSBusInstructionValue* stored = ValueAdd(value);
-                                  return stored != nullptr ? stored : zuk::gSwallowTagSet;
-                              }
-                              return CVARDOXml::Child(kFields, event, *this);
-                          });
+    return vardo::Guarded("CVARDOSBusInstructionConfig::startElement", zuk::gSwallowTagSet, [&]() -> zuk::CXmlHandler* {
+        if (getString(event) == "VALUECONFIG") {
+            CVARDOSBusInstructionValue value;
+            value.SetIndex(getAttribute("ID", event).c_str());
+            CVARDOSBusInstructionValue* stored = ValueAdd(value);
+            return stored != nullptr ? stored : zuk::gSwallowTagSet;
+        }
+        return CVARDOXml::Child(kFields, event, *this);
+    });
 }
 
 bool CVARDOSBusInstructionConfig::streamElementImpl(std::ostream& stream, std::string, int depth) const {

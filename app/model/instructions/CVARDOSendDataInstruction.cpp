@@ -18,6 +18,6 @@ CVARDOInstruction* CVARDOSendDataInstruction::Clone() const {
 }
 
 bool CVARDOSendDataInstruction::WriteToWorkTable(IWorkingTableEntry*& entry, int firmwareVersion) {
-    return SendLineType<IMsgOnDataInstruction>(entry, firmwareVersion,
-                                  "CVARDOSendDataInstruction::WriteToWorkTable - Failed to msg on data interface");
+    return SendLineType<IMsgOnDataInstruction>(
+        entry, firmwareVersion, "CVARDOSendDataInstruction::WriteToWorkTable - Failed to msg on data interface");
 }

@@ -1,6 +1,7 @@
 #include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
 
-CVARDOSystemMonitoringInstruction::CVARDOSystemMonitoringInstruction() : CVARDOBaseInstruction("CVARDOSystemMonitoringInstruction") {
+CVARDOSystemMonitoringInstruction::CVARDOSystemMonitoringInstruction()
+    : CVARDOBaseInstruction("CVARDOSystemMonitoringInstruction") {
     Initialize();
 }
 
@@ -18,6 +19,7 @@ CVARDOInstruction* CVARDOSystemMonitoringInstruction::Clone() const {
 }
 
 bool CVARDOSystemMonitoringInstruction::WriteToWorkTable(IWorkingTableEntry*& entry, int firmwareVersion) {
-    return SendLineType<IMsgOnWorkingInstruction>(entry, firmwareVersion,
-                                  "CVARDOSystemMonitoringInstruction::WriteToWorkTable - Failed to msg on working instruction");
+    return SendLineType<IMsgOnWorkingInstruction>(
+        entry, firmwareVersion,
+        "CVARDOSystemMonitoringInstruction::WriteToWorkTable - Failed to msg on working instruction");
 }

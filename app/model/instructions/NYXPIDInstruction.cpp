@@ -124,8 +124,7 @@ bool NYXPIDInstruction::GetAllReferences(CVARDOInstructionEntry&, CMapStringToSt
     return true;
 }
 
-void NYXPIDInstruction::UpdateInstructionReferencesWithTableId(CVARDOInstructionEntry&, CString oldId,
-                                                               CString newId) {
+void NYXPIDInstruction::UpdateInstructionReferencesWithTableId(CVARDOInstructionEntry&, CString oldId, CString newId) {
     const long oldNumber = CVARDONumberReader::ToLong(oldId);
     const long newNumber = CVARDONumberReader::ToLong(newId);
     for (zuk::CXmlInteger& id : m_ids) {
@@ -193,8 +192,8 @@ void NYXPIDInstruction::ToServer(INYX_PIDControllerInstruction& pid) const {
                                                     Bit(m_aboveMax[kSetPointToMax]), Bit(m_aboveMax[kCheckOn])));
     com::ThrowIfFailed(pid.SetSecurityValueBelowMin(Bit(m_belowMin[kAncillaryOff]), Bit(m_belowMin[kSetPointToMin]),
                                                     Bit(m_belowMin[kSetPointToMax]), Bit(m_belowMin[kCheckOn])));
-    com::ThrowIfFailed(pid.SetDriveToOffAndIdlePos(Bit(m_driveToOffAndIdlePos),
-                                                   CComVariant(static_cast<double>(m_offAndIdlePos))));
+    com::ThrowIfFailed(
+        pid.SetDriveToOffAndIdlePos(Bit(m_driveToOffAndIdlePos), CComVariant(static_cast<double>(m_offAndIdlePos))));
     com::ThrowIfFailed(pid.put_StartOnDelay(Whole(m_startOnDelay)));
     com::ThrowIfFailed(pid.put_StartOffDelay(Whole(m_startOffDelay)));
     com::ThrowIfFailed(pid.put_Lookahead(Whole(m_lookahead)));

@@ -165,8 +165,7 @@ bool NYXVARDOCalcExInstruction::streamElementImpl(std::ostream& stream, std::str
 }
 
 zuk::CXmlHandler* NYXVARDOCalcExInstruction::startElementImpl(const StartElementEvent& event) {
-    return vardo::Guarded("NYXVARDOCalcExInstruction::startElementImpl", zuk::gSwallowTagSet,
-                          [&]() -> zuk::CXmlHandler* {
-                              return getString(event) == "TERM" ? &m_term : zuk::gSwallowTagSet;
-                          });
+    return vardo::Guarded(
+        "NYXVARDOCalcExInstruction::startElementImpl", zuk::gSwallowTagSet,
+        [&]() -> zuk::CXmlHandler* { return getString(event) == "TERM" ? &m_term : zuk::gSwallowTagSet; });
 }

@@ -71,8 +71,8 @@ int CHeaderCtrl::SetHotDivider(int nIndex) {
 }
 
 CImageList* CHeaderCtrl::SetImageList(CImageList* pImageList) {
-    auto previous = reinterpret_cast<HIMAGELIST>(
-        SendMessage(HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(pImageList != nullptr ? pImageList->m_hImageList : nullptr)));
+    auto previous = reinterpret_cast<HIMAGELIST>(SendMessage(
+        HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(pImageList != nullptr ? pImageList->m_hImageList : nullptr)));
     return CImageList::FromHandle(previous);
 }
 

@@ -76,7 +76,8 @@ int AddStrip(HIMAGELIST himl, HBITMAP image, HBITMAP mask, COLORREF maskColour) 
 
 QImage IconImage(HICON icon, QSize size) {
     const QIcon image = afxwin::IconOf(icon);
-    return image.isNull() ? QImage() : image.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image.isNull() ? QImage()
+                          : image.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 bool ValidIndex(const ImageListRecord& list, int index) {
@@ -160,9 +161,8 @@ BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, 
                       UINT style) {
     CDC* dc = CDC::FromHandle(hdcDst);
     QPainter* painter = dc != nullptr ? dc->Painter() : nullptr;
-    return painter != nullptr &&
-           afxwin::DrawListImage(*painter, himl, i, QPoint(x, y), QSize(std::max(dx, 0), std::max(dy, 0)), rgbBk,
-                                 style);
+    return painter != nullptr && afxwin::DrawListImage(*painter, himl, i, QPoint(x, y),
+                                                       QSize(std::max(dx, 0), std::max(dy, 0)), rgbBk, style);
 }
 
 BOOL ImageList_Draw(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, UINT style) {
@@ -259,7 +259,9 @@ int CImageList::GetImageCount() const {
 }
 
 int CImageList::Add(CBitmap* pbmImage, CBitmap* pbmMask) {
-    return pbmImage != nullptr ? ImageList_Add(m_hImageList, pbmImage->m_hObject, pbmMask != nullptr ? pbmMask->m_hObject : nullptr) : -1;
+    return pbmImage != nullptr
+               ? ImageList_Add(m_hImageList, pbmImage->m_hObject, pbmMask != nullptr ? pbmMask->m_hObject : nullptr)
+               : -1;
 }
 
 int CImageList::Add(CBitmap* pbmImage, COLORREF crMask) {
@@ -272,7 +274,7 @@ int CImageList::Add(HICON hIcon) {
 
 BOOL CImageList::Replace(int nImage, CBitmap* pbmImage, CBitmap* pbmMask) {
     return pbmImage != nullptr && ImageList_Replace(m_hImageList, nImage, pbmImage->m_hObject,
-                                                      pbmMask != nullptr ? pbmMask->m_hObject : nullptr);
+                                                    pbmMask != nullptr ? pbmMask->m_hObject : nullptr);
 }
 
 int CImageList::Replace(int nImage, HICON hIcon) {

@@ -202,7 +202,8 @@ BOOL CListCtrl::EnsureVisible(int nItem, BOOL bPartialOK) {
 }
 
 BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData) {
-    return static_cast<BOOL>(SendMessage(LVM_SORTITEMS, static_cast<WPARAM>(dwData), reinterpret_cast<LPARAM>(pfnCompare)));
+    return static_cast<BOOL>(
+        SendMessage(LVM_SORTITEMS, static_cast<WPARAM>(dwData), reinterpret_cast<LPARAM>(pfnCompare)));
 }
 
 void CListCtrl::EditLabel(int nItem) {
@@ -224,7 +225,8 @@ CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
 
 CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
-        SendMessage(LVM_SETIMAGELIST, W(nImageListType), reinterpret_cast<LPARAM>(pImageList != nullptr ? pImageList->GetSafeHandle() : nullptr))));
+        SendMessage(LVM_SETIMAGELIST, W(nImageListType),
+                    reinterpret_cast<LPARAM>(pImageList != nullptr ? pImageList->GetSafeHandle() : nullptr))));
 }
 
 CImageList* CListCtrl::GetImageList(int nImageListType) const {

@@ -85,7 +85,8 @@ BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT& cf) {
 }
 
 COLORREF CRichEditCtrl::SetBackgroundColor(BOOL bSysColor, COLORREF cr) {
-    return static_cast<COLORREF>(SendMessage(EM_SETBKGNDCOLOR, static_cast<WPARAM>(bSysColor), static_cast<LPARAM>(cr)));
+    return static_cast<COLORREF>(
+        SendMessage(EM_SETBKGNDCOLOR, static_cast<WPARAM>(bSysColor), static_cast<LPARAM>(cr)));
 }
 
 DWORD CRichEditCtrl::GetEventMask() const {

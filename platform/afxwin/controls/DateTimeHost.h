@@ -50,7 +50,7 @@ private:
     QDateTimeEdit* m_edit;
     QCheckBox* m_none = nullptr;
     QObject* m_popup = nullptr;
-    CString m_format; // empty: the style's own format
+    CString m_format;     // empty: the style's own format
     QDateTime m_earliest; // invalid: no lower end set
     QDateTime m_latest;   // invalid: no upper end set
     bool m_setting = false;

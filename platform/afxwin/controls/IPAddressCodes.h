@@ -14,8 +14,8 @@
 #define IPN_FIELDCHANGED (IPN_FIRST - 0u)
 
 // An address packs field 0 into the highest byte.
-#define MAKEIPADDRESS(b1, b2, b3, b4)                                                                                 \
-    ((static_cast<DWORD>(b1) << 24) | (static_cast<DWORD>(b2) << 16) | (static_cast<DWORD>(b3) << 8) |               \
+#define MAKEIPADDRESS(b1, b2, b3, b4)                                                                                  \
+    ((static_cast<DWORD>(b1) << 24) | (static_cast<DWORD>(b2) << 16) | (static_cast<DWORD>(b3) << 8) |                 \
      static_cast<DWORD>(b4))
 #define FIRST_IPADDRESS(x) ((static_cast<DWORD>(x) >> 24) & 0xFFu)
 #define SECOND_IPADDRESS(x) ((static_cast<DWORD>(x) >> 16) & 0xFFu)

@@ -6,8 +6,7 @@
 
 namespace afxwin {
 
-template <const ItemListMessages& M>
-class ItemListControl : public CWnd {
+template <const ItemListMessages& M> class ItemListControl : public CWnd {
 public:
     int AddString(LPCSTR lpszString) { return Send(M.addString, 0, lpszString); }
     int InsertString(int nIndex, LPCSTR lpszString) { return Send(M.insertString, nIndex, lpszString); }
@@ -20,9 +19,12 @@ public:
         return static_cast<DWORD_PTR>(SendMessage(M.getItemData, static_cast<WPARAM>(nIndex)));
     }
     int SetItemData(int nIndex, DWORD_PTR dwItemData) {
-        return static_cast<int>(SendMessage(M.setItemData, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
+        return static_cast<int>(
+            SendMessage(M.setItemData, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
     }
-    int FindStringExact(int nIndexStart, LPCSTR lpszFind) const { return Send(M.findStringExact, nIndexStart, lpszFind); }
+    int FindStringExact(int nIndexStart, LPCSTR lpszFind) const {
+        return Send(M.findStringExact, nIndexStart, lpszFind);
+    }
 
     // An owner-drawn kind draws and measures its items here when the parent reflects
     // WM_DRAWITEM and WM_MEASUREITEM; by default nothing is drawn and the height stays.

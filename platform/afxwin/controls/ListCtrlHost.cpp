@@ -72,8 +72,8 @@ ListCtrlHost::ListCtrlHost(WindowRecord& record, ReportView* view)
         ChangeState(row, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), LVIS_STATEIMAGEMASK);
     };
     CreateHeader(record);
-    for (auto [signal, code] : {std::pair{&QAbstractItemView::clicked, NM_CLICK},
-                                std::pair{&QAbstractItemView::doubleClicked, NM_DBLCLK}})
+    for (auto [signal, code] :
+         {std::pair{&QAbstractItemView::clicked, NM_CLICK}, std::pair{&QAbstractItemView::doubleClicked, NM_DBLCLK}})
         QObject::connect(view, signal, this, [this, notifyCode = code](const QModelIndex& index) {
             NMITEMACTIVATE info{};
             info.iItem = index.row();
@@ -93,8 +93,9 @@ void ListCtrlHost::ApplyStyle() {
     m_view->setHeaderHidden((style & LVS_NOCOLUMNHEADER) != 0);
     m_view->header()->setSectionsClickable((style & LVS_NOSORTHEADER) == 0);
     m_model->SetEditable((style & LVS_EDITLABELS) != 0);
-    m_view->setEditTriggers(style & LVS_EDITLABELS ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
-                                                   : QAbstractItemView::NoEditTriggers);
+    m_view->setEditTriggers(style & LVS_EDITLABELS
+                                ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
+                                : QAbstractItemView::NoEditTriggers);
 }
 
 // ---- state changes ------------------------------------------------------------------------
@@ -140,16 +141,17 @@ bool ListCtrlHost::ChangeAll(UINT state, UINT mask, int except) {
 void ListCtrlHost::ShowState(int row) {
     const UINT state = m_model->At(row).state;
     const QModelIndex index = m_model->index(row, 0);
-    m_view->selectionModel()->select(index, (state & LVIS_SELECTED ? QItemSelectionModel::Select
-                                                                   : QItemSelectionModel::Deselect) |
-                                                QItemSelectionModel::Rows);
+    m_view->selectionModel()->select(
+        index, (state & LVIS_SELECTED ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                   QItemSelectionModel::Rows);
     if (state & LVIS_FOCUSED)
         m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     m_model->ChangedState(row);
 }
 
 void ListCtrlHost::UserSelects(int row, Qt::KeyboardModifiers modifiers) {
-    const bool toggle = modifiers.testFlag(Qt::ControlModifier) && m_view->selectionMode() != QAbstractItemView::SingleSelection;
+    const bool toggle =
+        modifiers.testFlag(Qt::ControlModifier) && m_view->selectionMode() != QAbstractItemView::SingleSelection;
     if (toggle) {
         const UINT selected = m_model->At(row).state & LVIS_SELECTED;
         ChangeState(row, (selected ^ LVIS_SELECTED) | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
@@ -238,9 +240,8 @@ LRESULT ListCtrlHost::SelectedCount() const {
 void ListCtrlHost::Sort(PFNLVCOMPARE compare, LPARAM sortData) {
     if (compare == nullptr)
         return;
-    m_model->Sort([&](const ReportModel::Row& a, const ReportModel::Row& b) {
-        return compare(a.data, b.data, sortData) < 0;
-    });
+    m_model->Sort(
+        [&](const ReportModel::Row& a, const ReportModel::Row& b) { return compare(a.data, b.data, sortData) < 0; });
     for (int row = 0; row < m_model->rowCount(); ++row)
         ShowState(row); // the selection moves with its items
 }
@@ -405,7 +406,8 @@ UINT ListCtrlHost::SendDrawStage(DWORD stage, int row, int column, const QRect& 
     if (m_model->ValidRow(row)) {
         const ReportModel::Row& item = m_model->At(row);
         draw.nmcd.dwItemSpec = static_cast<DWORD_PTR>(row);
-        draw.nmcd.uItemState = (item.state & LVIS_SELECTED ? CDIS_SELECTED : 0u) | (item.state & LVIS_FOCUSED ? CDIS_FOCUS : 0u);
+        draw.nmcd.uItemState =
+            (item.state & LVIS_SELECTED ? CDIS_SELECTED : 0u) | (item.state & LVIS_FOCUSED ? CDIS_FOCUS : 0u);
         draw.nmcd.lItemlParam = item.data;
     }
     draw.clrText = colours.text;
@@ -442,9 +444,9 @@ bool ListCtrlHost::DrawCell(QPainter* painter, QStyleOptionViewItem& option, int
         m_item = Stage{row};
         RECT bounds{};
         ItemRect(row, -1, LVIR_BOUNDS, bounds);
-        m_item.answer = SendDrawStage(CDDS_ITEMPREPAINT, row, 0,
-                                      QRect(QPoint(bounds.left, bounds.top), QPoint(bounds.right - 1, bounds.bottom - 1)),
-                                      m_item, painter);
+        m_item.answer = SendDrawStage(
+            CDDS_ITEMPREPAINT, row, 0,
+            QRect(QPoint(bounds.left, bounds.top), QPoint(bounds.right - 1, bounds.bottom - 1)), m_item, painter);
     }
     if (m_item.answer & CDRF_SKIPDEFAULT)
         return false;
@@ -553,7 +555,9 @@ bool ListCtrlHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         *result = DeleteColumn(index);
         return true;
     case LVM_GETCOLUMNWIDTH:
-        *result = index >= 0 && index < static_cast<int>(m_model->Columns().size()) ? m_view->header()->sectionSize(index) : 0;
+        *result = index >= 0 && index < static_cast<int>(m_model->Columns().size())
+                      ? m_view->header()->sectionSize(index)
+                      : 0;
         return true;
     case LVM_SETCOLUMNWIDTH:
         if (lParam == LVSCW_AUTOSIZE || lParam == LVSCW_AUTOSIZE_USEHEADER)

@@ -86,7 +86,8 @@ bool ProgressHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         const long long next = static_cast<long long>(m_bar->value()) + m_step;
         // Past the high end the bar starts over from the low end, as Win32's does.
         const long long span = static_cast<long long>(m_bar->maximum()) - m_bar->minimum();
-        const long long wrapped = next > m_bar->maximum() && span > 0 ? m_bar->minimum() + (next - m_bar->minimum()) % span : next;
+        const long long wrapped =
+            next > m_bar->maximum() && span > 0 ? m_bar->minimum() + (next - m_bar->minimum()) % span : next;
         *result = MoveTo(wrapped);
         return true;
     }

@@ -20,8 +20,8 @@ ReportView::ReportView(QWidget* parent) : QTreeView(parent) {
 }
 
 QItemSelectionModel::SelectionFlags ReportView::selectionCommand(const QModelIndex& index, const QEvent* event) const {
-    const bool userPick = event != nullptr &&
-                          (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress);
+    const bool userPick =
+        event != nullptr && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress);
     if (userPick && m_host != nullptr && index.isValid())
         m_host->UserSelects(index.row(), static_cast<const QInputEvent*>(event)->modifiers());
     return QItemSelectionModel::NoUpdate;

@@ -86,8 +86,8 @@ void FromQtFormat(const QTextCharFormat& qt, const QFont& fallback, CHARFORMAT& 
     }
     format.yHeight = static_cast<LONG>(font.pointSizeF() * kTwipsPerPoint + 0.5);
     format.yOffset = 0;
-    const std::string face = qt.hasProperty(kFaceProperty) ? FromQString(qt.stringProperty(kFaceProperty))
-                                                           : FromQString(font.family());
+    const std::string face =
+        qt.hasProperty(kFaceProperty) ? FromQString(qt.stringProperty(kFaceProperty)) : FromQString(font.family());
     CopyFace(format.szFaceName, sizeof format.szFaceName, face.c_str(), face.size() + 1);
 }
 
@@ -144,8 +144,8 @@ void RichEditHost::NotifySelection() {
 }
 
 bool RichEditHost::Filtered(UINT message, WPARAM wParam, LPARAM lParam) {
-    const bool asked =
-        (IsKeyMessage(message) && (m_eventMask & ENM_KEYEVENTS)) || (IsMouseMessage(message) && (m_eventMask & ENM_MOUSEEVENTS));
+    const bool asked = (IsKeyMessage(message) && (m_eventMask & ENM_KEYEVENTS)) ||
+                       (IsMouseMessage(message) && (m_eventMask & ENM_MOUSEEVENTS));
     if (!asked)
         return false;
     MSGFILTER filter{};
@@ -158,9 +158,10 @@ bool RichEditHost::Filtered(UINT message, WPARAM wParam, LPARAM lParam) {
 void RichEditHost::ApplyDefaultFormat() {
     Edit()->document()->setDefaultFont(m_default.font().resolve(Edit()->document()->defaultFont()));
     QPalette palette = Edit()->palette();
-    const bool ownColor = m_default.hasProperty(QTextFormat::ForegroundBrush) &&
-                          m_default.foreground().style() != Qt::NoBrush;
-    palette.setColor(QPalette::Text, ownColor ? m_default.foreground().color() : ToQColor(GetSysColor(COLOR_WINDOWTEXT)));
+    const bool ownColor =
+        m_default.hasProperty(QTextFormat::ForegroundBrush) && m_default.foreground().style() != Qt::NoBrush;
+    palette.setColor(QPalette::Text,
+                     ownColor ? m_default.foreground().color() : ToQColor(GetSysColor(COLOR_WINDOWTEXT)));
     Edit()->setPalette(palette);
 }
 
@@ -270,8 +271,8 @@ LRESULT WriteStream(EDITSTREAM& stream, std::string text) {
     while (written < text.size()) {
         LONG chunk = static_cast<LONG>(std::min<size_t>(text.size() - written, kStreamChunk));
         LONG taken = 0;
-        stream.dwError = stream.pfnCallback(stream.dwCookie,
-                                            reinterpret_cast<LPBYTE>(text.data() + written), chunk, &taken);
+        stream.dwError =
+            stream.pfnCallback(stream.dwCookie, reinterpret_cast<LPBYTE>(text.data() + written), chunk, &taken);
         if (stream.dwError != 0 || taken <= 0)
             break;
         written += static_cast<size_t>(std::min(taken, chunk));
@@ -367,15 +368,15 @@ bool RichEditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         *result = static_cast<LRESULT>(m_eventMask);
         return true;
     case EM_SETCHARFORMAT:
-        if (auto* format = reinterpret_cast<const CHARFORMAT*>(lParam); format != nullptr &&
-                                                                          format->cbSize >= sizeof(CHARFORMAT)) {
+        if (auto* format = reinterpret_cast<const CHARFORMAT*>(lParam);
+            format != nullptr && format->cbSize >= sizeof(CHARFORMAT)) {
             SetCharFormat(wParam, *format);
             *result = TRUE;
         }
         return true;
     case EM_GETCHARFORMAT:
-        if (auto* format = reinterpret_cast<CHARFORMAT*>(lParam); format != nullptr &&
-                                                                    format->cbSize >= sizeof(CHARFORMAT)) {
+        if (auto* format = reinterpret_cast<CHARFORMAT*>(lParam);
+            format != nullptr && format->cbSize >= sizeof(CHARFORMAT)) {
             GetCharFormat(wParam, *format);
             *result = static_cast<LRESULT>(format->dwMask);
         }

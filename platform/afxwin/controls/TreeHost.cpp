@@ -55,7 +55,8 @@ TreeHost::TreeHost(WindowRecord& record, TreeView* view) : WindowHost(record, vi
     view->SetHost(this);
     view->setItemDelegate(new TreeDelegate(view, this));
     WatchViewport(view->viewport());
-    QObject::connect(view, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { UserExpands(item, true); });
+    QObject::connect(view, &QTreeWidget::itemExpanded, this,
+                     [this](QTreeWidgetItem* item) { UserExpands(item, true); });
     QObject::connect(view, &QTreeWidget::itemCollapsed, this,
                      [this](QTreeWidgetItem* item) { UserExpands(item, false); });
     ApplyStyle();
@@ -68,8 +69,9 @@ void TreeHost::ApplyStyle() {
     const DWORD style = record->style;
     m_view->setRootIsDecorated((style & TVS_LINESATROOT) && (style & (TVS_HASBUTTONS | TVS_HASLINES)));
     m_view->setItemsExpandable(true);
-    m_view->setEditTriggers(style & TVS_EDITLABELS ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
-                                                   : QAbstractItemView::NoEditTriggers);
+    m_view->setEditTriggers(style & TVS_EDITLABELS
+                                ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                                : QAbstractItemView::NoEditTriggers);
     m_view->setDragEnabled(!(style & TVS_DISABLEDRAGDROP));
 }
 
@@ -116,7 +118,8 @@ void TreeHost::Refresh(QTreeWidgetItem* item) {
 }
 
 HTREEITEM TreeHost::Insert(const TVINSERTSTRUCT& insert) {
-    QTreeWidgetItem* parent = insert.hParent == nullptr || insert.hParent == TVI_ROOT ? nullptr : ItemOf(insert.hParent);
+    QTreeWidgetItem* parent =
+        insert.hParent == nullptr || insert.hParent == TVI_ROOT ? nullptr : ItemOf(insert.hParent);
     if (parent == nullptr && insert.hParent != nullptr && insert.hParent != TVI_ROOT)
         return nullptr;
     QTreeWidgetItem* under = parent != nullptr ? parent : m_view->invisibleRootItem();
@@ -191,8 +194,7 @@ bool TreeHost::GetItem(TVITEM& item) const {
     if (item.mask & TVIF_STATE)
         item.state = StateOf(found) & item.stateMask;
     if (item.mask & TVIF_CHILDREN)
-        item.cChildren = found->childCount() > 0 ||
-                         found->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+        item.cChildren = found->childCount() > 0 || found->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
     return true;
 }
 
@@ -342,7 +344,8 @@ void TreeHost::UserSelects(QTreeWidgetItem* item, UINT action) {
             m_view,
             [this] {
                 QTreeWidgetItem* caret = ItemOf(m_caret);
-                m_view->selectionModel()->setCurrentIndex(caret != nullptr ? m_view->indexFromItem(caret) : QModelIndex(),
+                m_view->selectionModel()->setCurrentIndex(caret != nullptr ? m_view->indexFromItem(caret)
+                                                                           : QModelIndex(),
                                                           QItemSelectionModel::ClearAndSelect);
             },
             Qt::QueuedConnection);
@@ -435,7 +438,7 @@ HTREEITEM TreeHost::HitTest(TVHITTESTINFO& info) const {
     const int labelRight = label.right - m_view->viewport()->x();
     if (point.x() < row.left())
         info.flags = (item->childCount() > 0 && point.x() >= row.left() - m_view->indentation()) ? TVHT_ONITEMBUTTON
-                                                                                                : TVHT_ONITEMINDENT;
+                                                                                                 : TVHT_ONITEMINDENT;
     else if (point.x() < labelLeft)
         info.flags = TVHT_ONITEMICON;
     else if (point.x() < labelRight)

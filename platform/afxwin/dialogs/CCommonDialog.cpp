@@ -11,7 +11,18 @@ CCommonDialog::CCommonDialog(CWnd* pParentWnd) : CDialog(0U, pParentWnd) {}
 
 BOOL CCommonDialog::CreateAround(CWnd* pParentWnd, const CString& title, QDialog* embedded) {
     const afxwin::DialogResource plain{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
-                                       0, 0, 0, 100, 60, title, "MS Shell Dlg", 8, 400, 0, nullptr, 0};
+                                       0,
+                                       0,
+                                       0,
+                                       100,
+                                       60,
+                                       title,
+                                       "MS Shell Dlg",
+                                       8,
+                                       400,
+                                       0,
+                                       nullptr,
+                                       0};
     if (!afxwin::DialogBuilder::Create(*this, plain, pParentWnd, false)) {
         delete embedded;
         return FALSE;

@@ -19,9 +19,11 @@ IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
 
 namespace {
 
-constexpr int kClassicIds[] = {0x0440, 0x0441, 0x0442, 0x0443, lst1, lst2, cmb1, cmb2, edt1, chx1, IDOK, IDCANCEL, 0x040E};
+constexpr int kClassicIds[] = {0x0440, 0x0441, 0x0442, 0x0443, lst1,     lst2,  cmb1,
+                               cmb2,   edt1,   chx1,   IDOK,   IDCANCEL, 0x040E};
 constexpr DWORD kMaxFile = 260;
-const char* const kReplacePrompt = "%s ist bereits vorhanden.\nM\xF6" "chten Sie die Datei ersetzen?";
+const char* const kReplacePrompt = "%s ist bereits vorhanden.\nM\xF6"
+                                   "chten Sie die Datei ersetzen?";
 
 bool IsClassic(int id) {
     return std::find(std::begin(kClassicIds), std::end(kClassicIds), id) != std::end(kClassicIds);
@@ -65,11 +67,10 @@ int LastSeparator(const CString& path) {
 
 } // namespace
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags,
-                         LPCSTR lpszFilter, CWnd* pParentWnd)
-    : CDialog(0U, pParentWnd), m_bOpenFileDialog(bOpenFileDialog),
-      m_strFilter(lpszFilter != nullptr ? lpszFilter : ""), m_strDefExt(lpszDefExt != nullptr ? lpszDefExt : ""),
-      m_fileBuffer(kMaxFile, '\0') {
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags, LPCSTR lpszFilter,
+                         CWnd* pParentWnd)
+    : CDialog(0U, pParentWnd), m_bOpenFileDialog(bOpenFileDialog), m_strFilter(lpszFilter != nullptr ? lpszFilter : ""),
+      m_strDefExt(lpszDefExt != nullptr ? lpszDefExt : ""), m_fileBuffer(kMaxFile, '\0') {
     if (lpszFileName != nullptr)
         std::strncpy(m_fileBuffer.data(), lpszFileName, kMaxFile - 1);
     m_ofn.lStructSize = sizeof m_ofn;
@@ -87,13 +88,15 @@ const afxwin::DialogResource* CFileDialog::FindTemplate() const {
     if (!(m_ofn.Flags & OFN_ENABLETEMPLATE) || m_ofn.lpTemplateName == nullptr)
         return nullptr;
     const UINT id = static_cast<UINT>(reinterpret_cast<UINT_PTR>(m_ofn.lpTemplateName));
-    return static_cast<const afxwin::DialogResource*>(
-        afxwin::FindResourceData(id, RT_DIALOG, m_ofn.hInstance != nullptr ? m_ofn.hInstance : GetModuleHandle(nullptr)));
+    return static_cast<const afxwin::DialogResource*>(afxwin::FindResourceData(
+        id, RT_DIALOG, m_ofn.hInstance != nullptr ? m_ofn.hInstance : GetModuleHandle(nullptr)));
 }
 
 BOOL CFileDialog::CreateDialogWindow(CWnd* pParentWnd) {
     m_strTitle = m_ofn.lpstrTitle != nullptr ? CString(m_ofn.lpstrTitle)
-                                             : CString(m_bOpenFileDialog ? "\xD6" "ffnen" : "Speichern unter");
+                                             : CString(m_bOpenFileDialog ? "\xD6"
+                                                                           "ffnen"
+                                                                         : "Speichern unter");
     if (const afxwin::DialogResource* dialog = FindTemplate()) {
         if (!afxwin::DialogBuilder::Create(*this, *dialog, pParentWnd, false))
             return FALSE;
@@ -102,7 +105,18 @@ BOOL CFileDialog::CreateDialogWindow(CWnd* pParentWnd) {
         return FALSE; // a missing template makes the dialog fail, as the system's does
     } else {
         const afxwin::DialogResource plain{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
-                                           0, 0, 0, 380, 240, m_strTitle, "MS Shell Dlg", 8, 400, 0, nullptr, 0};
+                                           0,
+                                           0,
+                                           0,
+                                           380,
+                                           240,
+                                           m_strTitle,
+                                           "MS Shell Dlg",
+                                           8,
+                                           400,
+                                           0,
+                                           nullptr,
+                                           0};
         if (!afxwin::DialogBuilder::Create(*this, plain, pParentWnd, false))
             return FALSE;
     }
@@ -195,10 +209,10 @@ void CFileDialog::EmbedFileDialog() {
         record->widget, [this] { OnAccept(); }, [this] { EndDialog(IDCANCEL); });
     m_widget->setGeometry(place.left, place.top, place.Width(), place.Height());
     m_widget->setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    m_widget->setFileMode(!m_bOpenFileDialog                       ? QFileDialog::AnyFile
-                          : (m_ofn.Flags & OFN_ALLOWMULTISELECT)   ? QFileDialog::ExistingFiles
-                          : (m_ofn.Flags & OFN_FILEMUSTEXIST)      ? QFileDialog::ExistingFile
-                                                                   : QFileDialog::AnyFile);
+    m_widget->setFileMode(!m_bOpenFileDialog                     ? QFileDialog::AnyFile
+                          : (m_ofn.Flags & OFN_ALLOWMULTISELECT) ? QFileDialog::ExistingFiles
+                          : (m_ofn.Flags & OFN_FILEMUSTEXIST)    ? QFileDialog::ExistingFile
+                                                                 : QFileDialog::AnyFile);
     const QStringList filters = QtFilters(m_ofn.lpstrFilter != nullptr ? CString(m_ofn.lpstrFilter) : CString());
     if (!filters.isEmpty()) {
         m_widget->setNameFilters(filters);
@@ -209,8 +223,9 @@ void CFileDialog::EmbedFileDialog() {
         m_widget->setDirectory(afxwin::ToQString(m_ofn.lpstrInitialDir));
     if (m_ofn.lpstrFile != nullptr && *m_ofn.lpstrFile != '\0')
         m_widget->selectFile(afxwin::ToQString(m_ofn.lpstrFile));
-    QObject::connect(m_widget, &QFileDialog::currentChanged, m_widget,
-                     [this](const QString& path) { OnSelectionChanged(afxwin::FromQString(QFileInfo(path).fileName()).c_str()); });
+    QObject::connect(m_widget, &QFileDialog::currentChanged, m_widget, [this](const QString& path) {
+        OnSelectionChanged(afxwin::FromQString(QFileInfo(path).fileName()).c_str());
+    });
     if (auto* edit = m_widget->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         QObject::connect(edit, &QLineEdit::textEdited, m_widget,
                          [this](const QString& text) { OnSelectionChanged(afxwin::FromQString(text).c_str()); });
@@ -244,7 +259,8 @@ CString CFileDialog::WithDefaultExtension(const CString& path) const {
 }
 
 bool CFileDialog::ConfirmReplace(const CString& path) {
-    if (m_bOpenFileDialog || !(m_ofn.Flags & OFN_OVERWRITEPROMPT) || !QFileInfo::exists(afxwin::ToQString(static_cast<LPCSTR>(path))))
+    if (m_bOpenFileDialog || !(m_ofn.Flags & OFN_OVERWRITEPROMPT) ||
+        !QFileInfo::exists(afxwin::ToQString(static_cast<LPCSTR>(path))))
         return true;
     CString prompt;
     prompt.Format(kReplacePrompt, static_cast<LPCSTR>(path.Mid(LastSeparator(path) + 1)));
@@ -302,7 +318,8 @@ void CFileDialog::OnAccept() {
         return;
     if (OnFileNameOK())
         return;
-    m_ofn.nFilterIndex = static_cast<DWORD>(std::max<qsizetype>(0, m_widget->nameFilters().indexOf(m_widget->selectedNameFilter())) + 1);
+    m_ofn.nFilterIndex =
+        static_cast<DWORD>(std::max<qsizetype>(0, m_widget->nameFilters().indexOf(m_widget->selectedNameFilter())) + 1);
     EndDialog(IDOK);
 }
 
@@ -319,8 +336,7 @@ void CFileDialog::OnModalShown() {
     NotifyHook(CDN_INITDONE);
     NotifyHook(CDN_FOLDERCHANGE);
     INT_PTR answer = 0;
-    const afxwin::ModalRequest request{afxwin::ModalKind::FileDialog, m_strTitle, m_ofn.lpstrFile, m_ofn.Flags,
-                                       m_hWnd};
+    const afxwin::ModalRequest request{afxwin::ModalKind::FileDialog, m_strTitle, m_ofn.lpstrFile, m_ofn.Flags, m_hWnd};
     if (!afxwin::ModalPoint::Answer(request, &answer) || answer == afxwin::ModalPoint::kDriven)
         return;
     // An answer without driving: OK takes what the dialog proposes, anything else cancels.

@@ -29,11 +29,11 @@ struct NamedColor {
     COLORREF color;
 };
 constexpr NamedColor kColors[] = {
-    {"Schwarz", RGB(0, 0, 0)},        {"Dunkelrot", RGB(128, 0, 0)},  {"Gr\xFCn", RGB(0, 128, 0)},
-    {"Oliv", RGB(128, 128, 0)},       {"Marineblau", RGB(0, 0, 128)}, {"Violett", RGB(128, 0, 128)},
-    {"Blaugr\xFCn", RGB(0, 128, 128)}, {"Grau", RGB(128, 128, 128)}, {"Silber", RGB(192, 192, 192)},
-    {"Rot", RGB(255, 0, 0)},          {"Hellgr\xFCn", RGB(0, 255, 0)}, {"Gelb", RGB(255, 255, 0)},
-    {"Blau", RGB(0, 0, 255)},         {"Fuchsie", RGB(255, 0, 255)},  {"Aquamarin", RGB(0, 255, 255)},
+    {"Schwarz", RGB(0, 0, 0)},         {"Dunkelrot", RGB(128, 0, 0)},   {"Gr\xFCn", RGB(0, 128, 0)},
+    {"Oliv", RGB(128, 128, 0)},        {"Marineblau", RGB(0, 0, 128)},  {"Violett", RGB(128, 0, 128)},
+    {"Blaugr\xFCn", RGB(0, 128, 128)}, {"Grau", RGB(128, 128, 128)},    {"Silber", RGB(192, 192, 192)},
+    {"Rot", RGB(255, 0, 0)},           {"Hellgr\xFCn", RGB(0, 255, 0)}, {"Gelb", RGB(255, 255, 0)},
+    {"Blau", RGB(0, 0, 255)},          {"Fuchsie", RGB(255, 0, 255)},   {"Aquamarin", RGB(0, 255, 255)},
     {"Wei\xDF", RGB(255, 255, 255)},
 };
 
@@ -82,7 +82,8 @@ CFontDialog::CFontDialog(const LOGFONT* lplfInitial, DWORD dwFlags, CDC*, CWnd* 
     m_cf.lStructSize = sizeof m_cf;
     m_cf.lpLogFont = &m_lf;
     m_cf.Flags = dwFlags | (lplfInitial != nullptr ? CF_INITTOLOGFONTSTRUCT : 0);
-    m_cf.iPointSize = m_lf.lfHeight != 0 ? afxwin::MulDiv(m_lf.lfHeight < 0 ? -m_lf.lfHeight : m_lf.lfHeight, 720, kLogicalDpi) : 0;
+    m_cf.iPointSize =
+        m_lf.lfHeight != 0 ? afxwin::MulDiv(m_lf.lfHeight < 0 ? -m_lf.lfHeight : m_lf.lfHeight, 720, kLogicalDpi) : 0;
 }
 
 void CFontDialog::TakeFont(const QFont& font) {

@@ -29,9 +29,15 @@ struct SheetButton {
 constexpr SheetButton kButtons[] = {
     {IDOK, "OK", false},
     {IDCANCEL, "Abbrechen", false},
-    {ID_APPLY_NOW, "\xDC" "bernehmen", false},
+    {ID_APPLY_NOW,
+     "\xDC"
+     "bernehmen",
+     false},
     {IDHELP, "Hilfe", false},
-    {ID_WIZBACK, "< Zur\xFC" "ck", true},
+    {ID_WIZBACK,
+     "< Zur\xFC"
+     "ck",
+     true},
     {ID_WIZNEXT, "Weiter >", true},
     {ID_WIZFINISH, "Fertigstellen", true},
     {IDCANCEL, "Abbrechen", true},
@@ -94,7 +100,8 @@ CSize CPropertySheet::PageSize(HFONT font) const {
 }
 
 bool CPropertySheet::ButtonShown(int id) const {
-    return !(id == IDHELP && !(m_psh.dwFlags & PSH_HASHELP)) && !(id == ID_APPLY_NOW && (m_psh.dwFlags & PSH_NOAPPLYNOW));
+    return !(id == IDHELP && !(m_psh.dwFlags & PSH_HASHELP)) &&
+           !(id == ID_APPLY_NOW && (m_psh.dwFlags & PSH_NOAPPLYNOW));
 }
 
 // The buttons of the sheet's kind, ending at `right`; answers the row's bottom.
@@ -115,9 +122,9 @@ int CPropertySheet::CreateButtons(HFONT font, int top, int right) {
         style |= kind->id == IDOK || kind->id == ID_WIZNEXT ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         style |= kind->id == ID_APPLY_NOW ? WS_DISABLED : 0;
         const int place = kind->id == ID_WIZFINISH ? x - button.cx - gap.cx : x;
-        HWND created = ::CreateWindowEx(0, "Button", kind->text, style, place, top, button.cx, button.cy, m_hWnd,
-                                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kind->id)),
-                                        AfxGetInstanceHandle(), nullptr);
+        HWND created =
+            ::CreateWindowEx(0, "Button", kind->text, style, place, top, button.cx, button.cy, m_hWnd,
+                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kind->id)), AfxGetInstanceHandle(), nullptr);
         ::SendMessage(created, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (shown && kind->id != ID_WIZFINISH)
             x += button.cx + gap.cx;
@@ -445,8 +452,10 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
         int id;
         int button;
     };
-    static constexpr Press kPresses[] = {{ID_APPLY_NOW, PSBTN_APPLYNOW}, {IDHELP, PSBTN_HELP},
-                                         {ID_WIZBACK, PSBTN_BACK},       {ID_WIZNEXT, PSBTN_NEXT},
+    static constexpr Press kPresses[] = {{ID_APPLY_NOW, PSBTN_APPLYNOW},
+                                         {IDHELP, PSBTN_HELP},
+                                         {ID_WIZBACK, PSBTN_BACK},
+                                         {ID_WIZNEXT, PSBTN_NEXT},
                                          {ID_WIZFINISH, PSBTN_FINISH}};
     // A derived sheet's own handlers come first; OK and Cancel reach OnOK and OnCancel.
     if (CWnd::OnCommand(wParam, lParam))
@@ -540,7 +549,8 @@ void CPropertySheet::SetTitle(LPCSTR lpszText, UINT) {
 }
 
 CTabCtrl* CPropertySheet::GetTabControl() const {
-    return dynamic_cast<CTabCtrl*>(CWnd::FromHandlePermanent(reinterpret_cast<HWND>(SendMessage(PSM_GETTABCONTROL, 0, 0))));
+    return dynamic_cast<CTabCtrl*>(
+        CWnd::FromHandlePermanent(reinterpret_cast<HWND>(SendMessage(PSM_GETTABCONTROL, 0, 0))));
 }
 
 void CPropertySheet::SetWizardMode() {

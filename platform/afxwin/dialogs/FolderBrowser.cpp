@@ -23,14 +23,24 @@ constexpr const char* kCaption = "Ordner suchen";
 const afxwin::DialogItemResource kItems[] = {
     {"Static", "", IDC_BROWSE_TITLE, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 7, 7, 186, 20, nullptr, 0},
     {"Static", "", IDC_BROWSE_STATUS, WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 7, 30, 186, 12, nullptr, 0},
-    {afxwin::FolderTreeHost::kClassName, "", IDC_BROWSE_TREE, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 0, 7,
-     46, 186, 140, nullptr, 0},
+    {afxwin::FolderTreeHost::kClassName, "", IDC_BROWSE_TREE, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 0, 7, 46,
+     186, 140, nullptr, 0},
     {"Button", "OK", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 89, 194, 50, 14, nullptr, 0},
     {"Button", "Abbrechen", IDCANCEL, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 143, 194, 50, 14, nullptr, 0},
 };
 
 const afxwin::DialogResource kTemplate{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
-                                       0, 0, 0, 200, 215, kCaption, "MS Shell Dlg", 8, 400, 0, kItems,
+                                       0,
+                                       0,
+                                       0,
+                                       200,
+                                       215,
+                                       kCaption,
+                                       "MS Shell Dlg",
+                                       8,
+                                       400,
+                                       0,
+                                       kItems,
                                        sizeof kItems / sizeof kItems[0]};
 
 std::map<HWND, afxwin::FolderBrowser*>& Browsers() {
@@ -156,12 +166,13 @@ void FolderBrowser::Initialise() {
 // cancelled, so that nobody waits for it.
 void FolderBrowser::Answer() {
     INT_PTR answer = 0;
-    const ModalRequest request{ModalKind::FolderDialog, kCaption,
-                               m_info.lpszTitle != nullptr ? m_info.lpszTitle : "", m_info.ulFlags, m_hWnd};
+    const ModalRequest request{ModalKind::FolderDialog, kCaption, m_info.lpszTitle != nullptr ? m_info.lpszTitle : "",
+                               m_info.ulFlags, m_hWnd};
     if (!ModalPoint::Answer(request, &answer) || answer == ModalPoint::kDriven)
         return;
     if (answer == IDOK)
-        ::SendMessage(m_hWnd, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, IDOK)));
+        ::SendMessage(m_hWnd, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, IDOK)));
     if (m_running)
         End(IDCANCEL);
 }
@@ -225,7 +236,8 @@ LRESULT FolderBrowser::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case BFFM_SETSELECTION:
         if (lParam != 0)
-            Select(FolderPath(wParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : PathOf(reinterpret_cast<LPCITEMIDLIST>(lParam))));
+            Select(FolderPath(wParam != 0 ? reinterpret_cast<LPCSTR>(lParam)
+                                          : PathOf(reinterpret_cast<LPCITEMIDLIST>(lParam))));
         return 0;
     case BFFM_ENABLEOK:
         ::EnableWindow(::GetDlgItem(m_hWnd, IDOK), lParam != 0);

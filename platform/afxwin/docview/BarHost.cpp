@@ -35,7 +35,8 @@ RECT BarHost::ItemRect(QWidget* bar, const QWidget* item) {
     if (!bar->isVisible() && bar->layout() != nullptr)
         bar->layout()->setGeometry(QRect(QPoint(0, 0), bar->size().expandedTo(bar->sizeHint())));
     const QRect geometry = item->geometry();
-    return RECT{geometry.left(), geometry.top(), geometry.left() + geometry.width(), geometry.top() + geometry.height()};
+    return RECT{geometry.left(), geometry.top(), geometry.left() + geometry.width(),
+                geometry.top() + geometry.height()};
 }
 
 } // namespace afxwin

@@ -112,7 +112,8 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName) {
     CFile file;
     if (lpszPathName == nullptr || !file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite)) {
         AfxMessageBox(CString("Die Datei ") + (lpszPathName != nullptr ? lpszPathName : "") +
-                          " konnte nicht ge\xF6" "ffnet werden.",
+                          " konnte nicht ge\xF6"
+                          "ffnet werden.",
                       MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

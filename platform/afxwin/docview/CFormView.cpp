@@ -10,8 +10,8 @@ IMPLEMENT_DYNAMIC(CFormView, CView)
 namespace {
 
 // What makes a template a frame of its own: a form view is a child without them.
-constexpr DWORD kFrameStyles = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_MODALFRAME | DS_CENTER |
-                               WS_VISIBLE;
+constexpr DWORD kFrameStyles =
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_MODALFRAME | DS_CENTER | WS_VISIBLE;
 
 } // namespace
 

@@ -73,12 +73,13 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
     return TRUE;
 }
 
-BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                       CWnd* pParentWnd, LPCSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
+BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       LPCSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
     m_strTitle = lpszWindowName != nullptr ? lpszWindowName : "";
     HMENU menu = nullptr;
-    if (lpszMenuName != nullptr && (menu = ::LoadMenu(AfxGetResourceHandle(), static_cast<UINT>(reinterpret_cast<
-                                                                                   UINT_PTR>(lpszMenuName)))) == nullptr)
+    if (lpszMenuName != nullptr &&
+        (menu = ::LoadMenu(AfxGetResourceHandle(), static_cast<UINT>(reinterpret_cast<UINT_PTR>(lpszMenuName)))) ==
+            nullptr)
         return FALSE;
     const int width = rect.left == kUseDefault ? kUseDefault : rect.right - rect.left;
     const int height = rect.left == kUseDefault ? kUseDefault : rect.bottom - rect.top;

@@ -26,10 +26,9 @@ CMFCTabCtrl::CMFCTabCtrl() : m_impl(std::make_unique<Impl>()) {}
 
 CMFCTabCtrl::~CMFCTabCtrl() = default;
 
-BOOL CMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT nID, Location location,
-                         BOOL bCloseBtn) {
-    if (pParentWnd == nullptr || !CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect,
-                                               pParentWnd, nID))
+BOOL CMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT nID, Location location, BOOL bCloseBtn) {
+    if (pParentWnd == nullptr ||
+        !CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, pParentWnd, nID))
         return FALSE;
     m_style = style;
     m_bCloseButton = bCloseBtn;

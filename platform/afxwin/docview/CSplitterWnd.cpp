@@ -25,7 +25,7 @@ struct Track {
 } // namespace
 
 struct CSplitterWnd::Impl {
-    QSplitter* outer = nullptr;          // the rows (or the columns of a single row)
+    QSplitter* outer = nullptr;           // the rows (or the columns of a single row)
     std::vector<QSplitter*> rowSplitters; // the columns of each row, when there are rows and columns
     std::vector<Track> rows;
     std::vector<Track> cols;
@@ -54,7 +54,8 @@ QList<int> SizesOf(const std::vector<Track>& tracks, int total) {
     int used = 0;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const bool last = i + 1 == tracks.size();
-        const int size = last ? std::max(total - used, tracks[i].minimum) : std::max(tracks[i].ideal, tracks[i].minimum);
+        const int size =
+            last ? std::max(total - used, tracks[i].minimum) : std::max(tracks[i].ideal, tracks[i].minimum);
         sizes.append(size);
         used += size;
     }

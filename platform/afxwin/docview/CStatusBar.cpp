@@ -153,8 +153,8 @@ void CStatusBar::ApplyPane(int nIndex) {
     label->setText(disabled || ownerDrawn ? QString() : afxwin::ToQString(static_cast<LPCSTR>(pane.text)));
     label->setToolTip(afxwin::ToQString(static_cast<LPCSTR>(pane.tip)));
     label->setFrameStyle((pane.style & SBPS_NOBORDERS) ? QFrame::NoFrame
-                         : (pane.style & SBPS_POPOUT) ? QFrame::Panel | QFrame::Raised
-                                                      : QFrame::Panel | QFrame::Sunken);
+                         : (pane.style & SBPS_POPOUT)  ? QFrame::Panel | QFrame::Raised
+                                                       : QFrame::Panel | QFrame::Sunken);
     if (pane.style & SBPS_STRETCH)
         label->setMinimumWidth(0);
     else

@@ -204,7 +204,8 @@ int CToolBar::CommandToIndex(UINT nIDFind) const {
 void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const {
     auto* bar = afxwin::BarHost::WidgetOf<QToolBar>(m_hWnd);
     QAction* action = m_impl->Valid(nIndex) ? m_impl->buttons[static_cast<std::size_t>(nIndex)].action : nullptr;
-    *lpRect = afxwin::BarHost::ItemRect(bar, bar != nullptr && action != nullptr ? bar->widgetForAction(action) : nullptr);
+    *lpRect =
+        afxwin::BarHost::ItemRect(bar, bar != nullptr && action != nullptr ? bar->widgetForAction(action) : nullptr);
 }
 
 void CToolBar::GetButtonInfo(int nIndex, UINT& nID, UINT& nStyle, int& iImage) const {

@@ -64,8 +64,8 @@ BOOL DeleteSection(const CString& registryKey, const CString& profileName, LPCST
     if (registryKey.IsEmpty() || section == nullptr)
         return FALSE;
     HKEY profile = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\" + registryKey + "\\" + profileName, 0, KEY_ALL_ACCESS,
-                     &profile) != ERROR_SUCCESS)
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\" + registryKey + "\\" + profileName, 0, KEY_ALL_ACCESS, &profile) !=
+        ERROR_SUCCESS)
         return TRUE; // no profile, so no section either
     const LONG result = RegDeleteTree(profile, section);
     RegCloseKey(profile);
@@ -138,7 +138,8 @@ BOOL WriteIni(const CString& file, LPCSTR section, LPCSTR entry, LPCSTR value) {
     }
     const std::size_t end = SectionEnd(lines, header);
     if (entry == nullptr) {
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(header), lines.begin() + static_cast<std::ptrdiff_t>(end));
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(header),
+                    lines.begin() + static_cast<std::ptrdiff_t>(end));
     } else {
         std::size_t at = header + 1;
         while (at < end && !IsEntry(lines[at], entry))
@@ -204,9 +205,8 @@ bool CWinApp::UsesIniFile() const {
 UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault) {
     if (UsesIniFile()) {
         CString text;
-        return ReadIni(m_iniFile, lpszSection, lpszEntry, &text)
-                   ? static_cast<UINT>(std::strtol(text, nullptr, 10))
-                   : static_cast<UINT>(nDefault);
+        return ReadIni(m_iniFile, lpszSection, lpszEntry, &text) ? static_cast<UINT>(std::strtol(text, nullptr, 10))
+                                                                 : static_cast<UINT>(nDefault);
     }
     HKEY key = SectionKey(m_registryKey, m_profileName, lpszSection, false);
     DWORD value = static_cast<DWORD>(nDefault);
@@ -340,8 +340,8 @@ void CWinApp::CloseAllDocuments(BOOL bEndSession) {
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     if (nMaxMRU == 0)
         return;
-    m_recentFiles = std::make_unique<CRecentFileList>(0, "Recent File List", "File%d",
-                                                      static_cast<int>(std::min(nMaxMRU, 16u)));
+    m_recentFiles =
+        std::make_unique<CRecentFileList>(0, "Recent File List", "File%d", static_cast<int>(std::min(nMaxMRU, 16u)));
     m_pRecentFileList = m_recentFiles.get();
     m_pRecentFileList->ReadList();
 }

@@ -20,7 +20,7 @@ BOOL CBrush::CreateHatchBrush(int nIndex, COLORREF crColor) {
         int index;
         Qt::BrushStyle style;
     };
-    constexpr Hatch kHatches[] = {{HS_HORIZONTAL, Qt::HorPattern}, {HS_VERTICAL, Qt::VerPattern},
+    constexpr Hatch kHatches[] = {{HS_HORIZONTAL, Qt::HorPattern},  {HS_VERTICAL, Qt::VerPattern},
                                   {HS_FDIAGONAL, Qt::FDiagPattern}, {HS_BDIAGONAL, Qt::BDiagPattern},
                                   {HS_CROSS, Qt::CrossPattern},     {HS_DIAGCROSS, Qt::DiagCrossPattern}};
     for (const Hatch& hatch : kHatches)

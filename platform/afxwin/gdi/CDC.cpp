@@ -293,7 +293,7 @@ CBrush* CDC::GetHalftoneBrush() {
 }
 
 // The attribute setters share one form: answer the old value, keep the new one.
-#define AFXWIN_DC_ATTRIBUTE(Type, Setter, Getter, field, fallback)                                                    \
+#define AFXWIN_DC_ATTRIBUTE(Type, Setter, Getter, field, fallback)                                                     \
     Type CDC::Setter(Type value) {                                                                                     \
         DeviceContext* device = Device();                                                                              \
         if (device == nullptr)                                                                                         \
@@ -614,8 +614,7 @@ BOOL CDC::Polyline(const POINT* lpPoints, int nCount) {
 }
 
 // A closed figure: outlined with the pen and filled with the brush, mixed by the ROP2 mode.
-template <typename Draw>
-static BOOL DrawFigure(DeviceContext* device, Draw draw) {
+template <typename Draw> static BOOL DrawFigure(DeviceContext* device, Draw draw) {
     if (device == nullptr)
         return FALSE;
     QPainter& painter = *device->Painter();
@@ -819,7 +818,8 @@ BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSr
     if (device == nullptr)
         return FALSE;
     const QRect target = device->ToDevice(RECT{x, y, x + nWidth, y + nHeight});
-    const QRect source = from != nullptr ? from->ToDevice(RECT{xSrc, ySrc, xSrc + nSrcWidth, ySrc + nSrcHeight}) : QRect();
+    const QRect source =
+        from != nullptr ? from->ToDevice(RECT{xSrc, ySrc, xSrc + nSrcWidth, ySrc + nSrcHeight}) : QRect();
     return BlitImage(Drawing(), target, from, source, dwRop);
 }
 

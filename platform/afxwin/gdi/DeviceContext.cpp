@@ -259,7 +259,8 @@ int DeviceContext::DeviceCaps(int index) const {
     const bool printer = m_printer != nullptr;
     const int dpiX = printer ? m_printer->resolution() : kScreenDpi;
     const int dpiY = dpiX;
-    const QRect surface = printer ? Surface() : QRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const QRect surface =
+        printer ? Surface() : QRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     const QRectF paper = printer ? m_printer->paperRect(QPrinter::DevicePixel) : QRectF();
     const QRectF page = printer ? m_printer->pageRect(QPrinter::DevicePixel) : QRectF();
     struct Cap {

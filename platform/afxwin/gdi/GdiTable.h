@@ -23,9 +23,9 @@ struct GdiRecord {
     QBrush brush;
     QFont font;
     LOGFONT logFont{};
-    QImage image;   // a bitmap's pixels, or a pattern brush's pattern
+    QImage image;            // a bitmap's pixels, or a pattern brush's pattern
     bool monochrome = false; // one bit a pixel: drawn in the DC's text (0) and background (1) colours
-    QRegion region; // device units
+    QRegion region;          // device units
     bool stock = false;
 };
 

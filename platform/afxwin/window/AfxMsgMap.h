@@ -178,10 +178,10 @@ template <auto M> LRESULT Thunk_measureitemreflect(CCmdTarget* t, const AFX_MSGC
     (Target<M>(t)->*M)(reinterpret_cast<LPMEASUREITEMSTRUCT>(c.lParam));
     return TRUE;
 }
-template <auto M> LRESULT Thunk_drawitem(CCmdTarget* t, const AFX_MSGCALL& c); // defined with CWnd
-template <auto M> LRESULT Thunk_measureitem(CCmdTarget* t, const AFX_MSGCALL& c); // defined with CWnd
-template <auto M> LRESULT Thunk_scroll(CCmdTarget* t, const AFX_MSGCALL& c);      // defined with CWnd
-template <auto M> LRESULT Thunk_mousewheel(CCmdTarget* t, const AFX_MSGCALL& c);  // defined with CWnd
+template <auto M> LRESULT Thunk_drawitem(CCmdTarget* t, const AFX_MSGCALL& c);      // defined with CWnd
+template <auto M> LRESULT Thunk_measureitem(CCmdTarget* t, const AFX_MSGCALL& c);   // defined with CWnd
+template <auto M> LRESULT Thunk_scroll(CCmdTarget* t, const AFX_MSGCALL& c);        // defined with CWnd
+template <auto M> LRESULT Thunk_mousewheel(CCmdTarget* t, const AFX_MSGCALL& c);    // defined with CWnd
 template <auto M> LRESULT Thunk_getminmaxinfo(CCmdTarget* t, const AFX_MSGCALL& c); // defined with CWnd
 
 } // namespace afxwin::detail
@@ -233,24 +233,44 @@ protected:                                                                      
 #define ON_CONTROL_RANGE(code, id, idLast, memberFxn)                                                                  \
     {WM_COMMAND, code, id, idLast, AfxSig_Command, &afxwin::detail::Thunk_v_id<&ThisClass::memberFxn>, nullptr},
 #define ON_NOTIFY(code, id, memberFxn)                                                                                 \
-    {WM_NOTIFY, AFX_NOTIFY_CODE(code), id, id, AfxSig_Notify, &afxwin::detail::Thunk_notify<&ThisClass::memberFxn>,  \
+    {WM_NOTIFY, AFX_NOTIFY_CODE(code), id, id, AfxSig_Notify, &afxwin::detail::Thunk_notify<&ThisClass::memberFxn>,    \
      nullptr},
 #define ON_NOTIFY_RANGE(code, id, idLast, memberFxn)                                                                   \
-    {WM_NOTIFY, AFX_NOTIFY_CODE(code), id,                                                                           \
-     idLast,    AfxSig_Notify,           &afxwin::detail::Thunk_notify_range<&ThisClass::memberFxn>,                   \
+    {WM_NOTIFY, AFX_NOTIFY_CODE(code), id,                                                                             \
+     idLast,    AfxSig_Notify,         &afxwin::detail::Thunk_notify_range<&ThisClass::memberFxn>,                     \
      nullptr},
 #define ON_NOTIFY_REFLECT(code, memberFxn)                                                                             \
-    {WM_REFLECT_BASE + WM_NOTIFY, AFX_NOTIFY_CODE(code), 0, 0, AfxSig_NotifyReflect,                                 \
-     &afxwin::detail::Thunk_notify<&ThisClass::memberFxn>, nullptr},
+    {WM_REFLECT_BASE + WM_NOTIFY,                                                                                      \
+     AFX_NOTIFY_CODE(code),                                                                                            \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     AfxSig_NotifyReflect,                                                                                             \
+     &afxwin::detail::Thunk_notify<&ThisClass::memberFxn>,                                                             \
+     nullptr},
 #define ON_NOTIFY_REFLECT_EX(code, memberFxn)                                                                          \
-    {WM_REFLECT_BASE + WM_NOTIFY, AFX_NOTIFY_CODE(code), 0, 0, AfxSig_NotifyReflectEx,                               \
-     &afxwin::detail::Thunk_notify_ex<&ThisClass::memberFxn>, nullptr},
+    {WM_REFLECT_BASE + WM_NOTIFY,                                                                                      \
+     AFX_NOTIFY_CODE(code),                                                                                            \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     AfxSig_NotifyReflectEx,                                                                                           \
+     &afxwin::detail::Thunk_notify_ex<&ThisClass::memberFxn>,                                                          \
+     nullptr},
 #define ON_CONTROL_REFLECT(code, memberFxn)                                                                            \
-    {WM_REFLECT_BASE + WM_COMMAND, static_cast<UINT>(code), 0, 0, AfxSig_CommandReflect,                               \
-     &afxwin::detail::Thunk_v_v<&ThisClass::memberFxn>, nullptr},
+    {WM_REFLECT_BASE + WM_COMMAND,                                                                                     \
+     static_cast<UINT>(code),                                                                                          \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     AfxSig_CommandReflect,                                                                                            \
+     &afxwin::detail::Thunk_v_v<&ThisClass::memberFxn>,                                                                \
+     nullptr},
 #define ON_CONTROL_REFLECT_EX(code, memberFxn)                                                                         \
-    {WM_REFLECT_BASE + WM_COMMAND, static_cast<UINT>(code), 0, 0, AfxSig_CommandReflectEx,                             \
-     &afxwin::detail::Thunk_b_v<&ThisClass::memberFxn>, nullptr},
+    {WM_REFLECT_BASE + WM_COMMAND,                                                                                     \
+     static_cast<UINT>(code),                                                                                          \
+     0,                                                                                                                \
+     0,                                                                                                                \
+     AfxSig_CommandReflectEx,                                                                                          \
+     &afxwin::detail::Thunk_b_v<&ThisClass::memberFxn>,                                                                \
+     nullptr},
 #define ON_MESSAGE(message, memberFxn)                                                                                 \
     {message, 0, 0, 0, AfxSig_Message, &afxwin::detail::Thunk_message<&ThisClass::memberFxn>, nullptr},
 #define ON_REGISTERED_MESSAGE(messageVariable, memberFxn)                                                              \
@@ -296,7 +316,8 @@ protected:                                                                      
 #define ON_WM_ENABLE() AFX_MSG_ENTRY(WM_ENABLE, Thunk_enable, &ThisClass::OnEnable)
 #define ON_WM_DRAWITEM() AFX_MSG_ENTRY(WM_DRAWITEM, Thunk_drawitem, &ThisClass::OnDrawItem)
 #define ON_WM_MEASUREITEM() AFX_MSG_ENTRY(WM_MEASUREITEM, Thunk_measureitem, &ThisClass::OnMeasureItem)
-#define ON_WM_DRAWITEM_REFLECT() AFX_MSG_ENTRY(WM_REFLECT_BASE + WM_DRAWITEM, Thunk_drawitemreflect, &ThisClass::DrawItem)
+#define ON_WM_DRAWITEM_REFLECT()                                                                                       \
+    AFX_MSG_ENTRY(WM_REFLECT_BASE + WM_DRAWITEM, Thunk_drawitemreflect, &ThisClass::DrawItem)
 #define ON_WM_MEASUREITEM_REFLECT()                                                                                    \
     AFX_MSG_ENTRY(WM_REFLECT_BASE + WM_MEASUREITEM, Thunk_measureitemreflect, &ThisClass::MeasureItem)
 #define ON_WM_HSCROLL() AFX_MSG_ENTRY(WM_HSCROLL, Thunk_scroll, &ThisClass::OnHScroll)

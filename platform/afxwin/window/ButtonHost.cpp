@@ -92,7 +92,7 @@ void ButtonHost::OnClicked() {
     const UINT kind = Kind();
     if ((IsCheck(kind) || IsRadio(kind)) && !IsAuto(kind))
         SetCheckState(m_pressedState); // the owner decides the state of a manual button
-    if (kind == BS_AUTO3STATE) // Win32 cycles unchecked, checked, indeterminate; Qt another way
+    if (kind == BS_AUTO3STATE)         // Win32 cycles unchecked, checked, indeterminate; Qt another way
         SetCheckState((m_pressedState + 1) % 3);
     if (kind == BS_AUTORADIOBUTTON) {
         ClearGroup();

@@ -34,8 +34,7 @@ Routing RoutingOf(int nCode) {
     case WM_REFLECT_BASE + WM_COMMAND:
         return {AfxSig_CommandReflect, LOWORD(value), false};
     default:
-        return nCode == CN_UPDATE_COMMAND_UI ? Routing{AfxSig_Update, 0, false}
-                                             : Routing{AfxSig_Command, value, false};
+        return nCode == CN_UPDATE_COMMAND_UI ? Routing{AfxSig_Update, 0, false} : Routing{AfxSig_Command, value, false};
     }
 }
 

@@ -484,10 +484,10 @@ BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const {
         normal = widget->geometry();
     lpwndpl->length = sizeof(WINDOWPLACEMENT);
     lpwndpl->flags = 0;
-    lpwndpl->showCmd = widget->isMinimized()   ? SW_SHOWMINIMIZED
+    lpwndpl->showCmd = widget->isMinimized()         ? SW_SHOWMINIMIZED
                        : afxwin::IsMaximized(m_hWnd) ? SW_SHOWMAXIMIZED
-                       : widget->isHidden()    ? SW_HIDE
-                                               : SW_SHOWNORMAL;
+                       : widget->isHidden()          ? SW_HIDE
+                                                     : SW_SHOWNORMAL;
     lpwndpl->ptMinPosition = POINT{-1, -1};
     lpwndpl->ptMaxPosition = POINT{-1, -1};
     lpwndpl->rcNormalPosition =

@@ -79,8 +79,8 @@ struct WNDCLASS {
 // WM_SIZEPARENT: a frame's layout asks each bar to take its part of `rect` (and shrink it).
 #define WM_SIZEPARENT 0x0361u
 struct AFX_SIZEPARENTPARAMS {
-    HDWP hDWP;  // the deferred positions of the bars (null when only asked)
-    RECT rect;  // what is left of the parent's client area
+    HDWP hDWP; // the deferred positions of the bars (null when only asked)
+    RECT rect; // what is left of the parent's client area
     SIZE sizeTotal;
     BOOL bStretch;
 };
@@ -237,8 +237,8 @@ public:
     // Moves the client area's pixels (and, without lpRect, its child windows) by the amounts and
     // invalidates what the move uncovers.
     void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = nullptr, LPCRECT lpClipRect = nullptr);
-    int ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate,
-                       LPRECT lpRectUpdate, UINT flags);
+    int ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate, LPRECT lpRectUpdate,
+                       UINT flags);
 
     // Named values kept with the window; names compare without case.
     BOOL SetProp(LPCSTR lpString, HANDLE hData);
@@ -445,11 +445,10 @@ template <auto M> LRESULT Thunk_initmenupopup(CCmdTarget* t, const AFX_MSGCALL& 
 
 // The scroll bar handler's third parameter is the control's class, complete where the map is.
 template <class> struct ScrollBarParameter;
-template <class C, class B> struct ScrollBarParameter<void (C::*)(UINT, UINT, B*)> {
-    using type = B;
-};
+template <class C, class B> struct ScrollBarParameter<void (C::*)(UINT, UINT, B*)> { using type = B; };
 template <auto M> LRESULT Thunk_scroll(CCmdTarget* t, const AFX_MSGCALL& c) {
-    static_assert(kHandlerIs<M, void(UINT, UINT, CScrollBar*)>, "scroll handlers must be void (UINT, UINT, CScrollBar*)");
+    static_assert(kHandlerIs<M, void(UINT, UINT, CScrollBar*)>,
+                  "scroll handlers must be void (UINT, UINT, CScrollBar*)");
     using Bar = typename ScrollBarParameter<decltype(M)>::type;
     CWnd* bar = CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam));
     (Target<M>(t)->*M)(LOWORD(c.wParam), HIWORD(c.wParam), static_cast<Bar*>(bar));

@@ -46,7 +46,7 @@ constexpr StandardCursor kStandard[] = {
 };
 
 HCURSOR Standard(UINT id) {
-    GuiApplication::Ensure(); // cursors, as windows, need the application
+    GuiApplication::Ensure();                           // cursors, as windows, need the application
     static auto& loaded = *new std::map<UINT, HCURSOR>; // lives as long as the process
     if (auto found = loaded.find(id); found != loaded.end())
         return found->second;

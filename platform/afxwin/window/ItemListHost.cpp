@@ -128,7 +128,9 @@ bool ItemListHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         *result = AddString(text);
     } else if (message == m_codes.insertString) {
         const int index = static_cast<int>(wParam);
-        *result = index == -1 ? InsertAt(Count(), text) : index >= 0 && index <= Count() ? InsertAt(index, text) : CB_ERR;
+        *result = index == -1                      ? InsertAt(Count(), text)
+                  : index >= 0 && index <= Count() ? InsertAt(index, text)
+                                                   : CB_ERR;
     } else if (message == m_codes.deleteString) {
         const bool valid = Valid(wParam);
         if (valid) {

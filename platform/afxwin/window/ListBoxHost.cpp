@@ -1,6 +1,5 @@
 #include "afxwin/window/ListBoxHost.h"
 
-
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
@@ -17,7 +16,8 @@ WindowHost* ListBoxHost::Create(WindowRecord& record, QWidget* parent) {
     return new ListBoxHost(record, new QListWidget(parent));
 }
 
-ListBoxHost::ListBoxHost(WindowRecord& record, QListWidget* list) : ItemListHost(record, list, kListMessages, LBS_SORT), m_list(list) {
+ListBoxHost::ListBoxHost(WindowRecord& record, QListWidget* list)
+    : ItemListHost(record, list, kListMessages, LBS_SORT), m_list(list) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     UseOwnerDraw(*list, list);
     QObject::connect(list, &QListWidget::currentRowChanged, this, [this] { Notify(LBN_SELCHANGE); });

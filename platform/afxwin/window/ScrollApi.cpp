@@ -12,7 +12,6 @@
 
 #include <QPainter>
 
-
 using afxwin::FindWindowRecord;
 using afxwin::ScrollBarDriver;
 using afxwin::WindowRecord;

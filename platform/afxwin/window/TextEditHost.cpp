@@ -80,8 +80,7 @@ UINT TextEditHost::DialogCode(const MSG* message) const {
     if (message != nullptr && message->message == WM_KEYDOWN) {
         const bool wantReturn = (StyleOf(Handle()) & ES_WANTRETURN) != 0;
         // Without ES_WANTRETURN, Enter goes to the dialog's default button; Tab and Esc always do.
-        if ((message->wParam == VK_RETURN && !wantReturn) || message->wParam == VK_TAB ||
-            message->wParam == VK_ESCAPE)
+        if ((message->wParam == VK_RETURN && !wantReturn) || message->wParam == VK_TAB || message->wParam == VK_ESCAPE)
             code &= ~DLGC_WANTALLKEYS;
     }
     return code;
@@ -281,12 +280,12 @@ bool TextEditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     }
     case EM_LINEFROMCHAR:
         start = static_cast<int>(wParam) == -1 ? m_edit->textCursor().selectionStart()
-                                                : ToDocumentPosition(static_cast<int>(wParam));
+                                               : ToDocumentPosition(static_cast<int>(wParam));
         *result = LineOfPosition(start);
         return true;
     case EM_LINELENGTH: {
         const int position = static_cast<int>(wParam) == -1 ? m_edit->textCursor().position()
-                                                             : ToDocumentPosition(static_cast<int>(wParam));
+                                                            : ToDocumentPosition(static_cast<int>(wParam));
         int length = 0;
         *result = LineSpan(LineOfPosition(position), start, length) ? length : 0;
         return true;

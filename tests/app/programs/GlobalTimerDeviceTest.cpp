@@ -69,9 +69,9 @@ TEST_F(GlobalTimerDevice, WeekTableGoesInItsBlocksAndComesBackAsEqualLines) {
         const int device = (i - 1) % 20 + 1;
         const std::string value = i == 1 ? "12.5" : std::to_string(i) + ".25";
         const std::string name = "T" + std::to_string(device);
-        ASSERT_TRUE(sent.AddWeekValueConfig(timertest::WeekLine({std::to_string(i).c_str(), 65019 + device,
-                                                                 value.c_str(), At(1899, 12, 30, i / 60, i % 60),
-                                                                 name.c_str(), (i * 37) & 0x1FFF})));
+        ASSERT_TRUE(sent.AddWeekValueConfig(
+            timertest::WeekLine({std::to_string(i).c_str(), 65019 + device, value.c_str(),
+                                 At(1899, 12, 30, i / 60, i % 60), name.c_str(), (i * 37) & 0x1FFF})));
     }
     CComPtr<IGlobalTimerTable> table = sent.GetWeekGlobalTimerTable();
     ASSERT_TRUE(table);

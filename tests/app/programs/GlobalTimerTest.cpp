@@ -29,7 +29,8 @@ constexpr int kT6 = 1 << 12;
 void Fill(CVARDOGlobalTimer& timer) {
     ASSERT_TRUE(timer.AddWeekValueConfig(
         timertest::WeekLine({"1", 65020, "12.5", At(1899, 12, 30, 6, 30), "Heizung", kMonday | kSaturday | kT6})));
-    ASSERT_TRUE(timer.AddWeekValueConfig(timertest::WeekLine({"2", 65039, "-3", At(1899, 12, 30, 22, 0), "Licht", kT1})));
+    ASSERT_TRUE(
+        timer.AddWeekValueConfig(timertest::WeekLine({"2", 65039, "-3", At(1899, 12, 30, 22, 0), "Licht", kT1})));
     ASSERT_TRUE(timer.AddDayValueConfig(timertest::DayLine({"1", 3, At(2026, 12, 24), true, false, true})));
     ASSERT_TRUE(timer.AddDayValueConfig(timertest::DayLine({"2", 12, At(2027, 1, 1), false, true, false})));
 }
@@ -61,7 +62,8 @@ TEST(GlobalTimer, ANewRecordWritesTwoEmptyTablesAtItsOwnLevel) {
 TEST(GlobalTimer, WorkspaceElementIsTheGoldenTextAndReadsBackIntoEqualLines) {
     apptest::TempFolder folder("globaltimer");
     CVARDOGlobalTimer timer;
-    ASSERT_TRUE(timer.AddWeekValueConfig(timertest::WeekLine({"1", 65039, "-3", At(1899, 12, 30, 22, 0), "Licht", kT1})));
+    ASSERT_TRUE(
+        timer.AddWeekValueConfig(timertest::WeekLine({"1", 65039, "-3", At(1899, 12, 30, 22, 0), "Licht", kT1})));
     ASSERT_TRUE(timer.AddDayValueConfig(timertest::DayLine({"1", 12, At(2027, 1, 1), false, true, false})));
     const std::string weekId = timer.GetWeekValueConfigWithIndex("1")->GetId().GetString();
     const std::string dayId = timer.GetDayValueConfigWithIndex("1")->GetId().GetString();
@@ -74,39 +76,43 @@ TEST(GlobalTimer, WorkspaceElementIsTheGoldenTextAndReadsBackIntoEqualLines) {
                                               "<DEVICE>\n"
                                               "\t<GLOBAL_TIMER>\n"
                                               "\t<GLOBAL_WEEK_TIMERS COUNT = \"1\">\n"
-                                              "\t\t<WEEK_TIMER ID = \"" + weekId + "\">\n"
-                                              "\t\t\t<INDEX>1</INDEX>\n"
-                                              "\t\t\t<TIMERID>65039</TIMERID>\n"
-                                              "\t\t\t<NAME>Licht</NAME>\n"
-                                              "\t\t\t<VALUE>-3</VALUE>\n"
-                                              "\t\t\t<TIME>1899-12-30T22:00:00</TIME>\n"
-                                              "\t\t\t<MONDAY>FALSE</MONDAY>\n"
-                                              "\t\t\t<TUESDAY>FALSE</TUESDAY>\n"
-                                              "\t\t\t<WEDNESDAY>FALSE</WEDNESDAY>\n"
-                                              "\t\t\t<THURSDAY>FALSE</THURSDAY>\n"
-                                              "\t\t\t<FRIDAY>FALSE</FRIDAY>\n"
-                                              "\t\t\t<SATARDAY>FALSE</SATARDAY>\n"
-                                              "\t\t\t<SUNDAY>FALSE</SUNDAY>\n"
-                                              "\t\t\t<TIMER1>TRUE</TIMER1>\n"
-                                              "\t\t\t<TIMER2>FALSE</TIMER2>\n"
-                                              "\t\t\t<TIMER3>FALSE</TIMER3>\n"
-                                              "\t\t\t<TIMER4>FALSE</TIMER4>\n"
-                                              "\t\t\t<TIMER5>FALSE</TIMER5>\n"
-                                              "\t\t\t<TIMER6>FALSE</TIMER6>\n"
-                                              "\t\t</WEEK_TIMER>\n"
-                                              "\t</GLOBAL_WEEK_TIMERS>\n"
-                                              "\t<GLOBAL_DAY_TIMERS COUNT = \"1\">\n"
-                                              "\t\t<DAY_TIMER ID = \"" + dayId + "\">\n"
-                                              "\t\t\t<INDEX>1</INDEX>\n"
-                                              "\t\t\t<DATE>2027-01-01T00:00:00</DATE>\n"
-                                              "\t\t\t<TYPEID>12</TYPEID>\n"
-                                              "\t\t\t<EndOfRegion>FALSE</EndOfRegion>\n"
-                                              "\t\t\t<StartOfRegion>TRUE</StartOfRegion>\n"
-                                              "\t\t\t<YearlyRepeat>FALSE</YearlyRepeat>\n"
-                                              "\t\t</DAY_TIMER>\n"
-                                              "\t</GLOBAL_DAY_TIMERS>\n"
-                                              "\t</GLOBAL_TIMER>\n"
-                                              "</DEVICE>\n");
+                                              "\t\t<WEEK_TIMER ID = \"" +
+                                                  weekId +
+                                                  "\">\n"
+                                                  "\t\t\t<INDEX>1</INDEX>\n"
+                                                  "\t\t\t<TIMERID>65039</TIMERID>\n"
+                                                  "\t\t\t<NAME>Licht</NAME>\n"
+                                                  "\t\t\t<VALUE>-3</VALUE>\n"
+                                                  "\t\t\t<TIME>1899-12-30T22:00:00</TIME>\n"
+                                                  "\t\t\t<MONDAY>FALSE</MONDAY>\n"
+                                                  "\t\t\t<TUESDAY>FALSE</TUESDAY>\n"
+                                                  "\t\t\t<WEDNESDAY>FALSE</WEDNESDAY>\n"
+                                                  "\t\t\t<THURSDAY>FALSE</THURSDAY>\n"
+                                                  "\t\t\t<FRIDAY>FALSE</FRIDAY>\n"
+                                                  "\t\t\t<SATARDAY>FALSE</SATARDAY>\n"
+                                                  "\t\t\t<SUNDAY>FALSE</SUNDAY>\n"
+                                                  "\t\t\t<TIMER1>TRUE</TIMER1>\n"
+                                                  "\t\t\t<TIMER2>FALSE</TIMER2>\n"
+                                                  "\t\t\t<TIMER3>FALSE</TIMER3>\n"
+                                                  "\t\t\t<TIMER4>FALSE</TIMER4>\n"
+                                                  "\t\t\t<TIMER5>FALSE</TIMER5>\n"
+                                                  "\t\t\t<TIMER6>FALSE</TIMER6>\n"
+                                                  "\t\t</WEEK_TIMER>\n"
+                                                  "\t</GLOBAL_WEEK_TIMERS>\n"
+                                                  "\t<GLOBAL_DAY_TIMERS COUNT = \"1\">\n"
+                                                  "\t\t<DAY_TIMER ID = \"" +
+                                                  dayId +
+                                                  "\">\n"
+                                                  "\t\t\t<INDEX>1</INDEX>\n"
+                                                  "\t\t\t<DATE>2027-01-01T00:00:00</DATE>\n"
+                                                  "\t\t\t<TYPEID>12</TYPEID>\n"
+                                                  "\t\t\t<EndOfRegion>FALSE</EndOfRegion>\n"
+                                                  "\t\t\t<StartOfRegion>TRUE</StartOfRegion>\n"
+                                                  "\t\t\t<YearlyRepeat>FALSE</YearlyRepeat>\n"
+                                                  "\t\t</DAY_TIMER>\n"
+                                                  "\t</GLOBAL_DAY_TIMERS>\n"
+                                                  "\t</GLOBAL_TIMER>\n"
+                                                  "</DEVICE>\n");
 
     CVARDOGlobalTimer read;
     modeltest::Tree readDevice;
@@ -119,13 +125,14 @@ TEST(GlobalTimer, WorkspaceElementIsTheGoldenTextAndReadsBackIntoEqualLines) {
 TEST(GlobalTimer, OnlyTheTableElementsReplaceLinesAndAppInfoNeedsARecord) {
     CVARDOGlobalTimer timer;
     Fill(timer);
-    const std::string element = "<GLOBAL_TIMER>"
-                                "<APPINFO><VERSION>9.9</VERSION></APPINFO>"
-                                "<GLOBAL_WEEK_TIMERS><WEEK_TIMER ID=\"a\"><INDEX>1</INDEX></WEEK_TIMER>"
-                                "<WEEK_TIMER ID=\"b\"><INDEX>2</INDEX></WEEK_TIMER></GLOBAL_WEEK_TIMERS>"
-                                "<GLOBAL_WEEK_TIMERS><WEEK_TIMER ID=\"c\"><INDEX>1</INDEX></WEEK_TIMER></GLOBAL_WEEK_TIMERS>"
-                                "<global_day_timers/>"
-                                "</GLOBAL_TIMER>";
+    const std::string element =
+        "<GLOBAL_TIMER>"
+        "<APPINFO><VERSION>9.9</VERSION></APPINFO>"
+        "<GLOBAL_WEEK_TIMERS><WEEK_TIMER ID=\"a\"><INDEX>1</INDEX></WEEK_TIMER>"
+        "<WEEK_TIMER ID=\"b\"><INDEX>2</INDEX></WEEK_TIMER></GLOBAL_WEEK_TIMERS>"
+        "<GLOBAL_WEEK_TIMERS><WEEK_TIMER ID=\"c\"><INDEX>1</INDEX></WEEK_TIMER></GLOBAL_WEEK_TIMERS>"
+        "<global_day_timers/>"
+        "</GLOBAL_TIMER>";
     ASSERT_TRUE(zuk::CXmlTreeBuilder(&timer, "1.0").ReadDataString(element, true));
     ASSERT_EQ(timer.GetWeekTimerCount(), 1);
     EXPECT_NE(timer.GetWeekValueConfigWithId("c"), nullptr);
@@ -154,38 +161,42 @@ TEST(GlobalTimer, TimerFileIsTheGoldenTextAndReadsBackIntoEqualLines) {
     EXPECT_EQ(modeltest::ReadFileBytes(path), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                               "<GLOBALTIMERS>\n"
                                               "<GLOBAL_WEEK_TIMERS COUNT = \"1\">\n"
-                                              "\t<WEEK_TIMER ID = \"" + weekId + "\">\n"
-                                              "\t\t<INDEX>1</INDEX>\n"
-                                              "\t\t<TIMERID>65021</TIMERID>\n"
-                                              "\t\t<NAME>Heizung &amp; Co</NAME>\n"
-                                              "\t\t<VALUE>12.5</VALUE>\n"
-                                              "\t\t<TIME>1899-12-30T06:30:00</TIME>\n"
-                                              "\t\t<MONDAY>TRUE</MONDAY>\n"
-                                              "\t\t<TUESDAY>FALSE</TUESDAY>\n"
-                                              "\t\t<WEDNESDAY>FALSE</WEDNESDAY>\n"
-                                              "\t\t<THURSDAY>FALSE</THURSDAY>\n"
-                                              "\t\t<FRIDAY>FALSE</FRIDAY>\n"
-                                              "\t\t<SATARDAY>TRUE</SATARDAY>\n"
-                                              "\t\t<SUNDAY>FALSE</SUNDAY>\n"
-                                              "\t\t<TIMER1>FALSE</TIMER1>\n"
-                                              "\t\t<TIMER2>FALSE</TIMER2>\n"
-                                              "\t\t<TIMER3>FALSE</TIMER3>\n"
-                                              "\t\t<TIMER4>FALSE</TIMER4>\n"
-                                              "\t\t<TIMER5>FALSE</TIMER5>\n"
-                                              "\t\t<TIMER6>TRUE</TIMER6>\n"
-                                              "\t</WEEK_TIMER>\n"
-                                              "</GLOBAL_WEEK_TIMERS>\n"
-                                              "<GLOBAL_DAY_TIMERS COUNT = \"1\">\n"
-                                              "\t<DAY_TIMER ID = \"" + dayId + "\">\n"
-                                              "\t\t<INDEX>1</INDEX>\n"
-                                              "\t\t<DATE>2026-12-24T00:00:00</DATE>\n"
-                                              "\t\t<TYPEID>3</TYPEID>\n"
-                                              "\t\t<EndOfRegion>TRUE</EndOfRegion>\n"
-                                              "\t\t<StartOfRegion>FALSE</StartOfRegion>\n"
-                                              "\t\t<YearlyRepeat>TRUE</YearlyRepeat>\n"
-                                              "\t</DAY_TIMER>\n"
-                                              "</GLOBAL_DAY_TIMERS>\n"
-                                              "</GLOBALTIMERS>\n");
+                                              "\t<WEEK_TIMER ID = \"" +
+                                                  weekId +
+                                                  "\">\n"
+                                                  "\t\t<INDEX>1</INDEX>\n"
+                                                  "\t\t<TIMERID>65021</TIMERID>\n"
+                                                  "\t\t<NAME>Heizung &amp; Co</NAME>\n"
+                                                  "\t\t<VALUE>12.5</VALUE>\n"
+                                                  "\t\t<TIME>1899-12-30T06:30:00</TIME>\n"
+                                                  "\t\t<MONDAY>TRUE</MONDAY>\n"
+                                                  "\t\t<TUESDAY>FALSE</TUESDAY>\n"
+                                                  "\t\t<WEDNESDAY>FALSE</WEDNESDAY>\n"
+                                                  "\t\t<THURSDAY>FALSE</THURSDAY>\n"
+                                                  "\t\t<FRIDAY>FALSE</FRIDAY>\n"
+                                                  "\t\t<SATARDAY>TRUE</SATARDAY>\n"
+                                                  "\t\t<SUNDAY>FALSE</SUNDAY>\n"
+                                                  "\t\t<TIMER1>FALSE</TIMER1>\n"
+                                                  "\t\t<TIMER2>FALSE</TIMER2>\n"
+                                                  "\t\t<TIMER3>FALSE</TIMER3>\n"
+                                                  "\t\t<TIMER4>FALSE</TIMER4>\n"
+                                                  "\t\t<TIMER5>FALSE</TIMER5>\n"
+                                                  "\t\t<TIMER6>TRUE</TIMER6>\n"
+                                                  "\t</WEEK_TIMER>\n"
+                                                  "</GLOBAL_WEEK_TIMERS>\n"
+                                                  "<GLOBAL_DAY_TIMERS COUNT = \"1\">\n"
+                                                  "\t<DAY_TIMER ID = \"" +
+                                                  dayId +
+                                                  "\">\n"
+                                                  "\t\t<INDEX>1</INDEX>\n"
+                                                  "\t\t<DATE>2026-12-24T00:00:00</DATE>\n"
+                                                  "\t\t<TYPEID>3</TYPEID>\n"
+                                                  "\t\t<EndOfRegion>TRUE</EndOfRegion>\n"
+                                                  "\t\t<StartOfRegion>FALSE</StartOfRegion>\n"
+                                                  "\t\t<YearlyRepeat>TRUE</YearlyRepeat>\n"
+                                                  "\t</DAY_TIMER>\n"
+                                                  "</GLOBAL_DAY_TIMERS>\n"
+                                                  "</GLOBALTIMERS>\n");
 
     CVARDOGlobalTimer read;
     Fill(read);
@@ -309,8 +320,8 @@ TEST(GlobalTimerServer, MoreWeekLinesThanTheServerHoldsAreRefusedWhole) {
         SCOPED_TRACE(count);
         CVARDOGlobalTimer timer;
         for (int i = 1; i <= count; ++i)
-            ASSERT_TRUE(timer.AddWeekValueConfig(
-                timertest::WeekLine({std::to_string(i).c_str(), 65020 + i % 20, "1.5", At(1899, 12, 30, i / 60, i % 60)})));
+            ASSERT_TRUE(timer.AddWeekValueConfig(timertest::WeekLine(
+                {std::to_string(i).c_str(), 65020 + i % 20, "1.5", At(1899, 12, 30, i / 60, i % 60)})));
         apptest::LogCapture log;
         CComPtr<IGlobalTimerTable> table = timer.GetWeekGlobalTimerTable();
         const std::string lines = log.Lines();

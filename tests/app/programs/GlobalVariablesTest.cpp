@@ -79,22 +79,20 @@ TEST(GlobalVariables, AreWrittenInIndexOrderWithTheIdDirectlyAfterTheEqualsSign)
     year->SetState(1);
     year->SetValue(2026);
     const std::string text = Written(variables, "GLOBAL_VARIABLES", 1);
-    EXPECT_EQ(text.substr(0, text.find("\t\t<GLOBAL_VARIABLE ID =\"65002\">")),
-              "\t<GLOBAL_VARIABLES>\n"
-              "\t\t<GLOBAL_VARIABLE ID =\"65001\">\n"
-              "\t\t\t<INDEX>1</INDEX>\n"
-              "\t\t\t<NAME>Jahr</NAME>\n"
-              "\t\t\t<STATE>TRUE</STATE>\n"
-              "\t\t\t<VALUE>2026</VALUE>\n"
-              "\t\t</GLOBAL_VARIABLE>\n");
-    EXPECT_EQ(text.substr(text.find("\t\t<GLOBAL_VARIABLE ID =\"65039\">")),
-              "\t\t<GLOBAL_VARIABLE ID =\"65039\">\n"
-              "\t\t\t<INDEX>30</INDEX>\n"
-              "\t\t\t<NAME></NAME>\n"
-              "\t\t\t<STATE>FALSE</STATE>\n"
-              "\t\t\t<VALUE>0</VALUE>\n"
-              "\t\t</GLOBAL_VARIABLE>\n"
-              "\t</GLOBAL_VARIABLES>\n");
+    EXPECT_EQ(text.substr(0, text.find("\t\t<GLOBAL_VARIABLE ID =\"65002\">")), "\t<GLOBAL_VARIABLES>\n"
+                                                                                "\t\t<GLOBAL_VARIABLE ID =\"65001\">\n"
+                                                                                "\t\t\t<INDEX>1</INDEX>\n"
+                                                                                "\t\t\t<NAME>Jahr</NAME>\n"
+                                                                                "\t\t\t<STATE>TRUE</STATE>\n"
+                                                                                "\t\t\t<VALUE>2026</VALUE>\n"
+                                                                                "\t\t</GLOBAL_VARIABLE>\n");
+    EXPECT_EQ(text.substr(text.find("\t\t<GLOBAL_VARIABLE ID =\"65039\">")), "\t\t<GLOBAL_VARIABLE ID =\"65039\">\n"
+                                                                             "\t\t\t<INDEX>30</INDEX>\n"
+                                                                             "\t\t\t<NAME></NAME>\n"
+                                                                             "\t\t\t<STATE>FALSE</STATE>\n"
+                                                                             "\t\t\t<VALUE>0</VALUE>\n"
+                                                                             "\t\t</GLOBAL_VARIABLE>\n"
+                                                                             "\t</GLOBAL_VARIABLES>\n");
     EXPECT_EQ(WrittenIds(variables), FixedSetIds());
 }
 

@@ -60,19 +60,21 @@ TEST_F(NetworkAttribute, EachInterfaceKindWritesItsPropertiesThenTheUpdateInterv
 
 TEST_F(NetworkAttribute, LinesCarryTheValuesTypedAsTheServerExpects) {
     CVARDONetworkAttribute fresh;
-    EXPECT_EQ(OpcForm(fresh),
-              "\t<Property PropertyID=\"709\" PropertyName=\"UpdateNetworkVariables\" xsi:type=\"xsd:long\">60</Property>\n");
+    EXPECT_EQ(
+        OpcForm(fresh),
+        "\t<Property PropertyID=\"709\" PropertyName=\"UpdateNetworkVariables\" xsi:type=\"xsd:long\">60</Property>\n");
 
     CVARDONetworkAttribute tcp;
     tcp.SetInterfaceKind(CVARDONetworkAttribute::TCP_IP);
     tcp.SetInterfaceText("TCP_IP");
     tcp.SetAddress("10.0.0.1");
-    EXPECT_EQ(OpcForm(tcp),
-              "\t<Property PropertyID=\"701\" PropertyName=\"Interface\" xsi:type=\"xsd:string\">TCP_IP</Property>\n"
-              "\t<Property PropertyID=\"702\" PropertyName=\"Address\" xsi:type=\"xsd:string\">10.0.0.1</Property>\n"
-              "\t<Property PropertyID=\"703\" PropertyName=\"Port\" xsi:type=\"xsd:long\">2083</Property>\n"
-              "\t<Property PropertyID=\"704\" PropertyName=\"Password\" xsi:type=\"xsd:string\"></Property>\n"
-              "\t<Property PropertyID=\"709\" PropertyName=\"UpdateNetworkVariables\" xsi:type=\"xsd:long\">60</Property>\n");
+    EXPECT_EQ(
+        OpcForm(tcp),
+        "\t<Property PropertyID=\"701\" PropertyName=\"Interface\" xsi:type=\"xsd:string\">TCP_IP</Property>\n"
+        "\t<Property PropertyID=\"702\" PropertyName=\"Address\" xsi:type=\"xsd:string\">10.0.0.1</Property>\n"
+        "\t<Property PropertyID=\"703\" PropertyName=\"Port\" xsi:type=\"xsd:long\">2083</Property>\n"
+        "\t<Property PropertyID=\"704\" PropertyName=\"Password\" xsi:type=\"xsd:string\"></Property>\n"
+        "\t<Property PropertyID=\"709\" PropertyName=\"UpdateNetworkVariables\" xsi:type=\"xsd:long\">60</Property>\n");
 
     CVARDONetworkAttribute modem;
     modem.SetInterface(CVARDONetworkAttribute::MODEM);

@@ -40,20 +40,21 @@ TEST_F(Network, NewNetworkWithoutChannelsWritesItsIdentityAndPollingFigures) {
     CVARDONetwork network;
     network.SetId("u&1");
     network.SetName(G("Heizung/Lüftung"));
-    EXPECT_EQ(Written(network, "ignored", 1),
-              "\t\t\t<BrowseElement ElementName=\"Heizung_Lueftung\"  ElementType=\"Network\" ElementID=\"u&amp;1\">\n"
-              "\t\t\t\t<Children>\n"
-              "\t\t\t\t\t<BrowseElement ElementName=\"Heizung_Lueftung_NetworkAttribute\"  "
-              "ElementType=\"NetworkAttribute\" ElementID=\"u&amp;1\">\n"
-              "\t\t\t\t\t\t<Item>\n"
-              "\t\t\t\t\t\t\t<Value xsi:type=\"xsd:boolean\" Period=\"100000\" SamplingRate=\"10000\">true</Value>\n"
-              "\t\t\t\t\t\t\t<Property PropertyID=\"6\" PropertyName=\"ScanRate\" xsi:type=\"xsd:float\">100</Property>\n"
-              "\t\t\t\t\t\t\t<Property PropertyID=\"709\" PropertyName=\"UpdateNetworkVariables\" "
-              "xsi:type=\"xsd:long\">60</Property>\n"
-              "\t\t\t\t\t\t</Item>\n"
-              "\t\t\t\t\t</BrowseElement>\n"
-              "\t\t\t\t</Children>\n"
-              "\t\t\t</BrowseElement>\n");
+    EXPECT_EQ(
+        Written(network, "ignored", 1),
+        "\t\t\t<BrowseElement ElementName=\"Heizung_Lueftung\"  ElementType=\"Network\" ElementID=\"u&amp;1\">\n"
+        "\t\t\t\t<Children>\n"
+        "\t\t\t\t\t<BrowseElement ElementName=\"Heizung_Lueftung_NetworkAttribute\"  "
+        "ElementType=\"NetworkAttribute\" ElementID=\"u&amp;1\">\n"
+        "\t\t\t\t\t\t<Item>\n"
+        "\t\t\t\t\t\t\t<Value xsi:type=\"xsd:boolean\" Period=\"100000\" SamplingRate=\"10000\">true</Value>\n"
+        "\t\t\t\t\t\t\t<Property PropertyID=\"6\" PropertyName=\"ScanRate\" xsi:type=\"xsd:float\">100</Property>\n"
+        "\t\t\t\t\t\t\t<Property PropertyID=\"709\" PropertyName=\"UpdateNetworkVariables\" "
+        "xsi:type=\"xsd:long\">60</Property>\n"
+        "\t\t\t\t\t\t</Item>\n"
+        "\t\t\t\t\t</BrowseElement>\n"
+        "\t\t\t\t</Children>\n"
+        "\t\t\t</BrowseElement>\n");
 }
 
 TEST_F(Network, NamesAreMadeElementNames) {
@@ -189,7 +190,7 @@ TEST_F(Network, ProgramWritesItsGridRowByRow) {
         const char* id;
         long x, y, z;
     } cells[] = {{"late", 0, 12, 4}, {"second", 7, 0, 4}, {"first", 0, 0, 4}, {"wide", 8, 0, 4},
-                 {"low", 0, 13, 4},  {"other", 1, 0, 3}, {"twin", 7, 0, 4}};
+                 {"low", 0, 13, 4},  {"other", 1, 0, 3},  {"twin", 7, 0, 4}};
     for (const auto& cell : cells) {
         CVARDOChannel* channel = NewChannel(cell.id, cell.id, CVARDOChannel::PROGRAM, "DEF_TIMER", cell.x, cell.y);
         channel->SetZPosition(cell.z);

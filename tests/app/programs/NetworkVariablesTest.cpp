@@ -41,30 +41,29 @@ TEST(NetworkVariables, AreWrittenAsTheGoldenElementsInIndexOrder) {
     variables.AddVariable(NewVariable("20301", "4"));
     variables.AddVariable(NewVariable("20201", "2"));
     variables.AddVariable(first);
-    EXPECT_EQ(Written(variables, "NETWORK_VARIABLES"),
-              "\t<NETWORK_VARIABLES>\n"
-              "\t\t<NETWORK_VARIABLE ID =\"20102\">\n"
-              "\t\t\t<INDEX>1</INDEX>\n"
-              "\t\t\t<NAME>Pumpe_1</NAME>\n"
-              "\t\t\t<PARENT_ID>201</PARENT_ID>\n"
-              "\t\t\t<PARENT_NAME>Pumpe &amp; Co</PARENT_NAME>\n"
-              "\t\t\t<UNIT>\xB0"
-              "C</UNIT>\n"
-              "\t\t\t<STATE>TRUE</STATE>\n"
-              "\t\t\t<STARTDATETIME>2009-02-01T10:30:00</STARTDATETIME>\n"
-              "\t\t\t<VALUE>21.5</VALUE>\n"
-              "\t\t</NETWORK_VARIABLE>\n"
-              "\t\t<NETWORK_VARIABLE ID =\"20201\">\n"
-              "\t\t\t<INDEX>2</INDEX>\n"
-              "\t\t\t<NAME></NAME>\n"
-              "\t\t\t<PARENT_ID></PARENT_ID>\n"
-              "\t\t\t<PARENT_NAME></PARENT_NAME>\n"
-              "\t\t\t<UNIT></UNIT>\n"
-              "\t\t\t<STATE>FALSE</STATE>\n"
-              "\t\t\t<STARTDATETIME>1899-12-30T00:00:00</STARTDATETIME>\n"
-              "\t\t\t<VALUE>0</VALUE>\n"
-              "\t\t</NETWORK_VARIABLE>\n"
-              "\t</NETWORK_VARIABLES>\n");
+    EXPECT_EQ(Written(variables, "NETWORK_VARIABLES"), "\t<NETWORK_VARIABLES>\n"
+                                                       "\t\t<NETWORK_VARIABLE ID =\"20102\">\n"
+                                                       "\t\t\t<INDEX>1</INDEX>\n"
+                                                       "\t\t\t<NAME>Pumpe_1</NAME>\n"
+                                                       "\t\t\t<PARENT_ID>201</PARENT_ID>\n"
+                                                       "\t\t\t<PARENT_NAME>Pumpe &amp; Co</PARENT_NAME>\n"
+                                                       "\t\t\t<UNIT>\xB0"
+                                                       "C</UNIT>\n"
+                                                       "\t\t\t<STATE>TRUE</STATE>\n"
+                                                       "\t\t\t<STARTDATETIME>2009-02-01T10:30:00</STARTDATETIME>\n"
+                                                       "\t\t\t<VALUE>21.5</VALUE>\n"
+                                                       "\t\t</NETWORK_VARIABLE>\n"
+                                                       "\t\t<NETWORK_VARIABLE ID =\"20201\">\n"
+                                                       "\t\t\t<INDEX>2</INDEX>\n"
+                                                       "\t\t\t<NAME></NAME>\n"
+                                                       "\t\t\t<PARENT_ID></PARENT_ID>\n"
+                                                       "\t\t\t<PARENT_NAME></PARENT_NAME>\n"
+                                                       "\t\t\t<UNIT></UNIT>\n"
+                                                       "\t\t\t<STATE>FALSE</STATE>\n"
+                                                       "\t\t\t<STARTDATETIME>1899-12-30T00:00:00</STARTDATETIME>\n"
+                                                       "\t\t\t<VALUE>0</VALUE>\n"
+                                                       "\t\t</NETWORK_VARIABLE>\n"
+                                                       "\t</NETWORK_VARIABLES>\n");
     // INDEX is compared as text.
     variables.AddVariable(NewVariable("20401", "01"));
     EXPECT_EQ(variables.GetVariableWitIndex("01")->GetId(), "20401");

@@ -196,7 +196,8 @@ TEST_F(OpcConfigFile, BadFilesAreRefusedOrReadInPartAsLogged) {
     const Case cases[] = {
         {"not-well-formed.xml", false, "CVARDONetworkCollection::startRead - Failed to load file: ", "held"},
         {"wrong-root.xml", false, "CVARDONetworkCollection::ReadRoot - Invalid root name", "held"},
-        {"foreign-root-child.xml", false, "CVARDONetworkCollection::ReadRootChildren - Invalid OPC config file", "held"},
+        {"foreign-root-child.xml", false, "CVARDONetworkCollection::ReadRootChildren - Invalid OPC config file",
+         "held"},
         {"empty-collection-name.xml", false,
          "CVARDONetworkCollection::ReadNetworkCollection - Invalid network attribute value", "held"},
         {"unknown-interface.xml", true,

@@ -52,8 +52,8 @@ CVARDONetwork* TcpIpNetwork() {
     flow->SetReadout("01.02.2009 10:00:00");
     flow->SetAddress("T1");
     network->AddChannel(flow);
-    CVARDOChannel* longName = NewChannel("s2", std::string(200, 'A').c_str(), CVARDOChannel::STANDARD,
-                                         "DEF_READ_AD", 1);
+    CVARDOChannel* longName =
+        NewChannel("s2", std::string(200, 'A').c_str(), CVARDOChannel::STANDARD, "DEF_READ_AD", 1);
     longName->SetUnit("V");
     longName->SetValue("-3");
     network->AddChannel(longName);
@@ -118,7 +118,8 @@ void FillGoldenCollection(CVARDONetworkCollection& collection) {
 std::string Masked(const std::string& document) {
     std::string text = std::regex_replace(document, std::regex("\r\n"), "\n");
     text = std::regex_replace(
-        text, std::regex("(ElementType=\"(StandardChannels|Programs|NetworkChannels|RelayChannels)\" ElementID=\")[^\"]*"),
+        text,
+        std::regex("(ElementType=\"(StandardChannels|Programs|NetworkChannels|RelayChannels)\" ElementID=\")[^\"]*"),
         "$1*");
     return std::regex_replace(text, std::regex("(PropertyName=\"Password\" xsi:type=\"xsd:string\">)[^<]+"), "$1*");
 }

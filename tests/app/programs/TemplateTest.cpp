@@ -41,8 +41,8 @@ CVARDOWorkTableEntry* Reading(const char* id, long x, long y) {
 
 // A message on condition at (x, y) that reads the entry of table ID `watched`.
 std::string MessageElement(const char* id, int x, int y, const char* watched) {
-    return std::string("<ENTRY ID=\"") + id + "\" TYPE=\"DEF_MESSAGEONCOND\"><NAME>Alarm " + id +
-           "</NAME><XPOSITION>" + std::to_string(x) + "</XPOSITION><YPOSITION>" + std::to_string(y) +
+    return std::string("<ENTRY ID=\"") + id + "\" TYPE=\"DEF_MESSAGEONCOND\"><NAME>Alarm " + id + "</NAME><XPOSITION>" +
+           std::to_string(x) + "</XPOSITION><YPOSITION>" + std::to_string(y) +
            "</YPOSITION><INSTRUCTION TYPE=\"DEF_MESSAGEONCOND\"><ID>" + watched +
            "</ID><TRESHOLD>1</TRESHOLD></INSTRUCTION></ENTRY>";
 }
@@ -205,8 +205,8 @@ TEST(Template, RenumberingMovesTheReferencesAmongTheEntriesAlong) {
     // Grid order: "5" at (0,0), "3" at (1,0), "9" at (0,1); "5" watches "9", "9" watches "3",
     // "3" watches 65001, a global variable.
     CVARDOTemplate entries;
-    ReadEntries(entries, MessageElement("9", 0, 1, "3") + MessageElement("5", 0, 0, "9") +
-                             MessageElement("3", 1, 0, "65001"));
+    ReadEntries(entries,
+                MessageElement("9", 0, 1, "3") + MessageElement("5", 0, 0, "9") + MessageElement("3", 1, 0, "65001"));
     ASSERT_EQ(entries.GetEntryCount(), 3);
     ASSERT_TRUE(entries.UpdateAllEntryId());
     const CVARDOWorkTableEntry* first = entries.GetEntryAt(0);
@@ -246,8 +246,8 @@ TEST(Template, RenumberingMovesTheReferencesAmongTheEntriesAlong) {
 
 // A template file of the given TEMPLATE elements.
 std::string TemplateFile(const std::string& templates) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TEMPLATES><APPINFO><VERSION>1</VERSION></APPINFO>" + templates +
-           "<OTHER><TEMPLATE/></OTHER></TEMPLATES>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TEMPLATES><APPINFO><VERSION>1</VERSION></APPINFO>" +
+           templates + "<OTHER><TEMPLATE/></OTHER></TEMPLATES>\n";
 }
 
 std::set<Cell> Cells(const CVARDOTemplate& entries) {
@@ -338,9 +338,10 @@ TEST(TemplateCollection, AFileThatDoesNotReadChangesNothing) {
 TEST(TemplateCollection, AWrittenCollectionReadsBackAsItsTemplates) {
     apptest::TempFolder folder("templates");
     const std::string path = folder.Path("two.qwt");
-    modeltest::WriteFileBytes(path, TemplateFile("<TEMPLATE NAME=\"eins\">" + MessageElement("1", 0, 0, "2") +
-                                                 MessageElement("2", 1, 0, "1") + "</TEMPLATE><TEMPLATE NAME=\"zwei\">" +
-                                                 MessageElement("7", 3, 3, "65001") + "</TEMPLATE>"));
+    modeltest::WriteFileBytes(path,
+                              TemplateFile("<TEMPLATE NAME=\"eins\">" + MessageElement("1", 0, 0, "2") +
+                                           MessageElement("2", 1, 0, "1") + "</TEMPLATE><TEMPLATE NAME=\"zwei\">" +
+                                           MessageElement("7", 3, 3, "65001") + "</TEMPLATE>"));
     CVARDOTemplateCollection templates;
     ASSERT_TRUE(templates.OpenFromFile(path.c_str()));
     std::ostringstream stream;

@@ -49,28 +49,27 @@ TEST(TimerLines, WeekTableIsWrittenWithItsCountAndTheLinesOfIndexOneToTheCount) 
     ASSERT_TRUE(lines.AddTimer(WeekLine("w-2", "2")));
     ASSERT_TRUE(lines.AddTimer(first));
     const std::string text = Written(lines, "GLOBAL_WEEK_TIMERS");
-    EXPECT_EQ(text.substr(0, text.find("\t<WEEK_TIMER ID = \"w-2\">")),
-              "<GLOBAL_WEEK_TIMERS COUNT = \"3\">\n"
-              "\t<WEEK_TIMER ID = \"w-1\">\n"
-              "\t\t<INDEX>1</INDEX>\n"
-              "\t\t<TIMERID>65021</TIMERID>\n"
-              "\t\t<NAME>Heizung</NAME>\n"
-              "\t\t<VALUE>12.5</VALUE>\n"
-              "\t\t<TIME>1899-12-30T06:30:00</TIME>\n"
-              "\t\t<MONDAY>TRUE</MONDAY>\n"
-              "\t\t<TUESDAY>FALSE</TUESDAY>\n"
-              "\t\t<WEDNESDAY>FALSE</WEDNESDAY>\n"
-              "\t\t<THURSDAY>FALSE</THURSDAY>\n"
-              "\t\t<FRIDAY>FALSE</FRIDAY>\n"
-              "\t\t<SATARDAY>TRUE</SATARDAY>\n"
-              "\t\t<SUNDAY>FALSE</SUNDAY>\n"
-              "\t\t<TIMER1>FALSE</TIMER1>\n"
-              "\t\t<TIMER2>FALSE</TIMER2>\n"
-              "\t\t<TIMER3>FALSE</TIMER3>\n"
-              "\t\t<TIMER4>FALSE</TIMER4>\n"
-              "\t\t<TIMER5>FALSE</TIMER5>\n"
-              "\t\t<TIMER6>TRUE</TIMER6>\n"
-              "\t</WEEK_TIMER>\n");
+    EXPECT_EQ(text.substr(0, text.find("\t<WEEK_TIMER ID = \"w-2\">")), "<GLOBAL_WEEK_TIMERS COUNT = \"3\">\n"
+                                                                        "\t<WEEK_TIMER ID = \"w-1\">\n"
+                                                                        "\t\t<INDEX>1</INDEX>\n"
+                                                                        "\t\t<TIMERID>65021</TIMERID>\n"
+                                                                        "\t\t<NAME>Heizung</NAME>\n"
+                                                                        "\t\t<VALUE>12.5</VALUE>\n"
+                                                                        "\t\t<TIME>1899-12-30T06:30:00</TIME>\n"
+                                                                        "\t\t<MONDAY>TRUE</MONDAY>\n"
+                                                                        "\t\t<TUESDAY>FALSE</TUESDAY>\n"
+                                                                        "\t\t<WEDNESDAY>FALSE</WEDNESDAY>\n"
+                                                                        "\t\t<THURSDAY>FALSE</THURSDAY>\n"
+                                                                        "\t\t<FRIDAY>FALSE</FRIDAY>\n"
+                                                                        "\t\t<SATARDAY>TRUE</SATARDAY>\n"
+                                                                        "\t\t<SUNDAY>FALSE</SUNDAY>\n"
+                                                                        "\t\t<TIMER1>FALSE</TIMER1>\n"
+                                                                        "\t\t<TIMER2>FALSE</TIMER2>\n"
+                                                                        "\t\t<TIMER3>FALSE</TIMER3>\n"
+                                                                        "\t\t<TIMER4>FALSE</TIMER4>\n"
+                                                                        "\t\t<TIMER5>FALSE</TIMER5>\n"
+                                                                        "\t\t<TIMER6>TRUE</TIMER6>\n"
+                                                                        "\t</WEEK_TIMER>\n");
     // The line of INDEX 4 lies beyond the count: not written.
     EXPECT_NE(text.find("<WEEK_TIMER ID = \"w-2\">"), std::string::npos);
     EXPECT_EQ(text.find("w-4"), std::string::npos);
@@ -126,12 +125,13 @@ TEST(TimerLines, LinesAreReadUnderTheIdOfTheirElement) {
     EXPECT_EQ(full->GetValue(), "-1.25");
 
     CVARDODayTimerValueConfigCollection days;
-    ASSERT_TRUE(zuk::CXmlTreeBuilder(&days, "1.0")
-                    .ReadDataString("<GLOBAL_DAY_TIMERS>"
-                                    "<DAY_TIMER ID=\"same\"><TYPEID>3</TYPEID></DAY_TIMER>"
-                                    "<DAY_TIMER ID=\"same\"><TYPEID>7</TYPEID><YearlyRepeat>TRUE</YearlyRepeat></DAY_TIMER>"
-                                    "</GLOBAL_DAY_TIMERS>",
-                                    true));
+    ASSERT_TRUE(
+        zuk::CXmlTreeBuilder(&days, "1.0")
+            .ReadDataString("<GLOBAL_DAY_TIMERS>"
+                            "<DAY_TIMER ID=\"same\"><TYPEID>3</TYPEID></DAY_TIMER>"
+                            "<DAY_TIMER ID=\"same\"><TYPEID>7</TYPEID><YearlyRepeat>TRUE</YearlyRepeat></DAY_TIMER>"
+                            "</GLOBAL_DAY_TIMERS>",
+                            true));
     ASSERT_EQ(days.GetCount(), 1);
     EXPECT_EQ(days.GetTimerWithId("same")->GetTypeId(), 7);
     EXPECT_TRUE(days.GetTimerWithId("same")->IsYearlyRepeat());

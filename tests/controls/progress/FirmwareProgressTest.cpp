@@ -67,14 +67,13 @@ TEST_F(FirmwareProgress, TheUploadStepsTheRealWindowToItsLastStep) {
 
     // Every step showed once, one after the other, with its text.
     // The first text comes with the first step; before it, the range was set in a blank window.
-    const auto firstText = std::find_if(seen.begin(), seen.end(), [](const WindowView& view) {
-        return !view.text.IsEmpty();
-    });
+    const auto firstText =
+        std::find_if(seen.begin(), seen.end(), [](const WindowView& view) { return !view.text.IsEmpty(); });
     ASSERT_NE(firstText, seen.end());
     EXPECT_EQ(firstText->position, 1);
     EXPECT_EQ(firstText->text, CString("\xDC"
-                                         "berpr\xFC"
-                                         "fe neue Firmware Dateien ..."));
+                                       "berpr\xFC"
+                                       "fe neue Firmware Dateien ..."));
     int expected = 1;
     for (const WindowView& view : seen) {
         if (view.position == expected)

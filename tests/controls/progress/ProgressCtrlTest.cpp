@@ -175,7 +175,9 @@ TEST_F(ProgressCtrl, AnEmptyOrUnreadableStepIsOne) {
         CComVariant step;
         int advance;
     } cases[] = {
-        {"empty", CComVariant(), 1}, {"left out", CComVariant(missing), 1}, {"text", CComVariant("drei"), 1},
+        {"empty", CComVariant(), 1},
+        {"left out", CComVariant(missing), 1},
+        {"text", CComVariant("drei"), 1},
         {"three", CComVariant(3), 3},
     };
     for (const auto& c : cases) {

@@ -25,8 +25,8 @@ std::optional<std::string> ReadText(const std::string& path, const char* valueNa
 
 // regsvr as its own process on this test's store (the environment names it).
 int Regsvr(bool unregister) {
-    const std::string command = std::string("'") + ZUK_REGSVR + "' " + (unregister ? "/u " : "") + "'" +
-                                ZUK_PROGRESS_SERVER + "'";
+    const std::string command =
+        std::string("'") + ZUK_REGSVR + "' " + (unregister ? "/u " : "") + "'" + ZUK_PROGRESS_SERVER + "'";
     return std::system(command.c_str());
 }
 

@@ -109,8 +109,9 @@ TEST_F(Notify, EmailReadingStopsAtAnOverlongText) {
     // So does a record that ends before a length byte: six texts and no seventh.
     SetRecord(124, Join({{1}, Counted("a"), Counted("b"), Counted("c"), Counted("d"), Counted("e"), Counted("f")}));
     EXPECT_EQ(GetEmail().result.boolVal, VARIANT_FALSE);
-    SetRecord(124, Join({{1}, Counted("a"), Counted("b"), Counted("c"), Counted("d"), Counted("e"), Counted("f"),
-                         Counted("g")}));
+    SetRecord(
+        124,
+        Join({{1}, Counted("a"), Counted("b"), Counted("c"), Counted("d"), Counted("e"), Counted("f"), Counted("g")}));
     Email whole = GetEmail();
     EXPECT_EQ(whole.result.boolVal, VARIANT_TRUE);
     EXPECT_EQ(Text(whole.texts[6]), "g");

@@ -199,7 +199,7 @@ TEST_F(Variables, InternalBlockOperationsRefuseBlocksTheFirmwareDoesNotKeep) {
         int block;
         bool taken;
     };
-    const Case cases[] = {{2513, 0, true}, {2513, 1, false}, {2514, 1, true}, {2600, 2, true},
+    const Case cases[] = {{2513, 0, true},  {2513, 1, false},  {2514, 1, true},  {2600, 2, true},
                           {2600, 3, false}, {2600, -1, false}, {2513, -1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.firmware << " block " << c.block);

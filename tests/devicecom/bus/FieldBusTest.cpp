@@ -80,8 +80,10 @@ TEST(FieldInstruction, FactorAndOffsetRangeIncludesBothEnds) {
         float factor;
         float offset;
     };
-    const Case cases[] = {{32.7, S_OK, 32.7f, 32.7f},        {-32.7, S_OK, -32.7f, -32.7f},
-                          {32.71, E_INVALIDARG, 0.001f, 0.0f}, {-32.71, E_INVALIDARG, 0.001f, 0.0f},
+    const Case cases[] = {{32.7, S_OK, 32.7f, 32.7f},
+                          {-32.7, S_OK, -32.7f, -32.7f},
+                          {32.71, E_INVALIDARG, 0.001f, 0.0f},
+                          {-32.71, E_INVALIDARG, 0.001f, 0.0f},
                           {0.5, S_OK, 0.5f, 0.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

@@ -120,7 +120,8 @@ TEST(FileUtility, ReplacedFilesKeepOrTakeTheirModeAndFailWithoutATrace) {
     ASSERT_TRUE(zuk::CFileUtility::replaceFile(file, "first"));
     fs::permissions(utf8File, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(zuk::CFileUtility::replaceFile(file, "second"));
-    EXPECT_EQ(fs::status(utf8File).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(utf8File).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(zuk::CFileUtility::replaceFile(file, "third", win::ReplaceMode::OwnerOnly));
     EXPECT_EQ(fs::status(utf8File).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     std::ifstream in(utf8File);

@@ -19,8 +19,8 @@ namespace {
 
 using afxwin::testing::RunUntil;
 using afxwin::testing::WidgetOf;
-using controls_test::NotifiedParent;
 using controls_test::Notifications;
+using controls_test::NotifiedParent;
 
 constexpr UINT kEdit = 101;
 
@@ -168,8 +168,7 @@ TEST(Button, AutoRadioClearsOnlyItsGroupAndSetCheckNotifiesNothing) {
 }
 
 // Combo boxes and list boxes share their item messages; one table drives both kinds.
-template <class Control>
-void CheckItemMessages(Control& list) {
+template <class Control> void CheckItemMessages(Control& list) {
     EXPECT_EQ(list.AddString("Wasser"), 0);
     EXPECT_EQ(list.AddString("Gas"), 1);
     EXPECT_EQ(list.InsertString(1, "Strom"), 1);
@@ -178,7 +177,7 @@ void CheckItemMessages(Control& list) {
     EXPECT_EQ(list.SetItemData(2, 0xBEEF), 0);
     EXPECT_EQ(list.GetItemData(2), 0xBEEFu);
     EXPECT_EQ(list.GetItemData(7), static_cast<DWORD_PTR>(CB_ERR));
-    EXPECT_EQ(list.FindStringExact(-1, "gas"), 2); // case-insensitive
+    EXPECT_EQ(list.FindStringExact(-1, "gas"), 2);   // case-insensitive
     EXPECT_EQ(list.FindStringExact(2, "Wasser"), 0); // wraps around
     EXPECT_EQ(list.FindStringExact(-1, "\xD6l"), CB_ERR);
     EXPECT_EQ(list.DeleteString(0), 3);

@@ -22,8 +22,8 @@
 namespace {
 
 using afxwin::testing::WidgetOf;
-using controls_test::NotifiedParent;
 using controls_test::Notifications;
+using controls_test::NotifiedParent;
 
 // Colours its edits and statics as a status field does: green with dark text while `colour`.
 class ColouringParent : public NotifiedParent {

@@ -77,12 +77,19 @@ TEST(ControlsGallery, EveryControlShowsInOneWindow) {
     header.SetImageList(&images);
     const char* headings[] = {"Kanal", "Ein"};
     for (int at = 0; at < 2; ++at) {
-        HDITEM item{HDI_TEXT | HDI_WIDTH | HDI_FORMAT | HDI_IMAGE, 100, const_cast<char*>(headings[at]), nullptr, 0,
-                    HDF_STRING | HDF_IMAGE, 0, at + 1, 0};
+        HDITEM item{HDI_TEXT | HDI_WIDTH | HDI_FORMAT | HDI_IMAGE,
+                    100,
+                    const_cast<char*>(headings[at]),
+                    nullptr,
+                    0,
+                    HDF_STRING | HDF_IMAGE,
+                    0,
+                    at + 1,
+                    0};
         header.InsertItem(at, &item);
     }
-    ASSERT_TRUE(tree.Create(child | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT, CRect(420, 35, 635, 310),
-                            &parent, 11));
+    ASSERT_TRUE(tree.Create(child | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
+                            CRect(420, 35, 635, 310), &parent, 11));
     tree.SetImageList(&images, TVSIL_NORMAL);
     HTREEITEM workspace = tree.InsertItem("Arbeitsbereich", 0, 0);
     HTREEITEM building = tree.InsertItem("Geb\xE4ude", 3, 3, workspace);
@@ -157,7 +164,7 @@ TEST(ControlsGallery, InputControlsShowInOneWindow) {
     const QImage shot(QString::fromStdString(path));
     EXPECT_EQ(shot.size(), WidgetOf(parent.m_hWnd)->size());
     for (CWnd* control : std::initializer_list<CWnd*>{&date, &time, &address, &buddy, &spin, &calendar, &lines, &log,
-                                                     &progress, &bar, &grip})
+                                                      &progress, &bar, &grip})
         EXPECT_TRUE(WidgetOf(control->m_hWnd)->isVisible());
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 using afxwin::testing::RunUntil;
 using afxwin::testing::WidgetOf;
-using controls_test::NotifiedParent;
 using controls_test::Notifications;
+using controls_test::NotifiedParent;
 
 constexpr UINT kPicker = 1615;
 

@@ -20,8 +20,8 @@
 namespace {
 
 using afxwin::testing::WidgetOf;
-using controls_test::NotifiedParent;
 using controls_test::Notifications;
+using controls_test::NotifiedParent;
 
 constexpr UINT kHeader = 50;
 constexpr UINT kList = 51;
@@ -98,8 +98,10 @@ TEST(HeaderCtrl, ItemsOrderAndHitTestsReadBack) {
         UINT flags;
         int item;
     };
-    const Case cases[] = {{{70, 10}, HHT_ONHEADER, 0},     {{160, 10}, HHT_ONDIVIDER, 0},
-                          {{300, 10}, HHT_NOWHERE, -1},    {{10, -5}, HHT_ABOVE, -1},
+    const Case cases[] = {{{70, 10}, HHT_ONHEADER, 0},
+                          {{160, 10}, HHT_ONDIVIDER, 0},
+                          {{300, 10}, HHT_NOWHERE, -1},
+                          {{10, -5}, HHT_ABOVE, -1},
                           {{500, 10}, HHT_TORIGHT, -1}};
     for (const Case& c : cases) {
         HDHITTESTINFO hit{c.point, 0, 0};
@@ -300,16 +302,16 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override {
         rows.push_back(lpDrawItemStruct->itemID);
         CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);
-        dc->FillSolidRect(&lpDrawItemStruct->rcItem, lpDrawItemStruct->itemState & ODS_SELECTED ? RGB(0, 0, 150)
-                                                                                               : RGB(150, 150, 0));
+        dc->FillSolidRect(&lpDrawItemStruct->rcItem,
+                          lpDrawItemStruct->itemState & ODS_SELECTED ? RGB(0, 0, 150) : RGB(150, 150, 0));
     }
 };
 
 TEST(ListCtrlHeader, OwnerDrawnListDrawsItsRowsThroughReflection) {
     NotifiedParent parent;
     OwnerList list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(5, 5, 385, 200), &parent,
-                            kList));
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(5, 5, 385, 200), &parent, kList));
     list.InsertColumn(0, "Adresse", LVCFMT_LEFT, 100);
     list.InsertItem(0, "Gas");
     list.InsertItem(1, "Wasser");
@@ -362,7 +364,9 @@ END_MESSAGE_MAP()
 // A parent that handles through its map, as the program's dialogs do.
 class MapParent : public CWnd {
 public:
-    MapParent() { CreateEx(0, nullptr, "Eltern", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 400, 300, nullptr, nullptr); }
+    MapParent() {
+        CreateEx(0, nullptr, "Eltern", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 400, 300, nullptr, nullptr);
+    }
     int buttonClicks = 0;
     int columnClicks = 0;
     int customDraws = 0;

@@ -90,7 +90,7 @@ TEST(ImageList, AddReplaceAndRemoveKeepTheOrderOfImages) {
     EXPECT_TRUE(list.Remove(0)); // the images after it move up
     EXPECT_EQ(list.GetImageCount(), 7);
     EXPECT_EQ(At(DrawnOnWhite(list, 2, ILD_NORMAL), 8, 8), RGB(220, 0, 0)); // the disc, was image 3
-    EXPECT_TRUE(list.Replace(2, &strip, nullptr)); // the strip's first image, without a mask
+    EXPECT_TRUE(list.Replace(2, &strip, nullptr));                          // the strip's first image, without a mask
     EXPECT_EQ(At(DrawnOnWhite(list, 2, ILD_NORMAL), 8, 8), kBlue);
     EXPECT_FALSE(list.Remove(7));
     EXPECT_FALSE(list.Draw(nullptr, 0, CPoint(0, 0), ILD_NORMAL));

@@ -15,8 +15,8 @@ namespace {
 using afxwin::testing::RunUntil;
 using afxwin::testing::SaveScreenshot;
 using afxwin::testing::WidgetOf;
-using controls_test::NotifiedParent;
 using controls_test::Notifications;
+using controls_test::NotifiedParent;
 
 constexpr UINT kList = 40;
 
@@ -43,8 +43,8 @@ struct Report {
         list.GetSubItemRect(item, subItem, LVIR_LABEL, cell);
         if (subItem == 0)
             cell.right = cell.left + 120;
-        QPoint at = offset.isNull() ? QPoint(cell.CenterPoint().x, cell.CenterPoint().y)
-                                    : QPoint(cell.left, cell.top) + offset;
+        QPoint at =
+            offset.isNull() ? QPoint(cell.CenterPoint().x, cell.CenterPoint().y) : QPoint(cell.left, cell.top) + offset;
         QWidget* viewport = View()->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(View(), at));
     }
@@ -75,7 +75,7 @@ TEST(ListCtrl, ItemsSubItemsAndDataReadBackAndSortByCallback) {
     const char* sorted[] = {"Strom", "Wasser", "Gas"};
     for (int i = 0; i < 3; ++i)
         EXPECT_STREQ(r.list.GetItemText(i, 0), sorted[i]);
-    EXPECT_STREQ(r.list.GetItemText(0, 1), "30"); // sub-items move with their item
+    EXPECT_STREQ(r.list.GetItemText(0, 1), "30");        // sub-items move with their item
     EXPECT_EQ(r.list.GetNextItem(-1, LVNI_SELECTED), 2); // so does the selection
     POSITION position = r.list.GetFirstSelectedItemPosition();
     EXPECT_EQ(r.list.GetNextSelectedItem(position), 2);
@@ -84,8 +84,10 @@ TEST(ListCtrl, ItemsSubItemsAndDataReadBackAndSortByCallback) {
     r.parent.seen.clear();
     r.parent.answer = [](NMHDR* header) { return header->code == LVN_DELETEALLITEMS ? FALSE : 0; };
     r.list.DeleteAllItems();
-    EXPECT_EQ(r.parent.seen, (Notifications{{kList, LVN_DELETEALLITEMS}, {kList, LVN_DELETEITEM},
-                                           {kList, LVN_DELETEITEM}, {kList, LVN_DELETEITEM}}));
+    EXPECT_EQ(
+        r.parent.seen,
+        (Notifications{
+            {kList, LVN_DELETEALLITEMS}, {kList, LVN_DELETEITEM}, {kList, LVN_DELETEITEM}, {kList, LVN_DELETEITEM}}));
     EXPECT_EQ(r.list.GetItemCount(), 0);
 }
 
@@ -210,7 +212,8 @@ TEST(ListCtrl, LabelEditingAsksBeforeAndAfterAndTakesTheTextOnlyWhenAccepted) {
         const char* typed;
         const char* label;
     };
-    for (const Case& c : {Case{0, TRUE, "W\xE4rme", "W\xE4rme"}, Case{0, FALSE, "W\xE4rme", "Gas"}, Case{TRUE, TRUE, "", "Gas"}}) {
+    for (const Case& c :
+         {Case{0, TRUE, "W\xE4rme", "W\xE4rme"}, Case{0, FALSE, "W\xE4rme", "Gas"}, Case{TRUE, TRUE, "", "Gas"}}) {
         Report r(LVS_EDITLABELS);
         std::string reported = "(none)";
         r.parent.answer = [&](NMHDR* header) -> LRESULT {

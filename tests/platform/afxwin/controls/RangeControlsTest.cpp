@@ -19,8 +19,8 @@
 namespace {
 
 using afxwin::testing::WidgetOf;
-using controls_test::NotifiedParent;
 using controls_test::Notifications;
+using controls_test::NotifiedParent;
 
 // A scroll message as the parent saw it: the code, the position in the high word, the sender.
 struct Scrolled {
@@ -82,8 +82,9 @@ class SpinFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(buddy.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(5, 5, 105, 27), &parent, 60));
-        ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS,
-                                CRect(0, 0, 16, 22), &parent, 61));
+        ASSERT_TRUE(
+            spin.Create(WS_CHILD | WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS,
+                        CRect(0, 0, 16, 22), &parent, 61));
     }
     QToolButton* Arrow(bool up) {
         const auto arrows = WidgetOf(spin.m_hWnd)->findChildren<QToolButton*>();
@@ -127,7 +128,8 @@ TEST_F(SpinFixture, AutoBuddyShowsThePositionAndGivesWayToTheArrows) {
     QTest::mouseClick(Arrow(true), Qt::LeftButton);
     EXPECT_STREQ(BuddyText(), "1.000");
     EXPECT_EQ(spin.GetPos(), 1000);
-    EXPECT_EQ(parent.scrolls, (std::vector<Scrolled>{{WM_VSCROLL, SB_THUMBPOSITION, 1000}, {WM_VSCROLL, SB_ENDSCROLL, 1000}}));
+    EXPECT_EQ(parent.scrolls,
+              (std::vector<Scrolled>{{WM_VSCROLL, SB_THUMBPOSITION, 1000}, {WM_VSCROLL, SB_ENDSCROLL, 1000}}));
     // UDN_DELTAPOS first; the buddy's text change follows from the position.
     ASSERT_FALSE(parent.seen.empty());
     EXPECT_EQ(parent.seen.front(), (controls_test::Notification{61, UDN_DELTAPOS}));

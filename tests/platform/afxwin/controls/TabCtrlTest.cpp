@@ -16,8 +16,8 @@
 namespace {
 
 using afxwin::testing::WidgetOf;
-using controls_test::NotifiedParent;
 using controls_test::Notifications;
+using controls_test::NotifiedParent;
 
 constexpr UINT kTabs = 2488;
 

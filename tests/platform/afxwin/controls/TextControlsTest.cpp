@@ -18,8 +18,8 @@ namespace {
 
 using afxwin::testing::SaveScreenshot;
 using afxwin::testing::WidgetOf;
-using controls_test::NotifiedParent;
 using controls_test::Notifications;
+using controls_test::NotifiedParent;
 
 constexpr UINT kText = 300;
 
@@ -52,7 +52,8 @@ protected:
     void SetUp() override {
         const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOHSCROLL | ES_WANTRETURN;
         const CRect rect(5, 5, 300, 105);
-        ASSERT_TRUE(GetParam().rich ? rich.Create(style, rect, &parent, kText) : plain.Create(style, rect, &parent, kText));
+        ASSERT_TRUE(GetParam().rich ? rich.Create(style, rect, &parent, kText)
+                                    : plain.Create(style, rect, &parent, kText));
     }
     CEdit& Control() { return GetParam().rich ? rich : plain; }
 
@@ -144,8 +145,7 @@ TEST_P(TextKinds, PasteTakesAsMuchAsTheLimitLetsIn) {
     EXPECT_EQ(TextOf(edit).Left(4), CString("1234"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TextKinds,
-                         ::testing::Values(KindCase{"edit", false, 2}, KindCase{"richEdit", true, 1}),
+INSTANTIATE_TEST_SUITE_P(Kinds, TextKinds, ::testing::Values(KindCase{"edit", false, 2}, KindCase{"richEdit", true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MultiLineEdit, ChangesNotifyAndTypedTextFollowsTheStyle) {
@@ -263,8 +263,11 @@ TEST(RichEdit, EventMaskDecidesTheNotificationsAndMessageFilterDropsInput) {
     EXPECT_STREQ(TextOf(edit), "ab");
     EXPECT_EQ(filtered, (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_KEYUP}));
     // The caret moves on before the change is reported.
-    EXPECT_EQ(parent.seen, (Notifications{{kText, EN_MSGFILTER}, {kText, EN_MSGFILTER}, {kText, EN_SELCHANGE},
-                                          {kText, EN_CHANGE}, {kText, EN_MSGFILTER}}));
+    EXPECT_EQ(parent.seen, (Notifications{{kText, EN_MSGFILTER},
+                                          {kText, EN_MSGFILTER},
+                                          {kText, EN_SELCHANGE},
+                                          {kText, EN_CHANGE},
+                                          {kText, EN_MSGFILTER}}));
 
     dropped = 'c';
     QTest::keyClick(EditOf(edit), 'c');
@@ -285,7 +288,8 @@ struct StreamBuffer {
 };
 
 DWORD StreamOutTo(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* done) {
-    reinterpret_cast<StreamBuffer*>(cookie)->bytes.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(size));
+    reinterpret_cast<StreamBuffer*>(cookie)->bytes.append(reinterpret_cast<const char*>(buffer),
+                                                          static_cast<size_t>(size));
     *done = size;
     return 0;
 }

@@ -15,8 +15,8 @@ namespace {
 
 using afxwin::testing::RunUntil;
 using afxwin::testing::WidgetOf;
-using controls_test::NotifiedParent;
 using controls_test::Notifications;
+using controls_test::NotifiedParent;
 
 constexpr UINT kTree = 70;
 
@@ -122,7 +122,10 @@ TEST(TreeCtrl, SelectionFromCodeAndUserNotifiesAndCanBeRefused) {
     EXPECT_EQ(t.tree.GetSelectedItem(), t.device);
     // Qt's current item goes back to the item the parent kept.
     EXPECT_TRUE(RunUntil(
-        [&] { return t.View()->currentItem() != nullptr && t.View()->currentItem()->text(0) == QString::fromUtf8("Ger\xC3\xA4t"); },
+        [&] {
+            return t.View()->currentItem() != nullptr &&
+                   t.View()->currentItem()->text(0) == QString::fromUtf8("Ger\xC3\xA4t");
+        },
         1000));
 
     refuse = false;
@@ -259,7 +262,9 @@ END_MESSAGE_MAP()
 
 class ReflectingParent : public CWnd {
 public:
-    ReflectingParent() { CreateEx(0, nullptr, "Baum", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 400, 300, nullptr, nullptr); }
+    ReflectingParent() {
+        CreateEx(0, nullptr, "Baum", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 400, 300, nullptr, nullptr);
+    }
 };
 
 TEST(TreeCtrl, ViewsOwnMouseHandlersAndReflectedDragStart) {

@@ -96,10 +96,10 @@ TEST(DialogTest, TabArrowsAndMnemonicsMoveAsTheDialogManagerDoes) {
         };
         const Step steps[] = {
             {Qt::Key_Tab, Qt::NoModifier, IDC_ACTIVE},
-            {Qt::Key_Tab, Qt::NoModifier, IDC_TCP},       // into the group, on its checked button
-            {Qt::Key_Down, Qt::NoModifier, IDC_SERIAL},   // arrows move inside the group ...
+            {Qt::Key_Tab, Qt::NoModifier, IDC_TCP},     // into the group, on its checked button
+            {Qt::Key_Down, Qt::NoModifier, IDC_SERIAL}, // arrows move inside the group ...
             {Qt::Key_Down, Qt::NoModifier, IDC_MODEM},
-            {Qt::Key_Down, Qt::NoModifier, IDC_TCP},      // ... and wrap in it
+            {Qt::Key_Down, Qt::NoModifier, IDC_TCP}, // ... and wrap in it
             {Qt::Key_Up, Qt::NoModifier, IDC_MODEM},
             {Qt::Key_Tab, Qt::NoModifier, IDC_PORT},
             {Qt::Key_Tab, Qt::NoModifier, IDC_FACTOR},
@@ -109,8 +109,8 @@ TEST(DialogTest, TabArrowsAndMnemonicsMoveAsTheDialogManagerDoes) {
             {Qt::Key_Tab, Qt::NoModifier, IDC_TEST},
             {Qt::Key_Tab, Qt::NoModifier, IDOK},
             {Qt::Key_Tab, Qt::NoModifier, IDCANCEL},
-            {Qt::Key_Tab, Qt::NoModifier, IDC_NAME},      // wraps to the first
-            {Qt::Key_P, Qt::AltModifier, IDC_PORT},       // a label's mnemonic: the field after it
+            {Qt::Key_Tab, Qt::NoModifier, IDC_NAME}, // wraps to the first
+            {Qt::Key_P, Qt::AltModifier, IDC_PORT},  // a label's mnemonic: the field after it
             {Qt::Key_N, Qt::AltModifier, IDC_NAME},
         };
         for (const Step& step : steps) {
@@ -297,15 +297,18 @@ TEST(DialogTest, DateAndTimePickersExchangeTheirValues) {
     dialog.m_date = COleDateTime(2026, 3, 14, 0, 0, 0);
     dialog.m_time = CTime(2026, 3, 14, 6, 30, 0);
     ModalResponder responder;
-    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
-        ASSERT_NE(PickerOf(h, IDC_START_DATE), nullptr);
-        EXPECT_EQ(PickerOf(h, IDC_START_DATE)->date(), QDate(2026, 3, 14)) << "loading shows the members";
-        EXPECT_EQ(PickerOf(h, IDC_START_TIME)->time(), QTime(6, 30));
-        PickerOf(h, IDC_START_DATE)->setDate(QDate(2026, 4, 1));
-        PickerOf(h, IDC_START_TIME)->setTime(QTime(7, 45));
-        afxwin::testing::SaveScreenshot(h, "dialog-start-time");
-        ::SendMessage(h, WM_COMMAND, IDOK, 0);
-    }, "Gemessene Daten einlesen");
+    responder.ExpectDriven(
+        ModalKind::Dialog,
+        [](HWND h) {
+            ASSERT_NE(PickerOf(h, IDC_START_DATE), nullptr);
+            EXPECT_EQ(PickerOf(h, IDC_START_DATE)->date(), QDate(2026, 3, 14)) << "loading shows the members";
+            EXPECT_EQ(PickerOf(h, IDC_START_TIME)->time(), QTime(6, 30));
+            PickerOf(h, IDC_START_DATE)->setDate(QDate(2026, 4, 1));
+            PickerOf(h, IDC_START_TIME)->setTime(QTime(7, 45));
+            afxwin::testing::SaveScreenshot(h, "dialog-start-time");
+            ::SendMessage(h, WM_COMMAND, IDOK, 0);
+        },
+        "Gemessene Daten einlesen");
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_date.GetYear(), 2026);
     EXPECT_EQ(dialog.m_date.GetMonth(), 4);
@@ -317,7 +320,8 @@ TEST(DialogTest, DateAndTimePickersExchangeTheirValues) {
     dialog.m_date.SetStatus(COleDateTime::null);
     responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
         SYSTEMTIME shown{};
-        EXPECT_EQ(::SendMessage(Item(h, IDC_START_DATE), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)), GDT_NONE);
+        EXPECT_EQ(::SendMessage(Item(h, IDC_START_DATE), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)),
+                  GDT_NONE);
         ::SendMessage(h, WM_COMMAND, IDOK, 0);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);

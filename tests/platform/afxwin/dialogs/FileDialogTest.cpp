@@ -113,8 +113,7 @@ TEST_F(FileDialogTest, ATemplateDialogReturnsTheChosenPath) {
 
 TEST_F(FileDialogTest, SavingAddsTheDefaultExtensionAndAsksBeforeReplacing) {
     const std::string start = Folder();
-    CFileDialog dialog(FALSE, "txt", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
-                       "Texte (*.txt)|*.txt||");
+    CFileDialog dialog(FALSE, "txt", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, "Texte (*.txt)|*.txt||");
     dialog.m_ofn.lpstrInitialDir = start.c_str();
     ModalResponder responder;
     responder.ExpectDriven(ModalKind::FileDialog, [&responder](HWND h) {
@@ -169,7 +168,8 @@ TEST_F(FileDialogTest, SeveralFilesComeBackOneByOneUnderAFilterOfTwoPatterns) {
         EXPECT_EQ(qt->nameFilters().front(), QStringLiteral("Vorlagen und Texte (*.qvt;*.txt) (*.qvt *.txt)"));
         auto* types = qt->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         ASSERT_NE(types, nullptr);
-        EXPECT_EQ(types->itemText(0), QStringLiteral("Vorlagen und Texte (*.qvt;*.txt)")) << "shown as the caller wrote it";
+        EXPECT_EQ(types->itemText(0), QStringLiteral("Vorlagen und Texte (*.qvt;*.txt)"))
+            << "shown as the caller wrote it";
         EXPECT_EQ(qt->fileMode(), QFileDialog::ExistingFiles);
         // The field as Qt's list leaves it when both files are picked there; typed by keys, Qt
         // would complete the first name while the window has no keyboard focus offscreen.

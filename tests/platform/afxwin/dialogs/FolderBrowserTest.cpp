@@ -75,8 +75,14 @@ protected:
         return QDir::cleanPath(folder.filePath(QString::fromLatin1(name))).toStdString();
     }
     BROWSEINFO Info(Caller& caller, char* displayName) const {
-        return BROWSEINFO{nullptr, nullptr, displayName, "Bitte w\xE4hlen Sie ein Verzeichnis",
-                          BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT, &Caller::Callback, reinterpret_cast<LPARAM>(&caller), 0};
+        return BROWSEINFO{nullptr,
+                          nullptr,
+                          displayName,
+                          "Bitte w\xE4hlen Sie ein Verzeichnis",
+                          BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT,
+                          &Caller::Callback,
+                          reinterpret_cast<LPARAM>(&caller),
+                          0};
     }
     static void Choose(HWND browser, const std::string& path) {
         auto* tree = qobject_cast<QTreeView*>(WidgetOf(::GetDlgItem(browser, IDC_BROWSE_TREE)));
@@ -99,25 +105,28 @@ TEST_F(FolderBrowserTest, ACallerSubclassesChoosesFollowsAndTakesOverOk) {
     char displayName[MAX_PATH] = {};
     BROWSEINFO info = Info(caller, displayName);
     ModalResponder responder;
-    responder.ExpectDriven(ModalKind::FolderDialog, [&](HWND h) {
-        CString caption;
-        CWnd::FromHandle(h)->GetWindowText(caption);
-        EXPECT_EQ(caption, "Verzeichnisauswahl");
-        ASSERT_FALSE(caller.selections.empty());
-        EXPECT_EQ(caller.selections.back(), caller.start) << "the callback's first folder is selected";
-        CString status;
-        CWnd::FromHandle(::GetDlgItem(h, IDC_BROWSE_STATUS))->GetWindowText(status);
-        EXPECT_EQ(std::string(status), caller.start);
-        EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(h, IDC_BROWSE_STATUS)));
-        Choose(h, Path("Projekte/Anlage"));
-        EXPECT_EQ(caller.selections.back(), Path("Projekte/Anlage"));
-        afxwin::testing::SaveScreenshot(h, "folder-browser");
-        caller.subclass.accept = false;
-        Press(h, IDOK);
-        EXPECT_TRUE(::IsWindowVisible(h)) << "the subclass keeps the browser open";
-        caller.subclass.accept = true;
-        Press(h, IDOK);
-    }, "Bitte w\xE4hlen Sie ein Verzeichnis");
+    responder.ExpectDriven(
+        ModalKind::FolderDialog,
+        [&](HWND h) {
+            CString caption;
+            CWnd::FromHandle(h)->GetWindowText(caption);
+            EXPECT_EQ(caption, "Verzeichnisauswahl");
+            ASSERT_FALSE(caller.selections.empty());
+            EXPECT_EQ(caller.selections.back(), caller.start) << "the callback's first folder is selected";
+            CString status;
+            CWnd::FromHandle(::GetDlgItem(h, IDC_BROWSE_STATUS))->GetWindowText(status);
+            EXPECT_EQ(std::string(status), caller.start);
+            EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(h, IDC_BROWSE_STATUS)));
+            Choose(h, Path("Projekte/Anlage"));
+            EXPECT_EQ(caller.selections.back(), Path("Projekte/Anlage"));
+            afxwin::testing::SaveScreenshot(h, "folder-browser");
+            caller.subclass.accept = false;
+            Press(h, IDOK);
+            EXPECT_TRUE(::IsWindowVisible(h)) << "the subclass keeps the browser open";
+            caller.subclass.accept = true;
+            Press(h, IDOK);
+        },
+        "Bitte w\xE4hlen Sie ein Verzeichnis");
     LPITEMIDLIST chosen = SHBrowseForFolder(&info);
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(caller.subclass.okCount, 2);
@@ -139,13 +148,18 @@ TEST_F(FolderBrowserTest, CancelGivesNoFolderAndOkWithoutSubclassTakesTheSelecti
 
     // A callback that only chooses the first folder; the browser's own OK takes it.
     const std::string start = Path("Sicherung");
-    BROWSEINFO chooser{nullptr, nullptr, nullptr, "", 0,
+    BROWSEINFO chooser{nullptr,
+                       nullptr,
+                       nullptr,
+                       "",
+                       0,
                        [](HWND hwnd, UINT message, LPARAM, LPARAM data) {
                            if (message == BFFM_INITIALIZED)
                                ::SendMessage(hwnd, BFFM_SETSELECTION, TRUE, data);
                            return 0;
                        },
-                       reinterpret_cast<LPARAM>(start.c_str()), 0};
+                       reinterpret_cast<LPARAM>(start.c_str()),
+                       0};
     responder.Expect(ModalKind::FolderDialog, IDOK);
     LPITEMIDLIST chosen = SHBrowseForFolder(&chooser);
     char path[MAX_PATH] = "x";

@@ -21,8 +21,7 @@ using afxwin::ModalKind;
 using afxwin::testing::ModalResponder;
 using afxwin::testing::WidgetOf;
 
-template <class Widget>
-Widget* Child(HWND dialog, const char* name) {
+template <class Widget> Widget* Child(HWND dialog, const char* name) {
     auto* widget = WidgetOf(dialog)->findChild<Widget*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
@@ -53,16 +52,19 @@ TEST_F(PrintDialogTest, ThePrintersCopiesComeBackAndTheHiddenChoicesStayHidden) 
     CPrintDialog dialog(FALSE, PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE | PD_HIDEPRINTTOFILE);
     PrintToFolder(dialog);
     ModalResponder responder;
-    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
-        EXPECT_TRUE(::IsWindowVisible(h));
-        auto* qt = WidgetOf(h)->findChild<QPrintDialog*>();
-        ASSERT_NE(qt, nullptr);
-        EXPECT_FALSE(qt->testOption(QAbstractPrintDialog::PrintPageRange));
-        EXPECT_FALSE(qt->testOption(QAbstractPrintDialog::PrintSelection));
-        Child<QSpinBox>(h, "copies")->setValue(3);
-        afxwin::testing::SaveScreenshot(h, "print-dialog");
-        Press(h, QDialogButtonBox::Ok);
-    }, "Drucken");
+    responder.ExpectDriven(
+        ModalKind::Dialog,
+        [](HWND h) {
+            EXPECT_TRUE(::IsWindowVisible(h));
+            auto* qt = WidgetOf(h)->findChild<QPrintDialog*>();
+            ASSERT_NE(qt, nullptr);
+            EXPECT_FALSE(qt->testOption(QAbstractPrintDialog::PrintPageRange));
+            EXPECT_FALSE(qt->testOption(QAbstractPrintDialog::PrintSelection));
+            Child<QSpinBox>(h, "copies")->setValue(3);
+            afxwin::testing::SaveScreenshot(h, "print-dialog");
+            Press(h, QDialogButtonBox::Ok);
+        },
+        "Drucken");
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetCopies(), 3);
     EXPECT_TRUE(dialog.PrintAll());
@@ -108,12 +110,15 @@ TEST_F(PrintDialogTest, PrintSetUpOffersNoPageRange) {
     CPrintDialog dialog(TRUE, PD_ALLPAGES);
     PrintToFolder(dialog);
     ModalResponder responder;
-    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
-        auto* qt = WidgetOf(h)->findChild<QPrintDialog*>();
-        ASSERT_NE(qt, nullptr);
-        EXPECT_FALSE(qt->testOption(QAbstractPrintDialog::PrintPageRange));
-        Press(h, QDialogButtonBox::Ok);
-    }, "Druckeinrichtung");
+    responder.ExpectDriven(
+        ModalKind::Dialog,
+        [](HWND h) {
+            auto* qt = WidgetOf(h)->findChild<QPrintDialog*>();
+            ASSERT_NE(qt, nullptr);
+            EXPECT_FALSE(qt->testOption(QAbstractPrintDialog::PrintPageRange));
+            Press(h, QDialogButtonBox::Ok);
+        },
+        "Druckeinrichtung");
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_TRUE(dialog.PrintAll());
 }

@@ -121,8 +121,8 @@ TEST_F(PropertySheetTest, APageIsCreatedWhenFirstShownAndAPageThatSaysNoIsNotLef
     EXPECT_EQ(sheet.GetActivePage(), &b);
     EXPECT_TRUE(b.IsWindowVisible());
     EXPECT_FALSE(a.IsWindowVisible());
-    const std::vector<std::string> expected = {"A init",  "A setactive", "A killactive", "A killactive",
-                                               "A killactive", "B init", "B setactive"};
+    const std::vector<std::string> expected = {"A init",       "A setactive", "A killactive", "A killactive",
+                                               "A killactive", "B init",      "B setactive"};
     EXPECT_EQ(g_events, expected);
     afxwin::testing::SaveScreenshot(sheet.m_hWnd, "property-sheet");
     sheet.DestroyWindow();
@@ -276,15 +276,14 @@ TEST_F(PropertySheetTest, AWizardMovesWithWeiterAndFinishes) {
         ClickButton(h, ID_WIZBACK);
         EXPECT_EQ(sheet.GetActivePage(), &b);
         sheet.GotoDlgCtrl(b.GetDlgItem(IDC_PAGE_FLAG)); // off the clicked button
-        Press(Qt::Key_Return); // Enter: the default, "Weiter >"
+        Press(Qt::Key_Return);                          // Enter: the default, "Weiter >"
         EXPECT_EQ(sheet.GetActivePage(), &c);
         Press(Qt::Key_Return); // now "Fertigstellen"
     });
     EXPECT_EQ(sheet.DoModal(), ID_WIZFINISH);
     const std::vector<std::string> expected = {
-        "A init",       "A setactive", "A next",      "A killactive", "B init",      "B setactive",
-        "B next",       "B killactive", "C init",     "C setactive",  "C killactive", "B setactive",
-        "B next",       "B killactive", "C setactive"};
+        "A init", "A setactive", "A next",       "A killactive", "B init", "B setactive",  "B next",     "B killactive",
+        "C init", "C setactive", "C killactive", "B setactive",  "B next", "B killactive", "C setactive"};
     EXPECT_EQ(g_events, expected);
 }
 

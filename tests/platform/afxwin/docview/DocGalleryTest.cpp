@@ -103,8 +103,8 @@ TEST_F(DocGalleryTest, TheFrameComesFromTheResourceScriptWithItsBarsSplitterAndT
     // Tool bar: the resource's nine items, the zoom combo on the last slot, tips from the strings.
     EXPECT_EQ(frame->toolBar.GetCount(), 9);
     EXPECT_EQ(frame->toolBar.GetItemID(3), static_cast<UINT>(ID_TEST_VIEW));
-    EXPECT_EQ(frame->toolBar.GetButtonTip(frame->toolBar.CommandToIndex(ID_FILE_OPEN)),
-              CString("\xD6" "ffnen"));
+    EXPECT_EQ(frame->toolBar.GetButtonTip(frame->toolBar.CommandToIndex(ID_FILE_OPEN)), CString("\xD6"
+                                                                                                "ffnen"));
     UINT id = 0;
     UINT style = 0;
     int image = 0;
@@ -166,8 +166,9 @@ TEST_F(DocGalleryTest, CommandsGoToTheActiveViewThenItsDocumentThenTheApplicatio
     frame->SetActiveView(nullptr);
     Command(ID_TEST_VIEW); // no view, and so no document either: nobody has it
     Command(ID_TEST_SHARED);
-    const std::vector<std::string> expected = {"view Ansicht", "document",         "application", "view shared Ansicht",
-                                               "view Karte B", "view shared Karte B", "application shared"};
+    const std::vector<std::string> expected = {"view Ansicht",        "document",     "application",
+                                               "view shared Ansicht", "view Karte B", "view shared Karte B",
+                                               "application shared"};
     EXPECT_EQ(app->log, expected);
 }
 
@@ -353,7 +354,8 @@ TEST_F(DocGalleryTest, AFormViewHoldsItsTemplatesControlsAndShowsTheDocument) {
     EXPECT_EQ(name->GetClassName(), CString("Edit"));
     CString text;
     form->GetDlgItem(IDC_FORM_APPLY)->GetWindowText(text);
-    EXPECT_EQ(text, CString("\xDC" "bernehmen"));
+    EXPECT_EQ(text, CString("\xDC"
+                            "bernehmen"));
     frame->tabs.SetActiveTab(2);
     EXPECT_TRUE(form->IsWindowVisible());
     CRect page;

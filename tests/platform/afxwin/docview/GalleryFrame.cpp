@@ -107,8 +107,8 @@ void GalleryFrame::OnToolBarDropDown(NMHDR* pNotifyStruct, LRESULT* pResult) {
         CRect button;
         toolBar.GetItemRect(toolBar.CommandToIndex(droppedDownCommand), &button);
         toolBar.ClientToScreen(&button);
-        const UINT chosen = static_cast<UINT>(menu.GetSubMenu(0)->TrackPopupMenu(
-            TPM_LEFTALIGN | TPM_RETURNCMD, button.left, button.bottom, this));
+        const UINT chosen = static_cast<UINT>(
+            menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, button.left, button.bottom, this));
         if (chosen != 0)
             SendMessage(WM_COMMAND, chosen, 0);
     }

@@ -24,7 +24,7 @@ TEST(Menu, ItemsAreInsertedDeletedAndChangedByPositionAndById) {
     menu.AppendMenu(MF_STRING, 30, "Dreissig");
     EXPECT_TRUE(menu.InsertMenu(1, MF_BYPOSITION | MF_STRING, 20, "Zwanzig"));
     EXPECT_TRUE(menu.InsertMenu(10, MF_BYCOMMAND | MF_STRING, 5, "Fuenf")); // before the item of id 10
-    EXPECT_TRUE(menu.InsertMenu(99, MF_BYPOSITION | MF_SEPARATOR)); // past the end: appended
+    EXPECT_TRUE(menu.InsertMenu(99, MF_BYPOSITION | MF_SEPARATOR));         // past the end: appended
     EXPECT_EQ(Ids(menu), (std::vector<UINT>{5, 10, 20, 30, 0}));
     EXPECT_FALSE(menu.InsertMenu(77, MF_BYCOMMAND | MF_STRING, 8, "Nirgends")); // no such id
 
@@ -60,8 +60,8 @@ TEST(Menu, SubMenusAreFoundByIdAndRemovedOrDestroyedWithTheirItem) {
     ASSERT_TRUE(recent.CreatePopupMenu());
     recent.AppendMenu(MF_STRING, 33583, "/tmp/a.prg");
     const UINT position = file->GetMenuItemCount() - 2;
-    EXPECT_TRUE(file->InsertMenu(position, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(recent.m_hMenu),
-                                 "Zuletzt"));
+    EXPECT_TRUE(
+        file->InsertMenu(position, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(recent.m_hMenu), "Zuletzt"));
     EXPECT_EQ(file->GetSubMenu(static_cast<int>(position))->m_hMenu, recent.m_hMenu);
     EXPECT_TRUE(file->RemoveMenu(position, MF_BYPOSITION));
     EXPECT_EQ(recent.GetMenuItemCount(), 1u);
@@ -84,7 +84,7 @@ TEST(Menu, TrackPopupMenuReturnsTheChosenCommandOrPostsIt) {
     EXPECT_EQ(menu.GetSubMenu(0)->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, 10, 10, &owner),
               static_cast<BOOL>(ID_FILE_OPEN));
     EXPECT_EQ(menu.GetSubMenu(0)->TrackPopupMenu(TPM_RETURNCMD, 10, 10, &owner), FALSE); // dismissed
-    EXPECT_TRUE(menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN, 10, 10, &owner)); // posted, answers TRUE
+    EXPECT_TRUE(menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN, 10, 10, &owner));      // posted, answers TRUE
     ASSERT_EQ(responder.Requests().size(), 3u);
     EXPECT_EQ(responder.Requests()[0].style & TPM_RIGHTBUTTON, static_cast<UINT>(TPM_RIGHTBUTTON));
 }

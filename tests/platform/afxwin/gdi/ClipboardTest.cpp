@@ -45,7 +45,8 @@ TEST(Clipboard, TextGoesOutAsUnicodeAndComesBackAsTheSameCp1252Bytes) {
     CWnd window;
     ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
     // "Zähler 21,5 °C\tÖl €\n": umlauts, the degree sign, a tab, the euro sign (0x80) and a line feed.
-    const std::string text = "Z\xE4hler 21,5 \xB0" "C\t\xD6l \x80\n";
+    const std::string text = "Z\xE4hler 21,5 \xB0"
+                             "C\t\xD6l \x80\n";
     ASSERT_TRUE(CopyText(window, text));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Zähler 21,5 °C\tÖl €\n"));
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
@@ -54,7 +55,8 @@ TEST(Clipboard, TextGoesOutAsUnicodeAndComesBackAsTheSameCp1252Bytes) {
 
     // Text another program put there arrives in cp1252; what cp1252 cannot hold becomes '?'.
     QGuiApplication::clipboard()->setText(QString::fromUtf8("Grüße → ok"));
-    EXPECT_EQ(PasteText(), "Gr\xFC\xDF" "e ? ok");
+    EXPECT_EQ(PasteText(), "Gr\xFC\xDF"
+                           "e ? ok");
 }
 
 TEST(Clipboard, CallsNeedTheClipboardOpenAndOnlyOnce) {
@@ -63,7 +65,7 @@ TEST(Clipboard, CallsNeedTheClipboardOpenAndOnlyOnce) {
     EXPECT_FALSE(EmptyClipboard());
     EXPECT_FALSE(CloseClipboard());
     ASSERT_TRUE(OpenClipboard(nullptr));
-    EXPECT_FALSE(OpenClipboard(nullptr)); // open already
+    EXPECT_FALSE(OpenClipboard(nullptr));             // open already
     EXPECT_EQ(SetClipboardData(42, memory), nullptr); // a format the layer has not
     EXPECT_TRUE(EmptyClipboard());
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
@@ -112,7 +114,7 @@ TEST(GlobalMemory, BlocksLockUnlockAndFreeByHandle) {
     EXPECT_EQ(GlobalSize(memory), 4u);
     auto* bytes = static_cast<BYTE*>(GlobalLock(memory));
     ASSERT_NE(bytes, nullptr);
-    EXPECT_EQ(bytes[3], 0); // zeroed
+    EXPECT_EQ(bytes[3], 0);               // zeroed
     EXPECT_EQ(GlobalLock(memory), bytes); // locked twice: the same place
     EXPECT_TRUE(GlobalUnlock(memory));    // still locked once
     EXPECT_FALSE(GlobalUnlock(memory));

@@ -219,7 +219,9 @@ TEST(Mapping, DrawingOffScreenWithTheTargetsMappingLandsWhereDirectDrawingDoes) 
         dc.Polygon(arrow, 3);
         dc.SelectObject(oldBrush);
         dc.SetTextColor(RGB(0, 0, 160));
-        dc.TextOut(30, -230, "Vorlauf 55 \xB0" "C");
+        dc.TextOut(30, -230,
+                   "Vorlauf 55 \xB0"
+                   "C");
     };
     ImageDC direct(220, 110);
     direct.dc.SetMapMode(MM_LOMETRIC);

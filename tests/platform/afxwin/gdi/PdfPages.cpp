@@ -15,8 +15,7 @@ QString RunTool(const QString& program, const QStringList& arguments) {
 }
 
 int PdfPageCount(const QString& pdf) {
-    const QRegularExpressionMatch match =
-        QRegularExpression("Pages:\\s+(\\d+)\\n").match(RunTool("pdfinfo", {pdf}));
+    const QRegularExpressionMatch match = QRegularExpression("Pages:\\s+(\\d+)\\n").match(RunTool("pdfinfo", {pdf}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 

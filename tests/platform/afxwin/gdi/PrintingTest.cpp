@@ -56,7 +56,7 @@ TEST(Printing, TwoPagesGoToAPdfWhosePagesShowWhatEachPageDrew) {
     EXPECT_GT(dc.GetDeviceCaps(PHYSICALWIDTH), dc.GetDeviceCaps(HORZRES));
     EXPECT_GE(dc.GetDeviceCaps(PHYSICALOFFSETX), 0);
     EXPECT_EQ(dc.GetDeviceCaps(HORZSIZE), qRound(dc.GetDeviceCaps(HORZRES) * 25.4 / dpi)); // millimetres
-    EXPECT_EQ(dc.StartPage(), SP_ERROR); // no document yet
+    EXPECT_EQ(dc.StartPage(), SP_ERROR);                                                   // no document yet
 
     CFont font; // 2 % of the page's height, in the page's logical units
     ASSERT_TRUE(font.CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Verdana"));
@@ -122,13 +122,14 @@ TEST(Printing, TwoPagesGoToAPdfWhosePagesShowWhatEachPageDrew) {
     };
     const Expected samples[] = {
         {&first, 250, 200, Qt::black},  {&first, 750, 200, Qt::red},    {&first, 750, 800, Qt::white},
-        {&first, 50, 50, Qt::white},    {&first, 500, 500, Qt::blue},   {&first, 500, 510, Qt::white},    {&second, 750, 800, Qt::black}, {&second, 250, 200, Qt::white},
-        {&second, 750, 200, Qt::white},
+        {&first, 50, 50, Qt::white},    {&first, 500, 500, Qt::blue},   {&first, 500, 510, Qt::white},
+        {&second, 750, 800, Qt::black}, {&second, 250, 200, Qt::white}, {&second, 750, 200, Qt::white},
     };
     for (const Expected& sample : samples) {
         const QColor seen = sample.image->pixelColor(page.OnPaper(sample.x, sample.y, kRenderDpi));
-        EXPECT_LE(afxwin::testing::ColourDistance(seen, sample.color), 6) << (sample.image == &first ? 1 : 2) << ": " << sample.x << "," << sample.y << " "
-                               << seen.name().toStdString();
+        EXPECT_LE(afxwin::testing::ColourDistance(seen, sample.color), 6)
+            << (sample.image == &first ? 1 : 2) << ": " << sample.x << "," << sample.y << " "
+            << seen.name().toStdString();
     }
     // The page number stands in the footer strip of each page.
     for (const QImage* image : {&first, &second}) {

@@ -110,7 +110,7 @@ TEST(RasterOps, StretchBltScalesTheSourceAndMonochromeBitsTakeTheTextColours) {
     target.dc.SetTextColor(RGB(0, 128, 0));
     target.dc.SetBkColor(RGB(255, 255, 0));
     target.dc.BitBlt(50, 0, 2, 2, &monoDC, 0, 0, SRCCOPY);
-    EXPECT_EQ(target.dc.GetPixel(50, 0), RGB(0, 128, 0));  // 0 bits: the text colour
+    EXPECT_EQ(target.dc.GetPixel(50, 0), RGB(0, 128, 0));   // 0 bits: the text colour
     EXPECT_EQ(target.dc.GetPixel(51, 0), RGB(255, 255, 0)); // 1 bits: the background colour
     monoDC.SelectObject(old);
 }
@@ -228,9 +228,9 @@ TEST(RasterOps, FiguresFillWithTheBrushAndOutlineWithThePen) {
         COLORREF color;
     };
     const Expected pixels[] = {
-        {20, 20, RGB(255, 255, 0)},  {0, 20, RGB(255, 0, 0)},      {1, 1, RGB(255, 255, 255)}, // ellipse
-        {39, 20, RGB(255, 0, 0)},    {40, 20, RGB(255, 255, 255)}, // right edge outside
-        {70, 30, RGB(255, 255, 0)},  {52, 5, RGB(255, 255, 255)},  // triangle
+        {20, 20, RGB(255, 255, 0)},  {0, 20, RGB(255, 0, 0)},      {1, 1, RGB(255, 255, 255)},  // ellipse
+        {39, 20, RGB(255, 0, 0)},    {40, 20, RGB(255, 255, 255)},                              // right edge outside
+        {70, 30, RGB(255, 255, 0)},  {52, 5, RGB(255, 255, 255)},                               // triangle
         {107, 20, RGB(255, 255, 0)}, {95, 20, RGB(255, 0, 0)},     {95, 0, RGB(255, 255, 255)}, // round corner
     };
     for (const Expected& pixel : pixels)
