@@ -1,6 +1,6 @@
 #include "app/model/CVARDOTroviBox.h"
 
-#include "app/core/CVARDOFileSpec.h"
+#include "app/core/CVARDOFilePathParts.h"
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/Guard.h"
 

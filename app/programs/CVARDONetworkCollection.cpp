@@ -1,7 +1,7 @@
 #include "app/programs/CVARDONetworkCollection.h"
 
 #include "app/core/CVARDOConversions.h"
-#include "app/core/CVARDOFileSpec.h"
+#include "app/core/CVARDOFilePathParts.h"
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/Guard.h"
 #include "app/model/CVARDOOpcXml.h"

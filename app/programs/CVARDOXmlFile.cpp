@@ -1,6 +1,6 @@
 #include "app/programs/CVARDOXmlFile.h"
 
-#include "app/core/CVARDOFileSpec.h"
+#include "app/core/CVARDOFilePathParts.h"
 #include "app/core/Guard.h"
 
 #include "zukcommon/CFileUtility.h"

@@ -16,7 +16,7 @@
 #include "devicecom/objects/CLONInstruction.h"
 #include "devicecom/objects/CMBusDataCollection.h"
 #include "devicecom/objects/CMBusInstruction.h"
-#include "devicecom/objects/CMBusSpecialInstruction.h"
+#include "devicecom/objects/CMBusTelegramInstruction.h"
 #include "devicecom/objects/CModBusDataCollection.h"
 #include "devicecom/objects/CModBusInstruction.h"
 #include "devicecom/objects/CModbusTCPInstruction.h"

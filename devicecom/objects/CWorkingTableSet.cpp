@@ -3,7 +3,7 @@
 #include "com/ComApi.h"
 #include "devicecom/base/CVariantArg.h"
 #include "devicecom/base/LinkLog.h"
-#include "devicecom/link/CFileSpec.h"
+#include "devicecom/link/CFilePathParts.h"
 #include "win/CodePage.h"
 #include "win/WinBase.h"
 #include "zukcommon/CFileUtility.h"

@@ -1,7 +1,7 @@
 // Paths split into folder, title and extension, and the path checks on real files and folders.
 #include "AppTestSupport.h"
 
-#include "app/core/CVARDOFileSpec.h"
+#include "app/core/CVARDOFilePathParts.h"
 #include "app/core/CVARDOPathDlg.h"
 
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "devicecom/objects/CCLBusInstruction.h"
 #include "devicecom/objects/CFieldInstruction.h"
 #include "devicecom/objects/CMBusInstruction.h"
-#include "devicecom/objects/CMBusSpecialInstruction.h"
+#include "devicecom/objects/CMBusTelegramInstruction.h"
 #include "devicecom/objects/CModBusInstruction.h"
 #include "devicecom/objects/CModbusTCPInstruction.h"
 #include "devicecom/typelib/DataInterfaces.h"

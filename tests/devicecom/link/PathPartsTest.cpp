@@ -1,5 +1,5 @@
 // Path splitting and the well-known places, on Linux.
-#include "devicecom/link/CFileSpec.h"
+#include "devicecom/link/CFilePathParts.h"
 
 #include "win/WinBase.h"
 

@@ -1,7 +1,7 @@
-// A path held as its four parts (drive, directory, file title, extension) and composed back, or
-// one of the built-in places. Paths are POSIX paths: the drive is always empty, '/' begins and
-// separates (a '\' separates too, as the file layer reads it), and the directory keeps its
-// leading and trailing separator. Nothing is tested or normalised while splitting.
+// The class CVARDOFileSpec: a path held as its four parts (drive, directory, file title, extension) and composed back,
+// or one of the built-in places. Paths are POSIX paths: the drive is always empty, '/' begins and separates (a '\'
+// separates too, as the file layer reads it), and the directory keeps its leading and trailing separator. Nothing is
+// tested or normalised while splitting.
 #pragma once
 
 #include "afx/CString.h"

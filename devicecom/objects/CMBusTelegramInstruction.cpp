@@ -1,4 +1,4 @@
-#include "devicecom/objects/CMBusSpecialInstruction.h"
+#include "devicecom/objects/CMBusTelegramInstruction.h"
 
 #include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CBusText.h"

@@ -1,4 +1,4 @@
-// A file path kept as drive, directory, file title and extension, built from a text or from one of
+// The class CFileSpec: a file path kept as drive, directory, file title and extension, built from a text or from one of
 // a few well-known places, and given back combined. Both '/' and '\' separate folders, so that
 // paths from the device or from old files split as well as this system's own.
 #pragma once

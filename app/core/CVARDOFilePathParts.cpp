@@ -1,4 +1,4 @@
-#include "app/core/CVARDOFileSpec.h"
+#include "app/core/CVARDOFilePathParts.h"
 
 #include "afx/COleDateTime.h"
 #include "app/core/Guard.h"

@@ -1,5 +1,5 @@
-// The M-Bus telegram send instruction (entry kind 101, used for synchronisation): one telegram
-// whose C, A and CI fields and user data are given literally.
+// The class CMBusSpecialInstruction, the M-Bus telegram send instruction (entry kind 101, used for synchronisation):
+// one telegram whose C, A and CI fields and user data are given literally.
 #pragma once
 
 #include "com/CComCoClass.h"

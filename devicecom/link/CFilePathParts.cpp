@@ -1,4 +1,4 @@
-#include "devicecom/link/CFileSpec.h"
+#include "devicecom/link/CFilePathParts.h"
 
 #include "win/FileApi.h"
 #include "win/Module.h"
