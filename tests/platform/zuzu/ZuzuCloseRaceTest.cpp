@@ -114,9 +114,11 @@ TEST_F(ZuzuCloseRaceTest, CloseFromCallback_WhileOtherThreadsReadAndHangUp) {
 
 TEST_F(ZuzuCloseRaceTest, CloseFromCallback_DoesNotMakeTheNextOpenWaitForThatCallback) {
     std::mutex ownerLock;
-    std::unique_lock<std::mutex> owner(ownerLock);
     Port first;
     first.ownerLock = &ownerLock;
+    // Taken after the port, so that a failed check leaving early unlocks it before the port is
+    // closed: the port's close waits for its callback, which waits for this lock.
+    std::unique_lock<std::mutex> owner(ownerLock);
     ASSERT_GE(Open(first), 0);
     ASSERT_TRUE(WaitFor(first.connected, 1));
     ZuzuSetOption(first.handle, ZUZU_OPTION_HANGUP, 0);
