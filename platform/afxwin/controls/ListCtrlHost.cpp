@@ -14,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstring>
 
@@ -580,6 +581,11 @@ bool ListCtrlHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         if (m_model->ValidRow(index))
             m_view->scrollTo(m_model->index(index, 0));
         *result = m_model->ValidRow(index);
+        return true;
+    case LVM_SCROLL: // by pixels: dx in wParam, dy in lParam
+        m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + static_cast<int>(wParam));
+        m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + static_cast<int>(lParam));
+        *result = TRUE;
         return true;
     case LVM_SORTITEMS:
         Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam));

@@ -1,0 +1,4 @@
+// Identifiers of the program's window resources.
+#pragma once
+
+// Controls
