@@ -23,8 +23,8 @@ constexpr int kMinuteRatio = 8;
 constexpr int kDotRadius = 20;
 
 // The dots' centres, from 12 o'clock clockwise.
-constexpr POINT kDots[12] = {{0, 450},    {225, 390},   {390, 225},  {450, 0},    {390, -225}, {225, -390},
-                             {0, -450},   {-225, -390}, {-390, -225}, {-450, 0},  {-390, 225}, {-225, 390}};
+constexpr POINT kDots[12] = {{0, 450},  {225, 390},   {390, 225},   {450, 0},  {390, -225}, {225, -390},
+                             {0, -450}, {-225, -390}, {-390, -225}, {-450, 0}, {-390, 225}, {-225, 390}};
 
 CPoint HandTip(int length, int angle) {
     const double radians = angle * kRadiansPerDegree;
@@ -34,10 +34,10 @@ CPoint HandTip(int length, int angle) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOClock, CStatic)
-    ON_WM_PAINT()
-    ON_WM_TIMER()
-    ON_WM_CLOSE()
-    ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_WM_TIMER()
+ON_WM_CLOSE()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CVARDOClock::CVARDOClock() : m_startTime(CTime::GetCurrentTime()) {
@@ -177,10 +177,6 @@ void CVARDOClock::OnTimer(UINT_PTR nIDEvent) {
         Invalidate(TRUE);
     });
     CStatic::OnTimer(nIDEvent);
-}
-
-void CVARDOClock::OnClose() {
-    CStatic::OnClose();
 }
 
 void CVARDOClock::OnDestroy() {

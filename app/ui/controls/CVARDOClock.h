@@ -21,7 +21,6 @@ public:
 protected:
     void OnPaint();
     void OnTimer(UINT_PTR nIDEvent);
-    void OnClose();
     void OnDestroy();
 
     void DrawLogo(CDC* pDC, const CRect& client);

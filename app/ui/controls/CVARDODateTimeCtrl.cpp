@@ -15,8 +15,8 @@ struct DateTimeReport {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDODateTimeCtrl, CWnd)
-    ON_WM_KILLFOCUS()
-    ON_NOTIFY_REFLECT_EX(DTN_DATETIMECHANGE, OnDateTimeChangeNotify)
+ON_WM_KILLFOCUS()
+ON_NOTIFY_REFLECT_EX(DTN_DATETIMECHANGE, OnDateTimeChangeNotify)
 END_MESSAGE_MAP()
 
 CVARDODateTimeCtrl::CVARDODateTimeCtrl() : m_value(COleDateTime::GetCurrentTime()) {}

@@ -22,8 +22,8 @@ const char* const CVARDODateTimeCtrlInListView::kDayFormat = "dd'.'MM'.'yyyy' 'H
 const char* const CVARDODateTimeCtrlInListView::kWeekFormat = "HH':'mm':'ss";
 
 BEGIN_MESSAGE_MAP(CVARDODateTimeCtrlInListView, CVARDODateTimeCtrl)
-    ON_WM_CREATE()
-    ON_WM_KILLFOCUS()
+ON_WM_CREATE()
+ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
 CVARDODateTimeCtrlInListView::CVARDODateTimeCtrlInListView(const CString& text, const CString& leftText, int row,

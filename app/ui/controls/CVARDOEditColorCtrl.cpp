@@ -3,7 +3,7 @@
 #include "afxwin/window/CtlColorReflect.h"
 
 BEGIN_MESSAGE_MAP(CVARDOEditColorCtrl, CEdit)
-    ON_WM_CTLCOLOR_REFLECT()
+ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
 void CVARDOEditColorCtrl::SetTextColor(COLORREF colour) {

@@ -15,14 +15,14 @@ constexpr COLORREF kCaptionColour = 0xFF0000; // blue, whatever the system's tex
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CVARDOHeaderCtrl, CHeaderCtrl)
+IMPLEMENT_DYNCREATE(CVARDOHeaderCtrl, CWnd) // the layer's header keeps no class record of its own
 
 BEGIN_MESSAGE_MAP(CVARDOHeaderCtrl, CHeaderCtrl)
-    ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
-    ON_MESSAGE(WM_SYSCOLORCHANGE, OnSysColorChange)
-    ON_MESSAGE(HDM_SETIMAGELIST, OnSetImageList)
-    ON_MESSAGE(HDM_LAYOUT, OnLayout)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_MESSAGE(WM_SYSCOLORCHANGE, OnSysColorChange)
+ON_MESSAGE(HDM_SETIMAGELIST, OnSetImageList)
+ON_MESSAGE(HDM_LAYOUT, OnLayout)
 END_MESSAGE_MAP()
 
 CVARDOHeaderCtrl::CVARDOHeaderCtrl() {
@@ -78,7 +78,7 @@ BOOL CVARDOHeaderCtrl::OnEraseBkgnd(CDC*) {
 void CVARDOHeaderCtrl::DrawCtrl(CDC* pDC) {
     vardo::Guarded("CVARDOHeaderCtrl::DrawCtrl", [&] {
         CRect clip;
-        if (pDC->GetClipBox(clip) == ERROR)
+        if (pDC->GetClipBox(clip) == RGN_ERROR)
             return;
         pDC->FillSolidRect(clip, m_face);
         CPen highlight(PS_SOLID, 1, m_highlight);

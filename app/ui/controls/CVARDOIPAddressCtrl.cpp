@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-IMPLEMENT_DYNAMIC(CVARDOIPAddressCtrl, CIPAddressCtrl)
+IMPLEMENT_DYNAMIC(CVARDOIPAddressCtrl, CWnd) // the layer's field keeps no class record of its own
 
 int CVARDOIPAddressCtrl::GetAddress(CString& text) {
     return vardo::Guarded("CVARDOIPAddressCtrl::GetAddress", -1, [&]() -> int {

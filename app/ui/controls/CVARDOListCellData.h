@@ -10,9 +10,9 @@
 #include <vector>
 
 struct CVARDOListCellData {
-    int m_image = -1;    // small image list index; -1 none
-    int m_check = -1;    // -1 no check box, 0 unchecked, 1 checked
-    int m_selected = 0;  // drawn in the selected-cell colours
+    int m_image = -1;   // small image list index; -1 none
+    int m_check = -1;   // -1 no check box, 0 unchecked, 1 checked
+    int m_selected = 0; // drawn in the selected-cell colours
     BOOL m_enabled = TRUE;
     BOOL m_bold = FALSE;
     COLORREF m_textColour = GetSysColor(COLOR_WINDOWTEXT);

@@ -4,15 +4,17 @@
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/CPen.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr UINT kEmptyListString = 33149; // "Keine Einträge"
 constexpr int kHeaderUnchecked = 1;
 constexpr int kHeaderChecked = 2;
 
-const int kSystemColours[] = {COLOR_BTNFACE, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, COLOR_BTNFACE,
-                              COLOR_BTNSHADOW, COLOR_BTNTEXT, COLOR_GRAYTEXT, COLOR_HIGHLIGHT,
-                              COLOR_HIGHLIGHTTEXT, COLOR_WINDOW, COLOR_WINDOWTEXT};
+const int kSystemColours[] = {COLOR_BTNFACE,       COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, COLOR_BTNFACE,
+                              COLOR_BTNSHADOW,     COLOR_BTNTEXT,      COLOR_GRAYTEXT,  COLOR_HIGHLIGHT,
+                              COLOR_HIGHLIGHTTEXT, COLOR_WINDOW,       COLOR_WINDOWTEXT};
 
 COLORREF OrDefault(COLORREF colour, int systemColour) {
     return colour == static_cast<COLORREF>(-1) ? GetSysColor(systemColour) : colour;
@@ -20,18 +22,18 @@ COLORREF OrDefault(COLORREF colour, int systemColour) {
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CVARDOListCtrl, CListCtrl)
+IMPLEMENT_DYNCREATE(CVARDOListCtrl, CWnd) // the layer's list keeps no class record of its own
 
 BEGIN_MESSAGE_MAP(CVARDOListCtrl, CListCtrl)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_RBUTTONUP()
-    ON_MESSAGE(WM_SYSCOLORCHANGE, OnSysColorChange)
-    ON_NOTIFY_REFLECT_EX(LVN_COLUMNCLICK, OnColumnClick)
-    ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, OnCustomDraw)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_WM_LBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONUP()
+ON_MESSAGE(WM_SYSCOLORCHANGE, OnSysColorChange)
+ON_NOTIFY_REFLECT_EX(LVN_COLUMNCLICK, OnColumnClick)
+ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, OnCustomDraw)
 END_MESSAGE_MAP()
 
 CVARDOListCtrl::CVARDOListCtrl() {
@@ -162,8 +164,7 @@ int CVARDOListCtrl::AddItem(int nItem, LPCSTR text, LPCSTR type, LPCSTR id) {
     return AddItem(nItem, text, GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW), type, id);
 }
 
-int CVARDOListCtrl::AddItem(int nItem, LPCSTR text, COLORREF textColour, COLORREF backColour, LPCSTR type,
-                            LPCSTR id) {
+int CVARDOListCtrl::AddItem(int nItem, LPCSTR text, COLORREF textColour, COLORREF backColour, LPCSTR type, LPCSTR id) {
     if (nItem < 0) {
         vardo::LogFailure("CVARDOListCtrl::AddItem - Invalid Item");
         return -1;
@@ -271,8 +272,8 @@ BOOL CVARDOListCtrl::SetItem(const LVITEM* pItem) {
         return -1;
     if (!CListCtrl::SetItem(pItem))
         return FALSE;
-    if (CVARDOListCellData* cell = CellData(pItem->iItem, pItem->iSubItem); cell != nullptr &&
-                                                                          (pItem->mask & LVIF_IMAGE))
+    if (CVARDOListCellData* cell = CellData(pItem->iItem, pItem->iSubItem);
+        cell != nullptr && (pItem->mask & LVIF_IMAGE))
         cell->m_image = pItem->iImage;
     return TRUE;
 }
@@ -516,7 +517,7 @@ void CVARDOListCtrl::GetDrawColors(int nItem, int nSubItem, COLORREF& text, COLO
         return;
     if (!(GetExtendedStyle() & LVS_EX_FULLROWSELECT) && nSubItem != 0)
         return;
-    if (GetFocus() == this) {
+    if (CWnd* focus = CWnd::GetFocus(); focus != nullptr && focus->m_hWnd == m_hWnd) {
         text = m_colours[kHighlightText];
         back = m_colours[kHighlight];
     } else if (GetStyle() & LVS_SHOWSELALWAYS) {
@@ -619,8 +620,9 @@ int CVARDOListCtrl::DrawImage(CDC* pDC, int nItem, int nSubItem, CRect rect, COL
     const int spacing = m_header.GetSpacing();
     const CPoint at(rect.left + spacing, rect.CenterPoint().y - height / 2);
     const COLORREF old = images->SetBkColor(back);
-    images->DrawEx(pDC, cell->m_image, at, CSize(std::min<int>(width, rect.Width()), std::min<int>(height, rect.Height())),
-                   CLR_DEFAULT, CLR_DEFAULT, ILD_NORMAL);
+    images->DrawEx(pDC, cell->m_image, at,
+                   CSize(std::min<int>(width, rect.Width()), std::min<int>(height, rect.Height())), CLR_DEFAULT,
+                   CLR_DEFAULT, ILD_NORMAL);
     images->SetBkColor(old);
     return spacing + width;
 }

@@ -114,8 +114,18 @@ private:
     // Button face, highlight, shadow, face, shadow, text, grey text, highlight, highlight text,
     // window, window text, in the order the system colours are read.
     enum Colour {
-        kFace, kHighlight3d, kShadow3d, kFace2, kShadow2, kButtonText, kGrayText, kHighlight, kHighlightText,
-        kWindow, kWindowText, kColourCount
+        kFace,
+        kHighlight3d,
+        kShadow3d,
+        kFace2,
+        kShadow2,
+        kButtonText,
+        kGrayText,
+        kHighlight,
+        kHighlightText,
+        kWindow,
+        kWindowText,
+        kColourCount
     };
     COLORREF m_colours[kColourCount] = {};
 };

@@ -1,8 +1,8 @@
 #include "app/ui/controls/CVARDOMBusChannelListCtrl.h"
 
 BEGIN_MESSAGE_MAP(CVARDOMBusChannelListCtrl, CVARDOListCtrl)
-    ON_WM_LBUTTONDOWN()
-    ON_NOTIFY_REFLECT(LVN_ENDLABELEDIT, OnEndLabelEdit)
+ON_WM_LBUTTONDOWN()
+ON_NOTIFY_REFLECT(LVN_ENDLABELEDIT, OnEndLabelEdit)
 END_MESSAGE_MAP()
 
 void CVARDOMBusChannelListCtrl::OnLButtonDown(UINT nFlags, CPoint point) {

@@ -22,9 +22,9 @@ struct TimerListNotification {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOTimerListCtrl, CVARDOListCtrl)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_KEYDOWN()
-    ON_NOTIFY_REFLECT(LVN_ENDLABELEDIT, OnEndLabelEdit)
+ON_WM_LBUTTONDOWN()
+ON_WM_KEYDOWN()
+ON_NOTIFY_REFLECT(LVN_ENDLABELEDIT, OnEndLabelEdit)
 END_MESSAGE_MAP()
 
 CVARDOTimerListCtrl::CVARDOTimerListCtrl() = default;
@@ -119,9 +119,7 @@ CVARDODateTimeCtrlInListView* CVARDOTimerListCtrl::ShowDate(int nItem, int nSubI
 }
 
 void CVARDOTimerListCtrl::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
-    vardo::Guarded("CVARDOTimerListCtrl::OnEndLabelEdit", [&] {
-        WriteEditedText(pNMHDR);
-    });
+    vardo::Guarded("CVARDOTimerListCtrl::OnEndLabelEdit", [&] { WriteEditedText(pNMHDR); });
     *pResult = 0;
 }
 

@@ -54,8 +54,8 @@ double ReadReal(CString text) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOTroviEdit, CEdit)
-    ON_WM_CHAR()
-    ON_MESSAGE(WM_PASTE, OnPaste)
+ON_WM_CHAR()
+ON_MESSAGE(WM_PASTE, OnPaste)
 END_MESSAGE_MAP()
 
 CVARDOTroviEdit::CVARDOTroviEdit() = default;

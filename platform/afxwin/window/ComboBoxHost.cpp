@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 
 namespace afxwin {
 namespace {
@@ -40,9 +41,33 @@ ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
             m_typed = true;
             NotifyParent(CBN_EDITCHANGE);
         });
+    // The list's pop-up shows and hides: CBN_DROPDOWN and CBN_CLOSEUP.
+    combo->view()->window()->installEventFilter(this);
+}
+
+bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (message != CB_SETEDITSEL)
+        return ItemListHost::ControlMessage(message, wParam, lParam, result);
+    QLineEdit* edit = m_combo->lineEdit();
+    if (edit == nullptr) {
+        *result = CB_ERR;
+        return true;
+    }
+    const int length = static_cast<int>(edit->text().size());
+    const int start = std::clamp(static_cast<int>(static_cast<short>(LOWORD(lParam))), 0, length);
+    const short endWord = static_cast<short>(HIWORD(lParam));
+    const int end = endWord < 0 ? length : std::clamp(static_cast<int>(endWord), start, length);
+    edit->setSelection(start, end - start);
+    *result = TRUE;
+    return true;
 }
 
 bool ComboBoxHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_combo->view()->window() && watched != m_combo->window() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        NotifyParent(event->type() == QEvent::Show ? CBN_DROPDOWN : CBN_CLOSEUP);
+        return false;
+    }
     if (watched == m_combo && event->type() == QEvent::Paint && OwnerDrawn() && !m_combo->isEditable()) {
         DrawOwnerField();
         return true;

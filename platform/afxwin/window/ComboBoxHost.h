@@ -16,6 +16,9 @@ public:
     void ApplyText(const CString& text) override;
     CString Text() const override;
     QSize Fitted(QSize requested) const override;
+    // CB_SETEDITSEL selects in an editable combo's field: start in the low word, end in the
+    // high word (-1 the end).
+    bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -58,7 +58,8 @@ EditHost::EditHost(WindowRecord& record, QLineEdit* edit) : EditControlHost(reco
         NotifyParent(EN_CHANGE);
     });
     m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(edit, &QLineEdit::customContextMenuRequested, this, [this](const QPoint& at) { ShowContextMenu(at); });
+    QObject::connect(edit, &QLineEdit::customContextMenuRequested, this,
+                     [this](const QPoint& at) { ShowContextMenu(at); });
 }
 
 void EditHost::ShowContextMenu(const QPoint& at) {

@@ -104,9 +104,9 @@ TEST(MemDC, OnAPrinterDrawsStraightToThePrinterAndLeavesItOpen) {
 }
 
 TEST(ClrButton, ShowsItsNormalPressedFocusedAndDisabledFaces) {
-    ControlHost host("Farbknöpfe", 360, 80);
+    ControlHost host("Farbknoepfe", 360, 80);
     CClrButton buttons[4];
-    const char* captions[] = {"Normal", "Gedrückt", "Fokus", "Gesperrt"};
+    const char* captions[] = {"Normal", "Gedrueckt", "Fokus", "Gesperrt"};
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(buttons[i].Create(captions[i], WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
                                       CRect(10 + i * 85, 20, 90 + i * 85, 50), &host, 100 + i));
@@ -121,11 +121,11 @@ TEST(ClrButton, ShowsItsNormalPressedFocusedAndDisabledFaces) {
 
     auto at = [&](int button, int x, int y) { return shot.pixelColor(10 + button * 85 + x, 20 + y); };
     EXPECT_EQ(at(0, 6, 6), Colour(RGB(255, 255, 0)));
-    EXPECT_EQ(at(3, 6, 6), Colour(RGB(0, 128, 128))); // the disabled face
-    EXPECT_EQ(at(0, 0, 0), Colour(GetSysColor(COLOR_BTNHIGHLIGHT)));  // raised
-    EXPECT_EQ(at(1, 0, 0), Colour(GetSysColor(COLOR_3DDKSHADOW)));    // sunken
-    EXPECT_EQ(at(2, 0, 0), Colour(RGB(0, 0, 0)));                     // outline of the focused one
-    EXPECT_EQ(at(2, 1, 1), Colour(GetSysColor(COLOR_BTNHIGHLIGHT)));  // then the raised edge
+    EXPECT_EQ(at(3, 6, 6), Colour(RGB(0, 128, 128)));                // the disabled face
+    EXPECT_EQ(at(0, 0, 0), Colour(GetSysColor(COLOR_BTNHIGHLIGHT))); // raised
+    EXPECT_EQ(at(1, 0, 0), Colour(GetSysColor(COLOR_3DDKSHADOW)));   // sunken
+    EXPECT_EQ(at(2, 0, 0), Colour(RGB(0, 0, 0)));                    // outline of the focused one
+    EXPECT_EQ(at(2, 1, 1), Colour(GetSysColor(COLOR_BTNHIGHLIGHT))); // then the raised edge
 
     // SetColour with two colours puts the disabled face back to the system's button face.
     buttons[3].SetColour(kRed, RGB(255, 255, 0));

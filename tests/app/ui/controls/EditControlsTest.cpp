@@ -47,7 +47,7 @@ const TypingCase kTyping[] = {
     {EDT_DECIMAL_COMMA, 2, kNoRange, "", -1, -1, "1.5", "1.5", 0},
     {EDT_INTEGER, 0, 5, "", -1, -1, "-", "", 1},
     {EDT_INTEGER, 0, kNoRange, "", -1, -1, "-", "-", 0},
-    {EDT_UNSIGNED, 0, 10, "", -1, -1, "15", "", 2}, // a range holds for the partial text too
+    {EDT_UNSIGNED, 0, 10, "", -1, -1, "15", "", 2},          // a range holds for the partial text too
     {EDT_UNSIGNED, 0, kNoRange, "123", 0, 2, "x", "123", 1}, // typing over a selection
     {EDT_UNSIGNED, 0, kNoRange, "123", 0, 2, "4", "43", 0},
     {EDT_DATE, 0, kNoRange, "", -1, -1, "31.12.2009", "31.12.2009", 0},
@@ -182,9 +182,12 @@ TEST(IPAddressCtrl, TextsBecomeBytesAndAreChecked) {
         const char* text;
         BYTE fields[4];
     };
-    const Bytes bytes[] = {{"192.168.1.10", {192, 168, 1, 10}}, {"10.1", {10, 1, 0, 0}},
-                           {"300.1.1.1", {44, 1, 1, 1}},        {"1..2", {1, 2, 0, 0}},
-                           {"", {0, 0, 0, 0}},                  {".5.6.7.8.9", {5, 6, 7, 8}},
+    const Bytes bytes[] = {{"192.168.1.10", {192, 168, 1, 10}},
+                           {"10.1", {10, 1, 0, 0}},
+                           {"300.1.1.1", {44, 1, 1, 1}},
+                           {"1..2", {1, 2, 0, 0}},
+                           {"", {0, 0, 0, 0}},
+                           {".5.6.7.8.9", {5, 6, 7, 8}},
                            {"a.7", {0, 7, 0, 0}}};
     for (const Bytes& b : bytes) {
         SCOPED_TRACE(b.text);
@@ -199,11 +202,16 @@ TEST(IPAddressCtrl, TextsBecomeBytesAndAreChecked) {
         BOOL wellFormed;
         const char* trimmed;
     };
-    const Parse parses[] = {{"1.2", TRUE, "1.2"},          {"999.999.999.999", TRUE, "999.999.999.999"},
-                            {" 10.0.0.1 ", TRUE, "10.0.0.1"}, {"10.0.0", TRUE, "10.0.0"},
-                            {"1..2", FALSE, "1..2"},       {"1.2.3.4.", FALSE, "1.2.3.4."},
-                            {"1234.1.1.1", FALSE, "1234.1.1.1"}, {"10.0.0.a", FALSE, "10.0.0.a"},
-                            {"", FALSE, ""},               {".1", FALSE, ".1"}};
+    const Parse parses[] = {{"1.2", TRUE, "1.2"},
+                            {"999.999.999.999", TRUE, "999.999.999.999"},
+                            {" 10.0.0.1 ", TRUE, "10.0.0.1"},
+                            {"10.0.0", TRUE, "10.0.0"},
+                            {"1..2", FALSE, "1..2"},
+                            {"1.2.3.4.", FALSE, "1.2.3.4."},
+                            {"1234.1.1.1", FALSE, "1234.1.1.1"},
+                            {"10.0.0.a", FALSE, "10.0.0.a"},
+                            {"", FALSE, ""},
+                            {".1", FALSE, ".1"}};
     for (const Parse& p : parses) {
         SCOPED_TRACE(p.text);
         CString text(p.text);

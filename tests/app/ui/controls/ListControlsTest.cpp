@@ -393,3 +393,22 @@ TEST(MBusChannelListCtrl, OnlyTheFirstColumnTakesClicksAndAnEditedLabelReplacesT
 }
 
 } // namespace
+
+namespace {
+
+TEST(ListCtrl, AListAttachedToAnExistingWindowSubclassesItsHeader) {
+    ControlHost host("Vorlage", 300, 120);
+    HWND existing = ::CreateWindowEx(0, "SysListView32", "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 10, 10, 280, 100,
+                                     host.m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kList)), nullptr,
+                                     nullptr);
+    ASSERT_NE(existing, nullptr);
+    CVARDOListCtrl list;
+    ASSERT_TRUE(list.SubclassDlgItem(kList, &host));
+    ASSERT_NE(list.m_header.m_hWnd, nullptr);
+    EXPECT_EQ(list.m_header.m_hWnd, list.GetHeaderCtrl()->m_hWnd);
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    EXPECT_EQ(list.AddItem(0, "eins", "ITEM", "1"), 0);
+    EXPECT_EQ(list.GetItemID(0), CString("1"));
+}
+
+} // namespace
