@@ -5,6 +5,7 @@
 #pragma once
 
 #include "afxwin/controls/CHeaderCtrl.h"
+#include "afxwin/gdi/GdiTypes.h"
 
 class CBitmap;
 

@@ -1,6 +1,7 @@
 #include "app/ui/controls/CVARDOListCtrl.h"
 
 #include "app/core/Guard.h"
+#include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/CPen.h"
 

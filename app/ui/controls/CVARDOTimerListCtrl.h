@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/ui/controls/CVARDOListCtrl.h"
+#include "afx/COleDateTime.h"
 
 class CVARDODateTimeCtrlInListView;
 

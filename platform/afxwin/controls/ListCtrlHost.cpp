@@ -69,6 +69,8 @@ ListCtrlHost::ListCtrlHost(WindowRecord& record, ReportView* view)
     view->setModel(m_model);
     view->setItemDelegate(new ReportDelegate(view, this));
     view->SetHost(this);
+    // Presses on the rows go through the window's procedure: a subclass may keep them from the list.
+    WatchViewport(view->viewport());
     m_model->onCheck = [this](int row, bool checked) {
         ChangeState(row, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), LVIS_STATEIMAGEMASK);
     };

@@ -42,7 +42,9 @@ ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
             NotifyParent(CBN_EDITCHANGE);
         });
     // The list's pop-up shows and hides: CBN_DROPDOWN and CBN_CLOSEUP.
-    combo->view()->window()->installEventFilter(this);
+    m_popup = combo->view()->window();
+    if (m_popup != combo->window())
+        m_popup->installEventFilter(this);
 }
 
 bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -63,7 +65,7 @@ bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
 }
 
 bool ComboBoxHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_combo->view()->window() && watched != m_combo->window() &&
+    if (m_popup != nullptr && watched == m_popup.data() && m_popup != m_combo->window() &&
         (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         NotifyParent(event->type() == QEvent::Show ? CBN_DROPDOWN : CBN_CLOSEUP);
         return false;

@@ -4,6 +4,8 @@
 
 #include "afxwin/window/ItemListHost.h"
 
+#include <QPointer>
+
 class QComboBox;
 
 namespace afxwin {
@@ -33,6 +35,7 @@ private:
     void DrawOwnerField();
 
     QComboBox* m_combo;
+    QPointer<QWidget> m_popup; // the list's pop-up window, watched for CBN_DROPDOWN and CBN_CLOSEUP
     bool m_typed = false;
 };
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "afxwin/gdi/CDC.h"
-#include "afxwin/window/ControlColors.h"
+#include "afxwin/window/CtlColorCodes.h"
 #include "afxwin/window/CWnd.h"
 
 // nCtlColor: which kind of control asks, in the order of the WM_CTLCOLOR* messages.

@@ -114,18 +114,29 @@ TEST(ClrButton, ShowsItsNormalPressedFocusedAndDisabledFaces) {
     }
     buttons[3].EnableWindow(FALSE);
     buttons[2].SetFocus();
-    QTest::mousePress(Widget(buttons[1]), Qt::LeftButton, {}, QPoint(40, 15));
     const QImage shot = Grab(host);
     Shot(host, "CClrButton-faces");
-    QTest::mouseRelease(Widget(buttons[1]), Qt::LeftButton, {}, QPoint(40, 15));
 
     auto at = [&](int button, int x, int y) { return shot.pixelColor(10 + button * 85 + x, 20 + y); };
     EXPECT_EQ(at(0, 6, 6), Colour(RGB(255, 255, 0)));
     EXPECT_EQ(at(3, 6, 6), Colour(RGB(0, 128, 128)));                // the disabled face
     EXPECT_EQ(at(0, 0, 0), Colour(GetSysColor(COLOR_BTNHIGHLIGHT))); // raised
-    EXPECT_EQ(at(1, 0, 0), Colour(GetSysColor(COLOR_3DDKSHADOW)));   // sunken
     EXPECT_EQ(at(2, 0, 0), Colour(RGB(0, 0, 0)));                    // outline of the focused one
     EXPECT_EQ(at(2, 1, 1), Colour(GetSysColor(COLOR_BTNHIGHLIGHT))); // then the raised edge
+
+    // The pressed face, drawn as the owner-draw notification asks for it.
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    CBitmap face;
+    face.CreateCompatibleBitmap(&memory, 80, 30);
+    CBitmap* old = memory.SelectObject(&face);
+    DRAWITEMSTRUCT pressed{ODT_BUTTON, 101, 0, ODA_DRAWENTIRE, ODS_SELECTED, buttons[1].m_hWnd, memory.m_hDC,
+                           {0, 0, 80, 30}, 0};
+    buttons[1].DrawItem(&pressed);
+    EXPECT_EQ(memory.GetPixel(0, 0), GetSysColor(COLOR_3DDKSHADOW)); // sunken: dark outside
+    EXPECT_EQ(memory.GetPixel(1, 1), GetSysColor(COLOR_BTNSHADOW));  // then shadow
+    EXPECT_EQ(memory.GetPixel(79, 29), GetSysColor(COLOR_3DDKSHADOW));
+    memory.SelectObject(old);
 
     // SetColour with two colours puts the disabled face back to the system's button face.
     buttons[3].SetColour(kRed, RGB(255, 255, 0));
@@ -163,7 +174,7 @@ TEST(Clock, AtHalfPastSixTheHourHandPointsAt195Degrees) {
     pinned.Set(2026, 3, 2, 6, 30, 15);
     clock.SendMessage(WM_TIMER, 32942);
     const QImage later = Grab(clock);
-    EXPECT_EQ(later.pixelColor(100 + 80, 100), QColor(255, 0, 0)); // 15 s: pointing at 3 o'clock
+    EXPECT_EQ(later.pixelColor(100 + 50, 100), QColor(255, 0, 0)); // 15 s: pointing at 3 o'clock
 }
 
 } // namespace

@@ -70,8 +70,14 @@ struct TypedBox {
     QLineEdit* Line() { return qobject_cast<QLineEdit*>(Widget(edit)); }
 };
 
-QString Latin1(const char* text) {
-    return QString::fromLatin1(text);
+// Types text key by key; letters outside ASCII go as key events carrying only their text.
+void TypeText(QWidget* widget, const char* text) {
+    for (QChar ch : QString::fromLatin1(text)) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(widget, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
 }
 
 TEST(TroviEdit, TypingIsCheckedCharacterByCharacterAgainstTheTypeAndRange) {
@@ -88,7 +94,7 @@ TEST(TroviEdit, TypingIsCheckedCharacterByCharacterAgainstTheTypeAndRange) {
         else
             box.Line()->end(false);
         BeepCounter beeps;
-        QTest::keyClicks(box.Line(), Latin1(c.typed));
+        TypeText(box.Line(), c.typed);
         EXPECT_EQ(box.edit.GetText(), CString(c.after));
         EXPECT_EQ(beeps.Count(), c.beeps);
     }
@@ -161,7 +167,11 @@ TEST(TroviEdit, ValuesAreFormattedAndCheckedBeforeTheyAreSet) {
     EXPECT_FALSE(box.edit.SetValue(12.5));
     EXPECT_EQ(box.edit.GetText(), CString("12.5"));
 
-    box.edit.SetType(EDT_DECIMAL_COMMA, 0); // places kept from before: one
+    box.edit.SetType(EDT_DECIMAL_COMMA, 0); // places below 1: two decimals, point only; one place kept
+    EXPECT_FALSE(box.edit.SetValue(CString("1,5")));
+    EXPECT_TRUE(box.edit.SetValue(2.5));
+    EXPECT_EQ(box.edit.GetText(), CString("2.5"));
+    box.edit.SetType(EDT_DECIMAL_COMMA, 2);
     EXPECT_TRUE(box.edit.SetValue(CString("1,5")));
     double real = 0;
     box.edit.GetValue(real);

@@ -99,6 +99,7 @@ TEST(InPlaceEdit, EscapeReportsTheInitialTextReturnAndAClickElsewhereTheTypedOne
         ASSERT_TRUE(::IsWindow(edit->m_hWnd));
         EXPECT_EQ(edit->GetText(), CString("alt"));
         QTest::keyClicks(Line(*edit), "neu"); // the text starts selected
+        EXPECT_EQ(edit->GetText(), CString("neu"));
         ending.end(t, *edit);
         Settle();
         EXPECT_STREQ(t.list.GetItemText(0, 1), ending.reported);

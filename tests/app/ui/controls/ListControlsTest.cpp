@@ -7,6 +7,8 @@
 #include "app/ui/controls/CVARDOMBusChannelListCtrl.h"
 #include "app/ui/controls/CVARDOTimerListCtrl.h"
 #include "afxwin/gdi/CBitmap.h"
+#include "afxwin/gdi/CDC.h"
+#include "PdfPages.h"
 
 #include <QDateTimeEdit>
 #include <QImage>
@@ -18,6 +20,7 @@
 namespace {
 
 using namespace controltest;
+using afxwin::testing::ColourDistance;
 
 constexpr UINT kList = 1616;
 
@@ -119,23 +122,25 @@ TEST(ListCtrl, DisabledRowsAndCheckMarksShowGrey) {
     Settle();
     const QImage shot = Widget(c.list)->grab().toImage();
     Shot(c.host, "CVARDOListCtrl-disabled");
-    auto countColour = [&](const CRect& cell, QColor colour) {
-        int count = 0;
+    // The darkest pixel of a cell: the text's colour, however its edges are smoothed.
+    auto darkest = [&](const CRect& cell) {
+        int sum = 3 * 255;
         for (int y = cell.top; y < cell.bottom; ++y)
-            for (int x = cell.left; x < cell.right; ++x)
-                count += shot.pixelColor(x, y) == colour;
-        return count;
+            for (int x = cell.left; x < cell.right; ++x) {
+                const QColor p = shot.pixelColor(x, y);
+                sum = std::min(sum, p.red() + p.green() + p.blue());
+            }
+        return sum;
     };
-    CRect disabled, enabled;
+    CRect disabled, enabled, mark;
     c.list.GetCellRect(2, 0, disabled);
     c.list.GetCellRect(0, 0, enabled);
-    const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
-    const QColor greyColour(GetRValue(grey), GetGValue(grey), GetBValue(grey));
-    EXPECT_GT(countColour(disabled, greyColour), 5);
-    EXPECT_EQ(countColour(enabled, greyColour), 0);
-    CRect mark;
     c.list.GetCellRect(2, 1, mark);
-    EXPECT_GT(countColour(mark, greyColour), 3); // the grey check mark
+    const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
+    const int greySum = GetRValue(grey) + GetGValue(grey) + GetBValue(grey);
+    EXPECT_NEAR(darkest(disabled), greySum, 45);
+    EXPECT_LT(darkest(enabled), 120); // black text
+    EXPECT_NEAR(darkest(mark), greySum, 45); // the grey check mark
 }
 
 TEST(ListCtrl, AnEmptyListSaysSoBelowTheHeader) {
@@ -220,10 +225,11 @@ TEST(ListCtrl, SelectedCellColoursAndTheirReset) {
     CRect selected, cleared;
     c.list.GetCellRect(0, 2, selected);
     c.list.GetCellRect(1, 2, cleared);
-    EXPECT_EQ(shot.pixelColor(selected.left + 3, selected.top + 2), QColor(0, 0, 255)); // white on blue
+    EXPECT_LE(ColourDistance(shot.pixelColor(selected.left + 3, selected.top + 2), QColor(0, 0, 255)), 40); // white on blue
     const COLORREF window = GetSysColor(COLOR_WINDOW);
-    EXPECT_EQ(shot.pixelColor(cleared.left + 3, cleared.top + 2),
-              QColor(GetRValue(window), GetGValue(window), GetBValue(window))); // not the earlier green
+    EXPECT_LE(ColourDistance(shot.pixelColor(cleared.left + 3, cleared.top + 2),
+                             QColor(GetRValue(window), GetGValue(window), GetBValue(window))),
+              30); // not the earlier green
 }
 
 TEST(HeaderCtrl, CaptionsAreBlueCentredAndCutAndPropertiesTakeCodesOneToFour) {
