@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <algorithm>
@@ -67,7 +68,13 @@ bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
 bool ComboBoxHost::eventFilter(QObject* watched, QEvent* event) {
     if (m_popup != nullptr && watched == m_popup.data() && m_popup != m_combo->window() &&
         (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-        NotifyParent(event->type() == QEvent::Show ? CBN_DROPDOWN : CBN_CLOSEUP);
+        if (event->type() == QEvent::Show) {
+            NotifyParent(CBN_DROPDOWN);
+        } else {
+            // Qt hides the pop-up before it takes the chosen entry; Win32's CBN_CLOSEUP already
+            // finds the choice made, so it goes once Qt is done.
+            QMetaObject::invokeMethod(this, [this] { NotifyParent(CBN_CLOSEUP); }, Qt::QueuedConnection);
+        }
         return false;
     }
     if (watched == m_combo && event->type() == QEvent::Paint && OwnerDrawn() && !m_combo->isEditable()) {
