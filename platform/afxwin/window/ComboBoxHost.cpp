@@ -73,7 +73,8 @@ bool ComboBoxHost::eventFilter(QObject* watched, QEvent* event) {
         } else {
             // Qt hides the pop-up before it takes the chosen entry; Win32's CBN_CLOSEUP already
             // finds the choice made, so it goes once Qt is done.
-            QMetaObject::invokeMethod(this, [this] { NotifyParent(CBN_CLOSEUP); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { NotifyParent(CBN_CLOSEUP); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -10,7 +10,6 @@
 
 class QWidget;
 
-
 namespace afxwin {
 
 // Asks the parent of `control` with `message` and shows the answer on `widget`: the brush's

@@ -1,6 +1,8 @@
 #include "ControlHost.h"
 
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/gdi/Clipboard.h"
+#include "afxwin/gdi/GlobalMemory.h"
 #include "win/WallClock.h"
 #include "win/WinUser.h"
 
@@ -8,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -139,5 +142,20 @@ std::string Shot(CWnd& window, const std::string& name) {
     Settle();
     return afxwin::testing::SaveScreenshot(window.m_hWnd, name);
 }
+
+void PutOnClipboard(const char* text) {
+    if (!::OpenClipboard(nullptr)) {
+        ADD_FAILURE() << "the clipboard did not open";
+        return;
+    }
+    ::EmptyClipboard();
+    const size_t size = std::strlen(text) + 1;
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(::GlobalLock(block), text, size);
+    ::GlobalUnlock(block);
+    ::SetClipboardData(CF_TEXT, block);
+    ::CloseClipboard();
+}
+
 
 } // namespace controltest

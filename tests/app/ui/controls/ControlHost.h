@@ -69,5 +69,7 @@ void ReleaseAt(CWnd& window, CPoint at);
 // Runs the GUI for a while of real time, so that posted messages and repaints are handled.
 void Settle(int milliseconds = 20);
 std::string Shot(CWnd& window, const std::string& name);
+// Puts a text on the clipboard as CF_TEXT.
+void PutOnClipboard(const char* text);
 
 } // namespace controltest

@@ -130,7 +130,7 @@ TEST(ClrButton, ShowsItsNormalPressedFocusedAndDisabledFaces) {
     CBitmap face;
     face.CreateCompatibleBitmap(&memory, 80, 30);
     CBitmap* old = memory.SelectObject(&face);
-    DRAWITEMSTRUCT pressed{ODT_BUTTON, 101, 0, ODA_DRAWENTIRE, ODS_SELECTED, buttons[1].m_hWnd, memory.m_hDC,
+    DRAWITEMSTRUCT pressed{ODT_BUTTON,     101, 0, ODA_DRAWENTIRE, ODS_SELECTED, buttons[1].m_hWnd, memory.m_hDC,
                            {0, 0, 80, 30}, 0};
     buttons[1].DrawItem(&pressed);
     EXPECT_EQ(memory.GetPixel(0, 0), GetSysColor(COLOR_3DDKSHADOW)); // sunken: dark outside

@@ -112,17 +112,6 @@ TEST(TroviEdit, BackspaceIsNeverRefused) {
     EXPECT_EQ(beeps.Count(), 0);
 }
 
-void PutOnClipboard(const char* text) {
-    ASSERT_TRUE(::OpenClipboard(nullptr));
-    ::EmptyClipboard();
-    const size_t size = std::strlen(text) + 1;
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, size);
-    std::memcpy(::GlobalLock(block), text, size);
-    ::GlobalUnlock(block);
-    ::SetClipboardData(CF_TEXT, block);
-    ::CloseClipboard();
-}
-
 TEST(TroviEdit, APasteMustGiveATextOfTheBoxsForm) {
     struct PasteCase {
         const char* clipboard;

@@ -69,17 +69,6 @@ QLineEdit* Line(CWnd& edit) {
     return qobject_cast<QLineEdit*>(Widget(edit));
 }
 
-void PutOnClipboard(const char* text) {
-    ASSERT_TRUE(::OpenClipboard(nullptr));
-    ::EmptyClipboard();
-    const size_t size = std::strlen(text) + 1;
-    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, size);
-    std::memcpy(::GlobalLock(block), text, size);
-    ::GlobalUnlock(block);
-    ::SetClipboardData(CF_TEXT, block);
-    ::CloseClipboard();
-}
-
 TEST(InPlaceEdit, EscapeReportsTheInitialTextReturnAndAClickElsewhereTheTypedOne) {
     struct Ending {
         const char* name;
@@ -89,8 +78,8 @@ TEST(InPlaceEdit, EscapeReportsTheInitialTextReturnAndAClickElsewhereTheTypedOne
     const Ending endings[] = {
         {"Escape", [](AssistantTable&, CVARDOInPlaceEdit& e) { QTest::keyClick(Line(e), Qt::Key_Escape); }, "alt"},
         {"Return", [](AssistantTable&, CVARDOInPlaceEdit& e) { QTest::keyClick(Line(e), Qt::Key_Return); }, "neu"},
-        {"click elsewhere", [](AssistantTable& t, CVARDOInPlaceEdit&) { QTest::mouseClick(Widget(t.elsewhere), Qt::LeftButton); },
-         "neu"},
+        {"click elsewhere",
+         [](AssistantTable& t, CVARDOInPlaceEdit&) { QTest::mouseClick(Widget(t.elsewhere), Qt::LeftButton); }, "neu"},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
@@ -159,8 +148,8 @@ TEST(InPlaceCombo, EscapeReportsTheStartingTextAndChoosingAnEntryReportsItAtOnce
     {
         AssistantTable t;
         CVARDOInPlaceCombo* combo = CVARDOInPlaceCombo::GetInstance();
-        ASSERT_TRUE(combo->ShowComboCtrl(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, t.Cell(0, 1), &t.list, kEditor, 0,
-                                         1, entries, "", 1));
+        ASSERT_TRUE(combo->ShowComboCtrl(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, t.Cell(0, 1), &t.list, kEditor, 0, 1,
+                                         entries, "", 1));
         EXPECT_EQ(combo->GetCount(), 3);
         EXPECT_EQ(combo->GetCurSel(), 1);
         combo->SetCurSel(2);
@@ -171,8 +160,8 @@ TEST(InPlaceCombo, EscapeReportsTheStartingTextAndChoosingAnEntryReportsItAtOnce
     {
         AssistantTable t;
         CVARDOInPlaceCombo* combo = CVARDOInPlaceCombo::GetInstance();
-        ASSERT_TRUE(combo->ShowComboCtrl(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, t.Cell(0, 1), &t.list, kEditor, 0,
-                                         1, entries, "", -1));
+        ASSERT_TRUE(combo->ShowComboCtrl(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, t.Cell(0, 1), &t.list, kEditor, 0, 1,
+                                         entries, "", -1));
         auto* box = qobject_cast<QComboBox*>(Widget(*combo));
         ASSERT_NE(box, nullptr);
         box->showPopup();
@@ -215,7 +204,7 @@ TEST(InPlaceButton, AReleaseReachesOnItemReadAndSendsCodeOne) {
     ASSERT_TRUE(button->ShowEditCtrl(WS_CHILD | WS_VISIBLE, cell, &t.list, kEditor, 0, 2, "..."));
     t.host.recordSize = [](UINT code) {
         return code == CVARDOAssistantCtrl::kButtonPressed ? sizeof(CVARDOAssistantCtrl::ItemReadNotification)
-                                                            : sizeof(NMHDR);
+                                                           : sizeof(NMHDR);
     };
     QTest::mouseClick(Widget(*button), Qt::LeftButton, {}, QPoint(5, 5));
     Settle();

@@ -139,7 +139,7 @@ TEST(ListCtrl, DisabledRowsAndCheckMarksShowGrey) {
     const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
     const int greySum = GetRValue(grey) + GetGValue(grey) + GetBValue(grey);
     EXPECT_NEAR(darkest(disabled), greySum, 45);
-    EXPECT_LT(darkest(enabled), 120); // black text
+    EXPECT_LT(darkest(enabled), 120);        // black text
     EXPECT_NEAR(darkest(mark), greySum, 45); // the grey check mark
 }
 
@@ -225,7 +225,8 @@ TEST(ListCtrl, SelectedCellColoursAndTheirReset) {
     CRect selected, cleared;
     c.list.GetCellRect(0, 2, selected);
     c.list.GetCellRect(1, 2, cleared);
-    EXPECT_LE(ColourDistance(shot.pixelColor(selected.left + 3, selected.top + 2), QColor(0, 0, 255)), 40); // white on blue
+    EXPECT_LE(ColourDistance(shot.pixelColor(selected.left + 3, selected.top + 2), QColor(0, 0, 255)),
+              40); // white on blue
     const COLORREF window = GetSysColor(COLOR_WINDOW);
     EXPECT_LE(ColourDistance(shot.pixelColor(cleared.left + 3, cleared.top + 2),
                              QColor(GetRValue(window), GetGValue(window), GetBValue(window))),
@@ -404,9 +405,9 @@ namespace {
 
 TEST(ListCtrl, AListAttachedToAnExistingWindowSubclassesItsHeader) {
     ControlHost host("Vorlage", 300, 120);
-    HWND existing = ::CreateWindowEx(0, "SysListView32", "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 10, 10, 280, 100,
-                                     host.m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kList)), nullptr,
-                                     nullptr);
+    HWND existing =
+        ::CreateWindowEx(0, "SysListView32", "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 10, 10, 280, 100, host.m_hWnd,
+                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kList)), nullptr, nullptr);
     ASSERT_NE(existing, nullptr);
     CVARDOListCtrl list;
     ASSERT_TRUE(list.SubclassDlgItem(kList, &host));
