@@ -157,5 +157,4 @@ void PutOnClipboard(const char* text) {
     ::CloseClipboard();
 }
 
-
 } // namespace controltest
