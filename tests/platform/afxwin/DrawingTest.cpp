@@ -40,6 +40,20 @@ ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
+// Draws only its background: the default WM_PAINT must hand it a DC.
+class ErasedOnlyWnd : public CWnd {
+protected:
+    BOOL OnEraseBkgnd(CDC* pDC) {
+        pDC->FillSolidRect(CRect(0, 0, 20, 20), RGB(0, 0, 255));
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ErasedOnlyWnd, CWnd)
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
 QColor Pixel(const QImage& image, int x, int y) {
     return image.pixelColor(x, y);
 }
@@ -60,6 +74,15 @@ TEST(Drawing, PaintDrawsIntoTheWindowAfterItsBackgroundIsErased) {
     };
     for (const Expected& pixel : pixels)
         EXPECT_EQ(Pixel(image, pixel.x, pixel.y), pixel.color) << pixel.x << "," << pixel.y;
+}
+
+TEST(Drawing, WithoutOnPaintTheBackgroundIsErasedThroughARealDC) {
+    ErasedOnlyWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr));
+    window.Invalidate(TRUE);
+    window.UpdateWindow();
+    const QImage image = afxwin::testing::WidgetOf(window.m_hWnd)->grab().toImage();
+    EXPECT_EQ(Pixel(image, 5, 5), QColor(Qt::blue));
 }
 
 TEST(Drawing, SelectObjectHandsBackTheObjectSelectedBefore) {
