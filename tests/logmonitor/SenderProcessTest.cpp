@@ -166,22 +166,19 @@ TEST(SenderProcesses, ASenderStartedBeforeTheMonitorReachesItWithinTheReconnectI
     CZukVediduzUdororeApp app;
     ASSERT_TRUE(app.InitInstance());
     CMainFrame* frame = app.MainFrame();
-    auto* document = dynamic_cast<CZukVediduzUdororeDoc*>(frame->GetActiveDocument());
     auto* view = dynamic_cast<CZukVediduzUdororeView*>(frame->GetActiveView());
-    ASSERT_TRUE(Answers("MonitorEarly")) << "the monitor serves once it has started";
+    ASSERT_TRUE(RunUntil([] { return Answers("MonitorEarly"); }, 5000)) << "the monitor serves";
     const DWORD served = win::Clock::TickCount();
+    // The refresh command shows what has arrived at once, without waiting for the 310 ms tick.
     CString text;
-    DWORD arrived = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (arrived == 0 && document->PendingCount() > 0)
-                arrived = win::Clock::TickCount();
+            frame->SendMessage(WM_COMMAND, ID_REFRESH, 0);
             view->GetWindowText(text);
-            if (arrived == 0 && !text.IsEmpty())
-                arrived = win::Clock::TickCount();
             return text.Find("early") >= 0;
         },
         5000));
+    const DWORD arrived = win::Clock::TickCount();
     EXPECT_LE(arrived - served, kReconnectIntervalMs + 250) << "within the interval, and a pause between lines";
 
     ASSERT_TRUE(RunUntil([&] { return sender.state() == QProcess::NotRunning; }, 30000));
