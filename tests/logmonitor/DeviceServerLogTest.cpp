@@ -19,8 +19,12 @@ using afxwin::testing::RunUntil;
 constexpr const char* kServerKey = "Software\\Brelvin\\KSV - Corvane";
 
 TEST(DeviceServerLog, TheServersLinesReachTheRunningMonitorWithinASecond) {
-    zuk::CRegistryKey::set_BaseKey(kServerKey);
-    zuk::CRegistryKey("Monitoring").set("WindowName", "Monitor1");
+    // The server's logger reads the installers' key; the monitor in this process runs under its
+    // default key (the program started with "-i" serves the installers' key, tested with it).
+    for (const char* key : {kServerKey, "Software\\BRELVIN\\ZQ"}) {
+        zuk::CRegistryKey::set_BaseKey(key);
+        zuk::CRegistryKey("Monitoring").set("WindowName", "Monitor1");
+    }
     CZukVediduzUdororeApp app;
     ASSERT_TRUE(app.InitInstance());
     CMainFrame* frame = app.MainFrame();
