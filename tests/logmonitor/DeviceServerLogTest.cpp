@@ -47,6 +47,9 @@ TEST(DeviceServerLog, TheServersLinesReachTheRunningMonitorWithinASecond) {
         },
         1000))
         << std::string(text.Left(300));
+    EXPECT_TRUE(
+        RunUntil([&] { return frame->StatusBar().PaneInfo(CMainFrame::kClockPane)->textOn.GetLength() == 8; }, 3000))
+        << "the clock shows HH:MM:SS";
     EXPECT_FALSE(afxwin::testing::SaveScreenshot(frame->m_hWnd, "logmonitor-device-server").empty());
 
     client.closeWriteChannel();

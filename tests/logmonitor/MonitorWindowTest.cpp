@@ -13,8 +13,8 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "zukcommon/CRegistryKey.h"
 
-#include <QDialogButtonBox>
-#include <QAbstractButton>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -285,12 +285,12 @@ TEST_F(MonitorWindowTest, PrintingPutsTheLinesOnPagesWithinTheMargins) {
         responder.ExpectDriven(
             ModalKind::Dialog,
             [&pdf](HWND dialog) {
-                auto* file = afxwin::testing::WidgetOf(dialog)->findChild<QLineEdit*>(QStringLiteral("filename"));
-                ASSERT_NE(file, nullptr);
-                file->setText(pdf);
-                for (auto* box : afxwin::testing::WidgetOf(dialog)->findChildren<QDialogButtonBox*>())
-                    if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok))
-                        ok->click();
+                // The dialog's printer writes the PDF; the dialog closes as its print button does.
+                auto* qt = afxwin::testing::WidgetOf(dialog)->findChild<QPrintDialog*>();
+                ASSERT_NE(qt, nullptr);
+                qt->printer()->setOutputFormat(QPrinter::PdfFormat);
+                qt->printer()->setOutputFileName(pdf);
+                qt->done(QDialog::Accepted);
             },
             "Drucken");
         Command(ID_FILE_PRINT);
@@ -315,8 +315,9 @@ TEST_F(MonitorWindowTest, PrintingPutsTheLinesOnPagesWithinTheMargins) {
                 continue;
             if (!text.adjusted(-2, -2, 2, 2).contains(x, y))
                 ++outside;
-            else if (afxwin::testing::ColourDistance(page.pixelColor(x, y), QColor(0, 0, 128)) < 120)
-                ++inked;
+            else if (const QColor ink = page.pixelColor(x, y);
+                     ink.blue() - ink.red() > 40 && ink.blue() - ink.green() > 40)
+                ++inked; // the dark blue, lightened where the small text is smoothed
         }
     EXPECT_GT(inked, 200) << "the lines in the font's colour";
     EXPECT_EQ(outside, 0) << "nothing in the margins";

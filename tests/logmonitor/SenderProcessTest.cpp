@@ -147,7 +147,7 @@ TEST(SenderProcesses, ThreeLoggingProgramsAtOnceLoseNoLineAndKeepTheirOrder) {
 // the first one on, in order.
 TEST(SenderProcesses, ASenderStartedBeforeTheMonitorReachesItWithinTheReconnectInterval) {
     SetWindowName("Software\\Early", "MonitorEarly");
-    SetWindowName("Software\\EarlyMonitor", "MonitorEarly");
+    SetWindowName("Software\\BRELVIN\\ZQ", "MonitorEarly"); // the monitor's default key
     QProcess sender;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("ZUK_LOG_STDERR", "1"); // each line shows on stderr as the logger hands it on
@@ -162,7 +162,6 @@ TEST(SenderProcesses, ASenderStartedBeforeTheMonitorReachesItWithinTheReconnectI
         10000))
         << "the sender's logger tried the socket while no monitor served it";
 
-    zuk::CRegistryKey::set_BaseKey("Software\\EarlyMonitor");
     CZukVediduzUdororeApp app;
     ASSERT_TRUE(app.InitInstance());
     CMainFrame* frame = app.MainFrame();
