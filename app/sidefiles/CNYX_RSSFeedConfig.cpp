@@ -193,13 +193,13 @@ bool CNYX_RSSFeedConfig::PutLines(INYXRssFeedConfig& feed) const {
     int position = 0;
     auto refused = [&](bool added) {
         if (!added)
-            zuk::LogFormat(zuk::CMonitor::Error,
-                           "CNYX_RSSFeedConfig::GetDataToInterface - the server refused line %d", position);
+            zuk::LogFormat(zuk::CMonitor::Error, "CNYX_RSSFeedConfig::GetDataToInterface - the server refused line %d",
+                           position);
         ++position;
         return !added;
     };
-    if (refused(AddLine(feed, GetFeedName(), CComVariant(static_cast<int>(m_minuteCycle)), CComVariant(IsFlash()),
-                        none)) ||
+    if (refused(
+            AddLine(feed, GetFeedName(), CComVariant(static_cast<int>(m_minuteCycle)), CComVariant(IsFlash()), none)) ||
         refused(AddLine(feed, GetRequest(), noType, noPosition, none)) ||
         refused(AddLine(feed, GetIP(), noType, noPosition, none)))
         return false;

@@ -21,9 +21,10 @@ constexpr std::array<std::array<char, 6>, CVARDOCLBusObisKz::kRegisterCount> kNa
 // In write order, REG01 first.
 const std::array<CVARDOXmlField<CVARDOCLBusObisKz>, CVARDOCLBusObisKz::kRegisterCount> CVARDOCLBusObisKz::kFields =
     []<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<CVARDOXmlField<CVARDOCLBusObisKz>, kRegisterCount>{
-            {{kNames[I].data(), kXmlElement<&CVARDOCLBusObisKz::m_registers, I>}...}};
-    }(std::make_index_sequence<kRegisterCount>());
+    return std::array<CVARDOXmlField<CVARDOCLBusObisKz>, kRegisterCount>{
+        {{kNames[I].data(), kXmlElement<&CVARDOCLBusObisKz::m_registers, I>}...}};
+}
+(std::make_index_sequence<kRegisterCount>());
 
 CVARDOCLBusObisKz& CVARDOCLBusObisKz::operator=(const CVARDOCLBusObisKz& other) {
     // A failure leaves the registers not yet copied as they were.

@@ -26,7 +26,8 @@ Runs Split(const std::string& text, const char* separators) {
         if (valueEnd == std::string::npos)
             return runs;
         const std::size_t runEnd = text.find_first_not_of(separators, valueEnd);
-        runs.separators.push_back(text.substr(valueEnd, runEnd == std::string::npos ? std::string::npos : runEnd - valueEnd));
+        runs.separators.push_back(
+            text.substr(valueEnd, runEnd == std::string::npos ? std::string::npos : runEnd - valueEnd));
         i = runEnd == std::string::npos ? text.size() : runEnd;
     }
     return runs;
@@ -66,9 +67,9 @@ struct Entity {
 };
 // In the order in which they are replaced: "&amp;" first, so that "&amp;lt;" gives "<".
 constexpr Entity kEntities[] = {
-    {"&amp;", '&'},          {"&apos;", '\''},        {"&lt;", '<'},           {"&gt;", '>'},
-    {"&quot;", '"'},         {"&#196;", '\xC4'},      {"&#214;", '\xD6'},      {"&#220;", '\xDC'},
-    {"&#228;", '\xE4'},      {"&#246;", '\xF6'},      {"&#252;", '\xFC'},      {"&#223;", '\xDF'},
+    {"&amp;", '&'},     {"&apos;", '\''},   {"&lt;", '<'},      {"&gt;", '>'},
+    {"&quot;", '"'},    {"&#196;", '\xC4'}, {"&#214;", '\xD6'}, {"&#220;", '\xDC'},
+    {"&#228;", '\xE4'}, {"&#246;", '\xF6'}, {"&#252;", '\xFC'}, {"&#223;", '\xDF'},
 };
 
 } // namespace
@@ -96,8 +97,8 @@ zuk::CXmlHandler* OBISDefs::startElement(const StartElementEvent& event) {
     const signed char last = tableName.empty() ? 0 : static_cast<signed char>(tableName.back());
     if (tableName.size() < 3 || tableName.front() != 'N' || last < 'B' || last > 'F')
         throw std::runtime_error("invalid table name");
-    auto table = std::make_unique<OBISTable>(sidefiles::DecimalInt(tableName.substr(1, tableName.size() - 2)),
-                                             tableName.back());
+    auto table =
+        std::make_unique<OBISTable>(sidefiles::DecimalInt(tableName.substr(1, tableName.size() - 2)), tableName.back());
     OBISTable* reading = table.get();
     if (m_tables.count(table->GetKey()) == 0)
         AddTable(table.release());
@@ -182,8 +183,7 @@ std::string OBISDefs::ReplacePlaceholders(std::string text, const std::string& l
             const std::string expression = text.substr(at + 2, close - at - 2);
             std::uint32_t base = 0, offset = 0;
             if (expression.size() > 2 && IsGroupLetter(expression[0]) && GroupNumber(values, expression[0], base) &&
-                (expression[1] == '+' || expression[1] == '-') &&
-                sidefiles::ReadUnsigned(expression.substr(2), offset))
+                (expression[1] == '+' || expression[1] == '-') && sidefiles::ReadUnsigned(expression.substr(2), offset))
                 text.replace(at, close - at + 1, std::to_string(expression[1] == '+' ? base + offset : base - offset));
         } else if (kind >= '0' && kind <= '9') {
             for (const auto& [key, table] : m_tables) {

@@ -45,8 +45,8 @@ bool TakeRecord(const std::string& stream, std::size_t& at, std::map<std::uint32
         return false;
     }
     const std::size_t bodyAt = at + obisdata::kHeaderWidth;
-    if (!obisdata::ReadField(stream, at + obisdata::kFieldWidth, length) || length == 0 ||
-        bodyAt > stream.size() || stream.size() - bodyAt < length) {
+    if (!obisdata::ReadField(stream, at + obisdata::kFieldWidth, length) || length == 0 || bodyAt > stream.size() ||
+        stream.size() - bodyAt < length) {
         Fail("invalid size");
         return false;
     }

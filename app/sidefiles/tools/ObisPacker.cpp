@@ -57,9 +57,10 @@ std::string Record(const std::map<std::string, std::string>& options) {
     const std::string body = ReadBody(option("body"));
     const std::string length = option("length");
     const std::string bodyCrc = option("bodycrc");
-    std::string header = obisdata::Field(Number(option("medium"), 10)) +
-                         obisdata::Field(length.empty() ? static_cast<std::uint32_t>(body.size()) : Number(length, 10)) +
-                         obisdata::Field(bodyCrc.empty() ? obisdata::Crc(body) : Number(bodyCrc, 16));
+    std::string header =
+        obisdata::Field(Number(option("medium"), 10)) +
+        obisdata::Field(length.empty() ? static_cast<std::uint32_t>(body.size()) : Number(length, 10)) +
+        obisdata::Field(bodyCrc.empty() ? obisdata::Crc(body) : Number(bodyCrc, 16));
     const std::string headerCrc = option("headercrc");
     header += headerCrc.empty() ? obisdata::Field(obisdata::Crc(header)) : headerCrc;
     if (header.size() != obisdata::kHeaderWidth)

@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "ModelTestSupport.h"
 
+#include "app/core/NYXVardoGlobalData.h"
 #include "app/sidefiles/NYXConstantsConfigCollection.h"
 #include "app/sidefiles/NYXObisCodesConfigCollection.h"
 #include "app/sidefiles/NYXPIDInstructionTemplates.h"
@@ -74,11 +75,12 @@ TEST(ConstantsFile, IsWrittenInIdOrderIntoAMissingFolderAndReadsBackEqual) {
 TEST(ConstantsFile, RepeatedIdsKeepTheLaterEntryAndUnknownChildrenAreSkipped) {
     TempFolder folder("constants_read");
     const std::string path = folder.Path("c.cst");
-    modeltest::WriteFileBytes(path, "<?xml version=\"1.0\"?>\n<CONSTANTS>\n"
-                                    "<CONSTANT ID=\"3\"><NAME>erst</NAME><VALUE>1</VALUE></CONSTANT>\n"
-                                    "<OTHER><CONSTANT ID=\"9\"/></OTHER>\n"
-                                    "<CONSTANT ID=\" +3x\"><NAME>dann</NAME><EXTRA><NAME>nein</NAME></EXTRA></CONSTANT>\n"
-                                    "</CONSTANTS>\n");
+    modeltest::WriteFileBytes(path,
+                              "<?xml version=\"1.0\"?>\n<CONSTANTS>\n"
+                              "<CONSTANT ID=\"3\"><NAME>erst</NAME><VALUE>1</VALUE></CONSTANT>\n"
+                              "<OTHER><CONSTANT ID=\"9\"/></OTHER>\n"
+                              "<CONSTANT ID=\" +3x\"><NAME>dann</NAME><EXTRA><NAME>nein</NAME></EXTRA></CONSTANT>\n"
+                              "</CONSTANTS>\n");
     std::unique_ptr<NYXConstantsConfigCollection> read(NYXConstantsConfigCollection::OpenFromFile(path.c_str()));
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->GetCount(), 1);
@@ -176,6 +178,8 @@ TEST(SideFiles, SavingWhereNoFolderCanBeMadeLogsTheFolderAndWritesNothing) {
 }
 
 TEST(PidTemplateFile, TemplatesAreWrittenAsPidControllersAndReadBackInOrder) {
+    // The program's global data names the instruction kinds.
+    NYXVardoGlobalData::CreateInstance();
     TempFolder folder("pid_templates");
     NYXPIDInstructionTemplates templates;
     for (const char* name : {"Fussbodenheizung", "Lueftung & Klima"}) {
@@ -206,6 +210,7 @@ TEST(PidTemplateFile, TemplatesAreWrittenAsPidControllersAndReadBackInOrder) {
     const std::string again = folder.Path("again.xml");
     ASSERT_TRUE(read.SaveToFile(again.c_str()));
     EXPECT_EQ(modeltest::ReadFileBytes(again), written);
+    NYXVardoGlobalData::ReleaseInstance();
 }
 
 TEST(PidTemplateFile, EveryTemplateIsAPidControllerAndAMissingFileLeavesTheListEmpty) {

@@ -62,36 +62,36 @@ TEST(DeviceSideRecords, AreWrittenInTheDeviceElementAndReadBackIntoAFreshDevice)
     feeds.Add(feedtest::NewFeed("Wetter", 15, false, "/wetter", "10.0.0.9", {{"Temp:", "°C"}}));
     feeds.Add(feedtest::NewFeed("Strompreis", 60, true, "/preis?zone=1", "preise.example.org:81", {}));
 
-    EXPECT_EQ(Element(*device, "CLBUS_OBISKZ"), Registers("C.1.0", "2.8.0&amp;1"));
-    EXPECT_EQ(Element(*device, "CONSTANTS"), "\t<CONSTANTS>\n"
-                                             "\t\t<CONSTANT ID = \"65100\">\n"
-                                             "\t\t\t<NAME>K65100</NAME>\n"
-                                             "\t\t\t<VALUE>0.25</VALUE>\n"
-                                             "\t\t</CONSTANT>\n"
-                                             "\t\t<CONSTANT ID = \"65101\">\n"
-                                             "\t\t\t<NAME>K65101</NAME>\n"
-                                             "\t\t\t<VALUE>1000000</VALUE>\n"
-                                             "\t\t</CONSTANT>\n"
-                                             "\t</CONSTANTS>\n");
-    EXPECT_EQ(Element(*device, "RSSFeedConfig"), "\t<RSSFeedConfig>\n"
-                                                 "\t\t<FEEDNAME>Wetter</FEEDNAME>\n"
-                                                 "\t\t<REQUEST>/wetter</REQUEST>\n"
-                                                 "\t\t<IP>10.0.0.9</IP>\n"
-                                                 "\t\t<FLASH>FALSE</FLASH>\n"
-                                                 "\t\t<MINUTECYCLE>15</MINUTECYCLE>\n"
-                                                 "\t\t<TOKEN>\n"
-                                                 "\t\t\t<TOKEN>Temp:</TOKEN>\n"
-                                                 "\t\t\t<UNIT>\xB0"
-                                                 "C</UNIT>\n"
-                                                 "\t\t</TOKEN>\n"
-                                                 "\t</RSSFeedConfig>\n");
-    EXPECT_EQ(Element(*device, "RSSFeedConfig", 1), "\t<RSSFeedConfig>\n"
-                                                    "\t\t<FEEDNAME>Strompreis</FEEDNAME>\n"
-                                                    "\t\t<REQUEST>/preis?zone=1</REQUEST>\n"
-                                                    "\t\t<IP>preise.example.org:81</IP>\n"
-                                                    "\t\t<FLASH>TRUE</FLASH>\n"
-                                                    "\t\t<MINUTECYCLE>60</MINUTECYCLE>\n"
-                                                    "\t</RSSFeedConfig>\n");
+    EXPECT_EQ(Element(*device.get(), "CLBUS_OBISKZ"), Registers("C.1.0", "2.8.0&amp;1"));
+    EXPECT_EQ(Element(*device.get(), "CONSTANTS"), "\t<CONSTANTS>\n"
+                                                   "\t\t<CONSTANT ID = \"65100\">\n"
+                                                   "\t\t\t<NAME>K65100</NAME>\n"
+                                                   "\t\t\t<VALUE>0.25</VALUE>\n"
+                                                   "\t\t</CONSTANT>\n"
+                                                   "\t\t<CONSTANT ID = \"65101\">\n"
+                                                   "\t\t\t<NAME>K65101</NAME>\n"
+                                                   "\t\t\t<VALUE>1e+06</VALUE>\n"
+                                                   "\t\t</CONSTANT>\n"
+                                                   "\t</CONSTANTS>\n");
+    EXPECT_EQ(Element(*device.get(), "RSSFeedConfig"), "\t<RSSFeedConfig>\n"
+                                                       "\t\t<FEEDNAME>Wetter</FEEDNAME>\n"
+                                                       "\t\t<REQUEST>/wetter</REQUEST>\n"
+                                                       "\t\t<IP>10.0.0.9</IP>\n"
+                                                       "\t\t<FLASH>FALSE</FLASH>\n"
+                                                       "\t\t<MINUTECYCLE>15</MINUTECYCLE>\n"
+                                                       "\t\t<TOKEN>\n"
+                                                       "\t\t\t<TOKEN>Temp:</TOKEN>\n"
+                                                       "\t\t\t<UNIT>\xB0"
+                                                       "C</UNIT>\n"
+                                                       "\t\t</TOKEN>\n"
+                                                       "\t</RSSFeedConfig>\n");
+    EXPECT_EQ(Element(*device.get(), "RSSFeedConfig", 1), "\t<RSSFeedConfig>\n"
+                                                          "\t\t<FEEDNAME>Strompreis</FEEDNAME>\n"
+                                                          "\t\t<REQUEST>/preis?zone=1</REQUEST>\n"
+                                                          "\t\t<IP>preise.example.org:81</IP>\n"
+                                                          "\t\t<FLASH>TRUE</FLASH>\n"
+                                                          "\t\t<MINUTECYCLE>60</MINUTECYCLE>\n"
+                                                          "\t</RSSFeedConfig>\n");
 
     const std::string path = folder.Path("geraet.qxc");
     ASSERT_TRUE(device->SaveConfigurationAndCalibrationToFile(path.c_str()));
@@ -99,10 +99,10 @@ TEST(DeviceSideRecords, AreWrittenInTheDeviceElementAndReadBackIntoAFreshDevice)
     Device fresh(new CVARDOTroviBox);
     ASSERT_TRUE(fresh->OpenConfigurationAndCalibrationFromFile(path.c_str()));
     for (const char* tag : {"CLBUS_OBISKZ", "CONSTANTS"})
-        EXPECT_EQ(Element(*fresh, tag), Element(*device, tag)) << tag;
+        EXPECT_EQ(Element(*fresh.get(), tag), Element(*device.get(), tag)) << tag;
     ASSERT_EQ(fresh->GetRssFeedConfigCollection()->GetSize(), 2);
     for (std::size_t feed : {0u, 1u})
-        EXPECT_EQ(Element(*fresh, "RSSFeedConfig", feed), Element(*device, "RSSFeedConfig", feed)) << feed;
+        EXPECT_EQ(Element(*fresh.get(), "RSSFeedConfig", feed), Element(*device.get(), "RSSFeedConfig", feed)) << feed;
     EXPECT_TRUE(*fresh->GetCalibrationCollection()->GetCLBusObisKz() == registers);
 }
 

@@ -133,7 +133,7 @@ TEST_F(Decoder, DescribesElectricityAndAbstractObjectsFromTheShippedFile) {
     EXPECT_EQ(OBISDecoder::GetModulePath() + "obis.dat", (std::string(ZUK_BINARY_DIR) + "/bin/obis.dat").c_str());
 }
 
-TEST_F(Decoder, AnswersSixteenThreadsAtOnceWithOneLoad) {
+TEST_F(Decoder, AnswersSixteenThreadsAtOnce) {
     std::vector<std::future<std::pair<CString, CString>>> answers;
     for (int i = 0; i < 16; ++i)
         answers.push_back(std::async(std::launch::async, [i] {
@@ -180,10 +180,12 @@ TEST(DecoderAlone, WithoutTheDataFileEveryCallGivesNoDescriptionAndLogsTheMissin
     apptest::TempFolder folder("obis_alone");
     const std::string copy = folder.Path("app_obis_test");
     ASSERT_EQ(std::system(("cp '" + std::string(self) + "' '" + copy + "'").c_str()), 0);
-    const int status = std::system(("'" + copy +
-                                    "' --gtest_also_run_disabled_tests --gtest_filter=Decoder.DISABLED_WithoutTheDataFile"
-                                    " > '" + folder.Path("out.txt") + "' 2>&1")
-                                       .c_str());
+    const int status =
+        std::system(("'" + copy +
+                     "' --gtest_also_run_disabled_tests --gtest_filter=Decoder.DISABLED_WithoutTheDataFile"
+                     " > '" +
+                     folder.Path("out.txt") + "' 2>&1")
+                        .c_str());
     std::ifstream out(folder.Path("out.txt"));
     const std::string output((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
     EXPECT_EQ(status, 0) << output;

@@ -28,8 +28,8 @@ TEST(ObisDictionary, TableNamesGiveTheirKeyOrFail) {
         const char* name;
         const char* key; // null: the name fails
     };
-    const Case cases[] = {{"n5c", "N5C"}, {"N12B", "N12B"}, {"N012B", "N12B"}, {"NXB", "N0B"}, {"N5F", "N5F"},
-                          {"N5A", nullptr}, {"NB", nullptr},    {"X5C", nullptr},  {"N5G", nullptr}, {"", nullptr}};
+    const Case cases[] = {{"n5c", "N5C"},   {"N12B", "N12B"}, {"N012B", "N12B"}, {"NXB", "N0B"},   {"N5F", "N5F"},
+                          {"N5A", nullptr}, {"NB", nullptr},  {"X5C", nullptr},  {"N5G", nullptr}, {"", nullptr}};
     for (const Case& c : cases) {
         OBISDefs defs;
         zuk::CXmlHandler* handler = nullptr;
@@ -119,8 +119,8 @@ TEST(ObisDictionary, GroupsAcceptNumbersByRangeAndTextsExactly) {
         const char* value;
         bool accepted;
     };
-    const Case cases[] = {{"7", true},   {"+7", true}, {" 0", true}, {"X", true},  {"x", false},
-                          {"7a", false}, {"11", false}, {"", true},  {"-0", true}, {"-1", false}};
+    const Case cases[] = {{"7", true},   {"+7", true},  {" 0", true}, {"X", true},  {"x", false},
+                          {"7a", false}, {"11", false}, {"", true},   {"-0", true}, {"-1", false}};
     for (const Case& c : cases)
         EXPECT_EQ(group.Accepts(c.value), c.accepted) << c.value;
     EXPECT_EQ(Raised([&] { group.Accepts("300"); }), "value exceeds obis value range");
@@ -152,7 +152,9 @@ TEST(ObisDictionary, TextsAreOnePerLanguageAndInfoCarriesItsLine) {
     OBISCode code;
     code.startElement(Start("TEXT", {{"LANGUAGE", "DE"}}))->data(DataEvent{"Zähler"});
     code.startElement(Start("TEXT", {{"LANGUAGE", "de"}}))->data(DataEvent{"klein"});
-    EXPECT_EQ(Raised([&] { code.startElement(Start("TEXT", {{"LANGUAGE", "DE"}})); }),
+    EXPECT_EQ(Raised([&] {
+                  code.startElement(Start("TEXT", {{"LANGUAGE", "DE"}}));
+              }),
               "obis code description already exists for language");
     EXPECT_EQ(code.GetText("DE"), "Zähler");
     EXPECT_EQ(Raised([&] { code.GetText("EN"); }), "invalid language specification string");
@@ -163,7 +165,9 @@ TEST(ObisDictionary, TextsAreOnePerLanguageAndInfoCarriesItsLine) {
 
     OBISTableEntry entry(3);
     entry.startElement(Start("TEXT", {{"LANGUAGE", "EN"}}));
-    EXPECT_EQ(Raised([&] { entry.startElement(Start("TEXT", {{"LANGUAGE", "EN"}})); }),
+    EXPECT_EQ(Raised([&] {
+                  entry.startElement(Start("TEXT", {{"LANGUAGE", "EN"}}));
+              }),
               "obis table entry already exists for language");
     EXPECT_EQ(Raised([] { OBISTableEntry(-1).GetGroupValue(); }), "group value is invalid");
 }

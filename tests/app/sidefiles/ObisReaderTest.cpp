@@ -31,9 +31,8 @@ void ExpectRefused(const std::string& path, const std::string& logged) {
     apptest::LogCapture log;
     EXPECT_FALSE(OBISReader::ReadFromXMLFile(path.c_str(), result)) << path;
     EXPECT_TRUE(result.empty()) << path;
-    EXPECT_NE(log.Lines().find("OBISReader::ReadFromXMLFile - " + logged), std::string::npos)
-        << path << "\n"
-        << log.Lines();
+    EXPECT_NE(log.Lines().find("OBISReader::ReadFromXMLFile - " + logged), std::string::npos) << path << "\n"
+                                                                                              << log.Lines();
 }
 
 TEST(ObisReader, ASoundFileGivesOneDictionaryAMediumWhateverTheirOrderAndLineBreaks) {

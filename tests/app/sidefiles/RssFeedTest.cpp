@@ -33,9 +33,9 @@ std::string Written(const CNYX_RSSFeedConfig& feed) {
 }
 
 std::unique_ptr<CNYX_RSSFeedConfig> Weather() {
-    return std::unique_ptr<CNYX_RSSFeedConfig>(
-        NewFeed("Wetterbericht Bern", 30, true, "/rss/wetter.xml?ort=Bern&tag=1", "wetter.example.org:8080",
-                {{"Temperatur:", "°C"}, {"Feuchte <rel>:", "%"}}));
+    return std::unique_ptr<CNYX_RSSFeedConfig>(NewFeed("Wetterbericht Bern", 30, true, "/rss/wetter.xml?ort=Bern&tag=1",
+                                                       "wetter.example.org:8080",
+                                                       {{"Temperatur:", "°C"}, {"Feuchte <rel>:", "%"}}));
 }
 
 const char* const kWeatherElement = "<RSSFeedConfig>\n"
@@ -170,8 +170,8 @@ TEST_F(FeedLines, MinuteCyclesOfOneByteComeBackAsTheyWentAndOthersAreRefused) {
         CNYX_RSSFeedConfig feed;
         feed.SetMinuteCycle(minutes);
         EXPECT_FALSE(ToServer(feed)) << minutes;
-        EXPECT_NE(log.Lines().find("CNYX_RSSFeedConfig::GetDataToInterface - minute cycle " +
-                                   std::to_string(minutes) + " outside 0 to 255"),
+        EXPECT_NE(log.Lines().find("CNYX_RSSFeedConfig::GetDataToInterface - minute cycle " + std::to_string(minutes) +
+                                   " outside 0 to 255"),
                   std::string::npos)
             << log.Lines();
     }
@@ -207,8 +207,7 @@ TEST_F(FeedLines, ObjectsWithoutTheThreeHeaderLinesHoldNoFeed) {
             EXPECT_TRUE(feed->IsFlash());
         } else {
             EXPECT_EQ(Written(*feed), Written(CNYX_RSSFeedConfig()));
-            EXPECT_NE(log.Lines().find("CNYX_RSSFeedConfig::TakeDataFromInterfaceDevice - no feed"),
-                      std::string::npos);
+            EXPECT_NE(log.Lines().find("CNYX_RSSFeedConfig::TakeDataFromInterfaceDevice - no feed"), std::string::npos);
         }
         EXPECT_EQ(feed->GetTokenCount(), 0);
     }
@@ -243,6 +242,28 @@ TEST_F(FeedLines, AUnitTheTableDoesNotHoldGoesAsTheCodeOfNoUnit) {
     EXPECT_EQ(unknown.GetTokenAt(0)->GetUnit(), "");
 }
 
+TEST(UnitTable, GivesTheTextOfTheFirstRowOfACodeAndAllTextsInOrder) {
+    CVARDOUnitTable units;
+    CStringArray texts;
+    CByteArray codes;
+    for (const char* text : {"kW", "kWh", "Watt"})
+        texts.Add(text);
+    for (BYTE code : {BYTE(7), BYTE(9), BYTE(7)})
+        codes.Add(code);
+    units.Set(texts, codes);
+    EXPECT_EQ(units.GetUnitStringFromCode(7), "kW");
+    EXPECT_EQ(units.GetUnitStringFromCode(9), "kWh");
+    EXPECT_EQ(units.GetUnitStringFromCode(8), "");
+    CStringArray all;
+    units.GetUnitStrings(all);
+    ASSERT_EQ(all.GetSize(), 3);
+    EXPECT_EQ(all[2], "Watt");
+    // A table with texts missing names no unit.
+    texts.RemoveAt(2);
+    units.Set(texts, codes);
+    EXPECT_EQ(units.GetUnitStringFromCode(7), "");
+}
+
 TEST(RssFeedCollection, TokenIdentifiersCountFiftyAFeed) {
     CRSSFeedConfigCollection feeds;
     feeds.Add(NewFeed("a", 1, false, "", "", {{"a0", ""}, {"a1", ""}}));
@@ -251,9 +272,9 @@ TEST(RssFeedCollection, TokenIdentifiersCountFiftyAFeed) {
         const char* id;
         const char* token; // null: none
     };
-    const Case cases[] = {{"65200", "a0"}, {"65201", "a1"}, {"65251", "b1"}, {" 65250x", "b0"}, {"65202", nullptr},
-                          {"65249", nullptr}, {"65199", nullptr}, {"Temperatur", nullptr}, {"65300", nullptr},
-                          {"", nullptr}, {"99999999999", nullptr}};
+    const Case cases[] = {{"65200", "a0"},    {"65201", "a1"},    {"65251", "b1"},         {" 65250x", "b0"},
+                          {"65202", nullptr}, {"65249", nullptr}, {"65199", nullptr},      {"Temperatur", nullptr},
+                          {"65300", nullptr}, {"", nullptr},      {"99999999999", nullptr}};
     for (const Case& c : cases) {
         CNYX_RSSFeedConfigToken* token = feeds.GetTokenWithID(c.id);
         if (c.token == nullptr)
