@@ -2,21 +2,13 @@
 
 #include "zukcommon/Ccrc32.h"
 
+#include <charconv>
+
 namespace obisdata {
 
 namespace {
 
 constexpr char kDigits[] = "0123456789ABCDEF";
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 char KeyAt(std::size_t i) {
     return kKey[i % kKey.size()];
@@ -34,14 +26,9 @@ std::string Field(std::uint32_t value) {
 bool ReadField(std::string_view stream, std::size_t at, std::uint32_t& value) {
     if (at > stream.size() || stream.size() - at < kFieldWidth)
         return false;
-    value = 0;
-    for (std::size_t i = 0; i < kFieldWidth; ++i) {
-        const int digit = HexDigit(stream[at + i]);
-        if (digit < 0)
-            return false;
-        value = (value << 4) | static_cast<std::uint32_t>(digit);
-    }
-    return true;
+    const char* end = stream.data() + at + kFieldWidth;
+    const auto [stop, error] = std::from_chars(stream.data() + at, end, value, 16);
+    return error == std::errc() && stop == end;
 }
 
 std::uint32_t Crc(std::string_view bytes) {
@@ -66,9 +53,9 @@ std::string Scramble(std::string_view stream) {
 std::string Unscramble(std::string_view hex) {
     std::string stream;
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        int byte = 0;
-        for (std::size_t d = i; d < i + 2 && HexDigit(hex[d]) >= 0; ++d)
-            byte = byte * 16 + HexDigit(hex[d]);
+        // A pair that does not begin with a digit reads as 0.
+        unsigned byte = 0;
+        std::from_chars(hex.data() + i, hex.data() + i + 2, byte, 16);
         const char plain = static_cast<char>(byte ^ static_cast<unsigned char>(KeyAt(i / 2)));
         if (plain == '\0')
             break;

@@ -4,15 +4,12 @@
 #include "ModelTestSupport.h"
 #include "RssFeedTestSupport.h"
 
-#include "ApiCoreHandlers.h"
-#include "DeviceSimulator.h"
-#include "SettingBlockHandlers.h"
+#include "ConnectedSimulator.h"
 
 #include "app/sidefiles/CRSSFeedConfigCollection.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
-#include "win/Clock.h"
 #include "win/CodePage.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 
@@ -285,31 +282,12 @@ TEST(RssFeedCollection, TokenIdentifiersCountFiftyAFeed) {
 }
 
 // A feed through the real server object to the simulated device at position 2 and back.
-class FeedOnDevice : public testing::Test {
+class FeedOnDevice : public testing::Test, protected apptest::ConnectedSimulator {
 protected:
-    void SetUp() override {
-        win::Clock::SetScale(20.0);
-        sim::InstallApiCoreHandlers(device);
-        sim::InstallSettingBlockHandlers(device);
-        sim::SetTextRecord(device, sim::kFirmwareRecord, "TRV-500;V2.5.17;ZukMaker;4711;r2;b9");
-        ASSERT_TRUE(device.Start());
-        ASSERT_EQ(vardo.CoCreateInstance(CLSID_Vardo, nullptr, CLSCTX_INPROC_SERVER), S_OK);
-        ASSERT_EQ(vardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(device.Port())), CComBSTR(""),
-                                   &connection),
-                  S_OK);
-        ASSERT_TRUE(connection);
-    }
-    void TearDown() override {
-        connection.Release();
-        vardo.Release();
-        device.Stop();
-        win::Clock::SetScale(1.0);
-    }
+    void SetUp() override { Open(); }
+    void TearDown() override { Close(); }
 
     feedtest::UnitLookup units;
-    sim::DeviceSimulator device;
-    CComPtr<IVardo> vardo;
-    CComPtr<IVardoConnection> connection;
 };
 
 TEST_F(FeedOnDevice, AFeedWrittenAtPositionTwoReadsBackAsTheSameFeed) {

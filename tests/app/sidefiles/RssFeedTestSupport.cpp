@@ -2,6 +2,8 @@
 
 #include "AppTestSupport.h"
 
+#include <utility>
+
 namespace feedtest {
 
 UnitLookup::UnitLookup() {
@@ -12,12 +14,7 @@ UnitLookup::UnitLookup() {
         texts.Add(apptest::G(text));
         codes.Add(code);
     }
-    m_units.Set(texts, codes);
-    SetCurrent(this);
-}
-
-UnitLookup::~UnitLookup() {
-    SetCurrent(nullptr);
+    Units().Set(texts, codes);
 }
 
 CNYX_RSSFeedConfig* NewFeed(const char* name, int minutes, bool flash, const char* request, const char* host,

@@ -2,38 +2,18 @@
 // ask, and a feed filled in one call.
 #pragma once
 
-#include "app/model/CVARDOUnitTable.h"
-#include "app/model/instructions/CVARDOInstructionLookup.h"
+#include "UnitTableLookup.h"
+
 #include "app/sidefiles/CNYX_RSSFeedConfig.h"
 
 #include <initializer_list>
-#include <utility>
 
 namespace feedtest {
 
-// Installed as the current lookup while it lives.
-class UnitLookup : public CVARDOInstructionLookup {
+// The document's unit table: "°C" 1, "%" 2, "km/h" 3, "hPa" 4 and "ohne" for the code "0".
+class UnitLookup : public modeltest::UnitTableLookup {
 public:
-    // Units "°C" 1, "%" 2, "km/h" 3, "hPa" 4 and a text for the code "0".
     UnitLookup();
-    ~UnitLookup();
-    UnitLookup(const UnitLookup&) = delete;
-    UnitLookup& operator=(const UnitLookup&) = delete;
-
-    BYTE GetUnitCodeFromString(const CString& unit) const override { return m_units.GetUnitCodeFromString(unit); }
-    CString GetUnitStringFromCode(BYTE code) const override { return m_units.GetUnitStringFromCode(code); }
-    void GetUnitStrings(CStringArray& texts) const override { m_units.GetUnitStrings(texts); }
-    bool HasWorkTableCollection() const override { return false; }
-    bool HasEntryWithTableId(const CString&) const override { return false; }
-    bool HasConnectedDevice() const override { return false; }
-    bool HasGlobalVariableCollection() const override { return false; }
-    bool HasGlobalVariable(const CString&) const override { return false; }
-    int GetNetworkVariableCount() const override { return -1; }
-    void FetchNetworkVariables() override {}
-    bool HasNetworkVariable(const CString&) const override { return false; }
-
-private:
-    CVARDOUnitTable m_units;
 };
 
 struct Token {
