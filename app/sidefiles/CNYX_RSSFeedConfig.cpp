@@ -2,12 +2,12 @@
 
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"
+#include "app/programs/CVARDOXmlFile.h"
 
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
-#include "zukcommon/CXmlTreeBuilder.h"
 
 namespace {
 
@@ -98,13 +98,11 @@ void CNYX_RSSFeedConfig::Clear() {
 
 bool CNYX_RSSFeedConfig::LoadFromFile(CString path) {
     Clear();
-    return zuk::CXmlTreeBuilder(this, "1.0").ReadDataFile(path.GetString(), false);
+    return CVARDOXmlFile::ReadAsIs(*this, path);
 }
 
 bool CNYX_RSSFeedConfig::SaveToFile(CString path) const {
-    // The builder takes its root as a handler to read into too; writing leaves it as it is.
-    zuk::CXmlTreeBuilder builder(const_cast<CNYX_RSSFeedConfig*>(this), "1.0");
-    return builder.WriteDataFile(path.GetString(), kRootTag, false, false);
+    return CVARDOXmlFile::WriteAsIs(*this, path, kRootTag);
 }
 
 zuk::CXmlHandler* CNYX_RSSFeedConfig::startElement(const StartElementEvent& event) {

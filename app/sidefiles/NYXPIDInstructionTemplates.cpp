@@ -2,7 +2,7 @@
 
 #include "app/model/CVARDOXml.h"
 
-#include "zukcommon/CXmlTreeBuilder.h"
+#include "app/programs/CVARDOXmlFile.h"
 
 namespace {
 
@@ -25,13 +25,11 @@ NYXPIDInstruction* NYXPIDInstructionTemplates::GetAt(int index) const {
 
 bool NYXPIDInstructionTemplates::LoadFromFile(CString path) {
     Clear();
-    return zuk::CXmlTreeBuilder(this, "1.0").ReadDataFile(path.GetString(), false);
+    return CVARDOXmlFile::ReadAsIs(*this, path);
 }
 
 bool NYXPIDInstructionTemplates::SaveToFile(CString path) const {
-    // The builder takes its root as a handler to read into too; writing leaves it as it is.
-    zuk::CXmlTreeBuilder builder(const_cast<NYXPIDInstructionTemplates*>(this), "1.0");
-    return builder.WriteDataFile(path.GetString(), kRootTag, false, false);
+    return CVARDOXmlFile::WriteAsIs(*this, path, kRootTag);
 }
 
 // Every template is a PID instruction, whatever its TYPE says.
