@@ -133,6 +133,10 @@ CVARDOListCellData* CVARDOListCtrl::CellData(int nItem, int nSubItem) const {
     return &(*row)[static_cast<size_t>(nSubItem)];
 }
 
+CVARDOListCellData* CVARDOListCtrl::ValidCell(int nItem, int nSubItem) const {
+    return IsValid(nItem, nSubItem) ? CellData(nItem, nSubItem) : nullptr;
+}
+
 int CVARDOListCtrl::InsertItem(int nItem, LPCSTR text) {
     return InsertItem(nItem, text, GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW));
 }
@@ -233,7 +237,7 @@ BOOL CVARDOListCtrl::SetItemText(int nItem, int nSubItem, LPCSTR text, COLORREF 
 
 BOOL CVARDOListCtrl::SetItemColor(int nItem, int nSubItem, COLORREF textColour, COLORREF backColour) {
     return vardo::Guarded("CVARDOListCtrl::SetItemColor", FALSE, [&]() -> BOOL {
-        CVARDOListCellData* cell = IsValid(nItem, nSubItem) ? CellData(nItem, nSubItem) : nullptr;
+        CVARDOListCellData* cell = ValidCell(nItem, nSubItem);
         if (cell == nullptr)
             return FALSE;
         cell->m_textColour = textColour;
@@ -245,7 +249,7 @@ BOOL CVARDOListCtrl::SetItemColor(int nItem, int nSubItem, COLORREF textColour, 
 
 BOOL CVARDOListCtrl::SetBold(int nItem, int nSubItem, BOOL bold) {
     return vardo::Guarded("CVARDOListCtrl::SetBold", FALSE, [&]() -> BOOL {
-        CVARDOListCellData* cell = IsValid(nItem, nSubItem) ? CellData(nItem, nSubItem) : nullptr;
+        CVARDOListCellData* cell = ValidCell(nItem, nSubItem);
         if (cell == nullptr)
             return FALSE;
         cell->m_bold = bold;
@@ -255,12 +259,12 @@ BOOL CVARDOListCtrl::SetBold(int nItem, int nSubItem, BOOL bold) {
 }
 
 BOOL CVARDOListCtrl::GetBold(int nItem, int nSubItem) const {
-    const CVARDOListCellData* cell = IsValid(nItem, nSubItem) ? CellData(nItem, nSubItem) : nullptr;
+    const CVARDOListCellData* cell = ValidCell(nItem, nSubItem);
     return cell != nullptr ? cell->m_bold : FALSE;
 }
 
 BOOL CVARDOListCtrl::SetItemImage(int nItem, int nSubItem, int image) {
-    CVARDOListCellData* cell = IsValid(nItem, nSubItem) ? CellData(nItem, nSubItem) : nullptr;
+    CVARDOListCellData* cell = ValidCell(nItem, nSubItem);
     if (cell == nullptr)
         return FALSE;
     cell->m_image = image;
@@ -281,7 +285,7 @@ BOOL CVARDOListCtrl::SetItem(const LVITEM* pItem) {
 
 BOOL CVARDOListCtrl::SetCheckbox(int nItem, int nSubItem, int state) {
     return vardo::Guarded("CVARDOListCtrl::SetCheckbox", FALSE, [&]() -> BOOL {
-        CVARDOListCellData* cell = IsValid(nItem, nSubItem) ? CellData(nItem, nSubItem) : nullptr;
+        CVARDOListCellData* cell = ValidCell(nItem, nSubItem);
         if (cell == nullptr)
             return FALSE;
         cell->m_check = state;
@@ -292,7 +296,7 @@ BOOL CVARDOListCtrl::SetCheckbox(int nItem, int nSubItem, int state) {
 }
 
 int CVARDOListCtrl::GetCheckbox(int nItem, int nSubItem) const {
-    const CVARDOListCellData* cell = IsValid(nItem, nSubItem) ? CellData(nItem, nSubItem) : nullptr;
+    const CVARDOListCellData* cell = ValidCell(nItem, nSubItem);
     return cell != nullptr ? cell->m_check : -1;
 }
 
@@ -328,7 +332,7 @@ BOOL CVARDOListCtrl::GetEnabled(int nItem) const {
 
 BOOL CVARDOListCtrl::SetSubItemSelectedState(int nItem, int nSubItem, BOOL selected) {
     return vardo::Guarded("CVARDOListCtrl::SetSubItemSelectedState", FALSE, [&]() -> BOOL {
-        CVARDOListCellData* cell = IsValid(nItem, nSubItem) ? CellData(nItem, nSubItem) : nullptr;
+        CVARDOListCellData* cell = ValidCell(nItem, nSubItem);
         if (cell == nullptr || GetItemText(nItem, nSubItem).IsEmpty())
             return TRUE;
         cell->m_selected = selected;

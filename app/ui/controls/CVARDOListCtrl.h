@@ -78,6 +78,8 @@ protected:
     CVARDOListRowData* RowData(int nItem) const;
     // The cell's record, null when the row has none or none for this column.
     CVARDOListCellData* CellData(int nItem, int nSubItem) const;
+    // The same, once the row and column have been checked against the list (IsValid).
+    CVARDOListCellData* ValidCell(int nItem, int nSubItem) const;
     // The row under a client point (-1 none), and the column in it (-1 none).
     int RowAt(CPoint point) const;
     int ColumnAt(int nItem, CPoint point);
