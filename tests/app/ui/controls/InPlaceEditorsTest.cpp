@@ -12,6 +12,7 @@
 #include "app/ui/controls/CVARDOInPlaceEdit.h"
 #include "app/ui/controls/CVARDOInPlaceIPAddressEdit.h"
 #include "afxwin/controls/CButton.h"
+#include "afxwin/testing/WindowTesting.h"
 #include "afxwin/gdi/Clipboard.h"
 #include "afxwin/gdi/GlobalMemory.h"
 
@@ -206,15 +207,16 @@ TEST(InPlaceButton, AReleaseReachesOnItemReadAndSendsCodeOne) {
         return code == CVARDOAssistantCtrl::kButtonPressed ? sizeof(CVARDOAssistantCtrl::ItemReadNotification)
                                                            : sizeof(NMHDR);
     };
+    const HWND pressedWindow = button->m_hWnd;
     QTest::mouseClick(Widget(*button), Qt::LeftButton, {}, QPoint(5, 5));
-    Settle();
+    // The pressed button goes after its click, by a posted message.
+    EXPECT_TRUE(afxwin::testing::RunUntil([&] { return !::IsWindow(pressedWindow); }, 2000));
     const auto* pressed =
         t.host.LastNotify<CVARDOAssistantCtrl::ItemReadNotification>(kList, CVARDOAssistantCtrl::kButtonPressed);
     ASSERT_NE(pressed, nullptr);
     EXPECT_EQ(pressed->hdr.hwndFrom, t.list.m_hWnd);
     EXPECT_EQ(pressed->row, 0);
     EXPECT_EQ(pressed->column, 2);
-    EXPECT_NE(CVARDOInPlaceButton::GetInstance(), button); // the pressed button went after its click
     CVARDOInPlaceButton::DeleteInstance();
 }
 
