@@ -258,6 +258,7 @@ protected:
 private:
     static structCELL ReadCell(const structITEM& item, int iSubItem);
     void ApplyFont(CFont* pFont, BOOL bRedraw);
+    void LayoutAreas(int cx, int cy);
     void UpdateScrollBars();
     void MarkSelected(int iItem, BOOL bSelected);
     LRESULT NotifyItem(UINT code, int iItem, int iSubItem, UINT nState = 0, DWORD lParam = 0);
@@ -347,6 +348,7 @@ private:
     CBitmap m_bmpBackground;
     CSize m_sizeBackground{0, 0};
     DWORD m_dwNotifyMask = 0xFFFFFFFFu;
+    int m_iLayoutDepth = 0;
 
     static char s_chSeparator;
 };

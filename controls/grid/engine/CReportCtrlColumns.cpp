@@ -503,6 +503,16 @@ void CReportCtrl::SetRowHeight(int iHeight) {
 }
 
 void CReportCtrl::Layout(int cx, int cy) {
+    // A bar that a new range shows or hides changes the client size, which lays out again; a
+    // second round settles it, a third would only repeat it.
+    if (m_iLayoutDepth > 1)
+        return;
+    ++m_iLayoutDepth;
+    LayoutAreas(cx, cy);
+    --m_iLayoutDepth;
+}
+
+void CReportCtrl::LayoutAreas(int cx, int cy) {
     m_rcItems.SetRect(0, 0, cx, cy);
     if (m_wndHeader.m_hWnd == nullptr)
         return;

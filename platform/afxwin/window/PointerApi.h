@@ -4,8 +4,8 @@
 
 #include "afxwin/window/WinHandles.h"
 
-// The deepest visible, enabled-or-not window under the screen point, or null over no window of
-// the program. A window's region counts: a point outside it lies on the window below.
+// The deepest shown window of the program under the screen point (disabled ones included), or
+// null over none.
 HWND WindowFromPoint(POINT point);
 // The longest time between two presses of a double click, in milliseconds.
 UINT GetDoubleClickTime();
