@@ -88,7 +88,8 @@ BOOL CReportCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT
 }
 
 BOOL CReportCtrl::Initialize() {
-    if (!m_wndHeader.Create(WS_CHILD | 0xC3u, CRect(0, 0, 0, 0), this, 0))
+    // Shown from the start, so that its layout answers its height; RCS_NOHEADER hides it.
+    if (!m_wndHeader.Create(WS_CHILD | WS_VISIBLE | 0xC3u, CRect(0, 0, 0, 0), this, 0))
         return FALSE;
     if (!m_wndTip.CreateTip(this))
         return FALSE;

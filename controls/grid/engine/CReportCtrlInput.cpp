@@ -470,8 +470,10 @@ void CReportCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
         return;
     }
     const int row = hit.iRow;
-    const bool shift = (nFlags & MK_SHIFT) != 0;
-    const bool ctrl = (nFlags & MK_CONTROL) != 0;
+    // A single selection takes the clicked row whatever keys are held.
+    const bool single = (m_dwStyle & RCS_SINGLESEL) != 0;
+    const bool shift = (nFlags & MK_SHIFT) != 0 && !single;
+    const bool ctrl = (nFlags & MK_CONTROL) != 0 && !single;
     if (shift && ctrl) {
         SelectRows(m_iAnchorRow, row, TRUE, TRUE, FALSE, TRUE);
         m_iAnchorRow = row;

@@ -23,8 +23,8 @@ TEST(PointerApi, WindowFromPointFindsTheDeepestShownWindow) {
     EXPECT_EQ(WindowFromPoint(ScreenPoint(child, 20, 20)), child.m_hWnd);
     EXPECT_EQ(WindowFromPoint(ScreenPoint(parent, 200, 150)), parent.m_hWnd);
     CWnd top;
-    ASSERT_TRUE(top.CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr, "Oben", WS_POPUP | WS_VISIBLE, 150, 100, 50,
-                             50, nullptr, nullptr));
+    ASSERT_TRUE(top.CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr, "Oben", WS_POPUP | WS_VISIBLE, 150, 100, 50, 50,
+                             nullptr, nullptr));
     EXPECT_EQ(WindowFromPoint(CPoint(160, 110)), top.m_hWnd);
     top.ShowWindow(SW_HIDE);
     EXPECT_EQ(WindowFromPoint(CPoint(160, 115)), child.m_hWnd);

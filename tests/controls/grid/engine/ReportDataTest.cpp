@@ -184,7 +184,6 @@ TEST(ReportData, TemplateItemIsCopiedByInsertWithoutRecord) {
 TEST(ReportData, VirtualItemsShareCacheSlots) {
     ReportHost host(RCS_VIRTUAL);
     host.AddColumns(2);
-    host.engine.SetItemCount(200);
     int asked = 0;
     host.answer = [&](NMHDR* header) -> LRESULT {
         if (header->code != RCN_ITEMCALLBACK)
@@ -196,13 +195,14 @@ TEST(ReportData, VirtualItemsShareCacheSlots) {
         callback->item.nMask = RCIF_TEXT;
         return 0;
     };
+    host.engine.SetItemCount(200); // the layout reads the first rows already
     EXPECT_EQ(host.engine.GetItemText(2, 0), CString("row 2"));
-    EXPECT_EQ(asked, 1);
+    const int before = asked;
     EXPECT_EQ(host.engine.GetItemText(2, 0), CString("row 2"));
-    EXPECT_EQ(asked, 1); // cached
+    EXPECT_EQ(asked, before); // cached
     EXPECT_EQ(host.engine.GetItemText(130, 0), CString("row 130"));
     EXPECT_EQ(host.engine.GetItemText(2, 0), CString("row 2"));
-    EXPECT_EQ(asked, 3); // 130 took slot 2
+    EXPECT_EQ(asked, before + 2); // 130 took slot 2
     EXPECT_FALSE(host.engine.SetItemText(2, 0, "mine"));
     EXPECT_EQ(host.engine.InsertItem(0, "x"), -2);
     EXPECT_FALSE(host.engine.DeleteItem(0));

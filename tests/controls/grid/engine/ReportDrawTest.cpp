@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -25,10 +26,17 @@ COLORREF Pixel(const QImage& image, CPoint point) {
     return RGB(colour.red(), colour.green(), colour.blue());
 }
 
-bool ColumnHasColour(const QImage& image, CRect rect, COLORREF colour, bool wanted = true) {
+// Text is smoothed: a pixel near the colour counts.
+bool Near(COLORREF a, COLORREF b, int tolerance) {
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+               std::abs(GetBValue(a) - GetBValue(b)) <
+           tolerance;
+}
+
+bool ColumnHasColour(const QImage& image, CRect rect, COLORREF colour, bool wanted = true, int tolerance = 90) {
     for (int x = rect.left; x < rect.right; ++x)
         for (int y = rect.top; y < rect.bottom; ++y)
-            if (Pixel(image, CPoint(x, y)) == colour)
+            if (Near(Pixel(image, CPoint(x, y)), colour, tolerance))
                 return wanted;
     return !wanted;
 }
@@ -110,7 +118,7 @@ TEST(ReportDraw, EmptyListShowsItsTextWithoutGridLines) {
     const int rowHeight = host.engine.GetRowHeight();
     EXPECT_TRUE(ColumnHasColour(image, CRect(items.left, items.top + 2, items.right, items.top + 2 + rowHeight), text));
     EXPECT_TRUE(ColumnHasColour(image, CRect(items.left, items.top + 4 + rowHeight, items.right, items.bottom),
-                                GetSysColor(COLOR_BTNFACE), false));
+                                GetSysColor(COLOR_BTNFACE), false, 1));
 }
 
 } // namespace

@@ -23,6 +23,8 @@ public:
     static constexpr UINT kEngineId = 7;
 
     explicit ReportHost(DWORD engineStyle = RCS_SHOWSELALWAYS, CRect rect = CRect(0, 0, 420, 240));
+    // The engine goes first: its last notifications still find the records.
+    ~ReportHost() override { engine.DestroyWindow(); }
 
     CReportCtrl engine;
     std::vector<Seen> seen;

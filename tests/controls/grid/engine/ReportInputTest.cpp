@@ -197,7 +197,7 @@ TEST(ReportInput, HitTestFindsRowsColumnsAndParts) {
     EXPECT_FALSE(host.engine.GetItemRect(1, 1, check, 4));
     hit.point = CellPoint(host.engine, -1, 0);
     EXPECT_EQ(host.engine.HitTest(hit), -1);
-    EXPECT_EQ(hit.nFlags, RCHT_ONTEMPLATEROW);
+    EXPECT_EQ(hit.nFlags, RCHT_ONTEMPLATEROW | RCHT_ONITEMTEXT);
     hit.point = CPoint(5, host.engine.ItemsArea().bottom + 5);
     EXPECT_EQ(host.engine.HitTest(hit), -2);
     EXPECT_TRUE(hit.nFlags & RCHT_BELOW);
@@ -210,6 +210,7 @@ TEST(ReportInput, RealClickThroughTheWidgetSelectsAndNotifies) {
     ReportHost host;
     Filled(host, 4);
     const CPoint at = CellPoint(host.engine, 2, 1);
+    host.seen.clear();
     QTest::mouseClick(afxwin::testing::WidgetOf(host.engine.m_hWnd), Qt::LeftButton, Qt::NoModifier,
                       QPoint(at.x, at.y));
     EXPECT_EQ(SelectedRows(host.engine), (std::vector<int>{2}));

@@ -48,8 +48,9 @@ TEST_F(Edit, PatternsAcceptPrefixesOfValues) {
         {TROVI_EDIT_ALNUM, 0, "=1", false},
         {TROVI_EDIT_DECIMAL, 3, "12,345", true},
         {TROVI_EDIT_DECIMAL, 3, "12,3456", false},
-        {TROVI_EDIT_DECIMAL, 0, "1.25", true},
-        {TROVI_EDIT_DECIMAL, 0, "1.256", false},
+        {TROVI_EDIT_DECIMAL, 2, "1.25", true},
+        {TROVI_EDIT_DECIMAL, 2, "1.256", false},
+        {TROVI_EDIT_DECIMAL, 0, "1.25", true}, // no places given: the last ones stay
         {TROVI_EDIT_DECIMAL, 2, "-", true},
         {TROVI_EDIT_DECIMAL, 2, "=x", true},
         {TROVI_EDIT_DECIMAL_NOFORMULA, 2, "=1", false},
