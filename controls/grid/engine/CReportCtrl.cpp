@@ -195,10 +195,11 @@ BOOL CReportCtrl::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
 
 // ---- cells and items --------------------------------------------------------------------------
 
-CReportCtrl::structCELL CReportCtrl::ReadCell(const structITEM& item, int iSubItem) {
+const CReportCtrl::structCELL& CReportCtrl::ReadCell(const structITEM& item, int iSubItem) {
+    static const structCELL kNone;
     const int index = iSubItem < 0 ? 0 : iSubItem;
     if (index >= static_cast<int>(item.cells.size()))
-        return structCELL{};
+        return kNone;
     return item.cells[static_cast<size_t>(index)];
 }
 
@@ -211,7 +212,7 @@ BOOL CReportCtrl::GetItem(LPRCITEM lpItem) {
         return FALSE;
     const UINT asked = lpItem->nMask;
     const structITEM& stored = GetItemStruct(lpItem->iItem, lpItem->iSubItem, asked);
-    const structCELL cell = ReadCell(stored, lpItem->iSubItem);
+    const structCELL& cell = ReadCell(stored, lpItem->iSubItem);
     lpItem->nMask = 0;
     lpItem->nPreview = stored.nPreview;
     if (stored.nPreview != 0)

@@ -256,7 +256,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static structCELL ReadCell(const structITEM& item, int iSubItem);
+    static const structCELL& ReadCell(const structITEM& item, int iSubItem);
     void ApplyFont(CFont* pFont, BOOL bRedraw);
     void LayoutAreas(int cx, int cy);
     void UpdateScrollBars();
