@@ -1,7 +1,7 @@
 #include "controls/grid/engine/CReportComboCtrl.h"
 
 #include "afxwin/window/MoreMessageCodes.h"
-#include "controls/grid/engine/ReportCtrlDefs.h"
+#include "controls/grid/engine/InPlaceEditor.h"
 
 BEGIN_MESSAGE_MAP(CReportComboCtrl, CComboBox)
 ON_WM_KEYDOWN()
@@ -24,8 +24,7 @@ void CReportComboCtrl::EndWithKey(UINT nKey) {
 }
 
 BOOL CReportComboCtrl::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN &&
-        (pMsg->wParam == VK_TAB || pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) {
+    if (grid::IsEndKey(*pMsg)) {
         EndWithKey(static_cast<UINT>(pMsg->wParam));
         return TRUE;
     }
@@ -58,17 +57,7 @@ void CReportComboCtrl::SendEndEdit() {
     m_bEnded = TRUE;
     CString text;
     GetWindowText(text);
-    NMRCEDIT edit;
-    edit.hdr = NMHDR{m_hWnd, static_cast<UINT_PTR>(GetDlgCtrlID()), RCN_ENDEDIT};
-    edit.iItem = m_iItem;
-    edit.iSubItem = m_iSubItem;
-    edit.hWndEditor = m_hWnd;
-    edit.nKey = m_iKey;
-    edit.lpszText = text;
-    if (CWnd* engine = GetParent())
-        engine->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&edit));
-    if (::IsWindow(m_hWnd))
-        PostMessage(WM_CLOSE);
+    grid::SendEndEdit(*this, m_iItem, m_iSubItem, 0, m_iKey, text);
 }
 
 void CReportComboCtrl::PostNcDestroy() {

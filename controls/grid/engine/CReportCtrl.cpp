@@ -241,12 +241,7 @@ BOOL CReportCtrl::SetItem(const RCITEM* lpItem) {
         return FALSE;
     HideTip();
     char text[kTextBuffer]{};
-    RCITEM current;
-    current.nMask = RCIF_TEXT | RCIF_STATE;
-    current.iItem = lpItem->iItem;
-    current.iSubItem = lpItem->iSubItem;
-    current.lpszText = text;
-    current.iTextMax = kTextBuffer;
+    RCITEM current = TextRecord(lpItem->iItem, lpItem->iSubItem, text, kTextBuffer, RCIF_TEXT | RCIF_STATE);
     if (!GetItem(&current))
         return FALSE;
     structITEM item = GetItemStruct(lpItem->iItem, lpItem->iSubItem);
@@ -285,12 +280,7 @@ BOOL CReportCtrl::SetItem(const RCITEM* lpItem) {
 }
 
 int CReportCtrl::GetItemText(int iItem, int iSubItem, LPSTR lpszText, int iLen) {
-    RCITEM item;
-    item.nMask = RCIF_TEXT;
-    item.iItem = iItem;
-    item.iSubItem = iSubItem;
-    item.lpszText = lpszText;
-    item.iTextMax = iLen;
+    RCITEM item = TextRecord(iItem, iSubItem, lpszText, iLen);
     if (!GetItem(&item) || !(item.nMask & RCIF_TEXT))
         return 0;
     return static_cast<int>(std::strlen(lpszText));
@@ -363,12 +353,7 @@ int CReportCtrl::InsertItem(const RCITEM* lpItem) {
     if (lpItem == nullptr) {
         // A copy of the template item at the end.
         char text[kTextBuffer]{};
-        RCITEM first;
-        first.nMask = RCIF_TEXT;
-        first.iItem = -1;
-        first.iSubItem = 0;
-        first.lpszText = text;
-        first.iTextMax = kTextBuffer;
+        RCITEM first = TextRecord(-1, 0, text, kTextBuffer);
         GetItem(&first);
         first.iItem = GetItemCount();
         first.nMask |= RCIF_TEXTCOLOR | RCIF_IMAGE | RCIF_CHECK | RCIF_BKCOLOR | RCIF_ALIGN;

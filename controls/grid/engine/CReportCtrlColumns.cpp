@@ -348,12 +348,7 @@ BOOL CReportCtrl::MeasureCell(int iItem, int iSubItem, CRect& rect) {
     if (iSubItem == -1)
         return TRUE;
     char text[kTextBuffer]{};
-    RCITEM item;
-    item.nMask = RCIF_TEXT;
-    item.iItem = iItem;
-    item.iSubItem = iSubItem;
-    item.lpszText = text;
-    item.iTextMax = kTextBuffer;
+    RCITEM item = TextRecord(iItem, iSubItem, text, kTextBuffer);
     if (!GetItem(&item))
         return TRUE;
     int width = m_iMargin;

@@ -224,12 +224,7 @@ void CReportCtrl::DrawRow(CDC* pDC, CRect rcRow, CRect rcClip, int iRow, RCITEM&
         const int subItem = GetSubItemAtColumn(column);
         cell.right = cell.left + GetSubItemWidth(subItem);
         if (cell.right > rcClip.left && subItem >= 0) {
-            RCITEM record;
-            record.nMask = RCIF_TEXT;
-            record.iItem = item.iItem;
-            record.iSubItem = subItem;
-            record.lpszText = text;
-            record.iTextMax = kTextBuffer;
+            RCITEM record = TextRecord(item.iItem, subItem, text, kTextBuffer);
             GetItem(&record);
             const bool ownText = (record.nMask & RCIF_TEXTCOLOR) != 0;
             const bool ownBack = (record.nMask & RCIF_BKCOLOR) != 0;

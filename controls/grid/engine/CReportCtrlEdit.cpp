@@ -17,12 +17,7 @@ BOOL CReportCtrl::BeginEdit(int iRow, int iColumn, UINT nKey) {
     if (m_iEditItem < -1 || m_iEditSubItem < 0)
         return FALSE;
     char text[kTextBuffer]{};
-    RCITEM item;
-    item.nMask = RCIF_TEXT | RCIF_STATE;
-    item.iItem = m_iEditItem;
-    item.iSubItem = m_iEditSubItem;
-    item.lpszText = text;
-    item.iTextMax = kTextBuffer;
+    RCITEM item = TextRecord(m_iEditItem, m_iEditSubItem, text, kTextBuffer, RCIF_TEXT | RCIF_STATE);
     if (!GetItem(&item) || (item.nState & RCIS_READONLY))
         return FALSE;
     NMRCEDIT edit;

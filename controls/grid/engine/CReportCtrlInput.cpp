@@ -552,12 +552,7 @@ void CReportCtrl::OnMouseMove(UINT nFlags, CPoint point) {
     if (hit.iItem < -1 || hit.iSubItem < 0)
         return;
     char text[kTextBuffer]{};
-    RCITEM item;
-    item.nMask = RCIF_TEXT | RCIF_STATE;
-    item.iItem = hit.iItem;
-    item.iSubItem = hit.iSubItem;
-    item.lpszText = text;
-    item.iTextMax = kTextBuffer;
+    RCITEM item = TextRecord(hit.iItem, hit.iSubItem, text, kTextBuffer, RCIF_TEXT | RCIF_STATE);
     GetItem(&item);
     if ((m_arraySubItems[static_cast<size_t>(hit.iSubItem)].nFormat & RCSF_CELLBUTTON) && hit.iItem != -1 &&
         NotifyItem(RCN_BUTTONQUERY, hit.iItem, hit.iSubItem) == 0) {

@@ -96,12 +96,7 @@ int CReportCtrl::CompareItems(int iSubItem, int iItem1, int iItem2) {
         return m_pfnCompare(iSubItem, iItem1, iItem2);
     char text1[kTextBuffer]{};
     char text2[kTextBuffer]{};
-    RCITEM item1;
-    item1.nMask = RCIF_TEXT;
-    item1.iItem = iItem1;
-    item1.iSubItem = iSubItem;
-    item1.lpszText = text1;
-    item1.iTextMax = kTextBuffer;
+    RCITEM item1 = TextRecord(iItem1, iSubItem, text1, kTextBuffer);
     RCITEM item2 = item1;
     item2.iItem = iItem2;
     item2.lpszText = text2;
@@ -173,12 +168,7 @@ int CReportCtrl::FindItem(const RCFINDINFO& info, int iSubItem, int iStart) {
         }
         if (i == iStart)
             return -2; // went round
-        RCITEM item;
-        item.nMask = RCIF_TEXT;
-        item.iItem = i;
-        item.iSubItem = iSubItem;
-        item.lpszText = text;
-        item.iTextMax = kTextBuffer;
+        RCITEM item = TextRecord(i, iSubItem, text, kTextBuffer);
         if (!GetItem(&item))
             continue;
         bool match = true;

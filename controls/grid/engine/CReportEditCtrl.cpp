@@ -1,7 +1,7 @@
 #include "controls/grid/engine/CReportEditCtrl.h"
 
 #include "afxwin/window/MoreMessageCodes.h"
-#include "controls/grid/engine/ReportCtrlDefs.h"
+#include "controls/grid/engine/InPlaceEditor.h"
 
 BEGIN_MESSAGE_MAP(CReportEditCtrl, CTroviEdit)
 ON_WM_KEYDOWN()
@@ -46,8 +46,7 @@ void CReportEditCtrl::EndWithKey(UINT nKey) {
 }
 
 BOOL CReportEditCtrl::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN &&
-        (pMsg->wParam == VK_TAB || pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) {
+    if (grid::IsEndKey(*pMsg)) {
         EndWithKey(static_cast<UINT>(pMsg->wParam));
         return TRUE;
     }
@@ -86,18 +85,7 @@ void CReportEditCtrl::SendEndEdit() {
     m_bEnded = TRUE;
     CString text;
     ResolveFormula(&text);
-    NMRCEDIT edit;
-    edit.hdr = NMHDR{m_hWnd, static_cast<UINT_PTR>(GetDlgCtrlID()), RCN_ENDEDIT};
-    edit.iItem = m_iItem;
-    edit.iSubItem = m_iSubItem;
-    edit.nOption = m_nOption;
-    edit.hWndEditor = m_hWnd;
-    edit.nKey = m_iKey;
-    edit.lpszText = text;
-    if (CWnd* engine = GetParent())
-        engine->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&edit));
-    if (::IsWindow(m_hWnd))
-        PostMessage(WM_CLOSE);
+    grid::SendEndEdit(*this, m_iItem, m_iSubItem, m_nOption, m_iKey, text);
 }
 
 void CReportEditCtrl::PostNcDestroy() {

@@ -125,6 +125,17 @@ struct RCITEM {
 };
 using LPRCITEM = RCITEM*;
 
+// A record that reads one cell with its text into `buffer`, and whatever `mask` adds.
+inline RCITEM TextRecord(int iItem, int iSubItem, LPSTR buffer, int size, UINT mask = RCIF_TEXT) {
+    RCITEM record;
+    record.nMask = mask;
+    record.iItem = iItem;
+    record.iSubItem = iSubItem;
+    record.lpszText = buffer;
+    record.iTextMax = size;
+    return record;
+}
+
 // A column definition as InsertSubItem and SetSubItem take it.
 struct RCSUBITEM {
     UINT nFormat = 0;

@@ -304,6 +304,21 @@ void CFlatHeaderCtrl::DrawItem(CDC* pDC, CRect rect, const HDITEM& hditem, BOOL 
             rect.left += width + S;
     };
     const bool wantsImage = (hditem.fmt & HDF_IMAGE) != 0;
+    // Right and centre: the bitmap (when it goes right) and the arrow take the right end, the
+    // text what is left, justified by the item's format.
+    auto drawRightParts = [&](bool bitmapRight) {
+        if (bitmapRight) {
+            CRect bitmapArea = rect;
+            if (bSort)
+                bitmapArea.left += S + A;
+            const int width = DrawBitmap(pDC, bitmapArea, hditem, TRUE);
+            if (width > 0)
+                rect.right -= width + S;
+        }
+        if (bSort)
+            rect.right -= DrawArrow(pDC, rect, bSortAscending, TRUE) + 2 * S;
+        DrawText(pDC, rect, hditem);
+    };
     switch (hditem.fmt & HDF_JUSTIFYMASK) {
     case HDF_LEFT: {
         const int image = DrawImage(pDC, rect, hditem, FALSE);
@@ -326,17 +341,7 @@ void CFlatHeaderCtrl::DrawItem(CDC* pDC, CRect rect, const HDITEM& hditem, BOOL 
         if (wantsImage && image == 0)
             return;
         advance(image);
-        if (hditem.fmt & HDF_BITMAP_ON_RIGHT) {
-            CRect bitmapArea = rect;
-            if (bSort)
-                bitmapArea.left += S + A;
-            const int width = DrawBitmap(pDC, bitmapArea, hditem, TRUE);
-            if (width > 0)
-                rect.right -= width + S;
-        }
-        if (bSort)
-            rect.right -= DrawArrow(pDC, rect, bSortAscending, TRUE) + 2 * S;
-        DrawText(pDC, rect, hditem);
+        drawRightParts(hditem.fmt & HDF_BITMAP_ON_RIGHT);
         return;
     }
     case HDF_CENTER: {
@@ -344,15 +349,7 @@ void CFlatHeaderCtrl::DrawItem(CDC* pDC, CRect rect, const HDITEM& hditem, BOOL 
         if (wantsImage && image == 0)
             return;
         advance(image);
-        CRect bitmapArea = rect;
-        if (bSort)
-            bitmapArea.left += S + A;
-        const int width = DrawBitmap(pDC, bitmapArea, hditem, TRUE);
-        if (width > 0)
-            rect.right -= width + S;
-        if (bSort)
-            rect.right -= DrawArrow(pDC, rect, bSortAscending, TRUE) + 2 * S;
-        DrawText(pDC, rect, hditem);
+        drawRightParts(true);
         return;
     }
     default:
