@@ -301,36 +301,36 @@ BOOL CReportCtrl::SetItemText(int iItem, int iSubItem, LPCSTR lpszText) {
     return SetItem(&item);
 }
 
-int CReportCtrl::GetItemImage(int iItem, int iSubItem) {
+int CReportCtrl::CellAttribute(int iItem, int iSubItem, int RCITEM::*field) {
     RCITEM item;
     item.iItem = iItem;
     item.iSubItem = iSubItem;
-    return GetItem(&item) ? item.iImage : -1;
+    return GetItem(&item) ? item.*field : -1;
+}
+
+BOOL CReportCtrl::SetCellAttribute(int iItem, int iSubItem, UINT nMask, int RCITEM::*field, int iValue) {
+    RCITEM item;
+    item.nMask = nMask;
+    item.iItem = iItem;
+    item.iSubItem = iSubItem;
+    item.*field = iValue;
+    return SetItem(&item);
+}
+
+int CReportCtrl::GetItemImage(int iItem, int iSubItem) {
+    return CellAttribute(iItem, iSubItem, &RCITEM::iImage);
 }
 
 BOOL CReportCtrl::SetItemImage(int iItem, int iSubItem, int iImage) {
-    RCITEM item;
-    item.nMask = RCIF_IMAGE;
-    item.iItem = iItem;
-    item.iSubItem = iSubItem;
-    item.iImage = iImage;
-    return SetItem(&item);
+    return SetCellAttribute(iItem, iSubItem, RCIF_IMAGE, &RCITEM::iImage, iImage);
 }
 
 int CReportCtrl::GetItemCheck(int iItem, int iSubItem) {
-    RCITEM item;
-    item.iItem = iItem;
-    item.iSubItem = iSubItem;
-    return GetItem(&item) ? item.iCheck : -1;
+    return CellAttribute(iItem, iSubItem, &RCITEM::iCheck);
 }
 
 BOOL CReportCtrl::SetItemCheck(int iItem, int iSubItem, int iCheck) {
-    RCITEM item;
-    item.nMask = RCIF_CHECK;
-    item.iItem = iItem;
-    item.iSubItem = iSubItem;
-    item.iCheck = iCheck;
-    return SetItem(&item);
+    return SetCellAttribute(iItem, iSubItem, RCIF_CHECK, &RCITEM::iCheck, iCheck);
 }
 
 DWORD CReportCtrl::GetItemData(int iItem) {

@@ -256,6 +256,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    int CellAttribute(int iItem, int iSubItem, int RCITEM::*field);
+    BOOL SetCellAttribute(int iItem, int iSubItem, UINT nMask, int RCITEM::*field, int iValue);
     static const structCELL& ReadCell(const structITEM& item, int iSubItem);
     void ApplyFont(CFont* pFont, BOOL bRedraw);
     void LayoutAreas(int cx, int cy);

@@ -111,22 +111,22 @@ void CReportTipCtrl::OnMouseMove(UINT nFlags, CPoint point) {
 }
 
 // A press on the tip is a press on the cell below it.
-void CReportTipCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
+void CReportTipCtrl::PressOnEngine(void (CReportCtrl::*handler)(UINT, CPoint), UINT nFlags, CPoint point) {
     HideTip();
     MapWindowPoints(m_pReportCtrl, &point, 1);
-    m_pReportCtrl->OnLButtonDown(nFlags, point);
+    (m_pReportCtrl->*handler)(nFlags, point);
+}
+
+void CReportTipCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
+    PressOnEngine(&CReportCtrl::OnLButtonDown, nFlags, point);
 }
 
 void CReportTipCtrl::OnLButtonDblClk(UINT nFlags, CPoint point) {
-    HideTip();
-    MapWindowPoints(m_pReportCtrl, &point, 1);
-    m_pReportCtrl->OnLButtonDblClk(nFlags, point);
+    PressOnEngine(&CReportCtrl::OnLButtonDblClk, nFlags, point);
 }
 
 void CReportTipCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
-    HideTip();
-    MapWindowPoints(m_pReportCtrl, &point, 1);
-    m_pReportCtrl->OnRButtonDown(nFlags, point);
+    PressOnEngine(&CReportCtrl::OnRButtonDown, nFlags, point);
 }
 
 void CReportTipCtrl::OnMButtonDown(UINT nFlags, CPoint point) {

@@ -28,6 +28,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void PressOnEngine(void (CReportCtrl::*handler)(UINT, CPoint), UINT nFlags, CPoint point);
     // Hides the tip and posts `message` to the window under the screen point `screen` (the
     // engine where the tip is), at its client coordinates or with its hit code outside them.
     void Forward(UINT message, WPARAM wParam, CPoint screen);
