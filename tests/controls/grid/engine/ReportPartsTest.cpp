@@ -78,6 +78,36 @@ TEST(ReportParts, TipShowsACutTextOnlyAndGoesWhenTheMouseLeaves) {
     EXPECT_FALSE(::IsWindowVisible(tip));
 }
 
+TEST(ReportParts, CellButtonShowsOnHoverAndReportsItsClick) {
+    ReportHost host(RCS_CELLTIPS);
+    RCSUBITEM definition;
+    definition.nFormat = HDF_LEFT | HDF_STRING | RCSF_CELLBUTTON;
+    definition.iWidth = 120;
+    definition.lpszText = "Datei";
+    host.engine.InsertSubItem(0, &definition);
+    host.engine.ShowSubItem(0, 0);
+    host.AddRows({"a.csv", "b.csv"});
+    host.engine.SetFocus();
+    CRect cell;
+    host.engine.GetCellRect(1, 0, cell);
+    host.engine.SendMessage(WM_MOUSEMOVE, 0, MAKELONG(cell.left + 5, cell.CenterPoint().y));
+    EXPECT_EQ(host.Count(RCN_BUTTONQUERY), 1);
+    // The button stands at the cell's right end, 18 pixels wide: a press there and a release over
+    // it is a button click, not an item click.
+    const CPoint button(cell.right - 10, cell.CenterPoint().y);
+    host.seen.clear();
+    host.engine.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(button.x, button.y));
+    host.engine.SendMessage(WM_LBUTTONUP, 0, MAKELONG(button.x, button.y));
+    ASSERT_EQ(host.seen.size(), 1u);
+    EXPECT_EQ(host.seen[0], (grid_test::Seen{RCN_BUTTONCLICK, 1, 0}));
+    // A host that answers the query keeps the button away.
+    host.answer = [](NMHDR* h) -> LRESULT { return h->code == RCN_BUTTONQUERY ? 1 : 0; };
+    host.engine.SendMessage(WM_MOUSEMOVE, 0, MAKELONG(cell.left + 5, cell.CenterPoint().y));
+    host.seen.clear();
+    host.engine.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(button.x, button.y));
+    EXPECT_EQ(host.seen.front().code, RCN_ITEMCLICK);
+}
+
 TEST(ReportParts, ChooserListsTheHiddenColumns) {
     ReportHost host;
     host.AddColumns(3);
