@@ -1,6 +1,6 @@
 // The grid's report engine: 10,000 rows of 10 columns sorted by a numeric column as the list view
-// sorts an R8 column, comparing the cells' values (goal: 50 ms). Filling through the control's
-// AddRow and drawing once join when the hosted list view stands.
+// sorts an R8 column, comparing the cells' values (goal: 50 ms). BM_GridFillAndDraw, filling
+// through the control's AddRow and drawing once, joins when the hosted list view stands.
 #include "controls/grid/engine/CReportCtrl.h"
 
 #include <QApplication>
