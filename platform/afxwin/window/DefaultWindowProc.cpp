@@ -4,6 +4,7 @@
 #include "afxwin/gdi/CDC.h"
 
 #include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/MoreUserCodes.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowFrame.h"
 #include "afxwin/window/WindowHost.h"
@@ -120,6 +121,10 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(record->font);
     case WM_CLOSE:
         DestroyWindow(hWnd);
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0u) == SC_CLOSE)
+            SendMessage(hWnd, WM_CLOSE, 0, 0);
         return 0;
     case WM_NCHITTEST:
         return HitTest(*record, lParam);
