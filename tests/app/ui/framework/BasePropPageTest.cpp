@@ -147,6 +147,7 @@ TEST(ScrollHelper, GrowingKeepsTheShareOfTheContentsInView) {
     } sizes[] = {{400, 200}, {600, 300}, {999, 0}};
     for (const auto& size : sizes) {
         ResizeTo(window.m_hWnd, size.width, 100);
+        scroll.OnSize(SIZE_RESTORED, size.width, 100);
         EXPECT_EQ(scroll.GetScrollPosition().cx, size.position) << size.width;
     }
     scroll.DetachWindow();

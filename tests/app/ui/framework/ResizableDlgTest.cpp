@@ -127,7 +127,9 @@ TEST_F(ResizableDlgTest, TheGripIsTheSizingCornerAndIsDisabledWhileMaximised) {
         const CRect corner = WindowRect(grip);
         CRect client;
         ::GetClientRect(h, &client);
-        EXPECT_EQ(ClientRectIn(h, ::GetDlgCtrlID(grip)).BottomRight(), client.BottomRight());
+        CRect inClient = corner;
+        CWnd::FromHandle(h)->ScreenToClient(&inClient);
+        EXPECT_EQ(inClient.BottomRight(), client.BottomRight()) << "the grip sits in the lower right corner";
         const LPARAM inside = MAKELPARAM(corner.right - 2, corner.bottom - 2);
         EXPECT_EQ(::SendMessage(grip, WM_NCHITTEST, 0, inside), HTBOTTOMRIGHT);
         EXPECT_EQ(::SendMessage(grip, WM_GETDLGCODE, 0, 0), static_cast<LRESULT>(DLGC_STATIC));
