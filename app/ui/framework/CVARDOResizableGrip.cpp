@@ -39,7 +39,7 @@ void CVARDOResizableGrip::CSizeGrip::ApplyTriangle() {
     }
     CRect rect;
     GetWindowRect(&rect);
-    rect.OffsetRect(-rect.TopLeft());
+    rect.OffsetRect(-rect.left, -rect.top);
     const POINT corners[] = {{rect.left, rect.bottom}, {rect.right, rect.bottom}, {rect.right, rect.top}};
     CRgn triangle;
     triangle.CreatePolygonRgn(corners, 3, WINDING);

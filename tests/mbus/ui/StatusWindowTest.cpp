@@ -159,16 +159,19 @@ TEST_F(StatusWindowTest, AYModemReadOutShowsItsKilobytesAndASecondInitReusesTheW
     CMBusTransceiver_REL logger;
     ASSERT_TRUE(Connect(logger, simulator));
     logger.SetStatusWindow(&status);
+    bool shot = false;
     ticking.onTick = [&] {
-        if (status.m_hWnd != nullptr && !status.shown.empty())
-            SaveScreenshot(status.m_hWnd, "CStatusRCVDlgYModem");
+        if (shot || status.m_hWnd == nullptr || status.shown.empty())
+            return;
+        shot = !SaveScreenshot(status.m_hWnd, "CStatusRCVDlgYModem").empty();
     };
     zuk::ExtendedDString address("relay-1");
     zuk::ExtendedDString unused;
     CString third;
     CString password("4711");
+    bool setClock = false;
     double time = 0;
-    EXPECT_NE(logger.SelectAndReadMemory(address, unused, third, password, false, time), nullptr);
+    EXPECT_NE(logger.SelectAndReadMemory(address, unused, third, password, setClock, time), nullptr);
     logger.Disconnect();
     ASSERT_FALSE(status.shown.empty());
     EXPECT_EQ(status.shown.back().high, 2) << "3000 bytes: two whole kilobytes";

@@ -9,7 +9,7 @@
 
 #include "AppTestSupport.h"
 
-#include <Qt>
+#include <QtCore/qnamespace.h>
 #include <string>
 
 namespace uitest {
