@@ -1,9 +1,8 @@
 #include "app/ui/framework/CVARDOBaseDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/framework/MainObjects.h"
 
 #include <algorithm>
 
@@ -31,32 +30,16 @@ BOOL CVARDOBaseDlg::OnInitDialog() {
 
 BOOL CVARDOBaseDlg::Initialize() {
     // An exception here is reported as one of OnInitDialog, whose part this is.
-    return vardo::Guarded("CVARDOBaseDlg::OnInitDialog", FALSE, [&]() -> BOOL {
-        m_pApp = CVARDOManagerApp::Running();
-        if (m_pApp == nullptr) {
-            vardo::LogFailure("CVARDOBaseDlg::Initialize - Failed to get main application");
-            return FALSE;
-        }
-        m_pDoc = m_pApp->GetDocument();
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure("CVARDOBaseDlg::Initialize - Failed to get main document");
-            return FALSE;
-        }
-        m_pView = m_pDoc->GetView();
-        if (m_pView == nullptr) {
-            vardo::LogFailure("CVARDOBaseDlg::Initialize - Failed to get main view");
-            return FALSE;
-        }
-        return TRUE;
-    });
+    return vardo::Guarded("CVARDOBaseDlg::OnInitDialog", FALSE,
+                          [&] { return vardo::FindMainObjects("CVARDOBaseDlg", m_pApp, m_pDoc, m_pView); });
 }
 
 void CVARDOBaseDlg::StayOnTop() {
     vardo::Guarded("CVARDOBaseDlg::StayOnTop", false, [&] {
         CRect rect;
         GetWindowRect(&rect);
-        return ::SetWindowPos(m_hWnd, HWND_TOPMOST, rect.left, rect.top, rect.Width(), rect.Height(),
-                              SWP_SHOWWINDOW) != FALSE;
+        return ::SetWindowPos(m_hWnd, HWND_TOPMOST, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW) !=
+               FALSE;
     });
 }
 

@@ -1,8 +1,7 @@
 #include "app/ui/framework/CVARDOBasePropPage.h"
 
-#include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/framework/MainObjects.h"
 
 BEGIN_MESSAGE_MAP(CVARDOBasePropPage, CVARDOResizablePage)
 ON_WM_SIZE()
@@ -36,24 +35,8 @@ BOOL CVARDOBasePropPage::OnInitDialog() {
 }
 
 BOOL CVARDOBasePropPage::Initialize() {
-    return vardo::Guarded("CVARDOBasePropPage::Initialize", FALSE, [&]() -> BOOL {
-        m_pApp = CVARDOManagerApp::Running();
-        if (m_pApp == nullptr) {
-            vardo::LogFailure("CVARDOBasePropPage::Initialize - Failed to get main application");
-            return FALSE;
-        }
-        m_pDoc = m_pApp->GetDocument();
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure("CVARDOBasePropPage::Initialize - Failed to get main document");
-            return FALSE;
-        }
-        m_pView = m_pDoc->GetView();
-        if (m_pView == nullptr) {
-            vardo::LogFailure("CVARDOBasePropPage::Initialize - Failed to get main view");
-            return FALSE;
-        }
-        return TRUE;
-    });
+    return vardo::Guarded("CVARDOBasePropPage::Initialize", FALSE,
+                          [&] { return vardo::FindMainObjects("CVARDOBasePropPage", m_pApp, m_pDoc, m_pView); });
 }
 
 void CVARDOBasePropPage::OnSize(UINT nType, int cx, int cy) {

@@ -134,7 +134,8 @@ void CVARDOMessageDlg::OnTimer(UINT_PTR nIDEvent) {
             m_bWaited = TRUE;
         } else if (nIDEvent == kCountdownTimer && m_nCountdown > 0) {
             CString caption;
-            caption.Format("%s%i[s]", static_cast<LPCSTR>(vardo::LoadText(IDS_VARDO_WAIT)), static_cast<int>(m_nCountdown));
+            caption.Format("%s%i[s]", static_cast<LPCSTR>(vardo::LoadText(IDS_VARDO_WAIT)),
+                           static_cast<int>(m_nCountdown));
             m_cancel.SetWindowText(caption);
             --m_nCountdown;
         }

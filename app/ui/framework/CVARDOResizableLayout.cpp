@@ -25,7 +25,7 @@ struct StaticRule {
 
 // Repainted completely when moved or sized.
 constexpr StaticRule kRefreshRules[] = {
-    {SS_LEFT, Answer::Yes},   {SS_CENTER, Answer::Yes}, {SS_RIGHT, Answer::Yes},
+    {SS_LEFT, Answer::Yes},   {SS_CENTER, Answer::Yes},      {SS_RIGHT, Answer::Yes},
     {SS_BITMAP, Answer::Yes}, {SS_ENHMETAFILE, Answer::Yes}, {SS_ICON, Answer::No},
     {SS_SIMPLE, Answer::No},  {SS_ETCHEDHORZ, Answer::No},   {SS_ETCHEDVERT, Answer::No},
 };
@@ -42,7 +42,8 @@ constexpr Answer kClipDefault = Answer::No;
 
 template <std::size_t N> BOOL StaticAnswer(const StaticRule (&rules)[N], Answer fallback, DWORD style) {
     const UINT type = style & SS_TYPEMASK;
-    const auto* rule = std::find_if(std::begin(rules), std::end(rules), [type](const StaticRule& r) { return r.type == type; });
+    const auto* rule =
+        std::find_if(std::begin(rules), std::end(rules), [type](const StaticRule& r) { return r.type == type; });
     const Answer answer = rule != std::end(rules) ? rule->answer : fallback;
     const bool centred = (style & SS_CENTERIMAGE) != 0;
     return answer == Answer::Yes || (answer == Answer::OnlyCentred && centred) ||
@@ -190,8 +191,8 @@ void CVARDOResizableLayout::ArrangeLayout() {
                 flags |= SWP_NOMOVE;
             if (next.Size() == old.Size())
                 flags |= SWP_NOSIZE;
-            batch = ::DeferWindowPos(batch, layout.hWnd, nullptr, next.left, next.top, next.Width(), next.Height(),
-                                     flags);
+            batch =
+                ::DeferWindowPos(batch, layout.hWnd, nullptr, next.left, next.top, next.Width(), next.Height(), flags);
         }
         ::EndDeferWindowPos(batch);
         return true;
@@ -220,7 +221,8 @@ BOOL CVARDOResizableLayout::GetAnchorPosition(HWND hWnd, const CRect& rectParent
         if (!m_mapLayout.Lookup(hWnd, position))
             return FALSE;
         UINT local = 0;
-        CalcNewChildPosition(m_listLayout.GetAt(position), rectParent, rectChild, lpFlags != nullptr ? *lpFlags : local);
+        CalcNewChildPosition(m_listLayout.GetAt(position), rectParent, rectChild,
+                             lpFlags != nullptr ? *lpFlags : local);
         return TRUE;
     });
 }

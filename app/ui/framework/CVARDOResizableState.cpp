@@ -27,8 +27,8 @@ BOOL CVARDOResizableState::SaveWindowPlacement(LPCSTR pszSection, BOOL bRectOnly
         text.Format(kPlacementFormat, rect.left, rect.top, rect.right, rect.bottom, 1, 0);
     } else {
         const RECT& rect = placement.rcNormalPosition;
-        text.Format(kPlacementFormat, rect.left, rect.top, rect.right, rect.bottom,
-                    static_cast<int>(placement.showCmd), static_cast<int>(placement.flags));
+        text.Format(kPlacementFormat, rect.left, rect.top, rect.right, rect.bottom, static_cast<int>(placement.showCmd),
+                    static_cast<int>(placement.flags));
     }
     CWinApp* app = AfxGetApp();
     return app != nullptr && app->WriteProfileString(pszSection, kPlacementEntry, text);

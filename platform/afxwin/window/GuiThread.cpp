@@ -19,7 +19,8 @@ void RunOnGuiThread(const std::function<void()>& work) {
     if (app == nullptr || QThread::currentThread() == app->thread())
         work();
     else
-        QMetaObject::invokeMethod(app, [&work] { work(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [&work] { work(); }, Qt::BlockingQueuedConnection);
 }
 
 } // namespace afxwin

@@ -363,7 +363,8 @@ void TextEditHost::AlignSelectedParagraphs(DWORD alignment) {
 }
 
 DWORD TextEditHost::SelectedParagraphAlignment() const {
-    return FromQtAlignment(m_edit->document()->findBlock(m_edit->textCursor().selectionStart()).blockFormat().alignment());
+    return FromQtAlignment(
+        m_edit->document()->findBlock(m_edit->textCursor().selectionStart()).blockFormat().alignment());
 }
 
 CString TextEditHost::Text() const {

@@ -182,7 +182,8 @@ TEST_F(StatusWindowTest, AYModemReadOutShowsItsKilobytesAndASecondInitReusesTheW
     const HWND first = status.m_hWnd;
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(::IsWindowVisible(first));
-    EXPECT_EQ(TextOf(first), "MBus - Daten\xFC" "bertragung");
+    EXPECT_EQ(TextOf(first), "MBus - Daten\xFC"
+                             "bertragung");
     status.InitStatusDlg(true, 5, 40);
     EXPECT_EQ(status.m_hWnd, first) << "the window is reused";
     status.UpdateProgress(7, CString("Adresse 7"));

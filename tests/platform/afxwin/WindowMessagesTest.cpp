@@ -280,8 +280,8 @@ TEST(WindowMessages, TheCloseBoxSendsTheCloseCommandWhoseDefaultCloses) {
     for (bool ignore : {true, false}) {
         CloseCommandWnd window;
         window.ignoreClose = ignore;
-        ASSERT_TRUE(window.CreateEx(0, nullptr, "Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 200, 100, nullptr,
-                                    nullptr));
+        ASSERT_TRUE(
+            window.CreateEx(0, nullptr, "Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 200, 100, nullptr, nullptr));
         const HWND handle = window.m_hWnd;
         WidgetOf(handle)->close();
         EXPECT_EQ(window.commands, std::vector<UINT>{SC_CLOSE});

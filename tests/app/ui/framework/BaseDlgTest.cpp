@@ -83,7 +83,9 @@ TEST(BaseDlg, DecimalTextTakesACommaAndCutsLongTexts) {
         std::string typed;
         double stored;
         std::string shown;
-    } cases[] = {{"3,75", 3.75, "3.75"}, {"-0,5", -0.5, "-0.5"}, {"2.5", 2.5, "2.5"},
+    } cases[] = {{"3,75", 3.75, "3.75"},
+                 {"-0,5", -0.5, "-0.5"},
+                 {"2.5", 2.5, "2.5"},
                  {longText, 0.0, "0." + std::string(509, '0')}};
     for (const Case& c : cases) {
         DecimalDlg dialog;

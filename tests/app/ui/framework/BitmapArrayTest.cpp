@@ -127,7 +127,9 @@ TEST(BitmapArray, BitmapObjectsGoInWithTheirBits) {
     EXPECT_EQ(stored->bmHeight, 4);
     std::vector<BYTE> back(bits.size());
     bitmap.GetBitmapBits(static_cast<DWORD>(back.size()), back.data());
-    EXPECT_EQ(std::vector<BYTE>(static_cast<const BYTE*>(stored->bmBits), static_cast<const BYTE*>(stored->bmBits) + back.size()), back);
+    EXPECT_EQ(std::vector<BYTE>(static_cast<const BYTE*>(stored->bmBits),
+                                static_cast<const BYTE*>(stored->bmBits) + back.size()),
+              back);
     CBitmap none;
     EXPECT_EQ(list.AddCBitmap(&none), -1);
 }

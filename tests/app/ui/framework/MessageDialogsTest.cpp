@@ -88,7 +88,8 @@ TEST_F(MessageDlgTest, ThreeButtonsReadOkCancelThirdFromLeftToRight) {
         dialog.m_strAbortText = "Sp\xE4ter";
         responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {
             EXPECT_EQ(TextOf(h), program.app.GetProductName() + " - Frage");
-            const CRect ok = ClientRectIn(h, IDOK), cancel = ClientRectIn(h, IDCANCEL), third = ClientRectIn(h, IDABORT);
+            const CRect ok = ClientRectIn(h, IDOK), cancel = ClientRectIn(h, IDCANCEL),
+                        third = ClientRectIn(h, IDABORT);
             EXPECT_LT(ok.right, cancel.left);
             EXPECT_LT(cancel.right, third.left);
             EXPECT_EQ(TextOf(Item(h, IDOK)), "OK");

@@ -89,17 +89,23 @@ TEST_F(ResizableDlgTest, ChildrenFollowTheAnchorsAndShrinkingStopsAtTheOpeningSi
         const CRect list0 = ClientRectIn(h, IDC_TEST_LIST), text0 = ClientRectIn(h, IDC_TEST_TEXT),
                     ok0 = ClientRectIn(h, IDOK), cancel0 = ClientRectIn(h, IDCANCEL);
         uitest::Shot(h, "CVARDOResizableDlgOpened");
-        const CSize grown[] = {{opened.cx + 1, opened.cy}, {opened.cx + 50, opened.cy + 1},
-                               {opened.cx + 151, opened.cy + 80}, {opened.cx + 2, opened.cy + 2}};
+        const CSize grown[] = {{opened.cx + 1, opened.cy},
+                               {opened.cx + 50, opened.cy + 1},
+                               {opened.cx + 151, opened.cy + 80},
+                               {opened.cx + 2, opened.cy + 2}};
         for (const CSize& size : grown) {
             ResizeClient(h, size);
             ASSERT_EQ(ClientSize(h), size);
             const CSize d(size.cx - opened.cx, size.cy - opened.cy);
-            EXPECT_EQ(ClientRectIn(h, IDC_TEST_LIST), CRect(list0.left, list0.top, list0.right + d.cx, list0.bottom + d.cy));
-            EXPECT_EQ(ClientRectIn(h, IDC_TEST_TEXT), CRect(text0.left, text0.top + d.cy, text0.right + d.cx, text0.bottom + d.cy));
+            EXPECT_EQ(ClientRectIn(h, IDC_TEST_LIST),
+                      CRect(list0.left, list0.top, list0.right + d.cx, list0.bottom + d.cy));
+            EXPECT_EQ(ClientRectIn(h, IDC_TEST_TEXT),
+                      CRect(text0.left, text0.top + d.cy, text0.right + d.cx, text0.bottom + d.cy));
             const int okShift = Half(size.cx) - Half(opened.cx); // each half truncated on its own
-            EXPECT_EQ(ClientRectIn(h, IDOK), CRect(ok0.left + okShift, ok0.top + d.cy, ok0.right + okShift, ok0.bottom + d.cy));
-            EXPECT_EQ(ClientRectIn(h, IDCANCEL), CRect(cancel0.left + d.cx, cancel0.top + d.cy, cancel0.right + d.cx, cancel0.bottom + d.cy));
+            EXPECT_EQ(ClientRectIn(h, IDOK),
+                      CRect(ok0.left + okShift, ok0.top + d.cy, ok0.right + okShift, ok0.bottom + d.cy));
+            EXPECT_EQ(ClientRectIn(h, IDCANCEL),
+                      CRect(cancel0.left + d.cx, cancel0.top + d.cy, cancel0.right + d.cx, cancel0.bottom + d.cy));
         }
         uitest::Shot(h, "CVARDOResizableDlgGrown");
 
@@ -186,7 +192,8 @@ TEST_F(ResizableDlgTest, ThePlacementIsSavedOnClosingAndRestoredOnOpening) {
     second.saveRestore = true;
     Run(second, [&](HWND h) {
         EXPECT_EQ(WindowRect(h), closedAt);
-        EXPECT_EQ(ClientSize(h).cx - ClientRectIn(h, IDCANCEL).right, cancelMargin) << "restoring arranged the controls";
+        EXPECT_EQ(ClientSize(h).cx - ClientRectIn(h, IDCANCEL).right, cancelMargin)
+            << "restoring arranged the controls";
         ::ShowWindow(h, SW_MAXIMIZE);
     });
     ASSERT_EQ(std::sscanf(Placement().GetString(), "%d,%d,%d,%d,%d,%d", &numbers[0], &numbers[1], &numbers[2],
@@ -215,13 +222,13 @@ struct StaticCase {
     bool refresh, refreshCentred, clip, clipCentred;
 };
 constexpr StaticCase kStaticCases[] = {
-    {0, true, true, false, false},    {1, true, true, false, false},    {2, true, true, false, false},
-    {3, false, false, true, false},   {4, false, true, true, true},     {5, false, true, true, true},
-    {6, false, true, true, true},     {7, false, true, false, false},   {8, false, true, false, false},
-    {9, false, true, false, false},   {10, false, true, false, false},  {11, false, false, false, false},
-    {12, false, true, false, false},  {13, false, true, false, false},  {14, true, true, true, true},
-    {15, true, true, true, false},    {16, false, false, true, true},   {17, false, false, true, true},
-    {18, false, true, false, false},  {19, false, true, false, false},
+    {0, true, true, false, false},   {1, true, true, false, false},   {2, true, true, false, false},
+    {3, false, false, true, false},  {4, false, true, true, true},    {5, false, true, true, true},
+    {6, false, true, true, true},    {7, false, true, false, false},  {8, false, true, false, false},
+    {9, false, true, false, false},  {10, false, true, false, false}, {11, false, false, false, false},
+    {12, false, true, false, false}, {13, false, true, false, false}, {14, true, true, true, true},
+    {15, true, true, true, false},   {16, false, false, true, true},  {17, false, false, true, true},
+    {18, false, true, false, false}, {19, false, true, false, false},
 };
 
 TEST_F(ResizableDlgTest, RefreshAndClippingFollowTheTablesForEveryStaticType) {

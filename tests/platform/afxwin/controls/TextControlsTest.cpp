@@ -343,7 +343,9 @@ TEST(RichEdit, ParagraphAlignmentFollowsTheStyleAndTheParagraphFormat) {
     CRichEditCtrl edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_CENTER, CRect(5, 5, 300, 105), &parent, kText));
     QTextEdit* qt = EditOf(edit);
-    const auto alignmentOf = [qt](int block) { return qt->document()->findBlockByNumber(block).blockFormat().alignment(); };
+    const auto alignmentOf = [qt](int block) {
+        return qt->document()->findBlockByNumber(block).blockFormat().alignment();
+    };
     edit.SetWindowText("eins\r\nzwei\r\ndrei");
     for (int block = 0; block < 3; ++block)
         EXPECT_TRUE(alignmentOf(block) & Qt::AlignHCenter) << block;
