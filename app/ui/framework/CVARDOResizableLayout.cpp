@@ -3,7 +3,6 @@
 #include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CRgn.h"
-#include "afxwin/window/ControlColors.h"
 #include "afxwin/window/MoreUserCodes.h"
 #include "afxwin/window/CWnd.h"
 #include "app/core/Guard.h"

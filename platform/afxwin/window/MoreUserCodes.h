@@ -6,6 +6,10 @@
 #include "afxwin/window/CWnd.h"
 
 #define WM_SETTINGCHANGE 0x001Au
+// The dialog's background brush: the dialog procedure answers the system's 3-D face brush.
+#ifndef WM_CTLCOLORDLG
+#define WM_CTLCOLORDLG 0x0136u
+#endif
 
 // WM_SYSCOMMAND's commands (the low four bits are the system's own). The default procedure
 // answers SC_CLOSE with WM_CLOSE.
@@ -16,6 +20,9 @@
 #define SIZE_MAXHIDE 4u
 
 #define WS_EX_LAYOUTRTL 0x00400000u
+
+// SetWindowPos: the other name of SWP_NOOWNERZORDER.
+#define SWP_NOREPOSITION SWP_NOOWNERZORDER
 
 #define SS_BLACKRECT 0x0004u
 #define SS_GRAYRECT 0x0005u

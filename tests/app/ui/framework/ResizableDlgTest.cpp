@@ -136,7 +136,7 @@ TEST_F(ResizableDlgTest, TheGripIsTheSizingCornerAndIsDisabledWhileMaximised) {
         CRect inClient = corner;
         CWnd::FromHandle(h)->ScreenToClient(&inClient);
         EXPECT_EQ(inClient.BottomRight(), client.BottomRight()) << "the grip sits in the lower right corner";
-        const LPARAM inside = MAKELPARAM(corner.right - 2, corner.bottom - 2);
+        const LPARAM inside = MAKELONG(corner.right - 2, corner.bottom - 2);
         EXPECT_EQ(::SendMessage(grip, WM_NCHITTEST, 0, inside), HTBOTTOMRIGHT);
         EXPECT_EQ(::SendMessage(grip, WM_GETDLGCODE, 0, 0), static_cast<LRESULT>(DLGC_STATIC));
         ::SetWindowLongPtr(grip, GWL_EXSTYLE, ::GetWindowLongPtr(grip, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
@@ -150,6 +150,12 @@ TEST_F(ResizableDlgTest, TheGripIsTheSizingCornerAndIsDisabledWhileMaximised) {
         EXPECT_FALSE(region.PtInRegion(corner.Width() - 2, 0));
         EXPECT_TRUE(region.PtInRegion(corner.Width() - 1, 1));
 
+        // The background path of the layout: the dialog class and its brush.
+        EXPECT_EQ(::GetClassLongPtr(h, GCW_ATOM), 32770u);
+        EXPECT_NE(::GetClassLongPtr(grip, GCW_ATOM), 32770u);
+        EXPECT_EQ(reinterpret_cast<HBRUSH>(::SendMessage(h, WM_CTLCOLORDLG, 0, reinterpret_cast<LPARAM>(h))),
+                  GetSysColorBrush(COLOR_3DFACE));
+
         ::ShowWindow(h, SW_MAXIMIZE);
         EXPECT_FALSE(::IsWindowEnabled(grip));
         uitest::Shot(h, "CVARDOResizableDlgMaximised");
@@ -158,13 +164,13 @@ TEST_F(ResizableDlgTest, TheGripIsTheSizingCornerAndIsDisabledWhileMaximised) {
 
         // Another window maximised or restored: no rearrangement.
         const CRect list = ClientRectIn(h, IDC_TEST_LIST);
-        ::MoveWindow(Item(h, IDC_TEST_LIST), 0, 0, 10, 10, TRUE);
+        CWnd::FromHandle(Item(h, IDC_TEST_LIST))->MoveWindow(0, 0, 10, 10);
         const CSize size = ClientSize(h);
         for (WPARAM other : {SIZE_MAXHIDE, SIZE_MAXSHOW}) {
-            ::SendMessage(h, WM_SIZE, other, MAKELPARAM(size.cx, size.cy));
+            ::SendMessage(h, WM_SIZE, other, MAKELONG(size.cx, size.cy));
             EXPECT_EQ(ClientRectIn(h, IDC_TEST_LIST), CRect(0, 0, 10, 10));
         }
-        ::SendMessage(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(size.cx, size.cy));
+        ::SendMessage(h, WM_SIZE, SIZE_RESTORED, MAKELONG(size.cx, size.cy));
         EXPECT_EQ(ClientRectIn(h, IDC_TEST_LIST), list);
     });
 }
@@ -204,7 +210,7 @@ TEST_F(ResizableDlgTest, ThePlacementIsSavedOnClosingAndRestoredOnOpening) {
 
     CVARDOResizableTestDlg third;
     third.saveRestore = true;
-    Run(third, [&](HWND h) { EXPECT_TRUE(::IsZoomed(h)) << "the show command comes back"; });
+    Run(third, [&](HWND h) { EXPECT_TRUE(CWnd::FromHandle(h)->IsZoomed()) << "the show command comes back"; });
 
     // Five numbers leave the dialog where a new one opens.
     CRect fresh;
