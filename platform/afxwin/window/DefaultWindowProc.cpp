@@ -13,6 +13,7 @@
 #include "win/WinBase.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QWindow>
 
 #include "afxwin/gdi/GdiTable.h"
@@ -106,11 +107,13 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         record->host->ApplyText(record->text);
         return TRUE;
     case WM_GETTEXT: {
+        // As much as the buffer holds, cut and ended with a zero, as Win32 copies a window's text.
         CString text = record->host->Text();
         if (lParam == 0 || wParam == 0)
             return 0;
-        return static_cast<LRESULT>(win::CopyOut(text, static_cast<std::size_t>(text.GetLength()),
-                                                 reinterpret_cast<LPSTR>(lParam), static_cast<DWORD>(wParam)));
+        const auto copied = std::min(static_cast<std::size_t>(text.GetLength()), static_cast<std::size_t>(wParam) - 1);
+        return static_cast<LRESULT>(
+            win::CopyOut(text, copied, reinterpret_cast<LPSTR>(lParam), static_cast<DWORD>(wParam)));
     }
     case WM_GETTEXTLENGTH:
         return record->host->Text().GetLength();
