@@ -9,6 +9,8 @@
 #include "afxwin/window/MoreUserCodes.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -156,11 +158,19 @@ TEST_F(ResizableDlgTest, TheGripIsTheSizingCornerAndIsDisabledWhileMaximised) {
         EXPECT_EQ(reinterpret_cast<HBRUSH>(::SendMessage(h, WM_CTLCOLORDLG, 0, reinterpret_cast<LPARAM>(h))),
                   GetSysColorBrush(COLOR_3DFACE));
 
+        // The window system answers a maximise with a resize that may come later.
+        const auto settle = [grip](BOOL enabled) {
+            QElapsedTimer timer;
+            timer.start();
+            while (::IsWindowEnabled(grip) != enabled && timer.elapsed() < 2000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            return ::IsWindowEnabled(grip);
+        };
         ::ShowWindow(h, SW_MAXIMIZE);
-        EXPECT_FALSE(::IsWindowEnabled(grip));
+        EXPECT_FALSE(settle(FALSE));
         uitest::Shot(h, "CVARDOResizableDlgMaximised");
         ::ShowWindow(h, SW_RESTORE);
-        EXPECT_TRUE(::IsWindowEnabled(grip));
+        EXPECT_TRUE(settle(TRUE));
 
         // Another window maximised or restored: no rearrangement.
         const CRect list = ClientRectIn(h, IDC_TEST_LIST);
