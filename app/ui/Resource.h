@@ -5,6 +5,7 @@
 // Dialog templates
 #define IDD_VARDO_MESSAGEBOX_DLG 412
 #define IDD_VARDO_MESSAGE_DLG 456
+#define IDD_VARDO_FILE_DLG 585
 
 // Controls of the message dialogs
 #define IDC_VARDO_MESSAGEBOX_TEXT 1827
