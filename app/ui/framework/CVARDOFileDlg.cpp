@@ -42,8 +42,7 @@ struct HiddenOwner {
 
 CVARDOFileDlg::CVARDOFileDlg(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags,
                              LPCSTR lpszFilter, CWnd* pParentWnd)
-    : CFileDialog(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, lpszFilter, pParentWnd),
-      m_pOwnerWnd(pParentWnd) {
+    : CFileDialog(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, lpszFilter, pParentWnd), m_pOwnerWnd(pParentWnd) {
     m_ofn.Flags = dwFlags;
 }
 

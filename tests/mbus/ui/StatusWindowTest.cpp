@@ -176,8 +176,7 @@ TEST_F(StatusWindowTest, AYModemReadOutShowsItsKilobytesAndASecondInitReusesTheW
     ASSERT_FALSE(status.shown.empty());
     EXPECT_EQ(status.shown.back().high, 2) << "3000 bytes: two whole kilobytes";
     // The last block arrives padded to 1024 bytes, so the count received may pass the size.
-    EXPECT_TRUE(std::string(status.shown.back().text).ends_with(" of 2.9 kBytes received"))
-        << status.shown.back().text;
+    EXPECT_TRUE(std::string(status.shown.back().text).ends_with(" of 2.9 kBytes received")) << status.shown.back().text;
     EXPECT_EQ(status.m_hWnd, nullptr) << "the read-out closed its window";
 
     status.InitStatusDlg(true, 0, 10);

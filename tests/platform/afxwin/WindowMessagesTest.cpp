@@ -167,10 +167,11 @@ TEST(WindowStyles, ModifyStyleChangesTheBitsAndTellsWhetherAnythingChanged) {
 // Qt disables a widget's child windows with it; an owned Win32 window keeps its own state, so a
 // modal dialog stays usable under the owner it disabled, and one disabled itself stays disabled.
 TEST(WindowStyles, DisablingAnOwnerLeavesItsOwnedWindowsAsTheyWere) {
-    const HWND owner = CreateWindowEx(0, "STATIC", "owner", WS_POPUP, 0, 0, 100, 60, nullptr, nullptr, nullptr, nullptr);
+    const HWND owner =
+        CreateWindowEx(0, "STATIC", "owner", WS_POPUP, 0, 0, 100, 60, nullptr, nullptr, nullptr, nullptr);
     const HWND owned = CreateWindowEx(0, "STATIC", "owned", WS_POPUP, 0, 0, 50, 30, owner, nullptr, nullptr, nullptr);
-    const HWND off = CreateWindowEx(0, "STATIC", "off", WS_POPUP | WS_DISABLED, 0, 0, 50, 30, owner, nullptr, nullptr,
-                                    nullptr);
+    const HWND off =
+        CreateWindowEx(0, "STATIC", "off", WS_POPUP | WS_DISABLED, 0, 0, 50, 30, owner, nullptr, nullptr, nullptr);
     ASSERT_NE(off, nullptr);
     EnableWindow(owner, FALSE);
     EXPECT_FALSE(WidgetOf(owner)->isEnabled());

@@ -23,9 +23,11 @@ using afxwin::testing::WidgetOf;
 constexpr DWORD kSaveFlags = 0x846;
 constexpr DWORD kOpenFlags = 0x21844;
 
-
 struct OwnerWindow {
-    OwnerWindow() { wnd.Attach(::CreateWindowEx(0, "STATIC", "owner", WS_POPUP, 10, 10, 200, 100, nullptr, nullptr, nullptr, nullptr)); }
+    OwnerWindow() {
+        wnd.Attach(
+            ::CreateWindowEx(0, "STATIC", "owner", WS_POPUP, 10, 10, 200, 100, nullptr, nullptr, nullptr, nullptr));
+    }
     ~OwnerWindow() { ::DestroyWindow(wnd.Detach()); }
     CWnd wnd;
 };
@@ -38,8 +40,9 @@ TEST(FileDlg, TheTitleIsTheDefaultOfOpenOrSaveUnlessOneWasSetAndCancellingGivesT
         const char* shown;
     };
     const Case cases[] = {{FALSE, "", "Speichern"},
-                          {TRUE, "", "\xD6"
-                                     "ffnen"},
+                          {TRUE, "",
+                           "\xD6"
+                           "ffnen"},
                           {FALSE, "Exportieren", "Exportieren"},
                           {TRUE, "Exportieren", "Exportieren"}};
     for (const Case& c : cases) {
