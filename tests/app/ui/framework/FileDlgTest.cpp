@@ -98,3 +98,18 @@ TEST(FileDlg, WithoutTheProgramViewNoDialogOpensAndItGivesMinusOne) {
 }
 
 } // namespace
+
+namespace {
+
+// A resource module without template 585 makes the system dialog fail: IDCANCEL, nothing shown.
+TEST(FileDlg, AResourceModuleWithoutTheTemplateGivesCancel) {
+    uitest::TestProgram program;
+    uitest::TestTemplates templates; // the tests' module, which has no template 585
+    CVARDOFileDlg dialog(TRUE, nullptr, nullptr, kOpenFlags, "Alle (*.*)|*.*|", nullptr);
+    ModalResponder responder;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(responder.Requests().empty());
+    EXPECT_EQ(dialog.m_ofn.hInstance, templates.Module());
+}
+
+} // namespace
