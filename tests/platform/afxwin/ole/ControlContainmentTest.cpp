@@ -19,6 +19,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -261,27 +262,32 @@ TEST_F(ControlContainmentTest, UnhandledEventGoesOnToTheBaseClassEntry) {
     EXPECT_EQ(host.texts.size(), 3u);
 }
 
-TEST_F(ControlContainmentTest, PersistedPropertiesLoadAndShortDataKeepsDefaults) {
-    // Version, EditRow FALSE, GSType 2, Title "Werte".
-    const BYTE persisted[] = {0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00,
-                              0x05, 0x00, 0x00, 0x00, 'W',  'e',  'r',  't',  'e'};
+TEST_F(ControlContainmentTest, PersistedPropertiesLoadByNameAndMissingOnesKeepTheirDefaults) {
+    using namespace std::literals;
     struct Case {
         const char* what;
-        DWORD size;
+        std::string_view data;
         BOOL editRow;
         LONG gridStyle;
         const char* title;
     };
     const Case cases[] = {
-        {"all", sizeof persisted, FALSE, 2, "Werte"},
-        {"none", 0, TRUE, 0, "Liste"},
-        {"cut inside the grid style", 8, FALSE, 0, "Liste"},
-        {"title longer than the data", sizeof persisted - 1, FALSE, 2, "Liste"},
+        {"all", "_Version=65537\nEditRow=0\nGSType=2\nTitle=Werte"sv, FALSE, 2, "Werte"},
+        {"none", ""sv, TRUE, 0, "Liste"},
+        {"CR LF, other order, names without case", "_Version=65537\r\ntitle=a=b\r\nGSTYPE=-1\r\neditrow=0\r\n"sv,
+         FALSE, -1, "a=b"},
+        {"missing names", "_Version=65537\nGSType=1"sv, TRUE, 1, "Liste"},
+        {"numbers that do not read", "EditRow=ja\nGSType=2x\nTitle="sv, TRUE, 0, ""},
+        {"a number beyond 32 bits", "GSType=99999999999"sv, TRUE, 0, "Liste"},
+        {"lines without a name and unknown names", "=1\nGSType\nWidth=5\nEditRow=0"sv, FALSE, 0, "Liste"},
+        {"the zero byte ends the data", "GSType=2\0EditRow=0"sv, TRUE, 2, "Liste"},
     };
     for (const Case& c : cases) {
         CHostWindow host;
         CTestList list;
-        ASSERT_TRUE(list.Create(&host, c.size > 0 ? persisted : nullptr, c.size)) << c.what;
+        ASSERT_TRUE(list.Create(&host, c.data.empty() ? nullptr : reinterpret_cast<const BYTE*>(c.data.data()),
+                                static_cast<DWORD>(c.data.size())))
+            << c.what;
         EXPECT_EQ(list.GetEditRow(), c.editRow) << c.what;
         EXPECT_EQ(list.GetGridStyle(), c.gridStyle) << c.what;
         EXPECT_STREQ(list.GetTitle(), c.title) << c.what;
