@@ -432,6 +432,13 @@ BOOL EnableWindow(HWND hWnd, BOOL enable) {
         return wasDisabled;
     record->style = enable ? record->style & ~WS_DISABLED : record->style | WS_DISABLED;
     record->widget->setEnabled(enable != FALSE);
+    if (!enable) {
+        // Qt disables the windows a widget owns along with it; Win32 leaves owned windows (a
+        // modal dialog over its disabled owner) as they were.
+        for (QWidget* owned : record->widget->findChildren<QWidget*>())
+            if (owned->isWindow() && !owned->testAttribute(Qt::WA_ForceDisabled))
+                owned->setEnabled(true);
+    }
     if (!enable && afxwin::Focus().focus == hWnd)
         ::SetFocus(nullptr);
     MessageDispatch::Send(hWnd, WM_ENABLE, enable ? TRUE : FALSE, 0);

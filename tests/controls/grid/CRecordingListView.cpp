@@ -209,8 +209,8 @@ void CRecordingListView::ShowSubItem(int subItem, int columnPosition) {
 }
 
 void CRecordingListView::HideSubItem(int subItem) {
+    // The engine keeps a hidden column's width in its definition (Part 13.113).
     order.erase(std::remove(order.begin(), order.end(), subItem), order.end());
-    widths[subItem] = 0;
 }
 
 int CRecordingListView::GetColumnOfSubItem(int subItem) {

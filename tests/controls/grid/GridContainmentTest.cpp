@@ -193,6 +193,7 @@ TEST_F(GridContainmentTest, TheGeneralPageDisablesTheLineStylesWithoutGridLinesA
             EXPECT_FALSE(Enabled(general, id)) << id;
         afxwin::testing::SaveScreenshot(sheet, "grid_page_general");
         Click(general, IDC_HGRID);
+        ASSERT_TRUE(Checked(general, IDC_HGRID));
         for (int id : {IDC_GRID_SOLID, IDC_GRID_DOTTED, IDC_GRID_DASHED})
             EXPECT_TRUE(Enabled(general, id)) << id;
         Click(general, IDC_GRID_DASHED);

@@ -130,12 +130,12 @@ TEST_F(GridExportTest, AnExportThatCannotBeWrittenAnswersFalse) {
 
 TEST_F(GridExportTest, ProfilesRoundTripWidthsVisibilityAndPositions) {
     CComVariant name = Call(Grid(), DISPID_TROVILISTX_GETCOLUMN, {I4(3)});
-    // The user moved "Name" to the front, widened "Energie" and hid "Aktiv".
+    // The user moved "Name" to the front, widened "Energie" and dragged "Aktiv" to width 0.
     View().HideSubItem(3);
     View().ShowSubItem(3, 0);
     View().widths[3] = 80;
     View().widths[0] = 120;
-    View().HideSubItem(1);
+    View().widths[1] = 0;
     Call(Grid(), DISPID_TROVILISTX_STOREPROFILE, {CComVariant("Werte")});
 
     const CString file = afxwin::ModuleProfile::DefaultFile("TroviListX", nullptr);
@@ -157,7 +157,7 @@ TEST_F(GridExportTest, ProfilesRoundTripWidthsVisibilityAndPositions) {
     Call(Grid(), DISPID_TROVILISTX_RESTOREPROFILE, {CComVariant("Werte")});
     EXPECT_EQ(View().order, (std::vector<int>{3, 0}));
     EXPECT_EQ(View().widths[0], 120);
-    EXPECT_EQ(View().widths[1], 0);
+    EXPECT_EQ(View().widths[3], 80);
     EXPECT_STREQ(View().profileSection, "Werte");
 
     // A section never stored changes nothing.
