@@ -135,29 +135,29 @@ std::span<const com::DispatchEntry> CTroviColumn::DispatchTable() {
         com::DispatchField<C, &C::m_nDataType, &C::ResetTypeSettings>(DISPID_TROVICOLUMN_DATATYPE, VT_I4, "DataType"),
         com::DispatchField<C, &C::m_nColumnType, nullptr>(DISPID_TROVICOLUMN_COLUMNTYPE, VT_I4, "ColumnType"),
         com::DispatchProperty<C, &C::GetWidthProperty, &C::PutWidthProperty>(DISPID_TROVICOLUMN_WIDTH, VT_I4, {},
-                                                                              "Width"),
+                                                                             "Width"),
         com::DispatchProperty<C, &C::GetComboList, &C::PutComboList>(DISPID_TROVICOLUMN_COMBOLIST, VT_VARIANT, {},
                                                                      "ComboList"),
         com::DispatchProperty<C, &C::GetMinValue, &C::PutMinValue>(DISPID_TROVICOLUMN_MINVALUE, VT_VARIANT, {},
                                                                    "MinValue"),
         com::DispatchProperty<C, &C::GetMaxValue, &C::PutMaxValue>(DISPID_TROVICOLUMN_MAXVALUE, VT_VARIANT, {},
                                                                    "MaxValue"),
-        com::DispatchProperty<C, &C::GetFormatString, &C::PutFormatString>(DISPID_TROVICOLUMN_FORMATSTRING, VT_BSTR,
-                                                                           {}, "FormatString"),
+        com::DispatchProperty<C, &C::GetFormatString, &C::PutFormatString>(DISPID_TROVICOLUMN_FORMATSTRING, VT_BSTR, {},
+                                                                           "FormatString"),
         com::DispatchProperty<C, &C::GetPositionProperty, nullptr>(DISPID_TROVICOLUMN_POSITION, VT_I4, {}, "Position"),
         com::DispatchField<C, &C::m_nDecimalPlaces, &C::RebuildFormat>(DISPID_TROVICOLUMN_DECIMALPLACE, VT_I4,
                                                                        "DecimalPlace"),
         com::DispatchProperty<C, &C::GetBkColorProperty, &C::PutBkColor>(DISPID_TROVICOLUMN_BKCOLOR, VT_I4, {},
-                                                                          "BkColor"),
+                                                                         "BkColor"),
         com::DispatchProperty<C, &C::GetTextColorProperty, &C::PutTextColor>(DISPID_TROVICOLUMN_TEXTCOLOR, VT_I4, {},
-                                                                              "TextColor"),
+                                                                             "TextColor"),
         com::DispatchProperty<C, &C::GetColumnId, &C::PutColumnId>(DISPID_TROVICOLUMN_COLUMNID, VT_BSTR, {},
                                                                    "ColumnId"),
-        com::DispatchProperty<C, &C::GetHeaderTextProperty, &C::PutHeaderText>(DISPID_TROVICOLUMN_HEADERTEXT,
-                                                                               VT_BSTR, {}, "HeaderText"),
+        com::DispatchProperty<C, &C::GetHeaderTextProperty, &C::PutHeaderText>(DISPID_TROVICOLUMN_HEADERTEXT, VT_BSTR,
+                                                                               {}, "HeaderText"),
         com::DispatchField<C, &C::m_nMinListWidth, nullptr>(DISPID_TROVICOLUMN_MINLISTWIDTH, VT_I4, "MinListWidth"),
         com::DispatchProperty<C, &C::GetVisibleProperty, &C::PutVisibleProperty>(DISPID_TROVICOLUMN_VISIBLE, VT_BOOL,
-                                                                                  {}, "Visible"),
+                                                                                 {}, "Visible"),
         com::DispatchMethod<&C::IsResizableMethod>(DISPID_TROVICOLUMN_ISRESIZABLE, VT_BOOL, {}, 0, "IsResizable"),
         com::DispatchMethod<&C::IsDataTypeMethod>(DISPID_TROVICOLUMN_ISDATATYPE, VT_BOOL, {VT_I4}, 0, "IsDataType"),
         com::DispatchMethod<&C::IsColumnTypeMethod>(DISPID_TROVICOLUMN_ISCOLUMNTYPE, VT_BOOL, {VT_I4}, 0,
@@ -204,8 +204,8 @@ void CTroviColumn::RebuildFormat() {
 
 BOOL CTroviColumn::TextToValue(const CString& givenText, VARIANT& value) const {
     VariantInit(&value);
-    const CString text = (m_nColumnType & ColumnType_Required) && givenText == kRequiredPlaceholder ? CString()
-                                                                                                      : givenText;
+    const CString text =
+        (m_nColumnType & ColumnType_Required) && givenText == kRequiredPlaceholder ? CString() : givenText;
     switch (m_nDataType) {
     case DataType_Empty:
         value.vt = VT_EMPTY;
@@ -295,9 +295,9 @@ BOOL CTroviColumn::ValueToText(const VARIANT& given, CString& text) const {
     case DataType_Time:
         if (!convert(VT_DATE))
             return FALSE;
-        text = zuk::CDateTime(value.date).Format(kGerman, m_nDataType == DataType_Time
-                                                               ? zuk::CDateTime::TimeValueOnly
-                                                               : zuk::CDateTime::DateValueOnly);
+        text = zuk::CDateTime(value.date)
+                   .Format(kGerman, m_nDataType == DataType_Time ? zuk::CDateTime::TimeValueOnly
+                                                                 : zuk::CDateTime::DateValueOnly);
         break;
     case DataType_Bool:
         if (!convert(VT_BOOL))

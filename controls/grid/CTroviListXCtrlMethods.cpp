@@ -158,18 +158,17 @@ HRESULT CTroviListXCtrl::InvokeAddColumn(VARIANT* args, VARIANT* result) {
     ITroviListView* view = GetListView();
     if (view == nullptr)
         return DispatchResult(nullptr, result);
-    return DispatchResult(view->InsertColumn(view->GetColumnCount(), TextArgument(args[0]), args[1].lVal,
-                                             args[2].lVal, args[3].lVal),
-                          result);
+    return DispatchResult(
+        view->InsertColumn(view->GetColumnCount(), TextArgument(args[0]), args[1].lVal, args[2].lVal, args[3].lVal),
+        result);
 }
 
 HRESULT CTroviListXCtrl::InvokeInsertColumn(VARIANT* args, VARIANT* result) {
     ITroviListView* view = GetListView();
     if (view == nullptr)
         return DispatchResult(nullptr, result);
-    return DispatchResult(view->InsertColumn(args[1].lVal, TextArgument(args[0]), args[2].lVal, args[3].lVal,
-                                             args[4].lVal),
-                          result);
+    return DispatchResult(
+        view->InsertColumn(args[1].lVal, TextArgument(args[0]), args[2].lVal, args[3].lVal, args[4].lVal), result);
 }
 
 IDispatch* CTroviListXCtrl::InsertRowWithValues(long position, const VARIANT& values) {

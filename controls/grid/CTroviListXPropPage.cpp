@@ -40,7 +40,8 @@ BOOL CTroviListXPropPage::OnInitDialog() {
 }
 
 void CTroviListXPropPage::OnGridLinesClicked() {
-    const bool anyLines = SendDlgItemMessage(IDC_HGRID, BM_GETCHECK) == BST_CHECKED || SendDlgItemMessage(IDC_VGRID, BM_GETCHECK) == BST_CHECKED;
+    const bool anyLines = SendDlgItemMessage(IDC_HGRID, BM_GETCHECK) == BST_CHECKED ||
+                          SendDlgItemMessage(IDC_VGRID, BM_GETCHECK) == BST_CHECKED;
     EnableLineStyles(anyLines ? TRUE : FALSE);
 }
 

@@ -117,8 +117,8 @@ void CTroviRow::GetValue(long column, VARIANT& value) {
     m_pOwner->GetItem(static_cast<int>(m_nItem), static_cast<int>(column), cell);
     // The unit is the cell's dress, not its value: a text column read and written back
     // (Refresh) must not carry it twice.
-    const CString text = owner->GetDataType() == DataType_Bool ? CString(cell.check ? "true" : "false")
-                                                               : owner->StripUnit(cell.text);
+    const CString text =
+        owner->GetDataType() == DataType_Bool ? CString(cell.check ? "true" : "false") : owner->StripUnit(cell.text);
     owner->TextToValue(text, value);
 }
 

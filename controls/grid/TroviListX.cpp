@@ -32,8 +32,8 @@ constexpr com::ControlKeys kControlKeys{IDB_TROVILISTX, 0x20191, "1.1"};
 constexpr com::ClassEntry kClasses[] = {
     com::ClassEntryOf<CTroviListXCtrl>("TroviListX Control", "TROVILISTX.TroviListXCtrl.1", nullptr,
                                        com::Threading::Apartment, &kControlKeys),
-    com::ClassEntryOf<CTroviListXPropPageObject>("TroviListX Eigenschaften", "TROVILISTX.TroviListXPropPage.1",
-                                                 nullptr, com::Threading::Apartment),
+    com::ClassEntryOf<CTroviListXPropPageObject>("TroviListX Eigenschaften", "TROVILISTX.TroviListXPropPage.1", nullptr,
+                                                 com::Threading::Apartment),
     com::ClassEntryOf<CTroviListXPropPage2Object>("TroviListX Buttons", "TroviListX.CTroviListXPropPage2", nullptr,
                                                   com::Threading::Apartment),
 };

@@ -27,8 +27,7 @@ public:
 
     int GetColumnCount() override { return static_cast<int>(m_columns.size()); }
     CTroviColumn* GetColumn(int position) override;
-    CTroviColumn* InsertColumn(int position, const CString& name, long width, long dataType,
-                               long columnType) override;
+    CTroviColumn* InsertColumn(int position, const CString& name, long width, long dataType, long columnType) override;
     void DeleteColumn(int position) override;
     CTroviColumn* GetFocusedColumn() override { return GetColumn(focusedColumn); }
     BOOL SetFocusedColumn(int position) override;

@@ -28,16 +28,16 @@ TEST_F(GridFixture, PropertiesHaveTheirDefaultsAndApplyThemWhenTheWindowIsMade) 
         long value;
     };
     const Case defaults[] = {
-        {DISPID_TROVILISTX_GSTYPE, 0},         {DISPID_TROVILISTX_EDITROW, -1},
-        {DISPID_TROVILISTX_HGRID, -1},         {DISPID_TROVILISTX_VGRID, -1},
-        {DISPID_TROVILISTX_BUTTONBAR, -1},     {DISPID_TROVILISTX_SHOWSELALWAYS, -1},
-        {DISPID_TROVILISTX_READONLY, 0},       {DISPID_TROVILISTX_SINGLESELECT, 0},
-        {DISPID_TROVILISTX_NOHEADER, 0},       {DISPID_TROVILISTX_ALLOWCOLUMNREMOVAL, 0},
-        {DISPID_TROVILISTX_BUTTONCOPY, 0},     {DISPID_TROVILISTX_BUTTONUP, -1},
-        {DISPID_TROVILISTX_BUTTONNEW, -1},     {DISPID_TROVILISTX_BUTTONDOWN, -1},
-        {DISPID_TROVILISTX_BUTTONDELETE, -1},  {DISPID_TROVILISTX_VSCROLLBAR, -1},
-        {DISPID_TROVILISTX_HSCROLLBAR, -1},    {DISPID_TROVILISTX_COLUMNCOUNT, 0},
-        {DISPID_TROVILISTX_ROWCOUNT, 0},       {DISPID_TROVILISTX_SELECTEDROWCOUNT, 0},
+        {DISPID_TROVILISTX_GSTYPE, 0},        {DISPID_TROVILISTX_EDITROW, -1},
+        {DISPID_TROVILISTX_HGRID, -1},        {DISPID_TROVILISTX_VGRID, -1},
+        {DISPID_TROVILISTX_BUTTONBAR, -1},    {DISPID_TROVILISTX_SHOWSELALWAYS, -1},
+        {DISPID_TROVILISTX_READONLY, 0},      {DISPID_TROVILISTX_SINGLESELECT, 0},
+        {DISPID_TROVILISTX_NOHEADER, 0},      {DISPID_TROVILISTX_ALLOWCOLUMNREMOVAL, 0},
+        {DISPID_TROVILISTX_BUTTONCOPY, 0},    {DISPID_TROVILISTX_BUTTONUP, -1},
+        {DISPID_TROVILISTX_BUTTONNEW, -1},    {DISPID_TROVILISTX_BUTTONDOWN, -1},
+        {DISPID_TROVILISTX_BUTTONDELETE, -1}, {DISPID_TROVILISTX_VSCROLLBAR, -1},
+        {DISPID_TROVILISTX_HSCROLLBAR, -1},   {DISPID_TROVILISTX_COLUMNCOUNT, 0},
+        {DISPID_TROVILISTX_ROWCOUNT, 0},      {DISPID_TROVILISTX_SELECTEDROWCOUNT, 0},
     };
     for (const Case& c : defaults)
         EXPECT_EQ(GetLong(Grid(), c.dispid), c.value) << "dispid " << c.dispid;
@@ -58,9 +58,12 @@ TEST_F(GridFixture, StylePropertiesAddAndRemoveTheirEngineStyle) {
         DWORD style;
     };
     const Case cases[] = {
-        {DISPID_TROVILISTX_EDITROW, V::Style_TemplateRow}, {DISPID_TROVILISTX_HGRID, V::Style_HGrid},
-        {DISPID_TROVILISTX_VGRID, V::Style_VGrid},         {DISPID_TROVILISTX_SHOWSELALWAYS, V::Style_ShowSelAlways},
-        {DISPID_TROVILISTX_SINGLESELECT, V::Style_SingleSel}, {DISPID_TROVILISTX_NOHEADER, V::Style_NoHeader},
+        {DISPID_TROVILISTX_EDITROW, V::Style_TemplateRow},
+        {DISPID_TROVILISTX_HGRID, V::Style_HGrid},
+        {DISPID_TROVILISTX_VGRID, V::Style_VGrid},
+        {DISPID_TROVILISTX_SHOWSELALWAYS, V::Style_ShowSelAlways},
+        {DISPID_TROVILISTX_SINGLESELECT, V::Style_SingleSel},
+        {DISPID_TROVILISTX_NOHEADER, V::Style_NoHeader},
         {DISPID_TROVILISTX_ALLOWCOLUMNREMOVAL, V::Style_DragHide},
     };
     for (const Case& c : cases) {
@@ -96,8 +99,8 @@ TEST_F(GridFixture, ReadOnlyHidesTheBarWhichComesBackOnlyWhenAskedFor) {
 }
 
 TEST_F(GridFixture, RefusedCallsAnswerAsAutomationDoes) {
-    for (DISPID readOnly : {DISPID_TROVILISTX_COLUMNCOUNT, DISPID_TROVILISTX_ROWCOUNT,
-                            DISPID_TROVILISTX_SELECTEDROWCOUNT}) {
+    for (DISPID readOnly :
+         {DISPID_TROVILISTX_COLUMNCOUNT, DISPID_TROVILISTX_ROWCOUNT, DISPID_TROVILISTX_SELECTEDROWCOUNT}) {
         Answer answer = Invoke(Grid(), readOnly, DISPATCH_PROPERTYPUT, {I4(3)});
         EXPECT_EQ(answer.hr, DISP_E_EXCEPTION) << readOnly;
         EXPECT_EQ(answer.exception.scode, CTL_E_SETNOTSUPPORTED) << readOnly;
@@ -301,7 +304,8 @@ TEST_F(GridFixture, EventsReachTheSinkByIdentifierAndVetoesComeBack) {
     EXPECT_EQ(sink->values, (std::vector<LONG>{0, static_cast<LONG>(HELP_FINDER)}));
 
     BOOL veto = FALSE;
-    Control().FireEvent(DISPID_TROVILISTXEV_ENTRYDELETE, reinterpret_cast<const BYTE*>(VTS_I4 VTS_PBOOL), LONG{2}, &veto);
+    Control().FireEvent(DISPID_TROVILISTXEV_ENTRYDELETE, reinterpret_cast<const BYTE*>(VTS_I4 VTS_PBOOL), LONG{2},
+                        &veto);
     EXPECT_EQ(sink->events.back(), DISPID_TROVILISTXEV_ENTRYDELETE);
     EXPECT_EQ(sink->types, (std::vector<VARTYPE>{VT_BOOL | VT_BYREF, VT_I4}));
     EXPECT_TRUE(veto);
@@ -316,10 +320,8 @@ TEST_F(GridFixture, SetLocaleIdSwitchesTheGridsTextsOnly) {
         const char* sortTip;
     };
     const Case cases[] = {
-        {0x0409, "No entries.", "Sorted by %s"},
-        {0x0407, "Keine Eintr\xE4ge.", "Sortiert nach %s"},
-        {0x0809, "No entries.", "Sorted by %s"},
-        {0x040C, "Keine Eintr\xE4ge.", "Sortiert nach %s"},
+        {0x0409, "No entries.", "Sorted by %s"},      {0x0407, "Keine Eintr\xE4ge.", "Sortiert nach %s"},
+        {0x0809, "No entries.", "Sorted by %s"},      {0x040C, "Keine Eintr\xE4ge.", "Sortiert nach %s"},
         {0x0410, "Nessuna voce.", "Ordinato per %s"},
     };
     for (const Case& c : cases) {

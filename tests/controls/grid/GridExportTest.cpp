@@ -84,19 +84,18 @@ TEST_F(GridExportTest, CopyToClipboardPutsTheVisibleColumnsAsTabbedText) {
 TEST_F(GridExportTest, ExportWritesTheCommentsHeaderAndRowsAsATabSeparatedFile) {
     std::filesystem::create_directories(Documents());
     const CComVariant comments("a\n\n  b \r\n");
-    EXPECT_EQ(Call(Grid(), DISPID_TROVILISTX_EXPORTEXCEL,
-                   {Bool(true), Bool(false), CComVariant("../Tabelle"), comments})
-                  .boolVal,
-              VARIANT_TRUE);
+    EXPECT_EQ(
+        Call(Grid(), DISPID_TROVILISTX_EXPORTEXCEL, {Bool(true), Bool(false), CComVariant("../Tabelle"), comments})
+            .boolVal,
+        VARIANT_TRUE);
     const std::filesystem::path first = Documents() / "Tabelle.csv";
     ASSERT_TRUE(std::filesystem::exists(first));
     EXPECT_EQ(ReadFile(first), std::string("a\r\n\r\nb\r\n\r\n") + kCopied);
 
     // The spreadsheet's own reader: rows of cells, the empty row after the comments kept.
-    const std::string script =
-        "import csv,sys\n"
-        "rows=list(csv.reader(open(sys.argv[1],encoding='cp1252',newline=''),delimiter='\\t'))\n"
-        "print(repr(rows))\n";
+    const std::string script = "import csv,sys\n"
+                               "rows=list(csv.reader(open(sys.argv[1],encoding='cp1252',newline=''),delimiter='\\t'))\n"
+                               "print(repr(rows))\n";
     const std::filesystem::path scriptFile = Documents() / "read.py";
     std::ofstream(scriptFile) << script;
     const std::string command = "python3 '" + scriptFile.string() + "' '" + first.string() + "'";
@@ -111,20 +110,20 @@ TEST_F(GridExportTest, ExportWritesTheCommentsHeaderAndRowsAsATabSeparatedFile) 
                       "['-0,50 kWh', '0', '']]\n");
 
     // The same title again: a file of its own, here with the selected row (the last one added).
-    EXPECT_EQ(Call(Grid(), DISPID_TROVILISTX_EXPORTEXCEL, {Bool(false), Bool(true), CComVariant("Tabelle"),
-                                                           CComVariant("")})
-                  .boolVal,
-              VARIANT_TRUE);
+    EXPECT_EQ(
+        Call(Grid(), DISPID_TROVILISTX_EXPORTEXCEL, {Bool(false), Bool(true), CComVariant("Tabelle"), CComVariant("")})
+            .boolVal,
+        VARIANT_TRUE);
     EXPECT_EQ(ReadFile(Documents() / "Tabelle (1).csv"), "Energie\tAktiv\tName\r\n-0,50 kWh\t0\t\r\n");
 }
 
 TEST_F(GridExportTest, AnExportThatCannotBeWrittenAnswersFalse) {
     // The documents folder is a file: nothing can be written below it.
     std::ofstream(Documents()) << "no folder";
-    EXPECT_EQ(Call(Grid(), DISPID_TROVILISTX_EXPORTEXCEL,
-                   {Bool(true), Bool(false), CComVariant("Tabelle"), CComVariant("")})
-                  .boolVal,
-              VARIANT_FALSE);
+    EXPECT_EQ(
+        Call(Grid(), DISPID_TROVILISTX_EXPORTEXCEL, {Bool(true), Bool(false), CComVariant("Tabelle"), CComVariant("")})
+            .boolVal,
+        VARIANT_FALSE);
     EXPECT_EQ(win::KnownFolderPath(win::KnownFolder::Documents), Documents().string());
 }
 

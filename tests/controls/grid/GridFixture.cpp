@@ -50,8 +50,8 @@ IDispatch* GridFixture::Keep(IDispatch* object) {
 }
 
 IDispatch* GridFixture::AddColumn(const char* name, long width, long dataType, long columnType) {
-    return Keep(Object(Call(m_grid, DISPID_TROVILISTX_ADDCOLUMN,
-                            {CComVariant(name), I4(width), I4(dataType), I4(columnType)})));
+    return Keep(Object(
+        Call(m_grid, DISPID_TROVILISTX_ADDCOLUMN, {CComVariant(name), I4(width), I4(dataType), I4(columnType)})));
 }
 
 IDispatch* GridFixture::AddRow(CComVariant values, CComVariant flash) {

@@ -40,7 +40,8 @@ TEST(GridRegistration, RegsvrRegistersTheControlAndItsPagesAndTakesThemOutAgain)
     EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, control + "\\TypeLib"), com::GuidToString(LIBID_TROVILISTXLib));
     for (const char* key : {"\\Control", "\\Insertable"})
         EXPECT_TRUE(RegistryKeyExists(HKEY_CLASSES_ROOT, control + key)) << key;
-    EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, "TROVILISTX.TroviListXCtrl.1\\CLSID"), com::GuidToString(CLSID_TroviListX));
+    EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, "TROVILISTX.TroviListXCtrl.1\\CLSID"),
+              com::GuidToString(CLSID_TroviListX));
     EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, ClassKey(CLSID_TroviListXPropPage)), "TroviListX Eigenschaften");
     EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, ClassKey(CLSID_TroviListXPropPage2)), "TroviListX Buttons");
     EXPECT_TRUE(RegistryKeyExists(HKEY_CLASSES_ROOT, "TroviListX.CTroviListXPropPage2"));

@@ -14,9 +14,9 @@ TEST(ZukPalette, TheStandardAndTheDrawingPaletteHoldTheirColours) {
         COLORREF colour;
     };
     const Case standard[] = {
-        {Color_ALICEBLUE, RGB(240, 248, 255)}, {Color_GRAY, RGB(128, 128, 128)}, {Color_GREY, RGB(128, 128, 128)},
-        {Color_GREEN, RGB(0, 128, 0)},         {Color_RED, RGB(255, 0, 0)},
-        {Color_YELLOW, RGB(255, 255, 0)},      {Color_YELLOWGREEN, RGB(154, 205, 50)},
+        {Color_ALICEBLUE, RGB(240, 248, 255)},  {Color_GRAY, RGB(128, 128, 128)}, {Color_GREY, RGB(128, 128, 128)},
+        {Color_GREEN, RGB(0, 128, 0)},          {Color_RED, RGB(255, 0, 0)},      {Color_YELLOW, RGB(255, 255, 0)},
+        {Color_YELLOWGREEN, RGB(154, 205, 50)},
     };
     for (const Case& c : standard)
         EXPECT_EQ(palette[c.index], c.colour) << c.index;
@@ -24,10 +24,10 @@ TEST(ZukPalette, TheStandardAndTheDrawingPaletteHoldTheirColours) {
     ASSERT_TRUE(palette.LoadPalette(Palette_ACAD));
     ASSERT_EQ(palette.GetSize(), 255);
     const Case drawing[] = {
-        {0, RGB(255, 0, 0)},     {6, RGB(0, 0, 0)},       {8, RGB(192, 192, 192)}, {9, RGB(255, 0, 0)},
-        {10, RGB(255, 123, 123)}, {11, RGB(206, 0, 0)},   {12, RGB(206, 99, 99)},  {18, RGB(74, 33, 33)},
-        {19, RGB(255, 57, 0)},   {29, RGB(255, 123, 0)},  {49, RGB(255, 255, 0)},  {59, RGB(189, 255, 0)},
-        {129, RGB(0, 255, 255)}, {169, RGB(0, 0, 255)},   {209, RGB(255, 0, 255)}, {249, RGB(49, 49, 49)},
+        {0, RGB(255, 0, 0)},       {6, RGB(0, 0, 0)},      {8, RGB(192, 192, 192)}, {9, RGB(255, 0, 0)},
+        {10, RGB(255, 123, 123)},  {11, RGB(206, 0, 0)},   {12, RGB(206, 99, 99)},  {18, RGB(74, 33, 33)},
+        {19, RGB(255, 57, 0)},     {29, RGB(255, 123, 0)}, {49, RGB(255, 255, 0)},  {59, RGB(189, 255, 0)},
+        {129, RGB(0, 255, 255)},   {169, RGB(0, 0, 255)},  {209, RGB(255, 0, 255)}, {249, RGB(49, 49, 49)},
         {254, RGB(255, 255, 255)},
     };
     for (const Case& c : drawing)

@@ -1,10 +1,13 @@
 // A control of an in-process server hosted in a window: created by class identifier through the
-// registry store, called by dispatch identifier through InvokeHelper, GetProperty and
-// SetProperty, its persisted properties loaded from the container's data, its events delivered
-// to the host's event sink map, whose handler can veto the control's own action.
+// registry store or by a dialog template's control entry with its init data, called by dispatch identifier through
+// InvokeHelper, GetProperty and SetProperty, its persisted properties loaded from the container's data, its events
+// delivered to the host's event sink map, whose handler can veto the control's own action.
+#include "OleTestResource.h"
 #include "ScreenshotPixels.h"
 #include "TestControlIds.h"
 
+#include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/dialogs/CDialog.h"
 #include "afxwin/ole/COleControl.h"
 #include "afxwin/ole/COleControlSite.h"
 #include "afxwin/ole/COleDispatchException.h"
@@ -274,8 +277,8 @@ TEST_F(ControlContainmentTest, PersistedPropertiesLoadByNameAndMissingOnesKeepTh
     const Case cases[] = {
         {"all", "_Version=65537\nEditRow=0\nGSType=2\nTitle=Werte"sv, FALSE, 2, "Werte"},
         {"none", ""sv, TRUE, 0, "Liste"},
-        {"CR LF, other order, names without case", "_Version=65537\r\ntitle=a=b\r\nGSTYPE=-1\r\neditrow=0\r\n"sv,
-         FALSE, -1, "a=b"},
+        {"CR LF, other order, names without case", "_Version=65537\r\ntitle=a=b\r\nGSTYPE=-1\r\neditrow=0\r\n"sv, FALSE,
+         -1, "a=b"},
         {"missing names", "_Version=65537\nGSType=1"sv, TRUE, 1, "Liste"},
         {"numbers that do not read", "EditRow=ja\nGSType=2x\nTitle="sv, TRUE, 0, ""},
         {"a number beyond 32 bits", "GSType=99999999999"sv, TRUE, 0, "Liste"},
@@ -292,6 +295,38 @@ TEST_F(ControlContainmentTest, PersistedPropertiesLoadByNameAndMissingOnesKeepTh
         EXPECT_EQ(list.GetGridStyle(), c.gridStyle) << c.what;
         EXPECT_STREQ(list.GetTitle(), c.title) << c.what;
     }
+}
+
+// A dialog whose template names the control by class identifier; the wrapper member is bound to
+// the control's window by DDX_Control.
+class CListHostDlg : public CDialog {
+public:
+    CListHostDlg() : CDialog(IDD_LIST_HOST) {}
+    void DoDataExchange(CDataExchange* pDX) override {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, IDC_LIST, m_list);
+    }
+    CTestList m_list;
+};
+
+TEST_F(ControlContainmentTest, ATemplatesControlEntryIsCreatedWithItsInitDataAndBoundByDdxControl) {
+    CListHostDlg dialog;
+    ASSERT_TRUE(dialog.Create(IDD_LIST_HOST, nullptr));
+    ASSERT_EQ(dialog.m_list.m_hWnd, dialog.GetDlgItem(IDC_LIST)->m_hWnd);
+    EXPECT_EQ(dialog.m_list.GetParent()->m_hWnd, dialog.m_hWnd);
+    // The init data are the persisted properties; what they do not name keeps its default.
+    EXPECT_FALSE(dialog.m_list.GetEditRow());
+    EXPECT_STREQ(dialog.m_list.GetTitle(), "Werte");
+    EXPECT_EQ(dialog.m_list.GetGridStyle(), 0);
+    // Calls through the bound member reach the control.
+    dialog.m_list.SetEditRow(TRUE);
+    EXPECT_TRUE(dialog.m_list.GetEditRow());
+    // The test control names no property pages: its Properties verb shows nothing and fails.
+    COleControlSite* site = COleControlSite::FromHandle(dialog.m_list.m_hWnd);
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site->DoVerb(OLEIVERB_PROPERTIES), E_FAIL);
+    EXPECT_EQ(site->DoVerb(0), E_NOTIMPL);
+    dialog.DestroyWindow();
 }
 
 TEST_F(ControlContainmentTest, ControlReadsTheAmbientLocale) {
