@@ -2,6 +2,7 @@
 #include "afxwin/window/CWnd.h"
 
 #include "afxwin/gdi/CDC.h"
+#include "afxwin/gdi/CPaintDC.h"
 
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/WindowClass.h"
@@ -128,8 +129,10 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return EraseBackground(*record, wParam);
     case WM_PAINT:
-        if (record->host->DrawsItself() && afxwin::FindWindowRecord(hWnd) != nullptr)
-            SendMessage(hWnd, WM_ERASEBKGND, 0, 0);
+        // As BeginPaint does: the background is erased through a DC of the window, so that an
+        // OnEraseBkgnd that draws has one to draw with.
+        if (record->host->DrawsItself())
+            CPaintDC erased(CWnd::FromHandle(hWnd));
         return 0;
     case WM_SETREDRAW:
         record->widget->setUpdatesEnabled(wParam != 0);

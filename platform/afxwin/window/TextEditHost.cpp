@@ -91,16 +91,27 @@ int TextEditHost::ToWindowPosition(int documentPosition) const {
     return documentPosition + (m_breakLength - 1) * std::max(block.blockNumber(), 0);
 }
 
+// The line holding the position is found by halving (block starts grow with their number), so
+// that a position far down a long text costs no walk over every line.
 int TextEditHost::ToDocumentPosition(int windowPosition) const {
-    for (QTextBlock block = m_edit->document()->begin(); block.isValid(); block = block.next()) {
-        const int start = ToWindowPosition(block.position());
-        const int lineLength = block.length() - 1; // without the paragraph's end
-        if (windowPosition <= start + lineLength)
-            return block.position() + std::max(windowPosition - start, 0);
-        if (windowPosition < start + lineLength + m_breakLength)
-            return block.position() + lineLength; // inside a line break: before it
+    const QTextDocument* document = m_edit->document();
+    int low = 0;
+    int high = document->blockCount() - 1;
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (ToWindowPosition(document->findBlockByNumber(middle).position()) <= windowPosition)
+            low = middle;
+        else
+            high = middle - 1;
     }
-    return m_edit->document()->characterCount() - 1;
+    const QTextBlock block = document->findBlockByNumber(low);
+    const int start = ToWindowPosition(block.position());
+    const int lineLength = block.length() - 1; // without the paragraph's end
+    if (windowPosition <= start + lineLength)
+        return block.position() + std::max(windowPosition - start, 0);
+    if (windowPosition < start + lineLength + m_breakLength)
+        return block.position() + lineLength; // inside a line break: before it
+    return document->characterCount() - 1;
 }
 
 int TextEditHost::TextLength() const {
