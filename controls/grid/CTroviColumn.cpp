@@ -94,41 +94,6 @@ CTroviColumn::~CTroviColumn() {
     com::ModuleLock::Unlock();
 }
 
-STDMETHODIMP CTroviColumn::QueryInterface(REFIID iid, void** object) {
-    if (object == nullptr)
-        return E_POINTER;
-    if (iid != IID_IUnknown && iid != IID_IDispatch && iid != IID_ITroviColumn) {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    *object = static_cast<ITroviColumn*>(this);
-    return S_OK;
-}
-
-STDMETHODIMP_(ULONG) CTroviColumn::AddRef() {
-    return ++m_references;
-}
-
-STDMETHODIMP_(ULONG) CTroviColumn::Release() {
-    const ULONG count = --m_references;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-STDMETHODIMP CTroviColumn::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
-    return com::IdsOfNamesFromTable(DispatchTable(), names, count, ids);
-}
-
-STDMETHODIMP CTroviColumn::Invoke(DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
-                                  EXCEPINFO* excepInfo, UINT* argErr) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (m_pOwner == nullptr)
-        return E_UNEXPECTED;
-    return com::InvokeFromTable(this, DispatchTable(), dispid, flags, params, result, excepInfo, argErr);
-}
-
 std::span<const com::DispatchEntry> CTroviColumn::DispatchTable() {
     using C = CTroviColumn;
     static constexpr com::DispatchEntry entries[] = {

@@ -7,31 +7,23 @@
 
 #include "afx/CString.h"
 #include "afx/CStringArray.h"
-#include "com/Dispatch.h"
 #include "com/DispatchTable.h"
+#include "controls/grid/CTroviAutomationObject.h"
 #include "controls/grid/TroviListX_i.h"
 
-#include <atomic>
 #include <span>
 
 class ITroviListView;
 
-class CTroviColumn final : public IDispatchImpl<ITroviColumn> {
+class CTroviColumn final : public CTroviAutomationObject<CTroviColumn, ITroviColumn> {
 public:
     // One reference, the view's. A negative width makes a hidden column.
     CTroviColumn(ITroviListView* owner, const CString& headerText, long position, long dataType, long columnType,
                  long width);
 
-    STDMETHOD(QueryInterface)(REFIID iid, void** object) override;
-    STDMETHOD_(ULONG, AddRef)() override;
-    STDMETHOD_(ULONG, Release)() override;
-    STDMETHOD(GetIDsOfNames)(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
-    STDMETHOD(Invoke)
-    (DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* excepInfo,
-     UINT* argErr) override;
-
     // The grid lets the column go: nothing of the grid is touched any more.
     void Detach() { m_pOwner = nullptr; }
+    bool IsDetached() const { return m_pOwner == nullptr; }
 
     // Cell text to value by data type; always succeeds (unknown types give VT_ERROR).
     BOOL TextToValue(const CString& text, VARIANT& value) const;
@@ -72,6 +64,7 @@ public:
     BOOL IsReadOnly();
 
 private:
+    friend class CTroviAutomationObject<CTroviColumn, ITroviColumn>;
     ~CTroviColumn();
 
     static std::span<const com::DispatchEntry> DispatchTable();
@@ -110,7 +103,6 @@ private:
     HRESULT IsRequiredMethod(VARIANT*, VARIANT* result);
     HRESULT IsReadOnlyMethod(VARIANT*, VARIANT* result);
 
-    std::atomic<ULONG> m_references{1};
     long m_nPosition;
     long m_nDecimalPlaces = 2;
     long m_nDataType;

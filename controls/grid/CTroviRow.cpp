@@ -46,41 +46,6 @@ CTroviRow::~CTroviRow() {
     com::ModuleLock::Unlock();
 }
 
-STDMETHODIMP CTroviRow::QueryInterface(REFIID iid, void** object) {
-    if (object == nullptr)
-        return E_POINTER;
-    if (iid != IID_IUnknown && iid != IID_IDispatch && iid != IID_ITroviRow) {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    *object = static_cast<ITroviRow*>(this);
-    return S_OK;
-}
-
-STDMETHODIMP_(ULONG) CTroviRow::AddRef() {
-    return ++m_references;
-}
-
-STDMETHODIMP_(ULONG) CTroviRow::Release() {
-    const ULONG count = --m_references;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-STDMETHODIMP CTroviRow::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
-    return com::IdsOfNamesFromTable(DispatchTable(), names, count, ids);
-}
-
-STDMETHODIMP CTroviRow::Invoke(DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
-                               EXCEPINFO* excepInfo, UINT* argErr) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (m_pOwner == nullptr)
-        return E_UNEXPECTED;
-    return com::InvokeFromTable(this, DispatchTable(), dispid, flags, params, result, excepInfo, argErr);
-}
-
 std::span<const com::DispatchEntry> CTroviRow::DispatchTable() {
     using R = CTroviRow;
     static constexpr com::DispatchEntry entries[] = {

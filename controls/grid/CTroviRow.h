@@ -6,31 +6,23 @@
 
 #include "afx/CString.h"
 #include "afx/CStringArray.h"
-#include "com/Dispatch.h"
 #include "com/DispatchTable.h"
+#include "controls/grid/CTroviAutomationObject.h"
 #include "controls/grid/TroviListX_i.h"
 
-#include <atomic>
 #include <span>
 
 class CTroviColumn;
 class ITroviListView;
 
-class CTroviRow final : public IDispatchImpl<ITroviRow> {
+class CTroviRow final : public CTroviAutomationObject<CTroviRow, ITroviRow> {
 public:
     // One reference, the view's; `uniqueNumber` from the view's running counter.
     CTroviRow(ITroviListView* owner, long uniqueNumber);
 
-    STDMETHOD(QueryInterface)(REFIID iid, void** object) override;
-    STDMETHOD_(ULONG, AddRef)() override;
-    STDMETHOD_(ULONG, Release)() override;
-    STDMETHOD(GetIDsOfNames)(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
-    STDMETHOD(Invoke)
-    (DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* excepInfo,
-     UINT* argErr) override;
-
     // The grid lets the row go: nothing of the grid is touched any more.
     void Detach() { m_pOwner = nullptr; }
+    bool IsDetached() const { return m_pOwner == nullptr; }
 
     void SetItemNumber(long item) { m_nItem = item; }
     long GetItemNumber() const { return m_nItem; }
@@ -46,6 +38,7 @@ public:
     CString GetCellText(long column);
 
 private:
+    friend class CTroviAutomationObject<CTroviRow, ITroviRow>;
     ~CTroviRow();
 
     static std::span<const com::DispatchEntry> DispatchTable();
@@ -69,7 +62,6 @@ private:
     // The memory id at `position`, the list grown to it; null for a negative position.
     CString* MemId(long position);
 
-    std::atomic<ULONG> m_references{1};
     ITroviListView* m_pOwner;
     CString m_strRowId;
     CStringArray m_memIds;
