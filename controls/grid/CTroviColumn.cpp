@@ -8,6 +8,7 @@
 #include "com/ModuleLock.h"
 #include "com/SafeArray.h"
 #include "controls/grid/CellText.h"
+#include "controls/grid/DispatchResults.h"
 #include "controls/grid/ITroviListView.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/Log.h"
@@ -18,6 +19,10 @@
 #include <cmath>
 
 namespace {
+
+using trovi::BoolResult;
+using trovi::TextArgument;
+using trovi::TextResult;
 
 constexpr LCID kGerman = 1031;
 // A date that cannot occur: what a date or time text that does not parse reads as.
@@ -40,22 +45,6 @@ VARIANT DoubleVariant(double value) {
     v.vt = VT_R8;
     v.dblVal = value;
     return v;
-}
-
-HRESULT TextResult(const CString& text, VARIANT* result) {
-    result->vt = VT_BSTR;
-    result->bstrVal = com::BstrFromCp1252(static_cast<LPCSTR>(text));
-    return S_OK;
-}
-
-CString TextArgument(const VARIANT& arg) {
-    return CString(com::Cp1252FromBstr(arg.bstrVal).c_str());
-}
-
-HRESULT BoolResult(bool value, VARIANT* result) {
-    result->vt = VT_BOOL;
-    result->boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
 }
 
 bool NearlyEqual(double a, double b) {

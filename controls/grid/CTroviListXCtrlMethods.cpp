@@ -6,22 +6,15 @@
 #include "com/SafeArray.h"
 #include "controls/grid/CTroviColumn.h"
 #include "controls/grid/CTroviRow.h"
+#include "controls/grid/DispatchResults.h"
 #include "controls/grid/ITroviListView.h"
 #include "zukcommon/Log.h"
 
 namespace {
 
-HRESULT LongResult(long value, VARIANT* result) {
-    result->vt = VT_I4;
-    result->lVal = static_cast<LONG>(value);
-    return S_OK;
-}
-
-HRESULT BoolResult(BOOL value, VARIANT* result) {
-    result->vt = VT_BOOL;
-    result->boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
-}
+using trovi::BoolResult;
+using trovi::LongResult;
+using trovi::TextArgument;
 
 // An object for the caller, with the caller's reference; null stays null.
 HRESULT DispatchResult(IDispatch* object, VARIANT* result) {
@@ -30,10 +23,6 @@ HRESULT DispatchResult(IDispatch* object, VARIANT* result) {
     if (object != nullptr)
         object->AddRef();
     return S_OK;
-}
-
-CString TextArgument(const VARIANT& arg) {
-    return CString(com::Cp1252FromBstr(arg.bstrVal).c_str());
 }
 
 // The elements of a one-dimensional array of VARIANTs, or false when `values` is none.

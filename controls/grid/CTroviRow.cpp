@@ -5,25 +5,14 @@
 #include "com/ModuleLock.h"
 #include "controls/grid/CTroviColumn.h"
 #include "controls/grid/CellText.h"
+#include "controls/grid/DispatchResults.h"
 #include "controls/grid/ITroviListView.h"
 
 namespace {
 
-HRESULT LongResult(long value, VARIANT* result) {
-    result->vt = VT_I4;
-    result->lVal = value;
-    return S_OK;
-}
-
-HRESULT TextResult(const CString& text, VARIANT* result) {
-    result->vt = VT_BSTR;
-    result->bstrVal = com::BstrFromCp1252(static_cast<LPCSTR>(text));
-    return S_OK;
-}
-
-CString TextArgument(const VARIANT& arg) {
-    return CString(com::Cp1252FromBstr(arg.bstrVal).c_str());
-}
+using trovi::LongResult;
+using trovi::TextArgument;
+using trovi::TextResult;
 
 // The engine's alignment of a cell for a column type, 0 when it names none.
 int Alignment(long columnType) {
