@@ -389,6 +389,25 @@ bool RichEditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
             *result = static_cast<LRESULT>(format->dwMask);
         }
         return true;
+    case EM_SETPARAFORMAT:
+        if (auto* format = reinterpret_cast<const PARAFORMAT*>(lParam);
+            format != nullptr && format->cbSize >= sizeof(PARAFORMAT)) {
+            if (format->dwMask & PFM_ALIGNMENT)
+                AlignSelectedParagraphs(format->wAlignment == PFA_CENTER  ? ES_CENTER
+                                        : format->wAlignment == PFA_RIGHT ? ES_RIGHT
+                                                                          : ES_LEFT);
+            *result = TRUE;
+        }
+        return true;
+    case EM_GETPARAFORMAT:
+        if (auto* format = reinterpret_cast<PARAFORMAT*>(lParam);
+            format != nullptr && format->cbSize >= sizeof(PARAFORMAT)) {
+            const DWORD alignment = SelectedParagraphAlignment();
+            format->dwMask = PFM_ALIGNMENT;
+            format->wAlignment = alignment == ES_CENTER ? PFA_CENTER : alignment == ES_RIGHT ? PFA_RIGHT : PFA_LEFT;
+            *result = static_cast<LRESULT>(format->dwMask);
+        }
+        return true;
     case EM_SETBKGNDCOLOR:
         *result = static_cast<LRESULT>(SetBackground(wParam != 0, static_cast<COLORREF>(lParam)));
         return true;

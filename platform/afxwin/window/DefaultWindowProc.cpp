@@ -5,6 +5,7 @@
 #include "afxwin/gdi/CPaintDC.h"
 
 #include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/MoreUserCodes.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowFrame.h"
 #include "afxwin/window/WindowHost.h"
@@ -13,6 +14,7 @@
 #include "win/WinBase.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QWindow>
 
 #include "afxwin/gdi/GdiTable.h"
@@ -106,11 +108,13 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         record->host->ApplyText(record->text);
         return TRUE;
     case WM_GETTEXT: {
+        // As much as the buffer holds, cut and ended with a zero, as Win32 copies a window's text.
         CString text = record->host->Text();
         if (lParam == 0 || wParam == 0)
             return 0;
-        return static_cast<LRESULT>(win::CopyOut(text, static_cast<std::size_t>(text.GetLength()),
-                                                 reinterpret_cast<LPSTR>(lParam), static_cast<DWORD>(wParam)));
+        const auto copied = std::min(static_cast<std::size_t>(text.GetLength()), static_cast<std::size_t>(wParam) - 1);
+        return static_cast<LRESULT>(
+            win::CopyOut(text, copied, reinterpret_cast<LPSTR>(lParam), static_cast<DWORD>(wParam)));
     }
     case WM_GETTEXTLENGTH:
         return record->host->Text().GetLength();
@@ -121,6 +125,10 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(record->font);
     case WM_CLOSE:
         DestroyWindow(hWnd);
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0u) == SC_CLOSE)
+            SendMessage(hWnd, WM_CLOSE, 0, 0);
         return 0;
     case WM_NCHITTEST:
         return HitTest(*record, lParam);

@@ -26,6 +26,20 @@ DWORD StyleOf(HWND hWnd) {
     return record != nullptr ? record->style : 0;
 }
 
+Qt::Alignment ToQtAlignment(DWORD alignment) {
+    return alignment == ES_CENTER ? Qt::AlignHCenter : alignment == ES_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+DWORD FromQtAlignment(Qt::Alignment alignment) {
+    return alignment & Qt::AlignHCenter ? ES_CENTER : alignment & Qt::AlignRight ? ES_RIGHT : ES_LEFT;
+}
+
+void AlignBlocks(QTextCursor cursor, DWORD alignment) {
+    QTextBlockFormat format;
+    format.setAlignment(ToQtAlignment(alignment));
+    cursor.mergeBlockFormat(format);
+}
+
 int LinesIn(const QTextBlock& block) {
     return block.layout() != nullptr && block.layout()->lineCount() > 0 ? block.layout()->lineCount() : 1;
 }
@@ -66,6 +80,12 @@ void TextEditHost::OnTextChanged() {
 void TextEditHost::ApplyStyle() {
     const DWORD style = StyleOf(Handle());
     m_edit->setReadOnly((style & ES_READONLY) != 0);
+    if ((style & ES_MULTILINE) || m_breakLength == 1) {
+        m_alignment = style & ES_RIGHT ? ES_RIGHT : style & ES_CENTER ? ES_CENTER : ES_LEFT;
+        QTextCursor all(m_edit->document());
+        all.select(QTextCursor::Document);
+        AlignBlocks(all, m_alignment);
+    }
     const bool longLines = (style & (ES_AUTOHSCROLL | WS_HSCROLL)) != 0;
     m_edit->setLineWrapMode(longLines ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
     m_edit->setHorizontalScrollBarPolicy(style & WS_HSCROLL ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -335,9 +355,27 @@ void TextEditHost::ApplyText(const CString& text) {
     const bool quiet = m_quiet;
     m_quiet = true; // Qt reports the clearing and the new text apart; the window one change
     m_edit->setPlainText(shown);
+    QTextCursor all(m_edit->document());
+    all.select(QTextCursor::Document);
+    AlignBlocks(all, m_alignment);
     m_quiet = quiet;
     if (!quiet)
         OnTextChanged();
+}
+
+void TextEditHost::AlignSelectedParagraphs(DWORD alignment) {
+    const bool quiet = m_quiet;
+    m_quiet = true; // a format change is no change of the text
+    const QTextCursor selection = m_edit->textCursor();
+    AlignBlocks(selection, alignment);
+    if (m_edit->document()->findBlock(selection.selectionEnd()) == m_edit->document()->lastBlock())
+        m_alignment = alignment;
+    m_quiet = quiet;
+}
+
+DWORD TextEditHost::SelectedParagraphAlignment() const {
+    return FromQtAlignment(
+        m_edit->document()->findBlock(m_edit->textCursor().selectionStart()).blockFormat().alignment());
 }
 
 CString TextEditHost::Text() const {
