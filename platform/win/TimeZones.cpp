@@ -243,7 +243,7 @@ std::string LocalZoneName() {
     return inDatabase != std::string::npos ? name.substr(inDatabase + 9) : name;
 }
 
-void CopyName(WCHAR (&target)[32], const std::string& name) {
+void CopyZoneName(WCHAR (&target)[32], const std::string& name) {
     std::size_t i = 0;
     for (; i < name.size() && i + 1 < std::size(target); ++i)
         target[i] = static_cast<unsigned char>(name[i]);
