@@ -17,11 +17,18 @@ set(ZUK_TEST_PCH_HEADERS
 set(ZUK_TEST_QT_PCH_HEADERS ${ZUK_TEST_PCH_HEADERS} [["afxwin/testing/WindowTesting.h"]]
     [["afxwin/testing/ModalResponder.h"]])
 
+# GCC before 13 drops the diagnostic pragmas of headers it reads from a precompiled header, and
+# libstdc++ 12 silences its false array-bounds and string-overflow warnings with them; targets
+# with a precompiled header silence those two themselves.
+set(ZUK_GCC12 "$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>")
+set(ZUK_PCH_OPTIONS "$<${ZUK_GCC12}:-Wno-array-bounds>" "$<${ZUK_GCC12}:-Wno-stringop-overflow>")
+
 function(zuk_test_link_and_define target)
     target_link_libraries(${target} PRIVATE ${ARGN} zuk_test_support GTest::gtest GTest::gmock GTest::gtest_main
                           Threads::Threads)
     target_compile_definitions(${target} PRIVATE ZUK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                ZUK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    target_compile_options(${target} PRIVATE ${ZUK_PCH_OPTIONS})
 endfunction()
 
 # The target whose precompiled header a test program of these libraries reuses, made on first use.
