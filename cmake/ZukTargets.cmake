@@ -36,7 +36,9 @@ function(zuk_test_pch_target out libs)
     if("Qt6::Widgets" IN_LIST libs OR "afxwin_testing" IN_LIST libs)
         set(pch zuk_test_qt_pch)
         set(headers ${ZUK_TEST_QT_PCH_HEADERS})
-        set(pch_libs afxwin_testing Qt6::Widgets)
+        # Without Qt's test module: it defines the test's own folder for every program, and a
+        # precompiled header made with one folder's value is refused by the others.
+        set(pch_libs afxwin Qt6::Widgets)
     else()
         set(pch zuk_test_pch)
         set(headers ${ZUK_TEST_PCH_HEADERS})
