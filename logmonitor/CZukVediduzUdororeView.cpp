@@ -40,7 +40,6 @@ constexpr const char* kProperties = "Properties";
 constexpr int kPointsPerInch = 72;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kBoldWeight = 700;
-constexpr long kTextLimit = 0x0FFFFFFF;
 
 } // namespace
 
@@ -82,8 +81,6 @@ BOOL CZukVediduzUdororeView::PreCreateWindow(CREATESTRUCT& cs) {
 
 void CZukVediduzUdororeView::OnInitialUpdate() {
     CRichEditView::OnInitialUpdate();
-    // A rich edit keeps 32767 characters unless told otherwise; the buffer may hold 2,000,000.
-    GetRichEditCtrl().LimitText(kTextLimit);
     CWinApp* app = AfxGetApp();
     const FontSettings defaults;
     m_font.face = app->GetProfileString(kProperties, "FontType", defaults.face);

@@ -3,23 +3,6 @@
 
 #include "afxwin/docview/DocViewCodes.h"
 
-// Standard commands the class library's codes do not name yet.
-#ifndef ID_FILE_PRINT_SETUP
-#define ID_FILE_PRINT_SETUP 0xE106
-#endif
-#ifndef ID_EDIT_COPY
-#define ID_EDIT_COPY 0xE122
-#endif
-#ifndef ID_EDIT_CUT
-#define ID_EDIT_CUT 0xE123
-#endif
-#ifndef ID_EDIT_PASTE
-#define ID_EDIT_PASTE 0xE125
-#endif
-#ifndef ID_EDIT_UNDO
-#define ID_EDIT_UNDO 0xE12B
-#endif
-
 #define IDD_ABOUTBOX 100
 #define IDR_MAINFRAME 128
 #define IDD_SETBUFFERSIZE 130

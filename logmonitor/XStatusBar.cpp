@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/gdi/CBitmap.h"
+#include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/CPen.h"
@@ -13,6 +14,7 @@
 BEGIN_MESSAGE_MAP(XStatusBar, CStatusBar)
 ON_WM_TIMER()
 ON_WM_DESTROY()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 namespace {
@@ -279,9 +281,13 @@ void XStatusBar::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     }
     dc->RestoreDC(saved);
     m_animated[static_cast<std::size_t>(index)] = (pane->mode & XPaneInfo::AnimatedMask) != 0;
-    if (index + 1 == GetCount())
-        DrawSizeGrip(*dc);
     UpdateAnimation();
+}
+
+void XStatusBar::OnPaint() {
+    Default();
+    CClientDC dc(this);
+    DrawSizeGrip(dc);
 }
 
 void XStatusBar::DrawText(CDC& dc, XPaneInfo& pane, const CString& shown, CRect rect) {

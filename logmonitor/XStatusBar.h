@@ -49,6 +49,8 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR nIDEvent);
     void OnDestroy();
+    // The bar and its panes, then the size grip over the bar's corner.
+    void OnPaint();
 
     DECLARE_MESSAGE_MAP()
 

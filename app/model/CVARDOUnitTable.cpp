@@ -52,3 +52,14 @@ BYTE CVARDOUnitTable::GetUnitCodeFromString(const CString& unit) const {
         return kNoUnitCode;
     });
 }
+
+CString CVARDOUnitTable::GetUnitStringFromCode(BYTE code) const {
+    // A table with texts missing does not say which text belongs to which code.
+    if (m_texts.GetSize() < m_codes.GetSize())
+        return CString();
+    for (INT_PTR row = 0; row < m_codes.GetSize(); ++row) {
+        if (m_codes[row] == code)
+            return m_texts[row];
+    }
+    return CString();
+}

@@ -18,6 +18,10 @@ public:
     // The code of the first row whose text equals `unit`; "0" (48) for a text that no row
     // holds, and, logged, for an empty table.
     BYTE GetUnitCodeFromString(const CString& unit) const;
+    // The text of the first row whose code is `code`; empty when no row has it, and for a table
+    // that holds fewer texts than codes.
+    CString GetUnitStringFromCode(BYTE code) const;
+    void GetUnitStrings(CStringArray& texts) const { texts.Copy(m_texts); }
 
 private:
     CStringArray m_texts;

@@ -47,3 +47,13 @@ bool CVARDOXmlFile::Write(const CString& method, const zuk::CXmlHandler& root, c
     }
     return true;
 }
+
+bool CVARDOXmlFile::ReadAsIs(zuk::CXmlHandler& root, const CString& path) {
+    return zuk::CXmlTreeBuilder(&root, "1.0").ReadDataFile(path.GetString(), false);
+}
+
+bool CVARDOXmlFile::WriteAsIs(const zuk::CXmlHandler& root, const CString& path, const char* rootTag) {
+    // The builder takes its root as a handler to read into too; writing leaves it as it is.
+    zuk::CXmlTreeBuilder builder(const_cast<zuk::CXmlHandler*>(&root), "1.0");
+    return builder.WriteDataFile(path.GetString(), rootTag, false, false);
+}

@@ -20,4 +20,8 @@ public:
     // or `failureText` followed by the path.
     static bool Write(const CString& method, const zuk::CXmlHandler& root, const CString& path, const char* rootTag,
                       win::ReplaceMode mode, const char* failureText);
+    // The tree builder's own read and write (version "1.0", both flags false): its result, no
+    // check of the path, no folder made, nothing logged here.
+    static bool ReadAsIs(zuk::CXmlHandler& root, const CString& path);
+    static bool WriteAsIs(const zuk::CXmlHandler& root, const CString& path, const char* rootTag);
 };

@@ -1,11 +1,13 @@
-// The device's constants (element CONSTANTS of the device).
+// The device's constants (element CONSTANTS of the device's configuration, and the constants
+// file .cst), in ascending ID order.
 #pragma once
 
-#include "app/model/CVARDOOpaqueRecord.h"
+#include "app/sidefiles/NYXConstantsConfig.h"
+#include "app/sidefiles/NYXIdKeyedCollection.h"
 
-class NYXConstantsConfigCollection : public CVARDOOpaqueRecord<NYXConstantsConfigCollection> {
-
-private:
-    friend class CVARDOXmlRecord<NYXConstantsConfigCollection>;
+class NYXConstantsConfigCollection : public NYXIdKeyedCollection<NYXConstantsConfigCollection, NYXConstantsConfig> {
+public:
     static constexpr const char* kClassName = "NYXConstantsConfigCollection";
+    static constexpr const char* kRootTag = "CONSTANTS";
+    static constexpr const char* kEntryTag = "CONSTANT";
 };

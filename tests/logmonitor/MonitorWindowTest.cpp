@@ -9,9 +9,12 @@
 #include "Resource.h"
 #include "afxwin/docview/CPreviewView.h"
 #include "afxwin/testing/ModalResponder.h"
+#include "PdfPages.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "zukcommon/CRegistryKey.h"
 
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -125,8 +128,19 @@ TEST_F(MonitorWindowTest, TheFrameShowsItsBarsAndTheLinesNewestFirst) {
     CRect last;
     frame->StatusBar().GetClientRect(&bar);
     frame->StatusBar().GetItemRect(CMainFrame::kReceivePane, &last);
-    EXPECT_EQ(last.right, bar.right) << "the last pane ends at the right edge";
+    EXPECT_EQ(last.right, bar.right - GetSystemMetrics(SM_CXVSCROLL) - 2) << "the size grip has a room of its own";
+    EXPECT_EQ(last.Width(), 26) << "20 pixels of text between the pane's borders";
     EXPECT_FALSE(afxwin::testing::SaveScreenshot(frame->m_hWnd, "logmonitor-frame").empty());
+    // Maximised, the frame has no size grip: the last pane reaches the edge.
+    frame->ShowWindow(SW_MAXIMIZE);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            frame->StatusBar().GetClientRect(&bar);
+            frame->StatusBar().GetItemRect(CMainFrame::kReceivePane, &last);
+            return frame->IsZoomed() && last.right == bar.right;
+        },
+        3000));
+    frame->ShowWindow(SW_RESTORE);
 }
 
 TEST_F(MonitorWindowTest, TheLevelComboWritesThePriorityAndFiltersLaterLines) {
@@ -257,6 +271,57 @@ TEST_F(MonitorWindowTest, ThePrintPreviewShowsTheTextsPagesAndClosesBackToTheVie
     EXPECT_FALSE(afxwin::testing::SaveScreenshot(frame->m_hWnd, "logmonitor-preview").empty());
     QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(preview->m_hWnd, AFX_ID_PREVIEW_CLOSE)), Qt::LeftButton);
     ASSERT_TRUE(RunUntil([&] { return frame->GetActiveView() == view; }, 3000));
+}
+
+// Printing writes the view's text newest first in the font's colour, within the page's margins.
+TEST_F(MonitorWindowTest, PrintingPutsTheLinesOnPagesWithinTheMargins) {
+    for (int i = 0; i < 120; ++i)
+        Post(LoggerLine("INFO:", "print line " + std::to_string(i)));
+    ASSERT_TRUE(Shows("print line 119"));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("protokoll.pdf");
+    {
+        ModalResponder responder;
+        responder.ExpectDriven(
+            ModalKind::Dialog,
+            [&pdf](HWND dialog) {
+                // The dialog's printer writes the PDF; the dialog closes as its print button does.
+                auto* qt = afxwin::testing::WidgetOf(dialog)->findChild<QPrintDialog*>();
+                ASSERT_NE(qt, nullptr);
+                qt->printer()->setOutputFormat(QPrinter::PdfFormat);
+                qt->printer()->setOutputFileName(pdf);
+                qt->done(QDialog::Accepted);
+            },
+            "Drucken");
+        Command(ID_FILE_PRINT);
+    }
+    const int pages = afxwin::testing::PdfPageCount(pdf);
+    ASSERT_GE(pages, 2) << "120 lines take more than one page";
+    const QString first = afxwin::testing::RunTool("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"});
+    EXPECT_TRUE(first.trimmed().startsWith("11:05:49 INFO:")) << first.left(80).toStdString();
+    EXPECT_LT(first.indexOf("print line 119"), first.indexOf("print line 118")) << "newest first";
+    EXPECT_FALSE(first.contains("print line 0\n"));
+
+    // Page 1 at 50 dpi: text in the default dark blue inside the margins (1.25 inches at the
+    // sides, 1 inch above and below), the margins blank.
+    const QImage page = afxwin::testing::RenderPdfPage(pdf, 1, 50);
+    ASSERT_FALSE(page.isNull());
+    const QRect text(63, 50, page.width() - 2 * 63, page.height() - 2 * 50);
+    int inked = 0;
+    int outside = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            if (afxwin::testing::ColourDistance(page.pixelColor(x, y), Qt::white) < 60)
+                continue;
+            if (!text.adjusted(-2, -2, 2, 2).contains(x, y))
+                ++outside;
+            else if (const QColor ink = page.pixelColor(x, y);
+                     ink.blue() - ink.red() > 40 && ink.blue() - ink.green() > 40)
+                ++inked; // the dark blue, lightened where the small text is smoothed
+        }
+    EXPECT_GT(inked, 200) << "the lines in the font's colour";
+    EXPECT_EQ(outside, 0) << "nothing in the margins";
+    page.save(QString::fromStdString(afxwin::testing::ArtefactFolder() + "/logmonitor-print-page1.png"));
 }
 
 // The colour status bar's panes as the frame sets them up, and its settings on a pane of its own.

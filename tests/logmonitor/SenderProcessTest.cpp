@@ -8,6 +8,7 @@
 #include "CZukVediduzUdororeView.h"
 #include "Resource.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "win/Clock.h"
 #include "zukcommon/CMonitor.h"
 #include "zukcommon/CRegistryKey.h"
 
@@ -27,6 +28,9 @@
 namespace {
 
 using afxwin::testing::RunUntil;
+
+// How often the logger asks again for a monitor it could not reach (scaled milliseconds).
+constexpr DWORD kReconnectIntervalMs = 1000;
 
 void SetWindowName(const char* key, const char* name) {
     zuk::CRegistryKey::set_BaseKey(key);
@@ -133,6 +137,66 @@ TEST(SenderProcesses, ThreeLoggingProgramsAtOnceLoseNoLineAndKeepTheirOrder) {
             return text.Find("late 9") >= 0;
         },
         10000));
+    frame->SendMessage(WM_CLOSE);
+    RunUntil([] { return false; }, 50);
+    app.ExitInstance();
+}
+
+// The logger asks again for a monitor it could not reach once per reconnect interval, so a
+// monitor started while a program logs gets its lines within that interval, all of them from
+// the first one on, in order.
+TEST(SenderProcesses, ASenderStartedBeforeTheMonitorReachesItWithinTheReconnectInterval) {
+    SetWindowName("Software\\Early", "MonitorEarly");
+    SetWindowName("Software\\BRELVIN\\ZQ", "MonitorEarly"); // the monitor's default key
+    QProcess sender;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZUK_LOG_STDERR", "1"); // each line shows on stderr as the logger hands it on
+    sender.setProcessEnvironment(environment);
+    sender.start(LOGMONITOR_SENDER, {"Software\\Early", "early", "400", "10"});
+    QByteArray handedOn;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            handedOn += sender.readAllStandardError();
+            return handedOn.contains("early 3\n");
+        },
+        10000))
+        << "the sender's logger tried the socket while no monitor served it";
+
+    CZukVediduzUdororeApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = app.MainFrame();
+    auto* view = dynamic_cast<CZukVediduzUdororeView*>(frame->GetActiveView());
+    ASSERT_TRUE(RunUntil([] { return Answers("MonitorEarly"); }, 5000)) << "the monitor serves";
+    const DWORD served = win::Clock::TickCount();
+    // The refresh command shows what has arrived at once, without waiting for the 310 ms tick.
+    CString text;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            frame->SendMessage(WM_COMMAND, ID_REFRESH, 0);
+            view->GetWindowText(text);
+            return text.Find("early") >= 0;
+        },
+        5000));
+    const DWORD arrived = win::Clock::TickCount();
+    EXPECT_LE(arrived - served, kReconnectIntervalMs + 250) << "within the interval, and a pause between lines";
+
+    ASSERT_TRUE(RunUntil([&] { return sender.state() == QProcess::NotRunning; }, 30000));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            view->GetWindowText(text);
+            return text.Find("early 399") >= 0;
+        },
+        5000));
+    // Newest first: from the last line down to the first one that arrived, none missing.
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    int expected = 399;
+    while (std::getline(lines, line) && !line.empty()) {
+        const int number = std::stoi(line.substr(line.rfind(' ') + 1));
+        ASSERT_EQ(number, expected) << "each line after the connection, in order";
+        --expected;
+    }
+    EXPECT_GT(expected, 3) << "lines sent before the monitor started are gone, as with an unserved pipe";
     frame->SendMessage(WM_CLOSE);
     RunUntil([] { return false; }, 50);
     app.ExitInstance();

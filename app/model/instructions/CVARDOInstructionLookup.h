@@ -4,6 +4,7 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "afx/CStringArray.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 #include "win/WinTypes.h"
 
@@ -20,6 +21,10 @@ public:
     // The one-byte device code of a unit text in the document's unit table; a lookup without
     // the table knows no unit.
     virtual BYTE GetUnitCodeFromString(const CString&) const { return kNoUnitCode; }
+    // The text of the first row with this code; empty when no row has it.
+    virtual CString GetUnitStringFromCode(BYTE) const { return CString(); }
+    // Every unit text of the table, in table order.
+    virtual void GetUnitStrings(CStringArray& texts) const { texts.RemoveAll(); }
 
     // The document's server root object, which knows the SNVT codes; null without one.
     virtual IVardo* GetVardo() const { return nullptr; }

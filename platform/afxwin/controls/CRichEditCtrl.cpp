@@ -79,6 +79,16 @@ BOOL CRichEditCtrl::SetDefaultCharFormat(CHARFORMAT& cf) {
     return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, L(&cf)));
 }
 
+DWORD CRichEditCtrl::GetParaFormat(PARAFORMAT& pf) const {
+    pf.cbSize = sizeof pf;
+    return static_cast<DWORD>(SendMessage(EM_GETPARAFORMAT, 0, L(&pf)));
+}
+
+BOOL CRichEditCtrl::SetParaFormat(PARAFORMAT& pf) {
+    pf.cbSize = sizeof pf;
+    return static_cast<BOOL>(SendMessage(EM_SETPARAFORMAT, 0, L(&pf)));
+}
+
 BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT& cf) {
     cf.cbSize = sizeof cf;
     return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, L(&cf)));

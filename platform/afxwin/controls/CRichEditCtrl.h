@@ -23,6 +23,9 @@ public:
     DWORD GetSelectionCharFormat(CHARFORMAT& cf) const;
     BOOL SetDefaultCharFormat(CHARFORMAT& cf);
     BOOL SetSelectionCharFormat(CHARFORMAT& cf);
+    // The paragraphs of the selection; only PFM_ALIGNMENT counts.
+    DWORD GetParaFormat(PARAFORMAT& pf) const;
+    BOOL SetParaFormat(PARAFORMAT& pf);
     // The previous background colour; bSysColor takes the window colour of the system.
     COLORREF SetBackgroundColor(BOOL bSysColor, COLORREF cr);
     DWORD GetEventMask() const;

@@ -212,7 +212,13 @@ void HeaderHost::Layout(HDLAYOUT& layout) const {
     if (layout.prc == nullptr || layout.pwpos == nullptr)
         return;
     RECT& area = *layout.prc;
-    const int height = m_view->isHidden() ? 0 : m_view->sizeHint().height();
+    // The height of a section in the header's font, with items or without, as Win32 answers it.
+    QStyleOptionHeader section;
+    section.initFrom(m_view);
+    section.text = QStringLiteral("X");
+    const int sectionHeight =
+        m_view->style()->sizeFromContents(QStyle::CT_HeaderSection, &section, QSize(), m_view).height();
+    const int height = m_view->isHidden() ? 0 : std::max(m_view->sizeHint().height(), sectionHeight);
     *layout.pwpos = WINDOWPOS{Handle(), nullptr, area.left, area.top, area.right - area.left, height, SWP_NOZORDER};
     area.top += height;
 }

@@ -1,5 +1,6 @@
 #include "afxwin/controls/ItemCanvas.h"
 
+#include "afxwin/gdi/DeviceContext.h"
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/WindowTable.h"
 
@@ -10,8 +11,9 @@ namespace afxwin {
 ItemCanvas::ItemCanvas(const QRect& item, HFONT font)
     : m_image(item.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied) {
     m_image.fill(Qt::transparent); // what the parent leaves undrawn shows the control beneath
-    m_dc.BeginOn(&m_image);
-    m_dc.Painter()->translate(-item.topLeft()); // the parent draws in client coordinates
+    m_dc.BeginOn(nullptr);
+    // The parent draws in client coordinates: clipping and the surface follow the item's place.
+    DeviceContext::Find(m_dc.m_hDC)->DrawOn(&m_image, item.topLeft());
     if (font != nullptr)
         m_dc.SelectObject(CFont::FromHandle(font));
 }

@@ -17,6 +17,8 @@
 #define EM_STREAMIN (WM_USER + 73)
 #define EM_STREAMOUT (WM_USER + 74)
 #define EM_GETTEXTRANGE (WM_USER + 75)
+#define EM_GETPARAFORMAT (WM_USER + 61)
+#define EM_SETPARAFORMAT (WM_USER + 71)
 
 // Which notifications the parent gets (EM_SETEVENTMASK); none by default.
 #define ENM_NONE 0x00000000u
@@ -63,6 +65,26 @@ struct CHARFORMAT {
     char szFaceName[LF_FACESIZE];
 };
 using CHARFORMATA = CHARFORMAT;
+
+// Paragraph formats: only the alignment is kept.
+#define PFM_ALIGNMENT 0x00000008u
+#define PFA_LEFT 1
+#define PFA_RIGHT 2
+#define PFA_CENTER 3
+#define MAX_TAB_STOPS 32
+
+struct PARAFORMAT {
+    UINT cbSize;
+    DWORD dwMask;
+    WORD wNumbering;
+    WORD wEffects;
+    LONG dxStartIndent;
+    LONG dxRightIndent;
+    LONG dxOffset;
+    WORD wAlignment;
+    SHORT cTabCount;
+    LONG rgxTabs[MAX_TAB_STOPS];
+};
 
 struct CHARRANGE {
     LONG cpMin;

@@ -91,6 +91,13 @@ void FromQtFormat(const QTextCharFormat& qt, const QFont& fallback, CHARFORMAT& 
     CopyFace(format.szFaceName, sizeof format.szFaceName, face.c_str(), face.size() + 1);
 }
 
+// The control's texts are cp1252, Latin script only, which needs no glyph shaping: without it a
+// line lays out several times faster (kerning stays; Qt still shapes a script that needs it).
+QFont Unshaped(QFont font) {
+    font.setStyleStrategy(static_cast<QFont::StyleStrategy>(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
 // The text between two document positions, paragraph ends as '\r', as the rich edit counts them.
 QString RangeText(QTextDocument* document, int start, int end) {
     QTextCursor cursor(document);
@@ -110,6 +117,7 @@ WindowHost* RichEditHost::Create(WindowRecord& record, QWidget* parent) {
 RichEditHost::RichEditHost(WindowRecord& record, HostedTextEdit* edit)
     : TextEditHost(record, edit, 1), m_background(GetSysColor(COLOR_WINDOW)) {
     SetLimit(kDefaultLimit);
+    edit->document()->setDefaultFont(Unshaped(edit->document()->defaultFont()));
     QObject::connect(edit, &QTextEdit::cursorPositionChanged, this, [this] {
         m_insertion.reset();
         NotifySelection();
@@ -156,7 +164,7 @@ bool RichEditHost::Filtered(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void RichEditHost::ApplyDefaultFormat() {
-    Edit()->document()->setDefaultFont(m_default.font().resolve(Edit()->document()->defaultFont()));
+    Edit()->document()->setDefaultFont(Unshaped(m_default.font().resolve(Edit()->document()->defaultFont())));
     QPalette palette = Edit()->palette();
     const bool ownColor =
         m_default.hasProperty(QTextFormat::ForegroundBrush) && m_default.foreground().style() != Qt::NoBrush;
@@ -378,6 +386,25 @@ bool RichEditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         if (auto* format = reinterpret_cast<CHARFORMAT*>(lParam);
             format != nullptr && format->cbSize >= sizeof(CHARFORMAT)) {
             GetCharFormat(wParam, *format);
+            *result = static_cast<LRESULT>(format->dwMask);
+        }
+        return true;
+    case EM_SETPARAFORMAT:
+        if (auto* format = reinterpret_cast<const PARAFORMAT*>(lParam);
+            format != nullptr && format->cbSize >= sizeof(PARAFORMAT)) {
+            if (format->dwMask & PFM_ALIGNMENT)
+                AlignSelectedParagraphs(format->wAlignment == PFA_CENTER  ? ES_CENTER
+                                        : format->wAlignment == PFA_RIGHT ? ES_RIGHT
+                                                                          : ES_LEFT);
+            *result = TRUE;
+        }
+        return true;
+    case EM_GETPARAFORMAT:
+        if (auto* format = reinterpret_cast<PARAFORMAT*>(lParam);
+            format != nullptr && format->cbSize >= sizeof(PARAFORMAT)) {
+            const DWORD alignment = SelectedParagraphAlignment();
+            format->dwMask = PFM_ALIGNMENT;
+            format->wAlignment = alignment == ES_CENTER ? PFA_CENTER : alignment == ES_RIGHT ? PFA_RIGHT : PFA_LEFT;
             *result = static_cast<LRESULT>(format->dwMask);
         }
         return true;

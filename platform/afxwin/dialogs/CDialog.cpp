@@ -3,10 +3,12 @@
 #include "afx/CUserException.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/dialogs/DialogNavigation.h"
+#include "afxwin/gdi/GdiTypes.h"
 #include "afxwin/resource/DialogBuilder.h"
 #include "afxwin/window/CWinThread.h"
 #include "afxwin/window/CWinThread.h"
 #include "afxwin/window/ModalPoint.h"
+#include "afxwin/window/MoreUserCodes.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -237,6 +239,8 @@ void CDialog::SetDefaultButton(UINT nID) {
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_CTLCOLORDLG: // the dialog's background, unless a handler chose another
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
     case WM_CLOSE:
         SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED),
                     reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, IDCANCEL)));

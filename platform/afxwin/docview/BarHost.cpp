@@ -9,6 +9,21 @@
 namespace afxwin {
 namespace {
 
+// A status bar whose window may paint over the bar's own painting (WM_PAINT, then Default()).
+class StatusBarWidget : public QStatusBar {
+public:
+    using QStatusBar::QStatusBar;
+    WindowHost* host = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (host == nullptr)
+            QStatusBar::paintEvent(event);
+        else
+            host->PaintThroughWindow(*this, [&] { QStatusBar::paintEvent(event); });
+    }
+};
+
 const bool kRegistered = (WindowClass::RegisterBuiltIn("ToolbarWindow32", &BarHost::CreateToolBar),
                           WindowClass::RegisterBuiltIn("msctls_statusbar32", &BarHost::CreateStatusBar), true);
 
@@ -22,9 +37,11 @@ WindowHost* BarHost::CreateToolBar(WindowRecord& record, QWidget* parent) {
 }
 
 WindowHost* BarHost::CreateStatusBar(WindowRecord& record, QWidget* parent) {
-    auto* bar = new QStatusBar(parent);
+    auto* bar = new StatusBarWidget(parent);
     bar->setSizeGripEnabled(false);
-    return new BarHost(record, bar);
+    auto* host = new BarHost(record, bar);
+    bar->host = host;
+    return host;
 }
 
 RECT BarHost::ItemRect(QWidget* bar, const QWidget* item) {

@@ -4,9 +4,10 @@
 #include "afxwin/docview/CCreateContext.h"
 #include "afxwin/docview/CDocument.h"
 #include "afxwin/docview/CView.h"
+#include "afxwin/docview/CWinApp.h"
+#include "afxwin/docview/FrameworkStrings.h"
 #include "afxwin/resource/ResourceLoader.h"
 #include "afxwin/window/CCmdUI.h"
-#include "afxwin/docview/CWinApp.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/Menu.h"
 #include "afxwin/window/WindowTable.h"
@@ -212,7 +213,7 @@ CWnd* CFrameWnd::GetMessageBar() {
 
 void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const {
     CString text;
-    text.LoadString(nID);
+    afxwin::LoadFrameworkString(text, nID);
     rMessage = FirstPart(text);
 }
 

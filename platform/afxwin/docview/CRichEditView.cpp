@@ -13,7 +13,13 @@
 
 IMPLEMENT_DYNCREATE(CRichEditView, CCtrlView)
 
+BEGIN_MESSAGE_MAP(CRichEditView, CCtrlView)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+
 namespace {
+
+constexpr long kMaxTextSize = 0x0FFFFFFF;
 
 constexpr double kTwipsPerInch = 1440.0;
 // The text is laid out as on the screen and scaled to the printer, so that fonts sized in
@@ -26,6 +32,13 @@ CRichEditView::CRichEditView() : CCtrlView("RichEdit20A", ES_MULTILINE | ES_AUTO
 
 CRichEditView::~CRichEditView() {
     m_edit.m_hWnd = nullptr;
+}
+
+int CRichEditView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CCtrlView::OnCreate(lpCreateStruct) != 0)
+        return -1;
+    GetRichEditCtrl().LimitText(kMaxTextSize);
+    return 0;
 }
 
 CRichEditCtrl& CRichEditView::GetRichEditCtrl() const {

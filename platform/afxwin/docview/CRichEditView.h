@@ -25,6 +25,8 @@ public:
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
 
 protected:
+    // The control takes text up to 0x0FFFFFFF characters instead of a rich edit's 32767.
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
     // The text is laid out in pages for the job's printer; the job knows how many.
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
@@ -36,4 +38,6 @@ private:
 
     mutable CRichEditCtrl m_edit;               // the same window, reached without a second owner in the table
     std::unique_ptr<QTextDocument> m_printText; // the text as the job lays it out
+
+    DECLARE_MESSAGE_MAP()
 };

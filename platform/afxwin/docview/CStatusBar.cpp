@@ -4,6 +4,7 @@
 #include "afxwin/docview/BarHost.h"
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CStatusCmdUI.h"
+#include "afxwin/docview/FrameworkStrings.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/QtText.h"
 #include "win/WinBase.h"
@@ -22,6 +23,7 @@ BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
 ON_MESSAGE(WM_SETTEXT, OnSetText)
 ON_MESSAGE(WM_GETTEXT, OnGetText)
 ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -69,6 +71,8 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
 }
 
 BOOL CStatusBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, UINT nID) {
+    if (pParentWnd != nullptr && (pParentWnd->GetStyle() & WS_THICKFRAME))
+        dwCtrlStyle |= SBARS_SIZEGRIP;
     return CreateBar("msctls_statusbar32", pParentWnd, dwCtrlStyle, dwStyle, nID);
 }
 
@@ -83,7 +87,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
         Impl::Pane pane;
         pane.id = lpIDArray != nullptr ? lpIDArray[i] : 0;
         pane.style = i == 0 ? SBPS_STRETCH | SBPS_NOBORDERS : SBPS_NORMAL;
-        if (pane.id != ID_SEPARATOR && !pane.text.LoadString(pane.id))
+        if (pane.id != ID_SEPARATOR && !afxwin::LoadFrameworkString(pane.text, pane.id))
             all = FALSE; // an indicator without its string gets an empty pane
         pane.width = bar->fontMetrics().horizontalAdvance(afxwin::ToQString(static_cast<LPCSTR>(pane.text)));
         m_impl->panes.push_back(pane);
@@ -115,9 +119,24 @@ void CStatusBar::Rebuild() {
             bar->addPermanentWidget(pane.label, 0);
         ApplyPane(index);
     }
-    // The last pane reaches the right edge: no margin after it.
-    if (QLayout* layout = bar->layout())
-        layout->setContentsMargins(0, 0, 0, 0);
+    ReserveGrip();
+}
+
+// The panes end where a size grip's room begins (the grip as wide as a scroll bar, with a
+// border on each side), or at the right edge when there is no grip.
+void CStatusBar::ReserveGrip() {
+    auto* bar = afxwin::BarHost::WidgetOf<QStatusBar>(m_hWnd);
+    QLayout* layout = bar != nullptr ? bar->layout() : nullptr;
+    if (layout == nullptr)
+        return;
+    CWnd* parent = GetParent();
+    const bool grip = (GetStyle() & SBARS_SIZEGRIP) && parent != nullptr && !parent->IsZoomed();
+    layout->setContentsMargins(0, 0, grip ? GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXBORDER) : 0, 0);
+}
+
+void CStatusBar::OnSize(UINT nType, int cx, int cy) {
+    CControlBar::OnSize(nType, cx, cy);
+    ReserveGrip();
 }
 
 void CStatusBar::PaintOwnerDrawn(int nIndex, QLabel& label) {

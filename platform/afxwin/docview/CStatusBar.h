@@ -2,8 +2,9 @@
 // stretching and showing the frame's messages, the others as wide as their indicator's
 // text; pane texts, styles, widths, icons and tooltips; child windows placed on a pane's
 // rectangle (GetItemRect). Indicators update on idle through their update handlers. Panes of
-// style SBT_OWNERDRAW are painted by DrawItem, which a subclass overrides. The last pane ends at
-// the bar's right edge.
+// style SBT_OWNERDRAW are painted by DrawItem, which a subclass overrides; a subclass's OnPaint
+// draws over the bar after Default(). The last pane ends at the bar's right edge, or, when the
+// bar has a size grip (its frame can be sized) and the frame is not maximised, before the grip's room.
 #pragma once
 
 #include "afxwin/docview/CControlBar.h"
@@ -19,6 +20,8 @@
 #define SBPS_STRETCH 0x08000000u
 // A pane its bar's DrawItem paints (inside the pane's borders) instead of its text and icon.
 #define SBT_OWNERDRAW 0x1000u
+// The bar keeps room for a size grip in its right corner; given when the parent has WS_THICKFRAME.
+#define SBARS_SIZEGRIP 0x0100u
 
 class CStatusBar : public CControlBar {
     DECLARE_DYNAMIC(CStatusBar)
@@ -56,12 +59,15 @@ protected:
     LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
+    // Maximising and restoring the frame take the grip's room away and give it back.
+    void OnSize(UINT nType, int cx, int cy);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     struct Impl;
     void Rebuild();
+    void ReserveGrip();
     void ApplyPane(int nIndex);
     void PaintOwnerDrawn(int nIndex, class QLabel& label);
 

@@ -3,6 +3,7 @@
 #include "afxwin/docview/BarHost.h"
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CToolCmdUI.h"
+#include "afxwin/docview/FrameworkStrings.h"
 #include "afxwin/resource/ImageResources.h"
 #include "afxwin/resource/ResourceTypes.h"
 #include "afxwin/window/QtText.h"
@@ -50,7 +51,7 @@ QImage WithMask(const QImage& tile) {
 // The part of a command's string after its line break: the tooltip.
 CString TipOf(UINT id) {
     CString text;
-    text.LoadString(id);
+    afxwin::LoadFrameworkString(text, id);
     const int lineBreak = text.Find('\n');
     return lineBreak < 0 ? CString() : text.Mid(lineBreak + 1);
 }

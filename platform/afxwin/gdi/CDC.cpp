@@ -7,6 +7,7 @@
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <QBitmap>
 #include <QPrinter>
 #include <algorithm>
 #include <map>
@@ -135,7 +136,9 @@ BOOL BlitImage(DeviceContext* device, const QRect& target, DeviceContext* from, 
                                                               afxwin::ToQColor(device->state.backColor))
                               : from == device ? from->Image()->copy()
                                                : *from->Image();
-        painter.drawImage(QRectF(target), pixels, QRectF(source));
+        // HALFTONE averages the source pixels a target pixel covers; the other modes keep whole pixels.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, device->state.stretchMode == HALFTONE);
+        painter.drawImage(QRectF(target), pixels, QRectF(source.translated(-from->Origin())));
     } else if (op->operand == Operand::Pattern) {
         // The pattern as an image laid on the device's grid, no larger than the surface: the
         // painter mixes images by raster operation, but not every brush fill.
@@ -613,15 +616,48 @@ BOOL CDC::Polyline(const POINT* lpPoints, int nCount) {
     return TRUE;
 }
 
+// The painter mixes a pattern brush's fill by no raster operation, but it mixes images: the
+// figure's fill is drawn as the pattern's image, clipped to the figure's shape.
+template <typename Draw> static void MixPatternFill(DeviceContext* device, const QBrush& brush, Draw draw) {
+    const QRect area = device->Surface();
+    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    QPainter maskPainter(&mask);
+    maskPainter.translate(-area.topLeft());
+    maskPainter.setPen(Qt::NoPen);
+    maskPainter.setBrush(Qt::black);
+    draw(maskPainter);
+    maskPainter.end();
+    QImage pattern(area.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter patternPainter(&pattern);
+    patternPainter.setBrushOrigin(-area.topLeft()); // the pattern lies on the device's grid
+    patternPainter.fillRect(pattern.rect(), brush);
+    patternPainter.end();
+    QPainter& painter = *device->Painter();
+    painter.save();
+    device->ApplyRop2();
+    painter.setClipRegion(QRegion(QBitmap::fromImage(mask.createAlphaMask())).translated(area.topLeft()),
+                          Qt::IntersectClip);
+    painter.drawImage(area.topLeft(), pattern);
+    painter.restore();
+}
+
 // A closed figure: outlined with the pen and filled with the brush, mixed by the ROP2 mode.
 template <typename Draw> static BOOL DrawFigure(DeviceContext* device, Draw draw) {
     if (device == nullptr)
         return FALSE;
+    QBrush brush = device->Brush();
+    const bool patternMixed = device->RasterOps() && device->state.rop2 != R2_COPYPEN &&
+                              brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush;
+    if (patternMixed) {
+        MixPatternFill(device, brush, draw);
+        brush = QBrush(Qt::NoBrush);
+    }
     QPainter& painter = *device->Painter();
     painter.save();
     device->ApplyRop2();
     painter.setPen(device->Pen());
-    painter.setBrush(device->Brush());
+    painter.setBrush(brush);
     draw(painter);
     painter.restore();
     return TRUE;
@@ -766,7 +802,7 @@ COLORREF CDC::GetPixel(int x, int y) const {
     QImage* image = device != nullptr ? device->Image() : nullptr;
     if (image == nullptr)
         return CLR_INVALID;
-    const QPoint point = device->ToDevice(x, y);
+    const QPoint point = device->ToDevice(x, y) - device->Origin();
     if (!image->rect().contains(point))
         return CLR_INVALID;
     QColor color = image->pixelColor(point);

@@ -59,7 +59,7 @@ public:
     UINT GetTextAlign() const;
     int SetPolyFillMode(int nPolyFillMode);
     int GetPolyFillMode() const;
-    int SetStretchBltMode(int nStretchMode); // scaling is by nearest pixel whatever the mode
+    int SetStretchBltMode(int nStretchMode); // HALFTONE scales smoothly, the others by nearest pixel
     int GetStretchBltMode() const;
 
     // Mapping modes: MM_TEXT, MM_LOMETRIC (y up), MM_ISOTROPIC, MM_ANISOTROPIC.

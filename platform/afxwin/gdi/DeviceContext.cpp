@@ -114,13 +114,15 @@ bool DeviceContext::Delete(HDC hDC) {
     return Devices().erase(hDC) > 0;
 }
 
-void DeviceContext::DrawOn(QImage* image) {
+void DeviceContext::DrawOn(QImage* image, QPoint origin) {
     Stop();
     m_image = image;
     if (image == nullptr || image->isNull())
         return;
+    m_origin = origin;
     m_painter = std::make_unique<QPainter>(image);
     m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter->translate(-origin);
     ApplyClip();
 }
 
@@ -135,6 +137,7 @@ void DeviceContext::Stop() {
         m_painter->end();
     m_painter.reset();
     m_image = nullptr;
+    m_origin = QPoint();
 }
 
 bool DeviceContext::RasterOps() const {
@@ -252,7 +255,7 @@ void DeviceContext::ApplyClip() {
 QRect DeviceContext::Surface() const {
     if (m_printer)
         return QRect(QPoint(0, 0), m_printer->pageRect(QPrinter::DevicePixel).size().toSize());
-    return m_image != nullptr ? m_image->rect() : QRect();
+    return m_image != nullptr ? m_image->rect().translated(m_origin) : QRect();
 }
 
 int DeviceContext::DeviceCaps(int index) const {

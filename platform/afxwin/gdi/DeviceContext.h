@@ -54,12 +54,15 @@ public:
 
     // Back to a new DC's attributes, drawing on nothing.
     void Reset();
-    void DrawOn(QImage* image);
+    // `origin`: the point of the drawing coordinates that lands on the image's top-left corner
+    // (an owner-drawn item drawn in its control's client coordinates).
+    void DrawOn(QImage* image, QPoint origin = QPoint());
     // A memory DC draws into its selected bitmap.
     void DrawOnBitmap(HBITMAP bitmap);
     void Stop();
     QPainter* Painter() const { return m_painter.get(); }
     QImage* Image() const { return m_image; }
+    QPoint Origin() const { return m_origin; }
     QPrinter* Printer() const { return m_printer.get(); }
     bool RasterOps() const; // false on printers: their engines mix no pixels
 
@@ -104,6 +107,7 @@ private:
 
     std::unique_ptr<QPainter> m_painter;
     QImage* m_image = nullptr;
+    QPoint m_origin;
     std::unique_ptr<QPrinter> m_printer;
     bool m_documentStarted = false;
     bool m_pageStarted = false;

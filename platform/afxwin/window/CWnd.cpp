@@ -484,9 +484,9 @@ BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const {
         normal = widget->geometry();
     lpwndpl->length = sizeof(WINDOWPLACEMENT);
     lpwndpl->flags = 0;
+    // The state the window has or will have when shown again: a hidden window is still "normal".
     lpwndpl->showCmd = widget->isMinimized()         ? SW_SHOWMINIMIZED
                        : afxwin::IsMaximized(m_hWnd) ? SW_SHOWMAXIMIZED
-                       : widget->isHidden()          ? SW_HIDE
                                                      : SW_SHOWNORMAL;
     lpwndpl->ptMinPosition = POINT{-1, -1};
     lpwndpl->ptMaxPosition = POINT{-1, -1};

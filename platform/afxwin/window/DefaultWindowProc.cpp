@@ -2,8 +2,10 @@
 #include "afxwin/window/CWnd.h"
 
 #include "afxwin/gdi/CDC.h"
+#include "afxwin/gdi/CPaintDC.h"
 
 #include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/MoreUserCodes.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowFrame.h"
 #include "afxwin/window/WindowHost.h"
@@ -12,6 +14,7 @@
 #include "win/WinBase.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QWindow>
 
 #include "afxwin/gdi/GdiTable.h"
@@ -105,11 +108,13 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         record->host->ApplyText(record->text);
         return TRUE;
     case WM_GETTEXT: {
+        // As much as the buffer holds, cut and ended with a zero, as Win32 copies a window's text.
         CString text = record->host->Text();
         if (lParam == 0 || wParam == 0)
             return 0;
-        return static_cast<LRESULT>(win::CopyOut(text, static_cast<std::size_t>(text.GetLength()),
-                                                 reinterpret_cast<LPSTR>(lParam), static_cast<DWORD>(wParam)));
+        const auto copied = std::min(static_cast<std::size_t>(text.GetLength()), static_cast<std::size_t>(wParam) - 1);
+        return static_cast<LRESULT>(
+            win::CopyOut(text, copied, reinterpret_cast<LPSTR>(lParam), static_cast<DWORD>(wParam)));
     }
     case WM_GETTEXTLENGTH:
         return record->host->Text().GetLength();
@@ -121,6 +126,10 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         DestroyWindow(hWnd);
         return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0u) == SC_CLOSE)
+            SendMessage(hWnd, WM_CLOSE, 0, 0);
+        return 0;
     case WM_NCHITTEST:
         return HitTest(*record, lParam);
     case WM_NCLBUTTONDOWN:
@@ -128,8 +137,10 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return EraseBackground(*record, wParam);
     case WM_PAINT:
-        if (record->host->DrawsItself() && afxwin::FindWindowRecord(hWnd) != nullptr)
-            SendMessage(hWnd, WM_ERASEBKGND, 0, 0);
+        // As BeginPaint does: the background is erased through a DC of the window, so that an
+        // OnEraseBkgnd that draws has one to draw with.
+        if (record->host->DrawsItself())
+            CPaintDC erased(CWnd::FromHandle(hWnd));
         return 0;
     case WM_SETREDRAW:
         record->widget->setUpdatesEnabled(wParam != 0);

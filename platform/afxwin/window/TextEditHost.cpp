@@ -26,6 +26,20 @@ DWORD StyleOf(HWND hWnd) {
     return record != nullptr ? record->style : 0;
 }
 
+Qt::Alignment ToQtAlignment(DWORD alignment) {
+    return alignment == ES_CENTER ? Qt::AlignHCenter : alignment == ES_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+DWORD FromQtAlignment(Qt::Alignment alignment) {
+    return alignment & Qt::AlignHCenter ? ES_CENTER : alignment & Qt::AlignRight ? ES_RIGHT : ES_LEFT;
+}
+
+void AlignBlocks(QTextCursor cursor, DWORD alignment) {
+    QTextBlockFormat format;
+    format.setAlignment(ToQtAlignment(alignment));
+    cursor.mergeBlockFormat(format);
+}
+
 int LinesIn(const QTextBlock& block) {
     return block.layout() != nullptr && block.layout()->lineCount() > 0 ? block.layout()->lineCount() : 1;
 }
@@ -66,6 +80,12 @@ void TextEditHost::OnTextChanged() {
 void TextEditHost::ApplyStyle() {
     const DWORD style = StyleOf(Handle());
     m_edit->setReadOnly((style & ES_READONLY) != 0);
+    if ((style & ES_MULTILINE) || m_breakLength == 1) {
+        m_alignment = style & ES_RIGHT ? ES_RIGHT : style & ES_CENTER ? ES_CENTER : ES_LEFT;
+        QTextCursor all(m_edit->document());
+        all.select(QTextCursor::Document);
+        AlignBlocks(all, m_alignment);
+    }
     const bool longLines = (style & (ES_AUTOHSCROLL | WS_HSCROLL)) != 0;
     m_edit->setLineWrapMode(longLines ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
     m_edit->setHorizontalScrollBarPolicy(style & WS_HSCROLL ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -91,16 +111,27 @@ int TextEditHost::ToWindowPosition(int documentPosition) const {
     return documentPosition + (m_breakLength - 1) * std::max(block.blockNumber(), 0);
 }
 
+// The line holding the position is found by halving (block starts grow with their number), so
+// that a position far down a long text costs no walk over every line.
 int TextEditHost::ToDocumentPosition(int windowPosition) const {
-    for (QTextBlock block = m_edit->document()->begin(); block.isValid(); block = block.next()) {
-        const int start = ToWindowPosition(block.position());
-        const int lineLength = block.length() - 1; // without the paragraph's end
-        if (windowPosition <= start + lineLength)
-            return block.position() + std::max(windowPosition - start, 0);
-        if (windowPosition < start + lineLength + m_breakLength)
-            return block.position() + lineLength; // inside a line break: before it
+    const QTextDocument* document = m_edit->document();
+    int low = 0;
+    int high = document->blockCount() - 1;
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (ToWindowPosition(document->findBlockByNumber(middle).position()) <= windowPosition)
+            low = middle;
+        else
+            high = middle - 1;
     }
-    return m_edit->document()->characterCount() - 1;
+    const QTextBlock block = document->findBlockByNumber(low);
+    const int start = ToWindowPosition(block.position());
+    const int lineLength = block.length() - 1; // without the paragraph's end
+    if (windowPosition <= start + lineLength)
+        return block.position() + std::max(windowPosition - start, 0);
+    if (windowPosition < start + lineLength + m_breakLength)
+        return block.position() + lineLength; // inside a line break: before it
+    return document->characterCount() - 1;
 }
 
 int TextEditHost::TextLength() const {
@@ -324,9 +355,27 @@ void TextEditHost::ApplyText(const CString& text) {
     const bool quiet = m_quiet;
     m_quiet = true; // Qt reports the clearing and the new text apart; the window one change
     m_edit->setPlainText(shown);
+    QTextCursor all(m_edit->document());
+    all.select(QTextCursor::Document);
+    AlignBlocks(all, m_alignment);
     m_quiet = quiet;
     if (!quiet)
         OnTextChanged();
+}
+
+void TextEditHost::AlignSelectedParagraphs(DWORD alignment) {
+    const bool quiet = m_quiet;
+    m_quiet = true; // a format change is no change of the text
+    const QTextCursor selection = m_edit->textCursor();
+    AlignBlocks(selection, alignment);
+    if (m_edit->document()->findBlock(selection.selectionEnd()) == m_edit->document()->lastBlock())
+        m_alignment = alignment;
+    m_quiet = quiet;
+}
+
+DWORD TextEditHost::SelectedParagraphAlignment() const {
+    return FromQtAlignment(
+        m_edit->document()->findBlock(m_edit->textCursor().selectionStart()).blockFormat().alignment());
 }
 
 CString TextEditHost::Text() const {

@@ -47,6 +47,11 @@ protected:
     void SetLimit(int limit) override { m_limit = limit; }
     int Limit() const override { return m_limit; }
     void SetReadOnly(bool readOnly) override;
+    // Paragraph alignment (ES_LEFT, ES_CENTER or ES_RIGHT) of the paragraphs the selection
+    // touches; when that reaches the last paragraph, text set later takes it too, as the
+    // window's end-of-text paragraph keeps its format.
+    void AlignSelectedParagraphs(DWORD alignment);
+    DWORD SelectedParagraphAlignment() const;
     // Notifies the parent, unless the change comes from the host itself (formatting).
     bool Quiet() const { return m_quiet; }
     void SetQuiet(bool quiet) { m_quiet = quiet; }
@@ -66,6 +71,7 @@ private:
     int m_breakLength;
     int m_limit;
     bool m_quiet = false;
+    DWORD m_alignment = 0; // ES_LEFT
 };
 
 // "\r\n" and lone "\r" become the "\n" of a Qt text.

@@ -432,6 +432,13 @@ BOOL EnableWindow(HWND hWnd, BOOL enable) {
         return wasDisabled;
     record->style = enable ? record->style & ~WS_DISABLED : record->style | WS_DISABLED;
     record->widget->setEnabled(enable != FALSE);
+    // Qt disables a widget's child windows with it; a Win32 window's owned windows keep their own
+    // state (a modal dialog stays usable under the owner it disabled).
+    if (!enable)
+        for (HWND owned : WindowTable::Instance().Owned(hWnd))
+            if (WindowRecord* ownedRecord = FindWindowRecord(owned);
+                ownedRecord != nullptr && ownedRecord->widget && !(ownedRecord->style & WS_DISABLED))
+                ownedRecord->widget->setEnabled(true);
     if (!enable && afxwin::Focus().focus == hWnd)
         ::SetFocus(nullptr);
     MessageDispatch::Send(hWnd, WM_ENABLE, enable ? TRUE : FALSE, 0);

@@ -4,6 +4,7 @@
 #include "afxwin/window/InputState.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/MoreUserCodes.h"
 #include "afxwin/window/WindowFrame.h"
 #include "afxwin/window/WindowScrollBars.h"
 #include "afxwin/window/WindowTable.h"
@@ -168,8 +169,8 @@ bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
         return OnFocus(false);
     case QEvent::Close:
-        event->ignore();
-        MessageDispatch::Send(m_handle, WM_CLOSE, 0, 0);
+        event->ignore(); // the close box is the caption's close command, which closes by default
+        MessageDispatch::Send(m_handle, WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
     case QEvent::Wheel: {
         auto* wheel = static_cast<QWheelEvent*>(event);

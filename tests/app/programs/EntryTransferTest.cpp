@@ -4,6 +4,7 @@
 // coming back.
 #include "AppTestSupport.h"
 #include "RecordingEntry.h"
+#include "UnitTableLookup.h"
 #include "WorkProgramTestSupport.h"
 
 #include "ApiCoreHandlers.h"
@@ -175,28 +176,17 @@ TEST_F(EntryTransfer, EntryWithoutInstructionMakesNoCall) {
     EXPECT_EQ(Filled(1500, false), "");
 }
 
-// The document's unit table, as the running program's lookup answers for it.
-class UnitTable : public CVARDOInstructionLookup {
-public:
-    BYTE GetUnitCodeFromString(const CString& unit) const override { return unit == "kWh" ? 5 : kNoUnitCode; }
-    bool HasWorkTableCollection() const override { return false; }
-    bool HasEntryWithTableId(const CString&) const override { return false; }
-    bool HasConnectedDevice() const override { return false; }
-    bool HasGlobalVariableCollection() const override { return false; }
-    bool HasGlobalVariable(const CString&) const override { return false; }
-    int GetNetworkVariableCount() const override { return -1; }
-    void FetchNetworkVariables() override {}
-    bool HasNetworkVariable(const CString&) const override { return false; }
-};
-
 TEST_F(EntryTransfer, UnitCodeComesFromTheDocumentsTable) {
-    UnitTable table;
-    CVARDOInstructionLookup::SetCurrent(&table);
+    modeltest::UnitTableLookup table;
+    CStringArray texts;
+    texts.Add("kWh");
+    CByteArray codes;
+    codes.Add(5);
+    table.Units().Set(texts, codes);
     entry->SetUnit("kWh");
     EXPECT_EQ(Filled(1500).rfind("SetUnit(UI1 5)\n", 0), 0u);
     entry->SetUnit("Furlong");
     EXPECT_EQ(Filled(1500).rfind("SetUnit(UI1 48)\n", 0), 0u);
-    CVARDOInstructionLookup::SetCurrent(nullptr);
 }
 
 // A failed server call leaves the transfer at that call, as a _com_error for the caller.

@@ -1,10 +1,7 @@
 // The global timer tables to the simulated device and back: the week table as the server's
 // timer table object in its blocks with the timer names, the day list as its arrays.
+#include "ConnectedSimulator.h"
 #include "GlobalTimerTestSupport.h"
-
-#include "ApiCoreHandlers.h"
-#include "DeviceSimulator.h"
-#include "SettingBlockHandlers.h"
 
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -20,26 +17,10 @@ namespace {
 
 using timertest::At;
 
-class GlobalTimerDevice : public ::testing::Test {
+class GlobalTimerDevice : public ::testing::Test, protected apptest::ConnectedSimulator {
 protected:
-    void SetUp() override {
-        win::Clock::SetScale(20.0);
-        sim::InstallApiCoreHandlers(device);
-        sim::InstallSettingBlockHandlers(device);
-        sim::SetTextRecord(device, sim::kFirmwareRecord, "TRV-500;V2.5.17;ZukMaker;4711;r2;b9");
-        ASSERT_TRUE(device.Start());
-        ASSERT_EQ(vardo.CoCreateInstance(CLSID_Vardo, nullptr, CLSCTX_INPROC_SERVER), S_OK);
-        ASSERT_EQ(vardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(device.Port())), CComBSTR(""),
-                                   &connection),
-                  S_OK);
-        ASSERT_TRUE(connection);
-    }
-    void TearDown() override {
-        connection.Release();
-        vardo.Release();
-        device.Stop();
-        win::Clock::SetScale(1.0);
-    }
+    void SetUp() override { Open(); }
+    void TearDown() override { Close(); }
 
     std::vector<std::uint16_t> CodesSince(std::size_t from) const {
         std::vector<std::uint16_t> codes;
@@ -48,10 +29,6 @@ protected:
             codes.push_back(all[i].code);
         return codes;
     }
-
-    sim::DeviceSimulator device;
-    CComPtr<IVardo> vardo;
-    CComPtr<IVardoConnection> connection;
 };
 
 // Two decimals with a point, as the read-out gives a value back.

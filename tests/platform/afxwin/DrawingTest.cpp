@@ -12,8 +12,28 @@
 
 namespace {
 
-class PaintedWnd : public CWnd {
+// Fills its background with one colour; without an OnPaint of its own the default WM_PAINT
+// must hand it a DC.
+class ErasingWnd : public CWnd {
 public:
+    explicit ErasingWnd(COLORREF background) : m_background(background) {}
+
+protected:
+    BOOL OnEraseBkgnd(CDC* pDC) {
+        pDC->FillSolidRect(CRect(0, 0, 200, 100), m_background);
+        return TRUE;
+    }
+    COLORREF m_background;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ErasingWnd, CWnd)
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+class PaintedWnd : public ErasingWnd {
+public:
+    PaintedWnd() : ErasingWnd(RGB(0, 255, 0)) {}
     int paints = 0;
 
 protected:
@@ -28,16 +48,11 @@ protected:
         dc.SelectObject(old);
         dc.Draw3dRect(CRect(60, 10, 80, 30), RGB(255, 255, 255), RGB(0, 0, 0));
     }
-    BOOL OnEraseBkgnd(CDC* pDC) {
-        pDC->FillSolidRect(CRect(0, 0, 200, 100), RGB(0, 255, 0));
-        return TRUE;
-    }
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(PaintedWnd, CWnd)
+BEGIN_MESSAGE_MAP(PaintedWnd, ErasingWnd)
 ON_WM_PAINT()
-ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 QColor Pixel(const QImage& image, int x, int y) {
@@ -60,6 +75,15 @@ TEST(Drawing, PaintDrawsIntoTheWindowAfterItsBackgroundIsErased) {
     };
     for (const Expected& pixel : pixels)
         EXPECT_EQ(Pixel(image, pixel.x, pixel.y), pixel.color) << pixel.x << "," << pixel.y;
+}
+
+TEST(Drawing, WithoutOnPaintTheBackgroundIsErasedThroughARealDC) {
+    ErasingWnd window(RGB(0, 0, 255));
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr));
+    window.Invalidate(TRUE);
+    window.UpdateWindow();
+    const QImage image = afxwin::testing::WidgetOf(window.m_hWnd)->grab().toImage();
+    EXPECT_EQ(Pixel(image, 5, 5), QColor(Qt::blue));
 }
 
 TEST(Drawing, SelectObjectHandsBackTheObjectSelectedBefore) {

@@ -4,9 +4,13 @@
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/Hooks.h"
+#include "afxwin/window/GuiThread.h"
+#include "afxwin/window/MoreUserCodes.h"
 #include "win/Clock.h"
 
 #include <QTest>
+#include <QWidget>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -160,6 +164,26 @@ TEST(WindowStyles, ModifyStyleChangesTheBitsAndTellsWhetherAnythingChanged) {
     EXPECT_EQ(window.GetExStyle() & WS_EX_CLIENTEDGE, WS_EX_CLIENTEDGE);
 }
 
+// Qt disables a widget's child windows with it; an owned Win32 window keeps its own state, so a
+// modal dialog stays usable under the owner it disabled, and one disabled itself stays disabled.
+TEST(WindowStyles, DisablingAnOwnerLeavesItsOwnedWindowsAsTheyWere) {
+    const HWND owner =
+        CreateWindowEx(0, "STATIC", "owner", WS_POPUP, 0, 0, 100, 60, nullptr, nullptr, nullptr, nullptr);
+    const HWND owned = CreateWindowEx(0, "STATIC", "owned", WS_POPUP, 0, 0, 50, 30, owner, nullptr, nullptr, nullptr);
+    const HWND off =
+        CreateWindowEx(0, "STATIC", "off", WS_POPUP | WS_DISABLED, 0, 0, 50, 30, owner, nullptr, nullptr, nullptr);
+    ASSERT_NE(off, nullptr);
+    EnableWindow(owner, FALSE);
+    EXPECT_FALSE(WidgetOf(owner)->isEnabled());
+    EXPECT_TRUE(IsWindowEnabled(owned));
+    EXPECT_TRUE(WidgetOf(owned)->isEnabled());
+    EXPECT_FALSE(WidgetOf(off)->isEnabled());
+    EnableWindow(owner, TRUE);
+    EXPECT_TRUE(WidgetOf(owned)->isEnabled());
+    EXPECT_FALSE(WidgetOf(off)->isEnabled());
+    DestroyWindow(owner);
+}
+
 // A window procedure installed over a button's: it sees WM_SETTEXT before the class does.
 std::vector<std::string> g_subclassSaw;
 WNDPROC g_previous = nullptr;
@@ -231,6 +255,60 @@ TEST(WindowMessages, PostedMessagesArriveInOrderFromAnyThread) {
     ASSERT_TRUE(RunUntil([&] { return window.seen.size() >= 6; }, 5000));
     EXPECT_EQ(window.seen[4], WM_USER);
     EXPECT_EQ(window.seen[5], kRegistered);
+}
+
+TEST(WindowMessages, RunOnGuiThreadRunsThereAndWaitsForIt) {
+    EXPECT_TRUE(afxwin::HasGuiApplication());
+    EXPECT_TRUE(afxwin::OnGuiThread());
+    std::thread::id ranOn;
+    std::atomic<bool> done{false};
+    std::atomic<bool> elsewhere{true};
+    std::thread caller([&] {
+        elsewhere = !afxwin::OnGuiThread();
+        afxwin::RunOnGuiThread([&] { ranOn = std::this_thread::get_id(); });
+        done = true;
+    });
+    ASSERT_TRUE(RunUntil([&] { return done.load(); }, 5000));
+    caller.join();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_TRUE(elsewhere.load());
+    bool here = false;
+    afxwin::RunOnGuiThread([&] { here = true; });
+    EXPECT_TRUE(here) << "on the GUI thread it runs at once";
+}
+
+// The close box is the caption's close command: its default sends WM_CLOSE, which destroys the
+// window; a window that ignores the command stays.
+class CloseCommandWnd : public CWnd {
+public:
+    bool ignoreClose = false;
+    std::vector<UINT> commands;
+
+protected:
+    LRESULT OnSysCommand(WPARAM wParam, LPARAM) {
+        commands.push_back(static_cast<UINT>(wParam));
+        return ignoreClose && wParam == SC_CLOSE ? 0 : Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CloseCommandWnd, CWnd)
+ON_MESSAGE(WM_SYSCOMMAND, OnSysCommand)
+END_MESSAGE_MAP()
+
+TEST(WindowMessages, TheCloseBoxSendsTheCloseCommandWhoseDefaultCloses) {
+    for (bool ignore : {true, false}) {
+        CloseCommandWnd window;
+        window.ignoreClose = ignore;
+        ASSERT_TRUE(
+            window.CreateEx(0, nullptr, "Test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 200, 100, nullptr, nullptr));
+        const HWND handle = window.m_hWnd;
+        WidgetOf(handle)->close();
+        EXPECT_EQ(window.commands, std::vector<UINT>{SC_CLOSE});
+        EXPECT_EQ(::IsWindow(handle) != FALSE, ignore);
+        if (ignore)
+            window.DestroyWindow();
+    }
 }
 
 TEST(WindowMessages, RegisteredMessagesShareOneIdPerName) {

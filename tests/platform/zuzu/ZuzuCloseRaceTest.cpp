@@ -32,6 +32,7 @@ struct Port {
     std::atomic<int> disconnected{0};
     std::atomic<int> closeResult{1};
     std::mutex* ownerLock = nullptr; // taken after the close, as an owner's handler takes its own lock
+    std::atomic<int> callbackEnded{0}; // nothing waits for a callback that closed its own port
 };
 
 void OnConnected(int, void* context) {
@@ -44,6 +45,7 @@ void OnDisconnected(int, void* context) {
     ++port.disconnected;
     if (port.ownerLock != nullptr)
         std::lock_guard<std::mutex> guard(*port.ownerLock);
+    ++port.callbackEnded;
 }
 
 void Ignore(int, void*) {}
@@ -101,7 +103,8 @@ TEST_F(ZuzuCloseRaceTest, CloseFromCallback_WhileOtherThreadsReadAndHangUp) {
         ZuzuSetOption(handle, ZUZU_OPTION_HANGUP, 0); // as the owner's disconnect does
         for (std::thread& user : users)
             user.join();
-        ASSERT_TRUE(WaitFor(port.disconnected, 1));
+        ASSERT_TRUE(WaitFor(port.callbackEnded, 1));
+        EXPECT_EQ(port.disconnected, 1);
         EXPECT_EQ(port.closeResult, 0);
         // Whoever used the line last closed it: it opens again at once.
         Port again;
@@ -147,6 +150,9 @@ TEST_F(ZuzuCloseRaceTest, CloseFromCallback_DoesNotMakeTheNextOpenWaitForThatCal
     EXPECT_GE(second.handle, 0);
     EXPECT_TRUE(WaitFor(second.connected, 1));
     ZuzuClose(second.handle);
+    // The first port's callback still runs on the library's thread after its close: it must be
+    // out of the owner's lock and of the port before both leave the test's stack.
+    EXPECT_TRUE(WaitFor(first.callbackEnded, 1));
 }
 
 } // namespace

@@ -29,14 +29,9 @@ std::string Text(const CComVariant& value) {
 ServerUnits::ServerUnits() {
     m_connection = instructiontest::Create<IVardoConnection>(CLSID_VardoConnection);
     if (m_connection) {
-        EXPECT_TRUE(m_table.Load(*m_connection));
+        EXPECT_TRUE(Units().Load(*m_connection));
     }
     m_vardo = instructiontest::Create<IVardo>(CLSID_Vardo);
-    SetCurrent(this);
-}
-
-ServerUnits::~ServerUnits() {
-    SetCurrent(nullptr);
 }
 
 CString ServerUnits::TextOf(BYTE code) {

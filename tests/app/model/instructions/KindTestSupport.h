@@ -5,9 +5,8 @@
 
 #include "InstructionTestSupport.h"
 #include "AppTestSupport.h"
+#include "UnitTableLookup.h"
 
-#include "app/model/CVARDOUnitTable.h"
-#include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "com/CComVariant.h"
 
 #include <gtest/gtest.h>
@@ -49,27 +48,16 @@ std::string Text(const CComVariant& value);
 // The document's unit table as it starts: the list of a VardoConnection created by class
 // identifier, and the document's server root object (a Vardo created the same way), set as the
 // program's lookup while the object lives. It knows no programs, devices or variables.
-class ServerUnits : public CVARDOInstructionLookup {
+class ServerUnits : public modeltest::UnitTableLookup {
 public:
     ServerUnits();
-    ~ServerUnits();
-    BYTE GetUnitCodeFromString(const CString& unit) const override { return m_table.GetUnitCodeFromString(unit); }
     IVardo* GetVardo() const override { return m_vardo; }
-    bool HasWorkTableCollection() const override { return false; }
-    bool HasEntryWithTableId(const CString&) const override { return false; }
-    bool HasConnectedDevice() const override { return false; }
-    bool HasGlobalVariableCollection() const override { return false; }
-    bool HasGlobalVariable(const CString&) const override { return false; }
-    int GetNetworkVariableCount() const override { return -1; }
-    void FetchNetworkVariables() override {}
-    bool HasNetworkVariable(const CString&) const override { return false; }
     // The server's own text of a code (IVardoConnection::GetUnit).
     CString TextOf(BYTE code);
 
 private:
     CComPtr<IVardoConnection> m_connection;
     CComPtr<IVardo> m_vardo;
-    CVARDOUnitTable m_table;
 };
 
 // The process runs in a German locale, with a decimal comma, while the object lives. The

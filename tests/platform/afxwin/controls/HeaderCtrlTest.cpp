@@ -112,6 +112,24 @@ TEST(HeaderCtrl, ItemsOrderAndHitTestsReadBack) {
     EXPECT_EQ(h.header.GetItemCount(), 2);
 }
 
+TEST(HeaderCtrl, LayoutAnswersTheHeightWithoutItemsToo) {
+    NotifiedParent parent;
+    CHeaderCtrl empty;
+    ASSERT_TRUE(empty.Create(WS_CHILD | WS_VISIBLE | HDS_BUTTONS, CRect(5, 5, 385, 30), &parent, kHeader));
+    auto heightOf = [](CHeaderCtrl& header) {
+        RECT area{0, 0, 300, 200};
+        WINDOWPOS position{};
+        HDLAYOUT layout{&area, &position};
+        EXPECT_TRUE(header.Layout(&layout));
+        EXPECT_EQ(area.top, position.cy); // the rest lies below it
+        return position.cy;
+    };
+    const int withoutItems = heightOf(empty);
+    EXPECT_GT(withoutItems, 10);
+    Header filled;
+    EXPECT_EQ(heightOf(filled.header), withoutItems);
+}
+
 TEST(HeaderCtrl, ChangesFromCodeNotifyAndCanBeRefused) {
     Header h;
     bool refuse = true;

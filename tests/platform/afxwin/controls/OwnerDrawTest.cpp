@@ -117,6 +117,41 @@ TEST(OwnerDraw, VariableListBoxMeasuresEachItemAtInsertAndDrawsItsData) {
     SaveScreenshot(parent.m_hWnd, "owner_drawn_list_box");
 }
 
+// Fills the item, then paints a black stripe through a clip rectangle at the item's left edge.
+class StripedItems : public CListBox {
+public:
+    void DrawItem(LPDRAWITEMSTRUCT item) override {
+        CDC* dc = CDC::FromHandle(item->hDC);
+        const CRect rect(item->rcItem);
+        dc->FillSolidRect(&rect, RGB(0, 0, 255));
+        const int saved = dc->SaveDC();
+        dc->IntersectClipRect(rect.left, rect.top, rect.left + 10, rect.bottom);
+        dc->FillSolidRect(&rect, RGB(0, 0, 0));
+        CRect box;
+        dc->GetClipBox(&box);
+        clipBoxes.push_back(box);
+        dc->RestoreDC(saved);
+    }
+    std::vector<CRect> clipBoxes;
+};
+
+TEST(OwnerDraw, AClipRectangleInAnItemLiesWhereTheItemIs) {
+    NotifiedParent parent;
+    StripedItems list;
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(10, 10, 200, 200), &parent, 8));
+    for (const char* text : {"eins", "zwei", "drei"})
+        list.AddString(text);
+    auto* widget = qobject_cast<QListWidget*>(WidgetOf(list.m_hWnd));
+    const QRect third = widget->visualItemRect(widget->item(2)).translated(widget->viewport()->pos());
+    const QImage image = Picture(list);
+    EXPECT_EQ(image.pixelColor(third.left() + 4, third.center().y()), QColor(0, 0, 0)) << "inside the clip";
+    EXPECT_EQ(image.pixelColor(third.left() + 20, third.center().y()), QColor(0, 0, 255)) << "outside it";
+    ASSERT_FALSE(list.clipBoxes.empty());
+    EXPECT_EQ(list.clipBoxes.back().Width(), 10);
+    EXPECT_GT(list.clipBoxes.back().Height(), 0);
+}
+
 TEST(OwnerDraw, ListWithoutTextsKeepsWhatCodeAddsAsItemData) {
     NotifiedParent parent;
     ColourItems<CListBox> list;

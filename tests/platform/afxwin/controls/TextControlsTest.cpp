@@ -336,6 +336,40 @@ TEST(RichEdit, PlainTextStreamsInAndOut) {
     EXPECT_EQ(edit.GetLineCount(), 2);
 }
 
+// ES_CENTER centres every paragraph, also of text set later; a paragraph format set on the
+// last paragraph carries over to the next text, and one set on a middle paragraph stays there.
+TEST(RichEdit, ParagraphAlignmentFollowsTheStyleAndTheParagraphFormat) {
+    NotifiedParent parent;
+    CRichEditCtrl edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_CENTER, CRect(5, 5, 300, 105), &parent, kText));
+    QTextEdit* qt = EditOf(edit);
+    const auto alignmentOf = [qt](int block) {
+        return qt->document()->findBlockByNumber(block).blockFormat().alignment();
+    };
+    edit.SetWindowText("eins\r\nzwei\r\ndrei");
+    for (int block = 0; block < 3; ++block)
+        EXPECT_TRUE(alignmentOf(block) & Qt::AlignHCenter) << block;
+
+    PARAFORMAT format{};
+    format.dwMask = PFM_ALIGNMENT;
+    format.wAlignment = PFA_LEFT;
+    edit.SetSel(5, 6); // inside "zwei"
+    EXPECT_TRUE(edit.SetParaFormat(format));
+    EXPECT_TRUE(alignmentOf(1) & Qt::AlignLeft);
+    EXPECT_TRUE(alignmentOf(2) & Qt::AlignHCenter);
+    PARAFORMAT read{};
+    EXPECT_EQ(edit.GetParaFormat(read), PFM_ALIGNMENT);
+    EXPECT_EQ(read.wAlignment, PFA_LEFT);
+    edit.SetWindowText("neu");
+    EXPECT_TRUE(alignmentOf(0) & Qt::AlignHCenter);
+
+    edit.SetWindowText("");
+    edit.SetParaFormat(format); // the empty text's only paragraph is the last one
+    edit.SetWindowText("links\r\nauch links");
+    EXPECT_TRUE(alignmentOf(0) & Qt::AlignLeft);
+    EXPECT_TRUE(alignmentOf(1) & Qt::AlignLeft);
+}
+
 CHARFORMAT FormatOf(CRichEditCtrl& edit, long start, long end) {
     edit.SetSel(start, end);
     CHARFORMAT format{};

@@ -6,6 +6,7 @@
 #include "afxwin/testing/WindowTesting.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -47,6 +48,12 @@ TEST_F(ControlViewsTest, EachViewIsItsControlsWindow) {
     CString text;
     edit->GetWindowText(text);
     EXPECT_EQ(text, CString("Protokoll"));
+    // The view lifts a rich edit's 32767-character default, as the platform's view does.
+    EXPECT_EQ(edit->GetRichEditCtrl().GetLimitText(), 0x0FFFFFFF);
+    const CString longText(std::string(40000, 'x').c_str());
+    edit->GetRichEditCtrl().SetSel(0, -1);
+    edit->GetRichEditCtrl().ReplaceSel(longText);
+    EXPECT_EQ(edit->GetRichEditCtrl().GetTextLength(), 40000);
 
     // The tree still paints itself: its screenshot is not the empty backing of a view.
     list->ShowWindow(SW_HIDE);

@@ -219,6 +219,11 @@ TEST_F(DocGalleryTest, TheMessagePaneShowsPromptsAndTheIdleMessage) {
     EXPECT_EQ(frame->statusBar.GetPaneText(0), CString("Eigener Text"));
     frame->SetMessageText(AFX_IDS_IDLEMESSAGE);
     EXPECT_EQ(frame->statusBar.GetPaneText(0), CString("Bereit"));
+    // The program's table lacks "Bereit" and the standard prompts: the class library has them.
+    frame->SetMessageText(ID_EDIT_PASTE);
+    EXPECT_EQ(frame->statusBar.GetPaneText(0), CString("F\xFCgt den Inhalt der Zwischenablage ein"));
+    frame->SetMessageText(ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(frame->statusBar.GetPaneText(0), CString("\xC4ndert die Druckeroptionen"));
     // Fly-by: hovering a button shows its prompt.
     QToolBar* bar = ToolBarWidget();
     for (QAction* action : bar->actions())

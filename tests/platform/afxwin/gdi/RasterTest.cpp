@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -209,6 +210,56 @@ TEST(RasterOps, NotPenAndHalftonePatternInvertTheirPixelsTwiceBackToTheStart) {
     target.dc.PatBlt(20, 20, 8, 8, PATINVERT);
     target.dc.SelectObject(old);
     EXPECT_EQ(target.image, before);
+}
+
+// A pattern brush mixes by the pen mode too: the halftone XORed into a rectangle and an
+// ellipse inverts every other pixel of them, and a second time puts everything back.
+TEST(RasterOps, APatternBrushUnderTheXorPenMixesItsFill) {
+    ImageDC target;
+    target.dc.FillSolidRect(0, 0, 100, 60, RGB(10, 200, 30));
+    const QImage before = target.image.copy();
+    target.dc.SetTextColor(RGB(255, 255, 255)); // the pattern's 0 bits: inverting
+    target.dc.SetBkColor(RGB(0, 0, 0));         // its 1 bits: leaving the pixel
+    CBrush* oldBrush = target.dc.SelectObject(CDC::GetHalftoneBrush());
+    CGdiObject* oldPen = target.dc.SelectStockObject(NULL_PEN);
+    target.dc.SetROP2(R2_XORPEN);
+    const auto figures = [&] {
+        target.dc.Rectangle(10, 10, 30, 30);
+        target.dc.Ellipse(50, 10, 90, 50);
+    };
+    figures();
+    SaveArtefact(target.image, "gdi-pattern-xor");
+    const COLORREF kept = RGB(10, 200, 30);
+    const COLORREF inverted = RGB(245, 55, 225);
+    EXPECT_NE(target.dc.GetPixel(20, 20), target.dc.GetPixel(21, 20)) << "every other pixel in the rectangle";
+    EXPECT_TRUE(target.dc.GetPixel(20, 20) == kept || target.dc.GetPixel(20, 20) == inverted);
+    EXPECT_NE(target.dc.GetPixel(70, 30), target.dc.GetPixel(71, 30)) << "and in the ellipse";
+    EXPECT_EQ(target.dc.GetPixel(51, 11), kept) << "outside the ellipse, inside its box";
+    EXPECT_EQ(target.dc.GetPixel(35, 20), kept) << "between the figures";
+    figures();
+    EXPECT_EQ(target.image, before);
+    target.dc.SetROP2(R2_COPYPEN);
+    target.dc.SelectObject(oldPen);
+    target.dc.SelectObject(oldBrush);
+}
+
+// HALFTONE shrinks and stretches with averaged pixels, the default mode with whole ones.
+TEST(RasterOps, HalftoneStretchingBlendsNeighbouringPixels) {
+    ImageDC target;
+    MemoryDC memory(target.dc, 2, 1, RGB(0, 0, 0));
+    memory.dc.FillSolidRect(1, 0, 1, 1, RGB(255, 255, 255));
+    const auto stretched = [&](int mode) {
+        target.dc.SetStretchBltMode(mode);
+        target.dc.StretchBlt(0, 0, 40, 4, &memory.dc, 0, 0, 2, 1, SRCCOPY);
+        std::set<COLORREF> colours;
+        for (int x = 0; x < 40; ++x)
+            colours.insert(target.dc.GetPixel(x, 2));
+        return colours;
+    };
+    EXPECT_EQ(stretched(COLORONCOLOR), (std::set<COLORREF>{RGB(0, 0, 0), RGB(255, 255, 255)}));
+    EXPECT_GT(stretched(HALFTONE).size(), 2u) << "shades between black and white";
+    EXPECT_EQ(target.dc.GetPixel(0, 2), RGB(0, 0, 0));
+    EXPECT_EQ(target.dc.GetPixel(39, 2), RGB(255, 255, 255));
 }
 
 TEST(RasterOps, FiguresFillWithTheBrushAndOutlineWithThePen) {

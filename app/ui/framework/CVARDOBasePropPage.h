@@ -1,0 +1,59 @@
+// The base of the program's property pages: what the base dialog gives a dialog (the
+// application, the document and the program view, the device library's members), and scrolling
+// for a page whose window becomes smaller than its contents.
+#pragma once
+
+#include "app/core/CVARDOConversions.h"
+#include "app/core/CVARDOVariant.h"
+#include "app/core/NYXAutoRelease.h"
+#include "app/model/CVARDOTroviBox.h"
+#include "app/ui/framework/CVARDOResizablePage.h"
+#include "app/ui/framework/CVARDOScrollHelper.h"
+#include "com/CComPtr.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
+
+class CVARDOManagerApp;
+class CVARDOManagerDoc;
+class CVARDOManagerView;
+
+class CVARDOBasePropPage : public CVARDOResizablePage {
+public:
+    explicit CVARDOBasePropPage(UINT nIDTemplate);
+    ~CVARDOBasePropPage() override;
+
+    BOOL OnInitDialog() override;
+    BOOL Initialize();
+
+    HICON m_hIcon = nullptr;
+    CVARDOManagerApp* m_pApp = nullptr;
+    CVARDOManagerDoc* m_pDoc = nullptr;
+    CVARDOManagerView* m_pView = nullptr;
+    CVARDOVariant m_variant;
+    CVARDOConversions m_conversions;
+    CVARDOScrollHelper* m_pScrollHelper;
+    CComPtr<IVardo> m_pVardo;
+    CComPtr<IVardoConnection> m_pConnection;
+    NYXAutoRelease<CVARDOTroviBox> m_device;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnSize(UINT nType, int cx, int cy);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnDestroy();
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The base of the device-configuration pages: modified once the user changed a value after the
+// page loaded its values.
+class CVARDOConfigBasePropPage : public CVARDOBasePropPage {
+public:
+    explicit CVARDOConfigBasePropPage(UINT nIDTemplate);
+    ~CVARDOConfigBasePropPage() override;
+
+    BOOL IsModified() const { return m_bModified; }
+
+    BOOL m_bModified = FALSE;
+    BOOL m_bValuesLoaded = FALSE;
+};

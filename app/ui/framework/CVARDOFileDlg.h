@@ -1,0 +1,33 @@
+// The program's file open and save dialog: the classic file dialog with the program's template
+// 585 from the current language module, a title from the language resources, and a hidden owner
+// at the screen's centre so that it opens about centred.
+#pragma once
+
+#include "afxwin/dialogs/CFileDialog.h"
+
+class CVARDOManagerApp;
+class CVARDOManagerDoc;
+class CVARDOManagerView;
+
+class CVARDOFileDlg : public CFileDialog {
+    DECLARE_DYNAMIC(CVARDOFileDlg)
+public:
+    // The flags are used exactly as given (the ones the CFileDialog part adds are dropped).
+    CVARDOFileDlg(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags, LPCSTR lpszFilter,
+                  CWnd* pParentWnd);
+    ~CVARDOFileDlg() override;
+
+    // IDOK when a file was chosen, IDCANCEL when cancelled or the system dialog failed, -1 when
+    // preparing it failed.
+    INT_PTR DoModal() override;
+    virtual void SetTitle(CString title);
+    virtual BOOL Initialize();
+    // Moves the window, without sizing, to the centre of the screen.
+    virtual void DialogCenterWindow(HWND hWnd);
+
+    CWnd* m_pOwnerWnd;
+    CVARDOManagerApp* m_pApp = nullptr;
+    CVARDOManagerDoc* m_pDoc = nullptr;
+    CVARDOManagerView* m_pView = nullptr;
+    CString m_strTitle;
+};

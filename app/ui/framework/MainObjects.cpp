@@ -1,0 +1,30 @@
+#include "app/ui/framework/MainObjects.h"
+
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+
+namespace vardo {
+namespace {
+
+BOOL Missing(const char* owner, const char* what) {
+    LogFailure(CString(owner) + "::Initialize - Failed to get main " + what);
+    return FALSE;
+}
+
+} // namespace
+
+BOOL FindMainObjects(const char* owner, CVARDOManagerApp*& app, CVARDOManagerDoc*& doc, CVARDOManagerView*& view) {
+    app = CVARDOManagerApp::Running();
+    if (app == nullptr)
+        return Missing(owner, "application");
+    doc = app->GetDocument();
+    if (doc == nullptr)
+        return Missing(owner, "document");
+    view = doc->GetView();
+    if (view == nullptr)
+        return Missing(owner, "view");
+    return TRUE;
+}
+
+} // namespace vardo

@@ -1,0 +1,170 @@
+// The program's message dialog and message box, driven offscreen: captions and the row of
+// buttons in the two- and three-button layouts, the keys, the countdown on the fast clock, and
+// the box that switches a question off.
+#include "UiTestProgram.h"
+#include "afxwin/testing/ModalResponder.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "app/ui/framework/CVARDOMessageBoxDlg.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/Resource.h"
+#include "win/Clock.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using afxwin::ModalKind;
+using afxwin::testing::ModalResponder;
+using afxwin::testing::RunUntil;
+using uitest::ClientRectIn;
+using uitest::Item;
+using uitest::TextOf;
+
+class MessageDlgTest : public ::testing::Test {
+protected:
+    uitest::TestProgram program;
+    ModalResponder responder;
+};
+
+TEST_F(MessageDlgTest, TheDefaultShowsTheProductNameOkAndCancelAtTheRightAndNoThirdButton) {
+    CVARDOMessageDlg dialog;
+    dialog.m_strText = "Die Verbindung zum Ger\xE4t wurde beendet!";
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {
+        EXPECT_EQ(TextOf(h), program.app.GetProductName()) << "the trailing blank is trimmed";
+        EXPECT_EQ(TextOf(Item(h, IDC_VARDO_MESSAGE_TEXT)), dialog.m_strText);
+        EXPECT_EQ(TextOf(Item(h, IDOK)), "OK");
+        EXPECT_EQ(TextOf(Item(h, IDCANCEL)), "Abbrechen");
+        EXPECT_LT(ClientRectIn(h, IDOK).right, ClientRectIn(h, IDCANCEL).left);
+        EXPECT_EQ(ClientRectIn(h, IDABORT), CRect(0, 0, 0, 0));
+        EXPECT_FALSE(::IsWindowVisible(Item(h, IDABORT)));
+        EXPECT_TRUE(::IsWindowVisible(Item(h, IDOK)));
+        uitest::Shot(h, "CVARDOMessageDlgDefault");
+        uitest::Click(Item(h, IDOK));
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+// Mended: the removed OK button is hidden and disabled too, so Enter no longer gives IDOK.
+TEST_F(MessageDlgTest, WithoutOkOnlyCancelIsLeftAndEnterGivesNoOk) {
+    CVARDOMessageDlg dialog;
+    dialog.m_strText = "Nur Abbrechen";
+    dialog.m_bShowOk = FALSE;
+    dialog.m_strOkText = "Weiter";
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
+        EXPECT_FALSE(::IsWindowVisible(Item(h, IDOK)));
+        EXPECT_FALSE(::IsWindowEnabled(Item(h, IDOK)));
+        EXPECT_EQ(TextOf(Item(h, IDOK)), "OK") << "no caption for a button not in use";
+        EXPECT_TRUE(::IsWindowVisible(Item(h, IDCANCEL)));
+        uitest::Shot(h, "CVARDOMessageDlgCancelOnly");
+        uitest::Press(Qt::Key_Return, Item(h, IDC_VARDO_MESSAGE_TEXT));
+        uitest::Press(Qt::Key_Return, h);
+        EXPECT_TRUE(::IsWindowVisible(h)) << "Enter does not end the dialog";
+        uitest::Press(Qt::Key_Escape, h);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(MessageDlgTest, ThreeButtonsReadOkCancelThirdFromLeftToRight) {
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> end;
+        INT_PTR result;
+    } cases[] = {
+        {"third", [](HWND h) { uitest::Click(Item(h, IDABORT)); }, IDABORT},
+        {"escape", [](HWND h) { uitest::Press(Qt::Key_Escape, h); }, IDCANCEL},
+        {"cancel", [](HWND h) { uitest::Click(Item(h, IDCANCEL)); }, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        CVARDOMessageDlg dialog;
+        dialog.m_strText = "Sollen die Werte gespeichert werden?";
+        dialog.m_strTitle = "- Frage";
+        dialog.m_bShowAbort = TRUE;
+        dialog.m_bShowOk = FALSE; // in this layout only the caption depends on it
+        dialog.m_strOkText = "Ja";
+        dialog.m_strCancelText = "Nein";
+        dialog.m_strAbortText = "Sp\xE4ter";
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {
+            EXPECT_EQ(TextOf(h), program.app.GetProductName() + " - Frage");
+            const CRect ok = ClientRectIn(h, IDOK), cancel = ClientRectIn(h, IDCANCEL),
+                        third = ClientRectIn(h, IDABORT);
+            EXPECT_LT(ok.right, cancel.left);
+            EXPECT_LT(cancel.right, third.left);
+            EXPECT_EQ(TextOf(Item(h, IDOK)), "OK");
+            EXPECT_EQ(TextOf(Item(h, IDCANCEL)), "Nein");
+            EXPECT_EQ(TextOf(Item(h, IDABORT)), "Sp\xE4ter");
+            if (std::string(c.name) == "third")
+                uitest::Shot(h, "CVARDOMessageDlgThreeButtons");
+            c.end(h);
+        });
+        EXPECT_EQ(dialog.DoModal(), c.result) << c.name;
+    }
+}
+
+TEST_F(MessageDlgTest, TheWaitingTimeCountsDownOnCancelAndEndsWithBeenden) {
+    win::Clock::SetScale(100.0);
+    CVARDOMessageDlg dialog;
+    dialog.m_strText = "Das Ger\xE4t startet neu.";
+    dialog.m_nWaitPeriod = 120000;
+    dialog.m_strCancelText = "Nicht gezeigt";
+    std::vector<std::string> captions;
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {
+        const HWND cancel = Item(h, IDCANCEL);
+        const auto seen = [&] {
+            const std::string text(TextOf(cancel));
+            if (captions.empty() || captions.back() != text)
+                captions.push_back(text);
+            return text == "Beenden";
+        };
+        seen();
+        EXPECT_TRUE(::IsWindowEnabled(cancel));
+        EXPECT_TRUE(RunUntil([&] { return seen() || captions.size() >= 3; }, 5000));
+        uitest::Shot(h, "CVARDOMessageDlgCountdown");
+        EXPECT_TRUE(RunUntil(seen, 10000));
+        EXPECT_TRUE(dialog.m_bWaited);
+        uitest::Shot(h, "CVARDOMessageDlgWaited");
+        uitest::Click(cancel);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    win::Clock::SetScale(1.0);
+    ASSERT_GE(captions.size(), 4u);
+    EXPECT_EQ(captions[0], "Warten ...");
+    EXPECT_EQ(captions[1], "Warten ...120[s]");
+    EXPECT_EQ(captions[2], "Warten ...119[s]");
+    EXPECT_EQ(captions.back(), "Beenden");
+}
+
+class MessageBoxDlgTest : public MessageDlgTest {};
+
+TEST_F(MessageBoxDlgTest, TheTickedBoxCountsWithNoAndWithoutYesOnlyNoIsLeft) {
+    CVARDOMessageBoxDlg dialog;
+    dialog.m_strText = "Die Formel wird von links nach rechts berechnet.";
+    dialog.ShowYesButton(false);
+    dialog.SetNoButtonText("OK");
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {
+        EXPECT_EQ(TextOf(h), program.app.GetProductName());
+        EXPECT_EQ(TextOf(Item(h, IDC_VARDO_MESSAGEBOX_TEXT)), dialog.m_strText);
+        EXPECT_FALSE(::IsWindowVisible(Item(h, IDOK)));
+        EXPECT_EQ(TextOf(Item(h, IDCANCEL)), "OK");
+        uitest::Click(Item(h, IDC_VARDO_MESSAGEBOX_DONTSHOW));
+        uitest::Shot(h, "CVARDOMessageBoxDlgTicked");
+        uitest::Click(Item(h, IDCANCEL));
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(dialog.IsDontShowAgain());
+
+    CVARDOMessageBoxDlg untouched;
+    untouched.m_strText = "Weiter?";
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
+        EXPECT_EQ(TextOf(Item(h, IDOK)), "Ja");
+        EXPECT_EQ(TextOf(Item(h, IDCANCEL)), "Nein");
+        uitest::Shot(h, "CVARDOMessageBoxDlgDefault");
+        uitest::Click(Item(h, IDOK));
+    });
+    EXPECT_EQ(untouched.DoModal(), IDOK);
+    EXPECT_FALSE(untouched.IsDontShowAgain());
+}
+
+} // namespace
