@@ -9,7 +9,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("AfxFrameOrView", &FrameHost::Create, CS_DBLCLKS), true);
+const bool kFrameRegistered = (WindowClass::RegisterBuiltIn("AfxFrameOrView", &FrameHost::Create, CS_DBLCLKS), true);
 
 } // namespace
 
