@@ -21,4 +21,12 @@ template <typename Result, typename Body> Result Guarded(const char* where, Resu
     return zuk::GuardedAt(where, failure, std::forward<Body>(body));
 }
 
+// The same for a member without a value.
+template <typename Body> void Guarded(const char* where, Body&& body) {
+    zuk::GuardedAt(where, 0, [&] {
+        body();
+        return 0;
+    });
+}
+
 } // namespace vardo

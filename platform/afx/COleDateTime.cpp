@@ -1,6 +1,7 @@
 #include "afx/COleDateTime.h"
 
 #include "afx/TimeFormat.h"
+#include "win/WallClock.h"
 
 #include <cmath>
 #include <string_view>
@@ -172,7 +173,7 @@ COleDateTime::COleDateTime(int year, int month, int day, int hour, int minute, i
 }
 
 COleDateTime COleDateTime::GetCurrentTime() {
-    return COleDateTime(std::time(nullptr));
+    return COleDateTime(win::WallClock::Now());
 }
 
 COleDateTime& COleDateTime::operator=(DATE date) {

@@ -3,6 +3,7 @@
 
 #include "afx/CString.h"
 #include "afx/CTimeSpan.h"
+#include "win/WallClock.h"
 
 #include <ctime>
 
@@ -13,7 +14,7 @@ public:
     // Local time parts; dst < 0 lets the C library decide whether summer time applies.
     CTime(int year, int month, int day, int hour, int minute, int second, int dst = -1);
 
-    static CTime GetCurrentTime() { return CTime(std::time(nullptr)); }
+    static CTime GetCurrentTime() { return CTime(win::WallClock::Now()); }
 
     std::time_t GetTime() const { return m_time; }
     // Local parts; each is -1 when the time cannot be broken down.

@@ -1,6 +1,7 @@
 #include "zukcommon/CDateTime.h"
 
 #include "win/CodePage.h"
+#include "win/WallClock.h"
 
 #include <cctype>
 #include <cstdio>
@@ -214,7 +215,7 @@ void CDateTime::SetCurrentTime(bool /*standardTime*/, bool utc) {
         m_value = COleDateTime::GetCurrentTime();
         return;
     }
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = win::WallClock::Now();
     std::tm fields{};
     if (gmtime_r(&now, &fields) == nullptr)
         m_value.SetStatus(COleDateTime::invalid);

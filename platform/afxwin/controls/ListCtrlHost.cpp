@@ -14,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstring>
 
@@ -68,6 +69,8 @@ ListCtrlHost::ListCtrlHost(WindowRecord& record, ReportView* view)
     view->setModel(m_model);
     view->setItemDelegate(new ReportDelegate(view, this));
     view->SetHost(this);
+    // Presses on the rows go through the window's procedure: a subclass may keep them from the list.
+    WatchViewport(view->viewport());
     m_model->onCheck = [this](int row, bool checked) {
         ChangeState(row, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), LVIS_STATEIMAGEMASK);
     };
@@ -580,6 +583,11 @@ bool ListCtrlHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         if (m_model->ValidRow(index))
             m_view->scrollTo(m_model->index(index, 0));
         *result = m_model->ValidRow(index);
+        return true;
+    case LVM_SCROLL: // by pixels: dx in wParam, dy in lParam
+        m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + static_cast<int>(wParam));
+        m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + static_cast<int>(lParam));
+        *result = TRUE;
         return true;
     case LVM_SORTITEMS:
         Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam));

@@ -20,6 +20,14 @@ struct LOGFONT {
     BYTE lfPitchAndFamily;
     CHAR lfFaceName[LF_FACESIZE];
 };
+// lfPitchAndFamily: the pitch in the low bits, the family above.
+#define DEFAULT_PITCH 0
+#define FIXED_PITCH 1
+#define VARIABLE_PITCH 2
+#define FF_DONTCARE 0x00
+#define FF_ROMAN 0x10
+#define FF_SWISS 0x20
+#define FF_MODERN 0x30
 
 struct BITMAP {
     LONG bmType;

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QGroupBox>
 #include <QPushButton>
@@ -156,6 +157,19 @@ bool ButtonHost::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_button && event->type() == QEvent::Paint && Kind() == BS_OWNERDRAW) {
         DrawOwnerFace();
         return true;
+    }
+    if (watched == m_button && event->type() == QEvent::MouseButtonRelease && m_button->isDown() &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // Win32 clicks inside the default WM_LBUTTONUP handling. A handler that moves the focus
+        // after it would otherwise lift the Qt button before Qt sees the release, and the click
+        // would be lost.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const bool handled = WindowHost::eventFilter(watched, event);
+        if (!handled && m_button != nullptr && !m_button->isDown() && m_button->rect().contains(at)) {
+            m_button->click();
+            return true;
+        }
+        return handled;
     }
     return WindowHost::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include "afxwin/window/CWnd.h"
 
+#include "afxwin/window/ControlColors.h"
+
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/Clipboard.h"
@@ -82,6 +84,7 @@ HWND CWnd::Detach() {
 BOOL CWnd::SubclassWindow(HWND hWnd) {
     if (!Attach(hWnd))
         return FALSE;
+    PreSubclassWindow();
     WNDPROC previous =
         reinterpret_cast<WNDPROC>(SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
     if (previous != &AfxWndProc)
@@ -100,6 +103,8 @@ HWND CWnd::UnsubclassWindow() {
     m_pfnSuper = nullptr;
     return Detach();
 }
+
+void CWnd::PreSubclassWindow() {}
 
 WNDPROC* CWnd::GetSuperWndProcAddr() {
     return &m_pfnSuper;
@@ -170,6 +175,14 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
             return FALSE;
         *pResult = result;
         return TRUE;
+    }
+    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+        // A control that colours itself (ON_WM_CTLCOLOR_REFLECT) answers before its parent.
+        LRESULT brush = 0;
+        if (ReflectToChild(reinterpret_cast<HWND>(lParam), message, wParam, lParam, &brush) && brush != 0) {
+            *pResult = brush;
+            return TRUE;
+        }
     }
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message);
     if (entry == nullptr)

@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPainter>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 
 namespace afxwin {
 namespace {
@@ -40,9 +42,42 @@ ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
             m_typed = true;
             NotifyParent(CBN_EDITCHANGE);
         });
+    // The list's pop-up shows and hides: CBN_DROPDOWN and CBN_CLOSEUP.
+    m_popup = combo->view()->window();
+    if (m_popup != combo->window())
+        m_popup->installEventFilter(this);
+}
+
+bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (message != CB_SETEDITSEL)
+        return ItemListHost::ControlMessage(message, wParam, lParam, result);
+    QLineEdit* edit = m_combo->lineEdit();
+    if (edit == nullptr) {
+        *result = CB_ERR;
+        return true;
+    }
+    const int length = static_cast<int>(edit->text().size());
+    const int start = std::clamp(static_cast<int>(static_cast<short>(LOWORD(lParam))), 0, length);
+    const short endWord = static_cast<short>(HIWORD(lParam));
+    const int end = endWord < 0 ? length : std::clamp(static_cast<int>(endWord), start, length);
+    edit->setSelection(start, end - start);
+    *result = TRUE;
+    return true;
 }
 
 bool ComboBoxHost::eventFilter(QObject* watched, QEvent* event) {
+    if (m_popup != nullptr && watched == m_popup.data() && m_popup != m_combo->window() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        if (event->type() == QEvent::Show) {
+            NotifyParent(CBN_DROPDOWN);
+        } else {
+            // Qt hides the pop-up before it takes the chosen entry; Win32's CBN_CLOSEUP already
+            // finds the choice made, so it goes once Qt is done.
+            QMetaObject::invokeMethod(
+                this, [this] { NotifyParent(CBN_CLOSEUP); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
     if (watched == m_combo && event->type() == QEvent::Paint && OwnerDrawn() && !m_combo->isEditable()) {
         DrawOwnerField();
         return true;

@@ -4,6 +4,8 @@
 
 #include "afxwin/window/ItemListHost.h"
 
+#include <QPointer>
+
 class QComboBox;
 
 namespace afxwin {
@@ -16,6 +18,9 @@ public:
     void ApplyText(const CString& text) override;
     CString Text() const override;
     QSize Fitted(QSize requested) const override;
+    // CB_SETEDITSEL selects in an editable combo's field: start in the low word, end in the
+    // high word (-1 the end).
+    bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,6 +35,7 @@ private:
     void DrawOwnerField();
 
     QComboBox* m_combo;
+    QPointer<QWidget> m_popup; // the list's pop-up window, watched for CBN_DROPDOWN and CBN_CLOSEUP
     bool m_typed = false;
 };
 

@@ -3,19 +3,12 @@
 // answers a brush for the control's background; an answer of 0 leaves the control's own colours.
 #pragma once
 
+#include "afxwin/window/CtlColorCodes.h"
 #include "afxwin/window/WinHandles.h"
 
 #include <QPalette>
 
 class QWidget;
-
-#define WM_CTLCOLORMSGBOX 0x0132u
-#define WM_CTLCOLOREDIT 0x0133u
-#define WM_CTLCOLORLISTBOX 0x0134u
-#define WM_CTLCOLORBTN 0x0135u
-#define WM_CTLCOLORDLG 0x0136u
-#define WM_CTLCOLORSCROLLBAR 0x0137u
-#define WM_CTLCOLORSTATIC 0x0138u
 
 namespace afxwin {
 

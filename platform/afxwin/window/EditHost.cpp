@@ -8,8 +8,13 @@
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
+#include "afxwin/window/MessageDispatch.h"
+
+#include <QAction>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <memory>
 #include <QValidator>
 
 namespace afxwin {
@@ -52,6 +57,28 @@ EditHost::EditHost(WindowRecord& record, QLineEdit* edit) : EditControlHost(reco
         NotifyParent(EN_UPDATE);
         NotifyParent(EN_CHANGE);
     });
+    m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(edit, &QLineEdit::customContextMenuRequested, this,
+                     [this](const QPoint& at) { ShowContextMenu(at); });
+}
+
+void EditHost::ShowContextMenu(const QPoint& at) {
+    std::unique_ptr<QMenu> menu(m_edit->createStandardContextMenu());
+    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        const HWND handle = Handle();
+        QObject::connect(paste, &QAction::triggered, this, [handle] { MessageDispatch::Send(handle, WM_PASTE, 0, 0); });
+    }
+    menu->exec(m_edit->mapToGlobal(at));
+}
+
+bool EditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (message != WM_PASTE)
+        return EditControlHost::ControlMessage(message, wParam, lParam, result);
+    if (!m_edit->isReadOnly())
+        m_edit->paste();
+    *result = 0;
+    return true;
 }
 
 void EditHost::ApplyStyle() {

@@ -18,6 +18,8 @@ public:
     void ApplyText(const CString& text) override;
     CString Text() const override;
     void ApplyStyle() override;
+    // WM_PASTE pastes the clipboard's text as far as the limit lets it in.
+    bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +33,9 @@ protected:
     void SetReadOnly(bool readOnly) override;
 
 private:
+    // The context menu's paste goes through WM_PASTE, as the keys' does.
+    void ShowContextMenu(const QPoint& at);
+
     QLineEdit* m_edit;
 };
 

@@ -27,6 +27,7 @@
 #define ODS_DISABLED 0x0004u
 #define ODS_CHECKED 0x0008u
 #define ODS_FOCUS 0x0010u
+#define ODS_DEFAULT 0x0020u
 #define ODS_COMBOBOXEDIT 0x1000u
 
 // The owner-draw styles of list boxes and combo boxes (the same bits in both kinds).

@@ -10,6 +10,7 @@
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <algorithm>
@@ -137,8 +138,17 @@ bool StaticHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
 }
 
 bool StaticHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_label && event->type() == QEvent::Paint)
+    if (watched == m_label && event->type() == QEvent::Paint && !m_paintingDefault) {
         ApplyControlColors(Handle(), WM_CTLCOLORSTATIC, m_label, QPalette::Window, QPalette::WindowText);
+        // WM_PAINT goes to the window first: a static drawn by its own class (a clock) paints
+        // there; its Default() lets the label paint what it shows.
+        PaintThroughWindow(*m_label, [&] {
+            m_paintingDefault = true;
+            QCoreApplication::sendEvent(m_label, event);
+            m_paintingDefault = false;
+        });
+        return true;
+    }
     return WindowHost::eventFilter(watched, event);
 }
 

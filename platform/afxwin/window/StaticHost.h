@@ -34,6 +34,7 @@ private:
     void ShowResource(const CString& name);
 
     QLabel* m_label;
+    bool m_paintingDefault = false; // the label's own paint, inside the window's WM_PAINT
     UINT m_imageKind = IMAGE_BITMAP;
     HANDLE m_image = nullptr;
 };

@@ -237,6 +237,8 @@
 #define CBN_SELCHANGE 1u
 #define CBN_EDITCHANGE 5u
 #define CBN_DROPDOWN 7u
+#define CBN_CLOSEUP 8u
+#define CB_SETEDITSEL 0x0142u
 
 // List box styles, messages and notifications.
 #define LBS_NOTIFY 0x0001u

@@ -175,8 +175,10 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
     SendCreationSize(hWnd);
     if ((style & WS_VISIBLE) && IsWindow(hWnd))
         ::ShowWindow(hWnd, (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOW);
-    else if ((style & WS_CHILD) && IsWindow(hWnd))
-        widget->hide(); // without WS_VISIBLE a child stays hidden when its parent shows, as in Win32
+    else if ((style & WS_CHILD) && IsWindow(hWnd) &&
+             !(widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && !widget->isHidden()))
+        widget->hide(); // without WS_VISIBLE a child stays hidden when its parent shows, as in Win32,
+                        // unless its WM_CREATE showed it
     return IsWindow(hWnd) ? hWnd : nullptr;
 }
 

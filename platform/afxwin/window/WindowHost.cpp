@@ -199,6 +199,12 @@ bool WindowHost::OnKey(QKeyEvent* event, bool down) {
             message(down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP), key));
     if (down && runDefault && !event->text().isEmpty() && FindWindowRecord(m_handle) != nullptr) {
         std::string text = FromQString(event->text());
+        // Ctrl with a letter types its control character (Ctrl+V is 22), whatever text the
+        // platform put on the event.
+        const bool control = event->modifiers().testFlag(Qt::ControlModifier) && !alt;
+        for (char& c : text)
+            if (control && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+                c = static_cast<char>(c & 0x1F);
         for (char c : text)
             runDefault =
                 MessageDispatch::Input(message(alt ? WM_SYSCHAR : WM_CHAR, static_cast<BYTE>(c))) && runDefault;

@@ -1,6 +1,8 @@
 // CDateTime and CDateTimeSpan: fields of OLE dates, locale texts, status, clock and time_t
 // values in the process's time zone, and the European summer time.
 #include "zukcommon/CDateTime.h"
+#include "afx/CTime.h"
+#include "win/WallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +245,33 @@ TEST(DateTime, SummerTimeRangeOfTheEuropeanRule) {
     EXPECT_FALSE(value.CalcSummerTimeRange(0, begin, end));
     EXPECT_EQ(begin, 1.0);
     EXPECT_EQ(end, 2.0);
+}
+
+} // namespace
+
+namespace {
+
+// One wall clock behind every "now": pinned, CTime, COleDateTime and CDateTime all read it.
+TEST(WallClock, APinnedTimeIsTheNowOfEveryDateClass) {
+    std::tm local{};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 2;
+    local.tm_hour = 6;
+    local.tm_min = 30;
+    local.tm_isdst = -1;
+    win::WallClock::Pin(std::mktime(&local));
+    const CTime time = CTime::GetCurrentTime();
+    const COleDateTime ole = COleDateTime::GetCurrentTime();
+    zuk::CDateTime own;
+    own.SetCurrentTime(false, false);
+    win::WallClock::Unpin();
+    EXPECT_EQ(time.GetHour(), 6);
+    EXPECT_EQ(time.GetMinute(), 30);
+    EXPECT_EQ(ole, COleDateTime(2026, 3, 2, 6, 30, 0));
+    EXPECT_EQ(COleDateTime(static_cast<DATE>(own)), COleDateTime(2026, 3, 2, 6, 30, 0));
+    EXPECT_FALSE(win::WallClock::IsPinned());
+    EXPECT_GT(CTime::GetCurrentTime().GetYear(), 2020);
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+// A date and time picker ("SysDateTimePick32") that keeps the value it last showed, follows every
+// change the user makes and can report its value to its owner. The base of the timer list's
+// in-place editor.
+#pragma once
+
+#include "afx/COleDateTime.h"
+#include "afxwin/controls/DateTimeCodes.h"
+#include "afxwin/window/CWnd.h"
+
+class CVARDODateTimeCtrl : public CWnd {
+public:
+    CVARDODateTimeCtrl();
+    ~CVARDODateTimeCtrl() override;
+
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    BOOL SetTime(const COleDateTime& time);
+    BOOL SetFormat(LPCSTR format);
+    // The picker's time; the current time when it shows none.
+    COleDateTime GetWindowTime();
+    static void SysTimeFromCOleDateTime(const COleDateTime& time, SYSTEMTIME& systemTime);
+    const COleDateTime& GetValue() const { return m_value; }
+
+    // Tells the owner the picker's value when it differs from the one kept.
+    virtual void DoDateTimeChange();
+    virtual BOOL OnDateTimeChangeNotify(NMHDR* pNMHDR, LRESULT* pResult);
+
+protected:
+    void OnKillFocus(CWnd* pNewWnd);
+
+    COleDateTime m_value;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,160 @@
+#include "ControlHost.h"
+
+#include "afxwin/testing/WindowTesting.h"
+#include "afxwin/gdi/Clipboard.h"
+#include "afxwin/gdi/GlobalMemory.h"
+#include "win/WallClock.h"
+#include "win/WinUser.h"
+
+#include <QAbstractScrollArea>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+namespace controltest {
+namespace {
+
+std::atomic<int> g_beeps{0};
+
+void CountBeep(DWORD frequency, DWORD duration) {
+    if (frequency == 3000 && duration == 500)
+        ++g_beeps;
+}
+
+// The widget that takes the mouse and the point in it for a client point of the control.
+std::pair<QWidget*, QPoint> MouseTarget(CWnd& window, CPoint at) {
+    QWidget* widget = Widget(window);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        return {area->viewport(), area->viewport()->mapFrom(widget, QPoint(at.x, at.y))};
+    return {widget, QPoint(at.x, at.y)};
+}
+
+} // namespace
+
+ControlHost::ControlHost(const char* title, int width, int height) {
+    CreateEx(0, nullptr, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, width, height, nullptr, nullptr);
+    // Active before the test starts: a late activation would hand the focus back to the window's
+    // first control and close any editor a test opened.
+    if (QWidget* widget = Widget(*this)) {
+        widget->activateWindow();
+        (void)QTest::qWaitForWindowActive(widget, 1000);
+    }
+}
+
+ControlHost::~ControlHost() {
+    if (m_hWnd != nullptr)
+        DestroyWindow();
+}
+
+std::vector<UINT> ControlHost::NotifyCodes(UINT id) const {
+    std::vector<UINT> codes;
+    for (const Received& r : received)
+        if (r.message == WM_NOTIFY && r.id == id)
+            codes.push_back(r.code);
+    return codes;
+}
+
+int ControlHost::CommandCount(UINT id, UINT code) const {
+    return static_cast<int>(std::count_if(received.begin(), received.end(), [&](const Received& r) {
+        return r.message == WM_COMMAND && r.id == id && r.code == code;
+    }));
+}
+
+BOOL ControlHost::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (lParam != 0)
+        received.push_back({WM_COMMAND, LOWORD(wParam), HIWORD(wParam), {}});
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+BOOL ControlHost::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    const size_t size = recordSize ? recordSize(header->code) : sizeof(NMHDR);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(header);
+    received.push_back({WM_NOTIFY, static_cast<UINT>(header->idFrom), header->code,
+                        std::vector<unsigned char>(bytes, bytes + std::max(size, sizeof(NMHDR)))});
+    // The controls' own reflected handling already ran; the host adds nothing.
+    return CWnd::OnNotify(wParam, lParam, pResult);
+}
+
+PinnedClock::PinnedClock(int year, int month, int day, int hour, int minute, int second) {
+    Set(year, month, day, hour, minute, second);
+}
+
+PinnedClock::~PinnedClock() {
+    win::WallClock::Unpin();
+}
+
+void PinnedClock::Set(int year, int month, int day, int hour, int minute, int second) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    win::WallClock::Pin(std::mktime(&local));
+}
+
+BeepCounter::BeepCounter() {
+    g_beeps = 0;
+    win::SetBeepSink(&CountBeep);
+}
+
+BeepCounter::~BeepCounter() {
+    win::SetBeepSink(nullptr);
+}
+
+int BeepCounter::Count() const {
+    return g_beeps.load();
+}
+
+QWidget* Widget(CWnd& window) {
+    return afxwin::testing::WidgetOf(window.m_hWnd);
+}
+
+void Click(CWnd& window, CPoint at) {
+    auto [widget, point] = MouseTarget(window, at);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+}
+
+void PressAt(CWnd& window, CPoint at) {
+    auto [widget, point] = MouseTarget(window, at);
+    QTest::mousePress(widget, Qt::LeftButton, {}, point);
+}
+
+void ReleaseAt(CWnd& window, CPoint at) {
+    auto [widget, point] = MouseTarget(window, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, point);
+}
+
+void Settle(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    afxwin::testing::RunUntil([&] { return timer.elapsed() >= milliseconds; }, milliseconds + 1000);
+}
+
+std::string Shot(CWnd& window, const std::string& name) {
+    Settle();
+    return afxwin::testing::SaveScreenshot(window.m_hWnd, name);
+}
+
+void PutOnClipboard(const char* text) {
+    if (!::OpenClipboard(nullptr)) {
+        ADD_FAILURE() << "the clipboard did not open";
+        return;
+    }
+    ::EmptyClipboard();
+    const size_t size = std::strlen(text) + 1;
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(::GlobalLock(block), text, size);
+    ::GlobalUnlock(block);
+    ::SetClipboardData(CF_TEXT, block);
+    ::CloseClipboard();
+}
+
+} // namespace controltest
