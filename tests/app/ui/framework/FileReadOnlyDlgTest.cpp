@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QTemporaryDir>
@@ -76,7 +77,7 @@ TEST(FileReadOnlyDlg, TheViewRefusesToRenameDeleteOrMakeAFolderAndTheChoiceIsRea
     responder.ExpectDriven(ModalKind::FileDialog, [&](HWND h) {
         auto* files = WidgetOf(h)->findChild<QFileDialog*>();
         ASSERT_NE(files, nullptr);
-        EXPECT_TRUE(files->testOption(QFileDialog::ReadOnly));
+        EXPECT_TRUE(files->findChild<QFileSystemModel*>()->isReadOnly());
         if (QWidget* newFolder = files->findChild<QWidget*>(QStringLiteral("newFolderButton")))
             EXPECT_FALSE(newFolder->isVisible());
         const auto views = files->findChildren<QAbstractItemView*>();
