@@ -76,7 +76,7 @@ template <class Record> Record* Required(Record* record, const CString& missing)
     return record;
 }
 
-CVARDOConfigurationCollection& Configuration(const CVARDOTroviBox& device) {
+CVARDOConfigurationCollection& WorkSpaceConfiguration(const CVARDOTroviBox& device) {
     return CVARDOXml::Present(device.GetConfigurationCollection());
 }
 
@@ -304,7 +304,7 @@ bool CVARDOWorkSpace::SetForAllDevicesWithMacTCPIPSettings(const CString& mac, N
                 if (Required(device.GetConnection(), CString(operation) + " - Failed to get device connection") ==
                     nullptr)
                     return nullptr;
-                return Required(Configuration(device).GetTcpIp().get(),
+                return Required(WorkSpaceConfiguration(device).GetTcpIp().get(),
                                 CString(operation) + " - Failed to get device tcp/ip settings");
             },
             [](const CVARDOTcpIp& from, CVARDOTcpIp& to, CVARDOTroviBox& device) {
@@ -321,7 +321,7 @@ bool CVARDOWorkSpace::SetForAllDevicesWithMacTcpIpTargets(const CString& mac, CV
         return Propagate(
             operation, "CVARDOWorkSpace::SetForAllDevicesWithMacTcpIpTargets - Invalid tcp/ip targets", mac, targets,
             [&](CVARDOTroviBox& device) {
-                return Required(Configuration(device).GetTcpIpTargets(),
+                return Required(WorkSpaceConfiguration(device).GetTcpIpTargets(),
                                 CString(operation) + " - Failed to get tcp/ip targets");
             },
             [](const CVARDOTcpIpTargets& from, CVARDOTcpIpTargets& to, CVARDOTroviBox&) {
@@ -336,7 +336,7 @@ bool CVARDOWorkSpace::SetForAllDevicesWithMacEmailTargets(const CString& mac, CV
         return Propagate(
             operation, "CVARDOWorkSpace::SetForAllDevicesWithMacEmailTargets - Invalid email targets", mac, targets,
             [&](CVARDOTroviBox& device) {
-                return Required(Configuration(device).GetEmailTargets(),
+                return Required(WorkSpaceConfiguration(device).GetEmailTargets(),
                                 CString(operation) + " - Failed to get device e-mail targets");
             },
             [](const CVARDOEmailTargets& from, CVARDOEmailTargets& to, CVARDOTroviBox&) {
@@ -351,7 +351,7 @@ bool CVARDOWorkSpace::SetForAllDevicesWithMacPhoneTargets(const CString& mac, CV
         return Propagate(
             operation, "CVARDOWorkSpace::SetForAllDevicesWithMacPhoneTargets - Invalid phone targets", mac, targets,
             [&](CVARDOTroviBox& device) {
-                return Required(Configuration(device).GetTelephoneTargets(),
+                return Required(WorkSpaceConfiguration(device).GetTelephoneTargets(),
                                 CString(operation) + " - Failed to get device phone targets");
             },
             [](const CVARDOTelephoneTargets& from, CVARDOTelephoneTargets& to, CVARDOTroviBox&) {

@@ -52,7 +52,7 @@ const ChannelGroup kChannelGroups[] = {
     {"RelayChannels", CVARDOChannel::RELAY, "Failed to read relay channels"},
 };
 
-bool Fail(const char* step, const char* text) {
+bool ReaderFail(const char* step, const char* text) {
     vardo::LogFailure(CString("CVARDONetworkCollection::") + step + " - " + text);
     return false;
 }
@@ -205,7 +205,7 @@ void CVARDONetworkCollection::DocumentDeleter::operator()(_xmlDoc* document) con
 bool CVARDONetworkCollection::startRead() {
     return Step("startRead", [&] {
         if (m_configFileName.IsEmpty())
-            return Fail("startRead", "Invalid config file name");
+            return ReaderFail("startRead", "Invalid config file name");
         std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> parser(xmlNewParserCtxt(), xmlFreeParserCtxt);
         // No network, no DTD and no entity substitution: the file cannot make the reader fetch
         // or expand anything.
@@ -227,9 +227,9 @@ bool CVARDONetworkCollection::startRead() {
         }
         xmlNode* root = xmlDocGetRootElement(m_document.get());
         if (root == nullptr)
-            return Fail("startRead", "Failed to load root");
+            return ReaderFail("startRead", "Failed to load root");
         if (!ReadRoot(root))
-            return Fail("startRead", "Failed to read root");
+            return ReaderFail("startRead", "Failed to read root");
         return true;
     });
 }
@@ -237,12 +237,12 @@ bool CVARDONetworkCollection::startRead() {
 bool CVARDONetworkCollection::ReadRoot(Node* root) {
     return Step("ReadRoot", [&] {
         if (!Is(NodeName(root), "Server"))
-            return Fail("ReadRoot", "Invalid root name");
+            return ReaderFail("ReadRoot", "Invalid root name");
         Reading reading{GetName(), GetId()};
         if (!ReadRootChildren(root, reading))
-            return Fail("ReadRoot", "Failed to read root children");
+            return ReaderFail("ReadRoot", "Failed to read root children");
         if (!RemoveAllNetworks())
-            return Fail("ReadRoot", "Failed to remove all networks");
+            return ReaderFail("ReadRoot", "Failed to remove all networks");
         m_networks.swap(reading.networks);
         SetName(reading.name);
         SetId(reading.id);
@@ -258,7 +258,7 @@ bool CVARDONetworkCollection::ReadRootChildren(Node* root, Reading& reading) {
             if (Is(name, "SelfRegInfo"))
                 continue;
             if (!Is(name, "BrowseElement"))
-                return Fail("ReadRootChildren", "Invalid OPC config file");
+                return ReaderFail("ReadRootChildren", "Invalid OPC config file");
             if (!ReadNetworkCollection(child, reading))
                 return false;
         }
@@ -270,14 +270,14 @@ bool CVARDONetworkCollection::ReadNetworkCollection(Node* node, Reading& reading
     return Step("ReadNetworkCollection", [&] {
         for (const Attribute& attribute : Attributes(node)) {
             if (attribute.value.IsEmpty())
-                return Fail("ReadNetworkCollection", "Invalid network attribute value");
+                return ReaderFail("ReadNetworkCollection", "Invalid network attribute value");
             if (Is(attribute.name, "ElementName"))
                 reading.name = attribute.value;
             else if (Is(attribute.name, "ElementID"))
                 reading.id = attribute.value;
         }
         if (!ReadNetworksChildren(node, reading))
-            return Fail("ReadNetworkCollection", "Failed to read networks children");
+            return ReaderFail("ReadNetworkCollection", "Failed to read networks children");
         return true;
     });
 }
@@ -286,7 +286,7 @@ bool CVARDONetworkCollection::ReadNetworksChildren(Node* node, Reading& reading)
     return Step("ReadNetworksChildren", [&] {
         for (xmlNode* child : Children(node)) {
             if (!Is(NodeName(child), "Children"))
-                return Fail("ReadNetworksChildren", "Invalid networks children");
+                return ReaderFail("ReadNetworksChildren", "Invalid networks children");
             // A network that cannot be read is left out; the others are read.
             for (xmlNode* network : Children(child))
                 ReadNetwork(network, reading);
@@ -298,11 +298,11 @@ bool CVARDONetworkCollection::ReadNetworksChildren(Node* node, Reading& reading)
 bool CVARDONetworkCollection::ReadNetwork(Node* node, Reading& reading) {
     return Step("ReadNetwork", [&] {
         if (!Is(NodeName(node), "BrowseElement"))
-            return Fail("ReadNetwork", "Invalid network node");
+            return ReaderFail("ReadNetwork", "Invalid network node");
         auto network = std::make_unique<CVARDONetwork>();
         for (const Attribute& attribute : Attributes(node)) {
             if (attribute.value.IsEmpty())
-                return Fail("ReadNetwork", "Invalid network attribute value");
+                return ReaderFail("ReadNetwork", "Invalid network attribute value");
             if (Is(attribute.name, "ElementName"))
                 network->SetName(attribute.value);
             else if (Is(attribute.name, "ElementID"))
@@ -310,12 +310,12 @@ bool CVARDONetworkCollection::ReadNetwork(Node* node, Reading& reading) {
         }
         for (xmlNode* child : Children(node)) {
             if (!Is(NodeName(child), "Children"))
-                return Fail("ReadNetwork", "Invalid OPC config file");
+                return ReaderFail("ReadNetwork", "Invalid OPC config file");
             if (!ReadNetworkAttributes(child, *network))
-                return Fail("ReadNetwork", "Failed to read network attributes");
+                return ReaderFail("ReadNetwork", "Failed to read network attributes");
         }
         if (!AddNetworkTo(*reading.networks, network.get()))
-            return Fail("ReadNetwork", "Failed to add network");
+            return ReaderFail("ReadNetwork", "Failed to add network");
         network.release();
         return true;
     });
@@ -325,19 +325,19 @@ bool CVARDONetworkCollection::ReadNetworkAttributes(Node* node, CVARDONetwork& n
     return Step("ReadNetworkAttributes", [&] {
         for (xmlNode* child : Children(node)) {
             if (!Is(NodeName(child), "BrowseElement"))
-                return Fail("ReadNetworkAttributes", "Invalid attribute children");
+                return ReaderFail("ReadNetworkAttributes", "Invalid attribute children");
             for (const Attribute& attribute : Attributes(child)) {
                 if (attribute.value.IsEmpty())
-                    return Fail("ReadNetworkAttributes", "Invalid network attribute value");
+                    return ReaderFail("ReadNetworkAttributes", "Invalid network attribute value");
                 if (!Is(attribute.name, "ElementType"))
                     continue;
                 if (Is(attribute.value, "NetworkAttribute") && !ReadNetworkConnectionAttributes(child, network))
-                    return Fail("ReadNetworkAttributes", "Failed to read network connection attribute");
+                    return ReaderFail("ReadNetworkAttributes", "Failed to read network connection attribute");
                 if (Is(attribute.value, "Programs") && !ReadNetworkPrograms(child, network))
-                    return Fail("ReadNetworkAttributes", "Failed to read network programs");
+                    return ReaderFail("ReadNetworkAttributes", "Failed to read network programs");
                 for (const ChannelGroup& group : kChannelGroups) {
                     if (Is(attribute.value, group.elementType) && !ReadChannels(child, network, group.kind, "", ""))
-                        return Fail("ReadNetworkAttributes", group.failure);
+                        return ReaderFail("ReadNetworkAttributes", group.failure);
                 }
             }
         }
@@ -349,17 +349,17 @@ bool CVARDONetworkCollection::ReadNetworkConnectionAttributes(Node* node, CVARDO
     return Step("ReadNetworkConnectionAttributes", [&] {
         CVARDONetworkAttribute* attribute = network.GetNetworkAttribute();
         if (attribute == nullptr)
-            return Fail("ReadNetworkConnectionAttributes", "Failed to get network attribute");
+            return ReaderFail("ReadNetworkConnectionAttributes", "Failed to get network attribute");
         for (xmlNode* item : Children(node)) {
             if (!Is(NodeName(item), "Item"))
-                return Fail("ReadNetworkConnectionAttributes", "Invalid item");
+                return ReaderFail("ReadNetworkConnectionAttributes", "Invalid item");
             for (xmlNode* property : Children(item)) {
                 const CString name = NodeName(property);
                 // The item's Value carries only the polling figures, which are fixed.
                 if (Is(name, "Value"))
                     continue;
                 if (!Is(name, "Property"))
-                    return Fail("ReadNetworkConnectionAttributes", "Invalid item property");
+                    return ReaderFail("ReadNetworkConnectionAttributes", "Invalid item property");
                 if (!ReadConnectionProperty(property, *attribute))
                     return false;
             }
@@ -372,7 +372,7 @@ bool CVARDONetworkCollection::ReadConnectionProperty(Node* property, CVARDONetwo
     const char* const step = "ReadNetworkConnectionAttributes";
     for (const Attribute& each : Attributes(property)) {
         if (each.value.IsEmpty())
-            return Fail(step, "Invalid property attribute value");
+            return ReaderFail(step, "Invalid property attribute value");
         if (!Is(each.name, "PropertyName"))
             continue;
         const CString text = Text(property);
@@ -381,7 +381,7 @@ bool CVARDONetworkCollection::ReadConnectionProperty(Node* property, CVARDONetwo
             const InterfaceText* known = std::find_if(std::begin(kInterfaces), std::end(kInterfaces),
                                                       [&](const InterfaceText& entry) { return text == entry.text; });
             if (known == std::end(kInterfaces))
-                return Fail(step, "Invalid network type interface");
+                return ReaderFail(step, "Invalid network type interface");
             attribute.SetType(text);
             attribute.SetInterface(text);
             attribute.SetInterfaceType(known->kind);
@@ -411,12 +411,12 @@ bool CVARDONetworkCollection::ReadNetworkPrograms(Node* node, CVARDONetwork& net
     return Step("ReadNetworkPrograms", [&] {
         xmlNode* first = FirstChild(node);
         if (first == nullptr)
-            return Fail("ReadNetworkPrograms", "Failed to get prgrams children");
+            return ReaderFail("ReadNetworkPrograms", "Failed to get prgrams children");
         if (!Is(NodeName(first), "Children"))
             return true;
         for (xmlNode* program : Children(first)) {
             if (Is(NodeName(program), "BrowseElement") && !ReadNetworkProgram(program, network))
-                return Fail("ReadNetworkPrograms", "Failed to read network program");
+                return ReaderFail("ReadNetworkPrograms", "Failed to read network program");
         }
         return true;
     });
@@ -428,14 +428,14 @@ bool CVARDONetworkCollection::ReadNetworkProgram(Node* node, CVARDONetwork& netw
         CString id;
         for (const Attribute& attribute : Attributes(node)) {
             if (attribute.value.IsEmpty())
-                return Fail("ReadNetworkProgram", "Invalid network attribute value");
+                return ReaderFail("ReadNetworkProgram", "Invalid network attribute value");
             if (Is(attribute.name, "ElementName"))
                 name = attribute.value;
             else if (Is(attribute.name, "ElementID"))
                 id = attribute.value;
         }
         if (!ReadChannels(node, network, CVARDOChannel::PROGRAM, id, WithoutIdPrefix(name, id)))
-            return Fail("ReadNetworkProgram", "Failed to read network program channels");
+            return ReaderFail("ReadNetworkProgram", "Failed to read network program channels");
         return true;
     });
 }
@@ -445,7 +445,7 @@ bool CVARDONetworkCollection::ReadChannels(Node* node, CVARDONetwork& network, i
     return Step("ReadChannels", [&] {
         xmlNode* first = FirstChild(node);
         if (first == nullptr)
-            return Fail("ReadChannels", "Failed to get first child");
+            return ReaderFail("ReadChannels", "Failed to get first child");
         for (xmlNode* element : Children(first)) {
             if (Is(NodeName(element), "BrowseElement") && !ReadChannel(element, network, kind, programId, programName))
                 return false;
@@ -461,7 +461,7 @@ bool CVARDONetworkCollection::ReadChannel(Node* node, CVARDONetwork& network, in
     channel->SetProgramName(programName);
     for (const Attribute& attribute : Attributes(node)) {
         if (attribute.value.IsEmpty())
-            return Fail("ReadChannels", "Invalid property attribute value");
+            return ReaderFail("ReadChannels", "Invalid property attribute value");
         if (Is(attribute.name, "ElementName"))
             channel->SetName(attribute.value);
         else if (Is(attribute.name, "ElementID"))
@@ -469,7 +469,7 @@ bool CVARDONetworkCollection::ReadChannel(Node* node, CVARDONetwork& network, in
     }
     xmlNode* item = FirstChild(node);
     if (item == nullptr)
-        return Fail("ReadChannels", "Failed to get channel item");
+        return ReaderFail("ReadChannels", "Failed to get channel item");
     if (Is(NodeName(item), "Item") && !ReadChannelItem(item, *channel))
         return false;
     long x = 0;
@@ -518,7 +518,7 @@ bool CVARDONetworkCollection::ReadChannelItem(Node* item, CVARDOChannel& channel
             if (attribute.value.IsEmpty() && Is(attribute.name, "xsi:type"))
                 continue;
             if (attribute.value.IsEmpty())
-                return Fail("ReadChannels", "Invalid property attribute value");
+                return ReaderFail("ReadChannels", "Invalid property attribute value");
             if (Is(attribute.name, "Period"))
                 channel.SetPeriod(WholeNumber(attribute.value));
             else if (Is(attribute.name, "SamplingRate"))

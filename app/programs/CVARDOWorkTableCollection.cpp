@@ -16,7 +16,7 @@
 
 namespace {
 
-long Number(const CString& text) {
+long CollectionNumber(const CString& text) {
     return CVARDONumberReader::ToLong(text);
 }
 
@@ -26,7 +26,7 @@ CString PositionText(int position) {
 
 // "1" to "16" exactly as the writer and the lookups expect them: no sign, no leading zero.
 bool IsPlainPosition(const CString& text) {
-    const long value = Number(text);
+    const long value = CollectionNumber(text);
     return value >= 1 && value <= CVARDOWorkTableCollection::kMaxPrograms &&
            PositionText(static_cast<int>(value)) == text;
 }
@@ -114,7 +114,7 @@ CVARDOWorkTable* CVARDOWorkTableCollection::GetProgramWithId(CString uniqueId) c
 CVARDOWorkTable* CVARDOWorkTableCollection::GetProgramWithPosition(CString position) const {
     return vardo::Guarded("CVARDOWorkTableCollection::GetProgramWithPosition", static_cast<CVARDOWorkTable*>(nullptr),
                           [&] {
-                              const long value = Number(position);
+                              const long value = CollectionNumber(position);
                               if (value < 1 || value > kMaxPrograms)
                                   return static_cast<CVARDOWorkTable*>(nullptr);
                               return FindProgram([&](const CVARDOWorkTable& program) {
@@ -484,7 +484,7 @@ std::map<CString, long> CVARDOWorkTableCollection::GetAllEntryTableIds() const {
         const CVARDOWorkTable* program = GetProgramWithPosition(PositionText(position));
         for (int index = 0; program != nullptr && index < program->GetEntryCount(); ++index) {
             if (const CVARDOWorkTableEntry* entry = program->getEntryAt(index))
-                snapshot[entry->GetUniqueId()] = Number(entry->GetId());
+                snapshot[entry->GetUniqueId()] = CollectionNumber(entry->GetId());
         }
     }
     return snapshot;
@@ -611,7 +611,7 @@ bool CVARDOWorkTableCollection::GetAllReferencesForEntryWithId(CString uniqueId,
                 reference->SetType(entry->GetTypeName());
             } else {
                 reference->SetTableId(key);
-                const long value = Number(key);
+                const long value = CollectionNumber(key);
                 if (value > 0 && value < 10000) {
                     if (const CVARDOWorkTableEntry* target = getEntryWithTableId(key)) {
                         reference->SetExternal(false);

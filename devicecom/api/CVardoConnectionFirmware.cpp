@@ -63,20 +63,20 @@ enum ProgressText : UINT {
     kBoardMismatch = 124,
 };
 
-using Bytes = std::vector<char>;
+using FileBytes = std::vector<char>;
 
-std::optional<Bytes> ReadWholeFile(const CString& path) {
+std::optional<FileBytes> ReadWholeFile(const CString& path) {
     std::ifstream file(win::PosixPath(path.GetString()), std::ios::binary);
     if (!file)
         return std::nullopt;
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return FileBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 bool Exists(const CString& path) {
     return GetFileAttributes(path.GetString()) != INVALID_FILE_ATTRIBUTES;
 }
 
-DWORD Crc32(const Bytes& bytes) {
+DWORD Crc32(const FileBytes& bytes) {
     zuk::Ccrc32 crc;
     return crc.crc32block(bytes.data(), bytes.size());
 }
@@ -192,9 +192,9 @@ bool CVardoConnection::SendFirmware(BSTR path, IZukProgressCtrl* control) {
             return refuse("CVardoConnection::UploadFirmware - crc checksum file does not exist", kCrcFileMissing,
                           kFileRefusalMs);
         LogLine(CMonitor::Info, "CVardoConnection::UploadFirmware - testing crc's of supplied files...");
-        const std::optional<Bytes> imageBytes = ReadWholeFile(image);
-        const std::optional<Bytes> bootBytes = ReadWholeFile(boot);
-        const std::optional<Bytes> sumText = ReadWholeFile(sums);
+        const std::optional<FileBytes> imageBytes = ReadWholeFile(image);
+        const std::optional<FileBytes> bootBytes = ReadWholeFile(boot);
+        const std::optional<FileBytes> sumText = ReadWholeFile(sums);
         if (!imageBytes || !bootBytes || !sumText)
             return refuse("CVardoConnection::UploadFirmware - exception", kException, kFileRefusalMs);
         const CrcCheck check = CheckSums(zuk::DString(sumText->data(), static_cast<long>(sumText->size())),

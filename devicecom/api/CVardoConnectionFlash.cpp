@@ -50,7 +50,7 @@ constexpr double kSearchByBlockBefore = 36500.0;  // 6 December 1999
 constexpr double kNothingDecodedBefore = 29300.0; // 20 March 1980
 constexpr LONG kFirstRangeBlock = 82;
 
-CString FormatDate(DATE date) {
+CString FormatFlashDate(DATE date) {
     return zuk::CDateTime(date).Format(1031, 0);
 }
 
@@ -155,7 +155,8 @@ int CVardoConnection::ReadFlashInternal(VARIANT& startTime, VARIANT& flashType, 
             timeout += kRoutedExtraTimeout;
         if (m_debugFlag != 0)
             LogFormat(CMonitor::Info, "CVardoConnection::ReadFlashInternal - Start: %s, Flash: %02x, Continue: %d",
-                      FormatDate(startTime.date).GetString(), flashType.bVal, static_cast<int>(continuation->ulVal));
+                      FormatFlashDate(startTime.date).GetString(), flashType.bVal,
+                      static_cast<int>(continuation->ulVal));
         int received = 0;
         SHORT code = Exchange(kReadBlocks, request, timeout, &received);
         if (received == 0) {
@@ -338,7 +339,7 @@ STDMETHODIMP CVardoConnection::ReadFlashToEnd(VARIANT StartTime, VARIANT FlashTy
                     lastGood = current;
                 if (blocks > 0) {
                     LogFormat(CMonitor::Notice, "CVardoConnection::ReadFlashToEnd - succeeded -> time: %s (%d/%d)",
-                              FormatDate(LastTimeOf(created)).GetString(), blocks, static_cast<int>(current));
+                              FormatFlashDate(LastTimeOf(created)).GetString(), blocks, static_cast<int>(current));
                     retries = kWalkRetries;
                 } else {
                     LogFormat(CMonitor::Notice, "CVardoConnection::ReadFlashToEnd - no data received (%d/%d)", blocks,

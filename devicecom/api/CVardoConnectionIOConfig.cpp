@@ -14,7 +14,7 @@ using namespace QXL_VARDO;
 
 namespace {
 
-constexpr int kChannels = 8;
+constexpr int kConfigChannels = 8;
 constexpr int kTariffs = 4;
 constexpr int kRelays = 2;
 constexpr float kMaxFactor = 32000.0f;
@@ -59,7 +59,8 @@ bool Doubles(const VARIANT* argument, INT_PTR count, zuk::CDoubleArray& values, 
     return true;
 }
 
-bool Bytes(const VARIANT* argument, long count, zuk::DString& bytes, const char* unreadable, const char* wrongSize) {
+bool ArgumentBytes(const VARIANT* argument, long count, zuk::DString& bytes, const char* unreadable,
+                   const char* wrongSize) {
     if (!zuk::CVariantUtilities::DStringFromSafeArray(bytes, ArrayOf(argument))) {
         LogLine(CMonitor::Error, unreadable);
         return false;
@@ -107,7 +108,7 @@ bool SendBlock(CVardoConnection& connection, SHORT command, int timeout, zuk::DS
 // The 8 floats of a reply from `offset` on, `stride` bytes apart, as an array output.
 bool PutFloats(VARIANT* out, CRecordCursor& reply, ULONG offset, ULONG stride) {
     zuk::CDoubleArray values;
-    for (ULONG i = 0; i < kChannels; ++i)
+    for (ULONG i = 0; i < kConfigChannels; ++i)
         values.Add(reply.ReadAt<float>(offset + stride * i));
     return PutDoubles(out, values);
 }
@@ -143,7 +144,7 @@ STDMETHODIMP CVardoConnection::SetCounter(VARIANT channel, VARIANT Value, VARIAN
     if (FAILED(hr))
         return hr;
     CVariantArg::Write<bool>(pResult, false);
-    if (number < 0 || number >= kChannels) {
+    if (number < 0 || number >= kConfigChannels) {
         LogLine(CMonitor::Notice, "CVardoConnection::SetCounter - invalid channel index");
         return S_OK;
     }
@@ -180,19 +181,19 @@ STDMETHODIMP CVardoConnection::SetCounterFactors(VARIANT* dblArrayFactors, VARIA
         zuk::CDoubleArray factors;
         zuk::DString units;
         zuk::DString tariffs;
-        if (!Doubles(dblArrayFactors, kChannels, factors,
+        if (!Doubles(dblArrayFactors, kConfigChannels, factors,
                      "CVardoConnection::SetCounterFactors - invalid counter factor parameter (safearray of 8 dbl's)",
                      "CVardoConnection::SetCounterFactors - invalid counter factor size (safearray of 8 dbl's)") ||
-            !Bytes(saUnits, kChannels, units,
-                   "CVardoConnection::SetCounterFactors - invalid unit parameter (safearray of 8 bytes)",
-                   "CVardoConnection::SetCounterFactors - invalid unit size (safearray of 8 bytes)") ||
-            !Bytes(bTariff, kTariffs, tariffs,
-                   "CVardoConnection::SetCounterFactors - invalid tariff parameter (safearray of 4 bytes)",
-                   "CVardoConnection::SetCounterFactors - invalid tariff size (safearray of 4 bytes)"))
+            !ArgumentBytes(saUnits, kConfigChannels, units,
+                           "CVardoConnection::SetCounterFactors - invalid unit parameter (safearray of 8 bytes)",
+                           "CVardoConnection::SetCounterFactors - invalid unit size (safearray of 8 bytes)") ||
+            !ArgumentBytes(bTariff, kTariffs, tariffs,
+                           "CVardoConnection::SetCounterFactors - invalid tariff parameter (safearray of 4 bytes)",
+                           "CVardoConnection::SetCounterFactors - invalid tariff size (safearray of 4 bytes)"))
             return S_OK;
         zuk::DString block = Zeros(kCounterBlock);
         CRecordCursor cursor(block);
-        for (int i = 0; i < kChannels; ++i) {
+        for (int i = 0; i < kConfigChannels; ++i) {
             float factor = static_cast<float>(factors[i]);
             if (factor == 0.0f) {
                 LogLine(CMonitor::Warning, "CVardoConnection::SetCounterFactors - zero counter factor. Setting to 1.0");
@@ -235,7 +236,7 @@ STDMETHODIMP CVardoConnection::GetCounterFactors(VARIANT* dblArrayFactors, VARIA
             return S_OK;
         }
         CRecordCursor cursor(reply);
-        const zuk::DString units(reply.getstr() + 32, kChannels);
+        const zuk::DString units(reply.getstr() + 32, kConfigChannels);
         const BYTE tariffBits = cursor.ReadAt<BYTE>(40);
         zuk::DString tariffs;
         for (int i = 0; i < kTariffs; ++i)
@@ -268,13 +269,13 @@ STDMETHODIMP CVardoConnection::SetTempatureOffsets(VARIANT* dblArrayFactors, VAR
         return S_OK;
     return Guarded("CVardoConnection::SetTempatureOffsets - exception", S_OK, [&] {
         zuk::CDoubleArray offsets;
-        if (!Doubles(dblArrayFactors, kChannels, offsets,
+        if (!Doubles(dblArrayFactors, kConfigChannels, offsets,
                      "CVardoConnection::SetTempatureOffsets - invalid parameter (safearray of 8 dbl's)",
                      "CVardoConnection::SetTempatureOffsets - invalid offset size (safearray of 8 dbl's)"))
             return S_OK;
-        zuk::DString block = Zeros(4 * kChannels);
+        zuk::DString block = Zeros(4 * kConfigChannels);
         CRecordCursor cursor(block);
-        for (int i = 0; i < kChannels; ++i)
+        for (int i = 0; i < kConfigChannels; ++i)
             cursor.Write(static_cast<float>(offsets[i]));
         CVariantArg::Write<bool>(pResult, SendBlock(*this, kSetTemperatureOffsets, 6, block));
         return S_OK;
@@ -289,7 +290,7 @@ STDMETHODIMP CVardoConnection::GetTemperatureOffsets(VARIANT* dblArrayFactors) {
         return S_OK;
     return Guarded("CVardoConnection::GetTemperatureOffsets - exception", S_OK, [&] {
         zuk::DString reply;
-        if (!ReadBlock(*this, kGetTemperatureOffsets, 6, reply, 4 * kChannels, 4 * kChannels)) {
+        if (!ReadBlock(*this, kGetTemperatureOffsets, 6, reply, 4 * kConfigChannels, 4 * kConfigChannels)) {
             LogLine(CMonitor::Notice, "CVardoConnection::GetTemperatureOffsets - invalid data received");
             return S_OK;
         }
@@ -308,19 +309,19 @@ STDMETHODIMP CVardoConnection::SetADSettings(VARIANT* enTypUC, VARIANT* Units, V
         return S_OK;
     return Guarded("CVardoConnection::SetADSettings - exception", S_OK, [&] {
         zuk::DString units;
-        if (!Bytes(Units, kChannels, units,
-                   "CVardoConnection::SetADSettings - invalid unit parameter (safearray of 8 bytes)",
-                   "CVardoConnection::SetADSettings - invalid unit parameter size (safearray of 8 bytes)"))
+        if (!ArgumentBytes(Units, kConfigChannels, units,
+                           "CVardoConnection::SetADSettings - invalid unit parameter (safearray of 8 bytes)",
+                           "CVardoConnection::SetADSettings - invalid unit parameter size (safearray of 8 bytes)"))
             return S_OK;
         zuk::CIntArray settings;
         if (!zuk::CVariantUtilities::CIntArrayFromSafeArray(settings, ArrayOf(enTypUC)) ||
-            settings.GetSize() < kChannels) {
+            settings.GetSize() < kConfigChannels) {
             LogLine(CMonitor::Error, "CVardoConnection::SetADSettings - invalid AD settings (safearray of 8 int's)");
             return S_OK;
         }
-        zuk::DString block = Zeros(4 * kChannels);
+        zuk::DString block = Zeros(4 * kConfigChannels);
         CRecordCursor cursor(block);
-        for (int i = 0; i < kChannels; ++i) {
+        for (int i = 0; i < kConfigChannels; ++i) {
             const ADRange* range = nullptr;
             for (const ADRange& candidate : kADRanges)
                 if (candidate.setting == settings[i])
@@ -347,14 +348,14 @@ STDMETHODIMP CVardoConnection::GetADSettings(VARIANT* enTypUC, VARIANT* Units) {
         return S_OK;
     return Guarded("CVardoConnection::GetADSettings - exception", S_OK, [&] {
         zuk::DString reply;
-        if (!ReadBlock(*this, kGetADSettings, 6, reply, 4 * kChannels, 4 * kChannels)) {
+        if (!ReadBlock(*this, kGetADSettings, 6, reply, 4 * kConfigChannels, 4 * kConfigChannels)) {
             LogLine(CMonitor::Notice, "CVardoConnection::GetADSettings - invalid data received");
             return S_OK;
         }
         CRecordCursor cursor(reply);
         zuk::CIntArray settings;
         zuk::DString units;
-        for (ULONG i = 0; i < kChannels; ++i) {
+        for (ULONG i = 0; i < kConfigChannels; ++i) {
             settings.Add(
                 SettingOf(cursor.ReadAt<BYTE>(4 * i), cursor.ReadAt<BYTE>(4 * i + 1), cursor.ReadAt<BYTE>(4 * i + 2)));
             units << static_cast<char>(cursor.ReadAt<BYTE>(4 * i + 3));
@@ -376,16 +377,16 @@ STDMETHODIMP CVardoConnection::SetADConversions(VARIANT* dblOffsets, VARIANT* db
     return Guarded("CVardoConnection::SetADConversions - exception", S_OK, [&] {
         zuk::CDoubleArray offsets;
         zuk::CDoubleArray slopes;
-        if (!Doubles(dblOffsets, kChannels, offsets,
+        if (!Doubles(dblOffsets, kConfigChannels, offsets,
                      "CVardoConnection::SetADConversions - invalid offset array (safearray of 8 dbl's)",
                      "CVardoConnection::SetADConversions - invalid offset size (safearray of 8 dbl's)") ||
-            !Doubles(dblSlopes, kChannels, slopes,
+            !Doubles(dblSlopes, kConfigChannels, slopes,
                      "CVardoConnection::SetADConversions - invalid slope array (safearray of 8 dbl's)",
                      "CVardoConnection::SetADConversions - invalid slope size (safearray of 8 dbl's)"))
             return S_OK;
-        zuk::DString block = Zeros(8 * kChannels);
+        zuk::DString block = Zeros(8 * kConfigChannels);
         CRecordCursor cursor(block);
-        for (int i = 0; i < kChannels; ++i) {
+        for (int i = 0; i < kConfigChannels; ++i) {
             cursor.Write(static_cast<float>(offsets[i]));
             cursor.Write(static_cast<float>(slopes[i]));
         }
@@ -403,7 +404,7 @@ STDMETHODIMP CVardoConnection::GetADConversions(VARIANT* dblOffsets, VARIANT* db
         return S_OK;
     return Guarded("CVardoConnection::GetADConversions - exception", S_OK, [&] {
         zuk::DString reply;
-        if (!ReadBlock(*this, kGetADConversions, 6, reply, 8 * kChannels, 8 * kChannels)) {
+        if (!ReadBlock(*this, kGetADConversions, 6, reply, 8 * kConfigChannels, 8 * kConfigChannels)) {
             LogLine(CMonitor::Notice, "CVardoConnection::GetADConversions - invalid data received");
             return S_OK;
         }

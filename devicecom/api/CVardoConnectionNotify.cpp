@@ -32,7 +32,7 @@ constexpr int kFirmwareIPTargets = 2203;
 constexpr int kFirmwareNetworkState = 2503;
 constexpr int kLinkKindTcp = 4;
 
-constexpr long kMaxText = 255;
+constexpr long kNotifyMaxText = 255;
 constexpr long kShortEmailLimit = 256;
 constexpr long kLongEmailContent = 510;
 constexpr long kLongEmailRecord = 512;
@@ -70,7 +70,7 @@ constexpr GsmWord kGsmWords[] = {
 
 // Appends a length byte and the text; false when the text is too long for its length byte.
 bool AppendCounted(zuk::DString& record, const CString& text) {
-    if (text.GetLength() > kMaxText)
+    if (text.GetLength() > kNotifyMaxText)
         return false;
     record << static_cast<unsigned char>(text.GetLength());
     record.addstr(text.GetString(), text.GetLength());

@@ -37,7 +37,7 @@ constexpr long kTimerDayLength = 5;
 constexpr long kMaxTimerDaysPayload = 512;
 // A device time below this ends the list of timer days.
 constexpr DWORD kTimerDaysEnd = 1000;
-constexpr LCID kGermanLocale = 0x0407;
+constexpr LCID kTimersGermanLocale = 0x0407;
 
 struct Timer {
     std::uint16_t id;
@@ -144,7 +144,7 @@ std::size_t BlockCount(int firmware) {
 }
 
 CString DayText(DATE day) {
-    return zuk::CDateTime(day).Format(kGermanLocale, 0);
+    return zuk::CDateTime(day).Format(kTimersGermanLocale, 0);
 }
 
 // The timer day records and the closing zero record; false (logged) when an entry does not fit.

@@ -31,7 +31,7 @@ constexpr long kNamesOffset = kVarsPerBlock * kSlotLength;
 constexpr long kBlockLength = 512;
 constexpr long kMinReplyLength = 50;
 // From this firmware on (2.5.14) the device keeps blocks 2 and 3.
-constexpr int kFirmwareThreeBlocks = 2514;
+constexpr int kVariablesFirmwareThreeBlocks = 2514;
 
 // Up to this firmware the table comes in one reply.
 constexpr int kFirmwareWholeTable = 2401;
@@ -42,14 +42,14 @@ constexpr long kMaxTableLength = 0xFFFF;
 constexpr long kMinTableLength = 10;
 
 int BlockCountFor(INT_PTR values, int firmware) {
-    if (firmware < kFirmwareThreeBlocks || values <= kVarsPerBlock)
+    if (firmware < kVariablesFirmwareThreeBlocks || values <= kVarsPerBlock)
         return 1;
     return values <= 2 * kVarsPerBlock ? 2 : 3;
 }
 
 // Why the firmware cannot move this block, or null. method: the member named in the log line.
 const char* BlockRefusal(int block, int firmware) {
-    if (firmware < kFirmwareThreeBlocks && block > 0)
+    if (firmware < kVariablesFirmwareThreeBlocks && block > 0)
         return "invalid const block for firmware version less than 2.5.14";
     if (block < 0 || block >= static_cast<int>(std::size(kVariableBlocks)))
         return "invalid const block";
@@ -68,10 +68,11 @@ CString JoinedNames(const CStringArray& names, int block) {
 
 // Why the variables cannot go to this device as given, or null. Checked before the first block:
 // a value or name the device cannot keep is refused, not dropped.
-const char* RefusalOf(const zuk::CDoubleArray& values, const CStringArray& names, int firmware) {
+const char* VariableRefusalOf(const zuk::CDoubleArray& values, const CStringArray& names, int firmware) {
     if (values.GetSize() > kMaxVars || names.GetSize() > kMaxVars)
         return "CVardoConnection::SetGlobalVars - more than 60 variables";
-    if (firmware < kFirmwareThreeBlocks && (values.GetSize() > kVarsPerBlock || names.GetSize() > kVarsPerBlock))
+    if (firmware < kVariablesFirmwareThreeBlocks &&
+        (values.GetSize() > kVarsPerBlock || names.GetSize() > kVarsPerBlock))
         return "CVardoConnection::SetGlobalVars - firmware keeps at most 20 variables";
     for (INT_PTR i = 0; i < names.GetSize(); ++i)
         if (names[i].Find(';') >= 0)
@@ -236,7 +237,7 @@ STDMETHODIMP CVardoConnection::SetGlobalVars(SAFEARRAY* dVars, SAFEARRAY* theNam
         namesHolder.parray = theNames;
         if (theNames != nullptr)
             zuk::CStringUtility::CStringArrayFromVariant(names, namesHolder);
-        if (const char* refusal = RefusalOf(values, names, m_firmwareNumber)) {
+        if (const char* refusal = VariableRefusalOf(values, names, m_firmwareNumber)) {
             LogLine(CMonitor::Error, refusal);
             return S_OK;
         }
@@ -261,7 +262,8 @@ STDMETHODIMP CVardoConnection::GetGlobalVars(SAFEARRAY** dVars, SAFEARRAY** theN
         // A further block is there only when the one before was full; one that then fails leaves
         // the variables incomplete, which is a failed read.
         for (int block = 0; block < static_cast<int>(std::size(kVariableBlocks)); ++block) {
-            if (block > 0 && (m_firmwareNumber < kFirmwareThreeBlocks || values.GetSize() != block * kVarsPerBlock))
+            if (block > 0 &&
+                (m_firmwareNumber < kVariablesFirmwareThreeBlocks || values.GetSize() != block * kVarsPerBlock))
                 break;
             if (!Internal_GetGlobalVars(values, joined, block))
                 return S_OK;

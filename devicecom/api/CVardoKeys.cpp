@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kKeyLength = 16;
-constexpr int kMaxPassword = 14;
+constexpr int kKeysMaxPassword = 14;
 
 // The device key is kept transformed, so that it does not stand in the module as plain text.
 constexpr BYTE kKeyMask = 0x3C;
@@ -52,7 +52,7 @@ CString CVardoKeys::ProxyKey() {
 }
 
 bool CVardoKeys::PasswordBlock(const zuk::DString& head, const CString& password, zuk::DString& block) {
-    if (password.GetLength() > kMaxPassword || head.laenge() + password.GetLength() > kKeyLength)
+    if (password.GetLength() > kKeysMaxPassword || head.laenge() + password.GetLength() > kKeyLength)
         return false;
     zuk::DString plain = head;
     plain.addstr(password.GetString(), password.GetLength());

@@ -24,7 +24,7 @@ using namespace QXL_VARDO;
 
 namespace {
 
-constexpr LCID kGermanLocale = 1031;
+constexpr LCID kListenerGermanLocale = 1031;
 constexpr DWORD kHangUpDelayMs = 500;
 constexpr const char* kDeviceKind = "Trovibox";
 constexpr const char* kNameTag = "From:";
@@ -171,7 +171,7 @@ bool ParseEvent(const CString& line, CVardoAlarm::Fields& fields) {
         fields.severity = SeverityOf(event[0]);
     const int timeAt = event[1].Find(kTimeTag);
     zuk::CDateTime messageTime;
-    if (timeAt >= 0 && messageTime.ParseDateTime(event[1].Mid(timeAt + 2).GetString(), 0, kGermanLocale))
+    if (timeAt >= 0 && messageTime.ParseDateTime(event[1].Mid(timeAt + 2).GetString(), 0, kListenerGermanLocale))
         fields.messageTime = messageTime.GetDATE();
     return true;
 }

@@ -174,7 +174,7 @@ struct SNVTList {
     SNVTList() { CVardoCommon::GetAllSNVTs(codes, names); }
 };
 
-HRESULT TextResult(BSTR* out, const CString& text) {
+HRESULT ListenersTextResult(BSTR* out, const CString& text) {
     *out = zuk::CStringUtility::cStringToBSTR(text);
     return S_OK;
 }
@@ -339,8 +339,8 @@ STDMETHODIMP CVardo::GetSNVTname(VARIANT vSNVTtype, BSTR* bSNVTname) {
         const SNVTList list;
         for (INT_PTR i = 0; i < list.codes.GetSize(); ++i)
             if (list.codes[i] == code)
-                return TextResult(bSNVTname, list.names[i]);
-        return TextResult(bSNVTname, CString());
+                return ListenersTextResult(bSNVTname, list.names[i]);
+        return ListenersTextResult(bSNVTname, CString());
     });
 }
 
@@ -350,7 +350,7 @@ STDMETHODIMP CVardo::GetSNVTUnit(VARIANT vSNVTUnitCode, BSTR* bSNVTUnit) {
     *bSNVTUnit = nullptr;
     return Guarded("CVardo::GetSNVTUnit - exception", S_OK, [&] {
         const char* text = CVardoCommon::getSNVTUnit(vSNVTUnitCode.bVal);
-        return TextResult(bSNVTUnit, CString(text == nullptr ? "" : text));
+        return ListenersTextResult(bSNVTUnit, CString(text == nullptr ? "" : text));
     });
 }
 
@@ -365,7 +365,7 @@ STDMETHODIMP CVardo::GetUnit(VARIANT UnitCode, BSTR* Unit) {
         return hr;
     return Guarded("CVardo::GetUnit - exception", S_OK, [&] {
         const char* text = CVardoCommon::getUnit(static_cast<BYTE>(code.cVal));
-        return TextResult(Unit, CString(text == nullptr ? "" : text));
+        return ListenersTextResult(Unit, CString(text == nullptr ? "" : text));
     });
 }
 

@@ -28,7 +28,7 @@ constexpr BYTE kBufferDataMark = 0x68;
 constexpr WORD kBufferDataAddress = 0x2211;
 
 constexpr int kLongTimeout = 15;
-constexpr int kShortTimeout = 5;
+constexpr int kGatewayShortTimeout = 5;
 constexpr std::size_t kBlockSize = 512;
 constexpr std::size_t kMaximumBlocks = 32;
 constexpr std::size_t kRecordSize = CWTXDeviceCol::kRecordSize;
@@ -37,10 +37,10 @@ constexpr WORD kLastDeviceId = 1024;
 constexpr WORD kActivationWord = 0xA55A;
 constexpr int kFirmwareProps = 2501;
 constexpr int kFirmwareDataStateParts = 2508;
-constexpr int kLinkKindTcp = 4;
+constexpr int kGatewayLinkKindTcp = 4;
 constexpr BYTE kAutoScanFlag = 2;
-constexpr SHORT kAccessDenied = -5;
-constexpr SHORT kLastPart = 2;
+constexpr SHORT kGatewayAccessDenied = -5;
+constexpr SHORT kGatewayLastPart = 2;
 constexpr int kMissesAllowed = 3;
 
 template <class T> void SetValue(VARIANT* result, T value) {
@@ -48,7 +48,7 @@ template <class T> void SetValue(VARIANT* result, T value) {
     CVariantArg::Write<T>(result, value);
 }
 
-const BYTE* Bytes(const zuk::DString& payload) {
+const BYTE* GatewayBytes(const zuk::DString& payload) {
     return reinterpret_cast<const BYTE*>(payload.getstr());
 }
 
@@ -117,11 +117,12 @@ STDMETHODIMP CWTXgateway::GetBufferSize(VARIANT* vBufSize, VARIANT* bResult) {
             LogLine(CMonitor::Error, "CWTXgateway::GetBufferSize - invalid answer length");
             return S_OK;
         }
-        if (Bytes(payload)[0] != kRequestMark || Bytes(payload)[1] != kBufferSizeRequest) {
+        if (GatewayBytes(payload)[0] != kRequestMark || GatewayBytes(payload)[1] != kBufferSizeRequest) {
             LogLine(CMonitor::Notice, "CWTXgateway::GetBufferSize - invalid data");
             return S_OK;
         }
-        SetValue<std::int32_t>(vBufSize, static_cast<std::int32_t>(LittleEndianAt<std::uint32_t>(Bytes(payload) + 2)));
+        SetValue<std::int32_t>(vBufSize,
+                               static_cast<std::int32_t>(LittleEndianAt<std::uint32_t>(GatewayBytes(payload) + 2)));
         CVariantArg::SetBool(bResult, true);
         return S_OK;
     });
@@ -136,7 +137,7 @@ STDMETHODIMP CWTXgateway::CloseZAV(VARIANT* vResult) {
             return S_OK;
         zuk::DString payload;
         payload << kRequestMark << kCloseRequest;
-        if (GatewayCommand(kCloseZAV, payload, 0, kShortTimeout) != 1) {
+        if (GatewayCommand(kCloseZAV, payload, 0, kGatewayShortTimeout) != 1) {
             LogLine(CMonitor::Error, "CWTXgateway::CloseZAV - invalid answer");
             return S_OK;
         }
@@ -206,7 +207,7 @@ STDMETHODIMP CWTXgateway::ReadDeviceCollection(IWTXDeviceCol** pDevCol) {
                 break;
             }
             table << payload;
-            if (EndsTable(Bytes(payload)))
+            if (EndsTable(GatewayBytes(payload)))
                 break;
         }
         if (table.laenge() == 0)
@@ -269,7 +270,7 @@ HRESULT CWTXgateway::ReplyCodeCommand(SHORT code, VARIANT* result, const VARIANT
         return S_OK;
     }
     zuk::DString payload;
-    SetValue<std::int16_t>(result, Command(code, payload, kShortTimeout));
+    SetValue<std::int16_t>(result, Command(code, payload, kGatewayShortTimeout));
     return S_OK;
 }
 
@@ -310,7 +311,7 @@ STDMETHODIMP CWTXgateway::SetZAVProps(VARIANT AutoZAVScan, VARIANT Cycle, VARIAN
         payload << static_cast<BYTE>(AutoZAVScan.boolVal != VARIANT_FALSE ? kAutoScanFlag : 0);
         for (int i = 0; i < 5; ++i)
             payload << '\0';
-        CVariantArg::SetBool(bResult, Command(kSetProps, payload, kShortTimeout) == 1);
+        CVariantArg::SetBool(bResult, Command(kSetProps, payload, kGatewayShortTimeout) == 1);
         return S_OK;
     });
 }
@@ -327,13 +328,13 @@ STDMETHODIMP CWTXgateway::GetZAVProps(VARIANT* AutoZAVScan, VARIANT* Cycle, VARI
         if (!HasLink("GetZAVProps", "no connection"))
             return S_OK;
         zuk::DString payload;
-        const SHORT reply = Command(kGetProps, payload, kShortTimeout);
-        if (reply == kAccessDenied)
+        const SHORT reply = Command(kGetProps, payload, kGatewayShortTimeout);
+        if (reply == kGatewayAccessDenied)
             LogLine(CMonitor::Error, "CWTXgateway::GetZAVProps - access denied");
         if (reply != 1 || payload.laenge() < 3)
             return S_OK;
-        SetValue<std::uint16_t>(Cycle, LittleEndianAt<WORD>(Bytes(payload)));
-        CVariantArg::SetBool(AutoZAVScan, Bytes(payload)[2] == kAutoScanFlag);
+        SetValue<std::uint16_t>(Cycle, LittleEndianAt<WORD>(GatewayBytes(payload)));
+        CVariantArg::SetBool(AutoZAVScan, GatewayBytes(payload)[2] == kAutoScanFlag);
         SetValue<std::int32_t>(bResult, 1);
         return S_OK;
     });
@@ -347,7 +348,7 @@ bool CWTXgateway::ReadDataStateInParts(zuk::DString& values, SHORT& lastCode) {
         bool replied = false;
         lastCode = Command(kDataStateParts, payload, kLongTimeout, &replied);
         // Only the end code closes the transfer; an empty reply with any other code is a miss.
-        if (replied && lastCode == kLastPart && payload.laenge() % 4 == 0) {
+        if (replied && lastCode == kGatewayLastPart && payload.laenge() % 4 == 0) {
             values << payload;
             return true;
         }
@@ -373,7 +374,7 @@ STDMETHODIMP CWTXgateway::GetZAVDataState(VARIANT* DataState, VARIANT* bResult) 
         SHORT lastCode = 0;
         bool accepted = false;
         if (m_pConnection->GetFirmwareNumber() < kFirmwareDataStateParts ||
-            m_pConnection->GetLinkKind() == kLinkKindTcp) {
+            m_pConnection->GetLinkKind() == kGatewayLinkKindTcp) {
             lastCode = Command(kDataState, values, kLongTimeout);
             accepted = lastCode == 1 && values.laenge() >= 4 && values.laenge() % 4 == 0;
         } else {
@@ -387,7 +388,7 @@ STDMETHODIMP CWTXgateway::GetZAVDataState(VARIANT* DataState, VARIANT* bResult) 
         const ULONG count = static_cast<ULONG>(values.laenge() / 4);
         SAFEARRAY* array = SafeArrayCreateVector(VT_I4, 0, count);
         for (LONG i = 0; i < static_cast<LONG>(count); ++i) {
-            LONG value = LittleEndianAt<std::int32_t>(Bytes(values) + 4 * i);
+            LONG value = LittleEndianAt<std::int32_t>(GatewayBytes(values) + 4 * i);
             SafeArrayPutElement(array, &i, &value);
         }
         VariantClear(DataState);
@@ -420,7 +421,7 @@ void CWTXgateway::TraceHex(const zuk::DString& bytes) {
     CString line = TimeStamp() + " - ";
     for (long i = 0; i < bytes.laenge(); ++i) {
         CString group;
-        group.Format("%02X ", Bytes(bytes)[i]);
+        group.Format("%02X ", GatewayBytes(bytes)[i]);
         line += group;
     }
     Trace(line);

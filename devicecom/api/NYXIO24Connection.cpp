@@ -25,9 +25,9 @@ using namespace QXL_VARDO;
 namespace {
 
 constexpr int kTimeout = 10;
-constexpr int kChannels = 24;
+constexpr int kIO24Channels = 24;
 constexpr int kCalibrationValues = 16;
-constexpr long kFactorRecord = kChannels * 4 + kChannels;
+constexpr long kFactorRecord = kIO24Channels * 4 + kIO24Channels;
 constexpr double kCounterLimit = 999999999.0;
 constexpr DWORD kPackageSize = 246;
 constexpr long kMinimumImage = 4096;
@@ -66,7 +66,7 @@ bool DoublesFromVariant(zuk::CDoubleArray& values, const VARIANT* variant) {
     return variant != nullptr && zuk::CVariantUtilities::CDoubleArrayFromVariant(values, *variant);
 }
 
-void PutDoubles(VARIANT* out, const zuk::DString& reply, int count) {
+void PutIO24Doubles(VARIANT* out, const zuk::DString& reply, int count) {
     zuk::CDoubleArray values;
     const BYTE* bytes = reinterpret_cast<const BYTE*>(reply.getstr());
     for (int i = 0; i < count; ++i)
@@ -74,7 +74,7 @@ void PutDoubles(VARIANT* out, const zuk::DString& reply, int count) {
     zuk::CVariantUtilities::VariantFromCDoubleArray(*out, values);
 }
 
-void PutBytes(VARIANT* out, const zuk::DString& bytes) {
+void PutIO24Bytes(VARIANT* out, const zuk::DString& bytes) {
     SAFEARRAY* array = nullptr;
     if (zuk::CVariantUtilities::SafeArrayFromDString(&array, bytes)) {
         out->vt = VT_ARRAY | VT_UI1;
@@ -82,7 +82,7 @@ void PutBytes(VARIANT* out, const zuk::DString& bytes) {
     }
 }
 
-std::optional<zuk::DString> ReadImage(const CString& path) {
+std::optional<zuk::DString> ReadIO24Image(const CString& path) {
     std::ifstream file(win::PosixPath(path.GetString()), std::ios::binary);
     if (!file)
         return std::nullopt;
@@ -190,16 +190,16 @@ STDMETHODIMP NYXIO24Connection::SetVE24CounterFactors(VARIANT* saFactors, VARIAN
         if (!HasLink("SetVE24CounterFactors"))
             return S_OK;
         zuk::CDoubleArray factors;
-        if (!DoublesFromVariant(factors, saFactors) || factors.GetSize() != kChannels) {
+        if (!DoublesFromVariant(factors, saFactors) || factors.GetSize() != kIO24Channels) {
             LogLine(CMonitor::Error, "NYXIO24Connection::SetVE24CounterFactors - invalid factors array size");
             return S_OK;
         }
         zuk::DString units;
-        if (saUnits == nullptr || !BytesFromVariant(units, *saUnits) || units.laenge() != kChannels) {
+        if (saUnits == nullptr || !BytesFromVariant(units, *saUnits) || units.laenge() != kIO24Channels) {
             LogLine(CMonitor::Error, "NYXIO24Connection::SetVE24CounterFactors - invalid units array size");
             return S_OK;
         }
-        for (int i = 0; i < kChannels; ++i)
+        for (int i = 0; i < kIO24Channels; ++i)
             AppendLittleEndian<float>(m_payload, static_cast<float>(factors[i]));
         m_payload << units;
         SetLongResult(bResult, Command(kSetFactors, kTimeout) == 1 ? 1 : 0);
@@ -221,8 +221,8 @@ STDMETHODIMP NYXIO24Connection::ReadVE24CounterFactors(VARIANT* saFactors, VARIA
             LogLine(CMonitor::Error, "NYXIO24Connection::ReadVE24CounterFactors - invalid answer");
             return S_OK;
         }
-        PutDoubles(saFactors, m_payload, kChannels);
-        PutBytes(saUnits, zuk::DString(m_payload.getstr() + kChannels * 4, kChannels));
+        PutIO24Doubles(saFactors, m_payload, kIO24Channels);
+        PutIO24Bytes(saUnits, zuk::DString(m_payload.getstr() + kIO24Channels * 4, kIO24Channels));
         SetLongResult(bResult, 1);
         return S_OK;
     });
@@ -304,7 +304,7 @@ STDMETHODIMP NYXIO24Connection::GetVE24DACallibration(VARIANT* saCalls) {
             LogLine(CMonitor::Error, "NYXIO24Connection::GetVE24DACallibration - invalid answer");
             return S_OK;
         }
-        PutDoubles(saCalls, m_payload, kCalibrationValues);
+        PutIO24Doubles(saCalls, m_payload, kCalibrationValues);
         return S_OK;
     });
 }
@@ -379,7 +379,7 @@ STDMETHODIMP NYXIO24Connection::ReadVE24States(VARIANT* saStates, VARIANT* bResu
             return S_OK;
         }
         zuk::CIntArray states;
-        for (int i = 0; i < kChannels; ++i)
+        for (int i = 0; i < kIO24Channels; ++i)
             states.Add((mask.ulVal >> i) & 1U);
         SAFEARRAY* array = nullptr;
         if (zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, states)) {
@@ -427,7 +427,7 @@ bool NYXIO24Connection::UploadVE24Firmware(BSTR fileName, IZukProgressCtrl* prog
         m_payload.leere();
         Command(kKeepCounters, m_pConnection->GetTimeOutFor32kByte());
         CVardoConnection::Progress(progress, kTextKeepCounters, 800);
-        const std::optional<zuk::DString> image = ReadImage(path);
+        const std::optional<zuk::DString> image = ReadIO24Image(path);
         if (!image || image->laenge() < kMinimumImage) {
             LogLine(CMonitor::Error, "NYXIO24Connection::UploadVE24Firmware - firmware file invalid");
             CVardoConnection::Progress(progress, kTextBadImage, 5000);

@@ -14,14 +14,14 @@ using namespace QXL_VARDO;
 
 namespace {
 
-constexpr int kTimeout = 10;
+constexpr int kReceiverTimeout = 10;
 constexpr int kKnownTableTries = 3;
 // Known-device blocks are numbered below 128 (an ID's block is the ID modulo 128).
 constexpr std::size_t kKnownTableBlocks = 128;
 constexpr unsigned char kTableStart = 0x81;
 constexpr unsigned char kTableEnd = 0x80;
 
-const BYTE* Bytes(const zuk::DString& payload) {
+const BYTE* ReceiverBytes(const zuk::DString& payload) {
     return reinterpret_cast<const BYTE*>(payload.getstr());
 }
 
@@ -47,7 +47,7 @@ SHORT NYXWirelessReceiver::Command(SHORT code, zuk::DString& payload, bool* repl
     if (m_pConnection->GetLink() == nullptr)
         return -1;
     int received = 0;
-    const SHORT reply = m_pConnection->Exchange(code, payload, kTimeout, &received);
+    const SHORT reply = m_pConnection->Exchange(code, payload, kReceiverTimeout, &received);
     if (replied != nullptr)
         *replied = received == 1;
     return reply;
@@ -65,7 +65,7 @@ STDMETHODIMP NYXWirelessReceiver::GetWirelessConfigTable(INYXWirelessConfigData*
             return S_OK;
         const HRESULT hr =
             CreateFilledObject<NYXWirelessConfigData>(ppWirelessConfigData, [&](NYXWirelessConfigData& table) {
-                table.SetTable(Bytes(payload), static_cast<std::size_t>(payload.laenge()));
+                table.SetTable(ReceiverBytes(payload), static_cast<std::size_t>(payload.laenge()));
                 return true;
             });
         return hr;
@@ -102,7 +102,7 @@ STDMETHODIMP NYXWirelessReceiver::GetUnknownTableEntry(VARIANT varPos, INYXWirel
         if (Command(kGetUnknownEntry, payload) != 1 || payload.laenge() < 1)
             return S_OK;
         return CreateFilledObject<NYXWirelessUnknownDeviceEntry>(ppEntry, [&](NYXWirelessUnknownDeviceEntry& entry) {
-            entry.SetRecord(Bytes(payload), static_cast<std::size_t>(payload.laenge()));
+            entry.SetRecord(ReceiverBytes(payload), static_cast<std::size_t>(payload.laenge()));
             return true;
         });
     });
@@ -154,7 +154,7 @@ STDMETHODIMP NYXWirelessReceiver::ReadKnownDeviceTable(INYXWirelessKnownDeviceSe
         const CComPtr<INYXWirelessKnownDeviceSet> held(set);
         if (table.laenge() == 0)
             LogLine(CMonitor::Info, "NYXWirelessReceiver::ReadKnownDeviceTable - No Entries found");
-        else if (set->BuildFromStream(Bytes(table), static_cast<std::size_t>(table.laenge())))
+        else if (set->BuildFromStream(ReceiverBytes(table), static_cast<std::size_t>(table.laenge())))
             LogLine(CMonitor::Info, "NYXWirelessReceiver::ReadKnownDeviceTable - Succeeded");
         else
             LogLine(CMonitor::Error, "NYXWirelessReceiver::ReadKnownDeviceTable - Invalid Values Recveived");

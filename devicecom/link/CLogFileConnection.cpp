@@ -15,12 +15,12 @@ namespace QXL_VARDO {
 
 namespace {
 
-constexpr long kRequestLength = 9;
+constexpr long kLogFileRequestLength = 9;
 constexpr long kFirstBlockOffset = 8; // behind the record length and the reply's continuation
-constexpr UINT kReadShared = CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary;
+constexpr UINT kLogFileReadShared = CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary;
 
-constexpr CFlashBlock::TimeRule kTimeRule{false, "CLogFileConnection::getDataBlockTime - empty block",
-                                          "CLogFileConnection::getDataBlockTime - invalid block offset"};
+constexpr CFlashBlock::TimeRule kLogFileTimeRule{false, "CLogFileConnection::getDataBlockTime - empty block",
+                                                 "CLogFileConnection::getDataBlockTime - invalid block offset"};
 
 // A name from the folder search that is a plain file name inside the folder.
 bool IsBareName(const char* name) {
@@ -48,10 +48,10 @@ void PutEndOfData(zuk::DString& reply, const char* text) {
 DWORD CLogFileConnection::FirstBlockTime(const CString& path) {
     CFile file;
     BYTE head[CFlashBlock::kLength];
-    if (!file.Open(path, kReadShared) || file.Read(head, sizeof(head)) != sizeof(head))
+    if (!file.Open(path, kLogFileReadShared) || file.Read(head, sizeof(head)) != sizeof(head))
         return 0;
     // The block's header and first record lie well inside these 512 bytes even from offset 8.
-    return CFlashBlock::FirstRecordTime(head + kFirstBlockOffset, kTimeRule);
+    return CFlashBlock::FirstRecordTime(head + kFirstBlockOffset, kLogFileTimeRule);
 }
 
 bool CLogFileConnection::Connect() {
@@ -106,7 +106,7 @@ int CLogFileConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE, BYTE, B
         return 0;
     }
     code = -1;
-    if (payload.laenge() != kRequestLength) {
+    if (payload.laenge() != kLogFileRequestLength) {
         LogLine(CMonitor::Error, "CLogFileConnection::SndRcv - invalid command sequence length");
         return 0;
     }
@@ -144,7 +144,7 @@ bool CLogFileConnection::VARDO_GetxData(std::int32_t record, zuk::DString& reply
         return false;
     }
     m_file = std::make_unique<CFile>();
-    if (!m_file->Open(m_files[m_current].path, kReadShared))
+    if (!m_file->Open(m_files[m_current].path, kLogFileReadShared))
         return false;
     DWORD length = 0;
     bool haveLength = ReadDword(*m_file, length);

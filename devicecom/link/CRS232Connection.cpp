@@ -19,7 +19,7 @@ constexpr DWORD kModemClosePauseMs = 1500;
 constexpr DWORD kModemAfterClosePauseMs = 1900;
 constexpr DWORD kDirectHangUpPauseMs = 1000;
 constexpr DWORD kAfterDisconnectPauseMs = 100;
-constexpr DWORD kHangUpPauseMs = 1400;
+constexpr DWORD kRS232HangUpPauseMs = 1400;
 constexpr DWORD kStopListenPauseMs = 500;
 constexpr DWORD kStopListenWaitMs = 1000;
 constexpr DWORD kDisconnectPauseMs = 5;
@@ -142,9 +142,9 @@ bool CRS232Connection::Disconnect() {
 bool CRS232Connection::HangUp() {
     return Guarded("CRS232Connection::HangUp - exception", false, [this] {
         SetOptionsQuiet();
-        Sleep(kHangUpPauseMs);
+        Sleep(kRS232HangUpPauseMs);
         SetOption(kOptionHangUp, 0);
-        Sleep(kHangUpPauseMs);
+        Sleep(kRS232HangUpPauseMs);
         Vport::Close();
         m_bReopen = true;
         return true;

@@ -9,9 +9,9 @@ namespace QXL_VARDO {
 namespace {
 
 constexpr DWORD kAnswerPauseMs = 10;
-constexpr DWORD kRouteLinePauseMs = 50;
+constexpr DWORD kSerialTcpRouteLinePauseMs = 50;
 constexpr DWORD kConnectedPauseMs = 300;
-constexpr DWORD kDisconnectPauseMs = 1200;
+constexpr DWORD kSerialTcpDisconnectPauseMs = 1200;
 constexpr DWORD kAnswerLimit = 30;
 constexpr DWORD kDrainLimit = 10;
 constexpr int kModemWaitSeconds = 3;
@@ -162,7 +162,7 @@ bool CSerialViaTCPConnection::Connect() {
 }
 
 bool CSerialViaTCPConnection::Disconnect() {
-    Sleep(kDisconnectPauseMs);
+    Sleep(kSerialTcpDisconnectPauseMs);
     for (int attempt = 0; attempt < kHangUpAttempts && m_bConnected; ++attempt) {
         zuk::DString escape("+++");
         SndRcvTransceiver(escape, kEscapeWaitSeconds, "OK");
@@ -177,7 +177,7 @@ bool CSerialViaTCPConnection::Disconnect() {
 
 bool CSerialViaTCPConnection::PrepareRequest(const zuk::DString& /*payload*/, BYTE routeLine) {
     if (routeLine != 0)
-        Sleep(kRouteLinePauseMs);
+        Sleep(kSerialTcpRouteLinePauseMs);
     return true;
 }
 

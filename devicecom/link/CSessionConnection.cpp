@@ -11,7 +11,7 @@ namespace QXL_VARDO {
 
 namespace {
 
-constexpr UINT kMessageLimit = 200;
+constexpr UINT kConnectionMessageLimit = 200;
 constexpr WORD kNoReplyCode = 0xFFFF;
 
 } // namespace
@@ -41,7 +41,8 @@ int CSessionConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address,
     try {
         return Exchange(payload, code, address, ownAddress, timeout);
     } catch (CBlockingSocketException* failure) {
-        LogFormat(CMonitor::Error, "%s::SndRcv - exception -> %s", m_name, failure->Message(kMessageLimit).GetString());
+        LogFormat(CMonitor::Error, "%s::SndRcv - exception -> %s", m_name,
+                  failure->Message(kConnectionMessageLimit).GetString());
         // Only transient socket errors keep the link up.
         m_bConnected = failure->GetSeverity() >= 1;
         failure->Delete();

@@ -16,7 +16,7 @@ constexpr DWORD kStopPauseMs = 10;
 constexpr DWORD kEndPauseMs = 1000;
 constexpr int kLastSendSeconds = 2;
 constexpr int kQueueSize = 16;
-constexpr UINT kMessageLimit = 200;
+constexpr UINT kVirtualComMessageLimit = 200;
 constexpr int kKeepAliveLength = sizeof(CVirtualCOMThread::kKeepAliveToken) - 1;
 constexpr int kStopLength = sizeof(CVirtualCOMThread::kStopToken) - 1;
 
@@ -213,7 +213,7 @@ int CVirtualCOMThread::COMThread() {
                 break;
         } catch (CBlockingSocketException* failure) {
             LogFormat(CMonitor::Error, "CVirtualCOMThread::COMThread - exception -> %s",
-                      failure->Message(kMessageLimit).GetString());
+                      failure->Message(kVirtualComMessageLimit).GetString());
             failure->Delete();
         } catch (...) {
             LogLine(CMonitor::Error, "CVirtualCOMThread::COMThread - unknown exception");

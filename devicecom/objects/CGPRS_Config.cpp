@@ -14,7 +14,7 @@ using zuk::CMonitor;
 namespace {
 
 constexpr std::uint16_t kGprsOn = 0x5AA5;
-constexpr LONG kHeadBytes = 6;
+constexpr LONG kGprsHeadBytes = 6;
 constexpr ULONG kTextsOffset = 10;
 // A text is read back only when it has 1 to 63 characters and ends before this offset.
 constexpr ULONG kTextsEnd = 199;
@@ -52,7 +52,7 @@ void WriteText(CRecordCursor& record, const CString& text, int length) {
 
 bool CGPRS_Config::build(const BYTE* data, LONG length) {
     return Guarded("CGPRS_Config::build - exception", false, [&] {
-        if (data == nullptr || length < kHeadBytes || length > kRecordBytes) {
+        if (data == nullptr || length < kGprsHeadBytes || length > kRecordBytes) {
             LogLine(CMonitor::Info, "CGPRS_Config::build - no data");
             return true;
         }

@@ -16,7 +16,7 @@ constexpr int kValuesBytes = 40;
 // The names ValueByName accepts: a value of the record, or one of the two critical humidity
 // members (index -1 and -2).
 constexpr int kCriticalTemp = -1;
-constexpr int kCriticalHumidity = -2;
+constexpr int kHxCriticalHumidity = -2;
 struct NamedValue {
     const char* name;
     int value;
@@ -33,7 +33,7 @@ constexpr NamedValue kNames[] = {
     {"E1", CHxDataCollection::Enthalpy1},
     {"E2", CHxDataCollection::Enthalpy2},
     {"CT", kCriticalTemp},
-    {"CH", kCriticalHumidity},
+    {"CH", kHxCriticalHumidity},
 };
 
 } // namespace
@@ -97,7 +97,7 @@ STDMETHODIMP CHxDataCollection::get_ValueByName(BSTR Name, VARIANT* pVal) {
             continue;
         if (entry.value == kCriticalTemp)
             return get_CriticalHumidityTemp(pVal);
-        if (entry.value == kCriticalHumidity)
+        if (entry.value == kHxCriticalHumidity)
             return get_CriticalHumidity(pVal);
         return GetValue(static_cast<Value>(entry.value), pVal);
     }

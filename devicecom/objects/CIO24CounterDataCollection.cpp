@@ -16,7 +16,7 @@ using zuk::CMonitor;
 namespace {
 
 constexpr int kMaskBytes = 3;
-constexpr std::size_t kEntryBytes = 8;
+constexpr std::size_t kCounterEntryBytes = 8;
 constexpr std::uint32_t kChannelMask = 0xFFFFFF;
 
 } // namespace
@@ -30,7 +30,7 @@ bool CIO24CounterDataCollection::SetFrame(const unsigned char* data, int length)
     CRecordCursor(data, kMaskBytes).ReadUInt24(mask);
     m_mask = mask;
     const auto entries = static_cast<std::size_t>(std::popcount(m_mask));
-    if (static_cast<std::size_t>(length - kMaskBytes) != kEntryBytes * entries) {
+    if (static_cast<std::size_t>(length - kMaskBytes) != kCounterEntryBytes * entries) {
         LogLine(CMonitor::Error, "CIO24CounterDataCollection::SetFrame - invalid frame data");
         m_mask = 0;
         return false;
@@ -58,13 +58,13 @@ STDMETHODIMP CIO24CounterDataCollection::get_Value(VARIANT vChannel, VARIANT* pV
             return S_OK;
         }
         const auto entry = static_cast<std::size_t>(std::popcount(m_mask & ((2u << channel) - 1)) - 1);
-        if (m_data.size() < kEntryBytes * (entry + 1)) {
+        if (m_data.size() < kCounterEntryBytes * (entry + 1)) {
             LogLine(CMonitor::Error,
                     "CIO24CounterDataCollection::get_Value - internel data mismatch. Index does not match data bound.");
             return S_OK;
         }
         CRecordCursor values(m_data.data(), static_cast<ULONG>(m_data.size()));
-        const auto offset = static_cast<ULONG>(kEntryBytes * entry);
+        const auto offset = static_cast<ULONG>(kCounterEntryBytes * entry);
         const double whole = values.ReadAt<std::uint32_t>(offset);
         const double fraction = values.ReadAt<float>(offset + 4);
         CVariantArg::Write(pVal, whole + fraction);

@@ -15,7 +15,7 @@ using zuk::CVariantUtilities;
 
 namespace {
 
-constexpr LONG kFixedBytes = 28;
+constexpr LONG kIO24FixedBytes = 28;
 constexpr int kMaxNames = 225;
 
 // The array a VARIANT holds, directly or by reference; null when it holds none.
@@ -53,14 +53,15 @@ void CIO24CounterInstruction::SetActiveMask(std::uint32_t mask) {
 }
 
 bool CIO24CounterInstruction::build(const BYTE* data, LONG length) {
-    if (data == nullptr || length < kFixedBytes) {
+    if (data == nullptr || length < kIO24FixedBytes) {
         LogLine(CMonitor::Error, "CIO24CounterInstruction::build - invalid instruction size");
         return false;
     }
     return Guarded("CIO24CounterInstruction::build - exception", false, [&] {
         SetActiveMask(CRecordCursor(data, 4).ReadAt<std::uint32_t>(0));
         std::copy_n(data + 4, kCounters, m_units.begin());
-        m_names = CString(reinterpret_cast<const char*>(data + kFixedBytes), static_cast<int>(length - kFixedBytes));
+        m_names =
+            CString(reinterpret_cast<const char*>(data + kIO24FixedBytes), static_cast<int>(length - kIO24FixedBytes));
         LogFormat(CMonitor::Info, "CIO24CounterInstruction::build - there are %i active counters",
                   static_cast<int>(std::count_if(m_active.begin(), m_active.end(), [](int a) { return a != 0; })));
         return true;

@@ -14,13 +14,13 @@ using zuk::CMonitor;
 
 namespace {
 
-constexpr LONG kFixedBytes = 10;
+constexpr LONG kLonFixedBytes = 10;
 constexpr LONG kNeuronIdOffset = 3;
 
 } // namespace
 
 bool CLONInstruction::build(const BYTE* data, LONG length) {
-    if (data == nullptr || length < kFixedBytes) {
+    if (data == nullptr || length < kLonFixedBytes) {
         LogLine(CMonitor::Error, "CLONInstruction::build - invalid instruction size");
         return false;
     }
@@ -31,16 +31,16 @@ bool CLONInstruction::build(const BYTE* data, LONG length) {
             LogLine(CMonitor::Error, "CLONInstruction::build - invalid data count");
             return false;
         }
-        if (length < kFixedBytes + 4 * count) {
+        if (length < kLonFixedBytes + 4 * count) {
             LogLine(CMonitor::Error, "CLONInstruction::build - data size does not fit data count");
             return false;
         }
         m_valueCount = count;
         for (LONG i = 0; i < count; ++i) {
-            const BYTE* triple = data + kFixedBytes + 3 * i;
+            const BYTE* triple = data + kLonFixedBytes + 3 * i;
             m_values[static_cast<std::size_t>(i)] = Value{triple[0], triple[1], triple[2], {}};
         }
-        LONG position = kFixedBytes + 3 * count;
+        LONG position = kLonFixedBytes + 3 * count;
         for (LONG i = 0; i < count && position < length; ++i) {
             const auto* start = reinterpret_cast<const char*>(data + position);
             const auto* end =

@@ -12,8 +12,8 @@ using zuk::CMonitor;
 
 namespace {
 
-constexpr std::array<std::int32_t, 4> kBaudRates = {300, 2400, 9600, 19200};
-constexpr std::int32_t kDefaultBaud = 2400;
+constexpr std::array<std::int32_t, 4> kMBusBaudRates = {300, 2400, 9600, 19200};
+constexpr std::int32_t kMBusDefaultBaud = 2400;
 constexpr LONG kPrimaryBytes = 5;
 constexpr LONG kSecondaryBytes = 12;
 constexpr BYTE kPageFcbClear = 0x5B;
@@ -37,14 +37,14 @@ bool IsPage(BYTE page) {
 } // namespace
 
 bool CMBusInstruction::IsBaudRate(std::int32_t baud) {
-    return std::find(kBaudRates.begin(), kBaudRates.end(), baud) != kBaudRates.end();
+    return std::find(kMBusBaudRates.begin(), kMBusBaudRates.end(), baud) != kMBusBaudRates.end();
 }
 
 void CMBusInstruction::Reset() {
     m_version = kAnyVersionOrMedium;
     m_vendor.Empty();
     m_medium = kAnyVersionOrMedium;
-    m_baud = kDefaultBaud;
+    m_baud = kMBusDefaultBaud;
     m_page = kPageFcbSet;
     m_secondary = true;
     m_address = 0;
@@ -149,7 +149,7 @@ STDMETHODIMP CMBusInstruction::put_Baud(VARIANT newVal) {
         return hr;
     if (!IsBaudRate(baud)) {
         LogLine(CMonitor::Error, "CMBusInstruction::put_Baud - invalid baud rate -> setting to 2400");
-        baud = kDefaultBaud;
+        baud = kMBusDefaultBaud;
     }
     m_baud = baud;
     return S_OK;

@@ -14,7 +14,7 @@ using zuk::CMonitor;
 
 namespace {
 
-constexpr std::int32_t kDefaultBaud = 2400;
+constexpr std::int32_t kTelegramDefaultBaud = 2400;
 // Record offsets.
 constexpr LONG kPortOffset = 1;
 constexpr LONG kCOffset = 4;
@@ -26,7 +26,7 @@ constexpr std::size_t kMaxParsedBytes = 255;
 } // namespace
 
 void CMBusSpecialInstruction::Reset() {
-    m_baud = kDefaultBaud;
+    m_baud = kTelegramDefaultBaud;
     m_c = m_a = m_ci = 0;
     m_userData.fill(0);
     m_userDataLength = 0;
@@ -81,7 +81,7 @@ STDMETHODIMP CMBusSpecialInstruction::put_Baud(VARIANT newVal) {
         return hr;
     if (!CMBusInstruction::IsBaudRate(baud)) {
         LogLine(CMonitor::Error, "CMBusSpecialInstruction::put_Baud - invalid baud rate -> setting to 2400");
-        baud = kDefaultBaud;
+        baud = kTelegramDefaultBaud;
     }
     m_baud = baud;
     return S_OK;

@@ -13,9 +13,9 @@ using zuk::CMonitor;
 
 namespace {
 
-constexpr std::array<std::int32_t, 7> kBaudRates = {1200, 2400, 4800, 9600, 19200, 38400, 57600};
-constexpr std::int32_t kDefaultBaud = 9600;
-constexpr LONG kFixedBytes = 11;
+constexpr std::array<std::int32_t, 7> kModBusBaudRates = {1200, 2400, 4800, 9600, 19200, 38400, 57600};
+constexpr std::int32_t kModBusDefaultBaud = 9600;
+constexpr LONG kModBusFixedBytes = 11;
 constexpr std::uint16_t kMaxWordSize = 128;
 constexpr long kMaxRecordBytes = 255;
 constexpr BYTE kAsciiBit = 0x80;
@@ -31,13 +31,13 @@ void CModBusInstruction::Reset() {
     m_function = m_address = m_transportLayer = 0;
     m_ascii = m_inverted = false;
     m_parity = 0;
-    m_baud = kDefaultBaud;
+    m_baud = kModBusDefaultBaud;
     m_values.Clear();
 }
 
 bool CModBusInstruction::build(const BYTE* data, LONG length) {
     Reset();
-    if (data == nullptr || length < kFixedBytes) {
+    if (data == nullptr || length < kModBusFixedBytes) {
         LogLine(CMonitor::Warning, "CModBusInstruction::build - invalid size");
         return false;
     }
@@ -55,7 +55,7 @@ bool CModBusInstruction::build(const BYTE* data, LONG length) {
         m_hysteresis = record.ReadAt<std::uint16_t>(7);
         m_preCommand = data[9] & 0x3F;
         m_valueCount = data[10];
-        return m_values.Build(data, length, kFixedBytes, static_cast<std::size_t>(m_valueCount));
+        return m_values.Build(data, length, kModBusFixedBytes, static_cast<std::size_t>(m_valueCount));
     });
 }
 
@@ -114,9 +114,9 @@ STDMETHODIMP CModBusInstruction::put_Baud(VARIANT newVal) {
     const HRESULT hr = put(baud, newVal);
     if (FAILED(hr))
         return hr;
-    if (std::find(kBaudRates.begin(), kBaudRates.end(), baud) == kBaudRates.end()) {
+    if (std::find(kModBusBaudRates.begin(), kModBusBaudRates.end(), baud) == kModBusBaudRates.end()) {
         LogLine(CMonitor::Info, "CModBusInstruction::put_Baud - invalid baud rate");
-        baud = kDefaultBaud;
+        baud = kModBusDefaultBaud;
     }
     m_baud = baud;
     return S_OK;

@@ -8,7 +8,7 @@ using zuk::CMonitor;
 
 namespace {
 
-constexpr int kNameWidth = 31;
+constexpr int kModBusNameWidth = 31;
 constexpr std::int32_t kExponentBias = 15;
 constexpr std::int32_t kMaxExponent = 15;
 
@@ -48,7 +48,7 @@ bool CModBusValueList::Build(const BYTE* data, LONG length, LONG offset, std::si
     LONG p = offset + static_cast<LONG>(count);
     for (Value& value : m_values) {
         const LONG nameLength = p + 2 <= length ? data[p + 1] : 0;
-        if (p + 2 > length || nameLength > kNameWidth || p + 2 + nameLength > length) {
+        if (p + 2 > length || nameLength > kModBusNameWidth || p + 2 + nameLength > length) {
             Log(CMonitor::Warning, "build", "too less data for unit&name");
             return false;
         }
@@ -196,7 +196,7 @@ HRESULT CModBusValueList::PutName(const VARIANT& pos, BSTR value) {
         return hr == S_FALSE ? E_INVALIDARG : hr;
     CString name = CBusText::FromBstr(value);
     const std::string cut = m_owner + "::put_ValueNameAt - name length cutted to 31 bytes";
-    CBusText::Cut(name, kNameWidth, CMonitor::Info, cut.c_str());
+    CBusText::Cut(name, kModBusNameWidth, CMonitor::Info, cut.c_str());
     m_values[index].name = name;
     return S_OK;
 }

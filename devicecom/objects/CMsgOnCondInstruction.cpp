@@ -11,7 +11,7 @@ using zuk::CMonitor;
 
 namespace {
 
-constexpr LONG kHeadBytes = 8;
+constexpr LONG kMessageHeadBytes = 8;
 // The operator byte carries the working-order flag in its high bit.
 constexpr BYTE kWorkingOrderBit = 0x80;
 
@@ -22,7 +22,7 @@ bool IsOperator(char compareOperator) {
 } // namespace
 
 bool CMsgOnCondInstruction::build(const BYTE* data, LONG length) {
-    if (data == nullptr || length < kHeadBytes) {
+    if (data == nullptr || length < kMessageHeadBytes) {
         LogLine(CMonitor::Notice, "CMsgOnCondInstruction::build - invalid instruction size");
         return false;
     }
@@ -38,12 +38,12 @@ bool CMsgOnCondInstruction::build(const BYTE* data, LONG length) {
     m_operator = IsOperator(compareOperator) ? compareOperator : '>';
     m_severity = severityAndLine >> 4;
     m_lineType = severityAndLine & 0x0F;
-    m_message = CString(reinterpret_cast<const char*>(data) + kHeadBytes, length - kHeadBytes);
+    m_message = CString(reinterpret_cast<const char*>(data) + kMessageHeadBytes, length - kMessageHeadBytes);
     return true;
 }
 
 bool CMsgOnCondInstruction::stream(zuk::DString& out) {
-    std::vector<BYTE> bytes(static_cast<std::size_t>(kHeadBytes + m_message.GetLength()));
+    std::vector<BYTE> bytes(static_cast<std::size_t>(kMessageHeadBytes + m_message.GetLength()));
     BufInit(bytes.data(), static_cast<ULONG>(bytes.size()));
     BufWrite(m_valueId);
     BufWrite(m_threshold);

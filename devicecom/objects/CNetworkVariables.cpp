@@ -35,7 +35,7 @@ std::uint16_t RowId(const CNetworkVariables::NetWorkValues& row) {
     return RowValue<std::uint16_t>(row, kId);
 }
 
-CString MemberText(const char* member, const char* text) {
+CString VariableMemberText(const char* member, const char* text) {
     CString line;
     line.Format("CNetworkVariables::%s - %s", member, text);
     return line;
@@ -109,7 +109,7 @@ void CNetworkVariables::WriteField(const NetWorkValues& row, Field field, VARIAN
 }
 
 HRESULT CNetworkVariables::AtPosition(const char* member, VARIANT vPos, Field field, VARIANT* pVal) const {
-    return Guarded(MemberText(member, "exception"), static_cast<HRESULT>(QVIE_UNKNOWN_ERROR), [&]() -> HRESULT {
+    return Guarded(VariableMemberText(member, "exception"), static_cast<HRESULT>(QVIE_UNKNOWN_ERROR), [&]() -> HRESULT {
         std::int32_t position = 0;
         const HRESULT hr = CVariantArg::Read(vPos, position);
         if (FAILED(hr))
@@ -117,7 +117,7 @@ HRESULT CNetworkVariables::AtPosition(const char* member, VARIANT vPos, Field fi
         if (pVal == nullptr)
             return E_POINTER;
         if (position < 0 || static_cast<std::size_t>(position) >= m_entries.size()) {
-            LogLine(CMonitor::Error, MemberText(member, "invalid index"));
+            LogLine(CMonitor::Error, VariableMemberText(member, "invalid index"));
             return QVIE_INVALID_INDEX;
         }
         WriteField(m_entries[static_cast<std::size_t>(position)], field, pVal);
@@ -126,7 +126,7 @@ HRESULT CNetworkVariables::AtPosition(const char* member, VARIANT vPos, Field fi
 }
 
 HRESULT CNetworkVariables::AtID(const char* member, VARIANT vID, Field field, VARIANT* pVal) const {
-    return Guarded(MemberText(member, "exception"), static_cast<HRESULT>(QVIE_UNKNOWN_ERROR), [&]() -> HRESULT {
+    return Guarded(VariableMemberText(member, "exception"), static_cast<HRESULT>(QVIE_UNKNOWN_ERROR), [&]() -> HRESULT {
         std::int32_t id = 0;
         const HRESULT hr = CVariantArg::Read(vID, id);
         if (FAILED(hr))
@@ -135,7 +135,7 @@ HRESULT CNetworkVariables::AtID(const char* member, VARIANT vID, Field field, VA
             return E_POINTER;
         const NetWorkValues* row = id >= 0 && id <= 0xFFFF ? GetEntryWithID(static_cast<std::uint16_t>(id)) : nullptr;
         if (row == nullptr) {
-            LogLine(CMonitor::Notice, MemberText(member, "invalid ID or entry"));
+            LogLine(CMonitor::Notice, VariableMemberText(member, "invalid ID or entry"));
             return QVIE_INVALID_INDEX;
         }
         WriteField(*row, field, pVal);

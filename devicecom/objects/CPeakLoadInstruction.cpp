@@ -10,13 +10,13 @@ using zuk::CMonitor;
 
 namespace {
 
-constexpr LONG kShortestRecord = 21;
+constexpr LONG kPeakLoadShortestRecord = 21;
 // The adjustments are the device's own: this object always sends them as zero.
 constexpr ULONG kAdjustments = 20;
 
 constexpr ULONG kCounter = 0;
 constexpr ULONG kPriority = 1;
-constexpr ULONG kType = 2;
+constexpr ULONG kPeakLoadType = 2;
 constexpr ULONG kHTTarget = 4;
 constexpr ULONG kNTTarget = 8;
 constexpr ULONG kMinOnTime = 12;
@@ -34,7 +34,7 @@ constexpr OptimizationType kTypes[] = {{1, "INSTANT_OFF"}, {2, "TOGGLE_ON_OFF"},
 } // namespace
 
 bool CPeakLoadInstruction::build(const BYTE* data, LONG length) {
-    if (data == nullptr || length < kShortestRecord || length > static_cast<LONG>(kRecordBytes)) {
+    if (data == nullptr || length < kPeakLoadShortestRecord || length > static_cast<LONG>(kRecordBytes)) {
         // A record of another length is no peak-load record: the one held stays.
         LogLine(CMonitor::Notice, "CPeakLoadInstruction::build - invalid instruction size - erasing adjustments");
         return false;
@@ -53,7 +53,7 @@ STDMETHODIMP CPeakLoadInstruction::get_Type(BSTR* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
     *pVal = nullptr;
-    const BYTE code = m_record.Read<BYTE>(kType);
+    const BYTE code = m_record.Read<BYTE>(kPeakLoadType);
     const auto* type =
         std::find_if(std::begin(kTypes), std::end(kTypes), [&](const OptimizationType& t) { return t.code == code; });
     if (type == std::end(kTypes))
@@ -69,7 +69,7 @@ STDMETHODIMP CPeakLoadInstruction::put_Type(BSTR newVal) {
         std::find_if(std::begin(kTypes), std::end(kTypes), [&](const OptimizationType& t) { return t.name == name; });
     if (type == std::end(kTypes))
         LogLine(CMonitor::Notice, "CPeakLoadInstruction::put_Type - unknown optimization type");
-    m_record.Write<BYTE>(kType, type == std::end(kTypes) ? 0 : type->code);
+    m_record.Write<BYTE>(kPeakLoadType, type == std::end(kTypes) ? 0 : type->code);
     return S_OK;
 }
 

@@ -13,25 +13,26 @@ constexpr BYTE kLastReadCommand = 7;
 constexpr int kClockValues = 8;
 
 // How a read command's data are laid out.
-enum class Layout { Counter, Bits, Clock, Registers };
+enum class SBusLayout { Counter, Bits, Clock, Registers };
 
-constexpr Layout kLayouts[] = {Layout::Counter, Layout::Counter, Layout::Bits,      Layout::Bits,
-                               Layout::Clock,   Layout::Bits,    Layout::Registers, Layout::Registers};
+constexpr SBusLayout kLayouts[] = {SBusLayout::Counter,   SBusLayout::Counter,  SBusLayout::Bits,
+                                   SBusLayout::Bits,      SBusLayout::Clock,    SBusLayout::Bits,
+                                   SBusLayout::Registers, SBusLayout::Registers};
 
-int AnswerLength(Layout layout, int count) {
+int AnswerLength(SBusLayout layout, int count) {
     switch (layout) {
-    case Layout::Counter:
+    case SBusLayout::Counter:
         return 6;
-    case Layout::Bits:
+    case SBusLayout::Bits:
         return 2 + (count + 7) / 8;
-    case Layout::Clock:
+    case SBusLayout::Clock:
         return 2 + kClockValues;
     default:
         return 2 + 4 * count;
     }
 }
 
-void Log(const char* text) {
+void LogSBus(const char* text) {
     LogLine(CMonitor::Notice, text);
 }
 
@@ -40,27 +41,27 @@ void Log(const char* text) {
 bool CSBusDataCollection::SetSBusData(const unsigned char* data, int length) {
     m_values.clear();
     if (data == nullptr || length < 1 || length > 255) {
-        Log("CSBusDataCollection::SetSBusData - invalid DataSize");
+        LogSBus("CSBusDataCollection::SetSBusData - invalid DataSize");
         return false;
     }
     const BYTE command = data[0];
     const int count = length > 1 ? data[1] : 0;
     if (count == 0) {
-        Log("CSBusDataCollection::SetSBusData - invalid DataCnt");
+        LogSBus("CSBusDataCollection::SetSBusData - invalid DataCnt");
         return false;
     }
     if (command > kLastReadCommand) {
-        Log("CSBusDataCollection::SetSBusData - unknown PcdCmd");
+        LogSBus("CSBusDataCollection::SetSBusData - unknown PcdCmd");
         return false;
     }
-    const Layout layout = kLayouts[command];
+    const SBusLayout layout = kLayouts[command];
     if (length != AnswerLength(layout, count)) {
-        Log("CSBusDataCollection::SetSBusData - uncorrect DataSize");
+        LogSBus("CSBusDataCollection::SetSBusData - uncorrect DataSize");
         return false;
     }
-    if (layout == Layout::Clock && count > kClockValues) {
+    if (layout == SBusLayout::Clock && count > kClockValues) {
         // The clock answer carries 8 BCD bytes; more values would lie beyond the answer.
-        Log("CSBusDataCollection::SetSBusData - clock answer holds at most 8 values");
+        LogSBus("CSBusDataCollection::SetSBusData - clock answer holds at most 8 values");
         return false;
     }
     const unsigned char* values = data + 2;
@@ -68,16 +69,16 @@ bool CSBusDataCollection::SetSBusData(const unsigned char* data, int length) {
     for (int i = 0; i < count; ++i) {
         std::uint32_t value = 0;
         switch (layout) {
-        case Layout::Counter:
+        case SBusLayout::Counter:
             value = fields.ReadAt<std::uint32_t>(0);
             break;
-        case Layout::Bits:
+        case SBusLayout::Bits:
             value = (values[i / 8] >> (i % 8)) & 1;
             break;
-        case Layout::Clock:
+        case SBusLayout::Clock:
             value = (values[i] >> 4) * 10 + (values[i] & 0x0F);
             break;
-        case Layout::Registers:
+        case SBusLayout::Registers:
             value = fields.ReadBigEndianAt<std::uint32_t>(static_cast<ULONG>(4 * i));
             break;
         }
@@ -101,7 +102,7 @@ STDMETHODIMP CSBusDataCollection::get_GetSBusDataAt(VARIANT pos, VARIANT* pVal) 
     if (FAILED(hr))
         return hr;
     if (position < 0 || static_cast<std::size_t>(position) >= m_values.size()) {
-        Log("CSBusDataCollection::GetSBusDataAt - invalid index");
+        LogSBus("CSBusDataCollection::GetSBusDataAt - invalid index");
         return E_INVALIDARG;
     }
     CVariantArg::Write(pVal, static_cast<std::int32_t>(m_values[static_cast<std::size_t>(position)]));

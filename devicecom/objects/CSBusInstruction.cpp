@@ -8,8 +8,8 @@ using zuk::CMonitor;
 
 namespace {
 
-constexpr int kNameWidth = 31;
-constexpr std::size_t kFixedBytes = 12;
+constexpr int kSBusNameWidth = 31;
+constexpr std::size_t kSBusFixedBytes = 12;
 constexpr std::size_t kTripleBytes = 5;
 
 } // namespace
@@ -52,7 +52,7 @@ bool CSBusInstruction::stream(zuk::DString& out) {
         LogLine(CMonitor::Notice, "CSBusInstruction::stream - invalid buffer size");
         return false;
     }
-    std::size_t length = kFixedBytes + kTripleBytes * m_valueCount;
+    std::size_t length = kSBusFixedBytes + kTripleBytes * m_valueCount;
     for (std::size_t i = 0; i < m_valueCount; ++i)
         length += static_cast<std::size_t>(m_values[i].name.GetLength()) + 1;
     std::vector<BYTE> record(length, 0);
@@ -150,7 +150,8 @@ STDMETHODIMP CSBusInstruction::put_m_NameAt(VARIANT vPos, BSTR newVal) {
     if (FAILED(hr))
         return hr;
     CString name = CBusText::FromBstr(newVal);
-    CBusText::Cut(name, kNameWidth, CMonitor::Info, "CSBusInstruction::put_m_NameAt - name length cutted to 31 bytes");
+    CBusText::Cut(name, kSBusNameWidth, CMonitor::Info,
+                  "CSBusInstruction::put_m_NameAt - name length cutted to 31 bytes");
     m_values[index].name = name;
     return S_OK;
 }

@@ -11,13 +11,13 @@ namespace {
 
 // Flag bits of record byte 0; the other bits are kept as received.
 constexpr BYTE kUpperInUse = 0x02;
-constexpr BYTE kInverted = 0x04;
+constexpr BYTE kSwitchInverted = 0x04;
 constexpr BYTE kLowerIsAddress = 0x08;
 constexpr BYTE kUpperIsAddress = 0x10;
 
 // Record offsets.
 constexpr ULONG kLeadingAddress = 1;
-constexpr ULONG kHysteresis = 3;
+constexpr ULONG kSwitchHysteresis = 3;
 constexpr ULONG kLowerBorder = 7;
 constexpr ULONG kUpperBorder = 11;
 
@@ -111,17 +111,17 @@ STDMETHODIMP CSwitchInstruction::put_LeadingAddress(VARIANT newVal) {
 }
 
 STDMETHODIMP CSwitchInstruction::get_Hysteresis(VARIANT* pVal) {
-    return get(Record().ReadAt<float>(kHysteresis), pVal);
+    return get(Record().ReadAt<float>(kSwitchHysteresis), pVal);
 }
 
 STDMETHODIMP CSwitchInstruction::put_Hysteresis(VARIANT newVal) {
-    return PutFloatAt(kHysteresis, newVal);
+    return PutFloatAt(kSwitchHysteresis, newVal);
 }
 
 STDMETHODIMP CSwitchInstruction::get_InvertLogik(VARIANT* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
-    CVariantArg::WriteBoolBits(pVal, Flags() & kInverted);
+    CVariantArg::WriteBoolBits(pVal, Flags() & kSwitchInverted);
     return S_OK;
 }
 
@@ -129,6 +129,6 @@ STDMETHODIMP CSwitchInstruction::put_InvertLogik(VARIANT newVal) {
     bool inverted = false;
     const HRESULT hr = put(inverted, newVal);
     if (SUCCEEDED(hr))
-        SetFlag(kInverted, inverted);
+        SetFlag(kSwitchInverted, inverted);
     return hr;
 }

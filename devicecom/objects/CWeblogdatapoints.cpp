@@ -13,9 +13,9 @@ using zuk::CMonitor;
 
 namespace {
 
-constexpr LONG kHeaderBytes = 8;
+constexpr LONG kWeblogHeaderBytes = 8;
 constexpr LONG kPointBytes = 25;
-constexpr int kNameBytes = 21;
+constexpr int kWeblogNameBytes = 21;
 // A log cycle below 2 seconds stands for the default of 15 minutes.
 constexpr std::int32_t kDefaultCycle = 900;
 
@@ -24,7 +24,7 @@ constexpr std::int32_t kDefaultCycle = 900;
 bool CWeblogdatapoints::SetWebLogTableData(const BYTE* data, LONG length) {
     m_points.clear();
     return Guarded("CWeblogdatapoints::SetWebLogTableData - exception", false, [&] {
-        if (data == nullptr || length < kHeaderBytes) {
+        if (data == nullptr || length < kWeblogHeaderBytes) {
             LogLine(CMonitor::Notice, "CWeblogdatapoints::SetWebLogTableData - no table data");
             return false;
         }
@@ -39,7 +39,7 @@ bool CWeblogdatapoints::SetWebLogTableData(const BYTE* data, LONG length) {
         }
         m_points.resize(m_count);
         std::size_t filled = 0;
-        for (LONG offset = kHeaderBytes; length - offset >= kPointBytes; offset += kPointBytes) {
+        for (LONG offset = kWeblogHeaderBytes; length - offset >= kPointBytes; offset += kPointBytes) {
             if (filled == m_points.size()) {
                 LogLine(CMonitor::Warning, "CWeblogdatapoints::SetWebLogTableData - invalid table header data count");
                 break;
@@ -48,9 +48,9 @@ bool CWeblogdatapoints::SetWebLogTableData(const BYTE* data, LONG length) {
             record.Read(point.type);
             record.Read(point.unit);
             record.Read(point.id);
-            char name[kNameBytes];
-            record.ReadBytes(name, kNameBytes);
-            point.displayName = CString(name, static_cast<int>(strnlen(name, kNameBytes)));
+            char name[kWeblogNameBytes];
+            record.ReadBytes(name, kWeblogNameBytes);
+            point.displayName = CString(name, static_cast<int>(strnlen(name, kWeblogNameBytes)));
         }
         // Points the record does not hold keep their zero values, and the table is incomplete.
         return filled == m_points.size();
@@ -60,7 +60,7 @@ bool CWeblogdatapoints::SetWebLogTableData(const BYTE* data, LONG length) {
 bool CWeblogdatapoints::GetWebLogTableData(zuk::DString& out) {
     return Guarded("CWeblogdatapoints::GetWebLogTableData - exception", true, [&] {
         std::vector<BYTE> bytes(
-            static_cast<std::size_t>(kHeaderBytes + kPointBytes * static_cast<LONG>(m_points.size())));
+            static_cast<std::size_t>(kWeblogHeaderBytes + kPointBytes * static_cast<LONG>(m_points.size())));
         CRecordCursor record(bytes.data(), static_cast<ULONG>(bytes.size()));
         record.Write(m_count);
         record.Write(m_halfCycle);
@@ -69,9 +69,9 @@ bool CWeblogdatapoints::GetWebLogTableData(zuk::DString& out) {
             record.Write(point.type);
             record.Write(point.unit);
             record.Write(point.id);
-            char name[kNameBytes] = {};
-            std::copy_n(point.displayName.GetString(), std::min(point.displayName.GetLength(), kNameBytes), name);
-            record.WriteBytes(name, kNameBytes);
+            char name[kWeblogNameBytes] = {};
+            std::copy_n(point.displayName.GetString(), std::min(point.displayName.GetLength(), kWeblogNameBytes), name);
+            record.WriteBytes(name, kWeblogNameBytes);
         }
         out.putstr(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
         return true;
@@ -155,7 +155,7 @@ STDMETHODIMP CWeblogdatapoints::SetDataPointAt(VARIANT pos, VARIANT ID, VARIANT 
         Point* point = PointAt(position, "CWeblogdatapoints::SetDataPointAt - Pos out of valid range");
         if (point == nullptr)
             return E_FAIL;
-        converted.displayName = CString(com::Cp1252FromBstr(DisplayName)).Left(kNameBytes);
+        converted.displayName = CString(com::Cp1252FromBstr(DisplayName)).Left(kWeblogNameBytes);
         *point = converted;
         return S_OK;
     });

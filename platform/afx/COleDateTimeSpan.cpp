@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
+constexpr double kSpanSecondsPerDay = 86400.0;
 
 COleDateTimeSpan Combined(const COleDateTimeSpan& a, const COleDateTimeSpan& b, double span) {
     COleDateTimeSpan result(span);
@@ -22,12 +22,12 @@ COleDateTimeSpan::COleDateTimeSpan(LONG days, int hours, int minutes, int second
 }
 
 void COleDateTimeSpan::SetDateTimeSpan(LONG days, int hours, int minutes, int seconds) {
-    m_span = days + (hours * 3600.0 + minutes * 60.0 + seconds) / kSecondsPerDay;
+    m_span = days + (hours * 3600.0 + minutes * 60.0 + seconds) / kSpanSecondsPerDay;
     m_status = valid;
 }
 
 long long COleDateTimeSpan::TotalSeconds() const {
-    return std::llround(m_span * kSecondsPerDay);
+    return std::llround(m_span * kSpanSecondsPerDay);
 }
 
 LONG COleDateTimeSpan::GetDays() const {

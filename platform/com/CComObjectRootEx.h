@@ -95,6 +95,16 @@ private:
          return S_OK;                                                                                                  \
      }},
 
+// Interface `iid` answered with the class's base Via: a dispatch interface's own identifier
+// answered with the class's IDispatch.
+#define COM_INTERFACE_ENTRY_IID(iid, Via)                                                                              \
+    {&(iid), [](void* self, REFIID, void** object) -> HRESULT {                                                        \
+         Via* itf = static_cast<Via*>(static_cast<ComMapClass*>(self));                                                \
+         itf->AddRef();                                                                                                \
+         *object = itf;                                                                                                \
+         return S_OK;                                                                                                  \
+     }},
+
 // Interface `iid` answered by the inner object whose IUnknown is held in the member `inner`.
 #define COM_INTERFACE_ENTRY_AGGREGATE(iid, inner)                                                                      \
     {&(iid), [](void* self, REFIID asked, void** object) -> HRESULT {                                                  \

@@ -30,7 +30,7 @@ constexpr ErrnoCode kErrnoCodes[] = {
 };
 
 // Sets the Win32 code for the current errno and returns `failure`.
-template <typename T> T Fail(T failure) {
+template <typename T> T FileFail(T failure) {
     DWORD code = ERROR_GEN_FAILURE;
     for (const ErrnoCode& entry : kErrnoCodes)
         if (entry.error == errno)
@@ -131,7 +131,7 @@ HANDLE CreateFile(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD
     bool existed = ::access(path.c_str(), F_OK) == 0;
     int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0)
-        return errno == EEXIST ? FailWith(ERROR_FILE_EXISTS, INVALID_HANDLE_VALUE) : Fail(INVALID_HANDLE_VALUE);
+        return errno == EEXIST ? FailWith(ERROR_FILE_EXISTS, INVALID_HANDLE_VALUE) : FileFail(INVALID_HANDLE_VALUE);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         ::close(fd);
@@ -156,7 +156,7 @@ BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD toRead, LPDWORD read, OVERLAPP
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return Fail(FALSE);
+            return FileFail(FALSE);
         if (got == 0)
             break;
         done += static_cast<DWORD>(got);
@@ -182,7 +182,7 @@ BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD toWrite, LPDWORD written, OV
         if (put <= 0) {
             if (written != nullptr)
                 *written = done;
-            return Fail(FALSE);
+            return FileFail(FALSE);
         }
         done += static_cast<DWORD>(put);
     }
@@ -209,12 +209,12 @@ DWORD SetFilePointer(HANDLE handle, LONG distance, LPLONG distanceHigh, DWORD me
     else if (method == FILE_END)
         base = ::fstat(file->Descriptor(), &info) == 0 ? info.st_size : -1;
     if (base < 0)
-        return Fail(INVALID_SET_FILE_POINTER);
+        return FileFail(INVALID_SET_FILE_POINTER);
     if (base + offset < 0)
         return FailWith(ERROR_NEGATIVE_SEEK, INVALID_SET_FILE_POINTER);
     off_t position = ::lseek(file->Descriptor(), static_cast<off_t>(base + offset), SEEK_SET);
     if (position < 0)
-        return Fail(INVALID_SET_FILE_POINTER);
+        return FileFail(INVALID_SET_FILE_POINTER);
     if (distanceHigh != nullptr)
         *distanceHigh = static_cast<LONG>(static_cast<ULONGLONG>(position) >> 32);
     SetLastError(ERROR_SUCCESS); // tells a position whose low part equals the failure value
@@ -227,7 +227,7 @@ DWORD GetFileSize(HANDLE handle, LPDWORD sizeHigh) {
     if (file == nullptr)
         return INVALID_FILE_SIZE;
     if (::fstat(file->Descriptor(), &info) != 0)
-        return Fail(INVALID_FILE_SIZE);
+        return FileFail(INVALID_FILE_SIZE);
     auto size = static_cast<ULONGLONG>(info.st_size);
     if (sizeHigh != nullptr)
         *sizeHigh = static_cast<DWORD>(size >> 32);
@@ -242,7 +242,7 @@ BOOL DeleteFile(LPCSTR name) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
         return FailWith(ERROR_ACCESS_DENIED, FALSE);
-    return ::unlink(path.c_str()) == 0 ? TRUE : Fail(FALSE);
+    return ::unlink(path.c_str()) == 0 ? TRUE : FileFail(FALSE);
 }
 
 BOOL CopyFile(LPCSTR existing, LPCSTR target, BOOL failIfExists) {
@@ -250,7 +250,7 @@ BOOL CopyFile(LPCSTR existing, LPCSTR target, BOOL failIfExists) {
         return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     if (CopyPath(win::PosixPath(existing), win::PosixPath(target), failIfExists != FALSE))
         return TRUE;
-    return errno == EEXIST ? FailWith(ERROR_FILE_EXISTS, FALSE) : Fail(FALSE);
+    return errno == EEXIST ? FailWith(ERROR_FILE_EXISTS, FALSE) : FileFail(FALSE);
 }
 
 BOOL MoveFile(LPCSTR existing, LPCSTR target) {
@@ -261,17 +261,17 @@ BOOL MoveFile(LPCSTR existing, LPCSTR target) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return TRUE;
     if (errno != EXDEV)
-        return Fail(FALSE);
+        return FileFail(FALSE);
     // Another file system: copy, then remove the original once the copy is whole.
     if (!CopyPath(from, to, true))
-        return errno == EEXIST ? FailWith(ERROR_ALREADY_EXISTS, FALSE) : Fail(FALSE);
-    return ::unlink(from.c_str()) == 0 ? TRUE : Fail(FALSE);
+        return errno == EEXIST ? FailWith(ERROR_ALREADY_EXISTS, FALSE) : FileFail(FALSE);
+    return ::unlink(from.c_str()) == 0 ? TRUE : FileFail(FALSE);
 }
 
 BOOL CreateDirectory(LPCSTR name, LPSECURITY_ATTRIBUTES) {
     if (name == nullptr)
         return FailWith(ERROR_INVALID_PARAMETER, FALSE);
-    return ::mkdir(win::PosixPath(name).c_str(), 0777) == 0 ? TRUE : Fail(FALSE);
+    return ::mkdir(win::PosixPath(name).c_str(), 0777) == 0 ? TRUE : FileFail(FALSE);
 }
 
 DWORD GetFileAttributes(LPCSTR name) {
@@ -279,7 +279,7 @@ DWORD GetFileAttributes(LPCSTR name) {
     if (name == nullptr)
         return FailWith(ERROR_INVALID_PARAMETER, INVALID_FILE_ATTRIBUTES);
     if (::stat(win::PosixPath(name).c_str(), &info) != 0)
-        return Fail(INVALID_FILE_ATTRIBUTES);
+        return FileFail(INVALID_FILE_ATTRIBUTES);
     return AttributesOf(info);
 }
 
@@ -288,7 +288,7 @@ BOOL GetFileAttributesEx(LPCSTR name, GET_FILEEX_INFO_LEVELS level, LPVOID infor
         return FailWith(ERROR_INVALID_PARAMETER, FALSE);
     struct stat info {};
     if (::stat(win::PosixPath(name).c_str(), &info) != 0)
-        return Fail(FALSE);
+        return FileFail(FALSE);
     auto* data = static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(information);
     const auto size = static_cast<ULONGLONG>(info.st_size);
     data->dwFileAttributes = AttributesOf(info);
@@ -337,7 +337,7 @@ HANDLE FindFirstFile(LPCSTR pattern, LPWIN32_FIND_DATA data) {
     auto* search = new win::FileSearch;
     if (!search->Start(win::PosixPath(pattern))) {
         search->Release();
-        return Fail(INVALID_HANDLE_VALUE);
+        return FileFail(INVALID_HANDLE_VALUE);
     }
     if (!NextFound(*search, data)) {
         search->Release();

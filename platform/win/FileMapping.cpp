@@ -10,7 +10,7 @@
 namespace win {
 namespace {
 
-constexpr const char* kKind = "mapping";
+constexpr const char* kMappingKind = "mapping";
 
 struct ViewExtent {
     void* base;
@@ -43,14 +43,15 @@ FileMapping* FileMapping::Create(ULONGLONG size, LPCSTR name, bool& existed) {
         return nullptr;
     }
     std::string ownName = (name == nullptr || *name == '\0') ? PrivateName() : std::string(name);
-    auto segment = SharedSegment::Create(kKind, ownName.c_str(), static_cast<std::size_t>(size), nullptr, existed);
+    auto segment =
+        SharedSegment::Create(kMappingKind, ownName.c_str(), static_cast<std::size_t>(size), nullptr, existed);
     if (segment == nullptr)
         return nullptr;
     return new FileMapping(std::move(segment));
 }
 
 FileMapping* FileMapping::Open(LPCSTR name) {
-    auto segment = name != nullptr ? SharedSegment::Open(kKind, name) : nullptr;
+    auto segment = name != nullptr ? SharedSegment::Open(kMappingKind, name) : nullptr;
     return segment != nullptr ? new FileMapping(std::move(segment)) : nullptr;
 }
 

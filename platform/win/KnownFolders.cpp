@@ -25,10 +25,10 @@ std::string UnderHome(const char* rest) {
     return home.empty() ? std::string() : home + rest;
 }
 
-// XDG_DESKTOP_DIR="$HOME/..." or an absolute path, from user-dirs.dirs of the config folder.
-std::string DesktopFromUserDirs() {
+// <name>="$HOME/..." or an absolute path, from user-dirs.dirs of the config folder.
+std::string FromUserDirs(const char* name) {
     std::ifstream dirs(KnownFolderPath(KnownFolder::Config) + "/user-dirs.dirs");
-    const std::string key = "XDG_DESKTOP_DIR=\"";
+    const std::string key = std::string(name) + "=\"";
     std::string desktop;
     for (std::string line; std::getline(dirs, line);) {
         if (line.rfind(key, 0) == 0 && line.size() > key.size() && line.back() == '"')
@@ -37,6 +37,16 @@ std::string DesktopFromUserDirs() {
     if (desktop.rfind("$HOME", 0) == 0)
         desktop = Home() + desktop.substr(5);
     return desktop;
+}
+
+// A folder the desktop names: its variable, else its entry of user-dirs.dirs, else `fallback`
+// under the home folder.
+std::string UserDir(const char* name, const char* fallback) {
+    if (std::string folder = AbsoluteVariable(name); !folder.empty())
+        return folder;
+    if (std::string folder = FromUserDirs(name); !folder.empty())
+        return folder;
+    return UnderHome(fallback);
 }
 
 } // namespace
@@ -68,11 +78,9 @@ std::string KnownFolderPath(KnownFolder folder) {
     case KnownFolder::Runtime:
         return AbsoluteVariable("XDG_RUNTIME_DIR");
     case KnownFolder::Desktop:
-        if (std::string desktop = AbsoluteVariable("XDG_DESKTOP_DIR"); !desktop.empty())
-            return desktop;
-        if (std::string desktop = DesktopFromUserDirs(); !desktop.empty())
-            return desktop;
-        return UnderHome("/Desktop");
+        return UserDir("XDG_DESKTOP_DIR", "/Desktop");
+    case KnownFolder::Documents:
+        return UserDir("XDG_DOCUMENTS_DIR", "");
     }
     return {};
 }

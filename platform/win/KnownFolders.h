@@ -15,10 +15,11 @@ std::string CreateUniqueTempFile(const std::string& folder, const std::string& p
 std::string UserDesktopFolder();
 
 enum class KnownFolder {
-    Config,  // $XDG_CONFIG_HOME, else ~/.config
-    Data,    // $XDG_DATA_HOME, else ~/.local/share
-    Runtime, // $XDG_RUNTIME_DIR, else empty: the caller picks its own fallback
-    Desktop, // $XDG_DESKTOP_DIR, else the entry of user-dirs.dirs, else ~/Desktop
+    Config,    // $XDG_CONFIG_HOME, else ~/.config
+    Data,      // $XDG_DATA_HOME, else ~/.local/share
+    Runtime,   // $XDG_RUNTIME_DIR, else empty: the caller picks its own fallback
+    Desktop,   // $XDG_DESKTOP_DIR, else the entry of user-dirs.dirs, else ~/Desktop
+    Documents, // $XDG_DOCUMENTS_DIR, else the entry of user-dirs.dirs, else ~
 };
 
 // The folder's path without a trailing '/'; a variable that is not an absolute path is ignored,

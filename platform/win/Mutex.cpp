@@ -7,7 +7,7 @@
 namespace win {
 namespace {
 
-constexpr const char* kKind = "mutex";
+constexpr const char* kMutexKind = "mutex";
 
 } // namespace
 
@@ -31,7 +31,7 @@ Mutex* Mutex::Create(bool initialOwner, LPCSTR name, bool& existed) {
         Initialise(mutex->m_mutex, false);
     } else {
         auto segment = SharedSegment::Create(
-            kKind, name, sizeof(pthread_mutex_t),
+            kMutexKind, name, sizeof(pthread_mutex_t),
             [](void* data) { Initialise(static_cast<pthread_mutex_t*>(data), true); }, existed);
         if (segment == nullptr)
             return nullptr;
@@ -46,7 +46,7 @@ Mutex* Mutex::Create(bool initialOwner, LPCSTR name, bool& existed) {
 }
 
 Mutex* Mutex::Open(LPCSTR name) {
-    auto segment = name != nullptr ? SharedSegment::Open(kKind, name) : nullptr;
+    auto segment = name != nullptr ? SharedSegment::Open(kMutexKind, name) : nullptr;
     if (segment == nullptr || segment->Size() < sizeof(pthread_mutex_t))
         return nullptr;
     auto* shared = static_cast<pthread_mutex_t*>(segment->Data());

@@ -9,16 +9,16 @@ namespace {
 
 // cp1252 letters whose upper-case form is not simply byte - 0x20 (š œ ž ÿ); the Latin-1 range
 // 0xE0-0xFE folds by 0x20 except for the division sign 0xF7.
-struct CasePair {
+struct NameCasePair {
     unsigned char lower;
     unsigned char upper;
 };
-constexpr CasePair kCp1252CasePairs[] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}};
+constexpr NameCasePair kCp1252CasePairs[] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}};
 
 unsigned char FoldCase(unsigned char byte) {
     if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
         return static_cast<unsigned char>(byte - 0x20);
-    for (const CasePair& pair : kCp1252CasePairs)
+    for (const NameCasePair& pair : kCp1252CasePairs)
         if (byte == pair.lower)
             return pair.upper;
     return byte;

@@ -243,7 +243,7 @@ std::string LocalZoneName() {
     return inDatabase != std::string::npos ? name.substr(inDatabase + 9) : name;
 }
 
-void CopyName(WCHAR (&target)[32], const std::string& name) {
+void CopyZoneName(WCHAR (&target)[32], const std::string& name) {
     std::size_t i = 0;
     for (; i < name.size() && i + 1 < std::size(target); ++i)
         target[i] = static_cast<unsigned char>(name[i]);
@@ -301,11 +301,11 @@ DWORD GetTimeZoneInformation(LPTIME_ZONE_INFORMATION information) {
         rule->standardName = "UTC";
     }
     information->Bias = rule->standardOffset / 60;
-    win::CopyName(information->StandardName, inDatabase ? zone : rule->standardName);
+    win::CopyZoneName(information->StandardName, inDatabase ? zone : rule->standardName);
     information->StandardDate = win::DateOf(rule->daylightEnd);
     if (!rule->daylightStart)
         return TIME_ZONE_ID_UNKNOWN;
-    win::CopyName(information->DaylightName, rule->daylightName);
+    win::CopyZoneName(information->DaylightName, rule->daylightName);
     information->DaylightDate = win::DateOf(rule->daylightStart);
     information->DaylightBias = (rule->daylightOffset - rule->standardOffset) / 60;
     const std::time_t now = std::time(nullptr);

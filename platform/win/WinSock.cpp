@@ -15,12 +15,12 @@
 
 namespace {
 
-struct ErrnoCode {
+struct SocketErrnoCode {
     int posix;
     int winsock;
 };
 
-constexpr ErrnoCode kErrnoCodes[] = {
+constexpr SocketErrnoCode kSocketErrnoCodes[] = {
     {EINTR, WSAEINTR},
     {EBADF, WSAEBADF},
     {EACCES, WSAEACCES},
@@ -74,9 +74,9 @@ constexpr ErrnoCode kErrnoCodes[] = {
 int WinSockCodeOf(int posixError) {
     if (posixError == 0 || posixError >= WSABASEERR)
         return posixError;
-    const auto* found = std::find_if(std::begin(kErrnoCodes), std::end(kErrnoCodes),
-                                     [posixError](const ErrnoCode& entry) { return entry.posix == posixError; });
-    return found != std::end(kErrnoCodes) ? found->winsock : WSAEINVAL;
+    const auto* found = std::find_if(std::begin(kSocketErrnoCodes), std::end(kSocketErrnoCodes),
+                                     [posixError](const SocketErrnoCode& entry) { return entry.posix == posixError; });
+    return found != std::end(kSocketErrnoCodes) ? found->winsock : WSAEINVAL;
 }
 
 int LookupCodeOf(int addrinfoError) {

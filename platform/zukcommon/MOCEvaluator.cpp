@@ -18,7 +18,7 @@ struct MOCEvaluator::Parser {
 
 namespace {
 
-void LogFailure(const char* method, const std::string& message) {
+void LogEvaluatorFailure(const char* method, const std::string& message) {
     const std::string text = std::string("MOCEvaluator::") + method + " - " + message;
     LogLine(CMonitor::Error, text.c_str());
 }
@@ -41,7 +41,7 @@ bool MOCEvaluator::SetNewExpression(const char* expression, const std::vector<st
         m_parser->parser.Eval();
         m_parser->ready = true;
     } catch (const mu::Parser::exception_type& error) {
-        LogFailure("SetNewExpression", error.GetMsg());
+        LogEvaluatorFailure("SetNewExpression", error.GetMsg());
     }
     return m_parser->ready;
 }
@@ -49,7 +49,7 @@ bool MOCEvaluator::SetNewExpression(const char* expression, const std::vector<st
 int MOCEvaluator::evaluate(double& result, const std::vector<double>& values, bool logFailure) {
     if (!m_parser->ready || values.size() != m_parser->operands.size()) {
         if (logFailure)
-            LogFailure("evaluate", "no formula or wrong number of values");
+            LogEvaluatorFailure("evaluate", "no formula or wrong number of values");
         return 0;
     }
     std::copy(values.begin(), values.end(), m_parser->operands.begin());
@@ -57,14 +57,14 @@ int MOCEvaluator::evaluate(double& result, const std::vector<double>& values, bo
         const double value = m_parser->parser.Eval();
         if (!std::isfinite(value)) {
             if (logFailure)
-                LogFailure("evaluate", "result is not a finite number");
+                LogEvaluatorFailure("evaluate", "result is not a finite number");
             return 0;
         }
         result = value;
         return 1;
     } catch (const mu::Parser::exception_type& error) {
         if (logFailure)
-            LogFailure("evaluate", error.GetMsg());
+            LogEvaluatorFailure("evaluate", error.GetMsg());
         return 0;
     }
 }

@@ -24,12 +24,12 @@ CComVariant Whole(const CString& text) {
 }
 
 // A read-back value as text; an empty VARIANT gives an empty text.
-CString Text(CComVariant& value) {
+CString HxCalcText(CComVariant& value) {
     com::ThrowIfFailed(value.ChangeType(VT_BSTR));
     return zuk::CStringUtility::bstrToCString(value.bstrVal);
 }
 
-template <class Get> CComVariant Property(Get&& get) {
+template <class Get> CComVariant HxCalcProperty(Get&& get) {
     CComVariant value;
     com::ThrowIfFailed(get(&value));
     return value;
@@ -112,20 +112,20 @@ void CVARDOHxCalcInstruction::ToServer(IHXInstruction& hx) const {
 void CVARDOHxCalcInstruction::FromServer(IHXInstruction& hx) {
     CComVariant pressure, isId;
     com::ThrowIfFailed(hx.GetSystemPressure(&pressure, &isId));
-    CComVariant temp1 = Property([&](VARIANT* v) { return hx.get_AddressTemp1(v); });
-    CComVariant temp2 = Property([&](VARIANT* v) { return hx.get_AddressTemp2(v); });
-    CComVariant hum1 = Property([&](VARIANT* v) { return hx.get_AddressHum1(v); });
-    CComVariant hum2 = Property([&](VARIANT* v) { return hx.get_AddressHum2(v); });
+    CComVariant temp1 = HxCalcProperty([&](VARIANT* v) { return hx.get_AddressTemp1(v); });
+    CComVariant temp2 = HxCalcProperty([&](VARIANT* v) { return hx.get_AddressTemp2(v); });
+    CComVariant hum1 = HxCalcProperty([&](VARIANT* v) { return hx.get_AddressHum1(v); });
+    CComVariant hum2 = HxCalcProperty([&](VARIANT* v) { return hx.get_AddressHum2(v); });
     CComVariant humidity;
     (void)hx.get_CriticalHumity(&humidity);
     com::ThrowIfFailed(isId.ChangeType(VT_BOOL));
-    SetTempInside(Text(temp1));
-    SetTempOutside(Text(temp2));
-    SetHumidityInside(Text(hum1));
-    SetHumidityOutside(Text(hum2));
-    SetSystemPress(Text(pressure));
+    SetTempInside(HxCalcText(temp1));
+    SetTempOutside(HxCalcText(temp2));
+    SetHumidityInside(HxCalcText(hum1));
+    SetHumidityOutside(HxCalcText(hum2));
+    SetSystemPress(HxCalcText(pressure));
     m_systemPressIsId = isId.boolVal != VARIANT_FALSE;
-    SetCriticalHumidity(Text(humidity));
+    SetCriticalHumidity(HxCalcText(humidity));
 }
 
 zuk::CXmlHandler* CVARDOHxCalcInstruction::startElementImpl(const StartElementEvent& event) {

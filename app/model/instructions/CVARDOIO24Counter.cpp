@@ -11,7 +11,7 @@ const CVARDOXmlField<CVARDOIO24Counter> CVARDOIO24Counter::kFields[5] = {
 
 namespace {
 
-zuk::CUniqueId gIds(0.4);
+zuk::CUniqueId gCounterIds(0.4);
 
 } // namespace
 
@@ -21,7 +21,7 @@ CVARDOIO24Counter::CVARDOIO24Counter() {
 
 bool CVARDOIO24Counter::Initialize() {
     return vardo::Guarded("CVARDOIO24Counter::Initialize", false, [&] {
-        InitializeInput(gIds.CreateId(), "kWh");
+        InitializeInput(gCounterIds.CreateId(), "kWh");
         m_value = 0.0;
         m_factor = 1.0;
         return true;

@@ -12,7 +12,7 @@ const CVARDOXmlField<CVARDOIO24State> CVARDOIO24State::kFields[4] = {
 
 namespace {
 
-zuk::CUniqueId gIds(0.4);
+zuk::CUniqueId gStateIds(0.4);
 
 } // namespace
 
@@ -22,7 +22,7 @@ CVARDOIO24State::CVARDOIO24State() {
 
 bool CVARDOIO24State::Initialize() {
     return vardo::Guarded("CVARDOIO24State::Initialize", false, [&] {
-        InitializeInput(gIds.CreateId(), "I/O");
+        InitializeInput(gStateIds.CreateId(), "I/O");
         m_value = 0;
         return true;
     });

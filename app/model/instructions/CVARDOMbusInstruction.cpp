@@ -34,7 +34,7 @@ CComVariant Decimal(const CString& text) {
     return CComVariant(static_cast<INT>(CVARDONumberReader::ToInt(text)));
 }
 
-CComVariant Flag(bool on) {
+CComVariant MbusFlag(bool on) {
     return CComVariant(static_cast<INT>(on ? 1 : 0));
 }
 
@@ -179,11 +179,11 @@ bool CVARDOMbusInstruction::WriteToWorkTable(IWorkingTableEntry*& entry, int fir
                    com::ThrowIfFailed(mbus->put_Address(Decimal(GetAddress())));
                    com::ThrowIfFailed(mbus->put_Baud(Decimal(GetBaud())));
                    com::ThrowIfFailed(mbus->put_Version(HexByte(GetVersion())));
-                   com::ThrowIfFailed(mbus->put_Secondary(Flag(IsSecondary())));
+                   com::ThrowIfFailed(mbus->put_Secondary(MbusFlag(IsSecondary())));
                    if (firmwareVersion >= kPortFirmware)
                        com::ThrowIfFailed(mbus->put_Port(CComVariant(CVARDOMBusPort::CodeOf(GetPort()))));
                    if (firmwareVersion >= kTimeStampFirmware)
-                       com::ThrowIfFailed(mbus->put_UseTimeStampFromSync(Flag(IsSynchronise())));
+                       com::ThrowIfFailed(mbus->put_UseTimeStampFromSync(MbusFlag(IsSynchronise())));
                    return true;
                }) &&
            CVARDOInstruction::WriteToWorkTable(entry, firmwareVersion);

@@ -20,7 +20,7 @@ const CVARDOXmlField<CVARDOMbusSyncInstruction> CVARDOMbusSyncInstruction::kFiel
 
 namespace {
 
-CComVariant Decimal(const CString& text) {
+CComVariant SyncDecimal(const CString& text) {
     return CComVariant(static_cast<INT>(CVARDONumberReader::ToInt(text)));
 }
 
@@ -85,10 +85,10 @@ bool CVARDOMbusSyncInstruction::WriteToWorkTable(IWorkingTableEntry*& entry, int
     return FillServerObject<IMBusSpecialInstruction>(
                entry, "CVARDOMbusSyncInstruction::WriteToWorkTable - Failed to get mbus sync interface",
                [&](IMBusSpecialInstruction* sync) {
-                   com::ThrowIfFailed(sync->put_A_Field(Decimal(GetA())));
+                   com::ThrowIfFailed(sync->put_A_Field(SyncDecimal(GetA())));
                    com::ThrowIfFailed(sync->put_C_Field(Hex(GetC())));
                    com::ThrowIfFailed(sync->put_CI_Field(Hex(GetCI())));
-                   com::ThrowIfFailed(sync->put_Baud(Decimal(GetBaud())));
+                   com::ThrowIfFailed(sync->put_Baud(SyncDecimal(GetBaud())));
                    CComBSTR userData(GetUserData().GetString());
                    com::ThrowIfFailed(sync->put_UserData(userData));
                    if (firmwareVersion >= kPortFirmware)

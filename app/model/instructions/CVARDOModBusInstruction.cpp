@@ -22,15 +22,15 @@ const CVARDOXmlField<CVARDOModBusInstruction> CVARDOModBusInstruction::kFields[1
 
 namespace {
 
-constexpr const char* kWhere = "CVARDOModBusInstruction::WriteToWorkTable";
+constexpr const char* kModBusWhere = "CVARDOModBusInstruction::WriteToWorkTable";
 
 struct Function {
     UINT text;
     int code;
 };
 
-constexpr Function kFunctions[] = {{33288, 1}, {33289, 2}, {33290, 3},  {33291, 4},
-                                   {33354, 5}, {33355, 6}, {33356, 15}, {33357, 16}};
+constexpr Function kModBusFunctions[] = {{33288, 1}, {33289, 2}, {33290, 3},  {33291, 4},
+                                         {33354, 5}, {33355, 6}, {33356, 15}, {33357, 16}};
 constexpr UINT kDefaultFunction = 33290;
 
 struct Letter {
@@ -81,7 +81,7 @@ bool CVARDOModBusInstruction::Initialize() {
 }
 
 int CVARDOModBusInstruction::GetFunctionFromText(CString text) {
-    for (const Function& function : kFunctions) {
+    for (const Function& function : kModBusFunctions) {
         if (text.CompareNoCase(vardo::LoadText(function.text)) == 0)
             return function.code;
     }
@@ -89,7 +89,7 @@ int CVARDOModBusInstruction::GetFunctionFromText(CString text) {
 }
 
 bool CVARDOModBusInstruction::IsFunctionCode(int code) {
-    for (const Function& function : kFunctions) {
+    for (const Function& function : kModBusFunctions) {
         if (function.code == code)
             return true;
     }
@@ -185,15 +185,15 @@ void CVARDOModBusInstruction::CopyFrom(const CVARDOModBusInstruction& other) {
 bool CVARDOModBusInstruction::WriteToWorkTable(IWorkingTableEntry*& entry, int firmwareVersion) {
     const int functionCode = GetFunctionFromText(GetFunction());
     if (functionCode == 0) {
-        vardo::LogFailure(CString(kWhere) + " - Invalid function \"" + GetFunction() + "\"");
+        vardo::LogFailure(CString(kModBusWhere) + " - Invalid function \"" + GetFunction() + "\"");
         return false;
     }
-    if (!m_values.HasKnownTypes(kWhere))
+    if (!m_values.HasKnownTypes(kModBusWhere))
         return false;
     return FillServerObject<IModBusInstruction>(
                entry, "CVARDOModBusInstruction::WriteToWorkTable - Failed to get modbus instruction interface",
                [&](IModBusInstruction* modbus) { return Fill(*modbus, functionCode); }) &&
-           CVARDOModBusValueList::Kept<IModBusInstruction>(*entry, m_values.Count(), kWhere) &&
+           CVARDOModBusValueList::Kept<IModBusInstruction>(*entry, m_values.Count(), kModBusWhere) &&
            CVARDOInstruction::WriteToWorkTable(entry, firmwareVersion);
 }
 
@@ -212,7 +212,7 @@ bool CVARDOModBusInstruction::Fill(IModBusInstruction& modbus, int functionCode)
     com::ThrowIfFailed(modbus.put_InvertedValue(CComVariant(static_cast<INT>(IsInvertedValue()))));
     com::ThrowIfFailed(
         modbus.put_TransportLayer(CComVariant(static_cast<BYTE>(GetTransportLayerFromText(GetTransportLayer())))));
-    return m_values.Send(modbus, kWhere);
+    return m_values.Send(modbus, kModBusWhere);
 }
 
 zuk::CXmlHandler* CVARDOModBusInstruction::startElementImpl(const StartElementEvent& event) {

@@ -28,7 +28,7 @@ const CVARDOXmlField<CVARDOModBusTCPInstruction> CVARDOModBusTCPInstruction::kFi
 
 namespace {
 
-constexpr const char* kWhere = "CVARDOModBusTCPInstruction::CreateAndFillWorkingTableEntry";
+constexpr const char* kModBusTcpWhere = "CVARDOModBusTCPInstruction::CreateAndFillWorkingTableEntry";
 
 // Four decimal numbers from 0 to 255, each of one to three digits, separated by points: the
 // server refuses any other address without an error and keeps its old one.
@@ -57,7 +57,7 @@ long Number(const CComVariant& value) {
     return SUCCEEDED(number.ChangeType(VT_I4, &value)) ? number.lVal : 0;
 }
 
-template <class Get> CComVariant Property(Get&& get) {
+template <class Get> CComVariant ModBusTcpProperty(Get&& get) {
     CComVariant value;
     com::ThrowIfFailed(get(&value));
     return value;
@@ -160,14 +160,14 @@ bool CVARDOModBusTCPInstruction::WriteToWorkTable(IWorkingTableEntry*& entry, in
 
 bool CVARDOModBusTCPInstruction::CanSend() const {
     if (!CVARDOModBusInstruction::IsFunctionCode(m_function)) {
-        vardo::LogFailure(CString(kWhere) + " - Invalid function " + vardo::DecimalText(m_function));
+        vardo::LogFailure(CString(kModBusTcpWhere) + " - Invalid function " + vardo::DecimalText(m_function));
         return false;
     }
     if (!IsDottedQuad(GetIpAddress())) {
-        vardo::LogFailure(CString(kWhere) + " - Invalid IP address \"" + GetIpAddress() + "\"");
+        vardo::LogFailure(CString(kModBusTcpWhere) + " - Invalid IP address \"" + GetIpAddress() + "\"");
         return false;
     }
-    return m_values.HasKnownTypes(kWhere);
+    return m_values.HasKnownTypes(kModBusTcpWhere);
 }
 
 bool CVARDOModBusTCPInstruction::CreateAndFillWorkingTableEntry(CComPtr<IModbusTCPInstruction> modbus) {
@@ -186,7 +186,7 @@ bool CVARDOModBusTCPInstruction::CreateAndFillWorkingTableEntry(CComPtr<IModbusT
     com::ThrowIfFailed(modbus->put_InvertedValue(CComVariant(static_cast<bool>(m_invertedValue))));
     com::ThrowIfFailed(modbus->put_DataFormat(CComVariant(static_cast<INT>(m_dataFormat))));
     com::ThrowIfFailed(modbus->put_DataByteOrder(CComVariant(static_cast<INT>(m_byteOrder))));
-    return m_values.Send(*modbus.p, kWhere);
+    return m_values.Send(*modbus.p, kModBusTcpWhere);
 }
 
 bool CVARDOModBusTCPInstruction::ReadFromInstructionInterface(CComPtr<IModbusTCPInstruction> modbus,
@@ -194,24 +194,25 @@ bool CVARDOModBusTCPInstruction::ReadFromInstructionInterface(CComPtr<IModbusTCP
     if (!modbus || !root)
         return false;
     IModbusTCPInstruction& server = *modbus.p;
-    const int count = static_cast<int>(Number(Property([&](VARIANT* v) { return server.get_ValueCount(v); })));
-    m_invertedValue = Number(Property([&](VARIANT* v) { return server.get_InvertedValue(v); })) != 0;
-    m_wordSize = static_cast<std::uint16_t>(Number(Property([&](VARIANT* v) { return server.get_WordSize(v); })));
-    m_function = static_cast<BYTE>(Number(Property([&](VARIANT* v) { return server.get_Function(v); })));
-    CComVariant address = Property([&](VARIANT* v) { return server.get_IpAddress(v); });
+    const int count = static_cast<int>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_ValueCount(v); })));
+    m_invertedValue = Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_InvertedValue(v); })) != 0;
+    m_wordSize =
+        static_cast<std::uint16_t>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_WordSize(v); })));
+    m_function = static_cast<BYTE>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_Function(v); })));
+    CComVariant address = ModBusTcpProperty([&](VARIANT* v) { return server.get_IpAddress(v); });
     com::ThrowIfFailed(address.ChangeType(VT_BSTR));
     m_ipAddress = zuk::CStringUtility::bstrToCString(address.bstrVal).GetString();
-    m_subAddress = static_cast<BYTE>(Number(Property([&](VARIANT* v) { return server.get_SubAddress(v); })));
+    m_subAddress = static_cast<BYTE>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_SubAddress(v); })));
     m_paramIndex =
-        static_cast<std::uint16_t>(Number(Property([&](VARIANT* v) { return server.get_ParameterIndex(v); })));
-    m_port = static_cast<std::uint16_t>(Number(Property([&](VARIANT* v) { return server.get_Port(v); })));
+        static_cast<std::uint16_t>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_ParameterIndex(v); })));
+    m_port = static_cast<std::uint16_t>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_Port(v); })));
     m_valueCount = static_cast<BYTE>(count);
-    CComVariant hysteresis = Property([&](VARIANT* v) { return server.get_Hysteresis(v); });
+    CComVariant hysteresis = ModBusTcpProperty([&](VARIANT* v) { return server.get_Hysteresis(v); });
     com::ThrowIfFailed(hysteresis.ChangeType(VT_R4));
     m_hysteresis = static_cast<double>(hysteresis.fltVal);
-    m_preCommand = static_cast<BYTE>(Number(Property([&](VARIANT* v) { return server.get_PreCommand(v); })));
-    m_dataFormat = static_cast<BYTE>(Number(Property([&](VARIANT* v) { return server.get_DataFormat(v); })));
-    m_byteOrder = static_cast<BYTE>(Number(Property([&](VARIANT* v) { return server.get_DataByteOrder(v); })));
+    m_preCommand = static_cast<BYTE>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_PreCommand(v); })));
+    m_dataFormat = static_cast<BYTE>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_DataFormat(v); })));
+    m_byteOrder = static_cast<BYTE>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_DataByteOrder(v); })));
     ReadValues(server, *root.p, count);
     return true;
 }
@@ -221,10 +222,10 @@ void CVARDOModBusTCPInstruction::ReadValues(IModbusTCPInstruction& modbus, IVard
         const CComVariant at(static_cast<INT>(position));
         CComBSTR name;
         com::ThrowIfFailed(modbus.get_ValueNameAt(at, &name));
-        const CComVariant unitCode = Property([&](VARIANT* v) { return modbus.get_ValueUnitAt(at, v); });
+        const CComVariant unitCode = ModBusTcpProperty([&](VARIANT* v) { return modbus.get_ValueUnitAt(at, v); });
         EN_VALUE_TYPE type{};
         com::ThrowIfFailed(modbus.get_ValueDIFAt(at, &type));
-        const CComVariant factor = Property([&](VARIANT* v) { return modbus.get_ValueFactorAt(at, v); });
+        const CComVariant factor = ModBusTcpProperty([&](VARIANT* v) { return modbus.get_ValueFactorAt(at, v); });
         // The server reads a unit code as a signed byte, so a code above 127 goes as one.
         CComBSTR unit;
         com::ThrowIfFailed(root.GetUnit(CComVariant(static_cast<CHAR>(Number(unitCode) & 0xFF)), &unit));

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr UINT kDefaultName = 33119;
+constexpr UINT kModBusDefaultName = 33119;
 
 } // namespace
 
@@ -25,7 +25,7 @@ bool CVARDOModBusValueConfig::Initialize() {
     return vardo::Guarded("CVARDOModBusValueConfig::Initialize", false, [&] {
         m_id = zuk::CUniqueId(0.4).CreateId().c_str();
         m_index = "";
-        SetName(vardo::LoadText(kDefaultName));
+        SetName(vardo::LoadText(kModBusDefaultName));
         return true;
     });
 }

@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr int kValueTypes = 8;
+constexpr int kModBusValueTypes = 8;
 
 } // namespace
 
 int CVARDOModBusValueList::GetValueTypeFromText(const CString& type) {
-    for (int code = 0; code < kValueTypes; ++code) {
+    for (int code = 0; code < kModBusValueTypes; ++code) {
         if (type.CompareNoCase(CVARDOInstruction::GetValueTypeName(code)) == 0)
             return code;
     }

@@ -51,12 +51,12 @@ bool IsPositive(const CString& id) {
     return CVARDONumberReader::ToLong(id) > 0;
 }
 
-void Report(CMapStringToString& references, const CString& id) {
+void MultiTimerReport(CMapStringToString& references, const CString& id) {
     if (IsPositive(id))
         references.SetAt(id, id);
 }
 
-CComVariant Number(const CString& text) {
+CComVariant TimerNumber(const CString& text) {
     return CComVariant(static_cast<INT>(CVARDONumberReader::ToInt(text)));
 }
 
@@ -88,11 +88,11 @@ int CVARDOMultiTimerInstruction::GetMicroTimerType(CString type) {
 bool CVARDOMultiTimerInstruction::GetAllReferences(CVARDOInstructionEntry& entry, CMapStringToString& references) {
     return vardo::Guarded("CVARDOMultiTimerInstruction::GetAllReferences", false, [&] {
         CVARDOEntryAddress::ReportAbove(entry, references, 0);
-        Report(references, GetSignalId());
+        MultiTimerReport(references, GetSignalId());
         if (IsTime1Id())
-            Report(references, GetTime1());
+            MultiTimerReport(references, GetTime1());
         if (IsTime2Id())
-            Report(references, GetTime2());
+            MultiTimerReport(references, GetTime2());
         return true;
     });
 }
@@ -133,15 +133,15 @@ bool CVARDOMultiTimerInstruction::WriteToWorkTable(IWorkingTableEntry*& entry, i
     return FillServerObject<IMultiFunctionTimer>(
                entry, "CVARDOMultiTimerInstruction::WriteToWorkTable - Failed to get MultiFunctionTimer interface",
                [&](IMultiFunctionTimer* timer) {
-                   com::ThrowIfFailed(timer->put_SignalID(Number(GetSignalId())));
+                   com::ThrowIfFailed(timer->put_SignalID(TimerNumber(GetSignalId())));
                    com::ThrowIfFailed(
                        timer->SetTimerType(static_cast<EN_MICROTIMER_TYPE>(GetMicroTimerType(GetType()))));
                    const bool milliseconds = GetResolution().CompareNoCase("DEF_MILLISECONDS") == 0;
                    com::ThrowIfFailed(timer->put_Resolution(CComVariant(static_cast<BYTE>(milliseconds ? '1' : '0'))));
                    com::ThrowIfFailed(
                        timer->put_StartStatus(CComVariant(static_cast<UINT>(CodeOf(kStartStates, GetStartStatus())))));
-                   com::ThrowIfFailed(timer->put_Time_1(Number(GetTime1())));
-                   com::ThrowIfFailed(timer->put_Time_2(Number(GetTime2())));
+                   com::ThrowIfFailed(timer->put_Time_1(TimerNumber(GetTime1())));
+                   com::ThrowIfFailed(timer->put_Time_2(TimerNumber(GetTime2())));
                    com::ThrowIfFailed(timer->put_Time_1_isID(CComVariant(static_cast<INT>(IsTime1Id() ? 1 : 0))));
                    com::ThrowIfFailed(timer->put_Time_2_isID(CComVariant(static_cast<INT>(IsTime2Id() ? 1 : 0))));
                    return true;

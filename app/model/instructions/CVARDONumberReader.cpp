@@ -8,7 +8,7 @@
 
 namespace {
 
-bool IsDigit(char c) {
+bool IsNumberDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -21,7 +21,7 @@ std::string_view Unblanked(const CString& text) {
 }
 
 std::size_t DigitsFrom(std::string_view view, std::size_t at) {
-    while (at < view.size() && IsDigit(view[at]))
+    while (at < view.size() && IsNumberDigit(view[at]))
         ++at;
     return at;
 }

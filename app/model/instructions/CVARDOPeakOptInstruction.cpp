@@ -25,7 +25,7 @@ const CVARDOXmlField<CVARDOPeakOptInstruction> CVARDOPeakOptInstruction::kFields
 
 namespace {
 
-CComVariant Whole(const CString& text) {
+CComVariant PeakOptWhole(const CString& text) {
     return CComVariant(static_cast<INT>(CVARDONumberReader::ToInt(text)));
 }
 
@@ -118,14 +118,14 @@ bool CVARDOPeakOptInstruction::WriteToWorkTable(IWorkingTableEntry*& entry, int 
                    }
                    CComBSTR type(TypeText().GetString());
                    com::ThrowIfFailed(peak->put_Type(type));
-                   com::ThrowIfFailed(peak->put_ID_Enable(Whole(GetChannelId())));
+                   com::ThrowIfFailed(peak->put_ID_Enable(PeakOptWhole(GetChannelId())));
                    com::ThrowIfFailed(peak->put_HT_Target(Power(GetDayTariff())));
                    com::ThrowIfFailed(peak->put_NT_Target(Power(GetNightTariff())));
-                   com::ThrowIfFailed(peak->put_Counter(Whole(GetInput())));
-                   com::ThrowIfFailed(peak->put_Priority(Whole(GetPriority())));
-                   com::ThrowIfFailed(peak->put_MinOnTime(Whole(GetMinOnTime())));
-                   com::ThrowIfFailed(peak->put_MinOffTime(Whole(GetMinOffTime())));
-                   com::ThrowIfFailed(peak->put_MaxOffTime(Whole(GetMaxOffTime())));
+                   com::ThrowIfFailed(peak->put_Counter(PeakOptWhole(GetInput())));
+                   com::ThrowIfFailed(peak->put_Priority(PeakOptWhole(GetPriority())));
+                   com::ThrowIfFailed(peak->put_MinOnTime(PeakOptWhole(GetMinOnTime())));
+                   com::ThrowIfFailed(peak->put_MinOffTime(PeakOptWhole(GetMinOffTime())));
+                   com::ThrowIfFailed(peak->put_MaxOffTime(PeakOptWhole(GetMaxOffTime())));
                    return true;
                }) &&
            CVARDOInstruction::WriteToWorkTable(entry, firmwareVersion);

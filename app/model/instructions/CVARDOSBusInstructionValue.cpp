@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr UINT kDefaultName = 33119;
+constexpr UINT kSBusDefaultName = 33119;
 
 } // namespace
 
@@ -25,7 +25,7 @@ CVARDOSBusInstructionValue::CVARDOSBusInstructionValue() {
 bool CVARDOSBusInstructionValue::Initialize() {
     return vardo::Guarded("CVARDOSBusInstructionValue::Initialize", false, [&] {
         m_index = "";
-        SetName(vardo::LoadText(kDefaultName));
+        SetName(vardo::LoadText(kSBusDefaultName));
         m_offset = "0.000";
         m_factor = "1.000";
         m_unit = "0";

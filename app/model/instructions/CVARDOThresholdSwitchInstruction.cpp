@@ -22,7 +22,7 @@ const CVARDOXmlField<CVARDOThresholdSwitchInstruction> CVARDOThresholdSwitchInst
 
 namespace {
 
-void Report(CMapStringToString& references, const CString& id) {
+void ThresholdReport(CMapStringToString& references, const CString& id) {
     if (CVARDONumberReader::ToLong(id) > 0)
         references.SetAt(id, id);
 }
@@ -64,11 +64,11 @@ void CVARDOThresholdSwitchInstruction::CopyFields(const CVARDOThresholdSwitchIns
 }
 
 void CVARDOThresholdSwitchInstruction::ReportReferences(CMapStringToString& references) const {
-    Report(references, GetLeadingAddress());
+    ThresholdReport(references, GetLeadingAddress());
     if (IsUpperAddress())
-        Report(references, GetUpperId());
+        ThresholdReport(references, GetUpperId());
     if (IsLowerAddress())
-        Report(references, GetLowerId());
+        ThresholdReport(references, GetLowerId());
 }
 
 void CVARDOThresholdSwitchInstruction::ReplaceReferences(const CString& oldId, const CString& newId) {

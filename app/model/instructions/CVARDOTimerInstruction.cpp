@@ -22,7 +22,7 @@ const CVARDOXmlField<CVARDOTimerInstruction> CVARDOTimerInstruction::kFields[9] 
 
 namespace {
 
-constexpr const char* kWhere = "CVARDOTimerInstruction::WriteToWorkTable";
+constexpr const char* kTimerWhere = "CVARDOTimerInstruction::WriteToWorkTable";
 constexpr UINT kUnlimited = 33150;
 
 LONG Day(bool on) {
@@ -34,7 +34,7 @@ LONG Day(bool on) {
 bool AddTime(ITimerInstruction& timer, const CString& text) {
     COleDateTime time;
     if (!time.ParseDateTime(text.GetString(), 0, LANG_USER_DEFAULT)) {
-        vardo::LogFailure(CString(kWhere) + " - Invalid date and time: \"" + text + "\"");
+        vardo::LogFailure(CString(kTimerWhere) + " - Invalid date and time: \"" + text + "\"");
         return false;
     }
     CComVariant added;
@@ -136,7 +136,7 @@ bool CVARDOTimerInstruction::FillTimes(ITimerInstruction& timer, EN_TIMER_TYPE t
     for (int id = 1; id <= GetTimerCount(); ++id) {
         const CVARDOTimer* interval = m_timers.AtPosition(id);
         if (interval == nullptr) {
-            vardo::LogFailure(CString(kWhere) + " - Failed to get timer with ID: " + vardo::DecimalText(id));
+            vardo::LogFailure(CString(kTimerWhere) + " - Failed to get timer with ID: " + vardo::DecimalText(id));
             return false;
         }
         if (!AddTime(timer, interval->GetDateTimeFrom()))

@@ -57,15 +57,15 @@ const CVARDOXmlField<NYXPIDInstruction> NYXPIDInstruction::kFields[44] = {
 namespace {
 
 using Put = HRESULT (STDMETHODCALLTYPE INYX_PIDControllerInstruction::*)(VARIANT);
-using Get = HRESULT (STDMETHODCALLTYPE INYX_PIDControllerInstruction::*)(VARIANT*);
+using PidGet = HRESULT (STDMETHODCALLTYPE INYX_PIDControllerInstruction::*)(VARIANT*);
 
-struct Property {
+struct PidProperty {
     Put put;
-    Get get;
+    PidGet get;
 };
 
 // In the order of the model's id, double and byte arrays.
-constexpr Property kIdProperties[] = {
+constexpr PidProperty kIdProperties[] = {
     {&INYX_PIDControllerInstruction::put_StartStopID, &INYX_PIDControllerInstruction::get_StartStopID},
     {&INYX_PIDControllerInstruction::put_SetPointID, &INYX_PIDControllerInstruction::get_SetPointID},
     {&INYX_PIDControllerInstruction::put_ActualValueID, &INYX_PIDControllerInstruction::get_ActualValueID},
@@ -79,7 +79,7 @@ constexpr Property kIdProperties[] = {
      &INYX_PIDControllerInstruction::get_CamSwitchCloseFeedbackID},
     {&INYX_PIDControllerInstruction::put_PositionFeedbackID, &INYX_PIDControllerInstruction::get_PositionFeedbackID},
 };
-constexpr Property kRealProperties[] = {
+constexpr PidProperty kRealProperties[] = {
     {&INYX_PIDControllerInstruction::put_MaxSetPointValue, &INYX_PIDControllerInstruction::get_MaxSetPointValue},
     {&INYX_PIDControllerInstruction::put_MinSetPointValue, &INYX_PIDControllerInstruction::get_MinSetPointValue},
     {&INYX_PIDControllerInstruction::put_MaxMinOffsetUntilSecurity,
@@ -95,14 +95,14 @@ constexpr Property kRealProperties[] = {
     {&INYX_PIDControllerInstruction::put_Hysteresis, &INYX_PIDControllerInstruction::get_Hysteresis},
     {&INYX_PIDControllerInstruction::put_SetPointChange, &INYX_PIDControllerInstruction::get_SetPointChange},
 };
-constexpr Property kByteProperties[] = {
+constexpr PidProperty kByteProperties[] = {
     {&INYX_PIDControllerInstruction::put_ControllerType, &INYX_PIDControllerInstruction::get_ControllerType},
     {&INYX_PIDControllerInstruction::put_AntiRustProtection, &INYX_PIDControllerInstruction::get_AntiRustProtection},
     {&INYX_PIDControllerInstruction::put_AntiRustType, &INYX_PIDControllerInstruction::get_AntiRustType},
     {&INYX_PIDControllerInstruction::put_AntiRustRuntime, &INYX_PIDControllerInstruction::get_AntiRustRuntime},
 };
 
-CComVariant Whole(int value) {
+CComVariant PidWhole(int value) {
     return CComVariant(static_cast<INT>(value), VT_INT);
 }
 
@@ -110,7 +110,7 @@ VARIANT_BOOL Bit(bool on) {
     return on ? 1 : 0;
 }
 
-CComVariant Fetched(INYX_PIDControllerInstruction& pid, Get get, VARTYPE type) {
+CComVariant Fetched(INYX_PIDControllerInstruction& pid, PidGet get, VARTYPE type) {
     return CVARDOServerValue::Fetch([&](VARIANT* value) { return (pid.*get)(value); }, type);
 }
 
@@ -182,11 +182,11 @@ bool NYXPIDInstruction::UpdateInterface(INYX_PIDControllerInstruction* pid, bool
 
 void NYXPIDInstruction::ToServer(INYX_PIDControllerInstruction& pid) const {
     for (int id = 0; id < kIdCount; ++id)
-        com::ThrowIfFailed((pid.*kIdProperties[id].put)(Whole(m_ids[id])));
+        com::ThrowIfFailed((pid.*kIdProperties[id].put)(PidWhole(m_ids[id])));
     for (int real = 0; real < kRealCount; ++real)
         com::ThrowIfFailed((pid.*kRealProperties[real].put)(CComVariant(static_cast<double>(m_reals[real]))));
     for (int byte = 0; byte < kByteCount; ++byte)
-        com::ThrowIfFailed((pid.*kByteProperties[byte].put)(Whole(m_bytes[byte])));
+        com::ThrowIfFailed((pid.*kByteProperties[byte].put)(PidWhole(m_bytes[byte])));
     com::ThrowIfFailed(pid.put_Debug(CComVariant(static_cast<bool>(m_debug))));
     com::ThrowIfFailed(pid.SetSecurityValueAboveMax(Bit(m_aboveMax[kAncillaryOff]), Bit(m_aboveMax[kSetPointToMin]),
                                                     Bit(m_aboveMax[kSetPointToMax]), Bit(m_aboveMax[kCheckOn])));
@@ -194,10 +194,10 @@ void NYXPIDInstruction::ToServer(INYX_PIDControllerInstruction& pid) const {
                                                     Bit(m_belowMin[kSetPointToMax]), Bit(m_belowMin[kCheckOn])));
     com::ThrowIfFailed(
         pid.SetDriveToOffAndIdlePos(Bit(m_driveToOffAndIdlePos), CComVariant(static_cast<double>(m_offAndIdlePos))));
-    com::ThrowIfFailed(pid.put_StartOnDelay(Whole(m_startOnDelay)));
-    com::ThrowIfFailed(pid.put_StartOffDelay(Whole(m_startOffDelay)));
-    com::ThrowIfFailed(pid.put_Lookahead(Whole(m_lookahead)));
-    com::ThrowIfFailed(pid.put_LookBack(Whole(m_lookback)));
+    com::ThrowIfFailed(pid.put_StartOnDelay(PidWhole(m_startOnDelay)));
+    com::ThrowIfFailed(pid.put_StartOffDelay(PidWhole(m_startOffDelay)));
+    com::ThrowIfFailed(pid.put_Lookahead(PidWhole(m_lookahead)));
+    com::ThrowIfFailed(pid.put_LookBack(PidWhole(m_lookback)));
 }
 
 void NYXPIDInstruction::FromServer(INYX_PIDControllerInstruction& pid) {

@@ -264,7 +264,13 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     if (rControl.m_hWnd != nullptr)
         return;
-    pDX->PrepareCtrl(nIDC);
+    HWND control = pDX->PrepareCtrl(nIDC);
+    // A window another object owns already (a hosted control's own object) is not taken over:
+    // the member stands for it, as the member CreateControl makes does.
+    if (CWnd* owner = CWnd::FromHandlePermanent(control); owner != nullptr && owner != &rControl) {
+        rControl.m_hWnd = control;
+        return;
+    }
     if (!rControl.SubclassDlgItem(static_cast<UINT>(nIDC), pDX->m_pDlgWnd))
         AfxThrowInvalidArgException();
 }

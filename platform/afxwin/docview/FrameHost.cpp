@@ -9,7 +9,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("AfxFrameOrView", &FrameHost::Create, CS_DBLCLKS), true);
+const bool kFrameRegistered = (WindowClass::RegisterBuiltIn("AfxFrameOrView", &FrameHost::Create, CS_DBLCLKS), true);
 
 } // namespace
 
@@ -20,6 +20,10 @@ FrameHost::FrameHost(WindowRecord& record, QWidget* frame, QWidget* client)
 
 WindowHost* FrameHost::Create(WindowRecord& record, QWidget* parent) {
     auto* frame = new QMainWindow(parent);
+    // A frame made as a child (a control hosting a document) lies inside its parent; Qt makes
+    // every main window a window of its own, whatever flags its constructor is given.
+    if (parent != nullptr && (record.style & WS_CHILD) != 0)
+        frame->setWindowFlags(Qt::Widget);
     auto* client = new QWidget(frame);
     frame->setCentralWidget(client);
     return new FrameHost(record, frame, client);

@@ -2,7 +2,11 @@
 
 #include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/gdi/GdiTypes.h"
+#include "afxwin/dialogs/CPropertySheet.h"
+#include "afxwin/ole/COlePropertyPageObject.h"
 #include "afxwin/ole/DispatchArguments.h"
+#include "com/CComPtr.h"
+#include "com/ComApi.h"
 
 #include <cstdarg>
 #include <utility>
@@ -85,6 +89,62 @@ STDMETHODIMP COleControl::GetEventInterface(IID* iid) {
         return E_POINTER;
     *iid = m_eventPoint.EventInterface();
     return S_OK;
+}
+
+STDMETHODIMP COleControl::DoVerb(LONG verb, HWND parent) {
+    if (verb != OLEIVERB_PROPERTIES)
+        return E_NOTIMPL;
+    return OnProperties(CWnd::FromHandle(parent)) ? S_OK : E_FAIL;
+}
+
+BOOL COleControl::OnProperties(CWnd* parent) {
+    const std::span<const CLSID> ids = GetPropertyPageIds();
+    if (ids.empty())
+        return FALSE;
+    std::vector<CComPtr<IPropertyPageObject>> pages;
+    for (const CLSID& id : ids) {
+        CComPtr<IPropertyPageObject> page;
+        if (FAILED(CoCreateInstance(id, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPageObject,
+                                    reinterpret_cast<void**>(&page))) ||
+            page == nullptr)
+            return FALSE;
+        pages.push_back(page);
+    }
+    CPropertySheet sheet("Eigenschaften", parent);
+    IDispatch* self = this;
+    for (const CComPtr<IPropertyPageObject>& page : pages) {
+        page->GetPage()->SetObjects(1, &self);
+        sheet.AddPage(page->GetPage());
+    }
+    sheet.DoModal();
+    // The pages let go of the control before their objects go.
+    for (const CComPtr<IPropertyPageObject>& page : pages)
+        page->GetPage()->SetObjects(0, nullptr);
+    return TRUE;
+}
+
+std::span<const CLSID> COleControl::GetPropertyPageIds() const {
+    return {};
+}
+
+void COleControl::SetBorderStyle(short style) {
+    m_sBorderStyle = style;
+    if (m_hWnd != nullptr)
+        ModifyStyle(style != 0 ? 0 : WS_BORDER, style != 0 ? WS_BORDER : 0, SWP_FRAMECHANGED);
+    SetModifiedFlag();
+}
+
+void COleControl::GetControlSize(int* cx, int* cy) const {
+    if (cx != nullptr)
+        *cx = m_cxExtent;
+    if (cy != nullptr)
+        *cy = m_cyExtent;
+}
+
+BOOL COleControl::SetControlSize(int cx, int cy) {
+    m_cxExtent = cx;
+    m_cyExtent = cy;
+    return TRUE;
 }
 
 void COleControl::FireEvent(DISPID dispid, const BYTE* pbParams, ...) {

@@ -52,6 +52,7 @@ public:
     STDMETHOD(CreateControlWindow)
     (HWND parent, const RECT* rect, UINT id, DWORD style, LPCSTR windowName, HWND* window) override;
     STDMETHOD(GetEventInterface)(IID* iid) override;
+    STDMETHOD(DoVerb)(LONG verb, HWND parent) override;
 
     // Fires event `dispid` to every sink the container advised, with the VTS_* parameter types
     // and the values that follow (as InvokeHelper takes them); what sinks write through BOOL
@@ -77,12 +78,25 @@ public:
     void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
     BOOL IsModified() const { return m_bModified; }
     void InvalidateControl();
+    // 0 none, 1 a single-line border (WS_BORDER).
+    void SetBorderStyle(short style);
+    short GetBorderStyle() const { return m_sBorderStyle; }
+    // The extent the container gave the control, in pixels (0 before it gave one).
+    void GetControlSize(int* cx, int* cy) const;
+    // Records the control's extent.
+    BOOL SetControlSize(int cx, int cy);
+    // The Properties verb: the control's property pages (GetPropertyPageIds) in one sheet,
+    // modal over `parent`, editing this control. FALSE when the control has no pages or one
+    // cannot be made.
+    BOOL OnProperties(CWnd* parent);
     // The answer of a put member for a property that cannot be set.
     static HRESULT SetNotSupported() { return CTL_E_SETNOTSUPPORTED; }
 
 protected:
     // The control's members; empty in the base.
     virtual std::span<const com::DispatchEntry> GetDispatchTable() const;
+    // The classes of the control's property pages, in the order the sheet shows them.
+    virtual std::span<const CLSID> GetPropertyPageIds() const;
     // The persisted properties, in order; the base has none.
     virtual void DoPropExchange(CPropExchange* pPX);
     // The site is set: ambient properties can be read.
@@ -109,4 +123,7 @@ private:
     OLE_COLOR m_clrBackColor;
     BOOL m_bEnabled = TRUE;
     BOOL m_bModified = FALSE;
+    short m_sBorderStyle = 0;
+    int m_cxExtent = 0;
+    int m_cyExtent = 0;
 };

@@ -160,3 +160,11 @@ STDMETHODIMP COleControlSite::OnControlWindowDestroyed() {
     Release();
     return S_OK;
 }
+
+HRESULT COleControlSite::DoVerb(LONG verb) {
+    CComPtr<IControlWindow> control;
+    if (m_control == nullptr ||
+        FAILED(m_control->QueryInterface(IID_IControlWindow, reinterpret_cast<void**>(&control))))
+        return E_NOINTERFACE;
+    return control->DoVerb(verb, m_container);
+}

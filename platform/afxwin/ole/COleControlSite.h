@@ -26,6 +26,8 @@ public:
     static void SetAmbientLocaleID(LCID locale);
 
     IUnknown* GetControlUnknown() const { return m_control; }
+    // Runs a verb of the control (OLEIVERB_PROPERTIES: its property pages over the container).
+    HRESULT DoVerb(LONG verb);
     // CWnd::InvokeHelper's work; throws as it says.
     void InvokeHelperV(DISPID dispid, WORD flags, VARTYPE vtRet, void* pvRet, const BYTE* paramInfo, va_list args);
 

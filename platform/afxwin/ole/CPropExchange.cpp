@@ -1,82 +1,107 @@
 #include "afxwin/ole/CPropExchange.h"
 
-#include <cstring>
+#include <cctype>
+#include <charconv>
+#include <climits>
 
 namespace {
 
-// A little-endian number of `N` bytes, or the default when the data ends first.
-template <class T, std::size_t N> BOOL ReadNumber(CPropExchange* pPX, T& value, T defaultValue) {
-    BYTE bytes[N] = {};
-    if (pPX == nullptr || !pPX->ReadBytes(bytes, N)) {
-        value = defaultValue;
-        return FALSE;
-    }
-    std::uint32_t number = 0;
-    for (std::size_t i = 0; i < N; ++i)
-        number |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
-    if constexpr (N == 2)
-        value = static_cast<T>(static_cast<std::int16_t>(number));
-    else
-        value = static_cast<T>(number);
-    return TRUE;
+constexpr char kVersionName[] = "_Version";
+
+std::string Key(const char* name) {
+    std::string key = name != nullptr ? name : "";
+    for (char& c : key)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
 }
 
 } // namespace
 
-CPropExchange::CPropExchange(const BYTE* data, DWORD size) : m_data(data), m_size(data != nullptr ? size : 0) {}
-
-BOOL CPropExchange::ReadBytes(void* target, std::size_t size) {
-    if (m_size - m_offset < size) {
-        m_offset = m_size;
-        return FALSE;
+CPropExchange::CPropExchange(const BYTE* data, DWORD size) {
+    if (data == nullptr)
+        return;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        // A zero byte ends the data, as the template's text ends with one.
+        const std::size_t zero = line.find('\0');
+        const bool ended = zero != std::string::npos;
+        if (ended)
+            line.resize(zero);
+        if (const std::size_t equals = line.find('='); equals != std::string::npos && equals > 0)
+            m_values[Key(line.substr(0, equals).c_str())] = CString(line.c_str() + equals + 1);
+        if (ended)
+            break;
+        start = end + 1;
     }
-    std::memcpy(target, m_data + m_offset, size);
-    m_offset += size;
+}
+
+BOOL CPropExchange::ReadValue(LPCSTR name, CString& value) const {
+    const auto found = m_values.find(Key(name));
+    if (found == m_values.end())
+        return FALSE;
+    value = found->second;
     return TRUE;
 }
 
-BOOL CPropExchange::ReadText(CString& text) {
-    BYTE bytes[4] = {};
-    if (!ReadBytes(bytes, sizeof bytes))
+BOOL CPropExchange::ReadNumber(LPCSTR name, LONG& value) const {
+    CString text;
+    if (!ReadValue(name, text))
         return FALSE;
-    const std::size_t length =
-        bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::size_t>(bytes[3]) << 24);
-    // Checked before anything is allocated: the length comes from outside.
-    if (m_size - m_offset < length) {
-        m_offset = m_size;
+    const char* begin = text;
+    const char* end = begin + text.GetLength();
+    long long number = 0;
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    if (error != std::errc() || stop != end || begin == end || number < INT_MIN || number > UINT_MAX)
         return FALSE;
-    }
-    text = CString(reinterpret_cast<const char*>(m_data + m_offset), static_cast<int>(length));
-    m_offset += length;
+    value = static_cast<LONG>(number);
     return TRUE;
 }
 
 BOOL CPropExchange::ExchangeVersion(DWORD& version, DWORD defaultVersion) {
-    const BOOL read = ReadNumber<DWORD, 4>(this, version, defaultVersion);
+    LONG read = 0;
+    const BOOL found = ReadNumber(kVersionName, read);
+    version = found ? static_cast<DWORD>(read) : defaultVersion;
     m_version = version;
-    return read;
+    return found;
 }
 
-BOOL PX_Bool(CPropExchange* pPX, LPCSTR, BOOL& bValue, BOOL bDefault) {
-    SHORT stored = 0;
-    if (!ReadNumber<SHORT, 2>(pPX, stored, 0)) {
+BOOL PX_Bool(CPropExchange* pPX, LPCSTR pszPropName, BOOL& bValue, BOOL bDefault) {
+    LONG read = 0;
+    if (pPX == nullptr || !pPX->ReadNumber(pszPropName, read)) {
         bValue = bDefault;
         return FALSE;
     }
-    bValue = stored != 0 ? TRUE : FALSE;
+    bValue = read != 0 ? TRUE : FALSE;
     return TRUE;
 }
 
-BOOL PX_Short(CPropExchange* pPX, LPCSTR, SHORT& sValue, SHORT sDefault) {
-    return ReadNumber<SHORT, 2>(pPX, sValue, sDefault);
+BOOL PX_Short(CPropExchange* pPX, LPCSTR pszPropName, SHORT& sValue, SHORT sDefault) {
+    LONG read = 0;
+    if (pPX == nullptr || !pPX->ReadNumber(pszPropName, read) || read < SHRT_MIN || read > SHRT_MAX) {
+        sValue = sDefault;
+        return FALSE;
+    }
+    sValue = static_cast<SHORT>(read);
+    return TRUE;
 }
 
-BOOL PX_Long(CPropExchange* pPX, LPCSTR, LONG& lValue, LONG lDefault) {
-    return ReadNumber<LONG, 4>(pPX, lValue, lDefault);
+BOOL PX_Long(CPropExchange* pPX, LPCSTR pszPropName, LONG& lValue, LONG lDefault) {
+    if (pPX == nullptr || !pPX->ReadNumber(pszPropName, lValue)) {
+        lValue = lDefault;
+        return FALSE;
+    }
+    return TRUE;
 }
 
-BOOL PX_String(CPropExchange* pPX, LPCSTR, CString& strValue, const CString& strDefault) {
-    if (pPX == nullptr || !pPX->ReadText(strValue)) {
+BOOL PX_String(CPropExchange* pPX, LPCSTR pszPropName, CString& strValue, const CString& strDefault) {
+    if (pPX == nullptr || !pPX->ReadValue(pszPropName, strValue)) {
         strValue = strDefault;
         return FALSE;
     }

@@ -2,16 +2,18 @@
 // DoPropExchange names each property in order with its default (PX_Bool, PX_Long …), and the
 // exchange loads it from the container's data or gives it the default.
 //
-// The data is the control's own format: the version as a 32-bit number, then each property in
-// exchange order, little-endian: BOOL and SHORT in 2 bytes, LONG in 4, a text as its 32-bit
-// length and its Windows-1252 bytes. Data that ends early leaves the property it cuts and all
-// after it at their defaults; without data every property gets its default.
+// The data is the layer's readable form, which the resource compiler carries as a template's
+// init data for a control entry: one "name=value" per line (LF or CR LF), the version first as
+// "_Version=65537". Numbers are decimal (BOOL 0 or 1), a text is the rest of its line in
+// Windows-1252. Names are compared without case. A property whose name is missing, or whose
+// number does not read, keeps its default; lines without '=' and unknown names are ignored.
 #pragma once
 
 #include "afx/CString.h"
 #include "win/WinTypes.h"
 
-#include <cstddef>
+#include <map>
+#include <string>
 
 class CPropExchange {
 public:
@@ -23,16 +25,14 @@ public:
     DWORD GetVersion() const { return m_version; }
     BOOL ExchangeVersion(DWORD& version, DWORD defaultVersion);
 
-    // Reads `size` bytes into `target`, FALSE (and nothing read) when the data ends first;
-    // every later read fails too.
-    BOOL ReadBytes(void* target, std::size_t size);
-    // A text: its 32-bit length, then its bytes; FALSE as ReadBytes.
-    BOOL ReadText(CString& text);
+    // The value text of `name`; FALSE when the data does not have it.
+    BOOL ReadValue(LPCSTR name, CString& value) const;
+    // The whole number of `name`; FALSE (and `value` untouched) when it is missing or is not
+    // wholly a decimal number within 32 bits.
+    BOOL ReadNumber(LPCSTR name, LONG& value) const;
 
 private:
-    const BYTE* m_data;
-    std::size_t m_size;
-    std::size_t m_offset = 0;
+    std::map<std::string, CString> m_values; // by upper-case name
     DWORD m_version = 0;
 };
 

@@ -31,8 +31,13 @@ struct IControlWindow : IUnknown {
     (HWND parent, const RECT* rect, UINT id, DWORD style, LPCSTR windowName, HWND* window) PURE;
     // The interface of the events the control fires (its default source).
     STDMETHOD(GetEventInterface)(IID* iid) PURE;
+    // Runs one of the control's verbs (OLEIVERB_PROPERTIES: its property pages in a sheet owned
+    // by `parent`); E_NOTIMPL for a verb the control does not have.
+    STDMETHOD(DoVerb)(LONG verb, HWND parent) PURE;
 
 protected:
     ~IControlWindow() = default;
 };
+#define OLEIVERB_PROPERTIES (-7L)
+
 DECLARE_INTERFACE_IID(IControlWindow, "5B7E1C31-4A2D-4C8E-9F61-0D3A9C2B7E10");

@@ -22,6 +22,28 @@ const bool kRegistered = [] {
     return RegisterClass(&dialogClass) != 0;
 }();
 
+DialogBuilder::ClassIdControlFactory gClassIdFactory = nullptr;
+
+bool NamesClassId(const DialogItemResource& item) {
+    return item.windowClass != nullptr && item.windowClass[0] == '{';
+}
+
+// A class-identifier entry's init data: its lines, as the script gave them, one text.
+std::string InitData(const DialogItemResource& item) {
+    std::string data;
+    for (std::size_t s = 0; s < item.initCount; ++s)
+        data += (s > 0 ? "\n" : "") + std::string(item.initStrings[s]);
+    return data;
+}
+
+HWND CreateItem(const DialogItemResource& item, CWnd& window, const CRect& place) {
+    if (NamesClassId(item))
+        return gClassIdFactory != nullptr ? gClassIdFactory(item, window, place, InitData(item)) : nullptr;
+    return ::CreateWindowEx(item.exStyle, item.windowClass, item.text, item.style | WS_CHILD, place.left, place.top,
+                            place.right - place.left, place.bottom - place.top, window.m_hWnd,
+                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(item.id)), AfxGetInstanceHandle(), nullptr);
+}
+
 CRect Mapped(HFONT font, short x, short y, short cx, short cy) {
     CRect rect(x, y, x + cx, y + cy);
     MapDialogRectForFont(font, &rect);
@@ -54,6 +76,10 @@ const DialogResource* DialogBuilder::Find(UINT id) {
     return static_cast<const DialogResource*>(FindResourceData(id, RT_DIALOG, GetModuleHandle(nullptr)));
 }
 
+void DialogBuilder::SetClassIdControlFactory(ClassIdControlFactory factory) {
+    gClassIdFactory = factory;
+}
+
 BOOL DialogBuilder::Create(CWnd& window, const DialogResource& dialog, CWnd* parent, bool show) {
     HFONT font = TemplateFont(dialog);
     CRect frame = Mapped(font, dialog.x, dialog.y, dialog.cx, dialog.cy);
@@ -68,14 +94,13 @@ BOOL DialogBuilder::Create(CWnd& window, const DialogResource& dialog, CWnd* par
     for (std::size_t i = 0; i < dialog.count; ++i) {
         const DialogItemResource& item = dialog.items[i];
         CRect place = Mapped(font, item.x, item.y, item.cx, item.cy);
-        HWND control =
-            ::CreateWindowEx(item.exStyle, item.windowClass, item.text, item.style | WS_CHILD, place.left, place.top,
-                             place.right - place.left, place.bottom - place.top, window.m_hWnd,
-                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(item.id)), AfxGetInstanceHandle(), nullptr);
+        HWND control = CreateItem(item, window, place);
         if (control == nullptr) {
             window.DestroyWindow();
             return FALSE;
         }
+        if (NamesClassId(item))
+            continue; // a hosted control keeps its own font and takes its init data itself
         ::SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         for (std::size_t s = 0; s < item.initCount; ++s)
             ::SendMessage(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.initStrings[s]));

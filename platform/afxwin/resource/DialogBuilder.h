@@ -6,6 +6,8 @@
 #include "afxwin/resource/ResourceTypes.h"
 #include "afxwin/window/CWnd.h"
 
+#include <string>
+
 namespace afxwin {
 
 class DialogBuilder {
@@ -18,6 +20,14 @@ public:
     static const DialogResource* Find(UINT id);
     // The font of a template, made once per face, size, weight and slant.
     static HFONT TemplateFont(const DialogResource& dialog);
+
+    // Makes a template's control entry whose class is a class identifier ("{…}"): the control
+    // of that class with its window at `place` (pixels) in `dialog`, its persisted properties
+    // from `initData` (the entry's init data lines joined by line feeds). The window, or null.
+    using ClassIdControlFactory = HWND (*)(const DialogItemResource& item, CWnd& dialog, const RECT& place,
+                                           const std::string& initData);
+    // The control containment sets it; without it such an entry fails its dialog.
+    static void SetClassIdControlFactory(ClassIdControlFactory factory);
 };
 
 } // namespace afxwin

@@ -1,6 +1,8 @@
 // The application's loop and idle time, its profile in the registry store, window placement,
-// the caret, mouse capture and the wait cursor.
+// the caret, mouse capture, the wait cursor, owned windows under a disabled owner and a frame
+// made as a child.
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CWinApp.h"
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/Cursors.h"
@@ -226,6 +228,49 @@ TEST(WaitCursor, NestedWaitsShowItUntilTheOutermostEnds) {
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(afxwin::WaitCursor::Depth(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(OwnedWindows, DisablingTheOwnerLeavesTheWindowsItOwnsAsTheyWere) {
+    CWnd owner;
+    ASSERT_TRUE(CreateTop(owner));
+    CWnd dialog;
+    ASSERT_TRUE(dialog.CreateEx(0, nullptr, "Dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 70, 160, 100,
+                                owner.m_hWnd, nullptr));
+    CWnd button;
+    ASSERT_TRUE(button.CreateEx(0, "Button", "OK", WS_CHILD | WS_VISIBLE, 10, 10, 60, 20, dialog.m_hWnd,
+                                reinterpret_cast<HMENU>(1)));
+    CWnd disabled;
+    ASSERT_TRUE(disabled.CreateEx(0, nullptr, "Aus", WS_POPUP | WS_CAPTION | WS_VISIBLE, 80, 90, 160, 100, owner.m_hWnd,
+                                  nullptr));
+    disabled.EnableWindow(FALSE);
+
+    owner.EnableWindow(FALSE);
+    EXPECT_FALSE(WidgetOf(owner.m_hWnd)->isEnabled());
+    EXPECT_TRUE(WidgetOf(dialog.m_hWnd)->isEnabled());
+    EXPECT_TRUE(WidgetOf(button.m_hWnd)->isEnabled());
+    EXPECT_FALSE(WidgetOf(disabled.m_hWnd)->isEnabled());
+
+    owner.EnableWindow(TRUE);
+    EXPECT_TRUE(WidgetOf(button.m_hWnd)->isEnabled());
+    EXPECT_FALSE(WidgetOf(disabled.m_hWnd)->isEnabled());
+    EXPECT_FALSE(disabled.IsWindowEnabled());
+}
+
+TEST(ChildFrame, AFrameMadeAsAChildLiesInsideItsParent) {
+    CWnd parent;
+    ASSERT_TRUE(CreateTop(parent));
+    auto* frame = new CFrameWnd; // deletes itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(5, 6, 105, 86), &parent));
+    EXPECT_FALSE(WidgetOf(frame->m_hWnd)->isWindow());
+    CRect placed;
+    frame->GetWindowRect(&placed);
+    parent.ScreenToClient(&placed);
+    EXPECT_EQ(placed, CRect(5, 6, 105, 86));
+    parent.DestroyWindow();
 }
 
 } // namespace

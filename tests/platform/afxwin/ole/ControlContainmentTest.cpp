@@ -1,10 +1,13 @@
 // A control of an in-process server hosted in a window: created by class identifier through the
-// registry store, called by dispatch identifier through InvokeHelper, GetProperty and
-// SetProperty, its persisted properties loaded from the container's data, its events delivered
-// to the host's event sink map, whose handler can veto the control's own action.
+// registry store or by a dialog template's control entry with its init data, called by dispatch identifier through
+// InvokeHelper, GetProperty and SetProperty, its persisted properties loaded from the container's data, its events
+// delivered to the host's event sink map, whose handler can veto the control's own action.
+#include "OleTestResource.h"
 #include "ScreenshotPixels.h"
 #include "TestControlIds.h"
 
+#include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/dialogs/CDialog.h"
 #include "afxwin/ole/COleControl.h"
 #include "afxwin/ole/COleControlSite.h"
 #include "afxwin/ole/COleDispatchException.h"
@@ -19,6 +22,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -261,31 +265,68 @@ TEST_F(ControlContainmentTest, UnhandledEventGoesOnToTheBaseClassEntry) {
     EXPECT_EQ(host.texts.size(), 3u);
 }
 
-TEST_F(ControlContainmentTest, PersistedPropertiesLoadAndShortDataKeepsDefaults) {
-    // Version, EditRow FALSE, GSType 2, Title "Werte".
-    const BYTE persisted[] = {0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00,
-                              0x05, 0x00, 0x00, 0x00, 'W',  'e',  'r',  't',  'e'};
+TEST_F(ControlContainmentTest, PersistedPropertiesLoadByNameAndMissingOnesKeepTheirDefaults) {
+    using namespace std::literals;
     struct Case {
         const char* what;
-        DWORD size;
+        std::string_view data;
         BOOL editRow;
         LONG gridStyle;
         const char* title;
     };
     const Case cases[] = {
-        {"all", sizeof persisted, FALSE, 2, "Werte"},
-        {"none", 0, TRUE, 0, "Liste"},
-        {"cut inside the grid style", 8, FALSE, 0, "Liste"},
-        {"title longer than the data", sizeof persisted - 1, FALSE, 2, "Liste"},
+        {"all", "_Version=65537\nEditRow=0\nGSType=2\nTitle=Werte"sv, FALSE, 2, "Werte"},
+        {"none", ""sv, TRUE, 0, "Liste"},
+        {"CR LF, other order, names without case", "_Version=65537\r\ntitle=a=b\r\nGSTYPE=-1\r\neditrow=0\r\n"sv, FALSE,
+         -1, "a=b"},
+        {"missing names", "_Version=65537\nGSType=1"sv, TRUE, 1, "Liste"},
+        {"numbers that do not read", "EditRow=ja\nGSType=2x\nTitle="sv, TRUE, 0, ""},
+        {"a number beyond 32 bits", "GSType=99999999999"sv, TRUE, 0, "Liste"},
+        {"lines without a name and unknown names", "=1\nGSType\nWidth=5\nEditRow=0"sv, FALSE, 0, "Liste"},
+        {"the zero byte ends the data", "GSType=2\0EditRow=0"sv, TRUE, 2, "Liste"},
     };
     for (const Case& c : cases) {
         CHostWindow host;
         CTestList list;
-        ASSERT_TRUE(list.Create(&host, c.size > 0 ? persisted : nullptr, c.size)) << c.what;
+        ASSERT_TRUE(list.Create(&host, c.data.empty() ? nullptr : reinterpret_cast<const BYTE*>(c.data.data()),
+                                static_cast<DWORD>(c.data.size())))
+            << c.what;
         EXPECT_EQ(list.GetEditRow(), c.editRow) << c.what;
         EXPECT_EQ(list.GetGridStyle(), c.gridStyle) << c.what;
         EXPECT_STREQ(list.GetTitle(), c.title) << c.what;
     }
+}
+
+// A dialog whose template names the control by class identifier; the wrapper member is bound to
+// the control's window by DDX_Control.
+class CListHostDlg : public CDialog {
+public:
+    CListHostDlg() : CDialog(IDD_LIST_HOST) {}
+    void DoDataExchange(CDataExchange* pDX) override {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, IDC_LIST, m_list);
+    }
+    CTestList m_list;
+};
+
+TEST_F(ControlContainmentTest, ATemplatesControlEntryIsCreatedWithItsInitDataAndBoundByDdxControl) {
+    CListHostDlg dialog;
+    ASSERT_TRUE(dialog.Create(IDD_LIST_HOST, nullptr));
+    ASSERT_EQ(dialog.m_list.m_hWnd, dialog.GetDlgItem(IDC_LIST)->m_hWnd);
+    EXPECT_EQ(dialog.m_list.GetParent()->m_hWnd, dialog.m_hWnd);
+    // The init data are the persisted properties; what they do not name keeps its default.
+    EXPECT_FALSE(dialog.m_list.GetEditRow());
+    EXPECT_STREQ(dialog.m_list.GetTitle(), "Werte");
+    EXPECT_EQ(dialog.m_list.GetGridStyle(), 0);
+    // Calls through the bound member reach the control.
+    dialog.m_list.SetEditRow(TRUE);
+    EXPECT_TRUE(dialog.m_list.GetEditRow());
+    // The test control names no property pages: its Properties verb shows nothing and fails.
+    COleControlSite* site = COleControlSite::FromHandle(dialog.m_list.m_hWnd);
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site->DoVerb(OLEIVERB_PROPERTIES), E_FAIL);
+    EXPECT_EQ(site->DoVerb(0), E_NOTIMPL);
+    dialog.DestroyWindow();
 }
 
 TEST_F(ControlContainmentTest, ControlReadsTheAmbientLocale) {

@@ -7,3 +7,5 @@
 #define IDC_SOLID 212
 #define IDC_DOTS 214
 #define IDC_DASHES 216
+#define IDD_LIST_HOST 220
+#define IDC_LIST 221

@@ -1,0 +1,3 @@
+#include "controls/grid/CTroviListStandInDoc.h"
+
+IMPLEMENT_DYNCREATE(CTroviListStandInDoc, CDocument)
