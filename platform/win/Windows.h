@@ -13,3 +13,4 @@
 #include "win/Message.h"
 #include "win/FileApi.h"
 #include "win/CommApi.h"
+#include "win/SystemVersion.h"

@@ -7,10 +7,9 @@
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/FileNameBuffer.h"
 #include "app/ui/framework/MainObjects.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-
-#include <cstring>
 
 IMPLEMENT_DYNAMIC(CVARDOFileDlg, CFileDialog)
 
@@ -72,11 +71,7 @@ void CVARDOFileDlg::DialogCenterWindow(HWND hWnd) {
 INT_PTR CVARDOFileDlg::DoModal() {
     return vardo::Guarded("CVARDOFileDlg::DoModal", INT_PTR{-1}, [&]() -> INT_PTR {
         const HWND focus = ::GetFocus();
-        if (m_ofn.lpstrFile != nullptr && m_ofn.nMaxFile > 0) {
-            const size_t used = strnlen(m_ofn.lpstrFile, m_ofn.nMaxFile);
-            if (used < m_ofn.nMaxFile)
-                std::memset(m_ofn.lpstrFile + used, 0, m_ofn.nMaxFile - used);
-        }
+        vardo::ClearBehindInitialName(m_ofn);
         HiddenOwner hidden;
         if (!Initialize()) {
             vardo::LogFailure("CVARDOFileDlg::DoModal - Failed to initialize dialog");

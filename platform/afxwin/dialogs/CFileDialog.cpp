@@ -85,23 +85,23 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFil
 CFileDialog::~CFileDialog() = default;
 
 const afxwin::DialogResource* CFileDialog::FindTemplate() const {
-    if (!(m_ofn.Flags & OFN_ENABLETEMPLATE) || m_ofn.lpTemplateName == nullptr)
+    if (!(m_pOFN->Flags & OFN_ENABLETEMPLATE) || m_pOFN->lpTemplateName == nullptr)
         return nullptr;
-    const UINT id = static_cast<UINT>(reinterpret_cast<UINT_PTR>(m_ofn.lpTemplateName));
+    const UINT id = static_cast<UINT>(reinterpret_cast<UINT_PTR>(m_pOFN->lpTemplateName));
     return static_cast<const afxwin::DialogResource*>(afxwin::FindResourceData(
-        id, RT_DIALOG, m_ofn.hInstance != nullptr ? m_ofn.hInstance : GetModuleHandle(nullptr)));
+        id, RT_DIALOG, m_pOFN->hInstance != nullptr ? m_pOFN->hInstance : GetModuleHandle(nullptr)));
 }
 
 BOOL CFileDialog::CreateDialogWindow(CWnd* pParentWnd) {
-    m_strTitle = m_ofn.lpstrTitle != nullptr ? CString(m_ofn.lpstrTitle)
-                                             : CString(m_bOpenFileDialog ? "\xD6"
-                                                                           "ffnen"
-                                                                         : "Speichern unter");
+    m_strTitle = m_pOFN->lpstrTitle != nullptr ? CString(m_pOFN->lpstrTitle)
+                                               : CString(m_bOpenFileDialog ? "\xD6"
+                                                                             "ffnen"
+                                                                           : "Speichern unter");
     if (const afxwin::DialogResource* dialog = FindTemplate()) {
         if (!afxwin::DialogBuilder::Create(*this, *dialog, pParentWnd, false))
             return FALSE;
         SetWindowText(m_strTitle);
-    } else if (m_ofn.Flags & OFN_ENABLETEMPLATE) {
+    } else if (m_pOFN->Flags & OFN_ENABLETEMPLATE) {
         return FALSE; // a missing template makes the dialog fail, as the system's does
     } else {
         const afxwin::DialogResource plain{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
@@ -128,15 +128,15 @@ BOOL CFileDialog::CreateDialogWindow(CWnd* pParentWnd) {
 // The hook's child dialog has no CWnd: its procedure is the caller's hook, as in an
 // explorer-style dialog, and its parent the file dialog that answers the hook's CDM_ messages.
 void CFileDialog::CreateHookChild() {
-    if (!(m_ofn.Flags & OFN_ENABLEHOOK) || m_ofn.lpfnHook == nullptr)
+    if (!(m_pOFN->Flags & OFN_ENABLEHOOK) || m_pOFN->lpfnHook == nullptr)
         return;
     CWnd builder;
     if (!builder.CreateEx(0, "#32770", "", WS_CHILD | DS_CONTROL, CRect(0, 0, 0, 0), this, 0))
         return;
     m_hookChild = builder.Detach();
-    ::SetWindowLongPtr(m_hookChild, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(m_ofn.lpfnHook));
+    ::SetWindowLongPtr(m_hookChild, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(m_pOFN->lpfnHook));
     ::SetWindowLongPtr(m_hookChild, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CFileDialog::HookChildProc));
-    ::SendMessage(m_hookChild, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(&m_ofn));
+    ::SendMessage(m_hookChild, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(m_pOFN));
 }
 
 LRESULT CFileDialog::HookChildProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -149,7 +149,7 @@ LRESULT CFileDialog::HookChildProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
 void CFileDialog::NotifyHook(UINT code) {
     if (m_hookChild == nullptr || !::IsWindow(m_hookChild))
         return;
-    OFNOTIFY notify{{m_hWnd, 0, code}, &m_ofn, m_ofn.lpstrFile};
+    OFNOTIFY notify{{m_hWnd, 0, code}, m_pOFN, m_pOFN->lpstrFile};
     ::SendMessage(m_hookChild, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notify));
 }
 
@@ -209,20 +209,21 @@ void CFileDialog::EmbedFileDialog() {
         record->widget, [this] { OnAccept(); }, [this] { EndDialog(IDCANCEL); });
     m_widget->setGeometry(place.left, place.top, place.Width(), place.Height());
     m_widget->setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    m_widget->setFileMode(!m_bOpenFileDialog                     ? QFileDialog::AnyFile
-                          : (m_ofn.Flags & OFN_ALLOWMULTISELECT) ? QFileDialog::ExistingFiles
-                          : (m_ofn.Flags & OFN_FILEMUSTEXIST)    ? QFileDialog::ExistingFile
-                                                                 : QFileDialog::AnyFile);
-    const QStringList filters = QtFilters(m_ofn.lpstrFilter != nullptr ? CString(m_ofn.lpstrFilter) : CString());
+    m_widget->setFileMode(!m_bOpenFileDialog                       ? QFileDialog::AnyFile
+                          : (m_pOFN->Flags & OFN_ALLOWMULTISELECT) ? QFileDialog::ExistingFiles
+                          : (m_pOFN->Flags & OFN_FILEMUSTEXIST)    ? QFileDialog::ExistingFile
+                                                                   : QFileDialog::AnyFile);
+    const QStringList filters = QtFilters(m_pOFN->lpstrFilter != nullptr ? CString(m_pOFN->lpstrFilter) : CString());
     if (!filters.isEmpty()) {
         m_widget->setNameFilters(filters);
-        const int index = std::clamp(static_cast<int>(m_ofn.nFilterIndex) - 1, 0, static_cast<int>(filters.size()) - 1);
+        const int index =
+            std::clamp(static_cast<int>(m_pOFN->nFilterIndex) - 1, 0, static_cast<int>(filters.size()) - 1);
         m_widget->selectNameFilter(filters[index]);
     }
-    if (m_ofn.lpstrInitialDir != nullptr && *m_ofn.lpstrInitialDir != '\0')
-        m_widget->setDirectory(afxwin::ToQString(m_ofn.lpstrInitialDir));
-    if (m_ofn.lpstrFile != nullptr && *m_ofn.lpstrFile != '\0')
-        m_widget->selectFile(afxwin::ToQString(m_ofn.lpstrFile));
+    if (m_pOFN->lpstrInitialDir != nullptr && *m_pOFN->lpstrInitialDir != '\0')
+        m_widget->setDirectory(afxwin::ToQString(m_pOFN->lpstrInitialDir));
+    if (m_pOFN->lpstrFile != nullptr && *m_pOFN->lpstrFile != '\0')
+        m_widget->selectFile(afxwin::ToQString(m_pOFN->lpstrFile));
     QObject::connect(m_widget, &QFileDialog::currentChanged, m_widget, [this](const QString& path) {
         OnSelectionChanged(afxwin::FromQString(QFileInfo(path).fileName()).c_str());
     });
@@ -249,17 +250,17 @@ void CFileDialog::OnFolderEntered(const CString& folder) {
 }
 
 CString CFileDialog::WithDefaultExtension(const CString& path) const {
-    if (m_ofn.lpstrDefExt == nullptr || *m_ofn.lpstrDefExt == '\0')
+    if (m_pOFN->lpstrDefExt == nullptr || *m_pOFN->lpstrDefExt == '\0')
         return path;
     const CString name = path.Mid(LastSeparator(path) + 1);
     if (name.Find('.') >= 0)
         return path;
-    const char* ext = m_ofn.lpstrDefExt[0] == '.' ? m_ofn.lpstrDefExt + 1 : m_ofn.lpstrDefExt;
+    const char* ext = m_pOFN->lpstrDefExt[0] == '.' ? m_pOFN->lpstrDefExt + 1 : m_pOFN->lpstrDefExt;
     return path + "." + ext;
 }
 
 bool CFileDialog::ConfirmReplace(const CString& path) {
-    if (m_bOpenFileDialog || !(m_ofn.Flags & OFN_OVERWRITEPROMPT) ||
+    if (m_bOpenFileDialog || !(m_pOFN->Flags & OFN_OVERWRITEPROMPT) ||
         !QFileInfo::exists(afxwin::ToQString(static_cast<LPCSTR>(path))))
         return true;
     CString prompt;
@@ -281,17 +282,17 @@ bool CFileDialog::StoreResult(const std::vector<CString>& paths) {
             packed.append(path.Mid(LastSeparator(path) + 1)).push_back('\0');
     }
     packed.push_back('\0');
-    if (m_ofn.lpstrFile == nullptr || packed.size() > m_ofn.nMaxFile)
+    if (m_pOFN->lpstrFile == nullptr || packed.size() > m_pOFN->nMaxFile)
         return false;
-    std::memcpy(m_ofn.lpstrFile, packed.data(), packed.size());
+    std::memcpy(m_pOFN->lpstrFile, packed.data(), packed.size());
     const CString& first = paths.front();
-    if (m_ofn.lpstrFileTitle != nullptr && m_ofn.nMaxFileTitle > 0) {
-        std::strncpy(m_ofn.lpstrFileTitle, first.Mid(LastSeparator(first) + 1), m_ofn.nMaxFileTitle - 1);
-        m_ofn.lpstrFileTitle[m_ofn.nMaxFileTitle - 1] = '\0';
+    if (m_pOFN->lpstrFileTitle != nullptr && m_pOFN->nMaxFileTitle > 0) {
+        std::strncpy(m_pOFN->lpstrFileTitle, first.Mid(LastSeparator(first) + 1), m_pOFN->nMaxFileTitle - 1);
+        m_pOFN->lpstrFileTitle[m_pOFN->nMaxFileTitle - 1] = '\0';
     }
-    m_ofn.nFileOffset = static_cast<WORD>(LastSeparator(first) + 1);
+    m_pOFN->nFileOffset = static_cast<WORD>(LastSeparator(first) + 1);
     const int dot = first.ReverseFind('.');
-    m_ofn.nFileExtension = static_cast<WORD>(dot > LastSeparator(first) ? dot + 1 : first.GetLength());
+    m_pOFN->nFileExtension = static_cast<WORD>(dot > LastSeparator(first) ? dot + 1 : first.GetLength());
     m_chosen = paths;
     return true;
 }
@@ -307,10 +308,10 @@ void CFileDialog::OnAccept() {
             WithDefaultExtension(CString(afxwin::FromQString(QDir::cleanPath(folder.absoluteFilePath(name))).c_str())));
     if (paths.empty())
         return;
-    if (m_bOpenFileDialog && (m_ofn.Flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST)))
+    if (m_bOpenFileDialog && (m_pOFN->Flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST)))
         for (const CString& path : paths) {
             const QFileInfo info(afxwin::ToQString(static_cast<LPCSTR>(path)));
-            const bool missing = (m_ofn.Flags & OFN_FILEMUSTEXIST) ? !info.isFile() : !info.dir().exists();
+            const bool missing = (m_pOFN->Flags & OFN_FILEMUSTEXIST) ? !info.isFile() : !info.dir().exists();
             if (missing)
                 return;
         }
@@ -318,7 +319,7 @@ void CFileDialog::OnAccept() {
         return;
     if (OnFileNameOK())
         return;
-    m_ofn.nFilterIndex =
+    m_pOFN->nFilterIndex =
         static_cast<DWORD>(std::max<qsizetype>(0, m_widget->nameFilters().indexOf(m_widget->selectedNameFilter())) + 1);
     EndDialog(IDOK);
 }
@@ -336,7 +337,8 @@ void CFileDialog::OnModalShown() {
     NotifyHook(CDN_INITDONE);
     NotifyHook(CDN_FOLDERCHANGE);
     INT_PTR answer = 0;
-    const afxwin::ModalRequest request{afxwin::ModalKind::FileDialog, m_strTitle, m_ofn.lpstrFile, m_ofn.Flags, m_hWnd};
+    const afxwin::ModalRequest request{afxwin::ModalKind::FileDialog, m_strTitle, m_pOFN->lpstrFile, m_pOFN->Flags,
+                                       m_hWnd};
     if (!afxwin::ModalPoint::Answer(request, &answer) || answer == afxwin::ModalPoint::kDriven)
         return;
     // An answer without driving: OK takes what the dialog proposes, anything else cancels.
@@ -354,7 +356,7 @@ BOOL CFileDialog::OnFileNameOK() {
 }
 
 CString CFileDialog::GetPathName() const {
-    return m_chosen.empty() ? CString(m_ofn.lpstrFile != nullptr ? m_ofn.lpstrFile : "") : m_chosen.front();
+    return m_chosen.empty() ? CString(m_pOFN->lpstrFile != nullptr ? m_pOFN->lpstrFile : "") : m_chosen.front();
 }
 
 CString CFileDialog::GetFileName() const {

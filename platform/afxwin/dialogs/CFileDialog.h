@@ -57,6 +57,9 @@ public:
     ~CFileDialog() override;
 
     OPENFILENAME m_ofn{};
+    // The structure the running dialog reads and fills: m_ofn, unless a derived dialog hands
+    // the dialog a copy of its own for the time it runs.
+    OPENFILENAME* m_pOFN = &m_ofn;
 
     INT_PTR DoModal() override;
 

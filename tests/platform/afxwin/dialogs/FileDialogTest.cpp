@@ -5,9 +5,11 @@
 #include "afxwin/dialogs/CColorDialog.h"
 #include "afxwin/dialogs/CFileDialog.h"
 #include "afxwin/dialogs/CFontDialog.h"
+#include "afxwin/dialogs/FileViewLock.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDialog>
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +98,33 @@ TEST_F(FileDialogTest, ATemplateExtensionSitsBesideTheDialogAndSeesTheTypedName)
         ::SendMessage(h, WM_CLOSE, 0, 0);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// A derived dialog may hand the running dialog a copy of the structure: the result is written
+// there, not into m_ofn. The lock leaves the view unable to change the file system.
+TEST_F(FileDialogTest, TheDialogFillsTheStructureItIsHandedAndItsViewCanBeLocked) {
+    const std::string start = Folder();
+    PreviewFileDialog dialog(start.c_str(), "anlage.qvt");
+    OPENFILENAME copy = dialog.m_ofn;
+    std::vector<char> buffer(1024, '\0');
+    copy.lpstrFile = buffer.data();
+    copy.nMaxFile = static_cast<DWORD>(buffer.size());
+    std::strcpy(buffer.data(), "anlage.qvt");
+    dialog.m_pOFN = &copy;
+    EXPECT_FALSE(afxwin::LockFileView(nullptr));
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::FileDialog, [](HWND h) {
+        auto* files = WidgetOf(h)->findChild<QFileDialog*>();
+        EXPECT_FALSE(files->findChild<QFileSystemModel*>()->isReadOnly());
+        EXPECT_TRUE(afxwin::LockFileView(h));
+        EXPECT_TRUE(files->findChild<QFileSystemModel*>()->isReadOnly());
+        for (QAbstractItemView* view : files->findChildren<QAbstractItemView*>())
+            EXPECT_EQ(view->contextMenuPolicy(), Qt::NoContextMenu);
+        QMetaObject::invokeMethod(files, "accept"); // the proposed name
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(std::string(buffer.data()), start + "/anlage.qvt");
+    EXPECT_STREQ(dialog.m_ofn.lpstrFile, "anlage.qvt") << "the structure not handed over stays as it was";
 }
 
 TEST_F(FileDialogTest, ATemplateDialogReturnsTheChosenPath) {
