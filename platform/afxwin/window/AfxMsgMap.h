@@ -196,7 +196,7 @@ protected:                                                                      
         return GetThisMessageMap();                                                                                    \
     }                                                                                                                  \
     const AFX_MSGMAP* theClass::GetThisMessageMap() {                                                                  \
-        using ThisClass = theClass;                                                                                    \
+        using ThisClass [[maybe_unused]] = theClass; /* an empty map names no handler */                               \
         using TheBaseClass = baseClass;                                                                                \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 

@@ -78,8 +78,9 @@ TEST(FileDlgEx, ADerivedMessageMapSeesTheTypedNameAndOkOrCancelGiveOneOrTwo) {
         EXPECT_EQ(dialog.sizeWhileOpen, sizeof(CVARDOFileDlgEx::OpenFileNameEx)) << "the extended copy while open";
         EXPECT_EQ(dialog.m_ofn.lStructSize, sizeof(OPENFILENAME)) << "the base's size afterwards";
         EXPECT_EQ(dialog.m_pOFN, &dialog.m_ofn);
-        if (accept)
+        if (accept) {
             EXPECT_EQ(std::string(dialog.GetPathName()), file.toStdString());
+        }
     }
 }
 

@@ -78,8 +78,9 @@ TEST(FileReadOnlyDlg, TheViewRefusesToRenameDeleteOrMakeAFolderAndTheChoiceIsRea
         auto* files = WidgetOf(h)->findChild<QFileDialog*>();
         ASSERT_NE(files, nullptr);
         EXPECT_TRUE(files->findChild<QFileSystemModel*>()->isReadOnly());
-        if (QWidget* newFolder = files->findChild<QWidget*>(QStringLiteral("newFolderButton")))
+        if (QWidget* newFolder = files->findChild<QWidget*>(QStringLiteral("newFolderButton"))) {
             EXPECT_FALSE(newFolder->isVisible());
+        }
         const auto views = files->findChildren<QAbstractItemView*>();
         ASSERT_FALSE(views.isEmpty());
         for (QAbstractItemView* view : views) {
