@@ -26,9 +26,11 @@ using afxwin::testing::RunUntil;
 using afxwin::testing::SaveScreenshot;
 using afxwin::testing::WidgetOf;
 
+// Empty for a window that is gone: a worker's update may race the GUI thread's close.
 CString TextOf(HWND window) {
     CString text;
-    CWnd::FromHandle(window)->GetWindowText(text);
+    if (CWnd* wnd = CWnd::FromHandle(window))
+        wnd->GetWindowText(text);
     return text;
 }
 
@@ -45,7 +47,7 @@ class RecordedStatus : public CStatusRCVDlg {
 public:
     bool UpdateProgress(int position, const CString& text) override {
         const bool goOn = CStatusRCVDlg::UpdateProgress(position, text);
-        if (m_hWnd != nullptr && m_bShow) {
+        if (goOn && m_hWnd != nullptr && m_bShow) {
             PBRANGE range{};
             const HWND bar = ::GetDlgItem(m_hWnd, IDC_STATUS_RCV_PROGRESS);
             ::SendMessage(bar, PBM_GETRANGE, FALSE, reinterpret_cast<LPARAM>(&range));
@@ -216,7 +218,8 @@ TEST_F(StatusWindowTest, FromAnotherThreadTheWindowLivesOnTheGuiThreadAndTheCall
     });
     ASSERT_TRUE(RunUntil([&] { return done.load(); }, 10000));
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(TextOf(::GetDlgItem(window, IDC_STATUS_RCV_TEXT)), "Warten");
+    // The worker's first "Warten" waits for the GUI thread to take it: pump until it shows.
+    EXPECT_TRUE(RunUntil([&] { return TextOf(::GetDlgItem(window, IDC_STATUS_RCV_TEXT)) == "Warten"; }, 10000));
     EXPECT_EQ(::SendMessage(::GetDlgItem(window, IDC_STATUS_RCV_PROGRESS), PBM_GETPOS, 0, 0), 3);
     QTest::keyClick(WidgetOf(window), Qt::Key_Escape);
     EXPECT_TRUE(RunUntil([&] { return cancelSeen.load(); }, 10000));
