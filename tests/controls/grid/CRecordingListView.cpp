@@ -209,7 +209,7 @@ void CRecordingListView::ShowSubItem(int subItem, int columnPosition) {
 }
 
 void CRecordingListView::HideSubItem(int subItem) {
-    // The engine keeps a hidden column's width in its definition (Part 13.113).
+    // The engine keeps a hidden column's width in its definition, so a restored profile can give it back.
     order.erase(std::remove(order.begin(), order.end(), subItem), order.end());
 }
 

@@ -104,7 +104,9 @@ TEST_F(MessageDlgTest, ThreeButtonsReadOkCancelThirdFromLeftToRight) {
 }
 
 TEST_F(MessageDlgTest, TheWaitingTimeCountsDownOnCancelAndEndsWithBeenden) {
-    win::Clock::SetScale(100.0);
+    // The captions are sampled while the dialog runs: a waiting second of 50 ms leaves a loaded
+    // machine time to show each one before the next replaces it.
+    win::Clock::SetScale(20.0);
     CVARDOMessageDlg dialog;
     dialog.m_strText = "Das Ger\xE4t startet neu.";
     dialog.m_nWaitPeriod = 120000;
@@ -122,7 +124,7 @@ TEST_F(MessageDlgTest, TheWaitingTimeCountsDownOnCancelAndEndsWithBeenden) {
         EXPECT_TRUE(::IsWindowEnabled(cancel));
         EXPECT_TRUE(RunUntil([&] { return seen() || captions.size() >= 3; }, 5000));
         uitest::Shot(h, "CVARDOMessageDlgCountdown");
-        EXPECT_TRUE(RunUntil(seen, 10000));
+        EXPECT_TRUE(RunUntil(seen, 30000));
         EXPECT_TRUE(dialog.m_bWaited);
         uitest::Shot(h, "CVARDOMessageDlgWaited");
         uitest::Click(cancel);
