@@ -1,0 +1,5 @@
+// Ids of the wrapper tests' own templates.
+#pragma once
+
+#define IDD_TEST_GRID_HOST 9301
+#define IDC_TEST_GRID 2057
