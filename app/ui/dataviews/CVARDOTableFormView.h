@@ -1,0 +1,21 @@
+// The data-table view, so far with what the read animation asks of it: Escape on the animation
+// stops the running read.
+#pragma once
+
+#include "afxwin/docview/CView.h"
+
+class CVARDOTableFormView : public CView {
+public:
+    CVARDOTableFormView() = default;
+
+    // Sets the stop flag of the running read, which ends at its next check; 1, or 0 after an
+    // exception (logged).
+    virtual int ReadStop();
+
+    BOOL IsReadStopped() const { return m_bReadStop; }
+
+protected:
+    void OnDraw(CDC*) override {}
+
+    BOOL m_bReadStop = FALSE;
+};

@@ -1,0 +1,246 @@
+// The animated GIF window on GIF streams written for the tests (gif/make_gifs.py, and streams
+// broken on purpose here): the frames, delays and places it reads, what it refuses, the timing of
+// the frames on the fast clock, what it shows, Escape, and its host's Start, Stop, Kill and the
+// Escape forwarding to the dialog or view that owns it.
+#include "app/ui/controls/CVARDOGifAnimation.h"
+#include "app/ui/controls/CVARDOGifThread.h"
+#include "app/ui/dataviews/CVARDOTableFormView.h"
+#include "app/ui/dialogs/CVARDOSearchTroviBoxDlg.h"
+
+#include "AppTestSupport.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "win/Clock.h"
+
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes Fixture(const std::string& name) {
+    std::ifstream in(std::string(ZUK_GIF_FIXTURES) + "/" + name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Loads `bytes` through a movable memory block, as the resource path does.
+BOOL LoadBytes(CVARDOGifAnimation& animation, const Bytes& bytes) {
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes.size() + 1);
+    void* at = ::GlobalLock(block);
+    std::copy(bytes.begin(), bytes.end(), static_cast<unsigned char*>(at));
+    ::GlobalUnlock(block);
+    const BOOL loaded = animation.Load(block, static_cast<DWORD>(bytes.size()));
+    ::GlobalFree(block);
+    return loaded;
+}
+
+// Pumps until `done` or `ms` of real time have passed.
+bool PumpUntil(const std::function<bool()>& done, int ms = 3000) {
+    return QTest::qWaitFor(done, ms);
+}
+
+class GifAnimationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_owner.CreateEx(0, "STATIC", "Besitzer", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr);
+        m_animation = new CVARDOGifAnimation; // frees itself with its window
+        ASSERT_TRUE(m_animation->Create(&m_owner));
+    }
+    void TearDown() override {
+        if (m_animation != nullptr)
+            m_animation->DestroyWindow();
+        m_owner.DestroyWindow();
+        win::Clock::SetScale(1.0);
+    }
+    QImage Shown() { return afxwin::testing::WidgetOf(m_animation->m_hWnd)->grab().toImage(); }
+
+    CWnd m_owner;
+    CVARDOGifAnimation* m_animation = nullptr;
+};
+
+TEST_F(GifAnimationTest, AOneFrameGif87aShowsCentredOverItsOwnerAndStaysUntilStopped) {
+    ASSERT_TRUE(LoadBytes(*m_animation, Fixture("one_frame_87a.gif")));
+    ASSERT_EQ(m_animation->GetFrameCount(), 1);
+    const auto* frame = m_animation->GetFrame(0);
+    EXPECT_EQ(frame->delay, CVARDOGifAnimation::kNoDelay);
+    EXPECT_EQ(frame->size.cx, 8);
+    EXPECT_EQ(frame->size.cy, 6);
+    EXPECT_FALSE(::IsWindowVisible(m_animation->m_hWnd));
+    ASSERT_TRUE(m_animation->Draw());
+    EXPECT_TRUE(::IsWindowVisible(m_animation->m_hWnd));
+    CRect shown, owner;
+    m_animation->GetWindowRect(&shown);
+    m_owner.GetWindowRect(&owner);
+    EXPECT_EQ(shown.Size(), CSize(8, 6));
+    EXPECT_EQ(shown.CenterPoint(), owner.CenterPoint());
+    // No frame follows: it stays a second of real time, on a clock ten times as fast.
+    win::Clock::SetScale(10.0);
+    QTest::qWait(1000);
+    EXPECT_TRUE(m_animation->IsDrawing());
+    EXPECT_EQ(m_animation->GetCurrentFrame(), 0);
+    EXPECT_EQ(QColor(Shown().pixel(3, 3)), QColor(0, 0, 255));
+    m_animation->Stop();
+    EXPECT_FALSE(::IsWindowVisible(m_animation->m_hWnd));
+    m_animation->GetWindowRect(&shown);
+    EXPECT_EQ(shown.Size(), CSize(0, 0));
+    EXPECT_TRUE(m_animation->IsLoaded());
+}
+
+TEST_F(GifAnimationTest, AGif89aWithLoopingAndCommentsGivesEveryFrameInItsPlace) {
+    ASSERT_TRUE(LoadBytes(*m_animation, Fixture("animated_89a.gif")));
+    EXPECT_EQ(m_animation->GetWidth(), 16);
+    EXPECT_EQ(m_animation->GetHeight(), 12);
+    ASSERT_EQ(m_animation->GetFrameCount(), 3); // the comments and the application block are none
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(m_animation->GetFrame(i)->delay, 10u) << i;
+    const auto* third = m_animation->GetFrame(2);
+    EXPECT_EQ(third->position.x, 5);
+    EXPECT_EQ(third->position.y, 3);
+    EXPECT_EQ(third->size.cx, 6);
+    EXPECT_EQ(third->size.cy, 4);
+}
+
+TEST_F(GifAnimationTest, ADelayOfTenAdvancesAfterAHundredMillisecondsAndTheFramesLieOverEachOther) {
+    win::Clock::SetScale(2.0);
+    ASSERT_TRUE(LoadBytes(*m_animation, Fixture("animated_89a.gif")));
+    ASSERT_TRUE(m_animation->Draw());
+    const DWORD start = win::Clock::TickCount();
+    ASSERT_TRUE(PumpUntil([&] { return m_animation->GetCurrentFrame() == 1; }));
+    const DWORD advanced = win::Clock::TickCount() - start;
+    EXPECT_GE(advanced, 100u);
+    EXPECT_LT(advanced, 1000u); // a delay read ten times too long would be 1000
+    EXPECT_EQ(QColor(Shown().pixel(1, 1)), QColor(0, 160, 0));
+    ASSERT_TRUE(PumpUntil([&] { return m_animation->GetCurrentFrame() == 2; }));
+    QTest::qWait(5);
+    const QImage third = Shown();
+    EXPECT_EQ(QColor(third.pixel(7, 5)), QColor(255, 255, 0)); // the third frame's rectangle
+    EXPECT_EQ(QColor(third.pixel(1, 1)), QColor(0, 160, 0));   // the second frame around it
+    afxwin::testing::SaveScreenshot(m_animation->m_hWnd, "CVARDOGifAnimation_third_frame");
+    // The animation loops.
+    ASSERT_TRUE(PumpUntil([&] { return m_animation->GetCurrentFrame() == 0; }));
+}
+
+TEST_F(GifAnimationTest, StreamsThatAreNoGifOrCutShortAreRefusedOrKeepTheirWholeFrames) {
+    const Bytes animated = Fixture("animated_89a.gif");
+    Bytes otherVersion = animated;
+    otherVersion[4] = '8'; // "GIF88a"
+    // Cut inside the third frame's image data: its chain would reach past the end.
+    const Bytes cut(animated.begin(), animated.end() - 6);
+    // The first frame's chain cut: nothing whole is left.
+    const Bytes header(animated.begin(), animated.begin() + 40);
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        BOOL loaded;
+        int frames;
+    };
+    const Case cases[] = {
+        {"another version", otherVersion, FALSE, 0},
+        {"cut in the third frame", cut, TRUE, 2},
+        {"cut in the first frame", header, FALSE, 0},
+        {"the signature alone", Bytes{'G', 'I', 'F', '8', '9', 'a'}, FALSE, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LoadBytes(*m_animation, c.bytes), c.loaded) << c.name;
+        EXPECT_EQ(m_animation->IsLoaded(), c.loaded) << c.name;
+        EXPECT_EQ(m_animation->GetFrameCount(), c.frames) << c.name;
+    }
+}
+
+TEST_F(GifAnimationTest, DrawWithoutALoadAndAMissingResourceAreLoggedAndRefused) {
+    apptest::LogCapture log;
+    EXPECT_FALSE(m_animation->Draw());
+    EXPECT_FALSE(m_animation->Load(MAKEINTRESOURCE(428), "GIF"));
+    const std::string lines = log.Lines();
+    EXPECT_NE(lines.find("CVARDOGifAnimation::Draw  - Failed to load"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("CVARDOGifAnimation::Load - Error loading resource"), std::string::npos) << lines;
+    EXPECT_FALSE(::IsWindowVisible(m_animation->m_hWnd));
+}
+
+TEST_F(GifAnimationTest, EscapeUnloadsAndHidesIt) {
+    ASSERT_TRUE(LoadBytes(*m_animation, Fixture("animated_89a.gif")));
+    ASSERT_TRUE(m_animation->Draw());
+    MSG escape{m_animation->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    m_animation->PreTranslateMessage(&escape);
+    EXPECT_FALSE(m_animation->IsLoaded());
+    EXPECT_FALSE(m_animation->IsDrawing());
+    EXPECT_EQ(m_animation->GetFrameCount(), 0);
+    EXPECT_FALSE(::IsWindowVisible(m_animation->m_hWnd));
+    EXPECT_FALSE(m_animation->PreTranslateMessage(nullptr));
+}
+
+// The owners the host tells about Escape, with windows of their own.
+class SearchDialog : public CVARDOSearchTroviBoxDlg {
+public:
+    SearchDialog() { CreateEx(0, "STATIC", "Suche", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr); }
+    ~SearchDialog() override { DestroyWindow(); }
+};
+
+class TableView : public CVARDOTableFormView {
+public:
+    TableView() { CreateEx(0, "STATIC", "Tabelle", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr); }
+    ~TableView() override { DestroyWindow(); }
+
+protected:
+    void PostNcDestroy() override {} // on the test's stack, where a view would delete itself
+};
+
+TEST(GifThread, EscapeStopsTheSearchOrTheReadOfTheOwnerItsNameNames) {
+    SearchDialog search;
+    TableView table;
+    MSG escape{nullptr, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    struct Case {
+        const char* name;
+        bool searchStops;
+        bool readStops;
+    };
+    const Case cases[] = {
+        {"search_animation", true, false}, // the name in any letter case
+        {"READ_ANIMATION", false, true},
+        {"OTHER_ANIMATION", false, false},
+    };
+    for (const Case& c : cases) {
+        SearchDialog searchOwner;
+        TableView tableOwner;
+        CVARDOGifThread onSearch(428, &searchOwner, c.name);
+        CVARDOGifThread onTable(428, &tableOwner, c.name);
+        EXPECT_FALSE(onSearch.PreTranslateMessage(&escape));
+        onTable.PreTranslateMessage(&escape);
+        EXPECT_EQ(searchOwner.IsSearchStopped() != FALSE, c.searchStops) << c.name;
+        EXPECT_EQ(tableOwner.IsReadStopped() != FALSE, c.readStops) << c.name;
+    }
+    apptest::LogCapture log;
+    CVARDOGifThread host(428, &search, "SEARCH_ANIMATION");
+    MSG noKey{nullptr, WM_KEYDOWN, 0, 0, 0, {}};
+    EXPECT_FALSE(host.PreTranslateMessage(&noKey));
+    EXPECT_FALSE(host.PreTranslateMessage(nullptr));
+    EXPECT_FALSE(search.IsSearchStopped());
+    const std::string lines = log.Lines();
+    EXPECT_NE(lines.find("CVARDOGifThread::PreTranslateMessage - Invalid param"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("CVARDOGifThread::PreTranslateMessage - Invalid message"), std::string::npos) << lines;
+}
+
+TEST(GifThread, WithoutALoadableResourceItMakesNoWindowAndStartsNothing) {
+    CWnd owner;
+    owner.CreateEx(0, "STATIC", "Besitzer", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr);
+    apptest::LogCapture log;
+    CVARDOGifThread host(428, &owner, "SEARCH_ANIMATION");
+    const std::string lines = log.Lines();
+    EXPECT_NE(lines.find("CVARDOGifThread::OnCreateWnd - Failed to load resource GIF"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("CVARDOGifThread::InitInstance - Failed to create animation"), std::string::npos) << lines;
+    EXPECT_EQ(host.GetAnimation(), nullptr);
+    EXPECT_EQ(host.GetMainWnd(), nullptr);
+    EXPECT_FALSE(host.Start());
+    EXPECT_TRUE(host.Stop());
+    EXPECT_TRUE(host.Kill());
+    owner.DestroyWindow();
+}
+
+} // namespace
