@@ -114,3 +114,12 @@ long CRichEditCtrl::StreamIn(int nFormat, EDITSTREAM& es) {
 long CRichEditCtrl::StreamOut(int nFormat, EDITSTREAM& es) {
     return static_cast<long>(SendMessage(EM_STREAMOUT, static_cast<WPARAM>(nFormat), L(&es)));
 }
+
+long CRichEditCtrl::FindText(DWORD dwFlags, FINDTEXTEX* pFindText) const {
+    return static_cast<long>(SendMessage(EM_FINDTEXTEX, static_cast<WPARAM>(dwFlags), L(pFindText)));
+}
+
+BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT2& cf) {
+    cf.cbSize = sizeof(CHARFORMAT2);
+    return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, L(&cf)));
+}

@@ -23,6 +23,9 @@ public:
     DWORD GetSelectionCharFormat(CHARFORMAT& cf) const;
     BOOL SetDefaultCharFormat(CHARFORMAT& cf);
     BOOL SetSelectionCharFormat(CHARFORMAT& cf);
+    BOOL SetSelectionCharFormat(CHARFORMAT2& cf);
+    // The start of the first match of `pFindText->lpstrText` in its range, or -1.
+    long FindText(DWORD dwFlags, FINDTEXTEX* pFindText) const;
     // The paragraphs of the selection; only PFM_ALIGNMENT counts.
     DWORD GetParaFormat(PARAFORMAT& pf) const;
     BOOL SetParaFormat(PARAFORMAT& pf);

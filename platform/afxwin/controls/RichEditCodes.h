@@ -17,6 +17,7 @@
 #define EM_STREAMIN (WM_USER + 73)
 #define EM_STREAMOUT (WM_USER + 74)
 #define EM_GETTEXTRANGE (WM_USER + 75)
+#define EM_FINDTEXTEX (WM_USER + 79)
 #define EM_GETPARAFORMAT (WM_USER + 61)
 #define EM_SETPARAFORMAT (WM_USER + 71)
 
@@ -66,6 +67,24 @@ struct CHARFORMAT {
 };
 using CHARFORMATA = CHARFORMAT;
 
+// The character format with a background colour (CFM_BACKCOLOR; CFE_AUTOBACKCOLOR clears it).
+// Only crBackColor of the added members is read.
+#define CFM_BACKCOLOR 0x04000000u
+#define CFE_AUTOBACKCOLOR CFM_BACKCOLOR
+struct CHARFORMAT2 : CHARFORMAT {
+    WORD wWeight;
+    SHORT sSpacing;
+    COLORREF crBackColor;
+    LCID lcid;
+    DWORD dwReserved;
+    SHORT sStyle;
+    WORD wKerning;
+    BYTE bUnderlineType;
+    BYTE bAnimation;
+    BYTE bRevAuthor;
+    BYTE bReserved1;
+};
+
 // Paragraph formats: only the alignment is kept.
 #define PFM_ALIGNMENT 0x00000008u
 #define PFA_LEFT 1
@@ -89,6 +108,18 @@ struct PARAFORMAT {
 struct CHARRANGE {
     LONG cpMin;
     LONG cpMax; // -1: to the end
+};
+
+// EM_FINDTEXTEX: `lpstrText` searched in `chrg` (cpMax -1: to the end); the match lands in
+// `chrgText`, the answer is its start or -1. FR_DOWN searches forwards (the only direction
+// here), FR_MATCHCASE compares letters exactly.
+#define FR_DOWN 0x00000001u
+#define FR_WHOLEWORD 0x00000002u
+#define FR_MATCHCASE 0x00000004u
+struct FINDTEXTEX {
+    CHARRANGE chrg;
+    LPCSTR lpstrText;
+    CHARRANGE chrgText;
 };
 
 struct TEXTRANGE {

@@ -174,7 +174,14 @@ void RichEditHost::ApplyDefaultFormat() {
 }
 
 void RichEditHost::SetCharFormat(WPARAM scope, const CHARFORMAT& format) {
-    const QTextCharFormat change = ToQtFormat(format);
+    QTextCharFormat change = ToQtFormat(format);
+    if (format.cbSize >= sizeof(CHARFORMAT2) && (format.dwMask & CFM_BACKCOLOR)) {
+        const auto& extended = static_cast<const CHARFORMAT2&>(format);
+        if (extended.dwEffects & CFE_AUTOBACKCOLOR)
+            change.setBackground(QBrush());
+        else
+            change.setBackground(ToQColor(extended.crBackColor));
+    }
     if (scope == SCF_DEFAULT) {
         m_default.merge(change);
         ApplyDefaultFormat();
@@ -363,6 +370,23 @@ LRESULT RichEditHost::CopyRange(const TEXTRANGE& range) const {
     return static_cast<LRESULT>(text.size());
 }
 
+LRESULT RichEditHost::Find(WPARAM flags, FINDTEXTEX& find) const {
+    find.chrgText = CHARRANGE{-1, -1};
+    if (find.lpstrText == nullptr)
+        return -1;
+    QTextDocument* document = Edit()->document();
+    const int length = document->characterCount() - 1;
+    const int end = find.chrg.cpMax < 0 ? length : std::min(static_cast<int>(find.chrg.cpMax), length);
+    const int start = std::clamp(static_cast<int>(find.chrg.cpMin), 0, std::max(end, 0));
+    const QString text = RangeText(document, 0, end);
+    const QString wanted = ToQString(find.lpstrText);
+    const int at = text.indexOf(wanted, start, flags & FR_MATCHCASE ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    if (at < 0 || wanted.isEmpty())
+        return -1;
+    find.chrgText = CHARRANGE{at, at + static_cast<LONG>(wanted.size())};
+    return at;
+}
+
 bool RichEditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     *result = 0;
     if (IsKeyMessage(message) || IsMouseMessage(message))
@@ -436,6 +460,9 @@ bool RichEditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         return true;
     case EM_GETTEXTRANGE:
         *result = lParam != 0 ? CopyRange(*reinterpret_cast<const TEXTRANGE*>(lParam)) : 0;
+        return true;
+    case EM_FINDTEXTEX:
+        *result = lParam != 0 ? Find(wParam, *reinterpret_cast<FINDTEXTEX*>(lParam)) : -1;
         return true;
     case EM_STREAMIN:
         *result = lParam != 0 ? StreamIn(wParam, *reinterpret_cast<EDITSTREAM*>(lParam)) : 0;

@@ -36,6 +36,7 @@ private:
     std::vector<RtfRun> Runs(int start, int end) const;
     void InsertRuns(const std::vector<RtfRun>& runs);
     LRESULT CopyRange(const TEXTRANGE& range) const;
+    LRESULT Find(WPARAM flags, FINDTEXTEX& find) const;
     void NotifySelection();
 
     DWORD m_eventMask = ENM_NONE;
