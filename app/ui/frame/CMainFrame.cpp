@@ -37,6 +37,14 @@ CVARDOOpcServerTreeView* CMainFrame::GetOpcServerTreeView() {
     return nullptr;
 }
 
+CVARDOWorkSpaceView* CMainFrame::GetWorkSpaceView() {
+    return nullptr;
+}
+
+CVARDOTabView* CMainFrame::GetTabView() {
+    return nullptr;
+}
+
 CVARDOTabDisplay* CMainFrame::GetTabDisplay() {
     return nullptr;
 }

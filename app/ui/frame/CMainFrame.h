@@ -13,6 +13,8 @@ class CVARDOProjectTreeView;
 class CVARDODataTreeView;
 class CVARDOOpcServerTreeView;
 class CVARDOTabDisplay;
+class CVARDOTabView;
+class CVARDOWorkSpaceView;
 
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
@@ -29,6 +31,9 @@ public:
     virtual CVARDODataTreeView* GetDataTreeView();
     virtual CVARDOOpcServerTreeView* GetOpcServerTreeView();
     virtual CVARDOTabDisplay* GetTabDisplay();
+    // The left pane's view with the tree tabs, and the right-hand tab view.
+    virtual CVARDOWorkSpaceView* GetWorkSpaceView();
+    virtual CVARDOTabView* GetTabView();
 
     // TRUE plays the connection animation in the status bar, FALSE the warning animation.
     virtual void PlayConnectionAVI(BOOL bConnection);
