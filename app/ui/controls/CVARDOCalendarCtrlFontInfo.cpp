@@ -31,7 +31,7 @@ void CVARDOCalendarCtrlFontInfo::CreateFont(CDC* pDC) {
     pointFont.CreatePointFont(m_iFontSize * 10, m_strFontName);
     LOGFONT logFont{};
     pointFont.GetLogFont(&logFont);
-    logFont.lfHeight = -MulDiv(m_iFontSize, pDC->GetDeviceCaps(LOGPIXELSY), 72);
+    logFont.lfHeight = -afxwin::MulDiv(m_iFontSize, pDC->GetDeviceCaps(LOGPIXELSY), 72);
     logFont.lfWeight = m_bBold ? FW_BOLD : FW_THIN;
     logFont.lfItalic = m_bItalic ? 1 : 0;
     logFont.lfUnderline = m_bUnderline ? 1 : 0;

@@ -7,6 +7,7 @@
 
 #include "afx/CStringList.h"
 #include "afxwin/controls/CImageList.h"
+#include "afxwin/gdi/GdiTypes.h"
 #include "afxwin/window/CWnd.h"
 
 class CVARDOCalendarCtrl;
