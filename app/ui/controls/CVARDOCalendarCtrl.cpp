@@ -476,7 +476,11 @@ void CVARDOCalendarCtrl::AdjustSize(int width, int height) {
         if (month.cx <= 0 || month.cy <= 0)
             return;
         SetRowsAndColumns(height / month.cy, width / month.cx);
-        SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // Only a size that changes: the same size again would come back here as WM_SIZE.
+        CRect window;
+        GetWindowRect(window);
+        if (window.Width() != width || window.Height() != height)
+            SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "afxwin/controls/DateTimeCodes.h"
 #include "afxwin/docview/CWinApp.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/Cursors.h"
 #include "win/Locale.h"
 
 #include <QImage>
@@ -113,7 +114,7 @@ TEST_F(Calendar, ATwelveHourLocaleBeginsTheWeekOnSunday) {
     ASSERT_TRUE(sunday.Create(WS_CHILD | WS_VISIBLE, CRect(8, 8, 648, 428), &host, kCalendarId + 1));
     sunday.UpdateWindow();
     EXPECT_EQ(sunday.GetCell(0)->m_parHotSpots[0].m_dt, Date(2026, 3, 1));
-    EXPECT_EQ(sunday.GetCell(1)->m_parHotSpots[0].m_dt.GetDayOfWeek(), 1);
+    EXPECT_EQ(sunday.GetCell(1)->m_parHotSpots[3].m_dt, Date(2026, 4, 1));
     EXPECT_FALSE(Shot(sunday, "CVARDOCalendarCtrl_sunday_first").empty());
 }
 
@@ -231,25 +232,26 @@ TEST_F(Calendar, TheArrowsPageByAWholePage) {
 
 TEST_F(Calendar, TheMonthListSetsThePressedCellsMonth) {
     Create();
-    // The header of the second month, April 2026.
-    const CPoint header = calendar.GetCell(1)->m_rectHeader.CenterPoint();
+    // The header of the fifth month, July 2026, low enough for the whole list to be on the screen.
+    const CPoint header = calendar.GetCell(4)->m_rectHeader.CenterPoint();
     PressAt(calendar, header);
     CVARDOCalendarListCtrl* list = calendar.GetMonthList();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->GetMiddleMonth(), 4);
+    EXPECT_EQ(list->GetMiddleMonth(), 7);
     EXPECT_TRUE(list->IsWindowVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget(*list)));
     CRect place;
     list->GetWindowRect(place);
     CPoint pressed = header;
     calendar.ClientToScreen(&pressed);
     EXPECT_LE(std::abs(place.CenterPoint().x - pressed.x), 1);
     EXPECT_LE(std::abs(place.CenterPoint().y - pressed.y), 1);
-    // Onto the first entry, November 2025.
+    // Onto the first entry, February 2026.
     CPoint first(place.left + 20, place.top + 3);
     calendar.ScreenToClient(&first);
     MoveTo(first);
-    EXPECT_EQ(list->GetSelMonth(), 11);
-    EXPECT_EQ(list->GetSelYear(), 2025);
+    EXPECT_EQ(list->GetSelMonth(), 2);
+    EXPECT_EQ(list->GetSelYear(), 2026);
     EXPECT_FALSE(Shot(*list, "CVARDOCalendarCtrl_month_list").empty());
     ReleaseAt(calendar, first);
     EXPECT_EQ(calendar.GetMonthList(), nullptr);
@@ -260,7 +262,7 @@ TEST_F(Calendar, TheMonthListSetsThePressedCellsMonth) {
 
 TEST_F(Calendar, AboveTheMonthListItsTimerScrollsItBack) {
     Create();
-    const CPoint header = calendar.GetCell(0)->m_rectHeader.CenterPoint();
+    const CPoint header = calendar.GetCell(4)->m_rectHeader.CenterPoint();
     PressAt(calendar, header);
     CVARDOCalendarListCtrl* list = calendar.GetMonthList();
     ASSERT_NE(list, nullptr);
@@ -270,10 +272,11 @@ TEST_F(Calendar, AboveTheMonthListItsTimerScrollsItBack) {
     calendar.ScreenToClient(&above);
     MoveTo(above);
     // Two steps a move and a tick: ten are reached after a few ticks, and the list moves by two.
-    EXPECT_TRUE(afxwin::testing::RunUntil([&] { return list->GetMiddleMonth() != 3; }, 3000));
-    EXPECT_EQ(list->GetMiddleMonth(), 1);
+    EXPECT_TRUE(afxwin::testing::RunUntil([&] { return list->GetMiddleMonth() != 7; }, 3000));
+    EXPECT_EQ(list->GetMiddleMonth(), 5);
     ReleaseAt(calendar, above);
-    // Above the list its first entry is the chosen one.
+    // Above the list its first entry, December 2025, is the chosen one, shown in the fifth cell.
+    EXPECT_EQ(calendar.GetCurrentMonth(), 8);
     EXPECT_EQ(calendar.GetCurrentYear(), 2025);
 }
 

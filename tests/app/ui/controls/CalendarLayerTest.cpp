@@ -138,6 +138,7 @@ TEST(QueuedMessages, ATimersMessageCarriesTheLastInputsCursor) {
     TimerWatcher window;
     ASSERT_TRUE(window.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(40, 50, 140, 150), nullptr, 0));
     QWidget* widget = afxwin::testing::WidgetOf(window.m_hWnd);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
     QTest::mouseMove(widget, QPoint(10, 20));
     const QPoint global = widget->mapToGlobal(QPoint(10, 20));
     window.SetTimer(7, 10, nullptr);
