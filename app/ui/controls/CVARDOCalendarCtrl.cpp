@@ -1032,6 +1032,13 @@ CVARDOTimer* CVARDOCalendarCtrl::GetTimer(int id) const {
     return m_mapTimers.Lookup(IdText(id), timer) ? timer : nullptr;
 }
 
+CVARDOTimer* CVARDOCalendarCtrl::StoredTimer(int id, const char* missing) const {
+    CVARDOTimer* timer = GetTimer(id);
+    if (timer == nullptr)
+        vardo::LogFailure(missing + IdText(id));
+    return timer;
+}
+
 BOOL CVARDOCalendarCtrl::GetTimerDateTime(CVARDOTimer* timer, COleDateTime& start, COleDateTime& end) {
     return vardo::Guarded("CVARDOCalendarCtrl::GetTimerDateTime", FALSE, [&]() -> BOOL {
         if (!start.ParseDateTime(timer->GetDateTimeFrom(), 0, LOCALE_USER_DEFAULT))
@@ -1097,12 +1104,10 @@ CVARDOTimer* CVARDOCalendarCtrl::IntervalHitTest(const CPoint& point) {
             if (spot == nullptr)
                 return nullptr;
             for (int id = 1; id <= GetTimerCount(); ++id) {
-                CVARDOTimer* timer = GetTimer(id);
-                if (timer == nullptr) {
-                    vardo::LogFailure("CVARDOCalendarCtrl::IntervalHitTest - Failed to get interval with ID: " +
-                                      IdText(id));
+                CVARDOTimer* timer =
+                    StoredTimer(id, "CVARDOCalendarCtrl::IntervalHitTest - Failed to get interval with ID: ");
+                if (timer == nullptr)
                     return nullptr;
-                }
                 COleDateTime start;
                 COleDateTime end;
                 GetTimerDateTime(timer, start, end);
@@ -1130,10 +1135,9 @@ BOOL CVARDOCalendarCtrl::InsertTimeInterval(CVARDOTimer* timer) {
         GetTimerDateTime(timer, ns, ne);
         const int count = GetTimerCount();
         for (int id = 1; id <= count; ++id) {
-            CVARDOTimer* existing = GetTimer(id);
+            CVARDOTimer* existing =
+                StoredTimer(id, "CVARDOCalendarCtrl::InsertTimeInterval - Failed to get interval with ID: ");
             if (existing == nullptr) {
-                vardo::LogFailure("CVARDOCalendarCtrl::InsertTimeInterval - Failed to get interval with ID: " +
-                                  IdText(id));
                 delete timer;
                 return FALSE;
             }
@@ -1174,12 +1178,10 @@ BOOL CVARDOCalendarCtrl::RemoveTimeInterval(CVARDOTimer* timer) {
         const CString removedId = timer->GetId();
         const int count = GetTimerCount();
         for (int id = 1; id <= count; ++id) {
-            CVARDOTimer* stored = GetTimer(id);
-            if (stored == nullptr) {
-                vardo::LogFailure("CVARDOCalendarCtrl::RemoveTimeInterval - Failed to get time interval with ID: " +
-                                  IdText(id));
+            CVARDOTimer* stored =
+                StoredTimer(id, "CVARDOCalendarCtrl::RemoveTimeInterval - Failed to get time interval with ID: ");
+            if (stored == nullptr)
                 return FALSE;
-            }
             if (IdText(id).CompareNoCase(removedId) != 0)
                 continue;
             m_mapTimers.RemoveKey(IdText(id));

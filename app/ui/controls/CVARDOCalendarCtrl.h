@@ -173,6 +173,8 @@ private:
     void DeleteMonthList();
     void SelectDragged(const COleDateTime& day);
     void DeleteInterval(CVARDOTimer* timer);
+    // The interval stored under `id`; when there is none, `missing` and the id go to the log.
+    CVARDOTimer* StoredTimer(int id, const char* missing) const;
 
     CWinApp* m_pApp = nullptr;
     CVARDOTimer* m_pSelectedInterval = nullptr;

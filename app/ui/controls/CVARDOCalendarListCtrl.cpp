@@ -160,29 +160,26 @@ void CVARDOCalendarListCtrl::ForwardMessage(MSG* pMsg) {
 }
 
 void CVARDOCalendarListCtrl::ScrollUp(int steps) {
-    m_iDownFactor = 0;
-    m_iUpFactor += steps;
-    if (m_iUpFactor < kStepsPerMove)
-        return;
-    for (int i = 0; i < steps && m_iMiddleYear != 100; ++i)
-        if (--m_iMiddleMonth < 1) {
-            m_iMiddleMonth = 12;
-            --m_iMiddleYear;
-        }
-    m_iUpFactor = 0;
+    Scroll(m_iUpFactor, m_iDownFactor, steps, -1, 100);
 }
 
 void CVARDOCalendarListCtrl::ScrollDown(int steps) {
-    m_iUpFactor = 0;
-    m_iDownFactor += steps;
-    if (m_iDownFactor < kStepsPerMove)
+    Scroll(m_iDownFactor, m_iUpFactor, steps, 1, 9999);
+}
+
+void CVARDOCalendarListCtrl::Scroll(int& gathered, int& opposite, int steps, int direction, int lastYear) {
+    opposite = 0;
+    gathered += steps;
+    if (gathered < kStepsPerMove)
         return;
-    for (int i = 0; i < steps && m_iMiddleYear != 9999; ++i)
-        if (++m_iMiddleMonth > 12) {
-            m_iMiddleMonth = 1;
-            ++m_iMiddleYear;
+    for (int i = 0; i < steps && m_iMiddleYear != lastYear; ++i) {
+        m_iMiddleMonth += direction;
+        if (m_iMiddleMonth < 1 || m_iMiddleMonth > 12) {
+            m_iMiddleMonth = direction < 0 ? 12 : 1;
+            m_iMiddleYear += direction;
         }
-    m_iDownFactor = 0;
+    }
+    gathered = 0;
 }
 
 void CVARDOCalendarListCtrl::AutoConfigure() {

@@ -46,6 +46,9 @@ private:
     // The month name and year of an entry as the list shows it.
     CString EntryText(int month, int year) const;
     void Redraw();
+    // Gathers `steps` in `gathered` (the other direction's count starts again); at ten the middle
+    // month moves `steps` months in `direction`, stopping at `lastYear`.
+    void Scroll(int& gathered, int& opposite, int steps, int direction, int lastYear);
 
     int m_iUpFactor = 0;
     int m_iDownFactor = 0;
