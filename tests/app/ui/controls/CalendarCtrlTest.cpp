@@ -5,6 +5,7 @@
 #include "ControlHost.h"
 #include "app/ui/controls/CVARDOCalendarCtrl.h"
 #include "app/ui/controls/CVARDOCalendarListCtrl.h"
+#include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOCalendarTooltypWnd.h"
 #include "afxwin/controls/DateTimeCodes.h"
 #include "afxwin/docview/CWinApp.h"
@@ -328,6 +329,16 @@ TEST_F(CalendarTooltip, OneLineIsCentredAndSeveralAreLeftAlignedEachOnItsOwnLine
     CString text;
     tooltip.GetWindowText(text);
     EXPECT_EQ(text, CString("Anfang\n\nEnde"));
+}
+
+TEST_F(CalendarTooltip, AnImageListIndentsTheTextAndAMarkedLineShowsItsImage) {
+    tooltip.SetWindowText("Frage");
+    const int plain = Place().Width();
+    EXPECT_FALSE(tooltip.SetImageList(65000, 16, RGB(255, 0, 255)));
+    ASSERT_TRUE(tooltip.SetImageList(IDB_VARDO_QUESTION, 16, RGB(255, 0, 255)));
+    tooltip.SetWindowText("\a00Frage");
+    EXPECT_EQ(Place().Width(), plain + 16 + 3); // the mark is not measured, the indent is
+    EXPECT_FALSE(afxwin::testing::SaveScreenshot(tooltip.m_hWnd, "CVARDOCalendarCtrl_tooltip_image").empty());
 }
 
 TEST_F(CalendarTooltip, TrackKeepsItOnTheScreenAndIgnoresARepeat) {
