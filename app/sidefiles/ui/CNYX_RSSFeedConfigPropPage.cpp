@@ -346,16 +346,23 @@ void CNYX_RSSFeedConfigPropPage::MakeFeed(CNYX_RSSFeedConfig& feed) {
     }
 }
 
+int CNYX_RSSFeedConfigPropPage::SelectedFeedPosition() {
+    const int position = m_cmbFeed.GetCurSel();
+    if (position < 0 || position >= kFeedPositions) {
+        AfxMessageBox("invalid feed number", MB_OK);
+        return -1;
+    }
+    return position;
+}
+
 void CNYX_RSSFeedConfigPropPage::OnBnClickedButtonRead() {
     try {
         EmptyGrid();
         if (m_pConnection == nullptr)
             return;
-        const int position = m_cmbFeed.GetCurSel();
-        if (position < 0 || position >= kFeedPositions) {
-            AfxMessageBox("invalid feed number", MB_OK);
+        const int position = SelectedFeedPosition();
+        if (position < 0)
             return;
-        }
         CWaitCursor wait;
         CComPtr<INYXRssFeedConfig> feed;
         CComVariant read;
@@ -407,11 +414,9 @@ void CNYX_RSSFeedConfigPropPage::OnBnClickedOk() {
     try {
         if (m_pConnection == nullptr || !UpdateData(TRUE))
             return;
-        const int position = m_cmbFeed.GetCurSel();
-        if (position < 0 || position >= kFeedPositions) {
-            AfxMessageBox("invalid feed number", MB_OK);
+        const int position = SelectedFeedPosition();
+        if (position < 0)
             return;
-        }
         CWaitCursor wait;
         CComPtr<INYXRssFeedConfig> feed;
         if (FAILED(feed.CoCreateInstance(CLSID_NYXRssFeedConfig, nullptr, CLSCTX_ALL)) || !feed) {

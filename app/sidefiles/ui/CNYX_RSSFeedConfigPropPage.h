@@ -76,6 +76,8 @@ protected:
 
 private:
     void EmptyGrid();
+    // The chosen feed place (0..2), or -1 after telling the user it is none.
+    int SelectedFeedPosition();
     // The feed's fields into the page and its tokens into the grid, numbered for `position`.
     void ShowFeed(const CNYX_RSSFeedConfig& feed, int position);
     void MakeFeed(CNYX_RSSFeedConfig& feed);
