@@ -1,4 +1,5 @@
 #include "afxwin/gdi/CDC.h"
+#include "afxwin/gdi/PatternOps.h"
 
 #include "afxwin/gdi/CBitmap.h"
 #include "afxwin/gdi/CClientDC.h"
@@ -75,6 +76,7 @@ constexpr RasterOp kRasterOps[] = {
     {DSTINVERT, Operand::None, QPainter::RasterOp_NotDestination, true},
     {PATCOPY, Operand::Pattern, QPainter::CompositionMode_Source, false},
     {PATINVERT, Operand::Pattern, QPainter::RasterOp_SourceXorDestination, true},
+    {PATAND, Operand::Pattern, QPainter::RasterOp_SourceAndDestination, true},
     {BLACKNESS, Operand::None, QPainter::RasterOp_ClearDestination, true},
     {WHITENESS, Operand::None, QPainter::RasterOp_SetDestination, true},
 };
@@ -937,3 +939,7 @@ int CloseWindowDC(HWND, CDC* dc) {
 }
 
 } // namespace afxwin
+
+BOOL UnrealizeObject(HGDIOBJ hObject) {
+    return afxwin::GdiTable::Find(hObject) != nullptr ? TRUE : FALSE;
+}

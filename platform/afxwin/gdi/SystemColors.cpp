@@ -1,5 +1,6 @@
 // System colours, metrics and stock objects, with the values of Win32's standard scheme, so
 // that owner-drawn parts look as the system's own pictures expect.
+#include "afxwin/gdi/SystemParameters.h"
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/gdi/GdiTable.h"
@@ -92,6 +93,12 @@ int GetSystemMetrics(int index) {
         QScreen* screen = QGuiApplication::primaryScreen();
         QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 800, 600);
         return index == SM_CXSCREEN ? area.width() : area.height();
+    }
+    if (index == SM_CXFULLSCREEN || index == SM_CYFULLSCREEN) {
+        // The client area of a maximised window: the work area less a caption.
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+        return index == SM_CXFULLSCREEN ? area.width() : area.height() - GetSystemMetrics(SM_CYCAPTION);
     }
     for (const Metric& metric : kMetrics)
         if (metric.index == index)
