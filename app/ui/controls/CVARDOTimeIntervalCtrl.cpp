@@ -1097,7 +1097,8 @@ int CVARDOTimeIntervalCtrl::InsertTimeInterval(CVARDOTimer* timer) {
         const auto place = std::find_if(timers.begin(), timers.end(), [&](CVARDOTimer* other) {
             return ReadTime(other->GetDateTimeFrom()) >= span.start;
         });
-        int index = static_cast<int>(timers.insert(place, timer) - timers.begin());
+        const int index = static_cast<int>(place - timers.begin());
+        timers.insert(timers.begin() + index, timer);
         // A new interval that ends where the next starts takes the next one's end.
         CVARDOTimer* absorbed = nullptr;
         if (!wasInTable && index + 1 < static_cast<int>(timers.size()) &&

@@ -118,13 +118,15 @@ TEST(Metrics, FullScreenIsTheWorkAreaLessACaptionAndTextMetricsMeasureTheFont) {
     EXPECT_EQ(GetSystemMetrics(SM_CYFULLSCREEN), area.height() - GetSystemMetrics(SM_CYCAPTION));
     CWnd window;
     ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr));
-    CClientDC dc(&window);
-    dc.SelectStockObject(DEFAULT_GUI_FONT);
     TEXTMETRIC metrics{};
-    ASSERT_TRUE(GetTextMetrics(dc.GetSafeHdc(), &metrics));
-    EXPECT_EQ(metrics.tmHeight, dc.GetTextExtent("Xg").cy);
-    EXPECT_EQ(metrics.tmHeight, metrics.tmAscent + metrics.tmDescent);
-    EXPECT_GE(metrics.tmExternalLeading, 0);
+    {
+        CClientDC dc(&window);
+        dc.SelectStockObject(DEFAULT_GUI_FONT);
+        ASSERT_TRUE(GetTextMetrics(dc.GetSafeHdc(), &metrics));
+        EXPECT_EQ(metrics.tmHeight, dc.GetTextExtent("Xg").cy);
+        EXPECT_EQ(metrics.tmHeight, metrics.tmAscent + metrics.tmDescent);
+        EXPECT_GE(metrics.tmExternalLeading, 0);
+    }
     EXPECT_FALSE(GetTextMetrics(nullptr, &metrics));
     window.DestroyWindow();
 }

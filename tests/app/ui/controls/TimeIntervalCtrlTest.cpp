@@ -79,18 +79,37 @@ protected:
 
     void Add(const char* id, const char* from, const char* to) { m_instruction.AddTimer(MakeTimer(id, from, to)); }
 
+    // The template's size gives some 9 pixels an hour; the host is made taller, as a user may
+    // size the dialog, so that an hour has 12 pixels and every 5 minutes a pixel of its own.
     WeekIntervalHost& Open() {
         m_host = std::make_unique<WeekIntervalHost>(m_editor);
+        CRect control;
+        Control().GetWindowRect(&control);
+        m_host->ScreenToClient(&control);
+        const int grow = 24 * 12 + 30 - control.Height();
+        CRect window;
+        m_host->GetWindowRect(&window);
+        m_host->MoveWindow(window.left, window.top, window.Width(), window.Height() + grow);
+        Control().MoveWindow(control.left, control.top, control.Width(), control.Height() + grow);
+        for (int id : {IDOK, IDCANCEL}) {
+            CWnd* button = m_host->GetDlgItem(id);
+            CRect place;
+            button->GetWindowRect(&place);
+            m_host->ScreenToClient(&place);
+            button->MoveWindow(place.left, place.top + grow, place.Width(), place.Height());
+        }
+        Settle();
+        EXPECT_EQ(Control().GetHourHeight(), 12);
         return *m_host;
     }
     CVARDOTimeIntervalCtrl& Control() { return m_host->m_control; }
 
     // The point of a clock time in the middle of the interval column.
-    CPoint At(int seconds, int dx = 0) {
+    CPoint At(int seconds, int dy = 0) {
         CRect client;
         Control().GetClientRect(&client);
         const int x = (client.left + 12 + Control().GetLabelWidth() + client.right - 12) / 2;
-        return CPoint(x + dx, Control().StartTimeToY(seconds));
+        return CPoint(x, Control().StartTimeToY(seconds) + dy);
     }
     QWidget* W() { return Widget(Control()); }
     void Press(CPoint p) { QTest::mousePress(W(), Qt::LeftButton, {}, QPoint(p.x, p.y)); }
@@ -193,7 +212,7 @@ TEST_F(TimeIntervalCtrlTest, EdgesAndMiddleStretchAndMoveAndStopAtNeighbours) {
     Add("2", "14:00:00", "16:00:00");
     Open();
     // The bottom edge of the first down to 12:00.
-    Drag(At(10 * kHour) + CPoint(0, -1), At(12 * kHour));
+    Drag(At(10 * kHour, -1), At(12 * kHour));
     EXPECT_EQ(Intervals(), (Pairs{{"08:00:00", "12:00:00"}, {"14:00:00", "16:00:00"}}));
     // The top edge of the second up to 13:00.
     Drag(At(14 * kHour), At(13 * kHour));
@@ -348,7 +367,7 @@ TEST_F(TimeIntervalCtrlTest, AnUnlimitedEndReadsAsTheEndOfTheDay) {
 TEST_F(TimeIntervalCtrlTest, ADraggedEdgeThatMeetsTheOtherRemovesTheInterval) {
     Add("1", "08:00:00", "10:00:00");
     Open();
-    Drag(At(10 * kHour) + CPoint(0, -1), At(8 * kHour));
+    Drag(At(10 * kHour, -1), At(8 * kHour));
     EXPECT_TRUE(Intervals().empty());
     EXPECT_EQ(Control().GetSelectedInterval(), nullptr);
     // The control goes on working with nothing left that points at the removed record.
@@ -384,7 +403,7 @@ TEST_F(TimeIntervalCtrlTest, HoveringOverAnIntervalShowsItsTooltipAfterASecond) 
     Open();
     const CPoint over = At(9 * kHour);
     afxwin::testing::InjectedCursor cursor(CPoint(100, 100));
-    Move(over + CPoint(0, -2));
+    Move(At(9 * kHour, -2));
     Move(over);
     ASSERT_TRUE(afxwin::testing::RunUntil([&] { return Control().GetTooltip().IsWindowVisible() != FALSE; }, 3000));
     CString text;
@@ -407,7 +426,7 @@ TEST_F(TimeIntervalCtrlTest, TheCursorFollowsTheHitZone) {
         UINT cursor;
     };
     const ZoneCase cases[] = {{At(8 * kHour), CVARDOTimeIntervalCtrl::kStartEdgeCursor},
-                              {At(10 * kHour) + CPoint(0, -1), CVARDOTimeIntervalCtrl::kEndEdgeCursor},
+                              {At(10 * kHour, -1), CVARDOTimeIntervalCtrl::kEndEdgeCursor},
                               {At(9 * kHour), CVARDOTimeIntervalCtrl::kMoveCursor}};
     for (const ZoneCase& c : cases) {
         Move(c.at);
