@@ -4,63 +4,70 @@
 #include <mutex>
 #include <string>
 
+namespace win {
 namespace {
 
-std::mutex g_mutex;
-win::LocaleSetting g_setting = win::GermanLocale();
+std::mutex& Guard() {
+    static std::mutex mutex;
+    return mutex;
+}
 
-std::string Text(const win::LocaleSetting& setting, LCTYPE type, bool& known) {
-    known = true;
+LocaleSetting& Current() {
+    static LocaleSetting setting = GermanLocale();
+    return setting;
+}
+
+// The value of `type` as Win32 writes it; false for a type this layer does not know.
+bool ValueOf(const LocaleSetting& setting, LCTYPE type, std::string& value) {
     switch (type) {
     case LOCALE_STIME:
-        return setting.timeSeparator != nullptr ? setting.timeSeparator : "";
+        value = setting.timeSeparator;
+        return true;
     case LOCALE_ITLZERO:
-        return setting.leadingZero ? "1" : "0";
+        value = setting.leadingZero ? "1" : "0";
+        return true;
     case LOCALE_ITIME:
-        return setting.twentyFourHours ? "1" : "0";
+        value = setting.twentyFourHours ? "1" : "0";
+        return true;
     case LOCALE_IFIRSTDAYOFWEEK:
-        return std::to_string(setting.firstDayOfWeek);
+        value = std::to_string(setting.firstDayOfWeek);
+        return true;
     default:
-        known = false;
-        return {};
+        return false;
     }
 }
 
 } // namespace
 
-int GetLocaleInfo(LCID, LCTYPE type, LPSTR data, int size) {
-    bool known = false;
-    std::string text;
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        text = Text(g_setting, type, known);
-    }
-    const int needed = static_cast<int>(text.size()) + 1;
-    if (!known || size < 0)
-        return 0;
-    if (size == 0)
-        return needed;
-    if (data == nullptr || size < needed)
-        return 0;
-    std::memcpy(data, text.c_str(), static_cast<std::size_t>(needed));
-    return needed;
-}
-
-namespace win {
-
 LocaleSetting GermanLocale() {
     return LocaleSetting{":", true, true, 0};
 }
 
-LocaleSetting EnglishUsLocale() {
+LocaleSetting TwelveHourLocale() {
     return LocaleSetting{":", false, false, 6};
 }
 
-LocaleSetting SetUserLocale(const LocaleSetting& setting) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    LocaleSetting before = g_setting;
-    g_setting = setting;
-    return before;
+void SetUserLocale(const LocaleSetting& setting) {
+    std::lock_guard<std::mutex> lock(Guard());
+    Current() = setting;
+}
+
+LocaleSetting UserLocale() {
+    std::lock_guard<std::mutex> lock(Guard());
+    return Current();
 }
 
 } // namespace win
+
+int GetLocaleInfo(LCID, LCTYPE type, LPSTR data, int size) {
+    std::string value;
+    if (!win::ValueOf(win::UserLocale(), type, value))
+        return 0;
+    const int needed = static_cast<int>(value.size()) + 1;
+    if (size == 0)
+        return needed;
+    if (data == nullptr || size < needed)
+        return 0;
+    std::memcpy(data, value.c_str(), static_cast<size_t>(needed));
+    return needed;
+}

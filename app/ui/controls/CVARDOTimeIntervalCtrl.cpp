@@ -6,12 +6,9 @@
 #include "afxwin/gdi/CBitmap.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CPaintDC.h"
-#include "afxwin/gdi/PatternOps.h"
-#include "afxwin/gdi/SystemParameters.h"
 #include "afxwin/gdi/TextMetrics.h"
 #include "afxwin/gdi/CPen.h"
 #include "afxwin/window/Cursors.h"
-#include "afxwin/window/WndClassRegistration.h"
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOTimerInstruction.h"
 #include "app/ui/dialogs/CVARDOTimerDlg.h"
@@ -174,13 +171,18 @@ void CVARDOTimeIntervalCtrl::AdjustSize(int cx, int cy) {
         CClientDC dc(this);
         CFont* oldFont = m_labelFont.m_hObject != nullptr ? dc.SelectObject(&m_labelFont) : nullptr;
         TEXTMETRIC metrics{};
-        ::GetTextMetrics(dc.GetSafeHdc(), &metrics);
+        dc.GetTextMetrics(&metrics);
         const int spacing = metrics.tmHeight * 3 / 2;
         const int room = cy - 20;
         int widest = 0;
         for (int hour = 0; hour <= 24; ++hour)
             widest = std::max(widest, static_cast<int>(dc.GetTextExtent(FormatTime(hour * kHour, m_hourFormat)).cx));
         m_labelWidth = 5 + widest;
+        // The label column's width is also the axis's distance from the top: wide labels (those of
+        // a 12-hour clock) would push the last hours below the window, where no pointer reaches
+        // them, so the hours shrink until the 24:00 line lies inside.
+        while (m_hourHeight > 1 && m_labelWidth + m_hourHeight / 2 + 24 * m_hourHeight >= cy)
+            --m_hourHeight;
         m_labelStep = 0;
         for (int step : kLabelSteps)
             if (room * step / 25 > spacing) {
@@ -507,7 +509,7 @@ void CVARDOTimeIntervalCtrl::DrawTimeInterval(CDC& dc, CRect rect, int start, in
     const CString endText = FormatTime(end, m_timeFormat);
     const int third = rect.Width() / 3;
     TEXTMETRIC metrics{};
-    ::GetTextMetrics(dc.GetSafeHdc(), &metrics);
+    dc.GetTextMetrics(&metrics);
     const int lineHeight = metrics.tmHeight + 2;
     auto box = [&](CRect area) {
         dc.Rectangle(&area);

@@ -4,10 +4,8 @@
 #include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CPaintDC.h"
-#include "afxwin/gdi/PatternOps.h"
-#include "afxwin/gdi/SystemParameters.h"
 #include "afxwin/gdi/TextMetrics.h"
-#include "afxwin/window/WndClassRegistration.h"
+#include "afxwin/window/RegisterWndClass.h"
 
 #include <algorithm>
 
@@ -54,10 +52,11 @@ BOOL CVARDOTimeIntervalTooltypWnd::Create(CWnd* pOwner, BOOL bShadow) {
         CBrush background;
         if (!background.CreateSolidBrush(GetSysColor(COLOR_INFOBK)))
             return FALSE;
-        ClassName() = AfxRegisterWndClass(CS_BYTEALIGNCLIENT | CS_SAVEBITS | CS_HREDRAW | CS_VREDRAW, nullptr,
+        LPCSTR name = AfxRegisterWndClass(CS_BYTEALIGNCLIENT | CS_SAVEBITS | CS_HREDRAW | CS_VREDRAW, nullptr,
                                           static_cast<HBRUSH>(background.Detach()), nullptr);
-        if (ClassName().IsEmpty())
+        if (name == nullptr || *name == '\0')
             return FALSE;
+        ClassName() = name;
     }
     if (!CreateEx(0, ClassName(), "", WS_POPUP, 0, 0, 0, 0, CWnd::SafeHwnd(pOwner), nullptr))
         return FALSE;
@@ -72,7 +71,7 @@ LRESULT CVARDOTimeIntervalTooltypWnd::OnSetText(WPARAM, LPARAM lParam) {
     CClientDC dc(this);
     CGdiObject* oldFont = dc.SelectStockObject(DEFAULT_GUI_FONT);
     TEXTMETRIC metrics{};
-    ::GetTextMetrics(dc.GetSafeHdc(), &metrics);
+    dc.GetTextMetrics(&metrics);
     m_lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
 
     int extraHeight = 0;
@@ -122,7 +121,7 @@ void CVARDOTimeIntervalTooltypWnd::OnPaint() {
     const int oldMode = dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(COLOR_INFOTEXT));
     TEXTMETRIC metrics{};
-    ::GetTextMetrics(dc.GetSafeHdc(), &metrics);
+    dc.GetTextMetrics(&metrics);
     const int x = 5;
     int y = box.top + 3 * GetSystemMetrics(SM_CYBORDER);
     for (POSITION position = m_lines.GetHeadPosition(); position != nullptr;) {
@@ -146,7 +145,7 @@ void CVARDOTimeIntervalTooltypWnd::OnPaint() {
         // The pattern's 1 bits keep what is there, its 0 bits darken it to the text colour.
         dc.SetBkColor(RGB(255, 255, 255));
         CBrush* brush = ShadowBrush();
-        ::UnrealizeObject(brush->m_hObject);
+        brush->UnrealizeObject();
         CBrush* oldBrush = dc.SelectObject(brush);
         dc.PatBlt(box.left + kShadow, box.bottom, box.Width(), kShadow, PATAND);
         dc.PatBlt(box.right, box.top + kShadow, kShadow, box.Height(), PATAND);

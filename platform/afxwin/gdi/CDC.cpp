@@ -1,5 +1,4 @@
 #include "afxwin/gdi/CDC.h"
-#include "afxwin/gdi/PatternOps.h"
 
 #include "afxwin/gdi/CBitmap.h"
 #include "afxwin/gdi/CClientDC.h"
@@ -939,7 +938,3 @@ int CloseWindowDC(HWND, CDC* dc) {
 }
 
 } // namespace afxwin
-
-BOOL UnrealizeObject(HGDIOBJ hObject) {
-    return afxwin::GdiTable::Find(hObject) != nullptr ? TRUE : FALSE;
-}

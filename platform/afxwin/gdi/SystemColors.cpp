@@ -1,6 +1,5 @@
 // System colours, metrics and stock objects, with the values of Win32's standard scheme, so
 // that owner-drawn parts look as the system's own pictures expect.
-#include "afxwin/gdi/SystemParameters.h"
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/gdi/GdiTable.h"
@@ -94,8 +93,8 @@ int GetSystemMetrics(int index) {
         QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 800, 600);
         return index == SM_CXSCREEN ? area.width() : area.height();
     }
+    // The client area of a maximised window: the screen without its task bar, less a caption.
     if (index == SM_CXFULLSCREEN || index == SM_CYFULLSCREEN) {
-        // The client area of a maximised window: the work area less a caption.
         QScreen* screen = QGuiApplication::primaryScreen();
         QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
         return index == SM_CXFULLSCREEN ? area.width() : area.height() - GetSystemMetrics(SM_CYCAPTION);

@@ -7,9 +7,6 @@
 #include "afxwin/gdi/GdiTypes.h"
 
 #define SPI_GETNONCLIENTMETRICS 0x0029u
-// GetSystemMetrics: the client area of a maximised window on the primary screen.
-#define SM_CXFULLSCREEN 16
-#define SM_CYFULLSCREEN 17
 
 struct NONCLIENTMETRICS {
     UINT cbSize;

@@ -1,26 +1,31 @@
 #include "afxwin/gdi/TextMetrics.h"
 
+#include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/DeviceContext.h"
 
 #include <QFontMetrics>
-#include <algorithm>
 
-BOOL GetTextMetrics(HDC hDC, LPTEXTMETRIC lpMetrics) {
-    afxwin::DeviceContext* device = afxwin::DeviceContext::Find(hDC);
+BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const {
+    afxwin::DeviceContext* device = Device();
     if (device == nullptr || lpMetrics == nullptr)
         return FALSE;
     const QFont font = device->DeviceFont();
     const QFontMetrics metrics(font);
-    const int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : metrics.height();
-    auto height = [&](int value) { return static_cast<LONG>(device->HeightToLogical(value)); };
-    auto width = [&](int value) { return static_cast<LONG>(device->WidthToLogical(value)); };
-    *lpMetrics = TEXTMETRIC{height(metrics.height()),
-                            height(metrics.ascent()),
-                            height(metrics.descent()),
-                            height(std::max(0, metrics.height() - pixelSize)),
-                            height(std::max(0, metrics.leading())),
-                            width(metrics.averageCharWidth()),
-                            width(metrics.maxWidth()),
-                            static_cast<LONG>(font.bold() ? 700 : 400)};
+    *lpMetrics = TEXTMETRIC{};
+    // The cell height is ascent plus descent, as in Win32; Qt's leading is the gap Win32 calls
+    // external leading.
+    lpMetrics->tmAscent = device->HeightToLogical(metrics.ascent());
+    lpMetrics->tmDescent = device->HeightToLogical(metrics.descent());
+    lpMetrics->tmHeight = device->HeightToLogical(metrics.ascent() + metrics.descent());
+    lpMetrics->tmExternalLeading = device->HeightToLogical(std::max(metrics.leading(), 0));
+    lpMetrics->tmAveCharWidth = device->WidthToLogical(metrics.averageCharWidth());
+    lpMetrics->tmMaxCharWidth = device->WidthToLogical(metrics.maxWidth());
+    lpMetrics->tmWeight = font.bold() ? FW_BOLD : FW_NORMAL;
+    lpMetrics->tmItalic = font.italic() ? 1 : 0;
+    lpMetrics->tmUnderlined = font.underline() ? 1 : 0;
+    lpMetrics->tmFirstChar = 0x20;
+    lpMetrics->tmLastChar = 0xFF;
+    lpMetrics->tmDefaultChar = '?';
+    lpMetrics->tmBreakChar = ' ';
     return TRUE;
 }

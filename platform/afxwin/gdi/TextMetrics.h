@@ -1,19 +1,28 @@
-// The metrics of a DC's font (GetTextMetrics), in logical units.
+// The measures of a DC's selected font (CDC::GetTextMetrics), in logical units.
 #pragma once
 
 #include "afxwin/gdi/GdiTypes.h"
 
 struct TEXTMETRIC {
-    LONG tmHeight; // ascent plus descent
+    LONG tmHeight;
     LONG tmAscent;
     LONG tmDescent;
-    LONG tmInternalLeading; // the room for accents inside tmHeight
-    LONG tmExternalLeading; // the space the font asks for between lines
+    LONG tmInternalLeading;
+    LONG tmExternalLeading;
     LONG tmAveCharWidth;
     LONG tmMaxCharWidth;
     LONG tmWeight;
+    LONG tmOverhang;
+    LONG tmDigitizedAspectX;
+    LONG tmDigitizedAspectY;
+    BYTE tmFirstChar;
+    BYTE tmLastChar;
+    BYTE tmDefaultChar;
+    BYTE tmBreakChar;
+    BYTE tmItalic;
+    BYTE tmUnderlined;
+    BYTE tmStruckOut;
+    BYTE tmPitchAndFamily;
+    BYTE tmCharSet;
 };
 using LPTEXTMETRIC = TEXTMETRIC*;
-
-// The metrics of the font selected into the DC; FALSE for a DC that is none.
-BOOL GetTextMetrics(HDC hDC, LPTEXTMETRIC lpMetrics);

@@ -11,7 +11,7 @@
 #include "app/ui/dialogs/CVARDOTimerDlg.h"
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/docview/CWinApp.h"
-#include "afxwin/gdi/SystemParameters.h"
+#include "afxwin/gdi/TextMetrics.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/Cursors.h"
 #include "win/Locale.h"
@@ -437,6 +437,9 @@ TEST_F(TimeIntervalCtrlTest, TheCursorFollowsTheHitZone) {
     Move(At(20 * kHour));
     Settle();
     EXPECT_EQ(W()->cursor().shape(), Qt::ArrowCursor);
+    // The drawn cursors point where their pictures say: the arrow's tip, the bar under the arrow.
+    EXPECT_EQ(afxwin::CursorOf(m_app.LoadCursor(CVARDOTimeIntervalCtrl::kMoveCursor)).hotSpot(), QPoint(1, 1));
+    EXPECT_EQ(afxwin::CursorOf(m_app.LoadCursor(CVARDOTimeIntervalCtrl::kEndEdgeCursor)).hotSpot(), QPoint(16, 27));
 }
 
 TEST(TimeIntervalCtrlLabels, AShortControlLabelsFewerHoursAndTwelveHourLocalesMarkAmPm) {
@@ -460,12 +463,15 @@ TEST(TimeIntervalCtrlLabels, AShortControlLabelsFewerHoursAndTwelveHourLocalesMa
         ASSERT_TRUE(tiny.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 160, 50), &host, 101));
         EXPECT_EQ(tiny.GetLabelStep(), 0);
     }
-    const win::LocaleSetting before = win::SetUserLocale(win::EnglishUsLocale());
+    const win::LocaleSetting before = win::UserLocale();
+    win::SetUserLocale(win::TwelveHourLocale());
     {
         CVARDOTimeIntervalCtrl control;
         ASSERT_TRUE(control.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 650), &host, 102));
         EXPECT_EQ(std::string(control.GetHourFormat()), "%#I %p");
         EXPECT_EQ(std::string(control.GetTimeFormat()), "%#I:%M:%S");
+        // The wider labels leave the whole day on the axis.
+        EXPECT_LT(control.StartTimeToY(CVARDOTimeIntervalCtrl::kDayEnd), 640);
         Shot(host, "CVARDOTimeIntervalCtrl_TwelveHours");
     }
     win::SetUserLocale(before);
