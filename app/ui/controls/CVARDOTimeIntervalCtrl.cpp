@@ -246,13 +246,7 @@ bool CVARDOTimeIntervalCtrl::SetTimers(CVARDOTimerDlg* pTimerDlg) {
 
 bool CVARDOTimeIntervalCtrl::RemoveAllTimers() {
     return vardo::Guarded("CVARDOTimeIntervalCtrl::RemoveAllTimers", false, [&] {
-        for (POSITION position = m_intervals.GetStartPosition(); position != nullptr;) {
-            CString key;
-            CVARDOTimer* timer = nullptr;
-            m_intervals.GetNextAssoc(position, key, timer);
-            delete timer;
-        }
-        m_intervals.RemoveAll();
+        CVARDOTimerDlg::DeleteTimers(m_intervals);
         m_dragged = m_dragged == m_newInterval ? m_dragged : nullptr;
         m_selected = m_hover = m_mergeTarget = m_mergeSource = nullptr;
         return true;
@@ -625,14 +619,16 @@ void CVARDOTimeIntervalCtrl::OnMouseMove(UINT nFlags, CPoint point) {
             return;
         }
         ::SetCursor(CursorOf(m_dragMode));
-        auto tooShort = [&](int newLength) {
-            // A table interval dragged to less than a minute is removed; a new one only hides.
-            return !making && newLength >= 0 && newLength < kMinute;
-        };
         switch (m_dragMode) {
         case kStartEdge:
-            span.start = time == kDayEnd ? 0 : time;
-            if (tooShort((span.end < span.start ? kDayEnd : span.end) - span.start)) {
+        case kEndEdge: {
+            if (m_dragMode == kStartEdge)
+                span.start = time == kDayEnd ? 0 : time;
+            else
+                span.end = time;
+            // A table interval dragged to less than a minute is removed; a new one only hides.
+            const int newLength = (span.end < span.start ? kDayEnd : span.end) - span.start;
+            if (!making && newLength < kMinute) {
                 RemoveTimeInterval(m_dragged);
                 m_dragged = nullptr;
                 m_tooltip.Hide();
@@ -640,16 +636,7 @@ void CVARDOTimeIntervalCtrl::OnMouseMove(UINT nFlags, CPoint point) {
                 return;
             }
             break;
-        case kEndEdge:
-            span.end = time;
-            if (tooShort((span.end < span.start ? kDayEnd : span.end) - span.start)) {
-                RemoveTimeInterval(m_dragged);
-                m_dragged = nullptr;
-                m_tooltip.Hide();
-                Invalidate();
-                return;
-            }
-            break;
+        }
         case kMove: {
             const int shift = time - m_anchorTime;
             span.start += shift;

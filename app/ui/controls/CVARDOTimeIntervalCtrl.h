@@ -7,26 +7,24 @@
 // them with InitTimers and hands them back with SetTimers, and sends nothing to its parent.
 #pragma once
 
-#include "afx/CMapStringToPtr.h"
 #include "afx/CRect.h"
 #include "afx/CString.h"
-#include "afx/CTypedPtrMap.h"
 #include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/window/CWnd.h"
 #include "app/model/instructions/CVARDOTimer.h"
 #include "app/ui/controls/CVARDOTimeIntervalTooltypWnd.h"
+#include "app/ui/dialogs/CVARDOTimerDlg.h"
 
 #include <vector>
 
 class CDC;
-class CVARDOTimerDlg;
 class CWinApp;
 
 class CVARDOTimeIntervalCtrl : public CWnd {
     DECLARE_DYNAMIC(CVARDOTimeIntervalCtrl)
 public:
-    using TimerMap = CTypedPtrMap<CMapStringToPtr, CString, CVARDOTimer*>;
+    using TimerMap = CVARDOTimerDlg::TimerMap;
 
     // What a press took hold of; kOutside is the zone left or right of the control.
     enum DragMode { kStartEdge = 0, kEndEdge = 1, kMove = 2, kOutside = 3, kNone = 4 };
