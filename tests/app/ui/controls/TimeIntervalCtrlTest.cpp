@@ -122,6 +122,13 @@ protected:
         Release(to);
         Settle();
     }
+    // A press, one movement straight to `to`, and the release there.
+    void Jump(CPoint from, CPoint to) {
+        Press(from);
+        Move(to);
+        Release(to);
+        Settle();
+    }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(W(), key, modifiers);
         Settle();
@@ -222,10 +229,7 @@ TEST_F(TimeIntervalCtrlTest, EdgesAndMiddleStretchAndMoveAndStopAtNeighbours) {
     Drag(At(10 * kHour), At(12 * kHour));
     EXPECT_EQ(Intervals(), (Pairs{{"09:00:00", "13:00:00"}, {"13:00:00", "16:00:00"}}));
     // Moved up beyond 00:00, the start stays at 00:00 and the interval shrinks against it.
-    Press(At(14 * kHour + 30 * kMinute));
-    Move(At(1 * kHour));
-    Release(At(1 * kHour));
-    Settle();
+    Jump(At(14 * kHour + 30 * kMinute), At(1 * kHour));
     EXPECT_EQ(Intervals(), (Pairs{{"00:00:00", "02:30:00"}, {"09:00:00", "13:00:00"}}));
     Shot(*m_host, "CVARDOTimeIntervalCtrl_Moved");
 }
@@ -380,10 +384,7 @@ TEST_F(TimeIntervalCtrlTest, AMoveOntoTheSameStartAsALongerIntervalIsRefused) {
     Add("2", "12:00:00", "16:00:00");
     Open();
     // From 08:30 to 12:30 in one jump: the start lands on the longer interval's start.
-    Press(At(8 * kHour + 30 * kMinute));
-    Move(At(12 * kHour + 30 * kMinute));
-    Release(At(12 * kHour + 30 * kMinute));
-    Settle();
+    Jump(At(8 * kHour + 30 * kMinute), At(12 * kHour + 30 * kMinute));
     EXPECT_EQ(Intervals(), (Pairs{{"08:00:00", "09:00:00"}, {"12:00:00", "16:00:00"}}));
 }
 
@@ -391,10 +392,7 @@ TEST_F(TimeIntervalCtrlTest, AJumpPastANeighbourKeepsKeyOrderInStartOrder) {
     Add("1", "08:00:00", "09:00:00");
     Add("2", "12:00:00", "13:00:00");
     Open();
-    Press(At(8 * kHour + 30 * kMinute));
-    Move(At(18 * kHour + 30 * kMinute));
-    Release(At(18 * kHour + 30 * kMinute));
-    Settle();
+    Jump(At(8 * kHour + 30 * kMinute), At(18 * kHour + 30 * kMinute));
     EXPECT_EQ(Intervals(), (Pairs{{"12:00:00", "13:00:00"}, {"18:00:00", "19:00:00"}}));
 }
 
