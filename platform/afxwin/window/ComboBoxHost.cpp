@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 
@@ -49,11 +50,28 @@ ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
 }
 
 bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (message != CB_SETEDITSEL)
+    switch (message) {
+    case CB_SETEDITSEL:
+    case CB_LIMITTEXT:
+        return EditMessage(message, wParam, lParam, result);
+    case CB_SELECTSTRING:
+        *result = SelectPrefixed(wParam, reinterpret_cast<const char*>(lParam));
+        return true;
+    default:
         return ItemListHost::ControlMessage(message, wParam, lParam, result);
+    }
+}
+
+bool ComboBoxHost::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     QLineEdit* edit = m_combo->lineEdit();
     if (edit == nullptr) {
-        *result = CB_ERR;
+        *result = message == CB_LIMITTEXT ? TRUE : CB_ERR; // a drop list has no field to limit
+        return true;
+    }
+    if (message == CB_LIMITTEXT) {
+        const int limit = static_cast<int>(wParam);
+        edit->setMaxLength(limit <= 0 ? 32767 : limit);
+        *result = TRUE;
         return true;
     }
     const int length = static_cast<int>(edit->text().size());
@@ -63,6 +81,22 @@ bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     edit->setSelection(start, end - start);
     *result = TRUE;
     return true;
+}
+
+LRESULT ComboBoxHost::SelectPrefixed(WPARAM start, const char* text) {
+    if (text == nullptr || Count() == 0)
+        return CB_ERR;
+    const QString wanted = ToQString(text);
+    const int first = static_cast<int>(start) >= 0 && static_cast<int>(start) < Count() ? static_cast<int>(start) + 1 : 0;
+    for (int step = 0; step < Count(); ++step) {
+        const int index = (first + step) % Count();
+        if (ItemText(index).startsWith(wanted, Qt::CaseInsensitive)) {
+            QSignalBlocker blocker(m_combo);
+            Select(index);
+            return index;
+        }
+    }
+    return CB_ERR;
 }
 
 bool ComboBoxHost::eventFilter(QObject* watched, QEvent* event) {

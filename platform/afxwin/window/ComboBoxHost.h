@@ -19,7 +19,9 @@ public:
     CString Text() const override;
     QSize Fitted(QSize requested) const override;
     // CB_SETEDITSEL selects in an editable combo's field: start in the low word, end in the
-    // high word (-1 the end).
+    // high word (-1 the end). CB_LIMITTEXT limits the field's length (0: none), CB_SELECTSTRING
+    // selects the first item after wParam (-1: from the top, wrapping) that begins with the text,
+    // case ignored.
     bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
@@ -33,6 +35,8 @@ protected:
 
 private:
     void DrawOwnerField();
+    bool EditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    LRESULT SelectPrefixed(WPARAM start, const char* text);
 
     QComboBox* m_combo;
     QPointer<QWidget> m_popup; // the list's pop-up window, watched for CBN_DROPDOWN and CBN_CLOSEUP
