@@ -12,6 +12,7 @@
 #include "afxwin/controls/CSpinButtonCtrl.h"
 #include "afxwin/controls/ControlCodes.h"
 #include "afxwin/controls/DateTimeCodes.h"
+#include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/controls/ProgressCodes.h"
 #include "afxwin/controls/RichEditCodes.h"
 #include "afxwin/controls/ToolTipCodes.h"
@@ -20,6 +21,7 @@
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/window/CWinThread.h"
+#include "afxwin/window/WindowToolTips.h"
 
 #include <algorithm>
 #include <cstring>
@@ -163,7 +165,7 @@ void CVARDOMultiCtrl::PreSubclassWindow() {
 }
 
 void CVARDOMultiCtrl::Initialise() {
-    if (CWnd* parent = GetParent())
+    if (CWnd* parent = GetParent(); parent != nullptr && parent->GetFont() != nullptr)
         SetFont(parent->GetFont(), TRUE);
     CalcBaseUnits(FALSE);
     if (!m_creating)
@@ -177,9 +179,11 @@ void CVARDOMultiCtrl::CalcBaseUnits(BOOL force) {
         if (!force && s_baseUnitX >= 0 && s_baseUnitY >= 0)
             return;
         CClientDC dc(this);
-        CFont* old = dc.SelectObject(GetFont());
+        CFont* font = GetFont();
+        CFont* old = font != nullptr ? dc.SelectObject(font) : nullptr;
         const CSize extent = dc.GetTextExtent(kMeasured);
-        dc.SelectObject(old);
+        if (old != nullptr)
+            dc.SelectObject(old);
         s_baseUnitX = extent.cx / 52;
         s_baseUnitY = extent.cy;
     });
@@ -691,9 +695,9 @@ void CVARDOMultiCtrl::SetHelpString(LPCSTR text) {
     vardo::Guarded("CVARDOMultiCtrl::SetHelpString", [&] {
         m_helpText = text != nullptr ? text : "";
         const BOOL enable = !m_helpText.IsEmpty();
-        EnableToolTips(enable);
+        afxwin::EnableToolTips(*this, enable);
         if (Exists(m_browseEdit))
-            m_browseEdit->EnableToolTips(enable);
+            afxwin::EnableToolTips(*m_browseEdit, enable);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "afxwin/controls/CComboBox.h"
 
+#include "afxwin/controls/FocusAndSelectCodes.h"
+
 BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("ComboBox", nullptr, dwStyle, rect, pParentWnd, nID);
 }

@@ -192,9 +192,6 @@ public:
     CDC* GetWindowDC();
     int ReleaseDC(CDC* pDC);
     BOOL OpenClipboard(); // the clipboard opened for this window
-    // Tips for the window's child windows as they stand now (call again after children change):
-    // the text is asked of this window with TTN_NEEDTEXT, idFrom the child's handle.
-    BOOL EnableToolTips(BOOL bEnable = TRUE);
 
     // Input.
     CWnd* SetCapture();

@@ -1,4 +1,5 @@
 #include "afxwin/window/ComboBoxHost.h"
+#include "afxwin/controls/FocusAndSelectCodes.h"
 
 #include "afxwin/window/OwnerDraw.h"
 #include "afxwin/window/QtText.h"

@@ -189,8 +189,6 @@
 #define BS_LEFTTEXT 0x0020u
 #define BN_CLICKED 0u
 #define BN_DOUBLECLICKED 5u
-#define BN_SETFOCUS 6u
-#define BN_KILLFOCUS 7u
 #define BM_GETCHECK 0x00F0u
 #define BM_SETCHECK 0x00F1u
 #define BST_UNCHECKED 0u
@@ -240,11 +238,7 @@
 #define CBN_EDITCHANGE 5u
 #define CBN_DROPDOWN 7u
 #define CBN_CLOSEUP 8u
-#define CBN_SETFOCUS 3u
-#define CBN_KILLFOCUS 4u
-#define CB_LIMITTEXT 0x0141u
 #define CB_SETEDITSEL 0x0142u
-#define CB_SELECTSTRING 0x014Du
 
 // List box styles, messages and notifications.
 #define LBS_NOTIFY 0x0001u

@@ -1,5 +1,7 @@
-// CWnd::EnableToolTips: one tooltip control per window that enabled them, with every child of
-// the window as a whole-window tool whose text the window gives on request.
+// One tooltip control per window that enabled them, with every child of the window as a
+// whole-window tool whose text the window gives on request.
+#include "afxwin/window/WindowToolTips.h"
+
 #include "afxwin/controls/CToolTipCtrl.h"
 #include "afxwin/window/CWnd.h"
 
@@ -42,21 +44,23 @@ std::vector<HWND> ChildrenOf(const CWnd& window) {
 
 } // namespace
 
-BOOL CWnd::EnableToolTips(BOOL bEnable) {
-    Release(m_hWnd);
-    if (!bEnable || !::IsWindow(m_hWnd))
+namespace afxwin {
+
+int EnableToolTips(CWnd& window, int enable) {
+    Release(window.m_hWnd);
+    if (!enable || !::IsWindow(window.m_hWnd))
         return TRUE;
     auto* control = new WindowTips;
-    if (!control->Create(this)) {
+    if (!control->Create(&window)) {
         delete control;
         return FALSE;
     }
-    TipsOf()[m_hWnd] = control;
-    for (HWND child : ChildrenOf(*this)) {
+    TipsOf()[window.m_hWnd] = control;
+    for (HWND child : ChildrenOf(window)) {
         TOOLINFOA tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = m_hWnd;
+        tool.hwnd = window.m_hWnd;
         tool.uId = reinterpret_cast<UINT_PTR>(child);
         tool.lpszText = LPSTR_TEXTCALLBACK;
         control->SendMessage(TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&tool));
@@ -64,3 +68,5 @@ BOOL CWnd::EnableToolTips(BOOL bEnable) {
     control->Activate(TRUE);
     return TRUE;
 }
+
+} // namespace afxwin

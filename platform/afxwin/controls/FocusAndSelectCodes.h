@@ -1,0 +1,10 @@
+// Win32 codes beside WinUserCodes.h: the focus notifications of buttons and combo boxes, and a
+// combo box's prefix selection and field limit.
+#pragma once
+
+#define BN_SETFOCUS 6u
+#define BN_KILLFOCUS 7u
+#define CBN_SETFOCUS 3u
+#define CBN_KILLFOCUS 4u
+#define CB_LIMITTEXT 0x0141u
+#define CB_SELECTSTRING 0x014Du
