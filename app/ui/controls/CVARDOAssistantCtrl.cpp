@@ -87,9 +87,8 @@ END_MESSAGE_MAP()
 
 CVARDOAssistantCtrl::CVARDOAssistantCtrl()
     : m_editStyle(WS_BORDER | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_NOHIDESEL), m_buttonStyle(WS_CHILD | WS_VISIBLE),
-      m_ipEditStyle(WS_CHILD | WS_VISIBLE),
-      m_comboStyle(WS_CHILD | WS_VISIBLE | WS_BORDER | CBS_DISABLENOSCROLL | CBS_OEMCONVERT | CBS_AUTOHSCROLL |
-                   CBS_DROPDOWNLIST) {
+      m_ipEditStyle(WS_CHILD | WS_VISIBLE), m_comboStyle(WS_CHILD | WS_VISIBLE | WS_BORDER | CBS_DISABLENOSCROLL |
+                                                         CBS_OEMCONVERT | CBS_AUTOHSCROLL | CBS_DROPDOWNLIST) {
     InitialiseColors();
 }
 
@@ -181,8 +180,8 @@ void CVARDOAssistantCtrl::SetEditColumns(int column, BOOL add, unsigned short ty
                                          double maximum, int limit) {
     vardo::Guarded("CVARDOAssistantCtrl::SetEditColumns", [&] {
         CString settings;
-        settings.Format("%i%s%i%s%f%s%f%s%d", static_cast<int>(type), kSettingsSeparator, decimals,
-                        kSettingsSeparator, minimum, kSettingsSeparator, maximum, kSettingsSeparator, limit);
+        settings.Format("%i%s%i%s%f%s%f%s%d", static_cast<int>(type), kSettingsSeparator, decimals, kSettingsSeparator,
+                        minimum, kSettingsSeparator, maximum, kSettingsSeparator, limit);
         const bool present = Has(m_editColumns, column);
         if (!present && add) {
             m_editColumns.push_back(column);
@@ -426,8 +425,7 @@ void CVARDOAssistantCtrl::UpdateHeaderControl(int column) {
         if (GetHeaderCheckedState(column) <= kHeaderNone)
             return;
         const int rows = GetItemCount();
-        SetHeaderCheckedState(column,
-                              rows > 0 && GetCheckedCount(column) == rows ? kHeaderChecked : kHeaderUnchecked);
+        SetHeaderCheckedState(column, rows > 0 && GetCheckedCount(column) == rows ? kHeaderChecked : kHeaderUnchecked);
     });
 }
 
@@ -644,7 +642,8 @@ void CVARDOAssistantCtrl::OpenEditorAt(int row, int column) {
 bool CVARDOAssistantCtrl::OpenCombo(int row, int column, const CString& text) {
     CStringList choices;
     if (CWnd* parent = GetParent())
-        parent->SendMessage(WMU_ASSISTANT_GETCOMBOLIST, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&choices));
+        parent->SendMessage(WMU_ASSISTANT_GETCOMBOLIST, static_cast<WPARAM>(column),
+                            reinterpret_cast<LPARAM>(&choices));
     CVARDOInPlaceCombo* combo = ShowInPlaceList(row, column, choices, text, -1);
     if (combo == nullptr) {
         vardo::LogFailure("CVARDOAssistantCtrl::OnLButtonDown - Failed to create combo box");

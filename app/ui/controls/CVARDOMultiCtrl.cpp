@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <string>
 
 int CVARDOMultiCtrl::s_baseUnitX = -1;
 int CVARDOMultiCtrl::s_baseUnitY = -1;
@@ -129,9 +131,8 @@ CVARDOMultiCtrl::~CVARDOMultiCtrl() {
 // ---- creation ------------------------------------------------------------------------------
 
 BOOL CVARDOMultiCtrl::Create(LPCSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    return vardo::Guarded("CVARDOMultiCtrl::Create", FALSE, [&]() -> BOOL {
-        return Create("Static", lpszText, dwStyle, rect, pParentWnd, nID);
-    });
+    return vardo::Guarded("CVARDOMultiCtrl::Create", FALSE,
+                          [&]() -> BOOL { return Create("Static", lpszText, dwStyle, rect, pParentWnd, nID); });
 }
 
 BOOL CVARDOMultiCtrl::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
@@ -155,7 +156,12 @@ BOOL CVARDOMultiCtrl::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD 
 void CVARDOMultiCtrl::PreSubclassWindow() {
     vardo::Guarded("CVARDOMultiCtrl::PreSubclassWindow", [&] {
         CStatic::PreSubclassWindow();
-        GetWindowText(m_labelText);
+        // The caption as the window holds it: this control's own WM_GETTEXT answers the label.
+        const int length = static_cast<int>(DefWindowProc(WM_GETTEXTLENGTH, 0, 0));
+        std::string caption(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
+        const int copied = static_cast<int>(
+            DefWindowProc(WM_GETTEXT, static_cast<WPARAM>(caption.size()), reinterpret_cast<LPARAM>(caption.data())));
+        m_labelText = CString(caption.data(), std::max(copied, 0));
         CWnd::SetWindowText("");
         ModifyStyleEx(GetExStyle(), 0);
         ::SetWindowLongPtr(m_hWnd, GWL_STYLE,
@@ -269,16 +275,36 @@ CString CVARDOMultiCtrl::DisplayedLabel() const {
     return shown;
 }
 
-void CVARDOMultiCtrl::RemoveStaticValue() { Remove(m_staticValue); }
-void CVARDOMultiCtrl::RemoveEdit() { Remove(m_edit); }
-void CVARDOMultiCtrl::RemoveBrowseEdit() { Remove(m_browseEdit); }
-void CVARDOMultiCtrl::RemoveCombo() { Remove(m_combo); }
-void CVARDOMultiCtrl::RemoveButton() { Remove(m_button); }
-void CVARDOMultiCtrl::RemoveLabel() { Remove(m_label); }
-void CVARDOMultiCtrl::RemoveLabelButton() { Remove(m_labelButton); }
-void CVARDOMultiCtrl::RemoveDateTime() { Remove(m_dateTime); }
-void CVARDOMultiCtrl::RemoveSpin() { Remove(m_spin); }
-void CVARDOMultiCtrl::RemoveRichEdit() { Remove(m_richEdit); }
+void CVARDOMultiCtrl::RemoveStaticValue() {
+    Remove(m_staticValue);
+}
+void CVARDOMultiCtrl::RemoveEdit() {
+    Remove(m_edit);
+}
+void CVARDOMultiCtrl::RemoveBrowseEdit() {
+    Remove(m_browseEdit);
+}
+void CVARDOMultiCtrl::RemoveCombo() {
+    Remove(m_combo);
+}
+void CVARDOMultiCtrl::RemoveButton() {
+    Remove(m_button);
+}
+void CVARDOMultiCtrl::RemoveLabel() {
+    Remove(m_label);
+}
+void CVARDOMultiCtrl::RemoveLabelButton() {
+    Remove(m_labelButton);
+}
+void CVARDOMultiCtrl::RemoveDateTime() {
+    Remove(m_dateTime);
+}
+void CVARDOMultiCtrl::RemoveSpin() {
+    Remove(m_spin);
+}
+void CVARDOMultiCtrl::RemoveRichEdit() {
+    Remove(m_richEdit);
+}
 
 void CVARDOMultiCtrl::DestroyChildren() {
     RemoveLabel();
@@ -619,7 +645,7 @@ void CVARDOMultiCtrl::PositionControls() {
         if (Exists(m_dateTime))
             m_dateTime->MoveWindow(label, -1, width - label, height + 1, TRUE);
         if (Exists(m_labelButton)) {
-            const int buttonLabel = m_labelWidth == -2                ? GetLabelWidth(TRUE) + DluX(8)
+            const int buttonLabel = m_labelWidth == -2             ? GetLabelWidth(TRUE) + DluX(8)
                                     : (m_attributes & MCA_NOLABEL) ? width
                                     : m_labelWidth == -1           ? DluX(40)
                                                                    : label;
@@ -667,10 +693,10 @@ void CVARDOMultiCtrl::EnableBrowseButton(BOOL enable) {
 void CVARDOMultiCtrl::SetFont(CFont* pFont, BOOL bRedraw) {
     vardo::Guarded("CVARDOMultiCtrl::SetFont", [&] {
         CWnd::SetFont(pFont, bRedraw);
-        for (CWnd* child : {static_cast<CWnd*>(m_label), static_cast<CWnd*>(m_staticValue),
-                            static_cast<CWnd*>(m_labelButton), static_cast<CWnd*>(m_edit),
-                            static_cast<CWnd*>(m_richEdit), static_cast<CWnd*>(m_combo), static_cast<CWnd*>(m_button),
-                            static_cast<CWnd*>(m_dateTime)})
+        for (CWnd* child :
+             {static_cast<CWnd*>(m_label), static_cast<CWnd*>(m_staticValue), static_cast<CWnd*>(m_labelButton),
+              static_cast<CWnd*>(m_edit), static_cast<CWnd*>(m_richEdit), static_cast<CWnd*>(m_combo),
+              static_cast<CWnd*>(m_button), static_cast<CWnd*>(m_dateTime)})
             if (Exists(child))
                 child->SetFont(pFont, bRedraw);
         if (Exists(m_browseEdit))
@@ -722,7 +748,7 @@ BOOL CVARDOMultiCtrl::OnToolTipText(NMHDR* pNMHDR, LRESULT* pResult) {
             auto* info = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
             // The help texts are plain ASCII or cp1252; each character widens to its own code.
             for (size_t i = 0; i < copied; ++i)
-                info->szText[i] = static_cast<WCHAR>(static_cast<unsigned char>(m_helpText[static_cast<int>(i)]));
+                info->szText[i] = static_cast<WCHAR>(static_cast<unsigned char>(m_helpText.GetString()[i]));
             info->szText[copied] = 0;
         } else {
             auto* info = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
@@ -756,12 +782,12 @@ void CVARDOMultiCtrl::OnSetFocus(CWnd* pOldWnd) {
                 edit->SetFocus();
                 edit->SetSel(0, -1);
             }
-        CWnd* focused = Exists(m_browseEdit)                              ? static_cast<CWnd*>(m_browseEdit)
-                        : Exists(m_combo)                                 ? static_cast<CWnd*>(m_combo)
-                        : Exists(m_dateTime)                              ? static_cast<CWnd*>(m_dateTime)
-                        : m_type == MCT_CHECKBOX && Exists(m_button)      ? static_cast<CWnd*>(m_button)
-                        : Exists(m_labelButton)                           ? static_cast<CWnd*>(m_labelButton)
-                                                                          : nullptr;
+        CWnd* focused = Exists(m_browseEdit)                         ? static_cast<CWnd*>(m_browseEdit)
+                        : Exists(m_combo)                            ? static_cast<CWnd*>(m_combo)
+                        : Exists(m_dateTime)                         ? static_cast<CWnd*>(m_dateTime)
+                        : m_type == MCT_CHECKBOX && Exists(m_button) ? static_cast<CWnd*>(m_button)
+                        : Exists(m_labelButton)                      ? static_cast<CWnd*>(m_labelButton)
+                                                                     : nullptr;
         if (focused != nullptr)
             focused->SetFocus();
         CStatic::OnSetFocus(pOldWnd);
@@ -804,8 +830,8 @@ BOOL CVARDOMultiCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
             return CStatic::OnCommand(wParam, lParam);
         if (id == kLabelId || id == kStaticId)
             return TRUE;
-        const LRESULT answer = parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), code),
-                                                   reinterpret_cast<LPARAM>(m_hWnd));
+        const LRESULT answer =
+            parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), code), reinterpret_cast<LPARAM>(m_hWnd));
         if (answer == 0)
             return TRUE;
         return CStatic::OnCommand(wParam, lParam);

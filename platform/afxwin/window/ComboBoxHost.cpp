@@ -88,7 +88,8 @@ LRESULT ComboBoxHost::SelectPrefixed(WPARAM start, const char* text) {
     if (text == nullptr || Count() == 0)
         return CB_ERR;
     const QString wanted = ToQString(text);
-    const int first = static_cast<int>(start) >= 0 && static_cast<int>(start) < Count() ? static_cast<int>(start) + 1 : 0;
+    const int first =
+        static_cast<int>(start) >= 0 && static_cast<int>(start) < Count() ? static_cast<int>(start) + 1 : 0;
     for (int step = 0; step < Count(); ++step) {
         const int index = (first + step) % Count();
         if (ItemText(index).startsWith(wanted, Qt::CaseInsensitive)) {

@@ -11,6 +11,8 @@
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/testing/WindowTesting.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -111,14 +113,13 @@ struct Table {
         return cell;
     }
     void ClickCell(int row, int column, Qt::KeyboardModifiers keys = {}) {
-        auto [widget, point] = std::pair{afxwin::testing::WidgetOf(list.m_hWnd), Cell(row, column).CenterPoint()};
-        (void)widget;
+        const CPoint point = Cell(row, column).CenterPoint();
         if (keys == Qt::KeyboardModifiers{}) {
             Click(list, point);
         } else {
-            QWidget* target = Widget(list);
-            QTest::mouseClick(target->findChild<QWidget*>("qt_scrollarea_viewport"), Qt::LeftButton, keys,
-                              QPoint(point.x, point.y));
+            auto* area = qobject_cast<QAbstractScrollArea*>(Widget(list));
+            QTest::mouseClick(area->viewport(), Qt::LeftButton, keys,
+                              area->viewport()->mapFrom(area, QPoint(point.x, point.y)));
         }
         Settle();
     }

@@ -59,9 +59,9 @@ std::set<std::string> Children(CWnd& control) {
     return children;
 }
 
-CRect ChildRect(CWnd& control, int id) {
+CRect ChildRect(CWnd& control, CWnd* child) {
     CRect rect;
-    if (CWnd* child = control.GetDlgItem(id)) {
+    if (child != nullptr) {
         child->GetWindowRect(&rect);
         control.ScreenToClient(&rect);
     }
@@ -89,9 +89,9 @@ TEST(MultiCtrl, EachKindAndAttributeSetBuildsItsChildren) {
         {MCT_STATIC, MCA_COMBOBUTTON, {"1:Static", "3:Static", "6:Button"}},
         {MCT_STATICBTN, 0, {"2:Button", "3:Static"}},
         {MCT_STATICBTN, MCA_NOLABEL, {"2:Button"}},
-        {MCT_EDIT, 0, {"1:Static", "4:Edit"}},
+        {MCT_EDIT, 0, {"0:Edit", "1:Static"}}, // the typed edit keeps id 0 for itself
         {MCT_EDIT, MCA_BROWSE, {"1:Static", "4:AfxWnd"}},
-        {MCT_UPDOWNEDIT, MCA_BROWSE, {"1:Static", "4:Edit", "8:msctls_updown32"}},
+        {MCT_UPDOWNEDIT, MCA_BROWSE, {"0:Edit", "1:Static", "8:msctls_updown32"}},
         {MCT_DROPLIST, 0, {"1:Static", "5:ComboBox"}},
         {MCT_COMBO, MCA_BROWSE | MCA_COMBOBUTTON | MCA_NOLABEL, {"1:Static", "5:ComboBox", "6:Button"}},
         {MCT_CHECKBOX, 0, {"6:Button"}},
@@ -116,14 +116,14 @@ TEST(MultiCtrl, EachKindAndAttributeSetBuildsItsChildren) {
     }
     // The styles read back through the layer.
     CVARDOMultiCtrl& edit = *controls[5];
-    EXPECT_EQ(edit.GetDlgItem(4)->GetStyle() & (WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY),
+    EXPECT_EQ(edit.GetEdit()->GetStyle() & (WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY),
               static_cast<DWORD>(WS_TABSTOP | ES_AUTOHSCROLL));
-    EXPECT_TRUE(edit.GetDlgItem(4)->GetExStyle() & WS_EX_CLIENTEDGE);
+    EXPECT_TRUE(edit.GetEdit()->GetExStyle() & WS_EX_CLIENTEDGE);
     EXPECT_EQ(controls[8]->GetDlgItem(5)->GetStyle() & 0x3u, static_cast<DWORD>(CBS_DROPDOWNLIST));
     EXPECT_EQ(controls[9]->GetDlgItem(5)->GetStyle() & 0x3u, static_cast<DWORD>(CBS_DROPDOWN));
     EXPECT_EQ(controls[10]->GetDlgItem(6)->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_AUTOCHECKBOX));
     edit.SetAttributes(MCA_READONLY);
-    EXPECT_TRUE(edit.GetDlgItem(4)->GetStyle() & ES_READONLY);
+    EXPECT_TRUE(edit.GetEdit()->GetStyle() & ES_READONLY);
     EXPECT_EQ(edit.GetTypeName(), "MCT_EDIT");
     Shot(gallery.host, "CVARDOMultiCtrl_kinds");
 }
@@ -140,29 +140,30 @@ TEST(MultiCtrl, ChildrenLieWhereTheDialogUnitsOfTheFontPutThem) {
     const int height = client.Height();
 
     control->SetType(MCT_EDIT);
-    EXPECT_EQ(ChildRect(*control, 1), CRect(0, (height - y(8)) / 2, x(51), (height - y(8)) / 2 + std::min(height, y(8))));
-    EXPECT_EQ(ChildRect(*control, 4), CRect(x(51), 0, width, std::min(height, y(13))));
+    EXPECT_EQ(ChildRect(*control, control->GetDlgItem(1)),
+              CRect(0, (height - y(8)) / 2, x(51), (height - y(8)) / 2 + std::min(height, y(8))));
+    EXPECT_EQ(ChildRect(*control, control->GetEdit()), CRect(x(51), 0, width, std::min(height, y(13))));
 
     control->SetAttributes(MCA_BROWSE);
-    EXPECT_EQ(ChildRect(*control, 4), CRect(x(51), 0, width, y(13) + 2));
+    EXPECT_EQ(ChildRect(*control, control->GetBrowseEdit()), CRect(x(51), 0, width, y(13) + 2));
 
     control->SetType(MCT_COMBO);
     const int button = y(13) - 2;
-    EXPECT_EQ(ChildRect(*control, 6), CRect(width - button, (height - y(13)) / 2 - 1, width,
-                                            (height - y(13)) / 2 - 1 + y(13)));
-    EXPECT_EQ(ChildRect(*control, 5).left, x(51));
-    EXPECT_EQ(ChildRect(*control, 5).right, width - button);
+    EXPECT_EQ(ChildRect(*control, control->GetDlgItem(6)),
+              CRect(width - button, (height - y(13)) / 2 - 1, width, (height - y(13)) / 2 - 1 + y(13)));
+    EXPECT_EQ(ChildRect(*control, control->GetDlgItem(5)).left, x(51));
+    EXPECT_EQ(ChildRect(*control, control->GetDlgItem(5)).right, width - button);
 
     // Without a label the field starts at 0; a fitted label of an empty text is 0 wide.
     control->SetAttributes(MCA_NOLABEL);
-    EXPECT_EQ(ChildRect(*control, 5).left, 0);
+    EXPECT_EQ(ChildRect(*control, control->GetDlgItem(5)).left, 0);
     control->SetLabelWidth(-2);
     control->SetLabelText("");
     EXPECT_EQ(control->GetLabelWidth(TRUE), 0);
     // The static kind's "..." button of MCA_COMBOBUTTON alone gets no room.
     control->SetAttributes(MCA_COMBOBUTTON);
     control->SetType(MCT_STATIC);
-    EXPECT_EQ(ChildRect(*control, 6).Width(), 0);
+    EXPECT_EQ(ChildRect(*control, control->GetDlgItem(6)).Width(), 0);
 }
 
 TEST(MultiCtrl, TheValueAndTheTextLimitOutliveAChangeOfKind) {
@@ -305,7 +306,8 @@ TEST(MultiCtrl, TheDateTimeKindShowsNoDateForAnUnreadableText) {
 TEST(MultiCtrl, AGalleryOfTheTenKinds) {
     Gallery gallery;
     std::vector<std::unique_ptr<CVARDOMultiCtrl>> controls;
-    const char* labels[] = {"Nichts", "Statisch", "Knopf", "Text", "Zahl", "Liste", "Auswahl", "Aktiv", "Zeit", "Notiz"};
+    const char* labels[] = {"Nichts", "Statisch", "Knopf", "Text", "Zahl",
+                            "Liste",  "Auswahl",  "Aktiv", "Zeit", "Notiz"};
     for (UINT type = MCT_NONE; type <= MCT_RICHEDIT; ++type) {
         auto control = gallery.Place(labels[type], static_cast<int>(type), kFirstId + type);
         control->SetType(type, type == MCT_DATETIME ? DTS_SHOWNONE : 0);
