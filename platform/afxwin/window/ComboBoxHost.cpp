@@ -1,6 +1,6 @@
 #include "afxwin/window/ComboBoxHost.h"
-#include "afxwin/controls/FocusAndSelectCodes.h"
 
+#include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/window/OwnerDraw.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"

@@ -1,0 +1,99 @@
+// What the multi-value control and the assistant list need of the layer beyond the common
+// controls' basics: tips for a window's children asked of the window, a combo box's prefix
+// selection and field limit, and a check box restyled to three states.
+#include "NotifiedParent.h"
+#include "afxwin/controls/CButton.h"
+#include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CStatic.h"
+#include "afxwin/controls/FocusAndSelectCodes.h"
+#include "afxwin/controls/ToolTipCodes.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/WindowToolTips.h"
+#include "win/Clock.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolTip>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+using afxwin::testing::RunUntil;
+using afxwin::testing::WidgetOf;
+using controls_test::NotifiedParent;
+
+TEST(LayerAdditions, ChildTipsAskTheirWindowAndStopWhenDisabled) {
+    const double scale = win::Clock::Scale();
+    win::Clock::SetScale(10.0);
+    NotifiedParent parent;
+    CStatic first, second;
+    ASSERT_TRUE(first.Create("Eins", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(10, 10, 110, 40), &parent, 1));
+    ASSERT_TRUE(second.Create("Zwei", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(10, 60, 110, 90), &parent, 2));
+    std::vector<UINT_PTR> asked;
+    parent.answer = [&](NMHDR* header) {
+        if (header->code == TTN_NEEDTEXTA) {
+            asked.push_back(header->idFrom);
+            std::strcpy(reinterpret_cast<NMTTDISPINFOA*>(header)->szText, "Hilfe");
+        }
+        return LRESULT{0};
+    };
+    ASSERT_TRUE(afxwin::EnableToolTips(parent, TRUE));
+    QTest::mouseMove(WidgetOf(second.m_hWnd), QPoint(20, 10));
+    EXPECT_TRUE(RunUntil([] { return QToolTip::isVisible() && QToolTip::text() == "Hilfe"; }, 3000));
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), reinterpret_cast<UINT_PTR>(second.m_hWnd));
+
+    QToolTip::hideText();
+    EXPECT_TRUE(RunUntil([] { return !QToolTip::isVisible(); }, 2000));
+    afxwin::EnableToolTips(parent, FALSE);
+    asked.clear();
+    QTest::mouseMove(WidgetOf(first.m_hWnd), QPoint(20, 10));
+    QTest::qWait(300);
+    EXPECT_TRUE(asked.empty());
+    win::Clock::SetScale(scale);
+}
+
+TEST(LayerAdditions, AComboSelectsByPrefixAndLimitsItsField) {
+    NotifiedParent parent;
+    CComboBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(10, 10, 200, 200), &parent, 3));
+    for (const char* text : {"Modbus", "M-Bus", "Modem"})
+        list.AddString(text);
+    struct Case {
+        int after;
+        const char* prefix;
+        int selected;
+    } cases[] = {{-1, "mo", 0}, {0, "MO", 2}, {2, "mod", 0}, {-1, "m-", 1}, {-1, "S0", CB_ERR}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(list.SelectString(c.after, c.prefix), c.selected) << c.prefix;
+        if (c.selected != CB_ERR)
+            EXPECT_EQ(list.GetCurSel(), c.selected);
+    }
+    EXPECT_TRUE(parent.seen.empty()); // a selection by code notifies nothing
+
+    CComboBox edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(10, 40, 200, 200), &parent, 4));
+    EXPECT_TRUE(edit.LimitText(4));
+    auto* combo = qobject_cast<QComboBox*>(WidgetOf(edit.m_hWnd));
+    ASSERT_NE(combo, nullptr);
+    QTest::keyClicks(combo->lineEdit(), "Zähler");
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text.GetLength(), 4);
+}
+
+TEST(LayerAdditions, ACheckBoxRestyledToThreeStatesShowsTheThirdState) {
+    NotifiedParent parent;
+    CButton box;
+    ASSERT_TRUE(box.Create("Aktiv", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(10, 10, 150, 30), &parent, 5));
+    ::SetWindowLongPtr(box.m_hWnd, GWL_STYLE, static_cast<LONG_PTR>((box.GetStyle() & ~BS_TYPEMASK) | BS_AUTO3STATE));
+    box.SetCheck(BST_INDETERMINATE);
+    EXPECT_EQ(box.GetCheck(), BST_INDETERMINATE);
+    // A click goes on as Win32's three-state box does: from the third state to unchecked.
+    QTest::mouseClick(WidgetOf(box.m_hWnd), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_EQ(box.GetCheck(), BST_UNCHECKED);
+}
+
+} // namespace
