@@ -7,6 +7,7 @@
 #include "app/ui/controls/CVARDOInPlaceEdit.h"
 #include "app/ui/controls/CVARDOInPlaceIPAddressEdit.h"
 #include "afxwin/controls/CHeaderCtrl.h"
+#include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/controls/HeaderCodes.h"
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/gdi/CClientDC.h"
@@ -649,7 +650,7 @@ bool CVARDOAssistantCtrl::OpenCombo(int row, int column, const CString& text) {
         vardo::LogFailure("CVARDOAssistantCtrl::OnLButtonDown - Failed to create combo box");
         return false;
     }
-    combo->SelectString(-1, text);
+    combo->SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.GetString()));
     return true;
 }
 

@@ -1083,7 +1083,10 @@ int CVARDOMultiCtrl::SetCurSel(int index) {
 
 int CVARDOMultiCtrl::SelectString(int startAfter, LPCSTR text) {
     return vardo::Guarded("CVARDOMultiCtrl::SelectString", -1, [&]() -> int {
-        return IsComboType() && text != nullptr ? m_combo->SelectString(startAfter, text) : -1;
+        if (!IsComboType() || text == nullptr)
+            return -1;
+        return static_cast<int>(
+            m_combo->SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
     });
 }
 
@@ -1139,7 +1142,7 @@ void CVARDOMultiCtrl::SetTextLimit(int limit) {
         else if (Exists(m_richEdit))
             m_richEdit->SendMessage(EM_EXLIMITTEXT, 0, static_cast<LPARAM>(limit));
         else if (m_type == MCT_COMBO && Exists(m_combo))
-            m_combo->LimitText(limit);
+            m_combo->SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(limit));
         else if (Exists(m_browseEdit))
             m_browseEdit->SetTextLimit(limit);
         m_textLimit = limit;

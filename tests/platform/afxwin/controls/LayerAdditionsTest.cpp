@@ -67,7 +67,9 @@ TEST(LayerAdditions, AComboSelectsByPrefixAndLimitsItsField) {
         int selected;
     } cases[] = {{-1, "mo", 0}, {0, "MO", 2}, {2, "mod", 0}, {-1, "m-", 1}, {-1, "S0", CB_ERR}};
     for (const Case& c : cases) {
-        EXPECT_EQ(list.SelectString(c.after, c.prefix), c.selected) << c.prefix;
+        EXPECT_EQ(list.SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(c.after), reinterpret_cast<LPARAM>(c.prefix)),
+                  c.selected)
+            << c.prefix;
         if (c.selected != CB_ERR)
             EXPECT_EQ(list.GetCurSel(), c.selected);
     }
@@ -75,7 +77,7 @@ TEST(LayerAdditions, AComboSelectsByPrefixAndLimitsItsField) {
 
     CComboBox edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(10, 40, 200, 200), &parent, 4));
-    EXPECT_TRUE(edit.LimitText(4));
+    EXPECT_TRUE(edit.SendMessage(CB_LIMITTEXT, 4));
     auto* combo = qobject_cast<QComboBox*>(WidgetOf(edit.m_hWnd));
     ASSERT_NE(combo, nullptr);
     QTest::keyClicks(combo->lineEdit(), "Zähler");
