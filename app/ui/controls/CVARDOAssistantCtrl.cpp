@@ -587,7 +587,9 @@ void CVARDOAssistantCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScroll
 
 void CVARDOAssistantCtrl::OnMouseMove(UINT nFlags, CPoint point) {
     vardo::Guarded("CVARDOAssistantCtrl::OnMouseMove", [&] {
-        DeleteAllButtonInstances();
+        // At once, not posted: the list's own mouse message is no handling of the button, and a
+        // posted removal would take the button this move shows.
+        CVARDOInPlaceButton::DeleteInstance();
         int row = -1;
         int column = -1;
         if (!HitTestEx(point, &row, &column))
@@ -600,7 +602,7 @@ void CVARDOAssistantCtrl::OnMouseMove(UINT nFlags, CPoint point) {
 
 void CVARDOAssistantCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
     vardo::Guarded("CVARDOAssistantCtrl::OnLButtonDown", [&] {
-        DeleteAllButtonInstances();
+        CVARDOInPlaceButton::DeleteInstance();
         int row = -1;
         int column = -1;
         if (!HitTestEx(point, &row, &column))

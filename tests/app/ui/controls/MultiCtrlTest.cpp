@@ -221,7 +221,7 @@ TEST(MultiCtrl, ChildrenNotifyTheHostUnderTheControlsOwnId) {
     gallery.host.received.clear();
     CVARDOBrowseEdit* browse = control->GetBrowseEdit();
     ASSERT_NE(browse, nullptr);
-    Click(*reinterpret_cast<CWnd*>(browse->GetButton()), CPoint(4, 4));
+    Click(*browse->GetButton(), CPoint(4, 4));
     Settle();
     EXPECT_EQ(gallery.host.CommandCount(kFirstId, BN_CLICKED), 1);
     QTest::keyClicks(Widget(*browse->GetEdit()), "a");
