@@ -11,11 +11,18 @@
 #include "afxwin/controls/CStatic.h"
 #include "afxwin/controls/DateTimeCodes.h"
 #include "afxwin/controls/ToolTipCodes.h"
+#include "afxwin/docview/CFrameWnd.h"
+#include "afxwin/docview/CStatusBar.h"
+#include "afxwin/docview/CWinApp.h"
+#include "afxwin/docview/DocViewCodes.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "win/Clock.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/DialogUnits.h"
 
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -269,6 +276,41 @@ TEST(MultiCtrl, TheLabelAnswersGetTextAndTheHelpTextAnswersTipRequests) {
     control->SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&refused));
     EXPECT_EQ(refused.szText[0], '\0');
     EXPECT_TRUE(Children(*control).empty());
+}
+
+TEST(MultiCtrl, TheHelpTextShowsAsTipAndInTheFramesStatusBarWhileTheFieldHasTheFocus) {
+    const double scale = win::Clock::Scale();
+    win::Clock::SetScale(10.0);
+    CWinApp app("MultiCtrlTest");
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Rahmen"));
+    CStatusBar bar;
+    ASSERT_TRUE(bar.Create(&frame));
+    const UINT panes[] = {ID_SEPARATOR};
+    bar.SetIndicators(panes, 1);
+    app.m_pMainWnd = &frame;
+    {
+        Gallery gallery;
+        auto control = gallery.Place("Adresse", 0, kFirstId);
+        CButton other;
+        other.Create("Weiter", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 300, 100, 325), &gallery.host, 9);
+        control->SetHelpString("Die Adresse des Ger\xE4ts");
+        control->GetEdit()->SetFocus();
+        Settle();
+        EXPECT_EQ(bar.GetPaneText(0), CString("Die Adresse des Ger\xE4ts"));
+        other.SetFocus();
+        Settle();
+        EXPECT_EQ(bar.GetPaneText(0), CString("Bereit"));
+
+        QTest::mouseMove(Widget(*control->GetEdit()), QPoint(10, 5));
+        EXPECT_TRUE(afxwin::testing::RunUntil(
+            [] { return QToolTip::isVisible() && QToolTip::text() == QString::fromUtf8("Die Adresse des Geräts"); },
+            3000));
+        QToolTip::hideText();
+    }
+    app.m_pMainWnd = nullptr;
+    frame.DestroyWindow();
+    win::Clock::SetScale(scale);
 }
 
 TEST(MultiCtrl, ADropListKeepsItsSelectionForATextThatIsNoItem) {
