@@ -7,6 +7,7 @@
 #include "app/ui/controls/CVARDOInPlaceEdit.h"
 #include "app/ui/controls/CVARDOInPlaceIPAddressEdit.h"
 #include "afxwin/controls/CHeaderCtrl.h"
+#include "afxwin/controls/CScrollBar.h"
 #include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/controls/HeaderCodes.h"
 #include "afxwin/dialogs/CDialog.h"

@@ -832,7 +832,7 @@ BOOL CVARDOMultiCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
         if (id == kLabelId || id == kStaticId)
             return TRUE;
         const LRESULT answer =
-            parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), code), reinterpret_cast<LPARAM>(m_hWnd));
+            parent->SendMessage(WM_COMMAND, MAKELONG(GetDlgCtrlID(), code), reinterpret_cast<LPARAM>(m_hWnd));
         if (answer == 0)
             return TRUE;
         return CStatic::OnCommand(wParam, lParam);

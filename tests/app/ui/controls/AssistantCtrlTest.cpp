@@ -224,7 +224,7 @@ TEST(AssistantCtrl, AnEmptyAddressOpensAsZerosAndAButtonCellReachesTheHost) {
     Settle();
 
     const CPoint over = t.Cell(1, kTest).CenterPoint();
-    t.list.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(over.x, over.y));
+    t.list.SendMessage(WM_MOUSEMOVE, 0, MAKELONG(over.x, over.y));
     Settle();
     CVARDOInPlaceButton* button = CVARDOInPlaceButton::GetInstance();
     ASSERT_TRUE(::IsWindow(button->m_hWnd));

@@ -238,7 +238,7 @@ TEST(MultiCtrl, ChildrenNotifyTheHostUnderTheControlsOwnId) {
     // The label's and the static value's own commands stay inside.
     control->SetType(MCT_STATIC);
     gallery.host.received.clear();
-    control->SendMessage(WM_COMMAND, MAKEWPARAM(CVARDOMultiCtrl::kStaticId, 0 /* STN_CLICKED */),
+    control->SendMessage(WM_COMMAND, MAKELONG(CVARDOMultiCtrl::kStaticId, 0 /* STN_CLICKED */),
                          reinterpret_cast<LPARAM>(control->GetDlgItem(CVARDOMultiCtrl::kStaticId)->m_hWnd));
     EXPECT_TRUE(gallery.host.received.empty());
 }
