@@ -178,14 +178,14 @@ TEST(MultiCtrl, TheValueAndTheTextLimitOutliveAChangeOfKind) {
     auto control = gallery.Place("Name", 0, kFirstId);
     control->SetType(MCT_EDIT);
     control->SetTextLimit(5);
-    control->SetValueText("Zähler");
+    control->SetValueText("Wert");
     control->SetType(MCT_COMBO);
-    EXPECT_EQ(control->GetValueText(), "Zähler");
+    EXPECT_EQ(control->GetValueText(), "Wert");
     control->SetType(MCT_EDIT);
-    EXPECT_EQ(control->GetValueText(), "Zähler");
+    EXPECT_EQ(control->GetValueText(), "Wert");
     EXPECT_EQ(control->GetEdit()->GetLimitText(), 5u);
     EXPECT_FALSE(control->IsValueChanged());
-    control->GetEdit()->SetWindowText("zähler");
+    control->GetEdit()->SetWindowText("wert");
     EXPECT_TRUE(control->IsValueChanged());
     // A second SetType with the same kind and styles rebuilds nothing.
     CWnd* before = control->GetEdit();
@@ -282,13 +282,13 @@ TEST(MultiCtrl, TheHelpTextShowsAsTipAndInTheFramesStatusBarWhileTheFieldHasTheF
     const double scale = win::Clock::Scale();
     win::Clock::SetScale(10.0);
     CWinApp app("MultiCtrlTest");
-    CFrameWnd frame;
-    ASSERT_TRUE(frame.Create(nullptr, "Rahmen"));
+    auto* frame = new CFrameWnd; // a frame frees itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, "Rahmen"));
     CStatusBar bar;
-    ASSERT_TRUE(bar.Create(&frame));
+    ASSERT_TRUE(bar.Create(frame));
     const UINT panes[] = {ID_SEPARATOR};
     bar.SetIndicators(panes, 1);
-    app.m_pMainWnd = &frame;
+    app.m_pMainWnd = frame;
     {
         Gallery gallery;
         auto control = gallery.Place("Adresse", 0, kFirstId);
@@ -309,7 +309,7 @@ TEST(MultiCtrl, TheHelpTextShowsAsTipAndInTheFramesStatusBarWhileTheFieldHasTheF
         QToolTip::hideText();
     }
     app.m_pMainWnd = nullptr;
-    frame.DestroyWindow();
+    frame->DestroyWindow();
     win::Clock::SetScale(scale);
 }
 

@@ -4,6 +4,7 @@
 #include "NotifiedParent.h"
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CListCtrl.h"
 #include "afxwin/controls/CStatic.h"
 #include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/controls/ToolTipCodes.h"
@@ -11,6 +12,7 @@
 #include "afxwin/window/WindowToolTips.h"
 #include "win/Clock.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -96,6 +98,40 @@ TEST(LayerAdditions, ACheckBoxRestyledToThreeStatesShowsTheThirdState) {
     // A click goes on as Win32's three-state box does: from the third state to unchecked.
     QTest::mouseClick(WidgetOf(box.m_hWnd), Qt::LeftButton, {}, QPoint(6, 8));
     EXPECT_EQ(box.GetCheck(), BST_UNCHECKED);
+}
+
+// A list whose press handler reads the row's state right after the default handling.
+class PressedList : public CListCtrl {
+public:
+    UINT stateAfterDefault = 0;
+
+protected:
+    void OnLButtonDown(UINT nFlags, CPoint point) {
+        CListCtrl::OnLButtonDown(nFlags, point);
+        stateAfterDefault = GetItemState(1, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PressedList, CListCtrl)
+ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+TEST(LayerAdditions, AListsDefaultPressChoosesTheRowBeforeTheHandlerGoesOn) {
+    NotifiedParent parent;
+    PressedList list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, CRect(10, 10, 300, 200), &parent, 6));
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 200);
+    list.InsertItem(0, "eins");
+    list.InsertItem(1, "zwei");
+    CRect row;
+    list.GetItemRect(1, row, LVIR_BOUNDS);
+    auto* area = qobject_cast<QAbstractScrollArea*>(WidgetOf(list.m_hWnd));
+    ASSERT_NE(area, nullptr);
+    const QPoint at = area->viewport()->mapFrom(area, QPoint(row.CenterPoint().x, row.CenterPoint().y));
+    QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(list.stateAfterDefault, static_cast<UINT>(LVIS_SELECTED | LVIS_FOCUSED));
+    EXPECT_EQ(list.GetSelectedCount(), 1u);
 }
 
 } // namespace
