@@ -58,6 +58,9 @@ bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     case CB_SELECTSTRING:
         *result = SelectPrefixed(wParam, reinterpret_cast<const char*>(lParam));
         return true;
+    case CB_GETDROPPEDCONTROLRECT:
+        *result = DroppedRect(lParam);
+        return true;
     default:
         return ItemListHost::ControlMessage(message, wParam, lParam, result);
     }
@@ -174,7 +177,24 @@ void ComboBoxHost::ApplyText(const CString& text) {
 
 // The requested height counts the dropped-down list, as Win32's does; the closed box keeps its own.
 QSize ComboBoxHost::Fitted(QSize requested) const {
-    return QSize(requested.width(), std::min(requested.height(), m_combo->sizeHint().height()));
+    // The height beyond the closed box is the dropped list's: as many items as fit in it show.
+    const int closed = m_combo->sizeHint().height();
+    m_droppedHeight = requested.height();
+    const int item = std::max(m_combo->view()->sizeHintForRow(0), m_combo->fontMetrics().height());
+    if (item > 0 && requested.height() > closed)
+        m_combo->setMaxVisibleItems(std::max(1, (requested.height() - closed) / item));
+    return QSize(requested.width(), std::min(requested.height(), closed));
+}
+
+// CB_GETDROPPEDCONTROLRECT: the window's rectangle on the screen with the dropped list's height.
+LRESULT ComboBoxHost::DroppedRect(LPARAM rect) const {
+    if (rect == 0)
+        return CB_ERR;
+    RECT& dropped = *reinterpret_cast<RECT*>(rect);
+    const QPoint origin = m_combo->mapToGlobal(QPoint(0, 0));
+    dropped = RECT{origin.x(), origin.y(), origin.x() + m_combo->width(),
+                   origin.y() + std::max(m_droppedHeight, m_combo->height())};
+    return TRUE;
 }
 
 CString ComboBoxHost::Text() const {

@@ -8,6 +8,7 @@
 #include "app/ui/controls/CVARDOInPlaceEdit.h"
 #include "app/ui/controls/CVARDOInPlaceIPAddressEdit.h"
 #include "afxwin/controls/CHeaderCtrl.h"
+#include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/testing/WindowTesting.h"
 
@@ -96,7 +97,7 @@ struct Table {
                       row);
             list.SetCheckbox(row, kActive, row < 2 ? 1 : 0);
             list.SetItemText(row, kKind, "M-Bus");
-            list.SetItemText(row, kName, ("Zähler " + std::to_string(row + 1)).c_str());
+            list.SetItemText(row, kName, ("Kanal " + std::to_string(row + 1)).c_str());
             list.SetItemText(row, kAddress, row == 2 ? "" : "10.0.0.1");
             list.SetItemText(row, kTest, "Test");
         }
@@ -139,7 +140,7 @@ TEST(AssistantCtrl, AComboCellShowsTheHostsChoicesAndTheChosenOneIsWrittenBack) 
     EXPECT_EQ(combo->GetCurSel(), 0); // the entry that begins with the cell text
     // Three choices drop 13 cell heights below the cell.
     CRect dropped;
-    combo->GetWindowRect(&dropped);
+    combo->SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
     EXPECT_EQ(dropped.Height(), t.Cell(0, kKind).Height() * 14);
     Shot(t.host, "CVARDOAssistantCtrl_combo");
     combo->SetCurSel(2);
