@@ -4,6 +4,7 @@
 #include "NotifiedParent.h"
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CEdit.h"
 #include "afxwin/controls/CListCtrl.h"
 #include "afxwin/controls/CStatic.h"
 #include "afxwin/controls/FocusAndSelectCodes.h"
@@ -86,6 +87,19 @@ TEST(LayerAdditions, AComboSelectsByPrefixAndLimitsItsField) {
     CString text;
     edit.GetWindowText(text);
     EXPECT_EQ(text.GetLength(), 4);
+}
+
+TEST(LayerAdditions, ANewTextLimitKeepsTheSelection) {
+    NotifiedParent parent;
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 200, 34), &parent, 7));
+    edit.SetWindowText("Kanal 2");
+    edit.SetSel(0, -1);
+    edit.LimitText(8);
+    int start = -1, end = -1;
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 7);
 }
 
 TEST(LayerAdditions, ACheckBoxRestyledToThreeStatesShowsTheThirdState) {
