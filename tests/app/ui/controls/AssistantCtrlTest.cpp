@@ -10,6 +10,7 @@
 #include "afxwin/controls/CHeaderCtrl.h"
 #include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/dialogs/CDialog.h"
+#include "afxwin/gdi/CFont.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QAbstractScrollArea>
@@ -77,10 +78,13 @@ protected:
 
 struct Table {
     AssistantHost host;
+    CFont font;
     CVARDOAssistantCtrl list;
 
     Table() {
+        font.CreatePointFont(80, "MS Shell Dlg");
         list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 600, 200), &host, kList);
+        list.SetFont(&font); // before the first row is measured
         const char* headings[] = {"Nr", "Aktiv", "Art", "Name", "Adresse", "Test"};
         const int widths[] = {40, 60, 110, 140, 130, 80};
         for (int column = 0; column < 6; ++column)

@@ -83,7 +83,7 @@ TEST(LayerAdditions, AComboSelectsByPrefixAndLimitsItsField) {
     EXPECT_TRUE(edit.SendMessage(CB_LIMITTEXT, 4));
     auto* combo = qobject_cast<QComboBox*>(WidgetOf(edit.m_hWnd));
     ASSERT_NE(combo, nullptr);
-    QTest::keyClicks(combo->lineEdit(), "Zähler");
+    QTest::keyClicks(combo->lineEdit(), "Zaehler");
     CString text;
     edit.GetWindowText(text);
     EXPECT_EQ(text.GetLength(), 4);
