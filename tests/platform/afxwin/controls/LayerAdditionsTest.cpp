@@ -73,8 +73,9 @@ TEST(LayerAdditions, AComboSelectsByPrefixAndLimitsItsField) {
         EXPECT_EQ(list.SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(c.after), reinterpret_cast<LPARAM>(c.prefix)),
                   c.selected)
             << c.prefix;
-        if (c.selected != CB_ERR)
+        if (c.selected != CB_ERR) {
             EXPECT_EQ(list.GetCurSel(), c.selected);
+        }
     }
     EXPECT_TRUE(parent.seen.empty()); // a selection by code notifies nothing
 
