@@ -11,13 +11,17 @@ CVARDOTimerDlg::~CVARDOTimerDlg() {
 
 BOOL CVARDOTimerDlg::RemoveAllTimers() {
     return vardo::Guarded("CVARDOTimerDlg::RemoveAllTimers", FALSE, [&] {
-        for (POSITION position = m_timers.GetStartPosition(); position != nullptr;) {
-            CString key;
-            CVARDOTimer* timer = nullptr;
-            m_timers.GetNextAssoc(position, key, timer);
-            delete timer;
-        }
-        m_timers.RemoveAll();
+        DeleteTimers(m_timers);
         return TRUE;
     });
+}
+
+void CVARDOTimerDlg::DeleteTimers(TimerMap& timers) {
+    for (POSITION position = timers.GetStartPosition(); position != nullptr;) {
+        CString key;
+        CVARDOTimer* timer = nullptr;
+        timers.GetNextAssoc(position, key, timer);
+        delete timer;
+    }
+    timers.RemoveAll();
 }

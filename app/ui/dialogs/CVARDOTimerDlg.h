@@ -25,6 +25,8 @@ public:
 
     // Destroys every working interval and empties the working map; FALSE after a failure.
     virtual BOOL RemoveAllTimers();
+    // Destroys every interval of `timers` and empties the map.
+    static void DeleteTimers(TimerMap& timers);
 
     // The edited instruction (not owned); set when the editor's values are initialised.
     CVARDOTimerInstruction* m_pTimerInstruction = nullptr;

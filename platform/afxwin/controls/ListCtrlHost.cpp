@@ -622,9 +622,24 @@ bool ListCtrlHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         EditLabel(index);
         *result = 0;
         return true;
+    case WM_LBUTTONDOWN:
+        SelectOnPress(wParam, lParam);
+        return false; // the view's own handling follows, and finds the row chosen
     default:
         return false;
     }
+}
+
+// Win32's default press selects and focuses the row at once, so that a handler that called the
+// default finds the row chosen before it returns. A Shift press is left to the view's own range.
+void ListCtrlHost::SelectOnPress(WPARAM keys, LPARAM point) {
+    if (keys & MK_SHIFT)
+        return;
+    LVHITTESTINFO hit{};
+    hit.pt = POINT{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+    const LRESULT row = HitTest(hit, false);
+    if (row >= 0)
+        UserSelects(static_cast<int>(row), keys & MK_CONTROL ? Qt::ControlModifier : Qt::NoModifier);
 }
 
 } // namespace afxwin

@@ -41,6 +41,8 @@ public:
     bool GridLines() const { return (m_extended & LVS_EX_GRIDLINES) != 0; }
 
 private:
+    // The default of a left press: the row under it chosen before the handler goes on.
+    void SelectOnPress(WPARAM keys, LPARAM point);
     struct Stage {
         int row = -1;
         UINT answer = CDRF_DODEFAULT;

@@ -122,8 +122,11 @@ bool ToolTipHost::GetToolInfo(TOOLINFOA& info) {
 // A TTF_SUBCLASS tool's window is watched for its mouse messages; the tool needs no relaying.
 void ToolTipHost::Watch(const Tool& tool) {
     HWND window = tool.flags & TTF_IDISHWND ? reinterpret_cast<HWND>(tool.id) : tool.hwnd;
-    if (WindowRecord* record = FindWindowRecord(window))
+    if (WindowRecord* record = FindWindowRecord(window)) {
         record->widget->installEventFilter(this);
+        // Win32 reports moves without a button pressed; Qt only to a widget that tracks them.
+        record->widget->setMouseTracking(true);
+    }
 }
 
 bool ToolTipHost::eventFilter(QObject* watched, QEvent* event) {

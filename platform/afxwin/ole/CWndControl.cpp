@@ -28,9 +28,13 @@ BOOL CWnd::CreateControl(REFCLSID clsid, LPCSTR lpszWindowName, DWORD dwStyle, c
     if (m_hWnd != nullptr || pParentWnd == nullptr || pParentWnd->m_hWnd == nullptr)
         return FALSE;
     HWND created = nullptr;
-    if (FAILED(COleControlSite::CreateControl(clsid, *pParentWnd, rect, nID, dwStyle, lpszWindowName, pPersist,
-                                              nPersistSize, &created)))
+    if (const HRESULT hr = COleControlSite::CreateControl(clsid, *pParentWnd, rect, nID, dwStyle, lpszWindowName,
+                                                          pPersist, nPersistSize, &created);
+        FAILED(hr)) {
+        // The reason, for the caller's text (GetLastError): no server registered, no window ...
+        ::SetLastError(static_cast<DWORD>(hr));
         return FALSE;
+    }
     // The control's own object owns the window; this CWnd only stands for it.
     m_hWnd = created;
     return TRUE;

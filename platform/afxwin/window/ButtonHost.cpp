@@ -192,6 +192,13 @@ UINT ButtonHost::DialogCode(const MSG*) const {
     return DLGC_BUTTON | (kind == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
 }
 
+void ButtonHost::ApplyStyle() {
+    if (auto* check = qobject_cast<QCheckBox*>(m_button)) {
+        const UINT kind = Kind();
+        check->setTristate(kind == BS_3STATE || kind == BS_AUTO3STATE);
+    }
+}
+
 void ButtonHost::ApplyText(const CString& text) {
     if (m_button != nullptr)
         m_button->setText(ToQString(static_cast<LPCSTR>(text)));

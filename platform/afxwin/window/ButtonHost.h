@@ -18,6 +18,8 @@ public:
 
     bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void ApplyText(const CString& text) override;
+    // A check box restyled between two and three states follows its new kind.
+    void ApplyStyle() override;
     CString Text() const override;
     bool DrawsItself() const override { return false; }
     UINT DialogCode(const MSG* message) const override;

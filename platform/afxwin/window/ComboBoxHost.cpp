@@ -1,5 +1,6 @@
 #include "afxwin/window/ComboBoxHost.h"
 
+#include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/window/OwnerDraw.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 
@@ -49,11 +51,31 @@ ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
 }
 
 bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (message != CB_SETEDITSEL)
+    switch (message) {
+    case CB_SETEDITSEL:
+    case CB_LIMITTEXT:
+        return EditMessage(message, wParam, lParam, result);
+    case CB_SELECTSTRING:
+        *result = SelectPrefixed(wParam, reinterpret_cast<const char*>(lParam));
+        return true;
+    case CB_GETDROPPEDCONTROLRECT:
+        *result = DroppedRect(lParam);
+        return true;
+    default:
         return ItemListHost::ControlMessage(message, wParam, lParam, result);
+    }
+}
+
+bool ComboBoxHost::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     QLineEdit* edit = m_combo->lineEdit();
     if (edit == nullptr) {
-        *result = CB_ERR;
+        *result = message == CB_LIMITTEXT ? TRUE : CB_ERR; // a drop list has no field to limit
+        return true;
+    }
+    if (message == CB_LIMITTEXT) {
+        const int limit = static_cast<int>(wParam);
+        edit->setMaxLength(limit <= 0 ? 32767 : limit);
+        *result = TRUE;
         return true;
     }
     const int length = static_cast<int>(edit->text().size());
@@ -63,6 +85,23 @@ bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     edit->setSelection(start, end - start);
     *result = TRUE;
     return true;
+}
+
+LRESULT ComboBoxHost::SelectPrefixed(WPARAM start, const char* text) {
+    if (text == nullptr || Count() == 0)
+        return CB_ERR;
+    const QString wanted = ToQString(text);
+    const int first =
+        static_cast<int>(start) >= 0 && static_cast<int>(start) < Count() ? static_cast<int>(start) + 1 : 0;
+    for (int step = 0; step < Count(); ++step) {
+        const int index = (first + step) % Count();
+        if (ItemText(index).startsWith(wanted, Qt::CaseInsensitive)) {
+            QSignalBlocker blocker(m_combo);
+            Select(index);
+            return index;
+        }
+    }
+    return CB_ERR;
 }
 
 bool ComboBoxHost::eventFilter(QObject* watched, QEvent* event) {
@@ -138,7 +177,24 @@ void ComboBoxHost::ApplyText(const CString& text) {
 
 // The requested height counts the dropped-down list, as Win32's does; the closed box keeps its own.
 QSize ComboBoxHost::Fitted(QSize requested) const {
-    return QSize(requested.width(), std::min(requested.height(), m_combo->sizeHint().height()));
+    // The height beyond the closed box is the dropped list's: as many items as fit in it show.
+    const int closed = m_combo->sizeHint().height();
+    m_droppedHeight = requested.height();
+    const int item = std::max(m_combo->view()->sizeHintForRow(0), m_combo->fontMetrics().height());
+    if (item > 0 && requested.height() > closed)
+        m_combo->setMaxVisibleItems(std::max(1, (requested.height() - closed) / item));
+    return QSize(requested.width(), std::min(requested.height(), closed));
+}
+
+// CB_GETDROPPEDCONTROLRECT: the window's rectangle on the screen with the dropped list's height.
+LRESULT ComboBoxHost::DroppedRect(LPARAM rect) const {
+    if (rect == 0)
+        return CB_ERR;
+    RECT& dropped = *reinterpret_cast<RECT*>(rect);
+    const QPoint origin = m_combo->mapToGlobal(QPoint(0, 0));
+    dropped = RECT{origin.x(), origin.y(), origin.x() + m_combo->width(),
+                   origin.y() + std::max(m_droppedHeight, m_combo->height())};
+    return TRUE;
 }
 
 CString ComboBoxHost::Text() const {

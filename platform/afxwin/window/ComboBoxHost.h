@@ -19,7 +19,9 @@ public:
     CString Text() const override;
     QSize Fitted(QSize requested) const override;
     // CB_SETEDITSEL selects in an editable combo's field: start in the low word, end in the
-    // high word (-1 the end).
+    // high word (-1 the end). CB_LIMITTEXT limits the field's length (0: none), CB_SELECTSTRING
+    // selects the first item after wParam (-1: from the top, wrapping) that begins with the text,
+    // case ignored; CB_GETDROPPEDCONTROLRECT gives the screen rectangle with the dropped list.
     bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
@@ -33,10 +35,14 @@ protected:
 
 private:
     void DrawOwnerField();
+    bool EditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    LRESULT SelectPrefixed(WPARAM start, const char* text);
+    LRESULT DroppedRect(LPARAM rect) const;
 
     QComboBox* m_combo;
     QPointer<QWidget> m_popup; // the list's pop-up window, watched for CBN_DROPDOWN and CBN_CLOSEUP
     bool m_typed = false;
+    mutable int m_droppedHeight = 0; // the height asked for, the dropped list's included
 };
 
 } // namespace afxwin

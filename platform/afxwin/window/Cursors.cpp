@@ -8,7 +8,9 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
+#include <QStringList>
 #include <map>
 
 namespace afxwin {
@@ -97,8 +99,30 @@ RECT VisibleCaret(HWND hWnd) {
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
     if (instance == nullptr && IS_INTRESOURCE(name))
         return afxwin::Standard(static_cast<UINT>(reinterpret_cast<UINT_PTR>(name)));
-    QPixmap pixmap = afxwin::ImageOf(instance, name, RT_CURSOR);
-    return pixmap.isNull() ? nullptr : afxwin::Add(afxwin::CursorRecord{QCursor(pixmap), QIcon(pixmap)});
+    afxwin::GuiApplication::Ensure();
+    const QImage image = afxwin::LoadResourceImage(instance, name, RT_CURSOR);
+    if (image.isNull())
+        return nullptr;
+    // A cursor drawn for the program names its hot spot in the image's "HotSpot" text ("x,y");
+    // without one the hot spot is the middle.
+    const QStringList hotSpot = image.text(QStringLiteral("HotSpot")).split(u',');
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    const QCursor cursor =
+        hotSpot.size() == 2 ? QCursor(pixmap, hotSpot[0].toInt(), hotSpot[1].toInt()) : QCursor(pixmap);
+    return afxwin::Add(afxwin::CursorRecord{cursor, QIcon(pixmap)});
+}
+
+BOOL DestroyCursor(HCURSOR cursor) {
+    // Standard cursors are shared and stay.
+    for (const afxwin::StandardCursor& standard : afxwin::kStandard)
+        if (LoadCursor(nullptr, MAKEINTRESOURCE(standard.id)) == cursor)
+            return TRUE;
+    return afxwin::Cursors().erase(cursor) == 1 ? TRUE : FALSE;
+}
+
+QCursor afxwin::CursorOf(HCURSOR cursor) {
+    auto found = Cursors().find(cursor);
+    return found != Cursors().end() ? found->second.cursor : QCursor();
 }
 
 HICON LoadIcon(HINSTANCE instance, LPCSTR name) {

@@ -22,6 +22,8 @@
 // Null instance: a standard cursor (IDC_*); else a CURSOR resource of the module.
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+// Frees a cursor LoadCursor loaded from resources; standard cursors stay.
+BOOL DestroyCursor(HCURSOR cursor);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 BOOL GetCursorPos(LPPOINT point);
@@ -39,12 +41,15 @@ BOOL HideCaret(HWND hWnd);
 BOOL SetCaretPos(int x, int y);
 BOOL GetCaretPos(LPPOINT point);
 
+class QCursor;
 class QIcon;
 
 namespace afxwin {
 
 // The image of an icon or cursor handle; a null icon for a handle that is none.
 QIcon IconOf(HICON icon);
+// The picture and hot spot of a cursor handle; the default cursor for one that is none.
+QCursor CursorOf(HCURSOR cursor);
 // The caret's rectangle in its window's client area while it shows there, else empty.
 RECT VisibleCaret(HWND hWnd);
 // The cursor over the window while the pointer is in it, as its window class names it; a null or

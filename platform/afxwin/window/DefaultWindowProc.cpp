@@ -3,6 +3,7 @@
 
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CPaintDC.h"
+#include "afxwin/window/Cursors.h"
 
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/MoreUserCodes.h"
@@ -132,6 +133,11 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_NCHITTEST:
         return HitTest(*record, lParam);
+    case WM_SETCURSOR:
+        // The class cursor over the client area, so that a cursor a handler set gives way again.
+        if (LOWORD(lParam) == HTCLIENT && record->windowClass != nullptr)
+            afxwin::SetClassCursor(hWnd, record->windowClass->cursor);
+        return FALSE;
     case WM_NCLBUTTONDOWN:
         return StartSizing(*record, wParam);
     case WM_ERASEBKGND:

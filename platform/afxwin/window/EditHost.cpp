@@ -129,7 +129,15 @@ void EditHost::ReplaceSelection(const QString& text) {
 }
 
 void EditHost::SetLimit(int limit) {
+    // Win32 keeps the selection; Qt sets its text again for a new limit, which drops it.
+    const int start = m_edit->selectionStart();
+    const int length = static_cast<int>(m_edit->selectedText().size());
+    const int cursor = m_edit->cursorPosition();
     m_edit->setMaxLength(limit);
+    if (start >= 0)
+        m_edit->setSelection(start, length);
+    else
+        m_edit->setCursorPosition(cursor);
 }
 
 int EditHost::Limit() const {

@@ -63,6 +63,13 @@ constexpr ButtonMessages kButtons[] = {
     {Qt::MiddleButton, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK},
 };
 
+// As Win32 does while no window holds the capture: the window under the pointer chooses its
+// cursor before it gets the mouse message.
+void AskForCursor(HWND hWnd, UINT mouseMessage) {
+    if (::GetCapture() == nullptr)
+        MessageDispatch::Send(hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd), MAKELONG(HTCLIENT, mouseMessage));
+}
+
 } // namespace
 
 QImage& PrepareBacking(WindowRecord& record) {
@@ -217,9 +224,13 @@ bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
     QPoint global = event->globalPosition().toPoint();
     InputState::Instance().SetFromEvent(event->modifiers(), event->buttons(), CPoint(global.x(), global.y()));
     const WPARAM keys = MouseKeyFlags(event->buttons(), event->modifiers());
-    if (event->type() == QEvent::MouseMove)
+    if (event->type() == QEvent::MouseMove) {
+        AskForCursor(m_handle, WM_MOUSEMOVE);
+        if (FindWindowRecord(m_handle) == nullptr)
+            return true;
         return !MessageDispatch::Input(
             MSG{m_handle, WM_MOUSEMOVE, keys, PointParam(local), 0, {global.x(), global.y()}});
+    }
     const ButtonMessages* button = nullptr;
     for (const ButtonMessages& candidate : kButtons)
         if (candidate.button == event->button())
@@ -227,6 +238,9 @@ bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
     if (button == nullptr)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
+        AskForCursor(m_handle, button->down);
+        if (FindWindowRecord(m_handle) == nullptr)
+            return true;
         LRESULT hit = MessageDispatch::Send(m_handle, WM_NCHITTEST, 0, PointParam(global));
         if (hit == HTTRANSPARENT) {
             event->ignore();

@@ -1,0 +1,5 @@
+#include "app/ui/controls/CVARDOAssistantBasePropPage.h"
+
+CVARDOAssistantBasePropPage::CVARDOAssistantBasePropPage(UINT nIDTemplate) : CVARDOBasePropPage(nIDTemplate) {}
+
+CVARDOAssistantBasePropPage::~CVARDOAssistantBasePropPage() = default;
