@@ -333,6 +333,12 @@ INT_PTR CFileDialog::DoModal() {
 }
 
 void CFileDialog::OnModalShown() {
+    // The dialog opens with the focus in the name field, as the system's does. The dialog's own
+    // first focus went to the template's first control, since the classic ones are hidden: the
+    // user's keys went there, and Qt rewrites a name field without the focus from the view's
+    // selection, so a name typed into it gave way to the proposed one.
+    if (auto* edit = m_widget->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setFocus(Qt::OtherFocusReason);
     OnInitDone();
     NotifyHook(CDN_INITDONE);
     NotifyHook(CDN_FOLDERCHANGE);
