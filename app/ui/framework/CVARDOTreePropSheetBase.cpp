@@ -20,10 +20,10 @@ const UINT CVARDOTreePropSheetBase::WMU_ENABLETREEITEM = ::RegisterWindowMessage
 
 BEGIN_MESSAGE_MAP(CVARDOTreePropSheetBase, CPropertySheet)
 ON_WM_DESTROY()
-ON_MESSAGE(PSM_ADDPAGE, OnAddPage)
-ON_MESSAGE(PSM_REMOVEPAGE, OnRemovePage)
-ON_MESSAGE(PSM_SETCURSEL, OnSetCurSel)
-ON_MESSAGE(PSM_SETCURSELID, OnSetCurSelId)
+ON_MESSAGE(PSM_ADDPAGE, OnPageListChange)
+ON_MESSAGE(PSM_REMOVEPAGE, OnPageListChange)
+ON_MESSAGE(PSM_SETCURSEL, OnCurrentPageChange)
+ON_MESSAGE(PSM_SETCURSELID, OnCurrentPageChange)
 ON_MESSAGE(PSM_ISDIALOGMESSAGE, OnIsDialogMessage)
 ON_NOTIFY(TVN_SELCHANGING, CVARDOTreePropSheetBase::kPageTreeId, OnPageTreeSelChanging)
 ON_NOTIFY(TVN_SELCHANGED, CVARDOTreePropSheetBase::kPageTreeId, OnPageTreeSelChanged)
@@ -560,7 +560,8 @@ void CVARDOTreePropSheetBase::AfterSelectionChange() {
     TellOwner();
 }
 
-LRESULT CVARDOTreePropSheetBase::OnAddPage(WPARAM, LPARAM) {
+// After a page was added or removed (the default handling first): the tree anew.
+LRESULT CVARDOTreePropSheetBase::OnPageListChange(WPARAM, LPARAM) {
     const LRESULT result = Default();
     if (m_bTreeViewMode && m_pwndPageTree != nullptr) {
         CVARDOWindowRedrawScope redraw(m_pwndPageTree.get(), true);
@@ -570,23 +571,8 @@ LRESULT CVARDOTreePropSheetBase::OnAddPage(WPARAM, LPARAM) {
     return result;
 }
 
-LRESULT CVARDOTreePropSheetBase::OnRemovePage(WPARAM, LPARAM) {
-    const LRESULT result = Default();
-    if (m_bTreeViewMode && m_pwndPageTree != nullptr) {
-        CVARDOWindowRedrawScope redraw(m_pwndPageTree.get(), true);
-        RefillPageTree();
-        SelectCurrentPageTreeItem();
-    }
-    return result;
-}
-
-LRESULT CVARDOTreePropSheetBase::OnSetCurSel(WPARAM, LPARAM) {
-    const LRESULT result = Default();
-    AfterSelectionChange();
-    return result;
-}
-
-LRESULT CVARDOTreePropSheetBase::OnSetCurSelId(WPARAM, LPARAM) {
+// After the current page was set, by index or by template (the default handling first).
+LRESULT CVARDOTreePropSheetBase::OnCurrentPageChange(WPARAM, LPARAM) {
     const LRESULT result = Default();
     AfterSelectionChange();
     return result;

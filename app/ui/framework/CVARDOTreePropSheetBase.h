@@ -93,10 +93,8 @@ protected:
     CPageInformation* InformationOf(CPropertyPage* pPage) const;
 
     void OnDestroy();
-    LRESULT OnAddPage(WPARAM wParam, LPARAM lParam);
-    LRESULT OnRemovePage(WPARAM wParam, LPARAM lParam);
-    LRESULT OnSetCurSel(WPARAM wParam, LPARAM lParam);
-    LRESULT OnSetCurSelId(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPageListChange(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCurrentPageChange(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsDialogMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnEnablePage(WPARAM wParam, LPARAM lParam);
     void OnPageTreeSelChanging(NMHDR* pNotifyStruct, LRESULT* plResult);
