@@ -47,6 +47,12 @@ public:
     void ResetSettings();
 
     long GetPosition() const { return m_nPosition; }
+    // The view renumbers its columns when one is inserted or removed before this one.
+    void SetPosition(long position) { m_nPosition = position; }
+    const VARIANT& MinValue() const { return m_vMinValue; }
+    const VARIANT& MaxValue() const { return m_vMaxValue; }
+    long GetDecimalPlaces() const { return m_nDecimalPlaces; }
+    long GetMinListWidth() const { return m_nMinListWidth; }
     long GetDataType() const { return m_nDataType; }
     long GetColumnType() const { return m_nColumnType; }
     const CString& GetHeaderText() const { return m_strHeaderText; }

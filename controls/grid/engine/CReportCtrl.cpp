@@ -6,7 +6,7 @@
 #include "afxwin/gdi/CClientDC.h"
 #include "controls/grid/engine/CReportSubItemListCtrl.h"
 #include "controls/grid/engine/ReportResource.h"
-#include "controls/grid/view/GridWindowClass.h"
+#include "controls/grid/widgets/GridWindowClass.h"
 
 #include <algorithm>
 #include <cstring>
@@ -74,6 +74,11 @@ CReportCtrl::CReportCtrl() : m_wndHeader(this) {
 CReportCtrl::~CReportCtrl() {
     if (m_hWnd != nullptr)
         DestroyWindow();
+}
+
+void CReportCtrl::SetOwnerView(CReportCtrlOwnerView* pView) {
+    m_pOwnerView = pView;
+    m_wndHeader.SetMenuHost(pView);
 }
 
 BOOL CReportCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {

@@ -5,7 +5,7 @@
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/PointerApi.h"
 #include "controls/grid/engine/CReportCtrl.h"
-#include "controls/grid/view/GridWindowClass.h"
+#include "controls/grid/widgets/GridWindowClass.h"
 
 namespace {
 

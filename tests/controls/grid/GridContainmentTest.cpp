@@ -133,9 +133,9 @@ TEST_F(GridContainmentTest, TheTemplatesInitDataAndTheDefaultsReachTheControl) {
     for (const Case& c : cases)
         EXPECT_EQ(grid.GetBool(c.dispid), c.value) << "dispid " << c.dispid;
     EXPECT_EQ(grid.GetLong(DISPID_TROVILISTX_GSTYPE), 0);
-    // The list view comes with the report engine: until then the grid has no view to count.
-    EXPECT_EQ(grid.GetLong(DISPID_TROVILISTX_COLUMNCOUNT), -1);
-    EXPECT_EQ(grid.GetLong(DISPID_TROVILISTX_ROWCOUNT), -1);
+    // The hosted list is there from the start, still empty.
+    EXPECT_EQ(grid.GetLong(DISPID_TROVILISTX_COLUMNCOUNT), 0);
+    EXPECT_EQ(grid.GetLong(DISPID_TROVILISTX_ROWCOUNT), 0);
     EXPECT_EQ(grid.GetLong(DISPID_TROVILISTX_SELECTEDROWCOUNT), 0);
     grid.SetBool(DISPID_TROVILISTX_EDITROW, TRUE);
     EXPECT_TRUE(grid.GetBool(DISPID_TROVILISTX_EDITROW));
