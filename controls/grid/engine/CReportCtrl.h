@@ -220,7 +220,6 @@ protected:
     virtual BOOL CacheAdd(int iItem);
     virtual void CacheRemove(int iItem);
     virtual structITEM& GetItemStruct(int iItem, int iSubItem, UINT nMask = 0);
-    virtual void SetItemStruct(int iItem, const structITEM& item);
     virtual void RequestItem(structITEM& item, int iItem, int iSubItem, UINT nMask);
     virtual void DrawRow(CDC* pDC, CRect rcRow, CRect rcClip, int iRow, RCITEM& item, BOOL bOdd);
     virtual int DrawImage(CDC* pDC, CRect rect, const RCITEM& item);

@@ -223,12 +223,17 @@ CTroviRow* CTroviListView::InsertRow(int row, BOOL selectNew) {
         return nullptr;
     }
     object->SetItemNumber(item);
+    // The items after a row put in between moved one place on.
+    if (item + 1 < GetItemCount())
+        m_nRenumberFrom = std::min(m_nRenumberFrom, item + 1);
+    // A new item's cells are empty already: only placeholders, check boxes and colours are set.
+    const CString placeholder = LoadText(IDS_REQUIRED_PLACEHOLDER);
     for (int subItem = 0; subItem < GetColumnCount(); ++subItem) {
         const CTroviColumn& column = *m_columns[static_cast<size_t>(subItem)];
         if (subItem > 0 && IsBool(column))
             engine.SetItemCheck(item, subItem, 0);
-        else if (subItem > 0)
-            engine.SetItemText(item, subItem, IsRequired(column) ? LoadText(IDS_REQUIRED_PLACEHOLDER) : CString());
+        else if (subItem > 0 && IsRequired(column))
+            engine.SetItemText(item, subItem, placeholder);
         ApplyColumnColors(item, subItem, column);
     }
     if (selectNew) {
@@ -330,9 +335,11 @@ int CTroviListView::CopyRow(int row) {
 }
 
 void CTroviListView::RenumberRows() {
-    for (int item = 0; item < GetItemCount(); ++item)
+    // Only items from the first one whose index changed: rows added at the end move nothing.
+    for (int item = m_nRenumberFrom; item < GetItemCount(); ++item)
         if (CTroviRow* row = RowOfItem(item); row != nullptr)
             row->SetItemNumber(item);
+    m_nRenumberFrom = INT_MAX;
 }
 
 CTroviRow* CTroviListView::GetRowWithUniqueId(long id, long& row) {

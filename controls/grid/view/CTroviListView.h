@@ -10,6 +10,7 @@
 #include "controls/grid/ITroviListView.h"
 #include "controls/grid/engine/CReportView.h"
 
+#include <climits>
 #include <unordered_map>
 #include <vector>
 
@@ -170,5 +171,7 @@ private:
     BOOL m_bReadOnly = FALSE;
     CString m_strProfileSection;
     long m_nNextUniqueId = 0;
+    // The first item whose row object may hold an old index, INT_MAX when none.
+    int m_nRenumberFrom = INT_MAX;
     std::unordered_map<DWORD, CTroviRow*> m_rowsById;
 };
