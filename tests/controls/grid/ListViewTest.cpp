@@ -7,6 +7,7 @@
 #include "afx/AfxResource.h"
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CToolBar.h"
+#include "afxwin/gdi/Clipboard.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CMenu.h"
@@ -199,6 +200,7 @@ TEST_F(ListViewTest, NewRowsShowPlaceholdersAndUncheckedBoxesAndTheFilledGridIsD
     IDispatch* row = Object(Call(Grid(), DISPID_TROVILISTX_GETROW, {I4(0)}));
     ASSERT_EQ(Put(row, DISPID_TROVIROW_BKCOLOR, I4(Color_YELLOW), {I4(2)}), S_OK);
     row->Release();
+    ASSERT_NE(AddRow(Missing(), Bool(false)), nullptr); // its required cell waits for a value
     ClickHeader(0);
     Engine().SetFocus();
     Engine().AdjustFocus(1, 1);
@@ -223,11 +225,26 @@ TEST_F(ListViewTest, HeaderClicksSortTheSortableColumnsAndTheHostHearsOfIt) {
         EXPECT_EQ(ListView().GetRowWithUniqueId(object->GetUniqueNumber(), found), object);
         EXPECT_EQ(found, row);
     }
+    // The clipboard takes the rows as shown.
+    ASSERT_EQ(Call(Grid(), DISPID_TROVILISTX_COPYTOCLIPBOARD, {Bool(false)}).boolVal, VARIANT_TRUE);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_STREQ(static_cast<const char*>(GlobalLock(GetClipboardData(CF_TEXT))),
+                 "Name\tEnergie\tStufe\tAktiv\tArt\tOrt\r\n"
+                 "b\t1,50 kWh\t3\t1\tGas\tKeller\r\n"
+                 "a\t0,50 kWh\t10\t1\tW\xE4rme\tDach\r\n"
+                 "B\t12,25 kWh\t-4\t0\tStrom\t\r\n");
+    GlobalUnlock(GetClipboardData(CF_TEXT));
+    CloseClipboard();
+    // Deleting a row with select-next selects the row now shown in its place, found by its item.
+    List().DeleteRow(0, TRUE);
+    EXPECT_EQ(Column(0), (std::vector<CString>{"a", "B"}));
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{0}));
+    ClickHeader(0);
     // A column without the sort type stays as it is.
     const std::vector<CString> levels = Column(2);
     ClickHeader(2);
     EXPECT_EQ(Column(2), levels);
-    EXPECT_EQ(Sink().Of(DISPID_TROVILISTXEV_SORTCHANGED).size(), 2u);
+    EXPECT_EQ(Sink().Of(DISPID_TROVILISTXEV_SORTCHANGED).size(), 3u);
 }
 
 TEST_F(ListViewTest, ShiftAndControlClicksSelectRangesWhileTheHostVetoesOneRow) {
