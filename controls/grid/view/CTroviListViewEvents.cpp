@@ -309,9 +309,12 @@ LRESULT CTroviListView::OnEndEdit(NMHDR* header) {
 }
 
 int CTroviListView::FirstEmptyRequired(int item) {
+    // A new row shows the placeholder where a value is required: that cell is empty too.
+    const CString placeholder = LoadText(IDS_REQUIRED_PLACEHOLDER);
     for (int subItem = 0; subItem < GetColumnCount(); ++subItem) {
         const CTroviColumn& column = *GetColumn(subItem);
-        if (IsRequired(column) && !IsBool(column) && GetReportCtrl().GetItemText(item, subItem).IsEmpty())
+        const CString text = GetReportCtrl().GetItemText(item, subItem);
+        if (IsRequired(column) && !IsBool(column) && (text.IsEmpty() || text == placeholder))
             return subItem;
     }
     return -1;

@@ -11,6 +11,7 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CMenu.h"
+#include "afxwin/window/InputState.h"
 #include "com/CComObject.h"
 #include "com/CComPtr.h"
 #include "com/ConnectionInterfaces.h"
@@ -18,6 +19,7 @@
 #include "controls/grid/Resource.h"
 #include "controls/grid/engine/CReportComboCtrl.h"
 #include "controls/grid/engine/CReportEditCtrl.h"
+#include "controls/grid/view/CTroviListFrame.h"
 #include "controls/grid/view/CTroviListView.h"
 #include "afxwin/ole/DispatchObject.h"
 
@@ -366,6 +368,40 @@ TEST_F(ListViewTest, ReturnInTheEditRowEditsTheEmptyRequiredCellOrAppendsTheRow)
     EXPECT_EQ(inserted[0].args[0].lVal, 0);
 }
 
+TEST_F(ListViewTest, KeysRunTheEntryCommandsAndTabWalksTheEditableCells) {
+    AddTypedColumns();
+    AddTypedRows();
+    Engine().SetFocus();
+    afxwin::InputState::Instance().SetModifiers(Qt::ControlModifier);
+    Key('E');
+    afxwin::InputState::Instance().SetModifiers(Qt::NoModifier);
+    ASSERT_EQ(Engine().GetItemCount(), 4);
+    ASSERT_EQ(Sink().Of(DISPID_TROVILISTXEV_ROWINSERTED).size(), 1u);
+    EXPECT_EQ(Sink().Of(DISPID_TROVILISTXEV_ROWINSERTED)[0].args[0].lVal, 3);
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{3}));
+    ASSERT_TRUE(Engine().IsEditing()) << "the required cell of the new row is edited";
+    EXPECT_EQ(Engine().GetFocusColumn(), 5);
+    // While the editor is open, New does nothing.
+    afxwin::InputState::Instance().SetModifiers(Qt::ControlModifier);
+    Key('E');
+    afxwin::InputState::Instance().SetModifiers(Qt::NoModifier);
+    EXPECT_EQ(Engine().GetItemCount(), 4);
+    Key(VK_ESCAPE);
+    ASSERT_TRUE(RunUntil([&] { return !Engine().IsEditing(); }, 5000));
+    // Without Control the letter is no command.
+    Key('E');
+    EXPECT_EQ(Engine().GetItemCount(), 4);
+
+    // Tab goes to the next column, at the row's end to the next row's first column.
+    ASSERT_TRUE(Engine().AdjustFocus(0, 4));
+    Key(VK_TAB);
+    EXPECT_EQ(Engine().GetFocusColumn(), 5);
+    Key(VK_TAB);
+    EXPECT_EQ(Engine().GetFocusRow(), 1);
+    EXPECT_EQ(Engine().GetFocusColumn(), 0);
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{1}));
+}
+
 TEST_F(ListViewTest, EntryButtonsFollowTheSelectionAndDeleteAsksOnce) {
     AddTypedColumns();
     AddTypedRows();
@@ -374,6 +410,7 @@ TEST_F(ListViewTest, EntryButtonsFollowTheSelectionAndDeleteAsksOnce) {
     CToolBar* bar = List().GetToolBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->IsButtonHidden(ID_ENTRY_COPY)) << "ButtonCopy is off by default";
+    EXPECT_EQ(bar->GetButtonTip(bar->CommandToIndex(ID_ENTRY_COPY)), CString("Eintrag Kopieren"));
     const auto enabled = [&] {
         IdleUpdate();
         std::vector<bool> state;
@@ -451,6 +488,38 @@ TEST_F(ListViewTest, TheHeadersMenuTogglesAColumnAndTellsTheHost) {
         Engine().GetHeaderCtrl()->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELONG(10, 5));
     }
     EXPECT_GE(Engine().GetColumnOfSubItem(2), 0);
+}
+
+TEST_F(ListViewTest, TheFrameKeepsOneBarWhichAReadOnlyListHides) {
+    auto* frame = dynamic_cast<CTroviListFrame*>(Control().GetHostedFrame());
+    ASSERT_NE(frame, nullptr);
+    CToolBar* bar = frame->GetToolBar();
+    ASSERT_NE(bar, nullptr);
+    frame->ShowToolBar(TRUE);
+    EXPECT_EQ(frame->GetToolBar(), bar);
+    frame->ShowToolBar(FALSE);
+    frame->ShowToolBar(FALSE);
+    EXPECT_EQ(frame->GetToolBar(), nullptr);
+    frame->ShowToolBar(TRUE);
+    ASSERT_NE(frame->GetToolBar(), nullptr);
+
+    ASSERT_EQ(Put(Grid(), DISPID_TROVILISTX_READONLY, Bool(true)), S_OK);
+    EXPECT_EQ(frame->GetToolBar(), nullptr);
+    EXPECT_FALSE(GetLong(Grid(), DISPID_TROVILISTX_BUTTONBAR));
+    ListView().ShowButtonBar(TRUE);
+    EXPECT_EQ(frame->GetToolBar(), nullptr) << "a read-only list keeps its bar hidden";
+    ASSERT_EQ(Put(Grid(), DISPID_TROVILISTX_READONLY, Bool(false)), S_OK);
+    ListView().ShowButtonBar(TRUE);
+    EXPECT_NE(frame->GetToolBar(), nullptr);
+
+    // Help reaches the host once the control is known, and not before.
+    frame->SetControl(nullptr);
+    frame->SendMessage(WM_COMMAND, ID_HELP_FINDER);
+    EXPECT_TRUE(Sink().Of(DISPID_TROVILISTXEV_HTMLHELP).empty());
+    frame->SetControl(&Control());
+    frame->SendMessage(WM_COMMAND, ID_HELP_FINDER);
+    ASSERT_EQ(Sink().Of(DISPID_TROVILISTXEV_HTMLHELP).size(), 1u);
+    EXPECT_EQ(Sink().Of(DISPID_TROVILISTXEV_HTMLHELP)[0].args[1].lVal, static_cast<LONG>(HELP_FINDER));
 }
 
 TEST_F(ListViewTest, DeletingTheLastRowSelectsTheNewLastAndPaletteIndexesStayInRange) {
