@@ -64,8 +64,8 @@ public:
         for (int column = 0; column < kColumns; ++column) {
             const long type = column == 0 ? DataType_BStr : column % 2 == 1 ? DataType_R8 : DataType_I4;
             Call(Grid(), DISPID_TROVILISTX_ADDCOLUMN,
-                                     {CComVariant(("Spalte " + std::to_string(column)).c_str()), CComVariant(70),
-                                      CComVariant(static_cast<INT>(type)), CComVariant(static_cast<INT>(ColumnType_Sort))});
+                 {CComVariant(("Spalte " + std::to_string(column)).c_str()), CComVariant(70),
+                  CComVariant(static_cast<INT>(type)), CComVariant(static_cast<INT>(ColumnType_Sort))});
         }
         std::srand(7);
         for (int row = 0; row < kRows; ++row) {
@@ -131,7 +131,8 @@ void BM_GridSort(benchmark::State& state) {
     host.Fill();
     const std::vector<int> unsorted = host.Engine().GetRowOrder();
     for (auto _ : state) {
-        Call(host.Grid(), DISPID_TROVILISTX_SORTCOLUMN, {CComVariant(static_cast<INT>(kValueColumn)), CComVariant(true)});
+        Call(host.Grid(), DISPID_TROVILISTX_SORTCOLUMN,
+             {CComVariant(static_cast<INT>(kValueColumn)), CComVariant(true)});
         state.PauseTiming();
         host.Engine().SetRowOrder(unsorted);
         state.ResumeTiming();

@@ -272,8 +272,7 @@ BOOL CReportCtrl::SetItem(const RCITEM* lpItem) {
     if (mask & RCIF_PREVIEW)
         item.nPreview = lpItem->nPreview;
     if (mask & RCIF_STATE)
-        item.nState =
-            (lpItem->nState & ~(RCIS_FOCUSED | RCIS_SELECTED)) | engineState;
+        item.nState = (lpItem->nState & ~(RCIS_FOCUSED | RCIS_SELECTED)) | engineState;
     if (mask & RCIF_LPARAM)
         item.lParam = lpItem->lParam;
     const size_t index = static_cast<size_t>(std::max(lpItem->iSubItem, 0));

@@ -37,7 +37,8 @@ constexpr int kPaletteOffset = 4;
 constexpr int kTextBuffer = 256;
 // Engine styles of a fresh list: selection always shown, both grids, the edit row, cell focus
 // and cell tips.
-constexpr DWORD kListStyles = RCS_SHOWSELALWAYS | RCS_HGRID | RCS_VGRID | RCS_TEMPLATEROW | RCS_CELLFOCUS | RCS_CELLTIPS;
+constexpr DWORD kListStyles =
+    RCS_SHOWSELALWAYS | RCS_HGRID | RCS_VGRID | RCS_TEMPLATEROW | RCS_CELLFOCUS | RCS_CELLTIPS;
 
 bool IsBool(const CTroviColumn& column) {
     return column.GetDataType() == DataType_Bool;

@@ -35,8 +35,7 @@ public:
     BOOL PreTranslateViewMessage(MSG* message) override;
     int GetColumnCount() override { return static_cast<int>(m_columns.size()); }
     CTroviColumn* GetColumn(int position) override;
-    CTroviColumn* InsertColumn(int position, const CString& name, long width, long dataType,
-                               long columnType) override;
+    CTroviColumn* InsertColumn(int position, const CString& name, long width, long dataType, long columnType) override;
     void DeleteColumn(int position) override;
     CTroviColumn* GetFocusedColumn() override;
     BOOL SetFocusedColumn(int position) override;

@@ -72,14 +72,22 @@ struct CTroviListView::NotifyHandler {
 };
 
 const CTroviListView::NotifyHandler CTroviListView::s_notifyHandlers[] = {
-    {RCN_ITEMCLICK, &CTroviListView::OnItemClick},       {RCN_ITEMDBLCLICK, &CTroviListView::OnItemClick},
-    {RCN_ITEMRCLICK, &CTroviListView::OnItemRightClick}, {RCN_BEGINEDIT, &CTroviListView::OnBeginEdit},
-    {RCN_ENDEDIT, &CTroviListView::OnEndEdit},           {RCN_KEYDOWN, &CTroviListView::OnKeyDown},
-    {RCN_DRAWPREVIEW, &CTroviListView::OnDrawPreview},   {RCN_HEADERCLICK, &CTroviListView::OnHeaderClick},
-    {RCN_SELECTIONCHANGING, &CTroviListView::OnSelection}, {RCN_SELECTIONCHANGED, &CTroviListView::OnSelection},
-    {RCN_FOCUSCHANGED, &CTroviListView::OnFocusChanged}, {RCN_BUTTONQUERY, &CTroviListView::OnCellButton},
-    {RCN_BUTTONCLICK, &CTroviListView::OnCellButton},    {RCN_VSCROLL, &CTroviListView::OnRvnVScroll},
-    {RCN_HSCROLL, &CTroviListView::OnRvnHScroll},        {RCN_SORTCHANGED, &CTroviListView::OnRvnEndsort},
+    {RCN_ITEMCLICK, &CTroviListView::OnItemClick},
+    {RCN_ITEMDBLCLICK, &CTroviListView::OnItemClick},
+    {RCN_ITEMRCLICK, &CTroviListView::OnItemRightClick},
+    {RCN_BEGINEDIT, &CTroviListView::OnBeginEdit},
+    {RCN_ENDEDIT, &CTroviListView::OnEndEdit},
+    {RCN_KEYDOWN, &CTroviListView::OnKeyDown},
+    {RCN_DRAWPREVIEW, &CTroviListView::OnDrawPreview},
+    {RCN_HEADERCLICK, &CTroviListView::OnHeaderClick},
+    {RCN_SELECTIONCHANGING, &CTroviListView::OnSelection},
+    {RCN_SELECTIONCHANGED, &CTroviListView::OnSelection},
+    {RCN_FOCUSCHANGED, &CTroviListView::OnFocusChanged},
+    {RCN_BUTTONQUERY, &CTroviListView::OnCellButton},
+    {RCN_BUTTONCLICK, &CTroviListView::OnCellButton},
+    {RCN_VSCROLL, &CTroviListView::OnRvnVScroll},
+    {RCN_HSCROLL, &CTroviListView::OnRvnHScroll},
+    {RCN_SORTCHANGED, &CTroviListView::OnRvnEndsort},
 };
 
 BOOL CTroviListView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -380,7 +388,7 @@ LRESULT CTroviListView::OnHeaderClick(NMHDR* header) {
 LRESULT CTroviListView::OnSelection(NMHDR* header) {
     const auto* item = reinterpret_cast<NMRCITEM*>(header);
     return FireRow(header->code == RCN_SELECTIONCHANGING ? DISPID_TROVILISTXEV_SELECTIONCHANGING
-                                                          : DISPID_TROVILISTXEV_SELECTIONCHANGED,
+                                                         : DISPID_TROVILISTXEV_SELECTIONCHANGED,
                    GetRowFromItem(item->iItem));
 }
 
@@ -395,7 +403,7 @@ LRESULT CTroviListView::OnFocusChanged(NMHDR* header) {
 LRESULT CTroviListView::OnCellButton(NMHDR* header) {
     const auto* item = reinterpret_cast<NMRCITEM*>(header);
     return FireCell(header->code == RCN_BUTTONQUERY ? DISPID_TROVILISTXEV_PREVENTBUTTON
-                                                     : DISPID_TROVILISTXEV_BUTTONPRESSED,
+                                                    : DISPID_TROVILISTXEV_BUTTONPRESSED,
                     GetRowFromItem(item->iItem), item->iSubItem);
 }
 
@@ -466,7 +474,7 @@ void CTroviListView::OnEntryDelete() {
             if (!asked) {
                 asked = true;
                 if (::MessageBox(m_hWnd, LoadText(IDS_CONFIRM_DELETE), LoadText(IDS_CONFIRM_CAPTION),
-                               MB_YESNO | MB_ICONQUESTION) != IDYES)
+                                 MB_YESNO | MB_ICONQUESTION) != IDYES)
                     return;
                 engine.ClearSelection();
             }
@@ -575,9 +583,9 @@ BOOL CTroviListView::PreTranslateViewMessage(MSG* message) {
     const auto key = static_cast<UINT>(message->wParam);
     using Command = void (CTroviListView::*)();
     static const std::pair<UINT, Command> kControlKeys[] = {{'E', &CTroviListView::OnEntryNew},
-                                                           {'L', &CTroviListView::OnEntryDelete},
-                                                           {'O', &CTroviListView::OnEntryUp},
-                                                           {'U', &CTroviListView::OnEntryDown}};
+                                                            {'L', &CTroviListView::OnEntryDelete},
+                                                            {'O', &CTroviListView::OnEntryUp},
+                                                            {'U', &CTroviListView::OnEntryDown}};
     if (key == VK_TAB)
         return HandleTab();
     if (control) {

@@ -789,7 +789,8 @@ void CFlatHeaderCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
             return;
         CPoint screen = point;
         ClientToScreen(&screen);
-        const UINT chosen = static_cast<UINT>(menu.TrackPopupMenu(TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this));
+        const UINT chosen =
+            static_cast<UINT>(menu.TrackPopupMenu(TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this));
         if (chosen != 0)
             OnPopupSelect(chosen);
     });

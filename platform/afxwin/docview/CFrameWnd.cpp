@@ -343,9 +343,9 @@ namespace {
 // A dock bar's id names its edge; side bits pass as they are.
 DWORD DockSideOf(UINT nDockBarID) {
     static constexpr std::pair<UINT, DWORD> kDockBars[] = {{AFX_IDW_DOCKBAR_TOP, CBRS_ALIGN_TOP},
-                                                          {AFX_IDW_DOCKBAR_LEFT, CBRS_ALIGN_LEFT},
-                                                          {AFX_IDW_DOCKBAR_RIGHT, CBRS_ALIGN_RIGHT},
-                                                          {AFX_IDW_DOCKBAR_BOTTOM, CBRS_ALIGN_BOTTOM}};
+                                                           {AFX_IDW_DOCKBAR_LEFT, CBRS_ALIGN_LEFT},
+                                                           {AFX_IDW_DOCKBAR_RIGHT, CBRS_ALIGN_RIGHT},
+                                                           {AFX_IDW_DOCKBAR_BOTTOM, CBRS_ALIGN_BOTTOM}};
     for (const auto& [id, side] : kDockBars)
         if (id == nDockBarID)
             return side;

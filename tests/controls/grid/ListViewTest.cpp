@@ -118,7 +118,8 @@ protected:
             bool active;
             const char* kind;
             const char* place;
-        } rows[] = {{"b", 1.5, 3, true, "Gas", "Keller"}, {"B", 12.25, -4, false, "Strom", ""},
+        } rows[] = {{"b", 1.5, 3, true, "Gas", "Keller"},
+                    {"B", 12.25, -4, false, "Strom", ""},
                     {"a", 0.5, 10, true, "W\xE4rme", "Dach"}};
         for (const auto& row : rows)
             ASSERT_NE(AddRow(Values({CComVariant(row.name), CComVariant(row.energy), I4(row.level), Bool(row.active),
@@ -149,8 +150,12 @@ protected:
     }
     // A key as the host's message loop hands it on: the control's translation first.
     void Key(UINT key) {
-        MSG message{Engine().GetEditWindow() != nullptr ? Engine().GetEditWindow() : Engine().m_hWnd, WM_KEYDOWN,
-                    key, 1, 0, {}};
+        MSG message{Engine().GetEditWindow() != nullptr ? Engine().GetEditWindow() : Engine().m_hWnd,
+                    WM_KEYDOWN,
+                    key,
+                    1,
+                    0,
+                    {}};
         if (!Control().PreTranslateMessage(&message))
             ::SendMessage(message.hwnd, WM_KEYDOWN, key, 1);
     }

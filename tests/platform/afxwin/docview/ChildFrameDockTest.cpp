@@ -48,11 +48,10 @@ TEST_P(ChildFrameDock, TheBarTakesTheNamedEdgeOfTheChildFrame) {
     frame->DestroyWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, ChildFrameDock,
-    ::testing::Values(Case{CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM, true},
-                      Case{CBRS_ALIGN_ANY, AFX_IDW_DOCKBAR_TOP, false},
-                      // An edge the frame does not offer leaves the bar where its style puts it.
-                      Case{CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_TOP, false}));
+INSTANTIATE_TEST_SUITE_P(Edges, ChildFrameDock,
+                         ::testing::Values(Case{CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM, true},
+                                           Case{CBRS_ALIGN_ANY, AFX_IDW_DOCKBAR_TOP, false},
+                                           // An edge the frame does not offer leaves the bar where its style puts it.
+                                           Case{CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_TOP, false}));
 
 } // namespace
