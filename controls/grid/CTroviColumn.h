@@ -54,6 +54,8 @@ public:
     long GetDecimalPlaces() const { return m_nDecimalPlaces; }
     long GetMinListWidth() const { return m_nMinListWidth; }
     long GetDataType() const { return m_nDataType; }
+    bool IsBoolColumn() const { return m_nDataType == DataType_Bool; }
+    bool IsRequiredColumn() const { return (m_nColumnType & ColumnType_Required) != 0; }
     long GetColumnType() const { return m_nColumnType; }
     const CString& GetHeaderText() const { return m_strHeaderText; }
     const CString& GetUnit() const { return m_strUnit; }

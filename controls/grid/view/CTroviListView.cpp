@@ -40,23 +40,15 @@ constexpr int kTextBuffer = 256;
 constexpr DWORD kListStyles =
     RCS_SHOWSELALWAYS | RCS_HGRID | RCS_VGRID | RCS_TEMPLATEROW | RCS_CELLFOCUS | RCS_CELLTIPS;
 
-bool IsBool(const CTroviColumn& column) {
-    return column.GetDataType() == DataType_Bool;
-}
+} // namespace
 
-bool IsRequired(const CTroviColumn& column) {
-    return (column.GetColumnType() & ColumnType_Required) != 0;
-}
+CTroviListView::CTroviListView() = default;
 
-CString LoadText(UINT nID) {
+CString CTroviListView::LoadModuleText(UINT nID) {
     CString text;
     text.LoadString(nID);
     return text;
 }
-
-} // namespace
-
-CTroviListView::CTroviListView() = default;
 
 CTroviListView::~CTroviListView() {
     ReleaseAll();
@@ -123,7 +115,7 @@ CTroviColumn* CTroviListView::InsertColumn(int position, const CString& name, lo
     engine.InsertSubItem(position, &definition);
     if (width >= 0)
         engine.ShowSubItem(position, position);
-    if (IsBool(*column))
+    if (column->IsBoolColumn())
         engine.SetItemCheck(-1, position, 0);
     else
         engine.SetItemText(-1, position, "");
@@ -228,12 +220,12 @@ CTroviRow* CTroviListView::InsertRow(int row, BOOL selectNew) {
     if (item + 1 < GetItemCount())
         m_nRenumberFrom = std::min(m_nRenumberFrom, item + 1);
     // A new item's cells are empty already: only placeholders, check boxes and colours are set.
-    const CString placeholder = LoadText(IDS_REQUIRED_PLACEHOLDER);
+    const CString placeholder = LoadModuleText(IDS_REQUIRED_PLACEHOLDER);
     for (int subItem = 0; subItem < GetColumnCount(); ++subItem) {
         const CTroviColumn& column = *m_columns[static_cast<size_t>(subItem)];
-        if (subItem > 0 && IsBool(column))
+        if (subItem > 0 && column.IsBoolColumn())
             engine.SetItemCheck(item, subItem, 0);
-        else if (subItem > 0 && IsRequired(column))
+        else if (subItem > 0 && column.IsRequiredColumn())
             engine.SetItemText(item, subItem, placeholder);
         ApplyColumnColors(item, subItem, column);
     }
@@ -465,7 +457,7 @@ CToolBar* CTroviListView::GetToolBar() {
 // ---- sorting and the header's menu ---------------------------------------------------------
 
 CString CTroviListView::CellValueText(int item, int subItem, const CTroviColumn& column) {
-    if (IsBool(column))
+    if (column.IsBoolColumn())
         return GetReportCtrl().GetItemCheck(item, subItem) > 0 ? "true" : "false";
     return GetReportCtrl().GetItemText(item, subItem);
 }
@@ -483,12 +475,12 @@ CFlatHeaderMenuHost::MenuColumn CTroviListView::GetMenuColumn(int column) {
     CTroviColumn* object = GetColumn(column);
     if (object == nullptr)
         return {};
-    return {object->GetHeaderText(), object->IsVisible(), IsRequired(*object)};
+    return {object->GetHeaderText(), object->IsVisible(), object->IsRequiredColumn()};
 }
 
 CString CTroviListView::MenuText(UINT nID) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    return LoadText(nID);
+    return LoadModuleText(nID);
 }
 
 void CTroviListView::ToggleColumn(int column) {

@@ -127,6 +127,8 @@ private:
     struct NotifyHandler;
     static const NotifyHandler s_notifyHandlers[];
 
+    // A string of the grid's module.
+    static CString LoadModuleText(UINT nID);
     CTroviRow* RowOfItem(int item);
     void ReleaseRow(CTroviRow* row);
     void ReleaseAll();

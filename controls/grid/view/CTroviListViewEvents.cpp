@@ -30,14 +30,6 @@ constexpr unsigned short kEditDate = 16;
 constexpr unsigned short kEditTime = 32;
 constexpr unsigned short kEditAny = 0xFFFF;
 
-bool IsBool(const CTroviColumn& column) {
-    return column.GetDataType() == DataType_Bool;
-}
-
-bool IsRequired(const CTroviColumn& column) {
-    return (column.GetColumnType() & ColumnType_Required) != 0;
-}
-
 bool IsOption(const CTroviColumn& column) {
     return column.GetDataType() == DataType_Option || column.GetDataType() == DataType_StrictOption;
 }
@@ -56,12 +48,6 @@ double AsDouble(const VARIANT& value) {
     const double result = SUCCEEDED(VariantChangeType(&converted, &value, 0, VT_R8)) ? converted.dblVal : 0.0;
     VariantClear(&converted);
     return result;
-}
-
-CString LoadText(UINT nID) {
-    CString text;
-    text.LoadString(nID);
-    return text;
 }
 
 } // namespace
@@ -176,9 +162,9 @@ LRESULT CTroviListView::OnBeginEdit(NMHDR* header) {
     if (column == nullptr)
         return TRUE;
     CString text = CellValueText(edit->iItem, edit->iSubItem, *column);
-    if (!IsBool(*column)) {
+    if (!column->IsBoolColumn()) {
         text = edit->lpszText != nullptr ? edit->lpszText : "";
-        if (IsRequired(*column) && text == LoadText(IDS_REQUIRED_PLACEHOLDER)) {
+        if (column->IsRequiredColumn() && text == LoadModuleText(IDS_REQUIRED_PLACEHOLDER)) {
             text.Empty();
             edit->lpszText = "";
         }
@@ -193,7 +179,7 @@ LRESULT CTroviListView::OnBeginEdit(NMHDR* header) {
         return TRUE;
     if (edit->iItem != -1 && column->IsReadOnly())
         return TRUE;
-    if (IsBool(*column)) {
+    if (column->IsBoolColumn()) {
         ToggleCheck(*edit);
         return TRUE;
     }
@@ -295,8 +281,8 @@ LRESULT CTroviListView::OnEndEdit(NMHDR* header) {
     CTroviColumn* column = GetColumn(edit->iSubItem);
     if (column == nullptr)
         return TRUE;
-    CString text = IsBool(*column) ? CellValueText(edit->iItem, edit->iSubItem, *column)
-                                   : CString(edit->lpszText != nullptr ? edit->lpszText : "");
+    CString text = column->IsBoolColumn() ? CellValueText(edit->iItem, edit->iSubItem, *column)
+                                          : CString(edit->lpszText != nullptr ? edit->lpszText : "");
     VARIANT value;
     VariantInit(&value);
     column->TextToValue(text, value);
@@ -305,11 +291,11 @@ LRESULT CTroviListView::OnEndEdit(NMHDR* header) {
     if (column->ValueToText(value, shown))
         text = shown;
     VariantClear(&value);
-    if (veto || (edit->iItem != -1 && IsRequired(*column) && text.IsEmpty()))
+    if (veto || (edit->iItem != -1 && column->IsRequiredColumn() && text.IsEmpty()))
         return TRUE;
     if (column->GetColumnType() & ColumnType_Autowidth)
         FitColumnToText(edit->iSubItem, text);
-    if (IsBool(*column))
+    if (column->IsBoolColumn())
         GetReportCtrl().SetItemCheck(edit->iItem, edit->iSubItem, text.CompareNoCase("true") == 0 ? 1 : 0);
     else
         GetReportCtrl().SetItemText(edit->iItem, edit->iSubItem, text);
@@ -318,11 +304,11 @@ LRESULT CTroviListView::OnEndEdit(NMHDR* header) {
 
 int CTroviListView::FirstEmptyRequired(int item) {
     // A new row shows the placeholder where a value is required: that cell is empty too.
-    const CString placeholder = LoadText(IDS_REQUIRED_PLACEHOLDER);
+    const CString placeholder = LoadModuleText(IDS_REQUIRED_PLACEHOLDER);
     for (int subItem = 0; subItem < GetColumnCount(); ++subItem) {
         const CTroviColumn& column = *GetColumn(subItem);
         const CString text = GetReportCtrl().GetItemText(item, subItem);
-        if (IsRequired(column) && !IsBool(column) && (text.IsEmpty() || text == placeholder))
+        if (column.IsRequiredColumn() && !column.IsBoolColumn() && (text.IsEmpty() || text == placeholder))
             return subItem;
     }
     return -1;
@@ -350,7 +336,7 @@ LRESULT CTroviListView::OnKeyDown(NMHDR* header) {
             const CTroviColumn& column = *GetColumn(subItem);
             VARIANT value;
             VariantInit(&value);
-            if (IsBool(column)) {
+            if (column.IsBoolColumn()) {
                 value.vt = VT_BOOL;
                 value.boolVal = engine.GetItemCheck(-1, subItem) > 0 ? VARIANT_TRUE : VARIANT_FALSE;
             } else {
@@ -473,7 +459,7 @@ void CTroviListView::OnEntryDelete() {
                 continue;
             if (!asked) {
                 asked = true;
-                if (::MessageBox(m_hWnd, LoadText(IDS_CONFIRM_DELETE), LoadText(IDS_CONFIRM_CAPTION),
+                if (::MessageBox(m_hWnd, LoadModuleText(IDS_CONFIRM_DELETE), LoadModuleText(IDS_CONFIRM_CAPTION),
                                  MB_YESNO | MB_ICONQUESTION) != IDYES)
                     return;
                 engine.ClearSelection();
