@@ -123,8 +123,8 @@ CTroviColumn* CTroviListView::InsertColumn(int position, const CString& name, lo
 }
 
 void CTroviListView::DeleteColumn(int position) {
-    if (position < 0)
-        AfxThrowInvalidArgException();
+    // Refused outside the columns, a negative number too: a host's wrong number must not throw
+    // through its call.
     CTroviColumn* column = GetColumn(position);
     if (column == nullptr)
         return;

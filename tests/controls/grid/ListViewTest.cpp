@@ -195,6 +195,10 @@ TEST_F(ListViewTest, NewRowsShowPlaceholdersAndUncheckedBoxesAndTheFilledGridIsD
     EXPECT_EQ(AddRow(Missing()), nullptr) << "no row without columns";
     EXPECT_EQ(Engine().GetItemCount(), 0);
     AddTypedColumns();
+    // Numbers outside the columns delete nothing and answer the host normally.
+    for (long wrong : {-1L, 6L})
+        Call(Grid(), DISPID_TROVILISTX_DELETECOLUMN, {I4(wrong)});
+    EXPECT_EQ(GetLong(Grid(), DISPID_TROVILISTX_COLUMNCOUNT), 6);
     ASSERT_NE(AddRow(Missing()), nullptr);
     // The first column stays empty, a required text column shows the placeholder, a Bool column
     // an unchecked box.
