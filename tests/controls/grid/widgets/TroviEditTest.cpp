@@ -2,7 +2,7 @@
 // ranges, keystrokes tried on a copy (typing, backspace, delete over a selection), values set by
 // code, and formulas worked out when editing ends.
 #include "afxwin/testing/WindowTesting.h"
-#include "controls/grid/view/CTroviEdit.h"
+#include "controls/grid/widgets/CTroviEdit.h"
 
 #include <QTest>
 

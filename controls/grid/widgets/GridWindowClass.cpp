@@ -1,4 +1,4 @@
-#include "controls/grid/view/GridWindowClass.h"
+#include "controls/grid/widgets/GridWindowClass.h"
 
 #include "afxwin/window/Cursors.h"
 

@@ -1,4 +1,4 @@
-#include "controls/grid/view/CMemDC.h"
+#include "controls/grid/widgets/CMemDC.h"
 
 #include <algorithm>
 

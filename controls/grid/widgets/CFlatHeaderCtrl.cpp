@@ -1,14 +1,17 @@
-#include "controls/grid/view/CFlatHeaderCtrl.h"
+#include "controls/grid/widgets/CFlatHeaderCtrl.h"
 
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/gdi/CPen.h"
 #include "afxwin/window/Cursors.h"
+#include "afxwin/window/CMenu.h"
 #include "afxwin/window/OwnerDraw.h"
-#include "controls/grid/view/CFHDragWnd.h"
-#include "controls/grid/view/CFHDropWnd.h"
-#include "controls/grid/view/CMemDC.h"
+#include "zukcommon/Log.h"
+#include "controls/grid/widgets/CFHDragWnd.h"
+#include "controls/grid/widgets/CFHDropWnd.h"
+#include "controls/grid/widgets/CFlatHeaderMenuHost.h"
+#include "controls/grid/widgets/CMemDC.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,6 +24,19 @@ constexpr int kMaxItemText = 80;
 
 bool WidthLimited(const HDITEMEX& ex) {
     return ex.minWidth <= ex.maxWidth;
+}
+
+// A hidden column titled "id" is the host's key column: the menu neither lists nor shows it.
+bool IsHiddenKey(const CFlatHeaderMenuHost::MenuColumn& column) {
+    return !column.visible && column.text.CompareNoCase("id") == 0;
+}
+
+bool Listed(const CFlatHeaderMenuHost::MenuColumn& column) {
+    return !column.text.IsEmpty() && !IsHiddenKey(column);
+}
+
+void AppendString(CMenu& menu, CFlatHeaderMenuHost& host, UINT nID, UINT nString) {
+    menu.AppendMenu(MF_STRING, nID, host.MenuText(nString));
 }
 
 } // namespace
@@ -42,6 +58,7 @@ ON_WM_ERASEBKGND()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -736,4 +753,78 @@ void CFlatHeaderCtrl::DestroyDragWindows() {
 void CFlatHeaderCtrl::OnDestroy() {
     DestroyDragWindows();
     CHeaderCtrl::OnDestroy();
+}
+
+// ---- pop-up menu ----------------------------------------------------------------------------
+
+BOOL CFlatHeaderCtrl::BuildPopupMenu(CMenu& menu) {
+    const int count = m_pMenuHost->GetMenuColumnCount();
+    if (count <= 0 || !menu.CreatePopupMenu())
+        return FALSE;
+    for (int column = 0; column < count; ++column) {
+        const CFlatHeaderMenuHost::MenuColumn entry = m_pMenuHost->GetMenuColumn(column);
+        if (!Listed(entry))
+            continue;
+        UINT flags = MF_STRING | (entry.visible ? MF_CHECKED : 0u) | (entry.required ? MF_GRAYED : 0u);
+        menu.AppendMenu(flags, ID_HEADER_COLUMN + static_cast<UINT>(column), entry.text);
+    }
+    if (menu.GetMenuItemCount() == 0)
+        return FALSE;
+    menu.AppendMenu(MF_SEPARATOR);
+    AppendString(menu, *m_pMenuHost, ID_HEADER_SHOWALL, IDS_HEADER_SHOWALL);
+    AppendString(menu, *m_pMenuHost, ID_HEADER_RESET, IDS_HEADER_RESET);
+    if (m_pMenuHost->CanStoreColumns())
+        AppendString(menu, *m_pMenuHost, ID_HEADER_STORE, IDS_HEADER_STORE);
+    if (m_pMenuHost->CanExportList()) {
+        menu.AppendMenu(MF_SEPARATOR);
+        AppendString(menu, *m_pMenuHost, ID_HEADER_EXPORT, IDS_HEADER_EXPORT);
+    }
+    return TRUE;
+}
+
+void CFlatHeaderCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
+    zuk::Guarded("CFlatHeaderCtrl::OnRButtonDown - unexpected error", [&] {
+        CMenu menu;
+        if (m_pMenuHost == nullptr || !BuildPopupMenu(menu))
+            return;
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        const UINT chosen =
+            static_cast<UINT>(menu.TrackPopupMenu(TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this));
+        if (chosen != 0)
+            OnPopupSelect(chosen);
+    });
+    CHeaderCtrl::OnRButtonDown(nFlags, point);
+}
+
+void CFlatHeaderCtrl::OnPopupSelect(UINT nID) {
+    if (m_pMenuHost == nullptr)
+        return;
+    zuk::Guarded("CFlatHeaderCtrl::OnPopupSelect - unexpected error", [&] {
+        switch (nID) {
+        case ID_HEADER_STORE:
+            if (m_pMenuHost->CanStoreColumns())
+                m_pMenuHost->StoreColumns();
+            break;
+        case ID_HEADER_EXPORT:
+            m_pMenuHost->ExportList();
+            break;
+        case ID_HEADER_SHOWALL:
+        case ID_HEADER_RESET:
+            // Both act on the columns the menu lists, never on the hidden key column.
+            for (int column = 0; column < m_pMenuHost->GetMenuColumnCount(); ++column) {
+                if (!Listed(m_pMenuHost->GetMenuColumn(column)))
+                    continue;
+                if (nID == ID_HEADER_SHOWALL)
+                    m_pMenuHost->ShowColumn(column);
+                else
+                    m_pMenuHost->ResetColumn(column);
+            }
+            break;
+        default:
+            if (nID >= ID_HEADER_COLUMN && static_cast<int>(nID - ID_HEADER_COLUMN) < m_pMenuHost->GetMenuColumnCount())
+                m_pMenuHost->ToggleColumn(static_cast<int>(nID - ID_HEADER_COLUMN));
+            break;
+        }
+    });
 }

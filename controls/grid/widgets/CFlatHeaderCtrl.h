@@ -12,6 +12,8 @@
 #include <vector>
 
 class CDC;
+class CMenu;
+class CFlatHeaderMenuHost;
 class CFHDragWnd;
 class CFHDropWnd;
 
@@ -28,6 +30,19 @@ class CFHDropWnd;
 #define FH_PROPERTY_DONTDROPCURSOR 4
 #define FH_PROPERTY_DROPTARGET 5
 #define FH_PROPERTY_ENABLETOOLTIPS 6
+
+// Commands of the pop-up menu: a column's entry is ID_HEADER_COLUMN + its number.
+#define ID_HEADER_COLUMN 22000u
+#define ID_HEADER_STORE 22497u
+#define ID_HEADER_EXPORT 22498u
+#define ID_HEADER_SHOWALL 22499u
+#define ID_HEADER_RESET 22500u
+
+// The strings of the pop-up menu's fixed entries.
+#define IDS_HEADER_SHOWALL 32775
+#define IDS_HEADER_RESET 32776
+#define IDS_HEADER_EXPORT 32777
+#define IDS_HEADER_STORE 32778
 
 // Drop results of the last column drag.
 #define FHDR_ONHEADER 0
@@ -50,6 +65,9 @@ public:
     ~CFlatHeaderCtrl() override;
 
     CWnd* GetOwnerWnd() const { return m_pOwner; }
+    // The window whose columns the right button's menu lists; none: no menu.
+    void SetMenuHost(CFlatHeaderMenuHost* pHost) { m_pMenuHost = pHost; }
+    CFlatHeaderMenuHost* GetMenuHost() const { return m_pMenuHost; }
     BOOL SetProperty(int nProperty, LPARAM lParam);
     BOOL GetItemEx(int nIndex, HDITEMEX* pItemEx) const;
     BOOL SetItemEx(int nIndex, const HDITEMEX* pItemEx);
@@ -89,6 +107,9 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    // A choice of the pop-up menu.
+    void OnPopupSelect(UINT nID);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
@@ -103,8 +124,10 @@ private:
     void EndColumnDrag(BOOL bDrop);
     void MoveColumn(int item, int divider);
     void DestroyDragWindows();
+    BOOL BuildPopupMenu(CMenu& menu);
 
     CWnd* m_pOwner;
+    CFlatHeaderMenuHost* m_pMenuHost = nullptr;
     BOOL m_bDoubleBuffer = TRUE;
     int m_iSpacing = 6;
     CSize m_sizeImage{0, 0};

@@ -1,9 +1,9 @@
-#include "controls/grid/view/CFHDragWnd.h"
+#include "controls/grid/widgets/CFHDragWnd.h"
 
 #include "afxwin/gdi/CPaintDC.h"
-#include "controls/grid/view/CFlatHeaderCtrl.h"
-#include "controls/grid/view/CMemDC.h"
-#include "controls/grid/view/GridWindowClass.h"
+#include "controls/grid/widgets/CFlatHeaderCtrl.h"
+#include "controls/grid/widgets/CMemDC.h"
+#include "controls/grid/widgets/GridWindowClass.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "controls/grid/view/CFHDropWnd.h"
+#include "controls/grid/widgets/CFHDropWnd.h"
 
 #include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/gdi/CRgn.h"
-#include "controls/grid/view/GridWindowClass.h"
+#include "controls/grid/widgets/GridWindowClass.h"
 
 namespace {
 constexpr LPCSTR kClassName = "MFCFHDropWnd";

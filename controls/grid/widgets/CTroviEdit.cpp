@@ -1,4 +1,4 @@
-#include "controls/grid/view/CTroviEdit.h"
+#include "controls/grid/widgets/CTroviEdit.h"
 
 #include "zukcommon/CMathUtility.h"
 #include "zukcommon/CRegexp.h"

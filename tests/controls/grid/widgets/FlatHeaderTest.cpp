@@ -2,7 +2,7 @@
 // item not resizable at all), clicks, column drags with their drop marker and where a drop
 // lands, the drop result off the header, and the flat picture with its sort arrow.
 #include "afxwin/testing/WindowTesting.h"
-#include "controls/grid/view/CFlatHeaderCtrl.h"
+#include "controls/grid/widgets/CFlatHeaderCtrl.h"
 
 #include <QImage>
 #include <QWidget>
