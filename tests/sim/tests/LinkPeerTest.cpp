@@ -3,14 +3,7 @@
 #include "DeviceHandlers.h"
 #include "LinkPeer.h"
 
-#include "ApiCoreHandlers.h"
-#include "com/Bstr.h"
-#include "com/CComBSTR.h"
-#include "com/CComObject.h"
-#include "com/CComPtr.h"
-#include "com/CComVariant.h"
-#include "devicecom/api/CVardo.h"
-#include "win/Clock.h"
+#include "ApiCoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +14,7 @@ namespace {
 
 using sim::LinkKind;
 
-CComPtr<IVardoConnection> Connect(IVardo& vardo, const sim::LinkPeer& peer, const char* password) {
+CComPtr<IVardoConnection> ConnectThrough(IVardo& vardo, const sim::LinkPeer& peer, const char* password) {
     const sim::LinkAddress& at = peer.Address();
     const CComVariant port(static_cast<INT>(std::atoi(at.port.c_str())));
     CComPtr<IVardoConnection> connection;
@@ -52,25 +45,12 @@ CComPtr<IVardoConnection> Connect(IVardo& vardo, const sim::LinkPeer& peer, cons
     return connection;
 }
 
-class LinkPeers : public ::testing::TestWithParam<LinkKind> {
+class LinkPeers : public apitest::ApiCore, public ::testing::WithParamInterface<LinkKind> {
 protected:
     void SetUp() override {
-        win::Clock::SetScale(20.0);
         sim::InstallDeviceHandlers(device);
-        sim::SetTextRecord(device, sim::kFirmwareRecord, "TRV-500;V2.5.17;ZukMaker;4711");
-        ASSERT_TRUE(device.Start());
-        CComObject<CVardo>* created = nullptr;
-        ASSERT_EQ(CComObject<CVardo>::CreateInstance(&created), S_OK);
-        vardo = created;
+        ApiCore::SetUp();
     }
-    void TearDown() override {
-        vardo.Release();
-        device.Stop();
-        win::Clock::SetScale(1.0);
-    }
-
-    sim::DeviceSimulator device;
-    CComPtr<IVardo> vardo;
 };
 
 TEST_P(LinkPeers, ConnectLogsInAtTheSimulatedDevice) {
@@ -80,7 +60,7 @@ TEST_P(LinkPeers, ConnectLogsInAtTheSimulatedDevice) {
         sim::SetTextRecord(device, sim::kAdminPassword, "secret");
     sim::LinkPeer peer(GetParam(), device);
     ASSERT_TRUE(peer.Start());
-    CComPtr<IVardoConnection> connection = Connect(*vardo, peer, "secret");
+    CComPtr<IVardoConnection> connection = ConnectThrough(*vardo, peer, "secret");
     ASSERT_TRUE(connection);
     CComBSTR echo;
     ASSERT_EQ(connection->Echo(CComBSTR("through the peer"), &echo), S_OK);
