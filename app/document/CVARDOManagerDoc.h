@@ -1,21 +1,277 @@
-// The workspace document of the program. It registers itself with the running application
-// object, so that every window reaches it, and finds the program view among its views.
+// The one document of the program: it owns the open workspace, the OPC network collection and
+// the drawn objects of the program view, keeps the device library's root object for the whole
+// run and the connection to the current device from connect to disconnect, and is the root
+// handler of the workspace file. Views, trees, dialogs and pages reach the model, the root
+// object and the connection through it.
+//
+// It reaches the frame, the trees, the program view and the dialogs it opens only through their
+// virtual members, so that tests put recording doubles in their place and run it without a
+// window.
 #pragma once
 
-#include "afxwin/docview/CDocument.h"
+#include "afx/CMapStringToPtr.h"
+#include "afx/CSize.h"
+#include "afx/CString.h"
+#include "afx/CStringArray.h"
+#include "afx/CObList.h"
+#include "afx/CTypedPtrList.h"
+#include "afxwin/ole/COleServerDoc.h"
+#include "app/core/CVARDOVariant.h"
+#include "app/core/NYXAutoRelease.h"
+#include "app/document/CVARDODocumentLookup.h"
+#include "app/model/CVARDOTroviBox.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include "com/CComPtr.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
+#include "zukcommon/CXmlHandler.h"
+#include "zukcommon/DString.h"
 
-class CVARDOManagerView;
+#include <functional>
+#include <map>
+#include <vector>
 
-class CVARDOManagerDoc : public CDocument {
+class CDC;
+class CMainFrame;
+class CVARDOAppInfo;
+class CVARDOChannel;
+class CVARDODataTreeView;
+class CVARDODrawObject;
+class CVARDOManagerAppCore;
+class CVARDONetwork;
+class CVARDONetworkCollection;
+class CVARDONewElementPropertySheet;
+class CVARDONewWorkSpacePropPage;
+class CVARDOBuilding;
+class CVARDOProject;
+class CVARDOOpcServerTreeView;
+class CVARDOProjectTreeView;
+class CVARDOWorkSpace;
+
+class CVARDOManagerDoc : public COleServerDoc, public zuk::CXmlHandler {
     DECLARE_DYNCREATE(CVARDOManagerDoc)
 public:
+    using Device = NYXAutoRelease<CVARDOTroviBox>;
+    // Unit text (case counts) to the unit's one-byte code.
+    using UnitMap = std::map<CString, char>;
+
     CVARDOManagerDoc();
     ~CVARDOManagerDoc() override;
 
+    // ---- Core and lifecycle ----
+
+    // The one-time start: frame and trees, the root object, the unit tables, the OPC networks,
+    // the user name. Later calls after a success return TRUE at once.
+    virtual BOOL Initialize();
+    BOOL OnNewDocument() override;
+    // Only keeps the path; the program view opens it on its first update.
+    BOOL OnOpenDocument(LPCSTR lpszPathName) override;
+    void OnCloseDocument() override;
+    // Nothing embeds on this platform: both give null.
+    COleServerItem* OnGetEmbeddedItem() override;
+    CDocObjectServer* GetDocObjectServer(LPOLEDOCUMENTSITE pDocSite) override;
+
+    // New references; empty when there is none.
+    CComPtr<IVardo> getVardo();
+    CComPtr<IVardoConnection> GetConnection();
+    CComPtr<IWorkingTableSet> GetWorkingTableSet();
+    // The connection's access right from firmware 2309 on, else 2; 1 means restricted.
+    int GetRightOfAccess();
+    CVARDOWorkSpace* GetWorkSpace() const { return m_pWorkSpace; }
+    CVARDONetworkCollection* GetNetworkCollection() const { return m_pNetworkCollection; }
+    CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    BOOL ReadWorkingTableSet();
+    // The device program that a caller built or read; the document keeps it until replaced.
+    void SetWorkingTableSet(CComPtr<IWorkingTableSet> set) { m_pWorkingTableSet = set; }
+    // The connected device's feature letters, cached until the next connect or disconnect.
+    CString& GetConnectedDeviceFeatureText();
     // The first of the document's views that is a program view, looked up once and then kept;
-    // null while there is none.
-    virtual CVARDOManagerView* GetView();
+    // null while there is none. Inline, so that the dialog framework finds the view through the
+    // document without linking the document's code.
+    CVARDOManagerView* GetView() {
+        for (POSITION position = GetFirstViewPosition(); m_pView == nullptr && position != nullptr;) {
+            CView* view = GetNextView(position);
+            if (view != nullptr && view->IsKindOf(RUNTIME_CLASS(CVARDOManagerView)))
+                m_pView = static_cast<CVARDOManagerView*>(view);
+        }
+        return m_pView;
+    }
+    BOOL InitViewOrientation();
+    CSize GetSize();
+    CSize GetDocSize() { return GetSize(); }
+    // Closes the workspace in the document: title and workspace file name emptied, the
+    // workspace deleted.
+    BOOL RemoveWorkSpace();
+
+    // ---- Workspace file ----
+
+    BOOL SaveAll();
+    // The whole file to `path`, created readable by its owner only; a failed write leaves the
+    // file that was there.
+    BOOL SaveAllInFile(CString path);
+    // The application's workspace file into a new workspace; a file that does not read
+    // completely leaves none.
+    BOOL Open();
+    void SetAppInfo(CVARDOAppInfo* appInfo) { m_pAppInfo = appInfo; }
+    zuk::CXmlHandler* startElement(const StartElementEvent& event) override;
+    bool streamElement(std::ostream& stream, std::string tag, int depth) const override;
+
+    // ---- Workspace elements ----
+
+    void NewElementFromParent(CString parentId, CString parentType);
+    void NewDeviceViaTcpIpFromParent(CString parentId, CString parentType);
+    void NewDeviceViaRs485FromParent(CString parentId, CString parentType);
+    BOOL AddTroviBoxToSelectedBuilding(CString buildingId, Device device);
+    BOOL AddSubtroviBoxToSelectedRouter(CString routerId, Device device);
+    void EditSelectedElementProperty(CString id, CString type);
+    BOOL deleteWorkSpaceWithId(CString id);
+    BOOL deleteProjectWithId(CString id);
+    BOOL deleteBuildingWithId(CString id);
+    BOOL deleteProjectFromWorkSpace(CString id);
+    BOOL RemoveDeviceWithId(CString id);
+    void RemoveFromDeviceWithIdAllPrograms(CString id);
+    // A kind of device below a router, as the element operations create them.
+    struct SubDeviceKind;
+
+    // ---- OPC network collection ----
+
+    BOOL CheckOpcInstalation();
+    BOOL InitOpcNetworks();
+    BOOL UpdateNetworkCollectionFromWorkSpace();
+    // TRUE when the collection holds at least one channel.
+    BOOL IsNetworkCollectionEmptyFromChannel();
+    void EditSelectedNetworkProperty(CString id, CString type);
+    BOOL deleteNetworkWithId(CString networkId);
+    BOOL deleteSubNetworkWithId(CString subNetworkId);
+    BOOL deleteAllChannelFromNetworkWithId(CString networkId);
+    BOOL deleteAllChannelFromSubNetworkWithId(CString subNetworkId);
+    BOOL deleteChannelFromNetworkWithId(CString networkId, CString channelId);
+    BOOL deleteChannelFromSubNetworkWithId(CString subNetworkId, CString channelId);
+    BOOL RemoveAllNetwork();
+    BOOL UpdateOpcServerNetworkWithId(CString networkId, CMapStringToPtr& channels);
+    BOOL UpdateOpcServerSubNetworkWithId(CString subNetworkId, CMapStringToPtr& channels);
+    CVARDONetwork* getNetworkWithId(CString networkId);
+    BOOL AddChannelInSubNetworkWithId(CString subNetworkId, CVARDOChannel* channel);
+    BOOL AddChannelInNetworkWithId(CString networkId, CVARDOChannel* channel);
+    CVARDOChannel* getChannelFromNetworkWithId(CString networkId, CString channelId);
+    CVARDOChannel* getChannelFromSubNetworkWithId(CString subNetworkId, CString channelId);
+    // Export and import of the OPC server configuration file; a failed import leaves the
+    // collection and the tree as they were.
+    BOOL SaveNetworkCollectionToFile(CString path);
+    BOOL OpenNetworkCollectionFromFile(CString path);
+
+    // ---- Drawn objects of the program view ----
+
+    void Draw(CDC* pDC, CVARDOManagerView* view);
+    void InvalidateAllObjects(CVARDOManagerView* view);
+    CVARDODrawObject* ObjectAt(CPoint& point);
+    CVARDODrawObject* GetObjectWithId(CString id);
+    CVARDODrawObject* GetObjectWithTableId(CString tableId);
+    CVARDODrawObject* GetObjectWithXYZPosition(int& x, int& y, int& z);
+    // The entry boxes of the shown sheet; -1 when the list holds an empty entry.
+    int GetCountInputsInSelectedTable(CVARDOManagerView* view);
+    void Add(CVARDODrawObject* object);
+    void Remove(CVARDODrawObject* object);
+    void RemoveAll();
+
+    // ---- Unit tables ----
+
+    // The device and M-Bus unit tables of the root object into the unit map.
+    BOOL ReadAllVardoUnits();
+    // The character '0' for a text that the map does not hold.
+    char GetUnitCodeFromString(const CString& unit);
+    // Through the device unit table alone: empty, or 0, when the code or name is not in it.
+    CString GetVardoUnitText(char code);
+    char GetVardoUnitCode(const CString& name);
+    UnitMap* GetUnitMap() { return &m_mapUnits; }
+    // Every unit text of both tables, sorted.
+    std::vector<CString> GetAllUnits() const;
+
+    // The connection state that the element operations use; defined with the connection.
+    BOOL DisconnectFromDevice();
+    BOOL IsDeviceConnected();
+
+    // ---- Device connection and device operations ----
 
 protected:
+    DECLARE_MESSAGE_MAP()
+    DECLARE_DISPATCH_MAP()
+    DECLARE_INTERFACE_MAP()
+
+    // Counters of the default device names.
+    int m_nDeviceCounter = 0;
+    int m_nTcpIpDeviceCounter = 0;
+    int m_nRs485DeviceCounter = 0;
+    CSize m_sizeDoc;
+    CString m_strLastIpAddress;
+    CString m_strLastIpPort;
+    CString m_strLastPassword;
+    CString m_strPathToOpen;
+    // One code byte per device unit, and the names in the same order.
+    zuk::DString m_strUnitCodes;
+    CStringArray m_arrUnitNames;
+    CVARDOVariant m_variant;
+    CComPtr<IVardo> m_pVardo;
+    // Not owned.
+    CVARDOAppInfo* m_pAppInfo = nullptr;
+    BOOL m_bInitialized = FALSE;
+    CMainFrame* m_pMainFrame = nullptr;
+    UnitMap m_mapUnits;
+    CVARDOWorkSpace* m_pWorkSpace = nullptr;
+    // Null while the OPC server program is not installed.
+    CVARDONetworkCollection* m_pNetworkCollection = nullptr;
+    CVARDOManagerAppCore* m_pApp = nullptr;
+    CTypedPtrList<CObList, CVARDODrawObject*> m_objects{10};
     CVARDOManagerView* m_pView = nullptr;
+    CVARDOProjectTreeView* m_pProjectTreeView = nullptr;
+    CVARDODataTreeView* m_pDataTreeView = nullptr;
+    CVARDOOpcServerTreeView* m_pOpcServerTreeView = nullptr;
+    CComPtr<IVardoConnection> m_pConnection;
+    CComPtr<IWorkingTableSet> m_pWorkingTableSet;
+    CComPtr<INetworkVariables> m_pNetworkVariables;
+    CString m_strFeatureText;
+    bool m_bConnected = false;
+    // What the program's instructions look up through the document.
+    CVARDODocumentLookup m_lookup{*this};
+
+private:
+    // Steps of Initialize.
+    BOOL FindFrameAndTrees();
+    BOOL CreateRootObject();
+    void ReadDeviceUnitNames();
+    BOOL AskForUserName();
+    // The workspace that a failed read made goes; the one from before comes back.
+    void DiscardReadWorkSpace(CVARDOWorkSpace* before);
+
+    // Steps of the element operations.
+    void NewWorkSpaceFromSheet(const CVARDONewElementPropertySheet& sheet,
+                               const CVARDONewWorkSpacePropPage& workSpacePage);
+    void NewProjectFromSheet(const CVARDONewElementPropertySheet& sheet, const CString& parentId,
+                             const CString& parentType);
+    CVARDOProject* CreateProject(const CVARDONewElementPropertySheet& sheet, const CString& parentId,
+                                 const CString& parentType);
+    // A new building from the building dialog; null when it is cancelled.
+    CVARDOBuilding* AskForBuilding();
+    static void AddBuildingToProject(CVARDOProject& project, CVARDOBuilding* building);
+    void NewBuildingInProject(const CString& projectId);
+    void NewRouterInBuilding(const CString& parentId, const CString& parentType);
+    void NewSubDevice(const SubDeviceKind& kind, int& counter, const CString& parentId, const CString& parentType);
+    BOOL AskForDeviceName(int& counter, const char* format, CString& name);
+    void EditSubDeviceProperty(const CString& id);
+    void EditChannelProperty(const CString& id);
+    // The workspace is modified; with `rebuildTree` the project tree shows it again.
+    void WorkSpaceChanged(bool rebuildTree);
+    static CString MacAddressOf(const Device& device);
+
+    // Steps of the drawn-object operations: the first entry box that `match` takes, an empty
+    // entry ending the walk with a log line under the operation's name; the duplicate checks.
+    template <class Match> CVARDODrawObject* FirstEntryBox(const char* operation, Match&& match);
+    bool CanAddEntryBox(CVARDODrawObject& object);
+
+    // Steps of the OPC operations.
+    BOOL MirrorRouter(const Device& router);
+    // The collection's removal, under the operation's name; the workspace is modified after one.
+    BOOL RemoveFromCollection(const char* operation, const std::function<bool()>& removal);
+    template <class Element, class Find>
+    Element* FindForChannel(const char* operation, const CString& id, const char* invalidIdText, bool channelGiven,
+                            const char* invalidChannelText, Find&& find);
 };
