@@ -75,6 +75,7 @@ constexpr RasterOp kRasterOps[] = {
     {DSTINVERT, Operand::None, QPainter::RasterOp_NotDestination, true},
     {PATCOPY, Operand::Pattern, QPainter::CompositionMode_Source, false},
     {PATINVERT, Operand::Pattern, QPainter::RasterOp_SourceXorDestination, true},
+    {PATAND, Operand::Pattern, QPainter::RasterOp_SourceAndDestination, true},
     {BLACKNESS, Operand::None, QPainter::RasterOp_ClearDestination, true},
     {WHITENESS, Operand::None, QPainter::RasterOp_SetDestination, true},
 };

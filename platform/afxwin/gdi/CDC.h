@@ -12,6 +12,7 @@
 
 class CBitmap;
 class CRgn;
+struct TEXTMETRIC;
 class CWnd;
 class QImage;
 class QPainter;
@@ -108,6 +109,7 @@ public:
     BOOL TextOut(int x, int y, const CString& str);
     int DrawText(const CString& str, LPRECT lpRect, UINT nFormat);
     CSize GetTextExtent(const CString& str) const;
+    BOOL GetTextMetrics(TEXTMETRIC* lpMetrics) const; // afxwin/gdi/TextMetrics.h
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(POINT point) { return MoveTo(point.x, point.y); }
     CPoint GetCurrentPosition() const;
@@ -142,7 +144,7 @@ public:
     BOOL CreateDC(LPCSTR lpszDriverName, LPCSTR lpszDeviceName, LPCSTR lpszOutput, const void* lpInitData);
     BOOL DeleteDC();
     // Raster operations SRCCOPY, SRCPAINT, SRCAND, SRCINVERT, NOTSRCCOPY, DSTINVERT, PATCOPY,
-    // PATINVERT, BLACKNESS and WHITENESS; a printer takes only those that mix no pixels.
+    // PATINVERT, PATAND, BLACKNESS and WHITENESS; a printer takes only those that mix no pixels.
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
     BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
                     int nSrcHeight, DWORD dwRop);

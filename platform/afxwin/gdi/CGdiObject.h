@@ -18,6 +18,9 @@ public:
     HGDIOBJ Detach();
     BOOL DeleteObject();
     BOOL CreateStockObject(int index);
+    // A brush's pattern is laid on each device's own grid whenever it is used, so there is no
+    // origin to reset: TRUE for any object.
+    BOOL UnrealizeObject() { return m_hObject != nullptr; }
 
     // The object for a handle: its owner, else a temporary object kept with the handle.
     static CGdiObject* FromHandle(HGDIOBJ hObject);

@@ -48,6 +48,7 @@ struct BITMAP {
 #define DSTINVERT 0x00550009u
 #define PATCOPY 0x00F00021u
 #define PATINVERT 0x005A0049u
+#define PATAND 0x00A000C9u
 #define BLACKNESS 0x00000042u
 #define WHITENESS 0x00FF0062u
 
@@ -130,9 +131,11 @@ struct DOCINFO {
 };
 #define SP_ERROR (-1)
 
+#define FW_THIN 100
 #define FW_NORMAL 400
 #define FW_BOLD 700
 #define DEFAULT_CHARSET 1
+#define PROOF_QUALITY 2
 
 #define PS_SOLID 0
 #define PS_DASH 1

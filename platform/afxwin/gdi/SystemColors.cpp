@@ -93,6 +93,12 @@ int GetSystemMetrics(int index) {
         QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 800, 600);
         return index == SM_CXSCREEN ? area.width() : area.height();
     }
+    // The client area of a maximised window: the screen without its task bar, less a caption.
+    if (index == SM_CXFULLSCREEN || index == SM_CYFULLSCREEN) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+        return index == SM_CXFULLSCREEN ? area.width() : area.height() - GetSystemMetrics(SM_CYCAPTION);
+    }
     for (const Metric& metric : kMetrics)
         if (metric.index == index)
             return metric.value;

@@ -131,7 +131,9 @@ void MessageDispatch::Dispatch(const MSG& message) {
     if (FindWindowRecord(message.hwnd) == nullptr)
         return; // the window went before its message
     MSG translated = message;
+    // A queued message (a timer's too) carries the cursor where the last input left it.
     translated.time = InputState::Instance().MessageTime();
+    translated.pt = InputState::Instance().MessagePosition();
     CWinThread* thread = AfxGetThread();
     if (thread != nullptr && thread->PreTranslateMessage(&translated))
         return;

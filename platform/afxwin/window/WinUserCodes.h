@@ -151,6 +151,8 @@
 #define CS_OWNDC 0x0020u
 #define CS_PARENTDC 0x0080u
 #define CS_SAVEBITS 0x0800u
+#define CS_BYTEALIGNCLIENT 0x1000u
+#define CS_GLOBALCLASS 0x4000u
 
 // Dialog styles.
 #define DS_SETFONT 0x0040u
@@ -445,6 +447,8 @@
 #define SM_CXCURSOR 13
 #define SM_CYCURSOR 14
 #define SM_CYMENU 15
+#define SM_CXFULLSCREEN 16
+#define SM_CYFULLSCREEN 17
 #define SM_CXFRAME 32
 #define SM_CYFRAME 33
 #define SM_CXSMICON 49

@@ -143,9 +143,11 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
     windowClass->factory(record, parentWidget);
     QWidget* widget = record.widget;
     if (!(style & WS_CHILD)) {
-        widget->setWindowFlags(
-            ((style & WS_POPUP) && !(style & WS_CAPTION) ? Qt::Tool | Qt::FramelessWindowHint : Qt::Window) |
-            ((exStyle & WS_EX_TOPMOST) ? Qt::WindowStaysOnTopHint : Qt::WindowFlags()));
+        // A caption takes both of its bits: a pop-up with a border alone has none.
+        widget->setWindowFlags(((style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION
+                                    ? Qt::Tool | Qt::FramelessWindowHint
+                                    : Qt::Window) |
+                               ((exStyle & WS_EX_TOPMOST) ? Qt::WindowStaysOnTopHint : Qt::WindowFlags()));
         widget->setAttribute(Qt::WA_QuitOnClose, false);
     }
     const QSize size(width == kUseDefault ? 320 : std::max(width, 0),

@@ -1,0 +1,3 @@
+#include "app/ui/controls/CVARDOCalendarCtrlFontHotSpot.h"
+
+CVARDOCalendarCtrlFontHotSpot::~CVARDOCalendarCtrlFontHotSpot() = default;
