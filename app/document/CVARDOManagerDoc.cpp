@@ -68,8 +68,6 @@ CVARDOManagerDoc::~CVARDOManagerDoc() {
         delete m_objects.GetNext(position);
     m_objects.RemoveAll();
     m_mapUnits.clear();
-    if (CVARDOInstructionLookup::GetCurrent() == &m_lookup)
-        CVARDOInstructionLookup::SetCurrent(nullptr);
     CVARDOManagerAppCore* app = CVARDOManagerAppCore::GetApp();
     if (app != nullptr && app->GetDocument() == this)
         app->SetDocument(nullptr);

@@ -22,15 +22,38 @@
 #include "app/model/CVARDOTroviBox.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComPtr.h"
+#include "com/CComVariant.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
+#include "zukcommon/CDateTime.h"
 #include "zukcommon/CXmlHandler.h"
 #include "zukcommon/DString.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
 
 class CDC;
+class CVARDOADConverter;
+class CVARDOCLBusObisKz;
+class CVARDOCounter;
+class CVARDOEmailTargets;
+class CVARDOErrorState;
+class CVARDOGlobalTimer;
+class CVARDOGuestPassword;
+class CVARDOIO24CounterCollection;
+class CVARDOModem;
+class CVARDOPassword;
+class CVARDORelay;
+class CVARDORouter;
+class CVARDOTcpIp;
+class CVARDOTcpIpTargets;
+class CVARDOTelephoneTargets;
+class CVARDOTempSensor;
+class CVARDOTime;
+class CRSSFeedConfigCollection;
+class NYXConstantsConfigCollection;
 class CMainFrame;
 class CVARDOAppInfo;
 class CVARDOChannel;
@@ -190,7 +213,6 @@ public:
     BOOL DisconnectFromDevice();
     BOOL IsDeviceConnected();
 
-    // ---- Device connection and device operations ----
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -274,4 +296,169 @@ private:
     template <class Element, class Find>
     Element* FindForChannel(const char* operation, const CString& id, const char* invalidIdText, bool channelGiven,
                             const char* invalidChannelText, Find&& find);
+
+    // ---- Device connection and device operations ----
+public:
+    // What an operation checks before it calls the device library, in the order of its row.
+    enum class DeviceCheck { None, Root, Connection, View, Record, Live, Workspace };
+    // What an exception from the library does to the connection: nothing; always close it; close
+    // it when the connection still answers; close it when IsDeviceConnected says it is connected.
+    enum class AfterException { Keep, Drop, DropWhenAlive, DropWhenConnected };
+    struct CheckRule {
+        DeviceCheck check = DeviceCheck::None;
+        const char* text = nullptr;
+    };
+    // One row of the device operations' table.
+    struct DeviceOperation {
+        const char* name;
+        std::array<CheckRule, 4> checks;
+        const char* failure; // logged when the device refuses; null: the call logs its own texts
+        bool marksModified;  // a success marks the workspace modified
+        AfterException afterException;
+        const char* exceptionText = "unknown exception caught";
+    };
+    // The texts of the program's string table that the device operations show.
+    static constexpr UINT kTextTcpIpChanged = 110;
+    static constexpr UINT kTextGerman = 32998;
+    static constexpr UINT kTextEnglish = 32999;
+    static constexpr UINT kTextConnectionEnded = 33066;
+    static constexpr UINT kTextRestartQuestion = 33084;
+    static constexpr UINT kTextPressF1Flash = 33121;
+    static constexpr UINT kTextYes = 33196;
+    static constexpr UINT kTextNo = 33197;
+    static constexpr UINT kTextCounterFactorsRefused = 33200;
+    static constexpr UINT kTextObisListRefused = 33206;
+    static constexpr UINT kTextPressF1Ports = 33271;
+    static constexpr UINT kTextOk = 33302;
+    static constexpr UINT kTextQuit = 33561;
+    static constexpr UINT kTextReduceTimerNames = 33901;
+    static constexpr UINT kTextTransferGroupFailed = 34901;
+    static constexpr UINT kTextTransferNothingSent = 34902;
+
+    // How a connect kind logs: its name and refusal text; ISDN and modem check the view first.
+    struct ConnectKind {
+        const char* name;
+        const char* refusal;
+        bool viewFirst;
+    };
+
+    // The 18 choice flags of the whole transfer, in the order of the choice dialog.
+    using TransferChoice = std::array<int, 18>;
+
+    // Connection.
+    virtual BOOL TcpIpConnectToVardo(CString& ipAddress, CString& port, CString& password);
+    virtual BOOL ProxyConnectToVardo(CString& ipAddress, CString& port, CString& user, CString& password,
+                                     int& deviceId);
+    virtual BOOL SerialConnectToVardo(CString& ipAddress, CString& port, CString& password, CString& phoneNumber);
+    virtual BOOL IsdnConnectToVardo(CString& phoneNumber, CString& password);
+    // The port text is upper-cased in place.
+    virtual BOOL ModemConnectToVardo(CString& phoneNumber, CString& password, CString& comPort, CString& baud,
+                                     CString& modemInit);
+    virtual void ConnectionTimeOut();
+
+    // Communication settings.
+    BOOL SetPasswordForConnectedDevice(CVARDOPassword* password);
+    BOOL SetGuestPasswordForConnectedDevice(CVARDOGuestPassword* password);
+    BOOL SetSelectedTroviBoxTCPIPSettings(NYXAutoRelease<CVARDOTcpIp> settings, BOOL askForRestart);
+    BOOL SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAutoRelease<CVARDOTcpIp> settings);
+    BOOL SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* targets);
+    BOOL SetForAllDevicesWithMacEmailTargets(CString mac, CVARDOEmailTargets* targets);
+    BOOL SetTcpIpTargetsForConnectedDevice(CVARDOTcpIpTargets* targets);
+    BOOL SetForAllDevicesWithMacTcpIpTargets(CString mac, CVARDOTcpIpTargets* targets);
+    BOOL SetPhoneTargetsForConnectedDevice(CVARDOTelephoneTargets* targets);
+    BOOL SetForAllDevicesWithMacPhoneTargets(CString mac, CVARDOTelephoneTargets* targets);
+    BOOL SetForConnectedDeviceErrorState(CVARDOErrorState* state);
+    BOOL SetForConnectedDeviceTimeServers(CVARDOTime* time);
+    BOOL SetPCTimeForConnectedDevice(zuk::CDateTime& time);
+    BOOL SetSelectedTroviBoxModemSettings(CVARDOModem* modem);
+    BOOL SetSelectedTroviBoxGPRSSettings(CVARDOModem* modem);
+    BOOL SetSelectedTroviBoxBlackAndWhiteList(CVARDOModem* modem);
+    BOOL SetRouterSettingsForConnectedDevice(CVARDORouter* router);
+
+    // The encodings of the settings: a relay's error mask (relay 0 or 1), a byte of two nibbles,
+    // the display time zone's decimal digits as the nibbles of one byte, the e-mail language code,
+    // the analog input's settings code, and a number rounded to six decimal places.
+    static std::uint16_t ErrorStateMask(const CVARDOErrorState& state, int relay);
+    static std::uint8_t RouterNibbles(int low, int high);
+    static std::uint8_t DisplayTimeZoneByte(long displayTimeZone);
+    static short EmailLanguageCode(const CString& language);
+    static int ADSettingsCode(const CString& type, const CString& range);
+    static double RoundToSixPlaces(double value);
+    // A SAFEARRAY held in a VARIANT of its element type, freed with it; empty for none.
+    static CComVariant ArrayVariant(SAFEARRAY* array, VARTYPE element);
+
+    // Units and values.
+    BOOL GetSelectedTroviBoxTempSensorValue(int& channel, double& value);
+    BOOL GetFromConnectedDeviceADConverterValue(int& channel, double& value);
+    BOOL GetFromConnectedDeviceCounterValue(int& channel, double& value);
+    BOOL GetFromConnectedDeviceCounterValueAndUnit(int& channel, double& value, CString& unit);
+    BOOL GetStateValueForConnectedDevice(int& channel, int& state);
+    BOOL SetSelectedTroviBoxCounterValue(int& channel, double& value);
+
+    // Input and port settings.
+    BOOL SetADConverterSettingsForConnectedDevice(CVARDOADConverter* converter);
+    BOOL SetTempSensorSettingsForConnectedDevice(CVARDOTempSensor* sensor);
+    BOOL SetCounterSettingsForConnectedDevice(CVARDOCounter* counter, BOOL sendReadings, BOOL askForRestart);
+    BOOL SetCLBusObisKzSettingsForConnectedDevice(CVARDOCLBusObisKz* registers);
+    BOOL TroviboxPortsDefinition();
+    BOOL SetForConnectedDevicePortsInitialState(CVARDORelay* relay);
+
+    // Whole transfer and device tables.
+    BOOL SetAllSettingsForConnectedDevice(CString path, const TransferChoice& choice, BOOL askForRestart);
+    BOOL SaveConfigurationFromConnectedDevice(CString path);
+    BOOL SetConnectedDeviceConstantsSettings(NYXConstantsConfigCollection* constants, bool sending);
+    BOOL SetConnectedDeviceGlobalTimerSettings(CVARDOGlobalTimer* timer);
+    bool SetConnectedDeviceRssConifg(CRSSFeedConfigCollection* feeds);
+    BOOL SetTimeDriftForConnectedDevice(CVARDOTime* time);
+    BOOL InitializeConnectedTroviboxFlash();
+    // Group 18 of the whole transfer: the loaded feeds go to the device first and replace the
+    // connected device's feeds in the model only when the device took them.
+    bool SendRssFeedsToConnectedDevice(CVARDOTroviBox& source);
+
+    // VE24 module.
+    CComPtr<IIO24CounterDataCollection> ReadAllVE24Counters();
+    BOOL SetForConnectedDeviceVE24CounterSettings(CVARDOIO24CounterCollection* counters);
+    BOOL SetVE24CounterValue(int& counter, double& reading);
+    BOOL AllVE24CountersToZero();
+    BOOL SetVE24VoltageOrCurrentForChannelWithId(int& kind, int channel, float value, int& uncalibrated);
+    BOOL SetVE24RelayValueForChannelWithId(int channel, int value);
+
+    // Current values.
+    int GetFromConnectedDeviceCurrentValueForEntryWithId(int& id, double& value);
+    CString GetValueFormatFromType(CString type, double& value);
+    BOOL ReadRelayValueAt(int& index, int& state);
+    BOOL ReadNetworkValueAt(int& position, double& value);
+    CComPtr<INetworkVariables> ReadNetworkVariables();
+    BOOL HasDevicesInWorkSpace();
+
+private:
+    BOOL Connect(const ConnectKind& kind, const CString& target,
+                 const std::function<HRESULT(IVardoConnection** connection)>& call);
+    void StartConnectionTimers();
+    void ForgetLastIpConnection();
+    void ResetWindowsAfterDisconnect();
+    bool ConnectionAnswersAlive();
+
+    static void LogDeviceFailure(const char* operation, const char* text);
+    bool Passes(DeviceCheck check, const void* record);
+    // The connection for a call; raises when there is none, as the library's wrapper does.
+    IVardoConnection& LiveConnection();
+    // The call's VARIANT answer as a boolean; a failure code raises.
+    bool Answer(const std::function<HRESULT(VARIANT* result)>& call);
+    long ViewFirmware() const;
+    void AfterDeviceException(AfterException after);
+    BOOL RunDeviceOperation(const DeviceOperation& operation, const void* record, const std::function<bool()>& call);
+    int AskForRestart(const CString& okText, const CString& cancelText);
+
+    bool WriteIpSettings(const char* operation, IDeviceInfo& info, const CVARDOTcpIp& settings,
+                         bool throughConnection);
+    bool WriteIpSettingsToConnectedDevice(const char* operation, const CVARDOTcpIp& settings);
+    BOOL SetErrorMessageBehaviour(CVARDOErrorState* state);
+    bool ReadCounter(int channel, double& value, CString* unit);
+    zuk::DString UnitCodes(const std::function<CString(int)>& unit, int count);
+    void ReportTransferFailure(const char* failed, const std::vector<const char*>& sent);
+    int ConstantsCapacity();
+    bool SendConstants(const NYXConstantsConfigCollection& constants, int capacity);
+    bool ReadConstants(NYXConstantsConfigCollection& constants, int capacity);
+    CComPtr<IIO24Connection> VE24Connection(const char* operation);
 };

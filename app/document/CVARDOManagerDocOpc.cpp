@@ -461,12 +461,14 @@ BOOL CVARDOManagerDoc::OpenNetworkCollectionFromFile(CString path) {
             vardo::LogFailure(prefix + "Invalid network collection");
             return FALSE;
         }
+        // A file that does not read leaves the networks as they were: it is tried on a scratch collection first.
+        CVARDONetworkCollection trial;
+        const bool readable = trial.OpenFromOpcConfigFile(path);
         if (m_pOpcServerTreeView == nullptr || !m_pOpcServerTreeView->DeleteAllNetworksFromParent()) {
             vardo::LogFailure(prefix + "Failed to delete all OPC-Server network");
             return FALSE;
         }
-        // A file that does not read keeps the networks; the tree shows them again either way.
-        const bool read = m_pNetworkCollection->OpenFromOpcConfigFile(path);
+        const bool read = readable && m_pNetworkCollection->OpenFromOpcConfigFile(path);
         if (!m_pOpcServerTreeView->AddEntryNetworkCollection(m_pNetworkCollection)) {
             vardo::LogFailure(prefix + "Failed to add OPC-Server network collection in tree view");
             return FALSE;

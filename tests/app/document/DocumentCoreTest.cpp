@@ -104,6 +104,7 @@ TEST(DocumentCoreTest, TheAccessRightIsTwoWithoutAConnection) {
 TEST(DocumentCoreTest, RemovingTheWorkspaceEmptiesTitleAndFileNameWithOrWithoutOne) {
     for (bool withWorkspace : {false, true}) {
         TestProgram program;
+        program.Start();
         program.doc.SetTitle("old");
         program.app.SetWorkspaceFileName("/tmp/old.tbq");
         if (withWorkspace)

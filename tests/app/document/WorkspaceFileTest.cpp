@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -180,7 +181,9 @@ TEST_F(WorkspaceFileTest, AFailedSaveLeavesTheOldFileByteForByteAndTheWorkspaceM
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_TRUE(program.doc.GetWorkSpace()->IsModified());
 
-    // A folder that cannot be written.
+    // A folder that cannot be written (the super-user writes anywhere).
+    if (geteuid() == 0)
+        return;
     program.view.appInfo = nullptr;
     ASSERT_EQ(chmod(folder.Path().c_str(), 0500), 0);
     EXPECT_FALSE(program.doc.SaveAll());
