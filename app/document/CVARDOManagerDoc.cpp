@@ -1,29 +1,296 @@
 #include "app/document/CVARDOManagerDoc.h"
 
+#include "afxwin/window/CWnd.h"
+#include "afxwin/window/MessageBox.h"
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/Guard.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDODocumentProfile.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOInfo.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/programs/CVARDONetworkCollection.h"
+#include "app/ui/dialogs/CNYXUserDialog.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "com/CComBSTR.h"
+#include "com/ComApi.h"
+#include "com/Guid.h"
+#include "zukcommon/CStringUtility.h"
+#include "zukcommon/CVariantUtilities.h"
 
-IMPLEMENT_DYNCREATE(CVARDOManagerDoc, CDocument)
+IMPLEMENT_DYNCREATE(CVARDOManagerDoc, COleServerDoc)
+
+BEGIN_MESSAGE_MAP(CVARDOManagerDoc, COleServerDoc)
+END_MESSAGE_MAP()
+
+BEGIN_DISPATCH_MAP(CVARDOManagerDoc, COleServerDoc)
+END_DISPATCH_MAP()
+
+namespace {
+
+// The document's dispatch interface, as automation clients of the program ask for it.
+constexpr IID IID_IVARDOManager = com::MakeGuid("1960A340-0281-46F5-BE28-B3A882DA8344");
+
+constexpr UINT IDS_NO_USER_NAME = 33911;
+constexpr int kFirstFirmwareWithAccessRight = 2309;
+constexpr int kDocumentWidth = 2700;
+constexpr int kDocumentHeight = 2000;
+
+} // namespace
+
+BEGIN_INTERFACE_MAP(CVARDOManagerDoc, COleServerDoc)
+INTERFACE_PART(CVARDOManagerDoc, IID_IVARDOManager, Dispatch)
+END_INTERFACE_MAP()
 
 CVARDOManagerDoc::CVARDOManagerDoc() {
-    if (CVARDOManagerAppCore* app = CVARDOManagerAppCore::GetApp())
-        app->SetDocument(this);
+    EnableCompoundFile(TRUE);
+    EnableAutomation();
+    AfxOleLockApp();
+    m_pApp = CVARDOManagerAppCore::GetApp();
+    if (m_pApp != nullptr)
+        m_pApp->SetDocument(this);
 }
 
 CVARDOManagerDoc::~CVARDOManagerDoc() {
+    if (m_pWorkSpace != nullptr) {
+        m_pWorkSpace->RemoveAllProjects();
+        delete m_pWorkSpace;
+        m_pWorkSpace = nullptr;
+    }
+    if (m_pNetworkCollection != nullptr) {
+        m_pNetworkCollection->RemoveAllNetworks();
+        delete m_pNetworkCollection;
+        m_pNetworkCollection = nullptr;
+    }
+    for (POSITION position = m_objects.GetHeadPosition(); position != nullptr;)
+        delete m_objects.GetNext(position);
+    m_objects.RemoveAll();
+    m_mapUnits.clear();
     CVARDOManagerAppCore* app = CVARDOManagerAppCore::GetApp();
     if (app != nullptr && app->GetDocument() == this)
         app->SetDocument(nullptr);
+    AfxOleUnlockApp();
 }
 
-CVARDOManagerView* CVARDOManagerDoc::GetView() {
-    return vardo::Guarded("CVARDOManagerDoc::GetView", static_cast<CVARDOManagerView*>(nullptr), [&] {
-        for (POSITION position = GetFirstViewPosition(); m_pView == nullptr && position != nullptr;) {
-            CView* view = GetNextView(position);
-            if (view != nullptr && view->IsKindOf(RUNTIME_CLASS(CVARDOManagerView)))
-                m_pView = static_cast<CVARDOManagerView*>(view);
+BOOL CVARDOManagerDoc::Initialize() {
+    return vardo::Guarded("CVARDOManagerDoc::Initialize", FALSE, [&]() -> BOOL {
+        if (m_bInitialized)
+            return TRUE;
+        m_nDeviceCounter = 0;
+        m_nTcpIpDeviceCounter = 0;
+        m_nRs485DeviceCounter = 0;
+        m_pVardo.Release();
+        m_pConnection.Release();
+        m_pWorkingTableSet.Release();
+        m_pWorkSpace = nullptr;
+        m_pNetworkVariables.Release();
+        InitViewOrientation();
+        if (!FindFrameAndTrees() || !CreateRootObject())
+            return FALSE;
+        if (!ReadAllVardoUnits()) {
+            vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to read all unuts from vardo interface");
+            return FALSE;
         }
-        return m_pView;
+        ReadDeviceUnitNames();
+        CVARDOInstructionLookup::SetCurrent(&m_lookup);
+        if (!InitOpcNetworks()) {
+            vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to initialise opc networks");
+            return FALSE;
+        }
+        return AskForUserName();
+    });
+}
+
+BOOL CVARDOManagerDoc::FindFrameAndTrees() {
+    m_pMainFrame = m_pApp != nullptr ? m_pApp->GetMainFrame() : nullptr;
+    if (m_pMainFrame == nullptr) {
+        vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to get main frame");
+        return FALSE;
+    }
+    m_pProjectTreeView = m_pMainFrame->GetNetworkTreeView();
+    if (m_pProjectTreeView == nullptr) {
+        vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to get project tree view");
+        return FALSE;
+    }
+    m_pDataTreeView = m_pMainFrame->GetDataTreeView();
+    if (m_pDataTreeView == nullptr) {
+        vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to get data tree view");
+        return FALSE;
+    }
+    m_pOpcServerTreeView = m_pMainFrame->GetOpcServerTreeView();
+    if (m_pOpcServerTreeView == nullptr) {
+        vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to get opc server tree view");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CVARDOManagerDoc::CreateRootObject() {
+    const HRESULT result =
+        CoCreateInstance(CLSID_Vardo, nullptr, CLSCTX_SERVER, uuidof<IVardo>(), reinterpret_cast<void**>(&m_pVardo));
+    if (FAILED(result) || !m_pVardo) {
+        vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to create instance from IVardo interface");
+        return FALSE;
+    }
+    // Never given back: the root object lives until the process ends, whatever happens to the
+    // document's reference.
+    m_pVardo->AddRef();
+    return TRUE;
+}
+
+void CVARDOManagerDoc::ReadDeviceUnitNames() {
+    m_arrUnitNames.RemoveAll();
+    CComPtr<IVardo> vardo = getVardo();
+    VARIANT names;
+    VariantInit(&names);
+    SAFEARRAY* codes = nullptr;
+    HRESULT result = vardo->GetAllVardoUnits(&names, &codes);
+    if (FAILED(result))
+        throw std::runtime_error("GetAllVardoUnits failed");
+    CStringArray texts;
+    zuk::CStringUtility::CStringArrayFromVariant(texts, names);
+    VariantClear(&names);
+    m_strUnitCodes.leere();
+    if (codes != nullptr) {
+        zuk::CVariantUtilities::DStringFromSafeArray(m_strUnitCodes, codes);
+        SafeArrayDestroy(codes);
+    }
+    m_arrUnitNames.Append(texts);
+}
+
+BOOL CVARDOManagerDoc::AskForUserName() {
+    char windowsUser[128] = {};
+    DWORD size = sizeof windowsUser;
+    if (!GetUserNameA(windowsUser, &size))
+        windowsUser[0] = '\0';
+    CNYXUserDialog dialog;
+    dialog.m_strUserName = CVARDODocumentProfile::Read(m_pApp, "UserName", windowsUser);
+    if (dialog.DoModal() != IDOK) {
+        AfxMessageBox(vardo::LoadText(IDS_NO_USER_NAME), MB_OK);
+        PostQuitMessage(0);
+        return FALSE;
+    }
+    const CString& name = dialog.m_strUserName;
+    if (FAILED(m_pVardo->put_UserName(CComBSTR(name))))
+        throw std::runtime_error("put_UserName failed");
+    m_pMainFrame->SetTitle(m_pMainFrame->GetTitle() + "  -  <" + name + ">");
+    CVARDODocumentProfile::Write(m_pApp, "UserName", name);
+    m_bInitialized = TRUE;
+    return TRUE;
+}
+
+BOOL CVARDOManagerDoc::OnNewDocument() {
+    if (m_pApp == nullptr)
+        return TRUE;
+    m_pApp->SetDocument(this);
+    if (!Initialize()) {
+        vardo::LogFailure("CVARDOManagerDoc::OnNewDocument - Failed to initialise document");
+        return FALSE;
+    }
+    SetTitle("");
+    return TRUE;
+}
+
+BOOL CVARDOManagerDoc::OnOpenDocument(LPCSTR lpszPathName) {
+    m_strPathToOpen = lpszPathName != nullptr ? lpszPathName : "";
+    return TRUE;
+}
+
+void CVARDOManagerDoc::OnCloseDocument() {
+    SetModifiedFlag(FALSE);
+    COleServerDoc::OnCloseDocument();
+}
+
+COleServerItem* CVARDOManagerDoc::OnGetEmbeddedItem() {
+    return nullptr;
+}
+
+CDocObjectServer* CVARDOManagerDoc::GetDocObjectServer(LPOLEDOCUMENTSITE) {
+    return nullptr;
+}
+
+CComPtr<IVardo> CVARDOManagerDoc::getVardo() {
+    return vardo::Guarded("CVARDOManagerDoc::getVardo", CComPtr<IVardo>(), [&] { return m_pVardo; });
+}
+
+CComPtr<IVardoConnection> CVARDOManagerDoc::GetConnection() {
+    return m_pConnection;
+}
+
+CComPtr<IWorkingTableSet> CVARDOManagerDoc::GetWorkingTableSet() {
+    return m_pWorkingTableSet;
+}
+
+int CVARDOManagerDoc::GetRightOfAccess() {
+    return vardo::Guarded("CVARDOManagerDoc::GetRightOfAccess", 2, [&] {
+        if (!m_pConnection || m_pView == nullptr || m_pView->m_nFirmwareVersion < kFirstFirmwareWithAccessRight)
+            return 2;
+        EN_ACCESS_RIGHT right{};
+        if (FAILED(m_pConnection->get_RightOfAccess(&right)))
+            throw std::runtime_error("get_RightOfAccess failed");
+        return static_cast<int>(right);
+    });
+}
+
+BOOL CVARDOManagerDoc::ReadWorkingTableSet() {
+    return vardo::Guarded("CVARDOManagerDoc::ReadWorkingTableSet", FALSE, [&]() -> BOOL {
+        if (!m_pConnection) {
+            vardo::LogFailure("CVARDOManagerDoc::ReadWorkingTableSet - Invalid connection");
+            return FALSE;
+        }
+        CComPtr<IWorkingTableSet> set;
+        if (FAILED(m_pConnection->ReadWorkingTable(&set)))
+            throw std::runtime_error("ReadWorkingTable failed");
+        m_pWorkingTableSet = set;
+        if (!m_pWorkingTableSet) {
+            vardo::LogFailure("CVARDOManagerDoc::ReadWorkingTableSet - Failed to get working table set");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+CString& CVARDOManagerDoc::GetConnectedDeviceFeatureText() {
+    vardo::Guarded("CVARDOManagerDoc::GetConnectedDeviceFeatureText", [&] {
+        if (!m_strFeatureText.IsEmpty() || !m_pConnection)
+            return;
+        const Device device = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : Device();
+        const CVARDOConfigurationCollection* configuration =
+            device.get() != nullptr ? device->GetConfigurationCollection() : nullptr;
+        const CVARDOInfo* info = configuration != nullptr ? configuration->GetInfo() : nullptr;
+        if (info == nullptr)
+            return;
+        m_strFeatureText = info->GetInfoText3();
+        if (m_strFeatureText.IsEmpty())
+            m_strFeatureText = info->GetInfoText4();
+    });
+    return m_strFeatureText;
+}
+
+BOOL CVARDOManagerDoc::InitViewOrientation() {
+    m_sizeDoc = CSize(kDocumentWidth, kDocumentHeight);
+    return TRUE;
+}
+
+CSize CVARDOManagerDoc::GetSize() {
+    InitViewOrientation();
+    return m_sizeDoc;
+}
+
+BOOL CVARDOManagerDoc::RemoveWorkSpace() {
+    return vardo::Guarded("CVARDOManagerDoc::RemoveWorkSpace", FALSE, [&] {
+        SetTitle("");
+        if (m_pApp != nullptr)
+            m_pApp->SetWorkspaceFileName("");
+        if (m_pWorkSpace != nullptr) {
+            m_pWorkSpace->RemoveAllProjects();
+            delete m_pWorkSpace;
+            m_pWorkSpace = nullptr;
+        }
+        if (m_pProjectTreeView != nullptr && m_pProjectTreeView->GetItemCount() > 0)
+            m_pProjectTreeView->CloseWorkspace();
+        return TRUE;
     });
 }

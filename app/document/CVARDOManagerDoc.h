@@ -1,21 +1,464 @@
-// The workspace document of the program. It registers itself with the running application
-// object, so that every window reaches it, and finds the program view among its views.
+// The one document of the program: it owns the open workspace, the OPC network collection and
+// the drawn objects of the program view, keeps the device library's root object for the whole
+// run and the connection to the current device from connect to disconnect, and is the root
+// handler of the workspace file. Views, trees, dialogs and pages reach the model, the root
+// object and the connection through it.
+//
+// It reaches the frame, the trees, the program view and the dialogs it opens only through their
+// virtual members, so that tests put recording doubles in their place and run it without a
+// window.
 #pragma once
 
-#include "afxwin/docview/CDocument.h"
+#include "afx/CMapStringToPtr.h"
+#include "afx/CSize.h"
+#include "afx/CString.h"
+#include "afx/CStringArray.h"
+#include "afx/CObList.h"
+#include "afx/CTypedPtrList.h"
+#include "afxwin/ole/COleServerDoc.h"
+#include "app/core/CVARDOVariant.h"
+#include "app/core/NYXAutoRelease.h"
+#include "app/document/CVARDODocumentLookup.h"
+#include "app/model/CVARDOTroviBox.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include "com/CComPtr.h"
+#include "com/CComVariant.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
+#include "zukcommon/CDateTime.h"
+#include "zukcommon/CXmlHandler.h"
+#include "zukcommon/DString.h"
 
-class CVARDOManagerView;
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
 
-class CVARDOManagerDoc : public CDocument {
+class CDC;
+class CVARDOADConverter;
+class CVARDOCLBusObisKz;
+class CVARDOCounter;
+class CVARDOEmailTargets;
+class CVARDOErrorState;
+class CVARDOGlobalTimer;
+class CVARDOGuestPassword;
+class CVARDOIO24CounterCollection;
+class CVARDOModem;
+class CVARDOPassword;
+class CVARDORelay;
+class CVARDORouter;
+class CVARDOTcpIp;
+class CVARDOTcpIpTargets;
+class CVARDOTelephoneTargets;
+class CVARDOTempSensor;
+class CVARDOTime;
+class CRSSFeedConfigCollection;
+class NYXConstantsConfigCollection;
+class CMainFrame;
+class CVARDOAppInfo;
+class CVARDOChannel;
+class CVARDODataTreeView;
+class CVARDODrawObject;
+class CVARDOManagerAppCore;
+class CVARDONetwork;
+class CVARDONetworkCollection;
+class CVARDONewElementPropertySheet;
+class CVARDONewWorkSpacePropPage;
+class CVARDOBuilding;
+class CVARDOProject;
+class CVARDOOpcServerTreeView;
+class CVARDOProjectTreeView;
+class CVARDOWorkSpace;
+
+class CVARDOManagerDoc : public COleServerDoc, public zuk::CXmlHandler {
     DECLARE_DYNCREATE(CVARDOManagerDoc)
 public:
+    using Device = NYXAutoRelease<CVARDOTroviBox>;
+    // Unit text (case counts) to the unit's one-byte code.
+    using UnitMap = std::map<CString, char>;
+
     CVARDOManagerDoc();
     ~CVARDOManagerDoc() override;
 
+    // ---- Core and lifecycle ----
+
+    // The one-time start: frame and trees, the root object, the unit tables, the OPC networks,
+    // the user name. Later calls after a success return TRUE at once.
+    virtual BOOL Initialize();
+    BOOL OnNewDocument() override;
+    // Only keeps the path; the program view opens it on its first update.
+    BOOL OnOpenDocument(LPCSTR lpszPathName) override;
+    void OnCloseDocument() override;
+    // Nothing embeds on this platform: both give null.
+    COleServerItem* OnGetEmbeddedItem() override;
+    CDocObjectServer* GetDocObjectServer(LPOLEDOCUMENTSITE pDocSite) override;
+
+    // New references; empty when there is none.
+    CComPtr<IVardo> getVardo();
+    CComPtr<IVardoConnection> GetConnection();
+    CComPtr<IWorkingTableSet> GetWorkingTableSet();
+    // The connection's access right from firmware 2309 on, else 2; 1 means restricted.
+    int GetRightOfAccess();
+    CVARDOWorkSpace* GetWorkSpace() const { return m_pWorkSpace; }
+    CVARDONetworkCollection* GetNetworkCollection() const { return m_pNetworkCollection; }
+    CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    BOOL ReadWorkingTableSet();
+    // The device program that a caller built or read; the document keeps it until replaced.
+    void SetWorkingTableSet(CComPtr<IWorkingTableSet> set) { m_pWorkingTableSet = set; }
+    // The connected device's feature letters, cached until the next connect or disconnect.
+    CString& GetConnectedDeviceFeatureText();
     // The first of the document's views that is a program view, looked up once and then kept;
-    // null while there is none.
-    virtual CVARDOManagerView* GetView();
+    // null while there is none. Inline, so that the dialog framework finds the view through the
+    // document without linking the document's code.
+    CVARDOManagerView* GetView() {
+        for (POSITION position = GetFirstViewPosition(); m_pView == nullptr && position != nullptr;) {
+            CView* view = GetNextView(position);
+            if (view != nullptr && view->IsKindOf(RUNTIME_CLASS(CVARDOManagerView)))
+                m_pView = static_cast<CVARDOManagerView*>(view);
+        }
+        return m_pView;
+    }
+    BOOL InitViewOrientation();
+    CSize GetSize();
+    CSize GetDocSize() { return GetSize(); }
+    // Closes the workspace in the document: title and workspace file name emptied, the
+    // workspace deleted.
+    BOOL RemoveWorkSpace();
+
+    // ---- Workspace file ----
+
+    BOOL SaveAll();
+    // The whole file to `path`, created readable by its owner only; a failed write leaves the
+    // file that was there.
+    BOOL SaveAllInFile(CString path);
+    // The application's workspace file into a new workspace; a file that does not read
+    // completely leaves none.
+    BOOL Open();
+    void SetAppInfo(CVARDOAppInfo* appInfo) { m_pAppInfo = appInfo; }
+    zuk::CXmlHandler* startElement(const StartElementEvent& event) override;
+    bool streamElement(std::ostream& stream, std::string tag, int depth) const override;
+
+    // ---- Workspace elements ----
+
+    void NewElementFromParent(CString parentId, CString parentType);
+    void NewDeviceViaTcpIpFromParent(CString parentId, CString parentType);
+    void NewDeviceViaRs485FromParent(CString parentId, CString parentType);
+    BOOL AddTroviBoxToSelectedBuilding(CString buildingId, Device device);
+    BOOL AddSubtroviBoxToSelectedRouter(CString routerId, Device device);
+    void EditSelectedElementProperty(CString id, CString type);
+    BOOL deleteWorkSpaceWithId(CString id);
+    BOOL deleteProjectWithId(CString id);
+    BOOL deleteBuildingWithId(CString id);
+    BOOL deleteProjectFromWorkSpace(CString id);
+    BOOL RemoveDeviceWithId(CString id);
+    void RemoveFromDeviceWithIdAllPrograms(CString id);
+    // A kind of device below a router, as the element operations create them.
+    struct SubDeviceKind;
+
+    // ---- OPC network collection ----
+
+    BOOL CheckOpcInstalation();
+    BOOL InitOpcNetworks();
+    BOOL UpdateNetworkCollectionFromWorkSpace();
+    // TRUE when the collection holds at least one channel.
+    BOOL IsNetworkCollectionEmptyFromChannel();
+    void EditSelectedNetworkProperty(CString id, CString type);
+    BOOL deleteNetworkWithId(CString networkId);
+    BOOL deleteSubNetworkWithId(CString subNetworkId);
+    BOOL deleteAllChannelFromNetworkWithId(CString networkId);
+    BOOL deleteAllChannelFromSubNetworkWithId(CString subNetworkId);
+    BOOL deleteChannelFromNetworkWithId(CString networkId, CString channelId);
+    BOOL deleteChannelFromSubNetworkWithId(CString subNetworkId, CString channelId);
+    BOOL RemoveAllNetwork();
+    BOOL UpdateOpcServerNetworkWithId(CString networkId, CMapStringToPtr& channels);
+    BOOL UpdateOpcServerSubNetworkWithId(CString subNetworkId, CMapStringToPtr& channels);
+    CVARDONetwork* getNetworkWithId(CString networkId);
+    BOOL AddChannelInSubNetworkWithId(CString subNetworkId, CVARDOChannel* channel);
+    BOOL AddChannelInNetworkWithId(CString networkId, CVARDOChannel* channel);
+    CVARDOChannel* getChannelFromNetworkWithId(CString networkId, CString channelId);
+    CVARDOChannel* getChannelFromSubNetworkWithId(CString subNetworkId, CString channelId);
+    // Export and import of the OPC server configuration file; a failed import leaves the
+    // collection and the tree as they were.
+    BOOL SaveNetworkCollectionToFile(CString path);
+    BOOL OpenNetworkCollectionFromFile(CString path);
+
+    // ---- Drawn objects of the program view ----
+
+    void Draw(CDC* pDC, CVARDOManagerView* view);
+    void InvalidateAllObjects(CVARDOManagerView* view);
+    CVARDODrawObject* ObjectAt(CPoint& point);
+    CVARDODrawObject* GetObjectWithId(CString id);
+    CVARDODrawObject* GetObjectWithTableId(CString tableId);
+    CVARDODrawObject* GetObjectWithXYZPosition(int& x, int& y, int& z);
+    // The entry boxes of the shown sheet; -1 when the list holds an empty entry.
+    int GetCountInputsInSelectedTable(CVARDOManagerView* view);
+    void Add(CVARDODrawObject* object);
+    void Remove(CVARDODrawObject* object);
+    void RemoveAll();
+
+    // ---- Unit tables ----
+
+    // The device and M-Bus unit tables of the root object into the unit map.
+    BOOL ReadAllVardoUnits();
+    // The character '0' for a text that the map does not hold.
+    char GetUnitCodeFromString(const CString& unit);
+    // Through the device unit table alone: empty, or 0, when the code or name is not in it.
+    CString GetVardoUnitText(char code);
+    char GetVardoUnitCode(const CString& name);
+    UnitMap* GetUnitMap() { return &m_mapUnits; }
+    // Every unit text of both tables, sorted.
+    std::vector<CString> GetAllUnits() const;
+
+    // The connection state that the element operations use; defined with the connection.
+    BOOL DisconnectFromDevice();
+    BOOL IsDeviceConnected();
+
 
 protected:
+    DECLARE_MESSAGE_MAP()
+    DECLARE_DISPATCH_MAP()
+    DECLARE_INTERFACE_MAP()
+
+    // Counters of the default device names.
+    int m_nDeviceCounter = 0;
+    int m_nTcpIpDeviceCounter = 0;
+    int m_nRs485DeviceCounter = 0;
+    CSize m_sizeDoc;
+    CString m_strLastIpAddress;
+    CString m_strLastIpPort;
+    CString m_strLastPassword;
+    CString m_strPathToOpen;
+    // One code byte per device unit, and the names in the same order.
+    zuk::DString m_strUnitCodes;
+    CStringArray m_arrUnitNames;
+    CVARDOVariant m_variant;
+    CComPtr<IVardo> m_pVardo;
+    // Not owned.
+    CVARDOAppInfo* m_pAppInfo = nullptr;
+    BOOL m_bInitialized = FALSE;
+    CMainFrame* m_pMainFrame = nullptr;
+    UnitMap m_mapUnits;
+    CVARDOWorkSpace* m_pWorkSpace = nullptr;
+    // Null while the OPC server program is not installed.
+    CVARDONetworkCollection* m_pNetworkCollection = nullptr;
+    CVARDOManagerAppCore* m_pApp = nullptr;
+    CTypedPtrList<CObList, CVARDODrawObject*> m_objects{10};
     CVARDOManagerView* m_pView = nullptr;
+    CVARDOProjectTreeView* m_pProjectTreeView = nullptr;
+    CVARDODataTreeView* m_pDataTreeView = nullptr;
+    CVARDOOpcServerTreeView* m_pOpcServerTreeView = nullptr;
+    CComPtr<IVardoConnection> m_pConnection;
+    CComPtr<IWorkingTableSet> m_pWorkingTableSet;
+    CComPtr<INetworkVariables> m_pNetworkVariables;
+    CString m_strFeatureText;
+    bool m_bConnected = false;
+    // What the program's instructions look up through the document.
+    CVARDODocumentLookup m_lookup{*this};
+
+private:
+    // Steps of Initialize.
+    BOOL FindFrameAndTrees();
+    BOOL CreateRootObject();
+    void ReadDeviceUnitNames();
+    BOOL AskForUserName();
+    // The workspace that a failed read made goes; the one from before comes back.
+    void DiscardReadWorkSpace(CVARDOWorkSpace* before);
+
+    // Steps of the element operations.
+    void NewWorkSpaceFromSheet(const CVARDONewElementPropertySheet& sheet,
+                               const CVARDONewWorkSpacePropPage& workSpacePage);
+    void NewProjectFromSheet(const CVARDONewElementPropertySheet& sheet, const CString& parentId,
+                             const CString& parentType);
+    CVARDOProject* CreateProject(const CVARDONewElementPropertySheet& sheet, const CString& parentId,
+                                 const CString& parentType);
+    // A new building from the building dialog; null when it is cancelled.
+    CVARDOBuilding* AskForBuilding();
+    static void AddBuildingToProject(CVARDOProject& project, CVARDOBuilding* building);
+    void NewBuildingInProject(const CString& projectId);
+    void NewRouterInBuilding(const CString& parentId, const CString& parentType);
+    void NewSubDevice(const SubDeviceKind& kind, int& counter, const CString& parentId, const CString& parentType);
+    BOOL AskForDeviceName(int& counter, const char* format, CString& name);
+    void EditSubDeviceProperty(const CString& id);
+    void EditChannelProperty(const CString& id);
+    // The workspace is modified; with `rebuildTree` the project tree shows it again.
+    void WorkSpaceChanged(bool rebuildTree);
+    static CString MacAddressOf(const Device& device);
+
+    // Steps of the drawn-object operations: the first entry box that `match` takes, an empty
+    // entry ending the walk with a log line under the operation's name; the duplicate checks.
+    template <class Match> CVARDODrawObject* FirstEntryBox(const char* operation, Match&& match);
+    bool CanAddEntryBox(CVARDODrawObject& object);
+
+    // Steps of the OPC operations.
+    BOOL MirrorRouter(const Device& router);
+    // The collection's removal, under the operation's name; the workspace is modified after one.
+    BOOL RemoveFromCollection(const char* operation, const std::function<bool()>& removal);
+    template <class Element, class Find>
+    Element* FindForChannel(const char* operation, const CString& id, const char* invalidIdText, bool channelGiven,
+                            const char* invalidChannelText, Find&& find);
+
+    // ---- Device connection and device operations ----
+public:
+    // What an operation checks before it calls the device library, in the order of its row.
+    enum class DeviceCheck { None, Root, Connection, View, Record, Live, Workspace };
+    // What an exception from the library does to the connection: nothing; always close it; close
+    // it when the connection still answers; close it when IsDeviceConnected says it is connected.
+    enum class AfterException { Keep, Drop, DropWhenAlive, DropWhenConnected };
+    struct CheckRule {
+        DeviceCheck check = DeviceCheck::None;
+        const char* text = nullptr;
+    };
+    // One row of the device operations' table.
+    struct DeviceOperation {
+        const char* name;
+        std::array<CheckRule, 4> checks;
+        const char* failure; // logged when the device refuses; null: the call logs its own texts
+        bool marksModified;  // a success marks the workspace modified
+        AfterException afterException;
+        const char* exceptionText = "unknown exception caught";
+    };
+    // The texts of the program's string table that the device operations show.
+    static constexpr UINT kTextTcpIpChanged = 110;
+    static constexpr UINT kTextGerman = 32998;
+    static constexpr UINT kTextEnglish = 32999;
+    static constexpr UINT kTextConnectionEnded = 33066;
+    static constexpr UINT kTextRestartQuestion = 33084;
+    static constexpr UINT kTextPressF1Flash = 33121;
+    static constexpr UINT kTextYes = 33196;
+    static constexpr UINT kTextNo = 33197;
+    static constexpr UINT kTextCounterFactorsRefused = 33200;
+    static constexpr UINT kTextObisListRefused = 33206;
+    static constexpr UINT kTextPressF1Ports = 33271;
+    static constexpr UINT kTextOk = 33302;
+    static constexpr UINT kTextQuit = 33561;
+    static constexpr UINT kTextReduceTimerNames = 33901;
+    static constexpr UINT kTextTransferGroupFailed = 34901;
+    static constexpr UINT kTextTransferNothingSent = 34902;
+
+    // How a connect kind logs: its name and refusal text; ISDN and modem check the view first.
+    struct ConnectKind {
+        const char* name;
+        const char* refusal;
+        bool viewFirst;
+    };
+
+    // The 18 choice flags of the whole transfer, in the order of the choice dialog.
+    using TransferChoice = std::array<int, 18>;
+
+    // Connection.
+    virtual BOOL TcpIpConnectToVardo(CString& ipAddress, CString& port, CString& password);
+    virtual BOOL ProxyConnectToVardo(CString& ipAddress, CString& port, CString& user, CString& password,
+                                     int& deviceId);
+    virtual BOOL SerialConnectToVardo(CString& ipAddress, CString& port, CString& password, CString& phoneNumber);
+    virtual BOOL IsdnConnectToVardo(CString& phoneNumber, CString& password);
+    // The port text is upper-cased in place.
+    virtual BOOL ModemConnectToVardo(CString& phoneNumber, CString& password, CString& comPort, CString& baud,
+                                     CString& modemInit);
+    virtual void ConnectionTimeOut();
+
+    // Communication settings.
+    BOOL SetPasswordForConnectedDevice(CVARDOPassword* password);
+    BOOL SetGuestPasswordForConnectedDevice(CVARDOGuestPassword* password);
+    BOOL SetSelectedTroviBoxTCPIPSettings(NYXAutoRelease<CVARDOTcpIp> settings, BOOL askForRestart);
+    BOOL SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAutoRelease<CVARDOTcpIp> settings);
+    BOOL SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* targets);
+    BOOL SetForAllDevicesWithMacEmailTargets(CString mac, CVARDOEmailTargets* targets);
+    BOOL SetTcpIpTargetsForConnectedDevice(CVARDOTcpIpTargets* targets);
+    BOOL SetForAllDevicesWithMacTcpIpTargets(CString mac, CVARDOTcpIpTargets* targets);
+    BOOL SetPhoneTargetsForConnectedDevice(CVARDOTelephoneTargets* targets);
+    BOOL SetForAllDevicesWithMacPhoneTargets(CString mac, CVARDOTelephoneTargets* targets);
+    BOOL SetForConnectedDeviceErrorState(CVARDOErrorState* state);
+    BOOL SetForConnectedDeviceTimeServers(CVARDOTime* time);
+    BOOL SetPCTimeForConnectedDevice(zuk::CDateTime& time);
+    BOOL SetSelectedTroviBoxModemSettings(CVARDOModem* modem);
+    BOOL SetSelectedTroviBoxGPRSSettings(CVARDOModem* modem);
+    BOOL SetSelectedTroviBoxBlackAndWhiteList(CVARDOModem* modem);
+    BOOL SetRouterSettingsForConnectedDevice(CVARDORouter* router);
+
+    // The encodings of the settings: a relay's error mask (relay 0 or 1), a byte of two nibbles,
+    // the display time zone's decimal digits as the nibbles of one byte, the e-mail language code,
+    // the analog input's settings code, and a number rounded to six decimal places.
+    static std::uint16_t ErrorStateMask(const CVARDOErrorState& state, int relay);
+    static std::uint8_t RouterNibbles(int low, int high);
+    static std::uint8_t DisplayTimeZoneByte(long displayTimeZone);
+    static short EmailLanguageCode(const CString& language);
+    static int ADSettingsCode(const CString& type, const CString& range);
+    static double RoundToSixPlaces(double value);
+    // A SAFEARRAY held in a VARIANT of its element type, freed with it; empty for none.
+    static CComVariant ArrayVariant(SAFEARRAY* array, VARTYPE element);
+
+    // Units and values.
+    BOOL GetSelectedTroviBoxTempSensorValue(int& channel, double& value);
+    BOOL GetFromConnectedDeviceADConverterValue(int& channel, double& value);
+    BOOL GetFromConnectedDeviceCounterValue(int& channel, double& value);
+    BOOL GetFromConnectedDeviceCounterValueAndUnit(int& channel, double& value, CString& unit);
+    BOOL GetStateValueForConnectedDevice(int& channel, int& state);
+    BOOL SetSelectedTroviBoxCounterValue(int& channel, double& value);
+
+    // Input and port settings.
+    BOOL SetADConverterSettingsForConnectedDevice(CVARDOADConverter* converter);
+    BOOL SetTempSensorSettingsForConnectedDevice(CVARDOTempSensor* sensor);
+    BOOL SetCounterSettingsForConnectedDevice(CVARDOCounter* counter, BOOL sendReadings, BOOL askForRestart);
+    BOOL SetCLBusObisKzSettingsForConnectedDevice(CVARDOCLBusObisKz* registers);
+    BOOL TroviboxPortsDefinition();
+    BOOL SetForConnectedDevicePortsInitialState(CVARDORelay* relay);
+
+    // Whole transfer and device tables.
+    BOOL SetAllSettingsForConnectedDevice(CString path, const TransferChoice& choice, BOOL askForRestart);
+    BOOL SaveConfigurationFromConnectedDevice(CString path);
+    BOOL SetConnectedDeviceConstantsSettings(NYXConstantsConfigCollection* constants, bool sending);
+    BOOL SetConnectedDeviceGlobalTimerSettings(CVARDOGlobalTimer* timer);
+    bool SetConnectedDeviceRssConifg(CRSSFeedConfigCollection* feeds);
+    BOOL SetTimeDriftForConnectedDevice(CVARDOTime* time);
+    BOOL InitializeConnectedTroviboxFlash();
+    // Group 18 of the whole transfer: the loaded feeds go to the device first and replace the
+    // connected device's feeds in the model only when the device took them.
+    bool SendRssFeedsToConnectedDevice(CVARDOTroviBox& source);
+
+    // VE24 module.
+    CComPtr<IIO24CounterDataCollection> ReadAllVE24Counters();
+    BOOL SetForConnectedDeviceVE24CounterSettings(CVARDOIO24CounterCollection* counters);
+    BOOL SetVE24CounterValue(int& counter, double& reading);
+    BOOL AllVE24CountersToZero();
+    BOOL SetVE24VoltageOrCurrentForChannelWithId(int& kind, int channel, float value, int& uncalibrated);
+    BOOL SetVE24RelayValueForChannelWithId(int channel, int value);
+
+    // Current values.
+    int GetFromConnectedDeviceCurrentValueForEntryWithId(int& id, double& value);
+    CString GetValueFormatFromType(CString type, double& value);
+    BOOL ReadRelayValueAt(int& index, int& state);
+    BOOL ReadNetworkValueAt(int& position, double& value);
+    CComPtr<INetworkVariables> ReadNetworkVariables();
+    BOOL HasDevicesInWorkSpace();
+
+private:
+    BOOL Connect(const ConnectKind& kind, const CString& target,
+                 const std::function<HRESULT(IVardoConnection** connection)>& call);
+    void StartConnectionTimers();
+    void ForgetLastIpConnection();
+    void ResetWindowsAfterDisconnect();
+    bool ConnectionAnswersAlive();
+
+    static void LogDeviceFailure(const char* operation, const char* text);
+    bool Passes(DeviceCheck check, const void* record);
+    // The connection for a call; raises when there is none, as the library's wrapper does.
+    IVardoConnection& LiveConnection();
+    // The call's VARIANT answer as a boolean; a failure code raises.
+    bool Answer(const std::function<HRESULT(VARIANT* result)>& call);
+    long ViewFirmware() const;
+    void AfterDeviceException(AfterException after);
+    BOOL RunDeviceOperation(const DeviceOperation& operation, const void* record, const std::function<bool()>& call);
+    int AskForRestart(const CString& okText, const CString& cancelText);
+
+    bool WriteIpSettings(const char* operation, IDeviceInfo& info, const CVARDOTcpIp& settings,
+                         bool throughConnection);
+    bool WriteIpSettingsToConnectedDevice(const char* operation, const CVARDOTcpIp& settings);
+    BOOL SetErrorMessageBehaviour(CVARDOErrorState* state);
+    bool ReadCounter(int channel, double& value, CString* unit);
+    zuk::DString UnitCodes(const std::function<CString(int)>& unit, int count);
+    void ReportTransferFailure(const char* failed, const std::vector<const char*>& sent);
+    int ConstantsCapacity();
+    bool SendConstants(const NYXConstantsConfigCollection& constants, int capacity);
+    bool ReadConstants(NYXConstantsConfigCollection& constants, int capacity);
+    CComPtr<IIO24Connection> VE24Connection(const char* operation);
 };

@@ -36,6 +36,11 @@ public:
     NYXAutoRelease<CVARDOTroviBox> GetDeviceWithNetworkId(const CString& networkId) const;
     // Every device of that MAC address, at every depth below.
     bool RemoveDeviceWithMac(const CString& mac);
+    // `visit` with every entry in key order (an entry's holder may be empty).
+    template <class Visit> void ForEachDevice(Visit&& visit) const {
+        for (const auto& entry : m_devices)
+            visit(entry.second);
+    }
 
 private:
     struct TextOrder {

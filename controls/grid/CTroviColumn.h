@@ -47,7 +47,15 @@ public:
     void ResetSettings();
 
     long GetPosition() const { return m_nPosition; }
+    // The view renumbers its columns when one is inserted or removed before this one.
+    void SetPosition(long position) { m_nPosition = position; }
+    const VARIANT& MinValue() const { return m_vMinValue; }
+    const VARIANT& MaxValue() const { return m_vMaxValue; }
+    long GetDecimalPlaces() const { return m_nDecimalPlaces; }
+    long GetMinListWidth() const { return m_nMinListWidth; }
     long GetDataType() const { return m_nDataType; }
+    bool IsBoolColumn() const { return m_nDataType == DataType_Bool; }
+    bool IsRequiredColumn() const { return (m_nColumnType & ColumnType_Required) != 0; }
     long GetColumnType() const { return m_nColumnType; }
     const CString& GetHeaderText() const { return m_strHeaderText; }
     const CString& GetUnit() const { return m_strUnit; }

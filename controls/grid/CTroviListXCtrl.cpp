@@ -8,11 +8,12 @@
 #include "afxwin/docview/DocViewCodes.h"
 #include "controls/grid/CActiveXDocTemplate.h"
 #include "controls/grid/CTroviColumn.h"
-#include "controls/grid/CTroviListStandInDoc.h"
-#include "controls/grid/CTroviListStandInView.h"
 #include "controls/grid/ITroviListView.h"
 #include "controls/grid/LanguageModule.h"
 #include "controls/grid/Resource.h"
+#include "controls/grid/view/CTroviListDoc.h"
+#include "controls/grid/view/CTroviListFrame.h"
+#include "controls/grid/view/CTroviListView.h"
 #include "zukcommon/Log.h"
 
 IMPLEMENT_DYNAMIC(CTroviListXCtrl, CActiveXDocControl)
@@ -40,10 +41,8 @@ constexpr CLSID kPropertyPages[] = {CLSID_TroviListXPropPage, CLSID_TroviListXPr
 } // namespace
 
 CTroviListXCtrl::CTroviListXCtrl() : CActiveXDocControl(IID__DTroviListXEvents) {
-    // The list's own document, frame and view come with the report engine; until then the
-    // control hosts a plain document and view in the layer's frame.
-    SetHostedTemplate(new CActiveXDocTemplate(RUNTIME_CLASS(CTroviListStandInDoc), RUNTIME_CLASS(CFrameWnd),
-                                              RUNTIME_CLASS(CTroviListStandInView)));
+    SetHostedTemplate(new CActiveXDocTemplate(RUNTIME_CLASS(CTroviListDoc), RUNTIME_CLASS(CTroviListFrame),
+                                              RUNTIME_CLASS(CTroviListView)));
 }
 
 CTroviListXCtrl::~CTroviListXCtrl() = default;

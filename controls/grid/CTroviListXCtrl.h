@@ -63,6 +63,9 @@ public:
     void Refresh();
     long GetColumnCount() const;
     long GetRowCount() const;
+    // The ButtonBar property; a read-only list clears it without running its change handler.
+    BOOL GetButtonBarFlag() const { return m_bButtonBar; }
+    void ClearButtonBarFlag() { m_bButtonBar = FALSE; }
 
 protected:
     std::span<const com::DispatchEntry> GetDispatchTable() const override;

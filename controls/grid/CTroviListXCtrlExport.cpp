@@ -81,7 +81,8 @@ std::vector<CTroviColumn*> CTroviListXCtrl::VisibleColumns() const {
     ITroviListView* view = GetListView();
     for (int position = 0, count = view->GetColumnCount(); position < count; ++position) {
         CTroviColumn* column = view->GetColumn(position);
-        if (column != nullptr && view->GetSubItemWidth(position) != 0)
+        // Shown and wider than 0: a column made hidden keeps its width in the engine.
+        if (column != nullptr && view->GetSubItemWidth(position) != 0 && view->GetColumnOfSubItem(position) >= 0)
             columns.push_back(column);
     }
     return columns;

@@ -45,6 +45,9 @@ DWORD GetCurrentDirectory(DWORD size, LPSTR buffer);
 // The login name of the process's user. `size` is in and out: the buffer size, then the length
 // written including the terminator (or the size needed, with ERROR_INSUFFICIENT_BUFFER).
 BOOL GetUserName(LPSTR buffer, LPDWORD size);
+inline BOOL GetUserNameA(LPSTR buffer, LPDWORD size) {
+    return GetUserName(buffer, size);
+}
 
 namespace win {
 

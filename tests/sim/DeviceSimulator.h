@@ -4,6 +4,7 @@
 // ends the next one is accepted.
 #pragma once
 
+#include "DeviceValues.h"
 #include "SimFrame.h"
 
 #include <atomic>
@@ -20,6 +21,9 @@ namespace sim {
 struct DeviceState {
     std::map<std::uint16_t, Bytes> records;     // stored settings, keyed by their write command code
     std::map<std::uint16_t, Bytes> memoryAreas; // raw memory, keyed by area number (MemoryArea.h)
+    InputChannels inputs;
+    std::map<std::uint16_t, EntryValue> entryValues; // current values by program entry ID
+    VE24ModuleState ve24;
 };
 
 struct SimReply {

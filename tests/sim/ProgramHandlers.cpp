@@ -1,5 +1,7 @@
 #include "ProgramHandlers.h"
 
+#include "LittleEndian.h"
+
 #include <algorithm>
 
 namespace sim {
@@ -11,6 +13,7 @@ constexpr std::uint16_t kSaveToFlash = 17;
 constexpr std::uint16_t kWriteWhole = 18;
 constexpr std::uint16_t kReadWhole = 19;
 constexpr std::uint16_t kSizeAndVersion = 525;
+constexpr std::uint16_t kEntryValue = 247;
 constexpr std::uint16_t kWritePart = 1018;
 constexpr std::uint16_t kReadPart = 1019;
 constexpr std::uint16_t kNetworkVariables = 40;
@@ -82,9 +85,25 @@ struct RecordAnswer {
 };
 constexpr RecordAnswer kRecordAnswers[] = {
     {514, kProgramNamesRecord},
-    {247, kProgramValueRecord},
     {245, kCalculatorRecord},
 };
+
+std::optional<SimReply> EntryValueRead(const SimFrame& request, DeviceState& state) {
+    const std::optional<long> id = DecimalText(request.payload);
+    const auto found = id ? state.entryValues.find(static_cast<std::uint16_t>(*id)) : state.entryValues.end();
+    if (found == state.entryValues.end())
+        return SimReply{kNoEntryValue, {}};
+    Bytes reply;
+    const EntryValue& entry = found->second;
+    if (entry.counterForm) {
+        const double whole = static_cast<double>(static_cast<std::uint32_t>(entry.value));
+        PutLe<std::uint32_t>(reply, static_cast<std::uint32_t>(whole));
+        PutLe<float>(reply, static_cast<float>(entry.value - whole));
+    } else {
+        PutLe<float>(reply, static_cast<float>(entry.value));
+    }
+    return SimReply{1, reply};
+}
 
 } // namespace
 
@@ -120,6 +139,7 @@ void InstallProgramHandlers(DeviceSimulator& device) {
         });
     }
     device.SetHandler(kSizeAndVersion, &SizeAndVersion);
+    device.SetHandler(kEntryValue, &EntryValueRead);
     device.SetHandler(kSaveToFlash, &SaveToFlash);
     device.SetHandler(kReloadFromFlash, &ReloadFromFlash);
     for (const std::uint16_t code : kStores)

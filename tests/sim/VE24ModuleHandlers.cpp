@@ -1,6 +1,9 @@
 #include "VE24ModuleHandlers.h"
 
+#include "LittleEndian.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace sim {
 
@@ -8,6 +11,16 @@ namespace {
 constexpr std::uint16_t kPackage = 10013;
 constexpr std::uint16_t kFinish = 10014;
 constexpr std::uint16_t kKeepCounters = 10026;
+constexpr std::uint16_t kReadCounters = 10020;
+constexpr std::uint16_t kSetCounter = 10021;
+constexpr std::uint16_t kCountersToZero = 10022;
+constexpr std::uint16_t kSetFactors = 10023;
+constexpr std::uint16_t kSetRelay = 10030;
+constexpr std::uint16_t kSetOutput = 10040;
+constexpr std::uint16_t kRefused = 0;
+constexpr std::uint8_t kSwitchedOn = 0x80;
+constexpr std::uint8_t kCurrentOutput = 0x80;
+constexpr std::uint8_t kUncalibrated = 0x40;
 
 std::uint32_t Le32(const Bytes& bytes, std::size_t offset) {
     std::uint32_t value = 0;
@@ -15,7 +28,88 @@ std::uint32_t Le32(const Bytes& bytes, std::size_t offset) {
         value |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
     return value;
 }
+using IOHandler = std::optional<SimReply> (*)(const Bytes& request, VE24ModuleState& module);
+
+// Three mask bytes, then whole part and fraction of each active counter in counter order.
+std::optional<SimReply> ReadCounters(const Bytes& request, VE24ModuleState& module) {
+    const std::optional<std::uint32_t> mask = GetLe<std::uint32_t>(request, 0);
+    if (!mask || request.size() != 4)
+        return SimReply{kRefused, {}};
+    Bytes reply;
+    for (int i = 0; i < 3; ++i)
+        reply.push_back(static_cast<std::uint8_t>(*mask >> (8 * i)));
+    for (std::size_t counter = 0; counter < kVE24Counters; ++counter) {
+        if ((*mask >> counter & 1) == 0)
+            continue;
+        const double reading = module.counters[counter].reading;
+        const double whole = std::trunc(reading);
+        PutLe<std::uint32_t>(reply, static_cast<std::uint32_t>(whole));
+        PutLe<float>(reply, static_cast<float>(reading - whole));
+    }
+    return SimReply{1, reply};
+}
+
+std::optional<SimReply> SetCounter(const Bytes& request, VE24ModuleState& module) {
+    const auto number = GetLe<std::int16_t>(request, 0);
+    const auto whole = GetLe<std::uint32_t>(request, 2);
+    const auto fraction = GetLe<float>(request, 6);
+    if (request.size() != 10 || !number || !fraction || *number < 0 ||
+        static_cast<std::size_t>(*number) >= kVE24Counters)
+        return SimReply{kRefused, {}};
+    module.counters[static_cast<std::size_t>(*number)].reading = static_cast<double>(*whole) + *fraction;
+    return SimReply{1, {}};
+}
+
+std::optional<SimReply> CountersToZero(const Bytes&, VE24ModuleState& module) {
+    for (VE24Counter& counter : module.counters)
+        counter.reading = 0;
+    return SimReply{1, {}};
+}
+
+std::optional<SimReply> SetFactors(const Bytes& request, VE24ModuleState& module) {
+    if (request.size() != kVE24Counters * 5)
+        return SimReply{kRefused, {}};
+    for (std::size_t i = 0; i < kVE24Counters; ++i) {
+        module.counters[i].factor = *GetLe<float>(request, 4 * i);
+        module.counters[i].unit = request[4 * kVE24Counters + i];
+    }
+    return SimReply{1, {}};
+}
+
+std::optional<SimReply> SetRelay(const Bytes& request, VE24ModuleState& module) {
+    const std::size_t relay = request.empty() ? kVE24Relays : (request[0] & ~kSwitchedOn);
+    if (request.size() != 1 || relay >= kVE24Relays)
+        return SimReply{kRefused, {}};
+    module.relays[relay] = (request[0] & kSwitchedOn) != 0;
+    return SimReply{1, {}};
+}
+
+std::optional<SimReply> SetOutput(const Bytes& request, VE24ModuleState& module) {
+    const std::optional<float> value = GetLe<float>(request, 1);
+    const std::size_t output = request.empty() ? kVE24Outputs : (request[0] & ~(kCurrentOutput | kUncalibrated));
+    if (request.size() != 5 || !value || output >= kVE24Outputs)
+        return SimReply{kRefused, {}};
+    module.outputs[output] = {(request[0] & kCurrentOutput) != 0, (request[0] & kUncalibrated) != 0, *value};
+    return SimReply{1, {}};
+}
+
+struct IOCommand {
+    std::uint16_t code;
+    IOHandler handler;
+};
+constexpr IOCommand kIOCommands[] = {
+    {kReadCounters, &ReadCounters}, {kSetCounter, &SetCounter}, {kCountersToZero, &CountersToZero},
+    {kSetFactors, &SetFactors},     {kSetRelay, &SetRelay},     {kSetOutput, &SetOutput},
+};
+
 } // namespace
+
+void InstallVE24IOHandlers(DeviceSimulator& device) {
+    for (const IOCommand& command : kIOCommands)
+        device.SetHandler(command.code, [handler = command.handler](const SimFrame& request, DeviceState& state) {
+            return handler(request.payload, state.ve24);
+        });
+}
 
 std::uint16_t Crc16Xmodem(const Bytes& bytes, std::size_t count) {
     std::uint16_t crc = 0;

@@ -23,4 +23,9 @@ std::uint16_t Crc16Xmodem(const Bytes& bytes, std::size_t count);
 
 void InstallVE24ModuleHandlers(DeviceSimulator& device, std::shared_ptr<VE24Module> module);
 
+// The module's counters and outputs over DeviceState::ve24: reading the active counters (10020),
+// setting one reading (10021), zeroing all (10022), setting factors and units (10023), switching
+// a relay (10030) and driving an analog output (10040). A malformed request is refused (code 0).
+void InstallVE24IOHandlers(DeviceSimulator& device);
+
 } // namespace sim

@@ -1,5 +1,7 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOInfo.h"
 #include "win/Resource.h"
 
 IMPLEMENT_DYNCREATE(CVARDOManagerView, CView)
@@ -15,6 +17,114 @@ void CVARDOManagerView::LoadStringFromDLL(CString& text, HINSTANCE* module, UINT
     char buffer[1024] = {};
     if (::LoadString(*module, *id, buffer, sizeof buffer) > 0)
         text = buffer;
+}
+
+CVARDOManagerView::Device CVARDOManagerView::GetConnectedTroviBox() {
+    return m_connectedDevice;
+}
+
+void CVARDOManagerView::SetConnectedTroviBox(Device device) {
+    m_connectedDevice = device;
+}
+
+BOOL CVARDOManagerView::IsDeviceConnected() {
+    return m_connectedDevice.get() != nullptr ? TRUE : FALSE;
+}
+
+bool CVARDOManagerView::HasDeviceFeature(const CString& letters) {
+    if (!m_connectedDevice)
+        return false;
+    const CVARDOConfigurationCollection* configuration = m_connectedDevice->GetConfigurationCollection();
+    const CVARDOInfo* info = configuration != nullptr ? configuration->GetInfo() : nullptr;
+    return info != nullptr && info->GetInfoText4().Find(letters) >= 0;
+}
+
+void CVARDOManagerView::ResetConnectedDeviceValues() {
+    m_nFirmwareVersion = 0;
+    m_nHardwareVersion = 0;
+    m_nBootVersion = 0;
+}
+
+void CVARDOManagerView::StartKeepAliveTimer(UINT period) {
+    m_nEchoFailures = 0;
+    m_bKeepAliveTimer = true;
+    m_nKeepAlivePeriod = period;
+    StartCheckDisconnectionTimer(period);
+}
+
+void CVARDOManagerView::StopKeepAliveTimer() {
+    m_bKeepAliveTimer = false;
+    StopCheckDisconnectionTimer();
+}
+
+void CVARDOManagerView::StartCheckDisconnectionTimer(UINT period) {
+    m_bCheckDisconnectionTimer = true;
+    m_nCheckDisconnectionPeriod = period;
+}
+
+void CVARDOManagerView::StopCheckDisconnectionTimer() {
+    m_bCheckDisconnectionTimer = false;
+}
+
+void CVARDOManagerView::StartCurrentValueTimer() {
+    m_bCurrentValueTimer = true;
+}
+
+void CVARDOManagerView::StopCurrentValueTimer() {
+    m_bCurrentValueTimer = false;
+}
+
+void CVARDOManagerView::StopCurrentNetworkValueTimer() {
+    m_bCurrentNetworkValueTimer = false;
+}
+
+void CVARDOManagerView::StopCurrentGlobalVariableValueTimer() {
+    m_bCurrentGlobalVariableValueTimer = false;
+}
+
+BOOL CVARDOManagerView::ReadConfigurationFromConnectedDevice() {
+    return FALSE;
+}
+
+bool CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
+    return false;
+}
+
+void CVARDOManagerView::AddDevice(const CString&) {}
+
+void CVARDOManagerView::CheckTroviBoxId(const CString&, int* pAccepted) {
+    if (pAccepted != nullptr)
+        *pAccepted = 0;
+}
+
+void CVARDOManagerView::EmptySheet() {}
+
+int CVARDOManagerView::GetActiveFolderTabItem() {
+    return -1;
+}
+
+CString CVARDOManagerView::GetActiveFolderTabItemPosition() {
+    return CString();
+}
+
+BOOL CVARDOManagerView::IsSelected(CVARDODrawObject*) {
+    return FALSE;
+}
+
+int CVARDOManagerView::IsSelectedCell(CVARDODrawObject*) {
+    return 0;
+}
+
+void CVARDOManagerView::Remove(CVARDODrawObject*) {}
+
+void CVARDOManagerView::ViewEntryToolBar() {}
+
+CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
+    return nullptr;
+}
+
+CVARDOWorkTableCollection* CVARDOManagerView::GetWorkTableCollection() {
+    return nullptr;
 }
 
 void CVARDOManagerView::OnDraw(CDC*) {}

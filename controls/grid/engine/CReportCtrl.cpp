@@ -6,7 +6,7 @@
 #include "afxwin/gdi/CClientDC.h"
 #include "controls/grid/engine/CReportSubItemListCtrl.h"
 #include "controls/grid/engine/ReportResource.h"
-#include "controls/grid/view/GridWindowClass.h"
+#include "controls/grid/widgets/GridWindowClass.h"
 
 #include <algorithm>
 #include <cstring>
@@ -76,6 +76,11 @@ CReportCtrl::~CReportCtrl() {
         DestroyWindow();
 }
 
+void CReportCtrl::SetOwnerView(CReportCtrlOwnerView* pView) {
+    m_pOwnerView = pView;
+    m_wndHeader.SetMenuHost(pView);
+}
+
 BOOL CReportCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     if (!CWnd::Create(kClassName, nullptr, dwStyle, rect, pParentWnd, nID))
         return FALSE;
@@ -122,6 +127,9 @@ BOOL CReportCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
 }
 
 void CReportCtrl::SetRedraw(BOOL bRedraw) {
+    // A host that adds row by row switches drawing off with every row.
+    if (!bRedraw && !m_bRedraw)
+        return;
     CWnd::SetRedraw(bRedraw);
     m_bRedraw = bRedraw;
     if (bRedraw) {
@@ -239,12 +247,12 @@ BOOL CReportCtrl::GetItem(LPRCITEM lpItem) {
 BOOL CReportCtrl::SetItem(const RCITEM* lpItem) {
     if ((m_dwStyle & RCS_VIRTUAL) || lpItem == nullptr)
         return FALSE;
-    HideTip();
-    char text[kTextBuffer]{};
-    RCITEM current = TextRecord(lpItem->iItem, lpItem->iSubItem, text, kTextBuffer, RCIF_TEXT | RCIF_STATE);
-    if (!GetItem(&current))
+    if (lpItem->iItem < -1 || lpItem->iItem >= GetItemCount() || lpItem->iSubItem >= GetSubItemCount())
         return FALSE;
-    structITEM item = GetItemStruct(lpItem->iItem, lpItem->iSubItem);
+    HideTip();
+    // Changed in place: a copy of the whole item for one cell costs every cell's text.
+    structITEM& item = GetItemStruct(lpItem->iItem, lpItem->iSubItem);
+    const UINT engineState = item.nState & (RCIS_FOCUSED | RCIS_SELECTED);
     structCELL cell = ReadCell(item, lpItem->iSubItem);
     const UINT mask = lpItem->nMask;
     if (mask & RCIF_TEXT) {
@@ -264,14 +272,12 @@ BOOL CReportCtrl::SetItem(const RCITEM* lpItem) {
     if (mask & RCIF_PREVIEW)
         item.nPreview = lpItem->nPreview;
     if (mask & RCIF_STATE)
-        item.nState =
-            (lpItem->nState & ~(RCIS_FOCUSED | RCIS_SELECTED)) | (current.nState & (RCIS_FOCUSED | RCIS_SELECTED));
+        item.nState = (lpItem->nState & ~(RCIS_FOCUSED | RCIS_SELECTED)) | engineState;
     if (mask & RCIF_LPARAM)
         item.lParam = lpItem->lParam;
     const size_t index = static_cast<size_t>(std::max(lpItem->iSubItem, 0));
     if (index < item.cells.size())
-        item.cells[index] = cell;
-    SetItemStruct(lpItem->iItem, item);
+        item.cells[index] = std::move(cell);
     if (m_bRedraw && m_hWnd != nullptr) {
         UpdateScrollBars();
         RedrawItem(lpItem->iItem);
@@ -370,14 +376,16 @@ int CReportCtrl::InsertItem(const RCITEM* lpItem) {
     }
     try {
         const int index = std::clamp(lpItem->iItem, 0, GetItemCount());
+        const bool appended = index == GetItemCount();
         structITEM item;
         item.cells.resize(m_arraySubItems.size());
         m_arrayItems.insert(m_arrayItems.begin() + index, std::move(item));
         const int row = std::min(index, static_cast<int>(m_arrayRows.size()));
         // Only the rows after the new one shift; rows added at the end move nothing.
-        for (int& entry : m_arrayRows)
-            if (entry >= index)
-                ++entry;
+        if (!appended)
+            for (int& entry : m_arrayRows)
+                if (entry >= index)
+                    ++entry;
         m_arrayRows.insert(m_arrayRows.begin() + row, index);
         m_bRowsDirty = TRUE;
         ++m_iRowCount;
@@ -597,15 +605,6 @@ CReportCtrl::structITEM& CReportCtrl::GetItemStruct(int iItem, int iSubItem, UIN
         RequestItem(item, iItem, iSubItem, nMask);
     }
     return item;
-}
-
-void CReportCtrl::SetItemStruct(int iItem, const structITEM& item) {
-    if (m_dwStyle & RCS_VIRTUAL)
-        return;
-    if (iItem == -1)
-        m_itemTemplate = item;
-    else
-        m_arrayItems[static_cast<size_t>(iItem)] = item;
 }
 
 void CReportCtrl::RequestItem(structITEM& item, int iItem, int iSubItem, UINT nMask) {

@@ -13,7 +13,8 @@
 #include "controls/grid/engine/CReportTipCtrl.h"
 #include "afxwin/window/MoreMessageCodes.h"
 #include "controls/grid/engine/ReportCtrlDefs.h"
-#include "controls/grid/view/CFlatHeaderCtrl.h"
+#include "controls/grid/widgets/CFlatHeaderCtrl.h"
+#include "controls/grid/widgets/CFlatHeaderMenuHost.h"
 
 #include <array>
 #include <list>
@@ -63,7 +64,8 @@ public:
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     void SetRedraw(BOOL bRedraw = TRUE);
-    void SetOwnerView(CReportCtrlOwnerView* pView) { m_pOwnerView = pView; }
+    // The view that compares items and hosts the header's menu.
+    void SetOwnerView(CReportCtrlOwnerView* pView);
     CReportCtrlOwnerView* GetOwnerView() const { return m_pOwnerView; }
     BOOL SetAttribute(int nAttribute, LPARAM lParam);
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
@@ -99,6 +101,7 @@ public:
     int InsertColor(int iIndex, COLORREF crColor);
     BOOL SetColor(int iIndex, COLORREF crColor);
     COLORREF GetColor(int iIndex) const;
+    int GetColorCount() const { return static_cast<int>(m_arrColors.size()); }
     BOOL DeleteColor(int iIndex);
     void DeleteAllColors();
     BOOL SetImageList(CImageList* pImageList);
@@ -217,7 +220,6 @@ protected:
     virtual BOOL CacheAdd(int iItem);
     virtual void CacheRemove(int iItem);
     virtual structITEM& GetItemStruct(int iItem, int iSubItem, UINT nMask = 0);
-    virtual void SetItemStruct(int iItem, const structITEM& item);
     virtual void RequestItem(structITEM& item, int iItem, int iSubItem, UINT nMask);
     virtual void DrawRow(CDC* pDC, CRect rcRow, CRect rcClip, int iRow, RCITEM& item, BOOL bOdd);
     virtual int DrawImage(CDC* pDC, CRect rect, const RCITEM& item);
@@ -355,8 +357,9 @@ private:
     static char s_chSeparator;
 };
 
-// What the engine asks of the view that owns it: the comparison of two items by a column's data.
-class CReportCtrlOwnerView {
+// What the engine asks of the view that owns it: the comparison of two items by a column's data,
+// and the columns of the header's menu.
+class CReportCtrlOwnerView : public CFlatHeaderMenuHost {
 public:
     virtual ~CReportCtrlOwnerView() = default;
     virtual int CompareItems(int iSubItem, int iItem1, int iItem2) = 0;

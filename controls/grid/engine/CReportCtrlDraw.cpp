@@ -5,7 +5,7 @@
 #include "afxwin/gdi/CPen.h"
 #include "afxwin/gdi/CRgn.h"
 #include "controls/grid/engine/CReportCtrl.h"
-#include "controls/grid/view/CMemDC.h"
+#include "controls/grid/widgets/CMemDC.h"
 
 #include <algorithm>
 

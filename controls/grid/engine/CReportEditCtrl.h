@@ -3,7 +3,7 @@
 #pragma once
 
 #include "afxwin/controls/CButton.h"
-#include "controls/grid/view/CTroviEdit.h"
+#include "controls/grid/widgets/CTroviEdit.h"
 
 class CReportEditCtrl : public CTroviEdit {
 public:

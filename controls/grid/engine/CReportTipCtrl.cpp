@@ -5,7 +5,7 @@
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/PointerApi.h"
 #include "controls/grid/engine/CReportCtrl.h"
-#include "controls/grid/view/GridWindowClass.h"
+#include "controls/grid/widgets/GridWindowClass.h"
 
 namespace {
 
@@ -54,14 +54,17 @@ BOOL CReportTipCtrl::ShowTip(const RECT& rect, LPCSTR lpszText, CFont* pFont) {
         return FALSE; // the text fits its cell
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, screen.left, screen.top, width + 2 * margin, screen.Height(),
                    SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    m_bShown = TRUE;
     Invalidate();
     SetCapture();
     return TRUE;
 }
 
 void CReportTipCtrl::HideTip() {
-    if (m_hWnd == nullptr)
+    // The engine hides the tip on every cell change: a tip never shown costs nothing.
+    if (m_hWnd == nullptr || !m_bShown)
         return;
+    m_bShown = FALSE;
     if (GetCapture() == this)
         ReleaseCapture();
     ShowWindow(SW_HIDE);

@@ -39,4 +39,5 @@ private:
     UINT m_nDblClickTime = 500;
     CString m_strText;
     CFont* m_pFont = nullptr;
+    BOOL m_bShown = FALSE;
 };

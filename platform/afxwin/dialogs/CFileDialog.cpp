@@ -8,6 +8,7 @@
 #include "afxwin/window/ModalPoint.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowTable.h"
+#include "win/FullPathName.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -179,21 +180,33 @@ LRESULT CFileDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Qt's dialog takes the place of the template's classic controls; what lies inside that place
-// (their frame and labels) goes with them.
+// (their frame and labels) goes with them. Qt brings its own buttons: beside the classic fields
+// the template's OK and Cancel widen the place, but a row of them below the fields does not
+// stretch it down over what the template sets beside that row.
 void CFileDialog::EmbedFileDialog() {
-    CRect place;
-    std::vector<CWnd*> classic;
+    CRect fields;
+    CRect buttons;
+    bool classic = false;
     for (HWND child : afxwin::WindowTable::Instance().Children(m_hWnd)) {
         CWnd* control = CWnd::FromHandle(child);
-        if (!IsClassic(control->GetDlgCtrlID()))
+        const int id = control->GetDlgCtrlID();
+        if (!IsClassic(id))
             continue;
         CRect rect;
         control->GetWindowRect(&rect);
         ScreenToClient(&rect);
-        place.UnionRect(&place, &rect);
-        classic.push_back(control);
+        CRect& area = id == IDOK || id == IDCANCEL ? buttons : fields;
+        area.UnionRect(&area, &rect);
+        classic = true;
     }
-    if (classic.empty())
+    CRect place = fields;
+    if (buttons.IsRectEmpty() || fields.IsRectEmpty() || buttons.top < fields.bottom) {
+        place.UnionRect(&fields, &buttons);
+    } else {
+        place.left = std::min(fields.left, buttons.left);
+        place.right = std::max(fields.right, buttons.right);
+    }
+    if (!classic)
         GetClientRect(&place);
     for (HWND child : afxwin::WindowTable::Instance().Children(m_hWnd)) {
         CWnd* control = CWnd::FromHandle(child);
@@ -222,6 +235,7 @@ void CFileDialog::EmbedFileDialog() {
     }
     if (m_pOFN->lpstrInitialDir != nullptr && *m_pOFN->lpstrInitialDir != '\0')
         m_widget->setDirectory(afxwin::ToQString(m_pOFN->lpstrInitialDir));
+    ::SetCurrentDirectory(afxwin::FromQString(QDir::cleanPath(m_widget->directory().absolutePath())).c_str());
     if (m_pOFN->lpstrFile != nullptr && *m_pOFN->lpstrFile != '\0')
         m_widget->selectFile(afxwin::ToQString(m_pOFN->lpstrFile));
     QObject::connect(m_widget, &QFileDialog::currentChanged, m_widget, [this](const QString& path) {
@@ -243,6 +257,8 @@ void CFileDialog::OnSelectionChanged(const CString& name) {
 }
 
 void CFileDialog::OnFolderEntered(const CString& folder) {
+    // A name the user types is taken against the folder shown, as the system's dialog does.
+    ::SetCurrentDirectory(folder);
     if (CWnd* label = GetDlgItem(0x0440))
         label->SetWindowText(folder);
     OnFolderChange();
@@ -326,13 +342,25 @@ void CFileDialog::OnAccept() {
 
 INT_PTR CFileDialog::DoModal() {
     m_chosen.clear();
+    // The folders browsed become the current directory while the dialog is open; the one before
+    // comes back afterwards, so that no other part of the process finds itself moved.
+    char before[4096] = {};
+    const DWORD length = ::GetCurrentDirectory(sizeof before, before);
     const INT_PTR result = CDialog::DoModal();
+    if (length > 0 && length < sizeof before)
+        ::SetCurrentDirectory(before);
     m_widget = nullptr;
     m_hookChild = nullptr;
     return result == IDOK ? IDOK : IDCANCEL;
 }
 
 void CFileDialog::OnModalShown() {
+    // The dialog opens with the focus in the name field, as the system's does. The dialog's own
+    // first focus went to the template's first control, since the classic ones are hidden: the
+    // user's keys went there, and Qt rewrites a name field without the focus from the view's
+    // selection, so a name typed into it gave way to the proposed one.
+    if (auto* edit = m_widget->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setFocus(Qt::OtherFocusReason);
     OnInitDone();
     NotifyHook(CDN_INITDONE);
     NotifyHook(CDN_FOLDERCHANGE);

@@ -338,10 +338,26 @@ void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
 
 // Bars dock along the frame's sides only; a bar goes to the side it names, if the frame and the
 // bar allow it.
+namespace {
+
+// A dock bar's id names its edge; side bits pass as they are.
+DWORD DockSideOf(UINT nDockBarID) {
+    static constexpr std::pair<UINT, DWORD> kDockBars[] = {{AFX_IDW_DOCKBAR_TOP, CBRS_ALIGN_TOP},
+                                                           {AFX_IDW_DOCKBAR_LEFT, CBRS_ALIGN_LEFT},
+                                                           {AFX_IDW_DOCKBAR_RIGHT, CBRS_ALIGN_RIGHT},
+                                                           {AFX_IDW_DOCKBAR_BOTTOM, CBRS_ALIGN_BOTTOM}};
+    for (const auto& [id, side] : kDockBars)
+        if (id == nDockBarID)
+            return side;
+    return nDockBarID;
+}
+
+} // namespace
+
 void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT) {
     if (pBar == nullptr)
         return;
-    DWORD side = nDockBarID != 0 ? nDockBarID : pBar->m_dwStyle & CBRS_ALIGN_ANY;
+    DWORD side = nDockBarID != 0 ? DockSideOf(nDockBarID) : pBar->m_dwStyle & CBRS_ALIGN_ANY;
     side &= m_dwDockStyle & (pBar->m_dwDockStyle != 0 ? pBar->m_dwDockStyle : CBRS_ALIGN_ANY);
     if (side != 0) {
         const DWORD first = side & CBRS_ALIGN_TOP      ? CBRS_ALIGN_TOP

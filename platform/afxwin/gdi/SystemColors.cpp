@@ -3,6 +3,7 @@
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/gdi/GdiTable.h"
+#include "afxwin/gdi/SystemFont.h"
 #include "afxwin/window/WinUserCodes.h"
 
 #include <QGuiApplication>
@@ -127,6 +128,8 @@ HGDIOBJ GetStockObject(int index) {
         return Stock(index, FontRecord("MS Sans Serif", 8));
     case DEFAULT_GUI_FONT:
         return Stock(index, FontRecord("MS Shell Dlg", 8));
+    case SYSTEM_FONT: // the captions' font
+        return Stock(index, FontRecord("MS Sans Serif", 10));
     default:
         return nullptr;
     }

@@ -37,7 +37,11 @@ void ApplyControlColors(HWND control, UINT message, QWidget* widget, QPalette::C
     const auto brush = reinterpret_cast<HBRUSH>(MessageDispatch::Send(
         record->parent, message, reinterpret_cast<WPARAM>(dc.m_hDC), reinterpret_cast<LPARAM>(control)));
     QPalette shown = own;
-    if (brush != nullptr) {
+    // The hollow brush paints no background: the control's own drawing stays.
+    const GdiRecord* hollow = GdiTable::Find(brush);
+    if (hollow != nullptr && hollow->kind == GdiKind::Brush && hollow->brush.style() == Qt::NoBrush) {
+        shown.setColor(text, ToQColor(dc.GetTextColor()));
+    } else if (brush != nullptr) {
         shown.setColor(background, ColorOfBrush(brush, own.color(background)));
         shown.setColor(text, ToQColor(dc.GetTextColor()));
         // Painted here, as the control paints: a frameless control draws no background itself.

@@ -139,10 +139,12 @@ bool StaticHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
 
 bool StaticHost::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_label && event->type() == QEvent::Paint && !m_paintingDefault) {
-        ApplyControlColors(Handle(), WM_CTLCOLORSTATIC, m_label, QPalette::Window, QPalette::WindowText);
         // WM_PAINT goes to the window first: a static drawn by its own class (a clock) paints
-        // there; its Default() lets the label paint what it shows.
+        // there; its Default() lets the label paint what it shows. The colour request comes with
+        // the label's own paint, as the static's paint makes it: what a control draws through a
+        // client DC while answering it shows over the label.
         PaintThroughWindow(*m_label, [&] {
+            ApplyControlColors(Handle(), WM_CTLCOLORSTATIC, m_label, QPalette::Window, QPalette::WindowText);
             m_paintingDefault = true;
             QCoreApplication::sendEvent(m_label, event);
             m_paintingDefault = false;

@@ -28,7 +28,7 @@ CComVariant Date(double value) {
     return date;
 }
 
-TEST_F(GridFixture, CellsShowValuesByDataTypeAndReadThemBack) {
+TEST_P(BothViews, CellsShowValuesByDataTypeAndReadThemBack) {
     struct Case {
         const char* what;
         long dataType;
@@ -188,7 +188,7 @@ TEST_F(GridFixture, ColumnRangesFormatsAndKindsFollowTheDataType) {
     EXPECT_EQ(GetLong(row, DISPID_TROVIROW_VALUE, {I4(0)}), 0);
 }
 
-TEST_F(GridFixture, OptionListsTakeTextsAndWhatConvertsToText) {
+TEST_P(BothViews, OptionListsTakeTextsAndWhatConvertsToText) {
     IDispatch* column = AddColumn("Art", 60, DataType_Option);
     CComVariant list = Values({CComVariant("Strom"), I4(2), CComVariant("W\xE4rme")});
     ASSERT_EQ(Put(column, DISPID_TROVICOLUMN_COMBOLIST, list), S_OK);

@@ -16,7 +16,9 @@
 #include "afxwin/ole/EventSinkMap.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "com/CComVariant.h"
 #include "com/ComApi.h"
+#include "com/SafeArray.h"
 #include "controls/grid/Resource.h"
 #include "controls/grid/TroviListX_i.h"
 
@@ -50,7 +52,39 @@ public:
         InvokeHelper(DISPID_TROVILISTX_SETLOCALEID, DISPATCH_METHOD, VT_EMPTY, nullptr, params, lcid);
     }
     void AboutBox() { InvokeHelper(DISPID_TROVILISTX_ABOUTBOX, DISPATCH_METHOD, VT_EMPTY, nullptr, nullptr); }
+    void AddColumn(LPCSTR name, LONG width, LONG dataType, LONG columnType) {
+        static const BYTE params[] = VTS_BSTR VTS_I4 VTS_I4 VTS_I4;
+        LPDISPATCH column = nullptr;
+        InvokeHelper(DISPID_TROVILISTX_ADDCOLUMN, DISPATCH_METHOD, VT_DISPATCH, &column, params, name, width, dataType,
+                     columnType);
+        if (column != nullptr)
+            column->Release();
+    }
+    void AddRow(const VARIANT& values) {
+        static const BYTE params[] = VTS_VARIANT VTS_VARIANT;
+        VARIANT flash;
+        VariantInit(&flash);
+        flash.vt = VT_BOOL;
+        flash.boolVal = VARIANT_FALSE;
+        LPDISPATCH row = nullptr;
+        InvokeHelper(DISPID_TROVILISTX_ADDROW, DISPATCH_METHOD, VT_DISPATCH, &row, params, &values, &flash);
+        if (row != nullptr)
+            row->Release();
+    }
 };
+
+// A value array of a text, a number and a flag.
+VARIANT RowValues(LPCSTR name, double energy, bool active) {
+    SAFEARRAY* array = SafeArrayCreateVector(VT_VARIANT, 0, 3);
+    CComVariant values[] = {CComVariant(name), CComVariant(energy), CComVariant(active)};
+    for (LONG i = 0; i < 3; ++i)
+        SafeArrayPutElement(array, &i, &values[i]);
+    VARIANT result;
+    VariantInit(&result);
+    result.vt = VT_ARRAY | VT_VARIANT;
+    result.parray = array;
+    return result;
+}
 
 class CGridHostDlg : public CDialog {
 public:
@@ -133,13 +167,33 @@ TEST_F(GridContainmentTest, TheTemplatesInitDataAndTheDefaultsReachTheControl) {
     for (const Case& c : cases)
         EXPECT_EQ(grid.GetBool(c.dispid), c.value) << "dispid " << c.dispid;
     EXPECT_EQ(grid.GetLong(DISPID_TROVILISTX_GSTYPE), 0);
-    // The list view comes with the report engine: until then the grid has no view to count.
-    EXPECT_EQ(grid.GetLong(DISPID_TROVILISTX_COLUMNCOUNT), -1);
-    EXPECT_EQ(grid.GetLong(DISPID_TROVILISTX_ROWCOUNT), -1);
+    // The hosted list is there from the start, still empty.
+    EXPECT_EQ(grid.GetLong(DISPID_TROVILISTX_COLUMNCOUNT), 0);
+    EXPECT_EQ(grid.GetLong(DISPID_TROVILISTX_ROWCOUNT), 0);
     EXPECT_EQ(grid.GetLong(DISPID_TROVILISTX_SELECTEDROWCOUNT), 0);
     grid.SetBool(DISPID_TROVILISTX_EDITROW, TRUE);
     EXPECT_TRUE(grid.GetBool(DISPID_TROVILISTX_EDITROW));
     afxwin::testing::SaveScreenshot(m_dialog.m_hWnd, "grid_host_dialog");
+}
+
+TEST_F(GridContainmentTest, TheHostDialogShowsTheRowsItAdded) {
+    CTroviListX& grid = m_dialog.m_grid;
+    grid.AddColumn("Z\xE4hler", 120, DataType_BStr, ColumnType_Sort);
+    grid.AddColumn("Energie", 100, DataType_R8, ColumnType_Sort | ColumnType_Right);
+    grid.AddColumn("Aktiv", 50, DataType_Bool, 0);
+    const struct {
+        LPCSTR name;
+        double energy;
+        bool active;
+    } rows[] = {{"W\xE4rme Keller", 1234.5, true}, {"Strom Hof", 17.25, false}, {"Gas Dach", 0.5, true}};
+    for (const auto& row : rows) {
+        VARIANT values = RowValues(row.name, row.energy, row.active);
+        grid.AddRow(values);
+        VariantClear(&values);
+    }
+    EXPECT_EQ(grid.GetLong(DISPID_TROVILISTX_COLUMNCOUNT), 3);
+    EXPECT_EQ(grid.GetLong(DISPID_TROVILISTX_ROWCOUNT), 3);
+    afxwin::testing::SaveScreenshot(m_dialog.m_hWnd, "grid_host_dialog_filled");
 }
 
 TEST_F(GridContainmentTest, TheHostedFrameCoversTheControlsClientAreaAfterAResize) {

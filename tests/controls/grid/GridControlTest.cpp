@@ -98,7 +98,7 @@ TEST_F(GridFixture, ReadOnlyHidesTheBarWhichComesBackOnlyWhenAskedFor) {
     EXPECT_TRUE(View().toolBarShown);
 }
 
-TEST_F(GridFixture, RefusedCallsAnswerAsAutomationDoes) {
+TEST_P(BothViews, RefusedCallsAnswerAsAutomationDoes) {
     for (DISPID readOnly :
          {DISPID_TROVILISTX_COLUMNCOUNT, DISPID_TROVILISTX_ROWCOUNT, DISPID_TROVILISTX_SELECTEDROWCOUNT}) {
         Answer answer = Invoke(Grid(), readOnly, DISPATCH_PROPERTYPUT, {I4(3)});
@@ -113,7 +113,7 @@ TEST_F(GridFixture, RefusedCallsAnswerAsAutomationDoes) {
     EXPECT_EQ(dispatch.p, Grid());
 }
 
-TEST_F(GridFixture, AnR8ColumnWithUnitShowsItsDecimalsAndReadsBackTheNumber) {
+TEST_P(BothViews, AnR8ColumnWithUnitShowsItsDecimalsAndReadsBackTheNumber) {
     IDispatch* column = AddColumn("Energie", 80, DataType_R8);
     ASSERT_EQ(Put(column, DISPID_TROVICOLUMN_UNIT, CComVariant("kWh")), S_OK);
     IDispatch* row = AddRow(Values({CComVariant(3.14159)}));
@@ -129,7 +129,7 @@ TEST_F(GridFixture, AnR8ColumnWithUnitShowsItsDecimalsAndReadsBackTheNumber) {
     EXPECT_STREQ(CellText(0, 0), "3.140 kWh");
 }
 
-TEST_F(GridFixture, RefreshDoesNotAppendTheUnitOfATextColumnAgain) {
+TEST_P(BothViews, RefreshDoesNotAppendTheUnitOfATextColumnAgain) {
     IDispatch* column = AddColumn("Name", 80, DataType_BStr);
     ASSERT_EQ(Put(column, DISPID_TROVICOLUMN_UNIT, CComVariant("m")), S_OK);
     IDispatch* row = AddRow(Values({CComVariant("Zaehler")}));
@@ -162,7 +162,7 @@ TEST_F(GridFixture, AddRowWithoutFlashKeepsTheSelectionAndStopsDrawingPastTheVis
     EXPECT_EQ(View().selected, (std::set<int>{5}));
 }
 
-TEST_F(GridFixture, AWrongValueArrayGivesNullAndLeavesItsEmptyRow) {
+TEST_P(BothViews, AWrongValueArrayGivesNullAndLeavesItsEmptyRow) {
     AddColumn("A", 40, DataType_I4);
     AddColumn("B", 40, DataType_BStr);
     EXPECT_EQ(AddRow(Values({I4(1)})), nullptr);
@@ -212,7 +212,7 @@ TEST_F(GridFixture, RowsAreSelectedByDisplayRowAlsoAfterASort) {
     EXPECT_STREQ(CellText(0, 0), "10");
 }
 
-TEST_F(GridFixture, RowsFoundByIdAndPositionFollowDeletes) {
+TEST_P(BothViews, RowsFoundByIdAndPositionFollowDeletes) {
     AddColumn("Nr", 40, DataType_I4);
     for (const char* id : {"a", "b", "c"}) {
         IDispatch* row = AddRow(Missing());
@@ -231,7 +231,7 @@ TEST_F(GridFixture, RowsFoundByIdAndPositionFollowDeletes) {
     EXPECT_EQ(Call(Grid(), DISPID_TROVILISTX_GETROW, {I4(2)}).pdispVal, nullptr);
 }
 
-TEST_F(GridFixture, ObjectsTheGridHasLetGoAnswerUnexpected) {
+TEST_P(BothViews, ObjectsTheGridHasLetGoAnswerUnexpected) {
     IDispatch* column = AddColumn("Nr", 40, DataType_I4);
     IDispatch* row = AddRow(Values({I4(1)}));
     Call(Grid(), DISPID_TROVILISTX_DELETEALL);
@@ -255,7 +255,7 @@ TEST_F(GridFixture, ColumnHeaderTextRenamesTheColumnsOwnHeaderItem) {
     EXPECT_EQ(View().widths[1], 50);
 }
 
-TEST_F(GridFixture, MemoryIdsGrowToThePositionAndRefuseANegativeOne) {
+TEST_P(BothViews, MemoryIdsGrowToThePositionAndRefuseANegativeOne) {
     AddColumn("Nr", 40, DataType_I4);
     IDispatch* row = AddRow(Missing());
     CComVariant empty = Get(row, DISPID_TROVIROW_MEMID, {I4(3)});
@@ -289,7 +289,7 @@ public:
     std::vector<LONG> values;
 };
 
-TEST_F(GridFixture, EventsReachTheSinkByIdentifierAndVetoesComeBack) {
+TEST_P(BothViews, EventsReachTheSinkByIdentifierAndVetoesComeBack) {
     CComPtr<IConnectionPointContainer> container;
     ASSERT_EQ(Grid()->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&container)), S_OK);
     CComPtr<IConnectionPoint> point;

@@ -57,11 +57,14 @@ private:
     std::filesystem::path m_documents;
 };
 
+using ExportBothViews = BothViewsOf<GridExportTest>;
+INSTANTIATE_TEST_SUITE_P(Views, ExportBothViews, ::testing::Bool(), ViewName);
+
 constexpr char kCopied[] = "Energie\tAktiv\tName\r\n"
                            "3,14 kWh\t1\tZ\xE4hler 1\r\n"
                            "-0,50 kWh\t0\t\r\n";
 
-TEST_F(GridExportTest, CopyToClipboardPutsTheVisibleColumnsAsTabbedText) {
+TEST_P(ExportBothViews, CopyToClipboardPutsTheVisibleColumnsAsTabbedText) {
     EXPECT_EQ(Call(Grid(), DISPID_TROVILISTX_COPYTOCLIPBOARD, {Bool(false)}).boolVal, VARIANT_TRUE);
     ASSERT_TRUE(OpenClipboard(nullptr));
     HANDLE data = GetClipboardData(CF_TEXT);
@@ -70,7 +73,8 @@ TEST_F(GridExportTest, CopyToClipboardPutsTheVisibleColumnsAsTabbedText) {
     GlobalUnlock(data);
     CloseClipboard();
 
-    View().selected = {1};
+    List().ClearSelection();
+    List().SelectItem(1, FALSE);
     EXPECT_EQ(Call(Grid(), DISPID_TROVILISTX_COPYTOCLIPBOARD, {Bool(true)}).boolVal, VARIANT_TRUE);
     ASSERT_TRUE(OpenClipboard(nullptr));
     EXPECT_STREQ(static_cast<const char*>(GlobalLock(GetClipboardData(CF_TEXT))),
@@ -81,7 +85,7 @@ TEST_F(GridExportTest, CopyToClipboardPutsTheVisibleColumnsAsTabbedText) {
     CloseClipboard();
 }
 
-TEST_F(GridExportTest, ExportWritesTheCommentsHeaderAndRowsAsATabSeparatedFile) {
+TEST_P(ExportBothViews, ExportWritesTheCommentsHeaderAndRowsAsATabSeparatedFile) {
     std::filesystem::create_directories(Documents());
     const CComVariant comments("a\n\n  b \r\n");
     EXPECT_EQ(
@@ -117,7 +121,7 @@ TEST_F(GridExportTest, ExportWritesTheCommentsHeaderAndRowsAsATabSeparatedFile) 
     EXPECT_EQ(ReadFile(Documents() / "Tabelle (1).csv"), "Energie\tAktiv\tName\r\n-0,50 kWh\t0\t\r\n");
 }
 
-TEST_F(GridExportTest, AnExportThatCannotBeWrittenAnswersFalse) {
+TEST_P(ExportBothViews, AnExportThatCannotBeWrittenAnswersFalse) {
     // The documents folder is a file: nothing can be written below it.
     std::ofstream(Documents()) << "no folder";
     EXPECT_EQ(
@@ -127,14 +131,14 @@ TEST_F(GridExportTest, AnExportThatCannotBeWrittenAnswersFalse) {
     EXPECT_EQ(win::KnownFolderPath(win::KnownFolder::Documents), Documents().string());
 }
 
-TEST_F(GridExportTest, ProfilesRoundTripWidthsVisibilityAndPositions) {
+TEST_P(ExportBothViews, ProfilesRoundTripWidthsVisibilityAndPositions) {
     CComVariant name = Call(Grid(), DISPID_TROVILISTX_GETCOLUMN, {I4(3)});
     // The user moved "Name" to the front, widened "Energie" and dragged "Aktiv" to width 0.
-    View().HideSubItem(3);
-    View().ShowSubItem(3, 0);
-    View().widths[3] = 80;
-    View().widths[0] = 120;
-    View().widths[1] = 0;
+    List().HideSubItem(3);
+    List().ShowSubItem(3, 0);
+    List().SetSubItemWidth(3, 80);
+    List().SetSubItemWidth(0, 120);
+    List().SetSubItemWidth(1, 0);
     Call(Grid(), DISPID_TROVILISTX_STOREPROFILE, {CComVariant("Werte")});
 
     const CString file = afxwin::ModuleProfile::DefaultFile("TroviListX", nullptr);
@@ -150,19 +154,28 @@ TEST_F(GridExportTest, ProfilesRoundTripWidthsVisibilityAndPositions) {
         CComVariant column = Call(Grid(), DISPID_TROVILISTX_GETCOLUMN, {I4(position)});
         ASSERT_EQ(Put(column.pdispVal, DISPID_TROVICOLUMN_VISIBLE, Bool(position != 2)), S_OK);
     }
-    View().order = {0, 1, 3};
-    View().widths[0] = 80;
-    View().widths[1] = 40;
+    List().HideSubItem(3);
+    List().ShowSubItem(3, 2);
+    List().SetSubItemWidth(0, 80);
+    List().SetSubItemWidth(1, 40);
+    const auto shownOrder = [&] {
+        std::vector<int> order;
+        for (int subItem = 0; subItem < 4; ++subItem)
+            order.push_back(List().GetColumnOfSubItem(subItem));
+        return order;
+    };
+    ASSERT_EQ(shownOrder(), (std::vector<int>{0, 1, -1, 2}));
     Call(Grid(), DISPID_TROVILISTX_RESTOREPROFILE, {CComVariant("Werte")});
-    EXPECT_EQ(View().order, (std::vector<int>{3, 0}));
-    EXPECT_EQ(View().widths[0], 120);
-    EXPECT_EQ(View().widths[3], 80);
-    EXPECT_STREQ(View().profileSection, "Werte");
+    EXPECT_EQ(shownOrder(), (std::vector<int>{1, -1, -1, 0}));
+    EXPECT_EQ(List().GetSubItemWidth(0), 120);
+    EXPECT_EQ(List().GetSubItemWidth(3), 80);
+    if (GetParam())
+        EXPECT_STREQ(View().profileSection, "Werte");
 
     // A section never stored changes nothing.
     Call(Grid(), DISPID_TROVILISTX_RESTOREPROFILE, {CComVariant("Nie")});
-    EXPECT_EQ(View().order, (std::vector<int>{3, 0}));
-    EXPECT_EQ(View().widths[0], 120);
+    EXPECT_EQ(shownOrder(), (std::vector<int>{1, -1, -1, 0}));
+    EXPECT_EQ(List().GetSubItemWidth(0), 120);
 }
 
 TEST_F(GridExportTest, TheExportDialogExchangesItsThreeFields) {

@@ -4,7 +4,8 @@
 #include "afxwin/docview/CFrameWnd.h"
 #include "com/ComApi.h"
 #include "controls/grid/CActiveXDocTemplate.h"
-#include "controls/grid/CTroviListStandInDoc.h"
+#include "controls/grid/view/CTroviListDoc.h"
+#include "controls/grid/view/CTroviListView.h"
 #include "controls/grid/CTroviListXApp.h"
 #include "controls/grid/CTroviRow.h"
 
@@ -20,12 +21,17 @@ void GridFixture::SetUp() {
     ASSERT_TRUE(m_host->CreateEx(0, nullptr, "Host", WS_OVERLAPPEDWINDOW, 0, 0, 480, 320, nullptr, nullptr));
     ASSERT_EQ(CComObject<CTroviListXCtrl>::CreateInstance(&m_control), S_OK);
     m_control->AddRef();
-    m_control->SetHostedTemplate(new CActiveXDocTemplate(RUNTIME_CLASS(CTroviListStandInDoc), RUNTIME_CLASS(CFrameWnd),
-                                                         RUNTIME_CLASS(CRecordingListView)));
+    if (m_recording)
+        m_control->SetHostedTemplate(new CActiveXDocTemplate(RUNTIME_CLASS(CTroviListDoc), RUNTIME_CLASS(CFrameWnd),
+                                                             RUNTIME_CLASS(CRecordingListView)));
     m_grid = static_cast<IDispatch*>(m_control);
     HWND window = nullptr;
     const RECT place{10, 10, 410, 260};
     ASSERT_EQ(m_control->CreateControlWindow(m_host->m_hWnd, &place, 2057, WS_CHILD | WS_VISIBLE, "", &window), S_OK);
+    if (!m_recording) {
+        ASSERT_NE(dynamic_cast<CTroviListView*>(m_control->GetListView()), nullptr);
+        return;
+    }
     m_view = CRecordingListView::Last();
     ASSERT_NE(m_view, nullptr);
     ASSERT_EQ(m_control->GetListView(), static_cast<ITroviListView*>(m_view));
@@ -59,7 +65,16 @@ IDispatch* GridFixture::AddRow(CComVariant values, CComVariant flash) {
 }
 
 CString GridFixture::CellText(int row, int column) {
-    return m_view->CellOf(m_view->GetItemFromRow(row), column).text;
+    TroviCellItem cell;
+    cell.mask = TroviCellItem::Text;
+    List().GetItem(List().GetItemFromRow(row), column, cell);
+    return cell.text;
 }
+
+std::string ViewName(const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "Recording" : "Real";
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, BothViews, ::testing::Bool(), ViewName);
 
 } // namespace gridtest

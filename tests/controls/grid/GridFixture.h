@@ -1,5 +1,6 @@
-// A grid control made in the test process, in a host window, hosting the recording list view
-// instead of the list view of its own, and reached through its dispatch interface.
+// A grid control made in the test process, in a host window, reached through its dispatch
+// interface. It hosts the recording list view instead of its own where a test reads what the
+// control asked of the view; BothViews runs a test against each.
 #pragma once
 
 #include "CRecordingListView.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace gridtest {
 
@@ -22,6 +24,8 @@ protected:
 
     IDispatch* Grid() const { return m_grid; }
     CRecordingListView& View() const { return *m_view; }
+    // The hosted list, recording or real.
+    ITroviListView& List() const { return *m_control->GetListView(); }
     CTroviListXCtrl& Control() const { return *m_control; }
 
     // A column at the end (the caller's reference is released by the fixture).
@@ -30,6 +34,9 @@ protected:
     IDispatch* AddRow(CComVariant values, CComVariant flash = Missing());
     // The text of the cell of display row `row`.
     CString CellText(int row, int column);
+
+    // The control's own list view instead of the recording one.
+    bool m_recording = true;
 
 private:
     IDispatch* Keep(IDispatch* object);
@@ -40,5 +47,15 @@ private:
     CRecordingListView* m_view = nullptr;
     std::vector<IDispatch*> m_kept;
 };
+
+// A fixture whose tests run against the recording view and against the control's own list.
+template <class Fixture> class BothViewsOf : public Fixture, public ::testing::WithParamInterface<bool> {
+public:
+    BothViewsOf() { this->m_recording = this->GetParam(); }
+};
+using BothViews = BothViewsOf<GridFixture>;
+
+// "Recording" or "Real", the name of a BothViews case.
+std::string ViewName(const ::testing::TestParamInfo<bool>& info);
 
 } // namespace gridtest

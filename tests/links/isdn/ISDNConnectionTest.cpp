@@ -4,18 +4,15 @@
 #include "CapiTestSupport.h"
 #include "DeviceSimulator.h"
 #include "FakeCapi.h"
+#include "IsdnFarEnd.h"
 #include "SimFrame.h"
 #include "devicecom/link/CISDN_Connection.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -24,46 +21,6 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint8_t kConnect = 0x02, kReq = 0x80;
 constexpr std::uint16_t kEchoCode = 501;
 constexpr std::uint16_t kBigCode = 502;
-
-// Carries the B channel of the dialled call to the simulator over loopback TCP and back.
-class SimulatorBridge {
-public:
-    explicit SimulatorBridge(std::uint16_t port) {
-        m_socket = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        m_connected = connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        m_reader = std::thread([this] { Read(); });
-        fakecapi::SetFarEnd([this](const Bytes& block) {
-            EXPECT_EQ(send(m_socket, block.data(), block.size(), 0), static_cast<ssize_t>(block.size()));
-            return Bytes();
-        });
-    }
-    ~SimulatorBridge() {
-        fakecapi::SetFarEnd(nullptr);
-        shutdown(m_socket, SHUT_RDWR);
-        m_reader.join();
-        close(m_socket);
-    }
-    bool Connected() const { return m_connected; }
-
-private:
-    void Read() {
-        std::uint8_t buffer[4096];
-        for (;;) {
-            const ssize_t count = recv(m_socket, buffer, sizeof buffer, 0);
-            if (count <= 0)
-                return;
-            fakecapi::FarEndSends(Bytes(buffer, buffer + count));
-        }
-    }
-
-    int m_socket = -1;
-    bool m_connected = false;
-    std::thread m_reader;
-};
 
 Bytes Text(const std::string& text) {
     return Bytes(text.begin(), text.end());
@@ -108,7 +65,7 @@ TEST_F(IsdnLink, SndRcvExchangesFramesWithTheDevice) {
     ASSERT_TRUE(link.Connect());
     const auto dials = fakecapi::Received(kConnect, kReq);
     ASSERT_EQ(dials.size(), 1u);
-    SimulatorBridge bridge(m_device.Port());
+    sim::IsdnFarEnd bridge(m_device.Port());
     ASSERT_TRUE(bridge.Connected());
 
     zuk::DString payload = Payload(Text("hello"));
@@ -147,7 +104,7 @@ TEST_F(IsdnLink, DeviceThatDoesNotAnswerTimesOut) {
     QXL_VARDO::CISDN_Connection link;
     link.m_strNumber = "0301234567";
     ASSERT_TRUE(link.Connect());
-    SimulatorBridge bridge(m_device.Port());
+    sim::IsdnFarEnd bridge(m_device.Port());
     zuk::DString payload = Payload(Text("hello"));
     SHORT code = kEchoCode;
     EXPECT_EQ(link.SndRcv(payload, code, 0, 0, 0, 1), 0);

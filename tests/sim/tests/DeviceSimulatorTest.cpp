@@ -2,6 +2,7 @@
 // reference checksum, so that the link tests can rely on it.
 #include "DeviceSimulator.h"
 #include "PythonPeer.h"
+#include "RawClient.h"
 
 #include <gtest/gtest.h>
 
@@ -21,49 +22,7 @@
 namespace {
 
 using sim::Bytes;
-
-class RawClient {
-public:
-    explicit RawClient(std::uint16_t port) {
-        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        m_connected = ::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    }
-    ~RawClient() { ::close(m_socket); }
-    bool Connected() const { return m_connected; }
-    void Send(const Bytes& bytes) {
-        ASSERT_EQ(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
-    }
-
-    // Reads until one whole frame is in, the peer closes, or waitMs pass without a byte; wire
-    // receives every byte read.
-    std::optional<sim::SimFrame> ReadFrame(Bytes* wire = nullptr, int waitMs = 5000) {
-        Bytes ignored;
-        Bytes& received = wire ? *wire : ignored;
-        received.clear();
-        for (;;) {
-            Bytes copy = received;
-            std::size_t skipped = 0;
-            if (auto frame = sim::TakeSimFrame(copy, skipped))
-                return frame;
-            pollfd waiting{m_socket, POLLIN, 0};
-            if (::poll(&waiting, 1, waitMs) <= 0)
-                return std::nullopt;
-            std::uint8_t chunk[1024];
-            const ssize_t got = ::recv(m_socket, chunk, sizeof(chunk), 0);
-            if (got <= 0)
-                return std::nullopt;
-            received.insert(received.end(), chunk, chunk + got);
-        }
-    }
-
-private:
-    int m_socket = -1;
-    bool m_connected = false;
-};
+using simtest::RawClient;
 
 Bytes Text(const std::string& text) {
     return Bytes(text.begin(), text.end());

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -67,8 +68,8 @@ QAction* ActionNamed(QFileDialog* files, const QString& text) {
 TEST(FileReadOnlyDlg, TheViewRefusesToRenameDeleteOrMakeAFolderAndTheChoiceIsRead) {
     uitest::TestProgram program;
     QTemporaryDir folder;
-    {
-        QFile file(folder.filePath(QStringLiteral("notiz.txt")));
+    for (const char* name : {"notiz.txt", "zweite.txt"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     const std::string start = folder.path().toStdString();
@@ -95,15 +96,22 @@ TEST(FileReadOnlyDlg, TheViewRefusesToRenameDeleteOrMakeAFolderAndTheChoiceIsRea
         for (QAbstractItemView* view : views)
             for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>())
                 EXPECT_FALSE(editor->isVisible()) << "no name editor opened";
+        // A name typed over the proposed one after the lock is the one chosen.
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(name->window(), 5000));
+        EXPECT_TRUE(name->hasFocus());
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("zweite.txt"));
         QMetaObject::invokeMethod(files, "accept");
     });
     ASSERT_TRUE(dialog.DoModal());
-    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("notiz.txt"))));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"notiz.txt"});
-    EXPECT_EQ(std::string(dialog.GetPathName()), folder.filePath(QStringLiteral("notiz.txt")).toStdString());
-    EXPECT_EQ(dialog.GetFileName(), "notiz.txt");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"notiz.txt", "zweite.txt"}));
+    EXPECT_EQ(std::string(dialog.GetPathName()), folder.filePath(QStringLiteral("zweite.txt")).toStdString());
+    EXPECT_EQ(dialog.GetFileName(), "zweite.txt");
     EXPECT_EQ(dialog.GetFileExt(), "txt");
-    EXPECT_EQ(dialog.GetFileTitle(), "notiz");
+    EXPECT_EQ(dialog.GetFileTitle(), "zweite");
     EXPECT_EQ(std::string(dialog.GetFolderPath()), start);
 }
 

@@ -69,12 +69,14 @@ protected:
     }
     std::string Folder() const { return QDir::cleanPath(folder.path()).toStdString(); }
 
-    // Types into Qt's file-name field as the user does, then accepts as Qt's Open or Save does.
+    // Types into Qt's file-name field as the user does, once the dialog is the active window, then
+    // accepts as Qt's Open or Save does. The field has the focus from the start.
     static void TypeAndAccept(HWND dialog, const QString& text) {
         auto* edit = WidgetOf(dialog)->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        edit->clear();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(edit->window(), 5000));
+        EXPECT_TRUE(edit->hasFocus()) << "the name field has the focus when the dialog opens";
+        edit->selectAll();
         QTest::keyClicks(edit, text);
         QMetaObject::invokeMethod(WidgetOf(dialog)->findChild<QFileDialog*>(), "accept");
     }
@@ -120,10 +122,10 @@ TEST_F(FileDialogTest, TheDialogFillsTheStructureItIsHandedAndItsViewCanBeLocked
         EXPECT_TRUE(files->findChild<QFileSystemModel*>()->isReadOnly());
         for (QAbstractItemView* view : files->findChildren<QAbstractItemView*>())
             EXPECT_EQ(view->contextMenuPolicy(), Qt::NoContextMenu);
-        QMetaObject::invokeMethod(files, "accept"); // the proposed name
+        TypeAndAccept(h, QStringLiteral("zweite.qvt")); // over the proposed name
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(std::string(buffer.data()), start + "/anlage.qvt");
+    EXPECT_EQ(std::string(buffer.data()), start + "/zweite.qvt");
     EXPECT_STREQ(dialog.m_ofn.lpstrFile, "anlage.qvt") << "the structure not handed over stays as it was";
 }
 

@@ -1,0 +1,521 @@
+// The communication settings of the device model written into the connected device: passwords,
+// network settings, message targets, error behaviour, time servers, modem, GPRS, white-and-black
+// list and router. Every write runs through the document's one device-operation pattern.
+#include "app/document/CVARDOManagerDoc.h"
+
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/CVARDOEmailTargets.h"
+#include "app/model/CVARDOErrorState.h"
+#include "app/model/CVARDOGuestPassword.h"
+#include "app/model/CVARDOModem.h"
+#include "app/model/CVARDOPassword.h"
+#include "app/model/CVARDORouter.h"
+#include "app/model/CVARDOTcpIp.h"
+#include "app/model/CVARDOTcpIpTargets.h"
+#include "app/model/CVARDOTelephoneTargets.h"
+#include "app/model/CVARDOTime.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/model/instructions/CVARDOModBusInstruction.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "com/CComBSTR.h"
+#include "com/CComPtr.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+#include "zukcommon/CVariantUtilities.h"
+
+#include <array>
+#include <cstdlib>
+
+using Check = CVARDOManagerDoc::DeviceCheck;
+using After = CVARDOManagerDoc::AfterException;
+using Operation = CVARDOManagerDoc::DeviceOperation;
+
+namespace {
+
+constexpr long kFirmwareErrorBehaviour = 2406;
+constexpr long kFirmwareGprs = 2516;
+constexpr std::uint16_t kSignalAtRelay = 0x8000;
+
+// One row per operation: its checks in order, the text of a refused write, whether a success
+// marks the workspace modified, and what an exception from the library does to the connection.
+constexpr Operation kSetPassword{"SetPasswordForConnectedDevice",
+                                 {{{Check::Live, "Invalid connection"}, {Check::Record, "Invalid password"}}},
+                                 "Failed to set password for connected device",
+                                 false,
+                                 After::Keep};
+constexpr Operation kSetGuestPassword{
+    "SetGuestPasswordForConnectedDevice",
+    {{{Check::Live, "Invalid connection"}, {Check::Record, "Invalid guest password"}}},
+    "Failed to set guest password for connected device",
+    false,
+    After::Keep};
+constexpr Operation kSetTcpIp{"SetSelectedTroviBoxTCPIPSettings",
+                              {{{Check::Root, "Invalid Vardo"}, {Check::Connection, "Invalid Vardo connection"}}},
+                              nullptr,
+                              false,
+                              After::Drop};
+constexpr Operation kSetTcpIpForMac{"SetForAllDevicesWithMacTCPIPSettings",
+                                    {{{Check::Record, "Invalid TCP/IP settings"}}},
+                                    nullptr,
+                                    true,
+                                    After::DropWhenConnected};
+constexpr Operation kSetEmailTargets{
+    "SetEmailTargetsForConnectedDevice",
+    {{{Check::Root, "Invalid Vardo"}, {Check::Connection, "Invalid Vardo connection"}}},
+    "Failed to set email targets",
+    true,
+    After::DropWhenAlive};
+constexpr Operation kSetTcpIpTargets{
+    "SetTcpIpTargetsForConnectedDevice",
+    {{{Check::Root, "Invalid Vardo"}, {Check::Connection, "Invalid Vardo connection"}}},
+    "Failed to set TCP/IP targets",
+    true,
+    After::Drop};
+constexpr Operation kSetPhoneTargets{
+    "SetPhoneTargetsForConnectedDevice",
+    {{{Check::Root, "Invalid Vardo"}, {Check::Connection, "Invalid Vardo connection"}}},
+    "Failed to set telephone targets",
+    true,
+    After::Drop};
+constexpr Operation kSetEmailTargetsForMac{
+    "SetForAllDevicesWithMacEmailTargets",
+    {{{Check::Workspace, "Invalid workspace"}, {Check::Record, "Invalid email targets"}}},
+    "Failed to set for all devices email targets",
+    true,
+    After::DropWhenAlive};
+constexpr Operation kSetTcpIpTargetsForMac{
+    "SetForAllDevicesWithMacTcpIpTargets",
+    {{{Check::Workspace, "Invalid workspace"}, {Check::Record, "Invalid tcp/ip targets"}}},
+    "Failed to set for all devices tcp/ip targets",
+    true,
+    After::DropWhenAlive};
+constexpr Operation kSetPhoneTargetsForMac{
+    "SetForAllDevicesWithMacPhoneTargets",
+    {{{Check::Workspace, "Invalid workspace"}, {Check::Record, "Invalid phone targets"}}},
+    "Failed to set for all devices phone targets",
+    true,
+    After::DropWhenAlive};
+constexpr Operation kSetErrorState{
+    "SetForConnectedDeviceErrorState",
+    {{{Check::Record, "Invalid error state"}, {Check::Connection, "Invalid connection"}}},
+    "Failed to set error state",
+    false,
+    After::Keep};
+constexpr Operation kSetTimeServers{
+    "SetForConnectedDeviceTimeServers",
+    {{{Check::Root, "Invalid Vardo"}, {Check::View, "Invalid view"}, {Check::Connection, "Invalid Vardo connection"}}},
+    "Failed to set time server",
+    false,
+    After::Keep};
+constexpr Operation kSetPcTime{"SetPCTimeForConnectedDevice",
+                               {{{Check::Connection, "Invalid Vardo connection"}}},
+                               nullptr,
+                               false,
+                               After::Keep,
+                               "exception"};
+constexpr Operation kSetModem{"SetSelectedTroviBoxModemSettings",
+                              {{{Check::Connection, "Invalid Vardo connection"}}},
+                              "Failed to set modem settings",
+                              false,
+                              After::Keep};
+constexpr Operation kSetGprs{"SetSelectedTroviBoxGPRSSettings",
+                             {{{Check::Connection, "Invalid Vardo connection"}}},
+                             nullptr,
+                             false,
+                             After::Keep};
+constexpr Operation kSetList{"SetSelectedTroviBoxBlackAndWhiteList",
+                             {{{Check::Connection, "Invalid Vardo connection"}}},
+                             nullptr,
+                             false,
+                             After::Keep};
+constexpr Operation kSetRouter{"SetRouterSettingsForConnectedDevice",
+                               {{{Check::View, "Invalid view"},
+                                 {Check::Record, "Invalid router"},
+                                 {Check::Root, "Invalid Vardo"},
+                                 {Check::Connection, "Invalid Vardo connection"}}},
+                               "Failed to set router settings",
+                               false,
+                               After::Keep};
+
+// The error-state bits of one relay: the flag getters and their mask bits.
+struct RelayBit {
+    bool (CVARDOErrorState::*flag)(const int&) const;
+    std::uint16_t bit;
+};
+constexpr RelayBit kRelayBits[] = {
+    {&CVARDOErrorState::IsHardwareErrorRelay, 0x0001},    {&CVARDOErrorState::IsCommonErrorRelay, 0x0002},
+    {&CVARDOErrorState::IsDeviceErrorRelay, 0x0004},      {&CVARDOErrorState::IsWarningsRelay, 0x0008},
+    {&CVARDOErrorState::IsSignalAtRelay, kSignalAtRelay},
+};
+
+using IntGetter = int (CVARDOErrorState::*)() const;
+constexpr std::array<IntGetter, 6> kBusRetries{
+    &CVARDOErrorState::GetMBusRetries, &CVARDOErrorState::GetModBusRetries,   &CVARDOErrorState::GetFieldbusRetries,
+    &CVARDOErrorState::GetLONRetries,  &CVARDOErrorState::GetWirelessRetries, &CVARDOErrorState::GetElseRetries};
+constexpr std::array<IntGetter, 6> kBusCycles{
+    &CVARDOErrorState::GetMBusCycleErrors,     &CVARDOErrorState::GetModbusCycleErrors,
+    &CVARDOErrorState::GetFieldbusCycleErrors, &CVARDOErrorState::GetLONCycleErrors,
+    &CVARDOErrorState::GetWirelessCycleErrors, &CVARDOErrorState::GetElsebusCycleErrors};
+constexpr std::array<IntGetter, 5> kMessagesPerDay{
+    &CVARDOErrorState::GetHardwareMsgsPDay, &CVARDOErrorState::GetCommonMsgsPDay, &CVARDOErrorState::GetAllBusMsgsPDay,
+    &CVARDOErrorState::GetWarningMsgsPDay, &CVARDOErrorState::GetAliveMsgsPDay};
+constexpr int kBehaviourArray = 8;
+
+using TargetGetter = bool (CVARDOErrorState::*)() const;
+constexpr TargetGetter kMessageTargets[3][3] = {
+    {&CVARDOErrorState::IsCheckEmail1, &CVARDOErrorState::IsCheckEmail2, &CVARDOErrorState::IsCheckEmail3},
+    {&CVARDOErrorState::IsCheckTcpIp1, &CVARDOErrorState::IsCheckTcpIp2, &CVARDOErrorState::IsCheckTcpIp3},
+    {&CVARDOErrorState::IsCheckModem1, &CVARDOErrorState::IsCheckModem2, &CVARDOErrorState::IsCheckModem3},
+};
+
+// The e-mail language names as the user interface shows them, and the device's codes.
+struct EmailLanguage {
+    UINT name;
+    short code;
+};
+constexpr EmailLanguage kEmailLanguages[] = {{CVARDOManagerDoc::kTextGerman, 1}, {CVARDOManagerDoc::kTextEnglish, 0}};
+
+// An array of 8 integers, the getters' values first, the rest 0.
+template <std::size_t N> CComVariant IntArray(const CVARDOErrorState& state, const std::array<IntGetter, N>& getters) {
+    zuk::CIntArray values;
+    values.SetSize(kBehaviourArray);
+    for (std::size_t i = 0; i < N; ++i)
+        values[static_cast<INT_PTR>(i)] = (state.*getters[i])();
+    SAFEARRAY* elements = nullptr;
+    zuk::CVariantUtilities::SafeArrayFromCIntArray(&elements, values);
+    return CVARDOManagerDoc::ArrayVariant(elements, VT_I4);
+}
+
+CComBSTR Bstr(const CString& text) {
+    return CComBSTR(static_cast<LPCSTR>(text));
+}
+
+} // namespace
+
+std::uint16_t CVARDOManagerDoc::ErrorStateMask(const CVARDOErrorState& state, int relay) {
+    std::uint16_t mask = 0;
+    for (const RelayBit& entry : kRelayBits)
+        if ((state.*entry.flag)(relay))
+            mask = static_cast<std::uint16_t>(mask | entry.bit);
+    return mask;
+}
+
+std::uint8_t CVARDOManagerDoc::RouterNibbles(int low, int high) {
+    return static_cast<std::uint8_t>(low + 16 * high);
+}
+
+std::uint8_t CVARDOManagerDoc::DisplayTimeZoneByte(long displayTimeZone) {
+    if (displayTimeZone < 0)
+        return 0;
+    CString text;
+    text.Format("%i", static_cast<int>(displayTimeZone));
+    return static_cast<std::uint8_t>(std::strtoul(text, nullptr, 16));
+}
+
+short CVARDOManagerDoc::EmailLanguageCode(const CString& language) {
+    for (const EmailLanguage& entry : kEmailLanguages)
+        if (language.CompareNoCase(vardo::LoadText(entry.name)) == 0)
+            return entry.code;
+    return 0;
+}
+
+BOOL CVARDOManagerDoc::SetPasswordForConnectedDevice(CVARDOPassword* password) {
+    return RunDeviceOperation(kSetPassword, password, [&] {
+        return Answer([&](VARIANT* result) { return LiveConnection().SetPass(Bstr(password->GetPassword()), result); });
+    });
+}
+
+BOOL CVARDOManagerDoc::SetGuestPasswordForConnectedDevice(CVARDOGuestPassword* password) {
+    return RunDeviceOperation(kSetGuestPassword, password, [&] {
+        return Answer(
+            [&](VARIANT* result) { return LiveConnection().SetGuestPass(Bstr(password->GetPassword()), result); });
+    });
+}
+
+bool CVARDOManagerDoc::WriteIpSettings(const char* operation, IDeviceInfo& info, const CVARDOTcpIp& settings,
+                                       bool throughConnection) {
+    com::ThrowIfFailed(info.put_HostName(Bstr(settings.GetHostName())));
+    com::ThrowIfFailed(info.put_DHCP(m_variant.FromBool(settings.IsDHCP() ? 1 : 0)));
+    com::ThrowIfFailed(info.put_Nameserver(Bstr(settings.GetNameServer())));
+    com::ThrowIfFailed(info.put_Domain(Bstr(settings.GetDomain())));
+    com::ThrowIfFailed(info.put_DefaultIP(Bstr(settings.GetDefaultIP())));
+    com::ThrowIfFailed(info.put_DefaultNetMask(Bstr(settings.GetDefaultNetmask())));
+    com::ThrowIfFailed(info.put_DefaultRouter(Bstr(settings.GetDefaultRouter())));
+    const bool written = Answer([&](VARIANT* result) {
+        return throughConnection ? LiveConnection().SetIPSettings(&info, result)
+                                 : m_pVardo->SetDeviceInfo(&info, CComBSTR(""), result);
+    });
+    if (!written)
+        LogDeviceFailure(operation,
+                         throughConnection ? "Failed to set IP settings" : "Failed to set device info object");
+    return written;
+}
+
+bool CVARDOManagerDoc::WriteIpSettingsToConnectedDevice(const char* operation, const CVARDOTcpIp& settings) {
+    CComPtr<IDeviceInfo> info;
+    com::ThrowIfFailed(LiveConnection().GetIPSettings(&info));
+    if (!info) {
+        LogDeviceFailure(operation, "Failed to get device info object");
+        return false;
+    }
+    return WriteIpSettings(operation, *info, settings, true);
+}
+
+int CVARDOManagerDoc::AskForRestart(const CString& okText, const CString& cancelText) {
+    CVARDOMessageDlg question;
+    question.m_strText = vardo::LoadText(kTextRestartQuestion);
+    if (!okText.IsEmpty())
+        question.m_strOkText = okText;
+    if (!cancelText.IsEmpty())
+        question.m_strCancelText = cancelText;
+    const INT_PTR answer = question.DoModal();
+    if (answer == IDOK && m_pMainFrame != nullptr)
+        m_pMainFrame->RestartConnectedDevice(FALSE);
+    return static_cast<int>(answer);
+}
+
+BOOL CVARDOManagerDoc::SetSelectedTroviBoxTCPIPSettings(NYXAutoRelease<CVARDOTcpIp> settings, BOOL askForRestart) {
+    return RunDeviceOperation(kSetTcpIp, settings.get(), [&] {
+        if (!WriteIpSettingsToConnectedDevice(kSetTcpIp.name, *settings.get()))
+            return false;
+        if (m_pProjectTreeView != nullptr)
+            m_pProjectTreeView->UpdateTreeView();
+        if (askForRestart)
+            AskForRestart(CString(), CString());
+        return true;
+    });
+}
+
+BOOL CVARDOManagerDoc::SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAutoRelease<CVARDOTcpIp> settings) {
+    return RunDeviceOperation(kSetTcpIpForMac, settings.get(), [&] {
+        if (IsDeviceConnected()) {
+            if (!WriteIpSettingsToConnectedDevice(kSetTcpIpForMac.name, *settings.get()))
+                return false;
+        } else {
+            CComPtr<IDeviceInfo> info;
+            if (FAILED(info.CoCreateInstance(CLSID_DeviceInfo, nullptr, CLSCTX_SERVER)) || !info) {
+                LogDeviceFailure(kSetTcpIpForMac.name, "can not create device info object");
+                return false;
+            }
+            com::ThrowIfFailed(info->put_MacAddress(Bstr(mac)));
+            if (!WriteIpSettings(kSetTcpIpForMac.name, *info, *settings.get(), false))
+                return false;
+        }
+        if (m_pWorkSpace != nullptr) {
+            if (!m_pWorkSpace->SetForAllDevicesWithMacTCPIPSettings(mac, settings)) {
+                LogDeviceFailure(kSetTcpIpForMac.name, "Failed to set for all devices tcp/ip settings");
+                return false;
+            }
+            if (m_pProjectTreeView != nullptr)
+                m_pProjectTreeView->UpdateTreeView();
+        }
+        if (IsDeviceConnected()) {
+            AskForRestart(vardo::LoadText(kTextYes), vardo::LoadText(kTextNo));
+            CVARDOMessageDlg hint;
+            hint.m_strText = vardo::LoadText(kTextTcpIpChanged);
+            hint.m_bShowOk = FALSE;
+            hint.m_bShowAbort = FALSE;
+            hint.m_strCancelText = vardo::LoadText(kTextOk);
+            hint.DoModal();
+        }
+        return true;
+    });
+}
+
+BOOL CVARDOManagerDoc::SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* targets) {
+    return RunDeviceOperation(kSetEmailTargets, targets, [&] {
+        return Answer([&](VARIANT* result) {
+            return LiveConnection().SetEmailSettings(
+                m_variant.FromShort(EmailLanguageCode(targets->GetLanguage())), Bstr(targets->GetEmailTo(1)),
+                Bstr(targets->GetEmailTo(2)), Bstr(targets->GetEmailTo(3)), Bstr(targets->GetLoginServer()),
+                Bstr(targets->GetLoginName()), Bstr(targets->GetLoginPassword()), Bstr(targets->GetEmailFrom()),
+                m_variant.FromLong(targets->GetFormats()), result);
+        });
+    });
+}
+
+BOOL CVARDOManagerDoc::SetTcpIpTargetsForConnectedDevice(CVARDOTcpIpTargets* targets) {
+    return RunDeviceOperation(kSetTcpIpTargets, targets, [&] {
+        const auto port = [&](const CString& text) { return m_variant.FromLong(std::atol(text)); };
+        return Answer([&](VARIANT* result) {
+            return LiveConnection().SetIPMessgeTargets(
+                Bstr(targets->GetAddress(1)), port(targets->GetPort1()), Bstr(targets->GetName(1)),
+                Bstr(targets->GetAddress(2)), port(targets->GetPort2()), Bstr(targets->GetName(2)),
+                Bstr(targets->GetAddress(3)), port(targets->GetPort3()), Bstr(targets->GetName(3)), result);
+        });
+    });
+}
+
+BOOL CVARDOManagerDoc::SetPhoneTargetsForConnectedDevice(CVARDOTelephoneTargets* targets) {
+    return RunDeviceOperation(kSetPhoneTargets, targets, [&] {
+        return Answer([&](VARIANT* result) {
+            return LiveConnection().SetPhoneNumbers(
+                Bstr(targets->GetNumber(1)), Bstr(targets->GetName(1)), Bstr(targets->GetNumber(2)),
+                Bstr(targets->GetName(2)), Bstr(targets->GetNumber(3)), Bstr(targets->GetName(3)),
+                Bstr(targets->GetSmsGateway()), Bstr(targets->GetProtocol()), result);
+        });
+    });
+}
+
+BOOL CVARDOManagerDoc::SetForAllDevicesWithMacEmailTargets(CString mac, CVARDOEmailTargets* targets) {
+    return RunDeviceOperation(kSetEmailTargetsForMac, targets,
+                              [&] { return m_pWorkSpace->SetForAllDevicesWithMacEmailTargets(mac, targets); });
+}
+
+BOOL CVARDOManagerDoc::SetForAllDevicesWithMacTcpIpTargets(CString mac, CVARDOTcpIpTargets* targets) {
+    return RunDeviceOperation(kSetTcpIpTargetsForMac, targets,
+                              [&] { return m_pWorkSpace->SetForAllDevicesWithMacTcpIpTargets(mac, targets); });
+}
+
+BOOL CVARDOManagerDoc::SetForAllDevicesWithMacPhoneTargets(CString mac, CVARDOTelephoneTargets* targets) {
+    return RunDeviceOperation(kSetPhoneTargetsForMac, targets,
+                              [&] { return m_pWorkSpace->SetForAllDevicesWithMacPhoneTargets(mac, targets); });
+}
+
+BOOL CVARDOManagerDoc::SetForConnectedDeviceErrorState(CVARDOErrorState* state) {
+    if (ViewFirmware() >= kFirmwareErrorBehaviour)
+        return SetErrorMessageBehaviour(state);
+    return RunDeviceOperation(kSetErrorState, state, [&] {
+        return Answer([&](VARIANT* result) {
+            return LiveConnection().SetStatusOut(
+                m_variant.FromUShort(ErrorStateMask(*state, 0)),
+                m_variant.FromULong(static_cast<ULONG>(std::atol(state->GetDurationRelay1()))),
+                m_variant.FromUShort(ErrorStateMask(*state, 1)),
+                m_variant.FromULong(static_cast<ULONG>(std::atol(state->GetDurationRelay2()))), result);
+        });
+    });
+}
+
+// The newer transfer keeps the older one's silence: every failure gives FALSE without a log.
+BOOL CVARDOManagerDoc::SetErrorMessageBehaviour(CVARDOErrorState* state) {
+    if (state == nullptr || !m_pConnection)
+        return FALSE;
+    try {
+        CComPtr<INYXErrorMessageBehaviour> behaviour;
+        behaviour.CoCreateInstance(CLSID_NYXErrorMessageBehaviour, nullptr, CLSCTX_SERVER);
+        if (!behaviour)
+            _com_issue_error(E_NOINTERFACE);
+        const auto word = [&](unsigned value) { return m_variant.FromUShort(static_cast<USHORT>(value)); };
+        com::ThrowIfFailed(behaviour->put_R1(word(ErrorStateMask(*state, 0))));
+        com::ThrowIfFailed(behaviour->put_R2(word(ErrorStateMask(*state, 1))));
+        com::ThrowIfFailed(
+            behaviour->put_Duration1(word(static_cast<unsigned>(std::atol(state->GetDurationRelay1())))));
+        com::ThrowIfFailed(
+            behaviour->put_Duration2(word(static_cast<unsigned>(std::atol(state->GetDurationRelay2())))));
+        const CComVariant retries = IntArray(*state, kBusRetries);
+        const CComVariant cycles = IntArray(*state, kBusCycles);
+        const CComVariant perDay = IntArray(*state, kMessagesPerDay);
+        com::ThrowIfFailed(behaviour->put_BusRetries(retries));
+        com::ThrowIfFailed(behaviour->put_BusCyclesUnitilError(cycles));
+        com::ThrowIfFailed(behaviour->put_MessagesPerDay(perDay));
+        zuk::CIntArray targets;
+        for (const auto& kind : kMessageTargets) {
+            int bits = 0;
+            for (int receiver = 0; receiver < 3; ++receiver)
+                bits |= (state->*kind[receiver])() ? 1 << receiver : 0;
+            targets.Add(bits);
+        }
+        SAFEARRAY* elements = nullptr;
+        zuk::CVariantUtilities::SafeArrayFromCIntArray(&elements, targets);
+        const CComVariant targetArray = ArrayVariant(elements, VT_I4);
+        com::ThrowIfFailed(behaviour->put_MessageTargets(targetArray));
+        return Answer([&](VARIANT* result) { return LiveConnection().SetErrorMessageBehaviour(behaviour, result); })
+                   ? TRUE
+                   : FALSE;
+    } catch (...) {
+        return FALSE;
+    }
+}
+
+BOOL CVARDOManagerDoc::SetForConnectedDeviceTimeServers(CVARDOTime* time) {
+    return RunDeviceOperation(kSetTimeServers, time, [&] {
+        CStringArray servers;
+        if (!time->GetSntpServers(servers)) {
+            LogDeviceFailure(kSetTimeServers.name, "Failed to get time server adress");
+            return false;
+        }
+        CComVariant addresses;
+        zuk::CVariantUtilities::VariantFromCStringArray(addresses, servers);
+        CComVariant protocols;
+        return Answer([&](VARIANT* result) {
+            return LiveConnection().SetTimeServer(
+                m_variant.FromBool(time->IsAutoCorrection() ? 1 : 0), m_variant.FromBool(time->IsUseSntp() ? 1 : 0),
+                m_variant.FromByte(time->IsSummerTime() ? 1 : 0), &addresses, &protocols,
+                m_variant.FromLong(time->GetTimeZone()),
+                m_variant.FromByte(DisplayTimeZoneByte(time->GetDisplayTimeZone())), result);
+        });
+    });
+}
+
+BOOL CVARDOManagerDoc::SetPCTimeForConnectedDevice(zuk::CDateTime& time) {
+    return RunDeviceOperation(kSetPcTime, &time, [&] {
+        com::ThrowIfFailed(LiveConnection().put_Time(m_variant.FromDouble(time.GetDATE())));
+        return true;
+    });
+}
+
+BOOL CVARDOManagerDoc::SetSelectedTroviBoxModemSettings(CVARDOModem* modem) {
+    return RunDeviceOperation(kSetModem, modem, [&] {
+        return Answer([&](VARIANT* result) {
+            return LiveConnection().Set_MSN_PIN_ID(m_variant.FromLong(std::atol(modem->GetBaud())),
+                                                   Bstr(modem->GetPinMsn()), result);
+        });
+    });
+}
+
+BOOL CVARDOManagerDoc::SetSelectedTroviBoxGPRSSettings(CVARDOModem* modem) {
+    return RunDeviceOperation(kSetGprs, modem, [&] {
+        if (ViewFirmware() < kFirmwareGprs)
+            return true;
+        CComPtr<IGPRS_Config> config;
+        config.CoCreateInstance(CLSID_GPRS_Config, nullptr, CLSCTX_SERVER);
+        if (!config) {
+            LogDeviceFailure(kSetGprs.name, "object creation failed");
+            return false;
+        }
+        com::ThrowIfFailed(config->put_bUseGPRS(m_variant.FromBool(modem->IsUseGPRS() ? 1 : 0)));
+        com::ThrowIfFailed(config->put_ProviderName(Bstr(modem->GetProviderAPN())));
+        com::ThrowIfFailed(config->put_ProviderUser(Bstr(modem->GetProviderUser())));
+        com::ThrowIfFailed(config->put_ProviderPass(Bstr(modem->GetProviderPass())));
+        com::ThrowIfFailed(config->put_ProxyTarget1(Bstr(modem->GetProxy1())));
+        com::ThrowIfFailed(config->put_ProxyTarget2(Bstr(modem->GetProxy2())));
+        VARIANT port1 = m_variant.FromLong(modem->GetProxy1Port());
+        VARIANT port2 = m_variant.FromLong(modem->GetProxy2Port());
+        port1.vt = VT_INT;
+        port2.vt = VT_INT;
+        com::ThrowIfFailed(config->put_uProxyPort1(port1));
+        com::ThrowIfFailed(config->put_uProxyPort2(port2));
+        com::ThrowIfFailed(config->put_PreSharedKey(Bstr(modem->PreSharedKey)));
+        return com::ThrowIfFailed(LiveConnection().SetGPRS_Config(config)) == S_OK;
+    });
+}
+
+BOOL CVARDOManagerDoc::SetSelectedTroviBoxBlackAndWhiteList(CVARDOModem* modem) {
+    return RunDeviceOperation(kSetList, modem, [&] {
+        if (ViewFirmware() < kFirmwareGprs || m_pView == nullptr || !m_pView->HasDeviceFeature("MP"))
+            return true;
+        return Answer([&](VARIANT* result) {
+            return LiveConnection().SetWhiteAndBlackList(Bstr(modem->GetWhiteAndBlackList()), result);
+        });
+    });
+}
+
+BOOL CVARDOManagerDoc::SetRouterSettingsForConnectedDevice(CVARDORouter* router) {
+    return RunDeviceOperation(kSetRouter, router, [&] {
+        const char parity = CVARDOModBusInstruction::GetParityFromText(router->GetParity());
+        return Answer([&](VARIANT* result) {
+            return LiveConnection().SetRouter(
+                m_variant.FromByte(RouterNibbles(router->IsUdpSlave() ? 1 : 0, router->GetUDPByteOrder())),
+                m_variant.FromLong(std::atol(router->GetPort())),
+                m_variant.FromByte(RouterNibbles(router->IsRS485Slave() ? 1 : 0, router->GetRS485ByteOrder())),
+                m_variant.FromLong(std::atol(router->GetSpeed())), m_variant.FromByte(static_cast<BYTE>(parity)),
+                m_variant.FromByte(RouterNibbles(router->GetTCPReadRegValType(), router->GetTCPWriteRegValType())),
+                m_variant.FromByte(RouterNibbles(router->GetRS485ReadRegValType(), router->GetRS485WriteRegValType())),
+                result);
+        });
+    });
+}

@@ -1,0 +1,264 @@
+// The one device connection of the document: the five ways to open it, the disconnect with the
+// clean-up of every window that shows device state, the liveness check that every device
+// operation runs first, and the notice that the connection has ended.
+#include "app/document/CVARDOManagerDoc.h"
+
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/frame/CVARDOCalibrationFormView.h"
+#include "app/ui/frame/CVARDOConfigFormView.h"
+#include "app/ui/frame/CVARDOMonitorFormView.h"
+#include "app/ui/frame/CVARDOTabDisplay.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/trees/CVARDODataTreeView.h"
+#include "app/ui/trees/CVARDOOpcServerTreeView.h"
+#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+#include "zukcommon/CRegexp.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr UINT kKeepAlivePeriodMs = 60000;
+
+using ConnectKind = CVARDOManagerDoc::ConnectKind;
+
+// The refusal is followed by the address or the number only, never by a password or PIN.
+constexpr ConnectKind kTcpIp{"TcpIpConnectToVardo", "Failed to connect with device: IP ", false};
+constexpr ConnectKind kProxy{"ProxyConnectToVardo", "Failed to connect with device: IP ", false};
+constexpr ConnectKind kSerial{"SerialConnectToVardo", "Failed to connect with device: IP ", false};
+constexpr ConnectKind kIsdn{"IsdnConnectToVardo", "Failed to connect with device: Phone ", true};
+constexpr ConnectKind kModem{"ModemConnectToVardo", "Failed to connect with device: Phone ", true};
+
+void LogDoc(const char* operation, const char* text) {
+    CString line;
+    line.Format("CVARDOManagerDoc::%s - %s", operation, text);
+    vardo::LogFailure(line);
+}
+
+CString Where(const char* operation) {
+    CString where;
+    where.Format("CVARDOManagerDoc::%s", operation);
+    return where;
+}
+
+// The modem's port number from a port text such as "COM3": the caller's text is upper-cased in
+// place; a text without COM and digits gives 0.
+long ComPortNumber(CString& portText) {
+    portText.MakeUpper();
+    zuk::CRegexp pattern("COM([0-9]+)");
+    const CString digits = pattern.Match(portText) ? pattern[1] : CString();
+    return std::atol(digits);
+}
+
+} // namespace
+
+BOOL CVARDOManagerDoc::Connect(const ConnectKind& kind, const CString& target,
+                               const std::function<HRESULT(IVardoConnection** connection)>& call) {
+    CWaitCursor wait;
+    const CString where = Where(kind.name);
+    return vardo::Guarded(where, FALSE, [&]() -> BOOL {
+        const bool noView = m_pView == nullptr;
+        const bool noRoot = !m_pVardo;
+        if (kind.viewFirst && noView) {
+            LogDoc(kind.name, "Invalid view");
+            return FALSE;
+        }
+        if (noRoot) {
+            LogDoc(kind.name, "Invalid device interface");
+            return FALSE;
+        }
+        if (noView) {
+            LogDoc(kind.name, "Invalid view");
+            return FALSE;
+        }
+        DisconnectFromDevice();
+        CComPtr<IVardoConnection> connection;
+        com::ThrowIfFailed(call(&connection));
+        m_pConnection = connection;
+        if (!m_pConnection) {
+            vardo::LogFailure(where + " - " + kind.refusal + target);
+            return FALSE;
+        }
+        m_bConnected = true;
+        return TRUE;
+    });
+}
+
+void CVARDOManagerDoc::StartConnectionTimers() {
+    m_pView->StartKeepAliveTimer(kKeepAlivePeriodMs);
+    if (m_pView->m_bShowCurrentValues && m_pView->m_bRefreshCurrentValues)
+        m_pView->StartCurrentValueTimer();
+}
+
+void CVARDOManagerDoc::ForgetLastIpConnection() {
+    m_strLastIpAddress.Empty();
+    m_strLastIpPort.Empty();
+    m_strLastPassword.Empty();
+    m_strFeatureText.Empty();
+}
+
+BOOL CVARDOManagerDoc::TcpIpConnectToVardo(CString& ipAddress, CString& port, CString& password) {
+    const BOOL connected = Connect(kTcpIp, ipAddress, [&](IVardoConnection** connection) {
+        return m_pVardo->IPConnect(CComBSTR(ipAddress), m_variant.FromLong(std::atol(port)), CComBSTR(password),
+                                   connection);
+    });
+    if (!connected)
+        return FALSE;
+    m_strLastIpAddress = ipAddress;
+    m_strLastIpPort = port;
+    m_strLastPassword = password;
+    if (m_pMainFrame != nullptr)
+        if (CVARDOTabDisplay* display = m_pMainFrame->GetTabDisplay())
+            display->UpdateDisplay();
+    StartConnectionTimers();
+    return TRUE;
+}
+
+BOOL CVARDOManagerDoc::ProxyConnectToVardo(CString& ipAddress, CString& port, CString& user, CString& password,
+                                           int& deviceId) {
+    const BOOL connected = Connect(kProxy, ipAddress, [&](IVardoConnection** connection) {
+        return m_pVardo->ProxyConnect(CComBSTR(ipAddress), m_variant.FromLong(std::atol(port)), CComBSTR(user),
+                                      CComBSTR(password), m_variant.FromLong(deviceId), connection);
+    });
+    if (!connected)
+        return FALSE;
+    m_strFeatureText.Empty();
+    StartConnectionTimers();
+    return TRUE;
+}
+
+BOOL CVARDOManagerDoc::SerialConnectToVardo(CString& ipAddress, CString& port, CString& password,
+                                            CString& phoneNumber) {
+    const BOOL connected = Connect(kSerial, ipAddress, [&](IVardoConnection** connection) {
+        return m_pVardo->SerialViaTCPConnect(
+            CComBSTR(ipAddress), m_variant.FromLong(std::atol(port)), CComBSTR(phoneNumber), CComBSTR(password),
+            CComBSTR(""), m_variant.FromLong(0), m_variant.FromLong(0), CComBSTR(""), CComBSTR(""), connection);
+    });
+    if (!connected)
+        return FALSE;
+    ForgetLastIpConnection();
+    StartConnectionTimers();
+    return TRUE;
+}
+
+BOOL CVARDOManagerDoc::IsdnConnectToVardo(CString& phoneNumber, CString& password) {
+    const BOOL connected = Connect(kIsdn, phoneNumber, [&](IVardoConnection** connection) {
+        return m_pVardo->ISDNConnect(CComBSTR(phoneNumber), CComBSTR(password), connection);
+    });
+    if (!connected)
+        return FALSE;
+    ForgetLastIpConnection();
+    StartConnectionTimers();
+    return TRUE;
+}
+
+BOOL CVARDOManagerDoc::ModemConnectToVardo(CString& phoneNumber, CString& password, CString& comPort, CString& baud,
+                                           CString& modemInit) {
+    const BOOL connected = Connect(kModem, phoneNumber, [&](IVardoConnection** connection) {
+        const long port = ComPortNumber(comPort);
+        return m_pVardo->RS232Connect(CComBSTR(phoneNumber), m_variant.FromLong(port),
+                                      m_variant.FromLong(std::atol(baud)), CComBSTR(password), CComBSTR(modemInit),
+                                      connection);
+    });
+    if (!connected)
+        return FALSE;
+    ForgetLastIpConnection();
+    StartConnectionTimers();
+    return TRUE;
+}
+
+void CVARDOManagerDoc::ResetWindowsAfterDisconnect() {
+    m_pView->m_nProgramTransferState = 0;
+    if (m_pMainFrame->m_bAdminMode)
+        m_pMainFrame->StopAdminMode();
+    m_pMainFrame->StopConnectionAVI();
+    m_pView->StopCurrentValueTimer();
+    m_pView->StopKeepAliveTimer();
+    m_pView->StopCheckDisconnectionTimer();
+    m_pView->StopCurrentNetworkValueTimer();
+    m_pView->StopCurrentGlobalVariableValueTimer();
+    if (CVARDOMonitorFormView* monitor = m_pMainFrame->GetMonitorFormView()) {
+        monitor->StopMonitoring();
+        monitor->EnableMonitorWindow(FALSE);
+    }
+    if (CVARDOTabDisplay* display = m_pMainFrame->GetTabDisplay())
+        display->UpdateDisplay();
+    if (CVARDOCalibrationFormView* calibration = m_pMainFrame->GetCalibrationFormView())
+        calibration->ResetAllPages();
+    if (CVARDOConfigFormView* configuration = m_pMainFrame->GetConfigFormView())
+        configuration->ResetAllPages();
+    m_pMainFrame->SetActiveMainTabViewWithIndex(0);
+    m_pView->ViewEntryToolBar();
+    ForgetLastIpConnection();
+    m_pMainFrame->SetStatusBarWithoutConnection();
+    m_pMainFrame->m_nConfigurationConnection = 0;
+    m_pView->SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox>());
+    m_pView->ResetConnectedDeviceValues();
+}
+
+BOOL CVARDOManagerDoc::DisconnectFromDevice() {
+    m_bConnected = false;
+    return vardo::Guarded("CVARDOManagerDoc::DisconnectFromDevice", FALSE, [&] {
+        CWaitCursor wait;
+        const auto showDisconnected = [](auto* tree) {
+            if (tree != nullptr)
+                tree->SetAllDevicesWithDisconectedImage();
+        };
+        showDisconnected(m_pProjectTreeView);
+        showDisconnected(m_pDataTreeView);
+        showDisconnected(m_pOpcServerTreeView);
+        if (m_pView != nullptr && m_pMainFrame != nullptr)
+            ResetWindowsAfterDisconnect();
+        if (m_pConnection) {
+            VARIANT answer;
+            VariantInit(&answer);
+            m_pConnection->Disconnect(&answer);
+            VariantClear(&answer);
+            m_pConnection.Release();
+        }
+        m_pWorkingTableSet.Release();
+        m_pNetworkVariables.Release();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerDoc::IsDeviceConnected() {
+    if (!m_bConnected)
+        return FALSE;
+    return vardo::Guarded("CVARDOManagerDoc::IsDeviceConnected", FALSE, [&] {
+        if (!m_pVardo || !m_pConnection)
+            return FALSE;
+        if (ConnectionAnswersAlive())
+            return TRUE;
+        DisconnectFromDevice();
+        ConnectionTimeOut();
+        return FALSE;
+    });
+}
+
+bool CVARDOManagerDoc::ConnectionAnswersAlive() {
+    CComVariant answer;
+    com::ThrowIfFailed(m_pConnection->Connected(&answer));
+    return m_variant.ToBool(answer);
+}
+
+void CVARDOManagerDoc::ConnectionTimeOut() {
+    vardo::Guarded("CVARDOManagerDoc::ConnectionTimeOut", [&] {
+        if (m_pMainFrame == nullptr)
+            return;
+        CVARDOMessageDlg notice;
+        m_pMainFrame->PlayConnectionAVI(FALSE);
+        notice.m_strText = vardo::LoadText(kTextConnectionEnded);
+        notice.m_strCancelText = vardo::LoadText(kTextQuit);
+        notice.m_bShowOk = FALSE;
+        notice.DoModal();
+        m_pMainFrame->StopConnectionAVI();
+    });
+}

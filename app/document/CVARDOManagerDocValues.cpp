@@ -1,0 +1,108 @@
+// The small reads of one channel of the connected device with the one write of
+// a counter reading.
+#include "app/document/CVARDOManagerDoc.h"
+
+#include "app/core/Guard.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+#include "zukcommon/CVariantUtilities.h"
+
+#include <cstring>
+
+using Check = CVARDOManagerDoc::DeviceCheck;
+using After = CVARDOManagerDoc::AfterException;
+using Operation = CVARDOManagerDoc::DeviceOperation;
+
+namespace {
+
+constexpr Operation kReadTemperature{
+    "GetSelectedTroviBoxTempSensorValue",
+    {{{Check::Root, "Invalid Vardo"}, {Check::Connection, "Invalid Vardo connection"}}},
+    nullptr,
+    false,
+    After::Keep};
+constexpr Operation kReadAD{"GetFromConnectedDeviceADConverterValue",
+                            {{{Check::Root, "Invalid Vardo"}, {Check::Connection, "Invalid Vardo connection"}}},
+                            nullptr,
+                            false,
+                            After::Keep};
+constexpr Operation kReadCounter{
+    "GetFromConnectedDeviceCounterValue", {}, "Failed to read counter value", false, After::Keep};
+constexpr Operation kReadCounterAndUnit{
+    "GetFromConnectedDeviceCounterValueAndUnit", {}, "Failed to read counter value und unit", false, After::Keep};
+constexpr Operation kReadState{"GetStateValueForConnectedDevice", {}, nullptr, false, After::Keep};
+constexpr Operation kSetCounter{"SetSelectedTroviBoxCounterValue",
+                                {{{Check::Root, "Invalid Vardo"}, {Check::Connection, "Invalid Vardo connection"}}},
+                                "Failed to set counter value",
+                                false,
+                                After::Keep};
+
+// The 8 value bytes of a VARIANT taken as a double, as the library answers VT_R8.
+double ValueBytes(const VARIANT& value) {
+    double number = 0;
+    std::memcpy(&number, &value.dblVal, sizeof number);
+    return number;
+}
+
+} // namespace
+
+BOOL CVARDOManagerDoc::GetSelectedTroviBoxTempSensorValue(int& channel, double& value) {
+    return RunDeviceOperation(kReadTemperature, &channel, [&] {
+        CComVariant answer;
+        com::ThrowIfFailed(LiveConnection().ReadTemperature(m_variant.FromLong(channel), &answer));
+        if (answer.vt != VT_R8)
+            com::ThrowIfFailed(answer.ChangeType(VT_R8));
+        value = answer.dblVal;
+        return true;
+    });
+}
+
+BOOL CVARDOManagerDoc::GetFromConnectedDeviceADConverterValue(int& channel, double& value) {
+    value = 0;
+    return RunDeviceOperation(kReadAD, &channel, [&] {
+        // Called on the interface itself: a failure code is a refusal, not an exception.
+        CComVariant answer;
+        if (LiveConnection().ReadAD(m_variant.FromLong(channel), &answer) != S_OK)
+            return false;
+        value = ValueBytes(answer);
+        return true;
+    });
+}
+
+bool CVARDOManagerDoc::ReadCounter(int channel, double& value, CString* unit) {
+    CComVariant reading, unitText;
+    const bool read = Answer([&](VARIANT* result) {
+        return LiveConnection().ReadCounterValue(m_variant.FromLong(channel), &reading, &unitText, result);
+    });
+    if (!read)
+        return false;
+    value = ValueBytes(reading);
+    if (unit != nullptr)
+        *unit = unitText.vt == VT_BSTR ? CString(com::Cp1252FromBstr(unitText.bstrVal).c_str()) : CString();
+    return true;
+}
+
+BOOL CVARDOManagerDoc::GetFromConnectedDeviceCounterValue(int& channel, double& value) {
+    return RunDeviceOperation(kReadCounter, &channel, [&] { return ReadCounter(channel, value, nullptr); });
+}
+
+BOOL CVARDOManagerDoc::GetFromConnectedDeviceCounterValueAndUnit(int& channel, double& value, CString& unit) {
+    return RunDeviceOperation(kReadCounterAndUnit, &channel, [&] { return ReadCounter(channel, value, &unit); });
+}
+
+BOOL CVARDOManagerDoc::GetStateValueForConnectedDevice(int& channel, int& state) {
+    return RunDeviceOperation(kReadState, &channel, [&] {
+        CComVariant answer;
+        com::ThrowIfFailed(LiveConnection().ReadState(m_variant.FromLong(channel), &answer));
+        state = answer.lVal & 0xFF;
+        return true;
+    });
+}
+
+BOOL CVARDOManagerDoc::SetSelectedTroviBoxCounterValue(int& channel, double& value) {
+    return RunDeviceOperation(kSetCounter, &channel, [&] {
+        return Answer([&](VARIANT* result) {
+            return LiveConnection().SetCounter(m_variant.FromLong(channel), m_variant.FromDouble(value), result);
+        });
+    });
+}

@@ -1,0 +1,162 @@
+// The workspace file: root "Device_Manager", "APPINFO" (written only) and "WORKSPACE".
+#include "app/document/CVARDOManagerDoc.h"
+
+#include "afx/CFile.h"
+#include "app/core/CVARDOFilePathParts.h"
+#include "app/core/CVARDOManagerAppCore.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/CVARDOAppInfo.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "zukcommon/CFileUtility.h"
+#include "zukcommon/CXmlTreeBuilder.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kRootTag = "Device_Manager";
+constexpr UINT IDS_UNREADABLE_WORKSPACE = 34990;
+
+// The name of the document's root element: the first tag that is neither the declaration, a
+// processing instruction, a comment nor a document type. Empty when there is none.
+std::string RootElementName(const std::string& text) {
+    std::size_t at = text.find('<');
+    while (at != std::string::npos && at + 1 < text.size()) {
+        const char next = text[at + 1];
+        if (next != '?' && next != '!') {
+            const std::size_t end = text.find_first_of(" \t\r\n/>", at + 1);
+            return text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+        }
+        const std::size_t close = text.compare(at, 4, "<!--") == 0 ? text.find("-->", at) : text.find('>', at);
+        at = close == std::string::npos ? close : text.find('<', close);
+    }
+    return std::string();
+}
+
+bool HasWorkspaceRoot(const CString& path) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return false;
+    std::string text(static_cast<std::size_t>(file.GetLength()), '\0');
+    const UINT read = file.Read(text.data(), static_cast<UINT>(text.size()));
+    text.resize(read);
+    return RootElementName(text) == kRootTag;
+}
+
+} // namespace
+
+BOOL CVARDOManagerDoc::SaveAll() {
+    return vardo::Guarded("CVARDOManagerDoc::SaveAll", FALSE, [&]() -> BOOL {
+        const CString fileName = m_pApp != nullptr ? m_pApp->GetWorkspaceFileName() : CString();
+        if (fileName.IsEmpty()) {
+            vardo::LogFailure("CVARDOManagerDoc::SaveAll - Invalid file name");
+            return FALSE;
+        }
+        if (m_pView != nullptr)
+            SetAppInfo(m_pView->GetApplicationInfo());
+        if (!SaveAllInFile(fileName)) {
+            vardo::LogFailure("CVARDOManagerDoc::SaveAll - Failed to save all in file: " + fileName);
+            return FALSE;
+        }
+        if (m_pWorkSpace != nullptr)
+            m_pWorkSpace->SetModified(FALSE);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerDoc::SaveAllInFile(CString path) {
+    return vardo::Guarded("CVARDOManagerDoc::SaveAllInFile", FALSE, [&]() -> BOOL {
+        zuk::CXmlTreeBuilder builder(this, "1.0");
+        if (path.IsEmpty()) {
+            vardo::LogFailure("CVARDOManagerDoc::SaveAllInFile - Invalid file name");
+            return FALSE;
+        }
+        const CVARDOFileSpec spec(path);
+        const CString directory = spec.Directory();
+        if (!directory.IsEmpty() && !zuk::CFileUtility::existDirectory(directory.GetString()) &&
+            !zuk::CFileUtility::createDirectory(directory.GetString())) {
+            vardo::LogFailure("CVARDOManagerDoc::SaveAllInFile - error creating directory " + directory);
+            return FALSE;
+        }
+        const CString fullPath = spec.GetFullSpec();
+        // The file holds the device passwords: only its owner may read it, and a write that
+        // fails leaves the file that was there.
+        if (!builder.WriteDataFile(fullPath.GetString(), kRootTag, true, false, win::ReplaceMode::OwnerOnly)) {
+            vardo::LogFailure("CVARDOManagerDoc::SaveAllInFile - error saving to file: " + fullPath);
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+bool CVARDOManagerDoc::streamElement(std::ostream& stream, std::string tag, int depth) const {
+    return vardo::Guarded("CVARDOManagerDoc::streamElement", false, [&] {
+        stream << "<" << tag << ">" << std::endl;
+        if (m_pAppInfo != nullptr && !m_pAppInfo->streamElement(stream, "APPINFO", depth))
+            return false;
+        if (m_pWorkSpace != nullptr && !m_pWorkSpace->streamElement(stream, "WORKSPACE", depth + 1))
+            return false;
+        stream << "</" << tag << ">" << std::endl;
+        return static_cast<bool>(stream);
+    });
+}
+
+BOOL CVARDOManagerDoc::Open() {
+    return vardo::Guarded("CVARDOManagerDoc::Open", FALSE, [&]() -> BOOL {
+        zuk::CXmlTreeBuilder builder(this, "1.0");
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOManagerDoc::Open - Failed to initialise document");
+            return FALSE;
+        }
+        const CString fileName = m_pApp != nullptr ? m_pApp->GetWorkspaceFileName() : CString();
+        if (fileName.IsEmpty()) {
+            vardo::LogFailure("CVARDOManagerDoc::Open - Empty file name for open");
+            return FALSE;
+        }
+        if (!zuk::CFileUtility::existFile(fileName.GetString())) {
+            vardo::LogFailure("CVARDOManagerDoc::Open - file not found " + fileName);
+            return FALSE;
+        }
+        m_nDeviceCounter = 0;
+        m_nTcpIpDeviceCounter = 0;
+        m_nRs485DeviceCounter = 0;
+        // Nothing half-read stays: a file that does not read completely, or is no workspace
+        // file, leaves no workspace. The reader has logged the parser's line and message.
+        CVARDOWorkSpace* const before = m_pWorkSpace;
+        if (!builder.ReadDataFile(fileName.GetString(), true) || !HasWorkspaceRoot(fileName)) {
+            DiscardReadWorkSpace(before);
+            vardo::LogFailure("CVARDOManagerDoc::Open - error reading " + fileName);
+            CVARDOMessageDlg message;
+            message.m_strText.Format(vardo::LoadText(IDS_UNREADABLE_WORKSPACE), fileName.GetString());
+            message.m_bShowCancel = FALSE;
+            message.DoModal();
+            return FALSE;
+        }
+        if (m_pProjectTreeView != nullptr) {
+            m_pProjectTreeView->m_pApp = m_pApp;
+            m_pProjectTreeView->UpdateTreeView();
+        }
+        return TRUE;
+    });
+}
+
+void CVARDOManagerDoc::DiscardReadWorkSpace(CVARDOWorkSpace* before) {
+    if (m_pWorkSpace == before)
+        return;
+    m_pWorkSpace->RemoveAllProjects();
+    delete m_pWorkSpace;
+    m_pWorkSpace = before;
+}
+
+zuk::CXmlHandler* CVARDOManagerDoc::startElement(const StartElementEvent& event) {
+    return vardo::Guarded("CVARDOManagerDoc::startElement", zuk::gSwallowTagSet, [&]() -> zuk::CXmlHandler* {
+        if (getString(event) != "WORKSPACE")
+            return zuk::gSwallowTagSet;
+        m_pWorkSpace = new CVARDOWorkSpace();
+        m_pWorkSpace->SetId(getAttribute("ID", event).c_str());
+        return m_pWorkSpace;
+    });
+}

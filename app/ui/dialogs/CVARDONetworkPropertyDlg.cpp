@@ -1,0 +1,32 @@
+#include "app/ui/dialogs/CVARDONetworkPropertyDlg.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/ui/Resource.h"
+
+CVARDONetworkPropertyDlg::CVARDONetworkPropertyDlg(CWnd* pParent)
+    : CVARDOBaseDlg(IDD_VARDO_NETWORK_PROPERTY_DLG, pParent) {}
+
+CVARDONetworkPropertyDlg::~CVARDONetworkPropertyDlg() = default;
+
+void CVARDONetworkPropertyDlg::DoDataExchange(CDataExchange* pDX) {
+    CVARDOBaseDlg::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_VARDO_NETWORK_TYPE, m_strType);
+    DDX_Text(pDX, IDC_VARDO_NETWORK_ID, m_nId);
+    DDX_Text(pDX, IDC_VARDO_ELEMENT_NAME, m_strName);
+}
+
+BOOL CVARDONetworkPropertyDlg::OnInitDialog() {
+    if (m_device.get() != nullptr) {
+        m_strName = m_device->GetName();
+    }
+    return CVARDOBaseDlg::OnInitDialog();
+}
+
+void CVARDONetworkPropertyDlg::OnOK() {
+    if (!UpdateData(TRUE))
+        return;
+    if (m_device.get() != nullptr) {
+        m_device->SetName(m_strName);
+    }
+    CVARDOBaseDlg::OnOK();
+}

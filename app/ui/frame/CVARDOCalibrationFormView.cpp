@@ -1,0 +1,11 @@
+#include "app/ui/frame/CVARDOCalibrationFormView.h"
+
+IMPLEMENT_DYNCREATE(CVARDOCalibrationFormView, CView)
+
+CVARDOCalibrationFormView::CVARDOCalibrationFormView() = default;
+
+CVARDOCalibrationFormView::~CVARDOCalibrationFormView() = default;
+
+void CVARDOCalibrationFormView::ResetAllPages() {}
+
+void CVARDOCalibrationFormView::OnDraw(CDC*) {}

@@ -1,0 +1,11 @@
+#include "app/ui/frame/CVARDOConfigFormView.h"
+
+IMPLEMENT_DYNCREATE(CVARDOConfigFormView, CView)
+
+CVARDOConfigFormView::CVARDOConfigFormView() = default;
+
+CVARDOConfigFormView::~CVARDOConfigFormView() = default;
+
+void CVARDOConfigFormView::ResetAllPages() {}
+
+void CVARDOConfigFormView::OnDraw(CDC*) {}

@@ -1,0 +1,13 @@
+#include "app/ui/frame/CVARDOMonitorFormView.h"
+
+IMPLEMENT_DYNCREATE(CVARDOMonitorFormView, CView)
+
+CVARDOMonitorFormView::CVARDOMonitorFormView() = default;
+
+CVARDOMonitorFormView::~CVARDOMonitorFormView() = default;
+
+void CVARDOMonitorFormView::StopMonitoring() {}
+
+void CVARDOMonitorFormView::EnableMonitorWindow(BOOL) {}
+
+void CVARDOMonitorFormView::OnDraw(CDC*) {}

@@ -1,0 +1,19 @@
+// The live monitor of the connected device.
+// What the workspace document asks of it is virtual, so that tests put a recording view in its place.
+#pragma once
+
+#include "afx/CString.h"
+#include "afxwin/docview/CView.h"
+
+class CVARDOMonitorFormView : public CView {
+    DECLARE_DYNCREATE(CVARDOMonitorFormView)
+public:
+    CVARDOMonitorFormView();
+    ~CVARDOMonitorFormView() override;
+
+    virtual void StopMonitoring();
+    virtual void EnableMonitorWindow(BOOL bEnable);
+
+protected:
+    void OnDraw(CDC* pDC) override;
+};

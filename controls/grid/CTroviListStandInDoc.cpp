@@ -1,3 +1,0 @@
-#include "controls/grid/CTroviListStandInDoc.h"
-
-IMPLEMENT_DYNCREATE(CTroviListStandInDoc, CDocument)

@@ -1,0 +1,3 @@
+#include "controls/grid/view/CTroviListDoc.h"
+
+IMPLEMENT_DYNCREATE(CTroviListDoc, CDocument)

@@ -1,0 +1,212 @@
+// The document's one connection: every connect kind against its peer, the disconnect's clean-up,
+// the liveness check and the notice of a lost connection.
+#include "DocumentDeviceFixture.h"
+
+#include "afxwin/dialogs/DialogNavigation.h"
+
+#include "LogCapture.h"
+
+#include "com/CComBSTR.h"
+#include "win/Clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace devicedoc {
+namespace {
+
+using sim::LinkKind;
+
+class DocumentConnection : public DocumentDevice {
+protected:
+    bool ConnectionAlive() {
+        CComVariant answer;
+        return doc.m_pConnection->Connected(&answer) == S_OK && answer.vt != VT_EMPTY && answer.lVal != 0;
+    }
+};
+
+TEST_F(DocumentConnection, TcpIpConnectLogsInKeepsTheLastValuesAndStartsTheKeepAlive) {
+    ASSERT_TRUE(ConnectTcpIp());
+    EXPECT_TRUE(doc.m_bConnected);
+    EXPECT_FALSE(Received(99).empty()) << "the log-in answer";
+    EXPECT_EQ(doc.m_strLastIpAddress, "127.0.0.1");
+    EXPECT_EQ(doc.m_strLastIpPort, CString(std::to_string(device.Port()).c_str()));
+    EXPECT_EQ(doc.m_strLastPassword, kDevicePassword);
+    EXPECT_TRUE(events.Has("frame:tab display"));
+    EXPECT_EQ(events.list.back(), "view:keep-alive 60000");
+    EXPECT_TRUE(doc.IsDeviceConnected());
+}
+
+TEST_F(DocumentConnection, CurrentValueTimerRestartsOnlyWhenBothFlagsAreSet) {
+    view.m_bShowCurrentValues = TRUE;
+    ASSERT_TRUE(ConnectTcpIp());
+    EXPECT_FALSE(events.Has("view:start current values"));
+    view.m_bRefreshCurrentValues = TRUE;
+    ASSERT_TRUE(ConnectTcpIp());
+    EXPECT_EQ(events.list.back(), "view:start current values");
+}
+
+TEST_F(DocumentConnection, SecondConnectClosesTheFirstBeforeItLogsInAgain) {
+    ASSERT_TRUE(ConnectTcpIp());
+    events.list.clear();
+    // The simulated device serves one connection at a time: the second log-in can only pass
+    // when the first socket was closed.
+    ASSERT_TRUE(ConnectTcpIp());
+    EXPECT_EQ(device.ConnectionsAccepted(), 2u);
+    for (const char* step : {"project:disconnected images", "view:stop keep-alive", "frame:not connected"})
+        EXPECT_TRUE(events.Has(step)) << step;
+    EXPECT_EQ(Received(99).size(), 2u);
+}
+
+TEST_F(DocumentConnection, RefusedConnectNamesTheAddressAndNeverThePassword) {
+    ASSERT_TRUE(ConnectTcpIp());
+    testsupport::LogCapture log;
+    EXPECT_FALSE(ConnectTcpIp("guessed-secret"));
+    EXPECT_FALSE(doc.m_bConnected);
+    EXPECT_FALSE(doc.m_pConnection);
+    EXPECT_TRUE(log.Logged("CVARDOManagerDoc::TcpIpConnectToVardo - Failed to connect with device: IP 127.0.0.1"));
+    EXPECT_EQ(log.text().find("guessed-secret"), std::string::npos);
+    EXPECT_TRUE(doc.m_strLastPassword.IsEmpty()) << "the first connection was closed before";
+}
+
+TEST_F(DocumentConnection, PreconditionsAreCheckedInEachKindsOrder) {
+    struct Case {
+        const char* what;
+        bool view;
+        bool root;
+        std::function<BOOL()> connect;
+        const char* text;
+    };
+    CString ip = "127.0.0.1", port = "1", password, phone = "1", user, com = "com1", baud = "9600", init;
+    int deviceId = 0;
+    const Case cases[] = {
+        {"TCP/IP without either", false, false, [&] { return doc.TcpIpConnectToVardo(ip, port, password); },
+         "CVARDOManagerDoc::TcpIpConnectToVardo - Invalid device interface"},
+        {"proxy without view", false, true, [&] { return doc.ProxyConnectToVardo(ip, port, user, password, deviceId); },
+         "CVARDOManagerDoc::ProxyConnectToVardo - Invalid view"},
+        {"serial without root", true, false, [&] { return doc.SerialConnectToVardo(ip, port, password, phone); },
+         "CVARDOManagerDoc::SerialConnectToVardo - Invalid device interface"},
+        {"ISDN without either", false, false, [&] { return doc.IsdnConnectToVardo(phone, password); },
+         "CVARDOManagerDoc::IsdnConnectToVardo - Invalid view"},
+        {"modem without root", true, false, [&] { return doc.ModemConnectToVardo(phone, password, com, baud, init); },
+         "CVARDOManagerDoc::ModemConnectToVardo - Invalid device interface"},
+    };
+    CComPtr<IVardo> root = doc.m_pVardo;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.m_pView = c.view ? &view : nullptr;
+        doc.m_pVardo = c.root ? root : CComPtr<IVardo>();
+        testsupport::LogCapture log;
+        EXPECT_FALSE(c.connect());
+        EXPECT_TRUE(log.Logged(c.text));
+    }
+    EXPECT_TRUE(device.Requests().empty());
+    doc.m_pVardo = root;
+    doc.m_pView = &view;
+}
+
+class DocumentLinkKinds : public DocumentDevice, public ::testing::WithParamInterface<LinkKind> {};
+
+TEST_P(DocumentLinkKinds, ConnectReachesTheSimulatedDevice) {
+    if (GetParam() != LinkKind::Modem)
+        ASSERT_TRUE(ConnectTcpIp()) << "a TCP/IP connection first, so that its values must be forgotten";
+    sim::LinkPeer peer(GetParam(), device);
+    if (GetParam() == LinkKind::Proxy)
+        sim::SetTextRecord(device, sim::kAdminPassword, "");
+    ASSERT_TRUE(peer.Start());
+    const sim::LinkAddress& at = peer.Address();
+    CString ip = at.ip.c_str(), port = at.port.c_str(), phone = at.phone.c_str(), password = kDevicePassword;
+    CString user = at.proxy.user.c_str(), proxyPassword = at.proxy.password.c_str();
+    CString com = at.com.c_str(), baud = at.baud.c_str(), init;
+    int deviceNumber = static_cast<int>(at.proxy.deviceNumber);
+    BOOL connected = FALSE;
+    switch (GetParam()) {
+    case LinkKind::Proxy:
+        connected = doc.ProxyConnectToVardo(ip, port, user, proxyPassword, deviceNumber);
+        break;
+    case LinkKind::SerialViaTcp:
+        connected = doc.SerialConnectToVardo(ip, port, password, phone);
+        break;
+    case LinkKind::Modem:
+        // The modem simulator answers over the pty in real time: the link's timeouts must be too.
+        win::Clock::SetScale(1.0);
+        connected = doc.ModemConnectToVardo(phone, password, com, baud, init);
+        EXPECT_EQ(com, "COM3") << "the caller's text is upper-cased";
+        break;
+    case LinkKind::Isdn:
+        connected = doc.IsdnConnectToVardo(phone, password);
+        break;
+    case LinkKind::TcpIp:
+        break;
+    }
+    ASSERT_TRUE(connected);
+    EXPECT_TRUE(doc.IsDeviceConnected());
+    EXPECT_TRUE(doc.m_strLastIpAddress.IsEmpty());
+    EXPECT_TRUE(doc.m_strLastPassword.IsEmpty());
+    EXPECT_EQ(events.list.back(), "view:keep-alive 60000");
+    // A value read through the new connection comes from the simulator's state.
+    device.WithState([](sim::DeviceState& state) { state.inputs.temperatures[2] = 19.5f; });
+    int channel = 2;
+    double temperature = 0;
+    ASSERT_TRUE(doc.GetSelectedTroviBoxTempSensorValue(channel, temperature));
+    EXPECT_EQ(temperature, 19.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DocumentLinkKinds,
+                         ::testing::Values(LinkKind::Proxy, LinkKind::SerialViaTcp, LinkKind::Modem, LinkKind::Isdn),
+                         [](const ::testing::TestParamInfo<LinkKind>& info) {
+                             std::string name = sim::LinkKindName(info.param);
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
+
+TEST_F(DocumentConnection, ModemPortTextWithoutComAndDigitsGivesPortZero) {
+    CString phone = "1", password, com = "usb0", baud = "9600", init;
+    testsupport::LogCapture log;
+    EXPECT_FALSE(doc.ModemConnectToVardo(phone, password, com, baud, init));
+    EXPECT_EQ(com, "USB0");
+    EXPECT_TRUE(log.Logged("CVARDOManagerDoc::ModemConnectToVardo - Failed to connect with device: Phone 1"));
+}
+
+TEST_F(DocumentConnection, LostDeviceDisconnectsAndTellsTheUserOnce) {
+    ASSERT_TRUE(ConnectTcpIp());
+    events.list.clear();
+    device.Stop();
+    // The link sees the closed socket on its next exchange: one echo that fails, then its state.
+    CComBSTR echo;
+    doc.m_pConnection->Echo(CComBSTR("x"), &echo);
+    for (int i = 0; i < 100 && ConnectionAlive(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::string shown;
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+        shown = MessageText(dialog);
+        ::EndDialog(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(doc.IsDeviceConnected());
+    EXPECT_FALSE(doc.m_pConnection);
+    for (const char* step :
+         {"project:disconnected images", "data:disconnected images", "opc:disconnected images", "view:stop keep-alive",
+          "view:stop idle check", "frame:not connected", "frame:tab 0", "view:no device", "frame:warn"})
+        EXPECT_TRUE(events.Has(step)) << step;
+    EXPECT_EQ(events.list.back(), "frame:stop animation");
+    EXPECT_EQ(shown, "Die Verbindung zum Ger\xE4t wurde beendet!");
+    const std::size_t after = events.list.size();
+    EXPECT_FALSE(doc.IsDeviceConnected()) << "no second notice";
+    EXPECT_EQ(events.list.size(), after);
+}
+
+TEST_F(DocumentConnection, DisconnectWithoutConnectionStillResetsTheWindows) {
+    doc.m_strLastIpAddress = "10.0.0.1";
+    view.m_nFirmwareVersion = 2517;
+    EXPECT_TRUE(doc.DisconnectFromDevice());
+    EXPECT_TRUE(doc.m_strLastIpAddress.IsEmpty());
+    EXPECT_EQ(view.m_nFirmwareVersion, 0);
+    EXPECT_TRUE(events.Has("view:stop current values"));
+    doc.m_pMainFrame = nullptr;
+    doc.m_strLastIpAddress = "10.0.0.1";
+    EXPECT_TRUE(doc.DisconnectFromDevice());
+    EXPECT_EQ(doc.m_strLastIpAddress, "10.0.0.1") << "without a frame the last values stay";
+}
+
+} // namespace
+} // namespace devicedoc

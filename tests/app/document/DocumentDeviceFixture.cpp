@@ -1,0 +1,82 @@
+#include "DocumentDeviceFixture.h"
+
+#include "devicecom/typelib/VARDOinterface_i.h"
+#include "app/ui/Resource.h"
+#include "win/Clock.h"
+
+#include <algorithm>
+
+namespace devicedoc {
+
+bool Events::Has(const std::string& event) const {
+    return std::find(list.begin(), list.end(), event) != list.end();
+}
+
+int Events::Count(const std::string& event) const {
+    return static_cast<int>(std::count(list.begin(), list.end(), event));
+}
+
+void DocumentDevice::SetUp() {
+    win::Clock::SetScale(20.0);
+    installed = sim::InstallDeviceHandlers(device);
+    sim::SetTextRecord(device, sim::kFirmwareRecord, "TRV-500;V2.5.17;ZukMaker;4711");
+    sim::SetTextRecord(device, sim::kAdminPassword, kDevicePassword);
+    ASSERT_TRUE(device.Start());
+    doc.m_bAutoDelete = FALSE;
+    ASSERT_EQ(doc.m_pVardo.CoCreateInstance(CLSID_Vardo, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+    model = NYXAutoRelease<CVARDOTroviBox>(new CVARDOTroviBox);
+    doc.m_pView = &view;
+    doc.m_pMainFrame = &frame;
+    doc.m_pProjectTreeView = &projectTree;
+    doc.m_pDataTreeView = &dataTree;
+    doc.m_pOpcServerTreeView = &opcTree;
+}
+
+void DocumentDevice::TearDown() {
+    doc.DisconnectFromDevice();
+    doc.m_pVardo.Release();
+    device.Stop();
+    win::Clock::SetScale(1.0);
+}
+
+BOOL DocumentDevice::ConnectTcpIp(const char* password) {
+    CString address = "127.0.0.1";
+    CString port;
+    port.Format("%u", device.Port());
+    CString secret = password;
+    return doc.TcpIpConnectToVardo(address, port, secret) && TakeConnectedDevice();
+}
+
+BOOL DocumentDevice::TakeConnectedDevice() {
+    view.connected = model; // as the caller does, unrecorded
+    view.m_nFirmwareVersion = kFirmware;
+    return TRUE;
+}
+
+std::vector<sim::Bytes> DocumentDevice::Received(std::uint16_t code) const {
+    std::vector<sim::Bytes> payloads;
+    for (const sim::SimFrame& frame : device.Requests())
+        if (frame.code == code)
+            payloads.push_back(frame.payload);
+    return payloads;
+}
+
+std::vector<std::uint16_t> DocumentDevice::Codes() const {
+    std::vector<std::uint16_t> codes;
+    for (const sim::SimFrame& frame : device.Requests())
+        codes.push_back(frame.code);
+    return codes;
+}
+
+CVARDOTroviBox& DocumentDevice::ConnectedDevice() {
+    return *model.get();
+}
+
+std::string MessageText(HWND dialog) {
+    CString text;
+    if (CWnd* item = CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_MESSAGE_TEXT)))
+        item->GetWindowText(text);
+    return std::string(text);
+}
+
+} // namespace devicedoc

@@ -1,0 +1,109 @@
+#include "DocumentTestSupport.h"
+
+#include "afxwin/testing/ModalResponder.h"
+#include "app/document/CVARDODocumentProfile.h"
+#include "app/programs/CVARDONetworkCollection.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace doctest {
+
+int CallLog::Count(const std::string& name) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), name));
+}
+
+bool RecordingOpcTree::DeleteAllNetworksFromParent() {
+    log.calls.push_back("DeleteAllNetworksFromParent");
+    return deleteAnswer;
+}
+
+bool RecordingOpcTree::AddEntryNetworkCollection(CVARDONetworkCollection* collection) {
+    log.calls.push_back("AddEntryNetworkCollection");
+    shownNetworks = collection != nullptr ? collection->GetCount() : -1;
+    return collection != nullptr;
+}
+
+BOOL RecordingOpcTree::UpdateAllChannelFromNetworkWithId(const CString& id, CMapStringToPtr&) {
+    log.calls.push_back("UpdateNetwork " + std::string(id.GetString()));
+    return TRUE;
+}
+
+BOOL RecordingOpcTree::UpdateAllChannelFromSubNetworkWithId(const CString& id, CMapStringToPtr&) {
+    log.calls.push_back("UpdateSubNetwork " + std::string(id.GetString()));
+    return TRUE;
+}
+
+BOOL RecordingOpcTree::SetItemText(HTREEITEM item, const CString& text) {
+    if (item != root)
+        return FALSE;
+    rootText = text;
+    return TRUE;
+}
+
+CString RecordingView::GetActiveFolderTabItemPosition() {
+    if (activeTab < 0)
+        return CString();
+    CString text;
+    text.Format("%i", activeTab + 1);
+    return text;
+}
+
+BOOL RecordingView::IsSelected(CVARDODrawObject* object) {
+    return std::find(selection.begin(), selection.end(), object) != selection.end();
+}
+
+std::string CurrentConfigHome() {
+    const char* home = std::getenv("XDG_CONFIG_HOME");
+    return home != nullptr ? home : std::string(std::getenv("HOME")) + "/.config";
+}
+
+void CopyServerClasses(const std::string& from, const std::string& to) {
+    const std::filesystem::path source = std::filesystem::path(from) / "ostrel/registry/HKEY_CLASSES_ROOT.reg";
+    const std::filesystem::path target = std::filesystem::path(to) / "ostrel/registry";
+    std::filesystem::create_directories(target);
+    std::filesystem::copy_file(source, target / source.filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+TestProgram::TestProgram() {
+    CopyServerClasses(runConfig, config.Folder());
+    app.SetMainFrame(&frame);
+    doc.m_bAutoDelete = FALSE; // the test owns it
+    doc.AddView(&view);
+    doc.GetView();
+}
+
+TestProgram::~TestProgram() {
+    doc.RemoveView(&view);
+    app.SetMainFrame(nullptr);
+}
+
+void TestProgram::Start(const char* userName) {
+    SetProfile("UserName", userName);
+    afxwin::testing::ModalResponder responder;
+    responder.Expect(afxwin::ModalKind::Dialog, IDOK);
+    ASSERT_TRUE(doc.Initialize());
+}
+
+CString Profile(const char* value) {
+    return CVARDODocumentProfile::Read(CVARDOManagerAppCore::GetApp(), value, "");
+}
+
+void SetProfile(const char* value, const CString& text) {
+    ASSERT_TRUE(CVARDODocumentProfile::Write(CVARDOManagerAppCore::GetApp(), value, text));
+}
+
+} // namespace doctest
+
+// The disconnect belongs to the connection's sources; until they are linked, this stand-in does
+// what the element operations rely on. The connection's own definition replaces it.
+__attribute__((weak)) BOOL CVARDOManagerDoc::DisconnectFromDevice() {
+    m_bConnected = false;
+    if (m_pView != nullptr)
+        m_pView->SetConnectedTroviBox(Device());
+    m_pConnection.Release();
+    return TRUE;
+}

@@ -1,0 +1,138 @@
+// What the document's tests share: the program's application object in a registry store of the
+// test's own, a recording main frame with recording trees and form views, a recording program
+// view, and a document derived for the tests that shows its members. No window is created.
+#pragma once
+
+#include "app/core/CVARDOManagerApp.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/frame/CVARDOGraphicFormView.h"
+#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/trees/CVARDODataTreeView.h"
+#include "app/ui/trees/CVARDOOpcServerTreeView.h"
+#include "app/ui/trees/CVARDOProjectTreeView.h"
+
+#include "AppTestSupport.h"
+
+#include <string>
+#include <vector>
+
+namespace doctest {
+
+// Names of the calls a double received, in order.
+struct CallLog {
+    std::vector<std::string> calls;
+    int Count(const std::string& name) const;
+};
+
+class RecordingProjectTree : public CVARDOProjectTreeView {
+public:
+    void CloseWorkspace() override { log.calls.push_back("CloseWorkspace"); }
+    void SetAllDevicesWithDisconectedImage() override { log.calls.push_back("Disconnected"); }
+    void UpdateTreeView() override { log.calls.push_back("UpdateTreeView"); }
+    UINT GetItemCount() const override { return items; }
+    BOOL HasSelectedItem() const override { return selected; }
+    CallLog log;
+    UINT items = 0;
+    BOOL selected = TRUE;
+};
+
+class RecordingOpcTree : public CVARDOOpcServerTreeView {
+public:
+    bool DeleteAllNetworksFromParent() override;
+    bool AddEntryNetworkCollection(CVARDONetworkCollection* collection) override;
+    BOOL UpdateAllChannelFromNetworkWithId(const CString& id, CMapStringToPtr& channels) override;
+    BOOL UpdateAllChannelFromSubNetworkWithId(const CString& id, CMapStringToPtr& channels) override;
+    HTREEITEM GetRootItem() const override { return root; }
+    BOOL SetItemText(HTREEITEM item, const CString& text) override;
+    CallLog log;
+    HTREEITEM root = nullptr;
+    CString rootText;
+    bool deleteAnswer = true;
+    // The number of networks the collection held when the tree showed it last.
+    int shownNetworks = -1;
+};
+
+class RecordingChart : public CVARDOGraphicFormView {
+public:
+    void InvalidateChannel(const CString& id) override { invalidated.push_back(id.GetString()); }
+    std::vector<std::string> invalidated;
+};
+
+class RecordingFrame : public CMainFrame {
+public:
+    CVARDOProjectTreeView* GetNetworkTreeView() override { return withTrees ? &projectTree : nullptr; }
+    CVARDODataTreeView* GetDataTreeView() override { return withTrees ? &dataTree : nullptr; }
+    CVARDOOpcServerTreeView* GetOpcServerTreeView() override { return withTrees ? &opcTree : nullptr; }
+    CVARDOGraphicFormView* GetGraphicFormView() override { return &chart; }
+    RecordingProjectTree projectTree;
+    CVARDODataTreeView dataTree;
+    RecordingOpcTree opcTree;
+    RecordingChart chart;
+    bool withTrees = true;
+};
+
+class RecordingView : public CVARDOManagerView {
+public:
+    int GetActiveFolderTabItem() override { return activeTab; }
+    CString GetActiveFolderTabItemPosition() override;
+    BOOL IsSelected(CVARDODrawObject* object) override;
+    int IsSelectedCell(CVARDODrawObject* object) override { return object == selectedCell ? 1 : 0; }
+    void Remove(CVARDODrawObject* object) override { deselected.push_back(object); }
+    void EmptySheet() override { ++emptied; }
+    CVARDOAppInfo* GetApplicationInfo() override { return appInfo; }
+    int activeTab = 0;
+    std::vector<CVARDODrawObject*> selection;
+    CVARDODrawObject* selectedCell = nullptr;
+    std::vector<CVARDODrawObject*> deselected;
+    int emptied = 0;
+    CVARDOAppInfo* appInfo = nullptr;
+};
+
+// The document with its members open to the tests.
+class TestDoc : public CVARDOManagerDoc {
+public:
+    using CVARDOManagerDoc::m_bConnected;
+    using CVARDOManagerDoc::m_bInitialized;
+    using CVARDOManagerDoc::m_nDeviceCounter;
+    using CVARDOManagerDoc::m_nRs485DeviceCounter;
+    using CVARDOManagerDoc::m_nTcpIpDeviceCounter;
+    using CVARDOManagerDoc::m_objects;
+    using CVARDOManagerDoc::m_pView;
+    using CVARDOManagerDoc::m_pWorkSpace;
+    using CVARDOManagerDoc::m_strPathToOpen;
+};
+
+// The application with its exit code open to the tests.
+class TestApp : public CVARDOManagerApp {
+public:
+    int ExitCode() const { return m_exitCode; }
+};
+
+// The registry store the test runs in; the document's own store below starts with its classes,
+// which hold the servers the build registered.
+std::string CurrentConfigHome();
+void CopyServerClasses(const std::string& from, const std::string& to);
+
+// A program with a frame, trees, a cached view and a document; the frame is the application's.
+class TestProgram {
+public:
+    TestProgram();
+    ~TestProgram();
+    // Initialize with `userName` in the profile; the user dialog is answered with OK.
+    void Start(const char* userName = "tester");
+
+    std::string runConfig = CurrentConfigHome();
+    apptest::ScopedConfigHome config;
+    TestApp app;
+    RecordingFrame frame;
+    RecordingView view;
+    TestDoc doc;
+};
+
+// The profile value of the program's settings.
+CString Profile(const char* value);
+void SetProfile(const char* value, const CString& text);
+
+} // namespace doctest

@@ -1,0 +1,274 @@
+// Creating, editing and deleting workspace elements: default names and their counters, the
+// 255-device limits, parent links, and what a deletion takes with it.
+#include "DocumentTestSupport.h"
+
+#include "afxwin/dialogs/CPropertySheet.h"
+#include "afxwin/testing/ModalResponder.h"
+#include "afxwin/window/CWnd.h"
+#include "app/model/CVARDOBuilding.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOProject.h"
+#include "app/model/CVARDOSubTroviboxCollection.h"
+#include "app/model/CVARDOTcpIp.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/programs/CVARDONetworkAttribute.h"
+#include "app/ui/Resource.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+using afxwin::ModalKind;
+using afxwin::testing::ModalResponder;
+using doctest::TestProgram;
+using Device = NYXAutoRelease<CVARDOTroviBox>;
+
+void SetMac(const Device& device, const char* mac) {
+    device->GetConfigurationCollection()->GetTcpIp()->SetMacAddress(mac);
+}
+
+class ElementsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program.Start();
+        workspace = new CVARDOWorkSpace();
+        program.doc.m_pWorkSpace = workspace;
+        project = new CVARDOProject();
+        workspace->AddProject(project);
+        building = new CVARDOBuilding();
+        building->SetParentId(project->GetId());
+        project->AddBuilding(building);
+        router = Device(new CVARDOTroviBox());
+        router->SetElementName("DEVICE_ROUTER");
+        building->AddDevice(router);
+        workspace->SetModified(FALSE);
+    }
+    // The device names of the building's routers, in position order.
+    std::vector<std::string> RouterNames() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < building->GetCountDeviceRouter(); ++i)
+            names.push_back(building->GetDeviceWithPos(i)->GetName().GetString());
+        return names;
+    }
+
+    TestProgram program;
+    CVARDOWorkSpace* workspace = nullptr;
+    CVARDOProject* project = nullptr;
+    CVARDOBuilding* building = nullptr;
+    Device router;
+};
+
+TEST_F(ElementsTest, NewRoutersAreNamedByACounterThatACancelUsesUp) {
+    struct Step {
+        const char* parentType;
+        INT_PTR answer;
+        int counterAfter;
+        size_t routersAfter;
+    };
+    const Step steps[] = {
+        {"BUILDING", IDOK, 1, 2}, {"building", IDCANCEL, 2, 2}, {"Building", IDOK, 3, 3}, {"ROUTER", IDOK, 3, 3}};
+    for (const Step& step : steps) {
+        ModalResponder responder;
+        if (std::string(step.parentType) != "ROUTER")
+            responder.Expect(ModalKind::Dialog, step.answer);
+        program.doc.NewElementFromParent(building->GetId(), step.parentType);
+        EXPECT_EQ(program.doc.m_nDeviceCounter, step.counterAfter) << step.parentType;
+        EXPECT_EQ(static_cast<size_t>(building->GetCountDeviceRouter()), step.routersAfter) << step.parentType;
+    }
+    const std::vector<std::string> names = RouterNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "Davovizadeva_1"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Davovizadeva_3"), names.end());
+    const Device made = building->GetDeviceWithPos(1);
+    EXPECT_EQ(made->GetParentId(), building->GetId());
+    EXPECT_EQ(made->GetConfigurationCollection()->GetTcpIp()->GetHostName(), made->GetName());
+    EXPECT_TRUE(workspace->IsModified());
+    EXPECT_EQ(program.frame.projectTree.log.Count("UpdateTreeView"), 2);
+}
+
+TEST_F(ElementsTest, ABuildingTakesAt255RoutersAndRefusesTheNext) {
+    while (building->GetCountDeviceRouter() < 254) {
+        Device device(new CVARDOTroviBox());
+        device->SetElementName("DEVICE_ROUTER");
+        building->AddDevice(device);
+    }
+    {
+        ModalResponder responder;
+        responder.Expect(ModalKind::Dialog, IDOK);
+        program.doc.NewElementFromParent(building->GetId(), "BUILDING");
+    }
+    EXPECT_EQ(building->GetCountDeviceRouter(), 255);
+    ModalResponder responder;
+    responder.Expect(ModalKind::Dialog, IDOK);
+    responder.ExpectMessageBox(IDOK, "maximal 255 Ger\xe4te");
+    program.doc.NewElementFromParent(building->GetId(), "BUILDING");
+    EXPECT_EQ(building->GetCountDeviceRouter(), 255);
+}
+
+TEST_F(ElementsTest, DevicesBelowARouterGetTheirKindsNameElementAndAttribute) {
+    struct Kind {
+        void (CVARDOManagerDoc::*create)(CString, CString);
+        const char* name;
+        const char* elementName;
+        const char* attributeType;
+    };
+    const Kind kinds[] = {
+        {&CVARDOManagerDoc::NewDeviceViaTcpIpFromParent, "Davovizadeva_TCP/IP_1", "DEVICE_VIA_TCPIP", "TCP/IP"},
+        {&CVARDOManagerDoc::NewDeviceViaRs485FromParent, "Davovizadeva_RS485_1", "DEVICE_VIA_RS485", "RS485"},
+    };
+    for (const Kind& kind : kinds) {
+        ModalResponder responder;
+        responder.Expect(ModalKind::Dialog, IDOK);
+        (program.doc.*kind.create)(router->GetId(), "device_router");
+    }
+    EXPECT_EQ(program.doc.m_nTcpIpDeviceCounter, 1);
+    EXPECT_EQ(program.doc.m_nRs485DeviceCounter, 1);
+    std::vector<std::string> found;
+    router->GetSubTroviboxCollection()->ForEachDevice([&](const Device& device) {
+        found.push_back(std::string(device->GetName()) + "|" + device->GetType().GetString() + "|" +
+                        device->GetNetworkAttribute()->GetType().GetString() + "|" + device->GetParentId().GetString());
+    });
+    std::sort(found.begin(), found.end());
+    const std::string parent = router->GetId().GetString();
+    EXPECT_EQ(found, (std::vector<std::string>{"Davovizadeva_RS485_1|DEVICE_VIA_RS485|RS485|" + parent,
+                                               "Davovizadeva_TCP/IP_1|DEVICE_VIA_TCPIP|TCP/IP|" + parent}));
+
+    // Another parent type asks nothing; an unknown router is logged.
+    ModalResponder none;
+    program.doc.NewDeviceViaTcpIpFromParent(router->GetId(), "BUILDING");
+    apptest::LogCapture log;
+    program.doc.NewDeviceViaTcpIpFromParent("no-such-router", "DEVICE_ROUTER");
+    EXPECT_NE(log.Lines().find("CVARDOManagerDoc::NewDeviceViaTcpIpFromParent - Failed to get trovibox with ID: "
+                               "no-such-router"),
+              std::string::npos);
+    EXPECT_EQ(program.doc.m_nTcpIpDeviceCounter, 1);
+}
+
+TEST_F(ElementsTest, ARouterWith255DevicesBelowRefusesAnotherBeforeAskingItsName) {
+    for (int i = 0; i < 255; ++i)
+        router->AddSubTrovibox(Device(new CVARDOTroviBox()));
+    ModalResponder responder;
+    responder.ExpectMessageBox(IDOK, "maximal 255");
+    program.doc.NewDeviceViaTcpIpFromParent(router->GetId(), "DEVICE_ROUTER");
+    EXPECT_EQ(router->GetSubTroviboxCollection()->GetCountDevices(), 255);
+    EXPECT_EQ(program.doc.m_nTcpIpDeviceCounter, 0);
+}
+
+TEST_F(ElementsTest, AddingAFoundDeviceChecksDeviceWorkspaceAndParent) {
+    struct Case {
+        bool device;
+        bool workspace;
+        const char* buildingId;
+        BOOL result;
+        const char* log;
+    };
+    const CString id = building->GetId();
+    const Case cases[] = {
+        {false, true, id, FALSE, "CVARDOManagerDoc::AddTroviBoxToSelectedBuilding - Invalid device"},
+        {true, false, id, FALSE, "CVARDOManagerDoc::AddTroviBoxToSelectedBuilding - Invalid workspace"},
+        {true, true, "nowhere", FALSE,
+         "CVARDOManagerDoc::AddTroviBoxToSelectedBuilding - Failed to get building with Id: nowhere"},
+        {true, true, id, TRUE, nullptr},
+    };
+    for (const Case& c : cases) {
+        Device device(c.device ? new CVARDOTroviBox() : nullptr);
+        program.doc.m_pWorkSpace = c.workspace ? workspace : nullptr;
+        apptest::LogCapture log;
+        EXPECT_EQ(program.doc.AddTroviBoxToSelectedBuilding(c.buildingId, device), c.result);
+        const std::string lines = log.Lines();
+        if (c.log != nullptr) {
+            EXPECT_NE(lines.find(c.log), std::string::npos) << c.log;
+        }
+    }
+    EXPECT_EQ(building->GetCountDeviceRouter(), 1) << "a found device keeps its own element name";
+    EXPECT_TRUE(workspace->IsModified());
+    EXPECT_EQ(program.frame.projectTree.log.Count("UpdateTreeView"), 0) << "the caller rebuilds the tree";
+}
+
+TEST_F(ElementsTest, RemovingTheConnectedDeviceDisconnectsItAndAnotherDoesNot) {
+    Device other(new CVARDOTroviBox());
+    other->SetElementName("DEVICE_ROUTER");
+    building->AddDevice(other);
+    SetMac(router, "00:11:22:AA:BB:CC");
+    SetMac(other, "00:11:22:AA:BB:DD");
+    Device connected(new CVARDOTroviBox());
+    SetMac(connected, "00:11:22:aa:bb:cc");
+    program.view.SetConnectedTroviBox(connected);
+    program.doc.m_bConnected = true;
+
+    EXPECT_TRUE(program.doc.RemoveDeviceWithId(other->GetId()));
+    EXPECT_TRUE(program.doc.m_bConnected);
+    EXPECT_EQ(program.view.emptied, 0);
+
+    EXPECT_TRUE(program.doc.RemoveDeviceWithId(router->GetId()));
+    EXPECT_FALSE(program.doc.m_bConnected);
+    EXPECT_EQ(program.view.GetConnectedTroviBox().get(), nullptr);
+    EXPECT_EQ(program.view.emptied, 1);
+    EXPECT_EQ(building->GetCountDeviceRouter(), 0);
+    EXPECT_FALSE(program.doc.RemoveDeviceWithId(router->GetId())) << "gone already";
+}
+
+TEST_F(ElementsTest, DeletingTheWorkspaceRemovesItsFile) {
+    apptest::TempFolder folder("delete-workspace");
+    const std::string path = folder.Path("gone.tbq");
+    std::ofstream(path) << "<Device_Manager/>";
+    program.app.SetWorkspaceFileName(path.c_str());
+    EXPECT_FALSE(program.doc.deleteWorkSpaceWithId("another-id"));
+    EXPECT_EQ(access(path.c_str(), F_OK), 0);
+    EXPECT_TRUE(program.doc.deleteWorkSpaceWithId(CString(workspace->GetId()).MakeLower()));
+    EXPECT_NE(access(path.c_str(), F_OK), 0);
+    EXPECT_EQ(program.doc.GetWorkSpace(), nullptr);
+    EXPECT_EQ(program.app.GetWorkspaceFileName(), "");
+    EXPECT_FALSE(program.doc.deleteProjectWithId("any")) << "no workspace";
+}
+
+TEST_F(ElementsTest, PropertiesOfAMissingElementChangeNothingAndAConfirmedDialogMarksModified) {
+    {
+        ModalResponder none;
+        program.doc.EditSelectedElementProperty("deleted", "PROJECT");
+        program.doc.EditSelectedElementProperty("deleted", "DEVICE_ROUTER");
+    }
+    EXPECT_FALSE(workspace->IsModified());
+    {
+        ModalResponder responder;
+        responder.Expect(ModalKind::Dialog, IDCANCEL);
+        program.doc.EditSelectedElementProperty(project->GetId(), "project");
+    }
+    EXPECT_FALSE(workspace->IsModified());
+    ModalResponder responder;
+    responder.Expect(ModalKind::Dialog, IDOK);
+    program.doc.EditSelectedElementProperty(project->GetId(), "project");
+    EXPECT_TRUE(workspace->IsModified());
+    EXPECT_EQ(program.frame.projectTree.log.Count("UpdateTreeView"), 0) << "the name stayed";
+}
+
+TEST_F(ElementsTest, ANewWorkspaceFromTheProjectPageHoldsThatProjectAndKeepsThePath) {
+    program.doc.m_pWorkSpace = nullptr;
+    delete workspace;
+    doctest::SetProfile("WorkSpacePath", "/data/workspaces");
+    program.frame.projectTree.selected = FALSE;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND window) {
+        auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(window));
+        ASSERT_NE(sheet, nullptr);
+        CPropertyPage* page = sheet->GetActivePage();
+        ASSERT_NE(page, nullptr);
+        page->GetDlgItem(IDC_VARDO_ELEMENT_NAME)->SetWindowText("Schulhaus");
+        page->GetDlgItem(IDC_VARDO_ELEMENT_DESCRIPTION)->SetWindowText("Neubau");
+        page->CheckDlgButton(IDC_VARDO_NEW_WORKSPACE, BST_CHECKED);
+        ::SendMessage(window, WM_COMMAND, IDOK, 0);
+    });
+    program.doc.NewElementFromParent("", "");
+    CVARDOWorkSpace* made = program.doc.GetWorkSpace();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetName(), "Schulhaus");
+    EXPECT_EQ(made->GetDescription(), "Neubau");
+    ASSERT_EQ(made->GetCountProjects(), 1);
+    EXPECT_EQ(made->GetProjectWithPos(0)->GetName(), "Schulhaus");
+    EXPECT_EQ(made->GetProjectWithPos(0)->GetParentId(), made->GetId());
+    EXPECT_TRUE(made->IsModified());
+    EXPECT_EQ(doctest::Profile("WorkSpacePath"), "/data/workspaces");
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// The measured values a simulated device holds beside its stored settings: the inputs of its own
+// channels, the current values of its program entries, and its VE24 module's counters and
+// outputs. Tests set them through DeviceSimulator::WithState and read what a write changed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+namespace sim {
+
+struct CounterInput {
+    double reading = 0;    // whole part and fraction travel apart (u32 and float)
+    std::uint8_t unit = 0; // the device's unit code
+};
+
+// The device's own inputs by channel (0 to 7; temperatures and analog inputs also 10). A channel
+// the map does not hold has no sensor: its read is refused.
+struct InputChannels {
+    std::map<int, float> temperatures;
+    std::map<int, float> analog;
+    std::map<int, CounterInput> counters;
+    std::map<int, std::uint8_t> states;
+};
+
+// The current value of one program entry; a counter-like value travels as whole part and
+// fraction (8 bytes), any other as one float (4 bytes).
+struct EntryValue {
+    double value = 0;
+    bool counterForm = false;
+};
+
+struct VE24Counter {
+    double reading = 0;
+    float factor = 1.0f;
+    std::uint8_t unit = 0;
+};
+
+struct VE24Output {
+    bool current = false;      // false: voltage
+    bool uncalibrated = false; // the calibration was bypassed
+    float value = 0;
+};
+
+inline constexpr std::size_t kVE24Counters = 24;
+inline constexpr std::size_t kVE24Relays = 4;
+inline constexpr std::size_t kVE24Outputs = 2;
+
+struct VE24ModuleState {
+    std::array<VE24Counter, kVE24Counters> counters{};
+    std::array<bool, kVE24Relays> relays{};
+    std::array<VE24Output, kVE24Outputs> outputs{};
+};
+
+} // namespace sim
