@@ -18,28 +18,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <new>
 
 namespace {
 
-enum Colour {
-    kFace,
-    kHighlightEdge,
-    kShadow,
-    kFace2,
-    kShadow2,
-    kButtonText,
-    kGrayText,
-    kHighlight,
-    kHighlightText,
-    kWindow,
-    kWindowText
-};
-
-constexpr int kSystemColours[] = {COLOR_BTNFACE,       COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, COLOR_BTNFACE,
-                                  COLOR_BTNSHADOW,     COLOR_BTNTEXT,      COLOR_GRAYTEXT,  COLOR_HIGHLIGHT,
-                                  COLOR_HIGHLIGHTTEXT, COLOR_WINDOW,       COLOR_WINDOWTEXT};
+using enum CVARDOListColours::Colour;
 
 constexpr int kHeaderNone = 0;
 constexpr int kHeaderUnchecked = 1;
@@ -133,8 +116,7 @@ void CVARDOAssistantCtrl::SubclassHeaderControl() {
 }
 
 BOOL CVARDOAssistantCtrl::InitialiseColors() {
-    for (size_t i = 0; i < std::size(kSystemColours); ++i)
-        m_colours[i] = GetSysColor(kSystemColours[i]);
+    m_colours.Read();
     return TRUE;
 }
 

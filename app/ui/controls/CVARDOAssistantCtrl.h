@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/ui/controls/CVARDOHeaderCtrl.h"
+#include "app/ui/controls/CVARDOListColours.h"
 #include "afx/CMapStringToString.h"
 #include "afx/CStringList.h"
 #include "afxwin/controls/CImageList.h"
@@ -165,7 +166,7 @@ private:
     ColumnList m_editColumns;
     ColumnList m_buttonColumns;
     ColumnList m_ipAddressColumns;
-    COLORREF m_colours[11] = {};
+    CVARDOListColours m_colours;
     CMapStringToString m_editSettings;
     CMapStringToString m_validChars;
     CMapStringToString m_maxLengths;

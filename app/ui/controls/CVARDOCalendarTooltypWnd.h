@@ -36,7 +36,6 @@ protected:
 private:
     // The text of a line without its image mark (character 7 and two digits).
     static CString WithoutImageMark(const CString& line);
-    void DrawShadow(CDC& dc, const CRect& box);
 
     CStringList m_lines{10};
     CString m_strLastText;

@@ -13,9 +13,7 @@ constexpr UINT kEmptyListString = 33149; // "Keine Einträge"
 constexpr int kHeaderUnchecked = 1;
 constexpr int kHeaderChecked = 2;
 
-const int kSystemColours[] = {COLOR_BTNFACE,       COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, COLOR_BTNFACE,
-                              COLOR_BTNSHADOW,     COLOR_BTNTEXT,      COLOR_GRAYTEXT,  COLOR_HIGHLIGHT,
-                              COLOR_HIGHLIGHTTEXT, COLOR_WINDOW,       COLOR_WINDOWTEXT};
+using enum CVARDOListColours::Colour;
 
 COLORREF OrDefault(COLORREF colour, int systemColour) {
     return colour == static_cast<COLORREF>(-1) ? GetSysColor(systemColour) : colour;
@@ -46,8 +44,7 @@ CVARDOListCtrl::~CVARDOListCtrl() {
 }
 
 void CVARDOListCtrl::ReadSystemColours() {
-    for (int i = 0; i < kColourCount; ++i)
-        m_colours[i] = GetSysColor(kSystemColours[i]);
+    m_colours.Read();
 }
 
 // ---- header ----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "app/ui/controls/CVARDOHeaderCtrl.h"
 #include "app/ui/controls/CVARDOListCellData.h"
+#include "app/ui/controls/CVARDOListColours.h"
 #include "afx/CPoint.h"
 #include "afx/CStringArray.h"
 #include "afxwin/controls/CImageList.h"
@@ -113,21 +114,5 @@ private:
     void UpdateHeaderCheck(int nSubItem);
 
     BOOL m_headerSubclassed = FALSE;
-    // Button face, highlight, shadow, face, shadow, text, grey text, highlight, highlight text,
-    // window, window text, in the order the system colours are read.
-    enum Colour {
-        kFace,
-        kHighlight3d,
-        kShadow3d,
-        kFace2,
-        kShadow2,
-        kButtonText,
-        kGrayText,
-        kHighlight,
-        kHighlightText,
-        kWindow,
-        kWindowText,
-        kColourCount
-    };
-    COLORREF m_colours[kColourCount] = {};
+    CVARDOListColours m_colours;
 };

@@ -8,15 +8,13 @@
 #include "afx/CPoint.h"
 #include "afx/CString.h"
 #include "afx/CStringList.h"
+#include "app/ui/controls/CVARDOTooltipFrame.h"
 #include "afxwin/window/CWnd.h"
-
-class CBitmap;
-class CBrush;
 
 class CVARDOTimeIntervalTooltypWnd : public CWnd {
 public:
     // The shadow's width below and right of the box.
-    enum { kShadow = 5 };
+    enum { kShadow = CVARDOTooltipFrame::kShadow };
 
     CVARDOTimeIntervalTooltypWnd();
     ~CVARDOTimeIntervalTooltypWnd() override;
@@ -40,10 +38,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The shared class name, the 8 × 8 dither bitmap and its brush, made once per process.
-    static CString& ClassName();
-    static CBrush* ShadowBrush();
-
     CStringList m_lines;
     CString m_shownText;
     CPoint m_shownPosition;

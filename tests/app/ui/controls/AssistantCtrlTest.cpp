@@ -2,6 +2,7 @@
 // a combo cell, the end of an edit written back and reported, Escape, the check cells with the
 // header box, Ctrl-clicks and clicks beside the rows, the IP and button cells, the empty list.
 #include "ControlHost.h"
+#include "ListCellBounds.h"
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
 #include "app/ui/controls/CVARDOInPlaceButton.h"
 #include "app/ui/controls/CVARDOInPlaceCombo.h"
@@ -112,11 +113,7 @@ struct Table {
         list.DeleteAllInstances();
         Settle();
     }
-    CRect Cell(int row, int column) {
-        CRect cell;
-        list.GetSubItemRect(row, column, LVIR_BOUNDS, cell);
-        return cell;
-    }
+    CRect Cell(int row, int column) { return CellBounds(list, row, column); }
     void ClickCell(int row, int column, Qt::KeyboardModifiers keys = {}) {
         const CPoint point = Cell(row, column).CenterPoint();
         if (keys == Qt::KeyboardModifiers{}) {

@@ -2,6 +2,7 @@
 // limit and the allowed characters, the IP editor's refusal of a text that is no address, the
 // button's press reaching the notify window; and the browse edit with its button and combo.
 #include "ControlHost.h"
+#include "ListCellBounds.h"
 #include "AppTestSupport.h"
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
 #include "app/ui/controls/CVARDOBrowseCombo.h"
@@ -53,11 +54,7 @@ struct AssistantTable {
         list.DeleteAllInstances();
         Settle();
     }
-    CRect Cell(int row, int column) {
-        CRect cell;
-        list.GetSubItemRect(row, column, LVIR_BOUNDS, cell);
-        return cell;
-    }
+    CRect Cell(int row, int column) { return CellBounds(list, row, column); }
     CVARDOInPlaceEdit* ShowEdit(const char* allowed, int limit) {
         CVARDOInPlaceEdit* edit = CVARDOInPlaceEdit::GetInstance();
         EXPECT_TRUE(edit->ShowEditCtrl(WS_CHILD | WS_BORDER, Cell(0, 1), &list, kEditor, 0, 1, allowed,
