@@ -154,8 +154,8 @@ CString CVARDOManagerAppCore::ReadProfileText(const char* value, const char* fal
     return text;
 }
 
-void CVARDOManagerAppCore::WriteProfileText(const char* value, const CString& text) const {
-    WriteText("Software\\" + GetRegistryKey() + "\\" + GetProductName() + "\\" + kSettingsSection, value, text);
+BOOL CVARDOManagerAppCore::WriteProfileText(const char* value, const CString& text) const {
+    return WriteText("Software\\" + GetRegistryKey() + "\\" + GetProductName() + "\\" + kSettingsSection, value, text);
 }
 
 int CVARDOManagerAppCore::GetLanguageFromProfile() {

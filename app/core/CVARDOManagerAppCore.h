@@ -128,14 +128,17 @@ public:
     CString GetTimeProtocolText(int protocol) { return GetTimeProtocolStringFromProtocol(protocol); }
     CString GetTimeZoneText(int timeZone) { return GetTimeZoneStringFromTimeZone(timeZone); }
 
+    // A text of the class library's profile section "Settings" of this application; the
+    // fallback when it is missing. The write answers FALSE when the value could not be written.
+    CString ReadProfileText(const char* value, const char* fallback) const;
+    BOOL WriteProfileText(const char* value, const CString& text) const;
+
 protected:
     // The firmware number of the device that the document's view is connected to; the
     // windowed application answers it from its document, without one it is 2600.
     virtual int GetConnectedFirmwareNumber() const { return 2600; }
 
 private:
-    CString ReadProfileText(const char* value, const char* fallback) const;
-    void WriteProfileText(const char* value, const CString& text) const;
     HINSTANCE LoadLanguageModule(int index);
 
     CVARDORegistryManager m_registryManager;

@@ -97,13 +97,3 @@ void SetProfile(const char* value, const CString& text) {
 }
 
 } // namespace doctest
-
-// The disconnect belongs to the connection's sources; until they are linked, this stand-in does
-// what the element operations rely on. The connection's own definition replaces it.
-__attribute__((weak)) BOOL CVARDOManagerDoc::DisconnectFromDevice() {
-    m_bConnected = false;
-    if (m_pView != nullptr)
-        m_pView->SetConnectedTroviBox(Device());
-    m_pConnection.Release();
-    return TRUE;
-}
