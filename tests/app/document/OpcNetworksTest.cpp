@@ -248,4 +248,25 @@ TEST_F(OpcNetworksTest, ExportAndImportReportTheirResultsAndAFailedImportChanges
     EXPECT_FALSE(program.doc.OpenNetworkCollectionFromFile(path.c_str()));
 }
 
+TEST_F(OpcNetworksTest, ANamedChannelComesBackFromTheFileInItsNetwork) {
+    const Device router = AddRouter("Zentrale", "TCP_IP", "2083");
+    ASSERT_TRUE(program.doc.UpdateNetworkCollectionFromWorkSpace());
+    auto* channel = new CVARDOChannel();
+    channel->SetId("ch-1");
+    channel->SetName("Vorlauf");
+    channel->SetChannelKind(CVARDOChannel::STANDARD);
+    ASSERT_TRUE(program.doc.AddChannelInNetworkWithId(router->GetId(), channel));
+    apptest::TempFolder folder("opc-channel");
+    const std::string path = folder.Path("Server.config.xml");
+    ASSERT_TRUE(program.doc.SaveNetworkCollectionToFile(path.c_str()));
+
+    ASSERT_TRUE(program.doc.OpenNetworkCollectionFromFile(path.c_str()));
+    ASSERT_EQ(Collection().GetCount(), 1);
+    EXPECT_EQ(program.frame.opcTree.shownNetworks, 1);
+    const CVARDOChannel* read = program.doc.getChannelFromNetworkWithId(Collection().GetNetworkAt(0)->GetId(), "ch-1");
+    ASSERT_NE(read, nullptr);
+    EXPECT_STREQ(read->GetName(), "Vorlauf");
+    EXPECT_EQ(read->GetChannelKind(), CVARDOChannel::STANDARD);
+}
+
 } // namespace
