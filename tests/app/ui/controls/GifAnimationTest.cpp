@@ -118,7 +118,8 @@ TEST_F(GifAnimationTest, ADelayOfTenAdvancesAfterAHundredMillisecondsAndTheFrame
     EXPECT_LT(advanced, 1000u); // a delay read ten times too long would be 1000
     EXPECT_EQ(QColor(Shown().pixel(1, 1)), QColor(0, 160, 0));
     ASSERT_TRUE(PumpUntil([&] { return m_animation->GetCurrentFrame() == 2; }));
-    QTest::qWait(5);
+    // The frame counter moves before the canvas is painted: wait for the picture itself.
+    PumpUntil([&] { return QColor(Shown().pixel(7, 5)) == QColor(255, 255, 0); });
     const QImage third = Shown();
     EXPECT_EQ(QColor(third.pixel(7, 5)), QColor(255, 255, 0)); // the third frame's rectangle
     EXPECT_EQ(QColor(third.pixel(1, 1)), QColor(0, 160, 0));   // the second frame around it
