@@ -1,9 +1,11 @@
 #include "afxwin/gdi/GdiTable.h"
 
+#include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/window/GuiApplication.h"
 
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <strings.h>
@@ -79,6 +81,12 @@ QFont FontFromLogFont(const LOGFONT& logFont) {
     font.setUnderline(logFont.lfUnderline != 0);
     font.setStrikeOut(logFont.lfStrikeOut != 0);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    // A width asks for that average character width: the face is scaled across to it.
+    if (logFont.lfWidth != 0) {
+        const double natural = AverageLetterWidth(font);
+        const long stretch = natural > 0 ? std::lround(100.0 * std::abs(logFont.lfWidth) / natural) : 100;
+        font.setStretch(static_cast<int>(std::clamp(stretch, 1L, 4000L)));
+    }
     return font;
 }
 

@@ -67,6 +67,9 @@ HFONT DialogBuilder::TemplateFont(const DialogResource& dialog) {
         logFont.lfItalic = dialog.italic;
         logFont.lfCharSet = DEFAULT_CHARSET;
         std::strncpy(logFont.lfFaceName, face, LF_FACESIZE - 1);
+        CFont natural;
+        natural.CreateFontIndirect(&logFont);
+        logFont.lfWidth = TemplateTextWidth(natural.m_hObject);
         font->CreateFontIndirect(&logFont);
     }
     return font->m_hObject;
