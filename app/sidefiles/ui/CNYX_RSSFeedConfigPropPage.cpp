@@ -398,8 +398,10 @@ void CNYX_RSSFeedConfigPropPage::ReadValues() {
             CComVariant value;
             CComVariant number;
             CString shown;
-            // A value that is no number leaves the cell empty.
-            if (SUCCEEDED(m_pConnection->WorkingTableValue(id, &value)) &&
+            // Only a value the device gave is shown: its status answers (no value, a refused
+            // command) succeed as well, with a false that would read as 0.00. A value that is no
+            // number leaves the cell empty too.
+            if (m_pConnection->WorkingTableValue(id, &value) == S_OK &&
                 SUCCEEDED(VariantChangeType(&number, &value, 0, VT_R8)))
                 shown.Format("%.2f", number.dblVal);
             SetCell(row, kValueColumn, CComVariant(static_cast<LPCSTR>(shown)));

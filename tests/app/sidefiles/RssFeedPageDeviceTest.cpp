@@ -1,0 +1,359 @@
+// The RSS feed page on a simulated device, in a property sheet offscreen under the program's
+// application object: "Einlesen" shows a feed of the device with its token values and read time,
+// "Übernehmen" writes the page's feed (and nothing when the server refuses a token), a position
+// without a feed is reported; export and import of a feed file, the file read by python3's own
+// parser, a malformed file refused with its message.
+#include "UiTestProgram.h"
+
+#include "ConnectedSimulator.h"
+#include "DocumentTestSupport.h"
+#include "GridDispatch.h"
+#include "ModelTestSupport.h"
+#include "ProgramHandlers.h"
+#include "RssFeedTestSupport.h"
+
+#include "app/sidefiles/ui/CNYX_RSSFeedConfigPropPage.h"
+#include "app/ui/Resource.h"
+
+#include "afxwin/dialogs/CPropertySheet.h"
+#include "afxwin/testing/ModalResponder.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "controls/grid/TroviListX_i.h"
+#include "com/CComBSTR.h"
+
+#include <QFileDialog>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using afxwin::ModalKind;
+using afxwin::testing::ModalResponder;
+using afxwin::testing::WidgetOf;
+
+const char kNoFeed[] = "Auf dem Ger\xE4t befindet sich kein Feed";
+const char kUnreadable[] = "Diese Datei konnte nicht gelesen werden.";
+
+struct Row {
+    std::string token;
+    std::string unit;
+    std::string value;
+    long id;
+};
+
+CString Text(HWND page, int id) {
+    return uitest::TextOf(::GetDlgItem(page, id));
+}
+
+void Type(HWND page, int id, const char* text) {
+    CWnd::FromHandle(::GetDlgItem(page, id))->SetWindowText(text);
+}
+
+void Click(HWND page, int id) {
+    ::SendMessage(page, WM_COMMAND, MAKELONG(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(page, id)));
+}
+
+void ChooseFeed(HWND page, int index) {
+    ::SendMessage(::GetDlgItem(page, IDC_NYX_RSSFEED_FEED), CB_SETCURSEL, index, 0);
+}
+
+std::string CellText(IDispatch* row, long column) {
+    CComVariant value = gridtest::Get(row, DISPID_TROVIROW_VALUE, {gridtest::I4(column)});
+    if (value.vt == VT_EMPTY || value.ChangeType(VT_BSTR) != S_OK)
+        return std::string();
+    return com::Cp1252FromBstr(value.bstrVal);
+}
+
+std::vector<Row> GridRows(CNYX_RSSFeedConfigPropPage& page) {
+    std::vector<Row> rows;
+    for (long i = 0; i < page.GetGrid().GetRowCount(); ++i) {
+        IDispatch* row = page.GetGrid().GetRow(i);
+        if (row == nullptr)
+            break;
+        rows.push_back({CellText(row, 0), CellText(row, 1), CellText(row, 2), std::stol("0" + CellText(row, 3))});
+        row->Release();
+    }
+    return rows;
+}
+
+void AddGridRow(CNYX_RSSFeedConfigPropPage& page, const char* token, const char* unit) {
+    IDispatch* row = page.GetGrid().AddRow(gridtest::Missing(), gridtest::Missing());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(gridtest::Put(row, DISPID_TROVIROW_VALUE, CComVariant(token), {gridtest::I4(0)}), S_OK);
+    EXPECT_EQ(gridtest::Put(row, DISPID_TROVIROW_VALUE, CComVariant(static_cast<LPCSTR>(apptest::G(unit))),
+                            {gridtest::I4(1)}),
+              S_OK);
+    row->Release();
+}
+
+// The file dialog answered with `path` chosen.
+void ChooseFile(ModalResponder& responder, const std::string& path) {
+    responder.ExpectDriven(ModalKind::FileDialog, [path](HWND h) {
+        auto* files = WidgetOf(h)->findChild<QFileDialog*>();
+        ASSERT_NE(files, nullptr);
+        files->selectFile(QString::fromStdString(path));
+        QMetaObject::invokeMethod(files, "accept");
+    });
+}
+
+class RssFeedPageOnDevice : public ::testing::Test, protected apptest::ConnectedSimulator {
+protected:
+    void SetUp() override {
+        doctest::CopyServerClasses(m_runConfig, m_program.config.Folder());
+        CoInitialize(nullptr);
+        sim::InstallProgramHandlers(device); // the entries' current values
+        Open();
+    }
+    void TearDown() override {
+        Close();
+        CoUninitialize();
+    }
+
+    // The page on the simulated device's connection in a sheet, handed to `drive` while the sheet
+    // runs; `more` queues the answers to what the page opens.
+    void RunPage(const std::function<void(CNYX_RSSFeedConfigPropPage&, HWND)>& drive,
+                 const std::function<void(ModalResponder&)>& more = nullptr) {
+        CNYX_RSSFeedConfigPropPage page;
+        page.m_pConnection = connection;
+        CPropertySheet sheet("Konfiguration");
+        sheet.AddPage(&page);
+        ModalResponder responder;
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND sheetWindow) {
+            ASSERT_NE(page.m_hWnd, nullptr);
+            EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page.m_hWnd, IDC_NYX_RSSFEED_READ)));
+            drive(page, page.m_hWnd);
+            ::SendMessage(sheetWindow, WM_COMMAND, IDCANCEL, 0);
+        });
+        if (more)
+            more(responder);
+        sheet.DoModal();
+    }
+
+    // Writes `feed` at `position` through the server, as another program would have.
+    void PutOnDevice(CNYX_RSSFeedConfig* made, int position) {
+        std::unique_ptr<CNYX_RSSFeedConfig> feed(made);
+        CComPtr<INYXRssFeedConfig> object;
+        object.Attach(feed->GetDataToInterface());
+        ASSERT_TRUE(object);
+        CComVariant result;
+        ASSERT_EQ(connection->WriteRssFeedConfig(CComVariant(position), object, &result), S_OK);
+    }
+
+    // The device's feed at `position`, read back through the server; false when there is none.
+    bool ReadFromDevice(int position, CNYX_RSSFeedConfig& feed) {
+        CComPtr<INYXRssFeedConfig> object;
+        CComVariant result;
+        return SUCCEEDED(connection->ReadRssFeedConfig(CComVariant(position), &object, &result)) && object &&
+               feed.TakeDataFromInterfaceDevice(object);
+    }
+
+    sim::Bytes Record(std::uint16_t code) {
+        sim::Bytes bytes;
+        device.WithState([&](sim::DeviceState& state) { bytes = state.records[code]; });
+        return bytes;
+    }
+
+    std::string m_runConfig = doctest::CurrentConfigHome();
+    uitest::TestProgram m_program;
+    feedtest::UnitLookup m_units;
+    apptest::TempFolder m_folder{"rss_page"};
+};
+
+TEST_F(RssFeedPageOnDevice, EinlesenShowsTheFeedOfTheChosenPositionWithItsValuesAndReadTime) {
+    PutOnDevice(feedtest::NewFeed("Wetterbericht Bern", 200, true, "/rss/wetter.xml?ort=Bern",
+                                  "wetter.example.org:8080",
+                                  {{"Temperatur:", "°C"}, {"Feuchte:", "%"}, {"Wind:", "km/h"}}),
+                2);
+    device.WithState([](sim::DeviceState& state) {
+        state.entryValues[65250] = {21.5};
+        state.entryValues[65251] = {40.25};
+        // 65252 has no value on the device: its cell stays empty.
+        const std::uint32_t seconds = 1481970600; // 17.12.2026 10:30:00, counted from 1980
+        state.records[280] = {static_cast<std::uint8_t>(seconds), static_cast<std::uint8_t>(seconds >> 8),
+                              static_cast<std::uint8_t>(seconds >> 16), static_cast<std::uint8_t>(seconds >> 24)};
+    });
+    RunPage([&](CNYX_RSSFeedConfigPropPage& page, HWND h) {
+        ChooseFeed(h, 1);
+        Click(h, IDC_NYX_RSSFEED_READ);
+        EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_NAME), "Wetterberich"); // the device keeps 12 characters
+        EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_REQUEST), "/rss/wetter.xml?ort=Bern");
+        EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_HOST), "wetter.example.org:8080");
+        EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_CYCLE), "200");
+        EXPECT_EQ(::SendMessage(::GetDlgItem(h, IDC_NYX_RSSFEED_FLASH), BM_GETCHECK, 0, 0), BST_CHECKED);
+        const std::vector<Row> rows = GridRows(page);
+        ASSERT_EQ(rows.size(), 3u);
+        const Row expected[] = {{"Temperatur:",
+                                 "\xB0"
+                                 "C",
+                                 "21.50", 65250},
+                                {"Feuchte:", "%", "40.25", 65251},
+                                {"Wind:", "km/h", "", 65252}};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].token, expected[i].token) << i;
+            EXPECT_EQ(rows[i].unit, expected[i].unit) << i;
+            EXPECT_EQ(rows[i].value, expected[i].value) << i;
+            EXPECT_EQ(rows[i].id, expected[i].id) << i;
+        }
+        EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_READ_TIME), "17.12.2026 10:30:00");
+        // The bottom row lies inside the page, below the grid and the pane.
+        CRect client;
+        ::GetClientRect(h, &client);
+        const CRect grid = uitest::ClientRectIn(h, IDC_NYX_RSSFEED_GRID);
+        for (int id : {IDC_NYX_RSSFEED_IMPORT, IDC_NYX_RSSFEED_EXPORT, IDC_NYX_RSSFEED_READ_TIME, IDC_NYX_RSSFEED_READ,
+                       static_cast<int>(IDOK)}) {
+            const CRect place = uitest::ClientRectIn(h, id);
+            EXPECT_LE(place.bottom, client.bottom) << id;
+            EXPECT_LE(place.right, client.right) << id;
+            EXPECT_GE(place.top, grid.bottom) << id;
+        }
+        uitest::Shot(::GetParent(h), "CNYX_RSSFeedConfigPropPage_read");
+    });
+}
+
+TEST_F(RssFeedPageOnDevice, APositionWithoutAFeedIsReportedAndTheGridStaysEmpty) {
+    PutOnDevice(feedtest::NewFeed("Zwei", 5, false, "/a", "b", {{"t", "%"}}), 2);
+    RunPage(
+        [&](CNYX_RSSFeedConfigPropPage& page, HWND h) {
+            ChooseFeed(h, 1);
+            Click(h, IDC_NYX_RSSFEED_READ);
+            EXPECT_EQ(GridRows(page).size(), 1u);
+            ChooseFeed(h, 0); // nothing was written at position 1
+            Click(h, IDC_NYX_RSSFEED_READ);
+            EXPECT_TRUE(GridRows(page).empty());
+        },
+        [](ModalResponder& responder) { responder.ExpectMessageBox(IDOK, kNoFeed); });
+}
+
+TEST_F(RssFeedPageOnDevice, UebernehmenWritesThePagesFeedToTheChosenPosition) {
+    RunPage([&](CNYX_RSSFeedConfigPropPage& page, HWND h) {
+        ChooseFeed(h, 2);
+        Type(h, IDC_NYX_RSSFEED_NAME, "Luftdruck");
+        Type(h, IDC_NYX_RSSFEED_REQUEST, "/rss/druck.xml");
+        Type(h, IDC_NYX_RSSFEED_HOST, "10.0.0.7:8080");
+        Type(h, IDC_NYX_RSSFEED_CYCLE, "200");
+        ::SendMessage(::GetDlgItem(h, IDC_NYX_RSSFEED_FLASH), BM_SETCHECK, BST_CHECKED, 0);
+        AddGridRow(page, "Druck:", "hPa");
+        AddGridRow(page, "Temp:", "°C");
+        Click(h, IDOK);
+    });
+    CNYX_RSSFeedConfig back;
+    ASSERT_TRUE(ReadFromDevice(3, back));
+    EXPECT_EQ(back.GetFeedName(), "Luftdruck");
+    EXPECT_EQ(back.GetRequest(), "/rss/druck.xml");
+    EXPECT_EQ(back.GetIP(), "10.0.0.7:8080");
+    EXPECT_EQ(back.GetMinuteCycle(), 200);
+    EXPECT_TRUE(back.IsFlash());
+    ASSERT_EQ(back.GetTokenCount(), 2);
+    EXPECT_EQ(back.GetTokenAt(0)->GetToken(), "Druck:");
+    EXPECT_EQ(back.GetTokenAt(0)->GetUnit(), "hPa");
+    EXPECT_EQ(back.GetTokenAt(1)->GetToken(), "Temp:");
+    EXPECT_EQ(back.GetTokenAt(1)->GetUnit(), apptest::G("°C"));
+    EXPECT_TRUE(Record(436).empty());
+    EXPECT_TRUE(Record(437).empty());
+}
+
+TEST_F(RssFeedPageOnDevice, UebernehmenWithAnEmptyGridSendsTheHeaderLinesAndARefusedTokenWritesNothing) {
+    RunPage(
+        [&](CNYX_RSSFeedConfigPropPage& page, HWND h) {
+            ChooseFeed(h, 0);
+            Type(h, IDC_NYX_RSSFEED_NAME, "Leer");
+            Type(h, IDC_NYX_RSSFEED_REQUEST, "/leer");
+            Type(h, IDC_NYX_RSSFEED_HOST, "h");
+            Click(h, IDOK);
+            CNYX_RSSFeedConfig headerOnly;
+            ASSERT_TRUE(ReadFromDevice(1, headerOnly));
+            EXPECT_EQ(headerOnly.GetFeedName(), "Leer");
+            EXPECT_EQ(headerOnly.GetTokenCount(), 0);
+            const sim::Bytes written = Record(436);
+            // The device record holds less than 512 bytes: 30 tokens of 18 characters do not fit.
+            for (int i = 0; i < 30; ++i)
+                AddGridRow(page, ("Wert Nummer " + std::to_string(100000 + i)).c_str(), "%");
+            Click(h, IDOK);
+            EXPECT_EQ(Record(436), written) << "a feed with a token left out reached the device";
+        },
+        [](ModalResponder& responder) { responder.ExpectMessageBox(IDOK, kNoFeed); });
+}
+
+TEST_F(RssFeedPageOnDevice, ExportThenImportGivesTheSameFieldsAndNumbersTheTokensForTheChosenPosition) {
+    const std::string path = m_folder.Path("druck.xml");
+    RunPage(
+        [&](CNYX_RSSFeedConfigPropPage& page, HWND h) {
+            ChooseFeed(h, 0);
+            Type(h, IDC_NYX_RSSFEED_NAME, "Druck & Temp");
+            Type(h, IDC_NYX_RSSFEED_REQUEST, "/rss?a=1&b=<2>");
+            Type(h, IDC_NYX_RSSFEED_HOST, "wetter.example.org");
+            Type(h, IDC_NYX_RSSFEED_CYCLE, "15");
+            AddGridRow(page, "Druck:", "hPa");
+            AddGridRow(page, "Temp:", "°C");
+            Click(h, IDC_NYX_RSSFEED_EXPORT);
+
+            // Another parser reads what was written (its texts given back in cp1252).
+            const modeltest::ParsedFile parsed = modeltest::ParseIndependently(path);
+            ASSERT_TRUE(parsed.ok);
+            EXPECT_TRUE(modeltest::XmllintAccepts(path));
+            using Children = std::vector<std::pair<std::string, std::string>>;
+            const auto& top = parsed.children.at("/");
+            EXPECT_EQ(top, (Children{{"FEEDNAME", "Druck & Temp"},
+                                     {"REQUEST", "/rss?a=1&b=<2>"},
+                                     {"IP", "wetter.example.org"},
+                                     {"FLASH", "FALSE"},
+                                     {"MINUTECYCLE", "15"},
+                                     {"TOKEN", "-"},
+                                     {"TOKEN", "-"}}));
+            EXPECT_EQ(parsed.children.at("/TOKEN[0]"), (Children{{"TOKEN", "Druck:"}, {"UNIT", "hPa"}}));
+            EXPECT_EQ(parsed.children.at("/TOKEN[1]"), (Children{{"TOKEN", "Temp:"},
+                                                                 {"UNIT", "\xB0"
+                                                                          "C"}}));
+
+            // The page emptied, the file comes back with the tokens numbered for position 3.
+            ChooseFeed(h, 2);
+            ::SendMessage(h, WM_COMMAND, MAKELONG(IDC_NYX_RSSFEED_FEED, CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(::GetDlgItem(h, IDC_NYX_RSSFEED_FEED)));
+            EXPECT_TRUE(GridRows(page).empty());
+            EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_NAME), "");
+            Click(h, IDC_NYX_RSSFEED_IMPORT);
+            EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_NAME), "Druck & Temp");
+            EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_REQUEST), "/rss?a=1&b=<2>");
+            EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_HOST), "wetter.example.org");
+            EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_CYCLE), "15");
+            EXPECT_EQ(::SendMessage(::GetDlgItem(h, IDC_NYX_RSSFEED_FLASH), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+            const std::vector<Row> rows = GridRows(page);
+            ASSERT_EQ(rows.size(), 2u);
+            EXPECT_EQ(rows[0].token, "Druck:");
+            EXPECT_EQ(rows[0].unit, "hPa");
+            EXPECT_EQ(rows[0].id, 65300);
+            EXPECT_EQ(rows[1].token, "Temp:");
+            EXPECT_EQ(rows[1].unit, "\xB0"
+                                    "C");
+            EXPECT_EQ(rows[1].id, 65301);
+        },
+        [&](ModalResponder& responder) {
+            ChooseFile(responder, path);
+            ChooseFile(responder, path);
+        });
+}
+
+TEST_F(RssFeedPageOnDevice, AMalformedFileIsRefusedWithItsMessageAndThePageKeepsItsFeed) {
+    const std::string path = m_folder.Path("kaputt.xml");
+    modeltest::WriteFileBytes(path, "<?xml version=\"1.0\"?>\n<RSSFeedConfig><FEEDNAME>Neu</FEEDNAME><TOKEN>");
+    RunPage(
+        [&](CNYX_RSSFeedConfigPropPage& page, HWND h) {
+            Type(h, IDC_NYX_RSSFEED_NAME, "Bleibt");
+            AddGridRow(page, "Alt:", "%");
+            Click(h, IDC_NYX_RSSFEED_IMPORT);
+            EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_NAME), "Bleibt");
+            ASSERT_EQ(GridRows(page).size(), 1u);
+            EXPECT_EQ(GridRows(page)[0].token, "Alt:");
+        },
+        [&](ModalResponder& responder) {
+            ChooseFile(responder, path);
+            responder.ExpectMessageBox(IDOK, kUnreadable);
+        });
+}
+
+} // namespace
