@@ -38,6 +38,7 @@ using afxwin::testing::WidgetOf;
 
 const char kNoFeed[] = "Auf dem Ger\xE4t befindet sich kein Feed";
 const char kUnreadable[] = "Diese Datei konnte nicht gelesen werden.";
+const std::string kCelsius = std::string("\xB0") + "C"; // cp1252
 
 struct Row {
     std::string token;
@@ -79,6 +80,34 @@ std::vector<Row> GridRows(CNYX_RSSFeedConfigPropPage& page) {
         row->Release();
     }
     return rows;
+}
+
+// What the page's fields show.
+struct Fields {
+    const char* name;
+    const char* request;
+    const char* host;
+    const char* cycle;
+    int flash;
+};
+
+void ExpectFields(HWND page, const Fields& expected) {
+    EXPECT_EQ(Text(page, IDC_NYX_RSSFEED_NAME), expected.name);
+    EXPECT_EQ(Text(page, IDC_NYX_RSSFEED_REQUEST), expected.request);
+    EXPECT_EQ(Text(page, IDC_NYX_RSSFEED_HOST), expected.host);
+    EXPECT_EQ(Text(page, IDC_NYX_RSSFEED_CYCLE), expected.cycle);
+    EXPECT_EQ(::SendMessage(::GetDlgItem(page, IDC_NYX_RSSFEED_FLASH), BM_GETCHECK, 0, 0), expected.flash);
+}
+
+void ExpectRows(CNYX_RSSFeedConfigPropPage& page, const std::vector<Row>& expected) {
+    const std::vector<Row> rows = GridRows(page);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].token, expected[i].token) << i;
+        EXPECT_EQ(rows[i].unit, expected[i].unit) << i;
+        EXPECT_EQ(rows[i].value, expected[i].value) << i;
+        EXPECT_EQ(rows[i].id, expected[i].id) << i;
+    }
 }
 
 void AddGridRow(CNYX_RSSFeedConfigPropPage& page, const char* token, const char* unit) {
@@ -180,25 +209,11 @@ TEST_F(RssFeedPageOnDevice, EinlesenShowsTheFeedOfTheChosenPositionWithItsValues
     RunPage([&](CNYX_RSSFeedConfigPropPage& page, HWND h) {
         ChooseFeed(h, 1);
         Click(h, IDC_NYX_RSSFEED_READ);
-        EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_NAME), "Wetterberich"); // the device keeps 12 characters
-        EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_REQUEST), "/rss/wetter.xml?ort=Bern");
-        EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_HOST), "wetter.example.org:8080");
-        EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_CYCLE), "200");
-        EXPECT_EQ(::SendMessage(::GetDlgItem(h, IDC_NYX_RSSFEED_FLASH), BM_GETCHECK, 0, 0), BST_CHECKED);
-        const std::vector<Row> rows = GridRows(page);
-        ASSERT_EQ(rows.size(), 3u);
-        const Row expected[] = {{"Temperatur:",
-                                 "\xB0"
-                                 "C",
-                                 "21.50", 65250},
-                                {"Feuchte:", "%", "40.25", 65251},
-                                {"Wind:", "km/h", "", 65252}};
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            EXPECT_EQ(rows[i].token, expected[i].token) << i;
-            EXPECT_EQ(rows[i].unit, expected[i].unit) << i;
-            EXPECT_EQ(rows[i].value, expected[i].value) << i;
-            EXPECT_EQ(rows[i].id, expected[i].id) << i;
-        }
+        // The device keeps 12 characters of the name.
+        ExpectFields(h, {"Wetterberich", "/rss/wetter.xml?ort=Bern", "wetter.example.org:8080", "200", BST_CHECKED});
+        ExpectRows(page, {{"Temperatur:", kCelsius, "21.50", 65250},
+                          {"Feuchte:", "%", "40.25", 65251},
+                          {"Wind:", "km/h", "", 65252}});
         EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_READ_TIME), "17.12.2026 10:30:00");
         // The bottom row lies inside the page, below the grid and the pane.
         CRect client;
@@ -306,9 +321,7 @@ TEST_F(RssFeedPageOnDevice, ExportThenImportGivesTheSameFieldsAndNumbersTheToken
                                      {"TOKEN", "-"},
                                      {"TOKEN", "-"}}));
             EXPECT_EQ(parsed.children.at("/TOKEN[0]"), (Children{{"TOKEN", "Druck:"}, {"UNIT", "hPa"}}));
-            EXPECT_EQ(parsed.children.at("/TOKEN[1]"), (Children{{"TOKEN", "Temp:"},
-                                                                 {"UNIT", "\xB0"
-                                                                          "C"}}));
+            EXPECT_EQ(parsed.children.at("/TOKEN[1]"), (Children{{"TOKEN", "Temp:"}, {"UNIT", kCelsius}}));
 
             // The page emptied, the file comes back with the tokens numbered for position 3.
             ChooseFeed(h, 2);
@@ -317,20 +330,8 @@ TEST_F(RssFeedPageOnDevice, ExportThenImportGivesTheSameFieldsAndNumbersTheToken
             EXPECT_TRUE(GridRows(page).empty());
             EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_NAME), "");
             Click(h, IDC_NYX_RSSFEED_IMPORT);
-            EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_NAME), "Druck & Temp");
-            EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_REQUEST), "/rss?a=1&b=<2>");
-            EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_HOST), "wetter.example.org");
-            EXPECT_EQ(Text(h, IDC_NYX_RSSFEED_CYCLE), "15");
-            EXPECT_EQ(::SendMessage(::GetDlgItem(h, IDC_NYX_RSSFEED_FLASH), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-            const std::vector<Row> rows = GridRows(page);
-            ASSERT_EQ(rows.size(), 2u);
-            EXPECT_EQ(rows[0].token, "Druck:");
-            EXPECT_EQ(rows[0].unit, "hPa");
-            EXPECT_EQ(rows[0].id, 65300);
-            EXPECT_EQ(rows[1].token, "Temp:");
-            EXPECT_EQ(rows[1].unit, "\xB0"
-                                    "C");
-            EXPECT_EQ(rows[1].id, 65301);
+            ExpectFields(h, {"Druck & Temp", "/rss?a=1&b=<2>", "wetter.example.org", "15", BST_UNCHECKED});
+            ExpectRows(page, {{"Druck:", "hPa", "", 65300}, {"Temp:", kCelsius, "", 65301}});
         },
         [&](ModalResponder& responder) {
             ChooseFile(responder, path);
