@@ -105,13 +105,6 @@ void EditHost::ApplyStyle() {
     m_edit->setValidator(typed != 0 ? new StyleValidator(m_edit, typed) : nullptr);
 }
 
-int EditHost::Room() const {
-    int start = 0;
-    int end = 0;
-    Selection(start, end);
-    return std::max(m_limit - (TextLength() - (end - start)), 0);
-}
-
 bool EditHost::RefusedByLimit(QKeyEvent* event) const {
     const QString typed = event->text();
     if (m_edit->isReadOnly() || typed.isEmpty() || typed.at(0).unicode() < 0x20 || typed.at(0).unicode() == 0x7F)

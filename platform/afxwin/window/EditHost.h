@@ -37,8 +37,6 @@ protected:
 private:
     // The context menu's paste goes through WM_PASTE, as the keys' does.
     void ShowContextMenu(const QPoint& at);
-    // How many characters the limit lets in beside the text outside the selection (0 or more).
-    int Room() const;
     // A key whose text would make the text longer than the limit is dropped.
     bool RefusedByLimit(QKeyEvent* event) const;
 

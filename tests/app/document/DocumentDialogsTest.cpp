@@ -3,6 +3,7 @@
 // back what the user typed.
 #include "DocumentTestSupport.h"
 
+#include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/CVARDOBuilding.h"
