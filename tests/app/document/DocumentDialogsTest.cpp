@@ -79,7 +79,7 @@ void ExpectLaidOut(HWND dialog, const char* name) {
 }
 
 // Opens the dialog through `open` (its DoModal) and, once it shows: writes its screenshot, checks
-// the fields and the layout, types `typed` into the control `typedInto` and presses OK.
+// the fields and the layout, types `typed` into the control `typedInto` (none: 0) and presses OK.
 INT_PTR ShowTypeAndAccept(const char* name, const std::function<INT_PTR()>& open, const std::vector<Field>& fields,
                           int typedInto, const CString& typed) {
     ModalResponder responder;
@@ -88,7 +88,8 @@ INT_PTR ShowTypeAndAccept(const char* name, const std::function<INT_PTR()>& open
         ExpectLaidOut(dialog, name);
         for (const Field& field : fields)
             EXPECT_EQ(Shown(dialog, field), field.shown) << name << ": control " << field.id;
-        CWnd::FromHandle(::GetDlgItem(dialog, typedInto))->SetWindowText(typed);
+        if (typedInto != 0)
+            CWnd::FromHandle(::GetDlgItem(dialog, typedInto))->SetWindowText(typed);
         QTest::mouseClick(WidgetOf(::GetDlgItem(dialog, IDOK)), Qt::LeftButton);
     });
     return open();
@@ -222,7 +223,7 @@ TEST_F(DocumentDialogsTest, TheOpcDialogsShowWhatTheDocumentHandsIn) {
                   {{IDC_VARDO_NETWORK_TYPE, "DEVICE_ROUTER"},
                    {IDC_VARDO_NETWORK_ID, "4711"},
                    {IDC_VARDO_ELEMENT_NAME, "Zentrale"}},
-                  IDC_VARDO_ELEMENT_NAME, "Zentrale"),
+                  0, ""),
               IDOK);
 
     CVARDOChannelGraphicDlg channel;
