@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 
+#include "tests/support/BuildRegistrations.h"
 #include "win/CodePage.h"
 #include "win/Registry.h"
 #include "win/TimeZones.h"
@@ -42,6 +43,10 @@ ScopedConfigHome::ScopedConfigHome(TimeZones zones) : m_folder("app-core") {
         RegCreateKeyEx(HKEY_LOCAL_MACHINE, win::kTimeZonesKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
                        nullptr, &key, nullptr) == ERROR_SUCCESS)
         RegCloseKey(key);
+}
+
+ScopedConfigHome::ScopedConfigHome(Registrations, TimeZones zones) : ScopedConfigHome(zones) {
+    EXPECT_TRUE(zuktest::CopyBuildRegistrations(m_folder.Path())) << zuktest::BuildConfigHome();
 }
 
 ScopedConfigHome::~ScopedConfigHome() {

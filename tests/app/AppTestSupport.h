@@ -27,11 +27,14 @@ private:
 
 // A registry store of the test's own for as long as the object lives. Unless asked for the
 // system's zones, it holds an empty time-zone list, so that an application object does not read
-// the whole database.
+// the whole database. It knows no server unless asked for the build's registrations (the device
+// server, the grid control and the others the build registered), which it then starts with.
 class ScopedConfigHome {
 public:
     enum TimeZones { EmptyTimeZoneList, SystemTimeZones };
+    enum Registrations { BuildRegistrations };
     explicit ScopedConfigHome(TimeZones zones = EmptyTimeZoneList);
+    explicit ScopedConfigHome(Registrations, TimeZones zones = EmptyTimeZoneList);
     ~ScopedConfigHome();
     const std::string& Folder() const { return m_folder.Path(); }
 

@@ -38,6 +38,13 @@ bool EditControlHost::eventFilter(QObject* watched, QEvent* event) {
     return handled;
 }
 
+int EditControlHost::Room() const {
+    int start = 0;
+    int end = 0;
+    Selection(start, end);
+    return std::max(Limit() - (TextLength() - (end - start)), 0);
+}
+
 void EditControlHost::Select(int start, int end) {
     if (start == -1) {
         Deselect();

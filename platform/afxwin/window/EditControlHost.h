@@ -22,6 +22,8 @@ protected:
     // Positions as the window's messages count them. An end of -1 (or past the text) is the
     // end; a start of -1 removes the selection and leaves the caret where it was.
     void Select(int start, int end);
+    // How many characters the limit lets in beside the text outside the selection (0 or more).
+    int Room() const;
 
     virtual void Selection(int& start, int& end) const = 0;
     virtual int TextLength() const = 0;

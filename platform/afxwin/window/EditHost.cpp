@@ -11,11 +11,16 @@
 #include "afxwin/window/MessageDispatch.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <memory>
 #include <QValidator>
+#include <algorithm>
+#include <limits>
+#include <memory>
 
 namespace afxwin {
 namespace {
@@ -24,6 +29,9 @@ const bool kRegistered = (WindowClass::RegisterBuiltIn("Edit", &EditHost::Create
 
 // Win32's limit of a single-line edit until LimitText changes it.
 constexpr int kDefaultLimit = 30000;
+// Qt's own limit cuts the text whenever it changes, so it stays out of the way; the host keeps
+// Win32's.
+constexpr int kUnboundedQtLimit = std::numeric_limits<int>::max();
 
 // What the style does to typed text: case folding, and digits only for ES_NUMBER.
 class StyleValidator : public QValidator {
@@ -50,8 +58,9 @@ WindowHost* EditHost::Create(WindowRecord& record, QWidget* parent) {
     return new EditHost(record, new QLineEdit(parent));
 }
 
-EditHost::EditHost(WindowRecord& record, QLineEdit* edit) : EditControlHost(record, edit), m_edit(edit) {
-    m_edit->setMaxLength(kDefaultLimit);
+EditHost::EditHost(WindowRecord& record, QLineEdit* edit)
+    : EditControlHost(record, edit), m_edit(edit), m_limit(kDefaultLimit) {
+    m_edit->setMaxLength(kUnboundedQtLimit);
     ApplyStyle();
     QObject::connect(edit, &QLineEdit::textChanged, this, [this] {
         NotifyParent(EN_UPDATE);
@@ -76,7 +85,7 @@ bool EditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     if (message != WM_PASTE)
         return EditControlHost::ControlMessage(message, wParam, lParam, result);
     if (!m_edit->isReadOnly())
-        m_edit->paste();
+        ReplaceSelection(QGuiApplication::clipboard()->text());
     *result = 0;
     return true;
 }
@@ -96,8 +105,22 @@ void EditHost::ApplyStyle() {
     m_edit->setValidator(typed != 0 ? new StyleValidator(m_edit, typed) : nullptr);
 }
 
+bool EditHost::RefusedByLimit(QKeyEvent* event) const {
+    const QString typed = event->text();
+    if (m_edit->isReadOnly() || typed.isEmpty() || typed.at(0).unicode() < 0x20 || typed.at(0).unicode() == 0x7F)
+        return false; // keys without text and control characters pass unchecked
+    // What the style drops is the validator's to refuse; what it keeps counts.
+    const WindowRecord* record = FindWindowRecord(Handle());
+    const QString shaped = TypedByStyle(record != nullptr ? record->style : 0, typed);
+    return !shaped.isEmpty() && static_cast<int>(shaped.size()) > Room();
+}
+
 bool EditHost::eventFilter(QObject* watched, QEvent* event) {
     const bool handled = EditControlHost::eventFilter(watched, event);
+    // The window's procedure has seen the key; what it lets through meets the limit here.
+    if (!handled && watched == Widget() && event->type() == QEvent::KeyPress &&
+        RefusedByLimit(static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == Widget() && event->type() == QEvent::Paint) {
         // A read-only or disabled edit is coloured as a static, as Win32's.
         const bool plain = m_edit->isReadOnly() || !m_edit->isEnabled();
@@ -125,23 +148,15 @@ void EditHost::Deselect() {
 }
 
 void EditHost::ReplaceSelection(const QString& text) {
-    m_edit->insert(text);
+    m_edit->insert(text.left(Room()));
 }
 
 void EditHost::SetLimit(int limit) {
-    // Win32 keeps the selection; Qt sets its text again for a new limit, which drops it.
-    const int start = m_edit->selectionStart();
-    const int length = static_cast<int>(m_edit->selectedText().size());
-    const int cursor = m_edit->cursorPosition();
-    m_edit->setMaxLength(limit);
-    if (start >= 0)
-        m_edit->setSelection(start, length);
-    else
-        m_edit->setCursorPosition(cursor);
+    m_limit = limit; // the text, its selection and its caret stay as they are
 }
 
 int EditHost::Limit() const {
-    return m_edit->maxLength();
+    return m_limit;
 }
 
 void EditHost::SetReadOnly(bool readOnly) {

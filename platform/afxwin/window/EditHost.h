@@ -1,11 +1,13 @@
 // Hosts "Edit" windows over a line edit: every change of the text, typed or set, sends
 // EN_UPDATE then EN_CHANGE to the parent at once (also from inside SetWindowText, as Win32
 // does); focus changes send EN_SETFOCUS and EN_KILLFOCUS. ES_UPPERCASE, ES_LOWERCASE and
-// ES_NUMBER act on what the user types.
+// ES_NUMBER act on what the user types. The text limit, as Win32's, bounds what is typed, pasted
+// or replaced; it never cuts a text already there, nor one set as the window's text.
 #pragma once
 
 #include "afxwin/window/EditControlHost.h"
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace afxwin {
@@ -35,8 +37,11 @@ protected:
 private:
     // The context menu's paste goes through WM_PASTE, as the keys' does.
     void ShowContextMenu(const QPoint& at);
+    // A key whose text would make the text longer than the limit is dropped.
+    bool RefusedByLimit(QKeyEvent* event) const;
 
     QLineEdit* m_edit;
+    int m_limit;
 };
 
 } // namespace afxwin

@@ -170,11 +170,8 @@ QTextCharFormat TextEditHost::InsertionFormat() const {
 }
 
 void TextEditHost::ReplaceSelection(const QString& text) {
-    int start = 0;
-    int end = 0;
-    Selection(start, end);
     QString inserted = WithQtLineBreaks(text);
-    const int room = std::max(m_limit - (TextLength() - (end - start)), 0);
+    const int room = Room();
     if (WindowLength(inserted) > room) {
         inserted.truncate(room);
         while (WindowLength(inserted) > room)
@@ -193,10 +190,7 @@ bool TextEditHost::OnTyped(QKeyEvent* event) {
     const QString shaped = TypedByStyle(StyleOf(Handle()), typed);
     if (shaped.isEmpty())
         return true;
-    int start = 0;
-    int end = 0;
-    Selection(start, end);
-    if (TextLength() - (end - start) + static_cast<int>(shaped.size()) > m_limit) {
+    if (static_cast<int>(shaped.size()) > Room()) {
         NotifyParent(EN_MAXTEXT);
         return true;
     }

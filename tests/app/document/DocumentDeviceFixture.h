@@ -150,6 +150,8 @@ protected:
     // The model's device that the view holds as the connected one.
     CVARDOTroviBox& ConnectedDevice();
 
+    // First, so that everything below reads and writes the test's own registry store.
+    apptest::ScopedConfigHome config{apptest::ScopedConfigHome::BuildRegistrations};
     Events events;
     sim::DeviceSimulator device;
     sim::InstalledDevice installed;

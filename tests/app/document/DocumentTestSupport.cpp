@@ -5,8 +5,6 @@
 #include "app/programs/CVARDONetworkCollection.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace doctest {
@@ -55,21 +53,7 @@ BOOL RecordingView::IsSelected(CVARDODrawObject* object) {
     return std::find(selection.begin(), selection.end(), object) != selection.end();
 }
 
-std::string CurrentConfigHome() {
-    const char* home = std::getenv("XDG_CONFIG_HOME");
-    return home != nullptr ? home : std::string(std::getenv("HOME")) + "/.config";
-}
-
-void CopyServerClasses(const std::string& from, const std::string& to) {
-    const std::filesystem::path source = std::filesystem::path(from) / "ostrel/registry/HKEY_CLASSES_ROOT.reg";
-    const std::filesystem::path target = std::filesystem::path(to) / "ostrel/registry";
-    std::filesystem::create_directories(target);
-    std::filesystem::copy_file(source, target / source.filename(),
-                               std::filesystem::copy_options::overwrite_existing);
-}
-
 TestProgram::TestProgram() {
-    CopyServerClasses(runConfig, config.Folder());
     app.SetMainFrame(&frame);
     doc.m_bAutoDelete = FALSE; // the test owns it
     doc.AddView(&view);

@@ -110,11 +110,6 @@ public:
     int ExitCode() const { return m_exitCode; }
 };
 
-// The registry store the test runs in; the document's own store below starts with its classes,
-// which hold the servers the build registered.
-std::string CurrentConfigHome();
-void CopyServerClasses(const std::string& from, const std::string& to);
-
 // A program with a frame, trees, a cached view and a document; the frame is the application's.
 class TestProgram {
 public:
@@ -123,8 +118,7 @@ public:
     // Initialize with `userName` in the profile; the user dialog is answered with OK.
     void Start(const char* userName = "tester");
 
-    std::string runConfig = CurrentConfigHome();
-    apptest::ScopedConfigHome config;
+    apptest::ScopedConfigHome config{apptest::ScopedConfigHome::BuildRegistrations};
     TestApp app;
     RecordingFrame frame;
     RecordingView view;

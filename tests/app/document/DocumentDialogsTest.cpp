@@ -1,0 +1,283 @@
+// The dialogs and the sheet that the document opens, each shown from its template with the values
+// the document hands in: a screenshot of each, the fields showing those values, and OK bringing
+// back what the user typed.
+#include "DocumentTestSupport.h"
+
+#include "afxwin/dialogs/DialogNavigation.h"
+#include "afxwin/testing/ModalResponder.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "app/model/CVARDOBuilding.h"
+#include "app/model/CVARDOProject.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/CNYXUserDialog.h"
+#include "app/ui/dialogs/CVARDOBuildingPropertyDlg.h"
+#include "app/ui/dialogs/CVARDOChannelGraphicDlg.h"
+#include "app/ui/dialogs/CVARDODevicePropertyDlg.h"
+#include "app/ui/dialogs/CVARDONetworkPropertyDlg.h"
+#include "app/ui/dialogs/CVARDONetworksDlg.h"
+#include "app/ui/dialogs/CVARDOPortsDefinitionDlg.h"
+#include "app/ui/dialogs/CVARDOProjectPropertyDlg.h"
+#include "app/ui/dialogs/CVARDOTroviboxNameDlg.h"
+#include "app/ui/dialogs/CVARDOWorkSpacePropertyDlg.h"
+#include "app/ui/pages/CVARDONewElementPropertySheet.h"
+#include "app/ui/pages/CVARDONewProjectPropPage.h"
+#include "app/ui/pages/CVARDONewWorkSpacePropPage.h"
+
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using afxwin::ModalKind;
+using afxwin::testing::ModalResponder;
+using afxwin::testing::SaveScreenshot;
+using afxwin::testing::WidgetOf;
+using apptest::G;
+
+// What a control shows: an edit's text, or "0"/"1" for a check box.
+struct Field {
+    int id;
+    CString shown;
+    bool check = false;
+};
+
+CString Shown(HWND dialog, const Field& field) {
+    const HWND item = ::GetDlgItem(dialog, field.id);
+    if (item == nullptr)
+        return "<missing>";
+    if (field.check)
+        return ::IsDlgButtonChecked(dialog, field.id) == BST_CHECKED ? "1" : "0";
+    CString text;
+    CWnd::FromHandle(item)->GetWindowText(text);
+    return text;
+}
+
+// Every control of the dialog lies inside its client area, and no two overlap.
+void ExpectLaidOut(HWND dialog, const char* name) {
+    CRect client;
+    ::GetClientRect(dialog, &client);
+    std::vector<std::pair<int, CRect>> items;
+    for (CWnd* child = CWnd::FromHandle(dialog)->GetWindow(GW_CHILD); child != nullptr;
+         child = child->GetWindow(GW_HWNDNEXT)) {
+        const HWND item = child->m_hWnd;
+        if (!::IsWindowVisible(item))
+            continue;
+        CRect rect;
+        ::GetWindowRect(item, &rect);
+        ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+        EXPECT_TRUE(client.PtInRect(rect.TopLeft()) && rect.right <= client.right && rect.bottom <= client.bottom)
+            << name << ": control " << ::GetDlgCtrlID(item) << " leaves the dialog";
+        for (const auto& [id, other] : items) {
+            CRect common;
+            EXPECT_FALSE(common.IntersectRect(&rect, &other))
+                << name << ": controls " << ::GetDlgCtrlID(item) << " and " << id << " overlap";
+        }
+        items.emplace_back(::GetDlgCtrlID(item), rect);
+    }
+}
+
+// Opens the dialog through `open` (its DoModal) and, once it shows: writes its screenshot, checks
+// the fields and the layout, types `typed` into the control `typedInto` (none: 0) and presses OK.
+INT_PTR ShowTypeAndAccept(const char* name, const std::function<INT_PTR()>& open, const std::vector<Field>& fields,
+                          int typedInto, const CString& typed) {
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND dialog) {
+        EXPECT_FALSE(SaveScreenshot(dialog, name).empty()) << name;
+        ExpectLaidOut(dialog, name);
+        for (const Field& field : fields)
+            EXPECT_EQ(Shown(dialog, field), field.shown) << name << ": control " << field.id;
+        if (typedInto != 0)
+            CWnd::FromHandle(::GetDlgItem(dialog, typedInto))->SetWindowText(typed);
+        QTest::mouseClick(WidgetOf(::GetDlgItem(dialog, IDOK)), Qt::LeftButton);
+    });
+    return open();
+}
+
+class DocumentDialogsTest : public ::testing::Test {
+protected:
+    doctest::TestProgram program; // the application and the document the base dialog looks for
+};
+
+TEST_F(DocumentDialogsTest, TheNameDialogsShowTheProposalAndGiveBackTheTypedName) {
+    CNYXUserDialog user;
+    user.m_strUserName = "tester";
+    EXPECT_EQ(ShowTypeAndAccept(
+                  "CNYXUserDialog", [&] { return user.DoModal(); }, {{IDC_NYX_USER_NAME, "tester"}}, IDC_NYX_USER_NAME,
+                  "Anna"),
+              IDOK);
+    EXPECT_EQ(user.m_strUserName, "Anna");
+
+    CVARDOTroviboxNameDlg device;
+    device.m_strName = "Davovizadeva_TCP/IP_3";
+    EXPECT_EQ(ShowTypeAndAccept(
+                  "CVARDOTroviboxNameDlg", [&] { return device.DoModal(); },
+                  {{IDC_VARDO_TROVIBOX_NAME, "Davovizadeva_TCP/IP_3"}}, IDC_VARDO_TROVIBOX_NAME, G("Heizzentrale Süd")),
+              IDOK);
+    EXPECT_EQ(device.m_strName, G("Heizzentrale Süd"));
+
+    CVARDONetworksDlg networks;
+    networks.m_strName = "Alle Netze";
+    EXPECT_EQ(ShowTypeAndAccept(
+                  "CVARDONetworksDlg", [&] { return networks.DoModal(); }, {{IDC_VARDO_NETWORKS_NAME, "Alle Netze"}},
+                  IDC_VARDO_NETWORKS_NAME, "Areal Ost"),
+              IDOK);
+    EXPECT_EQ(networks.m_strName, "Areal Ost");
+}
+
+TEST_F(DocumentDialogsTest, ThePortsDialogShowsFourOutputsInPortOrder) {
+    CVARDOPortsDefinitionDlg ports;
+    ports.m_nPort4 = 1;
+    ports.m_nPort6 = 1;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND dialog) {
+        EXPECT_FALSE(SaveScreenshot(dialog, "CVARDOPortsDefinitionDlg").empty());
+        ExpectLaidOut(dialog, "CVARDOPortsDefinitionDlg");
+        CString caption;
+        CWnd::FromHandle(dialog)->GetWindowText(caption);
+        EXPECT_EQ(caption, "Ports definieren");
+        const int ids[] = {IDC_VARDO_PORT4_OUTPUT, IDC_VARDO_PORT5_OUTPUT, IDC_VARDO_PORT6_OUTPUT,
+                           IDC_VARDO_PORT7_OUTPUT};
+        for (int port = 4; port <= 7; ++port) {
+            CString label;
+            CWnd::FromHandle(::GetDlgItem(dialog, ids[port - 4]))->GetWindowText(label);
+            CString expected;
+            expected.Format("Port %i als Ausgang", port);
+            EXPECT_EQ(label, expected);
+            EXPECT_EQ(Shown(dialog, {ids[port - 4], "", true}), port % 2 == 0 ? "1" : "0") << port;
+        }
+        QWidget* port5 = WidgetOf(::GetDlgItem(dialog, IDC_VARDO_PORT5_OUTPUT));
+        QTest::mouseClick(port5, Qt::LeftButton, {}, QPoint(6, port5->height() / 2)); // on the box
+        QTest::mouseClick(WidgetOf(::GetDlgItem(dialog, IDOK)), Qt::LeftButton);
+    });
+    EXPECT_EQ(ports.DoModal(), IDOK);
+    EXPECT_EQ((std::vector<int>{ports.m_nPort4, ports.m_nPort5, ports.m_nPort6, ports.m_nPort7}),
+              (std::vector<int>{1, 1, 1, 0}));
+}
+
+TEST_F(DocumentDialogsTest, ThePropertyDialogsShowTheElementAndWriteTheChangeIntoIt) {
+    CVARDOWorkSpace workspace;
+    workspace.SetName("Areal");
+    workspace.SetDescription("Alle Liegenschaften");
+    CVARDOWorkSpacePropertyDlg workspaceDlg;
+    workspaceDlg.m_pWorkSpace = &workspace;
+    workspaceDlg.m_strPath = "/home/tester/Areal.tbq";
+    EXPECT_EQ(ShowTypeAndAccept(
+                  "CVARDOWorkSpacePropertyDlg", [&] { return workspaceDlg.DoModal(); },
+                  {{IDC_VARDO_ELEMENT_NAME, "Areal"},
+                   {IDC_VARDO_ELEMENT_DESCRIPTION, "Alle Liegenschaften"},
+                   {IDC_VARDO_ELEMENT_PATH, "/home/tester/Areal.tbq"}},
+                  IDC_VARDO_ELEMENT_NAME, "Areal Nord"),
+              IDOK);
+    EXPECT_EQ(workspace.GetName(), "Areal Nord");
+
+    CVARDOProject project;
+    project.SetName("Schule");
+    CVARDOProjectPropertyDlg projectDlg;
+    projectDlg.m_pProject = &project;
+    EXPECT_EQ(ShowTypeAndAccept(
+                  "CVARDOProjectPropertyDlg", [&] { return projectDlg.DoModal(); },
+                  {{IDC_VARDO_ELEMENT_NAME, "Schule"}, {IDC_VARDO_ELEMENT_DESCRIPTION, ""}},
+                  IDC_VARDO_ELEMENT_DESCRIPTION, "Neubau"),
+              IDOK);
+    EXPECT_EQ(project.GetDescription(), "Neubau");
+
+    // Without a building the dialog gives its texts back.
+    CVARDOBuildingPropertyDlg buildingDlg;
+    buildingDlg.m_strName = "Turnhalle";
+    buildingDlg.m_strTown = G("Zürich");
+    buildingDlg.m_strStreet = G("Schulstraße 4");
+    buildingDlg.m_strState = "ZH";
+    buildingDlg.m_strPostcode = "8000";
+    buildingDlg.m_strCountry = "Schweiz";
+    EXPECT_EQ(ShowTypeAndAccept(
+                  "CVARDOBuildingPropertyDlg", [&] { return buildingDlg.DoModal(); },
+                  {{IDC_VARDO_ELEMENT_NAME, "Turnhalle"},
+                   {IDC_VARDO_BUILDING_TOWN, G("Zürich")},
+                   {IDC_VARDO_BUILDING_STREET, G("Schulstraße 4")},
+                   {IDC_VARDO_BUILDING_STATE, "ZH"},
+                   {IDC_VARDO_BUILDING_POSTCODE, "8000"},
+                   {IDC_VARDO_BUILDING_COUNTRY, "Schweiz"}},
+                  IDC_VARDO_BUILDING_POSTCODE, "8001"),
+              IDOK);
+    EXPECT_EQ(buildingDlg.m_strPostcode, "8001");
+    EXPECT_EQ(buildingDlg.m_strStreet, G("Schulstraße 4"));
+
+    CVARDODevicePropertyDlg deviceDlg;
+    deviceDlg.m_strName = "Davovizadeva_1";
+    EXPECT_EQ(ShowTypeAndAccept(
+                  "CVARDODevicePropertyDlg", [&] { return deviceDlg.DoModal(); },
+                  {{IDC_VARDO_ELEMENT_NAME, "Davovizadeva_1"}}, IDC_VARDO_ELEMENT_NAME, "Zentrale"),
+              IDOK);
+    EXPECT_EQ(deviceDlg.m_strName, "Zentrale");
+}
+
+TEST_F(DocumentDialogsTest, TheOpcDialogsShowWhatTheDocumentHandsIn) {
+    CVARDONetworkPropertyDlg network;
+    network.m_strType = "DEVICE_ROUTER";
+    network.m_nId = 4711;
+    network.m_strName = "Zentrale";
+    EXPECT_EQ(ShowTypeAndAccept(
+                  "CVARDONetworkPropertyDlg", [&] { return network.DoModal(); },
+                  {{IDC_VARDO_NETWORK_TYPE, "DEVICE_ROUTER"},
+                   {IDC_VARDO_NETWORK_ID, "4711"},
+                   {IDC_VARDO_ELEMENT_NAME, "Zentrale"}},
+                  0, ""),
+              IDOK);
+
+    CVARDOChannelGraphicDlg channel;
+    channel.m_strDeviceName = "Zentrale";
+    channel.m_strMacAddress = "00:0A:14:1E:28:32";
+    channel.m_strChannel = "7";
+    channel.m_strChannelName = "Vorlauf";
+    channel.m_strUnit = G("°C");
+    channel.m_nColour = 255;
+    EXPECT_EQ(ShowTypeAndAccept(
+                  "CVARDOChannelGraphicDlg", [&] { return channel.DoModal(); },
+                  {{IDC_VARDO_CHANNEL_DEVICE, "Zentrale"},
+                   {IDC_VARDO_CHANNEL_MAC, "00:0A:14:1E:28:32"},
+                   {IDC_VARDO_CHANNEL_ID, "7"},
+                   {IDC_VARDO_CHANNEL_NAME, "Vorlauf"},
+                   {IDC_VARDO_CHANNEL_UNIT, G("°C")},
+                   {IDC_VARDO_CHANNEL_COLOUR, "255"}},
+                  IDC_VARDO_CHANNEL_COLOUR, "65280"),
+              IDOK);
+    EXPECT_EQ(channel.m_nColour, 65280);
+}
+
+TEST_F(DocumentDialogsTest, TheNewElementSheetShowsBothPagesAndReportsTheProjectPage) {
+    CVARDONewElementPropertySheet sheet("Neu");
+    CVARDONewProjectPropPage projectPage;
+    CVARDONewWorkSpacePropPage workSpacePage;
+    projectPage.m_strPath = "/home/tester/Projekte";
+    sheet.AddPage(&projectPage);
+    sheet.AddPage(&workSpacePage);
+    sheet.SetActivePage(0);
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+        const HWND page = projectPage.m_hWnd;
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(SaveScreenshot(shown, "CVARDONewElementPropertySheet_project").empty());
+        ExpectLaidOut(page, "CVARDONewProjectPropPage");
+        EXPECT_EQ(Shown(page, {IDC_VARDO_NEW_PATH, "/home/tester/Projekte"}), "/home/tester/Projekte");
+        for (int box : {IDC_VARDO_NEW_WORKSPACE, IDC_VARDO_ADD_TO_ACTIVE, IDC_VARDO_CREATE_BUILDING})
+            EXPECT_EQ(Shown(page, {box, "", true}), "0") << box;
+        CWnd::FromHandle(::GetDlgItem(page, IDC_VARDO_ELEMENT_NAME))->SetWindowText("Schule");
+        ::CheckDlgButton(page, IDC_VARDO_CREATE_BUILDING, BST_CHECKED);
+
+        sheet.SetActivePage(1);
+        ASSERT_NE(workSpacePage.m_hWnd, nullptr);
+        EXPECT_FALSE(SaveScreenshot(shown, "CVARDONewElementPropertySheet_workspace").empty());
+        ExpectLaidOut(workSpacePage.m_hWnd, "CVARDONewWorkSpacePropPage");
+        QTest::mouseClick(WidgetOf(::GetDlgItem(shown, IDOK)), Qt::LeftButton);
+    });
+    sheet.DoModal();
+    EXPECT_EQ(sheet.m_nProjectConfirmed, 1);
+    EXPECT_EQ(sheet.m_strProjectName, "Schule");
+    EXPECT_EQ(sheet.m_strPath, "/home/tester/Projekte");
+    EXPECT_EQ(sheet.m_nCreateBuilding, 1);
+    EXPECT_EQ(sheet.m_nNewWorkSpace, 0) << "the workspace page without a name asks for none";
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// A single-line edit's text limit, as Win32's: it bounds what the user types and what code or the
+// clipboard inserts, but a text already there, or set as the window's text, stays whole.
+#include "NotifiedParent.h"
+#include "afxwin/controls/CEdit.h"
+#include "afxwin/testing/WindowTesting.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using afxwin::testing::WidgetOf;
+using controls_test::NotifiedParent;
+
+constexpr UINT kEdit = 102;
+constexpr const char* kLongText = "Messstelle Nord"; // 15 characters
+
+CString TextOf(const CEdit& edit) {
+    CString text;
+    edit.GetWindowText(text);
+    return text;
+}
+
+class EditLimit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(5, 5, 200, 25), &parent, kEdit));
+    }
+    void Type(const char* keys) { QTest::keyClicks(WidgetOf(edit.m_hWnd), keys); }
+
+    NotifiedParent parent;
+    CEdit edit;
+};
+
+TEST_F(EditLimit, ALowerLimitKeepsTheLongerTextAndRefusesOnlyWhatWouldGrowIt) {
+    edit.SetWindowText(kLongText);
+    edit.SetSel(3, 7);
+    edit.LimitText(5);
+    EXPECT_STREQ(TextOf(edit), kLongText);
+    EXPECT_EQ(edit.GetLimitText(), 5u);
+    int start = -1, end = -1;
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, 3);
+    EXPECT_EQ(end, 7);
+
+    edit.SetSel(15, 15);
+    Type("x");
+    EXPECT_STREQ(TextOf(edit), kLongText) << "typing is refused while the text is over the limit";
+    QTest::keyClick(WidgetOf(edit.m_hWnd), Qt::Key_Backspace);
+    EXPECT_STREQ(TextOf(edit), "Messstelle Nor") << "deleting goes on";
+    Type("x");
+    EXPECT_STREQ(TextOf(edit), "Messstelle Nor");
+
+    edit.SetSel(0, -1);
+    Type("Abcdefg"); // the first key replaces the whole text
+    EXPECT_STREQ(TextOf(edit), "Abcde");
+}
+
+TEST_F(EditLimit, CodeAndTheClipboardInsertWhatFitsAndTheWindowTextStaysWhole) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int selStart, selEnd;
+        void (*insert)(CEdit&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"window text", "", 0, 0, [](CEdit& e) { e.SetWindowText("Vorlauftemperatur"); }, "Vorlauftemperatur"},
+        {"replace", "abc", 3, 3, [](CEdit& e) { e.ReplaceSel("defgh"); }, "abcde"},
+        {"replace over a longer text", kLongText, 0, 12, [](CEdit& e) { e.ReplaceSel("xyz"); }, "xyord"},
+        {"paste", "abc", 3, 3,
+         [](CEdit& e) {
+             QApplication::clipboard()->setText(QStringLiteral("12345"));
+             e.SendMessage(WM_PASTE);
+         },
+         "abc12"},
+        {"paste into a full text", kLongText, 15, 15,
+         [](CEdit& e) {
+             QApplication::clipboard()->setText(QStringLiteral("12345"));
+             e.SendMessage(WM_PASTE);
+         },
+         kLongText},
+    };
+    for (const Case& c : cases) {
+        edit.LimitText(0);
+        edit.SetWindowText(c.text);
+        edit.LimitText(5);
+        edit.SetSel(c.selStart, c.selEnd);
+        c.insert(edit);
+        EXPECT_STREQ(TextOf(edit), c.expected) << c.name;
+    }
+}
+
+} // namespace
