@@ -4,6 +4,7 @@
 #pragma once
 
 #include "afxwin/dialogs/CFileDialog.h"
+#include "app/ui/framework/CVARDOTemplateStatic.h"
 
 #include <string>
 #include <vector>
@@ -29,11 +30,15 @@ public:
     CString GetFolderPath() const;
 
     const OPENFILENAME& Structure() const { return m_ofn; }
+    // The template preview the chooser carries, ready with its collection and pictures. The
+    // chooser has no template of its own, so the preview gets no window in it.
+    CVARDOTemplateStatic& Preview() { return m_preview; }
 
 private:
     static UINT_PTR HookProc(HWND hdlg, UINT uiMsg, WPARAM wParam, LPARAM lParam);
 
     OPENFILENAME m_ofn{};
+    CVARDOTemplateStatic m_preview;
     std::string m_filter;
     std::vector<char> m_file;
     std::vector<char> m_fileTitle;

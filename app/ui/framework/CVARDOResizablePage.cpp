@@ -11,6 +11,9 @@ CVARDOResizablePage::CVARDOResizablePage() = default;
 
 CVARDOResizablePage::CVARDOResizablePage(UINT nIDTemplate, UINT nIDCaption) : CPropertyPage(nIDTemplate, nIDCaption) {}
 
+CVARDOResizablePage::CVARDOResizablePage(LPCSTR lpszTemplateName, UINT nIDCaption)
+    : CPropertyPage(lpszTemplateName, nIDCaption) {}
+
 CVARDOResizablePage::~CVARDOResizablePage() = default;
 
 void CVARDOResizablePage::OnSize(UINT nType, int cx, int cy) {

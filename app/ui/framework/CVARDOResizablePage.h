@@ -17,6 +17,7 @@ class CVARDOResizablePage : public CPropertyPage,
 public:
     CVARDOResizablePage();
     explicit CVARDOResizablePage(UINT nIDTemplate, UINT nIDCaption = 0);
+    explicit CVARDOResizablePage(LPCSTR lpszTemplateName, UINT nIDCaption = 0);
     ~CVARDOResizablePage() override;
 
     CWnd* GetResizableWindow() override { return this; }

@@ -14,6 +14,12 @@ CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption) : CDialog(nIDTem
     m_psp.pszTemplate = nIDTemplate;
 }
 
+CPropertyPage::CPropertyPage(LPCSTR lpszTemplateName, UINT nIDCaption)
+    : CDialog(lpszTemplateName), m_nIDCaption(nIDCaption) {
+    m_psp.dwSize = sizeof m_psp;
+    m_psp.pszTemplate = m_nIDTemplate;
+}
+
 // A page is a control parent inside the sheet whatever its template says.
 BOOL CPropertyPage::CreateDialogWindow(CWnd* pParentWnd) {
     const afxwin::DialogResource* found = FindTemplate();

@@ -22,6 +22,8 @@ class CPropertyPage : public CDialog {
 public:
     CPropertyPage();
     explicit CPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0);
+    // A template name of the "#123" or MAKEINTRESOURCE form, as the dialog takes it.
+    explicit CPropertyPage(LPCSTR lpszTemplateName, UINT nIDCaption = 0);
 
     PROPSHEETPAGE m_psp{};
 

@@ -157,3 +157,45 @@ TEST(ScrollHelper, GrowingKeepsTheShareOfTheContentsInView) {
 }
 
 } // namespace
+
+namespace {
+
+// A resizable page named by its template: built from it, and its anchored controls follow the
+// page's size.
+class NamedPage : public CVARDOResizablePage {
+public:
+    NamedPage() : CVARDOResizablePage("#9003") {}
+
+protected:
+    BOOL OnInitDialog() override {
+        CVARDOResizablePage::OnInitDialog();
+        AddAnchor(IDC_TEST_PAGE_VALUE, AnchorTopLeft, AnchorTopRight);
+        AddAnchor(IDC_TEST_PAGE_NOTE, AnchorBottomRight);
+        return TRUE;
+    }
+};
+
+TEST(ResizablePage, APageNamedByItsTemplateArrangesItsAnchorsOnEverySize) {
+    uitest::TestProgram program;
+    uitest::TestTemplates templates;
+    NamedPage page;
+    CPropertySheet sheet("Einstellungen");
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    const HWND h = page.m_hWnd;
+    ASSERT_NE(::GetDlgItem(h, IDC_TEST_PAGE_NOTE), nullptr) << "built from template 9003";
+    CRect client;
+    ::GetClientRect(h, &client);
+    const CRect value = ClientRectIn(h, IDC_TEST_PAGE_VALUE);
+    const CRect note = ClientRectIn(h, IDC_TEST_PAGE_NOTE);
+    ResizeTo(h, client.Width() + 40, client.Height() + 30);
+    CRect stretched = value;
+    stretched.right += 40;
+    EXPECT_EQ(ClientRectIn(h, IDC_TEST_PAGE_VALUE), stretched);
+    CRect moved = note;
+    moved.OffsetRect(40, 30);
+    EXPECT_EQ(ClientRectIn(h, IDC_TEST_PAGE_NOTE), moved);
+    sheet.DestroyWindow();
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/programs/CVARDOTemplate.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOFileReadOnlyDlg.h"
 #include "app/ui/framework/CVARDOTemplatePreviewFileDlg.h"
 
 #include <QFile>
@@ -82,6 +83,33 @@ protected:
         return preview.pixel(cell.left + 2 + 1, cell.top + 1 + 14) & 0xFFFFFF;
     }
 
+    // Each row label "A" to "M" beside its row of the grid, each column label "1" to "8" over
+    // its column: the label's middle lies within the cell it names.
+    static void ExpectLabelsLineUp(HWND dialog, HWND previewWindow, CVARDOTemplateStatic& shown) {
+        int labels = 0;
+        for (CWnd* child = CWnd::FromHandle(dialog)->GetWindow(GW_CHILD); child != nullptr;
+             child = child->GetWindow(GW_HWNDNEXT)) {
+            const CString text = uitest::TextOf(child->m_hWnd);
+            if (CString(child->GetClassName()) != "Static") // the count field shows digits too
+                continue;
+            const bool row = text.GetLength() == 1 && text[0] >= 'A' && text[0] <= 'M';
+            const bool column = text.GetLength() == 1 && text[0] >= '1' && text[0] <= '8';
+            if (!row && !column)
+                continue;
+            ++labels;
+            CRect label;
+            child->GetWindowRect(&label);
+            CRect cell = shown.CellRect(row ? (text[0] - 'A') * CVARDOTemplateStatic::kColumns : text[0] - '1');
+            CWnd::FromHandle(previewWindow)->ClientToScreen(&cell);
+            const CPoint middle = label.CenterPoint();
+            if (row)
+                EXPECT_TRUE(middle.y >= cell.top && middle.y < cell.bottom) << text.GetString() << " at " << middle.y;
+            else
+                EXPECT_TRUE(middle.x >= cell.left && middle.x < cell.right) << text.GetString() << " at " << middle.x;
+        }
+        EXPECT_EQ(labels, CVARDOTemplateStatic::kRows + CVARDOTemplateStatic::kColumns);
+    }
+
     QTemporaryDir folder;
 };
 
@@ -114,6 +142,7 @@ TEST_F(TemplatePreview, TypingAFileLoadsItsTemplateAndVorschauShowsEachEntrysPic
         EXPECT_EQ(PictureColour(preview, shown.CellRect(12 * 8 + 7)), 0xFFFF00u) << "a timer's picture";
         EXPECT_EQ(PictureColour(preview, shown.CellRect(2 * 8 + 3)), 0x000000u) << "a type without a picture";
         EXPECT_EQ(PictureColour(preview, shown.CellRect(5)), 0xFFFFFFu) << "an empty cell";
+        ExpectLabelsLineUp(h, uitest::Item(h, IDC_VARDO_TEMPLATE_PREVIEW), shown);
         uitest::Shot(h, "CVARDOTemplatePreviewFileDlg-grid");
 
         uitest::Click(uitest::Item(h, IDC_VARDO_TEMPLATE_PREVIEW_CHECK));
@@ -152,6 +181,19 @@ TEST_F(TemplatePreview, TheCountIsTheFirstTemplatesEntriesAndNoneWithoutATemplat
     ASSERT_TRUE(preview.LoadTemplate(Path("anlage.qwt").c_str()));
     EXPECT_EQ(preview.GetCountCommands(), 5);
     EXPECT_FALSE(preview.LoadTemplate(Path("kaputt.qwt").c_str()));
+}
+
+// The read-only chooser carries a preview of its own, ready to read the same files, which its
+// dialog never shows.
+TEST_F(TemplatePreview, TheReadOnlyChoosersPreviewReadsTemplateFilesWithoutAWindow) {
+    uitest::TestProgram program;
+    CVARDOFileReadOnlyDlg chooser(TRUE, nullptr, folder.path().toStdString().c_str(), nullptr, nullptr, 0, "qwt", 0);
+    CVARDOTemplateStatic& preview = chooser.Preview();
+    EXPECT_EQ(preview.m_hWnd, nullptr);
+    ASSERT_TRUE(preview.LoadTemplate(Path("anlage.qwt").c_str()));
+    EXPECT_EQ(preview.GetCountCommands(), 5);
+    int index = -1;
+    EXPECT_TRUE(preview.GetBitmapIndexFromCommandType(index, "DEF_TIMER"));
 }
 
 } // namespace

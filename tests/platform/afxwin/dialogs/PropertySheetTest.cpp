@@ -288,3 +288,32 @@ TEST_F(PropertySheetTest, AWizardMovesWithWeiterAndFinishes) {
 }
 
 } // namespace
+
+namespace {
+
+// A page named by its template, in both forms a name takes, is built from that template: its
+// controls are there and its tab shows the template's caption.
+TEST(PropertyPageByName, APageNamedByItsTemplateIsBuiltFromIt) {
+    CPropertyPage byNumber("#111");
+    CPropertyPage byResource(MAKEINTRESOURCE(IDD_PAGE_C));
+    EXPECT_EQ(byNumber.GetTemplateId(), static_cast<UINT>(IDD_PAGE_B));
+    EXPECT_EQ(byNumber.m_psp.pszTemplate, static_cast<UINT>(IDD_PAGE_B));
+    CPropertySheet sheet("Eigenschaften");
+    sheet.AddPage(&byNumber);
+    sheet.AddPage(&byResource);
+    ASSERT_TRUE(sheet.Create());
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    EXPECT_NE(::GetDlgItem(byNumber.m_hWnd, IDC_PAGE_FLAG), nullptr);
+    EXPECT_NE(::GetDlgItem(byResource.m_hWnd, IDC_PAGE_NOTE), nullptr);
+    CTabCtrl* tabs = sheet.GetTabControl();
+    const char* titles[] = {"Verbindung", "Bemerkung"};
+    for (int i = 0; i < 2; ++i) {
+        char text[32] = {};
+        TCITEM item{TCIF_TEXT, 0, 0, text, sizeof text, 0, 0};
+        ASSERT_TRUE(tabs->GetItem(i, &item));
+        EXPECT_STREQ(text, titles[i]);
+    }
+    sheet.DestroyWindow();
+}
+
+} // namespace
