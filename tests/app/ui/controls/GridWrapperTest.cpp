@@ -11,6 +11,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/dialogs/CDialog.h"
+#include "afxwin/docview/CWinApp.h"
 #include "afxwin/ole/COleDispatchException.h"
 #include "afxwin/ole/EventSinkMap.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -237,25 +238,27 @@ TEST_F(GridWrapperTest, ColumnsAndRowsActOnTheControl) {
     EXPECT_EQ(grid.GetRowCount(), 0);
 }
 
-// A row property read or written by its column, as the hosts call the row objects.
-CComVariant RowProperty(IDispatch* row, DISPID dispid, long column) {
-    CComVariant index(static_cast<int>(column));
-    DISPPARAMS params{&index, nullptr, 1, 0};
+// A property of a row or column object, read or written as the hosts call them; a row's
+// cell properties take the column as their index.
+CComVariant ObjectProperty(IDispatch* object, DISPID dispid, std::optional<long> index = std::nullopt) {
+    CComVariant argument(static_cast<int>(index.value_or(0)));
+    DISPPARAMS params{&argument, nullptr, index ? 1u : 0u, 0};
     CComVariant value;
-    EXPECT_EQ(row->Invoke(dispid, GUID_NULL, 0, DISPATCH_PROPERTYGET, &params, &value, nullptr, nullptr), S_OK);
+    EXPECT_EQ(object->Invoke(dispid, GUID_NULL, 0, DISPATCH_PROPERTYGET, &params, &value, nullptr, nullptr), S_OK);
     return value;
 }
 
-void PutRowProperty(IDispatch* row, DISPID dispid, long column, const CComVariant& value) {
+void PutObjectProperty(IDispatch* object, DISPID dispid, const CComVariant& value,
+                       std::optional<long> index = std::nullopt) {
     VARIANTARG arguments[2]; // in reverse order: the new value first
     VariantInit(&arguments[0]);
     VariantCopy(&arguments[0], &value);
     VariantInit(&arguments[1]);
     arguments[1].vt = VT_I4;
-    arguments[1].lVal = column;
+    arguments[1].lVal = index.value_or(0);
     DISPID named = DISPID_PROPERTYPUT;
-    DISPPARAMS params{arguments, &named, 2, 1};
-    EXPECT_EQ(row->Invoke(dispid, GUID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr), S_OK);
+    DISPPARAMS params{arguments, &named, index ? 2u : 1u, 1};
+    EXPECT_EQ(object->Invoke(dispid, GUID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr), S_OK);
     VariantClear(&arguments[0]);
 }
 
@@ -306,8 +309,8 @@ protected:
         for (long i = 0; i < m_dialog.m_grid.GetRowCount(); ++i) {
             LPDISPATCH row = m_dialog.m_grid.GetRow(i);
             ASSERT_NE(row, nullptr) << i;
-            PutRowProperty(row, DISPID_TROVIROW_BKCOLOR, 0,
-                           CComVariant(static_cast<int>(i == missing ? Color_RED : kTokenColours[i % 10].grid)));
+            PutObjectProperty(row, DISPID_TROVIROW_BKCOLOR,
+                              CComVariant(static_cast<int>(i == missing ? Color_RED : kTokenColours[i % 10].grid)), 0);
             row->Release();
         }
     }
@@ -364,8 +367,8 @@ TEST_F(TokenGridTest, EachTokenCellTakesItsColourAndTheGridShowsItInThePagesRgb)
         LPDISPATCH row = grid.GetRow(i);
         ASSERT_NE(row, nullptr);
         const long expected = i == 2 ? Color_RED : kTokenColours[i].grid;
-        EXPECT_EQ(RowProperty(row, DISPID_TROVIROW_BKCOLOR, 0).lVal, expected) << "row " << i;
-        EXPECT_EQ(RowProperty(row, DISPID_TROVIROW_BKCOLOR, 1).lVal, -1) << "row " << i; // the unit keeps its own
+        EXPECT_EQ(ObjectProperty(row, DISPID_TROVIROW_BKCOLOR, 0).lVal, expected) << "row " << i;
+        EXPECT_EQ(ObjectProperty(row, DISPID_TROVIROW_BKCOLOR, 1).lVal, -1) << "row " << i; // the unit keeps its own
         row->Release();
     }
     const QImage picture = Picture();
@@ -414,6 +417,24 @@ TEST_F(TokenGridTest, ATokenCellsButtonReachesTheHostAsButtonPressedWithItsRowAn
     ClickCellButton(*fourth);
     EXPECT_TRUE(m_dialog.pressed.empty());
     EXPECT_EQ(m_dialog.queried.back(), (Cell{3, 0}));
+}
+
+TEST_F(TokenGridTest, StoreProfileAndRestoreProfileCarryTheColumnWidthsThroughTheProfile) {
+    CWinApp app("GridWrapperTest");
+    CTroviListX& grid = m_dialog.m_grid;
+    LPDISPATCH token = grid.GetColumn(0);
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(ObjectProperty(token, DISPID_TROVICOLUMN_WIDTH).lVal, 130);
+    grid.StoreProfile("RssTokens");
+    PutObjectProperty(token, DISPID_TROVICOLUMN_WIDTH, CComVariant(200));
+    EXPECT_EQ(ObjectProperty(token, DISPID_TROVICOLUMN_WIDTH).lVal, 200);
+    grid.RestoreProfile("RssTokens");
+    EXPECT_EQ(ObjectProperty(token, DISPID_TROVICOLUMN_WIDTH).lVal, 130);
+    // A section never stored leaves the width as it is.
+    PutObjectProperty(token, DISPID_TROVICOLUMN_WIDTH, CComVariant(90));
+    grid.RestoreProfile("NeverStored");
+    EXPECT_EQ(ObjectProperty(token, DISPID_TROVICOLUMN_WIDTH).lVal, 90);
+    token->Release();
 }
 
 } // namespace
