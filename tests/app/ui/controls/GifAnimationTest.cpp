@@ -63,6 +63,16 @@ private:
     HINSTANCE m_previous;
 };
 
+// The animation shows at the picture's size, centred over its owner.
+void ExpectShownCentred(CWnd& animation, CWnd& owner, CSize size) {
+    EXPECT_TRUE(::IsWindowVisible(animation.m_hWnd));
+    CRect shown, over;
+    animation.GetWindowRect(&shown);
+    owner.GetWindowRect(&over);
+    EXPECT_EQ(shown.Size(), size);
+    EXPECT_EQ(shown.CenterPoint(), over.CenterPoint());
+}
+
 // Pumps until `done` or `ms` of real time have passed.
 bool PumpUntil(const std::function<bool()>& done, int ms = 3000) {
     return QTest::qWaitFor(done, ms);
@@ -96,12 +106,7 @@ TEST_F(GifAnimationTest, AOneFrameGif87aShowsCentredOverItsOwnerAndStaysUntilSto
     EXPECT_EQ(frame->size.cy, 6);
     EXPECT_FALSE(::IsWindowVisible(m_animation->m_hWnd));
     ASSERT_TRUE(m_animation->Draw());
-    EXPECT_TRUE(::IsWindowVisible(m_animation->m_hWnd));
-    CRect shown, owner;
-    m_animation->GetWindowRect(&shown);
-    m_owner.GetWindowRect(&owner);
-    EXPECT_EQ(shown.Size(), CSize(8, 6));
-    EXPECT_EQ(shown.CenterPoint(), owner.CenterPoint());
+    ExpectShownCentred(*m_animation, m_owner, CSize(8, 6));
     // No frame follows: it stays a second of real time, on a clock ten times as fast.
     win::Clock::SetScale(10.0);
     QTest::qWait(1000);
@@ -110,8 +115,9 @@ TEST_F(GifAnimationTest, AOneFrameGif87aShowsCentredOverItsOwnerAndStaysUntilSto
     EXPECT_EQ(QColor(Shown().pixel(3, 3)), QColor(0, 0, 255));
     m_animation->Stop();
     EXPECT_FALSE(::IsWindowVisible(m_animation->m_hWnd));
-    m_animation->GetWindowRect(&shown);
-    EXPECT_EQ(shown.Size(), CSize(0, 0));
+    CRect stopped;
+    m_animation->GetWindowRect(&stopped);
+    EXPECT_EQ(stopped.Size(), CSize(0, 0));
     EXPECT_TRUE(m_animation->IsLoaded());
 }
 
@@ -326,12 +332,7 @@ TEST(GifThread, ItsResourcePlaysOverTheOwnerFromStartToStopAndKillClosesIt) {
     EXPECT_TRUE(animation->IsLoaded());
     EXPECT_FALSE(::IsWindowVisible(animation->m_hWnd)); // made and loaded, not shown yet
     ASSERT_TRUE(host.Start());
-    EXPECT_TRUE(::IsWindowVisible(animation->m_hWnd));
-    CRect shown, over;
-    animation->GetWindowRect(&shown);
-    owner.GetWindowRect(&over);
-    EXPECT_EQ(shown.Size(), CSize(16, 12));
-    EXPECT_EQ(shown.CenterPoint(), over.CenterPoint());
+    ExpectShownCentred(*animation, owner, CSize(16, 12));
     ASSERT_TRUE(PumpUntil([&] { return animation->GetCurrentFrame() == 1; }));
     EXPECT_TRUE(host.Stop());
     EXPECT_FALSE(::IsWindowVisible(animation->m_hWnd));
