@@ -1,9 +1,11 @@
 #include "win/Resource.h"
 
 #include "win/Module.h"
+#include "win/ResourceBytes.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -119,21 +121,46 @@ const void* ResourceData(HRSRC resource) {
 
 } // namespace win
 
+namespace {
+
+bool SameTypeName(const char* a, const char* b) {
+    for (; *a != '\0' && *b != '\0'; ++a, ++b)
+        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b)))
+            return false;
+    return *a == *b;
+}
+
+// Whether `entry` is of `type`: a number, or a text naming the type in any letter case.
+bool OfType(const win::ResourceEntry& entry, LPCSTR type) {
+    if (IS_INTRESOURCE(type))
+        return entry.type == static_cast<UINT>(reinterpret_cast<UINT_PTR>(type));
+    return entry.type == win::kNamedTypeResource &&
+           SameTypeName(static_cast<const win::NamedTypeResource*>(entry.data)->type, type);
+}
+
+} // namespace
+
 HRSRC FindResource(HMODULE module, LPCSTR name, LPCSTR type) {
-    if (!IS_INTRESOURCE(name) || !IS_INTRESOURCE(type)) {
+    if (!IS_INTRESOURCE(name) || type == nullptr) {
         SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND); // resources have numeric ids only
         return nullptr;
     }
     if (module == nullptr)
         module = GetModuleHandle(nullptr);
     const auto id = static_cast<UINT>(reinterpret_cast<UINT_PTR>(name));
-    const auto kind = static_cast<UINT>(reinterpret_cast<UINT_PTR>(type));
     std::optional<win::ResourceTable> table = win::FindResourceTable(module);
+    bool typeFound = false;
     if (table)
-        for (std::size_t i = 0; i < table->count; ++i)
-            if (table->entries[i].type == kind && table->entries[i].id == id)
-                return reinterpret_cast<HRSRC>(const_cast<win::ResourceEntry*>(&table->entries[i]));
-    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        for (std::size_t i = 0; i < table->count; ++i) {
+            const win::ResourceEntry& entry = table->entries[i];
+            if (!OfType(entry, type))
+                continue;
+            if (entry.id == id)
+                return reinterpret_cast<HRSRC>(const_cast<win::ResourceEntry*>(&entry));
+            typeFound = true;
+        }
+    // A type named by a text that the module lacks is reported as such, as the system does.
+    SetLastError(typeFound || IS_INTRESOURCE(type) ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND);
     return nullptr;
 }
 

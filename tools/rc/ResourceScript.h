@@ -70,6 +70,14 @@ struct Image {
     std::string format;
 };
 
+// A resource of a kind the script names itself (`IDR_SEARCH GIF "search.gif"`): the file's
+// bytes as they are, under the kind's name in upper case.
+struct NamedTypeData {
+    unsigned long id;
+    std::string type;
+    std::string bytes;
+};
+
 struct Version {
     unsigned long id = 1;
     unsigned long fileVersion[4] = {0, 0, 0, 0};
@@ -84,6 +92,7 @@ struct Script {
     std::vector<AcceleratorTable> accelerators;
     std::vector<Toolbar> toolbars;
     std::vector<Image> images;
+    std::vector<NamedTypeData> namedTypes;
     std::vector<Version> versions;
 };
 

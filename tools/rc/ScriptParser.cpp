@@ -220,6 +220,8 @@ Script ScriptParser::Parse() {
                                            [&](const Flag& f) { return kind == f.name; });
                  image != std::end(kImages))
             ImageResource(script, *id, image->value);
+        else if (m_tokens[m_at - 1].kind == Token::Name && NamesAFile())
+            NamedTypeResource(script, *id, kind);
         else
             throw Fault(name, "unknown resource kind " + kind);
     }
@@ -477,17 +479,37 @@ void ScriptParser::ToolbarResource(Script& script, unsigned long id) {
     script.toolbars.push_back(std::move(toolbar));
 }
 
-void ScriptParser::ImageResource(Script& script, unsigned long id, unsigned long type) {
-    while (Peek().kind == Token::Name)
+std::string ScriptParser::FileBytes(std::string& file) {
+    while (Peek().kind == Token::Name && Peek().text != "BEGIN")
         Next(); // memory options
-    std::string file = Text();
+    file = Text();
     std::replace(file.begin(), file.end(), '\\', '/');
     std::ifstream input(m_folder + file, std::ios::binary);
     if (!input)
         throw Fault(Peek(), "cannot read " + m_folder + file);
     std::ostringstream bytes;
     bytes << input.rdbuf();
-    script.images.push_back({id, type, bytes.str(), FormatOf(file)});
+    return bytes.str();
+}
+
+bool ScriptParser::NamesAFile() const {
+    std::size_t ahead = 0;
+    while (Peek(ahead).kind == Token::Name && Peek(ahead).text != "BEGIN")
+        ++ahead; // memory options
+    return Peek(ahead).kind == Token::Text;
+}
+
+void ScriptParser::ImageResource(Script& script, unsigned long id, unsigned long type) {
+    std::string file;
+    std::string bytes = FileBytes(file);
+    script.images.push_back({id, type, std::move(bytes), FormatOf(file)});
+}
+
+void ScriptParser::NamedTypeResource(Script& script, unsigned long id, std::string type) {
+    std::transform(type.begin(), type.end(), type.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::string file;
+    script.namedTypes.push_back({id, std::move(type), FileBytes(file)});
 }
 
 void ScriptParser::VersionInfo(Script& script, unsigned long id) {

@@ -1,5 +1,6 @@
 // Reads a resource script into its resources: STRINGTABLE, DIALOG(EX) with controls and
-// dialog-init data, MENU, ACCELERATORS, TOOLBAR, BITMAP/ICON/CURSOR files and VERSIONINFO.
+// dialog-init data, MENU, ACCELERATORS, TOOLBAR, BITMAP/ICON/CURSOR files, VERSIONINFO and files
+// of kinds the script names itself (`IDR_SEARCH GIF "search.gif"`).
 // Other blocks (TEXTINCLUDE, DESIGNINFO …) and statements (LANGUAGE …) are skipped.
 #pragma once
 
@@ -38,6 +39,12 @@ private:
     void Accelerators(Script& script, unsigned long id);
     void ToolbarResource(Script& script, unsigned long id);
     void ImageResource(Script& script, unsigned long id, unsigned long type);
+    // A file of a kind the script names itself, under the kind's name in upper case.
+    void NamedTypeResource(Script& script, unsigned long id, std::string type);
+    // Whether a file name follows, after any memory options.
+    bool NamesAFile() const;
+    // The bytes of the file the script names next, after any memory options, and its name.
+    std::string FileBytes(std::string& file);
     void VersionInfo(Script& script, unsigned long id);
 
     std::vector<Token> m_tokens;

@@ -81,15 +81,32 @@ void WriteToolbar(const Toolbar& toolbar, std::ostream& out, std::ostream& entri
     entries << "    {" << kToolbar << ", " << Id(toolbar.id) << ", &" << name << "},\n";
 }
 
+// The array `name`Bytes of a file's bytes; an empty file has none, and its pointer is null.
+std::string WriteBytes(const std::string& name, const std::string& bytes, std::ostream& out) {
+    if (bytes.empty())
+        return "nullptr";
+    out << "constexpr unsigned char " << name << "Bytes[] = {";
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        out << (i % 24 == 0 ? "\n    " : "") << static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << ",";
+    out << "\n};\n";
+    return name + "Bytes";
+}
+
 void WriteImage(const Image& image, std::ostream& out, std::ostream& entries) {
     const std::string name = "kImage" + std::to_string(image.type) + "_" + std::to_string(image.id);
-    out << "constexpr unsigned char " << name << "Bytes[] = {";
-    for (std::size_t i = 0; i < image.bytes.size(); ++i)
-        out << (i % 24 == 0 ? "\n    " : "") << static_cast<unsigned>(static_cast<unsigned char>(image.bytes[i]))
-            << ",";
-    out << "\n};\nconstexpr afxwin::ImageResource " << name << " = {" << name << "Bytes, " << image.bytes.size() << ", "
+    const std::string bytes = WriteBytes(name, image.bytes, out);
+    out << "constexpr afxwin::ImageResource " << name << " = {" << bytes << ", " << image.bytes.size() << ", "
         << TableWriter::Literal(image.format) << "};\n\n";
     entries << "    {" << image.type << ", " << Id(image.id) << ", &" << name << "},\n";
+}
+
+// `index` keeps the names apart: a kind's name need not make a C++ name.
+void WriteNamedType(const NamedTypeData& resource, std::size_t index, std::ostream& out, std::ostream& entries) {
+    const std::string name = "kNamedType" + std::to_string(index) + "_" + std::to_string(resource.id);
+    const std::string bytes = WriteBytes(name, resource.bytes, out);
+    out << "constexpr win::NamedTypeResource " << name << " = {" << TableWriter::Literal(resource.type) << ", " << bytes
+        << ", " << resource.bytes.size() << "};\n\n";
+    entries << "    {win::kNamedTypeResource, " << Id(resource.id) << ", &" << name << "},\n";
 }
 
 void WriteVersion(const Version& version, std::ostream& out, std::ostream& entries) {
@@ -128,11 +145,14 @@ std::string TableWriter::Literal(const std::string& text) {
 
 void TableWriter::Write(const Script& script, const std::string& source, std::ostream& out) {
     const bool tables = !script.dialogs.empty() || !script.menus.empty() || !script.accelerators.empty() ||
-                        !script.toolbars.empty() || !script.images.empty() || !script.versions.empty();
+                        !script.toolbars.empty() || !script.images.empty() || !script.namedTypes.empty() ||
+                        !script.versions.empty();
     out << "// Generated from " << source << "; edit the resource script instead.\n"
         << "#include \"win/Resource.h\"\n";
     if (tables)
         out << "#include \"afxwin/resource/ResourceTypes.h\"\n";
+    if (!script.namedTypes.empty())
+        out << "#include \"win/ResourceBytes.h\"\n";
     out << "\nnamespace {\n\n";
     std::ostringstream entries;
     if (!script.strings.empty()) {
@@ -151,6 +171,8 @@ void TableWriter::Write(const Script& script, const std::string& source, std::os
         WriteToolbar(toolbar, out, entries);
     for (const Image& image : script.images)
         WriteImage(image, out, entries);
+    for (std::size_t i = 0; i < script.namedTypes.size(); ++i)
+        WriteNamedType(script.namedTypes[i], i, out, entries);
     for (const Version& version : script.versions)
         WriteVersion(version, out, entries);
     if (tables)

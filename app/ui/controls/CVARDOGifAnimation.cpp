@@ -5,6 +5,7 @@
 #include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/gdi/Picture.h"
 #include "afxwin/window/Cursors.h"
+#include "win/ResourceBytes.h"
 
 #include <cstring>
 
@@ -65,12 +66,33 @@ BOOL CVARDOGifAnimation::Create(CWnd* pCenterWnd) {
     });
 }
 
-BOOL CVARDOGifAnimation::Load(LPCSTR, LPCSTR) {
+BOOL CVARDOGifAnimation::Load(LPCSTR lpszResourceName, LPCSTR lpszResType) {
     return vardo::Guarded("CVARDOGifAnimation::Load", FALSE, [&]() -> BOOL {
-        // The layer's resource tables hold compiled resources (templates, menus, images) of
-        // numbered types and no raw bytes: no resource of the current module holds a GIF stream.
-        vardo::LogFailure("CVARDOGifAnimation::Load - Error loading resource");
-        return FALSE;
+        // The current resource module may be a language library with pictures of its own.
+        HINSTANCE module = AfxGetResourceHandle();
+        HRSRC found = ::FindResource(module, lpszResourceName, lpszResType);
+        const DWORD size = found != nullptr ? ::SizeofResource(module, found) : 0;
+        const void* bytes = size != 0 ? ::LockResource(::LoadResource(module, found)) : nullptr;
+        if (bytes == nullptr) {
+            vardo::LogFailure("CVARDOGifAnimation::Load - Error loading resource");
+            return FALSE;
+        }
+        HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, size);
+        if (block == nullptr) {
+            vardo::LogFailure("CVARDOGifAnimation::Load - Error allocating memory");
+            return FALSE;
+        }
+        void* copy = ::GlobalLock(block);
+        if (copy == nullptr) {
+            ::GlobalFree(block);
+            vardo::LogFailure("CVARDOGifAnimation::Load - Error locking memory");
+            return FALSE;
+        }
+        std::memcpy(copy, bytes, size);
+        ::GlobalUnlock(block);
+        const BOOL loaded = Load(block, size);
+        ::GlobalFree(block);
+        return loaded;
     });
 }
 

@@ -45,6 +45,10 @@ TEST(ResourceCompiler, RefusesWhatItCannotReadWithLineAndReason) {
         {"STRINGTABLE\nBEGIN\n  1 \"bad \\q\"\nEND\n", ":3: bad escape \\q"},
         {"100 DIALOGEX 0, 0, 10, 10\nBEGIN\n  SLIDER 5, 0, 0, 1, 1\nEND\n", ":3: unknown control SLIDER"},
         {"100 BITMAP \"missing.png\"\n", "cannot read"},
+        {"100 GIF \"missing.gif\"\n", "cannot read"},
+        // A kind of its own is carried only as a file; inline data would be lost.
+        {"100 PICTURE\nBEGIN\n  1, 2\nEND\n", ":1: unknown resource kind PICTURE"},
+        {"100 PICTURE\nBEGIN\n  \"inline\"\nEND\n", ":1: unknown resource kind PICTURE"},
         {"100 DIALOGEX 0, 0, 10\nBEGIN\nEND\n", ":2: expected ,"},
     };
     for (const Case& c : cases) {

@@ -50,34 +50,16 @@ ControlHost::~ControlHost() {
         DestroyWindow();
 }
 
-std::vector<UINT> ControlHost::NotifyCodes(UINT id) const {
-    std::vector<UINT> codes;
-    for (const Received& r : received)
-        if (r.message == WM_NOTIFY && r.id == id)
-            codes.push_back(r.code);
-    return codes;
+void RecordCommand(std::vector<Received>& received, WPARAM wParam) {
+    received.push_back({WM_COMMAND, LOWORD(wParam), HIWORD(wParam), {}});
 }
 
-int ControlHost::CommandCount(UINT id, UINT code) const {
-    return static_cast<int>(std::count_if(received.begin(), received.end(), [&](const Received& r) {
-        return r.message == WM_COMMAND && r.id == id && r.code == code;
-    }));
-}
-
-BOOL ControlHost::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (lParam != 0)
-        received.push_back({WM_COMMAND, LOWORD(wParam), HIWORD(wParam), {}});
-    return CWnd::OnCommand(wParam, lParam);
-}
-
-BOOL ControlHost::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+void RecordNotify(std::vector<Received>& received, LPARAM lParam, const std::function<size_t(UINT code)>& recordSize) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     const size_t size = recordSize ? recordSize(header->code) : sizeof(NMHDR);
     const auto* bytes = reinterpret_cast<const unsigned char*>(header);
     received.push_back({WM_NOTIFY, static_cast<UINT>(header->idFrom), header->code,
                         std::vector<unsigned char>(bytes, bytes + std::max(size, sizeof(NMHDR)))});
-    // The controls' own reflected handling already ran; the host adds nothing.
-    return CWnd::OnNotify(wParam, lParam, pResult);
 }
 
 PinnedClock::PinnedClock(int year, int month, int day, int hour, int minute, int second) {

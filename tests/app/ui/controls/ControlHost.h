@@ -1,5 +1,5 @@
-// The gallery's host window: controls sit on it at fixed geometry, and it records every
-// WM_COMMAND and WM_NOTIFY it gets, in order. Beside it the pins the control tests share: the
+// The gallery's hosts: controls sit on a window or a dialog template at fixed geometry, and the
+// host records every WM_COMMAND and WM_NOTIFY it gets, in order. Beside them the pins the control tests share: the
 // wall clock at a fixed date and time, and the beeps counted.
 #pragma once
 
@@ -22,14 +22,30 @@ struct Received {
     std::vector<unsigned char> record; // the notification record as sent (WM_NOTIFY)
 };
 
-class ControlHost : public CWnd {
+// Records what reaches a host: every WM_COMMAND (from controls, menus, accelerators and dialog
+// keys alike, so that a stray IDOK shows) and every WM_NOTIFY, in order.
+void RecordCommand(std::vector<Received>& received, WPARAM wParam);
+void RecordNotify(std::vector<Received>& received, LPARAM lParam, const std::function<size_t(UINT code)>& recordSize);
+
+// A host window of any kind (a plain window, a dialog from a template) that records what it gets.
+template <class Base> class Recording : public Base {
 public:
-    explicit ControlHost(const char* title = "Controls", int width = 420, int height = 320);
-    ~ControlHost() override;
+    using Base::Base;
     std::vector<Received> received;
     // Codes of WM_NOTIFY, in order, from the control `id`.
-    std::vector<UINT> NotifyCodes(UINT id) const;
-    int CommandCount(UINT id, UINT code) const;
+    std::vector<UINT> NotifyCodes(UINT id) const {
+        std::vector<UINT> codes;
+        for (const Received& r : received)
+            if (r.message == WM_NOTIFY && r.id == id)
+                codes.push_back(r.code);
+        return codes;
+    }
+    int CommandCount(UINT id, UINT code) const {
+        int count = 0;
+        for (const Received& r : received)
+            count += r.message == WM_COMMAND && r.id == id && r.code == code;
+        return count;
+    }
     // The last WM_NOTIFY record of `code` from `id`, as T; null when none came.
     template <typename T> const T* LastNotify(UINT id, UINT code) const {
         for (auto it = received.rbegin(); it != received.rend(); ++it)
@@ -41,8 +57,22 @@ public:
     std::function<size_t(UINT code)> recordSize;
 
 protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        RecordCommand(received, wParam);
+        return Base::OnCommand(wParam, lParam);
+    }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        RecordNotify(received, lParam, recordSize);
+        // The controls' own reflected handling already ran; the host adds nothing.
+        return Base::OnNotify(wParam, lParam, pResult);
+    }
+};
+
+// The gallery's plain host window, shown and active.
+class ControlHost : public Recording<CWnd> {
+public:
+    explicit ControlHost(const char* title = "Controls", int width = 420, int height = 320);
+    ~ControlHost() override;
 };
 
 // The wall clock pinned to a local date and time while the object lives.

@@ -1,7 +1,10 @@
 // The animated GIF window on GIF streams written for the tests (gif/make_gifs.py, and streams
 // broken on purpose here): the frames, delays and places it reads, what it refuses, the timing of
 // the frames on the fast clock, what it shows, Escape, and its host's Start, Stop, Kill and the
-// Escape forwarding to the dialog or view that owns it.
+// Escape forwarding to the dialog or view that owns it. The same streams come as "GIF" resources
+// of the tests' resource module, as the program carries its animations.
+#include "WrapperTestResource.h"
+
 #include "app/ui/controls/CVARDOGifAnimation.h"
 #include "app/ui/controls/CVARDOGifThread.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
@@ -10,6 +13,7 @@
 #include "AppTestSupport.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "win/Clock.h"
+#include "win/ResourceBytes.h"
 
 #include <QImage>
 #include <QTest>
@@ -39,6 +43,34 @@ BOOL LoadBytes(CVARDOGifAnimation& animation, const Bytes& bytes) {
     const BOOL loaded = animation.Load(block, static_cast<DWORD>(bytes.size()));
     ::GlobalFree(block);
     return loaded;
+}
+
+// The tests' resource module as the current resource module while the object lives.
+class ResourceModule {
+public:
+    ResourceModule() : m_module(LoadLibrary("VARDOUiWrapperTemplates")), m_previous(AfxGetResourceHandle()) {
+        EXPECT_NE(m_module, nullptr);
+        AfxSetResourceHandle(m_module);
+    }
+    ~ResourceModule() {
+        AfxSetResourceHandle(m_previous);
+        FreeLibrary(m_module);
+    }
+    HINSTANCE Handle() const { return m_module; }
+
+private:
+    HINSTANCE m_module;
+    HINSTANCE m_previous;
+};
+
+// The animation shows at the picture's size, centred over its owner.
+void ExpectShownCentred(CWnd& animation, CWnd& owner, CSize size) {
+    EXPECT_TRUE(::IsWindowVisible(animation.m_hWnd));
+    CRect shown, over;
+    animation.GetWindowRect(&shown);
+    owner.GetWindowRect(&over);
+    EXPECT_EQ(shown.Size(), size);
+    EXPECT_EQ(shown.CenterPoint(), over.CenterPoint());
 }
 
 // Pumps until `done` or `ms` of real time have passed.
@@ -74,12 +106,7 @@ TEST_F(GifAnimationTest, AOneFrameGif87aShowsCentredOverItsOwnerAndStaysUntilSto
     EXPECT_EQ(frame->size.cy, 6);
     EXPECT_FALSE(::IsWindowVisible(m_animation->m_hWnd));
     ASSERT_TRUE(m_animation->Draw());
-    EXPECT_TRUE(::IsWindowVisible(m_animation->m_hWnd));
-    CRect shown, owner;
-    m_animation->GetWindowRect(&shown);
-    m_owner.GetWindowRect(&owner);
-    EXPECT_EQ(shown.Size(), CSize(8, 6));
-    EXPECT_EQ(shown.CenterPoint(), owner.CenterPoint());
+    ExpectShownCentred(*m_animation, m_owner, CSize(8, 6));
     // No frame follows: it stays a second of real time, on a clock ten times as fast.
     win::Clock::SetScale(10.0);
     QTest::qWait(1000);
@@ -88,8 +115,9 @@ TEST_F(GifAnimationTest, AOneFrameGif87aShowsCentredOverItsOwnerAndStaysUntilSto
     EXPECT_EQ(QColor(Shown().pixel(3, 3)), QColor(0, 0, 255));
     m_animation->Stop();
     EXPECT_FALSE(::IsWindowVisible(m_animation->m_hWnd));
-    m_animation->GetWindowRect(&shown);
-    EXPECT_EQ(shown.Size(), CSize(0, 0));
+    CRect stopped;
+    m_animation->GetWindowRect(&stopped);
+    EXPECT_EQ(stopped.Size(), CSize(0, 0));
     EXPECT_TRUE(m_animation->IsLoaded());
 }
 
@@ -165,6 +193,71 @@ TEST_F(GifAnimationTest, DrawWithoutALoadAndAMissingResourceAreLoggedAndRefused)
     EXPECT_FALSE(::IsWindowVisible(m_animation->m_hWnd));
 }
 
+TEST(GifResource, TheModuleCarriesEachFileUnderItsTypeNameInAnyLetterCase) {
+    ResourceModule resources;
+    HINSTANCE module = resources.Handle();
+    struct Case {
+        UINT id;
+        const char* type;
+        const char* file;
+    };
+    const Case cases[] = {
+        {IDR_TEST_GIF_ANIMATED, "GIF", "animated_89a.gif"},
+        {IDR_TEST_GIF_ANIMATED, "gif", "animated_89a.gif"},
+        {IDR_TEST_GIF_ONE_FRAME, "Gif", "one_frame_87a.gif"}, // written "gif" in the script
+    };
+    for (const Case& c : cases) {
+        HRSRC found = FindResource(module, MAKEINTRESOURCE(c.id), c.type);
+        ASSERT_NE(found, nullptr) << c.file << " as " << c.type;
+        const Bytes expected = Fixture(c.file);
+        ASSERT_EQ(SizeofResource(module, found), expected.size()) << c.file;
+        const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, found)));
+        ASSERT_NE(bytes, nullptr) << c.file;
+        EXPECT_EQ(Bytes(bytes, bytes + expected.size()), expected) << c.file;
+    }
+    // Another id of the type, another type of the id, a numbered type and no type at all.
+    struct Missing {
+        UINT id;
+        LPCSTR type;
+        DWORD error;
+    };
+    const Missing missing[] = {
+        {428, "GIF", ERROR_RESOURCE_NAME_NOT_FOUND},
+        {IDR_TEST_GIF_ANIMATED, "GIFS", ERROR_RESOURCE_TYPE_NOT_FOUND},
+        {IDR_TEST_GIF_ANIMATED, RT_BITMAP, ERROR_RESOURCE_NAME_NOT_FOUND},
+        {IDR_TEST_GIF_ANIMATED, nullptr, ERROR_RESOURCE_TYPE_NOT_FOUND},
+    };
+    for (const Missing& m : missing) {
+        SetLastError(0);
+        EXPECT_EQ(FindResource(module, MAKEINTRESOURCE(m.id), m.type), nullptr) << m.id;
+        EXPECT_EQ(GetLastError(), m.error) << m.id;
+    }
+    // A compiled template beside them has its record and no byte form.
+    HRSRC dialog = FindResource(module, MAKEINTRESOURCE(IDD_TEST_GRID_HOST), RT_DIALOG);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(LockResource(LoadResource(module, dialog)), win::ResourceData(dialog));
+    EXPECT_EQ(SizeofResource(module, dialog), 0u);
+    EXPECT_EQ(LoadResource(module, nullptr), nullptr);
+}
+
+TEST_F(GifAnimationTest, AGifResourceOfTheCurrentResourceModulePlaysItsFrames) {
+    ResourceModule resources;
+    win::Clock::SetScale(2.0);
+    ASSERT_TRUE(m_animation->Load(MAKEINTRESOURCE(IDR_TEST_GIF_ANIMATED), "GIF"));
+    ASSERT_EQ(m_animation->GetFrameCount(), 3);
+    EXPECT_EQ(m_animation->GetWidth(), 16);
+    ASSERT_TRUE(m_animation->Draw());
+    EXPECT_TRUE(::IsWindowVisible(m_animation->m_hWnd));
+    ASSERT_TRUE(PumpUntil([&] { return m_animation->GetCurrentFrame() == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return QColor(Shown().pixel(7, 5)) == QColor(255, 255, 0); }));
+    EXPECT_EQ(QColor(Shown().pixel(1, 1)), QColor(0, 160, 0));
+    afxwin::testing::SaveScreenshot(m_animation->m_hWnd, "CVARDOGifAnimation_from_resource");
+    // A second load of the other resource replaces the frames.
+    ASSERT_TRUE(m_animation->Load(MAKEINTRESOURCE(IDR_TEST_GIF_ONE_FRAME), "GIF"));
+    EXPECT_EQ(m_animation->GetFrameCount(), 1);
+    EXPECT_EQ(m_animation->GetWidth(), 8);
+}
+
 TEST_F(GifAnimationTest, EscapeUnloadsAndHidesIt) {
     ASSERT_TRUE(LoadBytes(*m_animation, Fixture("animated_89a.gif")));
     ASSERT_TRUE(m_animation->Draw());
@@ -226,6 +319,29 @@ TEST(GifThread, EscapeStopsTheSearchOrTheReadOfTheOwnerItsNameNames) {
     const std::string lines = log.Lines();
     EXPECT_NE(lines.find("CVARDOGifThread::PreTranslateMessage - Invalid param"), std::string::npos) << lines;
     EXPECT_NE(lines.find("CVARDOGifThread::PreTranslateMessage - Invalid message"), std::string::npos) << lines;
+}
+
+TEST(GifThread, ItsResourcePlaysOverTheOwnerFromStartToStopAndKillClosesIt) {
+    ResourceModule resources;
+    CWnd owner;
+    owner.CreateEx(0, "STATIC", "Besitzer", WS_POPUP | WS_VISIBLE, 50, 60, 300, 200, nullptr, nullptr);
+    CVARDOGifThread host(IDR_TEST_GIF_ANIMATED, &owner, "READ_ANIMATION");
+    CVARDOGifAnimation* animation = host.GetAnimation();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(host.GetMainWnd(), animation);
+    EXPECT_TRUE(animation->IsLoaded());
+    EXPECT_FALSE(::IsWindowVisible(animation->m_hWnd)); // made and loaded, not shown yet
+    ASSERT_TRUE(host.Start());
+    ExpectShownCentred(*animation, owner, CSize(16, 12));
+    ASSERT_TRUE(PumpUntil([&] { return animation->GetCurrentFrame() == 1; }));
+    EXPECT_TRUE(host.Stop());
+    EXPECT_FALSE(::IsWindowVisible(animation->m_hWnd));
+    EXPECT_TRUE(animation->IsLoaded());
+    const HWND window = animation->m_hWnd;
+    EXPECT_TRUE(host.Kill());
+    EXPECT_EQ(host.GetAnimation(), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(window); })); // the posted close ends the window
+    owner.DestroyWindow();
 }
 
 TEST(GifThread, WithoutALoadableResourceItMakesNoWindowAndStartsNothing) {

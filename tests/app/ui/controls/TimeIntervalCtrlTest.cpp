@@ -41,8 +41,9 @@ CVARDOTimer* MakeTimer(const char* id, const char* from, const char* to) {
 }
 
 // The week dialog as the timer editor opens it: the control takes the placeholder's place and
-// copies the editor's instruction; OK hands the intervals back, Cancel only counts.
-class WeekIntervalHost : public CDialog {
+// copies the editor's instruction; OK hands the intervals back, Cancel only counts. It records what
+// reaches it, as every host of the gallery does.
+class WeekIntervalHost : public Recording<CDialog> {
 public:
     explicit WeekIntervalHost(CVARDOTimerDlg& editor) : m_editor(editor) {
         Create(IDD_VARDO_WEEK_TIME_INTERVAL_DLG, nullptr);
@@ -296,6 +297,8 @@ TEST_F(TimeIntervalCtrlTest, EscapeCancelsADragAndLeavesTheDialogOpen) {
     EXPECT_EQ(Control().GetDragMode(), CVARDOTimeIntervalCtrl::kNone);
     EXPECT_EQ(host.m_cancels, 0);
     EXPECT_TRUE(host.IsWindowVisible());
+    // Neither the key nor the drag reached the dialog: no IDCANCEL, no notification.
+    EXPECT_TRUE(host.received.empty());
 }
 
 struct KeyCase {
