@@ -184,7 +184,14 @@ BOOL CPropertySheet::OnInitDialog() {
 }
 
 void CPropertySheet::InsertTab(int nPage) {
-    m_tabCtrl.InsertItem(nPage, m_pages[static_cast<std::size_t>(nPage)]->GetTabTitle());
+    const CPropertyPage* page = m_pages[static_cast<std::size_t>(nPage)];
+    int image = -1;
+    if ((page->m_psp.dwFlags & PSP_USEHICON) && page->m_psp.hIcon != nullptr) {
+        if (m_pageIcons.GetSafeHandle() == nullptr && m_pageIcons.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1))
+            m_tabCtrl.SetImageList(&m_pageIcons);
+        image = m_pageIcons.Add(page->m_psp.hIcon);
+    }
+    m_tabCtrl.InsertItem(TCIF_TEXT | TCIF_IMAGE, nPage, page->GetTabTitle(), image, 0);
 }
 
 LRESULT CPropertySheet::NotifyPage(CPropertyPage* pPage, UINT code) const {
