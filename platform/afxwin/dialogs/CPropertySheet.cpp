@@ -206,6 +206,16 @@ BOOL CPropertySheet::KillActivePage() {
     return page == nullptr || page->m_hWnd == nullptr || NotifyPage(page, PSN_KILLACTIVE) == 0;
 }
 
+CRect CPropertySheet::PageRect() {
+    if (IsWizard())
+        return m_rectPage;
+    CRect rect;
+    m_tabCtrl.GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    m_tabCtrl.AdjustRect(FALSE, &rect);
+    return rect;
+}
+
 // Creates the page when it is first shown; a page that answers -1 to PSN_SETACTIVE is passed
 // over in `direction` (a wizard's skip), or refused.
 BOOL CPropertySheet::ShowPage(int nPage, int direction) {
@@ -214,7 +224,8 @@ BOOL CPropertySheet::ShowPage(int nPage, int direction) {
         if (page->m_hWnd == nullptr) {
             if (!page->Create(page->GetTemplateId(), this))
                 return FALSE;
-            page->MoveWindow(&m_rectPage, FALSE);
+            const CRect place = PageRect();
+            page->MoveWindow(&place, FALSE);
         }
         if (NotifyPage(page, PSN_SETACTIVE) == -1)
             continue;

@@ -77,6 +77,9 @@ private:
 
     LRESULT NotifyPage(CPropertyPage* pPage, UINT code) const;
     BOOL ShowPage(int nPage, int direction);
+    // Where a page goes: the tab row's display area where the row is now (a derived sheet may
+    // have moved it), a wizard's page area.
+    CRect PageRect();
     BOOL KillActivePage();
     BOOL ApplyPages();
     void OnOkButton();

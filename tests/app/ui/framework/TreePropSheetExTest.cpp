@@ -346,6 +346,10 @@ TEST(TreePropSheetEx, PagesShowTheirIconsFoldersAndOtherPagesTheDefaultImagesAnd
     uitest::Press(Qt::Key_Left, tree->m_hWnd);
     EXPECT_EQ(tree->GetSelectedItem(), b);
     EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    CRect pageRect, treeRect;
+    sheet.GetActivePage()->GetWindowRect(&pageRect);
+    tree->GetWindowRect(&treeRect);
+    EXPECT_GE(pageRect.left, treeRect.right) << "a page first shown late goes beside the tree too";
     uitest::Press(Qt::Key_Left, tree->m_hWnd);
     EXPECT_FALSE(tree->GetItemState(b, TVIS_EXPANDED));
     EXPECT_EQ(tree->GetSelectedItem(), b);
