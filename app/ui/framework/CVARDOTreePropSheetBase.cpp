@@ -280,12 +280,7 @@ BOOL CVARDOTreePropSheetBase::OnInitDialog() {
     GetWindowRect(&sheet);
     SetWindowPos(nullptr, 0, 0, sheet.Width() + m_nPageTreeWidth, sheet.Height(), SWP_NOMOVE | SWP_NOZORDER);
     CenterWindow();
-    for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-        CRect rect;
-        child->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        child->MoveWindow(rect.left + m_nPageTreeWidth, rect.top, rect.Width(), rect.Height());
-    }
+    ShiftChildren(m_nPageTreeWidth, 0);
     CRect tree = frame;
     tree.right = tree.left + m_nPageTreeWidth - m_nSeparatorWidth;
 
@@ -306,7 +301,14 @@ BOOL CVARDOTreePropSheetBase::OnInitDialog() {
         frameWnd->GetWindowRect(&rect);
         ScreenToClient(&rect);
         frameWnd->MoveWindow(rect.left, rect.top + captionHeight, rect.Width(), rect.Height() - captionHeight);
+        // The band's room goes: everything moves up into it and the sheet loses its height.
+        ShiftChildren(0, -captionHeight);
         tree.bottom -= captionHeight;
+        GetWindowRect(&rect);
+        if (CWnd* parent = GetParent())
+            parent->ScreenToClient(&rect);
+        MoveWindow(rect.left, rect.top + captionHeight / 2, rect.Width(), rect.Height() - captionHeight);
+        CenterWindow();
     }
 
     m_pwndPageTree.reset(CreatePageTreeObject());
@@ -333,6 +335,15 @@ BOOL CVARDOTreePropSheetBase::OnInitDialog() {
             SelectPageTreeItem(tab->GetCurSel());
     }
     return result;
+}
+
+void CVARDOTreePropSheetBase::ShiftChildren(int dx, int dy) {
+    for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+        CRect rect;
+        child->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        child->MoveWindow(rect.left + dx, rect.top + dy, rect.Width(), rect.Height());
+    }
 }
 
 void CVARDOTreePropSheetBase::RefillPageTree() {

@@ -94,6 +94,7 @@ protected:
     virtual void RefreshTreeItem(HTREEITEM hItem);
 
     void RefillPageTree();
+    void ShiftChildren(int dx, int dy);
     HTREEITEM CreatePageTreeItem(LPCSTR lpszPath, HTREEITEM hParent = TVI_ROOT);
     void RefreshTreeItems(HTREEITEM hItem = TVI_ROOT);
     bool IsItemNavigable(HTREEITEM hItem) const;

@@ -361,6 +361,31 @@ TEST(TreePropSheetEx, PagesShowTheirIconsFoldersAndOtherPagesTheDefaultImagesAnd
     EXPECT_FALSE(CVARDOTreePropSheetBase::DestroyPageIcon(pages[0].get())) << "nothing left to destroy";
 }
 
+TEST(TreePropSheetEx, WithoutCaptionsTheTreeAndTheFrameStartAtTheTopAndTheSheetLosesTheBand) {
+    uitest::TestProgram program;
+    uitest::TestTemplates templates;
+    const auto open = [](bool captions, CRect& tree, CRect& frame, CRect& sheetRect) {
+        CPropertyPage page(IDD_TEST_PAGE);
+        CVARDOTreePropSheetBase sheet("Assistent");
+        sheet.AddPage(&page);
+        ASSERT_TRUE(sheet.SetTreeMode(true, captions, false));
+        ASSERT_TRUE(sheet.Create(nullptr, WS_POPUP | WS_CAPTION | WS_VISIBLE));
+        sheet.GetPageTree()->GetWindowRect(&tree);
+        sheet.GetPageFrame()->GetFrameWindow()->GetWindowRect(&frame);
+        sheet.GetWindowRect(&sheetRect);
+        if (!captions)
+            uitest::Shot(sheet.m_hWnd, "CVARDOTreePropSheetBase-nocaption");
+        sheet.DestroyWindow();
+    };
+    CRect tree, frame, sheet, treeWith, frameWith, sheetWith;
+    open(false, tree, frame, sheet);
+    open(true, treeWith, frameWith, sheetWith);
+    EXPECT_EQ(tree.top, frame.top);
+    EXPECT_EQ(tree.bottom, frame.bottom);
+    EXPECT_EQ(frame.Height(), frameWith.Height() - (sheetWith.Height() - sheet.Height())) << "the band's height";
+    EXPECT_LT(sheet.Height(), sheetWith.Height());
+}
+
 // The darkest pixel of an item's text, as the tree shows it.
 int DarkestIn(CTreeCtrl* tree, HTREEITEM item) {
     CRect rect;
