@@ -10,6 +10,7 @@
 #include "afxwin/gdi/GdiTypes.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/Cursors.h"
+#include "afxwin/window/MoreUserCodes.h"
 #include "afxwin/window/RegisterWndClass.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/CVARDOTreePropSheetResizableLibHook.h"
@@ -22,6 +23,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -111,6 +113,16 @@ TEST(TreePropSheetSplitter, NoSpaceOrNoSizesLeaveTheWeightsAsTheyAre) {
     split.splitter.SetPaneSizes(none);
     EXPECT_EQ(split.splitter.GetPaneWeight(0), 8192);
     EXPECT_EQ(split.splitter.GetPaneWeight(1), 24576);
+
+    // Too narrow for both proportions, the frame keeps its minimum first; too narrow for both
+    // minimums, each gets its minimum in pane order while space is left.
+    split.splitter.ClearFrozenPanes();
+    for (const auto& [width, tree, frame] : {std::tuple{265, 60, 200}, std::tuple{105, 50, 50}}) {
+        SCOPED_TRACE(width);
+        split.splitter.MoveWindow(10, 10, width, 100);
+        EXPECT_EQ(split.splitter.GetPaneRect(0).Width(), tree);
+        EXPECT_EQ(split.splitter.GetPaneRect(1).Width(), frame);
+    }
 
     struct Case {
         int a, b, c, scaled;
@@ -249,6 +261,81 @@ TEST(TreePropSheetEx, AsAChildItHasNoSizingFrameAndAnImmovableBarWhenAsked) {
         EXPECT_EQ(child.sheet.GetPageTreeItemText(1), "x");
         uitest::Shot(host.m_hWnd, "CVARDOTreePropSheetEx-child");
     }
+    host.DestroyWindow();
+}
+
+// A window that counts the context-menu requests its children pass up.
+class MenuHost : public CWnd {
+public:
+    int menus = 0;
+
+protected:
+    LRESULT OnContextMenu(WPARAM, LPARAM) {
+        ++menus;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(MenuHost, CWnd)
+ON_MESSAGE(WM_CONTEXTMENU, OnContextMenu)
+END_MESSAGE_MAP()
+
+// A page that counts the help requests it gets.
+class HelpPage : public CPropertyPage {
+public:
+    HelpPage() : CPropertyPage(IDD_TEST_PAGE) {}
+    int helps = 0;
+
+protected:
+    LRESULT OnHelp(WPARAM, LPARAM) {
+        ++helps;
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(HelpPage, CPropertyPage)
+ON_MESSAGE(WM_HELP, OnHelp)
+END_MESSAGE_MAP()
+
+TEST(TreePropSheetEx, ContextMenusPassOnByModeAndHelpGoesToTheActivePage) {
+    uitest::TestProgram program;
+    uitest::TestTemplates templates;
+    MenuHost host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), "Assistent", WS_POPUP | WS_VISIBLE, CRect(0, 0, 760, 460),
+                              nullptr, 0));
+    HelpPage page;
+    CVARDOTreePropSheetEx sheet("Assistent");
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.SetTreeMode(true, true, false));
+    ASSERT_TRUE(sheet.Create(&host, WS_CHILD | WS_VISIBLE));
+    EXPECT_EQ(sheet.GetContextMenuMode(), CVARDOTreePropSheetEx::kContextMenuNotOverTreeOrFrame);
+    CRect tree, whole;
+    sheet.GetPageTree()->GetWindowRect(&tree);
+    sheet.GetWindowRect(&whole);
+    const auto at = [](CPoint point) { return static_cast<LPARAM>(MAKELONG(point.x, point.y)); };
+    struct Case {
+        int mode;
+        CPoint point;
+        int passed;
+    };
+    const Case cases[] = {
+        {CVARDOTreePropSheetEx::kContextMenuDefault, tree.CenterPoint(), 1},
+        {CVARDOTreePropSheetEx::kContextMenuNotOverTreeOrFrame, tree.CenterPoint(), 0},
+        {CVARDOTreePropSheetEx::kContextMenuNotOverTreeOrFrame, CPoint(whole.right - 2, whole.bottom - 2), 1},
+        {CVARDOTreePropSheetEx::kContextMenuNone, CPoint(whole.right - 2, whole.bottom - 2), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        host.menus = 0;
+        sheet.SetContextMenuMode(c.mode);
+        sheet.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(sheet.m_hWnd), at(c.point));
+        EXPECT_EQ(host.menus, c.passed);
+    }
+    EXPECT_EQ(sheet.SendMessage(WM_HELP, 0, 0), TRUE);
+    EXPECT_EQ(page.helps, 1);
+    sheet.DestroyWindow();
     host.DestroyWindow();
 }
 
