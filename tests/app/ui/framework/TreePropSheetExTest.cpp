@@ -132,6 +132,30 @@ TEST(TreePropSheetSplitter, NoSpaceOrNoSizesLeaveTheWeightsAsTheyAre) {
         EXPECT_EQ(CVARDOTreePropSheetSplitter::ScaleRounded(c.a, c.b, c.c), c.scaled) << c.a << " " << c.c;
 }
 
+TEST(TreePropSheetSplitter, StackedPanesShareTheHeightAndAPaneMadeByTheSplitterIsItsChild) {
+    uitest::TestProgram program;
+    CWnd host;
+    ASSERT_TRUE(
+        host.CreateEx(0, AfxRegisterWndClass(0), "Splitter", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 320), nullptr, 0));
+    CVARDOTreePropSheetSplitter splitter(3, 0, 20, 4);
+    EXPECT_EQ(splitter.GetPaneWeight(0), 10923);
+    EXPECT_EQ(splitter.GetPaneWeight(1), 10923);
+    EXPECT_EQ(splitter.GetPaneWeight(2), 10922) << "the last pane takes the rest";
+    ASSERT_TRUE(splitter.Create(&host, CRect(0, 0, 200, 308), 7));
+    std::array<CStatic, 3> panes;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(splitter.CreatePane(i, &panes[static_cast<std::size_t>(i)], 0, 0, "Static"));
+    EXPECT_EQ(panes[1].GetParent(), &splitter);
+    EXPECT_EQ(panes[1].GetDlgCtrlID(), static_cast<int>(CVARDOTreePropSheetSplitter::kFirstPaneId) + 1);
+    for (int i = 0; i < 3; ++i) {
+        CRect rect;
+        panes[static_cast<std::size_t>(i)].GetWindowRect(&rect);
+        host.ScreenToClient(&rect);
+        EXPECT_EQ(rect, CRect(0, i * 104, 200, i * 104 + 100)) << i;
+    }
+    host.DestroyWindow();
+}
+
 class RecordingOwner : public CWnd, public IVARDOTreeSheetOwner {
 public:
     int calls = 0;
@@ -207,6 +231,10 @@ TEST(TreePropSheetEx, AWiderSheetWidensTheFrameAndThePageWhileTheTreeKeepsItsWid
     okMoved.OffsetRect(100, 0);
     EXPECT_EQ(shown.RectOf(ok), okMoved) << "the buttons keep to the bottom-right corner";
     uitest::Shot(shown.sheet.m_hWnd, "CVARDOTreePropSheetEx-wider");
+    EXPECT_FALSE(shown.sheet.SetPageTreeWidth(-1));
+    EXPECT_TRUE(shown.sheet.SetPageTreeWidth(200)) << "a resizable sheet takes a new width at any time";
+    EXPECT_EQ(shown.RectOf(tree).Width(), 200);
+    EXPECT_EQ(shown.RectOf(tree).Width() + shown.RectOf(frame).Width(), treeBefore.Width() + frameBefore.Width() + 100);
 
     // The least size leaves both panes their minimum beside the bar.
     shown.sheet.SetMinimumSize(CSize(100, 100));
