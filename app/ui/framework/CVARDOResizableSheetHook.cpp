@@ -15,13 +15,6 @@ namespace {
 constexpr UINT kButtons[] = {IDOK, IDCANCEL, 0x3021, IDHELP, 0x3023, 0x3024, 0x3025};
 constexpr UINT kWizardSeparator = 0x3026;
 
-CRect ClientRectOf(CWnd* parent, CWnd* child) {
-    CRect rect;
-    child->GetWindowRect(&rect);
-    parent->ScreenToClient(&rect);
-    return rect;
-}
-
 } // namespace
 
 CVARDOResizableSheetHook::CVARDOResizableSheetHook(CPropertySheet* pSheet) : m_pSheet(pSheet) {}
@@ -45,8 +38,21 @@ BOOL CVARDOResizableSheetHook::Initialize() {
     return TRUE;
 }
 
+CRect CVARDOResizableSheetHook::RectInSheet(CWnd* pChild) const {
+    CRect rect;
+    pChild->GetWindowRect(&rect);
+    m_pSheet->ScreenToClient(&rect);
+    return rect;
+}
+
 void CVARDOResizableSheetHook::PresetLayout() {
-    if (IsWizardSheet()) {
+    AnchorTabRow();
+    MeasurePageOffsets();
+    AnchorButtons();
+}
+
+void CVARDOResizableSheetHook::AnchorTabRow() {
+    if (InWizardMode()) {
         if (CWnd* tab = m_pSheet->GetTabControl())
             tab->ShowWindow(SW_HIDE);
         AddAnchor(kWizardSeparator, AnchorBottomLeft, AnchorBottomRight);
@@ -54,14 +60,16 @@ void CVARDOResizableSheetHook::PresetLayout() {
         AddAnchor(AFX_IDC_TAB_CONTROL, AnchorTopLeft, AnchorBottomRight);
     }
     AddAnchorCallback(kActivePageCallback);
+}
+
+void CVARDOResizableSheetHook::MeasurePageOffsets() {
     CRect client;
     GetTotalClientRect(&client);
     if (CPropertyPage* page = m_pSheet->GetActivePage(); page != nullptr && page->GetSafeHwnd() != nullptr) {
-        const CRect rect = ClientRectOf(m_pSheet, page);
+        const CRect rect = RectInSheet(page);
         m_sizePageTL = rect.TopLeft() - client.TopLeft();
         m_sizePageBR = rect.BottomRight() - client.BottomRight();
     }
-    AnchorButtons();
 }
 
 void CVARDOResizableSheetHook::AnchorButtons() {
@@ -80,14 +88,14 @@ BOOL CVARDOResizableSheetHook::ResolveCallbackAnchor(LayoutInfo& layout) {
     layout.sizeTypeTL = AnchorTopLeft;
     layout.sizeTypeBR = AnchorBottomRight;
     CTabCtrl* tab = m_pSheet->GetTabControl();
-    if (IsWizardSheet() || tab == nullptr) {
+    if (InWizardMode() || tab == nullptr) {
         layout.sizeMarginTL = m_sizePageTL;
         layout.sizeMarginBR = m_sizePageBR;
         return TRUE;
     }
     CRect client;
     GetTotalClientRect(&client);
-    CRect display = ClientRectOf(m_pSheet, tab);
+    CRect display = RectInSheet(tab);
     tab->AdjustRect(FALSE, &display);
     layout.sizeMarginTL = display.TopLeft() - client.TopLeft();
     layout.sizeMarginBR = display.BottomRight() - client.BottomRight();
@@ -127,7 +135,7 @@ int CVARDOResizableSheetHook::GetMinimumWidth() {
         CWnd* button = m_pSheet->GetDlgItem(static_cast<int>(id));
         if (button == nullptr || !button->IsWindowVisible())
             continue;
-        const CRect rect = ClientRectOf(m_pSheet, button);
+        const CRect rect = RectInSheet(button);
         farthestLeft = std::max(farthestLeft, client.right - rect.left);
         nearestRight = std::min(nearestRight, static_cast<int>(client.right - rect.right));
         any = true;

@@ -40,8 +40,16 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     virtual void PresetLayout();
     BOOL ResolveCallbackAnchor(LayoutInfo& layout) override;
+    // Whether the sheet is laid out as a wizard (no tab row, a separator above the buttons).
+    virtual BOOL InWizardMode() const { return IsWizardSheet(); }
+    // The tab row, or a wizard's separator, follows the sheet; callback 1 places the active page.
+    void AnchorTabRow();
+    // The active page's margins inside the sheet's client area.
+    void MeasurePageOffsets();
     // The sheet's buttons that exist, each anchored to the bottom-right corner without resizing.
     void AnchorButtons();
+    // A child's rectangle in the sheet's client coordinates.
+    CRect RectInSheet(CWnd* pChild) const;
 
     CPropertySheet* m_pSheet;
     DWORD m_dwGripTempState = 1;

@@ -1,5 +1,6 @@
 #include "app/ui/framework/CVARDOTreePropSheetBase.h"
 
+#include "afx/AfxResource.h"
 #include "afxwin/controls/CTabCtrl.h"
 #include "afxwin/dialogs/DialogCodes.h"
 #include "afxwin/gdi/GdiTypes.h"
@@ -198,7 +199,59 @@ CVARDOPropPageFrame* CVARDOTreePropSheetBase::CreatePageFrame() {
     return new CVARDOPropPageFrameDefault;
 }
 
+bool CVARDOTreePropSheetBase::SetDefaultTreeImages(CImageList& images) {
+    if (images.GetImageCount() != 2)
+        return false;
+    m_DefaultImages.DeleteImageList();
+    if (!m_DefaultImages.Create(&images))
+        return false;
+    if (GetSafeHwnd() != nullptr)
+        RefillPageTree();
+    return true;
+}
+
+bool CVARDOTreePropSheetBase::SetDefaultTreeImages(UINT nBitmapID, int cx, COLORREF crMask) {
+    CImageList images;
+    return images.Create(nBitmapID, cx, 1, crMask) && SetDefaultTreeImages(images);
+}
+
+bool CVARDOTreePropSheetBase::SetPageIcon(CPropertyPage* pPage, HICON hIcon) {
+    if (pPage == nullptr)
+        return false;
+    pPage->m_psp.dwFlags |= PSP_USEHICON;
+    pPage->m_psp.hIcon = hIcon;
+    return true;
+}
+
+bool CVARDOTreePropSheetBase::SetPageIcon(CPropertyPage* pPage, UINT nIconID) {
+    HICON icon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(nIconID));
+    return icon != nullptr && SetPageIcon(pPage, icon);
+}
+
+bool CVARDOTreePropSheetBase::SetPageIcon(CPropertyPage* pPage, CImageList& images, int nImage) {
+    HICON icon = images.ExtractIcon(nImage);
+    return icon != nullptr && SetPageIcon(pPage, icon);
+}
+
+bool CVARDOTreePropSheetBase::DestroyPageIcon(CPropertyPage* pPage) {
+    if (pPage == nullptr || !(pPage->m_psp.dwFlags & PSP_USEHICON) || pPage->m_psp.hIcon == nullptr)
+        return false;
+    ::DestroyIcon(pPage->m_psp.hIcon);
+    pPage->m_psp.hIcon = nullptr;
+    pPage->m_psp.dwFlags &= ~PSP_USEHICON;
+    return true;
+}
+
 BOOL CVARDOTreePropSheetBase::OnInitDialog() {
+    if (m_bTreeViewMode && !IsWizardMode()) {
+        // The tree's images are as large as the default images, else the small icon size.
+        int cx = 16;
+        int cy = 16;
+        if (m_DefaultImages.GetSafeHandle() != nullptr)
+            ImageList_GetIconSize(m_DefaultImages, &cx, &cy);
+        m_Images.DeleteImageList();
+        m_Images.Create(cx, cy, ILC_COLOR32 | ILC_MASK, 0, 1);
+    }
     BOOL result = FALSE;
     {
         CVARDOIncrementScope refilling(m_nRefillingPageTreeContent);
@@ -227,12 +280,7 @@ BOOL CVARDOTreePropSheetBase::OnInitDialog() {
     GetWindowRect(&sheet);
     SetWindowPos(nullptr, 0, 0, sheet.Width() + m_nPageTreeWidth, sheet.Height(), SWP_NOMOVE | SWP_NOZORDER);
     CenterWindow();
-    for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
-        CRect rect;
-        child->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        child->MoveWindow(rect.left + m_nPageTreeWidth, rect.top, rect.Width(), rect.Height());
-    }
+    ShiftChildren(m_nPageTreeWidth, 0);
     CRect tree = frame;
     tree.right = tree.left + m_nPageTreeWidth - m_nSeparatorWidth;
 
@@ -253,7 +301,14 @@ BOOL CVARDOTreePropSheetBase::OnInitDialog() {
         frameWnd->GetWindowRect(&rect);
         ScreenToClient(&rect);
         frameWnd->MoveWindow(rect.left, rect.top + captionHeight, rect.Width(), rect.Height() - captionHeight);
+        // The band's room goes: everything moves up into it and the sheet loses its height.
+        ShiftChildren(0, -captionHeight);
         tree.bottom -= captionHeight;
+        GetWindowRect(&rect);
+        if (CWnd* parent = GetParent())
+            parent->ScreenToClient(&rect);
+        MoveWindow(rect.left, rect.top + captionHeight / 2, rect.Width(), rect.Height() - captionHeight);
+        CenterWindow();
     }
 
     m_pwndPageTree.reset(CreatePageTreeObject());
@@ -263,6 +318,11 @@ BOOL CVARDOTreePropSheetBase::OnInitDialog() {
                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
                                  TVS_SHOWSELALWAYS | TVS_TRACKSELECT,
                              tree, this, kPageTreeId);
+    m_pwndPageTree->SetFont(GetFont(), FALSE); // its texts as the pages', also where they are recoloured
+    if (m_bTreeImages) {
+        m_pwndPageTree->SetImageList(&m_Images, TVSIL_NORMAL);
+        m_pwndPageTree->SetImageList(&m_Images, TVSIL_STATE);
+    }
     {
         CVARDOWindowRedrawScope redraw(m_pwndPageTree.get(), true);
         InitPageInformation();
@@ -277,6 +337,15 @@ BOOL CVARDOTreePropSheetBase::OnInitDialog() {
     return result;
 }
 
+void CVARDOTreePropSheetBase::ShiftChildren(int dx, int dy) {
+    for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+        CRect rect;
+        child->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        child->MoveWindow(rect.left + dx, rect.top + dy, rect.Width(), rect.Height());
+    }
+}
+
 void CVARDOTreePropSheetBase::RefillPageTree() {
     if (GetSafeHwnd() == nullptr || m_pwndPageTree == nullptr)
         return;
@@ -285,10 +354,13 @@ void CVARDOTreePropSheetBase::RefillPageTree() {
     CTabCtrl* tab = GetTabControl();
     if (tab == nullptr)
         return;
+    if (m_bTreeImages)
+        RefillTreeImages(tab);
+    const int images = m_Images.GetImageCount();
     for (int page = 0; page < tab->GetItemCount(); ++page) {
         char text[261] = {};
         TCITEM item{};
-        item.mask = TCIF_TEXT;
+        item.mask = TCIF_TEXT | TCIF_IMAGE;
         item.pszText = text;
         item.cchTextMax = sizeof text - 1;
         if (!tab->GetItem(page, &item))
@@ -297,6 +369,11 @@ void CVARDOTreePropSheetBase::RefillPageTree() {
         if (tree == nullptr)
             continue;
         m_pwndPageTree->SetItemData(tree, static_cast<DWORD_PTR>(page));
+        if (m_bTreeImages) {
+            const bool own = item.iImage >= 0 && item.iImage < images;
+            const int image = own ? item.iImage : m_DefaultImages.GetSafeHandle() != nullptr ? images - 1 : -1;
+            m_pwndPageTree->SetItemImage(tree, image, image);
+        }
         if (CPropertyPage* shown = GetPage(page); shown != nullptr && !IsPageEnabled(shown))
             m_pwndPageTree->SendMessage(WMU_ENABLETREEITEM, reinterpret_cast<WPARAM>(tree),
                                         static_cast<LPARAM>(::GetSysColor(COLOR_GRAYTEXT)));
@@ -314,8 +391,31 @@ HTREEITEM CVARDOTreePropSheetBase::CreatePageTreeItem(LPCSTR lpszPath, HTREEITEM
         if (item == nullptr)
             return nullptr;
         m_pwndPageTree->SetItemData(item, kNoPage);
+        if (!path.IsEmpty() && m_bTreeImages && m_DefaultImages.GetSafeHandle() != nullptr) {
+            const int folder = m_Images.GetImageCount() - 2;
+            m_pwndPageTree->SetItemImage(item, folder, folder);
+        }
     }
     return path.IsEmpty() ? item : CreatePageTreeItem(path, item);
+}
+
+void CVARDOTreePropSheetBase::RefillTreeImages(CTabCtrl* pTab) {
+    for (int image = m_Images.GetImageCount() - 1; image >= 0; --image)
+        m_Images.Remove(image);
+    const auto addCopy = [&](CImageList& from, int image) {
+        HICON icon = from.ExtractIcon(image);
+        if (icon == nullptr)
+            return;
+        m_Images.Add(icon);
+        ::DestroyIcon(icon);
+    };
+    if (CImageList* tabImages = pTab->GetImageList())
+        for (int image = 0; image < tabImages->GetImageCount(); ++image)
+            addCopy(*tabImages, image);
+    if (m_DefaultImages.GetSafeHandle() != nullptr) {
+        addCopy(m_DefaultImages, 0);
+        addCopy(m_DefaultImages, 1);
+    }
 }
 
 HTREEITEM CVARDOTreePropSheetBase::FindPageTreeItem(int nPage, HTREEITEM hParent) const {
@@ -478,8 +578,29 @@ void CVARDOTreePropSheetBase::UpdateCaption() {
     const CString text = m_pwndPageTree->GetItemText(item);
     if (!visible)
         m_pFrame->SetMessageText(GenerateEmptyItemMessage(m_strEmptyItemMessage, text));
-    if (m_pFrame->IsCaptionVisible() && GetTabControl() != nullptr)
-        m_pFrame->SetCaptionText(text, nullptr);
+    if (!m_pFrame->IsCaptionVisible() || GetTabControl() == nullptr)
+        return;
+    HICON icon = CaptionIcon(item, visible);
+    m_pFrame->SetCaptionText(text, icon);
+    if (icon != nullptr)
+        ::DestroyIcon(icon);
+}
+
+HICON CVARDOTreePropSheetBase::CaptionIcon(HTREEITEM hItem, bool bPageVisible) {
+    if (m_bTreeImages) {
+        int image = -1;
+        int selected = -1;
+        m_pwndPageTree->GetItemImage(hItem, image, selected);
+        return m_Images.ExtractIcon(image);
+    }
+    CTabCtrl* tab = GetTabControl();
+    CImageList* tabImages = tab->GetImageList();
+    const DWORD_PTR page = m_pwndPageTree->GetItemData(hItem);
+    if (!bPageVisible || tabImages == nullptr || page == kNoPage)
+        return nullptr;
+    TCITEM item{};
+    item.mask = TCIF_IMAGE;
+    return tab->GetItem(static_cast<int>(page), &item) ? tabImages->ExtractIcon(item.iImage) : nullptr;
 }
 
 void CVARDOTreePropSheetBase::OnPageTreeSelChanging(NMHDR* pNotifyStruct, LRESULT* plResult) {
@@ -542,9 +663,40 @@ BOOL CVARDOTreePropSheetBase::PreTranslateMessage(MSG* pMsg) {
     case VK_UP:
         SelectPreviousNavigableItem(selected);
         return TRUE;
+    case VK_LEFT:
+        StepOut(selected);
+        return TRUE;
+    case VK_RIGHT:
+        StepIn(selected);
+        return TRUE;
     default:
         return CPropertySheet::PreTranslateMessage(pMsg);
     }
+}
+
+void CVARDOTreePropSheetBase::StepOut(HTREEITEM hItem) {
+    if (m_pwndPageTree->GetItemState(hItem, TVIS_EXPANDED) != 0) {
+        m_pwndPageTree->Expand(hItem, TVE_COLLAPSE);
+        return;
+    }
+    for (HTREEITEM up = m_pwndPageTree->GetParentItem(hItem); up != nullptr; up = m_pwndPageTree->GetParentItem(up))
+        if (m_pwndPageTree->GetItemData(up) != kNoPage) {
+            m_pwndPageTree->SelectItem(up);
+            return;
+        }
+}
+
+void CVARDOTreePropSheetBase::StepIn(HTREEITEM hItem) {
+    if (m_pwndPageTree->GetItemState(hItem, TVIS_EXPANDED) == 0) {
+        m_pwndPageTree->Expand(hItem, TVE_EXPAND);
+        return;
+    }
+    for (HTREEITEM down = m_pwndPageTree->GetChildItem(hItem); down != nullptr;
+         down = m_pwndPageTree->GetChildItem(down))
+        if (m_pwndPageTree->GetItemData(down) != kNoPage) {
+            m_pwndPageTree->SelectItem(down);
+            return;
+        }
 }
 
 void CVARDOTreePropSheetBase::TellOwner() {
@@ -585,6 +737,7 @@ void CVARDOTreePropSheetBase::OnDestroy() {
         m_pFrame->GetFrameWindow()->DestroyWindow();
     m_pwndPageTree.reset();
     m_pFrame.reset();
+    m_Images.DeleteImageList();
     RemoveAllPageInformation();
     CPropertySheet::OnDestroy();
 }

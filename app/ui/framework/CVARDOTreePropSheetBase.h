@@ -5,6 +5,7 @@
 // change of the current page is told to the owner dialog.
 #pragma once
 
+#include "afxwin/controls/CImageList.h"
 #include "afxwin/controls/CTreeCtrl.h"
 #include "afxwin/dialogs/CPropertySheet.h"
 #include "app/ui/framework/CVARDOPropPageFrame.h"
@@ -35,6 +36,10 @@ public:
     virtual bool SetPageTreeWidth(int nWidth);
     void SetEmptyItemMessage(LPCSTR lpszFormat) { m_strEmptyItemMessage = lpszFormat != nullptr ? lpszFormat : ""; }
     DWORD SetEmptyItemMessageFormat(DWORD dwFormat);
+    // Exactly two images: the folder image and the image of pages without one of their own.
+    // False, with the images as they were, for any other count.
+    bool SetDefaultTreeImages(CImageList& images);
+    bool SetDefaultTreeImages(UINT nBitmapID, int cx, COLORREF crMask);
     void SetAutoExpandTree(bool bEnable) { m_bAutoExpandTree = bEnable; }
     bool GetAutoExpandTree() const { return m_bAutoExpandTree; }
     void SetSkipItemsWithoutPage(bool bSkip) { m_bSkipEmptyPages = bSkip; }
@@ -52,6 +57,14 @@ public:
     // The text of the page's tree item; empty when there is none.
     CString GetPageTreeItemText(int nPage) const;
     CString GetPageTreeText(int nPage) const { return GetPageTreeItemText(nPage); }
+
+    // The page's icon, shown on its tab and so in the tree. The overloads load it from a
+    // resource or take it out of an image list (false when there is none); DestroyPageIcon
+    // destroys such an icon (false for a page without one).
+    static bool SetPageIcon(CPropertyPage* pPage, HICON hIcon);
+    static bool SetPageIcon(CPropertyPage* pPage, UINT nIconID);
+    static bool SetPageIcon(CPropertyPage* pPage, CImageList& images, int nImage);
+    static bool DestroyPageIcon(CPropertyPage* pPage);
 
     // The page's previous state; false for a page without a record.
     bool EnablePage(CPropertyPage* pPage, bool bEnable);
@@ -81,6 +94,7 @@ protected:
     virtual void RefreshTreeItem(HTREEITEM hItem);
 
     void RefillPageTree();
+    void ShiftChildren(int dx, int dy);
     HTREEITEM CreatePageTreeItem(LPCSTR lpszPath, HTREEITEM hParent = TVI_ROOT);
     void RefreshTreeItems(HTREEITEM hItem = TVI_ROOT);
     bool IsItemNavigable(HTREEITEM hItem) const;
@@ -90,6 +104,13 @@ protected:
     bool KillActiveCurrentPage();
     void UpdateCaption();
     HTREEITEM FindPageTreeItem(int nPage, HTREEITEM hParent = TVI_ROOT) const;
+    // The tree's images anew: the tabs' images, then the folder and the default page image.
+    void RefillTreeImages(CTabCtrl* pTab);
+    // The caption's icon for the selected item, which the caller destroys; null for none.
+    HICON CaptionIcon(HTREEITEM hItem, bool bPageVisible);
+    // Left and Right on the tree: collapse or go up, expand or go down, to items with a page.
+    void StepOut(HTREEITEM hItem);
+    void StepIn(HTREEITEM hItem);
     CPageInformation* InformationOf(CPropertyPage* pPage) const;
 
     void OnDestroy();
@@ -107,6 +128,8 @@ protected:
     bool m_bTreeImages = false;
     std::unique_ptr<CTreeCtrl> m_pwndPageTree;
     std::unique_ptr<CVARDOPropPageFrame> m_pFrame;
+    CImageList m_Images;
+    CImageList m_DefaultImages;
     CString m_strEmptyItemMessage;
     int m_nRefillingPageTreeContent = 0;
     CWnd* m_pOwnerDialog = nullptr;

@@ -36,12 +36,17 @@ LRESULT CVARDOTreePropSheetTreeCtrl::OnEnableTreeItem(WPARAM wParam, LPARAM lPar
 }
 
 // The tree paints itself; then each visible item with a recorded colour that is neither
-// selected nor drop-highlighted gets its text again in that colour. The tree's default colour
-// (-1) is drawn as the window text.
+// selected nor drop-highlighted gets its text again in that colour, bold when the item is. The
+// tree's default colour (-1) is drawn as the window text.
 void CVARDOTreePropSheetTreeCtrl::OnPaint() {
     Default();
     CClientDC dc(this);
     CFont* font = GetFont();
+    CFont bold;
+    if (LOGFONT description{}; font != nullptr && font->GetLogFont(&description) != 0) {
+        description.lfWeight = FW_BOLD;
+        bold.CreateFontIndirect(&description);
+    }
     CFont* previous = font != nullptr ? dc.SelectObject(font) : nullptr;
     const int mode = dc.SetBkMode(TRANSPARENT);
     for (HTREEITEM item = GetFirstVisibleItem(); item != nullptr; item = GetNextVisibleItem(item)) {
@@ -51,6 +56,8 @@ void CVARDOTreePropSheetTreeCtrl::OnPaint() {
         CRect text;
         if (!GetItemRect(item, &text, TRUE))
             continue;
+        if (font != nullptr)
+            dc.SelectObject(GetItemState(item, TVIS_BOLD) != 0 && bold.GetSafeHandle() != nullptr ? &bold : font);
         dc.FillSolidRect(&text, ::GetSysColor(COLOR_WINDOW));
         dc.SetTextColor(recorded == static_cast<COLORREF>(-1) ? ::GetSysColor(COLOR_WINDOWTEXT) : recorded);
         dc.TextOut(text.left + 2, text.top + 1, GetItemText(item));

@@ -56,6 +56,8 @@ public:
     // colour's pixels are transparent.
     BOOL Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask);
     BOOL Create(LPCSTR lpszBitmapID, int cx, int nGrow, COLORREF crMask);
+    // A copy of the other list: its size, images and background.
+    BOOL Create(CImageList* pImageList);
     BOOL DeleteImageList();
     BOOL Attach(HIMAGELIST hImageList);
     HIMAGELIST Detach();
@@ -69,6 +71,8 @@ public:
     BOOL Replace(int nImage, CBitmap* pbmImage, CBitmap* pbmMask);
     int Replace(int nImage, HICON hIcon);
     BOOL Remove(int nImage); // -1 removes all
+    // A new icon of image `nImage`, which the caller destroys; null when there is none.
+    HICON ExtractIcon(int nImage);
     BOOL SetImageCount(UINT uNewCount);
 
     BOOL Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle);
@@ -104,3 +108,5 @@ BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, 
 COLORREF ImageList_SetBkColor(HIMAGELIST himl, COLORREF clrBk);
 COLORREF ImageList_GetBkColor(HIMAGELIST himl);
 BOOL ImageList_GetIconSize(HIMAGELIST himl, int* cx, int* cy);
+HICON ImageList_GetIcon(HIMAGELIST himl, int i, UINT flags);
+HIMAGELIST ImageList_Duplicate(HIMAGELIST himl);

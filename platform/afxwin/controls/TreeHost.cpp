@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <string>
 
@@ -405,7 +406,14 @@ bool TreeHost::ItemRect(HTREEITEM handle, bool textOnly, RECT& rect) const {
     if (area.isEmpty())
         return false; // not visible: a collapsed parent hides it
     if (textOnly) {
-        const int icon = item->icon(0).isNull() ? 0 : m_view->iconSize().width() + 4;
+        // Qt's delegate puts a margin on both sides of the icon, which is the small icon size
+        // unless the view was given one.
+        const QStyle* style = m_view->style();
+        const int iconWidth = m_view->iconSize().isValid()
+                                  ? m_view->iconSize().width()
+                                  : style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_view);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1;
+        const int icon = item->icon(0).isNull() ? 0 : iconWidth + 2 * margin;
         area.setLeft(area.left() + icon);
         area.setWidth(std::min(area.width(), QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)) + 6));
     } else {

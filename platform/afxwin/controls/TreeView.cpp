@@ -28,6 +28,14 @@ void TreeView::mousePressEvent(QMouseEvent* event) {
     QTreeWidget::mousePressEvent(event);
 }
 
+void TreeView::paintEvent(QPaintEvent* event) {
+    if (m_host == nullptr) {
+        QTreeWidget::paintEvent(event);
+        return;
+    }
+    m_host->PaintThroughWindow(*viewport(), [&] { QTreeWidget::paintEvent(event); });
+}
+
 void TreeView::startDrag(Qt::DropActions) {
     // The parent runs the drag it wants (TVN_BEGINDRAG); the tree itself carries nothing.
     if (QTreeWidgetItem* item = itemAt(m_pressedAt); item != nullptr && m_host != nullptr)

@@ -184,7 +184,14 @@ BOOL CPropertySheet::OnInitDialog() {
 }
 
 void CPropertySheet::InsertTab(int nPage) {
-    m_tabCtrl.InsertItem(nPage, m_pages[static_cast<std::size_t>(nPage)]->GetTabTitle());
+    const CPropertyPage* page = m_pages[static_cast<std::size_t>(nPage)];
+    int image = -1;
+    if ((page->m_psp.dwFlags & PSP_USEHICON) && page->m_psp.hIcon != nullptr) {
+        if (m_pageIcons.GetSafeHandle() == nullptr && m_pageIcons.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 1))
+            m_tabCtrl.SetImageList(&m_pageIcons);
+        image = m_pageIcons.Add(page->m_psp.hIcon);
+    }
+    m_tabCtrl.InsertItem(TCIF_TEXT | TCIF_IMAGE, nPage, page->GetTabTitle(), image, 0);
 }
 
 LRESULT CPropertySheet::NotifyPage(CPropertyPage* pPage, UINT code) const {
@@ -199,6 +206,16 @@ BOOL CPropertySheet::KillActivePage() {
     return page == nullptr || page->m_hWnd == nullptr || NotifyPage(page, PSN_KILLACTIVE) == 0;
 }
 
+CRect CPropertySheet::PageRect() {
+    if (IsWizard())
+        return m_rectPage;
+    CRect rect;
+    m_tabCtrl.GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    m_tabCtrl.AdjustRect(FALSE, &rect);
+    return rect;
+}
+
 // Creates the page when it is first shown; a page that answers -1 to PSN_SETACTIVE is passed
 // over in `direction` (a wizard's skip), or refused.
 BOOL CPropertySheet::ShowPage(int nPage, int direction) {
@@ -207,7 +224,8 @@ BOOL CPropertySheet::ShowPage(int nPage, int direction) {
         if (page->m_hWnd == nullptr) {
             if (!page->Create(page->GetTemplateId(), this))
                 return FALSE;
-            page->MoveWindow(&m_rectPage, FALSE);
+            const CRect place = PageRect();
+            page->MoveWindow(&place, FALSE);
         }
         if (NotifyPage(page, PSN_SETACTIVE) == -1)
             continue;

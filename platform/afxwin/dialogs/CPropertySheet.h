@@ -4,6 +4,7 @@
 // that changes the pages goes through the PSM_ messages, so a derived sheet may handle them.
 #pragma once
 
+#include "afxwin/controls/CImageList.h"
 #include "afxwin/controls/CTabCtrl.h"
 #include "afxwin/dialogs/CPropertyPage.h"
 
@@ -76,6 +77,9 @@ private:
 
     LRESULT NotifyPage(CPropertyPage* pPage, UINT code) const;
     BOOL ShowPage(int nPage, int direction);
+    // Where a page goes: the tab row's display area where the row is now (a derived sheet may
+    // have moved it), a wizard's page area.
+    CRect PageRect();
     BOOL KillActivePage();
     BOOL ApplyPages();
     void OnOkButton();
@@ -95,5 +99,6 @@ private:
     int m_nCurPage = -1;
     CRect m_rectPage;
     CTabCtrl m_tabCtrl;
+    CImageList m_pageIcons; // the tabs' images: the icons of the pages with PSP_USEHICON
     DWORD m_dwWizButtons = PSWIZB_BACK | PSWIZB_NEXT;
 };

@@ -43,9 +43,12 @@
 #define PSH_HASHELP 0x00000200u
 #define PSH_WIZARD 0x00000020u
 #define PSH_NOAPPLYNOW 0x00000080u
+// The newer wizard style's flag (the layer lays a sheet out as a wizard by PSH_WIZARD).
+#define PSH_WIZARD97 0x01000000u
 
 // Page flags.
 #define PSP_DEFAULT 0x00000000u
+#define PSP_USEHICON 0x00000002u // the page's icon (PROPSHEETPAGE::hIcon) shows on its tab
 #define PSP_USETITLE 0x00000008u
 #define PSP_HASHELP 0x00000020u
 

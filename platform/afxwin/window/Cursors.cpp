@@ -120,6 +120,17 @@ BOOL DestroyCursor(HCURSOR cursor) {
     return afxwin::Cursors().erase(cursor) == 1 ? TRUE : FALSE;
 }
 
+BOOL DestroyIcon(HICON icon) {
+    return DestroyCursor(icon);
+}
+
+HICON afxwin::IconFromImage(const QImage& image) {
+    if (image.isNull())
+        return nullptr;
+    const QPixmap pixmap = QPixmap::fromImage(image);
+    return Add(CursorRecord{QCursor(pixmap), QIcon(pixmap)});
+}
+
 QCursor afxwin::CursorOf(HCURSOR cursor) {
     auto found = Cursors().find(cursor);
     return found != Cursors().end() ? found->second.cursor : QCursor();

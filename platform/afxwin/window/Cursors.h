@@ -24,6 +24,8 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 // Frees a cursor LoadCursor loaded from resources; standard cursors stay.
 BOOL DestroyCursor(HCURSOR cursor);
+// Frees an icon loaded from resources or made from an image.
+BOOL DestroyIcon(HICON icon);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 BOOL GetCursorPos(LPPOINT point);
@@ -43,11 +45,14 @@ BOOL GetCaretPos(LPPOINT point);
 
 class QCursor;
 class QIcon;
+class QImage;
 
 namespace afxwin {
 
 // The image of an icon or cursor handle; a null icon for a handle that is none.
 QIcon IconOf(HICON icon);
+// A new icon of the image, which the caller destroys; null for a null image.
+HICON IconFromImage(const QImage& image);
 // The picture and hot spot of a cursor handle; the default cursor for one that is none.
 QCursor CursorOf(HCURSOR cursor);
 // The caret's rectangle in its window's client area while it shows there, else empty.

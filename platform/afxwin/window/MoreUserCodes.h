@@ -6,6 +6,8 @@
 #include "afxwin/window/CWnd.h"
 
 #define WM_SETTINGCHANGE 0x001Au
+// Help asked for (F1); lParam points at the help record.
+#define WM_HELP 0x0053u
 // The dialog's background brush: the dialog procedure answers the system's 3-D face brush.
 #ifndef WM_CTLCOLORDLG
 #define WM_CTLCOLORDLG 0x0136u

@@ -31,17 +31,8 @@ struct HookedSheet {
         if (sheet.GetSafeHwnd() != nullptr)
             sheet.DestroyWindow();
     }
-    CRect RectOf(CWnd* child) const {
-        CRect rect;
-        child->GetWindowRect(&rect);
-        sheet.ScreenToClient(&rect);
-        return rect;
-    }
-    void Widen(int by) {
-        CRect rect;
-        sheet.GetWindowRect(&rect);
-        sheet.SetWindowPos(nullptr, 0, 0, rect.Width() + by, rect.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    }
+    CRect RectOf(CWnd* child) const { return uitest::RectIn(&sheet, child); }
+    void Widen(int by) { uitest::Widen(&sheet, by); }
 
     std::array<std::unique_ptr<CPropertyPage>, 3> pages;
     CPropertySheet sheet;

@@ -48,6 +48,19 @@ CRect ClientRectIn(HWND dialog, int id) {
     return rect;
 }
 
+CRect RectIn(const CWnd* parent, CWnd* child) {
+    CRect rect;
+    child->GetWindowRect(&rect);
+    parent->ScreenToClient(&rect);
+    return rect;
+}
+
+void Widen(CWnd* window, int by) {
+    CRect rect;
+    window->GetWindowRect(&rect);
+    window->SetWindowPos(nullptr, 0, 0, rect.Width() + by, rect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+}
+
 void Press(Qt::Key key, HWND target) {
     QTest::keyClick(afxwin::testing::WidgetOf(target != nullptr ? target : ::GetFocus()), key);
 }

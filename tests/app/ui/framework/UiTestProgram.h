@@ -41,6 +41,10 @@ private:
 HWND Item(HWND dialog, int id);
 CString TextOf(HWND window);
 CRect ClientRectIn(HWND dialog, int id);
+// A child's rectangle in its parent's client coordinates.
+CRect RectIn(const CWnd* parent, CWnd* child);
+// The window made wider by `by` pixels, its height and place kept.
+void Widen(CWnd* window, int by);
 // A key to the window that has the focus, or to `target`.
 void Press(Qt::Key key, HWND target = nullptr);
 void Click(HWND button);

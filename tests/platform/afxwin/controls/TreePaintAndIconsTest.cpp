@@ -1,0 +1,114 @@
+// A tree control's own painting after the tree's, icons taken out of image lists and copies of
+// whole lists, and the shared system cursors through LoadImage.
+#include "NotifiedParent.h"
+#include "afxwin/controls/CImageList.h"
+#include "afxwin/controls/CTreeCtrl.h"
+#include "afxwin/gdi/CBitmap.h"
+#include "afxwin/gdi/CClientDC.h"
+#include "afxwin/gdi/GdiTypes.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/Cursors.h"
+#include "afxwin/window/LoadImage.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using afxwin::testing::WidgetOf;
+
+// A tree that marks its first item's text after the tree painted it, as a tree that recolours
+// its items does.
+class MarkingTree : public CTreeCtrl {
+public:
+    int paints = 0;
+
+protected:
+    void OnPaint() {
+        ++paints;
+        Default();
+        CRect text;
+        if (!GetItemRect(GetRootItem(), &text, TRUE))
+            return;
+        CClientDC dc(this);
+        dc.FillSolidRect(&text, RGB(255, 0, 0));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(MarkingTree, CTreeCtrl)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST(TreePaint, AHandlerDrawsOverTheTreeAfterItsDefault) {
+    controls_test::NotifiedParent parent;
+    MarkingTree tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES, CRect(5, 5, 300, 200), &parent, 70));
+    const HTREEITEM first = tree.InsertItem("Erster Eintrag");
+    const HTREEITEM second = tree.InsertItem("Zweiter Eintrag");
+    const QImage shown = WidgetOf(tree.m_hWnd)->grab().toImage();
+    EXPECT_GT(tree.paints, 0) << "the tree's painting goes through its window";
+    CRect marked, other;
+    ASSERT_TRUE(tree.GetItemRect(first, &marked, TRUE));
+    ASSERT_TRUE(tree.GetItemRect(second, &other, TRUE));
+    EXPECT_EQ(shown.pixelColor(marked.CenterPoint().x, marked.CenterPoint().y).rgb() & 0xFFFFFFu, 0xFF0000u);
+    int darkest = 255;
+    for (int y = other.top; y < other.bottom; ++y)
+        for (int x = other.left; x < other.right; ++x)
+            darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+    EXPECT_LT(darkest, 100) << "the tree drew the other item's text itself";
+}
+
+void FillStrip(CImageList& images, std::initializer_list<DWORD> colours) {
+    const int count = static_cast<int>(colours.size());
+    std::vector<DWORD> bits(static_cast<std::size_t>(8 * 8 * count));
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        bits[i] = *(colours.begin() + static_cast<int>(i % static_cast<std::size_t>(8 * count)) / 8);
+    CBitmap strip;
+    ASSERT_TRUE(strip.CreateBitmap(8 * count, 8, 1, 32, bits.data()));
+    ASSERT_TRUE(images.Create(8, 8, ILC_COLOR32, 0, 1));
+    ASSERT_EQ(images.Add(&strip, CLR_NONE), 0);
+}
+
+QRgb Centre(HICON icon) {
+    return afxwin::IconOf(icon).pixmap(8, 8).toImage().pixel(4, 4) & 0xFFFFFFu;
+}
+
+TEST(ImageListIcons, IconsComeOutOfTheListAndACopyStandsOnItsOwn) {
+    controls_test::NotifiedParent parent; // the application the pictures need
+    CImageList images;
+    FillStrip(images, {0xFFC80000u, 0xFF0000C8u});
+    HICON blue = images.ExtractIcon(1);
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(Centre(blue), 0x0000C8u);
+    EXPECT_EQ(images.ExtractIcon(2), nullptr);
+    EXPECT_EQ(images.ExtractIcon(-1), nullptr);
+
+    CImageList copy;
+    ASSERT_TRUE(copy.Create(&images));
+    EXPECT_NE(copy.GetSafeHandle(), images.GetSafeHandle());
+    EXPECT_EQ(copy.GetImageCount(), 2);
+    copy.Remove(0);
+    EXPECT_EQ(images.GetImageCount(), 2) << "the copy's changes are its own";
+    EXPECT_EQ(copy.Add(blue), 1) << "an icon goes into a list";
+    HICON again = copy.ExtractIcon(1);
+    EXPECT_EQ(Centre(again), 0x0000C8u);
+
+    EXPECT_TRUE(::DestroyIcon(blue));
+    EXPECT_TRUE(::DestroyIcon(again));
+    EXPECT_FALSE(::DestroyIcon(blue)) << "destroyed once";
+    CImageList none;
+    EXPECT_FALSE(none.Create(static_cast<CImageList*>(nullptr)));
+}
+
+TEST(LoadImage, SystemCursorsAreTheSharedOnes) {
+    controls_test::NotifiedParent parent;
+    EXPECT_EQ(::LoadImage(nullptr, IDC_SIZEWE, IMAGE_CURSOR, 64, 64, LR_SHARED), ::LoadCursor(nullptr, IDC_SIZEWE));
+    EXPECT_EQ(::LoadImage(nullptr, IDC_ARROW, IMAGE_CURSOR, 64, 64, LR_SHARED), ::LoadCursor(nullptr, IDC_ARROW));
+    EXPECT_EQ(::LoadImage(nullptr, IDC_ARROW, IMAGE_BITMAP, 0, 0, 0), nullptr);
+}
+
+} // namespace
