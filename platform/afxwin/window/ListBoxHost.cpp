@@ -73,6 +73,7 @@ bool ListBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
             *result = LB_ERR;
             return true;
         }
+        m_list->doItemsLayout(); // the scroll range of a list not laid out yet would hold it back
         m_list->scrollToItem(m_list->item(index), QAbstractItemView::PositionAtTop);
         *result = LB_OKAY;
         return true;
@@ -88,16 +89,17 @@ QRect ListBoxHost::ItemRect(int index) const {
     return m_list->visualItemRect(m_list->item(index)).translated(offset);
 }
 
-// The item under the point, or the nearest one: the first shown above the items, the last below.
+// The item under the point, or the nearest one: the point is taken into the shown items' area,
+// and below the last item the last is nearest.
 LRESULT ListBoxHost::ItemFromPoint(QPoint client) const {
     const WORD outside = m_list->rect().contains(client) ? 0 : 1;
     if (Count() == 0)
         return MAKELONG(0, 1);
-    const QPoint at = m_list->viewport()->mapFrom(m_list, client);
-    int row = m_list->row(m_list->itemAt(at));
-    if (row < 0)
-        row = at.y() < 0 ? TopIndex() : Count() - 1;
-    return MAKELONG(static_cast<WORD>(row), outside);
+    const QRect shown = m_list->viewport()->rect();
+    QPoint at = m_list->viewport()->mapFrom(m_list, client);
+    at = QPoint(std::clamp(at.x(), shown.left(), shown.right()), std::clamp(at.y(), shown.top(), shown.bottom()));
+    const int row = m_list->row(m_list->itemAt(at));
+    return MAKELONG(static_cast<WORD>(row >= 0 ? row : Count() - 1), outside);
 }
 
 int ListBoxHost::ItemHeight(int index) {

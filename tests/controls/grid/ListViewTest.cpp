@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QWheelEvent>
+#include <QWidget>
 
 #include <functional>
 #include <map>
@@ -543,8 +544,8 @@ TEST_F(ListViewTest, AWheelNotchScrollsThreeRows) {
 
 TEST_F(ListViewTest, DividerDragsStayWithinTheLimitsAndAMovedColumnKeepsTheFocus) {
     AddTypedColumns();
-    AddColumn("Fest", 60, DataType_BStr, ColumnType_Fixedwidth);
     AddTypedRows();
+    AddColumn("Fest", 60, DataType_BStr, ColumnType_Fixedwidth);
     CFlatHeaderCtrl& header = *Engine().GetHeaderCtrl();
     CRect level;
     header.GetItemRect(header.OrderToIndex(2), &level);

@@ -62,13 +62,13 @@ TEST(ListBoxGeometry, ItemsHaveRectanglesHeightsAndATopItem) {
     // A new height: every line of a list with one height takes it; a height above 255 is refused.
     EXPECT_EQ(list.SetItemHeight(0, 25), LB_OKAY);
     EXPECT_EQ(list.GetItemHeight(0), 25);
-    EXPECT_EQ(ItemRect(list, 3).top, 75);
+    EXPECT_EQ(ItemRect(list, 3).top, first.top + 75);
     EXPECT_EQ(list.SetItemHeight(0, 256), LB_ERR);
 
     EXPECT_EQ(list.GetTopIndex(), 0);
     EXPECT_EQ(list.SetTopIndex(4), LB_OKAY);
     EXPECT_EQ(list.GetTopIndex(), 4);
-    EXPECT_EQ(ItemRect(list, 4).top, 0); // the rectangles follow the scrolling
+    EXPECT_EQ(ItemRect(list, 4).top, first.top); // the rectangles follow the scrolling
     EXPECT_EQ(list.SetTopIndex(10), LB_ERR);
 }
 
@@ -82,7 +82,7 @@ TEST(ListBoxGeometry, AnOwnerDrawnListTakesTheHeightItIsGiven) {
     EXPECT_GT(measured, 0);
     EXPECT_EQ(list.SetItemHeight(0, static_cast<UINT>(measured + 2)), LB_OKAY);
     EXPECT_EQ(list.GetItemHeight(2), measured + 2);
-    EXPECT_EQ(ItemRect(list, 2).top, 2 * (measured + 2));
+    EXPECT_EQ(ItemRect(list, 2).top, ItemRect(list, 0).top + 2 * (measured + 2));
 }
 
 // The drag list over a real mouse.
