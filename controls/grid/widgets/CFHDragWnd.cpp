@@ -31,6 +31,13 @@ BOOL CFHDragWnd::Create(CRect rect, CFlatHeaderCtrl* pFlatHeaderCtrl, int iItem,
                     rect.Width(), rect.Height(), pFlatHeaderCtrl->m_hWnd, nullptr);
 }
 
+void CFHDragWnd::CentreOn(CPoint screen) {
+    CRect rect;
+    GetWindowRect(&rect);
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, screen.x - rect.Width() / 2, screen.y - rect.Height() / 2, 0, 0,
+                   SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
 BOOL CFHDragWnd::OnEraseBkgnd(CDC*) {
     return TRUE;
 }

@@ -12,6 +12,8 @@ public:
 
     virtual void OnDraw(CDC* pDC);
     virtual BOOL Create(CRect rect, CFlatHeaderCtrl* pFlatHeaderCtrl, int iItem, const HDITEM& hditem);
+    // Shows the image centred on the screen point, above all windows and without activation.
+    void CentreOn(CPoint screen);
 
 protected:
     void PostNcDestroy() override;

@@ -1,12 +1,14 @@
 #include "controls/grid/widgets/CFlatHeaderCtrl.h"
 
 #include "afxwin/controls/CImageList.h"
+#include "afxwin/controls/ToolTipCodes.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/gdi/CPen.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/CMenu.h"
 #include "afxwin/window/OwnerDraw.h"
+#include "afxwin/window/WindowToolTips.h"
 #include "zukcommon/Log.h"
 #include "controls/grid/widgets/CFHDragWnd.h"
 #include "controls/grid/widgets/CFHDropWnd.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -61,6 +64,7 @@ ON_WM_LBUTTONDBLCLK()
 ON_WM_RBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_DESTROY()
+ON_NOTIFY(TTN_NEEDTEXTA, FH_TOOL_ID, OnToolTipText)
 END_MESSAGE_MAP()
 
 CFlatHeaderCtrl::CFlatHeaderCtrl(CWnd* pOwner) : m_pOwner(pOwner) {
@@ -102,6 +106,8 @@ BOOL CFlatHeaderCtrl::SetProperty(int nProperty, LPARAM lParam) {
         break;
     case FH_PROPERTY_ENABLETOOLTIPS:
         m_bToolTips = static_cast<BOOL>(lParam);
+        if (m_hWnd != nullptr)
+            afxwin::EnableToolTips(*this, m_bToolTips);
         break;
     default:
         return FALSE;
@@ -617,10 +623,7 @@ void CFlatHeaderCtrl::DragColumn(CPoint point) {
         return; // the parent refused the drag
     CPoint screen = point;
     ClientToScreen(&screen);
-    CRect dragRect;
-    m_pDragWnd->GetWindowRect(&dragRect);
-    ::SetWindowPos(m_pDragWnd->m_hWnd, HWND_TOPMOST, screen.x - dragRect.Width() / 2, screen.y - dragRect.Height() / 2,
-                   0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    m_pDragWnd->CentreOn(screen);
     HDHITTESTINFO hit{};
     hit.pt = point;
     const int over = HitTest(&hit);
@@ -753,6 +756,44 @@ void CFlatHeaderCtrl::DestroyDragWindows() {
 void CFlatHeaderCtrl::OnDestroy() {
     DestroyDragWindows();
     CHeaderCtrl::OnDestroy();
+}
+
+// ---- tool tips --------------------------------------------------------------------------------
+
+INT_PTR CFlatHeaderCtrl::OnToolHitTest(CPoint point, TOOLINFOA* pTI) const {
+    const INT_PTR standard = CHeaderCtrl::OnToolHitTest(point, pTI);
+    if (standard != -1)
+        return standard;
+    HDHITTESTINFO hit{};
+    hit.pt = point;
+    const auto item = static_cast<int>(SendMessage(HDM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    if (item < 0)
+        return -1;
+    if (pTI != nullptr) {
+        pTI->cbSize = sizeof(TOOLINFOA);
+        pTI->hwnd = m_hWnd;
+        GetItemRect(item, &pTI->rect);
+        pTI->uId = FH_TOOL_ID;
+        pTI->uFlags |= TTF_ALWAYSTIP;
+        pTI->lpszText = LPSTR_TEXTCALLBACK;
+    }
+    return item;
+}
+
+// The tip of the item under the mouse, cut to the request's own buffer; an item without a tip
+// text gets none.
+void CFlatHeaderCtrl::OnToolTipText(NMHDR* pNMHDR, LRESULT* pResult) {
+    *pResult = 0;
+    if (m_iHotIndex < 0 || m_iHotIndex >= static_cast<int>(m_arrayHdrItemEx.size()))
+        return;
+    const CString& tip = m_arrayHdrItemEx[static_cast<size_t>(m_iHotIndex)].toolTip;
+    if (tip.IsEmpty())
+        return;
+    auto* info = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
+    const size_t length = std::min(static_cast<size_t>(tip.GetLength()), sizeof info->szText - 1);
+    std::memcpy(info->szText, static_cast<LPCSTR>(tip), length);
+    info->szText[length] = '\0';
+    info->lpszText = info->szText;
 }
 
 // ---- pop-up menu ----------------------------------------------------------------------------

@@ -44,6 +44,9 @@ class CFHDropWnd;
 #define IDS_HEADER_EXPORT 32777
 #define IDS_HEADER_STORE 32778
 
+// The tool of every item: its tip text is the hot item's.
+#define FH_TOOL_ID 0xFF37ED5Du
+
 // Drop results of the last column drag.
 #define FHDR_ONHEADER 0
 #define FHDR_DROPTARGET 1
@@ -83,6 +86,8 @@ public:
 
     // Draws one item's content into `rect` (already narrowed by the spacing).
     virtual void DrawItem(CDC* pDC, CRect rect, const HDITEM& hditem, BOOL bSort, BOOL bSortAscending);
+    // The item under the point is a tool of its own, whose text the header gives.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFOA* pTI) const override;
 
 protected:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
@@ -112,6 +117,7 @@ protected:
     void OnPopupSelect(UINT nID);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnDestroy();
+    void OnToolTipText(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:

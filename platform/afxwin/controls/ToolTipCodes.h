@@ -13,6 +13,8 @@
 #define TTF_CENTERTIP 0x0002u
 #define TTF_SUBCLASS 0x0010u // the control watches the tool window's mouse itself
 #define TTF_TRANSPARENT 0x0100u
+// The class library's own flag of a hit-tested tool: its tip shows while the window is inactive.
+#define TTF_ALWAYSTIP 0x40000000u
 
 // lpszText of a tool whose text the control asks for each time it shows (TTN_NEEDTEXT).
 #define LPSTR_TEXTCALLBACKA (reinterpret_cast<LPSTR>(static_cast<LONG_PTR>(-1)))

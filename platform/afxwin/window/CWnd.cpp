@@ -1,6 +1,7 @@
 #include "afxwin/window/CWnd.h"
 
 #include "afxwin/window/ControlColors.h"
+#include "afxwin/controls/DragList.h"
 
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CFont.h"
@@ -183,6 +184,12 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
             *pResult = brush;
             return TRUE;
         }
+    }
+    if (message == afxwin::DragListMessage() && lParam != 0) {
+        // A drag list's notification goes back to the list first, as a control's.
+        const auto* info = reinterpret_cast<const DRAGLISTINFO*>(lParam);
+        if (ReflectToChild(info->hWnd, message, wParam, lParam, pResult))
+            return TRUE;
     }
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message);
     if (entry == nullptr)

@@ -21,6 +21,7 @@ class CFont;
 class CMenu;
 class CRgn;
 class CScrollBar;
+struct TOOLINFOA;
 
 struct CREATESTRUCT {
     LPVOID lpCreateParams;
@@ -256,6 +257,11 @@ public:
     void MapDialogRect(LPRECT lpRect) const;
 
     static CWnd* GetDesktopWindow();
+
+    // The tool under `point` (client coordinates) while tips are enabled for this window
+    // (afxwin::EnableToolTips): its number, with the tool described in *pTI, or -1 for none. By
+    // default the tool is the shown child window under the point, asked for its text.
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFOA* pTI) const;
 
     // Hosted controls (their definitions live with the control container, afxwin/ole). The
     // control of class `clsid` is created through its server's registration, its window as a

@@ -69,6 +69,13 @@ int ItemListHost::OwnerItemHeight(int row) {
     return m_fixedHeight;
 }
 
+void ItemListHost::SetOwnerItemHeight(int row, int height) {
+    if (!(Style() & LBS_OWNERDRAWVARIABLE))
+        m_fixedHeight = height;
+    else if (row >= 0 && row < static_cast<int>(m_heights.size()))
+        m_heights[static_cast<size_t>(row)] = height;
+}
+
 void ItemListHost::DrawOwnerItem(QPainter& painter, const QRect& client, const QRect& target, int row, UINT state) {
     DrawByParent(OwnerItem{Handle(), ControlType(), static_cast<UINT>(row), state, DataOf(row)}, client, painter,
                  target);

@@ -30,6 +30,8 @@ public:
     void DrawOwnerItem(QPainter& painter, const QRect& client, const QRect& target, int row, UINT state);
     // The height the parent measured for item `row`.
     int OwnerItemHeight(int row);
+    // A new height for item `row` of a variable owner-drawn list, or for every item of a fixed one.
+    void SetOwnerItemHeight(int row, int height);
 
 protected:
     virtual int Count() const = 0;

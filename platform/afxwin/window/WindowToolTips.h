@@ -1,7 +1,7 @@
-// What CWnd::EnableToolTips gives, as a function of the layer: tips for a window's child
-// windows as they stand now (call it again after the children change). The text is asked of the
-// window with TTN_NEEDTEXT, idFrom the child's handle. FALSE when the tooltip control could not
-// be made.
+// What CWnd::EnableToolTips gives, as a function of the layer: tips for the tools the window's
+// OnToolHitTest finds under the mouse (by default its shown child windows). The text of a
+// callback tool is asked of the tool's window with TTN_NEEDTEXT. FALSE when the tooltip control
+// could not be made.
 #pragma once
 
 class CWnd;

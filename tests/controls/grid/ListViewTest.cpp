@@ -1,7 +1,7 @@
 // The grid with its own list view, driven as a user and a host drive it: typed columns filled
 // through AddRow, header clicks that sort, selection with the host's veto, in-place editing by
 // data type, the edit row, the entry commands with their bar and the delete question, the
-// header's menu, and the picture of the filled grid.
+// header's menu, the wheel, divider and column drags, and the picture of the filled grid.
 #include "GridFixture.h"
 
 #include "afx/AfxResource.h"
@@ -22,6 +22,10 @@
 #include "controls/grid/view/CTroviListFrame.h"
 #include "controls/grid/view/CTroviListView.h"
 #include "afxwin/ole/DispatchObject.h"
+
+#include <QApplication>
+#include <QWheelEvent>
+#include <QWidget>
 
 #include <functional>
 #include <map>
@@ -182,6 +186,23 @@ protected:
         return rows;
     }
     void IdleUpdate() { Control().SendMessage(WM_TIMER, 1); }
+    // A header item dragged by the mouse, from its centre, or from its divider with `divider`.
+    void DragHeader(int column, CPoint to, bool divider = false) {
+        CFlatHeaderCtrl& header = *Engine().GetHeaderCtrl();
+        CRect rect;
+        header.GetItemRect(header.OrderToIndex(column), &rect);
+        const CPoint from(divider ? rect.right : rect.CenterPoint().x, rect.CenterPoint().y);
+        header.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(from.x, from.y));
+        header.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELONG(from.x + 10, from.y));
+        header.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELONG(to.x, to.y));
+        header.SendMessage(WM_LBUTTONUP, 0, MAKELONG(to.x, to.y));
+    }
+    long ColumnWidth(int column) {
+        IDispatch* object = Object(Call(Grid(), DISPID_TROVILISTX_GETCOLUMN, {I4(column)}));
+        const long width = GetLong(object, DISPID_TROVICOLUMN_WIDTH);
+        object->Release();
+        return width;
+    }
     // A button of the bar: its command goes to the frame, which hands it to the list.
     void Command(UINT command) { Control().GetHostedFrame()->SendMessage(WM_COMMAND, command); }
 
@@ -497,6 +518,56 @@ TEST_F(ListViewTest, TheHeadersMenuTogglesAColumnAndTellsTheHost) {
         Engine().GetHeaderCtrl()->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELONG(10, 5));
     }
     EXPECT_GE(Engine().GetColumnOfSubItem(2), 0);
+}
+
+TEST_F(ListViewTest, AWheelNotchScrollsThreeRows) {
+    AddTypedColumns();
+    for (int i = 0; i < 40; ++i)
+        AddRow(Values({CComVariant("r"), CComVariant(1.0), I4(0), Bool(false), CComVariant("Gas"), CComVariant("x")}),
+               Bool(false));
+    Control().GetParent()->ShowWindow(SW_SHOW);
+    QWidget* widget = afxwin::testing::WidgetOf(Engine().m_hWnd);
+    auto turn = [&](int delta) {
+        const QPointF at(40, 60);
+        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+    };
+    turn(-120); // towards the user: down
+    EXPECT_TRUE(RunUntil([&] { return Engine().GetScrollPosEx(SB_VERT) == 3; }, 3000));
+    turn(-240);
+    EXPECT_TRUE(RunUntil([&] { return Engine().GetScrollPosEx(SB_VERT) == 9; }, 3000));
+    turn(120);
+    EXPECT_TRUE(RunUntil([&] { return Engine().GetScrollPosEx(SB_VERT) == 6; }, 3000));
+    EXPECT_FALSE(Sink().Of(DISPID_TROVILISTXEV_VSCROLL).empty());
+}
+
+TEST_F(ListViewTest, DividerDragsStayWithinTheLimitsAndAMovedColumnKeepsTheFocus) {
+    AddTypedColumns();
+    AddTypedRows();
+    AddColumn("Fest", 60, DataType_BStr, ColumnType_Fixedwidth);
+    CFlatHeaderCtrl& header = *Engine().GetHeaderCtrl();
+    CRect level;
+    header.GetItemRect(header.OrderToIndex(2), &level);
+    DragHeader(2, CPoint(level.left + 75, 8), true);
+    EXPECT_EQ(ColumnWidth(2), 75);
+    DragHeader(2, CPoint(level.left - 40, 8), true); // past its left edge: no width below nothing
+    EXPECT_EQ(ColumnWidth(2), 0);
+    CRect fixed;
+    header.GetItemRect(header.OrderToIndex(6), &fixed);
+    DragHeader(6, CPoint(fixed.right + 50, 8), true);
+    EXPECT_EQ(ColumnWidth(6), 60) << "a fixed width stays";
+    DragHeader(2, CPoint(level.left + 50, 8), true);
+
+    // The focus cell on the energy column; the column dragged to the front takes the focus along.
+    ASSERT_TRUE(Engine().AdjustFocus(1, 1));
+    CRect name;
+    header.GetItemRect(header.OrderToIndex(0), &name);
+    DragHeader(1, CPoint(name.left + 5, 8));
+    EXPECT_EQ(Engine().GetColumnOfSubItem(1), 0);
+    EXPECT_EQ(Engine().GetFocusColumn(), 0);
+    EXPECT_EQ(Engine().GetSubItemAtColumn(Engine().GetFocusColumn()), 1);
+    EXPECT_EQ(Engine().GetFocusRow(), 1);
 }
 
 TEST_F(ListViewTest, TheFrameKeepsOneBarWhichAReadOnlyListHides) {

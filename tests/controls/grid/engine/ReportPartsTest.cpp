@@ -1,13 +1,15 @@
 // The windows around the engine: a host's combo box editor, the tip of a cut text, the column
-// chooser's list of hidden columns, fitting a column to its widest cell, and a column dragged off
-// the header.
+// chooser's list of hidden columns and a column dragged from it onto the header, fitting a column
+// to its widest cell, and a column dragged off the header.
 #include "ReportHost.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "controls/grid/engine/CReportComboCtrl.h"
 #include "controls/grid/engine/CReportSubItemListCtrl.h"
 #include "afxwin/window/PointerApi.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,6 +127,58 @@ TEST(ReportParts, ChooserListsTheHiddenColumns) {
     host.engine.ShowSubItem(1, 0);
     EXPECT_EQ(chooser.GetCount(), 0);
     EXPECT_FALSE(chooser.SetReportCtrl(nullptr));
+    host.engine.SetSubItemChooser(nullptr);
+}
+
+// A hidden column dragged from the chooser lands at the header divider under the drop.
+TEST(ReportParts, AColumnDraggedFromTheChooserShowsWhereTheDropMarkStands) {
+    ReportHost host;
+    host.ShowWindow(SW_SHOW);
+    host.AddColumns(3);
+    host.engine.HideSubItem(1);
+    CReportSubItemListCtrl chooser;
+    ASSERT_TRUE(chooser.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 150, 120, 230),
+                               &host, 12));
+    CListBox plain;
+    ASSERT_TRUE(plain.Create(WS_CHILD | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 10, 10), &host, 13));
+    EXPECT_EQ(chooser.GetItemHeight(0), plain.GetItemHeight(0) + 2); // its lines are drawn as buttons
+    ASSERT_TRUE(host.engine.SetSubItemChooser(&chooser));
+    chooser.UpdateList();
+    ASSERT_EQ(chooser.GetCount(), 1);
+    afxwin::testing::SaveScreenshot(host.m_hWnd, "grid_chooser");
+
+    QWidget* viewport = static_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(chooser.m_hWnd))->viewport();
+    CRect line;
+    chooser.GetItemRect(0, &line);
+    const QPoint press = viewport->mapFrom(afxwin::testing::WidgetOf(chooser.m_hWnd), QPoint(5, line.CenterPoint().y));
+    CFlatHeaderCtrl& header = *host.engine.GetHeaderCtrl();
+    CRect first;
+    header.GetItemRect(0, &first);
+    // The right half of the first column: the divider after it.
+    const QPoint overHeader =
+        viewport->mapFromGlobal(afxwin::testing::WidgetOf(header.m_hWnd)->mapToGlobal(QPoint(first.right - 10, 8)));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, press);
+    QTest::mouseMove(viewport, press + QPoint(0, 12));
+    QTest::mouseMove(viewport, press + QPoint(0, 200)); // below everything
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    QTest::mouseMove(viewport, overHeader);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, overHeader);
+    EXPECT_EQ(host.engine.GetColumnOfSubItem(1), 1);
+    EXPECT_EQ(host.engine.GetShownSubItemCount(), 3);
+    EXPECT_EQ(chooser.GetCount(), 0);
+
+    // Escape during the drag shows nothing.
+    host.engine.HideSubItem(2);
+    ASSERT_EQ(chooser.GetCount(), 1);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, press);
+    QTest::mouseMove(viewport, press + QPoint(0, 12));
+    QTest::mouseMove(viewport, overHeader);
+    QTest::keyClick(afxwin::testing::WidgetOf(chooser.m_hWnd), Qt::Key_Escape);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, overHeader);
+    EXPECT_FALSE(host.engine.IsSubItemShown(2));
+    EXPECT_EQ(chooser.GetCount(), 1);
     host.engine.SetSubItemChooser(nullptr);
 }
 

@@ -1,10 +1,15 @@
 // The flat header: width limits kept beside every item, divider drags held within them (a fixed
 // item not resizable at all), clicks, column drags with their drop marker and where a drop
-// lands, the drop result off the header, and the flat picture with its sort arrow.
+// lands, the drop result off the header, the items' tool tips, and the flat picture with its
+// sort arrow.
+#include "afxwin/controls/ToolTipCodes.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "controls/grid/widgets/CFlatHeaderCtrl.h"
+#include "win/Clock.h"
 
 #include <QImage>
+#include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -196,6 +201,39 @@ TEST_F(Header, HotDividerPlacesTheMarker) {
     screen.x += 10;
     header.ClientToScreen(&screen);
     EXPECT_EQ(header.SendMessage(HDM_SETHOTDIVIDER, TRUE, At(screen.x, screen.y)), 2);
+}
+
+TEST_F(Header, EachItemIsAToolWithTheTipOfItsRecord) {
+    TOOLINFOA tool{};
+    EXPECT_EQ(header.OnToolHitTest(Rect(1).CenterPoint(), &tool), 1);
+    EXPECT_EQ(tool.uId, FH_TOOL_ID);
+    EXPECT_EQ(tool.hwnd, header.m_hWnd);
+    EXPECT_EQ(CRect(tool.rect), Rect(1));
+    EXPECT_TRUE(tool.uFlags & TTF_ALWAYSTIP);
+    EXPECT_EQ(tool.lpszText, LPSTR_TEXTCALLBACK);
+    EXPECT_EQ(header.OnToolHitTest(CPoint(395, 10), &tool), -1); // right of the last item
+
+    const double scale = win::Clock::Scale();
+    win::Clock::SetScale(10.0);
+    HDITEMEX tip;
+    tip.toolTip = "Sortiert nach Name";
+    header.SetItemEx(0, &tip);
+    tip.toolTip = CString('x', 100); // longer than the request's buffer
+    header.SetItemEx(2, &tip);
+    ASSERT_TRUE(header.SetProperty(FH_PROPERTY_ENABLETOOLTIPS, TRUE));
+    QWidget* widget = afxwin::testing::WidgetOf(header.m_hWnd);
+    auto showing = [](const QString& text) { return QToolTip::isVisible() && QToolTip::text() == text; };
+    QTest::mouseMove(widget, QPoint(Rect(0).CenterPoint().x, 10));
+    EXPECT_TRUE(afxwin::testing::RunUntil([&] { return showing("Sortiert nach Name"); }, 3000));
+    QTest::mouseMove(widget, QPoint(Rect(2).CenterPoint().x, 10));
+    EXPECT_TRUE(afxwin::testing::RunUntil([&] { return showing(QString(79, 'x')); }, 3000));
+    // An item without a tip text shows none.
+    QTest::mouseMove(widget, QPoint(Rect(1).CenterPoint().x, 10));
+    EXPECT_TRUE(afxwin::testing::RunUntil([] { return !QToolTip::isVisible(); }, 3000));
+    QTest::qWait(200);
+    EXPECT_FALSE(QToolTip::isVisible());
+    header.SetProperty(FH_PROPERTY_ENABLETOOLTIPS, FALSE);
+    win::Clock::SetScale(scale);
 }
 
 TEST_F(Header, FlatPictureWithSortArrow) {
