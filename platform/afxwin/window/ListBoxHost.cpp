@@ -8,7 +8,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("ListBox", &ListBoxHost::Create), true);
+const bool kListBoxHostRegistered = (WindowClass::RegisterBuiltIn("ListBox", &ListBoxHost::Create), true);
 
 } // namespace
 
