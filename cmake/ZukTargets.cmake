@@ -58,6 +58,11 @@ function(zuk_add_test)
     zuk_test_link_and_define(${T_NAME} ${T_LIBS})
     zuk_test_pch_target(pch "${T_LIBS}")
     target_precompile_headers(${T_NAME} REUSE_FROM ${pch})
+    # Test sources compile in batches too (see ZUK_UNITY_BUILD in CMakeLists.txt): their helpers
+    # at file scope are unique within each test program.
+    if(ZUK_UNITY_BUILD)
+        set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON)
+    endif()
     set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
         "/bin/sh;${CMAKE_SOURCE_DIR}/tests/support/RunIsolated.sh;${ZUK_BUILD_CONFIG_HOME};${ZUK_TEST_SCRATCH}")
     gtest_discover_tests(${T_NAME}

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr LONG kGerman = 7;  // LANG_GERMAN
+constexpr LONG kLangGerman = 7;  // LANG_GERMAN
 constexpr LONG kEnglish = 9; // LANG_ENGLISH
 
 // The control knows German and English; the other languages of the program get English.
@@ -64,7 +64,7 @@ LONG CTroviModuleX::PrimaryLanguageOf(const CString& language) {
     for (const char* english : kEnglishSettings)
         if (language.CompareNoCase(english) == 0)
             return kEnglish;
-    return kGerman;
+    return kLangGerman;
 }
 
 DWORD CTroviModuleX::PassConnection(IUnknown* connection, REFIID iid) {

@@ -25,8 +25,8 @@ namespace {
 using enum CVARDOListColours::Colour;
 
 constexpr int kHeaderNone = 0;
-constexpr int kHeaderUnchecked = 1;
-constexpr int kHeaderChecked = 2;
+constexpr int kAssistantHeaderUnchecked = 1;
+constexpr int kAssistantHeaderChecked = 2;
 constexpr int kComboRowsShown = 10;
 constexpr int kMinimumComboWidth = 10;
 constexpr int kCellTextMax = 260;
@@ -374,7 +374,7 @@ BOOL CVARDOAssistantCtrl::SetCheckbox(int row, int column, int state) {
         UpdateSubItem(row, column);
         if (GetHeaderCheckedState(column) > kHeaderNone)
             SetHeaderCheckedState(column,
-                                  GetCheckedCount(column) == GetItemCount() ? kHeaderChecked : kHeaderUnchecked);
+                                  GetCheckedCount(column) == GetItemCount() ? kAssistantHeaderChecked : kAssistantHeaderUnchecked);
         return TRUE;
     });
 }
@@ -409,7 +409,7 @@ void CVARDOAssistantCtrl::UpdateHeaderControl(int column) {
         if (GetHeaderCheckedState(column) <= kHeaderNone)
             return;
         const int rows = GetItemCount();
-        SetHeaderCheckedState(column, rows > 0 && GetCheckedCount(column) == rows ? kHeaderChecked : kHeaderUnchecked);
+        SetHeaderCheckedState(column, rows > 0 && GetCheckedCount(column) == rows ? kAssistantHeaderChecked : kAssistantHeaderUnchecked);
     });
 }
 
@@ -418,14 +418,14 @@ void CVARDOAssistantCtrl::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {
         const int column = reinterpret_cast<NMLISTVIEW*>(pNMHDR)->iSubItem;
         const int header = GetHeaderCheckedState(column);
         if (header > kHeaderNone) {
-            const int flipped = header == kHeaderChecked ? kHeaderUnchecked : kHeaderChecked;
+            const int flipped = header == kAssistantHeaderChecked ? kAssistantHeaderUnchecked : kAssistantHeaderChecked;
             SetHeaderCheckedState(column, flipped);
             m_header.Invalidate();
             for (int row = 0; row < GetItemCount(); ++row) {
                 CellRecord* cell = Cell(row, column);
                 if (cell == nullptr || cell->check == -1)
                     continue;
-                cell->check = flipped == kHeaderChecked ? 1 : 0;
+                cell->check = flipped == kAssistantHeaderChecked ? 1 : 0;
                 UpdateSubItem(row, column);
             }
         }

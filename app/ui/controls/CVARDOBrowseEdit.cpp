@@ -11,7 +11,7 @@ constexpr DWORD kEditStyleMask = 0x18003DFF;   // visible, disabled and the edit
 constexpr DWORD kButtonStyleMask = 0x18000000; // visible and disabled
 constexpr DWORD kChildStyle = WS_CHILD | WS_CLIPSIBLINGS;
 
-bool Exists(const CWnd* window) {
+bool BrowseWindowExists(const CWnd* window) {
     return window != nullptr && ::IsWindow(window->m_hWnd);
 }
 
@@ -52,9 +52,9 @@ int CVARDOBrowseEdit::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CVARDOBrowseEdit::OnSize(UINT nType, int cx, int cy) {
     vardo::Guarded("CVARDOBrowseEdit::OnSize", [&] {
         CWnd::OnSize(nType, cx, cy);
-        if (Exists(m_edit))
+        if (BrowseWindowExists(m_edit))
             m_edit->MoveWindow(0, 0, cx - cy, cy, TRUE);
-        if (Exists(m_button))
+        if (BrowseWindowExists(m_button))
             m_button->MoveWindow(cx - cy, 0, cy, cy, TRUE);
     });
 }
@@ -62,9 +62,9 @@ void CVARDOBrowseEdit::OnSize(UINT nType, int cx, int cy) {
 void CVARDOBrowseEdit::OnEnable(BOOL bEnable) {
     vardo::Guarded("CVARDOBrowseEdit::OnEnable", [&] {
         CWnd::OnEnable(bEnable);
-        if (Exists(m_edit))
+        if (BrowseWindowExists(m_edit))
             m_edit->EnableWindow(bEnable);
-        if (Exists(m_button))
+        if (BrowseWindowExists(m_button))
             m_button->EnableWindow(bEnable);
     });
 }
@@ -72,7 +72,7 @@ void CVARDOBrowseEdit::OnEnable(BOOL bEnable) {
 void CVARDOBrowseEdit::OnSetFocus(CWnd* pOldWnd) {
     vardo::Guarded("CVARDOBrowseEdit::OnSetFocus", [&] {
         CWnd::OnSetFocus(pOldWnd);
-        if (Exists(m_edit)) {
+        if (BrowseWindowExists(m_edit)) {
             m_edit->SetFocus();
             m_edit->SetSel(0, -1);
         }
@@ -85,16 +85,16 @@ void CVARDOBrowseEdit::SetFont(CFont* pFont, BOOL bRedraw) {
             vardo::LogFailure("CVARDOBrowseEdit::SetFont - Invalid font");
             return;
         }
-        if (Exists(m_edit))
+        if (BrowseWindowExists(m_edit))
             m_edit->SetFont(pFont, bRedraw);
-        if (Exists(m_button))
+        if (BrowseWindowExists(m_button))
             m_button->SetFont(pFont, bRedraw);
     });
 }
 
 void CVARDOBrowseEdit::SetTextLimit(int limit) {
     vardo::Guarded("CVARDOBrowseEdit::SetTextLimit", [&] {
-        if (Exists(m_edit))
+        if (BrowseWindowExists(m_edit))
             m_edit->SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(limit));
     });
 }
@@ -120,7 +120,7 @@ BOOL CVARDOBrowseEdit::SetRange(double minimum, double maximum) {
 }
 
 void CVARDOBrowseEdit::EnableButton(BOOL enable) {
-    if (Exists(m_button))
+    if (BrowseWindowExists(m_button))
         m_button->EnableWindow(enable);
 }
 

@@ -22,16 +22,16 @@
 
 namespace {
 
-constexpr LPCSTR kClassName = "VARDOCalendarCtrl";
+constexpr LPCSTR kCalendarClassName = "VARDOCalendarCtrl";
 constexpr UINT kMonthNameStrings = 33493; // "Januar" to "Dezember"
 // The day names in their positions 1 to 7, Monday to Sunday.
 constexpr UINT kDayNameStrings[7] = {33506, 33507, 33508, 33509, 33510, 33511, 33505};
-constexpr UINT kUnlimitedString = 33150; // "unbegrenzt"
+constexpr UINT kCalendarUnlimitedString = 33150; // "unbegrenzt"
 constexpr UINT kDaysString = 33176;      // "Tage"
 constexpr UINT kDayString = 33177;       // "Tag"
-constexpr UINT kHourString = 33178;
-constexpr UINT kMinuteString = 33179;
-constexpr UINT kSecondString = 33180;
+constexpr UINT kCalendarHourString = 33178;
+constexpr UINT kCalendarMinuteString = 33179;
+constexpr UINT kCalendarSecondString = 33180;
 constexpr UINT_PTR kListTimer = 1001;
 constexpr UINT kListPeriod = 30;
 constexpr DWORD kListStyle = 0x80800108u; // WS_POPUP | WS_BORDER and the list's own low bits
@@ -94,7 +94,7 @@ void MoveMonth(int& month, int& year, int months) {
 
 BOOL RegisterCalendarClass() {
     WNDCLASS existing{};
-    if (GetClassInfo(AfxGetInstanceHandle(), kClassName, &existing))
+    if (GetClassInfo(AfxGetInstanceHandle(), kCalendarClassName, &existing))
         return TRUE;
     auto* background = new CBrush(GetSysColor(COLOR_BTNFACE)); // the class keeps it
     WNDCLASS wndClass{};
@@ -103,7 +103,7 @@ BOOL RegisterCalendarClass() {
     wndClass.hInstance = AfxGetInstanceHandle();
     wndClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wndClass.hbrBackground = static_cast<HBRUSH>(background->m_hObject);
-    wndClass.lpszClassName = kClassName;
+    wndClass.lpszClassName = kCalendarClassName;
     return RegisterClass(&wndClass) != 0;
 }
 
@@ -175,7 +175,7 @@ BOOL CVARDOCalendarCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWn
             vardo::LogFailure("CVARDOCalendarCtrl::Create - Failed to register class");
             return FALSE;
         }
-        if (!CreateEx(0, kClassName, nullptr, dwStyle, rect, pParentWnd, nID)) {
+        if (!CreateEx(0, kCalendarClassName, nullptr, dwStyle, rect, pParentWnd, nID)) {
             vardo::LogFailure("CVARDOCalendarCtrl::Create - Failed to create time control");
             return FALSE;
         }
@@ -1024,7 +1024,7 @@ COleDateTime CVARDOCalendarCtrl::EndOfCurrentYear() const {
 }
 
 BOOL CVARDOCalendarCtrl::IsUnlimited(const CString& text) const {
-    return text.CompareNoCase(LoadText(kUnlimitedString)) == 0;
+    return text.CompareNoCase(LoadText(kCalendarUnlimitedString)) == 0;
 }
 
 CVARDOTimer* CVARDOCalendarCtrl::GetTimer(int id) const {
@@ -1295,11 +1295,11 @@ void CVARDOCalendarCtrl::BuildTooltipText(COleDateTime& start, COleDateTime& end
             text.AppendFormat("%d %s ", static_cast<int>(days),
                               static_cast<LPCSTR>(LoadText(days == 1 ? kDayString : kDaysString)));
         if (const LONG hours = span.GetHours(); hours != 0)
-            text.AppendFormat("%d %s", static_cast<int>(hours), static_cast<LPCSTR>(LoadText(kHourString)));
+            text.AppendFormat("%d %s", static_cast<int>(hours), static_cast<LPCSTR>(LoadText(kCalendarHourString)));
         if (const LONG minutes = span.GetMinutes(); minutes != 0)
-            text.AppendFormat(" %d %s", static_cast<int>(minutes), static_cast<LPCSTR>(LoadText(kMinuteString)));
+            text.AppendFormat(" %d %s", static_cast<int>(minutes), static_cast<LPCSTR>(LoadText(kCalendarMinuteString)));
         if (const LONG seconds = span.GetSeconds(); seconds != 0)
-            text.AppendFormat(" %d %s", static_cast<int>(seconds), static_cast<LPCSTR>(LoadText(kSecondString)));
+            text.AppendFormat(" %d %s", static_cast<int>(seconds), static_cast<LPCSTR>(LoadText(kCalendarSecondString)));
     });
 }
 
@@ -1331,7 +1331,7 @@ BOOL CVARDOCalendarCtrl::SetTimers(CVARDOTimerDlg* editor) {
             return TRUE;
         editor->RemoveAllTimers();
         UpdateAllTimers();
-        const CString unlimited = LoadText(kUnlimitedString);
+        const CString unlimited = LoadText(kCalendarUnlimitedString);
         for (int id = 1; id <= GetTimerCount(); ++id) {
             CVARDOTimer* timer = GetTimer(id);
             if (timer == nullptr)

@@ -10,7 +10,7 @@ namespace {
 
 constexpr LCID kGerman = 1031;
 
-CString TwoDigits(int value) {
+CString ListTwoDigits(int value) {
     CString text;
     text.Format("%i", value);
     return text.GetLength() == 1 ? "0" + text : text;
@@ -57,9 +57,9 @@ CString CVARDODateTimeCtrlInListView::CellText(const COleDateTime& value, BOOL d
     if (dayTimer)
         return zuk::CDateTime(value.m_dt).Format(kGerman, 0);
     CString text;
-    text.Format("%s:%s:%s", static_cast<const char*>(TwoDigits(value.GetHour())),
-                static_cast<const char*>(TwoDigits(value.GetMinute())),
-                static_cast<const char*>(TwoDigits(value.GetSecond())));
+    text.Format("%s:%s:%s", static_cast<const char*>(ListTwoDigits(value.GetHour())),
+                static_cast<const char*>(ListTwoDigits(value.GetMinute())),
+                static_cast<const char*>(ListTwoDigits(value.GetSecond())));
     return text;
 }
 

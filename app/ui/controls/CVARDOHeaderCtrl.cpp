@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kCaptionBuffer = 80;
+constexpr int kHeaderCaptionBuffer = 80;
 constexpr COLORREF kCaptionColour = 0xFF0000; // blue, whatever the system's text colour
 
 } // namespace
@@ -92,11 +92,11 @@ void CVARDOHeaderCtrl::DrawCtrl(CDC* pDC) {
         int width = 0;
         for (int position = 0; position < count; ++position) {
             const int index = OrderToIndex(position);
-            char caption[kCaptionBuffer] = {};
+            char caption[kHeaderCaptionBuffer] = {};
             HDITEM item{};
             item.mask = HDI_WIDTH | HDI_TEXT | HDI_FORMAT | HDI_BITMAP | HDI_IMAGE;
             item.pszText = caption;
-            item.cchTextMax = kCaptionBuffer;
+            item.cchTextMax = kHeaderCaptionBuffer;
             GetItem(index, &item);
             CRect rect;
             GetItemRect(index, rect);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr UINT kUnlimitedString = 33150; // "unbegrenzt"
+constexpr UINT kTimerUnlimitedString = 33150; // "unbegrenzt"
 
 // The Delete notification: a header, then two integers and a text it leaves unset.
 struct TimerListNotification {
@@ -62,7 +62,7 @@ void CVARDOTimerListCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
             return;
         const CString text = GetItemText(m_lastClickedRow, m_lastClickedColumn);
         CString unlimited;
-        unlimited.LoadString(kUnlimitedString);
+        unlimited.LoadString(kTimerUnlimitedString);
         COleDateTime start;
         if (text.CompareNoCase(unlimited) == 0) {
             zuk::CDateTime now;

@@ -12,7 +12,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("SysAnimate32", &AnimateHost::Create), true);
+const bool kAnimateHostRegistered = (WindowClass::RegisterBuiltIn("SysAnimate32", &AnimateHost::Create), true);
 
 constexpr UINT_PTR kFrameTimer = 1;
 // The pace of the frames: a clip carries no rate of its own.

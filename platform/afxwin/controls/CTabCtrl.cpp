@@ -2,11 +2,11 @@
 
 namespace {
 
-LPARAM L(const void* pointer) {
+LPARAM TabLParam(const void* pointer) {
     return reinterpret_cast<LPARAM>(pointer);
 }
 
-WPARAM W(int value) {
+WPARAM TabWParam(int value) {
     return static_cast<WPARAM>(value);
 }
 
@@ -17,7 +17,7 @@ BOOL CTabCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
 }
 
 LONG CTabCtrl::InsertItem(int nItem, TCITEM* pTabCtrlItem) {
-    return static_cast<LONG>(SendMessage(TCM_INSERTITEM, W(nItem), L(pTabCtrlItem)));
+    return static_cast<LONG>(SendMessage(TCM_INSERTITEM, TabWParam(nItem), TabLParam(pTabCtrlItem)));
 }
 
 LONG CTabCtrl::InsertItem(int nItem, LPCSTR lpszItem) {
@@ -38,7 +38,7 @@ LONG CTabCtrl::InsertItem(UINT nMask, int nItem, LPCSTR lpszItem, int nImage, LP
 }
 
 BOOL CTabCtrl::DeleteItem(int nItem) {
-    return static_cast<BOOL>(SendMessage(TCM_DELETEITEM, W(nItem)));
+    return static_cast<BOOL>(SendMessage(TCM_DELETEITEM, TabWParam(nItem)));
 }
 
 BOOL CTabCtrl::DeleteAllItems() {
@@ -50,15 +50,15 @@ int CTabCtrl::GetItemCount() const {
 }
 
 BOOL CTabCtrl::GetItem(int nItem, TCITEM* pTabCtrlItem) const {
-    return static_cast<BOOL>(SendMessage(TCM_GETITEM, W(nItem), L(pTabCtrlItem)));
+    return static_cast<BOOL>(SendMessage(TCM_GETITEM, TabWParam(nItem), TabLParam(pTabCtrlItem)));
 }
 
 BOOL CTabCtrl::SetItem(int nItem, TCITEM* pTabCtrlItem) {
-    return static_cast<BOOL>(SendMessage(TCM_SETITEM, W(nItem), L(pTabCtrlItem)));
+    return static_cast<BOOL>(SendMessage(TCM_SETITEM, TabWParam(nItem), TabLParam(pTabCtrlItem)));
 }
 
 int CTabCtrl::SetCurSel(int nItem) {
-    return static_cast<int>(SendMessage(TCM_SETCURSEL, W(nItem)));
+    return static_cast<int>(SendMessage(TCM_SETCURSEL, TabWParam(nItem)));
 }
 
 int CTabCtrl::GetCurSel() const {
@@ -70,20 +70,20 @@ int CTabCtrl::GetCurFocus() const {
 }
 
 BOOL CTabCtrl::GetItemRect(int nItem, LPRECT lpRect) const {
-    return static_cast<BOOL>(SendMessage(TCM_GETITEMRECT, W(nItem), L(lpRect)));
+    return static_cast<BOOL>(SendMessage(TCM_GETITEMRECT, TabWParam(nItem), TabLParam(lpRect)));
 }
 
 int CTabCtrl::HitTest(TCHITTESTINFO* pHitTestInfo) const {
-    return static_cast<int>(SendMessage(TCM_HITTEST, 0, L(pHitTestInfo)));
+    return static_cast<int>(SendMessage(TCM_HITTEST, 0, TabLParam(pHitTestInfo)));
 }
 
 void CTabCtrl::AdjustRect(BOOL bLarger, LPRECT lpRect) {
-    SendMessage(TCM_ADJUSTRECT, static_cast<WPARAM>(bLarger), L(lpRect));
+    SendMessage(TCM_ADJUSTRECT, static_cast<WPARAM>(bLarger), TabLParam(lpRect));
 }
 
 CImageList* CTabCtrl::SetImageList(CImageList* pImageList) {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
-        SendMessage(TCM_SETIMAGELIST, 0, L(pImageList != nullptr ? pImageList->GetSafeHandle() : nullptr))));
+        SendMessage(TCM_SETIMAGELIST, 0, TabLParam(pImageList != nullptr ? pImageList->GetSafeHandle() : nullptr))));
 }
 
 CImageList* CTabCtrl::GetImageList() const {

@@ -7,9 +7,9 @@
 namespace {
 
 // The longest label the wrapper reads back.
-constexpr int kTextBuffer = 1024;
+constexpr int kTreeTextBuffer = 1024;
 
-LPARAM L(const void* pointer) {
+LPARAM TreeLParam(const void* pointer) {
     return reinterpret_cast<LPARAM>(pointer);
 }
 
@@ -27,7 +27,7 @@ BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 }
 
 HTREEITEM CTreeCtrl::InsertItem(LPTVINSERTSTRUCT lpInsertStruct) {
-    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_INSERTITEM, 0, L(lpInsertStruct)));
+    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_INSERTITEM, 0, TreeLParam(lpInsertStruct)));
 }
 
 HTREEITEM CTreeCtrl::InsertItem(UINT nMask, LPCSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
@@ -56,7 +56,7 @@ HTREEITEM CTreeCtrl::InsertItem(LPCSTR lpszItem, int nImage, int nSelectedImage,
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem) {
-    return static_cast<BOOL>(SendMessage(TVM_DELETEITEM, 0, L(hItem)));
+    return static_cast<BOOL>(SendMessage(TVM_DELETEITEM, 0, TreeLParam(hItem)));
 }
 
 BOOL CTreeCtrl::DeleteAllItems() {
@@ -68,18 +68,18 @@ UINT CTreeCtrl::GetCount() const {
 }
 
 BOOL CTreeCtrl::GetItem(TVITEM* pItem) const {
-    return static_cast<BOOL>(SendMessage(TVM_GETITEM, 0, L(pItem)));
+    return static_cast<BOOL>(SendMessage(TVM_GETITEM, 0, TreeLParam(pItem)));
 }
 
 BOOL CTreeCtrl::SetItem(TVITEM* pItem) {
-    return static_cast<BOOL>(SendMessage(TVM_SETITEM, 0, L(pItem)));
+    return static_cast<BOOL>(SendMessage(TVM_SETITEM, 0, TreeLParam(pItem)));
 }
 
 CString CTreeCtrl::GetItemText(HTREEITEM hItem) const {
-    std::string buffer(kTextBuffer, '\0');
+    std::string buffer(kTreeTextBuffer, '\0');
     TVITEM item = ItemOf(hItem, TVIF_TEXT);
     item.pszText = buffer.data();
-    item.cchTextMax = kTextBuffer;
+    item.cchTextMax = kTreeTextBuffer;
     return GetItem(&item) ? CString(buffer.c_str()) : CString();
 }
 
@@ -134,7 +134,7 @@ BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const {
 }
 
 HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const {
-    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_GETNEXTITEM, nCode, L(hItem)));
+    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_GETNEXTITEM, nCode, TreeLParam(hItem)));
 }
 
 HTREEITEM CTreeCtrl::GetRootItem() const {
@@ -174,7 +174,7 @@ HTREEITEM CTreeCtrl::GetDropHilightItem() const {
 }
 
 BOOL CTreeCtrl::Select(HTREEITEM hItem, UINT nCode) {
-    return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, nCode, L(hItem)));
+    return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, nCode, TreeLParam(hItem)));
 }
 
 BOOL CTreeCtrl::SelectItem(HTREEITEM hItem) {
@@ -186,11 +186,11 @@ BOOL CTreeCtrl::SelectDropTarget(HTREEITEM hItem) {
 }
 
 BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode) {
-    return static_cast<BOOL>(SendMessage(TVM_EXPAND, nCode, L(hItem)));
+    return static_cast<BOOL>(SendMessage(TVM_EXPAND, nCode, TreeLParam(hItem)));
 }
 
 BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem) {
-    return static_cast<BOOL>(SendMessage(TVM_ENSUREVISIBLE, 0, L(hItem)));
+    return static_cast<BOOL>(SendMessage(TVM_ENSUREVISIBLE, 0, TreeLParam(hItem)));
 }
 
 HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const {
@@ -203,26 +203,26 @@ HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const {
 }
 
 HTREEITEM CTreeCtrl::HitTest(TVHITTESTINFO* pHitTestInfo) const {
-    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_HITTEST, 0, L(pHitTestInfo)));
+    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_HITTEST, 0, TreeLParam(pHitTestInfo)));
 }
 
 BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const {
     if (lpRect == nullptr)
         return FALSE;
     *reinterpret_cast<HTREEITEM*>(lpRect) = hItem;
-    return static_cast<BOOL>(SendMessage(TVM_GETITEMRECT, static_cast<WPARAM>(bTextOnly), L(lpRect)));
+    return static_cast<BOOL>(SendMessage(TVM_GETITEMRECT, static_cast<WPARAM>(bTextOnly), TreeLParam(lpRect)));
 }
 
 BOOL CTreeCtrl::SortChildren(HTREEITEM hItem) {
-    return static_cast<BOOL>(SendMessage(TVM_SORTCHILDREN, 0, L(hItem)));
+    return static_cast<BOOL>(SendMessage(TVM_SORTCHILDREN, 0, TreeLParam(hItem)));
 }
 
 BOOL CTreeCtrl::SortChildrenCB(LPTVSORTCB pSort) {
-    return static_cast<BOOL>(SendMessage(TVM_SORTCHILDRENCB, 0, L(pSort)));
+    return static_cast<BOOL>(SendMessage(TVM_SORTCHILDRENCB, 0, TreeLParam(pSort)));
 }
 
 void CTreeCtrl::EditLabel(HTREEITEM hItem) {
-    SendMessage(TVM_EDITLABEL, 0, L(hItem));
+    SendMessage(TVM_EDITLABEL, 0, TreeLParam(hItem));
 }
 
 CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType) {

@@ -16,7 +16,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("SysDateTimePick32", &DateTimeHost::Create), true);
+const bool kDateTimeHostRegistered = (WindowClass::RegisterBuiltIn("SysDateTimePick32", &DateTimeHost::Create), true);
 
 // The program runs with German settings: the formats of the styles are the German ones.
 constexpr const char* kShortDate = "dd.MM.yyyy";

@@ -17,7 +17,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("SysHeader32", &HeaderHost::Create), true);
+const bool kHeaderHostRegistered = (WindowClass::RegisterBuiltIn("SysHeader32", &HeaderHost::Create), true);
 
 // How far from an item's right edge a point still lies on its divider, in pixels.
 constexpr int kDividerReach = 3;

@@ -15,7 +15,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("SysIPAddress32", &IPAddressHost::Create), true);
+const bool kIPAddressHostRegistered = (WindowClass::RegisterBuiltIn("SysIPAddress32", &IPAddressHost::Create), true);
 
 constexpr int kDigits = 3;
 

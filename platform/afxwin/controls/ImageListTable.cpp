@@ -8,7 +8,7 @@
 namespace afxwin {
 namespace {
 
-std::map<UINT_PTR, ImageListRecord>& Records() {
+std::map<UINT_PTR, ImageListRecord>& ImageListRecords() {
     static auto& records = *new std::map<UINT_PTR, ImageListRecord>; // lives as long as the process
     return records;
 }
@@ -22,17 +22,17 @@ QColor Colour(COLORREF color) {
 HIMAGELIST ImageListTable::Add(ImageListRecord record) {
     static UINT_PTR next = 0x70000;
     next += 4;
-    Records().emplace(next, std::move(record));
+    ImageListRecords().emplace(next, std::move(record));
     return reinterpret_cast<HIMAGELIST>(next);
 }
 
 ImageListRecord* ImageListTable::Find(HIMAGELIST handle) {
-    auto found = Records().find(reinterpret_cast<UINT_PTR>(handle));
-    return found != Records().end() ? &found->second : nullptr;
+    auto found = ImageListRecords().find(reinterpret_cast<UINT_PTR>(handle));
+    return found != ImageListRecords().end() ? &found->second : nullptr;
 }
 
 bool ImageListTable::Remove(HIMAGELIST handle) {
-    return Records().erase(reinterpret_cast<UINT_PTR>(handle)) != 0;
+    return ImageListRecords().erase(reinterpret_cast<UINT_PTR>(handle)) != 0;
 }
 
 QPixmap ImageListPixmap(HIMAGELIST list, int index) {

@@ -21,7 +21,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("SysListView32", &ListCtrlHost::Create), true);
+const bool kListCtrlHostRegistered = (WindowClass::RegisterBuiltIn("SysListView32", &ListCtrlHost::Create), true);
 
 // The width of the check box at the start of the first column, for hit tests.
 constexpr int kStateIconWidth = 20;

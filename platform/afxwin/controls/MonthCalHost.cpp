@@ -9,7 +9,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("SysMonthCal32", &MonthCalHost::Create), true);
+const bool kMonthCalHostRegistered = (WindowClass::RegisterBuiltIn("SysMonthCal32", &MonthCalHost::Create), true);
 
 } // namespace
 

@@ -9,7 +9,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("msctls_progress32", &ProgressHost::Create), true);
+const bool kProgressHostRegistered = (WindowClass::RegisterBuiltIn("msctls_progress32", &ProgressHost::Create), true);
 
 } // namespace
 

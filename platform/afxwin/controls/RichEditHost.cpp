@@ -18,10 +18,10 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("RichEdit20A", &RichEditHost::Create), true);
+const bool kRichEditHostRegistered = (WindowClass::RegisterBuiltIn("RichEdit20A", &RichEditHost::Create), true);
 
 // Win32's limits of a rich edit: until LimitText, and what a limit of 0 means.
-constexpr int kDefaultLimit = 32767;
+constexpr int kDefaultRichLimit = 32767;
 constexpr int kZeroLimit = 64000;
 constexpr int kTwipsPerPoint = 20;
 constexpr LONG kStreamChunk = 4096;
@@ -116,7 +116,7 @@ WindowHost* RichEditHost::Create(WindowRecord& record, QWidget* parent) {
 
 RichEditHost::RichEditHost(WindowRecord& record, HostedTextEdit* edit)
     : TextEditHost(record, edit, 1), m_background(GetSysColor(COLOR_WINDOW)) {
-    SetLimit(kDefaultLimit);
+    SetLimit(kDefaultRichLimit);
     edit->document()->setDefaultFont(Unshaped(edit->document()->defaultFont()));
     QObject::connect(edit, &QTextEdit::cursorPositionChanged, this, [this] {
         m_insertion.reset();

@@ -11,7 +11,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("ScrollBar", &ScrollBarHost::Create), true);
+const bool kScrollBarHostRegistered = (WindowClass::RegisterBuiltIn("ScrollBar", &ScrollBarHost::Create), true);
 
 bool IsGrip(DWORD style) {
     return (style & (SBS_SIZEGRIP | SBS_SIZEBOX)) != 0;

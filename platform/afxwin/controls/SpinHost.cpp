@@ -13,7 +13,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("msctls_updown32", &SpinHost::Create), true);
+const bool kSpinHostRegistered = (WindowClass::RegisterBuiltIn("msctls_updown32", &SpinHost::Create), true);
 
 QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow) {
     auto* button = new QToolButton(parent);

@@ -17,7 +17,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("SysTabControl32", &TabHost::Create), true);
+const bool kTabHostRegistered = (WindowClass::RegisterBuiltIn("SysTabControl32", &TabHost::Create), true);
 
 // The frame between the display area and the control's edges.
 constexpr int kBorder = 4;

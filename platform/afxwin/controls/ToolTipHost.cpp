@@ -16,7 +16,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("tooltips_class32", &ToolTipHost::Create), true);
+const bool kToolTipHostRegistered = (WindowClass::RegisterBuiltIn("tooltips_class32", &ToolTipHost::Create), true);
 
 constexpr UINT_PTR kShowTimer = 1;
 // Win32's delays for a double-click time of 500 ms.

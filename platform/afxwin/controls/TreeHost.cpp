@@ -17,7 +17,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("SysTreeView32", &TreeHost::Create), true);
+const bool kTreeHostRegistered = (WindowClass::RegisterBuiltIn("SysTreeView32", &TreeHost::Create), true);
 
 // What the layer keeps on each item beside its text.
 constexpr int kHandleRole = Qt::UserRole;
@@ -33,7 +33,7 @@ UINT_PTR NextHandle() {
     return next += 4;
 }
 
-RECT ToRect(const QRect& rect) {
+RECT TreeRect(const QRect& rect) {
     return RECT{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
 }
 
@@ -420,7 +420,7 @@ bool TreeHost::ItemRect(HTREEITEM handle, bool textOnly, RECT& rect) const {
         area.setLeft(0);
         area.setRight(m_view->viewport()->width() - 1);
     }
-    rect = ToRect(area.translated(m_view->viewport()->geometry().topLeft()));
+    rect = TreeRect(area.translated(m_view->viewport()->geometry().topLeft()));
     return true;
 }
 

@@ -28,7 +28,7 @@ struct NamedColor {
     const char* name;
     COLORREF color;
 };
-constexpr NamedColor kColors[] = {
+constexpr NamedColor kFontColors[] = {
     {"Schwarz", RGB(0, 0, 0)},         {"Dunkelrot", RGB(128, 0, 0)},   {"Gr\xFCn", RGB(0, 128, 0)},
     {"Oliv", RGB(128, 128, 0)},        {"Marineblau", RGB(0, 0, 128)},  {"Violett", RGB(128, 0, 128)},
     {"Blaugr\xFCn", RGB(0, 128, 128)}, {"Grau", RGB(128, 128, 128)},    {"Silber", RGB(192, 192, 192)},
@@ -61,7 +61,7 @@ QComboBox* AddColorChoice(QFontDialog& dialog, COLORREF color) {
     auto* colors = new QComboBox(effects);
     colors->setObjectName(QStringLiteral("fontColor"));
     label->setBuddy(colors);
-    for (const NamedColor& named : kColors)
+    for (const NamedColor& named : kFontColors)
         colors->addItem(Swatch(named.color), afxwin::ToQString(named.name), static_cast<uint>(named.color));
     int preset = colors->findData(static_cast<uint>(color));
     if (preset < 0) {

@@ -26,7 +26,7 @@ struct SheetButton {
 };
 
 // Left to right, as the row reads and the keyboard runs; Finish shares Next's place.
-constexpr SheetButton kButtons[] = {
+constexpr SheetButton kSheetButtons[] = {
     {IDOK, "OK", false},
     {IDCANCEL, "Abbrechen", false},
     {ID_APPLY_NOW,
@@ -109,7 +109,7 @@ int CPropertySheet::CreateButtons(HFONT font, int top, int right) {
     const CSize button = Dlu(font, 50, 14);
     const CSize gap = Dlu(font, 4, 4);
     std::vector<const SheetButton*> row;
-    for (const SheetButton& kind : kButtons)
+    for (const SheetButton& kind : kSheetButtons)
         if (kind.wizard == IsWizard())
             row.push_back(&kind);
     int places = 0;

@@ -16,7 +16,7 @@
 namespace afxwin {
 namespace {
 
-DWORD StyleOf(HWND hWnd) {
+DWORD NavigationStyleOf(HWND hWnd) {
     return static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_STYLE));
 }
 
@@ -57,7 +57,7 @@ HWND ControlOf(const std::vector<HWND>& controls, HWND hWnd) {
 
 void CollectControls(HWND parent, std::vector<HWND>& controls) {
     for (HWND child : WindowTable::Instance().Children(parent)) {
-        if (!(StyleOf(child) & WS_CHILD))
+        if (!(NavigationStyleOf(child) & WS_CHILD))
             continue;
         if (DialogNavigation::IsControlParent(child)) {
             if (Usable(child))
@@ -94,7 +94,7 @@ bool DialogNavigation::IsControlParent(HWND hWnd) {
         return true;
     char name[16] = {};
     ::GetClassName(hWnd, name, sizeof name);
-    return CString(name) == "#32770" && (StyleOf(hWnd) & WS_CHILD);
+    return CString(name) == "#32770" && (NavigationStyleOf(hWnd) & WS_CHILD);
 }
 
 std::vector<HWND> DialogNavigation::Controls(HWND dialog) {
@@ -114,7 +114,7 @@ HWND DialogNavigation::NextTabItem(HWND dialog, HWND from, bool previous) {
     const std::size_t first = start == controls.end() ? count - 1 : static_cast<std::size_t>(start - controls.begin());
     for (std::size_t step = 1; step <= count; ++step) {
         HWND candidate = controls[(first + step) % count];
-        if ((StyleOf(candidate) & WS_TABSTOP) && Usable(candidate))
+        if ((NavigationStyleOf(candidate) & WS_TABSTOP) && Usable(candidate))
             return candidate;
     }
     return nullptr;
@@ -126,10 +126,10 @@ HWND DialogNavigation::NextGroupItem(HWND from, bool previous) {
     if (at == siblings.end())
         return nullptr;
     auto first = at;
-    while (first != siblings.begin() && !(StyleOf(*first) & WS_GROUP))
+    while (first != siblings.begin() && !(NavigationStyleOf(*first) & WS_GROUP))
         --first;
     auto last = at + 1;
-    while (last != siblings.end() && !(StyleOf(*last) & WS_GROUP))
+    while (last != siblings.end() && !(NavigationStyleOf(*last) & WS_GROUP))
         ++last;
     std::vector<HWND> group(first, last);
     if (previous)
@@ -240,7 +240,7 @@ BOOL DialogNavigation::OnMnemonic(HWND dialog, HWND focus, char letter) {
     for (std::size_t step = 1; step <= count; ++step) {
         const std::size_t index = (first + step) % count;
         HWND control = controls[index];
-        if (!Shown(control) || (StyleOf(control) & SS_NOPREFIX && CodeOf(control) & DLGC_STATIC) ||
+        if (!Shown(control) || (NavigationStyleOf(control) & SS_NOPREFIX && CodeOf(control) & DLGC_STATIC) ||
             MnemonicOf(TextOf(control)) != letter)
             continue;
         const UINT code = CodeOf(control);

@@ -14,7 +14,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn(FolderTreeHost::kClassName, &FolderTreeHost::Create), true);
+const bool kFolderTreeHostRegistered = (WindowClass::RegisterBuiltIn(FolderTreeHost::kClassName, &FolderTreeHost::Create), true);
 
 } // namespace
 

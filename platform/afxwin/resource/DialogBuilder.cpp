@@ -14,7 +14,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = [] {
+const bool kDialogBuilderRegistered = [] {
     WNDCLASS dialogClass{
         CS_DBLCLKS, &DefWindowProc, 0,       0,
         nullptr,    nullptr,        nullptr, reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(COLOR_BTNFACE + 1)),

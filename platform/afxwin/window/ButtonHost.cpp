@@ -17,7 +17,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("Button", &ButtonHost::Create), true);
+const bool kButtonHostRegistered = (WindowClass::RegisterBuiltIn("Button", &ButtonHost::Create), true);
 
 bool IsRadio(UINT kind) {
     return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;

@@ -15,7 +15,7 @@ std::map<HMENU, std::unique_ptr<CMenu>>& Temporaries() {
     return temporaries;
 }
 
-std::map<HMENU, CMenu*>& Owners() {
+std::map<HMENU, CMenu*>& MenuOwners() {
     static auto& owners = *new std::map<HMENU, CMenu*>; // lives as long as the process
     return owners;
 }
@@ -29,15 +29,15 @@ CMenu* MenuFromHandle(HMENU hMenu) {
 } // namespace afxwin::detail
 
 CMenu::~CMenu() {
-    auto owner = Owners().find(m_hMenu);
-    if (owner != Owners().end() && owner->second == this)
+    auto owner = MenuOwners().find(m_hMenu);
+    if (owner != MenuOwners().end() && owner->second == this)
         DestroyMenu();
 }
 
 CMenu* CMenu::FromHandle(HMENU hMenu) {
     if (hMenu == nullptr || ::GetMenuItemCount(hMenu) < 0)
         return nullptr;
-    if (auto owner = Owners().find(hMenu); owner != Owners().end())
+    if (auto owner = MenuOwners().find(hMenu); owner != MenuOwners().end())
         return owner->second;
     auto& temporary = Temporaries()[hMenu];
     if (!temporary) {
@@ -51,13 +51,13 @@ BOOL CMenu::Attach(HMENU hMenu) {
     if (hMenu == nullptr || m_hMenu != nullptr)
         return FALSE;
     m_hMenu = hMenu;
-    Owners()[hMenu] = this;
+    MenuOwners()[hMenu] = this;
     return TRUE;
 }
 
 HMENU CMenu::Detach() {
     HMENU hMenu = m_hMenu;
-    Owners().erase(hMenu);
+    MenuOwners().erase(hMenu);
     m_hMenu = nullptr;
     return hMenu;
 }

@@ -19,7 +19,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("ComboBox", &ComboBoxHost::Create), true);
+const bool kComboBoxHostRegistered = (WindowClass::RegisterBuiltIn("ComboBox", &ComboBoxHost::Create), true);
 
 } // namespace
 

@@ -25,7 +25,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("Edit", &EditHost::Create), true);
+const bool kEditHostRegistered = (WindowClass::RegisterBuiltIn("Edit", &EditHost::Create), true);
 
 // Win32's limit of a single-line edit until LimitText changes it.
 constexpr int kDefaultLimit = 30000;

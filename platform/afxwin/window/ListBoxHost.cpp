@@ -12,7 +12,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("ListBox", &ListBoxHost::Create), true);
+const bool kListBoxHostRegistered = (WindowClass::RegisterBuiltIn("ListBox", &ListBoxHost::Create), true);
 
 // Win32 keeps item heights below 256 pixels.
 constexpr int kMaxItemHeight = 255;

@@ -20,7 +20,7 @@
 namespace afxwin {
 namespace {
 
-const bool kRegistered = (WindowClass::RegisterBuiltIn("Static", &StaticHost::Create), true);
+const bool kStaticHostRegistered = (WindowClass::RegisterBuiltIn("Static", &StaticHost::Create), true);
 // The size an icon shows at (Win32's large icon).
 constexpr int kIconSize = 32;
 

@@ -19,7 +19,7 @@ namespace afxwin {
 namespace {
 
 // Win32's limit of an edit until LimitText changes it.
-constexpr int kDefaultLimit = 30000;
+constexpr int kDefaultTextLimit = 30000;
 
 DWORD StyleOf(HWND hWnd) {
     WindowRecord* record = FindWindowRecord(hWnd);
@@ -60,7 +60,7 @@ WindowHost* TextEditHost::Create(WindowRecord& record, QWidget* parent) {
 }
 
 TextEditHost::TextEditHost(WindowRecord& record, HostedTextEdit* edit, int breakLength)
-    : EditControlHost(record, edit), m_edit(edit), m_breakLength(breakLength), m_limit(kDefaultLimit) {
+    : EditControlHost(record, edit), m_edit(edit), m_breakLength(breakLength), m_limit(kDefaultTextLimit) {
     // Pasted and dropped text goes in as code's does: as much as the limit lets in.
     edit->SetInsertion([this](const QString& text) { ReplaceSelection(text); });
     edit->setTabChangesFocus(false);

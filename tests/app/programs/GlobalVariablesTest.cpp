@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string Written(const zuk::CXmlHandler& handler, const char* tag, int depth = 0) {
+std::string WrittenGlobals(const zuk::CXmlHandler& handler, const char* tag, int depth = 0) {
     std::ostringstream stream;
     EXPECT_TRUE(handler.streamElement(stream, tag, depth));
     return stream.str();
@@ -22,7 +22,7 @@ std::string Written(const zuk::CXmlHandler& handler, const char* tag, int depth 
 
 // The ID attributes of the written GLOBAL_VARIABLE elements, in file order.
 std::vector<std::string> WrittenIds(const CVARDOGlobalVariableCollection& variables) {
-    const std::string text = Written(variables, "GLOBAL_VARIABLES");
+    const std::string text = WrittenGlobals(variables, "GLOBAL_VARIABLES");
     std::vector<std::string> ids;
     const std::string mark = "<GLOBAL_VARIABLE ID =\"";
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
@@ -78,7 +78,7 @@ TEST(GlobalVariables, AreWrittenInIndexOrderWithTheIdDirectlyAfterTheEqualsSign)
     CVARDOGlobalVariable* year = variables.GetVariableWithId("65001");
     year->SetState(1);
     year->SetValue(2026);
-    const std::string text = Written(variables, "GLOBAL_VARIABLES", 1);
+    const std::string text = WrittenGlobals(variables, "GLOBAL_VARIABLES", 1);
     EXPECT_EQ(text.substr(0, text.find("\t\t<GLOBAL_VARIABLE ID =\"65002\">")), "\t<GLOBAL_VARIABLES>\n"
                                                                                 "\t\t<GLOBAL_VARIABLE ID =\"65001\">\n"
                                                                                 "\t\t\t<INDEX>1</INDEX>\n"

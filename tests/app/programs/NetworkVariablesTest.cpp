@@ -18,7 +18,7 @@ CVARDONetworkVariable* NewVariable(const char* id, const char* index) {
     return variable;
 }
 
-std::string Written(const zuk::CXmlHandler& handler, const char* tag) {
+std::string WrittenVariables(const zuk::CXmlHandler& handler, const char* tag) {
     std::ostringstream stream;
     EXPECT_TRUE(handler.streamElement(stream, tag, 1));
     return stream.str();
@@ -26,7 +26,7 @@ std::string Written(const zuk::CXmlHandler& handler, const char* tag) {
 
 TEST(NetworkVariables, AreWrittenAsTheGoldenElementsInIndexOrder) {
     CVARDONetworkVariableCollection variables;
-    EXPECT_EQ(Written(variables, "NETWORK_VARIABLES"), "\t<NETWORK_VARIABLES>\n\t</NETWORK_VARIABLES>\n");
+    EXPECT_EQ(WrittenVariables(variables, "NETWORK_VARIABLES"), "\t<NETWORK_VARIABLES>\n\t</NETWORK_VARIABLES>\n");
 
     CVARDONetworkVariable* first = NewVariable("20102", "1");
     first->SetName("Pumpe_1");
@@ -41,7 +41,7 @@ TEST(NetworkVariables, AreWrittenAsTheGoldenElementsInIndexOrder) {
     variables.AddVariable(NewVariable("20301", "4"));
     variables.AddVariable(NewVariable("20201", "2"));
     variables.AddVariable(first);
-    EXPECT_EQ(Written(variables, "NETWORK_VARIABLES"), "\t<NETWORK_VARIABLES>\n"
+    EXPECT_EQ(WrittenVariables(variables, "NETWORK_VARIABLES"), "\t<NETWORK_VARIABLES>\n"
                                                        "\t\t<NETWORK_VARIABLE ID =\"20102\">\n"
                                                        "\t\t\t<INDEX>1</INDEX>\n"
                                                        "\t\t\t<NAME>Pumpe_1</NAME>\n"

@@ -11,7 +11,7 @@
 namespace programstest {
 namespace {
 
-constexpr int kTemperature = 4;
+constexpr int kRenumberedTemperature = 4;
 
 // The program view's side: a confirmed save dialog and the connected device, if any.
 class View : public CVARDOTableIdRenumbering {
@@ -49,7 +49,7 @@ protected:
     void Fill(CVARDOWorkTable* program, std::initializer_list<int> ids, int firstCell = 0) {
         int cell = firstCell;
         for (int id : ids) {
-            ASSERT_TRUE(program->AddEntry(NewEntry(kTemperature, std::to_string(id).c_str(), cell % 8, cell / 8)));
+            ASSERT_TRUE(program->AddEntry(NewEntry(kRenumberedTemperature, std::to_string(id).c_str(), cell % 8, cell / 8)));
             ++cell;
         }
     }
@@ -101,7 +101,7 @@ TEST_F(Renumbering, BandKeepsItsIdsAndIsLeftOutOfTheNewOnes) {
     for (int i = 0; i < 99; ++i)
         ids.push_back(1000 + i);
     for (std::size_t i = 0; i < ids.size(); ++i)
-        ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, std::to_string(ids[i]).c_str(), int(i % 8), int(i / 8))));
+        ASSERT_TRUE(first->AddEntry(NewEntry(kRenumberedTemperature, std::to_string(ids[i]).c_str(), int(i % 8), int(i / 8))));
     Fill(first, {150, 2000}, 99);
     ASSERT_TRUE(collection.UpdateAllProgramsEntryTableIdWithGap(100, 199));
     EXPECT_EQ(first->getEntryAt(98)->GetId(), "99");

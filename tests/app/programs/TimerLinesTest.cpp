@@ -13,19 +13,19 @@
 
 namespace {
 
-std::string Written(const zuk::CXmlHandler& handler, const char* tag, int depth = 0) {
+std::string WrittenLines(const zuk::CXmlHandler& handler, const char* tag, int depth = 0) {
     std::ostringstream stream;
     EXPECT_TRUE(handler.streamElement(stream, tag, depth));
     return stream.str();
 }
 
-zuk::CDateTime At(int year, int month, int day, int hour, int minute) {
+zuk::CDateTime LineAt(int year, int month, int day, int hour, int minute) {
     zuk::CDateTime time;
     time.SetDateTime(year, month, day, hour, minute, 0);
     return time;
 }
 
-CVARDOWeekTimerValueConfig* WeekLine(const char* id, const char* index) {
+CVARDOWeekTimerValueConfig* NamedWeekLine(const char* id, const char* index) {
     auto* line = new CVARDOWeekTimerValueConfig;
     line->SetId(id);
     line->SetIndex(index);
@@ -34,21 +34,21 @@ CVARDOWeekTimerValueConfig* WeekLine(const char* id, const char* index) {
 
 TEST(TimerLines, WeekTableIsWrittenWithItsCountAndTheLinesOfIndexOneToTheCount) {
     CVARDOWeekTimerValueConfigCollection lines;
-    EXPECT_EQ(Written(lines, "GLOBAL_WEEK_TIMERS", 1),
+    EXPECT_EQ(WrittenLines(lines, "GLOBAL_WEEK_TIMERS", 1),
               "\t<GLOBAL_WEEK_TIMERS COUNT = \"0\">\n\t</GLOBAL_WEEK_TIMERS>\n");
 
-    CVARDOWeekTimerValueConfig* first = WeekLine("w-1", "1");
+    CVARDOWeekTimerValueConfig* first = NamedWeekLine("w-1", "1");
     first->SetTimerId(65021);
     first->SetName("Heizung");
     first->SetValue("12.5");
-    first->SetTime(At(1899, 12, 30, 6, 30));
+    first->SetTime(LineAt(1899, 12, 30, 6, 30));
     first->SetMonday(TRUE);
     first->SetSaturday(TRUE);
     first->SetTimer6(TRUE);
-    ASSERT_TRUE(lines.AddTimer(WeekLine("w-4", "4")));
-    ASSERT_TRUE(lines.AddTimer(WeekLine("w-2", "2")));
+    ASSERT_TRUE(lines.AddTimer(NamedWeekLine("w-4", "4")));
+    ASSERT_TRUE(lines.AddTimer(NamedWeekLine("w-2", "2")));
     ASSERT_TRUE(lines.AddTimer(first));
-    const std::string text = Written(lines, "GLOBAL_WEEK_TIMERS");
+    const std::string text = WrittenLines(lines, "GLOBAL_WEEK_TIMERS");
     EXPECT_EQ(text.substr(0, text.find("\t<WEEK_TIMER ID = \"w-2\">")), "<GLOBAL_WEEK_TIMERS COUNT = \"3\">\n"
                                                                         "\t<WEEK_TIMER ID = \"w-1\">\n"
                                                                         "\t\t<INDEX>1</INDEX>\n"
@@ -82,11 +82,11 @@ TEST(TimerLines, DayLineIsWrittenInItsFieldOrder) {
     line->SetId("d-1");
     line->SetIndex("1");
     line->SetTypeId(9);
-    line->SetDate(At(2026, 12, 24, 0, 0));
+    line->SetDate(LineAt(2026, 12, 24, 0, 0));
     line->SetYearlyRepeat(TRUE);
     line->SetEndOfRegion(TRUE);
     ASSERT_TRUE(lines.AddTimer(line));
-    EXPECT_EQ(Written(lines, "GLOBAL_DAY_TIMERS"), "<GLOBAL_DAY_TIMERS COUNT = \"1\">\n"
+    EXPECT_EQ(WrittenLines(lines, "GLOBAL_DAY_TIMERS"), "<GLOBAL_DAY_TIMERS COUNT = \"1\">\n"
                                                    "\t<DAY_TIMER ID = \"d-1\">\n"
                                                    "\t\t<INDEX>1</INDEX>\n"
                                                    "\t\t<DATE>2026-12-24T00:00:00</DATE>\n"
@@ -153,7 +153,7 @@ TEST(TimerLines, FlagsTakeOnlyTrueAndLookupsCompareAsTheTablesSay) {
     EXPECT_EQ(other.GetId(), line.GetId());
 
     CVARDOWeekTimerValueConfigCollection lines;
-    CVARDOWeekTimerValueConfig* timer = WeekLine("Line-A", "1");
+    CVARDOWeekTimerValueConfig* timer = NamedWeekLine("Line-A", "1");
     timer->SetTimerId(65022);
     timer->SetName("Lueftung");
     ASSERT_TRUE(lines.AddTimer(timer));

@@ -9,7 +9,7 @@
 namespace programstest {
 namespace {
 
-constexpr int kTemperature = 4;
+constexpr int kCollectionTemperature = 4;
 
 CVARDOWorkTable* NewProgram(CVARDOWorkTableCollection& collection, const char* position, const char* name = "") {
     auto* program = new CVARDOWorkTable(position, &collection);
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(WorkTableCollection, ImportShiftsTableIdsAndReferencesPastTheDevicesOwn) {
     CVARDOWorkTable* own = NewProgram(collection, "1", "Eigen");
-    ASSERT_TRUE(own->AddEntry(NewEntry(kTemperature, "12")));
+    ASSERT_TRUE(own->AddEntry(NewEntry(kCollectionTemperature, "12")));
     CVARDOWorkTableCollection imported;
     ASSERT_TRUE(imported.OpenFromFile(Fixture("two-programs.qvt").c_str(), TRUE));
 
@@ -106,7 +106,7 @@ TEST_F(WorkTableCollection, SameUniqueIdGivesTheSecondProgramANewOne) {
     CVARDOWorkTable* first = NewProgram(collection, "1");
     auto* second = new CVARDOWorkTable("2", &collection);
     second->SetUniqueId(first->GetUniqueId());
-    CVARDOWorkTableEntry* entry = NewEntry(kTemperature, "4");
+    CVARDOWorkTableEntry* entry = NewEntry(kCollectionTemperature, "4");
     ASSERT_TRUE(second->AddEntry(entry));
     ASSERT_TRUE(collection.AddProgram(second));
     EXPECT_NE(second->GetUniqueId(), first->GetUniqueId());
@@ -118,9 +118,9 @@ TEST_F(WorkTableCollection, TableIdsComeFromACounterThatRestartsOnlyWhenEmpty) {
     CVARDOWorkTable* program = NewProgram(collection, "1");
     EXPECT_EQ(collection.GetNextTableId(), "1");
     EXPECT_EQ(collection.GetNextTableId(), "1");
-    ASSERT_TRUE(program->AddEntry(NewEntry(kTemperature, "1", 0, 0)));
+    ASSERT_TRUE(program->AddEntry(NewEntry(kCollectionTemperature, "1", 0, 0)));
     EXPECT_EQ(collection.GetNextTableId(), "2");
-    ASSERT_TRUE(program->AddEntry(NewEntry(kTemperature, "2", 1, 0)));
+    ASSERT_TRUE(program->AddEntry(NewEntry(kCollectionTemperature, "2", 1, 0)));
     ASSERT_TRUE(collection.RemoveEntryWithTableId("2"));
     EXPECT_EQ(collection.GetNextTableId(), "2");
     ASSERT_TRUE(collection.RemoveEntryWithTableId("1"));
@@ -133,7 +133,7 @@ TEST_F(WorkTableCollection, SramMarksAreCountedOverAllPrograms) {
     CVARDOWorkTable* first = NewProgram(collection, "1");
     CVARDOWorkTable* second = NewProgram(collection, "2");
     for (int cell = 0; cell < 4; ++cell) {
-        CVARDOWorkTableEntry* entry = NewEntry(kTemperature, std::to_string(cell + 1).c_str(), cell);
+        CVARDOWorkTableEntry* entry = NewEntry(kCollectionTemperature, std::to_string(cell + 1).c_str(), cell);
         entry->SetSram(1);
         ASSERT_TRUE((cell < 3 ? first : second)->AddEntry(entry));
     }
@@ -142,7 +142,7 @@ TEST_F(WorkTableCollection, SramMarksAreCountedOverAllPrograms) {
 
 TEST_F(WorkTableCollection, ReferencesOfAnEntryAreDescribedFromTheCommandsTheyName) {
     CVARDOWorkTable* program = NewProgram(collection, "1");
-    CVARDOWorkTableEntry* input = NewEntry(kTemperature, "3", 0, 0);
+    CVARDOWorkTableEntry* input = NewEntry(kCollectionTemperature, "3", 0, 0);
     input->SetName("Vorlauf");
     input->SetUnit("C");
     input->SetAddress("2");

@@ -10,7 +10,7 @@
 namespace programstest {
 namespace {
 
-constexpr int kTemperature = 4;
+constexpr int kEntryTemperature = 4;
 
 // The entries a program reads from a PROGRAM element.
 CVARDOWorkTable* ReadProgram(CVARDOWorkTableCollection& collection, const std::string& entries) {
@@ -21,7 +21,7 @@ CVARDOWorkTable* ReadProgram(CVARDOWorkTableCollection& collection, const std::s
 }
 
 TEST(WorkTableEntry, NewEntryWritesItsDefaults) {
-    std::unique_ptr<CVARDOWorkTableEntry> entry(NewEntry(kTemperature, "12", -1, -1));
+    std::unique_ptr<CVARDOWorkTableEntry> entry(NewEntry(kEntryTemperature, "12", -1, -1));
     EXPECT_EQ(Masked(Written(*entry, "ENTRY")), "<ENTRY ID = \"12\" TYPE = \"DEF_READ_TEMP\">\n"
                                                 "\t<TROVIBOX_MAC_ID></TROVIBOX_MAC_ID>\n"
                                                 "\t<HASGROUPID>FALSE</HASGROUPID>\n"
@@ -99,7 +99,7 @@ TEST(WorkTableEntry, DisplayTextsOfOlderFilesBecomeTheirKeys) {
 }
 
 TEST(WorkTableEntry, LoadedEntryHasANewUniqueIdAndTheStoredProgramId) {
-    std::unique_ptr<CVARDOWorkTableEntry> entry(NewEntry(kTemperature, "3"));
+    std::unique_ptr<CVARDOWorkTableEntry> entry(NewEntry(kEntryTemperature, "3"));
     entry->SetProgramId("stored-program");
     const std::string written = Written(*entry, "ENTRY");
     CVARDOWorkTableCollection collection;
@@ -137,10 +137,10 @@ TEST(WorkTableEntry, CloneCopiesTheLineAndItsInstructionButNoReferences) {
 }
 
 TEST(WorkTableEntry, TypeAndTableIdChanges) {
-    std::unique_ptr<CVARDOWorkTableEntry> entry(NewEntry(kTemperature, "7"));
+    std::unique_ptr<CVARDOWorkTableEntry> entry(NewEntry(kEntryTemperature, "7"));
     CVARDOInstruction* instruction = entry->GetInstruction();
     entry->setWorkTableType(0);
-    EXPECT_EQ(entry->getWorkTableType(), kTemperature);
+    EXPECT_EQ(entry->getWorkTableType(), kEntryTemperature);
     EXPECT_EQ(entry->GetInstruction(), instruction);
     entry->setWorkTableType(250);
     EXPECT_EQ(entry->getWorkTableType(), 250);

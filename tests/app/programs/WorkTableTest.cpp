@@ -10,7 +10,7 @@
 namespace programstest {
 namespace {
 
-constexpr int kTemperature = 4;
+constexpr int kTableTemperature = 4;
 
 // A collection with program 1 and program 2 (empty).
 class WorkTable : public ::testing::Test {
@@ -28,15 +28,15 @@ protected:
 };
 
 TEST_F(WorkTable, AddedEntryTakesAFreeTableIdAndAFreeCell) {
-    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "1", 0, 0)));
-    CVARDOWorkTableEntry* again = NewEntry(kTemperature, "1", 0, 0);
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTableTemperature, "1", 0, 0)));
+    CVARDOWorkTableEntry* again = NewEntry(kTableTemperature, "1", 0, 0);
     ASSERT_TRUE(second->AddEntry(again));
     EXPECT_EQ(again->GetId(), "2");
     EXPECT_EQ(again->GetZPosition(), 1);
     EXPECT_EQ(again->GetProgramId(), second->GetUniqueId());
     EXPECT_EQ(again->GetXPosition(), 0) << "its own cell on level 1 was free";
 
-    CVARDOWorkTableEntry* onTaken = NewEntry(kTemperature, "5", 0, 0);
+    CVARDOWorkTableEntry* onTaken = NewEntry(kTableTemperature, "5", 0, 0);
     ASSERT_TRUE(first->AddEntry(onTaken));
     EXPECT_EQ(onTaken->GetXPosition(), 1);
     EXPECT_EQ(onTaken->GetYPosition(), 0);
@@ -45,13 +45,13 @@ TEST_F(WorkTable, AddedEntryTakesAFreeTableIdAndAFreeCell) {
 
 TEST_F(WorkTable, FullSheetRefusesAnEntryOnATakenCellButNotOneOffTheGrid) {
     for (int cell = 0; cell < 104; ++cell)
-        ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, std::to_string(cell + 1).c_str(), cell % 8, cell / 8)));
-    std::unique_ptr<CVARDOWorkTableEntry> refused(NewEntry(kTemperature, "200", 3, 3));
+        ASSERT_TRUE(first->AddEntry(NewEntry(kTableTemperature, std::to_string(cell + 1).c_str(), cell % 8, cell / 8)));
+    std::unique_ptr<CVARDOWorkTableEntry> refused(NewEntry(kTableTemperature, "200", 3, 3));
     apptest::LogCapture log;
     EXPECT_FALSE(first->AddEntry(refused.get()));
     EXPECT_NE(log.Lines().find("CVARDOWorkTable::AddEntry - Failed to get for entry free XYZ position"),
               std::string::npos);
-    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "201", 9, 0)));
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTableTemperature, "201", 9, 0)));
     const std::string written = Written(*first, "PROGRAM");
     EXPECT_NE(written.find("ENTRYCOUNT = \"105\""), std::string::npos);
     EXPECT_EQ(written.find("ID = \"201\""), std::string::npos);
@@ -60,7 +60,7 @@ TEST_F(WorkTable, FullSheetRefusesAnEntryOnATakenCellButNotOneOffTheGrid) {
 // A table-ID text is indexed by its number: "007" stands under 7, but asked as "7" it is
 // another text and must not be half removed.
 TEST_F(WorkTable, RemovalByTableIdNeedsTheEntrysOwnText) {
-    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "007")));
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTableTemperature, "007")));
     EXPECT_FALSE(first->RemoveEntryWithTableId("7"));
     EXPECT_EQ(first->GetEntryCount(), 1);
     EXPECT_NE(first->getEntryWithTableId("7"), nullptr);
@@ -81,10 +81,10 @@ TEST_F(WorkTable, EmptyProgramWritesNoEntries) {
 }
 
 TEST_F(WorkTable, ChannelListFormWritesOnlyActiveEntriesWithoutAttributes) {
-    CVARDOWorkTableEntry* active = NewEntry(kTemperature, "1", 0, 0);
+    CVARDOWorkTableEntry* active = NewEntry(kTableTemperature, "1", 0, 0);
     active->SetActive(1);
     ASSERT_TRUE(first->AddEntry(active));
-    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "2", 1, 0)));
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTableTemperature, "2", 1, 0)));
     collection.SetChannelListMode(true);
     const std::string written = Written(collection);
     EXPECT_NE(written.find("\t<PROGRAM>\n"), std::string::npos);
@@ -97,16 +97,16 @@ TEST_F(WorkTable, ChannelListFormWritesOnlyActiveEntriesWithoutAttributes) {
 
 TEST_F(WorkTable, PositionThatIsNoNumberIsLevelMinusOne) {
     first->SetId("x");
-    CVARDOWorkTableEntry* entry = NewEntry(kTemperature, "3");
+    CVARDOWorkTableEntry* entry = NewEntry(kTableTemperature, "3");
     ASSERT_TRUE(first->AddEntry(entry));
     EXPECT_EQ(entry->GetZPosition(), -1);
     EXPECT_EQ(first->getEntryAt(0), entry);
 }
 
 TEST_F(WorkTable, ShiftMovesTheIndexAndTheReferencesInsideTheProgram) {
-    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "1", 0, 0)));
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTableTemperature, "1", 0, 0)));
     ASSERT_TRUE(first->AddEntry(NewCalculator("11", {"1", "10102", "30"}, 1, 0)));
-    ASSERT_TRUE(second->AddEntry(NewEntry(kTemperature, "30")));
+    ASSERT_TRUE(second->AddEntry(NewEntry(kTableTemperature, "30")));
     int offset = 10;
     ASSERT_TRUE(first->UpdateAllEntriesTableIdWithOffset(&offset));
     ASSERT_NE(first->getEntryWithTableId("11"), nullptr);
@@ -126,7 +126,7 @@ TEST_F(WorkTable, NetworkVariablesAreNamedAfterTheEntrysValues) {
                              "</INSTRUCTION></ENTRY>"));
     ASSERT_TRUE(first->AddEntry(meter));
     ASSERT_TRUE(first->AddEntry(NewEntry(59, "9", 1, 0)));
-    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "4", 2, 0)));
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTableTemperature, "4", 2, 0)));
 
     struct Case {
         const char* variable;
@@ -204,7 +204,7 @@ TEST_F(WorkTable, MbusEntryIsFoundByTheAttributesAsked) {
 TEST_F(WorkTable, ProgramAloneInItsFileReadableByItsOwner) {
     apptest::TempFolder folder("worktable");
     first->SetName("Heizung");
-    ASSERT_TRUE(first->AddEntry(NewEntry(kTemperature, "3")));
+    ASSERT_TRUE(first->AddEntry(NewEntry(kTableTemperature, "3")));
     const std::string path = folder.Path("sub/heizung.qvt");
     ASSERT_TRUE(first->SaveToFile(path.c_str()));
     const std::string text = FileText(path);

@@ -62,7 +62,7 @@ int Open(Port& port) {
     return handle;
 }
 
-bool WaitFor(const std::atomic<int>& counter, int value, std::chrono::milliseconds limit = 10s) {
+bool WaitForCount(const std::atomic<int>& counter, int value, std::chrono::milliseconds limit = 10s) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (counter < value && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(1ms);
@@ -95,7 +95,7 @@ TEST_F(ZuzuCloseRaceTest, CloseFromCallback_WhileOtherThreadsReadAndHangUp) {
         Port port;
         const int handle = Open(port);
         ASSERT_GE(handle, 0);
-        ASSERT_TRUE(WaitFor(port.connected, 1));
+        ASSERT_TRUE(WaitForCount(port.connected, 1));
         // More users than processors, so that some are preempted in the middle of a call.
         std::vector<std::thread> users;
         for (unsigned i = 0; i < kUsers; ++i)
@@ -103,7 +103,7 @@ TEST_F(ZuzuCloseRaceTest, CloseFromCallback_WhileOtherThreadsReadAndHangUp) {
         ZuzuSetOption(handle, ZUZU_OPTION_HANGUP, 0); // as the owner's disconnect does
         for (std::thread& user : users)
             user.join();
-        ASSERT_TRUE(WaitFor(port.callbackEnded, 1));
+        ASSERT_TRUE(WaitForCount(port.callbackEnded, 1));
         EXPECT_EQ(port.disconnected, 1);
         EXPECT_EQ(port.closeResult, 0);
         // Whoever used the line last closed it: it opens again at once.
@@ -123,9 +123,9 @@ TEST_F(ZuzuCloseRaceTest, CloseFromCallback_DoesNotMakeTheNextOpenWaitForThatCal
     // closed: the port's close waits for its callback, which waits for this lock.
     std::unique_lock<std::mutex> owner(ownerLock);
     ASSERT_GE(Open(first), 0);
-    ASSERT_TRUE(WaitFor(first.connected, 1));
+    ASSERT_TRUE(WaitForCount(first.connected, 1));
     ZuzuSetOption(first.handle, ZUZU_OPTION_HANGUP, 0);
-    ASSERT_TRUE(WaitFor(first.disconnected, 1));
+    ASSERT_TRUE(WaitForCount(first.disconnected, 1));
 
     // The first port's callback now waits for the owner's lock; the owner opens the line again
     // while holding it.
@@ -148,11 +148,11 @@ TEST_F(ZuzuCloseRaceTest, CloseFromCallback_DoesNotMakeTheNextOpenWaitForThatCal
     opener.join();
     EXPECT_TRUE(openedWhileHeld);
     EXPECT_GE(second.handle, 0);
-    EXPECT_TRUE(WaitFor(second.connected, 1));
+    EXPECT_TRUE(WaitForCount(second.connected, 1));
     ZuzuClose(second.handle);
     // The first port's callback still runs on the library's thread after its close: it must be
     // out of the owner's lock and of the port before both leave the test's stack.
-    EXPECT_TRUE(WaitFor(first.callbackEnded, 1));
+    EXPECT_TRUE(WaitForCount(first.callbackEnded, 1));
 }
 
 } // namespace

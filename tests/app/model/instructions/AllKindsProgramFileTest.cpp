@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::string kFixtures = ZUK_SOURCE_DIR "/tests/app/model/instructions/fixtures/";
+const std::string kAllKindsFixtures = ZUK_SOURCE_DIR "/tests/app/model/instructions/fixtures/";
 
 using programtest::Program;
 using programtest::Written;
@@ -41,7 +41,7 @@ TEST(AllKindsProgramFileTest, OlderFileIsWrittenAsTheGoldenFileAndEveryKindFills
     apptest::LogCapture log;
     Program program;
     ASSERT_TRUE(
-        zuk::CXmlTreeBuilder(&program, "1.0").ReadDataFile((kFixtures + "older_all_kinds_program.xml").c_str(), true));
+        zuk::CXmlTreeBuilder(&program, "1.0").ReadDataFile((kAllKindsFixtures + "older_all_kinds_program.xml").c_str(), true));
     ASSERT_EQ(program.Count(), 31u);
     std::set<int> codes;
     for (std::size_t i = 0; i < program.Count(); ++i)
@@ -50,7 +50,7 @@ TEST(AllKindsProgramFileTest, OlderFileIsWrittenAsTheGoldenFileAndEveryKindFills
                                     53, 54, 56, 57, 58, 59, 100, 101, 121, 122, 123, 196, 197, 198, 199}));
     program.NormalizeValues();
     const std::string written = Written(program);
-    EXPECT_EQ(Masked(written), modeltest::ReadFileBytes(kFixtures + "normalized_all_kinds_program.xml"));
+    EXPECT_EQ(Masked(written), modeltest::ReadFileBytes(kAllKindsFixtures + "normalized_all_kinds_program.xml"));
     EXPECT_EQ(written.find("altPW77"), std::string::npos);
     EXPECT_EQ(Find<CVARDOCLBusInstruction>(program, 14).GetClPw(), "altPW77");
 

@@ -18,7 +18,7 @@ std::unique_ptr<CVARDOModBusTCPInstruction> Tcp() {
     return Created<CVARDOModBusTCPInstruction>(12);
 }
 
-const char* const kNewElement = "<INSTRUCTION>\n"
+const char* const kNewModBusTCPElement = "<INSTRUCTION>\n"
                                 "\t<INVERTEDVALUE>FALSE</INVERTEDVALUE>\n\t<SUBADDRESS>255</SUBADDRESS>\n"
                                 "\t<PORT>502</PORT>\n\t<SIGNALID>0</SIGNALID>\n\t<SIGNALNAME></SIGNALNAME>\n"
                                 "\t<IPADDRESS></IPADDRESS>\n\t<FUNCTION>3</FUNCTION>\n\t<WORDSIZE>1</WORDSIZE>\n"
@@ -40,7 +40,7 @@ const char* const kFilled = "<INSTRUCTION>"
                             "</INSTRUCTION>";
 
 TEST(ModBusTCPInstructionTest, NewInstructionWritesItsElementWithoutType) {
-    EXPECT_EQ(instructiontest::Written(*Tcp()), kNewElement);
+    EXPECT_EQ(instructiontest::Written(*Tcp()), kNewModBusTCPElement);
 }
 
 TEST(ModBusTCPInstructionTest, ReadsItsElementThroughTheInstructionTheEntryHolds) {

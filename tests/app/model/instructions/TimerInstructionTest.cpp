@@ -40,7 +40,7 @@ std::vector<std::string> Times(ITimerInstruction& timer) {
     return times;
 }
 
-const char* const kNewElement = "<INSTRUCTION TYPE = \"DEF_TIMER\">\n"
+const char* const kNewTimerElement = "<INSTRUCTION TYPE = \"DEF_TIMER\">\n"
                                 "\t<TYPEDAY>FALSE</TYPEDAY>\n\t<TYPEWEEK>FALSE</TYPEWEEK>\n"
                                 "\t<MONDAY>FALSE</MONDAY>\n\t<TUESDAY>FALSE</TUESDAY>\n"
                                 "\t<WEDNESDAY>FALSE</WEDNESDAY>\n\t<THURSDAY>FALSE</THURSDAY>\n"
@@ -48,7 +48,7 @@ const char* const kNewElement = "<INSTRUCTION TYPE = \"DEF_TIMER\">\n"
                                 "\t<SUNDAY>FALSE</SUNDAY>\n</INSTRUCTION>\n";
 
 TEST(TimerInstructionTest, NewInstructionWritesItsFlags) {
-    EXPECT_EQ(instructiontest::Written(*Timer()), kNewElement);
+    EXPECT_EQ(instructiontest::Written(*Timer()), kNewTimerElement);
 }
 
 TEST(TimerInstructionTest, IntervalsAreWrittenByIdAndTheLaterOfOneIdWins) {

@@ -30,7 +30,7 @@ namespace {
 
 using namespace controltest;
 
-constexpr UINT kList = 2057;
+constexpr UINT kEditorList = 2057;
 constexpr UINT kEditor = 1001;
 
 struct AssistantTable {
@@ -39,7 +39,7 @@ struct AssistantTable {
     CButton elsewhere;
 
     AssistantTable() {
-        list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 10, 450, 170), &host, kList);
+        list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 10, 450, 170), &host, kEditorList);
         list.InsertColumn(0, "Eingang", LVCFMT_LEFT, 120);
         list.InsertColumn(1, "Name", LVCFMT_LEFT, 120);
         list.InsertColumn(2, "Adresse", LVCFMT_LEFT, 150);
@@ -209,7 +209,7 @@ TEST(InPlaceButton, AReleaseReachesOnItemReadAndSendsCodeOne) {
     // The pressed button goes after its click, by a posted message.
     EXPECT_TRUE(afxwin::testing::RunUntil([&] { return !::IsWindow(pressedWindow); }, 2000));
     const auto* pressed =
-        t.host.LastNotify<CVARDOAssistantCtrl::ItemReadNotification>(kList, CVARDOAssistantCtrl::kButtonPressed);
+        t.host.LastNotify<CVARDOAssistantCtrl::ItemReadNotification>(kEditorList, CVARDOAssistantCtrl::kButtonPressed);
     ASSERT_NE(pressed, nullptr);
     EXPECT_EQ(pressed->hdr.hwndFrom, t.list.m_hWnd);
     EXPECT_EQ(pressed->row, 0);
