@@ -82,7 +82,7 @@ std::vector<Row> GridRows(CNYX_RSSFeedConfigPropPage& page) {
     return rows;
 }
 
-// What the page's fields show.
+// The page's fields: what the test types and what the page shows.
 struct Fields {
     const char* name;
     const char* request;
@@ -90,6 +90,14 @@ struct Fields {
     const char* cycle;
     int flash;
 };
+
+void TypeFields(HWND page, const Fields& fields) {
+    Type(page, IDC_NYX_RSSFEED_NAME, fields.name);
+    Type(page, IDC_NYX_RSSFEED_REQUEST, fields.request);
+    Type(page, IDC_NYX_RSSFEED_HOST, fields.host);
+    Type(page, IDC_NYX_RSSFEED_CYCLE, fields.cycle);
+    ::SendMessage(::GetDlgItem(page, IDC_NYX_RSSFEED_FLASH), BM_SETCHECK, fields.flash, 0);
+}
 
 void ExpectFields(HWND page, const Fields& expected) {
     EXPECT_EQ(Text(page, IDC_NYX_RSSFEED_NAME), expected.name);
@@ -247,11 +255,7 @@ TEST_F(RssFeedPageOnDevice, APositionWithoutAFeedIsReportedAndTheGridStaysEmpty)
 TEST_F(RssFeedPageOnDevice, UebernehmenWritesThePagesFeedToTheChosenPosition) {
     RunPage([&](CNYX_RSSFeedConfigPropPage& page, HWND h) {
         ChooseFeed(h, 2);
-        Type(h, IDC_NYX_RSSFEED_NAME, "Luftdruck");
-        Type(h, IDC_NYX_RSSFEED_REQUEST, "/rss/druck.xml");
-        Type(h, IDC_NYX_RSSFEED_HOST, "10.0.0.7:8080");
-        Type(h, IDC_NYX_RSSFEED_CYCLE, "200");
-        ::SendMessage(::GetDlgItem(h, IDC_NYX_RSSFEED_FLASH), BM_SETCHECK, BST_CHECKED, 0);
+        TypeFields(h, {"Luftdruck", "/rss/druck.xml", "10.0.0.7:8080", "200", BST_CHECKED});
         AddGridRow(page, "Druck:", "hPa");
         AddGridRow(page, "Temp:", "°C");
         Click(h, IDOK);
@@ -276,9 +280,7 @@ TEST_F(RssFeedPageOnDevice, UebernehmenWithAnEmptyGridSendsTheHeaderLinesAndARef
     RunPage(
         [&](CNYX_RSSFeedConfigPropPage& page, HWND h) {
             ChooseFeed(h, 0);
-            Type(h, IDC_NYX_RSSFEED_NAME, "Leer");
-            Type(h, IDC_NYX_RSSFEED_REQUEST, "/leer");
-            Type(h, IDC_NYX_RSSFEED_HOST, "h");
+            TypeFields(h, {"Leer", "/leer", "h", "0", BST_UNCHECKED});
             Click(h, IDOK);
             CNYX_RSSFeedConfig headerOnly;
             ASSERT_TRUE(ReadFromDevice(1, headerOnly));
@@ -299,10 +301,7 @@ TEST_F(RssFeedPageOnDevice, ExportThenImportGivesTheSameFieldsAndNumbersTheToken
     RunPage(
         [&](CNYX_RSSFeedConfigPropPage& page, HWND h) {
             ChooseFeed(h, 0);
-            Type(h, IDC_NYX_RSSFEED_NAME, "Druck & Temp");
-            Type(h, IDC_NYX_RSSFEED_REQUEST, "/rss?a=1&b=<2>");
-            Type(h, IDC_NYX_RSSFEED_HOST, "wetter.example.org");
-            Type(h, IDC_NYX_RSSFEED_CYCLE, "15");
+            TypeFields(h, {"Druck & Temp", "/rss?a=1&b=<2>", "wetter.example.org", "15", BST_UNCHECKED});
             AddGridRow(page, "Druck:", "hPa");
             AddGridRow(page, "Temp:", "°C");
             Click(h, IDC_NYX_RSSFEED_EXPORT);
