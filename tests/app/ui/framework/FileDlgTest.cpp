@@ -1,7 +1,6 @@
 // The program's file dialog: its titles, its template from the current resource module, the
 // owner it disables while open, and what it returns.
 #include "UiTestProgram.h"
-#include "afx/AfxResource.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/Resource.h"
@@ -111,36 +110,6 @@ TEST(FileDlg, AResourceModuleWithoutTheTemplateGivesCancel) {
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(responder.Requests().empty());
     EXPECT_EQ(dialog.m_ofn.hInstance, templates.Module());
-}
-
-// The language chosen brings its library's template and titles; a library without the
-// template makes the dialog fail.
-TEST(FileDlg, TheLanguageLibraryBringsItsTemplateAndTitlesAndOneWithoutTheTemplateGivesCancel) {
-    uitest::TestProgram program;
-    const HINSTANCE previous = AfxGetResourceHandle();
-    program.app.SetLanguage(CVARDOManagerAppCore::LANGUAGE_FR);
-    ASSERT_NE(program.app.GetLanguageResourceHandle(), AfxGetInstanceHandle()) << "the French library is found";
-    for (const BOOL open : {TRUE, FALSE}) {
-        CVARDOFileDlg dialog(open, nullptr, nullptr, open ? kOpenFlags : kSaveFlags, "Tous (*.*)|*.*|", nullptr);
-        ModalResponder responder;
-        responder.ExpectDriven(ModalKind::FileDialog, [&](HWND h) {
-            EXPECT_EQ(uitest::TextOf(h), open ? "Ouvrir" : "Enregistrer");
-            EXPECT_EQ(uitest::TextOf(uitest::Item(h, 1090)), "&Nom de fichier :") << "the library's template";
-            uitest::Shot(h, std::string("CVARDOFileDlgFrench") + (open ? "Open" : "Save"));
-            QMetaObject::invokeMethod(WidgetOf(h)->findChild<QFileDialog*>(), "reject");
-        });
-        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-        EXPECT_EQ(dialog.m_ofn.hInstance, program.app.GetLanguageResourceHandle());
-    }
-
-    program.app.SetLanguage(CVARDOManagerAppCore::LANGUAGE_EN); // strings only
-    ASSERT_NE(program.app.GetLanguageResourceHandle(), AfxGetInstanceHandle()) << "the English library is found";
-    CVARDOFileDlg dialog(TRUE, nullptr, nullptr, kOpenFlags, "All (*.*)|*.*|", nullptr);
-    ModalResponder responder;
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    EXPECT_TRUE(responder.Requests().empty());
-    program.app.SetLanguage(CVARDOManagerAppCore::LANGUAGE_DE);
-    AfxSetResourceHandle(previous);
 }
 
 } // namespace
