@@ -91,7 +91,7 @@ void FillFromConnection(CVARDONetworkAttribute& attribute, const CVARDOConnectio
     }
 }
 
-bool Is(const CString& type, const char* name) {
+bool IsOpcType(const CString& type, const char* name) {
     return type.CompareNoCase(name) == 0;
 }
 
@@ -234,7 +234,7 @@ void CVARDOManagerDoc::EditSelectedNetworkProperty(CString id, CString type) {
             vardo::LogFailure(prefix + "Invalid network collection");
             return;
         }
-        if (Is(type, "NETWORKS")) {
+        if (IsOpcType(type, "NETWORKS")) {
             CVARDONetworksDlg dialog;
             dialog.m_strName = m_pNetworkCollection->GetName();
             if (dialog.DoModal() != IDOK)
@@ -249,7 +249,7 @@ void CVARDOManagerDoc::EditSelectedNetworkProperty(CString id, CString type) {
             return;
         }
         CVARDONetworkAttribute* attribute = nullptr;
-        if (Is(type, "DEVICE_ROUTER")) {
+        if (IsOpcType(type, "DEVICE_ROUTER")) {
             CVARDONetwork* network = m_pNetworkCollection->GetNetworkWithId(id);
             if (network == nullptr) {
                 vardo::LogFailure(prefix + "Failed to get network with ID: " + id);
@@ -259,7 +259,7 @@ void CVARDOManagerDoc::EditSelectedNetworkProperty(CString id, CString type) {
                 vardo::LogFailure(prefix + "Failed to get network attribute");
                 return;
             }
-        } else if (Is(type, "DEVICE_VIA_TCPIP") || Is(type, "DEVICE_VIA_RS485")) {
+        } else if (IsOpcType(type, "DEVICE_VIA_TCPIP") || IsOpcType(type, "DEVICE_VIA_RS485")) {
             CVARDOSubNetwork* subNetwork = m_pNetworkCollection->GetSubNetworkWithId(id);
             if (subNetwork == nullptr) {
                 vardo::LogFailure(prefix + "Failed to get subnetwork with ID: " + id);

@@ -31,7 +31,7 @@ using afxwin::ModalKind;
 using afxwin::testing::ModalResponder;
 using afxwin::testing::RunUntil;
 
-std::string LoggerLine(const std::string& level, const std::string& text) {
+std::string WindowLoggerLine(const std::string& level, const std::string& text) {
     std::string column = level;
     column.resize(10, ' ');
     return "17.12.2026 11:05:49 04711 " + column + text;
@@ -113,8 +113,8 @@ TEST_F(MonitorWindowTest, TheFrameShowsItsBarsAndTheLinesNewestFirst) {
     EXPECT_EQ(frame->StatusBar().GetCount(), 3);
     EXPECT_EQ(frame->StatusBar().PaneInfo(CMainFrame::kReceivePane)->textOn, CString("rcv"));
 
-    Post(LoggerLine("INFO:", "first"));
-    Post(LoggerLine("WARNING:", "second"));
+    Post(WindowLoggerLine("INFO:", "first"));
+    Post(WindowLoggerLine("WARNING:", "second"));
     Post("");
     ASSERT_TRUE(Shows("second"));
     EXPECT_EQ(Text().Find("first"), Text().Find("second") + 27) << "newest first, one line each";
@@ -149,8 +149,8 @@ TEST_F(MonitorWindowTest, TheLevelComboWritesThePriorityAndFiltersLaterLines) {
     zuk::CRegistryKey monitoring("Monitoring");
     ASSERT_TRUE(monitoring.get("WindowPriority", stored));
     EXPECT_EQ(stored, 3u);
-    Post(LoggerLine("WARNING:", "hidden"));
-    Post(LoggerLine("ERROR:", "shown"));
+    Post(WindowLoggerLine("WARNING:", "hidden"));
+    Post(WindowLoggerLine("ERROR:", "shown"));
     ASSERT_TRUE(Shows("shown"));
     EXPECT_LT(Text().Find("hidden"), 0);
 }
@@ -161,15 +161,15 @@ TEST_F(MonitorWindowTest, AStoredPriorityOutsideTheLevelsIsInfoForComboAndFilter
     Start();
     EXPECT_EQ(frame->ToolBar().LevelCombo().GetCurSel(), 6);
     EXPECT_EQ(Document()->LevelThreshold(), 6);
-    Post(LoggerLine("INFO:", "kept"));
+    Post(WindowLoggerLine("INFO:", "kept"));
     EXPECT_TRUE(Shows("kept"));
 }
 
 TEST_F(MonitorWindowTest, ASelectionFreezesTheViewUntilItIsGone) {
-    Post(LoggerLine("INFO:", "before"));
+    Post(WindowLoggerLine("INFO:", "before"));
     ASSERT_TRUE(Shows("before"));
     View()->GetRichEditCtrl().SetSel(0, 5);
-    Post(LoggerLine("INFO:", "during"));
+    Post(WindowLoggerLine("INFO:", "during"));
     RunUntil([] { return false; }, 800); // two ticks pass
     Command(ID_REFRESH);
     EXPECT_LT(Text().Find("during"), 0);
@@ -181,12 +181,12 @@ TEST_F(MonitorWindowTest, ASelectionFreezesTheViewUntilItIsGone) {
 TEST_F(MonitorWindowTest, ClearingEmptiesTheViewAndTheBufferBoundsIt) {
     Document()->SetMessageBufferSize(1000);
     for (int i = 0; i < 100; ++i)
-        Post(LoggerLine("INFO:", "line " + std::to_string(i)));
+        Post(WindowLoggerLine("INFO:", "line " + std::to_string(i)));
     ASSERT_TRUE(Shows("line 99"));
     EXPECT_LE(View()->GetRichEditCtrl().GetTextLength(), 1200);
     Command(ID_CLEAR_MESSAGES);
     EXPECT_TRUE(Text().IsEmpty());
-    Post(LoggerLine("INFO:", "afterwards"));
+    Post(WindowLoggerLine("INFO:", "afterwards"));
     EXPECT_TRUE(Shows("afterwards"));
 }
 
@@ -227,7 +227,7 @@ TEST_F(MonitorWindowTest, AFailedSaveIsToldAndTheLastGoodPathStays) {
     const std::string good = (folder.path() + "/log.txt").toStdString();
     const std::string bad = (folder.path() + "/missing/log.txt").toStdString();
     ModalResponder responder;
-    Post(LoggerLine("INFO:", "saved"));
+    Post(WindowLoggerLine("INFO:", "saved"));
     ASSERT_TRUE(Shows("saved"));
     responder.ExpectDriven(ModalKind::FileDialog, [&good](HWND dialog) { TypeAndAccept(dialog, good); });
     Command(ID_FILE_SAVE);
@@ -260,7 +260,7 @@ TEST_F(MonitorWindowTest, ClosingWritesThePlacementAndTheNextStartRestoresIt) {
 
 TEST_F(MonitorWindowTest, ThePrintPreviewShowsTheTextsPagesAndClosesBackToTheView) {
     for (int i = 0; i < 120; ++i)
-        Post(LoggerLine("INFO:", "page line " + std::to_string(i)));
+        Post(WindowLoggerLine("INFO:", "page line " + std::to_string(i)));
     ASSERT_TRUE(Shows("page line 119"));
     CZukVediduzUdororeView* view = View();
     Command(ID_FILE_PRINT_PREVIEW);
@@ -276,7 +276,7 @@ TEST_F(MonitorWindowTest, ThePrintPreviewShowsTheTextsPagesAndClosesBackToTheVie
 // Printing writes the view's text newest first in the font's colour, within the page's margins.
 TEST_F(MonitorWindowTest, PrintingPutsTheLinesOnPagesWithinTheMargins) {
     for (int i = 0; i < 120; ++i)
-        Post(LoggerLine("INFO:", "print line " + std::to_string(i)));
+        Post(WindowLoggerLine("INFO:", "print line " + std::to_string(i)));
     ASSERT_TRUE(Shows("print line 119"));
     QTemporaryDir folder;
     const QString pdf = folder.filePath("protokoll.pdf");

@@ -5,7 +5,7 @@
 
 namespace {
 
-CVARDOInPlaceCombo* g_instance = nullptr;
+CVARDOInPlaceCombo* g_comboInstance = nullptr;
 
 constexpr UINT kReturn = 13;
 constexpr UINT kEscape = 27;
@@ -20,15 +20,15 @@ ON_CONTROL_REFLECT(CBN_CLOSEUP, OnCloseup)
 END_MESSAGE_MAP()
 
 CVARDOInPlaceCombo* CVARDOInPlaceCombo::GetInstance() {
-    if (g_instance == nullptr)
-        g_instance = new CVARDOInPlaceCombo;
-    return g_instance;
+    if (g_comboInstance == nullptr)
+        g_comboInstance = new CVARDOInPlaceCombo;
+    return g_comboInstance;
 }
 
 void CVARDOInPlaceCombo::DeleteInstance() {
     vardo::Guarded("CVARDOInPlaceCombo::DeleteInstance", [&] {
-        delete g_instance;
-        g_instance = nullptr;
+        delete g_comboInstance;
+        g_comboInstance = nullptr;
     });
 }
 

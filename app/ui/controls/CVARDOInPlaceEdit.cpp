@@ -9,7 +9,7 @@
 
 namespace {
 
-CVARDOInPlaceEdit* g_instance = nullptr;
+CVARDOInPlaceEdit* g_editInstance = nullptr;
 
 // Characters that never count against the limit: copy, backspace, paste, cut.
 bool IsEditingKey(UINT nChar) {
@@ -26,15 +26,15 @@ ON_MESSAGE(WM_PASTE, OnPaste)
 END_MESSAGE_MAP()
 
 CVARDOInPlaceEdit* CVARDOInPlaceEdit::GetInstance() {
-    if (g_instance == nullptr)
-        g_instance = new CVARDOInPlaceEdit;
-    return g_instance;
+    if (g_editInstance == nullptr)
+        g_editInstance = new CVARDOInPlaceEdit;
+    return g_editInstance;
 }
 
 void CVARDOInPlaceEdit::DeleteInstance() {
     vardo::Guarded("CVARDOInPlaceEdit::DeleteInstance", [&] {
-        delete g_instance;
-        g_instance = nullptr;
+        delete g_editInstance;
+        g_editInstance = nullptr;
     });
 }
 

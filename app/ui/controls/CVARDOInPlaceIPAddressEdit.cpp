@@ -5,7 +5,7 @@
 
 namespace {
 
-CVARDOInPlaceIPAddressEdit* g_instance = nullptr;
+CVARDOInPlaceIPAddressEdit* g_ipAddressInstance = nullptr;
 
 } // namespace
 
@@ -16,15 +16,15 @@ ON_MESSAGE(WM_PASTE, OnPaste)
 END_MESSAGE_MAP()
 
 CVARDOInPlaceIPAddressEdit* CVARDOInPlaceIPAddressEdit::GetInstance() {
-    if (g_instance == nullptr)
-        g_instance = new CVARDOInPlaceIPAddressEdit;
-    return g_instance;
+    if (g_ipAddressInstance == nullptr)
+        g_ipAddressInstance = new CVARDOInPlaceIPAddressEdit;
+    return g_ipAddressInstance;
 }
 
 void CVARDOInPlaceIPAddressEdit::DeleteInstance() {
     vardo::Guarded("CVARDOInPlaceIPAddressEdit::DeleteInstance", [&] {
-        CVARDOInPlaceIPAddressEdit* released = g_instance;
-        g_instance = nullptr;
+        CVARDOInPlaceIPAddressEdit* released = g_ipAddressInstance;
+        g_ipAddressInstance = nullptr;
         if (released == nullptr)
             return;
         if (!::IsWindow(released->m_hWnd)) {

@@ -232,7 +232,7 @@ TEST_F(DocumentSettings, PasswordsAndConstantsWithoutALiveConnectionSayInvalidCo
 TEST_F(DocumentSettings, ConstantsFillTheDevicesCapacityByItsFirmware) {
     struct Case {
         const char* firmware;
-        std::size_t slots;
+        std::size_t slotCount;
     };
     for (const Case& c : {Case{"TRV-500;V2.5.13;ZukMaker", 20}, Case{"TRV-500;V2.5.14;ZukMaker", 60}}) {
         SCOPED_TRACE(c.firmware);
@@ -249,7 +249,7 @@ TEST_F(DocumentSettings, ConstantsFillTheDevicesCapacityByItsFirmware) {
         ASSERT_TRUE(doc.SetConnectedDeviceConstantsSettings(&constants, true));
         NYXConstantsConfigCollection read;
         ASSERT_TRUE(doc.SetConnectedDeviceConstantsSettings(&read, false));
-        EXPECT_EQ(static_cast<std::size_t>(read.GetCount()), c.slots);
+        EXPECT_EQ(static_cast<std::size_t>(read.GetCount()), c.slotCount);
         ASSERT_NE(read.Find(65119), nullptr);
         EXPECT_EQ(read.Find(65119)->GetName(), "K19");
         EXPECT_EQ(read.Find(65119)->GetValue(), 19 * 1.5);

@@ -40,7 +40,7 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
-template <class Impl, class Interface> CComPtr<Interface> Made() {
+template <class Impl, class Interface> CComPtr<Interface> MadeBusTest() {
     CComObject<Impl>* created = nullptr;
     EXPECT_EQ(CComObject<Impl>::CreateInstance(&created), S_OK);
     return CComPtr<Interface>(created);
@@ -67,7 +67,7 @@ TEST_F(BusTests, ReadMBus_DecodesARealMeterTelegram) {
     const sim::Bytes telegram = HexBytes(FixtureText("EFE_Engelmann-WaterStar.hex"));
     ASSERT_FALSE(telegram.empty());
     SetRecord(60, telegram);
-    CComPtr<IMBusInstruction> instruction = Made<CMBusInstruction, IMBusInstruction>();
+    CComPtr<IMBusInstruction> instruction = MadeBusTest<CMBusInstruction, IMBusInstruction>();
     CComPtr<IMBusDataCollection> collection;
     ASSERT_EQ(connection->ReadMBusEN1434_3(instruction, &collection), S_OK);
     ASSERT_TRUE(collection);
@@ -88,7 +88,7 @@ TEST_F(BusTests, ReadMBus_DecodesARealMeterTelegram) {
 
 TEST_F(BusTests, ReadMBus_DeadLinkAndMissingLinkGiveTheirCodes) {
     device.InjectFault(60, sim::Fault{sim::FaultKind::NoAnswer, -1, 0});
-    CComPtr<IMBusInstruction> instruction = Made<CMBusInstruction, IMBusInstruction>();
+    CComPtr<IMBusInstruction> instruction = MadeBusTest<CMBusInstruction, IMBusInstruction>();
     CComPtr<IMBusDataCollection> dead;
     ASSERT_EQ(connection->ReadMBusEN1434_3(instruction, &dead), S_OK);
     ASSERT_TRUE(dead);
@@ -101,7 +101,7 @@ TEST_F(BusTests, ReadMBus_DeadLinkAndMissingLinkGiveTheirCodes) {
     ASSERT_TRUE(unlinked);
     EXPECT_EQ(ErrorCode(unlinked), 60);
     CComVariant code;
-    CComPtr<ICLBusInstruction> clbus = Made<CCLBusInstruction, ICLBusInstruction>();
+    CComPtr<ICLBusInstruction> clbus = MadeBusTest<CCLBusInstruction, ICLBusInstruction>();
     ASSERT_EQ(connection->ReadCLBus(clbus, CComVariant(1), &code), S_OK);
     EXPECT_EQ(code.vt, VT_I2);
     EXPECT_EQ(code.iVal, 67);
@@ -109,7 +109,7 @@ TEST_F(BusTests, ReadMBus_DeadLinkAndMissingLinkGiveTheirCodes) {
 
 TEST_F(BusTests, HexRenderingsOfSpecialMBusAndNeuronID) {
     SetRecord(59, {0x10, 0xAB});
-    CComPtr<IMBusSpecialInstruction> special = Made<CMBusSpecialInstruction, IMBusSpecialInstruction>();
+    CComPtr<IMBusSpecialInstruction> special = MadeBusTest<CMBusSpecialInstruction, IMBusSpecialInstruction>();
     CComBSTR text;
     ASSERT_EQ(connection->TestMBusSpecial(special, &text), S_OK);
     EXPECT_EQ(Text(text), "10 ab ");
@@ -125,8 +125,8 @@ TEST_F(BusTests, HexRenderingsOfSpecialMBusAndNeuronID) {
 }
 
 TEST_F(BusTests, ModBus_AddressGoesFirstAndPartialAnswersOnlyOnTheSerialBus) {
-    CComPtr<IModBusInstruction> serial = Made<CModBusInstruction, IModBusInstruction>();
-    CComPtr<IModbusTCPInstruction> tcp = Made<CModbusTCPInstruction, IModbusTCPInstruction>();
+    CComPtr<IModBusInstruction> serial = MadeBusTest<CModBusInstruction, IModBusInstruction>();
+    CComPtr<IModbusTCPInstruction> tcp = MadeBusTest<CModbusTCPInstruction, IModbusTCPInstruction>();
     const sim::Bytes answer = {0x01, 0x03, 0x02, 0x00, 0x2A};
     struct Case {
         const char* what;
@@ -159,7 +159,7 @@ TEST_F(BusTests, ModBus_AddressGoesFirstAndPartialAnswersOnlyOnTheSerialBus) {
 // The field read sends the address and the record; every reply code of 1 or more hands the
 // answer to the collection, and a code below 1 stands as the collection's error code.
 TEST_F(BusTests, ReadFieldData_AddressThenRecordAndTheReplyCodeDecides) {
-    CComPtr<IFieldInstruction> field = Made<CFieldInstruction, IFieldInstruction>();
+    CComPtr<IFieldInstruction> field = MadeBusTest<CFieldInstruction, IFieldInstruction>();
     zuk::DString record;
     ASSERT_TRUE(dynamic_cast<CFieldInstruction*>(field.p)->stream(record));
     const sim::Bytes answer = {'A', '+', '1', '2', '.', '5'};

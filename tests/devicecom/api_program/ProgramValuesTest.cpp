@@ -11,7 +11,7 @@
 namespace apitest {
 namespace {
 
-sim::SimReply Reply(std::int16_t code, sim::Bytes payload = {}) {
+sim::SimReply ValuesReply(std::int16_t code, sim::Bytes payload = {}) {
     return sim::SimReply{static_cast<std::uint16_t>(code), std::move(payload)};
 }
 
@@ -171,7 +171,7 @@ TEST_F(ProgramValues, WorkingTableValue_DecodesTheReplyKinds) {
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.reply.size());
         device.SetHandler(247, [c](const sim::SimFrame&, sim::DeviceState&) {
-            return std::optional<sim::SimReply>(Reply(c.code, c.reply));
+            return std::optional<sim::SimReply>(ValuesReply(c.code, c.reply));
         });
         CComVariant value;
         EXPECT_EQ(connection->WorkingTableValue(CComVariant(1234), &value), c.hr);
@@ -231,7 +231,7 @@ TEST_F(ProgramValues, SendTestMessage_BuildsTheRequestAndMapsTheAnswer) {
     for (const Answer& answer : answers) {
         SCOPED_TRACE(answer.code);
         device.SetHandler(222, [code = answer.code](const sim::SimFrame&, sim::DeviceState&) {
-            return std::optional<sim::SimReply>(Reply(code));
+            return std::optional<sim::SimReply>(ValuesReply(code));
         });
         CComVariant result;
         ASSERT_EQ(connection->SendTestMessage(condition, CComBSTR("Alarm"), CComVariant(0x0304), CComVariant(0x0506),

@@ -8,7 +8,7 @@
 namespace apitest {
 namespace {
 
-std::uint16_t Word(const sim::Bytes& bytes, std::size_t offset) {
+std::uint16_t TimerWord(const sim::Bytes& bytes, std::size_t offset) {
     return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
 }
 
@@ -84,7 +84,7 @@ TEST_F(Timers, SetGlobalTimerTable_SendsTheBlocksTheFirmwareTakes) {
         for (std::size_t block = 0; block < c.counts.size(); ++block) {
             const sim::Bytes payload = Record(c.codes[block]);
             ASSERT_GE(payload.size(), 2u);
-            EXPECT_EQ(Word(payload, 0), c.counts[block]);
+            EXPECT_EQ(TimerWord(payload, 0), c.counts[block]);
             EXPECT_EQ(payload.size(), 2u + 10u * c.counts[block]);
         }
     }

@@ -24,15 +24,15 @@ TEST(SBusInstruction, RecordLengthFollowsTheValues) {
     EXPECT_FALSE(Build(copy, record.substr(0, record.size() - 2)));
 }
 
-struct Answer {
+struct SBusCase {
     const char* hex;
     std::vector<std::int32_t> values;
 };
 
-class SBusAnswer : public testing::TestWithParam<Answer> {};
+class SBusAnswer : public testing::TestWithParam<SBusCase> {};
 
 TEST_P(SBusAnswer, DecodesByCommand) {
-    const Answer& a = GetParam();
+    const SBusCase& a = GetParam();
     auto collection = Create<ISBusDataCollection>(CLSID_SBusDataCollection);
     const std::vector<BYTE> bytes = Bytes(a.hex);
     const std::vector<BYTE> exact(bytes.begin(), bytes.end());
@@ -51,10 +51,10 @@ TEST_P(SBusAnswer, DecodesByCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, SBusAnswer,
-    testing::Values(Answer{"06 02 00000100 0000002A", {256, 42}}, Answer{"02 0A 05 03", {1, 0, 1, 0, 0, 0, 0, 0, 1, 1}},
-                    Answer{"04 03 241231 0000000000", {24, 12, 31}}, Answer{"00 01 2A000000", {42}},
-                    Answer{"02 0A 05", {}}, Answer{"04 09 241231 0000000000", {}}, Answer{"08 01 2A000000", {}},
-                    Answer{"06 00", {}}),
-    [](const testing::TestParamInfo<Answer>& info) { return "Answer" + std::to_string(info.index); });
+    testing::Values(SBusCase{"06 02 00000100 0000002A", {256, 42}}, SBusCase{"02 0A 05 03", {1, 0, 1, 0, 0, 0, 0, 0, 1, 1}},
+                    SBusCase{"04 03 241231 0000000000", {24, 12, 31}}, SBusCase{"00 01 2A000000", {42}},
+                    SBusCase{"02 0A 05", {}}, SBusCase{"04 09 241231 0000000000", {}}, SBusCase{"08 01 2A000000", {}},
+                    SBusCase{"06 00", {}}),
+    [](const testing::TestParamInfo<SBusCase>& info) { return "Answer" + std::to_string(info.index); });
 
 } // namespace

@@ -56,11 +56,11 @@ std::string GoldenHex() {
     return hex;
 }
 
-CComVariant Bool(bool value) {
+CComVariant BoolVariant(bool value) {
     return CComVariant(value);
 }
 
-CComVariant Float(float value) {
+CComVariant FloatVariant(float value) {
     return CComVariant(value);
 }
 
@@ -118,11 +118,11 @@ protected:
     void AddGoldenProgram() {
         auto sw = Add(VIT_SWITCH, "Switch", 7);
         FillInstruction<ISwitchInstruction>(sw, [](ISwitchInstruction* s) {
-            s->SetLowerBorder(Bool(true), I4(1234), nullptr);
-            s->SetUpperBorder(Bool(true), Bool(false), Float(25.5f), nullptr);
+            s->SetLowerBorder(BoolVariant(true), I4(1234), nullptr);
+            s->SetUpperBorder(BoolVariant(true), BoolVariant(false), FloatVariant(25.5f), nullptr);
             s->put_LeadingAddress(I4(3));
-            s->put_Hysteresis(Float(0.5f));
-            s->put_InvertLogik(Bool(true));
+            s->put_Hysteresis(FloatVariant(0.5f));
+            s->put_InvertLogik(BoolVariant(true));
         });
 
         auto door = Add(VIT_READSTATE, "Door");
@@ -143,9 +143,9 @@ protected:
         auto sum = Add(VIT_CALCULATOR, "Sum of both meters");
         FillInstruction<ICalculatorInstruction>(sum, [](ICalculatorInstruction* c) {
             c->put_OperantsCount(I4(2));
-            c->SetValue(I4(1), I4(12), Bool(true), CALC_NOTHING);
+            c->SetValue(I4(1), I4(12), BoolVariant(true), CALC_NOTHING);
             c->put_Operator(I4(0), Byte('+'));
-            c->SetValue(I4(2), Float(2.0f), Bool(false), CALC_SQROOT);
+            c->SetValue(I4(2), FloatVariant(2.0f), BoolVariant(false), CALC_SQROOT);
         });
 
         auto week = Add(VIT_TIMER, "Week");
@@ -173,7 +173,7 @@ protected:
             c->AppendOpenBracket();
             c->AppendID(I4(12));
             c->AppendOperator(CALC_EX_ARITHM_MULT);
-            c->AppendValue(Float(1.5f));
+            c->AppendValue(FloatVariant(1.5f));
             c->AppendCloseBracket();
             c->AppendOperator(CALC_EX_ARITHM_MODULUS);
             c->AppendStat(I4(3));
@@ -488,7 +488,7 @@ TEST_F(WorkingTableTest, Entry_HeaderFieldRules) {
     EXPECT_EQ(type.bVal, 2);
     entry->put_FirmwareVersion(I4(2000));
     entry->put_CycleType(Byte(3));
-    ASSERT_EQ(entry->put_ValueChange(Float(1.5f)), S_OK);
+    ASSERT_EQ(entry->put_ValueChange(FloatVariant(1.5f)), S_OK);
     VARIANT change;
     entry->get_ValueChange(&change);
     EXPECT_FLOAT_EQ(change.fltVal, 1.5f);

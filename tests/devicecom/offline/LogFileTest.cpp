@@ -8,7 +8,7 @@ using namespace offline_test;
 
 namespace {
 
-constexpr SHORT kLoggedData = 11;
+constexpr SHORT kLogFileData = 11;
 constexpr std::uint32_t kNextFile = 0x0FFFFFFF;
 
 // One logged-data reply as the device gave it: a continuation field, then whole blocks.
@@ -31,7 +31,7 @@ Bytes LogFile(const std::vector<Bytes>& records) {
     return file;
 }
 
-struct Reply {
+struct LogReply {
     int result = 0;
     SHORT code = 0;
     std::uint32_t next = 0;
@@ -46,15 +46,15 @@ protected:
         ASSERT_TRUE(link.Connect());
     }
 
-    Reply Request(std::uint32_t time, std::uint32_t record, std::size_t length = 9) {
+    LogReply Request(std::uint32_t time, std::uint32_t record, std::size_t length = 9) {
         Bytes request;
         AppendLe(request, time, 4);
         request.push_back(0);
         AppendLe(request, record, 4);
         request.resize(length);
         zuk::DString payload(reinterpret_cast<const char*>(request.data()), static_cast<long>(request.size()));
-        Reply reply;
-        reply.code = kLoggedData;
+        LogReply reply;
+        reply.code = kLogFileData;
         reply.result = link.SndRcv(payload, reply.code, 0, 0, 0, 5);
         reply.length = static_cast<std::size_t>(payload.laenge());
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(payload.getstr());
@@ -102,22 +102,22 @@ TEST_F(LogFiles, ReplaysRecordsWithContinuationAcrossFiles) {
     Connect();
 
     // A time picks the last file that starts at or before it; the records follow one by one.
-    const Reply first = Request(4000, 0);
+    const LogReply first = Request(4000, 0);
     EXPECT_EQ(first.code, 1);
     EXPECT_EQ(first.next, 1u);
     EXPECT_EQ(first.blockTimes, (std::vector<std::uint32_t>{1000, 1100}));
-    const Reply second = Request(0, 1);
+    const LogReply second = Request(0, 1);
     EXPECT_EQ(second.next, 2u);
     EXPECT_EQ(second.blockTimes, (std::vector<std::uint32_t>{1200}));
-    const Reply third = Request(0, 2);
+    const LogReply third = Request(0, 2);
     EXPECT_EQ(third.next, kNextFile);
     EXPECT_EQ(third.blockTimes, (std::vector<std::uint32_t>{1300, 1400, 1500}));
-    const Reply nextFile = Request(0, kNextFile);
+    const LogReply nextFile = Request(0, kNextFile);
     EXPECT_EQ(nextFile.code, 1);
     EXPECT_EQ(nextFile.blockTimes, (std::vector<std::uint32_t>{5000, 5100}));
     EXPECT_EQ(nextFile.next, kNextFile);
     // Past the last file there is nothing more.
-    const Reply end = Request(0, kNextFile);
+    const LogReply end = Request(0, kNextFile);
     EXPECT_EQ(end.result, 1);
     EXPECT_EQ(end.code, -1);
 }
@@ -128,7 +128,7 @@ TEST_F(LogFiles, EndMarkerAndRunOutGiveAnEmptyContinuation) {
     ASSERT_EQ(Request(1000, 0).next, 1u);
     // Record 1 is the zero length that ends the data; record 5 lies past the file's end.
     for (std::uint32_t record : {1u, 5u}) {
-        const Reply reply = Request(0, record);
+        const LogReply reply = Request(0, record);
         EXPECT_EQ(reply.code, 1) << record;
         EXPECT_EQ(reply.length, 4u) << record;
         EXPECT_EQ(reply.next, 0u) << record;
@@ -143,12 +143,12 @@ TEST_F(LogFiles, RefusesBadRequestsAndCorruptedRecords) {
     Connect();
 
     EXPECT_EQ(Request(0, 0).result, 0); // no time and no record
-    const Reply shortRequest = Request(1000, 0, 8);
+    const LogReply shortRequest = Request(1000, 0, 8);
     EXPECT_EQ(shortRequest.result, 0);
     EXPECT_EQ(shortRequest.code, -1);
 
     EXPECT_EQ(Request(1000, 0).next, 1u);
-    const Reply corrupted = Request(0, 1);
+    const LogReply corrupted = Request(0, 1);
     EXPECT_EQ(corrupted.result, 1);
     EXPECT_EQ(corrupted.code, -1);
 

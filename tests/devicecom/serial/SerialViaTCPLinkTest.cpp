@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr SHORT kEcho = 100;
+constexpr SHORT kTcpEcho = 100;
 
 class SerialViaTCPLink : public ::testing::Test {
 protected:
@@ -49,7 +49,7 @@ TEST_F(SerialViaTCPLink, DialsThroughTheModemThenExchangesFrames) {
     m_link.m_strModemInit = "ATE0";
     ASSERT_TRUE(m_link.Connect());
     zuk::DString payload("over tcp and modem");
-    SHORT code = kEcho;
+    SHORT code = kTcpEcho;
     ASSERT_EQ(m_link.SndRcv(payload, code, 0, 0, 0, 5), 1);
     EXPECT_EQ(code, 1);
     EXPECT_EQ(std::string(payload.getstr()), "over tcp and modem");
@@ -72,12 +72,12 @@ TEST_F(SerialViaTCPLink, ExchangesFailWhileTheBridgeUsesTheSocket) {
     bridge.m_pSocket = &m_link.GetSocket();
     ASSERT_TRUE(bridge.StartCOMThread());
     zuk::DString payload("must not mix");
-    SHORT code = kEcho;
+    SHORT code = kTcpEcho;
     EXPECT_EQ(m_link.SndRcv(payload, code, 0, 0, 0, 5), 0);
     EXPECT_TRUE(m_device.Requests().empty());
     ASSERT_TRUE(bridge.StopCOMThread());
     zuk::DString after("after the bridge");
-    code = kEcho;
+    code = kTcpEcho;
     m_device.ClearFaults();
     EXPECT_EQ(m_link.SndRcv(after, code, 0, 0, 0, 5), 1);
     EXPECT_EQ(std::string(after.getstr()), "after the bridge");

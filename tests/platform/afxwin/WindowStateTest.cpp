@@ -20,7 +20,7 @@ namespace {
 using afxwin::testing::RunUntil;
 using afxwin::testing::WidgetOf;
 
-BOOL CreateTop(CWnd& window, int x = 40, int y = 50) {
+BOOL CreateStateTop(CWnd& window, int x = 40, int y = 50) {
     return window.CreateEx(0, nullptr, "Zustand", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, 240, 160, nullptr, nullptr);
 }
 
@@ -64,7 +64,7 @@ END_MESSAGE_MAP()
 TEST(WinApp, RunIdlesUntilItsCountsAreDoneAndEndsWithTheQuitCode) {
     IdleApp app;
     MessageWnd window;
-    ASSERT_TRUE(CreateTop(window));
+    ASSERT_TRUE(CreateStateTop(window));
     window.app = &app;
     app.m_pMainWnd = &window;
     app.target = &window;
@@ -122,7 +122,7 @@ TEST(WinApp, ProfileValuesLiveInTheRegistryStoreUnderTheApplicationsKey) {
 
 TEST(WindowPlacement, TheNormalRectangleOutlivesMaximizingAndComesBack) {
     CWnd window;
-    ASSERT_TRUE(CreateTop(window));
+    ASSERT_TRUE(CreateStateTop(window));
     WINDOWPLACEMENT placement{};
     ASSERT_TRUE(window.GetWindowPlacement(&placement));
     EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
@@ -152,7 +152,7 @@ TEST(WindowPlacement, TheNormalRectangleOutlivesMaximizingAndComesBack) {
 
 TEST(Caret, HiddenUntilShownHidesNestedAndShowsInvertedOnTheWindow) {
     CWnd window;
-    ASSERT_TRUE(CreateTop(window));
+    ASSERT_TRUE(CreateStateTop(window));
     ASSERT_TRUE(window.CreateCaret(2, 14));
     CWnd::SetCaretPos(CPoint(30, 20));
     EXPECT_EQ(CWnd::GetCaretPos(), CPoint(30, 20));
@@ -194,8 +194,8 @@ END_MESSAGE_MAP()
 TEST(MouseCapture, TheWindowLosingTheCaptureHearsWhoTookIt) {
     CaptureWnd first;
     CaptureWnd second;
-    ASSERT_TRUE(CreateTop(first));
-    ASSERT_TRUE(CreateTop(second, 300, 50));
+    ASSERT_TRUE(CreateStateTop(first));
+    ASSERT_TRUE(CreateStateTop(second, 300, 50));
     EXPECT_EQ(first.SetCapture(), nullptr);
     EXPECT_EQ(CWnd::GetCapture(), &first);
     EXPECT_EQ(second.SetCapture(), &first);
@@ -236,7 +236,7 @@ namespace {
 
 TEST(OwnedWindows, DisablingTheOwnerLeavesTheWindowsItOwnsAsTheyWere) {
     CWnd owner;
-    ASSERT_TRUE(CreateTop(owner));
+    ASSERT_TRUE(CreateStateTop(owner));
     CWnd dialog;
     ASSERT_TRUE(dialog.CreateEx(0, nullptr, "Dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 70, 160, 100,
                                 owner.m_hWnd, nullptr));
@@ -262,7 +262,7 @@ TEST(OwnedWindows, DisablingTheOwnerLeavesTheWindowsItOwnsAsTheyWere) {
 
 TEST(ChildFrame, AFrameMadeAsAChildLiesInsideItsParent) {
     CWnd parent;
-    ASSERT_TRUE(CreateTop(parent));
+    ASSERT_TRUE(CreateStateTop(parent));
     auto* frame = new CFrameWnd; // deletes itself with its window
     ASSERT_TRUE(frame->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(5, 6, 105, 86), &parent));
     EXPECT_FALSE(WidgetOf(frame->m_hWnd)->isWindow());

@@ -14,7 +14,7 @@ using sim::Bytes;
 using simtest::Ask;
 using simtest::RawClient;
 
-Bytes Text(const std::string& text) {
+Bytes TextBytes(const std::string& text) {
     return Bytes(text.begin(), text.end());
 }
 
@@ -66,19 +66,19 @@ TEST_F(WholeDevice, EveryHandlerGroupAnswersOverOneState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
-        const Bytes payload = Text(c.group);
+        const Bytes payload = TextBytes(c.group);
         EXPECT_EQ(Request(c.write, payload).code, 1);
         const sim::SimFrame read = Request(c.read, {});
         EXPECT_EQ(read.code, 1);
         EXPECT_EQ(read.payload, payload);
     }
-    EXPECT_EQ(Request(101, {}).payload, Text("TRV-500;V2.5.17;ZukMaker"));
+    EXPECT_EQ(Request(101, {}).payload, TextBytes("TRV-500;V2.5.17;ZukMaker"));
     EXPECT_EQ(Request(59, {}).code, 1);         // bus tests
     EXPECT_EQ(Request(10026, {}).code, 1);      // VE24 upload
     EXPECT_EQ(Request(10022, {}).code, 1);      // VE24 counters
-    EXPECT_EQ(Request(247, Text("1")).code, 2); // entry values
+    EXPECT_EQ(Request(247, TextBytes("1")).code, 2); // entry values
     device.WithState([](sim::DeviceState& state) { state.inputs.states[0] = 1; });
-    EXPECT_EQ(Request(34, Text("0")).code, 1); // inputs
+    EXPECT_EQ(Request(34, TextBytes("0")).code, 1); // inputs
     ASSERT_TRUE(installed.flash && installed.upload);
 }
 
@@ -122,7 +122,7 @@ TEST_F(WholeDevice, ChannelReadsAnswerEachChannelFromTheInputs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " channel " + c.channel);
-        const sim::SimFrame reply = Request(c.code, Text(c.channel));
+        const sim::SimFrame reply = Request(c.code, TextBytes(c.channel));
         EXPECT_EQ(reply.code, c.replyCode);
         EXPECT_EQ(reply.payload, c.payload);
     }
@@ -130,7 +130,7 @@ TEST_F(WholeDevice, ChannelReadsAnswerEachChannelFromTheInputs) {
 
 TEST_F(WholeDevice, AllCountersComeAsWholePartsFractionsAndUnits) {
     device.WithState([](sim::DeviceState& state) { state.inputs.counters = {{1, {10.75, 4}}, {6, {600.0, 2}}}; });
-    const sim::SimFrame reply = Request(31, Text("-1"));
+    const sim::SimFrame reply = Request(31, TextBytes("-1"));
     ASSERT_EQ(reply.payload.size(), 72u);
     EXPECT_EQ(sim::GetLe<std::uint32_t>(reply.payload, 4), 10u);
     EXPECT_EQ(sim::GetLe<std::uint32_t>(reply.payload, 24), 600u);
@@ -144,8 +144,8 @@ TEST_F(WholeDevice, RawRecordStillAnswersEveryChannel) {
         state.inputs.temperatures = {{0, 21.5f}};
         state.records[20] = {1, 2, 3};
     });
-    EXPECT_EQ(Request(20, Text("0")).payload, (Bytes{1, 2, 3}));
-    EXPECT_EQ(Request(20, Text("5")).payload, (Bytes{1, 2, 3}));
+    EXPECT_EQ(Request(20, TextBytes("0")).payload, (Bytes{1, 2, 3}));
+    EXPECT_EQ(Request(20, TextBytes("5")).payload, (Bytes{1, 2, 3}));
 }
 
 TEST_F(WholeDevice, EntryValuesAnswerByIdAndUnknownIdsGetTheNoValueAnswer) {
@@ -153,14 +153,14 @@ TEST_F(WholeDevice, EntryValuesAnswerByIdAndUnknownIdsGetTheNoValueAnswer) {
         state.entryValues[1234] = {22.5, false};
         state.entryValues[7] = {100000.5, true};
     });
-    const sim::SimFrame single = Request(247, Text("1234"));
+    const sim::SimFrame single = Request(247, TextBytes("1234"));
     EXPECT_EQ(single.code, 1);
     EXPECT_EQ(single.payload, Float(22.5f));
-    const sim::SimFrame counter = Request(247, Text("7"));
+    const sim::SimFrame counter = Request(247, TextBytes("7"));
     EXPECT_EQ(counter.code, 1);
     EXPECT_EQ(counter.payload, Counter(100000, 0.5f));
     for (const char* unknown : {"1235", "", "12a"}) {
-        const sim::SimFrame none = Request(247, Text(unknown));
+        const sim::SimFrame none = Request(247, TextBytes(unknown));
         EXPECT_EQ(none.code, sim::kNoEntryValue) << unknown;
         EXPECT_TRUE(none.payload.empty());
     }

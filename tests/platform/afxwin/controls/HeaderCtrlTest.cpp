@@ -24,7 +24,7 @@ using controls_test::Notifications;
 using controls_test::NotifiedParent;
 
 constexpr UINT kHeader = 50;
-constexpr UINT kList = 51;
+constexpr UINT kHeaderList = 51;
 
 COLORREF Pixel(const QImage& image, int x, int y) {
     const QColor color = image.pixelColor(x, y);
@@ -236,7 +236,7 @@ END_MESSAGE_MAP()
 TEST(HeaderCtrl, SubclassThatPaintsShowsItsOwnPicture) {
     NotifiedParent parent;
     CListCtrl list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(5, 5, 385, 200), &parent, kList));
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(5, 5, 385, 200), &parent, kHeaderList));
     list.InsertColumn(0, "Adresse", LVCFMT_LEFT, 100);
     FlatHeader header;
     ASSERT_TRUE(header.SubclassWindow(list.GetHeaderCtrl()->m_hWnd));
@@ -249,7 +249,7 @@ TEST(HeaderCtrl, SubclassThatPaintsShowsItsOwnPicture) {
 TEST(ListCtrlHeader, ColumnsAreHeaderItemsAndHeaderClicksAreColumnClicks) {
     NotifiedParent parent;
     CListCtrl list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(5, 5, 385, 200), &parent, kList));
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(5, 5, 385, 200), &parent, kHeaderList));
     list.InsertColumn(0, "Adresse", LVCFMT_LEFT, 100);
     list.InsertColumn(1, "Wert", LVCFMT_CENTER, 70);
     CHeaderCtrl* header = list.GetHeaderCtrl();
@@ -272,13 +272,13 @@ TEST(ListCtrlHeader, ColumnsAreHeaderItemsAndHeaderClicksAreColumnClicks) {
     parent.quiet = {NM_CUSTOMDRAW};
     auto* view = qobject_cast<QTreeView*>(WidgetOf(list.m_hWnd));
     QTest::mouseClick(view->header()->viewport(), Qt::LeftButton, {}, QPoint(150, 8));
-    EXPECT_EQ(parent.seen, (Notifications{{kList, LVN_COLUMNCLICK}}));
+    EXPECT_EQ(parent.seen, (Notifications{{kHeaderList, LVN_COLUMNCLICK}}));
 }
 
 TEST(ListCtrlHeader, SmallImagesShowAndCustomDrawGetsADeviceContext) {
     NotifiedParent parent;
     CListCtrl list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(5, 5, 385, 200), &parent, kList));
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(5, 5, 385, 200), &parent, kHeaderList));
     list.InsertColumn(0, "Adresse", LVCFMT_LEFT, 100);
     list.InsertColumn(1, "Wert", LVCFMT_LEFT, 100);
     CImageList images;
@@ -329,7 +329,7 @@ TEST(ListCtrlHeader, OwnerDrawnListDrawsItsRowsThroughReflection) {
     NotifiedParent parent;
     OwnerList list;
     ASSERT_TRUE(
-        list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(5, 5, 385, 200), &parent, kList));
+        list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(5, 5, 385, 200), &parent, kHeaderList));
     list.InsertColumn(0, "Adresse", LVCFMT_LEFT, 100);
     list.InsertItem(0, "Gas");
     list.InsertItem(1, "Wasser");
@@ -398,8 +398,8 @@ protected:
 
 BEGIN_MESSAGE_MAP(MapParent, CWnd)
 ON_BN_CLICKED(60, OnGo)
-ON_NOTIFY(LVN_COLUMNCLICK, kList, OnColumnClick)
-ON_NOTIFY(NM_CUSTOMDRAW, kList, OnCustomDraw)
+ON_NOTIFY(LVN_COLUMNCLICK, kHeaderList, OnColumnClick)
+ON_NOTIFY(NM_CUSTOMDRAW, kHeaderList, OnCustomDraw)
 END_MESSAGE_MAP()
 
 TEST(Reflection, ControlsOwnMapSeesItsNotificationsFirst) {
@@ -411,7 +411,7 @@ TEST(Reflection, ControlsOwnMapSeesItsNotificationsFirst) {
     EXPECT_EQ(parent.buttonClicks, 0); // consumed by the button's own map
 
     SelfNotifiedList list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(5, 40, 385, 200), &parent, kList));
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(5, 40, 385, 200), &parent, kHeaderList));
     list.InsertColumn(0, "Adresse", LVCFMT_LEFT, 100);
     list.InsertItem(0, "Gas");
     Grab(list.m_hWnd);

@@ -21,7 +21,7 @@ using afxwin::testing::WidgetOf;
 using controls_test::Notifications;
 using controls_test::NotifiedParent;
 
-QImage Picture(const CWnd& control) {
+QImage ImagePicture(const CWnd& control) {
     return WidgetOf(control.m_hWnd)->grab().toImage();
 }
 
@@ -48,7 +48,7 @@ TEST_P(ImageStatic, TextNamesTheResourceAndTheStaticTakesItsSize) {
     ASSERT_TRUE(
         image.Create(GetParam().text, WS_CHILD | WS_VISIBLE | GetParam().kind, CRect(10, 10, 200, 100), &parent));
     EXPECT_EQ(SizeOf(image), GetParam().size);
-    EXPECT_EQ(Picture(image).pixelColor(GetParam().probe), GetParam().colour);
+    EXPECT_EQ(ImagePicture(image).pixelColor(GetParam().probe), GetParam().colour);
     if (GetParam().kind == SS_ICON)
         EXPECT_NE(image.GetIcon(), nullptr);
     else
@@ -83,7 +83,7 @@ TEST(ImageStatic, ImagesSetByCodeAnswerTheOneBeforeAndCentreWithCenterImage) {
     EXPECT_EQ(image.SendMessage(STM_GETIMAGE, IMAGE_BITMAP), reinterpret_cast<LRESULT>(strip.m_hObject));
     // SS_CENTERIMAGE keeps the static's size and puts the image in its middle.
     EXPECT_EQ(SizeOf(image), CSize(100, 50));
-    const QImage centred = Picture(image);
+    const QImage centred = ImagePicture(image);
     EXPECT_EQ(centred.pixelColor(18 + 8, 17 + 8), QColor(0, 0, 200)); // the first image's blue square
 
     CStatic icon;
@@ -102,7 +102,7 @@ const QColor kFrameColours[] = {{220, 40, 40}, {240, 160, 0}, {40, 160, 40}, {40
 
 QColor DotOf(const CAnimateCtrl& clip, int frame) {
     const double angle = 2 * 3.14159265 * frame / 5;
-    return Picture(clip).pixelColor(static_cast<int>(15 + 9 * std::cos(angle)),
+    return ImagePicture(clip).pixelColor(static_cast<int>(15 + 9 * std::cos(angle)),
                                     static_cast<int>(15 + 9 * std::sin(angle)));
 }
 
@@ -162,7 +162,7 @@ TEST(AnimateCtrl, APassCountedPlayEndsOnItsLastFrameAndBadClipsAreRefused) {
     ASSERT_TRUE(RunUntil([&] { return !clip.IsPlaying(); }, 5000));
     EXPECT_EQ(parent.seen, (Notifications{{5, ACN_START}, {5, ACN_STOP}}));
     // Centred, the frame sits in the middle of the window; the last frame played stays.
-    const QImage shown = Picture(clip);
+    const QImage shown = ImagePicture(clip);
     const double angle = 2 * 3.14159265 * 3 / 5;
     EXPECT_EQ(shown.pixelColor(static_cast<int>(15 + 15 + 9 * std::cos(angle)),
                                static_cast<int>(15 + 15 + 9 * std::sin(angle))),

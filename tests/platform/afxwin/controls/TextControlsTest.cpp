@@ -23,7 +23,7 @@ using controls_test::NotifiedParent;
 
 constexpr UINT kText = 300;
 
-QTextEdit* EditOf(const CWnd& control) {
+QTextEdit* TextEditOf(const CWnd& control) {
     return qobject_cast<QTextEdit*>(WidgetOf(control.m_hWnd));
 }
 
@@ -105,16 +105,16 @@ TEST_P(TextKinds, LimitCutsInsertedTextAndReadOnlyKeepsTheText) {
               parent.seen.end());
     QApplication::setActiveWindow(WidgetOf(parent.m_hWnd));
     edit.SetFocus();
-    QTest::keyClicks(EditOf(edit), "xy"); // nothing more fits
+    QTest::keyClicks(TextEditOf(edit), "xy"); // nothing more fits
     EXPECT_STREQ(TextOf(edit), "abcde");
 
     edit.SendMessage(EM_LIMITTEXT, 100);
     edit.SetReadOnly();
     EXPECT_TRUE(edit.GetStyle() & ES_READONLY);
-    QTest::keyClicks(EditOf(edit), "xy");
+    QTest::keyClicks(TextEditOf(edit), "xy");
     EXPECT_STREQ(TextOf(edit), "abcde");
     edit.SetReadOnly(FALSE);
-    QTest::keyClicks(EditOf(edit), "xy");
+    QTest::keyClicks(TextEditOf(edit), "xy");
     EXPECT_EQ(TextOf(edit).GetLength(), 7);
 }
 
@@ -127,7 +127,7 @@ TEST_P(TextKinds, PasteTakesAsMuchAsTheLimitLetsIn) {
     QApplication::clipboard()->setText(QStringLiteral("1234\n5678\n90"));
     QApplication::setActiveWindow(WidgetOf(parent.m_hWnd));
     edit.SetFocus();
-    QTest::keyClick(EditOf(edit), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(TextEditOf(edit), Qt::Key_V, Qt::ControlModifier);
     // The limit counts each line break as the kind does; the cut text is what fits.
     // The rich edit counts a line break as one character but shows it as "\r\n" in its text.
     const CString fitted = GetParam().breakLength == 2 ? "abc1234\r\n567" : "abc1234\r\n5678";
@@ -160,7 +160,7 @@ TEST(MultiLineEdit, ChangesNotifyAndTypedTextFollowsTheStyle) {
     edit.SetSel(0, -1);
     EXPECT_EQ(edit.GetSel(), static_cast<DWORD>(MAKELONG(0, 4)));
     edit.SetSel(4, 4);
-    QTest::keyClicks(EditOf(edit), "cd");
+    QTest::keyClicks(TextEditOf(edit), "cd");
     EXPECT_STREQ(TextOf(edit), "a\r\nbCD");
 
     // Dialog navigation keeps Enter for the default button unless ES_WANTRETURN.
@@ -227,7 +227,7 @@ TEST(RichEdit, AppendedLinesKeepTheirColoursAndFormatsReadBack) {
     edit.SetSel(0, 0);
     const QImage shot(QString::fromStdString(SaveScreenshot(edit.m_hWnd, "rich_edit_coloured_line")));
     ASSERT_FALSE(shot.isNull());
-    const QRect second = EditOf(edit)->cursorRect(QTextCursor(EditOf(edit)->document()->findBlockByNumber(1)));
+    const QRect second = TextEditOf(edit)->cursorRect(QTextCursor(TextEditOf(edit)->document()->findBlockByNumber(1)));
     int red = 0;
     for (int y = second.top(); y <= second.bottom(); ++y)
         for (int x = 0; x < shot.width(); ++x)
@@ -253,13 +253,13 @@ TEST(RichEdit, EventMaskDecidesTheNotificationsAndMessageFilterDropsInput) {
     edit.SetFocus();
     EXPECT_EQ(parent.seen, (Notifications{{kText, EN_SETFOCUS}})); // whatever the mask says
     parent.seen.clear();
-    QTest::keyClicks(EditOf(edit), "a");
+    QTest::keyClicks(TextEditOf(edit), "a");
     EXPECT_STREQ(TextOf(edit), "a");
     EXPECT_TRUE(parent.seen.empty());
 
     EXPECT_EQ(edit.SetEventMask(ENM_CHANGE | ENM_SELCHANGE | ENM_KEYEVENTS), ENM_NONE);
     EXPECT_EQ(edit.GetEventMask(), ENM_CHANGE | ENM_SELCHANGE | ENM_KEYEVENTS);
-    QTest::keyClick(EditOf(edit), 'b');
+    QTest::keyClick(TextEditOf(edit), 'b');
     EXPECT_STREQ(TextOf(edit), "ab");
     EXPECT_EQ(filtered, (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_KEYUP}));
     // The caret moves on before the change is reported.
@@ -270,7 +270,7 @@ TEST(RichEdit, EventMaskDecidesTheNotificationsAndMessageFilterDropsInput) {
                                           {kText, EN_MSGFILTER}}));
 
     dropped = 'c';
-    QTest::keyClick(EditOf(edit), 'c');
+    QTest::keyClick(TextEditOf(edit), 'c');
     EXPECT_STREQ(TextOf(edit), "ab"); // the parent dropped the character
 
     parent.seen.clear();
@@ -342,7 +342,7 @@ TEST(RichEdit, ParagraphAlignmentFollowsTheStyleAndTheParagraphFormat) {
     NotifiedParent parent;
     CRichEditCtrl edit;
     ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_CENTER, CRect(5, 5, 300, 105), &parent, kText));
-    QTextEdit* qt = EditOf(edit);
+    QTextEdit* qt = TextEditOf(edit);
     const auto alignmentOf = [qt](int block) {
         return qt->document()->findBlockByNumber(block).blockFormat().alignment();
     };

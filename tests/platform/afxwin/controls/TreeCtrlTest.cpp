@@ -42,7 +42,7 @@ struct Tree {
     }
 };
 
-int ByDataDescending(LPARAM a, LPARAM b, LPARAM) {
+int TreeByDataDescending(LPARAM a, LPARAM b, LPARAM) {
     return a < b ? 1 : a > b ? -1 : 0;
 }
 
@@ -230,7 +230,7 @@ TEST(TreeCtrl, HitTestsRectanglesAndSorting) {
     t.tree.SetItemData(second, 2);
     ASSERT_TRUE(t.tree.SortChildren(t.workspace));
     EXPECT_EQ(t.tree.GetChildItem(t.workspace), second); // by label
-    TVSORTCB sort{t.workspace, &ByDataDescending, 0};
+    TVSORTCB sort{t.workspace, &TreeByDataDescending, 0};
     ASSERT_TRUE(t.tree.SortChildrenCB(&sort));
     EXPECT_EQ(t.tree.GetChildItem(t.workspace), second); // by data, 2 before 1
     EXPECT_EQ(t.tree.GetNextSiblingItem(second), t.project);

@@ -15,8 +15,8 @@
 
 namespace {
 
-struct ImageDC {
-    explicit ImageDC(int width = 100, int height = 60) : image(width, height, QImage::Format_ARGB32_Premultiplied) {
+struct RasterDC {
+    explicit RasterDC(int width = 100, int height = 60) : image(width, height, QImage::Format_ARGB32_Premultiplied) {
         image.fill(Qt::white);
         dc.BeginOn(&image);
     }
@@ -38,7 +38,7 @@ struct MemoryDC {
     CBitmap* old = nullptr;
 };
 
-void SaveArtefact(const QImage& image, const std::string& name) {
+void SaveRasterArtefact(const QImage& image, const std::string& name) {
     QDir().mkpath(QString::fromStdString(afxwin::testing::ArtefactFolder()));
     image.save(QString::fromStdString(afxwin::testing::ArtefactFolder() + "/" + name + ".png"));
 }
@@ -69,7 +69,7 @@ TEST(RasterOps, BlockTransfersMixSourcePatternAndDestinationByTheirCode) {
         {"WHITENESS", WHITENESS, RGB(255, 255, 255)},
     };
     for (const Case& c : cases) {
-        ImageDC target;
+        RasterDC target;
         target.dc.FillSolidRect(0, 0, 100, 60, destination);
         CBrush brush(pattern);
         target.dc.SelectObject(&brush);
@@ -79,14 +79,14 @@ TEST(RasterOps, BlockTransfersMixSourcePatternAndDestinationByTheirCode) {
         EXPECT_EQ(target.dc.GetPixel(35, 15), destination) << c.name; // outside the block
         EXPECT_EQ(target.image.pixelColor(15, 15).alpha(), 255) << c.name;
     }
-    ImageDC target;
+    RasterDC target;
     EXPECT_FALSE(target.dc.BitBlt(0, 0, 10, 10, nullptr, 0, 0, SRCCOPY)); // no source
     EXPECT_FALSE(target.dc.PatBlt(0, 0, 10, 10, SRCCOPY));                // PatBlt takes no source
     EXPECT_FALSE(target.dc.PatBlt(0, 0, 10, 10, 0x00123456));             // no such code
 }
 
 TEST(RasterOps, StretchBltScalesTheSourceAndMonochromeBitsTakeTheTextColours) {
-    ImageDC target;
+    RasterDC target;
     MemoryDC memory(target.dc, 4, 4, RGB(0, 0, 255));
     memory.dc.FillSolidRect(0, 0, 2, 2, RGB(255, 0, 0));
     EXPECT_TRUE(target.dc.StretchBlt(0, 0, 40, 40, &memory.dc, 0, 0, 4, 4, SRCCOPY));
@@ -173,7 +173,7 @@ TEST(RasterOps, XorRubberBandDrawnTwiceLeavesTheViewAsItWas) {
     const QImage drawn = Pixels(window);
     band(CRect(10, 10, 50, 50));
     const QImage after = Pixels(window);
-    SaveArtefact(drawn, "gdi-rubber-band");
+    SaveRasterArtefact(drawn, "gdi-rubber-band");
     EXPECT_EQ(drawn.pixelColor(30, 10), QColor(0, 0, 0));       // white XOR white, on the frame
     EXPECT_EQ(drawn.pixelColor(49, 30), QColor(255, 255, 55));  // white XOR the blue, on the frame
     EXPECT_EQ(drawn.pixelColor(30, 30), QColor(255, 255, 55));  // and on the diagonal
@@ -183,7 +183,7 @@ TEST(RasterOps, XorRubberBandDrawnTwiceLeavesTheViewAsItWas) {
 }
 
 TEST(RasterOps, NotPenAndHalftonePatternInvertTheirPixelsTwiceBackToTheStart) {
-    ImageDC target;
+    RasterDC target;
     target.dc.FillSolidRect(0, 0, 100, 60, RGB(10, 200, 30));
     const QImage before = target.image.copy();
 
@@ -206,7 +206,7 @@ TEST(RasterOps, NotPenAndHalftonePatternInvertTheirPixelsTwiceBackToTheStart) {
     EXPECT_EQ(target.dc.GetPixel(20, 21), RGB(245, 55, 225));
     EXPECT_EQ(target.dc.GetPixel(21, 21), RGB(10, 200, 30));
     EXPECT_EQ(target.dc.GetPixel(28, 21), RGB(10, 200, 30)); // outside the block
-    SaveArtefact(target.image, "gdi-halftone");
+    SaveRasterArtefact(target.image, "gdi-halftone");
     target.dc.PatBlt(20, 20, 8, 8, PATINVERT);
     target.dc.SelectObject(old);
     EXPECT_EQ(target.image, before);
@@ -215,7 +215,7 @@ TEST(RasterOps, NotPenAndHalftonePatternInvertTheirPixelsTwiceBackToTheStart) {
 // A pattern brush mixes by the pen mode too: the halftone XORed into a rectangle and an
 // ellipse inverts every other pixel of them, and a second time puts everything back.
 TEST(RasterOps, APatternBrushUnderTheXorPenMixesItsFill) {
-    ImageDC target;
+    RasterDC target;
     target.dc.FillSolidRect(0, 0, 100, 60, RGB(10, 200, 30));
     const QImage before = target.image.copy();
     target.dc.SetTextColor(RGB(255, 255, 255)); // the pattern's 0 bits: inverting
@@ -228,7 +228,7 @@ TEST(RasterOps, APatternBrushUnderTheXorPenMixesItsFill) {
         target.dc.Ellipse(50, 10, 90, 50);
     };
     figures();
-    SaveArtefact(target.image, "gdi-pattern-xor");
+    SaveRasterArtefact(target.image, "gdi-pattern-xor");
     const COLORREF kept = RGB(10, 200, 30);
     const COLORREF inverted = RGB(245, 55, 225);
     EXPECT_NE(target.dc.GetPixel(20, 20), target.dc.GetPixel(21, 20)) << "every other pixel in the rectangle";
@@ -245,7 +245,7 @@ TEST(RasterOps, APatternBrushUnderTheXorPenMixesItsFill) {
 
 // HALFTONE shrinks and stretches with averaged pixels, the default mode with whole ones.
 TEST(RasterOps, HalftoneStretchingBlendsNeighbouringPixels) {
-    ImageDC target;
+    RasterDC target;
     MemoryDC memory(target.dc, 2, 1, RGB(0, 0, 0));
     memory.dc.FillSolidRect(1, 0, 1, 1, RGB(255, 255, 255));
     const auto stretched = [&](int mode) {
@@ -263,7 +263,7 @@ TEST(RasterOps, HalftoneStretchingBlendsNeighbouringPixels) {
 }
 
 TEST(RasterOps, FiguresFillWithTheBrushAndOutlineWithThePen) {
-    ImageDC target(120, 60);
+    RasterDC target(120, 60);
     CDC& dc = target.dc;
     CBrush yellow(RGB(255, 255, 0));
     CPen red(PS_SOLID, 1, RGB(255, 0, 0));
@@ -273,7 +273,7 @@ TEST(RasterOps, FiguresFillWithTheBrushAndOutlineWithThePen) {
     const POINT triangle[] = {{50, 39}, {70, 0}, {90, 39}};
     dc.Polygon(triangle, 3);
     dc.RoundRect(95, 0, 120, 40, 10, 10);
-    SaveArtefact(target.image, "gdi-figures");
+    SaveRasterArtefact(target.image, "gdi-figures");
     struct Expected {
         int x, y;
         COLORREF color;
@@ -289,7 +289,7 @@ TEST(RasterOps, FiguresFillWithTheBrushAndOutlineWithThePen) {
 }
 
 TEST(RasterOps, DeviceCapsOfTheScreen) {
-    ImageDC target;
+    RasterDC target;
     EXPECT_EQ(target.dc.GetDeviceCaps(LOGPIXELSX), 96);
     EXPECT_EQ(target.dc.GetDeviceCaps(LOGPIXELSY), 96);
     EXPECT_EQ(target.dc.GetDeviceCaps(TECHNOLOGY), DT_RASDISPLAY);
