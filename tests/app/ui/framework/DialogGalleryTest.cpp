@@ -4,6 +4,7 @@
 // tests can show that the three live together: each control's messages reach the host under the
 // right id and code, and nothing of the sheet leaks out of it.
 #include "ControlHost.h"
+#include "ExSheet.h"
 #include "FrameworkTestResource.h"
 #include "ListCellBounds.h"
 #include "UiTestProgram.h"
@@ -16,8 +17,6 @@
 #include "app/ui/controls/CVARDOBrowseEditButton.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
 #include "app/ui/framework/CVARDOResizableLayout.h"
-#include "app/ui/framework/CVARDOTreePropSheetEx.h"
-#include "app/ui/framework/IVARDOTreeSheetOwner.h"
 
 #include <QTest>
 #include <QWidget>
@@ -48,7 +47,7 @@ struct Seen {
     std::string text;
 };
 
-class GalleryHost : public CDialog, public CVARDOResizableLayout, public IVARDOTreeSheetOwner {
+class GalleryHost : public CDialog, public CVARDOResizableLayout {
 public:
     GalleryHost() {
         CreateEx(0, nullptr, "Galerie", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 980, 520, nullptr, nullptr);
@@ -62,7 +61,6 @@ public:
             DestroyWindow();
     }
     CWnd* GetResizableWindow() override { return this; }
-    void UpdateButtonsCheck() override { ++buttonChecks; }
     // Whether anything came from the window or one of its descendants.
     bool AnyFrom(CWnd& window) const {
         for (const Seen& s : seen)
@@ -85,7 +83,6 @@ public:
     }
 
     std::vector<Seen> seen;
-    int buttonChecks = 0;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -127,8 +124,8 @@ struct Gallery {
     CFont font;
     std::vector<std::unique_ptr<CVARDOMultiCtrl>> multi;
     CVARDOAssistantCtrl list;
-    std::array<std::unique_ptr<CPropertyPage>, 4> pages;
-    CVARDOTreePropSheetEx sheet{"Assistent"};
+    uitest::ExSheet ex{&host};
+    CVARDOTreePropSheetEx& sheet = ex.sheet;
 
     Gallery() {
         font.CreatePointFont(80, "MS Shell Dlg");
@@ -141,8 +138,6 @@ struct Gallery {
     }
     ~Gallery() {
         list.DeleteAllInstances();
-        if (sheet.GetSafeHwnd() != nullptr)
-            sheet.DestroyWindow();
         Settle();
     }
 
@@ -185,18 +180,8 @@ struct Gallery {
         }
         list.SetNotifyDialog(&host);
     }
+    // Beside the controls and anchored to both corners, as the assistant dialogs hold it.
     void PlaceSheet() {
-        const char* titles[] = {"A", "B::x", "B::y", "C"};
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            pages[i] = std::make_unique<CPropertyPage>(IDD_TEST_PAGE);
-            pages[i]->m_psp.dwFlags |= PSP_USETITLE;
-            pages[i]->m_psp.pszTitle = titles[i];
-            sheet.AddPage(pages[i].get());
-        }
-        EXPECT_TRUE(sheet.SetTreeMode(true, true, true));
-        EXPECT_TRUE(sheet.SetPaneMinimumSizes(50, 200));
-        sheet.SetOwnerDialog(&host);
-        ASSERT_TRUE(sheet.Create(&host, WS_CHILD | WS_VISIBLE));
         sheet.SetDlgCtrlID(kSheet);
         CRect client;
         host.GetClientRect(&client);
@@ -231,8 +216,8 @@ TEST(DialogGallery, TheControlsMessagesReachTheHostAndNothingOfTheSheetLeaks) {
     EXPECT_EQ(ended->from, g.list.m_hWnd);
 
     // Inside the sheet: pages enabled and chosen in the tree, a value typed on a page.
-    const int checksBefore = g.host.buttonChecks;
-    for (auto& page : g.pages)
+    const int checksBefore = g.ex.owner.calls;
+    for (auto& page : g.ex.pages)
         g.sheet.EnablePage(page.get(), true);
     CTreeCtrl* tree = g.sheet.GetPageTree();
     const HTREEITEM c = tree->GetNextSiblingItem(tree->GetNextSiblingItem(tree->GetRootItem()));
@@ -245,7 +230,7 @@ TEST(DialogGallery, TheControlsMessagesReachTheHostAndNothingOfTheSheetLeaks) {
     ASSERT_NE(value, nullptr);
     QTest::keyClicks(controltest::Widget(*value), "5");
     Settle();
-    EXPECT_GT(g.host.buttonChecks, checksBefore) << "the sheet talks to its owner through the interface";
+    EXPECT_GT(g.ex.owner.calls, checksBefore) << "the sheet talks to its owner, not to its parent";
     EXPECT_FALSE(g.host.AnyFrom(g.sheet));
     controltest::Shot(g.host, "CVARDOTreePropSheetEx_gallery");
 }
