@@ -2,6 +2,7 @@
 // zero-size guard; the sheet's sizing frame, its tree keeping its width while the frame and the
 // page follow the sheet, its least tracking size and its saved page; the tree sheet's images,
 // page and caption icons, its Left and Right keys and its grey disabled items.
+#include "ExSheet.h"
 #include "FrameworkTestResource.h"
 #include "UiTestProgram.h"
 #include "afxwin/controls/CStatic.h"
@@ -29,6 +30,8 @@
 namespace {
 
 using afxwin::testing::WidgetOf;
+using uitest::ExSheet;
+using uitest::RecordingOwner;
 
 constexpr const char* kSection = "TreePropSheetExTest";
 
@@ -155,41 +158,6 @@ TEST(TreePropSheetSplitter, StackedPanesShareTheHeightAndAPaneMadeByTheSplitterI
     }
     host.DestroyWindow();
 }
-
-class RecordingOwner : public CWnd, public IVARDOTreeSheetOwner {
-public:
-    int calls = 0;
-    void UpdateButtonsCheck() override { ++calls; }
-};
-
-// The assistant's sheet: tree mode with captions and images, panes of at least 50 and 200.
-struct ExSheet {
-    explicit ExSheet(CWnd* parent = nullptr) : sheet("Assistent") {
-        const char* titles[] = {"A", "B::x", "B::y", "C"};
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            pages[i] = std::make_unique<CPropertyPage>(IDD_TEST_PAGE);
-            pages[i]->m_psp.dwFlags |= PSP_USETITLE;
-            pages[i]->m_psp.pszTitle = titles[i];
-            sheet.AddPage(pages[i].get());
-        }
-        EXPECT_TRUE(sheet.SetTreeMode(true, true, true));
-        EXPECT_TRUE(sheet.SetPaneMinimumSizes(50, 200));
-        sheet.SetOwnerDialog(&owner);
-        const DWORD style =
-            parent != nullptr ? WS_CHILD | WS_VISIBLE : WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
-        EXPECT_TRUE(sheet.Create(parent, style));
-    }
-    ~ExSheet() {
-        if (sheet.GetSafeHwnd() != nullptr)
-            sheet.DestroyWindow();
-    }
-    CRect RectOf(CWnd* child) const { return uitest::RectIn(&sheet, child); }
-    void Widen(int by) { uitest::Widen(&sheet, by); }
-
-    RecordingOwner owner;
-    std::array<std::unique_ptr<CPropertyPage>, 4> pages;
-    CVARDOTreePropSheetEx sheet;
-};
 
 TEST(TreePropSheetEx, AWiderSheetWidensTheFrameAndThePageWhileTheTreeKeepsItsWidth) {
     uitest::TestProgram program;
