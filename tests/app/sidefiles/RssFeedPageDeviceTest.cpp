@@ -11,6 +11,7 @@
 #include "ModelTestSupport.h"
 #include "ProgramHandlers.h"
 #include "RssFeedTestSupport.h"
+#include "tests/support/BuildRegistrations.h"
 
 #include "app/sidefiles/ui/CNYX_RSSFeedConfigPropPage.h"
 #include "app/ui/Resource.h"
@@ -141,7 +142,7 @@ void ChooseFile(ModalResponder& responder, const std::string& path) {
 class RssFeedPageOnDevice : public ::testing::Test, protected apptest::ConnectedSimulator {
 protected:
     void SetUp() override {
-        doctest::CopyServerClasses(m_runConfig, m_program.config.Folder());
+        ASSERT_TRUE(zuktest::CopyBuildRegistrations(m_program.config.Folder()));
         CoInitialize(nullptr);
         sim::InstallProgramHandlers(device); // the entries' current values
         Open();
@@ -195,7 +196,6 @@ protected:
         return bytes;
     }
 
-    std::string m_runConfig = doctest::CurrentConfigHome();
     uitest::TestProgram m_program;
     feedtest::UnitLookup m_units;
     apptest::TempFolder m_folder{"rss_page"};

@@ -33,7 +33,7 @@ using afxwin::testing::WidgetOf;
 using uitest::ExSheet;
 using uitest::RecordingOwner;
 
-constexpr const char* kSection = "TreePropSheetExTest";
+constexpr const char* kExSheetSection = "TreePropSheetExTest";
 
 // Two panes beside each other over a plain window, as the sheet lays out its tree and frame.
 struct SplitHost {
@@ -223,13 +223,13 @@ TEST(TreePropSheetEx, WithoutAMinimumTheOpeningSizeIsTheLeastAndTheSavedPageCome
         MINMAXINFO limits{};
         shown.sheet.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
         EXPECT_EQ(limits.ptMinTrackSize.x, opened.Width());
-        shown.sheet.GetResizableHook()->EnableSaveRestore(kSection, FALSE, TRUE);
+        shown.sheet.GetResizableHook()->EnableSaveRestore(kExSheetSection, FALSE, TRUE);
         shown.sheet.EnablePage(shown.pages[2].get(), true);
         ASSERT_TRUE(shown.sheet.SetActivePage(2));
     }
-    EXPECT_EQ(AfxGetApp()->GetProfileInt(kSection, CVARDOResizableSheetHook::kActivePageEntry, -1), 2u);
+    EXPECT_EQ(AfxGetApp()->GetProfileInt(kExSheetSection, CVARDOResizableSheetHook::kActivePageEntry, -1), 2u);
     ExSheet reopened;
-    reopened.sheet.GetResizableHook()->EnableSaveRestore(kSection, FALSE, TRUE);
+    reopened.sheet.GetResizableHook()->EnableSaveRestore(kExSheetSection, FALSE, TRUE);
     EXPECT_EQ(reopened.sheet.GetActiveIndex(), 2);
 }
 
