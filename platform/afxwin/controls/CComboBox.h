@@ -7,4 +7,6 @@ class CComboBox : public afxwin::ItemListControl<afxwin::kComboMessages> {
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     void GetLBText(int nIndex, CString& rString) const { ItemText(nIndex, rString); }
+    // Bounds what is typed or pasted into the field (0: as much as it holds); a longer text stays.
+    BOOL LimitText(int nMaxChars);
 };

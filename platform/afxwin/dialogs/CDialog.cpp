@@ -3,10 +3,11 @@
 #include "afx/CUserException.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/dialogs/DialogNavigation.h"
+#include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/GdiTypes.h"
 #include "afxwin/resource/DialogBuilder.h"
 #include "afxwin/window/CWinThread.h"
-#include "afxwin/window/CWinThread.h"
+#include "afxwin/window/CtlColorCodes.h"
 #include "afxwin/window/ModalPoint.h"
 #include "afxwin/window/MoreUserCodes.h"
 
@@ -240,6 +241,10 @@ void CDialog::SetDefaultButton(UINT nID) {
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CTLCOLORDLG: // the dialog's background, unless a handler chose another
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
+    case WM_CTLCOLORSTATIC: // statics, read-only and disabled edits show the dialog's face
+        if (CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam)))
+            dc->SetBkColor(GetSysColor(COLOR_3DFACE));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
     case WM_CLOSE:
         SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED),

@@ -2,13 +2,19 @@
 
 #include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/window/OwnerDraw.h"
+#include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/QtText.h"
+#include "afxwin/window/TextLimit.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPainter>
@@ -32,18 +38,21 @@ WindowHost* ComboBoxHost::Create(WindowRecord& record, QWidget* parent) {
 }
 
 ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
-    : ItemListHost(record, combo, kComboMessages, CBS_SORT), m_combo(combo) {
+    : ItemListHost(record, combo, kComboMessages, CBS_SORT), m_combo(combo), m_limit(kDefaultTextLimit) {
     UseOwnerDraw(*combo->view(), combo->view()->viewport());
     // Programmatic changes run with the signals blocked, so each change seen here is the user's.
     QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         m_typed = false;
         NotifyParent(CBN_SELCHANGE);
     });
-    if (QLineEdit* edit = combo->lineEdit())
+    if (QLineEdit* edit = combo->lineEdit()) {
         QObject::connect(edit, &QLineEdit::textEdited, this, [this] {
             m_typed = true;
             NotifyParent(CBN_EDITCHANGE);
         });
+        edit->setMaxLength(kUnboundedQtLimit); // the host keeps the limit
+        edit->installEventFilter(this);
+    }
     // The list's pop-up shows and hides: CBN_DROPDOWN and CBN_CLOSEUP.
     m_popup = combo->view()->window();
     if (m_popup != combo->window())
@@ -54,6 +63,7 @@ bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     switch (message) {
     case CB_SETEDITSEL:
     case CB_LIMITTEXT:
+    case WM_PASTE:
         return EditMessage(message, wParam, lParam, result);
     case CB_SELECTSTRING:
         *result = SelectPrefixed(wParam, reinterpret_cast<const char*>(lParam));
@@ -69,13 +79,18 @@ bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
 bool ComboBoxHost::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     QLineEdit* edit = m_combo->lineEdit();
     if (edit == nullptr) {
-        *result = message == CB_LIMITTEXT ? TRUE : CB_ERR; // a drop list has no field to limit
+        // A drop list has no field to limit or paste into.
+        *result = message == CB_LIMITTEXT ? TRUE : message == WM_PASTE ? 0 : CB_ERR;
         return true;
     }
     if (message == CB_LIMITTEXT) {
-        const int limit = static_cast<int>(wParam);
-        edit->setMaxLength(limit <= 0 ? 32767 : limit);
+        m_limit = TextLimitOf(wParam); // the field's text and selection stay as they are
         *result = TRUE;
+        return true;
+    }
+    if (message == WM_PASTE) {
+        edit->insert(QGuiApplication::clipboard()->text().left(FieldRoom()));
+        *result = 0;
         return true;
     }
     const int length = static_cast<int>(edit->text().size());
@@ -85,6 +100,22 @@ bool ComboBoxHost::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     edit->setSelection(start, end - start);
     *result = TRUE;
     return true;
+}
+
+int ComboBoxHost::FieldRoom() const {
+    const QLineEdit* edit = m_combo->lineEdit();
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int end = edit->hasSelectedText() ? edit->selectionEnd() : start;
+    return TextRoom(m_limit, static_cast<int>(edit->text().size()), start, end);
+}
+
+bool ComboBoxHost::FieldKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        // As an edit's: the paste goes through the window's procedure, where a subclass can refuse it.
+        MessageDispatch::Send(Handle(), WM_PASTE, 0, 0);
+        return true;
+    }
+    return TypesText(event->text()) && static_cast<int>(event->text().size()) > FieldRoom();
 }
 
 LRESULT ComboBoxHost::SelectPrefixed(WPARAM start, const char* text) {
@@ -105,6 +136,8 @@ LRESULT ComboBoxHost::SelectPrefixed(WPARAM start, const char* text) {
 }
 
 bool ComboBoxHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_combo->lineEdit() && event->type() == QEvent::KeyPress)
+        return FieldKey(static_cast<QKeyEvent*>(event));
     if (m_popup != nullptr && watched == m_popup.data() && m_popup != m_combo->window() &&
         (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         if (event->type() == QEvent::Show) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QComboBox;
+class QKeyEvent;
 
 namespace afxwin {
 
@@ -19,7 +20,9 @@ public:
     CString Text() const override;
     QSize Fitted(QSize requested) const override;
     // CB_SETEDITSEL selects in an editable combo's field: start in the low word, end in the
-    // high word (-1 the end). CB_LIMITTEXT limits the field's length (0: none), CB_SELECTSTRING
+    // high word (-1 the end). CB_LIMITTEXT limits the field's length (0: none) as an edit's limit
+    // does: a longer text stays, typing and pasting stop at the limit. WM_PASTE pastes into the
+    // field as far as the limit lets in. CB_SELECTSTRING
     // selects the first item after wParam (-1: from the top, wrapping) that begins with the text,
     // case ignored; CB_GETDROPPEDCONTROLRECT gives the screen rectangle with the dropped list.
     bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
@@ -36,12 +39,17 @@ protected:
 private:
     void DrawOwnerField();
     bool EditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // What the field's limit lets in beside the text outside its selection.
+    int FieldRoom() const;
+    // A key for the field: a paste goes through WM_PASTE, text past the limit is refused.
+    bool FieldKey(QKeyEvent* event);
     LRESULT SelectPrefixed(WPARAM start, const char* text);
     LRESULT DroppedRect(LPARAM rect) const;
 
     QComboBox* m_combo;
     QPointer<QWidget> m_popup; // the list's pop-up window, watched for CBN_DROPDOWN and CBN_CLOSEUP
     bool m_typed = false;
+    int m_limit;
     mutable int m_droppedHeight = 0; // the height asked for, the dropped list's included
 };
 

@@ -32,18 +32,24 @@ void ApplyControlColors(HWND control, UINT message, QWidget* widget, QPalette::C
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     CDC dc;
     dc.BeginOn(&scratch);
-    dc.SetTextColor(ToColorRef(own.color(text)));
+    const COLORREF ownText = ToColorRef(own.color(text));
+    dc.SetTextColor(ownText);
     dc.SetBkColor(ToColorRef(own.color(background)));
     const auto brush = reinterpret_cast<HBRUSH>(MessageDispatch::Send(
         record->parent, message, reinterpret_cast<WPARAM>(dc.m_hDC), reinterpret_cast<LPARAM>(control)));
     QPalette shown = own;
+    // A text colour the parent left alone keeps the control's own, the disabled grey included.
+    const auto showText = [&] {
+        if (dc.GetTextColor() != ownText)
+            shown.setColor(text, ToQColor(dc.GetTextColor()));
+    };
     // The hollow brush paints no background: the control's own drawing stays.
     const GdiRecord* hollow = GdiTable::Find(brush);
     if (hollow != nullptr && hollow->kind == GdiKind::Brush && hollow->brush.style() == Qt::NoBrush) {
-        shown.setColor(text, ToQColor(dc.GetTextColor()));
+        showText();
     } else if (brush != nullptr) {
         shown.setColor(background, ColorOfBrush(brush, own.color(background)));
-        shown.setColor(text, ToQColor(dc.GetTextColor()));
+        showText();
         // Painted here, as the control paints: a frameless control draws no background itself.
         QPainter painter(widget);
         painter.fillRect(widget->rect(), shown.color(background));

@@ -3,6 +3,7 @@
 #include "afxwin/controls/ControlCodes.h"
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/QtText.h"
+#include "afxwin/window/TextLimit.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QEvent>
@@ -11,13 +12,6 @@
 #include <algorithm>
 
 namespace afxwin {
-namespace {
-
-// What a limit of 0 (or more than an edit can hold) means: as much as an edit can hold.
-constexpr int kLargestLimit = 0x7FFFFFFE;
-
-} // namespace
-
 EditControlHost::EditControlHost(WindowRecord& record, QWidget* widget) : WindowHost(record, widget) {}
 
 UINT EditControlHost::DialogCode(const MSG*) const {
@@ -42,7 +36,7 @@ int EditControlHost::Room() const {
     int start = 0;
     int end = 0;
     Selection(start, end);
-    return std::max(Limit() - (TextLength() - (end - start)), 0);
+    return TextRoom(Limit(), TextLength(), start, end);
 }
 
 void EditControlHost::Select(int start, int end) {
@@ -77,7 +71,7 @@ bool EditControlHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam,
         *result = 0;
         return true;
     case EM_LIMITTEXT:
-        SetLimit(wParam == 0 || wParam > static_cast<WPARAM>(kLargestLimit) ? kLargestLimit : static_cast<int>(wParam));
+        SetLimit(TextLimitOf(wParam));
         *result = 0;
         return true;
     case EM_GETLIMITTEXT:

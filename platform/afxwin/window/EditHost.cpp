@@ -4,6 +4,7 @@
 #include "afxwin/window/ControlColors.h"
 #include "afxwin/window/EditMessages.h"
 #include "afxwin/window/QtText.h"
+#include "afxwin/window/TextLimit.h"
 #include "afxwin/window/TextEditHost.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
@@ -19,19 +20,12 @@
 #include <QMenu>
 #include <QValidator>
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 namespace afxwin {
 namespace {
 
 const bool kEditHostRegistered = (WindowClass::RegisterBuiltIn("Edit", &EditHost::Create), true);
-
-// Win32's limit of a single-line edit until LimitText changes it.
-constexpr int kDefaultLimit = 30000;
-// Qt's own limit cuts the text whenever it changes, so it stays out of the way; the host keeps
-// Win32's.
-constexpr int kUnboundedQtLimit = std::numeric_limits<int>::max();
 
 // What the style does to typed text: case folding, and digits only for ES_NUMBER.
 class StyleValidator : public QValidator {
@@ -59,7 +53,7 @@ WindowHost* EditHost::Create(WindowRecord& record, QWidget* parent) {
 }
 
 EditHost::EditHost(WindowRecord& record, QLineEdit* edit)
-    : EditControlHost(record, edit), m_edit(edit), m_limit(kDefaultLimit) {
+    : EditControlHost(record, edit), m_edit(edit), m_limit(kDefaultTextLimit) {
     m_edit->setMaxLength(kUnboundedQtLimit);
     ApplyStyle();
     QObject::connect(edit, &QLineEdit::textChanged, this, [this] {
@@ -107,8 +101,8 @@ void EditHost::ApplyStyle() {
 
 bool EditHost::RefusedByLimit(QKeyEvent* event) const {
     const QString typed = event->text();
-    if (m_edit->isReadOnly() || typed.isEmpty() || typed.at(0).unicode() < 0x20 || typed.at(0).unicode() == 0x7F)
-        return false; // keys without text and control characters pass unchecked
+    if (m_edit->isReadOnly() || !TypesText(typed))
+        return false;
     // What the style drops is the validator's to refuse; what it keeps counts.
     const WindowRecord* record = FindWindowRecord(Handle());
     const QString shaped = TypedByStyle(record != nullptr ? record->style : 0, typed);

@@ -4,6 +4,7 @@
 #include "afxwin/window/EditMessages.h"
 #include "afxwin/window/HostedTextEdit.h"
 #include "afxwin/window/QtText.h"
+#include "afxwin/window/TextLimit.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -17,9 +18,6 @@
 
 namespace afxwin {
 namespace {
-
-// Win32's limit of an edit until LimitText changes it.
-constexpr int kDefaultTextLimit = 30000;
 
 DWORD StyleOf(HWND hWnd) {
     WindowRecord* record = FindWindowRecord(hWnd);
@@ -185,8 +183,8 @@ void TextEditHost::ReplaceSelection(const QString& text) {
 
 bool TextEditHost::OnTyped(QKeyEvent* event) {
     QString typed = event->text();
-    if (typed.isEmpty() || typed.at(0).unicode() < 0x20 || event->matches(QKeySequence::Paste))
-        return false; // keys without text and control characters pass unchecked
+    if (!TypesText(typed) || event->matches(QKeySequence::Paste))
+        return false;
     const QString shaped = TypedByStyle(StyleOf(Handle()), typed);
     if (shaped.isEmpty())
         return true;

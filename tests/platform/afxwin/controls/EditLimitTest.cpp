@@ -1,11 +1,16 @@
-// A single-line edit's text limit, as Win32's: it bounds what the user types and what code or the
-// clipboard inserts, but a text already there, or set as the window's text, stays whole.
+// The text limit of a single-line edit and of a combo box's field, as Win32's: it bounds what the
+// user types and what code or the clipboard inserts, but a text already there, or set as the
+// window's text, stays whole.
 #include "NotifiedParent.h"
+#include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/CEdit.h"
+#include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -17,9 +22,9 @@ using controls_test::NotifiedParent;
 constexpr UINT kEdit = 102;
 constexpr const char* kLongText = "Messstelle Nord"; // 15 characters
 
-CString TextOf(const CEdit& edit) {
+CString TextOf(const CWnd& window) {
     CString text;
-    edit.GetWindowText(text);
+    window.GetWindowText(text);
     return text;
 }
 
@@ -91,6 +96,51 @@ TEST_F(EditLimit, CodeAndTheClipboardInsertWhatFitsAndTheWindowTextStaysWhole) {
         c.insert(edit);
         EXPECT_STREQ(TextOf(edit), c.expected) << c.name;
     }
+}
+
+class ComboLimit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(
+            combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | WS_VSCROLL, CRect(5, 5, 200, 100), &parent, kEdit));
+        field = static_cast<QComboBox*>(WidgetOf(combo.m_hWnd))->lineEdit();
+        ASSERT_NE(field, nullptr);
+    }
+    void Select(int start, int end) { combo.SendMessage(CB_SETEDITSEL, 0, MAKELONG(start, end)); }
+
+    NotifiedParent parent;
+    CComboBox combo;
+    QLineEdit* field = nullptr;
+};
+
+TEST_F(ComboLimit, ALowerLimitKeepsTheLongerTextAndBoundsTypingAndPasting) {
+    combo.SetWindowText(kLongText);
+    EXPECT_TRUE(combo.LimitText(5));
+    EXPECT_STREQ(TextOf(combo), kLongText);
+
+    Select(15, 15);
+    QTest::keyClicks(field, "x");
+    EXPECT_STREQ(TextOf(combo), kLongText) << "typing is refused while the text is over the limit";
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_STREQ(TextOf(combo), "Messstelle Nor") << "deleting goes on";
+
+    Select(0, -1);
+    QTest::keyClicks(field, "Abcdefg");
+    EXPECT_STREQ(TextOf(combo), "Abcde");
+
+    QApplication::clipboard()->setText(QStringLiteral("12345"));
+    Select(0, 2);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_STREQ(TextOf(combo), "12cde") << "the paste fills the room the selection leaves";
+    combo.SendMessage(WM_PASTE);
+    EXPECT_STREQ(TextOf(combo), "12cde") << "a full field takes nothing more";
+
+    combo.SetWindowText("Vorlauftemperatur");
+    EXPECT_STREQ(TextOf(combo), "Vorlauftemperatur") << "the window text is never cut";
+    combo.LimitText(0);
+    Select(17, 17);
+    combo.SendMessage(WM_PASTE);
+    EXPECT_STREQ(TextOf(combo), "Vorlauftemperatur12345");
 }
 
 } // namespace

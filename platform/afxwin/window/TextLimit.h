@@ -1,0 +1,29 @@
+// A field's text limit as Win32's edits and combo boxes keep it: it bounds what the user types
+// or pastes and what code inserts, but never cuts a text already there, nor one set as the
+// window's text. Qt's own limit would cut the text whenever it changes, so the hosts keep the
+// limit themselves and use these.
+#pragma once
+
+#include "win/WinTypes.h"
+
+#include <limits>
+
+class QString;
+
+namespace afxwin {
+
+// Win32's limit of a single-line field until a limit is set.
+inline constexpr int kDefaultTextLimit = 30000;
+// A maximum length for Qt's line edits that never cuts a text.
+inline constexpr int kUnboundedQtLimit = std::numeric_limits<int>::max();
+
+// The limit EM_LIMITTEXT and CB_LIMITTEXT set from their wParam: 0, or more than a field can
+// hold, is as much as it can hold.
+int TextLimitOf(WPARAM requested);
+// How many characters the limit lets in beside the text outside the selection (0 or more).
+int TextRoom(int limit, int length, int selectionStart, int selectionEnd);
+// Whether a key's text goes into the field and so counts against the limit: control
+// characters and keys without text pass unchecked.
+bool TypesText(const QString& keyText);
+
+} // namespace afxwin
