@@ -1,6 +1,7 @@
 // The text limit of a single-line edit and of a combo box's field, as Win32's: it bounds what the
 // user types and what code or the clipboard inserts, but a text already there, or set as the
 // window's text, stays whole.
+#include "WindowText.h"
 #include "NotifiedParent.h"
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/CEdit.h"
@@ -21,12 +22,6 @@ using controls_test::NotifiedParent;
 
 constexpr UINT kEdit = 102;
 constexpr const char* kLongText = "Messstelle Nord"; // 15 characters
-
-CString TextOf(const CWnd& window) {
-    CString text;
-    window.GetWindowText(text);
-    return text;
-}
 
 class EditLimit : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The multi-line edit and the rich edit: lines, positions and scrolling as the window's messages
 // count them, the limit, streams, character formats and colours, and the notifications the
 // rich edit's event mask asks for, with EN_MSGFILTER dropping input.
+#include "WindowText.h"
 #include "NotifiedParent.h"
 #include "afxwin/controls/CRichEditCtrl.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -25,12 +26,6 @@ constexpr UINT kText = 300;
 
 QTextEdit* TextEditOf(const CWnd& control) {
     return qobject_cast<QTextEdit*>(WidgetOf(control.m_hWnd));
-}
-
-CString TextOf(const CWnd& control) {
-    CString text;
-    control.GetWindowText(text);
-    return text;
 }
 
 // Fifty lines "Zeile 00" … "Zeile 49", eight characters each.
