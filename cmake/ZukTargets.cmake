@@ -60,8 +60,11 @@ function(zuk_add_test)
     target_precompile_headers(${T_NAME} REUSE_FROM ${pch})
     # Test sources compile in batches too (see ZUK_UNITY_BUILD in CMakeLists.txt): their helpers
     # at file scope are unique within each test program.
+    # GCC warns of a fixture in an anonymous namespace only when its source is included, which a
+    # batch does with every source.
     if(ZUK_UNITY_BUILD)
         set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON)
+        target_compile_options(${T_NAME} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
     set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
         "/bin/sh;${CMAKE_SOURCE_DIR}/tests/support/RunIsolated.sh;${ZUK_BUILD_CONFIG_HOME};${ZUK_TEST_SCRATCH}")
