@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <strings.h>
 
 namespace win {
 
@@ -123,19 +123,12 @@ const void* ResourceData(HRSRC resource) {
 
 namespace {
 
-bool SameTypeName(const char* a, const char* b) {
-    for (; *a != '\0' && *b != '\0'; ++a, ++b)
-        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b)))
-            return false;
-    return *a == *b;
-}
-
 // Whether `entry` is of `type`: a number, or a text naming the type in any letter case.
 bool OfType(const win::ResourceEntry& entry, LPCSTR type) {
     if (IS_INTRESOURCE(type))
         return entry.type == static_cast<UINT>(reinterpret_cast<UINT_PTR>(type));
     return entry.type == win::kNamedTypeResource &&
-           SameTypeName(static_cast<const win::NamedTypeResource*>(entry.data)->type, type);
+           ::strcasecmp(static_cast<const win::NamedTypeResource*>(entry.data)->type, type) == 0;
 }
 
 } // namespace

@@ -22,7 +22,7 @@ HGLOBAL LoadResource(HMODULE, HRSRC resource) {
     }
     if (const win::NamedTypeResource* named = NamedOf(resource))
         return const_cast<unsigned char*>(named->bytes);
-    return const_cast<void*>(EntryOf(resource)->data);
+    return const_cast<void*>(win::ResourceData(resource));
 }
 
 LPVOID LockResource(HGLOBAL data) {

@@ -5,12 +5,12 @@
 #include "afxwin/dialogs/DialogNavigation.h"
 
 #include "LogCapture.h"
+#include "Wait.h"
 
 #include "com/CComBSTR.h"
 #include "win/Clock.h"
 
 #include <chrono>
-#include <thread>
 
 namespace devicedoc {
 namespace {
@@ -175,8 +175,7 @@ TEST_F(DocumentConnection, LostDeviceDisconnectsAndTellsTheUserOnce) {
     // The link sees the closed socket on its next exchange: one echo that fails, then its state.
     CComBSTR echo;
     doc.m_pConnection->Echo(CComBSTR("x"), &echo);
-    for (int i = 0; i < 100 && ConnectionAlive(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    testsupport::WaitUntil([&] { return !ConnectionAlive(); }, std::chrono::seconds(2));
     std::string shown;
     responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
         shown = MessageText(dialog);
