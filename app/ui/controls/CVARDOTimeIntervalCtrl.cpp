@@ -1,5 +1,7 @@
 #include "app/ui/controls/CVARDOTimeIntervalCtrl.h"
 
+#include "app/ui/Resource.h"
+
 #include "afx/AfxResource.h"
 #include "afx/COleDateTime.h"
 #include "afxwin/docview/CWinApp.h"
@@ -113,10 +115,10 @@ BOOL CVARDOTimeIntervalCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pPare
             vardo::LogFailure("CVARDOTimeIntervalCtrl::Create - Failed to create time control");
             return FALSE;
         }
-        m_moveCursor = m_pApp->LoadCursor(kMoveCursor);
-        m_startEdgeCursor = m_pApp->LoadCursor(kStartEdgeCursor);
-        m_endEdgeCursor = m_pApp->LoadCursor(kEndEdgeCursor);
-        m_deleteCursor = m_pApp->LoadCursor(kDeleteCursor);
+        m_moveCursor = m_pApp->LoadCursor(IDC_VARDO_INTERVAL_MOVE);
+        m_startEdgeCursor = m_pApp->LoadCursor(IDC_VARDO_INTERVAL_START_EDGE);
+        m_endEdgeCursor = m_pApp->LoadCursor(IDC_VARDO_INTERVAL_END_EDGE);
+        m_deleteCursor = m_pApp->LoadCursor(IDC_VARDO_INTERVAL_DELETE);
         m_arrowCursor = ::LoadCursor(nullptr, IDC_ARROW);
 
         m_tooltip.Create(this, TRUE);

@@ -30,8 +30,6 @@ public:
     enum DragMode { kStartEdge = 0, kEndEdge = 1, kMove = 2, kOutside = 3, kNone = 4 };
     enum { kMergeTimer = 1, kHoverTimer = 2 };
     enum { kMergeDelay = 500, kHoverDelay = 1000 };
-    // Cursor resources of the program.
-    enum { kDeleteCursor = 318, kEndEdgeCursor = 319, kMoveCursor = 320, kStartEdgeCursor = 321 };
     // Seconds of a day; 24:00 is kDayEnd.
     enum { kMinute = 60, kHour = 3600, kDayEnd = 86400 };
 

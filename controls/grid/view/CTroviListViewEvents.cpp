@@ -255,7 +255,7 @@ CWnd* CTroviListView::CreateTextEditor(NMRCEDIT& edit, const CTroviColumn& colum
         break;
     default:
         editor->SetEditType(kEditAny, 0);
-        if (const long limit = AsLong(column.MaxValue()); limit > 0)
+        if (const long limit = column.GetMaxTextLength(); limit > 0)
             editor->LimitText(static_cast<int>(limit));
         break;
     }

@@ -138,7 +138,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A TCP/IP connect of the document to the simulated device.
     // A TCP/IP connect of the document to the simulated device; on success the view holds the
     // model's device as the connected one, with the device's firmware number, as the caller of a
     // connect sees to.

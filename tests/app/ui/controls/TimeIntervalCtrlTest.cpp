@@ -262,7 +262,7 @@ TEST_F(TimeIntervalCtrlTest, DraggedOutSidewaysShowsTheBinAndDeletes) {
     const CPoint outside(client.right + 30, Control().StartTimeToY(9 * kHour + 30 * kMinute));
     Move(outside);
     Settle();
-    const QCursor bin = afxwin::CursorOf(m_app.LoadCursor(CVARDOTimeIntervalCtrl::kDeleteCursor));
+    const QCursor bin = afxwin::CursorOf(m_app.LoadCursor(IDC_VARDO_INTERVAL_DELETE));
     EXPECT_EQ(W()->cursor().pixmap().toImage(), bin.pixmap().toImage());
     EXPECT_FALSE(Control().GetTooltip().IsWindowVisible());
     Release(outside);
@@ -426,9 +426,9 @@ TEST_F(TimeIntervalCtrlTest, TheCursorFollowsTheHitZone) {
         CPoint at;
         UINT cursor;
     };
-    const ZoneCase cases[] = {{At(8 * kHour), CVARDOTimeIntervalCtrl::kStartEdgeCursor},
-                              {At(10 * kHour, -1), CVARDOTimeIntervalCtrl::kEndEdgeCursor},
-                              {At(9 * kHour), CVARDOTimeIntervalCtrl::kMoveCursor}};
+    const ZoneCase cases[] = {{At(8 * kHour), IDC_VARDO_INTERVAL_START_EDGE},
+                              {At(10 * kHour, -1), IDC_VARDO_INTERVAL_END_EDGE},
+                              {At(9 * kHour), IDC_VARDO_INTERVAL_MOVE}};
     for (const ZoneCase& c : cases) {
         Move(c.at);
         Settle();
@@ -439,8 +439,8 @@ TEST_F(TimeIntervalCtrlTest, TheCursorFollowsTheHitZone) {
     Settle();
     EXPECT_EQ(W()->cursor().shape(), Qt::ArrowCursor);
     // The drawn cursors point where their pictures say: the arrow's tip, the bar under the arrow.
-    EXPECT_EQ(afxwin::CursorOf(m_app.LoadCursor(CVARDOTimeIntervalCtrl::kMoveCursor)).hotSpot(), QPoint(1, 1));
-    EXPECT_EQ(afxwin::CursorOf(m_app.LoadCursor(CVARDOTimeIntervalCtrl::kEndEdgeCursor)).hotSpot(), QPoint(16, 27));
+    EXPECT_EQ(afxwin::CursorOf(m_app.LoadCursor(IDC_VARDO_INTERVAL_MOVE)).hotSpot(), QPoint(1, 1));
+    EXPECT_EQ(afxwin::CursorOf(m_app.LoadCursor(IDC_VARDO_INTERVAL_END_EDGE)).hotSpot(), QPoint(16, 27));
 }
 
 TEST(TimeIntervalCtrlLabels, AShortControlLabelsFewerHoursAndTwelveHourLocalesMarkAmPm) {
