@@ -12,6 +12,7 @@
 #include "afxwin/gdi/CPen.h"
 #include "afxwin/window/Cursors.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOTimerInstruction.h"
 #include "app/ui/dialogs/CVARDOTimerDlg.h"
 #include "win/Locale.h"
@@ -23,10 +24,6 @@
 
 namespace {
 
-constexpr UINT kUnlimitedString = 33150; // "unbegrenzt"
-constexpr UINT kHourString = 33178;      // "Stunde"
-constexpr UINT kMinuteString = 33179;    // "Minute"
-constexpr UINT kSecondString = 33180;    // "Sekunde"
 constexpr char kClassName[] = "VARDOTimeInterval";
 constexpr int kMargin = 12;
 constexpr int kLabelSteps[] = {1, 2, 3, 4, 6, 8, 12};
@@ -34,12 +31,6 @@ constexpr int kLabelSteps[] = {1, 2, 3, 4, 6, 8, 12};
 // The parts of a day's time, the seconds modulo a day.
 int Hours(int seconds) {
     return seconds / CVARDOTimeIntervalCtrl::kHour;
-}
-
-CString TwoDigits(int value) {
-    CString text;
-    text.Format("%i", value);
-    return text.GetLength() == 1 ? "0" + text : text;
 }
 
 CString LocaleText(LCTYPE type) {
@@ -228,7 +219,7 @@ bool CVARDOTimeIntervalCtrl::SetTimers(CVARDOTimerDlg* pTimerDlg) {
             return false;
         pTimerDlg->RemoveAllTimers();
         CString unlimited;
-        unlimited.LoadString(kUnlimitedString);
+        unlimited.LoadString(IDS_VARDO_UNLIMITED);
         for (int n = 1; n <= static_cast<int>(m_intervals.GetCount()); ++n) {
             CString key;
             key.Format("%i", n);
@@ -260,9 +251,9 @@ bool CVARDOTimeIntervalCtrl::RemoveAllTimers() {
 CString CVARDOTimeIntervalCtrl::TimeToString(int seconds) {
     seconds = ((seconds % kDayEnd) + kDayEnd) % kDayEnd;
     CString text;
-    text.Format("%s:%s:%s", static_cast<LPCSTR>(TwoDigits(Hours(seconds))),
-                static_cast<LPCSTR>(TwoDigits(seconds % kHour / kMinute)),
-                static_cast<LPCSTR>(TwoDigits(seconds % kMinute)));
+    text.Format("%s:%s:%s", static_cast<LPCSTR>(vardo::TwoDigitText(Hours(seconds))),
+                static_cast<LPCSTR>(vardo::TwoDigitText(seconds % kHour / kMinute)),
+                static_cast<LPCSTR>(vardo::TwoDigitText(seconds % kMinute)));
     return text;
 }
 
@@ -270,9 +261,9 @@ bool CVARDOTimeIntervalCtrl::IsUnlimited(const CString& text) const {
     // The current language's text, and the program's own, which records written before a change
     // of language carry.
     CString current;
-    current.LoadString(kUnlimitedString);
+    current.LoadString(IDS_VARDO_UNLIMITED);
     char builtIn[64] = {};
-    ::LoadString(AfxGetInstanceHandle(), kUnlimitedString, builtIn, sizeof builtIn);
+    ::LoadString(AfxGetInstanceHandle(), IDS_VARDO_UNLIMITED, builtIn, sizeof builtIn);
     return (!current.IsEmpty() && text.CompareNoCase(current) == 0) ||
            (builtIn[0] != '\0' && text.CompareNoCase(builtIn) == 0);
 }
@@ -296,7 +287,7 @@ CVARDOTimeIntervalCtrl::Span CVARDOTimeIntervalCtrl::ReadSpan(const CVARDOTimer&
 void CVARDOTimeIntervalCtrl::WriteEnd(CVARDOTimer& timer, int seconds) const {
     CString text = TimeToString(seconds);
     if (text == "00:00:00")
-        text.LoadString(kUnlimitedString);
+        text.LoadString(IDS_VARDO_UNLIMITED);
     timer.SetDateTimeTo(text);
 }
 
@@ -860,9 +851,9 @@ CString CVARDOTimeIntervalCtrl::BuildTooltipText(const CVARDOTimer& timer) const
             const char* format;
             UINT unit;
         };
-        const Part parts[] = {{length / kHour, "%d %s", kHourString},
-                              {length % kHour / kMinute, " %d %s", kMinuteString},
-                              {length % kMinute, " %d %s", kSecondString}};
+        const Part parts[] = {{length / kHour, "%d %s", IDS_VARDO_HOUR},
+                              {length % kHour / kMinute, " %d %s", IDS_VARDO_MINUTE},
+                              {length % kMinute, " %d %s", IDS_VARDO_SECOND}};
         for (const Part& part : parts) {
             if (part.value == 0)
                 continue;
