@@ -31,7 +31,8 @@ bool TypesText(const QString& keyText);
 // field's text; keys that type nothing are not the limit's to refuse.
 bool TypedPastLimit(const QString& typed, int room);
 // The line edit's standard context menu at `at`, its Paste sent to `window` as WM_PASTE: the
-// paste meets the limit there, and a subclass can refuse it, as with Ctrl+V.
+// paste meets the limit there, and a subclass can refuse it, as with Ctrl+V. The menu is a modal
+// point: an installed answerer (the tests' responder) chooses Paste by answering WM_PASTE.
 void ShowEditMenu(QLineEdit& edit, HWND window, const QPoint& at);
 
 } // namespace afxwin
