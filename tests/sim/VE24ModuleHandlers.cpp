@@ -100,17 +100,6 @@ void InstallVE24IOHandlers(DeviceSimulator& device) {
         });
 }
 
-std::uint16_t Crc16Xmodem(const Bytes& bytes, std::size_t count) {
-    std::uint16_t crc = 0;
-    for (std::size_t i = 0; i < count && i < bytes.size(); ++i) {
-        crc ^= static_cast<std::uint16_t>(bytes[i] << 8);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x8000) != 0 ? static_cast<std::uint16_t>((crc << 1) ^ 0x1021)
-                                      : static_cast<std::uint16_t>(crc << 1);
-    }
-    return crc;
-}
-
 void InstallVE24ModuleHandlers(DeviceSimulator& device, std::shared_ptr<VE24Module> module) {
     device.SetHandler(kKeepCounters, [](const SimFrame&, DeviceState&) { return std::optional<SimReply>(SimReply{}); });
     device.SetHandler(kPackage, [module](const SimFrame& request, DeviceState&) -> std::optional<SimReply> {
@@ -122,7 +111,8 @@ void InstallVE24ModuleHandlers(DeviceSimulator& device, std::shared_ptr<VE24Modu
             module->image.resize(end);
         std::copy(request.payload.begin() + 4, request.payload.end(), module->image.begin() + *offset);
         ++module->packages;
-        std::uint16_t crc = Crc16Xmodem(module->image, end);
+        // CRC-16/XMODEM over the image so far, as the frames carry it.
+        std::uint16_t crc = SimCrc16(module->image.data(), end);
         if (module->packages == module->spoilPackage)
             crc = static_cast<std::uint16_t>(crc ^ 0xFFFF);
         Bytes reply;
