@@ -449,7 +449,8 @@ template <auto M> LRESULT Thunk_nchittest(CCmdTarget* t, const AFX_MSGCALL& c) {
     return (Target<M>(t)->*M)(CPoint(LoSigned(c.lParam), HiSigned(c.lParam)));
 }
 template <auto M> LRESULT Thunk_nccalcsize(CCmdTarget* t, const AFX_MSGCALL& c) {
-    static_assert(kHandlerIs<M, void(BOOL, NCCALCSIZE_PARAMS*)>, "OnNcCalcSize must be void (BOOL, NCCALCSIZE_PARAMS*)");
+    static_assert(kHandlerIs<M, void(BOOL, NCCALCSIZE_PARAMS*)>,
+                  "OnNcCalcSize must be void (BOOL, NCCALCSIZE_PARAMS*)");
     (Target<M>(t)->*M)(static_cast<BOOL>(c.wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(c.lParam));
     return 0;
 }

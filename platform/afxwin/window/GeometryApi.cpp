@@ -87,8 +87,7 @@ BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         afxwin::WindowNonClient::Calculate(hWnd, true);
         if (WindowRecord* record = FindWindowRecord(hWnd); record != nullptr && (position.flags & SWP_NOSIZE))
             record->host->OnGeometry();
-    }
-    else if (geometry.size() != sizeBefore)
+    } else if (geometry.size() != sizeBefore)
         afxwin::WindowNonClient::Calculate(hWnd); // a hidden widget hears of its size only when shown
     if ((widget = WidgetOf(hWnd)) == nullptr)
         return FALSE;
