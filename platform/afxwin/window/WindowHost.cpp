@@ -259,10 +259,11 @@ bool WindowHost::OnKey(QKeyEvent* event, bool down) {
 
 bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
     QPoint local = source->mapTo(m_widget, event->position().toPoint());
+    // A window with a frame that holds the capture takes every message at client coordinates,
+    // unasked where they hit; else outside its client area its frame is hit.
+    const bool framedCapture = m_innerClient != nullptr && ::GetCapture() == m_handle;
     if (m_innerClient != nullptr) {
-        // Outside the client area the frame is hit, unless the window holds the capture, which
-        // takes every message at client coordinates.
-        if (source == m_widget && ::GetCapture() != m_handle && !m_innerClient->geometry().contains(local))
+        if (source == m_widget && !framedCapture && !m_innerClient->geometry().contains(local))
             return OnFrameMouse(event);
         local -= m_innerClient->pos();
     }
@@ -279,7 +280,7 @@ bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
     const ButtonMessages* button = ButtonOf(event->button());
     if (button == nullptr)
         return false;
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress && !framedCapture) {
         AskForCursor(m_handle, button->down);
         if (FindWindowRecord(m_handle) == nullptr)
             return true;
