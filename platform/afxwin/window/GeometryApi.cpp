@@ -84,7 +84,7 @@ BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (position.flags & SWP_FRAMECHANGED) {
         // The frame follows the style now: the scroll bars it shows, the sizing it allows.
         afxwin::WindowScrollBars::FollowStyle(*FindWindowRecord(hWnd));
-        afxwin::WindowNonClient::Calculate(hWnd, true);
+        afxwin::WindowNonClient::Calculate(hWnd, afxwin::WindowNonClient::Reason::FrameChanged);
         if (WindowRecord* record = FindWindowRecord(hWnd); record != nullptr && (position.flags & SWP_NOSIZE))
             record->host->OnGeometry();
     } else if (geometry.size() != sizeBefore)

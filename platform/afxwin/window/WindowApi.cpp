@@ -174,7 +174,7 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
         return nullptr;
     }
     // As Win32 does between WM_NCCREATE and WM_CREATE: the window says where its client area lies.
-    WindowNonClient::Calculate(hWnd);
+    WindowNonClient::Calculate(hWnd, WindowNonClient::Reason::Created);
     if (!IsWindow(hWnd))
         return nullptr;
     if (MessageDispatch::Send(hWnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {

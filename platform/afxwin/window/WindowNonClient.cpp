@@ -80,7 +80,7 @@ RECT InParent(const QRect& rect, QPoint origin) {
 
 } // namespace
 
-void WindowNonClient::Calculate(HWND hWnd, bool frameChanged) {
+void WindowNonClient::Calculate(HWND hWnd, Reason reason) {
     WindowRecord* record = FindWindowRecord(hWnd);
     if (record == nullptr || !record->widget || record->destroying || !record->host->DrawsItself())
         return;
@@ -90,7 +90,9 @@ void WindowNonClient::Calculate(HWND hWnd, bool frameChanged) {
     WINDOWPOS position{hWnd, nullptr, window.x(), window.y(), window.width(), window.height(), 0};
     const RECT proposed = InParent(QRect(QPoint(0, 0), window.size()), window.topLeft());
     NCCALCSIZE_PARAMS params{{proposed, proposed, InParent(before, window.topLeft())}, &position};
-    MessageDispatch::Send(hWnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
+    // The record begins with the rectangle that a window being created is asked with alone.
+    MessageDispatch::Send(hWnd, WM_NCCALCSIZE, reason == Reason::Created ? FALSE : TRUE,
+                          reinterpret_cast<LPARAM>(reason == Reason::Created ? &params.rgrc[0] : params.rgrc));
     if ((record = FindWindowRecord(hWnd)) == nullptr || !record->widget)
         return;
     const QRect client = ClientInWindow(params.rgrc[0], window);
@@ -99,7 +101,7 @@ void WindowNonClient::Calculate(HWND hWnd, bool frameChanged) {
             return;
         record->nonClient = new WindowNonClient(*record);
     }
-    record->nonClient->Place(client, frameChanged);
+    record->nonClient->Place(client, reason == Reason::FrameChanged);
 }
 
 void WindowNonClient::TakeStyleFrame(const WindowRecord& record, RECT& rect) {

@@ -17,9 +17,13 @@ namespace afxwin {
 
 class WindowNonClient : public QObject {
 public:
-    // Asks the window where its client area lies now and places it there; `frameChanged` repaints
-    // the frame even where the client area stays.
-    static void Calculate(HWND hWnd, bool frameChanged = false);
+    enum class Reason {
+        Created,      // asked with a rectangle alone (wParam FALSE), as Win32 asks a new window
+        Resized,      // asked with the whole record (wParam TRUE)
+        FrameChanged, // the same, and the frame is painted again even where the client area stays
+    };
+    // Asks the window where its client area lies now and places it there.
+    static void Calculate(HWND hWnd, Reason reason = Reason::Resized);
     // The default procedure's answer: what the window's styles take off `rect` (its rectangle,
     // which becomes the client rectangle): the border, the client edge and the scroll bars shown.
     static void TakeStyleFrame(const WindowRecord& record, RECT& rect);

@@ -61,6 +61,7 @@ END_MESSAGE_MAP()
 class OwnFrameWnd : public ClientPaintingWnd {
 public:
     int calculations = 0;
+    std::vector<BOOL> withRecord;
     int calculationsBeforeCreate = -1;
     int framePaints = 0;
 
@@ -71,7 +72,7 @@ protected:
     }
     void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp) {
         ++calculations;
-        EXPECT_TRUE(bCalcValidRects);
+        withRecord.push_back(bCalcValidRects);
         RECT& rect = lpncsp->rgrc[0];
         rect.left += 5;
         rect.top += 4;
@@ -182,7 +183,10 @@ TEST_F(WindowNonClient, TheStylesTakeTheirFrameAndTheDefaultPaintsIt) {
 TEST_F(WindowNonClient, AHandlersAnswerPlacesTheClientAreaThatEverythingFollows) {
     OwnFrameWnd window;
     ASSERT_TRUE(window.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kRect, &parent, 5));
-    EXPECT_EQ(window.calculationsBeforeCreate, 1); // between WM_NCCREATE and WM_CREATE
+    // Between WM_NCCREATE and WM_CREATE, with a rectangle alone; later with the whole record.
+    EXPECT_EQ(window.calculationsBeforeCreate, 1);
+    ASSERT_FALSE(window.withRecord.empty());
+    EXPECT_FALSE(window.withRecord.front());
     CRect client;
     window.GetClientRect(&client);
     EXPECT_EQ(client.Size(), CSize(192, 144));
@@ -228,6 +232,7 @@ TEST_F(WindowNonClient, AHandlersAnswerPlacesTheClientAreaThatEverythingFollows)
     const int asked = window.calculations;
     window.SetWindowPos(nullptr, 0, 0, 240, 180, SWP_NOMOVE | SWP_NOZORDER);
     EXPECT_GT(window.calculations, asked);
+    EXPECT_TRUE(window.withRecord.back());
     window.GetClientRect(&client);
     EXPECT_EQ(client.Size(), CSize(232, 174));
     EXPECT_EQ(window.sizes.back(), CSize(232, 174));
