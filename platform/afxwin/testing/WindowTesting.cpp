@@ -23,6 +23,14 @@ QWidget* ClientWidgetOf(HWND hWnd) {
     return record != nullptr && record->widget ? record->host->PaintSurface() : nullptr;
 }
 
+CSize ClientOffset(HWND hWnd) {
+    RECT window{};
+    POINT origin{0, 0};
+    ::GetWindowRect(hWnd, &window);
+    ::MapWindowPoints(hWnd, nullptr, &origin, 1);
+    return CSize(origin.x - window.left, origin.y - window.top);
+}
+
 std::string ArtefactFolder() {
     const char* folder = std::getenv("ZUK_ARTEFACT_DIR");
     return folder != nullptr ? folder : QDir::currentPath().toStdString() + "/artefacts";

@@ -150,6 +150,8 @@ WindowNonClient::WindowNonClient(WindowRecord& record)
 
 // Child windows made before the client area moved belong in it, at the same client coordinates.
 void WindowNonClient::AdoptChildWindows() {
+    // Qt lets go of the focus of a widget that changes parents; the window that has it keeps it.
+    QWidget* focus = m_widget->window()->focusWidget();
     for (QWidget* child : m_widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child == m_client || child->isWindow() || WindowTable::Instance().FromWidget(child) == nullptr)
             continue;
@@ -159,6 +161,8 @@ void WindowNonClient::AdoptChildWindows() {
         child->setGeometry(geometry);
         child->setVisible(visible);
     }
+    if (focus != nullptr && m_client->isAncestorOf(focus))
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 QRect WindowNonClient::ClientRect() const {

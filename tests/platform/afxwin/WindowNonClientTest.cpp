@@ -17,6 +17,7 @@
 
 namespace {
 
+using afxwin::testing::ClientOffset;
 using afxwin::testing::ClientWidgetOf;
 using afxwin::testing::RunUntil;
 using afxwin::testing::WidgetOf;
@@ -112,14 +113,6 @@ LRESULT HitAt(CWnd& window, CPoint inWindow) {
     return window.SendMessage(WM_NCHITTEST, 0, MAKELONG(screen.x, screen.y));
 }
 
-CPoint ClientOrigin(CWnd& window) {
-    CRect rect;
-    window.GetWindowRect(&rect);
-    CPoint origin(0, 0);
-    window.ClientToScreen(&origin);
-    return CPoint(origin.x - rect.left, origin.y - rect.top);
-}
-
 class WindowNonClient : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -169,7 +162,7 @@ TEST_F(WindowNonClient, TheStylesTakeTheirFrameAndTheDefaultPaintsIt) {
         EXPECT_EQ(client.Size(), CSize(200 - 2 * c.inset, 150 - 2 * c.inset));
         ASSERT_FALSE(window.sizes.empty());
         EXPECT_EQ(window.sizes.back(), client.Size());
-        EXPECT_EQ(ClientOrigin(window), CPoint(c.inset, c.inset));
+        EXPECT_EQ(ClientOffset(window.m_hWnd), CSize(c.inset, c.inset));
         EXPECT_EQ(HitAt(window, CPoint(0, 0)), c.inset > 0 ? HTBORDER : HTCLIENT);
         EXPECT_EQ(HitAt(window, CPoint(c.inset, c.inset)), HTCLIENT);
         // A window without a frame keeps its widget as its client area.
@@ -191,7 +184,7 @@ TEST_F(WindowNonClient, AHandlersAnswerPlacesTheClientAreaThatEverythingFollows)
     window.GetClientRect(&client);
     EXPECT_EQ(client.Size(), CSize(192, 144));
     EXPECT_EQ(window.sizes.back(), CSize(192, 144));
-    EXPECT_EQ(ClientOrigin(window), CPoint(5, 4));
+    EXPECT_EQ(ClientOffset(window.m_hWnd), CSize(5, 4));
 
     // Child windows and coordinates are the client area's.
     CWnd child;
@@ -258,6 +251,23 @@ TEST_F(WindowNonClient, AHandlersAnswerPlacesTheClientAreaThatEverythingFollows)
     child.GetWindowRect(&childRect);
     window.GetWindowRect(&windowRect);
     EXPECT_EQ(childRect.TopLeft() - windowRect.TopLeft(), CSize(15, 34));
+}
+
+TEST_F(WindowNonClient, AFrameAddedLaterTakesTheChildWindowsIntoTheClientAreaWithTheirFocus) {
+    ClientPaintingWnd window;
+    ASSERT_TRUE(window.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kRect, &parent, 5));
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 20, 60, 50), &window, 9));
+    child.SetFocus();
+    window.ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
+    EXPECT_EQ(ClientOffset(window.m_hWnd), CSize(1, 1));
+    EXPECT_EQ(window.sizes.back(), CSize(198, 148));
+    CPoint point(0, 0);
+    child.MapWindowPoints(&window, &point, 1);
+    EXPECT_EQ(point, CPoint(10, 20));
+    EXPECT_TRUE(child.IsWindowVisible());
+    EXPECT_EQ(::GetFocus(), child.m_hWnd);
+    EXPECT_EQ(WidgetOf(parent.m_hWnd)->focusWidget(), WidgetOf(child.m_hWnd));
 }
 
 TEST_F(WindowNonClient, ScrollBarsSitBesideTheClientAreaInsideTheBorder) {

@@ -11,6 +11,7 @@
 
 namespace {
 
+using afxwin::testing::ClientOffset;
 using grid_test::ReportHost;
 
 COLORREF EnginePixel(const QImage& image, int x, int y) {
@@ -24,14 +25,6 @@ CSize OffsetInWindow(CWnd& window, CWnd& inner) {
     window.GetWindowRect(&outer);
     inner.GetWindowRect(&part);
     return CSize(part.left - outer.left, part.top - outer.top);
-}
-
-CSize ClientOffset(CWnd& window) {
-    CRect outer;
-    window.GetWindowRect(&outer);
-    CPoint origin(0, 0);
-    window.ClientToScreen(&origin);
-    return CSize(origin.x - outer.left, origin.y - outer.top);
 }
 
 // The window's picture, as a person sees it, written as an artefact.
@@ -56,7 +49,7 @@ TEST(ReportBorder, TheBorderIsASunkenEdgeWithEverythingInsideIt) {
     std::vector<const char*> texts(40, "Zeile");
     host.AddRows(texts);
     const int edge = GetSystemMetrics(SM_CXEDGE);
-    EXPECT_EQ(ClientOffset(engine), CSize(edge, edge));
+    EXPECT_EQ(ClientOffset(engine.m_hWnd), CSize(edge, edge));
     EXPECT_EQ(OffsetInWindow(engine, *engine.GetHeaderCtrl()), CSize(edge, edge));
     // The vertical bar lies inside the edge, beside the client area.
     CRect client;
@@ -108,7 +101,7 @@ TEST(ReportBorder, WithoutTheBorderStyleTheClientAreaIsTheWholeWindow) {
     CReportCtrl& engine = host.engine;
     host.AddColumns(2);
     engine.ModifyStyle(WS_BORDER, 0, SWP_FRAMECHANGED);
-    EXPECT_EQ(ClientOffset(engine), CSize(0, 0));
+    EXPECT_EQ(ClientOffset(engine.m_hWnd), CSize(0, 0));
     CRect client;
     engine.GetClientRect(&client);
     EXPECT_EQ(client.Size(), CSize(420, 240));
