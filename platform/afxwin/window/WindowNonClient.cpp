@@ -90,9 +90,10 @@ void WindowNonClient::Calculate(HWND hWnd, Reason reason) {
     WINDOWPOS position{hWnd, nullptr, window.x(), window.y(), window.width(), window.height(), 0};
     const RECT proposed = InParent(QRect(QPoint(0, 0), window.size()), window.topLeft());
     NCCALCSIZE_PARAMS params{{proposed, proposed, InParent(before, window.topLeft())}, &position};
-    // The record begins with the rectangle that a window being created is asked with alone.
-    MessageDispatch::Send(hWnd, WM_NCCALCSIZE, reason == Reason::Created ? FALSE : TRUE,
-                          reinterpret_cast<LPARAM>(reason == Reason::Created ? &params.rgrc[0] : params.rgrc));
+    // A window being created is asked with the record's first rectangle alone.
+    const bool created = reason == Reason::Created;
+    const LPARAM asked = created ? reinterpret_cast<LPARAM>(&params.rgrc[0]) : reinterpret_cast<LPARAM>(&params);
+    MessageDispatch::Send(hWnd, WM_NCCALCSIZE, created ? FALSE : TRUE, asked);
     if ((record = FindWindowRecord(hWnd)) == nullptr || !record->widget)
         return;
     const QRect client = ClientInWindow(params.rgrc[0], window);
