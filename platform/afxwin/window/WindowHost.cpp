@@ -164,26 +164,18 @@ void WindowHost::WatchViewport(QWidget* viewport) {
 }
 
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_viewport && m_viewport != nullptr && FindWindowRecord(m_handle) != nullptr) {
+    // The parts where the window's client input arrives besides its widget: an item view's
+    // viewport, the inner client area of a window with a frame (which shows the paint as well).
+    QWidget* part = watched == m_viewport ? m_viewport : watched == m_innerClient ? m_innerClient : nullptr;
+    if (part != nullptr && FindWindowRecord(m_handle) != nullptr) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-            return OnMouse(static_cast<QMouseEvent*>(event), m_viewport);
-        default:
-            return false;
-        }
-    }
-    if (watched == m_innerClient && m_innerClient != nullptr && FindWindowRecord(m_handle) != nullptr) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            return OnMouse(static_cast<QMouseEvent*>(event), m_innerClient);
+            return OnMouse(static_cast<QMouseEvent*>(event), part);
         case QEvent::Paint:
-            return OnPaint(*m_innerClient);
+            return part == m_innerClient && OnPaint(*part);
         default:
             return false; // the wheel goes on to the window's widget
         }
