@@ -82,12 +82,14 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     std::error_code error;
-    if (fs::is_directory(registry, error))
+    // A build that has registered nothing yet has no registry folder: the case starts empty.
+    if (fs::is_directory(registry, error)) {
         fs::copy(registry, scratch / "config", fs::copy_options::recursive, error);
-    if (error) {
-        std::fprintf(stderr, "%s: copying %s: %s\n", argv[0], registry.c_str(), error.message().c_str());
-        fs::remove_all(scratch, error);
-        return EXIT_FAILURE;
+        if (error) {
+            std::fprintf(stderr, "%s: copying %s: %s\n", argv[0], registry.c_str(), error.message().c_str());
+            fs::remove_all(scratch, error);
+            return EXIT_FAILURE;
+        }
     }
     ::setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (scratch / "runtime").c_str(), 1);

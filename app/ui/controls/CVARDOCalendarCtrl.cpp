@@ -696,8 +696,7 @@ int CVARDOCalendarCtrl::DrawDays(CDC& dc, int x, int y, int row, int col, int mo
                 CFont* oldFont = dc.SelectObject(special ? m_SpecialDaysFontInfo.m_pFont : m_DaysFontInfo.m_pFont);
                 dc.SetTextColor(text);
                 dc.SetBkColor(back);
-                CString number;
-                number.Format("%i", day.GetDay());
+                const CString number = vardo::DecimalText(day.GetDay());
                 CRect place(columnX, y, columnX + m_iIndividualDayWidth, y + m_iDaysHeight);
                 dc.DrawText(number, place, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
                 dc.SelectObject(oldFont);

@@ -13,6 +13,7 @@
 #include "afxwin/window/Cursors.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
+#include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOTimerInstruction.h"
 #include "app/ui/dialogs/CVARDOTimerDlg.h"
 #include "win/Locale.h"
@@ -196,8 +197,7 @@ bool CVARDOTimeIntervalCtrl::InitTimers(CVARDOTimerDlg* pTimerDlg) {
         if (instruction == nullptr)
             return false;
         for (int n = 1; n <= instruction->GetTimerCount(); ++n) {
-            CString key;
-            key.Format("%i", n);
+            const CString key = vardo::DecimalText(n);
             const CVARDOTimer* timer = instruction->getTimerWithId(key);
             if (timer == nullptr) {
                 vardo::LogFailure("CVARDOTimeIntervalCtrl::InitTimers - Failed to get timer with ID: " + key);
@@ -218,11 +218,9 @@ bool CVARDOTimeIntervalCtrl::SetTimers(CVARDOTimerDlg* pTimerDlg) {
         if (pTimerDlg == nullptr)
             return false;
         pTimerDlg->RemoveAllTimers();
-        CString unlimited;
-        unlimited.LoadString(IDS_VARDO_UNLIMITED);
+        const CString unlimited = vardo::LoadText(IDS_VARDO_UNLIMITED);
         for (int n = 1; n <= static_cast<int>(m_intervals.GetCount()); ++n) {
-            CString key;
-            key.Format("%i", n);
+            const CString key = vardo::DecimalText(n);
             CVARDOTimer* timer = nullptr;
             if (!m_intervals.Lookup(key, timer))
                 continue;
@@ -260,8 +258,7 @@ CString CVARDOTimeIntervalCtrl::TimeToString(int seconds) {
 bool CVARDOTimeIntervalCtrl::IsUnlimited(const CString& text) const {
     // The current language's text, and the program's own, which records written before a change
     // of language carry.
-    CString current;
-    current.LoadString(IDS_VARDO_UNLIMITED);
+    const CString current = vardo::LoadText(IDS_VARDO_UNLIMITED);
     char builtIn[64] = {};
     ::LoadString(AfxGetInstanceHandle(), IDS_VARDO_UNLIMITED, builtIn, sizeof builtIn);
     return (!current.IsEmpty() && text.CompareNoCase(current) == 0) ||
@@ -287,7 +284,7 @@ CVARDOTimeIntervalCtrl::Span CVARDOTimeIntervalCtrl::ReadSpan(const CVARDOTimer&
 void CVARDOTimeIntervalCtrl::WriteEnd(CVARDOTimer& timer, int seconds) const {
     CString text = TimeToString(seconds);
     if (text == "00:00:00")
-        text.LoadString(IDS_VARDO_UNLIMITED);
+        text = vardo::LoadText(IDS_VARDO_UNLIMITED);
     timer.SetDateTimeTo(text);
 }
 
@@ -299,8 +296,7 @@ CString CVARDOTimeIntervalCtrl::FormatTime(int seconds, const CString& format) c
 std::vector<CVARDOTimer*> CVARDOTimeIntervalCtrl::Ordered(const char* where) const {
     std::vector<CVARDOTimer*> timers;
     for (int n = 1; n <= static_cast<int>(m_intervals.GetCount()); ++n) {
-        CString key;
-        key.Format("%i", n);
+        const CString key = vardo::DecimalText(n);
         CVARDOTimer* timer = nullptr;
         if (!m_intervals.Lookup(key, timer) || timer == nullptr) {
             vardo::LogFailure(CString(where) + key);
@@ -314,8 +310,7 @@ std::vector<CVARDOTimer*> CVARDOTimeIntervalCtrl::Ordered(const char* where) con
 void CVARDOTimeIntervalCtrl::Store(const std::vector<CVARDOTimer*>& timers) {
     m_intervals.RemoveAll();
     for (size_t i = 0; i < timers.size(); ++i) {
-        CString key;
-        key.Format("%i", static_cast<int>(i + 1));
+        const CString key = vardo::DecimalText(static_cast<int>(i + 1));
         timers[i]->SetId(key);
         m_intervals.SetAt(key, timers[i]);
     }
@@ -1150,8 +1145,7 @@ BOOL CVARDOTimeIntervalCtrl::UpdateIntervalWithId(int key) {
             Invalidate();
             return TRUE;
         }
-        CString id;
-        id.Format("%i", key);
+        const CString id = vardo::DecimalText(key);
         CVARDOTimer* timer = nullptr;
         if (!m_intervals.Lookup(id, timer) || timer == nullptr) {
             vardo::LogFailure("CVARDOTimeIntervalCtrl::UpdateIntervalWithId - FAiled to get timer with  ID: " + id);
