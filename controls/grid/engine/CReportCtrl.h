@@ -64,6 +64,7 @@ public:
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     void SetRedraw(BOOL bRedraw = TRUE);
+    BOOL GetRedraw() const { return m_bRedraw; }
     // The view that compares items and hosts the header's menu.
     void SetOwnerView(CReportCtrlOwnerView* pView);
     CReportCtrlOwnerView* GetOwnerView() const { return m_pOwnerView; }

@@ -280,13 +280,12 @@ BOOL CTroviListView::DeleteRowAt(int row, BOOL selectNext) {
 }
 
 void CTroviListView::SetEngineRedraw(BOOL redraw) {
-    m_bEngineRedraw = redraw;
     GetReportCtrl().SetRedraw(redraw);
 }
 
 BOOL CTroviListView::DeleteAllRows() {
     // The list is drawn once when it is empty, not once for every row that forgets its object.
-    const BOOL drawing = m_bEngineRedraw;
+    const BOOL drawing = GetReportCtrl().GetRedraw();
     SetEngineRedraw(FALSE);
     BOOL deleted = TRUE;
     for (int row = GetItemCount() - 1; row >= 0; --row) {

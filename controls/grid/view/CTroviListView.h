@@ -170,8 +170,6 @@ private:
     CTroviListXCtrl* m_pControl = nullptr;
     CWnd* m_pActiveEditor = nullptr;
     BOOL m_bReadOnly = FALSE;
-    // Whether the engine draws; a host that adds many rows turns it off meanwhile.
-    BOOL m_bEngineRedraw = TRUE;
     CString m_strProfileSection;
     long m_nNextUniqueId = 0;
     // The first item whose row object may hold an old index, INT_MAX when none.

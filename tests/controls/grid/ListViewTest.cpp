@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace gridtest {
 namespace {
@@ -619,13 +620,18 @@ TEST_F(ListViewTest, DeletingTheLastRowSelectsTheNewLastAndPaletteIndexesStayInR
 TEST_F(ListViewTest, DeleteAllTakesEveryRowWithItsObjectAndLeavesTheDrawingAsTheHostSetIt) {
     AddTypedColumns();
     QWidget* engine = afxwin::testing::WidgetOf(Engine().m_hWnd);
-    for (const BOOL drawing : {TRUE, FALSE}) {
-        SCOPED_TRACE(drawing ? "drawing" : "not drawing");
+    // The drawing switched through the view, or on the engine itself, which the view must not overrule.
+    const std::pair<BOOL, bool> cases[] = {{TRUE, false}, {FALSE, false}, {FALSE, true}};
+    for (const auto& [drawing, onEngine] : cases) {
+        SCOPED_TRACE(std::string(drawing ? "drawing" : "not drawing") + (onEngine ? " on the engine" : ""));
         AddTypedRows();
         std::vector<IDispatch*> rows;
         for (long i = 0; i < 3; ++i)
             rows.push_back(Object(Call(Grid(), DISPID_TROVILISTX_GETROW, {I4(i)})));
-        ListView().SetEngineRedraw(drawing);
+        if (onEngine)
+            Engine().SetRedraw(drawing);
+        else
+            ListView().SetEngineRedraw(drawing);
         Call(Grid(), DISPID_TROVILISTX_DELETEALL);
         EXPECT_EQ(Engine().GetItemCount(), 0);
         EXPECT_EQ(GetLong(Grid(), DISPID_TROVILISTX_ROWCOUNT), 0);
