@@ -12,7 +12,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
-#include <QPointer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -114,25 +113,21 @@ protected:
     }
 };
 
-// The marks shown so far, by list. An entry lives as long as its mark, and the mark no longer
-// than its list or the parent it is drawn in: a list that is no drag list has no procedure of
-// ours to see its end.
-std::map<HWND, QPointer<InsertMark>>& Marks() {
-    static std::map<HWND, QPointer<InsertMark>> marks;
+// The marks shown so far, by list. An entry lives as long as its mark (the mark's end erases it),
+// and the mark no longer than its list or the parent it is drawn in: a list that is no drag list
+// has no procedure of ours to see its end.
+std::map<HWND, InsertMark*>& Marks() {
+    static std::map<HWND, InsertMark*> marks;
     return marks;
 }
 
 void RemoveMark(HWND hLB) {
-    const auto found = Marks().find(hLB);
-    if (found == Marks().end())
-        return;
-    InsertMark* mark = found->second.data();
-    Marks().erase(found);
-    delete mark;
+    if (const auto found = Marks().find(hLB); found != Marks().end())
+        delete found->second;
 }
 
 InsertMark* MarkOf(HWND hLB, afxwin::WindowRecord& parent) {
-    if (auto found = Marks().find(hLB); found != Marks().end() && found->second)
+    if (const auto found = Marks().find(hLB); found != Marks().end())
         return found->second;
     auto* mark = new InsertMark(parent.host->ClientWidget());
     Marks()[hLB] = mark;
@@ -247,7 +242,7 @@ void DrawInsert(HWND handParent, HWND hLB, int nItem) {
     int y = 0;
     afxwin::WindowRecord* parent = afxwin::FindWindowRecord(handParent);
     if (parent == nullptr || !InsertionLine(hLB, nItem, &y)) {
-        if (auto shown = Marks().find(hLB); shown != Marks().end() && shown->second)
+        if (const auto shown = Marks().find(hLB); shown != Marks().end())
             shown->second->hide();
         return;
     }
