@@ -52,9 +52,7 @@ ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
         });
         edit->setMaxLength(kUnboundedQtLimit); // the host keeps the limit
         edit->installEventFilter(this);
-        edit->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(edit, &QLineEdit::customContextMenuRequested, this,
-                         [this, edit](const QPoint& at) { ShowEditMenu(*edit, Handle(), at); });
+        UseEditMenu(*edit, Handle());
     }
     // The list's pop-up shows and hides: CBN_DROPDOWN and CBN_CLOSEUP.
     m_popup = combo->view()->window();

@@ -57,9 +57,7 @@ EditHost::EditHost(WindowRecord& record, QLineEdit* edit)
         NotifyParent(EN_UPDATE);
         NotifyParent(EN_CHANGE);
     });
-    m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(edit, &QLineEdit::customContextMenuRequested, this,
-                     [this](const QPoint& at) { ShowEditMenu(*m_edit, Handle(), at); });
+    UseEditMenu(*m_edit, Handle());
 }
 
 bool EditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -35,7 +35,6 @@ protected:
     void SetReadOnly(bool readOnly) override;
 
 private:
-    // The context menu's paste goes through WM_PASTE, as the keys' does.
     // A key whose text would make the text longer than the limit is dropped.
     bool RefusedByLimit(QKeyEvent* event) const;
 

@@ -27,6 +27,24 @@ QAction* PasteEntry(const QMenu& menu) {
     return nullptr;
 }
 
+void ShowEditMenu(QLineEdit& edit, HWND window, const QPoint& at) {
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QAction* paste = PasteEntry(*menu);
+    if (paste != nullptr) {
+        QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(paste, &QAction::triggered, menu.get(),
+                         [window] { MessageDispatch::Send(window, WM_PASTE, 0, 0); });
+    }
+    INT_PTR chosen = 0;
+    if (!ModalPoint::Answer(ModalRequest{ModalKind::PopupMenu, "", "", 0}, &chosen)) {
+        menu->exec(edit.mapToGlobal(at));
+        return;
+    }
+    // An answerer chooses Paste by WM_PASTE, the number Win32's edit menu gives it.
+    if (chosen == WM_PASTE && paste != nullptr && paste->isEnabled())
+        paste->trigger();
+}
+
 } // namespace
 
 int TextLimitOf(WPARAM requested) {
@@ -46,22 +64,10 @@ bool TypedPastLimit(const QString& typed, int room) {
     return TypesText(typed) && static_cast<int>(typed.size()) > room;
 }
 
-void ShowEditMenu(QLineEdit& edit, HWND window, const QPoint& at) {
-    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
-    QAction* paste = PasteEntry(*menu);
-    if (paste != nullptr) {
-        QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        QObject::connect(paste, &QAction::triggered, menu.get(),
-                         [window] { MessageDispatch::Send(window, WM_PASTE, 0, 0); });
-    }
-    INT_PTR chosen = 0;
-    if (!ModalPoint::Answer(ModalRequest{ModalKind::PopupMenu, "", "", 0}, &chosen)) {
-        menu->exec(edit.mapToGlobal(at));
-        return;
-    }
-    // An answerer chooses Paste by WM_PASTE, the number Win32's edit menu gives it.
-    if (chosen == WM_PASTE && paste != nullptr && paste->isEnabled())
-        paste->trigger();
+void UseEditMenu(QLineEdit& edit, HWND window) {
+    edit.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&edit, &QLineEdit::customContextMenuRequested, &edit,
+                     [&edit, window](const QPoint& at) { ShowEditMenu(edit, window, at); });
 }
 
 } // namespace afxwin
