@@ -5,23 +5,32 @@
 
 namespace {
 
-// The backing image of a window, made to its size when it has none yet.
-QImage* Backing(HWND hWnd) {
-    afxwin::WindowRecord* record = afxwin::FindWindowRecord(hWnd);
-    return record != nullptr ? &afxwin::PrepareBacking(*record) : nullptr;
+// Made to the window's size when it has none yet.
+QImage& ClientPicture(afxwin::WindowRecord& record) {
+    return afxwin::PrepareBacking(record);
+}
+
+void ShowClientPicture(afxwin::WindowRecord& record) {
+    if (!record.painting)
+        record.host->PaintSurface()->update();
 }
 
 } // namespace
 
-CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(CWnd::SafeHwnd(pWnd)) {
-    BeginOn(Backing(m_hWnd));
-    if (afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd); record != nullptr && record->font != nullptr)
+const CClientDC::Surface CClientDC::kClientSurface{ClientPicture, ShowClientPicture};
+
+CClientDC::CClientDC(CWnd* pWnd) : CClientDC(pWnd, kClientSurface) {}
+
+CClientDC::CClientDC(CWnd* pWnd, const Surface& surface) : m_hWnd(CWnd::SafeHwnd(pWnd)), m_show(surface.show) {
+    afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd);
+    // A handle that finds no window draws nowhere.
+    BeginOn(record != nullptr ? &surface.picture(*record) : nullptr);
+    if (record != nullptr && record->font != nullptr)
         SelectObject(CFont::FromHandle(record->font));
 }
 
 CClientDC::~CClientDC() {
     End();
-    // Drawn while the window paints, the picture shows with that paint; else it needs one.
-    if (afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd); record != nullptr && !record->painting)
-        record->host->PaintSurface()->update();
+    if (afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd))
+        m_show(*record);
 }
