@@ -87,8 +87,9 @@ BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         afxwin::WindowNonClient::Calculate(hWnd, afxwin::WindowNonClient::Reason::FrameChanged);
         if (WindowRecord* record = FindWindowRecord(hWnd); record != nullptr && (position.flags & SWP_NOSIZE))
             record->host->OnGeometry();
-    } else if (geometry.size() != sizeBefore)
-        afxwin::WindowNonClient::Calculate(hWnd); // a hidden widget hears of its size only when shown
+    } else if (geometry.size() != sizeBefore && !widget->isVisible())
+        // A visible widget was asked by its resize; a hidden one hears of its size only when shown.
+        afxwin::WindowNonClient::Calculate(hWnd);
     if ((widget = WidgetOf(hWnd)) == nullptr)
         return FALSE;
     if (position.flags & SWP_SHOWWINDOW)

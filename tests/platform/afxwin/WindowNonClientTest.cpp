@@ -253,6 +253,33 @@ TEST_F(WindowNonClient, AHandlersAnswerPlacesTheClientAreaThatEverythingFollows)
     EXPECT_EQ(childRect.TopLeft() - windowRect.TopLeft(), CSize(15, 34));
 }
 
+// The window is asked once for each change, whether its widget hears of the resize or not.
+TEST_F(WindowNonClient, EachChangeAsksTheWindowOnce) {
+    struct Case {
+        const char* name;
+        bool visible;
+        CSize size;
+        UINT flags;
+    };
+    const Case cases[] = {
+        {"visible resize", true, CSize(240, 180), 0},
+        {"hidden resize", false, CSize(220, 170), 0},
+        {"changed frame", true, CSize(220, 170), SWP_NOSIZE | SWP_FRAMECHANGED},
+    };
+    OwnFrameWnd window;
+    ASSERT_TRUE(window.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kRect, &parent, 5));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.ShowWindow(c.visible ? SW_SHOW : SW_HIDE);
+        const int asked = window.calculations;
+        window.SetWindowPos(nullptr, 0, 0, c.size.cx, c.size.cy, SWP_NOMOVE | SWP_NOZORDER | c.flags);
+        EXPECT_EQ(window.calculations, asked + 1);
+        CRect client;
+        window.GetClientRect(&client);
+        EXPECT_EQ(client.Size(), c.size - CSize(8, 6));
+    }
+}
+
 TEST_F(WindowNonClient, AFrameAddedLaterTakesTheChildWindowsIntoTheClientAreaWithTheirFocus) {
     ClientPaintingWnd window;
     ASSERT_TRUE(window.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kRect, &parent, 5));
