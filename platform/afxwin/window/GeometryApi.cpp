@@ -5,7 +5,6 @@
 #include "afxwin/window/WindowFrame.h"
 #include "afxwin/window/WindowHost.h"
 #include "afxwin/window/WindowNonClient.h"
-#include "afxwin/window/WindowScrollBars.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <vector>
@@ -82,8 +81,7 @@ BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (!(position.flags & SWP_NOZORDER))
         ApplyZOrder(widget, position.hwndInsertAfter);
     if (position.flags & SWP_FRAMECHANGED) {
-        // The frame follows the style now: the scroll bars it shows, the sizing it allows.
-        afxwin::WindowScrollBars::FollowStyle(*FindWindowRecord(hWnd));
+        // The frame follows the style now: the client area, the scroll bars, the sizing it allows.
         afxwin::WindowNonClient::Calculate(hWnd, afxwin::WindowNonClient::Reason::FrameChanged);
         if (WindowRecord* record = FindWindowRecord(hWnd); record != nullptr && (position.flags & SWP_NOSIZE))
             record->host->OnGeometry();

@@ -97,12 +97,12 @@ void WindowNonClient::Calculate(HWND hWnd, Reason reason) {
     if ((record = FindWindowRecord(hWnd)) == nullptr || !record->widget)
         return;
     const QRect client = ClientInWindow(params.rgrc[0], window);
-    if (record->nonClient == nullptr) {
-        if (client == PlainClient(*record, window.size()))
-            return;
+    if (record->nonClient == nullptr && client != PlainClient(*record, window.size()))
         record->nonClient = new WindowNonClient(*record);
-    }
-    record->nonClient->Place(client, reason == Reason::FrameChanged);
+    if (record->nonClient != nullptr)
+        record->nonClient->Place(client, reason == Reason::FrameChanged);
+    // The one place the bars are laid out: beside the client area just placed, whatever moved it.
+    WindowScrollBars::FollowStyle(*record);
 }
 
 void WindowNonClient::TakeStyleFrame(const WindowRecord& record, RECT& rect) {
@@ -173,8 +173,6 @@ QRect WindowNonClient::ClientRect() const {
 void WindowNonClient::Place(const QRect& client, bool frameChanged) {
     const bool moved = client != m_client->geometry() || m_picture.size() != m_widget->size();
     m_client->setGeometry(client);
-    if (WindowRecord* record = FindWindowRecord(m_handle))
-        WindowScrollBars::FollowStyle(*record);
     if (moved || frameChanged)
         Invalidate(false);
 }

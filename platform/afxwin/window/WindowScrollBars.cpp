@@ -102,10 +102,9 @@ void WindowScrollBars::Show(int bar, bool show) {
     if (style == record->style)
         return;
     record->style = style;
-    WindowNonClient::Calculate(m_handle); // the bars are part of the frame
+    WindowNonClient::Calculate(m_handle); // the bars are part of the frame; it lays them out
     if ((record = FindWindowRecord(m_handle)) == nullptr)
         return;
-    Layout();
     // The client area changed: the window hears of it as of any resize.
     record->host->OnGeometry();
 }
