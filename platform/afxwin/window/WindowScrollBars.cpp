@@ -7,7 +7,6 @@
 #include "afxwin/window/WindowNonClient.h"
 #include "afxwin/window/WindowTable.h"
 
-#include <QEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -46,18 +45,10 @@ WindowScrollBars::WindowScrollBars(WindowRecord& record)
     m_corner->setAutoFillBackground(true);
     m_corner->setBackgroundRole(QPalette::Button);
     m_corner->hide();
-    // Installed after the host's filter, so it runs first: the bars are placed before WM_SIZE.
-    m_widget->installEventFilter(this);
 }
 
 ScrollBarDriver& WindowScrollBars::Driver(int bar) const {
     return *m_drivers[bar == SB_VERT ? SB_VERT : SB_HORZ];
-}
-
-bool WindowScrollBars::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_widget && event->type() == QEvent::Resize)
-        Layout();
-    return false;
 }
 
 QSize WindowScrollBars::ClientSize() const {

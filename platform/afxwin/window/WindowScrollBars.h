@@ -35,9 +35,6 @@ public:
     // HTHSCROLL, or HTCLIENT).
     int HitTest(QPoint point) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     WindowScrollBars(WindowRecord& record);
     void Layout();

@@ -318,6 +318,14 @@ TEST_F(WindowNonClient, ScrollBarsSitBesideTheClientAreaInsideTheBorder) {
     window.GetClientRect(&client);
     EXPECT_EQ(client.Size(), CSize(198, 148 - bar));
     EXPECT_EQ(window.sizes.back(), client.Size());
+    // A resize takes the bar along the new client area, still inside the border.
+    QScrollBar* horizontal = nullptr;
+    for (QScrollBar* candidate : WidgetOf(window.m_hWnd)->findChildren<QScrollBar*>())
+        if (candidate->orientation() == Qt::Horizontal)
+            horizontal = candidate;
+    ASSERT_NE(horizontal, nullptr);
+    window.SetWindowPos(nullptr, 0, 0, 240, 180, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(horizontal->geometry(), QRect(1, 179 - bar, 238, bar));
 }
 
 } // namespace

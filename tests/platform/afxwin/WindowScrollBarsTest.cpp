@@ -103,6 +103,12 @@ TEST_F(WindowScrollBars, TheStylesGiveRealBarsOutsideTheClientArea) {
     EXPECT_EQ(window.SendMessage(WM_NCHITTEST, 0, MAKELONG(outer.left + 20, outer.top + 20)), HTCLIENT);
     afxwin::testing::SaveScreenshot(parent.m_hWnd, "window-own-scroll-bars");
 
+    // A resize takes the bars along the window's new edges.
+    window.SetWindowPos(nullptr, 0, 0, 260, 190, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(Bar(Qt::Vertical)->geometry(), QRect(260 - bar, 0, bar, 190 - bar));
+    EXPECT_EQ(Bar(Qt::Horizontal)->geometry(), QRect(0, 190 - bar, 260 - bar, bar));
+    window.SetWindowPos(nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+
     // Hiding a bar gives its strip back to the client area, and the window hears of the size.
     window.sizes.clear();
     window.ShowScrollBar(SB_HORZ, FALSE);
