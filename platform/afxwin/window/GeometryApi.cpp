@@ -80,13 +80,18 @@ BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     }
     if (!(position.flags & SWP_NOZORDER))
         ApplyZOrder(widget, position.hwndInsertAfter);
-    if (position.flags & SWP_FRAMECHANGED) {
+    // A visible widget's resize has asked the window where its client area lies, under the styles
+    // it has now; a hidden widget hears of its size only when shown.
+    const bool resized = geometry.size() != sizeBefore;
+    const bool askedByResize = resized && widget->isVisible();
+    if ((position.flags & SWP_FRAMECHANGED) && askedByResize)
+        afxwin::WindowNonClient::InvalidateFrame(hWnd, false); // painted again even where it stayed
+    else if (position.flags & SWP_FRAMECHANGED) {
         // The frame follows the style now: the client area, the scroll bars, the sizing it allows.
         afxwin::WindowNonClient::Calculate(hWnd, afxwin::WindowNonClient::Reason::FrameChanged);
         if (WindowRecord* record = FindWindowRecord(hWnd); record != nullptr && (position.flags & SWP_NOSIZE))
             record->host->OnGeometry();
-    } else if (geometry.size() != sizeBefore && !widget->isVisible())
-        // A visible widget was asked by its resize; a hidden one hears of its size only when shown.
+    } else if (resized && !askedByResize)
         afxwin::WindowNonClient::Calculate(hWnd);
     if ((widget = WidgetOf(hWnd)) == nullptr)
         return FALSE;

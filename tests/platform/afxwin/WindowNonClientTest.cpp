@@ -265,6 +265,7 @@ TEST_F(WindowNonClient, EachChangeAsksTheWindowOnce) {
         {"visible resize", true, CSize(240, 180), 0},
         {"hidden resize", false, CSize(220, 170), 0},
         {"changed frame", true, CSize(220, 170), SWP_NOSIZE | SWP_FRAMECHANGED},
+        {"changed frame with a resize", true, CSize(250, 190), SWP_FRAMECHANGED},
     };
     OwnFrameWnd window;
     ASSERT_TRUE(window.Create(nullptr, "", WS_CHILD | WS_VISIBLE, kRect, &parent, 5));
