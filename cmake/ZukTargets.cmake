@@ -7,15 +7,19 @@ set(ZUK_TEST_SCRATCH ${CMAKE_BINARY_DIR}/test-scratch)
 
 # The test programs share two precompiled headers, each compiled once: GoogleTest with the
 # standard headers the tests use, and for the programs that link Qt's widgets the same with the
-# window layer's test helpers. The headers' own targets are test programs of the same kind, so
-# that their compile lines match those of the programs that reuse them. Qt's own headers stay
-# out: a source pays for the pending templates of every header in a loaded precompiled header,
-# and Qt's test header reads a macro that names each test's own folder.
+# window layer's test helpers and the Qt headers most window tests read. The headers' own targets
+# are test programs of the same kind, so that their compile lines match those of the programs
+# that reuse them. Qt's whole widget module stays out: a source pays for the pending templates of
+# every header in a loaded precompiled header.
 set(ZUK_TEST_PCH_HEADERS
     <gtest/gtest.h> <algorithm> <atomic> <chrono> <cstdlib> <cstring> <filesystem> <fstream> <functional>
     <map> <memory> <set> <sstream> <string> <thread> <vector>)
 set(ZUK_TEST_QT_PCH_HEADERS ${ZUK_TEST_PCH_HEADERS} [["afxwin/testing/WindowTesting.h"]]
-    [["afxwin/testing/ModalResponder.h"]])
+    [["afxwin/testing/ModalResponder.h"]] <QApplication> <QImage> <QTest> <QWidget>)
+# Qt's test module defines for every program the folders it was built from, which only its
+# QFINDTESTDATA reads (no test does); a precompiled header made with one folder's value is refused
+# by the others, so the window tests leave both undefined.
+set(ZUK_TEST_QT_OPTIONS -UQT_TESTCASE_SOURCEDIR -UQT_TESTCASE_BUILDDIR)
 
 # GCC before 13 drops the diagnostic pragmas of headers it reads from a precompiled header, and
 # libstdc++ 12 silences its false array-bounds and string-overflow warnings with them; targets
@@ -57,9 +61,7 @@ function(zuk_test_pch_target out libs)
     if("Qt6::Widgets" IN_LIST libs OR "afxwin_testing" IN_LIST libs)
         set(pch zuk_test_qt_pch)
         set(headers ${ZUK_TEST_QT_PCH_HEADERS})
-        # Without Qt's test module: it defines the test's own folder for every program, and a
-        # precompiled header made with one folder's value is refused by the others.
-        set(pch_libs afxwin Qt6::Widgets)
+        set(pch_libs afxwin Qt6::Widgets Qt6::Test)
     else()
         set(pch zuk_test_pch)
         set(headers ${ZUK_TEST_PCH_HEADERS})
@@ -69,6 +71,9 @@ function(zuk_test_pch_target out libs)
         add_executable(${pch} ${PROJECT_SOURCE_DIR}/cmake/TestPch.cpp)
         zuk_test_link_and_define(${pch} ${pch_libs})
         target_precompile_headers(${pch} PRIVATE ${headers})
+        if(pch STREQUAL "zuk_test_qt_pch")
+            target_compile_options(${pch} PRIVATE ${ZUK_TEST_QT_OPTIONS})
+        endif()
     endif()
     set(${out} ${pch} PARENT_SCOPE)
 endfunction()
@@ -79,6 +84,10 @@ function(zuk_add_test)
     zuk_test_link_and_define(${T_NAME} ${T_LIBS})
     zuk_test_pch_target(pch "${T_LIBS}")
     target_precompile_headers(${T_NAME} REUSE_FROM ${pch})
+    if(pch STREQUAL "zuk_test_qt_pch")
+        target_link_libraries(${T_NAME} PRIVATE Qt6::Test)
+        target_compile_options(${T_NAME} PRIVATE ${ZUK_TEST_QT_OPTIONS})
+    endif()
     # Test sources compile in batches too (see ZUK_UNITY_BUILD in CMakeLists.txt): their helpers
     # at file scope are unique within each test program.
     # GCC warns of a fixture in an anonymous namespace only when its source is included, which a
