@@ -28,6 +28,14 @@
 #define IDS_VARDO_NO_ENTRIES 33149
 #define IDS_VARDO_DIALOG_FONT 33000
 
+// The texts of the timer controls: an end without limit and the units of a length
+#define IDS_VARDO_UNLIMITED 33150
+#define IDS_VARDO_DAYS 33176
+#define IDS_VARDO_DAY 33177
+#define IDS_VARDO_HOUR 33178
+#define IDS_VARDO_MINUTE 33179
+#define IDS_VARDO_SECOND 33180
+
 // The week time-interval dialog and the time-interval control's cursors
 #define IDD_VARDO_WEEK_TIME_INTERVAL_DLG 312
 #define IDC_VARDO_TIME_INTERVAL_PLACEHOLDER 1627
@@ -138,4 +146,3 @@
 #define IDS_NYX_RSSFEED_ID 33010
 #define IDS_NYX_RSSFEED_NO_FEED 33930
 #define IDS_NYX_RSSFEED_UNREADABLE 33931
-

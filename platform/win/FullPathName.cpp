@@ -1,19 +1,27 @@
 #include "win/FullPathName.h"
 
-#include "win/CodePage.h"
-
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-std::string CurrentDirectory() {
-    std::vector<char> buffer(4096);
-    while (::getcwd(buffer.data(), buffer.size()) == nullptr)
-        buffer.resize(buffer.size() * 2);
-    return win::Utf8ToCp1252(buffer.data());
+// The current directory, or nothing (the reason left as the last error) when there is none, as
+// after its folder was removed.
+std::optional<std::string> CurrentDirectory() {
+    std::string folder;
+    for (;;) {
+        const DWORD length = ::GetCurrentDirectory(static_cast<DWORD>(folder.size()), folder.data());
+        if (length == 0)
+            return std::nullopt;
+        if (length < folder.size()) {
+            folder.resize(length);
+            return folder;
+        }
+        folder.resize(length); // the size it needs with the terminator; it may have grown since
+    }
 }
 
 // Joins the names, dropping empty ones and "." and letting ".." take the one before it (never
@@ -51,8 +59,12 @@ DWORD GetFullPathName(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, LP
     for (char& c : path)
         if (c == '\\')
             c = '/';
-    if (path.front() != '/')
-        path = CurrentDirectory() + "/" + path;
+    if (path.front() != '/') {
+        const std::optional<std::string> folder = CurrentDirectory();
+        if (!folder)
+            return 0;
+        path = *folder + "/" + path;
+    }
     const std::string full = Normalised(path);
     const DWORD copied = win::CopyOut(full.data(), full.size(), lpBuffer, nBufferLength);
     if (lpFilePart != nullptr)

@@ -6,7 +6,8 @@
 #include "win/WinBase.h"
 
 // The length written without the terminator; when the buffer is too small, the size needed
-// including it (nothing written); 0 for an empty or missing name (ERROR_INVALID_PARAMETER).
+// including it (nothing written); 0 for an empty or missing name (ERROR_INVALID_PARAMETER), and
+// for a relative name while there is no current directory (ERROR_PATH_NOT_FOUND).
 // `filePart`, when given, points at the last name in the buffer (null for a folder path).
 DWORD GetFullPathName(LPCSTR lpFileName, DWORD nBufferLength, LPSTR lpBuffer, LPSTR* lpFilePart);
 

@@ -1,5 +1,7 @@
 #include "ApiFlashHandlers.h"
 
+#include "LittleEndian.h"
+
 #include <algorithm>
 
 namespace sim {
@@ -33,18 +35,6 @@ constexpr std::uint16_t kPlainSuccess[] = {113, 115, 343};
 // Commands answered with the record kept under their own code, or refused without one.
 constexpr std::uint16_t kRecordAnswers[] = {104, 114, 120, 150, 151, 337, 2200};
 
-std::uint32_t GetLe(const Bytes& bytes, std::size_t offset, int width) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < width && offset + i < bytes.size(); ++i)
-        value |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
-    return value;
-}
-
-void PutLe(Bytes& bytes, std::uint32_t value, int width) {
-    for (int i = 0; i < width; ++i)
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 std::optional<SimReply> ReadTime(const SimFrame&, DeviceState& state) {
     const auto found = state.records.find(kDeviceClockRecord);
     return SimReply{1, found != state.records.end() ? found->second : Bytes(4, 0)};
@@ -62,15 +52,16 @@ std::optional<SimReply> SetTime(const SimFrame& request, DeviceState& state) {
 std::optional<SimReply> TimeValid(const SimFrame&, DeviceState& state) {
     const auto found = state.records.find(kTimeValidRecord);
     return SimReply{
-        found != state.records.end() ? static_cast<std::uint16_t>(GetLe(found->second, 0, 2)) : std::uint16_t{1}, {}};
+        found != state.records.end() ? GetLe<std::uint16_t>(found->second, 0).value_or(0) : std::uint16_t{1}, {}};
 }
 
 // Whole blocks from the requested one on; the continuation names the block after them, and
 // code 2 says that this is the block the device writes now.
 SimReply ReadBlocks(const SimFrame& request, FlashRing& ring) {
     std::lock_guard guard(ring.lock);
-    const std::uint32_t start = GetLe(request.payload, 0, 4);
-    const std::uint32_t number = GetLe(request.payload, 5, 4);
+    // A short request reads as the first block.
+    const std::uint32_t start = GetLe<std::uint32_t>(request.payload, 0).value_or(0);
+    const std::uint32_t number = GetLe<std::uint32_t>(request.payload, 5).value_or(0);
     std::size_t index = ring.blocks.size();
     if (number < kFirstNumberedBlock) {
         const auto first = std::lower_bound(ring.times.begin(), ring.times.end(), start);
@@ -80,11 +71,11 @@ SimReply ReadBlocks(const SimFrame& request, FlashRing& ring) {
     }
     SimReply reply{0, {}};
     if (index >= ring.blocks.size()) {
-        PutLe(reply.payload, 0, 4);
+        PutLe<std::uint32_t>(reply.payload, 0);
         return reply;
     }
     const std::size_t end = std::min(ring.blocks.size(), index + ring.blocksPerReply);
-    PutLe(reply.payload, ring.firstNumber + static_cast<std::uint32_t>(end), 4);
+    PutLe<std::uint32_t>(reply.payload, ring.firstNumber + static_cast<std::uint32_t>(end));
     for (std::size_t i = index; i < end; ++i)
         reply.payload.insert(reply.payload.end(), ring.blocks[i].begin(), ring.blocks[i].end());
     reply.code = end == ring.blocks.size() ? 2 : 1;
@@ -97,8 +88,8 @@ std::optional<SimReply> FirmwarePacket(const SimFrame& request, DeviceState& sta
     Bytes& image = state.records[kFirmwareImageRecord];
     image.insert(image.end(), request.payload.begin(), request.payload.end());
     SimReply reply;
-    PutLe(reply.payload, static_cast<std::uint32_t>(image.size()), 4);
-    PutLe(reply.payload, SimCrc16(request.payload), 2);
+    PutLe<std::uint32_t>(reply.payload, static_cast<std::uint32_t>(image.size()));
+    PutLe<std::uint16_t>(reply.payload, SimCrc16(request.payload));
     return reply;
 }
 
@@ -107,10 +98,10 @@ std::optional<SimReply> BootPacket(const SimFrame& request, DeviceState& state) 
     constexpr std::size_t kHeader = 10;
     if (request.payload.size() < kHeader)
         return SimReply{kNoAnswer, {}};
-    const std::uint32_t position = GetLe(request.payload, 0, 4);
-    const std::uint32_t total = GetLe(request.payload, 4, 4);
+    const std::uint32_t position = *GetLe<std::uint32_t>(request.payload, 0);
+    const std::uint32_t total = *GetLe<std::uint32_t>(request.payload, 4);
     const Bytes data(request.payload.begin() + kHeader, request.payload.end());
-    if (GetLe(request.payload, 8, 2) != SimCrc16(data) || position + data.size() > total)
+    if (*GetLe<std::uint16_t>(request.payload, 8) != SimCrc16(data) || position + data.size() > total)
         return SimReply{kNoAnswer, {}};
     Bytes& boot = state.records[kBootProgramRecord];
     boot.resize(total);

@@ -2,8 +2,6 @@
 
 #include "LittleEndian.h"
 
-#include <cmath>
-
 namespace sim {
 
 namespace {
@@ -18,12 +16,6 @@ constexpr long kAllChannels = -1;
 // Reads that answer only the record kept under their code.
 constexpr std::uint16_t kRecordReads[] = {22, 32, 35, kPortsRecord};
 
-void PutCounterParts(Bytes& whole, Bytes& fraction, double reading) {
-    const double truncated = std::trunc(reading);
-    PutLe<std::uint32_t>(whole, static_cast<std::uint32_t>(truncated));
-    PutLe<float>(fraction, static_cast<float>(reading - truncated));
-}
-
 template <class Value, class Encode>
 SimReply FromChannel(const std::map<int, Value>& channels, long channel, Encode&& encode) {
     const auto found = channels.find(static_cast<int>(channel));
@@ -35,11 +27,10 @@ SimReply FromChannel(const std::map<int, Value>& channels, long channel, Encode&
 }
 
 SimReply Counter(const CounterInput& input) {
-    Bytes whole, fraction;
-    PutCounterParts(whole, fraction, input.reading);
-    whole.insert(whole.end(), fraction.begin(), fraction.end());
-    whole.push_back(input.unit);
-    return SimReply{1, whole};
+    Bytes reply;
+    PutCounter(reply, input.reading);
+    reply.push_back(input.unit);
+    return SimReply{1, reply};
 }
 
 // All eight counters: eight whole parts, eight fractions, eight unit codes; a channel the state

@@ -4,6 +4,7 @@
 #include "SimFrame.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -29,6 +30,20 @@ template <class T> std::optional<T> GetLe(const Bytes& bytes, std::size_t offset
     for (std::size_t i = 0; i < sizeof(T); ++i)
         raw = static_cast<Raw>(raw | static_cast<Raw>(bytes[offset + i]) << (8 * i));
     return std::bit_cast<T>(raw);
+}
+
+// A counter reading as the device sends it: the whole part as an unsigned 32-bit number and the
+// fraction as a float, each into its own buffer (the all-counters reply lists the whole parts
+// before the fractions).
+inline void PutCounterParts(Bytes& whole, Bytes& fraction, double reading) {
+    const double truncated = std::trunc(reading);
+    PutLe<std::uint32_t>(whole, static_cast<std::uint32_t>(truncated));
+    PutLe<float>(fraction, static_cast<float>(reading - truncated));
+}
+
+// A counter reading with its fraction right behind the whole part.
+inline void PutCounter(Bytes& bytes, double reading) {
+    PutCounterParts(bytes, bytes, reading);
 }
 
 // A whole number written as decimal text (the form of channel and entry numbers in requests).

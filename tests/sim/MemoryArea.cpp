@@ -1,5 +1,7 @@
 #include "MemoryArea.h"
 
+#include "LittleEndian.h"
+
 #include <algorithm>
 
 namespace sim {
@@ -8,20 +10,13 @@ namespace {
 
 constexpr std::size_t kAddressLength = 6; // u32 address, u16 area
 
-std::uint32_t Le(const Bytes& bytes, std::size_t offset, std::size_t width) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < width; ++i)
-        value |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
-    return value;
-}
-
 // The area a request names, with the address; null when the request is too short for its
 // fixed fields or the area is absent.
 Bytes* Area(const SimFrame& request, DeviceState& state, std::size_t fixedLength, std::uint32_t& address) {
     if (request.payload.size() < fixedLength)
         return nullptr;
-    address = Le(request.payload, 0, 4);
-    const auto found = state.memoryAreas.find(static_cast<std::uint16_t>(Le(request.payload, 4, 2)));
+    address = *GetLe<std::uint32_t>(request.payload, 0);
+    const auto found = state.memoryAreas.find(*GetLe<std::uint16_t>(request.payload, 4));
     return found != state.memoryAreas.end() ? &found->second : nullptr;
 }
 
@@ -36,7 +31,7 @@ std::optional<SimReply> ReadMemory(const SimFrame& request, DeviceState& state) 
     Bytes* area = Area(request, state, kAddressLength + 2, address);
     if (!area)
         return SimReply{kMemoryNoCard, {}};
-    const std::size_t length = Le(request.payload, kAddressLength, 2);
+    const std::size_t length = *GetLe<std::uint16_t>(request.payload, kAddressLength);
     if (!Fits(*area, address, length))
         return SimReply{kMemoryOutOfRange, {}};
     return SimReply{1, Bytes(area->begin() + address, area->begin() + address + length)};

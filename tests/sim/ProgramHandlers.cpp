@@ -23,15 +23,6 @@ constexpr std::uint16_t kLastPart = 2;
 constexpr std::uint16_t kEmptyTable = static_cast<std::uint16_t>(-3);
 constexpr std::uint16_t kRefused = 0;
 
-std::uint16_t Word(const Bytes& bytes, std::size_t offset) {
-    return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
-}
-
-void PutWord(Bytes& bytes, std::uint16_t value) {
-    bytes.push_back(static_cast<std::uint8_t>(value));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
 std::optional<SimReply> WriteWhole(const SimFrame& request, DeviceState& state) {
     state.records[kWorkingTableRecord] = request.payload;
     return SimReply{1, {}};
@@ -48,9 +39,10 @@ SimReply TablePart(const Bytes& table, const SimFrame& request) {
         return SimReply{1, table};
     if (table.empty())
         return SimReply{kEmptyTable, {}};
-    if (request.payload.size() != 2 || Word(request.payload, 0) >= table.size())
+    const std::optional<std::uint16_t> from = GetLe<std::uint16_t>(request.payload, 0);
+    if (request.payload.size() != 2 || !from || *from >= table.size())
         return SimReply{kRefused, {}};
-    const std::size_t offset = Word(request.payload, 0);
+    const std::size_t offset = *from;
     const std::size_t length = std::min(kTableReadPart, table.size() - offset);
     const Bytes part(table.begin() + offset, table.begin() + offset + length);
     return SimReply{offset + length == table.size() ? kLastPart : std::uint16_t{1}, part};
@@ -61,8 +53,8 @@ std::optional<SimReply> SizeAndVersion(const SimFrame&, DeviceState& state) {
     if (given != state.records.end())
         return SimReply{1, given->second};
     Bytes reply;
-    PutWord(reply, static_cast<std::uint16_t>(state.records[kWorkingTableRecord].size()));
-    PutWord(reply, 1);
+    PutLe<std::uint16_t>(reply, static_cast<std::uint16_t>(state.records[kWorkingTableRecord].size()));
+    PutLe<std::uint16_t>(reply, 1);
     return SimReply{1, reply};
 }
 
@@ -95,13 +87,10 @@ std::optional<SimReply> EntryValueRead(const SimFrame& request, DeviceState& sta
         return SimReply{kNoEntryValue, {}};
     Bytes reply;
     const EntryValue& entry = found->second;
-    if (entry.counterForm) {
-        const double whole = static_cast<double>(static_cast<std::uint32_t>(entry.value));
-        PutLe<std::uint32_t>(reply, static_cast<std::uint32_t>(whole));
-        PutLe<float>(reply, static_cast<float>(entry.value - whole));
-    } else {
+    if (entry.counterForm)
+        PutCounter(reply, entry.value);
+    else
         PutLe<float>(reply, static_cast<float>(entry.value));
-    }
     return SimReply{1, reply};
 }
 
@@ -109,10 +98,12 @@ std::optional<SimReply> EntryValueRead(const SimFrame& request, DeviceState& sta
 
 // A part is taken only where the parts so far end; the last one makes the table the running one.
 std::optional<SimReply> WriteTablePart(const SimFrame& request, DeviceState& state) {
-    if (request.payload.size() < 4)
+    const std::optional<std::uint16_t> totalField = GetLe<std::uint16_t>(request.payload, 0);
+    const std::optional<std::uint16_t> offsetField = GetLe<std::uint16_t>(request.payload, 2);
+    if (!totalField || !offsetField)
         return SimReply{kRefused, {}};
-    const std::size_t total = Word(request.payload, 0);
-    const std::size_t offset = Word(request.payload, 2);
+    const std::size_t total = *totalField;
+    const std::size_t offset = *offsetField;
     Bytes& pending = state.records[kPendingTableRecord];
     if (offset == 0)
         pending.clear();

@@ -1,5 +1,7 @@
 #include "ProxyHandlers.h"
 
+#include "LittleEndian.h"
+
 #include "afx/CString.h"
 #include "zukcommon/CAES_Cypher.h"
 #include "zukcommon/DString.h"
@@ -27,11 +29,9 @@ std::optional<Bytes> Cipher(const Bytes& in, const std::string& keyText, bool en
     return Bytes(result.getstr(), result.getstr() + result.laenge());
 }
 
+// A word of a block whose size was checked.
 std::uint32_t Word(const Bytes& bytes, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        value |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
-    return value;
+    return *GetLe<std::uint32_t>(bytes, offset);
 }
 
 std::string PasswordKey(const std::string& password) {
@@ -57,8 +57,9 @@ void InstallProxyHandlers(DeviceSimulator& proxy, const ProxyAccount& account) {
         for (std::uint8_t& byte : words)
             byte = static_cast<std::uint8_t>(random());
         const std::uint32_t expected = Word(words, 0) ^ Word(words, 4) ^ Word(words, 8);
-        state.records[kExpectedRecord] = Bytes(reinterpret_cast<const std::uint8_t*>(&expected),
-                                               reinterpret_cast<const std::uint8_t*>(&expected) + 4);
+        Bytes& kept = state.records[kExpectedRecord];
+        kept.clear();
+        PutLe<std::uint32_t>(kept, expected);
         return SimReply{kChallenge, *Cipher(words, PasswordKey(account.password), true)};
     });
     proxy.SetHandler(kAnswer, [account](const SimFrame& request, DeviceState& state) -> std::optional<SimReply> {

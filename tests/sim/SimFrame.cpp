@@ -1,21 +1,10 @@
 #include "SimFrame.h"
 
+#include "LittleEndian.h"
+
 #include <algorithm>
 
 namespace sim {
-
-namespace {
-
-std::uint16_t Word(const Bytes& bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
-}
-
-void PutWord(Bytes& out, std::uint16_t value) {
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-} // namespace
 
 std::uint16_t SimCrc16(const std::uint8_t* bytes, std::size_t count) {
     std::uint16_t crc = 0;
@@ -34,10 +23,10 @@ std::uint16_t SimCrc16(const Bytes& bytes) {
 
 Bytes EncodeSimFrame(const SimFrame& frame) {
     Bytes out{kSimMarker, frame.address, frame.ownAddress, frame.reserved};
-    PutWord(out, frame.code);
-    PutWord(out, frame.length);
+    PutLe<std::uint16_t>(out, frame.code);
+    PutLe<std::uint16_t>(out, frame.length);
     out.push_back(frame.sequenceId);
-    PutWord(out, frame.crc);
+    PutLe<std::uint16_t>(out, frame.crc);
     out.push_back(kSimMarker);
     out.insert(out.end(), frame.payload.begin(), frame.payload.end());
     return out;
@@ -72,10 +61,11 @@ std::optional<SimFrame> TakeSimFrame(Bytes& buffer, std::size_t& skipped) {
         frame.address = buffer[1];
         frame.ownAddress = buffer[2];
         frame.reserved = buffer[3];
-        frame.code = Word(buffer, 4);
-        frame.length = Word(buffer, 6);
+        // The whole header is there: its words read.
+        frame.code = *GetLe<std::uint16_t>(buffer, 4);
+        frame.length = *GetLe<std::uint16_t>(buffer, 6);
         frame.sequenceId = buffer[8];
-        frame.crc = Word(buffer, 9);
+        frame.crc = *GetLe<std::uint16_t>(buffer, 9);
         if (buffer.size() < kSimHeaderLength + frame.length)
             return std::nullopt;
         const auto payloadBegin = buffer.begin() + kSimHeaderLength;

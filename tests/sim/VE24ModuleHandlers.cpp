@@ -3,7 +3,6 @@
 #include "LittleEndian.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace sim {
 
@@ -22,12 +21,6 @@ constexpr std::uint8_t kSwitchedOn = 0x80;
 constexpr std::uint8_t kCurrentOutput = 0x80;
 constexpr std::uint8_t kUncalibrated = 0x40;
 
-std::uint32_t Le32(const Bytes& bytes, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i)
-        value |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
-    return value;
-}
 using IOHandler = std::optional<SimReply> (*)(const Bytes& request, VE24ModuleState& module);
 
 // Three mask bytes, then whole part and fraction of each active counter in counter order.
@@ -39,12 +32,8 @@ std::optional<SimReply> ReadCounters(const Bytes& request, VE24ModuleState& modu
     for (int i = 0; i < 3; ++i)
         reply.push_back(static_cast<std::uint8_t>(*mask >> (8 * i)));
     for (std::size_t counter = 0; counter < kVE24Counters; ++counter) {
-        if ((*mask >> counter & 1) == 0)
-            continue;
-        const double reading = module.counters[counter].reading;
-        const double whole = std::trunc(reading);
-        PutLe<std::uint32_t>(reply, static_cast<std::uint32_t>(whole));
-        PutLe<float>(reply, static_cast<float>(reading - whole));
+        if ((*mask >> counter & 1) != 0)
+            PutCounter(reply, module.counters[counter].reading);
     }
     return SimReply{1, reply};
 }
@@ -111,37 +100,29 @@ void InstallVE24IOHandlers(DeviceSimulator& device) {
         });
 }
 
-std::uint16_t Crc16Xmodem(const Bytes& bytes, std::size_t count) {
-    std::uint16_t crc = 0;
-    for (std::size_t i = 0; i < count && i < bytes.size(); ++i) {
-        crc ^= static_cast<std::uint16_t>(bytes[i] << 8);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x8000) != 0 ? static_cast<std::uint16_t>((crc << 1) ^ 0x1021)
-                                      : static_cast<std::uint16_t>(crc << 1);
-    }
-    return crc;
-}
-
 void InstallVE24ModuleHandlers(DeviceSimulator& device, std::shared_ptr<VE24Module> module) {
     device.SetHandler(kKeepCounters, [](const SimFrame&, DeviceState&) { return std::optional<SimReply>(SimReply{}); });
     device.SetHandler(kPackage, [module](const SimFrame& request, DeviceState&) -> std::optional<SimReply> {
-        if (request.payload.size() < 4)
+        const std::optional<std::uint32_t> offset = GetLe<std::uint32_t>(request.payload, 0);
+        if (!offset)
             return SimReply{0, {}};
-        const std::uint32_t offset = Le32(request.payload, 0);
-        const std::size_t end = offset + request.payload.size() - 4;
+        const std::size_t end = *offset + request.payload.size() - 4;
         if (module->image.size() < end)
             module->image.resize(end);
-        std::copy(request.payload.begin() + 4, request.payload.end(), module->image.begin() + offset);
+        std::copy(request.payload.begin() + 4, request.payload.end(), module->image.begin() + *offset);
         ++module->packages;
-        std::uint16_t crc = Crc16Xmodem(module->image, end);
+        // CRC-16/XMODEM over the image so far, as the frames carry it.
+        std::uint16_t crc = SimCrc16(module->image.data(), end);
         if (module->packages == module->spoilPackage)
             crc = static_cast<std::uint16_t>(crc ^ 0xFFFF);
-        return SimReply{1, {static_cast<std::uint8_t>(crc), static_cast<std::uint8_t>(crc >> 8)}};
+        Bytes reply;
+        PutLe<std::uint16_t>(reply, crc);
+        return SimReply{1, reply};
     });
     device.SetHandler(kFinish, [module](const SimFrame& request, DeviceState&) -> std::optional<SimReply> {
         if (request.payload.size() == 6) {
-            module->finishCrc = static_cast<std::uint16_t>(request.payload[0] | request.payload[1] << 8);
-            module->finishLength = Le32(request.payload, 2);
+            module->finishCrc = *GetLe<std::uint16_t>(request.payload, 0);
+            module->finishLength = *GetLe<std::uint32_t>(request.payload, 2);
         }
         return SimReply{module->finishCode, {}};
     });

@@ -18,9 +18,6 @@ struct VE24Module {
     std::uint32_t finishLength = 0;
 };
 
-// CRC-16/XMODEM (polynomial 0x1021, start 0, no reflection) of the first count bytes.
-std::uint16_t Crc16Xmodem(const Bytes& bytes, std::size_t count);
-
 void InstallVE24ModuleHandlers(DeviceSimulator& device, std::shared_ptr<VE24Module> module);
 
 // The module's counters and outputs over DeviceState::ve24: reading the active counters (10020),

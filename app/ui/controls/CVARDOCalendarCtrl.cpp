@@ -1,10 +1,13 @@
 #include "app/ui/controls/CVARDOCalendarCtrl.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
+#include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOTimerInstruction.h"
 #include "app/ui/controls/CVARDOCalendarListCtrl.h"
 #include "app/ui/controls/CVARDOMemDC.h"
 #include "app/ui/dialogs/CVARDOTimerDlg.h"
+#include "app/ui/Resource.h"
 #include "afxwin/controls/DateTimeCodes.h"
 #include "afxwin/controls/ListViewCodes.h"
 #include "afxwin/docview/CWinApp.h"
@@ -26,12 +29,6 @@ constexpr LPCSTR kCalendarClassName = "VARDOCalendarCtrl";
 constexpr UINT kMonthNameStrings = 33493; // "Januar" to "Dezember"
 // The day names in their positions 1 to 7, Monday to Sunday.
 constexpr UINT kDayNameStrings[7] = {33506, 33507, 33508, 33509, 33510, 33511, 33505};
-constexpr UINT kCalendarUnlimitedString = 33150; // "unbegrenzt"
-constexpr UINT kDaysString = 33176;      // "Tage"
-constexpr UINT kDayString = 33177;       // "Tag"
-constexpr UINT kCalendarHourString = 33178;
-constexpr UINT kCalendarMinuteString = 33179;
-constexpr UINT kCalendarSecondString = 33180;
 constexpr UINT_PTR kListTimer = 1001;
 constexpr UINT kListPeriod = 30;
 constexpr DWORD kListStyle = 0x80800108u; // WS_POPUP | WS_BORDER and the list's own low bits
@@ -65,25 +62,6 @@ COleDateTime LastSecond(const COleDateTime& date) {
 
 bool IsValid(const COleDateTime& date) {
     return date.GetStatus() == COleDateTime::valid;
-}
-
-// Two digits for the parts that have one, as the interval texts carry them.
-CString Part(int value) {
-    CString text;
-    text.Format("%i", value);
-    return text.GetLength() == 1 ? "0" + text : text;
-}
-
-CString IdText(int id) {
-    CString text;
-    text.Format("%i", id);
-    return text;
-}
-
-CString LoadText(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
 }
 
 void MoveMonth(int& month, int& year, int months) {
@@ -261,7 +239,7 @@ void CVARDOCalendarCtrl::SetFirstDayOfWeek(int day) {
 
 void CVARDOCalendarCtrl::LoadDayNames() {
     for (int i = 0; i < 7; ++i)
-        m_arDaysNames[i] = LoadText(kDayNameStrings[i]);
+        m_arDaysNames[i] = vardo::LoadText(kDayNameStrings[i]);
 }
 
 void CVARDOCalendarCtrl::SetMonthName(int index, LPCSTR text) {
@@ -284,7 +262,7 @@ CString CVARDOCalendarCtrl::GetDayName(int index) const {
 
 BOOL CVARDOCalendarCtrl::SetAllMonthNames() {
     for (int i = 0; i < 12; ++i)
-        m_arMonthNames[i] = LoadText(kMonthNameStrings + static_cast<UINT>(i));
+        m_arMonthNames[i] = vardo::LoadText(kMonthNameStrings + static_cast<UINT>(i));
     return TRUE;
 }
 
@@ -424,7 +402,7 @@ CSize CVARDOCalendarCtrl::ComputeSize() {
         for (CVARDOCalendarCtrlFontInfo* font : {&m_DaysFontInfo, &m_SpecialDaysFontInfo}) {
             dc.SelectObject(font->m_pFont);
             for (int day = 1; day <= 31; ++day) {
-                const CSize size = dc.GetTextExtent(Part(day));
+                const CSize size = dc.GetTextExtent(vardo::TwoDigitText(day));
                 cellWidth = std::max<int>(cellWidth, size.cx);
                 cellHeight = std::max<int>(cellHeight, size.cy);
             }
@@ -718,8 +696,7 @@ int CVARDOCalendarCtrl::DrawDays(CDC& dc, int x, int y, int row, int col, int mo
                 CFont* oldFont = dc.SelectObject(special ? m_SpecialDaysFontInfo.m_pFont : m_DaysFontInfo.m_pFont);
                 dc.SetTextColor(text);
                 dc.SetBkColor(back);
-                CString number;
-                number.Format("%i", day.GetDay());
+                const CString number = vardo::DecimalText(day.GetDay());
                 CRect place(columnX, y, columnX + m_iIndividualDayWidth, y + m_iDaysHeight);
                 dc.DrawText(number, place, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE);
                 dc.SelectObject(oldFont);
@@ -1006,13 +983,13 @@ void CVARDOCalendarCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 // ---- The interval table ----
 
 CString CVARDOCalendarCtrl::FormatDateTime(const COleDateTime& date) const {
-    CString year;
-    year.Format("%i", date.GetYear());
+    const CString year = vardo::DecimalText(date.GetYear());
     CString text;
-    text.Format("%s.%s.%s %s:%s:%s", static_cast<LPCSTR>(Part(date.GetDay())),
-                static_cast<LPCSTR>(Part(date.GetMonth())), static_cast<LPCSTR>(year),
-                static_cast<LPCSTR>(Part(date.GetHour())), static_cast<LPCSTR>(Part(date.GetMinute())),
-                static_cast<LPCSTR>(Part(date.GetSecond())));
+    text.Format("%s.%s.%s %s:%s:%s", static_cast<LPCSTR>(vardo::TwoDigitText(date.GetDay())),
+                static_cast<LPCSTR>(vardo::TwoDigitText(date.GetMonth())), static_cast<LPCSTR>(year),
+                static_cast<LPCSTR>(vardo::TwoDigitText(date.GetHour())),
+                static_cast<LPCSTR>(vardo::TwoDigitText(date.GetMinute())),
+                static_cast<LPCSTR>(vardo::TwoDigitText(date.GetSecond())));
     return text;
 }
 
@@ -1024,18 +1001,18 @@ COleDateTime CVARDOCalendarCtrl::EndOfCurrentYear() const {
 }
 
 BOOL CVARDOCalendarCtrl::IsUnlimited(const CString& text) const {
-    return text.CompareNoCase(LoadText(kCalendarUnlimitedString)) == 0;
+    return text.CompareNoCase(vardo::LoadText(IDS_VARDO_UNLIMITED)) == 0;
 }
 
 CVARDOTimer* CVARDOCalendarCtrl::GetTimer(int id) const {
     CVARDOTimer* timer = nullptr;
-    return m_mapTimers.Lookup(IdText(id), timer) ? timer : nullptr;
+    return m_mapTimers.Lookup(vardo::DecimalText(id), timer) ? timer : nullptr;
 }
 
 CVARDOTimer* CVARDOCalendarCtrl::StoredTimer(int id, const char* missing) const {
     CVARDOTimer* timer = GetTimer(id);
     if (timer == nullptr)
-        vardo::LogFailure(missing + IdText(id));
+        vardo::LogFailure(missing + vardo::DecimalText(id));
     return timer;
 }
 
@@ -1144,7 +1121,7 @@ BOOL CVARDOCalendarCtrl::InsertTimeInterval(CVARDOTimer* timer) {
             COleDateTime es;
             COleDateTime ee;
             GetTimerDateTime(existing, es, ee);
-            timer->SetId(IdText(id));
+            timer->SetId(vardo::DecimalText(id));
             bool replaces = true;
             if (ns <= es && ne <= ee && ne > es) {
                 timer->SetDateTimeTo(existing->GetDateTimeTo()); // reaches into it from before
@@ -1156,19 +1133,19 @@ BOOL CVARDOCalendarCtrl::InsertTimeInterval(CVARDOTimer* timer) {
                 replaces = false; // lies before it: the later ones move up by one
                 for (int later = count; later >= id; --later)
                     if (CVARDOTimer* moved = GetTimer(later)) {
-                        moved->SetId(IdText(later + 1));
-                        m_mapTimers.SetAt(IdText(later + 1), moved);
+                        moved->SetId(vardo::DecimalText(later + 1));
+                        m_mapTimers.SetAt(vardo::DecimalText(later + 1), moved);
                     }
             } else {
                 continue;
             }
             if (replaces)
                 DeleteInterval(existing);
-            m_mapTimers.SetAt(IdText(id), timer);
+            m_mapTimers.SetAt(vardo::DecimalText(id), timer);
             return TRUE;
         }
-        timer->SetId(IdText(count + 1));
-        m_mapTimers.SetAt(IdText(count + 1), timer);
+        timer->SetId(vardo::DecimalText(count + 1));
+        m_mapTimers.SetAt(vardo::DecimalText(count + 1), timer);
         return TRUE;
     });
 }
@@ -1182,16 +1159,16 @@ BOOL CVARDOCalendarCtrl::RemoveTimeInterval(CVARDOTimer* timer) {
                 StoredTimer(id, "CVARDOCalendarCtrl::RemoveTimeInterval - Failed to get time interval with ID: ");
             if (stored == nullptr)
                 return FALSE;
-            if (IdText(id).CompareNoCase(removedId) != 0)
+            if (vardo::DecimalText(id).CompareNoCase(removedId) != 0)
                 continue;
-            m_mapTimers.RemoveKey(IdText(id));
+            m_mapTimers.RemoveKey(vardo::DecimalText(id));
             DeleteInterval(stored);
             for (int later = id; later < count; ++later) {
                 CVARDOTimer* moved = GetTimer(later + 1);
-                m_mapTimers.RemoveKey(IdText(later + 1));
+                m_mapTimers.RemoveKey(vardo::DecimalText(later + 1));
                 if (moved != nullptr) {
-                    moved->SetId(IdText(later));
-                    m_mapTimers.SetAt(IdText(later), moved);
+                    moved->SetId(vardo::DecimalText(later));
+                    m_mapTimers.SetAt(vardo::DecimalText(later), moved);
                 }
             }
             return TRUE;
@@ -1293,13 +1270,15 @@ void CVARDOCalendarCtrl::BuildTooltipText(COleDateTime& start, COleDateTime& end
         const COleDateTimeSpan span = end - start;
         if (const LONG days = span.GetDays(); days != 0)
             text.AppendFormat("%d %s ", static_cast<int>(days),
-                              static_cast<LPCSTR>(LoadText(days == 1 ? kDayString : kDaysString)));
+                              static_cast<LPCSTR>(vardo::LoadText(days == 1 ? IDS_VARDO_DAY : IDS_VARDO_DAYS)));
         if (const LONG hours = span.GetHours(); hours != 0)
-            text.AppendFormat("%d %s", static_cast<int>(hours), static_cast<LPCSTR>(LoadText(kCalendarHourString)));
+            text.AppendFormat("%d %s", static_cast<int>(hours), static_cast<LPCSTR>(vardo::LoadText(IDS_VARDO_HOUR)));
         if (const LONG minutes = span.GetMinutes(); minutes != 0)
-            text.AppendFormat(" %d %s", static_cast<int>(minutes), static_cast<LPCSTR>(LoadText(kCalendarMinuteString)));
+            text.AppendFormat(" %d %s", static_cast<int>(minutes),
+                              static_cast<LPCSTR>(vardo::LoadText(IDS_VARDO_MINUTE)));
         if (const LONG seconds = span.GetSeconds(); seconds != 0)
-            text.AppendFormat(" %d %s", static_cast<int>(seconds), static_cast<LPCSTR>(LoadText(kCalendarSecondString)));
+            text.AppendFormat(" %d %s", static_cast<int>(seconds),
+                              static_cast<LPCSTR>(vardo::LoadText(IDS_VARDO_SECOND)));
     });
 }
 
@@ -1312,7 +1291,7 @@ BOOL CVARDOCalendarCtrl::InitTimers(CVARDOTimerDlg* editor) {
         if (instruction == nullptr)
             return TRUE;
         for (int id = 1; id <= instruction->GetTimerCount(); ++id) {
-            CVARDOTimer* source = instruction->getTimerWithId(IdText(id));
+            CVARDOTimer* source = instruction->getTimerWithId(vardo::DecimalText(id));
             if (source == nullptr)
                 continue;
             auto* copy = new CVARDOTimer;
@@ -1331,7 +1310,7 @@ BOOL CVARDOCalendarCtrl::SetTimers(CVARDOTimerDlg* editor) {
             return TRUE;
         editor->RemoveAllTimers();
         UpdateAllTimers();
-        const CString unlimited = LoadText(kCalendarUnlimitedString);
+        const CString unlimited = vardo::LoadText(IDS_VARDO_UNLIMITED);
         for (int id = 1; id <= GetTimerCount(); ++id) {
             CVARDOTimer* timer = GetTimer(id);
             if (timer == nullptr)

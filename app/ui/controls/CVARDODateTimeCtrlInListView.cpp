@@ -1,6 +1,7 @@
 #include "app/ui/controls/CVARDODateTimeCtrlInListView.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "afxwin/controls/ListViewCodes.h"
 #include "zukcommon/CDateTime.h"
 
@@ -9,12 +10,6 @@
 namespace {
 
 constexpr LCID kGerman = 1031;
-
-CString ListTwoDigits(int value) {
-    CString text;
-    text.Format("%i", value);
-    return text.GetLength() == 1 ? "0" + text : text;
-}
 
 } // namespace
 
@@ -57,9 +52,9 @@ CString CVARDODateTimeCtrlInListView::CellText(const COleDateTime& value, BOOL d
     if (dayTimer)
         return zuk::CDateTime(value.m_dt).Format(kGerman, 0);
     CString text;
-    text.Format("%s:%s:%s", static_cast<const char*>(ListTwoDigits(value.GetHour())),
-                static_cast<const char*>(ListTwoDigits(value.GetMinute())),
-                static_cast<const char*>(ListTwoDigits(value.GetSecond())));
+    text.Format("%s:%s:%s", static_cast<const char*>(vardo::TwoDigitText(value.GetHour())),
+                static_cast<const char*>(vardo::TwoDigitText(value.GetMinute())),
+                static_cast<const char*>(vardo::TwoDigitText(value.GetSecond())));
     return text;
 }
 

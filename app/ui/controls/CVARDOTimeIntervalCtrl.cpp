@@ -12,6 +12,8 @@
 #include "afxwin/gdi/CPen.h"
 #include "afxwin/window/Cursors.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
+#include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOTimerInstruction.h"
 #include "app/ui/dialogs/CVARDOTimerDlg.h"
 #include "win/Locale.h"
@@ -23,10 +25,6 @@
 
 namespace {
 
-constexpr UINT kUnlimitedString = 33150; // "unbegrenzt"
-constexpr UINT kHourString = 33178;      // "Stunde"
-constexpr UINT kMinuteString = 33179;    // "Minute"
-constexpr UINT kSecondString = 33180;    // "Sekunde"
 constexpr char kClassName[] = "VARDOTimeInterval";
 constexpr int kMargin = 12;
 constexpr int kLabelSteps[] = {1, 2, 3, 4, 6, 8, 12};
@@ -34,12 +32,6 @@ constexpr int kLabelSteps[] = {1, 2, 3, 4, 6, 8, 12};
 // The parts of a day's time, the seconds modulo a day.
 int Hours(int seconds) {
     return seconds / CVARDOTimeIntervalCtrl::kHour;
-}
-
-CString TwoDigits(int value) {
-    CString text;
-    text.Format("%i", value);
-    return text.GetLength() == 1 ? "0" + text : text;
 }
 
 CString LocaleText(LCTYPE type) {
@@ -205,8 +197,7 @@ bool CVARDOTimeIntervalCtrl::InitTimers(CVARDOTimerDlg* pTimerDlg) {
         if (instruction == nullptr)
             return false;
         for (int n = 1; n <= instruction->GetTimerCount(); ++n) {
-            CString key;
-            key.Format("%i", n);
+            const CString key = vardo::DecimalText(n);
             const CVARDOTimer* timer = instruction->getTimerWithId(key);
             if (timer == nullptr) {
                 vardo::LogFailure("CVARDOTimeIntervalCtrl::InitTimers - Failed to get timer with ID: " + key);
@@ -227,11 +218,9 @@ bool CVARDOTimeIntervalCtrl::SetTimers(CVARDOTimerDlg* pTimerDlg) {
         if (pTimerDlg == nullptr)
             return false;
         pTimerDlg->RemoveAllTimers();
-        CString unlimited;
-        unlimited.LoadString(kUnlimitedString);
+        const CString unlimited = vardo::LoadText(IDS_VARDO_UNLIMITED);
         for (int n = 1; n <= static_cast<int>(m_intervals.GetCount()); ++n) {
-            CString key;
-            key.Format("%i", n);
+            const CString key = vardo::DecimalText(n);
             CVARDOTimer* timer = nullptr;
             if (!m_intervals.Lookup(key, timer))
                 continue;
@@ -260,19 +249,18 @@ bool CVARDOTimeIntervalCtrl::RemoveAllTimers() {
 CString CVARDOTimeIntervalCtrl::TimeToString(int seconds) {
     seconds = ((seconds % kDayEnd) + kDayEnd) % kDayEnd;
     CString text;
-    text.Format("%s:%s:%s", static_cast<LPCSTR>(TwoDigits(Hours(seconds))),
-                static_cast<LPCSTR>(TwoDigits(seconds % kHour / kMinute)),
-                static_cast<LPCSTR>(TwoDigits(seconds % kMinute)));
+    text.Format("%s:%s:%s", static_cast<LPCSTR>(vardo::TwoDigitText(Hours(seconds))),
+                static_cast<LPCSTR>(vardo::TwoDigitText(seconds % kHour / kMinute)),
+                static_cast<LPCSTR>(vardo::TwoDigitText(seconds % kMinute)));
     return text;
 }
 
 bool CVARDOTimeIntervalCtrl::IsUnlimited(const CString& text) const {
     // The current language's text, and the program's own, which records written before a change
     // of language carry.
-    CString current;
-    current.LoadString(kUnlimitedString);
+    const CString current = vardo::LoadText(IDS_VARDO_UNLIMITED);
     char builtIn[64] = {};
-    ::LoadString(AfxGetInstanceHandle(), kUnlimitedString, builtIn, sizeof builtIn);
+    ::LoadString(AfxGetInstanceHandle(), IDS_VARDO_UNLIMITED, builtIn, sizeof builtIn);
     return (!current.IsEmpty() && text.CompareNoCase(current) == 0) ||
            (builtIn[0] != '\0' && text.CompareNoCase(builtIn) == 0);
 }
@@ -296,7 +284,7 @@ CVARDOTimeIntervalCtrl::Span CVARDOTimeIntervalCtrl::ReadSpan(const CVARDOTimer&
 void CVARDOTimeIntervalCtrl::WriteEnd(CVARDOTimer& timer, int seconds) const {
     CString text = TimeToString(seconds);
     if (text == "00:00:00")
-        text.LoadString(kUnlimitedString);
+        text = vardo::LoadText(IDS_VARDO_UNLIMITED);
     timer.SetDateTimeTo(text);
 }
 
@@ -308,8 +296,7 @@ CString CVARDOTimeIntervalCtrl::FormatTime(int seconds, const CString& format) c
 std::vector<CVARDOTimer*> CVARDOTimeIntervalCtrl::Ordered(const char* where) const {
     std::vector<CVARDOTimer*> timers;
     for (int n = 1; n <= static_cast<int>(m_intervals.GetCount()); ++n) {
-        CString key;
-        key.Format("%i", n);
+        const CString key = vardo::DecimalText(n);
         CVARDOTimer* timer = nullptr;
         if (!m_intervals.Lookup(key, timer) || timer == nullptr) {
             vardo::LogFailure(CString(where) + key);
@@ -323,8 +310,7 @@ std::vector<CVARDOTimer*> CVARDOTimeIntervalCtrl::Ordered(const char* where) con
 void CVARDOTimeIntervalCtrl::Store(const std::vector<CVARDOTimer*>& timers) {
     m_intervals.RemoveAll();
     for (size_t i = 0; i < timers.size(); ++i) {
-        CString key;
-        key.Format("%i", static_cast<int>(i + 1));
+        const CString key = vardo::DecimalText(static_cast<int>(i + 1));
         timers[i]->SetId(key);
         m_intervals.SetAt(key, timers[i]);
     }
@@ -860,9 +846,9 @@ CString CVARDOTimeIntervalCtrl::BuildTooltipText(const CVARDOTimer& timer) const
             const char* format;
             UINT unit;
         };
-        const Part parts[] = {{length / kHour, "%d %s", kHourString},
-                              {length % kHour / kMinute, " %d %s", kMinuteString},
-                              {length % kMinute, " %d %s", kSecondString}};
+        const Part parts[] = {{length / kHour, "%d %s", IDS_VARDO_HOUR},
+                              {length % kHour / kMinute, " %d %s", IDS_VARDO_MINUTE},
+                              {length % kMinute, " %d %s", IDS_VARDO_SECOND}};
         for (const Part& part : parts) {
             if (part.value == 0)
                 continue;
@@ -1159,8 +1145,7 @@ BOOL CVARDOTimeIntervalCtrl::UpdateIntervalWithId(int key) {
             Invalidate();
             return TRUE;
         }
-        CString id;
-        id.Format("%i", key);
+        const CString id = vardo::DecimalText(key);
         CVARDOTimer* timer = nullptr;
         if (!m_intervals.Lookup(id, timer) || timer == nullptr) {
             vardo::LogFailure("CVARDOTimeIntervalCtrl::UpdateIntervalWithId - FAiled to get timer with  ID: " + id);

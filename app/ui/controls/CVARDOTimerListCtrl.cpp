@@ -1,6 +1,8 @@
 #include "app/ui/controls/CVARDOTimerListCtrl.h"
 
 #include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDODateTimeCtrlInListView.h"
 #include "zukcommon/CDateTime.h"
 
@@ -8,8 +10,6 @@
 #include <string>
 
 namespace {
-
-constexpr UINT kTimerUnlimitedString = 33150; // "unbegrenzt"
 
 // The Delete notification: a header, then two integers and a text it leaves unset.
 struct TimerListNotification {
@@ -61,8 +61,7 @@ void CVARDOTimerListCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
         if (m_lastClickedColumn < 0)
             return;
         const CString text = GetItemText(m_lastClickedRow, m_lastClickedColumn);
-        CString unlimited;
-        unlimited.LoadString(kTimerUnlimitedString);
+        const CString unlimited = vardo::LoadText(IDS_VARDO_UNLIMITED);
         COleDateTime start;
         if (text.CompareNoCase(unlimited) == 0) {
             zuk::CDateTime now;

@@ -232,6 +232,8 @@ protected:
 
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* pDC);
+    void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    void OnNcPaint();
     void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
     void OnLButtonDown(UINT nFlags, CPoint point);

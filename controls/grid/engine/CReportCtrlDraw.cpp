@@ -2,6 +2,7 @@
 // that meet the clip box, with the template row, grid lines, the empty-list text and the focus.
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CPaintDC.h"
+#include "afxwin/gdi/CWindowDC.h"
 #include "afxwin/gdi/CPen.h"
 #include "afxwin/gdi/CRgn.h"
 #include "controls/grid/engine/CReportCtrl.h"
@@ -62,6 +63,29 @@ LRESULT CReportCtrl::OnSysColorChange(WPARAM, LPARAM) {
 
 BOOL CReportCtrl::OnEraseBkgnd(CDC*) {
     return TRUE;
+}
+
+// With the border style the frame is a sunken edge: the system's one-pixel border widens to the
+// edge's width before the default takes it and the scroll bars.
+void CReportCtrl::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp) {
+    if (GetStyle() & WS_BORDER) {
+        CRect client(lpncsp->rgrc[0]);
+        client.DeflateRect(GetSystemMetrics(SM_CXEDGE) - GetSystemMetrics(SM_CXBORDER),
+                           GetSystemMetrics(SM_CYEDGE) - GetSystemMetrics(SM_CYBORDER));
+        lpncsp->rgrc[0] = client;
+    }
+    CWnd::OnNcCalcSize(bCalcValidRects, lpncsp);
+}
+
+void CReportCtrl::OnNcPaint() {
+    CWnd::OnNcPaint();
+    if (!(GetStyle() & WS_BORDER))
+        return;
+    CWindowDC dc(this);
+    CRect window;
+    GetWindowRect(&window);
+    window.OffsetRect(-window.left, -window.top);
+    dc.DrawEdge(&window, EDGE_SUNKEN, BF_RECT);
 }
 
 void CReportCtrl::OnPaint() {

@@ -279,17 +279,30 @@ BOOL CTroviListView::DeleteRowAt(int row, BOOL selectNext) {
     return TRUE;
 }
 
+void CTroviListView::SetEngineRedraw(BOOL redraw) {
+    m_bEngineRedraw = redraw;
+    GetReportCtrl().SetRedraw(redraw);
+}
+
 BOOL CTroviListView::DeleteAllRows() {
+    // The list is drawn once when it is empty, not once for every row that forgets its object.
+    const BOOL drawing = m_bEngineRedraw;
+    SetEngineRedraw(FALSE);
+    BOOL deleted = TRUE;
     for (int row = GetItemCount() - 1; row >= 0; --row) {
         CTroviRow* object = GetRow(row);
-        if (object == nullptr)
-            return FALSE;
+        if (object == nullptr) {
+            deleted = FALSE;
+            break;
+        }
         // The item forgets its object with it, so a later stop leaves no freed object behind.
         GetReportCtrl().SetItemData(GetItemFromRow(row), static_cast<DWORD>(-1));
         ReleaseRow(object);
     }
-    GetReportCtrl().DeleteAllItems();
-    return TRUE;
+    if (deleted)
+        GetReportCtrl().DeleteAllItems();
+    SetEngineRedraw(drawing);
+    return deleted;
 }
 
 void CTroviListView::ReleaseAll() {

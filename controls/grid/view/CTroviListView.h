@@ -56,7 +56,7 @@ public:
     void ShowScrollBarEx(int bar, BOOL show) override { GetReportCtrl().ShowScrollBarEx(bar, show); }
     void ScrollTo(int bar, int position) override { GetReportCtrl().ScrollTo(bar, position); }
     int GetVisibleRows(BOOL complete) override { return GetReportCtrl().GetVisibleRows(complete); }
-    void SetEngineRedraw(BOOL redraw) override { GetReportCtrl().SetRedraw(redraw); }
+    void SetEngineRedraw(BOOL redraw) override;
     int GetFirstSelectedItem() override { return GetReportCtrl().GetFirstSelectedItem(); }
     int GetNextSelectedItem(int item) override { return GetReportCtrl().GetNextSelectedItem(item); }
     int GetSelectedCount() override { return static_cast<int>(GetReportCtrl().GetSelectedList().size()); }
@@ -170,6 +170,8 @@ private:
     CTroviListXCtrl* m_pControl = nullptr;
     CWnd* m_pActiveEditor = nullptr;
     BOOL m_bReadOnly = FALSE;
+    // Whether the engine draws; a host that adds many rows turns it off meanwhile.
+    BOOL m_bEngineRedraw = TRUE;
     CString m_strProfileSection;
     long m_nNextUniqueId = 0;
     // The first item whose row object may hold an old index, INT_MAX when none.

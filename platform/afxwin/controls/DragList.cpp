@@ -99,6 +99,7 @@ void Cancel(HWND hWnd, DragState& state) {
 class InsertMark : public QWidget {
 public:
     explicit InsertMark(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("dragListInsertMark"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         resize(kMarkWidth, kMarkHeight);
     }
@@ -113,9 +114,32 @@ protected:
     }
 };
 
+// The marks shown so far, by list. An entry lives as long as its mark, and the mark no longer
+// than its list or the parent it is drawn in: a list that is no drag list has no procedure of
+// ours to see its end.
 std::map<HWND, QPointer<InsertMark>>& Marks() {
     static std::map<HWND, QPointer<InsertMark>> marks;
     return marks;
+}
+
+void RemoveMark(HWND hLB) {
+    const auto found = Marks().find(hLB);
+    if (found == Marks().end())
+        return;
+    InsertMark* mark = found->second.data();
+    Marks().erase(found);
+    delete mark;
+}
+
+InsertMark* MarkOf(HWND hLB, afxwin::WindowRecord& parent) {
+    if (auto found = Marks().find(hLB); found != Marks().end() && found->second)
+        return found->second;
+    auto* mark = new InsertMark(parent.host->ClientWidget());
+    Marks()[hLB] = mark;
+    QObject::connect(mark, &QObject::destroyed, [hLB] { Marks().erase(hLB); });
+    if (afxwin::WindowRecord* list = afxwin::FindWindowRecord(hLB); list != nullptr && list->widget)
+        QObject::connect(list->widget.data(), &QObject::destroyed, mark, [mark] { delete mark; });
+    return mark;
 }
 
 LRESULT DragListProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -156,10 +180,7 @@ LRESULT DragListProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCDESTROY:
         EndDrag(state);
         Lists().erase(found);
-        if (auto mark = Marks().find(hWnd); mark != Marks().end()) {
-            delete mark->second.data();
-            Marks().erase(mark);
-        }
+        RemoveMark(hWnd); // at once: the list's widget goes only later
         break;
     default:
         break;
@@ -223,16 +244,14 @@ int LBItemFromPt(HWND hLB, POINT pt, BOOL bAutoScroll) {
 }
 
 void DrawInsert(HWND handParent, HWND hLB, int nItem) {
-    QPointer<InsertMark>& mark = Marks()[hLB];
     int y = 0;
     afxwin::WindowRecord* parent = afxwin::FindWindowRecord(handParent);
     if (parent == nullptr || !InsertionLine(hLB, nItem, &y)) {
-        if (mark)
-            mark->hide();
+        if (auto shown = Marks().find(hLB); shown != Marks().end() && shown->second)
+            shown->second->hide();
         return;
     }
-    if (!mark)
-        mark = new InsertMark(parent->host->ClientWidget());
+    InsertMark* mark = MarkOf(hLB, *parent);
     POINT at{0, y};
     ::MapWindowPoints(hLB, handParent, &at, 1);
     mark->move(at.x - kMarkWidth - 1, at.y - kMarkHeight / 2);

@@ -23,5 +23,5 @@ CClientDC::~CClientDC() {
     End();
     // Drawn while the window paints, the picture shows with that paint; else it needs one.
     if (afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd); record != nullptr && !record->painting)
-        record->widget->update();
+        record->host->PaintSurface()->update();
 }

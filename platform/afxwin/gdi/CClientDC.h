@@ -1,6 +1,7 @@
 #pragma once
 
 #include "afxwin/gdi/CDC.h"
+#include "afxwin/gdi/CWindowDC.h"
 
 // Drawing outside WM_PAINT: into the window's backing image; the window shows it afterwards.
 class CClientDC : public CDC {
@@ -11,6 +12,3 @@ public:
 private:
     HWND m_hWnd;
 };
-
-// The window's whole area is its client area here, so a window DC draws where a client DC does.
-using CWindowDC = CClientDC;

@@ -749,26 +749,27 @@ void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF
 BOOL CDC::DrawEdge(LPRECT lpRect, UINT nEdge, UINT nFlags) {
     if (lpRect == nullptr)
         return FALSE;
+    // Each ring's colours at the top-left and the bottom-right, raised and sunken, from the
+    // outside in, as the classic scheme draws them.
     struct Ring {
         UINT raised;
         UINT sunken;
-        int outer;
-        int inner;
+        int raisedTopLeft;
+        int raisedBottomRight;
+        int sunkenTopLeft;
+        int sunkenBottomRight;
     };
-    // Outer ring: light/dark shadow; inner ring: 3D light/shadow, as the classic scheme draws them.
-    const Ring rings[] = {{BDR_RAISEDOUTER, BDR_SUNKENOUTER, COLOR_3DLIGHT, COLOR_3DDKSHADOW},
-                          {BDR_RAISEDINNER, BDR_SUNKENINNER, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW}};
+    constexpr Ring rings[] = {
+        {BDR_RAISEDOUTER, BDR_SUNKENOUTER, COLOR_3DLIGHT, COLOR_3DDKSHADOW, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT},
+        {BDR_RAISEDINNER, BDR_SUNKENINNER, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, COLOR_3DDKSHADOW, COLOR_3DLIGHT},
+    };
     CRect area(*lpRect);
     for (const Ring& ring : rings) {
         if (!(nEdge & (ring.raised | ring.sunken)))
             continue;
         const bool raised = (nEdge & ring.raised) != 0;
-        COLORREF light = GetSysColor(raised ? ring.outer : ring.inner);
-        COLORREF dark = GetSysColor(raised ? ring.inner : ring.outer);
-        if (&ring == &rings[0] && !raised) {
-            light = GetSysColor(COLOR_BTNSHADOW);
-            dark = GetSysColor(COLOR_BTNHIGHLIGHT);
-        }
+        const COLORREF light = GetSysColor(raised ? ring.raisedTopLeft : ring.sunkenTopLeft);
+        const COLORREF dark = GetSysColor(raised ? ring.raisedBottomRight : ring.sunkenBottomRight);
         if (nFlags & BF_TOP)
             FillSolidRect(area.left, area.top, area.Width(), 1, light);
         if (nFlags & BF_LEFT)

@@ -1,6 +1,7 @@
 #include "afxwin/testing/WindowTesting.h"
 
 #include "afxwin/window/InputState.h"
+#include "afxwin/window/WindowHost.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,19 @@ namespace afxwin::testing {
 QWidget* WidgetOf(HWND hWnd) {
     WindowRecord* record = FindWindowRecord(hWnd);
     return record != nullptr ? record->widget.data() : nullptr;
+}
+
+QWidget* ClientWidgetOf(HWND hWnd) {
+    WindowRecord* record = FindWindowRecord(hWnd);
+    return record != nullptr && record->widget ? record->host->PaintSurface() : nullptr;
+}
+
+CSize ClientOffset(HWND hWnd) {
+    RECT window{};
+    POINT origin{0, 0};
+    ::GetWindowRect(hWnd, &window);
+    ::MapWindowPoints(hWnd, nullptr, &origin, 1);
+    return CSize(origin.x - window.left, origin.y - window.top);
 }
 
 std::string ArtefactFolder() {

@@ -15,6 +15,11 @@ class QWidget;
 namespace afxwin::testing {
 
 QWidget* WidgetOf(HWND hWnd);
+// Where the window's client area takes its mouse input, at client coordinates: the widget itself,
+// or the inner client widget of a window with a non-client area.
+QWidget* ClientWidgetOf(HWND hWnd);
+// Where the window's client area begins, from the window's top-left corner (its frame's width).
+CSize ClientOffset(HWND hWnd);
 // Writes the window as `<artefact folder>/<name>.png`; returns the path, empty when it failed.
 std::string SaveScreenshot(HWND hWnd, const std::string& name);
 std::string ArtefactFolder();

@@ -157,6 +157,7 @@ template <auto M> LRESULT Thunk_mouse(CCmdTarget* t, const AFX_MSGCALL& c);     
 template <auto M> LRESULT Thunk_focus(CCmdTarget* t, const AFX_MSGCALL& c);      // defined with CWnd (needs CWnd*)
 template <auto M> LRESULT Thunk_erasebkgnd(CCmdTarget* t, const AFX_MSGCALL& c); // defined with CDC
 template <auto M> LRESULT Thunk_nchittest(CCmdTarget* t, const AFX_MSGCALL& c);
+template <auto M> LRESULT Thunk_nccalcsize(CCmdTarget* t, const AFX_MSGCALL& c); // defined with CWnd
 template <auto M> LRESULT Thunk_getdlgcode(CCmdTarget* t, const AFX_MSGCALL&) {
     static_assert(kHandlerIs<M, UINT()>, "OnGetDlgCode must be UINT ()");
     return (Target<M>(t)->*M)();
@@ -312,6 +313,8 @@ protected:                                                                      
 #define ON_WM_KILLFOCUS() AFX_MSG_ENTRY(WM_KILLFOCUS, Thunk_focus, &ThisClass::OnKillFocus)
 #define ON_WM_ERASEBKGND() AFX_MSG_ENTRY(WM_ERASEBKGND, Thunk_erasebkgnd, &ThisClass::OnEraseBkgnd)
 #define ON_WM_NCHITTEST() AFX_MSG_ENTRY(WM_NCHITTEST, Thunk_nchittest, &ThisClass::OnNcHitTest)
+#define ON_WM_NCCALCSIZE() AFX_MSG_ENTRY(WM_NCCALCSIZE, Thunk_nccalcsize, &ThisClass::OnNcCalcSize)
+#define ON_WM_NCPAINT() AFX_MSG_ENTRY(WM_NCPAINT, Thunk_v_v, &ThisClass::OnNcPaint)
 #define ON_WM_GETDLGCODE() AFX_MSG_ENTRY(WM_GETDLGCODE, Thunk_getdlgcode, &ThisClass::OnGetDlgCode)
 #define ON_WM_ENABLE() AFX_MSG_ENTRY(WM_ENABLE, Thunk_enable, &ThisClass::OnEnable)
 #define ON_WM_DRAWITEM() AFX_MSG_ENTRY(WM_DRAWITEM, Thunk_drawitem, &ThisClass::OnDrawItem)

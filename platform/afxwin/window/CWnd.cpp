@@ -4,6 +4,7 @@
 #include "afxwin/controls/DragList.h"
 
 #include "afxwin/gdi/CDC.h"
+#include "afxwin/gdi/CWindowDC.h"
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/Clipboard.h"
 #include "afxwin/gdi/DialogUnits.h"
@@ -13,6 +14,8 @@
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowFrame.h"
+#include "afxwin/window/WindowHost.h"
+#include "afxwin/window/WindowNonClient.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QApplication>
@@ -377,7 +380,7 @@ CWnd* CWnd::SetParent(CWnd* pWndNewParent) {
     CWnd* previous = GetParent();
     record->parent = parent != nullptr ? parent->handle : nullptr;
     const bool visible = !record->widget->isHidden();
-    record->widget->setParent(parent != nullptr ? parent->widget.data() : nullptr);
+    record->widget->setParent(parent != nullptr ? parent->host->PaintSurface() : nullptr);
     record->widget->setVisible(visible);
     return previous;
 }
@@ -623,6 +626,8 @@ void CWnd::UpdateWindow() {
 BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, void*, UINT flags) {
     if (flags & RDW_INVALIDATE)
         ::InvalidateRect(m_hWnd, lpRectUpdate, (flags & RDW_ERASE) != 0);
+    if ((flags & RDW_INVALIDATE) && (flags & RDW_FRAME))
+        afxwin::WindowNonClient::InvalidateFrame(m_hWnd, (flags & RDW_UPDATENOW) != 0);
     if (flags & RDW_UPDATENOW)
         ::UpdateWindow(m_hWnd);
     return ::IsWindow(m_hWnd);
@@ -637,7 +642,7 @@ CDC* CWnd::GetDC() {
 }
 
 CDC* CWnd::GetWindowDC() {
-    return afxwin::OpenWindowDC(m_hWnd);
+    return ::IsWindow(m_hWnd) ? new CWindowDC(this) : nullptr;
 }
 
 int CWnd::ReleaseDC(CDC* pDC) {
@@ -789,6 +794,12 @@ BOOL CWnd::OnEraseBkgnd(CDC*) {
 }
 LRESULT CWnd::OnNcHitTest(CPoint) {
     return Default();
+}
+void CWnd::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) {
+    Default();
+}
+void CWnd::OnNcPaint() {
+    Default();
 }
 UINT CWnd::OnGetDlgCode() {
     return static_cast<UINT>(Default());

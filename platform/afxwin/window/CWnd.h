@@ -12,6 +12,7 @@
 #include "afx/CString.h"
 #include "afx/AfxResource.h"
 #include "afxwin/window/CCmdTarget.h"
+#include "afxwin/window/NonClientCodes.h"
 #include "afxwin/window/WinHandles.h"
 #include "com/Variant.h"
 
@@ -331,6 +332,8 @@ protected:
     void OnKillFocus(CWnd* pNewWnd);
     BOOL OnEraseBkgnd(CDC* pDC);
     LRESULT OnNcHitTest(CPoint point);
+    void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    void OnNcPaint();
     UINT OnGetDlgCode();
     void OnEnable(BOOL bEnable);
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
@@ -444,6 +447,12 @@ template <auto M> LRESULT Thunk_erasebkgnd(CCmdTarget* t, const AFX_MSGCALL& c) 
 template <auto M> LRESULT Thunk_nchittest(CCmdTarget* t, const AFX_MSGCALL& c) {
     static_assert(kHandlerIs<M, LRESULT(CPoint)>, "OnNcHitTest must be LRESULT (CPoint)");
     return (Target<M>(t)->*M)(CPoint(LoSigned(c.lParam), HiSigned(c.lParam)));
+}
+template <auto M> LRESULT Thunk_nccalcsize(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, void(BOOL, NCCALCSIZE_PARAMS*)>,
+                  "OnNcCalcSize must be void (BOOL, NCCALCSIZE_PARAMS*)");
+    (Target<M>(t)->*M)(static_cast<BOOL>(c.wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(c.lParam));
+    return 0;
 }
 template <auto M> LRESULT Thunk_initmenupopup(CCmdTarget* t, const AFX_MSGCALL& c) {
     static_assert(kHandlerIs<M, void(CMenu*, UINT, BOOL)>, "OnInitMenuPopup must be void (CMenu*, UINT, BOOL)");

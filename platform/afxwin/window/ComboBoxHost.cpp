@@ -52,6 +52,9 @@ ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
         });
         edit->setMaxLength(kUnboundedQtLimit); // the host keeps the limit
         edit->installEventFilter(this);
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(edit, &QLineEdit::customContextMenuRequested, this,
+                         [this, edit](const QPoint& at) { ShowEditMenu(*edit, Handle(), at); });
     }
     // The list's pop-up shows and hides: CBN_DROPDOWN and CBN_CLOSEUP.
     m_popup = combo->view()->window();
@@ -115,7 +118,7 @@ bool ComboBoxHost::FieldKey(QKeyEvent* event) {
         MessageDispatch::Send(Handle(), WM_PASTE, 0, 0);
         return true;
     }
-    return TypesText(event->text()) && static_cast<int>(event->text().size()) > FieldRoom();
+    return TypedPastLimit(event->text(), FieldRoom());
 }
 
 LRESULT ComboBoxHost::SelectPrefixed(WPARAM start, const char* text) {

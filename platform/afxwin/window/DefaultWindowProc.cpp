@@ -10,6 +10,7 @@
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowFrame.h"
 #include "afxwin/window/WindowHost.h"
+#include "afxwin/window/WindowNonClient.h"
 #include "afxwin/window/WindowScrollBars.h"
 #include "afxwin/window/WindowTable.h"
 #include "win/WinBase.h"
@@ -44,7 +45,8 @@ constexpr SizingEdge kEdges[] = {
     {HTBOTTOMRIGHT, Qt::BottomEdge | Qt::RightEdge},
 };
 
-// Outside the window, or outside its region: nowhere; on its own scroll bars: those.
+// Outside the window, or outside its region: nowhere; on its own scroll bars: those; on the rest
+// of its frame: its border.
 LRESULT HitTest(const WindowRecord& record, LPARAM lParam) {
     RECT rect;
     GetWindowRect(record.handle, &rect);
@@ -52,6 +54,8 @@ LRESULT HitTest(const WindowRecord& record, LPARAM lParam) {
     const QPoint inWindow(point.x - rect.left, point.y - rect.top);
     if (!CRect(rect).PtInRect(point) || (record.region && !record.region->contains(inWindow)))
         return HTNOWHERE;
+    if (record.nonClient != nullptr)
+        return record.nonClient->HitTest(inWindow);
     return record.scrollBars != nullptr ? record.scrollBars->HitTest(inWindow) : HTCLIENT;
 }
 
@@ -72,7 +76,8 @@ LRESULT EraseBackground(WindowRecord& record, WPARAM dc) {
     QColor color =
         afxwin::ColorOfBrush(record.windowClass->background, record.widget->palette().color(QPalette::Window));
     if (CDC* painting = CDC::FromHandle(reinterpret_cast<HDC>(dc))) {
-        CRect client(0, 0, record.widget->width(), record.widget->height());
+        const QWidget* surface = record.host->PaintSurface();
+        CRect client(0, 0, surface->width(), surface->height());
         painting->FillSolidRect(&client, RGB(color.red(), color.green(), color.blue()));
     } else if (!record.backing.isNull()) {
         record.backing.fill(color);
@@ -133,6 +138,14 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_NCHITTEST:
         return HitTest(*record, lParam);
+    case WM_NCCALCSIZE:
+        // wParam TRUE: the record's first rectangle; FALSE: a rectangle alone. Both begin the same.
+        if (lParam != 0)
+            afxwin::WindowNonClient::TakeStyleFrame(*record, *reinterpret_cast<RECT*>(lParam));
+        return 0;
+    case WM_NCPAINT:
+        afxwin::WindowNonClient::PaintStyleFrame(hWnd);
+        return 0;
     case WM_SETCURSOR:
         // The class cursor over the client area, so that a cursor a handler set gives way again.
         if (LOWORD(lParam) == HTCLIENT && record->windowClass != nullptr)

@@ -11,16 +11,13 @@
 
 #include "afxwin/window/MessageDispatch.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QValidator>
 #include <algorithm>
-#include <memory>
 
 namespace afxwin {
 namespace {
@@ -62,17 +59,7 @@ EditHost::EditHost(WindowRecord& record, QLineEdit* edit)
     });
     m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(edit, &QLineEdit::customContextMenuRequested, this,
-                     [this](const QPoint& at) { ShowContextMenu(at); });
-}
-
-void EditHost::ShowContextMenu(const QPoint& at) {
-    std::unique_ptr<QMenu> menu(m_edit->createStandardContextMenu());
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        const HWND handle = Handle();
-        QObject::connect(paste, &QAction::triggered, this, [handle] { MessageDispatch::Send(handle, WM_PASTE, 0, 0); });
-    }
-    menu->exec(m_edit->mapToGlobal(at));
+                     [this](const QPoint& at) { ShowEditMenu(*m_edit, Handle(), at); });
 }
 
 bool EditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -101,12 +88,11 @@ void EditHost::ApplyStyle() {
 
 bool EditHost::RefusedByLimit(QKeyEvent* event) const {
     const QString typed = event->text();
-    if (m_edit->isReadOnly() || !TypesText(typed))
+    if (m_edit->isReadOnly())
         return false;
     // What the style drops is the validator's to refuse; what it keeps counts.
     const WindowRecord* record = FindWindowRecord(Handle());
-    const QString shaped = TypedByStyle(record != nullptr ? record->style : 0, typed);
-    return !shaped.isEmpty() && static_cast<int>(shaped.size()) > Room();
+    return TypedPastLimit(TypedByStyle(record != nullptr ? record->style : 0, typed), Room());
 }
 
 bool EditHost::eventFilter(QObject* watched, QEvent* event) {

@@ -36,7 +36,6 @@ protected:
 
 private:
     // The context menu's paste goes through WM_PASTE, as the keys' does.
-    void ShowContextMenu(const QPoint& at);
     // A key whose text would make the text longer than the limit is dropped.
     bool RefusedByLimit(QKeyEvent* event) const;
 

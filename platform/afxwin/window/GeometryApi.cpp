@@ -4,6 +4,7 @@
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/WindowFrame.h"
 #include "afxwin/window/WindowHost.h"
+#include "afxwin/window/WindowNonClient.h"
 #include "afxwin/window/WindowScrollBars.h"
 #include "afxwin/window/WindowTable.h"
 
@@ -27,6 +28,12 @@ void ApplyZOrder(QWidget* widget, HWND insertAfter) {
         widget->lower();
     else if (QWidget* above = WidgetOf(insertAfter))
         widget->stackUnder(above);
+}
+
+// Where the window's client area shows: what invalidation and updates reach.
+QWidget* PaintSurfaceOf(HWND hWnd) {
+    WindowRecord* record = FindWindowRecord(hWnd);
+    return record != nullptr && record->widget ? record->host->PaintSurface() : nullptr;
 }
 
 QWidget* ClientWidgetOf(HWND hWnd) {
@@ -62,6 +69,7 @@ BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if ((widget = WidgetOf(hWnd)) == nullptr)
         return FALSE;
     QRect geometry = widget->geometry();
+    const QSize sizeBefore = geometry.size();
     if (!(position.flags & SWP_NOMOVE))
         geometry.moveTo(position.x, position.y);
     if (!(position.flags & SWP_NOSIZE))
@@ -76,10 +84,13 @@ BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (position.flags & SWP_FRAMECHANGED) {
         // The frame follows the style now: the scroll bars it shows, the sizing it allows.
         afxwin::WindowScrollBars::FollowStyle(*FindWindowRecord(hWnd));
-        MessageDispatch::Send(hWnd, WM_NCCALCSIZE, TRUE, 0);
+        afxwin::WindowNonClient::Calculate(hWnd, afxwin::WindowNonClient::Reason::FrameChanged);
         if (WindowRecord* record = FindWindowRecord(hWnd); record != nullptr && (position.flags & SWP_NOSIZE))
             record->host->OnGeometry();
-    }
+    } else if (geometry.size() != sizeBefore)
+        afxwin::WindowNonClient::Calculate(hWnd); // a hidden widget hears of its size only when shown
+    if ((widget = WidgetOf(hWnd)) == nullptr)
+        return FALSE;
     if (position.flags & SWP_SHOWWINDOW)
         widget->show();
     if (position.flags & SWP_HIDEWINDOW)
@@ -157,7 +168,7 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
 }
 
 BOOL InvalidateRect(HWND hWnd, const RECT* rect, BOOL) {
-    QWidget* widget = WidgetOf(hWnd);
+    QWidget* widget = PaintSurfaceOf(hWnd);
     if (widget == nullptr)
         return FALSE;
     if (rect != nullptr)
@@ -168,7 +179,7 @@ BOOL InvalidateRect(HWND hWnd, const RECT* rect, BOOL) {
 }
 
 BOOL UpdateWindow(HWND hWnd) {
-    QWidget* widget = WidgetOf(hWnd);
+    QWidget* widget = PaintSurfaceOf(hWnd);
     if (widget == nullptr)
         return FALSE;
     if (widget->isVisible())

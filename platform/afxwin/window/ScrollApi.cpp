@@ -154,7 +154,7 @@ int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT*
     if (flags & SW_SCROLLCHILDREN)
         MoveChildren(hWnd, dx, dy, area, prcScroll == nullptr);
     if (flags & SW_INVALIDATE)
-        record->widget->update(uncovered);
+        record->host->PaintSurface()->update(uncovered);
     if (prcUpdate != nullptr) {
         const QRect box = uncovered.boundingRect();
         *prcUpdate = box.isEmpty() ? RECT{0, 0, 0, 0} : RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};

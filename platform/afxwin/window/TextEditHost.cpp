@@ -188,7 +188,7 @@ bool TextEditHost::OnTyped(QKeyEvent* event) {
     const QString shaped = TypedByStyle(StyleOf(Handle()), typed);
     if (shaped.isEmpty())
         return true;
-    if (static_cast<int>(shaped.size()) > Room()) {
+    if (TypedPastLimit(shaped, Room())) {
         NotifyParent(EN_MAXTEXT);
         return true;
     }

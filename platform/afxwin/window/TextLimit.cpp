@@ -1,13 +1,31 @@
 #include "afxwin/window/TextLimit.h"
 
+#include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/ModalPoint.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QString>
 #include <algorithm>
+#include <memory>
 
 namespace afxwin {
 namespace {
 
 // As much as a field can hold.
 constexpr int kLargestLimit = 0x7FFFFFFE;
+
+// The standard menu's Paste. Qt names its entries by their texts alone, translated as Qt
+// translates them, the shortcut after a tab.
+QAction* PasteEntry(const QMenu& menu) {
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu.actions())
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == paste)
+            return action;
+    return nullptr;
+}
 
 } // namespace
 
@@ -22,6 +40,28 @@ int TextRoom(int limit, int length, int selectionStart, int selectionEnd) {
 
 bool TypesText(const QString& keyText) {
     return !keyText.isEmpty() && keyText.at(0).unicode() >= 0x20 && keyText.at(0).unicode() != 0x7F;
+}
+
+bool TypedPastLimit(const QString& typed, int room) {
+    return TypesText(typed) && static_cast<int>(typed.size()) > room;
+}
+
+void ShowEditMenu(QLineEdit& edit, HWND window, const QPoint& at) {
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QAction* paste = PasteEntry(*menu);
+    if (paste != nullptr) {
+        QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(paste, &QAction::triggered, menu.get(),
+                         [window] { MessageDispatch::Send(window, WM_PASTE, 0, 0); });
+    }
+    INT_PTR chosen = 0;
+    if (!ModalPoint::Answer(ModalRequest{ModalKind::PopupMenu, "", "", 0}, &chosen)) {
+        menu->exec(edit.mapToGlobal(at));
+        return;
+    }
+    // An answerer chooses Paste by WM_PASTE, the number Win32's edit menu gives it.
+    if (chosen == WM_PASTE && paste != nullptr && paste->isEnabled())
+        paste->trigger();
 }
 
 } // namespace afxwin

@@ -8,6 +8,8 @@
 
 #include <limits>
 
+class QLineEdit;
+class QPoint;
 class QString;
 
 namespace afxwin {
@@ -25,5 +27,12 @@ int TextRoom(int limit, int length, int selectionStart, int selectionEnd);
 // Whether a key's text goes into the field and so counts against the limit: control
 // characters and keys without text pass unchecked.
 bool TypesText(const QString& keyText);
+// Whether what a key types, as the field's style lets it through, finds no room beside the
+// field's text; keys that type nothing are not the limit's to refuse.
+bool TypedPastLimit(const QString& typed, int room);
+// The line edit's standard context menu at `at`, its Paste sent to `window` as WM_PASTE: the
+// paste meets the limit there, and a subclass can refuse it, as with Ctrl+V. The menu is a modal
+// point: an installed answerer (the tests' responder) chooses Paste by answering WM_PASTE.
+void ShowEditMenu(QLineEdit& edit, HWND window, const QPoint& at);
 
 } // namespace afxwin

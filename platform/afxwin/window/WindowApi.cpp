@@ -10,6 +10,7 @@
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowFrame.h"
 #include "afxwin/window/WindowHost.h"
+#include "afxwin/window/WindowNonClient.h"
 #include "afxwin/window/WindowScrollBars.h"
 #include "afxwin/window/WindowTable.h"
 #include "win/WinBase.h"
@@ -53,8 +54,10 @@ void SendCreationSize(HWND hWnd) {
     if (record == nullptr)
         return;
     QRect geometry = record->widget->geometry();
-    record->reportedSize = CSize(geometry.width(), geometry.height());
-    MessageDispatch::Send(hWnd, WM_SIZE, SIZE_RESTORED, MAKELONG(geometry.width(), geometry.height()));
+    // A window with a frame of its own reports its client area's size.
+    const QSize size = record->nonClient != nullptr ? record->host->ClientSize() : geometry.size();
+    record->reportedSize = CSize(size.width(), size.height());
+    MessageDispatch::Send(hWnd, WM_SIZE, SIZE_RESTORED, MAKELONG(size.width(), size.height()));
     if ((record = FindWindowRecord(hWnd)) == nullptr)
         return;
     record->reportedPosition = CPoint(geometry.x(), geometry.y());
@@ -170,6 +173,10 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
         widget->deleteLater();
         return nullptr;
     }
+    // As Win32 does between WM_NCCREATE and WM_CREATE: the window says where its client area lies.
+    WindowNonClient::Calculate(hWnd, WindowNonClient::Reason::Created);
+    if (!IsWindow(hWnd))
+        return nullptr;
     if (MessageDispatch::Send(hWnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         ::DestroyWindow(hWnd);
         return nullptr;

@@ -5,7 +5,9 @@
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/MoreUserCodes.h"
+#include "afxwin/window/NonClientCodes.h"
 #include "afxwin/window/WindowFrame.h"
+#include "afxwin/window/WindowNonClient.h"
 #include "afxwin/window/WindowScrollBars.h"
 #include "afxwin/window/WindowTable.h"
 
@@ -55,26 +57,41 @@ struct ButtonMessages {
     UINT down;
     UINT up;
     UINT doubleClick;
+    UINT frameDown; // the same on the window's frame
+    UINT frameUp;
+    UINT frameDoubleClick;
 };
 
 constexpr ButtonMessages kButtons[] = {
-    {Qt::LeftButton, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
-    {Qt::RightButton, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
-    {Qt::MiddleButton, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK},
+    {Qt::LeftButton, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_NCLBUTTONDOWN, WM_NCLBUTTONUP,
+     WM_NCLBUTTONDBLCLK},
+    {Qt::RightButton, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, WM_NCRBUTTONDOWN, WM_NCRBUTTONUP,
+     WM_NCRBUTTONDBLCLK},
+    {Qt::MiddleButton, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK, WM_NCMBUTTONDOWN, WM_NCMBUTTONUP,
+     WM_NCMBUTTONDBLCLK},
 };
+
+const ButtonMessages* ButtonOf(Qt::MouseButton button) {
+    for (const ButtonMessages& candidate : kButtons)
+        if (candidate.button == button)
+            return &candidate;
+    return nullptr;
+}
 
 // As Win32 does while no window holds the capture: the window under the pointer chooses its
 // cursor before it gets the mouse message.
-void AskForCursor(HWND hWnd, UINT mouseMessage) {
+void AskForCursor(HWND hWnd, UINT mouseMessage, LRESULT hit = HTCLIENT) {
     if (::GetCapture() == nullptr)
-        MessageDispatch::Send(hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd), MAKELONG(HTCLIENT, mouseMessage));
+        MessageDispatch::Send(hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd),
+                              MAKELONG(static_cast<WORD>(hit), mouseMessage));
 }
 
 } // namespace
 
 QImage& PrepareBacking(WindowRecord& record) {
-    if (record.backing.size() != record.widget->size()) {
-        record.backing = QImage(record.widget->size(), QImage::Format_ARGB32_Premultiplied);
+    const QWidget* surface = record.host->PaintSurface();
+    if (record.backing.size() != surface->size()) {
+        record.backing = QImage(surface->size(), QImage::Format_ARGB32_Premultiplied);
         record.backing.fill(record.widget->palette().color(QPalette::Window));
     }
     return record.backing;
@@ -135,6 +152,11 @@ void WindowHost::NotifyParent(UINT code) const {
     MessageDispatch::Send(record->parent, WM_COMMAND, MAKELONG(record->id, code), reinterpret_cast<LPARAM>(m_handle));
 }
 
+void WindowHost::AttachClient(QWidget* client) {
+    m_innerClient = client;
+    client->installEventFilter(this);
+}
+
 void WindowHost::WatchViewport(QWidget* viewport) {
     m_viewport = viewport;
     viewport->setMouseTracking(true); // WM_MOUSEMOVE without a button held
@@ -142,15 +164,20 @@ void WindowHost::WatchViewport(QWidget* viewport) {
 }
 
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_viewport && m_viewport != nullptr && FindWindowRecord(m_handle) != nullptr) {
+    // The parts where the window's client input arrives besides its widget: an item view's
+    // viewport, the inner client area of a window with a frame (which shows the paint as well).
+    QWidget* part = watched == m_viewport ? m_viewport : watched == m_innerClient ? m_innerClient : nullptr;
+    if (part != nullptr && FindWindowRecord(m_handle) != nullptr) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-            return OnMouse(static_cast<QMouseEvent*>(event), m_viewport);
+            return OnMouse(static_cast<QMouseEvent*>(event), part);
+        case QEvent::Paint:
+            return part == m_innerClient && OnPaint(*part);
         default:
-            return false;
+            return false; // the wheel goes on to the window's widget
         }
     }
     if (watched != m_widget || FindWindowRecord(m_handle) == nullptr)
@@ -166,8 +193,11 @@ bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
         return OnMouse(static_cast<QMouseEvent*>(event), m_widget);
     case QEvent::Paint:
-        return OnPaint();
+        return OnPaint(*m_widget);
     case QEvent::Resize:
+        WindowNonClient::Calculate(m_handle); // the client area first, so that WM_SIZE reports it
+        OnGeometry();
+        return false;
     case QEvent::Move:
         OnGeometry();
         return false;
@@ -221,6 +251,14 @@ bool WindowHost::OnKey(QKeyEvent* event, bool down) {
 
 bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
     QPoint local = source->mapTo(m_widget, event->position().toPoint());
+    // A window with a frame that holds the capture takes every message at client coordinates,
+    // unasked where they hit; else outside its client area its frame is hit.
+    const bool framedCapture = m_innerClient != nullptr && ::GetCapture() == m_handle;
+    if (m_innerClient != nullptr) {
+        if (source == m_widget && !framedCapture && !m_innerClient->geometry().contains(local))
+            return OnFrameMouse(event);
+        local -= m_innerClient->pos();
+    }
     QPoint global = event->globalPosition().toPoint();
     InputState::Instance().SetFromEvent(event->modifiers(), event->buttons(), CPoint(global.x(), global.y()));
     const WPARAM keys = MouseKeyFlags(event->buttons(), event->modifiers());
@@ -231,13 +269,10 @@ bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
         return !MessageDispatch::Input(
             MSG{m_handle, WM_MOUSEMOVE, keys, PointParam(local), 0, {global.x(), global.y()}});
     }
-    const ButtonMessages* button = nullptr;
-    for (const ButtonMessages& candidate : kButtons)
-        if (candidate.button == event->button())
-            button = &candidate;
+    const ButtonMessages* button = ButtonOf(event->button());
     if (button == nullptr)
         return false;
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress && !framedCapture) {
         AskForCursor(m_handle, button->down);
         if (FindWindowRecord(m_handle) == nullptr)
             return true;
@@ -254,6 +289,27 @@ bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
                 : event->type() == QEvent::MouseButtonRelease ? button->up
                                                               : button->doubleClick;
     return !MessageDispatch::Input(MSG{m_handle, code, keys, PointParam(local), 0, {global.x(), global.y()}});
+}
+
+bool WindowHost::OnFrameMouse(QMouseEvent* event) {
+    const QPoint global = event->globalPosition().toPoint();
+    InputState::Instance().SetFromEvent(event->modifiers(), event->buttons(), CPoint(global.x(), global.y()));
+    const ButtonMessages* button = ButtonOf(event->button());
+    if (event->type() != QEvent::MouseMove && button == nullptr)
+        return false;
+    const LRESULT hit = MessageDispatch::Send(m_handle, WM_NCHITTEST, 0, PointParam(global));
+    if (FindWindowRecord(m_handle) == nullptr)
+        return true;
+    const bool move = event->type() == QEvent::MouseMove;
+    AskForCursor(m_handle, move ? WM_MOUSEMOVE : button->down, hit);
+    if (FindWindowRecord(m_handle) == nullptr)
+        return true;
+    const UINT code = move                                          ? WM_NCMOUSEMOVE
+                      : event->type() == QEvent::MouseButtonPress   ? button->frameDown
+                      : event->type() == QEvent::MouseButtonRelease ? button->frameUp
+                                                                    : button->frameDoubleClick;
+    return !MessageDispatch::Input(
+        MSG{m_handle, code, static_cast<WPARAM>(hit), PointParam(global), 0, {global.x(), global.y()}});
 }
 
 void WindowHost::PaintThroughWindow(QWidget& surface, const std::function<void()>& paintDefault) {
@@ -275,7 +331,7 @@ void WindowHost::PaintThroughWindow(QWidget& surface, const std::function<void()
     painter.drawImage(QPoint(0, 0), record->backing, QRect(surface.mapTo(m_widget, QPoint(0, 0)), surface.size()));
 }
 
-bool WindowHost::OnPaint() {
+bool WindowHost::OnPaint(QWidget& surface) {
     if (!DrawsItself())
         return false;
     WindowRecord* record = FindWindowRecord(m_handle);
@@ -283,7 +339,7 @@ bool WindowHost::OnPaint() {
     MessageDispatch::Send(m_handle, WM_PAINT, 0, 0);
     if ((record = FindWindowRecord(m_handle)) == nullptr)
         return true;
-    QPainter painter(m_widget);
+    QPainter painter(&surface);
     painter.drawImage(0, 0, record->backing);
     const RECT caret = VisibleCaret(m_handle);
     if (caret.right > caret.left) {
@@ -312,6 +368,8 @@ void WindowHost::OnGeometry() {
 }
 
 QSize WindowHost::ClientSize() const {
+    if (m_innerClient != nullptr)
+        return m_innerClient->size();
     WindowRecord* record = FindWindowRecord(m_handle);
     return record != nullptr && record->scrollBars != nullptr ? record->scrollBars->ClientSize()
                                                               : ClientWidget()->size();

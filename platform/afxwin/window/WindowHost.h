@@ -41,7 +41,12 @@ public:
     virtual UINT DialogCode(const MSG* message) const;
     // Where the window's client area is, and so its child windows: the widget itself, or for
     // a frame the part below its menu bar.
-    virtual QWidget* ClientWidget() const { return m_widget; }
+    virtual QWidget* ClientWidget() const { return PaintSurface(); }
+    // Where the client area's picture shows and its mouse input arrives: the inner widget of a
+    // window with a non-client area (see WindowNonClient), else the widget itself.
+    QWidget* PaintSurface() const { return m_innerClient != nullptr ? m_innerClient : m_widget; }
+    // The inner widget becomes the client area: its paints and mouse input are the window's.
+    void AttachClient(QWidget* client);
 
     // Notifies the parent: WM_COMMAND with this control's id and `code`.
     void NotifyParent(UINT code) const;
@@ -66,12 +71,15 @@ protected:
 private:
     bool OnKey(QKeyEvent* event, bool down);
     bool OnMouse(QMouseEvent* event, QWidget* source);
-    bool OnPaint();
+    // A mouse event on the window's frame: the non-client message for the part it hits.
+    bool OnFrameMouse(QMouseEvent* event);
+    bool OnPaint(QWidget& surface);
     bool OnFocus(bool in);
 
     HWND m_handle;
     QWidget* m_widget;
     QWidget* m_viewport = nullptr;
+    QWidget* m_innerClient = nullptr;
 };
 
 // The window's backing image, made to the widget's size when it has none of that size.

@@ -17,6 +17,7 @@ namespace afxwin {
 
 class WindowClass;
 class WindowHost;
+class WindowNonClient;
 class WindowScrollBars;
 
 struct CaseBlindLess {
@@ -54,6 +55,8 @@ struct WindowRecord {
     RECT normalPosition{0, 0, 0, 0};
     // The window's own scroll bars, once it has had any (owned by the widget).
     WindowScrollBars* scrollBars = nullptr;
+    // The window's non-client area, once its client area moved inside it (owned by the widget).
+    WindowNonClient* nonClient = nullptr;
     // SetWindowRgn's region in window coordinates: where the window paints and is hit.
     std::optional<QRegion> region;
 };

@@ -4,6 +4,7 @@
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/ScrollBarDriver.h"
 #include "afxwin/window/WindowHost.h"
+#include "afxwin/window/WindowNonClient.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QEvent>
@@ -75,11 +76,16 @@ void WindowScrollBars::Layout() {
     const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
     const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
     const QSize size = m_widget->size();
-    const int right = size.width() - (vertical ? barWidth : 0);
-    const int bottom = size.height() - (horizontal ? barHeight : 0);
-    m_bars[SB_VERT]->setGeometry(right, 0, barWidth, std::max(bottom, 0));
-    m_bars[SB_HORZ]->setGeometry(0, bottom, std::max(right, 0), barHeight);
-    m_corner->setGeometry(right, bottom, barWidth, barHeight);
+    // Beside the client area: at the widget's right and bottom edges, or inside a frame.
+    QPoint corner(size.width() - (vertical ? barWidth : 0), size.height() - (horizontal ? barHeight : 0));
+    QRect client(0, 0, std::max(corner.x(), 0), std::max(corner.y(), 0));
+    if (record->nonClient != nullptr) {
+        client = record->nonClient->ClientRect();
+        corner = client.topLeft() + QPoint(client.width(), client.height());
+    }
+    m_bars[SB_VERT]->setGeometry(corner.x(), client.top(), barWidth, client.height());
+    m_bars[SB_HORZ]->setGeometry(client.left(), corner.y(), client.width(), barHeight);
+    m_corner->setGeometry(corner.x(), corner.y(), barWidth, barHeight);
     m_bars[SB_VERT]->setVisible(vertical);
     m_bars[SB_HORZ]->setVisible(horizontal);
     m_corner->setVisible(vertical && horizontal);
@@ -96,6 +102,9 @@ void WindowScrollBars::Show(int bar, bool show) {
     if (style == record->style)
         return;
     record->style = style;
+    WindowNonClient::Calculate(m_handle); // the bars are part of the frame
+    if ((record = FindWindowRecord(m_handle)) == nullptr)
+        return;
     Layout();
     // The client area changed: the window hears of it as of any resize.
     record->host->OnGeometry();

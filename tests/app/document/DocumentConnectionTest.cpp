@@ -17,6 +17,9 @@ namespace {
 
 using sim::LinkKind;
 
+// How much faster than real time the layers' clock runs for the modem link (see below).
+constexpr double kModemTimeScale = 4.0;
+
 class DocumentConnection : public DocumentDevice {
 protected:
     bool ConnectionAlive() {
@@ -128,8 +131,9 @@ TEST_P(DocumentLinkKinds, ConnectReachesTheSimulatedDevice) {
         connected = doc.SerialConnectToVardo(ip, port, password, phone);
         break;
     case LinkKind::Modem:
-        // The modem simulator answers over the pty in real time: the link's timeouts must be too.
-        win::Clock::SetScale(1.0);
+        // The modem simulator answers over the pty in real time: the link's timeouts may run only
+        // a little faster, enough to shorten its fixed pauses around the modem's dial and close.
+        win::Clock::SetScale(kModemTimeScale);
         connected = doc.ModemConnectToVardo(phone, password, com, baud, init);
         EXPECT_EQ(com, "COM3") << "the caller's text is upper-cased";
         break;

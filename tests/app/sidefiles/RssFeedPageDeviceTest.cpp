@@ -10,13 +10,13 @@
 #include "GridDispatch.h"
 #include "ModelTestSupport.h"
 #include "ProgramHandlers.h"
+#include "RssFeedPageTestSupport.h"
 #include "RssFeedTestSupport.h"
 #include "tests/support/BuildRegistrations.h"
 
 #include "app/sidefiles/ui/CNYX_RSSFeedConfigPropPage.h"
 #include "app/ui/Resource.h"
 
-#include "afxwin/dialogs/CPropertySheet.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "controls/grid/TroviListX_i.h"
@@ -26,7 +26,6 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +35,9 @@ namespace {
 using afxwin::ModalKind;
 using afxwin::testing::ModalResponder;
 using afxwin::testing::WidgetOf;
+using feedtest::Click;
+using feedtest::Text;
+using feedtest::Type;
 
 const char kNoFeed[] = "Auf dem Ger\xE4t befindet sich kein Feed";
 const char kUnreadable[] = "Diese Datei konnte nicht gelesen werden.";
@@ -47,18 +49,6 @@ struct Row {
     std::string value;
     long id;
 };
-
-CString Text(HWND page, int id) {
-    return uitest::TextOf(::GetDlgItem(page, id));
-}
-
-void Type(HWND page, int id, const char* text) {
-    CWnd::FromHandle(::GetDlgItem(page, id))->SetWindowText(text);
-}
-
-void Click(HWND page, int id) {
-    ::SendMessage(page, WM_COMMAND, MAKELONG(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(page, id)));
-}
 
 void ChooseFeed(HWND page, int index) {
     ::SendMessage(::GetDlgItem(page, IDC_NYX_RSSFEED_FEED), CB_SETCURSEL, index, 0);
@@ -154,22 +144,16 @@ protected:
 
     // The page on the simulated device's connection in a sheet, handed to `drive` while the sheet
     // runs; `more` queues the answers to what the page opens.
-    void RunPage(const std::function<void(CNYX_RSSFeedConfigPropPage&, HWND)>& drive,
-                 const std::function<void(ModalResponder&)>& more = nullptr) {
+    void RunPage(const feedtest::PageDrive& drive, const feedtest::MoreAnswers& more = nullptr) {
         CNYX_RSSFeedConfigPropPage page;
         page.m_pConnection = connection;
-        CPropertySheet sheet("Konfiguration");
-        sheet.AddPage(&page);
-        ModalResponder responder;
-        responder.ExpectDriven(ModalKind::Dialog, [&](HWND sheetWindow) {
-            ASSERT_NE(page.m_hWnd, nullptr);
-            EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page.m_hWnd, IDC_NYX_RSSFEED_READ)));
-            drive(page, page.m_hWnd);
-            ::SendMessage(sheetWindow, WM_COMMAND, IDCANCEL, 0);
-        });
-        if (more)
-            more(responder);
-        sheet.DoModal();
+        feedtest::RunPage(
+            page,
+            [&](CNYX_RSSFeedConfigPropPage& shown, HWND h) {
+                EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(h, IDC_NYX_RSSFEED_READ)));
+                drive(shown, h);
+            },
+            more);
     }
 
     // Writes `feed` at `position` through the server, as another program would have.

@@ -2,6 +2,7 @@
 // TCP server on loopback made here (what goes out, the reply shown wrapped, a silent server, a
 // closed port, the stop after 1 MiB), the host taken from the request, the cycle's range check,
 // and the pane's wrapping and token marks.
+#include "RssFeedPageTestSupport.h"
 #include "UiTestProgram.h"
 
 #include "app/sidefiles/ui/CNYX_RSSFeedConfigPropPage.h"
@@ -9,7 +10,6 @@
 #include "app/ui/Resource.h"
 
 #include "AppTestSupport.h"
-#include "afxwin/dialogs/CPropertySheet.h"
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -38,8 +38,10 @@
 
 namespace {
 
-using afxwin::ModalKind;
 using afxwin::testing::ModalResponder;
+using feedtest::Click;
+using feedtest::Text;
+using feedtest::Type;
 
 // One connection on a loopback port: it records the request up to the blank line, then sends
 // `reply` and either closes or stays silent until it is told to stop.
@@ -126,38 +128,14 @@ int ClosedPort() {
 
 const char kReply[] = "<rss><channel><temp>21.5</temp><hum>40</hum><wind>3</wind></channel></rss>";
 
-CString Text(HWND page, int id) {
-    return uitest::TextOf(::GetDlgItem(page, id));
-}
-
-void Type(HWND page, int id, const char* text) {
-    CWnd::FromHandle(::GetDlgItem(page, id))->SetWindowText(text);
-}
-
-void ClickTest(HWND page) {
-    ::SendMessage(page, WM_COMMAND, MAKELONG(IDC_NYX_RSSFEED_TEST, BN_CLICKED),
-                  reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_NYX_RSSFEED_TEST)));
-}
-
 // The page in a sheet, handed to `drive` while the sheet runs; `more` queues further answers.
-void RunPage(const std::function<void(CNYX_RSSFeedConfigPropPage&, HWND)>& drive,
-             const std::function<void(ModalResponder&)>& more = nullptr) {
+void RunPage(const feedtest::PageDrive& drive, const feedtest::MoreAnswers& more = nullptr) {
     // No application object of the program: its own configuration folder would hide the
     // build's registration of the grid control. The page then logs the missing document.
     CoInitialize(nullptr);
     {
         CNYX_RSSFeedConfigPropPage page;
-        CPropertySheet sheet("Konfiguration");
-        sheet.AddPage(&page);
-        ModalResponder responder;
-        responder.ExpectDriven(ModalKind::Dialog, [&](HWND sheetWindow) {
-            ASSERT_NE(page.m_hWnd, nullptr);
-            drive(page, page.m_hWnd);
-            ::SendMessage(sheetWindow, WM_COMMAND, IDCANCEL, 0);
-        });
-        if (more)
-            more(responder);
-        sheet.DoModal();
+        feedtest::RunPage(page, drive, more);
     }
     CoUninitialize();
 }
@@ -169,7 +147,7 @@ TEST(RssFeedPage, LesenSendsTheRequestAndShowsTheWrappedReply) {
         EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(h, IDC_NYX_RSSFEED_READ))) << "no device connection";
         Type(h, IDC_NYX_RSSFEED_REQUEST, "/weather/feed.xml");
         Type(h, IDC_NYX_RSSFEED_HOST, ("127.0.0.1:" + std::to_string(server.Port())).c_str());
-        ClickTest(h);
+        Click(h, IDC_NYX_RSSFEED_TEST);
         EXPECT_EQ(server.Request(), "GET /weather/feed.xml \r\n\r\n");
         EXPECT_STREQ(page.GetFetchedText().getstr(), kReply);
         // The pane shows the reply with line breaks after the closing tags, nothing else changed.
@@ -189,7 +167,7 @@ TEST(RssFeedPage, ASilentServerEndsTheTestASecondAfterItsLastData) {
         Type(h, IDC_NYX_RSSFEED_REQUEST, "/feed");
         Type(h, IDC_NYX_RSSFEED_HOST, ("127.0.0.1:" + std::to_string(server.Port())).c_str());
         const auto start = std::chrono::steady_clock::now();
-        ClickTest(h);
+        Click(h, IDC_NYX_RSSFEED_TEST);
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_GE(took, std::chrono::milliseconds(900));
         EXPECT_LT(took, std::chrono::milliseconds(5000));
@@ -203,7 +181,7 @@ TEST(RssFeedPage, TheTestStopsAfterAMebibyteAndKeepsWhatCame) {
     RunPage([&](CNYX_RSSFeedConfigPropPage& page, HWND h) {
         Type(h, IDC_NYX_RSSFEED_REQUEST, "/endless");
         Type(h, IDC_NYX_RSSFEED_HOST, ("127.0.0.1:" + std::to_string(server.Port())).c_str());
-        ClickTest(h);
+        Click(h, IDC_NYX_RSSFEED_TEST);
         const long length = page.GetFetchedText().laenge();
         EXPECT_GE(length, CNYX_RSSFeedConfigPropPage::kMaxFetchBytes);
         EXPECT_LT(length, CNYX_RSSFeedConfigPropPage::kMaxFetchBytes + 1500);
@@ -218,7 +196,7 @@ TEST(RssFeedPage, AClosedPortShowsTheSocketErrorAndKeepsThePane) {
         [&](CNYX_RSSFeedConfigPropPage& page, HWND h) {
             Type(h, IDC_NYX_RSSFEED_REQUEST, "/feed");
             Type(h, IDC_NYX_RSSFEED_HOST, ("127.0.0.1:" + std::to_string(port)).c_str());
-            ClickTest(h);
+            Click(h, IDC_NYX_RSSFEED_TEST);
             EXPECT_EQ(page.GetFetchedText().laenge(), 0);
             EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(h, IDC_NYX_RSSFEED_TEST)));
         },

@@ -616,5 +616,31 @@ TEST_F(ListViewTest, DeletingTheLastRowSelectsTheNewLastAndPaletteIndexesStayInR
     EXPECT_EQ(Engine().GetColor(4), RGB(1, 2, 3));
 }
 
+TEST_F(ListViewTest, DeleteAllTakesEveryRowWithItsObjectAndLeavesTheDrawingAsTheHostSetIt) {
+    AddTypedColumns();
+    QWidget* engine = afxwin::testing::WidgetOf(Engine().m_hWnd);
+    for (const BOOL drawing : {TRUE, FALSE}) {
+        SCOPED_TRACE(drawing ? "drawing" : "not drawing");
+        AddTypedRows();
+        std::vector<IDispatch*> rows;
+        for (long i = 0; i < 3; ++i)
+            rows.push_back(Object(Call(Grid(), DISPID_TROVILISTX_GETROW, {I4(i)})));
+        ListView().SetEngineRedraw(drawing);
+        Call(Grid(), DISPID_TROVILISTX_DELETEALL);
+        EXPECT_EQ(Engine().GetItemCount(), 0);
+        EXPECT_EQ(GetLong(Grid(), DISPID_TROVILISTX_ROWCOUNT), 0);
+        EXPECT_EQ(Call(Grid(), DISPID_TROVILISTX_GETROW, {I4(0)}).pdispVal, nullptr);
+        for (IDispatch* row : rows) {
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(Invoke(row, DISPID_TROVIROW_VALUE, DISPATCH_PROPERTYGET, {I4(0)}).hr, E_UNEXPECTED);
+            row->Release();
+        }
+        EXPECT_EQ(engine->updatesEnabled(), drawing != FALSE);
+        ListView().SetEngineRedraw(TRUE);
+    }
+    AddTypedRows();
+    EXPECT_EQ(Column(0), (std::vector<CString>{"b", "B", "a"})) << "new rows after the old ones went";
+}
+
 } // namespace
 } // namespace gridtest

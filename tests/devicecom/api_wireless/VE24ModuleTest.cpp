@@ -2,7 +2,7 @@
 // the replies it accepts, and the firmware upload in packages checked by a module model.
 #include "OfflineTestSupport.h"
 #include "ProgressStandIn.h"
-#include "PythonPeer.h"
+#include "PythonCrc.h"
 #include "VE24ModuleHandlers.h"
 #include "WirelessFixture.h"
 #include "com/CComObject.h"
@@ -315,7 +315,7 @@ TEST_F(VE24Upload, ImageOf4096BytesGoesIn17Packages) {
     EXPECT_EQ(module->image, image);
     EXPECT_EQ(progress->ranges, (std::vector<std::int32_t>{150, 21}));
     EXPECT_EQ(Received(10026).size(), 1u);
-    const std::optional<std::uint16_t> crc = sim::PythonCrcHqx(image);
+    const std::optional<std::uint16_t> crc = testsupport::PythonCrcHqx(image);
     ASSERT_TRUE(crc.has_value());
     EXPECT_EQ(module->finishCrc, *crc);
     EXPECT_EQ(module->finishLength, 4096u);

@@ -1,7 +1,7 @@
 // The device frame: the bytes it writes, the sequence ids, and the header and frame checks.
 #include "devicecom/link/NYXQVProtocolFrame.h"
 #include "devicecom/link/CVardoCommon.h"
-#include "PythonPeer.h"
+#include "PythonCrc.h"
 
 #include <gtest/gtest.h>
 
@@ -63,18 +63,24 @@ TEST(Frame, CrcCheckValueAndPythonAgreeOnRandomPayloads) {
     EXPECT_EQ(NYXProtocolFrame::CalcCRC16(0, nullptr, 0x1D0F), 0x1D0F);
 
     std::mt19937 random(2034);
-    QXL_VARDO::CVardoCommon common;
+    std::vector<std::vector<std::uint8_t>> payloads;
     for (std::size_t length : {1u, 3u, 64u, 511u, 2048u}) {
-        sim::Bytes payload(length);
+        std::vector<std::uint8_t>& payload = payloads.emplace_back(length);
         for (auto& byte : payload)
             byte = static_cast<std::uint8_t>(random());
-        const auto reference = sim::PythonCrcHqx(payload);
-        ASSERT_TRUE(reference) << "python3 not available";
-        EXPECT_EQ(NYXProtocolFrame::CalcCRC16(static_cast<DWORD>(length), payload.data(), 0), *reference);
+    }
+    const auto references = testsupport::PythonCrcHqx(payloads);
+    ASSERT_TRUE(references) << "python3 not available";
+    QXL_VARDO::CVardoCommon common;
+    for (std::size_t i = 0; i < payloads.size(); ++i) {
+        const std::vector<std::uint8_t>& payload = payloads[i];
+        const auto length = static_cast<DWORD>(payload.size());
+        const WORD reference = (*references)[i];
+        EXPECT_EQ(NYXProtocolFrame::CalcCRC16(length, payload.data(), 0), reference) << "length " << length;
         // Continued from a start value, in two pieces.
-        const auto half = static_cast<DWORD>(length / 2);
+        const DWORD half = length / 2;
         const WORD first = common.CalcCRC16Bytes(half, payload.data(), 0);
-        EXPECT_EQ(common.CalcCRC16Bytes(static_cast<DWORD>(length) - half, payload.data() + half, first), *reference);
+        EXPECT_EQ(common.CalcCRC16Bytes(length - half, payload.data() + half, first), reference) << "length " << length;
     }
 }
 

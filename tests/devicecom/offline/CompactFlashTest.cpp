@@ -1,6 +1,6 @@
 #include "OfflineTestSupport.h"
 
-#include "PythonPeer.h"
+#include "PythonCrc.h"
 #include "devicecom/link/CCompactFlashConnection.h"
 
 #include <gtest/gtest.h>
@@ -84,12 +84,13 @@ std::vector<std::uint32_t> Times(int first, int last) {
 } // namespace
 
 TEST(MemoryCardHelper, BlockCrcAgreesWithPython) {
-    for (const Bytes& block : {DataBlock(12345), DataBlock(0xFFFFFF), ZeroBlock()}) {
-        const Bytes covered(block.begin(), block.begin() + 508);
-        const auto python = sim::PythonCrcHqx(covered);
-        ASSERT_TRUE(python.has_value()) << "python3 is needed as the reference";
-        EXPECT_EQ(*python, Crc16Xmodem(covered.data(), covered.size()));
-    }
+    std::vector<Bytes> covered;
+    for (const Bytes& block : {DataBlock(12345), DataBlock(0xFFFFFF), ZeroBlock()})
+        covered.emplace_back(block.begin(), block.begin() + 508);
+    const auto python = testsupport::PythonCrcHqx(covered);
+    ASSERT_TRUE(python.has_value()) << "python3 is needed as the reference";
+    for (std::size_t i = 0; i < covered.size(); ++i)
+        EXPECT_EQ((*python)[i], Crc16Xmodem(covered[i].data(), covered[i].size())) << "block " << i;
 }
 
 TEST_F(CompactFlash, ConnectRefusesBrokenImages) {

@@ -46,26 +46,41 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> Blocks(const Bytes& contain
 
 } // namespace
 
+// Around the pieces of 16392 bytes: one byte, one whole piece, one byte more, several pieces.
+const std::size_t kContainerSizes[] = {1u, 16392u, 16393u, 100000u};
+
+// The files of one size in the folder, named after it.
+std::string SizeFile(const TempFolder& folder, const char* kind, std::size_t size) {
+    return folder.File(kind + std::to_string(size));
+}
+
 TEST(CompressedContainer, PythonPackedContainersUnpack) {
     TempFolder folder;
-    for (std::size_t size : {1u, 16392u, 16393u, 100000u}) {
-        const Bytes plain = SampleBytes(size, static_cast<unsigned>(size));
-        WriteBytes(folder.File("plain"), plain);
-        ASSERT_EQ(RunPython(kScript, {"pack", folder.File("plain"), folder.File("packed")}), 0);
+    std::vector<std::string> arguments{"pack"};
+    for (std::size_t size : kContainerSizes) {
+        WriteBytes(SizeFile(folder, "plain", size), SampleBytes(size, static_cast<unsigned>(size)));
+        arguments.insert(arguments.end(), {SizeFile(folder, "plain", size), SizeFile(folder, "packed", size)});
+    }
+    ASSERT_EQ(RunPython(kScript, arguments), 0);
+    for (std::size_t size : kContainerSizes) {
         Bytes unpacked;
-        EXPECT_TRUE(Unpack(ReadBytes(folder.File("packed")), unpacked)) << size;
-        EXPECT_EQ(unpacked, plain) << size;
+        EXPECT_TRUE(Unpack(ReadBytes(SizeFile(folder, "packed", size)), unpacked)) << size;
+        EXPECT_EQ(unpacked, SampleBytes(size, static_cast<unsigned>(size))) << size;
     }
 }
 
 TEST(CompressedContainer, OurContainersUnpackInPython) {
     TempFolder folder;
-    for (std::size_t size : {1u, 16392u, 16393u, 100000u}) {
-        const Bytes plain = SampleBytes(size, static_cast<unsigned>(size) + 7);
-        WriteBytes(folder.File("packed"), Pack(plain));
-        ASSERT_EQ(RunPython(kScript, {"unpack", folder.File("packed"), folder.File("plain")}), 0) << size;
-        EXPECT_EQ(ReadBytes(folder.File("plain")), plain) << size;
+    std::vector<std::string> arguments{"unpack"};
+    for (std::size_t size : kContainerSizes) {
+        WriteBytes(SizeFile(folder, "packed", size), Pack(SampleBytes(size, static_cast<unsigned>(size) + 7)));
+        arguments.insert(arguments.end(), {SizeFile(folder, "packed", size), SizeFile(folder, "plain", size)});
     }
+    // A container python3 refuses names itself on stderr and leaves its plain file out.
+    EXPECT_EQ(RunPython(kScript, arguments), 0);
+    for (std::size_t size : kContainerSizes)
+        EXPECT_EQ(ReadBytes(SizeFile(folder, "plain", size)), SampleBytes(size, static_cast<unsigned>(size) + 7))
+            << size;
 }
 
 TEST(CompressedContainer, PiecesOf16392BytesMakeTheBlocks) {

@@ -1,6 +1,8 @@
 # An independent reader and writer of the compressed container, on python3's zlib:
-#   container.py pack <plain> <container>       packs as the device file table stores files
-#   container.py unpack <container> <plain>     unpacks and checks end marker and CRC-32
+#   container.py pack <plain> <container>...      packs as the device file table stores files
+#   container.py unpack <container> <plain>...    unpacks and checks end marker and CRC-32
+# Each pair of files is one job; a job that fails leaves no target, names its source on stderr
+# and makes the exit status 1, while the other jobs go on.
 import struct
 import sys
 import zlib
@@ -37,11 +39,22 @@ def unpack(container):
 
 
 def main():
-    mode, source, target = sys.argv[1:4]
-    with open(source, 'rb') as f:
-        data = f.read()
-    with open(target, 'wb') as f:
-        f.write(pack(data) if mode == 'pack' else unpack(data))
+    mode, files = sys.argv[1], sys.argv[2:]
+    if mode not in ('pack', 'unpack') or not files or len(files) % 2 != 0:
+        sys.exit('usage: container.py pack|unpack <source> <target>...')
+    failed = False
+    for source, target in zip(files[0::2], files[1::2]):
+        try:
+            with open(source, 'rb') as f:
+                data = f.read()
+            result = pack(data) if mode == 'pack' else unpack(data)
+        except (OSError, ValueError, struct.error, zlib.error) as error:
+            print(f'{source}: {error}', file=sys.stderr)
+            failed = True
+            continue
+        with open(target, 'wb') as f:
+            f.write(result)
+    sys.exit(1 if failed else 0)
 
 
 main()

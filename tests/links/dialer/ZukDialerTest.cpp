@@ -3,6 +3,7 @@
 #include "com/ComApi.h"
 #include "com/Variant.h"
 #include "links/dialer/ZukRAS_i.h"
+#include "win/Clock.h"
 #include "win/Module.h"
 #include "zukcommon/CRegistryKey.h"
 #include "zukcommon/CStringUtility.h"
@@ -20,6 +21,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The layers' clock runs this much faster, so that the dialer's wait for a pppd that ignores
+// SIGTERM ends in a second; a pppd that obeys ends well within that.
+constexpr double kTimeScale = 5.0;
 
 struct Call {
     std::string line; // the JSON record of one pppd run
@@ -40,6 +45,7 @@ protected:
         std::ofstream(s_root / "peers/office") << "/dev/ttyS0 115200\n";
         std::ofstream(s_root / "peers/home") << "/dev/ttyS1 57600\n";
         zuk::CRegistryKey::set_BaseKey("Software\\ZukTest\\Dialer");
+        win::Clock::SetScale(kTimeScale);
 
         HMODULE server = LoadLibrary(ZUKRAS_LIBRARY);
         ASSERT_NE(server, nullptr);

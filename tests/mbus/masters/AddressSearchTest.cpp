@@ -9,13 +9,17 @@ using namespace masters_test;
 
 namespace {
 
+// The simulator answers at once, so the searches wait for a selection that nobody answers (or
+// whose answers collide) only as long as the transceiver allows: its shortest answer time-out.
+constexpr int kSearchTimeout = 501;
+
 class AddressSearchTest : public ::testing::Test {
 protected:
     void Start(bool echo = false) {
         simulator.echo = echo;
         ASSERT_TRUE(simulator.Start());
         ASSERT_TRUE(Connect(master, simulator));
-        master.SetTimeout(kAnswerTimeout);
+        master.SetTimeout(kSearchTimeout);
         master.SetStatusWindow(&status);
     }
     void TearDown() override { master.Disconnect(); }
@@ -67,25 +71,23 @@ TEST_F(AddressSearchTest, Primary_CancelReturnsWhatWasFound) {
     EXPECT_EQ(status.closes, 0);
 }
 
-TEST_F(AddressSearchTest, Secondary_SeparatesMetersThatDifferInTheLastDigit) {
-    for (bool echo : {false, true}) {
-        SCOPED_TRACE(echo ? "echo" : "plain");
-        mbussim::MBusSlaveSimulator line;
-        line.echo = echo;
-        line.AddMeter(Meter("EFE_Engelmann-WaterStar.hex", 12345670, -1));
-        line.AddMeter(Meter("EFE_Engelmann-WaterStar.hex", 12345671, -1));
-        line.AddMeter(Meter("ELV-Elvaco-CMa10.hex", 98000000, -1));
-        ASSERT_TRUE(line.Start());
-        CMBusTransceiver_MBUS transceiver;
-        ASSERT_TRUE(Connect(transceiver, line));
-        transceiver.SetTimeout(kAnswerTimeout);
-        CStringArray found;
-        ASSERT_TRUE(transceiver.SearchBySecondaryAddress(found));
-        EXPECT_EQ(Sorted(found), (std::vector<std::string>{"12345670,EFE,1,S,0,FF,FF,0", "12345671,EFE,1,S,0,FF,FF,0",
-                                                           "98000000,ELV,1,S,0,FF,FF,0"}));
-        transceiver.Disconnect();
-    }
+// On a line that echoes the master and on one that does not: a search through a hundred
+// selections, one case each.
+class SecondarySearchOnLine : public AddressSearchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SecondarySearchOnLine, SeparatesMetersThatDifferInTheLastDigit) {
+    simulator.AddMeter(Meter("EFE_Engelmann-WaterStar.hex", 12345670, -1));
+    simulator.AddMeter(Meter("EFE_Engelmann-WaterStar.hex", 12345671, -1));
+    simulator.AddMeter(Meter("ELV-Elvaco-CMa10.hex", 98000000, -1));
+    Start(GetParam());
+    CStringArray found;
+    ASSERT_TRUE(master.SearchBySecondaryAddress(found));
+    EXPECT_EQ(Sorted(found), (std::vector<std::string>{"12345670,EFE,1,S,0,FF,FF,0", "12345671,EFE,1,S,0,FF,FF,0",
+                                                       "98000000,ELV,1,S,0,FF,FF,0"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(EchoAndPlain, SecondarySearchOnLine, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "echo" : "plain"; });
 
 TEST_F(AddressSearchTest, Secondary_EmptyLineTriesTenSelectionsAPass) {
     Start();

@@ -3,6 +3,7 @@
 #include "win/FullPathName.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -53,6 +54,21 @@ TEST(FullPathName, NamesAreTakenAgainstTheDirectoryEntered) {
     EXPECT_FALSE(SetCurrentDirectory("/gibt/es/nicht"));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
     EXPECT_FALSE(SetCurrentDirectory(""));
+}
+
+TEST(FullPathName, ARelativeNameFailsWhileTheCurrentDirectoryIsGone) {
+    char folder[] = "/tmp/fullpathXXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    ASSERT_EQ(::chdir(folder), 0);
+    ASSERT_EQ(::rmdir(folder), 0);
+    char buffer[64] = "frei";
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(GetFullPathName("vorlage.qwt", sizeof buffer, buffer, nullptr), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+    EXPECT_STREQ(buffer, "frei");
+    EXPECT_EQ(GetFullPathName("/daten/x.qwt", sizeof buffer, buffer, nullptr), sizeof "/daten/x.qwt" - 1)
+        << "a full name needs no current directory";
+    ASSERT_EQ(::chdir("/tmp"), 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The simulator checked on its own, with a raw socket as the client and python3 as the
 // reference checksum, so that the link tests can rely on it.
 #include "DeviceSimulator.h"
-#include "PythonPeer.h"
+#include "PythonCrc.h"
 #include "RawClient.h"
 
 #include <gtest/gtest.h>
@@ -36,14 +36,16 @@ TEST(SimFrame, EncodesTheHeaderOfTheFrameExample) {
 
 TEST(SimFrame, CrcAgreesWithPythonOnRandomPayloads) {
     std::mt19937 random(2033);
+    std::vector<Bytes> payloads;
     for (std::size_t length : {1u, 2u, 17u, 255u, 1024u}) {
-        Bytes payload(length);
+        Bytes& payload = payloads.emplace_back(length);
         for (auto& byte : payload)
             byte = static_cast<std::uint8_t>(random());
-        const auto reference = sim::PythonCrcHqx(payload);
-        ASSERT_TRUE(reference.has_value()) << "python3 not available";
-        EXPECT_EQ(sim::SimCrc16(payload), *reference) << "length " << length;
     }
+    const auto references = testsupport::PythonCrcHqx(payloads);
+    ASSERT_TRUE(references.has_value()) << "python3 not available";
+    for (std::size_t i = 0; i < payloads.size(); ++i)
+        EXPECT_EQ(sim::SimCrc16(payloads[i]), (*references)[i]) << "length " << payloads[i].size();
 }
 
 TEST(SimFrame, TakeSkipsGarbageAndWaitsForTheWholeFrame) {

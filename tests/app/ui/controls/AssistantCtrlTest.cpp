@@ -36,10 +36,7 @@ class AssistantHost : public CDialog {
 public:
     AssistantHost() {
         CreateEx(0, nullptr, "Assistent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 620, 260, nullptr, nullptr);
-        if (QWidget* widget = Widget(*this)) {
-            widget->activateWindow();
-            (void)QTest::qWaitForWindowActive(widget, 1000);
-        }
+        ShowActive(*this);
     }
     ~AssistantHost() override {
         if (m_hWnd != nullptr)

@@ -37,9 +37,11 @@ std::pair<QWidget*, QPoint> MouseTarget(CWnd& window, CPoint at) {
 
 ControlHost::ControlHost(const char* title, int width, int height) {
     CreateEx(0, nullptr, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, width, height, nullptr, nullptr);
-    // Active before the test starts: a late activation would hand the focus back to the window's
-    // first control and close any editor a test opened.
-    if (QWidget* widget = Widget(*this)) {
+    ShowActive(*this);
+}
+
+void ShowActive(CWnd& window) {
+    if (QWidget* widget = Widget(window)) {
         widget->activateWindow();
         (void)QTest::qWaitForWindowActive(widget, 1000);
     }

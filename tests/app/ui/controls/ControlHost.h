@@ -91,6 +91,10 @@ public:
     int Count() const;
 };
 
+// A host window made active before the test starts: a late activation would hand the focus back
+// to the window's first control and close any editor a test opened.
+void ShowActive(CWnd& window);
+
 // Clicks and keys on a control's widget, in the control's client coordinates.
 QWidget* Widget(CWnd& window);
 void Click(CWnd& window, CPoint at);

@@ -51,10 +51,7 @@ class GalleryHost : public CDialog, public CVARDOResizableLayout {
 public:
     GalleryHost() {
         CreateEx(0, nullptr, "Galerie", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 980, 520, nullptr, nullptr);
-        if (QWidget* widget = controltest::Widget(*this)) {
-            widget->activateWindow();
-            (void)QTest::qWaitForWindowActive(widget, 1000);
-        }
+        controltest::ShowActive(*this);
     }
     ~GalleryHost() override {
         if (m_hWnd != nullptr)

@@ -109,7 +109,9 @@ TEST_F(MessageDlgTest, TheWaitingTimeCountsDownOnCancelAndEndsWithBeenden) {
     win::Clock::SetScale(20.0);
     CVARDOMessageDlg dialog;
     dialog.m_strText = "Das Ger\xE4t startet neu.";
-    dialog.m_nWaitPeriod = 120000;
+    // The countdown starts at 120 s whatever the wait, so a wait of five seconds shows its first
+    // steps and its end alike.
+    dialog.m_nWaitPeriod = 5000;
     dialog.m_strCancelText = "Nicht gezeigt";
     std::vector<std::string> captions;
     responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {

@@ -85,6 +85,35 @@ TEST(ListBoxGeometry, AnOwnerDrawnListTakesTheHeightItIsGiven) {
     EXPECT_EQ(ItemRect(list, 2).top, ItemRect(list, 0).top + 2 * (measured + 2));
 }
 
+// The insertion marks the parent shows, by the mark's name.
+int MarksIn(const CWnd& parent) {
+    return static_cast<int>(
+        WidgetOf(parent.m_hWnd)->findChildren<QWidget*>(QStringLiteral("dragListInsertMark")).size());
+}
+
+// A mark goes with its list, whether the list ever was a drag list or not; a list told to show
+// none gets none.
+TEST(InsertMark, GoesWithItsList) {
+    NotifiedParent parent;
+    CListBox plain;
+    CDragListBox dragging;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(40, 10, 150, 100), &parent, 6));
+    ASSERT_TRUE(dragging.Create(WS_CHILD | WS_VISIBLE, CRect(40, 110, 150, 200), &parent, 7));
+    for (CListBox* list : {static_cast<CListBox*>(&plain), static_cast<CListBox*>(&dragging)}) {
+        SCOPED_TRACE(list == &plain ? "plain list" : "drag list");
+        Fill(*list, 3);
+        DrawInsert(parent.m_hWnd, list->m_hWnd, -1);
+        EXPECT_EQ(MarksIn(parent), 0);
+        DrawInsert(parent.m_hWnd, list->m_hWnd, 1);
+        EXPECT_EQ(MarksIn(parent), 1);
+        DrawInsert(parent.m_hWnd, list->m_hWnd, 2);
+        EXPECT_EQ(MarksIn(parent), 1) << "one mark a list, moved";
+        ASSERT_TRUE(list->DestroyWindow());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(MarksIn(parent), 0);
+    }
+}
+
 // The drag list over a real mouse.
 class DragList : public ::testing::Test {
 protected:

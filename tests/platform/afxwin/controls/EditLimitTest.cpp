@@ -6,11 +6,13 @@
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/CEdit.h"
 #include "afxwin/controls/FocusAndSelectCodes.h"
+#include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -136,6 +138,49 @@ TEST_F(ComboLimit, ALowerLimitKeepsTheLongerTextAndBoundsTypingAndPasting) {
     Select(17, 17);
     combo.SendMessage(WM_PASTE);
     EXPECT_STREQ(TextOf(combo), "Vorlauftemperatur12345");
+}
+
+// Paste chosen from the field's context menu, opened as a right click opens it.
+void PasteFromMenu(QLineEdit* field) {
+    afxwin::testing::ModalResponder responder;
+    responder.Expect(afxwin::ModalKind::PopupMenu, WM_PASTE);
+    const QPoint at(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &event);
+}
+
+// The context menu's Paste meets the limit as Ctrl+V does, in an edit and in a combo box's field.
+TEST(MenuPaste, TakesAsMuchAsTheLimitLetsIn) {
+    NotifiedParent parent;
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(5, 5, 200, 25), &parent, kEdit));
+    CComboBox combo;
+    ASSERT_TRUE(
+        combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | WS_VSCROLL, CRect(5, 40, 200, 140), &parent, kEdit + 1));
+    QLineEdit* comboField = static_cast<QComboBox*>(WidgetOf(combo.m_hWnd))->lineEdit();
+    ASSERT_NE(comboField, nullptr);
+    struct Case {
+        const char* name;
+        CWnd& window;
+        QLineEdit* field;
+        void (*limit)(CWnd&);
+    };
+    const Case cases[] = {
+        {"edit", edit, static_cast<QLineEdit*>(WidgetOf(edit.m_hWnd)),
+         [](CWnd& w) { static_cast<CEdit&>(w).LimitText(5); }},
+        {"combo box", combo, comboField, [](CWnd& w) { static_cast<CComboBox&>(w).LimitText(5); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.field, nullptr) << c.name;
+        c.window.SetWindowText("abc");
+        c.limit(c.window);
+        c.field->setCursorPosition(3);
+        QApplication::clipboard()->setText(QStringLiteral("12345"));
+        PasteFromMenu(c.field);
+        EXPECT_STREQ(TextOf(c.window), "abc12") << c.name;
+        PasteFromMenu(c.field);
+        EXPECT_STREQ(TextOf(c.window), "abc12") << c.name << ": a full field takes nothing more";
+    }
 }
 
 } // namespace
