@@ -7,15 +7,19 @@ set(ZUK_TEST_SCRATCH ${CMAKE_BINARY_DIR}/test-scratch)
 
 # The test programs share two precompiled headers, each compiled once: GoogleTest with the
 # standard headers the tests use, and for the programs that link Qt's widgets the same with the
-# window layer's test helpers. The headers' own targets are test programs of the same kind, so
-# that their compile lines match those of the programs that reuse them. Qt's own headers stay
-# out: a source pays for the pending templates of every header in a loaded precompiled header,
-# and Qt's test header reads a macro that names each test's own folder.
+# window layer's test helpers and the Qt headers most window tests read. The headers' own targets
+# are test programs of the same kind, so that their compile lines match those of the programs
+# that reuse them. Qt's whole widget module stays out: a source pays for the pending templates of
+# every header in a loaded precompiled header.
 set(ZUK_TEST_PCH_HEADERS
     <gtest/gtest.h> <algorithm> <atomic> <chrono> <cstdlib> <cstring> <filesystem> <fstream> <functional>
     <map> <memory> <set> <sstream> <string> <thread> <vector>)
 set(ZUK_TEST_QT_PCH_HEADERS ${ZUK_TEST_PCH_HEADERS} [["afxwin/testing/WindowTesting.h"]]
-    [["afxwin/testing/ModalResponder.h"]])
+    [["afxwin/testing/ModalResponder.h"]] <QApplication> <QImage> <QTest> <QWidget>)
+# Qt's test module defines for every program the folders it was built from, which only its
+# QFINDTESTDATA reads (no test does); a precompiled header made with one folder's value is refused
+# by the others, so the window tests leave both undefined.
+set(ZUK_TEST_QT_OPTIONS -UQT_TESTCASE_SOURCEDIR -UQT_TESTCASE_BUILDDIR)
 
 # GCC before 13 drops the diagnostic pragmas of headers it reads from a precompiled header, and
 # libstdc++ 12 silences its false array-bounds and string-overflow warnings with them; targets
@@ -23,12 +27,33 @@ set(ZUK_TEST_QT_PCH_HEADERS ${ZUK_TEST_PCH_HEADERS} [["afxwin/testing/WindowTest
 set(ZUK_GCC12 "$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>")
 set(ZUK_PCH_OPTIONS "$<${ZUK_GCC12}:-Wno-array-bounds>" "$<${ZUK_GCC12}:-Wno-stringop-overflow>")
 
+# The test programs of an optimised build with debug information carry line tables only (-g1):
+# enough for the backtrace of a failing test and for the sanitizers' reports. The locations of
+# every local variable through the inlined code of the assertion macros took two fifths of their
+# compile time. -DZUK_TEST_FULL_DEBUG_INFO=ON gives them full debug information again.
+option(ZUK_TEST_FULL_DEBUG_INFO "Full debug information for the test programs of RelWithDebInfo builds" OFF)
+set(ZUK_TEST_DEBUG_OPTIONS "")
+if(NOT ZUK_TEST_FULL_DEBUG_INFO)
+    set(ZUK_TEST_DEBUG_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-g1>")
+endif()
+
+# The static layers that zukcommon carries whole. A layer's own test links its layer alone: the
+# test support library links zukcommon, and with it the same layers would exist twice in one
+# program (see zuk_check_layer_links); such a test reads only the helpers written whole in headers.
+set(ZUK_STATIC_LAYERS platform_win platform_afx platform_com)
+
 function(zuk_test_link_and_define target)
-    target_link_libraries(${target} PRIVATE ${ARGN} zuk_test_support GTest::gtest GTest::gmock GTest::gtest_main
+    set(support zuk_test_support)
+    foreach(layer ${ZUK_STATIC_LAYERS})
+        if(layer IN_LIST ARGN)
+            set(support zuk_test_support_headers)
+        endif()
+    endforeach()
+    target_link_libraries(${target} PRIVATE ${ARGN} ${support} GTest::gtest GTest::gmock GTest::gtest_main
                           Threads::Threads)
     target_compile_definitions(${target} PRIVATE ZUK_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                ZUK_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    target_compile_options(${target} PRIVATE ${ZUK_PCH_OPTIONS})
+    target_compile_options(${target} PRIVATE ${ZUK_PCH_OPTIONS} ${ZUK_TEST_DEBUG_OPTIONS})
 endfunction()
 
 # The target whose precompiled header a test program of these libraries reuses, made on first use.
@@ -36,9 +61,7 @@ function(zuk_test_pch_target out libs)
     if("Qt6::Widgets" IN_LIST libs OR "afxwin_testing" IN_LIST libs)
         set(pch zuk_test_qt_pch)
         set(headers ${ZUK_TEST_QT_PCH_HEADERS})
-        # Without Qt's test module: it defines the test's own folder for every program, and a
-        # precompiled header made with one folder's value is refused by the others.
-        set(pch_libs afxwin Qt6::Widgets)
+        set(pch_libs afxwin Qt6::Widgets Qt6::Test)
     else()
         set(pch zuk_test_pch)
         set(headers ${ZUK_TEST_PCH_HEADERS})
@@ -48,6 +71,9 @@ function(zuk_test_pch_target out libs)
         add_executable(${pch} ${PROJECT_SOURCE_DIR}/cmake/TestPch.cpp)
         zuk_test_link_and_define(${pch} ${pch_libs})
         target_precompile_headers(${pch} PRIVATE ${headers})
+        if(pch STREQUAL "zuk_test_qt_pch")
+            target_compile_options(${pch} PRIVATE ${ZUK_TEST_QT_OPTIONS})
+        endif()
     endif()
     set(${out} ${pch} PARENT_SCOPE)
 endfunction()
@@ -58,6 +84,10 @@ function(zuk_add_test)
     zuk_test_link_and_define(${T_NAME} ${T_LIBS})
     zuk_test_pch_target(pch "${T_LIBS}")
     target_precompile_headers(${T_NAME} REUSE_FROM ${pch})
+    if(pch STREQUAL "zuk_test_qt_pch")
+        target_link_libraries(${T_NAME} PRIVATE Qt6::Test)
+        target_compile_options(${T_NAME} PRIVATE ${ZUK_TEST_QT_OPTIONS})
+    endif()
     # Test sources compile in batches too (see ZUK_UNITY_BUILD in CMakeLists.txt): their helpers
     # at file scope are unique within each test program.
     # GCC warns of a fixture in an anonymous namespace only when its source is included, which a
@@ -73,6 +103,19 @@ function(zuk_add_test)
         PROPERTIES LABELS ${T_LABEL}
                    ENVIRONMENT "ZUK_TEST_DATA=${CMAKE_SOURCE_DIR}/../shared"
                    TIMEOUT 120)
+endfunction()
+
+# zuk_add_test_library(NAME <name> SOURCES <files...> LIBS <targets...>)
+# Helpers that several test programs list, compiled once with the test programs' options: an
+# object library, linked whole into each program that names it, as if its sources were the
+# program's own (a helper's start-up code, such as a test environment it registers, stays). Its
+# folder is on the programs' include path.
+function(zuk_add_test_library)
+    cmake_parse_arguments(L "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_library(${L_NAME} OBJECT ${L_SOURCES})
+    target_include_directories(${L_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${L_NAME} PUBLIC ${L_LIBS} zuk_test_support GTest::gtest GTest::gmock)
+    target_compile_options(${L_NAME} PRIVATE ${ZUK_PCH_OPTIONS} ${ZUK_TEST_DEBUG_OPTIONS})
 endfunction()
 
 # zuk_reads_qt(<file> <out>): whether <file>, or a header it includes by a quoted path below
@@ -123,4 +166,76 @@ function(zuk_skip_qt_pch)
             set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         endif()
     endforeach()
+endfunction()
+
+# zuk_check_layer_links(): stops the configure run when a program or library other than zukcommon
+# reaches both zukcommon and a static layer, directly or through the libraries it links or loads.
+# The layers' process-wide state (last error, clock, resource module, class registrations) would
+# then exist twice; which copy a call meets depends on the linker (the LLVM linker takes archive
+# members regardless of their place on the line), and two copies free the same memory twice.
+function(zuk_check_layer_links)
+    zuk_all_targets(targets ${PROJECT_SOURCE_DIR})
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(target STREQUAL "zukcommon" OR NOT type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
+            continue()
+        endif()
+        set(reached "")
+        zuk_reached_libraries(${target} reached)
+        if("zukcommon" IN_LIST reached)
+            foreach(layer ${ZUK_STATIC_LAYERS})
+                if(layer IN_LIST reached)
+                    message(FATAL_ERROR "${target} links the static layer ${layer} beside zukcommon, which carries it: "
+                                        "link zukcommon alone")
+                endif()
+            endforeach()
+        endif()
+    endforeach()
+endfunction()
+
+# The targets of <folder> and its subfolders.
+function(zuk_all_targets out folder)
+    get_property(result DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(subfolder ${subfolders})
+        zuk_all_targets(nested ${subfolder})
+        list(APPEND result ${nested})
+    endforeach()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Adds to the list <reached> the targets that <target> links or loads, without looking into
+# zukcommon: what it carries is linked once, into it.
+function(zuk_reached_libraries target reached)
+    get_target_property(type ${target} TYPE)
+    set(items "")
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+        if(property STREQUAL "LINK_LIBRARIES" AND type MATCHES "^(INTERFACE_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+            continue() # what a static library links reaches its users through its interface
+        endif()
+        get_target_property(linked ${target} ${property})
+        if(linked)
+            list(APPEND items ${linked})
+        endif()
+    endforeach()
+    set(result ${${reached}})
+    foreach(item ${items})
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+        if(NOT TARGET ${item} OR item IN_LIST result)
+            continue()
+        endif()
+        get_target_property(imported ${item} IMPORTED)
+        if(imported)
+            continue() # the system's packages, which know nothing of the layers
+        endif()
+        get_target_property(aliased ${item} ALIASED_TARGET)
+        if(aliased)
+            set(item ${aliased})
+        endif()
+        list(APPEND result ${item})
+        if(NOT item STREQUAL "zukcommon")
+            zuk_reached_libraries(${item} result)
+        endif()
+    endforeach()
+    set(${reached} ${result} PARENT_SCOPE)
 endfunction()
