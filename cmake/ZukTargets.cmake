@@ -1,7 +1,7 @@
 # zuk_add_test(NAME <name> LABEL <label> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest program, its cases discovered into CTest with the area's label.
 # Every test case runs with its own registry store and runtime folder under the build tree
-# (tests/support/RunIsolated.sh) and with the layers' clock sped up, so the fixed waits of the
+# (tests/support/RunIsolated.cpp) and with the layers' clock sped up, so the fixed waits of the
 # code stay as written.
 set(ZUK_TEST_SCRATCH ${CMAKE_BINARY_DIR}/test-scratch)
 
@@ -97,7 +97,7 @@ function(zuk_add_test)
         target_compile_options(${T_NAME} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
     set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
-        "/bin/sh;${CMAKE_SOURCE_DIR}/tests/support/RunIsolated.sh;${ZUK_BUILD_CONFIG_HOME};${ZUK_TEST_SCRATCH}")
+        "${ZUK_TEST_SCRATCH}/bin/zuk_run_isolated;${ZUK_BUILD_CONFIG_HOME};${ZUK_TEST_SCRATCH}")
     gtest_discover_tests(${T_NAME}
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${T_LABEL}
