@@ -61,6 +61,9 @@ inline Bytes FixtureTelegram(const std::string& name) {
     return HexBytes(text.str());
 }
 
+// A device time in 2024 (seconds since 1980-01-01), well before the newest time a data set accepts.
+inline constexpr std::uint32_t kDeviceTime = 1388534400;
+
 // The device clock (seconds since 1980-01-01) as an OLE date, computed here on its own.
 inline double DeviceTimeAsDate(std::uint32_t seconds) {
     return 29221.0 + seconds / 86400.0;

@@ -13,13 +13,12 @@ namespace {
 
 using datatest::Bytes;
 using datatest::DataOf;
+using datatest::kDeviceTime;
 using datatest::LastError;
 using datatest::Text;
 using flashtest::Concat;
 using flashtest::FloatBytes;
 using flashtest::Record;
-
-constexpr std::uint32_t kCollectionsT = 1388534400;
 
 // A collection owns its decoded telegram and buffers: a member-by-member copy would free them
 // twice, so no collection can be copied.
@@ -28,7 +27,7 @@ static_assert(!std::is_copy_constructible_v<CNYX_PIDDataCollection> && !std::is_
 static_assert(!std::is_copy_constructible_v<CNetworkVariables> && !std::is_copy_assignable_v<CNetworkVariables>);
 
 CComPtr<IMBusDataCollection> MBusOf(const Bytes& telegram) {
-    CComPtr<IData> data = DataOf(Record(kCollectionsT, 4, RUD_READMBUS, telegram));
+    CComPtr<IData> data = DataOf(Record(kDeviceTime, 4, RUD_READMBUS, telegram));
     CComPtr<IMBusDataCollection> mbus;
     EXPECT_EQ(data->GetMBusData(&mbus), S_OK);
     EXPECT_EQ(LastError(data), CData::Succeeded);
@@ -170,7 +169,7 @@ TEST(MBusDataCollection, ApplicationDataWithoutLinkFrame) {
     // The user data after the CI field of the water meter's telegram, as a logged record of kind 210.
     const Bytes telegram = datatest::FixtureTelegram("EFE_Engelmann-WaterStar");
     const Bytes userData(telegram.begin() + 7, telegram.end() - 2);
-    CComPtr<IData> data = DataOf(Record(kCollectionsT, 4, RUD_WTXDATA, userData));
+    CComPtr<IData> data = DataOf(Record(kDeviceTime, 4, RUD_WTXDATA, userData));
     CComPtr<IMBusDataCollection> mbus;
     ASSERT_EQ(data->GetZUZData(&mbus), S_OK);
     ASSERT_NE(mbus.p, nullptr);
@@ -180,7 +179,7 @@ TEST(MBusDataCollection, ApplicationDataWithoutLinkFrame) {
 }
 
 TEST(MBusDataCollection, InvalidTelegramGivesNoCollectionAndCode6) {
-    CComPtr<IData> data = DataOf(Record(kCollectionsT, 4, RUD_READMBUS, {0x68, 0x03, 0x03, 0x68, 0x08}));
+    CComPtr<IData> data = DataOf(Record(kDeviceTime, 4, RUD_READMBUS, {0x68, 0x03, 0x03, 0x68, 0x08}));
     CComPtr<IMBusDataCollection> mbus;
     ASSERT_EQ(data->GetMBusData(&mbus), S_OK);
     EXPECT_EQ(mbus.p, nullptr);
@@ -188,7 +187,7 @@ TEST(MBusDataCollection, InvalidTelegramGivesNoCollectionAndCode6) {
 }
 
 CComPtr<INYX_PIDDataCollection> PidOf(const Bytes& value, LONG expectedCode) {
-    CComPtr<IData> data = DataOf(Record(kCollectionsT, 8, RUD_PIDCONTROLER, value));
+    CComPtr<IData> data = DataOf(Record(kDeviceTime, 8, RUD_PIDCONTROLER, value));
     CComPtr<INYX_PIDDataCollection> pid;
     EXPECT_EQ(data->GetPidData(&pid), S_OK);
     EXPECT_EQ(LastError(data), expectedCode);
@@ -235,7 +234,7 @@ TEST(PIDDataCollection, RecordSizesOutsideFourToSixtyInStepsOfFourAreRefused) {
 }
 
 CComPtr<IHxDataCollection> HxOf(const Bytes& value) {
-    CComPtr<IData> data = DataOf(Record(kCollectionsT, 9, RUD_HX_CALC, value));
+    CComPtr<IData> data = DataOf(Record(kDeviceTime, 9, RUD_HX_CALC, value));
     CComPtr<IHxDataCollection> hx;
     EXPECT_EQ(data->GetHxData(&hx), S_OK);
     return hx;

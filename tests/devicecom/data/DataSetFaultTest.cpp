@@ -37,10 +37,9 @@ void operator delete(void* memory, std::size_t) noexcept {
 namespace {
 
 using datatest::Bytes;
+using datatest::kDeviceTime;
 using flashtest::FloatBytes;
 using flashtest::Record;
-
-constexpr std::uint32_t kFaultT = 1388534400;
 
 TEST(DataSetFault, ExceptionWhileParsingKeepsTheRecordsOfEarlierChunks) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -57,19 +56,19 @@ TEST(DataSetFault, ExceptionWhileParsingKeepsTheRecordsOfEarlierChunks) {
     const auto feed = [&](const zuk::DString& chunk) { return impl->SetData(0.0, chunk, blocks); };
 
     flashtest::FlashChunkWriter writer;
-    writer.AddBlock(Record(kFaultT, 1, RUD_READAD, FloatBytes(1.0f)));
-    writer.AddBlock(Record(kFaultT + 1, 2, RUD_READAD, FloatBytes(2.0f)));
+    writer.AddBlock(Record(kDeviceTime, 1, RUD_READAD, FloatBytes(1.0f)));
+    writer.AddBlock(Record(kDeviceTime + 1, 2, RUD_READAD, FloatBytes(2.0f)));
     ASSERT_TRUE(feed(bytesOf(writer.Take(2))));
 
     // A record, then a big record of 6000 bytes whose assembly needs a buffer of more than
     // 4 KiB: that request fails.
-    writer.AddBlock(Record(kFaultT + 2, 3, RUD_READAD, FloatBytes(3.0f)));
-    const Bytes header = Record(kFaultT + 3, 4, RUD_RSSFEED, {});
+    writer.AddBlock(Record(kDeviceTime + 2, 3, RUD_READAD, FloatBytes(3.0f)));
+    const Bytes header = Record(kDeviceTime + 3, 4, RUD_RSSFEED, {});
     const Bytes part0(489, 0x11);
     const Bytes part(499, 0x22);
-    writer.AddFilePart(6000, 13, 0, kFaultT + 3, Bytes(header.begin(), header.begin() + 10), part0);
+    writer.AddFilePart(6000, 13, 0, kDeviceTime + 3, Bytes(header.begin(), header.begin() + 10), part0);
     for (std::uint8_t index = 1; index < 13; ++index)
-        writer.AddFilePart(6000, 13, index, kFaultT + 3, {}, part);
+        writer.AddFilePart(6000, 13, index, kDeviceTime + 3, {}, part);
     const zuk::DString chunk = bytesOf(writer.Take(16));
     g_failFrom = 4096;
     const bool parsed = feed(chunk);
@@ -81,10 +80,10 @@ TEST(DataSetFault, ExceptionWhileParsingKeepsTheRecordsOfEarlierChunks) {
     EXPECT_EQ(count.lVal, 2);
     CComVariant last;
     ASSERT_EQ(set->get_LastTime(&last), S_OK);
-    EXPECT_NEAR(last.dblVal, datatest::DeviceTimeAsDate(kFaultT + 1), 1e-9);
+    EXPECT_NEAR(last.dblVal, datatest::DeviceTimeAsDate(kDeviceTime + 1), 1e-9);
 
     // The set goes on with the next chunk.
-    writer.AddBlock(Record(kFaultT + 9, 5, RUD_READAD, FloatBytes(5.0f)));
+    writer.AddBlock(Record(kDeviceTime + 9, 5, RUD_READAD, FloatBytes(5.0f)));
     ASSERT_TRUE(feed(bytesOf(writer.Take(17))));
     ASSERT_EQ(set->get_Count(&count), S_OK);
     EXPECT_EQ(count.lVal, 3);

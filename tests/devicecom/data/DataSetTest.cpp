@@ -9,13 +9,12 @@
 namespace {
 
 using datatest::Bytes;
+using datatest::kDeviceTime;
 using flashtest::Concat;
 using flashtest::FloatBytes;
 using flashtest::Record;
 using flashtest::U32Bytes;
 
-// A device time in 2024, well before the newest time a set accepts.
-constexpr std::uint32_t kT = 1388534400;
 constexpr std::uint32_t kEightHours = 8 * 3600;
 
 Bytes Float(std::uint32_t time, std::uint16_t id, float value) {
@@ -87,9 +86,9 @@ protected:
 using Ids = std::vector<std::pair<int, double>>;
 
 TEST_F(DataSetTest, SplitRecordAcrossTwoChunksIsJoinedOnce) {
-    const Bytes a = Float(kT, 1, 1.5f);
-    const Bytes b = Counter(kT + 60, 2, 1000, 0.5f);
-    const Bytes c = Float(kT + 120, 3, 2.5f);
+    const Bytes a = Float(kDeviceTime, 1, 1.5f);
+    const Bytes b = Counter(kDeviceTime + 60, 2, 1000, 0.5f);
+    const Bytes c = Float(kDeviceTime + 120, 3, 2.5f);
     flashtest::FlashChunkWriter writer;
     // Block 1 ends with b's header and the first 4 of its 8 value bytes.
     writer.AddBlock(Concat({a, Bytes(b.begin(), b.begin() + 14)}));
@@ -108,7 +107,7 @@ TEST_F(DataSetTest, RecordsCutOverManyBlocksOfEverySizeComeOutInOrder) {
         std::vector<Bytes> records;
         Ids expected;
         for (int i = 0; i < 60; ++i) {
-            records.push_back(Float(kT + i, static_cast<std::uint16_t>(i + 1), i * 0.25f));
+            records.push_back(Float(kDeviceTime + i, static_cast<std::uint16_t>(i + 1), i * 0.25f));
             expected.emplace_back(i + 1, i * 0.25);
         }
         flashtest::FlashChunkWriter writer(size);
@@ -120,40 +119,40 @@ TEST_F(DataSetTest, RecordsCutOverManyBlocksOfEverySizeComeOutInOrder) {
 }
 
 TEST_F(DataSetTest, SequenceGapDropsTheCarriedRecordStart) {
-    const Bytes b = Counter(kT + 60, 2, 7, 0.25f);
+    const Bytes b = Counter(kDeviceTime + 60, 2, 7, 0.25f);
     flashtest::FlashChunkWriter writer;
-    writer.AddBlock(Concat({Float(kT, 1, 1.0f), Bytes(b.begin(), b.begin() + 14)}));
+    writer.AddBlock(Concat({Float(kDeviceTime, 1, 1.0f), Bytes(b.begin(), b.begin() + 14)}));
     ASSERT_TRUE(Feed(writer.Take(1)));
     // A chunk that does not continue the previous one: the unfinished record is not joined
     // with bytes of another block, and the block's own records are still read.
-    writer.AddBlock(Concat({Bytes(b.begin() + 14, b.end()), Float(kT + 120, 3, 3.0f)}), 4);
+    writer.AddBlock(Concat({Bytes(b.begin() + 14, b.end()), Float(kDeviceTime + 120, 3, 3.0f)}), 4);
     ASSERT_TRUE(Feed(writer.Take(9)));
     EXPECT_EQ(Records(), (Ids{{1, 1.0}, {3, 3.0}}));
 }
 
 TEST_F(DataSetTest, ErasedFlashAndInvalidKindEndTheirBlockOnly) {
     const Bytes erased(10, 0xFF);
-    const Bytes badKind = Record(kT + 10, 9, 251, {1});
+    const Bytes badKind = Record(kDeviceTime + 10, 9, 251, {1});
     flashtest::FlashChunkWriter writer;
-    writer.AddBlock(Concat({Float(kT, 1, 1.0f), erased, Float(kT + 5, 2, 2.0f)}));
-    writer.AddBlock(Concat({Float(kT + 20, 3, 3.0f), badKind, Float(kT + 25, 4, 4.0f)}));
-    writer.AddBlock(Float(kT + 30, 5, 5.0f));
+    writer.AddBlock(Concat({Float(kDeviceTime, 1, 1.0f), erased, Float(kDeviceTime + 5, 2, 2.0f)}));
+    writer.AddBlock(Concat({Float(kDeviceTime + 20, 3, 3.0f), badKind, Float(kDeviceTime + 25, 4, 4.0f)}));
+    writer.AddBlock(Float(kDeviceTime + 30, 5, 5.0f));
     ASSERT_TRUE(Feed(writer.Take(3)));
     EXPECT_EQ(Records(), (Ids{{1, 1.0}, {3, 3.0}, {5, 5.0}}));
 }
 
 TEST_F(DataSetTest, BadCrcEndsTheChunkAndKeepsEarlierBlocks) {
     flashtest::FlashChunkWriter writer;
-    writer.AddBlock(Float(kT, 1, 1.0f));
-    writer.AddBlock(Float(kT + 1, 2, 2.0f));
+    writer.AddBlock(Float(kDeviceTime, 1, 1.0f));
+    writer.AddBlock(Float(kDeviceTime + 1, 2, 2.0f));
     writer.CorruptLastCrc();
-    writer.AddBlock(Float(kT + 2, 3, 3.0f));
+    writer.AddBlock(Float(kDeviceTime + 2, 3, 3.0f));
     EXPECT_TRUE(Feed(writer.Take(3)));
     EXPECT_EQ(Records(), (Ids{{1, 1.0}}));
     EXPECT_EQ(m_blocks, 1);
 
     // A chunk whose only block is bad holds nothing valid.
-    writer.AddBlock(Float(kT + 3, 4, 4.0f));
+    writer.AddBlock(Float(kDeviceTime + 3, 4, 4.0f));
     writer.CorruptLastCrc();
     EXPECT_FALSE(Feed(writer.Take(4)));
     EXPECT_EQ(Count(), 1);
@@ -162,8 +161,8 @@ TEST_F(DataSetTest, BadCrcEndsTheChunkAndKeepsEarlierBlocks) {
 TEST_F(DataSetTest, ShortOrTruncatedChunks) {
     EXPECT_FALSE(Feed(std::string(6, '\0')));
     flashtest::FlashChunkWriter writer;
-    writer.AddBlock(Float(kT, 1, 1.0f));
-    writer.AddBlock(Float(kT + 1, 2, 2.0f));
+    writer.AddBlock(Float(kDeviceTime, 1, 1.0f));
+    writer.AddBlock(Float(kDeviceTime + 1, 2, 2.0f));
     std::string chunk = writer.Take(2);
     // The second block is cut short: the complete first block still counts.
     chunk.resize(chunk.size() - 100);
@@ -174,8 +173,9 @@ TEST_F(DataSetTest, ShortOrTruncatedChunks) {
 TEST_F(DataSetTest, RecordEightHoursBeforeThePreviousBlockMeansOverrun) {
     const auto chunk = [] {
         flashtest::FlashChunkWriter writer;
-        writer.AddBlock(Concat({Float(kT, 1, 1.0f), Float(kT + 1, 2, 2.0f)}));
-        writer.AddBlock(Concat({Float(kT - kEightHours, 3, 3.0f), Float(kT - kEightHours + 1, 4, 4.0f)}));
+        writer.AddBlock(Concat({Float(kDeviceTime, 1, 1.0f), Float(kDeviceTime + 1, 2, 2.0f)}));
+        writer.AddBlock(
+            Concat({Float(kDeviceTime - kEightHours, 3, 3.0f), Float(kDeviceTime - kEightHours + 1, 4, 4.0f)}));
         return writer.Take(2);
     }();
     ASSERT_TRUE(Feed(chunk));
@@ -194,10 +194,11 @@ TEST_F(DataSetTest, RecordEightHoursBeforeThePreviousBlockMeansOverrun) {
 TEST_F(DataSetTest, FirstTimeFilterSkipsOlderRecords) {
     const auto chunk = [] {
         flashtest::FlashChunkWriter writer;
-        writer.AddBlock(Concat({Float(kT + 500, 1, 1.0f), Float(kT + 300, 2, 2.0f), Float(kT + 400, 3, 3.0f)}));
+        writer.AddBlock(Concat(
+            {Float(kDeviceTime + 500, 1, 1.0f), Float(kDeviceTime + 300, 2, 2.0f), Float(kDeviceTime + 400, 3, 3.0f)}));
         return writer.Take(1);
     }();
-    ASSERT_TRUE(Feed(chunk, datatest::DeviceTimeAsDate(kT + 350)));
+    ASSERT_TRUE(Feed(chunk, datatest::DeviceTimeAsDate(kDeviceTime + 350)));
     EXPECT_EQ(Records(), (Ids{{1, 1.0}, {3, 3.0}}));
 
     m_impl->RemoveAllData();
@@ -207,14 +208,15 @@ TEST_F(DataSetTest, FirstTimeFilterSkipsOlderRecords) {
     CComVariant last;
     ASSERT_EQ(m_set->get_FirstTime(&first), S_OK);
     ASSERT_EQ(m_set->get_LastTime(&last), S_OK);
-    EXPECT_NEAR(first.dblVal, datatest::DeviceTimeAsDate(kT + 300), 1e-7);
-    EXPECT_NEAR(last.dblVal, datatest::DeviceTimeAsDate(kT + 500), 1e-7);
+    EXPECT_NEAR(first.dblVal, datatest::DeviceTimeAsDate(kDeviceTime + 300), 1e-7);
+    EXPECT_NEAR(last.dblVal, datatest::DeviceTimeAsDate(kDeviceTime + 500), 1e-7);
 }
 
 TEST_F(DataSetTest, RecordsWithoutValidTimeEndTheirBlock) {
     flashtest::FlashChunkWriter writer;
-    writer.AddBlock(Concat({Float(kT, 1, 1.0f), Float(1000, 2, 2.0f), Float(kT + 2, 3, 3.0f)}));
-    writer.AddBlock(Concat({Float(kT + 3, 4, 4.0f), Float(0xF0000000u, 5, 5.0f), Float(kT + 5, 6, 6.0f)}));
+    writer.AddBlock(Concat({Float(kDeviceTime, 1, 1.0f), Float(1000, 2, 2.0f), Float(kDeviceTime + 2, 3, 3.0f)}));
+    writer.AddBlock(
+        Concat({Float(kDeviceTime + 3, 4, 4.0f), Float(0xF0000000u, 5, 5.0f), Float(kDeviceTime + 5, 6, 6.0f)}));
     ASSERT_TRUE(Feed(writer.Take(2)));
     EXPECT_EQ(Records(), (Ids{{1, 1.0}, {4, 4.0}}));
 }
@@ -223,7 +225,7 @@ TEST_F(DataSetTest, RecordsWithoutValidTimeEndTheirBlock) {
 class BigFileTest : public DataSetTest {
 protected:
     static constexpr std::uint16_t kTotal = 1000;
-    static constexpr std::uint32_t kIdentity = kT + 7;
+    static constexpr std::uint32_t kIdentity = kDeviceTime + 7;
 
     BigFileTest() {
         for (std::size_t i = 0; i < kTotal; ++i)
@@ -289,8 +291,8 @@ TEST_F(BigFileTest, MissingPartDropsTheFileAndANewStartIsAssembled) {
 
 TEST_F(DataSetTest, WalkByPositionIdAndType) {
     flashtest::FlashChunkWriter writer;
-    writer.AddBlock(Concat({Float(kT, 5, 1.0f), Record(kT + 1, 6, RUD_READSTATE, {1}), Float(kT + 2, 5, 2.0f),
-                            Record(kT + 3, 5, RUD_READSTATE, {0})}));
+    writer.AddBlock(Concat({Float(kDeviceTime, 5, 1.0f), Record(kDeviceTime + 1, 6, RUD_READSTATE, {1}),
+                            Float(kDeviceTime + 2, 5, 2.0f), Record(kDeviceTime + 3, 5, RUD_READSTATE, {0})}));
     ASSERT_TRUE(Feed(writer.Take(1)));
 
     const auto valueOf = [](IData* data) {
@@ -324,7 +326,8 @@ TEST_F(DataSetTest, WalkByPositionIdAndType) {
 
 TEST_F(DataSetTest, SortOnlyInDebugMode) {
     flashtest::FlashChunkWriter writer;
-    writer.AddBlock(Concat({Float(kT + 9, 1, 1.0f), Float(kT + 3, 2, 2.0f), Float(kT + 6, 3, 3.0f)}));
+    writer.AddBlock(
+        Concat({Float(kDeviceTime + 9, 1, 1.0f), Float(kDeviceTime + 3, 2, 2.0f), Float(kDeviceTime + 6, 3, 3.0f)}));
     ASSERT_TRUE(Feed(writer.Take(1)));
     CComVariant sorted;
     ASSERT_EQ(m_set->Sort(CComVariant(0), &sorted), S_OK);
@@ -338,7 +341,7 @@ TEST_F(DataSetTest, SortOnlyInDebugMode) {
 
 TEST_F(DataSetTest, AddDataTakesAChunkAsByteArray) {
     flashtest::FlashChunkWriter writer;
-    writer.AddBlock(Float(kT, 1, 4.0f));
+    writer.AddBlock(Float(kDeviceTime, 1, 4.0f));
     const std::string chunk = writer.Take(1);
     SAFEARRAY* array = nullptr;
     ASSERT_TRUE(zuk::CVariantUtilities::SafeArrayFromDString(

@@ -8,14 +8,13 @@ namespace {
 
 using datatest::Bytes;
 using datatest::DataOf;
+using datatest::kDeviceTime;
 using datatest::LastError;
 using datatest::Text;
 using flashtest::Concat;
 using flashtest::FloatBytes;
 using flashtest::Record;
 using flashtest::U32Bytes;
-
-constexpr std::uint32_t kDataT = 1388534400;
 
 TEST(Data, ValuesOfTheSimpleKinds) {
     struct Case {
@@ -35,7 +34,7 @@ TEST(Data, ValuesOfTheSimpleKinds) {
         {RUD_READAD, {}, 0.0, CData::NoValueBytes},
     };
     for (const Case& c : cases) {
-        CComPtr<IData> data = DataOf(Record(kDataT, 12, c.type, c.value));
+        CComPtr<IData> data = DataOf(Record(kDeviceTime, 12, c.type, c.value));
         CComVariant value;
         ASSERT_EQ(data->get_Value(&value), S_OK);
         EXPECT_EQ(value.vt, VT_R8);
@@ -45,13 +44,13 @@ TEST(Data, ValuesOfTheSimpleKinds) {
 }
 
 TEST(Data, DateIdTypeAndBinaryData) {
-    CComPtr<IData> data = DataOf(Record(kDataT + 90, 0x1234, RUD_READTEMP, FloatBytes(21.5f)));
+    CComPtr<IData> data = DataOf(Record(kDeviceTime + 90, 0x1234, RUD_READTEMP, FloatBytes(21.5f)));
     CComVariant date;
     CComVariant id;
     ASSERT_EQ(data->get_Date(&date), S_OK);
     ASSERT_EQ(data->get_ID(&id), S_OK);
     EXPECT_EQ(date.vt, VT_DATE);
-    EXPECT_NEAR(date.date, datatest::DeviceTimeAsDate(kDataT + 90), 1e-9);
+    EXPECT_NEAR(date.date, datatest::DeviceTimeAsDate(kDeviceTime + 90), 1e-9);
     EXPECT_EQ(id.vt, VT_I2);
     EXPECT_EQ(id.iVal, 0x1234);
     WorkingTableType type = RUD_UNKNOWN;
@@ -71,21 +70,21 @@ TEST(Data, DateIdTypeAndBinaryData) {
 }
 
 TEST(Data, LogEntryGivesTimeUserAndText) {
-    const Bytes entry = Concat({U32Bytes(kDataT), {0x01, 0x00, 0xA8, 0xC0}, {'a', 'd', 'm', 'i', 'n', 0, 'x'}});
-    CComPtr<IData> data = DataOf(Record(kDataT + 5, 1, 220, entry));
+    const Bytes entry = Concat({U32Bytes(kDeviceTime), {0x01, 0x00, 0xA8, 0xC0}, {'a', 'd', 'm', 'i', 'n', 0, 'x'}});
+    CComPtr<IData> data = DataOf(Record(kDeviceTime + 5, 1, 220, entry));
     CComVariant start;
     CComBSTR user;
     CComBSTR text;
     ASSERT_EQ(data->GetLogData(&start, &user, &text), S_OK);
-    EXPECT_NEAR(start.date, datatest::DeviceTimeAsDate(kDataT), 1e-9);
+    EXPECT_NEAR(start.date, datatest::DeviceTimeAsDate(kDeviceTime), 1e-9);
     EXPECT_EQ(Text(user), "192.168.0.1");
     EXPECT_EQ(Text(text), "admin");
 
     // Too short for its fields, or of another kind: nothing decoded.
-    CComPtr<IData> shortEntry = DataOf(Record(kDataT, 1, 220, {1, 2, 3}));
+    CComPtr<IData> shortEntry = DataOf(Record(kDeviceTime, 1, 220, {1, 2, 3}));
     ASSERT_EQ(shortEntry->GetLogData(&start, &user, &text), S_OK);
     EXPECT_EQ(LastError(shortEntry), CData::DecodingFailed);
-    CComPtr<IData> other = DataOf(Record(kDataT, 1, RUD_READAD, FloatBytes(1)));
+    CComPtr<IData> other = DataOf(Record(kDeviceTime, 1, RUD_READAD, FloatBytes(1)));
     ASSERT_EQ(other->GetLogData(&start, &user, &text), S_OK);
     EXPECT_EQ(LastError(other), CData::NotForThisType);
 }
@@ -98,8 +97,8 @@ TEST(Data, ActionEntriesByActionType) {
     };
     // 2024-01-01 00:00:00 on the device clock.
     const Case cases[] = {
-        {Concat({{0x02, 0x01}, U32Bytes(kDataT)}), 258, "01.01.2024 00:00:00"},
-        {Concat({{0x75, 0x00}, U32Bytes(kDataT + 3661)}), 117, "01.01.2024 01:01:01"},
+        {Concat({{0x02, 0x01}, U32Bytes(kDeviceTime)}), 258, "01.01.2024 00:00:00"},
+        {Concat({{0x75, 0x00}, U32Bytes(kDeviceTime + 3661)}), 117, "01.01.2024 01:01:01"},
         {{0x60, 0x00, 0xAA, 0xBB, 0x39, 0x30, 'o', 'k', 0, 'z'}, 96, "12345\tok"},
         {{0x05, 0x00, 'p', 'l', 'a', 'i', 'n'}, 5, "plain"},
         {{0x05, 0x00, 0x41, 0x42, 0x00, 0x43}, 5, "41 42 00 43 "},
@@ -107,7 +106,7 @@ TEST(Data, ActionEntriesByActionType) {
         {{0x02, 0x01, 0x10, 0x00}, 258, "10 00 "},
     };
     for (const Case& c : cases) {
-        CComPtr<IData> data = DataOf(Record(kDataT, 1, 221, c.entry));
+        CComPtr<IData> data = DataOf(Record(kDeviceTime, 1, 221, c.entry));
         CComVariant type;
         CComBSTR text;
         ASSERT_EQ(data->GetActionData(&type, &text), S_OK);
@@ -118,7 +117,7 @@ TEST(Data, ActionEntriesByActionType) {
 }
 
 TEST(Data, CollectionOfAnotherKindIsRefusedWithCode5) {
-    CComPtr<IData> modbus = DataOf(Record(kDataT, 1, RUD_READMODBUS, {1, 2, 3}));
+    CComPtr<IData> modbus = DataOf(Record(kDeviceTime, 1, RUD_READMODBUS, {1, 2, 3}));
     // The out pointer is cleared even when it held something.
     IMBusDataCollection* mbus = reinterpret_cast<IMBusDataCollection*>(0x1);
     ASSERT_EQ(modbus->GetMBusData(&mbus), S_OK);
@@ -134,7 +133,7 @@ TEST(Data, CollectionOfAnotherKindIsRefusedWithCode5) {
 // The VE24 counter and the wireless getters check the record's kind and hand out nothing, with
 // the error code, when no collection can be filled.
 TEST(Data, Ve24CounterAndWirelessGettersCheckTheKind) {
-    CComPtr<IData> analog = DataOf(Record(kDataT, 1, RUD_READAD, FloatBytes(2.0f)));
+    CComPtr<IData> analog = DataOf(Record(kDeviceTime, 1, RUD_READAD, FloatBytes(2.0f)));
     CComPtr<IIO24CounterDataCollection> counters;
     CComPtr<INYXEnOceanDataCollection> enocean;
     CComPtr<INYXWirelessMbusDataCollection> wmbus;
@@ -150,19 +149,19 @@ TEST(Data, Ve24CounterAndWirelessGettersCheckTheKind) {
 
     // A counter record of its own kind: mask with counter 0, then its whole part and fraction.
     CComPtr<IData> counterRecord =
-        DataOf(Record(kDataT, 1, RUD_VE24COUNTER, Concat({{0x01, 0x00, 0x00}, U32Bytes(12), FloatBytes(0.5f)})));
+        DataOf(Record(kDeviceTime, 1, RUD_VE24COUNTER, Concat({{0x01, 0x00, 0x00}, U32Bytes(12), FloatBytes(0.5f)})));
     ASSERT_EQ(counterRecord->GetVE24CounterDataCollection(&counters), S_OK);
     EXPECT_NE(counters.p, nullptr);
     EXPECT_EQ(LastError(counterRecord), CData::Succeeded);
     counters.Release();
-    CComPtr<IData> badCounters = DataOf(Record(kDataT, 1, RUD_VE24COUNTER, {0x01, 0x00, 0x00, 0x01}));
+    CComPtr<IData> badCounters = DataOf(Record(kDeviceTime, 1, RUD_VE24COUNTER, {0x01, 0x00, 0x00, 0x01}));
     ASSERT_EQ(badCounters->GetVE24CounterDataCollection(&counters), S_OK);
     EXPECT_EQ(counters.p, nullptr);
     EXPECT_EQ(LastError(badCounters), CData::DecodingFailed);
 
     // A telegram record hands out its collection even when the telegram does not decode: the
     // collection itself tells what it holds.
-    CComPtr<IData> telegram = DataOf(Record(kDataT, 1, RUD_ENOCEAN, {0xA5, 0x01}));
+    CComPtr<IData> telegram = DataOf(Record(kDeviceTime, 1, RUD_ENOCEAN, {0xA5, 0x01}));
     ASSERT_EQ(telegram->GetEnOceanData(&enocean), S_OK);
     EXPECT_NE(enocean.p, nullptr);
     EXPECT_EQ(LastError(telegram), CData::Succeeded);
@@ -185,7 +184,7 @@ TEST(Data, CreatedByClassIdentifierAndProgId) {
 TEST(Data, DataEventsSinkAcceptsValues) {
     CComPtr<_IDataEvents> sink = datatest::Create<_IDataEvents>(CLSID_DataEvents);
     ASSERT_NE(sink.p, nullptr);
-    CComPtr<IData> data = DataOf(Record(kDataT, 1, RUD_READAD, FloatBytes(2.0f)));
+    CComPtr<IData> data = DataOf(Record(kDeviceTime, 1, RUD_READAD, FloatBytes(2.0f)));
     EXPECT_EQ(sink->NewValue(data), S_OK);
 }
 

@@ -5,15 +5,14 @@
 namespace {
 
 using datatest::Bytes;
+using datatest::kDeviceTime;
 using flashtest::Concat;
 using flashtest::FloatBytes;
 using flashtest::U32Bytes;
 
-constexpr std::uint32_t kVariablesT = 1388534400;
-
 Bytes Row(std::uint16_t id, std::uint8_t flags, std::uint8_t unit, std::uint32_t whole, float value) {
     return Concat({{static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(id >> 8), flags, unit},
-                   U32Bytes(kVariablesT + id),
+                   U32Bytes(kDeviceTime + id),
                    U32Bytes(whole),
                    FloatBytes(value)});
 }
@@ -69,10 +68,10 @@ TEST_F(NetworkVariablesTest, ValueStateUnitAndTimeOfARow) {
     EXPECT_EQ(value.cVal, 7);
     ASSERT_EQ(m_vars->get_CollectionTimeAt_Pos(CComVariant(0), &value), S_OK);
     EXPECT_EQ(value.vt, VT_DATE);
-    EXPECT_NEAR(value.date, datatest::DeviceTimeAsDate(kVariablesT + 1), 1e-9);
+    EXPECT_NEAR(value.date, datatest::DeviceTimeAsDate(kDeviceTime + 1), 1e-9);
     ASSERT_EQ(m_vars->get_CollectionTimeAt_ID(CComVariant(4), &value), S_OK);
     EXPECT_EQ(value.vt, VT_R8);
-    EXPECT_NEAR(value.dblVal, datatest::DeviceTimeAsDate(kVariablesT + 4), 1e-9);
+    EXPECT_NEAR(value.dblVal, datatest::DeviceTimeAsDate(kDeviceTime + 4), 1e-9);
 }
 
 TEST_F(NetworkVariablesTest, EveryIdIsFoundAndOthersAreInvalidIndexes) {
