@@ -1,17 +1,11 @@
 // The network, router, modem identity, TCP port and web-user settings of a connection, each
 // compared byte by byte with the record the device received or sent.
 #include "ApiCoreFixture.h"
+#include "FlashChunkWriter.h"
 #include "devicecom/api/CDeviceInfo.h"
 
 namespace apitest {
 namespace {
-
-sim::Bytes ConcatBytes(std::initializer_list<sim::Bytes> parts) {
-    sim::Bytes all;
-    for (const sim::Bytes& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 sim::Bytes Zeros(std::size_t count) {
     return sim::Bytes(count, 0);
@@ -50,18 +44,18 @@ TEST_F(Settings, NetworkRecordGoesWithoutMacAddress) {
     CComVariant result;
     ASSERT_EQ(connection->SetIPSettings(NetworkSettings("192.168.1.20"), &result), S_OK);
     EXPECT_EQ(result.boolVal, VARIANT_TRUE);
-    const sim::Bytes golden = ConcatBytes({{0x01, '0', 0x0C},
-                                      Bytes("192.168.1.20"),
-                                      {0x0B},
-                                      Bytes("192.168.1.1"),
-                                      {0x0D},
-                                      Bytes("255.255.255.0"),
-                                      {0x0B},
-                                      Bytes("192.168.1.2"),
-                                      {0x04},
-                                      Bytes("trv1"),
-                                      {0x05},
-                                      Bytes("local")});
+    const sim::Bytes golden = flashtest::Concat({{0x01, '0', 0x0C},
+                                                 Bytes("192.168.1.20"),
+                                                 {0x0B},
+                                                 Bytes("192.168.1.1"),
+                                                 {0x0D},
+                                                 Bytes("255.255.255.0"),
+                                                 {0x0B},
+                                                 Bytes("192.168.1.2"),
+                                                 {0x04},
+                                                 Bytes("trv1"),
+                                                 {0x05},
+                                                 Bytes("local")});
     EXPECT_EQ(Record(121), golden);
 }
 
@@ -73,13 +67,13 @@ TEST_F(Settings, NetworkSettingsFailingTheCheckAreNotSent) {
 }
 
 TEST_F(Settings, NetworkRecordIsReadBack) {
-    SetRecord(122, ConcatBytes({{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E},
-                           Bytes("box"),
-                           {0x00, 0x01, '1', 0x08},
-                           Bytes("10.0.0.9"),
-                           {0x00, 0x00, 0x00, 0x04},
-                           Bytes("trv2"),
-                           {0x00}}));
+    SetRecord(122, flashtest::Concat({{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E},
+                                      Bytes("box"),
+                                      {0x00, 0x01, '1', 0x08},
+                                      Bytes("10.0.0.9"),
+                                      {0x00, 0x00, 0x00, 0x04},
+                                      Bytes("trv2"),
+                                      {0x00}}));
     CComPtr<IDeviceInfo> info;
     ASSERT_EQ(connection->GetIPSettings(&info), S_OK);
     ASSERT_TRUE(info);
@@ -176,9 +170,9 @@ TEST_F(Settings, ModemIdentityIsCutToItsField) {
     const std::string longText(40, '7');
     ASSERT_EQ(connection->Set_MSN_PIN_ID(CComVariant(19200), CComBSTR(longText.c_str()), &result), S_OK);
     EXPECT_EQ(result.boolVal, VARIANT_TRUE);
-    EXPECT_EQ(Record(410), ConcatBytes({{0x00, 0x4B, 0x00, 0x00}, Bytes(std::string(32, '7'))}));
+    EXPECT_EQ(Record(410), flashtest::Concat({{0x00, 0x4B, 0x00, 0x00}, Bytes(std::string(32, '7'))}));
 
-    SetRecord(510, ConcatBytes({{0x80, 0x25, 0x00, 0x00}, Bytes("1234"), Zeros(28), {0x03}}));
+    SetRecord(510, flashtest::Concat({{0x80, 0x25, 0x00, 0x00}, Bytes("1234"), Zeros(28), {0x03}}));
     CComVariant baud, smType;
     CComBSTR text;
     ASSERT_EQ(connection->Get_MSN_PIN_ID(&baud, &text, &smType, &result), S_OK);
@@ -208,7 +202,7 @@ TEST_F(Settings, WebUserRecordAndItsReadBack) {
     CComVariant result;
     ASSERT_EQ(connection->SetWebUser(CComBSTR("admin"), CComBSTR("pw"), CComVariant(7), &result), S_OK);
     EXPECT_EQ(result.boolVal, VARIANT_TRUE);
-    EXPECT_EQ(Record(432), ConcatBytes({Bytes("admin"), Zeros(11), {0xCA, 0x07}, Bytes("pw"), Zeros(12)}));
+    EXPECT_EQ(Record(432), flashtest::Concat({Bytes("admin"), Zeros(11), {0xCA, 0x07}, Bytes("pw"), Zeros(12)}));
     CComBSTR user, password;
     CComVariant access;
     ASSERT_EQ(connection->GetWebUser(&user, &password, &access, &result), S_OK);

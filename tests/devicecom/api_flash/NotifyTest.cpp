@@ -1,21 +1,15 @@
 // The notification targets, GPRS settings, number list, GSM state and error counters against the
 // simulated device, each record compared byte by byte with what the device received or sent.
 #include "ApiFlashFixture.h"
+#include "FlashChunkWriter.h"
 #include "com/SafeArray.h"
 #include "devicecom/typelib/ConfigInterfaces.h"
 
 namespace apitest {
 namespace {
 
-sim::Bytes JoinBytes(std::initializer_list<sim::Bytes> parts) {
-    sim::Bytes all;
-    for (const sim::Bytes& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 sim::Bytes Counted(const std::string& text) {
-    return JoinBytes({{static_cast<std::uint8_t>(text.size())}, Bytes(text)});
+    return flashtest::Concat({{static_cast<std::uint8_t>(text.size())}, Bytes(text)});
 }
 
 sim::Bytes PaddedTo(sim::Bytes bytes, std::size_t length) {
@@ -49,19 +43,19 @@ protected:
     }
 };
 
-const sim::Bytes kEmailContent = JoinBytes({{9},
-                                       Counted("a@x.de"),
-                                       Counted(""),
-                                       Counted("c@x.de"),
-                                       Counted("smtp.x.de"),
-                                       Counted("user"),
-                                       Counted("secret"),
-                                       Counted("box@x.de")});
+const sim::Bytes kEmailContent = flashtest::Concat({{9},
+                                                    Counted("a@x.de"),
+                                                    Counted(""),
+                                                    Counted("c@x.de"),
+                                                    Counted("smtp.x.de"),
+                                                    Counted("user"),
+                                                    Counted("secret"),
+                                                    Counted("box@x.de")});
 
 TEST_F(Notify, EmailRecordByFirmware) {
     SetFirmware(2503);
     EXPECT_EQ(SetEmail().boolVal, VARIANT_TRUE);
-    EXPECT_EQ(Received(445).back(), JoinBytes({PaddedTo(kEmailContent, 510), {0xDB, 3}}));
+    EXPECT_EQ(Received(445).back(), flashtest::Concat({PaddedTo(kEmailContent, 510), {0xDB, 3}}));
     SetFirmware(2502);
     EXPECT_EQ(SetEmail().boolVal, VARIANT_TRUE);
     EXPECT_EQ(Received(123).back(), kEmailContent);
@@ -97,21 +91,23 @@ TEST_F(Notify, EmailSettingsAreReadBack) {
 
 TEST_F(Notify, EmailReadingStopsAtAnOverlongText) {
     SetFirmware(2502);
-    SetRecord(124, JoinBytes({{0xF6}, Counted("a@x.de"), {101}, Bytes("rest")}));
+    SetRecord(124, flashtest::Concat({{0xF6}, Counted("a@x.de"), {101}, Bytes("rest")}));
     Email email = GetEmail();
     EXPECT_EQ(email.result.boolVal, VARIANT_TRUE);
     EXPECT_EQ(email.language.iVal, -10);
     EXPECT_EQ(Text(email.texts[0]), "a@x.de");
     EXPECT_FALSE(email.texts[1]);
     // A text cut short by the record's end fails the reading.
-    SetRecord(124, JoinBytes({{1}, Counted("a@x.de"), {20}, Bytes("short")}));
+    SetRecord(124, flashtest::Concat({{1}, Counted("a@x.de"), {20}, Bytes("short")}));
     EXPECT_EQ(GetEmail().result.boolVal, VARIANT_FALSE);
     // So does a record that ends before a length byte: six texts and no seventh.
-    SetRecord(124, JoinBytes({{1}, Counted("a"), Counted("b"), Counted("c"), Counted("d"), Counted("e"), Counted("f")}));
+    SetRecord(124, flashtest::Concat(
+                       {{1}, Counted("a"), Counted("b"), Counted("c"), Counted("d"), Counted("e"), Counted("f")}));
     EXPECT_EQ(GetEmail().result.boolVal, VARIANT_FALSE);
     SetRecord(
         124,
-        JoinBytes({{1}, Counted("a"), Counted("b"), Counted("c"), Counted("d"), Counted("e"), Counted("f"), Counted("g")}));
+        flashtest::Concat(
+            {{1}, Counted("a"), Counted("b"), Counted("c"), Counted("d"), Counted("e"), Counted("f"), Counted("g")}));
     Email whole = GetEmail();
     EXPECT_EQ(whole.result.boolVal, VARIANT_TRUE);
     EXPECT_EQ(Text(whole.texts[6]), "g");
@@ -123,8 +119,8 @@ TEST_F(Notify, PhoneNumbersRecord) {
                                           CComBSTR("+49"), CComBSTR("Z"), CComBSTR("0171"), CComBSTR("ucp"), &result),
               S_OK);
     EXPECT_EQ(result.boolVal, VARIANT_TRUE);
-    const sim::Bytes content = JoinBytes({Counted("0711"), Counted("Max"), Counted(""), Counted(""), Counted("+49"),
-                                     Counted("Z"), Counted("0171"), Counted("0")});
+    const sim::Bytes content = flashtest::Concat({Counted("0711"), Counted("Max"), Counted(""), Counted(""),
+                                                  Counted("+49"), Counted("Z"), Counted("0171"), Counted("0")});
     EXPECT_EQ(Received(416).back(), PaddedTo(content, 256));
 
     ASSERT_EQ(connection->SetPhoneNumbers(CComBSTR("0711"), CComBSTR("Max"), CComBSTR(""), CComBSTR(""),
@@ -160,9 +156,9 @@ TEST_F(Notify, PhoneRecordLimitIs255Bytes) {
 
 TEST_F(Notify, PhoneProtocolNames) {
     for (const auto& [digit, name] : {std::pair{"1", "UCP"}, std::pair{"0", "GSM"}, std::pair{"2", ""}}) {
-        SetRecord(516, PaddedTo(JoinBytes({Counted("1"), Counted(""), Counted(""), Counted(""), Counted(""), Counted(""),
-                                    Counted(""), Counted(digit)}),
-                              256));
+        SetRecord(516, PaddedTo(flashtest::Concat({Counted("1"), Counted(""), Counted(""), Counted(""), Counted(""),
+                                                   Counted(""), Counted(""), Counted(digit)}),
+                                256));
         CComBSTR texts[8];
         CComVariant result;
         ASSERT_EQ(connection->GetPhoneNumbers(&texts[0], &texts[1], &texts[2], &texts[3], &texts[4], &texts[5],
@@ -179,15 +175,15 @@ TEST_F(Notify, IPTargetsRecord) {
                                              CComBSTR("C"), &result),
               S_OK);
     EXPECT_EQ(result.boolVal, VARIANT_TRUE);
-    const sim::Bytes content = JoinBytes({Counted("10.0.0.1"),
-                                     {0x02, 0x23, 0x08},
-                                     Counted("A"),
-                                     Counted(""),
-                                     {0x02, 0, 0},
-                                     Counted(""),
-                                     Counted("h.de"),
-                                     {0x02, 0xFF, 0xFF},
-                                     Counted("C")});
+    const sim::Bytes content = flashtest::Concat({Counted("10.0.0.1"),
+                                                  {0x02, 0x23, 0x08},
+                                                  Counted("A"),
+                                                  Counted(""),
+                                                  {0x02, 0, 0},
+                                                  Counted(""),
+                                                  Counted("h.de"),
+                                                  {0x02, 0xFF, 0xFF},
+                                                  Counted("C")});
     EXPECT_EQ(Received(417).back(), PaddedTo(content, 256));
 
     CComBSTR ip[3], name[3];
@@ -205,7 +201,7 @@ TEST_F(Notify, IPTargetsRecord) {
 
 TEST_F(Notify, PhoneReadingThatStopsEarlyFails) {
     // The second text would reach past byte 250 of the record.
-    SetRecord(516, PaddedTo(JoinBytes({Counted("0711"), {250}}), 256));
+    SetRecord(516, PaddedTo(flashtest::Concat({Counted("0711"), {250}}), 256));
     CComBSTR texts[8];
     CComVariant result;
     ASSERT_EQ(connection->GetPhoneNumbers(&texts[0], &texts[1], &texts[2], &texts[3], &texts[4], &texts[5], &texts[6],
@@ -224,7 +220,7 @@ TEST_F(Notify, PhoneReadingThatStopsEarlyFails) {
 }
 
 TEST_F(Notify, IPTargetsReadingStopsAtABrokenField) {
-    SetRecord(517, PaddedTo(JoinBytes({Counted("10.0.0.1"), {0x03, 0x23, 0x08}}), 256));
+    SetRecord(517, PaddedTo(flashtest::Concat({Counted("10.0.0.1"), {0x03, 0x23, 0x08}}), 256));
     CComBSTR ip[3], name[3];
     CComVariant port[3];
     CComVariant result;
@@ -258,15 +254,15 @@ TEST_F(Notify, GprsRecordTravelsWhole) {
     config->put_ProxyTarget2(CComBSTR("p2"));
     config->put_PreSharedKey(CComBSTR("key123"));
     ASSERT_EQ(connection->SetGPRS_Config(config), S_OK);
-    const sim::Bytes golden = PaddedTo(JoinBytes({{0xA5, 0x5A, 0x28, 0x08, 0x29, 0x08},
-                                           Bytes("res."),
-                                           Counted("web"),
-                                           Counted("u"),
-                                           Counted("pw"),
-                                           Counted("p1"),
-                                           Counted("p2"),
-                                           Counted("key123")}),
-                                     200);
+    const sim::Bytes golden = PaddedTo(flashtest::Concat({{0xA5, 0x5A, 0x28, 0x08, 0x29, 0x08},
+                                                          Bytes("res."),
+                                                          Counted("web"),
+                                                          Counted("u"),
+                                                          Counted("pw"),
+                                                          Counted("p1"),
+                                                          Counted("p2"),
+                                                          Counted("key123")}),
+                                       200);
     EXPECT_EQ(Received(411).back(), golden);
 
     CComPtr<IGPRS_Config> read;
@@ -289,13 +285,13 @@ TEST_F(Notify, NumberListBlock) {
     EXPECT_EQ(result.vt, VT_I4);
     EXPECT_EQ(result.lVal, 1);
     const sim::Bytes golden =
-        PaddedTo(JoinBytes({{0x57, 0x4C, 3}, Bytes("123"), {0x23}, Bytes("456"), {2}, Bytes("12")}), 200);
+        PaddedTo(flashtest::Concat({{0x57, 0x4C, 3}, Bytes("123"), {0x23}, Bytes("456"), {2}, Bytes("12")}), 200);
     EXPECT_EQ(Received(411).back(), golden);
     CComBSTR list;
     ASSERT_EQ(connection->GetWhiteAndBlackList(&list), S_OK);
     EXPECT_EQ(Text(list), "+123\r\n-456\r\n+12\r\n");
     // A reply that ends inside an entry gives the entries before it.
-    SetRecord(511, JoinBytes({{0x57, 0x4C, 3}, Bytes("123"), {5}, Bytes("45")}));
+    SetRecord(511, flashtest::Concat({{0x57, 0x4C, 3}, Bytes("123"), {5}, Bytes("45")}));
     list.Empty();
     connection->GetWhiteAndBlackList(&list);
     EXPECT_EQ(Text(list), "+123\r\n");
@@ -352,7 +348,7 @@ TEST_F(Notify, ErrorCounters) {
         const sim::Bytes time = Le(86400 * i, 4);
         record.insert(record.end(), time.begin(), time.end());
     }
-    record = PaddedTo(JoinBytes({record, Bytes("last one")}), 512);
+    record = PaddedTo(flashtest::Concat({record, Bytes("last one")}), 512);
     SetRecord(104, record);
     CComVariant pending, bus, sent, times, since;
     CComBSTR last;

@@ -1,18 +1,11 @@
 // Configuration of the device's inputs and outputs against the simulated device: the blocks on
 // the wire, their decoding on the way back, and values the device cannot keep.
 #include "ProgramFixture.h"
+#include "FlashChunkWriter.h"
 #include "zukcommon/CVariantUtilities.h"
-
-#include <cstring>
 
 namespace apitest {
 namespace {
-
-sim::Bytes ConfigFloatBytes(float value) {
-    sim::Bytes bytes(4);
-    std::memcpy(bytes.data(), &value, 4);
-    return bytes;
-}
 
 CComVariant DoubleList(const std::vector<double>& values) {
     zuk::CDoubleArray array;
@@ -90,7 +83,7 @@ TEST_F(IOConfig, CounterFactors_RoundTripWithUnitsAndTariffs) {
     EXPECT_EQ(result.boolVal, VARIANT_TRUE);
     const sim::Bytes block = Record(401);
     ASSERT_EQ(block.size(), 41u);
-    EXPECT_EQ(sim::Bytes(block.begin(), block.begin() + 4), ConfigFloatBytes(1.0f));
+    EXPECT_EQ(sim::Bytes(block.begin(), block.begin() + 4), flashtest::FloatBytes(1.0f));
     EXPECT_EQ(block[40], 0xC3);
 
     CComVariant readFactors, readUnits, readTariffs, ok;
@@ -154,7 +147,7 @@ TEST_F(IOConfig, TemperatureOffsetsAndADConversionsRoundTrip) {
     EXPECT_EQ(result.boolVal, VARIANT_TRUE);
     const sim::Bytes block = Record(407);
     ASSERT_EQ(block.size(), 64u);
-    EXPECT_EQ(sim::Bytes(block.begin() + 4, block.begin() + 8), ConfigFloatBytes(0.5f));
+    EXPECT_EQ(sim::Bytes(block.begin() + 4, block.begin() + 8), flashtest::FloatBytes(0.5f));
     CComVariant readOffsets, readSlopes;
     ASSERT_EQ(connection->GetADConversions(&readOffsets, &readSlopes), S_OK);
     EXPECT_EQ(Doubles(readOffsets), (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}));

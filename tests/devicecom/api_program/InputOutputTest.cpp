@@ -1,33 +1,15 @@
 // Direct input and output reads and writes against the simulated device: the request bytes of
 // every command, the decoding of the replies and the answers to bad channels and device errors.
 #include "ProgramFixture.h"
+#include "FlashChunkWriter.h"
 #include "IOHandlers.h"
 #include "devicecom/link/CVardoCommon.h"
 #include "zukcommon/CVariantUtilities.h"
 
-#include <cstring>
 #include <functional>
 
 namespace apitest {
 namespace {
-
-sim::Bytes Le32(std::uint32_t value) {
-    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-}
-
-sim::Bytes IoFloatBytes(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, 4);
-    return Le32(bits);
-}
-
-sim::Bytes Join(std::initializer_list<sim::Bytes> parts) {
-    sim::Bytes all;
-    for (const sim::Bytes& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 class InputOutput : public ProgramConnection {
 protected:
@@ -131,7 +113,7 @@ TEST_F(InputOutput, EveryCommandSendsItsGoldenPayload) {
              CComVariant r;
              c->SetValue(CComVariant(0x0102), CComVariant(2.5), &r);
          },
-         23, Join({{0x02, 0x01}, IoFloatBytes(2.5f)})},
+         23, flashtest::Concat({{0x02, 0x01}, flashtest::FloatBytes(2.5f)})},
     };
     for (const PayloadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,12 +141,12 @@ TEST_F(InputOutput, SingleChannelReadsAnswerDeviceErrorsWithTheirCodes) {
     auto ad = [](IVardoConnection* c, int ch, VARIANT* v) { return c->ReadAD(CComVariant(ch), v); };
     auto state = [](IVardoConnection* c, int ch, VARIANT* v) { return c->ReadState(CComVariant(ch), v); };
     const Case cases[] = {
-        {"temperature on channel 8", 20, 1, IoFloatBytes(1), 8, temperature, QVIE_INVALID_INDEX},
+        {"temperature on channel 8", 20, 1, flashtest::FloatBytes(1), 8, temperature, QVIE_INVALID_INDEX},
         {"temperature without sensor", 20, 0, {}, 1, temperature, QVIE_SAMPLING_FAILED},
         {"temperature code 2", 20, 2, {}, 1, temperature, QVIE_UNKNOWN_ERROR},
         {"temperature of 3 bytes", 20, 1, {1, 2, 3}, 1, temperature, QVIE_INVALID_ANSWER},
         {"power code 2", 32, 2, {}, 1, power, QVIE_COMMAND_FAILED},
-        {"power on channel 10", 32, 1, IoFloatBytes(1), 10, power, QVIE_INVALID_INDEX},
+        {"power on channel 10", 32, 1, flashtest::FloatBytes(1), 10, power, QVIE_INVALID_INDEX},
         {"AD over voltage", 21, -4, {}, 0, ad, QVIE_SAMPLING_FAILED},
         {"AD locked", 21, -2, {}, 0, ad, QVIE_RESOURCE_LOCKED},
         {"state of 2 bytes", 34, 1, {1, 1}, 0, state, QVIE_INVALID_ANSWER},
@@ -187,8 +169,8 @@ TEST_F(InputOutput, SingleChannelReadsAnswerDeviceErrorsWithTheirCodes) {
 }
 
 TEST_F(InputOutput, ValuesAreDecodedFromTheReplies) {
-    SetRecord(20, IoFloatBytes(21.5f));
-    SetRecord(21, IoFloatBytes(3.25f));
+    SetRecord(20, flashtest::FloatBytes(21.5f));
+    SetRecord(21, flashtest::FloatBytes(3.25f));
     SetRecord(34, {0x01});
     CComVariant temperature, ad, state;
     ASSERT_EQ(connection->ReadTemperature(CComVariant(10), &temperature), S_OK);
@@ -202,7 +184,7 @@ TEST_F(InputOutput, ValuesAreDecodedFromTheReplies) {
 }
 
 TEST_F(InputOutput, CountersKeepTheirWholeUnsignedRange) {
-    SetRecord(31, Join({Le32(4294967295u), IoFloatBytes(0.5f), {0x03}}));
+    SetRecord(31, flashtest::Concat({flashtest::U32Bytes(4294967295u), flashtest::FloatBytes(0.5f), {0x03}}));
     CComVariant value, unit, ok;
     ASSERT_EQ(connection->ReadCounterValue(CComVariant(0), &value, &unit, &ok), S_OK);
     EXPECT_EQ(value.dblVal, 4294967295.5);
@@ -217,9 +199,9 @@ TEST_F(InputOutput, CountersKeepTheirWholeUnsignedRange) {
 
     sim::Bytes all;
     for (std::uint32_t i = 0; i < 8; ++i)
-        all = Join({all, Le32(i * 1000)});
+        all = flashtest::Concat({all, flashtest::U32Bytes(i * 1000)});
     for (int i = 0; i < 8; ++i)
-        all = Join({all, IoFloatBytes(0.25f * static_cast<float>(i))});
+        all = flashtest::Concat({all, flashtest::FloatBytes(0.25f * static_cast<float>(i))});
     for (std::uint8_t i = 0; i < 8; ++i)
         all.push_back(i);
     SetRecord(31, all);
@@ -257,7 +239,7 @@ TEST_F(InputOutput, AllStatesAndAllADChannelsComeAsArrays) {
 
     sim::Bytes channels;
     for (int i = 0; i < 8; ++i)
-        channels = Join({channels, IoFloatBytes(static_cast<float>(i) + 0.5f)});
+        channels = flashtest::Concat({channels, flashtest::FloatBytes(static_cast<float>(i) + 0.5f)});
     SetRecord(22, channels);
     SAFEARRAY* values = nullptr;
     ASSERT_EQ(connection->ReadAllAdChannels(&values), S_OK);
