@@ -23,12 +23,12 @@ bool CopyBuildRegistrations(const std::string& configHome) {
     if (!std::filesystem::exists(source, error))
         return !error;
     const std::filesystem::path target = ClassesHive(configHome);
-    // The store makes its folder owner-only; so does this.
-    std::filesystem::create_directories(target.parent_path(), error);
+    const std::filesystem::path registry = target.parent_path();
+    // The store makes its folders owner-only; so does this, for the two folders it may have made.
+    std::filesystem::create_directories(registry, error);
     if (error)
         return false;
-    for (std::filesystem::path folder = target.parent_path(); folder != std::filesystem::path(configHome);
-         folder = folder.parent_path())
+    for (const std::filesystem::path& folder : {registry.parent_path(), registry})
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
     // A copy of its own: what the test registers or removes never reaches the build's store.
     return std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error) &&
