@@ -18,8 +18,11 @@ set(ZUK_TEST_QT_PCH_HEADERS ${ZUK_TEST_PCH_HEADERS} [["afxwin/testing/WindowTest
     [["afxwin/testing/ModalResponder.h"]] <QApplication> <QImage> <QTest> <QWidget>)
 # Qt's test module defines for every program the folders it was built from, which only its
 # QFINDTESTDATA reads (no test does); a precompiled header made with one folder's value is refused
-# by the others, so the window tests leave both undefined.
-set(ZUK_TEST_QT_OPTIONS -UQT_TESTCASE_SOURCEDIR -UQT_TESTCASE_BUILDDIR)
+# by the others, so the window tests leave both undefined. The window tests and their header's
+# target link Qt's test module through this target, so both compile alike.
+add_library(zuk_test_qt_options INTERFACE)
+target_link_libraries(zuk_test_qt_options INTERFACE Qt6::Test)
+target_compile_options(zuk_test_qt_options INTERFACE -UQT_TESTCASE_SOURCEDIR -UQT_TESTCASE_BUILDDIR)
 
 # GCC before 13 drops the diagnostic pragmas of headers it reads from a precompiled header, and
 # libstdc++ 12 silences its false array-bounds and string-overflow warnings with them; targets
@@ -61,7 +64,7 @@ function(zuk_test_pch_target out libs)
     if("Qt6::Widgets" IN_LIST libs OR "afxwin_testing" IN_LIST libs)
         set(pch zuk_test_qt_pch)
         set(headers ${ZUK_TEST_QT_PCH_HEADERS})
-        set(pch_libs afxwin Qt6::Widgets Qt6::Test)
+        set(pch_libs afxwin Qt6::Widgets zuk_test_qt_options)
     else()
         set(pch zuk_test_pch)
         set(headers ${ZUK_TEST_PCH_HEADERS})
@@ -71,9 +74,6 @@ function(zuk_test_pch_target out libs)
         add_executable(${pch} ${PROJECT_SOURCE_DIR}/cmake/TestPch.cpp)
         zuk_test_link_and_define(${pch} ${pch_libs})
         target_precompile_headers(${pch} PRIVATE ${headers})
-        if(pch STREQUAL "zuk_test_qt_pch")
-            target_compile_options(${pch} PRIVATE ${ZUK_TEST_QT_OPTIONS})
-        endif()
     endif()
     set(${out} ${pch} PARENT_SCOPE)
 endfunction()
@@ -85,8 +85,7 @@ function(zuk_add_test)
     zuk_test_pch_target(pch "${T_LIBS}")
     target_precompile_headers(${T_NAME} REUSE_FROM ${pch})
     if(pch STREQUAL "zuk_test_qt_pch")
-        target_link_libraries(${T_NAME} PRIVATE Qt6::Test)
-        target_compile_options(${T_NAME} PRIVATE ${ZUK_TEST_QT_OPTIONS})
+        target_link_libraries(${T_NAME} PRIVATE zuk_test_qt_options)
     endif()
     # Test sources compile in batches too (see ZUK_UNITY_BUILD in CMakeLists.txt): their helpers
     # at file scope are unique within each test program.
