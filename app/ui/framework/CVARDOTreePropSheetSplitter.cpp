@@ -7,6 +7,7 @@
 #include "afxwin/window/LoadImage.h"
 #include "afxwin/window/MoreUserCodes.h"
 #include "afxwin/window/RegisterWndClass.h"
+#include "app/ui/framework/WindowRectIn.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -88,11 +89,7 @@ BOOL CVARDOTreePropSheetSplitter::Create(CWnd* pParent, UINT nID) {
 }
 
 CRect CVARDOTreePropSheetSplitter::RectInParent() const {
-    CRect rect;
-    GetWindowRect(&rect);
-    if (CWnd* parent = GetParent())
-        parent->ScreenToClient(&rect);
-    return rect;
+    return WindowRectIn(GetParent(), this);
 }
 
 int CVARDOTreePropSheetSplitter::SpaceFor(const CRect& rect) const {
