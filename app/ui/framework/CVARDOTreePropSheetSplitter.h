@@ -81,7 +81,6 @@ private:
     std::vector<int> m_positions; // one more than panes: pane i starts at i and ends a bar before i + 1
     std::vector<int> m_minSizes;
     std::vector<bool> m_frozen;
-    int m_nFrozen = 0;
     bool m_bLiveDrag = false;
     bool m_bDraggable = true;
     int m_nTrackIndex = 0; // the pane that starts after the dragged bar; 0 when none is dragged
