@@ -136,7 +136,6 @@ void CVARDOTreePropSheetSplitter::SetPane(int nIndex, CWnd* pPaneWnd) {
     if (nIndex < 0 || nIndex >= m_nPanes)
         return;
     m_panes[static_cast<std::size_t>(nIndex)] = pPaneWnd;
-    ResizePanes();
 }
 
 CWnd* CVARDOTreePropSheetSplitter::GetPane(int nIndex) const {

@@ -24,6 +24,8 @@ public:
     // Over the parent's whole client area.
     BOOL Create(CWnd* pParent, UINT nID);
     BOOL CreatePane(int nIndex, CWnd* pPaneWnd, DWORD dwStyle, DWORD dwExStyle, LPCSTR lpszClassName = nullptr);
+    // Only takes the pane: the panes are set one by one and laid out together by the following
+    // SetPaneSizes (or the next resize), so the window is laid out once and not once per pane.
     void SetPane(int nIndex, CWnd* pPaneWnd);
     CWnd* GetPane(int nIndex) const;
     void SetActivePane(int nIndex);
