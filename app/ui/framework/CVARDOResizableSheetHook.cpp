@@ -4,6 +4,7 @@
 #include "afxwin/dialogs/DialogCodes.h"
 #include "afxwin/docview/CWinApp.h"
 #include "afxwin/window/MoreUserCodes.h"
+#include "app/ui/framework/WindowRectIn.h"
 
 #include <algorithm>
 
@@ -39,10 +40,7 @@ BOOL CVARDOResizableSheetHook::Initialize() {
 }
 
 CRect CVARDOResizableSheetHook::RectInSheet(CWnd* pChild) const {
-    CRect rect;
-    pChild->GetWindowRect(&rect);
-    m_pSheet->ScreenToClient(&rect);
-    return rect;
+    return WindowRectIn(m_pSheet, pChild);
 }
 
 void CVARDOResizableSheetHook::PresetLayout() {

@@ -4,6 +4,7 @@
 #include "afxwin/window/MoreUserCodes.h"
 #include "app/ui/framework/CVARDOTreePropSheetResizableLibHook.h"
 #include "app/ui/framework/CVARDOTreePropSheetSplitter.h"
+#include "app/ui/framework/WindowRectIn.h"
 
 #include <algorithm>
 
@@ -18,13 +19,6 @@ END_MESSAGE_MAP()
 namespace {
 
 const CSize kNotSet(-1, -1);
-
-CRect RectIn(CWnd* parent, CWnd* child) {
-    CRect rect;
-    child->GetWindowRect(&rect);
-    parent->ScreenToClient(&rect);
-    return rect;
-}
 
 } // namespace
 
@@ -164,8 +158,8 @@ BOOL CVARDOTreePropSheetEx::OnInitDialog() {
 void CVARDOTreePropSheetEx::CreateSplitterOverTreeAndFrame() {
     CWnd* tree = GetPageTree();
     CWnd* frame = GetPageFrame()->GetFrameWindow();
-    const CRect treeRect = RectIn(this, tree);
-    const CRect frameRect = RectIn(this, frame);
+    const CRect treeRect = WindowRectIn(this, tree);
+    const CRect frameRect = WindowRectIn(this, frame);
     CRect both;
     both.UnionRect(&treeRect, &frameRect);
     m_pSplitter.reset(CreateSplitter());

@@ -7,6 +7,7 @@
 #include "afxwin/window/LoadImage.h"
 #include "afxwin/window/MoreUserCodes.h"
 #include "afxwin/window/RegisterWndClass.h"
+#include "app/ui/framework/WindowRectIn.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -88,11 +89,7 @@ BOOL CVARDOTreePropSheetSplitter::Create(CWnd* pParent, UINT nID) {
 }
 
 CRect CVARDOTreePropSheetSplitter::RectInParent() const {
-    CRect rect;
-    GetWindowRect(&rect);
-    if (CWnd* parent = GetParent())
-        parent->ScreenToClient(&rect);
-    return rect;
+    return WindowRectIn(GetParent(), this);
 }
 
 int CVARDOTreePropSheetSplitter::SpaceFor(const CRect& rect) const {
@@ -139,7 +136,6 @@ void CVARDOTreePropSheetSplitter::SetPane(int nIndex, CWnd* pPaneWnd) {
     if (nIndex < 0 || nIndex >= m_nPanes)
         return;
     m_panes[static_cast<std::size_t>(nIndex)] = pPaneWnd;
-    ResizePanes();
 }
 
 CWnd* CVARDOTreePropSheetSplitter::GetPane(int nIndex) const {
@@ -165,12 +161,10 @@ void CVARDOTreePropSheetSplitter::SetPaneSizes(const int* sizes) {
 
 void CVARDOTreePropSheetSplitter::SetFrozenPanes(const bool* frozen) {
     m_frozen.assign(frozen, frozen + m_nPanes);
-    m_nFrozen = static_cast<int>(std::count(m_frozen.begin(), m_frozen.end(), true));
 }
 
 void CVARDOTreePropSheetSplitter::ClearFrozenPanes() {
     m_frozen.assign(m_frozen.size(), false);
-    m_nFrozen = 0;
 }
 
 void CVARDOTreePropSheetSplitter::SetDraggable(bool bDraggable) {
@@ -180,12 +174,13 @@ void CVARDOTreePropSheetSplitter::SetDraggable(bool bDraggable) {
 // Frozen panes keep their pixels and the others share the change equally. Nothing is
 // redistributed against a previous or new space of 0.
 bool CVARDOTreePropSheetSplitter::RedistributeFrozen(int nSpace) {
-    if (m_nFrozen == 0 || m_nFrozen == m_nPanes)
+    const auto frozenCount = static_cast<int>(std::count(m_frozen.begin(), m_frozen.end(), true));
+    if (frozenCount == 0 || frozenCount == m_nPanes)
         return false;
     const int previous = m_positions.back() - m_positions.front() - m_nPanes * m_nBarThickness;
     if (previous <= 0 || nSpace <= 0)
         return false;
-    const int unfrozen = m_nPanes - m_nFrozen;
+    const int unfrozen = m_nPanes - frozenCount;
     const int share = ScaleRounded(nSpace - previous, kWeightTotal, nSpace * unfrozen);
     int given = 0;
     for (int i = 0; i < m_nPanes - 1; ++i) {

@@ -24,6 +24,8 @@ public:
     // Over the parent's whole client area.
     BOOL Create(CWnd* pParent, UINT nID);
     BOOL CreatePane(int nIndex, CWnd* pPaneWnd, DWORD dwStyle, DWORD dwExStyle, LPCSTR lpszClassName = nullptr);
+    // Only takes the pane: the panes are set one by one and laid out together by the following
+    // SetPaneSizes (or the next resize), so the window is laid out once and not once per pane.
     void SetPane(int nIndex, CWnd* pPaneWnd);
     CWnd* GetPane(int nIndex) const;
     void SetActivePane(int nIndex);
@@ -81,7 +83,6 @@ private:
     std::vector<int> m_positions; // one more than panes: pane i starts at i and ends a bar before i + 1
     std::vector<int> m_minSizes;
     std::vector<bool> m_frozen;
-    int m_nFrozen = 0;
     bool m_bLiveDrag = false;
     bool m_bDraggable = true;
     int m_nTrackIndex = 0; // the pane that starts after the dragged bar; 0 when none is dragged

@@ -5,11 +5,6 @@
 
 namespace {
 
-// Made to the window's size when it has none yet.
-QImage& ClientPicture(afxwin::WindowRecord& record) {
-    return afxwin::PrepareBacking(record);
-}
-
 void ShowClientPicture(afxwin::WindowRecord& record) {
     if (!record.painting)
         record.host->PaintSurface()->update();
@@ -17,7 +12,7 @@ void ShowClientPicture(afxwin::WindowRecord& record) {
 
 } // namespace
 
-const CClientDC::Surface CClientDC::kClientSurface{ClientPicture, ShowClientPicture};
+const CClientDC::Surface CClientDC::kClientSurface{afxwin::PrepareBacking, ShowClientPicture};
 
 CClientDC::CClientDC(CWnd* pWnd) : CClientDC(pWnd, kClientSurface) {}
 

@@ -2,7 +2,6 @@
 
 #include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/window/OwnerDraw.h"
-#include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/TextLimit.h"
 #include "afxwin/window/WindowClass.h"
@@ -14,7 +13,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPainter>
@@ -90,7 +88,7 @@ bool ComboBoxHost::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         return true;
     }
     if (message == WM_PASTE) {
-        edit->insert(QGuiApplication::clipboard()->text().left(FieldRoom()));
+        InsertWithinLimit(*edit, QGuiApplication::clipboard()->text(), m_limit);
         *result = 0;
         return true;
     }
@@ -103,20 +101,11 @@ bool ComboBoxHost::EditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     return true;
 }
 
-int ComboBoxHost::FieldRoom() const {
-    const QLineEdit* edit = m_combo->lineEdit();
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const int end = edit->hasSelectedText() ? edit->selectionEnd() : start;
-    return TextRoom(m_limit, static_cast<int>(edit->text().size()), start, end);
-}
-
 bool ComboBoxHost::FieldKey(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste)) {
-        // As an edit's: the paste goes through the window's procedure, where a subclass can refuse it.
-        MessageDispatch::Send(Handle(), WM_PASTE, 0, 0);
+    // As an edit's: the paste goes through the window's procedure, where a subclass can refuse it.
+    if (SendPasteKey(*event, Handle()))
         return true;
-    }
-    return TypedPastLimit(event->text(), FieldRoom());
+    return TypedPastLimit(event->text(), LineEditRoom(*m_combo->lineEdit(), m_limit));
 }
 
 LRESULT ComboBoxHost::SelectPrefixed(WPARAM start, const char* text) {

@@ -39,8 +39,6 @@ protected:
 private:
     void DrawOwnerField();
     bool EditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    // What the field's limit lets in beside the text outside its selection.
-    int FieldRoom() const;
     // A key for the field: a paste goes through WM_PASTE, text past the limit is refused.
     bool FieldKey(QKeyEvent* event);
     LRESULT SelectPrefixed(WPARAM start, const char* text);

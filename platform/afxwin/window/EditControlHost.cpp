@@ -1,14 +1,12 @@
 #include "afxwin/window/EditControlHost.h"
 
 #include "afxwin/controls/ControlCodes.h"
-#include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/TextLimit.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <algorithm>
 
 namespace afxwin {
@@ -20,13 +18,10 @@ UINT EditControlHost::DialogCode(const MSG*) const {
 
 bool EditControlHost::eventFilter(QObject* watched, QEvent* event) {
     const bool handled = WindowHost::eventFilter(watched, event);
+    // Ctrl+V went by as WM_KEYDOWN and character 22; the paste itself is WM_PASTE's.
     if (!handled && watched == Widget() && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-        // Ctrl+V went by as WM_KEYDOWN and character 22; the paste itself goes through the
-        // window's procedure as WM_PASTE, where a subclass can refuse it.
-        MessageDispatch::Send(Handle(), WM_PASTE, 0, 0);
+        SendPasteKey(*static_cast<QKeyEvent*>(event), Handle()))
         return true;
-    }
     if (watched == Widget() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         NotifyParent(event->type() == QEvent::FocusIn ? EN_SETFOCUS : EN_KILLFOCUS);
     return handled;

@@ -109,8 +109,7 @@ bool EditHost::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EditHost::Selection(int& start, int& end) const {
-    start = m_edit->hasSelectedText() ? m_edit->selectionStart() : m_edit->cursorPosition();
-    end = m_edit->hasSelectedText() ? m_edit->selectionEnd() : start;
+    LineEditSelection(*m_edit, start, end);
 }
 
 int EditHost::TextLength() const {
@@ -126,7 +125,7 @@ void EditHost::Deselect() {
 }
 
 void EditHost::ReplaceSelection(const QString& text) {
-    m_edit->insert(text.left(Room()));
+    InsertWithinLimit(*m_edit, text, m_limit);
 }
 
 void EditHost::SetLimit(int limit) {

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QString>
@@ -62,6 +64,29 @@ bool TypesText(const QString& keyText) {
 
 bool TypedPastLimit(const QString& typed, int room) {
     return TypesText(typed) && static_cast<int>(typed.size()) > room;
+}
+
+void LineEditSelection(const QLineEdit& edit, int& start, int& end) {
+    start = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+    end = edit.hasSelectedText() ? edit.selectionEnd() : start;
+}
+
+int LineEditRoom(const QLineEdit& edit, int limit) {
+    int start = 0;
+    int end = 0;
+    LineEditSelection(edit, start, end);
+    return TextRoom(limit, static_cast<int>(edit.text().size()), start, end);
+}
+
+void InsertWithinLimit(QLineEdit& edit, const QString& text, int limit) {
+    edit.insert(text.left(LineEditRoom(edit, limit)));
+}
+
+bool SendPasteKey(const QKeyEvent& key, HWND window) {
+    if (!key.matches(QKeySequence::Paste))
+        return false;
+    MessageDispatch::Send(window, WM_PASTE, 0, 0);
+    return true;
 }
 
 void UseEditMenu(QLineEdit& edit, HWND window) {

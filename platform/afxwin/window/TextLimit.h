@@ -8,6 +8,7 @@
 
 #include <limits>
 
+class QKeyEvent;
 class QLineEdit;
 class QString;
 
@@ -29,6 +30,15 @@ bool TypesText(const QString& keyText);
 // Whether what a key types, as the field's style lets it through, finds no room beside the
 // field's text; keys that type nothing are not the limit's to refuse.
 bool TypedPastLimit(const QString& typed, int room);
+// A line edit's selection as Win32 reports it: with nothing selected, both ends at the caret.
+void LineEditSelection(const QLineEdit& edit, int& start, int& end);
+// The room `limit` leaves in a line edit beside its text outside the selection.
+int LineEditRoom(const QLineEdit& edit, int limit);
+// Puts `text` in place of the line edit's selection, cut to what `limit` lets in.
+void InsertWithinLimit(QLineEdit& edit, const QString& text, int limit);
+// Ctrl+V in a field: the paste goes through the window's procedure as WM_PASTE, where a
+// subclass can refuse it. Whether the key was the paste, and so is done with.
+bool SendPasteKey(const QKeyEvent& key, HWND window);
 // The line edit's context menu from now on: Qt's standard menu, its Paste sent to `window` as
 // WM_PASTE, where the paste meets the limit and a subclass can refuse it, as with Ctrl+V. The menu
 // is a modal point: an installed answerer (the tests' responder) chooses Paste by answering WM_PASTE.

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -37,17 +38,16 @@ constexpr UINT kList = 2057;
 constexpr UINT kSheet = 2058;
 enum Column { kNumber, kActive, kKind, kName };
 
-// What reached the host: the message, the control's id (the column for the assistant's
-// requests), the code, the window it came from and, for an ended edit, the text.
-struct Seen {
+// An assistant request as it reached the host: the message, the column, the list it came from
+// and, for an ended edit, the text.
+struct Request {
     UINT message;
-    UINT id;
-    UINT code;
+    UINT column;
     HWND from;
     std::string text;
 };
 
-class GalleryHost : public CDialog, public CVARDOResizableLayout {
+class GalleryHost : public controltest::Recording<CDialog>, public CVARDOResizableLayout {
 public:
     GalleryHost() {
         CreateEx(0, nullptr, "Galerie", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 980, 520, nullptr, nullptr);
@@ -58,50 +58,54 @@ public:
             DestroyWindow();
     }
     CWnd* GetResizableWindow() override { return this; }
+    void Forget() {
+        received.clear();
+        senders.clear();
+        requests.clear();
+    }
+    int NotifyCount(UINT id, UINT code) const { return static_cast<int>(std::ranges::count(NotifyCodes(id), code)); }
     // Whether anything came from the window or one of its descendants.
     bool AnyFrom(CWnd& window) const {
-        for (const Seen& s : seen)
-            if (s.from == window.m_hWnd || window.IsChild(CWnd::FromHandle(s.from)))
+        const auto within = [&window](HWND from) {
+            return from == window.m_hWnd || window.IsChild(CWnd::FromHandle(from));
+        };
+        for (const controltest::Received& r : received)
+            if (r.message == WM_NOTIFY && within(reinterpret_cast<const NMHDR*>(r.record.data())->hwndFrom))
                 return true;
-        return false;
+        return std::ranges::any_of(senders, within) ||
+               std::ranges::any_of(requests, [&within](const Request& r) { return within(r.from); });
     }
-    int Count(UINT message, UINT id, UINT code) const {
-        int count = 0;
-        for (const Seen& s : seen)
-            count += s.message == message && s.id == id && s.code == code ? 1 : 0;
-        return count;
+    int RequestCount(UINT message, UINT column) const {
+        return static_cast<int>(std::ranges::count_if(
+            requests, [&](const Request& r) { return r.message == message && r.column == column; }));
     }
-
-    const Seen* Last(UINT message) const {
-        for (auto it = seen.rbegin(); it != seen.rend(); ++it)
+    const Request* LastRequest(UINT message) const {
+        for (auto it = requests.rbegin(); it != requests.rend(); ++it)
             if (it->message == message)
                 return &*it;
         return nullptr;
     }
 
-    std::vector<Seen> seen;
+    std::vector<HWND> senders; // the control windows behind the recorded commands
+    std::vector<Request> requests;
 
 protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (lParam != 0)
+            senders.push_back(reinterpret_cast<HWND>(lParam));
+        return Recording<CDialog>::OnCommand(wParam, lParam);
+    }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         switch (message) {
-        case WM_COMMAND:
-            if (lParam != 0)
-                seen.push_back({message, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam), {}});
-            break;
-        case WM_NOTIFY: {
-            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-            seen.push_back({message, static_cast<UINT>(header->idFrom), header->code, header->hwndFrom, {}});
-            break;
-        }
         case WMU_ASSISTANT_GETCOMBOLIST:
-            seen.push_back({message, static_cast<UINT>(wParam), 0, nullptr, {}});
+            requests.push_back({message, static_cast<UINT>(wParam), nullptr, {}});
             for (const char* choice : {"M-Bus", "Modbus", "S0"})
                 reinterpret_cast<CStringList*>(lParam)->AddTail(choice);
             return 0;
         case WMU_ASSISTANT_ENDEDIT: {
             const auto* info = reinterpret_cast<const NMLVDISPINFO*>(lParam);
-            seen.push_back(
-                {message, static_cast<UINT>(info->item.iSubItem), 0, info->hdr.hwndFrom, info->item.pszText});
+            requests.push_back(
+                {message, static_cast<UINT>(info->item.iSubItem), info->hdr.hwndFrom, info->item.pszText});
             return 0;
         }
         case WM_SIZE:
@@ -110,7 +114,7 @@ protected:
         default:
             break;
         }
-        return CDialog::WindowProc(message, wParam, lParam);
+        return Recording<CDialog>::WindowProc(message, wParam, lParam);
     }
 };
 
@@ -130,7 +134,7 @@ struct Gallery {
         PlaceMultiValues();
         PlaceList();
         PlaceSheet();
-        host.seen.clear();
+        host.Forget();
         Settle();
     }
     ~Gallery() {
@@ -198,17 +202,17 @@ TEST(DialogGallery, TheControlsMessagesReachTheHostAndNothingOfTheSheetLeaks) {
     ASSERT_NE(browse, nullptr);
     controltest::Click(*browse->GetButton(), CPoint(4, 4));
     Settle();
-    EXPECT_EQ(g.host.Count(WM_COMMAND, kFirstMulti + MCT_EDIT, BN_CLICKED), 1) << "the \"...\" under the control's id";
+    EXPECT_EQ(g.host.CommandCount(kFirstMulti + MCT_EDIT, BN_CLICKED), 1) << "the \"...\" under the control's id";
 
     g.ClickCell(1, kActive);
     EXPECT_EQ(g.list.GetCheckbox(1, kActive), 1);
-    EXPECT_EQ(g.host.Count(WM_NOTIFY, kList, ACN_CHECKCHANGED), 1);
+    EXPECT_EQ(g.host.NotifyCount(kList, ACN_CHECKCHANGED), 1);
     g.ClickCell(0, kKind);
-    EXPECT_EQ(g.host.Count(WMU_ASSISTANT_GETCOMBOLIST, kKind, 0), 1) << "the choices asked for the column";
+    EXPECT_EQ(g.host.RequestCount(WMU_ASSISTANT_GETCOMBOLIST, kKind), 1) << "the choices asked for the column";
     g.ClickCell(2, kName); // ends the combo's edit before it opens its own
-    const Seen* ended = g.host.Last(WMU_ASSISTANT_ENDEDIT);
+    const Request* ended = g.host.LastRequest(WMU_ASSISTANT_ENDEDIT);
     ASSERT_NE(ended, nullptr);
-    EXPECT_EQ(ended->id, static_cast<UINT>(kKind));
+    EXPECT_EQ(ended->column, static_cast<UINT>(kKind));
     EXPECT_EQ(ended->text, "M-Bus");
     EXPECT_EQ(ended->from, g.list.m_hWnd);
 
