@@ -56,11 +56,14 @@ constexpr Flag kImages[] = {{"CURSOR", 1}, {"BITMAP", 2}, {"ICON", 3}};
 constexpr const char* kSkippedBlocks[] = {"TEXTINCLUDE",  "DESIGNINFO", "AFX_DIALOG_LAYOUT", "HTML", "RCDATA",
                                           "MESSAGETABLE", "REGISTRY",   "TYPELIB",           "AVI"};
 
-std::string FormatOf(const std::string& file) {
-    std::string extension = file.substr(file.rfind('.') + 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return extension;
+    return text;
+}
+
+std::string FormatOf(const std::string& file) {
+    return Upper(file.substr(file.rfind('.') + 1));
 }
 
 std::runtime_error Fault(const Token& at, const std::string& reason) {
@@ -479,37 +482,38 @@ void ScriptParser::ToolbarResource(Script& script, unsigned long id) {
     script.toolbars.push_back(std::move(toolbar));
 }
 
-std::string ScriptParser::FileBytes(std::string& file) {
-    while (Peek().kind == Token::Name && Peek().text != "BEGIN")
-        Next(); // memory options
-    file = Text();
-    std::replace(file.begin(), file.end(), '\\', '/');
-    std::ifstream input(m_folder + file, std::ios::binary);
+std::size_t ScriptParser::MemoryOptions() const {
+    std::size_t count = 0;
+    while (Peek(count).kind == Token::Name && Peek(count).text != "BEGIN")
+        ++count;
+    return count;
+}
+
+ScriptParser::NamedFile ScriptParser::FileBytes() {
+    for (std::size_t option = MemoryOptions(); option > 0; --option)
+        Next();
+    NamedFile file{Text(), {}};
+    std::replace(file.name.begin(), file.name.end(), '\\', '/');
+    std::ifstream input(m_folder + file.name, std::ios::binary);
     if (!input)
-        throw Fault(Peek(), "cannot read " + m_folder + file);
+        throw Fault(Peek(), "cannot read " + m_folder + file.name);
     std::ostringstream bytes;
     bytes << input.rdbuf();
-    return bytes.str();
+    file.bytes = bytes.str();
+    return file;
 }
 
 bool ScriptParser::NamesAFile() const {
-    std::size_t ahead = 0;
-    while (Peek(ahead).kind == Token::Name && Peek(ahead).text != "BEGIN")
-        ++ahead; // memory options
-    return Peek(ahead).kind == Token::Text;
+    return Peek(MemoryOptions()).kind == Token::Text;
 }
 
 void ScriptParser::ImageResource(Script& script, unsigned long id, unsigned long type) {
-    std::string file;
-    std::string bytes = FileBytes(file);
-    script.images.push_back({id, type, std::move(bytes), FormatOf(file)});
+    NamedFile file = FileBytes();
+    script.images.push_back({id, type, std::move(file.bytes), FormatOf(file.name)});
 }
 
 void ScriptParser::NamedTypeResource(Script& script, unsigned long id, std::string type) {
-    std::transform(type.begin(), type.end(), type.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    std::string file;
-    script.namedTypes.push_back({id, std::move(type), FileBytes(file)});
+    script.namedTypes.push_back({id, Upper(std::move(type)), FileBytes().bytes});
 }
 
 void ScriptParser::VersionInfo(Script& script, unsigned long id) {

@@ -41,10 +41,16 @@ private:
     void ImageResource(Script& script, unsigned long id, unsigned long type);
     // A file of a kind the script names itself, under the kind's name in upper case.
     void NamedTypeResource(Script& script, unsigned long id, std::string type);
+    struct NamedFile {
+        std::string name;
+        std::string bytes;
+    };
+    // How many memory options (names before a file name or a block) come next.
+    std::size_t MemoryOptions() const;
     // Whether a file name follows, after any memory options.
     bool NamesAFile() const;
-    // The bytes of the file the script names next, after any memory options, and its name.
-    std::string FileBytes(std::string& file);
+    // The file the script names next, after any memory options: its name and its bytes.
+    NamedFile FileBytes();
     void VersionInfo(Script& script, unsigned long id);
 
     std::vector<Token> m_tokens;

@@ -1,18 +1,7 @@
 #include "afxwin/controls/CHeaderCtrl.h"
 
 #include "afxwin/controls/CImageList.h"
-
-namespace {
-
-WPARAM W(int value) {
-    return static_cast<WPARAM>(value);
-}
-
-LPARAM L(const void* pointer) {
-    return reinterpret_cast<LPARAM>(pointer);
-}
-
-} // namespace
+#include "afxwin/controls/MessageParams.h"
 
 BOOL CHeaderCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("SysHeader32", nullptr, dwStyle, rect, pParentWnd, nID);
@@ -23,43 +12,43 @@ int CHeaderCtrl::GetItemCount() const {
 }
 
 int CHeaderCtrl::InsertItem(int nPos, HDITEM* phdi) {
-    return static_cast<int>(SendMessage(HDM_INSERTITEM, W(nPos), L(phdi)));
+    return static_cast<int>(SendMessage(HDM_INSERTITEM, afxwin::IntParam(nPos), afxwin::PointerParam(phdi)));
 }
 
 BOOL CHeaderCtrl::DeleteItem(int nPos) {
-    return static_cast<BOOL>(SendMessage(HDM_DELETEITEM, W(nPos)));
+    return static_cast<BOOL>(SendMessage(HDM_DELETEITEM, afxwin::IntParam(nPos)));
 }
 
 BOOL CHeaderCtrl::GetItem(int nPos, HDITEM* pHeaderItem) const {
-    return static_cast<BOOL>(SendMessage(HDM_GETITEM, W(nPos), L(pHeaderItem)));
+    return static_cast<BOOL>(SendMessage(HDM_GETITEM, afxwin::IntParam(nPos), afxwin::PointerParam(pHeaderItem)));
 }
 
 BOOL CHeaderCtrl::SetItem(int nPos, HDITEM* pHeaderItem) {
-    return static_cast<BOOL>(SendMessage(HDM_SETITEM, W(nPos), L(pHeaderItem)));
+    return static_cast<BOOL>(SendMessage(HDM_SETITEM, afxwin::IntParam(nPos), afxwin::PointerParam(pHeaderItem)));
 }
 
 BOOL CHeaderCtrl::GetItemRect(int nIndex, LPRECT lpRect) const {
-    return static_cast<BOOL>(SendMessage(HDM_GETITEMRECT, W(nIndex), L(lpRect)));
+    return static_cast<BOOL>(SendMessage(HDM_GETITEMRECT, afxwin::IntParam(nIndex), afxwin::PointerParam(lpRect)));
 }
 
 BOOL CHeaderCtrl::Layout(HDLAYOUT* pHeaderLayout) {
-    return static_cast<BOOL>(SendMessage(HDM_LAYOUT, 0, L(pHeaderLayout)));
+    return static_cast<BOOL>(SendMessage(HDM_LAYOUT, 0, afxwin::PointerParam(pHeaderLayout)));
 }
 
 int CHeaderCtrl::HitTest(LPHDHITTESTINFO pHeaderHitTestInfo) {
-    return static_cast<int>(SendMessage(HDM_HITTEST, 0, L(pHeaderHitTestInfo)));
+    return static_cast<int>(SendMessage(HDM_HITTEST, 0, afxwin::PointerParam(pHeaderHitTestInfo)));
 }
 
 int CHeaderCtrl::OrderToIndex(int nOrder) const {
-    return static_cast<int>(SendMessage(HDM_ORDERTOINDEX, W(nOrder)));
+    return static_cast<int>(SendMessage(HDM_ORDERTOINDEX, afxwin::IntParam(nOrder)));
 }
 
 BOOL CHeaderCtrl::GetOrderArray(int* piArray, int iCount) const {
-    return static_cast<BOOL>(SendMessage(HDM_GETORDERARRAY, W(iCount), L(piArray)));
+    return static_cast<BOOL>(SendMessage(HDM_GETORDERARRAY, afxwin::IntParam(iCount), afxwin::PointerParam(piArray)));
 }
 
 BOOL CHeaderCtrl::SetOrderArray(int iCount, int* piArray) {
-    return static_cast<BOOL>(SendMessage(HDM_SETORDERARRAY, W(iCount), L(piArray)));
+    return static_cast<BOOL>(SendMessage(HDM_SETORDERARRAY, afxwin::IntParam(iCount), afxwin::PointerParam(piArray)));
 }
 
 int CHeaderCtrl::SetHotDivider(CPoint pt) {

@@ -2,6 +2,7 @@
 
 #include "afxwin/controls/CHeaderCtrl.h"
 #include "afxwin/controls/CImageList.h"
+#include "afxwin/controls/MessageParams.h"
 
 #include <string>
 
@@ -10,14 +11,6 @@ namespace {
 // The longest item text the wrapper reads back.
 constexpr int kTextBuffer = 1024;
 
-WPARAM ListWParam(int value) {
-    return static_cast<WPARAM>(value);
-}
-
-LPARAM ListLParam(const void* pointer) {
-    return reinterpret_cast<LPARAM>(pointer);
-}
-
 } // namespace
 
 BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
@@ -25,7 +18,7 @@ BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 }
 
 int CListCtrl::InsertColumn(int nCol, const LVCOLUMN* pColumn) {
-    return static_cast<int>(SendMessage(LVM_INSERTCOLUMN, ListWParam(nCol), ListLParam(pColumn)));
+    return static_cast<int>(SendMessage(LVM_INSERTCOLUMN, afxwin::IntParam(nCol), afxwin::PointerParam(pColumn)));
 }
 
 int CListCtrl::InsertColumn(int nCol, LPCSTR lpszColumnHeading, int nFormat, int nWidth, int nSubItem) {
@@ -39,27 +32,27 @@ int CListCtrl::InsertColumn(int nCol, LPCSTR lpszColumnHeading, int nFormat, int
 }
 
 BOOL CListCtrl::DeleteColumn(int nCol) {
-    return static_cast<BOOL>(SendMessage(LVM_DELETECOLUMN, ListWParam(nCol)));
+    return static_cast<BOOL>(SendMessage(LVM_DELETECOLUMN, afxwin::IntParam(nCol)));
 }
 
 BOOL CListCtrl::GetColumn(int nCol, LVCOLUMN* pColumn) const {
-    return static_cast<BOOL>(SendMessage(LVM_GETCOLUMN, ListWParam(nCol), ListLParam(pColumn)));
+    return static_cast<BOOL>(SendMessage(LVM_GETCOLUMN, afxwin::IntParam(nCol), afxwin::PointerParam(pColumn)));
 }
 
 BOOL CListCtrl::SetColumn(int nCol, const LVCOLUMN* pColumn) {
-    return static_cast<BOOL>(SendMessage(LVM_SETCOLUMN, ListWParam(nCol), ListLParam(pColumn)));
+    return static_cast<BOOL>(SendMessage(LVM_SETCOLUMN, afxwin::IntParam(nCol), afxwin::PointerParam(pColumn)));
 }
 
 int CListCtrl::GetColumnWidth(int nCol) const {
-    return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, ListWParam(nCol)));
+    return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, afxwin::IntParam(nCol)));
 }
 
 BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
-    return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNWIDTH, ListWParam(nCol), static_cast<LPARAM>(cx)));
+    return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNWIDTH, afxwin::IntParam(nCol), static_cast<LPARAM>(cx)));
 }
 
 int CListCtrl::InsertItem(const LVITEM* pItem) {
-    return static_cast<int>(SendMessage(LVM_INSERTITEM, 0, ListLParam(pItem)));
+    return static_cast<int>(SendMessage(LVM_INSERTITEM, 0, afxwin::PointerParam(pItem)));
 }
 
 int CListCtrl::InsertItem(int nItem, LPCSTR lpszItem) {
@@ -77,18 +70,18 @@ int CListCtrl::InsertItem(int nItem, LPCSTR lpszItem, int nImage) {
 }
 
 BOOL CListCtrl::GetItem(LVITEM* pItem) const {
-    return static_cast<BOOL>(SendMessage(LVM_GETITEM, 0, ListLParam(pItem)));
+    return static_cast<BOOL>(SendMessage(LVM_GETITEM, 0, afxwin::PointerParam(pItem)));
 }
 
 BOOL CListCtrl::SetItem(const LVITEM* pItem) {
-    return static_cast<BOOL>(SendMessage(LVM_SETITEM, 0, ListLParam(pItem)));
+    return static_cast<BOOL>(SendMessage(LVM_SETITEM, 0, afxwin::PointerParam(pItem)));
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCSTR lpszText) {
     LVITEM item{};
     item.iSubItem = nSubItem;
     item.pszText = const_cast<LPSTR>(lpszText);
-    return static_cast<BOOL>(SendMessage(LVM_SETITEMTEXT, ListWParam(nItem), ListLParam(&item)));
+    return static_cast<BOOL>(SendMessage(LVM_SETITEMTEXT, afxwin::IntParam(nItem), afxwin::PointerParam(&item)));
 }
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
@@ -97,7 +90,7 @@ CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
     item.iSubItem = nSubItem;
     item.pszText = buffer.data();
     item.cchTextMax = kTextBuffer;
-    SendMessage(LVM_GETITEMTEXT, ListWParam(nItem), ListLParam(&item));
+    SendMessage(LVM_GETITEMTEXT, afxwin::IntParam(nItem), afxwin::PointerParam(&item));
     return CString(buffer.c_str());
 }
 
@@ -120,11 +113,11 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask) {
     LVITEM item{};
     item.state = nState;
     item.stateMask = nMask;
-    return static_cast<BOOL>(SendMessage(LVM_SETITEMSTATE, ListWParam(nItem), ListLParam(&item)));
+    return static_cast<BOOL>(SendMessage(LVM_SETITEMSTATE, afxwin::IntParam(nItem), afxwin::PointerParam(&item)));
 }
 
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const {
-    return static_cast<UINT>(SendMessage(LVM_GETITEMSTATE, ListWParam(nItem), static_cast<LPARAM>(nMask)));
+    return static_cast<UINT>(SendMessage(LVM_GETITEMSTATE, afxwin::IntParam(nItem), static_cast<LPARAM>(nMask)));
 }
 
 BOOL CListCtrl::SetCheck(int nItem, BOOL fCheck) {
@@ -140,7 +133,7 @@ int CListCtrl::GetItemCount() const {
 }
 
 BOOL CListCtrl::DeleteItem(int nItem) {
-    return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, ListWParam(nItem)));
+    return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, afxwin::IntParam(nItem)));
 }
 
 BOOL CListCtrl::DeleteAllItems() {
@@ -148,7 +141,7 @@ BOOL CListCtrl::DeleteAllItems() {
 }
 
 int CListCtrl::GetNextItem(int nItem, int nFlags) const {
-    return static_cast<int>(SendMessage(LVM_GETNEXTITEM, ListWParam(nItem), static_cast<LPARAM>(nFlags)));
+    return static_cast<int>(SendMessage(LVM_GETNEXTITEM, afxwin::IntParam(nItem), static_cast<LPARAM>(nFlags)));
 }
 
 UINT CListCtrl::GetSelectedCount() const {
@@ -168,7 +161,7 @@ int CListCtrl::GetNextSelectedItem(POSITION& pos) const {
 }
 
 int CListCtrl::HitTest(LVHITTESTINFO* pHitTestInfo) const {
-    return static_cast<int>(SendMessage(LVM_HITTEST, 0, ListLParam(pHitTestInfo)));
+    return static_cast<int>(SendMessage(LVM_HITTEST, 0, afxwin::PointerParam(pHitTestInfo)));
 }
 
 int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const {
@@ -181,24 +174,25 @@ int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const {
 }
 
 int CListCtrl::SubItemHitTest(LVHITTESTINFO* pInfo) {
-    return static_cast<int>(SendMessage(LVM_SUBITEMHITTEST, 0, ListLParam(pInfo)));
+    return static_cast<int>(SendMessage(LVM_SUBITEMHITTEST, 0, afxwin::PointerParam(pInfo)));
 }
 
 BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const {
     lpRect->left = static_cast<LONG>(nCode);
-    return static_cast<BOOL>(SendMessage(LVM_GETITEMRECT, ListWParam(nItem), ListLParam(lpRect)));
+    return static_cast<BOOL>(SendMessage(LVM_GETITEMRECT, afxwin::IntParam(nItem), afxwin::PointerParam(lpRect)));
 }
 
 BOOL CListCtrl::GetSubItemRect(int iItem, int iSubItem, int nArea, CRect& ref) {
     RECT rect{nArea, iSubItem, 0, 0};
-    const auto found = static_cast<BOOL>(SendMessage(LVM_GETSUBITEMRECT, ListWParam(iItem), ListLParam(&rect)));
+    const auto found =
+        static_cast<BOOL>(SendMessage(LVM_GETSUBITEMRECT, afxwin::IntParam(iItem), afxwin::PointerParam(&rect)));
     if (found)
         ref = rect;
     return found;
 }
 
 BOOL CListCtrl::EnsureVisible(int nItem, BOOL bPartialOK) {
-    return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, ListWParam(nItem), static_cast<LPARAM>(bPartialOK)));
+    return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, afxwin::IntParam(nItem), static_cast<LPARAM>(bPartialOK)));
 }
 
 BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData) {
@@ -207,7 +201,7 @@ BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData) {
 }
 
 void CListCtrl::EditLabel(int nItem) {
-    SendMessage(LVM_EDITLABEL, ListWParam(nItem));
+    SendMessage(LVM_EDITLABEL, afxwin::IntParam(nItem));
 }
 
 DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
@@ -225,12 +219,13 @@ CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
 
 CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
-        SendMessage(LVM_SETIMAGELIST, ListWParam(nImageListType),
+        SendMessage(LVM_SETIMAGELIST, afxwin::IntParam(nImageListType),
                     reinterpret_cast<LPARAM>(pImageList != nullptr ? pImageList->GetSafeHandle() : nullptr))));
 }
 
 CImageList* CListCtrl::GetImageList(int nImageListType) const {
-    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, ListWParam(nImageListType))));
+    return CImageList::FromHandle(
+        reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, afxwin::IntParam(nImageListType))));
 }
 
 void CListCtrl::DrawItem(LPDRAWITEMSTRUCT) {}

@@ -1,14 +1,8 @@
 #include "afxwin/controls/CRichEditCtrl.h"
 
+#include "afxwin/controls/MessageParams.h"
+
 #include <vector>
-
-namespace {
-
-LPARAM RichEditLParam(const void* pointer) {
-    return reinterpret_cast<LPARAM>(pointer);
-}
-
-} // namespace
 
 BOOL CRichEditCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("RichEdit20A", nullptr, dwStyle, rect, pParentWnd, nID);
@@ -22,7 +16,7 @@ void CRichEditCtrl::GetSel(long& nStartChar, long& nEndChar) const {
 }
 
 void CRichEditCtrl::GetSel(CHARRANGE& cr) const {
-    SendMessage(EM_EXGETSEL, 0, RichEditLParam(&cr));
+    SendMessage(EM_EXGETSEL, 0, afxwin::PointerParam(&cr));
 }
 
 void CRichEditCtrl::SetSel(long nStartChar, long nEndChar) {
@@ -31,7 +25,7 @@ void CRichEditCtrl::SetSel(long nStartChar, long nEndChar) {
 }
 
 void CRichEditCtrl::SetSel(CHARRANGE& cr) {
-    SendMessage(EM_EXSETSEL, 0, RichEditLParam(&cr));
+    SendMessage(EM_EXSETSEL, 0, afxwin::PointerParam(&cr));
 }
 
 CString CRichEditCtrl::GetSelText() const {
@@ -51,7 +45,7 @@ int CRichEditCtrl::GetTextRange(int nFirst, int nLast, CString& refString) const
     const long last = nLast < 0 || nLast > length ? length : nLast;
     std::vector<char> buffer(static_cast<size_t>(std::max(last - nFirst, 0L)) + 1, '\0');
     TEXTRANGE range{{nFirst, static_cast<LONG>(last)}, buffer.data()};
-    const int copied = static_cast<int>(SendMessage(EM_GETTEXTRANGE, 0, RichEditLParam(&range)));
+    const int copied = static_cast<int>(SendMessage(EM_GETTEXTRANGE, 0, afxwin::PointerParam(&range)));
     refString = buffer.data();
     return copied;
 }
@@ -66,32 +60,32 @@ long CRichEditCtrl::GetLimitText() const {
 
 DWORD CRichEditCtrl::GetDefaultCharFormat(CHARFORMAT& cf) const {
     cf.cbSize = sizeof cf;
-    return static_cast<DWORD>(SendMessage(EM_GETCHARFORMAT, SCF_DEFAULT, RichEditLParam(&cf)));
+    return static_cast<DWORD>(SendMessage(EM_GETCHARFORMAT, SCF_DEFAULT, afxwin::PointerParam(&cf)));
 }
 
 DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& cf) const {
     cf.cbSize = sizeof cf;
-    return static_cast<DWORD>(SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, RichEditLParam(&cf)));
+    return static_cast<DWORD>(SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, afxwin::PointerParam(&cf)));
 }
 
 BOOL CRichEditCtrl::SetDefaultCharFormat(CHARFORMAT& cf) {
     cf.cbSize = sizeof cf;
-    return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, RichEditLParam(&cf)));
+    return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, afxwin::PointerParam(&cf)));
 }
 
 DWORD CRichEditCtrl::GetParaFormat(PARAFORMAT& pf) const {
     pf.cbSize = sizeof pf;
-    return static_cast<DWORD>(SendMessage(EM_GETPARAFORMAT, 0, RichEditLParam(&pf)));
+    return static_cast<DWORD>(SendMessage(EM_GETPARAFORMAT, 0, afxwin::PointerParam(&pf)));
 }
 
 BOOL CRichEditCtrl::SetParaFormat(PARAFORMAT& pf) {
     pf.cbSize = sizeof pf;
-    return static_cast<BOOL>(SendMessage(EM_SETPARAFORMAT, 0, RichEditLParam(&pf)));
+    return static_cast<BOOL>(SendMessage(EM_SETPARAFORMAT, 0, afxwin::PointerParam(&pf)));
 }
 
 BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT& cf) {
     cf.cbSize = sizeof cf;
-    return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, RichEditLParam(&cf)));
+    return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, afxwin::PointerParam(&cf)));
 }
 
 COLORREF CRichEditCtrl::SetBackgroundColor(BOOL bSysColor, COLORREF cr) {
@@ -108,18 +102,18 @@ DWORD CRichEditCtrl::SetEventMask(DWORD dwEventMask) {
 }
 
 long CRichEditCtrl::StreamIn(int nFormat, EDITSTREAM& es) {
-    return static_cast<long>(SendMessage(EM_STREAMIN, static_cast<WPARAM>(nFormat), RichEditLParam(&es)));
+    return static_cast<long>(SendMessage(EM_STREAMIN, static_cast<WPARAM>(nFormat), afxwin::PointerParam(&es)));
 }
 
 long CRichEditCtrl::StreamOut(int nFormat, EDITSTREAM& es) {
-    return static_cast<long>(SendMessage(EM_STREAMOUT, static_cast<WPARAM>(nFormat), RichEditLParam(&es)));
+    return static_cast<long>(SendMessage(EM_STREAMOUT, static_cast<WPARAM>(nFormat), afxwin::PointerParam(&es)));
 }
 
 long CRichEditCtrl::FindText(DWORD dwFlags, FINDTEXTEX* pFindText) const {
-    return static_cast<long>(SendMessage(EM_FINDTEXTEX, static_cast<WPARAM>(dwFlags), RichEditLParam(pFindText)));
+    return static_cast<long>(SendMessage(EM_FINDTEXTEX, static_cast<WPARAM>(dwFlags), afxwin::PointerParam(pFindText)));
 }
 
 BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT2& cf) {
     cf.cbSize = sizeof(CHARFORMAT2);
-    return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, RichEditLParam(&cf)));
+    return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, afxwin::PointerParam(&cf)));
 }

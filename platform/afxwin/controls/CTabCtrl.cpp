@@ -1,23 +1,13 @@
 #include "afxwin/controls/CTabCtrl.h"
 
-namespace {
-
-LPARAM TabLParam(const void* pointer) {
-    return reinterpret_cast<LPARAM>(pointer);
-}
-
-WPARAM TabWParam(int value) {
-    return static_cast<WPARAM>(value);
-}
-
-} // namespace
+#include "afxwin/controls/MessageParams.h"
 
 BOOL CTabCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("SysTabControl32", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
 LONG CTabCtrl::InsertItem(int nItem, TCITEM* pTabCtrlItem) {
-    return static_cast<LONG>(SendMessage(TCM_INSERTITEM, TabWParam(nItem), TabLParam(pTabCtrlItem)));
+    return static_cast<LONG>(SendMessage(TCM_INSERTITEM, afxwin::IntParam(nItem), afxwin::PointerParam(pTabCtrlItem)));
 }
 
 LONG CTabCtrl::InsertItem(int nItem, LPCSTR lpszItem) {
@@ -38,7 +28,7 @@ LONG CTabCtrl::InsertItem(UINT nMask, int nItem, LPCSTR lpszItem, int nImage, LP
 }
 
 BOOL CTabCtrl::DeleteItem(int nItem) {
-    return static_cast<BOOL>(SendMessage(TCM_DELETEITEM, TabWParam(nItem)));
+    return static_cast<BOOL>(SendMessage(TCM_DELETEITEM, afxwin::IntParam(nItem)));
 }
 
 BOOL CTabCtrl::DeleteAllItems() {
@@ -50,15 +40,15 @@ int CTabCtrl::GetItemCount() const {
 }
 
 BOOL CTabCtrl::GetItem(int nItem, TCITEM* pTabCtrlItem) const {
-    return static_cast<BOOL>(SendMessage(TCM_GETITEM, TabWParam(nItem), TabLParam(pTabCtrlItem)));
+    return static_cast<BOOL>(SendMessage(TCM_GETITEM, afxwin::IntParam(nItem), afxwin::PointerParam(pTabCtrlItem)));
 }
 
 BOOL CTabCtrl::SetItem(int nItem, TCITEM* pTabCtrlItem) {
-    return static_cast<BOOL>(SendMessage(TCM_SETITEM, TabWParam(nItem), TabLParam(pTabCtrlItem)));
+    return static_cast<BOOL>(SendMessage(TCM_SETITEM, afxwin::IntParam(nItem), afxwin::PointerParam(pTabCtrlItem)));
 }
 
 int CTabCtrl::SetCurSel(int nItem) {
-    return static_cast<int>(SendMessage(TCM_SETCURSEL, TabWParam(nItem)));
+    return static_cast<int>(SendMessage(TCM_SETCURSEL, afxwin::IntParam(nItem)));
 }
 
 int CTabCtrl::GetCurSel() const {
@@ -70,20 +60,20 @@ int CTabCtrl::GetCurFocus() const {
 }
 
 BOOL CTabCtrl::GetItemRect(int nItem, LPRECT lpRect) const {
-    return static_cast<BOOL>(SendMessage(TCM_GETITEMRECT, TabWParam(nItem), TabLParam(lpRect)));
+    return static_cast<BOOL>(SendMessage(TCM_GETITEMRECT, afxwin::IntParam(nItem), afxwin::PointerParam(lpRect)));
 }
 
 int CTabCtrl::HitTest(TCHITTESTINFO* pHitTestInfo) const {
-    return static_cast<int>(SendMessage(TCM_HITTEST, 0, TabLParam(pHitTestInfo)));
+    return static_cast<int>(SendMessage(TCM_HITTEST, 0, afxwin::PointerParam(pHitTestInfo)));
 }
 
 void CTabCtrl::AdjustRect(BOOL bLarger, LPRECT lpRect) {
-    SendMessage(TCM_ADJUSTRECT, static_cast<WPARAM>(bLarger), TabLParam(lpRect));
+    SendMessage(TCM_ADJUSTRECT, static_cast<WPARAM>(bLarger), afxwin::PointerParam(lpRect));
 }
 
 CImageList* CTabCtrl::SetImageList(CImageList* pImageList) {
-    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
-        SendMessage(TCM_SETIMAGELIST, 0, TabLParam(pImageList != nullptr ? pImageList->GetSafeHandle() : nullptr))));
+    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(
+        TCM_SETIMAGELIST, 0, afxwin::PointerParam(pImageList != nullptr ? pImageList->GetSafeHandle() : nullptr))));
 }
 
 CImageList* CTabCtrl::GetImageList() const {

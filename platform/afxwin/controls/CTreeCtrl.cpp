@@ -1,6 +1,7 @@
 #include "afxwin/controls/CTreeCtrl.h"
 
 #include "afxwin/controls/CImageList.h"
+#include "afxwin/controls/MessageParams.h"
 
 #include <string>
 
@@ -8,10 +9,6 @@ namespace {
 
 // The longest label the wrapper reads back.
 constexpr int kTreeTextBuffer = 1024;
-
-LPARAM TreeLParam(const void* pointer) {
-    return reinterpret_cast<LPARAM>(pointer);
-}
 
 TVITEM ItemOf(HTREEITEM hItem, UINT mask) {
     TVITEM item{};
@@ -27,7 +24,7 @@ BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 }
 
 HTREEITEM CTreeCtrl::InsertItem(LPTVINSERTSTRUCT lpInsertStruct) {
-    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_INSERTITEM, 0, TreeLParam(lpInsertStruct)));
+    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_INSERTITEM, 0, afxwin::PointerParam(lpInsertStruct)));
 }
 
 HTREEITEM CTreeCtrl::InsertItem(UINT nMask, LPCSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
@@ -56,7 +53,7 @@ HTREEITEM CTreeCtrl::InsertItem(LPCSTR lpszItem, int nImage, int nSelectedImage,
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem) {
-    return static_cast<BOOL>(SendMessage(TVM_DELETEITEM, 0, TreeLParam(hItem)));
+    return static_cast<BOOL>(SendMessage(TVM_DELETEITEM, 0, afxwin::PointerParam(hItem)));
 }
 
 BOOL CTreeCtrl::DeleteAllItems() {
@@ -68,11 +65,11 @@ UINT CTreeCtrl::GetCount() const {
 }
 
 BOOL CTreeCtrl::GetItem(TVITEM* pItem) const {
-    return static_cast<BOOL>(SendMessage(TVM_GETITEM, 0, TreeLParam(pItem)));
+    return static_cast<BOOL>(SendMessage(TVM_GETITEM, 0, afxwin::PointerParam(pItem)));
 }
 
 BOOL CTreeCtrl::SetItem(TVITEM* pItem) {
-    return static_cast<BOOL>(SendMessage(TVM_SETITEM, 0, TreeLParam(pItem)));
+    return static_cast<BOOL>(SendMessage(TVM_SETITEM, 0, afxwin::PointerParam(pItem)));
 }
 
 CString CTreeCtrl::GetItemText(HTREEITEM hItem) const {
@@ -134,7 +131,7 @@ BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const {
 }
 
 HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const {
-    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_GETNEXTITEM, nCode, TreeLParam(hItem)));
+    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_GETNEXTITEM, nCode, afxwin::PointerParam(hItem)));
 }
 
 HTREEITEM CTreeCtrl::GetRootItem() const {
@@ -174,7 +171,7 @@ HTREEITEM CTreeCtrl::GetDropHilightItem() const {
 }
 
 BOOL CTreeCtrl::Select(HTREEITEM hItem, UINT nCode) {
-    return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, nCode, TreeLParam(hItem)));
+    return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, nCode, afxwin::PointerParam(hItem)));
 }
 
 BOOL CTreeCtrl::SelectItem(HTREEITEM hItem) {
@@ -186,11 +183,11 @@ BOOL CTreeCtrl::SelectDropTarget(HTREEITEM hItem) {
 }
 
 BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode) {
-    return static_cast<BOOL>(SendMessage(TVM_EXPAND, nCode, TreeLParam(hItem)));
+    return static_cast<BOOL>(SendMessage(TVM_EXPAND, nCode, afxwin::PointerParam(hItem)));
 }
 
 BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem) {
-    return static_cast<BOOL>(SendMessage(TVM_ENSUREVISIBLE, 0, TreeLParam(hItem)));
+    return static_cast<BOOL>(SendMessage(TVM_ENSUREVISIBLE, 0, afxwin::PointerParam(hItem)));
 }
 
 HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const {
@@ -203,26 +200,27 @@ HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const {
 }
 
 HTREEITEM CTreeCtrl::HitTest(TVHITTESTINFO* pHitTestInfo) const {
-    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_HITTEST, 0, TreeLParam(pHitTestInfo)));
+    return reinterpret_cast<HTREEITEM>(SendMessage(TVM_HITTEST, 0, afxwin::PointerParam(pHitTestInfo)));
 }
 
 BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const {
     if (lpRect == nullptr)
         return FALSE;
     *reinterpret_cast<HTREEITEM*>(lpRect) = hItem;
-    return static_cast<BOOL>(SendMessage(TVM_GETITEMRECT, static_cast<WPARAM>(bTextOnly), TreeLParam(lpRect)));
+    return static_cast<BOOL>(
+        SendMessage(TVM_GETITEMRECT, static_cast<WPARAM>(bTextOnly), afxwin::PointerParam(lpRect)));
 }
 
 BOOL CTreeCtrl::SortChildren(HTREEITEM hItem) {
-    return static_cast<BOOL>(SendMessage(TVM_SORTCHILDREN, 0, TreeLParam(hItem)));
+    return static_cast<BOOL>(SendMessage(TVM_SORTCHILDREN, 0, afxwin::PointerParam(hItem)));
 }
 
 BOOL CTreeCtrl::SortChildrenCB(LPTVSORTCB pSort) {
-    return static_cast<BOOL>(SendMessage(TVM_SORTCHILDRENCB, 0, TreeLParam(pSort)));
+    return static_cast<BOOL>(SendMessage(TVM_SORTCHILDRENCB, 0, afxwin::PointerParam(pSort)));
 }
 
 void CTreeCtrl::EditLabel(HTREEITEM hItem) {
-    SendMessage(TVM_EDITLABEL, 0, TreeLParam(hItem));
+    SendMessage(TVM_EDITLABEL, 0, afxwin::PointerParam(hItem));
 }
 
 CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType) {

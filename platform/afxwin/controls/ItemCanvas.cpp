@@ -2,6 +2,7 @@
 
 #include "afxwin/gdi/DeviceContext.h"
 #include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/QtRect.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QPainter>
@@ -28,10 +29,8 @@ void DrawByParent(const OwnerItem& item, const QRect& client, QPainter& painter,
     if (record == nullptr || record->parent == nullptr)
         return;
     ItemCanvas canvas(client, record->font);
-    DRAWITEMSTRUCT draw{item.controlType, record->id,
-                        item.itemID,      ODA_DRAWENTIRE,
-                        item.itemState,   item.control,
-                        canvas.Handle(),  RECT{client.left(), client.top(), client.right() + 1, client.bottom() + 1},
+    DRAWITEMSTRUCT draw{item.controlType, record->id,   item.itemID,     ODA_DRAWENTIRE,
+                        item.itemState,   item.control, canvas.Handle(), afxwin::ToRect(client),
                         item.itemData};
     MessageDispatch::Send(record->parent, WM_DRAWITEM, record->id, reinterpret_cast<LPARAM>(&draw));
     canvas.PaintOnto(painter, target);

@@ -8,6 +8,7 @@
 #include "afxwin/controls/ReportModel.h"
 #include "afxwin/controls/ReportView.h"
 #include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/QtRect.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
@@ -31,10 +32,6 @@ void TakeDataAndImage(ReportModel::Row& row, const LVITEM& item) {
         row.data = item.lParam;
     if (item.mask & LVIF_IMAGE)
         row.image = item.iImage;
-}
-
-RECT ToRect(const QRect& rect) {
-    return RECT{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
 }
 
 QColor ToColor(COLORREF color) {

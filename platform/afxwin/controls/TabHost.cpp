@@ -2,6 +2,7 @@
 
 #include "afxwin/controls/ControlNotify.h"
 #include "afxwin/controls/ImageListTable.h"
+#include "afxwin/window/QtRect.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
@@ -160,7 +161,7 @@ bool TabHost::GetItemRect(int index, RECT& rect) const {
     if (!IsItem(index))
         return false;
     const QRect tab = m_tabs->tabRect(index).translated(m_tabs->pos());
-    rect = RECT{tab.left(), tab.top(), tab.right() + 1, tab.bottom() + 1};
+    rect = afxwin::ToRect(tab);
     return true;
 }
 

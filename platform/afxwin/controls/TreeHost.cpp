@@ -4,6 +4,7 @@
 #include "afxwin/controls/ImageListTable.h"
 #include "afxwin/controls/TreeDelegate.h"
 #include "afxwin/controls/TreeView.h"
+#include "afxwin/window/QtRect.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
@@ -31,10 +32,6 @@ constexpr UINT kKeptStates = TVIS_BOLD | TVIS_CUT | TVIS_STATEIMAGEMASK | TVIS_E
 UINT_PTR NextHandle() {
     static UINT_PTR next = 0x80000;
     return next += 4;
-}
-
-RECT TreeRect(const QRect& rect) {
-    return RECT{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
 }
 
 bool IsSpecial(HTREEITEM handle) {
@@ -420,7 +417,7 @@ bool TreeHost::ItemRect(HTREEITEM handle, bool textOnly, RECT& rect) const {
         area.setLeft(0);
         area.setRight(m_view->viewport()->width() - 1);
     }
-    rect = TreeRect(area.translated(m_view->viewport()->geometry().topLeft()));
+    rect = afxwin::ToRect(area.translated(m_view->viewport()->geometry().topLeft()));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "afxwin/docview/CStatusCmdUI.h"
 #include "afxwin/docview/FrameworkStrings.h"
 #include "afxwin/window/Cursors.h"
+#include "afxwin/window/QtRect.h"
 #include "afxwin/window/QtText.h"
 #include "win/WinBase.h"
 
@@ -153,7 +154,7 @@ void CStatusBar::PaintOwnerDrawn(int nIndex, QLabel& label) {
                         (pane.style & SBPS_DISABLED) ? ODS_DISABLED : 0u,
                         m_hWnd,
                         canvas.Handle(),
-                        RECT{client.left(), client.top(), client.right() + 1, client.bottom() + 1},
+                        afxwin::ToRect(client),
                         reinterpret_cast<ULONG_PTR>(static_cast<LPCSTR>(pane.text))};
     DrawItem(&draw);
     QPainter painter(&label);

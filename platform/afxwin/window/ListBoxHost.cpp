@@ -1,6 +1,7 @@
 #include "afxwin/window/ListBoxHost.h"
 
 #include "afxwin/controls/ListBoxCodes.h"
+#include "afxwin/window/QtRect.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
@@ -52,7 +53,7 @@ bool ListBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
             *result = LB_ERR;
             return true;
         }
-        *reinterpret_cast<RECT*>(lParam) = RECT{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+        *reinterpret_cast<RECT*>(lParam) = afxwin::ToRect(rect);
         *result = LB_OKAY;
         return true;
     }

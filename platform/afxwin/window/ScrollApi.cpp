@@ -5,6 +5,7 @@
 #include "afxwin/gdi/CRgn.h"
 #include "afxwin/gdi/GdiTable.h"
 #include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/QtRect.h"
 #include "afxwin/window/ScrollBarDriver.h"
 #include "afxwin/window/WindowHost.h"
 #include "afxwin/window/WindowScrollBars.h"
@@ -157,7 +158,7 @@ int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT*
         record->host->PaintSurface()->update(uncovered);
     if (prcUpdate != nullptr) {
         const QRect box = uncovered.boundingRect();
-        *prcUpdate = box.isEmpty() ? RECT{0, 0, 0, 0} : RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+        *prcUpdate = box.isEmpty() ? RECT{0, 0, 0, 0} : afxwin::ToRect(box);
     }
     if (afxwin::GdiRecord* region = afxwin::GdiTable::Find(hrgnUpdate);
         region != nullptr && region->kind == afxwin::GdiKind::Region)
