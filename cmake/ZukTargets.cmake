@@ -238,3 +238,47 @@ function(zuk_reached_libraries target reached)
     endforeach()
     set(${reached} ${result} PARENT_SCOPE)
 endfunction()
+
+# zuk_glob_headers(<out> <base> <folder>...): the headers of the folders below <base>, with their
+# sub-folders, named by the path a source includes them with (relative to <base>).
+function(zuk_glob_headers out base)
+    set(result "")
+    foreach(folder ${ARGN})
+        file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${base} ${base}/${folder}/*.h)
+        list(APPEND result ${headers})
+    endforeach()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# zuk_forbid_includes(TARGETS <target>... HEADERS <header>... BECAUSE <reason> [FOLDER <name>]): a
+# source of the targets that includes one of the headers, by the path given, stops the build with
+# the message "<header> <reason>". Each header gets a stand-in of the same path, in the folder
+# <name> (layer-guard) of the build folder, that is found before the real one, so an include
+# through another header stops the build too.
+function(zuk_forbid_includes)
+    cmake_parse_arguments(F "" "BECAUSE;FOLDER" "TARGETS;HEADERS" ${ARGN})
+    if(NOT F_FOLDER)
+        set(F_FOLDER layer-guard)
+    endif()
+    set(guard ${CMAKE_CURRENT_BINARY_DIR}/${F_FOLDER})
+    foreach(header ${F_HEADERS})
+        file(CONFIGURE OUTPUT ${guard}/${header} CONTENT "#error \"${header} ${F_BECAUSE}\"\n")
+    endforeach()
+    foreach(target ${F_TARGETS})
+        target_include_directories(${target} BEFORE PRIVATE ${guard})
+    endforeach()
+endfunction()
+
+# zuk_add_direction_probe(NAME <probe> LABEL <label> TARGET <target> INCLUDE <header> EXPECT <text>):
+# a test that a source including <header>, compiled with <target>'s include set, stops the build
+# with <text>. The probe builds through the build tree's own ninja, one at a time.
+function(zuk_add_direction_probe)
+    cmake_parse_arguments(P "" "NAME;LABEL;TARGET;INCLUDE;EXPECT" "" ${ARGN})
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}.cpp CONTENT "#include \"${P_INCLUDE}\"\n")
+    add_library(${P_NAME} OBJECT EXCLUDE_FROM_ALL ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}.cpp)
+    target_link_libraries(${P_NAME} PRIVATE ${P_TARGET})
+    target_include_directories(${P_NAME} BEFORE PRIVATE $<TARGET_PROPERTY:${P_TARGET},INCLUDE_DIRECTORIES>)
+    add_test(NAME ${P_NAME} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${P_NAME})
+    set_tests_properties(${P_NAME} PROPERTIES LABELS ${P_LABEL} RESOURCE_LOCK build_tree
+                         PASS_REGULAR_EXPRESSION "${P_EXPECT}")
+endfunction()
