@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -179,6 +180,9 @@ void ScriptParser::Directive(const std::string& line) {
 
 Script ScriptParser::Parse() {
     Script script;
+    // The line of each resource by its kind and id: a module finds only one of two resources
+    // with one id, so the second would never be shown.
+    std::map<std::pair<std::string, unsigned long>, int> placed;
     while (Peek().kind != Token::End) {
         if (Peek().kind == Token::Directive) {
             Directive(Next().text);
@@ -208,6 +212,10 @@ Script ScriptParser::Parse() {
         auto id = m_defines.Value(name.text);
         if (!id)
             throw Fault(name, "unknown id " + name.text);
+        const std::string sameKind = kind == "DIALOGEX" ? "DIALOG" : kind == "MENUEX" ? "MENU" : kind;
+        if (auto [first, added] = placed.try_emplace({sameKind, *id}, name.line); !added)
+            throw Fault(name, sameKind + " " + std::to_string(*id) + " is already defined on line " +
+                                  std::to_string(first->second));
         ++m_at;
         if (kind == "DIALOGEX" || kind == "DIALOG")
             DialogResource(script, *id);

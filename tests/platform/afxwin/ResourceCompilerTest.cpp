@@ -50,6 +50,10 @@ TEST(ResourceCompiler, RefusesWhatItCannotReadWithLineAndReason) {
         {"100 PICTURE\nBEGIN\n  1, 2\nEND\n", ":1: unknown resource kind PICTURE"},
         {"100 PICTURE\nBEGIN\n  \"inline\"\nEND\n", ":1: unknown resource kind PICTURE"},
         {"100 DIALOGEX 0, 0, 10\nBEGIN\nEND\n", ":2: expected ,"},
+        // Two templates with one id: the module would find only the first.
+        {"100 DIALOGEX 0, 0, 10, 10\nBEGIN\nEND\n\n100 DIALOG 0, 0, 20, 20\nBEGIN\nEND\n",
+         ":5: DIALOG 100 is already defined on line 1"},
+        {"100 MENU\nBEGIN\nEND\n100 MENUEX\nBEGIN\nEND\n", ":4: MENU 100 is already defined on line 1"},
     };
     for (const Case& c : cases) {
         Outcome outcome = Compile(c.script);
