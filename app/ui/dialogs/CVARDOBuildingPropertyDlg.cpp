@@ -11,8 +11,8 @@ CVARDOBuildingPropertyDlg::~CVARDOBuildingPropertyDlg() = default;
 
 void CVARDOBuildingPropertyDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_VARDO_ELEMENT_NAME, m_strName);
-    DDX_Text(pDX, IDC_VARDO_ELEMENT_DESCRIPTION, m_strDescription);
+    DDX_Text(pDX, IDC_VARDO_BUILDING_NAME, m_strName);
+    DDX_Text(pDX, IDC_VARDO_BUILDING_DESCRIPTION, m_strDescription);
     DDX_Text(pDX, IDC_VARDO_BUILDING_TOWN, m_strTown);
     DDX_Text(pDX, IDC_VARDO_BUILDING_STREET, m_strStreet);
     DDX_Text(pDX, IDC_VARDO_BUILDING_STATE, m_strState);

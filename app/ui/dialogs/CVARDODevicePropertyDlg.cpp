@@ -10,8 +10,8 @@ CVARDODevicePropertyDlg::~CVARDODevicePropertyDlg() = default;
 
 void CVARDODevicePropertyDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_VARDO_ELEMENT_NAME, m_strName);
-    DDX_Text(pDX, IDC_VARDO_ELEMENT_DESCRIPTION, m_strDescription);
+    DDX_Text(pDX, IDC_VARDO_DEVICE_NAME, m_strName);
+    DDX_Text(pDX, IDC_VARDO_DEVICE_DESCRIPTION, m_strDescription);
 }
 
 BOOL CVARDODevicePropertyDlg::OnInitDialog() {

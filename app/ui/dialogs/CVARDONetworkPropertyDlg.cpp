@@ -10,9 +10,9 @@ CVARDONetworkPropertyDlg::~CVARDONetworkPropertyDlg() = default;
 
 void CVARDONetworkPropertyDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_VARDO_NETWORK_TYPE, m_strType);
-    DDX_Text(pDX, IDC_VARDO_NETWORK_ID, m_nId);
-    DDX_Text(pDX, IDC_VARDO_ELEMENT_NAME, m_strName);
+    DDX_Text(pDX, IDC_VARDO_NETWORK_CONNECTION, m_strType);
+    DDX_Text(pDX, IDC_VARDO_NETWORK_DEVICE_NUMBER, m_nId);
+    DDX_Text(pDX, IDC_VARDO_NETWORK_NAME, m_strName);
 }
 
 BOOL CVARDONetworkPropertyDlg::OnInitDialog() {

@@ -11,8 +11,8 @@ CVARDOProjectPropertyDlg::~CVARDOProjectPropertyDlg() = default;
 
 void CVARDOProjectPropertyDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_VARDO_ELEMENT_NAME, m_strName);
-    DDX_Text(pDX, IDC_VARDO_ELEMENT_DESCRIPTION, m_strDescription);
+    DDX_Text(pDX, IDC_VARDO_PROJECT_NAME, m_strName);
+    DDX_Text(pDX, IDC_VARDO_PROJECT_DESCRIPTION, m_strDescription);
 }
 
 BOOL CVARDOProjectPropertyDlg::OnInitDialog() {

@@ -11,9 +11,9 @@ CVARDOWorkSpacePropertyDlg::~CVARDOWorkSpacePropertyDlg() = default;
 
 void CVARDOWorkSpacePropertyDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_VARDO_ELEMENT_NAME, m_strName);
-    DDX_Text(pDX, IDC_VARDO_ELEMENT_DESCRIPTION, m_strDescription);
-    DDX_Text(pDX, IDC_VARDO_ELEMENT_PATH, m_strPath);
+    DDX_Text(pDX, IDC_VARDO_WORKSPACE_NAME, m_strName);
+    DDX_Text(pDX, IDC_VARDO_WORKSPACE_DESCRIPTION, m_strDescription);
+    DDX_Text(pDX, IDC_VARDO_WORKSPACE_PATH, m_strPath);
 }
 
 BOOL CVARDOWorkSpacePropertyDlg::OnInitDialog() {

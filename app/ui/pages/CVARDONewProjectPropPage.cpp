@@ -10,9 +10,9 @@ CVARDONewProjectPropPage::~CVARDONewProjectPropPage() = default;
 
 void CVARDONewProjectPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_VARDO_NEW_PATH, m_strPath);
-    DDX_Text(pDX, IDC_VARDO_ELEMENT_NAME, m_strName);
-    DDX_Text(pDX, IDC_VARDO_ELEMENT_DESCRIPTION, m_strDescription);
+    DDX_Text(pDX, IDC_VARDO_NEW_WORKSPACE_PATH, m_strPath);
+    DDX_Text(pDX, IDC_VARDO_PROJECT_NAME, m_strName);
+    DDX_Text(pDX, IDC_VARDO_PROJECT_DESCRIPTION, m_strDescription);
     DDX_Check(pDX, IDC_VARDO_NEW_WORKSPACE, m_nNewWorkSpace);
     DDX_Check(pDX, IDC_VARDO_ADD_TO_ACTIVE, m_nAddToActiveWorkSpace);
     DDX_Check(pDX, IDC_VARDO_CREATE_BUILDING, m_nCreateBuilding);

@@ -10,8 +10,8 @@ CVARDONewWorkSpacePropPage::~CVARDONewWorkSpacePropPage() = default;
 
 void CVARDONewWorkSpacePropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_VARDO_ELEMENT_NAME, m_strName);
-    DDX_Text(pDX, IDC_VARDO_ELEMENT_DESCRIPTION, m_strDescription);
+    DDX_Text(pDX, IDC_VARDO_WORKSPACE_NAME, m_strName);
+    DDX_Text(pDX, IDC_VARDO_WORKSPACE_DESCRIPTION, m_strDescription);
 }
 
 void CVARDONewWorkSpacePropPage::OnOK() {

@@ -4,6 +4,8 @@
 #include "DocumentTestSupport.h"
 
 #include "afxwin/dialogs/DialogNavigation.h"
+#include "afxwin/resource/DialogBuilder.h"
+#include "afxwin/resource/ResourceTypes.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/CVARDOBuilding.h"
@@ -27,6 +29,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace {
 
@@ -52,6 +55,19 @@ CString Shown(HWND dialog, const Field& field) {
     CString text;
     CWnd::FromHandle(item)->GetWindowText(text);
     return text;
+}
+
+// The number of the template a dialog or page of class D is built from.
+template <class D>
+UINT TemplateOf() {
+    if constexpr (std::is_base_of_v<CPropertyPage, D>) {
+        return D().GetTemplateId();
+    } else {
+        struct Opened : D {
+            UINT Id() const { return this->m_nIDTemplate; }
+        };
+        return Opened().Id();
+    }
 }
 
 // Every control of the dialog lies inside its client area, and no two overlap.
@@ -126,6 +142,44 @@ TEST_F(DocumentDialogsTest, TheNameDialogsShowTheProposalAndGiveBackTheTypedName
     EXPECT_EQ(networks.m_strName, "Areal Ost");
 }
 
+// Each dialog and page the document opens is built from a template of its own number, with its
+// caption, and its fields on their numbers.
+TEST_F(DocumentDialogsTest, EachDialogLiesOnItsOwnTemplateWithItsFieldsNumbered) {
+    struct Case {
+        const char* name;
+        UINT templateId;
+        UINT expected;
+        CString caption;
+        std::vector<UINT> fields;
+    };
+    const Case cases[] = {
+        {"CNYXUserDialog", TemplateOf<CNYXUserDialog>(), 685, "Benutzername eingeben", {}},
+        {"CVARDOTroviboxNameDlg", TemplateOf<CVARDOTroviboxNameDlg>(), 383, G("Geräte Name"), {}},
+        {"CVARDOWorkSpacePropertyDlg", TemplateOf<CVARDOWorkSpacePropertyDlg>(), 137, "Arbeitsbereich Eigenschaften",
+         {1005, 1002, 1003}},
+        {"CVARDOProjectPropertyDlg", TemplateOf<CVARDOProjectPropertyDlg>(), 138, "Projekt Eigenschaften", {1004, 1006}},
+        {"CVARDOBuildingPropertyDlg", TemplateOf<CVARDOBuildingPropertyDlg>(), 139, G("Gebäude Eigenschaften"),
+         {1007, 1008, 1042, 1043, 1044, 1045, 1046}},
+        {"CVARDODevicePropertyDlg", TemplateOf<CVARDODevicePropertyDlg>(), 140, "TCP/IP Eigenschaften", {}},
+        {"CVARDONetworkPropertyDlg", TemplateOf<CVARDONetworkPropertyDlg>(), 323, "Netzwerkeigenschaften", {1475, 1122}},
+        {"CVARDONetworksDlg", TemplateOf<CVARDONetworksDlg>(), 481, "Netzwerke", {1980}},
+        {"CVARDONewProjectPropPage", TemplateOf<CVARDONewProjectPropPage>(), 173, "Projekte",
+         {1004, 1006, 1096, 1038, 1039}},
+        {"CVARDONewWorkSpacePropPage", TemplateOf<CVARDONewWorkSpacePropPage>(), 174, "Arbeitsbereiche", {1002, 1003}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.templateId, c.expected) << c.name;
+        const afxwin::DialogResource* found = afxwin::DialogBuilder::Find(c.expected);
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_EQ(CString(found->caption), c.caption) << c.name;
+        for (UINT field : c.fields) {
+            const auto* end = found->items + found->count;
+            EXPECT_NE(std::find_if(found->items, end, [&](const auto& item) { return item.id == field; }), end)
+                << c.name << ": field " << field;
+        }
+    }
+}
+
 TEST_F(DocumentDialogsTest, ThePortsDialogShowsFourOutputsInPortOrder) {
     CVARDOPortsDefinitionDlg ports;
     ports.m_nPort4 = 1;
@@ -165,10 +219,10 @@ TEST_F(DocumentDialogsTest, ThePropertyDialogsShowTheElementAndWriteTheChangeInt
     workspaceDlg.m_strPath = "/home/tester/Areal.tbq";
     EXPECT_EQ(ShowTypeAndAccept(
                   "CVARDOWorkSpacePropertyDlg", [&] { return workspaceDlg.DoModal(); },
-                  {{IDC_VARDO_ELEMENT_NAME, "Areal"},
-                   {IDC_VARDO_ELEMENT_DESCRIPTION, "Alle Liegenschaften"},
-                   {IDC_VARDO_ELEMENT_PATH, "/home/tester/Areal.tbq"}},
-                  IDC_VARDO_ELEMENT_NAME, "Areal Nord"),
+                  {{IDC_VARDO_WORKSPACE_NAME, "Areal"},
+                   {IDC_VARDO_WORKSPACE_DESCRIPTION, "Alle Liegenschaften"},
+                   {IDC_VARDO_WORKSPACE_PATH, "/home/tester/Areal.tbq"}},
+                  IDC_VARDO_WORKSPACE_NAME, "Areal Nord"),
               IDOK);
     EXPECT_EQ(workspace.GetName(), "Areal Nord");
 
@@ -178,8 +232,8 @@ TEST_F(DocumentDialogsTest, ThePropertyDialogsShowTheElementAndWriteTheChangeInt
     projectDlg.m_pProject = &project;
     EXPECT_EQ(ShowTypeAndAccept(
                   "CVARDOProjectPropertyDlg", [&] { return projectDlg.DoModal(); },
-                  {{IDC_VARDO_ELEMENT_NAME, "Schule"}, {IDC_VARDO_ELEMENT_DESCRIPTION, ""}},
-                  IDC_VARDO_ELEMENT_DESCRIPTION, "Neubau"),
+                  {{IDC_VARDO_PROJECT_NAME, "Schule"}, {IDC_VARDO_PROJECT_DESCRIPTION, ""}},
+                  IDC_VARDO_PROJECT_DESCRIPTION, "Neubau"),
               IDOK);
     EXPECT_EQ(project.GetDescription(), "Neubau");
 
@@ -193,7 +247,7 @@ TEST_F(DocumentDialogsTest, ThePropertyDialogsShowTheElementAndWriteTheChangeInt
     buildingDlg.m_strCountry = "Schweiz";
     EXPECT_EQ(ShowTypeAndAccept(
                   "CVARDOBuildingPropertyDlg", [&] { return buildingDlg.DoModal(); },
-                  {{IDC_VARDO_ELEMENT_NAME, "Turnhalle"},
+                  {{IDC_VARDO_BUILDING_NAME, "Turnhalle"},
                    {IDC_VARDO_BUILDING_TOWN, G("Zürich")},
                    {IDC_VARDO_BUILDING_STREET, G("Schulstraße 4")},
                    {IDC_VARDO_BUILDING_STATE, "ZH"},
@@ -208,7 +262,7 @@ TEST_F(DocumentDialogsTest, ThePropertyDialogsShowTheElementAndWriteTheChangeInt
     deviceDlg.m_strName = "Davovizadeva_1";
     EXPECT_EQ(ShowTypeAndAccept(
                   "CVARDODevicePropertyDlg", [&] { return deviceDlg.DoModal(); },
-                  {{IDC_VARDO_ELEMENT_NAME, "Davovizadeva_1"}}, IDC_VARDO_ELEMENT_NAME, "Zentrale"),
+                  {{IDC_VARDO_DEVICE_NAME, "Davovizadeva_1"}}, IDC_VARDO_DEVICE_NAME, "Zentrale"),
               IDOK);
     EXPECT_EQ(deviceDlg.m_strName, "Zentrale");
 }
@@ -220,9 +274,9 @@ TEST_F(DocumentDialogsTest, TheOpcDialogsShowWhatTheDocumentHandsIn) {
     network.m_strName = "Zentrale";
     EXPECT_EQ(ShowTypeAndAccept(
                   "CVARDONetworkPropertyDlg", [&] { return network.DoModal(); },
-                  {{IDC_VARDO_NETWORK_TYPE, "DEVICE_ROUTER"},
-                   {IDC_VARDO_NETWORK_ID, "4711"},
-                   {IDC_VARDO_ELEMENT_NAME, "Zentrale"}},
+                  {{IDC_VARDO_NETWORK_CONNECTION, "DEVICE_ROUTER"},
+                   {IDC_VARDO_NETWORK_DEVICE_NUMBER, "4711"},
+                   {IDC_VARDO_NETWORK_NAME, "Zentrale"}},
                   0, ""),
               IDOK);
 
@@ -260,10 +314,10 @@ TEST_F(DocumentDialogsTest, TheNewElementSheetShowsBothPagesAndReportsTheProject
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(SaveScreenshot(shown, "CVARDONewElementPropertySheet_project").empty());
         ExpectLaidOut(page, "CVARDONewProjectPropPage");
-        EXPECT_EQ(Shown(page, {IDC_VARDO_NEW_PATH, "/home/tester/Projekte"}), "/home/tester/Projekte");
+        EXPECT_EQ(Shown(page, {IDC_VARDO_NEW_WORKSPACE_PATH, "/home/tester/Projekte"}), "/home/tester/Projekte");
         for (int box : {IDC_VARDO_NEW_WORKSPACE, IDC_VARDO_ADD_TO_ACTIVE, IDC_VARDO_CREATE_BUILDING})
             EXPECT_EQ(Shown(page, {box, "", true}), "0") << box;
-        CWnd::FromHandle(::GetDlgItem(page, IDC_VARDO_ELEMENT_NAME))->SetWindowText("Schule");
+        CWnd::FromHandle(::GetDlgItem(page, IDC_VARDO_PROJECT_NAME))->SetWindowText("Schule");
         ::CheckDlgButton(page, IDC_VARDO_CREATE_BUILDING, BST_CHECKED);
 
         sheet.SetActivePage(1);

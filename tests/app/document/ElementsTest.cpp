@@ -254,8 +254,8 @@ TEST_F(ElementsTest, ANewWorkspaceFromTheProjectPageHoldsThatProjectAndKeepsTheP
         ASSERT_NE(sheet, nullptr);
         CPropertyPage* page = sheet->GetActivePage();
         ASSERT_NE(page, nullptr);
-        page->GetDlgItem(IDC_VARDO_ELEMENT_NAME)->SetWindowText("Schulhaus");
-        page->GetDlgItem(IDC_VARDO_ELEMENT_DESCRIPTION)->SetWindowText("Neubau");
+        page->GetDlgItem(IDC_VARDO_PROJECT_NAME)->SetWindowText("Schulhaus");
+        page->GetDlgItem(IDC_VARDO_PROJECT_DESCRIPTION)->SetWindowText("Neubau");
         page->CheckDlgButton(IDC_VARDO_NEW_WORKSPACE, BST_CHECKED);
         ::SendMessage(window, WM_COMMAND, IDOK, 0);
     });
