@@ -50,6 +50,15 @@ TEST(ResourceCompiler, RefusesWhatItCannotReadWithLineAndReason) {
         {"100 PICTURE\nBEGIN\n  1, 2\nEND\n", ":1: unknown resource kind PICTURE"},
         {"100 PICTURE\nBEGIN\n  \"inline\"\nEND\n", ":1: unknown resource kind PICTURE"},
         {"100 DIALOGEX 0, 0, 10\nBEGIN\nEND\n", ":2: expected ,"},
+        // Kinds of the system's own that the layer does not load, in their block and file forms;
+        // the line is the resource's, also when more follows.
+        {"100 RCDATA\nBEGIN\n  1, 2\nEND\n", ":1: unknown resource kind RCDATA"},
+        {"100 MESSAGETABLE \"messages.bin\"\n", ":1: unknown resource kind MESSAGETABLE"},
+        {"100 HTML \"page.htm\"\n", ":1: unknown resource kind HTML"},
+        {"\n100 REGISTRY \"server.rgs\"\n101 DIALOGEX 0, 0, 10, 10\nBEGIN\nEND\n",
+         ":2: unknown resource kind REGISTRY"},
+        {"1 TYPELIB \"server.tlb\"\n", ":1: unknown resource kind TYPELIB"},
+        {"100 AVI \"clip.avi\"\n", ":1: unknown resource kind AVI"},
     };
     for (const Case& c : cases) {
         Outcome outcome = Compile(c.script);
