@@ -37,16 +37,27 @@ END_MESSAGE_MAP()
 
 class DialogCommandRoutingTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(owner.Create(IDD_NAV)); }
+    void SetUp() override {
+        ASSERT_TRUE(owner.Create(IDD_NAV));
+        owner.ShowWindow(SW_SHOW);
+    }
     void TearDown() override { owner.DestroyWindow(); }
 
-    // What an update request for the owner's command answers when it starts at `target`.
-    static bool UpdateReaches(CCmdTarget& target, BOOL* enabled) {
+    // The owner's command sent to `start` runs in the owner while the owner's update enables it;
+    // the update asked at `start` is the owner's, and a command it disables does not run.
+    void ExpectOwnerTakesCommandAndUpdateFrom(CWnd& start) {
+        owner.commands = 0;
+        owner.commandEnabled = TRUE;
+        start.SendMessage(WM_COMMAND, kOwnerCommand, 0);
+        EXPECT_EQ(owner.commands, 1);
+        owner.commandEnabled = FALSE;
+        start.SendMessage(WM_COMMAND, kOwnerCommand, 0);
+        EXPECT_EQ(owner.commands, 1);
         CCmdUI state;
         state.m_nID = kOwnerCommand;
-        const BOOL handled = target.OnCmdMsg(kOwnerCommand, CN_UPDATE_COMMAND_UI, &state, nullptr);
-        *enabled = state.m_bEnabled;
-        return handled && state.m_bEnableChanged;
+        EXPECT_TRUE(start.OnCmdMsg(kOwnerCommand, CN_UPDATE_COMMAND_UI, &state, nullptr));
+        EXPECT_TRUE(state.m_bEnableChanged);
+        EXPECT_FALSE(state.m_bEnabled);
     }
 
     OwnerDialog owner;
@@ -55,23 +66,19 @@ protected:
 TEST_F(DialogCommandRoutingTest, ADialogsCommandsGoToItsOwnerButItsControlsStayWithIt) {
     CDialog dialog(IDD_NAV);
     ASSERT_TRUE(dialog.Create(IDD_NAV, &owner));
+    dialog.ShowWindow(SW_SHOW);
     ASSERT_EQ(dialog.GetParent(), static_cast<CWnd*>(&owner));
-    owner.commandEnabled = TRUE;
-    dialog.SendMessage(WM_COMMAND, kOwnerCommand, 0);
-    EXPECT_EQ(owner.commands, 1);
+    ExpectOwnerTakesCommandAndUpdateFrom(dialog);
 
-    // A menu or accelerator command the owner's update disables does not run.
-    owner.commandEnabled = FALSE;
-    dialog.SendMessage(WM_COMMAND, kOwnerCommand, 0);
-    EXPECT_EQ(owner.commands, 1);
-    BOOL enabled = TRUE;
-    EXPECT_TRUE(UpdateReaches(dialog, &enabled));
-    EXPECT_FALSE(enabled);
-
-    // The dialog's own button of an id the owner also handles reaches only the dialog.
-    QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(dialog.m_hWnd, IDC_TEST)), Qt::LeftButton, {},
-                      QPoint(5, 5));
-    EXPECT_EQ(owner.controlCommands, 0);
+    // The dialog's own button of an id the owner also handles reaches only the dialog; the
+    // owner's button of that id is the owner's.
+    const auto click = [](const CWnd& in) {
+        QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(in.m_hWnd, IDC_TEST)), Qt::LeftButton, {},
+                          QPoint(5, 5));
+    };
+    click(owner);
+    click(dialog);
+    EXPECT_EQ(owner.controlCommands, 1);
     dialog.DestroyWindow();
 }
 
@@ -81,12 +88,7 @@ TEST_F(DialogCommandRoutingTest, APagesCommandsGoThroughItsSheetToTheSheetsOwner
     sheet.AddPage(&page);
     ASSERT_TRUE(sheet.Create(&owner));
     ASSERT_NE(page.m_hWnd, nullptr);
-    owner.commandEnabled = TRUE;
-    page.SendMessage(WM_COMMAND, kOwnerCommand, 0);
-    EXPECT_EQ(owner.commands, 1);
-    BOOL enabled = FALSE;
-    EXPECT_TRUE(UpdateReaches(page, &enabled));
-    EXPECT_TRUE(enabled);
+    ExpectOwnerTakesCommandAndUpdateFrom(page);
     sheet.DestroyWindow();
 }
 
