@@ -53,9 +53,18 @@ constexpr unsigned long kEnd = 0x0080;
 // Resource kinds by keyword, with the Win32 type numbers of the images.
 constexpr Flag kImages[] = {{"CURSOR", 1}, {"BITMAP", 2}, {"ICON", 3}};
 
-// Blocks and statements without meaning here (the dialog editor's own, language switches).
-constexpr const char* kSkippedBlocks[] = {"TEXTINCLUDE",  "DESIGNINFO", "AFX_DIALOG_LAYOUT", "HTML", "RCDATA",
-                                          "MESSAGETABLE", "REGISTRY",   "TYPELIB",           "AVI"};
+// The dialog editor's own blocks, without meaning for the program.
+constexpr const char* kSkippedBlocks[] = {"TEXTINCLUDE", "DESIGNINFO", "AFX_DIALOG_LAYOUT"};
+
+// Kinds of the system's own (or of the class library's) that the window layer does not load.
+// Taken as a kind of the program's own, their file would sit under a name nobody looks up.
+constexpr const char* kKindsNotLoaded[] = {"RCDATA",   "MESSAGETABLE", "HTML",       "REGISTRY",  "TYPELIB",
+                                           "AVI",      "FONT",         "FONTDIR",    "ANICURSOR", "ANIICON",
+                                           "PLUGPLAY", "VXD",          "DLGINCLUDE", "MANIFEST"};
+
+template <std::size_t N> bool Among(const char* const (&names)[N], const std::string& name) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
 
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -198,14 +207,12 @@ Script ScriptParser::Parse() {
         }
         Token name = Next();
         const std::string kind = Peek().text;
-        const bool skipped =
-            std::find(std::begin(kSkippedBlocks), std::end(kSkippedBlocks), kind) != std::end(kSkippedBlocks);
         if (kind == "DLGINIT") {
             --m_at; // DialogInit reads the id itself
             DialogInit(script);
             continue;
         }
-        if (skipped) {
+        if (Among(kSkippedBlocks, kind)) {
             SkipBlock();
             continue;
         }
@@ -231,7 +238,7 @@ Script ScriptParser::Parse() {
                                            [&](const Flag& f) { return kind == f.name; });
                  image != std::end(kImages))
             ImageResource(script, *id, image->value);
-        else if (m_tokens[m_at - 1].kind == Token::Name && NamesAFile())
+        else if (m_tokens[m_at - 1].kind == Token::Name && !Among(kKindsNotLoaded, kind) && NamesAFile())
             NamedTypeResource(script, *id, kind);
         else
             throw Fault(name, "unknown resource kind " + kind);

@@ -224,6 +224,21 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
     return IsDialogMessage(pMsg);
 }
 
+BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    // Control ids and system commands stay with the dialog.
+    constexpr UINT kFirstCommand = 0x8000;
+    constexpr UINT kFirstSystemCommand = 0xF000;
+    if ((nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI) || nID < kFirstCommand || nID >= kFirstSystemCommand)
+        return FALSE;
+    CWnd* owner = GetParent();
+    if (owner != nullptr && owner->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    CWinThread* thread = AfxGetThread();
+    return thread != nullptr && thread->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 BOOL CDialog::IsDialogMessage(LPMSG lpMsg) {
     return ::IsDialogMessage(m_hWnd, lpMsg);
 }

@@ -56,8 +56,12 @@ public:
     UINT GetDlgItemInt(int nID, BOOL* lpTrans = nullptr, BOOL bSigned = TRUE) const;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Commands the dialog's own map does not take go to its owner (a page's: its sheet, then the
+    // sheet's owner), then to the thread: a command id's (0x8000 to 0xEFFF) command and update.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL IsDialogMessage(LPMSG lpMsg);
     BOOL IsModal() const { return m_bModal; }
+    UINT GetTemplateId() const { return m_nIDTemplate; }
 
     UINT m_nIDHelp = 0;
 

@@ -43,7 +43,6 @@ public:
     void SetModified(BOOL bChanged = TRUE);
     // The tab's text: the PSP_USETITLE title, the caption string, else the template's caption.
     CString GetTabTitle() const;
-    UINT GetTemplateId() const { return m_nIDTemplate; }
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

@@ -9,6 +9,7 @@
 #include "afxwin/window/QtText.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
@@ -26,7 +27,9 @@ struct CToolBar::Impl {
         QAction* arrow = nullptr; // a drop-down button's arrow
     };
     std::vector<Button> buttons;
-    std::vector<QImage> images;
+    // One icon per image of the strip, made when the strip is loaded: the idle updates apply
+    // a button's state many times a second, and an icon made each time grows the process.
+    std::vector<QIcon> icons;
     CSize imageSize{16, 15};
 
     bool Valid(int index) const { return index >= 0 && static_cast<std::size_t>(index) < buttons.size(); }
@@ -83,9 +86,9 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     const auto* resource = static_cast<const afxwin::ToolbarResource*>(win::ResourceData(found));
     m_impl->imageSize = CSize(resource->width, resource->height);
     const QImage strip = afxwin::LoadResourceImage(module, MAKEINTRESOURCE(nIDResource), RT_BITMAP);
-    m_impl->images.clear();
+    m_impl->icons.clear();
     for (int x = 0; !strip.isNull() && x + resource->width <= strip.width(); x += resource->width)
-        m_impl->images.push_back(WithMask(strip.copy(x, 0, resource->width, resource->height)));
+        m_impl->icons.emplace_back(QPixmap::fromImage(WithMask(strip.copy(x, 0, resource->width, resource->height))));
     return SetButtons(resource->buttons, static_cast<int>(resource->count));
 }
 
@@ -153,8 +156,12 @@ void CToolBar::ApplyButton(int nIndex) {
     button.action->setEnabled(enabled);
     button.action->setCheckable((button.style & TBBS_CHECKBOX) != 0);
     button.action->setChecked((button.style & TBBS_CHECKED) != 0);
-    if (button.image >= 0 && static_cast<std::size_t>(button.image) < m_impl->images.size())
-        button.action->setIcon(QIcon(QPixmap::fromImage(m_impl->images[static_cast<std::size_t>(button.image)])));
+    // An action told its icon again repaints its button, even when the icon is the one it shows.
+    if (button.image >= 0 && static_cast<std::size_t>(button.image) < m_impl->icons.size()) {
+        const QIcon& icon = m_impl->icons[static_cast<std::size_t>(button.image)];
+        if (button.action->icon().cacheKey() != icon.cacheKey())
+            button.action->setIcon(icon);
+    }
     const QString tip = (m_dwStyle & CBRS_TOOLTIPS) ? afxwin::ToQString(static_cast<LPCSTR>(TipOf(button.id))) : "";
     button.action->setToolTip(tip);
     if (button.arrow != nullptr) {
@@ -226,6 +233,8 @@ void CToolBar::SetButtonInfo(int nIndex, UINT nID, UINT nStyle, int iImage) {
     if (!m_impl->Valid(nIndex))
         return;
     Impl::Button& button = m_impl->buttons[static_cast<std::size_t>(nIndex)];
+    if (button.id == nID && button.style == nStyle && button.image == iImage)
+        return;
     const bool kindChanged = ((button.style ^ nStyle) & TBBS_SEPARATOR) != 0 || button.image != iImage;
     button.id = nID;
     button.style = nStyle;
@@ -244,6 +253,9 @@ void CToolBar::SetButtonStyle(int nIndex, UINT nStyle) {
     if (!m_impl->Valid(nIndex))
         return;
     Impl::Button& button = m_impl->buttons[static_cast<std::size_t>(nIndex)];
+    // The idle update sets every button's state on each pass: the state it has changes nothing.
+    if (button.style == nStyle)
+        return;
     const bool rebuild = ((button.style ^ nStyle) & (TBBS_SEPARATOR | TBBS_DROPDOWN)) != 0;
     button.style = nStyle;
     if (rebuild)

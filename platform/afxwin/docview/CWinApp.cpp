@@ -3,6 +3,7 @@
 #include "afxwin/docview/CCommandLineInfo.h"
 #include "afxwin/docview/CDocTemplate.h"
 #include "afxwin/docview/CDocument.h"
+#include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CRecentFileList.h"
 #include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/docview/IndexPosition.h"
@@ -16,6 +17,7 @@
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/QtTranslation.h"
 #include "afxwin/window/WaitCursor.h"
+#include "afxwin/window/WindowTable.h"
 #include "afxwin/window/CWnd.h"
 #include "win/ReplaceFileContent.h"
 #include "win/Registry.h"
@@ -294,12 +296,24 @@ void CWinApp::EndWaitCursor() {
     afxwin::WaitCursor::End();
 }
 
+// The main window and every other top-level frame (a second frame, a tool window's frame) get
+// the update, each with its bars.
 BOOL CWinApp::OnIdle(LONG lCount) {
-    if (lCount <= 0 && m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr) {
-        m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-        m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+    if (lCount > 0)
+        return FALSE; // a second pass (count 1) has nothing left to do
+    const auto update = [](CWnd* window) {
+        window->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        window->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+    };
+    if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
+        update(m_pMainWnd);
+    // An update handler may close a frame: each handle is looked up when its turn comes.
+    for (HWND top : afxwin::WindowTable::Instance().TopLevel()) {
+        auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(top));
+        if (frame != nullptr && frame != m_pMainWnd)
+            update(frame);
     }
-    return lCount < 1; // a second pass (count 1) has nothing left to do
+    return TRUE;
 }
 
 int CWinApp::ExitInstance() {

@@ -49,8 +49,8 @@ public:
     // (reads give the defaults, writes fail).
     void SetProfileFile(LPCSTR lpszPathName);
 
-    // The loop: OnIdle(0) updates the main window's bars (WM_IDLEUPDATECMDUI); the end of the
-    // loop saves the recent-file list (ExitInstance).
+    // The loop: OnIdle(0) updates the bars of the main window and of every other top-level frame
+    // (WM_IDLEUPDATECMDUI); the end of the loop saves the recent-file list (ExitInstance).
     BOOL OnIdle(LONG lCount) override;
     int ExitInstance() override;
 

@@ -1,9 +1,13 @@
 #include "afxwin/testing/ModalResponder.h"
 
+#include "afxwin/dialogs/CDialog.h"
 #include "afxwin/dialogs/DialogNavigation.h"
+#include "afxwin/testing/WindowTesting.h"
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace afxwin::testing {
@@ -75,8 +79,38 @@ void WatchDeadline(HWND window, int deadlineMs) {
 
 } // namespace
 
+namespace {
+
+// "<suite>.<test>-<template id or class>", with "-2", "-3" … for the same window again in a test.
+std::string ScreenshotName(HWND window) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : "modal";
+    std::replace(name.begin(), name.end(), '/', '_'); // parameterised tests
+    CWnd* shown = CWnd::FromHandlePermanent(window);
+    const auto* dialog = dynamic_cast<const CDialog*>(shown);
+    if (dialog != nullptr && dialog->GetTemplateId() != 0)
+        name += "-" + std::to_string(dialog->GetTemplateId());
+    else
+        name += std::string("-") + (shown != nullptr ? shown->GetRuntimeClass()->m_lpszClassName : "window");
+    static std::map<std::string, int> taken;
+    const int count = ++taken[name];
+    return count == 1 ? name : name + "-" + std::to_string(count);
+}
+
+// Each window answered is kept as a picture in the test's artefact folder, as it came up.
+void SaveAnswered(HWND window) {
+    if (window == nullptr)
+        return;
+    const std::string name = ScreenshotName(window);
+    if (SaveScreenshot(window, name).empty())
+        ADD_FAILURE() << "no screenshot of " << name << " in " << ArtefactFolder();
+}
+
+} // namespace
+
 INT_PTR ModalResponder::Respond(const ModalRequest& request) {
     m_requests.push_back(request);
+    SaveAnswered(request.window);
     if (m_answers.empty() || m_answers.front().kind != request.kind)
         return Refuse(request);
     Answer answer = m_answers.front();

@@ -2,7 +2,9 @@
 // folder dialogs, pop-up menus, shell and help calls. Answers are used in the order queued;
 // anything the test did not queue fails the test at once with its caption and text and is
 // answered with "cancel", so no test waits for a window nobody closes. Answers left over when
-// the responder goes fail the test too.
+// the responder goes fail the test too. Each window it answers (a dialog, sheet or file dialog, as
+// it came up) is written to the test's artefact folder as "<suite>.<test>-<template id>.png", or
+// with the window's class for one without a template.
 #pragma once
 
 #include "afxwin/window/ModalPoint.h"

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QPixmap>
+#include <QPointer>
+#include <QWidget>
 #include <cstdlib>
 
 namespace afxwin::testing {
@@ -50,6 +52,41 @@ InjectedCursor::InjectedCursor(CPoint position) {
 
 InjectedCursor::~InjectedCursor() {
     InputState::Instance().ClearInjectedCursor();
+}
+
+class PaintCounter::Filter : public QObject {
+public:
+    explicit Filter(QWidget* window) : m_window(window) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_window != nullptr && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget == m_window || m_window->isAncestorOf(widget))
+                ++count;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+PaintCounter::PaintCounter(HWND hWnd) : m_filter(new Filter(WidgetOf(hWnd))) {
+    QCoreApplication::instance()->installEventFilter(m_filter);
+}
+
+PaintCounter::~PaintCounter() {
+    delete m_filter; // a deleted filter leaves the application's list
+}
+
+int PaintCounter::Count() const {
+    return m_filter->count;
+}
+
+void PaintCounter::Reset() {
+    m_filter->count = 0;
 }
 
 bool RunUntil(const std::function<bool()>& condition, int timeoutMs) {

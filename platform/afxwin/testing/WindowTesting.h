@@ -1,6 +1,6 @@
 // What window tests reach below the layer's surface: a window's widget (for QTest's clicks and
-// keys), screenshots into the test's artefact folder, the injectable cursor position, waiting
-// for a condition with a deadline while the GUI runs.
+// keys), screenshots into the test's artefact folder, the injectable cursor position, the paints
+// a window gets, waiting for a condition with a deadline while the GUI runs.
 #pragma once
 
 #include "afx/CPoint.h"
@@ -30,6 +30,20 @@ public:
     ~InjectedCursor();
     InjectedCursor(const InjectedCursor&) = delete;
     InjectedCursor& operator=(const InjectedCursor&) = delete;
+};
+// Counts the paint events that reach a window or any widget inside it while the counter lives.
+class PaintCounter {
+public:
+    explicit PaintCounter(HWND hWnd);
+    ~PaintCounter();
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+    int Count() const;
+    void Reset();
+
+private:
+    class Filter;
+    Filter* m_filter;
 };
 // Runs the GUI until `condition` holds or `timeoutMs` of real time passed; returns the condition.
 bool RunUntil(const std::function<bool()>& condition, int timeoutMs);

@@ -54,6 +54,15 @@ TEST(ResourceCompiler, RefusesWhatItCannotReadWithLineAndReason) {
         {"100 DIALOGEX 0, 0, 10, 10\nBEGIN\nEND\n\n100 DIALOG 0, 0, 20, 20\nBEGIN\nEND\n",
          ":5: DIALOG 100 is already defined on line 1"},
         {"100 MENU\nBEGIN\nEND\n100 MENUEX\nBEGIN\nEND\n", ":4: MENU 100 is already defined on line 1"},
+        // Kinds of the system's own that the layer does not load, in their block and file forms;
+        // the line is the resource's, also when more follows.
+        {"100 RCDATA\nBEGIN\n  1, 2\nEND\n", ":1: unknown resource kind RCDATA"},
+        {"100 MESSAGETABLE \"messages.bin\"\n", ":1: unknown resource kind MESSAGETABLE"},
+        {"100 HTML \"page.htm\"\n", ":1: unknown resource kind HTML"},
+        {"\n100 REGISTRY \"server.rgs\"\n101 DIALOGEX 0, 0, 10, 10\nBEGIN\nEND\n",
+         ":2: unknown resource kind REGISTRY"},
+        {"1 TYPELIB \"server.tlb\"\n", ":1: unknown resource kind TYPELIB"},
+        {"100 AVI \"clip.avi\"\n", ":1: unknown resource kind AVI"},
     };
     for (const Case& c : cases) {
         Outcome outcome = Compile(c.script);

@@ -6,6 +6,8 @@
 #include "afxwin/controls/DateTimeCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/dialogs/CDialog.h"
+#include "afxwin/dialogs/CPropertyPage.h"
+#include "afxwin/dialogs/CPropertySheet.h"
 #include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -13,6 +15,8 @@
 
 #include <QDateTimeEdit>
 #include <QFile>
+#include <QImage>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -237,6 +241,45 @@ TEST(DialogTest, AnAnswerWithoutDrivingEndsTheDialogWithIt) {
     EXPECT_EQ(dialog.DoModal(), IDOK);
     ASSERT_EQ(responder.Requests().size(), 1u);
     EXPECT_EQ(responder.Requests()[0].caption, "Verbindung");
+}
+
+// Each answered window is kept as a picture of it as it came up, named after the test and the
+// window's template, or its class for a window without one.
+TEST(DialogTest, AnsweredWindowsAreWrittenAsScreenshotsNamedAfterTestAndTemplate) {
+    const QString base = QString::fromStdString(afxwin::testing::ArtefactFolder()) +
+                         "/DialogTest.AnsweredWindowsAreWrittenAsScreenshotsNamedAfterTestAndTemplate-";
+    const QString names[] = {base + "100.png", base + "100-2.png", base + "CPropertySheet.png"};
+    for (const QString& name : names)
+        QFile::remove(name);
+    ConnectionDialog dialog;
+    CPropertySheet sheet("Eigenschaften");
+    CPropertyPage page(IDD_PAGE_A);
+    sheet.AddPage(&page);
+    CSize dialogSize;
+    {
+        ModalResponder responder;
+        responder.ExpectDriven(ModalKind::Dialog, [&dialogSize](HWND h) {
+            CRect rect;
+            ::GetWindowRect(h, &rect);
+            dialogSize = rect.Size();
+            ::EndDialog(h, IDOK);
+        });
+        responder.Expect(ModalKind::Dialog, IDCANCEL);
+        responder.Expect(ModalKind::Dialog, IDCANCEL);
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    }
+    for (const QString& name : names)
+        EXPECT_TRUE(QFile::exists(name)) << name.toStdString();
+    const QImage shot(names[0]);
+    EXPECT_EQ(shot.size(), QSize(dialogSize.cx, dialogSize.cy));
+    // The dialog's face, not an empty picture: its controls and texts differ from its background.
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 3);
 }
 
 TEST(DialogTest, AModelessDialogIsCreatedInitialisedAndEndedByEndDialog) {

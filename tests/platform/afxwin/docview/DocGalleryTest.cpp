@@ -10,6 +10,7 @@
 #include "afxwin/docview/CRecentFileList.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/Menu.h"
 
 #include <QAction>
@@ -21,12 +22,39 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <memory>
 
 namespace {
 
 using afxwin::testing::RunUntil;
 using afxwin::testing::WidgetOf;
+
+// A second top-level frame beside the main one, with a tool bar of its own whose document
+// button its own update handler rules.
+class SecondFrame : public CFrameWnd {
+public:
+    CToolBar toolBar;
+    BOOL docEnabled = TRUE;
+    int updates = 0;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) {
+        if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        return toolBar.CreateEx(this) && toolBar.LoadToolBar(IDR_MAINFRAME) ? 0 : -1;
+    }
+    void OnUpdateTestDoc(CCmdUI* pCmdUI) {
+        ++updates;
+        pCmdUI->Enable(docEnabled);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SecondFrame, CFrameWnd)
+ON_WM_CREATE()
+ON_UPDATE_COMMAND_UI(ID_TEST_DOC, OnUpdateTestDoc)
+END_MESSAGE_MAP()
 
 class DocGalleryTest : public ::testing::Test {
 protected:
@@ -209,6 +237,52 @@ TEST_F(DocGalleryTest, IdleUpdatesEnableButtonsAndSetPaneTextsFromTheUpdateHandl
             return frame->statusBar.GetPaneText(2) == CString("Befehle: 2");
         },
         5000));
+}
+
+// Each idle pass asks every button and pane for its state again. The state a bar already shows
+// changes nothing: a repaint would wake the loop into the next pass, and so on for ever.
+TEST_F(DocGalleryTest, AnIdleFrameRepaintsNothingAndKeepsItsHeapAfterItsFirstIdlePass) {
+    const auto idlePass = [this] {
+        app->OnIdle(0);
+        app->OnIdle(1);
+        QCoreApplication::processEvents(); // the paints the pass asked for
+    };
+    for (int pass = 0; pass < 3; ++pass)
+        idlePass();
+    afxwin::testing::PaintCounter paints(frame->m_hWnd);
+    const std::size_t heap = mallinfo2().uordblks;
+    for (int pass = 0; pass < 300; ++pass)
+        idlePass();
+    EXPECT_EQ(paints.Count(), 0);
+    const std::size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after > heap ? after - heap : 0, 16u * 1024u) << "bytes the idle passes kept";
+
+    // A state that changes still reaches its button.
+    Document()->docCommandEnabled = false;
+    idlePass();
+    EXPECT_FALSE(frame->toolBar.IsButtonEnabled(ID_TEST_DOC));
+    EXPECT_FALSE(ButtonWidget(ID_TEST_DOC)->isEnabled());
+    EXPECT_GT(paints.Count(), 0);
+}
+
+TEST_F(DocGalleryTest, IdleUpdatesReachTheBarsOfEveryTopLevelFrame) {
+    auto* second = new SecondFrame; // deletes itself with its window
+    ASSERT_TRUE(second->Create(nullptr, "Zweites Fenster"));
+    second->ShowWindow(SW_SHOW);
+    second->RecalcLayout();
+    ASSERT_TRUE(RunUntil([second] { return WidgetOf(second->toolBar.m_hWnd)->isVisible(); }, 5000));
+    second->docEnabled = FALSE;
+    Document()->docCommandEnabled = true;
+    app->OnIdle(0);
+    EXPECT_GT(second->updates, 0);
+    EXPECT_FALSE(second->toolBar.IsButtonEnabled(ID_TEST_DOC));
+    EXPECT_TRUE(frame->toolBar.IsButtonEnabled(ID_TEST_DOC)); // each frame asks its own handlers
+    EXPECT_FALSE(second->toolBar.IsButtonEnabled(ID_TEST_UNHANDLED));
+    second->docEnabled = TRUE;
+    app->OnIdle(0);
+    EXPECT_TRUE(second->toolBar.IsButtonEnabled(ID_TEST_DOC));
+    second->DestroyWindow();
+    app->OnIdle(0); // the frame that went is not asked
 }
 
 TEST_F(DocGalleryTest, TheMessagePaneShowsPromptsAndTheIdleMessage) {
