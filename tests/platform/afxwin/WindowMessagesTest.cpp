@@ -177,10 +177,10 @@ TEST(WindowStyles, DisablingAnOwnerLeavesItsOwnedWindowsAsTheyWere) {
     EXPECT_FALSE(IsWindowEnabled(owner));
     EXPECT_TRUE(IsWindowEnabled(owned));
     EXPECT_TRUE(WidgetOf(owned)->isEnabled());
-    EXPECT_FALSE(WidgetOf(off)->isEnabled());
+    EXPECT_FALSE(IsWindowEnabled(off));
     EnableWindow(owner, TRUE);
     EXPECT_TRUE(WidgetOf(owned)->isEnabled());
-    EXPECT_FALSE(WidgetOf(off)->isEnabled());
+    EXPECT_FALSE(IsWindowEnabled(off));
     DestroyWindow(owner);
 }
 

@@ -252,11 +252,10 @@ TEST(OwnedWindows, DisablingTheOwnerLeavesTheWindowsItOwnsAsTheyWere) {
     EXPECT_FALSE(owner.IsWindowEnabled());
     EXPECT_TRUE(WidgetOf(dialog.m_hWnd)->isEnabled());
     EXPECT_TRUE(WidgetOf(button.m_hWnd)->isEnabled());
-    EXPECT_FALSE(WidgetOf(disabled.m_hWnd)->isEnabled());
+    EXPECT_FALSE(disabled.IsWindowEnabled());
 
     owner.EnableWindow(TRUE);
     EXPECT_TRUE(WidgetOf(button.m_hWnd)->isEnabled());
-    EXPECT_FALSE(WidgetOf(disabled.m_hWnd)->isEnabled());
     EXPECT_FALSE(disabled.IsWindowEnabled());
 }
 

@@ -9,6 +9,7 @@
 #include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/Menu.h"
 #include "afxwin/window/MessageBox.h"
 
 #include <QDateTimeEdit>
