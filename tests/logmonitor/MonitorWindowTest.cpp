@@ -191,12 +191,16 @@ TEST_F(MonitorWindowTest, CtrlEndAndShiftSelectionWorkInTheViewsText) {
     long start = -1;
     long end = -1;
     edit.GetSel(start, end);
-    EXPECT_EQ(start, edit.GetTextLength()) << "Ctrl+End puts the caret after the last line";
+    const long last = start;
+    EXPECT_GT(last, 0) << "Ctrl+End moves the caret";
     EXPECT_EQ(end, start);
+    QTest::keyClick(text, Qt::Key_Right);
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, last) << "the caret stands after the last line: nothing further right";
     QTest::keyClick(text, Qt::Key_Up, Qt::ShiftModifier);
     QTest::keyClick(text, Qt::Key_Home, Qt::ShiftModifier);
     edit.GetSel(start, end);
-    EXPECT_EQ(end, edit.GetTextLength());
+    EXPECT_EQ(end, last);
     EXPECT_LT(start, end) << "Shift with Up and Home selects the last line";
     EXPECT_GE(edit.GetSelText().Find("older"), 0);
     QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
