@@ -7,6 +7,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/dialogs/DialogNavigation.h"
+#include "afxwin/gdi/GdiTypes.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/Menu.h"
@@ -395,6 +396,21 @@ TEST(DialogTest, DateAndTimePickersExchangeTheirValues) {
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_date.GetStatus(), COleDateTime::null);
+}
+
+// A read-only edit without a frame is coloured as a static wherever it sits: on a tool bar or
+// any other window as in a dialog, in the button face, not as a white field.
+TEST(DialogTest, AReadOnlyEditShowsTheButtonFaceOutsideADialogToo) {
+    CWnd bar;
+    ASSERT_TRUE(bar.CreateEx(0, nullptr, "Leiste", WS_POPUP | WS_VISIBLE, 0, 0, 200, 30, nullptr, nullptr));
+    CWnd label;
+    ASSERT_TRUE(label.CreateEx(0, "Edit", "Filter:", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_RIGHT, 4, 4, 60, 20,
+                               bar.m_hWnd, reinterpret_cast<HMENU>(7)));
+    const QImage shown = WidgetOf(label.m_hWnd)->grab().toImage();
+    shown.save(QString::fromStdString(afxwin::testing::ArtefactFolder()) + "/ReadOnlyEditOnAWindow.png");
+    const COLORREF face = GetSysColor(COLOR_3DFACE);
+    EXPECT_EQ(shown.pixelColor(2, 10), QColor(GetRValue(face), GetGValue(face), GetBValue(face)));
+    bar.DestroyWindow();
 }
 
 // A window that counts the clicks of its buttons.
