@@ -178,6 +178,37 @@ TEST_F(MonitorWindowTest, ASelectionFreezesTheViewUntilItIsGone) {
     EXPECT_GE(Text().Find("during"), 0);
 }
 
+// The view is read-only, yet its caret moves as in any edit: Ctrl+End to the end of the text,
+// Shift with the arrows and Home selecting from there.
+TEST_F(MonitorWindowTest, CtrlEndAndShiftSelectionWorkInTheViewsText) {
+    Post(WindowLoggerLine("INFO:", "older"));
+    Post(WindowLoggerLine("INFO:", "newer"));
+    ASSERT_TRUE(Shows("older"));
+    CRichEditCtrl& edit = View()->GetRichEditCtrl();
+    View()->SetFocus();
+    QWidget* text = afxwin::testing::WidgetOf(View()->m_hWnd);
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    long start = -1;
+    long end = -1;
+    edit.GetSel(start, end);
+    const long last = start;
+    EXPECT_GT(last, 0) << "Ctrl+End moves the caret";
+    EXPECT_EQ(end, start);
+    QTest::keyClick(text, Qt::Key_Right);
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, last) << "the caret stands after the last line: nothing further right";
+    QTest::keyClick(text, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(text, Qt::Key_Home, Qt::ShiftModifier);
+    edit.GetSel(start, end);
+    EXPECT_EQ(end, last);
+    EXPECT_LT(start, end) << "Shift with Up and Home selects the last line";
+    EXPECT_GE(edit.GetSelText().Find("older"), 0);
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 0) << "Ctrl+Home goes back to the newest line and drops the selection";
+}
+
 TEST_F(MonitorWindowTest, ClearingEmptiesTheViewAndTheBufferBoundsIt) {
     Document()->SetMessageBufferSize(1000);
     for (int i = 0; i < 100; ++i)

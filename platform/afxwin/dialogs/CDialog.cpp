@@ -257,10 +257,6 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CTLCOLORDLG: // the dialog's background, unless a handler chose another
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
-    case WM_CTLCOLORSTATIC: // statics, read-only and disabled edits show the dialog's face
-        if (CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam)))
-            dc->SetBkColor(GetSysColor(COLOR_3DFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
     case WM_CLOSE:
         SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED),
                     reinterpret_cast<LPARAM>(::GetDlgItem(m_hWnd, IDCANCEL)));

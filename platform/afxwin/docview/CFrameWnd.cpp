@@ -24,6 +24,7 @@ ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_WM_SETFOCUS()
 ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+ON_MESSAGE(WM_MENUSELECT, OnMenuSelect)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
 ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
@@ -236,6 +237,20 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
     else
         GetMessageString(wParam != 0 ? static_cast<UINT>(wParam) : AFX_IDS_IDLEMESSAGE, message);
     bar->SetWindowText(message);
+    return 0;
+}
+
+// The message line follows the menu: the highlighted command's prompt, nothing for a pop-up or
+// a separator, and the idle message again once the menu has closed.
+LRESULT CFrameWnd::OnMenuSelect(WPARAM wParam, LPARAM lParam) {
+    const UINT id = LOWORD(wParam);
+    const UINT flags = HIWORD(wParam);
+    if (flags == 0xFFFF && lParam == 0)
+        SetMessageText(AFX_IDS_IDLEMESSAGE);
+    else if (id == 0 || (flags & (MF_POPUP | MF_SEPARATOR)))
+        SetMessageText("");
+    else
+        SetMessageText(id);
     return 0;
 }
 

@@ -2,11 +2,11 @@
 // metrics and screenshots repeat), a Qt application, and everything modal refused unless a
 // test's ModalResponder expects it.
 #include "afxwin/testing/ModalResponder.h"
+#include "afxwin/window/GuiApplication.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFont>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -36,9 +36,7 @@ int main(int argc, char** argv) {
 #endif
     PinFonts();
     QApplication application(argc, argv);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    afxwin::GuiApplication::Ensure(); // the layer's font, as the program's windows have it
     afxwin::ModalPoint::SetAnswerer(&afxwin::testing::ModalResponder::Refuse);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

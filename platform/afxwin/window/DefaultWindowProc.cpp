@@ -3,6 +3,7 @@
 
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CPaintDC.h"
+#include "afxwin/window/CtlColorCodes.h"
 #include "afxwin/window/Cursors.h"
 
 #include "afxwin/window/MessageDispatch.h"
@@ -155,6 +156,12 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return StartSizing(*record, wParam);
     case WM_ERASEBKGND:
         return EraseBackground(*record, wParam);
+    case WM_CTLCOLORSTATIC:
+        // Statics, read-only and disabled edits show the button face wherever they sit: in a
+        // dialog as on a tool bar.
+        if (CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam)))
+            dc->SetBkColor(GetSysColor(COLOR_3DFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
     case WM_PAINT:
         // As BeginPaint does: the background is erased through a DC of the window, so that an
         // OnEraseBkgnd that draws has one to draw with.

@@ -1,5 +1,6 @@
 #include "afxwin/window/GuiApplication.h"
 
+#include "afxwin/gdi/GdiTable.h"
 #include "afxwin/window/QtTranslation.h"
 
 #include <QApplication>
@@ -30,12 +31,26 @@ QApplication* MakeApplication() {
     return application;
 }
 
+// Menus, message boxes and Qt's own dialogs show their text in the dialogs' font (the GUI
+// font), not in the desktop's: one font for every window of the program.
+void UseGuiFont() {
+    static bool applied = false;
+    if (applied)
+        return;
+    applied = true; // the stock font itself asks for the application
+    if (const GdiRecord* font = GdiTable::Find(GetStockObject(DEFAULT_GUI_FONT)))
+        QApplication::setFont(font->font);
+}
+
 } // namespace
 
 bool GuiApplication::Ensure() {
     if (QCoreApplication::instance() == nullptr)
         MakeApplication();
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return false;
+    UseGuiFont();
+    return true;
 }
 
 } // namespace afxwin

@@ -101,6 +101,20 @@ QMenu* ShowAs(HMENU menu, HWND owner, QWidget* parent) {
             SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELONG(0, 0));
         Refresh(menu);
     });
+    if (owner != nullptr) {
+        QObject::connect(shown, &QMenu::hovered, shown, [menu, owner, shown](QAction* action) {
+            // Qt tells every open menu of the chain; the item is this menu's own when it is there.
+            const auto position = shown->actions().indexOf(action);
+            MenuRecord* current = Find(menu);
+            if (position < 0 || current == nullptr || static_cast<std::size_t>(position) >= current->items.size())
+                return;
+            const MenuItem& item = current->items[static_cast<std::size_t>(position)];
+            const UINT id = item.flags & MF_POPUP ? static_cast<UINT>(position) : item.id;
+            SendMessage(owner, WM_MENUSELECT, MAKELONG(id, item.flags & 0xFFFF), reinterpret_cast<LPARAM>(menu));
+        });
+        QObject::connect(shown, &QMenu::aboutToHide, shown,
+                         [owner] { SendMessage(owner, WM_MENUSELECT, MAKELONG(0, 0xFFFF), 0); });
+    }
     Populate(menu, owner);
     return shown;
 }
@@ -124,7 +138,8 @@ void Populate(HMENU menu, HWND owner) {
             sub->setTitle(ToQString(static_cast<LPCSTR>(item.text)));
             shown->addMenu(sub);
         } else {
-            QAction* action = shown->addAction(ToQString(static_cast<LPCSTR>(item.text)).replace('\t', ' '));
+            // The text after a tab is the accelerator: Qt's menu sets it in a column of its own.
+            QAction* action = shown->addAction(ToQString(static_cast<LPCSTR>(item.text)));
             const UINT id = item.id;
             action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
             action->setCheckable((item.flags & MF_CHECKED) != 0);

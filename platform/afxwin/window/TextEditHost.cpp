@@ -77,7 +77,7 @@ void TextEditHost::OnTextChanged() {
 
 void TextEditHost::ApplyStyle() {
     const DWORD style = StyleOf(Handle());
-    m_edit->setReadOnly((style & ES_READONLY) != 0);
+    SetReadOnly((style & ES_READONLY) != 0);
     if ((style & ES_MULTILINE) || m_breakLength == 1) {
         m_alignment = style & ES_RIGHT ? ES_RIGHT : style & ES_CENTER ? ES_CENTER : ES_LEFT;
         QTextCursor all(m_edit->document());
@@ -151,6 +151,9 @@ void TextEditHost::Deselect() {
 
 void TextEditHost::SetReadOnly(bool readOnly) {
     m_edit->setReadOnly(readOnly);
+    // A read-only Win32 edit keeps its caret: the keys move it and Shift selects, as in any edit.
+    if (readOnly)
+        m_edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void TextEditHost::Selection(int& start, int& end) const {

@@ -55,6 +55,7 @@
 #define WM_VSCROLL 0x0115u
 #define WM_INITMENU 0x0116u
 #define WM_INITMENUPOPUP 0x0117u
+#define WM_MENUSELECT 0x011Fu // wParam: item id (a pop-up's position) and MF_* flags, 0xFFFF when the menu closed
 #define WM_MOUSEMOVE 0x0200u
 #define WM_LBUTTONDOWN 0x0201u
 #define WM_LBUTTONUP 0x0202u

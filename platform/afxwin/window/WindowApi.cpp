@@ -1,6 +1,7 @@
 // Win32's window functions over the handle table.
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/Cursors.h"
+#include "afxwin/window/DisabledWindows.h"
 
 #include "afxwin/window/GuiApplication.h"
 #include "afxwin/window/HookChain.h"
@@ -95,6 +96,15 @@ void SendNcDestroy(HWND hWnd) {
     WindowTable::Instance().Remove(hWnd);
 }
 
+// A control draws its disabled state; a disabled top-level window only takes no input, its
+// contents keep their look (and the windows it owns, a modal dialog among them, stay usable).
+void ShowEnabled(WindowRecord& record, bool enabled) {
+    if (record.style & WS_CHILD)
+        record.widget->setEnabled(enabled);
+    else
+        DisabledWindows::Set(record.widget, !enabled);
+}
+
 } // namespace
 
 void KillWindowTimersOf(HWND hWnd);
@@ -156,7 +166,7 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
     const QSize size(width == kUseDefault ? 320 : std::max(width, 0),
                      height == kUseDefault ? 240 : std::max(height, 0));
     widget->setGeometry(QRect(QPoint(x == kUseDefault ? 0 : x, y == kUseDefault ? 0 : y), record.host->Fitted(size)));
-    widget->setEnabled(!(style & WS_DISABLED));
+    ShowEnabled(record, !(style & WS_DISABLED));
     WindowScrollBars::FollowStyle(record);
     record.host->ApplyText(record.text);
     SetClassCursor(hWnd, windowClass->cursor);
@@ -442,14 +452,7 @@ BOOL EnableWindow(HWND hWnd, BOOL enable) {
     if ((enable != FALSE) == (wasDisabled == FALSE))
         return wasDisabled;
     record->style = enable ? record->style & ~WS_DISABLED : record->style | WS_DISABLED;
-    record->widget->setEnabled(enable != FALSE);
-    // Qt disables a widget's child windows with it; a Win32 window's owned windows keep their own
-    // state (a modal dialog stays usable under the owner it disabled).
-    if (!enable)
-        for (HWND owned : WindowTable::Instance().Owned(hWnd))
-            if (WindowRecord* ownedRecord = FindWindowRecord(owned);
-                ownedRecord != nullptr && ownedRecord->widget && !(ownedRecord->style & WS_DISABLED))
-                ownedRecord->widget->setEnabled(true);
+    afxwin::ShowEnabled(*record, enable != FALSE);
     if (!enable && afxwin::Focus().focus == hWnd)
         ::SetFocus(nullptr);
     MessageDispatch::Send(hWnd, WM_ENABLE, enable ? TRUE : FALSE, 0);

@@ -174,13 +174,13 @@ TEST(WindowStyles, DisablingAnOwnerLeavesItsOwnedWindowsAsTheyWere) {
         CreateWindowEx(0, "STATIC", "off", WS_POPUP | WS_DISABLED, 0, 0, 50, 30, owner, nullptr, nullptr, nullptr);
     ASSERT_NE(off, nullptr);
     EnableWindow(owner, FALSE);
-    EXPECT_FALSE(WidgetOf(owner)->isEnabled());
+    EXPECT_FALSE(IsWindowEnabled(owner));
     EXPECT_TRUE(IsWindowEnabled(owned));
     EXPECT_TRUE(WidgetOf(owned)->isEnabled());
-    EXPECT_FALSE(WidgetOf(off)->isEnabled());
+    EXPECT_FALSE(IsWindowEnabled(off));
     EnableWindow(owner, TRUE);
     EXPECT_TRUE(WidgetOf(owned)->isEnabled());
-    EXPECT_FALSE(WidgetOf(off)->isEnabled());
+    EXPECT_FALSE(IsWindowEnabled(off));
     DestroyWindow(owner);
 }
 

@@ -249,14 +249,13 @@ TEST(OwnedWindows, DisablingTheOwnerLeavesTheWindowsItOwnsAsTheyWere) {
     disabled.EnableWindow(FALSE);
 
     owner.EnableWindow(FALSE);
-    EXPECT_FALSE(WidgetOf(owner.m_hWnd)->isEnabled());
+    EXPECT_FALSE(owner.IsWindowEnabled());
     EXPECT_TRUE(WidgetOf(dialog.m_hWnd)->isEnabled());
     EXPECT_TRUE(WidgetOf(button.m_hWnd)->isEnabled());
-    EXPECT_FALSE(WidgetOf(disabled.m_hWnd)->isEnabled());
+    EXPECT_FALSE(disabled.IsWindowEnabled());
 
     owner.EnableWindow(TRUE);
     EXPECT_TRUE(WidgetOf(button.m_hWnd)->isEnabled());
-    EXPECT_FALSE(WidgetOf(disabled.m_hWnd)->isEnabled());
     EXPECT_FALSE(disabled.IsWindowEnabled());
 }
 

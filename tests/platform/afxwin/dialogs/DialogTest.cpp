@@ -9,17 +9,30 @@
 #include "afxwin/dialogs/CPropertyPage.h"
 #include "afxwin/dialogs/CPropertySheet.h"
 #include "afxwin/dialogs/DialogNavigation.h"
+#include "afxwin/gdi/GdiTypes.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/Menu.h"
 #include "afxwin/window/MessageBox.h"
 
 #include <QDateTimeEdit>
 #include <QFile>
+#include <QApplication>
+#include <QFontInfo>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -316,6 +329,62 @@ TEST(DialogTest, MessageBoxesAnswerThroughTheResponderWithTheirStyle) {
     EXPECT_EQ(responder.Requests()[1].caption, "Fehler");
 }
 
+// The font a widget shows its text in, as the screen resolves it.
+std::tuple<QString, int, int> Shown(const QFont& font) {
+    const QFontInfo info(font);
+    return {info.family(), info.pixelSize(), info.weight()};
+}
+
+// Menus, message boxes and dialogs show their texts in one font: the dialogs' GUI font, never
+// the desktop's own.
+TEST(DialogTest, MenusMessageBoxesAndDialogsShareOneFont) {
+    ConnectionDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_NAV));
+    const auto dialogFont = Shown(WidgetOf(Item(dialog.m_hWnd, IDC_NAME))->font());
+
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "Rahmen", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                               nullptr));
+    HMENU bar = ::CreateMenu();
+    HMENU file = ::CreatePopupMenu();
+    ::AppendMenu(file, MF_STRING, 100, "&Speichern\tStrg+S");
+    ::AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&Datei");
+    ASSERT_TRUE(::SetMenu(frame.m_hWnd, bar));
+    auto* menuBar = WidgetOf(frame.m_hWnd)->findChild<QMenuBar*>();
+    ASSERT_NE(menuBar, nullptr);
+    ASSERT_FALSE(menuBar->actions().isEmpty());
+    EXPECT_EQ(Shown(menuBar->font()), dialogFont);
+    EXPECT_EQ(Shown(menuBar->actions()[0]->menu()->font()), dialogFont);
+
+    // A message box nobody answers in its place: shown for real, looked at, closed.
+    std::optional<std::tuple<QString, int, int>> boxFont;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (box == nullptr || !box->isVisible())
+                continue;
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                boxFont = Shown(label->font());
+            box->grab().save(QString::fromStdString(afxwin::testing::ArtefactFolder()) + "/MessageBoxFont.png");
+            box->buttons().front()->click();
+        }
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, [] { // a box that never showed ends the test's wait all the same
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    afxwin::ModalPoint::SetAnswerer({});
+    ::MessageBox(frame.m_hWnd, "Verbindung verloren", "Fehler", MB_OK | MB_ICONHAND);
+    afxwin::ModalPoint::SetAnswerer(&ModalResponder::Refuse);
+    poll.stop();
+    ASSERT_TRUE(boxFont.has_value()) << "the message box showed";
+    EXPECT_EQ(*boxFont, dialogFont);
+    dialog.DestroyWindow();
+    frame.DestroyWindow();
+}
+
 // The start-time dialog: a date that may be none and a time of day, both in pickers.
 class StartTimeDialog : public CDialog {
 public:
@@ -369,6 +438,70 @@ TEST(DialogTest, DateAndTimePickersExchangeTheirValues) {
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_date.GetStatus(), COleDateTime::null);
+}
+
+// A read-only edit without a frame is coloured as a static wherever it sits: on a tool bar or
+// any other window as in a dialog, in the button face, not as a white field.
+TEST(DialogTest, AReadOnlyEditShowsTheButtonFaceOutsideADialogToo) {
+    CWnd bar;
+    ASSERT_TRUE(bar.CreateEx(0, nullptr, "Leiste", WS_POPUP | WS_VISIBLE, 0, 0, 200, 30, nullptr, nullptr));
+    CWnd label;
+    ASSERT_TRUE(label.CreateEx(0, "Edit", "Filter:", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_RIGHT, 4, 4, 60, 20,
+                               bar.m_hWnd, reinterpret_cast<HMENU>(7)));
+    const QImage shown = WidgetOf(label.m_hWnd)->grab().toImage();
+    shown.save(QString::fromStdString(afxwin::testing::ArtefactFolder()) + "/ReadOnlyEditOnAWindow.png");
+    const COLORREF face = GetSysColor(COLOR_3DFACE);
+    EXPECT_EQ(shown.pixelColor(2, 10), QColor(GetRValue(face), GetGValue(face), GetBValue(face)));
+    bar.DestroyWindow();
+}
+
+// A window that counts the clicks of its buttons.
+class ClickedOwner : public CWnd {
+public:
+    int m_clicks = 0;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override {
+        if (HIWORD(wParam) == BN_CLICKED)
+            ++m_clicks;
+        return TRUE;
+    }
+};
+
+// Win32 greys nothing of the window a modal dialog disables: the owner looks as it did and only
+// refuses the user's input until the dialog ends.
+TEST(DialogTest, AModalDialogLeavesItsOwnerDrawnAsItWasAndRefusesItsInputOnly) {
+    ClickedOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "Besitzer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 260, 120, nullptr,
+                               nullptr));
+    CWnd button;
+    ASSERT_TRUE(button.CreateEx(0, "Button", "Senden", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 90, 24,
+                                owner.m_hWnd, reinterpret_cast<HMENU>(5)));
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, "Edit", "Zentrale", WS_CHILD | WS_VISIBLE, 10, 44, 140, 22,
+                              owner.m_hWnd, reinterpret_cast<HMENU>(6)));
+    const QImage before = WidgetOf(owner.m_hWnd)->grab().toImage();
+
+    CDialog dialog(IDD_NAV, &owner);
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {
+        EXPECT_FALSE(owner.IsWindowEnabled());
+        afxwin::testing::SaveScreenshot(owner.m_hWnd, "ModalOwnerWhileDisabled");
+        EXPECT_TRUE(WidgetOf(owner.m_hWnd)->grab().toImage() == before) << "the disabled owner looks as it did";
+        QTest::mouseClick(WidgetOf(button.m_hWnd), Qt::LeftButton);
+        QTest::keyClick(WidgetOf(edit.m_hWnd), Qt::Key_X);
+        EXPECT_EQ(owner.m_clicks, 0) << "the owner takes no click while the dialog runs";
+        ::SendMessage(h, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_STREQ(text, "Zentrale") << "nor any key";
+
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    QTest::mouseClick(WidgetOf(button.m_hWnd), Qt::LeftButton);
+    EXPECT_EQ(owner.m_clicks, 1) << "after the dialog the owner takes clicks again";
+    owner.DestroyWindow();
 }
 
 } // namespace

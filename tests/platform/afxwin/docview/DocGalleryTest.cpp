@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -24,6 +26,8 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -304,6 +308,68 @@ TEST_F(DocGalleryTest, TheMessagePaneShowsPromptsAndTheIdleMessage) {
         if (bar->widgetForAction(action) == ButtonWidget(ID_TEST_DOC))
             action->hover();
     EXPECT_EQ(frame->statusBar.GetPaneText(0), CString("Ein Befehl des Dokuments"));
+}
+
+QMenu* OpenFileMenu(HWND frame) {
+    auto* bar = WidgetOf(frame)->findChild<QMenuBar*>();
+    if (bar == nullptr || bar->actions().isEmpty())
+        return nullptr;
+    QMenu* file = bar->actions()[0]->menu();
+    file->popup(WidgetOf(frame)->mapToGlobal(QPoint(0, 20)));
+    return RunUntil([file] { return file->isVisible(); }, 3000) ? file : nullptr;
+}
+
+// Highlighting a menu item shows its prompt; when the menu closes the message line says "Bereit"
+// again, as it did before the menu opened.
+TEST_F(DocGalleryTest, AMenuItemShowsItsPromptUntilTheMenuClosesThenTheIdleMessage) {
+    ASSERT_TRUE(RunUntil([this] { return frame->statusBar.GetPaneText(0) == CString("Bereit"); }, 5000));
+    QMenu* file = OpenFileMenu(frame->m_hWnd);
+    ASSERT_NE(file, nullptr);
+    file->actions()[0]->hover();
+    CString prompt;
+    frame->GetMessageString(ID_FILE_NEW, prompt);
+    ASSERT_FALSE(prompt.IsEmpty());
+    EXPECT_EQ(frame->statusBar.GetPaneText(0), prompt);
+    file->actions()[3]->hover(); // a separator shows nothing
+    EXPECT_EQ(frame->statusBar.GetPaneText(0), CString(""));
+    file->actions()[0]->hover();
+    file->hide();
+    EXPECT_EQ(frame->statusBar.GetPaneText(0), CString("Bereit"));
+}
+
+// The ink columns of one row of an image, as runs [first, last] of columns holding dark pixels,
+// runs closer than `gap` joined.
+std::vector<std::pair<int, int>> InkRuns(const QImage& image, const QRect& row, int gap) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = row.left(); x <= row.right(); ++x) {
+        bool ink = false;
+        for (int y = row.top(); y <= row.bottom() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (!ink)
+            continue;
+        if (!runs.empty() && x - runs.back().second <= gap)
+            runs.back().second = x;
+        else
+            runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+// The text after a tab is the accelerator: it stands apart from the item's text, in a column of
+// its own that every item of the menu shares.
+TEST_F(DocGalleryTest, MenuAcceleratorsStandInAColumnOfTheirOwn) {
+    QMenu* file = OpenFileMenu(frame->m_hWnd);
+    ASSERT_NE(file, nullptr);
+    const QImage image = file->grab().toImage();
+    image.save(QString::fromStdString(afxwin::testing::ArtefactFolder()) + "/DocGalleryFileMenu.png");
+    std::vector<int> columns;
+    for (int item : {0, 2}) { // "Neu  Strg+N" and "Speichern  Strg+S"
+        const auto runs = InkRuns(image, file->actionGeometry(file->actions()[item]), 6);
+        ASSERT_EQ(runs.size(), 2u) << "text and accelerator apart, item " << item;
+        columns.push_back(runs[1].first);
+    }
+    EXPECT_EQ(columns[0], columns[1]) << "both accelerators begin in the same column";
+    file->hide();
 }
 
 TEST_F(DocGalleryTest, TheOpenButtonsArrowNotifiesTheFrameWhichTracksItsMenu) {
