@@ -299,6 +299,7 @@ BOOL CWinApp::OnIdle(LONG lCount) {
         m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
         m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
     }
+    CWinThread::OnIdle(lCount);
     return lCount < 1; // a second pass (count 1) has nothing left to do
 }
 

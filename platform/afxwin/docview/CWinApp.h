@@ -49,8 +49,8 @@ public:
     // (reads give the defaults, writes fail).
     void SetProfileFile(LPCSTR lpszPathName);
 
-    // The loop: OnIdle(0) updates the main window's bars (WM_IDLEUPDATECMDUI); the end of the
-    // loop saves the recent-file list (ExitInstance).
+    // The loop: OnIdle(0) updates the main window's bars (WM_IDLEUPDATECMDUI), OnIdle(1) lets
+    // the temporary objects go; the end of the loop saves the recent-file list (ExitInstance).
     BOOL OnIdle(LONG lCount) override;
     int ExitInstance() override;
 
