@@ -100,7 +100,12 @@ CGdiObject* CGdiObject::FromHandleOf(HGDIOBJ hObject, const CRuntimeClass* pClas
 }
 
 void CGdiObject::DeleteTempMap() {
-    Temporaries().clear();
+    // A stock object is never deleted, so its object stays too: code that keeps a new DC's old
+    // (stock) object to select it back at the end finds it however many idle passes came between.
+    std::erase_if(Temporaries(), [](const auto& temporary) {
+        const afxwin::GdiRecord* record = afxwin::GdiTable::Find(temporary.first);
+        return record == nullptr || !record->stock;
+    });
 }
 
 BOOL DeleteObject(HGDIOBJ object) {

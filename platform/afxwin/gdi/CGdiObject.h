@@ -23,9 +23,9 @@ public:
     BOOL UnrealizeObject() { return m_hObject != nullptr; }
 
     // The object for a handle: its owner, else a temporary object of the handle's kind (a CPen
-    // for a pen, a CFont for a font ...), which lives until the next idle pass.
+    // for a pen, a CFont for a font ...), which lives until the next idle pass (DeleteTempMap).
     static CGdiObject* FromHandle(HGDIOBJ hObject);
-    // The idle pass: every temporary object goes.
+    // The idle pass: the temporary objects go, but for those of stock objects.
     static void DeleteTempMap();
 
 protected:

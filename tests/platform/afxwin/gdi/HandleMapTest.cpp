@@ -10,23 +10,32 @@
 
 namespace {
 
+// One object of each kind, each owning its handle.
+struct Owners {
+    Owners() {
+        font.CreatePointFont(90, "Arial");
+        bitmap.CreateBitmap(4, 4, 1, 32, nullptr);
+        region.CreateRectRgn(0, 0, 5, 5);
+    }
+    CPen pen{PS_SOLID, 1, RGB(1, 2, 3)};
+    CBrush brush{RGB(4, 5, 6)};
+    CFont font;
+    CBitmap bitmap;
+    CRgn region;
+};
+
 // One handle of each kind that no object owns, deleted at the end.
 class LooseHandles : public ::testing::Test {
 protected:
     void SetUp() override {
-        CPen pen(PS_SOLID, 1, RGB(1, 2, 3));
-        CBrush brush(RGB(4, 5, 6));
-        CFont font;
-        ASSERT_TRUE(font.CreatePointFont(90, "Arial"));
-        CBitmap bitmap;
-        ASSERT_TRUE(bitmap.CreateBitmap(4, 4, 1, 32, nullptr));
-        CRgn region;
-        ASSERT_TRUE(region.CreateRectRgn(0, 0, 5, 5));
-        m_pen = pen.Detach();
-        m_brush = brush.Detach();
-        m_font = font.Detach();
-        m_bitmap = bitmap.Detach();
-        m_region = region.Detach();
+        Owners owners;
+        m_pen = owners.pen.Detach();
+        m_brush = owners.brush.Detach();
+        m_font = owners.font.Detach();
+        m_bitmap = owners.bitmap.Detach();
+        m_region = owners.region.Detach();
+        for (HGDIOBJ handle : {m_pen, m_brush, m_font, m_bitmap, m_region})
+            ASSERT_NE(handle, nullptr);
     }
     void TearDown() override {
         for (HGDIOBJ handle : {m_pen, m_brush, m_font, m_bitmap, m_region})
@@ -73,12 +82,7 @@ TEST_F(LooseHandles, EachClasssFromHandleGivesATemporaryOfThatClassAndNoneForAno
 TEST_F(LooseHandles, SelectObjectHandsTheOldObjectBackAsAnObjectOfItsClass) {
     CDC dc;
     ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-    CPen pen(PS_SOLID, 2, RGB(9, 9, 9));
-    CBrush brush(RGB(8, 8, 8));
-    CFont font;
-    ASSERT_TRUE(font.CreatePointFont(100, "Arial"));
-    CBitmap bitmap;
-    ASSERT_TRUE(bitmap.CreateBitmap(2, 2, 1, 32, nullptr));
+    Owners owners;
     // The stock objects a DC starts with belong to no object: temporaries of their classes.
     CPen* stockPen = dc.SelectObject(CPen::FromHandle(m_pen));
     ASSERT_NE(stockPen, nullptr);
@@ -93,15 +97,15 @@ TEST_F(LooseHandles, SelectObjectHandsTheOldObjectBackAsAnObjectOfItsClass) {
     ASSERT_NE(stockBitmap, nullptr);
     EXPECT_TRUE(stockBitmap->IsKindOf(RUNTIME_CLASS(CBitmap)));
     // The loose handles come back as their temporaries, through each overload and the base's.
-    EXPECT_EQ(dc.SelectObject(&pen), CPen::FromHandle(m_pen));
-    EXPECT_EQ(dc.SelectObject(&brush), CBrush::FromHandle(m_brush));
-    EXPECT_EQ(dc.SelectObject(static_cast<CGdiObject*>(&font)), CFont::FromHandle(m_font));
-    EXPECT_EQ(dc.SelectObject(&bitmap), CBitmap::FromHandle(m_bitmap));
+    EXPECT_EQ(dc.SelectObject(&owners.pen), CPen::FromHandle(m_pen));
+    EXPECT_EQ(dc.SelectObject(&owners.brush), CBrush::FromHandle(m_brush));
+    EXPECT_EQ(dc.SelectObject(static_cast<CGdiObject*>(&owners.font)), CFont::FromHandle(m_font));
+    EXPECT_EQ(dc.SelectObject(&owners.bitmap), CBitmap::FromHandle(m_bitmap));
     // And the owned ones as their owners.
-    EXPECT_EQ(dc.SelectObject(stockPen), &pen);
-    EXPECT_EQ(dc.SelectObject(stockBrush), &brush);
-    EXPECT_EQ(dc.SelectObject(stockFont), &font);
-    EXPECT_EQ(dc.SelectObject(stockBitmap), &bitmap);
+    EXPECT_EQ(dc.SelectObject(stockPen), &owners.pen);
+    EXPECT_EQ(dc.SelectObject(stockBrush), &owners.brush);
+    EXPECT_EQ(dc.SelectObject(stockFont), &owners.font);
+    EXPECT_EQ(dc.SelectObject(stockBitmap), &owners.bitmap);
 }
 
 TEST_F(LooseHandles, AnOwnerIsFoundFirstAndATemporaryLivesUntilTheIdlePass) {
@@ -129,6 +133,14 @@ TEST_F(LooseHandles, AnOwnerIsFoundFirstAndATemporaryLivesUntilTheIdlePass) {
     EXPECT_EQ(pen->m_hObject, nullptr);
     EXPECT_EQ(CPen::FromHandle(m_pen), nullptr);
     m_pen = nullptr;
+
+    // A stock object is never deleted: its object outlives the idle pass, for code that keeps a
+    // new DC's old object to select it back at its end.
+    CPen* stock = CPen::FromHandle(GetStockObject(BLACK_PEN));
+    ASSERT_NE(stock, nullptr);
+    thread.OnIdle(1);
+    EXPECT_EQ(stock->m_hObject, GetStockObject(BLACK_PEN));
+    EXPECT_EQ(CPen::FromHandle(GetStockObject(BLACK_PEN)), stock);
 }
 
 } // namespace
