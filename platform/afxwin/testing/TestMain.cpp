@@ -53,5 +53,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     QDir(fontFolder).removeRecursively();
+    unsetenv("FONTCONFIG_FILE"); // the toolkit's clean-up at exit may read the configuration again
     return result;
 }
