@@ -213,7 +213,8 @@ DWORD CListCtrl::GetExtendedStyle() const {
 }
 
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
-    // The header is the list's child window; its CWnd is the one it was subclassed with, if any.
+    // The header is the list's child window; its CWnd is the one it was subclassed with, if any,
+    // else the temporary CHeaderCtrl its window class makes.
     return static_cast<CHeaderCtrl*>(CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER))));
 }
 

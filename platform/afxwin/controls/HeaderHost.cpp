@@ -1,5 +1,6 @@
 #include "afxwin/controls/HeaderHost.h"
 
+#include "afxwin/controls/CHeaderCtrl.h"
 #include "afxwin/controls/ControlNotify.h"
 #include "afxwin/controls/HeaderModel.h"
 #include "afxwin/controls/HeaderView.h"
@@ -17,7 +18,14 @@
 namespace afxwin {
 namespace {
 
-const bool kHeaderHostRegistered = (WindowClass::RegisterBuiltIn("SysHeader32", &HeaderHost::Create), true);
+// A header without a CHeaderCtrl of its own (a report list's) gets a temporary one, so that
+// CListCtrl::GetHeaderCtrl hands out an object that is a CHeaderCtrl.
+std::unique_ptr<CWnd> NewHeaderCtrl() {
+    return std::make_unique<CHeaderCtrl>();
+}
+
+const bool kHeaderHostRegistered =
+    (WindowClass::RegisterBuiltIn("SysHeader32", &HeaderHost::Create, 0, &NewHeaderCtrl), true);
 
 // How far from an item's right edge a point still lies on its divider, in pixels.
 constexpr int kDividerReach = 3;

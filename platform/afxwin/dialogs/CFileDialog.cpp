@@ -30,25 +30,32 @@ bool IsClassic(int id) {
     return std::find(std::begin(kClassicIds), std::end(kClassicIds), id) != std::end(kClassicIds);
 }
 
-// "Text|*.a;*.b|" pairs as Qt's "Text (*.a *.b)" filters.
-QStringList QtFilters(const CString& filter) {
+// The structure's "Text\0*.a;*.b\0…\0\0" pairs as Qt's "Text (*.a *.b)" filters. The walk stops at
+// the first empty text or pattern, so it never reads past the closing pair of terminators.
+QStringList QtFilters(LPCSTR filter) {
     QStringList filters;
-    std::vector<CString> parts;
-    int start = 0;
-    for (int i = 0; i <= filter.GetLength(); ++i)
-        if (i == filter.GetLength() || filter[i] == '|') {
-            parts.push_back(filter.Mid(start, i - start));
-            start = i + 1;
-        }
-    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts[i].IsEmpty())
+    if (filter == nullptr)
+        return filters;
+    for (const char* text = filter; *text != '\0';) {
+        const char* pattern = text + std::strlen(text) + 1;
+        if (*pattern == '\0')
             break;
-        CString patterns = parts[i + 1];
+        CString patterns = pattern;
         patterns.Replace(';', ' ');
-        filters << afxwin::ToQString(static_cast<LPCSTR>(parts[i])) + QStringLiteral(" (") +
-                       afxwin::ToQString(static_cast<LPCSTR>(patterns)) + QStringLiteral(")");
+        filters << afxwin::ToQString(text) + QStringLiteral(" (") + afxwin::ToQString(static_cast<LPCSTR>(patterns)) +
+                       QStringLiteral(")");
+        text = pattern + std::strlen(pattern) + 1;
     }
     return filters;
+}
+
+// The class's "text|pattern|…||" filter in the structure's form: '\0' for each '|', closed by two
+// terminators however the caller ended it.
+std::string StructureFilter(LPCSTR filter) {
+    std::string structure = filter != nullptr ? filter : "";
+    std::replace(structure.begin(), structure.end(), '|', '\0');
+    structure.append(2, '\0');
+    return structure;
 }
 
 QStringList TypedNames(const QString& text) {
@@ -70,7 +77,7 @@ int LastSeparator(const CString& path) {
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags, LPCSTR lpszFilter,
                          CWnd* pParentWnd)
-    : CDialog(0U, pParentWnd), m_bOpenFileDialog(bOpenFileDialog), m_strFilter(lpszFilter != nullptr ? lpszFilter : ""),
+    : CDialog(0U, pParentWnd), m_bOpenFileDialog(bOpenFileDialog), m_filter(StructureFilter(lpszFilter)),
       m_strDefExt(lpszDefExt != nullptr ? lpszDefExt : ""), m_fileBuffer(kMaxFile, '\0') {
     if (lpszFileName != nullptr)
         std::strncpy(m_fileBuffer.data(), lpszFileName, kMaxFile - 1);
@@ -78,7 +85,7 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFil
     m_ofn.lpstrFile = m_fileBuffer.data();
     m_ofn.nMaxFile = kMaxFile;
     m_ofn.Flags = dwFlags | OFN_ENABLEHOOK | OFN_EXPLORER;
-    m_ofn.lpstrFilter = m_strFilter;
+    m_ofn.lpstrFilter = m_filter.empty() || m_filter[0] == '\0' ? nullptr : m_filter.c_str();
     m_ofn.nFilterIndex = 1;
     m_ofn.lpstrDefExt = m_strDefExt.IsEmpty() ? nullptr : static_cast<LPCSTR>(m_strDefExt);
 }
@@ -226,7 +233,7 @@ void CFileDialog::EmbedFileDialog() {
                           : (m_pOFN->Flags & OFN_ALLOWMULTISELECT) ? QFileDialog::ExistingFiles
                           : (m_pOFN->Flags & OFN_FILEMUSTEXIST)    ? QFileDialog::ExistingFile
                                                                    : QFileDialog::AnyFile);
-    const QStringList filters = QtFilters(m_pOFN->lpstrFilter != nullptr ? CString(m_pOFN->lpstrFilter) : CString());
+    const QStringList filters = QtFilters(m_pOFN->lpstrFilter);
     if (!filters.isEmpty()) {
         m_widget->setNameFilters(filters);
         const int index =
@@ -426,27 +433,13 @@ CString CFileDialog::GetNextPathName(POSITION& pos) const {
 
 namespace {
 
-// The structure's "text\0pattern\0…\0\0" filter in the "text|pattern|…|" form.
-CString BarredFilter(LPCSTR filter) {
-    CString barred;
-    if (filter == nullptr)
-        return barred;
-    for (const char* part = filter; *part != '\0'; part += std::strlen(part) + 1)
-        barred += CString(part) + "|";
-    return barred;
-}
-
 BOOL RunFileDialog(BOOL open, OPENFILENAME* lpofn) {
     if (lpofn == nullptr || lpofn->lpstrFile == nullptr)
         return FALSE;
-    const CString filter = BarredFilter(lpofn->lpstrFilter);
     CFileDialog dialog(open, nullptr, nullptr, 0, nullptr, CWnd::FromHandle(lpofn->hwndOwner));
-    dialog.m_ofn = *lpofn;
-    dialog.m_ofn.lpstrFilter = filter;
+    dialog.m_ofn = *lpofn; // the caller's filter is in the structure's form already
     const BOOL chosen = dialog.DoModal() == IDOK;
-    LPCSTR callersFilter = lpofn->lpstrFilter;
     *lpofn = dialog.m_ofn;
-    lpofn->lpstrFilter = callersFilter;
     return chosen;
 }
 

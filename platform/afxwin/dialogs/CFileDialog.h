@@ -8,6 +8,7 @@
 #include "afx/Position.h"
 #include "afxwin/dialogs/CDialog.h"
 
+#include <string>
 #include <vector>
 
 namespace afxwin {
@@ -99,7 +100,7 @@ private:
     bool StoreResult(const std::vector<CString>& paths);
     CString WithDefaultExtension(const CString& path) const;
 
-    CString m_strFilter; // the caller's filter with '\0' for '|', as the structure holds it
+    std::string m_filter; // the caller's filter with '\0' for '|' and two terminators, as the structure holds it
     CString m_strDefExt;
     CString m_strTitle;
     std::vector<char> m_fileBuffer;

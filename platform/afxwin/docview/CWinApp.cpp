@@ -299,21 +299,22 @@ void CWinApp::EndWaitCursor() {
 // The main window and every other top-level frame (a second frame, a tool window's frame) get
 // the update, each with its bars.
 BOOL CWinApp::OnIdle(LONG lCount) {
-    if (lCount > 0)
-        return FALSE; // a second pass (count 1) has nothing left to do
-    const auto update = [](CWnd* window) {
-        window->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-        window->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
-    };
-    if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
-        update(m_pMainWnd);
-    // An update handler may close a frame: each handle is looked up when its turn comes.
-    for (HWND top : afxwin::WindowTable::Instance().TopLevel()) {
-        auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(top));
-        if (frame != nullptr && frame != m_pMainWnd)
-            update(frame);
+    if (lCount <= 0) {
+        const auto update = [](CWnd* window) {
+            window->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+            window->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+        };
+        if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
+            update(m_pMainWnd);
+        // An update handler may close a frame: each handle is looked up when its turn comes.
+        for (HWND top : afxwin::WindowTable::Instance().TopLevel()) {
+            auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(top));
+            if (frame != nullptr && frame != m_pMainWnd)
+                update(frame);
+        }
     }
-    return TRUE;
+    CWinThread::OnIdle(lCount);
+    return lCount < 1; // a second pass (count 1) has nothing left to do
 }
 
 int CWinApp::ExitInstance() {

@@ -50,7 +50,8 @@ public:
     void SetProfileFile(LPCSTR lpszPathName);
 
     // The loop: OnIdle(0) updates the bars of the main window and of every other top-level frame
-    // (WM_IDLEUPDATECMDUI); the end of the loop saves the recent-file list (ExitInstance).
+    // (WM_IDLEUPDATECMDUI), OnIdle(1) lets the temporary objects go; the end of the loop saves
+    // the recent-file list (ExitInstance).
     BOOL OnIdle(LONG lCount) override;
     int ExitInstance() override;
 

@@ -25,7 +25,9 @@ public:
     DWORD GetBitmapBits(DWORD dwCount, LPVOID lpBits) const;
 
     operator HBITMAP() const { return m_hObject; }
-    static CBitmap* FromHandle(HBITMAP hBitmap) { return static_cast<CBitmap*>(CGdiObject::FromHandle(hBitmap)); }
+    static CBitmap* FromHandle(HBITMAP hBitmap) {
+        return static_cast<CBitmap*>(FromHandleOf(hBitmap, RUNTIME_CLASS(CBitmap)));
+    }
 };
 
 // Win32's free function: the bitmap resource `name` of `instance`, or null.

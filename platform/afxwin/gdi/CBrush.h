@@ -15,5 +15,7 @@ public:
     BOOL CreateSysColorBrush(int nIndex);
     BOOL CreateHatchBrush(int nIndex, COLORREF crColor);
     BOOL CreatePatternBrush(CBitmap* pBitmap);
-    static CBrush* FromHandle(HBRUSH hBrush) { return static_cast<CBrush*>(CGdiObject::FromHandle(hBrush)); }
+    static CBrush* FromHandle(HBRUSH hBrush) {
+        return static_cast<CBrush*>(FromHandleOf(hBrush, RUNTIME_CLASS(CBrush)));
+    }
 };

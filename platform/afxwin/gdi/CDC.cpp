@@ -252,13 +252,13 @@ void CDC::End() {
         device->Stop();
 }
 
-CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
+HGDIOBJ CDC::SelectHandle(CGdiObject* pObject) {
     afxwin::GdiRecord* record = pObject != nullptr ? afxwin::GdiTable::Find(pObject->m_hObject) : nullptr;
     DeviceContext* device = Device();
     if (record == nullptr || device == nullptr)
         return nullptr;
     if (record->kind == afxwin::GdiKind::Region) {
-        SelectClipRgn(static_cast<CRgn*>(pObject));
+        SelectClipRgn(CRgn::FromHandle(pObject->m_hObject));
         return nullptr;
     }
     if (record->kind == afxwin::GdiKind::Bitmap && device->Printer() != nullptr)
@@ -272,11 +272,11 @@ CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
     *slot = pObject->m_hObject;
     if (record->kind == afxwin::GdiKind::Bitmap)
         device->DrawOnBitmap(pObject->m_hObject);
-    return CGdiObject::FromHandle(previous);
+    return previous;
 }
 
 CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
-    return static_cast<CBitmap*>(SelectObject(static_cast<CGdiObject*>(pBitmap)));
+    return CBitmap::FromHandle(SelectHandle(pBitmap));
 }
 
 CGdiObject* CDC::SelectStockObject(int nIndex) {

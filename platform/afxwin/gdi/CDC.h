@@ -36,12 +36,10 @@ public:
     HDC Detach();
     BOOL IsPrinting() const { return m_bPrinting; }
 
-    CGdiObject* SelectObject(CGdiObject* pObject);
-    CPen* SelectObject(CPen* pPen) { return static_cast<CPen*>(SelectObject(static_cast<CGdiObject*>(pPen))); }
-    CBrush* SelectObject(CBrush* pBrush) {
-        return static_cast<CBrush*>(SelectObject(static_cast<CGdiObject*>(pBrush)));
-    }
-    CFont* SelectObject(CFont* pFont) { return static_cast<CFont*>(SelectObject(static_cast<CGdiObject*>(pFont))); }
+    CGdiObject* SelectObject(CGdiObject* pObject) { return CGdiObject::FromHandle(SelectHandle(pObject)); }
+    CPen* SelectObject(CPen* pPen) { return CPen::FromHandle(SelectHandle(pPen)); }
+    CBrush* SelectObject(CBrush* pBrush) { return CBrush::FromHandle(SelectHandle(pBrush)); }
+    CFont* SelectObject(CFont* pFont) { return CFont::FromHandle(SelectHandle(pFont)); }
     CBitmap* SelectObject(CBitmap* pBitmap);
     int SelectObject(CRgn* pRgn) { return SelectClipRgn(pRgn); }
     CGdiObject* SelectStockObject(int nIndex);
@@ -172,6 +170,9 @@ protected:
 private:
     void Register();
     void CreateOwnDevice(); // a new device context for this object
+    // Selects the object (a region becomes the clipping) and answers the handle it replaced;
+    // each SelectObject hands that back as an object of its own class.
+    HGDIOBJ SelectHandle(CGdiObject* pObject);
 };
 
 // Win32's free functions for DC handles, as CPrintDialog hands a printer DC over.

@@ -15,5 +15,5 @@ public:
     BOOL CreatePointFont(int nPointSize, LPCSTR lpszFaceName, void* pDC = nullptr);
     int GetLogFont(LOGFONT* pLogFont) const;
 
-    static CFont* FromHandle(HFONT hFont) { return static_cast<CFont*>(CGdiObject::FromHandle(hFont)); }
+    static CFont* FromHandle(HFONT hFont) { return static_cast<CFont*>(FromHandleOf(hFont, RUNTIME_CLASS(CFont))); }
 };

@@ -1,5 +1,10 @@
 #include "afxwin/gdi/CGdiObject.h"
 
+#include "afxwin/gdi/CBitmap.h"
+#include "afxwin/gdi/CBrush.h"
+#include "afxwin/gdi/CFont.h"
+#include "afxwin/gdi/CPen.h"
+#include "afxwin/gdi/CRgn.h"
 #include "afxwin/gdi/DeviceContext.h"
 #include "afxwin/gdi/GdiTable.h"
 
@@ -18,6 +23,24 @@ std::map<HGDIOBJ, CGdiObject*>& Owners() {
 std::map<HGDIOBJ, std::unique_ptr<CGdiObject>>& Temporaries() {
     static auto& temporaries = *new std::map<HGDIOBJ, std::unique_ptr<CGdiObject>>; // lives as long as the process
     return temporaries;
+}
+
+// The temporary for a handle has the class of the handle's kind, so that each class's FromHandle
+// hands out an object that really is of that class.
+std::unique_ptr<CGdiObject> TemporaryOfKind(afxwin::GdiKind kind) {
+    switch (kind) {
+    case afxwin::GdiKind::Pen:
+        return std::make_unique<CPen>();
+    case afxwin::GdiKind::Brush:
+        return std::make_unique<CBrush>();
+    case afxwin::GdiKind::Font:
+        return std::make_unique<CFont>();
+    case afxwin::GdiKind::Bitmap:
+        return std::make_unique<CBitmap>();
+    case afxwin::GdiKind::Region:
+        return std::make_unique<CRgn>();
+    }
+    return std::make_unique<CGdiObject>();
 }
 
 } // namespace
@@ -59,17 +82,30 @@ BOOL CGdiObject::CreateStockObject(int index) {
 }
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
-    if (hObject == nullptr || afxwin::GdiTable::Find(hObject) == nullptr)
+    return FromHandleOf(hObject, RUNTIME_CLASS(CGdiObject));
+}
+
+CGdiObject* CGdiObject::FromHandleOf(HGDIOBJ hObject, const CRuntimeClass* pClass) {
+    afxwin::GdiRecord* record = hObject != nullptr ? afxwin::GdiTable::Find(hObject) : nullptr;
+    if (record == nullptr)
         return nullptr;
-    auto owner = Owners().find(hObject);
-    if (owner != Owners().end())
+    if (auto owner = Owners().find(hObject); owner != Owners().end() && owner->second->IsKindOf(pClass))
         return owner->second;
     auto& temporary = Temporaries()[hObject];
     if (!temporary) {
-        temporary = std::make_unique<CGdiObject>();
+        temporary = TemporaryOfKind(record->kind);
         temporary->m_hObject = hObject; // not owned: the temporary never deletes it
     }
-    return temporary.get();
+    return temporary->IsKindOf(pClass) ? temporary.get() : nullptr;
+}
+
+void CGdiObject::DeleteTempMap() {
+    // A stock object is never deleted, so its object stays too: code that keeps a new DC's old
+    // (stock) object to select it back at the end finds it however many idle passes came between.
+    std::erase_if(Temporaries(), [](const auto& temporary) {
+        const afxwin::GdiRecord* record = afxwin::GdiTable::Find(temporary.first);
+        return record == nullptr || !record->stock;
+    });
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
@@ -77,6 +113,8 @@ BOOL DeleteObject(HGDIOBJ object) {
     if (afxwin::GdiRecord* record = afxwin::GdiTable::Find(object);
         record != nullptr && record->kind == afxwin::GdiKind::Bitmap && !record->stock)
         afxwin::DeviceContext::ReleaseImage(&record->image);
-    Temporaries().erase(object);
+    // A temporary may still be in its caller's hands: it forgets the handle and goes at idle.
+    if (auto temporary = Temporaries().find(object); temporary != Temporaries().end())
+        temporary->second->m_hObject = nullptr;
     return afxwin::GdiTable::Remove(object) ? TRUE : FALSE;
 }

@@ -22,6 +22,14 @@ public:
     // origin to reset: TRUE for any object.
     BOOL UnrealizeObject() { return m_hObject != nullptr; }
 
-    // The object for a handle: its owner, else a temporary object kept with the handle.
+    // The object for a handle: its owner, else a temporary object of the handle's kind (a CPen
+    // for a pen, a CFont for a font ...), which lives until the next idle pass (DeleteTempMap).
     static CGdiObject* FromHandle(HGDIOBJ hObject);
+    // The idle pass: the temporary objects go, but for those of stock objects.
+    static void DeleteTempMap();
+
+protected:
+    // FromHandle for a class that asks for objects of its own: the owner if it is a `pClass`,
+    // else the temporary if that is one; null for a handle of another kind.
+    static CGdiObject* FromHandleOf(HGDIOBJ hObject, const CRuntimeClass* pClass);
 };

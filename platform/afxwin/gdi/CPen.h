@@ -9,5 +9,5 @@ public:
     CPen() = default;
     CPen(int nPenStyle, int nWidth, COLORREF crColor) { CreatePen(nPenStyle, nWidth, crColor); }
     BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
-    static CPen* FromHandle(HPEN hPen) { return static_cast<CPen*>(CGdiObject::FromHandle(hPen)); }
+    static CPen* FromHandle(HPEN hPen) { return static_cast<CPen*>(FromHandleOf(hPen, RUNTIME_CLASS(CPen))); }
 };

@@ -26,7 +26,7 @@ public:
     int GetRgnBox(LPRECT lpRect) const;
 
     operator HGDIOBJ() const { return m_hObject; }
-    static CRgn* FromHandle(HGDIOBJ hRgn) { return static_cast<CRgn*>(CGdiObject::FromHandle(hRgn)); }
+    static CRgn* FromHandle(HGDIOBJ hRgn) { return static_cast<CRgn*>(FromHandleOf(hRgn, RUNTIME_CLASS(CRgn))); }
 
 private:
     BOOL Create(const class QRegion& region);

@@ -12,8 +12,17 @@
 
 namespace {
 
-void PinFonts() {
-    const QString folder = QDir::tempPath() + "/afxwin-fonts-" + QString::number(QCoreApplication::applicationPid());
+// The folder of the font configuration and its cache: in the test case's runtime folder, which
+// the test runner removes even after a crash, else in the temporary folder; removed at exit.
+QString FontFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const QString base = runtime != nullptr && *runtime != '\0' && QDir(QString::fromLocal8Bit(runtime)).exists()
+                             ? QString::fromLocal8Bit(runtime)
+                             : QDir::tempPath();
+    return base + "/afxwin-fonts-" + QString::number(QCoreApplication::applicationPid());
+}
+
+void PinFonts(const QString& folder) {
     QDir().mkpath(folder);
     QFile config(folder + "/fonts.conf");
     if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -34,10 +43,14 @@ int main(int argc, char** argv) {
 #ifdef ZUK_ARTEFACT_DIR
     setenv("ZUK_ARTEFACT_DIR", ZUK_ARTEFACT_DIR, 0);
 #endif
-    PinFonts();
+    const QString fontFolder = FontFolder();
+    PinFonts(fontFolder);
     QApplication application(argc, argv);
     afxwin::GuiApplication::Ensure(); // the layer's font, as the program's windows have it
     afxwin::ModalPoint::SetAnswerer(&afxwin::testing::ModalResponder::Refuse);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    QDir(fontFolder).removeRecursively();
+    unsetenv("FONTCONFIG_FILE"); // the toolkit's clean-up at exit may read the configuration again
+    return result;
 }

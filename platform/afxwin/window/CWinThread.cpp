@@ -1,5 +1,6 @@
 #include "afxwin/window/CWinThread.h"
 
+#include "afxwin/gdi/CGdiObject.h"
 #include "afxwin/window/CWnd.h"
 
 #include <QAbstractEventDispatcher>
@@ -58,7 +59,11 @@ BOOL CWinThread::InitInstance() {
     return FALSE;
 }
 
-BOOL CWinThread::OnIdle(LONG) {
+BOOL CWinThread::OnIdle(LONG lCount) {
+    if (lCount >= 1) { // past the first pass: the temporary objects handed out since the last one go
+        CWnd::DeleteTempMap();
+        CGdiObject::DeleteTempMap();
+    }
     return FALSE;
 }
 

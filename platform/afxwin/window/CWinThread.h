@@ -19,7 +19,8 @@ public:
     virtual BOOL InitInstance();
     virtual int Run();
     virtual BOOL PreTranslateMessage(MSG* pMsg);
-    // Return TRUE to be called again (with a higher count) while the queue stays empty.
+    // Return TRUE to be called again (with a higher count) while the queue stays empty. From
+    // count 1 on, the temporary objects FromHandle made go.
     virtual BOOL OnIdle(LONG lCount);
     virtual int ExitInstance();
     // Runs what is queued, waiting for something when nothing is; FALSE once WM_QUIT came.

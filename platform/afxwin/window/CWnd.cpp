@@ -57,10 +57,16 @@ CWnd* CWnd::FromHandle(HWND hWnd) {
     if (record->permanent != nullptr)
         return record->permanent;
     if (!record->temporary) {
-        record->temporary = std::make_unique<CWnd>();
+        const afxwin::WindowClass* windowClass = record->windowClass;
+        record->temporary = windowClass != nullptr && windowClass->temporary != nullptr ? windowClass->temporary()
+                                                                                        : std::make_unique<CWnd>();
         record->temporary->m_hWnd = hWnd;
     }
     return record->temporary.get();
+}
+
+void CWnd::DeleteTempMap() {
+    afxwin::WindowTable::Instance().DeleteTemporaries();
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {

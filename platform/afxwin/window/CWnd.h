@@ -101,6 +101,7 @@ public:
 
     // The handle table.
     static CWnd* FromHandle(HWND hWnd);          // a temporary object for a window without one
+    static void DeleteTempMap();                 // the idle pass: the temporary objects go
     static CWnd* FromHandlePermanent(HWND hWnd); // only the window's own CWnd
     BOOL Attach(HWND hWndNew);
     HWND Detach();

@@ -3,15 +3,15 @@
 #include "afxwin/window/WindowHost.h"
 #include "afxwin/window/WindowTable.h"
 
-#include <memory>
+#include <deque>
 #include <strings.h>
-#include <vector>
 
 namespace afxwin {
 namespace {
 
-std::vector<WindowClass>& Classes() {
-    static auto& classes = *new std::vector<WindowClass>; // lives as long as the process
+// A deque, so that a class registered later moves none of those the windows point to.
+std::deque<WindowClass>& Classes() {
+    static auto& classes = *new std::deque<WindowClass>; // lives as long as the process
     return classes;
 }
 
@@ -50,12 +50,13 @@ bool WindowClass::Register(const WindowClass& windowClass) {
     return true;
 }
 
-void WindowClass::RegisterBuiltIn(const char* name, HostFactory factory, UINT style) {
+void WindowClass::RegisterBuiltIn(const char* name, HostFactory factory, UINT style, TemporaryFactory temporary) {
     WindowClass builtIn;
     builtIn.name = name;
     builtIn.style = style;
     builtIn.proc = &ControlWindowProc;
     builtIn.factory = factory;
+    builtIn.temporary = temporary;
     Register(builtIn);
 }
 

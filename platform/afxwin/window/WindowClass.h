@@ -6,6 +6,8 @@
 #include "afx/CString.h"
 #include "afxwin/window/CWnd.h"
 
+#include <memory>
+
 class QWidget;
 
 namespace afxwin {
@@ -16,6 +18,9 @@ class WindowHost;
 class WindowClass {
 public:
     using HostFactory = WindowHost* (*)(WindowRecord& record, QWidget* parent);
+    // The object CWnd::FromHandle makes for a window of the class that has none of its own, for a
+    // class whose wrapper callers ask for (a header for the list's GetHeaderCtrl); null: a CWnd.
+    using TemporaryFactory = std::unique_ptr<CWnd> (*)();
 
     CString name;
     UINT style = 0;
@@ -24,12 +29,14 @@ public:
     HBRUSH background = nullptr;
     HINSTANCE instance = nullptr;
     HostFactory factory = nullptr;
+    TemporaryFactory temporary = nullptr;
 
     // Case-insensitive, as Win32 compares class names.
     static const WindowClass* Find(LPCSTR name);
     static bool Register(const WindowClass& windowClass);
     // Built-in kinds add themselves here (each host's source file).
-    static void RegisterBuiltIn(const char* name, HostFactory factory, UINT style = 0);
+    static void RegisterBuiltIn(const char* name, HostFactory factory, UINT style = 0,
+                                TemporaryFactory temporary = nullptr);
 };
 
 // The procedure of the built-in control classes: the host's part, then DefWindowProc.

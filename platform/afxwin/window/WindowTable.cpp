@@ -25,8 +25,17 @@ WindowRecord* WindowTable::Find(HWND handle) {
 }
 
 void WindowTable::Remove(HWND handle) {
+    if (auto found = m_records.find(reinterpret_cast<UINT_PTR>(handle));
+        found != m_records.end() && found->second->temporary)
+        m_retired.push_back(std::move(found->second->temporary));
     m_records.erase(reinterpret_cast<UINT_PTR>(handle));
     m_order.erase(std::remove(m_order.begin(), m_order.end(), handle), m_order.end());
+}
+
+void WindowTable::DeleteTemporaries() {
+    for (auto& [handle, record] : m_records)
+        record->temporary.reset();
+    m_retired.clear();
 }
 
 namespace {

@@ -23,9 +23,13 @@ public:
     std::vector<HWND> Owned(HWND owner) const;
     std::vector<HWND> TopLevel() const;
     WindowRecord* FromWidget(const QWidget* widget);
+    // The idle pass: the temporary CWnd objects go, also those of windows destroyed since.
+    void DeleteTemporaries();
 
 private:
     std::unordered_map<UINT_PTR, std::unique_ptr<WindowRecord>> m_records;
+    // Temporaries of destroyed windows: a caller may still hold one until the next idle pass.
+    std::vector<std::unique_ptr<CWnd>> m_retired;
     std::vector<HWND> m_order; // creation order
     UINT_PTR m_next = 0x10000;
 };

@@ -6,6 +6,7 @@
 #include "afxwin/controls/ProgressCodes.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
+#include "afxwin/window/GuiThread.h"
 #include "mbus/CMBusTransceiver_MBUS.h"
 #include "mbus/CMBusTransceiver_REL.h"
 #include "mbus/ui/CStatusRCVDlg.h"
@@ -42,21 +43,28 @@ struct Shown {
     std::string text;
 };
 
-// The status window, noting after each update what its bar and text show.
+// The status window, noting after each update what its bar and text show. The windows are
+// read on the GUI thread, also when a worker updates.
 class RecordedStatus : public CStatusRCVDlg {
 public:
     bool UpdateProgress(int position, const CString& text) override {
         const bool goOn = CStatusRCVDlg::UpdateProgress(position, text);
-        if (goOn && m_hWnd != nullptr && m_bShow) {
-            PBRANGE range{};
-            const HWND bar = ::GetDlgItem(m_hWnd, IDC_STATUS_RCV_PROGRESS);
-            ::SendMessage(bar, PBM_GETRANGE, FALSE, reinterpret_cast<LPARAM>(&range));
-            shown.push_back({range.iLow, range.iHigh, static_cast<int>(::SendMessage(bar, PBM_GETPOS, 0, 0)),
-                             std::string(TextOf(::GetDlgItem(m_hWnd, IDC_STATUS_RCV_TEXT)))});
-        }
+        if (goOn)
+            afxwin::RunOnGuiThread([this] { Record(); });
         return goOn;
     }
     std::vector<Shown> shown;
+
+private:
+    void Record() {
+        if (m_hWnd == nullptr || !m_bShow)
+            return;
+        PBRANGE range{};
+        const HWND bar = ::GetDlgItem(m_hWnd, IDC_STATUS_RCV_PROGRESS);
+        ::SendMessage(bar, PBM_GETRANGE, FALSE, reinterpret_cast<LPARAM>(&range));
+        shown.push_back({range.iLow, range.iHigh, static_cast<int>(::SendMessage(bar, PBM_GETPOS, 0, 0)),
+                         std::string(TextOf(::GetDlgItem(m_hWnd, IDC_STATUS_RCV_TEXT)))});
+    }
 };
 
 // Another window of the program, whose timer runs whatever the test wants while the status

@@ -1,18 +1,22 @@
 // Windows and messages: creation and destruction order, refused creation, stale handles,
-// subclassed procedures, sending across threads, posting, registered messages, hooks, timers.
+// subclassed procedures, temporary objects, sending across threads, posting, registered messages, hooks, timers.
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/CWinThread.h"
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/Hooks.h"
 #include "afxwin/window/GuiThread.h"
 #include "afxwin/window/MoreUserCodes.h"
+#include "afxwin/window/WindowClass.h"
 #include "win/Clock.h"
 
 #include <QTest>
 #include <QWidget>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
+#include <typeinfo>
 
 namespace {
 
@@ -152,6 +156,52 @@ TEST(WindowHandles, FromHandleGivesTheOwnOrATemporaryObject) {
     EXPECT_EQ(CWnd::FromHandlePermanent(button), &attached);
     EXPECT_EQ(attached.Detach(), button);
     EXPECT_EQ(CWnd::FromHandlePermanent(button), nullptr);
+}
+
+// The temporary object of a test window class; counts the ones that went.
+class CountedTemporary : public CWnd {
+public:
+    ~CountedTemporary() override { ++gone; }
+    static int gone;
+};
+
+int CountedTemporary::gone = 0;
+
+TEST(WindowHandles, ATemporaryIsMadeAsItsWindowClassSaysAndLivesUntilTheIdlePass) {
+    afxwin::WindowClass counted;
+    counted.name = "AfxwinTestCounted";
+    counted.proc = &DefWindowProc;
+    counted.temporary = []() -> std::unique_ptr<CWnd> { return std::make_unique<CountedTemporary>(); };
+    ASSERT_TRUE(afxwin::WindowClass::Register(counted));
+    CWinThread thread;
+    RecordingWnd parent;
+    ASSERT_TRUE(CreateTop(parent));
+    const auto create = [&parent] {
+        return CreateWindowEx(0, "AfxwinTestCounted", "", WS_CHILD, 0, 0, 10, 10, parent.m_hWnd, nullptr, nullptr,
+                              nullptr);
+    };
+    HWND lasting = create();
+    HWND destroyed = create();
+    ASSERT_NE(lasting, nullptr);
+    ASSERT_NE(destroyed, nullptr);
+    CWnd* temporary = CWnd::FromHandle(destroyed);
+    const CWnd& asWindow = *temporary;
+    EXPECT_EQ(typeid(asWindow), typeid(CountedTemporary));
+    CWnd::FromHandle(lasting);
+    EXPECT_EQ(CWnd::FromHandle(parent.m_hWnd), &parent) << "the window's own object first";
+    thread.OnIdle(0);
+    EXPECT_EQ(CountedTemporary::gone, 0) << "the first idle pass keeps them";
+    EXPECT_EQ(CWnd::FromHandle(destroyed), temporary);
+    ASSERT_TRUE(DestroyWindow(destroyed));
+    EXPECT_EQ(temporary->m_hWnd, nullptr) << "the caller's temporary outlives its window";
+    EXPECT_EQ(CountedTemporary::gone, 0);
+    thread.OnIdle(1);
+    EXPECT_EQ(CountedTemporary::gone, 2) << "the next idle pass lets both go";
+    ASSERT_NE(CWnd::FromHandle(lasting), nullptr) << "a window that lives gets a new one";
+    EXPECT_EQ(CountedTemporary::gone, 2);
+    DestroyWindow(lasting);
+    thread.OnIdle(1);
+    EXPECT_EQ(CountedTemporary::gone, 3);
 }
 
 TEST(WindowStyles, ModifyStyleChangesTheBitsAndTellsWhetherAnythingChanged) {

@@ -5,6 +5,19 @@
 
 #include <string>
 
+namespace {
+
+int HoldUntilReleased(HANDLE mutex, HANDLE held, HANDLE release) {
+    if (mutex == nullptr || held == nullptr || release == nullptr || WaitForSingleObject(mutex, 20000) != WAIT_OBJECT_0)
+        return 1;
+    SetEvent(held);
+    WaitForSingleObject(release, 60000);
+    ReleaseMutex(mutex);
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2)
         return 2;
@@ -12,10 +25,9 @@ int main(int argc, char** argv) {
     HANDLE mutex = CreateMutex(nullptr, FALSE, CVARDOBitmapArray::kMutexName);
     HANDLE held = CreateEvent(nullptr, FALSE, FALSE, (event + ".held").c_str());
     HANDLE release = CreateEvent(nullptr, FALSE, FALSE, (event + ".release").c_str());
-    if (mutex == nullptr || WaitForSingleObject(mutex, 20000) != WAIT_OBJECT_0)
-        return 1;
-    SetEvent(held);
-    WaitForSingleObject(release, 60000);
-    ReleaseMutex(mutex);
-    return 0;
+    const int result = HoldUntilReleased(mutex, held, release);
+    for (HANDLE handle : {mutex, held, release})
+        if (handle != nullptr)
+            CloseHandle(handle);
+    return result;
 }

@@ -18,7 +18,6 @@ namespace {
 
 using afxwin::ModalKind;
 using afxwin::testing::ModalResponder;
-using afxwin::testing::RunUntil;
 using uitest::ClientRectIn;
 using uitest::Item;
 using uitest::TextOf;
@@ -104,9 +103,10 @@ TEST_F(MessageDlgTest, ThreeButtonsReadOkCancelThirdFromLeftToRight) {
 }
 
 TEST_F(MessageDlgTest, TheWaitingTimeCountsDownOnCancelAndEndsWithBeenden) {
-    // The captions are sampled while the dialog runs: a waiting second of 50 ms leaves a loaded
-    // machine time to show each one before the next replaces it.
-    win::Clock::SetScale(20.0);
+    // The test drives the clock step by step: the dialog's timers are slowed so far that none
+    // fires on its own, and each second and the end of the wait are delivered as their WM_TIMER,
+    // so every caption is read however loaded the machine is.
+    win::Clock::SetScale(0.001);
     CVARDOMessageDlg dialog;
     dialog.m_strText = "Das Ger\xE4t startet neu.";
     // The countdown starts at 120 s whatever the wait, so a wait of five seconds shows its first
@@ -116,28 +116,26 @@ TEST_F(MessageDlgTest, TheWaitingTimeCountsDownOnCancelAndEndsWithBeenden) {
     std::vector<std::string> captions;
     responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {
         const HWND cancel = Item(h, IDCANCEL);
-        const auto seen = [&] {
-            const std::string text(TextOf(cancel));
-            if (captions.empty() || captions.back() != text)
-                captions.push_back(text);
-            return text == "Beenden";
-        };
-        seen();
+        captions.emplace_back(TextOf(cancel));
         EXPECT_TRUE(::IsWindowEnabled(cancel));
-        EXPECT_TRUE(RunUntil([&] { return seen() || captions.size() >= 3; }, 5000));
+        for (int second = 0; second < 5; ++second) {
+            ::SendMessage(h, WM_TIMER, CVARDOMessageDlg::kCountdownTimer, 0);
+            captions.emplace_back(TextOf(cancel));
+        }
         uitest::Shot(h, "CVARDOMessageDlgCountdown");
-        EXPECT_TRUE(RunUntil(seen, 30000));
+        EXPECT_FALSE(dialog.m_bWaited);
+        ::SendMessage(h, WM_TIMER, CVARDOMessageDlg::kWaitTimer, 0);
+        captions.emplace_back(TextOf(cancel));
         EXPECT_TRUE(dialog.m_bWaited);
+        EXPECT_TRUE(::IsWindowEnabled(cancel));
         uitest::Shot(h, "CVARDOMessageDlgWaited");
         uitest::Click(cancel);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     win::Clock::SetScale(1.0);
-    ASSERT_GE(captions.size(), 4u);
-    EXPECT_EQ(captions[0], "Warten ...");
-    EXPECT_EQ(captions[1], "Warten ...120[s]");
-    EXPECT_EQ(captions[2], "Warten ...119[s]");
-    EXPECT_EQ(captions.back(), "Beenden");
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Warten ...", "Warten ...120[s]", "Warten ...119[s]", "Warten ...118[s]",
+                                        "Warten ...117[s]", "Warten ...116[s]", "Beenden"}));
 }
 
 class MessageBoxDlgTest : public MessageDlgTest {};

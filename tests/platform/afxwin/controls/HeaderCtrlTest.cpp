@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 namespace {
 
@@ -254,6 +255,8 @@ TEST(ListCtrlHeader, ColumnsAreHeaderItemsAndHeaderClicksAreColumnClicks) {
     list.InsertColumn(1, "Wert", LVCFMT_CENTER, 70);
     CHeaderCtrl* header = list.GetHeaderCtrl();
     ASSERT_NE(header, nullptr);
+    const CWnd& asWindow = *header;
+    EXPECT_EQ(typeid(asWindow), typeid(CHeaderCtrl)) << "the header's temporary is a header";
     EXPECT_STREQ(header->GetClassName(), "SysHeader32");
     EXPECT_EQ(header->GetDlgCtrlID(), 0);
     EXPECT_EQ(header->GetParent(), &list);
@@ -328,8 +331,8 @@ public:
 TEST(ListCtrlHeader, OwnerDrawnListDrawsItsRowsThroughReflection) {
     NotifiedParent parent;
     OwnerList list;
-    ASSERT_TRUE(
-        list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(5, 5, 385, 200), &parent, kHeaderList));
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED, CRect(5, 5, 385, 200), &parent,
+                            kHeaderList));
     list.InsertColumn(0, "Adresse", LVCFMT_LEFT, 100);
     list.InsertItem(0, "Gas");
     list.InsertItem(1, "Wasser");

@@ -37,8 +37,9 @@ public:
         if (point.y >= 150) {
             pTI->uId = 7;
             pTI->rect = CRect(0, 150, client.right, client.bottom);
-            pTI->lpszText = static_cast<LPSTR>(std::malloc(6)); // the layer frees it, as the class library
-            std::strcpy(pTI->lpszText, "Leiste");
+            static const char kText[] = "Leiste";
+            pTI->lpszText = static_cast<LPSTR>(std::malloc(sizeof kText)); // the layer frees it, as the class library
+            std::memcpy(pTI->lpszText, kText, sizeof kText);
             return 7;
         }
         const bool left = point.x < client.Width() / 2;

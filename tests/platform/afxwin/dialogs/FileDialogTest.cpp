@@ -297,6 +297,36 @@ TEST_F(FileDialogTest, TheSystemsOpenFunctionCallsTheHookAsAnExplorerDialogDoes)
     EXPECT_EQ(record.seen, (std::vector<std::string>{"init 42", "initdone", "folderchange", "destroy"}));
 }
 
+// The class's "|" filter, however it ends, is held as the structure holds a filter, so that the
+// system's function, handed the class's structure as a derived dialog does, reads it whole.
+TEST_F(FileDialogTest, TheClassHoldsItsFilterInTheStructuresFormForTheSystemsFunction) {
+    static const char kTwoTypes[] = "Vorlagen (*.qvt)\0*.qvt\0Alle Dateien\0*.*\0"; // and the literal's own '\0'
+    struct Case {
+        const char* filter;
+        std::string structure;
+    };
+    const Case cases[] = {
+        {"Vorlagen (*.qvt)|*.qvt|Alle Dateien|*.*||", std::string(kTwoTypes, sizeof kTwoTypes)},
+        {"Vorlagen (*.qvt)|*.qvt|Alle Dateien|*.*|", std::string(kTwoTypes, sizeof kTwoTypes)},
+        {"Vorlagen (*.qvt)|*.qvt|Alle Dateien|*.*", std::string(kTwoTypes, sizeof kTwoTypes)},
+    };
+    const std::string start = Folder();
+    for (const Case& c : cases) {
+        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, c.filter);
+        ASSERT_NE(dialog.m_ofn.lpstrFilter, nullptr);
+        EXPECT_EQ(std::string(dialog.m_ofn.lpstrFilter, c.structure.size()), c.structure) << c.filter;
+        dialog.m_ofn.lpstrInitialDir = start.c_str();
+        ModalResponder responder;
+        responder.ExpectDriven(ModalKind::FileDialog, [](HWND h) {
+            EXPECT_EQ(WidgetOf(h)->findChild<QFileDialog*>()->nameFilters(),
+                      (QStringList{QStringLiteral("Vorlagen (*.qvt) (*.qvt)"), QStringLiteral("Alle Dateien (*.*)")}));
+            ::SendMessage(h, WM_CLOSE, 0, 0);
+        });
+        EXPECT_FALSE(GetOpenFileName(&dialog.m_ofn));
+    }
+    EXPECT_EQ(CFileDialog(TRUE).m_ofn.lpstrFilter, nullptr) << "no filter, none in the structure";
+}
+
 TEST(ColorDialogTest, TheResponderChoosesTheColourOrCancels) {
     ModalResponder responder;
     responder.Expect(ModalKind::ColorDialog, CColorDialog::Chosen(RGB(0, 0, 0)));
