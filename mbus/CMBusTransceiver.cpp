@@ -36,6 +36,8 @@ constexpr int kPortLibraryReadSize = 8196;
 constexpr int kPortOptionA = 0x202016;
 constexpr int kPortOptionB = 0x202015;
 constexpr int kPortOptionHangUp = 8;
+// How long a direct line takes at most to go down after its hang-up.
+constexpr DWORD kHangUpWaitMs = 1000;
 constexpr int kDirectLineTimeout = 1600;
 constexpr int kModemLineTimeout = 2600;
 
@@ -125,8 +127,10 @@ CMBusTransceiver::CMBusTransceiver() {
 
 CMBusTransceiver::~CMBusTransceiver() {
     m_bConnected = false;
-    // The serial notifications use this object's members: the listener ends before they go.
+    // The serial and port library notifications use this object's members: the listener and the
+    // library's thread end before they go.
     CloseSerial();
+    Vport::Close();
     m_LogFile.Close();
     CloseHandle(m_hReceiveEvent);
     DeleteCriticalSection(&m_csReceive);
@@ -237,8 +241,11 @@ void CMBusTransceiver::ClosePortLibraryLine() {
         Sleep(3000);
         SignalEvent(m_hDisconnectEvent);
     } else {
+        // The hang-up ends the line on the library's thread, whose disconnect slot closes the
+        // port; the close then waits until that slot has returned.
         Vport::SetOption(kPortOptionHangUp, 0);
-        Sleep(1000);
+        Vport::AwaitClosed(kHangUpWaitMs);
+        Vport::Close();
     }
 }
 

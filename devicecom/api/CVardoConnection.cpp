@@ -180,15 +180,13 @@ STDMETHODIMP CVardoConnection::Connected(VARIANT* bResult) {
 STDMETHODIMP CVardoConnection::Disconnect(VARIANT* bResult) {
     m_boardName.Empty();
     m_firmwareNumber = 0;
-    try {
-        if (m_pConnection != nullptr) {
-            m_pConnection->Disconnect();
-            ReleaseLink();
-        }
-        if (m_dataLog.is_open())
-            m_dataLog.close();
-    } catch (...) {
-    }
+    if (m_pConnection != nullptr)
+        Guarded("CVardoConnection::Disconnect - exception", [this] { m_pConnection->Disconnect(); });
+    // Released even when the link failed to hang up: it is of no further use, and kept it
+    // would hold its socket or port open.
+    ReleaseLink();
+    if (m_dataLog.is_open())
+        m_dataLog.close();
     if (bResult == nullptr)
         return E_POINTER;
     SetResult(bResult, true);

@@ -332,7 +332,10 @@ DWORD CSerial::GetEventMask() {
         Fail("CSerial::GetEventMask", kNotOpened, ERROR_INVALID_HANDLE);
         return 0;
     }
-    if (!GetCommMask(m_hFile, &m_dwEventMask))
+    DWORD mask = 0;
+    if (GetCommMask(m_hFile, &mask))
+        m_dwEventMask = mask;
+    else
         m_lLastError = static_cast<LONG>(::GetLastError());
     return m_dwEventMask;
 }
@@ -440,7 +443,7 @@ constexpr ModemLine kRLSD{"CSerial::GetRLSD", MS_RLSD_ON};
 
 // The four modem lines share one reader; it does not check that the port is open, the system
 // call reports that.
-bool ReadModemLine(HANDLE file, const ModemLine& line, LONG& lastError) {
+bool ReadModemLine(HANDLE file, const ModemLine& line, std::atomic<LONG>& lastError) {
     lastError = ERROR_SUCCESS;
     DWORD status = 0;
     if (!GetCommModemStatus(file, &status)) {

@@ -8,6 +8,7 @@
 #include "afx/CString.h"
 #include "win/Windows.h"
 
+#include <atomic>
 #include <cstddef>
 
 class CSerial {
@@ -86,11 +87,12 @@ protected:
     LONG AwaitPending(const PendingTexts& texts, OVERLAPPED& pending, DWORD timeout, DWORD* count, bool waitForCount);
     void ApplyDefaultConfig(const CString& shortName);
 
-    LONG m_lLastError = ERROR_SUCCESS;
+    // The listener thread of CSerialEx sets and reads these beside the owner's calls.
+    std::atomic<LONG> m_lLastError{ERROR_SUCCESS};
     CString m_strErrorText;
     HANDLE m_hFile = nullptr;
     DWORD m_eEvent = 0;
-    DWORD m_dwEventMask = 0;
+    std::atomic<DWORD> m_dwEventMask{0};
     HANDLE m_hevtOverlapped = nullptr;
     DWORD m_dwBaudrate = 9600;
 };

@@ -3,6 +3,7 @@
 #include "zuzu/Zuzu.h"
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -16,25 +17,33 @@ constexpr Slot kSlots[] = {&Vport::OnCONNECT, &Vport::OnCANREAD, &Vport::OnEVENT
 
 template <int Index> void Forward(int, void* context) {
     if (context != nullptr)
-        (static_cast<Vport*>(context)->*kSlots[Index])();
+        static_cast<Vport*>(context)->Dispatch(kSlots[Index]);
 }
+
+// The object whose slot the calling thread runs, if any.
+thread_local const Vport* t_dispatching = nullptr;
 
 constexpr ZuzuCallback kForwarders[] = {Forward<0>, Forward<1>, Forward<2>, Forward<3>,
                                         Forward<4>, Forward<5>, Forward<6>};
 
 } // namespace
 
+Vport::Vport() : m_hClosed(CreateEvent(nullptr, TRUE, TRUE, nullptr)) {}
+
 Vport::~Vport() {
-    if (const int handle = m_handle.exchange(-1); handle >= 0)
-        ZuzuClose(handle);
+    Close();
+    CloseHandle(m_hClosed);
 }
 
 int Vport::Open(const char* description) {
     if (m_handle >= 0)
         return 0;
+    ResetEvent(m_hClosed);
     m_handle = ZuzuOpen(description);
     if (m_handle >= 0)
         RegisterEvents();
+    else
+        SetEvent(m_hClosed);
     return m_handle;
 }
 
@@ -47,7 +56,39 @@ void Vport::RegisterEvents() {
 
 int Vport::Close() {
     // Taken before the close: a second close meanwhile (owner and disconnect event) finds -1.
-    return ZuzuClose(m_handle.exchange(-1));
+    const int handle = m_handle.exchange(-1);
+    // The library joins its thread when closed from another one, but not when a slot closed the
+    // port: that slot may still run.
+    const int result = ZuzuClose(handle);
+    SetEvent(m_hClosed);
+    AwaitSlots();
+    return result;
+}
+
+bool Vport::AwaitClosed(DWORD milliseconds) {
+    return WaitForSingleObject(m_hClosed, milliseconds) == WAIT_OBJECT_0;
+}
+
+void Vport::Dispatch(void (Vport::*slot)()) {
+    {
+        std::lock_guard<std::mutex> guard(m_slotLock);
+        ++m_runningSlots;
+    }
+    const Vport* outer = std::exchange(t_dispatching, this);
+    (this->*slot)();
+    t_dispatching = outer;
+    // Notified under the lock: once the waiter sees no slot running, this thread touches the
+    // object no more.
+    std::lock_guard<std::mutex> guard(m_slotLock);
+    if (--m_runningSlots == 0)
+        m_slotsDone.notify_all();
+}
+
+void Vport::AwaitSlots() {
+    if (t_dispatching == this)
+        return; // a slot closing its own port: it returns after this
+    std::unique_lock<std::mutex> guard(m_slotLock);
+    m_slotsDone.wait(guard, [this] { return m_runningSlots == 0; });
 }
 
 int Vport::Read(char* buffer, int capacity) {

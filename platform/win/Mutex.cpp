@@ -3,6 +3,7 @@
 #include "win/WinBase.h"
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace win {
 namespace {
@@ -69,7 +70,9 @@ Mutex::~Mutex() {
 }
 
 bool Mutex::Release() {
-    if (pthread_mutex_unlock(m_mutex) != 0) {
+    // Another thread's release is refused before the unlock: glibc would refuse it too, but the
+    // thread checker takes the attempt itself for a fault. glibc keeps the owner's id here.
+    if (m_mutex->__data.__owner != static_cast<int>(gettid()) || pthread_mutex_unlock(m_mutex) != 0) {
         SetLastError(ERROR_NOT_OWNER);
         return false;
     }

@@ -19,11 +19,16 @@ template <typename... Args> void LogFormat(int level, const char* format, const 
     LogLine(level, afx::FormatTyped(format, args...).c_str());
 }
 
+// Frees the exception being handled when the class library threw it as a pointer to a new
+// object: the guard is its last catcher, and nobody else could delete it. Call only in a handler.
+void DropCaughtException() noexcept;
+
 // Runs body; any exception out of it is logged at level 3 with failureText and gives failure.
 template <typename Result, typename Body> Result Guarded(const char* failureText, Result failure, Body&& body) {
     try {
         return body();
     } catch (...) {
+        DropCaughtException();
         LogLine(CMonitor::Error, failureText);
         return failure;
     }
@@ -35,6 +40,7 @@ template <typename Body> void Guarded(const char* failureText, Body&& body) {
     try {
         body();
     } catch (...) {
+        DropCaughtException();
         LogLine(CMonitor::Error, failureText);
     }
 }
@@ -45,6 +51,7 @@ template <typename Result, typename Body> Result GuardedAt(const char* where, Re
     try {
         return body();
     } catch (...) {
+        DropCaughtException();
         LogLine(CMonitor::Error, (std::string(where) + " - unknown exception caught").c_str());
         return failure;
     }

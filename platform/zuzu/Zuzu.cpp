@@ -22,6 +22,22 @@ constexpr int kOpenFailed = -2;
 constexpr int kUnknownHandle = -3;
 
 struct PortTable {
+    // Ports still open at the process's end are shut down while the table stands: until their
+    // event threads are joined, a callback may still close its port through the table.
+    ~PortTable() {
+        std::map<int, std::shared_ptr<ZuzuPort>> left;
+        std::vector<std::shared_ptr<ZuzuPort>> ending;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            left.swap(open);
+            ending.swap(closing);
+        }
+        for (auto& entry : left)
+            entry.second->Shutdown();
+        left.clear();
+        ending.clear();
+    }
+
     std::mutex lock;
     std::map<int, std::shared_ptr<ZuzuPort>> open;
     // Ports closed from their own event thread: released by a later open or close once that

@@ -4,11 +4,16 @@
 // The store starts as a copy of the build's, which holds the servers the build registered.
 // Every test case runs through here, so the folders are made, copied and removed in this process
 // rather than by a shell's helper programs, each of which costs a process start per case.
+// A sanitizer's reports go to files in the case's folder and are handed on to this program's
+// stderr once the test has ended: a test that captures its stderr (its log, say) would otherwise
+// swallow the report of a fault that ends it.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <sys/stat.h>
@@ -67,6 +72,29 @@ int Run(char** program) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
 }
 
+// The file name's start of the sanitizers' reports; each process adds its number.
+constexpr char kReportName[] = "sanitizer";
+
+void ReportToFiles(const fs::path& scratch) {
+    const std::string option = "log_path=" + (scratch / kReportName).string();
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+        const char* given = std::getenv(name);
+        const std::string options = given != nullptr && *given != '\0' ? std::string(given) + ":" + option : option;
+        ::setenv(name, options.c_str(), 1);
+    }
+}
+
+void HandOnReports(const fs::path& scratch) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(scratch, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(std::string(kReportName) + ".", 0) != 0)
+            continue;
+        std::ifstream report(entry.path(), std::ios::binary);
+        std::cerr << "---- " << name << " ----\n" << report.rdbuf() << std::flush;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +133,9 @@ int main(int argc, char** argv) {
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGHUP, SIGINT, SIGTERM})
         ::sigaction(signal, &action, nullptr);
+    ReportToFiles(scratch);
     const int status = Run(argv + 3);
+    HandOnReports(scratch);
     fs::remove_all(scratch, error);
     return status;
 }

@@ -4,6 +4,8 @@
 #include "devicecom/api/CVardoConnection.h"
 #include "devicecom/api/NYXVardoConnectionEx.h"
 #include "ProgressStandIn.h"
+#include "afx/CException.h"
+#include "devicecom/link/CConnection.h"
 
 namespace apitest {
 namespace {
@@ -240,6 +242,51 @@ TEST_F(Connection, BareExtendedConnectionAnswersOnlyItsOwnInterface) {
         CComPtr<IUnknown> none;
         EXPECT_EQ(bare->QueryInterface(iid, reinterpret_cast<void**>(&none)), E_NOINTERFACE);
     }
+}
+
+// A link whose hang-up fails as the class library's code fails: by throwing a new exception.
+// It notes its own end and that of its exception.
+struct Ends {
+    bool link = false;
+    bool exception = false;
+};
+class NotedException : public CException {
+public:
+    explicit NotedException(Ends& ends) : m_ends(ends) {}
+    ~NotedException() override { m_ends.exception = true; }
+
+private:
+    Ends& m_ends;
+};
+class FailingHangUpLink : public QXL_VARDO::CConnection {
+public:
+    explicit FailingHangUpLink(Ends& ends) : m_ends(ends) {}
+    ~FailingHangUpLink() override { m_ends.link = true; }
+    bool Disconnect() override { throw new NotedException(m_ends); }
+    bool Connect() override { return true; }
+    bool Listen() override { return false; }
+    bool HangUp() override { return false; }
+    bool StopListen() override { return false; }
+    int SndRcv(zuk::DString&, SHORT&, BYTE, BYTE, BYTE, int) override { return 0; }
+
+private:
+    Ends& m_ends;
+};
+
+TEST_F(Connection, FailedHangUpStillReleasesTheLinkAndFreesItsException) {
+    CComObject<CVardoConnection>* bare = nullptr;
+    ASSERT_EQ(CComObject<CVardoConnection>::CreateInstance(&bare), S_OK);
+    CComPtr<IVardoConnection> held(bare);
+    Ends ends;
+    bare->AttachLink(new FailingHangUpLink(ends), 0, 0);
+    CComVariant disconnected;
+    EXPECT_EQ(held->Disconnect(&disconnected), S_OK);
+    EXPECT_EQ(disconnected.boolVal, VARIANT_TRUE);
+    EXPECT_TRUE(ends.link);
+    EXPECT_TRUE(ends.exception);
+    CComVariant connected;
+    held->Connected(&connected);
+    EXPECT_EQ(connected.lVal, 0);
 }
 
 // The simulated device serves one connection at a time: a second connect is answered only once

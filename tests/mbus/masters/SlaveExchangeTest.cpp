@@ -172,12 +172,15 @@ TEST_F(SlaveExchangeTest, SendRcv_WaitsForTheExpectedTextCount) {
     ASSERT_TRUE(Connect(master, simulator));
     zuk::DString command("\x1B\x1B\x1B\x02"
                          "00000042\r");
-    // The answer holds one CR: two are never reached; one is.
+    // The answer holds one CR: one is reached, and the wait ends with it, however long the
+    // deadline; two are never reached. The answer is in whole before the second exchange, which
+    // so cannot count a late CR of the first.
     master.TextMode();
     zuk::DString again(command);
-    EXPECT_FALSE(master.SendRcv(command, "\r", 2, 800));
-    EXPECT_TRUE(master.SendRcv(again, "\r", 1, 800));
+    constexpr int kReachedDeadlineMs = 10000;
+    ASSERT_TRUE(master.SendRcv(again, "\r", 1, kReachedDeadlineMs));
     EXPECT_EQ(Text(again), std::string("\x02\r"));
+    EXPECT_FALSE(master.SendRcv(command, "\r", 2, 800));
 }
 
 } // namespace

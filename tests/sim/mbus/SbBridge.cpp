@@ -41,7 +41,10 @@ bool SbBridge::Start(const std::string& file) {
     }
     close(in[0]);
     close(out[1]);
-    m_toSender = in[1];
+    {
+        std::lock_guard<std::mutex> guard(m_toSenderLock);
+        m_toSender = in[1];
+    }
     m_fromSender = out[0];
     if (!PtyEndpoint::Start())
         return false;
@@ -69,11 +72,15 @@ int SbBridge::Finish(int seconds) {
     m_pumping = false;
     if (m_pump.joinable())
         m_pump.join();
-    if (m_toSender >= 0)
-        close(m_toSender);
+    {
+        std::lock_guard<std::mutex> guard(m_toSenderLock);
+        if (m_toSender >= 0)
+            close(m_toSender);
+        m_toSender = -1;
+    }
     if (m_fromSender >= 0)
         close(m_fromSender);
-    m_toSender = m_fromSender = -1;
+    m_fromSender = -1;
     return status;
 }
 
@@ -83,6 +90,7 @@ void SbBridge::OnBytes(const std::uint8_t* data, std::size_t length) {
         if (b == kAck && ++m_acks == nakAcknowledgement)
             b = kNak;
     }
+    std::lock_guard<std::mutex> guard(m_toSenderLock);
     if (m_toSender >= 0 && write(m_toSender, bytes.data(), bytes.size()) < 0)
         return;
 }

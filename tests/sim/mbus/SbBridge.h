@@ -8,6 +8,8 @@
 
 #include <sys/types.h>
 
+#include <mutex>
+
 namespace mbussim {
 
 class SbBridge : public PtyEndpoint {
@@ -32,6 +34,9 @@ private:
     void PumpSender();
 
     pid_t m_pid = -1;
+    // The pty's reader writes to the sender while a test's Finish may close that end: the lock
+    // keeps the write from reaching a closed (or meanwhile reused) descriptor.
+    std::mutex m_toSenderLock;
     int m_toSender = -1;
     int m_fromSender = -1;
     std::thread m_pump;

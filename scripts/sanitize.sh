@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the two sanitizer configurations and runs their tests; any report fails its test.
+#   build-asan (-DSANITIZE=ON): address and undefined behaviour, the whole suite;
+#   build-tsan (-DSANITIZE=thread): threads, the labels whose code runs threads of its own.
+# ThreadSanitizer reads scripts/tsan.supp, which names Qt's own threads only: Qt's library is
+# not instrumented, so its internal hand-overs look like races. Arguments: `asan`, `tsan` or
+# both (the default). JOBS sets the build's and ctest's parallelism (default 4).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$(pwd)"
+jobs="${JOBS:-4}"
+tsan_labels='^(devicecom|links|mbus|logmonitor|platform)$'
+
+build() {
+    cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE="$2" >/dev/null
+    cmake --build "$1" -j "$jobs"
+}
+
+asan() {
+    build build-asan ON
+    ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1" UBSAN_OPTIONS="print_stacktrace=1" \
+        ctest --test-dir build-asan --output-on-failure -j "$jobs"
+}
+
+tsan() {
+    build build-tsan thread
+    TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp:second_deadlock_stack=1" \
+        ctest --test-dir build-tsan -L "$tsan_labels" --output-on-failure -j "$jobs"
+}
+
+runs=("$@")
+((${#runs[@]})) || runs=(asan tsan)
+status=0
+for run in "${runs[@]}"; do
+    case "$run" in
+    asan | tsan) "$run" || status=1 ;;
+    *)
+        echo "usage: $0 [asan] [tsan]" >&2
+        exit 2
+        ;;
+    esac
+done
+exit "$status"
