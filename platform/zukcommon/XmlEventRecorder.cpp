@@ -6,6 +6,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <mutex>
@@ -13,6 +14,8 @@
 namespace zuk {
 
 namespace {
+
+constexpr std::size_t kParseChunkBytes = 64 * 1024;
 
 std::string ToCp1252(const xmlChar* text, std::size_t length) {
     return win::Utf8ToCp1252(std::string_view(reinterpret_cast<const char*>(text), length));
@@ -153,6 +156,9 @@ XmlParseResult RecordXmlEvents(std::string_view document, bool asUtf8, std::vect
     std::call_once(initialized, xmlInitParser);
 
     events.clear();
+    // Every tag gives at most a start or an end and the text before it: room for them up front
+    // spares the copies of a growing list, which cost more than the parse on large documents.
+    events.reserve(2 * static_cast<std::size_t>(std::count(document.begin(), document.end(), '<')) + 1);
     Recorder recorder(events);
     if (document.size() > static_cast<std::size_t>(INT_MAX)) {
         recorder.result.message = "document too large";
@@ -166,7 +172,15 @@ XmlParseResult RecordXmlEvents(std::string_view document, bool asUtf8, std::vect
         return recorder.result;
     }
     xmlCtxtUseOptions(recorder.context, XML_PARSE_NONET | (asUtf8 ? XML_PARSE_IGNORE_ENC : 0));
-    const int status = xmlParseChunk(recorder.context, document.data(), static_cast<int>(document.size()), 1);
+    // In pieces: the parser then drops what it has read, where a whole document in one piece
+    // counts against its lookup limit and fails above 10 MB ("Huge input lookup").
+    int status = 0;
+    std::string_view rest = document;
+    do {
+        const std::string_view piece = rest.substr(0, kParseChunkBytes);
+        rest.remove_prefix(piece.size());
+        status = xmlParseChunk(recorder.context, piece.data(), static_cast<int>(piece.size()), rest.empty() ? 1 : 0);
+    } while (status == 0 && !rest.empty() && !recorder.stoppedTooDeep());
     const bool wellFormed = recorder.context->wellFormed != 0;
     // A document type declaration makes the parser build a document of its own for the DTD.
     if (recorder.context->myDoc != nullptr)
