@@ -6,7 +6,6 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <mutex>
@@ -53,7 +52,7 @@ std::string TrimmedMessage(const char* message) {
 
 class Recorder {
 public:
-    explicit Recorder(std::vector<XmlEvent>& events) : m_events(events) {}
+    explicit Recorder(XmlEventSink* sink) : m_sink(sink) {}
 
     xmlParserCtxtPtr context = nullptr;
     XmlParseResult result;
@@ -66,12 +65,14 @@ public:
     static void OnEnd(void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
         auto* recorder = static_cast<Recorder*>(self);
         --recorder->m_depth;
-        recorder->m_events.push_back({XmlEvent::Kind::End, {}, {}});
+        if (recorder->m_sink != nullptr)
+            recorder->m_sink->end();
     }
 
     static void OnText(void* self, const xmlChar* text, int length) {
         auto* recorder = static_cast<Recorder*>(self);
-        recorder->m_events.push_back({XmlEvent::Kind::Text, {}, ToCp1252(text, static_cast<std::size_t>(length))});
+        if (recorder->m_sink != nullptr)
+            recorder->m_sink->text(ToCp1252(text, static_cast<std::size_t>(length)));
     }
 
     static void OnError(void* self, xmlErrorPtr error) {
@@ -102,18 +103,20 @@ private:
             xmlStopParser(context);
             return;
         }
-        XmlEvent event{XmlEvent::Kind::Start, {QualifiedName(prefix, localName), {}}, {}};
+        if (m_sink == nullptr)
+            return;
+        StartElementEvent event{QualifiedName(prefix, localName), {}};
         // Five pointers per attribute: local name, prefix, URI, value start, value end.
         for (int i = 0; i < attributeCount; ++i) {
             const xmlChar** attribute = attributes + 5 * i;
             const auto length = static_cast<std::size_t>(attribute[4] - attribute[3]);
-            event.start.attributes.emplace_back(QualifiedName(attribute[1], attribute[0]),
-                                                DecodeAttributeValue(ToCp1252(attribute[3], length)));
+            event.attributes.emplace_back(QualifiedName(attribute[1], attribute[0]),
+                                          DecodeAttributeValue(ToCp1252(attribute[3], length)));
         }
-        m_events.push_back(std::move(event));
+        m_sink->start(event);
     }
 
-    std::vector<XmlEvent>& m_events;
+    XmlEventSink* m_sink;
     int m_depth = 0;
     bool m_tooDeep = false;
 };
@@ -151,15 +154,11 @@ xmlSAXHandler MakeHandler() {
 
 } // namespace
 
-XmlParseResult RecordXmlEvents(std::string_view document, bool asUtf8, std::vector<XmlEvent>& events) {
+XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventSink* sink) {
     static std::once_flag initialized;
     std::call_once(initialized, xmlInitParser);
 
-    events.clear();
-    // Every tag gives at most a start or an end and the text before it: room for them up front
-    // spares the copies of a growing list, which cost more than the parse on large documents.
-    events.reserve(2 * static_cast<std::size_t>(std::count(document.begin(), document.end(), '<')) + 1);
-    Recorder recorder(events);
+    Recorder recorder(sink);
     if (document.size() > static_cast<std::size_t>(INT_MAX)) {
         recorder.result.message = "document too large";
         return recorder.result;
@@ -190,8 +189,6 @@ XmlParseResult RecordXmlEvents(std::string_view document, bool asUtf8, std::vect
     recorder.result.ok = status == 0 && wellFormed && !recorder.stoppedTooDeep();
     if (!recorder.result.ok && recorder.result.message.empty())
         recorder.result.message = "not a well-formed document";
-    if (!recorder.result.ok)
-        events.clear();
     return recorder.result;
 }
 
