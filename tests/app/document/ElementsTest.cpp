@@ -45,6 +45,12 @@ CVARDOChannel* AddChannel(CVARDOTroviBox& device, const char* programId, const C
     return channel;
 }
 
+// The page that the new-element sheet shows.
+CPropertyPage* ActivePage(HWND window) {
+    auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(window));
+    return sheet != nullptr ? sheet->GetActivePage() : nullptr;
+}
+
 // Answers the next dialog: checks what it shows, types into it, and presses OK.
 void AnswerDialog(ModalResponder& responder, std::vector<std::pair<int, CString>> shown,
                   std::vector<std::pair<int, CString>> typed) {
@@ -278,9 +284,7 @@ TEST_F(ElementsTest, ANewWorkspaceFromTheProjectPageHoldsThatProjectAndKeepsTheP
     program.frame.projectTree.selected = FALSE;
     ModalResponder responder;
     responder.ExpectDriven(ModalKind::Dialog, [](HWND window) {
-        auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(window));
-        ASSERT_NE(sheet, nullptr);
-        CPropertyPage* page = sheet->GetActivePage();
+        CPropertyPage* page = ActivePage(window);
         ASSERT_NE(page, nullptr);
         page->GetDlgItem(IDC_VARDO_ELEMENT_NAME)->SetWindowText("Schulhaus");
         page->GetDlgItem(IDC_VARDO_ELEMENT_DESCRIPTION)->SetWindowText("Neubau");
@@ -386,9 +390,7 @@ TEST_F(ElementsTest, TheSubDeviceDialogShowsTheAttributeAndRenamesTheDevice) {
 TEST_F(ElementsTest, ANewProjectJoinsTheWorkspaceWithTheBuildingAskedFor) {
     ModalResponder responder;
     responder.ExpectDriven(ModalKind::Dialog, [](HWND window) {
-        auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(window));
-        ASSERT_NE(sheet, nullptr);
-        CPropertyPage* page = sheet->GetActivePage();
+        CPropertyPage* page = ActivePage(window);
         ASSERT_NE(page, nullptr);
         TypeInto(page->m_hWnd, IDC_VARDO_ELEMENT_NAME, "Sporthalle");
         TypeInto(page->m_hWnd, IDC_VARDO_ELEMENT_DESCRIPTION, "Anbau");
@@ -424,7 +426,8 @@ TEST_F(ElementsTest, ANewProjectNeedsTheConfirmedPageAndAWorkspaceToJoin) {
                           Case{true, false, "the sheet cancelled"}}) {
         ModalResponder responder;
         responder.ExpectDriven(ModalKind::Dialog, [&c](HWND window) {
-            CPropertyPage* page = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(window))->GetActivePage();
+            CPropertyPage* page = ActivePage(window);
+            ASSERT_NE(page, nullptr);
             TypeInto(page->m_hWnd, IDC_VARDO_ELEMENT_NAME, "Sporthalle");
             if (c.addToActive)
                 page->CheckDlgButton(IDC_VARDO_ADD_TO_ACTIVE, BST_CHECKED);
