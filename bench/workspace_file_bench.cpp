@@ -221,7 +221,9 @@ void BM_BareSaxPass(benchmark::State& state) {
 
 void BM_SaveWorkspace(benchmark::State& state) {
     Setup& setup = Shared();
-    setup.doc->Open();
+    setup.doc->Close();
+    if (!setup.doc->Open())
+        state.SkipWithError("the workspace did not open");
     const std::string target = setup.folder + "/saved.tbq";
     for (auto _ : state) {
         if (!setup.doc->SaveAllInFile(target.c_str()))
