@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
-# Builds everything and starts the main program; until it exists, says what can be run.
+# Builds everything, lists the programs a user starts, and starts the main program once it is
+# built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-packages.sh
 BUILD="${BUILD_DIR:-build}"
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD" --parallel "$(nproc)"
+
+# Program, what it is, how to start it. Tests, benchmarks, build tools and data stay out.
+PROGRAMS=(
+    "TBQ|the device manager: workspaces, device settings, programs and read-outs|$BUILD/bin/TBQ"
+    "ZukVediduzUdorore|the log monitor: shows the log lines of the system's programs|$BUILD/bin/ZukVediduzUdorore [-i <registry key>]"
+    "devicesim|a simulated device on 127.0.0.1, to try the programs without a unit|$BUILD/bin/devicesim [--port N]"
+    "regsvr|registers a device server or control in the registry store (/u removes it)|$BUILD/bin/regsvr [/u] <server.so>"
+)
+echo "Programs in $BUILD/bin:"
+for entry in "${PROGRAMS[@]}"; do
+    IFS='|' read -r name what how <<<"$entry"
+    if [[ -x "$BUILD/bin/$name" ]]; then
+        printf '  %-18s %s; start: %s\n' "$name" "$what" "$how"
+    fi
+done
+echo "Log lines in the monitor: see \"Watching the log\" in README.md."
+
 if [[ -x "$BUILD/bin/TBQ" ]]; then
     exec "$BUILD/bin/TBQ" "$@"
 fi
-echo "The main program is not built yet. Built programs in $BUILD/bin:"
-ls -1 "$BUILD/bin" 2>/dev/null || true
+echo "The main program TBQ is not built yet."

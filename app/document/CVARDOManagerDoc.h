@@ -52,6 +52,7 @@ class CVARDOTcpIpTargets;
 class CVARDOTelephoneTargets;
 class CVARDOTempSensor;
 class CVARDOTime;
+class CVARDOTimeZoneInfoManager;
 class CRSSFeedConfigCollection;
 class NYXConstantsConfigCollection;
 class CMainFrame;
@@ -376,11 +377,19 @@ public:
     BOOL SetRouterSettingsForConnectedDevice(CVARDORouter* router);
 
     // The encodings of the settings: a relay's error mask (relay 0 or 1), a byte of two nibbles,
-    // the display time zone's decimal digits as the nibbles of one byte, the e-mail language code,
-    // the analog input's settings code, and a number rounded to six decimal places.
+    // the e-mail language code, the analog input's settings code, and a number rounded to six
+    // decimal places.
     static std::uint16_t ErrorStateMask(const CVARDOErrorState& state, int relay);
     static std::uint8_t RouterNibbles(int low, int high);
-    static std::uint8_t DisplayTimeZoneByte(long displayTimeZone);
+    // The display time zone travels as one byte whose nibbles are the two decimal digits of the
+    // zone's index in the time-zone list (12 goes as 0x12, a negative index as 0). An index of 100
+    // or more has no such byte: the byte the device shows now (`deviceByte`) stays, logged.
+    static std::uint8_t DisplayTimeZoneByte(long index, std::uint8_t deviceByte);
+    // The index in `zones` of the zone the device shows, from its display byte and its zone in
+    // minutes east of UTC: the byte's index when that zone has these minutes, else the first zone
+    // that has them (a byte with a nibble above 9 names no index, and a byte kept for an index of
+    // 100 or more names another zone); -1 when no zone has them.
+    static int DisplayTimeZoneIndex(std::uint8_t byte, long minutes, CVARDOTimeZoneInfoManager& zones);
     static short EmailLanguageCode(const CString& language);
     static int ADSettingsCode(const CString& type, const CString& range);
     static double RoundToSixPlaces(double value);
@@ -454,6 +463,8 @@ private:
                          bool throughConnection);
     bool WriteIpSettingsToConnectedDevice(const char* operation, const CVARDOTcpIp& settings);
     BOOL SetErrorMessageBehaviour(CVARDOErrorState* state);
+    // The display time-zone byte of the connected device; false when it does not answer.
+    bool ReadDisplayTimeZoneByte(std::uint8_t& byte);
     bool ReadCounter(int channel, double& value, CString* unit);
     zuk::DString UnitCodes(const std::function<CString(int)>& unit, int count);
     void ReportTransferFailure(const char* failed, const std::vector<const char*>& sent);

@@ -3,6 +3,7 @@
 // list and router. Every write runs through the document's one device-operation pattern.
 #include "app/document/CVARDOManagerDoc.h"
 
+#include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOEmailTargets.h"
@@ -36,9 +37,12 @@ using Operation = CVARDOManagerDoc::DeviceOperation;
 
 namespace {
 
-constexpr long kFirmwareErrorBehaviour = 2406;
+// The server writes the error-message behaviour block from this firmware on and refuses it below.
+constexpr long kFirmwareErrorBehaviour = 2407;
 constexpr long kFirmwareGprs = 2516;
 constexpr std::uint16_t kSignalAtRelay = 0x8000;
+// Two decimal digits name the display time zone.
+constexpr long kDisplayZoneLimit = 100;
 
 // One row per operation: its checks in order, the text of a refused write, whether a success
 // marks the workspace modified, and what an exception from the library does to the connection.
@@ -208,12 +212,35 @@ std::uint8_t CVARDOManagerDoc::RouterNibbles(int low, int high) {
     return static_cast<std::uint8_t>(low + 16 * high);
 }
 
-std::uint8_t CVARDOManagerDoc::DisplayTimeZoneByte(long displayTimeZone) {
-    if (displayTimeZone < 0)
+std::uint8_t CVARDOManagerDoc::DisplayTimeZoneByte(long index, std::uint8_t deviceByte) {
+    if (index < 0)
         return 0;
-    CString text;
-    text.Format("%i", static_cast<int>(displayTimeZone));
-    return static_cast<std::uint8_t>(std::strtoul(text, nullptr, 16));
+    if (index >= kDisplayZoneLimit) {
+        CString text;
+        text.Format("CVARDOManagerDoc::DisplayTimeZoneByte - time zone index %ld has no display byte, the device "
+                    "keeps 0x%02X",
+                    index, static_cast<unsigned>(deviceByte));
+        vardo::LogFailure(text);
+        return deviceByte;
+    }
+    return static_cast<std::uint8_t>((index / 10) << 4 | index % 10);
+}
+
+int CVARDOManagerDoc::DisplayTimeZoneIndex(std::uint8_t byte, long minutes, CVARDOTimeZoneInfoManager& zones) {
+    const auto hasMinutes = [&](int index) {
+        const CVARDORegistryTimeZoneInfo* zone =
+            index >= 0 && index < zones.GetCount() ? zones.GetRegistryTimeZoneInfoFromIndex(index) : nullptr;
+        // Biases count minutes west of UTC, the device minutes east.
+        return zone != nullptr && -zone->m_tzi.Bias == minutes;
+    };
+    const int high = byte >> 4;
+    const int low = byte & 0x0F;
+    if (high <= 9 && low <= 9 && hasMinutes(high * 10 + low))
+        return high * 10 + low;
+    for (int index = 0; index < zones.GetCount(); ++index)
+        if (hasMinutes(index))
+            return index;
+    return -1;
 }
 
 short CVARDOManagerDoc::EmailLanguageCode(const CString& language) {
@@ -441,14 +468,28 @@ BOOL CVARDOManagerDoc::SetForConnectedDeviceTimeServers(CVARDOTime* time) {
         CComVariant addresses;
         zuk::CVariantUtilities::VariantFromCStringArray(addresses, servers);
         CComVariant protocols;
+        const long zoneIndex = time->GetDisplayTimeZone();
+        std::uint8_t shown = 0;
+        if (zoneIndex >= kDisplayZoneLimit && !ReadDisplayTimeZoneByte(shown))
+            return false;
         return Answer([&](VARIANT* result) {
             return LiveConnection().SetTimeServer(
                 m_variant.FromBool(time->IsAutoCorrection() ? 1 : 0), m_variant.FromBool(time->IsUseSntp() ? 1 : 0),
                 m_variant.FromByte(time->IsSummerTime() ? 1 : 0), &addresses, &protocols,
-                m_variant.FromLong(time->GetTimeZone()),
-                m_variant.FromByte(DisplayTimeZoneByte(time->GetDisplayTimeZone())), result);
+                m_variant.FromLong(time->GetTimeZone()), m_variant.FromByte(DisplayTimeZoneByte(zoneIndex, shown)),
+                result);
         });
     });
+}
+
+bool CVARDOManagerDoc::ReadDisplayTimeZoneByte(std::uint8_t& byte) {
+    CComVariant autoCorrection, useSntp, summerTime, servers, protocols, minutes, shown;
+    com::ThrowIfFailed(LiveConnection().GetTimeServer(&autoCorrection, &useSntp, &summerTime, &servers, &protocols,
+                                                      &minutes, &shown));
+    if (shown.vt != VT_UI1)
+        return false;
+    byte = shown.bVal;
+    return true;
 }
 
 BOOL CVARDOManagerDoc::SetPCTimeForConnectedDevice(zuk::CDateTime& time) {

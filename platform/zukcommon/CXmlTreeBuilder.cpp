@@ -22,30 +22,43 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-// Hands recorded events to the handlers: each element's handler is the one its parent's
+// Hands the parser's events to the handlers: each element's handler is the one its parent's
 // startElement returned, the root element's the root handler.
-class HandlerStack {
+class HandlerStack : public XmlEventSink {
 public:
     explicit HandlerStack(CXmlHandler* root) : m_root(root) {}
 
     // False when a handler's endElement reported a failure.
-    bool replay(const std::vector<XmlEvent>& events) {
-        bool ok = true;
-        for (const XmlEvent& event : events) {
-            switch (event.kind) {
-            case XmlEvent::Kind::Start:
-                start(event.start);
-                break;
-            case XmlEvent::Kind::Text:
-                if (!m_frames.empty())
-                    m_frames.back().piece += event.text;
-                break;
-            case XmlEvent::Kind::End:
-                ok = end() && ok;
-                break;
-            }
+    bool ok() const { return m_ok; }
+
+    void start(const StartElementEvent& event) override {
+        if (m_frames.empty()) {
+            m_frames.push_back(Frame{m_root, {}, {}});
+            return;
         }
-        return ok;
+        Frame& parent = m_frames.back();
+        parent.hasChildren = true;
+        closePiece(parent);
+        CXmlHandler* child = parent.handler->startElement(event);
+        m_frames.push_back(Frame{child != nullptr ? child : gSwallowTagSet, {}, {}});
+    }
+
+    void text(std::string_view text) override {
+        if (!m_frames.empty())
+            m_frames.back().piece += text;
+    }
+
+    void end() override {
+        if (m_frames.empty()) {
+            m_ok = false;
+            return;
+        }
+        Frame frame = std::move(m_frames.back());
+        m_frames.pop_back();
+        closePiece(frame);
+        if (!frame.hasChildren || !frame.text.empty())
+            frame.handler->data(DataEvent{std::move(frame.text)});
+        m_ok = frame.handler->endElement() && m_ok;
     }
 
 private:
@@ -63,31 +76,9 @@ private:
         frame.piece.clear();
     }
 
-    void start(const StartElementEvent& event) {
-        if (m_frames.empty()) {
-            m_frames.push_back(Frame{m_root, {}, {}});
-            return;
-        }
-        Frame& parent = m_frames.back();
-        parent.hasChildren = true;
-        closePiece(parent);
-        CXmlHandler* child = parent.handler->startElement(event);
-        m_frames.push_back(Frame{child != nullptr ? child : gSwallowTagSet, {}, {}});
-    }
-
-    bool end() {
-        if (m_frames.empty())
-            return false;
-        Frame frame = std::move(m_frames.back());
-        m_frames.pop_back();
-        closePiece(frame);
-        if (!frame.hasChildren || !frame.text.empty())
-            frame.handler->data(DataEvent{std::move(frame.text)});
-        return frame.handler->endElement();
-    }
-
     CXmlHandler* m_root;
     std::vector<Frame> m_frames;
+    bool m_ok = true;
 };
 
 } // namespace
@@ -114,17 +105,27 @@ bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source
         Log(CMonitor::Error, method, "no root handler");
         return false;
     }
-    std::vector<XmlEvent> events;
-    const XmlParseResult result = RecordXmlEvents(document, false, events);
+    // The handlers see nothing of a document that is not well-formed: a first pass only checks.
+    // It costs a parse, where keeping every event for later cost many times more memory than the
+    // document and more time than the parse.
+    std::string converted;
+    std::string_view text = document;
+    bool asUtf8 = false;
+    const XmlParseResult result = ParseXml(document, false, nullptr);
     if (!result.ok) {
-        const bool readAsCp1252 = result.encodingFault && RecordXmlEvents(win::Cp1252ToUtf8(document), true, events).ok;
-        if (!readAsCp1252) {
+        if (result.encodingFault) {
+            converted = win::Cp1252ToUtf8(document);
+            asUtf8 = ParseXml(converted, true, nullptr).ok;
+        }
+        if (!asUtf8) {
             Log(CMonitor::Error, method, source + " line " + std::to_string(result.line) + ": " + result.message);
             return false;
         }
         Log(CMonitor::Warning, method, source + " is not valid in its declared encoding; read as Windows-1252");
+        text = converted;
     }
-    if (!HandlerStack(m_root).replay(events)) {
+    HandlerStack handlers(m_root);
+    if (!ParseXml(text, asUtf8, &handlers).ok || !handlers.ok()) {
         Log(CMonitor::Error, method, source + ": an element's handler reported a failure");
         return false;
     }

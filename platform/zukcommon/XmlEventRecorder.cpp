@@ -14,6 +14,8 @@ namespace zuk {
 
 namespace {
 
+constexpr std::size_t kParseChunkBytes = 64 * 1024;
+
 std::string ToCp1252(const xmlChar* text, std::size_t length) {
     return win::Utf8ToCp1252(std::string_view(reinterpret_cast<const char*>(text), length));
 }
@@ -50,7 +52,7 @@ std::string TrimmedMessage(const char* message) {
 
 class Recorder {
 public:
-    explicit Recorder(std::vector<XmlEvent>& events) : m_events(events) {}
+    explicit Recorder(XmlEventSink* sink) : m_sink(sink) {}
 
     xmlParserCtxtPtr context = nullptr;
     XmlParseResult result;
@@ -63,12 +65,14 @@ public:
     static void OnEnd(void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
         auto* recorder = static_cast<Recorder*>(self);
         --recorder->m_depth;
-        recorder->m_events.push_back({XmlEvent::Kind::End, {}, {}});
+        if (recorder->m_sink != nullptr)
+            recorder->m_sink->end();
     }
 
     static void OnText(void* self, const xmlChar* text, int length) {
         auto* recorder = static_cast<Recorder*>(self);
-        recorder->m_events.push_back({XmlEvent::Kind::Text, {}, ToCp1252(text, static_cast<std::size_t>(length))});
+        if (recorder->m_sink != nullptr)
+            recorder->m_sink->text(ToCp1252(text, static_cast<std::size_t>(length)));
     }
 
     static void OnError(void* self, xmlErrorPtr error) {
@@ -99,18 +103,20 @@ private:
             xmlStopParser(context);
             return;
         }
-        XmlEvent event{XmlEvent::Kind::Start, {QualifiedName(prefix, localName), {}}, {}};
+        if (m_sink == nullptr)
+            return;
+        StartElementEvent event{QualifiedName(prefix, localName), {}};
         // Five pointers per attribute: local name, prefix, URI, value start, value end.
         for (int i = 0; i < attributeCount; ++i) {
             const xmlChar** attribute = attributes + 5 * i;
             const auto length = static_cast<std::size_t>(attribute[4] - attribute[3]);
-            event.start.attributes.emplace_back(QualifiedName(attribute[1], attribute[0]),
-                                                DecodeAttributeValue(ToCp1252(attribute[3], length)));
+            event.attributes.emplace_back(QualifiedName(attribute[1], attribute[0]),
+                                          DecodeAttributeValue(ToCp1252(attribute[3], length)));
         }
-        m_events.push_back(std::move(event));
+        m_sink->start(event);
     }
 
-    std::vector<XmlEvent>& m_events;
+    XmlEventSink* m_sink;
     int m_depth = 0;
     bool m_tooDeep = false;
 };
@@ -148,12 +154,11 @@ xmlSAXHandler MakeHandler() {
 
 } // namespace
 
-XmlParseResult RecordXmlEvents(std::string_view document, bool asUtf8, std::vector<XmlEvent>& events) {
+XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventSink* sink) {
     static std::once_flag initialized;
     std::call_once(initialized, xmlInitParser);
 
-    events.clear();
-    Recorder recorder(events);
+    Recorder recorder(sink);
     if (document.size() > static_cast<std::size_t>(INT_MAX)) {
         recorder.result.message = "document too large";
         return recorder.result;
@@ -166,7 +171,15 @@ XmlParseResult RecordXmlEvents(std::string_view document, bool asUtf8, std::vect
         return recorder.result;
     }
     xmlCtxtUseOptions(recorder.context, XML_PARSE_NONET | (asUtf8 ? XML_PARSE_IGNORE_ENC : 0));
-    const int status = xmlParseChunk(recorder.context, document.data(), static_cast<int>(document.size()), 1);
+    // In pieces: the parser then drops what it has read, where a whole document in one piece
+    // counts against its lookup limit and fails above 10 MB ("Huge input lookup").
+    int status = 0;
+    std::string_view rest = document;
+    do {
+        const std::string_view piece = rest.substr(0, kParseChunkBytes);
+        rest.remove_prefix(piece.size());
+        status = xmlParseChunk(recorder.context, piece.data(), static_cast<int>(piece.size()), rest.empty() ? 1 : 0);
+    } while (status == 0 && !rest.empty() && !recorder.stoppedTooDeep());
     const bool wellFormed = recorder.context->wellFormed != 0;
     // A document type declaration makes the parser build a document of its own for the DTD.
     if (recorder.context->myDoc != nullptr)
@@ -176,8 +189,6 @@ XmlParseResult RecordXmlEvents(std::string_view document, bool asUtf8, std::vect
     recorder.result.ok = status == 0 && wellFormed && !recorder.stoppedTooDeep();
     if (!recorder.result.ok && recorder.result.message.empty())
         recorder.result.message = "not a well-formed document";
-    if (!recorder.result.ok)
-        events.clear();
     return recorder.result;
 }
 

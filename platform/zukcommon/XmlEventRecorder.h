@@ -1,24 +1,27 @@
-// Parses a whole document with libxml2's SAX2 reader into a list of events, so that the tree
-// builder hands nothing to its handlers unless the document is well-formed. Texts of the
-// events are Windows-1252. The reader loads no DTD and no external entity, never uses the
-// network, and refuses documents nested deeper than kMaxXmlDepth elements.
+// Parses a whole document with libxml2's SAX2 reader and hands its events to a sink as they
+// come. Texts of the events are Windows-1252. The reader loads no DTD and no external entity,
+// never uses the network, and refuses documents nested deeper than kMaxXmlDepth elements.
 #pragma once
 
 #include "zukcommon/XmlEvents.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zuk {
 
 constexpr int kMaxXmlDepth = 128;
 
-struct XmlEvent {
-    enum class Kind { Start, Text, End };
-    Kind kind;
-    StartElementEvent start; // Kind::Start
-    std::string text;        // Kind::Text: one piece of character data
+// What a parse hands on, in document order. A sink sees the events of a document before the
+// parser knows that all of it is well-formed: whoever must see nothing of a bad document parses
+// it without a sink first.
+class XmlEventSink {
+public:
+    virtual ~XmlEventSink() = default;
+    virtual void start(const StartElementEvent& event) = 0;
+    // One piece of character data.
+    virtual void text(std::string_view text) = 0;
+    virtual void end() = 0;
 };
 
 struct XmlParseResult {
@@ -30,7 +33,7 @@ struct XmlParseResult {
 };
 
 // `document` holds the file's bytes, read in its declared encoding; with `asUtf8` the
-// declaration is ignored and the bytes are read as UTF-8.
-XmlParseResult RecordXmlEvents(std::string_view document, bool asUtf8, std::vector<XmlEvent>& events);
+// declaration is ignored and the bytes are read as UTF-8. Without a sink the parse only checks.
+XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventSink* sink);
 
 } // namespace zuk

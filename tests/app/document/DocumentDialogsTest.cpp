@@ -47,14 +47,9 @@ struct Field {
 };
 
 CString Shown(HWND dialog, const Field& field) {
-    const HWND item = ::GetDlgItem(dialog, field.id);
-    if (item == nullptr)
-        return "<missing>";
-    if (field.check)
+    if (field.check && ::GetDlgItem(dialog, field.id) != nullptr)
         return ::IsDlgButtonChecked(dialog, field.id) == BST_CHECKED ? "1" : "0";
-    CString text;
-    CWnd::FromHandle(item)->GetWindowText(text);
-    return text;
+    return doctest::ItemText(dialog, field.id);
 }
 
 // The number of the template a dialog or page of class D is built from.
@@ -105,7 +100,7 @@ INT_PTR ShowTypeAndAccept(const char* name, const std::function<INT_PTR()>& open
         for (const Field& field : fields)
             EXPECT_EQ(Shown(dialog, field), field.shown) << name << ": control " << field.id;
         if (typedInto != 0)
-            CWnd::FromHandle(::GetDlgItem(dialog, typedInto))->SetWindowText(typed);
+            doctest::TypeInto(dialog, typedInto, typed);
         QTest::mouseClick(WidgetOf(::GetDlgItem(dialog, IDOK)), Qt::LeftButton);
     });
     return open();

@@ -8,6 +8,7 @@
 #include "LittleEndian.h"
 #include "LogCapture.h"
 
+#include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOCounter.h"
@@ -21,6 +22,7 @@
 #include "app/sidefiles/NYXConstantsConfig.h"
 #include "app/sidefiles/NYXConstantsConfigCollection.h"
 
+#include <cstring>
 #include <filesystem>
 
 namespace devicedoc {
@@ -52,11 +54,16 @@ TEST(DocumentEncodings, ErrorMasksRouterNibblesZoneByteRoundingAndCodes) {
     EXPECT_EQ(CVARDOManagerDoc::RouterNibbles(3, 15), 0xF3);
 
     struct Zone {
-        long zone;
+        long index;
+        std::uint8_t shown;
         std::uint8_t byte;
     };
-    for (const Zone& c : {Zone{1, 0x01}, Zone{12, 0x12}, Zone{99, 0x99}, Zone{-1, 0}, Zone{0, 0}})
-        EXPECT_EQ(CVARDOManagerDoc::DisplayTimeZoneByte(c.zone), c.byte) << c.zone;
+    for (const Zone& c : {Zone{1, 0x77, 0x01}, Zone{12, 0x77, 0x12}, Zone{99, 0x77, 0x99}, Zone{-1, 0x77, 0},
+                          Zone{0, 0x77, 0}, Zone{100, 0x37, 0x37}, Zone{105, 0x37, 0x37}, Zone{417, 0x99, 0x99}}) {
+        testsupport::LogCapture log;
+        EXPECT_EQ(CVARDOManagerDoc::DisplayTimeZoneByte(c.index, c.shown), c.byte) << c.index;
+        EXPECT_EQ(log.Logged("CVARDOManagerDoc::DisplayTimeZoneByte - "), c.index >= 100) << c.index;
+    }
 
     EXPECT_EQ(CVARDOManagerDoc::RoundToSixPlaces(0.1234567), 0.123457);
     EXPECT_EQ(CVARDOManagerDoc::RoundToSixPlaces(2.0000004), 2.0);
@@ -75,6 +82,50 @@ TEST(DocumentEncodings, ErrorMasksRouterNibblesZoneByteRoundingAndCodes) {
     EXPECT_EQ(CVARDOManagerDoc::EmailLanguageCode("deutsch"), 1);
     EXPECT_EQ(CVARDOManagerDoc::EmailLanguageCode("Englisch"), 0);
     EXPECT_EQ(CVARDOManagerDoc::EmailLanguageCode("Italienisch"), 0);
+}
+
+// The system's zone table, sorted west to east, puts most zones east of the Americas at an index
+// of 100 or more; the minutes find them where the byte cannot.
+TEST(DocumentTimeZones, TheDisplayByteNamesTheZoneWhereItsMinutesAgreeAndTheMinutesDoElsewhere) {
+    apptest::ScopedConfigHome config(apptest::ScopedConfigHome::SystemTimeZones);
+    CVARDOTimeZoneInfoManager zones;
+    ASSERT_GT(zones.GetCount(), 300);
+    const auto minutesOf = [&](int index) { return -zones.GetRegistryTimeZoneInfoFromIndex(index)->m_tzi.Bias; };
+    const auto firstWith = [&](long minutes) {
+        for (int index = 0; index < zones.GetCount(); ++index)
+            if (minutesOf(index) == minutes)
+                return index;
+        return -1;
+    };
+    int berlin = -1;
+    for (int index = 0; index < zones.GetCount() && berlin < 0; ++index)
+        if (std::strcmp(zones.GetRegistryTimeZoneInfoFromIndex(index)->m_standardName, "Europe/Berlin") == 0)
+            berlin = index;
+    ASSERT_GE(berlin, 100);
+    ASSERT_NE(minutesOf(5), 60) << "zone 5 lies in the west";
+    ASSERT_GE(firstWith(60), 100);
+    ASSERT_EQ(firstWith(7), -1);
+
+    struct Case {
+        std::uint8_t byte;
+        long minutes;
+        int index;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0x12, minutesOf(12), 12, "the byte's own zone"},
+        {0x00, minutesOf(0), 0, "the first zone"},
+        {0x05, 60, firstWith(60), "a byte kept for an index of 100 or more"},
+        {0x1A, 60, firstWith(60), "a low nibble above 9"},
+        {0xA5, minutesOf(5), firstWith(minutesOf(5)), "a high nibble above 9"},
+        {0x12, 7, -1, "minutes of no zone"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CVARDOManagerDoc::DisplayTimeZoneIndex(c.byte, c.minutes, zones), c.index) << c.what;
+    EXPECT_EQ(minutesOf(CVARDOManagerDoc::DisplayTimeZoneIndex(CVARDOManagerDoc::DisplayTimeZoneByte(berlin, 0x05),
+                                                                minutesOf(berlin), zones)),
+              60)
+        << "Berlin, sent over a kept byte, reads back as a zone of its own minutes";
 }
 
 class DocumentSettings : public DocumentDevice {
@@ -112,25 +163,40 @@ TEST_F(DocumentSettings, RouterGoesAsNibbleBytesAndItsRefusalIsReported) {
     EXPECT_FALSE(doc.SetRouterSettingsForConnectedDevice(&router)) << "the device's answer is the result";
 }
 
-TEST_F(DocumentSettings, ErrorStateUsesTheStatusOutputsBelow2406AndTheBehaviourFrom2406On) {
-    ASSERT_TRUE(ConnectTcpIp());
+TEST_F(DocumentSettings, ErrorStateUsesTheStatusOutputsBelow2407AndTheBehaviourFrom2407On) {
     CVARDOErrorState state;
     state.SetSignalAtRelay1(TRUE);
     state.SetWarningsRelay1(TRUE);
     state.SetCommonErrorRelay2(TRUE);
     state.SetDurationRelay1("70000");
     state.SetDurationRelay2("10");
-    view.m_nFirmwareVersion = 2405;
-    ASSERT_TRUE(doc.SetForConnectedDeviceErrorState(&state));
-    ASSERT_EQ(Received(418).size(), 1u);
-    const Bytes status = Record(418);
-    ASSERT_GE(status.size(), 8u);
-    EXPECT_EQ(Bytes(status.begin(), status.begin() + 8), (Bytes{0x08, 0x80, 0xB8, 0x88, 0x02, 0x00, 0x05, 0x00}))
-        << "masks 0x8008 and 0x0002, durations in two-second steps";
-    view.m_nFirmwareVersion = 2406;
-    ASSERT_TRUE(doc.SetForConnectedDeviceErrorState(&state));
-    EXPECT_EQ(Received(418).size(), 1u);
-    EXPECT_EQ(Received(442).size(), 1u);
+    // The device reports its firmware to the server, and the view keeps the same number, as the
+    // connect does.
+    struct Case {
+        const char* firmware;
+        long number;
+        std::size_t statusWrites;
+        std::size_t behaviourWrites;
+    };
+    for (const Case& c : {Case{"TRV-500;V2.4.05;ZukMaker", 2405, 1, 0}, Case{"TRV-500;V2.4.06;ZukMaker", 2406, 1, 0},
+                          Case{"TRV-500;V2.4.07;ZukMaker", 2407, 0, 1}}) {
+        SCOPED_TRACE(c.firmware);
+        sim::SetTextRecord(device, sim::kFirmwareRecord, c.firmware);
+        const std::size_t statusBefore = Received(418).size();
+        const std::size_t behaviourBefore = Received(442).size();
+        ASSERT_TRUE(ConnectTcpIp());
+        view.m_nFirmwareVersion = c.number;
+        EXPECT_TRUE(doc.SetForConnectedDeviceErrorState(&state));
+        EXPECT_EQ(Received(418).size() - statusBefore, c.statusWrites);
+        EXPECT_EQ(Received(442).size() - behaviourBefore, c.behaviourWrites);
+        if (c.statusWrites == 1) {
+            const Bytes status = Record(418);
+            ASSERT_GE(status.size(), 8u);
+            EXPECT_EQ(Bytes(status.begin(), status.begin() + 8),
+                      (Bytes{0x08, 0x80, 0xB8, 0x88, 0x02, 0x00, 0x05, 0x00}))
+                << "masks 0x8008 and 0x0002, durations in two-second steps";
+        }
+    }
 }
 
 TEST_F(DocumentSettings, TimeServersGoInOneBlockWithTheZoneByte) {
@@ -150,6 +216,16 @@ TEST_F(DocumentSettings, TimeServersGoInOneBlockWithTheZoneByte) {
     }
     expected.resize(256, 0);
     EXPECT_EQ(Record(415), expected);
+
+    // An index of 100 or more has no byte of its own: the device's stays, and the zone's minutes
+    // go as they are.
+    time.SetTimeZone(120);
+    time.SetDisplayTimeZone(105);
+    testsupport::LogCapture log;
+    ASSERT_TRUE(doc.SetForConnectedDeviceTimeServers(&time));
+    EXPECT_EQ(Record(415)[1], 120);
+    EXPECT_EQ(Record(415)[3], 0x12) << "not 0x05, the byte of zone 5";
+    EXPECT_TRUE(log.Logged("CVARDOManagerDoc::DisplayTimeZoneByte - time zone index 105 has no display byte"));
 }
 
 TEST_F(DocumentSettings, CalibrationGroupsAreRoundedToSixPlaces) {

@@ -1,6 +1,7 @@
 #include "DocumentTestSupport.h"
 
 #include "afxwin/testing/ModalResponder.h"
+#include "afxwin/window/CWnd.h"
 #include "app/document/CVARDODocumentProfile.h"
 #include "app/programs/CVARDONetworkCollection.h"
 
@@ -70,6 +71,21 @@ void TestProgram::Start(const char* userName) {
     afxwin::testing::ModalResponder responder;
     responder.Expect(afxwin::ModalKind::Dialog, IDOK);
     ASSERT_TRUE(doc.Initialize());
+}
+
+CString ItemText(HWND dialog, int id) {
+    const HWND item = ::GetDlgItem(dialog, id);
+    if (item == nullptr)
+        return "<missing>";
+    CString text;
+    CWnd::FromHandle(item)->GetWindowText(text);
+    return text;
+}
+
+void TypeInto(HWND dialog, int id, const CString& text) {
+    const HWND item = ::GetDlgItem(dialog, id);
+    ASSERT_NE(item, nullptr) << "control " << id;
+    CWnd::FromHandle(item)->SetWindowText(text);
 }
 
 CString Profile(const char* value) {

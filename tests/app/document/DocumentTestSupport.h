@@ -125,6 +125,10 @@ public:
     TestDoc doc;
 };
 
+// The text of a dialog's control ("<missing>" when the dialog has none), and typing into it.
+CString ItemText(HWND dialog, int id);
+void TypeInto(HWND dialog, int id, const CString& text);
+
 // The profile value of the program's settings.
 CString Profile(const char* value);
 void SetProfile(const char* value, const CString& text);

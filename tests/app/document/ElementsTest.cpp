@@ -6,12 +6,14 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/window/CWnd.h"
 #include "app/model/CVARDOBuilding.h"
+#include "app/model/CVARDOChannel.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOSubTroviboxCollection.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetworkAttribute.h"
+#include "app/programs/CVARDOProgram.h"
 #include "app/ui/Resource.h"
 
 #include <fstream>
@@ -22,11 +24,43 @@ namespace {
 
 using afxwin::ModalKind;
 using afxwin::testing::ModalResponder;
+using apptest::G;
+using doctest::ItemText;
 using doctest::TestProgram;
+using doctest::TypeInto;
 using Device = NYXAutoRelease<CVARDOTroviBox>;
 
 void SetMac(const Device& device, const char* mac) {
     device->GetConfigurationCollection()->GetTcpIp()->SetMacAddress(mac);
+}
+
+// A program of the device with one channel of that ID.
+CVARDOChannel* AddChannel(CVARDOTroviBox& device, const char* programId, const CString& channelId) {
+    auto* program = new CVARDOProgram();
+    program->SetId(programId);
+    auto* channel = new CVARDOChannel();
+    channel->SetId(channelId);
+    program->AddChannel(channel);
+    EXPECT_TRUE(device.AddChannelsProgram(program));
+    return channel;
+}
+
+// The page that the new-element sheet shows.
+CPropertyPage* ActivePage(HWND window) {
+    auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(window));
+    return sheet != nullptr ? sheet->GetActivePage() : nullptr;
+}
+
+// Answers the next dialog: checks what it shows, types into it, and presses OK.
+void AnswerDialog(ModalResponder& responder, std::vector<std::pair<int, CString>> shown,
+                  std::vector<std::pair<int, CString>> typed) {
+    responder.ExpectDriven(ModalKind::Dialog, [shown, typed](HWND dialog) {
+        for (const auto& [id, text] : shown)
+            EXPECT_EQ(ItemText(dialog, id), text) << "control " << id;
+        for (const auto& [id, text] : typed)
+            TypeInto(dialog, id, text);
+        ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
 }
 
 class ElementsTest : public ::testing::Test {
@@ -250,9 +284,7 @@ TEST_F(ElementsTest, ANewWorkspaceFromTheProjectPageHoldsThatProjectAndKeepsTheP
     program.frame.projectTree.selected = FALSE;
     ModalResponder responder;
     responder.ExpectDriven(ModalKind::Dialog, [](HWND window) {
-        auto* sheet = dynamic_cast<CPropertySheet*>(CWnd::FromHandle(window));
-        ASSERT_NE(sheet, nullptr);
-        CPropertyPage* page = sheet->GetActivePage();
+        CPropertyPage* page = ActivePage(window);
         ASSERT_NE(page, nullptr);
         page->GetDlgItem(IDC_VARDO_PROJECT_NAME)->SetWindowText("Schulhaus");
         page->GetDlgItem(IDC_VARDO_PROJECT_DESCRIPTION)->SetWindowText("Neubau");
@@ -269,6 +301,220 @@ TEST_F(ElementsTest, ANewWorkspaceFromTheProjectPageHoldsThatProjectAndKeepsTheP
     EXPECT_EQ(made->GetProjectWithPos(0)->GetParentId(), made->GetId());
     EXPECT_TRUE(made->IsModified());
     EXPECT_EQ(doctest::Profile("WorkSpacePath"), "/data/workspaces");
+}
+
+TEST_F(ElementsTest, AChannelsColourIsEditedWithItsDeviceShownAndTheChartRedrawsIt) {
+    router->SetName("Zentrale");
+    SetMac(router, "00:0A:14:1E:28:32");
+    const CString id = router->GetId() + "::3::7";
+    CVARDOChannel* channel = AddChannel(*router.get(), "3", id);
+    channel->SetName("Vorlauf");
+    channel->SetUnit(G("°C"));
+    channel->SetColor(255);
+    {
+        ModalResponder responder;
+        AnswerDialog(responder,
+                     {{IDC_VARDO_CHANNEL_DEVICE, "Zentrale"},
+                      {IDC_VARDO_CHANNEL_MAC, "00:0A:14:1E:28:32"},
+                      {IDC_VARDO_CHANNEL_ID, "7"},
+                      {IDC_VARDO_CHANNEL_NAME, "Vorlauf"},
+                      {IDC_VARDO_CHANNEL_UNIT, G("°C")},
+                      {IDC_VARDO_CHANNEL_COLOUR, "255"}},
+                     {{IDC_VARDO_CHANNEL_COLOUR, "65280"}});
+        program.doc.EditSelectedElementProperty(id, "channel");
+    }
+    EXPECT_EQ(channel->GetColor(), 65280u);
+    EXPECT_EQ(program.frame.chart.invalidated, (std::vector<std::string>{id.GetString()}));
+    {
+        ModalResponder responder;
+        responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) {
+            TypeInto(dialog, IDC_VARDO_CHANNEL_COLOUR, "1");
+            ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        program.doc.EditSelectedElementProperty(id, "CHANNEL");
+    }
+    EXPECT_EQ(channel->GetColor(), 65280u) << "cancelled";
+    EXPECT_EQ(program.frame.chart.invalidated.size(), 1u);
+    EXPECT_FALSE(workspace->IsModified()) << "a colour is no change of the workspace";
+    EXPECT_EQ(program.frame.projectTree.log.Count("UpdateTreeView"), 0);
+}
+
+TEST_F(ElementsTest, AChannelThatIsMissingOrWhoseDeviceIsMissingOpensNoDialog) {
+    AddChannel(*router.get(), "1", "ghost::1::2");
+    struct Case {
+        const char* id;
+        const char* logged;
+    };
+    for (const Case& c :
+         {Case{"nowhere::1::2", "CVARDOManagerDoc::EditSelectedElementProperty - Failed to get channel with Id: "
+                                "nowhere::1::2"},
+          Case{"ghost::1::2", "CVARDOManagerDoc::EditSelectedElementProperty - Failed to get device with Id: ghost"}}) {
+        ModalResponder none;
+        apptest::LogCapture log;
+        program.doc.EditSelectedElementProperty(c.id, "CHANNEL");
+        EXPECT_NE(log.Lines().find(c.logged), std::string::npos) << c.id;
+    }
+    EXPECT_TRUE(program.frame.chart.invalidated.empty());
+    EXPECT_FALSE(workspace->IsModified());
+}
+
+TEST_F(ElementsTest, TheSubDeviceDialogShowsTheAttributeAndRenamesTheDevice) {
+    Device below(new CVARDOTroviBox());
+    below->SetElementName("DEVICE_VIA_TCPIP");
+    below->SetName("Davovizadeva_TCP/IP_1");
+    below->GetNetworkAttribute()->SetType("TCP/IP");
+    ASSERT_TRUE(program.doc.AddSubtroviBoxToSelectedRouter(router->GetId(), below));
+    EXPECT_EQ(below->GetNetworkAttribute()->GetId(), "1") << "the router numbers its devices";
+    below->GetNetworkAttribute()->SetId("12");
+    workspace->SetModified(FALSE);
+    {
+        ModalResponder responder;
+        responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) { ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0); });
+        program.doc.EditSelectedElementProperty(below->GetId(), "DEVICE_VIA_TCPIP");
+    }
+    EXPECT_FALSE(workspace->IsModified());
+    {
+        ModalResponder responder;
+        AnswerDialog(responder,
+                     {{IDC_VARDO_NETWORK_TYPE, "TCP/IP"},
+                      {IDC_VARDO_NETWORK_ID, "12"},
+                      {IDC_VARDO_ELEMENT_NAME, "Davovizadeva_TCP/IP_1"}},
+                     {{IDC_VARDO_ELEMENT_NAME, "Kessel"}});
+        program.doc.EditSelectedElementProperty(below->GetId(), "device_via_tcpip");
+    }
+    EXPECT_EQ(below->GetName(), "Kessel");
+    EXPECT_TRUE(workspace->IsModified());
+    EXPECT_EQ(program.frame.projectTree.log.Count("UpdateTreeView"), 0) << "only the element dialogs rebuild it";
+}
+
+TEST_F(ElementsTest, ANewProjectJoinsTheWorkspaceWithTheBuildingAskedFor) {
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND window) {
+        CPropertyPage* page = ActivePage(window);
+        ASSERT_NE(page, nullptr);
+        TypeInto(page->m_hWnd, IDC_VARDO_ELEMENT_NAME, "Sporthalle");
+        TypeInto(page->m_hWnd, IDC_VARDO_ELEMENT_DESCRIPTION, "Anbau");
+        page->CheckDlgButton(IDC_VARDO_ADD_TO_ACTIVE, BST_CHECKED);
+        page->CheckDlgButton(IDC_VARDO_CREATE_BUILDING, BST_CHECKED);
+        ::SendMessage(window, WM_COMMAND, IDOK, 0);
+    });
+    AnswerDialog(responder, {{IDC_VARDO_ELEMENT_NAME, ""}},
+                 {{IDC_VARDO_ELEMENT_NAME, "Halle 1"}, {IDC_VARDO_BUILDING_TOWN, G("Zürich")}});
+    program.doc.NewElementFromParent(workspace->GetId(), "workspace");
+    ASSERT_EQ(workspace->GetCountProjects(), 2);
+    CVARDOProject* made = workspace->GetProjectWithPos(0) == project ? workspace->GetProjectWithPos(1)
+                                                                       : workspace->GetProjectWithPos(0);
+    EXPECT_EQ(made->GetName(), "Sporthalle");
+    EXPECT_EQ(made->GetDescription(), "Anbau");
+    EXPECT_EQ(made->GetParentId(), workspace->GetId());
+    ASSERT_EQ(made->GetCountBuildings(), 1);
+    const CVARDOBuilding* hall = made->GetBuildingWithPos(0);
+    EXPECT_EQ(hall->GetName(), "Halle 1");
+    EXPECT_EQ(hall->GetTown(), G("Zürich"));
+    EXPECT_EQ(hall->GetParentId(), made->GetId());
+    EXPECT_TRUE(workspace->IsModified());
+    EXPECT_EQ(program.frame.projectTree.log.Count("UpdateTreeView"), 1);
+}
+
+TEST_F(ElementsTest, ANewProjectNeedsTheConfirmedPageAndAWorkspaceToJoin) {
+    struct Case {
+        bool addToActive;
+        bool confirm;
+        const char* what;
+    };
+    for (const Case& c : {Case{false, true, "neither a new nor the active workspace"},
+                          Case{true, false, "the sheet cancelled"}}) {
+        ModalResponder responder;
+        responder.ExpectDriven(ModalKind::Dialog, [&c](HWND window) {
+            CPropertyPage* page = ActivePage(window);
+            ASSERT_NE(page, nullptr);
+            TypeInto(page->m_hWnd, IDC_VARDO_ELEMENT_NAME, "Sporthalle");
+            if (c.addToActive)
+                page->CheckDlgButton(IDC_VARDO_ADD_TO_ACTIVE, BST_CHECKED);
+            ::SendMessage(window, WM_COMMAND, c.confirm ? IDOK : IDCANCEL, 0);
+        });
+        program.doc.NewElementFromParent(workspace->GetId(), "WORKSPACE");
+        EXPECT_EQ(workspace->GetCountProjects(), 1) << c.what;
+    }
+    EXPECT_FALSE(workspace->IsModified());
+}
+
+TEST_F(ElementsTest, ANewBuildingTakesTheDialogsAddressAndJoinsOnlyAProjectThatExists) {
+    {
+        ModalResponder responder;
+        AnswerDialog(responder, {},
+                     {{IDC_VARDO_ELEMENT_NAME, "Turnhalle"},
+                      {IDC_VARDO_ELEMENT_DESCRIPTION, "Altbau"},
+                      {IDC_VARDO_BUILDING_TOWN, "Basel"},
+                      {IDC_VARDO_BUILDING_STREET, G("Schulstraße 4")},
+                      {IDC_VARDO_BUILDING_STATE, "BS"},
+                      {IDC_VARDO_BUILDING_POSTCODE, "4051"},
+                      {IDC_VARDO_BUILDING_COUNTRY, "Schweiz"}});
+        program.doc.NewElementFromParent(project->GetId(), "project");
+    }
+    ASSERT_EQ(project->GetCountBuildings(), 2);
+    const CVARDOBuilding* made =
+        project->GetBuildingWithPos(0) == building ? project->GetBuildingWithPos(1) : project->GetBuildingWithPos(0);
+    EXPECT_EQ((std::vector<CString>{made->GetName(), made->GetDescription(), made->GetTown(), made->GetStreet(),
+                                    made->GetState(), made->GetPostcode(), made->GetCountry(), made->GetParentId()}),
+              (std::vector<CString>{"Turnhalle", "Altbau", "Basel", G("Schulstraße 4"), "BS", "4051", "Schweiz",
+                                    project->GetId()}));
+    EXPECT_TRUE(workspace->IsModified());
+    EXPECT_EQ(program.frame.projectTree.log.Count("UpdateTreeView"), 1);
+
+    workspace->SetModified(FALSE);
+    {
+        ModalResponder responder;
+        responder.Expect(ModalKind::Dialog, IDCANCEL);
+        program.doc.NewElementFromParent(project->GetId(), "PROJECT");
+    }
+    {
+        ModalResponder responder;
+        AnswerDialog(responder, {}, {{IDC_VARDO_ELEMENT_NAME, "Irgendwo"}});
+        program.doc.NewElementFromParent("deleted-project", "PROJECT");
+    }
+    EXPECT_EQ(project->GetCountBuildings(), 2);
+    EXPECT_FALSE(workspace->IsModified());
+}
+
+TEST_F(ElementsTest, DeletingABuildingTakesItsDevicesAndMarksTheWorkspace) {
+    const CString buildingId = building->GetId();
+    const CString routerId = router->GetId();
+    EXPECT_FALSE(program.doc.deleteBuildingWithId("no-such-building"));
+    EXPECT_FALSE(workspace->IsModified());
+    EXPECT_TRUE(program.doc.deleteBuildingWithId(buildingId));
+    EXPECT_EQ(project->GetCountBuildings(), 0);
+    EXPECT_EQ(workspace->GetBuildingWithId(buildingId), nullptr);
+    EXPECT_EQ(workspace->GetDeviceWithId(routerId).get(), nullptr);
+    EXPECT_TRUE(workspace->IsModified());
+    EXPECT_FALSE(program.doc.deleteBuildingWithId(buildingId)) << "gone already";
+    program.doc.m_pWorkSpace = nullptr;
+    EXPECT_FALSE(program.doc.deleteBuildingWithId(buildingId)) << "no workspace";
+    program.doc.m_pWorkSpace = workspace;
+}
+
+TEST_F(ElementsTest, ADevicesProgramsGoInTheWorkspaceOrElseInTheConnectedDevice) {
+    Device other(new CVARDOTroviBox());
+    building->AddDevice(other);
+    AddChannel(*router.get(), "1", router->GetId() + "::1::1");
+    AddChannel(*router.get(), "2", router->GetId() + "::2::1");
+    AddChannel(*other.get(), "1", other->GetId() + "::1::1");
+
+    program.doc.RemoveFromDeviceWithIdAllPrograms("no-such-device");
+    EXPECT_FALSE(workspace->IsModified());
+    program.doc.RemoveFromDeviceWithIdAllPrograms(router->GetId());
+    EXPECT_EQ(router->GetCountPrograms(), 0);
+    EXPECT_EQ(other->GetCountPrograms(), 1);
+    EXPECT_TRUE(workspace->IsModified());
+
+    // Without a workspace only the connected device counts, its ID compared without case.
+    program.doc.m_pWorkSpace = nullptr;
+    program.view.SetConnectedTroviBox(other);
+    program.doc.RemoveFromDeviceWithIdAllPrograms("another-device");
+    EXPECT_EQ(other->GetCountPrograms(), 1);
+    program.doc.RemoveFromDeviceWithIdAllPrograms(CString(other->GetId()).MakeUpper());
+    EXPECT_EQ(other->GetCountPrograms(), 0);
+    program.doc.m_pWorkSpace = workspace;
 }
 
 } // namespace

@@ -52,14 +52,10 @@ std::string ModelXml(const CVARDOWorkSpace& workspace) {
     return stream.str();
 }
 
-CVARDOWorkSpace* SampleWorkspace() {
-    auto* workspace = new CVARDOWorkSpace();
-    workspace->SetName("Liegenschaften");
-    workspace->SetDescription("S\xfc"
-                              "d & Nord");
+void AddSampleProject(CVARDOWorkSpace& workspace) {
     auto* project = new CVARDOProject();
     project->SetName("Schule");
-    project->SetParentId(workspace->GetId());
+    project->SetParentId(workspace.GetId());
     project->SetParentType("WORKSPACE");
     auto* building = new CVARDOBuilding();
     building->SetName("Turnhalle");
@@ -73,7 +69,17 @@ CVARDOWorkSpace* SampleWorkspace() {
     device->SetParentType("BUILDING");
     building->AddDevice(device);
     project->AddBuilding(building);
-    workspace->AddProject(project);
+    workspace.AddProject(project);
+}
+
+// A workspace of `projects` projects "Schule", each with a building and a device.
+CVARDOWorkSpace* SampleWorkspace(int projects = 1) {
+    auto* workspace = new CVARDOWorkSpace();
+    workspace->SetName("Liegenschaften");
+    workspace->SetDescription("S\xfc"
+                              "d & Nord");
+    for (int i = 0; i < projects; ++i)
+        AddSampleProject(*workspace);
     workspace->SetModified(TRUE);
     return workspace;
 }
@@ -161,6 +167,22 @@ print(open(sys.argv[1], 'rb').read().split(b'?>')[0].decode())
     ASSERT_NE(program.doc.GetWorkSpace(), nullptr);
     EXPECT_EQ(program.doc.GetWorkSpace()->GetId(), id);
     EXPECT_EQ(ModelXml(*program.doc.GetWorkSpace()), saved);
+}
+
+// A large workspace is a file of more than 10 MB, which the parser refused to take in one piece.
+TEST_F(WorkspaceFileTest, AFileOfMoreThanTenMegabytesOpensWhole) {
+    constexpr int kProjects = 12;
+    program.doc.m_pWorkSpace = SampleWorkspace(kProjects);
+    for (int i = 0; i < kProjects; ++i)
+        program.doc.GetWorkSpace()->GetProjectWithPos(i)->SetDescription(CString('x', 1024 * 1024));
+    const std::string path = Path("large.tbq");
+    program.app.SetWorkspaceFileName(path.c_str());
+    ASSERT_TRUE(program.doc.SaveAll());
+    ASSERT_GT(ReadBytes(path).size(), 10u * 1024 * 1024);
+    program.doc.RemoveWorkSpace();
+    ASSERT_TRUE(OpenFile(path));
+    ASSERT_NE(program.doc.GetWorkSpace(), nullptr);
+    EXPECT_EQ(program.doc.GetWorkSpace()->GetCountProjects(), kProjects);
 }
 
 TEST_F(WorkspaceFileTest, AFailedSaveLeavesTheOldFileByteForByteAndTheWorkspaceModified) {
