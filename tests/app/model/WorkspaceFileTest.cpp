@@ -309,6 +309,52 @@ TEST_F(HandWrittenFile, DuplicateAndMissingIdsBehaveAsEachContainerKeepsThem) {
     EXPECT_NE(lines.find("CVARDOBuilding::AddDevice - Empty device ID"), std::string::npos);
 }
 
+// Files of an older release hold the GPRS password in clear; it is taken as it stands and
+// enciphered on the next save.
+TEST_F(HandWrittenFile, ProviderPasswordInClearIsKeptAndEncipheredOnSave) {
+    modeltest::WorkspaceRoot root;
+    root.workspace = Read("<PROJECT ID=\"p\"><BUILDING ID=\"b\"><DEVICE_ROUTER ID=\"r\" TYPE=\"DEVICE_ROUTER\">"
+                          "<MODEM><ProviderUser>gast</ProviderUser><ProviderPass>netz-Geheim_7</ProviderPass></MODEM>"
+                          "</DEVICE_ROUTER></BUILDING></PROJECT>");
+    ASSERT_NE(root.workspace, nullptr);
+    const Device device = root.workspace->GetDeviceWithId("r");
+    ASSERT_TRUE(!!device);
+    EXPECT_EQ(device->GetConfigurationCollection()->GetModem()->GetProviderPass(), "netz-Geheim_7");
+
+    const std::string written = modeltest::WriteWorkspace(root);
+    EXPECT_EQ(written.find("netz-Geheim_7"), std::string::npos);
+    EXPECT_NE(written.find("<ProviderUser>gast</ProviderUser>"), std::string::npos);
+    modeltest::WorkspaceRoot reread;
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&reread, "1.0").ReadDataString(written, true));
+    const Device again = reread.workspace->GetDeviceWithId("r");
+    ASSERT_TRUE(!!again);
+    EXPECT_EQ(again->GetConfigurationCollection()->GetModem()->GetProviderPass(), "netz-Geheim_7");
+    EXPECT_EQ(modeltest::WriteWorkspace(reread).find("netz-Geheim_7"), std::string::npos);
+}
+
+// A CONNECTION without TYPE is read as the kind a new connection has, so its fields are kept
+// and the element is written again.
+TEST_F(HandWrittenFile, ConnectionWithoutTypeIsReadAsTcpIpAndWrittenBack) {
+    modeltest::WorkspaceRoot root;
+    root.workspace = Read("<PROJECT ID=\"p\"><BUILDING ID=\"b\"><DEVICE_ROUTER ID=\"r\" TYPE=\"DEVICE_ROUTER\">"
+                          "<CONNECTION><IP>192.0.2.7</IP><PORT>8000</PORT></CONNECTION>"
+                          "</DEVICE_ROUTER></BUILDING></PROJECT>");
+    ASSERT_NE(root.workspace, nullptr);
+    const Device device = root.workspace->GetDeviceWithId("r");
+    ASSERT_TRUE(!!device);
+    EXPECT_EQ(device->GetConnection()->GetType(), "TCP_IP");
+    EXPECT_EQ(device->GetConnection()->GetIp(), "192.0.2.7");
+
+    const std::string written = modeltest::WriteWorkspace(root);
+    modeltest::WorkspaceRoot reread;
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&reread, "1.0").ReadDataString(written, true));
+    const Device again = reread.workspace->GetDeviceWithId("r");
+    ASSERT_TRUE(!!again);
+    EXPECT_EQ(again->GetConnection()->GetType(), "TCP_IP");
+    EXPECT_EQ(again->GetConnection()->GetIp(), "192.0.2.7");
+    EXPECT_EQ(again->GetConnection()->GetPort(), "8000");
+}
+
 TEST_F(HandWrittenFile, MalformedFileReadsAsFalseWithTheParsersLineAndReachesNoHandler) {
     apptest::LogCapture log;
     modeltest::WorkspaceRoot root;
