@@ -240,6 +240,18 @@ protected:
         return std::move(root.workspace);
     }
 
+    // The router "r" of a workspace whose only device it is, holding `children`, read into
+    // `root`; and the router "r" of a written workspace read back into `root`.
+    Device Router(modeltest::WorkspaceRoot& root, const std::string& children) {
+        root.workspace = Read("<PROJECT ID=\"p\"><BUILDING ID=\"b\"><DEVICE_ROUTER ID=\"r\" TYPE=\"DEVICE_ROUTER\">" +
+                              children + "</DEVICE_ROUTER></BUILDING></PROJECT>");
+        return root.workspace ? root.workspace->GetDeviceWithId("r") : Device();
+    }
+    static Device ReadBack(modeltest::WorkspaceRoot& root, const std::string& written) {
+        EXPECT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0").ReadDataString(written, true));
+        return root.workspace ? root.workspace->GetDeviceWithId("r") : Device();
+    }
+
     modeltest::ModelApp m_app;
 };
 
@@ -313,11 +325,8 @@ TEST_F(HandWrittenFile, DuplicateAndMissingIdsBehaveAsEachContainerKeepsThem) {
 // enciphered on the next save.
 TEST_F(HandWrittenFile, ProviderPasswordInClearIsKeptAndEncipheredOnSave) {
     modeltest::WorkspaceRoot root;
-    root.workspace = Read("<PROJECT ID=\"p\"><BUILDING ID=\"b\"><DEVICE_ROUTER ID=\"r\" TYPE=\"DEVICE_ROUTER\">"
-                          "<MODEM><ProviderUser>gast</ProviderUser><ProviderPass>netz-Geheim_7</ProviderPass></MODEM>"
-                          "</DEVICE_ROUTER></BUILDING></PROJECT>");
-    ASSERT_NE(root.workspace, nullptr);
-    const Device device = root.workspace->GetDeviceWithId("r");
+    const Device device =
+        Router(root, "<MODEM><ProviderUser>gast</ProviderUser><ProviderPass>netz-Geheim_7</ProviderPass></MODEM>");
     ASSERT_TRUE(!!device);
     EXPECT_EQ(device->GetConfigurationCollection()->GetModem()->GetProviderPass(), "netz-Geheim_7");
 
@@ -325,8 +334,7 @@ TEST_F(HandWrittenFile, ProviderPasswordInClearIsKeptAndEncipheredOnSave) {
     EXPECT_EQ(written.find("netz-Geheim_7"), std::string::npos);
     EXPECT_NE(written.find("<ProviderUser>gast</ProviderUser>"), std::string::npos);
     modeltest::WorkspaceRoot reread;
-    ASSERT_TRUE(zuk::CXmlTreeBuilder(&reread, "1.0").ReadDataString(written, true));
-    const Device again = reread.workspace->GetDeviceWithId("r");
+    const Device again = ReadBack(reread, written);
     ASSERT_TRUE(!!again);
     EXPECT_EQ(again->GetConfigurationCollection()->GetModem()->GetProviderPass(), "netz-Geheim_7");
     EXPECT_EQ(modeltest::WriteWorkspace(reread).find("netz-Geheim_7"), std::string::npos);
@@ -336,19 +344,13 @@ TEST_F(HandWrittenFile, ProviderPasswordInClearIsKeptAndEncipheredOnSave) {
 // and the element is written again.
 TEST_F(HandWrittenFile, ConnectionWithoutTypeIsReadAsTcpIpAndWrittenBack) {
     modeltest::WorkspaceRoot root;
-    root.workspace = Read("<PROJECT ID=\"p\"><BUILDING ID=\"b\"><DEVICE_ROUTER ID=\"r\" TYPE=\"DEVICE_ROUTER\">"
-                          "<CONNECTION><IP>192.0.2.7</IP><PORT>8000</PORT></CONNECTION>"
-                          "</DEVICE_ROUTER></BUILDING></PROJECT>");
-    ASSERT_NE(root.workspace, nullptr);
-    const Device device = root.workspace->GetDeviceWithId("r");
+    const Device device = Router(root, "<CONNECTION><IP>192.0.2.7</IP><PORT>8000</PORT></CONNECTION>");
     ASSERT_TRUE(!!device);
     EXPECT_EQ(device->GetConnection()->GetType(), "TCP_IP");
     EXPECT_EQ(device->GetConnection()->GetIp(), "192.0.2.7");
 
-    const std::string written = modeltest::WriteWorkspace(root);
     modeltest::WorkspaceRoot reread;
-    ASSERT_TRUE(zuk::CXmlTreeBuilder(&reread, "1.0").ReadDataString(written, true));
-    const Device again = reread.workspace->GetDeviceWithId("r");
+    const Device again = ReadBack(reread, modeltest::WriteWorkspace(root));
     ASSERT_TRUE(!!again);
     EXPECT_EQ(again->GetConnection()->GetType(), "TCP_IP");
     EXPECT_EQ(again->GetConnection()->GetIp(), "192.0.2.7");

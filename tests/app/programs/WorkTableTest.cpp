@@ -201,21 +201,6 @@ TEST_F(WorkTable, MbusEntryIsFoundByTheAttributesAsked) {
         << "no attribute asked finds nothing";
 }
 
-// The keys of a name search's result, joined by blanks in key order.
-std::string Keys(const CVARDOEntryMap& result) {
-    std::set<std::string> keys;
-    for (POSITION at = result.GetStartPosition(); at != nullptr;) {
-        CString key;
-        CVARDOWorkTableEntry* entry = nullptr;
-        result.GetNextAssoc(at, key, entry);
-        keys.insert(key.GetString());
-    }
-    std::string joined;
-    for (const std::string& key : keys)
-        joined += (joined.empty() ? "" : " ") + key;
-    return joined;
-}
-
 TEST_F(WorkTable, NameSearchFollowsItsCaseAndWholeNameSwitches) {
     int cell = 0;
     for (const char* name : {"Vorlauf Haus", "vorlauf", "Rücklauf", "Vorlauf"}) {
@@ -239,7 +224,7 @@ TEST_F(WorkTable, NameSearchFollowsItsCaseAndWholeNameSwitches) {
         CVARDOEntryMap result;
         EXPECT_EQ(first->GetAllEntriesWithName(apptest::G(c.name), c.matchCase, c.wholeName, &result), *c.keys != '\0')
             << c.name;
-        EXPECT_EQ(Keys(result), c.keys) << c.name;
+        EXPECT_EQ(JoinedKeys<CVARDOWorkTableEntry*>(result), c.keys) << c.name;
     }
     // Items already in the result count and are replaced under their key.
     CVARDOEntryMap result;
@@ -248,7 +233,7 @@ TEST_F(WorkTable, NameSearchFollowsItsCaseAndWholeNameSwitches) {
     EXPECT_TRUE(first->GetAllEntriesWithName("Heizung", TRUE, TRUE, &result));
     EXPECT_TRUE(first->GetAllEntriesWithName("Vorlauf", TRUE, TRUE, &result));
     EXPECT_EQ(result["4"], first->getEntryWithTableId("4"));
-    EXPECT_EQ(Keys(result), "4 99");
+    EXPECT_EQ(JoinedKeys<CVARDOWorkTableEntry*>(result), "4 99");
 }
 
 TEST_F(WorkTable, EntryIsFoundByItsUniqueIdOnlyWithItsAddressAndType) {
