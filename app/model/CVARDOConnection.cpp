@@ -43,7 +43,7 @@ CVARDOConnection::CVARDOConnection() {
 bool CVARDOConnection::Initialize() {
     return vardo::Guarded("CVARDOConnection::Initialize", false, [&] {
         m_cipher.Key();
-        m_type = "TCP_IP";
+        m_type = kDefaultType;
         return true;
     });
 }

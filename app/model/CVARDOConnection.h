@@ -13,9 +13,12 @@
 
 class CVARDOConnection : public zuk::CXmlHandler {
 public:
+    // The kind of a new connection.
+    static constexpr const char* kDefaultType = "TCP_IP";
+
     CVARDOConnection();
 
-    // Keys the cipher and sets the kind "TCP_IP".
+    // Keys the cipher and sets the default kind.
     bool Initialize();
     // The fields of the current kind; anything else is skipped with its subtree. The device
     // sets the kind from the TYPE attribute before it hands the element over.

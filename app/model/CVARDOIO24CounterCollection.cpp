@@ -56,9 +56,15 @@ bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
                 return false;
             }
         }
+        // The map is keyed by id: a record that took the id of another position's record
+        // would push that one out, and its position would be missing from the next save.
         CVARDOIO24Counter* sameId = nullptr;
-        if (m_counters.Lookup(counter->GetId(), sameId) && sameId != counter)
-            delete sameId;
+        if (m_counters.Lookup(counter->GetId(), sameId) && sameId != counter) {
+            const CString fresh = gIds.CreateId().c_str();
+            vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - ve24 counter ID " + counter->GetId() +
+                              " held at index " + sameId->GetIndex() + ", new ID: " + fresh);
+            counter->SetId(fresh);
+        }
         m_counters.SetAt(counter->GetId(), counter);
         return true;
     });

@@ -30,7 +30,8 @@ public:
     // A fresh id and 24 default records with the positions 0 to 23.
     bool Initialize();
     // Takes the record, replacing the one of its position; a missing record or one without id
-    // or position is refused (logged) and stays the caller's.
+    // or position is refused (logged) and stays the caller's. A record whose id another
+    // position's record holds takes a new id (logged).
     bool AddVE24Counter(CVARDOIO24Counter* counter);
     // The first record whose INDEX equals the text without regard to case.
     CVARDOIO24Counter* GetVE24CounterWitIndex(CString index) const;

@@ -1,11 +1,13 @@
 // The modem of a device (its type code, SIM PIN or ISDN MSN, baud rate) and its GPRS settings
 // (access point, user, password, two proxy targets with ports). PIN/MSN and the GPRS password
-// are held and written enciphered. The black-and-white list and the GPRS pre-shared key are
+// are held and written enciphered; a GPRS password that an older file holds in clear is taken
+// as clear and enciphered on the next save. The black-and-white list and the GPRS pre-shared key are
 // kept only while the program runs and never written. GPRS and the list exclude each other.
 #pragma once
 
 #include "app/model/CVARDOCipher.h"
 #include "app/model/CVARDOModemType.h"
+#include "app/model/CVARDOPasswordText.h"
 #include "app/model/CVARDOXmlRecord.h"
 
 #include "zukcommon/CXmlBool.h"
@@ -29,8 +31,8 @@ public:
     void SetProviderAPN(CString apn) { CVARDOXml::Store(m_providerApn, apn); }
     CString GetProviderUser() const { return CVARDOXml::Text(m_providerUser); }
     void SetProviderUser(CString user) { CVARDOXml::Store(m_providerUser, user); }
-    CString GetProviderPass() const { return m_cipher.Reveal(m_providerPass); }
-    void SetProviderPass(CString password) { m_cipher.Seal(m_providerPass, password); }
+    CString GetProviderPass() const { return m_providerPass.GetClear(); }
+    void SetProviderPass(CString password) { m_providerPass.SetClear(password); }
     CString GetProxy1() const { return CVARDOXml::Text(m_proxy1); }
     void SetProxy1(CString proxy) { CVARDOXml::Store(m_proxy1, proxy); }
     CString GetProxy2() const { return CVARDOXml::Text(m_proxy2); }
@@ -60,7 +62,7 @@ private:
     zuk::CXmlBool m_useGprs;
     zuk::CXmlString m_providerApn;
     zuk::CXmlString m_providerUser;
-    zuk::CXmlString m_providerPass;
+    CVARDOPasswordText m_providerPass;
     zuk::CXmlString m_proxy1;
     zuk::CXmlString m_proxy2;
     zuk::CXmlInteger m_proxy1Port;

@@ -142,7 +142,10 @@ zuk::CXmlHandler* CVARDOTroviBox::startElement(const StartElementEvent& event) {
 zuk::CXmlHandler* CVARDOTroviBox::Child(const StartElementEvent& event) {
     const std::string tag = getString(event);
     if (tag == "CONNECTION") {
-        CVARDOXml::Present(m_connection.get()).SetType(getAttribute("TYPE", event).c_str());
+        // Without a TYPE the element holds the fields of a new connection's kind: an empty
+        // kind would skip them and leave the whole element out of the next save.
+        const std::string type = getAttribute("TYPE", event);
+        CVARDOXml::Present(m_connection.get()).SetType(type.empty() ? CVARDOConnection::kDefaultType : type.c_str());
         return m_connection.get();
     }
     if (tag == "SUBNETWORK") {

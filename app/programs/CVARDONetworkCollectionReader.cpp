@@ -69,6 +69,13 @@ CString Cp1252(const xmlChar* utf8) {
     return utf8 != nullptr ? CString(win::Utf8ToCp1252(reinterpret_cast<const char*>(utf8)).c_str()) : CString();
 }
 
+// The writer writes every name as it stands, an empty one too, and an empty xsi:type for a
+// channel whose type has no value type; the reader does not use the type. Any other empty
+// value is refused.
+bool IsRefusedEmpty(const Attribute& attribute) {
+    return attribute.value.IsEmpty() && !Is(attribute.name, "ElementName") && !Is(attribute.name, "xsi:type");
+}
+
 bool IsBlankText(const xmlNode* node) {
     return node->type == XML_TEXT_NODE && xmlIsBlankNode(node) != 0;
 }
@@ -269,7 +276,7 @@ bool CVARDONetworkCollection::ReadRootChildren(Node* root, Reading& reading) {
 bool CVARDONetworkCollection::ReadNetworkCollection(Node* node, Reading& reading) {
     return Step("ReadNetworkCollection", [&] {
         for (const Attribute& attribute : Attributes(node)) {
-            if (attribute.value.IsEmpty())
+            if (IsRefusedEmpty(attribute))
                 return ReaderFail("ReadNetworkCollection", "Invalid network attribute value");
             if (Is(attribute.name, "ElementName"))
                 reading.name = attribute.value;
@@ -301,7 +308,7 @@ bool CVARDONetworkCollection::ReadNetwork(Node* node, Reading& reading) {
             return ReaderFail("ReadNetwork", "Invalid network node");
         auto network = std::make_unique<CVARDONetwork>();
         for (const Attribute& attribute : Attributes(node)) {
-            if (attribute.value.IsEmpty())
+            if (IsRefusedEmpty(attribute))
                 return ReaderFail("ReadNetwork", "Invalid network attribute value");
             if (Is(attribute.name, "ElementName"))
                 network->SetName(attribute.value);
@@ -327,7 +334,7 @@ bool CVARDONetworkCollection::ReadNetworkAttributes(Node* node, CVARDONetwork& n
             if (!Is(NodeName(child), "BrowseElement"))
                 return ReaderFail("ReadNetworkAttributes", "Invalid attribute children");
             for (const Attribute& attribute : Attributes(child)) {
-                if (attribute.value.IsEmpty())
+                if (IsRefusedEmpty(attribute))
                     return ReaderFail("ReadNetworkAttributes", "Invalid network attribute value");
                 if (!Is(attribute.name, "ElementType"))
                     continue;
@@ -371,7 +378,7 @@ bool CVARDONetworkCollection::ReadNetworkConnectionAttributes(Node* node, CVARDO
 bool CVARDONetworkCollection::ReadConnectionProperty(Node* property, CVARDONetworkAttribute& attribute) {
     const char* const step = "ReadNetworkConnectionAttributes";
     for (const Attribute& each : Attributes(property)) {
-        if (each.value.IsEmpty())
+        if (IsRefusedEmpty(each))
             return ReaderFail(step, "Invalid property attribute value");
         if (!Is(each.name, "PropertyName"))
             continue;
@@ -427,7 +434,7 @@ bool CVARDONetworkCollection::ReadNetworkProgram(Node* node, CVARDONetwork& netw
         CString name;
         CString id;
         for (const Attribute& attribute : Attributes(node)) {
-            if (attribute.value.IsEmpty())
+            if (IsRefusedEmpty(attribute))
                 return ReaderFail("ReadNetworkProgram", "Invalid network attribute value");
             if (Is(attribute.name, "ElementName"))
                 name = attribute.value;
@@ -460,7 +467,7 @@ bool CVARDONetworkCollection::ReadChannel(Node* node, CVARDONetwork& network, in
     channel->SetProgramId(programId);
     channel->SetProgramName(programName);
     for (const Attribute& attribute : Attributes(node)) {
-        if (attribute.value.IsEmpty())
+        if (IsRefusedEmpty(attribute))
             return ReaderFail("ReadChannels", "Invalid property attribute value");
         if (Is(attribute.name, "ElementName"))
             channel->SetName(attribute.value);
@@ -513,11 +520,7 @@ bool CVARDONetworkCollection::ReadChannelItem(Node* item, CVARDOChannel& channel
         if (isValue)
             channel.SetValue(text);
         for (const Attribute& attribute : Attributes(child)) {
-            // A channel whose type has no value type is written with an empty xsi:type; the
-            // reader does not use it, and it must not cost the channel's network.
-            if (attribute.value.IsEmpty() && Is(attribute.name, "xsi:type"))
-                continue;
-            if (attribute.value.IsEmpty())
+            if (IsRefusedEmpty(attribute))
                 return ReaderFail("ReadChannels", "Invalid property attribute value");
             if (Is(attribute.name, "Period"))
                 channel.SetPeriod(WholeNumber(attribute.value));

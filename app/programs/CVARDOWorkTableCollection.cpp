@@ -741,6 +741,9 @@ bool CVARDOWorkTableCollection::OpenFromFile(CString path, int clearBefore) {
         if (!CVARDOXmlFile::Read("CVARDOWorkTableCollection::OpenFromFile", read, path))
             return false;
         read.UpdateAllValues();
+        // Positions with a gap (1 and 3 of two programs) close up, so that the save and the
+        // transfer, which walk 1 to the count, reach every program read.
+        read.UpdateProgramsPosition();
         read.FindProgram([](CVARDOWorkTable& program) {
             program.PlaceEntriesOnFreeCells();
             return false;

@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kGroupLetters = "ABCDEF";
 constexpr const char* kCodeSeparators = ":-.*&";
+// Deeper than any description of the dictionary nests its tables.
+constexpr std::size_t kMostNestedPlaceholders = 16;
 
 // Values and the separator runs between them: a text that begins with a separator has an empty
 // first value; one that ends with a separator has as many runs as values.
@@ -169,13 +171,28 @@ std::string OBISDefs::FilterChannelItems(const std::string& text, const GroupVal
 
 std::string OBISDefs::ReplacePlaceholders(std::string text, const std::string& language,
                                           const GroupValues& values) const {
+    // Text put in for a placeholder is scanned again, so a table text or a group value that
+    // holds its own placeholder would grow without end: the put-in texts that enclose the scan
+    // position are counted, by where each ends, and too deep a nesting ends the decoding.
+    std::vector<std::size_t> enclosing;
+    const auto put = [&](std::size_t at, std::size_t length, const std::string& with) {
+        text.replace(at, length, with);
+        const std::size_t end = at + with.size();
+        for (std::size_t& outer : enclosing)
+            outer = outer >= at + length ? outer + with.size() - length : end;
+        if (enclosing.size() == kMostNestedPlaceholders)
+            throw std::runtime_error("placeholders nested too deep");
+        enclosing.push_back(end);
+    };
     for (std::size_t at = text.find('$'); at != std::string::npos && at + 1 < text.size();
          at = text.find('$', at + 1)) {
+        while (!enclosing.empty() && enclosing.back() <= at)
+            enclosing.pop_back();
         const char kind = text[at + 1];
         if (IsGroupLetter(kind)) {
             const auto found = values.find(kind);
             if (found != values.end())
-                text.replace(at, 2, found->second);
+                put(at, 2, found->second);
         } else if (kind == '(') {
             const std::size_t close = text.find(')', at + 2);
             if (close == std::string::npos)
@@ -184,12 +201,12 @@ std::string OBISDefs::ReplacePlaceholders(std::string text, const std::string& l
             std::uint32_t base = 0, offset = 0;
             if (expression.size() > 2 && IsGroupLetter(expression[0]) && GroupNumber(values, expression[0], base) &&
                 (expression[1] == '+' || expression[1] == '-') && sidefiles::ReadUnsigned(expression.substr(2), offset))
-                text.replace(at, close - at + 1, std::to_string(expression[1] == '+' ? base + offset : base - offset));
+                put(at, close - at + 1, std::to_string(expression[1] == '+' ? base + offset : base - offset));
         } else if (kind >= '0' && kind <= '9') {
             for (const auto& [key, table] : m_tables) {
                 std::uint32_t value = 0;
                 if (table->GetNumber() == kind - '0' && GroupNumber(values, table->GetValueGroupName(), value))
-                    text.replace(at, 2, table->GetEntry(static_cast<std::int32_t>(value)).GetText(language));
+                    put(at, 2, table->GetEntry(static_cast<std::int32_t>(value)).GetText(language));
             }
         }
     }

@@ -30,7 +30,8 @@ public:
     // Drops the items holding "$B" of a ';' list when the code has no channel (B missing, 0 or
     // 1), and joins the rest with ", ".
     static std::string FilterChannelItems(const std::string& text, const GroupValues& values);
-    // Fills in "$A" … "$F", "$(B+1)" and the table placeholders "$0" … "$9".
+    // Fills in "$A" … "$F", "$(B+1)" and the table placeholders "$0" … "$9". Texts put in are
+    // filled in again; nested more than 16 deep, they raise "placeholders nested too deep".
     std::string ReplacePlaceholders(std::string text, const std::string& language, const GroupValues& values) const;
     // Replaces the entity texts of the table of XML and umlaut entities by their cp1252
     // characters, each entity as long as the text holds it.

@@ -5,10 +5,10 @@
 // both directions through UpdateInterface. The meter's password is held enciphered.
 #pragma once
 
+#include "app/model/CVARDOPasswordText.h"
 #include "app/model/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOCLBusValue.h"
 #include "app/model/instructions/CVARDOInstruction.h"
-#include "app/model/instructions/CVARDOPasswordText.h"
 #include "app/model/instructions/CVARDOValueList.h"
 
 #include "zukcommon/CXmlString.h"

@@ -118,12 +118,14 @@ bool CVARDOLONBusInstruction::FitsTheDevice() const {
                           vardo::DecimalText(GetValueConfigCount()));
         return false;
     }
-    const CVARDOLONBusValueConfig* wide = m_values.First([](const CVARDOLONBusValueConfig& value) {
-        return CVARDONumberReader::ToLong(value.GetIndex()) > kHighestIndex;
+    // The index goes out as one byte: a sign, a text or a larger number would name another
+    // network variable.
+    const CVARDOLONBusValueConfig* invalid = m_values.First([](const CVARDOLONBusValueConfig& value) {
+        return !CVARDONumberReader::IsDecimalUpTo(value.GetIndex(), kHighestIndex);
     });
-    if (wide != nullptr) {
+    if (invalid != nullptr) {
         vardo::LogFailure("CVARDOLONBusInstruction::WriteToWorkTable - Invalid LON-Bus value index: " +
-                          wide->GetIndex());
+                          invalid->GetIndex());
         return false;
     }
     return true;

@@ -77,3 +77,11 @@ unsigned long CVARDONumberReader::ToHex(const CString& text) {
     const auto result = std::from_chars(view.data(), view.data() + view.size(), value, 16);
     return result.ec == std::errc::result_out_of_range ? std::numeric_limits<unsigned long>::max() : value;
 }
+
+bool CVARDONumberReader::IsDecimalUpTo(const CString& text, long highest) {
+    const std::string_view view(text.GetString(), static_cast<std::size_t>(text.GetLength()));
+    long value = 0;
+    const auto result = std::from_chars(view.data(), view.data() + view.size(), value, 10);
+    return !view.empty() && IsNumberDigit(view.front()) && result.ec == std::errc() &&
+           result.ptr == view.data() + view.size() && value <= highest;
+}

@@ -17,4 +17,7 @@ public:
     static long long ToTruncated(const CString& text, double scale = 1.0);
     // Hexadecimal digits after blanks and an optional "0x"; saturates at the largest value.
     static unsigned long ToHex(const CString& text);
+    // Whether the text is nothing but decimal digits (no blank, no sign) of a number from 0 to
+    // `highest`.
+    static bool IsDecimalUpTo(const CString& text, long highest);
 };

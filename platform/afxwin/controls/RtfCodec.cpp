@@ -37,19 +37,23 @@ template <class T> size_t IndexIn(std::vector<T>& table, const T& value) {
     return table.size() - 1;
 }
 
-void AppendEscaped(std::string& out, const std::string& text) {
+// Where the text stands: in the body, paragraph and line ends and tabs are control words; in
+// the font table they and a ';' would end or change the face name, so there they go as bytes.
+enum class Place { Body, FontTable };
+
+void AppendEscaped(std::string& out, const std::string& text, Place place) {
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\r') {
+        if (place == Place::Body && c == '\r') {
             out += "\\par\r\n";
-        } else if (c == '\t') {
+        } else if (place == Place::Body && c == '\t') {
             out += "\\tab ";
-        } else if (c == '\v') {
+        } else if (place == Place::Body && c == '\v') {
             out += "\\line ";
         } else if (c == '\\' || c == '{' || c == '}') {
             out += '\\';
             out += c;
-        } else if (byte >= 0x80 || byte < 0x20) {
+        } else if (byte >= 0x80 || byte < 0x20 || (place == Place::FontTable && c == ';')) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\'%02x", byte);
             out += hex;
@@ -144,7 +148,13 @@ private:
         }
         ++m_at;
         if (c == '\'') {
-            if (const int byte = HexByte(); byte > 0) // a cut or zero escape gives no character
+            const int byte = HexByte();
+            if (byte <= 0) // a cut or zero escape gives no character
+                return;
+            // In a face name an escaped ';' is part of the name, not the end of the entry.
+            if (State().destination == Destination::FontTable)
+                m_fontName += static_cast<char>(byte);
+            else
                 Character(static_cast<char>(byte));
         } else if (c == '*') {
             State().destination = Destination::Skipped; // an optional destination the reader does not know
@@ -358,7 +368,7 @@ std::string RtfCodec::Write(const std::vector<RtfRun>& runs) {
     std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
     for (size_t i = 0; i < faces.size(); ++i) {
         out += "{\\f" + std::to_string(i) + "\\fnil ";
-        AppendEscaped(out, faces[i]);
+        AppendEscaped(out, faces[i], Place::FontTable);
         out += ";}";
     }
     out += "}\r\n{\\colortbl ;";
@@ -377,7 +387,7 @@ std::string RtfCodec::Write(const std::vector<RtfRun>& runs) {
             out += f.dwEffects & CFE_ITALIC ? "\\i" : "";
             out += ' ';
         }
-        AppendEscaped(out, run.text);
+        AppendEscaped(out, run.text, Place::Body);
         previous = &run;
     }
     out += "}";

@@ -240,6 +240,18 @@ protected:
         return std::move(root.workspace);
     }
 
+    // The router "r" of a workspace whose only device it is, holding `children`, read into
+    // `root`; and the router "r" of a written workspace read back into `root`.
+    Device Router(modeltest::WorkspaceRoot& root, const std::string& children) {
+        root.workspace = Read("<PROJECT ID=\"p\"><BUILDING ID=\"b\"><DEVICE_ROUTER ID=\"r\" TYPE=\"DEVICE_ROUTER\">" +
+                              children + "</DEVICE_ROUTER></BUILDING></PROJECT>");
+        return root.workspace ? root.workspace->GetDeviceWithId("r") : Device();
+    }
+    static Device ReadBack(modeltest::WorkspaceRoot& root, const std::string& written) {
+        EXPECT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0").ReadDataString(written, true));
+        return root.workspace ? root.workspace->GetDeviceWithId("r") : Device();
+    }
+
     modeltest::ModelApp m_app;
 };
 
@@ -307,6 +319,42 @@ TEST_F(HandWrittenFile, DuplicateAndMissingIdsBehaveAsEachContainerKeepsThem) {
     EXPECT_NE(lines.find("CVARDOWorkSpace::AddProject - Empty project ID"), std::string::npos);
     EXPECT_NE(lines.find("CVARDOProject::AddBuilding - Empty building ID"), std::string::npos);
     EXPECT_NE(lines.find("CVARDOBuilding::AddDevice - Empty device ID"), std::string::npos);
+}
+
+// Files of an older release hold the GPRS password in clear; it is taken as it stands and
+// enciphered on the next save.
+TEST_F(HandWrittenFile, ProviderPasswordInClearIsKeptAndEncipheredOnSave) {
+    modeltest::WorkspaceRoot root;
+    const Device device =
+        Router(root, "<MODEM><ProviderUser>gast</ProviderUser><ProviderPass>netz-Geheim_7</ProviderPass></MODEM>");
+    ASSERT_TRUE(!!device);
+    EXPECT_EQ(device->GetConfigurationCollection()->GetModem()->GetProviderPass(), "netz-Geheim_7");
+
+    const std::string written = modeltest::WriteWorkspace(root);
+    EXPECT_EQ(written.find("netz-Geheim_7"), std::string::npos);
+    EXPECT_NE(written.find("<ProviderUser>gast</ProviderUser>"), std::string::npos);
+    modeltest::WorkspaceRoot reread;
+    const Device again = ReadBack(reread, written);
+    ASSERT_TRUE(!!again);
+    EXPECT_EQ(again->GetConfigurationCollection()->GetModem()->GetProviderPass(), "netz-Geheim_7");
+    EXPECT_EQ(modeltest::WriteWorkspace(reread).find("netz-Geheim_7"), std::string::npos);
+}
+
+// A CONNECTION without TYPE is read as the kind a new connection has, so its fields are kept
+// and the element is written again.
+TEST_F(HandWrittenFile, ConnectionWithoutTypeIsReadAsTcpIpAndWrittenBack) {
+    modeltest::WorkspaceRoot root;
+    const Device device = Router(root, "<CONNECTION><IP>192.0.2.7</IP><PORT>8000</PORT></CONNECTION>");
+    ASSERT_TRUE(!!device);
+    EXPECT_EQ(device->GetConnection()->GetType(), "TCP_IP");
+    EXPECT_EQ(device->GetConnection()->GetIp(), "192.0.2.7");
+
+    modeltest::WorkspaceRoot reread;
+    const Device again = ReadBack(reread, modeltest::WriteWorkspace(root));
+    ASSERT_TRUE(!!again);
+    EXPECT_EQ(again->GetConnection()->GetType(), "TCP_IP");
+    EXPECT_EQ(again->GetConnection()->GetIp(), "192.0.2.7");
+    EXPECT_EQ(again->GetConnection()->GetPort(), "8000");
 }
 
 TEST_F(HandWrittenFile, MalformedFileReadsAsFalseWithTheParsersLineAndReachesNoHandler) {

@@ -198,7 +198,7 @@ TEST_F(OpcConfigFile, BadFilesAreRefusedOrReadInPartAsLogged) {
         {"wrong-root.xml", false, "CVARDONetworkCollection::ReadRoot - Invalid root name", "held"},
         {"foreign-root-child.xml", false, "CVARDONetworkCollection::ReadRootChildren - Invalid OPC config file",
          "held"},
-        {"empty-collection-name.xml", false,
+        {"empty-collection-id.xml", false,
          "CVARDONetworkCollection::ReadNetworkCollection - Invalid network attribute value", "held"},
         {"unknown-interface.xml", true,
          "CVARDONetworkCollection::ReadNetworkConnectionAttributes - Invalid network type interface", "good"},
@@ -246,6 +246,44 @@ TEST_F(OpcConfigFile, ReaderTakesWhatTheWriterCannotHaveWritten) {
     EXPECT_EQ(network->GetStandardChannelAt(0)->GetPeriod(), 5000);
     EXPECT_EQ(network->GetStandardChannelAt(0)->GetScanRate(), 12);
     EXPECT_EQ(network->GetStandardChannelAt(0)->GetValue(), "");
+}
+
+// The writer writes an empty name as ElementName=""; the program's own file opens with it.
+TEST_F(OpcConfigFile, EmptyNamesAreWrittenAndReadBack) {
+    CVARDONetworkCollection collection;
+    collection.SetId("ws-leer");
+    CVARDONetwork* network = new CVARDONetwork;
+    network->SetId("net-leer");
+    CVARDONetworkAttribute& attribute = *network->GetNetworkAttribute();
+    attribute.SetType("TCP_IP");
+    attribute.SetInterface("TCP_IP");
+    attribute.SetInterfaceType(CVARDONetworkAttribute::TCP_IP);
+    network->AddChannel(opctest::NewChannel("c1", "", CVARDOChannel::STANDARD, "DEF_READ_TEMP"));
+    network->AddChannel(opctest::NewChannel("c2", "Zwei", CVARDOChannel::STANDARD, "DEF_READ_TEMP", 1));
+    collection.AddNetwork(network);
+    const std::string path = Saved(collection);
+    EXPECT_EQ(opctest::Xpath(path, "count(//*[local-name()='BrowseElement'][@ElementName=''])"), "3");
+
+    CVARDONetworkCollection read;
+    ASSERT_TRUE(read.OpenFromOpcConfigFile(path.c_str()));
+    EXPECT_EQ(read.GetId(), "ws-leer");
+    EXPECT_EQ(read.GetName(), "");
+    CVARDONetwork* back = read.GetNetworkWithId("net-leer");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetName(), "");
+    ASSERT_EQ(back->GetCountStandardChannels(), 2);
+    EXPECT_EQ(back->GetStandardChannelAt(0)->GetId(), "c1");
+    EXPECT_EQ(back->GetStandardChannelAt(0)->GetName(), "");
+    EXPECT_EQ(back->GetStandardChannelAt(1)->GetName(), "Zwei");
+
+    // A file of nameless channels keeps its network through a save and an open.
+    CVARDONetworkCollection other;
+    ASSERT_TRUE(other.OpenFromOpcConfigFile(Fixture("other-case.xml").c_str()));
+    CVARDONetworkCollection again;
+    ASSERT_TRUE(again.OpenFromOpcConfigFile(Saved(other, "other.config.xml").c_str()));
+    ASSERT_NE(again.GetNetworkWithId("good"), nullptr);
+    EXPECT_EQ(again.GetNetworkWithId("good")->GetCountStandardChannels(), 3);
+    EXPECT_EQ(again.GetName(), "Werk");
 }
 
 TEST_F(OpcConfigFile, ReaderKeepsOnlyTheGoodNetworksOfAFile) {

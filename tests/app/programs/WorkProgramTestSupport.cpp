@@ -60,17 +60,7 @@ CVARDOWorkTableEntry* NewCalculator(const char* tableId, std::initializer_list<c
 std::string ReferenceTexts(CVARDOWorkTableEntry& entry) {
     CMapStringToString references;
     EXPECT_TRUE(entry.GetAllInstructionReferences(references));
-    std::set<std::string> texts;
-    for (POSITION position = references.GetStartPosition(); position != nullptr;) {
-        CString key;
-        CString value;
-        references.GetNextAssoc(position, key, value);
-        texts.insert(key.GetString());
-    }
-    std::string joined;
-    for (const std::string& text : texts)
-        joined += (joined.empty() ? "" : " ") + text;
-    return joined;
+    return JoinedKeys<CString>(references);
 }
 
 std::string Written(CVARDOWorkTableCollection& collection) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace programstest {
@@ -19,6 +20,20 @@ CVARDOWorkTableEntry* NewCalculator(const char* tableId, std::initializer_list<c
                                     int y = 0);
 // The reference texts the entry's instruction reads, in ascending order, joined by blanks.
 std::string ReferenceTexts(CVARDOWorkTableEntry& entry);
+// The keys of a string-keyed map whose values are `Value`, in ascending order, joined by blanks.
+template <class Value, class Map> std::string JoinedKeys(const Map& map) {
+    std::set<std::string> keys;
+    for (POSITION position = map.GetStartPosition(); position != nullptr;) {
+        CString key;
+        Value value{};
+        map.GetNextAssoc(position, key, value);
+        keys.insert(key.GetString());
+    }
+    std::string joined;
+    for (const std::string& key : keys)
+        joined += (joined.empty() ? "" : " ") + key;
+    return joined;
+}
 
 // The collection's PROGRAMS document, and any handler's element at depth 0.
 std::string Written(CVARDOWorkTableCollection& collection);

@@ -189,6 +189,40 @@ TEST_F(WorkTableCollection, FileThatDoesNotReadChangesNothing) {
     EXPECT_EQ(Order(collection), "Neu Zwei");
 }
 
+// Positions with a gap close up on reading: the save and the transfer walk the positions 1 to
+// the count and would never reach the program at 3 of two.
+TEST_F(WorkTableCollection, ProgramAboveTheCountClosesTheGapAndIsSavedAgain) {
+    const std::string path =
+        File("gap.qvt", "<PROGRAMS COUNT=\"2\"><PROGRAM ID=\"1\"><NAME>Eins</NAME></PROGRAM>"
+                        "<PROGRAM ID=\"3\"><NAME>Drei</NAME><ENTRY ID=\"7\" TYPE=\"DEF_READ_TEMP\">"
+                        "<XPOSITION>2</XPOSITION><YPOSITION>1</YPOSITION><ZPOSITION>2</ZPOSITION>"
+                        "</ENTRY></PROGRAM></PROGRAMS>");
+    ASSERT_TRUE(collection.OpenFromFile(path.c_str(), TRUE));
+    EXPECT_EQ(Order(collection), "Eins Drei");
+    const CVARDOWorkTable* moved = collection.GetProgramWithPosition("2");
+    ASSERT_NE(moved, nullptr);
+    ASSERT_NE(moved->getEntryAt(0), nullptr);
+    EXPECT_EQ(moved->getEntryAt(0)->GetZPosition(), 1);
+
+    const std::string saved = folder.Path("saved.qvt");
+    ASSERT_TRUE(collection.SaveToFile(saved.c_str()));
+    ASSERT_TRUE(XmllintAccepts(saved));
+    const std::string text = FileText(saved);
+    EXPECT_NE(text.find("<NAME>Drei</NAME>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<ENTRY ID = \"7\""), std::string::npos) << text;
+    CVARDOWorkTableCollection reread;
+    ASSERT_TRUE(reread.OpenFromFile(saved.c_str(), TRUE));
+    EXPECT_EQ(Order(reread), "Eins Drei");
+    EXPECT_NE(reread.getEntryWithTableId("7"), nullptr);
+
+    // Beside the device's own programs the read ones follow them, in their order.
+    CVARDOWorkTableCollection device;
+    NewProgram(device, "1", "Bleibt");
+    ASSERT_TRUE(device.OpenFromFile(path.c_str(), FALSE));
+    EXPECT_EQ(Order(device), "Bleibt Eins Drei");
+    EXPECT_EQ(device.GetProgramWithPosition("3")->GetName(), "Drei");
+}
+
 // Programs and entries a file places where no save or transfer would reach them are moved to
 // where they are reached, with a line in the log.
 TEST_F(WorkTableCollection, ReadProgramsAndEntriesLandWhereTheWriterReachesThem) {

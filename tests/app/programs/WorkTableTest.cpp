@@ -201,6 +201,130 @@ TEST_F(WorkTable, MbusEntryIsFoundByTheAttributesAsked) {
         << "no attribute asked finds nothing";
 }
 
+TEST_F(WorkTable, NameSearchFollowsItsCaseAndWholeNameSwitches) {
+    int cell = 0;
+    for (const char* name : {"Vorlauf Haus", "vorlauf", "Rücklauf", "Vorlauf"}) {
+        CVARDOWorkTableEntry* entry = NewEntry(kTableTemperature, std::to_string(cell + 1).c_str(), cell);
+        entry->SetName(apptest::G(name));
+        ASSERT_TRUE(first->AddEntry(entry));
+        ++cell;
+    }
+    struct Case {
+        const char* name;
+        BOOL matchCase;
+        BOOL wholeName;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {"Vorlauf", TRUE, FALSE, "1 4"}, {"Vorlauf", TRUE, TRUE, "4"}, {"VORLAUF", FALSE, FALSE, "1 2 4"},
+        {"vorlauf", FALSE, TRUE, "2 4"}, {"RÜCK", FALSE, FALSE, "3"},  {"lauf H", TRUE, FALSE, "1"},
+        {"Heizung", FALSE, FALSE, ""},
+    };
+    for (const Case& c : cases) {
+        CVARDOEntryMap result;
+        EXPECT_EQ(first->GetAllEntriesWithName(apptest::G(c.name), c.matchCase, c.wholeName, &result), *c.keys != '\0')
+            << c.name;
+        EXPECT_EQ(JoinedKeys<CVARDOWorkTableEntry*>(result), c.keys) << c.name;
+    }
+    // Items already in the result count and are replaced under their key.
+    CVARDOEntryMap result;
+    result.SetAt("4", nullptr);
+    result.SetAt("99", nullptr);
+    EXPECT_TRUE(first->GetAllEntriesWithName("Heizung", TRUE, TRUE, &result));
+    EXPECT_TRUE(first->GetAllEntriesWithName("Vorlauf", TRUE, TRUE, &result));
+    EXPECT_EQ(result["4"], first->getEntryWithTableId("4"));
+    EXPECT_EQ(JoinedKeys<CVARDOWorkTableEntry*>(result), "4 99");
+}
+
+TEST_F(WorkTable, EntryIsFoundByItsUniqueIdOnlyWithItsAddressAndType) {
+    CVARDOWorkTableEntry* entry = NewEntry(kTableTemperature, "1");
+    entry->SetAddress("T1");
+    ASSERT_TRUE(first->AddEntry(entry));
+    const CString id = entry->GetUniqueId();
+    EXPECT_EQ(first->GetEntryWithAddressAndType("t1", "def_read_temp", id), entry);
+    EXPECT_EQ(collection.GetEntryWithAdressAndType("T1", "DEF_READ_TEMP", id), entry);
+    EXPECT_EQ(first->GetEntryWithAddressAndType("T2", "DEF_READ_TEMP", id), nullptr);
+    EXPECT_EQ(first->GetEntryWithAddressAndType("T1", "DEF_READ_AD", id), nullptr);
+    EXPECT_EQ(first->GetEntryWithAddressAndType("T1", "DEF_READ_TEMP", "anders"), nullptr);
+    EXPECT_EQ(second->GetEntryWithAddressAndType("T1", "DEF_READ_TEMP", id), nullptr);
+}
+
+TEST_F(WorkTable, SramMarksAreAddedToTheRunningTotal) {
+    EXPECT_EQ(first->CountSramEntries(3), 3);
+    for (int cell = 0; cell < 3; ++cell) {
+        CVARDOWorkTableEntry* entry = NewEntry(kTableTemperature, std::to_string(cell + 1).c_str(), cell);
+        entry->SetSram(cell == 1 ? 0 : 1);
+        ASSERT_TRUE(first->AddEntry(entry));
+    }
+    EXPECT_EQ(first->CountSramEntries(0), 2);
+    EXPECT_EQ(first->CountSramEntries(5), 7);
+    EXPECT_EQ(collection.GetNextOverSramID(), 2);
+}
+
+TEST_F(WorkTable, RemovalByUniqueIdEmptiesBothIndexesAndLowersTheCounter) {
+    CVARDOWorkTableEntry* low = NewEntry(kTableTemperature, "1", 0, 0);
+    CVARDOWorkTableEntry* high = NewEntry(kTableTemperature, "2", 1, 0);
+    ASSERT_TRUE(first->AddEntry(low));
+    ASSERT_TRUE(second->AddEntry(high));
+    const CString highId = high->GetUniqueId();
+    EXPECT_FALSE(first->RemoveEntryWithId(highId)) << "the entry is the other program's";
+    EXPECT_FALSE(collection.RemoveEntryWithId("keine"));
+    EXPECT_EQ(collection.GetNextTableId(), "3");
+
+    ASSERT_TRUE(collection.RemoveEntryWithId(highId));
+    EXPECT_EQ(second->GetEntryCount(), 0);
+    EXPECT_EQ(second->getEntryWithId(highId), nullptr);
+    EXPECT_EQ(collection.getEntryWithTableId("2"), nullptr);
+    EXPECT_EQ(collection.GetNextTableId(), "2") << "the counter fell back to the highest ID in use";
+
+    ASSERT_TRUE(first->RemoveEntryWithId(low->GetUniqueId()));
+    EXPECT_EQ(first->GetEntryCount(), 0);
+    EXPECT_EQ(first->getEntryWithTableId("1"), nullptr);
+    EXPECT_TRUE(collection.IsEmptyCollection());
+
+    // Without an owner two texts of one number share the index's key; removing the entry the
+    // key no longer names leaves the key to the other.
+    CVARDOWorkTable alone("1", nullptr);
+    CVARDOWorkTableEntry* padded = NewEntry(kTableTemperature, "007", 0, 0);
+    CVARDOWorkTableEntry* plain = NewEntry(kTableTemperature, "7", 1, 0);
+    ASSERT_TRUE(alone.AddEntry(padded));
+    ASSERT_TRUE(alone.AddEntry(plain));
+    ASSERT_TRUE(alone.RemoveEntryWithId(padded->GetUniqueId()));
+    EXPECT_EQ(alone.getEntryWithTableId("7"), plain);
+    EXPECT_EQ(alone.GetEntryCount(), 1);
+}
+
+TEST_F(WorkTable, TableIdIsSwitchedOnlyForTheEntryThatHoldsIt) {
+    CVARDOWorkTableEntry* holder = NewEntry(kTableTemperature, "1", 0, 0);
+    CVARDOWorkTableEntry* other = NewEntry(kTableTemperature, "2", 1, 0);
+    ASSERT_TRUE(first->AddEntry(holder));
+    ASSERT_TRUE(first->AddEntry(other));
+    {
+        apptest::LogCapture log;
+        EXPECT_FALSE(first->SwitchTableId(other, "1", "9"));
+        EXPECT_NE(log.Lines().find("CVARDOWorkTable::SwitchTableId - entry don't fits"), std::string::npos);
+    }
+    EXPECT_EQ(other->GetId(), "2");
+    EXPECT_EQ(first->getEntryWithTableId("1"), holder);
+    EXPECT_EQ(first->getEntryWithTableId("2"), other);
+    EXPECT_EQ(first->getEntryWithTableId("9"), nullptr);
+    EXPECT_FALSE(first->SwitchTableId(nullptr, "1", "9"));
+    EXPECT_FALSE(first->SwitchTableId(holder, "5", "9")) << "no entry holds 5";
+
+    ASSERT_TRUE(first->SwitchTableId(holder, "1", "9"));
+    EXPECT_EQ(holder->GetId(), "9");
+    EXPECT_EQ(first->getEntryWithTableId("9"), holder);
+    EXPECT_EQ(first->getEntryWithTableId("1"), nullptr);
+
+    // The collection asks its programs until the one that holds the entry switches it.
+    CVARDOWorkTableEntry* later = NewEntry(kTableTemperature, "3", 0, 0);
+    ASSERT_TRUE(second->AddEntry(later));
+    collection.SwitchTableId(later, "3", "12");
+    EXPECT_EQ(later->GetId(), "12");
+    EXPECT_EQ(collection.getEntryWithTableId("12"), later);
+    EXPECT_EQ(collection.getEntryWithTableId("3"), nullptr);
+}
+
 TEST_F(WorkTable, ProgramAloneInItsFileReadableByItsOwner) {
     apptest::TempFolder folder("worktable");
     first->SetName("Heizung");

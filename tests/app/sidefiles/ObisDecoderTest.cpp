@@ -98,6 +98,8 @@ TEST_F(Vectors, DescriptionsFollowTheirPlaceholderAndChannelRules) {
         {"7.0.0", "DE", ""},
         {"1-0:1.8.0*300", "DE", "error: value exceeds obis value range"},
         {"1-0:1.8.0.1", "DE", ""},
+        {"8.0.0", "DE", "error: placeholders nested too deep"},
+        {"9.0.0", "DE", "Schleife: neun 0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Described(c.code, c.language), c.description) << c.code << " " << c.language;

@@ -91,7 +91,7 @@ TEST(LONInstructionTest, ValuesGoOutByPositionWithTheServersSnvtCodes) {
     lon->SetNeuronId("00 A1 B2 C3 D4 E5");
     Add(*lon, "2", "255", "SNVT_temp", "Vorlauf");
     Add(*lon, "0", "7", "SNVT_amp", "Strom");
-    Add(*lon, "1", "12x", "kein_SNVT", "Unbekannt");
+    Add(*lon, "1", "12", "kein_SNVT", "Unbekannt");
     const std::string written = instructiontest::Written(*lon);
     EXPECT_LT(written.find("<POSITION>0</POSITION>"), written.find("<POSITION>1</POSITION>"));
     EXPECT_LT(written.find("<POSITION>1</POSITION>"), written.find("<POSITION>2</POSITION>"));
@@ -122,7 +122,12 @@ TEST(LONInstructionTest, SendsTheDeviceCannotTakeFail) {
         const char* log;
     } cases[] = {
         {19, nullptr, "Too many LON-Bus values: 19"},
-        {3, "300", "Invalid LON-Bus value index: 300"},
+        {3, "256", "Invalid LON-Bus value index: 256"},
+        {3, "-1", "Invalid LON-Bus value index: -1"},
+        {3, "abc", "Invalid LON-Bus value index: abc"},
+        {3, "12x", "Invalid LON-Bus value index: 12x"},
+        {3, " 7", "Invalid LON-Bus value index:  7"},
+        {3, "", "Invalid LON-Bus value index: \n"},
         {0, nullptr, "Failed to get LON-Bus value config entry from position: 1"},
     };
     for (const auto& c : cases) {

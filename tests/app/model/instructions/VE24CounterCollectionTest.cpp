@@ -83,6 +83,41 @@ TEST(VE24CounterCollectionTest, ARecordReplacesTheOneOfItsPosition) {
     EXPECT_EQ(collection.GetCount(), 0);
 }
 
+// Records of two positions under one id: each position keeps the record the file gives it, and
+// all 24 are written again.
+TEST(VE24CounterCollectionTest, RecordsSharingAnIdBothStay) {
+    CVARDOIO24CounterCollection collection;
+    modeltest::Tree root;
+    root.Add("VE24_COUNTER", &collection);
+    apptest::LogCapture log;
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0")
+                    .ReadDataString("<R><VE24_COUNTER>"
+                                    "<DEF_VE24COUNTER INDEX=\"3\" ID=\"doppelt\"><NAME>Gas</NAME></DEF_VE24COUNTER>"
+                                    "<DEF_VE24COUNTER INDEX=\"5\" ID=\"doppelt\"><NAME>Wasser</NAME></DEF_VE24COUNTER>"
+                                    "</VE24_COUNTER></R>",
+                                    true));
+    EXPECT_NE(log.Lines().find("CVARDOIO24CounterCollection::AddVE24Counter - ve24 counter ID doppelt held at "
+                               "index 3, new ID: "),
+              std::string::npos);
+    EXPECT_EQ(collection.GetCount(), 24);
+    ASSERT_NE(collection.GetVE24CounterWitIndex("3"), nullptr);
+    ASSERT_NE(collection.GetVE24CounterWitIndex("5"), nullptr);
+    EXPECT_EQ(collection.GetVE24CounterWitIndex("3")->GetName(), "Gas");
+    EXPECT_EQ(collection.GetVE24CounterWitIndex("3")->GetId(), "doppelt");
+    EXPECT_EQ(collection.GetVE24CounterWitIndex("5")->GetName(), "Wasser");
+    EXPECT_NE(collection.GetVE24CounterWitIndex("5")->GetId(), "doppelt");
+
+    const std::string written = Written(collection);
+    std::size_t records = 0;
+    for (std::size_t at = written.find("<DEF_VE24COUNTER "); at != std::string::npos;
+         at = written.find("<DEF_VE24COUNTER ", at + 1))
+        ++records;
+    EXPECT_EQ(records, 24u);
+    EXPECT_NE(written.find("<NAME>Gas</NAME>"), std::string::npos);
+    EXPECT_NE(written.find("<NAME>Wasser</NAME>"), std::string::npos);
+    EXPECT_NE(written.find("<DEF_VE24COUNTER INDEX = \"23\""), std::string::npos);
+}
+
 // The VE24_COUNTER element of a written workspace, as it stands in the file.
 std::string CollectionElement(const std::string& workspace) {
     const std::size_t start = workspace.rfind('\n', workspace.find("<VE24_COUNTER>")) + 1;

@@ -4,6 +4,7 @@
 #include "WindowText.h"
 #include "NotifiedParent.h"
 #include "afxwin/controls/CRichEditCtrl.h"
+#include "afxwin/controls/RtfCodec.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QApplication>
@@ -13,7 +14,10 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -461,5 +465,34 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRtf{"colourBeyondTable", "{\\rtf1{\\colortbl ;}\\cf9 farbe}", "farbe"},
         BrokenRtf{"skippedDestination", "{\\rtf1{\\*\\unbekannt {geheim}}{\\info {\\title T}}sichtbar}", "sichtbar"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A face name keeps every character through a stream: breaks, tabs and ';' in it must not end
+// the font table's entry or become text.
+TEST(RtfCodec, FaceNamesComeBackWhole) {
+    CHARFORMAT base{};
+    base.cbSize = sizeof base;
+    base.dwEffects = CFE_AUTOCOLOR;
+    base.yHeight = 200;
+    std::vector<afxwin::RtfRun> runs;
+    for (const char* face : {"Zeile\rZwei", "Spalte\tB", "Umbruch\vC", "Semi;Kolon", "Alles {\\}"}) {
+        CHARFORMAT format = base;
+        std::strncpy(format.szFaceName, face, sizeof format.szFaceName - 1);
+        runs.push_back(afxwin::RtfRun{face[0] == 'Z' ? "erste\r" : "x", format});
+    }
+    const std::string rtf = afxwin::RtfCodec::Write(runs);
+    const std::string table = rtf.substr(0, rtf.find("{\\colortbl"));
+    EXPECT_EQ(table.find("\\par"), std::string::npos) << table;
+    EXPECT_EQ(table.find("\\tab"), std::string::npos) << table;
+    EXPECT_EQ(table.find("\\line"), std::string::npos) << table;
+
+    const std::vector<afxwin::RtfRun> back = afxwin::RtfCodec::Read(rtf, base);
+    std::string text;
+    for (const afxwin::RtfRun& run : back)
+        text += run.text;
+    EXPECT_EQ(text, "erste\rxxxx");
+    ASSERT_EQ(back.size(), runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        EXPECT_STREQ(back[i].format.szFaceName, runs[i].format.szFaceName) << i;
+}
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "app/model/instructions/CVARDOPasswordText.h"
+#include "app/model/CVARDOPasswordText.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
-// A password field of an instruction: held in memory and in files enciphered with the record's
-// own cipher under the program's password key; only the accessors see the clear text. A file
-// of an older release holds the password in clear: such a text is taken as clear when read and
+// A password field of a record: held in memory and in files enciphered with the field's own
+// cipher under the program's password key; only the accessors see the clear text. A file of an
+// older release holds the password in clear: such a text is taken as clear when read and
 // enciphered at once, so the next save holds it enciphered.
 #pragma once
 
@@ -19,8 +19,8 @@ public:
     void data(const DataEvent& event) override;
 
 private:
-    // Whether the text has the cipher's form (base64 of nonce, at least one byte, tag), which
-    // no clear password of the meters' length has.
+    // Whether the text has the cipher's form (base64 of nonce, at least one byte, tag): at
+    // least 40 base64 digits, which no clear password of a meter or a provider has.
     static bool IsEnciphered(const CString& text);
 
     CVARDOCipher m_cipher;
