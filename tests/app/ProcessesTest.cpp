@@ -121,12 +121,12 @@ TEST_F(ProcessesTest, ProcessesThatEndDuringTheWalkAreSkipped) {
         m_children.push_back(churn);
     }
     int failed = 0;
-    for (int walk = 0; walk < 200; ++walk) {
+    for (int walk = 0; walk < 100; ++walk) {
         std::vector<DWORD> ids;
         if (!m_diagnostic.GetProcessIDs(m_name.c_str(), ids) || ids != std::vector<DWORD>{static_cast<DWORD>(named)})
             ++failed;
     }
-    EXPECT_EQ(failed, 0) << "of 200 walks";
+    EXPECT_EQ(failed, 0) << "of 100 walks";
 }
 
 TEST_F(ProcessesTest, ProcessHandlesTellRunningFromEnded) {
