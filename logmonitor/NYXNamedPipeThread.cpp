@@ -1,6 +1,7 @@
 #include "NYXNamedPipeThread.h"
 
 #include "ILogSink.h"
+#include "afx/CException.h"
 #include "afxwin/window/CWinThread.h"
 #include "zukcommon/CMonitor.h"
 
@@ -248,28 +249,53 @@ bool NYXNamedPipeThread::AcceptClient(int listener) {
 }
 
 // One sender's messages, whole, into a buffer of the largest message the logger sends; a longer
-// one is reported with its real length after its first bytes.
+// one is reported with its real length after its first bytes. An exception of the class library
+// while reading or handing on ends the reader after one line; Stop then takes its table entry.
 bool NYXNamedPipeThread::InstanceThread(int client, unsigned id) {
+    bool ownEnd = true;
+    try {
+        ReadMessages(client);
+    } catch (CException* error) {
+        char text[501] = {};
+        error->GetErrorMessage(text, sizeof text);
+        error->Delete();
+        Report(std::string(">> NYXNamedPipeThread::InstanceThread - Exception occured ") + text);
+        ownEnd = false;
+    }
+    ::close(client);
+    return !ownEnd || !EndReader(id);
+}
+
+void NYXNamedPipeThread::ReadMessages(int client) {
+    // A message carries its sender's credentials, so an empty one reads as 0 bytes with them,
+    // while the sender's hang-up reads as 0 bytes without: messages queued before the hang-up,
+    // empty ones too, are all read.
+    const int passCredentials = 1;
+    ::setsockopt(client, SOL_SOCKET, SO_PASSCRED, &passCredentials, sizeof passCredentials);
     std::vector<char> buffer(zuk::CMonitor::MaxMessageBytes);
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
     short events = 0;
     while (WaitReadable(client, m_stopEvent, events)) {
-        const ssize_t length = ::recv(client, buffer.data(), buffer.size(), MSG_TRUNC | MSG_DONTWAIT);
+        iovec part{buffer.data(), buffer.size()};
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t length = ::recvmsg(client, &message, MSG_TRUNC | MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
         if (length < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
                 continue;
             Report(">> Error Readfile " + std::to_string(errno));
-            break;
+            return;
         }
-        // recv answers 0 for an empty message and for a sender that has gone.
-        if (length == 0 && (events & (POLLHUP | POLLRDHUP | POLLERR)) != 0)
-            break;
+        if (length == 0 && message.msg_controllen == 0)
+            return; // the sender has gone and nothing of it is left
         const std::size_t real = static_cast<std::size_t>(length);
         m_sink->AddMessage(buffer.data(), static_cast<unsigned>(std::min(real, buffer.size())));
         if (real > buffer.size())
             Report(">> Message cut: " + std::to_string(real) + " bytes");
     }
-    ::close(client);
-    return !EndReader(id);
 }
 
 // A reader that ends on its own leaves the table (true); at a stop, Stop waits for it instead.

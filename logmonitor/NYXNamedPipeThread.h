@@ -47,6 +47,8 @@ private:
     int ServerThread();
     // True while the reader is still in the table.
     bool InstanceThread(int client, unsigned id);
+    // Hands on the client's messages until it hangs up, a read fails or the receiver stops.
+    void ReadMessages(int client);
     int OpenListener(const std::string& path);
     // False when the server must end (a reader could not be started).
     bool AcceptClient(int listener);

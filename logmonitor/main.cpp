@@ -1,12 +1,7 @@
-// The log monitor: the window layer's application object runs on a Qt application.
+// The log monitor.
 #include "CZukVediduzUdororeApp.h"
-
-#include <QApplication>
+#include "afxwin/docview/AfxWinMain.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    CZukVediduzUdororeApp monitor;
-    if (!monitor.InitInstance())
-        return 1;
-    return monitor.Run();
+    return AfxWinMain<CZukVediduzUdororeApp>(argc, argv);
 }

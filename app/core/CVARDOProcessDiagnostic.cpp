@@ -43,7 +43,8 @@ bool CVARDOProcessDiagnostic::IsInProcessWithId(const char* name, DWORD id) {
 bool CVARDOProcessDiagnostic::TerminatedAllProcessesWithName(const char* name) {
     return vardo::Guarded("CVARDOProcessDiagnostic::TerminatedAllProcessesWithName", false, [&] {
         std::vector<DWORD> ids;
-        GetProcessIDs(name, ids);
+        if (!GetProcessIDs(name, ids))
+            return false; // the processes could not be listed, so none was ended
         for (DWORD id : ids) {
             const HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, TRUE, id);
             if (process == nullptr)

@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -62,6 +64,35 @@ bool ParseDate(const CString& text, long dataType, double& value) {
         return false;
     value = parsed.GetDATE();
     return true;
+}
+
+// An integer as "%d" writes it, without the formatter: whole lists are filled this way.
+CString DecimalText(long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return CString(digits, static_cast<int>(end - digits));
+}
+
+// A real number in a "%.<n>f" format, as printf writes it, without the formatter: the
+// columns' own formats have this form, and whole lists are filled through it. Other formats
+// (the host may set any) go through CString::Format.
+CString RealText(const CString& format, double value) {
+    const std::string_view spec(format.GetString(), static_cast<std::size_t>(format.GetLength()));
+    int precision = -1;
+    if (spec.size() >= 4 && spec.size() <= 5 && spec.starts_with("%.") && spec.back() == 'f' && std::isfinite(value)) {
+        const auto digits = spec.substr(2, spec.size() - 3);
+        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), precision);
+        if (parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size())
+            precision = -1;
+    }
+    if (precision < 0 || precision > 40) {
+        CString text;
+        text.Format(format, value);
+        return text;
+    }
+    char buffer[DBL_MAX_10_EXP + 48];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision).ptr;
+    return CString(buffer, static_cast<int>(end - buffer));
 }
 
 } // namespace
@@ -227,23 +258,23 @@ BOOL CTroviColumn::ValueToText(const VARIANT& given, CString& text) const {
     case DataType_I2:
         if (!convert(VT_I2))
             return FALSE;
-        text.Format("%d", static_cast<int>(value.iVal));
+        text = DecimalText(value.iVal);
         break;
     case DataType_I4:
     case DataType_Number:
         if (!convert(VT_I4))
             return FALSE;
-        text.Format("%d", static_cast<int>(value.lVal));
+        text = DecimalText(value.lVal);
         break;
     case DataType_R4:
         if (!convert(VT_R4))
             return FALSE;
-        text.Format(m_strFormat, static_cast<double>(value.fltVal));
+        text = RealText(m_strFormat, static_cast<double>(value.fltVal));
         break;
     case DataType_R8:
         if (!convert(VT_R8))
             return FALSE;
-        text.Format(m_strFormat, value.dblVal);
+        text = RealText(m_strFormat, value.dblVal);
         break;
     case DataType_Date:
     case DataType_Time:

@@ -80,13 +80,8 @@ void CTroviRow::SetValueEx(long column, const VARIANT& value, long columnType) {
     CTroviColumn* owner = Column(column);
     if (owner == nullptr)
         return;
-    VARIANT copy;
-    VariantInit(&copy);
-    VariantCopy(&copy, &value);
     CString text;
-    const BOOL converted = owner->ValueToText(copy, text);
-    VariantClear(&copy);
-    if (!converted)
+    if (!owner->ValueToText(value, text))
         return;
     TroviCellItem cell;
     if (owner->GetDataType() == DataType_Bool) {

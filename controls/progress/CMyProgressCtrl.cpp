@@ -82,7 +82,7 @@ STDMETHODIMP CMyProgressCtrl::SetRange(VARIANT vMin, VARIANT vMax, VARIANT vStep
             step = 1; // empty, left out or no number
         if (window != nullptr) {
             window->SetRange(lower, upper, step);
-            window->PeekAndPump();
+            window->PeekAndPump(FALSE);
         }
         return S_OK;
     });
@@ -119,7 +119,7 @@ STDMETHODIMP CMyProgressCtrl::SetStep(VARIANT vStep) {
             return hr;
         if (window != nullptr) {
             window->SetStep(step);
-            window->PeekAndPump();
+            window->PeekAndPump(FALSE);
         }
         return S_OK;
     });
@@ -129,7 +129,7 @@ STDMETHODIMP CMyProgressCtrl::StepIt() {
     return WithWindow([](CProgressWnd* window) {
         if (window != nullptr) {
             window->StepIt();
-            window->PeekAndPump();
+            window->PeekAndPump(FALSE);
         }
         return S_OK;
     });

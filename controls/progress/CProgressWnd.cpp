@@ -6,6 +6,7 @@
 #include "afxwin/docview/CWinApp.h"
 #include "afxwin/window/CWinThread.h"
 #include "afxwin/window/Cursors.h"
+#include "afxwin/window/Hooks.h"
 
 namespace {
 
@@ -36,6 +37,15 @@ CWnd* MainWindowOfApplication() {
     CWinApp* app = AfxGetApp();
     return app != nullptr ? app->m_pMainWnd : nullptr;
 }
+
+// What the hooks of a running PeekAndPump watch for; pumps nest, each keeps the outer one's.
+struct Pump {
+    CProgressWnd* window = nullptr;
+    BOOL cancelOnEscape = FALSE;
+    HHOOK keys = nullptr;
+    HHOOK mouse = nullptr;
+};
+Pump g_pump;
 
 } // namespace
 
@@ -224,14 +234,62 @@ void CProgressWnd::Show() {
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
 }
 
-void CProgressWnd::PeekAndPump() {
-    if (!m_bCancelled)
+BOOL CProgressWnd::GoModal(LPCSTR pszTitle, BOOL bSmooth) {
+    CWnd* main = MainWindowOfApplication();
+    if (m_hWnd == nullptr && !Create(main, pszTitle, bSmooth, TRUE))
+        return FALSE;
+    if (main != nullptr && main != this)
+        main->EnableWindow(FALSE);
+    EnableWindow(TRUE);
+    m_bModal = TRUE;
+    return TRUE;
+}
+
+void CProgressWnd::PeekAndPump(BOOL bCancelOnEscape) {
+    if (m_bModal && m_hWnd != nullptr && ::GetFocus() != m_hWnd)
+        SetFocus();
+    if (m_bCancelled)
+        return;
+    if (!bCancelOnEscape && !m_bModal) {
         AfxPeekAndPump();
+        return;
+    }
+    const Pump outer = g_pump;
+    g_pump = Pump{this, bCancelOnEscape, SetWindowsHookEx(WH_KEYBOARD, &CProgressWnd::WatchKeys, nullptr, 0),
+                  SetWindowsHookEx(WH_MOUSE, &CProgressWnd::WatchMouse, nullptr, 0)};
+    AfxPeekAndPump();
+    UnhookWindowsHookEx(g_pump.keys);
+    UnhookWindowsHookEx(g_pump.mouse);
+    g_pump = outer;
+}
+
+// The key goes on to its window: the cancel only takes note of it.
+LRESULT CProgressWnd::WatchKeys(int code, WPARAM wParam, LPARAM lParam) {
+    const bool pressed = (static_cast<unsigned long>(lParam) & 0x80000000UL) == 0;
+    if (code == HC_ACTION && pressed && wParam == VK_ESCAPE && g_pump.window != nullptr && g_pump.cancelOnEscape &&
+        !g_pump.window->m_bCancelled)
+        g_pump.window->OnCancel();
+    return CallNextHookEx(g_pump.keys, code, wParam, lParam);
+}
+
+// The modal window's Cancel button may lie over a disabled owner: its release is caught here.
+LRESULT CProgressWnd::WatchMouse(int code, WPARAM wParam, LPARAM lParam) {
+    CProgressWnd* window = g_pump.window;
+    if (code == HC_ACTION && wParam == WM_LBUTTONUP && window != nullptr && window->m_bModal &&
+        !window->m_bCancelled && window->m_CancelButton.GetSafeHwnd() != nullptr) {
+        CRect button;
+        window->m_CancelButton.GetWindowRect(&button);
+        if (button.PtInRect(reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->pt))
+            window->OnCancel();
+    }
+    return CallNextHookEx(g_pump.mouse, code, wParam, lParam);
 }
 
 void CProgressWnd::OnCancel() {
     m_bCancelled = TRUE;
     Hide();
+    if (m_bModal)
+        PostMessage(WM_CLOSE);
     if (CWnd* main = MainWindowOfApplication())
         main->SetForegroundWindow();
 }
@@ -251,5 +309,10 @@ BOOL CProgressWnd::OnEraseBkgnd(CDC* pDC) {
 void CProgressWnd::OnDestroy() {
     if (m_bPersistentPosition)
         SavePosition();
+    if (m_bModal) {
+        m_bModal = FALSE;
+        if (CWnd* main = MainWindowOfApplication(); main != nullptr && main != this)
+            main->EnableWindow(TRUE);
+    }
     CWnd::OnDestroy();
 }

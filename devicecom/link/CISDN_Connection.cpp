@@ -80,6 +80,9 @@ bool CISDN_Connection::Listen() {
         if (Initialize()) {
             if (m_strProtocol.IsEmpty())
                 m_strProtocol = "X.75";
+            // Emptied before a call can come: what arrives from then on waits for the listen
+            // thread, however late that thread first runs.
+            ResetReceiveState();
             m_bListening = CZukCAPI20::Listen(0, m_strProtocol, m_strNumber);
         }
         if (m_bListening) {
@@ -205,7 +208,6 @@ void CISDN_Connection::ListenThread() {
     LogLine(CMonitor::Info, "CISDN_Connection::WorkerThread - listen thread started");
     const HANDLE events[] = {m_hFrameComplete, m_hFrameError, m_hLinkError, m_hStopEvent};
     for (;;) {
-        ResetReceiveState();
         switch (WaitForMultipleObjects(4, events, FALSE, INFINITE)) {
         case WAIT_OBJECT_0:
             HandleListenedFrame();
@@ -223,6 +225,7 @@ void CISDN_Connection::ListenThread() {
             LogLine(CMonitor::Notice, "CISDN_Connection::WorkerThread - timeout");
             break;
         }
+        ResetReceiveState(); // ready for the next frame
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -26,12 +27,27 @@ std::string ProcFile(DWORD processId, const char* name) {
     return "/proc/" + std::to_string(processId) + "/" + name;
 }
 
-// The fields of /proc/<id>/stat after the name in parentheses (field 3 is the first).
+// The fields of /proc/<id>/stat after the name in parentheses (field 3 is the first); none for
+// a process that is gone, also one that ends while its file is read (the read then fails).
 std::vector<std::string> StatFields(DWORD processId) {
-    std::ifstream file(ProcFile(processId, "stat"));
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const std::size_t close = text.rfind(')');
     std::vector<std::string> fields;
+    const int file = ::open(ProcFile(processId, "stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return fields;
+    std::string text;
+    char buffer[1024];
+    for (;;) {
+        const ssize_t length = ::read(file, buffer, sizeof buffer);
+        if (length < 0 && errno == EINTR)
+            continue;
+        if (length < 0)
+            text.clear();
+        if (length <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(length));
+    }
+    ::close(file);
+    const std::size_t close = text.rfind(')');
     if (close == std::string::npos)
         return fields;
     std::istringstream rest(text.substr(close + 1));

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -26,6 +27,11 @@ bool IsProcessFolder(const std::filesystem::directory_entry& folder) {
     const std::string name = folder.path().filename().string();
     return !name.empty() &&
            std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+bool Running(DWORD id) {
+    const char state = win::ProcessState(id);
+    return state != '\0' && state != 'Z' && state != 'X';
 }
 
 BOOL Fill(Snapshot* snapshot, LPPROCESSENTRY32 entry) {
@@ -53,23 +59,25 @@ HANDLE CreateToolhelp32Snapshot(DWORD flags, DWORD) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
+    // A process that ends during the walk is left out; a walk that cannot go on fails whole.
     std::error_code error;
-    std::filesystem::directory_iterator folders("/proc", error);
+    std::filesystem::directory_iterator folder("/proc", error);
+    auto snapshot = std::make_unique<Snapshot>();
+    for (; !error && folder != std::filesystem::directory_iterator(); folder.increment(error)) {
+        if (!IsProcessFolder(*folder))
+            continue;
+        const auto id = static_cast<DWORD>(std::stoul(folder->path().filename().string()));
+        if (!Running(id))
+            continue;
+        std::string name = win::ProcessExecutableName(id);
+        if (Running(id)) // not gone before its name was read
+            snapshot->entries.push_back(Entry{id, std::move(name)});
+    }
     if (error) {
         SetLastError(ERROR_ACCESS_DENIED);
         return INVALID_HANDLE_VALUE;
     }
-    auto* snapshot = new Snapshot;
-    for (const auto& folder : folders) {
-        if (!IsProcessFolder(folder))
-            continue;
-        const auto id = static_cast<DWORD>(std::stoul(folder.path().filename().string()));
-        const char state = win::ProcessState(id);
-        if (state == '\0' || state == 'Z' || state == 'X')
-            continue;
-        snapshot->entries.push_back(Entry{id, win::ProcessExecutableName(id)});
-    }
-    return snapshot->ToHandle();
+    return snapshot.release()->ToHandle();
 }
 
 BOOL Process32First(HANDLE snapshot, LPPROCESSENTRY32 entry) {

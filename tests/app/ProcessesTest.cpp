@@ -104,6 +104,31 @@ TEST_F(ProcessesTest, EndsEveryProcessOfTheNameAndNoOther) {
     EXPECT_TRUE(m_diagnostic.TerminatedAllProcessesWithName("NoProcessHasThisName.bin"));
 }
 
+// Short-lived processes start and end all the time while the snapshots walk the process list:
+// each that ends during a walk is left out, and no walk fails.
+TEST_F(ProcessesTest, ProcessesThatEndDuringTheWalkAreSkipped) {
+    const pid_t named = Start(m_name);
+    for (int i = 0; i < 2; ++i) {
+        const pid_t churn = ::fork();
+        if (churn == 0)
+            for (;;) {
+                const pid_t child = ::fork();
+                if (child == 0)
+                    ::_exit(0);
+                if (child > 0)
+                    ::waitpid(child, nullptr, 0);
+            }
+        m_children.push_back(churn);
+    }
+    int failed = 0;
+    for (int walk = 0; walk < 100; ++walk) {
+        std::vector<DWORD> ids;
+        if (!m_diagnostic.GetProcessIDs(m_name.c_str(), ids) || ids != std::vector<DWORD>{static_cast<DWORD>(named)})
+            ++failed;
+    }
+    EXPECT_EQ(failed, 0) << "of 100 walks";
+}
+
 TEST_F(ProcessesTest, ProcessHandlesTellRunningFromEnded) {
     const pid_t child = Start(m_name);
     const HANDLE process = OpenProcess(PROCESS_ALL_ACCESS, TRUE, static_cast<DWORD>(child));

@@ -60,6 +60,8 @@ TEST_F(SntpTest, ASilentServerTimesOut) {
     EXPECT_FALSE(m_client.GetServerTime("127.0.0.1", m_response, silent.Port()));
     EXPECT_EQ(WSAGetLastError(), WSAETIMEDOUT);
     EXPECT_GE(win::Clock::TickCount64() - start, 5000u);
+    // The server's thread counts the request in its own time, also after the client gave up.
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return silent.Requests() >= 1; }, std::chrono::seconds(10)));
     EXPECT_EQ(silent.Requests(), 1);
     EXPECT_NE(log.Lines().find("CVARDOSNTPClient::GetServerTime - Unable to wait for NTP reply from the SNTP server"),
               std::string::npos);

@@ -2,6 +2,7 @@
 // rights, whole messages up to the logger's largest, a longer one reported, empty messages, the
 // credential check, a live monitor's path kept and a dead one's taken over, the stop.
 #include "ILogSink.h"
+#include "afx/CException.h"
 #include "NYXNamedPipeThread.h"
 #include "zukcommon/CMonitor.h"
 
@@ -21,7 +22,12 @@ namespace {
 
 class CollectingSink : public ILogSink {
 public:
+    // A message of this text makes AddMessage throw the class library's out-of-memory exception.
+    static constexpr const char* Throw = "throw";
+
     void AddMessage(const char* text, unsigned length) override {
+        if (std::string(text, length) == Throw)
+            AfxThrowMemoryException();
         std::lock_guard<std::mutex> guard(m_lock);
         m_lines.emplace_back(text, length);
         m_added.notify_all();
@@ -133,6 +139,47 @@ TEST(Receiver, SendersComeAndGoAndAStopEndsIdleReaders) {
     EXPECT_EQ(sink.Lines().size(), seen);
     EXPECT_EQ(sink.Lines()[1], "second sender");
     receiver.Stop(); // a second stop does nothing
+}
+
+// A sender that writes and hangs up at once: every message queued before the hang-up is read,
+// an empty one too, wherever it stands.
+TEST(Receiver, MessagesQueuedBeforeAHangUpAreAllRead) {
+    CollectingSink sink;
+    NYXNamedPipeThread receiver;
+    ASSERT_TRUE(receiver.Start("Monitor1", &sink));
+    ASSERT_TRUE(Listening("Monitor1"));
+    const std::vector<std::vector<std::string>> senders = {{"", "behind the empty one", ""}, {""}};
+    std::size_t expected = 0;
+    for (const std::vector<std::string>& messages : senders) {
+        {
+            RawSender sender("Monitor1");
+            for (const std::string& message : messages)
+                ASSERT_TRUE(sender.Send(message));
+        }
+        expected += messages.size();
+        ASSERT_TRUE(sink.WaitFor(expected)) << sink.Lines().size();
+    }
+    RawSender last("Monitor1");
+    ASSERT_TRUE(last.Send("still served"));
+    ASSERT_TRUE(sink.WaitFor(expected + 1));
+    EXPECT_EQ(sink.Lines(), (std::vector<std::string>{"", "behind the empty one", "", "", "still served"}));
+}
+
+TEST(Receiver, AnExceptionWhileHandingOnEndsOnlyThatReaderWithALine) {
+    CollectingSink sink;
+    NYXNamedPipeThread receiver;
+    ASSERT_TRUE(receiver.Start("Monitor1", &sink));
+    ASSERT_TRUE(Listening("Monitor1"));
+    RawSender failing("Monitor1");
+    ASSERT_TRUE(failing.Send(CollectingSink::Throw));
+    ASSERT_TRUE(failing.Send("never read"));
+    ASSERT_TRUE(sink.WaitFor(1));
+    RawSender other("Monitor1");
+    ASSERT_TRUE(other.Send("another sender"));
+    ASSERT_TRUE(sink.WaitFor(2));
+    receiver.Stop();
+    EXPECT_EQ(sink.Lines(), (std::vector<std::string>{">> NYXNamedPipeThread::InstanceThread - Exception occured Out of memory.",
+                                                      "another sender"}));
 }
 
 TEST(Receiver, AForeignUserIsClosedUnreadWithItsUid) {

@@ -38,7 +38,12 @@ INT_PTR CVARDOTemplatePreviewFileDlg::DoModal() {
         m_ofn.hInstance = ::GetModuleHandle(nullptr);
         m_ofn.Flags = kFlags;
         m_ofn.lpTemplateName = MAKEINTRESOURCE(IDD_VARDO_TEMPLATE_PREVIEW_DLG);
-        return RunOnCopy();
+        // The run's copy comes back whole but for the extension offset, which keeps the value
+        // it had before.
+        const WORD extension = m_ofn.nFileExtension;
+        const INT_PTR result = RunOnCopy();
+        m_ofn.nFileExtension = extension;
+        return result;
     });
 }
 

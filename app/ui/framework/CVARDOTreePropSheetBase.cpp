@@ -244,6 +244,9 @@ bool CVARDOTreePropSheetBase::DestroyPageIcon(CPropertyPage* pPage) {
 
 BOOL CVARDOTreePropSheetBase::OnInitDialog() {
     if (m_bTreeViewMode && !IsWizardMode()) {
+        // The tab row is hidden behind the tree: one row keeps the page frame where the tab
+        // control's display area is.
+        EnableStackedTabs(FALSE);
         // The tree's images are as large as the default images, else the small icon size.
         int cx = 16;
         int cy = 16;
@@ -463,8 +466,10 @@ HTREEITEM CVARDOTreePropSheetBase::FindNextNavigableItem(HTREEITEM hItem) const 
     for (; candidate != nullptr; candidate = m_pwndPageTree->GetNextSiblingItem(candidate)) {
         if (IsItemNavigable(candidate))
             return candidate;
+        // Inside a candidate that cannot be reached, the walk goes on from its first child:
+        // past it, into that child's children or on to its siblings.
         if (m_pwndPageTree->ItemHasChildren(candidate))
-            if (const HTREEITEM inside = FindNextNavigableItem(candidate))
+            if (const HTREEITEM inside = FindNextNavigableItem(m_pwndPageTree->GetChildItem(candidate)))
                 return inside;
     }
     return nullptr;

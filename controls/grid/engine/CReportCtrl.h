@@ -146,7 +146,11 @@ public:
     // Drawing.
     void RedrawItem(int iItem, int iLast = -2);
     void RedrawRows(int iFirst, int iLast = -2, BOOL bUpdate = FALSE);
+    // Line height (with the font's external leading) times the lines; -1 without a window.
     int MeasureTextHeight(CFont* pFont, int iLines = 1);
+    // The height of the text wrapped at word breaks in the given rectangle's width, else in the
+    // columns' total width; -1 without a window.
+    int MeasureWrappedText(CFont* pFont, LPCSTR lpszText, LPCRECT lpRect = nullptr);
     void Paint(CDC* pDC);
 
     // Geometry, focus and selection.

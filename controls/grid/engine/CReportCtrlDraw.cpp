@@ -5,6 +5,7 @@
 #include "afxwin/gdi/CWindowDC.h"
 #include "afxwin/gdi/CPen.h"
 #include "afxwin/gdi/CRgn.h"
+#include "afxwin/gdi/TextMetrics.h"
 #include "controls/grid/engine/CReportCtrl.h"
 #include "controls/grid/widgets/CMemDC.h"
 
@@ -424,7 +425,20 @@ int CReportCtrl::MeasureTextHeight(CFont* pFont, int iLines) {
         return -1;
     CClientDC dc(this);
     CFont* old = dc.SelectObject(pFont != nullptr ? pFont : &m_fontNormal);
-    const int height = dc.GetTextExtent("Xg").cy * iLines;
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(&metrics);
+    dc.SelectObject(old);
+    return (metrics.tmHeight + metrics.tmExternalLeading) * iLines;
+}
+
+int CReportCtrl::MeasureWrappedText(CFont* pFont, LPCSTR lpszText, LPCRECT lpRect) {
+    if (m_hWnd == nullptr)
+        return -1;
+    CRect rect = lpRect != nullptr ? CRect(*lpRect) : CRect(0, 0, m_iTotalWidth, 0);
+    CClientDC dc(this);
+    CFont* old = dc.SelectObject(pFont != nullptr ? pFont : &m_fontNormal);
+    const int height = dc.DrawText(lpszText != nullptr ? lpszText : "", &rect,
+                                   DT_WORDBREAK | DT_EXPANDTABS | DT_NOCLIP | DT_NOPREFIX | DT_CALCRECT);
     dc.SelectObject(old);
     return height;
 }

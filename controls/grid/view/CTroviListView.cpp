@@ -220,13 +220,17 @@ CTroviRow* CTroviListView::InsertRow(int row, BOOL selectNew) {
     if (item + 1 < GetItemCount())
         m_nRenumberFrom = std::min(m_nRenumberFrom, item + 1);
     // A new item's cells are empty already: only placeholders, check boxes and colours are set.
-    const CString placeholder = LoadModuleText(IDS_REQUIRED_PLACEHOLDER);
+    // The placeholder is read from the resources only for a list that has a required column.
+    CString placeholder;
     for (int subItem = 0; subItem < GetColumnCount(); ++subItem) {
         const CTroviColumn& column = *m_columns[static_cast<size_t>(subItem)];
-        if (subItem > 0 && column.IsBoolColumn())
+        if (subItem > 0 && column.IsBoolColumn()) {
             engine.SetItemCheck(item, subItem, 0);
-        else if (subItem > 0 && column.IsRequiredColumn())
+        } else if (subItem > 0 && column.IsRequiredColumn()) {
+            if (placeholder.IsEmpty())
+                placeholder = LoadModuleText(IDS_REQUIRED_PLACEHOLDER);
             engine.SetItemText(item, subItem, placeholder);
+        }
         ApplyColumnColors(item, subItem, column);
     }
     if (selectNew) {

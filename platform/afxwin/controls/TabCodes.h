@@ -24,6 +24,11 @@
 #define TCM_SETITEM TCM_SETITEMA
 #define TCM_INSERTITEM TCM_INSERTITEMA
 
+// Tab rows stacked over each other when they do not fit in one (the property sheet's default);
+// without it, one row that scrolls. Qt's tab bar has one row, so the control shows one row with
+// scroll buttons either way and keeps the style for those who ask for it.
+#define TCS_MULTILINE 0x0200u
+
 #define TCIF_TEXT 0x0001u
 #define TCIF_IMAGE 0x0002u
 #define TCIF_PARAM 0x0008u

@@ -135,7 +135,7 @@ int CPropertySheet::CreateButtons(HFONT font, int top, int right) {
 void CPropertySheet::CreateFrame(HFONT font) {
     const CSize margin = Dlu(font, 7, 7);
     const CSize page = PageSize(font);
-    m_tabCtrl.Create(WS_CHILD | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), this, AFX_IDC_TAB_CONTROL);
+    m_tabCtrl.Create(WS_CHILD | WS_CLIPSIBLINGS | TCS_MULTILINE, CRect(0, 0, 0, 0), this, AFX_IDC_TAB_CONTROL);
     m_tabCtrl.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     for (int i = 0; i < GetPageCount(); ++i)
         InsertTab(i);
@@ -171,6 +171,9 @@ BOOL CPropertySheet::CreateDialogWindow(CWnd* pParentWnd) {
 }
 
 BOOL CPropertySheet::OnInitDialog() {
+    if (!m_bStacked)
+        if (CTabCtrl* tab = GetTabControl())
+            tab->ModifyStyle(TCS_MULTILINE, 0);
     const int start = static_cast<int>(m_psh.nStartPage) < GetPageCount() ? static_cast<int>(m_psh.nStartPage) : 0;
     if (GetPageCount() > 0 && !ShowPage(start, 1))
         return TRUE;

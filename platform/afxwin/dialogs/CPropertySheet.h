@@ -45,6 +45,9 @@ public:
     void SetTitle(LPCSTR lpszText, UINT nStyle = 0);
     // The sheet's tab control; null when a derived sheet's answer names a window that is none.
     CTabCtrl* GetTabControl() const;
+    // Stacked tab rows (the default) or one scrolling row: OnInitDialog takes TCS_MULTILINE off
+    // the tab control when stacking is off.
+    void EnableStackedTabs(BOOL bStacked) { m_bStacked = bStacked; }
 
     void SetWizardMode();
     BOOL IsWizard() const { return (m_psh.dwFlags & PSH_WIZARD) != 0; }
@@ -99,6 +102,7 @@ private:
     int m_nCurPage = -1;
     CRect m_rectPage;
     CTabCtrl m_tabCtrl;
+    BOOL m_bStacked = TRUE;
     CImageList m_pageIcons; // the tabs' images: the icons of the pages with PSP_USEHICON
     DWORD m_dwWizButtons = PSWIZB_BACK | PSWIZB_NEXT;
 };

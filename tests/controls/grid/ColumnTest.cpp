@@ -86,6 +86,29 @@ TEST_F(GridFixture, DecimalCommasReadAsPointsForBothRealTypes) {
     }
 }
 
+// A value's cell text is what printf makes of it in the column's format, its own "%.<n>f" as well
+// as one the host sets; integers as "%d".
+TEST_F(GridFixture, NumbersShowAsPrintfWritesThemInTheColumnsFormat) {
+    IDispatch* real = AddColumn("Wert", 60, DataType_R8);
+    IDispatch* whole = AddColumn("Zahl", 60, DataType_I4);
+    const double values[] = {2.675, -0.0, 0.5, 2.5, 1e20, -1234.5678, 1e-7, 0.125, 1.7976931348623157e308};
+    const long integers[] = {0, -2147483647L - 1, 2147483647L, -7};
+    int row = 0;
+    for (const char* format : {"%.2f", "%.0f", "%.3f", "%.15f", "%8.2f", "%e", "%g"}) {
+        ASSERT_EQ(Put(real, DISPID_TROVICOLUMN_FORMATSTRING, CComVariant(format)), S_OK);
+        for (const double value : values) {
+            const long integer = integers[static_cast<std::size_t>(row) % std::size(integers)];
+            AddRow(Values({CComVariant(value), CComVariant(static_cast<INT>(integer))}));
+            char expected[400];
+            std::snprintf(expected, sizeof expected, format, value);
+            EXPECT_EQ(std::string(View().CellOf(row, 0).text), expected) << format << " " << value;
+            EXPECT_EQ(std::string(View().CellOf(row, 1).text), std::to_string(integer));
+            ++row;
+        }
+    }
+    (void)whole;
+}
+
 TEST_F(GridFixture, TextsLongerThanTheMaximumAreCutAndDatesThatDoNotReadAreNoDate) {
     IDispatch* text = AddColumn("Text", 60, DataType_BStr);
     AddColumn("Datum", 60, DataType_Date);

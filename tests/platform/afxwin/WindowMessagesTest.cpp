@@ -15,6 +15,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <thread>
 #include <typeinfo>
 
@@ -29,6 +30,10 @@ public:
     std::vector<UINT> seen;
     int createResult = 0;
     std::thread::id sentOn;
+    // When set, destruction messages are noted here as "<name> WM_DESTROY" and so on, so that the
+    // order across windows shows.
+    std::vector<std::string>* order = nullptr;
+    std::string name;
 
     static UINT Registered() {
         static const UINT message = RegisterWindowMessage("AfxwinTestRegistered");
@@ -47,9 +52,15 @@ protected:
     void OnSize(UINT, int, int) { seen.push_back(WM_SIZE); }
     void OnMove(int, int) { seen.push_back(WM_MOVE); }
     void OnShowWindow(BOOL, UINT) { seen.push_back(WM_SHOWWINDOW); }
-    void OnDestroy() { seen.push_back(WM_DESTROY); }
+    void OnDestroy() {
+        seen.push_back(WM_DESTROY);
+        if (order != nullptr)
+            order->push_back(name + " WM_DESTROY");
+    }
     void OnNcDestroy() {
         seen.push_back(WM_NCDESTROY);
+        if (order != nullptr)
+            order->push_back(name + " WM_NCDESTROY");
         CWnd::OnNcDestroy();
     }
     LRESULT OnUser(WPARAM wParam, LPARAM) {
@@ -101,11 +112,12 @@ TEST(WindowLifetime, ChildrenGetDestroyAfterAndNcDestroyBeforeTheirParent) {
     ASSERT_TRUE(CreateTop(parent));
     ASSERT_TRUE(child.Create(nullptr, "child", WS_CHILD, CRect(0, 0, 10, 10), &parent, 5));
     std::vector<std::string> order;
-    parent.seen.clear();
-    child.seen.clear();
+    parent.order = child.order = &order;
+    parent.name = "parent";
+    child.name = "child";
     parent.DestroyWindow();
-    EXPECT_EQ(parent.seen, (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
-    EXPECT_EQ(child.seen, (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
+    EXPECT_EQ(order, (std::vector<std::string>{"parent WM_DESTROY", "child WM_DESTROY", "child WM_NCDESTROY",
+                                               "parent WM_NCDESTROY"}));
     EXPECT_EQ(child.m_hWnd, nullptr);
 }
 

@@ -391,12 +391,20 @@ TEST(MBusChannelListCtrl, OnlyTheFirstColumnTakesClicksAndAnEditedLabelReplacesT
     Settle();
     EXPECT_STREQ(list.GetItemText(0, 0), "Vorlauf");
 
-    // A cancelled edit (no text) leaves the cell.
+    // The end of an edit as the notification brings it: with a text it replaces the cell, so the
+    // handler hears it this way; a cancelled edit (no text) then leaves the cell.
+    char edited[] = "R\xFC""cklauf";
+    NMLVDISPINFO done{};
+    done.hdr = {list.m_hWnd, kList, LVN_ENDLABELEDIT};
+    done.item.iItem = 0;
+    done.item.pszText = edited;
+    host.SendMessage(WM_NOTIFY, kList, reinterpret_cast<LPARAM>(&done));
+    ASSERT_STREQ(list.GetItemText(0, 0), edited);
     NMLVDISPINFO cancelled{};
     cancelled.hdr = {list.m_hWnd, kList, LVN_ENDLABELEDIT};
     cancelled.item.iItem = 0;
     host.SendMessage(WM_NOTIFY, kList, reinterpret_cast<LPARAM>(&cancelled));
-    EXPECT_STREQ(list.GetItemText(0, 0), "Vorlauf");
+    EXPECT_STREQ(list.GetItemText(0, 0), edited);
 }
 
 } // namespace

@@ -162,9 +162,11 @@ TEST_F(TemplatePreview, TypingAFileLoadsItsTemplateAndVorschauShowsEachEntrysPic
         EXPECT_TRUE(OkEnabled(h));
         QMetaObject::invokeMethod(WidgetOf(h)->findChild<QFileDialog*>(), "accept");
     });
+    const WORD extension = dialog.m_ofn.nFileExtension;
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(std::string(dialog.GetPathName()), Path("anlage.qwt"));
     EXPECT_EQ(dialog.m_ofn.Flags, 0x21860u) << "its own flags in place of the caller's";
+    EXPECT_EQ(dialog.m_ofn.nFileExtension, extension) << "the copy back keeps the extension offset";
     const std::string lines = log.Lines();
     EXPECT_NE(lines.find("CVARDOTemplateStatic::LoadTemplate - Failed to open template from file"), std::string::npos);
 }

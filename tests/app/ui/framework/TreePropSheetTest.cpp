@@ -95,6 +95,7 @@ TEST(TreePropSheet, TitlesBecomeNestedItemsAndOnlyTheFirstPageIsEnabledAtStart) 
     TreeSheet shown;
     ASSERT_NE(shown.tree, nullptr);
     EXPECT_EQ(shown.tree->GetDlgCtrlID(), static_cast<int>(CVARDOTreePropSheetBase::kPageTreeId));
+    EXPECT_EQ(shown.sheet.GetTabControl()->GetStyle() & TCS_MULTILINE, 0u) << "stacked tabs are off in tree mode";
     ASSERT_NE(shown.Item("A"), nullptr);
     ASSERT_NE(shown.Item("B"), nullptr);
     EXPECT_EQ(shown.tree->GetItemData(shown.Item("B")), static_cast<DWORD_PTR>(-1)) << "a folder without a page";
@@ -154,6 +155,41 @@ TEST(TreePropSheet, EnabledPagesAreReachedInTurnAndTheOwnerHearsOfEveryChange) {
     EXPECT_EQ(shown.sheet.GetActiveIndex(), 3);
     EXPECT_FALSE(shown.sheet.IsPageEnabled(shown.pages[0].get()));
     EXPECT_GT(shown.owner.calls, calls);
+}
+
+// Without tree mode the sheet is a plain one, its tabs stacked.
+TEST(TreePropSheet, WithoutTreeModeTheTabsStayStacked) {
+    uitest::TestProgram program;
+    uitest::TestTemplates templates;
+    RefusingPage page("A");
+    CVARDOTreePropSheetBase sheet("Blatt");
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create(nullptr, WS_POPUP | WS_CAPTION | WS_VISIBLE));
+    EXPECT_EQ(sheet.GetPageTree(), nullptr);
+    EXPECT_NE(sheet.GetTabControl()->GetStyle() & TCS_MULTILINE, 0u);
+    sheet.DestroyWindow();
+}
+
+// A click on a page that cannot be reached goes to the next one that can: inside a folder that
+// cannot be reached, the walk goes on from the folder's first child, so it passes that child by.
+TEST(TreePropSheet, AnUnreachablePagesClickGoesOnPastAnUnreachableFoldersFirstChild) {
+    uitest::TestProgram program;
+    uitest::TestTemplates templates;
+    TreeSheet shown;
+    shown.sheet.EnablePage(shown.pages[1].get(), true); // B::x
+    shown.sheet.EnablePage(shown.pages[3].get(), true); // C
+    shown.tree->SelectItem(shown.Item("C"));
+    ASSERT_EQ(shown.sheet.GetActiveIndex(), 3);
+    shown.sheet.EnablePage(shown.pages[0].get(), false);
+
+    shown.tree->SelectItem(shown.Item("A"));
+    EXPECT_EQ(shown.Selected(), "C");
+    EXPECT_EQ(shown.sheet.GetActiveIndex(), 3);
+
+    shown.sheet.EnablePage(shown.pages[2].get(), true); // B::y, the child after x
+    shown.tree->SelectItem(shown.Item("A"));
+    EXPECT_EQ(shown.tree->GetSelectedItem(), shown.Item("B", "y"));
+    EXPECT_EQ(shown.sheet.GetActiveIndex(), 2);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // lines, the template row and the focus, written as an artefact and read back by pixel; the
 // empty list's text.
 #include "ReportHost.h"
+#include "afxwin/gdi/CClientDC.h"
+#include "afxwin/gdi/TextMetrics.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QImage>
@@ -119,6 +121,40 @@ TEST(ReportDraw, EmptyListShowsItsTextWithoutGridLines) {
     EXPECT_TRUE(ColumnHasColour(image, CRect(items.left, items.top + 2, items.right, items.top + 2 + rowHeight), text));
     EXPECT_TRUE(ColumnHasColour(image, CRect(items.left, items.top + 4 + rowHeight, items.right, items.bottom),
                                 GetSysColor(COLOR_BTNFACE), false, 1));
+}
+
+// A line is the font's cell with its external leading; a wrapped text takes as many lines as its
+// words need in the given width, else in the columns' total width.
+TEST(ReportDraw, TextMeasuresCountTheLeadingAndWrapAtWords) {
+    ReportHost host;
+    host.AddColumns(4);
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(360, "Liberation Sans"));
+    CClientDC dc(&host.engine);
+    CFont* old = dc.SelectObject(&font);
+    TEXTMETRIC metrics{};
+    ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+    const CSize word = dc.GetTextExtent("Wort");
+    dc.SelectObject(old);
+    ASSERT_GT(metrics.tmExternalLeading, 0) << "a font with a gap between its lines";
+    EXPECT_EQ(host.engine.MeasureTextHeight(&font, 3), 3 * (metrics.tmHeight + metrics.tmExternalLeading));
+
+    const int line = host.engine.MeasureWrappedText(&font, "Wort");
+    EXPECT_GT(line, 0);
+    const CRect wide(0, 0, 20 * word.cx, 0);
+    EXPECT_EQ(host.engine.MeasureWrappedText(&font, "Wort Wort Wort", &wide), line);
+    const CRect oneWord(0, 0, word.cx + 2, 0);
+    const int three = host.engine.MeasureWrappedText(&font, "Wort Wort Wort", &oneWord);
+    ASSERT_LT(3 * word.cx, host.engine.GetTotalWidth()) << "the columns hold two words a line";
+    ASSERT_GT(4 * word.cx, host.engine.GetTotalWidth());
+    const int two = host.engine.MeasureWrappedText(&font, "Wort Wort Wort");
+    EXPECT_GT(two, line) << "in the columns' width";
+    EXPECT_GT(three, two);
+    EXPECT_LT(three, 4 * line);
+
+    CReportCtrl unshown;
+    EXPECT_EQ(unshown.MeasureTextHeight(nullptr), -1);
+    EXPECT_EQ(unshown.MeasureWrappedText(nullptr, "Wort"), -1);
 }
 
 } // namespace
