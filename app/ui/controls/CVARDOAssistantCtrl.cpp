@@ -784,10 +784,18 @@ CVARDOInPlaceCombo* CVARDOAssistantCtrl::ShowInPlaceList(int row, int column, co
             CRect cell;
             CalculateCellRect(column, row, cell);
             const int count = static_cast<int>(choices.GetCount());
-            cell.bottom += cell.Height() * (count < kComboRowsShown ? count + kComboRowsShown : kComboRowsShown + 1);
+            const int rowHeight = cell.Height();
+            cell.bottom += rowHeight * (count < kComboRowsShown ? count + kComboRowsShown : kComboRowsShown + 1);
             CVARDOInPlaceCombo* combo = CVARDOInPlaceCombo::GetInstance();
             if (!combo->ShowComboCtrl(m_comboStyle, cell, this, 0, row, column, choices, text, selection))
                 return nullptr;
+            // The closed box stays inside its row: its selection field is cut to what the row
+            // leaves beside the box's frame.
+            CRect closed;
+            combo->GetWindowRect(&closed);
+            const auto field = static_cast<int>(combo->SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(-1)));
+            if (field > 0 && closed.Height() > rowHeight)
+                combo->SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - (closed.Height() - rowHeight));
             return combo;
         });
 }

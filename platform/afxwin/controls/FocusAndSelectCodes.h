@@ -1,5 +1,5 @@
 // Win32 codes beside WinUserCodes.h: the focus notifications of buttons and combo boxes, a combo
-// box's prefix selection, field limit and dropped rectangle, and the combo styles that change nothing here.
+// box's prefix selection, field limit, dropped rectangle and field height, and the combo styles that change nothing here.
 #pragma once
 
 #define BN_SETFOCUS 6u
@@ -9,5 +9,7 @@
 #define CB_LIMITTEXT 0x0141u
 #define CB_SELECTSTRING 0x014Du
 #define CB_GETDROPPEDCONTROLRECT 0x0152u
+#define CB_SETITEMHEIGHT 0x0153u // wParam -1: the selection field's height
+#define CB_GETITEMHEIGHT 0x0154u
 #define CBS_OEMCONVERT 0x0080u
 #define CBS_DISABLENOSCROLL 0x0800u

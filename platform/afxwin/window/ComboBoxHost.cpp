@@ -70,6 +70,10 @@ bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     case CB_GETDROPPEDCONTROLRECT:
         *result = DroppedRect(lParam);
         return true;
+    case CB_SETITEMHEIGHT:
+    case CB_GETITEMHEIGHT:
+        *result = FieldHeight(message, wParam, lParam);
+        return true;
     default:
         return ItemListHost::ControlMessage(message, wParam, lParam, result);
     }
@@ -201,12 +205,35 @@ void ComboBoxHost::ApplyText(const CString& text) {
 // The requested height counts the dropped-down list, as Win32's does; the closed box keeps its own.
 QSize ComboBoxHost::Fitted(QSize requested) const {
     // The height beyond the closed box is the dropped list's: as many items as fit in it show.
-    const int closed = m_combo->sizeHint().height();
+    const int closed = ClosedHeight();
     m_droppedHeight = requested.height();
     const int item = std::max(m_combo->view()->sizeHintForRow(0), m_combo->fontMetrics().height());
     if (item > 0 && requested.height() > closed)
         m_combo->setMaxVisibleItems(std::max(1, (requested.height() - closed) / item));
     return QSize(requested.width(), std::min(requested.height(), closed));
+}
+
+namespace {
+
+constexpr int kFieldFrame = 3; // the closed box's border around its selection field, each side
+
+} // namespace
+
+int ComboBoxHost::ClosedHeight() const {
+    return m_fieldHeight >= 0 ? m_fieldHeight + 2 * kFieldFrame : m_combo->sizeHint().height();
+}
+
+// Only the selection field (-1) has a height of its own here; the list's items keep the font's.
+LRESULT ComboBoxHost::FieldHeight(UINT message, WPARAM item, LPARAM height) {
+    if (static_cast<int>(item) != -1)
+        return CB_ERR;
+    if (message == CB_GETITEMHEIGHT)
+        return ClosedHeight() - 2 * kFieldFrame;
+    if (height <= 0 || height > 255)
+        return CB_ERR;
+    m_fieldHeight = static_cast<int>(height);
+    m_combo->resize(m_combo->width(), ClosedHeight());
+    return 0;
 }
 
 // CB_GETDROPPEDCONTROLRECT: the window's rectangle on the screen with the dropped list's height.

@@ -25,6 +25,8 @@ public:
     // field as far as the limit lets in. CB_SELECTSTRING
     // selects the first item after wParam (-1: from the top, wrapping) that begins with the text,
     // case ignored; CB_GETDROPPEDCONTROLRECT gives the screen rectangle with the dropped list.
+    // CB_SETITEMHEIGHT and CB_GETITEMHEIGHT with -1 set and give the selection field's height:
+    // the closed box is that and its frame high.
     bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
@@ -43,12 +45,15 @@ private:
     bool FieldKey(QKeyEvent* event);
     LRESULT SelectPrefixed(WPARAM start, const char* text);
     LRESULT DroppedRect(LPARAM rect) const;
+    int ClosedHeight() const;
+    LRESULT FieldHeight(UINT message, WPARAM item, LPARAM height);
 
     QComboBox* m_combo;
     QPointer<QWidget> m_popup; // the list's pop-up window, watched for CBN_DROPDOWN and CBN_CLOSEUP
     bool m_typed = false;
     int m_limit;
     mutable int m_droppedHeight = 0; // the height asked for, the dropped list's included
+    int m_fieldHeight = -1;          // CB_SETITEMHEIGHT's selection field; -1 the style's own
 };
 
 } // namespace afxwin

@@ -140,6 +140,12 @@ TEST(AssistantCtrl, AComboCellShowsTheHostsChoicesAndTheChosenOneIsWrittenBack) 
     CRect dropped;
     combo->SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
     EXPECT_EQ(dropped.Height(), t.Cell(0, kKind).Height() * 14);
+    // Closed, the box stays inside its row.
+    CRect closed;
+    combo->GetWindowRect(&closed);
+    t.list.ScreenToClient(&closed);
+    EXPECT_GE(closed.top, t.Cell(0, kKind).top);
+    EXPECT_LE(closed.bottom, t.Cell(0, kKind).bottom);
     Shot(t.host, "CVARDOAssistantCtrl_combo");
     combo->SetCurSel(2);
     QTest::keyClick(Focused(), Qt::Key_Return);
