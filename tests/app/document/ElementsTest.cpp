@@ -376,10 +376,10 @@ TEST_F(ElementsTest, TheSubDeviceDialogShowsTheAttributeAndRenamesTheDevice) {
     {
         ModalResponder responder;
         AnswerDialog(responder,
-                     {{IDC_VARDO_NETWORK_TYPE, "TCP/IP"},
-                      {IDC_VARDO_NETWORK_ID, "12"},
-                      {IDC_VARDO_ELEMENT_NAME, "Davovizadeva_TCP/IP_1"}},
-                     {{IDC_VARDO_ELEMENT_NAME, "Kessel"}});
+                     {{IDC_VARDO_NETWORK_CONNECTION, "TCP/IP"},
+                      {IDC_VARDO_NETWORK_DEVICE_NUMBER, "12"},
+                      {IDC_VARDO_NETWORK_NAME, "Davovizadeva_TCP/IP_1"}},
+                     {{IDC_VARDO_NETWORK_NAME, "Kessel"}});
         program.doc.EditSelectedElementProperty(below->GetId(), "device_via_tcpip");
     }
     EXPECT_EQ(below->GetName(), "Kessel");
@@ -392,14 +392,14 @@ TEST_F(ElementsTest, ANewProjectJoinsTheWorkspaceWithTheBuildingAskedFor) {
     responder.ExpectDriven(ModalKind::Dialog, [](HWND window) {
         CPropertyPage* page = ActivePage(window);
         ASSERT_NE(page, nullptr);
-        TypeInto(page->m_hWnd, IDC_VARDO_ELEMENT_NAME, "Sporthalle");
-        TypeInto(page->m_hWnd, IDC_VARDO_ELEMENT_DESCRIPTION, "Anbau");
+        TypeInto(page->m_hWnd, IDC_VARDO_PROJECT_NAME, "Sporthalle");
+        TypeInto(page->m_hWnd, IDC_VARDO_PROJECT_DESCRIPTION, "Anbau");
         page->CheckDlgButton(IDC_VARDO_ADD_TO_ACTIVE, BST_CHECKED);
         page->CheckDlgButton(IDC_VARDO_CREATE_BUILDING, BST_CHECKED);
         ::SendMessage(window, WM_COMMAND, IDOK, 0);
     });
-    AnswerDialog(responder, {{IDC_VARDO_ELEMENT_NAME, ""}},
-                 {{IDC_VARDO_ELEMENT_NAME, "Halle 1"}, {IDC_VARDO_BUILDING_TOWN, G("Zürich")}});
+    AnswerDialog(responder, {{IDC_VARDO_BUILDING_NAME, ""}},
+                 {{IDC_VARDO_BUILDING_NAME, "Halle 1"}, {IDC_VARDO_BUILDING_TOWN, G("Zürich")}});
     program.doc.NewElementFromParent(workspace->GetId(), "workspace");
     ASSERT_EQ(workspace->GetCountProjects(), 2);
     CVARDOProject* made = workspace->GetProjectWithPos(0) == project ? workspace->GetProjectWithPos(1)
@@ -428,7 +428,7 @@ TEST_F(ElementsTest, ANewProjectNeedsTheConfirmedPageAndAWorkspaceToJoin) {
         responder.ExpectDriven(ModalKind::Dialog, [&c](HWND window) {
             CPropertyPage* page = ActivePage(window);
             ASSERT_NE(page, nullptr);
-            TypeInto(page->m_hWnd, IDC_VARDO_ELEMENT_NAME, "Sporthalle");
+            TypeInto(page->m_hWnd, IDC_VARDO_PROJECT_NAME, "Sporthalle");
             if (c.addToActive)
                 page->CheckDlgButton(IDC_VARDO_ADD_TO_ACTIVE, BST_CHECKED);
             ::SendMessage(window, WM_COMMAND, c.confirm ? IDOK : IDCANCEL, 0);
@@ -443,8 +443,8 @@ TEST_F(ElementsTest, ANewBuildingTakesTheDialogsAddressAndJoinsOnlyAProjectThatE
     {
         ModalResponder responder;
         AnswerDialog(responder, {},
-                     {{IDC_VARDO_ELEMENT_NAME, "Turnhalle"},
-                      {IDC_VARDO_ELEMENT_DESCRIPTION, "Altbau"},
+                     {{IDC_VARDO_BUILDING_NAME, "Turnhalle"},
+                      {IDC_VARDO_BUILDING_DESCRIPTION, "Altbau"},
                       {IDC_VARDO_BUILDING_TOWN, "Basel"},
                       {IDC_VARDO_BUILDING_STREET, G("Schulstraße 4")},
                       {IDC_VARDO_BUILDING_STATE, "BS"},
@@ -470,7 +470,7 @@ TEST_F(ElementsTest, ANewBuildingTakesTheDialogsAddressAndJoinsOnlyAProjectThatE
     }
     {
         ModalResponder responder;
-        AnswerDialog(responder, {}, {{IDC_VARDO_ELEMENT_NAME, "Irgendwo"}});
+        AnswerDialog(responder, {}, {{IDC_VARDO_BUILDING_NAME, "Irgendwo"}});
         program.doc.NewElementFromParent("deleted-project", "PROJECT");
     }
     EXPECT_EQ(project->GetCountBuildings(), 2);
