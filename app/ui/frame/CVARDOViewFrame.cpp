@@ -34,6 +34,17 @@ bool KeyDown(int virtualKey) {
 
 } // namespace
 
+template <typename Match> CVARDOViewObject* CVARDOViewFrame::findFirst(Match&& match) const {
+    for (POSITION position = m_objects.GetStartPosition(); position != nullptr;) {
+        CString key;
+        CVARDOViewObject* object = nullptr;
+        m_objects.GetNextAssoc(position, key, object);
+        if (match(object))
+            return object;
+    }
+    return nullptr;
+}
+
 CVARDOViewFrame::CVARDOViewFrame() = default;
 
 CVARDOViewFrame::~CVARDOViewFrame() {
@@ -77,15 +88,8 @@ BOOL CVARDOViewFrame::Create(CFrameWnd* pOwner) {
                 return FALSE;
             }
         }
-        for (POSITION position = m_objects.GetStartPosition(); position != nullptr;) {
-            CString key;
-            CVARDOViewObject* object = nullptr;
-            m_objects.GetNextAssoc(position, key, object);
-            if (object->CanFocus()) {
-                SetActivePane(object);
-                break;
-            }
-        }
+        if (CVARDOViewObject* first = findFirst([](CVARDOViewObject* object) { return object->CanFocus(); }))
+            SetActivePane(first);
         return TRUE;
     });
 }
@@ -391,17 +395,9 @@ BOOL CVARDOViewFrame::ActivateTabInParent(CVARDOViewObject* pObject) {
 }
 
 CVARDOViewObject* CVARDOViewFrame::Get(int nId) const {
-    return vardo::Guarded("CVARDOViewFrame::Get", static_cast<CVARDOViewObject*>(nullptr),
-                          [&]() -> CVARDOViewObject* {
-                              for (POSITION position = m_objects.GetStartPosition(); position != nullptr;) {
-                                  CString key;
-                                  CVARDOViewObject* object = nullptr;
-                                  m_objects.GetNextAssoc(position, key, object);
-                                  if (object->GetId() == nId)
-                                      return object;
-                              }
-                              return nullptr;
-                          });
+    return vardo::Guarded("CVARDOViewFrame::Get", static_cast<CVARDOViewObject*>(nullptr), [&] {
+        return findFirst([nId](CVARDOViewObject* object) { return object->GetId() == nId; });
+    });
 }
 
 CVARDOViewObject* CVARDOViewFrame::GetObjectWithDwordId(const int* pId) const {
@@ -409,32 +405,18 @@ CVARDOViewObject* CVARDOViewFrame::GetObjectWithDwordId(const int* pId) const {
 }
 
 CVARDOViewObject* CVARDOViewFrame::findObject(LPCSTR lpszUniqueId) const {
-    return vardo::Guarded("CVARDOViewFrame::findObject", static_cast<CVARDOViewObject*>(nullptr),
-                          [&]() -> CVARDOViewObject* {
-                              for (POSITION position = m_objects.GetStartPosition(); position != nullptr;) {
-                                  CString key;
-                                  CVARDOViewObject* object = nullptr;
-                                  m_objects.GetNextAssoc(position, key, object);
-                                  if (object->GetUniqueId().CompareNoCase(lpszUniqueId) == 0)
-                                      return object;
-                              }
-                              return nullptr;
-                          });
+    return vardo::Guarded("CVARDOViewFrame::findObject", static_cast<CVARDOViewObject*>(nullptr), [&] {
+        return findFirst(
+            [lpszUniqueId](CVARDOViewObject* object) { return object->GetUniqueId().CompareNoCase(lpszUniqueId) == 0; });
+    });
 }
 
 CVARDOViewObject* CVARDOViewFrame::findObject(CWnd* pWnd) const {
-    return vardo::Guarded("CVARDOViewFrame::findObject", static_cast<CVARDOViewObject*>(nullptr),
-                          [&]() -> CVARDOViewObject* {
-                              for (POSITION position = m_objects.GetStartPosition();
-                                   pWnd != nullptr && position != nullptr;) {
-                                  CString key;
-                                  CVARDOViewObject* object = nullptr;
-                                  m_objects.GetNextAssoc(position, key, object);
-                                  if (object->m_pWnd != nullptr && object->m_pWnd->GetSafeHwnd() == pWnd->GetSafeHwnd())
-                                      return object;
-                              }
-                              return nullptr;
-                          });
+    return vardo::Guarded("CVARDOViewFrame::findObject", static_cast<CVARDOViewObject*>(nullptr), [&] {
+        return pWnd == nullptr ? nullptr : findFirst([pWnd](CVARDOViewObject* object) {
+            return object->m_pWnd != nullptr && object->m_pWnd->GetSafeHwnd() == pWnd->GetSafeHwnd();
+        });
+    });
 }
 
 CVARDOTabItem* CVARDOViewFrame::GetTabItemWithId(LPCSTR lpszKey) const {
@@ -460,10 +442,7 @@ CVARDOViewObject* CVARDOViewFrame::GetActiveTabObject(CVARDOViewObject* pObject)
 
 BOOL CVARDOViewFrame::RedrawAllObjects() {
     return vardo::Guarded("CVARDOViewFrame::RedrawAllObjects", FALSE, [&]() -> BOOL {
-        for (POSITION position = m_objects.GetStartPosition(); position != nullptr;) {
-            CString key;
-            CVARDOViewObject* object = nullptr;
-            m_objects.GetNextAssoc(position, key, object);
+        findFirst([this](CVARDOViewObject* object) {
             if (object->GetId() == kWorkSpaceNode) {
                 for (int page = 0; page < static_cast<int>(std::size(kTreePageCaptions)); ++page) {
                     CString pageKey;
@@ -474,12 +453,13 @@ BOOL CVARDOViewFrame::RedrawAllObjects() {
                         item->SetCaption(caption);
                     }
                 }
-                continue;
+                return false;
             }
             object->Redraw();
             if (CVARDOTabItem* item = GetTabItemWithId(object->GetUniqueId()))
                 item->SetCaption(object->GetCaption());
-        }
+            return false;
+        });
         return TRUE;
     });
 }
@@ -490,18 +470,16 @@ void CVARDOViewFrame::SetFont(CFont* pFont) {
             vardo::LogFailure("CVARDOViewFrame::SetFont - Invalid font");
             return;
         }
-        for (POSITION position = m_objects.GetStartPosition(); position != nullptr;) {
-            CString key;
-            CVARDOViewObject* object = nullptr;
-            m_objects.GetNextAssoc(position, key, object);
+        findFirst([pFont](CVARDOViewObject* object) {
             CWnd* window = object->GetWnd();
             if (window == nullptr || !::IsWindow(window->GetSafeHwnd()))
-                continue;
+                return false;
             if (auto* form = dynamic_cast<CVARDOFormView*>(window))
                 form->SetFontToDescendants(pFont);
             else
                 window->SetFont(pFont, TRUE);
-        }
+            return false;
+        });
         m_pFont = pFont;
     });
 }
@@ -522,16 +500,12 @@ BOOL CVARDOViewFrame::ProcessMessage(MSG* pMsg) {
             return cycleTabs(CWnd::FromHandle(pMsg->hwnd), KeyDown(VK_SHIFT));
         if (pMsg->message != WM_SYSKEYDOWN)
             return FALSE;
-        for (POSITION position = m_objects.GetStartPosition(); position != nullptr;) {
-            CString key;
-            CVARDOViewObject* object = nullptr;
-            m_objects.GetNextAssoc(position, key, object);
-            if (object->m_cPaneKey != 0 &&
-                static_cast<WPARAM>(static_cast<int>(static_cast<signed char>(object->m_cPaneKey))) == pMsg->wParam &&
-                SetActivePane(object))
-                return TRUE;
-        }
-        return FALSE;
+        return findFirst([this, pMsg](CVARDOViewObject* object) {
+                   return object->m_cPaneKey != 0 &&
+                          static_cast<WPARAM>(static_cast<int>(static_cast<signed char>(object->m_cPaneKey))) ==
+                              pMsg->wParam &&
+                          SetActivePane(object);
+               }) != nullptr;
     });
 }
 

@@ -79,6 +79,8 @@ private:
     // The parent window as a tab window with the node's index in it; null when it is none.
     CVARDOTabWnd* parentTabs(CVARDOViewObject* pObject, int* pIndex) const;
     BOOL cycleTabs(CWnd* pWnd, BOOL bBackwards);
+    // The first node of the node map, in the map's own order, that `match` takes; null when none.
+    template <typename Match> CVARDOViewObject* findFirst(Match&& match) const;
 
     CFont* m_pFont = nullptr;
     CFrameWnd* m_pOwner = nullptr;
