@@ -140,6 +140,18 @@ TEST_F(ViewFrameTest, BuildsEveryKindAndLeavesFailedCellsAndPagesEmpty) {
     EXPECT_FALSE(node(6)->GetWnd()->IsWindowVisible());
     EXPECT_FALSE(node(7)->GetWnd()->IsWindowVisible());
     EXPECT_EQ(tabs(4)->GetActiveTabCaption(), "eins");
+    // As the main frame does on its first size event: the nested splitter's row gets its height.
+    auto* root = static_cast<CSplitterWnd*>(node(1)->GetWnd());
+    root->SetRowInfo(0, 450, 20);
+    frame.RecalcLayout();
+    root->RecalcLayout();
+    EXPECT_TRUE(afxwin::testing::RunUntil(
+        [&] {
+            CRect page;
+            node(5)->GetWnd()->GetClientRect(&page);
+            return page.Width() > 0 && page.Height() > 0;
+        },
+        2000));
     EXPECT_NE(afxwin::testing::SaveScreenshot(frame.GetSafeHwnd(), "layout_every_kind"), "");
 }
 
