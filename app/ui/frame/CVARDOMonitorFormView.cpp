@@ -10,4 +10,10 @@ void CVARDOMonitorFormView::StopMonitoring() {}
 
 void CVARDOMonitorFormView::EnableMonitorWindow(BOOL) {}
 
+void CVARDOMonitorFormView::RemoveOldMonitoring() {}
+
+int CVARDOMonitorFormView::StartMonitoring() {
+    return 0;
+}
+
 void CVARDOMonitorFormView::OnDraw(CDC*) {}

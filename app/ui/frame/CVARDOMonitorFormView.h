@@ -13,6 +13,10 @@ public:
 
     virtual void StopMonitoring();
     virtual void EnableMonitorWindow(BOOL bEnable);
+    // What the bottom tab pane switches; the monitor view's own work fills them (for now
+    // nothing is removed and monitoring does not start).
+    virtual void RemoveOldMonitoring();
+    virtual int StartMonitoring();
 
 protected:
     void OnDraw(CDC* pDC) override;

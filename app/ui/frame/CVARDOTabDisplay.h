@@ -1,16 +1,29 @@
-// The frame's tab display window: the connected device's summary above the tab pane.
+// The bottom tab pane: the message list and the live monitor. A release of the mouse button
+// on its tab strip switches the monitor as the active tab wants it.
 // What the workspace document asks of it is virtual, so that tests put a recording view in its place.
 #pragma once
 
-#include "afx/CString.h"
-#include "afxwin/window/CWnd.h"
+#include "app/ui/frame/CVARDOTabWnd.h"
 
-class CVARDOTabDisplay : public CWnd {
+class CVARDOMonitorFormView;
+
+class CVARDOTabDisplay : public CVARDOTabWnd {
     DECLARE_DYNCREATE(CVARDOTabDisplay)
 public:
     CVARDOTabDisplay();
     ~CVARDOTabDisplay() override;
 
-    // Shows the current connection state again.
+    // Starts or stops the monitor for the active tab: the message list stops it, each further
+    // release on the monitor's tab switches it on and off in turn.
     virtual void UpdateDisplay();
+
+protected:
+    void OnLButtonUp(UINT nFlags, CPoint point);
+
+    BOOL m_bMonitoringRunning = FALSE;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void stopMonitor(CVARDOMonitorFormView* monitor);
 };

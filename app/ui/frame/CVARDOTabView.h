@@ -1,11 +1,15 @@
 // The right-hand tab pane: the programs frame, the configuration, calibration, table and chart
-// views and the two variable views, in that order (tab 4 is the chart view).
+// views and the two variable views, in that order (tab 4 is the chart view). The layout builder
+// makes it as a splitter cell.
 #pragma once
 
 #include "app/ui/frame/CVARDOTabWnd.h"
 
 class CVARDOTabView : public CVARDOTabWnd {
+    DECLARE_DYNCREATE(CVARDOTabView)
 public:
     static constexpr int kGraphicTab = 4;
-    CVARDOTabView() = default;
+    CVARDOTabView();
+    // Reacting to the tab clicked (entry tool bar, zoom box, value timers) comes with the
+    // program frame and the main tool bar.
 };

@@ -1,5 +1,306 @@
 #include "app/ui/frame/CVARDOTabWnd.h"
 
-int CVARDOTabWnd::GetActiveTabIndex() {
+#include "app/core/Guard.h"
+#include "app/ui/frame/CVARDOTabItem.h"
+
+#include "afxwin/docview/CFrameWnd.h"
+#include "afxwin/docview/CSplitterWnd.h"
+#include "afxwin/docview/CView.h"
+
+IMPLEMENT_DYNCREATE(CVARDOTabWnd, CMFCTabCtrl)
+
+BEGIN_MESSAGE_MAP(CVARDOTabWnd, CMFCTabCtrl)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace {
+
+// Pages made from a class get ids from here on, one more for each page before them.
+constexpr UINT kFirstPageId = 13576;
+// The page area leaves the top of the tab window's client area to the tab strip.
+constexpr int kPageTop = 32;
+
+} // namespace
+
+CVARDOTabWnd::CVARDOTabWnd() {
+    ModifyTabStyle(STYLE_3D_ONENOTE);
+    EnableActiveTabCloseButton(FALSE);
+}
+
+CVARDOTabWnd::~CVARDOTabWnd() {
+    RemoveAllItems(TRUE);
+}
+
+BOOL CVARDOTabWnd::Create(LPCSTR, LPCSTR, DWORD, const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID) {
+    return CMFCTabCtrl::Create(GetTabStyle(), rect, pParentWnd, nID, m_bTabsAtBottom ? LOCATION_BOTTOM : LOCATION_TOP,
+                               FALSE);
+}
+
+BOOL CVARDOTabWnd::Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return vardo::Guarded("CVARDOTabWnd::Create", FALSE, [&]() -> BOOL {
+        if (pParentWnd == nullptr)
+            return FALSE;
+        m_bTabsAtBottom = TRUE;
+        if (!CMFCTabCtrl::Create(style, rect, pParentWnd, nID, LOCATION_BOTTOM, FALSE)) {
+            vardo::LogFailure("CVARDOTabWnd::Create - Failed to create tabled window");
+            return FALSE;
+        }
+        if (auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd)) {
+            frame->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
+            frame->RecalcLayout();
+        }
+        return TRUE;
+    });
+}
+
+CVARDOTabItem* CVARDOTabWnd::CreatePane(LPCSTR lpszCaption, CRuntimeClass* pClass, CCreateContext* pContext,
+                                        HICON hIcon) {
+    return createClassPane("CVARDOTabWnd", lpszCaption, pClass, pContext, hIcon, TRUE);
+}
+
+CVARDOTabItem* CVARDOTabWnd::createClassPane(const char* className, LPCSTR lpszCaption, CRuntimeClass* pClass,
+                                             CCreateContext* pContext, HICON hIcon, BOOL bEnableLater) {
+    const CString where = CString(className) + "::CreatePane";
+    return vardo::Guarded(where, static_cast<CVARDOTabItem*>(nullptr), [&]() -> CVARDOTabItem* {
+        CObject* object = pClass != nullptr ? pClass->CreateObject() : nullptr;
+        auto* page = dynamic_cast<CWnd*>(object);
+        if (page == nullptr) {
+            delete object;
+            vardo::LogFailure(where + " - Failed to create object");
+            return nullptr;
+        }
+        CRect client;
+        GetClientRect(&client);
+        const CRect rect(0, kPageTop, client.right, client.bottom);
+        DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER;
+        if (dynamic_cast<CSplitterWnd*>(GetParent()) != nullptr)
+            style &= ~static_cast<DWORD>(WS_BORDER);
+        const int before = GetItemCount();
+        // A view or a tab window may delete itself when its creation fails; any other window is ours.
+        const bool deletesItself = dynamic_cast<CView*>(page) != nullptr || dynamic_cast<CVARDOTabWnd*>(page) != nullptr;
+        if (!page->Create(nullptr, nullptr, style, rect, this, kFirstPageId + static_cast<UINT>(before), pContext)) {
+            if (!deletesItself)
+                delete page;
+            vardo::LogFailure(where + " - Failed to create client area for tab view");
+            return nullptr;
+        }
+        if (auto* tabs = dynamic_cast<CVARDOTabWnd*>(page))
+            tabs->m_bAutoDelete = TRUE;
+        CVARDOTabItem* item = addTab(page, lpszCaption, hIcon);
+        if (item == nullptr) {
+            vardo::LogFailure(where + " - Failed to add tab");
+            return nullptr;
+        }
+        if (before > 0) {
+            if (bEnableLater)
+                page->EnableWindow(TRUE);
+            page->ShowWindow(SW_HIDE);
+        }
+        return item;
+    });
+}
+
+CVARDOTabItem* CVARDOTabWnd::CreatePane(LPCSTR lpszCaption, int nRows, int nCols, CSplitterWnd* pSplitter,
+                                        HICON hIcon, UINT nID) {
+    return vardo::Guarded("CVARDOTabWnd::CreatePane", static_cast<CVARDOTabItem*>(nullptr), [&]() -> CVARDOTabItem* {
+        if (pSplitter == nullptr)
+            return nullptr;
+        const int before = GetItemCount();
+        if (!pSplitter->CreateStatic(this, nRows, nCols, WS_CHILD | WS_VISIBLE, nID)) {
+            vardo::LogFailure("CVARDOTabWnd::CreatePane - FAiled to create client area for tab view");
+            return nullptr;
+        }
+        CVARDOTabItem* item = addTab(pSplitter, lpszCaption, hIcon);
+        if (item == nullptr) {
+            vardo::LogFailure("CVARDOTabWnd::CreatePane - Failed to add tab");
+            return nullptr;
+        }
+        if (before > 0) {
+            pSplitter->EnableWindow(TRUE);
+            pSplitter->ShowWindow(SW_HIDE);
+        }
+        return item;
+    });
+}
+
+CVARDOTabItem* CVARDOTabWnd::addTab(CWnd* pWnd, LPCSTR lpszCaption, HICON hIcon) {
+    return vardo::Guarded("CVARDOTabWnd::addTab", static_cast<CVARDOTabItem*>(nullptr), [&]() -> CVARDOTabItem* {
+        if (pWnd == nullptr || lpszCaption == nullptr)
+            return nullptr;
+        auto* item = new CVARDOTabItem(this, lpszCaption);
+        item->m_pPane = pWnd;
+        m_items.AddTail(item);
+        AddTab(pWnd, lpszCaption, static_cast<UINT>(-1), FALSE);
+        const int index = GetItemCount() - 1;
+        if (hIcon != nullptr)
+            SetTabHicon(index, hIcon);
+        item->m_nIndex = index;
+        m_nActiveTab = CMFCTabCtrl::GetActiveTab();
+        return item;
+    });
+}
+
+CVARDOTabItem* CVARDOTabWnd::findTabItem(int nIndex) const {
+    return vardo::Guarded("CVARDOTabWnd::findTabItem", static_cast<CVARDOTabItem*>(nullptr), [&]() -> CVARDOTabItem* {
+        if (nIndex < 0 || nIndex >= m_items.GetCount())
+            return nullptr;
+        return m_items.GetAt(m_items.FindIndex(nIndex));
+    });
+}
+
+int CVARDOTabWnd::GetTabIndex(CWnd* pWnd) const {
+    return vardo::Guarded("CVARDOTabWnd::GetTabIndex", -1, [&]() -> int {
+        if (pWnd == nullptr)
+            return -1;
+        int index = 0;
+        for (POSITION position = m_items.GetHeadPosition(); position != nullptr; ++index)
+            if (m_items.GetNext(position)->m_pPane == pWnd)
+                return index;
+        return -1;
+    });
+}
+
+CWnd* CVARDOTabWnd::GetTabWnd(int nIndex) const {
+    const CVARDOTabItem* item = findTabItem(nIndex);
+    return item != nullptr ? item->GetWnd() : nullptr;
+}
+
+int CVARDOTabWnd::GetItemCount() const {
+    return static_cast<int>(m_items.GetCount());
+}
+
+int CVARDOTabWnd::GetActiveTab() const {
     return m_nActiveTab;
+}
+
+int CVARDOTabWnd::GetActiveTabIndex() {
+    return GetActiveTab();
+}
+
+BOOL CVARDOTabWnd::SetActivePane(int nIndex, BOOL bFrameUpdate) {
+    return vardo::Guarded("CVARDOTabWnd::SetActivePane", FALSE, [&]() -> BOOL {
+        CVARDOTabItem* item = findTabItem(nIndex);
+        if (item == nullptr)
+            return FALSE;
+        if (nIndex == m_nActiveTab)
+            return TRUE;
+        if (!item->m_bEnabled)
+            return FALSE;
+        if (CWnd* shown = GetTabWnd(m_nActiveTab))
+            shown->ShowWindow(SW_HIDE);
+        CWnd* page = item->GetWnd();
+        if (page != nullptr) {
+            page->EnableWindow(TRUE);
+            page->ShowWindow(SW_SHOW);
+            page->SetFocus();
+        }
+        if (bFrameUpdate) {
+            CWnd* ancestor = GetParent();
+            while (ancestor != nullptr && dynamic_cast<CFrameWnd*>(ancestor) == nullptr)
+                ancestor = ancestor->GetParent();
+            updateFrame(static_cast<CFrameWnd*>(ancestor), page);
+        }
+        if (!CMFCTabCtrl::SetActiveTab(nIndex))
+            return FALSE;
+        m_nActiveTab = nIndex;
+        return TRUE;
+    });
+}
+
+BOOL CVARDOTabWnd::SetActiveTab(int iTab) {
+    if (SetActivePane(iTab, TRUE))
+        return TRUE;
+    // A click moves the tab strip before it asks: a refused tab must not stay marked.
+    if (m_nActiveTab >= 0 && CMFCTabCtrl::GetActiveTab() != m_nActiveTab)
+        CMFCTabCtrl::SetActiveTab(m_nActiveTab);
+    return FALSE;
+}
+
+CString CVARDOTabWnd::GetTabCaption(int nIndex) const {
+    const CVARDOTabItem* item = findTabItem(nIndex);
+    return item != nullptr ? item->GetCaption() : CString();
+}
+
+CString CVARDOTabWnd::GetActiveTabCaption() const {
+    return GetTabCaption(GetActiveTab());
+}
+
+void CVARDOTabWnd::SetTabCaption(int nIndex, LPCSTR lpszText) {
+    if (lpszText == nullptr || findTabItem(nIndex) == nullptr)
+        return;
+    SetTabLabel(nIndex, lpszText);
+}
+
+BOOL CVARDOTabWnd::ShowTabItem(int nIndex, BOOL bShow) {
+    return ShowTab(nIndex, bShow, TRUE, FALSE);
+}
+
+void CVARDOTabWnd::EnableTabItem(int nIndex, BOOL bEnable) {
+    if (findTabItem(nIndex) != nullptr)
+        ShowTabItem(nIndex, bEnable);
+}
+
+BOOL CVARDOTabWnd::IsTabEnabled(int nIndex) const {
+    const CVARDOTabItem* item = findTabItem(nIndex);
+    return item != nullptr ? item->m_bEnabled : FALSE;
+}
+
+void CVARDOTabWnd::SetTabsAtBottom(BOOL bBottom) {
+    m_bTabsAtBottom = bBottom;
+    SetLocation(bBottom ? LOCATION_BOTTOM : LOCATION_TOP);
+}
+
+BOOL CVARDOTabWnd::RemoveAllItems(BOOL bKeepTabs) {
+    return vardo::Guarded("CVARDOTabWnd::RemoveAllItems", FALSE, [&]() -> BOOL {
+        if (!bKeepTabs) {
+            RemoveAllTabs();
+            m_nActiveTab = -1;
+        }
+        for (POSITION position = m_items.GetHeadPosition(); position != nullptr;)
+            delete m_items.GetNext(position);
+        m_items.RemoveAll();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOTabWnd::updateFrame(CFrameWnd* pFrame, CWnd* pWnd) {
+    return vardo::Guarded("CVARDOTabWnd::updateFrame", FALSE, [&]() -> BOOL {
+        if (pFrame == nullptr || pWnd == nullptr)
+            return FALSE;
+        if (auto* view = dynamic_cast<CView*>(pWnd)) {
+            pFrame->SetActiveView(view, TRUE);
+            return TRUE;
+        }
+        if (auto* splitter = dynamic_cast<CSplitterWnd*>(pWnd)) {
+            CWnd* pane = splitter->GetActivePane();
+            for (int row = 0; pane == nullptr && row < splitter->GetRowCount(); ++row)
+                for (int col = 0; col < splitter->GetColumnCount(); ++col) {
+                    CWnd* candidate = splitter->GetPane(row, col);
+                    if (candidate != nullptr && candidate->IsWindowEnabled() && updateFrame(pFrame, candidate))
+                        return TRUE;
+                }
+            if (pane == nullptr)
+                pane = splitter->GetPane(0, 0);
+            if (auto* view = dynamic_cast<CView*>(pane))
+                pFrame->SetActiveView(view, TRUE);
+            return FALSE;
+        }
+        if (auto* tabs = dynamic_cast<CVARDOTabWnd*>(pWnd)) {
+            CWnd* page = tabs->GetTabWnd(tabs->GetActiveTab());
+            return page != nullptr && tabs->updateFrame(pFrame, page);
+        }
+        // The program frame and the three tree frames come with their classes.
+        return FALSE;
+    });
+}
+
+void CVARDOTabWnd::OnDestroy() {
+    if (!RemoveAllItems(TRUE))
+        vardo::LogFailure("CVARDOTabWnd::OnDestroy - Failed to remove all items");
+    CMFCTabCtrl::OnDestroy();
+}
+
+void CVARDOTabWnd::PostNcDestroy() {
+    if (m_bAutoDelete)
+        delete this;
 }

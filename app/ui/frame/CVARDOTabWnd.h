@@ -1,17 +1,75 @@
-// A window of tabs: the workspace view's tree tabs and the right-hand tab view. So far with the
-// active tab that the drop target asks.
+// The tab window of every pane: its own list of tab items, one per page; pages made from a
+// class or taken from a splitter; activation with a frame update that makes the shown page's
+// view the frame's active view; show, enable and caption by index.
 #pragma once
 
-#include "afxwin/window/CWnd.h"
+#include "afx/CString.h"
+#include "afx/CPtrList.h"
+#include "afx/CTypedPtrList.h"
+#include "afxwin/docview/CMFCTabCtrl.h"
 
-class CVARDOTabWnd : public CWnd {
+class CFrameWnd;
+class CSplitterWnd;
+class CVARDOTabItem;
+struct CCreateContext;
+
+class CVARDOTabWnd : public CMFCTabCtrl {
+    DECLARE_DYNCREATE(CVARDOTabWnd)
 public:
-    CVARDOTabWnd() = default;
+    CVARDOTabWnd();
+    ~CVARDOTabWnd() override;
 
-    // The index of the active tab (the tree tab: 0 network tree, 1 data tree, 2 OPC server
-    // tree; the right-hand tab view: 4 the chart view).
+    // The generic creation (a splitter cell or a page made from the class) keeps the style,
+    // the tab position and the close button set at construction.
+    BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                UINT nID, LPVOID lpParam = nullptr) override;
+    virtual BOOL Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    virtual BOOL SetActivePane(int nIndex, BOOL bFrameUpdate);
+    // A static splitter of rows × columns as a page.
+    virtual CVARDOTabItem* CreatePane(LPCSTR lpszCaption, int nRows, int nCols, CSplitterWnd* pSplitter, HICON hIcon,
+                                      UINT nID);
+    // A page window made from the class.
+    virtual CVARDOTabItem* CreatePane(LPCSTR lpszCaption, CRuntimeClass* pClass, CCreateContext* pContext,
+                                      HICON hIcon);
+    // Every activation by the tab control itself (a click, Ctrl+Tab) runs with a frame update.
+    BOOL SetActiveTab(int iTab) override;
+
+    CVARDOTabItem* addTab(CWnd* pWnd, LPCSTR lpszCaption, HICON hIcon);
+    CVARDOTabItem* findTabItem(int nIndex) const;
+    int GetTabIndex(CWnd* pWnd) const;
+    CWnd* GetTabWnd(int nIndex) const;
+    int GetItemCount() const;
+    int GetActiveTab() const;
+    // The active tab, as the drop target asks it.
     virtual int GetActiveTabIndex();
+    CString GetTabCaption(int nIndex) const;
+    CString GetActiveTabCaption() const;
+    void SetTabCaption(int nIndex, LPCSTR lpszText);
+    BOOL ShowTabItem(int nIndex, BOOL bShow);
+    void EnableTabItem(int nIndex, BOOL bEnable);
+    BOOL IsTabEnabled(int nIndex) const;
+    void SetTabsAtBottom(BOOL bBottom);
+    BOOL RemoveAllItems(BOOL bKeepTabs);
+    BOOL updateFrame(CFrameWnd* pFrame, CWnd* pWnd);
+    // Whether the object deletes itself with its window.
+    void SetAutoDelete(BOOL bAutoDelete) { m_bAutoDelete = bAutoDelete; }
 
 protected:
-    int m_nActiveTab = 0;
+    void OnDestroy();
+    void PostNcDestroy() override;
+    // A tab window made from its class (a page, a splitter cell) has no other owner: it
+    // deletes itself with its window, as views do.
+    BOOL m_bAutoDelete = FALSE;
+
+    // The page window for CreatePane's class form; the class name begins the failure lines, and
+    // a later page is enabled before it is hidden when asked.
+    CVARDOTabItem* createClassPane(const char* className, LPCSTR lpszCaption, CRuntimeClass* pClass,
+                                   CCreateContext* pContext, HICON hIcon, BOOL bEnableLater);
+
+    CTypedPtrList<CPtrList, CVARDOTabItem*> m_items;
+    BOOL m_bTabsAtBottom = TRUE;
+    // The active tab, kept beside the tab control's so that it holds before the window exists.
+    int m_nActiveTab = -1;
+
+    DECLARE_MESSAGE_MAP()
 };

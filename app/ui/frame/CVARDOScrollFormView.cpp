@@ -1,0 +1,68 @@
+#include "app/ui/frame/CVARDOScrollFormView.h"
+
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+
+#include "afxwin/gdi/CFont.h"
+#include "afxwin/window/WinUserCodes.h"
+
+IMPLEMENT_DYNAMIC(CVARDOScrollFormView, CFormView)
+
+namespace {
+
+// Controls inside group windows and other containers follow the form too.
+void EnableDescendants(CWnd* parent, BOOL bEnable) {
+    for (CWnd* child = parent->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+        child->EnableWindow(bEnable);
+        EnableDescendants(child, bEnable);
+    }
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDOScrollFormView, CFormView)
+ON_WM_ENABLE()
+END_MESSAGE_MAP()
+
+CVARDOScrollFormView::CVARDOScrollFormView(UINT nIDTemplate) : CFormView(nIDTemplate) {}
+
+BOOL CVARDOScrollFormView::Initialize() {
+    return vardo::Guarded("CVARDOScrollFormView::Initialize", FALSE, [&]() -> BOOL {
+        m_pApplication = CVARDOManagerApp::Running();
+        if (m_pApplication == nullptr) {
+            vardo::LogFailure("CVARDOScrollFormView::Initialize - Failed to get main application");
+            return FALSE;
+        }
+        m_pDocument = m_pApplication->GetDocument();
+        if (m_pDocument == nullptr) {
+            vardo::LogFailure("CVARDOScrollFormView::Initialize - Failed to get main document");
+            return FALSE;
+        }
+        m_pMainView = m_pDocument->GetView();
+        if (m_pMainView == nullptr) {
+            vardo::LogFailure("CVARDOScrollFormView::Initialize - Failed to get main view");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+void CVARDOScrollFormView::OnInitialUpdate() {
+    BOOL initialized = FALSE;
+    vardo::Guarded("CVARDOScrollFormView::OnInitialUpdate", [&] { initialized = Initialize(); });
+    if (initialized)
+        CFormView::OnInitialUpdate();
+    else
+        vardo::LogFailure("CVARDOScrollFormView::OnInitialUpdate - Failed to initialise form view");
+}
+
+void CVARDOScrollFormView::OnEnable(BOOL bEnable) {
+    CFormView::OnEnable(bEnable);
+    EnableDescendants(this, bEnable);
+}
+
+void CVARDOScrollFormView::SetFontToDescendants(CFont* pFont) {
+    SendMessageToDescendants(WM_SETFONT, reinterpret_cast<WPARAM>(pFont != nullptr ? pFont->GetSafeHandle() : nullptr),
+                             TRUE, TRUE);
+}

@@ -1,0 +1,8 @@
+#include "app/ui/frame/CVARDOTabTree.h"
+
+IMPLEMENT_DYNCREATE(CVARDOTabTree, CVARDOTabWnd)
+
+CVARDOTabItem* CVARDOTabTree::CreatePane(LPCSTR lpszCaption, CRuntimeClass* pClass, CCreateContext* pContext,
+                                         HICON hIcon) {
+    return createClassPane("CVARDOTabTree", lpszCaption, pClass, pContext, hIcon, FALSE);
+}
