@@ -1,0 +1,235 @@
+// The main window's status bar on the program's application object with its document: the
+// panes, the connection pane and its blinking, the clock on the fast clock, the language icon
+// and menu, and what a click on each pane asks of the desktop.
+#include "afxwin/controls/CStatusBarCtrl.h"
+#include "afxwin/gdi/CDC.h"
+#include "afxwin/gdi/TextMetrics.h"
+#include "afxwin/testing/ModalResponder.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/Menu.h"
+#include "app/ui/frame/CVARDOStatusBarCtrl.h"
+#include "win/Clock.h"
+#include "win/WinBase.h"
+
+#include "DocumentTestSupport.h"
+#include "StatusTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+#include <string>
+
+namespace {
+
+using afxwin::ModalKind;
+using afxwin::testing::ModalResponder;
+using afxwin::testing::RunUntil;
+
+// The bar with its state open to the tests.
+class OpenStatusBar : public CVARDOStatusBarCtrl {
+public:
+    using CVARDOStatusBarCtrl::m_hConnectedBlinkIcon;
+    using CVARDOStatusBarCtrl::m_hConnectedIcon;
+    using CVARDOStatusBarCtrl::m_hDisconnectedIcon;
+    using CVARDOStatusBarCtrl::m_hLanguageIcon;
+    using CVARDOStatusBarCtrl::m_hTimeSyncIcon;
+    using CVARDOStatusBarCtrl::m_hWebIcon;
+    using CVARDOStatusBarCtrl::m_toolTip;
+};
+
+class StatusBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(program.frame.Create(nullptr, "Status", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 300)));
+        program.app.m_pMainWnd = &program.frame;
+        ASSERT_TRUE(bar.Create(&program.frame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR));
+        bar.KillTimer(CVARDOStatusBarCtrl::ID_CLOCK_TIMER); // the tests drive the clock
+        program.frame.RecalcLayout();
+    }
+    void TearDown() override {
+        program.app.m_pMainWnd = nullptr;
+        if (::IsWindow(program.frame.m_hWnd))
+            program.frame.DestroyWindow();
+    }
+    int AverageWidth() {
+        CDC* dc = bar.GetDC();
+        TEXTMETRIC metrics{};
+        dc->GetTextMetrics(&metrics);
+        bar.ReleaseDC(dc);
+        return static_cast<int>(metrics.tmAveCharWidth);
+    }
+    int PaneWidth(int index) const {
+        UINT id = 0;
+        UINT style = 0;
+        int width = 0;
+        bar.GetPaneInfo(index, id, style, width);
+        return width;
+    }
+    void ClickPane(int index) {
+        CRect rect;
+        bar.GetItemRect(index, &rect);
+        bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    }
+    // One clock tick after more than half a second on the layer's clock.
+    void TickAfterHalfASecond() {
+        const DWORD start = ::GetTickCount();
+        ASSERT_TRUE(RunUntil([&] { return ::GetTickCount() - start > 600; }, 5000));
+        bar.SendMessage(WM_TIMER, CVARDOStatusBarCtrl::ID_CLOCK_TIMER);
+    }
+
+    statustest::StatusResources resources; // current while the bar is made and clicked
+    doctest::TestProgram program;
+    OpenStatusBar bar;
+};
+
+TEST_F(StatusBarTest, FivePanesFollowTheMessagePaneWithTheirWidthsIconsAndTips) {
+    ASSERT_EQ(bar.GetCount(), 6);
+    const UINT ids[] = {0, 32843, 32846, 32952, 33415, 32844};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(bar.GetItemID(i), ids[i]) << "pane " << i;
+    const int average = AverageWidth();
+    ASSERT_GT(average, 0);
+    EXPECT_EQ(PaneWidth(1), 20 * average);
+    EXPECT_EQ(PaneWidth(2), 15 * average);
+    EXPECT_EQ(PaneWidth(3), 14);
+    EXPECT_EQ(PaneWidth(4), 14);
+    EXPECT_EQ(PaneWidth(5), 14);
+    CStatusBarCtrl& control = bar.GetStatusBarCtrl();
+    EXPECT_NE(bar.m_hTimeSyncIcon, nullptr);
+    EXPECT_EQ(control.GetIcon(3), bar.m_hTimeSyncIcon);
+    EXPECT_NE(bar.m_hWebIcon, nullptr);
+    EXPECT_EQ(control.GetIcon(5), bar.m_hWebIcon);
+    EXPECT_EQ(bar.m_toolTip.GetToolCount(), 5);
+    CRect rect;
+    bar.GetWindowRect(&rect);
+    EXPECT_GE(rect.Height(), 22);
+}
+
+TEST_F(StatusBarTest, ConnectedAndDisconnectedGiveTheirTextsWidthsAndIcons) {
+    const int average = AverageWidth();
+    bar.SetDisconnected();
+    EXPECT_EQ(bar.GetPaneText(1), "getrennt    ");
+    EXPECT_EQ(PaneWidth(1), 12 * average + 50);
+    EXPECT_EQ(bar.GetStatusBarCtrl().GetIcon(1), bar.m_hDisconnectedIcon);
+    EXPECT_NE(bar.m_hDisconnectedIcon, nullptr);
+
+    bar.SetConnected("Heizung - TCP/IP");
+    EXPECT_EQ(bar.GetPaneText(1), "Heizung - TCP/IP");
+    EXPECT_EQ(PaneWidth(1), 16 * average);
+    EXPECT_EQ(bar.GetStatusBarCtrl().GetIcon(1), bar.m_hConnectedIcon);
+}
+
+TEST_F(StatusBarTest, TheClockChangesOnlyAfterHalfASecondAndBlinksOnlyWhileConnected) {
+    const double scale = win::Clock::Scale();
+    win::Clock::SetScale(10.0);
+    CStatusBarCtrl& control = bar.GetStatusBarCtrl();
+    bar.SetConnected("Heizung - TCP/IP");
+    // The first tick starts the clock; ticks within half a second change nothing.
+    bar.SendMessage(WM_TIMER, CVARDOStatusBarCtrl::ID_CLOCK_TIMER);
+    bar.SendMessage(WM_TIMER, CVARDOStatusBarCtrl::ID_CLOCK_TIMER);
+    EXPECT_EQ(bar.GetPaneText(2), "");
+    EXPECT_EQ(control.GetIcon(1), bar.m_hConnectedIcon);
+
+    TickAfterHalfASecond();
+    const std::regex clock(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d)");
+    EXPECT_TRUE(std::regex_match(std::string(bar.GetPaneText(2).GetString()), clock)) << bar.GetPaneText(2).GetString();
+    EXPECT_EQ(control.GetIcon(1), bar.m_hConnectedIcon); // the phase is set
+    bar.SendMessage(WM_TIMER, CVARDOStatusBarCtrl::ID_CLOCK_TIMER);
+    EXPECT_EQ(control.GetIcon(1), bar.m_hConnectedIcon); // too soon
+    TickAfterHalfASecond();
+    EXPECT_EQ(control.GetIcon(1), bar.m_hConnectedBlinkIcon);
+    EXPECT_NE(bar.m_hConnectedBlinkIcon, bar.m_hConnectedIcon);
+
+    bar.SetDisconnected();
+    TickAfterHalfASecond();
+    TickAfterHalfASecond();
+    EXPECT_EQ(control.GetIcon(1), bar.m_hDisconnectedIcon);
+    win::Clock::SetScale(scale);
+}
+
+TEST_F(StatusBarTest, TheLanguageIconFollowsTheIndex) {
+    CStatusBarCtrl& control = bar.GetStatusBarCtrl();
+    bar.SetLanguage(1);
+    HICON german = bar.m_hLanguageIcon;
+    ASSERT_NE(german, nullptr);
+    EXPECT_EQ(control.GetIcon(4), german);
+    bar.SetLanguage(0);
+    EXPECT_NE(bar.m_hLanguageIcon, nullptr);
+    EXPECT_NE(bar.m_hLanguageIcon, german);
+    EXPECT_EQ(control.GetIcon(4), bar.m_hLanguageIcon);
+    HICON english = bar.m_hLanguageIcon;
+    bar.SetLanguage(7); // no such language: the icon stays
+    EXPECT_EQ(bar.m_hLanguageIcon, english);
+    EXPECT_EQ(control.GetIcon(4), english);
+}
+
+TEST_F(StatusBarTest, TheLanguageMenuGraysMissingLibrariesAndChecksTheCurrentLanguage) {
+    struct Row {
+        int english;
+        int italian;
+        const char* language;
+        UINT englishState;
+        UINT germanState;
+        UINT italianState;
+    };
+    const Row rows[] = {
+        {0, 0, "DE", MF_GRAYED, MF_CHECKED, MF_GRAYED},
+        {1, 0, "EN", MF_CHECKED, 0, MF_GRAYED},
+        {1, 1, "IT", 0, 0, MF_CHECKED},
+    };
+    for (const Row& row : rows) {
+        program.frame.m_bEnglishLanguage = row.english;
+        program.frame.m_bItalianLanguage = row.italian;
+        doctest::SetProfile("Language", row.language);
+        int popups = 0;
+        UINT english = 0;
+        UINT german = 0;
+        UINT italian = 0;
+        afxwin::ModalPoint::SetAnswerer([&](const afxwin::ModalRequest& request) -> INT_PTR {
+            if (request.kind != ModalKind::PopupMenu)
+                return 0;
+            ++popups;
+            english = ::GetMenuState(request.menu, 33364, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED);
+            german = ::GetMenuState(request.menu, 33363, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED);
+            italian = ::GetMenuState(request.menu, 33366, MF_BYCOMMAND) & (MF_GRAYED | MF_CHECKED);
+            return 0;
+        });
+        ClickPane(4);
+        afxwin::ModalPoint::SetAnswerer(ModalResponder::Refuse);
+        EXPECT_EQ(popups, 1) << row.language;
+        EXPECT_EQ(english, row.englishState) << row.language;
+        EXPECT_EQ(german, row.germanState) << row.language;
+        EXPECT_EQ(italian, row.italianState) << row.language;
+    }
+}
+
+TEST_F(StatusBarTest, TheWebPaneHandsTheShellOnlyWebAddresses) {
+    struct Row {
+        const char* address;
+        bool opened;
+    };
+    const Row rows[] = {
+        {"https://example.invalid/tbq", true},  {"HTTP://example.invalid/", true}, {"", false},
+        {"file:///etc/passwd", false},          {"C:\\Programme\\run.exe", false}, {"javascript:alert(1)", false},
+        {"ftp://example.invalid/", false},
+    };
+    for (const Row& row : rows) {
+        doctest::SetProfile("WebAddressTBQ", row.address);
+        ModalResponder responder;
+        if (row.opened)
+            responder.Expect(ModalKind::Shell, 42, row.address);
+        ClickPane(5);
+        EXPECT_EQ(responder.Requests().size(), row.opened ? 1u : 0u) << row.address;
+        if (row.opened && !responder.Requests().empty())
+            EXPECT_EQ(responder.Requests()[0].caption, "open");
+    }
+}
+
+TEST_F(StatusBarTest, TheClockAndTheMessagePaneDoNothingWhenClicked) {
+    doctest::SetProfile("WebAddressTBQ", "https://example.invalid/tbq");
+    ModalResponder responder; // anything modal would fail the test
+    ClickPane(2);
+    ClickPane(0);
+    EXPECT_TRUE(responder.Requests().empty());
+}
+
+} // namespace
