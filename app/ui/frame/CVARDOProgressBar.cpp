@@ -10,6 +10,8 @@
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 
+#include <functional>
+
 BEGIN_MESSAGE_MAP(CVARDOProgressBar, CProgressCtrl)
 ON_WM_ERASEBKGND()
 ON_WM_DESTROY()
@@ -82,38 +84,27 @@ BOOL CVARDOProgressBar::SetRange(int nLower, int nUpper, int nStep) {
 }
 
 int CVARDOProgressBar::SetPos(int nPos) {
-    return vardo::Guarded("CVARDOProgressBar::SetPos", 0, [&] {
-        if (GetSafeHwnd() == nullptr)
-            return 0;
-        ShowWindow(SW_SHOW);
-        return CProgressCtrl::SetPos(nPos);
-    });
+    return ShownAndPassed("CVARDOProgressBar::SetPos", [&] { return CProgressCtrl::SetPos(nPos); });
 }
 
 int CVARDOProgressBar::OffsetPos(int nPos) {
-    return vardo::Guarded("CVARDOProgressBar::OffsetPos", 0, [&] {
-        if (GetSafeHwnd() == nullptr)
-            return 0;
-        ShowWindow(SW_SHOW);
-        return CProgressCtrl::OffsetPos(nPos);
-    });
+    return ShownAndPassed("CVARDOProgressBar::OffsetPos", [&] { return CProgressCtrl::OffsetPos(nPos); });
 }
 
 int CVARDOProgressBar::SetStep(int nStep) {
-    return vardo::Guarded("CVARDOProgressBar::SetStep", 0, [&] {
-        if (GetSafeHwnd() == nullptr)
-            return 0;
-        ShowWindow(SW_SHOW);
-        return CProgressCtrl::SetStep(nStep);
-    });
+    return ShownAndPassed("CVARDOProgressBar::SetStep", [&] { return CProgressCtrl::SetStep(nStep); });
 }
 
 int CVARDOProgressBar::StepIt() {
-    return vardo::Guarded("CVARDOProgressBar::StepIt", 0, [&] {
+    return ShownAndPassed("CVARDOProgressBar::StepIt", [&] { return CProgressCtrl::StepIt(); });
+}
+
+int CVARDOProgressBar::ShownAndPassed(const char* where, const std::function<int()>& request) {
+    return vardo::Guarded(where, 0, [&] {
         if (GetSafeHwnd() == nullptr)
             return 0;
         ShowWindow(SW_SHOW);
-        return CProgressCtrl::StepIt();
+        return request();
     });
 }
 

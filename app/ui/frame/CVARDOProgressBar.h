@@ -4,6 +4,8 @@
 
 #include "afxwin/controls/CProgressCtrl.h"
 
+#include <functional>
+
 class CStatusBar;
 
 class CVARDOProgressBar : public CProgressCtrl {
@@ -36,6 +38,9 @@ protected:
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
+
+    // Shows the bar and passes the request to the control; 0 without a window.
+    int ShownAndPassed(const char* where, const std::function<int()>& request);
 
     int m_nSize = 0;
     int m_nPane = 0;

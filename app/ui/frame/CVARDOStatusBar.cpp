@@ -6,6 +6,7 @@
 #include "com/Guid.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CVARDOStatusBar, CStatusBar)
@@ -22,7 +23,7 @@ namespace {
 bool ControlClass(LPCSTR name, CLSID* clsid) {
     if (name == nullptr || *name == '\0')
         return false;
-    const std::wstring wide(name, name + std::char_traits<char>::length(name));
+    const std::u16string wide(name, name + std::char_traits<char>::length(name));
     const HRESULT hr = name[0] == '{' ? CLSIDFromString(wide.c_str(), clsid) : CLSIDFromProgID(wide.c_str(), clsid);
     return SUCCEEDED(hr);
 }

@@ -50,6 +50,8 @@ protected:
         frame->status.SetPaneInfo(1, ID_SEPARATOR, SBPS_NORMAL, 200);
         frame->status.SetPaneInfo(2, ID_SEPARATOR, SBPS_NORMAL, 200);
         frame->RecalcLayout();
+        frame->ShowWindow(SW_SHOW); // the pane shows the bar's text only while the bar can be seen
+        ASSERT_TRUE(RunUntil([this] { return frame->IsWindowVisible() != FALSE; }, 5000));
         app.m_pMainWnd = frame;
         AfxPeekAndPump(); // nothing of the set-up stays queued
     }
@@ -58,8 +60,8 @@ protected:
         if (frame != nullptr && ::IsWindow(frame->m_hWnd))
             frame->DestroyWindow();
     }
-    // Where the bar must lie: right of the text and four blanks, `size` percent of the rest,
-    // a tenth of the height off at the top and at the bottom.
+    // Where the bar must lie: right of the text and four blanks, `size` percent of the rest (the
+    // part cut off rounded down), a tenth of the height off at the top and at the bottom.
     CRect Expected(int pane, const CString& text, int size) const {
         CClientDC dc(&frame->status);
         CFont* previous = dc.SelectObject(frame->status.GetFont());
@@ -70,8 +72,10 @@ protected:
         frame->status.GetItemRect(pane, &rect);
         if (!text.IsEmpty())
             rect.left += textWidth + 4 * blank;
-        rect.right = rect.left + rect.Width() * size / 100;
-        rect.DeflateRect(0, rect.Height() / 10);
+        rect.right -= rect.Width() * (100 - size) / 100;
+        const int inset = rect.Height() / 10;
+        rect.top += inset;
+        rect.bottom -= inset;
         return rect;
     }
     CRect Placed(const CVARDOProgressBar& bar) const {

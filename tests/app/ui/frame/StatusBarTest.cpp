@@ -2,6 +2,7 @@
 // panes, the connection pane and its blinking, the clock on the fast clock, the language icon
 // and menu, and what a click on each pane asks of the desktop.
 #include "afxwin/controls/CStatusBarCtrl.h"
+#include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/TextMetrics.h"
 #include "afxwin/testing/ModalResponder.h"
@@ -38,17 +39,20 @@ public:
 
 class StatusBarTest : public ::testing::Test {
 protected:
+    // The program's frame (without a window) is the application's; the bar lies in a window of
+    // its own, which goes with its window.
     void SetUp() override {
-        ASSERT_TRUE(program.frame.Create(nullptr, "Status", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 300)));
-        program.app.m_pMainWnd = &program.frame;
-        ASSERT_TRUE(bar.Create(&program.frame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR));
+        host = new CFrameWnd;
+        ASSERT_TRUE(host->Create(nullptr, "Status", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 300)));
+        program.app.m_pMainWnd = host;
+        ASSERT_TRUE(bar.Create(host, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR));
         bar.KillTimer(CVARDOStatusBarCtrl::ID_CLOCK_TIMER); // the tests drive the clock
-        program.frame.RecalcLayout();
+        host->RecalcLayout();
     }
     void TearDown() override {
         program.app.m_pMainWnd = nullptr;
-        if (::IsWindow(program.frame.m_hWnd))
-            program.frame.DestroyWindow();
+        if (host != nullptr && ::IsWindow(host->m_hWnd))
+            host->DestroyWindow();
     }
     int AverageWidth() {
         CDC* dc = bar.GetDC();
@@ -67,7 +71,7 @@ protected:
     void ClickPane(int index) {
         CRect rect;
         bar.GetItemRect(index, &rect);
-        bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+        bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELONG(rect.CenterPoint().x, rect.CenterPoint().y));
     }
     // One clock tick after more than half a second on the layer's clock.
     void TickAfterHalfASecond() {
@@ -76,8 +80,9 @@ protected:
         bar.SendMessage(WM_TIMER, CVARDOStatusBarCtrl::ID_CLOCK_TIMER);
     }
 
-    statustest::StatusResources resources; // current while the bar is made and clicked
     doctest::TestProgram program;
+    statustest::StatusResources resources; // current while the bar is made and clicked
+    CFrameWnd* host = nullptr;
     OpenStatusBar bar;
 };
 
@@ -208,8 +213,8 @@ TEST_F(StatusBarTest, TheWebPaneHandsTheShellOnlyWebAddresses) {
         bool opened;
     };
     const Row rows[] = {
-        {"https://example.invalid/tbq", true},  {"HTTP://example.invalid/", true}, {"", false},
-        {"file:///etc/passwd", false},          {"C:\\Programme\\run.exe", false}, {"javascript:alert(1)", false},
+        {"https://example.invalid/tbq", true}, {"HTTP://example.invalid/", true}, {"", false},
+        {"file:///etc/passwd", false},         {"C:\\Programme\\run.exe", false}, {"javascript:alert(1)", false},
         {"ftp://example.invalid/", false},
     };
     for (const Row& row : rows) {
