@@ -8,7 +8,10 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/Menu.h"
+#include "app/ui/frame/CVARDOStatusBarChildWnd.h"
 #include "app/ui/frame/CVARDOStatusBarCtrl.h"
+#include "com/ComApi.h"
+#include "win/Module.h"
 #include "win/Clock.h"
 #include "win/WinBase.h"
 
@@ -235,6 +238,53 @@ TEST_F(StatusBarTest, TheClockAndTheMessagePaneDoNothingWhenClicked) {
     ClickPane(2);
     ClickPane(0);
     EXPECT_TRUE(responder.Requests().empty());
+}
+
+TEST_F(StatusBarTest, ChildControlsTakeTheirPanesAndGoWithThem) {
+    // The layer's test control, registered into this test's own registry store.
+    HMODULE server = LoadLibrary(TEST_CONTROL_SERVER);
+    ASSERT_NE(server, nullptr);
+    auto registerServer = reinterpret_cast<DllRegisterServerFunction>(GetProcAddress(server, "DllRegisterServer"));
+    ASSERT_NE(registerServer, nullptr);
+    ASSERT_EQ(registerServer(), S_OK);
+    CoInitialize(nullptr);
+
+    EXPECT_FALSE(bar.AddChildWindow(CVARDOStatusBarCtrl::ID_PANE_CLOCK, 30)); // taken
+    EXPECT_FALSE(bar.AddChildControl("{00000000-1111-2222-3333-444444444444}", 40001, 50, 0));
+    EXPECT_FALSE(bar.AddChildControl("", 40001, 50, 0));
+    EXPECT_EQ(bar.GetChildWindow(40001), nullptr);
+    EXPECT_EQ(bar.GetCount(), 6);
+
+    ASSERT_TRUE(bar.AddChildControl("{6A2F0C11-3B7D-4E59-A1C4-8E0D2F6B9A01}", 40000, 120, 0));
+    EXPECT_FALSE(bar.AddChildControl("{6A2F0C11-3B7D-4E59-A1C4-8E0D2F6B9A01}", 40000, 120, 0));
+    ASSERT_EQ(bar.GetCount(), 7);
+    CVARDOStatusBarChildWnd* child = bar.GetChildWindow(40000);
+    ASSERT_NE(child, nullptr);
+    const HWND control = child->GetSafeHwnd();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(::GetParent(control), bar.m_hWnd);
+    const int index = bar.CommandToIndex(40000);
+    ASSERT_GT(index, 0);
+    EXPECT_EQ(PaneWidth(index), 120);
+    // A change of size lays the control onto its pane.
+    host->MoveWindow(0, 0, 950, 300);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            CRect pane;
+            bar.GetItemRect(index, &pane);
+            CRect placed;
+            ::GetWindowRect(control, &placed);
+            bar.ScreenToClient(&placed);
+            return pane.Width() > 0 && placed == pane;
+        },
+        5000));
+
+    EXPECT_TRUE(bar.RemoveChildWindow(40000));
+    EXPECT_FALSE(::IsWindow(control));
+    EXPECT_EQ(bar.GetChildWindow(40000), nullptr);
+    EXPECT_EQ(bar.GetCount(), 6);
+    EXPECT_FALSE(bar.RemoveChildWindow(40000));
+    CoUninitialize();
 }
 
 } // namespace
