@@ -1,5 +1,13 @@
 #include "app/core/CVARDOManagerApp.h"
 
+#include "app/core/Guard.h"
+#include "win/WinBase.h"
+
+namespace {
+// One tracker per process: the input hooks that move it are the UI thread's.
+DWORD lastInputTick = 0;
+} // namespace
+
 IMPLEMENT_DYNAMIC(CVARDOManagerApp, CWinApp)
 
 CVARDOManagerApp::CVARDOManagerApp(Edition edition) : CWinApp(nullptr), CVARDOManagerAppCore(edition) {}
@@ -10,4 +18,15 @@ CVARDOManagerApp* CVARDOManagerApp::Running() {
     CWinApp* app = AfxGetApp();
     return app != nullptr && app->IsKindOf(RUNTIME_CLASS(CVARDOManagerApp)) ? static_cast<CVARDOManagerApp*>(app)
                                                                             : nullptr;
+}
+
+BOOL CVARDOManagerApp::SetLastTickToZero() {
+    return vardo::Guarded("CVARDOManagerApp::SetLastTickToZero", FALSE, [] {
+        lastInputTick = ::GetTickCount();
+        return TRUE;
+    });
+}
+
+DWORD CVARDOManagerApp::GetLastTick() {
+    return lastInputTick;
 }

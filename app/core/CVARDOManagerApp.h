@@ -14,4 +14,10 @@ public:
 
     // The running application object when it is the program's own (AfxGetApp); null otherwise.
     static CVARDOManagerApp* Running();
+
+    // The idle time since the user's last input, kept once for the process: long operations
+    // that pump messages restart it, so that an idle connection is not dropped meanwhile.
+    // The last input tick becomes now (the layer's GetTickCount); TRUE.
+    BOOL SetLastTickToZero();
+    DWORD GetLastTick();
 };

@@ -48,6 +48,11 @@ public:
     BOOL m_bAdminMode = FALSE;
     // A configuration connection is open; the document's disconnect resets it.
     int m_nConfigurationConnection = 0;
+    // 1 when the language library is present (German is built in); the status bar's language
+    // menu offers only these.
+    int m_bEnglishLanguage = 0;
+    int m_bFrenchLanguage = 0;
+    int m_bItalianLanguage = 0;
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -59,7 +59,9 @@ BOOL CControlBar::CreateBar(LPCSTR lpszClass, CWnd* pParentWnd, DWORD dwCtrlStyl
 // The bar's widget knows the size it needs.
 CSize CControlBar::CalcFixedLayout(BOOL, BOOL bHorz) {
     afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd);
-    const QSize hint = record != nullptr && record->widget ? record->widget->sizeHint() : QSize(0, 0);
+    const QSize hint = record != nullptr && record->widget
+                           ? record->widget->sizeHint().expandedTo(record->widget->minimumSize())
+                           : QSize(0, 0);
     return bHorz ? CSize(32767, hint.height()) : CSize(hint.width(), 32767);
 }
 

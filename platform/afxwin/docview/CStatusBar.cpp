@@ -24,6 +24,10 @@ BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
 ON_MESSAGE(WM_SETTEXT, OnSetText)
 ON_MESSAGE(WM_GETTEXT, OnGetText)
 ON_MESSAGE(WM_GETTEXTLENGTH, OnGetTextLength)
+ON_MESSAGE(SB_SETMINHEIGHT, OnSetMinHeight)
+ON_MESSAGE(SB_GETRECT, OnGetRect)
+ON_MESSAGE(SB_SETICON, OnSetIcon)
+ON_MESSAGE(SB_GETICON, OnGetIcon)
 ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -306,4 +310,33 @@ LRESULT CStatusBar::OnGetText(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CStatusBar::OnGetTextLength(WPARAM, LPARAM) {
     return GetPaneText(0).GetLength();
+}
+
+CStatusBarCtrl& CStatusBar::GetStatusBarCtrl() const {
+    m_ctrl.m_hWnd = m_hWnd;
+    return m_ctrl;
+}
+
+// The frame's layout asks the bar for its height (CalcFixedLayout), which honours the minimum.
+LRESULT CStatusBar::OnSetMinHeight(WPARAM wParam, LPARAM) {
+    if (auto* bar = afxwin::BarHost::WidgetOf<QStatusBar>(m_hWnd))
+        bar->setMinimumHeight(static_cast<int>(wParam));
+    return 0;
+}
+
+LRESULT CStatusBar::OnGetRect(WPARAM wParam, LPARAM lParam) {
+    const int index = static_cast<int>(wParam);
+    if (!m_impl->Valid(index) || lParam == 0)
+        return FALSE;
+    GetItemRect(index, reinterpret_cast<LPRECT>(lParam));
+    return TRUE;
+}
+
+LRESULT CStatusBar::OnSetIcon(WPARAM wParam, LPARAM lParam) {
+    return SetPaneIcon(static_cast<int>(wParam), reinterpret_cast<HICON>(lParam));
+}
+
+LRESULT CStatusBar::OnGetIcon(WPARAM wParam, LPARAM) {
+    const int index = static_cast<int>(wParam);
+    return m_impl->Valid(index) ? reinterpret_cast<LRESULT>(m_impl->At(index).icon) : 0;
 }

@@ -7,6 +7,7 @@
 // bar has a size grip (its frame can be sized) and the frame is not maximised, before the grip's room.
 #pragma once
 
+#include "afxwin/controls/CStatusBarCtrl.h"
 #include "afxwin/docview/CControlBar.h"
 #include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/window/OwnerDraw.h"
@@ -47,6 +48,8 @@ public:
     BOOL SetPaneIcon(int nIndex, HICON hIcon);
     BOOL SetTipText(int nIndex, LPCSTR lpszTipText);
     CString GetTipText(int nIndex) const;
+    // The same window as a common control (SB_SETMINHEIGHT, SB_GETRECT, SB_SETICON, SB_GETICON).
+    CStatusBarCtrl& GetStatusBarCtrl() const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
@@ -59,6 +62,10 @@ protected:
     LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetMinHeight(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetRect(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetIcon(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetIcon(WPARAM wParam, LPARAM lParam);
     // Maximising and restoring the frame take the grip's room away and give it back.
     void OnSize(UINT nType, int cx, int cy);
 
@@ -72,4 +79,5 @@ private:
     void PaintOwnerDrawn(int nIndex, class QLabel& label);
 
     std::unique_ptr<Impl> m_impl;
+    mutable CStatusBarCtrl m_ctrl; // the same window, reached without a second owner in the table
 };

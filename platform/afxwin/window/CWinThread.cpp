@@ -2,6 +2,7 @@
 
 #include "afxwin/gdi/CGdiObject.h"
 #include "afxwin/window/CWnd.h"
+#include "afxwin/window/MessageDispatch.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -93,8 +94,14 @@ void CWinThread::Quit(int exitCode) {
         dispatcher->wakeUp();
 }
 
+// One posted message at a time, as GetMessage takes it, so that a caller who peeked at the
+// queue handles exactly the message it saw.
 BOOL CWinThread::PumpMessage() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    MSG message{};
+    if (afxwin::MessageDispatch::Peek(&message, nullptr, 0, 0, true))
+        afxwin::MessageDispatch::Dispatch(message);
+    else
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return !m_quit;
 }
 

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QThread>
+#include <deque>
+#include <mutex>
 #include <vector>
 
 namespace afxwin {
@@ -24,17 +26,54 @@ std::vector<Frame>& Frames() {
     return frames;
 }
 
+// The posted messages not dispatched yet, oldest first, so that they can be peeked at: Qt's
+// queue cannot be read. Each Qt event carries the number of its entry; an entry that a peek
+// removed leaves its event without a message.
+struct Queued {
+    unsigned long long number;
+    MSG message;
+};
+
+struct PostQueue {
+    std::mutex lock;
+    std::deque<Queued> entries;
+    unsigned long long next = 0;
+};
+
+PostQueue& Queue() {
+    static auto& queue = *new PostQueue; // lives as long as the process
+    return queue;
+}
+
+bool Matches(const MSG& message, HWND hWnd, UINT filterMin, UINT filterMax) {
+    if (hWnd != nullptr && message.hwnd != hWnd)
+        return false;
+    return (filterMin == 0 && filterMax == 0) || (message.message >= filterMin && message.message <= filterMax);
+}
+
 class PostedMessage : public QEvent {
 public:
     static QEvent::Type Kind() {
         static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
         return kind;
     }
-    explicit PostedMessage(const MSG& message) : QEvent(Kind()), m_message(message) {}
-    const MSG& Message() const { return m_message; }
+    explicit PostedMessage(unsigned long long number) : QEvent(Kind()), m_number(number) {}
+    // Takes the message off the queue; false when a peek took it already.
+    bool Take(MSG* message) const {
+        PostQueue& queue = Queue();
+        std::lock_guard<std::mutex> guard(queue.lock);
+        for (auto it = queue.entries.begin(); it != queue.entries.end(); ++it) {
+            if (it->number == m_number) {
+                *message = it->message;
+                queue.entries.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
 
 private:
-    MSG m_message;
+    unsigned long long m_number;
 };
 
 // Receives the posted messages on the GUI thread.
@@ -43,7 +82,9 @@ public:
     bool event(QEvent* event) override {
         if (event->type() != PostedMessage::Kind())
             return QObject::event(event);
-        MessageDispatch::Dispatch(static_cast<PostedMessage*>(event)->Message());
+        MSG message;
+        if (static_cast<PostedMessage*>(event)->Take(&message))
+            MessageDispatch::Dispatch(message);
         return true;
     }
 };
@@ -95,9 +136,33 @@ BOOL MessageDispatch::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam
         return FALSE;
     if (hWnd != nullptr && OnGuiThread() && FindWindowRecord(hWnd) == nullptr)
         return FALSE;
-    MSG queued{hWnd, message, wParam, lParam, 0, {0, 0}};
-    QCoreApplication::postEvent(Office(), new PostedMessage(queued));
+    PostQueue& queue = Queue();
+    unsigned long long number = 0;
+    {
+        std::lock_guard<std::mutex> guard(queue.lock);
+        number = queue.next++;
+        queue.entries.push_back(Queued{number, MSG{hWnd, message, wParam, lParam, 0, {0, 0}}});
+    }
+    QCoreApplication::postEvent(Office(), new PostedMessage(number));
     return TRUE;
+}
+
+bool MessageDispatch::Peek(MSG* message, HWND hWnd, UINT filterMin, UINT filterMax, bool remove) {
+    PostQueue& queue = Queue();
+    std::lock_guard<std::mutex> guard(queue.lock);
+    for (auto it = queue.entries.begin(); it != queue.entries.end(); ++it) {
+        if (!Matches(it->message, hWnd, filterMin, filterMax))
+            continue;
+        if (message != nullptr) {
+            *message = it->message;
+            message->time = InputState::Instance().MessageTime();
+            message->pt = InputState::Instance().MessagePosition();
+        }
+        if (remove)
+            queue.entries.erase(it);
+        return true;
+    }
+    return false;
 }
 
 bool MessageDispatch::Input(const MSG& message) {

@@ -14,6 +14,10 @@ public:
     // Queues; any thread. FALSE for a handle that is no window (null: the thread's queue).
     static BOOL Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+    // The oldest posted message still queued for the window (null: any) within the range
+    // (0, 0: all); with remove it is taken off the queue and never dispatched.
+    static bool Peek(MSG* message, HWND hWnd, UINT filterMin, UINT filterMax, bool remove);
+
     // Input from a host: pre-translation (the thread's PreTranslateMessage), then the window
     // procedure. TRUE when Qt's own handling of the event should run: the message was not
     // consumed and reached the default procedure.

@@ -20,6 +20,8 @@ struct ModalRequest {
     // The window itself, for what the layer shows as one of its own windows (dialogs, sheets,
     // file dialogs): an answerer may drive it and let it run (kDriven).
     HWND window = nullptr;
+    // The menu a pop-up menu request would show, as it stands: an answerer may read its items.
+    HMENU menu = nullptr;
 };
 
 class ModalPoint {

@@ -1,0 +1,370 @@
+#include "app/ui/frame/CVARDOStatusBarCtrl.h"
+
+#include "afx/AfxResource.h"
+#include "afx/CTime.h"
+#include "afxwin/controls/CStatusBarCtrl.h"
+#include "afxwin/gdi/CDC.h"
+#include "afxwin/gdi/TextMetrics.h"
+#include "afxwin/window/CMenu.h"
+#include "afxwin/window/Cursors.h"
+#include "afxwin/window/LoadImage.h"
+#include "afxwin/window/ShellExecute.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "win/Resource.h"
+#include "win/WinBase.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CVARDOStatusBarCtrl, CVARDOStatusBar)
+
+BEGIN_MESSAGE_MAP(CVARDOStatusBarCtrl, CVARDOStatusBar)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_TIMER()
+ON_WM_SIZE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kPaneCount = 6;
+constexpr int kWebPane = 5;
+// Tool and text ids of the panes by index; the web pane's tip is its address.
+constexpr UINT kToolIds[kPaneCount] = {0,
+                                       CVARDOStatusBarCtrl::ID_PANE_CONNECTION,
+                                       CVARDOStatusBarCtrl::ID_PANE_CLOCK,
+                                       CVARDOStatusBarCtrl::ID_PANE_TIME_SYNC,
+                                       CVARDOStatusBarCtrl::ID_PANE_LANGUAGE,
+                                       CVARDOStatusBarCtrl::ID_PANE_WEB};
+constexpr UINT kTextIds[kPaneCount] = {0, 33343, 33344, 33345, 33414, 0};
+
+constexpr UINT kDisconnectedText = 33079;
+constexpr UINT kConnectedIconId = 255;
+constexpr UINT kDisconnectedIconId = 256;
+constexpr UINT kWebIconId = 260;
+constexpr UINT kTimeSyncIconId = 281;
+constexpr UINT kConnectedBlinkIconId = 309;
+// By language index: English, German, French, Italian.
+constexpr UINT kLanguageIconIds[4] = {475, 474, 476, 477};
+
+constexpr UINT kLanguageMenu = 478;
+constexpr UINT kGermanCommand = 33363;
+constexpr UINT kEnglishCommand = 33364;
+constexpr UINT kFrenchCommand = 33365;
+constexpr UINT kItalianCommand = 33366;
+
+HICON LoadSmallIcon(HINSTANCE module, UINT id) {
+    return static_cast<HICON>(::LoadImage(module, MAKEINTRESOURCE(id), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+}
+
+void DestroyIconOnce(HICON& icon) {
+    if (icon != nullptr)
+        ::DestroyIcon(icon);
+    icon = nullptr;
+}
+
+// The module that holds the status icons: the current resource module, else the program.
+HINSTANCE FindIconModule() {
+    for (HINSTANCE module : {AfxGetResourceHandle(), AfxGetInstanceHandle()})
+        if (module != nullptr && ::FindResource(module, MAKEINTRESOURCE(kConnectedIconId), RT_ICON) != nullptr)
+            return module;
+    return nullptr;
+}
+
+// A pane shows an address to the shell only when it is a web page.
+bool IsWebPage(const CString& address) {
+    CString lower = address;
+    lower.MakeLower();
+    return lower.Find("http://") == 0 || lower.Find("https://") == 0;
+}
+
+} // namespace
+
+CVARDOStatusBarCtrl::CVARDOStatusBarCtrl() = default;
+
+CVARDOStatusBarCtrl::~CVARDOStatusBarCtrl() = default;
+
+BOOL CVARDOStatusBarCtrl::PreCreateWindow(CREATESTRUCT& cs) {
+    return vardo::Guarded("CVARDOStatusBarCtrl::PreCreateWindow", FALSE, [&] {
+        cs.style &= ~static_cast<DWORD>(SBARS_SIZEGRIP);
+        return CVARDOStatusBar::PreCreateWindow(cs);
+    });
+}
+
+BOOL CVARDOStatusBarCtrl::Initialize() {
+    return vardo::Guarded("CVARDOStatusBarCtrl::Initialize", FALSE, [&] {
+        m_pApp = CVARDOManagerApp::Running();
+        if (m_pApp == nullptr) {
+            vardo::LogFailure("CVARDOStatusBarCtrl::Initialize - Failed to get main application");
+            return FALSE;
+        }
+        m_pDoc = m_pApp->GetDocument();
+        if (m_pDoc == nullptr) {
+            vardo::LogFailure("CVARDOStatusBarCtrl::Initialize - Failed to get main document");
+            return FALSE;
+        }
+        m_pMainView = m_pDoc->GetView();
+        return TRUE;
+    });
+}
+
+int CVARDOStatusBarCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    return vardo::Guarded("CVARDOStatusBarCtrl::OnCreate", -1, [&] {
+        if (CVARDOStatusBar::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOStatusBarCtrl::OnCreate - Failed to get initialize");
+            return -1;
+        }
+        m_pStatusBarCtrl = &GetStatusBarCtrl();
+        if (m_pStatusBarCtrl->GetSafeHwnd() == nullptr) {
+            vardo::LogFailure("CVARDOStatusBarCtrl::OnCreate - Failed to get statusbar control");
+            return -1;
+        }
+        m_toolTip.Create(this, TTS_ALWAYSTIP);
+        m_toolTip.Activate(TRUE);
+        m_pStatusBarCtrl->SetMinHeight(22);
+
+        AddChildWindow(ID_PANE_CONNECTION, 150);
+        AddChildWindow(ID_PANE_CLOCK, 58);
+        AddChildWindow(ID_PANE_TIME_SYNC, 14);
+        AddChildWindow(ID_PANE_LANGUAGE, 14);
+        AddChildWindow(ID_PANE_WEB, 14);
+
+        const int average = GetAverageCharWidth();
+        if (average < 0) {
+            vardo::LogFailure("CVARDOStatusBarCtrl::OnCreate - Failed to get DC");
+            return -1;
+        }
+        // Set explicitly: this fixes the panes' order, whatever the child map's order is.
+        SetPaneInfo(1, ID_PANE_CONNECTION, SBPS_NORMAL, 20 * average);
+        SetPaneInfo(2, ID_PANE_CLOCK, SBPS_NORMAL, 15 * average);
+        SetPaneInfo(3, ID_PANE_TIME_SYNC, SBPS_NORMAL, 14);
+        SetPaneInfo(4, ID_PANE_LANGUAGE, SBPS_NORMAL, 14);
+        SetPaneInfo(5, ID_PANE_WEB, SBPS_NORMAL, 14);
+
+        m_nClockTimer = SetTimer(ID_CLOCK_TIMER, 310, nullptr);
+
+        m_hIconModule = FindIconModule();
+        if (m_hIconModule == nullptr) {
+            vardo::LogFailure("CVARDOStatusBarCtrl::OnCreate - Failed to find resource hadle");
+            return -1;
+        }
+        m_hConnectedIcon = LoadSmallIcon(m_hIconModule, kConnectedIconId);
+        m_hConnectedBlinkIcon = LoadSmallIcon(m_hIconModule, kConnectedBlinkIconId);
+        m_hDisconnectedIcon = LoadSmallIcon(m_hIconModule, kDisconnectedIconId);
+        m_hWebIcon = LoadSmallIcon(m_hIconModule, kWebIconId);
+        m_hTimeSyncIcon = LoadSmallIcon(m_hIconModule, kTimeSyncIconId);
+        m_pStatusBarCtrl->SetIcon(3, m_hTimeSyncIcon);
+        m_pStatusBarCtrl->SetIcon(kWebPane, m_hWebIcon);
+
+        AddPaneToolTips();
+        return 0;
+    });
+}
+
+// The average character width of the bar's font; -1 without a device context.
+int CVARDOStatusBarCtrl::GetAverageCharWidth() {
+    CDC* dc = GetDC();
+    if (dc == nullptr)
+        return -1;
+    TEXTMETRIC metrics{};
+    dc->GetTextMetrics(&metrics);
+    ReleaseDC(dc);
+    return static_cast<int>(metrics.tmAveCharWidth);
+}
+
+CString CVARDOStatusBarCtrl::GetWebAddress() const {
+    return vardo::Guarded("CVARDOStatusBarCtrl::GetWebAddress", CString(), [&] {
+        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        if (app == nullptr)
+            return CString();
+        return app->ReadProfileText(app->IsTBQEdition() ? "WebAddressTBQ" : "WebAddress", "");
+    });
+}
+
+// Each pane's tooltip: its string, the web pane's its address.
+void CVARDOStatusBarCtrl::AddPaneToolTips() {
+    const CString address = GetWebAddress();
+    for (int i = 0; i < kPaneCount && i < GetCount(); ++i) {
+        CRect rect;
+        GetItemRect(i, &rect);
+        if (i == kWebPane)
+            m_toolTip.AddTool(this, address, &rect, ID_PANE_WEB);
+        else if (kToolIds[i] != 0 && kTextIds[i] != 0)
+            m_toolTip.AddTool(this, kTextIds[i], &rect, GetItemID(i));
+    }
+}
+
+void CVARDOStatusBarCtrl::SetConnected(const CString& text) {
+    vardo::Guarded("CVARDOStatusBarCtrl::SetConnected", [&] {
+        const int average = GetAverageCharWidth();
+        SetPaneInfo(1, ID_PANE_CONNECTION, SBPS_NORMAL, text.GetLength() * std::max(average, 0));
+        SetPaneText(1, text);
+        GetStatusBarCtrl().SetIcon(1, m_hConnectedIcon);
+        m_bConnected = TRUE;
+    });
+}
+
+void CVARDOStatusBarCtrl::SetDisconnected() {
+    vardo::Guarded("CVARDOStatusBarCtrl::SetDisconnected", [&] {
+        CString text;
+        text.LoadString(kDisconnectedText);
+        const int average = GetAverageCharWidth();
+        SetPaneInfo(1, ID_PANE_CONNECTION, SBPS_NORMAL, text.GetLength() * std::max(average, 0) + 50);
+        SetPaneText(1, text);
+        GetStatusBarCtrl().SetIcon(1, m_hDisconnectedIcon);
+        m_bConnected = FALSE;
+    });
+}
+
+void CVARDOStatusBarCtrl::SetLanguage(int nLanguageIndex) {
+    vardo::Guarded("CVARDOStatusBarCtrl::SetLanguage", [&] {
+        if (nLanguageIndex >= 0 && nLanguageIndex < 4) {
+            DestroyIconOnce(m_hLanguageIcon);
+            m_hLanguageIcon = LoadSmallIcon(m_hIconModule, kLanguageIconIds[nLanguageIndex]);
+        }
+        GetStatusBarCtrl().SetIcon(4, m_hLanguageIcon);
+    });
+}
+
+// The clock and the blinking change when more than half a second has passed since the last
+// change: on every second tick of the 310 ms timer.
+void CVARDOStatusBarCtrl::OnTimer(UINT_PTR) {
+    vardo::Guarded("CVARDOStatusBarCtrl::OnTimer", [&] {
+        const DWORD now = ::GetTickCount();
+        if (!m_bClockStarted) {
+            m_bClockStarted = TRUE;
+            m_dwLastClockTick = now;
+        }
+        if (now - m_dwLastClockTick <= 500)
+            return;
+        m_dwLastClockTick = now;
+        SetPaneText(2, CTime::GetCurrentTime().Format("%d.%m.%Y %H:%M:%S"));
+        if (m_bConnected) {
+            m_bBlink = !m_bBlink;
+            GetStatusBarCtrl().SetIcon(1, m_bBlink ? m_hConnectedIcon : m_hConnectedBlinkIcon);
+        }
+    });
+}
+
+int CVARDOStatusBarCtrl::GetPaneAtPosition(CPoint point) {
+    return vardo::Guarded("CVARDOStatusBarCtrl::GetPaneAtPosition", -1, [&] {
+        for (int i = 0; i < GetCount(); ++i) {
+            CRect rect;
+            GetItemRect(i, &rect);
+            if (rect.PtInRect(point))
+                return i;
+        }
+        return -1;
+    });
+}
+
+void CVARDOStatusBarCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
+    vardo::Guarded("CVARDOStatusBarCtrl::OnLButtonDown", [&] {
+        SetPaneAction(point);
+        CVARDOStatusBar::OnLButtonDown(nFlags, point);
+    });
+}
+
+void CVARDOStatusBarCtrl::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    vardo::Guarded("CVARDOStatusBarCtrl::OnLButtonDblClk", [&] {
+        SetPaneAction(point);
+        CVARDOStatusBar::OnLButtonDblClk(nFlags, point);
+    });
+}
+
+void CVARDOStatusBarCtrl::SetPaneAction(CPoint point) {
+    vardo::Guarded("CVARDOStatusBarCtrl::SetPaneAction", [&] {
+        const int pane = GetPaneAtPosition(point);
+        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        if (app == nullptr || app->GetMainFrame() == nullptr) {
+            vardo::LogFailure("CVARDOStatusBarCtrl::SetPaneAction - Failed to get main frame");
+            return;
+        }
+        // Panes 1 and 3 open the connection details and the PC time synchronisation, which
+        // come with their dialogs.
+        if (pane == 4)
+            ShowLanguageMenu(point, *app);
+        else if (pane == kWebPane)
+            OpenWebAddress();
+    });
+}
+
+void CVARDOStatusBarCtrl::ShowLanguageMenu(CPoint point, CVARDOManagerApp& app) {
+    CMenu menu;
+    if (!menu.LoadMenu(kLanguageMenu))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return;
+    ClientToScreen(&point);
+    const CMainFrame* frame = app.GetMainFrame();
+    if (!frame->m_bEnglishLanguage)
+        popup->EnableMenuItem(kEnglishCommand, MF_BYCOMMAND | MF_GRAYED);
+    if (!frame->m_bFrenchLanguage)
+        popup->EnableMenuItem(kFrenchCommand, MF_BYCOMMAND | MF_GRAYED);
+    if (!frame->m_bItalianLanguage)
+        popup->EnableMenuItem(kItalianCommand, MF_BYCOMMAND | MF_GRAYED);
+    static constexpr UINT kCommandByIndex[4] = {kEnglishCommand, kGermanCommand, kFrenchCommand, kItalianCommand};
+    const int language = app.GetLanguageFromProfile();
+    if (language >= 0 && language < 4)
+        popup->CheckMenuItem(kCommandByIndex[language], MF_BYCOMMAND | MF_CHECKED);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+// Only a web page goes to the shell: the address is a setting, and the shell would run
+// whatever program or file it named.
+void CVARDOStatusBarCtrl::OpenWebAddress() {
+    const CString address = GetWebAddress();
+    if (!IsWebPage(address))
+        return;
+    ::ShellExecute(nullptr, "open", address, "", nullptr, SW_HIDE);
+}
+
+BOOL CVARDOStatusBarCtrl::PreTranslateMessage(MSG* pMsg) {
+    return vardo::Guarded("CVARDOStatusBarCtrl::PreTranslateMessage", FALSE, [&] {
+        if (m_toolTip.GetSafeHwnd() != nullptr && pMsg->message >= WM_MOUSEMOVE && pMsg->message <= WM_MBUTTONUP &&
+            pMsg->message != WM_LBUTTONDBLCLK && pMsg->message != WM_RBUTTONDBLCLK)
+            m_toolTip.RelayEvent(pMsg);
+        return CVARDOStatusBar::PreTranslateMessage(pMsg);
+    });
+}
+
+void CVARDOStatusBarCtrl::Redraw() {
+    vardo::Guarded("CVARDOStatusBarCtrl::Redraw", [&] {
+        AddPaneToolTips();
+        for (int i = 0; i < GetCount(); ++i) {
+            CRect rect;
+            GetItemRect(i, &rect);
+            m_toolTip.SetToolRect(this, GetItemID(i), &rect);
+        }
+    });
+}
+
+// The status bar's own sizing, not the base's child placement: the panes here are placeholders.
+void CVARDOStatusBarCtrl::OnSize(UINT nType, int cx, int cy) {
+    vardo::Guarded("CVARDOStatusBarCtrl::OnSize", [&] {
+        CStatusBar::OnSize(nType, cx, cy);
+        if (m_toolTip.GetSafeHwnd() != nullptr)
+            Redraw();
+    });
+}
+
+void CVARDOStatusBarCtrl::OnDestroy() {
+    vardo::Guarded("CVARDOStatusBarCtrl::OnDestroy", [&] {
+        for (HICON* icon : {&m_hWebIcon, &m_hLanguageIcon, &m_hTimeSyncIcon, &m_hConnectedIcon, &m_hConnectedBlinkIcon,
+                            &m_hDisconnectedIcon})
+            DestroyIconOnce(*icon);
+        if (m_nClockTimer != 0)
+            KillTimer(ID_CLOCK_TIMER);
+        m_nClockTimer = 0;
+        if (m_toolTip.GetSafeHwnd() != nullptr)
+            m_toolTip.DestroyWindow();
+        CVARDOStatusBar::OnDestroy();
+    });
+}
