@@ -4,7 +4,7 @@
 #include "app/model/CVARDOInfo.h"
 #include "win/Resource.h"
 
-IMPLEMENT_DYNCREATE(CVARDOManagerView, CView)
+IMPLEMENT_DYNCREATE(CVARDOManagerView, CScrollView)
 
 CVARDOManagerView::CVARDOManagerView() = default;
 
@@ -126,5 +126,35 @@ CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
 CVARDOWorkTableCollection* CVARDOManagerView::GetWorkTableCollection() {
     return nullptr;
 }
+
+void CVARDOManagerView::OnZoom(int) {}
+
+int CVARDOManagerView::SaveAllProgramsInDevice() {
+    return 0;
+}
+
+bool CVARDOManagerView::SaveAllProgramsInFile() {
+    return false;
+}
+
+void CVARDOManagerView::SaveBackup() {}
+
+void CVARDOManagerView::StartSaveBackupTimer() {}
+
+void CVARDOManagerView::RemoveAllProgramsFromView() {}
+
+void CVARDOManagerView::PeekAndPump() {}
+
+bool CVARDOManagerView::OpenProgramFromFile(CString) {
+    return false;
+}
+
+void CVARDOManagerView::OpenFromBinaryFile(CString) {}
+
+void CVARDOManagerView::SelectFirstProgramItem() {}
+
+void CVARDOManagerView::DeselectAll() {}
+
+void CVARDOManagerView::ReadAllProgramsFromConnectedDevice() {}
 
 void CVARDOManagerView::OnDraw(CDC*) {}

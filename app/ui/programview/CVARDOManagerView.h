@@ -5,7 +5,7 @@
 #pragma once
 
 #include "afx/CString.h"
-#include "afxwin/docview/CView.h"
+#include "afxwin/docview/CScrollView.h"
 #include "app/core/CVARDOConversions.h"
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOTroviBox.h"
@@ -14,7 +14,7 @@ class CVARDOAppInfo;
 class CVARDODrawObject;
 class CVARDOWorkTableCollection;
 
-class CVARDOManagerView : public CView {
+class CVARDOManagerView : public CScrollView {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
@@ -66,6 +66,35 @@ public:
     virtual CVARDOAppInfo* GetApplicationInfo();
     virtual CVARDOWorkTableCollection* GetWorkTableCollection();
 
+    // What the main frame asks of the view. They do nothing until the program view's own work
+    // fills each of them in, as its comment says.
+    // The zoom in per mille, as the main tool bar's zoom box chooses it (the zoom view's work).
+    virtual void OnZoom(int nZoom);
+    // Saving the programs in the device's flash memory: 0 when saved, 1 after a shown failure
+    // (the program transfer's work).
+    virtual int SaveAllProgramsInDevice();
+    // Saving all programs in a program collection file; false when nothing was saved (the
+    // program save work).
+    virtual bool SaveAllProgramsInFile();
+    // The backup copy of the workspace and programs, and the restart of its timer from the
+    // settings (the connection timers' and backup work).
+    virtual void SaveBackup();
+    virtual void StartSaveBackupTimer();
+    // Removes every program and its drawing (the program sheets' work).
+    virtual void RemoveAllProgramsFromView();
+    // The view's message-pumping wait, which ends once the frame clears m_bPumpRunning (the
+    // current values' work).
+    virtual void PeekAndPump();
+    // Loading a device program file, and binary program data (the program files' work).
+    virtual bool OpenProgramFromFile(CString path);
+    virtual void OpenFromBinaryFile(CString path);
+    // The first program of the view's list selected, and the selection cleared (the program
+    // sheets' and editing work).
+    virtual void SelectFirstProgramItem();
+    virtual void DeselectAll();
+    // Reading all programs of the connected device (the program transfer's work).
+    virtual void ReadAllProgramsFromConnectedDevice();
+
     // The connected device's firmware number (0 when none) and its VE24 module's (0 when none
     // was read).
     int m_nFirmwareVersion = 0;
@@ -81,6 +110,16 @@ public:
     BOOL m_bActive = FALSE;
     int m_nZoom = 1000;
     CVARDOConversions m_conversions;
+    // Programs sent to the device for testing but not yet saved there (1), read and written by
+    // the frame.
+    int m_nUpload = 0;
+    // The current-value timer is restarted only while this is 1; the frame sets it before
+    // reading programs.
+    int m_nRestartCurrentValueTimer = 0;
+    // The device name in the view's title.
+    CString m_strDeviceName;
+    // Cleared by the frame so that a running PeekAndPump ends.
+    BOOL m_bPumpRunning = FALSE;
 
     // What runs of the timers, and with which period in ms.
     bool m_bKeepAliveTimer = false;

@@ -1,0 +1,181 @@
+// The main window's tool bar from its resource with the zoom box in place of its "Zoom" button,
+// the zoom box's hand-over to the program view, and the main window's menus, icons and
+// animations as the frame finds them in the program's resources.
+#include "app/ui/frame/CVARDOMainToolBar.h"
+
+#include "app/ui/Resource.h"
+#include "afx/AfxResource.h"
+#include "afxwin/controls/CAnimateCtrl.h"
+#include "afxwin/docview/CFrameWnd.h"
+#include "afxwin/window/CMenu.h"
+#include "afxwin/window/Cursors.h"
+#include "afxwin/resource/ResourceLoader.h"
+#include "../framework/UiTestProgram.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecordingView : public CVARDOManagerView {
+public:
+    void OnZoom(int nZoom) override { zooms.push_back(nZoom); }
+    std::vector<int> zooms;
+};
+
+// A frame with the main tool bar loaded, the zoom box at 19 as the main window places it.
+class MainToolBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(frame->Create(nullptr, "Hauptfenster", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 300)));
+        ASSERT_TRUE(toolBar.CreateEx(frame, TBSTYLE_FLAT,
+                                     WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
+                                         CBRS_SIZE_DYNAMIC));
+        ASSERT_TRUE(toolBar.LoadToolBar(IDR_MAINFRAME));
+        ASSERT_TRUE(toolBar.CreateComboBox(toolBar.GetZoomComboBox(), 19, ID_VARDO_ZOOM, 50, 200));
+        box().SetCurSel(2);
+    }
+    void TearDown() override { frame->DestroyWindow(); }
+
+    CVARDOZoomComboBox& box() { return toolBar.GetZoomComboBox(); }
+    // The user's choice of `entry`: the selection and its notification to the tool bar, which
+    // reflects it to the box.
+    void Choose(int entry) {
+        box().SetCurSel(entry);
+        toolBar.SendMessage(WM_COMMAND, static_cast<WPARAM>(ID_VARDO_ZOOM | (CBN_SELCHANGE << 16)), reinterpret_cast<LPARAM>(box().m_hWnd));
+    }
+
+    uitest::TestProgram program{uitest::TestProgram::WithoutView};
+    CFrameWnd* frame = new CFrameWnd; // deletes itself with its window
+    CVARDOMainToolBar toolBar;
+};
+
+TEST_F(MainToolBarTest, CarriesTheButtonsAtTheirIndicesAndTheZoomBoxAtNineteen) {
+    const struct {
+        int index;
+        UINT id;
+    } buttons[] = {{0, 32812}, {1, 57601}, {2, 33605}, {3, 32778}, {5, 32824}, {7, 33538}, {9, 32837},
+                   {15, 32789}, {16, 0}, {17, 32879}, {18, 0}, {19, 32871}};
+    ASSERT_EQ(toolBar.GetCount(), 20);
+    for (const auto& button : buttons)
+        EXPECT_EQ(toolBar.GetItemID(button.index), button.id) << "index " << button.index;
+    EXPECT_TRUE(toolBar.GetButtonStyle(19) & TBBS_SEPARATOR);
+    EXPECT_EQ(toolBar.GetButtonTip(0), "Neu Arbeitsbereich oder Projekt");
+
+    ASSERT_TRUE(::IsWindow(box().m_hWnd));
+    EXPECT_EQ(box().GetDlgCtrlID(), 32871);
+    EXPECT_EQ(box().GetParent(), &toolBar);
+    CRect boxRect, slot;
+    box().GetWindowRect(&boxRect);
+    toolBar.GetItemRect(19, &slot);
+    toolBar.ClientToScreen(&slot);
+    EXPECT_EQ(boxRect.left, slot.left);
+    EXPECT_EQ(boxRect.Width(), 50);
+
+    std::vector<std::string> entries;
+    for (int index = 0; index < box().GetCount(); ++index) {
+        CString text;
+        box().GetLBText(index, text);
+        entries.emplace_back(text);
+    }
+    EXPECT_EQ(entries, (std::vector<std::string>{"50%", "75%", "100%", "125%", "150%", "175%", "200%"}));
+    CString shown;
+    box().GetWindowText(shown);
+    EXPECT_EQ(shown, "100%");
+
+    LOGFONT font = {};
+    ASSERT_NE(box().GetFont(), nullptr);
+    box().GetFont()->GetLogFont(&font);
+    EXPECT_STREQ(font.lfFaceName, "MS Sans Serif");
+    EXPECT_EQ(font.lfHeight, -10);
+    EXPECT_EQ(font.lfWeight, 400);
+}
+
+TEST_F(MainToolBarTest, AChosenEntryGivesTheProgramViewItsZoomInPerMille) {
+    RecordingView view;
+    program.doc.AddView(&view);
+    Choose(4);
+    Choose(6);
+    Choose(0);
+    program.doc.RemoveView(&view);
+    EXPECT_EQ(view.zooms, (std::vector<int>{1500, 2000, 500}));
+}
+
+TEST_F(MainToolBarTest, WithoutAProgramViewAChoiceLogsTheInitialisationFailure) {
+    apptest::LogCapture log;
+    Choose(4);
+    const std::string lines = log.Lines();
+    EXPECT_NE(lines.find("CVARDOZoomComboBox::Initialize - Failed to get main view"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("CVARDOZoomComboBox::OnChangeZoom - Failed to initialize zoom combo box"), std::string::npos);
+
+    // The view that appears later is found then.
+    RecordingView view;
+    program.doc.AddView(&view);
+    Choose(1);
+    program.doc.RemoveView(&view);
+    EXPECT_EQ(view.zooms, std::vector<int>{750});
+}
+
+TEST_F(MainToolBarTest, TheZoomBoxIsEnabledAndDisabledOnlyWhileItsWindowExists) {
+    EXPECT_TRUE(toolBar.SetZoomBoxWindowEnableState(FALSE));
+    EXPECT_FALSE(box().IsWindowEnabled());
+    EXPECT_TRUE(toolBar.SetZoomBoxWindowEnableState(TRUE));
+    EXPECT_TRUE(box().IsWindowEnabled());
+    CVARDOMainToolBar withoutBox;
+    EXPECT_TRUE(withoutBox.SetZoomBoxWindowEnableState(TRUE));
+}
+
+// The item at `position` of `menu`: its text, or "-" for a separator.
+std::string Item(CMenu* menu, int position) {
+    CString text;
+    menu->GetMenuString(position, text, MF_BYPOSITION);
+    return menu->GetMenuItemID(position) == 0 ? "-" : std::string(text);
+}
+
+TEST(MainWindowResources, TheMenuHoldsTheItemsWhereTheFrameInsertsItsOwn) {
+    uitest::TestProgram program{uitest::TestProgram::WithoutView};
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    std::vector<std::string> popups;
+    for (UINT position = 0; position < menu.GetMenuItemCount(); ++position)
+        popups.push_back(Item(&menu, position));
+    EXPECT_EQ(popups, (std::vector<std::string>{"&Datei", "&Ansicht", "&Ger\xe4t", "&Programmierung", "E&xtras", "&?"}));
+
+    CMenu* file = menu.GetSubMenu(0);
+    ASSERT_EQ(file->GetMenuItemCount(), 16u);
+    EXPECT_EQ(Item(file, 13), "Standardarbeitsbereich ...");
+    EXPECT_EQ(Item(file, 14), "-");
+    EXPECT_EQ(Item(file, 15), "&Beenden");
+    EXPECT_EQ(Item(menu.GetSubMenu(1), 5), "Status&leiste");
+    EXPECT_EQ(menu.GetSubMenu(1)->GetMenuItemID(5), static_cast<UINT>(ID_VIEW_STATUS_BAR));
+    EXPECT_EQ(Item(menu.GetSubMenu(4), 16), "Datenblockgr\xf6sse...");
+    EXPECT_EQ(Item(menu.GetSubMenu(4), 17), "GSM Status ...");
+    EXPECT_EQ(Item(menu.GetSubMenu(5), 0), "&Info ...");
+
+    CMenu languages;
+    ASSERT_TRUE(languages.LoadMenu(IDR_VARDO_LANGUAGE_POPUP));
+    CMenu* popup = languages.GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->GetMenuItemCount(), 2u);
+    EXPECT_EQ(popup->GetMenuItemID(0), 33363u);
+    EXPECT_EQ(popup->GetMenuItemID(1), 33364u);
+}
+
+TEST(MainWindowResources, IconsAnimationsAndAcceleratorsAreThere) {
+    uitest::TestProgram program{uitest::TestProgram::WithoutView};
+    for (UINT id : {255u, 256u, 260u, 272u, 281u, 309u, 474u, 475u, 476u, 477u})
+        EXPECT_NE(::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(id)), nullptr) << "icon " << id;
+    EXPECT_NE(::LoadAccelerators(AfxGetResourceHandle(), IDR_MAINFRAME), nullptr);
+    auto* frame = new CFrameWnd; // deletes itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, "Hauptfenster"));
+    for (UINT id : {154u, 579u, 588u}) {
+        CAnimateCtrl animation;
+        ASSERT_TRUE(animation.Create(WS_CHILD, CRect(0, 0, 21, 20), frame, 1029));
+        EXPECT_TRUE(animation.Open(id)) << "animation " << id;
+        animation.DestroyWindow();
+    }
+    frame->DestroyWindow();
+}
+
+} // namespace
