@@ -133,6 +133,8 @@ CVARDOCalendarCtrl::~CVARDOCalendarCtrl() {
     // The window goes first, so that its destruction still finds the whole control.
     if (m_hWnd != nullptr)
         DestroyWindow();
+    // A control that never had a window still owns the intervals it was given.
+    RemoveAllTimers();
     ClearSelection();
     ClearHotSpots();
     m_parCells.clear();
