@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QObject>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
@@ -31,6 +32,10 @@ struct CToolBar::Impl {
     // a button's state many times a second, and an icon made each time grows the process.
     std::vector<QIcon> icons;
     CSize imageSize{16, 15};
+    // The buttons' signals reach the bar object through this receiver: the widget may outlive
+    // the object (a frame deletes itself and its bars with its window), and Qt drops the
+    // connections when the receiver goes.
+    QObject receiver;
 
     bool Valid(int index) const { return index >= 0 && static_cast<std::size_t>(index) < buttons.size(); }
 };
@@ -125,8 +130,8 @@ void CToolBar::Rebuild() {
             continue;
         }
         button.action = bar->addAction(afxwin::ToQString(static_cast<LPCSTR>(button.text)));
-        QObject::connect(button.action, &QAction::triggered, bar, [this, index] { OnButtonTriggered(index, false); });
-        QObject::connect(button.action, &QAction::hovered, bar, [this, index] {
+        QObject::connect(button.action, &QAction::triggered, &m_impl->receiver, [this, index] { OnButtonTriggered(index, false); });
+        QObject::connect(button.action, &QAction::hovered, &m_impl->receiver, [this, index] {
             if (m_impl->Valid(index))
                 SendFlyBy(m_impl->buttons[static_cast<std::size_t>(index)].id);
         });
@@ -136,7 +141,7 @@ void CToolBar::Rebuild() {
                 arrow->setArrowType(Qt::DownArrow);
                 arrow->setFixedWidth(12);
             }
-            QObject::connect(button.arrow, &QAction::triggered, bar, [this, index] { OnButtonTriggered(index, true); });
+            QObject::connect(button.arrow, &QAction::triggered, &m_impl->receiver, [this, index] { OnButtonTriggered(index, true); });
         }
         ApplyButton(index);
     }
