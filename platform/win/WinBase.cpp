@@ -4,6 +4,7 @@
 #include "win/Clock.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <pwd.h>
@@ -59,6 +60,17 @@ DWORD GetTickCount() {
 
 ULONGLONG GetTickCount64() {
     return win::Clock::TickCount64();
+}
+
+int MulDiv(int number, int numerator, int denominator) {
+    if (denominator == 0)
+        return -1;
+    const long long product = static_cast<long long>(number) * numerator;
+    const bool negative = (product < 0) != (denominator < 0);
+    const long long divisor = std::llabs(static_cast<long long>(denominator));
+    const long long rounded = (std::llabs(product) + divisor / 2) / divisor;
+    const long long result = negative ? -rounded : rounded;
+    return result < INT_MIN || result > INT_MAX ? -1 : static_cast<int>(result);
 }
 
 DWORD GetCurrentThreadId() {

@@ -28,6 +28,10 @@ void Sleep(DWORD milliseconds);
 DWORD GetTickCount();
 ULONGLONG GetTickCount64();
 
+// number × numerator / denominator with the product in 64 bits, rounded half away from zero;
+// -1 when the denominator is 0 or the result leaves the int range, as Win32's MulDiv.
+int MulDiv(int number, int numerator, int denominator);
+
 DWORD GetCurrentThreadId();
 DWORD GetCurrentProcessId();
 

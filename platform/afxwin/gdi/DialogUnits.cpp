@@ -9,16 +9,6 @@
 
 namespace afxwin {
 
-int MulDiv(int number, int numerator, int denominator) {
-    if (denominator == 0)
-        return -1;
-    long long product = static_cast<long long>(number) * numerator;
-    const bool negative = (product < 0) != (denominator < 0);
-    const long long divisor = std::llabs(denominator);
-    const long long rounded = (std::llabs(product) + divisor / 2) / divisor; // half away from zero
-    return static_cast<int>(negative ? -rounded : rounded);
-}
-
 namespace {
 
 const QString& Letters() {

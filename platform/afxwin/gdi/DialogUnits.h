@@ -4,6 +4,7 @@
 #pragma once
 
 #include "afxwin/gdi/GdiTypes.h"
+#include "win/WinBase.h"
 
 class QFont;
 
@@ -16,6 +17,9 @@ LONG TemplateTextWidth(HFONT natural);
 // The mean advance of the 52 Latin letters, in pixels: what a font's average width means here.
 double AverageLetterWidth(const QFont& font);
 void MapDialogRectForFont(HFONT font, LPRECT rect);
-int MulDiv(int number, int numerator, int denominator);
+// The platform's MulDiv, under the name the layer's callers use.
+inline int MulDiv(int number, int numerator, int denominator) {
+    return ::MulDiv(number, numerator, denominator);
+}
 
 } // namespace afxwin
