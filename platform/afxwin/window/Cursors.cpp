@@ -124,6 +124,14 @@ BOOL DestroyIcon(HICON icon) {
     return DestroyCursor(icon);
 }
 
+HICON CopyIcon(HICON icon) {
+    const auto found = afxwin::Cursors().find(icon);
+    if (found == afxwin::Cursors().end())
+        return nullptr;
+    afxwin::CursorRecord copy = found->second;
+    return afxwin::Add(std::move(copy));
+}
+
 HICON afxwin::IconFromImage(const QImage& image) {
     if (image.isNull())
         return nullptr;

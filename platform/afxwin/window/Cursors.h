@@ -26,6 +26,12 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 BOOL DestroyCursor(HCURSOR cursor);
 // Frees an icon loaded from resources or made from an image.
 BOOL DestroyIcon(HICON icon);
+// A handle of its own to the same picture and hot spot, freed with DestroyIcon or DestroyCursor
+// apart from the original (also for a standard cursor); null for a handle that is none.
+HICON CopyIcon(HICON icon);
+inline HCURSOR CopyCursor(HCURSOR cursor) {
+    return CopyIcon(cursor);
+}
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 BOOL GetCursorPos(LPPOINT point);

@@ -3,6 +3,7 @@
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/InputState.h"
 #include "afxwin/window/QtText.h"
+#include "afxwin/window/WindowClass.h"
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/MoreUserCodes.h"
 #include "afxwin/window/NonClientCodes.h"
@@ -76,6 +77,14 @@ const ButtonMessages* ButtonOf(Qt::MouseButton button) {
         if (candidate.button == button)
             return &candidate;
     return nullptr;
+}
+
+// The layer's own controls keep the double clicks their widgets report; a class the system
+// registers gets them only with CS_DBLCLKS.
+bool TakesDoubleClicks(HWND hWnd) {
+    const WindowRecord* record = FindWindowRecord(hWnd);
+    const WindowClass* windowClass = record != nullptr ? record->windowClass : nullptr;
+    return windowClass == nullptr || windowClass->proc == &ControlWindowProc || (windowClass->style & CS_DBLCLKS) != 0;
 }
 
 // As Win32 does while no window holds the capture: the window under the pointer chooses its
@@ -272,7 +281,11 @@ bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
     const ButtonMessages* button = ButtonOf(event->button());
     if (button == nullptr)
         return false;
-    if (event->type() == QEvent::MouseButtonPress && !framedCapture) {
+    // A second click counts as a double click only for a class that asks for them; the other
+    // classes see a second button down, as on the platform.
+    const bool press = event->type() == QEvent::MouseButtonPress ||
+                       (event->type() == QEvent::MouseButtonDblClick && !TakesDoubleClicks(m_handle));
+    if (press && !framedCapture) {
         AskForCursor(m_handle, button->down);
         if (FindWindowRecord(m_handle) == nullptr)
             return true;
@@ -285,7 +298,7 @@ bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
             return !MessageDispatch::Input(MSG{
                 m_handle, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), PointParam(global), 0, {global.x(), global.y()}});
     }
-    UINT code = event->type() == QEvent::MouseButtonPress     ? button->down
+    UINT code = press                                         ? button->down
                 : event->type() == QEvent::MouseButtonRelease ? button->up
                                                               : button->doubleClick;
     return !MessageDispatch::Input(MSG{m_handle, code, keys, PointParam(local), 0, {global.x(), global.y()}});
