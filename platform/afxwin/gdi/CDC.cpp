@@ -114,6 +114,30 @@ afxwin::GdiRecord* RecordOf(HGDIOBJ handle, afxwin::GdiKind kind) {
     return record != nullptr && record->kind == kind ? record : nullptr;
 }
 
+// A source shrunk to `size` as BLACKONWHITE (AND) and WHITEONBLACK (OR) shrink: each target
+// pixel combines every source pixel it covers, so that thin black (white) lines stay.
+QImage Combined(const QImage& source, QSize size, bool keepBlack) {
+    const QImage from = source.convertToFormat(QImage::Format_RGB32);
+    QImage shrunk(size, QImage::Format_RGB32);
+    const auto span = [](int index, int target, int sourceLength) {
+        const int first = static_cast<int>(static_cast<long long>(index) * sourceLength / target);
+        const int last = static_cast<int>(static_cast<long long>(index + 1) * sourceLength / target);
+        return std::pair{first, std::max(last, first + 1)};
+    };
+    for (int y = 0; y < size.height(); ++y) {
+        const auto [top, bottom] = span(y, size.height(), from.height());
+        for (int x = 0; x < size.width(); ++x) {
+            const auto [left, right] = span(x, size.width(), from.width());
+            QRgb pixel = keepBlack ? 0xFFFFFFFFu : 0xFF000000u;
+            for (int sy = top; sy < bottom; ++sy)
+                for (int sx = left; sx < right; ++sx)
+                    pixel = keepBlack ? pixel & from.pixel(sx, sy) : pixel | from.pixel(sx, sy);
+            shrunk.setPixel(x, y, pixel | 0xFF000000u);
+        }
+    }
+    return shrunk;
+}
+
 // A block transfer in device units onto `device`, from `from` where the operation takes a source.
 BOOL BlitImage(DeviceContext* device, const QRect& target, DeviceContext* from, const QRect& source, DWORD dwRop) {
     if (device == nullptr || device->Painter() == nullptr)
@@ -137,9 +161,16 @@ BOOL BlitImage(DeviceContext* device, const QRect& target, DeviceContext* from, 
                                                               afxwin::ToQColor(device->state.backColor))
                               : from == device ? from->Image()->copy()
                                                : *from->Image();
-        // HALFTONE averages the source pixels a target pixel covers; the other modes keep whole pixels.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, device->state.stretchMode == HALFTONE);
-        painter.drawImage(QRectF(target), pixels, QRectF(source.translated(-from->Origin())));
+        // HALFTONE averages the source pixels a target pixel covers; BLACKONWHITE and
+        // WHITEONBLACK combine them where the picture shrinks; COLORONCOLOR keeps whole pixels.
+        const int mode = device->state.stretchMode;
+        const QRect taken = source.translated(-from->Origin());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, mode == HALFTONE);
+        const bool shrinks = target.width() < taken.width() || target.height() < taken.height();
+        if ((mode == BLACKONWHITE || mode == WHITEONBLACK) && shrinks && !target.isEmpty())
+            painter.drawImage(target.topLeft(), Combined(pixels.copy(taken), target.size(), mode == BLACKONWHITE));
+        else
+            painter.drawImage(QRectF(target), pixels, QRectF(taken));
     } else if (op->operand == Operand::Pattern) {
         // The pattern as an image laid on the device's grid, no larger than the surface: the
         // painter mixes images by raster operation, but not every brush fill.

@@ -262,6 +262,34 @@ TEST(RasterOps, HalftoneStretchingBlendsNeighbouringPixels) {
     EXPECT_EQ(target.dc.GetPixel(39, 2), RGB(255, 255, 255));
 }
 
+// A picture drawn as a sheet draws its type pictures: in a y-up mode the negative height keeps
+// it upright, SRCAND keeps the paper where the picture is white, and BLACKONWHITE keeps its thin
+// black lines while it shrinks.
+TEST(RasterOps, AShrunkPictureStandsUprightInAYUpModeAndKeepsItsBlackLines) {
+    RasterDC target;
+    target.dc.FillSolidRect(0, 0, 100, 60, RGB(255, 0, 0));
+    MemoryDC memory(target.dc, 20, 20, RGB(255, 255, 255));
+    memory.dc.FillSolidRect(0, 0, 20, 4, RGB(0, 0, 0)); // a band along the top
+    memory.dc.FillSolidRect(3, 0, 1, 20, RGB(0, 0, 0)); // a line one pixel wide
+    target.dc.SetMapMode(MM_LOMETRIC);
+    POINT corners[] = {{100, -50}, {126, -76}};
+    target.dc.LPtoDP(corners, 2);
+    target.dc.SetStretchBltMode(BLACKONWHITE);
+    EXPECT_TRUE(target.dc.StretchBlt(100, -50, 26, -26, &memory.dc, 0, 0, 20, 20, SRCAND));
+    target.dc.SetMapMode(MM_TEXT);
+    const QRect placed = QRect(QPoint(corners[0].x, corners[0].y), QPoint(corners[1].x - 1, corners[1].y - 1));
+    ASSERT_EQ(placed.size(), QSize(10, 10)); // 20 pixels shrink to half
+    SaveRasterArtefact(target.image, "raster-stretch-upright");
+    const auto at = [&](int x, int y) { return target.dc.GetPixel(placed.left() + x, placed.top() + y); };
+    EXPECT_EQ(at(5, 0), RGB(0, 0, 0)) << "the band on top";
+    EXPECT_EQ(at(5, 1), RGB(0, 0, 0));
+    EXPECT_EQ(at(5, 9), RGB(255, 0, 0)) << "white keeps the paper below it";
+    EXPECT_EQ(at(1, 6), RGB(0, 0, 0)) << "the thin line survives";
+    EXPECT_EQ(at(4, 6), RGB(255, 0, 0));
+    EXPECT_EQ(target.dc.GetPixel(placed.left() - 1, placed.top() + 6), RGB(255, 0, 0)) << "nothing outside";
+    EXPECT_EQ(target.dc.GetPixel(placed.right() + 1, placed.top()), RGB(255, 0, 0));
+}
+
 TEST(RasterOps, FiguresFillWithTheBrushAndOutlineWithThePen) {
     RasterDC target(120, 60);
     CDC& dc = target.dc;
