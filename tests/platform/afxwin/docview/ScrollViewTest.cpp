@@ -1,11 +1,14 @@
 // A scroll view over a sheet in tenths of a millimetre: what it shows, as scrolled, against a
 // picture drawn with the same calls on a memory DC; its bars, their steps and the wheel; a
 // centred and a stretched sheet; and its two printed pages.
+#include "afxwin/controls/CScrollBar.h"
 #include "afxwin/dialogs/CPrintDialog.h"
 #include "afxwin/docview/CPrintInfo.h"
 #include "afxwin/docview/CScrollView.h"
 #include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/gdi/CBitmap.h"
+#include "afxwin/gdi/CBrush.h"
+#include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CPen.h"
 #include "afxwin/gdi/SystemParameters.h"
@@ -62,6 +65,8 @@ public:
     CRect printable; // the paper's printable part, device units
     using CScrollView::m_lineDev;
     using CScrollView::m_pageDev;
+    int draws = 0;
+    SCROLLINFO tracked{}; // the vertical bar as the last WM_VSCROLL found it
 
 protected:
     BOOL OnEraseBkgnd(CDC* pDC) {
@@ -70,7 +75,13 @@ protected:
         pDC->FillSolidRect(&client, kWhite);
         return TRUE;
     }
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+        GetScrollInfo(SB_VERT, &tracked, SIF_ALL);
+        CScrollView::OnVScroll(nSBCode, nPos, pScrollBar);
+    }
     void OnDraw(CDC* pDC) override {
+        if (!pDC->IsPrinting())
+            ++draws;
         if (pDC->IsPrinting() && m_page == 2)
             pDC->SetWindowOrg(0, -1000); // the second page shows the sheet from 10 cm down
         DrawRuler(pDC);
@@ -99,6 +110,7 @@ private:
 
 BEGIN_MESSAGE_MAP(RulerView, CScrollView)
 ON_WM_ERASEBKGND()
+ON_WM_VSCROLL()
 ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
 END_MESSAGE_MAP()
 
@@ -175,6 +187,18 @@ TEST_F(ScrollView, TheRulerShowsAsTheSameCallsDrawItOnAMemoryDC) {
     EXPECT_EQ(vertical.nMax, 755);
     EXPECT_EQ(vertical.nPage, static_cast<UINT>(Client().Height()));
     EXPECT_EQ(Client(), CRect(0, 0, 280 - GetSystemMetrics(SM_CXVSCROLL), 230 - GetSystemMetrics(SM_CYHSCROLL)));
+    int mode = 0;
+    SIZE total{}, page{}, line{};
+    view->GetDeviceScrollSizes(mode, total, page, line);
+    EXPECT_EQ(mode, MM_LOMETRIC);
+    EXPECT_EQ(CSize(total), CSize(1134, 756));
+    EXPECT_EQ(CSize(page), CSize(113, 75));
+    EXPECT_EQ(CSize(line), CSize(11, 7));
+    // The true client size counts the room the bars take; they fit.
+    CSize trueClient, bars;
+    EXPECT_TRUE(view->GetTrueClientSize(trueClient, bars));
+    EXPECT_EQ(trueClient, CSize(280, 230));
+    EXPECT_EQ(bars, CSize(GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)));
     EXPECT_EQ(Differences("scrollview-ruler"), 0);
     afxwin::testing::SaveScreenshot(parent.m_hWnd, "scrollview-ruler-window");
 }
@@ -254,8 +278,47 @@ TEST_F(ScrollView, TheThumbsPositionReachesTheViewIn16Bits) {
     SCROLLINFO track{};
     view->GetScrollInfo(SB_VERT, &track, SIF_TRACKPOS);
     EXPECT_EQ(track.nTrackPos, 68000);
+    // Inside the thumb's WM_VSCROLL every field is there, the track position whole.
+    EXPECT_EQ(view->tracked.nMin, 0);
+    EXPECT_EQ(view->tracked.nMax, 69999);
+    EXPECT_EQ(view->tracked.nPage, static_cast<UINT>(Client().Height()));
+    EXPECT_EQ(view->tracked.nTrackPos, 68000);
     bar->setSliderDown(false);
     EXPECT_EQ(view->GetDeviceScrollPosition(), CPoint(0, 68000 & 0xFFFF));
+}
+
+// The base paints what lies right of and below the total size, and leaves the sheet.
+TEST_F(ScrollView, FillOutsideRectPaintsRightOfAndBelowTheTotalSize) {
+    view->SetScrollSizes(MM_LOMETRIC, CSize(300, 200)); // 113 × 76 pixels
+    EXPECT_FALSE(view->GetStyle() & (WS_HSCROLL | WS_VSCROLL));
+    CClientDC dc(view);
+    CRect client = Client();
+    dc.FillSolidRect(&client, kWhite);
+    CBrush grey(RGB(128, 128, 128));
+    view->FillOutsideRect(&dc, &grey);
+    EXPECT_EQ(dc.GetPixel(200, 10), RGB(128, 128, 128));
+    EXPECT_EQ(dc.GetPixel(50, 150), RGB(128, 128, 128));
+    EXPECT_EQ(dc.GetPixel(200, 150), RGB(128, 128, 128));
+    EXPECT_EQ(dc.GetPixel(112, 75), kWhite);
+    EXPECT_EQ(dc.GetPixel(113, 10), RGB(128, 128, 128));
+    EXPECT_EQ(dc.GetPixel(10, 76), RGB(128, 128, 128));
+}
+
+// While redrawing is off an invalidation paints nothing; switched on, the next one does.
+TEST_F(ScrollView, NothingPaintsWhileRedrawingIsOff) {
+    view->SetScrollSizes(MM_LOMETRIC, kSheet);
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return view->draws > 0; }, 2000));
+    view->SetRedraw(FALSE);
+    view->draws = 0;
+    view->Invalidate(TRUE);
+    view->ScrollToPosition(CPoint(500, -500));
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(view->draws, 0);
+    view->SetRedraw(TRUE);
+    view->Invalidate(TRUE);
+    EXPECT_TRUE(afxwin::testing::RunUntil([&] { return view->draws > 0; }, 2000));
+    EXPECT_EQ(Differences("scrollview-redraw"), 0);
 }
 
 TEST_F(ScrollView, ASmallerSheetIsCentredOrStretchedWithoutBars) {
