@@ -8,10 +8,15 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "PdfPages.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -191,6 +196,98 @@ TEST(Printing, ThePrintDialogsPrinterDcPrintsWhereTheUserChose) {
     ASSERT_GT(dc.EndDoc(), 0);
     EXPECT_TRUE(dc.DeleteDC());
     EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+}
+
+// A print job run by a plain window, as a tab strip prints its program: the print dialog without
+// a parent, its printer DC attached to a CDC, the print information without a view, the page's
+// origin moved with OffsetWindowOrg. The test chooses the PDF printer in the dialog itself.
+int PrintTwoPages(CWnd& owner) {
+    CPrintDialog dialog(FALSE, PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE | PD_HIDEPRINTTOFILE,
+                        nullptr);
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    CDC dc;
+    if (!dc.Attach(dialog.GetPrinterDC()))
+        return -1;
+    dc.m_bPrinting = TRUE;
+    CString title;
+    owner.GetWindowText(title);
+    DOCINFO document{sizeof(DOCINFO), title, nullptr, nullptr, 0};
+    BOOL good = dc.StartDoc(&document) > 0;
+    CPrintInfo info;
+    info.m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+    info.SetMaxPage(2);
+    int pages = 0;
+    for (UINT page = info.GetMinPage(); page <= info.GetMaxPage() && good; ++page) {
+        dc.StartPage();
+        info.m_nCurPage = page;
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(1000, 1000);
+        dc.SetViewportExt(info.m_rectDraw.Width(), info.m_rectDraw.Height());
+        dc.SetWindowOrg(-100, 0);
+        const CPoint before = dc.OffsetWindowOrg(0, -200); // what follows stands 200 lower
+        EXPECT_EQ(before, CPoint(-100, 0));
+        EXPECT_EQ(dc.GetWindowOrg(), CPoint(-100, -200));
+        dc.FillSolidRect(0, 0, 300, 200, RGB(0, 0, 0));
+        dc.SetWindowOrg(0, 0);
+        good = dc.EndPage() > 0;
+        pages += good ? 1 : 0;
+    }
+    if (good)
+        dc.EndDoc();
+    else
+        dc.AbortDoc();
+    dc.DeleteDC();
+    return pages;
+}
+
+TEST(Printing, APlainWindowsJobPrintsToThePdfChosenInTheDialog) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath("programm.pdf");
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "Programm 1", WS_POPUP | WS_VISIBLE, 0, 0, 100, 30, nullptr, nullptr));
+    {
+        afxwin::testing::ModalResponder responder;
+        responder.ExpectDriven(
+            afxwin::ModalKind::Dialog,
+            [&](HWND h) {
+                auto* qt = afxwin::testing::WidgetOf(h)->findChild<QPrintDialog*>();
+                ASSERT_NE(qt, nullptr);
+                // The user picks the PDF printer, names the file and presses OK.
+                auto* printers = qt->findChild<QComboBox*>("printers");
+                auto* file = qt->findChild<QLineEdit*>("filename");
+                ASSERT_NE(printers, nullptr);
+                ASSERT_NE(file, nullptr);
+                const int pdfPrinter = printers->findText("PDF", Qt::MatchContains);
+                ASSERT_GE(pdfPrinter, 0);
+                printers->setCurrentIndex(pdfPrinter);
+                file->setText(pdf);
+                for (auto* box : qt->findChildren<QDialogButtonBox*>())
+                    if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+                        ok->click();
+            },
+            "Drucken");
+        EXPECT_EQ(PrintTwoPages(owner), 2);
+    }
+    ASSERT_EQ(afxwin::testing::PdfPageCount(pdf), 2);
+    constexpr int kRenderDpi = 40;
+    const QImage first = afxwin::testing::RenderPdfPage(pdf, 1, kRenderDpi);
+    ASSERT_FALSE(first.isNull()) << "pdftoppm (poppler-utils) missing or failed";
+    QDir().mkpath(QString::fromStdString(afxwin::testing::ArtefactFolder()));
+    first.save(QString::fromStdString(afxwin::testing::ArtefactFolder() + "/gdi-plain-window-print.png"));
+    // The printable area's thousandths on the rendered paper (the printer's offsets from a DC
+    // of the same printer).
+    CDC probe;
+    ASSERT_TRUE(probe.CreateDC(nullptr, nullptr, folder.filePath("probe.pdf").toStdString().c_str(), nullptr));
+    const PageGeometry page{probe.GetDeviceCaps(PHYSICALOFFSETX), probe.GetDeviceCaps(PHYSICALOFFSETY),
+                            probe.GetDeviceCaps(HORZRES), probe.GetDeviceCaps(VERTRES),
+                            probe.GetDeviceCaps(LOGPIXELSX)};
+    const auto colourAt = [&](int x, int y) { return first.pixelColor(page.OnPaper(x, y, kRenderDpi)); };
+    EXPECT_LE(afxwin::testing::ColourDistance(colourAt(250, 300), Qt::black), 6) << "moved right and down";
+    EXPECT_LE(afxwin::testing::ColourDistance(colourAt(250, 100), Qt::white), 6) << "not where the origin was";
+    EXPECT_LE(afxwin::testing::ColourDistance(colourAt(50, 300), Qt::white), 6);
+    owner.DestroyWindow();
 }
 
 TEST(Printing, PrintInfoCountsPagesFromTheFirstToTheLast) {
