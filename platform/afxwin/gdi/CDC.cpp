@@ -746,10 +746,14 @@ BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush) {
     afxwin::GdiRecord* region = pRgn != nullptr ? RecordOf(pRgn->m_hObject, afxwin::GdiKind::Region) : nullptr;
     if (device == nullptr || region == nullptr || pBrush == nullptr)
         return FALSE;
+    // The region's coordinates are logical here, as the platform's FillRgn takes them.
+    QRegion area;
+    for (const QRect& part : region->region)
+        area += device->ToDevice(RECT{part.left(), part.top(), part.right() + 1, part.bottom() + 1});
     QPainter& painter = *device->Painter();
     painter.save();
-    painter.setClipRegion(region->region, device->state.clipped ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter.fillRect(region->region.boundingRect(), device->BrushOf(pBrush->m_hObject));
+    painter.setClipRegion(area, device->state.clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.fillRect(area.boundingRect(), device->BrushOf(pBrush->m_hObject));
     painter.restore();
     return TRUE;
 }

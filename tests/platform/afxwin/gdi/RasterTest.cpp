@@ -1,9 +1,11 @@
 // Raster operations on the backing image: block transfers with their ROP codes, pen mixing
 // modes for rubber bands, the halftone brush, memory DCs and the figures.
 #include "afxwin/gdi/CBitmap.h"
+#include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CPaintDC.h"
+#include "afxwin/gdi/CRgn.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
 
@@ -288,6 +290,27 @@ TEST(RasterOps, AShrunkPictureStandsUprightInAYUpModeAndKeepsItsBlackLines) {
     EXPECT_EQ(at(4, 6), RGB(255, 0, 0));
     EXPECT_EQ(target.dc.GetPixel(placed.left() - 1, placed.top() + 6), RGB(255, 0, 0)) << "nothing outside";
     EXPECT_EQ(target.dc.GetPixel(placed.right() + 1, placed.top()), RGB(255, 0, 0));
+}
+
+// A tab's trapezoid: the region holds the points inside its slopes, and FillRgn fills it where
+// its logical coordinates lie under the DC's shifted origin.
+TEST(RasterOps, FillRgnFillsAPolygonRegionAtItsLogicalPlace) {
+    const POINT corners[] = {{0, 0}, {8, 20}, {31, 20}, {39, 0}};
+    CRgn tab;
+    ASSERT_TRUE(tab.CreatePolygonRgn(corners, 4, WINDING));
+    EXPECT_TRUE(tab.PtInRegion(20, 10));
+    EXPECT_FALSE(tab.PtInRegion(2, 18)) << "beside the left slope";
+    EXPECT_FALSE(tab.PtInRegion(37, 18)) << "beside the right slope";
+    RasterDC target;
+    target.dc.SetWindowOrg(-20, -5); // logical (0, 0) at device (20, 5)
+    CBrush blue(RGB(0, 0, 255));
+    EXPECT_TRUE(target.dc.FillRgn(&tab, &blue));
+    target.dc.SetWindowOrg(0, 0);
+    SaveRasterArtefact(target.image, "raster-fillrgn");
+    EXPECT_EQ(target.dc.GetPixel(40, 15), RGB(0, 0, 255));
+    EXPECT_EQ(target.dc.GetPixel(22, 23), RGB(255, 255, 255)) << "beside the slope";
+    EXPECT_EQ(target.dc.GetPixel(10, 10), RGB(255, 255, 255)) << "left of the shifted tab";
+    EXPECT_EQ(target.dc.GetPixel(20, 2), RGB(255, 255, 255)) << "above it";
 }
 
 TEST(RasterOps, FiguresFillWithTheBrushAndOutlineWithThePen) {
