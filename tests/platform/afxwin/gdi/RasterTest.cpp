@@ -6,6 +6,7 @@
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/gdi/CRgn.h"
+#include "afxwin/gdi/SystemFont.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
 
@@ -311,6 +312,44 @@ TEST(RasterOps, FillRgnFillsAPolygonRegionAtItsLogicalPlace) {
     EXPECT_EQ(target.dc.GetPixel(22, 23), RGB(255, 255, 255)) << "beside the slope";
     EXPECT_EQ(target.dc.GetPixel(10, 10), RGB(255, 255, 255)) << "left of the shifted tab";
     EXPECT_EQ(target.dc.GetPixel(20, 2), RGB(255, 255, 255)) << "above it";
+}
+
+// The stock pens and brushes a sheet draws its frames and boxes with, and the stock fonts it
+// selects for want of its own.
+TEST(RasterOps, StockPensAndBrushesOutlineAndFillAsTheirNamesSay) {
+    constexpr COLORREF kPaper = RGB(128, 128, 128);
+    struct Case {
+        int pen, brush;
+        COLORREF edge, inside;
+    };
+    const Case cases[] = {
+        {BLACK_PEN, NULL_BRUSH, RGB(0, 0, 0), kPaper},
+        {NULL_PEN, WHITE_BRUSH, RGB(255, 255, 255), RGB(255, 255, 255)},
+        {BLACK_PEN, WHITE_BRUSH, RGB(0, 0, 0), RGB(255, 255, 255)},
+        {NULL_PEN, NULL_BRUSH, kPaper, kPaper},
+    };
+    for (const Case& c : cases) {
+        RasterDC target;
+        target.dc.FillSolidRect(0, 0, 100, 60, kPaper);
+        CGdiObject* oldPen = target.dc.SelectStockObject(c.pen);
+        CGdiObject* oldBrush = target.dc.SelectStockObject(c.brush);
+        ASSERT_NE(oldPen, nullptr);
+        ASSERT_NE(oldBrush, nullptr);
+        target.dc.Rectangle(10, 10, 50, 40);
+        EXPECT_EQ(target.dc.GetPixel(10, 25), c.edge) << c.pen << "/" << c.brush;
+        EXPECT_EQ(target.dc.GetPixel(30, 25), c.inside) << c.pen << "/" << c.brush;
+        EXPECT_EQ(target.dc.GetPixel(60, 25), kPaper);
+        target.dc.SelectObject(oldPen);
+        target.dc.SelectObject(oldBrush);
+    }
+    RasterDC target;
+    for (int font : {SYSTEM_FONT, DEFAULT_GUI_FONT, ANSI_VAR_FONT}) {
+        CGdiObject* oldFont = target.dc.SelectStockObject(font);
+        ASSERT_NE(oldFont, nullptr) << font;
+        CGdiObject* selected = target.dc.SelectObject(oldFont);
+        ASSERT_NE(selected, nullptr) << font;
+        EXPECT_EQ(selected->m_hObject, GetStockObject(font)) << font;
+    }
 }
 
 TEST(RasterOps, FiguresFillWithTheBrushAndOutlineWithThePen) {
