@@ -2,6 +2,7 @@
 // id (also inside sub-menus), menus from resources, and pop-up menus that return their command.
 #include "DocGalleryResource.h"
 #include "afxwin/testing/ModalResponder.h"
+#include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CMenu.h"
 #include "afxwin/window/CWnd.h"
 
@@ -72,8 +73,20 @@ TEST(Menu, SubMenusAreFoundByIdAndRemovedOrDestroyedWithTheirItem) {
     EXPECT_EQ(bar.GetMenuItemCount(), 2u);
 }
 
+// A window that keeps the commands it receives.
+class CommandOwner : public CWnd {
+public:
+    std::vector<UINT> commands;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        commands.push_back(LOWORD(wParam));
+        return CWnd::OnCommand(wParam, lParam);
+    }
+};
+
 TEST(Menu, TrackPopupMenuReturnsTheChosenCommandOrPostsIt) {
-    CWnd owner;
+    CommandOwner owner;
     ASSERT_TRUE(owner.CreateEx(0, nullptr, "Besitzer", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr));
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(IDR_RECENT_POPUP));
@@ -85,6 +98,9 @@ TEST(Menu, TrackPopupMenuReturnsTheChosenCommandOrPostsIt) {
               static_cast<BOOL>(ID_FILE_OPEN));
     EXPECT_EQ(menu.GetSubMenu(0)->TrackPopupMenu(TPM_RETURNCMD, 10, 10, &owner), FALSE); // dismissed
     EXPECT_TRUE(menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN, 10, 10, &owner));      // posted, answers TRUE
+    EXPECT_TRUE(owner.commands.empty()) << "posted, not sent";
+    EXPECT_TRUE(afxwin::testing::RunUntil([&] { return !owner.commands.empty(); }, 2000));
+    EXPECT_EQ(owner.commands, std::vector<UINT>{ID_FILE_NEW}) << "only the posted one arrives";
     ASSERT_EQ(responder.Requests().size(), 3u);
     EXPECT_EQ(responder.Requests()[0].style & TPM_RIGHTBUTTON, static_cast<UINT>(TPM_RIGHTBUTTON));
 }
