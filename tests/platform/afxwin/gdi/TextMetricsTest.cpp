@@ -42,11 +42,11 @@ TEST(TextMetrics, HeightsAreCharacterOrCellHeightsAndEveryMeasureSharesTheCell) 
         int cell;      // tmHeight
         int character; // tmHeight - tmInternalLeading
     };
-    // The 8-point dialog faces have the original's 13-pixel cell; the time-interval control's
-    // Arial cells of 12 and 13 pixels come out at that height.
+    // The 8-point dialog faces have the original's 13-pixel cell with 2 pixels of internal
+    // leading; cells asked for by a positive height come out at that height.
     const Case cases[] = {
         {"MS Sans Serif", -11, 13, 11}, {"MS Shell Dlg", 0, 13, 11}, {"Verdana", -11, 13, 11},
-        {"Arial", 12, 12, 10},          {"Arial", 13, 13, 11},      {"Courier New", -13, 15, 13},
+        {"Arial", 12, 12, 10},          {"Arial", 13, 13, 11},       {"Courier New", -13, 15, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.height));
@@ -79,7 +79,7 @@ TEST(TextMetrics, HeightsAreCharacterOrCellHeightsAndEveryMeasureSharesTheCell) 
         CRect line(0, 10, 200, 10 + c.cell + 6);
         dc.DrawText("\xC4gy", &line, DT_SINGLELINE | DT_VCENTER);
         const auto [top, bottom] = InkRows(image);
-        EXPECT_GE(top, 13);                                  // three rows above the centred cell
+        EXPECT_GE(top, 13);                                   // three rows above the centred cell
         EXPECT_LE(bottom, 13 + static_cast<int>(c.cell) - 1); // and three below it
         dc.SelectObject(old);
     }
