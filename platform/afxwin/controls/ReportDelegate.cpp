@@ -1,8 +1,10 @@
 #include "afxwin/controls/ReportDelegate.h"
 
 #include "afxwin/controls/ListCtrlHost.h"
+#include "afxwin/gdi/DialogUnits.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace afxwin {
 
@@ -25,6 +27,9 @@ void ReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
 
 QSize ReportDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QSize size = LabelEditDelegate::sizeHint(option, index);
+    // A row holds the font's cell as the system measures it and a pixel below, as Qt's own hint
+    // leaves below its shorter line; what the parent draws into a cell is sized from that cell.
+    size.setHeight(std::max(size.height(), CellOf(option.font).Height() + 1));
     if (m_host->OwnerDrawn())
         size.setHeight(m_host->OwnerRowHeight(size.height()));
     return size;

@@ -4,6 +4,7 @@
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CRgn.h"
 #include "afxwin/gdi/DeviceContext.h"
+#include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowTable.h"
 
@@ -95,7 +96,7 @@ void DrawSegment(QPainter& painter, QPoint from, QPoint to) {
 }
 
 // Where TextOut's reference point sits on the text: TA_LEFT/RIGHT/CENTER, TA_TOP/BOTTOM/BASELINE.
-QPoint TextTopLeft(QPoint reference, UINT align, int width, const QFontMetrics& metrics) {
+QPoint TextTopLeft(QPoint reference, UINT align, int width, const afxwin::TextCell& cell) {
     int x = reference.x();
     if ((align & TA_CENTER) == TA_CENTER)
         x -= width / 2;
@@ -103,9 +104,9 @@ QPoint TextTopLeft(QPoint reference, UINT align, int width, const QFontMetrics& 
         x -= width;
     int y = reference.y();
     if ((align & TA_BASELINE) == TA_BASELINE)
-        y -= metrics.ascent();
+        y -= cell.ascent;
     else if (align & TA_BOTTOM)
-        y -= metrics.height();
+        y -= cell.Height();
     return QPoint(x, y);
 }
 
@@ -553,15 +554,15 @@ BOOL CDC::TextOut(int x, int y, const CString& str) {
     QPainter& painter = *device->Painter();
     const QFont font = device->DeviceFont();
     painter.setFont(font);
-    QFontMetrics metrics(font);
+    const afxwin::TextCell cell = afxwin::CellOf(font);
     QString text = afxwin::ToQString(static_cast<LPCSTR>(str));
-    const int width = metrics.horizontalAdvance(text);
+    const int width = QFontMetrics(font).horizontalAdvance(text);
     // Text stands upright in every mapping mode: only its reference point is mapped.
-    const QPoint topLeft = TextTopLeft(device->ToDevice(x, y), device->state.textAlign, width, metrics);
+    const QPoint topLeft = TextTopLeft(device->ToDevice(x, y), device->state.textAlign, width, cell);
     if (device->state.backMode == OPAQUE)
-        painter.fillRect(QRect(topLeft, QSize(width, metrics.height())), afxwin::ToQColor(device->state.backColor));
+        painter.fillRect(QRect(topLeft, QSize(width, cell.Height())), afxwin::ToQColor(device->state.backColor));
     painter.setPen(afxwin::ToQColor(device->state.textColor));
-    painter.drawText(topLeft.x(), topLeft.y() + metrics.ascent(), text);
+    painter.drawText(topLeft.x(), topLeft.y() + cell.ascent, text);
     return TRUE;
 }
 
@@ -573,11 +574,21 @@ int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
     const QRect area = device->ToDevice(*lpRect);
     const int flags = QtFlags(nFormat);
     const QFont font = device->DeviceFont();
-    QFontMetrics metrics(font);
+    const QFontMetrics metrics(font);
     if (nFormat & DT_END_ELLIPSIS)
         text = metrics.elidedText(text, Qt::ElideRight, area.width(), flags);
+    // The lines Qt breaks the text into, each a cell of the font as GetTextMetrics gives it,
+    // aligned in the rectangle as Win32 aligns them.
     QRect needed = metrics.boundingRect(area, flags, text);
-    const int height = device->HeightToLogical(needed.height());
+    const int lines = std::max(1, qRound(double(needed.height() + metrics.leading()) / metrics.lineSpacing()));
+    const int pixels = lines * afxwin::CellOf(font).Height();
+    int top = area.top();
+    if (nFormat & DT_VCENTER)
+        top += (area.height() - pixels) / 2;
+    else if (nFormat & DT_BOTTOM)
+        top += area.height() - pixels;
+    needed = QRect(needed.left(), top, needed.width(), pixels);
+    const int height = device->HeightToLogical(pixels);
     if (nFormat & DT_CALCRECT) {
         const int down = (device->state.viewportExt.cy < 0) != (device->state.windowExt.cy < 0) ? -1 : 1;
         lpRect->right = lpRect->left + device->WidthToLogical(needed.width());
@@ -593,7 +604,8 @@ int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
     painter->setPen(afxwin::ToQColor(device->state.textColor));
     if (!(nFormat & DT_NOCLIP))
         painter->setClipRect(area, device->state.clipped ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter->drawText(area, flags, text);
+    painter->drawText(QRect(area.left(), top, area.width(), pixels), (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop,
+                      text);
     device->ApplyClip();
     return height;
 }
@@ -602,9 +614,10 @@ CSize CDC::GetTextExtent(const CString& str) const {
     DeviceContext* device = Device();
     if (device == nullptr)
         return CSize(0, 0);
-    QFontMetrics metrics(device->DeviceFont());
+    const QFont font = device->DeviceFont();
     QString text = afxwin::ToQString(static_cast<LPCSTR>(str));
-    return CSize(device->WidthToLogical(metrics.horizontalAdvance(text)), device->HeightToLogical(metrics.height()));
+    return CSize(device->WidthToLogical(QFontMetrics(font).horizontalAdvance(text)),
+                 device->HeightToLogical(afxwin::CellOf(font).Height()));
 }
 
 CPoint CDC::MoveTo(int x, int y) {

@@ -2,8 +2,10 @@
 
 #include "afxwin/gdi/GdiTable.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -23,6 +25,37 @@ QFont FontOf(HFONT font) {
 
 } // namespace
 
+TextCell CellOf(const QFont& font) {
+    const QFontMetricsF exact(font);
+    // The cell must hold every pixel row a glyph may touch, so its exact height is rounded up:
+    // Qt's rounded ascent plus rounded descent falls a pixel short of the 13 pixels that the
+    // original's 8-point dialog face gives, and every layout sized from it came out too low.
+    const int height = std::max(1, static_cast<int>(std::ceil(exact.height() - 1e-6)));
+    TextCell cell;
+    cell.ascent = std::min(height, QFontMetrics(font).ascent()); // where Qt sets the baseline
+    cell.descent = height - cell.ascent;
+    cell.internalLeading = std::max(0, height - QFontInfo(font).pixelSize());
+    cell.externalLeading = std::max(0, static_cast<int>(std::lround(exact.leading())));
+    return cell;
+}
+
+int CharacterHeightForCell(QFont font, int cellHeight) {
+    constexpr int kProbe = 100;
+    font.setPixelSize(kProbe);
+    const double perPixel = QFontMetricsF(font).height() / kProbe;
+    int height = std::max(1, static_cast<int>(cellHeight / std::max(perPixel, 1e-3)));
+    auto cellAt = [&](int pixels) {
+        font.setPixelSize(pixels);
+        return CellOf(font).Height();
+    };
+    // The estimate is within a pixel or two: the rounded cell decides.
+    while (height > 1 && cellAt(height) > cellHeight)
+        --height;
+    while (cellAt(height + 1) <= cellHeight)
+        ++height;
+    return height;
+}
+
 double AverageLetterWidth(const QFont& font) {
     return QFontMetricsF(font).horizontalAdvance(Letters()) / Letters().size();
 }
@@ -30,11 +63,7 @@ double AverageLetterWidth(const QFont& font) {
 SIZE DialogBaseUnits(HFONT font) {
     const QFont qtFont = FontOf(font);
     const int width = QFontMetrics(qtFont).horizontalAdvance(Letters());
-    // The cell must hold every pixel row a glyph may touch, so its exact height is rounded up:
-    // Qt's rounded ascent plus rounded descent falls a pixel short of the 13 pixels that the
-    // original's 8-point dialog face gives, and every template would come out too low.
-    const int height = static_cast<int>(std::ceil(QFontMetricsF(qtFont).height() - 1e-6));
-    return SIZE{(width / 26 + 1) / 2, height};
+    return SIZE{(width / 26 + 1) / 2, CellOf(qtFont).Height()};
 }
 
 LONG TemplateTextWidth(HFONT natural) {

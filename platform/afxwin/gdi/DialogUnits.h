@@ -1,6 +1,7 @@
-// Dialog units from a font's real metrics: the horizontal base unit is the average width of
-// the 52 Latin letters, the vertical one the font's cell height (ascent and descent) rounded up;
-// a dialog unit is a quarter of the first and an eighth of the second, as Win32 computes them.
+// A font's measures as the system gives them: its cell (what GetTextMetrics, GetTextExtent and
+// DrawText report) and dialog units. The horizontal base unit is the average width of the 52
+// Latin letters, the vertical one the cell's height; a dialog unit is a quarter of the first and
+// an eighth of the second, as Win32 computes them.
 #pragma once
 
 #include "afxwin/gdi/GdiTypes.h"
@@ -9,6 +10,22 @@
 class QFont;
 
 namespace afxwin {
+
+// A line of text in pixels: the ascent above the baseline, the descent below it; the internal
+// leading is the part of the cell above the character height, the external one the gap the
+// face asks for between lines.
+struct TextCell {
+    int ascent = 0;
+    int descent = 0;
+    int internalLeading = 0;
+    int externalLeading = 0;
+    int Height() const { return ascent + descent; }
+};
+
+TextCell CellOf(const QFont& font);
+// The largest character height, in pixels, at which `font`'s face has a cell no taller than
+// `cellHeight`: what a LOGFONT's positive height asks for.
+int CharacterHeightForCell(QFont font, int cellHeight);
 
 SIZE DialogBaseUnits(HFONT font); // null: the default GUI font
 // The average character width a template's text is drawn at (a LOGFONT's lfWidth): the

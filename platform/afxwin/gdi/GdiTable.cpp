@@ -37,6 +37,9 @@ constexpr FaceMapping kFaces[] = {
     {"System", "Liberation Sans"},
 };
 
+// Pixels: heights beyond it are refused by the toolkit's rasteriser anyway.
+constexpr LONG kLargestHeight = 32767;
+
 } // namespace
 
 HGDIOBJ GdiTable::Add(GdiRecord record) {
@@ -71,9 +74,6 @@ QFont FontFromLogFont(const LOGFONT& logFont) {
         if (strcasecmp(mapping.face, face) == 0)
             family = QString::fromLatin1(mapping.installed);
     QFont font(family);
-    // Negative heights are the character height, positive ones the cell height; both in pixels.
-    int height = logFont.lfHeight != 0 ? std::abs(logFont.lfHeight) : 11;
-    font.setPixelSize(logFont.lfHeight > 0 ? std::max(1, height * 4 / 5) : height);
     // Qt's weights are the same 100 … 900 scale; 0 means the normal weight.
     font.setWeight(logFont.lfWeight == 0 ? QFont::Normal
                                          : static_cast<QFont::Weight>(std::clamp<LONG>(logFont.lfWeight, 100, 900)));
@@ -81,6 +81,13 @@ QFont FontFromLogFont(const LOGFONT& logFont) {
     font.setUnderline(logFont.lfUnderline != 0);
     font.setStrikeOut(logFont.lfStrikeOut != 0);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    // Negative heights are the character height, positive ones the cell height (the character
+    // height and the internal leading); both in pixels. 0 is the dialog face's character height.
+    const int height = static_cast<int>(std::clamp<LONG>(logFont.lfHeight, -kLargestHeight, kLargestHeight));
+    if (height > 0)
+        font.setPixelSize(CharacterHeightForCell(font, height));
+    else
+        font.setPixelSize(height != 0 ? -height : 11);
     // A width asks for that average character width: the face is scaled across to it.
     if (logFont.lfWidth != 0) {
         const double natural = AverageLetterWidth(font);

@@ -2,6 +2,7 @@
 
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/DeviceContext.h"
+#include "afxwin/gdi/DialogUnits.h"
 
 #include <QFontMetrics>
 
@@ -11,13 +12,15 @@ BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const {
         return FALSE;
     const QFont font = device->DeviceFont();
     const QFontMetrics metrics(font);
+    const afxwin::TextCell cell = afxwin::CellOf(font);
     *lpMetrics = TEXTMETRIC{};
-    // The cell height is ascent plus descent, as in Win32; Qt's leading is the gap Win32 calls
-    // external leading.
-    lpMetrics->tmAscent = device->HeightToLogical(metrics.ascent());
-    lpMetrics->tmDescent = device->HeightToLogical(metrics.descent());
-    lpMetrics->tmHeight = device->HeightToLogical(metrics.ascent() + metrics.descent());
-    lpMetrics->tmExternalLeading = device->HeightToLogical(std::max(metrics.leading(), 0));
+    // The cell height is ascent plus descent, as in Win32, and the internal leading the part of
+    // it above the character height; Qt's leading is the gap Win32 calls external leading.
+    lpMetrics->tmHeight = device->HeightToLogical(cell.Height());
+    lpMetrics->tmAscent = device->HeightToLogical(cell.ascent);
+    lpMetrics->tmDescent = lpMetrics->tmHeight - lpMetrics->tmAscent;
+    lpMetrics->tmInternalLeading = device->HeightToLogical(cell.internalLeading);
+    lpMetrics->tmExternalLeading = device->HeightToLogical(cell.externalLeading);
     lpMetrics->tmAveCharWidth = device->WidthToLogical(metrics.averageCharWidth());
     lpMetrics->tmMaxCharWidth = device->WidthToLogical(metrics.maxWidth());
     lpMetrics->tmWeight = font.bold() ? FW_BOLD : FW_NORMAL;

@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -141,6 +143,49 @@ TEST(ListCtrl, DisabledRowsAndCheckMarksShowGrey) {
     EXPECT_NEAR(darkest(disabled), greySum, 45);
     EXPECT_LT(darkest(enabled), 120);        // black text
     EXPECT_NEAR(darkest(mark), greySum, 45); // the grey check mark
+}
+
+// A check cell's box is a sunken edge inside the cell, and its mark stays inside the edge: the
+// box follows the row's height, which follows the font's cell.
+TEST(ListCtrl, ACheckCellsBoxLiesInsideTheCellAndItsMarkInsideTheBox) {
+    CheckList c;
+    c.list.SetCheckbox(0, 1, 1);
+    Settle();
+    const QImage shot = Widget(c.list)->grab().toImage();
+    CRect cell;
+    c.list.GetCellRect(0, 1, cell);
+    auto is = [&](int x, int y, int colour) {
+        const QColor p = shot.pixelColor(x, y);
+        const COLORREF c = GetSysColor(colour);
+        return p.red() == GetRValue(c) && p.green() == GetGValue(c) && p.blue() == GetBValue(c);
+    };
+    // The edge's outer top and left lines are the shadow, its inner bottom and right ones the light.
+    CRect box(cell.right, cell.bottom, cell.left, cell.top);
+    CRect inner(cell.right, cell.bottom, cell.left, cell.top);
+    std::vector<CPoint> mark;
+    for (int y = cell.top; y < cell.bottom; ++y)
+        for (int x = cell.left; x < cell.right; ++x) {
+            if (is(x, y, COLOR_BTNSHADOW)) {
+                box.left = std::min(box.left, static_cast<LONG>(x));
+                box.top = std::min(box.top, static_cast<LONG>(y));
+            }
+            if (is(x, y, COLOR_3DLIGHT)) {
+                inner.right = std::max(inner.right, static_cast<LONG>(x));
+                inner.bottom = std::max(inner.bottom, static_cast<LONG>(y));
+            }
+            if (shot.pixelColor(x, y) == QColor(Qt::black))
+                mark.emplace_back(x, y);
+        }
+    ASSERT_LT(box.left, inner.right);
+    ASSERT_FALSE(mark.empty());
+    box.right = inner.right + 2;
+    box.bottom = inner.bottom + 2;
+    EXPECT_TRUE(box.left >= cell.left && box.top >= cell.top && box.right <= cell.right && box.bottom <= cell.bottom)
+        << "box " << box.top << "-" << box.bottom << " in the cell " << cell.top << "-" << cell.bottom;
+    const CRect inside(box.left + 2, box.top + 2, box.right - 2, box.bottom - 2);
+    for (const CPoint& point : mark)
+        EXPECT_TRUE(inside.PtInRect(point)) << "mark at " << point.x << "," << point.y << " box " << box.left << ","
+                                            << box.top << "-" << box.right << "," << box.bottom;
 }
 
 TEST(ListCtrl, AnEmptyListSaysSoBelowTheHeader) {

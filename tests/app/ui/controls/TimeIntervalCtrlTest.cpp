@@ -11,6 +11,9 @@
 #include "app/ui/dialogs/CVARDOTimerDlg.h"
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/docview/CWinApp.h"
+#include "afxwin/gdi/CBitmap.h"
+#include "afxwin/gdi/CDC.h"
+#include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/TextMetrics.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/Cursors.h"
@@ -19,6 +22,7 @@
 #include <QCursor>
 #include <QTest>
 #include <QWidget>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -441,6 +445,109 @@ TEST_F(TimeIntervalCtrlTest, TheCursorFollowsTheHitZone) {
     // The drawn cursors point where their pictures say: the arrow's tip, the bar under the arrow.
     EXPECT_EQ(afxwin::CursorOf(m_app.LoadCursor(IDC_VARDO_INTERVAL_MOVE)).hotSpot(), QPoint(1, 1));
     EXPECT_EQ(afxwin::CursorOf(m_app.LoadCursor(IDC_VARDO_INTERVAL_END_EDGE)).hotSpot(), QPoint(16, 27));
+}
+
+// A pixel row of a band of columns: one colour throughout, or mixed (a label's ink).
+struct BandRow {
+    bool uniform;
+    QColor colour;
+};
+
+BandRow RowOf(const QImage& image, int y, int left, int right) {
+    const QColor first = image.pixelColor(left, y);
+    for (int x = left + 1; x < right; ++x)
+        if (image.pixelColor(x, y) != first)
+            return {false, first};
+    return {true, first};
+}
+
+QColor SystemColour(int index) {
+    const COLORREF colour = GetSysColor(index);
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+// The selected interval's labels stand whole inside their boxes: the head's below its two edge
+// lines and above the bar, the foot's below the bar and above its two edge lines. The bar is
+// drawn after the labels, so a label it reaches into loses rows; one that reaches the box's
+// edge breaks the edge line.
+TEST_F(TimeIntervalCtrlTest, TheSelectedIntervalsLabelsStandWholeBetweenTheBoxEdgesAndTheBar) {
+    Open();
+    Drag(At(9 * kHour), At(13 * kHour));
+    ASSERT_EQ(Intervals(), (Pairs{{"09:00:00", "13:00:00"}}));
+    ASSERT_NE(Control().GetSelectedInterval(), nullptr);
+    Settle();
+    const QImage shot = W()->grab().toImage();
+    const QColor fill(0, 0, 255); // the interval colour
+
+    // The label's height in ink, drawn alone in the interval font: Arial with a 12-pixel cell.
+    int whole = 0;
+    {
+        CFont font;
+        LOGFONT logFont{};
+        std::strcpy(logFont.lfFaceName, "Arial");
+        logFont.lfHeight = 12;
+        ASSERT_TRUE(font.CreateFontIndirect(&logFont));
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dc, 80, 30);
+        CBitmap* oldBitmap = dc.SelectObject(&bitmap);
+        CFont* oldFont = dc.SelectObject(&font);
+        dc.FillSolidRect(0, 0, 80, 30, RGB(0, 0, 255));
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(RGB(255, 255, 0));
+        CRect area(0, 0, 80, 30);
+        dc.DrawText("09:00:00", &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        for (int y = 0; y < area.bottom; ++y) {
+            bool mixed = false;
+            for (int x = 1; x < area.right && !mixed; ++x)
+                mixed = dc.GetPixel(x, y) != dc.GetPixel(0, y);
+            whole += mixed;
+        }
+        dc.SelectObject(oldFont);
+        dc.SelectObject(oldBitmap);
+    }
+    ASSERT_GT(whole, 4);
+
+    // The band under the labels, inside the bar's columns; its black rows are the bar's outline.
+    const int centre = At(0).x;
+    const int left = centre - 26;
+    const int right = centre + 26;
+    int barTop = -1;
+    int barBottom = -1;
+    for (int y = Control().StartTimeToY(9 * kHour); y < Control().StartTimeToY(13 * kHour); ++y) {
+        const BandRow row = RowOf(shot, y, left, right);
+        if (row.uniform && row.colour == QColor(Qt::black)) {
+            barBottom = y;
+            if (barTop < 0)
+                barTop = y;
+        }
+    }
+    ASSERT_GT(barBottom, barTop);
+
+    // From the bar outward: the label's ink rows and fill rows, then the two edge lines.
+    struct Side {
+        const char* name;
+        int from, step;
+        QColor inner, outer;
+    };
+    const Side sides[] = {{"head", barTop - 1, -1, SystemColour(COLOR_BTNHIGHLIGHT), SystemColour(COLOR_3DDKSHADOW)},
+                          {"foot", barBottom + 1, 1, SystemColour(COLOR_BTNSHADOW), SystemColour(COLOR_3DDKSHADOW)}};
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.name);
+        int ink = 0;
+        int y = side.from;
+        for (; y >= 0 && y < shot.height(); y += side.step) {
+            const BandRow row = RowOf(shot, y, left, right);
+            if (row.uniform && row.colour != fill)
+                break;
+            ink += !row.uniform;
+        }
+        EXPECT_EQ(ink, whole); // no row lost under the bar
+        EXPECT_EQ(RowOf(shot, y, left, right).colour, side.inner);
+        const BandRow outer = RowOf(shot, y + side.step, left, right);
+        EXPECT_TRUE(outer.uniform && outer.colour == side.outer) << "the edge line beyond the label is broken";
+    }
 }
 
 TEST(TimeIntervalCtrlLabels, AShortControlLabelsFewerHoursAndTwelveHourLocalesMarkAmPm) {
