@@ -213,14 +213,16 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         }
 
         SetStatusBarWithoutConnection();
+        // The language pane needs only the application: it shows its icon with or without a
+        // program view.
+        if (m_pApp != nullptr)
+            m_wndStatusBar.SetLanguage(m_pApp->GetLanguageFromProfile());
 
         m_pView = m_pDoc != nullptr ? m_pDoc->GetView() : nullptr;
         if (m_pView == nullptr) {
             vardo::LogFailure("CMainFrame::OnCreate - Invalid view");
             return 0;
         }
-        if (m_pApp != nullptr)
-            m_wndStatusBar.SetLanguage(m_pApp->GetLanguageFromProfile());
         SetActiveView(m_pView);
         // The pane tool bars, the menu's dynamic entries and the standard workspace come with
         // their commands.

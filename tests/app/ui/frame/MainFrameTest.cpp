@@ -165,6 +165,7 @@ TEST_F(MainFrameTest, CreationBuildsMenuToolBarAnimationsStatusBarAndLayout) {
         int width = 0;
         bar.GetPaneInfo(index, id, style, width);
         EXPECT_EQ(width, 14) << "pane " << index;
+        EXPECT_NE(bar.GetStatusBarCtrl().GetIcon(index), nullptr) << "pane " << index;
     }
     CRect barRect;
     bar.GetWindowRect(&barRect);
@@ -187,7 +188,16 @@ TEST_F(MainFrameTest, CreationBuildsMenuToolBarAnimationsStatusBarAndLayout) {
     EXPECT_EQ(frame->m_bFrenchLanguage, 0);
     EXPECT_EQ(frame->m_bItalianLanguage, 0);
 
+    // Shown as the user first sees it: the client area below the menu, the clock running.
     frame->ActivateFrame();
+    EXPECT_TRUE(afxwin::testing::RunUntil(
+        [&] {
+            CRect client, window;
+            frame->GetClientRect(&client);
+            frame->GetWindowRect(&window);
+            return client.Height() < window.Height() && !bar.GetPaneText(2).IsEmpty();
+        },
+        5000));
     uitest::Shot(frame->m_hWnd, "MainFrame");
 }
 
