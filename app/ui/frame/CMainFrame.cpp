@@ -121,22 +121,19 @@ constexpr UINT IDS_WORKSPACE_NOT_SAVED = 34991;
 constexpr const char* kSettings = "Settings";
 constexpr const char* kWindowStatus = "WNDSTATUS";
 constexpr const char* kBarState = "BarState";
-struct ToolbarSwitch {
-    const char* key;
+// A flag of the frame under a name: a profile key or a library's file name.
+struct NamedFlag {
+    const char* name;
     int CMainFrame::*member;
 };
-constexpr ToolbarSwitch kToolbarSwitches[] = {{"ViewNetworkToolbar", &CMainFrame::m_bViewNetworkToolbar},
-                                              {"ViewDataToolbar", &CMainFrame::m_bViewDataToolbar},
-                                              {"ViewOpcServerToolbar", &CMainFrame::m_bViewOpcServerToolbar}};
+constexpr NamedFlag kToolbarSwitches[] = {{"ViewNetworkToolbar", &CMainFrame::m_bViewNetworkToolbar},
+                                          {"ViewDataToolbar", &CMainFrame::m_bViewDataToolbar},
+                                          {"ViewOpcServerToolbar", &CMainFrame::m_bViewOpcServerToolbar}};
 
 // The language libraries, in the order of their flags.
-struct LanguageLibrary {
-    const char* name;
-    int CMainFrame::*flag;
-};
-constexpr LanguageLibrary kLanguageLibraries[] = {{"VARDOManager_EN.dll", &CMainFrame::m_bEnglishLanguage},
-                                                  {"VARDOManager_FR.dll", &CMainFrame::m_bFrenchLanguage},
-                                                  {"VARDOManager_IT.dll", &CMainFrame::m_bItalianLanguage}};
+constexpr NamedFlag kLanguageLibraries[] = {{"VARDOManager_EN.dll", &CMainFrame::m_bEnglishLanguage},
+                                            {"VARDOManager_FR.dll", &CMainFrame::m_bFrenchLanguage},
+                                            {"VARDOManager_IT.dll", &CMainFrame::m_bItalianLanguage}};
 
 int ProfileInt(const char* section, const char* key, int fallback) {
     CWinApp* app = AfxGetApp();
@@ -146,8 +143,8 @@ int ProfileInt(const char* section, const char* key, int fallback) {
 } // namespace
 
 CMainFrame::CMainFrame() {
-    for (const ToolbarSwitch& toolbarSwitch : kToolbarSwitches)
-        this->*toolbarSwitch.member = ProfileInt(kSettings, toolbarSwitch.key, 1);
+    for (const NamedFlag& toolbarSwitch : kToolbarSwitches)
+        this->*toolbarSwitch.member = ProfileInt(kSettings, toolbarSwitch.name, 1);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -272,8 +269,8 @@ BOOL CMainFrame::Initialize() {
 
 BOOL CMainFrame::CheckExistLanguages() {
     return vardo::Guarded("CMainFrame::CheckExistLanguages", FALSE, [&]() -> BOOL {
-        for (const LanguageLibrary& library : kLanguageLibraries)
-            this->*library.flag = CVARDOComponentVersion(library.name).GetFileVersion().IsEmpty() ? 0 : 1;
+        for (const NamedFlag& library : kLanguageLibraries)
+            this->*library.member = CVARDOComponentVersion(library.name).GetFileVersion().IsEmpty() ? 0 : 1;
         return TRUE;
     });
 }
@@ -356,8 +353,8 @@ void CMainFrame::SaveWindowStatus() {
         for (const auto& value : values)
             app->WriteProfileInt(kWindowStatus, value.key, value.value);
         SaveBarState(kBarState);
-        for (const ToolbarSwitch& toolbarSwitch : kToolbarSwitches)
-            app->WriteProfileInt(kSettings, toolbarSwitch.key, this->*toolbarSwitch.member);
+        for (const NamedFlag& toolbarSwitch : kToolbarSwitches)
+            app->WriteProfileInt(kSettings, toolbarSwitch.name, this->*toolbarSwitch.member);
     } catch (...) {
         vardo::LogFailure("CMainFrame::SaveWindowStatus - Unknown exception caught");
     }
