@@ -63,7 +63,19 @@ struct LayoutNode {
     UINT icon;
 };
 
-enum : int { kRootSplitter = 1, kUpperSplitter = 2, kMainTabView = 4, kTabDisplay = 13, kMessageList = 14 };
+enum : int {
+    kRootSplitter = 1,
+    kUpperSplitter = 2,
+    kWorkSpaceView = 3,
+    kMainTabView = 4,
+    kConfigView = 6,
+    kCalibrationView = 7,
+    kTableView = 8,
+    kGraphicView = 9,
+    kTabDisplay = 13,
+    kMessageList = 14,
+    kMonitorView = 15,
+};
 
 const LayoutNode kLayout[] = {
     {kRootSplitter, CVARDOViewObject::Splitter, 0, 0, 0, 2, 1, nullptr, 0, 0, 0, 0},
@@ -479,19 +491,19 @@ void CMainFrame::OnUpdateFrameTitle(BOOL) {
 }
 
 CVARDOCalibrationFormView* CMainFrame::GetCalibrationFormView() {
-    return static_cast<CVARDOCalibrationFormView*>(GetNodeWindow(7));
+    return static_cast<CVARDOCalibrationFormView*>(GetNodeWindow(kCalibrationView));
 }
 
 CVARDOConfigFormView* CMainFrame::GetConfigFormView() {
-    return static_cast<CVARDOConfigFormView*>(GetNodeWindow(6));
+    return static_cast<CVARDOConfigFormView*>(GetNodeWindow(kConfigView));
 }
 
 CVARDOTableFormView* CMainFrame::GetTableFormView() {
-    return static_cast<CVARDOTableFormView*>(GetNodeWindow(8));
+    return static_cast<CVARDOTableFormView*>(GetNodeWindow(kTableView));
 }
 
 CVARDOGraphicFormView* CMainFrame::GetGraphicFormView() {
-    return static_cast<CVARDOGraphicFormView*>(GetNodeWindow(9));
+    return static_cast<CVARDOGraphicFormView*>(GetNodeWindow(kGraphicView));
 }
 
 // The program frame's and the two variable views' classes come with their work; until then the
@@ -509,7 +521,7 @@ CVARDOProgramFrameWnd* CMainFrame::GetProgramsFrame() {
 }
 
 CVARDOMonitorFormView* CMainFrame::GetMonitorFormView() {
-    return static_cast<CVARDOMonitorFormView*>(GetNodeWindow(15));
+    return static_cast<CVARDOMonitorFormView*>(GetNodeWindow(kMonitorView));
 }
 
 CVARDOTabView* CMainFrame::GetMainTabView() {
@@ -529,7 +541,7 @@ CListView* CMainFrame::GetMessageListView() {
 }
 
 CVARDOWorkSpaceView* CMainFrame::GetWorkSpaceView() {
-    return static_cast<CVARDOWorkSpaceView*>(GetNodeWindow(3));
+    return static_cast<CVARDOWorkSpaceView*>(GetNodeWindow(kWorkSpaceView));
 }
 
 CVARDOManagerView* CMainFrame::GetProgramsView() {
