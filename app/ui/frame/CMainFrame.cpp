@@ -460,8 +460,12 @@ void CMainFrame::OnClose() {
 
 LRESULT CMainFrame::OnSysCommand(WPARAM wParam, LPARAM) {
     vardo::Guarded("CMainFrame::OnSysCommand", [&] {
-        // The OPC pane's animation and the program view's pumping join this once they exist.
-        if ((wParam & 0xFFF0u) == SC_CLOSE && m_pDoc != nullptr)
+        if ((wParam & 0xFFF0u) != SC_CLOSE)
+            return;
+        // The OPC pane's animation joins this with the OPC pane.
+        if (m_pView != nullptr)
+            m_pView->m_bPumpRunning = FALSE;
+        if (m_pDoc != nullptr)
             m_pDoc->DisconnectFromDevice();
     });
     return Default();

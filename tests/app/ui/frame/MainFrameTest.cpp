@@ -270,14 +270,19 @@ TEST_F(MainFrameTest, TheProgramsTabMakesTheProgramViewActiveAndShowsItsEntryToo
     EXPECT_EQ(view.calls, std::vector<std::string>{"entry tool bar"});
 }
 
-// Refuses the creation of the frame's child window with control id `id` while it lives.
+// Refuses the creation of the frame's child window with control id `id` while it lives; 0
+// refuses nothing.
 class RefusedChild {
 public:
     explicit RefusedChild(UINT id) {
         s_id = id;
-        m_hook = ::SetWindowsHookEx(WH_CBT, &Refuse, nullptr, ::GetCurrentThreadId());
+        if (id != 0)
+            m_hook = ::SetWindowsHookEx(WH_CBT, &Refuse, nullptr, ::GetCurrentThreadId());
     }
-    ~RefusedChild() { ::UnhookWindowsHookEx(m_hook); }
+    ~RefusedChild() {
+        if (m_hook != nullptr)
+            ::UnhookWindowsHookEx(m_hook);
+    }
     RefusedChild(const RefusedChild&) = delete;
     RefusedChild& operator=(const RefusedChild&) = delete;
 
@@ -290,26 +295,30 @@ private:
         return ::CallNextHookEx(nullptr, code, wParam, lParam);
     }
     static inline UINT s_id = 0;
-    HHOOK m_hook;
+    HHOOK m_hook = nullptr;
 };
 
-TEST_F(MainFrameTest, ABarOrContextThatFailsRefusesTheWindowAfterItsLine) {
+TEST_F(MainFrameTest, ABarContextOrDocumentThatFailsRefusesTheWindowAfterItsLine) {
     const struct {
         UINT refused; // 0: none
         bool withContext;
+        bool withDocument;
         const char* line;
     } cases[] = {
-        {AFX_IDW_TOOLBAR, true, "CMainFrame::OnCreate - Failed to create main toolbar"},
-        {ID_VARDO_ZOOM, true, "CMainFrame::OnCreate - Failed to create toolbar's zoom combo box"},
-        {AFX_IDW_STATUS_BAR, true, "CMainFrame::OnCreate - Failed to create status bar"},
-        {0, false, "CMainFrame::OnCreateClient - Invalid context"},
+        {AFX_IDW_TOOLBAR, true, true, "CMainFrame::OnCreate - Failed to create main toolbar"},
+        {ID_VARDO_ZOOM, true, true, "CMainFrame::OnCreate - Failed to create toolbar's zoom combo box"},
+        {AFX_IDW_STATUS_BAR, true, true, "CMainFrame::OnCreate - Failed to create status bar"},
+        {0, false, true, "CMainFrame::OnCreateClient - Invalid context"},
+        {0, true, false, "CMainFrame::Initialize - Failed to get main document"},
     };
     for (const auto& c : cases) {
+        app.SetDocument(c.withDocument ? &doc : nullptr);
         apptest::LogCapture log;
         {
             RefusedChild refusal(c.refused);
             EXPECT_FALSE(Open(c.withContext ? &context : nullptr)) << c.line;
         }
+        app.SetDocument(&doc);
         const std::string lines = log.Lines();
         EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
         // Nothing after the failure: the animations and the view come later.
@@ -533,12 +542,15 @@ TEST_F(MainFrameTest, TheSystemCloseCommandEndsTheConnectionBeforeClosing) {
         bool disconnected;
         bool closed;
     } cases[] = {{kMinimizeCommand, false, false}, {SC_CLOSE, true, true}};
+    WithView();
     for (const auto& c : cases) {
         ASSERT_TRUE(Open());
         frame->ActivateFrame();
         doc.m_bConnected = TRUE;
+        view.m_bPumpRunning = TRUE;
         frame->SendMessage(WM_SYSCOMMAND, c.command, 0);
         EXPECT_EQ(doc.m_bConnected == FALSE, c.disconnected) << c.command;
+        EXPECT_EQ(view.m_bPumpRunning == FALSE, c.disconnected) << "the view's wait ends too";
         EXPECT_EQ(::IsWindow(handle) == FALSE, c.closed) << c.command;
         doc.m_bConnected = FALSE;
         if (::IsWindow(handle))
