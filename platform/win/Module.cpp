@@ -113,6 +113,15 @@ HMODULE ModuleOfAddress(const void* address) {
     return ::dladdr(address, &info) != 0 ? info.dli_fbase : nullptr;
 }
 
+std::string FindModuleFile(LPCSTR name) {
+    if (name == nullptr || *name == '\0')
+        return {};
+    for (const std::string& candidate : Candidates(name, __builtin_return_address(0)))
+        if (candidate.find('/') != std::string::npos && ::access(candidate.c_str(), F_OK) == 0)
+            return candidate;
+    return {};
+}
+
 } // namespace win
 
 HMODULE LoadLibrary(LPCSTR name) {

@@ -8,6 +8,8 @@
 // build's library folder, then on the loader's path (LD_LIBRARY_PATH, the run path).
 #pragma once
 
+#include <string>
+
 #include "win/WinBase.h"
 
 #define LOAD_LIBRARY_AS_DATAFILE 0x00000002u
@@ -31,5 +33,8 @@ namespace win {
 
 // The module that holds `address` (code or data), or null.
 HMODULE ModuleOfAddress(const void* address);
+// The file LoadLibrary would load for `name` from the folders it searches itself (beside the
+// program or the calling library); empty when there is none.
+std::string FindModuleFile(LPCSTR name);
 
 } // namespace win

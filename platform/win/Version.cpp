@@ -1,5 +1,7 @@
 #include "win/Version.h"
 
+#include "win/Module.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -61,10 +64,20 @@ template <typename Header, typename Section> bool FindSection(FileReader& file, 
     return false;
 }
 
+// A plain name that is no file here names a module, as the platform's version functions look
+// it up: where the loader finds it.
+std::string VersionFile(LPCSTR name) {
+    std::string path = win::PosixPath(name);
+    if (path.find('/') != std::string::npos || ::access(path.c_str(), F_OK) == 0)
+        return path;
+    std::string module = win::FindModuleFile(name);
+    return module.empty() ? path : module;
+}
+
 DWORD ReadBlock(LPCSTR name, std::string& block) {
     if (name == nullptr)
         return ERROR_INVALID_PARAMETER;
-    FileReader file(win::PosixPath(name));
+    FileReader file(VersionFile(name));
     if (!file.Good())
         return ERROR_FILE_NOT_FOUND;
     unsigned char ident[EI_NIDENT] = {};

@@ -1,28 +1,555 @@
 #include "app/ui/frame/CMainFrame.h"
 
+#include "app/core/CVARDOComponentVersion.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/Resource.h"
+#include "app/ui/frame/CVARDOCalibrationFormView.h"
+#include "app/ui/frame/CVARDOConfigFormView.h"
+#include "app/ui/frame/CVARDOGraphicFormView.h"
+#include "app/ui/frame/CVARDOMonitorFormView.h"
+#include "app/ui/frame/CVARDOTabDisplay.h"
+#include "app/ui/frame/CVARDOTabView.h"
+#include "app/ui/frame/CVARDOViewObject.h"
+#include "app/ui/frame/CVARDOWorkSpaceView.h"
+#include "app/ui/dataviews/CVARDOTableFormView.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "afxwin/controls/AnimateCodes.h"
+#include "afxwin/docview/CListView.h"
+#include "afxwin/docview/CSplitterWnd.h"
+#include "afxwin/gdi/GdiTypes.h"
+#include "afxwin/window/MoreUserCodes.h"
+#include "afxwin/window/WindowToolTips.h"
+
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+ON_MESSAGE(WM_SYSCOMMAND, OnSysCommand)
 END_MESSAGE_MAP()
 
-CMainFrame::CMainFrame() = default;
+namespace {
+
+// The client area's layout, one row a node: parents before their children, and children in the
+// order of their cells and tabs. A splitter row gives its grid, a cell row its place in the parent
+// splitter and the initial size of its view, a tab row its caption and icon; the window class
+// decides whether a tab holds a tab window or a view.
+//
+// The rows are the nodes whose windows exist so far: the two splitters, the right-hand tab view
+// (still without pages), and the lower tab pane with the message list. The left pane's workspace
+// view with its three trees (node 3), the program frame (5), the configuration and calibration
+// views (6, 7), the table, chart and variable views (8 to 11) and the live monitor (15) join the
+// table together with their windows and with the steps of CreateClient that check them. Until
+// then a splitter cell without its node stays empty, and the accessor of a missing node gives
+// null; the tree accessors give null until the left pane holds the trees.
+struct LayoutNode {
+    int id;
+    CVARDOViewObject::Kind kind;
+    int parent; // 0: the frame
+    int row, column;
+    int rows, columns;
+    CRuntimeClass* windowClass;
+    int cx, cy;
+    UINT caption;
+    UINT icon;
+};
+
+enum : int {
+    kRootSplitter = 1,
+    kUpperSplitter = 2,
+    kWorkSpaceView = 3,
+    kMainTabView = 4,
+    kConfigView = 6,
+    kCalibrationView = 7,
+    kTableView = 8,
+    kGraphicView = 9,
+    kTabDisplay = 13,
+    kMessageList = 14,
+    kMonitorView = 15,
+};
+
+const LayoutNode kLayout[] = {
+    {kRootSplitter, CVARDOViewObject::Splitter, 0, 0, 0, 2, 1, nullptr, 0, 0, 0, 0},
+    {kUpperSplitter, CVARDOViewObject::SplitterSplitter, kRootSplitter, 0, 0, 1, 2, nullptr, 0, 0, 0, 0},
+    {kMainTabView, CVARDOViewObject::SplitterView, kUpperSplitter, 0, 1, 0, 0, RUNTIME_CLASS(CVARDOTabView), 50, 240,
+     0, 0},
+    {kTabDisplay, CVARDOViewObject::SplitterView, kRootSplitter, 1, 0, 0, 0, RUNTIME_CLASS(CVARDOTabDisplay), 200, 200,
+     0, 0},
+    {kMessageList, CVARDOViewObject::TabView, kTabDisplay, 0, 0, 0, 0, RUNTIME_CLASS(CListView), 0, 0,
+     IDS_VARDO_MESSAGES, IDI_VARDO_MESSAGES},
+};
+
+const LayoutNode* FindLayoutNode(int id) {
+    for (const LayoutNode& node : kLayout)
+        if (node.id == id)
+            return &node;
+    return nullptr;
+}
+
+CVARDOViewObject* MakeNode(const LayoutNode& node, CCreateContext* context) {
+    const CString caption = node.caption != 0 ? vardo::LoadText(node.caption) : CString();
+    switch (node.kind) {
+    case CVARDOViewObject::Splitter:
+        return new CVARDOViewObject(node.id, caption, node.rows, node.columns, context);
+    case CVARDOViewObject::SplitterView:
+        return new CVARDOViewObject(node.id, node.row, node.column, context, node.windowClass, node.cx, node.cy);
+    case CVARDOViewObject::SplitterSplitter:
+        return new CVARDOViewObject(node.id, node.row, node.column, node.rows, node.columns, context);
+    default:
+        return new CVARDOViewObject(node.id, caption, context, node.windowClass);
+    }
+}
+
+// The main tool bar's buttons and windows.
+constexpr int kZoomBoxIndex = 19;
+constexpr int kZoomBoxWidth = 50;
+constexpr int kZoomBoxDropHeight = 200;
+constexpr int kZoomBoxFirstEntry = 2; // 100%
+constexpr int kConnectButtonIndex = 15;
+constexpr int kCurrentValueButtonIndex = 17;
+constexpr UINT kConnectionAnimationId = 1029;
+constexpr UINT kValueReadAnimationId = 2116;
+
+// The texts of the frame.
+constexpr UINT IDS_MAIN_TOOLBAR = 33189;
+constexpr UINT IDS_SAVE_WORKSPACE_QUESTION = 32982;
+constexpr UINT IDS_SAVE_PROGRAMS_QUESTION = 33321;
+constexpr UINT IDS_YES = 33196;
+constexpr UINT IDS_NO = 33197;
+constexpr UINT IDS_CANCEL = 33398;
+constexpr UINT IDS_WORKSPACE_NOT_SAVED = 34991;
+
+// The profile: the pane tool-bar switches and the standard workspace, the window placement, and
+// the section of the control bars' state.
+constexpr const char* kSettings = "Settings";
+constexpr const char* kWindowStatus = "WNDSTATUS";
+constexpr const char* kBarState = "BarState";
+// A flag of the frame under a name: a profile key or a library's file name.
+struct NamedFlag {
+    const char* name;
+    int CMainFrame::*member;
+};
+constexpr NamedFlag kToolbarSwitches[] = {{"ViewNetworkToolbar", &CMainFrame::m_bViewNetworkToolbar},
+                                          {"ViewDataToolbar", &CMainFrame::m_bViewDataToolbar},
+                                          {"ViewOpcServerToolbar", &CMainFrame::m_bViewOpcServerToolbar}};
+
+// The language libraries, in the order of their flags.
+constexpr NamedFlag kLanguageLibraries[] = {{"VARDOManager_EN.dll", &CMainFrame::m_bEnglishLanguage},
+                                            {"VARDOManager_FR.dll", &CMainFrame::m_bFrenchLanguage},
+                                            {"VARDOManager_IT.dll", &CMainFrame::m_bItalianLanguage}};
+
+int ProfileInt(const char* section, const char* key, int fallback) {
+    CWinApp* app = AfxGetApp();
+    return app != nullptr ? static_cast<int>(app->GetProfileInt(section, key, fallback)) : fallback;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame() {
+    for (const NamedFlag& toolbarSwitch : kToolbarSwitches)
+        this->*toolbarSwitch.member = ProfileInt(kSettings, toolbarSwitch.name, 1);
+}
 
 CMainFrame::~CMainFrame() = default;
 
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    return vardo::Guarded("CMainFrame::PreCreateWindow", FALSE, [&] { return CFrameWnd::PreCreateWindow(cs); });
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    return vardo::Guarded("CMainFrame::OnCreate", -1, [&]() -> int {
+        if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
+                                   WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
+                                       CBRS_SIZE_DYNAMIC,
+                                   CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
+            !m_wndToolBar.LoadToolBar(IDR_MAINFRAME)) {
+            vardo::LogFailure("CMainFrame::OnCreate - Failed to create main toolbar");
+            return -1;
+        }
+        // The Open button's arrow offers the recent workspaces.
+        m_wndToolBar.SetExtendedStyle(TBSTYLE_EX_DRAWDDARROWS);
+        const int openIndex = m_wndToolBar.CommandToIndex(ID_FILE_OPEN);
+        if (openIndex >= 0)
+            m_wndToolBar.SetButtonStyle(openIndex, m_wndToolBar.GetButtonStyle(openIndex) | TBSTYLE_DROPDOWN);
+        m_wndToolBar.SetWindowText(vardo::LoadText(IDS_MAIN_TOOLBAR));
+
+        CVARDOZoomComboBox& zoomBox = m_wndToolBar.GetZoomComboBox();
+        if (!m_wndToolBar.CreateComboBox(zoomBox, kZoomBoxIndex, ID_VARDO_ZOOM, kZoomBoxWidth, kZoomBoxDropHeight)) {
+            vardo::LogFailure("CMainFrame::OnCreate - Failed to create toolbar's zoom combo box");
+            return -1;
+        }
+        zoomBox.SetCurSel(kZoomBoxFirstEntry);
+        afxwin::EnableToolTips(zoomBox, TRUE);
+
+        if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR)) {
+            vardo::LogFailure("CMainFrame::OnCreate - Failed to create status bar");
+            return -1;
+        }
+
+        m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+        EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&m_wndToolBar);
+
+        // Each animation covers its button while it plays.
+        if (::IsWindow(m_wndToolBar.m_hWnd)) {
+            const struct {
+                CAnimateCtrl& animation;
+                int button;
+                UINT id;
+                UINT strip;
+            } animations[] = {
+                {m_connectionAnimation, kConnectButtonIndex, kConnectionAnimationId, IDR_VARDO_CONNECT_ANIMATION},
+                {m_valueReadAnimation, kCurrentValueButtonIndex, kValueReadAnimationId, IDR_VARDO_VALUE_READ_ANIMATION},
+            };
+            for (const auto& entry : animations) {
+                CRect rect;
+                m_wndToolBar.GetItemRect(entry.button, &rect);
+                rect.DeflateRect(1, 1);
+                entry.animation.Create(WS_CHILD | ACS_CENTER | ACS_TRANSPARENT, rect, &m_wndToolBar, entry.id);
+                entry.animation.Open(entry.strip);
+            }
+        }
+
+        SetStatusBarWithoutConnection();
+        // The language pane needs only the application: it shows its icon with or without a
+        // program view.
+        if (m_pApp != nullptr)
+            m_wndStatusBar.SetLanguage(m_pApp->GetLanguageFromProfile());
+
+        m_pView = m_pDoc != nullptr ? m_pDoc->GetView() : nullptr;
+        if (m_pView == nullptr) {
+            vardo::LogFailure("CMainFrame::OnCreate - Invalid view");
+            return 0;
+        }
+        SetActiveView(m_pView);
+        // The pane tool bars, the menu's dynamic entries and the standard workspace come with
+        // their commands.
+        return 0;
+    });
+}
+
+BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
+    return vardo::Guarded("CMainFrame::OnCreateClient", FALSE, [&]() -> BOOL {
+        if (!Initialize()) {
+            vardo::LogFailure("CMainFrame::OnCreateClient - Failed to initialize");
+            return FALSE;
+        }
+        if (pContext == nullptr) {
+            vardo::LogFailure("CMainFrame::OnCreateClient - Invalid context");
+            return FALSE;
+        }
+        if (!CreateClient(pContext)) {
+            vardo::LogFailure("CMainFrame::OnCreateClient - Failed to ceate context");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CMainFrame::Initialize() {
+    return vardo::Guarded("CMainFrame::Initialize", FALSE, [&]() -> BOOL {
+        m_pApp = CVARDOManagerApp::Running();
+        if (m_pApp == nullptr) {
+            vardo::LogFailure("CMainFrame::Initialize - Failed to get main application");
+            return FALSE;
+        }
+        m_pApp->SetMainFrame(this);
+        m_pDoc = m_pApp->GetDocument();
+        if (m_pDoc == nullptr) {
+            vardo::LogFailure("CMainFrame::Initialize - Failed to get main document");
+            return FALSE;
+        }
+        if (!CheckExistLanguages()) {
+            vardo::LogFailure("CMainFrame::Initialize - Failed to check exist lanuages");
+            return FALSE;
+        }
+        m_strStandardWorkspace = m_pApp->GetProfileString(kSettings, "StandardWorkspace", "");
+        return TRUE;
+    });
+}
+
+BOOL CMainFrame::CheckExistLanguages() {
+    return vardo::Guarded("CMainFrame::CheckExistLanguages", FALSE, [&]() -> BOOL {
+        for (const NamedFlag& library : kLanguageLibraries)
+            this->*library.member = CVARDOComponentVersion(library.name).GetFileVersion().IsEmpty() ? 0 : 1;
+        return TRUE;
+    });
+}
+
+BOOL CMainFrame::CreateClient(CCreateContext* pContext) {
+    return vardo::Guarded("CMainFrame::CreateClient", FALSE, [&]() -> BOOL {
+        if (pContext == nullptr) {
+            vardo::LogFailure("CMainFrame::CreateClient - Invalid context");
+            return FALSE;
+        }
+        m_pContext = pContext;
+        for (const LayoutNode& node : kLayout) {
+            CVARDOViewObject* object = MakeNode(node, pContext);
+            if (node.icon != 0)
+                object->SetIcon(node.icon);
+            const BOOL added = node.parent == 0 ? m_viewFrame.Add(object)
+                                                : m_viewFrame.Add(m_viewFrame.Get(node.parent), object);
+            if (!added)
+                delete object;
+        }
+        if (!m_bClientCreated)
+            m_viewFrame.Create(this);
+        if (CVARDOViewObject* tabView = m_viewFrame.Get(kMainTabView))
+            m_viewFrame.ActivateTabInParent(tabView);
+        if (CVARDOTabDisplay* display = GetTabDisplay())
+            display->SetActivePane(0, TRUE);
+        m_bClientCreated = TRUE;
+        return TRUE;
+    });
+}
+
+CWnd* CMainFrame::GetNodeWindow(int nId) const {
+    const LayoutNode* node = FindLayoutNode(nId);
+    CVARDOViewObject* object = node != nullptr ? m_viewFrame.Get(nId) : nullptr;
+    CWnd* window = object != nullptr ? object->GetWnd() : nullptr;
+    if (window == nullptr || !::IsWindow(window->GetSafeHwnd()))
+        return nullptr;
+    return node->windowClass == nullptr || window->IsKindOf(node->windowClass) ? window : nullptr;
+}
+
+void CMainFrame::ActivateFrame(int nCmdShow) {
+    vardo::Guarded("CMainFrame::ActivateFrame", [&] {
+        if (m_bFirstActivation) {
+            m_bFirstActivation = FALSE;
+            WINDOWPLACEMENT placement{};
+            placement.length = sizeof placement;
+            placement.flags = static_cast<UINT>(ProfileInt(kWindowStatus, "FLAG", 0));
+            placement.showCmd = static_cast<UINT>(ProfileInt(kWindowStatus, "SHOWCMD", SW_SHOW));
+            placement.rcNormalPosition = CRect(ProfileInt(kWindowStatus, "LEFT", 100),
+                                               ProfileInt(kWindowStatus, "TOP", 100),
+                                               ProfileInt(kWindowStatus, "RIGHT", 1200),
+                                               ProfileInt(kWindowStatus, "BOTTOM", 800));
+            placement.ptMinPosition = CPoint(0, 0);
+            placement.ptMaxPosition = CPoint(-::GetSystemMetrics(SM_CXBORDER), -::GetSystemMetrics(SM_CYBORDER));
+            LoadBarState(kBarState);
+            SetWindowPlacement(&placement);
+            nCmdShow = static_cast<int>(placement.showCmd);
+        }
+        CFrameWnd::ActivateFrame(nCmdShow);
+        SetInitialTopRowHeight();
+    });
+}
+
+void CMainFrame::SaveWindowStatus() {
+    try {
+        CWinApp* app = AfxGetApp();
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        if (app == nullptr || !GetWindowPlacement(&placement))
+            return;
+        const struct {
+            const char* key;
+            int value;
+        } values[] = {{"FLAG", static_cast<int>(placement.flags)},
+                      {"SHOWCMD", static_cast<int>(placement.showCmd)},
+                      {"LEFT", placement.rcNormalPosition.left},
+                      {"TOP", placement.rcNormalPosition.top},
+                      {"RIGHT", placement.rcNormalPosition.right},
+                      {"BOTTOM", placement.rcNormalPosition.bottom}};
+        for (const auto& value : values)
+            app->WriteProfileInt(kWindowStatus, value.key, value.value);
+        SaveBarState(kBarState);
+        for (const NamedFlag& toolbarSwitch : kToolbarSwitches)
+            app->WriteProfileInt(kSettings, toolbarSwitch.name, this->*toolbarSwitch.member);
+    } catch (...) {
+        vardo::LogFailure("CMainFrame::SaveWindowStatus - Unknown exception caught");
+    }
+}
+
+void CMainFrame::OnSize(UINT nType, int cx, int cy) {
+    vardo::Guarded("CMainFrame::OnSize", [&] {
+        CFrameWnd::OnSize(nType, cx, cy);
+        if (nType != SIZE_MINIMIZED)
+            SetInitialTopRowHeight();
+    });
+}
+
+// Once per run: later sizes leave the rows to the user. The layer reports the sizes of the
+// hidden window while it is being placed, so the first size that counts is the shown window's.
+void CMainFrame::SetInitialTopRowHeight() {
+    if (!m_bClientCreated || m_nInitialTopRowHeight != 0 || !IsWindowVisible() || IsIconic())
+        return;
+    CVARDOViewObject* upper = m_viewFrame.Get(kUpperSplitter);
+    auto* root = upper != nullptr ? dynamic_cast<CSplitterWnd*>(upper->GetParentWnd()) : nullptr;
+    if (root == nullptr)
+        return;
+    CRect window;
+    GetWindowRect(&window);
+    m_nInitialTopRowHeight = window.Height() * 3 / 4;
+    root->SetRowInfo(0, m_nInitialTopRowHeight, 20);
+    root->RecalcLayout();
+}
+
+INT_PTR CMainFrame::AskBeforeClosing(UINT nTextId) {
+    CVARDOMessageDlg question(this);
+    question.m_strText = vardo::LoadText(nTextId);
+    question.m_strTitle = vardo::LoadText(IDS_VARDO_QUIT);
+    question.m_strOkText = vardo::LoadText(IDS_YES);
+    question.m_strAbortText = vardo::LoadText(IDS_NO);
+    question.m_strCancelText = vardo::LoadText(IDS_CANCEL);
+    question.m_bShowAbort = TRUE;
+    return question.DoModal();
+}
+
+void CMainFrame::OnClose() {
+    try {
+        CVARDOManagerDoc* doc = m_pDoc;
+        const BOOL documentModified = doc != nullptr && doc->IsModified();
+        CVARDOWorkSpace* workSpace = doc != nullptr ? doc->GetWorkSpace() : nullptr;
+        if (workSpace != nullptr && workSpace->IsModified()) {
+            const INT_PTR answer = AskBeforeClosing(IDS_SAVE_WORKSPACE_QUESTION);
+            if (answer == IDCANCEL)
+                return;
+            if (answer == IDOK) {
+                // The user chose to keep the changes: a failed save keeps the program open with
+                // the workspace still marked as changed, so that nothing is lost unasked.
+                if (!doc->SaveAll()) {
+                    CVARDOMessageDlg notice(this);
+                    notice.m_strText.Format(vardo::LoadText(IDS_WORKSPACE_NOT_SAVED),
+                                            static_cast<LPCSTR>(m_pApp != nullptr ? m_pApp->GetWorkspaceFileName()
+                                                                                  : CString()));
+                    notice.m_bShowCancel = FALSE;
+                    notice.DoModal();
+                    return;
+                }
+                if (m_pView != nullptr)
+                    m_pView->SaveBackup();
+            } else {
+                zuk::LogLine(zuk::CMonitor::Notice, "CMainFrame::OnClose - Modified workspace not saved!");
+            }
+            workSpace->SetModified(FALSE);
+        }
+        CVARDOWorkTableCollection* programs = m_pView != nullptr ? m_pView->GetWorkTableCollection() : nullptr;
+        if (programs != nullptr && documentModified && programs->GetProgramCount() >= 1) {
+            const INT_PTR answer = AskBeforeClosing(IDS_SAVE_PROGRAMS_QUESTION);
+            if (answer == IDCANCEL)
+                return;
+            if (answer == IDOK) {
+                m_pView->SaveBackup();
+                if (!m_pView->SaveAllProgramsInFile())
+                    return;
+            } else {
+                zuk::LogLine(zuk::CMonitor::Notice, "CMainFrame::OnClose - Modified programs not saved!");
+            }
+            doc->SetModifiedFlag(FALSE);
+        }
+        if (doc != nullptr)
+            doc->SetModifiedFlag(FALSE);
+        SaveWindowStatus();
+    } catch (...) {
+        vardo::LogFailure("CMainFrame::OnClose - Unknown exception caught");
+    }
+    CFrameWnd::OnClose();
+}
+
+LRESULT CMainFrame::OnSysCommand(WPARAM wParam, LPARAM) {
+    vardo::Guarded("CMainFrame::OnSysCommand", [&] {
+        if ((wParam & 0xFFF0u) != SC_CLOSE)
+            return;
+        // The OPC pane's animation joins this with the OPC pane.
+        if (m_pView != nullptr)
+            m_pView->m_bPumpRunning = FALSE;
+        if (m_pDoc != nullptr)
+            m_pDoc->DisconnectFromDevice();
+    });
+    return Default();
+}
+
+void CMainFrame::OnDestroy() {
+    vardo::Guarded("CMainFrame::OnDestroy", [&] {
+        m_recentWorkspaces.RemoveAll();
+        m_recentPrograms.RemoveAll();
+        // A child without a parent would show as a window of its own: it goes out of sight first.
+        for (CWnd* child = GetWindow(GW_CHILD); child != nullptr;) {
+            CWnd* next = child->GetWindow(GW_HWNDNEXT);
+            child->ShowWindow(SW_HIDE);
+            child->SetParent(nullptr);
+            child = next;
+        }
+        m_viewFrame.Destroy();
+    });
+    CFrameWnd::OnDestroy();
+}
+
+void CMainFrame::OnUpdateFrameTitle(BOOL) {
+    vardo::Guarded("CMainFrame::OnUpdateFrameTitle", [&] {
+        CDocument* document = GetActiveDocument();
+        SetWindowText(GetTitle() + " " + (document != nullptr ? document->GetTitle() : CString()));
+    });
+}
+
 CVARDOCalibrationFormView* CMainFrame::GetCalibrationFormView() {
-    return nullptr;
+    return static_cast<CVARDOCalibrationFormView*>(GetNodeWindow(kCalibrationView));
 }
 
 CVARDOConfigFormView* CMainFrame::GetConfigFormView() {
-    return nullptr;
+    return static_cast<CVARDOConfigFormView*>(GetNodeWindow(kConfigView));
+}
+
+CVARDOTableFormView* CMainFrame::GetTableFormView() {
+    return static_cast<CVARDOTableFormView*>(GetNodeWindow(kTableView));
 }
 
 CVARDOGraphicFormView* CMainFrame::GetGraphicFormView() {
+    return static_cast<CVARDOGraphicFormView*>(GetNodeWindow(kGraphicView));
+}
+
+// The program frame's and the two variable views' classes come with their work; until then the
+// layout has no node for them.
+CVARDONetworkVariableFormView* CMainFrame::GetNetworkVariableFormView() {
+    return nullptr;
+}
+
+CVARDOGlobalVariableFormView* CMainFrame::GetGlobalVariableFormView() {
+    return nullptr;
+}
+
+CVARDOProgramFrameWnd* CMainFrame::GetProgramsFrame() {
     return nullptr;
 }
 
 CVARDOMonitorFormView* CMainFrame::GetMonitorFormView() {
-    return nullptr;
+    return static_cast<CVARDOMonitorFormView*>(GetNodeWindow(kMonitorView));
+}
+
+CVARDOTabView* CMainFrame::GetMainTabView() {
+    return static_cast<CVARDOTabView*>(GetNodeWindow(kMainTabView));
+}
+
+CVARDOTabView* CMainFrame::GetTabView() {
+    return GetMainTabView();
+}
+
+CVARDOTabDisplay* CMainFrame::GetTabDisplay() {
+    return static_cast<CVARDOTabDisplay*>(GetNodeWindow(kTabDisplay));
+}
+
+CListView* CMainFrame::GetMessageListView() {
+    return static_cast<CListView*>(GetNodeWindow(kMessageList));
+}
+
+CVARDOWorkSpaceView* CMainFrame::GetWorkSpaceView() {
+    return static_cast<CVARDOWorkSpaceView*>(GetNodeWindow(kWorkSpaceView));
+}
+
+CVARDOManagerView* CMainFrame::GetProgramsView() {
+    return m_pView;
 }
 
 CVARDOProjectTreeView* CMainFrame::GetNetworkTreeView() {
@@ -37,18 +564,6 @@ CVARDOOpcServerTreeView* CMainFrame::GetOpcServerTreeView() {
     return nullptr;
 }
 
-CVARDOWorkSpaceView* CMainFrame::GetWorkSpaceView() {
-    return nullptr;
-}
-
-CVARDOTabView* CMainFrame::GetTabView() {
-    return nullptr;
-}
-
-CVARDOTabDisplay* CMainFrame::GetTabDisplay() {
-    return nullptr;
-}
-
 void CMainFrame::PlayConnectionAVI(BOOL) {}
 
 void CMainFrame::StopConnectionAVI() {}
@@ -57,9 +572,48 @@ BOOL CMainFrame::RestartConnectedDevice(BOOL) {
     return FALSE;
 }
 
-void CMainFrame::SetActiveMainTabViewWithIndex(int) {}
+BOOL CMainFrame::SetActiveMainTabViewWithIndex(int index) {
+    return vardo::Guarded("CMainFrame::SetActiveMainTabViewWithIndex", FALSE, [&]() -> BOOL {
+        CVARDOTabView* tabs = GetMainTabView();
+        if (tabs == nullptr) {
+            vardo::LogFailure("CMainFrame::SetActiveMainTabViewWithIndex - Failed to get main tab view");
+            return FALSE;
+        }
+        if (index < ProgramsTab || index > GlobalVariableTab) {
+            CString text;
+            text.Format("CMainFrame::SetActiveMainTabViewWithIndex - Invalid index: %i", index);
+            vardo::LogFailure(text);
+            return FALSE;
+        }
+        tabs->SetActivePane(index, TRUE);
+        m_wndToolBar.SetZoomBoxWindowEnableState(index == ProgramsTab);
+        if (index == ProgramsTab) {
+            SetActiveProgramsView();
+            if (m_pView != nullptr)
+                m_pView->ViewEntryToolBar();
+        }
+        return TRUE;
+    });
+}
 
-void CMainFrame::SetStatusBarWithoutConnection() {}
+void CMainFrame::SetStatusBarWithoutConnection() {
+    vardo::Guarded("CMainFrame::SetStatusBarWithoutConnection", [&] {
+        if (::IsWindow(m_wndStatusBar.m_hWnd))
+            m_wndStatusBar.SetDisconnected();
+    });
+}
+
+void CMainFrame::SetActiveProgramsView() {
+    vardo::Guarded("CMainFrame::SetActiveProgramsView", [&] {
+        if (m_bClientCreated && m_pView != nullptr)
+            SetActiveView(m_pView);
+    });
+}
+
+int CMainFrame::IsTroviboxConnected() {
+    return vardo::Guarded("CMainFrame::IsTroviboxConnected", 0,
+                          [&] { return m_pDoc != nullptr ? static_cast<int>(m_pDoc->IsDeviceConnected()) : 0; });
+}
 
 void CMainFrame::StopAdminMode() {
     m_bAdminMode = FALSE;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <QPixmap>
 #include <QStatusBar>
 #include <functional>
 #include <vector>
@@ -46,6 +47,32 @@ protected:
 
 private:
     std::function<void(QLabel&)> m_paint;
+};
+
+// A pane label that shows the pane's icon at its left edge with the text beside it, as the
+// common control's panes do; a QLabel alone shows either a picture or a text.
+class PaneLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    void SetIcon(const QPixmap& icon) {
+        m_icon = icon;
+        setIndent(icon.isNull() ? -1 : icon.width() + kIconGap);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (m_icon.isNull())
+            return;
+        const QRect inside = contentsRect();
+        QPainter painter(this);
+        painter.drawPixmap(inside.left(), inside.top() + (inside.height() - m_icon.height()) / 2, m_icon);
+    }
+
+private:
+    static constexpr int kIconGap = 2;
+    QPixmap m_icon;
 };
 
 } // namespace
@@ -117,7 +144,7 @@ void CStatusBar::Rebuild() {
         if (pane.style & SBT_OWNERDRAW)
             pane.label = new OwnerDrawnLabel(bar, [this, index](QLabel& label) { PaintOwnerDrawn(index, label); });
         else
-            pane.label = new QLabel(bar);
+            pane.label = new PaneLabel(bar);
         if (i == 0)
             bar->addWidget(pane.label, 1);
         else
@@ -185,9 +212,8 @@ void CStatusBar::ApplyPane(int nIndex) {
         label->setFixedWidth(pane.width + 2 * label->frameWidth() + 4);
     if (ownerDrawn)
         label->update();
-    if (pane.icon != nullptr && !ownerDrawn) {
-        label->setPixmap(afxwin::IconOf(pane.icon).pixmap(16, 16));
-    }
+    if (auto* iconLabel = dynamic_cast<PaneLabel*>(label))
+        iconLabel->SetIcon(pane.icon != nullptr ? afxwin::IconOf(pane.icon).pixmap(16, 16) : QPixmap());
 }
 
 int CStatusBar::GetCount() const {

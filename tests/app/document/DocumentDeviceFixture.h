@@ -81,7 +81,10 @@ public:
         m_events.Add(ask ? "frame:restart asking" : "frame:restart");
         return TRUE;
     }
-    void SetActiveMainTabViewWithIndex(int index) override { m_events.Add("frame:tab " + std::to_string(index)); }
+    BOOL SetActiveMainTabViewWithIndex(int index) override {
+        m_events.Add("frame:tab " + std::to_string(index));
+        return TRUE;
+    }
     void SetStatusBarWithoutConnection() override { m_events.Add("frame:not connected"); }
 
 private:

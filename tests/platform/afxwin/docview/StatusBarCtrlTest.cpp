@@ -1,10 +1,14 @@
 // A status bar reached as its common control: the minimum height reaches the frame's layout,
-// pane rectangles and icons by index.
+// pane rectangles and icons by index, and a pane that shows its icon beside its text.
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CStatusBar.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/Cursors.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +69,54 @@ TEST_F(StatusBarCtrlTest, RectanglesAndIconsByPane) {
     EXPECT_FALSE(control.SetIcon(5, icon));
     EXPECT_TRUE(control.SetIcon(1, nullptr));
     EXPECT_EQ(control.GetIcon(1), nullptr);
+}
+
+// The first and last column of the pane's inside that hold a dark pixel, from the pane's left
+// edge; {-1, -1} when there is none.
+std::pair<int, int> DarkColumns(CStatusBar& bar, int pane) {
+    // The panes are laid out anew first, as before the next paint.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    CRect rect;
+    bar.GetItemRect(pane, &rect);
+    const QImage image = afxwin::testing::WidgetOf(bar.m_hWnd)->grab().toImage();
+    EXPECT_TRUE(image.rect().contains(QRect(rect.left, rect.top, rect.Width(), rect.Height())))
+        << rect.left << "," << rect.top << " " << rect.Width() << "x" << rect.Height() << " in " << image.width()
+        << "x" << image.height();
+    std::pair<int, int> columns{-1, -1};
+    // The frame's own lines stay out: two pixels on each side.
+    for (int x = rect.left + 2; x < rect.right - 2; ++x)
+        for (int y = rect.top + 2; y < rect.bottom - 2; ++y)
+            if (qGray(image.pixel(x, y)) < 100) {
+                if (columns.first < 0)
+                    columns.first = x - rect.left;
+                columns.second = x - rect.left;
+                break;
+            }
+    return columns;
+}
+
+TEST_F(StatusBarCtrlTest, APaneShowsItsIconWithItsTextBesideIt) {
+    CStatusBar& bar = frame->status;
+    bar.SetPaneInfo(1, ID_SEPARATOR, SBPS_NORMAL, 120);
+    bar.SetPaneText(1, "WWWW");
+    const auto textOnly = DarkColumns(bar, 1);
+    ASSERT_GE(textOnly.first, 0);
+
+    QImage black(16, 16, QImage::Format_ARGB32);
+    black.fill(Qt::black);
+    HICON icon = afxwin::IconFromImage(black);
+    ASSERT_TRUE(bar.GetStatusBarCtrl().SetIcon(1, icon));
+    const auto withIcon = DarkColumns(bar, 1);
+    EXPECT_LT(withIcon.first, textOnly.first) << "the icon at the left edge";
+    // The text keeps its width and begins after the icon, a few pixels further than its own
+    // indent at the edge.
+    EXPECT_GE(withIcon.second, textOnly.second + 10) << "the text beside the icon";
+    EXPECT_EQ(bar.GetPaneText(1), "WWWW");
+
+    // Without its icon the text is back at the edge.
+    ASSERT_TRUE(bar.GetStatusBarCtrl().SetIcon(1, nullptr));
+    EXPECT_EQ(DarkColumns(bar, 1), textOnly);
+    ::DestroyIcon(icon);
 }
 
 } // namespace

@@ -1,0 +1,593 @@
+// The program's main frame from the program's resources, on the program's application object
+// with its document: what its creation builds and in which order it gives up, its placement in
+// the profile, what closing asks and saves, and what it leaves behind when it goes.
+#include "app/ui/frame/CMainFrame.h"
+
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/programs/CVARDOWorkTable.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/Resource.h"
+#include "app/ui/frame/CVARDOTabDisplay.h"
+#include "app/ui/frame/CVARDOTabView.h"
+#include "app/ui/frame/CVARDOViewObject.h"
+#include "app/ui/frame/CVARDOWorkSpaceView.h"
+
+#include "afxwin/controls/CStatusBarCtrl.h"
+#include "afxwin/docview/CCreateContext.h"
+#include "afxwin/docview/CListView.h"
+#include "afxwin/docview/CSplitterWnd.h"
+#include "afxwin/testing/ModalResponder.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/CMenu.h"
+#include "afxwin/window/Hooks.h"
+#include "afxwin/window/Menu.h"
+#include "afxwin/window/MoreUserCodes.h"
+#include "win/WinBase.h"
+
+#include "../framework/UiTestProgram.h"
+#include "DocumentTestSupport.h"
+
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using afxwin::ModalKind;
+using afxwin::testing::ModalResponder;
+
+// The frame with the document tests' trees in the left pane's place, and its state open to the
+// tests. `destroyed` runs once the frame's window is gone, before the object goes with it.
+class TestMainFrame : public CMainFrame {
+public:
+    CVARDOProjectTreeView* GetNetworkTreeView() override { return &projectTree; }
+    CVARDODataTreeView* GetDataTreeView() override { return &dataTree; }
+    CVARDOOpcServerTreeView* GetOpcServerTreeView() override { return &opcTree; }
+    void PostNcDestroy() override {
+        if (destroyed)
+            destroyed();
+        CMainFrame::PostNcDestroy();
+    }
+    using CMainFrame::GetNodeWindow;
+    using CMainFrame::m_nInitialTopRowHeight;
+
+    doctest::RecordingProjectTree projectTree;
+    CVARDODataTreeView dataTree;
+    doctest::RecordingOpcTree opcTree;
+    std::function<void()> destroyed;
+};
+
+// A program view without a window: its collection of programs, and what the frame asks of it.
+class ClosingView : public CVARDOManagerView {
+public:
+    CVARDOWorkTableCollection* GetWorkTableCollection() override { return &programs; }
+    void SaveBackup() override { calls.emplace_back("backup"); }
+    bool SaveAllProgramsInFile() override {
+        calls.emplace_back("save programs");
+        return saveProgramsResult;
+    }
+    void ViewEntryToolBar() override { calls.emplace_back("entry tool bar"); }
+    CVARDOWorkTableCollection programs;
+    bool saveProgramsResult = true;
+    std::vector<std::string> calls;
+};
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        doc.m_bAutoDelete = FALSE;
+        context.m_pCurrentDoc = &doc;
+    }
+    void TearDown() override {
+        if (frame != nullptr && ::IsWindow(handle))
+            frame->DestroyWindow();
+        if (withView)
+            doc.RemoveView(&view);
+    }
+    // The frame as the document template makes it (the frame goes with its window).
+    bool Open(CCreateContext* creationContext) {
+        frame = new TestMainFrame;
+        if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, creationContext)) {
+            frame = nullptr;
+            return false;
+        }
+        handle = frame->m_hWnd;
+        return true;
+    }
+    bool Open() { return Open(&context); }
+    void WithView() {
+        withView = true;
+        doc.AddView(&view);
+    }
+    CSplitterWnd* RootSplitter() { return dynamic_cast<CSplitterWnd*>(frame->GetNodeWindow(1)); }
+    int Profile(const char* section, const char* key) {
+        return static_cast<int>(app.GetProfileInt(section, key, -1));
+    }
+
+    apptest::ScopedConfigHome config{apptest::ScopedConfigHome::BuildRegistrations};
+    doctest::TestApp app;
+    doctest::TestDoc doc;
+    ClosingView view;
+    bool withView = false;
+    CCreateContext context;
+    TestMainFrame* frame = nullptr;
+    HWND handle = nullptr;
+};
+
+TEST_F(MainFrameTest, CreationBuildsMenuToolBarAnimationsStatusBarAndLayout) {
+    apptest::LogCapture log;
+    ASSERT_TRUE(Open());
+    const std::string lines = log.Lines();
+    EXPECT_NE(lines.find("CMainFrame::OnCreate - Invalid view"), std::string::npos) << lines;
+    EXPECT_EQ(app.GetMainFrame(), frame);
+
+    ASSERT_NE(frame->GetMenuHandle(), nullptr);
+    EXPECT_GT(::GetMenuItemCount(frame->GetMenuHandle()), 0);
+
+    CVARDOMainToolBar& toolBar = frame->GetMainToolBar();
+    CString text;
+    toolBar.GetWindowText(text);
+    EXPECT_EQ(text, "Hauptsymbolleiste");
+    EXPECT_TRUE(toolBar.GetButtonStyle(toolBar.CommandToIndex(ID_FILE_OPEN)) & TBSTYLE_DROPDOWN);
+    EXPECT_EQ(toolBar.GetItemID(19), static_cast<UINT>(ID_VARDO_ZOOM));
+    CVARDOZoomComboBox& zoomBox = toolBar.GetZoomComboBox();
+    ASSERT_TRUE(::IsWindow(zoomBox.m_hWnd));
+    zoomBox.GetWindowText(text);
+    EXPECT_EQ(text, "100%");
+
+    // The two animations lie hidden over the connect and current-value buttons.
+    const struct {
+        UINT id;
+        int button;
+    } animations[] = {{1029, 15}, {2116, 17}};
+    for (const auto& animation : animations) {
+        CWnd* window = toolBar.GetDlgItem(animation.id);
+        ASSERT_NE(window, nullptr) << animation.id;
+        EXPECT_FALSE(window->IsWindowVisible()) << animation.id;
+        CRect button;
+        toolBar.GetItemRect(animation.button, &button);
+        button.DeflateRect(1, 1);
+        EXPECT_EQ(uitest::RectIn(&toolBar, window), button) << animation.id;
+    }
+
+    // The message pane, "getrennt" with its icon, date and time, and three 14-pixel icon panes.
+    CVARDOStatusBarCtrl& bar = frame->GetStatusBar();
+    const UINT panes[] = {0, 32843, 32846, 32952, 33415, 32844};
+    ASSERT_EQ(bar.GetCount(), 6);
+    for (int index = 0; index < 6; ++index)
+        EXPECT_EQ(bar.GetItemID(index), panes[index]) << "pane " << index;
+    EXPECT_EQ(bar.GetPaneText(1), "getrennt    ");
+    EXPECT_NE(bar.GetStatusBarCtrl().GetIcon(1), nullptr);
+    for (int index = 3; index < 6; ++index) {
+        UINT id = 0, style = 0;
+        int width = 0;
+        bar.GetPaneInfo(index, id, style, width);
+        EXPECT_EQ(width, 14) << "pane " << index;
+        EXPECT_NE(bar.GetStatusBarCtrl().GetIcon(index), nullptr) << "pane " << index;
+    }
+    CRect barRect;
+    bar.GetWindowRect(&barRect);
+    EXPECT_GE(barRect.Height(), 22);
+
+    // The splitters, the right-hand tab view, and the message list in front below.
+    ASSERT_NE(RootSplitter(), nullptr);
+    EXPECT_NE(dynamic_cast<CSplitterWnd*>(frame->GetNodeWindow(2)), nullptr);
+    EXPECT_NE(frame->GetMainTabView(), nullptr);
+    EXPECT_EQ(frame->GetTabView(), frame->GetMainTabView());
+    CVARDOTabDisplay* display = frame->GetTabDisplay();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->GetActiveTab(), 0);
+    EXPECT_EQ(display->GetTabCaption(0), "Nachrichten");
+    ASSERT_NE(frame->GetMessageListView(), nullptr);
+    EXPECT_EQ(display->GetTabWnd(0), frame->GetMessageListView());
+
+    // Only the English library lies beside the program.
+    EXPECT_EQ(frame->m_bEnglishLanguage, 1);
+    EXPECT_EQ(frame->m_bFrenchLanguage, 0);
+    EXPECT_EQ(frame->m_bItalianLanguage, 0);
+
+    // Shown as the user first sees it: the client area below the menu, the clock running.
+    frame->ActivateFrame();
+    EXPECT_TRUE(afxwin::testing::RunUntil(
+        [&] {
+            CRect client, window;
+            frame->GetClientRect(&client);
+            frame->GetWindowRect(&window);
+            return client.Height() < window.Height() && !bar.GetPaneText(2).IsEmpty();
+        },
+        5000));
+    uitest::Shot(frame->m_hWnd, "MainFrame");
+}
+
+TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {
+    CMainFrame unbuilt;
+    ASSERT_TRUE(Open());
+    for (CMainFrame* candidate : {static_cast<CMainFrame*>(frame), &unbuilt}) {
+        CMainFrame& f = *candidate;
+        EXPECT_EQ(f.GetWorkSpaceView(), nullptr);
+        EXPECT_EQ(f.GetProgramsFrame(), nullptr);
+        EXPECT_EQ(f.GetConfigFormView(), nullptr);
+        EXPECT_EQ(f.GetCalibrationFormView(), nullptr);
+        EXPECT_EQ(f.GetTableFormView(), nullptr);
+        EXPECT_EQ(f.GetGraphicFormView(), nullptr);
+        EXPECT_EQ(f.GetNetworkVariableFormView(), nullptr);
+        EXPECT_EQ(f.GetGlobalVariableFormView(), nullptr);
+        EXPECT_EQ(f.GetMonitorFormView(), nullptr);
+        EXPECT_EQ(f.GetProgramsView(), nullptr);
+        EXPECT_EQ(f.CMainFrame::GetNetworkTreeView(), nullptr);
+        EXPECT_EQ(f.CMainFrame::GetDataTreeView(), nullptr);
+        EXPECT_EQ(f.CMainFrame::GetOpcServerTreeView(), nullptr);
+    }
+    EXPECT_EQ(unbuilt.GetMainTabView(), nullptr);
+    EXPECT_EQ(unbuilt.GetTabDisplay(), nullptr);
+    EXPECT_EQ(unbuilt.GetMessageListView(), nullptr);
+}
+
+TEST_F(MainFrameTest, OnlyTheSevenMainTabsCanBeBroughtToTheFrontAndOnlyTheFirstEnablesZoom) {
+    ASSERT_TRUE(Open());
+    CVARDOZoomComboBox& zoomBox = frame->GetMainToolBar().GetZoomComboBox();
+    const struct {
+        int index;
+        BOOL result;
+        BOOL zoomEnabled;
+        const char* line;
+    } cases[] = {
+        {4, TRUE, FALSE, nullptr},
+        {-1, FALSE, FALSE, "CMainFrame::SetActiveMainTabViewWithIndex - Invalid index: -1"},
+        {0, TRUE, TRUE, nullptr},
+        {7, FALSE, TRUE, "CMainFrame::SetActiveMainTabViewWithIndex - Invalid index: 7"},
+        {6, TRUE, FALSE, nullptr},
+    };
+    for (const auto& c : cases) {
+        apptest::LogCapture log;
+        EXPECT_EQ(frame->SetActiveMainTabViewWithIndex(c.index), c.result) << c.index;
+        EXPECT_EQ(zoomBox.IsWindowEnabled(), c.zoomEnabled) << c.index;
+        const std::string lines = log.Lines();
+        if (c.line != nullptr)
+            EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
+        else
+            EXPECT_EQ(lines.find("SetActiveMainTabViewWithIndex"), std::string::npos) << lines;
+    }
+    apptest::LogCapture log;
+    CMainFrame unbuilt;
+    EXPECT_FALSE(unbuilt.SetActiveMainTabViewWithIndex(0));
+    EXPECT_NE(log.Lines().find("CMainFrame::SetActiveMainTabViewWithIndex - Failed to get main tab view"),
+              std::string::npos);
+}
+
+TEST_F(MainFrameTest, TheProgramsTabMakesTheProgramViewActiveAndShowsItsEntryToolBar) {
+    WithView();
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(frame->GetProgramsView(), &view);
+    EXPECT_EQ(frame->GetActiveView(), &view);
+    frame->SetActiveView(nullptr);
+    ASSERT_TRUE(frame->SetActiveMainTabViewWithIndex(2));
+    EXPECT_EQ(frame->GetActiveView(), nullptr);
+    ASSERT_TRUE(frame->SetActiveMainTabViewWithIndex(0));
+    EXPECT_EQ(frame->GetActiveView(), &view);
+    EXPECT_EQ(view.calls, std::vector<std::string>{"entry tool bar"});
+}
+
+// Refuses the creation of the frame's child window with control id `id` while it lives; 0
+// refuses nothing.
+class RefusedChild {
+public:
+    explicit RefusedChild(UINT id) {
+        s_id = id;
+        if (id != 0)
+            m_hook = ::SetWindowsHookEx(WH_CBT, &Refuse, nullptr, ::GetCurrentThreadId());
+    }
+    ~RefusedChild() {
+        if (m_hook != nullptr)
+            ::UnhookWindowsHookEx(m_hook);
+    }
+    RefusedChild(const RefusedChild&) = delete;
+    RefusedChild& operator=(const RefusedChild&) = delete;
+
+private:
+    static LRESULT Refuse(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
+        if (code == HCBT_CREATEWND && cs != nullptr && (cs->style & WS_CHILD) &&
+            reinterpret_cast<UINT_PTR>(cs->hMenu) == s_id)
+            return 1;
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline UINT s_id = 0;
+    HHOOK m_hook = nullptr;
+};
+
+TEST_F(MainFrameTest, ABarContextOrDocumentThatFailsRefusesTheWindowAfterItsLine) {
+    const struct {
+        UINT refused; // 0: none
+        bool withContext;
+        bool withDocument;
+        const char* line;
+    } cases[] = {
+        {AFX_IDW_TOOLBAR, true, true, "CMainFrame::OnCreate - Failed to create main toolbar"},
+        {ID_VARDO_ZOOM, true, true, "CMainFrame::OnCreate - Failed to create toolbar's zoom combo box"},
+        {AFX_IDW_STATUS_BAR, true, true, "CMainFrame::OnCreate - Failed to create status bar"},
+        {0, false, true, "CMainFrame::OnCreateClient - Invalid context"},
+        {0, true, false, "CMainFrame::Initialize - Failed to get main document"},
+    };
+    for (const auto& c : cases) {
+        app.SetDocument(c.withDocument ? &doc : nullptr);
+        apptest::LogCapture log;
+        {
+            RefusedChild refusal(c.refused);
+            EXPECT_FALSE(Open(c.withContext ? &context : nullptr)) << c.line;
+        }
+        app.SetDocument(&doc);
+        const std::string lines = log.Lines();
+        EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
+        // Nothing after the failure: the animations and the view come later.
+        EXPECT_EQ(lines.find("CMainFrame::OnCreate - Invalid view"), std::string::npos) << c.line;
+    }
+}
+
+TEST_F(MainFrameTest, TheFirstActivationPlacesTheWindowAsStoredOrAtItsDefault) {
+    const struct {
+        bool stored;
+        CRect rect;
+        int showCommand;
+        bool zoomed;
+    } cases[] = {
+        {false, CRect(100, 100, 1200, 800), SW_SHOW, false},
+        {true, CRect(40, 50, 840, 650), SW_SHOWNORMAL, false},
+        {true, CRect(60, 70, 960, 770), SW_SHOWMAXIMIZED, true},
+    };
+    for (const auto& c : cases) {
+        if (c.stored) {
+            const struct {
+                const char* key;
+                int value;
+            } values[] = {{"FLAG", 0},
+                          {"SHOWCMD", c.showCommand},
+                          {"LEFT", c.rect.left},
+                          {"TOP", c.rect.top},
+                          {"RIGHT", c.rect.right},
+                          {"BOTTOM", c.rect.bottom}};
+            for (const auto& value : values)
+                app.WriteProfileInt("WNDSTATUS", value.key, value.value);
+        }
+        ASSERT_TRUE(Open());
+        frame->ActivateFrame(SW_SHOWMINIMIZED); // the stored command wins
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        ASSERT_TRUE(frame->GetWindowPlacement(&placement));
+        EXPECT_EQ(CRect(placement.rcNormalPosition), c.rect) << c.showCommand;
+        EXPECT_TRUE(frame->IsWindowVisible());
+        EXPECT_FALSE(frame->IsIconic());
+        EXPECT_EQ(frame->IsZoomed() != FALSE, c.zoomed) << c.showCommand;
+
+        // A later activation leaves the window where the user put it.
+        if (!c.zoomed) {
+            frame->MoveWindow(CRect(10, 20, 610, 520));
+            frame->ActivateFrame();
+            ASSERT_TRUE(frame->GetWindowPlacement(&placement));
+            EXPECT_EQ(CRect(placement.rcNormalPosition), CRect(10, 20, 610, 520));
+        }
+        frame->DestroyWindow();
+    }
+}
+
+TEST_F(MainFrameTest, SavingTheStatusWritesThePlacementAndTheToolBarSwitches) {
+    ASSERT_TRUE(Open());
+    frame->ActivateFrame();
+    frame->MoveWindow(CRect(30, 40, 930, 740));
+    frame->m_bViewDataToolbar = 0;
+    frame->SaveWindowStatus();
+    EXPECT_EQ(Profile("WNDSTATUS", "FLAG"), 0);
+    EXPECT_EQ(Profile("WNDSTATUS", "SHOWCMD"), SW_SHOWNORMAL);
+    EXPECT_EQ(Profile("WNDSTATUS", "LEFT"), 30);
+    EXPECT_EQ(Profile("WNDSTATUS", "TOP"), 40);
+    EXPECT_EQ(Profile("WNDSTATUS", "RIGHT"), 930);
+    EXPECT_EQ(Profile("WNDSTATUS", "BOTTOM"), 740);
+    EXPECT_EQ(Profile("Settings", "ViewNetworkToolbar"), 1);
+    EXPECT_EQ(Profile("Settings", "ViewDataToolbar"), 0);
+    EXPECT_EQ(Profile("Settings", "ViewOpcServerToolbar"), 1);
+
+    // The next frame reads the switches back.
+    CMainFrame next;
+    EXPECT_EQ(next.m_bViewNetworkToolbar, 1);
+    EXPECT_EQ(next.m_bViewDataToolbar, 0);
+    EXPECT_EQ(next.m_bViewOpcServerToolbar, 1);
+}
+
+TEST_F(MainFrameTest, TheFirstSizeSetsTheUpperRowToThreeQuartersOnceAndMinimisingNever) {
+    ASSERT_TRUE(Open());
+    CSplitterWnd* root = RootSplitter();
+    ASSERT_NE(root, nullptr);
+    frame->ActivateFrame();
+    CRect window;
+    frame->GetWindowRect(&window);
+    const int first = frame->m_nInitialTopRowHeight;
+    EXPECT_EQ(first, window.Height() * 3 / 4);
+    int height = 0, minimum = 0;
+    root->GetRowInfo(0, height, minimum);
+    EXPECT_EQ(height, first);
+    EXPECT_EQ(minimum, 20);
+
+    // Later sizes leave the row alone.
+    frame->MoveWindow(CRect(0, 0, 900, 900));
+    EXPECT_EQ(frame->m_nInitialTopRowHeight, first);
+    root->GetRowInfo(0, height, minimum);
+    EXPECT_EQ(height, first);
+
+    // Minimising sets nothing, even before the first height is taken; the next size does.
+    frame->m_nInitialTopRowHeight = 0;
+    frame->SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
+    EXPECT_EQ(frame->m_nInitialTopRowHeight, 0);
+    frame->GetWindowRect(&window);
+    frame->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELONG(window.Width(), window.Height()));
+    EXPECT_EQ(frame->m_nInitialTopRowHeight, window.Height() * 3 / 4);
+}
+
+// One case of closing: what changed, the answers given, which saves fail, and what follows.
+struct CloseCase {
+    const char* name;
+    bool workspaceModified;
+    int programs;            // programs in the view's collection
+    bool documentModified;
+    std::vector<INT_PTR> answers; // to the questions (and the failure notice), in order
+    bool workspaceFileWritable;
+    bool programsSaved;
+    // What follows.
+    bool closed;
+    bool workspaceStillModified;
+    std::vector<std::string> viewCalls;
+    const char* line;
+};
+
+TEST_F(MainFrameTest, ClosingAsksForWhatChangedAndStaysOpenWhenASaveFailsOrTheUserCancels) {
+    const CloseCase cases[] = {
+        {"nothing changed", false, 1, false, {}, true, true, true, false, {}, nullptr},
+        {"programs but no change", false, 2, false, {}, true, true, true, false, {}, nullptr},
+        {"workspace saved", true, 0, false, {IDOK}, true, true, true, false, {"backup"}, nullptr},
+        {"workspace not saved", true, 0, false, {IDABORT}, true, true, true, false, {},
+         "CMainFrame::OnClose - Modified workspace not saved!"},
+        {"workspace cancelled", true, 0, false, {IDCANCEL}, true, true, false, true, {}, nullptr},
+        {"workspace save fails", true, 0, false, {IDOK, IDOK}, false, true, false, true, {},
+         "CVARDOManagerDoc::SaveAll - Failed to save all in file"},
+        {"programs saved", false, 1, true, {IDOK}, true, true, true, false, {"backup", "save programs"}, nullptr},
+        {"programs save fails", false, 1, true, {IDOK}, true, false, false, false, {"backup", "save programs"},
+         nullptr},
+        {"programs not saved", false, 1, true, {IDABORT}, true, true, true, false, {},
+         "CMainFrame::OnClose - Modified programs not saved!"},
+        {"programs cancelled", false, 1, true, {IDCANCEL}, true, true, false, false, {}, nullptr},
+        {"changed document without programs", false, 0, true, {}, true, true, true, false, {}, nullptr},
+        {"both saved", true, 1, true, {IDOK, IDOK}, true, true, true, false, {"backup", "backup", "save programs"},
+         nullptr},
+        {"workspace kept, programs cancelled", true, 1, true, {IDABORT, IDCANCEL}, true, true, false, false, {},
+         nullptr},
+    };
+    // A regular file where the workspace's folder should be: the file cannot be written.
+    const std::string blocker = config.Folder() + "/blocker";
+    std::ofstream(blocker) << "x";
+    WithView();
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int position = 1; view.programs.GetProgramCount() < c.programs; ++position)
+            ASSERT_TRUE(view.programs.AddProgram(new CVARDOWorkTable(CString(std::to_string(position).c_str()),
+                                                                     &view.programs)));
+        view.saveProgramsResult = c.programsSaved;
+        view.calls.clear();
+        delete doc.m_pWorkSpace;
+        doc.m_pWorkSpace = new CVARDOWorkSpace();
+        app.SetWorkspaceFileName((c.workspaceFileWritable ? config.Folder() : blocker) + "/Anlage.xml");
+        ASSERT_TRUE(Open());
+        frame->ActivateFrame();
+        frame->MoveWindow(CRect(100, 100, 900, 700));
+        // Marks that a save overwrites.
+        app.WriteProfileInt("WNDSTATUS", "LEFT", 7777);
+        app.WriteProfileInt("Settings", "ViewOpcServerToolbar", 1);
+        frame->m_bViewOpcServerToolbar = 0;
+        doc.m_pWorkSpace->SetModified(c.workspaceModified);
+        doc.SetModifiedFlag(c.documentModified);
+
+        apptest::LogCapture log;
+        {
+            ModalResponder responder;
+            for (INT_PTR answer : c.answers)
+                responder.Expect(ModalKind::Dialog, answer);
+            frame->SendMessage(WM_CLOSE);
+            EXPECT_EQ(responder.Requests().size(), c.answers.size());
+        }
+        const std::string lines = log.Lines();
+        EXPECT_EQ(::IsWindow(handle) == FALSE, c.closed);
+        EXPECT_EQ(doc.m_pWorkSpace->IsModified() != FALSE, c.workspaceStillModified);
+        EXPECT_EQ(view.calls, c.viewCalls);
+        if (c.line != nullptr)
+            EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
+        // The placement and the switches are saved only when the window closes.
+        EXPECT_EQ(Profile("WNDSTATUS", "LEFT"), c.closed ? 100 : 7777);
+        EXPECT_EQ(Profile("Settings", "ViewOpcServerToolbar"), c.closed ? 0 : 1);
+        if (c.closed)
+            EXPECT_FALSE(doc.IsModified());
+        if (::IsWindow(handle))
+            frame->DestroyWindow();
+        frame = nullptr;
+        view.programs.RemoveAllPrograms();
+    }
+}
+
+TEST_F(MainFrameTest, TheMessageAfterAFailedWorkspaceSaveNamesTheFile) {
+    const std::string blocker = config.Folder() + "/blocker";
+    std::ofstream(blocker) << "x";
+    delete doc.m_pWorkSpace;
+    doc.m_pWorkSpace = new CVARDOWorkSpace();
+    app.SetWorkspaceFileName((blocker + "/Anlage.xml").c_str());
+    ASSERT_TRUE(Open());
+    doc.m_pWorkSpace->SetModified(TRUE);
+    CString notice;
+    {
+        ModalResponder responder;
+        responder.Expect(ModalKind::Dialog, IDOK);
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND dialog) {
+            notice = doctest::ItemText(dialog, IDC_VARDO_MESSAGE_TEXT);
+            ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        frame->SendMessage(WM_CLOSE);
+    }
+    EXPECT_NE(std::string(notice).find(blocker + "/Anlage.xml"), std::string::npos) << notice;
+    EXPECT_NE(std::string(notice).find("nicht"), std::string::npos) << notice;
+    EXPECT_TRUE(::IsWindow(handle));
+}
+
+TEST_F(MainFrameTest, TheSystemCloseCommandEndsTheConnectionBeforeClosing) {
+    constexpr UINT kMinimizeCommand = 0xF020; // another system command
+    const struct {
+        UINT command;
+        bool disconnected;
+        bool closed;
+    } cases[] = {{kMinimizeCommand, false, false}, {SC_CLOSE, true, true}};
+    WithView();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Open());
+        frame->ActivateFrame();
+        doc.m_bConnected = TRUE;
+        view.m_bPumpRunning = TRUE;
+        frame->SendMessage(WM_SYSCOMMAND, c.command, 0);
+        EXPECT_EQ(doc.m_bConnected == FALSE, c.disconnected) << c.command;
+        EXPECT_EQ(view.m_bPumpRunning == FALSE, c.disconnected) << "the view's wait ends too";
+        EXPECT_EQ(::IsWindow(handle) == FALSE, c.closed) << c.command;
+        doc.m_bConnected = FALSE;
+        if (::IsWindow(handle))
+            frame->DestroyWindow();
+    }
+}
+
+TEST_F(MainFrameTest, NoFormerChildIsLeftAsAVisibleWindowOfItsOwn) {
+    ASSERT_TRUE(Open());
+    frame->ActivateFrame();
+    std::vector<HWND> children;
+    for (CWnd* child = frame->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT))
+        children.push_back(child->m_hWnd);
+    ASSERT_GE(children.size(), 3u);
+    std::vector<HWND> shownAlone;
+    frame->destroyed = [&] {
+        for (HWND child : children)
+            if (::IsWindow(child) && ::IsWindowVisible(child) && ::GetParent(child) == nullptr)
+                shownAlone.push_back(child);
+    };
+    frame->DestroyWindow();
+    EXPECT_TRUE(shownAlone.empty()) << shownAlone.size() << " of " << children.size();
+}
+
+TEST_F(MainFrameTest, TheTitleIsTheFramesTitleAndTheDocumentsAndTheConnectionTheDocuments) {
+    ASSERT_TRUE(Open());
+    frame->SetTitle("TBQ");
+    doc.SetTitle("Anlage");
+    for (BOOL addToTitle : {TRUE, FALSE}) {
+        frame->OnUpdateFrameTitle(addToTitle);
+        CString text;
+        frame->GetWindowText(text);
+        EXPECT_EQ(text, "TBQ Anlage");
+    }
+    EXPECT_EQ(frame->IsTroviboxConnected(), 0);
+    CMainFrame unbuilt;
+    EXPECT_EQ(unbuilt.IsTroviboxConnected(), 0);
+}
+
+} // namespace
