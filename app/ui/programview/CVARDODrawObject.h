@@ -25,6 +25,9 @@ public:
         POINT lopnWidth;
         COLORREF lopnColor;
     };
+    // Win32's brush styles of a LOGBRUSH.
+    static constexpr UINT kBrushSolid = 0;
+    static constexpr UINT kBrushHatched = 2;
     struct Brush {
         UINT lbStyle;
         COLORREF lbColor;

@@ -18,6 +18,8 @@
 #include "app/ui/readout/CVARDOClipRect.h"
 
 class CCmdUI;
+class CMainFrame;
+class CVARDOManagerApp;
 class CVARDOAppInfo;
 class CVARDODrawObject;
 class CVARDOFolderTabCtrl;
@@ -247,6 +249,15 @@ protected:
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     // The colour dialog preset with `color`; on OK the colour is stored under `key`.
     bool ChooseColor(COLORREF& color, const char* key);
+    // The transform the last OnPrepareDC set up.
+    vardo::sheet::Transform SheetTransform() const;
+    // The grid of the document's sheet size.
+    vardo::sheet::Grid SheetGrid() const;
+    // Fetches the application, main frame and document where still null; false at the first
+    // missing one, after `operation`'s log line.
+    bool FetchMainObjects(const char* operation);
+    // The document this view shows: the one fetched, else the view's own.
+    CVARDOManagerDoc* ShownDocument();
 
     Device m_connectedDevice;
 
@@ -274,6 +285,8 @@ protected:
     CVARDOTemplateCollection* m_pTemplates = nullptr;
     CVARDOAppInfo* m_pAppInfo = nullptr;
     CVARDODropTargetContainer m_dropTarget;
+    CVARDOManagerApp* m_pApp = nullptr;
+    CMainFrame* m_pMainFrame = nullptr;
     // Identifier of the entry box on the view's own clipboard.
     CString m_strCopiedEntryId;
 

@@ -44,6 +44,16 @@ public:
     COLORREF GetPaperColor() const { return m_crPaper; }
 
 protected:
+    // A value of the section "Settings" of the application's profile; the default without an
+    // application.
+    static int ReadSetting(const char* key, int defaultValue);
+    static void WriteSetting(const char* key, int value);
+    // Device and logical units under the view's mapping mode, through a screen context; sizes
+    // as magnitudes. Points keep the mode's direction of y.
+    CSize ToLogical(CSize size) const;
+    CSize ToDevice(CSize size) const;
+    CPoint ToLogical(CPoint point) const;
+
     void OnSize(UINT nType, int cx, int cy);
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
@@ -52,7 +62,7 @@ protected:
     COLORREF m_crBackground;
     COLORREF m_crPaper;
     int m_nPixelSize = 0;
-    CSize m_sizeRequested{1, 1};
+    CSize m_sizeRequested{0, 0};
     BOOL m_bOverflowX = FALSE;
     BOOL m_bOverflowY = FALSE;
     CPoint m_ptOffset{0, 0};
