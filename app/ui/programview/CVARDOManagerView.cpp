@@ -305,13 +305,17 @@ void CVARDOManagerView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
         } else {
             GetLogClientRect(area);
             area.OffsetRect(-m_ptOffset.x, -m_ptOffset.y);
-            m_nClipOriginX = m_ptOffset.x;
-            m_nClipOriginY = m_ptOffset.y + m_totalLog.cy;
-            m_nDCZoom = m_nZoom;
+            SetScreenTransform();
         }
         const int pixel = m_nPixelSize;
         m_rcClip = CVARDOClipRect(CRect(area.left - pixel, area.top + pixel, area.right + pixel, area.bottom - pixel));
     });
+}
+
+void CVARDOManagerView::SetScreenTransform() {
+    m_nClipOriginX = m_ptOffset.x;
+    m_nClipOriginY = m_ptOffset.y + m_totalLog.cy;
+    m_nDCZoom = m_nZoom;
 }
 
 CVARDOManagerDoc* CVARDOManagerView::ShownDocument() {
@@ -538,6 +542,8 @@ void CVARDOManagerView::OnZoom(int nZoom) {
                            afxwin::MulDiv(m_sizeSheet.cy, state.zoom, 1000));
         SetScrollSizes(m_nMapMode, zoomed);
         m_nZoom = state.zoom;
+        // The cells placed before the next paint already take the new zoom.
+        SetScreenTransform();
         SetZoomProcent(m_nZoom);
         WriteSetting("Zoom", m_nZoom);
         if (m_hWnd != nullptr)

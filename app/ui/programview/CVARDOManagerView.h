@@ -251,6 +251,8 @@ protected:
     bool ChooseColor(COLORREF& color, const char* key);
     // The transform the last OnPrepareDC set up.
     vardo::sheet::Transform SheetTransform() const;
+    // The transform of the screen at the current zoom and scroll offset.
+    void SetScreenTransform();
     // The grid of the document's sheet size.
     vardo::sheet::Grid SheetGrid() const;
     // Fetches the application, main frame and document where still null; false at the first

@@ -161,6 +161,10 @@ void CVARDOZoomView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
 void CVARDOZoomView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage, const SIZE& sizeLine) {
     vardo::Guarded("CVARDOZoomView::SetScrollSizes", [&] {
         const int previousMode = m_nMapMode;
+        // The view's mode is set before its first size; the first size takes the middle then.
+        const bool first = previousMode == 0 || m_sizeRequested == CSize(0, 0);
+        // The middle as the window shows it now, before the new total moves the centred page.
+        const CPoint centre = first ? m_ptCenter : GetLogClientCenter();
         m_nMapMode = nMapMode;
         m_totalLog = sizeTotal;
         if (nMapMode > 0)
@@ -180,10 +184,9 @@ void CVARDOZoomView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& si
             vardo::LogLine(zuk::CMonitor::Warning, "CVARDOZoomView::SetScrollSizes - Invalid total size by CY");
             clamped.cy = kMaxScrollSize;
         }
-        // The view's mode is set before its first size; the first size takes the middle then.
-        const bool first = previousMode == 0 || m_sizeRequested == CSize(0, 0);
         if (!first) {
-            RememberCenter();
+            m_ptCenter = centre;
+            m_sizePrevious = m_sizeRequested;
         } else {
             if (nMapMode <= 0) {
                 vardo::LogFailure("CVARDOZoomView::SetScrollSizes - Invalid MapMode");
@@ -205,7 +208,10 @@ void CVARDOZoomView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& si
         const bool window = m_hWnd != nullptr;
         if (window)
             SetRedraw(FALSE);
+        // The bars the base shows resize the window; the centre is kept once, below.
+        m_bSizing = TRUE;
         CScrollView::SetScrollSizes(nMapMode, clamped, sizePage, sizeLine);
+        m_bSizing = FALSE;
         m_sizeRequested = sizeTotal;
         KeepCenter();
         if (window) {
@@ -352,8 +358,10 @@ CPoint CVARDOZoomView::GetFullScrollPosition() const {
 void CVARDOZoomView::OnSize(UINT nType, int cx, int cy) {
     vardo::Guarded("CVARDOZoomView::OnSize", [&] {
         CScrollView::OnSize(nType, cx, cy);
+        // Before its first size the view has no centre to keep.
         if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && m_nMapMode != 0 &&
-            (nType == SIZE_RESTORED || nType == SIZE_MAXIMIZED) && IsWindowVisible())
+            (nType == SIZE_RESTORED || nType == SIZE_MAXIMIZED) && IsWindowVisible() && !m_bSizing &&
+            m_sizeRequested != CSize(0, 0))
             KeepCenter();
     });
 }

@@ -68,6 +68,8 @@ protected:
     CPoint m_ptOffset{0, 0};
     CPoint m_ptCenter{0, 0};
     CSize m_sizePrevious{1, 1};
+    // Set while the base sets its sizes.
+    BOOL m_bSizing = FALSE;
 
     DECLARE_MESSAGE_MAP()
 
