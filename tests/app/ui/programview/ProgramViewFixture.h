@@ -5,10 +5,9 @@
 
 #include "app/core/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOMainToolBar.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "ProgramViewHost.h"
 
 #include "AppTestSupport.h"
 #include "afxwin/testing/ModalResponder.h"
@@ -18,26 +17,6 @@
 #include <QImage>
 
 namespace programviewtest {
-
-// The main frame's place with only a frame window's creation: the layout of the real one is
-// the main frame's work, not the view's.
-class HostFrame : public CMainFrame {
-protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    DECLARE_MESSAGE_MAP()
-};
-
-// The program view. Until the program tool bar with its tab strip hosts it, the view answers
-// for the strip as if the tab `activeTab` were active; with a strip the view's own answers hold.
-class SheetView : public CVARDOManagerView {
-public:
-    int GetActiveFolderTabItem() override;
-    CString GetActiveFolderTabItemPosition() override;
-    using CVARDOManagerView::m_crGrid;
-    using CVARDOManagerView::m_pPrograms;
-    using CVARDOManagerView::m_rcCells;
-    int activeTab = 0;
-};
 
 class ProgramViewFixture : public ::testing::Test {
 protected:
