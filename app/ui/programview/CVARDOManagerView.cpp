@@ -37,7 +37,6 @@ constexpr UINT kZoomDefaultCommand = 32872;
 constexpr UINT kZoomInCommand = 32873;
 constexpr UINT kZoomOutCommand = 32874;
 constexpr UINT kIgnoredCommand = 32769;
-constexpr UINT kViewCursor = 178;
 
 } // namespace
 
@@ -65,7 +64,7 @@ CVARDOManagerView::CVARDOManagerView() {
     m_nDCZoom = m_nZoom;
     m_crGrid = static_cast<COLORREF>(ReadSetting("ColorGrid", 0xC0C0C0));
     if (CWinApp* app = AfxGetApp())
-        m_hCursor = app->LoadCursor(kViewCursor);
+        m_hCursor = app->LoadCursor(IDC_VARDO_SHEET_CURSOR);
     m_pPrograms = new CVARDOWorkTableCollection;
     m_pTemplates = new CVARDOTemplateCollection;
 }
@@ -342,42 +341,35 @@ void CVARDOManagerView::OnDraw(CDC* pDC) {
     });
 }
 
-void CVARDOManagerView::ClientToDoc(CPoint& point) {
-    vardo::Guarded("CVARDOManagerView::ClientToDoc", [&] {
-        if (m_hWnd == nullptr)
+namespace {
+
+// `convert` with a client context of the view prepared as for drawing; nothing without a window.
+template <class Convert> void ThroughClientDC(CVARDOManagerView& view, const char* operation, Convert&& convert) {
+    vardo::Guarded(operation, [&] {
+        if (view.GetSafeHwnd() == nullptr)
             return;
-        CClientDC dc(this);
-        OnPrepareDC(&dc, nullptr);
-        dc.DPtoLP(&point);
+        CClientDC dc(&view);
+        view.OnPrepareDC(&dc, nullptr);
+        convert(dc);
     });
+}
+
+} // namespace
+
+void CVARDOManagerView::ClientToDoc(CPoint& point) {
+    ThroughClientDC(*this, "CVARDOManagerView::ClientToDoc", [&](CDC& dc) { dc.DPtoLP(&point); });
 }
 
 void CVARDOManagerView::ClientToDoc(CRect& rect) {
-    vardo::Guarded("CVARDOManagerView::ClientToDoc", [&] {
-        if (m_hWnd == nullptr)
-            return;
-        CClientDC dc(this);
-        OnPrepareDC(&dc, nullptr);
-        dc.DPtoLP(&rect);
-    });
+    ThroughClientDC(*this, "CVARDOManagerView::ClientToDoc", [&](CDC& dc) { dc.DPtoLP(&rect); });
 }
 
 void CVARDOManagerView::DocToClient(CPoint& point) {
-    vardo::Guarded("CVARDOManagerView::DocToClient", [&] {
-        if (m_hWnd == nullptr)
-            return;
-        CClientDC dc(this);
-        OnPrepareDC(&dc, nullptr);
-        dc.LPtoDP(&point);
-    });
+    ThroughClientDC(*this, "CVARDOManagerView::DocToClient", [&](CDC& dc) { dc.LPtoDP(&point); });
 }
 
 void CVARDOManagerView::DocToClient(CRect& rect) {
-    vardo::Guarded("CVARDOManagerView::DocToClient", [&] {
-        if (m_hWnd == nullptr)
-            return;
-        CClientDC dc(this);
-        OnPrepareDC(&dc, nullptr);
+    ThroughClientDC(*this, "CVARDOManagerView::DocToClient", [&](CDC& dc) {
         dc.LPtoDP(&rect);
         rect.NormalizeRect();
     });
@@ -409,9 +401,11 @@ void CVARDOManagerView::InvalObjValueRect(CVARDODrawObject* object) {
 
 void CVARDOManagerView::SetDropRect() {
     vardo::Guarded("CVARDOManagerView::SetDropRect", [&] {
+        if (m_pDropTarget == nullptr)
+            return;
         if (m_hWnd != nullptr)
-            GetClientRect(&m_dropTarget.m_rectDrop);
-        m_dropTarget.SetManagerView(this);
+            GetClientRect(&m_pDropTarget->m_rectDrop);
+        m_pDropTarget->SetManagerView(this);
     });
 }
 
@@ -461,8 +455,10 @@ bool CVARDOManagerView::FetchMainObjects(const char* operation) {
 void CVARDOManagerView::OnInitialUpdate() {
     vardo::Guarded("CVARDOManagerView::OnInitialUpdate", [&] {
         CVARDOZoomView::OnInitialUpdate();
+        if (m_pDropTarget == nullptr)
+            m_pDropTarget = std::make_unique<CVARDODropTargetContainer>();
         SetDropRect();
-        m_dropTarget.Register(this);
+        m_pDropTarget->Register(this);
         if (!FetchMainObjects("OnInitialUpdate"))
             return;
         if (m_pAppInfo == nullptr)
@@ -653,7 +649,8 @@ void CVARDOManagerView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBa
 
 void CVARDOManagerView::OnDestroy() {
     vardo::Guarded("CVARDOManagerView::OnDestroy", [&] {
-        m_dropTarget.Revoke();
+        if (m_pDropTarget != nullptr)
+            m_pDropTarget->Revoke();
         if (m_hCursor != nullptr) {
             ::DestroyCursor(m_hCursor);
             m_hCursor = nullptr;

@@ -17,6 +17,8 @@
 #include "app/ui/programview/SheetGeometry.h"
 #include "app/ui/readout/CVARDOClipRect.h"
 
+#include <memory>
+
 class CCmdUI;
 class CMainFrame;
 class CVARDOManagerApp;
@@ -26,6 +28,7 @@ class CVARDOFolderTabCtrl;
 class CVARDOManagerDoc;
 class CVARDOTemplateCollection;
 class CVARDOWorkTableCollection;
+class CVARDOWorkTableEntry;
 
 class CVARDOManagerView : public CVARDOZoomView {
     DECLARE_DYNCREATE(CVARDOManagerView)
@@ -182,6 +185,7 @@ public:
     void SetFolderTabCtrl(CVARDOFolderTabCtrl* folderTab) { m_pFolderTab = folderTab; }
     CVARDOManagerDoc* GetManagerDocument() const { return m_pDoc; }
     CVARDOTemplateCollection* GetTemplateCollection() const { return m_pTemplates; }
+    HCURSOR GetSheetCursor() const { return m_hCursor; }
 
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     void OnInitialUpdate() override;
@@ -258,6 +262,7 @@ protected:
     // Fetches the application, main frame and document where still null; false at the first
     // missing one, after `operation`'s log line.
     bool FetchMainObjects(const char* operation);
+    CVARDOWorkTableEntry* EntryOfBox(const char* operation, CVARDODrawObject* object);
     // The document this view shows: the one fetched, else the view's own.
     CVARDOManagerDoc* ShownDocument();
 
@@ -286,7 +291,8 @@ protected:
     CVARDOWorkTableCollection* m_pPrograms = nullptr;
     CVARDOTemplateCollection* m_pTemplates = nullptr;
     CVARDOAppInfo* m_pAppInfo = nullptr;
-    CVARDODropTargetContainer m_dropTarget;
+    // Made by the initial update: it looks for the main frame when it is made.
+    std::unique_ptr<CVARDODropTargetContainer> m_pDropTarget;
     CVARDOManagerApp* m_pApp = nullptr;
     CMainFrame* m_pMainFrame = nullptr;
     // Identifier of the entry box on the view's own clipboard.

@@ -92,23 +92,30 @@ CVARDODrawObject* CVARDOManagerView::GetObjectWithPosFromProgramWithPosition(con
     });
 }
 
+// The entry of a box found by its table ID; null, after `operation`'s log line, for no box, a
+// box without table ID or an ID no entry has.
+CVARDOWorkTableEntry* CVARDOManagerView::EntryOfBox(const char* operation, CVARDODrawObject* object) {
+    if (object == nullptr) {
+        vardo::LogFailure(CString(operation) + " - Invalid object");
+        return nullptr;
+    }
+    if (object->GetTableId().IsEmpty()) {
+        vardo::LogFailure(CString(operation) + " - Empty object table ID");
+        return nullptr;
+    }
+    CVARDOWorkTableEntry* entry = m_pPrograms != nullptr ? m_pPrograms->getEntryWithTableId(object->GetTableId())
+                                                         : nullptr;
+    if (entry == nullptr)
+        vardo::LogFailure(CString(operation) + " - Failed to get entry with table ID: " + object->GetTableId());
+    return entry;
+}
+
 BOOL CVARDOManagerView::UpdateObjPosFromEntry(CVARDODrawObject* object) {
     static constexpr char kOperation[] = "CVARDOManagerView::UpdateObjPosFromEntry";
     return vardo::Guarded(kOperation, FALSE, [&]() -> BOOL {
-        if (object == nullptr) {
-            vardo::LogFailure(CString(kOperation) + " - Invalid object");
+        const CVARDOWorkTableEntry* entry = EntryOfBox(kOperation, object);
+        if (entry == nullptr)
             return FALSE;
-        }
-        if (object->GetTableId().IsEmpty()) {
-            vardo::LogFailure(CString(kOperation) + " - Empty object table ID");
-            return FALSE;
-        }
-        CVARDOWorkTableEntry* entry = m_pPrograms != nullptr ? m_pPrograms->getEntryWithTableId(object->GetTableId())
-                                                             : nullptr;
-        if (entry == nullptr) {
-            vardo::LogFailure(CString(kOperation) + " - Failed to get entry with table ID: " + object->GetTableId());
-            return FALSE;
-        }
         const int cell = EntryCell(*entry);
         if (!vardo::sheet::IsEntryCell(cell)) {
             vardo::LogFailure(CString(kOperation) + " - Invalid entry position with table ID: " + object->GetTableId());
@@ -123,20 +130,9 @@ BOOL CVARDOManagerView::UpdateObjPosFromEntry(CVARDODrawObject* object) {
 BOOL CVARDOManagerView::UpdateEntryPosFromObjWithoutReplace(CVARDODrawObject* object) {
     static constexpr char kOperation[] = "CVARDOManagerView::UpdateEntryPosFromObjWithoutReplace";
     return vardo::Guarded(kOperation, FALSE, [&]() -> BOOL {
-        if (object == nullptr) {
-            vardo::LogFailure(CString(kOperation) + " - Invalid object");
+        CVARDOWorkTableEntry* entry = EntryOfBox(kOperation, object);
+        if (entry == nullptr)
             return FALSE;
-        }
-        if (object->GetTableId().IsEmpty()) {
-            vardo::LogFailure(CString(kOperation) + " - Empty object table ID");
-            return FALSE;
-        }
-        CVARDOWorkTableEntry* entry = m_pPrograms != nullptr ? m_pPrograms->getEntryWithTableId(object->GetTableId())
-                                                             : nullptr;
-        if (entry == nullptr) {
-            vardo::LogFailure(CString(kOperation) + " - Failed to get entry with table ID: " + object->GetTableId());
-            return FALSE;
-        }
         entry->SetXPosition(object->GetColumn());
         entry->SetYPosition(object->GetRow());
         return TRUE;

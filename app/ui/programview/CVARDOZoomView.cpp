@@ -51,28 +51,29 @@ void CVARDOZoomView::WriteSetting(const char* key, int value) {
         app->WriteProfileInt(kSettings, key, value);
 }
 
+namespace {
+
+// `value` through a screen context set to `mapMode`; MM_TEXT needs none.
+template <class Value, class Convert> Value Converted(int mapMode, Value value, Convert&& convert) {
+    if (mapMode == MM_TEXT)
+        return value;
+    ModeDC screen(mapMode);
+    convert(screen.dc, &value);
+    return value;
+}
+
+} // namespace
+
 CSize CVARDOZoomView::ToLogical(CSize size) const {
-    if (m_nMapMode == MM_TEXT)
-        return size;
-    ModeDC screen(m_nMapMode);
-    screen.dc.DPtoLP(&size);
-    return size;
+    return Converted(m_nMapMode, size, [](CDC& dc, CSize* value) { dc.DPtoLP(value); });
 }
 
 CSize CVARDOZoomView::ToDevice(CSize size) const {
-    if (m_nMapMode == MM_TEXT)
-        return size;
-    ModeDC screen(m_nMapMode);
-    screen.dc.LPtoDP(&size);
-    return size;
+    return Converted(m_nMapMode, size, [](CDC& dc, CSize* value) { dc.LPtoDP(value); });
 }
 
 CPoint CVARDOZoomView::ToLogical(CPoint point) const {
-    if (m_nMapMode == MM_TEXT)
-        return point;
-    ModeDC screen(m_nMapMode);
-    screen.dc.DPtoLP(&point);
-    return point;
+    return Converted(m_nMapMode, point, [](CDC& dc, CPoint* value) { dc.DPtoLP(value); });
 }
 
 CSize CVARDOZoomView::GetCenterMargin() const {

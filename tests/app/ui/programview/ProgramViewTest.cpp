@@ -51,6 +51,8 @@ protected:
 
 TEST_F(ProgramViewTest, FiveZoomInsFromHundredPercentReachTwoHundredAndDisableTheCommand) {
     Open();
+    // The view's own cursor comes from the program's resources.
+    EXPECT_NE(view->GetSheetCursor(), nullptr);
     ASSERT_EQ(view->m_nZoom, 1000);
     EXPECT_EQ(ZoomBoxText(), "100%");
     std::vector<int> zooms;
