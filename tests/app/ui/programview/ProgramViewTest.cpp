@@ -548,3 +548,30 @@ TEST_F(ProgramViewTest, BoxesFollowTheirEntriesCellOnlyOnTheGrid) {
 }
 
 } // namespace
+
+namespace {
+
+// The marks follow the collection: an entry nobody refers to clears its box's mark, a box whose
+// entry is not in the collection keeps its own.
+TEST_F(ProgramViewTest, ReferenceMarksFollowTheEntriesOfTheCollection) {
+    Open(CSize(600, 400));
+    auto* program = new CVARDOWorkTable("1", view->m_pPrograms);
+    ASSERT_TRUE(view->m_pPrograms->AddProgram(program));
+    auto* entry = new CVARDOWorkTableEntry(program, 250);
+    entry->SetId("1");
+    entry->SetReferenced(1);
+    ASSERT_TRUE(program->AddEntry(entry));
+    CVARDODrawInputTableItem* shown = AddBox(0, 0, TRUE, FALSE);
+    shown->SetTableId("1");
+    shown->SetReferenced(TRUE);
+    CVARDODrawInputTableItem* stranger = AddBox(1, 0, TRUE, FALSE);
+    stranger->SetTableId("77");
+    stranger->SetReferenced(TRUE);
+
+    view->RefreshReferenceMarks();
+    EXPECT_FALSE(entry->IsReferenced());
+    EXPECT_FALSE(shown->IsReferenced());
+    EXPECT_TRUE(stranger->IsReferenced());
+}
+
+} // namespace
