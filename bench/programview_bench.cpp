@@ -30,8 +30,8 @@ public:
         setenv("XDG_CONFIG_HOME", m_folder.path().toLocal8Bit().constData(), 1);
         HKEY key = nullptr;
         // An empty time-zone list: the application does not read the system's.
-        if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, win::kTimeZonesKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                           KEY_ALL_ACCESS, nullptr, &key, nullptr) == ERROR_SUCCESS)
+        if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, win::kTimeZonesKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                           nullptr, &key, nullptr) == ERROR_SUCCESS)
             RegCloseKey(key);
         NYXVardoGlobalData::CreateInstance();
         m_app = std::make_unique<CVARDOManagerApp>();

@@ -7,5 +7,6 @@ class CVARDODrawInputTableItem : public CVARDODrawTableItem {
     DECLARE_DYNCREATE(CVARDODrawInputTableItem)
 public:
     CVARDODrawInputTableItem() = default;
-    CVARDODrawInputTableItem(const CRect& position, const CString& commandType) : CVARDODrawTableItem(position, commandType) {}
+    CVARDODrawInputTableItem(const CRect& position, const CString& commandType)
+        : CVARDODrawTableItem(position, commandType) {}
 };

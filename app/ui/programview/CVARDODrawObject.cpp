@@ -96,11 +96,9 @@ CRect CVARDODrawObject::GetZoomRect() {
     if (zoom <= 0 || m_nPositionZoom <= 0 || zoom == m_nPositionZoom)
         return rect;
     const bool larger = zoom > 1000;
-    const double factor = larger ? static_cast<double>(zoom) / m_nPositionZoom
-                                 : static_cast<double>(m_nPositionZoom) / zoom;
-    const auto scaled = [&](LONG value) {
-        return static_cast<LONG>(larger ? value * factor : value / factor);
-    };
+    const double factor =
+        larger ? static_cast<double>(zoom) / m_nPositionZoom : static_cast<double>(m_nPositionZoom) / zoom;
+    const auto scaled = [&](LONG value) { return static_cast<LONG>(larger ? value * factor : value / factor); };
     return CRect(scaled(rect.left), scaled(rect.top), scaled(rect.right), scaled(rect.bottom));
 }
 

@@ -201,13 +201,13 @@ void CVARDODrawRect::DrawValueRect(CDC* pDC, const CRect& rect, int zoom, int ba
     vardo::Guarded("CVARDODrawRect::DrawValueRect", [&] {
         LOGFONT font = m_logfont;
         font.lfWeight = 400;
-        font.lfHeight = static_cast<LONG>(zoom > 1000 ? font.lfHeight * (zoom / 1000.0 * 2)
-                                                      : font.lfHeight / (1000.0 / zoom));
+        font.lfHeight =
+            static_cast<LONG>(zoom > 1000 ? font.lfHeight * (zoom / 1000.0 * 2) : font.lfHeight / (1000.0 / zoom));
         CFont valueFont;
         if (!valueFont.CreateFontIndirect(&font))
             return;
-        CFont* oldFont = zoom == 500 ? static_cast<CFont*>(pDC->SelectStockObject(DEFAULT_GUI_FONT))
-                                     : pDC->SelectObject(&valueFont);
+        CFont* oldFont =
+            zoom == 500 ? static_cast<CFont*>(pDC->SelectStockObject(DEFAULT_GUI_FONT)) : pDC->SelectObject(&valueFont);
         CBrush* oldBrush = static_cast<CBrush*>(pDC->SelectStockObject(WHITE_BRUSH));
         pDC->SetBkMode(TRANSPARENT);
         pDC->SetTextAlign(TA_CENTER);
@@ -220,8 +220,8 @@ void CVARDODrawRect::DrawValueRect(CDC* pDC, const CRect& rect, int zoom, int ba
         pDC->LineTo(rect.right, rect.bottom + band);
         if (m_bReferenced) {
             const int s = zoom * 25 / 1000;
-            const POINT corner[] = {{rect.right - s, rect.top - band}, {rect.right, rect.top - band - s},
-                                    {rect.right, rect.top - band}};
+            const POINT corner[] = {
+                {rect.right - s, rect.top - band}, {rect.right, rect.top - band - s}, {rect.right, rect.top - band}};
             CBrush mark;
             CPen markPen;
             if (mark.CreateSolidBrush(kReferenceMark) && markPen.CreatePen(PS_SOLID, 1, kReferenceMark)) {

@@ -575,7 +575,8 @@ void CVARDOManagerView::OnUpdateViewZoomOut(CCmdUI* pCmdUI) {
 void CVARDOManagerView::SetZoomProcent(int nZoom) {
     vardo::Guarded("CVARDOManagerView::SetZoomProcent", [&] {
         auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-        auto* bar = frame != nullptr ? dynamic_cast<CVARDOMainToolBar*>(frame->GetControlBar(AFX_IDW_TOOLBAR)) : nullptr;
+        auto* bar =
+            frame != nullptr ? dynamic_cast<CVARDOMainToolBar*>(frame->GetControlBar(AFX_IDW_TOOLBAR)) : nullptr;
         if (bar == nullptr) {
             vardo::LogFailure("CVARDOManagerView::SetZoomProcent - Failed to get main toolbar");
             return;

@@ -216,7 +216,9 @@ public:
     BOOL UpdateEntryPosFromObjWithoutReplace(CVARDODrawObject* object);
     // Column + 8 x row, unchecked; and back, the column taken non-negative.
     static int GetCellNumber(int column, int row) { return vardo::sheet::CellNumber(column, row); }
-    static void GetCellColumnAndRow(int cell, int& column, int& row) { vardo::sheet::CellColumnAndRow(cell, column, row); }
+    static void GetCellColumnAndRow(int cell, int& column, int& row) {
+        vardo::sheet::CellColumnAndRow(cell, column, row);
+    }
     // The entry cell (0 to 103) holding the logical point, -1 when none: smaller bounds inside.
     int GetEntryRectIndexFromPoint(int x, int y);
     BOOL FindEntryRectIndex(int x, int y, int& nIndex);

@@ -28,9 +28,8 @@ template <class Visit> void ForEachObject(CVARDOManagerDoc* document, Visit&& vi
 } // namespace
 
 BOOL CVARDOManagerView::IsSelected(CVARDODrawObject* object) {
-    return vardo::Guarded("CVARDOManagerView::IsSelected", FALSE, [&] {
-        return object != nullptr && m_selection.Find(object) != nullptr ? TRUE : FALSE;
-    });
+    return vardo::Guarded("CVARDOManagerView::IsSelected", FALSE,
+                          [&] { return object != nullptr && m_selection.Find(object) != nullptr ? TRUE : FALSE; });
 }
 
 int CVARDOManagerView::IsSelectedCell(CVARDODrawObject* object) {
@@ -122,8 +121,7 @@ namespace {
 
 // The boxes of the selection that `match`, taken out of it one by one.
 template <class Match>
-void DeselectMatching(CTypedPtrList<CObList, CVARDODrawObject*>& selection, Match&& match,
-                      CVARDOManagerView& view) {
+void DeselectMatching(CTypedPtrList<CObList, CVARDODrawObject*>& selection, Match&& match, CVARDOManagerView& view) {
     for (POSITION position = selection.GetHeadPosition(); position != nullptr;) {
         CVARDODrawObject* object = selection.GetNext(position);
         if (object != nullptr && match(*object))
@@ -135,8 +133,8 @@ void DeselectMatching(CTypedPtrList<CObList, CVARDODrawObject*>& selection, Matc
 
 void CVARDOManagerView::DeselectAll() {
     vardo::Guarded("CVARDOManagerView::DeselectAll", [&] {
-        DeselectMatching(m_selection, [](const CVARDODrawObject& object) { return IsType(object, "TYPE_INPUT"); },
-                         *this);
+        DeselectMatching(
+            m_selection, [](const CVARDODrawObject& object) { return IsType(object, "TYPE_INPUT"); }, *this);
         if (m_pSelectedCell != nullptr) {
             InvalObj(m_pSelectedCell);
             m_pSelectedCell = nullptr;
@@ -146,15 +144,15 @@ void CVARDOManagerView::DeselectAll() {
 
 void CVARDOManagerView::DeselectAllCommandsWithXPos(int x) {
     vardo::Guarded("CVARDOManagerView::DeselectAllCommandsWithXPos", [&] {
-        DeselectMatching(m_selection, [x](const CVARDODrawObject& object) { return object.GetXPosition() == x; },
-                         *this);
+        DeselectMatching(
+            m_selection, [x](const CVARDODrawObject& object) { return object.GetXPosition() == x; }, *this);
     });
 }
 
 void CVARDOManagerView::DeselectAllCommandsWithYPos(int y) {
     vardo::Guarded("CVARDOManagerView::DeselectAllCommandsWithYPos", [&] {
-        DeselectMatching(m_selection, [y](const CVARDODrawObject& object) { return object.GetYPosition() == y; },
-                         *this);
+        DeselectMatching(
+            m_selection, [y](const CVARDODrawObject& object) { return object.GetYPosition() == y; }, *this);
     });
 }
 

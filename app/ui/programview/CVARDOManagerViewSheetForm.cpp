@@ -103,8 +103,8 @@ CVARDOWorkTableEntry* CVARDOManagerView::EntryOfBox(const char* operation, CVARD
         vardo::LogFailure(CString(operation) + " - Empty object table ID");
         return nullptr;
     }
-    CVARDOWorkTableEntry* entry = m_pPrograms != nullptr ? m_pPrograms->getEntryWithTableId(object->GetTableId())
-                                                         : nullptr;
+    CVARDOWorkTableEntry* entry =
+        m_pPrograms != nullptr ? m_pPrograms->getEntryWithTableId(object->GetTableId()) : nullptr;
     if (entry == nullptr)
         vardo::LogFailure(CString(operation) + " - Failed to get entry with table ID: " + object->GetTableId());
     return entry;
@@ -187,8 +187,8 @@ BOOL CVARDOManagerView::UpdateEntryPosFromObj(CVARDODrawObject* object) {
             if (m_hWnd != nullptr)
                 Invalidate(TRUE);
         }
-        CVARDOWorkTableEntry* entry = m_pPrograms != nullptr ? m_pPrograms->getEntryWithTableId(object->GetTableId())
-                                                             : nullptr;
+        CVARDOWorkTableEntry* entry =
+            m_pPrograms != nullptr ? m_pPrograms->getEntryWithTableId(object->GetTableId()) : nullptr;
         if (entry == nullptr) {
             vardo::LogFailure(CString(kOperation) + " - Failed to get enty with ID: " + object->GetTableId());
             return FALSE;

@@ -295,9 +295,8 @@ void CVARDOZoomView::ScrollToPosition(int x, int y) {
 }
 
 void CVARDOZoomView::ScrollToDevicePosition(int x, int y) {
-    vardo::Guarded("CVARDOZoomView::ScrollToDevicePosition", [&] {
-        CScrollView::ScrollToDevicePosition(CPoint(std::max(x, 1), std::max(y, 1)));
-    });
+    vardo::Guarded("CVARDOZoomView::ScrollToDevicePosition",
+                   [&] { CScrollView::ScrollToDevicePosition(CPoint(std::max(x, 1), std::max(y, 1))); });
 }
 
 void CVARDOZoomView::GetLogClientRect(CRect& rect) {

@@ -13,7 +13,8 @@ constexpr int kClipOrder[] = {CVARDOClipRect::kBottom, CVARDOClipRect::kTop, CVA
 
 } // namespace
 
-CVARDOClipRect::CVARDOClipRect(const RECT& rect) : right(rect.right), left(rect.left), top(rect.top), bottom(rect.bottom) {}
+CVARDOClipRect::CVARDOClipRect(const RECT& rect)
+    : right(rect.right), left(rect.left), top(rect.top), bottom(rect.bottom) {}
 
 int CVARDOClipRect::GetOutCode(const POINT& point) const {
     int code = 0;

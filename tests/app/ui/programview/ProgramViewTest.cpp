@@ -192,7 +192,8 @@ TEST_F(ProgramViewTest, ColourCommandsStoreTheChosenColourAndRepaint) {
 
 // Logical units of the sheet point at `zoom`, the sheet's top edge at y = 0 (no overflow).
 CPoint SheetToLogical(int x, int y, int zoom) {
-    return CPoint(afxwin::MulDiv(x + 1350, zoom, 1000), afxwin::MulDiv(y + 1000, zoom, 1000) - afxwin::MulDiv(2000, zoom, 1000));
+    return CPoint(afxwin::MulDiv(x + 1350, zoom, 1000),
+                  afxwin::MulDiv(y + 1000, zoom, 1000) - afxwin::MulDiv(2000, zoom, 1000));
 }
 
 QColor Colour(COLORREF color) {
@@ -257,8 +258,7 @@ private:
 // Pixels that differ beyond the masked areas and beyond a pixel along the edges: a pixel
 // matches when its colour is in the reference's 3 x 3 neighbourhood, or the reference's colour
 // in the picture's.
-int Differences(const QImage& actual, const QImage& reference, const SheetPicture::Mask2D& mask,
-                std::string& first) {
+int Differences(const QImage& actual, const QImage& reference, const SheetPicture::Mask2D& mask, std::string& first) {
     int count = 0;
     for (int y = 0; y < actual.height(); ++y) {
         for (int x = 0; x < actual.width(); ++x) {
@@ -280,8 +280,7 @@ int Differences(const QImage& actual, const QImage& reference, const SheetPictur
             const bool found = near(reference, pixel) || near(actual, expected);
             if (!found && count++ < 12) {
                 char text[96];
-                std::snprintf(text, sizeof text, " (%d,%d) %06x/%06x", x, y, pixel,
-                              reference.pixel(x, y) & 0xFFFFFF);
+                std::snprintf(text, sizeof text, " (%d,%d) %06x/%06x", x, y, pixel, reference.pixel(x, y) & 0xFFFFFF);
                 first += text;
             }
         }
@@ -330,7 +329,8 @@ TEST_F(ProgramViewTest, TheSheetAtThreeZoomsMatchesItsReference) {
             painter.fillRect(sheet, Colour(view->GetPaperColor()));
             // The 2-pixel frame around the page, and the 3-pixel shadow right and below.
             const QRect frameRect(sheet.left() - 1, sheet.top() - 1, sheet.width() + 3, sheet.height() + 3);
-            painter.setPen(QPen(Colour(::GetSysColor(COLOR_WINDOWFRAME)), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setPen(
+                QPen(Colour(::GetSysColor(COLOR_WINDOWFRAME)), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(frameRect.adjusted(0, 0, -1, -1));
             painter.setPen(QPen(Colour(::GetSysColor(COLOR_BTNSHADOW)), 3, Qt::SolidLine, Qt::FlatCap));
@@ -387,19 +387,25 @@ TEST_F(ProgramViewTest, TheSheetAtThreeZoomsMatchesItsReference) {
         for (const auto& b : boxes) {
             const CRect box = logical(vardo::sheet::EntryCell(grid, b.cell));
             const QRect device = picture.DeviceRect(box);
-            const QColor fill = !b.active ? QColor(250, 250, 250) : (!b.flash ? QColor(225, 225, 225) : QColor(192, 192, 192));
+            const QColor fill =
+                !b.active ? QColor(250, 250, 250) : (!b.flash ? QColor(225, 225, 225) : QColor(192, 192, 192));
             const QPoint corner = picture.Device(CPoint(25, 0)) - picture.Device(CPoint(0, 0));
             painter.setPen(QPen(Qt::black, 0));
             painter.setBrush(fill);
             painter.drawRoundedRect(device.adjusted(0, 0, -1, -1), corner.x() / 2.0, corner.x() / 2.0);
             const int lineX = static_cast<int>(box.left + 4 * f);
-            picture.Line(Qt::black, picture.Device(CPoint(box.left, box.top - band)), picture.Device(CPoint(box.right - 1, box.top - band)));
-            picture.Line(Qt::black, picture.Device(CPoint(box.left, box.bottom + band)), picture.Device(CPoint(box.right - 1, box.bottom + band)));
-            picture.Line(Qt::black, picture.Device(CPoint(lineX, box.bottom + band)), picture.Device(CPoint(lineX, box.top - band)));
+            picture.Line(Qt::black, picture.Device(CPoint(box.left, box.top - band)),
+                         picture.Device(CPoint(box.right - 1, box.top - band)));
+            picture.Line(Qt::black, picture.Device(CPoint(box.left, box.bottom + band)),
+                         picture.Device(CPoint(box.right - 1, box.bottom + band)));
+            picture.Line(Qt::black, picture.Device(CPoint(lineX, box.bottom + band)),
+                         picture.Device(CPoint(lineX, box.top - band)));
             const int middle = (box.left + box.right) / 2;
-            picture.Line(Qt::black, picture.Device(CPoint(middle, box.bottom + band)), picture.Device(CPoint(middle, box.bottom)));
+            picture.Line(Qt::black, picture.Device(CPoint(middle, box.bottom + band)),
+                         picture.Device(CPoint(middle, box.bottom)));
             // The table ID right of it is text.
-            picture.Mask(picture.DeviceRect(CRect(middle + 1, box.bottom + band - 1, box.right - 1, box.bottom + 1)).adjusted(1, 1, -1, -1));
+            picture.Mask(picture.DeviceRect(CRect(middle + 1, box.bottom + band - 1, box.right - 1, box.bottom + 1))
+                             .adjusted(1, 1, -1, -1));
             if (b.referenced) {
                 const int s = zoom * 25 / 1000;
                 const QPoint points[] = {picture.Device(CPoint(box.right - s, box.top - band)),
@@ -416,7 +422,8 @@ TEST_F(ProgramViewTest, TheSheetAtThreeZoomsMatchesItsReference) {
         picture.Mask(QRect(client.right, 0, actual.width(), actual.height()));
         picture.Mask(QRect(0, client.bottom, actual.width(), actual.height()));
         const QImage reference = picture.Finish();
-        reference.save(QString::fromStdString(afxwin::testing::ArtefactFolder() + "/sheet-" + std::to_string(zoom) + "-reference.png"));
+        reference.save(QString::fromStdString(afxwin::testing::ArtefactFolder() + "/sheet-" + std::to_string(zoom) +
+                                              "-reference.png"));
         std::string first;
         EXPECT_EQ(Differences(actual, reference, picture.MaskBits(), first), 0) << "zoom " << zoom << first;
     }
@@ -512,7 +519,8 @@ TEST_F(ProgramViewTest, BoxesFollowTheirEntriesCellOnlyOnTheGrid) {
         long x;
         long y;
         BOOL moved;
-    } cases[] = {{3, 2, TRUE}, {7, 12, TRUE}, {8, 0, FALSE}, {0, 13, FALSE}, {-1, 0, FALSE}, {0, -1, FALSE}, {1000000, 0, FALSE}};
+    } cases[] = {{3, 2, TRUE},   {7, 12, TRUE},  {8, 0, FALSE},      {0, 13, FALSE},
+                 {-1, 0, FALSE}, {0, -1, FALSE}, {1000000, 0, FALSE}};
     int tableId = 1;
     for (const auto& c : cases) {
         auto* entry = new CVARDOWorkTableEntry(program, 250);
@@ -536,7 +544,8 @@ TEST_F(ProgramViewTest, BoxesFollowTheirEntriesCellOnlyOnTheGrid) {
         } else {
             EXPECT_EQ(box->GetPosition(), view->GetCellRect(0));
             EXPECT_EQ(box->GetCellNumber(), 0);
-            EXPECT_NE(log.Lines().find("CVARDOManagerView::UpdateObjPosFromEntry - Invalid entry position"), std::string::npos);
+            EXPECT_NE(log.Lines().find("CVARDOManagerView::UpdateObjPosFromEntry - Invalid entry position"),
+                      std::string::npos);
         }
     }
     CVARDODrawInputTableItem* orphan = AddBox(5, 0, TRUE, FALSE);

@@ -60,7 +60,7 @@ TEST(SheetGeometryTest, ZoomClampAndSteps) {
         int zoom;
         ZoomState expected;
     } cases[] = {
-        {1000, {1000, true, true}}, {1750, {1750, true, true}}, {2000, {2000, false, true}},
+        {1000, {1000, true, true}},  {1750, {1750, true, true}}, {2000, {2000, false, true}},
         {2100, {2000, false, true}}, {500, {500, true, false}},  {300, {500, true, false}},
     };
     for (const auto& c : cases) {
@@ -75,8 +75,8 @@ TEST(SheetGeometryTest, CentreOfAnOverflowingAxis) {
     const struct {
         int point;
         AxisPosition expected;
-    } cases[] = {{500, {0, 0}}, {10000, {9000, 0}}, {20000, {15384, 3616}}, {40000, {21768, 17232}},
-                 {49500, {30768, 17232}}};
+    } cases[] = {
+        {500, {0, 0}}, {10000, {9000, 0}}, {20000, {15384, 3616}}, {40000, {21768, 17232}}, {49500, {30768, 17232}}};
     for (const auto& c : cases) {
         const AxisPosition at = CenterAxis(c.point, 1000, 50000, true);
         EXPECT_EQ(at.position, c.expected.position) << c.point;
@@ -118,9 +118,9 @@ TEST(SheetGeometryTest, CellLookUpTakesTheLeftAndLowerEdgesInside) {
         int x;
         int y;
         int cell;
-    } cases[] = {{137, -224, 0}, {137, -92, 0}, {443, -150, 0}, {444, -150, -1}, {137, -91, -1},
-                 {136, -150, -1}, {447, -150, 1}, {300, -225, -1}, {300, -227, 8}, {2613, -1844, 103},
-                 {2614, -1844, -1}, {0, 0, -1}};
+    } cases[] = {{137, -224, 0}, {137, -92, 0},      {443, -150, 0},    {444, -150, -1},
+                 {137, -91, -1}, {136, -150, -1},    {447, -150, 1},    {300, -225, -1},
+                 {300, -227, 8}, {2613, -1844, 103}, {2614, -1844, -1}, {0, 0, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(EntryCellAt(table, c.x, c.y), c.cell) << c.x << ", " << c.y;
 }
@@ -142,16 +142,11 @@ struct ClipCase {
 
 TEST(ClipRectTest, LinesAgainstTheRectangleZeroToTen) {
     const ClipCase cases[] = {
-        {{5, 5}, {15, 8}, TRUE, true, {5, 5}, {10, 7}},
-        {{5, 5}, {15, 2}, TRUE, true, {5, 5}, {10, 3}},
-        {{-5, 5}, {15, 5}, TRUE, true, {0, 5}, {10, 5}},
-        {{5, 12}, {5, -3}, TRUE, true, {5, 10}, {5, 0}},
-        {{-10, -5}, {20, 25}, TRUE, true, {0, 5}, {5, 10}},
-        {{-5, 6}, {4, 15}, FALSE, false, {}, {-1, 10}},
-        {{0, 1}, {1, -2}, FALSE, false, {}, {0, 0}},
-        {{10, 2}, {10, 8}, FALSE, true, {10, 2}, {10, 8}},
-        {{5, 5}, {10, 5}, TRUE, true, {5, 5}, {10, 5}},
-        {{5, 5}, {5, 5}, TRUE, true, {5, 5}, {5, 5}},
+        {{5, 5}, {15, 8}, TRUE, true, {5, 5}, {10, 7}},     {{5, 5}, {15, 2}, TRUE, true, {5, 5}, {10, 3}},
+        {{-5, 5}, {15, 5}, TRUE, true, {0, 5}, {10, 5}},    {{5, 12}, {5, -3}, TRUE, true, {5, 10}, {5, 0}},
+        {{-10, -5}, {20, 25}, TRUE, true, {0, 5}, {5, 10}}, {{-5, 6}, {4, 15}, FALSE, false, {}, {-1, 10}},
+        {{0, 1}, {1, -2}, FALSE, false, {}, {0, 0}},        {{10, 2}, {10, 8}, FALSE, true, {10, 2}, {10, 8}},
+        {{5, 5}, {10, 5}, TRUE, true, {5, 5}, {10, 5}},     {{5, 5}, {5, 5}, TRUE, true, {5, 5}, {5, 5}},
         {{0, 5}, {0, 5}, FALSE, true, {0, 5}, {0, 5}},
     };
     const CVARDOClipRect clip(RECT{0, 10, 10, 0});
