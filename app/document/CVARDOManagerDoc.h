@@ -196,6 +196,8 @@ public:
     void Add(CVARDODrawObject* object);
     void Remove(CVARDODrawObject* object);
     void RemoveAll();
+    // The list in drawing order, for the program view's walks over it.
+    CTypedPtrList<CObList, CVARDODrawObject*>* GetObjects() { return &m_objects; }
 
     // ---- Unit tables ----
 

@@ -1,60 +1,193 @@
 // One drawn object of the program view's sheets: an entry box ("TYPE_INPUT"), a header cell
 // ("TABLE_CELL"), the sheet title ("TABLE_TITLE") or another kind. The workspace document owns
 // the list of them; the drawing is the object's own (virtual), so that tests draw nothing and
-// record the calls.
+// record the calls. Positions are the view's logical coordinates with y growing upward (a
+// rectangle's top holds the larger y); zooms are in per mille.
 #pragma once
 
 #include "afx/CObject.h"
 #include "afx/CRect.h"
 #include "afx/CString.h"
+#include "afxwin/gdi/CBitmap.h"
+#include "afxwin/gdi/GdiTypes.h"
 
 class CDC;
+class CVARDOManagerApp;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 
 class CVARDODrawObject : public CObject {
     DECLARE_DYNAMIC(CVARDODrawObject)
 public:
+    // The pen and brush records the object draws with, laid out as Win32's LOGPEN and LOGBRUSH.
+    struct Pen {
+        UINT lopnStyle;
+        POINT lopnWidth;
+        COLORREF lopnColor;
+    };
+    // Win32's brush styles of a LOGBRUSH.
+    static constexpr UINT kBrushSolid = 0;
+    static constexpr UINT kBrushHatched = 2;
+    struct Brush {
+        UINT lbStyle;
+        COLORREF lbColor;
+        ULONG_PTR lbHatch;
+    };
+
+    CVARDODrawObject();
+    explicit CVARDODrawObject(const CRect& position);
     // `position` in logical units; `x`, `y` the grid column and row, `z` the sheet index.
     CVARDODrawObject(const CString& objectType, const CRect& position, int x = 0, int y = 0, int z = 0);
     ~CVARDODrawObject() override;
 
-    int GetXPosition() const { return m_nXPosition; }
-    int GetYPosition() const { return m_nYPosition; }
-    int GetZPosition() const { return m_nZPosition; }
-    int GetTrackerState() const { return m_nTrackerState; }
-    void SetTrackerState(int state) { m_nTrackerState = state; }
-    const CString& GetId() const { return m_strId; }
-    void SetId(const CString& id) { m_strId = id; }
-    const CString& GetObjectType() const { return m_strObjectType; }
-    const CString& GetName() const { return m_strName; }
-    void SetName(const CString& name) { m_strName = name; }
-    const CString& GetTableId() const { return m_strTableId; }
-    void SetTableId(const CString& tableId) { m_strTableId = tableId; }
-    CVARDOManagerDoc* GetDocument() const { return m_pDocument; }
-    void SetDocument(CVARDOManagerDoc* document) { m_pDocument = document; }
-    CVARDOManagerView* GetView() const { return m_pView; }
-    void SetView(CVARDOManagerView* view) { m_pView = view; }
-    const CRect& GetPosition() const { return m_position; }
+    // Stores the application; FALSE without one.
+    BOOL Initialize();
 
-    // `zoom` in per mille.
+    // Handles 1 to 8, clockwise from the top left corner.
+    virtual int HandleCount();
+    virtual CPoint HandlePoint(int handle);
+    virtual HCURSOR HandleCursor(int handle);
     virtual void Draw(CDC* pDC, int zoom);
+    // Inverts the handle squares for the states 1 (selected) and 2 (active).
     virtual void DrawTracker(CDC* pDC, int trackerState, int zoom);
-    // Whether the normalised position and the normalised rectangle overlap.
-    virtual bool Intersects(const CRect& rect) const;
+    virtual void MoveTo(const CRect& position, CVARDOManagerView* view);
+    // The handle under the point for a selected object, else 1 inside the stored position.
+    virtual int HitTest(CPoint point, CVARDOManagerView* view, BOOL selected);
+    virtual BOOL IntersectsRect(const CRect& rect);
+    virtual void MoveHandle(int handle, CPoint point, CVARDOManagerView* view);
+    virtual void OnOpen(CVARDOManagerView* view);
+    virtual void OnEditProperties();
     // Deletes the object.
     virtual void Remove();
+    virtual void SetAddressText(const CString& address);
+    // Stores the label, repaints and marks the document modified.
+    virtual void SetLabel(const CString& label);
+
+    // The position as drawn at the view's current zoom.
+    CRect GetZoomRect();
+    CRect HandleRect(int handle, CVARDOManagerView* view);
+    // Asks the document to repaint this object in every view.
+    void Invalidate();
+    // The bitmap of the command type; an unknown type leaves the object without one.
+    BOOL UpdateBitmapType();
+    void setSubType(const CString& subType);
+    CRect GetValueRect() const { return m_rectValue; }
+
+    // The setters of colours, brush flag and font repaint and mark the document modified.
+    void SetPenColor(COLORREF color);
+    void SetFillColor(COLORREF color);
+    void SetBrush(BOOL brush);
+    void SetFont(const LOGFONT& font);
+    void SetPen(BOOL pen) { m_bPen = pen; }
+    void SetColumn(int column) { m_nColumn = column; }
+    void SetRow(int row) { m_nRow = row; }
+    void SetProgramIndex(int index) { m_nProgramIndex = index; }
+    void SetCellNumber(int cell) { m_nCellNumber = cell; }
+    void SetPositionZoom(int zoom) { m_nPositionZoom = zoom; }
+    void SetObjectType(const CString& type) { m_strObjectType = type; }
+    void SetUnit(const CString& unit) { m_strUnit = unit; }
+    void SetUniqueId(const CString& id) { m_strUniqueId = id; }
+    void SetTableId(const CString& tableId) { m_strTableId = tableId; }
+    void SetProgramId(const CString& id) { m_strProgramId = id; }
+    void SetDeviceMacId(const CString& id) { m_strDeviceMacId = id; }
+    void SetCommandType(const CString& type) { m_strCommandType = type; }
+    void SetValue(const CString& value) { m_strValue = value; }
+    void SetSelected(BOOL selected) { m_bSelected = selected; }
+    void SetValueValid(BOOL valid) { m_bValueValid = valid; }
+    void SetFlash(BOOL flash) { m_bFlash = flash; }
+    void SetActive(BOOL active) { m_bActive = active; }
+    void SetReferenced(BOOL referenced) { m_bReferenced = referenced; }
+    void SetNew(BOOL isNew) { m_bNew = isNew; }
+    void SetDocument(CVARDOManagerDoc* document) { m_pDocument = document; }
+    void SetView(CVARDOManagerView* view) { m_pView = view; }
+
+    int GetColumn() const { return m_nColumn; }
+    int GetRow() const { return m_nRow; }
+    int GetProgramIndex() const { return m_nProgramIndex; }
+    int GetCellNumber() const { return m_nCellNumber; }
+    int GetPositionZoom() const { return m_nPositionZoom; }
+    BOOL IsSelectedFlag() const { return m_bSelected; }
+    BOOL IsFlash() const { return m_bFlash; }
+    BOOL IsActive() const { return m_bActive; }
+    BOOL IsReferenced() const { return m_bReferenced; }
+    BOOL IsNew() const { return m_bNew; }
+    BOOL HasPen() const { return m_bPen; }
+    BOOL HasBrush() const { return m_bBrush; }
+    const CString& GetObjectType() const { return m_strObjectType; }
+    const CString& GetSubType() const { return m_strSubType; }
+    const CString& GetLabel() const { return m_strLabel; }
+    const CString& GetUnit() const { return m_strUnit; }
+    const CString& GetUniqueId() const { return m_strUniqueId; }
+    const CString& GetTableId() const { return m_strTableId; }
+    const CString& GetProgramId() const { return m_strProgramId; }
+    const CString& GetDeviceMacId() const { return m_strDeviceMacId; }
+    const CString& GetCommandType() const { return m_strCommandType; }
+    const CString& GetAddressText() const { return m_strAddress; }
+    const CString& GetValue() const { return m_strValue; }
+    const CRect& GetPosition() const { return m_rectPosition; }
+    CSize GetBitmapSize() const { return m_sizeBitmap; }
+    CVARDOManagerDoc* GetDocument() const { return m_pDocument; }
+    CVARDOManagerView* GetView() const { return m_pView; }
+
+    // The names the document, the read-out and the tools use for the members above.
+    int GetXPosition() const { return m_nColumn; }
+    int GetYPosition() const { return m_nRow; }
+    int GetZPosition() const { return m_nProgramIndex; }
+    const CString& GetId() const { return m_strUniqueId; }
+    void SetId(const CString& id) { SetUniqueId(id); }
+    const CString& GetName() const { return m_strLabel; }
+    void SetName(const CString& name) { m_strLabel = name; }
+    int GetTrackerState() const { return m_bSelected; }
+    void SetTrackerState(int state) { SetSelected(state); }
+    void SetAddress(const CString& address) { SetAddressText(address); }
+    void SetOutline(BOOL pen) { SetPen(pen); }
+    void SetSecondFlag(BOOL brush) { m_bBrush = brush; }
+    // Whether the normalised zoom rectangle and the normalised rectangle overlap.
+    bool Intersects(const CRect& rect) { return IntersectsRect(rect) != FALSE; }
 
 protected:
+    // The members a constructor sets before its own.
+    void SetDefaults();
+
+    CSize m_sizeBitmap{0, 0};
+    CBitmap m_bitmapType;
+    CSize m_sizeCorner{0, 0};
+    CRect m_rectPosition;
     CVARDOManagerDoc* m_pDocument = nullptr;
     CVARDOManagerView* m_pView = nullptr;
-    CRect m_position;
-    int m_nXPosition;
-    int m_nYPosition;
-    int m_nZPosition;
-    int m_nTrackerState = 0;
-    CString m_strId;
+    CVARDOManagerApp* m_pApp = nullptr;
+    BOOL m_bNew = FALSE;
+    int m_nPositionZoom = 1000;
+    int m_nColumn = -1;
+    int m_nRow = -1;
+    int m_nProgramIndex = 0;
+    int m_nCellNumber = -1;
+    Pen m_logpen{};
+    Pen m_logpenLight{};
+    Pen m_logpenShadow{};
+    LOGFONT m_logfont{};
+    BOOL m_bFont = TRUE;
+    BOOL m_bPen = TRUE;
+    BOOL m_bBrush = TRUE;
+    BOOL m_bSelected = FALSE;
+    BOOL m_bValueValid = TRUE;
+    BOOL m_bFlash = FALSE;
+    BOOL m_bActive = FALSE;
+    BOOL m_bReferenced = FALSE;
+    Brush m_logbrush{};
+    COLORREF m_crTextSelected = 0;
+    COLORREF m_crText = 0;
+    CString m_strValue;
+    CString m_strAddress;
+    CString m_strUnit;
+    CString m_strUniqueId;
     CString m_strObjectType;
-    CString m_strName;
+    CString m_strSubType;
+    CString m_strLabel;
+    CString m_strFontName;
     CString m_strTableId;
+    CString m_strProgramId;
+    CString m_strDeviceMacId;
+    CString m_strCommandType;
+    CRect m_rectValue;
 };

@@ -1,14 +1,79 @@
+// The program sheet: its geometry and transform, drawing, zoom, colours and update hints, and
+// what the view keeps of the connected device until the connection's own work takes it over.
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include "afxwin/dialogs/CColorDialog.h"
+#include "afxwin/gdi/CBrush.h"
+#include "afxwin/gdi/CClientDC.h"
+#include "afxwin/gdi/CDC.h"
+#include "afxwin/gdi/CPen.h"
+#include "afxwin/gdi/DialogUnits.h"
+#include "afxwin/window/CCmdUI.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOAppInfo.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
+#include "app/programs/CVARDOTemplateCollection.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/Resource.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/frame/CVARDOCalibrationFormView.h"
+#include "app/ui/frame/CVARDOConfigFormView.h"
+#include "app/ui/frame/CVARDOMainToolBar.h"
+#include "app/ui/programview/CVARDODrawObject.h"
 #include "win/Resource.h"
 
-IMPLEMENT_DYNCREATE(CVARDOManagerView, CScrollView)
+IMPLEMENT_DYNCREATE(CVARDOManagerView, CVARDOZoomView)
 
-CVARDOManagerView::CVARDOManagerView() = default;
+namespace {
 
-CVARDOManagerView::~CVARDOManagerView() = default;
+// The display commands of the "Ansicht" menu.
+constexpr UINT kGridColorCommand = 32792;
+constexpr UINT kPaperColorCommand = 32793;
+constexpr UINT kBackgroundColorCommand = 32794;
+constexpr UINT kZoomDefaultCommand = 32872;
+constexpr UINT kZoomInCommand = 32873;
+constexpr UINT kZoomOutCommand = 32874;
+constexpr UINT kIgnoredCommand = 32769;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDOManagerView, CVARDOZoomView)
+ON_WM_DESTROY()
+ON_WM_SIZE()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_COMMAND(ID_VARDO_GRID, OnViewGrid)
+ON_UPDATE_COMMAND_UI(ID_VARDO_GRID, OnUpdateViewGrid)
+ON_COMMAND(kGridColorCommand, OnChangeGridColor)
+ON_COMMAND(kPaperColorCommand, OnChangePaperColor)
+ON_COMMAND(kBackgroundColorCommand, OnChangeBackGndColor)
+ON_COMMAND(kZoomInCommand, OnViewZoomIn)
+ON_COMMAND(kZoomOutCommand, OnViewZoomOut)
+ON_COMMAND(kZoomDefaultCommand, OnViewZoomDefault)
+ON_COMMAND(ID_VARDO_ZOOM, OnViewZoomDefault)
+ON_UPDATE_COMMAND_UI(kZoomInCommand, OnUpdateViewZoomIn)
+ON_UPDATE_COMMAND_UI(kZoomOutCommand, OnUpdateViewZoomOut)
+END_MESSAGE_MAP()
+
+CVARDOManagerView::CVARDOManagerView() {
+    m_nMapMode = MM_LOMETRIC;
+    m_nZoom = ReadSetting("Zoom", 1000);
+    m_nDCZoom = m_nZoom;
+    m_crGrid = static_cast<COLORREF>(ReadSetting("ColorGrid", 0xC0C0C0));
+    if (CWinApp* app = AfxGetApp())
+        m_hCursor = app->LoadCursor(IDC_VARDO_SHEET_CURSOR);
+    m_pPrograms = new CVARDOWorkTableCollection;
+    m_pTemplates = new CVARDOTemplateCollection;
+}
+
+CVARDOManagerView::~CVARDOManagerView() {
+    delete m_pPrograms;
+    delete m_pTemplates;
+    delete m_pAppInfo;
+}
 
 void CVARDOManagerView::LoadStringFromDLL(CString& text, HINSTANCE* module, UINT* id) {
     text.Empty();
@@ -97,8 +162,6 @@ void CVARDOManagerView::CheckTroviBoxId(const CString&, int* pAccepted) {
         *pAccepted = 0;
 }
 
-void CVARDOManagerView::EmptySheet() {}
-
 int CVARDOManagerView::GetActiveFolderTabItem() {
     return -1;
 }
@@ -107,27 +170,15 @@ CString CVARDOManagerView::GetActiveFolderTabItemPosition() {
     return CString();
 }
 
-BOOL CVARDOManagerView::IsSelected(CVARDODrawObject*) {
-    return FALSE;
-}
-
-int CVARDOManagerView::IsSelectedCell(CVARDODrawObject*) {
-    return 0;
-}
-
-void CVARDOManagerView::Remove(CVARDODrawObject*) {}
-
 void CVARDOManagerView::ViewEntryToolBar() {}
 
 CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
-    return nullptr;
+    return m_pAppInfo;
 }
 
 CVARDOWorkTableCollection* CVARDOManagerView::GetWorkTableCollection() {
-    return nullptr;
+    return m_pPrograms;
 }
-
-void CVARDOManagerView::OnZoom(int) {}
 
 int CVARDOManagerView::SaveAllProgramsInDevice() {
     return 0;
@@ -153,8 +204,468 @@ void CVARDOManagerView::OpenFromBinaryFile(CString) {}
 
 void CVARDOManagerView::SelectFirstProgramItem() {}
 
-void CVARDOManagerView::DeselectAll() {}
-
 void CVARDOManagerView::ReadAllProgramsFromConnectedDevice() {}
 
-void CVARDOManagerView::OnDraw(CDC*) {}
+// ---- The program sheet.
+
+vardo::sheet::Transform CVARDOManagerView::SheetTransform() const {
+    return vardo::sheet::Transform{m_nHalfSheetCx, m_nHalfSheetCy, m_nDCZoom, m_nClipOriginX, m_nClipOriginY};
+}
+
+vardo::sheet::Grid CVARDOManagerView::SheetGrid() const {
+    return vardo::sheet::GridOf(m_sizeSheet.cx, m_sizeSheet.cy);
+}
+
+int CVARDOManagerView::GetClipX(int x) {
+    return SheetTransform().X(x);
+}
+
+int CVARDOManagerView::GetClipY(int y) {
+    return SheetTransform().Y(y);
+}
+
+void CVARDOManagerView::GetClipPoint(int x, int y, CPoint* point) {
+    vardo::Guarded("CVARDOManagerView::GetClipPoint", [&] {
+        if (point != nullptr)
+            *point = CPoint(GetClipX(x), GetClipY(y));
+    });
+}
+
+void CVARDOManagerView::GetClipLine(int x1, int y1, int x2, int y2, CPoint* first, CPoint* second) {
+    vardo::Guarded("CVARDOManagerView::GetClipLine", [&] {
+        GetClipPoint(x1, y1, first);
+        GetClipPoint(x2, y2, second);
+    });
+}
+
+void CVARDOManagerView::GetClipRect(int x1, int y1, int x2, int y2, CRect* rect) {
+    vardo::Guarded("CVARDOManagerView::GetClipRect", [&] {
+        if (rect != nullptr)
+            *rect = SheetTransform().Rect(x1, y1, x2, y2);
+    });
+}
+
+void CVARDOManagerView::DrawClipLine(CDC* pDC, int x1, int y1, int x2, int y2) {
+    vardo::Guarded("CVARDOManagerView::DrawClipLine", [&] {
+        const vardo::sheet::Transform transform = SheetTransform();
+        POINT first{transform.X(x1), transform.Y(y1)};
+        POINT second{transform.X(x2), transform.Y(y2)};
+        if (pDC == nullptr || !m_rcClip.ClipLine(first, second))
+            return;
+        pDC->MoveTo(first.x, first.y);
+        pDC->LineTo(second.x, second.y);
+    });
+}
+
+void CVARDOManagerView::CalculateTableCell() {
+    vardo::Guarded("CVARDOManagerView::CalculateTableCell",
+                   [&] { vardo::sheet::FillHeadCells(m_rcCells, SheetGrid(), SheetTransform()); });
+}
+
+void CVARDOManagerView::CalculateTableItem() {
+    vardo::Guarded("CVARDOManagerView::CalculateTableItem",
+                   [&] { vardo::sheet::FillEntryCells(m_rcCells, SheetGrid(), SheetTransform()); });
+}
+
+CRect CVARDOManagerView::GetCellRect(int index) const {
+    return index >= 0 && index < vardo::sheet::kCellCount ? m_rcCells[static_cast<size_t>(index)] : CRect();
+}
+
+void CVARDOManagerView::DrawGrid(CDC* pDC) {
+    vardo::Guarded("CVARDOManagerView::DrawGrid", [&] {
+        CPen pen;
+        if (pDC == nullptr || !pen.CreatePen(PS_SOLID, 1, m_crGrid))
+            return;
+        CPen* previous = pDC->SelectObject(&pen);
+        const vardo::sheet::Grid grid = SheetGrid();
+        for (int column = 0; column <= vardo::sheet::kColumns; ++column) {
+            const int x = grid.left + column * grid.cellWidth;
+            DrawClipLine(pDC, x, grid.bottom, x, grid.top);
+        }
+        for (int row = 0; row <= vardo::sheet::kRows; ++row) {
+            const int y = grid.bottom + row * grid.cellHeight;
+            DrawClipLine(pDC, grid.left, y, grid.right, y);
+        }
+        pDC->SelectObject(previous);
+    });
+}
+
+void CVARDOManagerView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+    vardo::Guarded("CVARDOManagerView::OnPrepareDC", [&] {
+        CVARDOZoomView::OnPrepareDC(pDC, pInfo);
+        CRect area;
+        if (pDC->IsPrinting()) {
+            const int width = pDC->GetDeviceCaps(HORZSIZE) * 10;
+            const int height = pDC->GetDeviceCaps(VERTSIZE) * 10;
+            area = CRect(0, 0, width, -height);
+            m_nClipOriginX = 0;
+            m_nClipOriginY = height;
+            m_nDCZoom = 1000;
+        } else {
+            GetLogClientRect(area);
+            area.OffsetRect(-m_ptOffset.x, -m_ptOffset.y);
+            SetScreenTransform();
+        }
+        const int pixel = m_nPixelSize;
+        m_rcClip = CVARDOClipRect(CRect(area.left - pixel, area.top + pixel, area.right + pixel, area.bottom - pixel));
+    });
+}
+
+void CVARDOManagerView::SetScreenTransform() {
+    m_nClipOriginX = m_ptOffset.x;
+    m_nClipOriginY = m_ptOffset.y + m_totalLog.cy;
+    m_nDCZoom = m_nZoom;
+}
+
+CVARDOManagerDoc* CVARDOManagerView::ShownDocument() {
+    if (m_pDoc == nullptr)
+        m_pDoc = dynamic_cast<CVARDOManagerDoc*>(GetDocument());
+    return m_pDoc;
+}
+
+void CVARDOManagerView::OnDraw(CDC* pDC) {
+    vardo::Guarded("CVARDOManagerView::OnDraw", [&] {
+        CVARDOManagerDoc* document = ShownDocument();
+        if (document == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::OnDraw - Invalid main document");
+            return;
+        }
+        CBrush paper;
+        if (!paper.CreateSolidBrush(m_crPaper))
+            return;
+        const CRect area(m_rcClip.left, m_rcClip.top, m_rcClip.right, m_rcClip.bottom);
+        pDC->FillRect(&area, &paper);
+        if (!pDC->IsPrinting() && m_bGrid && GetActiveFolderTabItem() >= 0)
+            DrawGrid(pDC);
+        document->Draw(pDC, this);
+    });
+}
+
+namespace {
+
+// `convert` with a client context of the view prepared as for drawing; nothing without a window.
+template <class Convert> void ThroughClientDC(CVARDOManagerView& view, const char* operation, Convert&& convert) {
+    vardo::Guarded(operation, [&] {
+        if (view.GetSafeHwnd() == nullptr)
+            return;
+        CClientDC dc(&view);
+        view.OnPrepareDC(&dc, nullptr);
+        convert(dc);
+    });
+}
+
+} // namespace
+
+void CVARDOManagerView::ClientToDoc(CPoint& point) {
+    ThroughClientDC(*this, "CVARDOManagerView::ClientToDoc", [&](CDC& dc) { dc.DPtoLP(&point); });
+}
+
+void CVARDOManagerView::ClientToDoc(CRect& rect) {
+    ThroughClientDC(*this, "CVARDOManagerView::ClientToDoc", [&](CDC& dc) { dc.DPtoLP(&rect); });
+}
+
+void CVARDOManagerView::DocToClient(CPoint& point) {
+    ThroughClientDC(*this, "CVARDOManagerView::DocToClient", [&](CDC& dc) { dc.LPtoDP(&point); });
+}
+
+void CVARDOManagerView::DocToClient(CRect& rect) {
+    ThroughClientDC(*this, "CVARDOManagerView::DocToClient", [&](CDC& dc) {
+        dc.LPtoDP(&rect);
+        rect.NormalizeRect();
+    });
+}
+
+void CVARDOManagerView::InvalObj(CVARDODrawObject* object) {
+    vardo::Guarded("CVARDOManagerView::InvalObj", [&] {
+        if (object == nullptr || m_hWnd == nullptr)
+            return;
+        CRect rect = object->GetPosition();
+        DocToClient(rect);
+        if (m_bActive && IsSelected(object))
+            rect.InflateRect(8, 8);
+        rect.InflateRect(1, 1);
+        InvalidateRect(&rect, FALSE);
+    });
+}
+
+void CVARDOManagerView::InvalObjValueRect(CVARDODrawObject* object) {
+    vardo::Guarded("CVARDOManagerView::InvalObjValueRect", [&] {
+        if (object == nullptr || m_hWnd == nullptr)
+            return;
+        CRect rect = object->GetValueRect();
+        DocToClient(rect);
+        rect.InflateRect(1, 1);
+        InvalidateRect(&rect, FALSE);
+    });
+}
+
+void CVARDOManagerView::SetDropRect() {
+    vardo::Guarded("CVARDOManagerView::SetDropRect", [&] {
+        if (m_pDropTarget == nullptr)
+            return;
+        if (m_hWnd != nullptr)
+            GetClientRect(&m_pDropTarget->m_rectDrop);
+        m_pDropTarget->SetManagerView(this);
+    });
+}
+
+void CVARDOManagerView::EmptySheet() {
+    vardo::Guarded("CVARDOManagerView::EmptySheet", [&] {
+        CMainFrame* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CVARDOCalibrationFormView* calibration = frame != nullptr ? frame->GetCalibrationFormView() : nullptr;
+        if (calibration == nullptr) {
+            vardo::LogFailure("CVARDOManagerDoc::EmptySheet - Failed to get calibration form view");
+            return;
+        }
+        calibration->ResetAllPages();
+        CVARDOConfigFormView* configuration = frame->GetConfigFormView();
+        if (configuration == nullptr) {
+            vardo::LogFailure("CVARDOManagerDoc::EmptySheet - Failed to get config form view");
+            return;
+        }
+        configuration->ResetAllPages();
+        if (m_hWnd != nullptr)
+            Invalidate(TRUE);
+    });
+}
+
+bool CVARDOManagerView::FetchMainObjects(const char* operation) {
+    const CString prefix = CString("CVARDOManagerView::") + operation;
+    if (m_pApp == nullptr)
+        m_pApp = CVARDOManagerApp::Running();
+    if (m_pApp == nullptr) {
+        vardo::LogFailure(prefix + " - Failed to get main application");
+        return false;
+    }
+    if (m_pMainFrame == nullptr)
+        m_pMainFrame = dynamic_cast<CMainFrame*>(m_pApp->m_pMainWnd);
+    if (m_pMainFrame == nullptr) {
+        vardo::LogFailure(prefix + " - Failed to get main frame");
+        return false;
+    }
+    if (m_pDoc == nullptr)
+        m_pDoc = m_pApp->GetDocument();
+    if (m_pDoc == nullptr) {
+        vardo::LogFailure(prefix + " - Failed to get main document");
+        return false;
+    }
+    return true;
+}
+
+void CVARDOManagerView::OnInitialUpdate() {
+    vardo::Guarded("CVARDOManagerView::OnInitialUpdate", [&] {
+        CVARDOZoomView::OnInitialUpdate();
+        if (m_pDropTarget == nullptr)
+            m_pDropTarget = std::make_unique<CVARDODropTargetContainer>();
+        SetDropRect();
+        m_pDropTarget->Register(this);
+        if (!FetchMainObjects("OnInitialUpdate"))
+            return;
+        if (m_pAppInfo == nullptr)
+            m_pAppInfo = new CVARDOAppInfo;
+        if (GetDocument() == nullptr)
+            m_pDoc->AddView(this);
+    });
+}
+
+void CVARDOManagerView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
+    vardo::Guarded("CVARDOManagerView::OnActivateView", [&] {
+        CVARDOZoomView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+        if (bActivate == m_bActive)
+            return;
+        if (bActivate)
+            m_bActive = bActivate;
+        if (!m_selection.IsEmpty())
+            OnUpdate(nullptr, 2, nullptr);
+        m_bActive = bActivate;
+    });
+}
+
+void CVARDOManagerView::OnUpdate(CView*, LPARAM lHint, CObject* pHint) {
+    vardo::Guarded("CVARDOManagerView::OnUpdate", [&] {
+        if (!FetchMainObjects("OnUpdate"))
+            return;
+        m_sizeSheet = m_pDoc->GetSize();
+        m_nHalfSheetCx = m_sizeSheet.cx / 2;
+        m_nHalfSheetCy = m_sizeSheet.cy / 2;
+        switch (lHint) {
+        case 0:
+            CVARDOZoomView::SetScrollSizes(m_nMapMode, m_sizeSheet);
+            OnZoom(m_nZoom);
+            break;
+        case 1:
+            InvalObj(dynamic_cast<CVARDODrawObject*>(pHint));
+            break;
+        case 2: {
+            if (m_pSelectedCell != nullptr) {
+                m_pSelectedCell->SetSelected(FALSE);
+                InvalObj(m_pSelectedCell);
+            }
+            auto* list = dynamic_cast<CTypedPtrList<CObList, CVARDODrawObject*>*>(pHint);
+            const CTypedPtrList<CObList, CVARDODrawObject*>& objects = list != nullptr ? *list : m_selection;
+            for (POSITION position = objects.GetHeadPosition(); position != nullptr;) {
+                CVARDODrawObject* object = objects.GetNext(position);
+                object->SetSelected(FALSE);
+                InvalObj(object);
+            }
+            break;
+        }
+        case 3: {
+            auto* list = dynamic_cast<CTypedPtrList<CObList, CVARDODrawObject*>*>(pHint);
+            if (list == nullptr || list == &m_selection)
+                break;
+            for (POSITION position = list->GetHeadPosition(); position != nullptr;) {
+                CVARDODrawObject* object = list->GetNext(position);
+                InvalObj(object);
+                Remove(object);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    });
+}
+
+void CVARDOManagerView::OnZoom(int nZoom) {
+    vardo::Guarded("CVARDOManagerView::OnZoom", [&] {
+        const vardo::sheet::ZoomState state = vardo::sheet::ClampZoom(nZoom, m_nMinZoom, m_nMaxZoom);
+        m_bCanZoomOut = state.canZoomOut ? TRUE : FALSE;
+        m_bCanZoomIn = state.canZoomIn ? TRUE : FALSE;
+        if (CVARDOManagerDoc* document = ShownDocument())
+            m_sizeSheet = document->GetSize();
+        const CSize zoomed(afxwin::MulDiv(m_sizeSheet.cx, state.zoom, 1000),
+                           afxwin::MulDiv(m_sizeSheet.cy, state.zoom, 1000));
+        SetScrollSizes(m_nMapMode, zoomed);
+        m_nZoom = state.zoom;
+        // The cells placed before the next paint already take the new zoom.
+        SetScreenTransform();
+        SetZoomProcent(m_nZoom);
+        WriteSetting("Zoom", m_nZoom);
+        if (m_hWnd != nullptr)
+            Invalidate(TRUE);
+    });
+}
+
+void CVARDOManagerView::OnViewZoomIn() {
+    vardo::Guarded("CVARDOManagerView::OnViewZoomIn", [&] { OnZoom(m_nZoom + vardo::sheet::kZoomStep); });
+}
+
+void CVARDOManagerView::OnViewZoomOut() {
+    vardo::Guarded("CVARDOManagerView::OnViewZoomOut", [&] { OnZoom(m_nZoom - vardo::sheet::kZoomStep); });
+}
+
+void CVARDOManagerView::OnViewZoomDefault() {
+    vardo::Guarded("CVARDOManagerView::OnViewZoomDefault", [&] {
+        const CPoint centre = GetLogClientCenter();
+        const CPoint unzoomed(afxwin::MulDiv(centre.x, 1000, m_nZoom), afxwin::MulDiv(centre.y, 1000, m_nZoom));
+        OnZoom(1000);
+        CenterOnPoint(afxwin::MulDiv(unzoomed.x, m_nZoom, 1000), afxwin::MulDiv(unzoomed.y, m_nZoom, 1000));
+    });
+}
+
+void CVARDOManagerView::OnUpdateViewZoomIn(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_bCanZoomIn);
+}
+
+void CVARDOManagerView::OnUpdateViewZoomOut(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_bCanZoomOut);
+}
+
+void CVARDOManagerView::SetZoomProcent(int nZoom) {
+    vardo::Guarded("CVARDOManagerView::SetZoomProcent", [&] {
+        auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+        auto* bar =
+            frame != nullptr ? dynamic_cast<CVARDOMainToolBar*>(frame->GetControlBar(AFX_IDW_TOOLBAR)) : nullptr;
+        if (bar == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::SetZoomProcent - Failed to get main toolbar");
+            return;
+        }
+        CVARDOZoomComboBox& box = bar->GetZoomComboBox();
+        if (box.GetSafeHwnd() == nullptr)
+            return;
+        CString wanted;
+        wanted.Format("%i", nZoom / 10);
+        for (int index = 0; index < box.GetCount(); ++index) {
+            CString text;
+            box.GetLBText(index, text);
+            const int percent = text.Find('%');
+            if ((percent >= 0 ? text.Left(percent) : text) == wanted) {
+                box.SetCurSel(index);
+                return;
+            }
+        }
+    });
+}
+
+bool CVARDOManagerView::ChooseColor(COLORREF& color, const char* key) {
+    CColorDialog dialog(color, 0, this);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    color = dialog.GetColor();
+    WriteSetting(key, static_cast<int>(color));
+    if (m_hWnd != nullptr)
+        Invalidate(TRUE);
+    return true;
+}
+
+void CVARDOManagerView::OnChangeGridColor() {
+    vardo::Guarded("CVARDOManagerView::OnChangeGridColor", [&] { ChooseColor(m_crGrid, "ColorGrid"); });
+}
+
+void CVARDOManagerView::OnChangePaperColor() {
+    vardo::Guarded("CVARDOManagerView::OnChangePaperColor", [&] { ChooseColor(m_crPaper, "ColorPaper"); });
+}
+
+void CVARDOManagerView::OnChangeBackGndColor() {
+    vardo::Guarded("CVARDOManagerView::OnChangeBackGndColor", [&] { ChooseColor(m_crBackground, "ColorBackGnd"); });
+}
+
+void CVARDOManagerView::OnViewGrid() {
+    m_bGrid = !m_bGrid;
+    if (m_hWnd != nullptr)
+        Invalidate(TRUE);
+}
+
+void CVARDOManagerView::OnUpdateViewGrid(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(m_bGrid ? 1 : 0);
+}
+
+void CVARDOManagerView::OnSize(UINT nType, int cx, int cy) {
+    vardo::Guarded("CVARDOManagerView::OnSize", [&] {
+        CVARDOZoomView::OnSize(nType, cx, cy);
+        if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0)
+            SetDropRect();
+    });
+}
+
+void CVARDOManagerView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    CVARDOZoomView::OnHScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CVARDOManagerView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    CVARDOZoomView::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CVARDOManagerView::OnDestroy() {
+    vardo::Guarded("CVARDOManagerView::OnDestroy", [&] {
+        if (m_pDropTarget != nullptr)
+            m_pDropTarget->Revoke();
+        if (m_hCursor != nullptr) {
+            ::DestroyCursor(m_hCursor);
+            m_hCursor = nullptr;
+        }
+        if (m_pPrograms != nullptr)
+            m_pPrograms->RemoveAllPrograms();
+        delete m_pPrograms;
+        m_pPrograms = nullptr;
+        if (m_pTemplates != nullptr)
+            m_pTemplates->RemoveAllPrograms();
+        delete m_pTemplates;
+        m_pTemplates = nullptr;
+        delete m_pAppInfo;
+        m_pAppInfo = nullptr;
+    });
+    CVARDOZoomView::OnDestroy();
+}

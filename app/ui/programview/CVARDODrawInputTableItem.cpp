@@ -1,0 +1,3 @@
+#include "app/ui/programview/CVARDODrawInputTableItem.h"
+
+IMPLEMENT_DYNCREATE(CVARDODrawInputTableItem, CVARDODrawTableItem)

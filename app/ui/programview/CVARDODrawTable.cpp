@@ -1,0 +1,3 @@
+#include "app/ui/programview/CVARDODrawTable.h"
+
+IMPLEMENT_DYNCREATE(CVARDODrawTable, CVARDODrawRect)

@@ -1,0 +1,3 @@
+#include "app/ui/programview/CVARDODrawTableCell.h"
+
+IMPLEMENT_DYNCREATE(CVARDODrawTableCell, CVARDODrawRect)

@@ -1,0 +1,3 @@
+#include "app/ui/programview/CVARDODrawTableItem.h"
+
+IMPLEMENT_DYNCREATE(CVARDODrawTableItem, CVARDODrawRect)
