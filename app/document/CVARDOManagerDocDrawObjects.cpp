@@ -35,7 +35,7 @@ void CVARDOManagerDoc::Draw(CDC* pDC, CVARDOManagerView* view) {
             return;
         }
         const int activeTab = view->GetActiveFolderTabItem();
-        const int zoom = view->m_nZoom;
+        const int zoom = view->GetDCZoom(); // 1000 while printing, the screen zoom otherwise
         for (POSITION position = m_objects.GetHeadPosition(); position != nullptr;) {
             CVARDODrawObject* object = m_objects.GetNext(position);
             if (object == nullptr)

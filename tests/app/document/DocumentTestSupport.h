@@ -82,6 +82,7 @@ public:
     void Remove(CVARDODrawObject* object) override { deselected.push_back(object); }
     void EmptySheet() override { ++emptied; }
     CVARDOAppInfo* GetApplicationInfo() override { return appInfo; }
+    void SetDCZoom(int zoom) { m_nDCZoom = zoom; }
     int activeTab = 0;
     std::vector<CVARDODrawObject*> selection;
     CVARDODrawObject* selectedCell = nullptr;

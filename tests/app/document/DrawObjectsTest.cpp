@@ -103,7 +103,9 @@ TEST_F(DrawObjectsTest, PaintingShowsTitlesAndCellsAlwaysAndBoxesOfTheShownSheet
     for (CVARDODrawObject* object : {static_cast<CVARDODrawObject*>(title), static_cast<CVARDODrawObject*>(cell),
                                      static_cast<CVARDODrawObject*>(shown), static_cast<CVARDODrawObject*>(hidden)})
         program.doc.Add(object);
-    program.view.m_nZoom = 750;
+    // The zoom the view prepared its DC with counts (1000 on a printer), not the screen's setting.
+    program.view.m_nZoom = 1500;
+    program.view.SetDCZoom(750);
     program.view.m_bActive = TRUE;
     program.view.selection = {shown};
     program.view.selectedCell = cell;
