@@ -2,9 +2,9 @@
 # Builds the two sanitizer configurations and runs their tests; any report fails its test.
 #   build-asan (-DSANITIZE=ON): address and undefined behaviour, the whole suite;
 #   build-tsan (-DSANITIZE=thread): threads, the labels whose code runs threads of its own.
-# ThreadSanitizer reads scripts/tsan.supp, which names Qt's own threads only: Qt's library is
-# not instrumented, so its internal hand-overs look like races. Arguments: `asan`, `tsan` or
-# both (the default). JOBS sets the build's and ctest's parallelism (default 4).
+# ThreadSanitizer reads scripts/tsan.supp, which names Qt's libraries only: they are not
+# instrumented, so the hand-overs of Qt's own threads look like races. Arguments: `asan`, `tsan`
+# or both (the default). JOBS sets the build's and ctest's parallelism (default 4).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"

@@ -20,6 +20,8 @@
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
 
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CVARDOManagerDoc, COleServerDoc)
 
 BEGIN_MESSAGE_MAP(CVARDOManagerDoc, COleServerDoc)
@@ -37,6 +39,14 @@ constexpr UINT IDS_NO_USER_NAME = 33911;
 constexpr int kFirstFirmwareWithAccessRight = 2309;
 constexpr int kDocumentWidth = 2700;
 constexpr int kDocumentHeight = 2000;
+
+// Keeps a root object alive until the process ends, whatever happens to the document's
+// reference. The holder is made after the first root object's server was loaded, so it goes
+// before that server's own statics at the process's end and gives its references back there.
+void KeepUntilProcessEnds(IVardo* root) {
+    static std::vector<CComPtr<IVardo>> roots;
+    roots.emplace_back(root);
+}
 
 } // namespace
 
@@ -134,9 +144,7 @@ BOOL CVARDOManagerDoc::CreateRootObject() {
         vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to create instance from IVardo interface");
         return FALSE;
     }
-    // Never given back: the root object lives until the process ends, whatever happens to the
-    // document's reference.
-    m_pVardo->AddRef();
+    KeepUntilProcessEnds(m_pVardo);
     return TRUE;
 }
 

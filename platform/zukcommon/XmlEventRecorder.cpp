@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <mutex>
 
 namespace zuk {
@@ -65,14 +66,12 @@ public:
     static void OnEnd(void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
         auto* recorder = static_cast<Recorder*>(self);
         --recorder->m_depth;
-        if (recorder->m_sink != nullptr)
-            recorder->m_sink->end();
+        recorder->toSink([](XmlEventSink& sink) { sink.end(); });
     }
 
     static void OnText(void* self, const xmlChar* text, int length) {
-        auto* recorder = static_cast<Recorder*>(self);
-        if (recorder->m_sink != nullptr)
-            recorder->m_sink->text(ToCp1252(text, static_cast<std::size_t>(length)));
+        static_cast<Recorder*>(self)->toSink(
+            [&](XmlEventSink& sink) { sink.text(ToCp1252(text, static_cast<std::size_t>(length))); });
     }
 
     static void OnError(void* self, xmlErrorPtr error) {
@@ -92,6 +91,9 @@ public:
 
     bool stoppedTooDeep() const { return m_tooDeep; }
 
+    // What the sink threw, once the parse has stopped for it.
+    std::exception_ptr sinkFailure() const { return m_sinkFailure; }
+
 private:
     void start(const xmlChar* localName, const xmlChar* prefix, int attributeCount, const xmlChar** attributes) {
         if (++m_depth > kMaxXmlDepth) {
@@ -103,22 +105,36 @@ private:
             xmlStopParser(context);
             return;
         }
-        if (m_sink == nullptr)
+        toSink([&](XmlEventSink& sink) {
+            StartElementEvent event{QualifiedName(prefix, localName), {}};
+            // Five pointers per attribute: local name, prefix, URI, value start, value end.
+            for (int i = 0; i < attributeCount; ++i) {
+                const xmlChar** attribute = attributes + 5 * i;
+                const auto length = static_cast<std::size_t>(attribute[4] - attribute[3]);
+                event.attributes.emplace_back(QualifiedName(attribute[1], attribute[0]),
+                                              DecodeAttributeValue(ToCp1252(attribute[3], length)));
+            }
+            sink.start(event);
+        });
+    }
+
+    // An exception must not unwind through libxml2, which would leave its parser context and
+    // what it holds behind: the parse stops, and ParseXml throws it again once all is freed.
+    template <typename Call> void toSink(Call&& call) {
+        if (m_sink == nullptr || m_sinkFailure)
             return;
-        StartElementEvent event{QualifiedName(prefix, localName), {}};
-        // Five pointers per attribute: local name, prefix, URI, value start, value end.
-        for (int i = 0; i < attributeCount; ++i) {
-            const xmlChar** attribute = attributes + 5 * i;
-            const auto length = static_cast<std::size_t>(attribute[4] - attribute[3]);
-            event.attributes.emplace_back(QualifiedName(attribute[1], attribute[0]),
-                                          DecodeAttributeValue(ToCp1252(attribute[3], length)));
+        try {
+            call(*m_sink);
+        } catch (...) {
+            m_sinkFailure = std::current_exception();
+            xmlStopParser(context);
         }
-        m_sink->start(event);
     }
 
     XmlEventSink* m_sink;
     int m_depth = 0;
     bool m_tooDeep = false;
+    std::exception_ptr m_sinkFailure;
 };
 
 // Errors that libxml2 raises outside a parser context (character conversion) go to the
@@ -185,6 +201,8 @@ XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventSink* si
     if (recorder.context->myDoc != nullptr)
         xmlFreeDoc(recorder.context->myDoc);
     xmlFreeParserCtxt(recorder.context);
+    if (recorder.sinkFailure())
+        std::rethrow_exception(recorder.sinkFailure());
 
     recorder.result.ok = status == 0 && wellFormed && !recorder.stoppedTooDeep();
     if (!recorder.result.ok && recorder.result.message.empty())

@@ -34,6 +34,7 @@ struct XmlParseResult {
 
 // `document` holds the file's bytes, read in its declared encoding; with `asUtf8` the
 // declaration is ignored and the bytes are read as UTF-8. Without a sink the parse only checks.
+// An exception of the sink ends the parse and leaves ParseXml once the parser is freed.
 XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventSink* sink);
 
 } // namespace zuk

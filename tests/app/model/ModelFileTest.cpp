@@ -284,8 +284,13 @@ void Fill(RecordSet& set) {
         &CVARDOErrorState::SetHardwareMsgsPDay,    &CVARDOErrorState::SetCommonMsgsPDay,
         &CVARDOErrorState::SetAllBusMsgsPDay,      &CVARDOErrorState::SetWarningMsgsPDay,
         &CVARDOErrorState::SetAliveMsgsPDay};
-    for (int i = 0; i < 17; ++i)
-        (errors.*numbers[i])(i * 3 + 1);
+    // Not numbers[i]: GCC 12's bounds check reads a wrong index out of a local table of
+    // member pointers indexed in the call, and fails the sanitizer build.
+    int number = 1;
+    for (const auto setter : numbers) {
+        (errors.*setter)(number);
+        number += 3;
+    }
     set.modem.SetType(3);
     set.modem.SetPinMsn("4711");
     set.modem.SetBaud("19200");

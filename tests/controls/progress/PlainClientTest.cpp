@@ -1,12 +1,17 @@
 // A plain COM client without a Qt application of its own, as the device server's tests are:
 // the control's first window brings the application the window layer needs.
 #include "ProgressWindow.h"
+#include "afxwin/testing/PinnedFonts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 namespace progresstest {
 namespace {
+
+// From before main, as in every window test: the system's font configuration would give the
+// machine's text metrics, and fontconfig's reading of it leaks.
+const afxwin::testing::PinnedFonts gFonts;
 
 TEST(PlainClient, TheFirstWindowBringsTheApplicationItNeeds) {
     ASSERT_EQ(QCoreApplication::instance(), nullptr);

@@ -24,6 +24,7 @@
 #include <QWidget>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -325,7 +326,8 @@ TEST_F(TimeIntervalCtrlTest, UpDownHomeAndEndMoveTheSelectionWithinTheDay) {
         {Qt::Key_End, Qt::ShiftModifier, {{"08:00:00", "10:30:00"}, {"12:00:00", "13:00:00"}}},
     };
     for (const KeyCase& c : cases) {
-        SCOPED_TRACE(QTest::toString(c.key));
+        const std::unique_ptr<char[]> keyName(QTest::toString(c.key)); // the caller frees QTest's text
+        SCOPED_TRACE(keyName.get());
         m_instruction.RemoveAllTimers();
         Add("1", "08:00:00", "10:30:00");
         Add("2", "12:00:00", "13:00:00");
