@@ -5,9 +5,26 @@
 #include "app/model/CVARDOXml.h"
 #include "zukcommon/CUniqueId.h"
 
+#include <string_view>
+
 namespace {
 
 zuk::CUniqueId gIds(0.4);
+
+// The position 0 to count - 1 that an INDEX names as the file writes it ("%i": no sign, no
+// leading zero, no blank), or -1.
+int PositionOf(const CString& index) {
+    const std::string_view text(index.GetString(), static_cast<std::size_t>(index.GetLength()));
+    if (text.empty() || text.size() > 2 || (text.size() == 2 && text[0] == '0'))
+        return -1;
+    int position = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return -1;
+        position = position * 10 + (digit - '0');
+    }
+    return position < CVARDOIO24CounterCollection::kCount ? position : -1;
+}
 
 } // namespace
 
@@ -46,6 +63,21 @@ bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
         if (counter->GetIndex().IsEmpty()) {
             vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Empty ve24 counter index");
             return false;
+        }
+        // The file holds positions 0 to 23 only: a record of any other index would be kept but
+        // never written. It takes a position no record holds, or is refused.
+        if (PositionOf(counter->GetIndex()) < 0) {
+            int free = 0;
+            while (free < kCount && GetVE24CounterWitIndex(vardo::DecimalText(free)) != nullptr)
+                ++free;
+            if (free == kCount) {
+                vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Invalid ve24 counter index: " +
+                                  counter->GetIndex());
+                return false;
+            }
+            vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Invalid ve24 counter index: " +
+                              counter->GetIndex() + ", new index: " + vardo::DecimalText(free));
+            counter->SetIndex(vardo::DecimalText(free));
         }
         if (const CVARDOIO24Counter* old = GetVE24CounterWitIndex(counter->GetIndex())) {
             const CString oldId = old->GetId();
@@ -134,7 +166,9 @@ zuk::CXmlHandler* CVARDOIO24CounterCollection::startElement(const StartElementEv
 bool CVARDOIO24CounterCollection::streamElement(std::ostream& stream, std::string tag, int depth) const {
     return vardo::Guarded("CVARDOIO24CounterCollection::streamElement", false, [&] {
         CVARDOXml::StartLine(stream, tag, depth);
-        for (int position = 0; position < GetCount(); ++position) {
+        // Every position, also when records were removed: the count says how many there are, not
+        // up to which position they reach.
+        for (int position = 0; position < kCount; ++position) {
             const CVARDOIO24Counter* counter = GetVE24CounterWitIndex(vardo::DecimalText(position));
             if (counter != nullptr && !counter->streamElement(stream, kRecordTag, depth + 1))
                 return false;
