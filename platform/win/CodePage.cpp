@@ -139,9 +139,14 @@ std::string Cp1252ToUtf8(std::string_view text) {
 }
 
 std::string Utf8ToCp1252(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    // Files and names are mostly ASCII, which both spell alike: a run of it is taken whole.
     std::size_t pos = 0;
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80)
+        ++pos;
+    std::string out(text.substr(0, pos));
+    if (pos == text.size())
+        return out;
+    out.reserve(text.size());
     while (pos < text.size()) {
         char32_t cp = 0;
         out += DecodeUtf8(text, pos, cp) ? UnicodeToCp1252(cp) : '?';
