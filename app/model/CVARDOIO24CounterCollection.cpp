@@ -109,7 +109,8 @@ CVARDOIO24Counter* CVARDOIO24CounterCollection::GetVE24CounterWitIndex(CString i
                                   CString id;
                                   CVARDOIO24Counter* counter = nullptr;
                                   m_counters.GetNextAssoc(at, id, counter);
-                                  if (counter->GetIndex().CompareNoCase(index) == 0)
+                                  const CString own = counter->GetIndex();
+                                  if (own.GetLength() == index.GetLength() && own.CompareNoCase(index) == 0)
                                       return counter;
                               }
                               return static_cast<CVARDOIO24Counter*>(nullptr);
@@ -166,13 +167,21 @@ zuk::CXmlHandler* CVARDOIO24CounterCollection::startElement(const StartElementEv
 bool CVARDOIO24CounterCollection::streamElement(std::ostream& stream, std::string tag, int depth) const {
     return vardo::Guarded("CVARDOIO24CounterCollection::streamElement", false, [&] {
         CVARDOXml::StartLine(stream, tag, depth);
-        // Every position, also when records were removed: the count says how many there are, not
-        // up to which position they reach.
-        for (int position = 0; position < kCount; ++position) {
-            const CVARDOIO24Counter* counter = GetVE24CounterWitIndex(vardo::DecimalText(position));
+        // Each position's first record in map order, as GetVE24CounterWitIndex finds it, in one
+        // walk. Every position, also when records were removed: the count says how many there
+        // are, not up to which position they reach.
+        const CVARDOIO24Counter* byPosition[kCount] = {};
+        for (POSITION at = m_counters.GetStartPosition(); at != nullptr;) {
+            CString id;
+            CVARDOIO24Counter* counter = nullptr;
+            m_counters.GetNextAssoc(at, id, counter);
+            const int position = PositionOf(counter->GetIndex());
+            if (position >= 0 && byPosition[position] == nullptr)
+                byPosition[position] = counter;
+        }
+        for (const CVARDOIO24Counter* counter : byPosition)
             if (counter != nullptr && !counter->streamElement(stream, kRecordTag, depth + 1))
                 return false;
-        }
         return CVARDOXml::EndLine(stream, tag, depth);
     });
 }
