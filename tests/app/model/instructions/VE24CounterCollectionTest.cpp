@@ -24,6 +24,14 @@ std::string Written(const CVARDOIO24CounterCollection& collection) {
     return stream.str();
 }
 
+// Reads the records as the children of a file's VE24_COUNTER element.
+bool ReadRecords(CVARDOIO24CounterCollection& collection, const std::string& records) {
+    modeltest::Tree root;
+    root.Add("VE24_COUNTER", &collection);
+    return zuk::CXmlTreeBuilder(&root, "1.0")
+        .ReadDataString("<R><VE24_COUNTER>" + records + "</VE24_COUNTER></R>", true);
+}
+
 CVARDOIO24Counter* Record(const char* id, const char* index, const char* name = "") {
     auto* counter = new CVARDOIO24Counter;
     counter->SetId(id);
@@ -112,15 +120,9 @@ TEST(VE24CounterCollectionTest, EveryRecordHeldHasAPositionAndIsWritten) {
     // Read from a file into a full collection, such a record is refused and the positions keep
     // their records: what is held is what the next save writes.
     CVARDOIO24CounterCollection full;
-    modeltest::Tree root;
-    root.Add("VE24_COUNTER", &full);
     apptest::LogCapture refused;
-    ASSERT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0")
-                    .ReadDataString("<R><VE24_COUNTER>"
-                                    "<DEF_VE24COUNTER INDEX=\"40\" ID=\"weg\"><NAME>Fern</NAME></DEF_VE24COUNTER>"
-                                    "<DEF_VE24COUNTER INDEX=\"2\" ID=\"da\"><NAME>Nah</NAME></DEF_VE24COUNTER>"
-                                    "</VE24_COUNTER></R>",
-                                    true));
+    ASSERT_TRUE(ReadRecords(full, "<DEF_VE24COUNTER INDEX=\"40\" ID=\"weg\"><NAME>Fern</NAME></DEF_VE24COUNTER>"
+                                  "<DEF_VE24COUNTER INDEX=\"2\" ID=\"da\"><NAME>Nah</NAME></DEF_VE24COUNTER>"));
     const std::string lines = refused.Lines();
     EXPECT_NE(lines.find("CVARDOIO24CounterCollection::AddVE24Counter - Invalid ve24 counter index: 40"),
               std::string::npos);
@@ -135,15 +137,10 @@ TEST(VE24CounterCollectionTest, EveryRecordHeldHasAPositionAndIsWritten) {
 // all 24 are written again.
 TEST(VE24CounterCollectionTest, RecordsSharingAnIdBothStay) {
     CVARDOIO24CounterCollection collection;
-    modeltest::Tree root;
-    root.Add("VE24_COUNTER", &collection);
     apptest::LogCapture log;
-    ASSERT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0")
-                    .ReadDataString("<R><VE24_COUNTER>"
-                                    "<DEF_VE24COUNTER INDEX=\"3\" ID=\"doppelt\"><NAME>Gas</NAME></DEF_VE24COUNTER>"
-                                    "<DEF_VE24COUNTER INDEX=\"5\" ID=\"doppelt\"><NAME>Wasser</NAME></DEF_VE24COUNTER>"
-                                    "</VE24_COUNTER></R>",
-                                    true));
+    ASSERT_TRUE(ReadRecords(collection,
+                            "<DEF_VE24COUNTER INDEX=\"3\" ID=\"doppelt\"><NAME>Gas</NAME></DEF_VE24COUNTER>"
+                            "<DEF_VE24COUNTER INDEX=\"5\" ID=\"doppelt\"><NAME>Wasser</NAME></DEF_VE24COUNTER>"));
     EXPECT_NE(log.Lines().find("CVARDOIO24CounterCollection::AddVE24Counter - ve24 counter ID doppelt held at "
                                "index 3, new ID: "),
               std::string::npos);
