@@ -16,6 +16,7 @@ ON_WM_CREATE()
 ON_WM_TIMER()
 ON_WM_CLOSE()
 ON_MESSAGE(WM_COPYDATA, OnCopyData)
+ON_MESSAGE(CMainFrame::kLineArrived, OnLineArrived)
 ON_COMMAND(ID_CLOCK_UTC, OnClockUtc)
 ON_UPDATE_COMMAND_UI(ID_CLOCK_UTC, OnUpdateClockUtc)
 ON_COMMAND(ID_CLOCK_NORMAL_TIME, OnClockNormalTime)
@@ -98,7 +99,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     SetWindowText(windowName);
 
     SetTimer(kRefreshTimer, kRefreshPeriod, nullptr);
-    SetTimer(kPendingTimer, kPendingPeriod, nullptr);
+    // Its first tick finds lines that came before the window, or asks to be told of the next.
+    WatchPendingCount();
     return 0;
 }
 
@@ -121,25 +123,56 @@ LRESULT CMainFrame::OnCopyData(WPARAM, LPARAM lParam) {
     return TRUE;
 }
 
+LRESULT CMainFrame::OnLineArrived(WPARAM, LPARAM) {
+    WatchPendingCount();
+    return 0;
+}
+
+void CMainFrame::WatchPendingCount() {
+    if (m_pendingTimerRunning)
+        return;
+    m_pendingTimerRunning = true;
+    SetTimer(kPendingTimer, kPendingPeriod, nullptr);
+}
+
 // Each period counts from the end of the previous handling.
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     KillTimer(nIDEvent);
-    if (nIDEvent == kRefreshTimer) {
+    if (nIDEvent == kRefreshTimer)
         OnRefreshTick();
-    } else if (CZukVediduzUdororeDoc* document = MonitorDocument()) {
-        const long pending = document->PendingCount();
-        if (pending != m_lastPendingCount) {
-            SetReceiveState(!m_bReceive);
-            m_lastPendingCount = pending;
-        }
-    }
+    else
+        OnPendingTick();
     CFrameWnd::OnTimer(nIDEvent);
-    SetTimer(nIDEvent, nIDEvent == kRefreshTimer ? kRefreshPeriod : kPendingPeriod, nullptr);
+    if (nIDEvent == kRefreshTimer)
+        SetTimer(kRefreshTimer, kRefreshPeriod, nullptr);
+    else if (m_pendingTimerRunning)
+        SetTimer(kPendingTimer, kPendingPeriod, nullptr);
+}
+
+// The indicator flips when the count changed since the last look. A look that finds it as it
+// was lets the timer rest until the document tells of the next line; a line added meanwhile
+// is seen by the second look.
+void CMainFrame::OnPendingTick() {
+    CZukVediduzUdororeDoc* document = MonitorDocument();
+    if (document == nullptr)
+        return; // looks again until the view has its document
+    const long pending = document->PendingCount();
+    if (pending != m_lastPendingCount) {
+        SetReceiveState(!m_bReceive);
+        m_lastPendingCount = pending;
+        return;
+    }
+    document->TellNextArrival(m_hWnd, kLineArrived);
+    m_pendingTimerRunning = document->PendingCount() != m_lastPendingCount;
 }
 
 void CMainFrame::OnRefreshTick() {
-    if (CZukVediduzUdororeDoc* document = MonitorDocument())
+    if (CZukVediduzUdororeDoc* document = MonitorDocument()) {
         document->UpdateIfPending();
+        // Taking the lines over sets the count back, which the indicator shows too.
+        if (document->PendingCount() != m_lastPendingCount)
+            WatchPendingCount();
+    }
     if (m_bReceive && m_receiveTicks++ > kReceiveTicksOn) {
         m_receiveTicks = 0;
         SetReceiveState(false);

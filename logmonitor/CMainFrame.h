@@ -1,6 +1,7 @@
 // The monitor's main window: placed from the profile, with the tool bar and its level filter,
 // the colour status bar with the clock and the receive indicator, lines arriving as
-// WM_COPYDATA, and the two timers that drive the view's refresh and the indicator.
+// WM_COPYDATA, and the two timers that drive the view's refresh and the indicator (the
+// indicator's only while lines come in, so that an idle monitor does nothing).
 #pragma once
 
 #include "CMainToolBar.h"
@@ -25,6 +26,8 @@ public:
     static constexpr UINT kRefreshPeriod = 310;
     static constexpr UINT_PTR kPendingTimer = 11;
     static constexpr UINT kPendingPeriod = 25;
+    // Posted by the document when a line arrives while the pending timer rests.
+    static constexpr UINT kLineArrived = WM_APP + 1;
     static constexpr int kClockPane = 1;
     static constexpr int kReceivePane = 2;
 
@@ -35,10 +38,14 @@ public:
     bool ReceiveState() const { return m_bReceive; }
     bool Utc() const { return m_bUtc; }
     bool NormalTime() const { return m_bNormalTime; }
+    // Whether the 25 ms timer runs: from a line's arrival or a change of the pending count
+    // until a tick finds the count as it was.
+    bool PendingTimerRunning() const { return m_pendingTimerRunning; }
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     LRESULT OnCopyData(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLineArrived(WPARAM wParam, LPARAM lParam);
     void OnTimer(UINT_PTR nIDEvent);
     void OnClose();
     void OnClockUtc();
@@ -52,6 +59,8 @@ private:
     CZukVediduzUdororeDoc* MonitorDocument();
     void SetReceiveState(bool on);
     void OnRefreshTick();
+    void OnPendingTick();
+    void WatchPendingCount();
     void ShowClock();
 
     CMainToolBar m_wndToolBar;
@@ -65,4 +74,5 @@ private:
     double m_lastShownTime = 0;
     int m_receiveTicks = 0;
     long m_lastPendingCount = 0;
+    bool m_pendingTimerRunning = false;
 };

@@ -73,6 +73,15 @@ void CZukVediduzUdororeDoc::AddMessage(const char* text, unsigned length) {
         return;
     ++m_nPendingCount;
     m_pending.Add(std::move(line), m_nMessageBufferSize);
+    if (!m_arrivalTold.exchange(true))
+        ::PostMessage(m_arrivalWindow.load(), m_arrivalMessage.load(), 0, 0);
+}
+
+void CZukVediduzUdororeDoc::TellNextArrival(HWND window, UINT message) {
+    m_arrivalWindow = window;
+    m_arrivalMessage = message;
+    // Last: a thread that finds the flag cleared finds the window too.
+    m_arrivalTold = false;
 }
 
 void CZukVediduzUdororeDoc::UpdateIfPending() {

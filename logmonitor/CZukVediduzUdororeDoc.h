@@ -35,6 +35,9 @@ public:
     // The pending text, newest line first, taken over and emptied (the view's update).
     std::string TakePending() { return m_pending.TakeAll(); }
     long PendingCount() const { return m_nPendingCount.load(); }
+    // Posts `message` to `window` once, for the next line added after this call, from the
+    // thread that adds it: the frame looks at the pending count only while lines come in.
+    void TellNextArrival(HWND window, UINT message);
     int MessageBufferSize() const { return m_nMessageBufferSize; }
     void SetMessageBufferSize(int size) { m_nMessageBufferSize = size; }
     const CString& FileName() const { return m_strFileName; }
@@ -60,6 +63,9 @@ private:
     CPendingLines m_pending;
     std::atomic<int> m_nMessageBufferSize{30000};
     std::atomic<long> m_nPendingCount{0};
+    std::atomic<HWND> m_arrivalWindow{nullptr};
+    std::atomic<UINT> m_arrivalMessage{0};
+    std::atomic<bool> m_arrivalTold{true}; // nobody asked yet
     std::atomic<int> m_nLevelThreshold{6};
     CString m_strFileName;
     NYXNamedPipeThread m_pipe; // last: it stops before the rest goes

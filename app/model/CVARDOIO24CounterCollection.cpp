@@ -5,9 +5,26 @@
 #include "app/model/CVARDOXml.h"
 #include "zukcommon/CUniqueId.h"
 
+#include <string_view>
+
 namespace {
 
 zuk::CUniqueId gIds(0.4);
+
+// The position 0 to count - 1 that an INDEX names as the file writes it ("%i": no sign, no
+// leading zero, no blank), or -1.
+int PositionOf(const CString& index) {
+    const std::string_view text(index.GetString(), static_cast<std::size_t>(index.GetLength()));
+    if (text.empty() || text.size() > 2 || (text.size() == 2 && text[0] == '0'))
+        return -1;
+    int position = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return -1;
+        position = position * 10 + (digit - '0');
+    }
+    return position < CVARDOIO24CounterCollection::kCount ? position : -1;
+}
 
 } // namespace
 
@@ -47,6 +64,21 @@ bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
             vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Empty ve24 counter index");
             return false;
         }
+        // The file holds positions 0 to 23 only: a record of any other index would be kept but
+        // never written. It takes a position no record holds, or is refused.
+        if (PositionOf(counter->GetIndex()) < 0) {
+            int free = 0;
+            while (free < kCount && GetVE24CounterWitIndex(vardo::DecimalText(free)) != nullptr)
+                ++free;
+            if (free == kCount) {
+                vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Invalid ve24 counter index: " +
+                                  counter->GetIndex());
+                return false;
+            }
+            vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Invalid ve24 counter index: " +
+                              counter->GetIndex() + ", new index: " + vardo::DecimalText(free));
+            counter->SetIndex(vardo::DecimalText(free));
+        }
         if (const CVARDOIO24Counter* old = GetVE24CounterWitIndex(counter->GetIndex())) {
             const CString oldId = old->GetId();
             if (!RemoveVE24CounterWithId(oldId)) {
@@ -77,7 +109,8 @@ CVARDOIO24Counter* CVARDOIO24CounterCollection::GetVE24CounterWitIndex(CString i
                                   CString id;
                                   CVARDOIO24Counter* counter = nullptr;
                                   m_counters.GetNextAssoc(at, id, counter);
-                                  if (counter->GetIndex().CompareNoCase(index) == 0)
+                                  const CString own = counter->GetIndex();
+                                  if (own.GetLength() == index.GetLength() && own.CompareNoCase(index) == 0)
                                       return counter;
                               }
                               return static_cast<CVARDOIO24Counter*>(nullptr);
@@ -134,11 +167,21 @@ zuk::CXmlHandler* CVARDOIO24CounterCollection::startElement(const StartElementEv
 bool CVARDOIO24CounterCollection::streamElement(std::ostream& stream, std::string tag, int depth) const {
     return vardo::Guarded("CVARDOIO24CounterCollection::streamElement", false, [&] {
         CVARDOXml::StartLine(stream, tag, depth);
-        for (int position = 0; position < GetCount(); ++position) {
-            const CVARDOIO24Counter* counter = GetVE24CounterWitIndex(vardo::DecimalText(position));
+        // Each position's first record in map order, as GetVE24CounterWitIndex finds it, in one
+        // walk. Every position, also when records were removed: the count says how many there
+        // are, not up to which position they reach.
+        const CVARDOIO24Counter* byPosition[kCount] = {};
+        for (POSITION at = m_counters.GetStartPosition(); at != nullptr;) {
+            CString id;
+            CVARDOIO24Counter* counter = nullptr;
+            m_counters.GetNextAssoc(at, id, counter);
+            const int position = PositionOf(counter->GetIndex());
+            if (position >= 0 && byPosition[position] == nullptr)
+                byPosition[position] = counter;
+        }
+        for (const CVARDOIO24Counter* counter : byPosition)
             if (counter != nullptr && !counter->streamElement(stream, kRecordTag, depth + 1))
                 return false;
-        }
         return CVARDOXml::EndLine(stream, tag, depth);
     });
 }

@@ -1,6 +1,7 @@
 // The device's own set of VE24 counter records (element VE24_COUNTER, written in the TBQ
 // edition only): 24 records keyed by their ids and placed by their INDEX "0" to "23". A file
-// replaces the record of each position it holds; the others keep their defaults.
+// replaces the record of each position it holds; the others keep their defaults. Every record
+// held has a position of its own, so that each is written again.
 #pragma once
 
 #include "app/model/instructions/CVARDOIO24Counter.h"
@@ -23,15 +24,17 @@ public:
 
     // A DEF_VE24COUNTER child becomes a new record with the element's ID and INDEX.
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override;
-    // The records of the positions 0 to GetCount() - 1 in position order; the collection's
-    // own id is not written.
+    // The records of the positions 0 to 23 in position order; the collection's own id is not
+    // written.
     bool streamElement(std::ostream& stream, std::string tag, int depth) const override;
 
     // A fresh id and 24 default records with the positions 0 to 23.
     bool Initialize();
     // Takes the record, replacing the one of its position; a missing record or one without id
-    // or position is refused (logged) and stays the caller's. A record whose id another
-    // position's record holds takes a new id (logged).
+    // or position is refused (logged) and stays the caller's. A record whose INDEX is no
+    // position 0 to 23 as "%i" writes it takes the first position without a record, or is
+    // refused when there is none (logged either way). A record whose id another position's
+    // record holds takes a new id (logged).
     bool AddVE24Counter(CVARDOIO24Counter* counter);
     // The first record whose INDEX equals the text without regard to case.
     CVARDOIO24Counter* GetVE24CounterWitIndex(CString index) const;

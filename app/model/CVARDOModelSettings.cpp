@@ -1,10 +1,16 @@
 #include "app/model/CVARDOModelSettings.h"
 
 #include "win/Registry.h"
+#include "win/RegistryStore.h"
 #include "app/core/Guard.h"
 
 #include <openssl/rand.h>
 
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -15,21 +21,50 @@ constexpr int kPasswordKeyLength = 25;
 constexpr char kKeyAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789#%";
 static_assert(sizeof kKeyAlphabet - 1 == 64);
 
+// A value as read under one version of the store. Opening a workspace makes records by the
+// thousand, and each record with a password asks for the key: it is read again only when the
+// store's file has changed.
+struct ReadValue {
+    std::uint64_t version = 0;
+    bool found = false;
+    CString value;
+};
+
+std::mutex g_readLock;
+std::map<std::string, ReadValue, std::less<>> g_read;
+
 } // namespace
 
 bool CVARDOModelSettings::Read(const char* name, CString& value) {
+    const std::uint64_t version = win::RegistryStore::Version(win::Hive::CurrentUser);
+    {
+        std::lock_guard<std::mutex> guard(g_readLock);
+        if (auto known = g_read.find(std::string_view(name));
+            known != g_read.end() && known->second.version == version) {
+            if (known->second.found)
+                value = known->second.value;
+            return known->second.found;
+        }
+    }
+    ReadValue read{version, false, CString()};
     HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    DWORD type = 0;
-    DWORD size = 0;
-    bool found = RegQueryValueEx(key, name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ;
-    std::vector<BYTE> data(size + 1, 0);
-    found = found && RegQueryValueEx(key, name, nullptr, &type, data.data(), &size) == ERROR_SUCCESS;
-    RegCloseKey(key);
-    if (found)
-        value = CString(reinterpret_cast<const char*>(data.data()));
-    return found;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        DWORD type = 0;
+        DWORD size = 0;
+        read.found = RegQueryValueEx(key, name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ;
+        std::vector<BYTE> data(size + 1, 0);
+        read.found = read.found && RegQueryValueEx(key, name, nullptr, &type, data.data(), &size) == ERROR_SUCCESS;
+        RegCloseKey(key);
+        if (read.found)
+            read.value = CString(reinterpret_cast<const char*>(data.data()));
+    }
+    if (read.found)
+        value = read.value;
+    // A change of the file after `version` was taken makes a newer version: this read is then
+    // taken again, never kept past the change.
+    std::lock_guard<std::mutex> guard(g_readLock);
+    g_read[name] = read;
+    return read.found;
 }
 
 bool CVARDOModelSettings::Write(const char* name, const CString& value) {

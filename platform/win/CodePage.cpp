@@ -72,6 +72,13 @@ constexpr bool HasRegularLower(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
 }
 
+// Text is mostly ASCII, which both spell alike: each run of it is copied whole.
+std::size_t AsciiRunEnd(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80)
+        ++pos;
+    return pos;
+}
+
 } // namespace
 
 char ToUpperCp1252(char c) {
@@ -133,8 +140,12 @@ std::string Utf16ToCp1252(std::u16string_view text) {
 std::string Cp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text)
-        AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(c)));
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const std::size_t end = AsciiRunEnd(text, pos);
+        out.append(text.substr(pos, end - pos));
+        if ((pos = end) < text.size())
+            AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(text[pos])));
+    }
     return out;
 }
 
@@ -143,6 +154,10 @@ std::string Utf8ToCp1252(std::string_view text) {
     out.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
+        const std::size_t end = AsciiRunEnd(text, pos);
+        out.append(text.substr(pos, end - pos));
+        if ((pos = end) == text.size())
+            break;
         char32_t cp = 0;
         out += DecodeUtf8(text, pos, cp) ? UnicodeToCp1252(cp) : '?';
     }

@@ -6,6 +6,7 @@
 #include "win/WinError.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -22,6 +23,11 @@ constexpr const char* kHiveNames[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", 
 
 std::string HivePath(const std::string& folder, Hive hive) {
     return folder + '/' + kHiveNames[static_cast<int>(hive)] + ".reg";
+}
+
+// Readers take the folder as it is: a missing one holds empty hives, and only a change makes it.
+std::string FolderPath() {
+    return KnownFolderPath(KnownFolder::Config) + "/ostrel/registry";
 }
 
 bool MakeFolder(const std::string& path) {
@@ -95,6 +101,14 @@ struct ParsedHive {
 std::mutex g_parsedLock;
 ParsedHive g_parsed[std::size(kHiveNames)];
 unsigned long g_parses = 0;
+
+// The version of each hive file that Version saw last, and the number it answered for it.
+struct SeenHive {
+    std::string path;
+    std::optional<FileStamp> stamp;
+    std::uint64_t version = 0;
+};
+SeenHive g_seen[std::size(kHiveNames)];
 
 void Remember(Hive hive, const std::string& path, const FileStamp& stamp, const RegistryHive& parsed) {
     std::lock_guard<std::mutex> guard(g_parsedLock);
@@ -193,7 +207,7 @@ RegistryStore::LockedHive* BatchOf(Hive hive) {
 } // namespace
 
 std::string RegistryStore::Folder() {
-    std::string folder = KnownFolderPath(KnownFolder::Config) + "/ostrel/registry";
+    std::string folder = FolderPath();
     MakeFolder(folder);
     return folder;
 }
@@ -203,7 +217,7 @@ DWORD RegistryStore::Read(Hive hive, RegistryHive& out, const std::vector<std::s
     if (LockedHive* batch = BatchOf(hive))
         out = batch->current;
     else
-        result = LoadHive(hive, HivePath(Folder(), hive), out);
+        result = LoadHive(hive, HivePath(FolderPath(), hive), out);
     if (result == ERROR_SUCCESS && hive == Hive::LocalMachine)
         AddSystemTimeZones(out, path);
     return result;
@@ -242,6 +256,22 @@ DWORD RegistryStore::Batch::Commit() {
     t_batch = nullptr;
     m_locked.reset();
     return stored;
+}
+
+std::uint64_t RegistryStore::Version(Hive hive) {
+    const std::string path = HivePath(FolderPath(), hive);
+    std::optional<FileStamp> stamp;
+    if (struct stat st{}; ::stat(path.c_str(), &st) == 0)
+        stamp = FileStamp(st);
+    std::lock_guard<std::mutex> guard(g_parsedLock);
+    SeenHive& seen = g_seen[static_cast<int>(hive)];
+    // This thread's open batch changes the hive in memory only: each answer is a new version.
+    if (BatchOf(hive) != nullptr || seen.path != path || seen.stamp != stamp) {
+        seen.path = path;
+        seen.stamp = stamp;
+        ++seen.version;
+    }
+    return seen.version;
 }
 
 unsigned long RegistryStore::Parses() {

@@ -9,6 +9,7 @@
 #include "win/RegistryNode.h"
 #include "win/WinError.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ public:
     // store's failure (ERROR_CANTREAD, ERROR_CANTWRITE).
     using Change = std::function<DWORD(RegistryHive& hive, bool& changed)>;
     static DWORD Modify(Hive hive, const Change& change);
+
+    // A number that changes whenever the hive's file may hold something else than when it was
+    // asked last (replaced by any process, removed, or the folder moved), at the cost of one
+    // stat: a reader that keeps what it read reads again only when it changes.
+    static std::uint64_t Version(Hive hive);
 
     // How many hive files this process has parsed so far.
     static unsigned long Parses();

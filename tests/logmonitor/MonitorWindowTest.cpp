@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -176,6 +177,32 @@ TEST_F(MonitorWindowTest, ASelectionFreezesTheViewUntilItIsGone) {
     View()->GetRichEditCtrl().SetSel(0, 0);
     Command(ID_REFRESH);
     EXPECT_GE(Text().Find("during"), 0);
+}
+
+// The receive indicator's 25 ms timer runs only while lines come in: at idle it rests, a line
+// from a receiver thread wakes it without the 310 ms tick, and lines still show in order.
+TEST_F(MonitorWindowTest, TheIndicatorTimerRestsAtIdleAndWakesWithTheNextLine) {
+    ASSERT_TRUE(RunUntil([this] { return !frame->PendingTimerRunning(); }, 3000));
+    RunUntil([] { return false; }, 700); // two refresh ticks
+    EXPECT_FALSE(frame->PendingTimerRunning()) << "no tick while nothing arrives";
+
+    // With the refresh tick stopped, only the document's notice can start the timer again.
+    frame->KillTimer(CMainFrame::kRefreshTimer);
+    const bool before = frame->ReceiveState();
+    std::thread([this] { Document()->AddMessage("eins", 4); }).join();
+    EXPECT_TRUE(RunUntil([&] { return frame->ReceiveState() != before; }, 3000)) << "the indicator flips";
+    frame->SetTimer(CMainFrame::kRefreshTimer, CMainFrame::kRefreshPeriod, nullptr);
+
+    std::thread([this] {
+        for (const char* line : {"zwei", "drei", "vier"})
+            Document()->AddMessage(line, 4);
+    }).join();
+    ASSERT_TRUE(Shows("vier"));
+    const CString text = Text();
+    EXPECT_LT(text.Find("vier"), text.Find("drei"));
+    EXPECT_LT(text.Find("drei"), text.Find("zwei"));
+    EXPECT_LT(text.Find("zwei"), text.Find("eins"));
+    EXPECT_TRUE(RunUntil([this] { return !frame->PendingTimerRunning(); }, 3000)) << "and rests again";
 }
 
 // The view is read-only, yet its caret moves as in any edit: Ctrl+End to the end of the text,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -245,6 +246,38 @@ TEST_F(RegistryTest, ReadsParseTheHiveOnlyWhenItsFileChanged) {
     EXPECT_EQ(QueryDword(key, "late0"), 0u);
     EXPECT_EQ(QueryDword(key, "Own"), own);
     EXPECT_EQ(win::RegistryStore::Parses() - before, 2u);
+    RegCloseKey(key);
+}
+
+// The version a reader keeps what it read under: the same while the file stands, another once
+// this process or another one replaced the file, or the store's folder moved. Reading makes no
+// folder; the first change does.
+TEST_F(RegistryTest, VersionChangesExactlyWithTheHiveFile) {
+    const std::uint64_t missing = win::RegistryStore::Version(win::Hive::CurrentUser);
+    HKEY none = nullptr;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Test", 0, KEY_READ, &none), ERROR_FILE_NOT_FOUND);
+    EXPECT_FALSE(std::filesystem::exists(m_folder + "/ostrel"));
+    EXPECT_EQ(win::RegistryStore::Version(win::Hive::CurrentUser), missing);
+
+    HKEY key = CreateKey("Software\\Test");
+    const std::uint64_t own = win::RegistryStore::Version(win::Hive::CurrentUser);
+    EXPECT_NE(own, missing);
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueEx(key, "absent", nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(win::RegistryStore::Version(win::Hive::CurrentUser), own);
+    {
+        ChildProcess other({"regwrite", "other", "1"});
+        ASSERT_EQ(other.Wait(), 0);
+    }
+    const std::uint64_t others = win::RegistryStore::Version(win::Hive::CurrentUser);
+    EXPECT_NE(others, own);
+    EXPECT_EQ(win::RegistryStore::Version(win::Hive::LocalMachine),
+              win::RegistryStore::Version(win::Hive::LocalMachine));
+
+    const std::string moved = m_folder + "/moved";
+    ::setenv("XDG_CONFIG_HOME", moved.c_str(), 1);
+    EXPECT_NE(win::RegistryStore::Version(win::Hive::CurrentUser), others);
+    ::setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
     RegCloseKey(key);
 }
 

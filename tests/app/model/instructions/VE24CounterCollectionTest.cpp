@@ -24,6 +24,14 @@ std::string Written(const CVARDOIO24CounterCollection& collection) {
     return stream.str();
 }
 
+// Reads the records as the children of a file's VE24_COUNTER element.
+bool ReadRecords(CVARDOIO24CounterCollection& collection, const std::string& records) {
+    modeltest::Tree root;
+    root.Add("VE24_COUNTER", &collection);
+    return zuk::CXmlTreeBuilder(&root, "1.0")
+        .ReadDataString("<R><VE24_COUNTER>" + records + "</VE24_COUNTER></R>", true);
+}
+
 CVARDOIO24Counter* Record(const char* id, const char* index, const char* name = "") {
     auto* counter = new CVARDOIO24Counter;
     counter->SetId(id);
@@ -63,7 +71,14 @@ TEST(VE24CounterCollectionTest, ARecordReplacesTheOneOfItsPosition) {
         const char* log;
     } refused[] = {{nullptr, "Invalid ve24 counter"},
                    {Record("", "5"), "Empty ve24 counter ID"},
-                   {Record("ohne", ""), "Empty ve24 counter index"}};
+                   {Record("ohne", ""), "Empty ve24 counter index"},
+                   // With all 24 positions held, a record of no position has nowhere to go.
+                   {Record("fern", "30", "weit"), "Invalid ve24 counter index: 30"},
+                   {Record("fern", "24", "weit"), "Invalid ve24 counter index: 24"},
+                   {Record("fern", "-1", "weit"), "Invalid ve24 counter index: -1"},
+                   {Record("fern", "05", "weit"), "Invalid ve24 counter index: 05"},
+                   {Record("fern", " 5", "weit"), "Invalid ve24 counter index:  5"},
+                   {Record("fern", "x", "weit"), "Invalid ve24 counter index: x"}};
     for (const auto& c : refused) {
         apptest::LogCapture log;
         EXPECT_FALSE(collection.AddVE24Counter(c.record));
@@ -72,30 +87,60 @@ TEST(VE24CounterCollectionTest, ARecordReplacesTheOneOfItsPosition) {
         delete c.record;
     }
     EXPECT_EQ(collection.GetVE24CounterWitIndex("5")->GetName(), "Wasser");
+    EXPECT_EQ(collection.GetCount(), 24);
 
-    // A record of no position 0 to count - 1 is kept but not written.
-    EXPECT_TRUE(collection.AddVE24Counter(Record("fern", "30", "weit")));
-    EXPECT_EQ(collection.GetCount(), 25);
-    EXPECT_EQ(Written(collection).find("weit"), std::string::npos);
-    EXPECT_TRUE(collection.RemoveVE24CounterWithId("fern"));
-    EXPECT_FALSE(collection.RemoveVE24CounterWithId("fern"));
+    EXPECT_TRUE(collection.RemoveVE24CounterWithId("neu"));
+    EXPECT_FALSE(collection.RemoveVE24CounterWithId("neu"));
     EXPECT_TRUE(collection.RemoveAllVE24Counters());
     EXPECT_EQ(collection.GetCount(), 0);
+}
+
+// Whatever the collection holds, it writes: a record of no position takes one that no record
+// holds, and positions above the count of records are written too.
+TEST(VE24CounterCollectionTest, EveryRecordHeldHasAPositionAndIsWritten) {
+    CVARDOIO24CounterCollection collection;
+    ASSERT_TRUE(collection.RemoveVE24CounterWithId(collection.GetVE24CounterWitIndex("7")->GetId()));
+    ASSERT_TRUE(collection.RemoveVE24CounterWithId(collection.GetVE24CounterWitIndex("3")->GetId()));
+    EXPECT_EQ(collection.GetCount(), 22);
+    const std::string fewer = Written(collection);
+    EXPECT_NE(fewer.find("<DEF_VE24COUNTER INDEX = \"23\""), std::string::npos);
+    EXPECT_EQ(fewer.find("<DEF_VE24COUNTER INDEX = \"3\""), std::string::npos);
+
+    apptest::LogCapture moved;
+    EXPECT_TRUE(collection.AddVE24Counter(Record("fern", "30", "weit")));
+    EXPECT_NE(moved.Lines().find("CVARDOIO24CounterCollection::AddVE24Counter - Invalid ve24 counter index: 30, new "
+                                 "index: 3"),
+              std::string::npos);
+    EXPECT_EQ(collection.GetVE24CounterWitIndex("3")->GetName(), "weit");
+    EXPECT_EQ(collection.GetCount(), 23);
+    const std::string written = Written(collection);
+    EXPECT_NE(written.find("<DEF_VE24COUNTER INDEX = \"3\" ID = \"fern\">"), std::string::npos);
+    EXPECT_NE(written.find("<DEF_VE24COUNTER INDEX = \"23\""), std::string::npos);
+
+    // Read from a file into a full collection, such a record is refused and the positions keep
+    // their records: what is held is what the next save writes.
+    CVARDOIO24CounterCollection full;
+    apptest::LogCapture refused;
+    ASSERT_TRUE(ReadRecords(full, "<DEF_VE24COUNTER INDEX=\"40\" ID=\"weg\"><NAME>Fern</NAME></DEF_VE24COUNTER>"
+                                  "<DEF_VE24COUNTER INDEX=\"2\" ID=\"da\"><NAME>Nah</NAME></DEF_VE24COUNTER>"));
+    const std::string lines = refused.Lines();
+    EXPECT_NE(lines.find("CVARDOIO24CounterCollection::AddVE24Counter - Invalid ve24 counter index: 40"),
+              std::string::npos);
+    EXPECT_EQ(lines.find("new index"), std::string::npos);
+    EXPECT_EQ(full.GetCount(), 24);
+    EXPECT_EQ(full.GetVE24CounterWithId("weg"), nullptr);
+    EXPECT_EQ(full.GetVE24CounterWitIndex("2")->GetName(), "Nah");
+    EXPECT_EQ(Written(full).find("Fern"), std::string::npos);
 }
 
 // Records of two positions under one id: each position keeps the record the file gives it, and
 // all 24 are written again.
 TEST(VE24CounterCollectionTest, RecordsSharingAnIdBothStay) {
     CVARDOIO24CounterCollection collection;
-    modeltest::Tree root;
-    root.Add("VE24_COUNTER", &collection);
     apptest::LogCapture log;
-    ASSERT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0")
-                    .ReadDataString("<R><VE24_COUNTER>"
-                                    "<DEF_VE24COUNTER INDEX=\"3\" ID=\"doppelt\"><NAME>Gas</NAME></DEF_VE24COUNTER>"
-                                    "<DEF_VE24COUNTER INDEX=\"5\" ID=\"doppelt\"><NAME>Wasser</NAME></DEF_VE24COUNTER>"
-                                    "</VE24_COUNTER></R>",
-                                    true));
+    ASSERT_TRUE(ReadRecords(collection,
+                            "<DEF_VE24COUNTER INDEX=\"3\" ID=\"doppelt\"><NAME>Gas</NAME></DEF_VE24COUNTER>"
+                            "<DEF_VE24COUNTER INDEX=\"5\" ID=\"doppelt\"><NAME>Wasser</NAME></DEF_VE24COUNTER>"));
     EXPECT_NE(log.Lines().find("CVARDOIO24CounterCollection::AddVE24Counter - ve24 counter ID doppelt held at "
                                "index 3, new ID: "),
               std::string::npos);
