@@ -2,13 +2,22 @@
 
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/Resource.h"
 #include "win/Resource.h"
 
 IMPLEMENT_DYNCREATE(CVARDOManagerView, CScrollView)
 
-CVARDOManagerView::CVARDOManagerView() = default;
+BEGIN_MESSAGE_MAP(CVARDOManagerView, CScrollView)
+ON_COMMAND(ID_VARDO_PRINT_CURRENT_PROGRAM, OnPrintCurrentProgram)
+ON_UPDATE_COMMAND_UI(ID_VARDO_PRINT_CURRENT_PROGRAM, OnUpdatePrintCurrentProgram)
+END_MESSAGE_MAP()
 
-CVARDOManagerView::~CVARDOManagerView() = default;
+CVARDOManagerView::CVARDOManagerView() : m_pPrograms(new CVARDOWorkTableCollection) {}
+
+CVARDOManagerView::~CVARDOManagerView() {
+    delete m_pPrograms;
+}
 
 void CVARDOManagerView::LoadStringFromDLL(CString& text, HINSTANCE* module, UINT* id) {
     text.Empty();
@@ -97,16 +106,6 @@ void CVARDOManagerView::CheckTroviBoxId(const CString&, int* pAccepted) {
         *pAccepted = 0;
 }
 
-void CVARDOManagerView::EmptySheet() {}
-
-int CVARDOManagerView::GetActiveFolderTabItem() {
-    return -1;
-}
-
-CString CVARDOManagerView::GetActiveFolderTabItemPosition() {
-    return CString();
-}
-
 BOOL CVARDOManagerView::IsSelected(CVARDODrawObject*) {
     return FALSE;
 }
@@ -120,10 +119,6 @@ void CVARDOManagerView::Remove(CVARDODrawObject*) {}
 void CVARDOManagerView::ViewEntryToolBar() {}
 
 CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
-    return nullptr;
-}
-
-CVARDOWorkTableCollection* CVARDOManagerView::GetWorkTableCollection() {
     return nullptr;
 }
 
@@ -141,17 +136,11 @@ void CVARDOManagerView::SaveBackup() {}
 
 void CVARDOManagerView::StartSaveBackupTimer() {}
 
-void CVARDOManagerView::RemoveAllProgramsFromView() {}
-
-void CVARDOManagerView::PeekAndPump() {}
-
 bool CVARDOManagerView::OpenProgramFromFile(CString) {
     return false;
 }
 
 void CVARDOManagerView::OpenFromBinaryFile(CString) {}
-
-void CVARDOManagerView::SelectFirstProgramItem() {}
 
 void CVARDOManagerView::DeselectAll() {}
 

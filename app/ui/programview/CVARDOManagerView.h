@@ -10,9 +10,24 @@
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOTroviBox.h"
 
+class CCmdUI;
 class CVARDOAppInfo;
+class CVARDOCalcValueConfig;
+class CVARDOChannel;
+class CVARDODayTimerValueConfig;
 class CVARDODrawObject;
+class CVARDOFieldValueConfig;
+class CVARDOFolderTabCtrl;
+class CVARDOManagerDoc;
+class CVARDOLONBusValueConfig;
+class CVARDOModBusValueConfig;
+class CVARDOReference;
+class CVARDOTemplate;
+class CVARDOWeekTimerValueConfig;
+class CVARDOWorkTable;
 class CVARDOWorkTableCollection;
+class CVARDOWorkTableEntry;
+class CMapStringToString;
 
 class CVARDOManagerView : public CScrollView {
     DECLARE_DYNCREATE(CVARDOManagerView)
@@ -80,11 +95,17 @@ public:
     // settings (the connection timers' and backup work).
     virtual void SaveBackup();
     virtual void StartSaveBackupTimer();
-    // Removes every program and its drawing (the program sheets' work).
-    virtual void RemoveAllProgramsFromView();
-    // The view's message-pumping wait, which ends once the frame clears m_bPumpRunning (the
-    // current values' work).
-    virtual void PeekAndPump();
+    // Removes every program, its tab and its drawing; FALSE when something could not go.
+    virtual BOOL RemoveAllProgramsFromView();
+    // Lets waiting window messages through while m_bPumpMessages is set, and keeps the idle
+    // time at zero meanwhile; FALSE when the application is to quit. PumpWaitingMessages is the
+    // same.
+    virtual BOOL PeekAndPump();
+    BOOL PumpWaitingMessages() { return PeekAndPump(); }
+    // The frame's stop of every pump, for the rest of the run.
+    virtual BOOL StopPeekAndPump();
+    // Whether the device `strDeviceId` is a sub-device reached through the connected device.
+    virtual BOOL IsSubDeviceConnected(CString strDeviceId);
     // Loading a device program file, and binary program data (the program files' work).
     virtual bool OpenProgramFromFile(CString path);
     virtual void OpenFromBinaryFile(CString path);
@@ -118,8 +139,8 @@ public:
     int m_nRestartCurrentValueTimer = 0;
     // The device name in the view's title.
     CString m_strDeviceName;
-    // Cleared by the frame so that a running PeekAndPump ends.
-    BOOL m_bPumpRunning = FALSE;
+    // Cleared by the frame when it closes, so that no reading pumps messages any more.
+    BOOL m_bPumpMessages = TRUE;
 
     // What runs of the timers, and with which period in ms.
     bool m_bKeepAliveTimer = false;
@@ -131,8 +152,80 @@ public:
     bool m_bCurrentNetworkValueTimer = false;
     bool m_bCurrentGlobalVariableValueTimer = false;
 
+    // Program sheets and tabs: one tab of the folder tab strip per program.
+    // Makes sure a program is at `strPosition` (the first free one when empty) and, with
+    // `bShow`, gives it a tab and makes that current; `strPosition` holds its position after.
+    virtual BOOL CreateProgram(CString& strPosition, BOOL bShow);
+    virtual CString GetActiveFolderTabItemProgramId();
+    // The shown device released and every program and drawn object removed.
+    virtual void SheetReset();
+    // The program at `position` takes the name a tab was renamed to.
+    virtual BOOL RenameWorkTableNameWithPosition(CString name, CString position);
+    // The strip the program tool bar created; null before.
+    CVARDOFolderTabCtrl* GetFolderTabCtrl() const { return m_pFolderTab; }
+    void SetFolderTabCtrl(CVARDOFolderTabCtrl* folderTab) { m_pFolderTab = folderTab; }
+    CVARDOFolderTabCtrl* m_pFolderTab = nullptr;
+    // The workspace document: the view's own, else the running application's.
+    CVARDOManagerDoc* GetManagerDocument();
+
+    // Instruction placement.
+    // The unit a new entry of command type `strType` starts with ("NN" for the types without one).
+    static CString GetEntryDefaultUnitFromType(const CString& strType);
+    // Replace all programs by one first program, empty or with the 32 standard inputs.
+    virtual BOOL CreateEmptyProgram();
+    // Every drawn object removed and the device title emptied.
+    virtual BOOL ClearSheetObjects();
+    // The device's name shown in the title over the grid.
+    CString m_strDeviceTitle;
+
+    // Command-type colours of channels, curves and list cells, and the text colour on them.
+    static COLORREF GetColorOfCommandType(const CString& strType);
+    static COLORREF GetTextColorOfCommandType(const CString& strType);
+
+    // Text conversions shared by the read-out and the editors.
+    static CString GetOperatorText(char op);
+    static CString GetOperatorDisplayText(char op) { return GetOperatorText(op); }
+    CString FormatHex(unsigned value);
+    CString FormatIntAsHex(unsigned value) { return FormatHex(value); }
+    CString FormatByteAsHex(int value);
+    BYTE HexTextToByte(CString text);
+    static CString GetBracketHexText(char c);
+    static CString FormatMbusPage(char c) { return GetBracketHexText(c); }
+
+    // Clones: independent copies the caller owns; a clone keeps every identifier of its source.
+    virtual CVARDOWorkTableCollection* GetProgramCollectionClone(CVARDOWorkTableCollection* source);
+    virtual CVARDOWorkTableCollection* GetProgramCollectionCloneFromList(CVARDOWorkTableCollection* source,
+                                                                         CMapStringToString* selection);
+    virtual CVARDOWorkTable* GetProgramClone(CVARDOWorkTable* source, CVARDOWorkTableCollection* parent);
+    virtual CVARDOWorkTable* GetEntryCollectionClone(CVARDOWorkTable* source);
+    virtual CVARDOTemplate* GetTemplateEntryCollectionClone(CVARDOTemplate* source);
+    virtual CVARDOWorkTableEntry* GetEntryClone(CVARDOWorkTableEntry* source);
+    virtual bool CopyEntryReferencesFromEntry(CVARDOWorkTableEntry* from, CVARDOWorkTableEntry* to);
+    virtual CVARDOReference* GetReferenceClone(CVARDOReference* source);
+    virtual CVARDOChannel* GetChannelClone(CVARDOChannel* source);
+    virtual CVARDODayTimerValueConfig* GetCloneDayTimerValueConfig(CVARDODayTimerValueConfig* source);
+    virtual CVARDOWeekTimerValueConfig* GetCloneWeekTimerValueConfig(CVARDOWeekTimerValueConfig* source);
+    virtual CVARDOModBusValueConfig* GetCloneModBusValueConfig(CVARDOModBusValueConfig* source);
+    virtual CVARDOFieldValueConfig* GetCloneFieldValueConfig(CVARDOFieldValueConfig* source);
+    virtual CVARDOLONBusValueConfig* GetCloneLONBusValueConfig(CVARDOLONBusValueConfig* source);
+    virtual CVARDOCalcValueConfig* GetCloneCalcValueConfig(CVARDOCalcValueConfig* source);
+
+    // Program transfer: the program of the current tab, and removing programs with their tabs.
+    virtual CVARDOWorkTable* GetSelectedProgram();
+    virtual BOOL RemoveProgramWithId(CString uniqueId);
+    virtual BOOL RemoveSelectedProgram();
+    virtual BOOL AllProgramsRemove();
+
+    // All programs of the shown device, owned by the view.
+    CVARDOWorkTableCollection* m_pPrograms = nullptr;
+
 protected:
     void OnDraw(CDC* pDC) override;
+
+    // Program sheets and tabs: command 33676 prints the current program.
+    void OnPrintCurrentProgram();
+    void OnUpdatePrintCurrentProgram(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
 
     Device m_connectedDevice;
 };
