@@ -227,15 +227,17 @@ TEST(ProgramTablePrinting, ColumnsShareTheWidthByTheirWeightsAndPagesCountOverla
     for (int width : widths)
         sum += width;
     EXPECT_EQ(sum, 578) << "the last column leaves 2";
-    // Each row adds 7 units; the row that passes the page height opens the next page.
+    // Each row adds 7 units; the row that passes the page height opens the next page, which
+    // starts counting with that row's full 8.
     EXPECT_EQ(CVARDOFolderTabCtrl::CountPages(0, 0, 70), 1);
     EXPECT_EQ(CVARDOFolderTabCtrl::CountPages(10, 0, 70), 1);
     EXPECT_EQ(CVARDOFolderTabCtrl::CountPages(11, 0, 70), 2);
     EXPECT_EQ(CVARDOFolderTabCtrl::FirstRowOfPage(11, 0, 70, 1), 0);
     EXPECT_EQ(CVARDOFolderTabCtrl::FirstRowOfPage(11, 0, 70, 2), 10);
-    EXPECT_EQ(CVARDOFolderTabCtrl::CountPages(20, 0, 70), 2);
-    EXPECT_EQ(CVARDOFolderTabCtrl::CountPages(21, 0, 70), 3);
-    EXPECT_EQ(CVARDOFolderTabCtrl::FirstRowOfPage(21, 0, 70, 3), 20);
+    EXPECT_EQ(CVARDOFolderTabCtrl::CountPages(19, 0, 70), 2);
+    EXPECT_EQ(CVARDOFolderTabCtrl::CountPages(20, 0, 70), 3);
+    EXPECT_EQ(CVARDOFolderTabCtrl::FirstRowOfPage(20, 0, 70, 3), 19);
+    EXPECT_EQ(CVARDOFolderTabCtrl::FirstRowOfPage(20, 0, 70, 4), 20) << "no such page: no rows";
 }
 
 } // namespace
