@@ -36,10 +36,6 @@ void CVARDOManagerView::SetConnectedTroviBox(Device device) {
     m_connectedDevice = device;
 }
 
-BOOL CVARDOManagerView::IsDeviceConnected() {
-    return m_connectedDevice.get() != nullptr ? TRUE : FALSE;
-}
-
 bool CVARDOManagerView::HasDeviceFeature(const CString& letters) {
     if (!m_connectedDevice)
         return false;
@@ -73,14 +69,6 @@ void CVARDOManagerView::StartCheckDisconnectionTimer(UINT period) {
 
 void CVARDOManagerView::StopCheckDisconnectionTimer() {
     m_bCheckDisconnectionTimer = false;
-}
-
-void CVARDOManagerView::StartCurrentValueTimer() {
-    m_bCurrentValueTimer = true;
-}
-
-void CVARDOManagerView::StopCurrentValueTimer() {
-    m_bCurrentValueTimer = false;
 }
 
 void CVARDOManagerView::StopCurrentNetworkValueTimer() {

@@ -43,6 +43,7 @@ public:
     // The connected device; an empty holder means none.
     virtual Device GetConnectedTroviBox();
     virtual void SetConnectedTroviBox(Device device);
+    // What the document says of its connection; FALSE without a document.
     virtual BOOL IsDeviceConnected();
     // True when a device is connected and the fourth text of its information record holds
     // `letters`.
@@ -149,6 +150,9 @@ public:
     bool m_bCheckDisconnectionTimer = false;
     UINT m_nCheckDisconnectionPeriod = 0;
     bool m_bCurrentValueTimer = false;
+    // The current values' refresh period in seconds, and the handle of its timer (0 when none).
+    int m_nCurrentValueInterval = 0;
+    UINT_PTR m_nValueTimer = 0;
     bool m_bCurrentNetworkValueTimer = false;
     bool m_bCurrentGlobalVariableValueTimer = false;
 
