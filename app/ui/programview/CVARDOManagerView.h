@@ -161,6 +161,11 @@ public:
     // `bShow`, gives it a tab and makes that current; `strPosition` holds its position after.
     virtual BOOL CreateProgram(CString& strPosition, BOOL bShow);
     virtual CString GetActiveFolderTabItemProgramId();
+    // Command 32811: a new program at the first free position, or the first program of a device
+    // without programs (standard or empty, as the user answers).
+    virtual BOOL InsertNewProgram();
+    // Tabs and entry boxes rebuilt from the program collection; the last program's tab is current.
+    virtual BOOL UpdateAllPrograms();
     // The shown device released and every program and drawn object removed.
     virtual void SheetReset();
     // The program at `position` takes the name a tab was renamed to.
@@ -169,6 +174,8 @@ public:
     CVARDOFolderTabCtrl* GetFolderTabCtrl() const { return m_pFolderTab; }
     void SetFolderTabCtrl(CVARDOFolderTabCtrl* folderTab) { m_pFolderTab = folderTab; }
     CVARDOFolderTabCtrl* m_pFolderTab = nullptr;
+    // The program's message dialog asking string `nTextId` with "Ja" and "Nein"; TRUE for "Ja".
+    static BOOL AskYesNo(UINT nTextId);
     // The workspace document: the view's own, else the running application's.
     CVARDOManagerDoc* GetManagerDocument();
 
@@ -177,6 +184,12 @@ public:
     static CString GetEntryDefaultUnitFromType(const CString& strType);
     // Replace all programs by one first program, empty or with the 32 standard inputs.
     virtual BOOL CreateEmptyProgram();
+    virtual BOOL CreateStandardProgram();
+    // A new entry of `strType` and its box in cell `nCellIndex` of the current program; with
+    // `bNameByColumn` named and addressed after its column. The box, or null.
+    virtual CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex, BOOL bNameByColumn);
+    // The title over the grid with the shown device's name.
+    virtual BOOL CreateDeviceTitleInProgramView();
     // Every drawn object removed and the device title emptied.
     virtual BOOL ClearSheetObjects();
     // The device's name shown in the title over the grid.
@@ -220,13 +233,19 @@ public:
     virtual BOOL RemoveSelectedProgram();
     virtual BOOL AllProgramsRemove();
 
+    // The box of `entry` in cell `nCell` of the sheet `nZ`, added to the document; null when the
+    // document refuses it.
+    CVARDODrawObject* CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ);
+
     // All programs of the shown device, owned by the view.
     CVARDOWorkTableCollection* m_pPrograms = nullptr;
 
 protected:
     void OnDraw(CDC* pDC) override;
 
-    // Program sheets and tabs: command 33676 prints the current program.
+    // Program sheets and tabs: command 32811 adds a program, command 33676 prints the current one.
+    void OnInsertNewProgram();
+    void OnUpdateInsertNewProgram(CCmdUI* pCmdUI);
     void OnPrintCurrentProgram();
     void OnUpdatePrintCurrentProgram(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()

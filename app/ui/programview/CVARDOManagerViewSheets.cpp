@@ -8,12 +8,17 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "afxwin/window/CCmdUI.h"
 
 namespace {
 
-constexpr UINT IDS_PROGRAM = 33055; // "Programm"
+constexpr UINT IDS_PROGRAM = 33055;                // "Programm"
+constexpr UINT IDS_STANDARD_FIRST_PROGRAM = 33080; // the question before the first program
+constexpr UINT IDS_YES = 33196;
+constexpr UINT IDS_NO = 33197;
 constexpr int kMaxProgramTabs = 16;
 
 bool HasTabWindow(const CVARDOFolderTabCtrl* folderTab) {
@@ -21,6 +26,14 @@ bool HasTabWindow(const CVARDOFolderTabCtrl* folderTab) {
 }
 
 } // namespace
+
+BOOL CVARDOManagerView::AskYesNo(UINT nTextId) {
+    CVARDOMessageDlg question;
+    question.m_strText = vardo::LoadText(nTextId);
+    question.m_strOkText = vardo::LoadText(IDS_YES);
+    question.m_strCancelText = vardo::LoadText(IDS_NO);
+    return question.DoModal() == IDOK;
+}
 
 CVARDOManagerDoc* CVARDOManagerView::GetManagerDocument() {
     if (auto* document = dynamic_cast<CVARDOManagerDoc*>(GetDocument()))
@@ -165,4 +178,111 @@ void CVARDOManagerView::OnPrintCurrentProgram() {
 
 void CVARDOManagerView::OnUpdatePrintCurrentProgram(CCmdUI* pCmdUI) {
     pCmdUI->Enable(HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0);
+}
+
+BOOL CVARDOManagerView::InsertNewProgram() {
+    return vardo::Guarded("CVARDOManagerView::InsertNewProgram", FALSE, [&]() -> BOOL {
+        if (m_pFolderTab != nullptr && m_pFolderTab->GetItemCount() > 0) {
+            CString position;
+            CreateProgram(position, TRUE);
+        } else {
+            if (AskYesNo(IDS_STANDARD_FIRST_PROGRAM)) {
+                if (!CreateStandardProgram()) {
+                    vardo::LogFailure("CVARDOManagerView::OnInsertNewProgram - Failed to create first entry page");
+                    return FALSE;
+                }
+            } else if (!CreateEmptyProgram()) {
+                vardo::LogFailure("CVARDOManagerView::OnInsertNewProgram - Failed to create empty first entry page");
+                return FALSE;
+            }
+        }
+        if (GetSelectedProgram() == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::OnInsertNewProgram - Failed to get created program");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+void CVARDOManagerView::OnInsertNewProgram() {
+    vardo::Guarded("CVARDOManagerView::OnInsertNewProgram", [&] {
+        if (!InsertNewProgram())
+            vardo::LogFailure("CVARDOManagerView::OnInsertNewProgram - unknown exception caught");
+    });
+}
+
+void CVARDOManagerView::OnUpdateInsertNewProgram(CCmdUI* pCmdUI) {
+    CVARDOManagerDoc* document = GetManagerDocument();
+    pCmdUI->Enable(HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() < kMaxProgramTabs &&
+                   (document == nullptr || document->GetRightOfAccess() != 1));
+}
+
+// The entries' cells are checked here: a program file or a device may hold a position off the
+// grid, which must never index the cell table.
+BOOL CVARDOManagerView::UpdateAllPrograms() {
+    return vardo::Guarded("CVARDOManagerView::UpdateAllPrograms", FALSE, [&]() -> BOOL {
+        if (!m_pPrograms->UpdateProgramsPosition()) {
+            vardo::LogFailure("CVARDOManagerView::UpdateAllPrograms - Failed to update programs position");
+            return FALSE;
+        }
+        ClearSheetObjects();
+        if (m_pFolderTab != nullptr)
+            m_pFolderTab->RemoveAllItems();
+        if (m_pPrograms->GetProgramCount() == 0)
+            return TRUE;
+        for (int z = 0; z < kMaxProgramTabs; ++z) {
+            CString position;
+            position.Format("%i", z + 1);
+            CVARDOWorkTable* program = m_pPrograms->GetProgramWithPosition(position);
+            if (program == nullptr)
+                continue;
+            if (!CreateProgram(position, TRUE)) {
+                vardo::LogFailure("CVARDOManagerView::UpdateAllPrograms - Failed to create program with position: " +
+                                  position);
+                return FALSE;
+            }
+            // The grid walk reaches the entries on the sheet, in cell order; an entry off it gets
+            // no box.
+            for (int index = 0; index < program->GetEntryCount(); ++index) {
+                CVARDOWorkTableEntry* entry = program->getEntryAt(index);
+                if (entry == nullptr)
+                    continue;
+                entry->SetProgramId(program->GetUniqueId());
+                entry->SetZPosition(z);
+                CreateEntryBox(entry, static_cast<int>(entry->GetXPosition() + CVARDOWorkTable::kColumns * entry->GetYPosition()), z);
+            }
+            program->ForEachEntry([&](CVARDOWorkTableEntry& entry) {
+                const long x = entry.GetXPosition();
+                const long y = entry.GetYPosition();
+                if (x < 0 || x >= CVARDOWorkTable::kColumns || y < 0 || y >= CVARDOWorkTable::kRows) {
+                    CString text;
+                    text.Format("CVARDOManagerView::UpdateAllPrograms - Entry with table ID: %s lies off the sheet "
+                                "at X = %ld, Y = %ld",
+                                entry.GetId().GetString(), x, y);
+                    vardo::LogFailure(text);
+                }
+                return true;
+            });
+        }
+        if (m_hWnd != nullptr)
+            Invalidate();
+        return TRUE;
+    });
+}
+
+CVARDODrawObject* CVARDOManagerView::CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ) {
+    CVARDOManagerDoc* document = GetManagerDocument();
+    if (entry == nullptr || document == nullptr)
+        return nullptr;
+    auto* box = new CVARDODrawObject("TYPE_INPUT", CRect(), nCell % CVARDOWorkTable::kColumns,
+                                     nCell / CVARDOWorkTable::kColumns, nZ);
+    box->SetId(entry->GetUniqueId());
+    box->SetTableId(entry->GetId());
+    box->SetName(entry->GetName());
+    document->Add(box);
+    if (document->GetObjectWithTableId(entry->GetId()) != box) {
+        delete box;
+        return nullptr;
+    }
+    return box;
 }

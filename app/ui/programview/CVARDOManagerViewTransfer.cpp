@@ -6,6 +6,12 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
 
+namespace {
+
+constexpr UINT IDS_REMOVE_SELECTED_PROGRAM = 33062;
+
+} // namespace
+
 CVARDOWorkTableCollection* CVARDOManagerView::GetWorkTableCollection() {
     return m_pPrograms;
 }
@@ -33,24 +39,58 @@ BOOL CVARDOManagerView::RemoveAllProgramsFromView() {
 
 BOOL CVARDOManagerView::RemoveProgramWithId(CString uniqueId) {
     return vardo::Guarded("CVARDOManagerView::RemoveProgramWithId", FALSE, [&]() -> BOOL {
-        if (!m_pPrograms->RemoveProgramWithId(uniqueId)) {
-            vardo::LogFailure("CVARDOManagerView::RemoveProgramWithId - Failed to remove program with ID: " + uniqueId);
+        if (uniqueId.IsEmpty()) {
+            vardo::LogFailure("CVARDOManagerView::RemoveProgramWithId - Empty program ID");
             return FALSE;
         }
-        if (m_pFolderTab != nullptr)
-            m_pFolderTab->RemoveItemWithProgramId(uniqueId);
+        const CVARDOWorkTable* program = m_pPrograms->GetProgramWithId(uniqueId);
+        if (program == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::RemoveProgramWithId - Failed to get program with ID: " + uniqueId);
+            return FALSE;
+        }
+        const CString position = program->GetId();
+        // The boxes go with the rebuild below, which makes them from the remaining programs.
+        if (m_pFolderTab == nullptr ||
+            (!m_pFolderTab->RemoveItemWithProgramId(uniqueId) && !m_pFolderTab->RemoveItemWithPosition(position))) {
+            vardo::LogFailure("CVARDOManagerView::RemoveProgramWithId - Failed to remove from table program with position: " +
+                              position);
+            return FALSE;
+        }
+        if (!m_pPrograms->RemoveProgramWithId(uniqueId) && !m_pPrograms->RemoveProgramWithPosition(position)) {
+            vardo::LogFailure(
+                "CVARDOManagerView::RemoveProgramWithId - Failed to remove from collection program with position: " +
+                position);
+            return FALSE;
+        }
+        UpdateAllPrograms();
+        if (m_pFolderTab->GetItemCount() > 0)
+            SelectFirstProgramItem();
+        else
+            ClearSheetObjects();
+        if (m_hWnd != nullptr)
+            Invalidate();
         return TRUE;
     });
 }
 
 BOOL CVARDOManagerView::RemoveSelectedProgram() {
     return vardo::Guarded("CVARDOManagerView::RemoveSelectedProgram", FALSE, [&]() -> BOOL {
+        if (!AskYesNo(IDS_REMOVE_SELECTED_PROGRAM))
+            return TRUE;
         const CVARDOWorkTable* program = GetSelectedProgram();
         if (program == nullptr) {
             vardo::LogFailure("CVARDOManagerView::RemoveSelectedProgram - Failed to get selected program");
             return FALSE;
         }
-        return RemoveProgramWithId(program->GetUniqueId());
+        if (!RemoveProgramWithId(program->GetUniqueId())) {
+            vardo::LogFailure("CVARDOManagerView::RemoveSelectedProgram - Failed to remove selected program");
+            return FALSE;
+        }
+        if (m_pPrograms->GetProgramCount() > 0)
+            SelectFirstProgramItem();
+        else
+            StopCurrentValueTimer();
+        return TRUE;
     });
 }
 

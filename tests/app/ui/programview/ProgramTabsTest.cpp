@@ -3,6 +3,8 @@
 #include "ProgramTabsFixture.h"
 
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/ui/programview/CVARDODrawObject.h"
+#include "afxwin/window/CCmdUI.h"
 #include "zukcommon/CDateTime.h"
 #include "PdfPages.h"
 
@@ -114,8 +116,13 @@ TEST_F(ProgramSheetsTest, RemovingProgramsTakesTheirTabsAlong) {
         CString text = position;
         ASSERT_TRUE(view->CreateProgram(text, TRUE));
     }
+    const CString secondId = second->GetUniqueId();
+    responder.Expect(afxwin::ModalKind::Dialog, IDCANCEL);
+    EXPECT_TRUE(view->RemoveSelectedProgram()) << "not confirmed: nothing to do";
+    EXPECT_NE(programs().GetProgramWithId(secondId), nullptr);
+    responder.Expect(afxwin::ModalKind::Dialog, IDOK);
     EXPECT_TRUE(view->RemoveSelectedProgram());
-    EXPECT_EQ(programs().GetProgramWithId(second->GetUniqueId()), nullptr);
+    EXPECT_EQ(programs().GetProgramWithId(secondId), nullptr);
     ASSERT_EQ(tabs().GetItemCount(), 1);
     EXPECT_EQ(tabs().GetItemText(0), "Heizung");
     EXPECT_EQ(view->GetActiveFolderTabItemPosition(), "1");
@@ -238,6 +245,144 @@ TEST(ProgramTablePrinting, ColumnsShareTheWidthByTheirWeightsAndPagesCountOverla
     EXPECT_EQ(CVARDOFolderTabCtrl::CountPages(20, 0, 70), 3);
     EXPECT_EQ(CVARDOFolderTabCtrl::FirstRowOfPage(20, 0, 70, 3), 19);
     EXPECT_EQ(CVARDOFolderTabCtrl::FirstRowOfPage(20, 0, 70, 4), 20) << "no such page: no rows";
+}
+
+// The program view's commands as the frame routes them, and the rebuild from the model.
+class ProgramCommandsTest : public ProgramTabsHost {
+protected:
+    void SetUp() override {
+        NYXVardoGlobalData::CreateInstance();
+        ProgramTabsHost::SetUp();
+    }
+    BOOL Enabled(UINT command) {
+        CCmdUI state;
+        state.m_nID = command;
+        state.DoUpdate(view, TRUE);
+        return state.m_bEnabled;
+    }
+    CVARDOWorkTableEntry* AddEntry(CVARDOWorkTable* to, const char* tableId, int x, int y) {
+        auto* entry = new CVARDOWorkTableEntry(NYXVardoGlobalData::GetInstance()->GetTypeIdFromName("DEF_READ_MBUS"));
+        entry->SetId(tableId);
+        entry->SetName(CString("Zaehler ") + tableId);
+        entry->SetXPosition(x);
+        entry->SetYPosition(y);
+        EXPECT_TRUE(to->AddEntry(entry));
+        return entry;
+    }
+};
+
+TEST_F(ProgramCommandsTest, AFirstProgramAnsweredYesHoldsTheThirtyTwoStandardInputs) {
+    responder.Expect(afxwin::ModalKind::Dialog, IDOK);
+    frame->SendMessage(WM_COMMAND, ID_VARDO_INSERT_NEW_PROGRAM);
+    ASSERT_EQ(programs().GetProgramCount(), 1);
+    CVARDOWorkTable* first = programs().GetProgramWithPosition("1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetName(), "Programm 1");
+    ASSERT_EQ(first->GetEntryCount(), 32);
+    const char* units[] = {"\xb0" "C", "V", "kWh", "I/O"};
+    for (int cell = 0; cell < 32; ++cell) {
+        const int x = cell % 8;
+        const int y = cell / 8;
+        CVARDOWorkTableEntry* entry = first->getEntryWithXYZPosition(x, y, 0);
+        ASSERT_NE(entry, nullptr) << cell;
+        CString id, name, address;
+        id.Format("%i", cell + 1);
+        name.Format("Anweisung_%i", x + 1);
+        address.Format("%i", x);
+        EXPECT_EQ(entry->GetId(), id) << cell;
+        EXPECT_EQ(entry->GetName(), name) << cell;
+        EXPECT_EQ(entry->GetAddress(), address) << cell;
+        EXPECT_EQ(entry->GetUnit(), units[y]) << cell;
+        EXPECT_EQ(entry->GetTypeCycle(), "DEF_MINUTES");
+        EXPECT_EQ(entry->GetCycle(), "15");
+        EXPECT_FALSE(entry->IsActive());
+        CVARDODrawObject* box = program.doc.GetObjectWithTableId(id);
+        ASSERT_NE(box, nullptr) << cell;
+        EXPECT_EQ(box->GetName(), name);
+        EXPECT_EQ(box->GetXPosition(), x);
+        EXPECT_EQ(box->GetYPosition(), y);
+    }
+    EXPECT_EQ(first->getEntryWithXYZPosition(0, 4, 0), nullptr) << "rows E to M stay empty";
+    EXPECT_EQ(view->GetActiveFolderTabItemPosition(), "1");
+}
+
+TEST_F(ProgramCommandsTest, AFirstProgramAnsweredNoIsEmptyAndTheNextTakesTheGap) {
+    responder.Expect(afxwin::ModalKind::Dialog, IDCANCEL);
+    frame->SendMessage(WM_COMMAND, ID_VARDO_INSERT_NEW_PROGRAM);
+    ASSERT_NE(programs().GetProgramWithPosition("1"), nullptr);
+    EXPECT_EQ(programs().GetProgramWithPosition("1")->GetName(), "Programm 1");
+    EXPECT_EQ(programs().GetProgramWithPosition("1")->GetEntryCount(), 0);
+    ASSERT_EQ(tabs().GetItemCount(), 1);
+
+    AddProgram("2", "Lueftung");
+    AddProgram("4", "Licht");
+    frame->SendMessage(WM_COMMAND, ID_VARDO_INSERT_NEW_PROGRAM);
+    ASSERT_NE(programs().GetProgramWithPosition("3"), nullptr);
+    EXPECT_EQ(programs().GetProgramWithPosition("3")->GetName(), "Programm 3");
+    EXPECT_EQ(tabs().GetItemCount(), 2) << "programs without a tab stay without one";
+    EXPECT_TRUE(Enabled(ID_VARDO_INSERT_NEW_PROGRAM));
+    for (int number = 5; number <= 16; ++number) {
+        CString position;
+        position.Format("%i", number);
+        AddProgram(position, "P");
+    }
+    ASSERT_TRUE(view->UpdateAllPrograms());
+    EXPECT_EQ(tabs().GetItemCount(), 16);
+    EXPECT_FALSE(Enabled(ID_VARDO_INSERT_NEW_PROGRAM)) << "16 tabs";
+}
+
+TEST_F(ProgramCommandsTest, TheRebuildGivesATabPerProgramAndABoxPerEntryOnTheSheet) {
+    CVARDOWorkTable* heating = AddProgram("1", "Heizung");
+    CVARDOWorkTable* air = AddProgram("2", "Lueftung");
+    CVARDOWorkTable* light = AddProgram("5", "Licht");
+    AddEntry(heating, "1", 0, 0);
+    AddEntry(air, "2", 3, 1);
+    AddEntry(light, "3", 7, 12);
+    CVARDOWorkTableEntry* off = AddEntry(light, "4", 1, 1);
+    off->SetYPosition(13);
+    apptest::LogCapture log;
+    ASSERT_TRUE(view->UpdateAllPrograms());
+    EXPECT_NE(log.Lines().find("CVARDOManagerView::UpdateAllPrograms - Entry with table ID: 4 lies off the sheet"),
+              std::string::npos);
+    ASSERT_EQ(tabs().GetItemCount(), 3);
+    EXPECT_EQ(tabs().GetItemText(0), "Heizung");
+    EXPECT_EQ(tabs().GetItemText(1), "Lueftung");
+    EXPECT_EQ(tabs().GetItemText(2), "Licht");
+    EXPECT_EQ(tabs().GetItemPosition(2), "3") << "the positions close up";
+    EXPECT_EQ(view->GetActiveFolderTabItem(), 2) << "the last tab made is current";
+    view->SelectFirstProgramItem();
+    EXPECT_EQ(view->GetActiveFolderTabItemPosition(), "1");
+
+    CVARDODrawObject* box = program.doc.GetObjectWithTableId("3");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetXPosition(), 7);
+    EXPECT_EQ(box->GetYPosition(), 12);
+    EXPECT_EQ(box->GetZPosition(), 2);
+    EXPECT_EQ(box->GetName(), "Zaehler 3");
+    EXPECT_EQ(light->GetEntryWithTableId("3")->GetProgramId(), light->GetUniqueId());
+    EXPECT_EQ(light->GetEntryWithTableId("3")->GetZPosition(), 2);
+    EXPECT_EQ(program.doc.GetObjectWithTableId("4"), nullptr) << "off the sheet";
+    EXPECT_NE(program.doc.GetObjectWithTableId("2"), nullptr);
+
+    // Removing a program rebuilds the rest.
+    const CString airId = air->GetUniqueId();
+    EXPECT_TRUE(view->RemoveProgramWithId(airId));
+    EXPECT_EQ(tabs().GetItemCount(), 2);
+    EXPECT_EQ(program.doc.GetObjectWithTableId("2"), nullptr);
+    EXPECT_NE(program.doc.GetObjectWithTableId("3"), nullptr);
+}
+
+TEST_F(ProgramCommandsTest, TheDeviceTitleNamesTheShownDevice) {
+    apptest::LogCapture log;
+    EXPECT_FALSE(view->CreateDeviceTitleInProgramView());
+    EXPECT_NE(log.Lines().find("CVARDOManagerView::CreateDeviceTitleInProgramView - Invalid connected device"),
+              std::string::npos);
+    CVARDOManagerView::Device device(new CVARDOTroviBox);
+    device->SetName("Heizzentrale");
+    view->SetConnectedTroviBox(device);
+    EXPECT_TRUE(view->CreateDeviceTitleInProgramView());
+    EXPECT_EQ(view->m_strDeviceTitle, "Heizzentrale");
+    view->SetConnectedTroviBox(CVARDOManagerView::Device());
 }
 
 } // namespace
