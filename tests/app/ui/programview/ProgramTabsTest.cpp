@@ -385,4 +385,48 @@ TEST_F(ProgramCommandsTest, TheDeviceTitleNamesTheShownDevice) {
     view->SetConnectedTroviBox(CVARDOManagerView::Device());
 }
 
+// A program file with three programs, read into the view's collection through the model.
+TEST_F(ProgramCommandsTest, AProgramFileRebuildsIntoItsTabsAndBoxes) {
+    ASSERT_TRUE(programs().OpenFromFile(ZUK_SOURCE_DIR "/tests/app/ui/programview/fixtures/three-programs.qvt", TRUE));
+    ASSERT_TRUE(view->UpdateAllPrograms());
+    ASSERT_EQ(tabs().GetItemCount(), 3);
+    EXPECT_EQ(tabs().GetItemText(0), "Heizung");
+    EXPECT_EQ(tabs().GetItemText(1), "L\xfc" "ftung");
+    EXPECT_EQ(tabs().GetItemText(2), "Warmwasser");
+    EXPECT_EQ(tabs().GetItemProgramId(1), programs().GetProgramWithPosition("2")->GetUniqueId());
+    EXPECT_EQ(view->GetActiveFolderTabItem(), 2);
+    view->SelectFirstProgramItem();
+    EXPECT_EQ(view->GetActiveFolderTabItem(), 0);
+
+    const struct {
+        const char* tableId;
+        int x, y, z;
+        const char* name;
+    } boxes[] = {{"11", 0, 0, 0, "W\xe4rmez\xe4hler Haus A"},
+                 {"12", 1, 0, 0, "Leistung gesamt aus Z\xe4hlern Nord und S\xfc" "d"},
+                 {"13", 0, 1, 0, "Nachtabsenkung"},
+                 {"21", 3, 2, 1, "Pumpe"},
+                 {"22", 7, 12, 1, "St\xf6rmeldung"},
+                 {"31", 0, 0, 2, "Vorlauf"}};
+    for (const auto& expected : boxes) {
+        CVARDODrawObject* box = program.doc.GetObjectWithTableId(expected.tableId);
+        ASSERT_NE(box, nullptr) << expected.tableId;
+        EXPECT_EQ(box->GetObjectType(), "TYPE_INPUT");
+        EXPECT_EQ(box->GetXPosition(), expected.x) << expected.tableId;
+        EXPECT_EQ(box->GetYPosition(), expected.y) << expected.tableId;
+        EXPECT_EQ(box->GetZPosition(), expected.z) << expected.tableId;
+        EXPECT_EQ(box->GetName(), expected.name) << "a long name stays whole";
+        const CVARDOWorkTableEntry* entry = programs().getEntryWithTableId(expected.tableId);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(box->GetId(), entry->GetUniqueId()) << "box and entry are tied by the unique ID";
+    }
+
+    // The user's click on the second tab makes it current.
+    const CPoint middle = tabs().GetItemRect(1).CenterPoint();
+    QTest::mouseClick(afxwin::testing::ClientWidgetOf(tabs().m_hWnd), Qt::LeftButton, {}, QPoint(middle.x, middle.y));
+    EXPECT_EQ(view->GetActiveFolderTabItemPosition(), "2");
+    EXPECT_EQ(view->GetSelectedProgram(), programs().GetProgramWithPosition("2"));
+    afxwin::testing::SaveScreenshot(frame->m_hWnd, "ProgramTabs-three-programs");
+}
+
 } // namespace
