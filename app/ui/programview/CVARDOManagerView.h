@@ -9,6 +9,8 @@
 #include "app/core/CVARDOConversions.h"
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOTroviBox.h"
+#include "com/CComPtr.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 class CCmdUI;
 class CVARDOAppInfo;
@@ -232,6 +234,10 @@ public:
     virtual BOOL RemoveProgramWithId(CString uniqueId);
     virtual BOOL RemoveSelectedProgram();
     virtual BOOL AllProgramsRemove();
+    // The server entry of `entry` added to `set` with the firmware number `*firmware` and filled
+    // from the entry; null when the entry cannot fill it. `flag` plays no part.
+    virtual CComPtr<IWorkingTableEntry>
+    CreateAndFillWorkingTableEntry(IWorkingTableSet* set, CVARDOWorkTableEntry* entry, BOOL flag, int* firmware);
 
     // The box of `entry` in cell `nCell` of the sheet `nZ`, added to the document; null when the
     // document refuses it.

@@ -4,6 +4,8 @@
 
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "com/CComVariant.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
 
 namespace {
@@ -52,8 +54,9 @@ BOOL CVARDOManagerView::RemoveProgramWithId(CString uniqueId) {
         // The boxes go with the rebuild below, which makes them from the remaining programs.
         if (m_pFolderTab == nullptr ||
             (!m_pFolderTab->RemoveItemWithProgramId(uniqueId) && !m_pFolderTab->RemoveItemWithPosition(position))) {
-            vardo::LogFailure("CVARDOManagerView::RemoveProgramWithId - Failed to remove from table program with position: " +
-                              position);
+            vardo::LogFailure(
+                "CVARDOManagerView::RemoveProgramWithId - Failed to remove from table program with position: " +
+                position);
             return FALSE;
         }
         if (!m_pPrograms->RemoveProgramWithId(uniqueId) && !m_pPrograms->RemoveProgramWithPosition(position)) {
@@ -96,4 +99,23 @@ BOOL CVARDOManagerView::RemoveSelectedProgram() {
 
 BOOL CVARDOManagerView::AllProgramsRemove() {
     return RemoveAllProgramsFromView();
+}
+
+CComPtr<IWorkingTableEntry> CVARDOManagerView::CreateAndFillWorkingTableEntry(IWorkingTableSet* set,
+                                                                              CVARDOWorkTableEntry* entry,
+                                                                              BOOL /*flag*/, int* firmware) {
+    return vardo::Guarded("CVARDOManagerView::CreateAndFillWorkingTableEntry", CComPtr<IWorkingTableEntry>(),
+                          [&]() -> CComPtr<IWorkingTableEntry> {
+                              CComPtr<IWorkingTableEntry> server;
+                              set->Add(static_cast<WorkingTableType>(entry->getWorkTableType()), &server);
+                              if (!server)
+                                  return CComPtr<IWorkingTableEntry>();
+                              server->put_FirmwareVersion(CComVariant(static_cast<long>(*firmware)));
+                              if (!entry->CreateAndFillWorkingTableEntry(server, *firmware)) {
+                                  vardo::LogFailure(
+                                      "CVARDOManagerView::CreateAndFillWorkingTableEntry - WriteToWorkTable failed");
+                                  return CComPtr<IWorkingTableEntry>();
+                              }
+                              return server;
+                          });
 }

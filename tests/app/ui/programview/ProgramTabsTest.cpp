@@ -7,6 +7,10 @@
 #include "afxwin/window/CCmdUI.h"
 #include "zukcommon/CDateTime.h"
 #include "PdfPages.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "com/Bstr.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -166,12 +170,14 @@ protected:
     CVARDOWorkTable* ShowProgram(int entries) {
         CVARDOWorkTable* shown = AddProgram("1", "Heizung", "3");
         for (int index = 0; index < entries; ++index) {
-            auto* entry = new CVARDOWorkTableEntry(NYXVardoGlobalData::GetInstance()->GetTypeIdFromName("DEF_READ_TEMP"));
+            auto* entry =
+                new CVARDOWorkTableEntry(NYXVardoGlobalData::GetInstance()->GetTypeIdFromName("DEF_READ_TEMP"));
             CString id;
             id.Format("%i", index + 1);
             entry->SetId(id);
             entry->SetName("Temp");
-            entry->SetUnit("\xb0" "C");
+            entry->SetUnit("\xb0"
+                           "C");
             entry->SetXPosition(index % 8);
             entry->SetYPosition(index / 8);
             entry->SetCycle("15");
@@ -279,7 +285,9 @@ TEST_F(ProgramCommandsTest, AFirstProgramAnsweredYesHoldsTheThirtyTwoStandardInp
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetName(), "Programm 1");
     ASSERT_EQ(first->GetEntryCount(), 32);
-    const char* units[] = {"\xb0" "C", "V", "kWh", "I/O"};
+    const char* units[] = {"\xb0"
+                           "C",
+                           "V", "kWh", "I/O"};
     for (int cell = 0; cell < 32; ++cell) {
         const int x = cell % 8;
         const int y = cell / 8;
@@ -391,7 +399,8 @@ TEST_F(ProgramCommandsTest, AProgramFileRebuildsIntoItsTabsAndBoxes) {
     ASSERT_TRUE(view->UpdateAllPrograms());
     ASSERT_EQ(tabs().GetItemCount(), 3);
     EXPECT_EQ(tabs().GetItemText(0), "Heizung");
-    EXPECT_EQ(tabs().GetItemText(1), "L\xfc" "ftung");
+    EXPECT_EQ(tabs().GetItemText(1), "L\xfc"
+                                     "ftung");
     EXPECT_EQ(tabs().GetItemText(2), "Warmwasser");
     EXPECT_EQ(tabs().GetItemProgramId(1), programs().GetProgramWithPosition("2")->GetUniqueId());
     EXPECT_EQ(view->GetActiveFolderTabItem(), 2);
@@ -403,7 +412,9 @@ TEST_F(ProgramCommandsTest, AProgramFileRebuildsIntoItsTabsAndBoxes) {
         int x, y, z;
         const char* name;
     } boxes[] = {{"11", 0, 0, 0, "W\xe4rmez\xe4hler Haus A"},
-                 {"12", 1, 0, 0, "Leistung gesamt aus Z\xe4hlern Nord und S\xfc" "d"},
+                 {"12", 1, 0, 0,
+                  "Leistung gesamt aus Z\xe4hlern Nord und S\xfc"
+                  "d"},
                  {"13", 0, 1, 0, "Nachtabsenkung"},
                  {"21", 3, 2, 1, "Pumpe"},
                  {"22", 7, 12, 1, "St\xf6rmeldung"},
@@ -427,6 +438,43 @@ TEST_F(ProgramCommandsTest, AProgramFileRebuildsIntoItsTabsAndBoxes) {
     EXPECT_EQ(view->GetActiveFolderTabItemPosition(), "2");
     EXPECT_EQ(view->GetSelectedProgram(), programs().GetProgramWithPosition("2"));
     afxwin::testing::SaveScreenshot(frame->m_hWnd, "ProgramTabs-three-programs");
+}
+
+// Every entry of the program file becomes a filled server entry of one working-table set; an
+// entry that cannot fill its server entry gives none, with the logged line.
+TEST_F(ProgramCommandsTest, EntriesBecomeFilledServerEntriesOfTheWorkingTableSet) {
+    // The device server's classes, as the build registered them.
+    apptest::ScopedConfigHome servers(apptest::ScopedConfigHome::BuildRegistrations);
+    ASSERT_TRUE(programs().OpenFromFile(ZUK_SOURCE_DIR "/tests/app/ui/programview/fixtures/three-programs.qvt", TRUE));
+    CComPtr<IWorkingTableSet> set;
+    ASSERT_EQ(set.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+    int firmware = 2517;
+    const char* const tableIds[] = {"11", "12", "13", "21", "22", "31"};
+    for (const char* tableId : tableIds) {
+        CVARDOWorkTableEntry* entry = programs().getEntryWithTableId(tableId);
+        ASSERT_NE(entry, nullptr) << tableId;
+        CComPtr<IWorkingTableEntry> server = view->CreateAndFillWorkingTableEntry(set, entry, 0, &firmware);
+        ASSERT_TRUE(server) << tableId;
+        CComBSTR name;
+        ASSERT_EQ(server->get_Name(&name), S_OK);
+        // The device keeps 18 characters of a name.
+        EXPECT_EQ(com::Cp1252FromBstr(name), entry->GetName().Left(18).GetString()) << tableId;
+        CComVariant id;
+        ASSERT_EQ(server->get_ID(&id), S_OK);
+        ASSERT_EQ(id.ChangeType(VT_I4), S_OK);
+        EXPECT_EQ(id.lVal, atol(tableId));
+    }
+    CComVariant count;
+    ASSERT_EQ(set->get_Count(&count), S_OK);
+    ASSERT_EQ(count.ChangeType(VT_I4), S_OK);
+    EXPECT_EQ(count.lVal, 6);
+
+    CVARDOWorkTableEntry* broken = programs().getEntryWithTableId("31");
+    broken->SetId("0");
+    apptest::LogCapture log;
+    EXPECT_FALSE(view->CreateAndFillWorkingTableEntry(set, broken, 1, &firmware));
+    EXPECT_NE(log.Lines().find("CVARDOManagerView::CreateAndFillWorkingTableEntry - WriteToWorkTable failed"),
+              std::string::npos);
 }
 
 } // namespace
