@@ -88,5 +88,6 @@ void CVARDOFolderButton::OnTimer(UINT_PTR nIDEvent) {
         m_nTimer = SetTimer(kRepeatTimer, kNextRepeat, nullptr);
     CWnd* parent = GetParent();
     if (parent != nullptr)
-        parent->SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELONG(GetDlgCtrlID(), BN_CLICKED)), reinterpret_cast<LPARAM>(m_hWnd));
+        parent->SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELONG(GetDlgCtrlID(), BN_CLICKED)),
+                            reinterpret_cast<LPARAM>(m_hWnd));
 }

@@ -40,12 +40,18 @@ struct MenuItem {
     UINT text; // 0: a separator
     UINT command;
 };
-constexpr MenuItem kMenu[] = {{33053, ID_NEW_PROGRAM},      {0, 0},
-                              {33483, ID_COPY_PROGRAM},     {33484, ID_PASTE_PROGRAM},
-                              {33054, ID_DELETE_PROGRAM},   {0, 0},
-                              {33672, ID_PRINT_PROGRAM},    {33564, ID_EXPORT_PROGRAM},
-                              {0, 0},                       {33202, ID_DELETE_ALL_PROGRAMS},
-                              {33598, ID_REFRESH_ALL_PROGRAMS}, {0, 0},
+constexpr MenuItem kMenu[] = {{33053, ID_NEW_PROGRAM},
+                              {0, 0},
+                              {33483, ID_COPY_PROGRAM},
+                              {33484, ID_PASTE_PROGRAM},
+                              {33054, ID_DELETE_PROGRAM},
+                              {0, 0},
+                              {33672, ID_PRINT_PROGRAM},
+                              {33564, ID_EXPORT_PROGRAM},
+                              {0, 0},
+                              {33202, ID_DELETE_ALL_PROGRAMS},
+                              {33598, ID_REFRESH_ALL_PROGRAMS},
+                              {0, 0},
                               {32997, ID_PROPERTIES}};
 
 BOOL RegisterFolderTabClass() {

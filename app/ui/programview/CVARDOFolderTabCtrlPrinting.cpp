@@ -23,7 +23,8 @@ constexpr BYTE kDefaultQuality = 0;
 
 constexpr int kColumnWeights[12] = {1, 3, 5, 5, 2, 3, 2, 2, 2, 3, 2, 0};
 constexpr int kWeightSum = 34;
-constexpr UINT kColumnHeadings[12] = {32966, 33010, 32967, 33067, 33156, 33008, 33193, 33194, 33195, 33393, 33673, 33674};
+constexpr UINT kColumnHeadings[12] = {32966, 33010, 32967, 33067, 33156, 33008,
+                                      33193, 33194, 33195, 33393, 33673, 33674};
 
 constexpr UINT IDS_PROGRAM = 33055;
 constexpr UINT IDS_PRIORITY = 33675;
@@ -324,7 +325,8 @@ void CVARDOFolderTabCtrl::DrawCell(CDC* pDC, int* pRow, CRect* pRect) {
         place.Format("%s (%i, %s)", entry->GetId().GetString(), static_cast<int>(entry->GetXPosition()) + 1,
                      y >= 0 && y < m_arrRowLetters.GetSize() ? m_arrRowLetters[y].GetString() : "");
         CVARDOManagerApp* app = m_pApp != nullptr ? m_pApp : CVARDOManagerApp::Running();
-        const CString type = app != nullptr ? app->GetTypeFromDefinedCommandType(entry->GetTypeName()) : entry->GetTypeName();
+        const CString type =
+            app != nullptr ? app->GetTypeFromDefinedCommandType(entry->GetTypeName()) : entry->GetTypeName();
         const CString texts[12] = {number,
                                    place,
                                    entry->GetName(),

@@ -44,8 +44,7 @@ CVARDOWorkTableCollection* CVARDOManagerView::GetProgramCollectionCloneFromList(
                                                                                 CMapStringToString* selection) {
     const char* where = selection != nullptr ? "CVARDOManagerView::GetProgramCollectionCloneFromList"
                                              : "CVARDOManagerView::GetProgramCollectionClone";
-    return vardo::Guarded(where, static_cast<CVARDOWorkTableCollection*>(nullptr),
-                          [&]() -> CVARDOWorkTableCollection* {
+    return vardo::Guarded(where, static_cast<CVARDOWorkTableCollection*>(nullptr), [&]() -> CVARDOWorkTableCollection* {
         if (source == nullptr) {
             vardo::LogFailure(CString(where) + " - Invalid source program collection");
             return nullptr;
@@ -76,77 +75,81 @@ CVARDOWorkTableCollection* CVARDOManagerView::GetProgramCollectionCloneFromList(
 CVARDOWorkTable* CVARDOManagerView::GetProgramClone(CVARDOWorkTable* source, CVARDOWorkTableCollection* parent) {
     return vardo::Guarded("CVARDOManagerView::GetProgramClone", static_cast<CVARDOWorkTable*>(nullptr),
                           [&]() -> CVARDOWorkTable* {
-        if (source == nullptr) {
-            vardo::LogFailure("CVARDOManagerView::GetProgramClone - Invalid source program");
-            return nullptr;
-        }
-        auto clone = std::make_unique<CVARDOWorkTable>(source->GetId(), parent);
-        // Everything a program persists: a clone printed, saved or edited keeps its priority.
-        clone->SetName(source->GetName());
-        clone->SetUniqueId(source->GetUniqueId());
-        clone->SetPriority(source->GetPriority());
-        for (int index = 0; index < source->GetEntryCount(); ++index)
-            if (CVARDOWorkTableEntry* entry = source->getEntryAt(index))
-                if (CVARDOWorkTableEntry* copy = GetEntryClone(entry))
-                    if (!clone->AddEntry(copy))
-                        delete copy;
-        return clone.release();
-    });
+                              if (source == nullptr) {
+                                  vardo::LogFailure("CVARDOManagerView::GetProgramClone - Invalid source program");
+                                  return nullptr;
+                              }
+                              auto clone = std::make_unique<CVARDOWorkTable>(source->GetId(), parent);
+                              // Everything a program persists: a clone printed, saved or edited keeps its priority.
+                              clone->SetName(source->GetName());
+                              clone->SetUniqueId(source->GetUniqueId());
+                              clone->SetPriority(source->GetPriority());
+                              for (int index = 0; index < source->GetEntryCount(); ++index)
+                                  if (CVARDOWorkTableEntry* entry = source->getEntryAt(index))
+                                      if (CVARDOWorkTableEntry* copy = GetEntryClone(entry))
+                                          if (!clone->AddEntry(copy))
+                                              delete copy;
+                              return clone.release();
+                          });
 }
 
 CVARDOWorkTable* CVARDOManagerView::GetEntryCollectionClone(CVARDOWorkTable* source) {
     return vardo::Guarded("CVARDOManagerView::GetEntryCollectionClone", static_cast<CVARDOWorkTable*>(nullptr),
                           [&]() -> CVARDOWorkTable* {
-        if (source == nullptr) {
-            vardo::LogFailure("CVARDOManagerView::GetEntryCollectionClone - Invalid source entry collection");
-            return nullptr;
-        }
-        auto clone = std::make_unique<CVARDOWorkTable>(source->GetId(), nullptr);
-        source->ForEachEntry([&](CVARDOWorkTableEntry& entry) {
-            if (CVARDOWorkTableEntry* copy = GetEntryClone(&entry))
-                if (!clone->AddEntry(copy))
-                    delete copy;
-            return true;
-        });
-        return clone.release();
-    });
+                              if (source == nullptr) {
+                                  vardo::LogFailure(
+                                      "CVARDOManagerView::GetEntryCollectionClone - Invalid source entry collection");
+                                  return nullptr;
+                              }
+                              auto clone = std::make_unique<CVARDOWorkTable>(source->GetId(), nullptr);
+                              source->ForEachEntry([&](CVARDOWorkTableEntry& entry) {
+                                  if (CVARDOWorkTableEntry* copy = GetEntryClone(&entry))
+                                      if (!clone->AddEntry(copy))
+                                          delete copy;
+                                  return true;
+                              });
+                              return clone.release();
+                          });
 }
 
 CVARDOTemplate* CVARDOManagerView::GetTemplateEntryCollectionClone(CVARDOTemplate* source) {
-    return vardo::Guarded("CVARDOManagerView::GetTemplateEntryCollectionClone", static_cast<CVARDOTemplate*>(nullptr),
-                          [&]() -> CVARDOTemplate* {
-        if (source == nullptr) {
-            vardo::LogFailure("CVARDOManagerView::GetTemplateEntryCollectionClone - Invalid source template entry collection");
-            return nullptr;
-        }
-        auto clone = std::make_unique<CVARDOTemplate>();
-        for (int index = 0; index < source->GetEntryCount(); ++index)
-            if (CVARDOWorkTableEntry* entry = source->GetEntryAt(index))
-                if (CVARDOWorkTableEntry* copy = GetEntryClone(entry))
-                    if (!clone->AddEntry(copy))
-                        delete copy;
-        return clone.release();
-    });
+    return vardo::Guarded(
+        "CVARDOManagerView::GetTemplateEntryCollectionClone", static_cast<CVARDOTemplate*>(nullptr),
+        [&]() -> CVARDOTemplate* {
+            if (source == nullptr) {
+                vardo::LogFailure(
+                    "CVARDOManagerView::GetTemplateEntryCollectionClone - Invalid source template entry collection");
+                return nullptr;
+            }
+            auto clone = std::make_unique<CVARDOTemplate>();
+            for (int index = 0; index < source->GetEntryCount(); ++index)
+                if (CVARDOWorkTableEntry* entry = source->GetEntryAt(index))
+                    if (CVARDOWorkTableEntry* copy = GetEntryClone(entry))
+                        if (!clone->AddEntry(copy))
+                            delete copy;
+            return clone.release();
+        });
 }
 
 CVARDOWorkTableEntry* CVARDOManagerView::GetEntryClone(CVARDOWorkTableEntry* source) {
     return vardo::Guarded("CVARDOManagerView::GetEntryClone", static_cast<CVARDOWorkTableEntry*>(nullptr),
                           [&]() -> CVARDOWorkTableEntry* {
-        if (source == nullptr) {
-            vardo::LogFailure("CVARDOManagerView::GetEntryClone - Invalid source entry");
-            return nullptr;
-        }
-        std::unique_ptr<CVARDOWorkTableEntry> clone(source->Clone());
-        if (clone == nullptr) {
-            vardo::LogFailure("CVARDOManagerView::GetEntryClone - Failed to create clone entry");
-            return nullptr;
-        }
-        if (!CopyEntryReferencesFromEntry(source, clone.get())) {
-            vardo::LogFailure("CVARDOManagerView::GetEntryClone - Failed to copy reference in clone entry");
-            return nullptr;
-        }
-        return clone.release();
-    });
+                              if (source == nullptr) {
+                                  vardo::LogFailure("CVARDOManagerView::GetEntryClone - Invalid source entry");
+                                  return nullptr;
+                              }
+                              std::unique_ptr<CVARDOWorkTableEntry> clone(source->Clone());
+                              if (clone == nullptr) {
+                                  vardo::LogFailure("CVARDOManagerView::GetEntryClone - Failed to create clone entry");
+                                  return nullptr;
+                              }
+                              if (!CopyEntryReferencesFromEntry(source, clone.get())) {
+                                  vardo::LogFailure(
+                                      "CVARDOManagerView::GetEntryClone - Failed to copy reference in clone entry");
+                                  return nullptr;
+                              }
+                              return clone.release();
+                          });
 }
 
 bool CVARDOManagerView::CopyEntryReferencesFromEntry(CVARDOWorkTableEntry* from, CVARDOWorkTableEntry* to) {
@@ -175,51 +178,51 @@ bool CVARDOManagerView::CopyEntryReferencesFromEntry(CVARDOWorkTableEntry* from,
 CVARDOReference* CVARDOManagerView::GetReferenceClone(CVARDOReference* source) {
     return vardo::Guarded("CVARDOManagerView::GetReferenceClone", static_cast<CVARDOReference*>(nullptr),
                           [&]() -> CVARDOReference* {
-        if (source == nullptr) {
-            vardo::LogFailure("CVARDOManagerView::GetReferenceClone - Invalid source reference");
-            return nullptr;
-        }
-        auto* clone = new CVARDOReference;
-        clone->SetName(source->GetName());
-        clone->SetUnit(source->GetUnit());
-        clone->SetToId(source->GetToId());
-        clone->SetTableId(source->GetTableId());
-        clone->SetExternal(source->IsExternal());
-        clone->SetId(source->GetId());
-        clone->SetType(source->GetType());
-        clone->SetDescription(source->GetDescription());
-        return clone;
-    });
+                              if (source == nullptr) {
+                                  vardo::LogFailure("CVARDOManagerView::GetReferenceClone - Invalid source reference");
+                                  return nullptr;
+                              }
+                              auto* clone = new CVARDOReference;
+                              clone->SetName(source->GetName());
+                              clone->SetUnit(source->GetUnit());
+                              clone->SetToId(source->GetToId());
+                              clone->SetTableId(source->GetTableId());
+                              clone->SetExternal(source->IsExternal());
+                              clone->SetId(source->GetId());
+                              clone->SetType(source->GetType());
+                              clone->SetDescription(source->GetDescription());
+                              return clone;
+                          });
 }
 
 // The clone starts without measured data: the source keeps the only owner of its series.
 CVARDOChannel* CVARDOManagerView::GetChannelClone(CVARDOChannel* source) {
     return vardo::Guarded("CVARDOManagerView::GetChannelClone", static_cast<CVARDOChannel*>(nullptr),
                           [&]() -> CVARDOChannel* {
-        if (source == nullptr)
-            return nullptr;
-        auto* clone = new CVARDOChannel;
-        clone->SetXPosition(source->GetXPosition());
-        clone->SetYPosition(source->GetYPosition());
-        clone->SetZPosition(source->GetZPosition());
-        clone->SetValueValid(source->IsValueValid() ? 1 : 0);
-        clone->SetAccessRights(source->GetAccessRights());
-        clone->SetScanRate(source->GetScanRate());
-        clone->SetPeriod(source->GetPeriod());
-        clone->SetSamplingRate(source->GetSamplingRate());
-        clone->SetId(source->GetId());
-        clone->SetType(source->GetType());
-        clone->SetName(source->GetName());
-        clone->SetUnit(source->GetUnit());
-        clone->SetReadout(source->GetReadout());
-        clone->SetAddress(source->GetAddress());
-        clone->SetParentId(source->GetParentId());
-        clone->SetParentName(source->GetParentName());
-        clone->SetValue(source->GetValue());
-        clone->SetColor(source->GetColor());
-        clone->SetChannelKind(source->GetChannelKind());
-        return clone;
-    });
+                              if (source == nullptr)
+                                  return nullptr;
+                              auto* clone = new CVARDOChannel;
+                              clone->SetXPosition(source->GetXPosition());
+                              clone->SetYPosition(source->GetYPosition());
+                              clone->SetZPosition(source->GetZPosition());
+                              clone->SetValueValid(source->IsValueValid() ? 1 : 0);
+                              clone->SetAccessRights(source->GetAccessRights());
+                              clone->SetScanRate(source->GetScanRate());
+                              clone->SetPeriod(source->GetPeriod());
+                              clone->SetSamplingRate(source->GetSamplingRate());
+                              clone->SetId(source->GetId());
+                              clone->SetType(source->GetType());
+                              clone->SetName(source->GetName());
+                              clone->SetUnit(source->GetUnit());
+                              clone->SetReadout(source->GetReadout());
+                              clone->SetAddress(source->GetAddress());
+                              clone->SetParentId(source->GetParentId());
+                              clone->SetParentName(source->GetParentName());
+                              clone->SetValue(source->GetValue());
+                              clone->SetColor(source->GetColor());
+                              clone->SetChannelKind(source->GetChannelKind());
+                              return clone;
+                          });
 }
 
 CVARDODayTimerValueConfig* CVARDOManagerView::GetCloneDayTimerValueConfig(CVARDODayTimerValueConfig* source) {

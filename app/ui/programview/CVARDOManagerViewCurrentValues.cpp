@@ -49,7 +49,8 @@ BOOL CVARDOManagerView::IsSubDeviceConnected(CString strDeviceId) {
         }
         const Device device = workspace->GetDeviceWithId(strDeviceId);
         if (!device) {
-            vardo::LogFailure("CVARDOManagerView::IsSubDeviceConnected - Failed to get trovibox wit Id: " + strDeviceId);
+            vardo::LogFailure("CVARDOManagerView::IsSubDeviceConnected - Failed to get trovibox wit Id: " +
+                              strDeviceId);
             return FALSE;
         }
         const bool sub = device->GetType().CompareNoCase("DEVICE_VIA_TCPIP") == 0 ||

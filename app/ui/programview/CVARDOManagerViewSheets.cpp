@@ -115,14 +115,14 @@ int CVARDOManagerView::GetActiveFolderTabItem() {
 CString CVARDOManagerView::GetActiveFolderTabItemPosition() {
     return vardo::Guarded("CVARDOManagerView::GetActiveFolderTabItemPosition", CString(), [&]() -> CString {
         return HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0 ? m_pFolderTab->GetCurSelPosition()
-                                                                               : CString();
+                                                                              : CString();
     });
 }
 
 CString CVARDOManagerView::GetActiveFolderTabItemProgramId() {
     return vardo::Guarded("CVARDOManagerView::GetActiveFolderTabItemProgramId", CString(), [&]() -> CString {
         return HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0 ? m_pFolderTab->GetCurSelProgramId()
-                                                                               : CString();
+                                                                              : CString();
     });
 }
 
@@ -154,8 +154,9 @@ BOOL CVARDOManagerView::RenameWorkTableNameWithPosition(CString name, CString po
     return vardo::Guarded("CVARDOManagerView::RenameWorkTableNameWithPosition", FALSE, [&]() -> BOOL {
         CVARDOWorkTable* program = m_pPrograms->GetProgramWithPosition(position);
         if (program == nullptr) {
-            vardo::LogFailure("CVARDOManagerView::RenameWorkTableNameWithPosition - Failed to get program with position: " +
-                              position);
+            vardo::LogFailure(
+                "CVARDOManagerView::RenameWorkTableNameWithPosition - Failed to get program with position: " +
+                position);
             return FALSE;
         }
         program->SetName(name);
@@ -249,7 +250,9 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
                     continue;
                 entry->SetProgramId(program->GetUniqueId());
                 entry->SetZPosition(z);
-                CreateEntryBox(entry, static_cast<int>(entry->GetXPosition() + CVARDOWorkTable::kColumns * entry->GetYPosition()), z);
+                CreateEntryBox(
+                    entry, static_cast<int>(entry->GetXPosition() + CVARDOWorkTable::kColumns * entry->GetYPosition()),
+                    z);
             }
             program->ForEachEntry([&](CVARDOWorkTableEntry& entry) {
                 const long x = entry.GetXPosition();

@@ -214,17 +214,21 @@ TEST_F(FolderTabTest, AHeldScrollButtonRepeatsAfter500MsThenEvery150Ms) {
     win::Clock::SetScale(2);
     std::vector<DWORD> steps;
     const DWORD start = win::Clock::TickCount();
-    QTest::mousePress(afxwin::testing::WidgetOf(next.m_hWnd), Qt::LeftButton, {}, QPoint(button.CenterPoint().x, button.CenterPoint().y));
+    QTest::mousePress(afxwin::testing::WidgetOf(next.m_hWnd), Qt::LeftButton, {},
+                      QPoint(button.CenterPoint().x, button.CenterPoint().y));
     int seen = strip.GetFirstVisible();
     EXPECT_EQ(seen, 0) << "the press itself does not scroll";
-    RunUntil([&] {
-        if (strip.GetFirstVisible() != seen) {
-            seen = strip.GetFirstVisible();
-            steps.push_back(win::Clock::TickCount() - start);
-        }
-        return steps.size() >= 4;
-    }, 5000);
-    QTest::mouseRelease(afxwin::testing::WidgetOf(next.m_hWnd), Qt::LeftButton, {}, QPoint(button.CenterPoint().x, button.CenterPoint().y));
+    RunUntil(
+        [&] {
+            if (strip.GetFirstVisible() != seen) {
+                seen = strip.GetFirstVisible();
+                steps.push_back(win::Clock::TickCount() - start);
+            }
+            return steps.size() >= 4;
+        },
+        5000);
+    QTest::mouseRelease(afxwin::testing::WidgetOf(next.m_hWnd), Qt::LeftButton, {},
+                        QPoint(button.CenterPoint().x, button.CenterPoint().y));
     win::Clock::SetScale(scale);
     ASSERT_EQ(steps.size(), 4u);
     // A busy machine delays a tick now and then; the schedule shows in the first wait and the

@@ -135,7 +135,8 @@ TEST_F(ProgramClonesTest, ChannelsAndValueLinesCopyTheirValuesAndNullGivesNull) 
     CVARDOChannel channel;
     channel.SetId("opc-7");
     channel.SetName("Vorlauf");
-    channel.SetUnit("\xb0" "C");
+    channel.SetUnit("\xb0"
+                    "C");
     channel.SetType("DEF_READ_TEMP");
     channel.SetXPosition(3);
     channel.SetScanRate(250);

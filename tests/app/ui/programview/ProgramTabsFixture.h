@@ -25,8 +25,8 @@ protected:
         ASSERT_TRUE(frame->Create(nullptr, "Programmierung", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 500)));
         view = new CVARDOManagerView; // deleted with its window
         program.doc.AddView(view);
-        ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), frame,
-                                 AFX_IDW_PANE_FIRST));
+        ASSERT_TRUE(
+            view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), frame, AFX_IDW_PANE_FIRST));
         ASSERT_TRUE(toolBar.CreateEx(frame, TBSTYLE_FLAT,
                                      WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_GRIPPER | CBRS_TOOLTIPS |
                                          CBRS_SIZE_FIXED));

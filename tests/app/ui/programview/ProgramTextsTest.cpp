@@ -36,9 +36,16 @@ TEST(EntryDefaultUnits, TheTypesWithAUnitAndNnForTheRest) {
     const struct {
         const char* type;
         const char* unit;
-    } cases[] = {{"DEF_READ_TEMP", "\xb0" "C"}, {"def_read_ad", "V"},     {"DEF_READ_COUNTER", "kWh"},
-                 {"DEF_READ_STATE", "I/O"},     {"DEF_HEATCOLDMETER", "W"}, {"DEF_STATEINTEGRATOR", "%"},
-                 {"DEF_VE24COUNTER", "kWh"},    {"DEF_READ_MBUS", "NN"},  {"", "NN"}};
+    } cases[] = {{"DEF_READ_TEMP", "\xb0"
+                                   "C"},
+                 {"def_read_ad", "V"},
+                 {"DEF_READ_COUNTER", "kWh"},
+                 {"DEF_READ_STATE", "I/O"},
+                 {"DEF_HEATCOLDMETER", "W"},
+                 {"DEF_STATEINTEGRATOR", "%"},
+                 {"DEF_VE24COUNTER", "kWh"},
+                 {"DEF_READ_MBUS", "NN"},
+                 {"", "NN"}};
     for (const auto& c : cases)
         EXPECT_EQ(CVARDOManagerView::GetEntryDefaultUnitFromType(c.type), c.unit) << c.type;
 }
@@ -48,7 +55,8 @@ TEST(ViewTextConversions, OperatorsHexAndBrackets) {
     CVARDOManagerView view;
     EXPECT_EQ(CVARDOManagerView::GetOperatorText('+'), "+ plus");
     EXPECT_EQ(CVARDOManagerView::GetOperatorText('p'), "p hoch");
-    EXPECT_EQ(CVARDOManagerView::GetOperatorText('>'), "> ist gr\xf6\xdf" "er");
+    EXPECT_EQ(CVARDOManagerView::GetOperatorText('>'), "> ist gr\xf6\xdf"
+                                                       "er");
     EXPECT_EQ(CVARDOManagerView::GetOperatorDisplayText('?'), "? Auswahl");
     EXPECT_EQ(CVARDOManagerView::GetOperatorText('x'), "");
     EXPECT_EQ(CVARDOManagerView::GetOperatorText(' '), "") << "the empty operator is no operator character";
