@@ -253,3 +253,16 @@
 #define ID_VARDO_CLEAR_ALL 57633
 #define ID_VARDO_SELECT_ALL 57642
 #define ID_VARDO_FIND_DEVICE 1426
+
+// The program view's tool bar (its button 0 holds the folder tab strip), the drag images of the
+// entry types and the commands of the program tabs
+#define IDR_VARDO_PROGRAM_TOOLBAR 355
+#define IDB_VARDO_ENTRY_DRAG_IMAGES 357
+#define IDB_VARDO_VE24_ENTRY_DRAG_IMAGES 565
+#define IDC_VARDO_FOLDER_TAB 1326
+#define ID_VARDO_FOLDER_TAB_PLACE 33389
+#define ID_VARDO_PROGRAMS_PROPERTIES 33825
+#define ID_VARDO_FIND_ENTRY 32941
+#define ID_VARDO_PRINT_CURRENT_PROGRAM 33676
+#define IDS_VARDO_PROGRAM_TOOLBAR 33190
+#define ID_VARDO_INSERT_NEW_PROGRAM 32811

@@ -56,6 +56,10 @@ ON_COMMAND(kZoomDefaultCommand, OnViewZoomDefault)
 ON_COMMAND(ID_VARDO_ZOOM, OnViewZoomDefault)
 ON_UPDATE_COMMAND_UI(kZoomInCommand, OnUpdateViewZoomIn)
 ON_UPDATE_COMMAND_UI(kZoomOutCommand, OnUpdateViewZoomOut)
+ON_COMMAND(ID_VARDO_INSERT_NEW_PROGRAM, OnInsertNewProgram)
+ON_UPDATE_COMMAND_UI(ID_VARDO_INSERT_NEW_PROGRAM, OnUpdateInsertNewProgram)
+ON_COMMAND(ID_VARDO_PRINT_CURRENT_PROGRAM, OnPrintCurrentProgram)
+ON_UPDATE_COMMAND_UI(ID_VARDO_PRINT_CURRENT_PROGRAM, OnUpdatePrintCurrentProgram)
 END_MESSAGE_MAP()
 
 CVARDOManagerView::CVARDOManagerView() {
@@ -90,10 +94,6 @@ CVARDOManagerView::Device CVARDOManagerView::GetConnectedTroviBox() {
 
 void CVARDOManagerView::SetConnectedTroviBox(Device device) {
     m_connectedDevice = device;
-}
-
-BOOL CVARDOManagerView::IsDeviceConnected() {
-    return m_connectedDevice.get() != nullptr ? TRUE : FALSE;
 }
 
 bool CVARDOManagerView::HasDeviceFeature(const CString& letters) {
@@ -131,14 +131,6 @@ void CVARDOManagerView::StopCheckDisconnectionTimer() {
     m_bCheckDisconnectionTimer = false;
 }
 
-void CVARDOManagerView::StartCurrentValueTimer() {
-    m_bCurrentValueTimer = true;
-}
-
-void CVARDOManagerView::StopCurrentValueTimer() {
-    m_bCurrentValueTimer = false;
-}
-
 void CVARDOManagerView::StopCurrentNetworkValueTimer() {
     m_bCurrentNetworkValueTimer = false;
 }
@@ -162,23 +154,12 @@ void CVARDOManagerView::CheckTroviBoxId(const CString&, int* pAccepted) {
         *pAccepted = 0;
 }
 
-int CVARDOManagerView::GetActiveFolderTabItem() {
-    return -1;
-}
-
-CString CVARDOManagerView::GetActiveFolderTabItemPosition() {
-    return CString();
-}
-
 void CVARDOManagerView::ViewEntryToolBar() {}
 
 CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
     return m_pAppInfo;
 }
 
-CVARDOWorkTableCollection* CVARDOManagerView::GetWorkTableCollection() {
-    return m_pPrograms;
-}
 
 int CVARDOManagerView::SaveAllProgramsInDevice() {
     return 0;
@@ -192,17 +173,12 @@ void CVARDOManagerView::SaveBackup() {}
 
 void CVARDOManagerView::StartSaveBackupTimer() {}
 
-void CVARDOManagerView::RemoveAllProgramsFromView() {}
-
-void CVARDOManagerView::PeekAndPump() {}
-
 bool CVARDOManagerView::OpenProgramFromFile(CString) {
     return false;
 }
 
 void CVARDOManagerView::OpenFromBinaryFile(CString) {}
 
-void CVARDOManagerView::SelectFirstProgramItem() {}
 
 void CVARDOManagerView::ReadAllProgramsFromConnectedDevice() {}
 

@@ -16,6 +16,8 @@
 #include "app/ui/programview/CVARDOZoomView.h"
 #include "app/ui/programview/SheetGeometry.h"
 #include "app/ui/readout/CVARDOClipRect.h"
+#include "com/CComPtr.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 #include <memory>
 
@@ -23,10 +25,21 @@ class CCmdUI;
 class CMainFrame;
 class CVARDOManagerApp;
 class CVARDOAppInfo;
+class CVARDOCalcValueConfig;
+class CVARDOChannel;
+class CVARDODayTimerValueConfig;
 class CVARDODrawObject;
+class CMapStringToString;
+class CVARDOFieldValueConfig;
 class CVARDOFolderTabCtrl;
+class CVARDOLONBusValueConfig;
 class CVARDOManagerDoc;
+class CVARDOModBusValueConfig;
+class CVARDOReference;
+class CVARDOTemplate;
 class CVARDOTemplateCollection;
+class CVARDOWeekTimerValueConfig;
+class CVARDOWorkTable;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
@@ -44,6 +57,7 @@ public:
     // The connected device; an empty holder means none.
     virtual Device GetConnectedTroviBox();
     virtual void SetConnectedTroviBox(Device device);
+    // What the document says of its connection; FALSE without a document.
     virtual BOOL IsDeviceConnected();
     // True when a device is connected and the fourth text of its information record holds
     // `letters`.
@@ -96,11 +110,17 @@ public:
     // settings (the connection timers' and backup work).
     virtual void SaveBackup();
     virtual void StartSaveBackupTimer();
-    // Removes every program and its drawing (the program sheets' work).
-    virtual void RemoveAllProgramsFromView();
-    // The view's message-pumping wait, which ends once the frame clears m_bPumpRunning (the
-    // current values' work).
-    virtual void PeekAndPump();
+    // Removes every program, its tab and its drawing; FALSE when something could not go.
+    virtual BOOL RemoveAllProgramsFromView();
+    // Lets waiting window messages through while m_bPumpMessages is set, and keeps the idle
+    // time at zero meanwhile; FALSE when the application is to quit. PumpWaitingMessages is the
+    // same.
+    virtual BOOL PeekAndPump();
+    BOOL PumpWaitingMessages() { return PeekAndPump(); }
+    // The frame's stop of every pump, for the rest of the run.
+    virtual BOOL StopPeekAndPump();
+    // Whether the device `strDeviceId` is a sub-device reached through the connected device.
+    virtual BOOL IsSubDeviceConnected(CString strDeviceId);
     // Loading a device program file, and binary program data (the program files' work).
     virtual bool OpenProgramFromFile(CString path);
     virtual void OpenFromBinaryFile(CString path);
@@ -134,8 +154,8 @@ public:
     int m_nRestartCurrentValueTimer = 0;
     // The device name in the view's title.
     CString m_strDeviceName;
-    // Cleared by the frame so that a running PeekAndPump ends.
-    BOOL m_bPumpRunning = FALSE;
+    // Cleared by the frame when it closes, so that no reading pumps messages any more.
+    BOOL m_bPumpMessages = TRUE;
 
     // What runs of the timers, and with which period in ms.
     bool m_bKeepAliveTimer = false;
@@ -144,6 +164,9 @@ public:
     bool m_bCheckDisconnectionTimer = false;
     UINT m_nCheckDisconnectionPeriod = 0;
     bool m_bCurrentValueTimer = false;
+    // The current values' refresh period in seconds, and the handle of its timer (0 when none).
+    int m_nCurrentValueInterval = 0;
+    UINT_PTR m_nValueTimer = 0;
     bool m_bCurrentNetworkValueTimer = false;
     bool m_bCurrentGlobalVariableValueTimer = false;
 
@@ -183,7 +206,6 @@ public:
     CVARDOFolderTabCtrl* GetFolderTabCtrl() const { return m_pFolderTab; }
     // The program tool bar hands over the tab strip it creates.
     void SetFolderTabCtrl(CVARDOFolderTabCtrl* folderTab) { m_pFolderTab = folderTab; }
-    CVARDOManagerDoc* GetManagerDocument() const { return m_pDoc; }
     CVARDOTemplateCollection* GetTemplateCollection() const { return m_pTemplates; }
     HCURSOR GetSheetCursor() const { return m_hCursor; }
 
@@ -247,6 +269,88 @@ public:
     void UpdateReferencedMarksOfAllCommands();
     void RefreshReferenceMarks() { UpdateReferencedMarksOfAllCommands(); }
 
+    // Program sheets and tabs: one tab of the folder tab strip per program.
+    // Makes sure a program is at `strPosition` (the first free one when empty) and, with
+    // `bShow`, gives it a tab and makes that current; `strPosition` holds its position after.
+    virtual BOOL CreateProgram(CString& strPosition, BOOL bShow);
+    virtual CString GetActiveFolderTabItemProgramId();
+    // Command 32811: a new program at the first free position, or the first program of a device
+    // without programs (standard or empty, as the user answers).
+    virtual BOOL InsertNewProgram();
+    // Tabs and entry boxes rebuilt from the program collection; the last program's tab is current.
+    virtual BOOL UpdateAllPrograms();
+    // The shown device released and every program and drawn object removed.
+    virtual void SheetReset();
+    // The program at `position` takes the name a tab was renamed to.
+    virtual BOOL RenameWorkTableNameWithPosition(CString name, CString position);
+    // The program's message dialog asking string `nTextId` with "Ja" and "Nein"; TRUE for "Ja".
+    static BOOL AskYesNo(UINT nTextId);
+    // The workspace document: the view's own, else the running application's.
+    CVARDOManagerDoc* GetManagerDocument();
+
+    // Instruction placement.
+    // The unit a new entry of command type `strType` starts with ("NN" for the types without one).
+    static CString GetEntryDefaultUnitFromType(const CString& strType);
+    // Replace all programs by one first program, empty or with the 32 standard inputs.
+    virtual BOOL CreateEmptyProgram();
+    virtual BOOL CreateStandardProgram();
+    // A new entry of `strType` and its box in cell `nCellIndex` of the current program; with
+    // `bNameByColumn` named and addressed after its column. The box, or null.
+    virtual CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex, BOOL bNameByColumn);
+    // The title over the grid with the shown device's name.
+    virtual BOOL CreateDeviceTitleInProgramView();
+    // Every drawn object removed and the device title emptied.
+    virtual BOOL ClearSheetObjects();
+    // The device's name shown in the title over the grid.
+    CString m_strDeviceTitle;
+
+    // Command-type colours of channels, curves and list cells, and the text colour on them.
+    static COLORREF GetColorOfCommandType(const CString& strType);
+    static COLORREF GetTextColorOfCommandType(const CString& strType);
+
+    // Text conversions shared by the read-out and the editors.
+    static CString GetOperatorText(char op);
+    static CString GetOperatorDisplayText(char op) { return GetOperatorText(op); }
+    CString FormatHex(unsigned value);
+    CString FormatIntAsHex(unsigned value) { return FormatHex(value); }
+    CString FormatByteAsHex(int value);
+    BYTE HexTextToByte(CString text);
+    static CString GetBracketHexText(char c);
+    static CString FormatMbusPage(char c) { return GetBracketHexText(c); }
+
+    // Clones: independent copies the caller owns; a clone keeps every identifier of its source.
+    virtual CVARDOWorkTableCollection* GetProgramCollectionClone(CVARDOWorkTableCollection* source);
+    virtual CVARDOWorkTableCollection* GetProgramCollectionCloneFromList(CVARDOWorkTableCollection* source,
+                                                                         CMapStringToString* selection);
+    virtual CVARDOWorkTable* GetProgramClone(CVARDOWorkTable* source, CVARDOWorkTableCollection* parent);
+    virtual CVARDOWorkTable* GetEntryCollectionClone(CVARDOWorkTable* source);
+    virtual CVARDOTemplate* GetTemplateEntryCollectionClone(CVARDOTemplate* source);
+    virtual CVARDOWorkTableEntry* GetEntryClone(CVARDOWorkTableEntry* source);
+    virtual bool CopyEntryReferencesFromEntry(CVARDOWorkTableEntry* from, CVARDOWorkTableEntry* to);
+    virtual CVARDOReference* GetReferenceClone(CVARDOReference* source);
+    virtual CVARDOChannel* GetChannelClone(CVARDOChannel* source);
+    virtual CVARDODayTimerValueConfig* GetCloneDayTimerValueConfig(CVARDODayTimerValueConfig* source);
+    virtual CVARDOWeekTimerValueConfig* GetCloneWeekTimerValueConfig(CVARDOWeekTimerValueConfig* source);
+    virtual CVARDOModBusValueConfig* GetCloneModBusValueConfig(CVARDOModBusValueConfig* source);
+    virtual CVARDOFieldValueConfig* GetCloneFieldValueConfig(CVARDOFieldValueConfig* source);
+    virtual CVARDOLONBusValueConfig* GetCloneLONBusValueConfig(CVARDOLONBusValueConfig* source);
+    virtual CVARDOCalcValueConfig* GetCloneCalcValueConfig(CVARDOCalcValueConfig* source);
+
+    // Program transfer: the program of the current tab, and removing programs with their tabs.
+    virtual CVARDOWorkTable* GetSelectedProgram();
+    virtual BOOL RemoveProgramWithId(CString uniqueId);
+    virtual BOOL RemoveSelectedProgram();
+    virtual BOOL AllProgramsRemove();
+    // The server entry of `entry` added to `set` with the firmware number `*firmware` and filled
+    // from the entry; null when the entry cannot fill it. `flag` plays no part.
+    virtual CComPtr<IWorkingTableEntry>
+    CreateAndFillWorkingTableEntry(IWorkingTableSet* set, CVARDOWorkTableEntry* entry, BOOL flag, int* firmware);
+
+    // The box of `entry` in cell `nCell` of the sheet `nZ`, added to the document; null when the
+    // document refuses it.
+    CVARDODrawObject* CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ);
+
+
 protected:
     void OnDraw(CDC* pDC) override;
     void OnDestroy();
@@ -267,6 +371,12 @@ protected:
     CVARDOWorkTableEntry* EntryOfBox(const char* operation, CVARDODrawObject* object);
     // The document this view shows: the one fetched, else the view's own.
     CVARDOManagerDoc* ShownDocument();
+
+    // Program sheets and tabs: command 32811 adds a program, command 33676 prints the current one.
+    void OnInsertNewProgram();
+    void OnUpdateInsertNewProgram(CCmdUI* pCmdUI);
+    void OnPrintCurrentProgram();
+    void OnUpdatePrintCurrentProgram(CCmdUI* pCmdUI);
 
     Device m_connectedDevice;
 

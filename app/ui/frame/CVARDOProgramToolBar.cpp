@@ -1,0 +1,70 @@
+#include "app/ui/frame/CVARDOProgramToolBar.h"
+
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/Resource.h"
+#include "afxwin/window/Cursors.h"
+
+namespace {
+
+constexpr UINT kMoveCursor = 363;
+constexpr UINT kCopyCursor = 362;
+
+} // namespace
+
+CVARDOProgramToolBar::CVARDOProgramToolBar() {
+    Initialize();
+}
+
+CVARDOProgramToolBar::~CVARDOProgramToolBar() = default;
+
+BOOL CVARDOProgramToolBar::Initialize() {
+    return vardo::Guarded("CVARDOProgramToolBar::Initialize", FALSE, [&]() -> BOOL {
+        m_pApp = CVARDOManagerApp::Running();
+        m_pDocument = m_pApp != nullptr ? m_pApp->GetDocument() : nullptr;
+        return m_pDocument != nullptr;
+    });
+}
+
+BOOL CVARDOProgramToolBar::CreateFolderTabCtrl(int nIndex, UINT nID) {
+    return vardo::Guarded("CVARDOProgramToolBar::CreateFolderTabCtrl", FALSE, [&]() -> BOOL {
+        SetButtonInfo(nIndex, nID, TBBS_SEPARATOR, kPlaceholderWidth);
+        if (!m_folderTab.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, IDC_VARDO_FOLDER_TAB,
+                                CVARDOFolderTabCtrl::kScrollButtons))
+            return FALSE;
+        m_folderTab.ShowWindow(SW_SHOW);
+        m_bCreated = TRUE;
+        m_folderTab.SetFonts(GetFont(), GetFont());
+        m_folderTab.SetDragCursors(LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kMoveCursor)),
+                                   LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kCopyCursor)));
+        if (m_pView == nullptr) {
+            if (m_pDocument == nullptr)
+                Initialize();
+            m_pView = m_pDocument != nullptr ? m_pDocument->GetView() : nullptr;
+            if (m_pView == nullptr) {
+                vardo::LogFailure("CVARDOProgramToolBar::CreateFolderTabCtrl - Failed to get main view");
+                return FALSE;
+            }
+        }
+        m_pView->SetFolderTabCtrl(&m_folderTab);
+        m_nPlaceholderIndex = nIndex;
+        m_nPlaceholderId = nID;
+        return m_bCreated;
+    });
+}
+
+BOOL CVARDOProgramToolBar::ResizeFolderTabCtrl(int nWidth) {
+    return vardo::Guarded("CVARDOProgramToolBar::ResizeFolderTabCtrl", FALSE, [&]() -> BOOL {
+        if (!::IsWindow(m_folderTab.m_hWnd))
+            return FALSE;
+        const int width = nWidth - kWidthMargin;
+        SetButtonInfo(m_nPlaceholderIndex, m_nPlaceholderId, TBBS_SEPARATOR, width);
+        CRect rect;
+        m_folderTab.GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        m_folderTab.MoveWindow(rect.left, rect.top, width, kTabHeight);
+        Invalidate();
+        return TRUE;
+    });
+}

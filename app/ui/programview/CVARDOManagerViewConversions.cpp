@@ -1,0 +1,32 @@
+// Conversions between device values and the texts of the program view and its editors.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "app/core/Vocabulary.h"
+
+CString CVARDOManagerView::GetOperatorText(char op) {
+    // The calculator's operator rows begin their display pattern with the operator character.
+    for (const vardo::VocabularyRow& row : vardo::CalcOperators())
+        if (row.stringId != 0 && row.pattern != nullptr && row.pattern[0] == op)
+            return vardo::DisplayText(row);
+    return CString();
+}
+
+CString CVARDOManagerView::FormatHex(unsigned value) {
+    return m_conversions.IntToHexString(value);
+}
+
+CString CVARDOManagerView::FormatByteAsHex(int value) {
+    return FormatHex(static_cast<unsigned>(value) & 0xFFu);
+}
+
+BYTE CVARDOManagerView::HexTextToByte(CString text) {
+    return static_cast<BYTE>(m_conversions.ConvertHexStringToInt(text) & 0xFF);
+}
+
+CString CVARDOManagerView::GetBracketHexText(char c) {
+    if (c == '{')
+        return "7B";
+    if (c == '[')
+        return "5B";
+    return CString();
+}

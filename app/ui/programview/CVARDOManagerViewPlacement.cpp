@@ -1,0 +1,199 @@
+// Placing instructions on the sheets: the units new entries start with, the empty first program
+// and the removal of everything drawn.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/core/NYXVardoGlobalData.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/programview/CVARDODrawObject.h"
+#include "zukcommon/CDateTime.h"
+
+namespace {
+
+struct DefaultUnit {
+    const char* type;
+    const char* unit;
+};
+
+constexpr DefaultUnit kDefaultUnits[] = {
+    {"DEF_READ_TEMP", "\xb0"
+                      "C"},
+    {"DEF_READ_AD", "V"},
+    {"DEF_READ_COUNTER", "kWh"},
+    {"DEF_READ_STATE", "I/O"},
+    {"DEF_TIMER", "I/O"},
+    {"DEF_SWITCH", "I/O"},
+    {"DEF_HEATCOLDMETER", "W"},
+    {"DEF_HEATCOLDMETER_X", "kWh"},
+    {"DEF_STATEINTEGRATOR", "%"},
+    {"DEF_PEAKLOADOPTIMIZER", "I/O"},
+    {"DEF_MULTIFUNCTIONTIMER", "I/O"},
+    {"DEF_VE24ANALOG", "V"},
+    {"DEF_VE24COUNTER", "kWh"},
+    {"DEF_VE24SWITCH", "I/O"},
+    {"DEF_VE24STATE", "I/O"},
+};
+
+constexpr UINT IDS_ENTRY = 33043;   // "Anweisung"
+constexpr UINT IDS_NO_NAME = 33119; // "NN"
+constexpr UINT IDS_DEVICE = 32962;  // "Ger\xe4t"
+constexpr int kEntryCells = 104;
+constexpr int kTitleCell = 104;
+// The standard first program: a row of eight inputs of each kind, rows A to D.
+constexpr const char* kStandardTypes[] = {"DEF_READ_TEMP", "DEF_READ_AD", "DEF_READ_COUNTER", "DEF_READ_STATE"};
+
+void ShowProgramTab() {
+    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    if (app != nullptr && app->GetMainFrame() != nullptr)
+        app->GetMainFrame()->SetActiveMainTabViewWithIndex(0);
+}
+
+} // namespace
+
+CString CVARDOManagerView::GetEntryDefaultUnitFromType(const CString& strType) {
+    for (const DefaultUnit& row : kDefaultUnits)
+        if (strType.CompareNoCase(row.type) == 0)
+            return row.unit;
+    return "NN";
+}
+
+BOOL CVARDOManagerView::CreateEmptyProgram() {
+    return vardo::Guarded("CVARDOManagerView::CreateEmptyProgram", FALSE, [&]() -> BOOL {
+        if (!RemoveAllProgramsFromView()) {
+            vardo::LogFailure("CVARDOManagerView::CreateEmptyProgram - Failed to remove all programs from view");
+            return FALSE;
+        }
+        CString position = "1";
+        if (!CreateProgram(position, TRUE)) {
+            vardo::LogFailure("CVARDOManagerView::CreateEmptyProgram - Failed to create program with position: 1");
+            return FALSE;
+        }
+        if (m_pPrograms->GetProgramWithPosition("1") == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::CreateEmptyProgram - Failed to get program with position: 1");
+            return FALSE;
+        }
+        if (m_hWnd != nullptr)
+            Invalidate();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::ClearSheetObjects() {
+    if (CVARDOManagerDoc* document = GetManagerDocument())
+        document->RemoveAll();
+    m_strDeviceTitle.Empty();
+    return TRUE;
+}
+
+BOOL CVARDOManagerView::CreateStandardProgram() {
+    return vardo::Guarded("CVARDOManagerView::CreateStandardProgram", FALSE, [&]() -> BOOL {
+        if (!RemoveAllProgramsFromView()) {
+            vardo::LogFailure("CVARDOManagerView::CreateStandardProgram - Failed to remove all programs from view");
+            return FALSE;
+        }
+        CString position = "1";
+        if (!CreateProgram(position, TRUE)) {
+            vardo::LogFailure("CVARDOManagerView::CreateStandardProgram - Failed to create standard program");
+            return FALSE;
+        }
+        int cell = 0;
+        for (const char* type : kStandardTypes)
+            for (int column = 0; column < CVARDOWorkTable::kColumns; ++column, ++cell)
+                if (CreateNewInputWithTypeInRect(type, cell, TRUE) == nullptr) {
+                    vardo::LogFailure(
+                        CString("CVARDOManagerView::CreateStandardProgram - Failed to create new entry from type: ") +
+                        type);
+                    return FALSE;
+                }
+        return TRUE;
+    });
+}
+
+CVARDODrawObject* CVARDOManagerView::CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex,
+                                                                  BOOL bNameByColumn) {
+    return vardo::Guarded(
+        "CVARDOManagerView::CreateNewInputWithTypeInRect", static_cast<CVARDODrawObject*>(nullptr),
+        [&]() -> CVARDODrawObject* {
+            zuk::CDateTime start;
+            start.SetCurrentTime(false, false);
+            start.SetDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), 0, 0, 0);
+            if (nCellIndex < 0 || nCellIndex >= kEntryCells) {
+                vardo::LogFailure("CVARDOManagerView::CreateNewInputWithTypeInRect - Invalid entry rect index");
+                return nullptr;
+            }
+            const int x = nCellIndex % CVARDOWorkTable::kColumns;
+            const int y = nCellIndex / CVARDOWorkTable::kColumns;
+            const int z = GetActiveFolderTabItem();
+            const CString programId = GetActiveFolderTabItemProgramId();
+            CVARDOWorkTable* program = m_pPrograms->GetProgramWithId(programId);
+            if (program == nullptr) {
+                vardo::LogFailure("CVARDOManagerView::CreateNewInputWithTypeInRect - Failed to get program with ID: " +
+                                  programId);
+                return nullptr;
+            }
+            auto entry =
+                std::make_unique<CVARDOWorkTableEntry>(NYXVardoGlobalData::GetInstance()->GetTypeIdFromName(strType));
+            CString name = vardo::LoadText(IDS_NO_NAME);
+            CString address = "0";
+            if (bNameByColumn) {
+                name.Format("%s_%i", vardo::LoadText(IDS_ENTRY).GetString(), x + 1);
+                address.Format("%i", x);
+            }
+            entry->SetId(m_pPrograms->GetNextTableId());
+            entry->SetXPosition(x);
+            entry->SetYPosition(y);
+            entry->SetZPosition(z);
+            entry->SetLCDPosition(1);
+            entry->SetAddress(address);
+            entry->SetActive(0);
+            entry->SetFlash(0);
+            entry->SetSram(0);
+            entry->SetAverage(0);
+            entry->SetName(name);
+            entry->SetUnit(GetEntryDefaultUnitFromType(strType));
+            entry->SetCycle("15");
+            entry->SetMicroCycle("0");
+            entry->SetTypeCycle("DEF_MINUTES");
+            entry->SetTypeMicroCycle("DEF_SECONDS");
+            entry->SetStartTime(start);
+            const CString tableId = entry->GetId();
+            if (!program->AddEntry(entry.get())) {
+                vardo::LogFailure("CVARDOManagerView::CreateNewInputWithTypeInRect - Failed to add enry with ID: " +
+                                  tableId);
+                return nullptr;
+            }
+            CVARDOWorkTableEntry* added = entry.release();
+            // The program may have moved the entry to a free cell; the box takes the entry's cell.
+            return CreateEntryBox(
+                added, static_cast<int>(added->GetXPosition() + CVARDOWorkTable::kColumns * added->GetYPosition()), z);
+        });
+}
+
+BOOL CVARDOManagerView::CreateDeviceTitleInProgramView() {
+    return vardo::Guarded("CVARDOManagerView::CreateDeviceTitleInProgramView", FALSE, [&]() -> BOOL {
+        if (!m_connectedDevice) {
+            vardo::LogFailure("CVARDOManagerView::CreateDeviceTitleInProgramView - Invalid connected device");
+            return FALSE;
+        }
+        m_strDeviceTitle = m_connectedDevice->GetName();
+        CVARDOManagerDoc* document = GetManagerDocument();
+        if (document == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::CreateDeviceTitleInProgramView - Invalid main document");
+            return FALSE;
+        }
+        CString text;
+        text.Format("%s: \"%s\"", vardo::LoadText(IDS_DEVICE).GetString(), m_strDeviceTitle.GetString());
+        auto* title = new CVARDODrawObject("TABLE_TITLE", CRect(), kTitleCell % CVARDOWorkTable::kColumns,
+                                           kTitleCell / CVARDOWorkTable::kColumns, 0);
+        title->SetName(text);
+        document->Add(title);
+        ShowProgramTab();
+        if (m_hWnd != nullptr)
+            Invalidate();
+        return TRUE;
+    });
+}
