@@ -464,7 +464,7 @@ LRESULT CMainFrame::OnSysCommand(WPARAM wParam, LPARAM) {
             return;
         // The OPC pane's animation joins this with the OPC pane.
         if (m_pView != nullptr)
-            m_pView->m_bPumpRunning = FALSE;
+            m_pView->m_bPumpMessages = FALSE;
         if (m_pDoc != nullptr)
             m_pDoc->DisconnectFromDevice();
     });

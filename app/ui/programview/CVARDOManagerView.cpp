@@ -2,6 +2,7 @@
 // what the view keeps of the connected device until the connection's own work takes it over.
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include "afxwin/controls/CScrollBar.h"
 #include "afxwin/dialogs/CColorDialog.h"
 #include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CClientDC.h"

@@ -547,10 +547,10 @@ TEST_F(MainFrameTest, TheSystemCloseCommandEndsTheConnectionBeforeClosing) {
         ASSERT_TRUE(Open());
         frame->ActivateFrame();
         doc.m_bConnected = TRUE;
-        view.m_bPumpRunning = TRUE;
+        view.m_bPumpMessages = TRUE;
         frame->SendMessage(WM_SYSCOMMAND, c.command, 0);
         EXPECT_EQ(doc.m_bConnected == FALSE, c.disconnected) << c.command;
-        EXPECT_EQ(view.m_bPumpRunning == FALSE, c.disconnected) << "the view's wait ends too";
+        EXPECT_EQ(view.m_bPumpMessages == FALSE, c.disconnected) << "the view's wait ends too";
         EXPECT_EQ(::IsWindow(handle) == FALSE, c.closed) << c.command;
         doc.m_bConnected = FALSE;
         if (::IsWindow(handle))
