@@ -22,6 +22,13 @@ namespace {
 using programviewtest::HostFrame;
 using programviewtest::SheetView;
 
+// The main frame makes its client from a creation context, which a frame made without its
+// document template has not: the bench's frame takes the main frame's setup without the client.
+class BenchFrame : public HostFrame {
+protected:
+    BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override { return Initialize(); }
+};
+
 // The application with its own profile folder, the document and the view in its frame, with
 // every cell of all 16 programs taken.
 class ProgramSheet {
@@ -37,7 +44,7 @@ public:
         m_app = std::make_unique<CVARDOManagerApp>();
         m_doc.m_bAutoDelete = FALSE;
         m_app->SetDocument(&m_doc);
-        m_frame = new HostFrame;
+        m_frame = new BenchFrame;
         m_frame->Create(nullptr, "Programme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1280, 960));
         m_app->m_pMainWnd = m_frame;
         view = new SheetView;
