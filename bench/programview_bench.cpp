@@ -82,9 +82,18 @@ private:
     HostFrame* m_frame = nullptr;
 };
 
+std::unique_ptr<ProgramSheet> g_sheet;
+
 ProgramSheet& Sheet() {
-    static ProgramSheet sheet;
-    return sheet;
+    if (!g_sheet)
+        g_sheet = std::make_unique<ProgramSheet>();
+    return *g_sheet;
+}
+
+// A benchmark's sheet goes when it ends: its windows need the application, which is gone once
+// main returns.
+void CloseSheet(const benchmark::State&) {
+    g_sheet.reset();
 }
 
 // At 100 % and 200 % (the zoom in per mille as the argument).
@@ -97,7 +106,7 @@ void BM_RepaintFullSheet(benchmark::State& state) {
     state.counters["paints"] = paints.Count();
     sheet.view->OnZoom(1000);
 }
-BENCHMARK(BM_RepaintFullSheet)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintFullSheet)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Teardown(CloseSheet);
 
 void BM_ZoomStep(benchmark::State& state) {
     ProgramSheet& sheet = Sheet();
@@ -111,7 +120,7 @@ void BM_ZoomStep(benchmark::State& state) {
     state.counters["paints"] = paints.Count();
     sheet.view->OnZoom(1000);
 }
-BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond)->Teardown(CloseSheet);
 
 void BM_LineScroll(benchmark::State& state) {
     ProgramSheet& sheet = Sheet();
@@ -127,6 +136,6 @@ void BM_LineScroll(benchmark::State& state) {
     state.counters["paints"] = paints.Count();
     sheet.view->OnZoom(1000);
 }
-BENCHMARK(BM_LineScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineScroll)->Unit(benchmark::kMillisecond)->Teardown(CloseSheet);
 
 } // namespace
