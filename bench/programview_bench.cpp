@@ -22,6 +22,13 @@ namespace {
 using programviewtest::HostFrame;
 using programviewtest::SheetView;
 
+// The main frame makes its client from a creation context, which a frame made without its
+// document template has not: the bench's frame takes the main frame's setup without the client.
+class BenchFrame : public HostFrame {
+protected:
+    BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override { return Initialize(); }
+};
+
 // The application with its own profile folder, the document and the view in its frame, with
 // every cell of all 16 programs taken.
 class ProgramSheet {
@@ -37,7 +44,7 @@ public:
         m_app = std::make_unique<CVARDOManagerApp>();
         m_doc.m_bAutoDelete = FALSE;
         m_app->SetDocument(&m_doc);
-        m_frame = new HostFrame;
+        m_frame = new BenchFrame;
         m_frame->Create(nullptr, "Programme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1280, 960));
         m_app->m_pMainWnd = m_frame;
         view = new SheetView;
@@ -75,9 +82,18 @@ private:
     HostFrame* m_frame = nullptr;
 };
 
+std::unique_ptr<ProgramSheet> g_sheet;
+
 ProgramSheet& Sheet() {
-    static ProgramSheet sheet;
-    return sheet;
+    if (!g_sheet)
+        g_sheet = std::make_unique<ProgramSheet>();
+    return *g_sheet;
+}
+
+// A benchmark's sheet goes when it ends: its windows need the application, which is gone once
+// main returns.
+void CloseSheet(const benchmark::State&) {
+    g_sheet.reset();
 }
 
 // At 100 % and 200 % (the zoom in per mille as the argument).
@@ -90,7 +106,7 @@ void BM_RepaintFullSheet(benchmark::State& state) {
     state.counters["paints"] = paints.Count();
     sheet.view->OnZoom(1000);
 }
-BENCHMARK(BM_RepaintFullSheet)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintFullSheet)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Teardown(CloseSheet);
 
 void BM_ZoomStep(benchmark::State& state) {
     ProgramSheet& sheet = Sheet();
@@ -104,7 +120,7 @@ void BM_ZoomStep(benchmark::State& state) {
     state.counters["paints"] = paints.Count();
     sheet.view->OnZoom(1000);
 }
-BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond)->Teardown(CloseSheet);
 
 void BM_LineScroll(benchmark::State& state) {
     ProgramSheet& sheet = Sheet();
@@ -120,6 +136,6 @@ void BM_LineScroll(benchmark::State& state) {
     state.counters["paints"] = paints.Count();
     sheet.view->OnZoom(1000);
 }
-BENCHMARK(BM_LineScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineScroll)->Unit(benchmark::kMillisecond)->Teardown(CloseSheet);
 
 } // namespace

@@ -185,8 +185,14 @@ struct RegistryStore::LockedHive {
     DWORD Store() {
         if (!changed)
             return ERROR_SUCCESS;
+        // As the platform's registry does, a change is there for every reader when the call
+        // returns and reaches the disk lazily: the rename is not flushed (a profile value per
+        // zoom step or column width would wait for a journal commit each). Its content is, so
+        // that a crash still leaves the old or the new hive whole.
         const DWORD result =
-            ReplaceFileContent(path, current.Serialize(), ReplaceMode::OwnerOnly) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+            ReplaceFileContent(path, current.Serialize(), ReplaceMode::OwnerOnly, ReplaceSync::ContentOnly)
+                ? ERROR_SUCCESS
+                : ERROR_CANTWRITE;
         // Under the lock the new file is still the one just written: no need to parse it again.
         struct stat st {};
         if (result == ERROR_SUCCESS && ::stat(path.c_str(), &st) == 0)

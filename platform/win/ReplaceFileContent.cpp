@@ -60,7 +60,7 @@ void SyncFolderOf(const std::string& path) {
 
 } // namespace
 
-bool ReplaceFileContent(const std::string& path, std::string_view bytes, ReplaceMode mode) {
+bool ReplaceFileContent(const std::string& path, std::string_view bytes, ReplaceMode mode, ReplaceSync sync) {
     std::string temporary;
     const int descriptor = OpenTemporary(path, mode == ReplaceMode::OwnerOnly ? kOwnerOnly : kUsual, temporary);
     if (descriptor < 0)
@@ -72,7 +72,9 @@ bool ReplaceFileContent(const std::string& path, std::string_view bytes, Replace
         ::unlink(temporary.c_str());
         return false;
     }
-    SyncFolderOf(path);
+    // The folder's flush costs a journal commit of its own (most of a small file's replace).
+    if (sync == ReplaceSync::Lasting)
+        SyncFolderOf(path);
     return true;
 }
 

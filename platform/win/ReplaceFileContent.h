@@ -14,7 +14,15 @@ enum class ReplaceMode {
     KeepExisting, // the mode of the file it replaces; the usual mode when there is none yet
 };
 
+// How much of the replace is on disk when it returns. Either way another process reads the new
+// content as soon as it returns, and a crash leaves the old or the new file whole.
+enum class ReplaceSync {
+    Lasting,     // the rename too (the folder is flushed): the new content outlives a crash at once
+    ContentOnly, // the new file's content; the file system records the rename in its own time
+};
+
 // `path` is a file-system path (UTF-8, as PosixPath gives it). False when any step fails.
-bool ReplaceFileContent(const std::string& path, std::string_view bytes, ReplaceMode mode);
+bool ReplaceFileContent(const std::string& path, std::string_view bytes, ReplaceMode mode,
+                        ReplaceSync sync = ReplaceSync::Lasting);
 
 } // namespace win

@@ -2,7 +2,8 @@
 
 #include "afxwin/gdi/CDC.h"
 
-// Drawing inside WM_PAINT: erases the background first (WM_ERASEBKGND), as BeginPaint does.
+// Drawing inside WM_PAINT: clipped to the update region, erases the background first
+// (WM_ERASEBKGND), as BeginPaint does.
 class CPaintDC : public CDC {
 public:
     explicit CPaintDC(CWnd* pWnd);

@@ -7,6 +7,9 @@
 #include "afxwin/window/WindowNonClient.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <vector>
 
 using afxwin::FindWindowRecord;
@@ -186,7 +189,12 @@ BOOL UpdateWindow(HWND hWnd) {
     QWidget* widget = PaintSurfaceOf(hWnd);
     if (widget == nullptr)
         return FALSE;
-    if (widget->isVisible())
-        widget->repaint();
+    // As on the platform only what is invalid paints now, and nothing when nothing is: the
+    // pending updates of the widget's window are painted (a scroll's uncovered strip, not the
+    // whole window again).
+    if (widget->isVisible()) {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(widget->window(), &request);
+    }
     return TRUE;
 }

@@ -154,8 +154,9 @@ int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT*
     const QRegion uncovered = QRegion(area).subtracted(QRegion(area.translated(dx, dy)) & clip);
     if (flags & SW_SCROLLCHILDREN)
         MoveChildren(hWnd, dx, dy, area, prcScroll == nullptr);
-    if (flags & SW_INVALIDATE)
-        record->host->PaintSurface()->update(uncovered);
+    // The shown pixels move as the backing's did, and only what the move uncovered is painted
+    // again (as SW_INVALIDATE asks; Qt paints it without the flag too, which draws nothing else).
+    record->host->PaintSurface()->scroll(dx, dy, area);
     if (prcUpdate != nullptr) {
         const QRect box = uncovered.boundingRect();
         *prcUpdate = box.isEmpty() ? RECT{0, 0, 0, 0} : afxwin::ToRect(box);

@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -184,7 +185,7 @@ bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseMove:
             return OnMouse(static_cast<QMouseEvent*>(event), part);
         case QEvent::Paint:
-            return part == m_innerClient && OnPaint(*part);
+            return part == m_innerClient && OnPaint(*part, static_cast<QPaintEvent*>(event)->region());
         default:
             return false; // the wheel goes on to the window's widget
         }
@@ -202,7 +203,7 @@ bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
         return OnMouse(static_cast<QMouseEvent*>(event), m_widget);
     case QEvent::Paint:
-        return OnPaint(*m_widget);
+        return OnPaint(*m_widget, static_cast<QPaintEvent*>(event)->region());
     case QEvent::Resize:
         WindowNonClient::Calculate(m_handle); // the client area first, so that WM_SIZE reports it
         OnGeometry();
@@ -344,14 +345,22 @@ void WindowHost::PaintThroughWindow(QWidget& surface, const std::function<void()
     painter.drawImage(QPoint(0, 0), record->backing, QRect(surface.mapTo(m_widget, QPoint(0, 0)), surface.size()));
 }
 
-bool WindowHost::OnPaint(QWidget& surface) {
+bool WindowHost::OnPaint(QWidget& surface, const QRegion& region) {
     if (!DrawsItself())
         return false;
     WindowRecord* record = FindWindowRecord(m_handle);
     PrepareBacking(*record);
-    MessageDispatch::Send(m_handle, WM_PAINT, 0, 0);
-    if ((record = FindWindowRecord(m_handle)) == nullptr)
-        return true;
+    // The backing keeps what lies outside the update region from before: the paint draws only
+    // there. Its part under the window's own scroll bars is no update of the client area (the
+    // bars' own paints expose it): nothing for WM_PAINT to draw.
+    const bool client = &surface == PaintSurface();
+    record->paintRegion = client ? region & QRect(QPoint(0, 0), ClientSize()) : QRegion();
+    if (!client || !record->paintRegion.isEmpty()) {
+        MessageDispatch::Send(m_handle, WM_PAINT, 0, 0);
+        if ((record = FindWindowRecord(m_handle)) == nullptr)
+            return true;
+        record->paintRegion = QRegion();
+    }
     QPainter painter(&surface);
     painter.drawImage(0, 0, record->backing);
     const RECT caret = VisibleCaret(m_handle);

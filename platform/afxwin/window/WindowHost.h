@@ -73,7 +73,7 @@ private:
     bool OnMouse(QMouseEvent* event, QWidget* source);
     // A mouse event on the window's frame: the non-client message for the part it hits.
     bool OnFrameMouse(QMouseEvent* event);
-    bool OnPaint(QWidget& surface);
+    bool OnPaint(QWidget& surface, const QRegion& region);
     bool OnFocus(bool in);
 
     HWND m_handle;

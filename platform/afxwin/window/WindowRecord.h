@@ -52,6 +52,9 @@ struct WindowRecord {
     QImage backing;
     // WM_PAINT is being handled: drawing goes into the backing, which the paint then shows.
     bool painting = false;
+    // While the window paints itself: the part its paint covers (the update region), to which
+    // the paint's DC is clipped; empty otherwise.
+    QRegion paintRegion;
     RECT normalPosition{0, 0, 0, 0};
     // The window's own scroll bars, once it has had any (owned by the widget).
     WindowScrollBars* scrollBars = nullptr;

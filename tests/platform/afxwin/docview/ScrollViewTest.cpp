@@ -19,7 +19,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -27,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -114,6 +118,26 @@ ON_WM_VSCROLL()
 ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
 END_MESSAGE_MAP()
 
+// Collects the regions of the paint events that reach `widget` itself while it lives.
+class PaintRegions : public QObject {
+public:
+    PaintRegions(QWidget* widget, std::vector<QRegion>& regions) : m_widget(widget), m_regions(regions) {
+        widget->installEventFilter(this);
+    }
+    ~PaintRegions() override { m_widget->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_widget && event->type() == QEvent::Paint)
+            m_regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    std::vector<QRegion>& m_regions;
+};
+
 class ScrollView : public ::testing::Test {
 protected:
     void SetUp() override { Open(false); }
@@ -156,9 +180,19 @@ protected:
         dc.SelectObject(previous);
         return picture;
     }
+    // The view's client area as the screen holds it now, painted by whatever paints came before
+    // (a grab would paint it all again).
+    QImage OnScreen() const {
+        const CRect client = Client();
+        QWidget* widget = afxwin::testing::WidgetOf(view->m_hWnd);
+        const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+        return widget->screen()
+            ->grabWindow(widget->window()->winId(), at.x(), at.y(), client.Width(), client.Height())
+            .toImage();
+    }
     // Both pictures written as artefacts; the number of pixels that differ.
-    int Differences(const std::string& name) const {
-        const QImage shown = Shown().convertToFormat(QImage::Format_RGB32);
+    int Differences(const std::string& name, bool onScreen = false) const {
+        const QImage shown = (onScreen ? OnScreen() : Shown()).convertToFormat(QImage::Format_RGB32);
         const QImage reference = Reference();
         const QString folder = QString::fromStdString(afxwin::testing::ArtefactFolder());
         QDir().mkpath(folder);
@@ -263,6 +297,44 @@ TEST_F(ScrollView, BarsAndTheWheelStepByLinesAndPages) {
 
 // As on the platform, the thumb's position travels in the message's 16 bits: a view beyond them
 // reads the whole track position from its bar (as the program view does).
+// As on the platform a step moves the pixels and paints only what it uncovered, once: the view
+// draws once, its client area is painted only in that strip, and the screen then shows the
+// scrolled drawing.
+TEST_F(ScrollView, AStepDrawsOnlyTheUncoveredStripOnce) {
+    view->SetScrollSizes(MM_LOMETRIC, kSheet);
+    view->UpdateWindow();
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return view->draws > 0; }, 2000));
+    QWidget* widget = afxwin::testing::WidgetOf(view->m_hWnd);
+    const CRect client = Client();
+    const QRect clientRect(0, 0, client.Width(), client.Height());
+    struct Case {
+        UINT message;
+        UINT code;
+        QRect uncovered;
+    };
+    const Case cases[] = {
+        {WM_VSCROLL, SB_LINEDOWN, QRect(0, client.Height() - 7, client.Width(), 7)},
+        {WM_VSCROLL, SB_PAGEDOWN, QRect(0, client.Height() - 75, client.Width(), 75)},
+        {WM_HSCROLL, SB_LINERIGHT, QRect(client.Width() - 11, 0, 11, client.Height())},
+        {WM_VSCROLL, SB_LINEUP, QRect(0, 0, client.Width(), 7)},
+    };
+    for (const Case& c : cases) {
+        std::vector<QRegion> painted;
+        PaintRegions regions(widget, painted);
+        view->draws = 0;
+        view->SendMessage(c.message, c.code, 0);
+        view->UpdateWindow();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        QRegion clientPainted;
+        for (const QRegion& region : painted)
+            clientPainted += region & clientRect;
+        EXPECT_EQ(view->draws, 1) << c.message << " " << c.code;
+        EXPECT_EQ(clientPainted, QRegion(c.uncovered)) << c.message << " " << c.code;
+        EXPECT_EQ(Differences("scrollview-step-" + std::to_string(c.code), true), 0) << c.code;
+    }
+}
+
 TEST_F(ScrollView, TheThumbsPositionReachesTheViewIn16Bits) {
     view->SetScrollSizes(MM_TEXT, CSize(100, 70000));
     SCROLLINFO range{};
