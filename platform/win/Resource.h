@@ -126,16 +126,14 @@ const void* ResourceData(HRSRC resource);
 // null with ERROR_RESOURCE_NAME_NOT_FOUND (ERROR_RESOURCE_TYPE_NOT_FOUND for a named resource).
 HRSRC FindResource(HMODULE module, LPCSTR name, LPCSTR type);
 
-// The exported name under which a shared library offers a pointer to its string table. Every
-// library exports the same names, so both tables are defined protected: each library's own
-// references bind to its own table, never to that of a library loaded before it.
+// The exported name under which a shared library offers a pointer to its string table.
 #define WIN_STRING_TABLE_SYMBOL "win_string_table"
 
 #define WIN_RESOURCE_TABLE_SYMBOL "win_resource_table"
 
 #define WIN_RESOURCE_TABLE(entries)                                                                                    \
     static const win::ResourceTable winResourceTable{entries, sizeof(entries) / sizeof((entries)[0])};                 \
-    extern "C" __attribute__((visibility("protected"))) const win::ResourceTable* const win_resource_table =           \
+    extern "C" __attribute__((visibility("default"))) const win::ResourceTable* const win_resource_table =             \
         &winResourceTable;                                                                                             \
     static const win::ResourceTableRegistration winResourceTableRegistration(winResourceTable)
 
@@ -143,7 +141,7 @@ HRSRC FindResource(HMODULE module, LPCSTR name, LPCSTR type);
 // module exporting the same name could stand in for it.
 #define WIN_STRING_TABLE(entries)                                                                                      \
     static const win::StringTable winStringTable{entries, sizeof(entries) / sizeof((entries)[0])};                     \
-    extern "C" __attribute__((visibility("protected"))) const win::StringTable* const win_string_table =               \
+    extern "C" __attribute__((visibility("default"))) const win::StringTable* const win_string_table =                 \
         &winStringTable;                                                                                               \
     static const win::StringTableRegistration winStringTableRegistration(winStringTable)
 
