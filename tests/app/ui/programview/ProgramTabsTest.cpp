@@ -1,8 +1,12 @@
 // The program tool bar in the host frame, the view's programs with their tabs, and the printing
 // of the current program on the PDF printer.
-#include "ProgramTabsFixture.h"
+#include "ProgramViewFixture.h"
+#include "../framework/UiTestProgram.h"
+
+#include <QTest>
 
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/ui/Resource.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "afxwin/window/CCmdUI.h"
 #include "zukcommon/CDateTime.h"
@@ -28,26 +32,26 @@ using programviewtest::ProgramTabsHost;
 class ProgramToolBarTest : public ProgramTabsHost {};
 
 TEST_F(ProgramToolBarTest, TheStripTakesTheFirstPlaceAndFollowsTheFramesWidth) {
-    ASSERT_EQ(toolBar.GetCount(), 4);
-    EXPECT_EQ(toolBar.GetItemID(0), 33389u);
-    EXPECT_TRUE(toolBar.GetButtonStyle(0) & TBBS_SEPARATOR);
-    EXPECT_EQ(toolBar.GetItemID(1), 0u);
-    EXPECT_EQ(toolBar.GetItemID(2), 33825u);
-    EXPECT_EQ(toolBar.GetItemID(3), 32941u);
-    EXPECT_EQ(toolBar.GetButtonTip(2), "Programme Eigenschaften");
-    EXPECT_EQ(toolBar.GetButtonTip(3), "Anweisung suchen...");
+    ASSERT_EQ(programToolBar.GetCount(), 4);
+    EXPECT_EQ(programToolBar.GetItemID(0), 33389u);
+    EXPECT_TRUE(programToolBar.GetButtonStyle(0) & TBBS_SEPARATOR);
+    EXPECT_EQ(programToolBar.GetItemID(1), 0u);
+    EXPECT_EQ(programToolBar.GetItemID(2), 33825u);
+    EXPECT_EQ(programToolBar.GetItemID(3), 32941u);
+    EXPECT_EQ(programToolBar.GetButtonTip(2), "Programme Eigenschaften");
+    EXPECT_EQ(programToolBar.GetButtonTip(3), "Anweisung suchen...");
 
     ASSERT_TRUE(::IsWindow(tabs().m_hWnd));
     EXPECT_EQ(tabs().GetDlgCtrlID(), 1326);
-    EXPECT_EQ(tabs().GetParent(), &toolBar);
+    EXPECT_EQ(tabs().GetParent(), &programToolBar);
     EXPECT_EQ(view->GetFolderTabCtrl(), &tabs());
 
-    ASSERT_TRUE(toolBar.ResizeFolderTabCtrl(500));
-    CRect strip = uitest::RectIn(&toolBar, &tabs());
+    ASSERT_TRUE(programToolBar.ResizeFolderTabCtrl(500));
+    CRect strip = uitest::RectIn(&programToolBar, &tabs());
     EXPECT_EQ(strip.Width(), 440);
     EXPECT_EQ(strip.Height(), 20);
     CRect place;
-    toolBar.GetItemRect(0, &place);
+    programToolBar.GetItemRect(0, &place);
     EXPECT_EQ(place.Width(), 440);
 
     CVARDOProgramToolBar bare;
@@ -162,7 +166,6 @@ void ChoosePdf(afxwin::testing::ModalResponder& responder, const QString& pdf) {
 class ProgramPrintingTest : public ProgramTabsHost {
 protected:
     void SetUp() override {
-        NYXVardoGlobalData::CreateInstance();
         ProgramTabsHost::SetUp();
         ASSERT_TRUE(folder.isValid());
     }
@@ -257,7 +260,6 @@ TEST(ProgramTablePrinting, ColumnsShareTheWidthByTheirWeightsAndPagesCountOverla
 class ProgramCommandsTest : public ProgramTabsHost {
 protected:
     void SetUp() override {
-        NYXVardoGlobalData::CreateInstance();
         ProgramTabsHost::SetUp();
     }
     BOOL Enabled(UINT command) {
@@ -304,7 +306,7 @@ TEST_F(ProgramCommandsTest, AFirstProgramAnsweredYesHoldsTheThirtyTwoStandardInp
         EXPECT_EQ(entry->GetTypeCycle(), "DEF_MINUTES");
         EXPECT_EQ(entry->GetCycle(), "15");
         EXPECT_FALSE(entry->IsActive());
-        CVARDODrawObject* box = program.doc.GetObjectWithTableId(id);
+        CVARDODrawObject* box = doc.GetObjectWithTableId(id);
         ASSERT_NE(box, nullptr) << cell;
         EXPECT_EQ(box->GetName(), name);
         EXPECT_EQ(box->GetXPosition(), x);
@@ -361,7 +363,7 @@ TEST_F(ProgramCommandsTest, TheRebuildGivesATabPerProgramAndABoxPerEntryOnTheShe
     view->SelectFirstProgramItem();
     EXPECT_EQ(view->GetActiveFolderTabItemPosition(), "1");
 
-    CVARDODrawObject* box = program.doc.GetObjectWithTableId("3");
+    CVARDODrawObject* box = doc.GetObjectWithTableId("3");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetXPosition(), 7);
     EXPECT_EQ(box->GetYPosition(), 12);
@@ -369,15 +371,15 @@ TEST_F(ProgramCommandsTest, TheRebuildGivesATabPerProgramAndABoxPerEntryOnTheShe
     EXPECT_EQ(box->GetName(), "Zaehler 3");
     EXPECT_EQ(light->GetEntryWithTableId("3")->GetProgramId(), light->GetUniqueId());
     EXPECT_EQ(light->GetEntryWithTableId("3")->GetZPosition(), 2);
-    EXPECT_EQ(program.doc.GetObjectWithTableId("4"), nullptr) << "off the sheet";
-    EXPECT_NE(program.doc.GetObjectWithTableId("2"), nullptr);
+    EXPECT_EQ(doc.GetObjectWithTableId("4"), nullptr) << "off the sheet";
+    EXPECT_NE(doc.GetObjectWithTableId("2"), nullptr);
 
     // Removing a program rebuilds the rest.
     const CString airId = air->GetUniqueId();
     EXPECT_TRUE(view->RemoveProgramWithId(airId));
     EXPECT_EQ(tabs().GetItemCount(), 2);
-    EXPECT_EQ(program.doc.GetObjectWithTableId("2"), nullptr);
-    EXPECT_NE(program.doc.GetObjectWithTableId("3"), nullptr);
+    EXPECT_EQ(doc.GetObjectWithTableId("2"), nullptr);
+    EXPECT_NE(doc.GetObjectWithTableId("3"), nullptr);
 }
 
 TEST_F(ProgramCommandsTest, TheDeviceTitleNamesTheShownDevice) {
@@ -420,7 +422,7 @@ TEST_F(ProgramCommandsTest, AProgramFileRebuildsIntoItsTabsAndBoxes) {
                  {"22", 7, 12, 1, "St\xf6rmeldung"},
                  {"31", 0, 0, 2, "Vorlauf"}};
     for (const auto& expected : boxes) {
-        CVARDODrawObject* box = program.doc.GetObjectWithTableId(expected.tableId);
+        CVARDODrawObject* box = doc.GetObjectWithTableId(expected.tableId);
         ASSERT_NE(box, nullptr) << expected.tableId;
         EXPECT_EQ(box->GetObjectType(), "TYPE_INPUT");
         EXPECT_EQ(box->GetXPosition(), expected.x) << expected.tableId;
