@@ -10,6 +10,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
+#include "afxwin/gdi/CClientDC.h"
 #include "afxwin/window/CCmdUI.h"
 #include "zukcommon/CDateTime.h"
 #include "PdfPages.h"
@@ -283,6 +284,22 @@ protected:
         }
         return found;
     }
+    // The colour the view shows in the upper band of the box, left of its middle, with the box
+    // scrolled into the window: the band holds no text while the box shows no value.
+    QRgb BandColour(const CVARDODrawObject* box) {
+        const CRect rect = box->GetPosition();
+        view->CenterOnPoint(rect.CenterPoint().x, rect.CenterPoint().y);
+        CPoint point(rect.left + rect.Width() / 4, rect.top - 8);
+        {
+            CClientDC dc(view);
+            view->OnPrepareDC(&dc, nullptr);
+            dc.LPtoDP(&point);
+        }
+        view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const QImage shown = afxwin::testing::ClientWidgetOf(view->m_hWnd)->grab().toImage();
+        EXPECT_TRUE(shown.rect().contains(point.x, point.y)) << box->GetTableId().GetString();
+        return shown.pixel(point.x, point.y) & 0xFFFFFF;
+    }
     void OpenThreePrograms() {
         ASSERT_TRUE(
             programs().OpenFromFile(ZUK_SOURCE_DIR "/tests/app/ui/programview/fixtures/three-programs.qvt", TRUE));
@@ -516,6 +533,18 @@ TEST_F(ProgramCommandsTest, AProgramFileRebuildsIntoItsTabsAndBoxes) {
     QTest::mouseClick(afxwin::testing::ClientWidgetOf(tabs().m_hWnd), Qt::LeftButton, {}, QPoint(middle.x, middle.y));
     EXPECT_EQ(view->GetActiveFolderTabItemPosition(), "2");
     EXPECT_EQ(view->GetSelectedProgram(), programs().GetProgramWithPosition("2"));
+    // Only the boxes of the second program are drawn: filled by their state, the others' cells
+    // show the paper.
+    const COLORREF paper = view->GetPaperColor();
+    const QRgb paperRgb = qRgb(GetRValue(paper), GetGValue(paper), GetBValue(paper)) & 0xFFFFFF;
+    for (const auto& expected : boxes) {
+        const QRgb band = BandColour(doc.GetObjectWithTableId(expected.tableId));
+        if (expected.z == 1)
+            EXPECT_TRUE(band == 0xFAFAFA || band == 0xE1E1E1 || band == 0xC0C0C0)
+                << expected.tableId << std::hex << " " << band;
+        else
+            EXPECT_EQ(band, paperRgb) << expected.tableId;
+    }
     afxwin::testing::SaveScreenshot(frame->m_hWnd, "ProgramTabs-three-programs");
 }
 
