@@ -345,6 +345,13 @@ public:
     // from the entry; null when the entry cannot fill it. `flag` plays no part.
     virtual CComPtr<IWorkingTableEntry>
     CreateAndFillWorkingTableEntry(IWorkingTableSet* set, CVARDOWorkTableEntry* entry, BOOL flag, int* firmware);
+    // A new working-table set with one filled server entry per entry box of the document, in
+    // the boxes' order over all sheets; FALSE at the first box that cannot give one, the partly
+    // filled set then stays with the caller.
+    virtual BOOL CreateWorkingTableSetFromFolderTabs(CComPtr<IWorkingTableSet>& set);
+    // The same set with the connected device's MAC address in every box and entry, left in the
+    // document.
+    virtual BOOL CreateChannelsFromFolderTabs();
 
     // The box of `entry` in cell `nCell` of the sheet `nZ`, added to the document; null when the
     // document refuses it.
@@ -371,6 +378,17 @@ protected:
     CVARDOWorkTableEntry* EntryOfBox(const char* operation, CVARDODrawObject* object);
     // The document this view shows: the one fetched, else the view's own.
     CVARDOManagerDoc* ShownDocument();
+
+    // The log texts of one walk of the entry boxes into a working-table set.
+    struct BoxWalkTexts {
+        const char* operation;
+        const char* createFailed;
+        const char* noEntry;
+        const char* noServerEntry;
+    };
+    // Creates `set` and fills it from the entry boxes; a non-empty `mac` goes into every box and
+    // entry first.
+    BOOL FillWorkingTableSetFromBoxes(const BoxWalkTexts& texts, CComPtr<IWorkingTableSet>& set, const CString& mac);
 
     // Program sheets and tabs: command 32811 adds a program, command 33676 prints the current one.
     void OnInsertNewProgram();

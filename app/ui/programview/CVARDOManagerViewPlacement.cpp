@@ -9,7 +9,7 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/ui/programview/CVARDODrawTableItem.h"
 #include "zukcommon/CDateTime.h"
 
 namespace {
@@ -72,6 +72,7 @@ BOOL CVARDOManagerView::CreateEmptyProgram() {
             vardo::LogFailure("CVARDOManagerView::CreateEmptyProgram - Failed to create program with position: 1");
             return FALSE;
         }
+        CalculateTableItem();
         if (m_pPrograms->GetProgramWithPosition("1") == nullptr) {
             vardo::LogFailure("CVARDOManagerView::CreateEmptyProgram - Failed to get program with position: 1");
             return FALSE;
@@ -100,6 +101,7 @@ BOOL CVARDOManagerView::CreateStandardProgram() {
             vardo::LogFailure("CVARDOManagerView::CreateStandardProgram - Failed to create standard program");
             return FALSE;
         }
+        CalculateTableItem();
         int cell = 0;
         for (const char* type : kStandardTypes)
             for (int column = 0; column < CVARDOWorkTable::kColumns; ++column, ++cell)
@@ -168,8 +170,16 @@ CVARDODrawObject* CVARDOManagerView::CreateNewInputWithTypeInRect(const CString&
             }
             CVARDOWorkTableEntry* added = entry.release();
             // The program may have moved the entry to a free cell; the box takes the entry's cell.
-            return CreateEntryBox(
+            CVARDODrawObject* box = CreateEntryBox(
                 added, static_cast<int>(added->GetXPosition() + CVARDOWorkTable::kColumns * added->GetYPosition()), z);
+            if (box != nullptr && strType.CompareNoCase("DEF_UNDEFINED") == 0) {
+                // Without outline and fill until its first property sheet is confirmed; a
+                // cancelled first sheet takes it out again.
+                box->SetNew(TRUE);
+                box->SetOutline(FALSE);
+                box->SetSecondFlag(FALSE);
+            }
+            return box;
         });
 }
 
@@ -187,9 +197,17 @@ BOOL CVARDOManagerView::CreateDeviceTitleInProgramView() {
         }
         CString text;
         text.Format("%s: \"%s\"", vardo::LoadText(IDS_DEVICE).GetString(), m_strDeviceTitle.GetString());
-        auto* title = new CVARDODrawObject("TABLE_TITLE", CRect(), kTitleCell % CVARDOWorkTable::kColumns,
-                                           kTitleCell / CVARDOWorkTable::kColumns, 0);
-        title->SetName(text);
+        CalculateTableItem();
+        const CRect strip = GetCellRect(kTitleCell);
+        auto* title = new CVARDODrawTableItem(CRect(strip.left + 5, strip.top - 5, strip.right - 10, strip.bottom + 10),
+                                              "DEF_UNDEFINED");
+        title->SetObjectType("TABLE_TITLE");
+        title->SetCellNumber(kTitleCell);
+        title->SetPositionZoom(m_nZoom);
+        title->SetDocument(document);
+        title->SetView(this);
+        title->SetDrawKind(CVARDODrawRect::kText);
+        title->SetLabel(text);
         document->Add(title);
         ShowProgramTab();
         if (m_hWnd != nullptr)

@@ -9,7 +9,7 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "afxwin/window/CCmdUI.h"
 
@@ -192,6 +192,10 @@ BOOL CVARDOManagerView::InsertNewProgram() {
                 vardo::LogFailure("CVARDOManagerView::OnInsertNewProgram - Failed to create empty first entry page");
                 return FALSE;
             }
+            if (m_pPrograms->GetProgramCount() > 0 && !CreateTableForm()) {
+                vardo::LogFailure("CVARDOManagerView::OnInsertNewProgram - Failed to create table form");
+                return FALSE;
+            }
         }
         if (GetSelectedProgram() == nullptr) {
             vardo::LogFailure("CVARDOManagerView::OnInsertNewProgram - Failed to get created program");
@@ -225,6 +229,7 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
         ClearSheetObjects();
         if (m_pFolderTab != nullptr)
             m_pFolderTab->RemoveAllItems();
+        CalculateTableItem();
         if (m_pPrograms->GetProgramCount() == 0)
             return TRUE;
         for (int z = 0; z < kMaxProgramTabs; ++z) {
@@ -263,6 +268,11 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
                 return true;
             });
         }
+        if (!CreateTableForm()) {
+            vardo::LogFailure("CVARDOManagerView::UpdateAllPrograms - Failed to create table form");
+            return FALSE;
+        }
+        RefreshReferenceMarks();
         if (m_hWnd != nullptr)
             Invalidate();
         return TRUE;
@@ -271,13 +281,27 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
 
 CVARDODrawObject* CVARDOManagerView::CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ) {
     CVARDOManagerDoc* document = GetManagerDocument();
-    if (entry == nullptr || document == nullptr)
+    if (entry == nullptr || document == nullptr || !vardo::sheet::IsEntryCell(nCell))
         return nullptr;
-    auto* box = new CVARDODrawObject("TYPE_INPUT", CRect(), nCell % CVARDOWorkTable::kColumns,
-                                     nCell / CVARDOWorkTable::kColumns, nZ);
-    box->SetId(entry->GetUniqueId());
+    auto* box = new CVARDODrawInputTableItem(GetCellRect(nCell), entry->GetTypeName());
+    box->SetUniqueId(entry->GetUniqueId());
+    box->SetProgramId(entry->GetProgramId());
+    box->SetDocument(document);
+    box->SetView(this);
+    box->SetCellNumber(nCell);
+    box->SetPositionZoom(m_nZoom);
+    box->SetUnit(entry->GetUnit());
+    box->SetColumn(nCell % CVARDOWorkTable::kColumns);
+    box->SetRow(nCell / CVARDOWorkTable::kColumns);
+    box->SetProgramIndex(nZ);
+    box->SetAddressText(entry->GetAddress());
+    box->SetLabel(entry->GetName());
+    box->SetObjectType("TYPE_INPUT");
     box->SetTableId(entry->GetId());
-    box->SetName(entry->GetName());
+    box->SetDeviceMacId(entry->GetTroviboxMacId());
+    box->SetDrawKind(CVARDODrawRect::kInput);
+    box->SetFlash(entry->IsFlash());
+    box->SetActive(entry->IsActive());
     document->Add(box);
     if (document->GetObjectWithTableId(entry->GetId()) != box) {
         delete box;

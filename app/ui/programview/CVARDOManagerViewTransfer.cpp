@@ -3,9 +3,11 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "com/CComVariant.h"
+#include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
 
 namespace {
@@ -118,4 +120,85 @@ CComPtr<IWorkingTableEntry> CVARDOManagerView::CreateAndFillWorkingTableEntry(IW
                               }
                               return server;
                           });
+}
+
+BOOL CVARDOManagerView::FillWorkingTableSetFromBoxes(const BoxWalkTexts& texts, CComPtr<IWorkingTableSet>& set,
+                                                     const CString& mac) {
+    const CString operation = CString(texts.operation) + " - ";
+    set.Release();
+    if (FAILED(set.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_SERVER)) || !set) {
+        vardo::LogFailure(operation + texts.createFailed);
+        return FALSE;
+    }
+    CVARDOManagerDoc* document = GetManagerDocument();
+    if (document == nullptr) {
+        vardo::LogFailure(operation + "Invalid document");
+        return FALSE;
+    }
+    auto* objects = document->GetObjects();
+    if (objects == nullptr) {
+        vardo::LogFailure(operation + "Failed to get objects list");
+        return FALSE;
+    }
+    for (POSITION at = objects->GetHeadPosition(); at != nullptr;) {
+        CVARDODrawObject* object = objects->GetNext(at);
+        if (object == nullptr) {
+            vardo::LogFailure(operation + "Failed to get object from list");
+            return FALSE;
+        }
+        if (object->GetObjectType().CompareNoCase("TYPE_INPUT") != 0)
+            continue;
+        const CString tableId = object->GetTableId();
+        if (tableId.IsEmpty()) {
+            vardo::LogFailure(operation + "Invalid object table Id");
+            return FALSE;
+        }
+        CVARDOWorkTableEntry* entry = m_pPrograms->getEntryWithTableId(tableId);
+        if (entry == nullptr) {
+            vardo::LogFailure(operation + texts.noEntry + tableId);
+            return FALSE;
+        }
+        if (!mac.IsEmpty()) {
+            object->SetDeviceMacId(mac);
+            entry->SetTroviboxMacId(mac);
+        }
+        if (!CreateAndFillWorkingTableEntry(set, entry, 0, &m_nFirmwareVersion)) {
+            vardo::LogFailure(operation + texts.noServerEntry + tableId);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+BOOL CVARDOManagerView::CreateWorkingTableSetFromFolderTabs(CComPtr<IWorkingTableSet>& set) {
+    static constexpr BoxWalkTexts kTexts{"CVARDOManagerView::CreateWorkingTableSetFromFolderTabs",
+                                         "Failed to create WorkingTableSet interface",
+                                         "Failed to get program enty with ID: ",
+                                         "Failed to create device entry with ID: "};
+    return vardo::Guarded(kTexts.operation, FALSE,
+                          [&]() -> BOOL { return FillWorkingTableSetFromBoxes(kTexts, set, CString()); });
+}
+
+BOOL CVARDOManagerView::CreateChannelsFromFolderTabs() {
+    static constexpr BoxWalkTexts kTexts{"CVARDOManagerView::CreateChannelsFromFolderTabs",
+                                         "Failed to create instance from IWorkingTableSet interface",
+                                         "Failed to get enty with table ID: ",
+                                         "Failed to create working table entry with table ID: "};
+    return vardo::Guarded(kTexts.operation, FALSE, [&]() -> BOOL {
+        if (!m_connectedDevice) {
+            vardo::LogFailure(CString(kTexts.operation) + " - Invalid connected device");
+            return FALSE;
+        }
+        const CString mac = m_connectedDevice->GetMacAddress();
+        if (mac.IsEmpty()) {
+            vardo::LogFailure(CString(kTexts.operation) + " - Invalid device MAC Id");
+            return FALSE;
+        }
+        CComPtr<IWorkingTableSet> set;
+        if (!FillWorkingTableSetFromBoxes(kTexts, set, mac))
+            return FALSE;
+        if (CVARDOManagerDoc* document = GetManagerDocument())
+            document->SetWorkingTableSet(set);
+        return TRUE;
+    });
 }

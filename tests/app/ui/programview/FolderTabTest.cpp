@@ -1,6 +1,16 @@
 // The folder tab strip on its own, in a frame that records what the strip reports: layout and
 // hit tests, clicks, the context menu, tab drags, the held scroll buttons and the in-place rename.
-#include "ProgramTabsFixture.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/Resource.h"
+#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "afxwin/docview/CFrameWnd.h"
+#include "afxwin/testing/ModalResponder.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "../framework/UiTestProgram.h"
+
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 #include "afxwin/controls/CEdit.h"
 #include "afxwin/window/CMenu.h"

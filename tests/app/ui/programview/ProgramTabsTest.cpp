@@ -1,9 +1,16 @@
 // The program tool bar in the host frame, the view's programs with their tabs, and the printing
 // of the current program on the PDF printer.
-#include "ProgramTabsFixture.h"
+#include "ProgramViewFixture.h"
+#include "../framework/UiTestProgram.h"
+
+#include <QTest>
 
 #include "app/core/NYXVardoGlobalData.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/ui/Resource.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOTcpIp.h"
+#include "app/ui/programview/CVARDODrawInputTableItem.h"
+#include "afxwin/gdi/CClientDC.h"
 #include "afxwin/window/CCmdUI.h"
 #include "zukcommon/CDateTime.h"
 #include "PdfPages.h"
@@ -21,6 +28,9 @@
 #include <QTemporaryDir>
 #include <QDialogButtonBox>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using programviewtest::ProgramTabsHost;
@@ -28,26 +38,26 @@ using programviewtest::ProgramTabsHost;
 class ProgramToolBarTest : public ProgramTabsHost {};
 
 TEST_F(ProgramToolBarTest, TheStripTakesTheFirstPlaceAndFollowsTheFramesWidth) {
-    ASSERT_EQ(toolBar.GetCount(), 4);
-    EXPECT_EQ(toolBar.GetItemID(0), 33389u);
-    EXPECT_TRUE(toolBar.GetButtonStyle(0) & TBBS_SEPARATOR);
-    EXPECT_EQ(toolBar.GetItemID(1), 0u);
-    EXPECT_EQ(toolBar.GetItemID(2), 33825u);
-    EXPECT_EQ(toolBar.GetItemID(3), 32941u);
-    EXPECT_EQ(toolBar.GetButtonTip(2), "Programme Eigenschaften");
-    EXPECT_EQ(toolBar.GetButtonTip(3), "Anweisung suchen...");
+    ASSERT_EQ(programToolBar.GetCount(), 4);
+    EXPECT_EQ(programToolBar.GetItemID(0), 33389u);
+    EXPECT_TRUE(programToolBar.GetButtonStyle(0) & TBBS_SEPARATOR);
+    EXPECT_EQ(programToolBar.GetItemID(1), 0u);
+    EXPECT_EQ(programToolBar.GetItemID(2), 33825u);
+    EXPECT_EQ(programToolBar.GetItemID(3), 32941u);
+    EXPECT_EQ(programToolBar.GetButtonTip(2), "Programme Eigenschaften");
+    EXPECT_EQ(programToolBar.GetButtonTip(3), "Anweisung suchen...");
 
     ASSERT_TRUE(::IsWindow(tabs().m_hWnd));
     EXPECT_EQ(tabs().GetDlgCtrlID(), 1326);
-    EXPECT_EQ(tabs().GetParent(), &toolBar);
+    EXPECT_EQ(tabs().GetParent(), &programToolBar);
     EXPECT_EQ(view->GetFolderTabCtrl(), &tabs());
 
-    ASSERT_TRUE(toolBar.ResizeFolderTabCtrl(500));
-    CRect strip = uitest::RectIn(&toolBar, &tabs());
+    ASSERT_TRUE(programToolBar.ResizeFolderTabCtrl(500));
+    CRect strip = uitest::RectIn(&programToolBar, &tabs());
     EXPECT_EQ(strip.Width(), 440);
     EXPECT_EQ(strip.Height(), 20);
     CRect place;
-    toolBar.GetItemRect(0, &place);
+    programToolBar.GetItemRect(0, &place);
     EXPECT_EQ(place.Width(), 440);
 
     CVARDOProgramToolBar bare;
@@ -162,7 +172,6 @@ void ChoosePdf(afxwin::testing::ModalResponder& responder, const QString& pdf) {
 class ProgramPrintingTest : public ProgramTabsHost {
 protected:
     void SetUp() override {
-        NYXVardoGlobalData::CreateInstance();
         ProgramTabsHost::SetUp();
         ASSERT_TRUE(folder.isValid());
     }
@@ -257,7 +266,6 @@ TEST(ProgramTablePrinting, ColumnsShareTheWidthByTheirWeightsAndPagesCountOverla
 class ProgramCommandsTest : public ProgramTabsHost {
 protected:
     void SetUp() override {
-        NYXVardoGlobalData::CreateInstance();
         ProgramTabsHost::SetUp();
     }
     BOOL Enabled(UINT command) {
@@ -265,6 +273,37 @@ protected:
         state.m_nID = command;
         state.DoUpdate(view, TRUE);
         return state.m_bEnabled;
+    }
+    // The document's drawn objects of one object type, in list order.
+    std::vector<CVARDODrawObject*> ObjectsOfType(const char* type) {
+        std::vector<CVARDODrawObject*> found;
+        for (POSITION at = doc.GetObjects()->GetHeadPosition(); at != nullptr;) {
+            CVARDODrawObject* object = doc.GetObjects()->GetNext(at);
+            if (object->GetObjectType() == type)
+                found.push_back(object);
+        }
+        return found;
+    }
+    // The colour the view shows in the upper band of the box, left of its middle, with the box
+    // scrolled into the window: the band holds no text while the box shows no value.
+    QRgb BandColour(const CVARDODrawObject* box) {
+        const CRect rect = box->GetPosition();
+        view->CenterOnPoint(rect.CenterPoint().x, rect.CenterPoint().y);
+        CPoint point(rect.left + rect.Width() / 4, rect.top - 8);
+        {
+            CClientDC dc(view);
+            view->OnPrepareDC(&dc, nullptr);
+            dc.LPtoDP(&point);
+        }
+        view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const QImage shown = afxwin::testing::ClientWidgetOf(view->m_hWnd)->grab().toImage();
+        EXPECT_TRUE(shown.rect().contains(point.x, point.y)) << box->GetTableId().GetString();
+        return shown.pixel(point.x, point.y) & 0xFFFFFF;
+    }
+    void OpenThreePrograms() {
+        ASSERT_TRUE(
+            programs().OpenFromFile(ZUK_SOURCE_DIR "/tests/app/ui/programview/fixtures/three-programs.qvt", TRUE));
+        ASSERT_TRUE(view->UpdateAllPrograms());
     }
     CVARDOWorkTableEntry* AddEntry(CVARDOWorkTable* to, const char* tableId, int x, int y) {
         auto* entry = new CVARDOWorkTableEntry(NYXVardoGlobalData::GetInstance()->GetTypeIdFromName("DEF_READ_MBUS"));
@@ -304,13 +343,20 @@ TEST_F(ProgramCommandsTest, AFirstProgramAnsweredYesHoldsTheThirtyTwoStandardInp
         EXPECT_EQ(entry->GetTypeCycle(), "DEF_MINUTES");
         EXPECT_EQ(entry->GetCycle(), "15");
         EXPECT_FALSE(entry->IsActive());
-        CVARDODrawObject* box = program.doc.GetObjectWithTableId(id);
-        ASSERT_NE(box, nullptr) << cell;
+        CVARDODrawObject* box = doc.GetObjectWithTableId(id);
+        ASSERT_NE(dynamic_cast<CVARDODrawInputTableItem*>(box), nullptr) << cell;
         EXPECT_EQ(box->GetName(), name);
         EXPECT_EQ(box->GetXPosition(), x);
         EXPECT_EQ(box->GetYPosition(), y);
+        EXPECT_EQ(box->GetCellNumber(), cell);
+        EXPECT_EQ(box->GetPosition(), view->GetCellRect(cell));
+        EXPECT_NE(box->GetPosition(), CRect());
+        EXPECT_EQ(box->GetUnit(), units[y]);
+        EXPECT_EQ(box->GetAddressText(), address);
+        EXPECT_TRUE(box->HasPen() && box->HasBrush()) << "a typed box is drawn whole";
     }
     EXPECT_EQ(first->getEntryWithXYZPosition(0, 4, 0), nullptr) << "rows E to M stay empty";
+    EXPECT_EQ(ObjectsOfType("TABLE_CELL").size(), 22u) << "the first program brings the head cells";
     EXPECT_EQ(view->GetActiveFolderTabItemPosition(), "1");
 }
 
@@ -321,6 +367,7 @@ TEST_F(ProgramCommandsTest, AFirstProgramAnsweredNoIsEmptyAndTheNextTakesTheGap)
     EXPECT_EQ(programs().GetProgramWithPosition("1")->GetName(), "Programm 1");
     EXPECT_EQ(programs().GetProgramWithPosition("1")->GetEntryCount(), 0);
     ASSERT_EQ(tabs().GetItemCount(), 1);
+    EXPECT_EQ(ObjectsOfType("TABLE_CELL").size(), 22u);
 
     AddProgram("2", "Lueftung");
     AddProgram("4", "Licht");
@@ -361,7 +408,7 @@ TEST_F(ProgramCommandsTest, TheRebuildGivesATabPerProgramAndABoxPerEntryOnTheShe
     view->SelectFirstProgramItem();
     EXPECT_EQ(view->GetActiveFolderTabItemPosition(), "1");
 
-    CVARDODrawObject* box = program.doc.GetObjectWithTableId("3");
+    CVARDODrawObject* box = doc.GetObjectWithTableId("3");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetXPosition(), 7);
     EXPECT_EQ(box->GetYPosition(), 12);
@@ -369,15 +416,15 @@ TEST_F(ProgramCommandsTest, TheRebuildGivesATabPerProgramAndABoxPerEntryOnTheShe
     EXPECT_EQ(box->GetName(), "Zaehler 3");
     EXPECT_EQ(light->GetEntryWithTableId("3")->GetProgramId(), light->GetUniqueId());
     EXPECT_EQ(light->GetEntryWithTableId("3")->GetZPosition(), 2);
-    EXPECT_EQ(program.doc.GetObjectWithTableId("4"), nullptr) << "off the sheet";
-    EXPECT_NE(program.doc.GetObjectWithTableId("2"), nullptr);
+    EXPECT_EQ(doc.GetObjectWithTableId("4"), nullptr) << "off the sheet";
+    EXPECT_NE(doc.GetObjectWithTableId("2"), nullptr);
 
     // Removing a program rebuilds the rest.
     const CString airId = air->GetUniqueId();
     EXPECT_TRUE(view->RemoveProgramWithId(airId));
     EXPECT_EQ(tabs().GetItemCount(), 2);
-    EXPECT_EQ(program.doc.GetObjectWithTableId("2"), nullptr);
-    EXPECT_NE(program.doc.GetObjectWithTableId("3"), nullptr);
+    EXPECT_EQ(doc.GetObjectWithTableId("2"), nullptr);
+    EXPECT_NE(doc.GetObjectWithTableId("3"), nullptr);
 }
 
 TEST_F(ProgramCommandsTest, TheDeviceTitleNamesTheShownDevice) {
@@ -390,13 +437,43 @@ TEST_F(ProgramCommandsTest, TheDeviceTitleNamesTheShownDevice) {
     view->SetConnectedTroviBox(device);
     EXPECT_TRUE(view->CreateDeviceTitleInProgramView());
     EXPECT_EQ(view->m_strDeviceTitle, "Heizzentrale");
+    const std::vector<CVARDODrawObject*> titles = ObjectsOfType("TABLE_TITLE");
+    ASSERT_EQ(titles.size(), 1u);
+    ASSERT_NE(dynamic_cast<CVARDODrawTableItem*>(titles[0]), nullptr);
+    EXPECT_EQ(dynamic_cast<CVARDODrawInputTableItem*>(titles[0]), nullptr);
+    EXPECT_EQ(titles[0]->GetName(), "Ger\xe4t: \"Heizzentrale\"");
+    EXPECT_EQ(titles[0]->GetCellNumber(), 104);
+    // The title strip, drawn a little inside it.
+    const CRect strip = view->GetCellRect(104);
+    ASSERT_NE(strip, CRect());
+    EXPECT_EQ(titles[0]->GetPosition(), CRect(strip.left + 5, strip.top - 5, strip.right - 10, strip.bottom + 10));
     view->SetConnectedTroviBox(CVARDOManagerView::Device());
+}
+
+// A box for a type still to be chosen is drawn without outline and fill until its first
+// property sheet is confirmed; a typed box has both.
+TEST_F(ProgramCommandsTest, ANewUndefinedBoxStartsWithoutOutlineAndFill) {
+    CString position = "1";
+    ASSERT_TRUE(view->CreateProgram(position, TRUE));
+    view->CalculateTableItem();
+    const struct {
+        const char* type;
+        int cell;
+        BOOL drawn;
+    } cases[] = {{"DEF_UNDEFINED", 3, FALSE}, {"def_undefined", 4, FALSE}, {"DEF_READ_TEMP", 5, TRUE}};
+    for (const auto& c : cases) {
+        CVARDODrawObject* box = view->CreateNewInputWithTypeInRect(c.type, c.cell, FALSE);
+        ASSERT_NE(box, nullptr) << c.type;
+        EXPECT_EQ(box->IsNew(), !c.drawn) << c.type;
+        EXPECT_EQ(box->HasPen(), c.drawn) << c.type;
+        EXPECT_EQ(box->HasBrush(), c.drawn) << c.type;
+        EXPECT_EQ(box->GetPosition(), view->GetCellRect(c.cell)) << c.type;
+    }
 }
 
 // A program file with three programs, read into the view's collection through the model.
 TEST_F(ProgramCommandsTest, AProgramFileRebuildsIntoItsTabsAndBoxes) {
-    ASSERT_TRUE(programs().OpenFromFile(ZUK_SOURCE_DIR "/tests/app/ui/programview/fixtures/three-programs.qvt", TRUE));
-    ASSERT_TRUE(view->UpdateAllPrograms());
+    OpenThreePrograms();
     ASSERT_EQ(tabs().GetItemCount(), 3);
     EXPECT_EQ(tabs().GetItemText(0), "Heizung");
     EXPECT_EQ(tabs().GetItemText(1), "L\xfc"
@@ -419,8 +496,9 @@ TEST_F(ProgramCommandsTest, AProgramFileRebuildsIntoItsTabsAndBoxes) {
                  {"21", 3, 2, 1, "Pumpe"},
                  {"22", 7, 12, 1, "St\xf6rmeldung"},
                  {"31", 0, 0, 2, "Vorlauf"}};
+    const char* const positions[] = {"1", "2", "3"};
     for (const auto& expected : boxes) {
-        CVARDODrawObject* box = program.doc.GetObjectWithTableId(expected.tableId);
+        CVARDODrawObject* box = doc.GetObjectWithTableId(expected.tableId);
         ASSERT_NE(box, nullptr) << expected.tableId;
         EXPECT_EQ(box->GetObjectType(), "TYPE_INPUT");
         EXPECT_EQ(box->GetXPosition(), expected.x) << expected.tableId;
@@ -430,13 +508,43 @@ TEST_F(ProgramCommandsTest, AProgramFileRebuildsIntoItsTabsAndBoxes) {
         const CVARDOWorkTableEntry* entry = programs().getEntryWithTableId(expected.tableId);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(box->GetId(), entry->GetUniqueId()) << "box and entry are tied by the unique ID";
+        EXPECT_NE(dynamic_cast<CVARDODrawInputTableItem*>(box), nullptr) << expected.tableId;
+        const int cell = expected.x + 8 * expected.y;
+        EXPECT_EQ(box->GetCellNumber(), cell) << expected.tableId;
+        EXPECT_EQ(box->GetPosition(), view->GetCellRect(cell)) << expected.tableId;
+        EXPECT_EQ(box->GetTableId(), expected.tableId);
+        EXPECT_EQ(box->GetProgramId(), programs().GetProgramWithPosition(positions[expected.z])->GetUniqueId());
+        EXPECT_EQ(box->GetUnit(), entry->GetUnit()) << expected.tableId;
+        EXPECT_EQ(box->GetAddressText(), entry->GetAddress()) << expected.tableId;
+        EXPECT_EQ(!!box->IsActive(), entry->IsActive()) << expected.tableId;
+        EXPECT_EQ(!!box->IsFlash(), entry->IsFlash()) << expected.tableId;
+        EXPECT_EQ(!!box->IsReferenced(), std::string(expected.tableId) == "11") << "only 11 is referenced";
     }
+    CVARDODrawObject* meter = doc.GetObjectWithTableId("11");
+    EXPECT_EQ(meter->GetUnit(), "kWh");
+    EXPECT_EQ(meter->GetAddressText(), "12345678");
+    EXPECT_TRUE(meter->IsActive() && meter->IsFlash());
+    EXPECT_FALSE(doc.GetObjectWithTableId("13")->IsActive());
+    EXPECT_EQ(ObjectsOfType("TYPE_INPUT").size(), std::size(boxes));
+    EXPECT_EQ(ObjectsOfType("TABLE_CELL").size(), 22u);
 
     // The user's click on the second tab makes it current.
     const CPoint middle = tabs().GetItemRect(1).CenterPoint();
     QTest::mouseClick(afxwin::testing::ClientWidgetOf(tabs().m_hWnd), Qt::LeftButton, {}, QPoint(middle.x, middle.y));
     EXPECT_EQ(view->GetActiveFolderTabItemPosition(), "2");
     EXPECT_EQ(view->GetSelectedProgram(), programs().GetProgramWithPosition("2"));
+    // Only the boxes of the second program are drawn: filled by their state, the others' cells
+    // show the paper.
+    const COLORREF paper = view->GetPaperColor();
+    const QRgb paperRgb = qRgb(GetRValue(paper), GetGValue(paper), GetBValue(paper)) & 0xFFFFFF;
+    for (const auto& expected : boxes) {
+        const QRgb band = BandColour(doc.GetObjectWithTableId(expected.tableId));
+        if (expected.z == 1)
+            EXPECT_TRUE(band == 0xFAFAFA || band == 0xE1E1E1 || band == 0xC0C0C0)
+                << expected.tableId << std::hex << " " << band;
+        else
+            EXPECT_EQ(band, paperRgb) << expected.tableId;
+    }
     afxwin::testing::SaveScreenshot(frame->m_hWnd, "ProgramTabs-three-programs");
 }
 
@@ -475,6 +583,87 @@ TEST_F(ProgramCommandsTest, EntriesBecomeFilledServerEntriesOfTheWorkingTableSet
     EXPECT_FALSE(view->CreateAndFillWorkingTableEntry(set, broken, 1, &firmware));
     EXPECT_NE(log.Lines().find("CVARDOManagerView::CreateAndFillWorkingTableEntry - WriteToWorkTable failed"),
               std::string::npos);
+}
+
+// The boxes of all sheets become one working-table set, in the boxes' order, each server entry
+// filled from its entry; a box whose entry is gone ends the walk with its line. The channels'
+// walk gives every box and entry the device's MAC address and leaves the set in the document.
+TEST_F(ProgramCommandsTest, TheBoxesOfAllSheetsBecomeOneWorkingTableSet) {
+    apptest::ScopedConfigHome servers(apptest::ScopedConfigHome::BuildRegistrations);
+    OpenThreePrograms();
+    view->m_nFirmwareVersion = 2517;
+    CComPtr<IWorkingTableSet> set;
+    ASSERT_TRUE(view->CreateWorkingTableSetFromFolderTabs(set));
+    ASSERT_TRUE(set);
+    const std::vector<CVARDODrawObject*> boxes = ObjectsOfType("TYPE_INPUT");
+    ASSERT_EQ(boxes.size(), 6u);
+    CComVariant count;
+    ASSERT_EQ(set->get_Count(&count), S_OK);
+    ASSERT_EQ(count.ChangeType(VT_I4), S_OK);
+    ASSERT_EQ(count.lVal, 6);
+    for (size_t index = 0; index < boxes.size(); ++index) {
+        const CVARDOWorkTableEntry* entry = programs().getEntryWithTableId(boxes[index]->GetTableId());
+        ASSERT_NE(entry, nullptr);
+        CComPtr<IWorkingTableEntry> server;
+        ASSERT_EQ(set->GetAt(CComVariant(static_cast<long>(index)), &server), S_OK);
+        ASSERT_TRUE(server) << index;
+        CComVariant id;
+        ASSERT_EQ(server->get_ID(&id), S_OK);
+        ASSERT_EQ(id.ChangeType(VT_I4), S_OK);
+        EXPECT_EQ(id.lVal, atol(entry->GetId())) << "in the boxes' order";
+        CComBSTR name;
+        ASSERT_EQ(server->get_Name(&name), S_OK);
+        EXPECT_EQ(com::Cp1252FromBstr(name), entry->GetName().Left(18).GetString());
+        CComVariant x, y, z, lcd;
+        ASSERT_EQ(server->GetGraphicsPos(&x, &y, &z, &lcd), S_OK);
+        ASSERT_EQ(x.ChangeType(VT_I4), S_OK);
+        ASSERT_EQ(y.ChangeType(VT_I4), S_OK);
+        ASSERT_EQ(z.ChangeType(VT_I4), S_OK);
+        EXPECT_EQ(x.lVal, entry->GetXPosition()) << entry->GetId().GetString();
+        EXPECT_EQ(y.lVal, entry->GetYPosition()) << entry->GetId().GetString();
+        EXPECT_EQ(z.lVal, entry->GetZPosition()) << entry->GetId().GetString();
+        LONG active = -1;
+        LONG flash = -1;
+        ASSERT_EQ(server->get_Active(&active), S_OK);
+        ASSERT_EQ(server->get_Flash(&flash), S_OK);
+        EXPECT_EQ(active != 0, entry->IsActive()) << entry->GetId().GetString();
+        EXPECT_EQ(flash != 0, entry->IsFlash()) << entry->GetId().GetString();
+    }
+
+    // The channels' walk: its device and the device's MAC address are checked first.
+    CVARDOManagerView::Device device(new CVARDOTroviBox);
+    ASSERT_TRUE(device->Initialize());
+    for (const bool withDevice : {false, true}) {
+        view->SetConnectedTroviBox(withDevice ? device : CVARDOManagerView::Device());
+        apptest::LogCapture log;
+        EXPECT_FALSE(view->CreateChannelsFromFolderTabs());
+        EXPECT_NE(log.Lines().find(withDevice ? "CVARDOManagerView::CreateChannelsFromFolderTabs - Invalid device MAC Id"
+                                              : "CVARDOManagerView::CreateChannelsFromFolderTabs - Invalid connected device"),
+                  std::string::npos);
+    }
+    ASSERT_TRUE(device->GetConfigurationCollection()->Initialize());
+    ASSERT_NE(device->GetConfigurationCollection()->GetTcpIp().get(), nullptr);
+    device->GetConfigurationCollection()->GetTcpIp()->SetMacAddress("00:0A:3B:11:22:33");
+    ASSERT_TRUE(view->CreateChannelsFromFolderTabs());
+    CComPtr<IWorkingTableSet> kept = doc.GetWorkingTableSet();
+    ASSERT_TRUE(kept);
+    EXPECT_NE(kept.p, set.p) << "a set of its own";
+    CComVariant keptCount;
+    ASSERT_EQ(kept->get_Count(&keptCount), S_OK);
+    ASSERT_EQ(keptCount.ChangeType(VT_I4), S_OK);
+    EXPECT_EQ(keptCount.lVal, 6);
+    for (CVARDODrawObject* box : boxes) {
+        EXPECT_EQ(box->GetDeviceMacId(), "00:0A:3B:11:22:33");
+        EXPECT_EQ(programs().getEntryWithTableId(box->GetTableId())->GetTroviboxMacId(), "00:0A:3B:11:22:33");
+    }
+    view->SetConnectedTroviBox(CVARDOManagerView::Device());
+
+    ASSERT_TRUE(programs().RemoveEntryWithTableId("22"));
+    apptest::LogCapture log;
+    EXPECT_FALSE(view->CreateWorkingTableSetFromFolderTabs(set));
+    EXPECT_NE(
+        log.Lines().find("CVARDOManagerView::CreateWorkingTableSetFromFolderTabs - Failed to get program enty with ID: 22"),
+        std::string::npos);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ void ProgramViewFixture::Open(CSize client) {
     doc.AddView(view);
     ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, client.cx, client.cy), frame,
                              AFX_IDW_PANE_FIRST));
-    CreateProgramToolBar();
+    ASSERT_TRUE(CreateProgramToolBar());
     frame->SetActiveView(view);
     // The frame grows until the view's client area has the asked size.
     frame->ShowWindow(SW_SHOW);
@@ -50,12 +50,44 @@ void ProgramViewFixture::Open(CSize client) {
                             outer.Height() + client.cy - now.Height(), SWP_NOMOVE | SWP_NOZORDER);
     }
     frame->RecalcLayout();
+    CRect inner;
+    frame->GetClientRect(&inner);
+    EXPECT_TRUE(programToolBar.ResizeFolderTabCtrl(inner.Width()));
     view->OnInitialUpdate();
     view->UpdateWindow();
 }
 
 bool ProgramViewFixture::CreateProgramToolBar() {
-    return false;
+    const bool created =
+        programToolBar.CreateEx(frame, TBSTYLE_FLAT,
+                                WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_GRIPPER | CBRS_TOOLTIPS |
+                                    CBRS_SIZE_FIXED) &&
+        programToolBar.LoadToolBar(IDR_VARDO_PROGRAM_TOOLBAR) &&
+        programToolBar.CreateFolderTabCtrl(0, ID_VARDO_FOLDER_TAB_PLACE);
+    EXPECT_TRUE(created);
+    return created;
+}
+
+CVARDOWorkTable* ProgramViewFixture::AddProgram(const char* position, const char* name, const char* priority) {
+    auto* added = new CVARDOWorkTable(position, &programs());
+    added->SetName(name);
+    added->SetPriority(priority);
+    EXPECT_TRUE(programs().AddProgram(added));
+    return added;
+}
+
+void ProgramViewFixture::ShowPrograms(int count) {
+    for (int position = 1; position <= count; ++position) {
+        CString text;
+        text.Format("%i", position);
+        EXPECT_TRUE(view->CreateProgram(text, TRUE));
+    }
+    view->SelectFirstProgramItem();
+}
+
+void ProgramTabsHost::SetUp() {
+    ProgramViewFixture::SetUp();
+    Open(CSize(900, 400));
 }
 
 CVARDODrawInputTableItem* ProgramViewFixture::AddBox(int cell, int program, BOOL active, BOOL flash) {

@@ -1,11 +1,15 @@
 // The program view offscreen as the program shows it: the program's application object with a
-// real document, a host frame standing for the main frame with the main tool bar and its zoom
-// box, the view as the frame's client, and the modal responder answering every dialog.
+// real document, a host frame standing for the program frame with the main tool bar and its zoom
+// box at the top, the view as the frame's client, the real program tool bar with its folder tab
+// strip at the bottom, and the modal responder answering every dialog.
 #pragma once
 
 #include "app/core/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/frame/CVARDOMainToolBar.h"
+#include "app/ui/frame/CVARDOProgramToolBar.h"
+#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "ProgramViewHost.h"
 
@@ -26,8 +30,7 @@ protected:
     // Opens the frame with a client area of `client` pixels and the view in it, and runs its
     // initial update. The profile is read then: tests write it before.
     void Open(CSize client = CSize(1200, 900));
-    // The program tool bar at the frame's bottom with its tab strip; false while the program has
-    // none, and the view then stands in for the strip.
+    // The program tool bar at the frame's bottom with its tab strip, handed to the view.
     bool CreateProgramToolBar();
     // A box of the program `program` on cell `cell` as the sheet's rebuild makes it, added to the
     // document.
@@ -36,6 +39,12 @@ protected:
     QImage Grab();
     void WriteSetting(const char* key, int value);
     int ReadSetting(const char* key, int defaultValue);
+    CVARDOFolderTabCtrl& tabs() { return programToolBar.GetFolderTabCtrl(); }
+    CVARDOWorkTableCollection& programs() { return *view->GetWorkTableCollection(); }
+    // Programs at the positions 1 to `count` with their tabs, the first tab current.
+    void ShowPrograms(int count);
+    // A program at `position` named `name`, owned by the view's collection.
+    CVARDOWorkTable* AddProgram(const char* position, const char* name, const char* priority = "0");
 
     apptest::ScopedConfigHome config;
     CVARDOManagerApp app;
@@ -44,6 +53,13 @@ protected:
     HostFrame* frame = nullptr; // deletes itself with its window
     SheetView* view = nullptr;  // likewise
     CVARDOMainToolBar mainToolBar;
+    CVARDOProgramToolBar programToolBar;
+};
+
+// The same host opened at once, for the tests of the tabs, the program commands and printing.
+class ProgramTabsHost : public ProgramViewFixture {
+protected:
+    void SetUp() override;
 };
 
 } // namespace programviewtest

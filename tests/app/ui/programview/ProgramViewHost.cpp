@@ -12,6 +12,10 @@ int HostFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return CFrameWnd::OnCreate(lpCreateStruct);
 }
 
+BOOL HostFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
+    return CFrameWnd::OnCreateClient(lpcs, pContext);
+}
+
 int SheetView::GetActiveFolderTabItem() {
     return m_pFolderTab != nullptr ? CVARDOManagerView::GetActiveFolderTabItem() : activeTab;
 }

@@ -1,5 +1,5 @@
 // What hosts the program view outside the program, for the tests and the benchmarks: the frame
-// that stands for the main frame, and the view answering for the tab strip while it has none.
+// that stands for the program frame, and the view answering for the tab strip where it has none.
 #pragma once
 
 #include "app/ui/frame/CMainFrame.h"
@@ -8,16 +8,18 @@
 
 namespace programviewtest {
 
-// The main frame's place with only a frame window's creation: the layout of the real one is
-// the main frame's work, not the view's.
+// The main frame's place with only a frame window's creation and client: the layout of the
+// real one and its client panes are the main frame's work, not the view's.
 class HostFrame : public CMainFrame {
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     DECLARE_MESSAGE_MAP()
 };
 
-// The program view. Until the program tool bar with its tab strip hosts it, the view answers
-// for the strip as if the tab `activeTab` were active; with a strip the view's own answers hold.
+// The program view. The tests host it with the program tool bar's tab strip, and the strip's
+// answers hold; the benchmark hosts it without one, and the view then answers as if the tab
+// `activeTab` were active.
 class SheetView : public CVARDOManagerView {
 public:
     int GetActiveFolderTabItem() override;

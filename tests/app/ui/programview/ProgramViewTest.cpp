@@ -290,29 +290,40 @@ int Differences(const QImage& actual, const QImage& reference, const SheetPictur
 
 TEST_F(ProgramViewTest, TheSheetAtThreeZoomsMatchesItsReference) {
     Open(CSize(1200, 900));
-    ASSERT_TRUE(view->CreateTableForm());
-    // Inactive, active, and active in flash; the last one referenced by another entry.
+    ASSERT_TRUE(programs().OpenFromFile(ZUK_SOURCE_DIR "/tests/app/ui/programview/fixtures/three-programs.qvt", TRUE));
+    // The first program of the file: an active entry in flash referenced by the second entry,
+    // an active one and an inactive one. The boxes of the two other programs are not drawn.
     const struct {
         int cell;
         BOOL active;
         BOOL flash;
         BOOL referenced;
-    } boxes[] = {{0, FALSE, FALSE, FALSE}, {9, TRUE, FALSE, FALSE}, {18, TRUE, TRUE, TRUE}, {103, FALSE, FALSE, TRUE}};
-    for (const auto& b : boxes) {
-        CVARDODrawInputTableItem* box = AddBox(b.cell, 0, b.active, b.flash);
-        box->SetReferenced(b.referenced);
-        // Text is not compared: the boxes carry none.
-        box->SetValue("");
-        box->SetAddressText("");
-    }
-    // A box of another program is not drawn.
-    AddBox(45, 1, TRUE, TRUE)->SetValue("");
+    } boxes[] = {{0, TRUE, TRUE, TRUE}, {1, TRUE, FALSE, FALSE}, {8, FALSE, FALSE, FALSE}};
+    std::vector<CSize> pictures;
+    // The boxes as the rebuild places them at the current zoom.
+    const auto rebuild = [&] {
+        ASSERT_TRUE(view->UpdateAllPrograms());
+        view->SelectFirstProgramItem();
+        pictures.clear();
+        for (const auto& b : boxes) {
+            CVARDODrawObject* box = view->GetObjectWithPosFromProgramWithPosition("1", b.cell % 8, b.cell / 8);
+            ASSERT_NE(box, nullptr) << b.cell;
+            EXPECT_EQ(box->IsActive(), b.active) << b.cell;
+            EXPECT_EQ(box->IsFlash(), b.flash) << b.cell;
+            EXPECT_EQ(box->IsReferenced(), b.referenced) << b.cell;
+            EXPECT_EQ(box->GetPosition(), view->GetCellRect(b.cell)) << b.cell;
+            pictures.push_back(box->GetBitmapSize());
+            // Text is not compared: the boxes carry none.
+            box->SetValue("");
+            box->SetAddressText("");
+            box->SetName("");
+        }
+    };
 
     const vardo::sheet::Grid grid = vardo::sheet::GridOf(2700, 2000);
     for (const int zoom : {1000, 500, 2000}) {
         view->OnZoom(zoom);
-        // The boxes as the rebuild would place them at this zoom.
-        view->CalculateTableItem();
+        rebuild();
         const QImage actual = Grab();
         afxwin::testing::SaveScreenshot(view->m_hWnd, "sheet-" + std::to_string(zoom));
         SheetPicture picture(*view, actual.size());
@@ -384,7 +395,9 @@ TEST_F(ProgramViewTest, TheSheetAtThreeZoomsMatchesItsReference) {
         // The boxes: rounded, filled by state, with their band lines and the reference mark.
         const double f = zoom > 1000 ? zoom / 1000.0 : 1000.0 / zoom;
         const int band = static_cast<int>(zoom > 1000 ? 35 * f : 35 / f);
-        for (const auto& b : boxes) {
+        const double scale = zoom > 1000 ? f + 1.5 : (zoom == 1000 ? 2.5 : 3.5 - f);
+        for (size_t index = 0; index < std::size(boxes); ++index) {
+            const auto& b = boxes[index];
             const CRect box = logical(vardo::sheet::EntryCell(grid, b.cell));
             const QRect device = picture.DeviceRect(box);
             const QColor fill =
@@ -393,7 +406,16 @@ TEST_F(ProgramViewTest, TheSheetAtThreeZoomsMatchesItsReference) {
             painter.setPen(QPen(Qt::black, 0));
             painter.setBrush(fill);
             painter.drawRoundedRect(device.adjusted(0, 0, -1, -1), corner.x() / 2.0, corner.x() / 2.0);
-            const int lineX = static_cast<int>(box.left + 4 * f);
+            // The command type's picture left of the label is masked; the line follows it.
+            const int pictureWidth = static_cast<int>(pictures[index].cx * scale);
+            const int pictureHeight = static_cast<int>(pictures[index].cy * scale);
+            const int pictureLeft = static_cast<int>(box.left + 4 * f);
+            const int middleY = (box.top + box.bottom) / 2;
+            if (pictureWidth > 0)
+                picture.Mask(picture.DeviceRect(CRect(pictureLeft, middleY + pictureHeight / 2,
+                                                      pictureLeft + pictureWidth, middleY - pictureHeight / 2))
+                                 .adjusted(-1, -1, 1, 1));
+            const int lineX = pictureLeft + pictureWidth;
             picture.Line(Qt::black, picture.Device(CPoint(box.left, box.top - band)),
                          picture.Device(CPoint(box.right - 1, box.top - band)));
             picture.Line(Qt::black, picture.Device(CPoint(box.left, box.bottom + band)),
@@ -431,6 +453,7 @@ TEST_F(ProgramViewTest, TheSheetAtThreeZoomsMatchesItsReference) {
 
 TEST_F(ProgramViewTest, TheGridCommandTogglesTheGrid) {
     Open(CSize(1200, 900));
+    ShowPrograms(1);
     const vardo::sheet::Grid grid = vardo::sheet::GridOf(2700, 2000);
     // A point half-way up a vertical grid line.
     CPoint onLine = SheetToLogical(grid.left + 3 * grid.cellWidth, grid.bottom + 5 * grid.cellHeight / 2, 1000);
@@ -457,7 +480,7 @@ TEST_F(ProgramViewTest, TheGridCommandTogglesTheGrid) {
     Command(ID_VARDO_GRID);
     EXPECT_TRUE(lineThere(Grab()));
     // Without a program tab there is no grid, the paper still is.
-    view->activeTab = -1;
+    tabs().RemoveAllItems();
     EXPECT_FALSE(lineThere(Grab()));
 }
 
@@ -465,6 +488,7 @@ TEST_F(ProgramViewTest, TheGridCommandTogglesTheGrid) {
 
 TEST_F(ProgramViewTest, HeadCellsSelectTheirEntriesOfTheActiveProgramAndToggle) {
     Open(CSize(600, 400));
+    ShowPrograms(2);
     ASSERT_TRUE(view->CreateTableForm());
     CVARDODrawObject* a1 = AddBox(0, 0, TRUE, FALSE);
     CVARDODrawObject* b1 = AddBox(8, 0, TRUE, FALSE);
