@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -290,6 +291,14 @@ TEST(XmlValues, WriteOneLineAtTheGivenDepth) {
     EXPECT_EQ(Stream(zuk::CXmlDouble()), "<V>0</V>\n");
     EXPECT_EQ(Stream(zuk::CXmlBool()), "<V>FALSE</V>\n");
     EXPECT_EQ(Stream(zuk::CXmlDateTime()), "<V>1899-12-30T00:00:00</V>\n");
+}
+
+TEST(XmlValues, IndentationIsOneTabALevelAtAnyDepth) {
+    for (const int depth : {-1, 0, 1, 15, 16, 17, 40}) {
+        std::ostringstream stream;
+        zuk::CXmlHandler::tabs(stream, depth) << 'x';
+        EXPECT_EQ(stream.str(), std::string(std::max(depth, 0), '\t') + "x") << depth;
+    }
 }
 
 TEST(XmlValues, StreamFailureIsReported) {
