@@ -6,6 +6,11 @@
 
 #include "afx/CMapStringToPtr.h"
 #include "afx/CTypedPtrMap.h"
+#include "app/core/NumberText.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 template <class T> class CVARDOOwnedMap {
 public:
@@ -35,6 +40,24 @@ public:
     template <class Match> T* FindIf(Match&& match) const {
         CString key;
         return FindEntry(match, key);
+    }
+    // The objects in the order their INDEX texts count from "1" to `count`: at i, the first
+    // object in iteration order whose indexOf(object) is DecimalText(i + 1); nullptr where none
+    // is. The texts compare up to a NUL, as CString compares them; being digits, they compare
+    // alike with or without regard to case. One walk of the map, for writers that would search
+    // the whole map for every index.
+    template <class IndexOf> std::vector<T*> InIndexOrder(int count, IndexOf&& indexOf) const {
+        std::unordered_map<std::string, T*> byIndex;
+        FindIf([&](const CString&, T* object) {
+            byIndex.emplace(indexOf(*object).GetString(), object);
+            return false;
+        });
+        std::vector<T*> ordered;
+        for (int index = 1; index <= count; ++index) {
+            const auto found = byIndex.find(vardo::DecimalText(index).GetString());
+            ordered.push_back(found != byIndex.end() ? found->second : nullptr);
+        }
+        return ordered;
     }
     // Deletes every object for which match(key, object) holds; whether one was.
     template <class Match> bool RemoveIf(Match&& match) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/core/Guard.h"
-#include "app/core/NumberText.h"
 #include "app/model/CVARDOOwnedMap.h"
 #include "app/model/CVARDOXml.h"
 
@@ -72,8 +71,7 @@ public:
         return Guarded("streamElement", false, [&] {
             const int count = GetCount();
             CVARDOXml::StartLine(stream, tag, indent, {{"COUNT", std::to_string(count)}});
-            for (int index = 1; index <= count; ++index) {
-                const Line* line = GetTimerWithIndex(vardo::DecimalText(index));
+            for (const Line* line : m_lines.InIndexOrder(count, [](const Line& each) { return each.GetIndex(); })) {
                 if (line != nullptr && !line->streamElement(stream, Collection::kLineTag, indent + 1))
                     return false;
             }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "app/core/Guard.h"
-#include "app/core/NumberText.h"
 #include "app/model/CVARDOIdCheck.h"
 #include "app/model/CVARDOOwnedMap.h"
 
@@ -24,8 +23,8 @@ public:
     bool streamElement(std::ostream& stream, std::string tag, int indent) const override {
         return vardo::Guarded(Where("streamElement").GetString(), false, [&] {
             CVARDOXml::StartLine(stream, tag, indent);
-            for (int index = 1; index <= GetCount(); ++index) {
-                const Variable* variable = GetVariableWitIndex(vardo::DecimalText(index));
+            for (const Variable* variable :
+                 m_variables.InIndexOrder(GetCount(), [](const Variable& each) { return each.GetIndex(); })) {
                 if (variable != nullptr && !variable->streamElement(stream, m_element, indent + 1))
                     return false;
             }

@@ -120,9 +120,16 @@ int CString::Compare(const char* text) const {
 }
 
 int CString::CompareNoCase(const char* text) const {
-    CString left(m_text.c_str());
-    CString right(text);
-    return left.MakeLower().Compare(right.MakeLower());
+    // Folded byte by byte in place: lookups compare this way, and copies of both sides for
+    // each call cost more than the comparison. Both sides end at their first NUL.
+    const char* left = m_text.c_str();
+    const char* right = text != nullptr ? text : "";
+    for (;; ++left, ++right) {
+        const auto a = static_cast<unsigned char>(win::ToLowerCp1252(*left));
+        const auto b = static_cast<unsigned char>(win::ToLowerCp1252(*right));
+        if (a != b || a == 0)
+            return Sign(a - b);
+    }
 }
 
 int CString::Clamp(int index) const {

@@ -1,5 +1,7 @@
 #include "zukcommon/CXmlHandler.h"
 
+#include <algorithm>
+
 namespace zuk {
 
 namespace {
@@ -45,8 +47,11 @@ std::string CXmlHandler::getAttribute(const std::string& name, const StartElemen
 }
 
 std::ostream& CXmlHandler::tabs(std::ostream& stream, int depth) {
-    for (int level = 0; level < depth; ++level)
-        stream << '\t';
+    // Every line of a document starts here: its tabs go in one write, not one a character.
+    static constexpr char kTabs[] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    constexpr int kCount = sizeof kTabs - 1;
+    for (int left = depth; left > 0; left -= kCount)
+        stream.write(kTabs, std::min(left, kCount));
     return stream;
 }
 

@@ -7,7 +7,9 @@
 
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <memory>
+#include <ostream>
+#include <streambuf>
 #include <vector>
 
 namespace zuk {
@@ -17,6 +19,35 @@ namespace {
 void Log(CMonitor::Level level, const char* method, const std::string& text) {
     LogLine(level, (std::string("CXmlTreeBuilder::") + method + " - " + text).c_str());
 }
+
+// The stream the handlers write their Windows-1252 text to: it gathers a chunk and appends it
+// converted to UTF-8, so the document exists once, in its final form, and not also as the
+// handlers wrote it. Each byte converts on its own, so where a chunk ends does not matter.
+class Utf8DocumentBuffer : public std::streambuf {
+public:
+    explicit Utf8DocumentBuffer(std::string& document) : m_document(document) { setp(m_chunk, m_chunk + kChunk); }
+
+    // Converts what the chunk still holds; the document is complete then.
+    void finish() { convertChunk(); }
+
+protected:
+    int_type overflow(int_type c) override {
+        convertChunk();
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            sputc(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+
+private:
+    void convertChunk() {
+        m_document += win::Cp1252ToUtf8(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
+        setp(m_chunk, m_chunk + kChunk);
+    }
+
+    static constexpr std::size_t kChunk = 64 * 1024;
+    std::string& m_document;
+    char m_chunk[kChunk];
+};
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -90,13 +121,16 @@ bool CXmlTreeBuilder::BuildDocument(const char* method, const char* rootTag, std
         Log(CMonitor::Error, method, "no root handler or root tag");
         return false;
     }
-    std::ostringstream stream;
+    std::string built;
+    auto buffer = std::make_unique<Utf8DocumentBuffer>(built);
+    std::ostream stream(buffer.get());
     stream << "<?xml version=\"" << m_version << "\" encoding=\"UTF-8\"?>" << std::endl;
     if (!m_root->streamElement(stream, rootTag, 0)) {
         Log(CMonitor::Error, method, std::string("writing the element ") + rootTag + " failed");
         return false;
     }
-    document = win::Cp1252ToUtf8(stream.str());
+    buffer->finish();
+    document = std::move(built);
     return true;
 }
 

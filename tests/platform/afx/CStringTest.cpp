@@ -179,6 +179,38 @@ TEST(CString, CaseAndCompareTreatUmlautsAsLetters) {
     EXPECT_EQ(CString("abc").MakeReverse(), "cba");
 }
 
+TEST(CString, CompareNoCaseFoldsCp1252LettersThenComparesBytesUnsigned) {
+    struct Case {
+        const char* left;
+        const char* right;
+        int sign;
+    };
+    const Case cases[] = {
+        {"\x8A\x8C\x8E\x9F", "\x9A\x9C\x9E\xFF", 0}, // the pairs outside the Latin-1 block
+        {"\xC0\xD6\xDE", "\xE0\xF6\xFE", 0},
+        {"\xD7", "\xF7", -1},       // the multiplication and division signs are no letters
+        {"\xDF", "\xFF", -1},       // neither has sharp s a partner
+        {"\xE4", "\xD0", -1},       // folded first: 0xE4 before 0xF0, though 0xE4 > 0xD0
+        {"\xC4", "z", 1},            // unsigned: a high byte after ASCII
+        {"\x80", "\x80", 0},
+        {"abc", "ABC\xC4", -1},      // a prefix comes first
+        {"ABC\xE4", "abc", 1},
+        {"", "", 0},
+        {"a", nullptr, 1},
+        {"", nullptr, 0},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(CString(each.left).CompareNoCase(each.right), each.sign) << each.left << " / " << each.right;
+        if (each.right != nullptr)
+            EXPECT_EQ(CString(each.right).CompareNoCase(each.left), -each.sign) << each.right << " / " << each.left;
+    }
+    // Both sides end at a NUL, as the C strings they stand for.
+    CString withNul("a");
+    withNul += '\0';
+    withNul += "b";
+    EXPECT_EQ(withNul.CompareNoCase("A"), 0);
+}
+
 TEST(CString, ConcatenationForms) {
     const CString a("a");
     EXPECT_EQ(a + "b" + 'c' + CString("d"), "abcd");

@@ -10,9 +10,11 @@
 #include "zukcommon/CXmlString.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 #include "afx/CString.h"
+#include "win/CodePage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -289,6 +291,14 @@ TEST(XmlValues, WriteOneLineAtTheGivenDepth) {
     EXPECT_EQ(Stream(zuk::CXmlDouble()), "<V>0</V>\n");
     EXPECT_EQ(Stream(zuk::CXmlBool()), "<V>FALSE</V>\n");
     EXPECT_EQ(Stream(zuk::CXmlDateTime()), "<V>1899-12-30T00:00:00</V>\n");
+}
+
+TEST(XmlValues, IndentationIsOneTabALevelAtAnyDepth) {
+    for (const int depth : {-1, 0, 1, 15, 16, 17, 40}) {
+        std::ostringstream stream;
+        zuk::CXmlHandler::tabs(stream, depth) << 'x';
+        EXPECT_EQ(stream.str(), std::string(std::max(depth, 0), '\t') + "x") << depth;
+    }
 }
 
 TEST(XmlValues, StreamFailureIsReported) {
@@ -620,6 +630,42 @@ TEST_F(XmlFiles, StringFormIsTheFileForm) {
     ASSERT_EQ(read.devices.size(), 2u);
     EXPECT_STREQ(read.devices[0]->name.string(), kAwkwardName.c_str());
     EXPECT_EQ(read.devices[0]->channels.size(), 2u);
+}
+
+// Writes its text as it stands, then reports `ok`.
+class RawWriter : public zuk::CXmlHandler {
+public:
+    RawWriter(std::string text, bool ok) : m_text(std::move(text)), m_ok(ok) {}
+    zuk::CXmlHandler* startElement(const StartElementEvent&) override { return zuk::gSwallowTagSet; }
+    bool streamElement(std::ostream& stream, std::string, int) const override {
+        stream << m_text;
+        return m_ok;
+    }
+
+private:
+    std::string m_text;
+    bool m_ok;
+};
+
+TEST(XmlTreeBuilder, LongDocumentIsConvertedWhole) {
+    // Far longer than the writer's chunks, with every byte value at shifting offsets, so that
+    // multi-byte UTF-8 forms fall on every chunk boundary.
+    std::string text;
+    for (int i = 0; i < 300000; ++i)
+        text += static_cast<char>(i % 251 + 5);
+    RawWriter writer(text, true);
+    std::string document = "earlier";
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&writer, "1.0").WriteDataString(document, "R", true, false));
+    const std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + win::Cp1252ToUtf8(text);
+    ASSERT_EQ(document.size(), expected.size());
+    EXPECT_TRUE(document == expected);
+
+    // A write that fails after much was written leaves the caller's string as it was.
+    RawWriter failing(text, false);
+    LogCapture log;
+    document = "earlier";
+    EXPECT_FALSE(zuk::CXmlTreeBuilder(&failing, "1.0").WriteDataString(document, "R", true, false));
+    EXPECT_EQ(document, "earlier");
 }
 
 TEST_F(XmlFiles, FailedWriteLeavesTheFileAlone) {
