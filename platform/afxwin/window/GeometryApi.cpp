@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWindow>
 
 #include <vector>
 
@@ -191,10 +192,18 @@ BOOL UpdateWindow(HWND hWnd) {
         return FALSE;
     // As on the platform only what is invalid paints now, and nothing when nothing is: the
     // pending updates of the widget's window are painted (a scroll's uncovered strip, not the
-    // whole window again).
+    // whole window again). A window that has not painted yet, or whose window the toolkit has
+    // not exposed (it defers the pending updates then), is painted whole at once, as the
+    // platform paints a new window's whole client area here.
     if (widget->isVisible()) {
-        QEvent request(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(widget->window(), &request);
+        const WindowRecord* record = FindWindowRecord(hWnd);
+        const QWindow* window = widget->window()->windowHandle();
+        if (record == nullptr || !record->paintedOnce || window == nullptr || !window->isExposed()) {
+            widget->repaint();
+        } else {
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(widget->window(), &request);
+        }
     }
     return TRUE;
 }

@@ -360,6 +360,7 @@ bool WindowHost::OnPaint(QWidget& surface, const QRegion& region) {
         if ((record = FindWindowRecord(m_handle)) == nullptr)
             return true;
         record->paintRegion = QRegion();
+        record->paintedOnce = true;
     }
     QPainter painter(&surface);
     painter.drawImage(0, 0, record->backing);

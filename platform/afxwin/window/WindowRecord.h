@@ -55,6 +55,8 @@ struct WindowRecord {
     // While the window paints itself: the part its paint covers (the update region), to which
     // the paint's DC is clipped; empty otherwise.
     QRegion paintRegion;
+    // The window has handled a WM_PAINT: its whole client area was drawn once.
+    bool paintedOnce = false;
     RECT normalPosition{0, 0, 0, 0};
     // The window's own scroll bars, once it has had any (owned by the widget).
     WindowScrollBars* scrollBars = nullptr;
