@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* kRootTag = "PID_Templates";
+constexpr const char* kTemplatesRootTag = "PID_Templates";
 constexpr const char* kTemplateTag = "PIDTEMPLATE";
 
 } // namespace
@@ -29,7 +29,7 @@ bool NYXPIDInstructionTemplates::LoadFromFile(CString path) {
 }
 
 bool NYXPIDInstructionTemplates::SaveToFile(CString path) const {
-    return CVARDOXmlFile::WriteAsIs(*this, path, kRootTag);
+    return CVARDOXmlFile::WriteAsIs(*this, path, kTemplatesRootTag);
 }
 
 // Every template is a PID instruction, whatever its TYPE says.
