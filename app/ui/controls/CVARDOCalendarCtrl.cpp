@@ -4,6 +4,7 @@
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOTimerInstruction.h"
+#include "app/ui/controls/ButtonFaceWindowClass.h"
 #include "app/ui/controls/CVARDOCalendarListCtrl.h"
 #include "app/ui/controls/CVARDOMemDC.h"
 #include "app/ui/dialogs/CVARDOTimerDlg.h"
@@ -68,21 +69,6 @@ void MoveMonth(int& month, int& year, int months) {
     const int total = year * 12 + (month - 1) + months;
     year = total >= 0 ? total / 12 : (total - 11) / 12;
     month = total - year * 12 + 1;
-}
-
-BOOL RegisterCalendarClass() {
-    WNDCLASS existing{};
-    if (GetClassInfo(AfxGetInstanceHandle(), kCalendarClassName, &existing))
-        return TRUE;
-    auto* background = new CBrush(GetSysColor(COLOR_BTNFACE)); // the class keeps it
-    WNDCLASS wndClass{};
-    wndClass.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wndClass.lpfnWndProc = &DefWindowProc;
-    wndClass.hInstance = AfxGetInstanceHandle();
-    wndClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wndClass.hbrBackground = static_cast<HBRUSH>(background->m_hObject);
-    wndClass.lpszClassName = kCalendarClassName;
-    return RegisterClass(&wndClass) != 0;
 }
 
 } // namespace
@@ -151,7 +137,7 @@ BOOL CVARDOCalendarCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWn
             vardo::LogFailure("CVARDOCalendarCtrl::Create - Failed to get main application");
             return FALSE;
         }
-        if (!RegisterCalendarClass()) {
+        if (!vardo::RegisterButtonFaceWindowClass(kCalendarClassName)) {
             vardo::LogFailure("CVARDOCalendarCtrl::Create - Failed to register class");
             return FALSE;
         }

@@ -8,6 +8,7 @@
 #include "afx/CSize.h"
 #include "afx/CString.h"
 #include "afx/CTypedPtrList.h"
+#include "afxwin/window/WinHandles.h"
 
 class CVARDOViewFrame;
 class CWnd;

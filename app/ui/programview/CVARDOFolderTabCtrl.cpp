@@ -1,3 +1,4 @@
+#include "app/ui/controls/ButtonFaceWindowClass.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
 
 #include "app/core/CVARDOManagerApp.h"
@@ -53,21 +54,6 @@ constexpr MenuItem kMenu[] = {{33053, ID_NEW_PROGRAM},
                               {33598, ID_REFRESH_ALL_PROGRAMS},
                               {0, 0},
                               {32997, ID_PROPERTIES}};
-
-BOOL RegisterFolderTabClass() {
-    WNDCLASS existing{};
-    if (GetClassInfo(AfxGetInstanceHandle(), kClassName, &existing))
-        return TRUE;
-    auto* background = new CBrush(GetSysColor(COLOR_BTNFACE)); // the class keeps it
-    WNDCLASS wndClass{};
-    wndClass.style = CS_GLOBALCLASS | CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wndClass.lpfnWndProc = &DefWindowProc;
-    wndClass.hInstance = AfxGetInstanceHandle();
-    wndClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wndClass.hbrBackground = static_cast<HBRUSH>(background->m_hObject);
-    wndClass.lpszClassName = kClassName;
-    return RegisterClass(&wndClass) != 0;
-}
 
 void Line(CDC* dc, int x1, int y1, int x2, int y2) {
     dc->MoveTo(x1, y1);
@@ -137,7 +123,7 @@ BOOL CVARDOFolderTabCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentW
     return vardo::Guarded("CVARDOFolderTabCtrl::Create", FALSE, [&]() -> BOOL {
         m_dwStyle = dwFlags;
         m_pNotifyParent = pParentWnd;
-        if (!RegisterFolderTabClass()) {
+        if (!vardo::RegisterButtonFaceWindowClass(kClassName)) {
             vardo::LogFailure("CVARDOFolderTabCtrl::Create - Failed to register class");
             return FALSE;
         }
