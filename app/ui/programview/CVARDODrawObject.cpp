@@ -6,16 +6,23 @@
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/CVARDOInputMainPropPage.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include <cstring>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CVARDODrawObject, CObject)
 
 namespace {
 
 constexpr UINT kFontNameString = 33000;
+constexpr UINT kPropertiesString = 32997; // "Eigenschaften"
 
 CVARDODrawObject::Pen InsideFramePen(COLORREF color) {
     return CVARDODrawObject::Pen{PS_INSIDEFRAME, POINT{1, 1}, color};
@@ -277,9 +284,79 @@ void CVARDODrawObject::OnOpen(CVARDOManagerView* view) {
 
 void CVARDODrawObject::OnEditProperties() {
     vardo::Guarded("CVARDODrawObject::OnEditProperties", [&] {
-        if (m_pView == nullptr)
+        CVARDODrawObjectPropertySheet sheet(vardo::LoadText(kPropertiesString), nullptr, 0);
+        // The application keeps no help flag yet: the page runs without help.
+        CVARDOInputMainPropPage page(FALSE);
+        if (m_pView == nullptr) {
             vardo::LogFailure("CVARDODrawObject::OnEditProperties - Invalid main view");
+            return;
+        }
+        CVARDOManagerView* view = m_pView;
+        const BOOL showValues = view->m_bShowCurrentValues;
+        const BOOL refreshValues = view->m_bRefreshCurrentValues;
+        view->StopCurrentValueTimer();
+        EditEntryProperties(sheet, page);
+        view->m_bShowCurrentValues = showValues;
+        view->m_bRefreshCurrentValues = refreshValues;
+        if (showValues && refreshValues)
+            view->StartCurrentValueTimer();
     });
+}
+
+void CVARDODrawObject::EditEntryProperties(CVARDODrawObjectPropertySheet& sheet, CVARDOInputMainPropPage& page) {
+    CVARDOWorkTableCollection* programs = m_pView->GetWorkTableCollection();
+    if (programs == nullptr) {
+        vardo::LogFailure("CVARDODrawObject::OnEditProperties - Invalid program collection");
+        return;
+    }
+    CVARDOManagerView::Device device = m_pView->GetConnectedTroviBox();
+    if (m_strObjectType.CompareNoCase("TYPE_INPUT") != 0)
+        return;
+    CVARDOWorkTableEntry* entry = programs->getEntryWithTableId(m_strTableId);
+    if (entry == nullptr) {
+        vardo::LogFailure("CVARDODrawObject::OnEditProperties - Failed to get entry with table ID: " + m_strTableId);
+        return;
+    }
+    std::unique_ptr<CVARDOWorkTableEntry> clone(m_pView->GetEntryClone(entry));
+    if (!clone) {
+        vardo::LogFailure(
+            "CVARDODrawObject::OnEditProperties - Failed to get clone entry from enty with table ID: " + m_strTableId);
+        return;
+    }
+    page.m_strName = clone->GetName();
+    page.m_nType = clone->getWorkTableType();
+    page.m_strProgramId = clone->GetProgramId();
+    page.m_strTypeName = clone->GetTypeName();
+    page.m_bReferenced = clone->IsReferenced() ? TRUE : FALSE;
+    page.m_pEntry = clone.get();
+    page.m_pPrograms = programs;
+    page.m_device = device;
+    sheet.AddPage(&page);
+    sheet.m_bHideTestButton = clone->GetTypeName().CompareNoCase("DEF_UNDEFINED") == 0;
+    sheet.DoModal();
+    if (sheet.m_bOK) {
+        // The pen comes back with the brush: a new box is drawn without both until confirmed.
+        m_bBrush = TRUE;
+        m_bPen = TRUE;
+        m_strUnit = page.m_strUnit;
+        m_strLabel = page.m_strName;
+        m_strAddress = page.m_strAddress;
+        m_strCommandType = page.m_strTypeName;
+        m_bFlash = page.m_bFlash;
+        m_bActive = page.m_bActive;
+        m_bReferenced = page.m_bReferenced;
+        UpdateBitmapType();
+        m_bNew = FALSE;
+        m_pView->RefreshReferenceMarks();
+        Invalidate();
+        if (m_pDocument != nullptr)
+            m_pDocument->SetModifiedFlag();
+        if (m_pView->m_hWnd != nullptr)
+            m_pView->Invalidate();
+    } else if (m_bNew && m_pDocument != nullptr) {
+        Invalidate();
+        m_pDocument->Remove(this);
+    }
 }
 
 void CVARDODrawObject::Remove() {

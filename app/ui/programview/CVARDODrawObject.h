@@ -12,6 +12,8 @@
 #include "afxwin/gdi/GdiTypes.h"
 
 class CDC;
+class CVARDODrawObjectPropertySheet;
+class CVARDOInputMainPropPage;
 class CVARDOManagerApp;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
@@ -148,6 +150,8 @@ public:
 protected:
     // The members a constructor sets before its own.
     void SetDefaults();
+    // The sheet of an entry box, between saving and restoring the view's current-value display.
+    void EditEntryProperties(CVARDODrawObjectPropertySheet& sheet, CVARDOInputMainPropPage& page);
 
     CSize m_sizeBitmap{0, 0};
     CBitmap m_bitmapType;

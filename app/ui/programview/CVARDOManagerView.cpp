@@ -10,6 +10,7 @@
 #include "afxwin/gdi/CPen.h"
 #include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/window/CCmdUI.h"
+#include "afxwin/window/Cursors.h"
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"

@@ -142,6 +142,9 @@ public:
     // Current values are shown, and refreshed by the timer.
     BOOL m_bShowCurrentValues = TRUE;
     BOOL m_bRefreshCurrentValues = FALSE;
+    // Where the sheet was last clicked or dropped on, in logical units: a new box of a type
+    // still to be chosen takes the cell under it.
+    CPoint m_ptLastClick{0, 0};
     // Set while the view is the active one; the zoom in per mille.
     BOOL m_bActive = FALSE;
     int m_nZoom = 1000;

@@ -123,6 +123,9 @@ CVARDODrawObject* CVARDOManagerView::CreateNewInputWithTypeInRect(const CString&
             zuk::CDateTime start;
             start.SetCurrentTime(false, false);
             start.SetDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), 0, 0, 0);
+            const bool undefined = strType.CompareNoCase("DEF_UNDEFINED") == 0;
+            if (undefined)
+                nCellIndex = GetEntryRectIndexFromPoint(m_ptLastClick.x, m_ptLastClick.y);
             if (nCellIndex < 0 || nCellIndex >= kEntryCells) {
                 vardo::LogFailure("CVARDOManagerView::CreateNewInputWithTypeInRect - Invalid entry rect index");
                 return nullptr;
@@ -172,14 +175,22 @@ CVARDODrawObject* CVARDOManagerView::CreateNewInputWithTypeInRect(const CString&
             // The program may have moved the entry to a free cell; the box takes the entry's cell.
             CVARDODrawObject* box = CreateEntryBox(
                 added, static_cast<int>(added->GetXPosition() + CVARDOWorkTable::kColumns * added->GetYPosition()), z);
-            if (box != nullptr && strType.CompareNoCase("DEF_UNDEFINED") == 0) {
-                // Without outline and fill until its first property sheet is confirmed; a
-                // cancelled first sheet takes it out again.
-                box->SetNew(TRUE);
-                box->SetOutline(FALSE);
-                box->SetSecondFlag(FALSE);
-            }
-            return box;
+            if (box == nullptr || !undefined)
+                return box;
+            // Without outline and fill until its first property sheet is confirmed, where the
+            // user chooses its type; a box left without one goes again with its entry.
+            box->SetNew(TRUE);
+            box->SetOutline(FALSE);
+            box->SetSecondFlag(FALSE);
+            box->OnEditProperties();
+            if (box->GetCommandType().CompareNoCase("DEF_UNDEFINED") != 0)
+                return box;
+            if (CVARDOManagerDoc* document = GetManagerDocument())
+                document->Remove(box);
+            Remove(box);
+            m_pPrograms->RemoveEntryWithId(added->GetUniqueId());
+            box->Remove();
+            return nullptr;
         });
 }
 

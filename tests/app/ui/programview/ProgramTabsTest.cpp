@@ -452,25 +452,6 @@ TEST_F(ProgramCommandsTest, TheDeviceTitleNamesTheShownDevice) {
 
 // A box for a type still to be chosen is drawn without outline and fill until its first
 // property sheet is confirmed; a typed box has both.
-TEST_F(ProgramCommandsTest, ANewUndefinedBoxStartsWithoutOutlineAndFill) {
-    CString position = "1";
-    ASSERT_TRUE(view->CreateProgram(position, TRUE));
-    view->CalculateTableItem();
-    const struct {
-        const char* type;
-        int cell;
-        BOOL drawn;
-    } cases[] = {{"DEF_UNDEFINED", 3, FALSE}, {"def_undefined", 4, FALSE}, {"DEF_READ_TEMP", 5, TRUE}};
-    for (const auto& c : cases) {
-        CVARDODrawObject* box = view->CreateNewInputWithTypeInRect(c.type, c.cell, FALSE);
-        ASSERT_NE(box, nullptr) << c.type;
-        EXPECT_EQ(box->IsNew(), !c.drawn) << c.type;
-        EXPECT_EQ(box->HasPen(), c.drawn) << c.type;
-        EXPECT_EQ(box->HasBrush(), c.drawn) << c.type;
-        EXPECT_EQ(box->GetPosition(), view->GetCellRect(c.cell)) << c.type;
-    }
-}
-
 // A program file with three programs, read into the view's collection through the model.
 TEST_F(ProgramCommandsTest, AProgramFileRebuildsIntoItsTabsAndBoxes) {
     OpenThreePrograms();

@@ -1,0 +1,138 @@
+// The dialogs the program view opens for its boxes: the element property sheet of one box (a new
+// box of a type still to be chosen, and an existing one) and the common properties of the
+// selected entries, each answered through the modal responder by typing into its template and
+// clicking OK or Cancel.
+#include "ProgramViewFixture.h"
+
+#include "afxwin/testing/WindowTesting.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
+#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
+
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using afxwin::ModalKind;
+using afxwin::testing::WidgetOf;
+using programviewtest::ProgramTabsHost;
+
+struct Typed {
+    int id;
+    const char* text;
+};
+
+class ProgramDialogsTest : public ProgramTabsHost {
+protected:
+    void SetUp() override {
+        ProgramTabsHost::SetUp();
+        CString position = "1";
+        ASSERT_TRUE(view->CreateProgram(position, TRUE));
+        view->CalculateTableItem();
+        program = programs().GetProgramWithPosition("1");
+        ASSERT_NE(program, nullptr);
+    }
+    // The next element sheet: what it shows on its page, then the typed texts, then `button`.
+    void AnswerSheet(int button, std::vector<Typed> typed, CString* shownType = nullptr, BOOL* hidesTest = nullptr) {
+        responder.ExpectDriven(ModalKind::Dialog, [=](HWND shown) {
+            auto* sheet = dynamic_cast<CVARDODrawObjectPropertySheet*>(CWnd::FromHandlePermanent(shown));
+            ASSERT_NE(sheet, nullptr);
+            ASSERT_NE(sheet->GetActivePage(), nullptr);
+            const HWND page = sheet->GetActivePage()->m_hWnd;
+            ASSERT_NE(page, nullptr);
+            if (shownType != nullptr)
+                CWnd::FromHandle(::GetDlgItem(page, IDC_VARDO_INPUT_TYPE_NAME))->GetWindowText(*shownType);
+            if (hidesTest != nullptr)
+                *hidesTest = sheet->m_bHideTestButton;
+            if (duringSheet)
+                duringSheet();
+            for (const Typed& t : typed)
+                CWnd::FromHandle(::GetDlgItem(page, t.id))->SetWindowText(t.text);
+            QTest::mouseClick(WidgetOf(::GetDlgItem(shown, button)), Qt::LeftButton);
+        });
+    }
+    int BoxesInDocument() {
+        int count = 0;
+        for (POSITION at = doc.GetObjects()->GetHeadPosition(); at != nullptr;)
+            count += doc.GetObjects()->GetNext(at)->GetObjectType() == "TYPE_INPUT";
+        return count;
+    }
+    CVARDOWorkTable* program = nullptr;
+    std::function<void()> duringSheet;
+};
+
+// A new box of a type still to be chosen lands on the cell last clicked, whatever cell the caller
+// names, and stays only when its first sheet is confirmed with a type.
+TEST_F(ProgramDialogsTest, ANewUndefinedBoxStaysOnlyWhenItsSheetChoosesAType) {
+    const struct {
+        const char* name;
+        int button;
+        const char* type;
+        bool kept;
+    } cases[] = {{"confirmed with a type", IDOK, "DEF_READ_TEMP", true},
+                 {"confirmed without a type", IDOK, "DEF_UNDEFINED", false},
+                 {"cancelled", IDCANCEL, "DEF_READ_TEMP", false}};
+    int cell = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->m_ptLastClick = view->GetCellRect(cell).CenterPoint();
+        const int entries = program->GetEntryCount();
+        const int boxes = BoxesInDocument();
+        CString shownType;
+        BOOL hidesTest = FALSE;
+        duringSheet = [&] {
+            CVARDODrawObject* shownBox = doc.GetObjects()->GetTail();
+            EXPECT_TRUE(shownBox->IsNew());
+            EXPECT_FALSE(shownBox->HasPen()) << "a new box is drawn without outline and fill while its type is open";
+            EXPECT_FALSE(shownBox->HasBrush());
+        };
+        AnswerSheet(c.button, {{IDC_VARDO_INPUT_TYPE_NAME, c.type}, {IDC_VARDO_INPUT_NAME, "Vorlauf"}}, &shownType,
+                    &hidesTest);
+        CVARDODrawObject* box = view->CreateNewInputWithTypeInRect("DEF_UNDEFINED", 3, FALSE);
+        EXPECT_EQ(shownType, "DEF_UNDEFINED");
+        EXPECT_TRUE(hidesTest);
+        EXPECT_EQ(box != nullptr, c.kept);
+        EXPECT_EQ(program->GetEntryCount(), entries + (c.kept ? 1 : 0));
+        EXPECT_EQ(BoxesInDocument(), boxes + (c.kept ? 1 : 0));
+        if (box == nullptr)
+            continue;
+        EXPECT_EQ(box->GetPosition(), view->GetCellRect(cell));
+        EXPECT_EQ(box->GetCellNumber(), cell);
+        EXPECT_FALSE(box->IsNew());
+        EXPECT_TRUE(box->HasPen()) << "a confirmed new box is drawn with its outline again";
+        EXPECT_TRUE(box->HasBrush());
+        EXPECT_EQ(box->GetCommandType(), "DEF_READ_TEMP");
+        EXPECT_EQ(box->GetLabel(), "Vorlauf");
+        ++cell;
+    }
+}
+
+TEST_F(ProgramDialogsTest, TheSheetOfAnExistingBoxTakesItsValuesOnlyOnOK) {
+    CVARDODrawObject* box = view->CreateNewInputWithTypeInRect("DEF_READ_TEMP", 5, FALSE);
+    ASSERT_NE(box, nullptr);
+    const CString label = box->GetLabel();
+    doc.SetModifiedFlag(FALSE);
+
+    CString shownType;
+    BOOL hidesTest = TRUE;
+    AnswerSheet(IDCANCEL, {{IDC_VARDO_INPUT_NAME, "Ruecklauf"}}, &shownType, &hidesTest);
+    box->OnEditProperties();
+    EXPECT_EQ(shownType, "DEF_READ_TEMP");
+    EXPECT_FALSE(hidesTest);
+    EXPECT_EQ(box->GetLabel(), label);
+    EXPECT_EQ(BoxesInDocument(), 1) << "cancelling an existing box keeps it";
+    EXPECT_FALSE(doc.IsModified());
+
+    AnswerSheet(IDOK, {{IDC_VARDO_INPUT_NAME, "Ruecklauf"}, {IDC_VARDO_INPUT_UNIT, "K"}, {IDC_VARDO_INPUT_ADDRESS, "4"}});
+    box->OnEditProperties();
+    EXPECT_EQ(box->GetLabel(), "Ruecklauf");
+    EXPECT_EQ(box->GetUnit(), "K");
+    EXPECT_EQ(box->GetAddressText(), "4");
+    EXPECT_TRUE(doc.IsModified());
+}
+
+} // namespace
