@@ -300,6 +300,10 @@ public:
     // A new entry of `strType` and its box in cell `nCellIndex` of the current program; with
     // `bNameByColumn` named and addressed after its column. The box, or null.
     virtual CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex, BOOL bNameByColumn);
+    // The recording settings of the selected entry boxes of the current program, all at once;
+    // TRUE when confirmed or when there is no current program. Command 32828 calls it.
+    virtual BOOL EditSelectedInputsProperty();
+    void OnEditSelectedInputsProperty();
     // The title over the grid with the shown device's name.
     virtual BOOL CreateDeviceTitleInProgramView();
     // Every drawn object removed and the device title emptied.

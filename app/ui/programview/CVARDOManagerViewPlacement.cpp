@@ -8,9 +8,12 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDODrawTableItem.h"
 #include "zukcommon/CDateTime.h"
+
+#include <vector>
 
 namespace {
 
@@ -192,6 +195,45 @@ CVARDODrawObject* CVARDOManagerView::CreateNewInputWithTypeInRect(const CString&
             box->Remove();
             return nullptr;
         });
+}
+
+BOOL CVARDOManagerView::EditSelectedInputsProperty() {
+    return vardo::Guarded("CVARDOManagerView::EditSelectedInputsProperty", FALSE, [&]() -> BOOL {
+        CVARDOWorkTable* program = GetSelectedProgram();
+        if (program == nullptr)
+            return TRUE;
+        std::vector<CVARDOWorkTableEntry*> entries;
+        for (POSITION at = m_selection.GetHeadPosition(); at != nullptr;) {
+            CVARDODrawObject* object = m_selection.GetNext(at);
+            if (object == nullptr) {
+                vardo::LogFailure("CVARDOManagerView::EditSelectedInputsProperty - Failed to get object from selection");
+                return FALSE;
+            }
+            if (object->GetObjectType() != "TYPE_INPUT")
+                continue;
+            CVARDOWorkTableEntry* entry = program->getEntryWithTableId(object->GetTableId());
+            if (entry == nullptr) {
+                vardo::LogFailure("CVARDOManagerView::EditSelectedInputsProperty - Failed to get entry with table Id: " +
+                                  object->GetTableId());
+                return FALSE;
+            }
+            entries.push_back(entry);
+        }
+        CVARDOSelectedInputsPropertyDlg dialog(std::move(entries));
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+        if (m_hWnd != nullptr)
+            Invalidate();
+        return TRUE;
+    });
+}
+
+void CVARDOManagerView::OnEditSelectedInputsProperty() {
+    vardo::Guarded("CVARDOManagerView::OnEditSelectedInputsProperty", [&] {
+        if (!EditSelectedInputsProperty())
+            vardo::LogFailure(
+                "CVARDOManagerView::OnEditSelectedInputsProperty - Failed to change properties for selected inputs");
+    });
 }
 
 BOOL CVARDOManagerView::CreateDeviceTitleInProgramView() {

@@ -4,6 +4,7 @@
 // clicking OK or Cancel.
 #include "ProgramViewFixture.h"
 
+#include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
@@ -133,6 +134,49 @@ TEST_F(ProgramDialogsTest, TheSheetOfAnExistingBoxTakesItsValuesOnlyOnOK) {
     EXPECT_EQ(box->GetUnit(), "K");
     EXPECT_EQ(box->GetAddressText(), "4");
     EXPECT_TRUE(doc.IsModified());
+}
+
+// The common settings of the selected boxes: OK writes them into each selected box's entry and
+// no other; Cancel writes none and reports the failure.
+TEST_F(ProgramDialogsTest, TheSelectedInputsTakeTheCommonSettingsOnlyOnOK) {
+    std::vector<CVARDOWorkTableEntry*> entries;
+    for (int cell = 0; cell < 3; ++cell) {
+        CVARDODrawObject* box = view->CreateNewInputWithTypeInRect("DEF_READ_TEMP", cell, FALSE);
+        ASSERT_NE(box, nullptr);
+        entries.push_back(program->getEntryWithTableId(box->GetTableId()));
+        ASSERT_NE(entries.back(), nullptr);
+        if (cell < 2)
+            view->Select(box, TRUE);
+    }
+    const auto answer = [&](int button) {
+        responder.ExpectDriven(ModalKind::Dialog, [=](HWND shown) {
+            EXPECT_EQ(::IsDlgButtonChecked(shown, IDC_VARDO_SELECTED_INPUTS_ACTIVE), BST_UNCHECKED);
+            CString cycle;
+            CWnd::FromHandle(::GetDlgItem(shown, IDC_VARDO_SELECTED_INPUTS_CYCLE))->GetWindowText(cycle);
+            EXPECT_EQ(cycle, "15") << "the dialog shows the first entry's settings";
+            ::CheckDlgButton(shown, IDC_VARDO_SELECTED_INPUTS_ACTIVE, BST_CHECKED);
+            ::CheckDlgButton(shown, IDC_VARDO_SELECTED_INPUTS_FLASH, BST_CHECKED);
+            CWnd::FromHandle(::GetDlgItem(shown, IDC_VARDO_SELECTED_INPUTS_CYCLE))->SetWindowText("5");
+            CWnd::FromHandle(::GetDlgItem(shown, IDC_VARDO_SELECTED_INPUTS_MICROCYCLE))->SetWindowText("10");
+            QTest::mouseClick(WidgetOf(::GetDlgItem(shown, button)), Qt::LeftButton);
+        });
+    };
+    answer(IDCANCEL);
+    EXPECT_FALSE(view->EditSelectedInputsProperty());
+    for (const CVARDOWorkTableEntry* entry : entries) {
+        EXPECT_FALSE(entry->IsActive());
+        EXPECT_EQ(entry->GetCycle(), "15");
+    }
+
+    answer(IDOK);
+    EXPECT_TRUE(view->EditSelectedInputsProperty());
+    for (int i = 0; i < 3; ++i) {
+        const bool selected = i < 2;
+        EXPECT_EQ(entries[i]->IsActive(), selected) << i;
+        EXPECT_EQ(entries[i]->IsFlash(), selected) << i;
+        EXPECT_EQ(entries[i]->GetCycle(), selected ? "5" : "15") << i;
+        EXPECT_EQ(entries[i]->GetMicroCycle(), selected ? "10" : "0") << i;
+    }
 }
 
 } // namespace
