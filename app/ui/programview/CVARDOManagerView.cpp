@@ -24,6 +24,7 @@
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
 #include "app/ui/frame/CVARDOMainToolBar.h"
+#include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "win/Resource.h"
 
@@ -39,6 +40,9 @@ constexpr UINT kZoomDefaultCommand = 32872;
 constexpr UINT kZoomInCommand = 32873;
 constexpr UINT kZoomOutCommand = 32874;
 constexpr UINT kIgnoredCommand = 32769;
+// The drag images: 19 pixels square on the grey that is transparent.
+constexpr int kDragImageSize = 19;
+constexpr COLORREF kDragImageMask = 0xC0C0C0;
 
 } // namespace
 
@@ -444,6 +448,22 @@ void CVARDOManagerView::OnInitialUpdate() {
             m_pAppInfo = new CVARDOAppInfo;
         if (GetDocument() == nullptr)
             m_pDoc->AddView(this);
+        if (m_pApp->IsTBQEdition() && m_imageVE24Entries.GetSafeHandle() == nullptr &&
+            m_imageVE24Entries.Create(IDB_VARDO_VE24_ENTRY_DRAG_IMAGES, kDragImageSize, 0, kDragImageMask))
+            m_imageVE24Entries.GetImageInfo(0, &m_infoVE24Entries);
+        if (m_imageEntries.GetSafeHandle() == nullptr &&
+            m_imageEntries.Create(IDB_VARDO_ENTRY_DRAG_IMAGES, kDragImageSize, 0, kDragImageMask))
+            m_imageEntries.GetImageInfo(0, &m_infoEntries);
+        CVARDOWorkSpaceView* workSpaceView = m_pMainFrame->GetWorkSpaceView();
+        if (workSpaceView == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::OnInitialUpdate - Failed to get workspace view");
+            return;
+        }
+        // The tree tabs lay themselves out on their first paint and size.
+        if (HWND tabs = workSpaceView->GetTabWnd()->m_hWnd) {
+            ::SendMessage(tabs, WM_PAINT, 0, 0);
+            ::SendMessage(tabs, WM_SIZE, 0, 0);
+        }
     });
 }
 

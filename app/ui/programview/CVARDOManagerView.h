@@ -12,6 +12,7 @@
 #include "app/core/CVARDOConversions.h"
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOTroviBox.h"
+#include "afxwin/controls/CImageList.h"
 #include "app/ui/controls/CVARDODropTargetContainer.h"
 #include "app/ui/programview/CVARDOZoomView.h"
 #include "app/ui/programview/SheetGeometry.h"
@@ -428,6 +429,12 @@ protected:
     CVARDOWorkTableCollection* m_pPrograms = nullptr;
     CVARDOTemplateCollection* m_pTemplates = nullptr;
     CVARDOAppInfo* m_pAppInfo = nullptr;
+    // The drag images of the entry types (the VE24 ones in the first edition only), made by the
+    // initial update, with the size information of each list's first image.
+    CImageList m_imageEntries;
+    CImageList m_imageVE24Entries;
+    IMAGEINFO m_infoEntries{};
+    IMAGEINFO m_infoVE24Entries{};
     // Made by the initial update: it looks for the main frame when it is made.
     std::unique_ptr<CVARDODropTargetContainer> m_pDropTarget;
     CVARDOManagerApp* m_pApp = nullptr;

@@ -25,6 +25,10 @@ public:
     int GetActiveFolderTabItem() override;
     CString GetActiveFolderTabItemPosition() override;
     using CVARDOManagerView::m_crGrid;
+    using CVARDOManagerView::m_imageEntries;
+    using CVARDOManagerView::m_imageVE24Entries;
+    using CVARDOManagerView::m_infoEntries;
+    using CVARDOManagerView::m_infoVE24Entries;
     using CVARDOManagerView::m_pPrograms;
     using CVARDOManagerView::m_rcCells;
     int activeTab = 0;

@@ -49,6 +49,20 @@ protected:
     }
 };
 
+// The initial update cuts both drag-image strips into 19-pixel squares (the first edition has
+// the VE24 strip too) and looks for the workspace view, which this host frame has not.
+TEST_F(ProgramViewTest, TheInitialUpdateCutsTheDragImageStripsAndLooksForTheWorkspaceView) {
+    apptest::LogCapture log;
+    Open();
+    EXPECT_EQ(view->m_imageEntries.GetImageCount(), 40);
+    EXPECT_GT(view->m_imageVE24Entries.GetImageCount(), 0);
+    for (const IMAGEINFO& info : {view->m_infoEntries, view->m_infoVE24Entries}) {
+        EXPECT_EQ(info.rcImage.right - info.rcImage.left, 19);
+        EXPECT_EQ(info.rcImage.bottom - info.rcImage.top, 19);
+    }
+    EXPECT_NE(log.Lines().find("CVARDOManagerView::OnInitialUpdate - Failed to get workspace view"), std::string::npos);
+}
+
 TEST_F(ProgramViewTest, FiveZoomInsFromHundredPercentReachTwoHundredAndDisableTheCommand) {
     Open();
     // The view's own cursor comes from the program's resources.
