@@ -33,6 +33,12 @@ WindowHost* BarHost::CreateToolBar(WindowRecord& record, QWidget* parent) {
     auto* bar = new QToolBar(parent);
     bar->setMovable(false);
     bar->setFloatable(false);
+    // Buttons and slots sit edge to edge with no border behind the last one, as a tool bar
+    // control lays them out: a bar whose slot was sized to leave room for the buttons behind it
+    // keeps them on the bar instead of moving them to an overflow menu.
+    bar->layout()->setSpacing(0);
+    const QMargins margins = bar->layout()->contentsMargins();
+    bar->layout()->setContentsMargins(margins.left(), margins.top(), 0, margins.bottom());
     return new BarHost(record, bar);
 }
 
@@ -51,6 +57,10 @@ RECT BarHost::ItemRect(QWidget* bar, const QWidget* item) {
     // items at the size it asks for, as wide as it is at least.
     if (!bar->isVisible() && bar->layout() != nullptr)
         bar->layout()->setGeometry(QRect(QPoint(0, 0), bar->size().expandedTo(bar->sizeHint())));
+    // A shown bar whose items changed places them on its next layout pass: the rectangle is
+    // asked for now.
+    else if (bar->layout() != nullptr)
+        bar->layout()->activate();
     const QRect geometry = item->geometry();
     return RECT{geometry.left(), geometry.top(), geometry.left() + geometry.width(),
                 geometry.top() + geometry.height()};

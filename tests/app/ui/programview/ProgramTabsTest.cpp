@@ -59,6 +59,15 @@ TEST_F(ProgramToolBarTest, TheStripTakesTheFirstPlaceAndFollowsTheFramesWidth) {
     CRect place;
     programToolBar.GetItemRect(0, &place);
     EXPECT_EQ(place.Width(), 440);
+    // The two buttons behind the strip stay on the bar, one after the other.
+    CRect bar, properties, find;
+    programToolBar.GetClientRect(&bar);
+    programToolBar.GetItemRect(2, &properties);
+    programToolBar.GetItemRect(3, &find);
+    EXPECT_GT(properties.left, place.right);
+    EXPECT_GT(properties.Width(), 0);
+    EXPECT_GE(find.left, properties.right);
+    EXPECT_LE(find.right, bar.right);
 
     CVARDOProgramToolBar bare;
     EXPECT_FALSE(bare.ResizeFolderTabCtrl(500)) << "no strip window";
