@@ -130,6 +130,11 @@ void CToolBar::Rebuild() {
             continue;
         }
         button.action = bar->addAction(afxwin::ToQString(static_cast<LPCSTR>(button.text)));
+        // A button is its image and 7 pixels each way, as the tool bar control sizes it, so that
+        // a bar measured in those sizes holds all its buttons.
+        if (auto* tool = qobject_cast<QToolButton*>(bar->widgetForAction(button.action));
+            tool != nullptr && m_impl->imageSize.cx > 0 && button.text.IsEmpty())
+            tool->setFixedSize(m_impl->imageSize.cx + 7, m_impl->imageSize.cy + 7);
         QObject::connect(button.action, &QAction::triggered, &m_impl->receiver, [this, index] { OnButtonTriggered(index, false); });
         QObject::connect(button.action, &QAction::hovered, &m_impl->receiver, [this, index] {
             if (m_impl->Valid(index))

@@ -3,6 +3,7 @@
 // the places are known as soon as the slot has its width.
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CToolBar.h"
+#include "DocGalleryResource.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ TEST(ToolBarPlaceholder, TheButtonsBehindAWideSlotStayOnTheBar) {
     ASSERT_TRUE(frame->Create(nullptr, "Programme", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 300)));
     CToolBar bar;
     ASSERT_TRUE(bar.CreateEx(frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM));
+    // The gallery's 16 by 15 images; the buttons are laid out anew.
+    ASSERT_TRUE(bar.LoadToolBar(IDR_MAINFRAME));
     const UINT ids[] = {ID_SEPARATOR, ID_SEPARATOR, kFirstButton, kSecondButton};
     ASSERT_TRUE(bar.SetButtons(ids, 4));
     frame->RecalcLayout();
@@ -32,7 +35,8 @@ TEST(ToolBarPlaceholder, TheButtonsBehindAWideSlotStayOnTheBar) {
         bar.GetItemRect(2, &first);
         bar.GetItemRect(3, &second);
         EXPECT_EQ(place.Width(), width);
-        EXPECT_GT(first.Width(), 0);
+        EXPECT_EQ(first.Width(), 23);
+        EXPECT_EQ(first.Height(), 22);
         EXPECT_GE(first.left, place.right);
         EXPECT_GE(second.left, first.right);
         EXPECT_LE(second.right, client.right);
