@@ -514,7 +514,32 @@ void Call(HRESULT result) {
     com::ThrowIfFailed(result);
 }
 
+// An entry without a display slot (stored files leave LCDPOSITION out) takes the slot that
+// newly placed entries get, because the server refuses a slot beyond 15 together with X, Y and Z.
+constexpr long kDefaultLcdPosition = 1;
+
 } // namespace
+
+// The server answers a position it refuses with success and keeps none of it, so what it
+// stored is read back: a lost position must not pass as a filled entry.
+bool CVARDOWorkTableEntry::SendGraphicsPosition(IWorkingTableEntry* entry) const {
+    const long lcd = GetLCDPosition() < 0 ? kDefaultLcdPosition : GetLCDPosition();
+    const BYTE sent[] = {static_cast<BYTE>(GetXPosition()), static_cast<BYTE>(GetYPosition()),
+                         static_cast<BYTE>(GetZPosition()), static_cast<BYTE>(lcd)};
+    const CVARDOVariant variant;
+    Call(entry->SetGraphicsPos(variant.FromByte(sent[0]), variant.FromByte(sent[1]), variant.FromByte(sent[2]),
+                               variant.FromByte(sent[3])));
+    CComVariant stored[4];
+    Call(entry->GetGraphicsPos(&stored[0], &stored[1], &stored[2], &stored[3]));
+    for (int i = 0; i < 4; ++i) {
+        if (FAILED(stored[i].ChangeType(VT_UI1)) || stored[i].bVal != sent[i]) {
+            vardo::LogFailure("CVARDOManagerView::CreateAndFillWorkingTableEntry - Invalid entry position: " +
+                              GetId());
+            return false;
+        }
+    }
+    return true;
+}
 
 bool CVARDOWorkTableEntry::FillWorkingTableEntry(IWorkingTableEntry* entry, int firmwareVersion) const {
     const CVARDOVariant variant;
@@ -534,9 +559,8 @@ bool CVARDOWorkTableEntry::FillWorkingTableEntry(IWorkingTableEntry* entry, int 
     Call(entry->SetUnit(variant.FromByte(unitCode), &accepted));
     Call(entry->put_Address(variant.FromLong(CVARDONumberReader::ToLong(address))));
     Call(entry->put_Name(CComBSTR(GetName().GetString())));
-    Call(entry->SetGraphicsPos(
-        variant.FromByte(static_cast<BYTE>(GetXPosition())), variant.FromByte(static_cast<BYTE>(GetYPosition())),
-        variant.FromByte(static_cast<BYTE>(GetZPosition())), variant.FromByte(static_cast<BYTE>(GetLCDPosition()))));
+    if (!SendGraphicsPosition(entry))
+        return false;
 
     const CString typeCycle = GetTypeCycle();
     if (typeCycle.CompareNoCase("DEF_SECONDS") == 0) {

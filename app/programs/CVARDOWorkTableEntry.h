@@ -159,6 +159,8 @@ private:
     // The codes of the readings of the device's own inputs.
     static bool IsInputReading(int typeCode) { return typeCode >= 1 && typeCode <= 5; }
     bool ChangeValueCycle() const;
+    // False when the server kept another position than the one sent.
+    bool SendGraphicsPosition(IWorkingTableEntry* entry) const;
     zuk::CXmlHandler* StartInstruction(const StartElementEvent& event);
     CVARDOReferenceCollection& References();
 

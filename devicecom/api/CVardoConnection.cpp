@@ -71,11 +71,6 @@ CString ReadField(const zuk::DString& record, ULONG offset, ULONG width) {
     return CString(start, static_cast<int>(length));
 }
 
-void SetResult(VARIANT* result, bool value) {
-    VariantClear(result);
-    CVariantArg::Write<bool>(result, value);
-}
-
 // Keeps from text only the characters found in allowed, in their order.
 CString removeForbiddenChars(const CString& text, const char* allowed) {
     CString kept;
@@ -171,9 +166,9 @@ STDMETHODIMP CVardoConnection::Connected(VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
     if (m_pConnection == nullptr)
-        CVariantArg::SetInt(bResult, 0);
+        CVariantArg::Write<std::int32_t>(bResult, 0);
     else
-        SetResult(bResult, m_pConnection->m_bConnected);
+        CVariantArg::Write<bool>(bResult, m_pConnection->m_bConnected);
     return S_OK;
 }
 
@@ -189,7 +184,7 @@ STDMETHODIMP CVardoConnection::Disconnect(VARIANT* bResult) {
         m_dataLog.close();
     if (bResult == nullptr)
         return E_POINTER;
-    SetResult(bResult, true);
+    CVariantArg::Write<bool>(bResult, true);
     return S_OK;
 }
 
@@ -204,7 +199,7 @@ STDMETHODIMP CVardoConnection::get_FirmwareVersion(BSTR* Board, BSTR* Firmware, 
                                                    VARIANT* pResult) {
     if (pResult == nullptr || Board == nullptr || Firmware == nullptr || Company == nullptr || SerialNumber == nullptr)
         return E_POINTER;
-    CVariantArg::SetInt(pResult, 0);
+    CVariantArg::Write<std::int32_t>(pResult, 0);
     if (m_pConnection == nullptr)
         return S_OK;
     try {
@@ -235,10 +230,10 @@ STDMETHODIMP CVardoConnection::get_FirmwareVersion(BSTR* Board, BSTR* Firmware, 
         LogLine(CMonitor::Info, m_strLog);
         m_rightOfAccess =
             m_firmwareNumber >= kFirmwareRightOfAccess ? static_cast<EN_ACCESS_RIGHT>(m_loginResult) : ACCESS_ADMIN;
-        CVariantArg::SetInt(pResult, 1);
+        CVariantArg::Write<std::int32_t>(pResult, 1);
     } catch (...) {
         LogLine(CMonitor::Error, "CVardoConnection::get_FirmwareVersion - exception");
-        CVariantArg::SetInt(pResult, 0);
+        CVariantArg::Write<std::int32_t>(pResult, 0);
     }
     return S_OK;
 }
@@ -248,7 +243,7 @@ STDMETHODIMP CVardoConnection::get_FirmVer(VARIANT* pVal) {
         return E_POINTER;
     if (!LinkOrLog(CMonitor::Error, "CVardoConnection::get_FirmVer - no connection"))
         return S_FALSE;
-    CVariantArg::SetInt(pVal, m_firmwareNumber);
+    CVariantArg::Write<std::int32_t>(pVal, m_firmwareNumber);
     return S_OK;
 }
 
@@ -278,7 +273,7 @@ HRESULT CVardoConnection::SetPassword(SHORT command, const char* method, BSTR pa
     CString exceptionText;
     exceptionText.Format("CVardoConnection::%s - exception", method);
     return Guarded(exceptionText.GetString(), E_FAIL, [&] {
-        SetResult(pResult, false);
+        CVariantArg::Write<bool>(pResult, false);
         const CString password = zuk::CStringUtility::bstrToCString(passwd);
         if (password.GetLength() > 14) {
             LogFormat(CMonitor::Error, "CVardoConnection::%s - password must NOT exceed 14 bytes in length!", method);
@@ -296,7 +291,7 @@ HRESULT CVardoConnection::SetPassword(SHORT command, const char* method, BSTR pa
         const bool stored = Exchange(command, block, 5) == 1;
         LogFormat(stored ? CMonitor::Info : CMonitor::Error, "CVardoConnection::%s - setting password %s", method,
                   stored ? "succeeded" : "failed");
-        SetResult(pResult, stored);
+        CVariantArg::Write<bool>(pResult, stored);
         return S_OK;
     });
 }
@@ -314,7 +309,7 @@ STDMETHODIMP CVardoConnection::ResetSRam(VARIANT* vRes) {
         if (vRes == nullptr)
             return E_POINTER;
         zuk::DString payload;
-        SetResult(vRes, Exchange(kResetSRam, payload, 5) == 1);
+        CVariantArg::Write<bool>(vRes, Exchange(kResetSRam, payload, 5) == 1);
         return S_OK;
     });
 }
@@ -322,19 +317,19 @@ STDMETHODIMP CVardoConnection::ResetSRam(VARIANT* vRes) {
 STDMETHODIMP CVardoConnection::ResetToFactorySettings(VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    SetResult(bResult, false);
+    CVariantArg::Write<bool>(bResult, false);
     return S_OK;
 }
 
 STDMETHODIMP CVardoConnection::PrepareSF(VARIANT* pResult) {
     if (pResult == nullptr)
         return E_POINTER;
-    SetResult(pResult, false);
+    CVariantArg::Write<bool>(pResult, false);
     if (m_pConnection == nullptr)
         return S_OK;
     return Guarded("CVardoConnection::PrepareSF - exception", S_OK, [&] {
         zuk::DString payload;
-        SetResult(pResult, Exchange(kPrepareSF, payload, 60) == 1);
+        CVariantArg::Write<bool>(pResult, Exchange(kPrepareSF, payload, 60) == 1);
         return S_OK;
     });
 }
@@ -353,7 +348,7 @@ STDMETHODIMP CVardoConnection::get_StartDelay(VARIANT* pVal) {
             LogLine(CMonitor::Error, "CVardoConnection::get_StartDelay - invalid reply");
     } catch (...) {
         LogLine(CMonitor::Error, "CVardoConnection::get_StartDelay - exception");
-        CVariantArg::SetInt(pVal, 0);
+        CVariantArg::Write<std::int32_t>(pVal, 0);
     }
     return S_OK;
 }
@@ -391,7 +386,7 @@ STDMETHODIMP CVardoConnection::Restart() {
 STDMETHODIMP CVardoConnection::SetIPSettings(IDeviceInfo* pDeviceInfo, VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    SetResult(bResult, false);
+    CVariantArg::Write<bool>(bResult, false);
     if (pDeviceInfo == nullptr) {
         LogLine(CMonitor::Error, "CVardoConnection::SetIPSettings - no DeviceInfo object");
         return S_OK;
@@ -407,7 +402,7 @@ STDMETHODIMP CVardoConnection::SetIPSettings(IDeviceInfo* pDeviceInfo, VARIANT* 
         return S_OK;
     }
     try {
-        SetResult(bResult, Exchange(kSetIPSettings, payload, 10) == 1);
+        CVariantArg::Write<bool>(bResult, Exchange(kSetIPSettings, payload, 10) == 1);
     } catch (...) {
         LogLine(CMonitor::Warning, "CVardoConnection::SetIPSettings - Send-Receive failed");
     }
@@ -459,7 +454,7 @@ STDMETHODIMP CVardoConnection::SetSubAddress(VARIANT Address, VARIANT MyAddress,
         hr = ReadArg(MyAddress, own);
     if (FAILED(hr))
         return hr;
-    SetResult(pResult, false);
+    CVariantArg::Write<bool>(pResult, false);
     if (address != 0 && enRouteLine == NO_ROUTE_LINE) {
         LogLine(CMonitor::Error, "CVardoConnection::SetSubAddress - invalid Address for route");
         return S_OK;
@@ -468,7 +463,7 @@ STDMETHODIMP CVardoConnection::SetSubAddress(VARIANT Address, VARIANT MyAddress,
         m_subAddress = address;
         m_ownAddress = own;
         m_routeLine = static_cast<BYTE>(enRouteLine & 0x0F);
-        SetResult(pResult, true);
+        CVariantArg::Write<bool>(pResult, true);
         return S_OK;
     });
 }
@@ -489,12 +484,12 @@ STDMETHODIMP CVardoConnection::Set_MSN_PIN_ID(VARIANT lBaud, BSTR MSN_PIN_ID, VA
     const HRESULT hr = ReadArg(lBaud, baud);
     if (FAILED(hr))
         return hr;
-    SetResult(pResult, false);
+    CVariantArg::Write<bool>(pResult, false);
     return Guarded("CVardoConnection::Set_MSN_PIN_ID - exception", S_OK, [&] {
         zuk::DString record = FixedRecord(4 + kMsnLength);
         CRecordCursor(record).Write(baud);
         WriteField(record, 4, zuk::CStringUtility::bstrToCString(MSN_PIN_ID), kMsnLength);
-        SetResult(pResult, Exchange(kSetMsnPinId, record, 20) == 1);
+        CVariantArg::Write<bool>(pResult, Exchange(kSetMsnPinId, record, 20) == 1);
         return S_OK;
     });
 }
@@ -504,7 +499,7 @@ STDMETHODIMP CVardoConnection::Get_MSN_PIN_ID(VARIANT* lBaud, BSTR* MSN_PIN_ID, 
         return E_POINTER;
     CVariantArg::Write<std::int32_t>(lBaud, 0);
     CVariantArg::Write<BYTE>(lSM_Type, 255);
-    SetResult(pResult, false);
+    CVariantArg::Write<bool>(pResult, false);
     return Guarded("CVardoConnection::Get_MSN_PIN_ID - exception", S_OK, [&] {
         zuk::DString payload;
         if (Exchange(kGetMsnPinId, payload, 6) != 1 || payload.laenge() != 4 + kMsnLength + 1) {
@@ -515,7 +510,7 @@ STDMETHODIMP CVardoConnection::Get_MSN_PIN_ID(VARIANT* lBaud, BSTR* MSN_PIN_ID, 
         CVariantArg::Write<std::int32_t>(lBaud, reply.ReadAt<std::int32_t>(0));
         *MSN_PIN_ID = zuk::CStringUtility::cStringToBSTR(ReadField(payload, 4, kMsnLength));
         CVariantArg::Write<BYTE>(lSM_Type, reply.ReadAt<BYTE>(4 + kMsnLength));
-        SetResult(pResult, true);
+        CVariantArg::Write<bool>(pResult, true);
         return S_OK;
     });
 }
@@ -542,7 +537,7 @@ STDMETHODIMP CVardoConnection::SetRouter(VARIANT UDP_SLAVE, VARIANT UDP_Port, VA
         hr = ReadArg(QV_ReadWriteVif, qvVif);
     if (FAILED(hr))
         return hr;
-    SetResult(bResult, false);
+    CVariantArg::Write<bool>(bResult, false);
     return Guarded("CVardoConnection::SetRouter - exception", S_OK, [&] {
         const bool withVifs = m_firmwareNumber >= kFirmwareRouterVifs;
         zuk::DString record = FixedRecord(withVifs ? 8 : 6);
@@ -560,7 +555,7 @@ STDMETHODIMP CVardoConnection::SetRouter(VARIANT UDP_SLAVE, VARIANT UDP_Port, VA
             cursor.Write(tcpVif);
             cursor.Write(qvVif);
         }
-        SetResult(bResult, Exchange(kSetRouter, record, 5) == 1);
+        CVariantArg::Write<bool>(bResult, Exchange(kSetRouter, record, 5) == 1);
         return S_OK;
     });
 }
@@ -577,7 +572,7 @@ STDMETHODIMP CVardoConnection::GetRouter(VARIANT* UDP_SLAVE, VARIANT* UDP_Port, 
     for (VARIANT* output : outputs)
         if (output != bResult)
             VariantInit(output);
-    SetResult(bResult, false);
+    CVariantArg::Write<bool>(bResult, false);
     return Guarded("CVardoConnection::GetRouter - exception", S_OK, [&] {
         zuk::DString payload;
         if (Exchange(kGetRouter, payload, 5) != 1 || payload.laenge() < 5) {
@@ -598,7 +593,7 @@ STDMETHODIMP CVardoConnection::GetRouter(VARIANT* UDP_SLAVE, VARIANT* UDP_Port, 
             CVariantArg::Write<BYTE>(TCP_ReadWriteVif, reply.ReadAt<BYTE>(6));
             CVariantArg::Write<BYTE>(QV_ReadWriteVif, reply.ReadAt<BYTE>(7));
         }
-        SetResult(bResult, true);
+        CVariantArg::Write<bool>(bResult, true);
         return S_OK;
     });
 }
@@ -661,7 +656,7 @@ STDMETHODIMP CVardoConnection::getTCPport(VARIANT* Port) {
 STDMETHODIMP CVardoConnection::SetWebUser(BSTR UserName, BSTR Password, VARIANT Access, VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    CVariantArg::SetInt(bResult, 0);
+    CVariantArg::Write<std::int32_t>(bResult, 0);
     if (m_firmwareNumber < kFirmwareWebUser) {
         LogLine(CMonitor::Error, "CVardoConnection::SetWebUser - incompatible firmware version");
         return S_OK;
@@ -687,7 +682,7 @@ STDMETHODIMP CVardoConnection::SetWebUser(BSTR UserName, BSTR Password, VARIANT 
         cursor.WriteAt<BYTE>(kWebNameLength, password.IsEmpty() ? kWebPasswordEmpty : kWebPasswordSet);
         cursor.WriteAt<BYTE>(kWebNameLength + 1, access);
         WriteField(record, kWebNameLength + 2, password, kWebPasswordLength);
-        SetResult(bResult, Exchange(kSetWebUser, record, 5) == 1);
+        CVariantArg::Write<bool>(bResult, Exchange(kSetWebUser, record, 5) == 1);
         return S_OK;
     });
 }
@@ -695,11 +690,10 @@ STDMETHODIMP CVardoConnection::SetWebUser(BSTR UserName, BSTR Password, VARIANT 
 STDMETHODIMP CVardoConnection::GetWebUser(BSTR* UserName, BSTR* Password, VARIANT* Access, VARIANT* bResult) {
     if (UserName == nullptr || Password == nullptr || Access == nullptr || bResult == nullptr)
         return E_POINTER;
-    VariantClear(Access);
     CVariantArg::Write<BYTE>(Access, 0);
     *UserName = nullptr;
     *Password = nullptr;
-    CVariantArg::SetInt(bResult, 0);
+    CVariantArg::Write<std::int32_t>(bResult, 0);
     if (m_firmwareNumber < kFirmwareWebUser) {
         LogLine(CMonitor::Error, "CVardoConnection::GetWebUser - incompatible firmwareversion");
         return S_OK;
@@ -723,7 +717,7 @@ STDMETHODIMP CVardoConnection::GetWebUser(BSTR* UserName, BSTR* Password, VARIAN
         CVariantArg::Write<BYTE>(Access, reply.ReadAt<BYTE>(kWebNameLength + 1) & 0x03);
         *UserName = zuk::CStringUtility::cStringToBSTR(ReadField(payload, 0, kWebNameLength));
         *Password = zuk::CStringUtility::cStringToBSTR(ReadField(payload, kWebNameLength + 2, kWebPasswordLength));
-        CVariantArg::SetInt(bResult, 1);
+        CVariantArg::Write<std::int32_t>(bResult, 1);
         return S_OK;
     });
 }

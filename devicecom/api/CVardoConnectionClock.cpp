@@ -153,7 +153,6 @@ STDMETHODIMP CVardoConnection::SetSystemTime_DontCalcDrift() {
 STDMETHODIMP CVardoConnection::get_TimeValid(VARIANT* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
-    VariantClear(pVal);
     CVariantArg::Write<std::int32_t>(pVal, -1);
     return Guarded("CVardoConnection::get_TimeValid - Send-Receive Failed", S_FALSE, [&] {
         zuk::DString payload;
@@ -168,7 +167,6 @@ STDMETHODIMP CVardoConnection::get_TimeValid(VARIANT* pVal) {
 STDMETHODIMP CVardoConnection::get_TimeZone(VARIANT* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
-    VariantClear(pVal);
     CVariantArg::Write<std::int32_t>(pVal, m_timeZone);
     return S_OK;
 }
@@ -225,7 +223,7 @@ STDMETHODIMP CVardoConnection::SetTimeServer(VARIANT bAutoTimeCorrection, VARIAN
                        CVariantArg::Read(DisplayTimeZone, displayTimeZone)})
         if (FAILED(hr))
             return hr;
-    CVariantArg::SetBool(bResult, false);
+    CVariantArg::Write<bool>(bResult, false);
     return Guarded("CVardoConnection::SetTimeServer - exception", S_OK, [&] {
         CStringArray servers;
         if (TimeServers != nullptr)
@@ -278,7 +276,7 @@ STDMETHODIMP CVardoConnection::SetTimeServer(VARIANT bAutoTimeCorrection, VARIAN
         const bool done = Exchange(kSetTimeServer, block, kClockTimeout) == 1;
         LogLine(done ? CMonitor::Info : CMonitor::Warning,
                 done ? "CVardoConnection::SetTimeServer - succeeded" : "CVardoConnection::SetTimeServer - failed");
-        CVariantArg::SetBool(bResult, done);
+        CVariantArg::Write<bool>(bResult, done);
         return S_OK;
     });
 }
@@ -303,7 +301,7 @@ STDMETHODIMP CVardoConnection::GetTimeServer(VARIANT* bAutoTimeCorrection, VARIA
         const bool sntp = (flags & kFlagsSntp) == kFlagsSntp;
         for (VARIANT* out : {bAutoTimeCorrection, bUseSNTP, uiSummertimerType, TimeServers, ServerProtokolls,
                              DisplayTimeZone, TimeZone})
-            VariantClear(out);
+            VariantInit(out);
         CVariantArg::Write<bool>(bUseSNTP, sntp);
         CVariantArg::Write<bool>(bAutoTimeCorrection, !sntp && (flags & kFlagAutoCorrection) != 0);
         CVariantArg::Write<BYTE>(uiSummertimerType, (flags & kFlagSummerTime) != 0 ? 1 : 0);

@@ -630,7 +630,7 @@ STDMETHODIMP CVardoConnection::Debug(BSTR Method, VARIANT Param1, VARIANT Param2
                                      VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    CVariantArg::SetInt(bResult, 0);
+    CVariantArg::Write<std::int32_t>(bResult, 0);
     if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::Debug - no connection"))
         return S_OK;
     if (zuk::CStringUtility::bstrToCString(Method).CompareNoCase("CHECK_FLASH") != 0) {
@@ -638,7 +638,7 @@ STDMETHODIMP CVardoConnection::Debug(BSTR Method, VARIANT Param1, VARIANT Param2
         return S_OK;
     }
     return Guarded("CVardoConnection::Debug - exception", S_OK, [&] {
-        CVariantArg::SetBool(bResult, false);
+        CVariantArg::Write<bool>(bResult, false);
         zuk::DString payload;
         AppendDataBytes(payload, Param1, 4);
         AppendDataBytes(payload, Param2, 1);
@@ -655,7 +655,7 @@ STDMETHODIMP CVardoConnection::Debug(BSTR Method, VARIANT Param1, VARIANT Param2
                 file << (c == '\n' ? "\r\n" : std::string(1, c));
             LogFormat(CMonitor::Info, "CVardoConnection::Debug - data successfully written to: %s", target.GetString());
         }
-        CVariantArg::SetBool(bResult, true);
+        CVariantArg::Write<bool>(bResult, true);
         return S_OK;
     });
 }
@@ -664,7 +664,7 @@ STDMETHODIMP CVardoConnection::StartVirtualCom(VARIANT Port, VARIANT Baud, VARIA
                                                VARIANT interCharTimeout, BSTR pVirtCOMport, VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    CVariantArg::SetInt(bResult, 0);
+    CVariantArg::Write<std::int32_t>(bResult, 0);
     if (m_pConnection == nullptr)
         return S_OK;
     if (m_firmwareNumber < kFirmwareBridge) {
@@ -719,7 +719,7 @@ STDMETHODIMP CVardoConnection::StartVirtualCom(VARIANT Port, VARIANT Baud, VARIA
         }
         m_bridge = std::move(bridge);
         LogLine(CMonitor::Info, "CVardoConnection::StartVirtualCom - turning on succeeded");
-        CVariantArg::SetInt(bResult, 1);
+        CVariantArg::Write<std::int32_t>(bResult, 1);
         return S_OK;
     });
 }
@@ -728,20 +728,20 @@ STDMETHODIMP CVardoConnection::StopVirtualCom(VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
     if (!m_bridge) {
-        CVariantArg::SetInt(bResult, 0);
+        CVariantArg::Write<std::int32_t>(bResult, 0);
         return S_OK;
     }
     const bool stopped = m_bridge->StopCOMThread();
     m_bridge.reset();
     LogLine(CMonitor::Info, "CVardoConnection::StopVirtualCom - closed");
-    CVariantArg::SetBool(bResult, stopped);
+    CVariantArg::Write<bool>(bResult, stopped);
     return S_OK;
 }
 
 STDMETHODIMP CVardoConnection::get_VirtualComRunning(VARIANT* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
-    CVariantArg::SetInt(pVal, m_bridge ? m_bridge->VirtualComRunning() : -1);
+    CVariantArg::Write<std::int32_t>(pVal, m_bridge ? m_bridge->VirtualComRunning() : -1);
     return S_OK;
 }
 

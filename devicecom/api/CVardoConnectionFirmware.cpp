@@ -156,7 +156,6 @@ STDMETHODIMP CVardoConnection::UploadNewFirmware(BSTR PathToFirmware, IZukProgre
     } catch (...) {
         LogLine(CMonitor::Error, "CVardoConnection::UploadNewFirmware - exception");
     }
-    VariantClear(bResult);
     CVariantArg::Write<bool>(bResult, uploaded);
     return S_OK;
 }

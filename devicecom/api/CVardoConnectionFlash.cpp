@@ -249,7 +249,6 @@ STDMETHODIMP CVardoConnection::ReadFlash(VARIANT StartTime, VARIANT FlashType, V
     }
     if (pResult == nullptr)
         return E_POINTER;
-    VariantClear(pResult);
     *pResult = result;
     return S_OK;
 }
@@ -259,14 +258,14 @@ STDMETHODIMP CVardoConnection::ReadFlashRemote(VARIANT StartTime, VARIANT FlashT
     if (pResult == nullptr || pData == nullptr || Continue == nullptr)
         return E_POINTER;
     if (!LinkOrLog(CMonitor::Error, "CVardoConnection::ReadFlashRemote - no connection to Trovibox")) {
-        CVariantArg::SetBool(pResult, false);
+        CVariantArg::Write<bool>(pResult, false);
         return S_OK;
     }
     const HRESULT hr = ConvertReadArguments(StartTime, Continue, FlashType);
     if (FAILED(hr))
         return hr;
     *pData = nullptr;
-    CVariantArg::SetInt(pResult, 0);
+    CVariantArg::Write<std::int32_t>(pResult, 0);
     try {
         zuk::ExtendedDString reply;
         const int read = ReadFlashInternal(StartTime, FlashType, Continue, reply);
@@ -275,11 +274,11 @@ STDMETHODIMP CVardoConnection::ReadFlashRemote(VARIANT StartTime, VARIANT FlashT
                 LogLine(CMonitor::Error, "CVardoConnection::ReadFlashRemote - data allocation failed");
                 return S_OK;
             }
-            CVariantArg::SetInt(pResult, read);
+            CVariantArg::Write<std::int32_t>(pResult, read);
         }
     } catch (...) {
         LogLine(CMonitor::Notice, "CVardoConnection::ReadFlashRemote - exception");
-        CVariantArg::SetInt(pResult, 0);
+        CVariantArg::Write<std::int32_t>(pResult, 0);
     }
     return S_OK;
 }
@@ -514,7 +513,7 @@ STDMETHODIMP CVardoConnection::CancelDownload(VARIANT* bResult) {
     m_cancel = 1;
     if (bResult == nullptr)
         return E_POINTER;
-    CVariantArg::SetBool(bResult, true);
+    CVariantArg::Write<bool>(bResult, true);
     return S_OK;
 }
 
@@ -542,7 +541,7 @@ STDMETHODIMP CVardoConnection::put_DataLogFile(BSTR newVal) {
 STDMETHODIMP CVardoConnection::EraseFlash(VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    CVariantArg::SetBool(bResult, false);
+    CVariantArg::Write<bool>(bResult, false);
     if (!LinkOrLog(CMonitor::Error, "CVardoConnection::EraseFlash - no connection to Vardo"))
         return S_OK;
     return Guarded("CVardoConnection::EraseFlash - exception", S_OK, [&] {
@@ -554,7 +553,7 @@ STDMETHODIMP CVardoConnection::EraseFlash(VARIANT* bResult) {
                   (win::Clock::TickCount() - started) / 1000.0);
         LogLine(CMonitor::Info,
                 erased ? "CVardoConnection::EraseFlash - succeeded" : "CVardoConnection::EraseFlash - failed");
-        CVariantArg::SetBool(bResult, erased);
+        CVariantArg::Write<bool>(bResult, erased);
         return S_OK;
     });
 }
@@ -562,7 +561,7 @@ STDMETHODIMP CVardoConnection::EraseFlash(VARIANT* bResult) {
 STDMETHODIMP CVardoConnection::EraseMicroSD(VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    CVariantArg::SetBool(bResult, false);
+    CVariantArg::Write<bool>(bResult, false);
     if (!LinkOrLog(CMonitor::Error, "CVardoConnection::EraseMicroSD - no connection to Vardo"))
         return S_OK;
     return Guarded("CVardoConnection::EraseMicroSD - exception", S_OK, [&] {
@@ -571,7 +570,7 @@ STDMETHODIMP CVardoConnection::EraseMicroSD(VARIANT* bResult) {
         const bool started = Exchange(kEraseMicroSD, payload, kShortTimeout) == 1;
         LogLine(CMonitor::Info,
                 started ? "CVardoConnection::EraseMicroSD - started." : "CVardoConnection::EraseMicroSD - failed");
-        CVariantArg::SetBool(bResult, started);
+        CVariantArg::Write<bool>(bResult, started);
         return S_OK;
     });
 }
@@ -613,7 +612,7 @@ STDMETHODIMP CVardoConnection::ReadCFraw(VARIANT blockNo, SAFEARRAY** saRawData,
     if (saRawData == nullptr || bResult == nullptr)
         return E_POINTER;
     *saRawData = nullptr;
-    CVariantArg::SetInt(bResult, 0);
+    CVariantArg::Write<std::int32_t>(bResult, 0);
     if (!LinkOrLog(CMonitor::Error, "CVardoConnection::ReadCFraw - no connection"))
         return S_OK;
     std::uint32_t block = 0;
@@ -626,7 +625,7 @@ STDMETHODIMP CVardoConnection::ReadCFraw(VARIANT blockNo, SAFEARRAY** saRawData,
         CRecordCursor(payload).Write(block);
         if (Exchange(kReadCFraw, payload, kReadCFrawTimeout) == 1 &&
             zuk::CVariantUtilities::SafeArrayFromDString(saRawData, payload))
-            CVariantArg::SetInt(bResult, 1);
+            CVariantArg::Write<std::int32_t>(bResult, 1);
         return S_OK;
     });
 }

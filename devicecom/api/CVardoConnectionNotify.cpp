@@ -177,7 +177,7 @@ STDMETHODIMP CVardoConnection::SetEmailSettings(VARIANT language, BSTR Email1, B
                                                 BSTR User, BSTR Pass, BSTR From, VARIANT StdFormat, VARIANT* pResult) {
     if (pResult == nullptr)
         return E_POINTER;
-    CVariantArg::SetBool(pResult, false);
+    CVariantArg::Write<bool>(pResult, false);
     if (!LinkOrLog(CMonitor::Warning, "CVardoConnection::SetEmailSettings - no connection"))
         return S_OK;
     const bool longForm = m_firmwareNumber >= kFirmwareLongEmail;
@@ -216,10 +216,10 @@ STDMETHODIMP CVardoConnection::SetEmailSettings(VARIANT language, BSTR Email1, B
         const bool stored = Exchange(longForm ? kSetEmailLong : kSetEmailShort, record, kSettingsTimeout) == 1;
         LogLine(CMonitor::Info, stored ? "CVardoConnection::SetEmailSettings - succeeded"
                                        : "CVardoConnection::SetEmailSettings - failed");
-        CVariantArg::SetBool(pResult, stored);
+        CVariantArg::Write<bool>(pResult, stored);
     } catch (...) {
         LogLine(CMonitor::Warning, "CVardoConnection::SetEmailSettings - Send-Receive Failed");
-        CVariantArg::SetBool(pResult, false);
+        CVariantArg::Write<bool>(pResult, false);
     }
     return S_OK;
 }
@@ -235,7 +235,7 @@ STDMETHODIMP CVardoConnection::GetEmailSettings(VARIANT* language, BSTR* Email1,
         return E_POINTER;
     for (BSTR* text : texts)
         *text = nullptr;
-    CVariantArg::SetBool(pResult, false);
+    CVariantArg::Write<bool>(pResult, false);
     if (!LinkOrLog(CMonitor::Warning, "CVardoConnection::GetEmailSettings - no connection to Vardo exist"))
         return S_OK;
     const bool longForm = m_firmwareNumber >= kFirmwareLongEmail;
@@ -262,7 +262,7 @@ STDMETHODIMP CVardoConnection::GetEmailSettings(VARIANT* language, BSTR* Email1,
             const long length = position < record.laenge() ? static_cast<BYTE>(record[position]) : -1;
             // A text longer than the device keeps ends the reading; what was read stays.
             if (length > kMaxEmailReadText) {
-                CVariantArg::SetBool(pResult, true);
+                CVariantArg::Write<bool>(pResult, true);
                 return S_OK;
             }
             ++position;
@@ -275,12 +275,11 @@ STDMETHODIMP CVardoConnection::GetEmailSettings(VARIANT* language, BSTR* Email1,
             *texts[i] = ToBSTR(record, position, length);
             position += length;
         }
-        VariantClear(StdFormat);
         CVariantArg::Write<BYTE>(StdFormat, kDefaultStdFormat);
         if (longForm && record.laenge() >= kLongEmailRecord &&
             static_cast<BYTE>(record[kLongEmailContent]) == kStdFormatMarker)
             StdFormat->bVal = static_cast<BYTE>(record[kLongEmailContent + 1]);
-        CVariantArg::SetBool(pResult, true);
+        CVariantArg::Write<bool>(pResult, true);
         return S_OK;
     });
 }
@@ -289,7 +288,7 @@ STDMETHODIMP CVardoConnection::SetPhoneNumbers(BSTR No1, BSTR Name1, BSTR No2, B
                                                BSTR SMS_GateWay, BSTR Protocoll, VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    CVariantArg::SetBool(bResult, false);
+    CVariantArg::Write<bool>(bResult, false);
     return Guarded("CVardoConnection::SetPhoneNumbers - exception", S_OK, [&] {
         const bool ucp = zuk::CStringUtility::bstrToCString(Protocoll) == "UCP";
         zuk::DString record;
@@ -307,7 +306,7 @@ STDMETHODIMP CVardoConnection::SetPhoneNumbers(BSTR No1, BSTR Name1, BSTR No2, B
         const bool stored = Exchange(kSetPhoneNumbers, record, kSettingsTimeout) == 1;
         LogLine(stored ? CMonitor::Info : CMonitor::Notice, stored ? "CVardoConnection::SetPhoneNumbers - succeeded"
                                                                    : "CVardoConnection::SetPhoneNumbers - failed");
-        CVariantArg::SetBool(bResult, stored);
+        CVariantArg::Write<bool>(bResult, stored);
         return S_OK;
     });
 }
@@ -322,7 +321,7 @@ STDMETHODIMP CVardoConnection::GetPhoneNumbers(BSTR* No1, BSTR* Name1, BSTR* No2
         return E_POINTER;
     for (BSTR* text : texts)
         *text = nullptr;
-    CVariantArg::SetBool(bResult, false);
+    CVariantArg::Write<bool>(bResult, false);
     return Guarded("CVardoConnection::GetPhoneNumbers - exception", S_OK, [&] {
         zuk::DString record;
         if (Exchange(kGetPhoneNumbers, record, kSettingsTimeout) != 1 || record.laenge() != kSettingsRecord) {
@@ -344,7 +343,7 @@ STDMETHODIMP CVardoConnection::GetPhoneNumbers(BSTR* No1, BSTR* Name1, BSTR* No2
         *Protocoll = zuk::CStringUtility::cStringToBSTR(protocol == "0"   ? CString("GSM")
                                                         : protocol == "1" ? CString("UCP")
                                                                           : CString());
-        CVariantArg::SetBool(bResult, true);
+        CVariantArg::Write<bool>(bResult, true);
         return S_OK;
     });
 }
@@ -358,7 +357,7 @@ STDMETHODIMP CVardoConnection::SetIPMessgeTargets(BSTR IP1, VARIANT Port1, BSTR 
          {CVariantArg::Read(Port1, ports[0]), CVariantArg::Read(Port2, ports[1]), CVariantArg::Read(Port3, ports[2])})
         if (FAILED(hr))
             return hr;
-    CVariantArg::SetBool(bResult, false);
+    CVariantArg::Write<bool>(bResult, false);
     return Guarded("CVardoConnection::SetIPMessgeTargets - exception", S_OK, [&] {
         const BSTR addresses[] = {IP1, IP2, IP3};
         const BSTR names[] = {Name1, Name2, Name3};
@@ -380,7 +379,7 @@ STDMETHODIMP CVardoConnection::SetIPMessgeTargets(BSTR IP1, VARIANT Port1, BSTR 
         const bool stored = Exchange(kSetIPTargets, record, kSettingsTimeout) == 1;
         LogLine(stored ? CMonitor::Info : CMonitor::Notice, stored ? "CVardoConnection::SetIPMessgeTargets - succeeded"
                                                                    : "CVardoConnection::SetIPMessgeTargets - failed");
-        CVariantArg::SetBool(bResult, stored);
+        CVariantArg::Write<bool>(bResult, stored);
         return S_OK;
     });
 }
@@ -399,10 +398,9 @@ STDMETHODIMP CVardoConnection::GetIPMessgeTargets(BSTR* IP1, VARIANT* Port1, BST
     for (int i = 0; i < 3; ++i) {
         *addresses[i] = nullptr;
         *names[i] = nullptr;
-        VariantClear(ports[i]);
         CVariantArg::Write<std::uint16_t>(ports[i], 0);
     }
-    CVariantArg::SetBool(bResult, false);
+    CVariantArg::Write<bool>(bResult, false);
     if (m_firmwareNumber < kFirmwareIPTargets) {
         LogLine(CMonitor::Notice, "CVardoConnection::GetIPMessgeTargets - command not supported by this firmware");
         return S_OK;
@@ -432,7 +430,7 @@ STDMETHODIMP CVardoConnection::GetIPMessgeTargets(BSTR* IP1, VARIANT* Port1, BST
             if (ReadCountedTexts(record, position, name, 1, validText) < 1)
                 return S_OK;
         }
-        CVariantArg::SetBool(bResult, true);
+        CVariantArg::Write<bool>(bResult, true);
         return S_OK;
     });
 }
@@ -519,7 +517,7 @@ STDMETHODIMP CVardoConnection::GetWhiteAndBlackList(BSTR* pWhiteAndBlackList) {
 STDMETHODIMP CVardoConnection::SetWhiteAndBlackList(BSTR pWhiteAndBlackList, VARIANT* bResult) {
     if (bResult == nullptr)
         return E_POINTER;
-    CVariantArg::SetInt(bResult, 0);
+    CVariantArg::Write<std::int32_t>(bResult, 0);
     if (!LinkOrLog(CMonitor::Error, "CVardoConnection::SetWhiteAndBlackList - no connection"))
         return S_OK;
     return Guarded("CVardoConnection::SetWhiteAndBlackList - exception", S_OK, [&] {
@@ -535,7 +533,7 @@ STDMETHODIMP CVardoConnection::SetWhiteAndBlackList(BSTR pWhiteAndBlackList, VAR
         LogLine(stored ? CMonitor::Info : CMonitor::Error,
                 stored ? "CVardoConnection::SetWhiteAndBlackList - setting WhiteAndBlack List succeeded"
                        : "CVardoConnection::SetWhiteAndBlackList - setting WhiteAndBlack List failed");
-        CVariantArg::SetInt(bResult, stored ? 1 : 0);
+        CVariantArg::Write<std::int32_t>(bResult, stored ? 1 : 0);
         return S_OK;
     });
 }
@@ -543,7 +541,7 @@ STDMETHODIMP CVardoConnection::SetWhiteAndBlackList(BSTR pWhiteAndBlackList, VAR
 STDMETHODIMP CVardoConnection::GetGSMStrength(VARIANT* pStrength) {
     if (pStrength == nullptr)
         return E_POINTER;
-    CVariantArg::SetInt(pStrength, 0);
+    CVariantArg::Write<std::int32_t>(pStrength, 0);
     if (m_pConnection == nullptr)
         return S_OK;
     return Guarded("CVardoConnection::GetGSMStrength - exception", E_FAIL, [&] {
@@ -614,7 +612,7 @@ STDMETHODIMP CVardoConnection::GetErrorCounts(VARIANT* vPendigErrors, VARIANT* v
     if (LastMsg == nullptr)
         return E_POINTER;
     for (VARIANT* out : outputs)
-        VariantClear(out);
+        VariantInit(out);
     *LastMsg = nullptr;
     if (!LinkOrLog(CMonitor::Notice, "CVardoConnection::GetErrorCounts - no connection"))
         return S_OK;

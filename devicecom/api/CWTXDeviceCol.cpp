@@ -140,7 +140,7 @@ STDMETHODIMP CWTXDeviceCol::SetDeviceAt(VARIANT pos, VARIANT* vID, VARIANT Baud,
     if (FAILED(hr))
         return hr;
     return Guarded("CWTXDeviceCol::SetDeviceAt - exception", S_OK, [&]() -> HRESULT {
-        CVariantArg::SetBool(bResult, false);
+        CVariantArg::Write<bool>(bResult, false);
         const std::optional<std::size_t> index = Find(pos.lVal, vID->lVal);
         if (!index) {
             LogLine(CMonitor::Error, "CWTXDeviceCol::SetDeviceAt - invalid index");
@@ -162,9 +162,8 @@ STDMETHODIMP CWTXDeviceCol::SetDeviceAt(VARIANT pos, VARIANT* vID, VARIANT Baud,
         const HRESULT filled = FillRecord(record, Baud, SecPrim, Port, Page, aVendor, aVersion, aMedium, aID);
         if (FAILED(filled))
             return filled;
-        VariantClear(vID);
         CVariantArg::Write<std::int32_t>(vID, IdOf(record));
-        CVariantArg::SetBool(bResult, true);
+        CVariantArg::Write<bool>(bResult, true);
         return S_OK;
     });
 }
@@ -216,7 +215,7 @@ STDMETHODIMP CWTXDeviceCol::RemoveDeviceAt(VARIANT pos, VARIANT vID, VARIANT* bR
     if (FAILED(hr))
         return hr;
     return Guarded("CWTXDeviceCol::RemoveDeviceAt - exception", S_OK, [&]() -> HRESULT {
-        CVariantArg::SetBool(bResult, false);
+        CVariantArg::Write<bool>(bResult, false);
         const std::optional<std::size_t> index = Find(pos.lVal, vID.lVal);
         if (!index) {
             LogLine(CMonitor::Error, "CWTXDeviceCol::RemoveDeviceAt - invalid index");
@@ -224,7 +223,7 @@ STDMETHODIMP CWTXDeviceCol::RemoveDeviceAt(VARIANT pos, VARIANT vID, VARIANT* bR
         }
         m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(*index));
         --m_count;
-        CVariantArg::SetBool(bResult, true);
+        CVariantArg::Write<bool>(bResult, true);
         return S_OK;
     });
 }
@@ -242,17 +241,16 @@ STDMETHODIMP CWTXDeviceCol::GetDeviceAt(VARIANT* pos, VARIANT* vID, VARIANT* Bau
     if (FAILED(hr))
         return hr;
     return Guarded("CWTXDeviceCol::GetDeviceAt - exception", S_OK, [&]() -> HRESULT {
-        CVariantArg::SetBool(bResult, false);
+        CVariantArg::Write<bool>(bResult, false);
         const std::optional<std::size_t> index = Find(position.lVal, vID->lVal);
         if (!index) {
             LogLine(CMonitor::Error, "CWTXDeviceCol::GetDeviceAt - invalid index");
             return S_OK;
         }
         const Record& record = m_records[*index];
-        VariantClear(vID);
         CVariantArg::Write<std::int32_t>(vID, IdOf(record));
         ReadRecord(record, Baud, SecPrim, Port, Page, aVendor, aVersion, aMedium, aID);
-        CVariantArg::SetBool(bResult, true);
+        CVariantArg::Write<bool>(bResult, true);
         return S_OK;
     });
 }

@@ -43,11 +43,6 @@ constexpr SHORT kGatewayAccessDenied = -5;
 constexpr SHORT kGatewayLastPart = 2;
 constexpr int kMissesAllowed = 3;
 
-template <class T> void SetValue(VARIANT* result, T value) {
-    VariantClear(result);
-    CVariantArg::Write<T>(result, value);
-}
-
 const BYTE* GatewayBytes(const zuk::DString& payload) {
     return reinterpret_cast<const BYTE*>(payload.getstr());
 }
@@ -102,7 +97,7 @@ STDMETHODIMP CWTXgateway::GetBufferSize(VARIANT* vBufSize, VARIANT* bResult) {
     if (vBufSize == nullptr || bResult == nullptr)
         return E_POINTER;
     return Guarded("CWTXgateway::GetBufferSize - exception", S_OK, [&]() -> HRESULT {
-        CVariantArg::SetBool(bResult, false);
+        CVariantArg::Write<bool>(bResult, false);
         if (!HasLink("GetBufferSize", "invalid connection"))
             return S_OK;
         zuk::DString payload;
@@ -121,9 +116,9 @@ STDMETHODIMP CWTXgateway::GetBufferSize(VARIANT* vBufSize, VARIANT* bResult) {
             LogLine(CMonitor::Notice, "CWTXgateway::GetBufferSize - invalid data");
             return S_OK;
         }
-        SetValue<std::int32_t>(vBufSize,
-                               static_cast<std::int32_t>(LittleEndianAt<std::uint32_t>(GatewayBytes(payload) + 2)));
-        CVariantArg::SetBool(bResult, true);
+        CVariantArg::Write<std::int32_t>(
+            vBufSize, static_cast<std::int32_t>(LittleEndianAt<std::uint32_t>(GatewayBytes(payload) + 2)));
+        CVariantArg::Write<bool>(bResult, true);
         return S_OK;
     });
 }
@@ -132,7 +127,7 @@ STDMETHODIMP CWTXgateway::CloseZAV(VARIANT* vResult) {
     if (vResult == nullptr)
         return E_POINTER;
     return Guarded("CWTXgateway::CloseZAV - exception", S_OK, [&]() -> HRESULT {
-        CVariantArg::SetBool(vResult, false);
+        CVariantArg::Write<bool>(vResult, false);
         if (!HasLink("CloseZAV", "invalid connection"))
             return S_OK;
         zuk::DString payload;
@@ -141,7 +136,7 @@ STDMETHODIMP CWTXgateway::CloseZAV(VARIANT* vResult) {
             LogLine(CMonitor::Error, "CWTXgateway::CloseZAV - invalid answer");
             return S_OK;
         }
-        CVariantArg::SetBool(vResult, true);
+        CVariantArg::Write<bool>(vResult, true);
         return S_OK;
     });
 }
@@ -155,7 +150,7 @@ STDMETHODIMP CWTXgateway::GetBufferData(BSTR* bstrData, VARIANT Offset, VARIANT 
     if (FAILED(hr))
         return hr;
     return Guarded("CWTXgateway::GetBufferData - exception", S_OK, [&]() -> HRESULT {
-        CVariantArg::SetBool(bResult, false);
+        CVariantArg::Write<bool>(bResult, false);
         CString line;
         line.Format("%s offset: %lu bufsize: %u", TimeStamp().GetString(), static_cast<unsigned long>(Offset.ulVal),
                     static_cast<unsigned>(BufSize.uiVal));
@@ -184,7 +179,7 @@ STDMETHODIMP CWTXgateway::GetBufferData(BSTR* bstrData, VARIANT Offset, VARIANT 
         }
         TraceHex(payload);
         *bstrData = SysAllocStringByteLen(payload.getstr(), static_cast<UINT>(payload.laenge()));
-        CVariantArg::SetBool(bResult, true);
+        CVariantArg::Write<bool>(bResult, true);
         return S_OK;
     });
 }
@@ -265,12 +260,12 @@ HRESULT CWTXgateway::ReplyCodeCommand(SHORT code, VARIANT* result, const VARIANT
     if (result == nullptr)
         return E_POINTER;
     if (m_pConnection == nullptr || m_pConnection->GetLink() == nullptr) {
-        VariantClear(result);
+        VariantInit(result);
         VariantCopy(result, &withoutLink);
         return S_OK;
     }
     zuk::DString payload;
-    SetValue<std::int16_t>(result, Command(code, payload, kGatewayShortTimeout));
+    CVariantArg::Write<std::int16_t>(result, Command(code, payload, kGatewayShortTimeout));
     return S_OK;
 }
 
@@ -299,7 +294,7 @@ STDMETHODIMP CWTXgateway::SetZAVProps(VARIANT AutoZAVScan, VARIANT Cycle, VARIAN
     if (FAILED(hr))
         return hr;
     return Guarded("CWTXgateway::SetZAVProps - exception", S_OK, [&]() -> HRESULT {
-        SetValue<std::int32_t>(bResult, 0);
+        CVariantArg::Write<std::int32_t>(bResult, 0);
         if (m_pConnection != nullptr && m_pConnection->GetFirmwareNumber() < kFirmwareProps) {
             LogLine(CMonitor::Error, "CWTXgateway::SetZAVProps - incompatible firmware version");
             return S_OK;
@@ -311,7 +306,7 @@ STDMETHODIMP CWTXgateway::SetZAVProps(VARIANT AutoZAVScan, VARIANT Cycle, VARIAN
         payload << static_cast<BYTE>(AutoZAVScan.boolVal != VARIANT_FALSE ? kAutoScanFlag : 0);
         for (int i = 0; i < 5; ++i)
             payload << '\0';
-        CVariantArg::SetBool(bResult, Command(kSetProps, payload, kGatewayShortTimeout) == 1);
+        CVariantArg::Write<bool>(bResult, Command(kSetProps, payload, kGatewayShortTimeout) == 1);
         return S_OK;
     });
 }
@@ -320,7 +315,7 @@ STDMETHODIMP CWTXgateway::GetZAVProps(VARIANT* AutoZAVScan, VARIANT* Cycle, VARI
     if (AutoZAVScan == nullptr || Cycle == nullptr || bResult == nullptr)
         return E_POINTER;
     return Guarded("CWTXgateway::GetZAVProps - exception", S_OK, [&]() -> HRESULT {
-        SetValue<std::int32_t>(bResult, 0);
+        CVariantArg::Write<std::int32_t>(bResult, 0);
         if (m_pConnection != nullptr && m_pConnection->GetFirmwareNumber() < kFirmwareProps) {
             LogLine(CMonitor::Error, "CWTXgateway::GetZAVProps - incompatible firmwareversion");
             return S_OK;
@@ -333,9 +328,9 @@ STDMETHODIMP CWTXgateway::GetZAVProps(VARIANT* AutoZAVScan, VARIANT* Cycle, VARI
             LogLine(CMonitor::Error, "CWTXgateway::GetZAVProps - access denied");
         if (reply != 1 || payload.laenge() < 3)
             return S_OK;
-        SetValue<std::uint16_t>(Cycle, LittleEndianAt<WORD>(GatewayBytes(payload)));
-        CVariantArg::SetBool(AutoZAVScan, GatewayBytes(payload)[2] == kAutoScanFlag);
-        SetValue<std::int32_t>(bResult, 1);
+        CVariantArg::Write<std::uint16_t>(Cycle, LittleEndianAt<WORD>(GatewayBytes(payload)));
+        CVariantArg::Write<bool>(AutoZAVScan, GatewayBytes(payload)[2] == kAutoScanFlag);
+        CVariantArg::Write<std::int32_t>(bResult, 1);
         return S_OK;
     });
 }
@@ -367,7 +362,7 @@ STDMETHODIMP CWTXgateway::GetZAVDataState(VARIANT* DataState, VARIANT* bResult) 
     if (DataState == nullptr || bResult == nullptr)
         return E_POINTER;
     return Guarded("CWTXgateway::GetZAVDataState - exception", S_OK, [&]() -> HRESULT {
-        SetValue<std::int32_t>(bResult, 0);
+        CVariantArg::Write<std::int32_t>(bResult, 0);
         if (!HasLink("GetZAVDataState", "invalid connection"))
             return S_OK;
         zuk::DString values;
@@ -382,7 +377,7 @@ STDMETHODIMP CWTXgateway::GetZAVDataState(VARIANT* DataState, VARIANT* bResult) 
         }
         if (!accepted) {
             LogLine(CMonitor::Notice, "CWTXgateway::GetZAVDataState - invalid response");
-            SetValue<std::int16_t>(bResult, lastCode);
+            CVariantArg::Write<std::int16_t>(bResult, lastCode);
             return S_OK;
         }
         const ULONG count = static_cast<ULONG>(values.laenge() / 4);
@@ -391,10 +386,9 @@ STDMETHODIMP CWTXgateway::GetZAVDataState(VARIANT* DataState, VARIANT* bResult) 
             LONG value = LittleEndianAt<std::int32_t>(GatewayBytes(values) + 4 * i);
             SafeArrayPutElement(array, &i, &value);
         }
-        VariantClear(DataState);
         DataState->vt = VT_ARRAY | VT_I4;
         DataState->parray = array;
-        SetValue<std::int32_t>(bResult, 1);
+        CVariantArg::Write<std::int32_t>(bResult, 1);
         return S_OK;
     });
 }

@@ -49,11 +49,6 @@ enum UploadText : UINT {
     kTextKeepCounters = 125,
 };
 
-void SetLongResult(VARIANT* result, std::int32_t value) {
-    VariantClear(result);
-    CVariantArg::Write<std::int32_t>(result, value);
-}
-
 // The bytes of a VARIANT holding a byte array, also by reference.
 bool BytesFromVariant(zuk::DString& bytes, const VARIANT& variant) {
     if ((variant.vt & VT_ARRAY) == 0)
@@ -111,10 +106,10 @@ SHORT NYXIO24Connection::Command(SHORT code, int timeout) {
 
 HRESULT NYXIO24Connection::SimpleCommand(const char* member, SHORT code, VARIANT* bResult) {
     if (!HasLink(member)) {
-        SetLongResult(bResult, 0);
+        CVariantArg::Write<std::int32_t>(bResult, 0);
         return S_OK;
     }
-    SetLongResult(bResult, Command(code, kTimeout) == 1 ? 1 : 0);
+    CVariantArg::Write<std::int32_t>(bResult, Command(code, kTimeout) == 1 ? 1 : 0);
     return S_OK;
 }
 
@@ -157,7 +152,7 @@ STDMETHODIMP NYXIO24Connection::SetVE24Counter(VARIANT channel, VARIANT Counter,
     return Guarded("NYXIO24Connection::SetVE24Counter - exception", S_OK, [&]() -> HRESULT {
         m_payload.leere();
         if (!HasLink("SetVE24Counter")) {
-            SetLongResult(bResult, 0);
+            CVariantArg::Write<std::int32_t>(bResult, 0);
             return S_OK;
         }
         std::int16_t number = 0;
@@ -169,14 +164,14 @@ STDMETHODIMP NYXIO24Connection::SetVE24Counter(VARIANT channel, VARIANT Counter,
             return hr;
         if (value > kCounterLimit) {
             LogLine(CMonitor::Error, "NYXIO24Connection::SetVE24Counter - counter value exceeds limit of 999999999");
-            SetLongResult(bResult, 0);
+            CVariantArg::Write<std::int32_t>(bResult, 0);
             return S_OK;
         }
         const double whole = std::trunc(value);
         AppendLittleEndian<std::int16_t>(m_payload, number);
         AppendLittleEndian<std::uint32_t>(m_payload, static_cast<std::uint32_t>(static_cast<std::int64_t>(whole)));
         AppendLittleEndian<float>(m_payload, static_cast<float>(value - whole));
-        SetLongResult(bResult, Command(kSetIO24Counter, kTimeout) == 1 ? 1 : 0);
+        CVariantArg::Write<std::int32_t>(bResult, Command(kSetIO24Counter, kTimeout) == 1 ? 1 : 0);
         return S_OK;
     });
 }
@@ -186,7 +181,7 @@ STDMETHODIMP NYXIO24Connection::SetVE24CounterFactors(VARIANT* saFactors, VARIAN
         return E_POINTER;
     return Guarded("NYXIO24Connection::SetVE24CounterFactors - exception", S_OK, [&]() -> HRESULT {
         m_payload.leere();
-        SetLongResult(bResult, 0);
+        CVariantArg::Write<std::int32_t>(bResult, 0);
         if (!HasLink("SetVE24CounterFactors"))
             return S_OK;
         zuk::CDoubleArray factors;
@@ -202,7 +197,7 @@ STDMETHODIMP NYXIO24Connection::SetVE24CounterFactors(VARIANT* saFactors, VARIAN
         for (int i = 0; i < kIO24Channels; ++i)
             AppendLittleEndian<float>(m_payload, static_cast<float>(factors[i]));
         m_payload << units;
-        SetLongResult(bResult, Command(kSetFactors, kTimeout) == 1 ? 1 : 0);
+        CVariantArg::Write<std::int32_t>(bResult, Command(kSetFactors, kTimeout) == 1 ? 1 : 0);
         return S_OK;
     });
 }
@@ -210,11 +205,11 @@ STDMETHODIMP NYXIO24Connection::SetVE24CounterFactors(VARIANT* saFactors, VARIAN
 STDMETHODIMP NYXIO24Connection::ReadVE24CounterFactors(VARIANT* saFactors, VARIANT* saUnits, VARIANT* bResult) {
     if (bResult == nullptr || saFactors == nullptr || saUnits == nullptr)
         return E_POINTER;
-    VariantClear(saFactors);
-    VariantClear(saUnits);
+    VariantInit(saFactors);
+    VariantInit(saUnits);
     return Guarded("NYXIO24Connection::ReadVE24CounterFactors - exception", S_OK, [&]() -> HRESULT {
         m_payload.leere();
-        SetLongResult(bResult, 0);
+        CVariantArg::Write<std::int32_t>(bResult, 0);
         if (!HasLink("ReadVE24CounterFactors"))
             return S_OK;
         if (Command(kReadFactors, kTimeout) != 1 || m_payload.laenge() != kFactorRecord) {
@@ -223,7 +218,7 @@ STDMETHODIMP NYXIO24Connection::ReadVE24CounterFactors(VARIANT* saFactors, VARIA
         }
         PutIO24Doubles(saFactors, m_payload, kIO24Channels);
         PutIO24Bytes(saUnits, zuk::DString(m_payload.getstr() + kIO24Channels * 4, kIO24Channels));
-        SetLongResult(bResult, 1);
+        CVariantArg::Write<std::int32_t>(bResult, 1);
         return S_OK;
     });
 }
@@ -244,7 +239,7 @@ STDMETHODIMP NYXIO24Connection::SetVE24Voltage(VARIANT VoltageCurrent, VARIANT c
     return Guarded("NYXIO24Connection::SetVE24Voltage - exception", S_OK, [&]() -> HRESULT {
         m_payload.leere();
         if (!HasLink("SetVE24Voltage")) {
-            SetLongResult(bResult, 0);
+            CVariantArg::Write<std::int32_t>(bResult, 0);
             return S_OK;
         }
         std::int16_t kind = 0;
@@ -267,7 +262,7 @@ STDMETHODIMP NYXIO24Connection::SetVE24Voltage(VARIANT VoltageCurrent, VARIANT c
             first |= 0x40;
         m_payload << first;
         AppendLittleEndian<float>(m_payload, value);
-        SetLongResult(bResult, Command(kSetVoltage, kTimeout) == 1 ? 1 : 0);
+        CVariantArg::Write<std::int32_t>(bResult, Command(kSetVoltage, kTimeout) == 1 ? 1 : 0);
         return S_OK;
     });
 }
@@ -277,7 +272,7 @@ STDMETHODIMP NYXIO24Connection::SetVE24DACalibration(VARIANT* saCalls, VARIANT* 
         return E_POINTER;
     return Guarded("NYXIO24Connection::SetVE24DACalibration - exception", S_OK, [&]() -> HRESULT {
         m_payload.leere();
-        SetLongResult(bResult, 0);
+        CVariantArg::Write<std::int32_t>(bResult, 0);
         if (!HasLink("SetVE24DACalibration"))
             return S_OK;
         zuk::CDoubleArray values;
@@ -287,7 +282,7 @@ STDMETHODIMP NYXIO24Connection::SetVE24DACalibration(VARIANT* saCalls, VARIANT* 
         }
         for (int i = 0; i < kCalibrationValues; ++i)
             AppendLittleEndian<float>(m_payload, static_cast<float>(values[i]));
-        SetLongResult(bResult, Command(kSetCalibration, kTimeout) == 1 ? 1 : 0);
+        CVariantArg::Write<std::int32_t>(bResult, Command(kSetCalibration, kTimeout) == 1 ? 1 : 0);
         return S_OK;
     });
 }
@@ -295,7 +290,7 @@ STDMETHODIMP NYXIO24Connection::SetVE24DACalibration(VARIANT* saCalls, VARIANT* 
 STDMETHODIMP NYXIO24Connection::GetVE24DACallibration(VARIANT* saCalls) {
     if (saCalls == nullptr)
         return E_POINTER;
-    VariantClear(saCalls);
+    VariantInit(saCalls);
     return Guarded("NYXIO24Connection::GetVE24DACallibration - exception", S_OK, [&]() -> HRESULT {
         m_payload.leere();
         if (!HasLink("GetVE24DACallibration"))
@@ -315,7 +310,7 @@ STDMETHODIMP NYXIO24Connection::SetVE24Relay(VARIANT channel, VARIANT Value, VAR
     return Guarded("NYXIO24Connection::SetVE24Relay - exception", S_OK, [&]() -> HRESULT {
         m_payload.leere();
         if (!HasLink("SetVE24Relay")) {
-            SetLongResult(bResult, 0);
+            CVariantArg::Write<std::int32_t>(bResult, 0);
             return S_OK;
         }
         std::int16_t relay = 0;
@@ -329,7 +324,7 @@ STDMETHODIMP NYXIO24Connection::SetVE24Relay(VARIANT channel, VARIANT Value, VAR
         if (state != 0)
             byte |= 0x80;
         m_payload << byte;
-        SetLongResult(bResult, Command(kSetRelay, kTimeout) == 1 ? 1 : 0);
+        CVariantArg::Write<std::int32_t>(bResult, Command(kSetRelay, kTimeout) == 1 ? 1 : 0);
         return S_OK;
     });
 }
@@ -349,7 +344,7 @@ STDMETHODIMP NYXIO24Connection::get_VE24FirmwareRevision(BSTR* pVal) {
 STDMETHODIMP NYXIO24Connection::ReadVE24StatesAsInt(VARIANT* vStates) {
     if (vStates == nullptr)
         return E_POINTER;
-    VariantClear(vStates);
+    VariantInit(vStates);
     return Guarded("NYXIO24Connection::ReadVE24StatesAsInt - exception", S_FALSE, [&]() -> HRESULT {
         m_payload.leere();
         if (!HasLink("ReadVE24StatesAsInt"))
@@ -369,8 +364,8 @@ STDMETHODIMP NYXIO24Connection::ReadVE24StatesAsInt(VARIANT* vStates) {
 STDMETHODIMP NYXIO24Connection::ReadVE24States(VARIANT* saStates, VARIANT* bResult) {
     if (saStates == nullptr || bResult == nullptr)
         return E_POINTER;
-    VariantClear(saStates);
-    CVariantArg::SetBool(bResult, false);
+    VariantInit(saStates);
+    CVariantArg::Write<bool>(bResult, false);
     return Guarded("NYXIO24Connection::ReadVE24States - exception", S_OK, [&]() -> HRESULT {
         VARIANT mask;
         VariantInit(&mask);
@@ -385,7 +380,7 @@ STDMETHODIMP NYXIO24Connection::ReadVE24States(VARIANT* saStates, VARIANT* bResu
         if (zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, states)) {
             saStates->vt = VT_ARRAY | VT_I4;
             saStates->parray = array;
-            CVariantArg::SetBool(bResult, true);
+            CVariantArg::Write<bool>(bResult, true);
         }
         return S_OK;
     });
@@ -397,7 +392,7 @@ STDMETHODIMP NYXIO24Connection::SendVE24Firmware(BSTR FileName, IZukProgressCtrl
     const CComPtr<IZukProgressCtrl> progress(pZukProgressCtrl);
     const bool sent = Guarded("NYXIO24Connection::SendVE24Firmware - exception", false,
                               [&] { return UploadVE24Firmware(FileName, progress); });
-    CVariantArg::SetBool(bResult, sent);
+    CVariantArg::Write<bool>(bResult, sent);
     return S_OK;
 }
 

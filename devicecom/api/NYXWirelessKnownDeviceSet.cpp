@@ -93,7 +93,6 @@ STDMETHODIMP NYXWirelessKnownDeviceSet::CheckForValue(VARIANT value, VARIANT* bR
         const std::uint16_t id = Low16(value);
         const bool found = std::any_of(m_entries.begin(), m_entries.end(),
                                        [&](const Held& held) { return held.entry->DeviceId() == id; });
-        VariantClear(bResult);
         CVariantArg::Write<BYTE>(bResult, found ? 1 : 0);
         return found ? S_FALSE : S_OK;
     });

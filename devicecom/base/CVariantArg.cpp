@@ -28,13 +28,3 @@ HRESULT CVariantArg::ReadDate(const VARIANT& argument, DATE& date) {
     VariantClear(&converted);
     return hr;
 }
-
-void CVariantArg::SetBool(VARIANT* out, bool value) {
-    VariantClear(out);
-    Write<bool>(out, value);
-}
-
-void CVariantArg::SetInt(VARIANT* out, std::int32_t value) {
-    VariantClear(out);
-    Write<std::int32_t>(out, value);
-}

@@ -21,11 +21,6 @@ public:
     // parameters arrive uninitialised.
     template <class T> static void Write(VARIANT* out, T value);
 
-    // `out` := a VT_BOOL or VT_I4 result, freeing what it held first: for results that arrive
-    // initialised.
-    static void SetBool(VARIANT* out, bool value);
-    static void SetInt(VARIANT* out, std::int32_t value);
-
     // Results of the VT_BOOL kind whose value is a flag bit or 1 rather than -1.
     static void WriteBoolBits(VARIANT* out, SHORT bits);
     static void WriteDate(VARIANT* out, DATE date);

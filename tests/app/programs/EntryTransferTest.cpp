@@ -134,17 +134,49 @@ TEST_F(EntryTransfer, CycleUnitDecidesBetweenCycleAndChangeThreshold) {
 
 TEST_F(EntryTransfer, MessageLinesBecomeABitMaskFromFirmware1400) {
     entry.reset(NewEntry(kMessageOnCondition, "12"));
+    entry->SetZPosition(0);
     entry->SetAddress(" 1,3 ");
     EXPECT_NE(Filled(1400).find("put_Address(I4 5)\n"), std::string::npos);
     EXPECT_NE(Filled(1399).find("put_Address(I4 1)\n"), std::string::npos);
 }
 
-TEST_F(EntryTransfer, DefaultPositionsArriveAs255AndTheServerKeepsNone) {
-    entry.reset(NewEntry(kTemperature, "3", -1, -1));
-    EXPECT_NE(Filled(1500).find("SetGraphicsPos(UI1 255,UI1 255,UI1 255,UI1 255)\n"), std::string::npos);
-    CComVariant x, y, z, lcd;
-    ASSERT_EQ(server->GetGraphicsPos(&x, &y, &z, &lcd), S_OK);
-    EXPECT_EQ(x.bVal, 0);
+struct PositionCase {
+    long x, y, z, lcd;
+    const char* sent;
+    bool filled;
+    int stored[4]; // X, Y, Z and LCD as the server keeps them
+};
+
+TEST_F(EntryTransfer, PositionTheServerRefusesFailsTheFill) {
+    const PositionCase cases[] = {
+        // A file without LCDPOSITION: the slot of a newly placed entry, and X, Y and Z arrive.
+        {1, 2, 0, -1, "SetGraphicsPos(UI1 1,UI1 2,UI1 0,UI1 1)", true, {1, 2, 0, 1}},
+        {3, 4, 15, 15, "SetGraphicsPos(UI1 3,UI1 4,UI1 15,UI1 15)", true, {3, 4, 15, 15}},
+        // A sheet beyond the server's 16: it keeps nothing, so the entry must not pass as filled.
+        {1, 2, 16, 3, "SetGraphicsPos(UI1 1,UI1 2,UI1 16,UI1 3)", false, {0, 0, 0, 0}},
+        {-1, -1, -1, -1, "SetGraphicsPos(UI1 255,UI1 255,UI1 255,UI1 1)", false, {0, 0, 0, 0}},
+    };
+    for (const PositionCase& c : cases) {
+        SCOPED_TRACE(c.sent);
+        entry->SetXPosition(c.x);
+        entry->SetYPosition(c.y);
+        entry->SetZPosition(c.z);
+        entry->SetLCDPosition(c.lcd);
+        apptest::LogCapture log;
+        const std::string sent = Filled(1500, c.filled);
+        EXPECT_NE(sent.find(std::string(c.sent) + "\n"), std::string::npos);
+        // Nothing goes out after a refused position.
+        EXPECT_EQ(sent.find("put_ID") != std::string::npos, c.filled);
+        EXPECT_EQ(log.Lines().find("CVARDOManagerView::CreateAndFillWorkingTableEntry - Invalid entry position: 3") !=
+                      std::string::npos,
+                  !c.filled);
+        CComVariant stored[4];
+        ASSERT_EQ(server->GetGraphicsPos(&stored[0], &stored[1], &stored[2], &stored[3]), S_OK);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(stored[i].bVal, c.stored[i]) << "position " << i;
+    }
+    // What stored files rely on: the entry itself keeps its missing slot.
+    EXPECT_EQ(entry->GetLCDPosition(), -1);
 }
 
 TEST_F(EntryTransfer, TableIdBelowOneFailsAfterTheFlags) {

@@ -7,6 +7,9 @@
 #include "afx/CException.h"
 #include "devicecom/link/CConnection.h"
 
+#include <functional>
+#include <utility>
+
 namespace apitest {
 namespace {
 
@@ -130,6 +133,46 @@ TEST_F(Connection, BareConnectionAnswersWithoutALink) {
     EXPECT_EQ(disconnected.boolVal, VARIANT_TRUE);
     // The exchange of a member without a link test of its own ends on its failure path.
     EXPECT_EQ(held->ResetSRam(&disconnected), S_FALSE);
+}
+
+// What an out result held on arrival belongs to nobody the callee knows: a caller's leftover or
+// stack garbage. The callee writes the result without freeing it; a Release here means it did.
+class LeftOver : public IUnknown {
+public:
+    STDMETHOD(QueryInterface)(REFIID, void** object) override {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHOD_(ULONG, AddRef)() override { return 2; }
+    STDMETHOD_(ULONG, Release)() override {
+        ++released;
+        return 1;
+    }
+    int released = 0;
+};
+
+TEST_F(Connection, OutResultIsWrittenWithoutFreeingWhatItHeld) {
+    CComObject<CVardoConnection>* bare = nullptr;
+    ASSERT_EQ(CComObject<CVardoConnection>::CreateInstance(&bare), S_OK);
+    CComPtr<IVardoConnection> held(bare);
+    const std::pair<const char*, std::function<HRESULT(VARIANT*)>> calls[] = {
+        {"Connected", [&](VARIANT* out) { return connection->Connected(out); }},
+        {"Connected without a link", [&](VARIANT* out) { return held->Connected(out); }},
+        {"ResetSRam", [&](VARIANT* out) { return connection->ResetSRam(out); }},
+        {"SetSubAddress",
+         [&](VARIANT* out) { return connection->SetSubAddress(CComVariant(5), CComVariant(0), NO_ROUTE_LINE, out); }},
+        {"Disconnect", [&](VARIANT* out) { return connection->Disconnect(out); }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        LeftOver leftOver;
+        VARIANT out;
+        out.vt = VT_UNKNOWN;
+        out.punkVal = &leftOver;
+        EXPECT_EQ(call(&out), S_OK);
+        EXPECT_EQ(leftOver.released, 0);
+        EXPECT_NE(out.vt, VT_UNKNOWN);
+    }
 }
 
 TEST_F(Connection, PasswordsReachTheDeviceEnciphered) {
