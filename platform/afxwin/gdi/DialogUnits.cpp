@@ -43,15 +43,19 @@ int CharacterHeightForCell(QFont font, int cellHeight) {
     constexpr int kProbe = 100;
     font.setPixelSize(kProbe);
     const double perPixel = QFontMetricsF(font).height() / kProbe;
-    int height = std::max(1, static_cast<int>(cellHeight / std::max(perPixel, 1e-3)));
+    // The character height never exceeds the cell.
+    int height = std::clamp(static_cast<int>(cellHeight / std::max(perPixel, 1e-3)), 1, cellHeight);
     auto cellAt = [&](int pixels) {
         font.setPixelSize(pixels);
         return CellOf(font).Height();
     };
-    // The estimate is within a pixel or two: the rounded cell decides.
+    // The estimate is within a pixel or two: the rounded cell decides. The climb is bounded, as a
+    // face whose cell stops growing (a bitmap face has only its own sizes, a missing face
+    // measures nothing) would climb without end, a new font engine at every step.
+    constexpr int kMostSteps = 8;
     while (height > 1 && cellAt(height) > cellHeight)
         --height;
-    while (cellAt(height + 1) <= cellHeight)
+    for (int step = 0; step < kMostSteps && height < cellHeight && cellAt(height + 1) <= cellHeight; ++step)
         ++height;
     return height;
 }
