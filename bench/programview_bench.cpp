@@ -3,57 +3,33 @@
 // milliseconds (goal: each within 16 ms).
 #include "ProgramViewHost.h"
 
-#include "afxwin/docview/DocViewCodes.h"
+#include "AppTestSupport.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "win/Registry.h"
-#include "win/TimeZones.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
 
 namespace {
 
-using programviewtest::HostFrame;
 using programviewtest::SheetView;
 
-// The main frame makes its client from a creation context, which a frame made without its
-// document template has not: the bench's frame takes the main frame's setup without the client.
-class BenchFrame : public HostFrame {
-protected:
-    BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override { return Initialize(); }
-};
-
-// The application with its own profile folder, the document and the view in its frame, with
-// every cell of all 16 programs taken.
+// The application with its own profile folder, the document and the view in the frame the tests
+// host it in, without the tab strip, with every cell of all 16 programs taken.
 class ProgramSheet {
 public:
     ProgramSheet() {
-        setenv("XDG_CONFIG_HOME", m_folder.path().toLocal8Bit().constData(), 1);
-        HKEY key = nullptr;
-        // An empty time-zone list: the application does not read the system's.
-        if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, win::kTimeZonesKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                           nullptr, &key, nullptr) == ERROR_SUCCESS)
-            RegCloseKey(key);
         NYXVardoGlobalData::CreateInstance();
         m_app = std::make_unique<CVARDOManagerApp>();
         m_doc.m_bAutoDelete = FALSE;
         m_app->SetDocument(&m_doc);
-        m_frame = new BenchFrame;
-        m_frame->Create(nullptr, "Programme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1280, 960));
-        m_app->m_pMainWnd = m_frame;
-        view = new SheetView;
-        m_doc.AddView(view);
-        view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 900), m_frame, AFX_IDW_PANE_FIRST);
-        m_frame->SetActiveView(view);
-        m_frame->ShowWindow(SW_SHOW);
-        m_frame->RecalcLayout();
-        view->OnInitialUpdate();
+        if (!m_host.Open(*m_app, m_doc, CSize(1200, 900), false))
+            std::abort();
+        view = m_host.view;
         view->CreateTableForm();
         for (int program = 0; program < 16; ++program)
             for (int cell = 0; cell < 104; ++cell)
@@ -64,8 +40,7 @@ public:
     }
     ~ProgramSheet() {
         m_doc.RemoveAll();
-        m_frame->DestroyWindow();
-        m_app->m_pMainWnd = nullptr;
+        m_host.Close(*m_app);
         m_app->SetDocument(nullptr);
         QApplication::processEvents();
         m_app.reset();
@@ -76,10 +51,10 @@ public:
     SheetView* view = nullptr;
 
 private:
-    QTemporaryDir m_folder;
+    apptest::ScopedConfigHome m_config;
     std::unique_ptr<CVARDOManagerApp> m_app;
     CVARDOManagerDoc m_doc;
-    HostFrame* m_frame = nullptr;
+    programviewtest::ViewHost m_host;
 };
 
 std::unique_ptr<ProgramSheet> g_sheet;

@@ -89,6 +89,8 @@ public:
     BOOL OnNewDocument() override;
     // Only keeps the path; the program view opens it on its first update.
     BOOL OnOpenDocument(LPCSTR lpszPathName) override;
+    // The workspace file to open at start-up; empty when there is none.
+    const CString& GetPathToOpen() const { return m_strPathToOpen; }
     void OnCloseDocument() override;
     // Nothing embeds on this platform: both give null.
     COleServerItem* OnGetEmbeddedItem() override;

@@ -448,6 +448,10 @@ void CVARDOManagerView::OnInitialUpdate() {
             m_pAppInfo = new CVARDOAppInfo;
         if (GetDocument() == nullptr)
             m_pDoc->AddView(this);
+        if (!m_pDoc->GetPathToOpen().IsEmpty()) {
+            m_pApp->SetWorkspaceFileName(m_pDoc->GetPathToOpen());
+            m_pDoc->Open();
+        }
         if (m_pApp->IsTBQEdition() && m_imageVE24Entries.GetSafeHandle() == nullptr &&
             m_imageVE24Entries.Create(IDB_VARDO_VE24_ENTRY_DRAG_IMAGES, kDragImageSize, 0, kDragImageMask))
             m_imageVE24Entries.GetImageInfo(0, &m_infoVE24Entries);

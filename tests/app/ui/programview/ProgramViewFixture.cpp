@@ -1,9 +1,6 @@
 #include "ProgramViewFixture.h"
 
 #include "afxwin/testing/WindowTesting.h"
-#include "app/ui/Resource.h"
-#include "afx/AfxResource.h"
-#include "afxwin/docview/DocViewCodes.h"
 #include "app/core/NYXVardoGlobalData.h"
 
 #include <QWidget>
@@ -18,54 +15,13 @@ void ProgramViewFixture::SetUp() {
 
 void ProgramViewFixture::TearDown() {
     doc.RemoveAll();
-    if (frame != nullptr)
-        frame->DestroyWindow();
-    app.m_pMainWnd = nullptr;
+    Close(app);
     app.SetDocument(nullptr);
     NYXVardoGlobalData::ReleaseInstance();
 }
 
 void ProgramViewFixture::Open(CSize client) {
-    frame = new HostFrame;
-    ASSERT_TRUE(frame->Create(nullptr, "Programme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1, 1)));
-    app.m_pMainWnd = frame;
-    ASSERT_TRUE(mainToolBar.CreateEx(frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP));
-    ASSERT_TRUE(mainToolBar.LoadToolBar(IDR_MAINFRAME));
-    ASSERT_TRUE(mainToolBar.CreateComboBox(mainToolBar.GetZoomComboBox(), 19, ID_VARDO_ZOOM, 50, 200));
-    view = new SheetView;
-    doc.AddView(view);
-    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, client.cx, client.cy), frame,
-                             AFX_IDW_PANE_FIRST));
-    ASSERT_TRUE(CreateProgramToolBar());
-    frame->SetActiveView(view);
-    // The frame grows until the view's client area has the asked size.
-    frame->ShowWindow(SW_SHOW);
-    for (int round = 0; round < 3; ++round) {
-        frame->RecalcLayout();
-        CRect now;
-        view->GetClientRect(&now);
-        CRect outer;
-        frame->GetWindowRect(&outer);
-        frame->SetWindowPos(nullptr, 0, 0, outer.Width() + client.cx - now.Width(),
-                            outer.Height() + client.cy - now.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    }
-    frame->RecalcLayout();
-    CRect inner;
-    frame->GetClientRect(&inner);
-    EXPECT_TRUE(programToolBar.ResizeFolderTabCtrl(inner.Width()));
-    view->OnInitialUpdate();
-    view->UpdateWindow();
-}
-
-bool ProgramViewFixture::CreateProgramToolBar() {
-    const bool created =
-        programToolBar.CreateEx(frame, TBSTYLE_FLAT,
-                                WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_GRIPPER | CBRS_TOOLTIPS |
-                                    CBRS_SIZE_FIXED) &&
-        programToolBar.LoadToolBar(IDR_VARDO_PROGRAM_TOOLBAR) &&
-        programToolBar.CreateFolderTabCtrl(0, ID_VARDO_FOLDER_TAB_PLACE);
-    EXPECT_TRUE(created);
-    return created;
+    ASSERT_TRUE(ViewHost::Open(app, doc, client, true));
 }
 
 CVARDOWorkTable* ProgramViewFixture::AddProgram(const char* position, const char* name, const char* priority) {

@@ -7,8 +7,6 @@
 #include "app/core/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/ui/frame/CVARDOMainToolBar.h"
-#include "app/ui/frame/CVARDOProgramToolBar.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "ProgramViewHost.h"
@@ -22,7 +20,7 @@
 
 namespace programviewtest {
 
-class ProgramViewFixture : public ::testing::Test {
+class ProgramViewFixture : public ::testing::Test, protected ViewHost {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -30,8 +28,6 @@ protected:
     // Opens the frame with a client area of `client` pixels and the view in it, and runs its
     // initial update. The profile is read then: tests write it before.
     void Open(CSize client = CSize(1200, 900));
-    // The program tool bar at the frame's bottom with its tab strip, handed to the view.
-    bool CreateProgramToolBar();
     // A box of the program `program` on cell `cell` as the sheet's rebuild makes it, added to the
     // document.
     CVARDODrawInputTableItem* AddBox(int cell, int program, BOOL active, BOOL flash);
@@ -50,10 +46,6 @@ protected:
     CVARDOManagerApp app;
     CVARDOManagerDoc doc;
     afxwin::testing::ModalResponder responder;
-    HostFrame* frame = nullptr; // deletes itself with its window
-    SheetView* view = nullptr;  // likewise
-    CVARDOMainToolBar mainToolBar;
-    CVARDOProgramToolBar programToolBar;
 };
 
 // The same host opened at once, for the tests of the tabs, the program commands and printing.

@@ -1,6 +1,9 @@
 #include "ProgramViewHost.h"
 
+#include "afx/AfxResource.h"
+#include "afxwin/docview/DocViewCodes.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/Resource.h"
 
 namespace programviewtest {
 
@@ -26,6 +29,65 @@ CString SheetView::GetActiveFolderTabItemPosition() {
     CString position;
     position.Format("%i", activeTab + 1);
     return position;
+}
+
+bool ViewHost::Open(CWinApp& app, CVARDOManagerDoc& doc, CSize client, bool withTabStrip) {
+    frame = new HostFrame;
+    if (!frame->Create(nullptr, "Programme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1, 1)))
+        return false;
+    app.m_pMainWnd = frame;
+    if (!mainToolBar.CreateEx(frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP) ||
+        !mainToolBar.LoadToolBar(IDR_MAINFRAME) ||
+        !mainToolBar.CreateComboBox(mainToolBar.GetZoomComboBox(), 19, ID_VARDO_ZOOM, 50, 200))
+        return false;
+    view = new SheetView;
+    doc.AddView(view);
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, client.cx, client.cy), frame,
+                      AFX_IDW_PANE_FIRST))
+        return false;
+    if (withTabStrip && !CreateProgramToolBar())
+        return false;
+    frame->SetActiveView(view);
+    frame->ShowWindow(SW_SHOW);
+    FitClient(client);
+    if (withTabStrip) {
+        CRect inner;
+        frame->GetClientRect(&inner);
+        if (!programToolBar.ResizeFolderTabCtrl(inner.Width()))
+            return false;
+    }
+    view->OnInitialUpdate();
+    view->UpdateWindow();
+    return true;
+}
+
+void ViewHost::FitClient(CSize client) {
+    for (int round = 0; round < 3; ++round) {
+        frame->RecalcLayout();
+        CRect now;
+        view->GetClientRect(&now);
+        CRect outer;
+        frame->GetWindowRect(&outer);
+        frame->SetWindowPos(nullptr, 0, 0, outer.Width() + client.cx - now.Width(),
+                            outer.Height() + client.cy - now.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    }
+    frame->RecalcLayout();
+}
+
+bool ViewHost::CreateProgramToolBar() {
+    return programToolBar.CreateEx(frame, TBSTYLE_FLAT,
+                                   WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_GRIPPER | CBRS_TOOLTIPS |
+                                       CBRS_SIZE_FIXED) &&
+           programToolBar.LoadToolBar(IDR_VARDO_PROGRAM_TOOLBAR) &&
+           programToolBar.CreateFolderTabCtrl(0, ID_VARDO_FOLDER_TAB_PLACE);
+}
+
+void ViewHost::Close(CWinApp& app) {
+    if (frame != nullptr)
+        frame->DestroyWindow();
+    frame = nullptr;
+    view = nullptr;
+    app.m_pMainWnd = nullptr;
 }
 
 CVARDODrawInputTableItem* AddEntryBox(CVARDOManagerDoc& doc, SheetView& view, int cell, int program, BOOL active,

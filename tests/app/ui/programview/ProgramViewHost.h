@@ -2,7 +2,10 @@
 // that stands for the program frame, and the view answering for the tab strip where it has none.
 #pragma once
 
+#include "afxwin/docview/CWinApp.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/frame/CVARDOMainToolBar.h"
+#include "app/ui/frame/CVARDOProgramToolBar.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
@@ -32,6 +35,30 @@ public:
     using CVARDOManagerView::m_pPrograms;
     using CVARDOManagerView::m_rcCells;
     int activeTab = 0;
+};
+
+// The windows around the view as the program shows them: the host frame with the main tool bar
+// and its zoom box at the top, the view as the frame's client and, where asked, the program tool
+// bar with its folder tab strip at the bottom. The frame and the view delete themselves with
+// their windows.
+class ViewHost {
+public:
+    // Makes them with a view client area of `client` pixels under `app` with `doc`, and runs the
+    // view's initial update; false when a window could not be made. The profile is read then.
+    bool Open(CWinApp& app, CVARDOManagerDoc& doc, CSize client, bool withTabStrip);
+    // Destroys the windows the last Open made; the application's main window is cleared.
+    void Close(CWinApp& app);
+    // The program tool bar at the frame's bottom with its tab strip, handed to the view.
+    bool CreateProgramToolBar();
+
+    HostFrame* frame = nullptr;
+    SheetView* view = nullptr;
+    CVARDOMainToolBar mainToolBar;
+    CVARDOProgramToolBar programToolBar;
+
+private:
+    // Grows the frame until the view's client area has the asked size.
+    void FitClient(CSize client);
 };
 
 // A box of the program `program` on cell `cell` as the sheet's rebuild makes it, added to the

@@ -63,6 +63,25 @@ TEST_F(ProgramViewTest, TheInitialUpdateCutsTheDragImageStripsAndLooksForTheWork
     EXPECT_NE(log.Lines().find("CVARDOManagerView::OnInitialUpdate - Failed to get workspace view"), std::string::npos);
 }
 
+// A workspace named at start-up becomes the application's workspace file, and the initial update
+// has the document open it; without one nothing is opened. This host has no trees, so the
+// document's open stops at its initialisation and says so.
+TEST_F(ProgramViewTest, TheInitialUpdateOpensTheWorkspaceNamedAtStartUp) {
+    const char* const kOpenLine = "CVARDOManagerDoc::Open - Failed to initialise document";
+    {
+        apptest::LogCapture log;
+        Open();
+        EXPECT_TRUE(app.GetWorkspaceFileName().IsEmpty());
+        EXPECT_EQ(log.Lines().find(kOpenLine), std::string::npos);
+    }
+    Close(app);
+    ASSERT_TRUE(doc.OnOpenDocument("/nowhere/start.tbq"));
+    apptest::LogCapture log;
+    Open();
+    EXPECT_EQ(app.GetWorkspaceFileName(), "/nowhere/start.tbq");
+    EXPECT_NE(log.Lines().find(kOpenLine), std::string::npos);
+}
+
 TEST_F(ProgramViewTest, FiveZoomInsFromHundredPercentReachTwoHundredAndDisableTheCommand) {
     Open();
     // The view's own cursor comes from the program's resources.
