@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program view's pictures (app/ui/res/programview): the program tool bar's button strip
-(17 x 17 a button) and the drag images of the entry types (19 x 19 each, 40 entry types and the
-4 VE24 types) on the mask colour 0xC0C0C0. Plain shapes through the frame script's PNG writer;
+(17 x 17 a button), the drag images of the entry types (19 x 19 each, 40 entry types and the
+4 VE24 types) on the mask colour 0xC0C0C0, and the entry tool bars' button strips (19 x 18 a
+button), each button the drag image of its command. Plain shapes through the frame script's PNG writer;
 run it again after changing a picture."""
 import colorsys
 import importlib.util
@@ -66,8 +67,23 @@ def strip(count):
     return lambda x, y: entry_image(x // 19, count, x % 19, y)
 
 
+# The entry tool bar's commands in button order (32889 has no button); a command's drag image is
+# its offset from the first command.
+ENTRY_COMMANDS = [c for c in range(32881, 32908) if c != 32889]
+
+
+def entry_toolbar(x, y):
+    return entry_image(ENTRY_COMMANDS[x // 19] - 32881, 40, x % 19, y)
+
+
+def ve24_toolbar(x, y):
+    return entry_image(x // 19, 4, x % 19, y)
+
+
 if __name__ == "__main__":
     os.makedirs(frame.OUT, exist_ok=True)
     frame.write_png("toolbar.png", 17 * len(BUTTONS), 17, toolbar)
     frame.write_png("entries.png", 19 * 40, 19, strip(40))
     frame.write_png("ve24entries.png", 19 * 4, 19, strip(4))
+    frame.write_png("entrytoolbar.png", 19 * len(ENTRY_COMMANDS), 18, entry_toolbar)
+    frame.write_png("ve24entrytoolbar.png", 19 * 4, 18, ve24_toolbar)

@@ -189,6 +189,12 @@ void CVARDOManagerView::OpenFromBinaryFile(CString) {}
 
 void CVARDOManagerView::ReadAllProgramsFromConnectedDevice() {}
 
+void CVARDOManagerView::ActiveProgramming() {}
+
+void CVARDOManagerView::EndDragEntry() {}
+
+void CVARDOManagerView::EndDragVE24Entry() {}
+
 // ---- The program sheet.
 
 vardo::sheet::Transform CVARDOManagerView::SheetTransform() const {

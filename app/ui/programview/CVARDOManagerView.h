@@ -131,6 +131,11 @@ public:
     virtual void DeselectAll();
     // Reading all programs of the connected device (the program transfer's work).
     virtual void ReadAllProgramsFromConnectedDevice();
+    // The entry tool bars' gesture: a press makes the program view the frame's active view, and
+    // a release ends the entry drag of its family (the mouse and drawing tools' work).
+    virtual void ActiveProgramming();
+    virtual void EndDragEntry();
+    virtual void EndDragVE24Entry();
 
     // The connected device's firmware number (0 when none) and its VE24 module's (0 when none
     // was read).

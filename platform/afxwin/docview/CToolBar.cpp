@@ -132,9 +132,14 @@ void CToolBar::Rebuild() {
         button.action = bar->addAction(afxwin::ToQString(static_cast<LPCSTR>(button.text)));
         // A button is its image and 7 pixels each way, as the tool bar control sizes it, so that
         // a bar measured in those sizes holds all its buttons.
-        if (auto* tool = qobject_cast<QToolButton*>(bar->widgetForAction(button.action));
-            tool != nullptr && m_impl->imageSize.cx > 0 && button.text.IsEmpty())
+        auto* tool = qobject_cast<QToolButton*>(bar->widgetForAction(button.action));
+        if (tool != nullptr && m_impl->imageSize.cx > 0 && button.text.IsEmpty())
             tool->setFixedSize(m_impl->imageSize.cx + 7, m_impl->imageSize.cy + 7);
+        // A press on a button is the bar's WM_LBUTTONDOWN, as on the platform, where the buttons
+        // are no windows of their own: a bar class may take it before the button does.
+        if (tool != nullptr)
+            if (afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd))
+                record->host->WatchMouseOf(tool);
         QObject::connect(button.action, &QAction::triggered, &m_impl->receiver, [this, index] { OnButtonTriggered(index, false); });
         QObject::connect(button.action, &QAction::hovered, &m_impl->receiver, [this, index] {
             if (m_impl->Valid(index))

@@ -173,17 +173,46 @@ void WindowHost::WatchViewport(QWidget* viewport) {
     viewport->installEventFilter(this);
 }
 
+void WindowHost::WatchMouseOf(QWidget* part) {
+    std::erase_if(m_mouseParts, [](const QPointer<QWidget>& held) { return held.isNull(); });
+    for (const QPointer<QWidget>& held : m_mouseParts)
+        if (held == part)
+            return;
+    m_mouseParts.emplace_back(part);
+    part->installEventFilter(this);
+}
+
+bool WindowHost::IsWatchedMousePart(const QObject* watched) const {
+    for (const QPointer<QWidget>& held : m_mouseParts)
+        if (held == watched)
+            return true;
+    return false;
+}
+
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
     // The parts where the window's client input arrives besides its widget: an item view's
     // viewport, the inner client area of a window with a frame (which shows the paint as well).
-    QWidget* part = watched == m_viewport ? m_viewport : watched == m_innerClient ? m_innerClient : nullptr;
+    QWidget* part = watched == m_viewport      ? m_viewport
+                    : watched == m_innerClient ? m_innerClient
+                    : IsWatchedMousePart(watched) ? static_cast<QWidget*>(watched)
+                                                  : nullptr;
     if (part != nullptr && FindWindowRecord(m_handle) != nullptr) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            return OnMouse(static_cast<QMouseEvent*>(event), part);
+        case QEvent::MouseMove: {
+            const bool taken = OnMouse(static_cast<QMouseEvent*>(event), part);
+            if (part == m_viewport || part == m_innerClient)
+                return taken;
+            // A watched part is no window of its own: the default handling is its Qt handling,
+            // and the event goes no further, to the window's widget, which would give the window
+            // the same message a second time.
+            if (!taken)
+                static_cast<QObject*>(part)->event(event); // virtual, and public on QObject
+            event->accept();
+            return true;
+        }
         case QEvent::Paint:
             return part == m_innerClient && OnPaint(*part, static_cast<QPaintEvent*>(event)->region());
         default:

@@ -7,6 +7,9 @@
 #include "afxwin/window/WindowRecord.h"
 
 #include <QObject>
+#include <QPointer>
+
+#include <vector>
 
 #include <functional>
 
@@ -53,6 +56,10 @@ public:
     // The window's mouse input arrives at `viewport` (item views): its mouse messages are taken
     // from there, at client coordinates, before Qt's own handling.
     void WatchViewport(QWidget* viewport);
+    // The window's mouse input also arrives at `part`, a child widget that Qt draws for it (a
+    // tool bar's button): its mouse messages are the window's, at client coordinates, and Qt's
+    // own handling of the event runs only when the message reaches the default procedure.
+    void WatchMouseOf(QWidget* part);
     // Paints a Qt-drawn control onto `surface` (its widget or a part of it) as its window wants:
     // WM_PAINT goes to the window first, into a clear backing. When the message reaches the
     // default procedure, the control paints itself (`paintDefault`); what the window drew
@@ -71,6 +78,7 @@ protected:
 private:
     bool OnKey(QKeyEvent* event, bool down);
     bool OnMouse(QMouseEvent* event, QWidget* source);
+    bool IsWatchedMousePart(const QObject* watched) const;
     // A mouse event on the window's frame: the non-client message for the part it hits.
     bool OnFrameMouse(QMouseEvent* event);
     bool OnPaint(QWidget& surface, const QRegion& region);
@@ -80,6 +88,8 @@ private:
     QWidget* m_widget;
     QWidget* m_viewport = nullptr;
     QWidget* m_innerClient = nullptr;
+    // Parts watched through WatchMouseOf; a part that goes is dropped with its event filter.
+    std::vector<QPointer<QWidget>> m_mouseParts;
 };
 
 // The window's backing image, made to the widget's size when it has none of that size.

@@ -1,0 +1,98 @@
+#include "app/ui/frame/CVARDOEntryToolBar.h"
+
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+BEGIN_MESSAGE_MAP(CVARDOEntryToolBar, CToolBar)
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+CVARDOEntryToolBar::CVARDOEntryToolBar() {
+    Initialize();
+}
+
+CVARDOEntryToolBar::~CVARDOEntryToolBar() = default;
+
+BOOL CVARDOEntryToolBar::Initialize() {
+    return vardo::Guarded("CVARDOEntryToolBar::Initialize", FALSE, [&]() -> BOOL {
+        m_pApp = CVARDOManagerApp::Running();
+        if (m_pApp == nullptr) {
+            vardo::LogFailure("CVARDOEntryToolBar::Initialize - Failed to get main application");
+            return FALSE;
+        }
+        m_pDocument = m_pApp->GetDocument();
+        if (m_pDocument == nullptr) {
+            vardo::LogFailure("CVARDOEntryToolBar::Initialize - Failed to get main document");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+CVARDOManagerView* CVARDOEntryToolBar::View() {
+    if (m_pView == nullptr && m_pDocument != nullptr)
+        m_pView = m_pDocument->GetView();
+    return m_pView;
+}
+
+int CVARDOEntryToolBar::ButtonAt(CPoint point) const {
+    for (int index = 0; index < GetCount(); ++index) {
+        CRect item;
+        GetItemRect(index, &item);
+        if (item.PtInRect(point))
+            return index;
+    }
+    return -1;
+}
+
+// The press never reaches the button itself: it is not drawn pressed and makes no click. A
+// press beside the buttons is the bar's own.
+void CVARDOEntryToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
+    const bool handled = vardo::Guarded("CVARDOEntryToolBar::OnLButtonDown", false, [&] {
+        CVARDOManagerView* view = View();
+        if (view == nullptr) {
+            vardo::LogFailure("CVARDOEntryToolBar::OnLButtonDown - Failed to get main view");
+            return true;
+        }
+        // The commands posted next reach the program view whichever pane has the focus.
+        view->ActiveProgramming();
+        const int index = ButtonAt(point);
+        if (index < 0 || (GetButtonStyle(index) & TBBS_SEPARATOR))
+            return false;
+        m_bPressed = TRUE;
+        PostMessage(WM_COMMAND, MAKELONG(GetItemID(index), 0), 0);
+        Invalidate(TRUE);
+        return true;
+    });
+    if (!handled)
+        CToolBar::OnLButtonDown(nFlags, point);
+}
+
+// The first move after a press starts the drag, whatever its distance.
+void CVARDOEntryToolBar::OnMouseMove(UINT nFlags, CPoint point) {
+    vardo::Guarded("CVARDOEntryToolBar::OnMouseMove", [&] {
+        if (!m_bPressed)
+            return;
+        PostMessage(WM_COMMAND, MAKELONG(BeginDragCommand(), 0), 0);
+        m_bPressed = FALSE;
+    });
+    CToolBar::OnMouseMove(nFlags, point);
+}
+
+void CVARDOEntryToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
+    vardo::Guarded(ReleaseOperation(), [&] {
+        m_bPressed = FALSE;
+        if (m_pView != nullptr)
+            EndDrag(*m_pView);
+        Invalidate(TRUE);
+    });
+    CToolBar::OnLButtonUp(nFlags, point);
+}
+
+void CVARDOEntryToolBar::EndDrag(CVARDOManagerView& view) {
+    view.EndDragEntry();
+}
