@@ -11,6 +11,7 @@
 #include "app/ui/frame/CVARDOMainToolBar.h"
 #include "app/ui/frame/CVARDOStatusBarCtrl.h"
 #include "app/ui/frame/CVARDOViewFrame.h"
+#include "app/ui/frame/FrameCommandRules.h"
 
 class CListView;
 class CVARDOCalibrationFormView;
@@ -93,12 +94,29 @@ public:
     // The document's connection state; 0 without a document.
     virtual int IsTroviboxConnected();
 
+    // ---- Device commands ----
+    // Whether the program view's connected device has at least firmware `minimum`; false
+    // without a view or a connected device.
+    virtual bool EnableFirmware(int minimum);
+    // A quick connection may start: a document and a program view, no workspace open and no
+    // device connected.
+    virtual bool IsQuickConnectPossible();
+    // The update of a command of the device-command table (FrameCommandRules.h) is the table's;
+    // the rest goes the frame's usual way.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // What the table's rules look at, as things stand.
+    vardo::frame::CommandFacts GatherCommandFacts();
+
     CVARDOMainToolBar& GetMainToolBar() { return m_wndToolBar; }
     CVARDOStatusBarCtrl& GetStatusBar() { return m_wndStatusBar; }
     CVARDOViewFrame& GetViewFrame() { return m_viewFrame; }
 
-    // The hidden administrator mode is on.
+    // The hidden administrator mode: its flag, and how many keys of its sequence were matched
+    // (the mode is on at four with the flag set).
     BOOL m_bAdminMode = FALSE;
+    int m_nAdminStep = 0;
+    // The connected device's firmware is above 1010 (set when a connection is configured).
+    BOOL m_bFirmware = FALSE;
     // A configuration connection is open; the document's disconnect resets it.
     int m_nConfigurationConnection = 0;
     // 1 when the language library is present (German is built in); the status bar's language

@@ -18,6 +18,7 @@
 #include "afxwin/docview/CSplitterWnd.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/CMenu.h"
 #include "afxwin/window/Hooks.h"
 #include "afxwin/window/Menu.h"
@@ -591,3 +592,23 @@ TEST_F(MainFrameTest, TheTitleIsTheFramesTitleAndTheDocumentsAndTheConnectionThe
 }
 
 } // namespace
+
+// The device commands take their state from the frame's table: without a connection only the
+// quick connection is open, and an open workspace closes it too.
+TEST_F(MainFrameTest, DeviceCommandsTakeTheirStateFromTheTable) {
+    WithView();
+    ASSERT_TRUE(Open());
+    const auto enabled = [&](UINT id) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        EXPECT_TRUE(ui.DoUpdate(frame, TRUE)) << id;
+        return ui.m_bEnabled != FALSE;
+    };
+    EXPECT_TRUE(enabled(33538));
+    for (UINT id : {32837u, 33550u, 33819u, 33936u, 32937u})
+        EXPECT_FALSE(enabled(id)) << id;
+    doc.m_pWorkSpace = new CVARDOWorkSpace();
+    EXPECT_FALSE(enabled(33538));
+    delete doc.m_pWorkSpace;
+    doc.m_pWorkSpace = nullptr;
+}

@@ -1,0 +1,102 @@
+// The device-command table over the firmware numbers on both sides of each threshold, the two
+// access rights and the other conditions, each command row against what the frame knows.
+#include "app/ui/frame/FrameCommandRules.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using vardo::frame::CommandFacts;
+using vardo::frame::FindCommandRule;
+using vardo::frame::IsCommandEnabled;
+
+// Connected by TCP/IP with the full access right, the firmware as given.
+CommandFacts Connected(int firmware, int right = 2) {
+    CommandFacts facts;
+    facts.connected = true;
+    facts.connectionObject = true;
+    facts.rightOfAccess = right;
+    facts.firmware = firmware;
+    facts.connectionKind = "TCP_IP";
+    return facts;
+}
+
+bool Enabled(unsigned id, const CommandFacts& facts) {
+    const vardo::frame::CommandRule* rule = FindCommandRule(id);
+    EXPECT_NE(rule, nullptr) << id;
+    return rule != nullptr && IsCommandEnabled(*rule, facts);
+}
+
+TEST(FrameCommandRules, FirmwareThresholdsEnableFromTheirNumberOn) {
+    const struct {
+        std::vector<unsigned> ids;
+        int below, from;
+    } cases[] = {
+        {{32937}, 1209, 1210},
+        {{32938, 32940}, 1299, 1300},
+        {{33701}, 2199, 2200},
+        {{32864, 33725, 33726}, 2301, 2302},
+        {{33821}, 2307, 2308},
+        {{33832}, 2401, 2402},
+        {{33854}, 2501, 2502},
+        {{33891}, 2504, 2505},
+        {{33936}, 2510, 2511},
+    };
+    for (const auto& c : cases)
+        for (unsigned id : c.ids) {
+            EXPECT_FALSE(Enabled(id, Connected(c.below))) << id << " at " << c.below;
+            EXPECT_TRUE(Enabled(id, Connected(c.from))) << id << " at " << c.from;
+            EXPECT_FALSE(Enabled(id, CommandFacts{})) << id << " without a device";
+        }
+}
+
+TEST(FrameCommandRules, TheRestrictedLogInKeepsOnlyTheReadingCommands) {
+    const unsigned restricted[] = {32852, 32864, 32940, 32948, 33725, 33726, 33730, 33819, 33820,
+                                   33821, 33832, 33854, 33855, 33856, 33858, 33868, 33887, 33889,
+                                   33891, 33893, 33936};
+    const unsigned open[] = {32837, 32937, 32938, 32947, 33412, 33550, 33701, 33731};
+    CommandFacts facts = Connected(2519, 1);
+    facts.featureText = "RF WT";
+    facts.adminMode = true;
+    facts.firmwareFlag = true;
+    for (unsigned id : restricted) {
+        EXPECT_FALSE(Enabled(id, facts)) << id << " with right 1";
+        facts.rightOfAccess = 2;
+        EXPECT_TRUE(Enabled(id, facts)) << id << " with right 2";
+        facts.rightOfAccess = 1;
+    }
+    for (unsigned id : open)
+        EXPECT_TRUE(Enabled(id, facts)) << id << " with right 1";
+}
+
+TEST(FrameCommandRules, LinkFeatureModeAndProgramConditions) {
+    CommandFacts facts = Connected(2519);
+    for (const char* kind : {"tcp_ip", "SERIAL", "Proxy"}) {
+        facts.connectionKind = kind;
+        EXPECT_TRUE(Enabled(33891, facts)) << kind;
+    }
+    for (const char* kind : {"ISDN", "MODEM", ""}) {
+        facts.connectionKind = kind;
+        EXPECT_FALSE(Enabled(33891, facts)) << kind;
+    }
+    facts.featureText = "RFWT";
+    EXPECT_FALSE(Enabled(33855, facts)) << "the blank before WT belongs to the feature";
+    facts.featureText = "RF WT SP";
+    EXPECT_TRUE(Enabled(33855, facts));
+    EXPECT_FALSE(Enabled(32852, facts)) << "flash formatting only in the administrator mode";
+    facts.adminMode = true;
+    EXPECT_TRUE(Enabled(32852, facts));
+    EXPECT_FALSE(Enabled(32847, facts)) << "measured data need the firmware flag";
+    facts.firmwareFlag = true;
+    EXPECT_TRUE(Enabled(32847, facts));
+    EXPECT_FALSE(Enabled(32946, facts));
+    facts.programEntries = true;
+    EXPECT_TRUE(Enabled(32946, facts));
+    EXPECT_FALSE(Enabled(33538, facts));
+    facts.quickConnectPossible = true;
+    EXPECT_TRUE(Enabled(33538, facts));
+    EXPECT_EQ(FindCommandRule(32908), nullptr) << "commands that are always enabled have no row";
+}
+
+} // namespace
