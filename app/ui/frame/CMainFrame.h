@@ -106,6 +106,9 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // What the table's rules look at, as things stand.
     vardo::frame::CommandFacts GatherCommandFacts();
+    // The manuals' folder: "doc" in the help file's folder, in the first edition with "de" for
+    // German (language index 1) or "en" for English (0) below it.
+    static CString ManualsFolder(const CString& helpFile, bool firstEdition, int language);
 
     CVARDOMainToolBar& GetMainToolBar() { return m_wndToolBar; }
     CVARDOStatusBarCtrl& GetStatusBar() { return m_wndStatusBar; }
@@ -138,6 +141,23 @@ protected:
     // The system Close command ends the device connection before the framework closes.
     LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
+
+    // Device commands.
+    void OnReadDevicePrograms();
+    void OnSaveConfigurationFromConnectedDevice();
+    void OnTroviboxPortsDefinition();
+    void OnExtrasGsmstatus();
+    // The filter of the configuration files of the program's edition.
+    CString ConfigurationFileFilter() const;
+
+    // Access and help commands.
+    void OnSramReset();
+    void OnManuals();
+    void OnQAmrHelp();
+    void OnOnlineHelp();
+    // The page `topic` of the help file.
+    void ShowHelpTopic(const char* topic);
+
     DECLARE_MESSAGE_MAP()
 
     // The window of layout node `nId` when the layout holds the node and its window is of the

@@ -3,11 +3,21 @@
 #include "app/ui/frame/CMainFrame.h"
 
 #include "afxwin/window/CCmdUI.h"
+#include "afxwin/window/MessageBox.h"
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOFilePathParts.h"
+#include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/Resource.h"
+#include "app/ui/frame/DeviceCommandValues.h"
+#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
+#include "com/_com_error.h"
 
 bool CMainFrame::EnableFirmware(int minimum) {
     return vardo::Guarded("CMainFrame::EnableFirmware", false, [&] {
@@ -53,4 +63,86 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
             return TRUE;
         }
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMainFrame::OnReadDevicePrograms() {
+    vardo::Guarded("CMainFrame::OnReadDevicePrograms", [&] {
+        if (m_pView == nullptr || m_pDoc == nullptr)
+            return;
+        SetActiveMainTabViewWithIndex(0);
+        m_pView->StopCurrentValueTimer();
+        m_pView->StopCurrentNetworkValueTimer();
+        m_pView->StopCurrentGlobalVariableValueTimer();
+        m_pView->m_nRestartCurrentValueTimer = 1;
+        m_pView->ReadAllProgramsFromConnectedDevice();
+        m_pDoc->SetModifiedFlag(FALSE);
+    });
+}
+
+CString CMainFrame::ConfigurationFileFilter() const {
+    const bool first = m_pApp != nullptr && m_pApp->IsTBQEdition();
+    CString filter = (m_pApp != nullptr ? m_pApp->GetProductName() : CString()) + " " +
+                     vardo::LoadText(IDS_CONFIGURATION_AND_CALIBRATION);
+    filter += first ? " (*.qxc)|*.qxc|" : " (*.qvc)|*.qvc|";
+    return filter;
+}
+
+// The backup of the device's configuration is written only from a complete read-out, and the
+// folder is remembered only for a file that was written: a stale or partial model must not pass
+// for the device's backup.
+void CMainFrame::OnSaveConfigurationFromConnectedDevice() {
+    vardo::Guarded("CMainFrame::OnSaveConfigurationFromConnectedDevice", [&] {
+        if (m_pApp == nullptr || m_pDoc == nullptr || m_pView == nullptr)
+            return;
+        const bool first = m_pApp->IsTBQEdition();
+        const CString remembered = m_pApp->GetProfileString("Settings", "LastSaveDeviceConfigDir", "");
+        CVARDOFileDlg dialog(FALSE, first ? "qxc" : "qvc", first ? "*.qxc" : "*.qvc",
+                             OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST,
+                             ConfigurationFileFilter(), this);
+        dialog.SetTitle(vardo::LoadText(IDS_SAVE_CONFIGURATION_TITLE));
+        if (!remembered.IsEmpty())
+            dialog.m_ofn.lpstrInitialDir = remembered.GetString();
+        if (dialog.DoModal() != IDOK)
+            return;
+        const CString path = dialog.GetPathName();
+        CWaitCursor wait;
+        UINT failure = 0;
+        if (!m_pView->ReadConfigurationFromConnectedDevice())
+            failure = IDS_CONFIGURATION_NOT_READ;
+        else if (!m_pDoc->SaveConfigurationFromConnectedDevice(path))
+            failure = IDS_CONFIGURATION_NOT_WRITTEN;
+        if (failure != 0) {
+            CVARDOMessageDlg message(this);
+            message.m_strText.Format(vardo::LoadText(failure), path.GetString());
+            message.m_bShowCancel = FALSE;
+            message.DoModal();
+            return;
+        }
+        m_pApp->WriteProfileString("Settings", "LastSaveDeviceConfigDir", CVARDOFileSpec(path).Directory());
+    });
+}
+
+void CMainFrame::OnTroviboxPortsDefinition() {
+    vardo::Guarded("CMainFrame::OnTroviboxPortsDefinition", [&] {
+        if (m_pDoc != nullptr)
+            m_pDoc->TroviboxPortsDefinition();
+    });
+}
+
+void CMainFrame::OnExtrasGsmstatus() {
+    vardo::Guarded("CMainFrame::OnExtrasGsmstatus", [&] {
+        if (m_pDoc == nullptr) {
+            vardo::LogFailure("CMainFrame::OnExtrasGsmstatus - Invalid document");
+            return;
+        }
+        CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
+        if (!connection) {
+            vardo::LogFailure("CMainFrame::OnExtrasGsmstatus - Invalid connection");
+            return;
+        }
+        EN_GSMSTATE state{};
+        com::ThrowIfFailed(connection->GetGSMNetworkState(&state));
+        const unsigned text = vardo::frame::GsmStateString(static_cast<int>(state));
+        AfxMessageBox(text != 0 ? vardo::LoadText(text) : CString("Error"), MB_OK);
+    });
 }

@@ -1,6 +1,7 @@
-// The device-command table over the firmware numbers on both sides of each threshold, the two
+// The device-command table, and the values the commands show and convert, over the firmware numbers on both sides of each threshold, the two
 // access rights and the other conditions, each command row against what the frame knows.
 #include "app/ui/frame/FrameCommandRules.h"
+#include "app/ui/frame/DeviceCommandValues.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -97,6 +98,37 @@ TEST(FrameCommandRules, LinkFeatureModeAndProgramConditions) {
     facts.quickConnectPossible = true;
     EXPECT_TRUE(Enabled(33538, facts));
     EXPECT_EQ(FindCommandRule(32908), nullptr) << "commands that are always enabled have no row";
+}
+
+} // namespace
+
+namespace {
+
+TEST(DeviceCommandValues, GsmStatesAndGatewayResultsHaveTheirStringsAndOthersNone) {
+    const struct {
+        unsigned (*lookUp)(int);
+        int value;
+        unsigned string;
+    } cases[] = {
+        {vardo::frame::GsmStateString, -1, 33869}, {vardo::frame::GsmStateString, 0, 33874},
+        {vardo::frame::GsmStateString, 5, 33879},  {vardo::frame::GsmStateString, 10, 33870},
+        {vardo::frame::GsmStateString, 50, 33880}, {vardo::frame::GsmStateString, 7, 0},
+        {vardo::frame::GatewayConversionString, 1, 33912}, {vardo::frame::GatewayConversionString, -3, 33888},
+        {vardo::frame::GatewayConversionString, 0, 0},      {vardo::frame::GatewayUpdateString, 0, 33900},
+        {vardo::frame::GatewayUpdateString, 5, 33898},      {vardo::frame::GatewayUpdateString, 6, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.lookUp(c.value), c.string) << c.value;
+}
+
+TEST(DeviceCommandValues, FieldDelaysCountTenMillisecondsInOneByte) {
+    EXPECT_EQ(vardo::frame::FieldDelayMilliseconds(25), 250);
+    EXPECT_EQ(vardo::frame::FieldDelayMilliseconds(0x119), 250) << "only the low byte counts";
+    EXPECT_EQ(vardo::frame::FieldDelaySteps(250), 25);
+    EXPECT_EQ(vardo::frame::FieldDelaySteps(255), 25);
+    EXPECT_EQ(vardo::frame::FieldDelaySteps(2550), 255);
+    EXPECT_EQ(vardo::frame::FieldDelaySteps(2551), std::nullopt) << "3000 ms used to become 440 ms";
+    EXPECT_EQ(vardo::frame::FieldDelaySteps(-10), std::nullopt);
 }
 
 } // namespace
