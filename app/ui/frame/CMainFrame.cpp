@@ -40,6 +40,7 @@ ON_COMMAND(ID_VARDO_SAVE_CONFIGURATION, OnSaveConfigurationFromConnectedDevice)
 ON_COMMAND(ID_VARDO_PORTS_DEFINITION, OnTroviboxPortsDefinition)
 ON_COMMAND(ID_VARDO_GSM_STATUS, OnExtrasGsmstatus)
 ON_COMMAND(ID_VARDO_SRAM_RESET, OnSramReset)
+ON_COMMAND(ID_VARDO_FLASH_INITIALIZE, OnTroviboxFlashInitialize)
 ON_COMMAND(ID_VARDO_MANUALS, OnManuals)
 ON_COMMAND(ID_VARDO_RERU_HELP, OnQAmrHelp)
 ON_COMMAND(ID_VARDO_ONLINE_HELP, OnOnlineHelp)
@@ -625,4 +626,5 @@ int CMainFrame::IsTroviboxConnected() {
 
 void CMainFrame::StopAdminMode() {
     m_bAdminMode = FALSE;
+    m_adminKeys.Reset();
 }

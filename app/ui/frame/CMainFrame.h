@@ -11,6 +11,7 @@
 #include "app/ui/frame/CVARDOMainToolBar.h"
 #include "app/ui/frame/CVARDOStatusBarCtrl.h"
 #include "app/ui/frame/CVARDOViewFrame.h"
+#include "app/ui/frame/AdminKeySequence.h"
 #include "app/ui/frame/FrameCommandRules.h"
 
 class CListView;
@@ -91,6 +92,11 @@ public:
     virtual void SetStatusBarWithoutConnection();
     virtual void SetActiveProgramsView();
     virtual void StopAdminMode();
+    // With a device connection: the administrator flag, and the document's title marks the mode.
+    virtual void SetAdminMode();
+    // Escape stops the view's value timers; every key-down goes to the administrator mode's
+    // recogniser, which keeps the keys of its sequence.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     // The document's connection state; 0 without a document.
     virtual int IsTroviboxConnected();
 
@@ -114,10 +120,10 @@ public:
     CVARDOStatusBarCtrl& GetStatusBar() { return m_wndStatusBar; }
     CVARDOViewFrame& GetViewFrame() { return m_viewFrame; }
 
-    // The hidden administrator mode: its flag, and how many keys of its sequence were matched
-    // (the mode is on at four with the flag set).
+    // The hidden administrator mode: its flag, and the keys of its sequence matched so far (the
+    // mode is on with the whole sequence matched and the flag set).
     BOOL m_bAdminMode = FALSE;
-    int m_nAdminStep = 0;
+    vardo::frame::AdminKeySequence m_adminKeys;
     // The connected device's firmware is above 1010 (set when a connection is configured).
     BOOL m_bFirmware = FALSE;
     // A configuration connection is open; the document's disconnect resets it.
@@ -149,6 +155,9 @@ protected:
     void OnExtrasGsmstatus();
     // The filter of the configuration files of the program's edition.
     CString ConfigurationFileFilter() const;
+
+    // Maintenance.
+    void OnTroviboxFlashInitialize();
 
     // Access and help commands.
     void OnSramReset();

@@ -35,7 +35,7 @@ bool CMainFrame::IsQuickConnectPossible() {
 vardo::frame::CommandFacts CMainFrame::GatherCommandFacts() {
     vardo::frame::CommandFacts facts;
     facts.connected = IsTroviboxConnected() == 1;
-    facts.adminMode = m_bAdminMode && m_nAdminStep == 4;
+    facts.adminMode = m_bAdminMode && m_adminKeys.Matched() == vardo::frame::AdminKeySequence::kLength;
     facts.firmwareFlag = m_bFirmware != FALSE;
     facts.quickConnectPossible = IsQuickConnectPossible();
     facts.firmware = EnableFirmware(0) ? m_pView->m_nFirmwareVersion : -1;

@@ -3,6 +3,9 @@
 #include "DocumentDeviceFixture.h"
 
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/CCmdUI.h"
+#include "afxwin/window/InputState.h"
+#include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"
 
 #include <QDir>
@@ -30,6 +33,7 @@ public:
     using CMainFrame::OnManuals;
     using CMainFrame::OnQAmrHelp;
     using CMainFrame::OnSaveConfigurationFromConnectedDevice;
+    using CMainFrame::OnTroviboxFlashInitialize;
     using CMainFrame::OnSramReset;
 };
 
@@ -134,6 +138,63 @@ TEST_F(DeviceCommandsTest, TheConfigurationBackupComesOnlyFromACompleteReadOut) 
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(remembered(), folder.path().toStdString() + "/");
     doc.m_pView = &view;
+}
+
+// The frame's own key-downs: the administrator mode's sequence and Escape.
+class FrameKeys {
+public:
+    explicit FrameKeys(CMainFrame& frame) : m_frame(frame) {}
+    ~FrameKeys() { afxwin::InputState::Instance().SetModifiers(Qt::NoModifier); }
+    BOOL Press(unsigned key, bool ctrl = false) {
+        afxwin::InputState::Instance().SetModifiers(ctrl ? Qt::ControlModifier : Qt::NoModifier);
+        MSG message{nullptr, WM_KEYDOWN, key, 0, 0, {0, 0}};
+        return m_frame.PreTranslateMessage(&message);
+    }
+    void Sequence() {
+        for (const auto& [key, ctrl] : {std::pair{'Q', true}, {'T', true}, {'B', false}, {'F', false}})
+            EXPECT_TRUE(Press(static_cast<unsigned>(key), ctrl)) << key;
+    }
+
+private:
+    CMainFrame& m_frame;
+};
+
+bool FlashFormattingEnabled(CMainFrame& frame) {
+    CCmdUI ui;
+    ui.m_nID = ID_VARDO_FLASH_INITIALIZE;
+    EXPECT_TRUE(ui.DoUpdate(&frame, TRUE));
+    return ui.m_bEnabled != FALSE;
+}
+
+// The sequence while connected opens the flash formatting once, marks the title, and the next
+// key outside the sequence closes it again; without a connection it opens nothing.
+TEST_F(DeviceCommandsTest, TheKeySequenceOpensTheFlashFormattingUntilAnotherKey) {
+    FrameKeys keys(commands);
+    keys.Sequence();
+    EXPECT_FALSE(FlashFormattingEnabled(commands));
+    EXPECT_FALSE(commands.m_bAdminMode);
+    EXPECT_FALSE(keys.Press('X')) << "a key outside the sequence starts it again";
+
+    ASSERT_TRUE(ConnectTcpIp());
+    doc.SetTitle("Anlage");
+    keys.Sequence();
+    EXPECT_TRUE(FlashFormattingEnabled(commands));
+    EXPECT_EQ(std::string(doc.GetTitle()), "Anlage ( ***BERECHTIGUNGSVERWALTER*** )");
+    EXPECT_FALSE(keys.Press('X'));
+    EXPECT_FALSE(FlashFormattingEnabled(commands));
+
+    keys.Sequence();
+    EXPECT_TRUE(FlashFormattingEnabled(commands));
+    responder.Expect(ModalKind::Dialog, IDCANCEL); // the document asks before it formats
+    commands.OnTroviboxFlashInitialize();
+    EXPECT_FALSE(FlashFormattingEnabled(commands)) << "the mode serves one formatting";
+}
+
+TEST_F(DeviceCommandsTest, EscapeStopsTheThreeValueTimers) {
+    FrameKeys keys(commands);
+    EXPECT_FALSE(keys.Press(VK_ESCAPE));
+    for (const char* event : {"view:stop current values", "view:stop network values", "view:stop global values"})
+        EXPECT_TRUE(events.Has(event)) << event;
 }
 
 TEST(ManualsFolder, DocBesideTheHelpFileWithTheLanguageOnlyInTheFirstEdition) {

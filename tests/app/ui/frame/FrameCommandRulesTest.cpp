@@ -1,6 +1,7 @@
 // The device-command table, and the values the commands show and convert, over the firmware numbers on both sides of each threshold, the two
 // access rights and the other conditions, each command row against what the frame knows.
 #include "app/ui/frame/FrameCommandRules.h"
+#include "app/ui/frame/AdminKeySequence.h"
 #include "app/ui/frame/DeviceCommandValues.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,43 @@ TEST(DeviceCommandValues, FieldDelaysCountTenMillisecondsInOneByte) {
     EXPECT_EQ(vardo::frame::FieldDelaySteps(2550), 255);
     EXPECT_EQ(vardo::frame::FieldDelaySteps(2551), std::nullopt) << "3000 ms used to become 440 ms";
     EXPECT_EQ(vardo::frame::FieldDelaySteps(-10), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+using vardo::frame::AdminKeySequence;
+
+struct Press {
+    unsigned key;
+    bool ctrl;
+    bool consumed;
+    int matched;
+};
+
+void Walk(AdminKeySequence& keys, std::initializer_list<Press> presses) {
+    for (const Press& press : presses) {
+        const AdminKeySequence::Step step = keys.Key(press.key, press.ctrl);
+        EXPECT_EQ(step.consumed, press.consumed) << press.key;
+        EXPECT_EQ(keys.Matched(), press.matched) << press.key;
+        EXPECT_EQ(step.complete, press.consumed && press.matched == AdminKeySequence::kLength) << press.key;
+    }
+}
+
+TEST(AdminKeySequence, TheFourKeysInTurnWithTheirCtrlStateCompleteIt) {
+    AdminKeySequence keys;
+    Walk(keys, {{0x11, false, false, 0}, {'Q', true, true, 1}, {0x11, true, false, 1}, {'T', true, true, 2},
+                {'B', false, true, 3}, {'F', false, true, 4}});
+}
+
+TEST(AdminKeySequence, AKeyOfTheSequenceOutOfTurnWaitsAndAnyOtherStartsAgain) {
+    AdminKeySequence keys;
+    Walk(keys, {{'Q', true, true, 1}, {'B', false, false, 1}, {'T', false, false, 1}, {'T', true, true, 2},
+                {'X', false, false, 0}, {'Q', true, true, 1}});
+    keys.Reset();
+    Walk(keys, {{'Q', true, true, 1}, {'T', true, true, 2}, {'B', false, true, 3}, {'F', false, true, 4},
+                {'F', false, false, 4}, {'A', false, false, 0}});
 }
 
 } // namespace
