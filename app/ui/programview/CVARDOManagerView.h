@@ -131,6 +131,12 @@ public:
     virtual void DeselectAll();
     // Reading all programs of the connected device (the program transfer's work).
     virtual void ReadAllProgramsFromConnectedDevice();
+    // What the project tree asks of the view; they do nothing and answer FALSE until the
+    // keep-alive exchange (the connection timers') and the program transfer's reads of one
+    // device come with the view's second half.
+    virtual BOOL IsEcho();
+    virtual BOOL ReadSelectedDevicePrograms(CString strDeviceId);
+    virtual BOOL ReadSelectedSubDevicePrograms(CString strDeviceId);
 
     // The connected device's firmware number (0 when none) and its VE24 module's (0 when none
     // was read).
