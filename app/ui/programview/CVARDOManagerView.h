@@ -371,6 +371,27 @@ public:
     // document refuses it.
     CVARDODrawObject* CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ);
 
+    // ---- Device information and value vocabularies (CVARDOManagerViewDeviceInfo.cpp).
+    // The network identity `info` reports into the device's TCP/IP record, all values read
+    // first; the device renamed after the host name (letter case aside, marking the workspace
+    // modified) and its node replaced in the project tree. FALSE, changing nothing, without a
+    // device, an information object or a TCP/IP record, or when a value cannot be read.
+    virtual BOOL SetTroviboxDeviceInfo(Device device, IDeviceInfo* info);
+    // Codes as the server's instruction objects report them into the model's names and texts;
+    // empty for an unknown code, except the transport layer ("DEF_FIELD1") and the parity
+    // ("None[N]"). The transport layer comes as 0 to 2 or as '0' to '2'.
+    static CString GetLineTypeDefName(int lineType);
+    static CString GetSeverityText(int severity);
+    static CString GetTimerModeName(int mode);
+    static CString GetMultiTimerTypeText(int mode) { return GetTimerModeName(mode); }
+    static CString GetModBusFunctionText(int function);
+    static CString GetModBusTransportLayerName(BYTE layer);
+    static CString GetModBusTransportLayerText(BYTE layer) { return GetModBusTransportLayerName(layer); }
+    static CString GetParityText(BYTE parity);
+    static CString GetModBusParityText(BYTE parity) { return GetParityText(parity); }
+    static CString GetModBusValueTypeName(int valueType);
+    static CString GetModBusValueTypeText(int valueType) { return GetModBusValueTypeName(valueType); }
+
 
 protected:
     void OnDraw(CDC* pDC) override;

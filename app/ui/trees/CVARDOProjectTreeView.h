@@ -33,7 +33,9 @@ public:
     // has the document remove the workspace and disconnects a connected device.
     virtual BOOL CloseWorkspace();
     BOOL DeleteAllItems();
-    BOOL ReplaceDevice(Device device);
+    // The workspace device of the same id, and its item, take the given device's name; FALSE when the
+    // tree holds no item of it.
+    virtual BOOL ReplaceDevice(Device device);
     // Selects the device's (router's) item.
     virtual BOOL SelectDevicesWithId(const CString& deviceId);
     virtual BOOL SetAllDevicesWithDisconectedImage();
