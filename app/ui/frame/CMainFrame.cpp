@@ -575,7 +575,11 @@ void CMainFrame::OnDestroy() {
 
 void CMainFrame::OnUpdateFrameTitle(BOOL) {
     vardo::Guarded("CMainFrame::OnUpdateFrameTitle", [&] {
+        // A tree of the left pane as the active view belongs to no document; the program has
+        // one, the workspace document.
         CDocument* document = GetActiveDocument();
+        if (document == nullptr)
+            document = m_pDoc;
         SetWindowText(GetTitle() + " " + (document != nullptr ? document->GetTitle() : CString()));
     });
 }

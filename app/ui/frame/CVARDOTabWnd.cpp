@@ -82,8 +82,10 @@ CVARDOTabItem* CVARDOTabWnd::createClassPane(const char* className, LPCSTR lpszC
         if (dynamic_cast<CSplitterWnd*>(GetParent()) != nullptr)
             style &= ~static_cast<DWORD>(WS_BORDER);
         const int before = GetItemCount();
-        // A view or a tab window may delete itself when its creation fails; any other window is ours.
-        const bool deletesItself = dynamic_cast<CView*>(page) != nullptr || dynamic_cast<CVARDOTabWnd*>(page) != nullptr;
+        // A view, a frame (the tree panes) or a tab window may delete itself when its creation
+        // fails; any other window is ours.
+        const bool deletesItself = dynamic_cast<CView*>(page) != nullptr || dynamic_cast<CFrameWnd*>(page) != nullptr ||
+                                   dynamic_cast<CVARDOTabWnd*>(page) != nullptr;
         if (!page->Create(nullptr, nullptr, style, rect, this, kFirstPageId + static_cast<UINT>(before), pContext)) {
             if (!deletesItself)
                 delete page;

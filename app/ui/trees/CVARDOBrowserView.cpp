@@ -491,10 +491,11 @@ void CVARDOBrowserView::OnSetFocus(CWnd* pOldWnd) {
 }
 
 void CVARDOBrowserView::SetActiveFrameView() {
-    if (m_pMainFrame == nullptr && m_pApp != nullptr)
-        m_pMainFrame = m_pApp->GetMainFrame();
-    if (m_pMainFrame != nullptr && ::IsWindow(m_pMainFrame->GetSafeHwnd()))
-        m_pMainFrame->SetActiveView(this, TRUE);
+    // The main frame as the window that holds this view: a frame that is going (its creation
+    // failed) may still hand the focus around while the application names it.
+    auto* frame = dynamic_cast<CMainFrame*>(GetTopLevelParent());
+    if (frame != nullptr && ::IsWindow(frame->GetSafeHwnd()))
+        frame->SetActiveView(this, TRUE);
 }
 
 void CVARDOBrowserView::TrackContextMenu(UINT menuId, CPoint point) {
@@ -552,6 +553,9 @@ void CVARDOBrowserView::OnItemexpanded(NMHDR* pNMHDR, LRESULT* pResult) {
 
 void CVARDOBrowserView::OnDestroy() {
     vardo::Guarded("CVARDOBrowserView::OnDestroy", [&] {
+        // The main frame, whose active view this tree made itself, must not keep it.
+        if (auto* frame = dynamic_cast<CFrameWnd*>(GetTopLevelParent()); frame != nullptr && frame->GetActiveView() == this)
+            frame->SetActiveView(nullptr, FALSE);
         ResetMapItem();
         ResetMapTreeItem();
         if (GetTree() != nullptr)

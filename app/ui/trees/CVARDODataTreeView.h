@@ -85,7 +85,6 @@ protected:
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnSelchanged(NMHDR* pNMHDR, LRESULT* pResult);
     void OnSelchanging(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnItemexpanded(NMHDR* pNMHDR, LRESULT* pResult);
 
     void OnDeviceMeasuredDataRead();
     void OnDeviceNetworkVariableRead();
