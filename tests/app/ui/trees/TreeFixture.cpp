@@ -108,6 +108,13 @@ bool TreeProgram::Enabled(CVARDOBrowserView& tree, UINT id) {
     return state.m_bEnabled != FALSE;
 }
 
+void ExpectQuestion(afxwin::testing::ModalResponder& responder, INT_PTR answer, CString& text) {
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [answer, &text](HWND dialog) {
+        text = doctest::ItemText(dialog, IDC_VARDO_MESSAGE_TEXT);
+        ::SendMessage(dialog, WM_COMMAND, answer, 0);
+    });
+}
+
 Device NewDevice(const char* name, const char* type) {
     Device device(new CVARDOTroviBox());
     device->SetElementName(type);

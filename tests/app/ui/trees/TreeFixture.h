@@ -182,6 +182,9 @@ protected:
 // with the router "Beta"; the town hall's building "Amt" without devices.
 CVARDOWorkSpace* SampleWorkspace();
 Device NewDevice(const char* name, const char* type);
+// The next message dialog is answered with `answer` (IDOK "Ja", IDCANCEL "Nein"); its text goes
+// to `text`.
+void ExpectQuestion(afxwin::testing::ModalResponder& responder, INT_PTR answer, CString& text);
 // A sub-device of `router` of `type` ("DEVICE_VIA_RS485" or "DEVICE_VIA_TCPIP") at `address`.
 Device AddSubDevice(CVARDOTroviBox& router, const char* name, const char* type, const char* address);
 
