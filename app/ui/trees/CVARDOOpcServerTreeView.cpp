@@ -28,6 +28,7 @@
 #include "com/Guid.h"
 #include "win/CodePage.h"
 #include "win/FileInformation.h"
+#include "win/FullPathName.h"
 #include "win/Locale.h"
 #include "zukcommon/CFileUtility.h"
 
@@ -169,7 +170,7 @@ CString DateAndTime(const FILETIME& time) {
     return text;
 }
 
-CString Number(const char* format, long value) {
+CString Number(const char* format, int value) {
     CString text;
     text.Format(format, value);
     return text;
@@ -752,7 +753,8 @@ BOOL CVARDOOpcServerTreeView::ReplaceNetwork(CVARDONetwork* network) {
         // Tree, network map and model take the found device's id together, so that the network
         // can be found, removed and deleted under it.
         known->SetName(network->GetName());
-        known->SetId(network->GetId());
+        if (!collection->ChangeNetworkId(oldId, network->GetId()))
+            return FALSE;
         SetNewItemID(item, network->GetId());
         m_mapNetwork.RemoveKey(oldId);
         m_mapNetwork.SetAt(network->GetId(), known);
@@ -935,8 +937,15 @@ void CVARDOOpcServerTreeView::OnReadNetworkFromWorkspace() {
 
 CString CVARDOOpcServerTreeView::ConfigFilePath(const char* where) {
     const CVARDOComponentVersion version(m_strServerExe);
-    const CString found = version.GetFilePath();
-    const CVARDOFileSpec spec(found.IsEmpty() ? m_strServerExe.GetString() : found.GetString());
+    CString found = version.GetFilePath();
+    if (found.Find('/') < 0) {
+        // Found by its name alone, as the loader finds a module: the name's full path.
+        char full[MAX_PATH] = {};
+        if (GetFullPathName(found.IsEmpty() ? m_strServerExe.GetString() : found.GetString(), MAX_PATH, full,
+                            nullptr) > 0)
+            found = full;
+    }
+    const CVARDOFileSpec spec(found.GetString());
     const CString folder = spec.Directory();
     if (folder.IsEmpty() || !zuk::CFileUtility::existDirectory(folder.GetString())) {
         vardo::LogFailure(CString("CVARDOOpcServerTreeView::") + where + " - Invalid OPC-Server directory");
@@ -1279,8 +1288,8 @@ void CVARDOOpcServerTreeView::FillStatusRecord(const OPCSERVERSTATUS& status, co
     record.SetCurrentTime(DateAndTime(status.ftCurrentTime));
     record.SetLastUpdateTime(DateAndTime(status.ftLastUpdateTime));
     record.SetVendorInfo(status.szVendorInfo != nullptr ? CString(win::Utf16ToCp1252(status.szVendorInfo).c_str()) : CString());
-    record.SetBandWidth(Number("%d", static_cast<long>(status.dwBandWidth)));
-    record.SetGroupCount(Number("%d", static_cast<long>(status.dwGroupCount)));
+    record.SetBandWidth(Number("%d", static_cast<int>(status.dwBandWidth)));
+    record.SetGroupCount(Number("%d", static_cast<int>(status.dwGroupCount)));
     record.SetMajorVersion(Number("%i", status.wMajorVersion));
     record.SetMinorVersion(Number("%i", status.wMinorVersion));
     record.SetBuildNumber(Number("%i", status.wBuildNumber));
