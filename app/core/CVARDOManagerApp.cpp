@@ -1,6 +1,9 @@
 #include "app/core/CVARDOManagerApp.h"
 
 #include "app/core/Guard.h"
+#include "app/ui/trees/CVARDODataTreeView.h"
+#include "app/ui/trees/CVARDOOpcServerTreeView.h"
+#include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "win/WinBase.h"
 
 namespace {
@@ -29,4 +32,15 @@ BOOL CVARDOManagerApp::SetLastTickToZero() {
 
 DWORD CVARDOManagerApp::GetLastTick() {
     return lastInputTick;
+}
+
+void CVARDOManagerApp::ForgetTreeView(const CVARDOBrowserView* view) {
+    if (view == nullptr)
+        return;
+    if (static_cast<const CVARDOBrowserView*>(m_pProjectTreeView) == view)
+        m_pProjectTreeView = nullptr;
+    if (static_cast<const CVARDOBrowserView*>(m_pDataTreeView) == view)
+        m_pDataTreeView = nullptr;
+    if (static_cast<const CVARDOBrowserView*>(m_pOpcServerTreeView) == view)
+        m_pOpcServerTreeView = nullptr;
 }

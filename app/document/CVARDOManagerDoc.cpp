@@ -297,7 +297,7 @@ BOOL CVARDOManagerDoc::RemoveWorkSpace() {
             delete m_pWorkSpace;
             m_pWorkSpace = nullptr;
         }
-        if (m_pProjectTreeView != nullptr && m_pProjectTreeView->GetItemCount() > 0)
+        if (m_pProjectTreeView != nullptr && m_pProjectTreeView->GetCount() > 0)
             m_pProjectTreeView->CloseWorkspace();
         return TRUE;
     });

@@ -69,7 +69,7 @@ void CVARDOManagerDoc::NewElementFromParent(CString parentId, CString parentType
             sheet.AddPage(&workSpacePage);
             sheet.SetActivePage(0);
             sheet.DoModal();
-            const bool noSelection = m_pProjectTreeView == nullptr || !m_pProjectTreeView->HasSelectedItem();
+            const bool noSelection = m_pProjectTreeView == nullptr || !m_pProjectTreeView->IsItemSelected();
             if (emptyParent) {
                 if (!sheet.m_nNewWorkSpace && !sheet.m_nProjectConfirmed)
                     return;

@@ -135,10 +135,8 @@ BOOL CVARDOManagerDoc::Open() {
             message.DoModal();
             return FALSE;
         }
-        if (m_pProjectTreeView != nullptr) {
-            m_pProjectTreeView->m_pApp = m_pApp;
+        if (m_pProjectTreeView != nullptr)
             m_pProjectTreeView->UpdateTreeView();
-        }
         return TRUE;
     });
 }

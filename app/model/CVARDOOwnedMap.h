@@ -70,6 +70,12 @@ public:
         }
         return removed;
     }
+    // The object under `key`, no longer held by the map (the caller owns it); null when none.
+    T* Take(const CString& key) {
+        T* object = Get(key);
+        m_map.RemoveKey(key);
+        return object;
+    }
     bool Remove(const CString& key) {
         T* object = Get(key);
         m_map.RemoveKey(key);

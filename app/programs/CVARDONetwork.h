@@ -63,6 +63,8 @@ public:
     bool RemoveSubNetworkWithId(CString id);
     bool RemoveAllSubNetworks();
     int GetCountSubNetworks() const { return m_subNetworks.GetCount(); }
+    // In the map's order; null past the last.
+    CVARDOSubNetwork* GetSubNetworkAt(int position) const { return m_subNetworks.At(position); }
     // The channels of all sub-networks together; not part of GetCountChannels.
     int GetCountSubNetworkChannels() const;
 

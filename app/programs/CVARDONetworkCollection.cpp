@@ -109,6 +109,16 @@ CVARDONetwork* CVARDONetworkCollection::GetNetworkAt(int position) const {
     });
 }
 
+bool CVARDONetworkCollection::ChangeNetworkId(CString oldId, CString newId) {
+    return vardo::Guarded("CVARDONetworkCollection::ChangeNetworkId", false, [&] {
+        if (newId.IsEmpty() || m_networks->Get(oldId) == nullptr)
+            return false;
+        CVARDONetwork* network = m_networks->Take(oldId);
+        network->SetId(newId);
+        return AddNetworkTo(*m_networks, network);
+    });
+}
+
 CVARDONetwork* CVARDONetworkCollection::GetNetworkWithId(CString id) const {
     return m_networks->Get(id);
 }

@@ -53,6 +53,9 @@ public:
     // Over all networks and their sub-networks.
     int GetCountChannel() const;
     bool RemoveAllNetworks();
+    // The network of `oldId` takes `newId`, and the collection finds it under that; false when
+    // no network has the old ID or the new one is empty.
+    bool ChangeNetworkId(CString oldId, CString newId);
     bool RemoveNetworkWithId(CString id);
     bool RemoveSubNetworkWithId(CString id);
     bool RemoveAllChannelFromNetworkWithId(CString id);

@@ -30,7 +30,10 @@ public:
 
     CString GetId() const { return CVARDOXml::Text(m_id); }
     void SetId(CString id) { CVARDOXml::Store(m_id, id); }
+    CString GetName() const { return CVARDOXml::Text(m_name); }
     void SetName(CString name) { CVARDOXml::Store(m_name, name); }
+    // In the map's order; null past the last.
+    CVARDOChannel* GetChannelAt(int position) const { return m_channels.At(position); }
     CVARDONetworkAttribute* GetNetworkAttribute() { return &m_attribute; }
 
 private:

@@ -1,5 +1,6 @@
 #include "win/Locale.h"
 
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -44,7 +45,7 @@ LocaleSetting GermanLocale() {
 }
 
 LocaleSetting TwelveHourLocale() {
-    return LocaleSetting{":", false, false, 6};
+    return LocaleSetting{":", false, false, 6, true};
 }
 
 void SetUserLocale(const LocaleSetting& setting) {
@@ -59,10 +60,10 @@ LocaleSetting UserLocale() {
 
 } // namespace win
 
-int GetLocaleInfo(LCID, LCTYPE type, LPSTR data, int size) {
-    std::string value;
-    if (!win::ValueOf(win::UserLocale(), type, value))
-        return 0;
+namespace {
+
+// Copies `value` as GetLocaleInfo and the format functions answer.
+int AnswerText(const std::string& value, LPSTR data, int size) {
     const int needed = static_cast<int>(value.size()) + 1;
     if (size == 0)
         return needed;
@@ -70,4 +71,62 @@ int GetLocaleInfo(LCID, LCTYPE type, LPSTR data, int size) {
         return 0;
     std::memcpy(data, value.c_str(), static_cast<size_t>(needed));
     return needed;
+}
+
+constexpr const char* kGermanDays[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+constexpr const char* kEnglishDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr const char* kGermanMonths[] = {"Januar", "Februar", "M\xE4rz",   "April",   "Mai",      "Juni",
+                                         "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+constexpr const char* kEnglishMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+
+bool ValidDate(const SYSTEMTIME* time) {
+    return time != nullptr && time->wMonth >= 1 && time->wMonth <= 12 && time->wDayOfWeek <= 6 && time->wDay >= 1 &&
+           time->wDay <= 31;
+}
+
+} // namespace
+
+int GetLocaleInfo(LCID, LCTYPE type, LPSTR data, int size) {
+    std::string value;
+    if (!win::ValueOf(win::UserLocale(), type, value))
+        return 0;
+    return AnswerText(value, data, size);
+}
+
+int GetDateFormat(LCID, DWORD flags, const SYSTEMTIME* time, LPCSTR format, LPSTR data, int size) {
+    if (!ValidDate(time) || format != nullptr || (flags != DATE_LONGDATE && flags != DATE_SHORTDATE && flags != 0))
+        return 0;
+    const bool english = win::UserLocale().english;
+    char text[128];
+    const int day = time->wDay, month = time->wMonth, year = time->wYear;
+    if (flags == DATE_LONGDATE && english)
+        std::snprintf(text, sizeof text, "%s, %s %d, %d", kEnglishDays[time->wDayOfWeek], kEnglishMonths[month - 1],
+                      day, year);
+    else if (flags == DATE_LONGDATE)
+        std::snprintf(text, sizeof text, "%s, %d. %s %d", kGermanDays[time->wDayOfWeek], day,
+                      kGermanMonths[month - 1], year);
+    else if (english)
+        std::snprintf(text, sizeof text, "%d/%d/%d", month, day, year);
+    else
+        std::snprintf(text, sizeof text, "%02d.%02d.%d", day, month, year);
+    return AnswerText(text, data, size);
+}
+
+int GetTimeFormat(LCID, DWORD flags, const SYSTEMTIME* time, LPCSTR format, LPSTR data, int size) {
+    if (time == nullptr || format != nullptr || flags != 0 || time->wHour > 23 || time->wMinute > 59 ||
+        time->wSecond > 59)
+        return 0;
+    const win::LocaleSetting setting = win::UserLocale();
+    char text[64];
+    if (setting.twentyFourHours) {
+        std::snprintf(text, sizeof text, setting.leadingZero ? "%02d%s%02d%s%02d" : "%d%s%02d%s%02d", time->wHour,
+                      setting.timeSeparator, time->wMinute, setting.timeSeparator, time->wSecond);
+    } else {
+        const int hour = time->wHour % 12 == 0 ? 12 : time->wHour % 12;
+        std::snprintf(text, sizeof text, setting.leadingZero ? "%02d%s%02d%s%02d %s" : "%d%s%02d%s%02d %s", hour,
+                      setting.timeSeparator, time->wMinute, setting.timeSeparator, time->wSecond,
+                      time->wHour < 12 ? "AM" : "PM");
+    }
+    return AnswerText(text, data, size);
 }

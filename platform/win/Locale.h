@@ -4,6 +4,7 @@
 // stays untouched, so setlocale changes nothing the program reads here.
 #pragma once
 
+#include "win/SystemTime.h"
 #include "win/WinTypes.h"
 
 #ifndef LOCALE_USER_DEFAULT
@@ -25,6 +26,17 @@ using LCTYPE = DWORD;
 // too small a buffer.
 int GetLocaleInfo(LCID locale, LCTYPE type, LPSTR data, int size);
 
+#define DATE_SHORTDATE 0x00000001u
+#define DATE_LONGDATE 0x00000002u
+
+// The date (or, below, the time) of `time` in the user's locale, with the locale's own pattern:
+// `format` must be null. German: "Samstag, 19. Dezember 2026" (long), "19.12.2026" (short) and
+// "08:05:09"; English: "Saturday, December 19, 2026", "12/19/2026" and "8:05:09 AM". Text in
+// the ANSI code page; the characters written, the terminating zero included, as
+// GetLocaleInfo answers them; 0 for a null time, a format, unknown flags or too small a buffer.
+int GetDateFormat(LCID locale, DWORD flags, const SYSTEMTIME* time, LPCSTR format, LPSTR data, int size);
+int GetTimeFormat(LCID locale, DWORD flags, const SYSTEMTIME* time, LPCSTR format, LPSTR data, int size);
+
 namespace win {
 
 struct LocaleSetting {
@@ -32,10 +44,12 @@ struct LocaleSetting {
     bool leadingZero;          // LOCALE_ITLZERO: hours with a leading zero
     bool twentyFourHours;      // LOCALE_ITIME
     int firstDayOfWeek;        // LOCALE_IFIRSTDAYOFWEEK: 0 Monday to 6 Sunday
+    bool english = false;      // English day and month names and date order, else German
 };
 
 LocaleSetting GermanLocale();
-// Hours 1 to 12 without a leading zero, weeks from Sunday (the United States' setting).
+// Hours 1 to 12 without a leading zero, weeks from Sunday, English names (the United States'
+// setting).
 LocaleSetting TwelveHourLocale();
 void SetUserLocale(const LocaleSetting& setting);
 LocaleSetting UserLocale();

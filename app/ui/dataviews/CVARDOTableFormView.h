@@ -11,6 +11,13 @@ public:
     // Sets the stop flag of the running read, which ends at its next check; 1, or 0 after an
     // exception (logged).
     virtual int ReadStop();
+    // Reads the connected device's logged data into its programs' channels, one table tab a
+    // program (the data views' work).
+    virtual void ReadDataFromDataTree();
+    // Shows the channel's read data.
+    virtual void AddChannel(const CString& channelId);
+    // Empties the view.
+    virtual void Remove();
 
     BOOL IsReadStopped() const { return m_bReadStop; }
 

@@ -15,7 +15,14 @@
 #include "app/ui/frame/CVARDOTabDisplay.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/CVARDOViewObject.h"
+#include "app/ui/frame/CVARDODataFrameWnd.h"
+#include "app/ui/frame/CVARDONetworkFrameWnd.h"
+#include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
+#include "app/ui/frame/CVARDOTabItem.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
+#include "app/ui/trees/CVARDODataTreeView.h"
+#include "app/ui/trees/CVARDOOpcServerTreeView.h"
+#include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
@@ -24,6 +31,8 @@
 #include "afxwin/docview/CListView.h"
 #include "afxwin/docview/CSplitterWnd.h"
 #include "afxwin/gdi/GdiTypes.h"
+#include "afxwin/window/Cursors.h"
+#include "afxwin/window/LoadImage.h"
 #include "afxwin/window/MoreUserCodes.h"
 #include "afxwin/window/WindowToolTips.h"
 
@@ -53,13 +62,13 @@ namespace {
 // splitter and the initial size of its view, a tab row its caption and icon; the window class
 // decides whether a tab holds a tab window or a view.
 //
-// The rows are the nodes whose windows exist so far: the two splitters, the right-hand tab view
-// (still without pages), and the lower tab pane with the message list. The left pane's workspace
-// view with its three trees (node 3), the program frame (5), the configuration and calibration
-// views (6, 7), the table, chart and variable views (8 to 11) and the live monitor (15) join the
-// table together with their windows and with the steps of CreateClient that check them. Until
-// then a splitter cell without its node stays empty, and the accessor of a missing node gives
-// null; the tree accessors give null until the left pane holds the trees.
+// The rows are the nodes whose windows exist so far: the two splitters, the left pane's workspace
+// view (whose three tree panes CreateClient adds after the layout exists), the right-hand tab view
+// (still without pages), and the lower tab pane with the message list. The program frame (5), the
+// configuration and calibration views (6, 7), the table, chart and variable views (8 to 11) and the
+// live monitor (15) join the table together with their windows and with the steps of CreateClient
+// that check them. Until then a splitter cell without its node stays empty, and the accessor of a
+// missing node gives null.
 struct LayoutNode {
     int id;
     CVARDOViewObject::Kind kind;
@@ -89,6 +98,8 @@ enum : int {
 const LayoutNode kLayout[] = {
     {kRootSplitter, CVARDOViewObject::Splitter, 0, 0, 0, 2, 1, nullptr, 0, 0, 0, 0},
     {kUpperSplitter, CVARDOViewObject::SplitterSplitter, kRootSplitter, 0, 0, 1, 2, nullptr, 0, 0, 0, 0},
+    {kWorkSpaceView, CVARDOViewObject::SplitterView, kUpperSplitter, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOWorkSpaceView),
+     200, 140, 0, 0},
     {kMainTabView, CVARDOViewObject::SplitterView, kUpperSplitter, 0, 1, 0, 0, RUNTIME_CLASS(CVARDOTabView), 50, 240,
      0, 0},
     {kTabDisplay, CVARDOViewObject::SplitterView, kRootSplitter, 1, 0, 0, 0, RUNTIME_CLASS(CVARDOTabDisplay), 200, 200,
@@ -117,6 +128,17 @@ CVARDOViewObject* MakeNode(const LayoutNode& node, CCreateContext* context) {
         return new CVARDOViewObject(node.id, caption, context, node.windowClass);
     }
 }
+
+// The left pane's tabs, in their order.
+struct TreePane {
+    UINT caption;
+    CRuntimeClass* frameClass;
+    UINT icon;
+};
+const TreePane kTreePanes[] = {{IDS_VARDO_NETWORK_TAB, RUNTIME_CLASS(CVARDONetworkFrameWnd), IDI_VARDO_NETWORK_TAB},
+                               {IDS_VARDO_DATA_TAB, RUNTIME_CLASS(CVARDODataFrameWnd), IDI_VARDO_DATA_TAB},
+                               {IDS_VARDO_OPC_TAB, RUNTIME_CLASS(CVARDOOpcServerFrameWnd), IDI_VARDO_OPC_TAB}};
+constexpr int kOpcServerPane = 2;
 
 // The main tool bar's buttons and windows.
 constexpr int kZoomBoxIndex = 19;
@@ -168,7 +190,11 @@ CMainFrame::CMainFrame() {
         this->*toolbarSwitch.member = ProfileInt(kSettings, toolbarSwitch.name, 1);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    for (HICON icon : m_hTreeIcons)
+        if (icon != nullptr)
+            ::DestroyIcon(icon);
+}
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     return vardo::Guarded("CMainFrame::PreCreateWindow", FALSE, [&] { return CFrameWnd::PreCreateWindow(cs); });
@@ -314,13 +340,73 @@ BOOL CMainFrame::CreateClient(CCreateContext* pContext) {
         }
         if (!m_bClientCreated)
             m_viewFrame.Create(this);
+        if (!CreateTreePanes(pContext))
+            return FALSE;
         if (CVARDOViewObject* tabView = m_viewFrame.Get(kMainTabView))
             m_viewFrame.ActivateTabInParent(tabView);
         if (CVARDOTabDisplay* display = GetTabDisplay())
             display->SetActivePane(0, TRUE);
+        const struct {
+            bool found;
+            const char* failure;
+        } trees[] = {{(m_pProjectTreeView = GetNetworkTreeView()) != nullptr, "Failed to get project tree view"},
+                     {(m_pDataTreeView = GetDataTreeView()) != nullptr, "Failed to get data tree view"},
+                     {(m_pOpcServerTreeView = GetOpcServerTreeView()) != nullptr, "Failed to get opc server tree view"}};
+        for (const auto& tree : trees)
+            if (!tree.found) {
+                vardo::LogFailure(CString("CMainFrame::CreateClient - ") + tree.failure);
+                return FALSE;
+            }
         m_bClientCreated = TRUE;
         return TRUE;
     });
+}
+
+BOOL CMainFrame::CreateTreePanes(CCreateContext* pContext) {
+    CVARDOWorkSpaceView* workspace = GetWorkSpaceView();
+    if (workspace == nullptr) {
+        vardo::LogFailure("CMainFrame::CreateClient - Failed to get workspace view");
+        return FALSE;
+    }
+    CVARDOTabWnd* tabs = workspace->GetTabWnd();
+    if (tabs->GetItemCount() > 0)
+        return TRUE;
+    const CVARDOViewObject* node = m_viewFrame.Get(kWorkSpaceView);
+    for (int index = 0; index < static_cast<int>(std::size(kTreePanes)); ++index) {
+        const TreePane& pane = kTreePanes[index];
+        m_hTreeIcons[index] = static_cast<HICON>(
+            ::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(pane.icon), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+        CVARDOTabItem* item =
+            tabs->CreatePane(vardo::LoadText(pane.caption), pane.frameClass, pContext, m_hTreeIcons[index]);
+        if (item == nullptr)
+            continue;
+        if (index == kOpcServerPane)
+            tabs->ShowTabItem(index, m_pDoc != nullptr && m_pDoc->CheckOpcInstalation());
+        CString key;
+        key.Format("%s::%i", node != nullptr ? node->GetUniqueId().GetString() : "", index);
+        item->SetKey(key);
+        m_viewFrame.AddTabItem(key, item);
+    }
+    tabs->SetActivePane(0, TRUE);
+    return TRUE;
+}
+
+CWnd* CMainFrame::GetTreePane(int index) {
+    CVARDOWorkSpaceView* workspace = GetWorkSpaceView();
+    CWnd* pane = workspace != nullptr ? workspace->GetTabWnd()->GetTabWnd(index) : nullptr;
+    return pane != nullptr && ::IsWindow(pane->GetSafeHwnd()) ? pane : nullptr;
+}
+
+CVARDONetworkFrameWnd* CMainFrame::GetNetworkFrameWnd() {
+    return dynamic_cast<CVARDONetworkFrameWnd*>(GetTreePane(CVARDOWorkSpaceView::kNetworkTreeTab));
+}
+
+CVARDODataFrameWnd* CMainFrame::GetDataFrameWnd() {
+    return dynamic_cast<CVARDODataFrameWnd*>(GetTreePane(CVARDOWorkSpaceView::kDataTreeTab));
+}
+
+CVARDOOpcServerFrameWnd* CMainFrame::GetOpcServerFrameWnd() {
+    return dynamic_cast<CVARDOOpcServerFrameWnd*>(GetTreePane(CVARDOWorkSpaceView::kOpcServerTreeTab));
 }
 
 CWnd* CMainFrame::GetNodeWindow(int nId) const {
@@ -498,7 +584,11 @@ void CMainFrame::OnDestroy() {
 
 void CMainFrame::OnUpdateFrameTitle(BOOL) {
     vardo::Guarded("CMainFrame::OnUpdateFrameTitle", [&] {
+        // A tree of the left pane as the active view belongs to no document; the program has
+        // one, the workspace document.
         CDocument* document = GetActiveDocument();
+        if (document == nullptr)
+            document = m_pDoc;
         SetWindowText(GetTitle() + " " + (document != nullptr ? document->GetTitle() : CString()));
     });
 }
@@ -562,15 +652,18 @@ CVARDOManagerView* CMainFrame::GetProgramsView() {
 }
 
 CVARDOProjectTreeView* CMainFrame::GetNetworkTreeView() {
-    return nullptr;
+    CVARDONetworkFrameWnd* frame = GetNetworkFrameWnd();
+    return frame != nullptr ? frame->GetTreeView() : nullptr;
 }
 
 CVARDODataTreeView* CMainFrame::GetDataTreeView() {
-    return nullptr;
+    CVARDODataFrameWnd* frame = GetDataFrameWnd();
+    return frame != nullptr ? frame->GetTreeView() : nullptr;
 }
 
 CVARDOOpcServerTreeView* CMainFrame::GetOpcServerTreeView() {
-    return nullptr;
+    CVARDOOpcServerFrameWnd* frame = GetOpcServerFrameWnd();
+    return frame != nullptr ? frame->GetTreeView() : nullptr;
 }
 
 void CMainFrame::PlayConnectionAVI(BOOL) {}

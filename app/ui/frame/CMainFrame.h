@@ -16,6 +16,9 @@
 
 class CListView;
 class CVARDOCalibrationFormView;
+class CVARDODataFrameWnd;
+class CVARDONetworkFrameWnd;
+class CVARDOOpcServerFrameWnd;
 class CVARDOConfigFormView;
 class CVARDODataTreeView;
 class CVARDOGlobalVariableFormView;
@@ -67,6 +70,10 @@ public:
     virtual CVARDONetworkVariableFormView* GetNetworkVariableFormView();
     virtual CVARDOGlobalVariableFormView* GetGlobalVariableFormView();
     virtual CVARDOMonitorFormView* GetMonitorFormView();
+    // The three tree frames of the left pane's tabs 0, 1 and 2 while their windows live.
+    virtual CVARDONetworkFrameWnd* GetNetworkFrameWnd();
+    virtual CVARDODataFrameWnd* GetDataFrameWnd();
+    virtual CVARDOOpcServerFrameWnd* GetOpcServerFrameWnd();
     virtual CVARDOProjectTreeView* GetNetworkTreeView();
     virtual CVARDODataTreeView* GetDataTreeView();
     virtual CVARDOOpcServerTreeView* GetOpcServerTreeView();
@@ -192,4 +199,16 @@ protected:
     BOOL m_bFirstActivation = TRUE;
     BOOL m_bClientCreated = FALSE;
     int m_nInitialTopRowHeight = 0;
+    // The trees as CreateClient found them, for the connection's operations.
+    CVARDOProjectTreeView* m_pProjectTreeView = nullptr;
+    CVARDODataTreeView* m_pDataTreeView = nullptr;
+    CVARDOOpcServerTreeView* m_pOpcServerTreeView = nullptr;
+    // The tab icons of the three tree panes; the frame owns them.
+    HICON m_hTreeIcons[3] = {};
+
+private:
+    // Steps 7 to 12 of the layout: the three tree panes in the workspace view.
+    BOOL CreateTreePanes(CCreateContext* pContext);
+    // The window of the workspace view's tab `index` when it is a live window.
+    CWnd* GetTreePane(int index);
 };

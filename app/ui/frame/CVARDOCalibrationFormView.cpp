@@ -8,4 +8,6 @@ CVARDOCalibrationFormView::~CVARDOCalibrationFormView() = default;
 
 void CVARDOCalibrationFormView::ResetAllPages() {}
 
+void CVARDOCalibrationFormView::UpdateActivePage(BOOL) {}
+
 void CVARDOCalibrationFormView::OnDraw(CDC*) {}

@@ -8,4 +8,6 @@ CVARDOConfigFormView::~CVARDOConfigFormView() = default;
 
 void CVARDOConfigFormView::ResetAllPages() {}
 
+void CVARDOConfigFormView::UpdateActivePage(BOOL) {}
+
 void CVARDOConfigFormView::OnDraw(CDC*) {}

@@ -13,6 +13,8 @@ public:
 
     // Every page back to the not-connected state.
     virtual void ResetAllPages();
+    // The shown page again from the device; with TRUE also what it sends.
+    virtual void UpdateActivePage(BOOL bSend);
 
 protected:
     void OnDraw(CDC* pDC) override;

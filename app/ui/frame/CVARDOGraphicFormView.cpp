@@ -10,6 +10,8 @@ void CVARDOGraphicFormView::InvalidateChannel(const CString&) {}
 
 void CVARDOGraphicFormView::AddChannel(const CString&) {}
 
+void CVARDOGraphicFormView::Remove() {}
+
 void CVARDOGraphicFormView::CheckObjectId(const CString&, int* pAccepted) {
     if (pAccepted != nullptr)
         *pAccepted = 0;

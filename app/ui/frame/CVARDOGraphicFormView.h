@@ -15,6 +15,8 @@ public:
     virtual void InvalidateChannel(const CString& channelId);
     // Adds a dropped data object as a channel.
     virtual void AddChannel(const CString& objectId);
+    // Empties the chart.
+    virtual void Remove();
     // Sets *pAccepted to 1 when the chart can show the object, else 0.
     virtual void CheckObjectId(const CString& objectId, int* pAccepted);
 

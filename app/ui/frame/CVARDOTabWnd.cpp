@@ -1,5 +1,11 @@
 #include "app/ui/frame/CVARDOTabWnd.h"
 
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/frame/CVARDOBaseFrameWnd.h"
+#include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
+#include "app/ui/trees/CVARDOBrowserView.h"
+#include "app/ui/trees/CVARDOOpcServerTreeView.h"
+
 #include "app/core/Guard.h"
 #include "app/ui/frame/CVARDOTabItem.h"
 
@@ -76,8 +82,10 @@ CVARDOTabItem* CVARDOTabWnd::createClassPane(const char* className, LPCSTR lpszC
         if (dynamic_cast<CSplitterWnd*>(GetParent()) != nullptr)
             style &= ~static_cast<DWORD>(WS_BORDER);
         const int before = GetItemCount();
-        // A view or a tab window may delete itself when its creation fails; any other window is ours.
-        const bool deletesItself = dynamic_cast<CView*>(page) != nullptr || dynamic_cast<CVARDOTabWnd*>(page) != nullptr;
+        // A view, a frame (the tree panes) or a tab window may delete itself when its creation
+        // fails; any other window is ours.
+        const bool deletesItself = dynamic_cast<CView*>(page) != nullptr || dynamic_cast<CFrameWnd*>(page) != nullptr ||
+                                   dynamic_cast<CVARDOTabWnd*>(page) != nullptr;
         if (!page->Create(nullptr, nullptr, style, rect, this, kFirstPageId + static_cast<UINT>(before), pContext)) {
             if (!deletesItself)
                 delete page;
@@ -289,7 +297,27 @@ BOOL CVARDOTabWnd::updateFrame(CFrameWnd* pFrame, CWnd* pWnd) {
             CWnd* page = tabs->GetTabWnd(tabs->GetActiveTab());
             return page != nullptr && tabs->updateFrame(pFrame, page);
         }
-        // The program frame and the three tree frames come with their classes.
+        // The tree frames: the tree becomes the active view and is initialised; the OPC server's
+        // process check runs only while its tab is shown. The program frame comes with its class.
+        if (auto* opcFrame = dynamic_cast<CVARDOOpcServerFrameWnd*>(pWnd)) {
+            CVARDOOpcServerTreeView* tree = opcFrame->GetTreeView();
+            if (tree != nullptr) {
+                pFrame->SetActiveView(tree, TRUE);
+                tree->Initialize();
+                tree->OpcServerStartTimer();
+            }
+            return TRUE;
+        }
+        if (auto* treeFrame = dynamic_cast<CVARDOBaseFrameWnd*>(pWnd)) {
+            if (auto* tree = dynamic_cast<CVARDOBrowserView*>(treeFrame->GetPaneView())) {
+                pFrame->SetActiveView(tree, TRUE);
+                tree->Initialize();
+            }
+            CMainFrame* main = treeFrame->GetMainFrame();
+            if (CVARDOOpcServerTreeView* opcTree = main != nullptr ? main->GetOpcServerTreeView() : nullptr)
+                opcTree->OpcServerStopTimer();
+            return TRUE;
+        }
         return FALSE;
     });
 }

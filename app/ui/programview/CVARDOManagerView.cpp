@@ -163,6 +163,18 @@ void CVARDOManagerView::CheckTroviBoxId(const CString&, int* pAccepted) {
 
 void CVARDOManagerView::ViewEntryToolBar() {}
 
+BOOL CVARDOManagerView::IsEcho() {
+    return FALSE;
+}
+
+BOOL CVARDOManagerView::ReadSelectedDevicePrograms(CString) {
+    return FALSE;
+}
+
+BOOL CVARDOManagerView::ReadSelectedSubDevicePrograms(CString) {
+    return FALSE;
+}
+
 CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
     return m_pAppInfo;
 }

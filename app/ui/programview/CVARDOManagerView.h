@@ -136,6 +136,12 @@ public:
     virtual void ActiveProgramming();
     virtual void EndDragEntry();
     virtual void EndDragVE24Entry();
+    // What the project tree asks of the view; they do nothing and answer FALSE until the
+    // keep-alive exchange (the connection timers') and the program transfer's reads of one
+    // device come with the view's second half.
+    virtual BOOL IsEcho();
+    virtual BOOL ReadSelectedDevicePrograms(CString strDeviceId);
+    virtual BOOL ReadSelectedSubDevicePrograms(CString strDeviceId);
 
     // The connected device's firmware number (0 when none) and its VE24 module's (0 when none
     // was read).
@@ -369,6 +375,27 @@ public:
     // The box of `entry` in cell `nCell` of the sheet `nZ`, added to the document; null when the
     // document refuses it.
     CVARDODrawObject* CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ);
+
+    // ---- Device information and value vocabularies (CVARDOManagerViewDeviceInfo.cpp).
+    // The network identity `info` reports into the device's TCP/IP record, all values read
+    // first; the device renamed after the host name (letter case aside, marking the workspace
+    // modified) and its node replaced in the project tree. FALSE, changing nothing, without a
+    // device, an information object or a TCP/IP record, or when a value cannot be read.
+    virtual BOOL SetTroviboxDeviceInfo(Device device, IDeviceInfo* info);
+    // Codes as the server's instruction objects report them into the model's names and texts;
+    // empty for an unknown code, except the transport layer ("DEF_FIELD1") and the parity
+    // ("None[N]"). The transport layer comes as 0 to 2 or as '0' to '2'.
+    static CString GetLineTypeDefName(int lineType);
+    static CString GetSeverityText(int severity);
+    static CString GetTimerModeName(int mode);
+    static CString GetMultiTimerTypeText(int mode) { return GetTimerModeName(mode); }
+    static CString GetModBusFunctionText(int function);
+    static CString GetModBusTransportLayerName(BYTE layer);
+    static CString GetModBusTransportLayerText(BYTE layer) { return GetModBusTransportLayerName(layer); }
+    static CString GetParityText(BYTE parity);
+    static CString GetModBusParityText(BYTE parity) { return GetParityText(parity); }
+    static CString GetModBusValueTypeName(int valueType);
+    static CString GetModBusValueTypeText(int valueType) { return GetModBusValueTypeName(valueType); }
 
 
 protected:

@@ -8,12 +8,14 @@
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
+#include "win/CodePage.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace afxwin {
 namespace {
@@ -26,7 +28,9 @@ constexpr int kDataRole = Qt::UserRole + 1;
 constexpr int kImageRole = Qt::UserRole + 2;
 constexpr int kSelectedImageRole = Qt::UserRole + 3;
 constexpr int kStateRole = Qt::UserRole + 4; // the kept bits: bold, cut, state image, expanded once
-constexpr UINT kKeptStates = TVIS_BOLD | TVIS_CUT | TVIS_STATEIMAGEMASK | TVIS_EXPANDEDONCE;
+// The selected state is kept apart from the caret, as Win32 keeps it: the caret takes it when it
+// moves, and a parent may take it from the caret or give it to another item.
+constexpr UINT kKeptStates = TVIS_BOLD | TVIS_CUT | TVIS_STATEIMAGEMASK | TVIS_EXPANDEDONCE | TVIS_SELECTED;
 
 // Handles are numbers handed out once, across all trees, so a stale one finds nothing.
 UINT_PTR NextHandle() {
@@ -39,8 +43,13 @@ bool IsSpecial(HTREEITEM handle) {
 }
 
 // Case-insensitive as the tree sorts its labels.
+// The labels as the program's text compares them: cp1252 bytes, letters folded to lower case.
 bool LabelLess(const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-    return a->text(0).compare(b->text(0), Qt::CaseInsensitive) < 0;
+    const std::string left = win::Utf8ToCp1252(a->text(0).toStdString());
+    const std::string right = win::Utf8ToCp1252(b->text(0).toStdString());
+    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(), [](char x, char y) {
+        return static_cast<unsigned char>(win::ToLowerCp1252(x)) < static_cast<unsigned char>(win::ToLowerCp1252(y));
+    });
 }
 
 } // namespace
@@ -86,7 +95,6 @@ HTREEITEM TreeHost::HandleOf(const QTreeWidgetItem* item) {
 
 UINT TreeHost::StateOf(const QTreeWidgetItem* item) const {
     UINT state = item->data(0, kStateRole).toUInt() & kKeptStates;
-    state |= HandleOf(item) == m_caret ? TVIS_SELECTED : 0u;
     state |= HandleOf(item) == m_drop ? TVIS_DROPHILITED : 0u;
     state |= item->isExpanded() ? TVIS_EXPANDED : 0u;
     return state;
@@ -113,6 +121,9 @@ void TreeHost::Refresh(QTreeWidgetItem* item) {
     // A drop target shows highlighted, apart from the selection.
     item->setBackground(0, (state & TVIS_DROPHILITED) ? m_view->palette().highlight() : QBrush());
     item->setForeground(0, (state & TVIS_DROPHILITED) ? m_view->palette().highlightedText() : QBrush());
+    m_view->selectionModel()->select(m_view->indexFromItem(item), (state & TVIS_SELECTED)
+                                                                      ? QItemSelectionModel::Select
+                                                                      : QItemSelectionModel::Deselect);
 }
 
 HTREEITEM TreeHost::Insert(const TVINSERTSTRUCT& insert) {
@@ -293,13 +304,16 @@ bool TreeHost::ChangeCaret(HTREEITEM handle, UINT action) {
     if (Notify(TVN_SELCHANGING, action, old, item) != 0)
         return false; // the parent keeps the selection where it is
     m_caret = handle;
-    if (old != nullptr)
+    if (old != nullptr) {
+        old->setData(0, kStateRole, old->data(0, kStateRole).toUInt() & ~TVIS_SELECTED);
         Refresh(old);
+    }
     if (item != nullptr) {
+        item->setData(0, kStateRole, item->data(0, kStateRole).toUInt() | TVIS_SELECTED);
         Refresh(item);
         for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent())
             SetExpanded(up, true); // the selection is always visible
-        m_view->selectionModel()->setCurrentIndex(m_view->indexFromItem(item), QItemSelectionModel::ClearAndSelect);
+        m_view->selectionModel()->setCurrentIndex(m_view->indexFromItem(item), QItemSelectionModel::NoUpdate);
         m_view->scrollToItem(item);
     } else {
         m_view->selectionModel()->clear();
@@ -366,9 +380,10 @@ void TreeHost::UserExpands(QTreeWidgetItem* item, bool expand) {
         SetExpanded(item, !expand);
         return;
     }
+    // As Win32's tree: the first expansion is announced before the item counts as expanded once.
+    Notify(TVN_ITEMEXPANDED, action, nullptr, item);
     if (expand)
         item->setData(0, kStateRole, item->data(0, kStateRole).toUInt() | TVIS_EXPANDEDONCE);
-    Notify(TVN_ITEMEXPANDED, action, nullptr, item);
 }
 
 bool TreeHost::Expand(HTREEITEM handle, UINT code) {
@@ -384,12 +399,12 @@ bool TreeHost::Expand(HTREEITEM handle, UINT code) {
     if (announce && Notify(TVN_ITEMEXPANDING, TVE_EXPAND, nullptr, item) != 0)
         return false;
     SetExpanded(item, expand);
+    if (announce)
+        Notify(TVN_ITEMEXPANDED, TVE_EXPAND, nullptr, item);
     if (expand)
         item->setData(0, kStateRole, item->data(0, kStateRole).toUInt() | TVIS_EXPANDEDONCE);
     if (code & TVE_COLLAPSERESET)
         item->setData(0, kStateRole, item->data(0, kStateRole).toUInt() & ~TVIS_EXPANDEDONCE);
-    if (announce)
-        Notify(TVN_ITEMEXPANDED, TVE_EXPAND, nullptr, item);
     return true;
 }
 
@@ -579,8 +594,16 @@ bool TreeHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         return true;
     }
     case TVM_ENSUREVISIBLE:
-        if (QTreeWidgetItem* item = ItemOf(handle))
+        if (QTreeWidgetItem* item = ItemOf(handle)) {
+            // The collapsed ancestors open as an expansion from code would open them; Qt's own
+            // scroll would open them as the user does.
+            std::vector<QTreeWidgetItem*> ancestors;
+            for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent())
+                ancestors.push_back(up);
+            for (auto up = ancestors.rbegin(); up != ancestors.rend(); ++up)
+                Expand(HandleOf(*up), TVE_EXPAND);
             m_view->scrollToItem(item);
+        }
         *result = ItemOf(handle) != nullptr;
         return true;
     case TVM_EDITLABEL:

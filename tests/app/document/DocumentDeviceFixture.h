@@ -95,7 +95,10 @@ private:
 template <class Tree> class RecordingTree : public Tree {
 public:
     RecordingTree(Events& events, const char* name) : m_events(events), m_name(name) {}
-    void SetAllDevicesWithDisconectedImage() override { m_events.Add(m_name + ":disconnected images"); }
+    BOOL SetAllDevicesWithDisconectedImage() override {
+        m_events.Add(m_name + ":disconnected images");
+        return TRUE;
+    }
 
 protected:
     Events& m_events;
@@ -105,7 +108,10 @@ protected:
 class RecordingProjectTree : public RecordingTree<CVARDOProjectTreeView> {
 public:
     explicit RecordingProjectTree(Events& events) : RecordingTree(events, "project") {}
-    void UpdateTreeView() override { m_events.Add(m_name + ":update"); }
+    BOOL UpdateTreeView() override {
+        m_events.Add(m_name + ":update");
+        return TRUE;
+    }
     BOOL SelectDevicesWithId(const CString& id) override {
         m_events.Add(m_name + ":select " + std::string(id));
         return TRUE;

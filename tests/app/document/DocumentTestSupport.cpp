@@ -14,12 +14,12 @@ int CallLog::Count(const std::string& name) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), name));
 }
 
-bool RecordingOpcTree::DeleteAllNetworksFromParent() {
+BOOL RecordingOpcTree::DeleteAllNetworksFromParent() {
     log.calls.push_back("DeleteAllNetworksFromParent");
     return deleteAnswer;
 }
 
-bool RecordingOpcTree::AddEntryNetworkCollection(CVARDONetworkCollection* collection) {
+BOOL RecordingOpcTree::AddEntryNetworkCollection(CVARDONetworkCollection* collection) {
     log.calls.push_back("AddEntryNetworkCollection");
     shownNetworks = collection != nullptr ? collection->GetCount() : -1;
     return collection != nullptr;
@@ -35,11 +35,9 @@ BOOL RecordingOpcTree::UpdateAllChannelFromSubNetworkWithId(const CString& id, C
     return TRUE;
 }
 
-BOOL RecordingOpcTree::SetItemText(HTREEITEM item, const CString& text) {
-    if (item != root)
-        return FALSE;
-    rootText = text;
-    return TRUE;
+void RecordingOpcTree::SetItemText(HTREEITEM item, const CString& text) {
+    if (item == root)
+        rootText = text;
 }
 
 CString RecordingView::GetActiveFolderTabItemPosition() {

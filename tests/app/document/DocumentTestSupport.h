@@ -28,11 +28,20 @@ struct CallLog {
 
 class RecordingProjectTree : public CVARDOProjectTreeView {
 public:
-    void CloseWorkspace() override { log.calls.push_back("CloseWorkspace"); }
-    void SetAllDevicesWithDisconectedImage() override { log.calls.push_back("Disconnected"); }
-    void UpdateTreeView() override { log.calls.push_back("UpdateTreeView"); }
-    UINT GetItemCount() const override { return items; }
-    BOOL HasSelectedItem() const override { return selected; }
+    BOOL CloseWorkspace() override {
+        log.calls.push_back("CloseWorkspace");
+        return TRUE;
+    }
+    BOOL SetAllDevicesWithDisconectedImage() override {
+        log.calls.push_back("Disconnected");
+        return TRUE;
+    }
+    BOOL UpdateTreeView() override {
+        log.calls.push_back("UpdateTreeView");
+        return TRUE;
+    }
+    UINT GetCount() override { return items; }
+    BOOL IsItemSelected() override { return selected; }
     CallLog log;
     UINT items = 0;
     BOOL selected = TRUE;
@@ -40,12 +49,12 @@ public:
 
 class RecordingOpcTree : public CVARDOOpcServerTreeView {
 public:
-    bool DeleteAllNetworksFromParent() override;
-    bool AddEntryNetworkCollection(CVARDONetworkCollection* collection) override;
+    BOOL DeleteAllNetworksFromParent() override;
+    BOOL AddEntryNetworkCollection(CVARDONetworkCollection* collection) override;
     BOOL UpdateAllChannelFromNetworkWithId(const CString& id, CMapStringToPtr& channels) override;
     BOOL UpdateAllChannelFromSubNetworkWithId(const CString& id, CMapStringToPtr& channels) override;
     HTREEITEM GetRootItem() const override { return root; }
-    BOOL SetItemText(HTREEITEM item, const CString& text) override;
+    void SetItemText(HTREEITEM item, const CString& text) override;
     CallLog log;
     HTREEITEM root = nullptr;
     CString rootText;

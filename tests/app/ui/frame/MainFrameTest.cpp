@@ -207,7 +207,6 @@ TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {
     ASSERT_TRUE(Open());
     for (CMainFrame* candidate : {static_cast<CMainFrame*>(frame), &unbuilt}) {
         CMainFrame& f = *candidate;
-        EXPECT_EQ(f.GetWorkSpaceView(), nullptr);
         EXPECT_EQ(f.GetProgramsFrame(), nullptr);
         EXPECT_EQ(f.GetConfigFormView(), nullptr);
         EXPECT_EQ(f.GetCalibrationFormView(), nullptr);
@@ -217,10 +216,16 @@ TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {
         EXPECT_EQ(f.GetGlobalVariableFormView(), nullptr);
         EXPECT_EQ(f.GetMonitorFormView(), nullptr);
         EXPECT_EQ(f.GetProgramsView(), nullptr);
-        EXPECT_EQ(f.CMainFrame::GetNetworkTreeView(), nullptr);
-        EXPECT_EQ(f.CMainFrame::GetDataTreeView(), nullptr);
-        EXPECT_EQ(f.CMainFrame::GetOpcServerTreeView(), nullptr);
     }
+    // The left pane holds the three trees once the layout exists.
+    EXPECT_NE(frame->CMainFrame::GetNetworkTreeView(), nullptr);
+    EXPECT_NE(frame->CMainFrame::GetDataTreeView(), nullptr);
+    EXPECT_NE(frame->CMainFrame::GetOpcServerTreeView(), nullptr);
+    EXPECT_EQ(unbuilt.CMainFrame::GetNetworkTreeView(), nullptr);
+    EXPECT_EQ(unbuilt.CMainFrame::GetDataTreeView(), nullptr);
+    EXPECT_EQ(unbuilt.CMainFrame::GetOpcServerTreeView(), nullptr);
+    EXPECT_NE(frame->GetWorkSpaceView(), nullptr);
+    EXPECT_EQ(unbuilt.GetWorkSpaceView(), nullptr);
     EXPECT_EQ(unbuilt.GetMainTabView(), nullptr);
     EXPECT_EQ(unbuilt.GetTabDisplay(), nullptr);
     EXPECT_EQ(unbuilt.GetMessageListView(), nullptr);

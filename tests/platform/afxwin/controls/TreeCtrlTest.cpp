@@ -292,3 +292,66 @@ TEST(TreeCtrl, ViewsOwnMouseHandlersAndReflectedDragStart) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<CString> ChildLabels(const CTreeCtrl& tree, HTREEITEM parent) {
+    std::vector<CString> labels;
+    for (HTREEITEM item = tree.GetChildItem(parent); item != nullptr; item = tree.GetNextSiblingItem(item))
+        labels.push_back(tree.GetItemText(item));
+    return labels;
+}
+
+TEST(TreeCtrl, SortingComparesCp1252LettersWithoutRegardToCase) {
+    Tree t;
+    for (const char* label : {"\xD6l", "Zeta", "\x8Aum", "apfel", "\xE4rger", "Birne", "\xC4rger2"})
+        t.tree.InsertItem(label, t.workspace);
+    ASSERT_TRUE(t.tree.SortChildren(t.workspace));
+    // Byte order once folded: ASCII, then Š (0x9A folded), then ä (0xE4) and ö (0xF6); a
+    // Unicode comparison puts Š (U+0160) after the umlauts.
+    EXPECT_EQ(ChildLabels(t.tree, t.workspace),
+              (std::vector<CString>{"apfel", "Birne", "Projekt", "Zeta", "\x8Aum", "\xE4rger", "\xC4rger2", "\xD6l"}));
+}
+
+TEST(TreeCtrl, TheSelectedStateIsKeptApartFromTheCaretAndTheDropHighlight) {
+    Tree t;
+    t.tree.SelectItem(t.project);
+    EXPECT_EQ(t.tree.GetItemState(t.project, TVIS_SELECTED), static_cast<UINT>(TVIS_SELECTED));
+    // The parent takes the selected state from the caret: the caret stays.
+    t.tree.SetItemState(t.project, 0, TVIS_SELECTED);
+    EXPECT_EQ(t.tree.GetSelectedItem(), t.project);
+    EXPECT_EQ(t.tree.GetItemState(t.project, TVIS_SELECTED), 0u);
+    EXPECT_FALSE(t.View()->selectionModel()->isSelected(t.View()->currentIndex()));
+    // Another item gets it without becoming the caret; the drop highlight is a third item's.
+    t.tree.SetItemState(t.workspace, TVIS_SELECTED, TVIS_SELECTED);
+    t.tree.SelectDropTarget(t.device);
+    EXPECT_EQ(t.tree.GetSelectedItem(), t.project);
+    EXPECT_EQ(t.tree.GetItemState(t.workspace, TVIS_SELECTED | TVIS_DROPHILITED), static_cast<UINT>(TVIS_SELECTED));
+    EXPECT_EQ(t.tree.GetItemState(t.device, TVIS_SELECTED | TVIS_DROPHILITED), static_cast<UINT>(TVIS_DROPHILITED));
+    // Moving the caret gives the new caret the state and takes it from the old one only.
+    t.tree.SelectItem(t.device);
+    EXPECT_EQ(t.tree.GetItemState(t.device, TVIS_SELECTED), static_cast<UINT>(TVIS_SELECTED));
+    EXPECT_EQ(t.tree.GetItemState(t.project, TVIS_SELECTED), 0u);
+    EXPECT_EQ(t.tree.GetItemState(t.workspace, TVIS_SELECTED), static_cast<UINT>(TVIS_SELECTED));
+}
+
+TEST(TreeCtrl, TheFirstExpansionIsAnnouncedBeforeTheItemCountsAsExpandedOnce) {
+    Tree t;
+    std::vector<UINT> states;
+    t.parent.answer = [&](NMHDR* header) -> LRESULT {
+        if (header->code == TVN_ITEMEXPANDED)
+            states.push_back(reinterpret_cast<NMTREEVIEW*>(header)->itemNew.state & (TVIS_EXPANDED | TVIS_EXPANDEDONCE));
+        return 0;
+    };
+    // Making a hidden item visible opens its parents as code does: announced once, not as the
+    // user's expansion.
+    ASSERT_TRUE(t.tree.EnsureVisible(t.channel));
+    EXPECT_EQ(states, (std::vector<UINT>{TVIS_EXPANDED, TVIS_EXPANDED, TVIS_EXPANDED}));
+    EXPECT_EQ(t.tree.GetItemState(t.device, TVIS_EXPANDEDONCE), static_cast<UINT>(TVIS_EXPANDEDONCE));
+    // The user's collapse afterwards carries the expanded-once state.
+    states.clear();
+    t.View()->collapseItem(t.View()->topLevelItem(0)->child(0)->child(0));
+    EXPECT_EQ(states, (std::vector<UINT>{TVIS_EXPANDEDONCE}));
+}
+
+} // namespace

@@ -1,0 +1,5 @@
+#include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
+
+void CVARDOGlobalVariableFormView::ReadData() {}
+
+void CVARDOGlobalVariableFormView::Remove() {}

@@ -1,0 +1,19 @@
+// The global variable view of the right-hand tab pane, so far with what the data tree asks of it.
+// What the data tree asks is virtual, so that tests put a recording view in its place.
+#pragma once
+
+#include "afxwin/docview/CView.h"
+
+class CVARDOGlobalVariableFormView : public CView {
+public:
+    CVARDOGlobalVariableFormView() = default;
+
+    // Reads the connected device's global variables into the model and the list; the data
+    // views' work.
+    virtual void ReadData();
+    // Stops the cyclic refresh, empties the list and disables the controls.
+    virtual void Remove();
+
+protected:
+    void OnDraw(CDC*) override {}
+};

@@ -1,0 +1,5 @@
+#include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
+
+void CVARDONetworkVariableFormView::ReadData() {}
+
+void CVARDONetworkVariableFormView::Remove() {}

@@ -1,0 +1,70 @@
+#include "app/ui/frame/CVARDOBaseFrameWnd.h"
+
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "afxwin/docview/CCreateContext.h"
+#include "afxwin/docview/CView.h"
+
+IMPLEMENT_DYNCREATE(CVARDOBaseFrameWnd, CFrameWnd)
+
+BOOL CVARDOBaseFrameWnd::Initialize() {
+    return vardo::Guarded("CVARDOBaseFrameWnd::Initialize", FALSE, [&]() -> BOOL {
+        m_pApp = CVARDOManagerApp::Running();
+        if (m_pApp == nullptr) {
+            vardo::LogFailure("CVARDOBaseFrameWnd::Initialize - Failed to get main application");
+            return FALSE;
+        }
+        m_pDoc = m_pApp->GetDocument();
+        if (m_pDoc == nullptr) {
+            vardo::LogFailure("CVARDOBaseFrameWnd::Initialize - Failed to get main document");
+            return FALSE;
+        }
+        m_pMainFrame = m_pApp->GetMainFrame();
+        if (m_pMainFrame == nullptr) {
+            vardo::LogFailure("CVARDOBaseFrameWnd::Initialize - Failed to get main frame");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOBaseFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {
+    return vardo::Guarded("CVARDOBaseFrameWnd::OnCreateClient", FALSE, [&]() -> BOOL {
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOBaseFrameWnd::OnCreateClient - Failed to initialise frame");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOBaseFrameWnd::CreatePaneToolBar(CToolBar& toolBar, UINT resource, const char* failure) {
+    if (!toolBar.CreateEx(this, TBSTYLE_FLAT,
+                          WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
+                              CBRS_SIZE_DYNAMIC,
+                          CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
+        !toolBar.LoadToolBar(resource)) {
+        vardo::LogFailure(failure);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CVARDOBaseFrameWnd::CreatePaneView(CRuntimeClass* viewClass, const char* failure) {
+    // A context without document: the tree does not join the document's view list.
+    CCreateContext context;
+    context.m_pNewViewClass = viewClass;
+    CWnd* view = CreateView(&context, AFX_IDW_PANE_FIRST);
+    m_pPaneView = dynamic_cast<CView*>(view);
+    if (m_pPaneView == nullptr) {
+        vardo::LogFailure(failure);
+        return FALSE;
+    }
+    SetActiveView(m_pPaneView, TRUE);
+    return TRUE;
+}
+
+void CVARDOBaseFrameWnd::ShowPaneToolBar(CToolBar& toolBar, BOOL bShow) {
+    if (::IsWindow(toolBar.GetSafeHwnd()))
+        ShowControlBar(&toolBar, bShow, FALSE);
+}

@@ -1,0 +1,36 @@
+// The small frame windows of the left pane's tabs: each holds one tree view and the pane's tool
+// bar, and makes its view the active view, so that the tool bar's commands reach the tree.
+#pragma once
+
+#include "afxwin/docview/CFrameWnd.h"
+#include "afxwin/docview/CToolBar.h"
+
+class CMainFrame;
+class CVARDOManagerApp;
+class CVARDOManagerDoc;
+
+class CVARDOBaseFrameWnd : public CFrameWnd {
+    DECLARE_DYNCREATE(CVARDOBaseFrameWnd)
+public:
+    CVARDOBaseFrameWnd() = default;
+
+    // Application, document and main frame; FALSE at the first missing.
+    BOOL Initialize();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    // The view the frame made; null before.
+    CView* GetPaneView() const { return m_pPaneView; }
+    CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+
+protected:
+    // The pane's tool bar from `resource`; FALSE (logged as `failure`) when it cannot be made.
+    BOOL CreatePaneToolBar(CToolBar& toolBar, UINT resource, const char* failure);
+    // The frame's view of `viewClass`, made its active view; FALSE (logged as `failure`).
+    BOOL CreatePaneView(CRuntimeClass* viewClass, const char* failure);
+    // Shows or hides the tool bar once its window exists.
+    void ShowPaneToolBar(CToolBar& toolBar, BOOL bShow);
+
+    CVARDOManagerApp* m_pApp = nullptr;
+    CVARDOManagerDoc* m_pDoc = nullptr;
+    CMainFrame* m_pMainFrame = nullptr;
+    CView* m_pPaneView = nullptr;
+};

@@ -1,0 +1,33 @@
+// The frame of the left pane's tab of the OPC server tree, with the OPC server tool bar and the
+// busy animation over its start/stop button, which plays while the OPC server runs.
+#pragma once
+
+#include "afxwin/controls/CAnimateCtrl.h"
+#include "app/ui/frame/CVARDOBaseFrameWnd.h"
+
+class CVARDOOpcServerTreeView;
+
+class CVARDOOpcServerFrameWnd : public CVARDOBaseFrameWnd {
+    DECLARE_DYNCREATE(CVARDOOpcServerFrameWnd)
+public:
+    CVARDOOpcServerFrameWnd() = default;
+
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    void ViewOpcServerToolBar(BOOL bShow);
+    // TRUE, also without the animation's window.
+    BOOL PlayOpcServerAVI();
+    BOOL StopOpcServerAVI();
+    BOOL CloseOpcServerAVI();
+    CVARDOOpcServerTreeView* GetTreeView() const;
+    BOOL IsOpcServerAVIPlaying() const { return m_animation.IsPlaying(); }
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    DECLARE_MESSAGE_MAP()
+
+    // Button 9's rectangle, one pixel inside.
+    CRect StartStopButtonRect();
+
+    CToolBar m_wndToolBar;
+    CAnimateCtrl m_animation;
+};

@@ -1,0 +1,566 @@
+#include "app/ui/trees/CVARDOBrowserView.h"
+
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOBuilding.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/trees/CVARDOTreeItem.h"
+
+#include "afxwin/gdi/GlobalMemory.h"
+#include "afxwin/ole/COleDataSource.h"
+#include "afxwin/window/CMenu.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CVARDOBrowserView, CTreeView)
+
+BEGIN_MESSAGE_MAP(CVARDOBrowserView, CTreeView)
+ON_WM_LBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
+ON_WM_SETFOCUS()
+ON_WM_DESTROY()
+ON_NOTIFY_REFLECT(TVN_BEGINDRAG, OnBeginDrag)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT IDS_TREE_YES = 33196;
+constexpr UINT IDS_TREE_WORKSPACE = 32959;
+constexpr UINT IDS_TREE_PROJECT = 32960;
+constexpr UINT IDS_TREE_PROJECTS = 32963;
+constexpr UINT IDS_TREE_NO = 33197;
+// What a drag's memory block grows by.
+constexpr SIZE_T kDragBlockStep = 4096;
+
+} // namespace
+
+CVARDOBrowserView::CVARDOBrowserView() {
+    CVARDOBrowserView::Initialize();
+}
+
+CVARDOBrowserView::~CVARDOBrowserView() {
+    ResetMapTreeItem();
+}
+
+void CVARDOBrowserView::UpdateAll() {}
+
+BOOL CVARDOBrowserView::IsDropSource(HTREEITEM hItem) {
+    return vardo::Guarded("CVARDOBrowserView::IsDropSource", FALSE, [&]() -> BOOL {
+        const CString type = GetItemType(hItem);
+        return HasTypeNoCase(type, kDeviceRouter) || HasTypeNoCase(type, kDeviceViaTcpIp) ||
+               HasTypeNoCase(type, kDeviceViaRs485) || HasTypeNoCase(type, kChannel);
+    });
+}
+
+BOOL CVARDOBrowserView::Initialize() {
+    return vardo::Guarded("CVARDOBrowserView::Initialize", FALSE, [&]() -> BOOL {
+        ResetMapItem();
+        ResetMapTreeItem();
+        m_pApp = CVARDOManagerApp::Running();
+        if (m_pApp == nullptr) {
+            vardo::LogFailure("CVARDOBrowserView::Initialize - Failed to get main application");
+            return FALSE;
+        }
+        m_pDoc = m_pApp->GetDocument();
+        if (m_pDoc == nullptr) {
+            vardo::LogFailure("CVARDOBrowserView::Initialize - Failed to get main document");
+            return FALSE;
+        }
+        m_pView = m_pDoc->GetView();
+        if (m_pView == nullptr) {
+            vardo::LogFailure("CVARDOBrowserView::Initialize - Failed to get main view");
+            return FALSE;
+        }
+        m_pTreeCtrl = &GetTreeCtrl();
+        m_pMainFrame = m_pApp->GetMainFrame();
+        if (m_pMainFrame == nullptr) {
+            vardo::LogFailure("CVARDOBrowserView::Initialize - Failed to get main frame");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+void CVARDOBrowserView::CompleteReferences() {
+    m_pTreeCtrl = &GetTreeCtrl();
+    if (m_pApp == nullptr)
+        m_pApp = CVARDOManagerApp::Running();
+    if (m_pApp == nullptr)
+        return;
+    if (m_pDoc == nullptr)
+        m_pDoc = m_pApp->GetDocument();
+    if (m_pMainFrame == nullptr)
+        m_pMainFrame = m_pApp->GetMainFrame();
+    GetProgramView();
+}
+
+CVARDOManagerView* CVARDOBrowserView::GetProgramView() {
+    if (m_pView == nullptr && m_pDoc != nullptr)
+        m_pView = m_pDoc->GetView();
+    return m_pView;
+}
+
+CTreeCtrl* CVARDOBrowserView::GetTree() const {
+    return m_pTreeCtrl != nullptr && ::IsWindow(m_pTreeCtrl->GetSafeHwnd()) ? m_pTreeCtrl : nullptr;
+}
+
+void CVARDOBrowserView::OnInitialUpdate() {
+    vardo::Guarded("CVARDOBrowserView::OnInitialUpdate", [&] {
+        CTreeView::OnInitialUpdate();
+        m_bInitialUpdate = TRUE;
+    });
+}
+
+HTREEITEM CVARDOBrowserView::AddItem(HTREEITEM hParent, const CString& text, int nImage, int nSelectedImage,
+                                     const CString& type, const CString& id) {
+    return vardo::Guarded("CVARDOBrowserView::AddItem", static_cast<HTREEITEM>(nullptr), [&]() -> HTREEITEM {
+        auto* record = new CVARDOTreeItem(type, id);
+        if (m_pTreeCtrl == nullptr) {
+            delete record;
+            return nullptr;
+        }
+        m_records.insert(record);
+        TVINSERTSTRUCT insert{};
+        insert.hParent = hParent;
+        insert.hInsertAfter = TVI_LAST;
+        insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+        insert.item.pszText = const_cast<LPSTR>(text.GetString());
+        insert.item.cchTextMax = text.GetLength();
+        insert.item.iImage = nImage;
+        insert.item.iSelectedImage = nSelectedImage;
+        insert.item.lParam = reinterpret_cast<LPARAM>(record);
+        HTREEITEM item = m_pTreeCtrl->InsertItem(&insert);
+        m_mapItem.SetAt(id, item);
+        m_mapTreeItem.SetAt(id, record);
+        return item;
+    });
+}
+
+CVARDOTreeItem* CVARDOBrowserView::GetRecord(HTREEITEM hItem) const {
+    CTreeCtrl* tree = GetTree();
+    if (hItem == nullptr || tree == nullptr)
+        return nullptr;
+    TVITEM item{};
+    item.mask = TVIF_HANDLE | TVIF_PARAM;
+    item.hItem = hItem;
+    if (!tree->GetItem(&item))
+        return nullptr;
+    auto* record = reinterpret_cast<CVARDOTreeItem*>(item.lParam);
+    return m_records.count(record) != 0 ? record : nullptr;
+}
+
+BOOL CVARDOBrowserView::IsKnownItem(HTREEITEM hItem) const {
+    CTreeCtrl* tree = GetTree();
+    if (hItem == nullptr || tree == nullptr)
+        return FALSE;
+    TVITEM item{};
+    item.mask = TVIF_HANDLE;
+    item.hItem = hItem;
+    return tree->GetItem(&item);
+}
+
+void CVARDOBrowserView::ForgetMapEntries(const CString& id, HTREEITEM hItem, CVARDOTreeItem* record) {
+    // A later item with the same id keeps its entries.
+    void* mapped = nullptr;
+    if (m_mapItem.Lookup(id, mapped) && static_cast<HTREEITEM>(mapped) == hItem)
+        m_mapItem.RemoveKey(id);
+    CVARDOTreeItem* mappedRecord = nullptr;
+    if (m_mapTreeItem.Lookup(id, mappedRecord) && mappedRecord == record)
+        m_mapTreeItem.RemoveKey(id);
+}
+
+void CVARDOBrowserView::DeleteRecord(CVARDOTreeItem* record) {
+    if (m_records.erase(record) != 0)
+        delete record;
+}
+
+BOOL CVARDOBrowserView::RemoveItem(HTREEITEM hItem) {
+    return vardo::Guarded("CVARDOBrowserView::RemoveItem", FALSE, [&]() -> BOOL {
+        if (m_pTreeCtrl == nullptr) {
+            vardo::LogFailure("CVARDOBrowserView::RemoveItem - Invalid tree control");
+            return FALSE;
+        }
+        CTreeCtrl* tree = GetTree();
+        if (hItem == nullptr || tree == nullptr)
+            return TRUE;
+        for (HTREEITEM child = tree->GetChildItem(hItem); child != nullptr;) {
+            HTREEITEM next = tree->GetNextSiblingItem(child);
+            if (!RemoveItem(child))
+                return FALSE;
+            child = next;
+        }
+        if (!IsKnownItem(hItem)) {
+            tree->DeleteItem(hItem);
+            return TRUE;
+        }
+        if (CVARDOTreeItem* record = GetRecord(hItem)) {
+            ForgetMapEntries(record->GetId(), hItem, record);
+            DeleteRecord(record);
+        }
+        return tree->DeleteItem(hItem);
+    });
+}
+
+HTREEITEM CVARDOBrowserView::FindItemById(HTREEITEM hStart, const CString& id, BOOL bRecursive) {
+    return vardo::Guarded("CVARDOBrowserView::FindItemById", static_cast<HTREEITEM>(nullptr), [&]() -> HTREEITEM {
+        void* mapped = nullptr;
+        if (m_mapItem.Lookup(id, mapped)) {
+            // A stale entry (its item went without RemoveItem) must not send callers to a
+            // handle the control has forgotten.
+            if (IsKnownItem(static_cast<HTREEITEM>(mapped)))
+                return static_cast<HTREEITEM>(mapped);
+            m_mapItem.RemoveKey(id);
+        }
+        if (m_pTreeCtrl == nullptr) {
+            vardo::LogFailure("CVARDOBrowserView::FindItemById - Invalid tree control");
+            return nullptr;
+        }
+        if (GetTree() == nullptr)
+            return nullptr;
+        return WalkForId(hStart, id, bRecursive);
+    });
+}
+
+HTREEITEM CVARDOBrowserView::WalkForId(HTREEITEM hStart, const CString& id, BOOL bRecursive) {
+    CTreeCtrl* tree = GetTree();
+    for (HTREEITEM item = hStart; item != nullptr; item = tree->GetNextSiblingItem(item)) {
+        CVARDOTreeItem* record = GetRecord(item);
+        if (record != nullptr && record->HasId(id)) {
+            m_mapItem.SetAt(id, item);
+            return item;
+        }
+        if (bRecursive && tree->ItemHasChildren(item))
+            if (HTREEITEM found = WalkForId(tree->GetChildItem(item), id, TRUE))
+                return found;
+    }
+    return nullptr;
+}
+
+HTREEITEM CVARDOBrowserView::GetMapItem(const CString& id) const {
+    void* mapped = nullptr;
+    return m_mapItem.Lookup(id, mapped) ? static_cast<HTREEITEM>(mapped) : nullptr;
+}
+
+HTREEITEM CVARDOBrowserView::FindItemByType(HTREEITEM hStart, const CString& type, BOOL bRecursive) {
+    return vardo::Guarded("CVARDOBrowserView::FindItemByType", static_cast<HTREEITEM>(nullptr), [&]() -> HTREEITEM {
+        return GetTree() != nullptr ? WalkForType(hStart, type, bRecursive) : nullptr;
+    });
+}
+
+HTREEITEM CVARDOBrowserView::WalkForType(HTREEITEM hStart, const CString& type, BOOL bRecursive) {
+    CTreeCtrl* tree = GetTree();
+    for (HTREEITEM item = hStart; item != nullptr; item = tree->GetNextSiblingItem(item)) {
+        CVARDOTreeItem* record = GetRecord(item);
+        if (record != nullptr && record->HasType(type))
+            return item;
+        if (bRecursive && tree->ItemHasChildren(item))
+            if (HTREEITEM found = WalkForType(tree->GetChildItem(item), type, TRUE))
+                return found;
+    }
+    return nullptr;
+}
+
+BOOL CVARDOBrowserView::RemoveItemWithId(const CString& id) {
+    return vardo::Guarded("CVARDOBrowserView::RemoveItemWithId", FALSE, [&]() -> BOOL {
+        if (id.IsEmpty()) {
+            vardo::LogFailure("CVARDOBrowserView::RemoveItemWithId - Empty item id");
+            return FALSE;
+        }
+        HTREEITEM item = GetMapItem(id);
+        return item == nullptr || RemoveItem(item);
+    });
+}
+
+BOOL CVARDOBrowserView::SelectItem(HTREEITEM hItem) {
+    return vardo::Guarded("CVARDOBrowserView::SelectItem", FALSE, [&]() -> BOOL {
+        if (hItem == nullptr) {
+            vardo::LogFailure("CVARDOBrowserView::SelectItem - Invalid item");
+            return FALSE;
+        }
+        if (GetTree() == nullptr) {
+            vardo::LogFailure("CVARDOBrowserView::SelectItem - Invalid tree control");
+            return FALSE;
+        }
+        m_pTreeCtrl->SelectItem(hItem);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOBrowserView::SelectItemWithId(const CString& id) {
+    return vardo::Guarded("CVARDOBrowserView::SelectItemWithId", FALSE, [&]() -> BOOL {
+        if (id.IsEmpty()) {
+            vardo::LogFailure("CVARDOBrowserView::SelectItemWithId - Empty item ID");
+            return FALSE;
+        }
+        if (m_hRootItem == nullptr) {
+            vardo::LogFailure("CVARDOBrowserView::SelectItemWithId - Invalid root item");
+            return FALSE;
+        }
+        if (GetTree() == nullptr) {
+            vardo::LogFailure("CVARDOBrowserView::SelectItemWithId - Invalid tree control");
+            return FALSE;
+        }
+        HTREEITEM item = FindItemById(m_hRootItem, id, TRUE);
+        if (item == nullptr) {
+            vardo::LogFailure("CVARDOBrowserView::SelectItemWithId - Failed to find item with ID: " + id);
+            return FALSE;
+        }
+        return SelectItem(item);
+    });
+}
+
+void CVARDOBrowserView::DeselectAll() {
+    vardo::Guarded("CVARDOBrowserView::DeselectAll", [&] {
+        HTREEITEM caret = GetSelectedItem();
+        if (caret != nullptr && (m_pTreeCtrl->GetItemState(caret, TVIS_SELECTED) & TVIS_SELECTED) != 0)
+            m_pTreeCtrl->SetItemState(caret, 0, TVIS_SELECTED);
+    });
+}
+
+CString CVARDOBrowserView::GetIDFromItem(HTREEITEM hItem) {
+    return vardo::Guarded("CVARDOBrowserView::GetIDFromItem", CString(), [&]() -> CString {
+        const CVARDOTreeItem* record = GetRecord(hItem);
+        return record != nullptr ? record->GetId() : CString();
+    });
+}
+
+CString CVARDOBrowserView::GetItemType(HTREEITEM hItem) {
+    return vardo::Guarded("CVARDOBrowserView::GetItemType", CString(), [&]() -> CString {
+        const CVARDOTreeItem* record = GetRecord(hItem);
+        return record != nullptr ? record->GetType() : CString();
+    });
+}
+
+void CVARDOBrowserView::SetNewItemID(HTREEITEM hItem, const CString& id) {
+    vardo::Guarded("CVARDOBrowserView::SetNewItemID", [&] {
+        CVARDOTreeItem* record = GetRecord(hItem);
+        if (record == nullptr)
+            return;
+        // The maps follow the record: an entry left under the old id would outlive the record
+        // once the item is removed by its new id.
+        ForgetMapEntries(record->GetId(), hItem, record);
+        record->SetId(id);
+        m_mapItem.SetAt(id, hItem);
+        m_mapTreeItem.SetAt(id, record);
+    });
+}
+
+CString CVARDOBrowserView::GetItemText(HTREEITEM hItem) {
+    return vardo::Guarded("CVARDOBrowserView::GetItemText", CString(), [&]() -> CString {
+        return hItem != nullptr && GetTree() != nullptr ? m_pTreeCtrl->GetItemText(hItem) : CString();
+    });
+}
+
+void CVARDOBrowserView::SetItemText(HTREEITEM hItem, const CString& text) {
+    vardo::Guarded("CVARDOBrowserView::SetItemText", [&] {
+        if (hItem != nullptr && GetTree() != nullptr)
+            m_pTreeCtrl->SetItemText(hItem, text);
+    });
+}
+
+void CVARDOBrowserView::SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage) {
+    vardo::Guarded("CVARDOBrowserView::SetItemImage", [&] {
+        if (hItem != nullptr && GetTree() != nullptr)
+            m_pTreeCtrl->SetItemImage(hItem, nImage, nSelectedImage);
+    });
+}
+
+void CVARDOBrowserView::SetDeviceImage(HTREEITEM hItem, int nImage, int nSelectedImage) {
+    vardo::Guarded("CVARDOBrowserView::SetDeviceImage", [&] {
+        SetItemImage(hItem, nImage, nSelectedImage);
+        m_bConnectedImage = nSelectedImage == kConnectedImage;
+    });
+}
+
+UINT CVARDOBrowserView::GetCount() {
+    return vardo::Guarded("CVARDOBrowserView::GetCount", 0u,
+                          [&] { return GetTree() != nullptr ? m_pTreeCtrl->GetCount() : 0u; });
+}
+
+HTREEITEM CVARDOBrowserView::GetSelectedItem() {
+    return vardo::Guarded("CVARDOBrowserView::GetSelectedItem", static_cast<HTREEITEM>(nullptr), [&] {
+        return GetTree() != nullptr ? m_pTreeCtrl->GetSelectedItem() : static_cast<HTREEITEM>(nullptr);
+    });
+}
+
+int CVARDOBrowserView::CountChildItem(HTREEITEM hParent) {
+    return vardo::Guarded("CVARDOBrowserView::CountChildItem", -1, [&]() -> int {
+        if (hParent == nullptr) {
+            zuk::LogLine(zuk::CMonitor::Warning, "CVARDOBrowserView::CountChildItem - parent not set");
+            return -1;
+        }
+        int count = 0;
+        if (CTreeCtrl* tree = GetTree())
+            for (HTREEITEM child = tree->GetChildItem(hParent); child != nullptr;
+                 child = tree->GetNextSiblingItem(child))
+                ++count;
+        return count;
+    });
+}
+
+void CVARDOBrowserView::ResetMapItem() {
+    m_mapItem.RemoveAll();
+}
+
+void CVARDOBrowserView::ResetMapTreeItem() {
+    // The items that still point to records lose them: a tree is emptied together with its maps.
+    for (CVARDOTreeItem* record : m_records)
+        delete record;
+    m_records.clear();
+    m_mapTreeItem.RemoveAll();
+}
+
+void CVARDOBrowserView::BeginDrag(HTREEITEM hItem) {
+    vardo::Guarded("CVARDOBrowserView::BeginDrag", [&] {
+        if (GetTree() == nullptr)
+            return;
+        m_pTreeCtrl->SelectItem(hItem);
+        if (!IsDropSource(hItem))
+            return;
+        const CString id = GetIDFromItem(hItem);
+        if (id.IsEmpty())
+            return;
+        const SIZE_T length = static_cast<SIZE_T>(id.GetLength());
+        const SIZE_T size = (length / kDragBlockStep + 1) * kDragBlockStep;
+        HGLOBAL memory = ::GlobalAlloc(GMEM_SHARE | GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+        if (memory == nullptr)
+            return;
+        std::memcpy(::GlobalLock(memory), id.GetString(), length);
+        ::GlobalUnlock(memory);
+        auto* source = new COleDataSource;
+        source->CacheGlobalData(CF_TEXT, memory);
+        source->DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+        delete source;
+    });
+}
+
+void CVARDOBrowserView::OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult) {
+    BeginDrag(reinterpret_cast<NMTREEVIEW*>(pNMHDR)->itemNew.hItem);
+    *pResult = 0;
+}
+
+HTREEITEM CVARDOBrowserView::ItemAtPoint(CPoint point) const {
+    CTreeCtrl* tree = GetTree();
+    if (tree == nullptr)
+        return nullptr;
+    UINT flags = 0;
+    HTREEITEM item = tree->HitTest(point, &flags);
+    return item != nullptr && (flags & TVHT_ONITEM) != 0 ? item : nullptr;
+}
+
+void CVARDOBrowserView::OnLButtonDown(UINT nFlags, CPoint point) {
+    vardo::Guarded("CVARDOBrowserView::OnLButtonDown", [&] {
+        if (m_pTreeCtrl == nullptr) {
+            vardo::LogFailure("CVARDOBrowserView::OnLButtonDown - Invalid tree control");
+            return;
+        }
+        HTREEITEM item = ItemAtPoint(point);
+        if (item != nullptr && !m_bConnectedImage) {
+            m_pTreeCtrl->SelectDropTarget(item);
+            m_pTreeCtrl->SelectItem(item);
+        }
+        CTreeView::OnLButtonDown(nFlags, point);
+        SetActiveFrameView();
+    });
+}
+
+void CVARDOBrowserView::OnRButtonDown(UINT, CPoint point) {
+    // No default processing: the control's own right click would move the selection back.
+    vardo::Guarded("CVARDOBrowserView::OnRButtonDown", [&] {
+        if (m_pTreeCtrl == nullptr) {
+            vardo::LogFailure("CVARDOBrowserView::OnRButtonDown - Invalid tree control");
+            return;
+        }
+        if (HTREEITEM item = ItemAtPoint(point)) {
+            m_pTreeCtrl->SelectDropTarget(item);
+            m_pTreeCtrl->SelectItem(item);
+        }
+        SetActiveFrameView();
+    });
+}
+
+void CVARDOBrowserView::OnSetFocus(CWnd* pOldWnd) {
+    vardo::Guarded("CVARDOBrowserView::OnSetFocus", [&] {
+        CTreeView::OnSetFocus(pOldWnd);
+        SetActiveFrameView();
+    });
+}
+
+void CVARDOBrowserView::SetActiveFrameView() {
+    // The main frame as the window that holds this view: a frame that is going (its creation
+    // failed) may still hand the focus around while the application names it.
+    auto* frame = dynamic_cast<CMainFrame*>(GetTopLevelParent());
+    if (frame != nullptr && ::IsWindow(frame->GetSafeHwnd()))
+        frame->SetActiveView(this, TRUE);
+}
+
+void CVARDOBrowserView::TrackContextMenu(UINT menuId, CPoint point) {
+    CMenu menu;
+    if (!menu.LoadMenu(menuId))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return;
+    ClientToScreen(&point);
+    CWnd* owner = AfxGetMainWnd();
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, owner != nullptr ? owner : this);
+}
+
+BOOL CVARDOBrowserView::Confirm(UINT questionId) {
+    CVARDOMessageDlg question(this);
+    question.m_strText = vardo::LoadText(questionId);
+    question.m_strOkText = vardo::LoadText(IDS_TREE_YES);
+    question.m_strCancelText = vardo::LoadText(IDS_TREE_NO);
+    return question.DoModal() == IDOK;
+}
+
+CString CVARDOBrowserView::WorkspaceLabel(const CString& name, int projects) {
+    CString label;
+    label.Format("%s \"%s\": %i %s", vardo::LoadText(IDS_TREE_WORKSPACE).GetString(), name.GetString(), projects,
+                 vardo::LoadText(projects < 2 ? IDS_TREE_PROJECT : IDS_TREE_PROJECTS).GetString());
+    return label;
+}
+
+CString CVARDOBrowserView::CountLabel(const CString& name, int count, UINT word) {
+    CString label;
+    label.Format("%s: %i %s", name.GetString(), count, vardo::LoadText(word).GetString());
+    return label;
+}
+
+BOOL CVARDOBrowserView::IsSelectedType(const char* type) {
+    HTREEITEM caret = GetSelectedItem();
+    return caret != nullptr && HasTypeNoCase(GetItemType(caret), type);
+}
+
+BOOL CVARDOBrowserView::HasTypeNoCase(const CString& itemType, const char* type) {
+    return !itemType.IsEmpty() && itemType.CompareNoCase(type) == 0;
+}
+
+void CVARDOBrowserView::OnItemexpanded(NMHDR* pNMHDR, LRESULT* pResult) {
+    *pResult = 0;
+    const auto* info = reinterpret_cast<NMTREEVIEW*>(pNMHDR);
+    const CVARDOTreeItem* record = GetRecord(info->itemNew.hItem);
+    if ((info->itemNew.state & TVIS_EXPANDEDONCE) == 0 || record == nullptr || !record->HasType(kBuilding))
+        return;
+    CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
+    if (CVARDOBuilding* building = workspace != nullptr ? workspace->GetBuildingWithId(record->GetId()) : nullptr)
+        building->SetExpanded((info->itemNew.state & TVIS_EXPANDED) != 0);
+}
+
+void CVARDOBrowserView::OnDestroy() {
+    vardo::Guarded("CVARDOBrowserView::OnDestroy", [&] {
+        // The main frame, whose active view this tree made itself, must not keep it.
+        if (auto* frame = dynamic_cast<CFrameWnd*>(GetTopLevelParent()); frame != nullptr && frame->GetActiveView() == this)
+            frame->SetActiveView(nullptr, FALSE);
+        ResetMapItem();
+        ResetMapTreeItem();
+        if (GetTree() != nullptr)
+            m_pTreeCtrl->DeleteAllItems();
+        m_ImageList.DeleteImageList();
+    });
+    CTreeView::OnDestroy();
+}

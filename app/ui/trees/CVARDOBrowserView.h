@@ -1,0 +1,171 @@
+// The common base of the three trees of the left pane. Each item carries a record with its type
+// word and the id of the model object it shows; two maps find an object's item and record by
+// id, so that callers keep ids and never handles across rebuilds. Devices and channels are
+// dragged as their id in CF_TEXT. The base builds no tree: the derived views insert through
+// AddItem and rebuild in UpdateAll.
+#pragma once
+
+#include "afx/CMapStringToPtr.h"
+#include "afx/CString.h"
+#include "afx/CTypedPtrMap.h"
+#include "afxwin/controls/CImageList.h"
+#include "afxwin/docview/CTreeView.h"
+
+#include <set>
+
+class CMainFrame;
+class CVARDOWorkSpace;
+class CVARDOManagerApp;
+class CVARDOManagerDoc;
+class CVARDOManagerView;
+class CVARDOTreeItem;
+
+class CVARDOBrowserView : public CTreeView {
+    DECLARE_DYNCREATE(CVARDOBrowserView)
+public:
+    // The item type words.
+    static constexpr const char* kWorkspace = "WORKSPACE";
+    static constexpr const char* kProject = "PROJECT";
+    static constexpr const char* kBuilding = "BUILDING";
+    static constexpr const char* kDeviceRouter = "DEVICE_ROUTER";
+    static constexpr const char* kDeviceViaTcpIp = "DEVICE_VIA_TCPIP";
+    static constexpr const char* kDeviceViaRs485 = "DEVICE_VIA_RS485";
+    static constexpr const char* kChannel = "CHANNEL";
+    static constexpr const char* kProgram = "PROGRAM";
+    static constexpr const char* kGlobalVariables = "GLOBAL_VARIABLES";
+    static constexpr const char* kGlobalVariable = "GLOBAL_VARIABLE";
+    static constexpr const char* kNetworkVariables = "NETWORK_VARIABLES";
+    static constexpr const char* kNetworkVariable = "NETWORK_VARIABLE";
+    static constexpr const char* kNetworks = "NETWORKS";
+    static constexpr const char* kStandardChannel = "STANDARD_CHANNEL";
+    static constexpr const char* kProgramChannel = "PROGRAM_CHANNEL";
+    static constexpr const char* kNetworkChannels = "NETWORK_CHANNELS";
+    static constexpr const char* kRelayChannel = "RELAY_CHANNEL";
+    // The selected image that marks the connected device.
+    static constexpr int kConnectedImage = 8;
+
+    CVARDOBrowserView();
+    ~CVARDOBrowserView() override;
+
+    // Rebuilds the tree from the model; nothing in the base.
+    virtual void UpdateAll();
+    // Devices and channels may be dragged (type words without regard to case).
+    virtual BOOL IsDropSource(HTREEITEM hItem);
+    // Fetches application, document, program view, tree control and main frame.
+    virtual BOOL Initialize();
+
+    HTREEITEM AddItem(HTREEITEM hParent, const CString& text, int nImage, int nSelectedImage, const CString& type,
+                      const CString& id);
+    BOOL RemoveItem(HTREEITEM hItem);
+    // The mapped item while the control still knows it; otherwise a walk from hStart.
+    HTREEITEM FindItemById(HTREEITEM hStart, const CString& id, BOOL bRecursive);
+    HTREEITEM GetMapItem(const CString& id) const;
+    HTREEITEM FindItemByType(HTREEITEM hStart, const CString& type, BOOL bRecursive);
+    BOOL RemoveItemWithId(const CString& id);
+    BOOL SelectItem(HTREEITEM hItem);
+    BOOL SelectItemWithId(const CString& id);
+    // The caret item loses its selected state; it stays the caret.
+    void DeselectAll();
+    CString GetIDFromItem(HTREEITEM hItem);
+    CString GetItemType(HTREEITEM hItem);
+    // Gives the item's record the new id, and moves the item's map entries to it.
+    void SetNewItemID(HTREEITEM hItem, const CString& id);
+    CString GetItemText(HTREEITEM hItem);
+    virtual void SetItemText(HTREEITEM hItem, const CString& text);
+    void SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage);
+    // As SetItemImage; the connected-image flag follows whether the selected image is 8.
+    void SetDeviceImage(HTREEITEM hItem, int nImage, int nSelectedImage);
+    virtual UINT GetCount();
+    HTREEITEM GetSelectedItem();
+    // -1 for a null parent.
+    int CountChildItem(HTREEITEM hParent);
+    void ResetMapItem();
+    void ResetMapTreeItem();
+    void BeginDrag(HTREEITEM hItem);
+
+    // Virtual, so that the document's tests put a recording tree in its place.
+    virtual HTREEITEM GetRootItem() const { return m_hRootItem; }
+    BOOL IsConnectedImage() const { return m_bConnectedImage; }
+    BOOL IsInitialUpdateDone() const { return m_bInitialUpdate; }
+
+protected:
+    void OnInitialUpdate() override;
+    void OnDraw(CDC*) override {}
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnDestroy();
+    void OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
+    // A building expanded or collapsed by hand stores the state in the workspace (its value
+    // EXPANDED), which the next rebuild applies. The derived views map it.
+    void OnItemexpanded(NMHDR* pNMHDR, LRESULT* pResult);
+    DECLARE_MESSAGE_MAP()
+
+    // Whatever the constructor could not fetch yet (the main frame and the program view come
+    // after the trees' construction at start-up); derived views call it when their window exists.
+    void CompleteReferences();
+    // The document's program view, fetched once it exists.
+    CVARDOManagerView* GetProgramView();
+    // The tree control when its window exists.
+    CTreeCtrl* GetTree() const;
+    // The item whose icon, label or state icon lies at the point; null elsewhere.
+    HTREEITEM ItemAtPoint(CPoint point) const;
+    // The caret item's type is `type` (without regard to case).
+    BOOL IsSelectedType(const char* type);
+    static BOOL HasTypeNoCase(const CString& itemType, const char* type);
+    // Makes this view the main frame's active view, so that menu and tool-bar commands reach it.
+    void SetActiveFrameView();
+    // The first popup of `menuId` at the client point, owned by the main window so that the
+    // chosen command is routed through the main frame.
+    void TrackContextMenu(UINT menuId, CPoint point);
+    // The message dialog's question with "Ja" and "Nein"; TRUE when answered "Ja".
+    BOOL Confirm(UINT questionId);
+    void SetRootItem(HTREEITEM hItem) { m_hRootItem = hItem; }
+    CVARDOTreeItem* GetRecord(HTREEITEM hItem) const;
+    // The workspace item's label: "Arbeitsbereich "<name>": <n> Projekt(e)".
+    static CString WorkspaceLabel(const CString& name, int projects);
+    // "<name>: <n> <word>", the label of projects and buildings.
+    static CString CountLabel(const CString& name, int count, UINT word);
+    // `visit` (returning false to stop) with each device item of the workspace tree: the root's
+    // projects, their buildings, their devices, each level while the items are of its type;
+    // sub-devices are not visited.
+    template <class Visit> void ForEachRouterItem(Visit&& visit) {
+        CTreeCtrl* tree = GetTree();
+        if (tree == nullptr || m_hRootItem == nullptr)
+            return;
+        auto isType = [&](HTREEITEM item, const char* type) { return HasTypeNoCase(GetItemType(item), type); };
+        for (HTREEITEM project = tree->GetChildItem(m_hRootItem); project != nullptr && isType(project, kProject);
+             project = tree->GetNextSiblingItem(project))
+            for (HTREEITEM building = tree->GetChildItem(project);
+                 building != nullptr && isType(building, kBuilding); building = tree->GetNextSiblingItem(building))
+                for (HTREEITEM device = tree->GetChildItem(building);
+                     device != nullptr && isType(device, kDeviceRouter); device = tree->GetNextSiblingItem(device))
+                    if (!visit(device))
+                        return;
+    }
+
+    CImageList m_ImageList;
+    HTREEITEM m_hRootItem = nullptr;
+    CVARDOManagerApp* m_pApp = nullptr;
+    CVARDOManagerDoc* m_pDoc = nullptr;
+    CVARDOManagerView* m_pView = nullptr;
+    CMainFrame* m_pMainFrame = nullptr;
+    BOOL m_bConnectedImage = FALSE;
+    BOOL m_bInitialUpdate = FALSE;
+    CTreeCtrl* m_pTreeCtrl = nullptr;
+    CMapStringToPtr m_mapItem{10};
+    CTypedPtrMap<CMapStringToPtr, CString, CVARDOTreeItem*> m_mapTreeItem{10};
+
+private:
+    HTREEITEM WalkForId(HTREEITEM hStart, const CString& id, BOOL bRecursive);
+    HTREEITEM WalkForType(HTREEITEM hStart, const CString& type, BOOL bRecursive);
+    // Whether the control still knows the handle.
+    BOOL IsKnownItem(HTREEITEM hItem) const;
+    void ForgetMapEntries(const CString& id, HTREEITEM hItem, CVARDOTreeItem* record);
+    void DeleteRecord(CVARDOTreeItem* record);
+
+    // Every record this view made and has not deleted: an item map entry may be replaced by a
+    // later item with the same id (the OPC tree's group items all have an empty id), so the
+    // records are owned here and not through the map.
+    std::set<CVARDOTreeItem*> m_records;
+};

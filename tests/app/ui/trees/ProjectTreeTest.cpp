@@ -1,0 +1,137 @@
+// The project tree in the real main frame: a workspace file written with the model opens through
+// the document and shows its projects, buildings, routers and sub-devices with their counts,
+// images and order; commands reach the document, whose dialogs the responder answers.
+#include "TreeFixture.h"
+
+#include "afxwin/testing/WindowTesting.h"
+#include "app/model/CVARDOBuilding.h"
+#include "app/model/CVARDOProject.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/ui/Resource.h"
+
+#include "win/CodePage.h"
+
+#include <QApplication>
+#include <map>
+#include <QTreeWidget>
+
+namespace {
+
+using afxwin::ModalKind;
+using afxwin::testing::ModalResponder;
+using treetest::TreeProgram;
+
+class ProjectTreeTest : public TreeProgram {
+protected:
+    // The projects' blocks of an outline in the order the workspace holds the projects.
+    std::string InWorkspaceOrder(const std::map<CString, std::string>& blocks) {
+        std::string text;
+        CVARDOWorkSpace* workspace = doc.GetWorkSpace();
+        for (int position = 0; position < workspace->GetCountProjects(); ++position)
+            text += blocks.at(workspace->GetProjectWithPos(position)->GetName());
+        return text;
+    }
+};
+
+// Expands or collapses the item with that label as the user's click on its button does.
+void ExpandByHand(CVARDOBrowserView& tree, const char* label, bool expand) {
+    auto* widget = qobject_cast<QTreeWidget*>(afxwin::testing::WidgetOf(tree.GetTreeCtrl().m_hWnd));
+    ASSERT_NE(widget, nullptr);
+    const QList<QTreeWidgetItem*> found = widget->findItems(QString::fromStdString(win::Cp1252ToUtf8(label)),
+                                                            Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << label;
+    found.front()->setExpanded(expand);
+}
+
+int Image(CVARDOBrowserView& tree, HTREEITEM item, bool selected) {
+    int image = -1, selectedImage = -1;
+    tree.GetTreeCtrl().GetItemImage(item, image, selectedImage);
+    return selected ? selectedImage : image;
+}
+
+TEST_F(ProjectTreeTest, AWorkspaceFileOpensIntoBothTreesWithCountsImagesAndOrder) {
+    OpenWorkspace(treetest::SampleWorkspace());
+    EXPECT_EQ(app.GetProjectTreeView(), &Project());
+    EXPECT_EQ(app.GetDataTreeView(), &Data());
+    EXPECT_EQ(app.GetOpcServerTreeView(), &Opc());
+
+    // Buildings and routers sorted, RS485 before TCP/IP whatever their names, every device of
+    // a building counted, sub-devices at any depth included; the projects keep the workspace's
+    // order.
+    const std::map<CString, std::string> projectBlocks = {
+        {"Schule", "  Schule: 2 Geb\xE4ude\n"
+                   "    Aula: 1 Ger\xE4t\n"
+                   "      Beta\n"
+                   "    Turnhalle: 5 Ger\xE4t\n"
+                   "      Heizung\n"
+                   "      Zentrale\n"
+                   "        Z\xE4hler\n"
+                   "        Aussen\n"
+                   "          Tiefer\n"},
+        {"Rathaus", "  Rathaus: 1 Geb\xE4ude\n"
+                    "    Amt: 0 Ger\xE4t\n"}};
+    EXPECT_EQ(Outline(Project()), "Arbeitsbereich \"Liegenschaften\": 2 Projekte\n" + InWorkspaceOrder(projectBlocks));
+    const struct {
+        const char* label;
+        int image, selected;
+    } images[] = {{"Schule: 2 Geb\xE4ude", 1, 1}, {"Aula: 1 Ger\xE4t", 2, 2}, {"Heizung", 3, 7},
+                  {"Z\xE4hler", 11, 12},            {"Aussen", 9, 10},       {"Tiefer", 11, 12}};
+    for (const auto& row : images) {
+        HTREEITEM item = ItemWithLabel(Project(), row.label);
+        ASSERT_NE(item, nullptr) << row.label;
+        EXPECT_EQ(Image(Project(), item, false), row.image) << row.label;
+        EXPECT_EQ(Image(Project(), item, true), row.selected) << row.label;
+    }
+    EXPECT_EQ(Image(Project(), Project().GetRootItem(), false), 0);
+    CTreeCtrl& tree = Project().GetTreeCtrl();
+    EXPECT_FALSE(tree.GetItemState(ItemWithLabel(Project(), "Aula: 1 Ger\xE4t"), TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_TRUE(tree.GetItemState(ItemWithLabel(Project(), "Turnhalle: 5 Ger\xE4t"), TVIS_EXPANDED) & TVIS_EXPANDED);
+
+    // The data tree follows, with the routers only.
+    const std::map<CString, std::string> dataBlocks = {{"Schule", "  Schule: 2 Geb\xE4ude\n"
+                                                                  "    Aula: 1 Ger\xE4t\n"
+                                                                  "      Beta\n"
+                                                                  "    Turnhalle: 2 Ger\xE4t\n"
+                                                                  "      Heizung\n"
+                                                                  "      Zentrale\n"},
+                                                       {"Rathaus", "  Rathaus: 1 Geb\xE4ude\n"
+                                                                   "    Amt: 0 Ger\xE4t\n"}};
+    EXPECT_EQ(Outline(Data()), "Arbeitsbereich \"Liegenschaften\": 2 Projekte\n" + InWorkspaceOrder(dataBlocks));
+
+    Project().SetFocus();
+    QApplication::processEvents();
+    frame->UpdateWindow();
+    EXPECT_FALSE(afxwin::testing::SaveScreenshot(frame->m_hWnd, "MainFrameWithTrees").empty());
+}
+
+TEST_F(ProjectTreeTest, OneOrNoProjectIsSingularAndAProjectsBuildingsAlwaysUseTheOneWord) {
+    for (int projects : {0, 1}) {
+        auto* workspace = new CVARDOWorkSpace();
+        workspace->SetName("W");
+        if (projects == 1) {
+            auto* project = new CVARDOProject();
+            project->SetName("P");
+            workspace->AddProject(project);
+        }
+        OpenWorkspace(workspace);
+        const CString root = Project().GetTreeCtrl().GetItemText(Project().GetRootItem());
+        EXPECT_EQ(root, projects == 0 ? "Arbeitsbereich \"W\": 0 Projekt" : "Arbeitsbereich \"W\": 1 Projekt");
+        if (projects == 1)
+            EXPECT_NE(ItemWithLabel(Project(), "P: 0 Geb\xE4ude"), nullptr) << Outline(Project());
+    }
+}
+
+TEST_F(ProjectTreeTest, ExpandingABuildingByHandStoresItsState) {
+    OpenWorkspace(treetest::SampleWorkspace());
+    HTREEITEM aula = ItemWithLabel(Project(), "Aula: 1 Ger\xE4t");
+    ASSERT_NE(aula, nullptr);
+    CVARDOBuilding* building = doc.GetWorkSpace()->GetBuildingWithId(Project().GetIDFromItem(aula));
+    ASSERT_NE(building, nullptr);
+    EXPECT_FALSE(building->IsExpanded());
+    ExpandByHand(Project(), "Aula: 1 Ger\xE4t", true);
+    EXPECT_TRUE(building->IsExpanded());
+    ExpandByHand(Project(), "Aula: 1 Ger\xE4t", false);
+    EXPECT_FALSE(building->IsExpanded());
+}
+
+} // namespace
