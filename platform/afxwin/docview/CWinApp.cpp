@@ -176,6 +176,15 @@ CString DefaultAppName(HINSTANCE module) {
     return dot > 0 ? name.Left(dot) : name;
 }
 
+// The help beside the program, named after it, as the class library names it at start.
+CString DefaultHelpFile() {
+    CString path = win::ProgramFile().c_str();
+    const int dot = path.ReverseFind('.');
+    if (dot > path.ReverseFind('/'))
+        path = path.Left(dot);
+    return path + ".chm";
+}
+
 } // namespace
 
 CWinApp::CWinApp(LPCSTR lpszAppName) {
@@ -185,6 +194,7 @@ CWinApp::CWinApp(LPCSTR lpszAppName) {
     afxwin::detail::SetAppNameSource(&m_pszAppName);
     m_hInstance = AfxGetInstanceHandle();
     SetProfileFile(afxwin::ModuleProfile::DefaultFile(lpszAppName, m_hInstance));
+    SetHelpFilePath(DefaultHelpFile());
     afxwin::LoadQtTranslation();
 }
 

@@ -7,6 +7,7 @@
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/WaitCursor.h"
+#include "win/Module.h"
 #include "win/Registry.h"
 
 #include <QCursor>
@@ -307,6 +308,9 @@ TEST(WinApp, WithoutANameTheApplicationIsCalledByItsProgramFile) {
     EXPECT_STREQ(AfxGetAppName(), "afxwin_tests");
     app.SetRegistryKey("Zuk Test");
     EXPECT_STREQ(app.m_pszProfileName, "afxwin_tests");
+    // Its help lies beside the program, named after it.
+    const std::string program = win::ProgramFile();
+    EXPECT_EQ(std::string(app.m_pszHelpFilePath), program + ".chm");
 }
 
 TEST(ChildFrame, AFrameMadeAsAChildLiesInsideItsParent) {
