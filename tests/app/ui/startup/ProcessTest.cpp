@@ -153,13 +153,15 @@ public:
                 ids.push_back(id);
         return ids;
     }
-    std::string WaitForWindow(const std::string& name, std::chrono::milliseconds deadline) const {
+    // The first window of that name; empty at the deadline or once `owner` has ended.
+    std::string WaitForWindow(const std::string& name, std::chrono::milliseconds deadline,
+                              Process* owner = nullptr) const {
         std::string found;
         WaitFor(
             [&] {
                 const std::vector<std::string> ids = Windows(name);
                 found = ids.empty() ? std::string() : ids.front();
-                return !found.empty();
+                return !found.empty() || (owner != nullptr && !owner->Running());
             },
             deadline);
         return found;
@@ -212,14 +214,14 @@ protected:
     // The user-name dialog of `program`, answered with Enter; then its frame. Empty when the
     // program ended before (the tree views it waits on are missing: the case is skipped).
     std::string Open(Process& program) {
-        const std::string dialog = desktop.WaitForWindow("^Benutzer", 20s);
+        const std::string dialog = desktop.WaitForWindow("^Benutzer", 20s, &program);
         if (dialog.empty()) {
             if (program.Output().find(kTreesMissing) != std::string::npos)
                 skipped = true;
             return std::string();
         }
         EXPECT_TRUE(desktop.Press(dialog, "Return"));
-        return desktop.WaitForWindow("Dodevovadiva-Rezozav", 20s);
+        return desktop.WaitForWindow("Dodevovadiva-Rezozav", 20s, &program);
     }
 
     void Close(Process& program, const std::string& frame) {
@@ -273,7 +275,7 @@ TEST_P(ProcessTest, ASecondStartEndsWithoutAWindowAndTheFirstComesForwardRestore
 // still starting (its user-name dialog open, no window recorded yet) and ends.
 TEST_P(ProcessTest, ASecondStartDuringTheFirstsStartEndsWithTheMissingWindowLine) {
     auto first = Start("first");
-    const std::string dialog = desktop.WaitForWindow("^Benutzer", 20s);
+    const std::string dialog = desktop.WaitForWindow("^Benutzer", 20s, first.get());
     if (dialog.empty() && first->Output().find(kTreesMissing) != std::string::npos)
         GTEST_SKIP() << "the document's start waits on the tree views of the main window";
     ASSERT_FALSE(dialog.empty()) << first->Output();
