@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -68,8 +69,12 @@ public:
             ::_exit(127);
         }
     }
+    // Asked to end (SIGTERM), so that a server removes its files; killed when it does not.
     ~Process() {
-        if (Running()) {
+        if (!Running())
+            return;
+        ::kill(m_pid, SIGTERM);
+        if (Wait(5s) == -2) {
             ::kill(m_pid, SIGKILL);
             Wait(5s);
         }
@@ -119,22 +124,14 @@ std::pair<int, std::string> Shell(const std::string& command) {
 // minimised and closed as on a desktop.
 class Desktop {
 public:
+    // The server picks a free display itself and names it on a pipe. Another program may take
+    // the display at the same moment: then the next attempt takes another.
     Desktop() {
-        for (int number = 100 + ::getpid() % 300; number < 1000 && m_display.empty(); ++number)
-            if (!std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-                m_display = ":" + std::to_string(number);
-        m_server = std::make_unique<Process>(
-            std::vector<std::string>{"Xvfb", m_display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-            std::vector<std::string>{}, m_folder.Path("xvfb.log"));
-        m_ready = WaitFor([&] { return Shell("xdpyinfo -display " + m_display).first == 0; }, 10s);
-        if (!m_ready)
-            return;
-        m_windowManager = std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"},
-                                                    std::vector<std::string>{"DISPLAY=" + m_display},
-                                                    m_folder.Path("openbox.log"));
-        m_ready = WaitFor([&] { return Shell(X("xprop -root _NET_SUPPORTING_WM_CHECK")).second.find("window id") !=
-                                       std::string::npos; },
-                          10s);
+        for (int attempt = 0; attempt < 3 && !m_ready; ++attempt) {
+            m_windowManager.reset();
+            m_server.reset();
+            Start();
+        }
     }
     ~Desktop() {
         m_windowManager.reset();
@@ -179,6 +176,43 @@ public:
     }
 
 private:
+    void Start() {
+        int named[2];
+        if (::pipe(named) != 0)
+            return;
+        m_server = std::make_unique<Process>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(named[1]),
+                                                                      "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                                             std::vector<std::string>{}, m_folder.Path("xvfb.log"));
+        ::close(named[1]);
+        m_display = ":" + ReadLine(named[0], 10s);
+        ::close(named[0]);
+        m_ready = m_display.size() > 1 && Shell("xdpyinfo -display " + m_display).first == 0;
+        if (!m_ready)
+            return;
+        m_windowManager = std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"},
+                                                    std::vector<std::string>{"DISPLAY=" + m_display},
+                                                    m_folder.Path("openbox.log"));
+        m_ready = WaitFor([&] { return Shell(X("xprop -root _NET_SUPPORTING_WM_CHECK")).second.find("window id") !=
+                                       std::string::npos; },
+                          10s);
+    }
+
+    // One line from `fd` without its end, empty at the deadline.
+    static std::string ReadLine(int fd, std::chrono::milliseconds deadline) {
+        std::string line;
+        const auto end = std::chrono::steady_clock::now() + deadline;
+        while (std::chrono::steady_clock::now() < end) {
+            pollfd ready{fd, POLLIN, 0};
+            if (::poll(&ready, 1, 100) <= 0)
+                continue;
+            char c = 0;
+            if (::read(fd, &c, 1) != 1 || c == '\n')
+                break;
+            line += c;
+        }
+        return line;
+    }
+
     apptest::TempFolder m_folder{"startup-desktop"};
     std::string m_display;
     std::unique_ptr<Process> m_server;
