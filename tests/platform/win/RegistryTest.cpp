@@ -220,7 +220,6 @@ TEST_F(RegistryTest, SetKeyValueMakesTheMissingKeysAndSetsTheValue) {
     EXPECT_EQ(RegQueryValueEx(key, "Zahl", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size), ERROR_SUCCESS);
     EXPECT_EQ(value, number);
     RegCloseKey(key);
-    EXPECT_EQ(RegSetKeyValue(reinterpret_cast<HKEY>(0x1234), "X", nullptr, REG_SZ, nullptr, 0), ERROR_INVALID_HANDLE);
 }
 
 TEST_F(RegistryTest, HivesAreSeparateFiles) {

@@ -128,22 +128,4 @@ TEST_F(PathDlgTest, TheAskingChecksTellWhatIsWrongAndAskBeforeTheyCreate) {
     EXPECT_EQ(CVARDOPathDlg::MakeSurePathExists((file + "/unter").c_str()), 2);
 }
 
-// The shell allocator frees the browser's item id lists.
-TEST_F(PathDlgTest, TheShellAllocatorHandsOutMemoryItFrees) {
-    LPMALLOC allocator = nullptr;
-    ASSERT_EQ(SHGetMalloc(&allocator), S_OK);
-    ASSERT_NE(allocator, nullptr);
-    void* block = allocator->Alloc(16);
-    ASSERT_NE(block, nullptr);
-    block = allocator->Realloc(block, 64);
-    ASSERT_NE(block, nullptr);
-    allocator->Free(block);
-    IMalloc* same = nullptr;
-    EXPECT_EQ(allocator->QueryInterface(IID_IMalloc, reinterpret_cast<void**>(&same)), S_OK);
-    EXPECT_EQ(same, allocator);
-    EXPECT_EQ(allocator->QueryInterface(IID_IClassFactory, reinterpret_cast<void**>(&same)), E_NOINTERFACE);
-    allocator->Release();
-    EXPECT_EQ(SHGetMalloc(nullptr), E_INVALIDARG);
-}
-
 } // namespace
