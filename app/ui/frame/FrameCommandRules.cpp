@@ -31,7 +31,6 @@ constexpr CommandRule kRules[] = {
     {33725, kFirmwareNotRestricted, 2302},                  // M-Bus scan
     {33726, kFirmwareNotRestricted, 2302},                  // M-Bus automatic scan
     {33730, kAccess, 0},                                    // delete and reset the device
-    {33731, kConnected, 0},                                 // auto-documentation
     {33819, kAccess, 0},                                    // administrator password
     {33820, kAccess, 0},                                    // guest password
     {33821, kAccess | kFirmware, 2308},                     // web access
