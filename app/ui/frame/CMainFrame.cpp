@@ -269,8 +269,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
             return 0;
         }
         SetActiveView(m_pView);
-        // The pane tool bars, the menu's dynamic entries and the standard workspace come with
-        // their commands.
+        CreateDynamicMenus();
         return 0;
     });
 }

@@ -123,6 +123,38 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // What the table's rules look at, as things stand.
     vardo::frame::CommandFacts GatherCommandFacts();
+    // ---- Dynamic menu entries ----
+    // The menu bar's pop-ups by position (the resource has no "Bearbeiten" pop-up).
+    static constexpr int kFileMenu = 0;
+    static constexpr int kViewMenu = 1;
+    static constexpr int kExtrasMenu = 4;
+    static constexpr int kHelpMenu = 5;
+    void AddSubMenuItem(HMENU menu, UINT id, const CString& text);
+    void InsertSubMenuItem(HMENU menu, UINT position, UINT id, const CString& text);
+    void RemoveSubMenuItem(HMENU menu, UINT id);
+    // The item goes into pop-up `topLevel` of `frame`'s menu bar, which `*entry` then holds.
+    BOOL AddSubMenuWithId(CWnd* frame, int topLevel, UINT position, UINT id, const CString& text, HMENU* entry);
+    // A new submenu filled from `map` (command id text to item text), at the File menu's item
+    // count minus 2, or at `position` of pop-up `topLevel`; null on failure.
+    HMENU AddSubMenuInFileMenu(CWnd* frame, const CString& text, CMapStringToString& map);
+    HMENU AddSubMenu(CWnd* frame, int topLevel, UINT position, const CString& text, CMapStringToString& map);
+    BOOL UpdateSubMenuWithPopup(CWnd* frame, int topLevel, HMENU popup, CMapStringToString& map);
+    void RemoveSubMenuFromMenu(CWnd* frame, int topLevel, HMENU popup);
+    void RemoveSubMenu(CWnd* frame, int topLevel, UINT position);
+    void ClearSubMenu(CWnd* frame, int topLevel, UINT position);
+    BOOL CreateLastOpenProgramMenuItem();
+    BOOL CreateLastOpenWorkspaceMenuItem();
+    BOOL CreateViewVE24MenuItem();
+    BOOL CreateViewHelpHandBookMenuItem();
+    BOOL CreateViewExternalDevicesMenuItem();
+    BOOL CreateViewVE24FirmwareUploadMenuItem();
+    BOOL RemoveAllCreatedMenus();
+    // All of them, in the frame's order.
+    BOOL CreateDynamicMenus();
+    // Whether the help file of the current language exists; the application keeps the answer.
+    BOOL CheckHelpInstalation();
+    BOOL IsHelpHandBookExist() const { return m_bHelpHandBookExist != 0; }
+
     // The manuals' folder: "doc" in the help file's folder, in the first edition with "de" for
     // German (language index 1) or "en" for English (0) below it.
     static CString ManualsFolder(const CString& helpFile, bool firstEdition, int language);
@@ -137,6 +169,8 @@ public:
     vardo::frame::AdminKeySequence m_adminKeys;
     // The connected device's firmware is above 1010 (set when a connection is configured).
     BOOL m_bFirmware = FALSE;
+    // The help file was found at the last check.
+    int m_bHelpHandBookExist = 0;
     // A configuration connection is open; the document's disconnect resets it.
     int m_nConfigurationConnection = 0;
     // 1 when the language library is present (German is built in); the status bar's language
@@ -164,6 +198,12 @@ protected:
     void OnSaveConfigurationFromConnectedDevice();
     void OnTroviboxPortsDefinition();
     void OnExtrasGsmstatus();
+    // Pop-up `topLevel` of `frame`'s menu bar, else of the dynamic menu bar; null when neither has it.
+    HMENU TopLevelPopup(CWnd* frame, int topLevel) const;
+    HMENU AddPopup(const char* operation, CWnd* frame, int topLevel, UINT position, const CString& text,
+                   CMapStringToString& map);
+    BOOL ShowRecentMenu(HMENU& popup, UINT text, CMapStringToString& map, const char* operation, const char* kind);
+
     // The filter of the configuration files of the program's edition.
     CString ConfigurationFileFilter() const;
 
@@ -198,6 +238,14 @@ protected:
     CAnimateCtrl m_connectionAnimation;
     CAnimateCtrl m_valueReadAnimation;
     CVARDOViewFrame m_viewFrame;
+    // The menu entries made at run time, null until made: the submenus, and for the two single
+    // items the pop-up that holds them. The menu bar of the last language switch, if any.
+    HMENU m_hRecentProgramMenu = nullptr;
+    HMENU m_hRecentWorkspaceMenu = nullptr;
+    HMENU m_hExternalDevicesMenu = nullptr;
+    HMENU m_hVE24ViewEntry = nullptr;
+    HMENU m_hHandBookEntry = nullptr;
+    HMENU m_hDynamicMenu = nullptr;
     CMapStringToString m_recentWorkspaces{10};
     CMapStringToString m_recentPrograms{10};
     BOOL m_bFirstActivation = TRUE;

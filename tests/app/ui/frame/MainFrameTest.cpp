@@ -28,6 +28,7 @@
 #include "../framework/UiTestProgram.h"
 #include "DocumentTestSupport.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -616,4 +617,72 @@ TEST_F(MainFrameTest, DeviceCommandsTakeTheirStateFromTheTable) {
     EXPECT_FALSE(enabled(33538));
     delete doc.m_pWorkSpace;
     doc.m_pWorkSpace = nullptr;
+}
+
+// The texts of a pop-up's items, "-" for a separator and "<text>>" for a submenu.
+std::vector<std::string> ItemsOf(HMENU menu) {
+    std::vector<std::string> items;
+    for (int position = 0; position < ::GetMenuItemCount(menu); ++position) {
+        char text[256] = {};
+        ::GetMenuString(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
+        const bool popup = ::GetSubMenu(menu, position) != nullptr;
+        items.push_back(popup ? std::string(text) + ">" : *text != 0 ? std::string(text) : std::string("-"));
+    }
+    return items;
+}
+
+std::vector<UINT> IdsOf(HMENU menu) {
+    std::vector<UINT> ids;
+    for (int position = 0; position < ::GetMenuItemCount(menu); ++position)
+        ids.push_back(::GetMenuItemID(menu, position));
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// The frame builds the recent lists, the VE24 entry of the first edition and the external
+// devices at its creation; a missing recent file leaves a gap in the ids; rebuilding leaves one
+// submenu each, and so does a forgotten and rebuilt set.
+TEST_F(MainFrameTest, TheDynamicEntriesStandOnceAtTheirPlaces) {
+    apptest::TempFolder files("recent-programs");
+    for (int slot = 1; slot <= 4; ++slot) {
+        const std::string path = files.Path("programm" + std::to_string(slot) + ".qvt");
+        if (slot != 2)
+            std::ofstream(path) << "x";
+        app.WriteProfileString("Settings", ("LastOpenProgram" + std::to_string(slot)).c_str(), path.c_str());
+    }
+    app.LoadStdProfileSettings(4);
+    WithView();
+    ASSERT_TRUE(Open());
+    const HMENU bar = frame->GetMenuHandle();
+    const HMENU file = ::GetSubMenu(bar, CMainFrame::kFileMenu);
+    const std::vector<std::string> fileItems = ItemsOf(file);
+    ASSERT_EQ(fileItems.size(), 18u);
+    EXPECT_EQ(fileItems[13], "Standardarbeitsbereich ...");
+    EXPECT_EQ(fileItems[14], "Zuletzt ge\xf6" "ffnete Programme>");
+    EXPECT_EQ(fileItems[15], "Zuletzt ge\xf6" "ffnete Arbeitsbereiche>");
+    EXPECT_EQ(fileItems[17], "&Beenden");
+    EXPECT_EQ(IdsOf(::GetSubMenu(file, 14)), (std::vector<UINT>{33583, 33585, 33586}));
+    EXPECT_EQ(ItemsOf(::GetSubMenu(bar, CMainFrame::kViewMenu))[5], "VE24 Anweisungensymbolleiste");
+    const HMENU extras = ::GetSubMenu(bar, CMainFrame::kExtrasMenu);
+    EXPECT_EQ(ItemsOf(extras)[16], "Datenblockgr\xf6sse...");
+    EXPECT_EQ(ItemsOf(extras)[17], "Externe Ger\xe4te>");
+    EXPECT_EQ(ItemsOf(extras)[18], "GSM Status ...");
+    EXPECT_EQ(ItemsOf(::GetSubMenu(bar, CMainFrame::kHelpMenu))[0], "&Info ...") << "no handbook without a help file";
+
+    EXPECT_TRUE(frame->CreateLastOpenProgramMenuItem());
+    EXPECT_TRUE(frame->CreateLastOpenProgramMenuItem());
+    EXPECT_TRUE(frame->CreateViewExternalDevicesMenuItem());
+    EXPECT_EQ(ItemsOf(file).size(), 18u);
+    const std::vector<std::string> extrasItems = ItemsOf(extras);
+    EXPECT_EQ(std::count(extrasItems.begin(), extrasItems.end(), "Externe Ger\xe4te>"), 1);
+
+    EXPECT_TRUE(frame->RemoveAllCreatedMenus());
+    EXPECT_EQ(ItemsOf(file).size(), 16u);
+    EXPECT_TRUE(frame->CreateDynamicMenus());
+    const std::vector<std::string> again = ItemsOf(file);
+    EXPECT_EQ(again.size(), 18u);
+    EXPECT_EQ(std::count(again.begin(), again.end(), "Zuletzt ge\xf6" "ffnete Programme>"), 1);
+    const std::vector<std::string> view = ItemsOf(::GetSubMenu(bar, CMainFrame::kViewMenu));
+    EXPECT_EQ(std::count(view.begin(), view.end(), "VE24 Anweisungensymbolleiste"), 2)
+        << "the single item stays in the bar it was forgotten in; a language switch replaces that bar";
 }
