@@ -365,6 +365,33 @@ public:
     // document refuses it.
     CVARDODrawObject* CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ);
 
+    // ---- Readers of the device's commands, one per kind: the server's instruction object of
+    // `deviceEntry` copied into the model instruction of the new program entry, every property
+    // read before the model is touched; FALSE after the failure's log line, the model
+    // instruction then as created (a value list may hold the values read before). The firmware
+    // number gates what older devices lack. `root` names the value units; the LON and timer
+    // readers do not use it.
+    // M-Bus meter read (10) and synchronisation telegram (101)
+    // (app/ui/readout/CVARDOManagerViewMBusReaders.cpp).
+    virtual BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                      CVARDOWorkTableEntry** entry);
+    virtual BOOL ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                             CVARDOWorkTableEntry** entry);
+    // Modbus RTU (11), Modbus TCP (12) and field bus (20) with their value lists
+    // (app/ui/readout/CVARDOManagerViewModBusReaders.cpp).
+    virtual BOOL ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                        CVARDOWorkTableEntry** entry);
+    virtual BOOL ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                           CVARDOWorkTableEntry** entry);
+    virtual BOOL ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                       CVARDOWorkTableEntry** entry);
+    // LON read (28) and multi-function timer (54); the timer's signal is named from
+    // `deviceTable`, which may be null (app/ui/readout/CVARDOManagerViewLonTimerReaders.cpp).
+    virtual BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
+                                                        CVARDOWorkTableEntry* entry);
+    virtual BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
+                                                            IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry* entry);
+
     // ---- Device information and value vocabularies (CVARDOManagerViewDeviceInfo.cpp).
     // The network identity `info` reports into the device's TCP/IP record, all values read
     // first; the device renamed after the host name (letter case aside, marking the workspace

@@ -44,6 +44,7 @@ public:
 class ReadoutDoc : public CVARDOManagerDoc {
 public:
     using CVARDOManagerDoc::m_bConnected;
+    using CVARDOManagerDoc::m_lookup;
     using CVARDOManagerDoc::m_pConnection;
     using CVARDOManagerDoc::m_pMainFrame;
     using CVARDOManagerDoc::m_pVardo;
