@@ -366,6 +366,25 @@ public:
     // document refuses it.
     CVARDODrawObject* CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ);
 
+    // ---- Firmware versions and the router walk (app/ui/readout/CVARDOManagerViewFirmware.cpp).
+    // Removes from the zero-terminated `text`, in place, every character not in `set`; null
+    // stays null.
+    static char* StripToCharSet(char* text, const char* set);
+    // The firmware version's digits ("V2.3.09" gives "2309"), empty when nothing was read; the
+    // version and the board go into information texts 4 and 2, and a board "S3" without a valid
+    // clock gets the message 33917. Stores the document for the read-outs after it.
+    virtual CString GetFromConnectedDeviceFirmwareVersion();
+    // The VE24 module's firmware revision's digits (the revision into information text 5).
+    virtual CString GetFromConnectedDeviceVE24FirmwareVersion();
+    // The device's network settings, and those of each sub-device behind a router that answers
+    // the echo on its line (a "TCP/IP" one on line 2, an "RS485" one on line 1); the routing
+    // saved before a sub-device's step is restored on every way out of it. A sub-device of no
+    // known line is passed over with a log line.
+    virtual BOOL UpdateFromConnectedTroviBoxRouterNetworkProperty();
+    // The line to a sub-device by its network attribute's TYPE (case ignored): "TCP/IP" 2,
+    // "RS485" 1, any other NO_ROUTE_LINE.
+    static EN_ROUTE_LINE GetSubDeviceRouteLine(const CString& type);
+
     // ---- Readers of the device's commands, one per kind: the server's instruction object of
     // `deviceEntry` copied into the model instruction of the new program entry, every property
     // read before the model is touched; FALSE after the failure's log line, the model
@@ -481,6 +500,9 @@ protected:
         const char* noEntry;
         const char* noServerEntry;
     };
+    // One sub-device's step of the router walk, and its read once routed to it.
+    BOOL UpdateSubDeviceNetworkProperty(IVardoConnection& connection, Device subDevice);
+    BOOL ReadRoutedSubDevice(IVardoConnection& connection, Device subDevice);
     // Creates `set` and fills it from the entry boxes; a non-empty `mac` goes into every box and
     // entry first.
     BOOL FillWorkingTableSetFromBoxes(const BoxWalkTexts& texts, CComPtr<IWorkingTableSet>& set, const CString& mac);
