@@ -450,6 +450,27 @@ public:
     // 0 without a program collection.
     virtual int GetNextOverSramID();
 
+    // ---- Scans in the device (app/ui/readout/CVARDOManagerViewScans.cpp): the M-Bus scan, its
+    // automatic repetition, the ZAV gateway's heat-cost-allocator scan (a device without the
+    // gateway refuses it) and the M-Bus search options (command 33854), which the dialog shows
+    // in its range, 1 to 5 attempts and 100 to 2500 ms, and writes back on OK; a refusal is
+    // logged and reported. Only the options show messages.
+    virtual BOOL StartMBusDeviceScan();
+    virtual BOOL StartZUZDeviceScan();
+    virtual BOOL SetAutoMBusDeviceScan(int on);
+    // 1 or 0 into `state`, only when the device answered.
+    virtual BOOL GetStateAutoMBusDeviceScan(int* state);
+    void OnExtrasMbusscanoptionen();
+
+    // ---- Resetting the device (app/ui/readout/CVARDOManagerViewDeviceReset.cpp): 16 empty
+    // program names (priorities 0 from firmware 1412 on), or one "Programm 1" first; the
+    // measured data erased; the default calibration sent. What a step changed stays changed when
+    // a later step fails.
+    virtual BOOL SaveEmptyProgramListInConnectedDevice();
+    virtual BOOL CreateAndSaveEmptyFirstProgramInConnectedDevice();
+    virtual BOOL RemoveAllMeasuredDataInDevice();
+    virtual BOOL ResetCalibrationSettingsInConnectedDevice();
+
     // ---- Device information and value vocabularies (CVARDOManagerViewDeviceInfo.cpp).
     // The network identity `info` reports into the device's TCP/IP record, all values read
     // first; the device renamed after the host name (letter case aside, marking the workspace
@@ -500,6 +521,13 @@ protected:
         const char* noEntry;
         const char* noServerEntry;
     };
+    // The document's connection while a device is connected; none after "<operation> - Invalid
+    // connection" without one.
+    CComPtr<IVardoConnection> DeviceConnection(const char* operation);
+    // The program list reset and written with `firstName` at position 1 and 15 empty names, saved
+    // in the device, and the sheets removed.
+    BOOL WriteProgramListInConnectedDevice(const char* operation, const char* namesFailed,
+                                           const char* prioritiesFailed, const CString& firstName);
     // One sub-device's step of the router walk, and its read once routed to it.
     BOOL UpdateSubDeviceNetworkProperty(IVardoConnection& connection, Device subDevice);
     BOOL ReadRoutedSubDevice(IVardoConnection& connection, Device subDevice);
