@@ -103,14 +103,6 @@ void CVARDOManagerView::SetConnectedTroviBox(Device device) {
     m_connectedDevice = device;
 }
 
-bool CVARDOManagerView::HasDeviceFeature(const CString& letters) {
-    if (!m_connectedDevice)
-        return false;
-    const CVARDOConfigurationCollection* configuration = m_connectedDevice->GetConfigurationCollection();
-    const CVARDOInfo* info = configuration != nullptr ? configuration->GetInfo() : nullptr;
-    return info != nullptr && info->GetInfoText4().Find(letters) >= 0;
-}
-
 void CVARDOManagerView::ResetConnectedDeviceValues() {
     m_nFirmwareVersion = 0;
     m_nHardwareVersion = 0;

@@ -31,6 +31,7 @@ class CVARDOCalcValueConfig;
 class CVARDOChannel;
 class CVARDODayTimerValueConfig;
 class CVARDODrawObject;
+class CVARDODrawObjectPropertySheet;
 class CMapStringToString;
 class CVARDOFieldValueConfig;
 class CVARDOFolderTabCtrl;
@@ -61,9 +62,8 @@ public:
     virtual void SetConnectedTroviBox(Device device);
     // What the document says of its connection; FALSE without a document.
     virtual BOOL IsDeviceConnected();
-    // True when a device is connected and the fourth text of its information record holds
-    // `letters`.
-    virtual bool HasDeviceFeature(const CString& letters);
+    // The same as ConnectedDeviceFirmwareTextContains.
+    virtual bool HasDeviceFeature(const CString& letters) { return ConnectedDeviceFirmwareTextContains(letters); }
     // The firmware number and the two further numbers read from the connected device, back to 0.
     virtual void ResetConnectedDeviceValues();
 
@@ -273,6 +273,27 @@ public:
     // Every entry box's referenced mark from the program collection.
     void UpdateReferencedMarksOfAllCommands();
     void RefreshReferenceMarks() { UpdateReferencedMarksOfAllCommands(); }
+    // The object drawn last, on top of the others, and repainted; nothing when it is not in the
+    // document's list.
+    void MoveObjectToFront(CVARDODrawObject* object);
+    // The selected objects that are commands.
+    int GetCountSelectedCommands();
+    // Whether every selected command can move to the cell under its position's top-left corner
+    // in the current program: each corner in a cell, no unselected command there. TRUE with
+    // nothing selected.
+    BOOL IsPossibleEntrySelectionToMove();
+    // The first command of the document's list in `*cell` of program `*program` (from 0).
+    CVARDODrawObject* GetCommandWithTableRectAndZPos(int* cell, int* program);
+    // The cells recomputed from the view's size, every command placed again from its entry.
+    BOOL UpdateAllCommandsWithTableRect();
+    // The element property sheet that is open, not owned; null when none.
+    CVARDODrawObjectPropertySheet* GetOpenPropertySheet() const { return m_pOpenPropertySheet; }
+    void SetOpenPropertySheet(CVARDODrawObjectPropertySheet* sheet) { m_pOpenPropertySheet = sheet; }
+    // The tab strip's window exists and holds a tab.
+    BOOL IsFolderTabCtrlHaveItems();
+    // An existing file in an existing folder with the edition's extension (".tbq" for the first
+    // edition, ".vtm" otherwise, case ignored).
+    BOOL IsWorkspaceFile(CString path);
 
     // Program sheets and tabs: one tab of the folder tab strip per program.
     // Makes sure a program is at `strPosition` (the first free one when empty) and, with
@@ -471,6 +492,18 @@ public:
     virtual BOOL RemoveAllMeasuredDataInDevice();
     virtual BOOL ResetCalibrationSettingsInConnectedDevice();
 
+    // ---- Flash reach and features (app/ui/readout/CVARDOManagerViewFlashReach.cpp).
+    // The days `*memory` kilobytes last for the logging of the view's programs, through a working
+    // table set built from the sheets into `set`; 0 days and TRUE without entries.
+    virtual BOOL CalculateEstimatedFlashMemoryInDays(float* memory, double* days, CComPtr<IWorkingTableSet>& set);
+    // Whether the connected device's firmware text (information text 4) contains `text`; false
+    // without a connected device or information record.
+    virtual bool ConnectedDeviceFirmwareTextContains(const CString& text);
+    bool HasConnectedDeviceFeature(const CString& text) { return ConnectedDeviceFirmwareTextContains(text); }
+    // Command 33824 "Trends-Protokollierung ...": a connected device, more than guest access,
+    // firmware above 2307, the feature "SP", and a current program tab.
+    void OnUpdateWeblogDatapoints(CCmdUI* pCmdUI);
+
     // ---- Device information and value vocabularies (CVARDOManagerViewDeviceInfo.cpp).
     // The network identity `info` reports into the device's TCP/IP record, all values read
     // first; the device renamed after the host name (letter case aside, marking the workspace
@@ -578,6 +611,7 @@ protected:
     CMainFrame* m_pMainFrame = nullptr;
     // Identifier of the entry box on the view's own clipboard.
     CString m_strCopiedEntryId;
+    CVARDODrawObjectPropertySheet* m_pOpenPropertySheet = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };
