@@ -113,6 +113,10 @@
 #define IDC_NYX_MBUS_SEARCH_RETRIES 1000
 #define IDC_NYX_MBUS_SEARCH_WAIT_TIME 1001
 
+// The modeless dialog of an instruction template
+#define IDD_VARDO_COMMANDS_TEMPLATE_DLG 580
+#define IDC_VARDO_COMMANDS_TEMPLATE_NAME 1000
+
 // The workspace, project and building property dialogs and the new-element pages, which share
 // the ids of the fields they have in common
 #define IDD_VARDO_WORKSPACE_PROPERTY_DLG 137

@@ -24,6 +24,7 @@
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
 #include "app/ui/frame/CVARDOMainToolBar.h"
+#include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "win/Resource.h"

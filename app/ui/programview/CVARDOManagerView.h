@@ -28,6 +28,7 @@ class CMainFrame;
 class CVARDOManagerApp;
 class CVARDOAppInfo;
 class CVARDOCalcValueConfig;
+class CVARDOCommandsTemplateDlg;
 class CVARDOChannel;
 class CVARDODayTimerValueConfig;
 class CVARDODrawObject;
@@ -291,6 +292,11 @@ public:
     void SetOpenPropertySheet(CVARDODrawObjectPropertySheet* sheet) { m_pOpenPropertySheet = sheet; }
     // The tab strip's window exists and holds a tab.
     BOOL IsFolderTabCtrlHaveItems();
+    // The template dialog the view holds made again, for the same template and setting, so that
+    // it shows the language chosen since; TRUE also without one.
+    BOOL UpdateCommandsTemplateDlgWithLanguage();
+    // The modeless template dialog, owned; null when none is open.
+    std::unique_ptr<CVARDOCommandsTemplateDlg> m_pCommandsTemplateDlg;
     // An existing file in an existing folder with the edition's extension (".tbq" for the first
     // edition, ".vtm" otherwise, case ignored).
     BOOL IsWorkspaceFile(CString path);

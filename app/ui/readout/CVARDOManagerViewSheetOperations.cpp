@@ -6,8 +6,10 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/Resource.h"
 #include "app/ui/readout/SheetPlacement.h"
 #include "zukcommon/CFileUtility.h"
 
@@ -146,5 +148,19 @@ BOOL CVARDOManagerView::IsWorkspaceFile(CString path) {
             m_pApp = CVARDOManagerApp::Running();
         const bool firstEdition = m_pApp != nullptr && m_pApp->IsTBQEdition();
         return spec.Extension().CompareNoCase(firstEdition ? ".tbq" : ".vtm") == 0 ? TRUE : FALSE;
+    });
+}
+
+BOOL CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage() {
+    return vardo::Guarded("CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage", FALSE, [&]() -> BOOL {
+        if (m_pCommandsTemplateDlg == nullptr || m_pCommandsTemplateDlg->GetTemplate() == nullptr)
+            return TRUE;
+        CVARDOTemplate* commandsTemplate = m_pCommandsTemplateDlg->GetTemplate();
+        const int setting = m_pCommandsTemplateDlg->GetSetting();
+        m_pCommandsTemplateDlg->DestroyWindow();
+        m_pCommandsTemplateDlg = std::make_unique<CVARDOCommandsTemplateDlg>(this, commandsTemplate, setting);
+        if (m_pCommandsTemplateDlg->Create(IDD_VARDO_COMMANDS_TEMPLATE_DLG, nullptr))
+            m_pCommandsTemplateDlg->ShowWindow(SW_SHOW);
+        return TRUE;
     });
 }

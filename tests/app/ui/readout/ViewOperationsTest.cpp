@@ -8,6 +8,9 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/programs/CVARDOTemplate.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 
 #include <fstream>
@@ -106,6 +109,26 @@ TEST_F(ViewOperations, AWorkspaceFileIsAnExistingFileWithTheEditionsExtension) {
     ASSERT_TRUE(app.IsTBQEdition());
     for (const Case& c : cases)
         EXPECT_EQ(view.IsWorkspaceFile(c.path.c_str()), c.workspace) << c.path;
+}
+
+TEST_F(ViewOperations, TheTemplateDialogIsMadeAgainForItsTemplateAndSetting) {
+    EXPECT_TRUE(view.UpdateCommandsTemplateDlgWithLanguage()) << "without a dialog";
+    CVARDOTemplate commandsTemplate;
+    commandsTemplate.SetName("Heizkreis");
+    view.m_pCommandsTemplateDlg = std::make_unique<CVARDOCommandsTemplateDlg>(&view, &commandsTemplate, 7);
+    ASSERT_TRUE(view.m_pCommandsTemplateDlg->Create(IDD_VARDO_COMMANDS_TEMPLATE_DLG, nullptr));
+    const CVARDOCommandsTemplateDlg* before = view.m_pCommandsTemplateDlg.get();
+    ASSERT_TRUE(view.UpdateCommandsTemplateDlgWithLanguage());
+    ASSERT_NE(view.m_pCommandsTemplateDlg, nullptr);
+    EXPECT_NE(view.m_pCommandsTemplateDlg.get(), before);
+    EXPECT_EQ(view.m_pCommandsTemplateDlg->GetTemplate(), &commandsTemplate);
+    EXPECT_EQ(view.m_pCommandsTemplateDlg->GetSetting(), 7);
+    EXPECT_TRUE(::IsWindow(view.m_pCommandsTemplateDlg->m_hWnd));
+    CString shown;
+    view.m_pCommandsTemplateDlg->GetDlgItemText(IDC_VARDO_COMMANDS_TEMPLATE_NAME, shown);
+    EXPECT_EQ(shown, "Heizkreis");
+    view.m_pCommandsTemplateDlg->DestroyWindow();
+    view.m_pCommandsTemplateDlg.reset();
 }
 
 } // namespace
