@@ -567,6 +567,13 @@ protected:
     // in the device, and the sheets removed.
     BOOL WriteProgramListInConnectedDevice(const char* operation, const char* namesFailed,
                                            const char* prioritiesFailed, const CString& firstName);
+    // The version read-outs' start: a connected device, the document stored for the read-outs
+    // after them, and its connection; none after the log line of the missing one.
+    CComPtr<IVardoConnection> StoreDocumentConnection(const CString& prefix);
+    // The stored document's connection; none after `noDocument` or `noConnection` (after
+    // `prefix`).
+    CComPtr<IVardoConnection> StoredDocumentConnection(const CString& prefix, const char* noDocument,
+                                                       const char* noConnection);
     // One sub-device's step of the router walk, and its read once routed to it.
     BOOL UpdateSubDeviceNetworkProperty(IVardoConnection& connection, Device subDevice);
     BOOL ReadRoutedSubDevice(IVardoConnection& connection, Device subDevice);

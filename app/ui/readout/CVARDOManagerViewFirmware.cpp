@@ -87,24 +87,29 @@ char* CVARDOManagerView::StripToCharSet(char* text, const char* set) {
     return text;
 }
 
+CComPtr<IVardoConnection> CVARDOManagerView::StoreDocumentConnection(const CString& prefix) {
+    if (!IsDeviceConnected()) {
+        vardo::LogFailure(prefix + "Invalid connection");
+        return CComPtr<IVardoConnection>();
+    }
+    m_pDoc = GetManagerDocument();
+    if (m_pDoc == nullptr) {
+        vardo::LogFailure(prefix + "Failed to get document");
+        return CComPtr<IVardoConnection>();
+    }
+    CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
+    if (!connection)
+        vardo::LogFailure(prefix + "Invalid connection");
+    return connection;
+}
+
 CString CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion() {
     CString firmware;
     vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion", [&] {
         const CString prefix = "CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion - ";
-        if (!IsDeviceConnected()) {
-            vardo::LogFailure(prefix + "Invalid connection");
+        CComPtr<IVardoConnection> connection = StoreDocumentConnection(prefix);
+        if (!connection)
             return;
-        }
-        m_pDoc = GetManagerDocument();
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure(prefix + "Failed to get document");
-            return;
-        }
-        CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
-        if (!connection) {
-            vardo::LogFailure(prefix + "Invalid connection");
-            return;
-        }
         CComBSTR board, version, company, serial;
         CComVariant result;
         com::ThrowIfFailed(connection->get_FirmwareVersion(&board, &version, &company, &serial, &result));
@@ -133,20 +138,9 @@ CString CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion() {
     CString revision;
     vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion", [&] {
         const CString prefix = "CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion - ";
-        if (!IsDeviceConnected()) {
-            vardo::LogFailure(prefix + "Invalid connection");
+        CComPtr<IVardoConnection> connection = StoreDocumentConnection(prefix);
+        if (!connection)
             return;
-        }
-        m_pDoc = GetManagerDocument();
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure(prefix + "Failed to get document");
-            return;
-        }
-        CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
-        if (!connection) {
-            vardo::LogFailure(prefix + "Invalid connection");
-            return;
-        }
         CComQIPtr<IIO24Connection> ve24(connection);
         if (!ve24) {
             vardo::LogFailure(prefix + "Failed to get ve24 connection");
@@ -175,15 +169,10 @@ BOOL CVARDOManagerView::UpdateFromConnectedTroviBoxRouterNetworkProperty() {
             vardo::LogFailure(RouterLine("Invalid connected device"));
             return FALSE;
         }
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure(RouterLine("Invalid document"));
+        CComPtr<IVardoConnection> connection =
+            StoredDocumentConnection(RouterLine(""), "Invalid document", "Invalid connection");
+        if (!connection)
             return FALSE;
-        }
-        CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
-        if (!connection) {
-            vardo::LogFailure(RouterLine("Invalid connection"));
-            return FALSE;
-        }
         CComPtr<IDeviceInfo> info;
         com::ThrowIfFailed(connection->GetIPSettings(&info));
         if (!info) {
