@@ -8,6 +8,8 @@
 
 #include "afxwin/window/CWnd.h"
 #include "afxwin/dialogs/DialogNavigation.h"
+#include "app/model/CVARDOCounter.h"
+#include "app/model/CVARDOTempSensor.h"
 #include "app/ui/Resource.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -71,6 +73,21 @@ TEST_F(ScansAndResets, TheZavScanStartsThroughTheGateway) {
     EXPECT_NE(shown[0].find("R ERU Ger"), std::string::npos);
     device.SetHandler(kZavScan, &Refused);
     EXPECT_FALSE(view.StartZUZDeviceScan());
+}
+
+TEST_F(ScansAndResets, TheAutomaticScanStateIsWrittenAndReadBackOnlyWhenTheDeviceAnswers) {
+    Connect();
+    int state = 7;
+    ASSERT_TRUE(view.SetAutoMBusDeviceScan(1));
+    ASSERT_TRUE(view.GetStateAutoMBusDeviceScan(&state));
+    EXPECT_EQ(state, 1);
+    ASSERT_TRUE(view.SetAutoMBusDeviceScan(0));
+    ASSERT_TRUE(view.GetStateAutoMBusDeviceScan(&state));
+    EXPECT_EQ(state, 0);
+    device.SetHandler(526, &Refused);
+    state = 7;
+    EXPECT_FALSE(view.GetStateAutoMBusDeviceScan(&state));
+    EXPECT_EQ(state, 7);
 }
 
 TEST_F(ScansAndResets, SearchOptionsOpenWithinTheDialogsRangeAndGoBackOnOK) {
@@ -141,8 +158,15 @@ TEST_F(ScansAndResets, TheFullResetLeavesOneEmptyFirstProgramNoDataAndTheDefault
         EXPECT_TRUE(state.records[sim::kSavedTableRecord].empty());
     });
     EXPECT_TRUE(installed.flash->blocks.empty());
-    EXPECT_EQ(Received(kTemperatureOffsets).size(), 1u);
-    EXPECT_EQ(Received(kCounterFactors).size(), 1u);
+    // What the reset sent is the default calibration, as fresh records send it.
+    ASSERT_EQ(Received(kTemperatureOffsets).size(), 1u);
+    ASSERT_EQ(Received(kCounterFactors).size(), 1u);
+    CVARDOTempSensor sensors;
+    CVARDOCounter counters;
+    ASSERT_TRUE(doc.SetTempSensorSettingsForConnectedDevice(&sensors));
+    ASSERT_TRUE(doc.SetCounterSettingsForConnectedDevice(&counters, FALSE, FALSE));
+    EXPECT_EQ(Received(kTemperatureOffsets)[0], Received(kTemperatureOffsets)[1]);
+    EXPECT_EQ(Received(kCounterFactors)[0], Received(kCounterFactors)[1]);
 }
 
 TEST_F(ScansAndResets, AFailedResetStepIsNamedWithWhatWasResetBefore) {
