@@ -38,9 +38,14 @@ CString Digits(const CString& text) {
     return digits;
 }
 
-CVARDOInfo* InfoRecord(CVARDOManagerView::Device& device) {
+// The connected device's information record; none after "<prefix>Failed to get from connected
+// device info".
+CVARDOInfo* InfoRecord(CVARDOManagerView::Device& device, const CString& prefix) {
     CVARDOConfigurationCollection* configuration = !!device ? device->GetConfigurationCollection() : nullptr;
-    return configuration != nullptr ? configuration->GetInfo() : nullptr;
+    CVARDOInfo* info = configuration != nullptr ? configuration->GetInfo() : nullptr;
+    if (info == nullptr)
+        vardo::LogFailure(prefix + "Failed to get from connected device info");
+    return info;
 }
 
 bool SetRoute(IVardoConnection& connection, const VARIANT& address, const VARIANT& own, EN_ROUTE_LINE line) {
@@ -117,11 +122,9 @@ CString CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion() {
         if (firmware.IsEmpty())
             return;
         Device device = GetConnectedTroviBox();
-        CVARDOInfo* info = InfoRecord(device);
-        if (info == nullptr) {
-            vardo::LogFailure(prefix + "Failed to get from connected device info");
+        CVARDOInfo* info = InfoRecord(device, prefix);
+        if (info == nullptr)
             return;
-        }
         info->SetInfoText4(firmware);
         firmware = Digits(firmware);
         const CString boardText = zuk::CStringUtility::bstrToCString(board);
@@ -150,11 +153,9 @@ CString CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion() {
         if (revision.IsEmpty())
             return;
         Device device = GetConnectedTroviBox();
-        CVARDOInfo* info = InfoRecord(device);
-        if (info == nullptr) {
-            vardo::LogFailure(prefix + "Failed to get from connected device info");
+        CVARDOInfo* info = InfoRecord(device, prefix);
+        if (info == nullptr)
             return;
-        }
         info->SetInfoText5(revision);
         zuk::LogLine(zuk::CMonitor::Info, (prefix + "VE24Firmware: " + revision).GetString());
         revision = Digits(revision);
