@@ -37,6 +37,7 @@ public:
 
 class ReadoutFrame : public CMainFrame {
 public:
+    using CMainFrame::m_pView;
     CVARDOProjectTreeView* GetNetworkTreeView() override { return &tree; }
     ReadoutTree tree;
 };
@@ -44,6 +45,7 @@ public:
 class ReadoutDoc : public CVARDOManagerDoc {
 public:
     using CVARDOManagerDoc::m_bConnected;
+    using CVARDOManagerDoc::m_lookup;
     using CVARDOManagerDoc::m_pConnection;
     using CVARDOManagerDoc::m_pMainFrame;
     using CVARDOManagerDoc::m_pVardo;
@@ -66,6 +68,9 @@ protected:
     void Connect(int firmware = 2517);
     // The payloads the device received with `code`, in order.
     std::vector<sim::Bytes> Received(std::uint16_t code) const;
+    // The next message dialog answered with `answer`; its text is added to `shown`.
+    void AnswerMessage(INT_PTR answer);
+    std::vector<std::string> shown;
     CVARDOTroviBox& Model() { return *model.get(); }
 
     // First, so that everything below reads and writes the test's own registry store.
