@@ -686,3 +686,21 @@ TEST_F(MainFrameTest, TheDynamicEntriesStandOnceAtTheirPlaces) {
     EXPECT_EQ(std::count(view.begin(), view.end(), "VE24 Anweisungensymbolleiste"), 2)
         << "the single item stays in the bar it was forgotten in; a language switch replaces that bar";
 }
+
+// The frame's device, scan, reset, access and help commands have their handlers in its message
+// map; a command its table disables does not run (the question of the full reset never comes
+// without a connection).
+TEST_F(MainFrameTest, TheDeviceCommandsAreInTheMessageMapAndDisabledOnesDoNotRun) {
+    WithView();
+    ASSERT_TRUE(Open());
+    for (UINT id : {ID_VARDO_READ_PROGRAMS, ID_VARDO_SAVE_CONFIGURATION, ID_VARDO_PORTS_DEFINITION,
+                    ID_VARDO_GSM_STATUS, ID_VARDO_SRAM_RESET, ID_VARDO_MANUALS, ID_VARDO_RERU_HELP,
+                    ID_VARDO_ONLINE_HELP, ID_VARDO_FLASH_INITIALIZE, ID_VARDO_MBUS_SCAN, ID_VARDO_RERU_SCAN,
+                    ID_VARDO_DEVICE_ALL_REMOVE, ID_VARDO_REMOVE_MEASURED_DATA}) {
+        AFX_CMDHANDLERINFO info{};
+        EXPECT_TRUE(frame->OnCmdMsg(id, CN_COMMAND, nullptr, &info)) << id;
+    }
+    ModalResponder responder; // a question would fail the test
+    frame->SendMessage(WM_COMMAND, ID_VARDO_DEVICE_ALL_REMOVE, 0);
+    EXPECT_TRUE(responder.Requests().empty());
+}
