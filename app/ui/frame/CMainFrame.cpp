@@ -45,6 +45,17 @@ ON_WM_SIZE()
 ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_MESSAGE(WM_SYSCOMMAND, OnSysCommand)
+ON_COMMAND(ID_VARDO_NEW, OnNew)
+ON_COMMAND(ID_VARDO_NEW_WORKSPACE_OR_PROJECT, OnNew)
+ON_COMMAND(ID_FILE_OPEN, OnWorkspaceOpen)
+ON_COMMAND(ID_VARDO_SAVE_ALL, OnSaveAll)
+ON_COMMAND(ID_VARDO_CLOSE_WORKSPACE, OnCloseWorkspace)
+ON_COMMAND(ID_VARDO_CLOSE_ACTIVE_WORKSPACE, OnWorkSpaceClose)
+ON_COMMAND(ID_VARDO_SAVE_WORKSPACE, OnWorkSpaceSave)
+ON_COMMAND(ID_VARDO_SAVE_AS, OnSaveAs)
+ON_COMMAND(ID_VARDO_IMPORT_PROGRAMS, OnOpenProgramsFromFile)
+ON_COMMAND_RANGE(ID_VARDO_RECENT_WORKSPACE_FIRST, ID_VARDO_RECENT_WORKSPACE_LAST, OnRecentFileOpen)
+ON_COMMAND_RANGE(ID_VARDO_RECENT_PROGRAM_FIRST, ID_VARDO_RECENT_PROGRAM_LAST, OnRecentProgramOpen)
 ON_COMMAND(ID_VARDO_READ_PROGRAMS, OnReadDevicePrograms)
 ON_COMMAND(ID_VARDO_SAVE_CONFIGURATION, OnSaveConfigurationFromConnectedDevice)
 ON_COMMAND(ID_VARDO_PORTS_DEFINITION, OnTroviboxPortsDefinition)
@@ -274,6 +285,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         }
         SetActiveView(m_pView);
         CreateDynamicMenus();
+        if (m_pView->IsWorkspaceFile(m_strStandardWorkspace) && !OpenStandardWorkspace(m_strStandardWorkspace))
+            vardo::LogFailure("CMainFrame::OnCreate - Failed to open standard workspace from file: " +
+                              m_strStandardWorkspace);
         return 0;
     });
 }
@@ -314,32 +328,6 @@ BOOL CMainFrame::Initialize() {
             return FALSE;
         }
         m_strStandardWorkspace = m_pApp->GetProfileString(kSettings, "StandardWorkspace", "");
-        return TRUE;
-    });
-}
-
-BOOL CMainFrame::OpenWorkspaceFromFile(const CString& path) {
-    return vardo::Guarded("CMainFrame::OpenWorkspaceFromFile", FALSE, [&]() -> BOOL {
-        if (path.IsEmpty()) {
-            vardo::LogFailure("CMainFrame::OpenWorkspaceFromFile - Empty workspace path");
-            return FALSE;
-        }
-        const CString folder = path.Left(path.ReverseFind('/') + 1);
-        if (folder.IsEmpty() || !zuk::CFileUtility::existDirectory(folder.StdString())) {
-            vardo::LogFailure("CMainFrame::OpenWorkspaceFromFile - Invalid  workspace path: " + path);
-            return FALSE;
-        }
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
-        CVARDOManagerDoc* document = app != nullptr ? app->GetDocument() : nullptr;
-        if (document == nullptr) {
-            vardo::LogFailure("CMainFrame::OpenWorkspaceFromFile - Failed to open workspace from file: " + path);
-            return FALSE;
-        }
-        app->SetWorkspaceFileName(path);
-        if (!document->Open()) {
-            vardo::LogFailure("CMainFrame::OpenWorkspaceFromFile - Failed to open workspace from file: " + path);
-            return FALSE;
-        }
         return TRUE;
     });
 }

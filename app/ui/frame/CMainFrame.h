@@ -57,10 +57,6 @@ public:
 
     BOOL Initialize();
     BOOL CheckExistLanguages();
-    // Opens the workspace file at `path` through the document (the application's workspace file
-    // name becomes the path). FALSE, logged, for an empty path, a path whose folder does not
-    // exist and a failed load.
-    virtual BOOL OpenWorkspaceFromFile(const CString& path);
     // Builds the layout once, from the frame's table of layout nodes.
     BOOL CreateClient(CCreateContext* pContext);
     // The placement, the bars' state and the pane tool-bar switches into the profile.
@@ -123,6 +119,24 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // What the table's rules look at, as things stand.
     vardo::frame::CommandFacts GatherCommandFacts();
+    // ---- Workspace and program files ----
+    BOOL OpenStandardWorkspace(const CString& path);
+    // Closes an open workspace first, with the user's consent (TRUE when the user keeps it),
+    // refuses a path whose folder does not exist, and has the document open the file.
+    virtual BOOL OpenWorkspaceFromFile(const CString& path);
+    BOOL RecentFileOpen(const CString& path);
+    BOOL RecentProgramOpen(const CString& path);
+    // The combined open dialog (workspace or device program file by extension), and the
+    // workspace-only one; TRUE also when cancelled.
+    BOOL OpenFile();
+    BOOL OpenWorkSpace();
+    BOOL SaveWorkSpace();
+    // Asks first; FALSE when the user keeps the workspace or closing failed.
+    virtual BOOL CloseWorkSpace();
+    BOOL IsWorkSpaceOpened();
+    BOOL SaveLastOpenProgram(const CString& path);
+    BOOL CheckSaveAll();
+
     // ---- Dynamic menu entries ----
     // The menu bar's pop-ups by position (the resource has no "Bearbeiten" pop-up).
     static constexpr int kFileMenu = 0;
@@ -200,6 +214,31 @@ protected:
     // The system Close command ends the device connection before the framework closes.
     LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
+
+    // File commands.
+    void OnNew();
+    void OnWorkspaceOpen();
+    void OnWorkSpaceSave();
+    void OnSaveAs();
+    void OnSaveAll();
+    void OnCloseWorkspace();
+    void OnWorkSpaceClose();
+    void OnOpenProgramsFromFile();
+    void OnRecentFileOpen(UINT nID);
+    void OnRecentProgramOpen(UINT nID);
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL ShowRecentWorkspaceDropDown();
+    // The edition's workspace extension and filter (with the device program files for the
+    // combined open dialog).
+    CString WorkspaceExtension() const;
+    CString WorkspaceFilter(bool withPrograms) const;
+    // The chosen path of the program's file dialog, opened on the folder remembered under
+    // `folderKey`; empty when cancelled.
+    CString ChooseFile(BOOL open, const CString& extension, const CString& filter, DWORD flags, const char* folderKey,
+                       UINT title);
+    void RememberFolder(const char* folderKey, const CString& path);
+    void AfterWorkspaceOpened();
+    BOOL OpenProgramFile(const char* operation, const CString& path);
 
     // Device commands.
     void OnReadDevicePrograms();

@@ -11,6 +11,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConnection.h"
+#include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/frame/DeviceCommandValues.h"
@@ -40,6 +41,8 @@ vardo::frame::CommandFacts CMainFrame::GatherCommandFacts() {
     facts.quickConnectPossible = IsQuickConnectPossible();
     facts.firmware = EnableFirmware(0) ? m_pView->m_nFirmwareVersion : -1;
     if (m_pDoc != nullptr) {
+        facts.workspaceOpen = m_pDoc->GetWorkSpace() != nullptr;
+        facts.workspaceModified = facts.workspaceOpen && m_pDoc->GetWorkSpace()->IsModified();
         facts.connectionObject = m_pDoc->GetConnection() != nullptr;
         facts.rightOfAccess = m_pDoc->GetRightOfAccess();
         facts.featureText = m_pDoc->GetConnectedDeviceFeatureText();

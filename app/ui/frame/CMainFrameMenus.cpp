@@ -26,9 +26,7 @@ constexpr UINT kTroviModuleText = 33711;
 constexpr UINT kWirelessReceiversText = 755;
 constexpr UINT kTroviModuleCommand = 33710;
 constexpr UINT kWirelessReceiverCommand = 33833;
-constexpr UINT kFirstRecentProgram = 33583;
-constexpr UINT kFirstRecentWorkspace = 32929;
-constexpr int kRecentPrograms = 4;
+constexpr int kRecentProgramMenuSlots = 4;
 // The VE24 entry stands before "Statusleiste", the external devices after "Datenblockgrösse...",
 // the handbook before "Info ...".
 constexpr UINT kVE24EntryPosition = 5;
@@ -209,13 +207,13 @@ BOOL CMainFrame::ShowRecentMenu(HMENU& popup, UINT text, CMapStringToString& map
 BOOL CMainFrame::CreateLastOpenProgramMenuItem() {
     return vardo::Guarded("CMainFrame::CreateLastOpenProgramMenuItem", FALSE, [&]() -> BOOL {
         m_recentPrograms.RemoveAll();
-        for (int slot = 1; slot <= kRecentPrograms && m_pApp != nullptr; ++slot) {
+        for (int slot = 1; slot <= kRecentProgramMenuSlots && m_pApp != nullptr; ++slot) {
             CString key;
             key.Format("LastOpenProgram%d", slot);
             const CString path = m_pApp->GetProfileString("Settings", key, "");
             if (!path.IsEmpty() && zuk::CFileUtility::existFile(path.GetString())) {
                 CString id;
-                id.Format("%u", kFirstRecentProgram + slot - 1);
+                id.Format("%u", ID_VARDO_RECENT_PROGRAM_FIRST + slot - 1);
                 m_recentPrograms.SetAt(id, path);
             }
         }
@@ -234,7 +232,7 @@ BOOL CMainFrame::CreateLastOpenWorkspaceMenuItem() {
             const CString path = (*recent)[position];
             if (!path.IsEmpty() && zuk::CFileUtility::existFile(path.GetString())) {
                 CString id;
-                id.Format("%u", kFirstRecentWorkspace + static_cast<UINT>(position));
+                id.Format("%u", ID_VARDO_RECENT_WORKSPACE_FIRST + static_cast<UINT>(position));
                 m_recentWorkspaces.SetAt(id, path);
             }
         }

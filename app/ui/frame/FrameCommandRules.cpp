@@ -13,11 +13,14 @@ constexpr unsigned kFirmwareNotRestricted = kFirmware | kNotRestricted;
 
 // Sorted by id.
 constexpr CommandRule kRules[] = {
+    {32779, kWorkspaceOpen, 0},                             // save as
+    {32819, kWorkspaceOpen, 0},                             // close (tool bar)
     {32837, kConnectionObject, 0},                          // read the device's programs
     {32847, kConnected | kFirmwareFlag | kNotRestricted, 0}, // delete the measured data
     // Formatting the flash wipes the device: the hidden key sequence alone is no access control.
     {32852, kConnected | kAdminMode | kNotRestricted, 0},
     {32864, kFirmwareNotRestricted, 2302},                  // generate M-Bus instructions
+    {32926, kWorkspaceOpen, 0},                             // close the workspace
     {32937, kFirmware, 1210},                               // ports definition
     {32938, kFirmware, 1300},                               // data block size
     {32940, kFirmwareNotRestricted, 1300},                  // firmware upload
@@ -27,6 +30,7 @@ constexpr CommandRule kRules[] = {
     {33412, kConnected, 0},                                 // GSM reception strength
     {33538, kQuickConnect, 0},                              // quick connection
     {33550, kConnected, 0},                                 // read all properties
+    {33605, kWorkspaceOpen | kWorkspaceModified, 0},        // save the workspace
     {33701, kFirmware, 2200},                               // VE24 firmware upload
     {33725, kFirmwareNotRestricted, 2302},                  // M-Bus scan
     {33726, kFirmwareNotRestricted, 2302},                  // M-Bus automatic scan
@@ -76,6 +80,8 @@ bool IsCommandEnabled(const CommandRule& rule, const CommandFacts& facts) {
         {kProgramEntries, facts.programEntries},
         {kQuickConnect, facts.quickConnectPossible},
         {kFirmwareFlag, facts.firmwareFlag},
+        {kWorkspaceOpen, facts.workspaceOpen},
+        {kWorkspaceModified, facts.workspaceModified},
     };
     return std::all_of(std::begin(checks), std::end(checks),
                        [&](const auto& check) { return (rule.needs & check.need) == 0 || check.holds; });

@@ -1,4 +1,4 @@
-// When the frame's device commands are enabled: one row a command, over what the frame knows of
+// When the frame's device and workspace commands are enabled: one row a command, over what the frame knows of
 // the connection at the moment of the update. The rows are plain values and the rule a pure
 // function, so that the whole table is checked without a window.
 #pragma once
@@ -19,6 +19,8 @@ enum CommandNeed : unsigned {
     kProgramEntries = 1u << 7,   // the shown device program has entries
     kQuickConnect = 1u << 8,     // no workspace and no connected device: a quick connection may start
     kFirmwareFlag = 1u << 9,     // the connection's firmware step succeeded
+    kWorkspaceOpen = 1u << 10,   // the document holds a workspace
+    kWorkspaceModified = 1u << 11, // and it has unsaved changes
 };
 
 struct CommandRule {
@@ -40,6 +42,8 @@ struct CommandFacts {
     bool programEntries = false;
     bool quickConnectPossible = false;
     bool firmwareFlag = false;
+    bool workspaceOpen = false;
+    bool workspaceModified = false;
 };
 
 // The row of command `id`, or null when the command is not ruled by the table.

@@ -15,6 +15,7 @@
 #include "afxwin/controls/CStatusBarCtrl.h"
 #include "afxwin/docview/CCreateContext.h"
 #include "afxwin/docview/CListView.h"
+#include "afxwin/docview/CRecentFileList.h"
 #include "afxwin/docview/CSplitterWnd.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -31,6 +32,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <QFileDialog>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -71,6 +74,11 @@ public:
         return saveProgramsResult;
     }
     void ViewEntryToolBar() override { calls.emplace_back("entry tool bar"); }
+    bool OpenProgramFromFile(CString path) override {
+        calls.emplace_back("open programs " + std::string(path));
+        return true;
+    }
+    void OpenFromBinaryFile(CString path) override { calls.emplace_back("open binary " + std::string(path)); }
     CVARDOWorkTableCollection programs;
     bool saveProgramsResult = true;
     std::vector<std::string> calls;
@@ -703,4 +711,123 @@ TEST_F(MainFrameTest, TheDeviceCommandsAreInTheMessageMapAndDisabledOnesDoNotRun
     ModalResponder responder; // a question would fail the test
     frame->SendMessage(WM_COMMAND, ID_VARDO_DEVICE_ALL_REMOVE, 0);
     EXPECT_TRUE(responder.Requests().empty());
+}
+
+// ---- The file commands ----
+
+// A workspace file as the model writes it, named `name` in `folder`.
+std::string WriteWorkspace(const apptest::TempFolder& folder, const std::string& name, const char* workspace) {
+    const std::string path = folder.Path(name);
+    std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Device_Manager>\n<WORKSPACE ID=\"WS-1\"><NAME>"
+                        << workspace << "</NAME></WORKSPACE>\n</Device_Manager>\n";
+    return path;
+}
+
+// The next file dialog takes `path` and is confirmed.
+void ChooseInNextFileDialog(ModalResponder& responder, const std::string& path) {
+    responder.ExpectDriven(ModalKind::FileDialog, [path](HWND h) {
+        auto* dialog = afxwin::testing::ClientWidgetOf(h)->window()->findChild<QFileDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(QString::fromStdString(path));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+// Opening by path refuses a missing folder, opens a file into the document and the recent list,
+// and asks before it replaces an open workspace: "Nein" keeps it.
+TEST_F(MainFrameTest, OpeningByPathRefusesAMissingFolderAndAsksBeforeReplacing) {
+    app.LoadStdProfileSettings(4);
+    WithView();
+    ASSERT_TRUE(Open());
+    apptest::TempFolder folder("open-workspace");
+    ModalResponder responder;
+    EXPECT_FALSE(frame->OpenWorkspaceFromFile((folder.Path("fehlt") + "/a.tbq").c_str()));
+    EXPECT_EQ(doc.GetWorkSpace(), nullptr);
+
+    const std::string first = WriteWorkspace(folder, "erste.tbq", "Erste");
+    responder.Expect(ModalKind::Dialog, IDOK, "Benutzer"); // the document's first start asks for the user
+    ASSERT_TRUE(frame->OpenWorkspaceFromFile(first.c_str()));
+    ASSERT_NE(doc.GetWorkSpace(), nullptr);
+    EXPECT_EQ(std::string(doc.GetWorkSpace()->GetName()), "Erste");
+    ASSERT_NE(app.GetRecentFileList(), nullptr);
+    EXPECT_EQ(std::string((*app.GetRecentFileList())[0]), first);
+
+    const std::string second = WriteWorkspace(folder, "zweite.tbq", "Zweite");
+    responder.Expect(ModalKind::Dialog, IDCANCEL); // the close question
+    EXPECT_TRUE(frame->OpenWorkspaceFromFile(second.c_str())) << "keeping the open one is no failure";
+    EXPECT_EQ(std::string(doc.GetWorkSpace()->GetName()), "Erste");
+}
+
+// The combined dialog takes a workspace by its extension in any case, anything else as a device
+// program file, which enters the recent programs; the folder remembered is the file's.
+TEST_F(MainFrameTest, TheCombinedOpenDialogDecidesByExtension) {
+    WithView();
+    ASSERT_TRUE(Open());
+    apptest::TempFolder folder("combined-open");
+    const std::string workspace = WriteWorkspace(folder, "ANLAGE.VTM", "Anlage");
+    const std::string program = folder.Path("programm.txt");
+    std::ofstream(program) << "x";
+    ModalResponder responder;
+    ChooseInNextFileDialog(responder, workspace);
+    responder.Expect(ModalKind::Dialog, IDOK, "Benutzer");
+    EXPECT_TRUE(frame->OpenFile());
+    ASSERT_NE(doc.GetWorkSpace(), nullptr);
+    EXPECT_EQ(std::string(doc.GetWorkSpace()->GetName()), "Anlage");
+    ChooseInNextFileDialog(responder, program);
+    EXPECT_TRUE(frame->OpenFile());
+    EXPECT_EQ(view.calls.back(), "open programs " + program);
+    EXPECT_EQ(std::string(app.GetProfileString("Settings", "LastOpenProgram1", "")), program);
+    EXPECT_EQ(std::string(app.GetProfileString("Settings", "LastOpenFileDir", "")), folder.Path("").c_str());
+}
+
+// The recent programs: a known path in another case stays where it is, a gap is filled, a full
+// list takes the newest first and drops the oldest.
+TEST_F(MainFrameTest, TheRecentProgramsFillGapsAndRollWhenFull) {
+    WithView();
+    ASSERT_TRUE(Open());
+    const auto recentSlots = [&] {
+        std::vector<std::string> held;
+        for (int slot = 1; slot <= 4; ++slot)
+            held.emplace_back(app.GetProfileString("Settings", ("LastOpenProgram" + std::to_string(slot)).c_str(), ""));
+        return held;
+    };
+    const auto setSlots = [&](std::vector<std::string> held) {
+        for (int slot = 1; slot <= 4; ++slot)
+            app.WriteProfileString("Settings", ("LastOpenProgram" + std::to_string(slot)).c_str(),
+                                   held[static_cast<std::size_t>(slot - 1)].c_str());
+    };
+    setSlots({"/p/a.qvt", "", "/p/c.qvt", "/p/d.qvt"});
+    EXPECT_TRUE(frame->SaveLastOpenProgram("/P/C.QVT"));
+    EXPECT_EQ(recentSlots(), (std::vector<std::string>{"/p/a.qvt", "", "/p/c.qvt", "/p/d.qvt"}));
+    EXPECT_TRUE(frame->SaveLastOpenProgram("/p/b.qvt"));
+    EXPECT_EQ(recentSlots(), (std::vector<std::string>{"/p/a.qvt", "/p/b.qvt", "/p/c.qvt", "/p/d.qvt"}));
+    EXPECT_TRUE(frame->SaveLastOpenProgram("/p/e.qvt"));
+    EXPECT_EQ(recentSlots(), (std::vector<std::string>{"/p/e.qvt", "/p/a.qvt", "/p/b.qvt", "/p/c.qvt"}));
+}
+
+// Save writes without a dialog when the workspace has a file name and clears its modified flag;
+// closing asks every time; save all without a workspace still writes the backup.
+TEST_F(MainFrameTest, SaveUsesTheFileNameClosingAlwaysAsksSaveAllWritesTheBackup) {
+    WithView();
+    ASSERT_TRUE(Open());
+    apptest::TempFolder folder("save-workspace");
+    frame->SendMessage(WM_COMMAND, ID_VARDO_SAVE_ALL, 0);
+    EXPECT_EQ(view.calls.back(), "backup");
+
+    const std::string path = WriteWorkspace(folder, "anlage.tbq", "Anlage");
+    ModalResponder responder;
+    responder.Expect(ModalKind::Dialog, IDOK, "Benutzer");
+    ASSERT_TRUE(frame->OpenWorkspaceFromFile(path.c_str()));
+    doc.GetWorkSpace()->SetName("Umbenannt");
+    doc.GetWorkSpace()->SetModified(TRUE);
+    EXPECT_TRUE(frame->SaveWorkSpace());
+    EXPECT_FALSE(doc.GetWorkSpace()->IsModified());
+    std::ifstream saved(path);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Umbenannt"), std::string::npos);
+    EXPECT_EQ(std::string(app.GetProfileString("Settings", "LastSaveProjectDir", "")), folder.Path("").c_str());
+
+    responder.Expect(ModalKind::Dialog, IDCANCEL); // the close question
+    EXPECT_FALSE(frame->CloseWorkSpace());
+    EXPECT_NE(doc.GetWorkSpace(), nullptr);
 }

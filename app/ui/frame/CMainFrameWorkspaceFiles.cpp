@@ -1,0 +1,467 @@
+// The main frame's file commands: new, open (a workspace or a device program file), save, save
+// as, save all, close, the program import and the two recent lists. The document reads and
+// writes the workspace file, the program view the program files; the frame chooses the dialog,
+// asks before a workspace is replaced and remembers the folders.
+#include "app/ui/frame/CMainFrame.h"
+
+#include "afxwin/docview/CRecentFileList.h"
+#include "afxwin/docview/CToolBar.h"
+#include "afxwin/window/Menu.h"
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOFilePathParts.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/programs/CVARDONetworkCollection.h"
+#include "app/ui/Resource.h"
+#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/frame/CVARDOWorkSpaceView.h"
+#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "zukcommon/CFileUtility.h"
+
+namespace {
+
+constexpr char kSettings[] = "Settings";
+constexpr UINT kWorkspaceText = 32959;
+constexpr UINT kProgramFileText = 33562;
+constexpr UINT kFirstEditionProgramFileText = 33563;
+constexpr UINT kImportTitle = 33827;
+constexpr UINT kQuickConnectionQuestion = 33696;
+constexpr UINT kCloseQuestion = 33652;
+constexpr UINT kYes = 33196;
+constexpr UINT kNo = 33197;
+constexpr DWORD kOpenFlags = OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON;
+constexpr DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST;
+constexpr int kRecentProgramSlots = 4;
+
+void Log(const char* operation, const CString& text) {
+    vardo::LogFailure(CString("CMainFrame::") + operation + " - " + text);
+}
+
+// The extension after the file name's last '.'; none without one.
+CString ExtensionOf(const CString& path) {
+    const CString name = CVARDOFileSpec(path).FileName();
+    const int dot = name.ReverseFind('.');
+    return dot < 0 ? CString() : name.Mid(dot + 1);
+}
+
+bool AskYesNo(CWnd* owner, UINT text) {
+    CVARDOMessageDlg question(owner);
+    question.m_strText = vardo::LoadText(text);
+    question.m_strOkText = vardo::LoadText(kYes);
+    question.m_strCancelText = vardo::LoadText(kNo);
+    return question.DoModal() == IDOK;
+}
+
+CString RecentProgramKey(int slot) {
+    CString key;
+    key.Format("LastOpenProgram%d", slot);
+    return key;
+}
+
+} // namespace
+
+// ---- Paths, filters and dialogs ----
+
+CString CMainFrame::WorkspaceExtension() const {
+    return m_pApp != nullptr && m_pApp->IsTBQEdition() ? "tbq" : "vtm";
+}
+
+CString CMainFrame::WorkspaceFilter(bool withPrograms) const {
+    const CString extension = WorkspaceExtension();
+    CString filter;
+    filter.Format("%s %s (*.%s)|*.%s|", static_cast<LPCSTR>(m_pApp != nullptr ? m_pApp->GetProductName() : CString()),
+                  static_cast<LPCSTR>(vardo::LoadText(kWorkspaceText)), static_cast<LPCSTR>(extension),
+                  static_cast<LPCSTR>(extension));
+    if (withPrograms) {
+        const bool first = m_pApp != nullptr && m_pApp->IsTBQEdition();
+        filter += vardo::LoadText(first ? kFirstEditionProgramFileText : kProgramFileText) + " (*.qvt)|*.qvt||";
+    }
+    return filter;
+}
+
+CString CMainFrame::ChooseFile(BOOL open, const CString& extension, const CString& filter, DWORD flags,
+                               const char* folderKey, UINT title) {
+    const CString folder = m_pApp != nullptr ? m_pApp->GetProfileString(kSettings, folderKey, "") : CString();
+    CVARDOFileDlg dialog(open, extension, "*." + extension, flags, filter, this);
+    if (title != 0)
+        dialog.SetTitle(vardo::LoadText(title));
+    if (!folder.IsEmpty())
+        dialog.m_ofn.lpstrInitialDir = folder.GetString();
+    return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
+}
+
+// The folder of a chosen file is the directory part of its path.
+void CMainFrame::RememberFolder(const char* folderKey, const CString& path) {
+    if (m_pApp != nullptr)
+        m_pApp->WriteProfileString(kSettings, folderKey, CVARDOFileSpec(path).Directory());
+}
+
+BOOL CMainFrame::IsWorkSpaceOpened() {
+    return m_pDoc != nullptr && m_pDoc->GetWorkSpace() != nullptr;
+}
+
+BOOL CMainFrame::CheckSaveAll() {
+    return m_pDoc != nullptr && (m_pDoc->IsModified() || (m_pDoc->GetWorkSpace() != nullptr &&
+                                                          m_pDoc->GetWorkSpace()->IsModified()));
+}
+
+// ---- Opening ----
+
+void CMainFrame::OnNew() {
+    vardo::Guarded("CMainFrame::OnNew", [&] {
+        CVARDOProjectTreeView* tree = GetNetworkTreeView();
+        if (tree == nullptr)
+            return Log("OnNew", "Failed to get project tree view");
+        if (tree->IsWorkspaceSelected())
+            tree->OnNewElement();
+        else if (m_pDoc != nullptr)
+            m_pDoc->NewElementFromParent("", "");
+    });
+}
+
+void CMainFrame::OnWorkspaceOpen() {
+    vardo::Guarded("CMainFrame::OnWorkspaceOpen", [&] {
+        if (m_pDoc != nullptr && m_pDoc->GetWorkSpace() == nullptr && m_pDoc->IsDeviceConnected() == 1) {
+            if (!AskYesNo(this, kQuickConnectionQuestion))
+                return;
+            m_pDoc->DisconnectFromDevice();
+            m_pDoc->ConnectionTimeOut();
+        }
+        if (!OpenFile())
+            Log("OnWorkspaceOpen", "Failed to open file");
+    });
+}
+
+BOOL CMainFrame::OpenFile() {
+    return vardo::Guarded("CMainFrame::OpenFile", FALSE, [&]() -> BOOL {
+        if (GetWorkSpaceView() == nullptr) {
+            Log("OpenFile", "Failed to get workspace view control");
+            return FALSE;
+        }
+        const CString path = ChooseFile(TRUE, WorkspaceExtension(), WorkspaceFilter(true), kOpenFlags | OFN_HIDEREADONLY,
+                                        "LastOpenFileDir", 0);
+        if (path.IsEmpty())
+            return TRUE;
+        CWaitCursor wait;
+        const CString extension = ExtensionOf(path);
+        if (extension.CompareNoCase("vtm") == 0 || extension.CompareNoCase("tbq") == 0) {
+            if (!OpenWorkspaceFromFile(path)) {
+                Log("OpenFile", "Failed to open workspace from file: " + path);
+                return FALSE;
+            }
+            AfterWorkspaceOpened();
+        } else if (!OpenProgramFile("OpenFile", path)) {
+            return FALSE;
+        }
+        RememberFolder("LastOpenFileDir", path);
+        return TRUE;
+    });
+}
+
+// A device program file goes to the program tab and into the recent programs.
+BOOL CMainFrame::OpenProgramFile(const char* operation, const CString& path) {
+    SetActiveMainTabViewWithIndex(0);
+    if (m_pView == nullptr || !m_pView->OpenProgramFromFile(path)) {
+        Log(operation, "Failed to open programs from file: " + path);
+        return FALSE;
+    }
+    if (!SaveLastOpenProgram(path)) {
+        Log(operation, "Failed to save last open program from file: " + path);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CMainFrame::OpenWorkSpace() {
+    return vardo::Guarded("CMainFrame::OpenWorkSpace", FALSE, [&]() -> BOOL {
+        if (GetWorkSpaceView() == nullptr) {
+            Log("OpenWorkSpace", "Failed to get workspace view control");
+            return FALSE;
+        }
+        const bool first = m_pApp != nullptr && m_pApp->IsTBQEdition();
+        const CString path = ChooseFile(TRUE, WorkspaceExtension(), WorkspaceFilter(false),
+                                        first ? kOpenFlags : kOpenFlags | OFN_HIDEREADONLY, "LastOpenProjectDir", 0);
+        if (path.IsEmpty())
+            return TRUE;
+        CWaitCursor wait;
+        if (!OpenWorkspaceFromFile(path)) {
+            Log("OpenWorkSpace", "Failed to open workspace from file: " + path);
+            return FALSE;
+        }
+        AfterWorkspaceOpened();
+        RememberFolder("LastOpenProjectDir", path);
+        return TRUE;
+    });
+}
+
+BOOL CMainFrame::OpenStandardWorkspace(const CString& path) {
+    return vardo::Guarded("CMainFrame::OpenStandardWorkspace", FALSE, [&]() -> BOOL {
+        if (path.IsEmpty()) {
+            Log("OpenStandardWorkspace", "Empty workspace path");
+            return FALSE;
+        }
+        if (!OpenWorkspaceFromFile(path)) {
+            Log("OpenStandardWorkspace", "Failed to open workspace from file: " + path);
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CMainFrame::OpenWorkspaceFromFile(const CString& path) {
+    return vardo::Guarded("CMainFrame::OpenWorkspaceFromFile", FALSE, [&]() -> BOOL {
+        CWaitCursor wait;
+        if (IsWorkSpaceOpened() && !CloseWorkSpace())
+            return TRUE; // the user keeps the open workspace
+        if (path.IsEmpty()) {
+            Log("OpenWorkspaceFromFile", "Empty workspace path");
+            return FALSE;
+        }
+        const CString folder = CVARDOFileSpec(path).Directory();
+        if (folder.IsEmpty() || !zuk::CFileUtility::existDirectory(folder.GetString())) {
+            Log("OpenWorkspaceFromFile", "Invalid  workspace path: " + path);
+            return FALSE;
+        }
+        if (m_pApp == nullptr || m_pDoc == nullptr)
+            return FALSE;
+        m_pApp->SetWorkspaceFileName(path);
+        m_pApp->AddToRecentFileList(path);
+        if (!m_pDoc->Open()) {
+            Log("OpenWorkspaceFromFile", "Failed to open workspace from file: " + path);
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+void CMainFrame::AfterWorkspaceOpened() {
+    if (m_pDoc != nullptr && m_pDoc->GetWorkSpace() != nullptr && m_pDoc->GetNetworkCollection() != nullptr)
+        m_pDoc->GetNetworkCollection()->SetName(m_pDoc->GetWorkSpace()->GetName());
+    if (CVARDOWorkSpaceView* view = GetWorkSpaceView())
+        view->GetTabWnd()->SetActivePane(0, TRUE);
+}
+
+BOOL CMainFrame::RecentFileOpen(const CString& path) {
+    return vardo::Guarded("CMainFrame::RecentFileOpen", FALSE, [&]() -> BOOL {
+        if (path.IsEmpty()) {
+            Log("RecentFileOpen", "Empty workspace full file name");
+            return FALSE;
+        }
+        if (GetWorkSpaceView() == nullptr) {
+            Log("RecentFileOpen", "Failed to get workspace view");
+            return FALSE;
+        }
+        if (IsWorkSpaceOpened() && !CloseWorkSpace())
+            return TRUE;
+        if (!OpenWorkspaceFromFile(path) || !IsWorkSpaceOpened()) {
+            Log("RecentFileOpen", "Failed to open workspace from file: " + path);
+            return FALSE;
+        }
+        AfterWorkspaceOpened();
+        return TRUE;
+    });
+}
+
+BOOL CMainFrame::RecentProgramOpen(const CString& path) {
+    return vardo::Guarded("CMainFrame::RecentProgramOpen", FALSE, [&]() -> BOOL {
+        if (m_pView == nullptr || !m_pView->OpenProgramFromFile(path)) {
+            Log("RecentProgramOpen", "Failed to open program from file: " + path);
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+void CMainFrame::OnRecentFileOpen(UINT nID) {
+    vardo::Guarded("CMainFrame::OnRecentFileOpen", [&] {
+        CString key, path;
+        key.Format("%u", nID);
+        if (m_recentWorkspaces.Lookup(key, path))
+            RecentFileOpen(path);
+    });
+}
+
+void CMainFrame::OnRecentProgramOpen(UINT nID) {
+    vardo::Guarded("CMainFrame::OnRecentProgramOpen", [&] {
+        CString key, path;
+        key.Format("%u", nID);
+        if (m_recentPrograms.Lookup(key, path))
+            RecentProgramOpen(path);
+    });
+}
+
+// The Open button's arrow lists the recent workspaces whose files exist, each under the id of its
+// list position.
+BOOL CMainFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header != nullptr && header->code == TBN_DROPDOWN &&
+        reinterpret_cast<const NMTOOLBAR*>(lParam)->iItem == static_cast<int>(ID_FILE_OPEN))
+        if (!ShowRecentWorkspaceDropDown())
+            return FALSE;
+    return CFrameWnd::OnNotify(wParam, lParam, pResult);
+}
+
+BOOL CMainFrame::ShowRecentWorkspaceDropDown() {
+    return vardo::Guarded("CMainFrame::OnNotify", FALSE, [&]() -> BOOL {
+        m_recentWorkspaces.RemoveAll();
+        if (m_pApp == nullptr) {
+            Log("OnNotify", "Invalid main application");
+            return FALSE;
+        }
+        CRecentFileList* recent = m_pApp->GetRecentFileList();
+        if (recent == nullptr) {
+            Log("OnNotify", "Failed to get recent file list");
+            return FALSE;
+        }
+        CRect button;
+        m_wndToolBar.GetItemRect(m_wndToolBar.CommandToIndex(ID_FILE_OPEN), &button);
+        m_wndToolBar.ClientToScreen(&button);
+        const HMENU popup = ::CreatePopupMenu();
+        for (int position = 0; position < recent->GetSize(); ++position) {
+            const CString path = (*recent)[position];
+            if (path.IsEmpty() || !zuk::CFileUtility::existFile(path.GetString()))
+                continue;
+            CString id;
+            id.Format("%u", ID_VARDO_RECENT_WORKSPACE_FIRST + static_cast<UINT>(position));
+            ::AppendMenu(popup, MF_STRING, ID_VARDO_RECENT_WORKSPACE_FIRST + static_cast<UINT>(position), path);
+            m_recentWorkspaces.SetAt(id, path);
+        }
+        ::TrackPopupMenu(popup, TPM_LEFTALIGN, button.left, button.bottom, 0, m_hWnd, nullptr);
+        ::DestroyMenu(popup);
+        return TRUE;
+    });
+}
+
+// ---- Saving and closing ----
+
+BOOL CMainFrame::SaveWorkSpace() {
+    return vardo::Guarded("CMainFrame::SaveWorkSpace", FALSE, [&]() -> BOOL {
+        if (!IsWorkSpaceOpened() || m_pApp == nullptr) {
+            Log("SaveWorkSpace", "Failed to get workspace");
+            return FALSE;
+        }
+        CString path = m_pApp->GetWorkspaceFileName();
+        if (path.IsEmpty()) {
+            path = ChooseFile(FALSE, WorkspaceExtension(), WorkspaceFilter(false), kSaveFlags, "LastSaveProjectDir", 0);
+            if (path.IsEmpty())
+                return TRUE;
+        }
+        CWaitCursor wait;
+        m_pApp->SetWorkspaceFileName(path);
+        if (!m_pDoc->SaveAll()) {
+            Log("SaveWorkSpace", "Failed to save workspace in file: " + path);
+            return FALSE;
+        }
+        RememberFolder("LastSaveProjectDir", path);
+        m_pDoc->GetWorkSpace()->SetModified(FALSE);
+        return TRUE;
+    });
+}
+
+void CMainFrame::OnWorkSpaceSave() {
+    vardo::Guarded("CMainFrame::OnWorkSpaceSave", [&] {
+        if (!SaveWorkSpace())
+            vardo::LogFailure("CMainFrame::OnWorkSpaceSave - Failed to save workspace");
+    });
+}
+
+void CMainFrame::OnSaveAs() {
+    vardo::Guarded("CMainFrame::OnSaveAs", [&] {
+        if (m_pApp == nullptr || m_pDoc == nullptr)
+            return;
+        const CString path =
+            ChooseFile(FALSE, WorkspaceExtension(), WorkspaceFilter(false), kSaveFlags, "LastSaveProjectDir", 0);
+        if (path.IsEmpty())
+            return;
+        CWaitCursor wait;
+        m_pApp->SetWorkspaceFileName(path);
+        if (m_pDoc->SaveAll())
+            RememberFolder("LastSaveProjectDir", path);
+        else
+            Log("OnSaveAs", "Failed to save workspace in file: " + path);
+    });
+}
+
+void CMainFrame::OnSaveAll() {
+    vardo::Guarded("CMainFrame::OnSaveAll", [&] {
+        CWaitCursor wait;
+        if (IsWorkSpaceOpened())
+            SaveWorkSpace();
+        if (m_pView != nullptr)
+            m_pView->SaveBackup();
+    });
+}
+
+BOOL CMainFrame::CloseWorkSpace() {
+    return vardo::Guarded("CMainFrame::CloseWorkSpace", FALSE, [&]() -> BOOL {
+        if (!AskYesNo(this, kCloseQuestion))
+            return FALSE;
+        CVARDOProjectTreeView* tree = GetNetworkTreeView();
+        if (tree == nullptr || !tree->CloseWorkspace()) {
+            Log("CloseWorkSpace", "Failed to close workspace");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+void CMainFrame::OnCloseWorkspace() {
+    vardo::Guarded("CMainFrame::OnCloseWorkspace", [&] {
+        if (!CloseWorkSpace())
+            vardo::LogFailure("CMainFrame::OnCloseWorkspace - Failed to close workspace");
+    });
+}
+
+void CMainFrame::OnWorkSpaceClose() {
+    vardo::Guarded("CMainFrame::OnWorkSpaceClose", [&] { CloseWorkSpace(); });
+}
+
+// ---- Device program files ----
+
+// A list that is not full grows downwards; a full one takes the newest first and drops the oldest.
+BOOL CMainFrame::SaveLastOpenProgram(const CString& path) {
+    return vardo::Guarded("CMainFrame::SaveLastOpenProgram", FALSE, [&]() -> BOOL {
+        if (m_pApp == nullptr)
+            return FALSE;
+        CString slots[kRecentProgramSlots];
+        for (int slot = 0; slot < kRecentProgramSlots; ++slot)
+            slots[slot] = m_pApp->GetProfileString(kSettings, RecentProgramKey(slot + 1), "");
+        for (const CString& held : slots)
+            if (held.CompareNoCase(path) == 0)
+                return CreateLastOpenProgramMenuItem();
+        int empty = 0;
+        while (empty < kRecentProgramSlots && !slots[empty].IsEmpty())
+            ++empty;
+        if (empty < kRecentProgramSlots) {
+            m_pApp->WriteProfileString(kSettings, RecentProgramKey(empty + 1), path);
+        } else {
+            m_pApp->WriteProfileString(kSettings, RecentProgramKey(1), path);
+            for (int slot = 1; slot < kRecentProgramSlots; ++slot)
+                m_pApp->WriteProfileString(kSettings, RecentProgramKey(slot + 1), slots[slot - 1]);
+        }
+        return CreateLastOpenProgramMenuItem();
+    });
+}
+
+void CMainFrame::OnOpenProgramsFromFile() {
+    vardo::Guarded("CMainFrame::OnOpenProgramsFromFile", [&] {
+        const CString filter = vardo::LoadText(kProgramFileText) + "(*.qvt)|*.qvt| Binary(*.bin)|*.bin||";
+        const CString path = ChooseFile(TRUE, "qvt", filter, kOpenFlags, "LastOpenProgramsFromFileDir", kImportTitle);
+        if (path.IsEmpty())
+            return;
+        SetActiveMainTabViewWithIndex(0);
+        if (ExtensionOf(path).CompareNoCase("BIN") == 0) {
+            if (m_pView != nullptr)
+                m_pView->OpenFromBinaryFile(path);
+            return;
+        }
+        if (OpenProgramFile("OnOpenProgramsFromFile", path))
+            RememberFolder("LastOpenProgramsFromFileDir", path);
+    });
+}
