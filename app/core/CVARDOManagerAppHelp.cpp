@@ -1,6 +1,7 @@
 // The help file and the input-idle tracker of the application object.
 #include "app/core/CVARDOManagerApp.h"
 
+#include "afxwin/window/CWnd.h"
 #include "afxwin/window/Hooks.h"
 #include "afxwin/window/WaitCursor.h"
 #include "afxwin/window/WinUserCodes.h"

@@ -45,6 +45,9 @@ ON_WM_SIZE()
 ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_MESSAGE(WM_SYSCOMMAND, OnSysCommand)
+ON_COMMAND(ID_VARDO_CONNECTION, OnConnection)
+ON_UPDATE_COMMAND_UI(ID_VARDO_CONNECTION, OnUpdateConnection)
+ON_COMMAND(ID_VARDO_RESTART_DEVICE, OnRestartConnectedDevice)
 ON_COMMAND(ID_VARDO_NEW, OnNew)
 ON_COMMAND(ID_VARDO_NEW_WORKSPACE_OR_PROJECT, OnNew)
 ON_COMMAND(ID_FILE_OPEN, OnWorkspaceOpen)
@@ -509,6 +512,14 @@ void CMainFrame::SetInitialTopRowHeight() {
     root->RecalcLayout();
 }
 
+bool CMainFrame::AskYesNo(UINT nTextId) {
+    CVARDOMessageDlg question(this);
+    question.m_strText = vardo::LoadText(nTextId);
+    question.m_strOkText = vardo::LoadText(IDS_YES);
+    question.m_strCancelText = vardo::LoadText(IDS_NO);
+    return question.DoModal() == IDOK;
+}
+
 INT_PTR CMainFrame::AskBeforeClosing(UINT nTextId) {
     CVARDOMessageDlg question(this);
     question.m_strText = vardo::LoadText(nTextId);
@@ -682,14 +693,6 @@ CVARDODataTreeView* CMainFrame::GetDataTreeView() {
 CVARDOOpcServerTreeView* CMainFrame::GetOpcServerTreeView() {
     CVARDOOpcServerFrameWnd* frame = GetOpcServerFrameWnd();
     return frame != nullptr ? frame->GetTreeView() : nullptr;
-}
-
-void CMainFrame::PlayConnectionAVI(BOOL) {}
-
-void CMainFrame::StopConnectionAVI() {}
-
-BOOL CMainFrame::RestartConnectedDevice(BOOL) {
-    return FALSE;
 }
 
 BOOL CMainFrame::SetActiveMainTabViewWithIndex(int index) {

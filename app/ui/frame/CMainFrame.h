@@ -6,6 +6,8 @@
 #pragma once
 
 #include "afx/CMapStringToString.h"
+#include "afx/CTime.h"
+#include "app/core/NYXAutoRelease.h"
 #include "afxwin/controls/CAnimateCtrl.h"
 #include "afxwin/docview/CFrameWnd.h"
 #include "app/ui/frame/CVARDOMainToolBar.h"
@@ -26,7 +28,11 @@ class CVARDOGraphicFormView;
 class CVARDOManagerApp;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
+class CVARDOConnection;
 class CVARDOMonitorFormView;
+class CVARDONetwork;
+class CVARDONetworkAttribute;
+class CVARDOTroviBox;
 class CVARDONetworkVariableFormView;
 class CVARDOOpcServerTreeView;
 class CVARDOProgramFrameWnd;
@@ -40,6 +46,8 @@ struct CCreateContext;
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 public:
+    using Device = NYXAutoRelease<CVARDOTroviBox>;
+
     // The tabs of the right-hand tab view, in their order.
     enum MainTab { ProgramsTab = 0, ConfigTab, CalibrationTab, TableTab, GraphicTab, NetworkVariableTab,
                    GlobalVariableTab };
@@ -88,9 +96,34 @@ public:
     // The program view the frame made its active view at creation.
     virtual CVARDOManagerView* GetProgramsView();
 
-    // TRUE plays the connection animation in the status bar, FALSE the warning animation.
+    // ---- Connecting ----
+    // The connect and disconnect toggle of command 32789.
+    virtual void Connection();
+    // The device selected in the project tree's pane, or the OPC server tree's router, can be
+    // connected, or a device is connected.
+    BOOL IsConnectionPossible();
+    virtual BOOL NetworkConnection(CVARDONetwork* network);
+    // The document's connect of the record's link kind with its values; `*result` is the
+    // connect's result, 0 for an unknown kind.
+    BOOL ConnectionStart(CVARDOConnection* record, int* result);
+    // After a connect: `*connected` 0 shows the failure; otherwise the device becomes the
+    // connected one with its password, tree images, firmware numbers, VE24 view and title.
+    virtual BOOL ConnectionConfiguration(int* connected, Device device);
+    // What follows the connection chooser's OK for a device, and for a network of the OPC server
+    // tree (with the chosen values written back into its attribute).
+    BOOL ConnectChosenDevice(Device device);
+    BOOL ConnectChosenNetwork(CVARDONetwork* network, Device device);
+    BOOL Disconnection();
+    BOOL CheckConfigurationAndCalibrationChanges();
+    // The status bar's "<device> - <link kind>", or without a connection.
+    void SetConnectionStatus();
+    BOOL CreateVE24View();
+    // The connection animation over the connect button (TRUE) or the warning animation (FALSE),
+    // and the value-read animation over the current-value button.
     virtual void PlayConnectionAVI(BOOL bConnection);
     virtual void StopConnectionAVI();
+    BOOL PlayValueReadAVI();
+    void StopValueReadAVI();
     // With FALSE no confirmation question of its own.
     virtual BOOL RestartConnectedDevice(BOOL bAsk);
     // Brings tab `index` (MainTab) of the right-hand tab view to the front; the zoom box is
@@ -185,6 +218,8 @@ public:
     BOOL m_bFirmware = FALSE;
     // The help file was found at the last check.
     int m_bHelpHandBookExist = 0;
+    // When the connected device was configured.
+    CTime m_connectionTime;
     // A configuration connection is open; the document's disconnect resets it.
     int m_nConfigurationConnection = 0;
     // 1 when the language library is present (German is built in); the status bar's language
@@ -240,6 +275,19 @@ protected:
     void AfterWorkspaceOpened();
     BOOL OpenProgramFile(const char* operation, const CString& path);
 
+    // Connection commands.
+    void OnConnection();
+    void OnUpdateConnection(CCmdUI* pCmdUI);
+    void OnRestartConnectedDevice();
+    BOOL ConnectSelection();
+    void ShowConnectFailure();
+    void MarkDevice(const CString& id, bool connected);
+    void NameDevice(const CString& id, const CString& name);
+    BOOL ConnectNetwork(CVARDONetwork* network);
+    static void WriteBackNetworkAttribute(const CVARDOConnection& record, CVARDONetworkAttribute& attribute);
+    void AskToSaveUploadedPrograms();
+    void PlaceAnimation(CAnimateCtrl& animation, int index);
+
     // Device commands.
     void OnReadDevicePrograms();
     void OnSaveConfigurationFromConnectedDevice();
@@ -273,6 +321,8 @@ protected:
     // Row 0 of the root splitter at three quarters of the window's height, the first time the
     // shown window has a size.
     void SetInitialTopRowHeight();
+    // The program's question with "Ja" and "Nein"; true for "Ja".
+    bool AskYesNo(UINT nTextId);
     // The three-button question of the close; IDOK (yes), IDABORT (no) or IDCANCEL.
     INT_PTR AskBeforeClosing(UINT nTextId);
 

@@ -33,8 +33,6 @@ constexpr UINT kFirstEditionProgramFileText = 33563;
 constexpr UINT kImportTitle = 33827;
 constexpr UINT kQuickConnectionQuestion = 33696;
 constexpr UINT kCloseQuestion = 33652;
-constexpr UINT kYes = 33196;
-constexpr UINT kNo = 33197;
 constexpr DWORD kOpenFlags = OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON;
 constexpr DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST;
 constexpr int kRecentProgramSlots = 4;
@@ -48,14 +46,6 @@ CString ExtensionOf(const CString& path) {
     const CString name = CVARDOFileSpec(path).FileName();
     const int dot = name.ReverseFind('.');
     return dot < 0 ? CString() : name.Mid(dot + 1);
-}
-
-bool AskYesNo(CWnd* owner, UINT text) {
-    CVARDOMessageDlg question(owner);
-    question.m_strText = vardo::LoadText(text);
-    question.m_strOkText = vardo::LoadText(kYes);
-    question.m_strCancelText = vardo::LoadText(kNo);
-    return question.DoModal() == IDOK;
 }
 
 CString RecentProgramKey(int slot) {
@@ -128,7 +118,7 @@ void CMainFrame::OnNew() {
 void CMainFrame::OnWorkspaceOpen() {
     vardo::Guarded("CMainFrame::OnWorkspaceOpen", [&] {
         if (m_pDoc != nullptr && m_pDoc->GetWorkSpace() == nullptr && m_pDoc->IsDeviceConnected() == 1) {
-            if (!AskYesNo(this, kQuickConnectionQuestion))
+            if (!AskYesNo(kQuickConnectionQuestion))
                 return;
             m_pDoc->DisconnectFromDevice();
             m_pDoc->ConnectionTimeOut();
@@ -400,7 +390,7 @@ void CMainFrame::OnSaveAll() {
 
 BOOL CMainFrame::CloseWorkSpace() {
     return vardo::Guarded("CMainFrame::CloseWorkSpace", FALSE, [&]() -> BOOL {
-        if (!AskYesNo(this, kCloseQuestion))
+        if (!AskYesNo(kCloseQuestion))
             return FALSE;
         CVARDOProjectTreeView* tree = GetNetworkTreeView();
         if (tree == nullptr || !tree->CloseWorkspace()) {

@@ -11,3 +11,7 @@ void CVARDOCalibrationFormView::ResetAllPages() {}
 void CVARDOCalibrationFormView::UpdateActivePage(BOOL) {}
 
 void CVARDOCalibrationFormView::OnDraw(CDC*) {}
+
+BOOL CVARDOCalibrationFormView::InitializeVE24() {
+    return FALSE;
+}

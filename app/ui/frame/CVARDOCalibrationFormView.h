@@ -15,6 +15,8 @@ public:
     virtual void ResetAllPages();
     // The shown page again from the device; with TRUE also what it sends.
     virtual void UpdateActivePage(BOOL bSend);
+    // The VE24 module's page for a device that has one; FALSE until the calibration pages exist.
+    virtual BOOL InitializeVE24();
 
 protected:
     void OnDraw(CDC* pDC) override;

@@ -15,6 +15,7 @@ constexpr unsigned kFirmwareNotRestricted = kFirmware | kNotRestricted;
 constexpr CommandRule kRules[] = {
     {32779, kWorkspaceOpen, 0},                             // save as
     {32819, kWorkspaceOpen, 0},                             // close (tool bar)
+    {32825, kAccess, 0},                                    // restart the device
     {32837, kConnectionObject, 0},                          // read the device's programs
     {32847, kConnected | kFirmwareFlag | kNotRestricted, 0}, // delete the measured data
     // Formatting the flash wipes the device: the hidden key sequence alone is no access control.

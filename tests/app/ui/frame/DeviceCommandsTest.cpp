@@ -1,11 +1,17 @@
 // The main frame's device and access commands on the document connected to the device simulator
 // through the real server: what the device receives and what the user is told.
 #include "DocumentDeviceFixture.h"
+#include "RouterState.h"
 
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/InputState.h"
 #include "app/ui/Resource.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOConnection.h"
+#include "app/model/CVARDOInfo.h"
+#include "app/model/CVARDOPassword.h"
+#include "app/programs/CVARDONetworkAttribute.h"
 #include "app/ui/frame/CMainFrame.h"
 
 #include <QDir>
@@ -14,7 +20,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -34,6 +42,8 @@ public:
     using CMainFrame::OnQAmrHelp;
     using CMainFrame::OnSaveConfigurationFromConnectedDevice;
     using CMainFrame::OnTroviboxFlashInitialize;
+    using CMainFrame::m_bFirmware;
+    using CMainFrame::WriteBackNetworkAttribute;
     using CMainFrame::OnSramReset;
 };
 
@@ -42,7 +52,39 @@ class ConfigurationView : public devicedoc::RecordingView {
 public:
     using RecordingView::RecordingView;
     BOOL ReadConfigurationFromConnectedDevice() override { return readOut; }
+    int SaveAllProgramsInDevice() override {
+        ++programSaves;
+        return 0;
+    }
     BOOL readOut = TRUE;
+    int programSaves = 0;
+};
+
+// A document that records the connect it was asked for, with its values in order.
+class ConnectRecordingDoc : public CVARDOManagerDoc {
+public:
+    BOOL TcpIpConnectToVardo(CString& ip, CString& port, CString& password) override {
+        return Record({"TCP_IP", ip, port, password});
+    }
+    BOOL SerialConnectToVardo(CString& ip, CString& port, CString& password, CString& phone) override {
+        return Record({"SERIAL", ip, port, password, phone});
+    }
+    BOOL IsdnConnectToVardo(CString& phone, CString& password) override { return Record({"ISDN", phone, password}); }
+    BOOL ModemConnectToVardo(CString& phone, CString& password, CString& com, CString& baud, CString& init) override {
+        return Record({"MODEM", phone, password, com, baud, init});
+    }
+    BOOL ProxyConnectToVardo(CString& ip, CString& port, CString& user, CString& password, int& number) override {
+        return Record({"PROXY", ip, port, user, password, CString(std::to_string(number).c_str())});
+    }
+    std::vector<std::string> call;
+
+private:
+    BOOL Record(std::initializer_list<CString> values) {
+        call.clear();
+        for (const CString& value : values)
+            call.emplace_back(value);
+        return TRUE;
+    }
 };
 
 class DeviceCommandsTest : public devicedoc::DocumentDevice {
@@ -66,6 +108,20 @@ protected:
             dialog->selectFile(path);
             QMetaObject::invokeMethod(dialog, "accept");
         });
+    }
+    // A device reached by TCP/IP at the simulator with `password`.
+    CMainFrame::Device TcpIpDevice(const char* password) const {
+        CMainFrame::Device made(new CVARDOTroviBox);
+        made->SetId("Dev1");
+        made->SetName("Heizung");
+        CVARDOConnection* record = made->GetConnection();
+        record->SetType("TCP_IP");
+        record->SetIp("127.0.0.1");
+        CString port;
+        port.Format("%u", device.Port());
+        record->SetPort(port);
+        record->SetPassword(password);
+        return made;
     }
     CommandsFrame commands;
 };
@@ -195,6 +251,162 @@ TEST_F(DeviceCommandsTest, EscapeStopsTheThreeValueTimers) {
     EXPECT_FALSE(keys.Press(VK_ESCAPE));
     for (const char* event : {"view:stop current values", "view:stop network values", "view:stop global values"})
         EXPECT_TRUE(events.Has(event)) << event;
+}
+
+// Each link kind calls the document's connect with the record's values in the Part's order; an
+// unknown kind connects nothing and gives 0.
+TEST_F(DeviceCommandsTest, TheLinkKindChoosesTheDocumentsConnectWithTheRecordsValues) {
+    ConnectRecordingDoc recording;
+    recording.m_bAutoDelete = FALSE;
+    commands.m_pDoc = &recording;
+    CVARDOConnection record;
+    record.SetIp("10.0.0.5");
+    record.SetPort("8001");
+    record.SetPassword("geheim");
+    record.SetTelephone("0711");
+    record.SetCom("COM3");
+    record.SetBaud("9600");
+    record.SetModemInit("2");
+    record.SetUser("anna");
+    record.SetDeviceNum(7);
+    const struct {
+        const char* type;
+        std::vector<std::string> call;
+    } cases[] = {
+        {"tcp_ip", {"TCP_IP", "10.0.0.5", "8001", "geheim"}},
+        {"SERIAL", {"SERIAL", "10.0.0.5", "8001", "geheim", "0711"}},
+        {"ISDN", {"ISDN", "0711", "geheim"}},
+        {"MODEM", {"MODEM", "0711", "geheim", "COM3", "9600", "2"}},
+        {"PROXY", {"PROXY", "10.0.0.5", "8001", "anna", "geheim", "7"}},
+    };
+    for (const auto& c : cases) {
+        record.SetType(c.type);
+        int result = -1;
+        EXPECT_TRUE(commands.ConnectionStart(&record, &result));
+        EXPECT_EQ(result, 1) << c.type;
+        EXPECT_EQ(recording.call, c.call) << c.type;
+    }
+    record.SetType("GSM");
+    int result = -1;
+    EXPECT_TRUE(commands.ConnectionStart(&record, &result));
+    EXPECT_EQ(result, 0) << "an unknown kind leaves no undefined result";
+    commands.m_pDoc = &doc;
+}
+
+// The chosen values go back into a network's attribute by the link kind; a proxy writes only its
+// type, and what a kind does not write keeps the attribute's value.
+TEST(NetworkAttributeWriteBack, TheLinkKindDecidesWhatIsWrittenBack) {
+    CVARDOConnection record;
+    record.SetIp("10.0.0.9");
+    record.SetPort("8002");
+    record.SetPassword("neu");
+    record.SetTelephone("0815");
+    record.SetCom("COM2");
+    record.SetBaud("19200");
+    record.SetModemInit("3");
+    const CVARDONetworkAttribute untouched;
+    const struct {
+        const char* type;
+        int interfaceKind;
+        bool address, port, password, phone, modem;
+    } cases[] = {
+        {"TCP_IP", 1, true, true, true, false, false}, {"SERIAL", 4, false, true, true, true, false},
+        {"ISDN", 2, false, false, true, true, false},  {"MODEM", 3, false, false, true, true, true},
+        {"PROXY", untouched.GetInterfaceType(), false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        CVARDONetworkAttribute attribute;
+        record.SetType(c.type);
+        CommandsFrame::WriteBackNetworkAttribute(record, attribute);
+        EXPECT_EQ(std::string(attribute.GetType()), c.type);
+        EXPECT_EQ(std::string(attribute.GetInterface()), c.type);
+        EXPECT_EQ(attribute.GetInterfaceType(), c.interfaceKind) << c.type;
+        EXPECT_EQ(std::string(attribute.GetAddress()), c.address ? "10.0.0.9" : std::string(untouched.GetAddress())) << c.type;
+        EXPECT_EQ(attribute.GetPort(), c.port ? 8002 : untouched.GetPort()) << c.type;
+        EXPECT_EQ(std::string(attribute.GetPassword()), c.password ? "neu" : std::string(untouched.GetPassword())) << c.type;
+        EXPECT_EQ(std::string(attribute.GetPhone()), c.phone ? "0815" : std::string(untouched.GetPhone())) << c.type;
+        EXPECT_EQ(std::string(attribute.GetCom()), c.modem ? "COM2" : std::string(untouched.GetCom())) << c.type;
+        EXPECT_EQ(attribute.GetBaud(), c.modem ? 19200 : untouched.GetBaud()) << c.type;
+        EXPECT_EQ(attribute.GetModemInit(), c.modem ? 3 : untouched.GetModemInit()) << c.type;
+    }
+}
+
+// A device of the workspace connected by its TCP/IP record against the simulator: it becomes the
+// connected one with the record's password in its password record, the firmware number read from
+// the device and the firmware flag; disconnecting asks about the programs sent for testing and
+// saves them on "Ja".
+TEST_F(DeviceCommandsTest, ADeviceConnectsByItsRecordAndDisconnectsAfterTheUploadQuestion) {
+    ConfigurationView reading(events);
+    doc.m_pView = &reading;
+    commands.m_pView = &reading;
+    CMainFrame::Device device = TcpIpDevice(devicedoc::kDevicePassword);
+    device->GetConfigurationCollection()->GetInfo()->SetInfoText4("alt");
+    sim::NetworkSettings settings;
+    settings.mac = {0x00, 0x50, 0xC2, 0x11, 0x22, 0x33};
+    settings.hostName = "Heizung";
+    settings.defaultIp = "10.0.0.7";
+    settings.activeIp = {10, 0, 0, 7};
+    this->device.WithState([&](sim::DeviceState& state) {
+        state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(settings);
+    });
+    const std::unique_ptr<void, std::function<void(void*)>> restoreView(&reading, [&](void*) {
+        doc.DisconnectFromDevice();
+        doc.m_pView = &view;
+    });
+    {
+        apptest::LogCapture log;
+        const BOOL connected = commands.ConnectChosenDevice(device);
+        const std::string lines = log.Lines();
+        ASSERT_TRUE(connected) << lines;
+    }
+    ASSERT_EQ(reading.GetConnectedTroviBox().get(), device.get());
+    EXPECT_EQ(std::string(device->GetConfigurationCollection()->GetPassword()->GetPassword()), devicedoc::kDevicePassword);
+    EXPECT_EQ(std::string(device->GetConfigurationCollection()->GetInfo()->GetInfoText4()), "V2.5.17")
+        << "emptied, then the firmware read's text";
+    EXPECT_EQ(reading.m_nFirmwareVersion, 2517);
+    EXPECT_TRUE(commands.m_bFirmware);
+
+    reading.m_nUpload = 1;
+    responder.Expect(ModalKind::Dialog, IDOK); // save the tested programs: "Ja"
+    EXPECT_TRUE(commands.Disconnection());
+    EXPECT_EQ(reading.programSaves, 1);
+    EXPECT_EQ(reading.m_nUpload, 0);
+    EXPECT_FALSE(commands.m_bFirmware);
+    EXPECT_EQ(doc.IsDeviceConnected(), 0);
+}
+
+// Firmware above 2518 marks the device as incompatible in the title and tells the user once; 2518
+// does not.
+TEST_F(DeviceCommandsTest, AnIncompatibleFirmwareIsToldInTheTitleAndAMessage) {
+    for (const char* firmware : {"V2.5.18", "V2.5.19"}) {
+        SCOPED_TRACE(firmware);
+        sim::SetTextRecord(this->device, sim::kFirmwareRecord, std::string("TRV-500;") + firmware + ";ZukMaker;4711");
+        sim::NetworkSettings settings;
+        settings.hostName = "Heizung";
+        this->device.WithState([&](sim::DeviceState& state) {
+            state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(settings);
+        });
+        CMainFrame::Device device = TcpIpDevice(devicedoc::kDevicePassword);
+        doc.SetTitle("Anlage");
+        const bool incompatible = std::string(firmware) == "V2.5.19";
+        if (incompatible)
+            responder.ExpectMessageBox(IDOK, "nicht mehr kompatibel");
+        ASSERT_TRUE(commands.ConnectChosenDevice(device));
+        EXPECT_EQ(std::string(doc.GetTitle()).find("nicht mehr kompatibel") != std::string::npos, incompatible);
+        doc.DisconnectFromDevice();
+        view.connected = CMainFrame::Device();
+    }
+}
+
+// A refused connect shows the device server's text, and nothing becomes connected.
+TEST_F(DeviceCommandsTest, ARefusedConnectShowsWhyAndConnectsNothing) {
+    CMainFrame::Device device = TcpIpDevice("falsch");
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
+        EXPECT_FALSE(devicedoc::MessageText(h).empty());
+        ::PostMessage(h, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_TRUE(commands.ConnectChosenDevice(device));
+    EXPECT_EQ(view.GetConnectedTroviBox().get(), nullptr);
 }
 
 TEST(ManualsFolder, DocBesideTheHelpFileWithTheLanguageOnlyInTheFirstEdition) {
