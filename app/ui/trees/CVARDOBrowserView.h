@@ -122,6 +122,16 @@ protected:
     BOOL Confirm(UINT questionId);
     void SetRootItem(HTREEITEM hItem) { m_hRootItem = hItem; }
     CVARDOTreeItem* GetRecord(HTREEITEM hItem) const;
+    // The window's creation with the references and, when `strip` is not 0, the image list of
+    // that strip (16-pixel images on RGB(0, 255, 0)) as the normal image list.
+    int CreateTree(LPCREATESTRUCT lpCreateStruct, UINT strip);
+    // The strip of the project and data trees by edition.
+    UINT WorkspaceStrip() const;
+    // The tree emptied with its root, maps and records.
+    BOOL EmptyTree();
+    // The workspace item as the root of the project and data trees, after the checks whose
+    // failures are logged as "<className>::AddEntryWorkspace - ..."; null after a failure.
+    HTREEITEM AddWorkspaceRoot(const char* className, CVARDOWorkSpace* workspace);
     // The workspace item's label: "Arbeitsbereich "<name>": <n> Projekt(e)".
     static CString WorkspaceLabel(const CString& name, int projects);
     // "<name>: <n> <word>", the label of projects and buildings.

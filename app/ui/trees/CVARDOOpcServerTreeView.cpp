@@ -102,8 +102,6 @@ constexpr UINT IDS_OPC_IMPORT_QUESTION = 33411;
 constexpr UINT IDS_OPC_CANNOT_START = 34992;
 
 constexpr UINT kServerCheckPeriod = 6000;
-constexpr int kOpcStripImageWidth = 16;
-constexpr COLORREF kOpcStripMask = RGB(0, 255, 0);
 // The images of the OPC server strip.
 constexpr int kCollectionImage = 0;
 constexpr int kNetworkImage = 1;
@@ -200,17 +198,13 @@ CComPtr<IOPCServer>& CVARDOOpcServerTreeView::EditionServer() {
 
 int CVARDOOpcServerTreeView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded("CVARDOOpcServerTreeView::OnCreate", -1, [&]() -> int {
-        if (CVARDOBrowserView::OnCreate(lpCreateStruct) == -1)
-            return -1;
         CompleteReferences();
         if (m_pTreeCtrl == nullptr) {
             vardo::LogFailure("CVARDOOpcServerTreeView::OnCreate - Failed to get opc tree view control");
             return -1;
         }
-        if (m_pDoc != nullptr && m_pDoc->CheckOpcInstalation() &&
-            m_ImageList.Create(IDB_VARDO_OPC_TREE, kOpcStripImageWidth, 1, kOpcStripMask))
-            m_pTreeCtrl->SetImageList(&m_ImageList, TVSIL_NORMAL);
-        return 0;
+        const bool installed = m_pDoc != nullptr && m_pDoc->CheckOpcInstalation();
+        return CreateTree(lpCreateStruct, installed ? IDB_VARDO_OPC_TREE : 0);
     });
 }
 

@@ -81,7 +81,6 @@ constexpr UINT IDS_TREE_RS485 = 33172;
 constexpr UINT IDS_TREE_SAVE_QUESTION = 32982;
 
 // The images of the project tree's strip.
-constexpr int kProjectWorkspaceImage = 0;
 constexpr int kProjectProjectImage = 1;
 constexpr int kProjectBuildingImage = 2;
 constexpr int kProjectDeviceImage = 3;
@@ -90,8 +89,6 @@ constexpr int kProjectTcpIpImage = 9;
 constexpr int kProjectTcpIpSelectedImage = 10;
 constexpr int kProjectRs485Image = 11;
 constexpr int kProjectRs485SelectedImage = 12;
-constexpr int kProjectStripImageWidth = 16;
-constexpr COLORREF kProjectStripMask = RGB(0, 255, 0);
 
 // The question of OnClearElement by the selection's type; 0 for a type without one.
 struct TypeText {
@@ -137,13 +134,7 @@ CVARDOProjectTreeView::~CVARDOProjectTreeView() = default;
 
 int CVARDOProjectTreeView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded("CVARDOProjectTreeView::OnCreate", -1, [&]() -> int {
-        if (CVARDOBrowserView::OnCreate(lpCreateStruct) == -1)
-            return -1;
-        CompleteReferences();
-        const UINT strip = m_pApp != nullptr && m_pApp->IsTBQEdition() ? IDB_VARDO_TREE_TBQ : IDB_VARDO_TREE;
-        if (m_ImageList.Create(strip, kProjectStripImageWidth, 1, kProjectStripMask))
-            GetTreeCtrl().SetImageList(&m_ImageList, TVSIL_NORMAL);
-        return 0;
+        return CreateTree(lpCreateStruct, WorkspaceStrip());
     });
 }
 
@@ -203,14 +194,7 @@ BOOL CVARDOProjectTreeView::UpdateTreeView() {
 }
 
 BOOL CVARDOProjectTreeView::DeleteAllItems() {
-    return vardo::Guarded("CVARDOProjectTreeView::DeleteAllItems", FALSE, [&]() -> BOOL {
-        if (CTreeCtrl* tree = GetTree())
-            tree->DeleteAllItems();
-        SetRootItem(nullptr);
-        ResetMapItem();
-        ResetMapTreeItem();
-        return TRUE;
-    });
+    return vardo::Guarded("CVARDOProjectTreeView::DeleteAllItems", FALSE, [&] { return EmptyTree(); });
 }
 
 CVARDOProjectTreeView::Device CVARDOProjectTreeView::CurrentDevice() {
@@ -225,29 +209,10 @@ BOOL CVARDOProjectTreeView::IsCurrentDevice(const CString& id) {
 
 BOOL CVARDOProjectTreeView::AddEntryWorkspace(CVARDOWorkSpace* workspace) {
     return vardo::Guarded("CVARDOProjectTreeView::AddEntryWorkspace", FALSE, [&]() -> BOOL {
-        if (workspace == nullptr) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryWorkspace - Invalid workspace");
-            return FALSE;
-        }
         SetRootItem(nullptr);
-        if (workspace->GetId().IsEmpty()) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryWorkspace - Empty workspace ID");
+        if (AddWorkspaceRoot("CVARDOProjectTreeView", workspace) == nullptr)
             return FALSE;
-        }
-        if (workspace->GetName().IsEmpty()) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryWorkspace - Empty workspace name");
-            return FALSE;
-        }
-        const int projects = workspace->GetCountProjects();
-        const CString label = WorkspaceLabel(workspace->GetName(), projects);
-        EnableWindow(TRUE);
-        ModifyStyle(0, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT);
-        SetRootItem(AddItem(TVI_ROOT, label, kProjectWorkspaceImage, kProjectWorkspaceImage, kWorkspace, workspace->GetId()));
-        if (m_hRootItem == nullptr) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryWorkspace - Failed to create workspace item");
-            return FALSE;
-        }
-        for (int position = 0; position < projects; ++position)
+        for (int position = 0; position < workspace->GetCountProjects(); ++position)
             if (CVARDOProject* project = workspace->GetProjectWithPos(position))
                 AddEntryProject(m_hRootItem, project);
         return TRUE;

@@ -38,13 +38,10 @@ namespace {
 using afxwin::ModalKind;
 using afxwin::testing::ModalResponder;
 
-// The frame with the document tests' trees in the left pane's place, and its state open to the
-// tests. `destroyed` runs once the frame's window is gone, before the object goes with it.
+// The frame with its state open to the tests. `destroyed` runs once the frame's window is gone,
+// before the object goes with it.
 class TestMainFrame : public CMainFrame {
 public:
-    CVARDOProjectTreeView* GetNetworkTreeView() override { return &projectTree; }
-    CVARDODataTreeView* GetDataTreeView() override { return &dataTree; }
-    CVARDOOpcServerTreeView* GetOpcServerTreeView() override { return &opcTree; }
     void PostNcDestroy() override {
         if (destroyed)
             destroyed();
@@ -53,9 +50,6 @@ public:
     using CMainFrame::GetNodeWindow;
     using CMainFrame::m_nInitialTopRowHeight;
 
-    doctest::RecordingProjectTree projectTree;
-    CVARDODataTreeView dataTree;
-    doctest::RecordingOpcTree opcTree;
     std::function<void()> destroyed;
 };
 

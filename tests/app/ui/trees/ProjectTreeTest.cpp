@@ -135,3 +135,30 @@ TEST_F(ProjectTreeTest, ExpandingABuildingByHandStoresItsState) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProjectTreeTest, TheTreesRegisterWithTheApplicationAndATreeThatGoesClearsItsEntry) {
+    EXPECT_EQ(app.GetProjectTreeView(), &Project());
+    EXPECT_EQ(app.GetDataTreeView(), &Data());
+    EXPECT_EQ(app.GetOpcServerTreeView(), &Opc());
+    frame->DestroyWindow();
+    EXPECT_EQ(app.GetProjectTreeView(), nullptr);
+    EXPECT_EQ(app.GetDataTreeView(), nullptr);
+    EXPECT_EQ(app.GetOpcServerTreeView(), nullptr);
+}
+
+TEST_F(ProjectTreeTest, NewElementAndPropertiesReachTheDocumentForTheSelectedItem) {
+    OpenWorkspace(treetest::SampleWorkspace());
+    Project().SelectItem(ItemWithLabel(Project(), "Aula: 1 Ger\xE4t"));
+    EXPECT_TRUE(Enabled(Project(), ID_VARDO_TREE_NEW));
+    ModalResponder responder;
+    responder.Expect(ModalKind::Dialog, IDCANCEL);
+    responder.Expect(ModalKind::Dialog, IDCANCEL);
+    Command(Project(), ID_VARDO_TREE_NEW);
+    Command(Project(), ID_VARDO_TREE_PROPERTIES);
+    EXPECT_EQ(responder.Requests().size(), 2u) << "the new device's and the building's dialogs";
+    EXPECT_NE(ItemWithLabel(Project(), "Aula: 1 Ger\xE4t"), nullptr) << "cancelled: nothing changed";
+}
+
+} // namespace
