@@ -380,10 +380,9 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND hWnd, const 
     if (Find(menu) == nullptr)
         return FALSE;
     INT_PTR chosen = 0;
-    // The owner brings the items up to date before anyone sees the menu, an answerer included.
-    SendMessage(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
     if (!afxwin::ModalPoint::Answer(afxwin::ModalRequest{afxwin::ModalKind::PopupMenu, "", "", flags, nullptr, menu},
                                     &chosen)) {
+        SendMessage(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
         QMenu* shown = afxwin::ShowAs(menu, nullptr, nullptr);
         QAction* action = shown->exec(QPoint(x, y));
         QList<QAction*> actions = shown->actions();

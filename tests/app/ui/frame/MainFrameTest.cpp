@@ -289,9 +289,15 @@ private:
     static LRESULT Refuse(int code, WPARAM wParam, LPARAM lParam) {
         const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
         if (code == HCBT_CREATEWND && cs != nullptr && (cs->style & WS_CHILD) &&
-            reinterpret_cast<UINT_PTR>(cs->hMenu) == s_id)
+            reinterpret_cast<UINT_PTR>(cs->hMenu) == s_id && OfTheFrame(cs->hwndParent))
             return 1;
         return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    // The frame's own windows and its bars' only: the tree panes' tool bars have the same id.
+    static bool OfTheFrame(HWND parent) {
+        CWnd* window = CWnd::FromHandle(parent);
+        CWnd* above = window != nullptr ? window->GetParent() : nullptr;
+        return dynamic_cast<CMainFrame*>(window) != nullptr || dynamic_cast<CMainFrame*>(above) != nullptr;
     }
     static inline UINT s_id = 0;
     HHOOK m_hook = nullptr;

@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         TreeProgram::SetUp();
         OpenWorkspace(treetest::SampleWorkspace());
-        // The commands' states come from the main window's routing, as the menu opens.
+        // The menus are the main window's, whose routing reaches the active tree.
         app.m_pMainWnd = frame;
         // The panes take their sizes.
         QApplication::processEvents();
@@ -80,14 +80,19 @@ TEST_F(TreeMouseTest, TheRightButtonSelectsTheRouterAndShowsItsMenuWithTheTcpIpC
     const std::vector<std::string> items = RightClick(Project(), At(Project(), router));
     EXPECT_EQ(Project().GetSelectedItem(), router);
     EXPECT_EQ(Project().GetTreeCtrl().GetDropHilightItem(), router);
-    EXPECT_EQ(items, (std::vector<std::string>{"Ger\xE4te \xFC" "ber TCP/IP suchen... (grau)",
-                                               "Neues Ger\xE4t \xFC" "ber TCP/IP\tStrg+M (grau)",
+    EXPECT_EQ(items, (std::vector<std::string>{"Ger\xE4te \xFC" "ber TCP/IP suchen...",
+                                               "Neues Ger\xE4t \xFC" "ber TCP/IP\tStrg+M",
                                                "Verbindung herstellen / beenden",
-                                               "Alle Programme lesen (grau)",
+                                               "Alle Programme lesen",
                                                "Ger\xE4t entfernen\tEntf",
                                                "Alle Ger\xE4te entfernen\tStrg+Entf",
                                                "-",
                                                "TCP/IP Eigenschaften...\tStrg+Enter"}));
+    // The menu shows what the routing enables for the router.
+    EXPECT_FALSE(Enabled(Project(), ID_VARDO_SEARCH_TCPIP_DEVICES));
+    EXPECT_FALSE(Enabled(Project(), ID_VARDO_NEW_TCPIP_DEVICE));
+    EXPECT_FALSE(Enabled(Project(), ID_VARDO_ROUTER_READ_PROGRAMS));
+    EXPECT_TRUE(Enabled(Project(), ID_VARDO_TREE_CONNECTION));
     EXPECT_EQ(RightClick(Project(), QPoint(150, 480)), std::vector<std::string>{"none"}) << "beside the items";
 }
 
@@ -95,7 +100,8 @@ TEST_F(TreeMouseTest, TheDataTreeShowsMenusForDevicesAndChannelsOnly) {
     HTREEITEM heating = ItemWithLabel(Data(), "Heizung");
     const std::vector<std::string> items = RightClick(Data(), At(Data(), heating));
     ASSERT_EQ(items.size(), 5u);
-    EXPECT_EQ(items.back(), "Gelesene Daten l\xF6schen (grau)");
+    EXPECT_EQ(items.back(), "Gelesene Daten l\xF6schen");
+    EXPECT_FALSE(Enabled(Data(), ID_VARDO_REMOVE_READ_DATA)) << "no programs known";
     HTREEITEM project = ItemWithLabel(Data(), "Schule: 2 Geb\xE4ude");
     EXPECT_EQ(RightClick(Data(), At(Data(), project)), std::vector<std::string>{"none"});
     EXPECT_EQ(Data().GetSelectedItem(), project) << "selected and highlighted all the same";
