@@ -88,6 +88,7 @@ public:
     CString ConfigFilePath(const char* where);
 
     int GetServerState() const { return m_nServerState; }
+    BOOL IsServerCheckRunning() const { return m_nTimer != 0; }
     const CString& GetServerName() const { return m_strServerName; }
     BOOL IsOpcInstalled() const { return m_bOpcInstalled; }
 

@@ -13,6 +13,8 @@
 #include "app/programs/CVARDOSubNetwork.h"
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
+#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "win/Locale.h"
 #include "win/Process.h"
 
@@ -232,6 +234,17 @@ TEST_F(OpcTreeTest, TheExportWritesAConfigurationFileThatTheReaderReadsBack) {
     EXPECT_EQ(central->GetCountRelayChannels(), 2);
     EXPECT_EQ(central->GetCountStandardChannels(), 1);
     fs::remove(path);
+}
+
+TEST_F(OpcTreeTest, TheOpcTabIsShownAndItsCheckRunsOnlyWhileTheTabIsInFront) {
+    CVARDOTabWnd* tabs = frame->GetWorkSpaceView()->GetTabWnd();
+    EXPECT_TRUE(tabs->IsTabVisible(2)) << "the server program is installed";
+    ASSERT_TRUE(tabs->SetActivePane(2, TRUE));
+    EXPECT_TRUE(Opc().IsServerCheckRunning());
+    EXPECT_EQ(frame->GetActiveView(), &Opc());
+    ASSERT_TRUE(tabs->SetActivePane(1, TRUE));
+    EXPECT_FALSE(Opc().IsServerCheckRunning());
+    EXPECT_EQ(frame->GetActiveView(), &Data());
 }
 
 TEST_F(OpcTreeTest, StartingIsRefusedWithItsTextAndTheStateStaysNotRunning) {

@@ -8,6 +8,8 @@
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
+#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/frame/CVARDOWorkSpaceView.h"
 
 #include "win/CodePage.h"
 
@@ -137,6 +139,18 @@ TEST_F(ProjectTreeTest, ExpandingABuildingByHandStoresItsState) {
 } // namespace
 
 namespace {
+
+TEST_F(ProjectTreeTest, WithoutTheOpcServerProgramTheLeftPaneShowsTwoTabsAndStillHoldsTheOpcTree) {
+    CVARDOTabWnd* tabs = frame->GetWorkSpaceView()->GetTabWnd();
+    EXPECT_EQ(tabs->GetItemCount(), 3);
+    EXPECT_TRUE(tabs->IsTabVisible(0));
+    EXPECT_TRUE(tabs->IsTabVisible(1));
+    EXPECT_FALSE(tabs->IsTabVisible(2));
+    EXPECT_EQ(tabs->GetTabCaption(0), "Netzwerk");
+    EXPECT_EQ(tabs->GetTabCaption(2), "OPC-Server");
+    EXPECT_NE(frame->GetOpcServerTreeView(), nullptr);
+    EXPECT_EQ(tabs->GetActiveTab(), 0);
+}
 
 TEST_F(ProjectTreeTest, TheTreesRegisterWithTheApplicationAndATreeThatGoesClearsItsEntry) {
     EXPECT_EQ(app.GetProjectTreeView(), &Project());
