@@ -718,11 +718,9 @@ void CVARDOProjectTreeView::DeviceRead() {
 }
 
 void CVARDOProjectTreeView::OnCloseWorkspace() {
-    // CMainFrame::CloseWorkSpace comes with the frame's file commands; it ends in CloseWorkspace.
-    vardo::Guarded("CVARDOProjectTreeView::OnCloseWorkspace", [&] {
-        if (!CloseWorkspace())
-            vardo::LogFailure("CVARDOProjectTreeView::OnCloseWorkspace - Failed to close workspace");
-    });
+    // CMainFrame::CloseWorkSpace, which ends in CloseWorkspace, comes with the frame's file
+    // commands.
+    zuk::LogLine(zuk::CMonitor::Info, "CVARDOProjectTreeView::OnCloseWorkspace - close command not available");
 }
 
 BOOL CVARDOProjectTreeView::CloseWorkspace() {

@@ -255,6 +255,13 @@ TEST_F(OpcTreeTest, StartingIsRefusedWithItsTextAndTheStateStaysNotRunning) {
     EXPECT_EQ(text.Left(45), "Der OPC-Server kann auf diesem System nicht g");
     EXPECT_EQ(Opc().GetServerState(), 0);
     EXPECT_FALSE(Enabled(Opc(), ID_VARDO_OPC_SERVER_STATUS));
+    // No local server answers the status query.
+    apptest::LogCapture log;
+    EXPECT_EQ(Opc().GetOpcServerStatus(), nullptr);
+    EXPECT_NE(log.Lines().find("CVARDOOpcServerTreeView::CreateInstanceFromOpcDaServer - Failed to get unknown "
+                               "interface from opc library"),
+              std::string::npos)
+        << log.Lines();
 }
 
 TEST_F(OpcTreeTest, TheTimerFollowsTheServerProcessAndTheStopEndsOnlyThatProcess) {

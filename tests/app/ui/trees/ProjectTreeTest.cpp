@@ -8,7 +8,9 @@
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
+#include "app/ui/frame/CVARDOTabItem.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/frame/CVARDOViewObject.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 
 #include "win/CodePage.h"
@@ -150,6 +152,15 @@ TEST_F(ProjectTreeTest, WithoutTheOpcServerProgramTheLeftPaneShowsTwoTabsAndStil
     EXPECT_EQ(tabs->GetTabCaption(2), "OPC-Server");
     EXPECT_NE(frame->GetOpcServerTreeView(), nullptr);
     EXPECT_EQ(tabs->GetActiveTab(), 0);
+    // Each pane is registered in the layout under "<the left pane's id>::<tab>".
+    const CString node = frame->GetViewFrame().Get(3)->GetUniqueId();
+    for (int tab = 0; tab < 3; ++tab) {
+        CString key;
+        key.Format("%s::%i", node.GetString(), tab);
+        const CVARDOTabItem* item = frame->GetViewFrame().GetTabItemWithId(key);
+        ASSERT_NE(item, nullptr) << key;
+        EXPECT_EQ(item->GetWnd(), tabs->GetTabWnd(tab));
+    }
 }
 
 TEST_F(ProjectTreeTest, TheTreesRegisterWithTheApplicationAndATreeThatGoesClearsItsEntry) {
