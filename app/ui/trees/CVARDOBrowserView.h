@@ -69,7 +69,7 @@ public:
     CString GetIDFromItem(HTREEITEM hItem);
     CString GetItemType(HTREEITEM hItem);
     // Gives the item's record the new id, and moves the item's map entries to it.
-    void SetNewItemID(HTREEITEM hItem, const CString& id);
+    virtual void SetNewItemID(HTREEITEM hItem, const CString& id);
     CString GetItemText(HTREEITEM hItem);
     virtual void SetItemText(HTREEITEM hItem, const CString& text);
     void SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage);

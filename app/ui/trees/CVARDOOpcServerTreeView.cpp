@@ -750,10 +750,20 @@ BOOL CVARDOOpcServerTreeView::ReplaceNetwork(CVARDONetwork* network) {
         if (!collection->ChangeNetworkId(oldId, network->GetId()))
             return FALSE;
         SetNewItemID(item, network->GetId());
-        m_mapNetwork.RemoveKey(oldId);
-        m_mapNetwork.SetAt(network->GetId(), known);
         SetItemText(item, network->GetName());
         return TRUE;
+    });
+}
+
+void CVARDOOpcServerTreeView::SetNewItemID(HTREEITEM hItem, const CString& id) {
+    vardo::Guarded("CVARDOOpcServerTreeView::SetNewItemID", [&] {
+        const CString oldId = GetIDFromItem(hItem);
+        CVARDOBrowserView::SetNewItemID(hItem, id);
+        CVARDONetwork* network = HasTypeNoCase(GetItemType(hItem), kDeviceRouter) ? GetNetworkWithId(oldId) : nullptr;
+        if (network != nullptr) {
+            m_mapNetwork.RemoveKey(oldId);
+            m_mapNetwork.SetAt(id, network);
+        }
     });
 }
 

@@ -43,6 +43,8 @@ public:
     virtual BOOL UpdateAllChannelFromNetworkWithId(const CString& networkId, CMapStringToPtr& channels);
     virtual BOOL UpdateAllChannelFromSubNetworkWithId(const CString& subNetworkId, CMapStringToPtr& channels);
     virtual BOOL SetAllDevicesWithDisconectedImage();
+    // A network item's entry in the network map moves to the new id too.
+    void SetNewItemID(HTREEITEM hItem, const CString& id) override;
     void AddNetworkFromSearch(CVARDONetwork* network);
     BOOL ReplaceNetwork(CVARDONetwork* network);
     CVARDONetwork* GetNetworkWithMac(const CString& mac);

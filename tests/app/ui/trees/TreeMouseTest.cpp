@@ -2,6 +2,7 @@
 // type on release, with the commands' states of the moment; the double click runs the item's
 // command and neither expands nor collapses.
 #include "TreeFixture.h"
+#include "UiTestProgram.h"
 
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CMenu.h"
@@ -16,26 +17,6 @@ namespace {
 
 using afxwin::testing::ModalResponder;
 using treetest::TreeProgram;
-
-// The items of a menu as "text", "-" for a separator, with " (grau)" when disabled.
-std::vector<std::string> Items(HMENU handle) {
-    std::vector<std::string> items;
-    CMenu* menu = CMenu::FromHandle(handle);
-    for (UINT position = 0; position < menu->GetMenuItemCount(); ++position) {
-        const UINT id = menu->GetMenuItemID(static_cast<int>(position));
-        if (id == 0) {
-            items.emplace_back("-");
-            continue;
-        }
-        CString text;
-        menu->GetMenuString(position, text, MF_BYPOSITION);
-        std::string item(text.GetString());
-        if (menu->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED)
-            item += " (grau)";
-        items.push_back(item);
-    }
-    return items;
-}
 
 class TreeMouseTest : public TreeProgram {
 protected:
@@ -65,7 +46,7 @@ protected:
         std::vector<std::string> items{"none"};
         afxwin::ModalPoint::SetAnswerer([&](const afxwin::ModalRequest& request) -> INT_PTR {
             EXPECT_EQ(request.kind, afxwin::ModalKind::PopupMenu);
-            items = Items(request.menu);
+            items = uitest::MenuItems(request.menu);
             return 0;
         });
         QTest::mousePress(Widget(tree)->viewport(), Qt::RightButton, {}, at);
