@@ -5,10 +5,12 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOBuilding.h"
+#include "app/model/CVARDOTroviBox.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOTreeItem.h"
 
 #include "afxwin/gdi/GlobalMemory.h"
@@ -106,6 +108,16 @@ CVARDOManagerView* CVARDOBrowserView::GetProgramView() {
     if (m_pView == nullptr && m_pDoc != nullptr)
         m_pView = m_pDoc->GetView();
     return m_pView;
+}
+
+NYXAutoRelease<CVARDOTroviBox> CVARDOBrowserView::ConnectedDevice() {
+    CVARDOManagerView* view = GetProgramView();
+    return view != nullptr ? view->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
+}
+
+BOOL CVARDOBrowserView::IsConnectedDevice(const CString& id) {
+    const NYXAutoRelease<CVARDOTroviBox> device = ConnectedDevice();
+    return device.get() != nullptr && device->GetId().CompareNoCase(id) == 0;
 }
 
 CTreeCtrl* CVARDOBrowserView::GetTree() const {

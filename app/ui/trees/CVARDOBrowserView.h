@@ -6,6 +6,7 @@
 #pragma once
 
 #include "afx/CMapStringToPtr.h"
+#include "app/core/NYXAutoRelease.h"
 #include "afx/CString.h"
 #include "afx/CTypedPtrMap.h"
 #include "afxwin/controls/CImageList.h"
@@ -19,6 +20,7 @@ class CVARDOManagerApp;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 class CVARDOTreeItem;
+class CVARDOTroviBox;
 
 class CVARDOBrowserView : public CTreeView {
     DECLARE_DYNCREATE(CVARDOBrowserView)
@@ -106,6 +108,10 @@ protected:
     void CompleteReferences();
     // The document's program view, fetched once it exists.
     CVARDOManagerView* GetProgramView();
+    // The device the program view works on (the connected one), or an empty holder.
+    NYXAutoRelease<CVARDOTroviBox> ConnectedDevice();
+    // That device has the id (without regard to case).
+    BOOL IsConnectedDevice(const CString& id);
     // The tree control when its window exists.
     CTreeCtrl* GetTree() const;
     // The item whose icon, label or state icon lies at the point; null elsewhere.

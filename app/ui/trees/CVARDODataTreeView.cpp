@@ -182,16 +182,6 @@ BOOL CVARDODataTreeView::DeleteAllItems() {
     return vardo::Guarded("CVARDODataTreeView::DeleteAllItems", FALSE, [&] { return EmptyTree(); });
 }
 
-CVARDODataTreeView::Device CVARDODataTreeView::ConnectedDevice() {
-    CVARDOManagerView* view = GetProgramView();
-    return view != nullptr ? view->GetConnectedTroviBox() : Device();
-}
-
-BOOL CVARDODataTreeView::IsConnectedId(const CString& id) {
-    const Device connected = ConnectedDevice();
-    return connected.get() != nullptr && connected->GetId().CompareNoCase(id) == 0;
-}
-
 BOOL CVARDODataTreeView::AddEntryWorkspace(CVARDOWorkSpace* workspace) {
     return vardo::Guarded("CVARDODataTreeView::AddEntryWorkspace", FALSE, [&]() -> BOOL {
         if (AddWorkspaceRoot("CVARDODataTreeView", workspace) == nullptr)
@@ -276,7 +266,7 @@ BOOL CVARDODataTreeView::AddEntryDevice(HTREEITEM hParent, Device device) {
         }
         m_pTreeCtrl->EnsureVisible(item);
         AddDevicePrograms(device->GetId(), *device.get());
-        if (IsConnectedId(device->GetId())) {
+        if (IsConnectedDevice(device->GetId())) {
             SetDeviceImage(item, kConnectedImage, kConnectedImage);
             if (!UpdateNetworkVariables(device)) {
                 vardo::LogFailure("CVARDODataTreeView::AddEntryDevice - Failed to update network variables");
@@ -680,7 +670,7 @@ BOOL CVARDODataTreeView::IsChannelSelected() {
 
 BOOL CVARDODataTreeView::IsConnectedDeviceSelected() {
     return vardo::Guarded("CVARDODataTreeView::IsConnectedDeviceSelected", FALSE, [&]() -> BOOL {
-        return IsDeviceSelected() && IsConnectedId(GetIDFromItem(GetSelectedItem()));
+        return IsDeviceSelected() && IsConnectedDevice(GetIDFromItem(GetSelectedItem()));
     });
 }
 
@@ -864,7 +854,7 @@ void CVARDODataTreeView::DeviceMeasuredDataRead(CCmdUI* pCmdUI) {
             vardo::LogFailure("CVARDODataTreeView::DeviceMeasuredDataRead - Empty device ID");
             return;
         }
-        pCmdUI->Enable(IsDeviceSelected() && connected.get() != nullptr && IsConnectedId(GetIDFromItem(GetSelectedItem())) &&
+        pCmdUI->Enable(IsDeviceSelected() && connected.get() != nullptr && IsConnectedDevice(GetIDFromItem(GetSelectedItem())) &&
                        connected->GetCountPrograms() > 0);
     });
 }

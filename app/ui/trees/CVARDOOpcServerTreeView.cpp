@@ -232,12 +232,6 @@ BOOL CVARDOOpcServerTreeView::Initialize() {
     });
 }
 
-BOOL CVARDOOpcServerTreeView::IsConnectedId(const CString& id) {
-    CVARDOManagerView* view = GetProgramView();
-    const auto connected = view != nullptr ? view->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
-    return connected.get() != nullptr && connected->GetId().CompareNoCase(id) == 0;
-}
-
 // ---- building the tree ----------------------------------------------------------------------
 
 BOOL CVARDOOpcServerTreeView::AddEntryNetworkCollection(CVARDONetworkCollection* collection) {
@@ -289,7 +283,7 @@ BOOL CVARDOOpcServerTreeView::AddEntryNetwork(HTREEITEM hParent, CVARDONetwork* 
             vardo::LogFailure("CVARDOOpcServerTreeView::AddEntryNetwork - Invalid view");
             return FALSE;
         }
-        if (IsConnectedId(id))
+        if (IsConnectedDevice(id))
             SetDeviceImage(item, kNetworkHighlightImage, kNetworkHighlightImage);
         if (!UpdateEntryNetwork(item, network)) {
             vardo::LogFailure("CVARDOOpcServerTreeView::AddEntryNetwork - Failed to update all entries from network with ID: " + id);
@@ -832,7 +826,7 @@ BOOL CVARDOOpcServerTreeView::IsChannelSelected() {
 
 BOOL CVARDOOpcServerTreeView::IsConnectedTroviBoxRouterSelected() {
     const CString id = GetIDFromItem(GetSelectedItem());
-    return IsTroviBoxRouterSelected() && !id.IsEmpty() && IsConnectedId(id);
+    return IsTroviBoxRouterSelected() && !id.IsEmpty() && IsConnectedDevice(id);
 }
 
 BOOL CVARDOOpcServerTreeView::IsTroviBoxRouterSelectedWithSubnetworks() {
@@ -1053,7 +1047,7 @@ void CVARDOOpcServerTreeView::OnNetworkActive() {
         network->SetActive(network->IsActive() ? 0 : 1);
         if (network->IsActive())
             SetDeviceImage(caret, kNetworkHighlightImage, kNetworkHighlightImage);
-        else if (IsConnectedId(id))
+        else if (IsConnectedDevice(id))
             SetDeviceImage(caret, kInactiveConnectedImage, kInactiveConnectedImage);
         else
             SetDeviceImage(caret, kInactiveImage, kInactiveImage + 1);

@@ -154,7 +154,6 @@ protected:
 
 private:
     CVARDONetworkCollection* Collection();
-    BOOL IsConnectedId(const CString& id);
     // The group item of one kind with its data points; nothing for an empty kind.
     void AddGroup(HTREEITEM hNetwork, int kind, CVARDONetwork& network);
     // The data point children of `hItem`, each with its own.

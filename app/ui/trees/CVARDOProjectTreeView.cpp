@@ -197,16 +197,6 @@ BOOL CVARDOProjectTreeView::DeleteAllItems() {
     return vardo::Guarded("CVARDOProjectTreeView::DeleteAllItems", FALSE, [&] { return EmptyTree(); });
 }
 
-CVARDOProjectTreeView::Device CVARDOProjectTreeView::CurrentDevice() {
-    CVARDOManagerView* view = GetProgramView();
-    return view != nullptr ? view->GetConnectedTroviBox() : Device();
-}
-
-BOOL CVARDOProjectTreeView::IsCurrentDevice(const CString& id) {
-    const Device current = CurrentDevice();
-    return current.get() != nullptr && current->GetId().CompareNoCase(id) == 0;
-}
-
 BOOL CVARDOProjectTreeView::AddEntryWorkspace(CVARDOWorkSpace* workspace) {
     return vardo::Guarded("CVARDOProjectTreeView::AddEntryWorkspace", FALSE, [&]() -> BOOL {
         SetRootItem(nullptr);
@@ -305,7 +295,7 @@ BOOL CVARDOProjectTreeView::AddEntryDevice(HTREEITEM hParent, Device device) {
             vardo::LogFailure("CVARDOProjectTreeView::AddEntryDevice - Invalid current item");
             return FALSE;
         }
-        if (IsCurrentDevice(device->GetId()))
+        if (IsConnectedDevice(device->GetId()))
             SetDeviceImage(item, kConnectedImage, kConnectedImage);
         m_pTreeCtrl->EnsureVisible(item);
         return AddSubDevicesOfKind(item, device.get(), kDeviceViaRs485, "AddEntryDevice") &&
@@ -506,7 +496,7 @@ BOOL CVARDOProjectTreeView::IsSelectedItemHasChild() {
 BOOL CVARDOProjectTreeView::IsConnectedDeviceRouterSelected() {
     return vardo::Guarded("CVARDOProjectTreeView::IsConnectedDeviceRouterSelected", FALSE, [&]() -> BOOL {
         HTREEITEM caret = GetSelectedItem();
-        const Device current = CurrentDevice();
+        const Device current = ConnectedDevice();
         if (caret == nullptr || !IsDeviceRouterSelected() || !current)
             return FALSE;
         if (current->GetId().CompareNoCase(GetIDFromItem(caret)) == 0)
@@ -524,18 +514,18 @@ BOOL CVARDOProjectTreeView::IsParentItemIsConnectedDeviceRouter(HTREEITEM hItem)
         }
         HTREEITEM parent = m_pTreeCtrl->GetParentItem(hItem);
         const CString parentId = GetIDFromItem(parent);
-        return HasTypeNoCase(GetItemType(parent), kDeviceRouter) && !parentId.IsEmpty() && IsCurrentDevice(parentId);
+        return HasTypeNoCase(GetItemType(parent), kDeviceRouter) && !parentId.IsEmpty() && IsConnectedDevice(parentId);
     });
 }
 
 BOOL CVARDOProjectTreeView::IsConnectedDeviceViaTcpIpSelected() {
     const CString id = GetIDFromItem(GetSelectedItem());
-    return IsDeviceViaTcpIpSelected() && !id.IsEmpty() && CurrentDevice().get() != nullptr && m_pView->IsSubDeviceConnected(id);
+    return IsDeviceViaTcpIpSelected() && !id.IsEmpty() && ConnectedDevice().get() != nullptr && m_pView->IsSubDeviceConnected(id);
 }
 
 BOOL CVARDOProjectTreeView::IsConnectedDeviceViaRs485Selected() {
     const CString id = GetIDFromItem(GetSelectedItem());
-    return IsDeviceViaRs485Selected() && !id.IsEmpty() && CurrentDevice().get() != nullptr && m_pView->IsSubDeviceConnected(id);
+    return IsDeviceViaRs485Selected() && !id.IsEmpty() && ConnectedDevice().get() != nullptr && m_pView->IsSubDeviceConnected(id);
 }
 
 // ---- commands -------------------------------------------------------------------------------
@@ -601,7 +591,7 @@ BOOL CVARDOProjectTreeView::DeleteSelectedItems() {
                 m_pDoc->deleteBuildingWithId(id);
         } else if (HasTypeNoCase(type, kDeviceRouter) || HasTypeNoCase(type, kDeviceViaTcpIp) ||
                    HasTypeNoCase(type, kDeviceViaRs485)) {
-            if (IsCurrentDevice(id))
+            if (IsConnectedDevice(id))
                 m_pDoc->DisconnectFromDevice();
             RemoveItem(caret);
             m_pDoc->RemoveDeviceWithId(id);
