@@ -5,6 +5,7 @@
 #include "TreeFixture.h"
 
 #include "Wait.h"
+#include "afxwin/testing/WindowTesting.h"
 #include "app/model/CVARDOChannel.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetwork.h"
@@ -18,6 +19,7 @@
 #include "win/Locale.h"
 #include "win/Process.h"
 
+#include <QApplication>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -239,9 +241,13 @@ TEST_F(OpcTreeTest, TheExportWritesAConfigurationFileThatTheReaderReadsBack) {
 TEST_F(OpcTreeTest, TheOpcTabIsShownAndItsCheckRunsOnlyWhileTheTabIsInFront) {
     CVARDOTabWnd* tabs = frame->GetWorkSpaceView()->GetTabWnd();
     EXPECT_TRUE(tabs->IsTabVisible(2)) << "the server program is installed";
+    BuildFromWorkspace();
     ASSERT_TRUE(tabs->SetActivePane(2, TRUE));
     EXPECT_TRUE(Opc().IsServerCheckRunning());
     EXPECT_EQ(frame->GetActiveView(), &Opc());
+    QApplication::processEvents();
+    frame->UpdateWindow();
+    EXPECT_FALSE(afxwin::testing::SaveScreenshot(frame->m_hWnd, "MainFrameWithOpcTree").empty());
     ASSERT_TRUE(tabs->SetActivePane(1, TRUE));
     EXPECT_FALSE(Opc().IsServerCheckRunning());
     EXPECT_EQ(frame->GetActiveView(), &Data());
