@@ -168,6 +168,10 @@ BOOL CVARDOManagerView::ReadSelectedSubDevicePrograms(CString) {
     return FALSE;
 }
 
+BOOL CVARDOManagerView::GetParentNameAndIdAndNameForNetworkVariableWithId(CString, CString&, CString&, CString&) {
+    return FALSE;
+}
+
 CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
     return m_pAppInfo;
 }

@@ -5,9 +5,12 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOBuilding.h"
+#include "app/model/CVARDOTroviBox.h"
 #include "app/model/CVARDOWorkSpace.h"
+#include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOTreeItem.h"
 
 #include "afxwin/gdi/GlobalMemory.h"
@@ -33,6 +36,9 @@ constexpr UINT IDS_TREE_WORKSPACE = 32959;
 constexpr UINT IDS_TREE_PROJECT = 32960;
 constexpr UINT IDS_TREE_PROJECTS = 32963;
 constexpr UINT IDS_TREE_NO = 33197;
+// The project and data trees' strips: 16-pixel images on pure green.
+constexpr int kStripImageWidth = 16;
+constexpr COLORREF kStripMask = RGB(0, 255, 0);
 // What a drag's memory block grows by.
 constexpr SIZE_T kDragBlockStep = 4096;
 
@@ -102,6 +108,16 @@ CVARDOManagerView* CVARDOBrowserView::GetProgramView() {
     if (m_pView == nullptr && m_pDoc != nullptr)
         m_pView = m_pDoc->GetView();
     return m_pView;
+}
+
+NYXAutoRelease<CVARDOTroviBox> CVARDOBrowserView::ConnectedDevice() {
+    CVARDOManagerView* view = GetProgramView();
+    return view != nullptr ? view->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
+}
+
+BOOL CVARDOBrowserView::IsConnectedDevice(const CString& id) {
+    const NYXAutoRelease<CVARDOTroviBox> device = ConnectedDevice();
+    return device.get() != nullptr && device->GetId().CompareNoCase(id) == 0;
 }
 
 CTreeCtrl* CVARDOBrowserView::GetTree() const {
@@ -516,6 +532,48 @@ BOOL CVARDOBrowserView::Confirm(UINT questionId) {
     question.m_strOkText = vardo::LoadText(IDS_TREE_YES);
     question.m_strCancelText = vardo::LoadText(IDS_TREE_NO);
     return question.DoModal() == IDOK;
+}
+
+int CVARDOBrowserView::CreateTree(LPCREATESTRUCT lpCreateStruct, UINT strip) {
+    if (CTreeView::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    CompleteReferences();
+    if (strip != 0 && m_ImageList.Create(strip, kStripImageWidth, 1, kStripMask))
+        GetTreeCtrl().SetImageList(&m_ImageList, TVSIL_NORMAL);
+    return 0;
+}
+
+UINT CVARDOBrowserView::WorkspaceStrip() const {
+    return m_pApp != nullptr && m_pApp->IsTBQEdition() ? IDB_VARDO_TREE_TBQ : IDB_VARDO_TREE;
+}
+
+BOOL CVARDOBrowserView::EmptyTree() {
+    if (CTreeCtrl* tree = GetTree())
+        tree->DeleteAllItems();
+    SetRootItem(nullptr);
+    ResetMapItem();
+    ResetMapTreeItem();
+    return TRUE;
+}
+
+HTREEITEM CVARDOBrowserView::AddWorkspaceRoot(const char* className, CVARDOWorkSpace* workspace) {
+    const CString prefix = CString(className) + "::AddEntryWorkspace - ";
+    const char* failure = workspace == nullptr              ? "Invalid workspace"
+                          : workspace->GetId().IsEmpty()    ? "Empty workspace ID"
+                          : workspace->GetName().IsEmpty()  ? "Empty workspace name"
+                                                            : nullptr;
+    if (failure != nullptr) {
+        vardo::LogFailure(prefix + failure);
+        return nullptr;
+    }
+    EnableWindow(TRUE);
+    ModifyStyle(0, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT);
+    if (m_hRootItem == nullptr)
+        SetRootItem(AddItem(TVI_ROOT, WorkspaceLabel(workspace->GetName(), workspace->GetCountProjects()), 0, 0,
+                            kWorkspace, workspace->GetId()));
+    if (m_hRootItem == nullptr)
+        vardo::LogFailure(prefix + "Failed to create workspace item");
+    return m_hRootItem;
 }
 
 CString CVARDOBrowserView::WorkspaceLabel(const CString& name, int projects) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "afx/CMapStringToPtr.h"
+#include "app/core/NYXAutoRelease.h"
 #include "afx/CString.h"
 #include "afx/CTypedPtrMap.h"
 #include "afxwin/controls/CImageList.h"
@@ -19,6 +20,7 @@ class CVARDOManagerApp;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 class CVARDOTreeItem;
+class CVARDOTroviBox;
 
 class CVARDOBrowserView : public CTreeView {
     DECLARE_DYNCREATE(CVARDOBrowserView)
@@ -69,7 +71,7 @@ public:
     CString GetIDFromItem(HTREEITEM hItem);
     CString GetItemType(HTREEITEM hItem);
     // Gives the item's record the new id, and moves the item's map entries to it.
-    void SetNewItemID(HTREEITEM hItem, const CString& id);
+    virtual void SetNewItemID(HTREEITEM hItem, const CString& id);
     CString GetItemText(HTREEITEM hItem);
     virtual void SetItemText(HTREEITEM hItem, const CString& text);
     void SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage);
@@ -106,6 +108,10 @@ protected:
     void CompleteReferences();
     // The document's program view, fetched once it exists.
     CVARDOManagerView* GetProgramView();
+    // The device the program view works on (the connected one), or an empty holder.
+    NYXAutoRelease<CVARDOTroviBox> ConnectedDevice();
+    // That device has the id (without regard to case).
+    BOOL IsConnectedDevice(const CString& id);
     // The tree control when its window exists.
     CTreeCtrl* GetTree() const;
     // The item whose icon, label or state icon lies at the point; null elsewhere.
@@ -122,6 +128,16 @@ protected:
     BOOL Confirm(UINT questionId);
     void SetRootItem(HTREEITEM hItem) { m_hRootItem = hItem; }
     CVARDOTreeItem* GetRecord(HTREEITEM hItem) const;
+    // The window's creation with the references and, when `strip` is not 0, the image list of
+    // that strip (16-pixel images on RGB(0, 255, 0)) as the normal image list.
+    int CreateTree(LPCREATESTRUCT lpCreateStruct, UINT strip);
+    // The strip of the project and data trees by edition.
+    UINT WorkspaceStrip() const;
+    // The tree emptied with its root, maps and records.
+    BOOL EmptyTree();
+    // The workspace item as the root of the project and data trees, after the checks whose
+    // failures are logged as "<className>::AddEntryWorkspace - ..."; null after a failure.
+    HTREEITEM AddWorkspaceRoot(const char* className, CVARDOWorkSpace* workspace);
     // The workspace item's label: "Arbeitsbereich "<name>": <n> Projekt(e)".
     static CString WorkspaceLabel(const CString& name, int projects);
     // "<name>: <n> <word>", the label of projects and buildings.

@@ -64,7 +64,6 @@ constexpr UINT IDS_DATA_NETWORK_VARIABLES = 32787;
 constexpr UINT IDS_DATA_GLOBAL_VARIABLES = 33662;
 constexpr UINT IDS_DATA_REMOVE_QUESTION = 33683;
 
-constexpr int kDataWorkspaceImage = 0;
 constexpr int kDataProjectImage = 1;
 constexpr int kDataBuildingImage = 2;
 constexpr int kDataDeviceImage = 3;
@@ -74,8 +73,6 @@ constexpr int kDataGlobalCollectionImage = 19;
 constexpr int kDataGlobalVariableImage = 20;
 constexpr int kDataNetworkCollectionImage = 22;
 constexpr int kDataNetworkVariableImage = 23;
-constexpr int kDataStripImageWidth = 16;
-constexpr COLORREF kDataStripMask = RGB(0, 255, 0);
 // The grid of a program sheet.
 constexpr int kDataColumns = 8;
 constexpr int kDataRows = 13;
@@ -113,15 +110,8 @@ CVARDODataTreeView::CVARDODataTreeView() {
 CVARDODataTreeView::~CVARDODataTreeView() = default;
 
 int CVARDODataTreeView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded("CVARDODataTreeView::OnCreate", -1, [&]() -> int {
-        if (CVARDOBrowserView::OnCreate(lpCreateStruct) == -1)
-            return -1;
-        CompleteReferences();
-        const UINT strip = m_pApp != nullptr && m_pApp->IsTBQEdition() ? IDB_VARDO_TREE_TBQ : IDB_VARDO_TREE;
-        if (m_ImageList.Create(strip, kDataStripImageWidth, 1, kDataStripMask))
-            GetTreeCtrl().SetImageList(&m_ImageList, TVSIL_NORMAL);
-        return 0;
-    });
+    return vardo::Guarded("CVARDODataTreeView::OnCreate", -1,
+                          [&]() -> int { return CreateTree(lpCreateStruct, WorkspaceStrip()); });
 }
 
 BOOL CVARDODataTreeView::Initialize() {
@@ -189,51 +179,14 @@ BOOL CVARDODataTreeView::UpdateTreeView() {
 }
 
 BOOL CVARDODataTreeView::DeleteAllItems() {
-    return vardo::Guarded("CVARDODataTreeView::DeleteAllItems", FALSE, [&]() -> BOOL {
-        if (m_pTreeCtrl != nullptr && GetTree() != nullptr)
-            m_pTreeCtrl->DeleteAllItems();
-        SetRootItem(nullptr);
-        ResetMapItem();
-        ResetMapTreeItem();
-        return TRUE;
-    });
-}
-
-CVARDODataTreeView::Device CVARDODataTreeView::ConnectedDevice() {
-    CVARDOManagerView* view = GetProgramView();
-    return view != nullptr ? view->GetConnectedTroviBox() : Device();
-}
-
-BOOL CVARDODataTreeView::IsConnectedId(const CString& id) {
-    const Device connected = ConnectedDevice();
-    return connected.get() != nullptr && connected->GetId().CompareNoCase(id) == 0;
+    return vardo::Guarded("CVARDODataTreeView::DeleteAllItems", FALSE, [&] { return EmptyTree(); });
 }
 
 BOOL CVARDODataTreeView::AddEntryWorkspace(CVARDOWorkSpace* workspace) {
     return vardo::Guarded("CVARDODataTreeView::AddEntryWorkspace", FALSE, [&]() -> BOOL {
-        if (workspace == nullptr) {
-            vardo::LogFailure("CVARDODataTreeView::AddEntryWorkspace - Invalid workspace");
+        if (AddWorkspaceRoot("CVARDODataTreeView", workspace) == nullptr)
             return FALSE;
-        }
-        if (workspace->GetId().IsEmpty()) {
-            vardo::LogFailure("CVARDODataTreeView::AddEntryWorkspace - Empty workspace ID");
-            return FALSE;
-        }
-        if (workspace->GetName().IsEmpty()) {
-            vardo::LogFailure("CVARDODataTreeView::AddEntryWorkspace - Empty workspace name");
-            return FALSE;
-        }
-        const int projects = workspace->GetCountProjects();
-        EnableWindow(TRUE);
-        ModifyStyle(0, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT);
-        if (m_hRootItem == nullptr)
-            SetRootItem(AddItem(TVI_ROOT, WorkspaceLabel(workspace->GetName(), projects), kDataWorkspaceImage,
-                                kDataWorkspaceImage, kWorkspace, workspace->GetId()));
-        if (m_hRootItem == nullptr) {
-            vardo::LogFailure("CVARDODataTreeView::AddEntryWorkspace - Failed to create workspace item");
-            return FALSE;
-        }
-        for (int position = 0; position < projects; ++position)
+        for (int position = 0; position < workspace->GetCountProjects(); ++position)
             if (CVARDOProject* project = workspace->GetProjectWithPos(position))
                 AddEntryProject(m_hRootItem, project);
         return TRUE;
@@ -313,7 +266,7 @@ BOOL CVARDODataTreeView::AddEntryDevice(HTREEITEM hParent, Device device) {
         }
         m_pTreeCtrl->EnsureVisible(item);
         AddDevicePrograms(device->GetId(), *device.get());
-        if (IsConnectedId(device->GetId())) {
+        if (IsConnectedDevice(device->GetId())) {
             SetDeviceImage(item, kConnectedImage, kConnectedImage);
             if (!UpdateNetworkVariables(device)) {
                 vardo::LogFailure("CVARDODataTreeView::AddEntryDevice - Failed to update network variables");
@@ -717,7 +670,7 @@ BOOL CVARDODataTreeView::IsChannelSelected() {
 
 BOOL CVARDODataTreeView::IsConnectedDeviceSelected() {
     return vardo::Guarded("CVARDODataTreeView::IsConnectedDeviceSelected", FALSE, [&]() -> BOOL {
-        return IsDeviceSelected() && IsConnectedId(GetIDFromItem(GetSelectedItem()));
+        return IsDeviceSelected() && IsConnectedDevice(GetIDFromItem(GetSelectedItem()));
     });
 }
 
@@ -901,7 +854,7 @@ void CVARDODataTreeView::DeviceMeasuredDataRead(CCmdUI* pCmdUI) {
             vardo::LogFailure("CVARDODataTreeView::DeviceMeasuredDataRead - Empty device ID");
             return;
         }
-        pCmdUI->Enable(IsDeviceSelected() && connected.get() != nullptr && IsConnectedId(GetIDFromItem(GetSelectedItem())) &&
+        pCmdUI->Enable(IsDeviceSelected() && connected.get() != nullptr && IsConnectedDevice(GetIDFromItem(GetSelectedItem())) &&
                        connected->GetCountPrograms() > 0);
     });
 }

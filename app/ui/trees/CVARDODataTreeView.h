@@ -111,8 +111,6 @@ protected:
     CVARDONetworkVariableFormView* m_pNetworkVariableFormView = nullptr;
 
 private:
-    Device ConnectedDevice();
-    BOOL IsConnectedId(const CString& id);
     // The device item of `id` below the root; logs "<where> - Failed to get device item with Id: ".
     HTREEITEM FindDeviceItem(const char* where, const CString& id);
     // Removes the children of the device item of `id` whose type is `type` (with their own).

@@ -102,8 +102,6 @@ constexpr UINT IDS_OPC_IMPORT_QUESTION = 33411;
 constexpr UINT IDS_OPC_CANNOT_START = 34992;
 
 constexpr UINT kServerCheckPeriod = 6000;
-constexpr int kOpcStripImageWidth = 16;
-constexpr COLORREF kOpcStripMask = RGB(0, 255, 0);
 // The images of the OPC server strip.
 constexpr int kCollectionImage = 0;
 constexpr int kNetworkImage = 1;
@@ -200,17 +198,13 @@ CComPtr<IOPCServer>& CVARDOOpcServerTreeView::EditionServer() {
 
 int CVARDOOpcServerTreeView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded("CVARDOOpcServerTreeView::OnCreate", -1, [&]() -> int {
-        if (CVARDOBrowserView::OnCreate(lpCreateStruct) == -1)
-            return -1;
         CompleteReferences();
         if (m_pTreeCtrl == nullptr) {
             vardo::LogFailure("CVARDOOpcServerTreeView::OnCreate - Failed to get opc tree view control");
             return -1;
         }
-        if (m_pDoc != nullptr && m_pDoc->CheckOpcInstalation() &&
-            m_ImageList.Create(IDB_VARDO_OPC_TREE, kOpcStripImageWidth, 1, kOpcStripMask))
-            m_pTreeCtrl->SetImageList(&m_ImageList, TVSIL_NORMAL);
-        return 0;
+        const bool installed = m_pDoc != nullptr && m_pDoc->CheckOpcInstalation();
+        return CreateTree(lpCreateStruct, installed ? IDB_VARDO_OPC_TREE : 0);
     });
 }
 
@@ -236,12 +230,6 @@ BOOL CVARDOOpcServerTreeView::Initialize() {
             EnableWindow(m_bOpcInstalled);
         return TRUE;
     });
-}
-
-BOOL CVARDOOpcServerTreeView::IsConnectedId(const CString& id) {
-    CVARDOManagerView* view = GetProgramView();
-    const auto connected = view != nullptr ? view->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
-    return connected.get() != nullptr && connected->GetId().CompareNoCase(id) == 0;
 }
 
 // ---- building the tree ----------------------------------------------------------------------
@@ -295,7 +283,7 @@ BOOL CVARDOOpcServerTreeView::AddEntryNetwork(HTREEITEM hParent, CVARDONetwork* 
             vardo::LogFailure("CVARDOOpcServerTreeView::AddEntryNetwork - Invalid view");
             return FALSE;
         }
-        if (IsConnectedId(id))
+        if (IsConnectedDevice(id))
             SetDeviceImage(item, kNetworkHighlightImage, kNetworkHighlightImage);
         if (!UpdateEntryNetwork(item, network)) {
             vardo::LogFailure("CVARDOOpcServerTreeView::AddEntryNetwork - Failed to update all entries from network with ID: " + id);
@@ -756,10 +744,20 @@ BOOL CVARDOOpcServerTreeView::ReplaceNetwork(CVARDONetwork* network) {
         if (!collection->ChangeNetworkId(oldId, network->GetId()))
             return FALSE;
         SetNewItemID(item, network->GetId());
-        m_mapNetwork.RemoveKey(oldId);
-        m_mapNetwork.SetAt(network->GetId(), known);
         SetItemText(item, network->GetName());
         return TRUE;
+    });
+}
+
+void CVARDOOpcServerTreeView::SetNewItemID(HTREEITEM hItem, const CString& id) {
+    vardo::Guarded("CVARDOOpcServerTreeView::SetNewItemID", [&] {
+        const CString oldId = GetIDFromItem(hItem);
+        CVARDOBrowserView::SetNewItemID(hItem, id);
+        CVARDONetwork* network = HasTypeNoCase(GetItemType(hItem), kDeviceRouter) ? GetNetworkWithId(oldId) : nullptr;
+        if (network != nullptr) {
+            m_mapNetwork.RemoveKey(oldId);
+            m_mapNetwork.SetAt(id, network);
+        }
     });
 }
 
@@ -828,7 +826,7 @@ BOOL CVARDOOpcServerTreeView::IsChannelSelected() {
 
 BOOL CVARDOOpcServerTreeView::IsConnectedTroviBoxRouterSelected() {
     const CString id = GetIDFromItem(GetSelectedItem());
-    return IsTroviBoxRouterSelected() && !id.IsEmpty() && IsConnectedId(id);
+    return IsTroviBoxRouterSelected() && !id.IsEmpty() && IsConnectedDevice(id);
 }
 
 BOOL CVARDOOpcServerTreeView::IsTroviBoxRouterSelectedWithSubnetworks() {
@@ -1049,7 +1047,7 @@ void CVARDOOpcServerTreeView::OnNetworkActive() {
         network->SetActive(network->IsActive() ? 0 : 1);
         if (network->IsActive())
             SetDeviceImage(caret, kNetworkHighlightImage, kNetworkHighlightImage);
-        else if (IsConnectedId(id))
+        else if (IsConnectedDevice(id))
             SetDeviceImage(caret, kInactiveConnectedImage, kInactiveConnectedImage);
         else
             SetDeviceImage(caret, kInactiveImage, kInactiveImage + 1);

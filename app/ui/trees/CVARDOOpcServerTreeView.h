@@ -43,6 +43,8 @@ public:
     virtual BOOL UpdateAllChannelFromNetworkWithId(const CString& networkId, CMapStringToPtr& channels);
     virtual BOOL UpdateAllChannelFromSubNetworkWithId(const CString& subNetworkId, CMapStringToPtr& channels);
     virtual BOOL SetAllDevicesWithDisconectedImage();
+    // A network item's entry in the network map moves to the new id too.
+    void SetNewItemID(HTREEITEM hItem, const CString& id) override;
     void AddNetworkFromSearch(CVARDONetwork* network);
     BOOL ReplaceNetwork(CVARDONetwork* network);
     CVARDONetwork* GetNetworkWithMac(const CString& mac);
@@ -88,6 +90,7 @@ public:
     CString ConfigFilePath(const char* where);
 
     int GetServerState() const { return m_nServerState; }
+    BOOL IsServerCheckRunning() const { return m_nTimer != 0; }
     const CString& GetServerName() const { return m_strServerName; }
     BOOL IsOpcInstalled() const { return m_bOpcInstalled; }
 
@@ -151,7 +154,6 @@ protected:
 
 private:
     CVARDONetworkCollection* Collection();
-    BOOL IsConnectedId(const CString& id);
     // The group item of one kind with its data points; nothing for an empty kind.
     void AddGroup(HTREEITEM hNetwork, int kind, CVARDONetwork& network);
     // The data point children of `hItem`, each with its own.

@@ -81,7 +81,6 @@ constexpr UINT IDS_TREE_RS485 = 33172;
 constexpr UINT IDS_TREE_SAVE_QUESTION = 32982;
 
 // The images of the project tree's strip.
-constexpr int kProjectWorkspaceImage = 0;
 constexpr int kProjectProjectImage = 1;
 constexpr int kProjectBuildingImage = 2;
 constexpr int kProjectDeviceImage = 3;
@@ -90,8 +89,6 @@ constexpr int kProjectTcpIpImage = 9;
 constexpr int kProjectTcpIpSelectedImage = 10;
 constexpr int kProjectRs485Image = 11;
 constexpr int kProjectRs485SelectedImage = 12;
-constexpr int kProjectStripImageWidth = 16;
-constexpr COLORREF kProjectStripMask = RGB(0, 255, 0);
 
 // The question of OnClearElement by the selection's type; 0 for a type without one.
 struct TypeText {
@@ -137,13 +134,7 @@ CVARDOProjectTreeView::~CVARDOProjectTreeView() = default;
 
 int CVARDOProjectTreeView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded("CVARDOProjectTreeView::OnCreate", -1, [&]() -> int {
-        if (CVARDOBrowserView::OnCreate(lpCreateStruct) == -1)
-            return -1;
-        CompleteReferences();
-        const UINT strip = m_pApp != nullptr && m_pApp->IsTBQEdition() ? IDB_VARDO_TREE_TBQ : IDB_VARDO_TREE;
-        if (m_ImageList.Create(strip, kProjectStripImageWidth, 1, kProjectStripMask))
-            GetTreeCtrl().SetImageList(&m_ImageList, TVSIL_NORMAL);
-        return 0;
+        return CreateTree(lpCreateStruct, WorkspaceStrip());
     });
 }
 
@@ -203,51 +194,15 @@ BOOL CVARDOProjectTreeView::UpdateTreeView() {
 }
 
 BOOL CVARDOProjectTreeView::DeleteAllItems() {
-    return vardo::Guarded("CVARDOProjectTreeView::DeleteAllItems", FALSE, [&]() -> BOOL {
-        if (CTreeCtrl* tree = GetTree())
-            tree->DeleteAllItems();
-        SetRootItem(nullptr);
-        ResetMapItem();
-        ResetMapTreeItem();
-        return TRUE;
-    });
-}
-
-CVARDOProjectTreeView::Device CVARDOProjectTreeView::CurrentDevice() {
-    CVARDOManagerView* view = GetProgramView();
-    return view != nullptr ? view->GetConnectedTroviBox() : Device();
-}
-
-BOOL CVARDOProjectTreeView::IsCurrentDevice(const CString& id) {
-    const Device current = CurrentDevice();
-    return current.get() != nullptr && current->GetId().CompareNoCase(id) == 0;
+    return vardo::Guarded("CVARDOProjectTreeView::DeleteAllItems", FALSE, [&] { return EmptyTree(); });
 }
 
 BOOL CVARDOProjectTreeView::AddEntryWorkspace(CVARDOWorkSpace* workspace) {
     return vardo::Guarded("CVARDOProjectTreeView::AddEntryWorkspace", FALSE, [&]() -> BOOL {
-        if (workspace == nullptr) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryWorkspace - Invalid workspace");
-            return FALSE;
-        }
         SetRootItem(nullptr);
-        if (workspace->GetId().IsEmpty()) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryWorkspace - Empty workspace ID");
+        if (AddWorkspaceRoot("CVARDOProjectTreeView", workspace) == nullptr)
             return FALSE;
-        }
-        if (workspace->GetName().IsEmpty()) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryWorkspace - Empty workspace name");
-            return FALSE;
-        }
-        const int projects = workspace->GetCountProjects();
-        const CString label = WorkspaceLabel(workspace->GetName(), projects);
-        EnableWindow(TRUE);
-        ModifyStyle(0, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT);
-        SetRootItem(AddItem(TVI_ROOT, label, kProjectWorkspaceImage, kProjectWorkspaceImage, kWorkspace, workspace->GetId()));
-        if (m_hRootItem == nullptr) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryWorkspace - Failed to create workspace item");
-            return FALSE;
-        }
-        for (int position = 0; position < projects; ++position)
+        for (int position = 0; position < workspace->GetCountProjects(); ++position)
             if (CVARDOProject* project = workspace->GetProjectWithPos(position))
                 AddEntryProject(m_hRootItem, project);
         return TRUE;
@@ -340,7 +295,7 @@ BOOL CVARDOProjectTreeView::AddEntryDevice(HTREEITEM hParent, Device device) {
             vardo::LogFailure("CVARDOProjectTreeView::AddEntryDevice - Invalid current item");
             return FALSE;
         }
-        if (IsCurrentDevice(device->GetId()))
+        if (IsConnectedDevice(device->GetId()))
             SetDeviceImage(item, kConnectedImage, kConnectedImage);
         m_pTreeCtrl->EnsureVisible(item);
         return AddSubDevicesOfKind(item, device.get(), kDeviceViaRs485, "AddEntryDevice") &&
@@ -541,7 +496,7 @@ BOOL CVARDOProjectTreeView::IsSelectedItemHasChild() {
 BOOL CVARDOProjectTreeView::IsConnectedDeviceRouterSelected() {
     return vardo::Guarded("CVARDOProjectTreeView::IsConnectedDeviceRouterSelected", FALSE, [&]() -> BOOL {
         HTREEITEM caret = GetSelectedItem();
-        const Device current = CurrentDevice();
+        const Device current = ConnectedDevice();
         if (caret == nullptr || !IsDeviceRouterSelected() || !current)
             return FALSE;
         if (current->GetId().CompareNoCase(GetIDFromItem(caret)) == 0)
@@ -559,18 +514,18 @@ BOOL CVARDOProjectTreeView::IsParentItemIsConnectedDeviceRouter(HTREEITEM hItem)
         }
         HTREEITEM parent = m_pTreeCtrl->GetParentItem(hItem);
         const CString parentId = GetIDFromItem(parent);
-        return HasTypeNoCase(GetItemType(parent), kDeviceRouter) && !parentId.IsEmpty() && IsCurrentDevice(parentId);
+        return HasTypeNoCase(GetItemType(parent), kDeviceRouter) && !parentId.IsEmpty() && IsConnectedDevice(parentId);
     });
 }
 
 BOOL CVARDOProjectTreeView::IsConnectedDeviceViaTcpIpSelected() {
     const CString id = GetIDFromItem(GetSelectedItem());
-    return IsDeviceViaTcpIpSelected() && !id.IsEmpty() && CurrentDevice().get() != nullptr && m_pView->IsSubDeviceConnected(id);
+    return IsDeviceViaTcpIpSelected() && !id.IsEmpty() && ConnectedDevice().get() != nullptr && m_pView->IsSubDeviceConnected(id);
 }
 
 BOOL CVARDOProjectTreeView::IsConnectedDeviceViaRs485Selected() {
     const CString id = GetIDFromItem(GetSelectedItem());
-    return IsDeviceViaRs485Selected() && !id.IsEmpty() && CurrentDevice().get() != nullptr && m_pView->IsSubDeviceConnected(id);
+    return IsDeviceViaRs485Selected() && !id.IsEmpty() && ConnectedDevice().get() != nullptr && m_pView->IsSubDeviceConnected(id);
 }
 
 // ---- commands -------------------------------------------------------------------------------
@@ -636,7 +591,7 @@ BOOL CVARDOProjectTreeView::DeleteSelectedItems() {
                 m_pDoc->deleteBuildingWithId(id);
         } else if (HasTypeNoCase(type, kDeviceRouter) || HasTypeNoCase(type, kDeviceViaTcpIp) ||
                    HasTypeNoCase(type, kDeviceViaRs485)) {
-            if (IsCurrentDevice(id))
+            if (IsConnectedDevice(id))
                 m_pDoc->DisconnectFromDevice();
             RemoveItem(caret);
             m_pDoc->RemoveDeviceWithId(id);
@@ -753,11 +708,9 @@ void CVARDOProjectTreeView::DeviceRead() {
 }
 
 void CVARDOProjectTreeView::OnCloseWorkspace() {
-    // CMainFrame::CloseWorkSpace comes with the frame's file commands; it ends in CloseWorkspace.
-    vardo::Guarded("CVARDOProjectTreeView::OnCloseWorkspace", [&] {
-        if (!CloseWorkspace())
-            vardo::LogFailure("CVARDOProjectTreeView::OnCloseWorkspace - Failed to close workspace");
-    });
+    // CMainFrame::CloseWorkSpace, which ends in CloseWorkspace, comes with the frame's file
+    // commands.
+    zuk::LogLine(zuk::CMonitor::Info, "CVARDOProjectTreeView::OnCloseWorkspace - close command not available");
 }
 
 BOOL CVARDOProjectTreeView::CloseWorkspace() {

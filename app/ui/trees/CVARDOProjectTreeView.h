@@ -114,9 +114,6 @@ protected:
     HTREEITEM m_hLastSelection = nullptr;
 
 private:
-    // The device of the program view, or an empty holder.
-    Device CurrentDevice();
-    BOOL IsCurrentDevice(const CString& id);
     // The sub-devices of `device` of one kind, each by AddEntrySubDevice.
     BOOL AddSubDevicesOfKind(HTREEITEM hParent, CVARDOTroviBox* device, const char* kind, const char* where);
     // Switches the program view to the selected router or sub-device (OnSelchanged's steps 5, 6).

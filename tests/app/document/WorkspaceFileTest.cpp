@@ -122,7 +122,6 @@ TEST_F(WorkspaceFileTest, AFileOpensIntoItsWorkspaceSkippingEverythingElse) {
     EXPECT_EQ(program.doc.m_nDeviceCounter, 0);
     EXPECT_EQ(program.doc.m_nTcpIpDeviceCounter, 0);
     EXPECT_EQ(program.frame.projectTree.log.Count("UpdateTreeView"), 1);
-    EXPECT_EQ(program.frame.projectTree.m_pApp, &program.app);
 }
 
 TEST_F(WorkspaceFileTest, AFileWithoutWorkspaceOpensAsNone) {

@@ -43,13 +43,10 @@ namespace {
 using afxwin::ModalKind;
 using afxwin::testing::ModalResponder;
 
-// The frame with the document tests' trees in the left pane's place, and its state open to the
-// tests. `destroyed` runs once the frame's window is gone, before the object goes with it.
+// The frame with its state open to the tests. `destroyed` runs once the frame's window is gone,
+// before the object goes with it.
 class TestMainFrame : public CMainFrame {
 public:
-    CVARDOProjectTreeView* GetNetworkTreeView() override { return &projectTree; }
-    CVARDODataTreeView* GetDataTreeView() override { return &dataTree; }
-    CVARDOOpcServerTreeView* GetOpcServerTreeView() override { return &opcTree; }
     void PostNcDestroy() override {
         if (destroyed)
             destroyed();
@@ -58,9 +55,6 @@ public:
     using CMainFrame::GetNodeWindow;
     using CMainFrame::m_nInitialTopRowHeight;
 
-    doctest::RecordingProjectTree projectTree;
-    CVARDODataTreeView dataTree;
-    doctest::RecordingOpcTree opcTree;
     std::function<void()> destroyed;
 };
 
@@ -305,9 +299,15 @@ private:
     static LRESULT Refuse(int code, WPARAM wParam, LPARAM lParam) {
         const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
         if (code == HCBT_CREATEWND && cs != nullptr && (cs->style & WS_CHILD) &&
-            reinterpret_cast<UINT_PTR>(cs->hMenu) == s_id)
+            reinterpret_cast<UINT_PTR>(cs->hMenu) == s_id && OfTheFrame(cs->hwndParent))
             return 1;
         return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    // The frame's own windows and its bars' only: the tree panes' tool bars have the same id.
+    static bool OfTheFrame(HWND parent) {
+        CWnd* window = CWnd::FromHandle(parent);
+        CWnd* above = window != nullptr ? window->GetParent() : nullptr;
+        return dynamic_cast<CMainFrame*>(window) != nullptr || dynamic_cast<CMainFrame*>(above) != nullptr;
     }
     static inline UINT s_id = 0;
     HHOOK m_hook = nullptr;

@@ -2,6 +2,7 @@
 
 #include "afx/AfxResource.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/CMenu.h"
 #include "afxwin/window/CWnd.h"
 
 #include <QTest>
@@ -71,6 +72,25 @@ void Click(HWND button) {
 
 void Shot(HWND window, const std::string& name) {
     EXPECT_FALSE(afxwin::testing::SaveScreenshot(window, name).empty()) << name;
+}
+
+std::vector<std::string> MenuItems(HMENU handle) {
+    std::vector<std::string> items;
+    CMenu* menu = CMenu::FromHandle(handle);
+    for (UINT position = 0; position < menu->GetMenuItemCount(); ++position) {
+        const UINT id = menu->GetMenuItemID(static_cast<int>(position));
+        if (id == 0) {
+            items.emplace_back("-");
+            continue;
+        }
+        CString text;
+        menu->GetMenuString(position, text, MF_BYPOSITION);
+        std::string item(text.GetString());
+        if (menu->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED)
+            item += " (grau)";
+        items.push_back(item);
+    }
+    return items;
 }
 
 } // namespace uitest

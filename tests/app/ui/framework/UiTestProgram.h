@@ -10,6 +10,9 @@
 #include "AppTestSupport.h"
 
 #include <QtCore/qnamespace.h>
+
+#include <string>
+#include <vector>
 #include <string>
 
 namespace uitest {
@@ -49,5 +52,7 @@ void Widen(CWnd* window, int by);
 void Press(Qt::Key key, HWND target = nullptr);
 void Click(HWND button);
 void Shot(HWND window, const std::string& name);
+// The items of a menu as their texts, "-" for a separator and " (grau)" after a disabled one.
+std::vector<std::string> MenuItems(HMENU menu);
 
 } // namespace uitest

@@ -50,26 +50,6 @@ public:
     std::vector<Notification> notifications;
 };
 
-// A menu item as the user sees it: its text, or "-"; greyed ones marked with "(grau)".
-std::vector<std::string> Items(HMENU handle) {
-    std::vector<std::string> items;
-    CMenu* menu = CMenu::FromHandle(handle);
-    for (UINT position = 0; position < menu->GetMenuItemCount(); ++position) {
-        const UINT id = menu->GetMenuItemID(static_cast<int>(position));
-        if (id == 0) {
-            items.emplace_back("-");
-            continue;
-        }
-        CString text;
-        menu->GetMenuString(position, text, MF_BYPOSITION);
-        std::string item(text.GetString());
-        if (menu->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED)
-            item += " (grau)";
-        items.push_back(item);
-    }
-    return items;
-}
-
 class FolderTabTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -104,7 +84,7 @@ protected:
         afxwin::ModalPoint::SetAnswerer([&](const afxwin::ModalRequest& request) -> INT_PTR {
             EXPECT_EQ(request.kind, afxwin::ModalKind::PopupMenu);
             ++menus;
-            items = Items(request.menu);
+            items = uitest::MenuItems(request.menu);
             return command;
         });
         QTest::mousePress(Widget(), Qt::RightButton, {}, QPoint(at.x, at.y));

@@ -5,6 +5,7 @@
 #include "TreeFixture.h"
 
 #include "Wait.h"
+#include "afxwin/testing/WindowTesting.h"
 #include "app/model/CVARDOChannel.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetwork.h"
@@ -13,9 +14,12 @@
 #include "app/programs/CVARDOSubNetwork.h"
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
+#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "win/Locale.h"
 #include "win/Process.h"
 
+#include <QApplication>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -234,6 +238,21 @@ TEST_F(OpcTreeTest, TheExportWritesAConfigurationFileThatTheReaderReadsBack) {
     fs::remove(path);
 }
 
+TEST_F(OpcTreeTest, TheOpcTabIsShownAndItsCheckRunsOnlyWhileTheTabIsInFront) {
+    CVARDOTabWnd* tabs = frame->GetWorkSpaceView()->GetTabWnd();
+    EXPECT_TRUE(tabs->IsTabVisible(2)) << "the server program is installed";
+    BuildFromWorkspace();
+    ASSERT_TRUE(tabs->SetActivePane(2, TRUE));
+    EXPECT_TRUE(Opc().IsServerCheckRunning());
+    EXPECT_EQ(frame->GetActiveView(), &Opc());
+    QApplication::processEvents();
+    frame->UpdateWindow();
+    EXPECT_FALSE(afxwin::testing::SaveScreenshot(frame->m_hWnd, "MainFrameWithOpcTree").empty());
+    ASSERT_TRUE(tabs->SetActivePane(1, TRUE));
+    EXPECT_FALSE(Opc().IsServerCheckRunning());
+    EXPECT_EQ(frame->GetActiveView(), &Data());
+}
+
 TEST_F(OpcTreeTest, StartingIsRefusedWithItsTextAndTheStateStaysNotRunning) {
     ModalResponder responder;
     CString text;
@@ -242,6 +261,13 @@ TEST_F(OpcTreeTest, StartingIsRefusedWithItsTextAndTheStateStaysNotRunning) {
     EXPECT_EQ(text.Left(45), "Der OPC-Server kann auf diesem System nicht g");
     EXPECT_EQ(Opc().GetServerState(), 0);
     EXPECT_FALSE(Enabled(Opc(), ID_VARDO_OPC_SERVER_STATUS));
+    // No local server answers the status query.
+    apptest::LogCapture log;
+    EXPECT_EQ(Opc().GetOpcServerStatus(), nullptr);
+    EXPECT_NE(log.Lines().find("CVARDOOpcServerTreeView::CreateInstanceFromOpcDaServer - Failed to get unknown "
+                               "interface from opc library"),
+              std::string::npos)
+        << log.Lines();
 }
 
 TEST_F(OpcTreeTest, TheTimerFollowsTheServerProcessAndTheStopEndsOnlyThatProcess) {

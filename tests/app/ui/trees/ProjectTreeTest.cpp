@@ -8,6 +8,10 @@
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
+#include "app/ui/frame/CVARDOTabItem.h"
+#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/frame/CVARDOViewObject.h"
+#include "app/ui/frame/CVARDOWorkSpaceView.h"
 
 #include "win/CodePage.h"
 
@@ -132,6 +136,54 @@ TEST_F(ProjectTreeTest, ExpandingABuildingByHandStoresItsState) {
     EXPECT_TRUE(building->IsExpanded());
     ExpandByHand(Project(), "Aula: 1 Ger\xE4t", false);
     EXPECT_FALSE(building->IsExpanded());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectTreeTest, WithoutTheOpcServerProgramTheLeftPaneShowsTwoTabsAndStillHoldsTheOpcTree) {
+    CVARDOTabWnd* tabs = frame->GetWorkSpaceView()->GetTabWnd();
+    EXPECT_EQ(tabs->GetItemCount(), 3);
+    EXPECT_TRUE(tabs->IsTabVisible(0));
+    EXPECT_TRUE(tabs->IsTabVisible(1));
+    EXPECT_FALSE(tabs->IsTabVisible(2));
+    EXPECT_EQ(tabs->GetTabCaption(0), "Netzwerk");
+    EXPECT_EQ(tabs->GetTabCaption(2), "OPC-Server");
+    EXPECT_NE(frame->GetOpcServerTreeView(), nullptr);
+    EXPECT_EQ(tabs->GetActiveTab(), 0);
+    // Each pane is registered in the layout under "<the left pane's id>::<tab>".
+    const CString node = frame->GetViewFrame().Get(3)->GetUniqueId();
+    for (int tab = 0; tab < 3; ++tab) {
+        CString key;
+        key.Format("%s::%i", node.GetString(), tab);
+        const CVARDOTabItem* item = frame->GetViewFrame().GetTabItemWithId(key);
+        ASSERT_NE(item, nullptr) << key;
+        EXPECT_EQ(item->GetWnd(), tabs->GetTabWnd(tab));
+    }
+}
+
+TEST_F(ProjectTreeTest, TheTreesRegisterWithTheApplicationAndATreeThatGoesClearsItsEntry) {
+    EXPECT_EQ(app.GetProjectTreeView(), &Project());
+    EXPECT_EQ(app.GetDataTreeView(), &Data());
+    EXPECT_EQ(app.GetOpcServerTreeView(), &Opc());
+    frame->DestroyWindow();
+    EXPECT_EQ(app.GetProjectTreeView(), nullptr);
+    EXPECT_EQ(app.GetDataTreeView(), nullptr);
+    EXPECT_EQ(app.GetOpcServerTreeView(), nullptr);
+}
+
+TEST_F(ProjectTreeTest, NewElementAndPropertiesReachTheDocumentForTheSelectedItem) {
+    OpenWorkspace(treetest::SampleWorkspace());
+    Project().SelectItem(ItemWithLabel(Project(), "Aula: 1 Ger\xE4t"));
+    EXPECT_TRUE(Enabled(Project(), ID_VARDO_TREE_NEW));
+    ModalResponder responder;
+    responder.Expect(ModalKind::Dialog, IDCANCEL);
+    responder.Expect(ModalKind::Dialog, IDCANCEL);
+    Command(Project(), ID_VARDO_TREE_NEW);
+    Command(Project(), ID_VARDO_TREE_PROPERTIES);
+    EXPECT_EQ(responder.Requests().size(), 2u) << "the new device's and the building's dialogs";
+    EXPECT_NE(ItemWithLabel(Project(), "Aula: 1 Ger\xE4t"), nullptr) << "cancelled: nothing changed";
 }
 
 } // namespace

@@ -39,6 +39,7 @@ void TreeProgram::SetUp() {
     context.m_pCurrentDoc = &doc;
     frame = new TreeFrame(calls);
     ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context));
+    frameWindow = frame->m_hWnd;
     frame->SetWindowPos(nullptr, 0, 0, 900, 650, SWP_NOZORDER);
     frame->ShowWindow(SW_SHOW);
     // The trees' first update, as the frame's initial update gives it to every view.
@@ -54,7 +55,8 @@ void TreeProgram::SetUp() {
 void TreeProgram::TearDown() {
     if (doc.m_pConnection)
         doc.DisconnectFromDevice();
-    if (frame != nullptr && ::IsWindow(frame->m_hWnd))
+    // A test may have closed the frame already, which went with its window.
+    if (::IsWindow(frameWindow))
         frame->DestroyWindow();
     app.SetMainFrame(nullptr);
     doc.RemoveView(&view);
@@ -62,6 +64,8 @@ void TreeProgram::TearDown() {
 }
 
 void TreeProgram::OpenWorkspace(CVARDOWorkSpace* workspace) {
+    if (doc.GetWorkSpace() != nullptr)
+        doc.RemoveWorkSpace();
     doc.m_pWorkSpace = workspace;
     app.SetWorkspaceFileName(workspacePath.c_str());
     ASSERT_TRUE(doc.SaveAll());

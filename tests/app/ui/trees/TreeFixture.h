@@ -172,7 +172,8 @@ protected:
     Calls calls;
     TreeView view{calls};
     CCreateContext context;
-    TreeFrame* frame = nullptr;
+    TreeFrame* frame = nullptr; // goes with its window
+    HWND frameWindow = nullptr;
     std::string workspacePath;
 };
 
