@@ -3,6 +3,7 @@
 #include "app/core/CVARDOPathDlg.h"
 
 #include "afxwin/dialogs/BrowseForFolder.h"
+#include "afxwin/window/CWinThread.h"
 #include "app/core/CVARDOPathDlgSub.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"

@@ -45,6 +45,14 @@ ON_WM_SIZE()
 ON_WM_CLOSE()
 ON_WM_DESTROY()
 ON_MESSAGE(WM_SYSCOMMAND, OnSysCommand)
+ON_COMMAND_RANGE(ID_VARDO_LANGUAGE_DE, ID_VARDO_LANGUAGE_IT, OnLanguage)
+ON_UPDATE_COMMAND_UI_RANGE(ID_VARDO_LANGUAGE_DE, ID_VARDO_LANGUAGE_IT, OnUpdateLanguage)
+ON_COMMAND(ID_VARDO_VIEW_NETWORK_TOOLBAR, OnViewNetworkToolbar)
+ON_COMMAND(ID_VARDO_VIEW_DATA_TOOLBAR, OnViewDataToolbar)
+ON_COMMAND(ID_VARDO_VIEW_OPC_TOOLBAR, OnViewOpcServerToolbar)
+ON_COMMAND(ID_VARDO_APPLICATION_ASSISTANT, OnApplicationAssistant)
+ON_COMMAND(ID_VARDO_HELP_HANDBOOK, OnHelpHandBook)
+ON_UPDATE_COMMAND_UI(ID_VARDO_HELP_HANDBOOK, OnUpdateHelpHandBook)
 ON_COMMAND(ID_VARDO_CONNECTION, OnConnection)
 ON_UPDATE_COMMAND_UI(ID_VARDO_CONNECTION, OnUpdateConnection)
 ON_COMMAND(ID_VARDO_RESTART_DEVICE, OnRestartConnectedDevice)
@@ -287,6 +295,17 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
             return 0;
         }
         SetActiveView(m_pView);
+        const struct {
+            BOOL (CMainFrame::*apply)();
+            const char* failure;
+        } paneToolBars[] = {{&CMainFrame::ViewNetworkToolBar, "CMainFrame::OnCreate - Failed to view network toolbar"},
+                            {&CMainFrame::ViewDataToolBar, "CMainFrame::OnCreate - Failed to view data toolbar"},
+                            {&CMainFrame::ViewOpcServerToolBar,
+                             "CMainFrame::OnCreate - Failed to view opc server toolbar"}};
+        for (const auto& pane : paneToolBars)
+            if (!(this->*pane.apply)())
+                vardo::LogFailure(pane.failure);
+        m_hDefaultMenu = GetMenuHandle();
         CreateDynamicMenus();
         if (m_pView->IsWorkspaceFile(m_strStandardWorkspace) && !OpenStandardWorkspace(m_strStandardWorkspace))
             vardo::LogFailure("CMainFrame::OnCreate - Failed to open standard workspace from file: " +

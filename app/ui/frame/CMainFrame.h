@@ -170,6 +170,18 @@ public:
     BOOL SaveLastOpenProgram(const CString& path);
     BOOL CheckSaveAll();
 
+    // ---- Language, pane tool bars, assistant and help ----
+    // The menu, accelerators, status bar, tab captions, trees and server texts anew in the
+    // current language.
+    BOOL UpdateAllWithLanguage();
+    BOOL ViewNetworkToolBar();
+    BOOL ViewDataToolBar();
+    BOOL ViewOpcServerToolBar();
+    // The assistant; on OK the workspace it wrote is opened. TRUE also after Cancel.
+    BOOL StartApplicationAssistant();
+    // The frame's help entry: the application's help.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd);
+
     // ---- Dynamic menu entries ----
     // The menu bar's pop-ups by position (the resource has no "Bearbeiten" pop-up).
     static constexpr int kFileMenu = 0;
@@ -275,6 +287,16 @@ protected:
     void AfterWorkspaceOpened();
     BOOL OpenProgramFile(const char* operation, const CString& path);
 
+    // Language, view and help commands.
+    void OnLanguage(UINT nID);
+    void OnUpdateLanguage(CCmdUI* pCmdUI);
+    void OnViewNetworkToolbar();
+    void OnViewDataToolbar();
+    void OnViewOpcServerToolbar();
+    void OnApplicationAssistant();
+    void OnHelpHandBook();
+    void OnUpdateHelpHandBook(CCmdUI* pCmdUI);
+
     // Connection commands.
     void OnConnection();
     void OnUpdateConnection(CCmdUI* pCmdUI);
@@ -343,6 +365,8 @@ protected:
     HMENU m_hVE24ViewEntry = nullptr;
     HMENU m_hHandBookEntry = nullptr;
     HMENU m_hDynamicMenu = nullptr;
+    // The menu the frame was created with; a language switch never destroys it.
+    HMENU m_hDefaultMenu = nullptr;
     CMapStringToString m_recentWorkspaces{10};
     CMapStringToString m_recentPrograms{10};
     BOOL m_bFirstActivation = TRUE;

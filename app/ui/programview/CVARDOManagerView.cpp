@@ -168,10 +168,6 @@ BOOL CVARDOManagerView::ReadSelectedSubDevicePrograms(CString) {
     return FALSE;
 }
 
-BOOL CVARDOManagerView::GetParentNameAndIdAndNameForNetworkVariableWithId(CString, CString&, CString&, CString&) {
-    return FALSE;
-}
-
 CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
     return m_pAppInfo;
 }

@@ -144,11 +144,6 @@ public:
     virtual BOOL IsEcho();
     virtual BOOL ReadSelectedDevicePrograms(CString strDeviceId);
     virtual BOOL ReadSelectedSubDevicePrograms(CString strDeviceId);
-    // The name of the network variable `id` and the entry that holds it, from the programs read
-    // out of the device; nothing until the read-out's reference search comes with the view's
-    // second half.
-    virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& parentName, CString& parentId,
-                                                                   CString& name);
 
     // The connected device's firmware number (0 when none) and its VE24 module's (0 when none
     // was read).

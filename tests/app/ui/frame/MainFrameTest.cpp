@@ -831,3 +831,45 @@ TEST_F(MainFrameTest, SaveUsesTheFileNameClosingAlwaysAsksSaveAllWritesTheBackup
     EXPECT_FALSE(frame->CloseWorkSpace());
     EXPECT_NE(doc.GetWorkSpace(), nullptr);
 }
+
+// The language switch loads the menu and accelerators of the library it makes current, builds the
+// dynamic entries into that menu, and back in German the program's own menu stands again; English
+// is offered only with its library.
+TEST_F(MainFrameTest, TheLanguageSwitchRenewsTheMenuAndTheAccelerators) {
+    WithView();
+    ASSERT_TRUE(Open());
+    const auto firstPopup = [&] { return ItemsOf(frame->GetMenuHandle()).front(); };
+    ASSERT_EQ(firstPopup(), "&Datei>");
+    const HACCEL german = frame->m_hAccelTable;
+    CCmdUI english;
+    english.m_nID = ID_VARDO_LANGUAGE_EN;
+    ASSERT_TRUE(english.DoUpdate(frame, TRUE));
+    ASSERT_TRUE(english.m_bEnabled) << "the test library stands beside the program";
+
+    frame->SendMessage(WM_COMMAND, ID_VARDO_LANGUAGE_EN, 0);
+    EXPECT_EQ(firstPopup(), "&File>");
+    EXPECT_NE(frame->m_hAccelTable, nullptr);
+    EXPECT_NE(frame->m_hAccelTable, german);
+    EXPECT_EQ(app.GetLanguageFromProfile(), 0) << "English";
+
+    frame->SendMessage(WM_COMMAND, ID_VARDO_LANGUAGE_DE, 0);
+    EXPECT_EQ(firstPopup(), "&Datei>");
+    const std::vector<std::string> file = ItemsOf(::GetSubMenu(frame->GetMenuHandle(), CMainFrame::kFileMenu));
+    EXPECT_EQ(std::count(file.begin(), file.end(), "Zuletzt ge\xf6" "ffnete Programme>"), 1);
+
+    frame->m_bEnglishLanguage = 0;
+    ASSERT_TRUE(english.DoUpdate(frame, TRUE));
+    EXPECT_FALSE(english.m_bEnabled);
+}
+
+// The pane tool-bar commands invert their switches, which the frame writes back when it closes.
+TEST_F(MainFrameTest, ThePaneToolBarCommandsInvertTheirSwitches) {
+    WithView();
+    ASSERT_TRUE(Open());
+    ASSERT_EQ(frame->m_bViewNetworkToolbar, 1);
+    frame->SendMessage(WM_COMMAND, ID_VARDO_VIEW_NETWORK_TOOLBAR, 0);
+    frame->SendMessage(WM_COMMAND, ID_VARDO_VIEW_DATA_TOOLBAR, 0);
+    frame->SendMessage(WM_COMMAND, ID_VARDO_VIEW_DATA_TOOLBAR, 0);
+    EXPECT_EQ(frame->m_bViewNetworkToolbar, 0);
+    EXPECT_EQ(frame->m_bViewDataToolbar, 1);
+}

@@ -1,0 +1,174 @@
+// The main frame's language switch, the pane tool bars, the options, the setup assistant and the
+// handbook: after a switch every window that shows texts of the resources builds them anew from
+// the language library the application made current.
+#include "app/ui/frame/CMainFrame.h"
+
+#include "afxwin/docview/CWinApp.h"
+#include "afxwin/docview/DocViewCodes.h"
+#include "afxwin/resource/ResourceLoader.h"
+#include "afxwin/window/CCmdUI.h"
+#include "afxwin/window/Menu.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOAppAssistantDlg.h"
+#include "app/ui/frame/CVARDODataFrameWnd.h"
+#include "app/ui/frame/CVARDONetworkFrameWnd.h"
+#include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/trees/CVARDODataTreeView.h"
+#include "app/ui/trees/CVARDOOpcServerTreeView.h"
+#include "app/ui/trees/CVARDOProjectTreeView.h"
+
+namespace {
+
+constexpr UINT kMainMenu = 128;
+constexpr UINT kIdlePrompt = 57345;
+
+struct LanguageCommand {
+    UINT id;
+    int index;
+};
+constexpr LanguageCommand kLanguageCommands[] = {{33363, 1}, {33364, 0}, {33365, 2}, {33366, 3}};
+
+void LogLanguage(const char* text) {
+    vardo::LogFailure(CString("CMainFrame::UpdateAllWithLanguage - ") + text);
+}
+
+} // namespace
+
+void CMainFrame::OnLanguage(UINT nID) {
+    vardo::Guarded("CMainFrame::OnLanguage", [&] {
+        if (m_pApp == nullptr)
+            return;
+        for (const LanguageCommand& command : kLanguageCommands)
+            if (command.id == nID) {
+                m_pApp->SetLanguage(command.index);
+                UpdateAllWithLanguage();
+            }
+    });
+}
+
+// German is built in; the others only with their library.
+void CMainFrame::OnUpdateLanguage(CCmdUI* pCmdUI) {
+    const int present[] = {1, m_bEnglishLanguage, m_bFrenchLanguage, m_bItalianLanguage};
+    pCmdUI->Enable(present[pCmdUI->m_nID - kLanguageCommands[0].id] != 0);
+}
+
+BOOL CMainFrame::UpdateAllWithLanguage() {
+    return vardo::Guarded("CMainFrame::UpdateAllWithLanguage", FALSE, [&]() -> BOOL {
+        const HMENU current = GetMenuHandle();
+        if (current == nullptr) {
+            LogLanguage("Failed to get current menu");
+            return FALSE;
+        }
+        if (!RemoveAllCreatedMenus()) {
+            LogLanguage("Failed to remove all created menus");
+            return FALSE;
+        }
+        const HMENU fresh = ::LoadMenu(AfxGetResourceHandle(), kMainMenu);
+        SetMenu(fresh);
+        // The default menu stays for the frame's end; a menu of an earlier switch goes.
+        if (current != m_hDefaultMenu)
+            ::DestroyMenu(current);
+        m_hDynamicMenu = fresh;
+        DrawMenuBar();
+        SetMessageText(kIdlePrompt);
+        m_hAccelTable = LoadAccelerators(AfxGetResourceHandle(), kMainMenu);
+        if (m_hAccelTable == nullptr) {
+            vardo::LogFailure("CVARDOManagerApp::UpdateAllWithLanguage - Failed to load acceleration table");
+            return FALSE;
+        }
+        SetConnectionStatus();
+        if (m_pApp != nullptr && ::IsWindow(m_wndStatusBar.m_hWnd))
+            m_wndStatusBar.SetLanguage(m_pApp->GetLanguageFromProfile());
+        m_viewFrame.RedrawAllObjects();
+        if (m_pView != nullptr) {
+            m_pView->DeselectAll();
+            if (!m_pView->UpdateCommandsTemplateDlgWithLanguage()) {
+                LogLanguage("Failed to update commands template dialog with language");
+                return FALSE;
+            }
+        }
+        for (CVARDOBrowserView* tree : {static_cast<CVARDOBrowserView*>(GetNetworkTreeView()),
+                                        static_cast<CVARDOBrowserView*>(GetDataTreeView()),
+                                        static_cast<CVARDOBrowserView*>(GetOpcServerTreeView())})
+            if (tree != nullptr)
+                tree->UpdateAll();
+        if (m_pDoc != nullptr)
+            if (CComPtr<IVardo> vardo = m_pDoc->getVardo())
+                vardo->UpdateLanguage();
+        return CreateDynamicMenus();
+    });
+}
+
+// ---- The pane tool bars ----
+
+BOOL CMainFrame::ViewNetworkToolBar() {
+    return vardo::Guarded("CMainFrame::ViewNetworkToolBar", FALSE, [&]() -> BOOL {
+        if (CVARDONetworkFrameWnd* pane = GetNetworkFrameWnd())
+            pane->ViewNetworkToolBar(m_bViewNetworkToolbar);
+        return TRUE;
+    });
+}
+
+BOOL CMainFrame::ViewDataToolBar() {
+    return vardo::Guarded("CMainFrame::ViewDataToolBar", FALSE, [&]() -> BOOL {
+        if (CVARDODataFrameWnd* pane = GetDataFrameWnd())
+            pane->ViewDataToolBar(m_bViewDataToolbar);
+        return TRUE;
+    });
+}
+
+BOOL CMainFrame::ViewOpcServerToolBar() {
+    return vardo::Guarded("CMainFrame::ViewOpcServerToolBar", FALSE, [&]() -> BOOL {
+        if (CVARDOOpcServerFrameWnd* pane = GetOpcServerFrameWnd())
+            pane->ViewOpcServerToolBar(m_bViewOpcServerToolbar);
+        return TRUE;
+    });
+}
+
+void CMainFrame::OnViewNetworkToolbar() {
+    m_bViewNetworkToolbar = m_bViewNetworkToolbar ? 0 : 1;
+    ViewNetworkToolBar();
+}
+
+void CMainFrame::OnViewDataToolbar() {
+    m_bViewDataToolbar = m_bViewDataToolbar ? 0 : 1;
+    ViewDataToolBar();
+}
+
+void CMainFrame::OnViewOpcServerToolbar() {
+    m_bViewOpcServerToolbar = m_bViewOpcServerToolbar ? 0 : 1;
+    ViewOpcServerToolBar();
+}
+
+// ---- The assistant and the handbook ----
+
+BOOL CMainFrame::StartApplicationAssistant() {
+    return vardo::Guarded("CMainFrame::StartApplicationAssistant", FALSE, [&]() -> BOOL {
+        CVARDOAppAssistantDlg assistant(this);
+        if (assistant.DoModal() == IDOK)
+            OpenWorkspaceFromFile(assistant.m_strWorkSpacePath);
+        return TRUE;
+    });
+}
+
+void CMainFrame::OnApplicationAssistant() {
+    if (!StartApplicationAssistant())
+        vardo::LogFailure("CMainFrame::OnApplicationAssistant - Failed to start application assistant");
+}
+
+void CMainFrame::OnHelpHandBook() {
+    vardo::Guarded("CMainFrame::OnHelpHandBook", [&] { WinHelp(0, HELP_CONTEXT); });
+}
+
+void CMainFrame::OnUpdateHelpHandBook(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsHelpHandBookExist());
+}
+
+void CMainFrame::WinHelp(DWORD_PTR dwData, UINT nCmd) {
+    if (m_pApp != nullptr)
+        m_pApp->WinHelp(dwData, nCmd);
+}
