@@ -1022,18 +1022,19 @@ void CVARDOOpcServerTreeView::OnEditSelectedElementProperty() {
 }
 
 void CVARDOOpcServerTreeView::OnConnection() {
-    // CMainFrame::NetworkConnection comes with the frame's connection commands.
     vardo::Guarded("CVARDOOpcServerTreeView::OnConnection", [&] {
         const CString id = GetIDFromItem(GetSelectedItem());
         if (id.IsEmpty()) {
             vardo::LogFailure("CVARDOOpcServerTreeView::OnConnection - Invalid network id");
             return;
         }
-        if (GetNetworkWithId(id) == nullptr) {
+        CVARDONetwork* network = GetNetworkWithId(id);
+        if (network == nullptr) {
             vardo::LogFailure("CVARDOOpcServerTreeView::OnConnection - Failed to get network with id: " + id);
             return;
         }
-        zuk::LogLine(zuk::CMonitor::Info, "CVARDOOpcServerTreeView::OnConnection - connection command not available");
+        if (m_pMainFrame != nullptr)
+            m_pMainFrame->NetworkConnection(network);
     });
 }
 

@@ -660,10 +660,9 @@ void CVARDOProjectTreeView::OnFindDevice() {
 }
 
 void CVARDOProjectTreeView::OnConnection() {
-    // CMainFrame::Connection comes with the frame's connection commands.
     vardo::Guarded("CVARDOProjectTreeView::OnConnection", [&] {
-        if (IsDeviceRouterSelected())
-            zuk::LogLine(zuk::CMonitor::Info, "CVARDOProjectTreeView::OnConnection - connection command not available");
+        if (IsDeviceRouterSelected() && m_pMainFrame != nullptr)
+            m_pMainFrame->Connection();
     });
 }
 
@@ -707,10 +706,12 @@ void CVARDOProjectTreeView::DeviceRead() {
     });
 }
 
+// The frame asks first and ends in CloseWorkspace.
 void CVARDOProjectTreeView::OnCloseWorkspace() {
-    // CMainFrame::CloseWorkSpace, which ends in CloseWorkspace, comes with the frame's file
-    // commands.
-    zuk::LogLine(zuk::CMonitor::Info, "CVARDOProjectTreeView::OnCloseWorkspace - close command not available");
+    vardo::Guarded("CVARDOProjectTreeView::OnCloseWorkspace", [&] {
+        if (m_pMainFrame != nullptr)
+            m_pMainFrame->CloseWorkSpace();
+    });
 }
 
 BOOL CVARDOProjectTreeView::CloseWorkspace() {
