@@ -287,8 +287,13 @@ TEST_P(ProcessTest, TheFrameComesAfterTheUserNameAndTheProgramEndsCleanlyWhenItI
 TEST_P(ProcessTest, ASecondStartEndsWithoutAWindowAndTheFirstComesForwardRestored) {
     auto first = Start("first");
     OPEN_OR_SKIP(frame, *first);
-    ASSERT_EQ(Shell(desktop.X("xdotool windowminimize --sync " + frame)).first, 0);
-    ASSERT_FALSE(desktop.Viewable(frame));
+    // The window manager takes the request once it manages the window.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            Shell(desktop.X("xdotool windowminimize " + frame));
+            return WaitFor([&] { return !desktop.Viewable(frame); }, 500ms);
+        },
+        10s));
 
     auto second = Start("second");
     EXPECT_EQ(second->Wait(15s), 1) << second->Output();
