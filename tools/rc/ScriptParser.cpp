@@ -58,9 +58,8 @@ constexpr const char* kSkippedBlocks[] = {"TEXTINCLUDE", "DESIGNINFO", "AFX_DIAL
 
 // Kinds of the system's own (or of the class library's) that the window layer does not load.
 // Taken as a kind of the program's own, their file would sit under a name nobody looks up.
-constexpr const char* kKindsNotLoaded[] = {"MESSAGETABLE", "HTML",     "TYPELIB",   "AVI",
-                                           "FONT",         "FONTDIR",  "ANICURSOR", "ANIICON",
-                                           "PLUGPLAY",     "VXD",      "DLGINCLUDE", "MANIFEST"};
+constexpr const char* kKindsNotLoaded[] = {"MESSAGETABLE", "HTML",    "TYPELIB",  "AVI", "FONT",       "FONTDIR",
+                                           "ANICURSOR",    "ANIICON", "PLUGPLAY", "VXD", "DLGINCLUDE", "MANIFEST"};
 
 // Kinds of the system's own that the program reads as bytes: raw data (from a file or written in
 // the script) and the registry scripts of a module's registration (from a file).

@@ -114,9 +114,9 @@ TEST_F(StartupTest, TheFrameComesUpUnderTheProductsTitleAndItsPlacementLandsInTh
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(apptest::ReadUserText(kSettingsKey, "Language"), "DE");
     HKEY placement = nullptr;
-    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\ostrel\\Dodevovadiva-Rezozav\\WNDSTATUS", 0, KEY_READ,
-                           &placement),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\ostrel\\Dodevovadiva-Rezozav\\WNDSTATUS", 0, KEY_READ, &placement),
+        ERROR_SUCCESS);
     RegCloseKey(placement);
     apptest::LogCapture endLog;
     EXPECT_EQ(app.ExitInstance(), 0);
@@ -189,7 +189,8 @@ TEST_F(StartupTest, TheAboutCommandShowsTheProductWithItsVersion) {
     ModalResponder responder;
     responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) {
         EXPECT_EQ(uitest::TextOf(dialog), "Info ");
-        EXPECT_EQ(uitest::TextOf(uitest::Item(dialog, IDC_VARDO_ABOUT_VERSION)).Find("Dodevovadiva-Rezozav Version "), 0);
+        EXPECT_EQ(uitest::TextOf(uitest::Item(dialog, IDC_VARDO_ABOUT_VERSION)).Find("Dodevovadiva-Rezozav Version "),
+                  0);
         uitest::Press(Qt::Key_Return, uitest::Item(dialog, IDOK));
     });
     EXPECT_TRUE(app.OnCmdMsg(ID_APP_ABOUT, CN_COMMAND, nullptr, nullptr));

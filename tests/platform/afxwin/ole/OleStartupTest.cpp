@@ -128,8 +128,9 @@ TEST(OleStartup, AModulesRegistryScriptRegistersAndUnregistersItsKeys) {
     ASSERT_EQ(RegSetKeyValue(HKEY_CLASSES_ROOT, "Probe.Class\\Vorher", nullptr, REG_SZ,
                              reinterpret_cast<const BYTE*>("alt"), 4),
               ERROR_SUCCESS);
-    ASSERT_EQ(RegSetKeyValue(HKEY_CLASSES_ROOT, "AppID\\Bleibt", nullptr, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegSetKeyValue(HKEY_CLASSES_ROOT, "AppID\\Bleibt", nullptr, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2),
+        ERROR_SUCCESS);
     _ATL_OBJMAP_ENTRY empty[] = {{nullptr}};
     CComModule module;
     ASSERT_EQ(module.Init(empty, AfxGetInstanceHandle()), S_OK);
@@ -174,11 +175,11 @@ TEST(OleStartup, AScriptThatDoesNotParseWritesNothing) {
     const struct {
         const char* script;
     } cases[] = {
-        {"HKCR { Teil = s 'eins' "},                       // the block never ends
-        {"HKXX { Teil = s 'eins' }"},                      // no such root
-        {"HKCR { Teil = q 'eins' }"},                      // no such value type
-        {"HKCR { Teil = s 'eins }"},                       // the text never ends
-        {"HKCR { Erst = s 'a' } HKCR { = s 'b' }"},         // a value without its key
+        {"HKCR { Teil = s 'eins' "},                // the block never ends
+        {"HKXX { Teil = s 'eins' }"},               // no such root
+        {"HKCR { Teil = q 'eins' }"},               // no such value type
+        {"HKCR { Teil = s 'eins }"},                // the text never ends
+        {"HKCR { Erst = s 'a' } HKCR { = s 'b' }"}, // a value without its key
     };
     for (const auto& c : cases) {
         EXPECT_EQ(com::RegistryScript::Run(c.script, true, {}), E_INVALIDARG) << c.script;
