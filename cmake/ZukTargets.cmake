@@ -1,5 +1,7 @@
-# zuk_add_test(NAME <name> LABEL <label> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest program, its cases discovered into CTest with the area's label.
+# zuk_add_test(NAME <name> LABEL <label> SOURCES <files...> LIBS <targets...> [RESOURCE_LOCK <name>])
+# One GoogleTest program, its cases discovered into CTest with the area's label. RESOURCE_LOCK
+# keeps its cases from running beside other cases that hold the same lock (programs that claim
+# one of the user's named objects).
 # Every test case runs with its own registry store and runtime folder under the build tree
 # (tests/support/RunIsolated.cpp) and with the layers' clock sped up, so the fixed waits of the
 # code stay as written.
@@ -81,7 +83,7 @@ function(zuk_test_pch_target out libs)
 endfunction()
 
 function(zuk_add_test)
-    cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "NAME;LABEL;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     zuk_test_link_and_define(${T_NAME} ${T_LIBS})
     zuk_test_pch_target(pch "${T_LIBS}")
@@ -97,13 +99,18 @@ function(zuk_add_test)
         set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON)
         target_compile_options(${T_NAME} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
+    set(T_RESOURCE_LOCK_PROPERTY "")
+    if(T_RESOURCE_LOCK)
+        set(T_RESOURCE_LOCK_PROPERTY RESOURCE_LOCK ${T_RESOURCE_LOCK})
+    endif()
     set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
         "${ZUK_TEST_SCRATCH}/bin/zuk_run_isolated;${ZUK_BUILD_CONFIG_HOME};${ZUK_TEST_SCRATCH}")
     gtest_discover_tests(${T_NAME}
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS ${T_LABEL}
                    ENVIRONMENT "ZUK_TEST_DATA=${CMAKE_SOURCE_DIR}/../shared"
-                   TIMEOUT 120)
+                   TIMEOUT 120
+                   ${T_RESOURCE_LOCK_PROPERTY})
 endfunction()
 
 # zuk_add_test_library(NAME <name> SOURCES <files...> LIBS <targets...>)

@@ -25,6 +25,14 @@ done
 echo "Log lines in the monitor: see \"Watching the log\" in README.md."
 
 if [[ -x "$BUILD/bin/TBQ" ]]; then
+    # The build registers its servers (the device server, the grid and progress controls, the
+    # dial-up object) in the build tree's registry store; TBQ runs on the user's store, so they
+    # are registered there too, from where this build keeps them.
+    for server in VARDOinterface TroviListX ZukProgressCtrl ZukRAS; do
+        if [[ -f "$BUILD/lib/lib$server.so" ]]; then
+            "$BUILD/bin/regsvr" "$BUILD/lib/lib$server.so"
+        fi
+    done
     exec "$BUILD/bin/TBQ" "$@"
 fi
 echo "The main program TBQ is not built yet."

@@ -20,13 +20,15 @@ struct EditionNames {
     const char* shortName;
     const char* registryKey;
     const char* workspaceExtension;
+    const char* typeLibrary;
+    UINT splashPicture; // a resource of the type "GIF"
 };
 
 // In the order of CVARDOManagerAppCore::Edition.
 constexpr EditionNames kEditions[] = {
-    {"TBQ", "Dodevovadiva-Rezozav", "Davovizadeva", "ostrel", ".tbq"},
-    {"LBQ", "Lumo-Manager", "Lumo", "brelvin", ".lbq"},
-    {"VTM", "Zevazidu-Zaderod", "Trovibox", "brelvin", ".vtm"},
+    {"TBQ", "Dodevovadiva-Rezozav", "Davovizadeva", "ostrel", ".tbq", "TBQ.TLB", 428},
+    {"LBQ", "Lumo-Manager", "Lumo", "brelvin", ".lbq", "LBQ.TLB", 626},
+    {"VTM", "Zevazidu-Zaderod", "Trovibox", "brelvin", ".vtm", "VTM.TLB", 300},
 };
 
 struct LanguageName {
@@ -56,14 +58,8 @@ constexpr const char* kLanguageValue = "Language";
 constexpr const char* kInterfaceSettings = "Software\\VARDO\\VARDOinterface\\Settings";
 
 bool WriteText(const CString& keyPath, const char* value, const CString& text) {
-    HKEY key = nullptr;
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, keyPath, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr,
-                       &key, nullptr) != ERROR_SUCCESS)
-        return false;
-    const LONG result = RegSetValueEx(key, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.GetString()),
-                                      static_cast<DWORD>(text.GetLength() + 1));
-    RegCloseKey(key);
-    return result == ERROR_SUCCESS;
+    return RegSetKeyValue(HKEY_CURRENT_USER, keyPath, value, REG_SZ, reinterpret_cast<const BYTE*>(text.GetString()),
+                          static_cast<DWORD>(text.GetLength() + 1)) == ERROR_SUCCESS;
 }
 
 } // namespace
@@ -110,6 +106,14 @@ CString CVARDOManagerAppCore::GetRegistryKey() const {
 
 CString CVARDOManagerAppCore::GetWorkspaceExtension() const {
     return NamesOf(m_tbqEdition, m_lbqEdition).workspaceExtension;
+}
+
+CString CVARDOManagerAppCore::GetTypeLibraryFileName() const {
+    return NamesOf(m_tbqEdition, m_lbqEdition).typeLibrary;
+}
+
+UINT CVARDOManagerAppCore::GetSplashPictureId() const {
+    return NamesOf(m_tbqEdition, m_lbqEdition).splashPicture;
 }
 
 CString CVARDOManagerAppCore::GetApplicationVersion() const {

@@ -46,6 +46,9 @@ public:
     CString GetProgramFileName() const;
     CString GetRegistryKey() const;
     CString GetWorkspaceExtension() const;
+    // The type library file registered at start-up ("TBQ.TLB") and the splash picture.
+    CString GetTypeLibraryFileName() const;
+    UINT GetSplashPictureId() const;
     // "<product> Version <file version of the program file>", its commas made points.
     CString GetApplicationVersion() const;
     // The folder of the running program, with its trailing '/', in the case it has on disk.

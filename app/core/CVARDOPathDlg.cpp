@@ -49,6 +49,10 @@ bool CVARDOPathDlg::IsFileNameValid(const char* name) {
     });
 }
 
+bool CVARDOPathDlg::FolderExists(const char* path) {
+    return path != nullptr && IsFolder(path);
+}
+
 int CVARDOPathDlg::Touch(const char* path, bool checkOnly) {
     return vardo::Guarded("CVARDOPathDlg::Touch", static_cast<int>(PATH_FAILED), [&]() -> int {
         if (path == nullptr || path[0] != kSeparator)

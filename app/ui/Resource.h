@@ -292,3 +292,17 @@
 #define IDC_VARDO_SELECTED_INPUTS_FLASH 1436
 #define IDC_VARDO_SELECTED_INPUTS_CYCLE 1440
 #define IDC_VARDO_SELECTED_INPUTS_MICROCYCLE 1547
+
+// The program's start: the splash pictures of the three editions (type "GIF"), the registry
+// script of its AppID, the About dialog and the setup assistant, and the folder choice's path
+// box
+#define IDR_VARDO_SPLASH_TBQ 428
+#define IDR_VARDO_SPLASH_LBQ 626
+#define IDR_VARDO_SPLASH_VTM 300
+#define IDR_VARDOMANAGER_APPID 103
+#define IDD_VARDO_ABOUT_DLG 100
+#define IDC_VARDO_ABOUT_ICON 1906
+#define IDC_VARDO_ABOUT_LEGAL 1907
+#define IDC_VARDO_ABOUT_VERSION 1908
+#define IDD_VARDO_APP_ASSISTANT_DLG 482
+#define IDC_VARDO_PATH_EDIT 1385

@@ -167,6 +167,11 @@ HMODULE GetModuleHandle(LPCSTR name) {
     return nullptr;
 }
 
+std::string win::ProgramFile() {
+    const std::string path = ProgramPath();
+    return path.empty() ? path : win::Utf8ToCp1252(path);
+}
+
 DWORD GetModuleFileName(HMODULE module, LPSTR buffer, DWORD size) {
     std::string path;
     Dl_info info{};

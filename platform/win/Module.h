@@ -31,6 +31,9 @@ DWORD GetModuleFileName(HMODULE module, LPSTR buffer, DWORD size);
 
 namespace win {
 
+// The running program's full path (cp1252), as GetModuleFileName(nullptr, …) gives it; empty
+// when it cannot be had.
+std::string ProgramFile();
 // The module that holds `address` (code or data), or null.
 HMODULE ModuleOfAddress(const void* address);
 // The file LoadLibrary would load for `name` from the folders it searches itself (beside the

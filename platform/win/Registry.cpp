@@ -231,6 +231,17 @@ LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* da
     });
 }
 
+LONG RegSetKeyValue(HKEY key, LPCSTR subKey, LPCSTR valueName, DWORD type, const BYTE* data, DWORD size) {
+    HKEY target = nullptr;
+    const LONG created =
+        RegCreateKeyEx(key, subKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &target, nullptr);
+    if (created != ERROR_SUCCESS)
+        return created;
+    const LONG written = RegSetValueEx(target, valueName, 0, type, data, size);
+    RegCloseKey(target);
+    return written;
+}
+
 LONG RegDeleteValue(HKEY key, LPCSTR valueName) {
     auto ref = Resolve(key);
     if (!ref)

@@ -43,6 +43,8 @@ LONG RegQueryValueEx(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type,
 // Stores the bytes as given; texts should include their terminator in `size`.
 LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD size);
 LONG RegDeleteValue(HKEY key, LPCSTR valueName);
+// Creates the sub-key (null or empty: the key itself) when it is missing and sets one value in it.
+LONG RegSetKeyValue(HKEY key, LPCSTR subKey, LPCSTR valueName, DWORD type, const BYTE* data, DWORD size);
 
 // Deletes a key without sub-keys (ERROR_ACCESS_DENIED when it has some).
 LONG RegDeleteKey(HKEY key, LPCSTR subKey);

@@ -125,6 +125,8 @@ namespace {
 
 // Whether `entry` is of `type`: a number, or a text naming the type in any letter case.
 bool OfType(const win::ResourceEntry& entry, LPCSTR type) {
+    if (type == RT_RCDATA)
+        return OfType(entry, "RCDATA");
     if (IS_INTRESOURCE(type))
         return entry.type == static_cast<UINT>(reinterpret_cast<UINT_PTR>(type));
     return entry.type == win::kNamedTypeResource &&

@@ -58,9 +58,12 @@ constexpr const char* kSkippedBlocks[] = {"TEXTINCLUDE", "DESIGNINFO", "AFX_DIAL
 
 // Kinds of the system's own (or of the class library's) that the window layer does not load.
 // Taken as a kind of the program's own, their file would sit under a name nobody looks up.
-constexpr const char* kKindsNotLoaded[] = {"RCDATA",   "MESSAGETABLE", "HTML",       "REGISTRY",  "TYPELIB",
-                                           "AVI",      "FONT",         "FONTDIR",    "ANICURSOR", "ANIICON",
-                                           "PLUGPLAY", "VXD",          "DLGINCLUDE", "MANIFEST"};
+constexpr const char* kKindsNotLoaded[] = {"MESSAGETABLE", "HTML",    "TYPELIB",  "AVI", "FONT",       "FONTDIR",
+                                           "ANICURSOR",    "ANIICON", "PLUGPLAY", "VXD", "DLGINCLUDE", "MANIFEST"};
+
+// Kinds of the system's own that the program reads as bytes: raw data (from a file or written in
+// the script) and the registry scripts of a module's registration (from a file).
+constexpr const char* kDataKinds[] = {"RCDATA", "REGISTRY"};
 
 template <std::size_t N> bool Among(const char* const (&names)[N], const std::string& name) {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
@@ -238,6 +241,8 @@ Script ScriptParser::Parse() {
                                            [&](const Flag& f) { return kind == f.name; });
                  image != std::end(kImages))
             ImageResource(script, *id, image->value);
+        else if (Among(kDataKinds, kind))
+            DataResource(script, *id, kind);
         else if (m_tokens[m_at - 1].kind == Token::Name && !Among(kKindsNotLoaded, kind) && NamesAFile())
             NamedTypeResource(script, *id, kind);
         else
@@ -529,6 +534,34 @@ void ScriptParser::ImageResource(Script& script, unsigned long id, unsigned long
 
 void ScriptParser::NamedTypeResource(Script& script, unsigned long id, std::string type) {
     script.namedTypes.push_back({id, Upper(std::move(type)), FileBytes().bytes});
+}
+
+// A file's bytes, or for RCDATA a block of numbers (16-bit words, little-endian) and texts (their
+// bytes without a terminator, as the resource compiler of the platform writes them).
+void ScriptParser::DataResource(Script& script, unsigned long id, const std::string& type) {
+    if (NamesAFile()) {
+        script.namedTypes.push_back({id, type, FileBytes().bytes});
+        return;
+    }
+    if (type != "RCDATA")
+        throw Fault(Peek(), type + " needs a file");
+    for (std::size_t option = MemoryOptions(); option > 0; --option)
+        Next();
+    if (!AtBlockStart())
+        throw Fault(Peek(), "expected a file or a block of data");
+    Next();
+    std::string bytes;
+    while (!Accept("END") && !Accept("}")) {
+        if (Peek().kind == Token::Text) {
+            bytes += Text();
+        } else {
+            const unsigned long word = Number();
+            bytes += static_cast<char>(word & 0xFF);
+            bytes += static_cast<char>((word >> 8) & 0xFF);
+        }
+        Accept(",");
+    }
+    script.namedTypes.push_back({id, type, std::move(bytes)});
 }
 
 void ScriptParser::VersionInfo(Script& script, unsigned long id) {

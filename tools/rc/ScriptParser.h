@@ -41,6 +41,7 @@ private:
     void ImageResource(Script& script, unsigned long id, unsigned long type);
     // A file of a kind the script names itself, under the kind's name in upper case.
     void NamedTypeResource(Script& script, unsigned long id, std::string type);
+    void DataResource(Script& script, unsigned long id, const std::string& type);
     struct NamedFile {
         std::string name;
         std::string bytes;

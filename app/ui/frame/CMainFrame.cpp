@@ -26,6 +26,7 @@
 #include "afxwin/gdi/GdiTypes.h"
 #include "afxwin/window/MoreUserCodes.h"
 #include "afxwin/window/WindowToolTips.h"
+#include "zukcommon/CFileUtility.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
@@ -275,6 +276,32 @@ BOOL CMainFrame::Initialize() {
             return FALSE;
         }
         m_strStandardWorkspace = m_pApp->GetProfileString(kSettings, "StandardWorkspace", "");
+        return TRUE;
+    });
+}
+
+BOOL CMainFrame::OpenWorkspaceFromFile(const CString& path) {
+    return vardo::Guarded("CMainFrame::OpenWorkspaceFromFile", FALSE, [&]() -> BOOL {
+        if (path.IsEmpty()) {
+            vardo::LogFailure("CMainFrame::OpenWorkspaceFromFile - Empty workspace path");
+            return FALSE;
+        }
+        const CString folder = path.Left(path.ReverseFind('/') + 1);
+        if (folder.IsEmpty() || !zuk::CFileUtility::existDirectory(folder.StdString())) {
+            vardo::LogFailure("CMainFrame::OpenWorkspaceFromFile - Invalid  workspace path: " + path);
+            return FALSE;
+        }
+        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        CVARDOManagerDoc* document = app != nullptr ? app->GetDocument() : nullptr;
+        if (document == nullptr) {
+            vardo::LogFailure("CMainFrame::OpenWorkspaceFromFile - Failed to open workspace from file: " + path);
+            return FALSE;
+        }
+        app->SetWorkspaceFileName(path);
+        if (!document->Open()) {
+            vardo::LogFailure("CMainFrame::OpenWorkspaceFromFile - Failed to open workspace from file: " + path);
+            return FALSE;
+        }
         return TRUE;
     });
 }

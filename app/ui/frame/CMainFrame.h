@@ -52,6 +52,10 @@ public:
 
     BOOL Initialize();
     BOOL CheckExistLanguages();
+    // Opens the workspace file at `path` through the document (the application's workspace file
+    // name becomes the path). FALSE, logged, for an empty path, a path whose folder does not
+    // exist and a failed load.
+    virtual BOOL OpenWorkspaceFromFile(const CString& path);
     // Builds the layout once, from the frame's table of layout nodes.
     BOOL CreateClient(CCreateContext* pContext);
     // The placement, the bars' state and the pane tool-bar switches into the profile.

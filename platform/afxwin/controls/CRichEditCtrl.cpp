@@ -117,3 +117,11 @@ BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT2& cf) {
     cf.cbSize = sizeof(CHARFORMAT2);
     return static_cast<BOOL>(SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, afxwin::PointerParam(&cf)));
 }
+
+BOOL AfxInitRichEdit() {
+    return TRUE;
+}
+
+BOOL AfxInitRichEdit2() {
+    return TRUE;
+}

@@ -37,3 +37,7 @@ public:
     long StreamIn(int nFormat, EDITSTREAM& es);
     long StreamOut(int nFormat, EDITSTREAM& es);
 };
+
+// The rich edit controls are the layer's own, always there: TRUE.
+BOOL AfxInitRichEdit();
+BOOL AfxInitRichEdit2();

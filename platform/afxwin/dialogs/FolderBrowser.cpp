@@ -1,9 +1,11 @@
 #include "afxwin/dialogs/FolderBrowser.h"
 
 #include "afxwin/controls/TreeCodes.h"
+#include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/dialogs/FolderTreeHost.h"
 #include "afxwin/resource/DialogBuilder.h"
 #include "afxwin/window/CWinThread.h"
+#include "afxwin/window/Hooks.h"
 #include "afxwin/window/ModalPoint.h"
 #include "afxwin/window/QtText.h"
 #include "win/WinBase.h"
@@ -66,6 +68,37 @@ QString FolderPath(LPCSTR path) {
     return QString::fromStdString(win::PosixPath(path));
 }
 
+afxwin::FolderBrowser*& RunningBrowser() {
+    static afxwin::FolderBrowser* running = nullptr;
+    return running;
+}
+
+// The allocator of item id lists: malloc's memory, as NewItemIdList takes it.
+class ShellAllocator final : public IMalloc {
+public:
+    STDMETHOD(QueryInterface)(REFIID riid, void** ppvObject) override {
+        if (ppvObject == nullptr)
+            return E_POINTER;
+        *ppvObject = riid == IID_IUnknown || riid == IID_IMalloc ? this : nullptr;
+        return *ppvObject != nullptr ? S_OK : E_NOINTERFACE;
+    }
+    STDMETHOD_(ULONG, AddRef)() override { return 1; }
+    STDMETHOD_(ULONG, Release)() override { return 1; }
+    STDMETHOD_(void*, Alloc)(SIZE_T cb) override { return std::malloc(cb); }
+    STDMETHOD_(void*, Realloc)(void* pv, SIZE_T cb) override { return std::realloc(pv, cb); }
+    STDMETHOD_(void, Free)(void* pv) override { std::free(pv); }
+    STDMETHOD_(SIZE_T, GetSize)(void*) override { return static_cast<SIZE_T>(-1); }
+    STDMETHOD_(int, DidAlloc)(void*) override { return -1; }
+    STDMETHOD_(void, HeapMinimize)() override {}
+};
+
+bool BrowserHolds(HWND container, HWND window) {
+    for (; window != nullptr; window = ::GetParent(window))
+        if (window == container)
+            return true;
+    return false;
+}
+
 void SetItemText(HWND dialog, int id, LPCSTR text) {
     if (CWnd* item = CWnd::FromHandle(::GetDlgItem(dialog, id)))
         item->SetWindowText(text != nullptr ? text : "");
@@ -95,6 +128,14 @@ BOOL SHGetPathFromIDList(LPCITEMIDLIST pidl, LPSTR pszPath) {
 
 void ILFree(LPITEMIDLIST pidl) {
     std::free(pidl);
+}
+
+HRESULT SHGetMalloc(LPMALLOC* ppMalloc) {
+    static ShellAllocator allocator;
+    if (ppMalloc == nullptr)
+        return E_INVALIDARG;
+    *ppMalloc = &allocator;
+    return S_OK;
 }
 
 namespace afxwin {
@@ -141,12 +182,17 @@ LPITEMIDLIST FolderBrowser::Run() {
     if (disableOwner)
         ::EnableWindow(m_owner, FALSE);
     m_running = true;
+    m_outer = RunningBrowser();
+    RunningBrowser() = this;
+    m_keyboard = ::SetWindowsHookEx(WH_KEYBOARD, &FolderBrowser::KeyboardHook, nullptr, ::GetCurrentThreadId());
     Initialise();
     if (m_running && ::IsWindow(m_hWnd)) {
         ::ShowWindow(m_hWnd, SW_SHOW);
         Answer();
         RunLoop();
     }
+    ::UnhookWindowsHookEx(m_keyboard);
+    RunningBrowser() = m_outer;
     if (disableOwner && ::IsWindow(m_owner))
         ::EnableWindow(m_owner, TRUE);
     return m_result == IDOK ? Chosen() : nullptr;
@@ -224,6 +270,23 @@ QString FolderBrowser::Selected() const {
 LPITEMIDLIST FolderBrowser::Chosen() const {
     const QString path = Selected();
     return path.isEmpty() ? nullptr : NewItemIdList(FromQString(path));
+}
+
+// The dialog manager's keys for the focused control inside the running browser, before the
+// control sees them; what it takes goes no further.
+LRESULT FolderBrowser::KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
+    FolderBrowser* browser = RunningBrowser();
+    const bool pressed = (static_cast<DWORD>(lParam) & 0x80000000u) == 0;
+    const bool dialogKey = wParam == VK_TAB || wParam == VK_RETURN || wParam == VK_ESCAPE;
+    if (code == HC_ACTION && pressed && dialogKey && browser != nullptr && browser->m_running) {
+        const HWND focus = ::GetFocus();
+        if (BrowserHolds(browser->m_hWnd, focus)) {
+            MSG message{focus, WM_KEYDOWN, wParam, lParam, 0, {0, 0}};
+            if (::IsDialogMessage(browser->m_hWnd, &message))
+                return 1;
+        }
+    }
+    return ::CallNextHookEx(browser != nullptr ? browser->m_keyboard : nullptr, code, wParam, lParam);
 }
 
 LRESULT FolderBrowser::BrowserProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {

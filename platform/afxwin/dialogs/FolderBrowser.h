@@ -1,53 +1,9 @@
-// The shell's folder browser: a dialog window with the caller's title above a tree of folders,
-// an optional status line, OK and "Abbrechen". The window belongs to no CWnd, so the caller's
-// callback may subclass it (BFFM_INITIALIZED) and take over its commands; the browser answers
-// BFFM_SETSELECTION, BFFM_ENABLEOK and BFFM_SETSTATUSTEXT, and reports each new selection
-// (BFFM_SELCHANGED). An item id list is the folder's path (cp1252) in memory freed by ILFree.
-// A test's answerer answers the folder dialog with IDOK (the OK command, which a subclass may
-// handle) or anything else for "cancelled", or drives it.
+// The layer's folder browser behind SHBrowseForFolder (BrowseForFolder.h). Private to the layer.
 #pragma once
 
-#include "afxwin/window/CWnd.h"
+#include "afxwin/dialogs/BrowseForFolder.h"
 
 #include <QString>
-
-#define BIF_RETURNONLYFSDIRS 0x0001u
-#define BIF_DONTGOBELOWDOMAIN 0x0002u
-#define BIF_STATUSTEXT 0x0004u
-
-#define BFFM_INITIALIZED 1
-#define BFFM_SELCHANGED 2
-#define BFFM_SETSTATUSTEXT (WM_USER + 100)
-#define BFFM_ENABLEOK (WM_USER + 101)
-#define BFFM_SETSELECTION (WM_USER + 102)
-
-// The ids of the browser's controls: the caller's code finds them by these.
-#define IDC_BROWSE_TITLE 0x3742
-#define IDC_BROWSE_TREE 1382
-#define IDC_BROWSE_STATUS 1384
-
-struct ITEMIDLIST;
-using LPITEMIDLIST = ITEMIDLIST*;
-using LPCITEMIDLIST = const ITEMIDLIST*;
-using BFFCALLBACK = int (*)(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
-
-struct BROWSEINFO {
-    HWND hwndOwner;
-    LPCITEMIDLIST pidlRoot;
-    LPSTR pszDisplayName; // MAX_PATH characters: the chosen folder's name
-    LPCSTR lpszTitle;
-    UINT ulFlags;
-    BFFCALLBACK lpfn;
-    LPARAM lParam;
-    int iImage;
-};
-using LPBROWSEINFO = BROWSEINFO*;
-
-// The chosen folder's item id list, null when the browser was cancelled.
-LPITEMIDLIST SHBrowseForFolder(LPBROWSEINFO lpbi);
-// The folder's path into `pszPath` (MAX_PATH characters); FALSE, with an empty text, for none.
-BOOL SHGetPathFromIDList(LPCITEMIDLIST pidl, LPSTR pszPath);
-void ILFree(LPITEMIDLIST pidl);
 
 namespace afxwin {
 
@@ -67,6 +23,7 @@ public:
 
 private:
     static LRESULT BrowserProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT KeyboardHook(int code, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool BuildWindow();
     void Initialise();
@@ -83,6 +40,9 @@ private:
     HWND m_owner = nullptr;
     bool m_running = false;
     bool m_initialised = false;
+    HHOOK m_keyboard = nullptr;
+    // The browser that ran before this one started (a browser opened from another's callback).
+    FolderBrowser* m_outer = nullptr;
     INT_PTR m_result = IDCANCEL;
 };
 

@@ -41,7 +41,24 @@ public:
     virtual BOOL SaveAllModified();
     virtual void CloseAllDocuments(BOOL bEndSession);
 
+    // What the template offers as an OLE container and server: the resources of its menus and
+    // accelerators while an item is active in place, and the in-place frame's class. Kept for
+    // the program's sake; nothing embeds here, so nothing uses them.
+    void SetContainerInfo(UINT nIDOleInPlaceContainer) { m_nIDContainerResource = nIDOleInPlaceContainer; }
+    void SetServerInfo(UINT nIDOleEmbedding, UINT nIDOleInPlaceServer = 0, CRuntimeClass* pOleFrameClass = nullptr,
+                       CRuntimeClass* pOleViewClass = nullptr) {
+        m_nIDServerResource = nIDOleEmbedding;
+        m_nIDEmbeddingResource = nIDOleInPlaceServer;
+        m_pOleFrameClass = pOleFrameClass;
+        m_pOleViewClass = pOleViewClass;
+    }
+
     UINT m_nIDResource;
+    UINT m_nIDContainerResource = 0;
+    UINT m_nIDServerResource = 0;
+    UINT m_nIDEmbeddingResource = 0;
+    CRuntimeClass* m_pOleFrameClass = nullptr;
+    CRuntimeClass* m_pOleViewClass = nullptr;
     CRuntimeClass* m_pDocClass;
     CRuntimeClass* m_pFrameClass;
     CRuntimeClass* m_pViewClass;

@@ -8,6 +8,7 @@
 #include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/docview/IndexPosition.h"
 #include "afxwin/dialogs/CFileDialog.h"
+#include "afxwin/ole/ClassesKeys.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/MessageBox.h"
@@ -19,13 +20,16 @@
 #include "afxwin/window/WaitCursor.h"
 #include "afxwin/window/WindowTable.h"
 #include "afxwin/window/CWnd.h"
+#include "win/Module.h"
 #include "win/ReplaceFileContent.h"
 #include "win/Registry.h"
+#include "win/Resource.h"
 #include "win/WinBase.h"
 #include "win/WinError.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QUrl>
 #include <fstream>
 #include <sstream>
@@ -160,15 +164,37 @@ BOOL WriteIni(const CString& file, LPCSTR section, LPCSTR entry, LPCSTR value) {
     return win::ReplaceFileContent(win::PosixPath(file), out.str(), win::ReplaceMode::KeepExisting);
 }
 
+// The name of an application constructed without one, as the class library names every program:
+// its title string, else its program file without folder and extension.
+CString DefaultAppName(HINSTANCE module) {
+    char title[256];
+    if (::LoadString(module, AFX_IDS_APP_TITLE, title, sizeof title) > 0)
+        return title;
+    CString name = win::ProgramFile().c_str();
+    name = name.Mid(std::max(name.ReverseFind('/'), name.ReverseFind('\\')) + 1);
+    const int dot = name.ReverseFind('.');
+    return dot > 0 ? name.Left(dot) : name;
+}
+
+// The help beside the program, named after it, as the class library names it at start.
+CString DefaultHelpFile() {
+    CString path = win::ProgramFile().c_str();
+    const int dot = path.ReverseFind('.');
+    if (dot > path.ReverseFind('/'))
+        path = path.Left(dot);
+    return path + ".chm";
+}
+
 } // namespace
 
 CWinApp::CWinApp(LPCSTR lpszAppName) {
     TheApp() = this;
-    m_appName = lpszAppName != nullptr ? lpszAppName : "";
+    m_appName = lpszAppName != nullptr ? CString(lpszAppName) : DefaultAppName(AfxGetInstanceHandle());
     m_pszAppName = m_appName;
     afxwin::detail::SetAppNameSource(&m_pszAppName);
     m_hInstance = AfxGetInstanceHandle();
     SetProfileFile(afxwin::ModuleProfile::DefaultFile(lpszAppName, m_hInstance));
+    SetHelpFilePath(DefaultHelpFile());
     afxwin::LoadQtTranslation();
 }
 
@@ -366,6 +392,29 @@ void CWinApp::AddToRecentFileList(LPCSTR lpszPathName) {
         m_pRecentFileList->Add(lpszPathName);
 }
 
+void CWinApp::EnableShellOpen() {}
+
+void CWinApp::RegisterShellFileTypes(BOOL bCompat) {
+    const CString program = afxwin::QuotedProgramFile();
+    for (CDocTemplate* docTemplate : m_templates) {
+        CString extension;
+        CString typeId;
+        CString typeName;
+        if (!docTemplate->GetDocString(extension, CDocTemplate::filterExt) || extension.IsEmpty() ||
+            !docTemplate->GetDocString(typeId, CDocTemplate::regFileTypeId) || typeId.IsEmpty())
+            continue;
+        docTemplate->GetDocString(typeName, CDocTemplate::regFileTypeName);
+        afxwin::SetClassesText(typeId, typeName.IsEmpty() ? typeId : typeName);
+        afxwin::SetClassesText(typeId + "\\DefaultIcon", program + ",0");
+        afxwin::SetClassesText(typeId + "\\shell\\open\\command", program + " \"%1\"");
+        if (bCompat) {
+            afxwin::SetClassesText(typeId + "\\shell\\print\\command", program + " /p \"%1\"");
+            afxwin::SetClassesText(typeId + "\\shell\\printto\\command", program + " /pt \"%1\" \"%2\" \"%3\" \"%4\"");
+        }
+        afxwin::SetClassesText(extension, typeId);
+    }
+}
+
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -461,35 +510,52 @@ CString HelpFolder(const CString& helpFile) {
     return helpFile.Right(4).CompareNoCase(".chm") == 0 ? helpFile.Left(helpFile.GetLength() - 4) : helpFile;
 }
 
+// The page a help call names: "file.chm::/topic.htm" or "::/topic.htm" (a page of `helpFile`), a
+// context number's page, or the help's first page. A page name from the caller stays inside the
+// help's folder.
+CString HelpPage(const CString& helpFile, UINT command, DWORD_PTR data) {
+    if (command == HH_HELP_CONTEXT) {
+        CString page;
+        page.Format("%s/%u.htm", HelpFolder(helpFile).GetString(), static_cast<unsigned>(data));
+        return page;
+    }
+    const auto* topic = reinterpret_cast<LPCSTR>(data);
+    if (command != HH_DISPLAY_TOPIC || topic == nullptr)
+        return HelpFolder(helpFile) + "/index.htm";
+    const CString text(topic);
+    const int separator = text.Find("::/");
+    const CString help = separator > 0 ? text.Left(separator) : helpFile;
+    CString page = separator >= 0 ? text.Mid(separator + 3) : text;
+    page.Replace('\\', '/');
+    if (page.Find("..") >= 0 || page.IsEmpty() || page[0] == '/')
+        page = "index.htm";
+    return HelpFolder(help) + "/" + page;
+}
+
+// Answered by the help hook (non-zero: the page opened), else opened in the desktop's browser.
+bool OpenHelpPage(const CString& page) {
+    INT_PTR answer = 0;
+    if (afxwin::ModalPoint::Answer(afxwin::ModalRequest{afxwin::ModalKind::Help, "", page, 0}, &answer))
+        return answer != 0;
+    const std::string path = win::PosixPath(page);
+    return QFileInfo::exists(QString::fromStdString(path)) &&
+           QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
 } // namespace
 
 void CWinApp::WinHelp(DWORD_PTR, UINT nCmd) {
     if (nCmd != HELP_QUIT)
-        OpenHelpPage(HelpFolder(m_helpFilePath) + "/index.htm");
+        OpenHelpPage(HelpPage(m_helpFilePath, HELP_FINDER, 0));
 }
 
-// "file.chm::/topic.htm" or "::/topic.htm" (a page of the program's help) for HH_DISPLAY_TOPIC;
-// a context opens the help's first page.
 void CWinApp::HtmlHelp(DWORD_PTR dwData, UINT nCmd) {
-    const auto* topic = reinterpret_cast<LPCSTR>(dwData);
-    if (nCmd != HH_DISPLAY_TOPIC || topic == nullptr) {
-        WinHelp(dwData, HELP_CONTEXT);
-        return;
-    }
-    CString text(topic);
-    const int separator = text.Find("::/");
-    CString help = separator > 0 ? text.Left(separator) : m_helpFilePath;
-    CString page = separator >= 0 ? text.Mid(separator + 3) : text;
-    // A page name from the caller stays inside the help's folder.
-    page.Replace('\\', '/');
-    if (page.Find("..") >= 0 || page.IsEmpty() || page[0] == '/')
-        page = "index.htm";
-    OpenHelpPage(HelpFolder(help) + "/" + page);
+    ::HtmlHelp(m_pMainWnd != nullptr ? m_pMainWnd->GetSafeHwnd() : nullptr, m_helpFilePath,
+               nCmd == HH_DISPLAY_TOPIC ? HH_DISPLAY_TOPIC : HELP_FINDER, dwData);
 }
 
-void CWinApp::OpenHelpPage(const CString& page) {
-    INT_PTR answer = 0;
-    if (afxwin::ModalPoint::Answer(afxwin::ModalRequest{afxwin::ModalKind::Help, "", page, 0}, &answer))
-        return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(win::PosixPath(page))));
+HWND HtmlHelp(HWND hwndCaller, LPCSTR pszFile, UINT uCommand, DWORD_PTR dwData) {
+    if (!OpenHelpPage(HelpPage(pszFile != nullptr ? pszFile : "", uCommand, dwData)))
+        return nullptr;
+    return hwndCaller != nullptr ? hwndCaller : CWnd::GetDesktopWindow()->GetSafeHwnd();
 }

@@ -68,12 +68,20 @@ public:
     virtual void AddToRecentFileList(LPCSTR lpszPathName);
     CRecentFileList* m_pRecentFileList = nullptr;
 
+    // Opening documents through the shell: DDE has no counterpart here, so EnableShellOpen does
+    // nothing; RegisterShellFileTypes writes what the shell reads to open a file of each
+    // template's extension with this program (HKCR\<extension>, HKCR\<regFileTypeId> with its
+    // name, icon and open command; with bCompat the print commands too).
+    void EnableShellOpen();
+    void RegisterShellFileTypes(BOOL bCompat = FALSE);
+
     // The command line (the process's arguments after the program).
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
     // Help pages are HTML files: m_pszHelpFilePath names the help (a ".chm" name stands for the
-    // folder of the same name); HtmlHelp's "::/topic.htm" names a page in it.
+    // folder of the same name); HtmlHelp's "::/topic.htm" names a page in it, any other request
+    // its first page (index.htm).
     virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
     virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = HH_DISPLAY_TOPIC);
     void SetHelpFilePath(LPCSTR lpszPathName);
@@ -94,7 +102,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void OpenHelpPage(const CString& page);
     bool UsesIniFile() const;
 
     CString m_appName;
@@ -107,3 +114,11 @@ private:
 };
 
 CWinApp* AfxGetApp();
+
+// The system's help call over the help's pages (see CWinApp::WinHelp): HH_DISPLAY_TOPIC with a
+// topic ("::/topic.htm", "file.chm::/topic.htm") or null for the first page, HH_HELP_CONTEXT
+// with a context number, whose page is "<number>.htm". The help hook answers it in tests (a
+// non-zero answer: the page opened); otherwise the page opens in the desktop's browser when it
+// exists. The browser's window is none of the layer's: a page that opened gives the caller's
+// window (the desktop's without one), nothing opened null.
+HWND HtmlHelp(HWND hwndCaller, LPCSTR pszFile, UINT uCommand, DWORD_PTR dwData);

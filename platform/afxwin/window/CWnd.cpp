@@ -687,6 +687,10 @@ BOOL CWnd::SetForegroundWindow() {
     return SetActiveWindow() != nullptr || ::GetActiveWindow() == GetTopLevelParent()->GetSafeHwnd();
 }
 
+void CWnd::DragAcceptFiles(BOOL bAccept) {
+    ModifyStyleEx(bAccept ? 0 : WS_EX_ACCEPTFILES, bAccept ? WS_EX_ACCEPTFILES : 0);
+}
+
 CWnd* CWnd::GetForegroundWindow() {
     return GetActiveWindow();
 }

@@ -204,6 +204,8 @@ public:
     CWnd* SetActiveWindow();
     static CWnd* GetActiveWindow();
     BOOL SetForegroundWindow();
+    // Marks the window as a target of files dropped from the desktop (WS_EX_ACCEPTFILES).
+    void DragAcceptFiles(BOOL bAccept = TRUE);
     static CWnd* GetForegroundWindow();
     BOOL CreateCaret(int nWidth, int nHeight);
     void ShowCaret();
@@ -398,6 +400,11 @@ HWND SetCapture(HWND hWnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
 HWND GetActiveWindow();
+// The pop-up owned by the window that was active last, or the window itself when there is none
+// (or it was hidden, disabled or destroyed since); null for a handle that is no window.
+HWND GetLastActivePopup(HWND hWnd);
+// Raises the window above its siblings; a top-level window is also activated.
+BOOL BringWindowToTop(HWND hWnd);
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
 BOOL KillTimer(HWND hWnd, UINT_PTR id);
 BOOL InvalidateRect(HWND hWnd, const RECT* rect, BOOL erase);

@@ -527,6 +527,10 @@ HWND SetActiveWindowRecord(HWND hWnd) {
     if (HookChain::Call(WH_CBT, HCBT_ACTIVATE, reinterpret_cast<WPARAM>(hWnd), 0) != 0)
         return nullptr;
     state.active = hWnd;
+    // The owner remembers its pop-up, so that a window brought forward gives it the activation.
+    if (WindowRecord* record = FindWindowRecord(hWnd); record != nullptr && !(record->style & WS_CHILD))
+        if (WindowRecord* owner = FindWindowRecord(record->owner))
+            owner->lastActivePopup = hWnd;
     if (IsWindow(previous))
         MessageDispatch::Send(previous, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hWnd));
     WidgetOf(hWnd)->activateWindow();
@@ -535,3 +539,27 @@ HWND SetActiveWindowRecord(HWND hWnd) {
 }
 
 } // namespace afxwin
+
+HWND GetLastActivePopup(HWND hWnd) {
+    WindowRecord* record = FindWindowRecord(hWnd);
+    if (record == nullptr)
+        return nullptr;
+    const HWND popup = record->lastActivePopup;
+    WindowRecord* popupRecord = FindWindowRecord(popup);
+    // A pop-up that went, was hidden, was disabled or changed its owner no longer counts.
+    if (popupRecord == nullptr || popupRecord->owner != hWnd || !IsWindowVisible(popup) || !IsWindowEnabled(popup))
+        return hWnd;
+    return popup;
+}
+
+BOOL BringWindowToTop(HWND hWnd) {
+    WindowRecord* record = FindWindowRecord(hWnd);
+    if (record == nullptr || record->widget == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    record->widget->raise();
+    if (!(record->style & WS_CHILD))
+        afxwin::SetActiveWindowRecord(hWnd);
+    return TRUE;
+}

@@ -37,6 +37,8 @@ struct WindowRecord {
     UINT id = 0;
     HWND parent = nullptr;
     HWND owner = nullptr;
+    // The pop-up this window owns that was active last (GetLastActivePopup).
+    HWND lastActivePopup = nullptr;
     HINSTANCE instance = nullptr;
     CString text;
     HFONT font = nullptr;

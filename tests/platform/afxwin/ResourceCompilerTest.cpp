@@ -56,11 +56,12 @@ TEST(ResourceCompiler, RefusesWhatItCannotReadWithLineAndReason) {
         {"100 MENU\nBEGIN\nEND\n100 MENUEX\nBEGIN\nEND\n", ":4: MENU 100 is already defined on line 1"},
         // Kinds of the system's own that the layer does not load, in their block and file forms;
         // the line is the resource's, also when more follows.
-        {"100 RCDATA\nBEGIN\n  1, 2\nEND\n", ":1: unknown resource kind RCDATA"},
         {"100 MESSAGETABLE \"messages.bin\"\n", ":1: unknown resource kind MESSAGETABLE"},
         {"100 HTML \"page.htm\"\n", ":1: unknown resource kind HTML"},
-        {"\n100 REGISTRY \"server.rgs\"\n101 DIALOGEX 0, 0, 10, 10\nBEGIN\nEND\n",
-         ":2: unknown resource kind REGISTRY"},
+        // A registry script comes from its file; a file that is not there stops the build.
+        {"\n100 REGISTRY\nBEGIN\n  \"HKCR\"\nEND\n", ":3: REGISTRY needs a file"},
+        {"100 REGISTRY \"missing.rgs\"\n", "cannot read"},
+        {"100 RCDATA \"missing.bin\"\n", "cannot read"},
         {"1 TYPELIB \"server.tlb\"\n", ":1: unknown resource kind TYPELIB"},
         {"100 AVI \"clip.avi\"\n", ":1: unknown resource kind AVI"},
     };
@@ -70,6 +71,14 @@ TEST(ResourceCompiler, RefusesWhatItCannotReadWithLineAndReason) {
         EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
         EXPECT_TRUE(outcome.output.empty()) << c.script;
     }
+}
+
+// Raw data written in the script: 16-bit words, little-endian, and texts without terminator.
+TEST(ResourceCompiler, RawDataInTheScriptIsCarriedByteForByte) {
+    Outcome outcome = Compile("100 RCDATA\nBEGIN\n  0x4241, 67, \"xy\"\nEND\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    EXPECT_NE(outcome.output.find("\"RCDATA\""), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find(", 6};"), std::string::npos) << outcome.output;
 }
 
 TEST(ResourceCompiler, StylesAddToTheControlsDefaultsAndNotTakesThemAway) {

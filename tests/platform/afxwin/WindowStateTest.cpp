@@ -7,6 +7,7 @@
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/WaitCursor.h"
+#include "win/Module.h"
 #include "win/Registry.h"
 
 #include <QCursor>
@@ -257,6 +258,59 @@ TEST(OwnedWindows, DisablingTheOwnerLeavesTheWindowsItOwnsAsTheyWere) {
     owner.EnableWindow(TRUE);
     EXPECT_TRUE(WidgetOf(button.m_hWnd)->isEnabled());
     EXPECT_FALSE(disabled.IsWindowEnabled());
+}
+
+// The owner's last active pop-up, as a window brought forward hands its activation on to it:
+// the owner itself while it has none, or once that pop-up is hidden, disabled or gone.
+TEST(OwnedWindows, TheLastActivePopupIsTheOwnedWindowActivatedLastWhileItIsUsable) {
+    CWnd owner;
+    ASSERT_TRUE(CreateStateTop(owner));
+    EXPECT_EQ(::GetLastActivePopup(owner.m_hWnd), owner.m_hWnd);
+    CWnd first;
+    CWnd second;
+    for (CWnd* popup : {&first, &second})
+        ASSERT_TRUE(popup->CreateEx(0, nullptr, "Popup", WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 70, 160, 100,
+                                    owner.m_hWnd, nullptr));
+    first.SetActiveWindow();
+    second.SetActiveWindow();
+    owner.SetActiveWindow();
+    EXPECT_EQ(::GetLastActivePopup(owner.m_hWnd), second.m_hWnd);
+    first.SetActiveWindow();
+    EXPECT_EQ(::GetLastActivePopup(owner.m_hWnd), first.m_hWnd);
+    first.EnableWindow(FALSE);
+    EXPECT_EQ(::GetLastActivePopup(owner.m_hWnd), owner.m_hWnd);
+    first.EnableWindow(TRUE);
+    first.ShowWindow(SW_HIDE);
+    EXPECT_EQ(::GetLastActivePopup(owner.m_hWnd), owner.m_hWnd);
+    second.SetActiveWindow();
+    second.DestroyWindow();
+    EXPECT_EQ(::GetLastActivePopup(owner.m_hWnd), owner.m_hWnd);
+    EXPECT_EQ(::GetLastActivePopup(nullptr), nullptr);
+}
+
+TEST(OwnedWindows, BringingAWindowToTheTopRaisesAndActivatesIt) {
+    CWnd back;
+    CWnd front;
+    ASSERT_TRUE(CreateStateTop(back));
+    ASSERT_TRUE(CreateStateTop(front, 60, 70));
+    front.SetActiveWindow();
+    ASSERT_EQ(::GetActiveWindow(), front.m_hWnd);
+    EXPECT_TRUE(::BringWindowToTop(back.m_hWnd));
+    EXPECT_EQ(::GetActiveWindow(), back.m_hWnd);
+    EXPECT_FALSE(::BringWindowToTop(reinterpret_cast<HWND>(0x7777)));
+}
+
+// An application made without a name is called by its title string (this program has none), or
+// else by its program file; the profile lives under that name.
+TEST(WinApp, WithoutANameTheApplicationIsCalledByItsProgramFile) {
+    CWinApp app;
+    EXPECT_STREQ(app.m_pszAppName, "afxwin_tests");
+    EXPECT_STREQ(AfxGetAppName(), "afxwin_tests");
+    app.SetRegistryKey("Zuk Test");
+    EXPECT_STREQ(app.m_pszProfileName, "afxwin_tests");
+    // Its help lies beside the program, named after it.
+    const std::string program = win::ProgramFile();
+    EXPECT_EQ(std::string(app.m_pszHelpFilePath), program + ".chm");
 }
 
 TEST(ChildFrame, AFrameMadeAsAChildLiesInsideItsParent) {

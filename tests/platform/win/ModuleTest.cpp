@@ -76,6 +76,7 @@ TEST(ModuleTest, ProgramPathAndModuleOfAnAddress) {
     ssize_t realLength = readlink("/proc/self/exe", real, sizeof real - 1);
     ASSERT_GT(realLength, 0);
     EXPECT_EQ(std::string(path, length), std::string(real, static_cast<std::size_t>(realLength)));
+    EXPECT_EQ(win::ProgramFile(), std::string(path, length));
     EXPECT_EQ(win::ModuleOfAddress(reinterpret_cast<const void*>(&kStrings)), GetModuleHandle(nullptr));
 
     char small[5];

@@ -195,6 +195,33 @@ TEST_F(RegistryTest, DeleteKeyRefusesSubKeysAndDeleteTreeTakesAll) {
     RegCloseKey(open);
 }
 
+TEST_F(RegistryTest, SetKeyValueMakesTheMissingKeysAndSetsTheValue) {
+    const char text[] = "TBQ_Document";
+    EXPECT_EQ(RegSetKeyValue(HKEY_CURRENT_USER, "Software\\A\\B\\C", nullptr, REG_SZ,
+                             reinterpret_cast<const BYTE*>(text), sizeof text),
+              ERROR_SUCCESS);
+    const DWORD number = 7;
+    HKEY key = CreateKey("Software\\A");
+    EXPECT_EQ(RegSetKeyValue(key, nullptr, "Zahl", REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    char read[32] = {};
+    DWORD size = sizeof read;
+    DWORD type = 0;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\A\\B\\C", 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueEx(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(read), &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_STREQ(read, text);
+    RegCloseKey(key);
+    DWORD value = 0;
+    size = sizeof value;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\A", 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueEx(key, "Zahl", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size), ERROR_SUCCESS);
+    EXPECT_EQ(value, number);
+    RegCloseKey(key);
+}
+
 TEST_F(RegistryTest, HivesAreSeparateFiles) {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, nullptr, 0, KEY_ALL_ACCESS,

@@ -7,6 +7,7 @@
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QDir>
+#include <QTest>
 #include <QFileSystemModel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -168,6 +169,57 @@ TEST_F(FolderBrowserTest, CancelGivesNoFolderAndOkWithoutSubclassTakesTheSelecti
     ILFree(chosen);
     EXPECT_FALSE(SHGetPathFromIDList(nullptr, path));
     EXPECT_STREQ(path, "");
+}
+
+// Keys as in a dialog: Tab walks the browser's controls, Enter gives OK (the subclass's first),
+// Esc cancels.
+TEST_F(FolderBrowserTest, TabEnterAndEscWorkAsInADialog) {
+    Caller caller;
+    caller.start = Path("Projekte");
+    caller.subclass.accept = false;
+    char displayName[MAX_PATH] = {};
+    BROWSEINFO info = Info(caller, displayName);
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::FolderDialog, [&](HWND h) {
+        const HWND tree = ::GetDlgItem(h, IDC_BROWSE_TREE);
+        ::SetFocus(tree);
+        QTest::keyClick(WidgetOf(tree), Qt::Key_Tab);
+        EXPECT_EQ(::GetFocus(), ::GetDlgItem(h, IDOK));
+        QTest::keyClick(WidgetOf(::GetFocus()), Qt::Key_Tab);
+        EXPECT_EQ(::GetFocus(), ::GetDlgItem(h, IDCANCEL));
+        ::SetFocus(tree);
+        QTest::keyClick(WidgetOf(tree), Qt::Key_Return);
+        EXPECT_EQ(caller.subclass.okCount, 1) << "Enter is the OK command, which the subclass takes";
+        EXPECT_TRUE(::IsWindowVisible(h));
+        QTest::keyClick(WidgetOf(tree), Qt::Key_Escape);
+    });
+    EXPECT_EQ(SHBrowseForFolder(&info), nullptr);
+    EXPECT_EQ(caller.subclass.okCount, 1);
+}
+
+// The shell's allocator frees what the browser hands out.
+TEST_F(FolderBrowserTest, TheShellAllocatorFreesTheBrowsersItemLists) {
+    LPMALLOC allocator = nullptr;
+    ASSERT_EQ(SHGetMalloc(&allocator), S_OK);
+    const std::string start = Path("Sicherung");
+    BROWSEINFO chooser{nullptr,
+                       nullptr,
+                       nullptr,
+                       "",
+                       0,
+                       [](HWND hwnd, UINT message, LPARAM, LPARAM data) {
+                           if (message == BFFM_INITIALIZED)
+                               ::SendMessage(hwnd, BFFM_SETSELECTION, TRUE, data);
+                           return 0;
+                       },
+                       reinterpret_cast<LPARAM>(start.c_str()),
+                       0};
+    ModalResponder responder;
+    responder.Expect(ModalKind::FolderDialog, IDOK);
+    LPITEMIDLIST chosen = SHBrowseForFolder(&chooser);
+    ASSERT_NE(chosen, nullptr);
+    allocator->Free(chosen);
+    allocator->Release();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "afxwin/docview/CCommandLineInfo.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/docview/CWinApp.h"
+#include "afxwin/window/CWnd.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -87,6 +88,20 @@ TEST(AppProfile, HelpTopicsOpenAsPagesOfTheHelpFolder) {
     app.HtmlHelp(reinterpret_cast<DWORD_PTR>("::/../../etc/passwd")); // stays inside the help
     app.WinHelp(42, HELP_CONTEXT);
     EXPECT_EQ(responder.Requests().size(), 4u);
+}
+
+// The help call says whether a page opened, so that a caller can fall back to another page.
+TEST(AppProfile, TheHelpCallReportsWhetherAPageOpened) {
+    CWnd caller;
+    ASSERT_TRUE(caller.CreateEx(0, nullptr, "Hilfe", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr));
+    afxwin::testing::ModalResponder responder;
+    responder.Expect(afxwin::ModalKind::Help, 0, "/opt/p/tbq_EN/4711.htm");
+    responder.Expect(afxwin::ModalKind::Help, IDOK, "/opt/p/tbq_EN/index.htm");
+    responder.Expect(afxwin::ModalKind::Help, IDOK, "/opt/p/tbq_EN/index.htm");
+    EXPECT_EQ(::HtmlHelp(caller.m_hWnd, "/opt/p/tbq_EN.chm", HH_HELP_CONTEXT, 4711), nullptr);
+    EXPECT_EQ(::HtmlHelp(caller.m_hWnd, "/opt/p/tbq_EN.chm", HH_DISPLAY_TOPIC, 0), caller.m_hWnd);
+    EXPECT_NE(::HtmlHelp(nullptr, "/opt/p/tbq_EN.chm", HH_DISPLAY_TOPIC, 0), nullptr);
+    caller.DestroyWindow();
 }
 
 } // namespace

@@ -9,3 +9,7 @@
 #define IDC_DASHES 216
 #define IDD_LIST_HOST 220
 #define IDC_LIST 221
+// The start-up stand-ins' tests: a registry script and raw data.
+#define IDR_TEST_SCRIPT 230
+#define IDR_TEST_DATA 231
+#define IDR_TEST_DATA_FILE 232

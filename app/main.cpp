@@ -1,0 +1,7 @@
+// The main program TBQ: its one application object, started as the class library starts it.
+#include "afxwin/docview/AfxWinMain.h"
+#include "app/core/CVARDOManagerApp.h"
+
+int main(int argc, char** argv) {
+    return AfxWinMain<CVARDOManagerApp>(argc, argv);
+}

@@ -1,0 +1,14 @@
+// The About dialog (template 100, "Info "): the product name with the program's version. The
+// edition's icon, its legal line and the system information belong to the dialog's own issue.
+#pragma once
+
+#include "app/ui/framework/CVARDOBaseDlg.h"
+
+class CVARDOAboutDlg : public CVARDOBaseDlg {
+public:
+    CVARDOAboutDlg();
+    ~CVARDOAboutDlg() override;
+
+protected:
+    BOOL OnInitDialog() override;
+};
