@@ -33,7 +33,8 @@ constexpr const char* kAutoDocFolderKey = "LastSaveAutoDocumentationDir";
 } // namespace
 
 void CMainFrame::OnUpdateAutoDocumentation(CCmdUI* pCmdUI) {
-    vardo::Guarded("CMainFrame::OnUpdateAutoDocumentation", [&] { pCmdUI->Enable(IsTroviboxConnected() ? TRUE : FALSE); });
+    vardo::Guarded("CMainFrame::OnUpdateAutoDocumentation",
+                   [&] { pCmdUI->Enable(IsTroviboxConnected() ? TRUE : FALSE); });
 }
 
 void CMainFrame::OnDeviceAutoDocumentation() {
@@ -71,8 +72,8 @@ void CMainFrame::OnDeviceAutoDocumentation() {
         options.m_nGlobalVariables = choice.m_bGlobalVariables;
 
         CWinApp* app = AfxGetApp();
-        const CString lastFolder = app != nullptr ? app->GetProfileString(kAutoDocSettings, kAutoDocFolderKey, "")
-                                                  : CString();
+        const CString lastFolder =
+            app != nullptr ? app->GetProfileString(kAutoDocSettings, kAutoDocFolderKey, "") : CString();
         const CString filter = vardo::LoadText(IDS_AUTODOC_ALL_FILES) + " (*.*)|*.*||";
         CVARDOFileDlg fileDialog(FALSE, "*", "*.*", kAutoDocSaveFlags, filter, this);
         if (!lastFolder.IsEmpty())

@@ -162,6 +162,7 @@ enum Text : UINT {
 };
 
 // The week days' names, Monday first.
-inline constexpr UINT kWeekDays[7] = {kMonday, kMonday + 1, kMonday + 2, kMonday + 3, kMonday + 4, kMonday + 5, kSunday};
+inline constexpr UINT kWeekDays[7] = {kMonday,     kMonday + 1, kMonday + 2, kMonday + 3,
+                                      kMonday + 4, kMonday + 5, kSunday};
 
 } // namespace autodoc

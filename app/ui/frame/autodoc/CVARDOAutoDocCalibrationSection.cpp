@@ -66,9 +66,9 @@ void CVARDOAutoDocCalibrationSection::WriteTemperatures(CVARDOAutoDocOutput& out
     const CString area = vardo::LoadText(autodoc::kCalibration);
     const CString tab = vardo::LoadText(autodoc::kTemperatureSensor);
     for (int k = 0; k < kCalibrationInputs; ++k)
-        output.WriteRecord({area, tab, CalibrationTag(autodoc::kInput, k),
-                            CalibrationFields::Field(autodoc::kOffset,
-                                                     CalibrationFields::Fixed(sensors.GetInputOffset(k), 6))});
+        output.WriteRecord(
+            {area, tab, CalibrationTag(autodoc::kInput, k),
+             CalibrationFields::Field(autodoc::kOffset, CalibrationFields::Fixed(sensors.GetInputOffset(k), 6))});
 }
 
 void CVARDOAutoDocCalibrationSection::WriteAnalogInputs(CVARDOAutoDocOutput& output,
@@ -110,7 +110,7 @@ void CVARDOAutoDocCalibrationSection::WriteRelays(CVARDOAutoDocOutput& output, c
     const CString area = vardo::LoadText(autodoc::kCalibration);
     const CString tab = vardo::LoadText(autodoc::kRelay);
     for (int r = 0; r < kCalibrationRelays; ++r)
-        output.WriteRecord({area, tab, CalibrationTag(autodoc::kRelay, r),
-                            CalibrationFields::Field(autodoc::kStartState,
-                                                     CalibrationFields::OnOff(relays.GetStartState(r)))});
+        output.WriteRecord(
+            {area, tab, CalibrationTag(autodoc::kRelay, r),
+             CalibrationFields::Field(autodoc::kStartState, CalibrationFields::OnOff(relays.GetStartState(r)))});
 }

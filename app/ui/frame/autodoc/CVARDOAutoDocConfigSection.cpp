@@ -60,9 +60,9 @@ CString (CVARDOTcpIpTargets::*const kTcpIpTargetPorts[kTargetCount])() const = {
 
 // The SNTP servers and their protocols, 1 to 4.
 CString (CVARDOTime::*const kSntpServers[])() const = {&CVARDOTime::GetSntp1, &CVARDOTime::GetSntp2,
-                                                         &CVARDOTime::GetSntp3, &CVARDOTime::GetSntp4};
+                                                       &CVARDOTime::GetSntp3, &CVARDOTime::GetSntp4};
 CString (CVARDOTime::*const kSntpProtocols[])() const = {&CVARDOTime::GetSntp1Protocol, &CVARDOTime::GetSntp2Protocol,
-                                                           &CVARDOTime::GetSntp3Protocol, &CVARDOTime::GetSntp4Protocol};
+                                                         &CVARDOTime::GetSntp3Protocol, &CVARDOTime::GetSntp4Protocol};
 
 // The device information texts in the order of the documentation, with their labels.
 struct InfoField {
@@ -124,7 +124,8 @@ void CVARDOAutoDocConfigSection::WritePasswords(CVARDOAutoDocOutput& output,
     if (configuration.GetPassword() != nullptr)
         WriteRecord(output, ConfigText(autodoc::kPassword), ConfigJoined(autodoc::kDevice, autodoc::kPassword), masked);
     if (configuration.GetGuestPassword() != nullptr)
-        WriteRecord(output, ConfigText(autodoc::kGuestPassword), ConfigJoined(autodoc::kDevice, autodoc::kGuestPassword), masked);
+        WriteRecord(output, ConfigText(autodoc::kGuestPassword),
+                    ConfigJoined(autodoc::kDevice, autodoc::kGuestPassword), masked);
 }
 
 void CVARDOAutoDocConfigSection::WriteNetwork(CVARDOAutoDocOutput& output,
@@ -198,7 +199,8 @@ void CVARDOAutoDocConfigSection::WriteErrorStates(CVARDOAutoDocOutput& output,
     if (errors == nullptr)
         return;
     for (int relay = 0; relay < kErrorStateRelays; ++relay)
-        WriteRecord(output, ConfigText(autodoc::kStatus), ConfigNumbered(ConfigText(autodoc::kId), kFirstErrorStateId + relay),
+        WriteRecord(output, ConfigText(autodoc::kStatus),
+                    ConfigNumbered(ConfigText(autodoc::kId), kFirstErrorStateId + relay),
                     ConfigFields()
                         .Add(autodoc::kSignalling, errors->GetDurationRelay(relay) + "[s]")
                         .Add("R" + ConfigFields::Number(relay + 1), ConfigFields::OnOff(errors->IsSignalAtRelay(relay)))

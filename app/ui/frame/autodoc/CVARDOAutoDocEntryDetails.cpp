@@ -162,7 +162,8 @@ CString AutoDocVE24Inputs(CVARDOManagerAppCore&, const Instruction& instruction)
 using KindWriter = std::optional<CString> (*)(CVARDOManagerAppCore&, CVARDOInstruction*);
 
 // The kinds whose instruction is of class `Kind`: an instruction of another class has no record.
-template <class Kind, auto Describe> std::optional<CString> AutoDocKind(CVARDOManagerAppCore& app, CVARDOInstruction* instruction) {
+template <class Kind, auto Describe>
+std::optional<CString> AutoDocKind(CVARDOManagerAppCore& app, CVARDOInstruction* instruction) {
     const auto* kind = dynamic_cast<const Kind*>(instruction);
     if (kind == nullptr)
         return std::nullopt;
@@ -207,12 +208,11 @@ const DetailKind kDetailKinds[] = {
     {"DEF_VE24ANALOG", &AutoDocKind<CVARDOIO24AnalogInstruction, AutoDocVE24Analog>},
     {"DEF_VE24SWITCH", &AutoDocKind<CVARDOIO24RelayInstruction, Logic::ThresholdSwitch>},
     {"DEF_VE24COUNTER",
-     &AutoDocKind<CVARDOIO24CounterInstruction,
-                  AutoDocVE24Inputs<CVARDOIO24CounterInstruction, CVARDOIO24Counter,
-                                    &CVARDOIO24CounterInstruction::GetCounterAt>>},
+     &AutoDocKind<CVARDOIO24CounterInstruction, AutoDocVE24Inputs<CVARDOIO24CounterInstruction, CVARDOIO24Counter,
+                                                                  &CVARDOIO24CounterInstruction::GetCounterAt>>},
     {"DEF_VE24STATE",
-     &AutoDocKind<CVARDOIO24StateInstruction,
-                  AutoDocVE24Inputs<CVARDOIO24StateInstruction, CVARDOIO24State, &CVARDOIO24StateInstruction::GetStateAt>>},
+     &AutoDocKind<CVARDOIO24StateInstruction, AutoDocVE24Inputs<CVARDOIO24StateInstruction, CVARDOIO24State,
+                                                                &CVARDOIO24StateInstruction::GetStateAt>>},
 };
 
 } // namespace

@@ -166,8 +166,8 @@ CString CVARDOAutoDocLogicDetails::Humidity(CVARDOManagerAppCore&, const CVARDOH
 }
 
 CString CVARDOAutoDocLogicDetails::CalcEx(const NYXVARDOCalcExInstruction* instruction) {
-    CComPtr<ICalculatorExInstruction> object = instruction != nullptr ? instruction->GetCalcExInterface()
-                                                                      : CComPtr<ICalculatorExInstruction>();
+    CComPtr<ICalculatorExInstruction> object =
+        instruction != nullptr ? instruction->GetCalcExInterface() : CComPtr<ICalculatorExInstruction>();
     if (!object)
         return CString();
     LONG count = 0;
@@ -186,12 +186,13 @@ CString CVARDOAutoDocLogicDetails::Calculator(CVARDOManagerAppCore&, const CVARD
             continue;
         if (k > 0)
             value += ", ";
-        value += LogicFields()
-                     .Add(autodoc::kFunction, CVARDOCalculatorInstruction::GetFunctionDisplayText(operand->GetFunction()))
-                     .Add(ValueOrReferenceLabel(operand->GetType().CompareNoCase("DEF_VALUE") == 0, autodoc::kValue),
-                          operand->GetValue())
-                     .Add(autodoc::kOperator, CVARDOCalculatorInstruction::GetOperatorDisplayText(operand->GetOperator()))
-                     .Text();
+        value +=
+            LogicFields()
+                .Add(autodoc::kFunction, CVARDOCalculatorInstruction::GetFunctionDisplayText(operand->GetFunction()))
+                .Add(ValueOrReferenceLabel(operand->GetType().CompareNoCase("DEF_VALUE") == 0, autodoc::kValue),
+                     operand->GetValue())
+                .Add(autodoc::kOperator, CVARDOCalculatorInstruction::GetOperatorDisplayText(operand->GetOperator()))
+                .Text();
     }
     return value;
 }

@@ -17,7 +17,8 @@ CString CVARDOAutoDocWriter::SeparatorFromChoice(const CString& choice) {
     const struct {
         UINT choice;
         const char* separator;
-    } separators[] = {{autodoc::kSeparatorTab, "\t"}, {autodoc::kSeparatorSemicolon, ";"}, {autodoc::kSeparatorBlank, " "}};
+    } separators[] = {
+        {autodoc::kSeparatorTab, "\t"}, {autodoc::kSeparatorSemicolon, ";"}, {autodoc::kSeparatorBlank, " "}};
     for (const auto& separator : separators) {
         if (choice.CompareNoCase(vardo::LoadText(separator.choice)) == 0)
             return separator.separator;

@@ -105,20 +105,23 @@ protected:
 
     // The options dialog answered with `separator` (its list index) and the parts to uncheck.
     void ExpectOptions(int separator, std::vector<int> unchecked) {
-        responder.ExpectDriven(ModalKind::Dialog, [=](HWND h) {
-            ::SendMessage(::GetDlgItem(h, IDC_VARDO_AUTO_DOC_SEPARATOR), CB_SETCURSEL, separator, 0);
-            NotifyDialog(h, IDC_VARDO_AUTO_DOC_SEPARATOR, CBN_SELCHANGE);
-            for (int id : unchecked) {
-                ::SendMessage(::GetDlgItem(h, id), BM_SETCHECK, BST_UNCHECKED, 0);
-                NotifyDialog(h, id, BN_CLICKED);
-            }
-            QTest::mouseClick(WidgetOf(::GetDlgItem(h, IDOK)), Qt::LeftButton);
-        }, "Automatische Dokumentation");
+        responder.ExpectDriven(
+            ModalKind::Dialog,
+            [=](HWND h) {
+                ::SendMessage(::GetDlgItem(h, IDC_VARDO_AUTO_DOC_SEPARATOR), CB_SETCURSEL, separator, 0);
+                NotifyDialog(h, IDC_VARDO_AUTO_DOC_SEPARATOR, CBN_SELCHANGE);
+                for (int id : unchecked) {
+                    ::SendMessage(::GetDlgItem(h, id), BM_SETCHECK, BST_UNCHECKED, 0);
+                    NotifyDialog(h, id, BN_CLICKED);
+                }
+                QTest::mouseClick(WidgetOf(::GetDlgItem(h, IDOK)), Qt::LeftButton);
+            },
+            "Automatische Dokumentation");
     }
     void ExpectOptionsCancelled() {
-        responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
-            QTest::mouseClick(WidgetOf(::GetDlgItem(h, IDCANCEL)), Qt::LeftButton);
-        }, "Automatische Dokumentation");
+        responder.ExpectDriven(
+            ModalKind::Dialog, [](HWND h) { QTest::mouseClick(WidgetOf(::GetDlgItem(h, IDCANCEL)), Qt::LeftButton); },
+            "Automatische Dokumentation");
     }
     // The save dialog answered with `name` typed into it, or cancelled for an empty name.
     void ExpectFile(const std::string& name, std::string* shownFolder = nullptr) {
@@ -180,7 +183,8 @@ TEST_F(AutoDocCommand, ModifiedProgramsAreOfferedForAFileAndRemovedWhateverTheAn
         programView.programs.AddProgram(new CVARDOWorkTable("1", &programView.programs));
         doc.SetModifiedFlag(TRUE);
         responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {
-            EXPECT_NE(devicedoc::MessageText(h).find("Wollen Sie alle Programme in Datei speichern?"), std::string::npos);
+            EXPECT_NE(devicedoc::MessageText(h).find("Wollen Sie alle Programme in Datei speichern?"),
+                      std::string::npos);
             EXPECT_EQ(uitest::TextOf(::GetDlgItem(h, IDOK)), "Ja");
             EXPECT_EQ(uitest::TextOf(::GetDlgItem(h, IDCANCEL)), "Nein");
             QTest::mouseClick(WidgetOf(::GetDlgItem(h, c.button)), Qt::LeftButton);
@@ -202,8 +206,8 @@ TEST_F(AutoDocCommand, ModifiedProgramsAreOfferedForAFileAndRemovedWhateverTheAn
 TEST_F(AutoDocCommand, TheChosenPartsOfWhatTheReadOutGaveAreWrittenAndTheFolderIsRemembered) {
     ASSERT_TRUE(Connect());
     app.WriteProfileString("Settings", kFolderKey, (folder.Path() + "/").c_str());
-    ExpectOptions(1, {IDC_VARDO_AUTO_DOC_CONFIGURATION, IDC_VARDO_AUTO_DOC_CALIBRATION,
-                      IDC_VARDO_AUTO_DOC_NETWORK_VARIABLES});
+    ExpectOptions(
+        1, {IDC_VARDO_AUTO_DOC_CONFIGURATION, IDC_VARDO_AUTO_DOC_CALIBRATION, IDC_VARDO_AUTO_DOC_NETWORK_VARIABLES});
     std::string shownFolder;
     ExpectFile("Doku.txt", &shownFolder);
     Run();
@@ -212,7 +216,8 @@ TEST_F(AutoDocCommand, TheChosenPartsOfWhatTheReadOutGaveAreWrittenAndTheFolderI
     const std::string document = win::Cp1252ToUtf8(ReadBytes(folder.Path("Doku.txt")));
     EXPECT_EQ(document.rfind("Bereich;Tab;Tag;Wert;\r\nProgrammierung;Programm;\"Anlage Nord\";", 0), 0u) << document;
     EXPECT_NE(document.find("Programmierung;Anweisung;\"Druck\";ID=\"30\", XYZ=\"(7, M, 1)\""), std::string::npos);
-    EXPECT_NE(document.find("\r\nGlobalvariablen;Globalvarible;Jahr;ID=\"65001\", Status=\"Ja\";\r\n"), std::string::npos);
+    EXPECT_NE(document.find("\r\nGlobalvariablen;Globalvarible;Jahr;ID=\"65001\", Status=\"Ja\";\r\n"),
+              std::string::npos);
     for (const char* left : {"\r\nKonfiguration;", "\r\nKalibrierung;", "\r\nNetzwerkvariablen;"})
         EXPECT_EQ(document.find(left), std::string::npos) << left;
     EXPECT_EQ(Folder(), (folder.Path() + "/").c_str());

@@ -130,7 +130,8 @@ void FillTime(CVARDOConfigurationCollection& configuration) {
         long timerId;
         const char* name;
         int hour, minute;
-    } weekLines[] = {{"w1", "1", 65020, "Heizung", 6, 30}, {"w2", "2", 65021, "K\xFChlung", 18, 15},
+    } weekLines[] = {{"w1", "1", 65020, "Heizung", 6, 30},
+                     {"w2", "2", 65021, "K\xFChlung", 18, 15},
                      {"w3", "7", 65022, "Nie gefragt", 0, 0}};
     for (const auto& line : weekLines) {
         auto* week = new CVARDOWeekTimerValueConfig;
@@ -172,7 +173,8 @@ void FillDeviceRecords(CVARDOConfigurationCollection& configuration) {
     modem.SetPinMsn(kModemPin);
     modem.SetBaud("115200");
     CVARDOInfo& info = *configuration.GetInfo();
-    const char* texts[] = {"0", "TRV-500", "WT M", "V2.5.17", "V1.2", "", "ZukMaker", "4711", "2048", "8192", "1024", "7"};
+    const char* texts[] = {"0",        "TRV-500", "WT M", "V2.5.17", "V1.2", "",
+                           "ZukMaker", "4711",    "2048", "8192",    "1024", "7"};
     info.SetInfoText1(texts[0]);
     info.SetInfoText2(texts[1]);
     info.SetInfoText3(texts[2]);
@@ -232,7 +234,10 @@ void FillVariables(CVARDOTroviBox& device) {
         const char* name;
         bool state;
         const char* unit;
-    } networkRows[] = {{"101", "1", "Vorlauf Nord", true, "\xB0" "C"}, {"102", "2", "Druck", false, "bar"},
+    } networkRows[] = {{"101", "1", "Vorlauf Nord", true,
+                        "\xB0"
+                        "C"},
+                       {"102", "2", "Druck", false, "bar"},
                        {"103", "9", "Nie gefragt", true, ""}};
     for (const auto& row : networkRows) {
         auto* variable = new CVARDONetworkVariable;

@@ -110,28 +110,35 @@ TEST_F(AutoDocWriterTest, EachLineFollowsItsRule) {
         {"the day timer's trailing blank", "\t\"Tagesuhr\"\tTyp=\"Tag\" \t\r\n"},
         {"the week timer's periods",
          "Sonntag=\"Nein\" Von=\"06:30:00\", Bis=\"12:00:00\", Von=\"13:00:00\", Bis=\"18:00:00\"\t\r\n"},
-        {"the calculator's leading separator", "\t\"Rechner\"\t, Funktion=\" \", Wert=\"2.5\", Operator=\"+ plus\"\t\r\n"},
+        {"the calculator's leading separator",
+         "\t\"Rechner\"\t, Funktion=\" \", Wert=\"2.5\", Operator=\"+ plus\"\t\r\n"},
         {"the empty type of the peak optimiser", "\t\"Spitzenlast\"\tTyp=\"\", Z\xC3\xA4hlereingang=\"2\""},
         {"the multi-function timer's unit", "Typ=\"Taktgeber[s]\", Startstatus=\"Ein\""},
         {"the extended calculator with its formula", "\t\"Formel\"\tFormula=\"ref(3) + 2.5 \"\t\r\n"},
         {"the extended calculator without formula object",
          "Programmierung\tFormel-Rechner Anweisungen\t\"Formel leer\"\t\t\r\n"},
         {"the first PID line", "Programmierung\tPID-Regler Anweisungen\t\"Regler\"\t\tStartStopId=\"1\"\r\n"},
-        {"the PID record's last line", "\tGrenzwert\xC3\xBC" "berwachung Minimum - Ventilposition maximum=\"1\"\r\n\t\r\n"},
-        {"the VE24 counters joined by one blank", "Einheit=\"kWh\" Eingang=\"5\", Flash=\"Nein\", Name=\"Wasser\", Einheit=\"m3\" Eingang=\"6\""},
+        {"the PID record's last line", "\tGrenzwert\xC3\xBC"
+                                       "berwachung Minimum - Ventilposition maximum=\"1\"\r\n\t\r\n"},
+        {"the VE24 counters joined by one blank",
+         "Einheit=\"kWh\" Eingang=\"5\", Flash=\"Nein\", Name=\"Wasser\", Einheit=\"m3\" Eingang=\"6\""},
         {"an entry without details, then the next program",
-         "Gleitender Mittelwert=\"Ja\"\t\r\nProgrammierung\tProgramm\t\"L\xC3\xBC" "ftung\"\t"},
-        {"the time record with twelve fields", "IP 1=\"ptb.example\", Protokoll 1=\"RFC-868\", IP 2=\"ntp.example\", Protokoll 2=\"\""},
+         "Gleitender Mittelwert=\"Ja\"\t\r\nProgrammierung\tProgramm\t\"L\xC3\xBC"
+         "ftung\"\t"},
+        {"the time record with twelve fields",
+         "IP 1=\"ptb.example\", Protokoll 1=\"RFC-868\", IP 2=\"ntp.example\", Protokoll 2=\"\""},
         {"the day type 7", "\tSondertage\tTag=\"24.12.2026\", Typ=\"Wie T1\"\t\r\n"},
         {"the day type outside 0 to 15", "\tSondertage\tTag=\"01.05.2027\", Typ=\"\"\t\r\n"},
         {"the error state's relay field", "Signalisierung=\"5[s]\", R1=\"Ein\", Hardwarefehler=\"Ein\""},
-        {"the constant's three columns", "Konfiguration\tKonstanten\tID=\"3\", Name=\"Versatz\", Wert=\"-0.250000\"\t\r\n"},
+        {"the constant's three columns",
+         "Konfiguration\tKonstanten\tID=\"3\", Name=\"Versatz\", Wert=\"-0.250000\"\t\r\n"},
         {"a masked password", "Konfiguration\tPasswort\tGer\xC3\xA4t Passwort\tPasswort=\"********\"\t\r\n"},
         {"the first calibration input", "Kalibrierung\tTemperaturf\xC3\xBChler\tEingang 0\tOffset=\"0.500000\"\t\r\n"},
         {"the last calibration input", "Kalibrierung\tTemperaturf\xC3\xBChler\tEingang 7\tOffset=\"-1.250000\"\t\r\n"},
         {"counter input 2 is always of no type", "\tEingang 2\tTyp=\"Keine\", Einheit=\"\", Faktor=\"1.000000\"\t\r\n"},
         {"a state input's empty value", "Kalibrierung\tStatus\tEingang 3\t\t\r\n"},
-        {"a network variable", "Netzwerkvariablen\tNetzwerkvariable\tDruck\tID=\"102\", Status=\"Nein\", Einheit=\"bar\"\t\r\n"},
+        {"a network variable",
+         "Netzwerkvariablen\tNetzwerkvariable\tDruck\tID=\"102\", Status=\"Nein\", Einheit=\"bar\"\t\r\n"},
         {"a global variable", "Globalvariablen\tGlobalvarible\tFehler R1\tID=\"65011\", Status=\"Nein\"\t\r\n"},
     };
     for (const auto& c : cases)
@@ -165,9 +172,10 @@ TEST_F(AutoDocWriterTest, RecordsAreCountedAsTheRulesGiveThem) {
 TEST_F(AutoDocWriterTest, WithoutSntpTheTimeRecordHasItsFourFields) {
     device->GetConfigurationCollection()->GetTime()->SetUseSntp(FALSE);
     const std::string document = Document(Only(&CVARDOAutoDocOptions::m_nConfiguration));
-    EXPECT_NE(document.find("Konfiguration\tZeit\tZeit Optionen\tKorrigieren=\"Ein\", Abweichung pro Tag=\"0.500000[s]\", "
-                            "Sommerzeit=\"Ein\", Ger\xC3\xA4te Zeitzone=\"\"\t\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        document.find("Konfiguration\tZeit\tZeit Optionen\tKorrigieren=\"Ein\", Abweichung pro Tag=\"0.500000[s]\", "
+                      "Sommerzeit=\"Ein\", Ger\xC3\xA4te Zeitzone=\"\"\t\r\n"),
+        std::string::npos)
         << document;
     EXPECT_EQ(document.find("Programmierung"), std::string::npos) << "only the chosen section";
 }
@@ -176,8 +184,8 @@ TEST_F(AutoDocWriterTest, TheSeparatorIsTheChoiceOfTheActiveLanguageWhateverItsC
     const struct {
         const char* choice;
         const char* separator;
-    } cases[] = {{"Tab", "\t"}, {"TAB", "\t"},        {"Strichpunkt", ";"}, {"strichpunkt", ";"},
-                 {"Leerzeichen", " "}, {"Komma", ""}, {"", ""}};
+    } cases[] = {{"Tab", "\t"}, {"TAB", "\t"}, {"Strichpunkt", ";"}, {"strichpunkt", ";"}, {"Leerzeichen", " "},
+                 {"Komma", ""}, {"", ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(CVARDOAutoDocWriter::SeparatorFromChoice(c.choice), c.separator) << c.choice;
         CVARDOAutoDocOptions options = Only(&CVARDOAutoDocOptions::m_nGlobalVariables);
@@ -231,7 +239,8 @@ TEST_F(AutoDocWriterTest, ADocumentThatCannotBeWrittenWholeLeavesTheOldOneAsItWa
          "Failed to get program collection"},
         {"an exception", device.get(), CVARDOAutoDocOptions(), &failingView, path,
          "CVARDOAutoDocWriter::Write - unknown exception caught"},
-        {"no device", nullptr, CVARDOAutoDocOptions(), nullptr, path, "CVARDOAutoDocWriter::Write - Invalid application or device"},
+        {"no device", nullptr, CVARDOAutoDocOptions(), nullptr, path,
+         "CVARDOAutoDocWriter::Write - Invalid application or device"},
         {"a target whose neighbour cannot be made", device.get(), CVARDOAutoDocOptions(), nullptr, longName,
          "CVARDOAutoDocWriter::Write - Failed to write file "},
         {"a folder that is a file", device.get(), CVARDOAutoDocOptions(), nullptr, underFile,
