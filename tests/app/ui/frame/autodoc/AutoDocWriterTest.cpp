@@ -7,6 +7,10 @@
 
 #include "app/core/CVARDOManagerApp.h"
 #include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOEmailTargets.h"
+#include "app/model/CVARDOGuestPassword.h"
+#include "app/model/CVARDOModem.h"
+#include "app/model/CVARDOPassword.h"
 #include "app/model/CVARDOTime.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
 #include "app/ui/programview/CVARDOManagerView.h"
@@ -14,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +40,19 @@ public:
     int selections = 0;
     bool fails = false;
 };
+
+// The enciphered texts of a record's secrets, as the record writes them to a file.
+template <class Record> std::vector<std::string> StoredSecrets(const Record& record, const char* element) {
+    std::ostringstream stored;
+    record.streamElement(stored, "RECORD", 0);
+    const std::string text = stored.str();
+    const std::regex value(std::string("<") + element + ">([^<]+)</" + element + ">");
+    std::vector<std::string> secrets;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), value); match != std::sregex_iterator(); ++match)
+        secrets.push_back((*match)[1]);
+    EXPECT_FALSE(secrets.empty()) << element << " in " << text;
+    return secrets;
+}
 
 class AutoDocWriterTest : public ::testing::Test {
 protected:
@@ -80,7 +100,14 @@ TEST_F(AutoDocWriterTest, NoPasswordPinOrLogInPasswordReachesTheDocumentInAnyFor
     CVARDOAutoDocWriter(&app, nullptr).Write(path.c_str(), options, device.get());
     const std::string bytes = ReadBytes(path);
     ASSERT_FALSE(bytes.empty());
-    for (const std::string& secret : autodoctest::FixtureSecrets()) {
+    const CVARDOConfigurationCollection& configuration = *device->GetConfigurationCollection();
+    std::vector<std::string> secrets = autodoctest::FixtureSecrets();
+    for (const std::vector<std::string>& stored : {StoredSecrets(*configuration.GetPassword(), "PASSWORD"),
+                                                   StoredSecrets(*configuration.GetGuestPassword(), "GUEST_PASSWORD"),
+                                                   StoredSecrets(*configuration.GetEmailTargets(), "LOGINPASSWORD"),
+                                                   StoredSecrets(*configuration.GetModem(), "PIN_MSN")})
+        secrets.insert(secrets.end(), stored.begin(), stored.end());
+    for (const std::string& secret : secrets) {
         std::string wide;
         for (char c : secret)
             wide += std::string{c, '\0'};
