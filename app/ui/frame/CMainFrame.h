@@ -12,6 +12,7 @@
 #include "app/ui/frame/CVARDOStatusBarCtrl.h"
 #include "app/ui/frame/CVARDOViewFrame.h"
 
+class CCmdUI;
 class CListView;
 class CVARDOCalibrationFormView;
 class CVARDOConfigFormView;
@@ -96,6 +97,11 @@ public:
     virtual void StopAdminMode();
     // The document's connection state; 0 without a document.
     virtual int IsTroviboxConnected();
+
+    // Command 33731: the connected device read anew and written as a document of records
+    // (CMainFrameAutoDocumentation.cpp). Enabled while a device is connected.
+    void OnDeviceAutoDocumentation();
+    void OnUpdateAutoDocumentation(CCmdUI* pCmdUI);
 
     CVARDOMainToolBar& GetMainToolBar() { return m_wndToolBar; }
     CVARDOStatusBarCtrl& GetStatusBar() { return m_wndStatusBar; }

@@ -182,6 +182,10 @@ void CVARDOManagerView::OpenFromBinaryFile(CString) {}
 
 void CVARDOManagerView::ReadAllProgramsFromConnectedDevice() {}
 
+BOOL CVARDOManagerView::ReadAllFromConnectedDevice() {
+    return FALSE;
+}
+
 // ---- The program sheet.
 
 vardo::sheet::Transform CVARDOManagerView::SheetTransform() const {

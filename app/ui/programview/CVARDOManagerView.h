@@ -133,6 +133,9 @@ public:
     virtual void DeselectAll();
     // Reading all programs of the connected device (the program transfer's work).
     virtual void ReadAllProgramsFromConnectedDevice();
+    // The connected device's programs and every settings record read into its model; FALSE
+    // after the first failure (the device read-out's work: until it is built nothing is read).
+    virtual BOOL ReadAllFromConnectedDevice();
 
     // The connected device's firmware number (0 when none) and its VE24 module's (0 when none
     // was read).
