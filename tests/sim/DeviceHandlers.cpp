@@ -18,6 +18,7 @@ InstalledDevice InstallDeviceHandlers(DeviceSimulator& device) {
     InstallProgramHandlers(device);
     InstallVE24ModuleHandlers(device, installed.upload);
     InstallVE24IOHandlers(device);
+    installed.zav = InstallZAVGatewayHandlers(device);
     return installed;
 }
 
