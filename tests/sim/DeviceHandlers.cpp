@@ -19,6 +19,7 @@ InstalledDevice InstallDeviceHandlers(DeviceSimulator& device) {
     InstallVE24ModuleHandlers(device, installed.upload);
     InstallVE24IOHandlers(device);
     installed.zav = InstallZAVGatewayHandlers(device);
+    installed.receiver = InstallWirelessReceiverHandlers(device);
     return installed;
 }
 
