@@ -316,7 +316,9 @@ void ScriptParser::DialogResource(Script& script, unsigned long id) {
                 if (Accept(","))
                     Number(); // character set
             }
-        } else if (statement.text == "MENU" || statement.text == "CLASS") {
+        } else if (statement.text == "MENU") {
+            dialog.menu = Number();
+        } else if (statement.text == "CLASS") {
             Next();
         } else if (statement.text == "LANGUAGE") {
             SkipToBlockOrLine();
