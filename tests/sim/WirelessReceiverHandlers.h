@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sim {
@@ -52,6 +53,14 @@ struct KnownDevice {
     std::array<std::int16_t, 4> offsets{};
     std::array<std::int16_t, 4> factors{1000, 1000, 1000, 1000};
     std::uint16_t eventId = 0;
+
+    static KnownDevice Named(std::uint16_t id, std::uint16_t flashId, std::string name) {
+        KnownDevice device;
+        device.id = id;
+        device.flashId = flashId;
+        device.name = std::move(name);
+        return device;
+    }
 };
 
 Bytes KnownRecord(const KnownDevice& device);

@@ -103,8 +103,8 @@ TEST_F(WirelessReceiverSim, HeardDevicesComeByPositionAndNothingAfterTheLast) {
 TEST_F(WirelessReceiverSim, TheKnownTableGoesOutInBlocksAndComesBackWhole) {
     With([](sim::WirelessReceiver& receiverState) {
         for (std::uint16_t id = 1; id <= 6; ++id)
-            receiverState.known.push_back(sim::KnownRecord({.id = id, .flashId = static_cast<std::uint16_t>(1999 + id),
-                                                            .name = "Raum " + std::to_string(id)}));
+            receiverState.known.push_back(sim::KnownRecord(
+                sim::KnownDevice::Named(id, static_cast<std::uint16_t>(1999 + id), "Raum " + std::to_string(id))));
     });
     CComPtr<INYXWirelessKnownDeviceSet> set = ReadKnown();
     ASSERT_TRUE(set);
@@ -126,7 +126,8 @@ TEST_F(WirelessReceiverSim, TheKnownTableGoesOutInBlocksAndComesBackWhole) {
 
 TEST_F(WirelessReceiverSim, ARefusedBlockKeepsTheOldTableAndTheResetClearsIt) {
     With([](sim::WirelessReceiver& receiverState) {
-        receiverState.known = {sim::KnownRecord({.id = 1, .flashId = 2000}), sim::KnownRecord({.id = 2, .flashId = 2001})};
+        receiverState.known = {sim::KnownRecord(sim::KnownDevice::Named(1, 2000, "")),
+                               sim::KnownRecord(sim::KnownDevice::Named(2, 2001, ""))};
     });
     CComPtr<INYXWirelessKnownDeviceSet> set = ReadKnown();
     ASSERT_TRUE(set);
