@@ -9,6 +9,7 @@
 
 #include "LittleEndian.h"
 
+#include "afxwin/docview/CWinApp.h"
 #include "afxwin/gdi/Clipboard.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -227,6 +228,10 @@ TEST_F(CHKVManageDlgTest, CancelAsksFirstOnlyWhileADeletionIsPending) {
     });
     EXPECT_EQ(WritesReceived(), 0);
     EXPECT_EQ(GatewayIds(), (std::vector<std::uint16_t>{1, 2, 4}));
+    // The question is the program's, captioned with its name, also after the grid's events.
+    for (const afxwin::ModalRequest& request : responder.Requests())
+        if (request.text.Find("wirklich abbrechen") >= 0)
+            EXPECT_EQ(request.caption, AfxGetApp()->m_pszAppName);
 }
 
 TEST_F(CHKVManageDlgTest, AnEmptyGatewayListIsReportedAndARefusedWriteNamesItsStep) {
