@@ -138,6 +138,10 @@ protected:
     // The system Close command ends the device connection before the framework closes.
     LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
+    // Extras / R ERU Geräte: the ZAV gateway's allocator list and its scan settings.
+    void OnExtrasHkvdevManage();
+    void OnExtrasHkvscanAuto();
+    void OnUpdateGatewayCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
     // The window of layout node `nId` when the layout holds the node and its window is of the
