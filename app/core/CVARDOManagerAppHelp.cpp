@@ -60,7 +60,8 @@ BOOL CVARDOManagerApp::ChangeAndGetExtensionForHelpFile(CString& helpFile) {
         CString path = m_pszHelpFilePath != nullptr ? m_pszHelpFilePath : "";
         const int folderEnd = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
         if (folderEnd >= 0)
-            path = path.Left(folderEnd + 1) + HelpFileName(GetProgramFileName(), GetLanguageCodeFromIndex(GetLanguageIndex()));
+            path = path.Left(folderEnd + 1) +
+                   HelpFileName(GetProgramFileName(), GetLanguageCodeFromIndex(GetLanguageIndex()));
         SetHelpFilePath(path);
         helpFile = path;
         return TRUE;
@@ -75,7 +76,8 @@ void CVARDOManagerApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
         afxwin::WaitCursor::Begin();
         const HWND main = m_pMainWnd->GetSafeHwnd();
         const bool context = nCmd == HELP_CONTEXT;
-        const HWND shown = ::HtmlHelp(main, helpFile, context ? HH_HELP_CONTEXT : HH_DISPLAY_TOPIC, context ? dwData : 0);
+        const HWND shown =
+            ::HtmlHelp(main, helpFile, context ? HH_HELP_CONTEXT : HH_DISPLAY_TOPIC, context ? dwData : 0);
         if (shown == nullptr) {
             CString line;
             line.Format("CVARDOManagerApp::WinHelp - no entry found for ID %d in file %s", static_cast<int>(dwData),

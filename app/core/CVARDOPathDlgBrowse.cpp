@@ -111,10 +111,10 @@ void CVARDOPathDlg::OnInitialized(HWND dialog) {
     CRect tree;
     ::GetWindowRect(::GetDlgItem(dialog, IDC_BROWSE_TREE), &tree);
     m_sub->ScreenToClient(&tree);
-    const HWND edit = ::CreateWindowEx(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
-                                       tree.left, tree.top - kEditGap - kEditHeight, tree.Width(), kEditHeight, dialog,
-                                       reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDC_VARDO_PATH_EDIT)),
-                                       AfxGetInstanceHandle(), nullptr);
+    const HWND edit = ::CreateWindowEx(
+        WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, tree.left,
+        tree.top - kEditGap - kEditHeight, tree.Width(), kEditHeight, dialog,
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDC_VARDO_PATH_EDIT)), AfxGetInstanceHandle(), nullptr);
     ::ShowWindow(edit, SW_SHOW);
     ::SendMessage(edit, WM_SETFONT, ::SendMessage(dialog, WM_GETFONT, 0, 0), TRUE);
     char folder[kPathSize] = {};
@@ -127,7 +127,8 @@ void CVARDOPathDlg::OnInitialized(HWND dialog) {
 
 void CVARDOPathDlg::OnSelectionChanged(LPARAM itemIdList) {
     char path[kPathSize] = {};
-    const bool usable = SHGetPathFromIDList(reinterpret_cast<LPCITEMIDLIST>(itemIdList), path) && IsFileSystemPath(path);
+    const bool usable =
+        SHGetPathFromIDList(reinterpret_cast<LPCITEMIDLIST>(itemIdList), path) && IsFileSystemPath(path);
     if (!usable)
         path[0] = '\0';
     EnableOk(usable);
@@ -150,9 +151,8 @@ void CVARDOPathDlg::EnableOk(bool enable) const {
 }
 
 int CVARDOPathDlg::IsPathExists(CString& path) {
-    return vardo::Guarded("CVARDOPathDlg::IsPathExists", static_cast<int>(PATH_FAILED), [&] {
-        return path.IsEmpty() ? static_cast<int>(PATH_EXISTS) : MakeSurePathExists(path);
-    });
+    return vardo::Guarded("CVARDOPathDlg::IsPathExists", static_cast<int>(PATH_FAILED),
+                          [&] { return path.IsEmpty() ? static_cast<int>(PATH_EXISTS) : MakeSurePathExists(path); });
 }
 
 int CVARDOPathDlg::MakeSurePathExists(const char* path) {

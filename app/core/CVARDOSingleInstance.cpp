@@ -163,7 +163,8 @@ BOOL CVARDOSingleInstance::ActivatePreviousInstance() {
         if (m_hMapping == nullptr)
             return FALSE;
         BOOL told = FALSE;
-        if (const auto* view = static_cast<const DWORD*>(MapViewOfFile(m_hMapping, FILE_MAP_ALL_ACCESS, 0, 0, kMappingSize))) {
+        if (const auto* view =
+                static_cast<const DWORD*>(MapViewOfFile(m_hMapping, FILE_MAP_ALL_ACCESS, 0, 0, kMappingSize))) {
             if (*view != 0) {
                 HANDLE event = OpenEvent(EVENT_MODIFY_STATE, FALSE, MakeEventName());
                 told = event != nullptr && SetEvent(event);

@@ -3,6 +3,7 @@
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/MessageBox.h"
 #include "app/core/CVARDOManagerAppCore.h"
+#include "app/core/CVARDOManagerSrvrItem.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDODocumentProfile.h"
@@ -211,8 +212,9 @@ void CVARDOManagerDoc::OnCloseDocument() {
     COleServerDoc::OnCloseDocument();
 }
 
+// Nothing embeds the document here; whoever asks owns the item.
 COleServerItem* CVARDOManagerDoc::OnGetEmbeddedItem() {
-    return nullptr;
+    return new CVARDOManagerSrvrItem(this);
 }
 
 CDocObjectServer* CVARDOManagerDoc::GetDocObjectServer(LPOLEDOCUMENTSITE) {

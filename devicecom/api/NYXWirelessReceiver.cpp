@@ -84,8 +84,8 @@ STDMETHODIMP NYXWirelessReceiver::SetWirelessConfigTable(INYXWirelessConfigData*
         }
         zuk::DString payload(reinterpret_cast<const char*>(table->Table().data()),
                              static_cast<long>(table->Table().size()));
-        Command(kSetConfigTable, payload);
-        return S_OK;
+        // A table the device did not take is reported, as a success code, to the caller.
+        return Command(kSetConfigTable, payload) == 1 ? S_OK : S_FALSE;
     });
 }
 
@@ -162,10 +162,11 @@ STDMETHODIMP NYXWirelessReceiver::ReadKnownDeviceTable(INYXWirelessKnownDeviceSe
     });
 }
 
-void NYXWirelessReceiver::SendKnownDeviceBlocks(NYXWirelessKnownDeviceSet& set) {
+bool NYXWirelessReceiver::SendKnownDeviceBlocks(NYXWirelessKnownDeviceSet& set) {
     zuk::DString marker;
     marker << kTableStart;
-    Command(kSendKnownTable, marker);
+    // Every block is sent even after a refusal, so the device gets as much of the table as it takes.
+    bool accepted = Command(kSendKnownTable, marker) == 1;
     // Every block an ID modulo 128 can fall in, so that no known device is left out.
     for (std::size_t block = 0; block < kKnownTableBlocks; ++block) {
         zuk::DString records = set.StreamBlock(block);
@@ -177,11 +178,12 @@ void NYXWirelessReceiver::SendKnownDeviceBlocks(NYXWirelessKnownDeviceSet& set) 
         } else {
             LogFormat(CMonitor::Warning, "NYXWirelessReceiver::SendKnownDeviceTable - Error sending Block %d",
                       static_cast<int>(block));
+            accepted = false;
         }
     }
     marker.leere();
     marker << kTableEnd;
-    Command(kSendKnownTable, marker);
+    return Command(kSendKnownTable, marker) == 1 && accepted;
 }
 
 STDMETHODIMP NYXWirelessReceiver::SendKnownDeviceTable(INYXWirelessKnownDeviceSet* pKnownDevices) {
@@ -194,8 +196,7 @@ STDMETHODIMP NYXWirelessReceiver::SendKnownDeviceTable(INYXWirelessKnownDeviceSe
             LogLine(CMonitor::Error, "NYXWirelessReceiver::SendKnownDeviceTable - invalid table set");
             return S_OK;
         }
-        SendKnownDeviceBlocks(*set);
-        return S_OK;
+        return SendKnownDeviceBlocks(*set) ? S_OK : S_FALSE;
     });
 }
 
@@ -204,10 +205,9 @@ STDMETHODIMP NYXWirelessReceiver::ResetKnownDeviceTable() {
         if (!HasLink("ResetKnownDeviceTable"))
             return S_OK;
         zuk::DString payload;
-        if (Command(kResetKnownTable, payload) == 1) {
-            LogLine(CMonitor::Info,
-                    "NYXWirelessReceiver::ResetKnownDeviceTable - Resetting KnownDevicetable successful");
-        }
+        if (Command(kResetKnownTable, payload) != 1)
+            return S_FALSE;
+        LogLine(CMonitor::Info, "NYXWirelessReceiver::ResetKnownDeviceTable - Resetting KnownDevicetable successful");
         return S_OK;
     });
 }

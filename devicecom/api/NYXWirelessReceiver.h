@@ -42,8 +42,8 @@ private:
     // Reads the known-device blocks into table; false when a block failed three times.
     bool ReadKnownDeviceBlocks(zuk::DString& table);
     // Sends the set's records block by block between the start and end markers; a refused block
-    // is logged and the transfer goes on.
-    void SendKnownDeviceBlocks(class NYXWirelessKnownDeviceSet& set);
+    // is logged and the transfer goes on. False when the device refused any of them.
+    bool SendKnownDeviceBlocks(class NYXWirelessKnownDeviceSet& set);
 
     CVardoConnection* m_pConnection = nullptr;
 };

@@ -96,8 +96,8 @@ std::vector<Token> Tokens(const std::string& script, const RegistryScript::Repla
             tokens.push_back({Token::Quoted, Replace(text, replacements)});
         } else {
             const std::size_t start = at;
-            while (at < script.size() && !std::isspace(static_cast<unsigned char>(script[at])) &&
-                   script[at] != '{' && script[at] != '}' && script[at] != '=' && script[at] != '\'')
+            while (at < script.size() && !std::isspace(static_cast<unsigned char>(script[at])) && script[at] != '{' &&
+                   script[at] != '}' && script[at] != '=' && script[at] != '\'')
                 ++at;
             tokens.push_back({Token::Word, Replace(script.substr(start, at - start), replacements)});
         }
@@ -225,8 +225,8 @@ HRESULT Register(HKEY root, const std::string& parent, const ScriptKey& key) {
             return S_OK;
     }
     HKEY created = nullptr;
-    HRESULT hr = FromRegistry(RegCreateKeyEx(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
-                                             nullptr, &created, nullptr));
+    HRESULT hr = FromRegistry(
+        RegCreateKeyEx(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &created, nullptr));
     if (FAILED(hr))
         return hr;
     RegCloseKey(created);

@@ -121,7 +121,9 @@ TEST(Versions, VersionTextsInBothForms) {
 TEST(Versions, TheApplicationVersionNamesTheEditionsProgramFile) {
     apptest::ScopedConfigHome config;
     CVARDOManagerAppCore app;
-    EXPECT_EQ(app.GetApplicationVersion(), "Dodevovadiva-Rezozav Version ");
+    // Without a program file in the current folder, the version is that of the built program
+    // beside this one, or none while it is not built.
+    EXPECT_EQ(app.GetApplicationVersion().Find("Dodevovadiva-Rezozav Version "), 0);
     // The program file of the edition, found in the current folder.
     const fs::path folder = fs::path(config.Folder()) / "program";
     fs::create_directories(folder);

@@ -9,7 +9,9 @@
 namespace sim {
 
 InstalledDevice InstallDeviceHandlers(DeviceSimulator& device) {
-    InstalledDevice installed{std::make_shared<FlashRing>(), std::make_shared<VE24Module>()};
+    InstalledDevice installed;
+    installed.flash = std::make_shared<FlashRing>();
+    installed.upload = std::make_shared<VE24Module>();
     InstallApiCoreHandlers(device);
     InstallApiFlashHandlers(device, installed.flash);
     InstallSettingBlockHandlers(device);
@@ -18,6 +20,8 @@ InstalledDevice InstallDeviceHandlers(DeviceSimulator& device) {
     InstallProgramHandlers(device);
     InstallVE24ModuleHandlers(device, installed.upload);
     InstallVE24IOHandlers(device);
+    installed.zav = InstallZAVGatewayHandlers(device);
+    installed.receiver = InstallWirelessReceiverHandlers(device);
     return installed;
 }
 

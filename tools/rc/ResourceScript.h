@@ -31,6 +31,7 @@ struct Dialog {
     unsigned long pointSize = 0;
     unsigned long weight = 0;
     unsigned long italic = 0;
+    unsigned long menu = 0; // the MENU statement's resource id
     std::vector<DialogItem> items;
 };
 

@@ -46,6 +46,7 @@ constexpr Flag kMenuFlags[] = {{"GRAYED", 0x0001},       {"INACTIVE", 0x0002},  
                                {"MENUBARBREAK", 0x0020}, {"MENUBREAK", 0x0040}, {"HELP", 0x4000}};
 constexpr Flag kAcceleratorFlags[] = {{"VIRTKEY", 0x01}, {"NOINVERT", 0x02}, {"SHIFT", 0x04},
                                       {"CONTROL", 0x08}, {"ALT", 0x10},      {"ASCII", 0x00}};
+constexpr unsigned long kComboKinds = 0x0003;
 constexpr unsigned long kPopup = 0x0010;
 constexpr unsigned long kSeparator = 0x0800;
 constexpr unsigned long kEnd = 0x0080;
@@ -58,9 +59,8 @@ constexpr const char* kSkippedBlocks[] = {"TEXTINCLUDE", "DESIGNINFO", "AFX_DIAL
 
 // Kinds of the system's own (or of the class library's) that the window layer does not load.
 // Taken as a kind of the program's own, their file would sit under a name nobody looks up.
-constexpr const char* kKindsNotLoaded[] = {"MESSAGETABLE", "HTML",     "TYPELIB",   "AVI",
-                                           "FONT",         "FONTDIR",  "ANICURSOR", "ANIICON",
-                                           "PLUGPLAY",     "VXD",      "DLGINCLUDE", "MANIFEST"};
+constexpr const char* kKindsNotLoaded[] = {"MESSAGETABLE", "HTML",    "TYPELIB",  "AVI", "FONT",       "FONTDIR",
+                                           "ANICURSOR",    "ANIICON", "PLUGPLAY", "VXD", "DLGINCLUDE", "MANIFEST"};
 
 // Kinds of the system's own that the program reads as bytes: raw data (from a file or written in
 // the script) and the registry scripts of a module's registration (from a file).
@@ -138,6 +138,23 @@ void ScriptParser::SkipToBlockOrLine() {
 }
 
 // An expression of numbers and names: operands joined by | + - &, each with NOT, ~ or - before it.
+std::string ScriptParser::TokensFrom(std::size_t start) const {
+    std::string text;
+    for (std::size_t i = start; i < m_at; ++i)
+        text += (i == start ? "" : " ") + m_tokens[i].text;
+    return text;
+}
+
+unsigned long ScriptParser::StyleOver(const std::string& defaults) {
+    const std::size_t start = m_at;
+    Number();
+    const std::string expression = defaults + " | " + TokensFrom(start);
+    const auto combined = m_defines.Value(expression);
+    if (!combined)
+        throw Fault(Peek(), "unknown value " + expression);
+    return *combined;
+}
+
 unsigned long ScriptParser::Number() {
     std::string expression;
     int depth = 0;
@@ -304,7 +321,9 @@ void ScriptParser::DialogResource(Script& script, unsigned long id) {
                 if (Accept(","))
                     Number(); // character set
             }
-        } else if (statement.text == "MENU" || statement.text == "CLASS") {
+        } else if (statement.text == "MENU") {
+            dialog.menu = Number();
+        } else if (statement.text == "CLASS") {
             Next();
         } else if (statement.text == "LANGUAGE") {
             SkipToBlockOrLine();
@@ -331,7 +350,6 @@ DialogItem ScriptParser::Control(const std::string& keyword) {
         Expect(",");
         item.cy = Signed();
     };
-    const unsigned long visibleChild = *m_defines.Value("WS_CHILD | WS_VISIBLE");
     if (keyword == "CONTROL") {
         item.text = Peek().kind == Token::Text ? Text() : std::to_string(Number());
         Expect(",");
@@ -339,7 +357,7 @@ DialogItem ScriptParser::Control(const std::string& keyword) {
         Expect(",");
         item.windowClass = Peek().kind == Token::Text ? Text() : Next().text;
         Expect(",");
-        item.style = Number() | visibleChild;
+        item.style = StyleOver("WS_CHILD | WS_VISIBLE");
         Expect(",");
         place();
         if (Accept(","))
@@ -360,22 +378,23 @@ DialogItem ScriptParser::Control(const std::string& keyword) {
     item.id = Number();
     Expect(",");
     place();
-    unsigned long style = *m_defines.Value(kind->style);
+    // The class's defaults hold WS_CHILD | WS_VISIBLE, so that NOT WS_VISIBLE hides a control.
+    const std::string defaults = std::string("WS_CHILD | WS_VISIBLE | ") + kind->style;
+    unsigned long style = *m_defines.Value(defaults);
     if (Accept(",")) {
-        // The script's bits add to the defaults; NOT takes default bits away.
-        std::size_t start = m_at;
-        Number();
-        std::string expression = std::string(kind->style);
-        for (std::size_t i = start; i < m_at; ++i)
-            expression += (i == start ? " | " : " ") + m_tokens[i].text;
-        auto combined = m_defines.Value(expression);
-        if (!combined)
-            throw Fault(Peek(), "unknown value " + expression);
-        style = *combined;
+        const std::size_t start = m_at;
+        style = StyleOver(defaults);
+        // A combo box is one of simple, drop-down and drop-down list (the two low bits): the
+        // script's choice replaces the default's, where adding them would give another kind.
+        if (std::string(kind->keyword) == "COMBOBOX") {
+            const auto chosen = m_defines.Value("0 | " + TokensFrom(start));
+            if (chosen && (*chosen & kComboKinds) != 0)
+                style = (style & ~kComboKinds) | (*chosen & kComboKinds);
+        }
         if (Accept(","))
             item.exStyle = Number();
     }
-    item.style = style | visibleChild;
+    item.style = style;
     return item;
 }
 

@@ -27,6 +27,10 @@ private:
     void SkipToBlockOrLine();
     unsigned long Number();
     long Signed() { return static_cast<long>(Number()); }
+    // The style expression that follows, over `defaults` (NOT takes bits of them away).
+    unsigned long StyleOver(const std::string& defaults);
+    // The texts of the tokens from `start` to the current one, blank-separated.
+    std::string TokensFrom(std::size_t start) const;
     std::string Text();
     void Directive(const std::string& line);
 

@@ -47,7 +47,7 @@ void WriteDialog(const Dialog& dialog, std::ostream& out, std::ostream& entries)
         << TableWriter::Literal(dialog.caption) << ", "
         << (dialog.fontFace.empty() ? std::string("nullptr") : TableWriter::Literal(dialog.fontFace)) << ", "
         << dialog.pointSize << ", " << dialog.weight << ", " << dialog.italic << ", " << name << "Items, "
-        << dialog.items.size() << "};\n\n";
+        << dialog.items.size() << ", " << Id(dialog.menu) << "};\n\n";
     entries << "    {" << kDialog << ", " << Id(dialog.id) << ", &" << name << "},\n";
 }
 

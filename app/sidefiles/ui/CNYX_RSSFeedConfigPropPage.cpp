@@ -5,6 +5,7 @@
 #include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "app/sidefiles/CNYX_RSSFeedConfig.h"
 #include "app/ui/Resource.h"
+#include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -76,28 +77,6 @@ constexpr std::array<Column, 4> kColumns{{
 
 long TokenId(int feed, int token) {
     return kFirstTokenId + kIdsPerFeed * feed + token;
-}
-
-// A property of a grid row or column with one index argument.
-HRESULT GetIndexed(IDispatch* object, DISPID dispid, long index, VARIANT& value) {
-    CComVariant argument(static_cast<int>(index));
-    DISPPARAMS params{&argument, nullptr, 1, 0};
-    VariantInit(&value);
-    return object->Invoke(dispid, GUID_NULL, 0, DISPATCH_PROPERTYGET, &params, &value, nullptr, nullptr);
-}
-
-HRESULT PutIndexed(IDispatch* object, DISPID dispid, long index, const VARIANT& value) {
-    VARIANTARG arguments[2]; // in reverse order: the new value first
-    VariantInit(&arguments[0]);
-    VariantInit(&arguments[1]);
-    VariantCopy(&arguments[0], &value);
-    arguments[1].vt = VT_I4;
-    arguments[1].lVal = index;
-    DISPID named = DISPID_PROPERTYPUT;
-    DISPPARAMS params{arguments, &named, 2, 1};
-    const HRESULT hr = object->Invoke(dispid, GUID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
-    VariantClear(&arguments[0]);
-    return hr;
 }
 
 CString TextOf(const VARIANT& value) {
@@ -292,19 +271,19 @@ IDispatch* CNYX_RSSFeedConfigPropPage::AddGridRow() {
 
 CString CNYX_RSSFeedConfigPropPage::CellText(IDispatch* row, long column) {
     CComVariant value;
-    if (row == nullptr || FAILED(GetIndexed(row, DISPID_TROVIROW_VALUE, column, value)))
+    if (row == nullptr || FAILED(CTroviListXRow::GetIndexed(row, DISPID_TROVIROW_VALUE, column, value)))
         return CString();
     return TextOf(value);
 }
 
 void CNYX_RSSFeedConfigPropPage::SetCell(IDispatch* row, long column, const VARIANT& value) {
     if (row != nullptr)
-        PutIndexed(row, DISPID_TROVIROW_VALUE, column, value);
+        CTroviListXRow::PutIndexed(row, DISPID_TROVIROW_VALUE, column, value);
 }
 
 void CNYX_RSSFeedConfigPropPage::SetCellColour(IDispatch* row, long column, long colour) {
     if (row != nullptr)
-        PutIndexed(row, DISPID_TROVIROW_BKCOLOR, column, CComVariant(static_cast<int>(colour)));
+        CTroviListXRow::PutIndexed(row, DISPID_TROVIROW_BKCOLOR, column, CComVariant(static_cast<int>(colour)));
 }
 
 void CNYX_RSSFeedConfigPropPage::ShowFeed(const CNYX_RSSFeedConfig& feed, int position) {
@@ -394,7 +373,7 @@ void CNYX_RSSFeedConfigPropPage::ReadValues() {
             if (row == nullptr)
                 break;
             CComVariant id;
-            GetIndexed(row, DISPID_TROVIROW_VALUE, kIdColumn, id);
+            CTroviListXRow::GetIndexed(row, DISPID_TROVIROW_VALUE, kIdColumn, id);
             CComVariant value;
             CComVariant number;
             CString shown;

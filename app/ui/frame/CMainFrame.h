@@ -16,6 +16,7 @@
 #include "app/ui/frame/AdminKeySequence.h"
 #include "app/ui/frame/FrameCommandRules.h"
 
+class CCmdUI;
 class CListView;
 class CVARDOCalibrationFormView;
 class CVARDODataFrameWnd;
@@ -217,6 +218,10 @@ public:
     // The manuals' folder: "doc" in the help file's folder, in the first edition with "de" for
     // German (language index 1) or "en" for English (0) below it.
     static CString ManualsFolder(const CString& helpFile, bool firstEdition, int language);
+    // Command 33731: the connected device read anew and written as a document of records
+    // (CMainFrameAutoDocumentation.cpp). Enabled while a device is connected.
+    void OnDeviceAutoDocumentation();
+    void OnUpdateAutoDocumentation(CCmdUI* pCmdUI);
 
     CVARDOMainToolBar& GetMainToolBar() { return m_wndToolBar; }
     CVARDOStatusBarCtrl& GetStatusBar() { return m_wndStatusBar; }
@@ -335,6 +340,9 @@ protected:
     // The page `topic` of the help file.
     void ShowHelpTopic(const char* topic);
 
+    // Extras / R ERU Geräte: the ZAV gateway's allocator list and its scan settings.
+    void OnExtrasHkvdevManage();
+    void OnExtrasHkvscanAuto();
     DECLARE_MESSAGE_MAP()
 
     // The window of layout node `nId` when the layout holds the node and its window is of the

@@ -15,6 +15,7 @@ class CDC;
 class CVARDODrawObjectPropertySheet;
 class CVARDOInputMainPropPage;
 class CVARDOManagerApp;
+class CVARDOManagerCntrItem;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 
@@ -146,6 +147,12 @@ public:
     void SetSecondFlag(BOOL brush) { m_bBrush = brush; }
     // Whether the normalised zoom rectangle and the normalised rectangle overlap.
     bool Intersects(const CRect& rect) { return IntersectsRect(rect) != FALSE; }
+
+    // An object that hosts an OLE client item: its position (logical units) is set by the item
+    // too, its extent (HIMETRIC) is the item's, and the item it hosts (null: none).
+    void SetPosition(const CRect& position) { m_rectPosition = position; }
+    CSize m_extent{0, 0};
+    CVARDOManagerCntrItem* m_pClientItem = nullptr;
 
 protected:
     // The members a constructor sets before its own.

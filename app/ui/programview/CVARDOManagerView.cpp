@@ -199,6 +199,9 @@ void CVARDOManagerView::ActiveProgramming() {}
 void CVARDOManagerView::EndDragEntry() {}
 
 void CVARDOManagerView::EndDragVE24Entry() {}
+BOOL CVARDOManagerView::ReadAllFromConnectedDevice() {
+    return FALSE;
+}
 
 // ---- The program sheet.
 

@@ -144,6 +144,9 @@ public:
     virtual BOOL IsEcho();
     virtual BOOL ReadSelectedDevicePrograms(CString strDeviceId);
     virtual BOOL ReadSelectedSubDevicePrograms(CString strDeviceId);
+    // The connected device's programs and every settings record read into its model; FALSE
+    // after the first failure (the device read-out's work: until it is built nothing is read).
+    virtual BOOL ReadAllFromConnectedDevice();
 
     // The connected device's firmware number (0 when none) and its VE24 module's (0 when none
     // was read).

@@ -37,6 +37,14 @@ BOOL CEdit::SetReadOnly(BOOL bReadOnly) {
     return static_cast<BOOL>(SendMessage(EM_SETREADONLY, static_cast<WPARAM>(bReadOnly)));
 }
 
+void CEdit::SetPasswordChar(TCHAR ch) {
+    SendMessage(EM_SETPASSWORDCHAR, static_cast<WPARAM>(static_cast<BYTE>(ch)));
+}
+
+TCHAR CEdit::GetPasswordChar() const {
+    return static_cast<TCHAR>(SendMessage(EM_GETPASSWORDCHAR));
+}
+
 int CEdit::GetLineCount() const {
     return static_cast<int>(SendMessage(EM_GETLINECOUNT));
 }

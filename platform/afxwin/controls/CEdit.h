@@ -15,6 +15,9 @@ public:
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
     void ReplaceSel(LPCSTR lpszNewText, BOOL bCanUndo = FALSE);
     BOOL SetReadOnly(BOOL bReadOnly = TRUE);
+    // Masks the text with `ch`, or shows it again with 0; the field repaints.
+    void SetPasswordChar(TCHAR ch);
+    TCHAR GetPasswordChar() const;
 
     // Lines as the window shows them; a line index of -1 is the caret's line.
     int GetLineCount() const;

@@ -26,7 +26,6 @@ BOOL AfxOleRegisterTypeLib(HINSTANCE, REFGUID tlid, LPCSTR fileName, LPCSTR help
     }
     const CString folder = library.Left(std::max(library.ReverseFind('/'), library.ReverseFind('\\')) + 1);
     const CString key = CString("TypeLib\\") + com::GuidToString(tlid).c_str() + "\\1.0";
-    return afxwin::SetClassesText(key + "\\0\\win32", library) &&
-           afxwin::SetClassesText(key + "\\FLAGS", "0") &&
+    return afxwin::SetClassesText(key + "\\0\\win32", library) && afxwin::SetClassesText(key + "\\FLAGS", "0") &&
            afxwin::SetClassesText(key + "\\HELPDIR", helpDir != nullptr ? CString(helpDir) : folder);
 }

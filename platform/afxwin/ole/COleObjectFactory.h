@@ -4,6 +4,7 @@
 // it for an outside client to find.
 #pragma once
 
+#include "afx/CString.h"
 #include "afxwin/window/CCmdTarget.h"
 #include "com/Guid.h"
 

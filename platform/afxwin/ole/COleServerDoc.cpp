@@ -1,5 +1,7 @@
 #include "afxwin/ole/COleServerDoc.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(COleServerDoc, CDocument)
 
 namespace {
@@ -98,4 +100,13 @@ void AfxOleUnlockApp() {
 
 BOOL AfxOleCanExitApp() {
     return gAppLocks == 0;
+}
+
+void COleServerDoc::AddItem(COleClientItem* pItem) {
+    if (pItem != nullptr)
+        m_clientItems.push_back(pItem);
+}
+
+void COleServerDoc::RemoveItem(COleClientItem* pItem) {
+    m_clientItems.erase(std::remove(m_clientItems.begin(), m_clientItems.end(), pItem), m_clientItems.end());
 }

@@ -8,7 +8,9 @@
 #include "com/Dispatch.h"
 
 #include <atomic>
+#include <vector>
 
+class COleClientItem;
 class COleServerItem;
 class CDocObjectServer;
 struct IOleDocumentSite;
@@ -100,6 +102,12 @@ public:
 
     // The item of an embedding; the document-object server of an in-place site.
     virtual COleServerItem* OnGetEmbeddedItem() = 0;
+
+    // The items of the document as a container, in the order they joined; they join and leave
+    // by themselves.
+    void AddItem(COleClientItem* pItem);
+    void RemoveItem(COleClientItem* pItem);
+    COleClientItem* GetFirstClientItem() const { return m_clientItems.empty() ? nullptr : m_clientItems.front(); }
     virtual CDocObjectServer* GetDocObjectServer(LPOLEDOCUMENTSITE pDocSite);
 
 protected:
@@ -127,6 +135,7 @@ private:
     };
 
     XDispatch m_xDispatch{*this};
+    std::vector<COleClientItem*> m_clientItems;
     std::atomic<ULONG> m_references{0};
 };
 

@@ -4,7 +4,8 @@
 #include "win/WinTypes.h"
 
 using CLIPFORMAT = WORD;
-#define CF_TEXT 1
+// The same token as the clipboard's (afxwin/gdi/Clipboard.h), so that both headers can meet.
+#define CF_TEXT 1u
 
 #define DVASPECT_CONTENT 1
 #define TYMED_HGLOBAL 1

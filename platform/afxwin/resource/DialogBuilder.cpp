@@ -3,7 +3,9 @@
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/resource/ResourceLoader.h"
+#include "afxwin/window/Menu.h"
 #include "afxwin/window/WindowClass.h"
+#include "win/Resource.h"
 #include "afx/AfxResource.h"
 
 #include <cstring>
@@ -23,6 +25,24 @@ const bool kDialogBuilderRegistered = [] {
 }();
 
 DialogBuilder::ClassIdControlFactory gClassIdFactory = nullptr;
+
+// The template's menu bar, from the current resource module or the program; the window grows by
+// the bar, so that its client area keeps the template's size as Win32's does.
+void AttachTemplateMenu(CWnd& window, UINT menuId) {
+    HMENU menu = ::LoadMenu(win::GetResourceModule(), menuId);
+    if (menu == nullptr)
+        menu = ::LoadMenu(GetModuleHandle(nullptr), menuId);
+    if (menu == nullptr)
+        return;
+    CRect before;
+    window.GetClientRect(&before);
+    ::SetMenu(window.m_hWnd, menu);
+    CRect after, frame;
+    window.GetClientRect(&after);
+    window.GetWindowRect(&frame);
+    window.SetWindowPos(nullptr, 0, 0, frame.Width(), frame.Height() + before.Height() - after.Height(),
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 bool NamesClassId(const DialogItemResource& item) {
     return item.windowClass != nullptr && item.windowClass[0] == '{';
@@ -94,6 +114,8 @@ BOOL DialogBuilder::Create(CWnd& window, const DialogResource& dialog, CWnd* par
     if (!window.CreateEx(dialog.exStyle, "#32770", dialog.caption, dialog.style & ~WS_VISIBLE, frame, parent, 0))
         return FALSE;
     window.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (dialog.menu != 0 && !(dialog.style & WS_CHILD))
+        AttachTemplateMenu(window, dialog.menu);
     for (std::size_t i = 0; i < dialog.count; ++i) {
         const DialogItemResource& item = dialog.items[i];
         CRect place = Mapped(font, item.x, item.y, item.cx, item.cy);

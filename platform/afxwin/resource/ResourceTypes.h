@@ -30,6 +30,7 @@ struct DialogResource {
     BYTE italic;
     const DialogItemResource* items;
     std::size_t count;
+    UINT menu = 0; // the template's MENU: the menu bar's resource id, 0 without one
 };
 
 // One item of a menu template: MF_POPUP items are followed by their sub-menu's items; MF_END

@@ -3,10 +3,13 @@
 #include "afxwin/gdi/CGdiObject.h"
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/MessageDispatch.h"
+#include "win/Resource.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <map>
+#include <mutex>
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
@@ -40,20 +43,40 @@ CWnd* AfxGetMainWnd() {
 
 namespace {
 
-const LPCSTR*& AppNameSource() {
-    static const LPCSTR* source = nullptr;
-    return source;
+struct AppNameSources {
+    std::mutex lock;
+    std::map<const win::ModuleState*, const LPCSTR*> names;
+};
+
+AppNameSources& TheAppNameSources() {
+    static AppNameSources& sources = *new AppNameSources; // read by objects that end with the process
+    return sources;
 }
 
 } // namespace
 
 void afxwin::detail::SetAppNameSource(const LPCSTR* name) {
-    AppNameSource() = name;
+    AppNameSources& sources = TheAppNameSources();
+    const std::lock_guard<std::mutex> guard(sources.lock);
+    if (name != nullptr)
+        sources.names[win::CurrentModuleState()] = name;
+    else
+        sources.names.erase(win::CurrentModuleState());
+}
+
+void afxwin::detail::ForgetAppNameSource(const win::ModuleState* state, const LPCSTR* name) {
+    AppNameSources& sources = TheAppNameSources();
+    const std::lock_guard<std::mutex> guard(sources.lock);
+    const auto found = sources.names.find(state);
+    if (found != sources.names.end() && found->second == name)
+        sources.names.erase(found);
 }
 
 LPCSTR AfxGetAppName() {
-    const LPCSTR* source = AppNameSource();
-    return source != nullptr && *source != nullptr ? *source : "";
+    AppNameSources& sources = TheAppNameSources();
+    const std::lock_guard<std::mutex> guard(sources.lock);
+    const auto found = sources.names.find(win::CurrentModuleState());
+    return found != sources.names.end() && *found->second != nullptr ? *found->second : "";
 }
 
 BOOL CWinThread::InitInstance() {

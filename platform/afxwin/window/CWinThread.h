@@ -5,6 +5,10 @@
 #include "afxwin/window/CCmdTarget.h"
 #include "afxwin/window/WinHandles.h"
 
+namespace win {
+struct ModuleState;
+}
+
 class CWnd;
 
 class CWinThread : public CCmdTarget {
@@ -42,13 +46,17 @@ protected:
 CWinThread* AfxGetThread();
 // The current thread's main window.
 CWnd* AfxGetMainWnd();
-// The application's name, for captions: what the application object's m_pszAppName holds now
-// ("" without an application object).
+// The application's name, for captions: what the application object of the current module
+// state holds now in m_pszAppName ("" without one), so that a control module's application
+// does not rename the program's message boxes.
 LPCSTR AfxGetAppName();
 namespace afxwin::detail {
-// The application object names where its name lives (null: it is gone). Only the application
-// object calls this; window code reads the name through AfxGetAppName.
+// The application object names where its name lives, for the current module state (null: it
+// is gone). Only the application object calls this; window code reads the name through
+// AfxGetAppName.
 void SetAppNameSource(const LPCSTR* name);
+// The name of a module's application that ends under another state.
+void ForgetAppNameSource(const win::ModuleState* state, const LPCSTR* name);
 } // namespace afxwin::detail
 // Runs whatever is queued without waiting: for long operations that keep the windows alive.
 void AfxPeekAndPump();

@@ -643,6 +643,14 @@ void CWnd::SetRedraw(BOOL bRedraw) {
     ::SendMessage(m_hWnd, WM_SETREDRAW, bRedraw, 0);
 }
 
+BOOL CWnd::LockWindowUpdate() {
+    return ::LockWindowUpdate(m_hWnd);
+}
+
+void CWnd::UnlockWindowUpdate() {
+    ::LockWindowUpdate(nullptr);
+}
+
 CDC* CWnd::GetDC() {
     return afxwin::OpenWindowDC(m_hWnd);
 }

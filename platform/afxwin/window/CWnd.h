@@ -191,6 +191,10 @@ public:
     BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, void* prgnUpdate = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     void SetRedraw(BOOL bRedraw = TRUE);
+    // The window and its children paint nothing until UnlockWindowUpdate, which paints them
+    // whole; one window at a time is locked (FALSE while another is).
+    BOOL LockWindowUpdate();
+    void UnlockWindowUpdate();
     CDC* GetDC();
     CDC* GetWindowDC();
     int ReleaseDC(CDC* pDC);
@@ -409,6 +413,8 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR id, UINT elapse, TIMERPROC proc);
 BOOL KillTimer(HWND hWnd, UINT_PTR id);
 BOOL InvalidateRect(HWND hWnd, const RECT* rect, BOOL erase);
 BOOL UpdateWindow(HWND hWnd);
+// Locks `hWnd` against painting, or with null unlocks the locked window and paints it whole.
+BOOL LockWindowUpdate(HWND hWnd);
 // The window rectangle that gives `rect` as client area. The desktop draws the frame and caption
 // of a top-level window outside the rectangle the layer reports, so only a menu bar adds to it.
 BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);

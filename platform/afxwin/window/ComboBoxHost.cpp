@@ -43,9 +43,17 @@ ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
         m_typed = false;
         NotifyParent(CBN_SELCHANGE);
     });
+    // A choice made in the dropped list is confirmed as Win32 does, after the selection change
+    // and before the close-up; a key stepping through the closed box confirms nothing.
+    QObject::connect(combo, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (m_choosingFromList)
+            NotifyParent(CBN_SELENDOK);
+    });
     if (QLineEdit* edit = combo->lineEdit()) {
+        // Win32 announces the altered text before it reports the change.
         QObject::connect(edit, &QLineEdit::textEdited, this, [this] {
             m_typed = true;
+            NotifyParent(CBN_EDITUPDATE);
             NotifyParent(CBN_EDITCHANGE);
         });
         edit->setMaxLength(kUnboundedQtLimit); // the host keeps the limit
@@ -135,12 +143,18 @@ bool ComboBoxHost::eventFilter(QObject* watched, QEvent* event) {
     if (m_popup != nullptr && watched == m_popup.data() && m_popup != m_combo->window() &&
         (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         if (event->type() == QEvent::Show) {
+            m_choosingFromList = true;
             NotifyParent(CBN_DROPDOWN);
         } else {
             // Qt hides the pop-up before it takes the chosen entry; Win32's CBN_CLOSEUP already
             // finds the choice made, so it goes once Qt is done.
             QMetaObject::invokeMethod(
-                this, [this] { NotifyParent(CBN_CLOSEUP); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    m_choosingFromList = false;
+                    NotifyParent(CBN_CLOSEUP);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

@@ -1,5 +1,6 @@
 // Hosts "ComboBox" windows: drop-down lists, and editable combos whose selection is lost when
-// the user types into them.
+// the user types into them. Typing notifies CBN_EDITUPDATE, then CBN_EDITCHANGE; a choice in the
+// dropped list CBN_SELCHANGE, CBN_SELENDOK, then CBN_CLOSEUP.
 #pragma once
 
 #include "afxwin/window/ItemListHost.h"
@@ -51,6 +52,7 @@ private:
     QComboBox* m_combo;
     QPointer<QWidget> m_popup; // the list's pop-up window, watched for CBN_DROPDOWN and CBN_CLOSEUP
     bool m_typed = false;
+    bool m_choosingFromList = false; // the list is dropped, or its choice is being taken
     int m_limit;
     mutable int m_droppedHeight = 0; // the height asked for, the dropped list's included
     int m_fieldHeight = -1;          // CB_SETITEMHEIGHT's selection field; -1 the style's own

@@ -61,6 +61,21 @@ EditHost::EditHost(WindowRecord& record, QLineEdit* edit)
 }
 
 bool EditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    WindowRecord* record = FindWindowRecord(Handle());
+    if (message == EM_GETPASSWORDCHAR) {
+        *result = record != nullptr && (record->style & ES_PASSWORD) ? static_cast<BYTE>(m_passwordChar) : 0;
+        return true;
+    }
+    if (message == EM_SETPASSWORDCHAR && record != nullptr) {
+        const char mask = static_cast<char>(wParam);
+        if (mask != 0)
+            m_passwordChar = mask;
+        record->style = mask != 0 ? record->style | ES_PASSWORD : record->style & ~ES_PASSWORD;
+        ApplyStyle();
+        m_edit->update();
+        *result = 0;
+        return true;
+    }
     if (message != WM_PASTE)
         return EditControlHost::ControlMessage(message, wParam, lParam, result);
     if (!m_edit->isReadOnly())
@@ -75,6 +90,12 @@ void EditHost::ApplyStyle() {
         return;
     m_edit->setReadOnly((record->style & ES_READONLY) != 0);
     m_edit->setEchoMode(record->style & ES_PASSWORD ? QLineEdit::Password : QLineEdit::Normal);
+    // The mask is the window's own character, not the style's; fields that show their text keep
+    // the plain style.
+    m_edit->setStyleSheet(record->style & ES_PASSWORD
+                              ? QString("QLineEdit { lineedit-password-character: %1; }")
+                                    .arg(static_cast<int>(static_cast<BYTE>(m_passwordChar)))
+                              : QString());
     m_edit->setAlignment(record->style & ES_RIGHT    ? Qt::AlignRight
                          : record->style & ES_CENTER ? Qt::AlignHCenter
                                                      : Qt::AlignLeft);

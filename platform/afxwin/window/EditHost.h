@@ -20,7 +20,9 @@ public:
     void ApplyText(const CString& text) override;
     CString Text() const override;
     void ApplyStyle() override;
-    // WM_PASTE pastes the clipboard's text as far as the limit lets it in.
+    // WM_PASTE pastes the clipboard's text as far as the limit lets it in. EM_SETPASSWORDCHAR
+    // masks the text with the character (0: shows it, and ES_PASSWORD goes) and repaints;
+    // EM_GETPASSWORDCHAR gives it, 0 while the text shows.
     bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
@@ -40,6 +42,7 @@ private:
 
     QLineEdit* m_edit;
     int m_limit;
+    char m_passwordChar = '*';
 };
 
 } // namespace afxwin

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QWindow>
 
+#include <utility>
 #include <vector>
 
 using afxwin::FindWindowRecord;
@@ -183,6 +184,24 @@ BOOL InvalidateRect(HWND hWnd, const RECT* rect, BOOL) {
         widget->update(QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top));
     else
         widget->update();
+    return TRUE;
+}
+
+BOOL LockWindowUpdate(HWND hWnd) {
+    static HWND locked = nullptr;
+    if (hWnd == nullptr) {
+        const HWND unlocked = std::exchange(locked, nullptr);
+        if (QWidget* widget = unlocked != nullptr ? WidgetOf(unlocked) : nullptr) {
+            widget->setUpdatesEnabled(true);
+            widget->update();
+        }
+        return TRUE;
+    }
+    QWidget* widget = WidgetOf(hWnd);
+    if (widget == nullptr || (locked != nullptr && locked != hWnd && WidgetOf(locked) != nullptr))
+        return FALSE;
+    locked = hWnd;
+    widget->setUpdatesEnabled(false);
     return TRUE;
 }
 

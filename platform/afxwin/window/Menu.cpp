@@ -4,6 +4,7 @@
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/ModalPoint.h"
 #include "afxwin/window/QtText.h"
+#include "afxwin/window/WindowNonClient.h"
 #include "afxwin/window/WindowTable.h"
 #include "win/Resource.h"
 
@@ -356,10 +357,14 @@ BOOL SetMenu(HWND hWnd, HMENU menu) {
     record->menu = menu;
     auto* bar = record->widget->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     delete bar;
-    if (menu == nullptr)
+    auto* frame = qobject_cast<QMainWindow*>(record->widget.data());
+    if (menu == nullptr) {
+        if (frame == nullptr)
+            afxwin::WindowNonClient::Calculate(hWnd, afxwin::WindowNonClient::Reason::FrameChanged);
         return TRUE;
+    }
     bar = new QMenuBar(record->widget);
-    if (auto* frame = qobject_cast<QMainWindow*>(record->widget.data()))
+    if (frame != nullptr)
         frame->setMenuBar(bar); // a frame keeps its menu bar above its client area
     for (const afxwin::MenuItem& item : Find(menu)->items) {
         if (!(item.flags & MF_POPUP))
@@ -367,6 +372,11 @@ BOOL SetMenu(HWND hWnd, HMENU menu) {
         QMenu* popup = afxwin::ShowAs(item.popup, hWnd, bar);
         popup->setTitle(afxwin::ToQString(static_cast<LPCSTR>(item.text)));
         bar->addMenu(popup);
+    }
+    // Any other window takes the bar into its non-client area: the client area moves below it.
+    if (frame == nullptr) {
+        bar->show();
+        afxwin::WindowNonClient::Calculate(hWnd, afxwin::WindowNonClient::Reason::FrameChanged);
     }
     return TRUE;
 }

@@ -240,8 +240,10 @@
 #define CB_SETCURSEL 0x014Eu
 #define CBN_SELCHANGE 1u
 #define CBN_EDITCHANGE 5u
+#define CBN_EDITUPDATE 6u
 #define CBN_DROPDOWN 7u
 #define CBN_CLOSEUP 8u
+#define CBN_SELENDOK 9u
 #define CB_SETEDITSEL 0x0142u
 
 // List box styles, messages and notifications.

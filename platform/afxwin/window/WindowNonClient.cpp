@@ -10,6 +10,8 @@
 #include "afxwin/window/WindowTable.h"
 
 #include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 
 #include <algorithm>
@@ -58,6 +60,29 @@ QSize ScrollBarsTaken(const WindowRecord& record) {
                  (record.style & WS_HSCROLL) ? GetSystemMetrics(SM_CYHSCROLL) : 0);
 }
 
+// The menu bar of a top-level window that is not a frame (a frame keeps its own above its client
+// area): it lies in the non-client area above the client area, as Win32's does.
+QMenuBar* OwnMenuBar(const WindowRecord& record) {
+    if (record.menu == nullptr || (record.style & WS_CHILD) || !record.widget ||
+        qobject_cast<QMainWindow*>(record.widget.data()) != nullptr)
+        return nullptr;
+    return record.widget->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// One row of the system's height, as AdjustWindowRectEx counts it.
+int MenuBarHeight(const WindowRecord& record) {
+    return OwnMenuBar(record) != nullptr ? GetSystemMetrics(SM_CYMENU) : 0;
+}
+
+// The bar spans the window above the client area, inside the frame's rings.
+void PlaceMenuBar(const WindowRecord& record, const QRect& client) {
+    if (QMenuBar* bar = OwnMenuBar(record)) {
+        const int height = MenuBarHeight(record);
+        bar->setGeometry(client.left(), client.top() - height, record.widget->width() - 2 * client.left(), height);
+        bar->raise();
+    }
+}
+
 // The client area of a window without a non-client area: the widget less the scroll bars shown.
 QRect PlainClient(const WindowRecord& record, QSize window) {
     const QSize bars = ScrollBarsTaken(record);
@@ -101,6 +126,7 @@ void WindowNonClient::Calculate(HWND hWnd, Reason reason) {
         record->nonClient = new WindowNonClient(*record);
     if (record->nonClient != nullptr)
         record->nonClient->Place(client, reason == Reason::FrameChanged);
+    PlaceMenuBar(*record, client);
     // The one place the bars are laid out: beside the client area just placed, whatever moved it.
     WindowScrollBars::FollowStyle(*record);
 }
@@ -110,6 +136,7 @@ void WindowNonClient::TakeStyleFrame(const WindowRecord& record, RECT& rect) {
     for (const FrameRing& ring : kFrameRings)
         if (HasRing(record, ring))
             area.DeflateRect(GetSystemMetrics(ring.widthMetric), GetSystemMetrics(ring.heightMetric));
+    area.top = std::min(area.top + MenuBarHeight(record), area.bottom);
     const QSize bars = ScrollBarsTaken(record);
     area.right -= bars.width();
     area.bottom -= bars.height();

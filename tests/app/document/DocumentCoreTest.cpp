@@ -3,6 +3,7 @@
 #include "DocumentTestSupport.h"
 
 #include "afxwin/testing/ModalResponder.h"
+#include "app/core/CVARDOManagerSrvrItem.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "com/CComBSTR.h"
@@ -13,6 +14,7 @@
 #include "win/WinBase.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -118,14 +120,16 @@ TEST(DocumentCoreTest, RemovingTheWorkspaceEmptiesTitleAndFileNameWithOrWithoutO
     }
 }
 
-TEST(DocumentCoreTest, TheDocumentIsAnAutomationServerThatEmbedsNothing) {
+TEST(DocumentCoreTest, TheDocumentIsAnAutomationServerThatNothingEmbeds) {
     TestProgram program;
     constexpr IID documentIid = com::MakeGuid("1960A340-0281-46F5-BE28-B3A882DA8344");
     void* object = nullptr;
     ASSERT_EQ(program.doc.GetIDispatch(FALSE)->QueryInterface(documentIid, &object), S_OK);
     EXPECT_EQ(object, program.doc.GetIDispatch(FALSE));
     static_cast<IUnknown*>(object)->Release();
-    EXPECT_EQ(program.doc.OnGetEmbeddedItem(), nullptr);
+    // Its embedded item is made for whoever asks; nothing here does.
+    std::unique_ptr<COleServerItem> item(program.doc.OnGetEmbeddedItem());
+    EXPECT_NE(dynamic_cast<CVARDOManagerSrvrItem*>(item.get()), nullptr);
     EXPECT_EQ(program.doc.GetDocObjectServer(nullptr), nullptr);
     EXPECT_FALSE(AfxOleCanExitApp()) << "the document holds the application lock";
     EXPECT_EQ(program.doc.GetSize(), CSize(2700, 2000));

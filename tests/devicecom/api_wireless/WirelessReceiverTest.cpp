@@ -84,9 +84,12 @@ TEST_F(Receiver, ConfigTableFillsFromShortReplyAndGoesBackWhole) {
     EXPECT_EQ(table->SetValueAt(CComVariant(3), CComVariant(4), CComVariant(1), CComVariant(1), CComVariant(3),
                                 CComVariant(5)),
               E_INVALIDARG);
+    // A refusal is a success code of its own; the table went whole all the same.
     Script(kSetConfig, {SimReply{0, {}}});
-    EXPECT_EQ(receiver->SetWirelessConfigTable(table), S_OK);
+    EXPECT_EQ(receiver->SetWirelessConfigTable(table), S_FALSE);
     EXPECT_EQ(Only(kSetConfig), (Bytes{1, 1, 1, 0x35, 9, 2, 2, 0, 0x12, 8, 4, 1, 1, 0x35, 0}));
+    Script(kSetConfig, {SimReply{1, {}}});
+    EXPECT_EQ(receiver->SetWirelessConfigTable(table), S_OK);
 }
 
 TEST_F(Receiver, FailedOrEmptyRepliesGiveNoObject) {
@@ -169,12 +172,13 @@ TEST_F(Receiver, ReadTableMarksItsFlashIdsUsed) {
     EXPECT_EQ(FlashIdOf(set, 1), 2002);
 
     ASSERT_EQ(set->AddEntry(NewEntry(9, 0).Detach()), S_OK);
+    Script(kSendKnown, {});
     ASSERT_EQ(receiver->SendKnownDeviceTable(set), S_OK);
     EXPECT_EQ(FlashIdOf(set, 2), 2001);
 }
 
 // Every entry is sent, also one whose ID falls in block 127, and a refused block does not end
-// the transfer.
+// the transfer; a refusal of any message makes the answer S_FALSE.
 TEST_F(Receiver, SendGroupsRecordsByIdModulo128) {
     Script(kSendKnown, {});
     CComPtr<INYXWirelessKnownDeviceSet> set = NewSet();
@@ -190,17 +194,26 @@ TEST_F(Receiver, SendGroupsRecordsByIdModulo128) {
     EXPECT_EQ(sent.back(), Bytes{0x80});
 
     Script(kSendKnown, {SimReply{}, SimReply{}, SimReply{0, {}}});
-    ASSERT_EQ(receiver->SendKnownDeviceTable(set), S_OK);
+    ASSERT_EQ(receiver->SendKnownDeviceTable(set), S_FALSE);
     const std::vector<Bytes> again = Received(kSendKnown);
     ASSERT_EQ(again.size(), 10u);
     EXPECT_EQ(again[8], KnownRecord(255, 2002, 0));
     EXPECT_EQ(again.back(), Bytes{0x80});
+
+    // The opening and the closing message count as the blocks do.
+    const std::vector<std::vector<SimReply>> refusals = {
+        {SimReply{0, {}}}, {SimReply{}, SimReply{}, SimReply{}, SimReply{}, SimReply{0, {}}}};
+    for (const std::vector<SimReply>& replies : refusals) {
+        Script(kSendKnown, replies);
+        EXPECT_EQ(receiver->SendKnownDeviceTable(set), S_FALSE) << replies.size();
+    }
+    EXPECT_EQ(Received(kSendKnown).size(), 20u) << "every message sent each time";
 }
 
-TEST_F(Receiver, ResetSendsItsCommandWhateverTheAnswer) {
+TEST_F(Receiver, ResetSendsItsCommandAndTellsARefusal) {
     Script(kResetKnown, {SimReply{1, {}}, SimReply{0, {}}});
     EXPECT_EQ(receiver->ResetKnownDeviceTable(), S_OK);
-    EXPECT_EQ(receiver->ResetKnownDeviceTable(), S_OK);
+    EXPECT_EQ(receiver->ResetKnownDeviceTable(), S_FALSE);
     const std::vector<Bytes> sent = Received(kResetKnown);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_TRUE(sent.front().empty());

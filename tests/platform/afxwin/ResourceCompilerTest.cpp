@@ -89,4 +89,28 @@ TEST(ResourceCompiler, StylesAddToTheControlsDefaultsAndNotTakesThemAway) {
     EXPECT_NE(outcome.output.find("{\"Edit\", \"\", 5u, 0x50010800u,"), std::string::npos) << outcome.output;
 }
 
+TEST(ResourceCompiler, AComboBoxKindInTheScriptReplacesTheSimpleDefault) {
+    Outcome outcome = Compile("100 DIALOGEX 0, 0, 10, 10\nBEGIN\n"
+                              "  COMBOBOX 5, 0, 0, 1, 1, CBS_DROPDOWN | CBS_SORT\n"
+                              "  COMBOBOX 6, 0, 0, 1, 1, CBS_DROPDOWNLIST\n"
+                              "  COMBOBOX 7, 0, 0, 1, 1, CBS_SORT\nEND\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    // WS_CHILD | WS_VISIBLE | WS_TABSTOP with the kind: drop-down (2), drop-down list (3), the
+    // default simple one (1).
+    EXPECT_NE(outcome.output.find("{\"ComboBox\", \"\", 5u, 0x50010102u,"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("{\"ComboBox\", \"\", 6u, 0x50010003u,"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("{\"ComboBox\", \"\", 7u, 0x50010101u,"), std::string::npos) << outcome.output;
+}
+
+TEST(ResourceCompiler, NotWsVisibleHidesAControlOfEitherForm) {
+    Outcome outcome = Compile("100 DIALOGEX 0, 0, 10, 10\nBEGIN\n"
+                              "  PUSHBUTTON \"x\", 5, 0, 0, 1, 1, NOT WS_VISIBLE\n"
+                              "  CONTROL \"y\", 6, \"Button\", BS_PUSHBUTTON | NOT WS_VISIBLE, 0, 0, 1, 1\n"
+                              "  PUSHBUTTON \"z\", 7, 0, 0, 1, 1\nEND\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.message;
+    EXPECT_NE(outcome.output.find("{\"Button\", \"x\", 5u, 0x40010000u,"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("{\"Button\", \"y\", 6u, 0x40000000u,"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("{\"Button\", \"z\", 7u, 0x50010000u,"), std::string::npos) << outcome.output;
+}
+
 } // namespace

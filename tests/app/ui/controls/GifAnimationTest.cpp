@@ -27,6 +27,9 @@
 
 namespace {
 
+// An id of no picture of this program (428 and the others are the splash pictures).
+constexpr WORD kNoPicture = 4281;
+
 using Bytes = std::vector<unsigned char>;
 
 Bytes Fixture(const std::string& name) {
@@ -186,7 +189,7 @@ TEST_F(GifAnimationTest, StreamsThatAreNoGifOrCutShortAreRefusedOrKeepTheirWhole
 TEST_F(GifAnimationTest, DrawWithoutALoadAndAMissingResourceAreLoggedAndRefused) {
     apptest::LogCapture log;
     EXPECT_FALSE(m_animation->Draw());
-    EXPECT_FALSE(m_animation->Load(MAKEINTRESOURCE(428), "GIF"));
+    EXPECT_FALSE(m_animation->Load(MAKEINTRESOURCE(kNoPicture), "GIF"));
     const std::string lines = log.Lines();
     EXPECT_NE(lines.find("CVARDOGifAnimation::Draw  - Failed to load"), std::string::npos) << lines;
     EXPECT_NE(lines.find("CVARDOGifAnimation::Load - Error loading resource"), std::string::npos) << lines;
@@ -222,7 +225,7 @@ TEST(GifResource, TheModuleCarriesEachFileUnderItsTypeNameInAnyLetterCase) {
         DWORD error;
     };
     const Missing missing[] = {
-        {428, "GIF", ERROR_RESOURCE_NAME_NOT_FOUND},
+        {kNoPicture, "GIF", ERROR_RESOURCE_NAME_NOT_FOUND},
         {IDR_TEST_GIF_ANIMATED, "GIFS", ERROR_RESOURCE_TYPE_NOT_FOUND},
         {IDR_TEST_GIF_ANIMATED, RT_BITMAP, ERROR_RESOURCE_NAME_NOT_FOUND},
         {IDR_TEST_GIF_ANIMATED, nullptr, ERROR_RESOURCE_TYPE_NOT_FOUND},
@@ -303,15 +306,15 @@ TEST(GifThread, EscapeStopsTheSearchOrTheReadOfTheOwnerItsNameNames) {
     for (const Case& c : cases) {
         SearchDialog searchOwner;
         TableView tableOwner;
-        CVARDOGifThread onSearch(428, &searchOwner, c.name);
-        CVARDOGifThread onTable(428, &tableOwner, c.name);
+        CVARDOGifThread onSearch(kNoPicture, &searchOwner, c.name);
+        CVARDOGifThread onTable(kNoPicture, &tableOwner, c.name);
         EXPECT_FALSE(onSearch.PreTranslateMessage(&escape));
         onTable.PreTranslateMessage(&escape);
         EXPECT_EQ(searchOwner.IsSearchStopped() != FALSE, c.searchStops) << c.name;
         EXPECT_EQ(tableOwner.IsReadStopped() != FALSE, c.readStops) << c.name;
     }
     apptest::LogCapture log;
-    CVARDOGifThread host(428, &search, "SEARCH_ANIMATION");
+    CVARDOGifThread host(kNoPicture, &search, "SEARCH_ANIMATION");
     MSG noKey{nullptr, WM_KEYDOWN, 0, 0, 0, {}};
     EXPECT_FALSE(host.PreTranslateMessage(&noKey));
     EXPECT_FALSE(host.PreTranslateMessage(nullptr));
@@ -348,7 +351,7 @@ TEST(GifThread, WithoutALoadableResourceItMakesNoWindowAndStartsNothing) {
     CWnd owner;
     owner.CreateEx(0, "STATIC", "Besitzer", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr);
     apptest::LogCapture log;
-    CVARDOGifThread host(428, &owner, "SEARCH_ANIMATION");
+    CVARDOGifThread host(kNoPicture, &owner, "SEARCH_ANIMATION");
     const std::string lines = log.Lines();
     EXPECT_NE(lines.find("CVARDOGifThread::OnCreateWnd - Failed to load resource GIF"), std::string::npos) << lines;
     EXPECT_NE(lines.find("CVARDOGifThread::InitInstance - Failed to create animation"), std::string::npos) << lines;

@@ -180,21 +180,24 @@ private:
         int named[2];
         if (::pipe(named) != 0)
             return;
-        m_server = std::make_unique<Process>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(named[1]),
-                                                                      "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-                                             std::vector<std::string>{}, m_folder.Path("xvfb.log"));
+        m_server =
+            std::make_unique<Process>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(named[1]),
+                                                               "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                                      std::vector<std::string>{}, m_folder.Path("xvfb.log"));
         ::close(named[1]);
         m_display = ":" + ReadLine(named[0], 10s);
         ::close(named[0]);
         m_ready = m_display.size() > 1 && Shell("xdpyinfo -display " + m_display).first == 0;
         if (!m_ready)
             return;
-        m_windowManager = std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"},
-                                                    std::vector<std::string>{"DISPLAY=" + m_display},
-                                                    m_folder.Path("openbox.log"));
-        m_ready = WaitFor([&] { return Shell(X("xprop -root _NET_SUPPORTING_WM_CHECK")).second.find("window id") !=
-                                       std::string::npos; },
-                          10s);
+        m_windowManager =
+            std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"},
+                                      std::vector<std::string>{"DISPLAY=" + m_display}, m_folder.Path("openbox.log"));
+        m_ready = WaitFor(
+            [&] {
+                return Shell(X("xprop -root _NET_SUPPORTING_WM_CHECK")).second.find("window id") != std::string::npos;
+            },
+            10s);
     }
 
     // One line from `fd` without its end, empty at the deadline.
@@ -274,7 +277,7 @@ protected:
 #define OPEN_OR_SKIP(frame, program)                                                                                   \
     const std::string frame = Open(program);                                                                           \
     if (skipped)                                                                                                       \
-        GTEST_SKIP() << "the document's start waits on the tree views of the main window";                            \
+        GTEST_SKIP() << "the document's start waits on the tree views of the main window";                             \
     ASSERT_FALSE(frame.empty()) << (program).Output()
 
 TEST_P(ProcessTest, TheFrameComesAfterTheUserNameAndTheProgramEndsCleanlyWhenItIsClosed) {
@@ -287,8 +290,13 @@ TEST_P(ProcessTest, TheFrameComesAfterTheUserNameAndTheProgramEndsCleanlyWhenItI
 TEST_P(ProcessTest, ASecondStartEndsWithoutAWindowAndTheFirstComesForwardRestored) {
     auto first = Start("first");
     OPEN_OR_SKIP(frame, *first);
-    ASSERT_EQ(Shell(desktop.X("xdotool windowminimize --sync " + frame)).first, 0);
-    ASSERT_FALSE(desktop.Viewable(frame));
+    // The window manager takes the request once it manages the window.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            Shell(desktop.X("xdotool windowminimize " + frame));
+            return WaitFor([&] { return !desktop.Viewable(frame); }, 500ms);
+        },
+        10s));
 
     auto second = Start("second");
     EXPECT_EQ(second->Wait(15s), 1) << second->Output();

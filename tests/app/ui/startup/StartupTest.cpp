@@ -9,6 +9,8 @@
 #include "afxwin/window/CWnd.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOWorkSpace.h"
+#include "afxwin/docview/DocViewCodes.h"
+#include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOAppAssistantDlg.h"
 #include "win/Module.h"
 #include "win/Registry.h"
@@ -16,6 +18,7 @@
 
 #include "../framework/UiTestProgram.h"
 #include "AppTestSupport.h"
+#include "RegistryText.h"
 
 #include <QTest>
 #include <fstream>
@@ -45,16 +48,7 @@ void SetProfileText(const char* value, const char* text) {
 
 // A text value below HKEY_CLASSES_ROOT ("" for the default value), "<missing>" when absent.
 std::string ClassesText(const char* keyPath, const char* value = "") {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CLASSES_ROOT, keyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return "<missing>";
-    char data[512] = {};
-    DWORD size = sizeof data - 1;
-    DWORD type = 0;
-    const LONG read = RegQueryValueEx(key, *value != '\0' ? value : nullptr, nullptr, &type,
-                                      reinterpret_cast<BYTE*>(data), &size);
-    RegCloseKey(key);
-    return read == ERROR_SUCCESS && type == REG_SZ ? std::string(data) : "<missing>";
+    return RegistryText(HKEY_CLASSES_ROOT, keyPath, *value != '\0' ? value : nullptr).value_or("<missing>");
 }
 
 // The user-name dialog, answered with Enter after the test saw the stored name in it.
@@ -120,9 +114,9 @@ TEST_F(StartupTest, TheFrameComesUpUnderTheProductsTitleAndItsPlacementLandsInTh
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(apptest::ReadUserText(kSettingsKey, "Language"), "DE");
     HKEY placement = nullptr;
-    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\ostrel\\Dodevovadiva-Rezozav\\WNDSTATUS", 0, KEY_READ,
-                           &placement),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\ostrel\\Dodevovadiva-Rezozav\\WNDSTATUS", 0, KEY_READ, &placement),
+        ERROR_SUCCESS);
     RegCloseKey(placement);
     apptest::LogCapture endLog;
     EXPECT_EQ(app.ExitInstance(), 0);
@@ -188,6 +182,18 @@ TEST_F(StartupTest, AMissingAssistantSettingOpensTheAssistantAndItsWorkspaceIsOp
     ASSERT_NE(app.GetDocument()->GetWorkSpace(), nullptr);
     EXPECT_EQ(app.GetDocument()->GetWorkSpace()->GetName(), "Assistent");
     EXPECT_EQ(app.GetWorkspaceFileName(), CString(path.c_str()));
+}
+
+// The "?" menu's "Info ..." command shows the About dialog with the product and its version.
+TEST_F(StartupTest, TheAboutCommandShowsTheProductWithItsVersion) {
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) {
+        EXPECT_EQ(uitest::TextOf(dialog), "Info ");
+        EXPECT_EQ(uitest::TextOf(uitest::Item(dialog, IDC_VARDO_ABOUT_VERSION)).Find("Dodevovadiva-Rezozav Version "),
+                  0);
+        uitest::Press(Qt::Key_Return, uitest::Item(dialog, IDOK));
+    });
+    EXPECT_TRUE(app.OnCmdMsg(ID_APP_ABOUT, CN_COMMAND, nullptr, nullptr));
 }
 
 // A later start signals the first instance, which restores its minimised frame and raises it.

@@ -224,7 +224,26 @@ TEST(ComboBox, UserSelectionNotifiesAndTypingLosesTheSelection) {
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor->lineEdit(), "x");
     EXPECT_EQ(editable.GetCurSel(), CB_ERR);
-    EXPECT_EQ(parent.seen, (Notifications{{20, CBN_SELCHANGE}, {21, CBN_EDITCHANGE}}));
+    EXPECT_EQ(parent.seen, (Notifications{{20, CBN_SELCHANGE}, {21, CBN_EDITUPDATE}, {21, CBN_EDITCHANGE}}));
+}
+
+TEST(ComboBox, AChoiceInTheDroppedListIsConfirmedBeforeTheListClosesUp) {
+    NotifiedParent parent;
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(5, 5, 150, 100), &parent, 22));
+    combo.AddString("15");
+    combo.AddString("30");
+    combo.SetCurSel(0);
+    auto* widget = qobject_cast<QComboBox*>(WidgetOf(combo.m_hWnd));
+    ASSERT_NE(widget, nullptr);
+    widget->showPopup();
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return widget->view()->isVisible(); }, 5000));
+    QTest::keyClick(widget->view(), Qt::Key_Down);
+    QTest::keyClick(widget->view(), Qt::Key_Return);
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return parent.seen.size() >= 4; }, 5000));
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    EXPECT_EQ(parent.seen,
+              (Notifications{{22, CBN_DROPDOWN}, {22, CBN_SELCHANGE}, {22, CBN_SELENDOK}, {22, CBN_CLOSEUP}}));
 }
 
 TEST(ListBox, ItemMessagesAndNotifyStyleDecideTheNotifications) {

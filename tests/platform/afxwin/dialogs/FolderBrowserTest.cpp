@@ -202,13 +202,18 @@ TEST_F(FolderBrowserTest, TheShellAllocatorFreesTheBrowsersItemLists) {
     LPMALLOC allocator = nullptr;
     ASSERT_EQ(SHGetMalloc(&allocator), S_OK);
     const std::string start = Path("Sicherung");
-    BROWSEINFO chooser{nullptr, nullptr, nullptr, "", 0,
+    BROWSEINFO chooser{nullptr,
+                       nullptr,
+                       nullptr,
+                       "",
+                       0,
                        [](HWND hwnd, UINT message, LPARAM, LPARAM data) {
                            if (message == BFFM_INITIALIZED)
                                ::SendMessage(hwnd, BFFM_SETSELECTION, TRUE, data);
                            return 0;
                        },
-                       reinterpret_cast<LPARAM>(start.c_str()), 0};
+                       reinterpret_cast<LPARAM>(start.c_str()),
+                       0};
     ModalResponder responder;
     responder.Expect(ModalKind::FolderDialog, IDOK);
     LPITEMIDLIST chosen = SHBrowseForFolder(&chooser);

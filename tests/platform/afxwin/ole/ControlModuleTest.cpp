@@ -4,6 +4,7 @@
 #include "afx/AfxResource.h"
 #include "afxwin/ole/COleControlModule.h"
 #include "afxwin/docview/CWinApp.h"
+#include "afxwin/window/CWinThread.h"
 #include "win/RegistryStore.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +35,13 @@ TEST(ControlModule, EachModuleStateFindsItsOwnApplication) {
         AFX_MANAGE_STATE(&moduleState);
         module = std::make_unique<COleControlModule>("Modul");
         EXPECT_EQ(AfxGetApp(), module.get());
+        EXPECT_STREQ(AfxGetAppName(), "Modul");
         EXPECT_EQ(module->ModuleState(), &moduleState);
         EXPECT_TRUE(AfxGetApp()->WriteProfileInt("Settings", "X", 12));
     }
     EXPECT_EQ(AfxGetApp(), &host);
+    // The program's message boxes keep the program's name for their caption.
+    EXPECT_STREQ(AfxGetAppName(), "Gastgeber");
     EXPECT_EQ(host.GetProfileInt("Settings", "X", -1), static_cast<UINT>(-1));
     EXPECT_TRUE(host.WriteProfileInt("Settings", "X", 34));
     EXPECT_EQ(ReadFile(CompanyFile("Modul.INI")), "[Settings]\r\nX=12\r\n");
@@ -46,8 +50,10 @@ TEST(ControlModule, EachModuleStateFindsItsOwnApplication) {
     // The module's object ends under the program's state and still leaves its own slot empty.
     module.reset();
     EXPECT_EQ(AfxGetApp(), &host);
+    EXPECT_STREQ(AfxGetAppName(), "Gastgeber");
     AFX_MANAGE_STATE(&moduleState);
     EXPECT_EQ(AfxGetApp(), nullptr);
+    EXPECT_STREQ(AfxGetAppName(), "");
 }
 
 // A registry key moves the profile to the store; a file named by the program wins over the

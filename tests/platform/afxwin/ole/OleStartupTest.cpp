@@ -17,6 +17,7 @@
 #include "win/ResourceBytes.h"
 
 #include "OleTestResource.h"
+#include "RegistryText.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -27,18 +28,7 @@ constexpr CLSID kClass = com::MakeGuid("0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0");
 
 // A text value ("" for the default value), "<missing>" when the key or value is absent.
 std::string Text(HKEY root, const char* keyPath, const char* value = "") {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(root, keyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return "<missing>";
-    char data[512] = {};
-    DWORD size = sizeof data - 1;
-    DWORD type = 0;
-    const LONG read = RegQueryValueEx(key, *value != '\0' ? value : nullptr, nullptr, &type,
-                                      reinterpret_cast<BYTE*>(data), &size);
-    RegCloseKey(key);
-    if (read != ERROR_SUCCESS)
-        return "<missing>";
-    return type == REG_DWORD ? std::to_string(*reinterpret_cast<DWORD*>(data)) : std::string(data);
+    return RegistryText(root, keyPath, *value != '\0' ? value : nullptr).value_or("<missing>");
 }
 
 std::string Classes(const char* keyPath, const char* value = "") {
@@ -138,8 +128,9 @@ TEST(OleStartup, AModulesRegistryScriptRegistersAndUnregistersItsKeys) {
     ASSERT_EQ(RegSetKeyValue(HKEY_CLASSES_ROOT, "Probe.Class\\Vorher", nullptr, REG_SZ,
                              reinterpret_cast<const BYTE*>("alt"), 4),
               ERROR_SUCCESS);
-    ASSERT_EQ(RegSetKeyValue(HKEY_CLASSES_ROOT, "AppID\\Bleibt", nullptr, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegSetKeyValue(HKEY_CLASSES_ROOT, "AppID\\Bleibt", nullptr, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2),
+        ERROR_SUCCESS);
     _ATL_OBJMAP_ENTRY empty[] = {{nullptr}};
     CComModule module;
     ASSERT_EQ(module.Init(empty, AfxGetInstanceHandle()), S_OK);
@@ -153,7 +144,15 @@ TEST(OleStartup, AModulesRegistryScriptRegistersAndUnregistersItsKeys) {
     EXPECT_EQ(module.UpdateRegistryFromResource(IDR_TEST_SCRIPT, TRUE), S_OK);
     EXPECT_EQ(Classes("AppID\\{11111111-2222-3333-4444-555555555555}"), "Probe");
     EXPECT_EQ(Classes("AppID\\Probe.EXE", "AppID"), "{11111111-2222-3333-4444-555555555555}");
-    EXPECT_EQ(Classes("AppID\\Probe.EXE", "Zahl"), "42");
+    HKEY probe = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CLASSES_ROOT, "AppID\\Probe.EXE", 0, KEY_READ, &probe), ERROR_SUCCESS);
+    DWORD number = 0;
+    DWORD size = sizeof number;
+    DWORD type = 0;
+    EXPECT_EQ(RegQueryValueEx(probe, "Zahl", nullptr, &type, reinterpret_cast<BYTE*>(&number), &size), ERROR_SUCCESS);
+    RegCloseKey(probe);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
+    EXPECT_EQ(number, 42u);
     EXPECT_EQ(Classes("AppID\\Probe.EXE", "Programm"), win::ProgramFile());
     EXPECT_EQ(Classes("Probe.Class"), "It's a probe");
     EXPECT_EQ(Classes("Probe.Class\\Alt"), "weg");
@@ -176,11 +175,11 @@ TEST(OleStartup, AScriptThatDoesNotParseWritesNothing) {
     const struct {
         const char* script;
     } cases[] = {
-        {"HKCR { Teil = s 'eins' "},                       // the block never ends
-        {"HKXX { Teil = s 'eins' }"},                      // no such root
-        {"HKCR { Teil = q 'eins' }"},                      // no such value type
-        {"HKCR { Teil = s 'eins }"},                       // the text never ends
-        {"HKCR { Erst = s 'a' } HKCR { = s 'b' }"},         // a value without its key
+        {"HKCR { Teil = s 'eins' "},                // the block never ends
+        {"HKXX { Teil = s 'eins' }"},               // no such root
+        {"HKCR { Teil = q 'eins' }"},               // no such value type
+        {"HKCR { Teil = s 'eins }"},                // the text never ends
+        {"HKCR { Erst = s 'a' } HKCR { = s 'b' }"}, // a value without its key
     };
     for (const auto& c : cases) {
         EXPECT_EQ(com::RegistryScript::Run(c.script, true, {}), E_INVALIDARG) << c.script;

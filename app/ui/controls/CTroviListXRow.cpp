@@ -1,0 +1,88 @@
+#include "app/ui/controls/CTroviListXRow.h"
+
+#include "com/Bstr.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+#include "controls/grid/TroviListX_i.h"
+
+namespace {
+
+CString RowText(const VARIANT& value) {
+    CComVariant text;
+    if (value.vt == VT_EMPTY || value.vt == VT_NULL || FAILED(VariantChangeType(&text, &value, 0, VT_BSTR)))
+        return CString();
+    return CString(com::Cp1252FromBstr(text.bstrVal).c_str());
+}
+
+} // namespace
+
+CTroviListXRow::CTroviListXRow(IDispatch* row) {
+    m_row.Attach(row);
+}
+
+HRESULT CTroviListXRow::GetIndexed(IDispatch* object, DISPID dispid, long index, VARIANT& value) {
+    CComVariant argument(static_cast<int>(index));
+    DISPPARAMS params{&argument, nullptr, 1, 0};
+    VariantInit(&value);
+    return object->Invoke(dispid, GUID_NULL, 0, DISPATCH_PROPERTYGET, &params, &value, nullptr, nullptr);
+}
+
+HRESULT CTroviListXRow::PutIndexed(IDispatch* object, DISPID dispid, long index, const VARIANT& value) {
+    VARIANTARG arguments[2]; // in reverse order: the new value first
+    VariantInit(&arguments[0]);
+    VariantInit(&arguments[1]);
+    VariantCopy(&arguments[0], &value);
+    arguments[1].vt = VT_I4;
+    arguments[1].lVal = index;
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS params{arguments, &named, 2, 1};
+    const HRESULT hr = object->Invoke(dispid, GUID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
+    VariantClear(&arguments[0]);
+    return hr;
+}
+
+CString CTroviListXRow::GetValue(long column) const {
+    CComVariant value;
+    com::ThrowIfFailed(GetIndexed(m_row, DISPID_TROVIROW_VALUE, column, value));
+    return RowText(value);
+}
+
+void CTroviListXRow::SetValue(long column, const VARIANT& value) {
+    com::ThrowIfFailed(PutIndexed(m_row, DISPID_TROVIROW_VALUE, column, value));
+}
+
+void CTroviListXRow::SetBkColor(long column, long colour) {
+    com::ThrowIfFailed(PutIndexed(m_row, DISPID_TROVIROW_BKCOLOR, column, CComVariant(static_cast<int>(colour))));
+}
+
+CComVariant CTroviListXRow::Property(DISPID dispid) const {
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    CComVariant value;
+    com::ThrowIfFailed(m_row->Invoke(dispid, GUID_NULL, 0, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr));
+    return value;
+}
+
+void CTroviListXRow::PutProperty(DISPID dispid, const VARIANT& value) {
+    VARIANTARG argument;
+    VariantInit(&argument);
+    VariantCopy(&argument, &value);
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS params{&argument, &named, 1, 1};
+    const HRESULT hr = m_row->Invoke(dispid, GUID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
+    VariantClear(&argument);
+    com::ThrowIfFailed(hr);
+}
+
+CString CTroviListXRow::GetRowId() const {
+    return RowText(Property(DISPID_TROVIROW_ROWID));
+}
+
+void CTroviListXRow::SetRowId(const CString& id) {
+    PutProperty(DISPID_TROVIROW_ROWID, CComVariant(static_cast<LPCSTR>(id)));
+}
+
+long CTroviListXRow::GetPosition() const {
+    CComVariant position = Property(DISPID_TROVIROW_POSITION);
+    com::ThrowIfFailed(position.ChangeType(VT_I4));
+    return position.lVal;
+}

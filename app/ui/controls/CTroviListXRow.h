@@ -1,0 +1,39 @@
+// One row object of the hosted grid control (what CTroviListX's AddRow, GetRow and
+// GetRowWithId hand out), with its cells, colours, row ID and position as calls by dispatch
+// identifier. The wrapper holds the row's reference; a failed call raises _com_error, as the
+// server's wrappers do, for the calling dialog's catch-all.
+#pragma once
+
+#include "afx/CString.h"
+#include "com/CComPtr.h"
+#include "com/Dispatch.h"
+#include "com/CComVariant.h"
+
+class CTroviListXRow {
+public:
+    CTroviListXRow() = default;
+    // Takes over the reference that the grid handed out with `row` (null: no row).
+    explicit CTroviListXRow(IDispatch* row);
+
+    bool IsValid() const { return m_row != nullptr; }
+    IDispatch* Get() const { return m_row; }
+
+    // The cell as text, empty when it holds nothing.
+    CString GetValue(long column) const;
+    void SetValue(long column, const VARIANT& value);
+    // A colour of the grid's ColorType.
+    void SetBkColor(long column, long colour);
+    CString GetRowId() const;
+    void SetRowId(const CString& id);
+    long GetPosition() const;
+
+    // The indexed property of a row or column object; the result of the call.
+    static HRESULT GetIndexed(IDispatch* object, DISPID dispid, long index, VARIANT& value);
+    static HRESULT PutIndexed(IDispatch* object, DISPID dispid, long index, const VARIANT& value);
+
+private:
+    CComVariant Property(DISPID dispid) const;
+    void PutProperty(DISPID dispid, const VARIANT& value);
+
+    CComPtr<IDispatch> m_row;
+};

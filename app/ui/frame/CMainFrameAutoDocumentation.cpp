@@ -1,0 +1,102 @@
+// The frame's automatic documentation of the connected device: the options, the file, the
+// read-out of the whole device and the document.
+#include "app/ui/frame/CMainFrame.h"
+
+#include "app/core/CVARDOFilePathParts.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/dialogs/CVARDOAutoDocExportDlg.h"
+#include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
+#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "afxwin/window/CCmdUI.h"
+#include "afxwin/window/WaitCursor.h"
+
+namespace {
+
+constexpr UINT IDS_AUTODOC_SAVE_PROGRAMS_QUESTION = 33321;
+constexpr UINT IDS_AUTODOC_YES = 33196;
+constexpr UINT IDS_AUTODOC_NO = 33197;
+constexpr UINT IDS_AUTODOC_ALL_FILES = 33367;
+constexpr UINT IDS_AUTODOC_NOT_WRITTEN = 34992;
+// The save dialog's flags, as the program's other save dialogs pass them: overwrite prompt,
+// read-only box hidden, the program's template, the folder must exist.
+constexpr DWORD kAutoDocSaveFlags = 0x846;
+constexpr const char* kAutoDocSettings = "Settings";
+constexpr const char* kAutoDocFolderKey = "LastSaveAutoDocumentationDir";
+
+} // namespace
+
+void CMainFrame::OnUpdateAutoDocumentation(CCmdUI* pCmdUI) {
+    vardo::Guarded("CMainFrame::OnUpdateAutoDocumentation",
+                   [&] { pCmdUI->Enable(IsTroviboxConnected() ? TRUE : FALSE); });
+}
+
+void CMainFrame::OnDeviceAutoDocumentation() {
+    vardo::Guarded("CMainFrame::OnDeviceAutoDocumentation", [&] {
+        if (!IsTroviboxConnected() || m_pView == nullptr || m_pDoc == nullptr) {
+            vardo::LogFailure("CMainFrame::OnDeviceAutoDocumentation - Invalid connection");
+            return;
+        }
+        // The read-out replaces the view's programs: changes not yet saved are offered for a file.
+        CVARDOWorkTableCollection* programs = m_pView->GetWorkTableCollection();
+        if (programs != nullptr && m_pDoc->IsModified() && programs->GetProgramCount() > 0) {
+            CVARDOMessageDlg question(this);
+            question.m_strText = vardo::LoadText(IDS_AUTODOC_SAVE_PROGRAMS_QUESTION);
+            question.m_strOkText = vardo::LoadText(IDS_AUTODOC_YES);
+            question.m_strCancelText = vardo::LoadText(IDS_AUTODOC_NO);
+            if (question.DoModal() == IDOK)
+                m_pView->SaveAllProgramsInFile();
+            m_pView->RemoveAllProgramsFromView();
+            m_pDoc->SetModifiedFlag(FALSE);
+        }
+        CVARDOManagerView::Device device = m_pView->GetConnectedTroviBox();
+        if (!device) {
+            vardo::LogFailure("CMainFrame::OnDeviceAutoDocumentation - Failed to get connected device");
+            return;
+        }
+        CVARDOAutoDocExportDlg choice(this);
+        if (choice.DoModal() != IDOK)
+            return;
+        CVARDOAutoDocOptions options;
+        options.m_strSeparator = choice.m_strSeparator;
+        options.m_nPrograms = choice.m_bPrograms;
+        options.m_nConfiguration = choice.m_bConfiguration;
+        options.m_nCalibration = choice.m_bCalibration;
+        options.m_nNetworkVariables = choice.m_bNetworkVariables;
+        options.m_nGlobalVariables = choice.m_bGlobalVariables;
+
+        CWinApp* app = AfxGetApp();
+        const CString lastFolder =
+            app != nullptr ? app->GetProfileString(kAutoDocSettings, kAutoDocFolderKey, "") : CString();
+        const CString filter = vardo::LoadText(IDS_AUTODOC_ALL_FILES) + " (*.*)|*.*||";
+        CVARDOFileDlg fileDialog(FALSE, "*", "*.*", kAutoDocSaveFlags, filter, this);
+        if (!lastFolder.IsEmpty())
+            fileDialog.m_ofn.lpstrInitialDir = lastFolder.GetString();
+        if (fileDialog.DoModal() != IDOK)
+            return;
+        const CString path = fileDialog.GetPathName();
+        const CString folder = CVARDOFileSpec(path.GetString()).Directory();
+
+        CWaitCursor wait;
+        if (!m_pView->ReadAllFromConnectedDevice()) {
+            vardo::LogFailure("CMainFrame::OnDeviceAutoDocumentation - Failed to read all from connected device");
+            return;
+        }
+        CVARDOAutoDocWriter writer(m_pApp, m_pView);
+        if (!writer.Write(path, options, device.get())) {
+            CVARDOMessageDlg notice(this);
+            notice.m_strText.Format(vardo::LoadText(IDS_AUTODOC_NOT_WRITTEN), path.GetString());
+            notice.m_bShowCancel = FALSE;
+            notice.DoModal();
+            return;
+        }
+        if (app != nullptr)
+            app->WriteProfileString(kAutoDocSettings, kAutoDocFolderKey, folder);
+    });
+}

@@ -1,0 +1,121 @@
+#include "app/ui/frame/autodoc/CVARDOAutoDocProgramSection.h"
+
+#include "app/core/CVARDOManagerAppCore.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/CVARDOTroviBox.h"
+#include "app/programs/CVARDOWorkTable.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/frame/autodoc/AutoDocTexts.h"
+#include "app/ui/frame/autodoc/CVARDOAutoDocEntryDetails.h"
+#include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
+#include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
+
+namespace {
+
+using ProgramFields = CVARDOAutoDocFields;
+
+// The letters of the grid's rows, from the top.
+const char* const kRowLetters[CVARDOWorkTable::kRows] = {"A", "B", "C", "D", "E", "F", "G",
+                                                         "H", "I", "J", "K", "L", "M"};
+
+// German dates and times, as the common library writes them for locale 1031.
+constexpr LCID kGermanLocale = 1031;
+
+CString RowLetter(long row) {
+    return row >= 0 && row < CVARDOWorkTable::kRows ? CString(kRowLetters[row]) : CString();
+}
+
+// "(x, row letter, z)"
+CString GridPosition(const CVARDOWorkTableEntry& entry) {
+    return "(" + ProgramFields::Number(entry.GetXPosition()) + ", " + RowLetter(entry.GetYPosition()) + ", " +
+           ProgramFields::Number(entry.GetZPosition()) + ")";
+}
+
+// "value [unit]"
+CString CycleText(const CString& value, const char* unit) {
+    return value + " [" + unit + "]";
+}
+
+CString StorageCycleText(const CVARDOWorkTableEntry& entry) {
+    const CString type = entry.GetTypeCycle();
+    if (type.CompareNoCase("DEF_MINUTES") == 0)
+        return CycleText(entry.GetCycle(), "min");
+    if (type.CompareNoCase("DEF_SECONDS") == 0)
+        return CycleText(entry.GetCycle(), "s");
+    if (type.CompareNoCase("DEF_CHANGE_VALUE") == 0)
+        return entry.GetCycle();
+    return CString();
+}
+
+// Any other unit shows as its own name.
+CString MeasuringCycleText(const CVARDOWorkTableEntry& entry) {
+    const CString type = entry.GetTypeMicroCycle();
+    if (type.CompareNoCase("DEF_SECONDS") == 0)
+        return CycleText(entry.GetMicroCycle(), "s");
+    if (type.CompareNoCase("DEF_MILLISECONDS") == 0)
+        return CycleText(entry.GetMicroCycle(), "ms");
+    return type;
+}
+
+} // namespace
+
+bool CVARDOAutoDocProgramSection::Write(CVARDOAutoDocOutput& output, const CVARDOTroviBox& device) {
+    const CVARDOWorkTableCollection* programs = device.GetWorkTableCollection();
+    if (programs == nullptr) {
+        vardo::LogFailure("CMainFrame::OnDeviceAutoDocumentation - Failed to get program collection from connected "
+                          "device");
+        return false;
+    }
+    const int count = programs->GetProgramCount();
+    vardo::LogLine(zuk::CMonitor::Info,
+                   "CMainFrame::OnDeviceAutoDocumentation - Count read programs from connected device for "
+                   "documentation: " +
+                       ProgramFields::Number(count));
+    const CString area = vardo::LoadText(autodoc::kProgramming);
+    for (int i = 0; i < count; ++i) {
+        const CVARDOWorkTable* program = programs->GetProgramWithPosition(ProgramFields::Number(i + 1));
+        if (program == nullptr)
+            continue;
+        output.WriteRecord({area, vardo::LoadText(autodoc::kProgram), ProgramFields::Quoted(program->GetName()),
+                            ProgramFields()
+                                .Add(autodoc::kPriority, program->GetPriority())
+                                .Add(autodoc::kPosition, program->GetId())
+                                .Add(autodoc::kInstructions, ProgramFields::Number(program->GetEntryCount()))
+                                .Text()});
+        for (int y = 0; y < CVARDOWorkTable::kRows; ++y) {
+            for (int x = 0; x < CVARDOWorkTable::kColumns; ++x) {
+                if (const CVARDOWorkTableEntry* entry = program->getEntryWithXYZPosition(x, y, i))
+                    WriteEntry(output, *entry);
+            }
+        }
+    }
+    return true;
+}
+
+void CVARDOAutoDocProgramSection::WriteEntry(CVARDOAutoDocOutput& output, const CVARDOWorkTableEntry& entry) {
+    const CString area = vardo::LoadText(autodoc::kProgramming);
+    const CString typeName = entry.GetTypeName();
+    const CString typeText = m_app.GetTypeFromDefinedCommandType(typeName);
+    const CString tag = ProgramFields::Quoted(entry.GetName());
+    const UINT addressLabel = typeName.CompareNoCase("DEF_READ_MBUS") == 0 ? autodoc::kDataPoints : autodoc::kAddress;
+    output.WriteRecord({area, vardo::LoadText(autodoc::kInstruction), tag,
+                        ProgramFields()
+                            .Add(autodoc::kId, entry.GetId())
+                            .Add("XYZ", GridPosition(entry))
+                            .Add(autodoc::kType, typeText)
+                            .Add(addressLabel, entry.GetAddress())
+                            .Add(autodoc::kUnit, entry.GetUnit())
+                            .Add(autodoc::kActive, ProgramFields::YesNo(entry.IsActive()))
+                            .Add(autodoc::kFlash, ProgramFields::YesNo(entry.IsFlash()))
+                            .Add(autodoc::kSram, ProgramFields::YesNo(entry.IsSram()))
+                            .Add(autodoc::kStorageCycle, StorageCycleText(entry))
+                            .Add(autodoc::kMeasuringCycle, MeasuringCycleText(entry))
+                            .Add(autodoc::kStartTime, entry.GetStartTime().Format(kGermanLocale, 0))
+                            .Add(autodoc::kMovingAverage, ProgramFields::YesNo(entry.IsAverage()))
+                            .Text()});
+    CString details;
+    if (CVARDOAutoDocEntryDetails::Describe(m_app, typeName, entry.GetInstruction(), details))
+        output.WriteRecord({area, typeText + " " + vardo::LoadText(autodoc::kInstructions), tag, details});
+}

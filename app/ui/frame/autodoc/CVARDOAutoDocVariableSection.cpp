@@ -1,0 +1,72 @@
+#include "app/ui/frame/autodoc/CVARDOAutoDocVariableSection.h"
+
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/CVARDOTroviBox.h"
+#include "app/programs/CVARDOGlobalVariableCollection.h"
+#include "app/programs/CVARDONetworkVariableCollection.h"
+#include "app/ui/frame/autodoc/AutoDocTexts.h"
+#include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
+#include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
+
+namespace {
+
+using VariableFields = CVARDOAutoDocFields;
+
+// What a section says of itself and where its tab name comes from.
+struct VariableSectionTexts {
+    UINT area;
+    UINT tab;
+    const char* missing;
+    const char* counted;
+};
+
+CVARDOAutoDocFields& AddVariableFields(CVARDOAutoDocFields& fields, const CVARDONetworkVariable& variable) {
+    return fields.Add(autodoc::kId, variable.GetId())
+        .Add(autodoc::kState, VariableFields::YesNo(variable.GetState()))
+        .Add(autodoc::kUnit, variable.GetUnit());
+}
+
+CVARDOAutoDocFields& AddVariableFields(CVARDOAutoDocFields& fields, const CVARDOGlobalVariable& variable) {
+    return fields.Add(autodoc::kId, variable.GetId()).Add(autodoc::kState, VariableFields::YesNo(variable.GetState()));
+}
+
+template <class Collection>
+bool WriteVariables(CVARDOAutoDocOutput& output, const Collection* variables, const VariableSectionTexts& texts) {
+    if (variables == nullptr) {
+        vardo::LogFailure(texts.missing);
+        return false;
+    }
+    const int count = variables->GetCount();
+    vardo::LogLine(zuk::CMonitor::Info, texts.counted + VariableFields::Number(count));
+    const CString area = vardo::LoadText(texts.area);
+    const CString tab = vardo::LoadText(texts.tab);
+    for (int v = 0; v < count; ++v) {
+        const auto* variable = variables->GetVariableWitIndex(VariableFields::Number(v + 1));
+        if (variable == nullptr)
+            continue;
+        VariableFields fields;
+        output.WriteRecord({area, tab, variable->GetName(), AddVariableFields(fields, *variable).Text()});
+    }
+    return true;
+}
+
+const VariableSectionTexts kNetworkVariableTexts = {
+    autodoc::kNetworkVariables, autodoc::kNetworkVariable,
+    "CMainFrame::OnDeviceAutoDocumentation - Failed to get network variable collection from connected device",
+    "CMainFrame::OnDeviceAutoDocumentation - Count read network variables from connected device for documentation: "};
+
+const VariableSectionTexts kGlobalVariableTexts = {
+    autodoc::kGlobalVariables, autodoc::kGlobalVariable,
+    "CMainFrame::OnDeviceAutoDocumentation - Failed to get global variable collection from connected device",
+    "CMainFrame::OnDeviceAutoDocumentation - Count read global variables from connected device for documentation: "};
+
+} // namespace
+
+bool CVARDOAutoDocVariableSection::WriteNetworkVariables(CVARDOAutoDocOutput& output, const CVARDOTroviBox& device) {
+    return WriteVariables(output, device.GetNetworkVariableCollection(), kNetworkVariableTexts);
+}
+
+bool CVARDOAutoDocVariableSection::WriteGlobalVariables(CVARDOAutoDocOutput& output, const CVARDOTroviBox& device) {
+    return WriteVariables(output, device.GetGlobalVariableCollection(), kGlobalVariableTexts);
+}

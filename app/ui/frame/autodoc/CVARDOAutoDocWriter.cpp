@@ -1,0 +1,63 @@
+#include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
+
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/frame/autodoc/AutoDocTexts.h"
+#include "app/ui/frame/autodoc/CVARDOAutoDocCalibrationSection.h"
+#include "app/ui/frame/autodoc/CVARDOAutoDocConfigSection.h"
+#include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
+#include "app/ui/frame/autodoc/CVARDOAutoDocProgramSection.h"
+#include "app/ui/frame/autodoc/CVARDOAutoDocVariableSection.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "win/ReplaceFileContent.h"
+#include "win/WinBase.h"
+
+CString CVARDOAutoDocWriter::SeparatorFromChoice(const CString& choice) {
+    const struct {
+        UINT choice;
+        const char* separator;
+    } separators[] = {
+        {autodoc::kSeparatorTab, "\t"}, {autodoc::kSeparatorSemicolon, ";"}, {autodoc::kSeparatorBlank, " "}};
+    for (const auto& separator : separators) {
+        if (choice.CompareNoCase(vardo::LoadText(separator.choice)) == 0)
+            return separator.separator;
+    }
+    return CString();
+}
+
+BOOL CVARDOAutoDocWriter::Write(const CString& path, const CVARDOAutoDocOptions& options, CVARDOTroviBox* device) {
+    return vardo::Guarded("CVARDOAutoDocWriter::Write", FALSE, [&]() -> BOOL {
+        if (m_pApp == nullptr || device == nullptr) {
+            vardo::LogFailure("CVARDOAutoDocWriter::Write - Invalid application or device");
+            return FALSE;
+        }
+        CVARDOAutoDocOutput output(SeparatorFromChoice(options.m_strSeparator));
+        output.WriteRecord({vardo::LoadText(autodoc::kAreaLabel), vardo::LoadText(autodoc::kTabLabel),
+                            vardo::LoadText(autodoc::kTagLabel), vardo::LoadText(autodoc::kSwitchValue)});
+        if (!WriteSections(output, options, *device))
+            return FALSE;
+        if (!win::ReplaceFileContent(win::PosixPath(path), output.Bytes(), win::ReplaceMode::KeepExisting)) {
+            vardo::LogFailure("CVARDOAutoDocWriter::Write - Failed to write file " + path);
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+bool CVARDOAutoDocWriter::WriteSections(CVARDOAutoDocOutput& output, const CVARDOAutoDocOptions& options,
+                                        CVARDOTroviBox& device) {
+    if (options.m_nPrograms != 0) {
+        if (!CVARDOAutoDocProgramSection(*m_pApp).Write(output, device))
+            return false;
+        if (m_pView != nullptr)
+            m_pView->SelectFirstProgramItem();
+    }
+    if (options.m_nConfiguration != 0 && !CVARDOAutoDocConfigSection(*m_pApp, m_conversions).Write(output, device))
+        return false;
+    if (options.m_nCalibration != 0 && !CVARDOAutoDocCalibrationSection(*m_pApp).Write(output, device))
+        return false;
+    if (options.m_nNetworkVariables != 0 && !CVARDOAutoDocVariableSection::WriteNetworkVariables(output, device))
+        return false;
+    return options.m_nGlobalVariables == 0 || CVARDOAutoDocVariableSection::WriteGlobalVariables(output, device);
+}
