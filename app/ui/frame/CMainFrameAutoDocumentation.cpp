@@ -23,7 +23,7 @@ constexpr UINT IDS_AUTODOC_SAVE_PROGRAMS_QUESTION = 33321;
 constexpr UINT IDS_AUTODOC_YES = 33196;
 constexpr UINT IDS_AUTODOC_NO = 33197;
 constexpr UINT IDS_AUTODOC_ALL_FILES = 33367;
-constexpr UINT IDS_AUTODOC_NOT_WRITTEN = 34992;
+constexpr UINT IDS_AUTODOC_NOT_WRITTEN = 34993;
 // The save dialog's flags, as the program's other save dialogs pass them: overwrite prompt,
 // read-only box hidden, the program's template, the folder must exist.
 constexpr DWORD kAutoDocSaveFlags = 0x846;
