@@ -17,6 +17,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
+#include "app/ui/dialogs/CVARDOTroviboxNameDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOTreeItem.h"
@@ -921,8 +922,33 @@ void CVARDOOpcServerTreeView::OnFindNetwork() {
 }
 
 void CVARDOOpcServerTreeView::OnNewNetwork() {
-    // The device name dialog (subsystem 21) that proposes the name is wired by its issue.
-    zuk::LogLine(zuk::CMonitor::Info, "CVARDOOpcServerTreeView::OnNewNetwork - device name dialog not available");
+    vardo::Guarded("CVARDOOpcServerTreeView::OnNewNetwork", [&] {
+        const CString prefix = "CVARDOOpcServerTreeView::OnNewNetwork - ";
+        CVARDONetworkCollection* collection = Collection();
+        if (collection == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get network collection");
+            return;
+        }
+        const int count = collection->GetCount();
+        CVARDOTroviboxNameDlg dialog(this);
+        dialog.m_strName.Format("%s_%i", vardo::LoadText(IDS_VARDO_NETWORK_TAB).GetString(), count + 1);
+        if (dialog.DoModal() != IDOK)
+            return;
+        auto* network = new CVARDONetwork();
+        network->SetName(dialog.m_strName);
+        if (!collection->AddNetwork(network)) {
+            delete network;
+            return;
+        }
+        if (count > 0) {
+            if (!AddEntryNetwork(m_hRootItem, network))
+                vardo::LogFailure(prefix + "Failed to add network");
+            return;
+        }
+        collection->SetName(vardo::LoadText(IDS_OPC_COLLECTION_NAME));
+        if (!AddEntryNetworkCollection(collection))
+            vardo::LogFailure(prefix + "Failed to add network collection to tree");
+    });
 }
 
 void CVARDOOpcServerTreeView::OnReadNetworkFromWorkspace() {
