@@ -917,7 +917,7 @@ void CVARDOOpcServerTreeView::OnClearAllSubnetworks() {
 }
 
 void CVARDOOpcServerTreeView::OnFindNetwork() {
-    // The device search dialog (subsystem 21) is wired by its issue.
+    // The device search dialog comes with that dialog.
     zuk::LogLine(zuk::CMonitor::Info, "CVARDOOpcServerTreeView::OnFindNetwork - device search not available");
 }
 
@@ -1001,7 +1001,7 @@ void CVARDOOpcServerTreeView::OnExportNetworksInFile() {
 }
 
 void CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel() {
-    // The data point choice dialog (subsystem 22) is wired by its issue.
+    // The data point choice dialog comes with that dialog.
     zuk::LogLine(zuk::CMonitor::Info,
                  "CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel - data point choice not available");
 }
@@ -1025,7 +1025,7 @@ void CVARDOOpcServerTreeView::OnTroviBoxOpcRemoveAllChannel() {
 }
 
 void CVARDOOpcServerTreeView::OnOpcChannelProperty() {
-    // The channel property dialog (subsystem 22) is wired by its issue.
+    // The channel property dialog comes with that dialog.
     zuk::LogLine(zuk::CMonitor::Info,
                  "CVARDOOpcServerTreeView::OnOpcChannelProperty - channel property dialog not available");
 }
@@ -1033,7 +1033,7 @@ void CVARDOOpcServerTreeView::OnOpcChannelProperty() {
 void CVARDOOpcServerTreeView::OnOpcServerProperty() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnOpcServerProperty", [&] {
         CWaitCursor wait;
-        // The status dialog (subsystem 22) is wired by its issue; the query runs now.
+        // The status dialog comes with that dialog; the query runs now.
         if (GetOpcServerStatus() == nullptr)
             vardo::LogFailure("CVARDOOpcServerTreeView::OnOpcServerProperty - Failed to get OPC-Server status");
     });
@@ -1081,7 +1081,7 @@ void CVARDOOpcServerTreeView::OnNetworkActive() {
 }
 
 void CVARDOOpcServerTreeView::OnNetworkVariablesUpdate() {
-    // The update dialog of network variables (subsystem 22) is wired by its issue.
+    // The update dialog of network variables comes with that dialog.
     zuk::LogLine(zuk::CMonitor::Info,
                  "CVARDOOpcServerTreeView::OnNetworkVariablesUpdate - update dialog not available");
 }

@@ -651,7 +651,7 @@ void CVARDOProjectTreeView::OnClearAllElements() {
 }
 
 void CVARDOProjectTreeView::OnFindDevice() {
-    // The device search dialog (subsystem 21) is wired by its issue; until then the command
+    // The device search dialog comes with that dialog; until then the command
     // only writes its line.
     vardo::Guarded("CVARDOProjectTreeView::OnFindDevice", [&] {
         if (IsBuildingSelected() || IsConnectedDeviceRouterSelected())
