@@ -917,7 +917,7 @@ void CVARDOOpcServerTreeView::OnClearAllSubnetworks() {
 }
 
 void CVARDOOpcServerTreeView::OnFindNetwork() {
-    // The device search dialog comes with that dialog.
+    // The device search dialog does not exist yet: the command only writes its line.
     zuk::LogLine(zuk::CMonitor::Info, "CVARDOOpcServerTreeView::OnFindNetwork - device search not available");
 }
 
@@ -1001,7 +1001,7 @@ void CVARDOOpcServerTreeView::OnExportNetworksInFile() {
 }
 
 void CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel() {
-    // The data point choice dialog comes with that dialog.
+    // The data point choice dialog does not exist yet: the command only writes its line.
     zuk::LogLine(zuk::CMonitor::Info,
                  "CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel - data point choice not available");
 }
@@ -1025,7 +1025,7 @@ void CVARDOOpcServerTreeView::OnTroviBoxOpcRemoveAllChannel() {
 }
 
 void CVARDOOpcServerTreeView::OnOpcChannelProperty() {
-    // The channel property dialog comes with that dialog.
+    // The channel property dialog does not exist yet: the command only writes its line.
     zuk::LogLine(zuk::CMonitor::Info,
                  "CVARDOOpcServerTreeView::OnOpcChannelProperty - channel property dialog not available");
 }
@@ -1033,7 +1033,7 @@ void CVARDOOpcServerTreeView::OnOpcChannelProperty() {
 void CVARDOOpcServerTreeView::OnOpcServerProperty() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnOpcServerProperty", [&] {
         CWaitCursor wait;
-        // The status dialog comes with that dialog; the query runs now.
+        // The status dialog does not exist yet: the query runs, the record is not shown.
         if (GetOpcServerStatus() == nullptr)
             vardo::LogFailure("CVARDOOpcServerTreeView::OnOpcServerProperty - Failed to get OPC-Server status");
     });
@@ -1081,7 +1081,7 @@ void CVARDOOpcServerTreeView::OnNetworkActive() {
 }
 
 void CVARDOOpcServerTreeView::OnNetworkVariablesUpdate() {
-    // The update dialog of network variables comes with that dialog.
+    // The update dialog of network variables does not exist yet: the command only writes its line.
     zuk::LogLine(zuk::CMonitor::Info,
                  "CVARDOOpcServerTreeView::OnNetworkVariablesUpdate - update dialog not available");
 }
