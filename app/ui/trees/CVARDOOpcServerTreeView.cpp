@@ -17,6 +17,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
+#include "app/ui/dialogs/CVARDOTroviboxNameDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOTreeItem.h"
@@ -916,13 +917,38 @@ void CVARDOOpcServerTreeView::OnClearAllSubnetworks() {
 }
 
 void CVARDOOpcServerTreeView::OnFindNetwork() {
-    // The device search dialog (subsystem 21) is wired by its issue.
+    // The device search dialog does not exist yet: the command only writes its line.
     zuk::LogLine(zuk::CMonitor::Info, "CVARDOOpcServerTreeView::OnFindNetwork - device search not available");
 }
 
 void CVARDOOpcServerTreeView::OnNewNetwork() {
-    // The device name dialog (subsystem 21) that proposes the name is wired by its issue.
-    zuk::LogLine(zuk::CMonitor::Info, "CVARDOOpcServerTreeView::OnNewNetwork - device name dialog not available");
+    vardo::Guarded("CVARDOOpcServerTreeView::OnNewNetwork", [&] {
+        const CString prefix = "CVARDOOpcServerTreeView::OnNewNetwork - ";
+        CVARDONetworkCollection* collection = Collection();
+        if (collection == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get network collection");
+            return;
+        }
+        const int count = collection->GetCount();
+        CVARDOTroviboxNameDlg dialog(this);
+        dialog.m_strName.Format("%s_%i", vardo::LoadText(IDS_VARDO_NETWORK_TAB).GetString(), count + 1);
+        if (dialog.DoModal() != IDOK)
+            return;
+        auto* network = new CVARDONetwork();
+        network->SetName(dialog.m_strName);
+        if (!collection->AddNetwork(network)) {
+            delete network;
+            return;
+        }
+        if (count > 0) {
+            if (!AddEntryNetwork(m_hRootItem, network))
+                vardo::LogFailure(prefix + "Failed to add network");
+            return;
+        }
+        collection->SetName(vardo::LoadText(IDS_OPC_COLLECTION_NAME));
+        if (!AddEntryNetworkCollection(collection))
+            vardo::LogFailure(prefix + "Failed to add network collection to tree");
+    });
 }
 
 void CVARDOOpcServerTreeView::OnReadNetworkFromWorkspace() {
@@ -975,7 +1001,7 @@ void CVARDOOpcServerTreeView::OnExportNetworksInFile() {
 }
 
 void CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel() {
-    // The data point choice dialog (subsystem 22) is wired by its issue.
+    // The data point choice dialog does not exist yet: the command only writes its line.
     zuk::LogLine(zuk::CMonitor::Info,
                  "CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel - data point choice not available");
 }
@@ -999,7 +1025,7 @@ void CVARDOOpcServerTreeView::OnTroviBoxOpcRemoveAllChannel() {
 }
 
 void CVARDOOpcServerTreeView::OnOpcChannelProperty() {
-    // The channel property dialog (subsystem 22) is wired by its issue.
+    // The channel property dialog does not exist yet: the command only writes its line.
     zuk::LogLine(zuk::CMonitor::Info,
                  "CVARDOOpcServerTreeView::OnOpcChannelProperty - channel property dialog not available");
 }
@@ -1007,7 +1033,7 @@ void CVARDOOpcServerTreeView::OnOpcChannelProperty() {
 void CVARDOOpcServerTreeView::OnOpcServerProperty() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnOpcServerProperty", [&] {
         CWaitCursor wait;
-        // The status dialog (subsystem 22) is wired by its issue; the query runs now.
+        // The status dialog does not exist yet: the query runs, the record is not shown.
         if (GetOpcServerStatus() == nullptr)
             vardo::LogFailure("CVARDOOpcServerTreeView::OnOpcServerProperty - Failed to get OPC-Server status");
     });
@@ -1056,7 +1082,7 @@ void CVARDOOpcServerTreeView::OnNetworkActive() {
 }
 
 void CVARDOOpcServerTreeView::OnNetworkVariablesUpdate() {
-    // The update dialog of network variables (subsystem 22) is wired by its issue.
+    // The update dialog of network variables does not exist yet: the command only writes its line.
     zuk::LogLine(zuk::CMonitor::Info,
                  "CVARDOOpcServerTreeView::OnNetworkVariablesUpdate - update dialog not available");
 }

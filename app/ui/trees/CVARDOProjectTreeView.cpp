@@ -651,8 +651,8 @@ void CVARDOProjectTreeView::OnClearAllElements() {
 }
 
 void CVARDOProjectTreeView::OnFindDevice() {
-    // The device search dialog (subsystem 21) is wired by its issue; until then the command
-    // only writes its line.
+    // The device search dialog does not exist yet: until it does, the command only writes its
+    // line.
     vardo::Guarded("CVARDOProjectTreeView::OnFindDevice", [&] {
         if (IsBuildingSelected() || IsConnectedDeviceRouterSelected())
             zuk::LogLine(zuk::CMonitor::Info, "CVARDOProjectTreeView::OnFindDevice - device search not available");

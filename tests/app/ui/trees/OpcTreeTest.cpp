@@ -198,6 +198,28 @@ TEST_F(OpcTreeTest, DataPointsGoFromTheirGroupOrFromTheSubNetworkTheyHangBelow) 
     EXPECT_EQ(ItemWithLabel(Opc(), "F\xFChler"), nullptr) << "and does not come back";
 }
 
+TEST_F(OpcTreeTest, TheFirstNewNetworkIsProposedAsNetzwerk1AndCreatesTheRootNamedNN) {
+    ASSERT_EQ(Collection().GetCount(), 0);
+    ModalResponder responder;
+    CString proposed;
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND dialog) {
+        proposed = doctest::ItemText(dialog, IDC_VARDO_TROVIBOX_NAME);
+        ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    Command(Opc(), ID_VARDO_OPC_NEW_NETWORK);
+    EXPECT_EQ(proposed, "Netzwerk_1");
+    EXPECT_EQ(Outline(Opc()), "Netzwerke: \"NN\"\n  Netzwerk_1\n");
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND dialog) {
+        proposed = doctest::ItemText(dialog, IDC_VARDO_TROVIBOX_NAME);
+        doctest::TypeInto(dialog, IDC_VARDO_TROVIBOX_NAME, "Kessel");
+        ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    Command(Opc(), ID_VARDO_OPC_NEW_NETWORK);
+    EXPECT_EQ(proposed, "Netzwerk_2");
+    EXPECT_EQ(Outline(Opc()), "Netzwerke: \"NN\"\n  Netzwerk_1\n  Kessel\n");
+    EXPECT_EQ(Collection().GetCount(), 2);
+}
+
 TEST_F(OpcTreeTest, ActivatingANetworkShowsItsStateInTheImage) {
     BuildFromWorkspace();
     Opc().SelectItem(ItemWithLabel(Opc(), "Heizung"));

@@ -187,3 +187,21 @@ TEST_F(ProjectTreeTest, NewElementAndPropertiesReachTheDocumentForTheSelectedIte
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProjectTreeTest, ClosingAModifiedWorkspaceAsksEmptiesBothTreesAndTheSheetAndRemovesTheWorkspace) {
+    OpenWorkspace(treetest::SampleWorkspace());
+    doc.GetWorkSpace()->SetModified(TRUE);
+    ModalResponder responder;
+    CString question;
+    treetest::ExpectQuestion(responder, IDCANCEL, question);
+    EXPECT_TRUE(Project().CloseWorkspace());
+    EXPECT_EQ(question, "Sie haben \xC4nderungen im Arbeitsbereich durchgef\xFChrt. Wollen Sie alle \xC4nderungen speichern?");
+    EXPECT_EQ(Project().GetCount(), 0u);
+    EXPECT_EQ(Data().GetCount(), 0u);
+    EXPECT_EQ(doc.GetWorkSpace(), nullptr);
+    EXPECT_EQ(calls.Count("view:empty sheet"), 1);
+}
+
+} // namespace
