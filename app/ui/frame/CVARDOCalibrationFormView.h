@@ -13,6 +13,9 @@ public:
 
     // Every page back to the not-connected state.
     virtual void ResetAllPages();
+    // The active page read again from the device. The settings pages' work fills it in; until
+    // then there is no page to update.
+    virtual void UpdateActivePage() {}
 
 protected:
     void OnDraw(CDC* pDC) override;

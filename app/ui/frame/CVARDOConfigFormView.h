@@ -13,6 +13,9 @@ public:
 
     // Every page back to the not-connected state.
     virtual void ResetAllPages();
+    // The active page read again from the device (its argument FALSE). The settings pages' work
+    // fills it in; until then there is no page to update.
+    virtual void UpdateActivePage(BOOL /*fromModel*/) {}
 
 protected:
     void OnDraw(CDC* pDC) override;

@@ -146,20 +146,7 @@ void CVARDOManagerView::StopCurrentGlobalVariableValueTimer() {
     m_bCurrentGlobalVariableValueTimer = false;
 }
 
-BOOL CVARDOManagerView::ReadConfigurationFromConnectedDevice() {
-    return FALSE;
-}
-
-bool CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
-    return false;
-}
-
 void CVARDOManagerView::AddDevice(const CString&) {}
-
-void CVARDOManagerView::CheckTroviBoxId(const CString&, int* pAccepted) {
-    if (pAccepted != nullptr)
-        *pAccepted = 0;
-}
 
 void CVARDOManagerView::ViewEntryToolBar() {}
 

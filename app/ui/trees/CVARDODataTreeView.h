@@ -11,6 +11,10 @@ public:
     ~CVARDODataTreeView() override;
 
     virtual void SetAllDevicesWithDisconectedImage();
+    // The connected device's active and flash channels shown again after its programs were
+    // read. The data tree's own work fills it in; until then the tree shows no channels and
+    // there is nothing to update.
+    virtual BOOL UpdateFromConnectedDeviceAllPrograms() { return TRUE; }
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -1,0 +1,277 @@
+// The connected device's input calibration read into its calibration records: counter factors,
+// units, tariffs and readings, the CL-Bus OBIS codes, the temperature cable offsets and the
+// analog inputs' types, ranges, units, offsets and factors. Every array the device gives for
+// the eight inputs must hold eight elements before it is read.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOVariant.h"
+#include "app/core/Guard.h"
+#include "app/core/NYXVardoGlobalData.h"
+#include "app/model/CVARDOADConverter.h"
+#include "app/model/CVARDOCounter.h"
+#include "app/model/CVARDOTempSensor.h"
+#include "app/sidefiles/CVARDOCLBusObisKz.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+#include "zukcommon/CVariantUtilities.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kInputs = 8;
+constexpr int kTariffFlags = 4;
+constexpr int kObisCodes = 32;
+
+template <class Record, class Value> using InputSetter = void (Record::*)(Value);
+
+// clang-format off
+#define VARDO_CALIBRATION_SETTER(Record, Field) \
+    { &Record::SetInput1##Field, &Record::SetInput2##Field, &Record::SetInput3##Field, &Record::SetInput4##Field, \
+      &Record::SetInput5##Field, &Record::SetInput6##Field, &Record::SetInput7##Field, &Record::SetInput8##Field }
+// clang-format on
+constexpr InputSetter<CVARDOCounter, double> kCounterFactor[kInputs] = VARDO_CALIBRATION_SETTER(CVARDOCounter, Factor);
+constexpr InputSetter<CVARDOCounter, CString> kCounterUnit[kInputs] = VARDO_CALIBRATION_SETTER(CVARDOCounter, Unit);
+constexpr InputSetter<CVARDOCounter, double> kCounterValue[kInputs] = VARDO_CALIBRATION_SETTER(CVARDOCounter, Value);
+constexpr InputSetter<CVARDOTempSensor, double> kCableOffset[kInputs] =
+    VARDO_CALIBRATION_SETTER(CVARDOTempSensor, CableOffset);
+constexpr InputSetter<CVARDOADConverter, CString> kAnalogType[kInputs] = VARDO_CALIBRATION_SETTER(CVARDOADConverter, Type);
+constexpr InputSetter<CVARDOADConverter, CString> kAnalogRange[kInputs] =
+    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Range);
+constexpr InputSetter<CVARDOADConverter, CString> kAnalogUnit[kInputs] = VARDO_CALIBRATION_SETTER(CVARDOADConverter, Unit);
+constexpr InputSetter<CVARDOADConverter, double> kAnalogOffset[kInputs] =
+    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Offset);
+constexpr InputSetter<CVARDOADConverter, double> kAnalogFactor[kInputs] =
+    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Factor);
+#undef VARDO_CALIBRATION_SETTER
+
+// The array a VARIANT holds, also by reference; null for anything else.
+SAFEARRAY* CalibrationArray(const VARIANT& variant) {
+    if ((variant.vt & VT_ARRAY) == 0)
+        return nullptr;
+    if ((variant.vt & VT_BYREF) != 0)
+        return variant.pparray != nullptr ? *variant.pparray : nullptr;
+    return variant.parray;
+}
+
+bool CalibrationDoubles(const VARIANT& variant, zuk::CDoubleArray& values) {
+    return zuk::CVariantUtilities::CDoubleArrayFromVariant(values, variant);
+}
+
+bool CalibrationBytes(const VARIANT& variant, zuk::DString& bytes) {
+    SAFEARRAY* array = CalibrationArray(variant);
+    return array != nullptr && zuk::CVariantUtilities::DStringFromSafeArray(bytes, array);
+}
+
+// Factors, offsets and slopes are kept rounded to six decimals, as the device pages show them.
+double SixDecimals(double value) {
+    CString text;
+    text.Format("%.6f", value);
+    return std::atof(text);
+}
+
+struct AnalogKind {
+    int code;
+    const char* range;
+    const char* type;
+};
+constexpr AnalogKind kAnalogKinds[] = {{0, "0...10V", "VOLTAGE"},
+                                       {1, "0...5V", "VOLTAGE"},
+                                       {2, "0...1V", "VOLTAGE"},
+                                       {8, "0...20mA", "CURRENT"},
+                                       {16, "4...20mA", "CURRENT"}};
+
+const AnalogKind* AnalogKindOf(int code) {
+    for (const AnalogKind& kind : kAnalogKinds)
+        if (kind.code == code)
+            return &kind;
+    return nullptr;
+}
+
+} // namespace
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() {
+    constexpr const char* kStep = "GetFromConnectedDeviceAllCounterFactorsUnitsTarifs";
+    if (!IsDeviceConnected())
+        return ReadoutFailure(kStep, "Invalid connection");
+    CWaitCursor wait;
+    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs", FALSE, [&]() -> BOOL {
+        CComPtr<IVardoConnection> connection = checkConnection();
+        if (!connection)
+            return FALSE;
+        CVARDOCalibrationCollection* calibration = ConnectedCalibration();
+        CVARDOCounter* counter = calibration != nullptr ? calibration->GetCounter() : nullptr;
+        if (counter == nullptr)
+            return ReadoutFailure(kStep, "Failed to get counter");
+        CComVariant factorsVariant, unitsVariant, tariffsVariant, result;
+        com::ThrowIfFailed(connection->GetCounterFactors(&factorsVariant, &unitsVariant, &tariffsVariant, &result));
+        zuk::CDoubleArray factors;
+        zuk::DString units;
+        zuk::DString tariffs;
+        if (!CVARDOVariant().ToBool(result) || !CalibrationDoubles(factorsVariant, factors) ||
+            !CalibrationBytes(unitsVariant, units) || !CalibrationBytes(tariffsVariant, tariffs))
+            return ReadoutFailure(kStep, "Failed to get counter factors");
+        if (factors.GetSize() != kInputs)
+            return ReadoutFailure(kStep, "Invalid count factors");
+        for (int input = 0; input < kInputs; ++input)
+            (counter->*kCounterFactor[input])(SixDecimals(factors[input]));
+        if (units.laenge() != kInputs)
+            return ReadoutFailure(kStep, "Invalid count units");
+        for (int input = 0; input < kInputs; ++input)
+            (counter->*kCounterUnit[input])(UnitText(*connection, static_cast<BYTE>(units[input])));
+        if (tariffs.laenge() != kTariffFlags)
+            return ReadoutFailure(kStep, "Invalid count tarifs");
+        counter->SetInput1TypeTariff(tariffs[0] == 1);
+        counter->SetInput3TypeTariff(tariffs[1] == 1);
+        counter->SetInput5TypeTariff(tariffs[2] == 1);
+        counter->SetInput7TypeSynchron(tariffs[3] == 1);
+        return TRUE;
+    });
+}
+
+// An answer that does not convert into 32 texts changes nothing: neither the record nor the
+// program-wide list gets empty codes.
+BOOL CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz() {
+    constexpr const char* kStep = "GetFromConnectedDeviceAllCLBusObisKz";
+    if (!IsDeviceConnected())
+        return ReadoutFailure(kStep, "Invalid connection");
+    CWaitCursor wait;
+    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz", FALSE, [&]() -> BOOL {
+        CComPtr<IVardoConnection> connection = checkConnection();
+        if (!connection)
+            return FALSE;
+        CVARDOCalibrationCollection* calibration = ConnectedCalibration();
+        CVARDOCLBusObisKz* registers = calibration != nullptr ? calibration->GetCLBusObisKz() : nullptr;
+        if (registers == nullptr)
+            return ReadoutFailure(kStep, "Failed to get CLBusObisKz");
+        CStringArray prepared;
+        prepared.SetSize(kObisCodes);
+        CComVariant list;
+        zuk::CVariantUtilities::VariantFromCStringArray(list, prepared);
+        com::ThrowIfFailed(connection->GetObisKzList(&list));
+        CStringArray codes;
+        zuk::CVariantUtilities::CStringArrayFromVariant(codes, list);
+        if (codes.GetSize() < kObisCodes)
+            return ReadoutFailure(kStep, "Size of CLBusObisKz to small");
+        codes.SetSize(kObisCodes);
+        for (WORD index = 0; index < kObisCodes; ++index)
+            registers->SetObisKzAt(index, codes[index]);
+        NYXVardoGlobalData::GetInstance()->SetCLBusObisKzList(codes);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterValuesUnits() {
+    constexpr const char* kStep = "GetFromConnectedDeviceAllCounterValuesUnits";
+    if (!IsDeviceConnected())
+        return ReadoutFailure(kStep, "Invalid connection");
+    CWaitCursor wait;
+    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceAllCounterValuesUnits", FALSE, [&]() -> BOOL {
+        CComPtr<IVardoConnection> connection = checkConnection();
+        if (!connection)
+            return FALSE;
+        CVARDOCalibrationCollection* calibration = ConnectedCalibration();
+        CVARDOCounter* counter = calibration != nullptr ? calibration->GetCounter() : nullptr;
+        if (counter == nullptr)
+            return ReadoutFailure(kStep, "Failed to get counter");
+        CComVariant valuesVariant, unitsVariant, result;
+        com::ThrowIfFailed(connection->ReadAllCounter(&valuesVariant, &unitsVariant, &result));
+        if (!CVARDOVariant().ToBool(result))
+            return ReadoutFailure(kStep, "Failed to read all counters");
+        zuk::CDoubleArray values;
+        if (!CalibrationDoubles(valuesVariant, values) || values.GetSize() != kInputs)
+            return ReadoutFailure(kStep, "Failed to read all counters value");
+        for (int input = 0; input < kInputs; ++input)
+            (counter->*kCounterValue[input])(values[input]);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceAllTempSensorOffsets() {
+    constexpr const char* kStep = "GetFromConnectedDeviceAllTempSensorOffsets";
+    if (!IsDeviceConnected())
+        return ReadoutFailure(kStep, "Invalid connection");
+    CWaitCursor wait;
+    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceAllTempSensorOffsets", FALSE, [&]() -> BOOL {
+        CComPtr<IVardoConnection> connection = checkConnection();
+        if (!connection)
+            return FALSE;
+        CVARDOCalibrationCollection* calibration = ConnectedCalibration();
+        CVARDOTempSensor* sensor = calibration != nullptr ? calibration->GetTempSensor() : nullptr;
+        if (sensor == nullptr)
+            return ReadoutFailure(kStep, "Failed to get temperatur sensor");
+        CComVariant offsetsVariant;
+        com::ThrowIfFailed(connection->GetTemperatureOffsets(&offsetsVariant));
+        zuk::CDoubleArray offsets;
+        if (!CalibrationDoubles(offsetsVariant, offsets) || offsets.GetSize() != kInputs)
+            return ReadoutFailure(kStep, "Invalid temperature offsets");
+        for (int input = 0; input < kInputs; ++input)
+            (sensor->*kCableOffset[input])(offsets[input]);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceADSettings() {
+    constexpr const char* kStep = "GetFromConnectedDeviceADSettings";
+    if (!IsDeviceConnected())
+        return ReadoutFailure(kStep, "Invalid connection");
+    CWaitCursor wait;
+    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceADSettings", FALSE, [&]() -> BOOL {
+        CComPtr<IVardoConnection> connection = checkConnection();
+        if (!connection)
+            return ReadoutFailure(kStep, "Invalid connection");
+        CVARDOCalibrationCollection* calibration = ConnectedCalibration();
+        CVARDOADConverter* converter = calibration != nullptr ? calibration->GetADConverter() : nullptr;
+        if (converter == nullptr)
+            return ReadoutFailure(kStep, "Failed to get AD converter");
+        CComVariant typesVariant, unitsVariant;
+        com::ThrowIfFailed(connection->GetADSettings(&typesVariant, &unitsVariant));
+        zuk::DString units;
+        if (!CalibrationBytes(unitsVariant, units))
+            return ReadoutFailure(kStep, "ADUnits failed");
+        if (units.laenge() != kInputs)
+            return ReadoutFailure(kStep, "Invalid count AD units");
+        for (int input = 0; input < kInputs; ++input)
+            (converter->*kAnalogUnit[input])(UnitText(*connection, static_cast<BYTE>(units[input])));
+        zuk::CIntArray types;
+        SAFEARRAY* typeArray = CalibrationArray(typesVariant);
+        if (typeArray == nullptr || !zuk::CVariantUtilities::CIntArrayFromSafeArray(types, typeArray))
+            return TRUE;
+        for (int input = 0; input < types.GetSize() && input < kInputs; ++input) {
+            const AnalogKind* kind = AnalogKindOf(types[input]);
+            (converter->*kAnalogRange[input])(kind != nullptr ? kind->range : "");
+            (converter->*kAnalogType[input])(kind != nullptr ? kind->type : "");
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceADConversions() {
+    constexpr const char* kStep = "GetFromConnectedDeviceADConversions";
+    if (!IsDeviceConnected())
+        return ReadoutFailure(kStep, "Invalid connection");
+    CWaitCursor wait;
+    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceADConversions", FALSE, [&]() -> BOOL {
+        CComPtr<IVardoConnection> connection = checkConnection();
+        if (!connection)
+            return ReadoutFailure(kStep, "Invalid connection");
+        CVARDOCalibrationCollection* calibration = ConnectedCalibration();
+        CVARDOADConverter* converter = calibration != nullptr ? calibration->GetADConverter() : nullptr;
+        if (converter == nullptr)
+            return ReadoutFailure(kStep, "Failed to get AD converter");
+        CComVariant offsetsVariant, slopesVariant;
+        com::ThrowIfFailed(connection->GetADConversions(&offsetsVariant, &slopesVariant));
+        zuk::CDoubleArray offsets;
+        if (!CalibrationDoubles(offsetsVariant, offsets) || offsets.GetSize() != kInputs)
+            return ReadoutFailure(kStep, "Invalid AD offsets");
+        for (int input = 0; input < kInputs; ++input)
+            (converter->*kAnalogOffset[input])(SixDecimals(offsets[input]));
+        zuk::CDoubleArray slopes;
+        if (!CalibrationDoubles(slopesVariant, slopes) || slopes.GetSize() != kInputs)
+            return ReadoutFailure(kStep, "Invalid AD factors");
+        for (int input = 0; input < kInputs; ++input)
+            (converter->*kAnalogFactor[input])(SixDecimals(slopes[input]));
+        return TRUE;
+    });
+}
