@@ -4,7 +4,8 @@ namespace sim {
 
 namespace {
 
-constexpr std::uint16_t kBusTests[] = {58, 59, 60, 61, 63, 66, 67, 68, 69, 70};
+// 57 is the ZAV gateway's scan start, 58 the M-Bus scan start.
+constexpr std::uint16_t kBusTests[] = {57, 58, 59, 60, 61, 63, 66, 67, 68, 69, 70};
 
 } // namespace
 

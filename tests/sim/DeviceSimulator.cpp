@@ -198,15 +198,24 @@ std::optional<Fault> DeviceSimulator::TakeFault(std::uint16_t code) {
     return fault;
 }
 
+DeviceState* DeviceSimulator::Addressed(std::uint8_t address) {
+    if (address == 0 || m_state.subDevices.empty())
+        return &m_state;
+    const auto found = m_state.subDevices.find(address);
+    return found != m_state.subDevices.end() ? found->second.get() : nullptr;
+}
+
 bool DeviceSimulator::Answer(int client, const SimFrame& request) {
     std::optional<SimReply> reply;
     std::optional<Fault> fault;
     {
         std::lock_guard guard(m_lock);
         fault = TakeFault(request.code);
-        const auto handler = m_handlers.find(request.code);
-        // A command the device does not know is answered with code 0 and no payload.
-        reply = handler != m_handlers.end() ? handler->second(request, m_state) : SimReply{0, {}};
+        if (DeviceState* target = Addressed(request.address)) {
+            const auto handler = m_handlers.find(request.code);
+            // A command the device does not know is answered with code 0 and no payload.
+            reply = handler != m_handlers.end() ? handler->second(request, *target) : SimReply{0, {}};
+        }
     }
     const auto has = [&fault](FaultKind kind) { return fault && fault->kind == kind; };
     if (has(FaultKind::CutConnection))

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -24,6 +25,11 @@ struct DeviceState {
     InputChannels inputs;
     std::map<std::uint16_t, EntryValue> entryValues; // current values by program entry ID
     VE24ModuleState ve24;
+    // A router's sub-devices by their address on it. A router (a state holding any) answers a
+    // request whose frame address is not 0 through the sub-device at that address, over the
+    // sub-device's own state, and does not answer at all when no sub-device is there; the
+    // router's own requests go with address 0.
+    std::map<std::uint8_t, std::shared_ptr<DeviceState>> subDevices;
 };
 
 struct SimReply {
@@ -82,6 +88,9 @@ private:
     // False when the connection was cut.
     bool Answer(int client, const SimFrame& request);
     std::optional<Fault> TakeFault(std::uint16_t code);
+    // The state that answers a frame of `address`: the device's own, a sub-device's behind a
+    // router, or none when the router has no sub-device there. Under the lock.
+    DeviceState* Addressed(std::uint8_t address);
 
     std::map<std::uint16_t, Handler> m_handlers;
     std::map<std::uint16_t, Fault> m_faults;

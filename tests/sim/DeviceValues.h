@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 
 namespace sim {
 
@@ -47,6 +48,9 @@ inline constexpr std::size_t kVE24Relays = 4;
 inline constexpr std::size_t kVE24Outputs = 2;
 
 struct VE24ModuleState {
+    // The module's firmware revision text as the device reports it (command 10012); empty: no
+    // module answers, the device refuses the request.
+    std::string firmwareRevision;
     std::array<VE24Counter, kVE24Counters> counters{};
     std::array<bool, kVE24Relays> relays{};
     std::array<VE24Output, kVE24Outputs> outputs{};

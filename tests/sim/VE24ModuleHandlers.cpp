@@ -16,6 +16,7 @@ constexpr std::uint16_t kCountersToZero = 10022;
 constexpr std::uint16_t kSetFactors = 10023;
 constexpr std::uint16_t kSetRelay = 10030;
 constexpr std::uint16_t kSetOutput = 10040;
+constexpr std::uint16_t kFirmwareRevision = 10012;
 constexpr std::uint16_t kRefused = 0;
 constexpr std::uint8_t kSwitchedOn = 0x80;
 constexpr std::uint8_t kCurrentOutput = 0x80;
@@ -82,6 +83,12 @@ std::optional<SimReply> SetOutput(const Bytes& request, VE24ModuleState& module)
     return SimReply{1, {}};
 }
 
+std::optional<SimReply> FirmwareRevision(const Bytes&, VE24ModuleState& module) {
+    if (module.firmwareRevision.empty())
+        return SimReply{kRefused, {}};
+    return SimReply{1, Bytes(module.firmwareRevision.begin(), module.firmwareRevision.end())};
+}
+
 struct IOCommand {
     std::uint16_t code;
     IOHandler handler;
@@ -89,6 +96,7 @@ struct IOCommand {
 constexpr IOCommand kIOCommands[] = {
     {kReadCounters, &ReadCounters}, {kSetCounter, &SetCounter}, {kCountersToZero, &CountersToZero},
     {kSetFactors, &SetFactors},     {kSetRelay, &SetRelay},     {kSetOutput, &SetOutput},
+    {kFirmwareRevision, &FirmwareRevision},
 };
 
 } // namespace

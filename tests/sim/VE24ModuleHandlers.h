@@ -22,7 +22,8 @@ void InstallVE24ModuleHandlers(DeviceSimulator& device, std::shared_ptr<VE24Modu
 
 // The module's counters and outputs over DeviceState::ve24: reading the active counters (10020),
 // setting one reading (10021), zeroing all (10022), setting factors and units (10023), switching
-// a relay (10030) and driving an analog output (10040). A malformed request is refused (code 0).
+// a relay (10030), driving an analog output (10040) and reporting the module's firmware revision
+// (10012). A malformed request is refused (code 0).
 void InstallVE24IOHandlers(DeviceSimulator& device);
 
 } // namespace sim

@@ -25,6 +25,14 @@ int CVARDOBaseInstruction::GetLineTypeFromProtocol(CString protocol) {
     return NO_LINE;
 }
 
+CString CVARDOBaseInstruction::GetProtocolOfLineType(int lineType) {
+    for (const ProtocolLine& line : kLineTypes) {
+        if (line.type == lineType)
+            return line.protocol;
+    }
+    return CString();
+}
+
 void CVARDOBaseInstruction::NormalizeValues() {
     SetProtocol(vardo::KeyOfText(vardo::MessageLines(), GetProtocol(), GetProtocol()));
 }

@@ -11,6 +11,8 @@ class CVARDOBaseInstruction : public CVARDOInstruction {
 public:
     // The server's line type of a protocol name (case ignored); NO_LINE for any other text.
     static int GetLineTypeFromProtocol(CString protocol);
+    // The protocol name of a line type code; empty for a code of no line.
+    static CString GetProtocolOfLineType(int lineType);
 
     // A protocol held as its display text becomes its name.
     void NormalizeValues() override;

@@ -51,6 +51,12 @@ int CVARDOMessageOnCondInstruction::GetSeverityFromText(CString text) {
     return NO_SEV;
 }
 
+CString CVARDOMessageOnCondInstruction::GetSeverityText(int severity) {
+    if (severity < 0 || severity >= kSeverityCount)
+        return CString();
+    return vardo::LoadText(kFirstSeverity + static_cast<UINT>(severity));
+}
+
 bool CVARDOMessageOnCondInstruction::GetAllReferences(CVARDOInstructionEntry&, CMapStringToString& references) {
     return vardo::Guarded("CVARDOMessageOnCondInstruction::GetAllReferences", false, [&] {
         if (CVARDONumberReader::ToLong(GetId()) > 0)

@@ -15,6 +15,8 @@ public:
     // The server's severity of a display text (strings 33212 to 33219, case ignored); NO_SEV
     // for any other text.
     static int GetSeverityFromText(CString text);
+    // The display text of a server severity (0 to 7); empty for any other.
+    static CString GetSeverityText(int severity);
 
     // The value id when above 0.
     bool GetAllReferences(CVARDOInstructionEntry& entry, CMapStringToString& references) override;

@@ -41,6 +41,14 @@ struct Letter {
 constexpr Letter kParities[] = {{"None[N]", 'N'}, {"Even[E]", 'E'}, {"Odd[O]", 'O'}, {"Stop[2]", '2'}};
 constexpr Letter kTransportLayers[] = {{"DEF_FIELD1", '0'}, {"DEF_UDP", '1'}, {"DEF_FIELD2", '2'}};
 
+template <std::size_t Count> CString TextOf(const Letter (&table)[Count], char letter) {
+    for (const Letter& row : table) {
+        if (row.letter == letter)
+            return row.text;
+    }
+    return table[0].text;
+}
+
 template <std::size_t Count> char LetterOf(const Letter (&table)[Count], const CString& text, char other) {
     for (const Letter& row : table) {
         if (text.CompareNoCase(row.text) == 0)
@@ -94,6 +102,24 @@ bool CVARDOModBusInstruction::IsFunctionCode(int code) {
             return true;
     }
     return false;
+}
+
+CString CVARDOModBusInstruction::GetFunctionText(int code) {
+    for (const Function& function : kModBusFunctions) {
+        if (function.code == code)
+            return vardo::LoadText(function.text);
+    }
+    return CString();
+}
+
+CString CVARDOModBusInstruction::GetParityText(char letter) {
+    return TextOf(kParities, letter);
+}
+
+CString CVARDOModBusInstruction::GetTransportLayerText(char layer) {
+    // The server gives the layer as a number, older records as its digit.
+    const char digit = layer >= 0 && layer <= 2 ? static_cast<char>('0' + layer) : layer;
+    return TextOf(kTransportLayers, digit);
 }
 
 char CVARDOModBusInstruction::GetParityFromText(CString text) {

@@ -29,6 +29,12 @@ public:
     static char GetParityFromText(CString text);
     // '0', '1' or '2' of a transport layer name (case ignored); '0' for any other.
     static char GetTransportLayerFromText(CString text);
+    // The display text of a function code (active language); empty for a code of no function.
+    static CString GetFunctionText(int code);
+    // The text of a parity letter; "None[N]" for any other byte.
+    static CString GetParityText(char letter);
+    // The name of a transport layer, given as 0 to 2 or '0' to '2'; "DEF_FIELD1" for any other.
+    static CString GetTransportLayerText(char layer);
     // 0 to 7 of a value type text (case ignored); -1 for any other.
     static int GetValueTypeFromText(CString text);
 

@@ -43,6 +43,14 @@ template <std::size_t Count> int CodeOf(const Coded (&table)[Count], const CStri
     return 0;
 }
 
+template <std::size_t Count> CString NameOf(const Coded (&table)[Count], int code, const char* other) {
+    for (const Coded& row : table) {
+        if (row.code == code)
+            return row.name;
+    }
+    return other;
+}
+
 bool IsDisplayText(const CString& text) {
     return !text.IsEmpty() && text.Find("DEF_") < 0;
 }
@@ -83,6 +91,14 @@ bool CVARDOMultiTimerInstruction::Initialize() {
 
 int CVARDOMultiTimerInstruction::GetMicroTimerType(CString type) {
     return CodeOf(kTypes, type);
+}
+
+CString CVARDOMultiTimerInstruction::GetTypeName(int code) {
+    return NameOf(kTypes, code, "");
+}
+
+CString CVARDOMultiTimerInstruction::GetStartStatusName(int state) {
+    return NameOf(kStartStates, state, "DEF_OFF");
 }
 
 bool CVARDOMultiTimerInstruction::GetAllReferences(CVARDOInstructionEntry& entry, CMapStringToString& references) {

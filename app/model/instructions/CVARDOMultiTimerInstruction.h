@@ -21,6 +21,10 @@ public:
 
     // The server's EN_MICROTIMER_TYPE of a type name (case ignored); 0 for any other text.
     static int GetMicroTimerType(CString type);
+    // The type name of a server type code; empty for any other code.
+    static CString GetTypeName(int code);
+    // The start status name of the server's state byte (3 direct, 1 on); "DEF_OFF" for any other.
+    static CString GetStartStatusName(int state);
 
     // The owning entry's ADDRESS, the signal and each time that is an id, when above 0.
     bool GetAllReferences(CVARDOInstructionEntry& entry, CMapStringToString& references) override;

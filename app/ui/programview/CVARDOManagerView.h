@@ -495,6 +495,54 @@ public:
     // document refuses it.
     CVARDODrawObject* CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ);
 
+    // ---- Readers of the device's commands, one per kind: the server's instruction object of
+    // `deviceEntry` copied into the model instruction of the new program entry, every property
+    // read before the model is touched; FALSE after the failure's log line, the model
+    // instruction then as created (a value list may hold the values read before). The firmware
+    // number gates what older devices lack. `root` names the value units; the LON and timer
+    // readers do not use it.
+    // M-Bus meter read (10) and synchronisation telegram (101)
+    // (app/ui/readout/CVARDOManagerViewMBusReaders.cpp).
+    virtual BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                      CVARDOWorkTableEntry** entry);
+    virtual BOOL ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                             CVARDOWorkTableEntry** entry);
+    // Modbus RTU (11), Modbus TCP (12) and field bus (20) with their value lists
+    // (app/ui/readout/CVARDOManagerViewModBusReaders.cpp).
+    virtual BOOL ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                        CVARDOWorkTableEntry** entry);
+    virtual BOOL ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                           CVARDOWorkTableEntry** entry);
+    virtual BOOL ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                       CVARDOWorkTableEntry** entry);
+    // LON read (28) and multi-function timer (54); the timer's signal is named from
+    // `deviceTable`, which may be null (app/ui/readout/CVARDOManagerViewLonTimerReaders.cpp).
+    virtual BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
+                                                        CVARDOWorkTableEntry* entry);
+    virtual BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
+                                                            IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry* entry);
+
+    // ---- Device information and value vocabularies (CVARDOManagerViewDeviceInfo.cpp).
+    // The network identity `info` reports into the device's TCP/IP record, all values read
+    // first; the device renamed after the host name (letter case aside, marking the workspace
+    // modified) and its node replaced in the project tree. FALSE, changing nothing, without a
+    // device, an information object or a TCP/IP record, or when a value cannot be read.
+    virtual BOOL SetTroviboxDeviceInfo(Device device, IDeviceInfo* info);
+    // Codes as the server's instruction objects report them into the model's names and texts;
+    // empty for an unknown code, except the transport layer ("DEF_FIELD1") and the parity
+    // ("None[N]"). The transport layer comes as 0 to 2 or as '0' to '2'.
+    static CString GetLineTypeDefName(int lineType);
+    static CString GetSeverityText(int severity);
+    static CString GetTimerModeName(int mode);
+    static CString GetMultiTimerTypeText(int mode) { return GetTimerModeName(mode); }
+    static CString GetModBusFunctionText(int function);
+    static CString GetModBusTransportLayerName(BYTE layer);
+    static CString GetModBusTransportLayerText(BYTE layer) { return GetModBusTransportLayerName(layer); }
+    static CString GetParityText(BYTE parity);
+    static CString GetModBusParityText(BYTE parity) { return GetParityText(parity); }
+    static CString GetModBusValueTypeName(int valueType);
+    static CString GetModBusValueTypeText(int valueType) { return GetModBusValueTypeName(valueType); }
+
 
 protected:
     void OnDraw(CDC* pDC) override;

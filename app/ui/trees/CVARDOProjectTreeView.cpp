@@ -1,6 +1,7 @@
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 
 #include "afxwin/controls/CTreeCtrl.h"
+#include "app/model/CVARDOTroviBox.h"
 
 IMPLEMENT_DYNCREATE(CVARDOProjectTreeView, CTreeView)
 
@@ -20,6 +21,10 @@ BOOL CVARDOProjectTreeView::SelectDevicesWithId(const CString&) {
 void CVARDOProjectTreeView::SetAllDevicesWithDisconectedImage() {}
 
 void CVARDOProjectTreeView::UpdateTreeView() {}
+
+BOOL CVARDOProjectTreeView::ReplaceDevice(NYXAutoRelease<CVARDOTroviBox>) {
+    return FALSE;
+}
 
 UINT CVARDOProjectTreeView::GetItemCount() const {
     return GetSafeHwnd() != nullptr ? GetTreeCtrl().GetCount() : 0;

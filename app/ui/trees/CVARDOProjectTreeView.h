@@ -3,9 +3,11 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "app/core/NYXAutoRelease.h"
 #include "afxwin/docview/CTreeView.h"
 
 class CVARDOManagerAppCore;
+class CVARDOTroviBox;
 
 class CVARDOProjectTreeView : public CTreeView {
     DECLARE_DYNCREATE(CVARDOProjectTreeView)
@@ -21,6 +23,9 @@ public:
     virtual void SetAllDevicesWithDisconectedImage();
     // Builds the tree again from the document's workspace.
     virtual void UpdateTreeView();
+    // The device's item rebuilt from the device, so that a new name shows; FALSE when the tree
+    // holds no item of it.
+    virtual BOOL ReplaceDevice(NYXAutoRelease<CVARDOTroviBox> device);
     // The tree control's item count; 0 without a window.
     virtual UINT GetItemCount() const;
     // Whether an item is selected; never without a window.

@@ -1,6 +1,8 @@
 // The simulator checked on its own, with a raw socket as the client and python3 as the
 // reference checksum, so that the link tests can rely on it.
+#include "ApiCoreHandlers.h"
 #include "DeviceSimulator.h"
+#include "RouterState.h"
 #include "PythonCrc.h"
 #include "RawClient.h"
 
@@ -107,6 +109,41 @@ TEST(DeviceSimulator, HandlerTableIsExtendedByOneRegistration) {
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->code, 0);
     EXPECT_TRUE(unknown->payload.empty());
+}
+
+TEST(DeviceSimulator, ARouterAnswersThroughTheSubDeviceAtTheFramesAddress) {
+    sim::DeviceSimulator device;
+    sim::InstallApiCoreHandlers(device);
+    sim::NetworkSettings router;
+    router.hostName = "router";
+    sim::NetworkSettings behind;
+    behind.hostName = "behind";
+    device.WithState([&](sim::DeviceState& state) {
+        state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(router);
+    });
+    const auto subDevice = sim::AddSubDevice(device, 5, behind);
+    ASSERT_TRUE(device.Start());
+    RawClient client(device.Port());
+    const auto ask = [&](std::uint16_t code, std::uint8_t address) {
+        client.Send(sim::EncodeSimFrame(sim::MakeSimFrame(code, Text("1"), 1, address)));
+        return client.ReadFrame(nullptr, 300);
+    };
+    const auto own = ask(sim::kNetworkSettingsRecord, 0);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->payload, sim::EncodeNetworkSettings(router));
+    const auto routed = ask(sim::kNetworkSettingsRecord, 5);
+    ASSERT_TRUE(routed);
+    EXPECT_EQ(routed->address, 5);
+    EXPECT_EQ(routed->payload, sim::EncodeNetworkSettings(behind));
+    // The sub-device's own state decides: with a password and no log-in it refuses the echo.
+    device.WithState([&](sim::DeviceState&) { subDevice->records[sim::kAdminPassword] = Text("pw"); });
+    const auto refused = ask(100, 5);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code, 999);
+    EXPECT_FALSE(ask(100, 6)) << "no sub-device at address 6";
+    const auto echo = ask(100, 0);
+    ASSERT_TRUE(echo);
+    EXPECT_EQ(echo->payload, Text("1"));
 }
 
 struct FaultCase {

@@ -1,0 +1,11 @@
+#include "app/ui/readout/ServerInstruction.h"
+
+namespace vardo::readout {
+
+CString ThreeDecimals(double value) {
+    CString text;
+    text.Format("%.3f", value);
+    return text;
+}
+
+} // namespace vardo::readout
