@@ -544,6 +544,7 @@ public:
     static CString GetModBusValueTypeText(int valueType) { return GetModBusValueTypeName(valueType); }
 
 
+
 protected:
     void OnDraw(CDC* pDC) override;
     void OnDestroy();

@@ -22,7 +22,6 @@ namespace {
 using Source = CVARDOManagerView::InstructionSource;
 using Texts = CVARDOManagerView::KindTexts;
 using Copy = bool (*)(const Source&, const Texts&);
-using BusReader = bool (CVARDOManagerView::*)(CComPtr<IVardo>&, CComPtr<IWorkingTableEntry>&, CVARDOWorkTableEntry*&);
 
 // A kind that copies itself from its device interface.
 template <class Device, class Model>
@@ -133,22 +132,34 @@ const CopiedKind kCopiedKinds[] = {
       "unknown exception caught by ve24 counter"}},
 };
 
+// The kinds read by a bus reader, with the text logged when the reader reports failure.
+using BusRead = BOOL (*)(CVARDOManagerView&, IVardo*, IWorkingTableEntry*, CVARDOWorkTableEntry*);
 struct ReadKind {
     int code;
-    BusReader read;
+    BusRead read;
     const char* failure;
 };
 
+template <BOOL (CVARDOManagerView::*Reader)(IVardo*, IWorkingTableEntry*, CVARDOWorkTableEntry**)>
+BOOL ReadThrough(CVARDOManagerView& view, IVardo* root, IWorkingTableEntry* device, CVARDOWorkTableEntry* entry) {
+    return (view.*Reader)(root, device, &entry);
+}
+
+BOOL ReadLon(CVARDOManagerView& view, IVardo* root, IWorkingTableEntry* device, CVARDOWorkTableEntry* entry) {
+    return view.ReadLonBusInstructionFromDeviceCommand(root, device, entry);
+}
+
 const ReadKind kReadKinds[] = {
-    {10, &CVARDOManagerView::ReadMbusInstructionFromDeviceCommand, "unknown exception caught by read mbus instruction"},
-    {11, &CVARDOManagerView::ReadModBusInstructionFromDeviceCommand,
+    {10, &ReadThrough<&CVARDOManagerView::ReadMbusInstructionFromDeviceCommand>,
+     "unknown exception caught by read mbus instruction"},
+    {11, &ReadThrough<&CVARDOManagerView::ReadModBusInstructionFromDeviceCommand>,
      "unknown exception caught by read mod-bus instruction"},
-    {12, &CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand,
+    {12, &ReadThrough<&CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand>,
      "unknown exception caught by read mod-bus instruction"},
-    {20, &CVARDOManagerView::ReadFieldInstructionFromDeviceCommand, "unknown exception caught by read field instruction"},
-    {28, &CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand,
-     "unknown exception caught by read lon-bus instruction"},
-    {101, &CVARDOManagerView::ReadMbusSpecialInstructionFromDeviceCommand,
+    {20, &ReadThrough<&CVARDOManagerView::ReadFieldInstructionFromDeviceCommand>,
+     "unknown exception caught by read field instruction"},
+    {28, &ReadLon, "unknown exception caught by read lon-bus instruction"},
+    {101, &ReadThrough<&CVARDOManagerView::ReadMbusSpecialInstructionFromDeviceCommand>,
      "unknown exception caught by read mbus special instruction"},
 };
 
@@ -193,16 +204,14 @@ CVARDOWorkTableEntry* CVARDOManagerView::ReadWorkTableEntryFromDevice(CComPtr<IV
     auto created = std::make_unique<CVARDOWorkTableEntry>(owner, code);
     for (const ReadKind& kind : kReadKinds)
         if (kind.code == code) {
-            CVARDOWorkTableEntry* filled = created.get();
-            if (!(this->*kind.read)(root, entry, filled)) {
+            if (!kind.read(*this, root.p, entry.p, created.get())) {
                 LogInstructionFailure(kind.failure);
                 return nullptr;
             }
             return created.release();
         }
     if (code == kMultiTimerCode) {
-        CVARDOWorkTableEntry* filled = created.get();
-        if (!ReadMultiTimerInstructionFromDeviceCommand(root, table, entry, filled)) {
+        if (!ReadMultiTimerInstructionFromDeviceCommand(root.p, table.p, entry.p, created.get())) {
             LogInstructionFailure("unknown exception caught by read multi timer instruction");
             return nullptr;
         }

@@ -26,7 +26,7 @@ void ProgramViewFixture::TearDown() {
 }
 
 void ProgramViewFixture::Open(CSize client) {
-    frame = new HostFrame;
+    frame = MakeFrame();
     ASSERT_TRUE(frame->Create(nullptr, "Programme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1, 1)));
     app.m_pMainWnd = frame;
     ASSERT_TRUE(mainToolBar.CreateEx(frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP));
