@@ -92,8 +92,13 @@ BOOL CVARDOManagerDoc::GetFromConnectedDeviceCounterValueAndUnit(int& channel, d
 
 BOOL CVARDOManagerDoc::GetStateValueForConnectedDevice(int& channel, int& state) {
     return RunDeviceOperation(kReadState, &channel, [&] {
+        // As the A/D read: the server answers a refused or invalid read with a success code
+        // other than S_OK, and the state it gives then is no state of the input.
         CComVariant answer;
-        com::ThrowIfFailed(LiveConnection().ReadState(m_variant.FromLong(channel), &answer));
+        const HRESULT read = LiveConnection().ReadState(m_variant.FromLong(channel), &answer);
+        com::ThrowIfFailed(read);
+        if (read != S_OK)
+            return false;
         state = answer.lVal & 0xFF;
         return true;
     });

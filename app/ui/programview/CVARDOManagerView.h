@@ -18,6 +18,7 @@
 #include "app/ui/programview/SheetGeometry.h"
 #include "app/ui/readout/CVARDOClipRect.h"
 #include "com/CComPtr.h"
+#include "zukcommon/CVariantUtilities.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 
 #include <map>
@@ -521,6 +522,44 @@ public:
                                                         CVARDOWorkTableEntry* entry);
     virtual BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
                                                             IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry* entry);
+
+    // ---- Channels of the commands the device logs
+    // (app/ui/readout/CVARDOManagerViewChannels.cpp): the connected device's channel programs
+    // rebuilt from its programs, one per program with a command both active and stored in flash,
+    // one channel per such command in sheet order, sub-channels for the values of Modbus RTU,
+    // field-bus and LON commands. Touches no connection.
+    virtual BOOL CreateActiveAndFlashProgramChannelsFromConnectedDevice();
+
+    // ---- Device states and tables (app/ui/readout/CVARDOManagerViewDeviceStates.cpp), through
+    // the document stored by the firmware read-out. From firmware 2021 on the states come as
+    // lists; a read that fails leaves the record as it was.
+    virtual BOOL GetRelaysStateFromConnectedDevice();
+    virtual BOOL GetInputsStateFromConnectedDevice();
+    // The device's global values into its constants collection (20, or 60 from 2514 on).
+    virtual BOOL GetFromConnectedDeviceConstantsSettings();
+    // Week and day tables; the week table stays when the day table fails after it.
+    virtual BOOL GetFromConnectedDeviceGlobalTimerSettings();
+    // Only checks that the device's error-state record exists; no device traffic.
+    virtual BOOL GetFromConnectedDeviceHardwareErrorMessageBehaviour();
+
+    // ---- Program names and name look-ups of ids (app/ui/readout/CVARDOManagerViewProgramNames.cpp).
+    // Names, and from firmware 1412 on priorities, of the device's programs; both lists emptied
+    // first.
+    virtual BOOL GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware, CComPtr<IVardoConnection> connection,
+                                                                  CStringArray& names, zuk::CIntArray& priorities);
+    // The name of a command, global variable or network variable with the id, in that order,
+    // then of the device's global variable names; `name` untouched when false.
+    virtual bool GetNameOfId(WORD id, CString& name);
+    // Read once per device record (ids 65100 + position, only named ones); an empty map when
+    // they cannot be read, and the next call asks again.
+    const CVARDOTroviBox::ConstantsCache& GetConnectedDeviceGlobalVariableNames();
+    virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName,
+                                                                   CString& programId, CString& name);
+    // `name` left as it was without a connected device or global timer record.
+    virtual BOOL GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(int* id, CString& name);
+    virtual BOOL GetAllFieldCommandsIdsWithSameFirstFiveBits(CString id, CStringArray& ids);
+    // 0 without a program collection.
+    virtual int GetNextOverSramID();
 
     // ---- Device information and value vocabularies (CVARDOManagerViewDeviceInfo.cpp).
     // The network identity `info` reports into the device's TCP/IP record, all values read

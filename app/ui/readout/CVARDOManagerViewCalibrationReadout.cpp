@@ -20,29 +20,29 @@
 
 namespace {
 
-constexpr int kInputs = 8;
-constexpr int kTariffFlags = 4;
-constexpr int kObisCodes = 32;
+constexpr int kCalibrationInputs = 8;
+constexpr int kCalibrationTariffFlags = 4;
+constexpr int kCalibrationObisCodes = 32;
 
-template <class Record, class Value> using InputSetter = void (Record::*)(Value);
+template <class Record, class Value> using CalibrationSetter = void (Record::*)(Value);
 
 // clang-format off
 #define VARDO_CALIBRATION_SETTER(Record, Field) \
     { &Record::SetInput1##Field, &Record::SetInput2##Field, &Record::SetInput3##Field, &Record::SetInput4##Field, \
       &Record::SetInput5##Field, &Record::SetInput6##Field, &Record::SetInput7##Field, &Record::SetInput8##Field }
 // clang-format on
-constexpr InputSetter<CVARDOCounter, double> kCounterFactor[kInputs] = VARDO_CALIBRATION_SETTER(CVARDOCounter, Factor);
-constexpr InputSetter<CVARDOCounter, CString> kCounterUnit[kInputs] = VARDO_CALIBRATION_SETTER(CVARDOCounter, Unit);
-constexpr InputSetter<CVARDOCounter, double> kCounterValue[kInputs] = VARDO_CALIBRATION_SETTER(CVARDOCounter, Value);
-constexpr InputSetter<CVARDOTempSensor, double> kCableOffset[kInputs] =
+constexpr CalibrationSetter<CVARDOCounter, double> kCounterFactor[kCalibrationInputs] = VARDO_CALIBRATION_SETTER(CVARDOCounter, Factor);
+constexpr CalibrationSetter<CVARDOCounter, CString> kCounterUnit[kCalibrationInputs] = VARDO_CALIBRATION_SETTER(CVARDOCounter, Unit);
+constexpr CalibrationSetter<CVARDOCounter, double> kCounterValue[kCalibrationInputs] = VARDO_CALIBRATION_SETTER(CVARDOCounter, Value);
+constexpr CalibrationSetter<CVARDOTempSensor, double> kCableOffset[kCalibrationInputs] =
     VARDO_CALIBRATION_SETTER(CVARDOTempSensor, CableOffset);
-constexpr InputSetter<CVARDOADConverter, CString> kAnalogType[kInputs] = VARDO_CALIBRATION_SETTER(CVARDOADConverter, Type);
-constexpr InputSetter<CVARDOADConverter, CString> kAnalogRange[kInputs] =
+constexpr CalibrationSetter<CVARDOADConverter, CString> kAnalogType[kCalibrationInputs] = VARDO_CALIBRATION_SETTER(CVARDOADConverter, Type);
+constexpr CalibrationSetter<CVARDOADConverter, CString> kAnalogRange[kCalibrationInputs] =
     VARDO_CALIBRATION_SETTER(CVARDOADConverter, Range);
-constexpr InputSetter<CVARDOADConverter, CString> kAnalogUnit[kInputs] = VARDO_CALIBRATION_SETTER(CVARDOADConverter, Unit);
-constexpr InputSetter<CVARDOADConverter, double> kAnalogOffset[kInputs] =
+constexpr CalibrationSetter<CVARDOADConverter, CString> kAnalogUnit[kCalibrationInputs] = VARDO_CALIBRATION_SETTER(CVARDOADConverter, Unit);
+constexpr CalibrationSetter<CVARDOADConverter, double> kAnalogOffset[kCalibrationInputs] =
     VARDO_CALIBRATION_SETTER(CVARDOADConverter, Offset);
-constexpr InputSetter<CVARDOADConverter, double> kAnalogFactor[kInputs] =
+constexpr CalibrationSetter<CVARDOADConverter, double> kAnalogFactor[kCalibrationInputs] =
     VARDO_CALIBRATION_SETTER(CVARDOADConverter, Factor);
 #undef VARDO_CALIBRATION_SETTER
 
@@ -112,15 +112,15 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() {
         if (!CVARDOVariant().ToBool(result) || !CalibrationDoubles(factorsVariant, factors) ||
             !CalibrationBytes(unitsVariant, units) || !CalibrationBytes(tariffsVariant, tariffs))
             return ReadoutFailure(kStep, "Failed to get counter factors");
-        if (factors.GetSize() != kInputs)
+        if (factors.GetSize() != kCalibrationInputs)
             return ReadoutFailure(kStep, "Invalid count factors");
-        for (int input = 0; input < kInputs; ++input)
+        for (int input = 0; input < kCalibrationInputs; ++input)
             (counter->*kCounterFactor[input])(SixDecimals(factors[input]));
-        if (units.laenge() != kInputs)
+        if (units.laenge() != kCalibrationInputs)
             return ReadoutFailure(kStep, "Invalid count units");
-        for (int input = 0; input < kInputs; ++input)
+        for (int input = 0; input < kCalibrationInputs; ++input)
             (counter->*kCounterUnit[input])(UnitText(*connection, static_cast<BYTE>(units[input])));
-        if (tariffs.laenge() != kTariffFlags)
+        if (tariffs.laenge() != kCalibrationTariffFlags)
             return ReadoutFailure(kStep, "Invalid count tarifs");
         counter->SetInput1TypeTariff(tariffs[0] == 1);
         counter->SetInput3TypeTariff(tariffs[1] == 1);
@@ -146,16 +146,16 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz() {
         if (registers == nullptr)
             return ReadoutFailure(kStep, "Failed to get CLBusObisKz");
         CStringArray prepared;
-        prepared.SetSize(kObisCodes);
+        prepared.SetSize(kCalibrationObisCodes);
         CComVariant list;
         zuk::CVariantUtilities::VariantFromCStringArray(list, prepared);
         com::ThrowIfFailed(connection->GetObisKzList(&list));
         CStringArray codes;
         zuk::CVariantUtilities::CStringArrayFromVariant(codes, list);
-        if (codes.GetSize() < kObisCodes)
+        if (codes.GetSize() < kCalibrationObisCodes)
             return ReadoutFailure(kStep, "Size of CLBusObisKz to small");
-        codes.SetSize(kObisCodes);
-        for (WORD index = 0; index < kObisCodes; ++index)
+        codes.SetSize(kCalibrationObisCodes);
+        for (WORD index = 0; index < kCalibrationObisCodes; ++index)
             registers->SetObisKzAt(index, codes[index]);
         NYXVardoGlobalData::GetInstance()->SetCLBusObisKzList(codes);
         return TRUE;
@@ -180,9 +180,9 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterValuesUnits() {
         if (!CVARDOVariant().ToBool(result))
             return ReadoutFailure(kStep, "Failed to read all counters");
         zuk::CDoubleArray values;
-        if (!CalibrationDoubles(valuesVariant, values) || values.GetSize() != kInputs)
+        if (!CalibrationDoubles(valuesVariant, values) || values.GetSize() != kCalibrationInputs)
             return ReadoutFailure(kStep, "Failed to read all counters value");
-        for (int input = 0; input < kInputs; ++input)
+        for (int input = 0; input < kCalibrationInputs; ++input)
             (counter->*kCounterValue[input])(values[input]);
         return TRUE;
     });
@@ -204,9 +204,9 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceAllTempSensorOffsets() {
         CComVariant offsetsVariant;
         com::ThrowIfFailed(connection->GetTemperatureOffsets(&offsetsVariant));
         zuk::CDoubleArray offsets;
-        if (!CalibrationDoubles(offsetsVariant, offsets) || offsets.GetSize() != kInputs)
+        if (!CalibrationDoubles(offsetsVariant, offsets) || offsets.GetSize() != kCalibrationInputs)
             return ReadoutFailure(kStep, "Invalid temperature offsets");
-        for (int input = 0; input < kInputs; ++input)
+        for (int input = 0; input < kCalibrationInputs; ++input)
             (sensor->*kCableOffset[input])(offsets[input]);
         return TRUE;
     });
@@ -230,15 +230,15 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceADSettings() {
         zuk::DString units;
         if (!CalibrationBytes(unitsVariant, units))
             return ReadoutFailure(kStep, "ADUnits failed");
-        if (units.laenge() != kInputs)
+        if (units.laenge() != kCalibrationInputs)
             return ReadoutFailure(kStep, "Invalid count AD units");
-        for (int input = 0; input < kInputs; ++input)
+        for (int input = 0; input < kCalibrationInputs; ++input)
             (converter->*kAnalogUnit[input])(UnitText(*connection, static_cast<BYTE>(units[input])));
         zuk::CIntArray types;
         SAFEARRAY* typeArray = CalibrationArray(typesVariant);
         if (typeArray == nullptr || !zuk::CVariantUtilities::CIntArrayFromSafeArray(types, typeArray))
             return TRUE;
-        for (int input = 0; input < types.GetSize() && input < kInputs; ++input) {
+        for (int input = 0; input < types.GetSize() && input < kCalibrationInputs; ++input) {
             const AnalogKind* kind = AnalogKindOf(types[input]);
             (converter->*kAnalogRange[input])(kind != nullptr ? kind->range : "");
             (converter->*kAnalogType[input])(kind != nullptr ? kind->type : "");
@@ -263,14 +263,14 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceADConversions() {
         CComVariant offsetsVariant, slopesVariant;
         com::ThrowIfFailed(connection->GetADConversions(&offsetsVariant, &slopesVariant));
         zuk::CDoubleArray offsets;
-        if (!CalibrationDoubles(offsetsVariant, offsets) || offsets.GetSize() != kInputs)
+        if (!CalibrationDoubles(offsetsVariant, offsets) || offsets.GetSize() != kCalibrationInputs)
             return ReadoutFailure(kStep, "Invalid AD offsets");
-        for (int input = 0; input < kInputs; ++input)
+        for (int input = 0; input < kCalibrationInputs; ++input)
             (converter->*kAnalogOffset[input])(SixDecimals(offsets[input]));
         zuk::CDoubleArray slopes;
-        if (!CalibrationDoubles(slopesVariant, slopes) || slopes.GetSize() != kInputs)
+        if (!CalibrationDoubles(slopesVariant, slopes) || slopes.GetSize() != kCalibrationInputs)
             return ReadoutFailure(kStep, "Invalid AD factors");
-        for (int input = 0; input < kInputs; ++input)
+        for (int input = 0; input < kCalibrationInputs; ++input)
             (converter->*kAnalogFactor[input])(SixDecimals(slopes[input]));
         return TRUE;
     });

@@ -127,7 +127,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
             CString idText;
             idText.Format("%i", static_cast<int>(id.lVal));
             CString parentId, parentName, name;
-            GetParentNameAndIdAndNameForNetworkVariableWithId(idText, parentId, parentName, name);
+            GetParentNameAndIdAndNameForNetworkVariableWithId(idText, parentName, parentId, name);
             CString indexText;
             indexText.Format("%i", static_cast<int>(index + 1));
             auto variable = std::make_unique<CVARDONetworkVariable>();

@@ -62,6 +62,10 @@ TEST_F(DocumentValues, ChannelValuesComeFromTheDevicesInputs) {
     channel = 5;
     ASSERT_TRUE(doc.GetStateValueForConnectedDevice(channel, state));
     EXPECT_EQ(state, 0);
+    channel = 6;
+    state = 7;
+    EXPECT_FALSE(doc.GetStateValueForConnectedDevice(channel, state)) << "input 6 has no state on the device";
+    EXPECT_EQ(state, 7);
 }
 
 TEST_F(DocumentValues, CounterWriteSendsChannelAndValue) {

@@ -1,0 +1,241 @@
+// Small parts of the connected device's configuration copied into its model: the relays' start
+// states, the inputs' states, the constants, the global timer tables, and the check that the
+// error behaviour has its record. None of them shows a message.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOCalibrationCollection.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDORelay.h"
+#include "app/model/CVARDOState.h"
+#include "app/programs/CVARDOGlobalTimer.h"
+#include "app/ui/readout/OwnedSafeArray.h"
+#include "com/_com_error.h"
+#include "zukcommon/CVariantUtilities.h"
+
+#include <array>
+
+namespace {
+
+// From this firmware on the device gives the relay and input states as lists.
+constexpr int kStateListFirmware = 2021;
+constexpr int kRelays = 2;
+constexpr int kInputs = 8;
+
+using InputSetter = void (CVARDOState::*)(int);
+constexpr InputSetter kInputSetters[kInputs] = {
+    &CVARDOState::SetInput1State, &CVARDOState::SetInput2State, &CVARDOState::SetInput3State,
+    &CVARDOState::SetInput4State, &CVARDOState::SetInput5State, &CVARDOState::SetInput6State,
+    &CVARDOState::SetInput7State, &CVARDOState::SetInput8State,
+};
+
+// The list a state call gave; false when it gave none.
+bool StateList(OwnedSafeArray& array, zuk::CIntArray& states) {
+    return array.Get() != nullptr && zuk::CVariantUtilities::CIntArrayFromSafeArray(states, array.Get());
+}
+
+void StoreInputs(CVARDOState& record, const std::array<int, kInputs>& states) {
+    int input = 0;
+    for (const InputSetter setter : kInputSetters)
+        (record.*setter)(states[static_cast<std::size_t>(input++)]);
+}
+
+} // namespace
+
+BOOL CVARDOManagerView::GetRelaysStateFromConnectedDevice() {
+    return vardo::Guarded("CVARDOManagerView::GetRelaysStateFromConnectedDevice", FALSE, [&]() -> BOOL {
+        Device device = GetConnectedTroviBox();
+        if (!device) {
+            vardo::LogFailure("CVARDOManagerView::GetRelaysStateFromConnectedDevice - Invalid connected device");
+            return FALSE;
+        }
+        CVARDOCalibrationCollection* calibration = device->GetCalibrationCollection();
+        CVARDORelay* relays = calibration != nullptr ? calibration->GetRelay() : nullptr;
+        if (relays == nullptr) {
+            vardo::LogFailure(
+                "CVARDOManagerView::GetRelaysStateFromConnectedDevice - Failed to get relays from connected device");
+            return FALSE;
+        }
+        if (m_pDoc == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::GetRelaysStateFromConnectedDevice - Invalid document");
+            return FALSE;
+        }
+        CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
+        if (!connection) {
+            vardo::LogFailure("CVARDOManagerView::GetRelaysStateFromConnectedDevice - Invalid vardo connection");
+            return FALSE;
+        }
+        if (m_nFirmwareVersion < kStateListFirmware)
+            return TRUE;
+        OwnedSafeArray array;
+        com::ThrowIfFailed(connection->GetPortsInitialState(array.Out()));
+        zuk::CIntArray states;
+        // A device that lists the states but gave none has not answered: the record keeps what
+        // it had, and the caller learns that nothing was read.
+        if (!StateList(array, states)) {
+            vardo::LogFailure("CVARDOManagerView::GetRelaysStateFromConnectedDevice - Failed to get relay states");
+            return FALSE;
+        }
+        if (states.GetSize() != kRelays) {
+            vardo::LogFailure("CVARDOManagerView::GetRelaysStateFromConnectedDevice - Invalid count relays");
+            return FALSE;
+        }
+        relays->SetRelay1(states[0]);
+        relays->SetRelay2(states[1]);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::GetInputsStateFromConnectedDevice() {
+    return vardo::Guarded("CVARDOManagerView::GetInputsStateFromConnectedDevice", FALSE, [&]() -> BOOL {
+        if (!IsDeviceConnected()) {
+            vardo::LogFailure("CVARDOManagerView::GetInputsStateFromConnectedDevice - Invalid connection");
+            return FALSE;
+        }
+        Device device = GetConnectedTroviBox();
+        if (!device) {
+            vardo::LogFailure("CVARDOManagerView::GetInputsStateFromConnectedDevice - Invalid connected device");
+            return FALSE;
+        }
+        CVARDOCalibrationCollection* calibration = device->GetCalibrationCollection();
+        CVARDOState* record = calibration != nullptr ? calibration->GetState() : nullptr;
+        if (record == nullptr) {
+            vardo::LogFailure(
+                "CVARDOManagerView::GetInputsStateFromConnectedDevice - Failed to get state from connected device");
+            return FALSE;
+        }
+        if (m_pDoc == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::GetInputsStateFromConnectedDevice - Invalid document");
+            return FALSE;
+        }
+        CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
+        if (!connection) {
+            vardo::LogFailure("CVARDOManagerView::GetInputsStateFromConnectedDevice - Invalid vardo connection");
+            return FALSE;
+        }
+        std::array<int, kInputs> states{};
+        if (m_nFirmwareVersion >= kStateListFirmware) {
+            OwnedSafeArray array;
+            com::ThrowIfFailed(connection->ReadAllStates(array.Out()));
+            zuk::CIntArray list;
+            if (StateList(array, list)) {
+                if (list.GetSize() != kInputs) {
+                    vardo::LogFailure(
+                        "CVARDOManagerView::GetInputsStateFromConnectedDevice - Invalid input count state");
+                    return FALSE;
+                }
+                for (int input = 0; input < kInputs; ++input)
+                    states[static_cast<std::size_t>(input)] = list[input];
+                StoreInputs(*record, states);
+                return TRUE;
+            }
+        }
+        // One by one; a state that cannot be read leaves the whole record as it was, rather than
+        // showing 0 for an input whose state is not known.
+        for (int input = 0; input < kInputs; ++input) {
+            int channel = input;
+            if (!m_pDoc->GetStateValueForConnectedDevice(channel, states[static_cast<std::size_t>(input)])) {
+                CString text;
+                text.Format("CVARDOManagerView::GetInputsStateFromConnectedDevice - Failed to get state of input %i",
+                            input + 1);
+                vardo::LogFailure(text);
+                return FALSE;
+            }
+        }
+        StoreInputs(*record, states);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceConstantsSettings() {
+    if (m_pDoc == nullptr) {
+        vardo::LogFailure("CVARDOManagerView::GetFromConnectedDeviceConstantsSettings - Failed to get document");
+        return FALSE;
+    }
+    Device device = GetConnectedTroviBox();
+    if (!device) {
+        vardo::LogFailure(
+            "CVARDOManagerView::GetFromConnectedDeviceConstantsSettings - Failed to get connected device");
+        return FALSE;
+    }
+    CVARDOConfigurationCollection* configuration = device->GetConfigurationCollection();
+    return m_pDoc->SetConnectedDeviceConstantsSettings(
+        configuration != nullptr ? configuration->GetConstants() : nullptr, false);
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceGlobalTimerSettings() {
+    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceGlobalTimerSettings", FALSE, [&]() -> BOOL {
+        const CString prefix = "CVARDOManagerView::GetFromConnectedDeviceGlobalTimerSettings - ";
+        Device device = GetConnectedTroviBox();
+        if (!device) {
+            vardo::LogFailure(prefix + "Failed to get connected device");
+            return FALSE;
+        }
+        if (m_pDoc == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get document");
+            return FALSE;
+        }
+        CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
+        if (!connection) {
+            vardo::LogFailure(prefix + "Invalid connection");
+            return FALSE;
+        }
+        CVARDOConfigurationCollection* configuration = device->GetConfigurationCollection();
+        CVARDOGlobalTimer* timer = configuration != nullptr ? configuration->GetGlobalTimer() : nullptr;
+        if (timer == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get global timer");
+            return FALSE;
+        }
+        CComPtr<IGlobalTimerTable> week;
+        com::ThrowIfFailed(connection->GetGlobalTimerTable(&week));
+        if (!week) {
+            vardo::LogFailure(prefix + "Failed to get week global timer settings");
+            return FALSE;
+        }
+        if (!timer->SetWeekGlobalTimerTable(week)) {
+            vardo::LogFailure(prefix + "Failed to set week global timer settings");
+            return FALSE;
+        }
+        OwnedSafeArray days;
+        OwnedSafeArray table;
+        CComVariant read;
+        com::ThrowIfFailed(connection->GetGlobalTimerDays(days.Out(), table.Out(), &read));
+        CComVariant flag;
+        if (FAILED(flag.ChangeType(VT_BOOL, &read)) || flag.boolVal == VARIANT_FALSE || days.Get() == nullptr ||
+            table.Get() == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get days global timer table");
+            return FALSE;
+        }
+        if (!timer->SetDayTimerTableAsSafeArray(days.Out(), table.Out())) {
+            vardo::LogFailure(prefix + "Failed to set day global timer settings as safearray");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceHardwareErrorMessageBehaviour() {
+    return vardo::Guarded(
+        "CVARDOManagerView::GetFromConnectedDeviceHardwareErrorMessageBehaviour", FALSE, [&]() -> BOOL {
+            const CString prefix = "CVARDOManagerView::GetFromConnectedDeviceHardwareErrorMessageBehaviour - ";
+            Device device = GetConnectedTroviBox();
+            if (!device) {
+                vardo::LogFailure(prefix + "Failed to get connected device");
+                return FALSE;
+            }
+            if (m_pDoc == nullptr) {
+                vardo::LogFailure(prefix + "Failed to get document");
+                return FALSE;
+            }
+            if (!m_pDoc->GetConnection()) {
+                vardo::LogFailure(prefix + "Invalid connection");
+                return FALSE;
+            }
+            CVARDOConfigurationCollection* configuration = device->GetConfigurationCollection();
+            if (configuration == nullptr || configuration->GetErrorState() == nullptr) {
+                vardo::LogFailure(prefix + "Failed to get error state");
+                return FALSE;
+            }
+            return TRUE;
+        });
+}
