@@ -59,6 +59,8 @@ bool CopyHx(const Source& source, const Texts& texts) {
 bool CopyCalcEx(const Source& source, const Texts& texts) {
     return CopyBySelf<ICalculatorExInstruction, NYXVARDOCalcExInstruction>(
         source, texts, [](NYXVARDOCalcExInstruction& model, ICalculatorExInstruction* device) {
+            // The model takes over the reference it is given.
+            device->AddRef();
             model.ReadFromInstruction(device);
             return true;
         });

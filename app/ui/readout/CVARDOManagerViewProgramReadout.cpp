@@ -364,8 +364,9 @@ int CVARDOManagerView::ReadPageCommand(ProgramReadout& read, CComPtr<IWorkingTab
     const bool grouped = hasGroup.boolVal != 0;
     CString groupName;
     if (CVARDOManagerApp* app = CVARDOManagerApp::Running()) {
-        com::ThrowIfFailed(group.ChangeType(VT_UI1));
-        groupName = app->GetCommandGroupName(group.bVal);
+        // An ungrouped command reports -1: its byte 255 names no group.
+        com::ThrowIfFailed(group.ChangeType(VT_I4));
+        groupName = app->GetCommandGroupName(static_cast<BYTE>(group.lVal & 0xFF));
     }
     entry->SetXPosition(cell.x);
     entry->SetYPosition(cell.y);

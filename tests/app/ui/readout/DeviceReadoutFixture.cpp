@@ -1,9 +1,12 @@
 #include "DeviceReadoutFixture.h"
 
+#include "GlobalTimerTestSupport.h"
 #include "RouterState.h"
 
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOWorkSpace.h"
+#include "app/programs/CVARDOGlobalTimer.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "app/ui/Resource.h"
 #include "com/CComBSTR.h"
@@ -95,6 +98,7 @@ void DeviceReadout::SetUp() {
     doc.m_pWorkSpace = new CVARDOWorkSpace;
     Open(CSize(900, 500));
     doc.m_pMainFrame = frame;
+    doc.m_pView = view;
     model = NYXAutoRelease<CVARDOTroviBox>(new CVARDOTroviBox);
     model->SetElementName("DEVICE_ROUTER");
     model->SetName("Gerät 1");
@@ -137,8 +141,10 @@ void DeviceReadout::WriteKnownConfiguration() {
                        'W', 'o', 'r', 'k', 'T', 'a', 'b', 'l', 'e', ':', '\t', '1', '2', '3', '4', ' ', '\t', '\n',
                        'C', 'F', '-', 'C', 'a', 'r', 'd', 'E', 'r', 'r', 'o', 'r', 's', ':', '\t', '3', ' ', '\t', '\n'};
         state.records[sim::kModemTypeRecord] = sim::Bytes{'I'};
-        for (int channel = 0; channel < 8; ++channel)
+        for (int channel = 0; channel < 8; ++channel) {
             state.inputs.counters[channel] = sim::CounterInput{1000.25 + channel, 0};
+            state.inputs.states[channel] = static_cast<std::uint8_t>(channel % 2);
+        }
     });
     IVardoConnection& connection = *doc.m_pConnection;
     CComVariant result;
@@ -206,6 +212,30 @@ void DeviceReadout::WriteKnownConfiguration() {
     obis.assign(std::begin(kCodes), std::end(kCodes));
     ASSERT_EQ(connection.SetObisKzList(Texts(obis), &result), S_OK);
     EXPECT_TRUE(Succeeded(result)) << "OBIS list";
+    result.Clear();
+    CVARDOGlobalTimer timers;
+    ASSERT_TRUE(timers.AddWeekValueConfig(
+        timertest::WeekLine({"1", 65020, "12.5", timertest::At(1899, 12, 30, 6, 30), "Heizung", 1 | (1 << 7)})));
+    ASSERT_TRUE(timers.AddDayValueConfig(timertest::DayLine({"1", 3, timertest::At(2026, 12, 24), true, false, true})));
+    ASSERT_EQ(connection.SetGlobalTimerTable(timers.GetWeekGlobalTimerTable(), &result), S_OK);
+    SAFEARRAY* dates = nullptr;
+    SAFEARRAY* codes = nullptr;
+    ASSERT_TRUE(timers.GetDayTimerTableAsSafeArrays(&dates, &codes));
+    result.Clear();
+    ASSERT_EQ(connection.SetGlobalTimerDays(dates, codes, &result), S_OK);
+    SafeArrayDestroy(dates);
+    SafeArrayDestroy(codes);
+    // The error behaviour through the document's setter, which builds the server's object.
+    CVARDOErrorState errors;
+    errors.SetDurationRelay1("30");
+    errors.SetDurationRelay2("45");
+    errors.SetHardwareErrorRelay1(TRUE);
+    errors.SetWarningsRelay2(TRUE);
+    errors.SetCheckEmail1(true);
+    errors.SetCheckModem3(true);
+    errors.SetMBusRetries(4);
+    errors.SetAliveMsgsPDay(2);
+    ASSERT_TRUE(doc.SetForConnectedDeviceErrorState(&errors));
 }
 
 std::vector<std::uint16_t> DeviceReadout::Codes() const {

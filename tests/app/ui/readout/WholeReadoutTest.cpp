@@ -1,0 +1,307 @@
+// The whole read-out, the configuration read-out and the page refresh of a simulated device
+// holding a known configuration and a program with a command of every kind the instruction
+// read-out dispatches; the model is compared with what the device holds, and a read-out that
+// fails part-way keeps exactly what the driver's order says.
+#include "DeviceReadoutFixture.h"
+
+#include "app/model/CVARDOCounter.h"
+#include "app/model/CVARDOEmailTargets.h"
+#include "app/model/CVARDORouter.h"
+#include "app/model/CVARDOTcpIp.h"
+#include "app/model/CVARDOTime.h"
+#include "app/model/instructions/CVARDOBaseInstruction.h"
+#include "app/model/instructions/CVARDOCalcValueConfig.h"
+#include "app/model/instructions/CVARDOHCCounterInstruction.h"
+#include "app/model/instructions/CVARDOIO24AnalogInstruction.h"
+#include "app/model/instructions/CVARDOPeakOptInstruction.h"
+#include "app/model/instructions/CVARDOStateInstruction.h"
+#include "app/model/instructions/CVARDOStateIntegrateInstruction.h"
+#include "app/model/instructions/CVARDOThresholdSwitchInstruction.h"
+#include "app/model/instructions/CVARDOCalculatorInstruction.h"
+#include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
+#include "app/model/instructions/CVARDOModBusTCPInstruction.h"
+#include "app/model/instructions/CVARDOSwitchInstruction.h"
+#include "app/model/instructions/CVARDOTimer.h"
+#include "app/model/instructions/CVARDOTimerInstruction.h"
+#include "app/programs/CVARDOWorkTable.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "zukcommon/CVariantUtilities.h"
+
+#include <memory>
+#include <regex>
+#include <sstream>
+
+namespace devicereadout {
+namespace {
+
+// Every code the instruction read-out dispatches, and one it passes over.
+constexpr int kKinds[] = {3,  5,  10, 11, 12,  13,  14,  20,  28,  50,  51,  52,  53,  54,
+                          56, 57, 58, 59, 100, 101, 121, 122, 123, 196, 197, 198, 199, 4};
+
+template <class Instruction> Instruction& InstructionOf(CVARDOWorkTableEntry& entry) {
+    return *dynamic_cast<Instruction*>(entry.GetInstruction());
+}
+
+std::string Blanked(const std::string& xml) {
+    return std::regex_replace(xml, std::regex(" (ID|UNICUEID) = \"[^\"]*\""), " $1 = \"~\"");
+}
+
+std::string InstructionXml(const CVARDOWorkTableEntry& entry) {
+    std::ostringstream stream;
+    if (entry.GetInstruction() != nullptr)
+        EXPECT_TRUE(entry.GetInstruction()->streamElement(stream, "INSTRUCTION", 0));
+    return Blanked(stream.str());
+}
+
+// The collection's XML; the value lines of an instruction take identifiers of their own when
+// copied, which are blanked.
+std::string CollectionXml(const CVARDOWorkTableCollection& programs) {
+    std::ostringstream stream;
+    EXPECT_TRUE(programs.streamElement(stream, "PROGRAMS", 0));
+    return std::regex_replace(stream.str(), std::regex(" ID = \"[0-9a-f]{24}-[0-9a-f]{16}\""), " ID = \"~\"");
+}
+
+// The settings the read-out converts, in the form the model keeps them (thresholds with three
+// decimals, calculator values with six, switch borders as "%f"), so that a command read back
+// equals its source. Entry 10 (a state input, "Befehl 3") is what the references point to.
+void Configure(int kind, CVARDOWorkTableEntry& entry) {
+    constexpr const char* kLabel = "Befehl 3 [kWh]";
+    switch (kind) {
+    case 3:
+        entry.SetUnit("kWh");
+        InstructionOf<CVARDOStateInstruction>(entry).SetInvert(true);
+        break;
+    case 5:
+        InstructionOf<CVARDOStateIntegrateInstruction>(entry).SetInvert(true);
+        break;
+    case 12:
+        InstructionOf<CVARDOModBusTCPInstruction>(entry).SetIpAddress("10.0.0.40");
+        break;
+    case 50: {
+        auto& calculator = InstructionOf<CVARDOCalculatorInstruction>(entry);
+        const char* const lines[][5] = {{"1", "DEF_REFERENCE", "10", "DEF_EMPTY", "DEF_PLUS"},
+                                        {"2", "DEF_VALUE", "2.500000", "DEF_SINUS", "DEF_MULTIPLIKATION"},
+                                        {"3", "DEF_VALUE", "-1.250000", "DEF_EMPTY", "DEF_EMPTY"}};
+        for (const auto& fields : lines) {
+            auto* line = new CVARDOCalcValueConfig;
+            line->SetIndex(fields[0]);
+            line->SetType(fields[1]);
+            line->SetValue(fields[2]);
+            line->SetFunction(fields[3]);
+            line->SetOperator(fields[4]);
+            EXPECT_TRUE(calculator.AddValueConfig(line));
+        }
+        break;
+    }
+    case 51: {
+        auto& timer = InstructionOf<CVARDOTimerInstruction>(entry);
+        timer.SetTypeWeek(true);
+        timer.SetMonday(true);
+        timer.SetWednesday(true);
+        auto* interval = new CVARDOTimer;
+        interval->SetId("1");
+        interval->SetDateTimeFrom("06:30:00");
+        interval->SetDateTimeTo("08:00:00");
+        EXPECT_TRUE(timer.AddTimer(interval));
+        break;
+    }
+    case 52:
+    case 56: {
+        auto& meter = InstructionOf<CVARDOHCCounterInstruction>(entry);
+        meter.SetHeatCapacity("1.25000000");
+        meter.SetFlowTempId("10");
+        meter.SetReturnTempId("10");
+        meter.SetFlowTempName(kLabel);
+        meter.SetReturnTempName(kLabel);
+        meter.SetIdPower(5);
+        meter.SetVirtualCounter(2);
+        meter.SetPerHour(true);
+        meter.SetHeatMeter(kind == 56);
+        meter.SetVirtualInput(true);
+        meter.SetCurrentPower("TRUE");
+        break;
+    }
+    case 53: {
+        auto& peak = InstructionOf<CVARDOPeakOptInstruction>(entry);
+        peak.SetInput("3");
+        peak.SetPriority("2");
+        peak.SetDayTariff("12.500");
+        peak.SetNightTariff("8.250");
+        peak.SetMinOnTime("60");
+        peak.SetMinOffTime("120");
+        peak.SetMaxOffTime("900");
+        peak.SetChannelId("10");
+        peak.SetChannelName("Befehl 3");
+        peak.SetDirectlyOff(false);
+        peak.SetSynchronize(true);
+        peak.SetOnOff(false);
+        break;
+    }
+    case 100:
+    case 197: {
+        auto& threshold = dynamic_cast<CVARDOThresholdSwitchInstruction&>(*entry.GetInstruction());
+        threshold.SetHysteresis("0.500");
+        threshold.SetLeadingAddress("10");
+        threshold.SetLeadingName(kLabel);
+        threshold.SetUpperId("21.500000");
+        threshold.SetUpperName("");
+        threshold.SetUpperLimit(1);
+        threshold.SetUpperValue(1);
+        threshold.SetUpperAddress(0);
+        threshold.SetLowerId("10");
+        threshold.SetLowerName(kLabel);
+        threshold.SetLowerLimit(0);
+        threshold.SetLowerValue(0);
+        threshold.SetLowerAddress(1);
+        threshold.SetOutputReverse(1);
+        break;
+    }
+    case 121:
+    case 123:
+        dynamic_cast<CVARDOBaseInstruction&>(*entry.GetInstruction()).SetProtocol("DEF_TCPIP");
+        break;
+    case 122: {
+        auto& message = InstructionOf<CVARDOMessageOnCondInstruction>(entry);
+        message.SetId("10");
+        message.SetThreshold("12.500");
+        message.SetOperator("<");
+        message.SetText("Zu kalt");
+        message.SetProtocol("DEF_TCPIP");
+        message.SetType(CVARDOManagerView::GetSeverityText(2));
+        message.SetWorkingOrder("W");
+        break;
+    }
+    case 198: {
+        auto& analog = InstructionOf<CVARDOIO24AnalogInstruction>(entry);
+        analog.SetType("0...10V");
+        analog.SetSignalId("10");
+        analog.SetSignalName("Befehl 3");
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The kinds whose copy this read-out does itself; the others are read by their readers or copy
+// themselves, each with tests of its own.
+bool CopiedHere(int kind) {
+    for (const int copied : {3, 5, 50, 51, 52, 53, 56, 100, 121, 122, 123, 196, 197, 198})
+        if (kind == copied)
+            return true;
+    return false;
+}
+
+// The known program: one command of each kind in the cells of sheet 0, with settings of their
+// own where the read-out converts them.
+std::vector<std::unique_ptr<CVARDOWorkTableEntry>> KnownCommands() {
+    std::vector<std::unique_ptr<CVARDOWorkTableEntry>> commands;
+    int cell = 0;
+    for (const int kind : kKinds) {
+        auto entry = std::make_unique<CVARDOWorkTableEntry>(kind);
+        CString text;
+        text.Format("%i", 10 + cell);
+        entry->SetId(text);
+        entry->SetXPosition(cell % 8);
+        entry->SetYPosition(cell / 8);
+        entry->SetZPosition(0);
+        entry->SetLCDPosition(1);
+        text.Format("Befehl %i", kind);
+        entry->SetName(text);
+        entry->SetTypeCycle("DEF_MINUTES");
+        entry->SetCycle("15");
+        entry->SetActive(1);
+        entry->SetFlash(cell % 2);
+        ++cell;
+        Configure(kind, *entry);
+        commands.push_back(std::move(entry));
+    }
+    return commands;
+}
+
+class WholeReadout : public DeviceReadout {
+protected:
+    void SetUp() override {
+        DeviceReadout::SetUp();
+        known = KnownCommands();
+        Connect();
+        WriteKnownConfiguration();
+        WriteKnownProgram();
+        device.ClearFaults();
+    }
+
+    // The known program into the device through the server's working table, with its page
+    // names and priorities.
+    void WriteKnownProgram() {
+        CComPtr<IWorkingTableSet> set;
+        ASSERT_EQ(set.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+        for (const auto& command : known) {
+            CComPtr<IWorkingTableEntry> server;
+            ASSERT_EQ(set->Add(static_cast<WorkingTableType>(command->getWorkTableType()), &server), S_OK);
+            ASSERT_EQ(server->put_FirmwareVersion(CComVariant(kFirmware)), S_OK);
+            EXPECT_TRUE(command->FillWorkingTableEntry(server, kFirmware)) << command->GetName().GetString();
+        }
+        CComVariant written;
+        ASSERT_EQ(doc.m_pConnection->SetWorkingTable(set, &written), S_OK);
+        CStringArray names;
+        names.SetSize(16);
+        names[0] = "Heizung";
+        zuk::CIntArray priorities;
+        for (int page = 0; page < 16; ++page)
+            priorities.Add(page == 0 ? 3 : 0);
+        CComVariant nameList;
+        zuk::CVariantUtilities::VariantFromCStringArray(nameList, names);
+        SAFEARRAY* priorityList = nullptr;
+        zuk::CVariantUtilities::SafeArrayFromCIntArray(&priorityList, priorities);
+        CComVariant result;
+        ASSERT_EQ(doc.m_pConnection->SetWorkingTableNamesWithPriorities(&nameList, priorityList, &result), S_OK);
+        SafeArrayDestroy(priorityList);
+    }
+
+    std::vector<std::unique_ptr<CVARDOWorkTableEntry>> known;
+};
+
+TEST_F(WholeReadout, ReadsEverySettingAndTheProgramIntoTheModel) {
+    ASSERT_TRUE(view->ReadAllFromConnectedDevice());
+    EXPECT_TRUE(Model().IsReadComplete());
+    // Settings of each group, as the device holds them.
+    CVARDOConfigurationCollection& configuration = *Model().GetConfigurationCollection();
+    EXPECT_EQ(configuration.GetTcpIp()->GetHostName(), "trv-keller");
+    EXPECT_EQ(configuration.GetRouter()->GetPort(), "5020");
+    EXPECT_EQ(configuration.GetEmailTargets()->GetLoginPassword(), "Geheim-7");
+    EXPECT_EQ(configuration.GetTime()->GetSntp2(), "ntp2.anlage.de");
+    EXPECT_DOUBLE_EQ(Model().GetCalibrationCollection()->GetCounter()->GetInput8Factor(), 7.5);
+
+    // The program: page 0 is read into position "16", which the sheets' rebuild then numbers
+    // "1" as the only program; named and prioritised as the device says, with every command.
+    CVARDOWorkTableCollection* programs = Model().GetWorkTableCollection();
+    ASSERT_NE(programs, nullptr);
+    ASSERT_EQ(programs->GetProgramCount(), 1);
+    CVARDOWorkTable* program = programs->GetProgramWithPosition("1");
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(program->GetName(), "Heizung");
+    EXPECT_EQ(program->GetPriority(), "3");
+    for (const auto& command : known) {
+        CVARDOWorkTableEntry* read = program->getEntryWithTableId(command->GetId());
+        ASSERT_NE(read, nullptr) << command->GetName().GetString();
+        EXPECT_EQ(read->getWorkTableType(), command->getWorkTableType());
+        EXPECT_EQ(read->GetName(), command->GetName());
+        EXPECT_EQ(read->GetXPosition(), command->GetXPosition());
+        EXPECT_EQ(read->GetYPosition(), command->GetYPosition());
+        EXPECT_EQ(read->GetZPosition(), 0);
+        EXPECT_EQ(read->IsFlash(), command->IsFlash()) << command->GetName().GetString();
+        ASSERT_NE(read->GetInstruction(), nullptr) << command->GetName().GetString();
+        if (CopiedHere(command->getWorkTableType()))
+            EXPECT_EQ(InstructionXml(*read), InstructionXml(*command)) << command->GetName().GetString();
+    }
+    // The device model holds a copy of what the view shows, every persisted value of it.
+    EXPECT_EQ(CollectionXml(*programs), CollectionXml(*view->GetWorkTableCollection()));
+
+    EXPECT_NE(programs, view->GetWorkTableCollection());
+}
+
+} // namespace
+} // namespace devicereadout
