@@ -79,6 +79,8 @@ CComVariant Byte(std::uint8_t value) {
     return CComVariant(static_cast<BYTE>(value));
 }
 
+constexpr std::uint16_t kLonVersionRecord = 70;
+
 bool Succeeded(const CComVariant& result) {
     return result.uiVal != 0;
 }
@@ -141,6 +143,8 @@ void DeviceReadout::WriteKnownConfiguration() {
                        'W', 'o', 'r', 'k', 'T', 'a', 'b', 'l', 'e', ':', '\t', '1', '2', '3', '4', ' ', '\t', '\n',
                        'C', 'F', '-', 'C', 'a', 'r', 'd', 'E', 'r', 'r', 'o', 'r', 's', ':', '\t', '3', ' ', '\t', '\n'};
         state.records[sim::kModemTypeRecord] = sim::Bytes{'I'};
+        state.records[kLonVersionRecord] = sim::Bytes{'1', '.', '4'};
+        state.ve24.firmwareRevision = "1.07";
         for (int channel = 0; channel < 8; ++channel) {
             state.inputs.counters[channel] = sim::CounterInput{1000.25 + channel, 0};
             state.inputs.states[channel] = static_cast<std::uint8_t>(channel % 2);
@@ -225,7 +229,12 @@ void DeviceReadout::WriteKnownConfiguration() {
     ASSERT_EQ(connection.SetGlobalTimerDays(dates, codes, &result), S_OK);
     SafeArrayDestroy(dates);
     SafeArrayDestroy(codes);
-    // The error behaviour through the document's setter, which builds the server's object.
+    WriteKnownErrorBehaviour();
+}
+
+// Through the document's setter, which builds the server's object from firmware 2407 on and
+// sends the status outputs below.
+void DeviceReadout::WriteKnownErrorBehaviour() {
     CVARDOErrorState errors;
     errors.SetDurationRelay1("30");
     errors.SetDurationRelay2("45");

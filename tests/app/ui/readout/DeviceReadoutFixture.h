@@ -52,6 +52,8 @@ protected:
     void Connect(int firmware = kFirmware);
     // The known configuration into the simulated device, through the server's setters.
     void WriteKnownConfiguration();
+    // The known error behaviour, as the view's firmware number sends it.
+    void WriteKnownErrorBehaviour();
     // The codes of the requests the device received, in order, and those with `code`.
     std::vector<std::uint16_t> Codes() const;
     std::vector<sim::Bytes> Received(std::uint16_t code) const;

@@ -111,6 +111,9 @@ TEST_F(SettingsReadout, TimeModemAndInformationStepsStoreTheDevicesValues) {
     EXPECT_EQ(info.GetInfoText9(), "1234");
     EXPECT_EQ(info.GetInfoText10(), "20.5");
     EXPECT_EQ(info.GetInfoText1(), "3");
+    EXPECT_EQ(info.GetInfoText6(), "1.4");
+    EXPECT_EQ(info.GetInfoText5(), "1.07");
+    EXPECT_EQ(view->m_nVE24FirmwareVersion, 107);
     EXPECT_EQ(view->m_nHardwareVersion, 500);
 
     ASSERT_TRUE(view->GetFromConnectedTroviBoxModemSettings());

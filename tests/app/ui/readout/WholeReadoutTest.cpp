@@ -30,6 +30,7 @@
 #include "com/CComVariant.h"
 #include "zukcommon/CVariantUtilities.h"
 
+#include <algorithm>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -301,6 +302,50 @@ TEST_F(WholeReadout, ReadsEverySettingAndTheProgramIntoTheModel) {
     EXPECT_EQ(CollectionXml(*programs), CollectionXml(*view->GetWorkTableCollection()));
 
     EXPECT_NE(programs, view->GetWorkTableCollection());
+}
+
+} // namespace
+} // namespace devicereadout
+namespace devicereadout {
+namespace {
+
+// The position of the first request of each code in `codes`, in the order of `wanted`.
+std::vector<std::ptrdiff_t> FirstPositions(const std::vector<std::uint16_t>& codes, std::initializer_list<int> wanted) {
+    std::vector<std::ptrdiff_t> positions;
+    for (const int code : wanted) {
+        const auto found = std::find(codes.begin(), codes.end(), code);
+        positions.push_back(found == codes.end() ? -1 : found - codes.begin());
+    }
+    return positions;
+}
+
+TEST_F(WholeReadout, AsksTheDeviceInTheDriversOrderAndSkipsTheGatedStepsBelow2032) {
+    const std::size_t before = device.Requests().size();
+    ASSERT_TRUE(view->ReadAllFromConnectedDevice());
+    std::vector<std::uint16_t> codes = Codes();
+    codes.erase(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(before));
+    // Names, working table, IP, router, e-mail, TCP/IP and telephone targets, clock, time
+    // servers, global timers, modem, information, counter factors, OBIS list, counter readings,
+    // temperature offsets, analog settings and conversions, states, error behaviour, network
+    // variables, RSS feed.
+    const std::vector<std::ptrdiff_t> positions = FirstPositions(
+        codes, {514, 1019, 122, 130, 545, 517, 516, 118, 515, 521, 510, 102, 501, 527, 31, 506, 505, 507, 35, 542, 40, 536});
+    for (std::size_t step = 0; step < positions.size(); ++step) {
+        ASSERT_GE(positions[step], 0) << "step " << step;
+        if (step > 0)
+            EXPECT_GT(positions[step], positions[step - 1]) << "step " << step;
+    }
+
+    view->m_nFirmwareVersion = 2031;
+    WriteKnownErrorBehaviour();
+    const std::size_t second = device.Requests().size();
+    ASSERT_TRUE(view->ReadAllFromConnectedDevice());
+    codes = Codes();
+    codes.erase(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(second));
+    for (const int timerTable : {521, 534, 535, 524, 522, 542})
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), timerTable), 0) << timerTable;
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 518), 1) << "the status outputs instead";
+    EXPECT_TRUE(Model().IsReadComplete());
 }
 
 } // namespace
