@@ -247,6 +247,13 @@ void DeviceReadout::WriteKnownErrorBehaviour() {
     ASSERT_TRUE(doc.SetForConnectedDeviceErrorState(&errors));
 }
 
+std::string MessageText(HWND dialog) {
+    CString text;
+    if (CWnd* item = CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_MESSAGE_TEXT)))
+        item->GetWindowText(text);
+    return std::string(text);
+}
+
 std::vector<std::uint16_t> DeviceReadout::Codes() const {
     std::vector<std::uint16_t> codes;
     for (const sim::SimFrame& request : device.Requests())

@@ -35,6 +35,9 @@ public:
     RecordingTable table;
 };
 
+// The text of a message dialog that is up.
+std::string MessageText(HWND dialog);
+
 // The texts of the known configuration.
 inline constexpr const char* kFirmwareText = "TRV-500;V2.5.17;ZukMaker;4711;RFLO";
 inline constexpr int kFirmware = 2517;

@@ -26,6 +26,8 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "afxwin/dialogs/DialogNavigation.h"
+#include "afxwin/testing/WindowTesting.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -346,6 +348,100 @@ TEST_F(WholeReadout, AsksTheDeviceInTheDriversOrderAndSkipsTheGatedStepsBelow203
         EXPECT_EQ(std::count(codes.begin(), codes.end(), timerTable), 0) << timerTable;
     EXPECT_EQ(std::count(codes.begin(), codes.end(), 518), 1) << "the status outputs instead";
     EXPECT_TRUE(Model().IsReadComplete());
+}
+
+} // namespace
+} // namespace devicereadout
+
+namespace devicereadout {
+namespace {
+
+// A read-out that fails at the counter factors, after a model that already held a program and
+// settings of its own.
+class FailedReadout : public WholeReadout {
+protected:
+    void SetUp() override {
+        WholeReadout::SetUp();
+        CVARDOCalibrationCollection& calibration = *Model().GetCalibrationCollection();
+        calibration.GetCounter()->SetInput1Factor(9.75);
+        calibration.GetTempSensor()->SetInput1CableOffset(4.5);
+        calibration.GetADConverter()->SetInput1Unit("alt");
+        auto* programs = new CVARDOWorkTableCollection;
+        auto* program = new CVARDOWorkTable("1", programs);
+        program->SetName("Vorher");
+        auto* entry = new CVARDOWorkTableEntry(program, 3);
+        entry->SetId("77");
+        entry->SetName("Alter Eingang");
+        entry->SetXPosition(2);
+        entry->SetYPosition(1);
+        entry->SetZPosition(0);
+        EXPECT_TRUE(program->AddEntry(entry));
+        EXPECT_TRUE(programs->AddProgram(program));
+        Model().setWorkTableCollection(programs);
+        Model().SetReadFromDevice(true);
+        before = CollectionXml(*programs);
+    }
+
+    // Answers the message dialog that comes up, keeping its text.
+    void ExpectMessage() {
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+            messages.push_back(MessageText(dialog));
+            ::EndDialog(dialog, IDCANCEL);
+        });
+    }
+
+    void ExpectKeptAndRestored() {
+        CVARDOConfigurationCollection& configuration = *Model().GetConfigurationCollection();
+        CVARDOCalibrationCollection& calibration = *Model().GetCalibrationCollection();
+        // Steps 9 to 18 wrote the device's values.
+        EXPECT_EQ(configuration.GetTcpIp()->GetHostName(), "trv-keller");
+        EXPECT_EQ(configuration.GetRouter()->GetSpeed(), "19200");
+        EXPECT_EQ(configuration.GetTime()->GetSntp1(), "ntp1.anlage.de");
+        EXPECT_EQ(configuration.GetModem()->GetBaud(), "9600");
+        EXPECT_EQ(configuration.GetInfo()->GetInfoText4(), "V2.5.17");
+        // The failing step and those after it left the model's values.
+        EXPECT_DOUBLE_EQ(calibration.GetCounter()->GetInput1Factor(), 9.75);
+        EXPECT_DOUBLE_EQ(calibration.GetTempSensor()->GetInput1CableOffset(), 4.5);
+        EXPECT_EQ(calibration.GetADConverter()->GetInput1Unit(), "alt");
+        EXPECT_EQ(CollectionXml(*Model().GetWorkTableCollection()), before);
+        EXPECT_FALSE(Model().IsReadComplete());
+        // The view shows the model's programs again, not an empty sheet.
+        ASSERT_EQ(view->GetWorkTableCollection()->GetProgramCount(), 1);
+        EXPECT_EQ(view->GetWorkTableCollection()->GetProgramWithPosition("1")->GetName(), "Vorher");
+        EXPECT_EQ(tabs().GetItemCount(), 1);
+        EXPECT_NE(doc.GetObjectWithTableId("77"), nullptr);
+    }
+
+    std::string before;
+};
+
+TEST_F(FailedReadout, AStepTheDeviceRefusesKeepsTheEarlierStepsAndNamesTheArea) {
+    device.SetHandler(501, [](const sim::SimFrame&, sim::DeviceState&) { return std::optional<sim::SimReply>(sim::SimReply{0, {}}); });
+    ExpectMessage();
+    EXPECT_FALSE(view->ReadAllFromConnectedDevice());
+    ExpectKeptAndRestored();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Der Bereich \x84Z\xE4hlerfaktoren\x93 konnte nicht vom Ger\xE4t gelesen werden. Die Einstellungen "
+                           "im Arbeitsbereich stammen nicht vollst\xE4ndig vom Ger\xE4t.");
+    afxwin::testing::SaveScreenshot(frame->m_hWnd, "FailedReadout-restored-programs");
+}
+
+// A device that no longer answers, or a link that is cut, ends the connection: the user is told
+// that, once, and not which area was being read.
+TEST_F(FailedReadout, ADeviceThatStopsAnsweringIsToldAsTheEndedConnection) {
+    for (const sim::FaultKind fault : {sim::FaultKind::NoAnswer, sim::FaultKind::CutConnection}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        if (!doc.m_bConnected)
+            Connect();
+        device.InjectFault(501, sim::Fault{fault, -1});
+        ExpectMessage();
+        EXPECT_FALSE(view->ReadAllFromConnectedDevice());
+        ExpectKeptAndRestored();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages.back(), "Die Verbindung zum Ger\xE4t wurde beendet!");
+        messages.clear();
+        device.ClearFaults();
+    }
 }
 
 } // namespace
