@@ -230,6 +230,23 @@ void DeviceReadout::WriteKnownConfiguration() {
     SafeArrayDestroy(dates);
     SafeArrayDestroy(codes);
     WriteKnownErrorBehaviour();
+    // The global values: 60 from firmware 2514 on.
+    SAFEARRAYBOUND bound{60, 0};
+    SAFEARRAY* values = SafeArrayCreate(VT_R8, 1, &bound);
+    SAFEARRAY* names = SafeArrayCreate(VT_BSTR, 1, &bound);
+    for (LONG position = 0; position < 60; ++position) {
+        double value = position * 0.5;
+        SafeArrayPutElement(values, &position, &value);
+        CString text;
+        text.Format("K%ld", position);
+        CComBSTR name(static_cast<LPCSTR>(text));
+        SafeArrayPutElement(names, &position, name.m_str);
+    }
+    result.Clear();
+    ASSERT_EQ(connection.SetGlobalVars(values, names, &result), S_OK);
+    EXPECT_TRUE(Succeeded(result)) << "global values";
+    SafeArrayDestroy(values);
+    SafeArrayDestroy(names);
 }
 
 // Through the document's setter, which builds the server's object from firmware 2407 on and
@@ -237,7 +254,7 @@ void DeviceReadout::WriteKnownConfiguration() {
 void DeviceReadout::WriteKnownErrorBehaviour() {
     CVARDOErrorState errors;
     errors.SetDurationRelay1("30");
-    errors.SetDurationRelay2("45");
+    errors.SetDurationRelay2("46");
     errors.SetHardwareErrorRelay1(TRUE);
     errors.SetWarningsRelay2(TRUE);
     errors.SetCheckEmail1(true);

@@ -23,7 +23,9 @@ namespace devicereadout {
 class RecordingTable : public CVARDOTableFormView {
 public:
     void RemoveAllData() override { ++cleared; }
+    void ReadData() override { ++read; }
     int cleared = 0;
+    int read = 0;
 };
 
 // The program frame with the measured-data table and no connection animation.

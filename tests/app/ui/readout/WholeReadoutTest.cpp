@@ -3,12 +3,20 @@
 // read-out dispatches; the model is compared with what the device holds, and a read-out that
 // fails part-way keeps exactly what the driver's order says.
 #include "DeviceReadoutFixture.h"
+#include "ProgramHandlers.h"
 
+#include "afxwin/controls/CStatic.h"
+#include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/model/CVARDORouter.h"
 #include "app/model/CVARDOTcpIp.h"
+#include "app/model/CVARDOErrorState.h"
+#include "app/model/CVARDOInfo.h"
+#include "app/model/CVARDOModem.h"
+#include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDOTime.h"
+#include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/model/instructions/CVARDOBaseInstruction.h"
 #include "app/model/instructions/CVARDOCalcValueConfig.h"
 #include "app/model/instructions/CVARDOHCCounterInstruction.h"
@@ -442,6 +450,121 @@ TEST_F(FailedReadout, ADeviceThatStopsAnsweringIsToldAsTheEndedConnection) {
         messages.clear();
         device.ClearFaults();
     }
+}
+
+} // namespace
+} // namespace devicereadout
+
+namespace devicereadout {
+namespace {
+
+TEST_F(WholeReadout, TheConfigurationReadOutReadsTheConstantsAndLeavesProgramsAndFlag) {
+    Model().SetReadFromDevice(true);
+    const CVARDOWorkTableCollection* programs = Model().GetWorkTableCollection();
+    const std::size_t before = device.Requests().size();
+    ASSERT_TRUE(view->ReadConfigurationFromConnectedDevice());
+    std::vector<std::uint16_t> codes = Codes();
+    codes.erase(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(before));
+    // The global values (the constants) are read; programs, information, clock, states and
+    // network variables are not.
+    EXPECT_NE(std::find(codes.begin(), codes.end(), 523), codes.end());
+    for (const int notRead : {1019, 514, 102, 118, 35, 40})
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), notRead), 0) << notRead;
+    EXPECT_TRUE(Model().IsReadComplete());
+    EXPECT_EQ(Model().GetWorkTableCollection(), programs);
+    EXPECT_EQ(Model().GetConfigurationCollection()->GetEmailTargets()->GetEmailTo2(), "b@anlage.de");
+}
+
+// The right-hand tab window of the main frame with one page labelled `label`, active.
+class RefreshReadout : public WholeReadout {
+protected:
+    void Show(const char* label) {
+        if (tabWindow.m_hWnd == nullptr)
+            ASSERT_TRUE(tabWindow.Create(CMFCTabCtrl::STYLE_3D_ONENOTE, CRect(0, 0, 300, 200), frame, 4711));
+        tabWindow.RemoveAllItems(FALSE);
+        pages.push_back(std::make_unique<CStatic>());
+        ASSERT_TRUE(pages.back()->Create("", WS_CHILD, CRect(0, 0, 10, 10), &tabWindow));
+        ASSERT_NE(tabWindow.addTab(pages.back().get(), label, nullptr), nullptr);
+        tabWindow.SetActivePane(0, FALSE);
+    }
+    void TearDown() override {
+        tabWindow.DestroyWindow();
+        WholeReadout::TearDown();
+    }
+    CVARDOTabWnd tabWindow;
+    std::vector<std::unique_ptr<CStatic>> pages;
+};
+
+TEST_F(RefreshReadout, TheActiveTabsLabelDecidesWhatIsRead) {
+    Model().SetReadFromDevice(true);
+    Show("Programmierung");
+    std::size_t before = device.Requests().size();
+    ASSERT_TRUE(view->UpdateFromConnectedDeviceCurrentPage(&tabWindow));
+    std::vector<std::uint16_t> codes = Codes();
+    codes.erase(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_NE(std::find(codes.begin(), codes.end(), 1019), codes.end()) << "the working table";
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 122), 0) << "no settings";
+    EXPECT_FALSE(Model().IsReadComplete()) << "cleared and left cleared";
+    EXPECT_EQ(view->GetWorkTableCollection()->GetProgramWithPosition("1")->GetName(), "Heizung");
+
+    Show("tabelle");
+    ASSERT_TRUE(view->UpdateFromConnectedDeviceCurrentPage(&tabWindow));
+    EXPECT_EQ(Frame().table.read, 1) << "compared without regard to case";
+
+    Show("Zeichnung");
+    before = device.Requests().size();
+    EXPECT_TRUE(view->UpdateFromConnectedDeviceCurrentPage(&tabWindow));
+    EXPECT_EQ(device.Requests().size(), before) << "no device access";
+    // The network variables have no form view in the program yet.
+    Show("Netzwerkvariablen");
+    EXPECT_FALSE(view->UpdateFromConnectedDeviceCurrentPage(&tabWindow));
+    EXPECT_FALSE(view->UpdateFromConnectedDeviceCurrentPage(nullptr));
+}
+
+TEST_F(WholeReadout, AnEmptyDeviceAsksAndYesGivesTheStandardProgram) {
+    CComPtr<IWorkingTableSet> empty;
+    ASSERT_EQ(empty.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+    CComVariant written;
+    ASSERT_EQ(doc.m_pConnection->SetWorkingTable(empty, &written), S_OK);
+    // A device that never got program names gives none.
+    device.WithState([](sim::DeviceState& state) { state.records.erase(sim::kProgramNamesRecord); });
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+        messages.push_back(MessageText(dialog));
+        ::EndDialog(dialog, IDOK);
+    });
+    ASSERT_TRUE(view->ReadAllFromConnectedDevice());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Das gelesene Programm ist leer! Wollen Sie f\xFCr das erste Programm Standard Anweisungen "
+                           "anlegen?");
+    ASSERT_EQ(view->GetWorkTableCollection()->GetProgramCount(), 1);
+    EXPECT_GT(view->GetWorkTableCollection()->GetProgramWithPosition("1")->GetEntryCount(), 0);
+    EXPECT_TRUE(Model().IsReadComplete());
+}
+
+TEST_F(WholeReadout, TheErrorBehaviourIsReadFromTheStatusOutputsBelow2407AndFromItsBlockFrom2407) {
+    CVARDOErrorState& state = *Model().GetConfigurationCollection()->GetErrorState();
+    state.SetCheckTcpIp2(true);
+    view->m_nFirmwareVersion = 2406;
+    WriteKnownErrorBehaviour();
+    std::size_t before = Count(518);
+    ASSERT_TRUE(view->GetFromConnectedDeviceErrorState());
+    EXPECT_EQ(Count(518), before + 1);
+    EXPECT_EQ(state.GetDurationRelay1(), "30");
+    EXPECT_TRUE(state.IsHardwareErrorRelay1());
+    EXPECT_TRUE(state.IsWarningsRelay2());
+    EXPECT_TRUE(state.IsCheckTcpIp2()) << "the message targets are not read below 2407";
+    EXPECT_FALSE(state.IsCheckEmail1());
+
+    view->m_nFirmwareVersion = 2407;
+    before = Count(542);
+    ASSERT_TRUE(view->GetFromConnectedDeviceErrorState());
+    EXPECT_EQ(Count(542), before + 1);
+    EXPECT_TRUE(state.IsCheckEmail1());
+    EXPECT_TRUE(state.IsCheckModem3());
+    EXPECT_FALSE(state.IsCheckTcpIp2());
+    EXPECT_EQ(state.GetMBusRetries(), 4);
+    EXPECT_EQ(state.GetAliveMsgsPDay(), 2);
+    EXPECT_EQ(state.GetDurationRelay2(), "46");
 }
 
 } // namespace
