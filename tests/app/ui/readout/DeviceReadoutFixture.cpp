@@ -103,7 +103,7 @@ void DeviceReadout::SetUp() {
     doc.m_pView = view;
     model = NYXAutoRelease<CVARDOTroviBox>(new CVARDOTroviBox);
     model->SetElementName("DEVICE_ROUTER");
-    model->SetName("Gerät 1");
+    model->SetName("Ger\xE4t 1");
 }
 
 void DeviceReadout::TearDown() {
