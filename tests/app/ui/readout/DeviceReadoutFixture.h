@@ -8,6 +8,7 @@
 
 #include "ApiCoreHandlers.h"
 #include "DeviceHandlers.h"
+#include "KnownDevice.h"
 
 #include "app/model/CVARDOTroviBox.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
@@ -43,8 +44,6 @@ std::string MessageText(HWND dialog);
 // The texts of the known configuration.
 inline constexpr const char* kFirmwareText = "TRV-500;V2.5.17;ZukMaker;4711;RFLO";
 inline constexpr int kFirmware = 2517;
-// 1 March 2026, 12:00.
-inline constexpr double kKnownClock = 46082.5;
 
 class DeviceReadout : public programviewtest::ProgramViewFixture {
 protected:

@@ -62,8 +62,9 @@ std::string Blanked(const std::string& xml) {
 
 std::string InstructionXml(const CVARDOWorkTableEntry& entry) {
     std::ostringstream stream;
-    if (entry.GetInstruction() != nullptr)
+    if (entry.GetInstruction() != nullptr) {
         EXPECT_TRUE(entry.GetInstruction()->streamElement(stream, "INSTRUCTION", 0));
+    }
     return Blanked(stream.str());
 }
 
@@ -305,8 +306,9 @@ TEST_F(WholeReadout, ReadsEverySettingAndTheProgramIntoTheModel) {
         EXPECT_EQ(read->GetZPosition(), 0);
         EXPECT_EQ(read->IsFlash(), command->IsFlash()) << command->GetName().GetString();
         ASSERT_NE(read->GetInstruction(), nullptr) << command->GetName().GetString();
-        if (CopiedHere(command->getWorkTableType()))
+        if (CopiedHere(command->getWorkTableType())) {
             EXPECT_EQ(InstructionXml(*read), InstructionXml(*command)) << command->GetName().GetString();
+        }
     }
     // The device model holds a copy of what the view shows, every persisted value of it.
     EXPECT_EQ(CollectionXml(*programs), CollectionXml(*view->GetWorkTableCollection()));
@@ -342,8 +344,9 @@ TEST_F(WholeReadout, AsksTheDeviceInTheDriversOrderAndSkipsTheGatedStepsBelow203
         codes, {514, 1019, 122, 130, 545, 517, 516, 118, 515, 521, 510, 102, 501, 527, 31, 506, 505, 507, 35, 542, 40, 536});
     for (std::size_t step = 0; step < positions.size(); ++step) {
         ASSERT_GE(positions[step], 0) << "step " << step;
-        if (step > 0)
+        if (step > 0) {
             EXPECT_GT(positions[step], positions[step - 1]) << "step " << step;
+        }
     }
 
     view->m_nFirmwareVersion = 2031;
@@ -479,8 +482,9 @@ TEST_F(WholeReadout, TheConfigurationReadOutReadsTheConstantsAndLeavesProgramsAn
 class RefreshReadout : public WholeReadout {
 protected:
     void Show(const char* label) {
-        if (tabWindow.m_hWnd == nullptr)
+        if (tabWindow.m_hWnd == nullptr) {
             ASSERT_TRUE(tabWindow.Create(CMFCTabCtrl::STYLE_3D_ONENOTE, CRect(0, 0, 300, 200), frame, 4711));
+        }
         tabWindow.RemoveAllItems(FALSE);
         pages.push_back(std::make_unique<CStatic>());
         ASSERT_TRUE(pages.back()->Create("", WS_CHILD, CRect(0, 0, 10, 10), &tabWindow));
