@@ -21,6 +21,7 @@
 #include "zukcommon/CVariantUtilities.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -696,6 +697,20 @@ protected:
     // The connected device's record collections; null without a device.
     CVARDOConfigurationCollection* ConnectedConfiguration();
     CVARDOCalibrationCollection* ConnectedCalibration();
+    // The frame of a read-out step: the connected check first when `connectedFirst` (logging
+    // "Invalid connection"), the wait cursor, the connection (FALSE without one, after
+    // `noConnection` when it is given), then `read`; an exception logs the step's line.
+    struct StepFrame {
+        const char* step;
+        bool connectedFirst;
+        const char* noConnection;
+    };
+    BOOL RunReadoutStep(const StepFrame& frame, const std::function<BOOL(IVardoConnection&)>& read);
+    // `read` of the record when there is one, else FALSE after `missing`.
+    template <class Record, class Read>
+    static BOOL WithRecord(const char* step, Record* record, const char* missing, Read&& read) {
+        return record != nullptr ? read(*record) : ReadoutFailure(step, missing);
+    }
     // The view's main frame, else the running application's; null without one.
     CMainFrame* ReadoutFrame();
     // The unit text of a device unit code, through `connection`.

@@ -4,10 +4,10 @@
 // the eight inputs must hold eight elements before it is read.
 #include "app/ui/programview/CVARDOManagerView.h"
 
-#include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOTempSensor.h"
@@ -16,7 +16,6 @@
 #include "com/_com_error.h"
 #include "zukcommon/CVariantUtilities.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -64,13 +63,6 @@ bool CalibrationBytes(const VARIANT& variant, zuk::DString& bytes) {
     return array != nullptr && zuk::CVariantUtilities::DStringFromSafeArray(bytes, array);
 }
 
-// Factors, offsets and slopes are kept rounded to six decimals, as the device pages show them.
-double SixDecimals(double value) {
-    CString text;
-    text.Format("%.6f", value);
-    return std::atof(text);
-}
-
 struct AnalogKind {
     int code;
     const char* range;
@@ -93,40 +85,35 @@ const AnalogKind* AnalogKindOf(int code) {
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllCounterFactorsUnitsTarifs";
-    if (!IsDeviceConnected())
-        return ReadoutFailure(kStep, "Invalid connection");
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return FALSE;
+    return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        CVARDOCounter* counter = calibration != nullptr ? calibration->GetCounter() : nullptr;
-        if (counter == nullptr)
-            return ReadoutFailure(kStep, "Failed to get counter");
-        CComVariant factorsVariant, unitsVariant, tariffsVariant, result;
-        com::ThrowIfFailed(connection->GetCounterFactors(&factorsVariant, &unitsVariant, &tariffsVariant, &result));
-        zuk::CDoubleArray factors;
-        zuk::DString units;
-        zuk::DString tariffs;
-        if (!CVARDOVariant().ToBool(result) || !CalibrationDoubles(factorsVariant, factors) ||
-            !CalibrationBytes(unitsVariant, units) || !CalibrationBytes(tariffsVariant, tariffs))
-            return ReadoutFailure(kStep, "Failed to get counter factors");
-        if (factors.GetSize() != kCalibrationInputs)
-            return ReadoutFailure(kStep, "Invalid count factors");
-        for (int input = 0; input < kCalibrationInputs; ++input)
-            (counter->*kCounterFactor[input])(SixDecimals(factors[input]));
-        if (units.laenge() != kCalibrationInputs)
-            return ReadoutFailure(kStep, "Invalid count units");
-        for (int input = 0; input < kCalibrationInputs; ++input)
-            (counter->*kCounterUnit[input])(UnitText(*connection, static_cast<BYTE>(units[input])));
-        if (tariffs.laenge() != kCalibrationTariffFlags)
-            return ReadoutFailure(kStep, "Invalid count tarifs");
-        counter->SetInput1TypeTariff(tariffs[0] == 1);
-        counter->SetInput3TypeTariff(tariffs[1] == 1);
-        counter->SetInput5TypeTariff(tariffs[2] == 1);
-        counter->SetInput7TypeSynchron(tariffs[3] == 1);
-        return TRUE;
+        return WithRecord(kStep, calibration != nullptr ? calibration->GetCounter() : nullptr, "Failed to get counter",
+                          [&](CVARDOCounter& counter) -> BOOL {
+                              CComVariant factorsVariant, unitsVariant, tariffsVariant, result;
+                              com::ThrowIfFailed(connection.GetCounterFactors(&factorsVariant, &unitsVariant,
+                                                                              &tariffsVariant, &result));
+                              zuk::CDoubleArray factors;
+                              zuk::DString units;
+                              zuk::DString tariffs;
+                              if (!CVARDOVariant().ToBool(result) || !CalibrationDoubles(factorsVariant, factors) ||
+                                  !CalibrationBytes(unitsVariant, units) || !CalibrationBytes(tariffsVariant, tariffs))
+                                  return ReadoutFailure(kStep, "Failed to get counter factors");
+                              if (factors.GetSize() != kCalibrationInputs)
+                                  return ReadoutFailure(kStep, "Invalid count factors");
+                              for (int input = 0; input < kCalibrationInputs; ++input)
+                                  (counter.*kCounterFactor[input])(CVARDOManagerDoc::RoundToSixPlaces(factors[input]));
+                              if (units.laenge() != kCalibrationInputs)
+                                  return ReadoutFailure(kStep, "Invalid count units");
+                              for (int input = 0; input < kCalibrationInputs; ++input)
+                                  (counter.*kCounterUnit[input])(UnitText(connection, static_cast<BYTE>(units[input])));
+                              if (tariffs.laenge() != kCalibrationTariffFlags)
+                                  return ReadoutFailure(kStep, "Invalid count tarifs");
+                              counter.SetInput1TypeTariff(tariffs[0] == 1);
+                              counter.SetInput3TypeTariff(tariffs[1] == 1);
+                              counter.SetInput5TypeTariff(tariffs[2] == 1);
+                              counter.SetInput7TypeSynchron(tariffs[3] == 1);
+                              return TRUE;
+                          });
     });
 }
 
@@ -134,144 +121,117 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() {
 // program-wide list gets empty codes.
 BOOL CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllCLBusObisKz";
-    if (!IsDeviceConnected())
-        return ReadoutFailure(kStep, "Invalid connection");
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return FALSE;
+    return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        CVARDOCLBusObisKz* registers = calibration != nullptr ? calibration->GetCLBusObisKz() : nullptr;
-        if (registers == nullptr)
-            return ReadoutFailure(kStep, "Failed to get CLBusObisKz");
-        CStringArray prepared;
-        prepared.SetSize(kCalibrationObisCodes);
-        CComVariant list;
-        zuk::CVariantUtilities::VariantFromCStringArray(list, prepared);
-        com::ThrowIfFailed(connection->GetObisKzList(&list));
-        CStringArray codes;
-        zuk::CVariantUtilities::CStringArrayFromVariant(codes, list);
-        if (codes.GetSize() < kCalibrationObisCodes)
-            return ReadoutFailure(kStep, "Size of CLBusObisKz to small");
-        codes.SetSize(kCalibrationObisCodes);
-        for (WORD index = 0; index < kCalibrationObisCodes; ++index)
-            registers->SetObisKzAt(index, codes[index]);
-        NYXVardoGlobalData::GetInstance()->SetCLBusObisKzList(codes);
-        return TRUE;
+        return WithRecord(
+            kStep, calibration != nullptr ? calibration->GetCLBusObisKz() : nullptr, "Failed to get CLBusObisKz",
+            [&](CVARDOCLBusObisKz& registers) -> BOOL {
+                CStringArray prepared;
+                prepared.SetSize(kCalibrationObisCodes);
+                CComVariant list;
+                zuk::CVariantUtilities::VariantFromCStringArray(list, prepared);
+                com::ThrowIfFailed(connection.GetObisKzList(&list));
+                CStringArray codes;
+                zuk::CVariantUtilities::CStringArrayFromVariant(codes, list);
+                if (codes.GetSize() < kCalibrationObisCodes)
+                    return ReadoutFailure(kStep, "Size of CLBusObisKz to small");
+                codes.SetSize(kCalibrationObisCodes);
+                for (WORD index = 0; index < kCalibrationObisCodes; ++index)
+                    registers.SetObisKzAt(index, codes[index]);
+                NYXVardoGlobalData::GetInstance()->SetCLBusObisKzList(codes);
+                return TRUE;
+            });
     });
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterValuesUnits() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllCounterValuesUnits";
-    if (!IsDeviceConnected())
-        return ReadoutFailure(kStep, "Invalid connection");
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceAllCounterValuesUnits", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return FALSE;
+    return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        CVARDOCounter* counter = calibration != nullptr ? calibration->GetCounter() : nullptr;
-        if (counter == nullptr)
-            return ReadoutFailure(kStep, "Failed to get counter");
-        CComVariant valuesVariant, unitsVariant, result;
-        com::ThrowIfFailed(connection->ReadAllCounter(&valuesVariant, &unitsVariant, &result));
-        if (!CVARDOVariant().ToBool(result))
-            return ReadoutFailure(kStep, "Failed to read all counters");
-        zuk::CDoubleArray values;
-        if (!CalibrationDoubles(valuesVariant, values) || values.GetSize() != kCalibrationInputs)
-            return ReadoutFailure(kStep, "Failed to read all counters value");
-        for (int input = 0; input < kCalibrationInputs; ++input)
-            (counter->*kCounterValue[input])(values[input]);
-        return TRUE;
+        return WithRecord(kStep, calibration != nullptr ? calibration->GetCounter() : nullptr, "Failed to get counter",
+                          [&](CVARDOCounter& counter) -> BOOL {
+                              CComVariant valuesVariant, unitsVariant, result;
+                              com::ThrowIfFailed(connection.ReadAllCounter(&valuesVariant, &unitsVariant, &result));
+                              if (!CVARDOVariant().ToBool(result))
+                                  return ReadoutFailure(kStep, "Failed to read all counters");
+                              zuk::CDoubleArray values;
+                              if (!CalibrationDoubles(valuesVariant, values) || values.GetSize() != kCalibrationInputs)
+                                  return ReadoutFailure(kStep, "Failed to read all counters value");
+                              for (int input = 0; input < kCalibrationInputs; ++input)
+                                  (counter.*kCounterValue[input])(values[input]);
+                              return TRUE;
+                          });
     });
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceAllTempSensorOffsets() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllTempSensorOffsets";
-    if (!IsDeviceConnected())
-        return ReadoutFailure(kStep, "Invalid connection");
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceAllTempSensorOffsets", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return FALSE;
+    return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        CVARDOTempSensor* sensor = calibration != nullptr ? calibration->GetTempSensor() : nullptr;
-        if (sensor == nullptr)
-            return ReadoutFailure(kStep, "Failed to get temperatur sensor");
-        CComVariant offsetsVariant;
-        com::ThrowIfFailed(connection->GetTemperatureOffsets(&offsetsVariant));
-        zuk::CDoubleArray offsets;
-        if (!CalibrationDoubles(offsetsVariant, offsets) || offsets.GetSize() != kCalibrationInputs)
-            return ReadoutFailure(kStep, "Invalid temperature offsets");
-        for (int input = 0; input < kCalibrationInputs; ++input)
-            (sensor->*kCableOffset[input])(offsets[input]);
-        return TRUE;
+        return WithRecord(kStep, calibration != nullptr ? calibration->GetTempSensor() : nullptr,
+                          "Failed to get temperatur sensor", [&](CVARDOTempSensor& sensor) -> BOOL {
+                              CComVariant offsetsVariant;
+                              com::ThrowIfFailed(connection.GetTemperatureOffsets(&offsetsVariant));
+                              zuk::CDoubleArray offsets;
+                              if (!CalibrationDoubles(offsetsVariant, offsets) || offsets.GetSize() != kCalibrationInputs)
+                                  return ReadoutFailure(kStep, "Invalid temperature offsets");
+                              for (int input = 0; input < kCalibrationInputs; ++input)
+                                  (sensor.*kCableOffset[input])(offsets[input]);
+                              return TRUE;
+                          });
     });
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceADSettings() {
     constexpr const char* kStep = "GetFromConnectedDeviceADSettings";
-    if (!IsDeviceConnected())
-        return ReadoutFailure(kStep, "Invalid connection");
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceADSettings", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return ReadoutFailure(kStep, "Invalid connection");
+    return RunReadoutStep({kStep, true, "Invalid connection"}, [&](IVardoConnection& connection) {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        CVARDOADConverter* converter = calibration != nullptr ? calibration->GetADConverter() : nullptr;
-        if (converter == nullptr)
-            return ReadoutFailure(kStep, "Failed to get AD converter");
-        CComVariant typesVariant, unitsVariant;
-        com::ThrowIfFailed(connection->GetADSettings(&typesVariant, &unitsVariant));
-        zuk::DString units;
-        if (!CalibrationBytes(unitsVariant, units))
-            return ReadoutFailure(kStep, "ADUnits failed");
-        if (units.laenge() != kCalibrationInputs)
-            return ReadoutFailure(kStep, "Invalid count AD units");
-        for (int input = 0; input < kCalibrationInputs; ++input)
-            (converter->*kAnalogUnit[input])(UnitText(*connection, static_cast<BYTE>(units[input])));
-        zuk::CIntArray types;
-        SAFEARRAY* typeArray = CalibrationArray(typesVariant);
-        if (typeArray == nullptr || !zuk::CVariantUtilities::CIntArrayFromSafeArray(types, typeArray))
-            return TRUE;
-        for (int input = 0; input < types.GetSize() && input < kCalibrationInputs; ++input) {
-            const AnalogKind* kind = AnalogKindOf(types[input]);
-            (converter->*kAnalogRange[input])(kind != nullptr ? kind->range : "");
-            (converter->*kAnalogType[input])(kind != nullptr ? kind->type : "");
-        }
-        return TRUE;
+        return WithRecord(
+            kStep, calibration != nullptr ? calibration->GetADConverter() : nullptr, "Failed to get AD converter",
+            [&](CVARDOADConverter& converter) -> BOOL {
+                CComVariant typesVariant, unitsVariant;
+                com::ThrowIfFailed(connection.GetADSettings(&typesVariant, &unitsVariant));
+                zuk::DString units;
+                if (!CalibrationBytes(unitsVariant, units))
+                    return ReadoutFailure(kStep, "ADUnits failed");
+                if (units.laenge() != kCalibrationInputs)
+                    return ReadoutFailure(kStep, "Invalid count AD units");
+                for (int input = 0; input < kCalibrationInputs; ++input)
+                    (converter.*kAnalogUnit[input])(UnitText(connection, static_cast<BYTE>(units[input])));
+                zuk::CIntArray types;
+                SAFEARRAY* typeArray = CalibrationArray(typesVariant);
+                if (typeArray == nullptr || !zuk::CVariantUtilities::CIntArrayFromSafeArray(types, typeArray))
+                    return TRUE;
+                for (int input = 0; input < types.GetSize() && input < kCalibrationInputs; ++input) {
+                    const AnalogKind* kind = AnalogKindOf(types[input]);
+                    (converter.*kAnalogRange[input])(kind != nullptr ? kind->range : "");
+                    (converter.*kAnalogType[input])(kind != nullptr ? kind->type : "");
+                }
+                return TRUE;
+            });
     });
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceADConversions() {
     constexpr const char* kStep = "GetFromConnectedDeviceADConversions";
-    if (!IsDeviceConnected())
-        return ReadoutFailure(kStep, "Invalid connection");
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceADConversions", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return ReadoutFailure(kStep, "Invalid connection");
+    return RunReadoutStep({kStep, true, "Invalid connection"}, [&](IVardoConnection& connection) {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        CVARDOADConverter* converter = calibration != nullptr ? calibration->GetADConverter() : nullptr;
-        if (converter == nullptr)
-            return ReadoutFailure(kStep, "Failed to get AD converter");
-        CComVariant offsetsVariant, slopesVariant;
-        com::ThrowIfFailed(connection->GetADConversions(&offsetsVariant, &slopesVariant));
-        zuk::CDoubleArray offsets;
-        if (!CalibrationDoubles(offsetsVariant, offsets) || offsets.GetSize() != kCalibrationInputs)
-            return ReadoutFailure(kStep, "Invalid AD offsets");
-        for (int input = 0; input < kCalibrationInputs; ++input)
-            (converter->*kAnalogOffset[input])(SixDecimals(offsets[input]));
-        zuk::CDoubleArray slopes;
-        if (!CalibrationDoubles(slopesVariant, slopes) || slopes.GetSize() != kCalibrationInputs)
-            return ReadoutFailure(kStep, "Invalid AD factors");
-        for (int input = 0; input < kCalibrationInputs; ++input)
-            (converter->*kAnalogFactor[input])(SixDecimals(slopes[input]));
-        return TRUE;
+        return WithRecord(
+            kStep, calibration != nullptr ? calibration->GetADConverter() : nullptr, "Failed to get AD converter",
+            [&](CVARDOADConverter& converter) -> BOOL {
+                CComVariant offsetsVariant, slopesVariant;
+                com::ThrowIfFailed(connection.GetADConversions(&offsetsVariant, &slopesVariant));
+                zuk::CDoubleArray offsets;
+                if (!CalibrationDoubles(offsetsVariant, offsets) || offsets.GetSize() != kCalibrationInputs)
+                    return ReadoutFailure(kStep, "Invalid AD offsets");
+                for (int input = 0; input < kCalibrationInputs; ++input)
+                    (converter.*kAnalogOffset[input])(CVARDOManagerDoc::RoundToSixPlaces(offsets[input]));
+                zuk::CDoubleArray slopes;
+                if (!CalibrationDoubles(slopesVariant, slopes) || slopes.GetSize() != kCalibrationInputs)
+                    return ReadoutFailure(kStep, "Invalid AD factors");
+                for (int input = 0; input < kCalibrationInputs; ++input)
+                    (converter.*kAnalogFactor[input])(CVARDOManagerDoc::RoundToSixPlaces(slopes[input]));
+                return TRUE;
+            });
     });
 }

@@ -99,18 +99,14 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceIPSettings() {
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxRouterSettings() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxRouterSettings";
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedTroviBoxRouterSettings", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return FALSE;
+    return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
         CVARDORouter* router = configuration != nullptr ? configuration->GetRouter() : nullptr;
         if (router == nullptr)
             return ReadoutFailure(kStep, "Failed to  get router");
         CComVariant udpSlave, udpPort, busSlave, busSpeed, busParity, tcpTypes, busTypes, result;
         com::ThrowIfFailed(
-            connection->GetRouter(&udpSlave, &udpPort, &busSlave, &busSpeed, &busParity, &tcpTypes, &busTypes, &result));
+            connection.GetRouter(&udpSlave, &udpPort, &busSlave, &busSpeed, &busParity, &tcpTypes, &busTypes, &result));
         if (!CVARDOVariant().ToBool(result))
             return ReadoutFailure(kStep, "Failed to get router settings");
         router->SetUdpSlave((udpSlave.bVal & 0x01) != 0);
@@ -135,20 +131,14 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxRouterSettings() {
 // enciphers it; it is never logged.
 BOOL CVARDOManagerView::GetFromConnectedDeviceEmailTargets() {
     constexpr const char* kStep = "GetFromConnectedDeviceEmailTargets";
-    if (!IsDeviceConnected())
-        return ReadoutFailure(kStep, "Invalid connection");
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceEmailTargets", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return ReadoutFailure(kStep, "Invalid vardo connection");
+    return RunReadoutStep({kStep, true, "Invalid vardo connection"}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
         CVARDOEmailTargets* targets = configuration != nullptr ? configuration->GetEmailTargets() : nullptr;
         if (targets == nullptr)
             return ReadoutFailure(kStep, "Failed to get email targets");
         CComVariant language, format, result;
         CComBSTR to1, to2, to3, server, user, password, from;
-        com::ThrowIfFailed(connection->GetEmailSettings(&language, &to1, &to2, &to3, &server, &user, &password, &from,
+        com::ThrowIfFailed(connection.GetEmailSettings(&language, &to1, &to2, &to3, &server, &user, &password, &from,
                                                         &format, &result));
         if (!CVARDOVariant().ToBool(result))
             return ReadoutFailure(kStep, "Failed to get email settings");
@@ -170,18 +160,14 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceEmailTargets() {
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxTcpIpTargets() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxTcpIpTargets";
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedTroviBoxTcpIpTargets", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return ReadoutFailure(kStep, "Invalid vardo connection");
+    return RunReadoutStep({kStep, false, "Invalid vardo connection"}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
         CVARDOTcpIpTargets* targets = configuration != nullptr ? configuration->GetTcpIpTargets() : nullptr;
         if (targets == nullptr)
             return ReadoutFailure(kStep, "Failed to get targets");
         CComBSTR ip[3], name[3];
         CComVariant port[3], result;
-        com::ThrowIfFailed(connection->GetIPMessgeTargets(&ip[0], &port[0], &name[0], &ip[1], &port[1], &name[1],
+        com::ThrowIfFailed(connection.GetIPMessgeTargets(&ip[0], &port[0], &name[0], &ip[1], &port[1], &name[1],
                                                           &ip[2], &port[2], &name[2], &result));
         if (!CVARDOVariant().ToBool(result))
             return ReadoutFailure(kStep, "Failed to get TCP/IP targets");
@@ -204,18 +190,14 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxTcpIpTargets() {
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxTelephoneTargets() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxTelephoneTargets";
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedTroviBoxTelephoneTargets", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return FALSE;
+    return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
         CVARDOTelephoneTargets* targets = configuration != nullptr ? configuration->GetTelephoneTargets() : nullptr;
         if (targets == nullptr)
             return ReadoutFailure(kStep, "Failed to get telephone targets");
         CComBSTR number1, name1, number2, name2, number3, name3, gateway, protocol;
         CComVariant result;
-        com::ThrowIfFailed(connection->GetPhoneNumbers(&number1, &name1, &number2, &name2, &number3, &name3, &gateway,
+        com::ThrowIfFailed(connection.GetPhoneNumbers(&number1, &name1, &number2, &name2, &number3, &name3, &gateway,
                                                        &protocol, &result));
         if (!CVARDOVariant().ToBool(result))
             return ReadoutFailure(kStep, "Failed to get telephone targets");

@@ -55,15 +55,9 @@ char* CVARDOManagerView::StripToCharSet(char* text, const char* set) {
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
     constexpr const char* kStep = "GetFromConnectedDeviceInfoSettings";
-    if (!IsDeviceConnected())
-        return ReadoutFailure(kStep, "Invalid connection");
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceInfoSettings", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return FALSE;
+    return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) -> BOOL {
         CComBSTR report;
-        com::ThrowIfFailed(connection->get_WorkingOrder(&report));
+        com::ThrowIfFailed(connection.get_WorkingOrder(&report));
         CStringArray lines;
         m_conversions.SplitString(CString(report.m_str), "\n", lines);
         CString blocks = m_conversions.GetValueForKey("CF-Blocks:", "\t", lines);
@@ -79,7 +73,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
 
         CComBSTR board, firmwareText, company, serial;
         CComVariant ignored;
-        com::ThrowIfFailed(connection->get_FirmwareVersion(&board, &firmwareText, &company, &serial, &ignored));
+        com::ThrowIfFailed(connection.get_FirmwareVersion(&board, &firmwareText, &company, &serial, &ignored));
         info->SetInfoText2(CString(board.m_str));
         m_nHardwareVersion = DigitsOf(CString(board.m_str));
 
@@ -97,7 +91,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
         if (options.Find("LO") > 0)
             for (int attempt = 0; attempt < kLonTries && lonVersion.IsEmpty(); ++attempt) {
                 CComBSTR answer;
-                com::ThrowIfFailed(connection->GetLonFWVersion(&answer));
+                com::ThrowIfFailed(connection.GetLonFWVersion(&answer));
                 lonVersion = CString(answer.m_str);
                 if (lonVersion.IsEmpty())
                     win::Clock::SleepMs(kLonRetryMs);
@@ -105,7 +99,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
 
         if (m_nFirmwareVersion >= kFirmwareSavedList) {
             CComVariant size, savedVersion, result;
-            com::ThrowIfFailed(connection->GetWorkingtableSizeAndVersion(&size, &savedVersion, &result));
+            com::ThrowIfFailed(connection.GetWorkingtableSizeAndVersion(&size, &savedVersion, &result));
             if (CVARDOVariant().ToBool(result)) {
                 CString text;
                 text.Format("%i", static_cast<int>(size.lVal));
@@ -134,7 +128,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
 
         if (m_nFirmwareVersion >= kFirmwareVE24) {
             CComPtr<IIO24Connection> ve24;
-            if (FAILED(connection.QueryInterface(&ve24)) || !ve24) {
+            if (FAILED(CComPtr<IVardoConnection>(&connection).QueryInterface(&ve24)) || !ve24) {
                 ReadoutFailure(kStep, "Failed to get ve24 connection");
             } else {
                 CComBSTR revision;

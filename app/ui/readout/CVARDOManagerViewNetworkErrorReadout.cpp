@@ -150,13 +150,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
     constexpr const char* kStep = "GetFromConnectedDeviceErrorState";
-    if (!IsDeviceConnected())
-        return ReadoutFailure(kStep, "Invalid connection");
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceErrorState", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return ReadoutFailure(kStep, "Invalid connection");
+    return RunReadoutStep({kStep, true, "Invalid connection"}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
         CVARDOErrorState* state = configuration != nullptr ? configuration->GetErrorState() : nullptr;
         if (state == nullptr)
@@ -164,12 +158,12 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
         CComVariant relay1, duration1, relay2, duration2;
         if (m_nFirmwareVersion < kFirmwareErrorBehaviour) {
             CComVariant result;
-            com::ThrowIfFailed(connection->GetStatusOut(&relay1, &duration1, &relay2, &duration2, &result));
+            com::ThrowIfFailed(connection.GetStatusOut(&relay1, &duration1, &relay2, &duration2, &result));
             if (!CVARDOVariant().ToBool(result))
                 return ReadoutFailure(kStep, "Failed to get error state");
         } else {
             CComPtr<INYXErrorMessageBehaviour> behaviour;
-            com::ThrowIfFailed(connection->GetErrorMessageBehaviour(&behaviour));
+            com::ThrowIfFailed(connection.GetErrorMessageBehaviour(&behaviour));
             if (!behaviour)
                 return ReadoutFailure(kStep, "retrieving error behaviour failed");
             com::ThrowIfFailed(behaviour->get_R1(&relay1));

@@ -3,6 +3,7 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/window/CWinThread.h"
+#include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/frame/CMainFrame.h"
@@ -47,4 +48,17 @@ CString CVARDOManagerView::UnitText(IVardoConnection& connection, BYTE code) {
 
 CMainFrame* CVARDOManagerView::ReadoutFrame() {
     return m_pMainFrame != nullptr ? m_pMainFrame : dynamic_cast<CMainFrame*>(::AfxGetMainWnd());
+}
+
+BOOL CVARDOManagerView::RunReadoutStep(const StepFrame& frame, const std::function<BOOL(IVardoConnection&)>& read) {
+    if (frame.connectedFirst && !IsDeviceConnected())
+        return ReadoutFailure(frame.step, "Invalid connection");
+    CWaitCursor wait;
+    const CString where = CString("CVARDOManagerView::") + frame.step;
+    return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
+        CComPtr<IVardoConnection> connection = checkConnection();
+        if (!connection)
+            return frame.noConnection != nullptr ? ReadoutFailure(frame.step, frame.noConnection) : FALSE;
+        return read(*connection);
+    });
 }

@@ -45,20 +45,14 @@ int GprsPort(IGPRS_Config& config, HRESULT (IGPRS_Config::*getter)(VARIANT*)) {
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceServerTime() {
     constexpr const char* kStep = "GetFromConnectedDeviceServerTime";
-    if (!IsDeviceConnected())
-        return ReadoutFailure(kStep, "Invalid connection");
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceServerTime", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return FALSE;
+    return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
         CVARDOTime* time = configuration != nullptr ? configuration->GetTime() : nullptr;
         if (time == nullptr)
             return ReadoutFailure(kStep, "Failed to  get time");
         CComVariant autoCorrection, useSntp, summerTime, servers, protocols, sixth, seventh;
         // The zone and its display byte come by place, as the document sends them.
-        com::ThrowIfFailed(connection->GetTimeServer(&autoCorrection, &useSntp, &summerTime, &servers, &protocols,
+        com::ThrowIfFailed(connection.GetTimeServer(&autoCorrection, &useSntp, &summerTime, &servers, &protocols,
                                                      &sixth, &seventh));
         CStringArray serverList;
         CStringArray protocolList;
@@ -76,17 +70,14 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceServerTime() {
 }
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxTime() {
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedTroviBoxTime", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return FALSE;
+    constexpr const char* kStep = "GetFromConnectedTroviBoxTime";
+    return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
         CVARDOTime* time = configuration != nullptr ? configuration->GetTime() : nullptr;
         if (time == nullptr)
             return ReadoutFailure("GetFromConnectedTroviBoxTime", "Failed to  get time");
         CComVariant clock;
-        com::ThrowIfFailed(connection->get_Time(&clock));
+        com::ThrowIfFailed(connection.get_Time(&clock));
         DATE date = 0;
         if (clock.vt == VT_DATE || SUCCEEDED(clock.ChangeType(VT_DATE)))
             date = clock.date;
@@ -97,18 +88,14 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxTime() {
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxModemSettings() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxModemSettings";
-    CWaitCursor wait;
-    return vardo::Guarded("CVARDOManagerView::GetFromConnectedTroviBoxModemSettings", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return FALSE;
+    return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
         CVARDOModem* modem = configuration != nullptr ? configuration->GetModem() : nullptr;
         if (modem == nullptr)
             return ReadoutFailure(kStep, "Failed to get modem");
         CComVariant baud, type, result;
         CComBSTR pin;
-        com::ThrowIfFailed(connection->Get_MSN_PIN_ID(&baud, &pin, &type, &result));
+        com::ThrowIfFailed(connection.Get_MSN_PIN_ID(&baud, &pin, &type, &result));
         if (!CVARDOVariant().ToBool(result))
             return ReadoutFailure(kStep, "Failed to get modem settings");
         modem->SetType(static_cast<char>(type.bVal));
@@ -123,7 +110,7 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxModemSettings() {
         if (listDevice)
             modem->SetUseGPRS(false);
         else
-            com::ThrowIfFailed(connection->GetGPRS_Config(&gprs));
+            com::ThrowIfFailed(connection.GetGPRS_Config(&gprs));
         bool useGprs = false;
         if (gprs) {
             CComVariant use;
@@ -141,7 +128,7 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxModemSettings() {
         }
         if (!useGprs && listDevice) {
             CComBSTR list;
-            com::ThrowIfFailed(connection->GetWhiteAndBlackList(&list));
+            com::ThrowIfFailed(connection.GetWhiteAndBlackList(&list));
             const CString text(list.m_str);
             if (text.GetLength() > 1)
                 modem->SetWhiteAndBlackList(text);
