@@ -47,17 +47,7 @@ protected:
     BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override { return Initialize(); }
 };
 
-// The document with its connection in reach.
-class BenchDoc : public CVARDOManagerDoc {
-public:
-    using CVARDOManagerDoc::m_bConnected;
-    using CVARDOManagerDoc::m_lookup;
-    using CVARDOManagerDoc::m_pConnection;
-    using CVARDOManagerDoc::m_pMainFrame;
-    using CVARDOManagerDoc::m_pVardo;
-    using CVARDOManagerDoc::m_pView;
-    using CVARDOManagerDoc::m_pWorkSpace;
-};
+using BenchDoc = programviewtest::FixtureDoc;
 
 void Require(bool condition, const char* what) {
     if (!condition)

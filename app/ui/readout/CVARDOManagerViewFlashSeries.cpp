@@ -58,6 +58,21 @@ double SeriesDouble(CComVariant value) {
     return value.dblVal;
 }
 
+// The number of values a record's collection holds.
+template <class Collection> long SeriesDataCount(Collection& data) {
+    CComVariant count;
+    com::ThrowIfFailed(data.get_DataCount(&count));
+    return SeriesCount(count);
+}
+
+// A value the device marked as read, else 0 after the kind's line with the position.
+double SeriesValueOrZero(const CComVariant& value, bool valid, const char* failure, long index) {
+    if (valid)
+        return SeriesDouble(value);
+    SeriesLog(failure + SeriesDecimal(index));
+    return 0;
+}
+
 CString SeriesUnitOf(IVardoConnection& connection, const VARIANT& code) {
     CComBSTR unit;
     com::ThrowIfFailed(connection.GetUnit(code, &unit));
@@ -138,17 +153,12 @@ bool ModbusValues(IWorkingTableEntry& entry, IData& record, IVardoConnection& co
         CComVariant definitions;
         com::ThrowIfFailed(device->get_ValueCount(&definitions));
         const long known = SeriesCount(definitions);
-        CComVariant count;
-        com::ThrowIfFailed(data->get_DataCount(&count));
-        const long total = SeriesCount(count);
+        const long total = SeriesDataCount(*data);
         for (long index = 0; index < total; ++index) {
             CComVariant value, valid;
             com::ThrowIfFailed(data->GetModBusDataAt(SeriesAt(index), &value, &valid));
-            double number = 0;
-            if (valid.boolVal != 0)
-                number = SeriesDouble(value);
-            else
-                SeriesLog("Failed to get ModBus data from position: " + SeriesDecimal(index));
+            const double number =
+                SeriesValueOrZero(value, valid.boolVal != 0, "Failed to get ModBus data from position: ", index);
             CString unit;
             if (index < known) {
                 CComVariant unitCode;
@@ -297,9 +307,7 @@ BOOL CVARDOManagerView::AppendFlashRecord(FlashRead& read, IWorkingTableEntry& e
         CComPtr<ILONDataCollection> data;
         com::ThrowIfFailed(record.GetLONData(&data));
         if (data) {
-            CComVariant count;
-            com::ThrowIfFailed(data->get_DataCount(&count));
-            const long total = SeriesCount(count);
+            const long total = SeriesDataCount(*data);
             IVardo* root = read.root.p;
             for (long index = 0; index < total; ++index) {
                 CComVariant value, unitCode, valid;
@@ -358,9 +366,7 @@ BOOL CVARDOManagerView::AppendMBusRecord(FlashRead& read, IData& record, std::un
     CComPtr<IMBusDataCollection> data;
     com::ThrowIfFailed(record.GetMBusData(&data));
     if (data) {
-        CComVariant count;
-        com::ThrowIfFailed(data->get_DataCount(&count));
-        const long total = SeriesCount(count);
+        const long total = SeriesDataCount(*data);
         for (long index = 0; index < total; ++index) {
             CComVariant value, result;
             CComBSTR unit, kind;
@@ -396,9 +402,7 @@ BOOL CVARDOManagerView::AppendSBusRecord(FlashRead& read, IWorkingTableEntry& en
     CComPtr<ISBusDataCollection> data;
     com::ThrowIfFailed(record.GetSBusData(&data));
     if (data) {
-        CComVariant count;
-        com::ThrowIfFailed(data->get_DataCount(&count));
-        const long total = SeriesCount(count);
+        const long total = SeriesDataCount(*data);
         for (long index = 0; index < total; ++index) {
             CComVariant raw, offset, factor, unitCode;
             com::ThrowIfFailed(data->get_GetSBusDataAt(SeriesAt(index), &raw));
@@ -454,18 +458,12 @@ BOOL CVARDOManagerView::AppendFieldRecord(FlashRead& read, IWorkingTableEntry& e
     CComPtr<IFieldDataCollection> data;
     com::ThrowIfFailed(record.GetFieldData(&data));
     if (data) {
-        CComVariant count;
-        com::ThrowIfFailed(data->get_DataCount(&count));
-        const long total = SeriesCount(count);
+        const long total = SeriesDataCount(*data);
         for (long index = 0; index < total; ++index) {
             CComVariant value, result;
             com::ThrowIfFailed(data->get_ValueAt(SeriesAt(index), &value, &result));
-            double number = 0;
-            if (CVARDOVariant().ToBool(result))
-                number = SeriesDouble(value);
-            else
-                SeriesLog("Failed to get field data from position: " + SeriesDecimal(index));
-            values.push_back(number);
+            values.push_back(SeriesValueOrZero(value, CVARDOVariant().ToBool(result),
+                                               "Failed to get field data from position: ", index));
             if (!PumpFlashRead(read))
                 return FALSE;
         }

@@ -22,18 +22,6 @@
 
 namespace programviewtest {
 
-// The document with the members that tests connect to the server and the device set.
-class FixtureDoc : public CVARDOManagerDoc {
-public:
-    using CVARDOManagerDoc::m_bConnected;
-    using CVARDOManagerDoc::m_lookup;
-    using CVARDOManagerDoc::m_pConnection;
-    using CVARDOManagerDoc::m_pMainFrame;
-    using CVARDOManagerDoc::m_pVardo;
-    using CVARDOManagerDoc::m_pView;
-    using CVARDOManagerDoc::m_pWorkSpace;
-};
-
 class ProgramViewFixture : public ::testing::Test {
 protected:
     // The frame that Open creates; a test program may stand a frame of its own in its place.

@@ -2,11 +2,25 @@
 // that stands for the program frame, and the view answering for the tab strip where it has none.
 #pragma once
 
+#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 namespace programviewtest {
+
+// The document with the members that tests connect to the server and the device set.
+class FixtureDoc : public CVARDOManagerDoc {
+public:
+    using CVARDOManagerDoc::m_bConnected;
+    using CVARDOManagerDoc::m_lookup;
+    using CVARDOManagerDoc::m_pConnection;
+    using CVARDOManagerDoc::m_pMainFrame;
+    using CVARDOManagerDoc::m_pVardo;
+    using CVARDOManagerDoc::m_pView;
+    using CVARDOManagerDoc::m_pWorkSpace;
+};
+
 
 // The main frame's place with only a frame window's creation and client: the layout of the
 // real one and its client panes are the main frame's work, not the view's.

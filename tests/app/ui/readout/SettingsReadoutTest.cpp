@@ -116,8 +116,26 @@ TEST_F(SettingsReadout, TimeModemAndInformationStepsStoreTheDevicesValues) {
     EXPECT_EQ(view->m_nVE24FirmwareVersion, 107);
     EXPECT_EQ(view->m_nHardwareVersion, 500);
 
+    // The GPRS settings, written through the document's setter; a device without "MP" in its
+    // firmware text has them.
+    CVARDOModem sent;
+    sent.SetUseGPRS(true);
+    sent.SetProviderAPN("internet.anbieter.de");
+    sent.SetProviderUser("gprs");
+    sent.SetProviderPass("Funk-9");
+    sent.SetProxy1("10.1.1.1");
+    sent.SetProxy1Port(8080);
+    sent.PreSharedKey = "psk-4711";
+    ASSERT_TRUE(doc.SetSelectedTroviBoxGPRSSettings(&sent));
     ASSERT_TRUE(view->GetFromConnectedTroviBoxModemSettings());
     const CVARDOModem& modem = *Configuration().GetModem();
+    EXPECT_TRUE(modem.IsUseGPRS());
+    EXPECT_EQ(modem.GetProviderAPN(), "internet.anbieter.de");
+    EXPECT_EQ(modem.GetProviderUser(), "gprs");
+    EXPECT_EQ(modem.GetProviderPass(), "Funk-9");
+    EXPECT_EQ(modem.GetProxy1(), "10.1.1.1");
+    EXPECT_EQ(modem.GetProxy1Port(), 8080);
+    EXPECT_EQ(modem.PreSharedKey, "psk-4711");
     EXPECT_EQ(modem.GetPinMsn(), "4711");
     EXPECT_EQ(modem.GetBaud(), "9600");
     EXPECT_EQ(modem.GetTypeChar(), 'I');
