@@ -48,7 +48,11 @@ void InstallSettingBlockHandlers(DeviceSimulator& device) {
         if (pair.read == 0)
             continue;
         const std::uint16_t record = pair.write != 0 ? pair.write : pair.read;
-        device.SetHandler(pair.read, [code = record, length = pair.answerLength](const SimFrame&, DeviceState& state) {
+        // A record the test keeps under the read code answers as it is.
+        device.SetHandler(pair.read, [read = pair.read, code = record, length = pair.answerLength](
+                                         const SimFrame&, DeviceState& state) {
+            if (length != 0 && state.records.count(read) != 0)
+                return std::optional<SimReply>(SimReply{1, state.records[read]});
             Bytes answer = state.records[code];
             if (!answer.empty() && answer.size() < length)
                 answer.resize(length, 0);
