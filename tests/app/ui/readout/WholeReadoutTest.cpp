@@ -573,3 +573,35 @@ TEST_F(WholeReadout, TheErrorBehaviourIsReadFromTheStatusOutputsBelow2407AndFrom
 
 } // namespace
 } // namespace devicereadout
+
+namespace devicereadout {
+namespace {
+
+// A device added to the view gets its programs laid out from the table the caller read; its
+// read-from-device flag stays as it was.
+TEST_F(WholeReadout, ANewlyAddedDeviceShowsTheProgramsTheCallerRead) {
+    ASSERT_TRUE(doc.ReadWorkingTableSet());
+    const std::size_t tableReads = Count(1019);
+    ASSERT_TRUE(view->InitialiseConnectedDevice());
+    EXPECT_EQ(Count(1019), tableReads) << "the table is not read again";
+    EXPECT_FALSE(Model().IsReadComplete());
+    ASSERT_EQ(view->GetWorkTableCollection()->GetProgramCount(), 1);
+    EXPECT_EQ(view->GetWorkTableCollection()->GetProgramWithPosition("1")->GetName(), "Heizung");
+    EXPECT_EQ(tabs().GetItemCount(), 1);
+}
+
+TEST_F(WholeReadout, TheConnectedDeviceIsKnownByItsIdInAnyCase) {
+    int accepted = -1;
+    CString id = Model().GetId();
+    id.MakeUpper();
+    view->CheckTroviBoxId(id, &accepted);
+    EXPECT_EQ(accepted, TRUE);
+    view->CheckTroviBoxId("ein-anderes-geraet", &accepted);
+    EXPECT_EQ(accepted, FALSE);
+    view->SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox>());
+    view->CheckTroviBoxId(id, &accepted);
+    EXPECT_EQ(accepted, FALSE);
+}
+
+} // namespace
+} // namespace devicereadout
