@@ -96,7 +96,7 @@ public:
         m_doc.m_pView = view;
         CComPtr<IVardoConnection> connection;
         Require(SUCCEEDED(m_doc.m_pVardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(device.Port())),
-                                                     CComBSTR(""), &connection)) &&
+                                                    CComBSTR(""), &connection)) &&
                     connection,
                 "connection");
         m_doc.m_pConnection = connection;
@@ -198,6 +198,10 @@ void BM_ReadAllFromConnectedDevice(benchmark::State& state) {
     // Goal: at most 1.3.
     state.counters["ratio"] = perReadout / (static_cast<double>(requests) * echo);
 }
-BENCHMARK(BM_ReadAllFromConnectedDevice)->Arg(1)->Arg(4 * kCommandsPerProgram)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReadAllFromConnectedDevice)
+    ->Arg(1)
+    ->Arg(4 * kCommandsPerProgram)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace

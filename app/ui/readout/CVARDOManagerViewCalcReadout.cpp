@@ -151,7 +151,8 @@ bool CVARDOManagerView::CopyPeakLoadInstruction(const InstructionSource& source,
     const long channel = CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_ID_Enable));
     const CString channelName = ReferencedLabel(source.table, channel, false);
     const CString input = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_Counter)));
-    const CString dayTariff = CalcText("%.3f", CalcAsFloat(CalcProperty(*device, &IPeakLoadInstruction::get_HT_Target)));
+    const CString dayTariff =
+        CalcText("%.3f", CalcAsFloat(CalcProperty(*device, &IPeakLoadInstruction::get_HT_Target)));
     const CString nightTariff =
         CalcText("%.3f", CalcAsFloat(CalcProperty(*device, &IPeakLoadInstruction::get_NT_Target)));
     const CString priority = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_Priority)));

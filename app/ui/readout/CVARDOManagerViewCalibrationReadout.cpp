@@ -16,7 +16,6 @@
 #include "com/_com_error.h"
 #include "zukcommon/CVariantUtilities.h"
 
-
 namespace {
 
 constexpr int kCalibrationInputs = 8;
@@ -30,15 +29,20 @@ template <class Record, class Value> using CalibrationSetter = void (Record::*)(
     { &Record::SetInput1##Field, &Record::SetInput2##Field, &Record::SetInput3##Field, &Record::SetInput4##Field, \
       &Record::SetInput5##Field, &Record::SetInput6##Field, &Record::SetInput7##Field, &Record::SetInput8##Field }
 // clang-format on
-constexpr CalibrationSetter<CVARDOCounter, double> kCounterFactor[kCalibrationInputs] = VARDO_CALIBRATION_SETTER(CVARDOCounter, Factor);
-constexpr CalibrationSetter<CVARDOCounter, CString> kCounterUnit[kCalibrationInputs] = VARDO_CALIBRATION_SETTER(CVARDOCounter, Unit);
-constexpr CalibrationSetter<CVARDOCounter, double> kCounterValue[kCalibrationInputs] = VARDO_CALIBRATION_SETTER(CVARDOCounter, Value);
+constexpr CalibrationSetter<CVARDOCounter, double> kCounterFactor[kCalibrationInputs] =
+    VARDO_CALIBRATION_SETTER(CVARDOCounter, Factor);
+constexpr CalibrationSetter<CVARDOCounter, CString> kCounterUnit[kCalibrationInputs] =
+    VARDO_CALIBRATION_SETTER(CVARDOCounter, Unit);
+constexpr CalibrationSetter<CVARDOCounter, double> kCounterValue[kCalibrationInputs] =
+    VARDO_CALIBRATION_SETTER(CVARDOCounter, Value);
 constexpr CalibrationSetter<CVARDOTempSensor, double> kCableOffset[kCalibrationInputs] =
     VARDO_CALIBRATION_SETTER(CVARDOTempSensor, CableOffset);
-constexpr CalibrationSetter<CVARDOADConverter, CString> kAnalogType[kCalibrationInputs] = VARDO_CALIBRATION_SETTER(CVARDOADConverter, Type);
+constexpr CalibrationSetter<CVARDOADConverter, CString> kAnalogType[kCalibrationInputs] =
+    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Type);
 constexpr CalibrationSetter<CVARDOADConverter, CString> kAnalogRange[kCalibrationInputs] =
     VARDO_CALIBRATION_SETTER(CVARDOADConverter, Range);
-constexpr CalibrationSetter<CVARDOADConverter, CString> kAnalogUnit[kCalibrationInputs] = VARDO_CALIBRATION_SETTER(CVARDOADConverter, Unit);
+constexpr CalibrationSetter<CVARDOADConverter, CString> kAnalogUnit[kCalibrationInputs] =
+    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Unit);
 constexpr CalibrationSetter<CVARDOADConverter, double> kAnalogOffset[kCalibrationInputs] =
     VARDO_CALIBRATION_SETTER(CVARDOADConverter, Offset);
 constexpr CalibrationSetter<CVARDOADConverter, double> kAnalogFactor[kCalibrationInputs] =
@@ -123,24 +127,23 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllCLBusObisKz";
     return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        return WithRecord(
-            kStep, calibration != nullptr ? calibration->GetCLBusObisKz() : nullptr, "Failed to get CLBusObisKz",
-            [&](CVARDOCLBusObisKz& registers) -> BOOL {
-                CStringArray prepared;
-                prepared.SetSize(kCalibrationObisCodes);
-                CComVariant list;
-                zuk::CVariantUtilities::VariantFromCStringArray(list, prepared);
-                com::ThrowIfFailed(connection.GetObisKzList(&list));
-                CStringArray codes;
-                zuk::CVariantUtilities::CStringArrayFromVariant(codes, list);
-                if (codes.GetSize() < kCalibrationObisCodes)
-                    return ReadoutFailure(kStep, "Size of CLBusObisKz to small");
-                codes.SetSize(kCalibrationObisCodes);
-                for (WORD index = 0; index < kCalibrationObisCodes; ++index)
-                    registers.SetObisKzAt(index, codes[index]);
-                NYXVardoGlobalData::GetInstance()->SetCLBusObisKzList(codes);
-                return TRUE;
-            });
+        return WithRecord(kStep, calibration != nullptr ? calibration->GetCLBusObisKz() : nullptr,
+                          "Failed to get CLBusObisKz", [&](CVARDOCLBusObisKz& registers) -> BOOL {
+                              CStringArray prepared;
+                              prepared.SetSize(kCalibrationObisCodes);
+                              CComVariant list;
+                              zuk::CVariantUtilities::VariantFromCStringArray(list, prepared);
+                              com::ThrowIfFailed(connection.GetObisKzList(&list));
+                              CStringArray codes;
+                              zuk::CVariantUtilities::CStringArrayFromVariant(codes, list);
+                              if (codes.GetSize() < kCalibrationObisCodes)
+                                  return ReadoutFailure(kStep, "Size of CLBusObisKz to small");
+                              codes.SetSize(kCalibrationObisCodes);
+                              for (WORD index = 0; index < kCalibrationObisCodes; ++index)
+                                  registers.SetObisKzAt(index, codes[index]);
+                              NYXVardoGlobalData::GetInstance()->SetCLBusObisKzList(codes);
+                              return TRUE;
+                          });
     });
 }
 
@@ -173,7 +176,8 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceAllTempSensorOffsets() {
                               CComVariant offsetsVariant;
                               com::ThrowIfFailed(connection.GetTemperatureOffsets(&offsetsVariant));
                               zuk::CDoubleArray offsets;
-                              if (!CalibrationDoubles(offsetsVariant, offsets) || offsets.GetSize() != kCalibrationInputs)
+                              if (!CalibrationDoubles(offsetsVariant, offsets) ||
+                                  offsets.GetSize() != kCalibrationInputs)
                                   return ReadoutFailure(kStep, "Invalid temperature offsets");
                               for (int input = 0; input < kCalibrationInputs; ++input)
                                   (sensor.*kCableOffset[input])(offsets[input]);
@@ -216,22 +220,22 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceADConversions() {
     constexpr const char* kStep = "GetFromConnectedDeviceADConversions";
     return RunReadoutStep({kStep, true, "Invalid connection"}, [&](IVardoConnection& connection) {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        return WithRecord(
-            kStep, calibration != nullptr ? calibration->GetADConverter() : nullptr, "Failed to get AD converter",
-            [&](CVARDOADConverter& converter) -> BOOL {
-                CComVariant offsetsVariant, slopesVariant;
-                com::ThrowIfFailed(connection.GetADConversions(&offsetsVariant, &slopesVariant));
-                zuk::CDoubleArray offsets;
-                if (!CalibrationDoubles(offsetsVariant, offsets) || offsets.GetSize() != kCalibrationInputs)
-                    return ReadoutFailure(kStep, "Invalid AD offsets");
-                for (int input = 0; input < kCalibrationInputs; ++input)
-                    (converter.*kAnalogOffset[input])(CVARDOManagerDoc::RoundToSixPlaces(offsets[input]));
-                zuk::CDoubleArray slopes;
-                if (!CalibrationDoubles(slopesVariant, slopes) || slopes.GetSize() != kCalibrationInputs)
-                    return ReadoutFailure(kStep, "Invalid AD factors");
-                for (int input = 0; input < kCalibrationInputs; ++input)
-                    (converter.*kAnalogFactor[input])(CVARDOManagerDoc::RoundToSixPlaces(slopes[input]));
-                return TRUE;
-            });
+        return WithRecord(kStep, calibration != nullptr ? calibration->GetADConverter() : nullptr,
+                          "Failed to get AD converter", [&](CVARDOADConverter& converter) -> BOOL {
+                              CComVariant offsetsVariant, slopesVariant;
+                              com::ThrowIfFailed(connection.GetADConversions(&offsetsVariant, &slopesVariant));
+                              zuk::CDoubleArray offsets;
+                              if (!CalibrationDoubles(offsetsVariant, offsets) ||
+                                  offsets.GetSize() != kCalibrationInputs)
+                                  return ReadoutFailure(kStep, "Invalid AD offsets");
+                              for (int input = 0; input < kCalibrationInputs; ++input)
+                                  (converter.*kAnalogOffset[input])(CVARDOManagerDoc::RoundToSixPlaces(offsets[input]));
+                              zuk::CDoubleArray slopes;
+                              if (!CalibrationDoubles(slopesVariant, slopes) || slopes.GetSize() != kCalibrationInputs)
+                                  return ReadoutFailure(kStep, "Invalid AD factors");
+                              for (int input = 0; input < kCalibrationInputs; ++input)
+                                  (converter.*kAnalogFactor[input])(CVARDOManagerDoc::RoundToSixPlaces(slopes[input]));
+                              return TRUE;
+                          });
     });
 }

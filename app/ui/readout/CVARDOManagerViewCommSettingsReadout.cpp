@@ -139,7 +139,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceEmailTargets() {
         CComVariant language, format, result;
         CComBSTR to1, to2, to3, server, user, password, from;
         com::ThrowIfFailed(connection.GetEmailSettings(&language, &to1, &to2, &to3, &server, &user, &password, &from,
-                                                        &format, &result));
+                                                       &format, &result));
         if (!CVARDOVariant().ToBool(result))
             return ReadoutFailure(kStep, "Failed to get email settings");
         if (language.uiVal == 0)
@@ -167,8 +167,8 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxTcpIpTargets() {
             return ReadoutFailure(kStep, "Failed to get targets");
         CComBSTR ip[3], name[3];
         CComVariant port[3], result;
-        com::ThrowIfFailed(connection.GetIPMessgeTargets(&ip[0], &port[0], &name[0], &ip[1], &port[1], &name[1],
-                                                          &ip[2], &port[2], &name[2], &result));
+        com::ThrowIfFailed(connection.GetIPMessgeTargets(&ip[0], &port[0], &name[0], &ip[1], &port[1], &name[1], &ip[2],
+                                                         &port[2], &name[2], &result));
         if (!CVARDOVariant().ToBool(result))
             return ReadoutFailure(kStep, "Failed to get TCP/IP targets");
         void (CVARDOTcpIpTargets::*const setAddress[])(CString) = {
@@ -198,7 +198,7 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxTelephoneTargets() {
         CComBSTR number1, name1, number2, name2, number3, name3, gateway, protocol;
         CComVariant result;
         com::ThrowIfFailed(connection.GetPhoneNumbers(&number1, &name1, &number2, &name2, &number3, &name3, &gateway,
-                                                       &protocol, &result));
+                                                      &protocol, &result));
         if (!CVARDOVariant().ToBool(result))
             return ReadoutFailure(kStep, "Failed to get telephone targets");
         targets->SetNumber1(CString(number1.m_str));

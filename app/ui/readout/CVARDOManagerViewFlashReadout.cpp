@@ -58,7 +58,6 @@ CString FlashDecimal(long value) {
 
 } // namespace
 
-
 BOOL CVARDOManagerView::ReadFlashDataFromConnectedDevice() {
     try {
         FlashRead read;
@@ -174,7 +173,8 @@ BOOL CVARDOManagerView::BuildFlashChannels(FlashRead& read) {
             continue;
         auto program = std::make_unique<CVARDOProgram>();
         program->SetId(FlashDecimal(z + 1));
-        program->SetName(names.GetSize() > z && !names[z].IsEmpty() ? names[z] : vardo::LoadText(kTextFlashUnnamedProgram));
+        program->SetName(names.GetSize() > z && !names[z].IsEmpty() ? names[z]
+                                                                    : vardo::LoadText(kTextFlashUnnamedProgram));
         program->SetProgramNumber(z);
         if (!PumpFlashRead(read))
             return FALSE;

@@ -87,8 +87,8 @@ template <class Series> Series& SeriesOf(std::unique_ptr<CVARDOData>& series) {
 }
 
 // The instruction interface of the entry that a kind needs, for every record and sub-channel.
-template <class Device> CComPtr<Device> SeriesInstruction(IWorkingTableEntry& entry, const char* noObject,
-                                                          const char* noInterface) {
+template <class Device>
+CComPtr<Device> SeriesInstruction(IWorkingTableEntry& entry, const char* noObject, const char* noInterface) {
     CComPtr<IUnknown> object;
     com::ThrowIfFailed(entry.get_Instruction(&object));
     if (!object) {
@@ -140,8 +140,7 @@ BOOL ValueSubChannels(Device& device, IVardoConnection& connection, CVARDOChanne
 template <class Device>
 bool ModbusValues(IWorkingTableEntry& entry, IData& record, IVardoConnection& connection, const char* noInterface,
                   std::unique_ptr<CVARDOData>& series, const std::function<bool()>& pump, double date, double start) {
-    CComPtr<Device> device =
-        SeriesInstruction<Device>(entry, "Failed to get unknown modbus instruction", noInterface);
+    CComPtr<Device> device = SeriesInstruction<Device>(entry, "Failed to get unknown modbus instruction", noInterface);
     if (!device)
         return false;
     if (date < start)
@@ -178,12 +177,22 @@ using HxGetter = HRESULT (IHxDataCollection::*)(VARIANT*);
 const struct {
     HxGetter get;
     const char* unit;
-} kHxValues[] = {{&IHxDataCollection::get_DryBulb1, "\xB0" "C"},       {&IHxDataCollection::get_DryBulb2, "\xB0" "C"},
-                 {&IHxDataCollection::get_RelHumidity1, "%"},           {&IHxDataCollection::get_RelHumidity2, "%"},
-                 {&IHxDataCollection::get_HumRatio1, "kg/kg"},          {&IHxDataCollection::get_HumRatio2, "kg/kg"},
-                 {&IHxDataCollection::get_Enthalpy1, "kj/kg"},          {&IHxDataCollection::get_Enthalpy2, "kj/kg"},
-                 {&IHxDataCollection::get_DewPointTemp1, "\xB0" "C"},   {&IHxDataCollection::get_DewPointTemp2, "\xB0" "C"},
-                 {&IHxDataCollection::get_CriticalHumidityTemp, "\xB0" "C"}};
+} kHxValues[] = {{&IHxDataCollection::get_DryBulb1, "\xB0"
+                                                    "C"},
+                 {&IHxDataCollection::get_DryBulb2, "\xB0"
+                                                    "C"},
+                 {&IHxDataCollection::get_RelHumidity1, "%"},
+                 {&IHxDataCollection::get_RelHumidity2, "%"},
+                 {&IHxDataCollection::get_HumRatio1, "kg/kg"},
+                 {&IHxDataCollection::get_HumRatio2, "kg/kg"},
+                 {&IHxDataCollection::get_Enthalpy1, "kj/kg"},
+                 {&IHxDataCollection::get_Enthalpy2, "kj/kg"},
+                 {&IHxDataCollection::get_DewPointTemp1, "\xB0"
+                                                         "C"},
+                 {&IHxDataCollection::get_DewPointTemp2, "\xB0"
+                                                         "C"},
+                 {&IHxDataCollection::get_CriticalHumidityTemp, "\xB0"
+                                                                "C"}};
 
 } // namespace
 
@@ -392,8 +401,8 @@ BOOL CVARDOManagerView::AppendMBusRecord(FlashRead& read, IData& record, std::un
 
 BOOL CVARDOManagerView::AppendSBusRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
                                          std::unique_ptr<CVARDOData>& series, double date) {
-    CComPtr<ISBusInstruction> device =
-        SeriesInstruction<ISBusInstruction>(entry, "Failed to get unknown SBus instruction", "Failed to get SBus instruction");
+    CComPtr<ISBusInstruction> device = SeriesInstruction<ISBusInstruction>(
+        entry, "Failed to get unknown SBus instruction", "Failed to get SBus instruction");
     if (!device)
         return FALSE;
     if (date < read.start)
@@ -418,8 +427,8 @@ BOOL CVARDOManagerView::AppendSBusRecord(FlashRead& read, IWorkingTableEntry& en
     return TRUE;
 }
 
-BOOL CVARDOManagerView::AppendCLBusRecord(IWorkingTableEntry& entry, IData& record,
-                                          std::unique_ptr<CVARDOData>& series, double date, double start) {
+BOOL CVARDOManagerView::AppendCLBusRecord(IWorkingTableEntry& entry, IData& record, std::unique_ptr<CVARDOData>& series,
+                                          double date, double start) {
     CComPtr<ICLBusInstruction> device = SeriesInstruction<ICLBusInstruction>(
         entry, "Failed to get unknown CLBus instruction", "Failed to get CLBus instruction");
     if (!device)

@@ -62,7 +62,7 @@ void StoreBehaviourGroups(INYXErrorMessageBehaviour& behaviour, CVARDOErrorState
                                       &CVARDOErrorState::SetFieldbusRetries, &CVARDOErrorState::SetLONRetries,
                                       &CVARDOErrorState::SetWirelessRetries, &CVARDOErrorState::SetElseRetries};
     constexpr IntSetter kCycles[] = {
-        &CVARDOErrorState::SetMBusCycleErrors, &CVARDOErrorState::SetModbusCycleErrors,
+        &CVARDOErrorState::SetMBusCycleErrors,     &CVARDOErrorState::SetModbusCycleErrors,
         &CVARDOErrorState::SetFieldbusCycleErrors, &CVARDOErrorState::SetLONCycleErrors,
         &CVARDOErrorState::SetWirelessCycleErrors, &CVARDOErrorState::SetElsebusCycleErrors};
     constexpr IntSetter kPerDay[] = {&CVARDOErrorState::SetHardwareMsgsPDay, &CVARDOErrorState::SetCommonMsgsPDay,

@@ -63,15 +63,14 @@ constexpr UINT kAreaPrograms = 35129;
 constexpr UINT kAreaNetworkVariables = 35130;
 constexpr UINT kAreaConstants = 35131;
 
-
 using SettingsStep = CVARDOManagerView::SettingsStep;
 
 // Steps 9 to 27 of the whole read-out.
 const SettingsStep kWholeSettings[] = {
     {&CVARDOManagerView::GetFromConnectedDeviceIPSettings, "Failed to get from connected device IP settings",
      kAreaIpSettings, 0},
-    {&CVARDOManagerView::GetFromConnectedTroviBoxRouterSettings,
-     "Failed to get from connected device router settings", kAreaRouter, 0},
+    {&CVARDOManagerView::GetFromConnectedTroviBoxRouterSettings, "Failed to get from connected device router settings",
+     kAreaRouter, 0},
     {&CVARDOManagerView::GetFromConnectedDeviceEmailTargets, "Failed to get from connected device email targets",
      kAreaEmailTargets, 0},
     {&CVARDOManagerView::GetFromConnectedTroviBoxTcpIpTargets, "Failed to get from connected device TCP/IP targets",
@@ -85,8 +84,7 @@ const SettingsStep kWholeSettings[] = {
      "Failed to get from connected device global timer settings", kAreaGlobalTimers, kFirmwareGlobalTimers},
     {&CVARDOManagerView::GetFromConnectedTroviBoxModemSettings, "Failed to get from connected device modem settings",
      kAreaModem, 0},
-    {&CVARDOManagerView::GetFromConnectedDeviceInfoSettings, "Failed to get from connected device info", kAreaInfo,
-     0},
+    {&CVARDOManagerView::GetFromConnectedDeviceInfoSettings, "Failed to get from connected device info", kAreaInfo, 0},
     {&CVARDOManagerView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs,
      "Failed to get from connected device all counter factors", kAreaCounterFactors, 0},
     {&CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz,
@@ -99,8 +97,8 @@ const SettingsStep kWholeSettings[] = {
      kAreaAnalogSettings, 0},
     {&CVARDOManagerView::GetFromConnectedDeviceADConversions, "Failed to get from connected device AD conversions",
      kAreaAnalogConversions, 0},
-    {&CVARDOManagerView::GetInputsStateFromConnectedDevice, "Failed to get from connected device states",
-     kAreaStates, 0},
+    {&CVARDOManagerView::GetInputsStateFromConnectedDevice, "Failed to get from connected device states", kAreaStates,
+     0},
     {&CVARDOManagerView::GetFromConnectedDeviceErrorState, "Failed to get error state", kAreaErrorState, 0},
     {&CVARDOManagerView::GetFromConnectedDeviceHardwareErrorMessageBehaviour,
      "Failed to get hardware error message behaviour", kAreaErrorBehaviour, kFirmwareGlobalTimers},
@@ -283,49 +281,50 @@ BOOL CVARDOManagerView::ReadConfigurationFromConnectedDevice() {
 BOOL CVARDOManagerView::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow) {
     constexpr const char* kUpdate = "UpdateFromConnectedDeviceCurrentPage";
     ReadoutProgress progress;
-    const BOOL updated = vardo::Guarded("CVARDOManagerView::UpdateFromConnectedDeviceCurrentPage", FALSE, [&]() -> BOOL {
-        auto* tabs = dynamic_cast<CVARDOTabWnd*>(tabWindow);
-        if (tabs == nullptr)
-            return ReadoutFailure(kUpdate, "Invalid tab view");
-        const CString label = tabs->GetActiveTabCaption();
-        const auto is = [&](UINT text) { return label.CompareNoCase(vardo::LoadText(text)) == 0; };
-        if (is(kTabPrograms))
-            return RefreshProgramPage(progress);
-        CMainFrame* frame = ReadoutFrame();
-        const auto needs = [&](CView* view, const char* missing) {
-            return view != nullptr ? TRUE : ReadoutFailure(kUpdate, missing);
-        };
-        if (is(kTabConfiguration)) {
-            CVARDOConfigFormView* view = frame != nullptr ? frame->GetConfigFormView() : nullptr;
-            if (view != nullptr)
-                view->UpdateActivePage(FALSE);
-            return needs(view, "Failed to get config form view");
-        }
-        if (is(kTabCalibration)) {
-            CVARDOCalibrationFormView* view = frame != nullptr ? frame->GetCalibrationFormView() : nullptr;
-            if (view != nullptr)
-                view->UpdateActivePage();
-            return needs(view, "Failed to get calibration form view");
-        }
-        if (is(kTabTable)) {
-            CVARDOTableFormView* view = frame != nullptr ? frame->GetTableFormView() : nullptr;
-            if (view != nullptr)
-                view->ReadData();
-            return needs(view, "Failed to get table form view");
-        }
-        if (is(kTabGraphic)) {
-            CVARDOGraphicFormView* view = frame != nullptr ? frame->GetGraphicFormView() : nullptr;
-            if (view != nullptr)
-                view->ViewGraphic();
-            return needs(view, "Failed to get graphic form view");
-        }
-        // Neither form view exists in the program yet: the frame gives none.
-        if (is(kTabNetworkVariables))
-            return needs(nullptr, "Failed to get network form view");
-        if (is(kTabGlobalVariables))
-            return needs(nullptr, "Failed to get global variable form view");
-        return TRUE;
-    });
+    const BOOL updated =
+        vardo::Guarded("CVARDOManagerView::UpdateFromConnectedDeviceCurrentPage", FALSE, [&]() -> BOOL {
+            auto* tabs = dynamic_cast<CVARDOTabWnd*>(tabWindow);
+            if (tabs == nullptr)
+                return ReadoutFailure(kUpdate, "Invalid tab view");
+            const CString label = tabs->GetActiveTabCaption();
+            const auto is = [&](UINT text) { return label.CompareNoCase(vardo::LoadText(text)) == 0; };
+            if (is(kTabPrograms))
+                return RefreshProgramPage(progress);
+            CMainFrame* frame = ReadoutFrame();
+            const auto needs = [&](CView* view, const char* missing) {
+                return view != nullptr ? TRUE : ReadoutFailure(kUpdate, missing);
+            };
+            if (is(kTabConfiguration)) {
+                CVARDOConfigFormView* view = frame != nullptr ? frame->GetConfigFormView() : nullptr;
+                if (view != nullptr)
+                    view->UpdateActivePage(FALSE);
+                return needs(view, "Failed to get config form view");
+            }
+            if (is(kTabCalibration)) {
+                CVARDOCalibrationFormView* view = frame != nullptr ? frame->GetCalibrationFormView() : nullptr;
+                if (view != nullptr)
+                    view->UpdateActivePage();
+                return needs(view, "Failed to get calibration form view");
+            }
+            if (is(kTabTable)) {
+                CVARDOTableFormView* view = frame != nullptr ? frame->GetTableFormView() : nullptr;
+                if (view != nullptr)
+                    view->ReadData();
+                return needs(view, "Failed to get table form view");
+            }
+            if (is(kTabGraphic)) {
+                CVARDOGraphicFormView* view = frame != nullptr ? frame->GetGraphicFormView() : nullptr;
+                if (view != nullptr)
+                    view->ViewGraphic();
+                return needs(view, "Failed to get graphic form view");
+            }
+            // Neither form view exists in the program yet: the frame gives none.
+            if (is(kTabNetworkVariables))
+                return needs(nullptr, "Failed to get network form view");
+            if (is(kTabGlobalVariables))
+                return needs(nullptr, "Failed to get global variable form view");
+            return TRUE;
+        });
     if (!updated && progress.emptied)
         AfterFailedReadout(progress.area);
     return updated;

@@ -62,7 +62,8 @@ Border ReadBorder(const VARIANT& isAddress, const VARIANT& value, IWorkingTableS
 
 // The threshold switch (100) and the VE24 relay (197) over their two interfaces.
 template <class Device, class Model>
-bool CopyThresholdSwitch(const CVARDOManagerView::InstructionSource& source, const CVARDOManagerView::KindTexts& texts) {
+bool CopyThresholdSwitch(const CVARDOManagerView::InstructionSource& source,
+                         const CVARDOManagerView::KindTexts& texts) {
     CComPtr<Device> device = CVARDOManagerView::DeviceInstructionOf<Device>(source, texts);
     if (!device)
         return false;
@@ -190,8 +191,9 @@ bool CVARDOManagerView::CopyTimerInstruction(const InstructionSource& source, co
         ++interval;
     }
     void (CVARDOTimerInstruction::*const setDay[])(bool) = {
-        &CVARDOTimerInstruction::SetMonday, &CVARDOTimerInstruction::SetTuesday, &CVARDOTimerInstruction::SetWednesday,
-        &CVARDOTimerInstruction::SetThursday, &CVARDOTimerInstruction::SetFriday, &CVARDOTimerInstruction::SetSaturday,
+        &CVARDOTimerInstruction::SetMonday,    &CVARDOTimerInstruction::SetTuesday,
+        &CVARDOTimerInstruction::SetWednesday, &CVARDOTimerInstruction::SetThursday,
+        &CVARDOTimerInstruction::SetFriday,    &CVARDOTimerInstruction::SetSaturday,
         &CVARDOTimerInstruction::SetSunday};
     for (int day = 0; day < 7; ++day)
         (model->*setDay[day])(weekTimer && days[day] == 1);
@@ -237,7 +239,8 @@ bool CVARDOManagerView::CopyVE24CounterInstruction(const InstructionSource& sour
     if (model == nullptr)
         return false;
     zuk::DString units;
-    if ((unitsVariant.vt & VT_ARRAY) == 0 || !zuk::CVariantUtilities::DStringFromSafeArray(units, unitsVariant.parray)) {
+    if ((unitsVariant.vt & VT_ARRAY) == 0 ||
+        !zuk::CVariantUtilities::DStringFromSafeArray(units, unitsVariant.parray)) {
         LogInstructionFailure("get units failed");
         return false;
     }

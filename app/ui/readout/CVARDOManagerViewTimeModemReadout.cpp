@@ -52,8 +52,8 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceServerTime() {
             return ReadoutFailure(kStep, "Failed to  get time");
         CComVariant autoCorrection, useSntp, summerTime, servers, protocols, sixth, seventh;
         // The zone and its display byte come by place, as the document sends them.
-        com::ThrowIfFailed(connection.GetTimeServer(&autoCorrection, &useSntp, &summerTime, &servers, &protocols,
-                                                     &sixth, &seventh));
+        com::ThrowIfFailed(
+            connection.GetTimeServer(&autoCorrection, &useSntp, &summerTime, &servers, &protocols, &sixth, &seventh));
         CStringArray serverList;
         CStringArray protocolList;
         zuk::CVariantUtilities::CStringArrayFromVariant(serverList, servers);

@@ -119,9 +119,7 @@ protected:
     }
 
     // The device's channel with the key, null when it has none.
-    CVARDOChannel* Channel(const CString& key) {
-        return dynamic_cast<CVARDOChannel*>(Model().getChannelWithId(key));
-    }
+    CVARDOChannel* Channel(const CString& key) { return dynamic_cast<CVARDOChannel*>(Model().getChannelWithId(key)); }
     CString Key(std::uint16_t id) {
         CString key;
         key.Format("%s::%u", static_cast<LPCSTR>(Model().GetId()), id);

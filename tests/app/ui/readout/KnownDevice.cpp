@@ -156,11 +156,10 @@ std::string WriteKnownConfiguration(sim::DeviceSimulator& device, CVARDOManagerD
     CComVariant adSlopes = Doubles({1.5, 2, 2, 2, 2, 2, 2, 0.25});
     if (!Wrote(connection.SetADConversions(&adOffsets, &adSlopes, &result), result))
         return "AD conversions";
-    static const char* const kCodes[32] = {"1.8.0", "1.8.1", "1.8.2", "2.8.0", "2.8.1", "2.8.2", "3.8.0", "4.8.0",
-                                           "5.8.0", "6.8.0", "7.8.0", "8.8.0", "15.8.0", "16.7.0", "21.7.0", "41.7.0",
-                                           "61.7.0", "31.7.0", "51.7.0", "71.7.0", "32.7.0", "52.7.0", "72.7.0",
-                                           "14.7.0", "13.7.0", "0.9.1", "0.9.2", "C.1.0", "C.1.1", "F.F", "1.6.0",
-                                           "2.6.0"};
+    static const char* const kCodes[32] = {
+        "1.8.0",  "1.8.1",  "1.8.2",  "2.8.0",  "2.8.1",  "2.8.2",  "3.8.0",  "4.8.0",  "5.8.0",  "6.8.0",  "7.8.0",
+        "8.8.0",  "15.8.0", "16.7.0", "21.7.0", "41.7.0", "61.7.0", "31.7.0", "51.7.0", "71.7.0", "32.7.0", "52.7.0",
+        "72.7.0", "14.7.0", "13.7.0", "0.9.1",  "0.9.2",  "C.1.0",  "C.1.1",  "F.F",    "1.6.0",  "2.6.0"};
     if (!Wrote(connection.SetObisKzList(Texts(std::vector<const char*>(std::begin(kCodes), std::end(kCodes))), &result),
                result))
         return "OBIS list";

@@ -142,7 +142,8 @@ TEST_F(ReadoutMends, CommandsLeftOutAreToldAndTheReadOutIsNotComplete) {
     ASSERT_TRUE(view->ReadAllFromConnectedDevice());
     EXPECT_EQ(view->m_nCommandsLeftOut, 2);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].substr(0, 55), "2 Anweisungen konnten nicht vom Ger\xE4t \xFC" "bernommen werden");
+    EXPECT_EQ(messages[0].substr(0, 55), "2 Anweisungen konnten nicht vom Ger\xE4t \xFC"
+                                         "bernommen werden");
     EXPECT_FALSE(Model().IsReadComplete());
     EXPECT_EQ(view->GetWorkTableCollection()->CountEntries(), 1);
 }

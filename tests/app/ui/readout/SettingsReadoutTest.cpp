@@ -163,7 +163,8 @@ TEST_F(SettingsReadout, CalibrationStepsStoreTheDevicesValues) {
 
     ASSERT_TRUE(view->GetFromConnectedDeviceADSettings());
     const CVARDOADConverter& analog = *Calibration().GetADConverter();
-    const char* const ranges[] = {"0...10V", "0...5V", "0...1V", "0...20mA", "4...20mA", "4...20mA", "0...10V", "0...20mA"};
+    const char* const ranges[] = {"0...10V",  "0...5V",   "0...1V",  "0...20mA",
+                                  "4...20mA", "4...20mA", "0...10V", "0...20mA"};
     for (int input = 0; input < 8; ++input)
         EXPECT_EQ(analog.GetInputRange(input), ranges[input]) << input;
     EXPECT_EQ(analog.GetInputType(3), "CURRENT");

@@ -340,8 +340,9 @@ TEST_F(WholeReadout, AsksTheDeviceInTheDriversOrderAndSkipsTheGatedStepsBelow203
     // servers, global timers, modem, information, counter factors, OBIS list, counter readings,
     // temperature offsets, analog settings and conversions, states, error behaviour, network
     // variables, RSS feed.
-    const std::vector<std::ptrdiff_t> positions = FirstPositions(
-        codes, {514, 1019, 122, 130, 545, 517, 516, 118, 515, 521, 510, 102, 501, 527, 31, 506, 505, 507, 35, 542, 40, 536});
+    const std::vector<std::ptrdiff_t> positions =
+        FirstPositions(codes, {514, 1019, 122, 130, 545, 517, 516, 118, 515, 521, 510,
+                               102, 501,  527, 31,  506, 505, 507, 35,  542, 40,  536});
     for (std::size_t step = 0; step < positions.size(); ++step) {
         ASSERT_GE(positions[step], 0) << "step " << step;
         if (step > 0) {
@@ -427,13 +428,16 @@ protected:
 };
 
 TEST_F(FailedReadout, AStepTheDeviceRefusesKeepsTheEarlierStepsAndNamesTheArea) {
-    device.SetHandler(501, [](const sim::SimFrame&, sim::DeviceState&) { return std::optional<sim::SimReply>(sim::SimReply{0, {}}); });
+    device.SetHandler(501, [](const sim::SimFrame&, sim::DeviceState&) {
+        return std::optional<sim::SimReply>(sim::SimReply{0, {}});
+    });
     ExpectMessage();
     EXPECT_FALSE(view->ReadAllFromConnectedDevice());
     ExpectKeptAndRestored();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Der Bereich \x84Z\xE4hlerfaktoren\x93 konnte nicht vom Ger\xE4t gelesen werden. Die Einstellungen "
-                           "im Arbeitsbereich stammen nicht vollst\xE4ndig vom Ger\xE4t.");
+    EXPECT_EQ(messages[0],
+              "Der Bereich \x84Z\xE4hlerfaktoren\x93 konnte nicht vom Ger\xE4t gelesen werden. Die Einstellungen "
+              "im Arbeitsbereich stammen nicht vollst\xE4ndig vom Ger\xE4t.");
     afxwin::testing::SaveScreenshot(frame->m_hWnd, "FailedReadout-restored-programs");
 }
 
