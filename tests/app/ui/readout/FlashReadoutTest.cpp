@@ -186,5 +186,33 @@ TEST_F(FlashReadout, ADeviceThatStopsAnsweringLeavesTheDevicesChannelsAsTheyWere
     EXPECT_EQ(Channel(Key(kAnalogId)), nullptr);
 }
 
+// A window whose message, pumped during the read, ends the document's connection, as a user's
+// disconnect command would.
+class Disconnector : public CWnd {
+public:
+    static constexpr UINT kDisconnect = WM_APP + 17;
+    explicit Disconnector(CVARDOManagerDoc& document) : m_document(document) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kDisconnect)
+            m_document.DisconnectFromDevice();
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    CVARDOManagerDoc& m_document;
+};
+
+TEST_F(FlashReadout, AConnectionEndedWhileMessagesArePumpedLeavesTheDevicesChannels) {
+    Model().SetFlashReadStartTime(zuk::CDateTime(DateOf(first)));
+    Disconnector disconnector(doc);
+    ASSERT_TRUE(disconnector.Create("STATIC", "", WS_CHILD, CRect(0, 0, 1, 1), frame, 4712));
+    disconnector.PostMessage(Disconnector::kDisconnect, 0, 0);
+    EXPECT_FALSE(view->ReadFlashDataFromConnectedDevice());
+    EXPECT_FALSE(doc.m_pConnection);
+    EXPECT_NE(Model().getChannelWithId("alt::1"), nullptr);
+    EXPECT_EQ(Channel(Key(kAnalogId)), nullptr);
+    disconnector.DestroyWindow();
+}
+
 } // namespace
 } // namespace devicereadout
