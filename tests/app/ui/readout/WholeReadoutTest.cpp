@@ -310,6 +310,11 @@ TEST_F(WholeReadout, ReadsEverySettingAndTheProgramIntoTheModel) {
             EXPECT_EQ(InstructionXml(*read), InstructionXml(*command)) << command->GetName().GetString();
         }
     }
+    // The commands stored in flash have their channels.
+    for (const auto& command : known) {
+        const CString key = Model().GetId() + "::" + command->GetId();
+        EXPECT_EQ(Model().getChannelWithId(key) != nullptr, command->IsFlash()) << key.GetString();
+    }
     // The device model holds a copy of what the view shows, every persisted value of it.
     EXPECT_EQ(CollectionXml(*programs), CollectionXml(*view->GetWorkTableCollection()));
 
