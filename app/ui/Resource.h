@@ -108,6 +108,15 @@
 #define IDD_VARDO_TROVIBOX_NAME_DLG 383
 #define IDC_VARDO_TROVIBOX_NAME 1000
 
+// The M-Bus search options of the device: attempts per address and wait time per attempt
+#define IDD_NYX_MBUS_SEARCH_OPTIONS_DLG 676
+#define IDC_NYX_MBUS_SEARCH_RETRIES 1000
+#define IDC_NYX_MBUS_SEARCH_WAIT_TIME 1001
+
+// The modeless dialog of an instruction template
+#define IDD_VARDO_COMMANDS_TEMPLATE_DLG 580
+#define IDC_VARDO_COMMANDS_TEMPLATE_NAME 1000
+
 // The workspace, project and building property dialogs and the new-element pages, which share
 // the ids of the fields they have in common
 #define IDD_VARDO_WORKSPACE_PROPERTY_DLG 137

@@ -113,6 +113,14 @@ public:
     // The workspace opened at start (profile Settings/StandardWorkspace).
     CString m_strStandardWorkspace;
 
+    // ---- The device scans and resets of the menus (CMainFrameDeviceCommands.cpp): the view
+    // starts or runs them, these tell the user. The full reset asks first, runs its four steps in
+    // turn and, when one fails, names it and what was reset before it.
+    void OnMBusDeviceScan();
+    void OnExtrasZuzScan();
+    void OnDeviceAllRemove();
+    void OnRemoveAllDeviceMeasuredData();
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSize(UINT nType, int cx, int cy);

@@ -24,6 +24,7 @@
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
 #include "app/ui/frame/CVARDOMainToolBar.h"
+#include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "win/Resource.h"
@@ -101,14 +102,6 @@ CVARDOManagerView::Device CVARDOManagerView::GetConnectedTroviBox() {
 
 void CVARDOManagerView::SetConnectedTroviBox(Device device) {
     m_connectedDevice = device;
-}
-
-bool CVARDOManagerView::HasDeviceFeature(const CString& letters) {
-    if (!m_connectedDevice)
-        return false;
-    const CVARDOConfigurationCollection* configuration = m_connectedDevice->GetConfigurationCollection();
-    const CVARDOInfo* info = configuration != nullptr ? configuration->GetInfo() : nullptr;
-    return info != nullptr && info->GetInfoText4().Find(letters) >= 0;
 }
 
 void CVARDOManagerView::ResetConnectedDeviceValues() {

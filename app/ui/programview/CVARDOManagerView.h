@@ -36,10 +36,12 @@ class CVARDOData;
 class CVARDOTableFormView;
 class NYXVardoGlobalData;
 class CVARDOCalibrationCollection;
+class CVARDOCommandsTemplateDlg;
 class CVARDOConfigurationCollection;
 class CVARDOChannel;
 class CVARDODayTimerValueConfig;
 class CVARDODrawObject;
+class CVARDODrawObjectPropertySheet;
 class CMapStringToString;
 class CVARDOFieldValueConfig;
 class CVARDOFolderTabCtrl;
@@ -70,9 +72,8 @@ public:
     virtual void SetConnectedTroviBox(Device device);
     // What the document says of its connection; FALSE without a document.
     virtual BOOL IsDeviceConnected();
-    // True when a device is connected and the fourth text of its information record holds
-    // `letters`.
-    virtual bool HasDeviceFeature(const CString& letters);
+    // The same as ConnectedDeviceFirmwareTextContains.
+    virtual bool HasDeviceFeature(const CString& letters) { return ConnectedDeviceFirmwareTextContains(letters); }
     // The firmware number and the two further numbers read from the connected device, back to 0.
     virtual void ResetConnectedDeviceValues();
 
@@ -284,8 +285,6 @@ public:
 
     // ---- Device information (CVARDOManagerViewDeviceInfoReadout.cpp).
     BOOL GetFromConnectedDeviceInfoSettings();
-    // Removes in place every character of `text` that is not in `set`; null stays null.
-    static char* StripToCharSet(char* text, const char* set);
 
     // ---- Counter, sensor and analog calibration (CVARDOManagerViewCalibrationReadout.cpp).
     BOOL GetFromConnectedDeviceAllCounterFactorsUnitsTarifs();
@@ -404,6 +403,32 @@ public:
     // Every entry box's referenced mark from the program collection.
     void UpdateReferencedMarksOfAllCommands();
     void RefreshReferenceMarks() { UpdateReferencedMarksOfAllCommands(); }
+    // The object drawn last, on top of the others, and repainted; nothing when it is not in the
+    // document's list.
+    void MoveObjectToFront(CVARDODrawObject* object);
+    // The selected objects that are commands.
+    int GetCountSelectedCommands();
+    // Whether every selected command can move to the cell under its position's top-left corner
+    // in the current program: each corner in a cell, no unselected command there. TRUE with
+    // nothing selected.
+    BOOL IsPossibleEntrySelectionToMove();
+    // The first command of the document's list in `*cell` of program `*program` (from 0).
+    CVARDODrawObject* GetCommandWithTableRectAndZPos(int* cell, int* program);
+    // The cells recomputed from the view's size, every command placed again from its entry.
+    BOOL UpdateAllCommandsWithTableRect();
+    // The element property sheet that is open, not owned; null when none.
+    CVARDODrawObjectPropertySheet* GetOpenPropertySheet() const { return m_pOpenPropertySheet; }
+    void SetOpenPropertySheet(CVARDODrawObjectPropertySheet* sheet) { m_pOpenPropertySheet = sheet; }
+    // The tab strip's window exists and holds a tab.
+    BOOL IsFolderTabCtrlHaveItems();
+    // The template dialog the view holds made again, for the same template and setting, so that
+    // it shows the language chosen since; TRUE also without one.
+    BOOL UpdateCommandsTemplateDlgWithLanguage();
+    // The modeless template dialog, owned; null when none is open.
+    std::unique_ptr<CVARDOCommandsTemplateDlg> m_pCommandsTemplateDlg;
+    // An existing file in an existing folder with the edition's extension (".tbq" for the first
+    // edition, ".vtm" otherwise, case ignored).
+    BOOL IsWorkspaceFile(CString path);
 
     // Program sheets and tabs: one tab of the folder tab strip per program.
     // Makes sure a program is at `strPosition` (the first free one when empty) and, with
@@ -497,6 +522,25 @@ public:
     // document refuses it.
     CVARDODrawObject* CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ);
 
+    // ---- Firmware versions and the router walk (app/ui/readout/CVARDOManagerViewFirmware.cpp).
+    // Removes from the zero-terminated `text`, in place, every character not in `set`; null
+    // stays null.
+    static char* StripToCharSet(char* text, const char* set);
+    // The firmware version's digits ("V2.3.09" gives "2309"), empty when nothing was read; the
+    // version and the board go into information texts 4 and 2, and a board "S3" without a valid
+    // clock gets the message 33917. Stores the document for the read-outs after it.
+    virtual CString GetFromConnectedDeviceFirmwareVersion();
+    // The VE24 module's firmware revision's digits (the revision into information text 5).
+    virtual CString GetFromConnectedDeviceVE24FirmwareVersion();
+    // The device's network settings, and those of each sub-device behind a router that answers
+    // the echo on its line (a "TCP/IP" one on line 2, an "RS485" one on line 1); the routing
+    // saved before a sub-device's step is restored on every way out of it. A sub-device of no
+    // known line is passed over with a log line.
+    virtual BOOL UpdateFromConnectedTroviBoxRouterNetworkProperty();
+    // The line to a sub-device by its network attribute's TYPE (case ignored): "TCP/IP" 2,
+    // "RS485" 1, any other NO_ROUTE_LINE.
+    static EN_ROUTE_LINE GetSubDeviceRouteLine(const CString& type);
+
     // ---- Readers of the device's commands, one per kind: the server's instruction object of
     // `deviceEntry` copied into the model instruction of the new program entry, every property
     // read before the model is touched; FALSE after the failure's log line, the model
@@ -562,6 +606,39 @@ public:
     // 0 without a program collection.
     virtual int GetNextOverSramID();
 
+    // ---- Scans in the device (app/ui/readout/CVARDOManagerViewScans.cpp): the M-Bus scan, its
+    // automatic repetition, the ZAV gateway's heat-cost-allocator scan (a device without the
+    // gateway refuses it) and the M-Bus search options (command 33854), which the dialog shows
+    // in its range, 1 to 5 attempts and 100 to 2500 ms, and writes back on OK; a refusal is
+    // logged and reported. Only the options show messages.
+    virtual BOOL StartMBusDeviceScan();
+    virtual BOOL StartZUZDeviceScan();
+    virtual BOOL SetAutoMBusDeviceScan(int on);
+    // 1 or 0 into `state`, only when the device answered.
+    virtual BOOL GetStateAutoMBusDeviceScan(int* state);
+    void OnExtrasMbusscanoptionen();
+
+    // ---- Resetting the device (app/ui/readout/CVARDOManagerViewDeviceReset.cpp): 16 empty
+    // program names (priorities 0 from firmware 1412 on), or one "Programm 1" first; the
+    // measured data erased; the default calibration sent. What a step changed stays changed when
+    // a later step fails.
+    virtual BOOL SaveEmptyProgramListInConnectedDevice();
+    virtual BOOL CreateAndSaveEmptyFirstProgramInConnectedDevice();
+    virtual BOOL RemoveAllMeasuredDataInDevice();
+    virtual BOOL ResetCalibrationSettingsInConnectedDevice();
+
+    // ---- Flash reach and features (app/ui/readout/CVARDOManagerViewFlashReach.cpp).
+    // The days `*memory` kilobytes last for the logging of the view's programs, through a working
+    // table set built from the sheets into `set`; 0 days and TRUE without entries.
+    virtual BOOL CalculateEstimatedFlashMemoryInDays(float* memory, double* days, CComPtr<IWorkingTableSet>& set);
+    // Whether the connected device's firmware text (information text 4) contains `text`; false
+    // without a connected device or information record.
+    virtual bool ConnectedDeviceFirmwareTextContains(const CString& text);
+    bool HasConnectedDeviceFeature(const CString& text) { return ConnectedDeviceFirmwareTextContains(text); }
+    // Command 33824 "Trends-Protokollierung ...": a connected device, more than guest access,
+    // firmware above 2307, the feature "SP", and a current program tab.
+    void OnUpdateWeblogDatapoints(CCmdUI* pCmdUI);
+
     // ---- Device information and value vocabularies (CVARDOManagerViewDeviceInfo.cpp).
     // The network identity `info` reports into the device's TCP/IP record, all values read
     // first; the device renamed after the host name (letter case aside, marking the workspace
@@ -613,6 +690,23 @@ protected:
         const char* noEntry;
         const char* noServerEntry;
     };
+    // The document's connection while a device is connected; none after "<operation> - Invalid
+    // connection" without one.
+    CComPtr<IVardoConnection> DeviceConnection(const char* operation);
+    // The program list reset and written with `firstName` at position 1 and 15 empty names, saved
+    // in the device, and the sheets removed.
+    BOOL WriteProgramListInConnectedDevice(const char* operation, const char* namesFailed,
+                                           const char* prioritiesFailed, const CString& firstName);
+    // The version read-outs' start: a connected device, the document stored for the read-outs
+    // after them, and its connection; none after the log line of the missing one.
+    CComPtr<IVardoConnection> StoreDocumentConnection(const CString& prefix);
+    // The stored document's connection; none after `noDocument` or `noConnection` (after
+    // `prefix`).
+    CComPtr<IVardoConnection> StoredDocumentConnection(const CString& prefix, const char* noDocument,
+                                                       const char* noConnection);
+    // One sub-device's step of the router walk, and its read once routed to it.
+    BOOL UpdateSubDeviceNetworkProperty(IVardoConnection& connection, Device subDevice);
+    BOOL ReadRoutedSubDevice(IVardoConnection& connection, Device subDevice);
     // Creates `set` and fills it from the entry boxes; a non-empty `mac` goes into every box and
     // entry first.
     BOOL FillWorkingTableSetFromBoxes(const BoxWalkTexts& texts, CComPtr<IWorkingTableSet>& set, const CString& mac);
@@ -759,6 +853,7 @@ protected:
     CMainFrame* m_pMainFrame = nullptr;
     // Identifier of the entry box on the view's own clipboard.
     CString m_strCopiedEntryId;
+    CVARDODrawObjectPropertySheet* m_pOpenPropertySheet = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -42,17 +42,6 @@ CString FlashCardSize(const CString& blocks) {
 
 } // namespace
 
-char* CVARDOManagerView::StripToCharSet(char* text, const char* set) {
-    if (text == nullptr || set == nullptr)
-        return text;
-    char* kept = text;
-    for (const char* next = text; *next != '\0'; ++next)
-        if (std::strchr(set, *next) != nullptr)
-            *kept++ = *next;
-    *kept = '\0';
-    return text;
-}
-
 BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
     constexpr const char* kStep = "GetFromConnectedDeviceInfoSettings";
     return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) -> BOOL {

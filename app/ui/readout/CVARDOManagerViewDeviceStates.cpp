@@ -42,6 +42,18 @@ void StoreInputs(CVARDOState& record, const std::array<int, kInputs>& states) {
 
 } // namespace
 
+CComPtr<IVardoConnection> CVARDOManagerView::StoredDocumentConnection(const CString& prefix, const char* noDocument,
+                                                                      const char* noConnection) {
+    if (m_pDoc == nullptr) {
+        vardo::LogFailure(prefix + noDocument);
+        return CComPtr<IVardoConnection>();
+    }
+    CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
+    if (!connection)
+        vardo::LogFailure(prefix + noConnection);
+    return connection;
+}
+
 BOOL CVARDOManagerView::GetRelaysStateFromConnectedDevice() {
     return vardo::Guarded("CVARDOManagerView::GetRelaysStateFromConnectedDevice", FALSE, [&]() -> BOOL {
         Device device = GetConnectedTroviBox();
@@ -56,15 +68,10 @@ BOOL CVARDOManagerView::GetRelaysStateFromConnectedDevice() {
                 "CVARDOManagerView::GetRelaysStateFromConnectedDevice - Failed to get relays from connected device");
             return FALSE;
         }
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure("CVARDOManagerView::GetRelaysStateFromConnectedDevice - Invalid document");
+        CComPtr<IVardoConnection> connection = StoredDocumentConnection(
+            "CVARDOManagerView::GetRelaysStateFromConnectedDevice - ", "Invalid document", "Invalid vardo connection");
+        if (!connection)
             return FALSE;
-        }
-        CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
-        if (!connection) {
-            vardo::LogFailure("CVARDOManagerView::GetRelaysStateFromConnectedDevice - Invalid vardo connection");
-            return FALSE;
-        }
         if (m_nFirmwareVersion < kStateListFirmware)
             return TRUE;
         OwnedSafeArray array;
@@ -104,15 +111,10 @@ BOOL CVARDOManagerView::GetInputsStateFromConnectedDevice() {
                 "CVARDOManagerView::GetInputsStateFromConnectedDevice - Failed to get state from connected device");
             return FALSE;
         }
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure("CVARDOManagerView::GetInputsStateFromConnectedDevice - Invalid document");
+        CComPtr<IVardoConnection> connection = StoredDocumentConnection(
+            "CVARDOManagerView::GetInputsStateFromConnectedDevice - ", "Invalid document", "Invalid vardo connection");
+        if (!connection)
             return FALSE;
-        }
-        CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
-        if (!connection) {
-            vardo::LogFailure("CVARDOManagerView::GetInputsStateFromConnectedDevice - Invalid vardo connection");
-            return FALSE;
-        }
         std::array<int, kInputs> states{};
         if (m_nFirmwareVersion >= kStateListFirmware) {
             OwnedSafeArray array;
@@ -171,15 +173,10 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceGlobalTimerSettings() {
             vardo::LogFailure(prefix + "Failed to get connected device");
             return FALSE;
         }
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure(prefix + "Failed to get document");
+        CComPtr<IVardoConnection> connection =
+            StoredDocumentConnection(prefix, "Failed to get document", "Invalid connection");
+        if (!connection)
             return FALSE;
-        }
-        CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
-        if (!connection) {
-            vardo::LogFailure(prefix + "Invalid connection");
-            return FALSE;
-        }
         CVARDOConfigurationCollection* configuration = device->GetConfigurationCollection();
         CVARDOGlobalTimer* timer = configuration != nullptr ? configuration->GetGlobalTimer() : nullptr;
         if (timer == nullptr) {
@@ -223,14 +220,8 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceHardwareErrorMessageBehaviour() {
                 vardo::LogFailure(prefix + "Failed to get connected device");
                 return FALSE;
             }
-            if (m_pDoc == nullptr) {
-                vardo::LogFailure(prefix + "Failed to get document");
+            if (!StoredDocumentConnection(prefix, "Failed to get document", "Invalid connection"))
                 return FALSE;
-            }
-            if (!m_pDoc->GetConnection()) {
-                vardo::LogFailure(prefix + "Invalid connection");
-                return FALSE;
-            }
             CVARDOConfigurationCollection* configuration = device->GetConfigurationCollection();
             if (configuration == nullptr || configuration->GetErrorState() == nullptr) {
                 vardo::LogFailure(prefix + "Failed to get error state");

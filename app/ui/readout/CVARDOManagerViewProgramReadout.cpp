@@ -38,7 +38,7 @@ constexpr int kFirmwareMessageTargets = 1400;
 constexpr int kMaxPriority = 10;
 constexpr UINT kProgramTextUnnamedProgram = 33203;
 // "%i commands of the device could not be read ..."
-constexpr UINT kProgramTextCommandsLeftOut = 35101;
+constexpr UINT kProgramTextCommandsLeftOut = 35701;
 constexpr UINT kProgramTextQuit = 33561;
 
 void ProgramReadoutLog(int level, const CString& text) {

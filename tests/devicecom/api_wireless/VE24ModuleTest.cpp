@@ -24,7 +24,6 @@ constexpr std::uint16_t kSetVoltage = 10040;
 constexpr std::uint16_t kSetCalibration = 10041;
 constexpr std::uint16_t kReadCalibration = 10042;
 constexpr std::uint16_t kReadCounters = 10020;
-constexpr std::uint16_t kRevision = 10012;
 
 CComVariant DoubleArray(int count, double first) {
     zuk::CDoubleArray values;
@@ -241,10 +240,13 @@ TEST_F(VE24, CountersAreReadForTheActiveMask) {
 }
 
 TEST_F(VE24, RevisionIsTheReplyText) {
-    Script(kRevision, {SimReply{1, apitest::Bytes("VE24 1.07")}, SimReply{0, apitest::Bytes("x")}});
+    // The simulated module reports its revision from its state, and refuses without one.
+    sim::InstallVE24IOHandlers(device);
+    device.WithState([](sim::DeviceState& state) { state.ve24.firmwareRevision = "VE24 1.07"; });
     CComBSTR revision;
     ASSERT_EQ(io24->get_VE24FirmwareRevision(&revision), S_OK);
     EXPECT_EQ(apitest::Text(revision), "VE24 1.07");
+    device.WithState([](sim::DeviceState& state) { state.ve24.firmwareRevision.clear(); });
     revision.Empty();
     ASSERT_EQ(io24->get_VE24FirmwareRevision(&revision), S_OK);
     EXPECT_EQ(revision.m_str, nullptr);

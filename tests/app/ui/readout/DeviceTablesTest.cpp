@@ -256,5 +256,24 @@ TEST_F(DeviceTables, IdsResolveToCommandsThenVariablesThenTheDevicesGlobalNames)
     EXPECT_EQ(globalReads(), asked) << "the names are read once per device record";
 }
 
+TEST_F(DeviceTables, GlobalVariableNamesThatCannotBeReadAreAskedForAgain) {
+    Connect(2514);
+    ASSERT_EQ(doc.m_pConnection->put_FirmVer(CComVariant(static_cast<INT>(2514))), S_OK);
+    StoreSixtyConstants(doc);
+    constexpr std::uint16_t kFirstVariableBlock = 523;
+    device.SetHandler(kFirstVariableBlock, [](const sim::SimFrame&, sim::DeviceState&) {
+        return std::optional<sim::SimReply>(sim::SimReply{0, {}});
+    });
+    CString name = "unchanged";
+    EXPECT_FALSE(view.GetNameOfId(65100, name));
+    EXPECT_EQ(name, "unchanged");
+    EXPECT_FALSE(Model().IsConstantsCacheValid());
+    device.SetHandler(kFirstVariableBlock, [](const sim::SimFrame&, sim::DeviceState& state) {
+        return std::optional<sim::SimReply>(sim::SimReply{1, state.records[423]});
+    });
+    EXPECT_TRUE(view.GetNameOfId(65159, name));
+    EXPECT_EQ(name, "K60");
+}
+
 } // namespace
 } // namespace readouttest

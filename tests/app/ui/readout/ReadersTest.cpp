@@ -365,5 +365,37 @@ TEST_F(Readers, AFailedReadLeavesTheNewInstructionAsCreated) {
         log.Logged("CVARDOManagerView::ReadFieldInstructionFromDeviceCommand - Failed to get Field instruction"));
 }
 
+TEST_F(Readers, ATimersSignalIsNamedOnlyForACommandIdBelow1000AndEveryOtherStartStateIsOff) {
+    Connect(2024);
+    CComPtr<IWorkingTableSet> table;
+    ASSERT_EQ(table.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+    for (int id : {999, 1000}) {
+        CComPtr<IWorkingTableEntry> command;
+        ASSERT_EQ(table->Add(static_cast<WorkingTableType>(4), &command), S_OK);
+        ASSERT_EQ(command->put_ID(CComVariant(static_cast<INT>(id))), S_OK);
+        ASSERT_EQ(command->put_Name(CComBSTR(id == 999 ? "Pumpe" : "Variable")), S_OK);
+    }
+    struct Case {
+        int signal;
+        int startState;
+        const char* signalName;
+        const char* startStatus;
+    };
+    for (const Case c : {Case{999, 0, "Pumpe", "DEF_OFF"}, Case{1000, 2, "", "DEF_OFF"}, Case{0, 1, "", "DEF_ON"}}) {
+        SCOPED_TRACE(c.signal);
+        const CComPtr<IWorkingTableEntry> server =
+            ServerEntry<IMultiFunctionTimer>(kTimer, [&](IMultiFunctionTimer& timer) {
+                timer.put_SignalID(CComVariant(static_cast<INT>(c.signal)));
+                timer.put_StartStatus(CComVariant(static_cast<INT>(c.startState)));
+            });
+        CVARDOWorkTableEntry entry(kTimer);
+        ASSERT_TRUE(view.ReadMultiTimerInstructionFromDeviceCommand(nullptr, table, server, &entry));
+        const auto& timer = InstructionOf<CVARDOMultiTimerInstruction>(entry);
+        EXPECT_EQ(timer.GetSignalId(), std::to_string(c.signal).c_str());
+        EXPECT_EQ(timer.GetSignalName(), c.signalName);
+        EXPECT_EQ(timer.GetStartStatus(), c.startStatus);
+    }
+}
+
 } // namespace
 } // namespace readouttest

@@ -1,6 +1,8 @@
 #include "ReadoutFixture.h"
 
 #include "app/core/NYXVardoGlobalData.h"
+#include "afxwin/dialogs/DialogNavigation.h"
+#include "app/ui/Resource.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "com/CComBSTR.h"
@@ -30,6 +32,7 @@ void Readout::SetUp() {
     doc.m_pView = &view;
     doc.m_pMainFrame = &frame;
     view.m_pDoc = &doc;
+    frame.m_pView = &view;
     model = NYXAutoRelease<CVARDOTroviBox>(new CVARDOTroviBox);
 }
 
@@ -53,6 +56,16 @@ void Readout::Connect(int firmware) {
     doc.m_bConnected = true;
     view.SetConnectedTroviBox(model);
     view.m_nFirmwareVersion = firmware;
+}
+
+void Readout::AnswerMessage(INT_PTR answer) {
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [this, answer](HWND dialog) {
+        CString text;
+        if (CWnd* item = CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_MESSAGE_TEXT)))
+            item->GetWindowText(text);
+        shown.push_back(std::string(text));
+        ::EndDialog(dialog, answer);
+    });
 }
 
 std::vector<sim::Bytes> Readout::Received(std::uint16_t code) const {

@@ -38,6 +38,7 @@ public:
 
 class ReadoutFrame : public CMainFrame {
 public:
+    using CMainFrame::m_pView;
     CVARDOProjectTreeView* GetNetworkTreeView() override { return &tree; }
     ReadoutTree tree;
 };
@@ -59,6 +60,9 @@ protected:
     void Connect(int firmware = 2517);
     // The payloads the device received with `code`, in order.
     std::vector<sim::Bytes> Received(std::uint16_t code) const;
+    // The next message dialog answered with `answer`; its text is added to `shown`.
+    void AnswerMessage(INT_PTR answer);
+    std::vector<std::string> shown;
     CVARDOTroviBox& Model() { return *model.get(); }
 
     // First, so that everything below reads and writes the test's own registry store.

@@ -1,0 +1,110 @@
+// The menu commands that scan and reset the connected device: the program view does the work,
+// the frame asks and tells the user.
+#include "app/ui/frame/CMainFrame.h"
+
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+namespace {
+
+constexpr UINT kMBusScanStartedText = 33727;
+constexpr UINT kZuzScanStartedText = 33830;
+constexpr UINT kZuzDevicesText = 35101;
+constexpr UINT kOkText = 33302;
+constexpr UINT kFullResetQuestion = 33802;
+constexpr UINT kRemoveMeasuredDataQuestion = 33097;
+constexpr UINT kResetIncompleteText = 35103;
+constexpr UINT kNothingResetText = 35108;
+
+void ShowNotice(CWnd* owner, const CString& text) {
+    CVARDOMessageDlg notice(owner);
+    notice.m_strText = text;
+    notice.m_strOkText = vardo::LoadText(kOkText);
+    notice.m_bShowCancel = FALSE;
+    notice.DoModal();
+}
+
+// One step of the full reset: what it does, its text for the user and its log line.
+struct ResetStep {
+    BOOL (CVARDOManagerView::*run)();
+    UINT name;
+    const char* failure;
+};
+
+constexpr ResetStep kResetSteps[] = {
+    {&CVARDOManagerView::SaveEmptyProgramListInConnectedDevice, 35104,
+     "CMainFrame::OnDeviceAllRemove - Failed to save empty program list in connected device"},
+    {&CVARDOManagerView::CreateAndSaveEmptyFirstProgramInConnectedDevice, 35105,
+     "CMainFrame::OnDeviceAllRemove - Failed to create empty program"},
+    {&CVARDOManagerView::RemoveAllMeasuredDataInDevice, 35106,
+     "CMainFrame::OnDeviceAllRemove - Failed to remove all flash data in connected device"},
+    {&CVARDOManagerView::ResetCalibrationSettingsInConnectedDevice, 35107,
+     "CMainFrame::OnDeviceAllRemove - Failed to reset all calibration settings in connected device"},
+};
+
+} // namespace
+
+void CMainFrame::OnMBusDeviceScan() {
+    vardo::Guarded("CMainFrame::OnMBusDeviceScan", [&] {
+        if (m_pView == nullptr || !m_pView->StartMBusDeviceScan()) {
+            vardo::LogFailure("CMainFrame::OnMBusDeviceScan - Failed to start scan for mbus devices");
+            return;
+        }
+        ShowNotice(this, vardo::LoadText(kMBusScanStartedText));
+    });
+}
+
+void CMainFrame::OnExtrasZuzScan() {
+    vardo::Guarded("CMainFrame::OnExtrasZuzScan", [&] {
+        if (m_pView == nullptr || !m_pView->StartZUZDeviceScan()) {
+            vardo::LogFailure("CMainFrame::OnExtrasZuzScan - can't start R ERU scan");
+            return;
+        }
+        ShowNotice(this, vardo::LoadText(kZuzScanStartedText) + "\n" + vardo::LoadText(kZuzDevicesText));
+    });
+}
+
+void CMainFrame::OnDeviceAllRemove() {
+    vardo::Guarded("CMainFrame::OnDeviceAllRemove", [&] {
+        CVARDOMessageDlg question(this);
+        question.m_strText = vardo::LoadText(kFullResetQuestion);
+        if (question.DoModal() != IDOK)
+            return;
+        if (m_pView == nullptr) {
+            vardo::LogFailure("CMainFrame::OnDeviceAllRemove - INVALID view referenced");
+            return;
+        }
+        if (!m_pView->IsDeviceConnected()) {
+            zuk::LogLine(zuk::CMonitor::Critical, "CMainFrame::OnDeviceAllRemove - Invalid connection");
+            return;
+        }
+        CWaitCursor wait;
+        CString done;
+        for (const ResetStep& step : kResetSteps) {
+            if ((m_pView->*step.run)()) {
+                done += (done.IsEmpty() ? "" : ", ") + vardo::LoadText(step.name);
+                continue;
+            }
+            vardo::LogFailure(step.failure);
+            // The steps before stay done in the device: the user learns where it stopped.
+            CString text;
+            text.Format(vardo::LoadText(kResetIncompleteText), static_cast<LPCSTR>(vardo::LoadText(step.name)),
+                        static_cast<LPCSTR>(done.IsEmpty() ? vardo::LoadText(kNothingResetText) : done));
+            ShowNotice(this, text);
+            return;
+        }
+    });
+}
+
+void CMainFrame::OnRemoveAllDeviceMeasuredData() {
+    vardo::Guarded("CMainFrame::OnRemoveAllDeviceMeasuredData", [&] {
+        if (!CVARDOManagerView::AskYesNo(kRemoveMeasuredDataQuestion))
+            return;
+        if (m_pView == nullptr || !m_pView->RemoveAllMeasuredDataInDevice())
+            vardo::LogFailure(
+                "CMainFrame::OnRemoveAllDeviceMeasuredData - Failed to remove all flash data in connected device");
+    });
+}

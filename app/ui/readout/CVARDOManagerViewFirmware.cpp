@@ -1,0 +1,258 @@
+// What the main frame asks of the view right after connecting: the device's and its VE24
+// module's firmware versions reduced to their digits, and the network settings of the device and,
+// for a router, of every sub-device behind it.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "afxwin/window/MessageBox.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOInfo.h"
+#include "app/model/CVARDOSubTroviboxCollection.h"
+#include "app/model/instructions/CVARDONumberReader.h"
+#include "app/programs/CVARDONetworkAttribute.h"
+#include "app/ui/readout/ServerInstruction.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr const char* kDigits = "0123456789";
+constexpr UINT kNoValidClockText = 33917;
+constexpr UINT kTcpIpLineText = 33171;
+constexpr UINT kRs485LineText = 33172;
+constexpr long kValidClock = 2;
+constexpr const char* kRouterWhere = "CVARDOManagerView::UpdateFromConnectedTroviBoxRouterNetworkProperty";
+
+CString RouterLine(const char* text) {
+    return CString(kRouterWhere) + " - " + text;
+}
+
+CString Digits(const CString& text) {
+    CString digits = text;
+    CVARDOManagerView::StripToCharSet(digits.GetBuffer(), kDigits);
+    digits.ReleaseBuffer();
+    return digits;
+}
+
+// The connected device's information record; none after "<prefix>Failed to get from connected
+// device info".
+CVARDOInfo* InfoRecord(CVARDOManagerView::Device& device, const CString& prefix) {
+    CVARDOConfigurationCollection* configuration = !!device ? device->GetConfigurationCollection() : nullptr;
+    CVARDOInfo* info = configuration != nullptr ? configuration->GetInfo() : nullptr;
+    if (info == nullptr)
+        vardo::LogFailure(prefix + "Failed to get from connected device info");
+    return info;
+}
+
+bool SetRoute(IVardoConnection& connection, const VARIANT& address, const VARIANT& own, EN_ROUTE_LINE line) {
+    CComVariant routed;
+    com::ThrowIfFailed(connection.SetSubAddress(address, own, line, &routed));
+    CComVariant flag;
+    return SUCCEEDED(flag.ChangeType(VT_BOOL, &routed)) && flag.boolVal != VARIANT_FALSE;
+}
+
+// The connection's routing, saved on construction and put back by Restore.
+class SavedRoute {
+public:
+    explicit SavedRoute(IVardoConnection& connection) : m_connection(connection) {
+        com::ThrowIfFailed(connection.GetSubAddress(&m_address, &m_own, &m_line));
+    }
+    bool Restore() { return SetRoute(m_connection, m_address, m_own, m_line); }
+
+private:
+    IVardoConnection& m_connection;
+    CComVariant m_address;
+    CComVariant m_own;
+    EN_ROUTE_LINE m_line = NO_ROUTE_LINE;
+};
+
+} // namespace
+
+EN_ROUTE_LINE CVARDOManagerView::GetSubDeviceRouteLine(const CString& type) {
+    if (type.CompareNoCase(vardo::LoadText(kTcpIpLineText)) == 0)
+        return EN_ROUTE_UDP;
+    if (type.CompareNoCase(vardo::LoadText(kRs485LineText)) == 0)
+        return EN_ROUTE_RS485;
+    return NO_ROUTE_LINE;
+}
+
+char* CVARDOManagerView::StripToCharSet(char* text, const char* set) {
+    if (text == nullptr || set == nullptr)
+        return text;
+    char* kept = text;
+    for (const char* next = text; *next != '\0'; ++next) {
+        if (std::strchr(set, *next) != nullptr)
+            *kept++ = *next;
+    }
+    *kept = '\0';
+    return text;
+}
+
+CComPtr<IVardoConnection> CVARDOManagerView::StoreDocumentConnection(const CString& prefix) {
+    if (!IsDeviceConnected()) {
+        vardo::LogFailure(prefix + "Invalid connection");
+        return CComPtr<IVardoConnection>();
+    }
+    m_pDoc = GetManagerDocument();
+    if (m_pDoc == nullptr) {
+        vardo::LogFailure(prefix + "Failed to get document");
+        return CComPtr<IVardoConnection>();
+    }
+    CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
+    if (!connection)
+        vardo::LogFailure(prefix + "Invalid connection");
+    return connection;
+}
+
+CString CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion() {
+    CString firmware;
+    vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion", [&] {
+        const CString prefix = "CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion - ";
+        CComPtr<IVardoConnection> connection = StoreDocumentConnection(prefix);
+        if (!connection)
+            return;
+        CComBSTR board, version, company, serial;
+        CComVariant result;
+        com::ThrowIfFailed(connection->get_FirmwareVersion(&board, &version, &company, &serial, &result));
+        firmware = zuk::CStringUtility::bstrToCString(version);
+        if (firmware.IsEmpty())
+            return;
+        Device device = GetConnectedTroviBox();
+        CVARDOInfo* info = InfoRecord(device, prefix);
+        if (info == nullptr)
+            return;
+        info->SetInfoText4(firmware);
+        firmware = Digits(firmware);
+        const CString boardText = zuk::CStringUtility::bstrToCString(board);
+        info->SetInfoText2(boardText);
+        if (boardText.CompareNoCase("S3") != 0)
+            return;
+        if (vardo::readout::Long([&](VARIANT* v) { return connection->get_TimeValid(v); }) != kValidClock)
+            AfxMessageBox(kNoValidClockText, MB_OK);
+    });
+    return firmware;
+}
+
+CString CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion() {
+    CString revision;
+    vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion", [&] {
+        const CString prefix = "CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion - ";
+        CComPtr<IVardoConnection> connection = StoreDocumentConnection(prefix);
+        if (!connection)
+            return;
+        CComQIPtr<IIO24Connection> ve24(connection);
+        if (!ve24) {
+            vardo::LogFailure(prefix + "Failed to get ve24 connection");
+            return;
+        }
+        revision = vardo::readout::Text([&](BSTR* text) { return ve24->get_VE24FirmwareRevision(text); });
+        if (revision.IsEmpty())
+            return;
+        Device device = GetConnectedTroviBox();
+        CVARDOInfo* info = InfoRecord(device, prefix);
+        if (info == nullptr)
+            return;
+        info->SetInfoText5(revision);
+        zuk::LogLine(zuk::CMonitor::Info, (prefix + "VE24Firmware: " + revision).GetString());
+        revision = Digits(revision);
+    });
+    return revision;
+}
+
+BOOL CVARDOManagerView::UpdateFromConnectedTroviBoxRouterNetworkProperty() {
+    return vardo::Guarded(kRouterWhere, FALSE, [&]() -> BOOL {
+        Device device = GetConnectedTroviBox();
+        if (!device) {
+            vardo::LogFailure(RouterLine("Invalid connected device"));
+            return FALSE;
+        }
+        CComPtr<IVardoConnection> connection =
+            StoredDocumentConnection(RouterLine(""), "Invalid document", "Invalid connection");
+        if (!connection)
+            return FALSE;
+        CComPtr<IDeviceInfo> info;
+        com::ThrowIfFailed(connection->GetIPSettings(&info));
+        if (!info) {
+            vardo::LogFailure(RouterLine("Failed to get router device info"));
+            return FALSE;
+        }
+        if (!SetTroviboxDeviceInfo(device, info)) {
+            vardo::LogFailure(RouterLine("Failed to set router device info"));
+            return FALSE;
+        }
+        CVARDOSubTroviboxCollection* subDevices = device->GetSubTroviboxCollection();
+        if (subDevices == nullptr) {
+            vardo::LogFailure(RouterLine("Failed to get subtrovibox collection"));
+            return FALSE;
+        }
+        std::vector<Device> walk;
+        subDevices->ForEachDevice([&](const Device& subDevice) { walk.push_back(subDevice); });
+        for (Device& subDevice : walk) {
+            if (!subDevice) {
+                vardo::LogFailure(RouterLine("Invalid subtrovibox"));
+                return FALSE;
+            }
+            if (!UpdateSubDeviceNetworkProperty(*connection.p, subDevice))
+                return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::UpdateSubDeviceNetworkProperty(IVardoConnection& connection, Device subDevice) {
+    const CVARDONetworkAttribute* attribute = subDevice->GetNetworkAttribute();
+    if (attribute == nullptr) {
+        vardo::LogFailure(RouterLine("Failed to get subtrovibox network attribute"));
+        return FALSE;
+    }
+    const EN_ROUTE_LINE line = GetSubDeviceRouteLine(attribute->GetType());
+    if (line == NO_ROUTE_LINE) {
+        // No line can reach it; the other sub-devices are still read.
+        zuk::LogLine(zuk::CMonitor::Warning, RouterLine("Passed over subtrovibox " + attribute->GetId() +
+                                                        " of unknown line type \"" + attribute->GetType() + "\"")
+                                                 .GetString());
+        return TRUE;
+    }
+    SavedRoute saved(connection);
+    const CComVariant address(static_cast<INT>(CVARDONumberReader::ToLong(attribute->GetId())));
+    // The saved routing is put back on every way out, so that a sub-device's failure never leaves
+    // the connection routed to it.
+    BOOL read = FALSE;
+    if (!SetRoute(connection, address, CComVariant(static_cast<INT>(0)), line)) {
+        vardo::LogFailure(RouterLine("Failed to set subaddress"));
+    } else {
+        try {
+            read = ReadRoutedSubDevice(connection, subDevice);
+        } catch (...) {
+            saved.Restore();
+            throw;
+        }
+    }
+    if (!saved.Restore()) {
+        vardo::LogFailure(RouterLine("Failed to set old subaddress"));
+        return FALSE;
+    }
+    return read;
+}
+
+BOOL CVARDOManagerView::ReadRoutedSubDevice(IVardoConnection& connection, Device subDevice) {
+    CComBSTR echo;
+    com::ThrowIfFailed(connection.Echo(CComBSTR("1"), &echo));
+    if (zuk::CStringUtility::bstrToCString(echo).CompareNoCase("1") != 0)
+        return TRUE;
+    CComPtr<IDeviceInfo> info;
+    com::ThrowIfFailed(connection.GetIPSettings(&info));
+    if (!info) {
+        vardo::LogFailure(RouterLine("Failed to get Subtrovbox device info"));
+        return FALSE;
+    }
+    if (!SetTroviboxDeviceInfo(subDevice, info)) {
+        vardo::LogFailure(RouterLine("Failed to set subtrovibox device info"));
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,134 @@
+// The scans that run in the connected device: the M-Bus scan, its automatic repetition and search
+// options, and the heat-cost-allocator scan of a ZAV gateway. The view only starts them; the menu
+// handlers of the main frame tell the user.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "afxwin/window/WaitCursor.h"
+#include "afxwin/window/MessageBox.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/dialogs/CNYXMBusSearchOptsDlg.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+
+namespace {
+
+constexpr UINT kOptionNotAvailableText = 33863;
+constexpr UINT kOptionsRefusedText = 35102;
+constexpr int kDefaultRetries = 2;
+constexpr int kDefaultWaitTime = 1200;
+
+bool ScanFlag(const VARIANT& value) {
+    CComVariant flag;
+    return SUCCEEDED(flag.ChangeType(VT_BOOL, &value)) && flag.boolVal != VARIANT_FALSE;
+}
+
+long ScanNumber(const VARIANT& value) {
+    CComVariant number;
+    return SUCCEEDED(number.ChangeType(VT_I4, &value)) ? number.lVal : 0;
+}
+
+} // namespace
+
+CComPtr<IVardoConnection> CVARDOManagerView::DeviceConnection(const char* operation) {
+    if (!IsDeviceConnected()) {
+        vardo::LogFailure(CString("CVARDOManagerView::") + operation + " - Invalid connection");
+        return CComPtr<IVardoConnection>();
+    }
+    CVARDOManagerDoc* document = GetManagerDocument();
+    return document != nullptr ? document->GetConnection() : CComPtr<IVardoConnection>();
+}
+
+BOOL CVARDOManagerView::StartMBusDeviceScan() {
+    return vardo::Guarded("CVARDOManagerView::StartMBusDeviceScan", FALSE, [&]() -> BOOL {
+        CWaitCursor wait;
+        CComPtr<IVardoConnection> connection = DeviceConnection("StartMBusDeviceScan");
+        if (!connection)
+            return FALSE;
+        CComVariant started;
+        com::ThrowIfFailed(connection->StartMBusScan(&started));
+        if (!ScanFlag(started)) {
+            vardo::LogFailure("CVARDOManagerView::StartMBusDeviceScan - Failed to start scan for mbus device");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::StartZUZDeviceScan() {
+    return vardo::Guarded("CVARDOManagerView::StartZUZDeviceScan", FALSE, [&]() -> BOOL {
+        CWaitCursor wait;
+        CComPtr<IVardoConnection> connection = DeviceConnection("StartZUZDeviceScan");
+        if (!connection)
+            return FALSE;
+        // A device without a gateway does not know the interface: that is a refused start.
+        CComQIPtr<IWTXgateway> gateway(connection);
+        CComVariant started;
+        if (gateway)
+            com::ThrowIfFailed(gateway->StartZAVScan(&started));
+        if (!gateway || !ScanFlag(started)) {
+            vardo::LogFailure("CVARDOManagerView::StartZUZDeviceScan - Failed to start scan for mbus device");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::SetAutoMBusDeviceScan(int on) {
+    return vardo::Guarded("CVARDOManagerView::SetAutoMBusDeviceScan", FALSE, [&]() -> BOOL {
+        CComPtr<IVardoConnection> connection = DeviceConnection("SetAutoMBusDeviceScan");
+        if (!connection)
+            return FALSE;
+        com::ThrowIfFailed(connection->put_AutoMBusScan(CComVariant(on != 0)));
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::GetStateAutoMBusDeviceScan(int* state) {
+    return vardo::Guarded("CVARDOManagerView::GetStateAutoMBusDeviceScan", FALSE, [&]() -> BOOL {
+        CComPtr<IVardoConnection> connection = DeviceConnection("GetStateAutoMBusDeviceScan");
+        if (!connection || state == nullptr)
+            return FALSE;
+        // The server says S_OK only when the device answered.
+        CComVariant on;
+        if (connection->get_AutoMBusScan(&on) != S_OK)
+            return FALSE;
+        *state = ScanFlag(on) ? 1 : 0;
+        return TRUE;
+    });
+}
+
+void CVARDOManagerView::OnExtrasMbusscanoptionen() {
+    vardo::Guarded("CVARDOManagerView::OnExtrasMbusscanoptionen", [&] {
+        CWaitCursor wait;
+        CComPtr<IVardoConnection> connection = DeviceConnection("OnExtrasMbusscanoptionen");
+        if (!connection)
+            return;
+        CComVariant retries, waitTime, read;
+        com::ThrowIfFailed(connection->GetMBusSearchOps(&retries, &waitTime, &read));
+        if (!ScanFlag(read)) {
+            AfxMessageBox(kOptionNotAvailableText, MB_OK);
+            vardo::LogFailure("CVARDOManagerView::OnExtrasMbusscanoptionen - failed");
+            return;
+        }
+        CNYXMBusSearchOptsDlg dialog;
+        dialog.m_nRetries = static_cast<int>(ScanNumber(retries));
+        dialog.m_nWaitTime = static_cast<int>(ScanNumber(waitTime));
+        // What the dialog cannot show takes the device's defaults; its whole range stays as the
+        // device has it.
+        if (dialog.m_nRetries < CNYXMBusSearchOptsDlg::kMinRetries ||
+            dialog.m_nRetries > CNYXMBusSearchOptsDlg::kMaxRetries)
+            dialog.m_nRetries = kDefaultRetries;
+        if (dialog.m_nWaitTime < CNYXMBusSearchOptsDlg::kMinWaitTime ||
+            dialog.m_nWaitTime > CNYXMBusSearchOptsDlg::kMaxWaitTime)
+            dialog.m_nWaitTime = kDefaultWaitTime;
+        if (dialog.DoModal() != IDOK)
+            return;
+        CComVariant stored;
+        com::ThrowIfFailed(connection->SetMBusSearchOps(CComVariant(static_cast<INT>(dialog.m_nRetries)),
+                                                        CComVariant(static_cast<INT>(dialog.m_nWaitTime)), &stored));
+        if (!ScanFlag(stored)) {
+            vardo::LogFailure("CVARDOManagerView::OnExtrasMbusscanoptionen - Failed to set mbus search options");
+            AfxMessageBox(kOptionsRefusedText, MB_OK);
+        }
+    });
+}
