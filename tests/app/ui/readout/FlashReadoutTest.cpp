@@ -7,6 +7,7 @@
 
 #include "app/model/CVARDOChannel.h"
 #include "app/model/CVARDODataSimple.h"
+#include "app/model/CVARDOIO24StateData.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/model/instructions/CVARDOModBusValueConfig.h"
 #include "app/programs/CVARDOProgram.h"
@@ -25,6 +26,7 @@ constexpr std::uint32_t kTenMinutes = 600;
 constexpr std::uint16_t kAnalogId = 20;
 constexpr std::uint16_t kTemperatureId = 21;
 constexpr std::uint16_t kModbusId = 22;
+constexpr std::uint16_t kVE24StatesId = 24;
 
 std::uint32_t DeviceTimeOf(double date) {
     return static_cast<std::uint32_t>(std::llround((date - kDeviceEpoch) * 86400.0));
@@ -96,6 +98,8 @@ protected:
         AddEntry(set, modbus, kModbusId, 2, 1);
         CVARDOWorkTableEntry state(3);
         AddEntry(set, state, 23, 3, 0);
+        CVARDOWorkTableEntry ve24States(196);
+        AddEntry(set, ve24States, kVE24StatesId, 4, 1);
         CComVariant written;
         ASSERT_EQ(doc.m_pConnection->SetWorkingTable(set, &written), S_OK);
     }
@@ -111,7 +115,8 @@ protected:
             const std::uint32_t time = first + step * kTenMinutes;
             flashtest::FlashChunkWriter writer;
             writer.AddRecords({flashtest::Record(time, kAnalogId, 1, flashtest::FloatBytes(1.5f * step)),
-                               flashtest::Record(time, kTemperatureId, 4, flashtest::FloatBytes(20.0f + step))});
+                               flashtest::Record(time, kTemperatureId, 4, flashtest::FloatBytes(20.0f + step)),
+                               flashtest::Record(time, kVE24StatesId, 196, flashtest::U32Bytes(0x5u << step))});
             const std::string chunk = writer.Take(0);
             installed.flash->blocks.emplace_back(chunk.begin() + 4, chunk.end());
             installed.flash->times.push_back(time);
@@ -165,6 +170,19 @@ TEST_F(FlashReadout, ChannelsSubChannelsAndSeriesComeFromTheRingFromTheStartTime
     EXPECT_EQ(modbus->GetSubChannelWithId(sub)->GetXPosition(), 1);
     EXPECT_EQ(modbus->GetData(), nullptr);
     EXPECT_EQ(Channel(Key(23)), nullptr) << "no flash, no channel";
+
+    // The VE24 module's states: 24 per record, each with the unit "I/O".
+    CVARDOChannel* states = Channel(Key(kVE24StatesId));
+    ASSERT_NE(states, nullptr);
+    auto* stateSeries = dynamic_cast<CVARDOIO24StateData*>(states->GetData());
+    ASSERT_NE(stateSeries, nullptr);
+    ASSERT_EQ(stateSeries->GetCount(), 6);
+    const auto& last = stateSeries->GetRawValueAt(5);
+    ASSERT_EQ(last.size(), 24u);
+    for (int channel = 0; channel < 24; ++channel) {
+        EXPECT_EQ(last[channel].first, channel == 11 || channel == 13 ? 1 : 0) << channel;
+        EXPECT_EQ(last[channel].second, "I/O");
+    }
 }
 
 TEST_F(FlashReadout, EscLeavesTheDevicesChannelsAsTheyWere) {
