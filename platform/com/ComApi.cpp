@@ -4,6 +4,7 @@
 #include "win/CodePage.h"
 #include "win/Module.h"
 #include "win/Registry.h"
+#include "win/RegistryStore.h"
 
 #include <map>
 #include <mutex>
@@ -73,6 +74,42 @@ ServerCache& Servers() {
     return cache;
 }
 
+// The server path of each class asked for, as the classes hive held it: a program that creates
+// objects by the thousand (every instruction of a device program owns one) would otherwise read
+// the hive for each. A change of the hive's file empties the cache.
+class ClassPathCache {
+public:
+    std::optional<std::string> PathOf(REFCLSID clsid) {
+        const std::string key = com::GuidToString(clsid);
+        const std::uint64_t version = win::RegistryStore::Version(win::Hive::ClassesRoot);
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            if (version != m_version) {
+                m_paths.clear();
+                m_version = version;
+            }
+            const auto found = m_paths.find(key);
+            if (found != m_paths.end())
+                return found->second;
+        }
+        std::optional<std::string> path = ReadDefaultText("CLSID\\" + key + "\\InprocServer32");
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (version == m_version)
+            m_paths.emplace(key, path);
+        return path;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::uint64_t m_version = 0;
+    std::map<std::string, std::optional<std::string>> m_paths;
+};
+
+ClassPathCache& ClassPaths() {
+    static ClassPathCache cache;
+    return cache;
+}
+
 } // namespace
 
 HRESULT CoInitialize(LPVOID reserved) {
@@ -98,7 +135,7 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, LPVOID, REFIID iid, LPVO
     *object = nullptr;
     if (!(context & CLSCTX_INPROC_SERVER))
         return REGDB_E_CLASSNOTREG;
-    const std::optional<std::string> path = ReadDefaultText("CLSID\\" + com::GuidToString(clsid) + "\\InprocServer32");
+    const std::optional<std::string> path = ClassPaths().PathOf(clsid);
     if (!path || path->empty())
         return REGDB_E_CLASSNOTREG;
     DllGetClassObjectFunction entry = nullptr;

@@ -28,7 +28,6 @@ constexpr ReadBack kReadBacks[] = {
     {122, 121}, // network settings
     {130, 129}, // router
     {133, 134}, // start delay
-    {510, 410}, // MSN, PIN or modem identity
     {532, 432}, // web user
     {546, 446}, // TCP port
 };
@@ -122,6 +121,21 @@ std::optional<SimReply> TextRecord(const SimFrame& request, DeviceState& state) 
     return SimReply{1, found->second};
 }
 
+// The modem identity as written (baud rate, MSN or PIN), then the byte of the modem the device
+// has built in.
+std::optional<SimReply> ModemIdentity(const SimFrame&, DeviceState& state) {
+    const auto kept = state.records.find(kModemIdentityAnswer);
+    if (kept != state.records.end())
+        return SimReply{1, kept->second};
+    const auto written = state.records.find(kModemIdentityRecord);
+    if (written == state.records.end())
+        return SimReply{0, {}};
+    Bytes answer = written->second;
+    const auto type = state.records.find(kModemTypeRecord);
+    answer.push_back(type != state.records.end() && !type->second.empty() ? type->second.front() : 'A');
+    return SimReply{1, answer};
+}
+
 std::optional<SimReply> Firmware(const SimFrame&, DeviceState& state) {
     return SimReply{1, state.records[kFirmwareRecord]};
 }
@@ -138,6 +152,7 @@ void InstallApiCoreHandlers(DeviceSimulator& device) {
     device.SetHandler(kEcho, &Echo);
     device.SetHandler(kFirmwareRecord, &Firmware);
     device.SetHandler(kWorkingOrderRecord, &TextRecord);
+    device.SetHandler(kModemIdentityAnswer, &ModemIdentity);
     device.SetHandler(kAdminPassword, &SetPassword);
     device.SetHandler(kGuestPassword, &SetPassword);
     for (std::uint16_t code : kStores)

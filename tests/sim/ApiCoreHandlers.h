@@ -20,6 +20,9 @@ inline constexpr std::uint16_t kAdminPassword = 116;      // plain text; absent 
 inline constexpr std::uint16_t kGuestPassword = 106;      // plain text
 inline constexpr std::uint16_t kWorkingOrderRecord = 102; // the working-order text
 inline constexpr std::uint16_t kUserRecord = 96;          // the last user identification received
+inline constexpr std::uint16_t kModemIdentityRecord = 410; // baud rate and MSN or PIN as written
+inline constexpr std::uint16_t kModemIdentityAnswer = 510; // its read; a record kept here answers as it is
+inline constexpr std::uint16_t kModemTypeRecord = 0xF0A0;  // the built-in modem's type byte (default 'A')
 
 void InstallApiCoreHandlers(DeviceSimulator& device);
 

@@ -7,6 +7,9 @@ namespace {
 struct Pair {
     std::uint16_t write;
     std::uint16_t read;
+    // A device answers with a record of at least this length, its own fields after the
+    // written ones zero until it fills them.
+    std::size_t answerLength = 0;
 };
 constexpr Pair kPairs[] = {
     {421, 521}, {434, 534}, {435, 535}, // timer table blocks 1 to 3
@@ -20,7 +23,7 @@ constexpr Pair kPairs[] = {
     {418, 518},                         // status outputs
     {420, 520},                         // relay start states
     {255, 256},                         // port directions
-    {442, 542},                         // error-message behaviour
+    {442, 542, 64},                     // error-message behaviour
     {433, 533},                         // web-log data points
     {436, 536}, {437, 537}, {438, 538}, // RSS feeds 1 to 3
     {441, 541},                         // message templates
@@ -45,8 +48,15 @@ void InstallSettingBlockHandlers(DeviceSimulator& device) {
         if (pair.read == 0)
             continue;
         const std::uint16_t record = pair.write != 0 ? pair.write : pair.read;
-        device.SetHandler(pair.read, [code = record](const SimFrame&, DeviceState& state) {
-            return std::optional<SimReply>(SimReply{1, state.records[code]});
+        // A record the test keeps under the read code answers as it is.
+        device.SetHandler(pair.read, [read = pair.read, code = record, length = pair.answerLength](
+                                         const SimFrame&, DeviceState& state) {
+            if (length != 0 && state.records.count(read) != 0)
+                return std::optional<SimReply>(SimReply{1, state.records[read]});
+            Bytes answer = state.records[code];
+            if (!answer.empty() && answer.size() < length)
+                answer.resize(length, 0);
+            return std::optional<SimReply>(SimReply{1, answer});
         });
     }
 }

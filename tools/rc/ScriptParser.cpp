@@ -212,14 +212,14 @@ Script ScriptParser::Parse() {
     Script script;
     // The line of each resource by its kind and id: a module finds only one of two resources
     // with one id, so the second would never be shown.
-    std::map<std::pair<std::string, unsigned long>, int> placed;
+    Placed placed;
     while (Peek().kind != Token::End) {
         if (Peek().kind == Token::Directive) {
             Directive(Next().text);
             continue;
         }
         if (Accept("STRINGTABLE")) {
-            StringTable(script);
+            StringTable(script, placed);
             continue;
         }
         if (Accept("LANGUAGE")) { // the language is the module's; its names need no values
@@ -276,11 +276,16 @@ Script ScriptParser::Parse() {
     return script;
 }
 
-void ScriptParser::StringTable(Script& script) {
+// A string's id in a second table would give one of the two texts wherever either is shown.
+void ScriptParser::StringTable(Script& script, Placed& placed) {
     SkipToBlockOrLine();
     Next(); // BEGIN
     while (!Accept("END") && !Accept("}")) {
+        const Token at = Peek();
         unsigned long id = Number();
+        if (auto [first, added] = placed.try_emplace({"STRING", id}, at.line); !added)
+            throw Fault(at, "STRING " + std::to_string(id) + " is already defined on line " +
+                                std::to_string(first->second));
         Accept(",");
         script.strings.push_back({id, Text()});
     }

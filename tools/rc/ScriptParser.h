@@ -8,6 +8,10 @@
 #include "Lexer.h"
 #include "ResourceScript.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 namespace rc {
 
 class ScriptParser {
@@ -34,7 +38,9 @@ private:
     std::string Text();
     void Directive(const std::string& line);
 
-    void StringTable(Script& script);
+    // The line of each resource by its kind and id.
+    using Placed = std::map<std::pair<std::string, unsigned long>, int>;
+    void StringTable(Script& script, Placed& placed);
     void DialogResource(Script& script, unsigned long id);
     DialogItem Control(const std::string& keyword);
     void DialogInit(Script& script);

@@ -61,6 +61,9 @@ void CVARDOHCCounterInstruction::CopyFrom(const CVARDOHCCounterInstruction& othe
     CopyBase(other);
     SetFlowTempId(other.GetFlowTempId());
     SetReturnTempId(other.GetReturnTempId());
+    // The names are written with the instruction: a copy without them would save them empty.
+    SetFlowTempName(other.GetFlowTempName());
+    SetReturnTempName(other.GetReturnTempName());
     SetHeatCapacity(other.GetHeatCapacity());
     SetCurrentPower(other.GetCurrentPower());
     SetIdPower(other.GetIdPower());

@@ -20,6 +20,10 @@ public:
     virtual void Remove();
 
     BOOL IsReadStopped() const { return m_bReadStop; }
+    // The table's data read from the device again, and emptied. The data views' work fills them
+    // in; until then the table holds nothing.
+    virtual void ReadData() {}
+    virtual void RemoveAllData() {}
 
 protected:
     void OnDraw(CDC*) override {}

@@ -19,6 +19,8 @@ public:
     virtual void Remove();
     // Sets *pAccepted to 1 when the chart can show the object, else 0.
     virtual void CheckObjectId(const CString& objectId, int* pAccepted);
+    // The chart drawn again from the device's data. The data views' work fills it in.
+    virtual void ViewGraphic() {}
 
 protected:
     void OnDraw(CDC* pDC) override;

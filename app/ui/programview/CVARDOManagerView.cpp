@@ -139,20 +139,7 @@ void CVARDOManagerView::StopCurrentGlobalVariableValueTimer() {
     m_bCurrentGlobalVariableValueTimer = false;
 }
 
-BOOL CVARDOManagerView::ReadConfigurationFromConnectedDevice() {
-    return FALSE;
-}
-
-bool CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
-    return false;
-}
-
 void CVARDOManagerView::AddDevice(const CString&) {}
-
-void CVARDOManagerView::CheckTroviBoxId(const CString&, int* pAccepted) {
-    if (pAccepted != nullptr)
-        *pAccepted = 0;
-}
 
 void CVARDOManagerView::ViewEntryToolBar() {}
 
@@ -199,9 +186,6 @@ void CVARDOManagerView::ActiveProgramming() {}
 void CVARDOManagerView::EndDragEntry() {}
 
 void CVARDOManagerView::EndDragVE24Entry() {}
-BOOL CVARDOManagerView::ReadAllFromConnectedDevice() {
-    return FALSE;
-}
 
 // ---- The program sheet.
 

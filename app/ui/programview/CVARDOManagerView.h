@@ -21,14 +21,23 @@
 #include "zukcommon/CVariantUtilities.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 class CCmdUI;
 class CMainFrame;
 class CVARDOManagerApp;
 class CVARDOAppInfo;
 class CVARDOCalcValueConfig;
+class CVARDOInstruction;
+class CVARDOData;
+class CVARDOTableFormView;
+class NYXVardoGlobalData;
+class CVARDOCalibrationCollection;
 class CVARDOCommandsTemplateDlg;
+class CVARDOConfigurationCollection;
 class CVARDOChannel;
 class CVARDODayTimerValueConfig;
 class CVARDODrawObject;
@@ -79,13 +88,9 @@ public:
     virtual void StopCurrentNetworkValueTimer();
     virtual void StopCurrentGlobalVariableValueTimer();
 
-    // Reading from the connected device.
-    virtual BOOL ReadConfigurationFromConnectedDevice();
-    virtual bool GetFromConnectedDeviceNetworkVariables();
 
     // Sheets and drawn objects.
     virtual void AddDevice(const CString& deviceId);
-    virtual void CheckTroviBoxId(const CString& text, int* pAccepted);
     virtual void EmptySheet();
     // -1 when the tab strip has no window or no tab.
     virtual int GetActiveFolderTabItem();
@@ -144,9 +149,6 @@ public:
     virtual BOOL IsEcho();
     virtual BOOL ReadSelectedDevicePrograms(CString strDeviceId);
     virtual BOOL ReadSelectedSubDevicePrograms(CString strDeviceId);
-    // The connected device's programs and every settings record read into its model; FALSE
-    // after the first failure (the device read-out's work: until it is built nothing is read).
-    virtual BOOL ReadAllFromConnectedDevice();
 
     // The connected device's firmware number (0 when none) and its VE24 module's (0 when none
     // was read).
@@ -189,6 +191,130 @@ public:
     UINT_PTR m_nValueTimer = 0;
     bool m_bCurrentNetworkValueTimer = false;
     bool m_bCurrentGlobalVariableValueTimer = false;
+
+    // ==== Device read-out (app/ui/readout), one source per area.
+
+    // ---- Access (CVARDOManagerViewReadoutAccess.cpp): a new reference to the document's
+    // connection, null (logged) without a connected device or a document.
+    CComPtr<IVardoConnection> checkConnection();
+
+    // ---- The read-out driver (CVARDOManagerViewReadoutDriver.cpp). After a failure the view
+    // shows the device model's programs again and the user is told what could not be read.
+    virtual BOOL ReadAllFromConnectedDevice();
+    virtual BOOL ReadConfigurationFromConnectedDevice();
+    // `tabWindow` is the main frame's right-hand CVARDOTabWnd.
+    virtual BOOL UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow);
+    virtual BOOL InitialiseConnectedDevice();
+    virtual void CheckTroviBoxId(const CString& text, int* pAccepted);
+    // One settings step of a sequence, and where a sequence stands (the driver's source).
+    struct SettingsStep;
+    struct ReadoutProgress;
+
+    // ---- Program read-out (CVARDOManagerViewProgramReadout.cpp): the programs of a working
+    // table set, read from the device (`fileMode` false) or built from a program file, laid out
+    // and handed to the device model. Commands it leaves out are counted in m_nCommandsLeftOut
+    // and the user is told how many.
+    virtual BOOL ReadProgramsFromDevice(IWorkingTableSet* set, bool fileMode);
+    int m_nCommandsLeftOut = 0;
+
+    // ---- Instruction read-out (CVARDOManagerViewInstructionReadout.cpp, the kinds' copies in
+    // CVARDOManagerViewCalcReadout.cpp, CVARDOManagerViewSwitchReadout.cpp and
+    // CVARDOManagerViewMessageReadout.cpp): a new entry of `owner` whose instruction carries
+    // every setting of the device's; null (logged) when it cannot be read. The caller owns it.
+    CVARDOWorkTableEntry* ReadWorkTableEntryFromDevice(CComPtr<IVardo>& root, CComPtr<IWorkingTableSet> table,
+                                                       CComPtr<IWorkingTableEntry>& entry, CVARDOWorkTable* owner);
+    static CString GetCalcDefFunctionFromVardoLibFunction(int function);
+    // Both times as texts: a date timer's as dates, a weekly timer's as HH:MM:SS.
+    static BOOL FormatTimerTimes(BOOL dateTimer, const zuk::CDateTime& start, const zuk::CDateTime& end,
+                                 CString& startText, CString& endText);
+    // What a kind's copy reads from and writes into, and its three failure texts (no device
+    // interface, no model instruction of the kind's class, an exception).
+    struct InstructionSource {
+        IVardo* root;
+        IWorkingTableSet* table;
+        IWorkingTableEntry& device;
+        int type;
+        CVARDOWorkTableEntry& entry;
+    };
+    struct KindTexts {
+        const char* noInterface;
+        const char* noInstruction;
+        const char* exception;
+    };
+    static void LogInstructionFailure(const char* text);
+    static CComPtr<IUnknown> DeviceInstructionObject(const InstructionSource& source);
+    static CVARDOInstruction* ModelInstruction(const InstructionSource& source);
+    // The device instruction's interface of the kind; null after the kind's first text.
+    template <class Device>
+    static CComPtr<Device> DeviceInstructionOf(const InstructionSource& source, const KindTexts& texts) {
+        CComPtr<IUnknown> object = DeviceInstructionObject(source);
+        CComPtr<Device> device;
+        if (object)
+            object.QueryInterface(&device);
+        if (!device)
+            LogInstructionFailure(texts.noInterface);
+        return device;
+    }
+    // The new entry's instruction when it is of the kind's class; null after the second text.
+    template <class Model> static Model* ModelInstructionOf(const InstructionSource& source, const KindTexts& texts) {
+        Model* model = dynamic_cast<Model*>(ModelInstruction(source));
+        if (model == nullptr)
+            LogInstructionFailure(texts.noInstruction);
+        return model;
+    }
+    // The label of the entry a kind refers to by ID: its name, with " [unit]" when `withUnit`;
+    // empty for an ID outside 1 to 999 or one the device program does not hold.
+    static CString ReferencedLabel(IWorkingTableSet* table, long id, bool withUnit);
+    // The copies of the kinds, one per kind; false after their failure text.
+    static bool CopyStateInstruction(const InstructionSource& source, const KindTexts& texts);
+    static bool CopyStateIntegrateInstruction(const InstructionSource& source, const KindTexts& texts);
+    static bool CopyCalculatorInstruction(const InstructionSource& source, const KindTexts& texts);
+    static bool CopyHeatColdMeterInstruction(const InstructionSource& source, const KindTexts& texts);
+    static bool CopyPeakLoadInstruction(const InstructionSource& source, const KindTexts& texts);
+    static bool CopyTimerInstruction(const InstructionSource& source, const KindTexts& texts);
+    static bool CopySwitchInstruction(const InstructionSource& source, const KindTexts& texts);
+    static bool CopyVE24StateInstruction(const InstructionSource& source, const KindTexts& texts);
+    static bool CopyVE24RelayInstruction(const InstructionSource& source, const KindTexts& texts);
+    static bool CopyVE24AnalogInstruction(const InstructionSource& source, const KindTexts& texts);
+    static bool CopyVE24CounterInstruction(const InstructionSource& source, const KindTexts& texts);
+    static bool CopySystemMonitoringInstruction(const InstructionSource& source, const KindTexts& texts);
+    static bool CopyMessageOnCondInstruction(const InstructionSource& source, const KindTexts& texts);
+    static bool CopySendDataInstruction(const InstructionSource& source, const KindTexts& texts);
+
+    // ---- Communication settings (CVARDOManagerViewCommSettingsReadout.cpp).
+    BOOL GetFromConnectedDeviceIPSettings();
+    BOOL GetFromConnectedTroviBoxRouterSettings();
+    BOOL GetFromConnectedDeviceEmailTargets();
+    BOOL GetFromConnectedTroviBoxTcpIpTargets();
+    BOOL GetFromConnectedTroviBoxTelephoneTargets();
+    BOOL GetFromConnectedDeviceRssFeedCollection();
+
+    // ---- Time and modem settings (CVARDOManagerViewTimeModemReadout.cpp).
+    BOOL GetFromConnectedDeviceServerTime();
+    BOOL GetFromConnectedTroviBoxTime();
+    BOOL GetFromConnectedTroviBoxModemSettings();
+
+    // ---- Device information (CVARDOManagerViewDeviceInfoReadout.cpp).
+    BOOL GetFromConnectedDeviceInfoSettings();
+
+    // ---- Counter, sensor and analog calibration (CVARDOManagerViewCalibrationReadout.cpp).
+    BOOL GetFromConnectedDeviceAllCounterFactorsUnitsTarifs();
+    BOOL GetFromConnectedDeviceAllCLBusObisKz();
+    BOOL GetFromConnectedDeviceAllCounterValuesUnits();
+    BOOL GetFromConnectedDeviceAllTempSensorOffsets();
+    BOOL GetFromConnectedDeviceADSettings();
+    BOOL GetFromConnectedDeviceADConversions();
+
+    // ---- Network variables and error behaviour (CVARDOManagerViewNetworkErrorReadout.cpp).
+    virtual BOOL GetFromConnectedDeviceNetworkVariables();
+    BOOL GetFromConnectedDeviceErrorState();
+
+    // ---- Flash data (CVARDOManagerViewFlashReadout.cpp, series in CVARDOManagerViewFlashSeries.cpp).
+    // The channels and series of the connected device replace its own only when the read has
+    // finished; ESC, a failure or a lost connection leave them as they were.
+    virtual BOOL ReadFlashDataFromConnectedDevice();
+    // Set by the measured-data table on ESC; the caller clears it before a read.
+    BOOL m_bStopRead = FALSE;
 
     // ---- The program sheet: geometry, drawing, zoom, colours and update hints
     // (CVARDOManagerView.cpp).
@@ -546,6 +672,7 @@ public:
     static CString GetModBusValueTypeText(int valueType) { return GetModBusValueTypeName(valueType); }
 
 
+
 protected:
     void OnDraw(CDC* pDC) override;
     void OnDestroy();
@@ -594,6 +721,105 @@ protected:
     // Creates `set` and fills it from the entry boxes; a non-empty `mac` goes into every box and
     // entry first.
     BOOL FillWorkingTableSetFromBoxes(const BoxWalkTexts& texts, CComPtr<IWorkingTableSet>& set, const CString& mac);
+
+    // ==== Device read-out helpers (app/ui/readout).
+    // The steps in order, those below their firmware number passed over; FALSE at the first
+    // that fails, after its line under `prefix`.
+    BOOL RunSettingsSteps(const char* prefix, const SettingsStep* steps, int count, ReadoutProgress& progress);
+    BOOL ReadAllSteps(ReadoutProgress& progress);
+    BOOL RefreshProgramPage(ReadoutProgress& progress);
+    // The programs of the document's working table set, or the empty-device question.
+    BOOL SetUpProgramSheets(const char* prefix, INT_PTR nameCount, const char* standardFailed,
+                            const char* emptyFailed);
+    // The device model's programs shown again, and the area that could not be read named to
+    // the user while the device is still connected.
+    void AfterFailedReadout(UINT area);
+    void ShowDeviceProgramsAgain();
+    // The program read-out's steps (CVARDOManagerViewProgramReadout.cpp).
+    struct ProgramReadout;
+    BOOL CheckProgramReadout(const CComPtr<IVardoConnection>& connection, CString& mac);
+    BOOL ReadProgramPage(ProgramReadout& read, int z);
+    static CString PagePriority(const ProgramReadout& read, int z);
+    CVARDOWorkTable* TakeNextProgram(ProgramReadout& read, const CString& name, const CString& priority);
+    BOOL OverflowProgram(ProgramReadout& read, const CString& name, const CString& priority);
+    // 1 when the command went into the current program, 0 when it was left out, -1 when the
+    // read has to end.
+    int ReadPageCommand(ProgramReadout& read, CComPtr<IWorkingTableEntry>& command);
+    BOOL FinishProgramReadout();
+    static void TellCommandsLeftOut(int count);
+
+    // The flash read's steps (CVARDOManagerViewFlashReadout.cpp, CVARDOManagerViewFlashSeries.cpp).
+    // One read's own references, the channels it builds apart from the device, and the entries
+    // that log to flash in the order they were found.
+    struct FlashRead {
+        Device device;
+        CString deviceId;
+        CVARDOManagerDoc* document = nullptr;
+        CComPtr<IVardo> root;
+        CComPtr<IVardoConnection> connection;
+        CComPtr<IWorkingTableSet> set;
+        CComPtr<IDataSet> data;
+        CVARDOTableFormView* table = nullptr;
+        std::vector<std::unique_ptr<CVARDOProgram>> programs;
+        std::map<CString, CVARDOChannel*> channels;
+        std::vector<long> flashIds;
+        double start = 0;
+        double limit = 0;
+        bool connectionLost = false;
+    };
+    // 1 to go on, 0 when there is nothing to read, -1 on a failure.
+    int PrepareFlashRead(FlashRead& read);
+    // Pumps messages; false (logged once) when the view no longer shows the read's device over
+    // the read's connection.
+    bool PumpFlashRead(FlashRead& read);
+    BOOL BuildFlashChannels(FlashRead& read);
+    BOOL AddFlashChannel(FlashRead& read, IWorkingTableEntry& entry, CVARDOProgram& program, int z,
+                         NYXVardoGlobalData& globals);
+    BOOL BuildFlashSubChannels(FlashRead& read, IWorkingTableEntry& entry, CVARDOChannel& channel,
+                               const CString& typeName, long entryId);
+    BOOL VE24CounterSubChannels(FlashRead& read, IWorkingTableEntry& entry, CVARDOChannel& channel, long entryId);
+    // 1 when the data reach the present or the tries ran out, 0 after ESC, -1 on a failure.
+    int ReadFlashPasses(FlashRead& read);
+    BOOL WalkFlashRecords(FlashRead& read);
+    // The record's values appended to the entry's series, made for the first kept record.
+    BOOL AppendFlashRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
+                           std::unique_ptr<CVARDOData>& series);
+    BOOL AppendMBusRecord(FlashRead& read, IData& record, std::unique_ptr<CVARDOData>& series, double date);
+    BOOL AppendSBusRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
+                          std::unique_ptr<CVARDOData>& series, double date);
+    static BOOL AppendCLBusRecord(IWorkingTableEntry& entry, IData& record, std::unique_ptr<CVARDOData>& series,
+                                  double date, double start);
+    BOOL AppendFieldRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
+                           std::unique_ptr<CVARDOData>& series, double date);
+    static BOOL AppendPidRecord(IWorkingTableEntry& entry, IData& record, std::unique_ptr<CVARDOData>& series,
+                                double date, double start);
+    BOOL AppendVE24CounterRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
+                                 std::unique_ptr<CVARDOData>& series, double date);
+    // The finished read's channels and series replace the device's own.
+    BOOL HandFlashChannelsToDevice(FlashRead& read);
+    // Logs "CVARDOManagerView::<operation> - <text>" at level 3 and gives FALSE.
+    static BOOL ReadoutFailure(const char* operation, const char* text);
+    // The connected device's record collections; null without a device.
+    CVARDOConfigurationCollection* ConnectedConfiguration();
+    CVARDOCalibrationCollection* ConnectedCalibration();
+    // The frame of a read-out step: the connected check first when `connectedFirst` (logging
+    // "Invalid connection"), the wait cursor, the connection (FALSE without one, after
+    // `noConnection` when it is given), then `read`; an exception logs the step's line.
+    struct StepFrame {
+        const char* step;
+        bool connectedFirst;
+        const char* noConnection;
+    };
+    BOOL RunReadoutStep(const StepFrame& frame, const std::function<BOOL(IVardoConnection&)>& read);
+    // `read` of the record when there is one, else FALSE after `missing`.
+    template <class Record, class Read>
+    static BOOL WithRecord(const char* step, Record* record, const char* missing, Read&& read) {
+        return record != nullptr ? read(*record) : ReadoutFailure(step, missing);
+    }
+    // The view's main frame, else the running application's; null without one.
+    CMainFrame* ReadoutFrame();
+    // The unit text of a device unit code, through `connection`.
+    static CString UnitText(IVardoConnection& connection, BYTE code);
 
     // Program sheets and tabs: command 32811 adds a program, command 33676 prints the current one.
     void OnInsertNewProgram();

@@ -33,11 +33,12 @@ TEST_F(ConfigBlocks, ErrorMessageBehaviour_RoundTripAndFirmwareLimits) {
     EXPECT_EQ(block[1], 0x5A);
 
     // The device answers with at least 64 bytes; 37 are refused.
+    SetRecord(542, block);
     CComPtr<INYXErrorMessageBehaviour> read;
     EXPECT_EQ(connection->GetErrorMessageBehaviour(&read), S_OK);
     EXPECT_FALSE(read);
     block.resize(64, 0);
-    SetRecord(442, block);
+    SetRecord(542, block);
     ASSERT_EQ(connection->GetErrorMessageBehaviour(&read), S_OK);
     ASSERT_TRUE(read);
     CComVariant duration;

@@ -54,6 +54,9 @@ TEST(ResourceCompiler, RefusesWhatItCannotReadWithLineAndReason) {
         {"100 DIALOGEX 0, 0, 10, 10\nBEGIN\nEND\n\n100 DIALOG 0, 0, 20, 20\nBEGIN\nEND\n",
          ":5: DIALOG 100 is already defined on line 1"},
         {"100 MENU\nBEGIN\nEND\n100 MENUEX\nBEGIN\nEND\n", ":4: MENU 100 is already defined on line 1"},
+        // A string in two tables: one of the two texts would show for both.
+        {"STRINGTABLE\nBEGIN\n  7, \"a\"\nEND\nSTRINGTABLE\nBEGIN\n  7, \"b\"\nEND\n",
+         ":7: STRING 7 is already defined on line 3"},
         // Kinds of the system's own that the layer does not load, in their block and file forms;
         // the line is the resource's, also when more follows.
         {"100 MESSAGETABLE \"messages.bin\"\n", ":1: unknown resource kind MESSAGETABLE"},

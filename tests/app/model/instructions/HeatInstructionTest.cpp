@@ -110,7 +110,8 @@ TEST(HeatInstructionTest, CounterReferencesAndCopies) {
     EXPECT_EQ(copy.GetTypeCode(), 56);
     EXPECT_EQ(copy.GetFlowTempId(), "40");
     EXPECT_EQ(copy.GetIdPower(), 30);
-    EXPECT_EQ(copy.GetFlowTempName(), "");
+    // The name is written with the instruction, so a copy keeps it.
+    EXPECT_EQ(copy.GetFlowTempName(), "Vorlauf");
 }
 
 std::unique_ptr<CVARDOHxCalcInstruction> Hx() {

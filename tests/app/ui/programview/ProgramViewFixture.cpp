@@ -21,7 +21,7 @@ void ProgramViewFixture::TearDown() {
 }
 
 void ProgramViewFixture::Open(CSize client) {
-    ASSERT_TRUE(ViewHost::Open(app, doc, client, true));
+    ASSERT_TRUE(ViewHost::Open(app, doc, client, true, MakeFrame()));
 }
 
 CVARDOWorkTable* ProgramViewFixture::AddProgram(const char* position, const char* name, const char* priority) {

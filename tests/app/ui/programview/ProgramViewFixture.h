@@ -22,6 +22,9 @@ namespace programviewtest {
 
 class ProgramViewFixture : public ::testing::Test, protected ViewHost {
 protected:
+    // The frame that Open creates; a test program may stand a frame of its own in its place.
+    virtual HostFrame* MakeFrame() { return new HostFrame; }
+
     void SetUp() override;
     void TearDown() override;
 
@@ -44,7 +47,7 @@ protected:
 
     apptest::ScopedConfigHome config;
     CVARDOManagerApp app;
-    CVARDOManagerDoc doc;
+    FixtureDoc doc;
     afxwin::testing::ModalResponder responder;
 };
 

@@ -31,8 +31,8 @@ CString SheetView::GetActiveFolderTabItemPosition() {
     return position;
 }
 
-bool ViewHost::Open(CWinApp& app, CVARDOManagerDoc& doc, CSize client, bool withTabStrip) {
-    frame = new HostFrame;
+bool ViewHost::Open(CWinApp& app, CVARDOManagerDoc& doc, CSize client, bool withTabStrip, HostFrame* made) {
+    frame = made != nullptr ? made : new HostFrame;
     if (!frame->Create(nullptr, "Programme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1, 1)))
         return false;
     app.m_pMainWnd = frame;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "afxwin/docview/CWinApp.h"
+#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOMainToolBar.h"
 #include "app/ui/frame/CVARDOProgramToolBar.h"
@@ -10,6 +11,19 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
 namespace programviewtest {
+
+// The document with the members that tests connect to the server and the device set.
+class FixtureDoc : public CVARDOManagerDoc {
+public:
+    using CVARDOManagerDoc::m_bConnected;
+    using CVARDOManagerDoc::m_lookup;
+    using CVARDOManagerDoc::m_pConnection;
+    using CVARDOManagerDoc::m_pMainFrame;
+    using CVARDOManagerDoc::m_pVardo;
+    using CVARDOManagerDoc::m_pView;
+    using CVARDOManagerDoc::m_pWorkSpace;
+};
+
 
 // The main frame's place with only a frame window's creation and client: the layout of the
 // real one and its client panes are the main frame's work, not the view's.
@@ -45,7 +59,8 @@ class ViewHost {
 public:
     // Makes them with a view client area of `client` pixels under `app` with `doc`, and runs the
     // view's initial update; false when a window could not be made. The profile is read then.
-    bool Open(CWinApp& app, CVARDOManagerDoc& doc, CSize client, bool withTabStrip);
+    // `made` is the frame to host in, when the caller makes its own kind.
+    bool Open(CWinApp& app, CVARDOManagerDoc& doc, CSize client, bool withTabStrip, HostFrame* made = nullptr);
     // Destroys the windows the last Open made; the application's main window is cleared.
     void Close(CWinApp& app);
     // The program tool bar at the frame's bottom with its tab strip, handed to the view.

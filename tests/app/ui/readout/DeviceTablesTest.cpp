@@ -244,12 +244,16 @@ TEST_F(DeviceTables, IdsResolveToCommandsThenVariablesThenTheDevicesGlobalNames)
     // The device's global variable names, read once: 20 of them at 2513.
     EXPECT_TRUE(view.GetNameOfId(65119, name));
     EXPECT_EQ(name, "K20");
-    const std::size_t asked = device.Requests().size();
+    // The global values' blocks; a look-up that finds nothing refreshes the network variables,
+    // which asks the device for those.
+    const auto globalReads = [&] { return Received(523).size() + Received(547).size() + Received(548).size(); };
+    const std::size_t asked = globalReads();
+    EXPECT_GT(asked, 0u);
     name = "unchanged";
     EXPECT_FALSE(view.GetNameOfId(65120, name));
     EXPECT_EQ(name, "unchanged");
     EXPECT_TRUE(Model().IsConstantsCacheValid());
-    EXPECT_EQ(device.Requests().size(), asked) << "the names are read once per device record";
+    EXPECT_EQ(globalReads(), asked) << "the names are read once per device record";
 }
 
 TEST_F(DeviceTables, GlobalVariableNamesThatCannotBeReadAreAskedForAgain) {

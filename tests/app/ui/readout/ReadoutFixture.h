@@ -9,6 +9,7 @@
 
 #include "AppTestSupport.h"
 #include "LogCapture.h"
+#include "ProgramViewHost.h"
 
 #include "afxwin/testing/ModalResponder.h"
 #include "app/core/CVARDOManagerApp.h"
@@ -42,16 +43,7 @@ public:
     ReadoutTree tree;
 };
 
-class ReadoutDoc : public CVARDOManagerDoc {
-public:
-    using CVARDOManagerDoc::m_bConnected;
-    using CVARDOManagerDoc::m_lookup;
-    using CVARDOManagerDoc::m_pConnection;
-    using CVARDOManagerDoc::m_pMainFrame;
-    using CVARDOManagerDoc::m_pVardo;
-    using CVARDOManagerDoc::m_pView;
-    using CVARDOManagerDoc::m_pWorkSpace;
-};
+using ReadoutDoc = programviewtest::FixtureDoc;
 
 class ReadoutView : public CVARDOManagerView {
 public:

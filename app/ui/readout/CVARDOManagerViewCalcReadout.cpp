@@ -1,0 +1,178 @@
+// The calculation and metering kinds read from the device: the calculator with its operand
+// lines, the heat/cold meter and the peak-load optimisation, and the calculator's function
+// names. Operand positions are 1-based and operator positions 0-based in the device interface.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/CVARDOVariant.h"
+#include "app/core/Guard.h"
+#include "app/model/instructions/CVARDOCalcValueConfig.h"
+#include "app/model/instructions/CVARDOCalculatorInstruction.h"
+#include "app/model/instructions/CVARDOHCCounterInstruction.h"
+#include "app/model/instructions/CVARDOPeakOptInstruction.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kHeatMeterCode = 56;
+
+// The device value converted as the read-out's words say: "as integer", "as float".
+long CalcAsInteger(CComVariant value) {
+    com::ThrowIfFailed(value.ChangeType(VT_I4));
+    return value.lVal;
+}
+
+double CalcAsFloat(CComVariant value) {
+    com::ThrowIfFailed(value.ChangeType(VT_R4));
+    return static_cast<double>(value.fltVal);
+}
+
+template <class Device> CComVariant CalcProperty(Device& device, HRESULT (Device::*getter)(VARIANT*)) {
+    CComVariant value;
+    com::ThrowIfFailed((device.*getter)(&value));
+    return value;
+}
+
+CString CalcText(const char* format, double value) {
+    CString text;
+    text.Format(format, value);
+    return text;
+}
+
+CString CalcDecimal(long value) {
+    CString text;
+    text.Format("%i", static_cast<int>(value));
+    return text;
+}
+
+// The model's name of an operator character, through its display text.
+CString OperatorName(char op) {
+    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    if (app == nullptr)
+        return "DEF_EMPTY";
+    return app->GetCalcDefOperatorFromStringOperator(CVARDOManagerView::GetOperatorDisplayText(op));
+}
+
+} // namespace
+
+CString CVARDOManagerView::GetCalcDefFunctionFromVardoLibFunction(int function) {
+    static const char* const kFunctions[] = {"DEF_SINUS",
+                                             "DEF_HYPERBOLICSINUS",
+                                             "DEF_COSINUS",
+                                             "DEF_HYPERBOLICCOSINUS",
+                                             "DEF_TANGENS",
+                                             "DEF_HYPERBOLICTANGENS",
+                                             "DEF_RADICAL",
+                                             "DEF_EXPONENT",
+                                             "DEF_NATURAL_LOGARITHM",
+                                             "DEF_LOGARITHM",
+                                             "DEF_ABSOLUT",
+                                             "DEF_BOUNDARY",
+                                             "DEF_INVERT",
+                                             "DEF_LOGIC"};
+    if (function < 1 || function > static_cast<int>(std::size(kFunctions)))
+        return "DEF_EMPTY";
+    return kFunctions[function - 1];
+}
+
+bool CVARDOManagerView::CopyCalculatorInstruction(const InstructionSource& source, const KindTexts& texts) {
+    CComPtr<ICalculatorInstruction> device = DeviceInstructionOf<ICalculatorInstruction>(source, texts);
+    if (!device)
+        return false;
+    auto* model = ModelInstructionOf<CVARDOCalculatorInstruction>(source, texts);
+    if (model == nullptr)
+        return false;
+    const long count = CalcAsInteger(CalcProperty(*device, &ICalculatorInstruction::get_OperantsCount));
+    for (long index = 0; index < count; ++index) {
+        auto line = std::make_unique<CVARDOCalcValueConfig>();
+        CComVariant value, reference;
+        EN_CALC_FUNC function{};
+        com::ThrowIfFailed(device->GetValue(CVARDOVariant().FromLong(index + 1), &value, &reference, &function));
+        const bool referenced = reference.boolVal != 0;
+        const CString valueText =
+            referenced ? CalcDecimal(value.lVal) : CalcText("%.6f", static_cast<double>(value.fltVal));
+        CString op = "DEF_EMPTY";
+        if (index < count - 1) {
+            CComVariant character;
+            com::ThrowIfFailed(device->get_Operator(CVARDOVariant().FromLong(index), &character));
+            com::ThrowIfFailed(character.ChangeType(VT_UI1));
+            op = OperatorName(static_cast<char>(character.bVal));
+        }
+        line->SetIndex(CalcDecimal(index + 1));
+        line->SetType(referenced ? "DEF_REFERENCE" : "DEF_VALUE");
+        line->SetValue(valueText);
+        line->SetFunction(GetCalcDefFunctionFromVardoLibFunction(static_cast<int>(function)));
+        line->SetOperator(op);
+        if (model->AddValueConfig(line.get()))
+            line.release();
+    }
+    return true;
+}
+
+bool CVARDOManagerView::CopyHeatColdMeterInstruction(const InstructionSource& source, const KindTexts& texts) {
+    CComPtr<IHeatColdMeterInstruction> device = DeviceInstructionOf<IHeatColdMeterInstruction>(source, texts);
+    if (!device)
+        return false;
+    const CString capacity = CalcText("%.8f", CalcAsFloat(CalcProperty(*device, &IHeatColdMeterInstruction::get_Cp)));
+    const long flowId = CalcAsInteger(CalcProperty(*device, &IHeatColdMeterInstruction::get_FlowTemperatureID));
+    const long returnId = CalcAsInteger(CalcProperty(*device, &IHeatColdMeterInstruction::get_ReturnTemperatureID));
+    auto* model = ModelInstructionOf<CVARDOHCCounterInstruction>(source, texts);
+    if (model == nullptr)
+        return false;
+    model->SetHeatCapacity(capacity);
+    model->SetFlowTempId(CalcDecimal(flowId));
+    model->SetReturnTempId(CalcDecimal(returnId));
+    model->SetIdPower(CalcProperty(*device, &IHeatColdMeterInstruction::get_IDCurentPower).uiVal);
+    model->SetVirtualCounter(CalcProperty(*device, &IHeatColdMeterInstruction::get_VirtualCounter).uiVal);
+    model->SetPerHour(CalcProperty(*device, &IHeatColdMeterInstruction::get_perHour).boolVal != 0);
+    model->SetHeatMeter(source.type == kHeatMeterCode);
+    model->SetVirtualInput(CalcProperty(*device, &IHeatColdMeterInstruction::get_UseVirtualCounter).boolVal != 0);
+    model->SetCurrentPower(CalcProperty(*device, &IHeatColdMeterInstruction::get_CurrentPower).boolVal != 0 ? "TRUE"
+                                                                                                            : "FALSE");
+    model->SetFlowTempName(ReferencedLabel(source.table, flowId, true));
+    model->SetReturnTempName(ReferencedLabel(source.table, returnId, true));
+    return true;
+}
+
+bool CVARDOManagerView::CopyPeakLoadInstruction(const InstructionSource& source, const KindTexts& texts) {
+    CComPtr<IPeakLoadInstruction> device = DeviceInstructionOf<IPeakLoadInstruction>(source, texts);
+    if (!device)
+        return false;
+    CComBSTR modeText;
+    com::ThrowIfFailed(device->get_Type(&modeText));
+    const CString mode(modeText.m_str);
+    const bool directlyOff = mode.IsEmpty() || mode.CompareNoCase("INSTANT_OFF") == 0;
+    const bool synchronize = !directlyOff && mode.CompareNoCase("TOGGLE_ON_OFF") == 0;
+    const bool onOff = !directlyOff && !synchronize && mode.CompareNoCase("ON_OFF") == 0;
+    const long channel = CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_ID_Enable));
+    const CString channelName = ReferencedLabel(source.table, channel, false);
+    const CString input = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_Counter)));
+    const CString dayTariff =
+        CalcText("%.3f", CalcAsFloat(CalcProperty(*device, &IPeakLoadInstruction::get_HT_Target)));
+    const CString nightTariff =
+        CalcText("%.3f", CalcAsFloat(CalcProperty(*device, &IPeakLoadInstruction::get_NT_Target)));
+    const CString priority = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_Priority)));
+    const CString minOn = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MinOnTime)));
+    const CString minOff = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MinOffTime)));
+    const CString maxOff = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MaxOffTime)));
+    auto* model = ModelInstructionOf<CVARDOPeakOptInstruction>(source, texts);
+    if (model == nullptr)
+        return false;
+    model->SetInput(input);
+    model->SetDayTariff(dayTariff);
+    model->SetNightTariff(nightTariff);
+    model->SetPriority(priority);
+    model->SetChannelId(CalcDecimal(channel));
+    model->SetChannelName(channelName);
+    model->SetMinOnTime(minOn);
+    model->SetMinOffTime(minOff);
+    model->SetMaxOffTime(maxOff);
+    model->SetDirectlyOff(directlyOff);
+    model->SetSynchronize(synchronize);
+    model->SetOnOff(onOff);
+    return true;
+}

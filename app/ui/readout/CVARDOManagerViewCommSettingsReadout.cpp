@@ -1,0 +1,254 @@
+// The connected device's communication settings read into its records: its own network
+// settings, the router, the e-mail, TCP/IP and telephone message targets, and the RSS feeds.
+// Each step has every answer in hand before it writes the first member, so a refused call
+// leaves the record as it was.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOVariant.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOEmailTargets.h"
+#include "app/model/CVARDORouter.h"
+#include "app/model/CVARDOTcpIp.h"
+#include "app/model/CVARDOTcpIpTargets.h"
+#include "app/model/CVARDOTelephoneTargets.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+
+namespace {
+
+constexpr UINT kTextEnglish = 32999;
+constexpr UINT kTextGerman = 32998;
+constexpr int kRssFeedPositions = 3;
+
+// A text property of the device's network settings.
+CString DeviceInfoText(IDeviceInfo& info, HRESULT (IDeviceInfo::*getter)(BSTR*)) {
+    CComBSTR text;
+    com::ThrowIfFailed((info.*getter)(&text));
+    return CString(text.m_str);
+}
+
+// The router's value types travel as one byte only when the device sends them; anything else
+// leaves the two members as they were.
+void StoreRouterValueTypes(const VARIANT& types, CVARDORouter& router, void (CVARDORouter::*setRead)(int),
+                           void (CVARDORouter::*setWrite)(int)) {
+    if (types.vt != VT_UI1)
+        return;
+    (router.*setRead)(types.bVal & 0x03);
+    (router.*setWrite)((types.bVal >> 4) & 0x03);
+}
+
+} // namespace
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceIPSettings() {
+    constexpr const char* kStep = "GetFromConnectedDeviceIPSettings";
+    if (!IsDeviceConnected())
+        return ReadoutFailure(kStep, "Invalid connection");
+    CWaitCursor wait;
+    try {
+        CComPtr<IVardoConnection> connection = checkConnection();
+        if (!connection)
+            return ReadoutFailure(kStep, "Invalid vardo connection");
+        CComPtr<IDeviceInfo> info;
+        com::ThrowIfFailed(connection->GetIPSettings(&info));
+        if (!info)
+            return ReadoutFailure(kStep, "Failed to get device info");
+        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
+        NYXAutoRelease<CVARDOTcpIp> tcpIp = configuration != nullptr ? configuration->GetTcpIp() : nullptr;
+        if (!tcpIp)
+            return ReadoutFailure(kStep, "Failed to get TCP/IP");
+        CComVariant dhcp;
+        com::ThrowIfFailed(info->get_DHCP(&dhcp));
+        const CString host = DeviceInfoText(*info, &IDeviceInfo::get_HostName);
+        const CString mac = DeviceInfoText(*info, &IDeviceInfo::get_MacAddress);
+        const CString nameServer = DeviceInfoText(*info, &IDeviceInfo::get_Nameserver);
+        const CString domain = DeviceInfoText(*info, &IDeviceInfo::get_Domain);
+        const CString defaultIp = DeviceInfoText(*info, &IDeviceInfo::get_DefaultIP);
+        const CString defaultNetmask = DeviceInfoText(*info, &IDeviceInfo::get_DefaultNetMask);
+        const CString defaultRouter = DeviceInfoText(*info, &IDeviceInfo::get_DefaultRouter);
+        const CString activeIp = DeviceInfoText(*info, &IDeviceInfo::get_ActiveIP);
+        const CString activeNetmask = DeviceInfoText(*info, &IDeviceInfo::get_ActiveNetmask);
+        const CString activeRouter = DeviceInfoText(*info, &IDeviceInfo::get_ActiveRouter);
+        tcpIp->SetHostName(host);
+        tcpIp->SetMacAddress(mac);
+        tcpIp->SetDHCP(CVARDOVariant().ToBool(dhcp) ? TRUE : FALSE);
+        tcpIp->SetNameServer(nameServer);
+        tcpIp->SetDomain(domain);
+        tcpIp->SetDefaultIP(defaultIp);
+        tcpIp->SetDefaultNetmask(defaultNetmask);
+        tcpIp->SetDefaultRouter(defaultRouter);
+        tcpIp->SetActiveIP(activeIp);
+        tcpIp->SetActiveNetmask(activeNetmask);
+        tcpIp->SetActiveRouter(activeRouter);
+        // A device that gives no host name keeps the name the user gave it in the workspace.
+        if (!host.IsEmpty())
+            m_connectedDevice->SetName(host);
+        return TRUE;
+    } catch (...) {
+        ReadoutFailure(kStep, "unknown exception caught");
+        if (CVARDOManagerDoc* document = GetManagerDocument()) {
+            document->DisconnectFromDevice();
+            document->ConnectionTimeOut();
+        }
+        return FALSE;
+    }
+}
+
+BOOL CVARDOManagerView::GetFromConnectedTroviBoxRouterSettings() {
+    constexpr const char* kStep = "GetFromConnectedTroviBoxRouterSettings";
+    return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
+        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
+        CVARDORouter* router = configuration != nullptr ? configuration->GetRouter() : nullptr;
+        if (router == nullptr)
+            return ReadoutFailure(kStep, "Failed to  get router");
+        CComVariant udpSlave, udpPort, busSlave, busSpeed, busParity, tcpTypes, busTypes, result;
+        com::ThrowIfFailed(
+            connection.GetRouter(&udpSlave, &udpPort, &busSlave, &busSpeed, &busParity, &tcpTypes, &busTypes, &result));
+        if (!CVARDOVariant().ToBool(result))
+            return ReadoutFailure(kStep, "Failed to get router settings");
+        router->SetUdpSlave((udpSlave.bVal & 0x01) != 0);
+        router->SetRS485Slave((busSlave.bVal & 0x01) != 0);
+        router->SetUDPByteOrder(udpSlave.bVal >> 4);
+        router->SetRS485ByteOrder(busSlave.bVal >> 4);
+        CString number;
+        number.Format("%i", static_cast<int>(udpPort.lVal));
+        router->SetPort(number);
+        number.Format("%i", static_cast<int>(busSpeed.lVal));
+        router->SetSpeed(number);
+        router->SetParity(GetParityText(busParity.bVal));
+        StoreRouterValueTypes(tcpTypes, *router, &CVARDORouter::SetTCPReadRegValType,
+                              &CVARDORouter::SetTCPWriteRegValType);
+        StoreRouterValueTypes(busTypes, *router, &CVARDORouter::SetRS485ReadRegValType,
+                              &CVARDORouter::SetRS485WriteRegValType);
+        return TRUE;
+    });
+}
+
+// The log-in password goes from the device's answer straight into the record's setter, which
+// enciphers it; it is never logged.
+BOOL CVARDOManagerView::GetFromConnectedDeviceEmailTargets() {
+    constexpr const char* kStep = "GetFromConnectedDeviceEmailTargets";
+    return RunReadoutStep({kStep, true, "Invalid vardo connection"}, [&](IVardoConnection& connection) -> BOOL {
+        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
+        CVARDOEmailTargets* targets = configuration != nullptr ? configuration->GetEmailTargets() : nullptr;
+        if (targets == nullptr)
+            return ReadoutFailure(kStep, "Failed to get email targets");
+        CComVariant language, format, result;
+        CComBSTR to1, to2, to3, server, user, password, from;
+        com::ThrowIfFailed(connection.GetEmailSettings(&language, &to1, &to2, &to3, &server, &user, &password, &from,
+                                                       &format, &result));
+        if (!CVARDOVariant().ToBool(result))
+            return ReadoutFailure(kStep, "Failed to get email settings");
+        if (language.uiVal == 0)
+            targets->SetLanguage(vardo::LoadText(kTextEnglish));
+        else if (language.uiVal == 1)
+            targets->SetLanguage(vardo::LoadText(kTextGerman));
+        targets->SetEmailTo1(CString(to1.m_str));
+        targets->SetEmailTo2(CString(to2.m_str));
+        targets->SetEmailTo3(CString(to3.m_str));
+        targets->SetLoginPassword(CString(password.m_str));
+        targets->SetLoginName(CString(user.m_str));
+        targets->SetLoginServer(CString(server.m_str));
+        targets->SetEmailFrom(CString(from.m_str));
+        targets->SetFormats(format.bVal);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::GetFromConnectedTroviBoxTcpIpTargets() {
+    constexpr const char* kStep = "GetFromConnectedTroviBoxTcpIpTargets";
+    return RunReadoutStep({kStep, false, "Invalid vardo connection"}, [&](IVardoConnection& connection) -> BOOL {
+        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
+        CVARDOTcpIpTargets* targets = configuration != nullptr ? configuration->GetTcpIpTargets() : nullptr;
+        if (targets == nullptr)
+            return ReadoutFailure(kStep, "Failed to get targets");
+        CComBSTR ip[3], name[3];
+        CComVariant port[3], result;
+        com::ThrowIfFailed(connection.GetIPMessgeTargets(&ip[0], &port[0], &name[0], &ip[1], &port[1], &name[1], &ip[2],
+                                                         &port[2], &name[2], &result));
+        if (!CVARDOVariant().ToBool(result))
+            return ReadoutFailure(kStep, "Failed to get TCP/IP targets");
+        void (CVARDOTcpIpTargets::*const setAddress[])(CString) = {
+            &CVARDOTcpIpTargets::SetAddress1, &CVARDOTcpIpTargets::SetAddress2, &CVARDOTcpIpTargets::SetAddress3};
+        void (CVARDOTcpIpTargets::*const setPort[])(CString) = {
+            &CVARDOTcpIpTargets::SetPort1, &CVARDOTcpIpTargets::SetPort2, &CVARDOTcpIpTargets::SetPort3};
+        void (CVARDOTcpIpTargets::*const setName[])(CString) = {
+            &CVARDOTcpIpTargets::SetName1, &CVARDOTcpIpTargets::SetName2, &CVARDOTcpIpTargets::SetName3};
+        for (int target = 0; target < 3; ++target) {
+            CString portText;
+            portText.Format("%i", static_cast<int>(port[target].lVal));
+            (targets->*setAddress[target])(CString(ip[target].m_str));
+            (targets->*setPort[target])(portText);
+            (targets->*setName[target])(CString(name[target].m_str));
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::GetFromConnectedTroviBoxTelephoneTargets() {
+    constexpr const char* kStep = "GetFromConnectedTroviBoxTelephoneTargets";
+    return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
+        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
+        CVARDOTelephoneTargets* targets = configuration != nullptr ? configuration->GetTelephoneTargets() : nullptr;
+        if (targets == nullptr)
+            return ReadoutFailure(kStep, "Failed to get telephone targets");
+        CComBSTR number1, name1, number2, name2, number3, name3, gateway, protocol;
+        CComVariant result;
+        com::ThrowIfFailed(connection.GetPhoneNumbers(&number1, &name1, &number2, &name2, &number3, &name3, &gateway,
+                                                      &protocol, &result));
+        if (!CVARDOVariant().ToBool(result))
+            return ReadoutFailure(kStep, "Failed to get telephone targets");
+        targets->SetNumber1(CString(number1.m_str));
+        targets->SetNumber2(CString(number2.m_str));
+        targets->SetNumber3(CString(number3.m_str));
+        targets->SetName1(CString(name1.m_str));
+        targets->SetName2(CString(name2.m_str));
+        targets->SetName3(CString(name3.m_str));
+        targets->SetSmsGateway(CString(gateway.m_str));
+        targets->SetProtocol(CString(protocol.m_str));
+        return TRUE;
+    });
+}
+
+// Feeds already in the model stay; a read that brings no feed leaves no collection behind, so
+// that the next read-out asks the device again.
+BOOL CVARDOManagerView::GetFromConnectedDeviceRssFeedCollection() {
+    CWaitCursor wait;
+    try {
+        CComPtr<IVardoConnection> connection = checkConnection();
+        if (!connection)
+            return FALSE;
+        CVARDOManagerDoc* document = GetManagerDocument();
+        if (document == nullptr || document->GetConnectedDeviceFeatureText().Find("RF") < 0)
+            return TRUE;
+        if (m_connectedDevice->GetType().CompareNoCase("DEVICE_ROUTER") != 0)
+            return TRUE;
+        if (m_connectedDevice->GetExistingRssFeedConfigCollection() != nullptr)
+            return TRUE;
+        CRSSFeedConfigCollection* feeds = m_connectedDevice->GetRssFeedConfigCollection();
+        for (int position = 1; position <= kRssFeedPositions; ++position) {
+            CComPtr<INYXRssFeedConfig> feed;
+            CComVariant result;
+            com::ThrowIfFailed(connection->ReadRssFeedConfig(CVARDOVariant().FromLong(position), &feed, &result));
+            if (result.uiVal == 0 || !feed)
+                break;
+            auto config = std::make_unique<CNYX_RSSFeedConfig>();
+            if (config->TakeDataFromInterfaceDevice(feed))
+                feeds->Add(config.release());
+        }
+        if (feeds->GetSize() == 0)
+            m_connectedDevice->RemoveRssFeedConfigCollection();
+        return TRUE;
+    } catch (...) {
+        vardo::LogFailure("CVARDOManagerView::GetFromConnectedDeviceRssFeedCollection - exception");
+        if (m_connectedDevice.get() != nullptr) {
+            const CRSSFeedConfigCollection* feeds = m_connectedDevice->GetExistingRssFeedConfigCollection();
+            if (feeds != nullptr && feeds->GetSize() == 0)
+                m_connectedDevice->RemoveRssFeedConfigCollection();
+        }
+        return FALSE;
+    }
+}

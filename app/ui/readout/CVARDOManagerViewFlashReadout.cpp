@@ -1,0 +1,392 @@
+// The flash read-out: the measured values the connected device logged in its flash memory,
+// from the chosen start time up to now, turned into channels and series of the device. The read
+// builds its channels and series apart and gives them to the device only when it has finished,
+// so that ESC, a failure, a device that stops answering or a connection lost while messages are
+// pumped leave the device's channels and series as they were. It holds its own references to
+// the device, the connection, the working table set and the data set, and after each pump checks
+// that the view still shows that device over that connection.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOVariant.h"
+#include "app/core/NYXVardoGlobalData.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOChannel.h"
+#include "app/model/CVARDOData.h"
+#include "app/programs/CVARDOProgram.h"
+#include "app/ui/dataviews/CVARDOTableFormView.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+#include "zukcommon/CDateTime.h"
+#include "zukcommon/Log.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kFlashPages = 16;
+constexpr int kFlashTries = 3;
+constexpr int kSilentAnswers = 3;
+constexpr long kContinueFromPosition = 82;
+constexpr double kOldestStartTime = 36500.0; // 6 December 1999
+constexpr double kUsableTime = 29300.0;      // 20 March 1980
+constexpr double kHalfHour = 1.0 / 48.0;
+constexpr double kHour = 1.0 / 24.0;
+constexpr double kTimeMoved = 1.1e-6;
+constexpr UINT kTextFlashNoData = 33086;
+constexpr UINT kTextFlashQuit = 33561;
+constexpr UINT kTextFlashUnnamedProgram = 33203;
+constexpr const char* kFlashRead = "ReadFlashDataFromConnectedDevice";
+
+void FlashLog(int level, const CString& text) {
+    zuk::LogLine(level, CString("CVARDOManagerView::ReadFlashDataFromConnectedDevice - ") + text);
+}
+
+CString FlashDecimal(long value) {
+    CString text;
+    text.Format("%i", static_cast<int>(value));
+    return text;
+}
+
+} // namespace
+
+BOOL CVARDOManagerView::ReadFlashDataFromConnectedDevice() {
+    try {
+        FlashRead read;
+        const int prepared = PrepareFlashRead(read);
+        if (prepared <= 0)
+            return prepared == 0 ? TRUE : FALSE;
+        if (!BuildFlashChannels(read))
+            return FALSE;
+        if (read.flashIds.empty()) {
+            CVARDOMessageDlg message;
+            message.m_strText = vardo::LoadText(kTextFlashNoData);
+            message.m_strCancelText = vardo::LoadText(kTextFlashQuit);
+            message.m_bShowOk = FALSE;
+            message.DoModal();
+            FlashLog(4, "Count flash channel: 0");
+            return HandFlashChannelsToDevice(read);
+        }
+        if (FAILED(read.data.CoCreateInstance(CLSID_DataSet, nullptr, CLSCTX_ALL)) || !read.data) {
+            FlashLog(3, "Failed to create DataSet interface");
+            return FALSE;
+        }
+        const int passes = ReadFlashPasses(read);
+        if (passes <= 0)
+            return passes == 0 ? TRUE : FALSE;
+        if (!WalkFlashRecords(read))
+            return FALSE;
+        return HandFlashChannelsToDevice(read);
+    } catch (...) {
+        FlashLog(3, "unknown exception caught");
+        return FALSE;
+    }
+}
+
+// 1 to go on, 0 when there is nothing to read (the device then has no channels), -1 on a
+// failure.
+int CVARDOManagerView::PrepareFlashRead(FlashRead& read) {
+    CMainFrame* frame = ReadoutFrame();
+    CVARDOTableFormView* table = frame != nullptr ? frame->GetTableFormView() : nullptr;
+    if (table == nullptr) {
+        FlashLog(3, "Failed to get table form view");
+        return -1;
+    }
+    table->RemoveAllData();
+    read.table = table;
+    if (!IsDeviceConnected()) {
+        FlashLog(3, "Invalid connection");
+        return -1;
+    }
+    read.device = GetConnectedTroviBox();
+    if (!read.device) {
+        FlashLog(3, "Failed to get connected trovibox");
+        return -1;
+    }
+    read.start = read.device->GetFlashReadStartTime().GetDATE();
+    zuk::CDateTime now;
+    now.SetCurrentTime(false, false);
+    read.limit = now.GetDATE() + kHalfHour;
+    read.document = GetManagerDocument();
+    if (read.document == nullptr) {
+        FlashLog(3, "Failed to get document");
+        return -1;
+    }
+    read.deviceId = read.device->GetId();
+    read.root = read.document->getVardo();
+    read.connection = read.document->GetConnection();
+    if (!read.connection) {
+        FlashLog(3, "Invalid connection");
+        return -1;
+    }
+    read.set = read.document->GetWorkingTableSet();
+    if (!read.set) {
+        if (!read.document->ReadWorkingTableSet()) {
+            FlashLog(3, "Failed to read working table set");
+            return -1;
+        }
+        read.set = read.document->GetWorkingTableSet();
+        if (!read.set) {
+            FlashLog(3, "Failed to get working table set");
+            return -1;
+        }
+    }
+    CComVariant count;
+    com::ThrowIfFailed(read.set->get_Count(&count));
+    com::ThrowIfFailed(count.ChangeType(VT_I4));
+    if (count.lVal == 0) {
+        FlashLog(4, "Count flash channel: 0");
+        return HandFlashChannelsToDevice(read) ? 0 : -1;
+    }
+    return 1;
+}
+
+bool CVARDOManagerView::PumpFlashRead(FlashRead& read) {
+    PeekAndPump();
+    const bool same = !read.connectionLost && m_connectedDevice.get() == read.device.get() &&
+                      read.document == GetManagerDocument() && read.document->GetConnection() == read.connection &&
+                      IsDeviceConnected();
+    if (!same && !read.connectionLost) {
+        read.connectionLost = true;
+        FlashLog(3, "The connection to the device changed during the read");
+    }
+    return same;
+}
+
+BOOL CVARDOManagerView::BuildFlashChannels(FlashRead& read) {
+    CStringArray names;
+    CArray<int, int> priorities;
+    GetFromConnectedDeviceProgramNamesWithPriorities(&m_nFirmwareVersion, read.connection, names, priorities);
+    NYXAutoRelease<NYXVardoGlobalData> globals = NYXVardoGlobalData::GetInstance();
+    for (int z = 0; z < kFlashPages; ++z) {
+        CComPtr<IWorkingTableEntry> entry;
+        com::ThrowIfFailed(read.set->GetStartWithZ(CVARDOVariant().FromLong(z), &entry));
+        if (!entry)
+            continue;
+        auto program = std::make_unique<CVARDOProgram>();
+        program->SetId(FlashDecimal(z + 1));
+        program->SetName(names.GetSize() > z && !names[z].IsEmpty() ? names[z]
+                                                                    : vardo::LoadText(kTextFlashUnnamedProgram));
+        program->SetProgramNumber(z);
+        if (!PumpFlashRead(read))
+            return FALSE;
+        while (entry) {
+            LONG flash = 0;
+            com::ThrowIfFailed(entry->get_Flash(&flash));
+            if (flash == 1 && !AddFlashChannel(read, *entry, *program, z, *globals.get()))
+                return FALSE;
+            CComPtr<IWorkingTableEntry> next;
+            com::ThrowIfFailed(read.set->GetNextWithZ(CVARDOVariant().FromLong(z), &next));
+            entry = next;
+        }
+        if (program->GetCountChannels() > 0)
+            read.programs.push_back(std::move(program));
+    }
+    return TRUE;
+}
+
+BOOL CVARDOManagerView::AddFlashChannel(FlashRead& read, IWorkingTableEntry& entry, CVARDOProgram& program, int z,
+                                        NYXVardoGlobalData& globals) {
+    CComVariant idVariant;
+    com::ThrowIfFailed(entry.get_ID(&idVariant));
+    com::ThrowIfFailed(idVariant.ChangeType(VT_I4));
+    const long id = idVariant.lVal;
+    CComBSTR name, unit;
+    com::ThrowIfFailed(entry.get_Name(&name));
+    com::ThrowIfFailed(entry.get_Unit(&unit));
+    WorkingTableType type{};
+    com::ThrowIfFailed(entry.get_Type(&type));
+    CComVariant x, y, position, lcd;
+    com::ThrowIfFailed(entry.GetGraphicsPos(&x, &y, &position, &lcd));
+    com::ThrowIfFailed(x.ChangeType(VT_I4));
+    com::ThrowIfFailed(y.ChangeType(VT_I4));
+    read.flashIds.push_back(id);
+    CString key;
+    key.Format("%s::%i", static_cast<LPCSTR>(read.deviceId), static_cast<int>(id));
+    const CString typeName = globals.GetTypeNameFromId(static_cast<int>(type));
+    auto channel = std::make_unique<CVARDOChannel>();
+    channel->SetNumericId(static_cast<int>(id));
+    channel->SetId(key);
+    channel->SetType(typeName);
+    channel->SetName(CString(name.m_str));
+    channel->SetUnit(CString(unit.m_str));
+    channel->SetColor(GetColorOfCommandType(typeName));
+    channel->SetXPosition(x.lVal);
+    channel->SetYPosition(y.lVal);
+    channel->SetZPosition(z);
+    if (!PumpFlashRead(read) || !BuildFlashSubChannels(read, entry, *channel, typeName, id))
+        return FALSE;
+    read.channels[key] = channel.get();
+    program.AddChannel(channel.release());
+    return TRUE;
+}
+
+// 1 when the data reach the present or the tries ran out, 0 after ESC, -1 on a failure.
+int CVARDOManagerView::ReadFlashPasses(FlashRead& read) {
+    double startTime = read.start;
+    long continuation = 0;
+    long previousContinuation = 0;
+    double lastTime = 0;
+    double previousLastTime = 0;
+    int tries = kFlashTries;
+    int silentAnswers = 0;
+    if (startTime < kOldestStartTime) {
+        continuation = kContinueFromPosition;
+        startTime = 0;
+    }
+    for (;;) {
+        if (!PumpFlashRead(read))
+            return -1;
+        CWaitCursor wait;
+        if (m_bStopRead || read.table->IsReadStopped()) {
+            FlashLog(4, "Read flash is stoped with ESC");
+            return 0;
+        }
+        VARIANT start;
+        VariantInit(&start);
+        start.vt = VT_DATE;
+        start.date = startTime;
+        VARIANT type;
+        VariantInit(&type);
+        type.vt = VT_UI1;
+        type.bVal = 0;
+        CComVariant next(static_cast<int>(continuation));
+        CComVariant result;
+        IDataSet* data = read.data.p;
+        com::ThrowIfFailed(read.connection->ReadFlash(start, type, &next, &data, &result));
+        continuation = next.lVal;
+        if (result.lVal == 0) {
+            FlashLog(6, "invalid acknowledge");
+            --tries;
+            // A device that answers nothing three times in a row no longer answers: a failure,
+            // not the end of its data.
+            if (++silentAnswers >= kSilentAnswers) {
+                FlashLog(3, "The device does not answer the flash read");
+                return -1;
+            }
+        } else {
+            silentAnswers = 0;
+            CComVariant last;
+            com::ThrowIfFailed(read.data->get_LastTime(&last));
+            com::ThrowIfFailed(last.ChangeType(VT_R8));
+            lastTime = last.dblVal;
+            bool finished = false;
+            if (result.lVal == -2) {
+                startTime = lastTime;
+                continuation = 0;
+                previousContinuation = 0;
+            } else if (continuation != 0) {
+                startTime = 0;
+                if (previousContinuation > 0) {
+                    if (previousContinuation == continuation) {
+                        FlashLog(6, "no continuation");
+                        continuation += kFlashTries + 1 - tries;
+                        --tries;
+                    } else if (std::fabs(lastTime - previousLastTime) < kTimeMoved) {
+                        FlashLog(6, "no time continuation");
+                        CComVariant big;
+                        com::ThrowIfFailed(read.data->get_BigFile(&big));
+                        if (big.lVal == 0) {
+                            continuation += 1;
+                            --tries;
+                        }
+                    } else {
+                        tries = kFlashTries;
+                    }
+                }
+                previousContinuation = continuation;
+                if (!PumpFlashRead(read))
+                    return -1;
+            } else if (read.limit <= 1.0 || read.limit <= lastTime + 0.5) {
+                finished = true;
+            } else {
+                FlashLog(6, "missing data. Trying to get next...");
+                if (previousContinuation != 0) {
+                    continuation = ++previousContinuation;
+                } else if (lastTime > kUsableTime) {
+                    startTime = lastTime + kHour;
+                } else {
+                    FlashLog(6, "missing entry. Trying to get next hour...");
+                    startTime = read.start + (kFlashTries + 1 - tries) * 2 * kHour;
+                }
+                --tries;
+            }
+            if (finished)
+                return 1;
+            if (lastTime != previousLastTime)
+                tries = kFlashTries;
+            previousLastTime = lastTime;
+            if (!PumpFlashRead(read))
+                return -1;
+        }
+        if (tries <= 0) {
+            FlashLog(5, "failed several times in continuation. Stopping.");
+            return 1;
+        }
+    }
+}
+
+BOOL CVARDOManagerView::WalkFlashRecords(FlashRead& read) {
+    for (const long id : read.flashIds) {
+        CString key;
+        key.Format("%s::%i", static_cast<LPCSTR>(read.deviceId), static_cast<int>(id));
+        CComPtr<IWorkingTableEntry> entry;
+        com::ThrowIfFailed(read.set->GetWithID(CVARDOVariant().FromLong(id), &entry));
+        if (!entry) {
+            FlashLog(3, "Failed to get from device flash entry with Id: " + FlashDecimal(id));
+            return FALSE;
+        }
+        const auto found = read.channels.find(key);
+        if (found == read.channels.end()) {
+            FlashLog(6, "Failed to get channel with Id: " + key);
+            return FALSE;
+        }
+        WorkingTableType type{};
+        com::ThrowIfFailed(entry->get_Type(&type));
+        com::ThrowIfFailed(read.data->Rewind());
+        VARIANT recordId;
+        VariantInit(&recordId);
+        recordId.vt = VT_I2;
+        recordId.iVal = static_cast<SHORT>(id & 0xFFFF);
+        CComPtr<IData> record;
+        com::ThrowIfFailed(read.data->GetNext(recordId, &record));
+        if (!PumpFlashRead(read))
+            return FALSE;
+        std::unique_ptr<CVARDOData> series;
+        while (record) {
+            WorkingTableType recordType{};
+            com::ThrowIfFailed(record->get_Type(&recordType));
+            if (recordType == type && !AppendFlashRecord(read, *entry, *record, series))
+                return FALSE;
+            CComPtr<IData> next;
+            com::ThrowIfFailed(read.data->GetNext(recordId, &next));
+            record = next;
+        }
+        found->second->SetData(series.release());
+    }
+    return TRUE;
+}
+
+BOOL CVARDOManagerView::HandFlashChannelsToDevice(FlashRead& read) {
+    read.document->RemoveFromDeviceWithIdAllPrograms(read.deviceId);
+    read.device->RemoveAllPrograms();
+    for (std::unique_ptr<CVARDOProgram>& program : read.programs) {
+        program->SetIndex(FlashDecimal(read.device->GetCountPrograms() + 1));
+        if (read.device->AddChannelsProgram(program.get()))
+            program.release();
+    }
+    read.programs.clear();
+    if (!read.device->UpdateAllPrograms()) {
+        FlashLog(3, "Failed to update all programs");
+        return FALSE;
+    }
+    return TRUE;
+}

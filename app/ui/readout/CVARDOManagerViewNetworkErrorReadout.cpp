@@ -1,0 +1,195 @@
+// The connected device's network variables and its error and alarm behaviour read into the
+// model. The variables are named after the program entries that produce them, so they are read
+// after the programs.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOVariant.h"
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOErrorState.h"
+#include "app/programs/CVARDONetworkVariable.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+#include "zukcommon/CVariantUtilities.h"
+
+#include <memory>
+
+namespace {
+
+// The server takes the error-message behaviour block from this firmware on.
+constexpr int kFirmwareErrorBehaviour = 2407;
+
+CComVariant VariableAt(INetworkVariables& variables, HRESULT (INetworkVariables::*getter)(VARIANT, VARIANT*),
+                       const VARIANT& position) {
+    CComVariant value;
+    com::ThrowIfFailed((variables.*getter)(position, &value));
+    return value;
+}
+
+// The relay word: the low 16 bits of the device's value as a signed number; bit 15 is the sign.
+std::uint16_t RelayWord(const VARIANT& value) {
+    return static_cast<std::uint16_t>(value.lVal & 0xFFFF);
+}
+
+// A group of the behaviour object: an array of at least `count` integers, else nothing.
+bool BehaviourGroup(INYXErrorMessageBehaviour& behaviour, HRESULT (INYXErrorMessageBehaviour::*getter)(VARIANT*),
+                    int count, zuk::CIntArray& values) {
+    CComVariant group;
+    com::ThrowIfFailed((behaviour.*getter)(&group));
+    SAFEARRAY* array = (group.vt & VT_ARRAY) != 0 ? group.parray : nullptr;
+    return array != nullptr && zuk::CVariantUtilities::CIntArrayFromSafeArray(values, array) &&
+           values.GetSize() >= count;
+}
+
+template <class Setter>
+void StoreBehaviourGroup(CVARDOErrorState& state, const zuk::CIntArray& values, const Setter* setters, int count) {
+    for (int index = 0; index < count; ++index)
+        (state.*setters[index])(values[index]);
+}
+
+void StoreTargetBits(CVARDOErrorState& state, int bits, void (CVARDOErrorState::*const* setters)(bool)) {
+    for (int bit = 0; bit < 3; ++bit)
+        (state.*setters[bit])(((bits >> bit) & 1) != 0);
+}
+
+// Retries, cycle errors, messages per day and message targets of the behaviour object; a group
+// that is not such an array, or is shorter, stays as it was.
+void StoreBehaviourGroups(INYXErrorMessageBehaviour& behaviour, CVARDOErrorState& state) {
+    using IntSetter = void (CVARDOErrorState::*)(int);
+    constexpr IntSetter kRetries[] = {&CVARDOErrorState::SetMBusRetries,     &CVARDOErrorState::SetModBusRetries,
+                                      &CVARDOErrorState::SetFieldbusRetries, &CVARDOErrorState::SetLONRetries,
+                                      &CVARDOErrorState::SetWirelessRetries, &CVARDOErrorState::SetElseRetries};
+    constexpr IntSetter kCycles[] = {
+        &CVARDOErrorState::SetMBusCycleErrors,     &CVARDOErrorState::SetModbusCycleErrors,
+        &CVARDOErrorState::SetFieldbusCycleErrors, &CVARDOErrorState::SetLONCycleErrors,
+        &CVARDOErrorState::SetWirelessCycleErrors, &CVARDOErrorState::SetElsebusCycleErrors};
+    constexpr IntSetter kPerDay[] = {&CVARDOErrorState::SetHardwareMsgsPDay, &CVARDOErrorState::SetCommonMsgsPDay,
+                                     &CVARDOErrorState::SetAllBusMsgsPDay, &CVARDOErrorState::SetWarningMsgsPDay,
+                                     &CVARDOErrorState::SetAliveMsgsPDay};
+    using BoolSetter = void (CVARDOErrorState::*)(bool);
+    constexpr BoolSetter kEmail[] = {&CVARDOErrorState::SetCheckEmail1, &CVARDOErrorState::SetCheckEmail2,
+                                     &CVARDOErrorState::SetCheckEmail3};
+    constexpr BoolSetter kTcpIp[] = {&CVARDOErrorState::SetCheckTcpIp1, &CVARDOErrorState::SetCheckTcpIp2,
+                                     &CVARDOErrorState::SetCheckTcpIp3};
+    constexpr BoolSetter kModem[] = {&CVARDOErrorState::SetCheckModem1, &CVARDOErrorState::SetCheckModem2,
+                                     &CVARDOErrorState::SetCheckModem3};
+    zuk::CIntArray values;
+    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_BusRetries, 6, values))
+        StoreBehaviourGroup(state, values, kRetries, 6);
+    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_BusCyclesUnitilError, 6, values))
+        StoreBehaviourGroup(state, values, kCycles, 6);
+    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_MessagesPerDay, 5, values))
+        StoreBehaviourGroup(state, values, kPerDay, 5);
+    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_MessageTargets, 3, values)) {
+        StoreTargetBits(state, values[0], kEmail);
+        StoreTargetBits(state, values[1], kTcpIp);
+        StoreTargetBits(state, values[2], kModem);
+    }
+}
+
+} // namespace
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
+    constexpr const char* kStep = "GetFromConnectedDeviceNetworkVariables";
+    CVARDOManagerDoc* document = GetManagerDocument();
+    if (document == nullptr || !IsDeviceConnected())
+        return ReadoutFailure(kStep, "Invalid connection");
+    return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceNetworkVariables", FALSE, [&]() -> BOOL {
+        CComPtr<IVardoConnection> connection = checkConnection();
+        if (!connection)
+            return FALSE;
+        GetFromConnectedDeviceAllCLBusObisKz();
+        CComPtr<INetworkVariables> variables = document->ReadNetworkVariables();
+        if (!variables)
+            return ReadoutFailure(kStep, "Failed to read network variable");
+        CVARDONetworkVariableCollection* collection = m_connectedDevice->GetNetworkVariableCollection();
+        if (collection == nullptr)
+            return ReadoutFailure(kStep, "Failed to get network variable collection from device");
+        collection->RemoveAllVariables();
+        CComVariant count;
+        com::ThrowIfFailed(variables->get_VarCount(&count));
+        com::ThrowIfFailed(count.ChangeType(VT_I4));
+        for (long index = 0; index < count.lVal; ++index) {
+            CComVariant position(static_cast<int>(index));
+            CComVariant id = VariableAt(*variables, &INetworkVariables::get_IDAt_Pos, position);
+            CComVariant state = VariableAt(*variables, &INetworkVariables::get_StateAt_Pos, position);
+            CComVariant time = VariableAt(*variables, &INetworkVariables::get_CollectionTimeAt_Pos, position);
+            CComVariant value = VariableAt(*variables, &INetworkVariables::get_ValueAt_Pos, position);
+            CComVariant unitCode = VariableAt(*variables, &INetworkVariables::get_UnitAt_Pos, position);
+            com::ThrowIfFailed(id.ChangeType(VT_I4));
+            com::ThrowIfFailed(state.ChangeType(VT_I4));
+            com::ThrowIfFailed(time.ChangeType(VT_DATE));
+            com::ThrowIfFailed(value.ChangeType(VT_R8));
+            CComBSTR unit;
+            com::ThrowIfFailed(connection->GetUnit(unitCode, &unit));
+            CString idText;
+            idText.Format("%i", static_cast<int>(id.lVal));
+            CString parentId, parentName, name;
+            GetParentNameAndIdAndNameForNetworkVariableWithId(idText, parentName, parentId, name);
+            CString indexText;
+            indexText.Format("%i", static_cast<int>(index + 1));
+            auto variable = std::make_unique<CVARDONetworkVariable>();
+            variable->SetId(idText);
+            variable->SetUnit(CString(unit.m_str));
+            variable->SetState(state.lVal == 1);
+            variable->SetIndex(indexText);
+            variable->SetName(name);
+            variable->SetParentId(parentId);
+            variable->SetParentName(parentName);
+            variable->SetValue(value.dblVal);
+            variable->SetStartDateTime(zuk::CDateTime(time.date));
+            if (!collection->AddVariable(variable.get()))
+                return ReadoutFailure(kStep, "Failed to add network variable");
+            variable.release();
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
+    constexpr const char* kStep = "GetFromConnectedDeviceErrorState";
+    return RunReadoutStep({kStep, true, "Invalid connection"}, [&](IVardoConnection& connection) -> BOOL {
+        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
+        CVARDOErrorState* state = configuration != nullptr ? configuration->GetErrorState() : nullptr;
+        if (state == nullptr)
+            return ReadoutFailure(kStep, "Invalid error state");
+        CComVariant relay1, duration1, relay2, duration2;
+        if (m_nFirmwareVersion < kFirmwareErrorBehaviour) {
+            CComVariant result;
+            com::ThrowIfFailed(connection.GetStatusOut(&relay1, &duration1, &relay2, &duration2, &result));
+            if (!CVARDOVariant().ToBool(result))
+                return ReadoutFailure(kStep, "Failed to get error state");
+        } else {
+            CComPtr<INYXErrorMessageBehaviour> behaviour;
+            com::ThrowIfFailed(connection.GetErrorMessageBehaviour(&behaviour));
+            if (!behaviour)
+                return ReadoutFailure(kStep, "retrieving error behaviour failed");
+            com::ThrowIfFailed(behaviour->get_R1(&relay1));
+            com::ThrowIfFailed(behaviour->get_R2(&relay2));
+            com::ThrowIfFailed(behaviour->get_Duration1(&duration1));
+            com::ThrowIfFailed(behaviour->get_Duration2(&duration2));
+            StoreBehaviourGroups(*behaviour, *state);
+        }
+        const std::uint16_t word1 = RelayWord(relay1);
+        const std::uint16_t word2 = RelayWord(relay2);
+        const auto bit = [](std::uint16_t word, int number) { return ((word >> number) & 1) != 0 ? TRUE : FALSE; };
+        CString text;
+        state->SetSignalAtRelay1(bit(word1, 15));
+        state->SetSignalAtRelay2(bit(word2, 15));
+        text.Format("%i", static_cast<int>(duration1.lVal));
+        state->SetDurationRelay1(text);
+        text.Format("%i", static_cast<int>(duration2.lVal));
+        state->SetDurationRelay2(text);
+        state->SetHardwareErrorRelay1(bit(word1, 0));
+        state->SetHardwareErrorRelay2(bit(word2, 0));
+        state->SetCommonErrorRelay1(bit(word1, 1));
+        state->SetCommonErrorRelay2(bit(word2, 1));
+        state->SetDeviceErrorRelay1(bit(word1, 2));
+        state->SetDeviceErrorRelay2(bit(word2, 2));
+        state->SetWarningsRelay1(bit(word1, 3));
+        state->SetWarningsRelay2(bit(word2, 3));
+        return TRUE;
+    });
+}

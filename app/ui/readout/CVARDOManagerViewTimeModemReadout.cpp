@@ -1,0 +1,138 @@
+// The connected device's clock, time synchronisation and modem settings read into its records.
+// The PIN/MSN, the GPRS provider password and the pre-shared key go from the answer straight
+// into the record and are never logged.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOVariant.h"
+#include "app/core/Guard.h"
+#include "app/model/CVARDOModem.h"
+#include "app/model/CVARDOTime.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+#include "zukcommon/CVariantUtilities.h"
+
+#include <cctype>
+
+namespace {
+
+constexpr int kFirmwareGprs = 2516;
+
+// The display time zone is a BCD byte: its hexadecimal digits read as a decimal number, up to
+// the first digit above 9 (0x12 is 12, 0x1A is 1, 0xA5 is 0).
+long DisplayZoneFromBcd(const CString& hex) {
+    const CString digits = hex.Mid(2);
+    long zone = 0;
+    for (int index = 0; index < digits.GetLength() && std::isdigit(static_cast<unsigned char>(digits[index])); ++index)
+        zone = zone * 10 + (digits[index] - '0');
+    return zone;
+}
+
+CString GprsText(IGPRS_Config& config, HRESULT (IGPRS_Config::*getter)(BSTR*)) {
+    CComBSTR text;
+    com::ThrowIfFailed((config.*getter)(&text));
+    return CString(text.m_str);
+}
+
+int GprsPort(IGPRS_Config& config, HRESULT (IGPRS_Config::*getter)(VARIANT*)) {
+    CComVariant port;
+    com::ThrowIfFailed((config.*getter)(&port));
+    return port.uiVal;
+}
+
+} // namespace
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceServerTime() {
+    constexpr const char* kStep = "GetFromConnectedDeviceServerTime";
+    return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) -> BOOL {
+        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
+        CVARDOTime* time = configuration != nullptr ? configuration->GetTime() : nullptr;
+        if (time == nullptr)
+            return ReadoutFailure(kStep, "Failed to  get time");
+        CComVariant autoCorrection, useSntp, summerTime, servers, protocols, sixth, seventh;
+        // The zone and its display byte come by place, as the document sends them.
+        com::ThrowIfFailed(
+            connection.GetTimeServer(&autoCorrection, &useSntp, &summerTime, &servers, &protocols, &sixth, &seventh));
+        CStringArray serverList;
+        CStringArray protocolList;
+        zuk::CVariantUtilities::CStringArrayFromVariant(serverList, servers);
+        zuk::CVariantUtilities::CStringArrayFromVariant(protocolList, protocols);
+        time->SetTimeZone(sixth.lVal);
+        time->SetDisplayTimeZone(DisplayZoneFromBcd(FormatByteAsHex(seventh.bVal)));
+        time->SetSntpServers(serverList);
+        time->SetSntpProtocols(protocolList);
+        time->SetAutoCorrection(autoCorrection.uiVal != 0 ? TRUE : FALSE);
+        time->SetUseSntp(useSntp.uiVal != 0 ? TRUE : FALSE);
+        time->SetSummerTime(summerTime.bVal == 1 || summerTime.bVal == 2 ? TRUE : FALSE);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::GetFromConnectedTroviBoxTime() {
+    constexpr const char* kStep = "GetFromConnectedTroviBoxTime";
+    return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
+        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
+        CVARDOTime* time = configuration != nullptr ? configuration->GetTime() : nullptr;
+        if (time == nullptr)
+            return ReadoutFailure("GetFromConnectedTroviBoxTime", "Failed to  get time");
+        CComVariant clock;
+        com::ThrowIfFailed(connection.get_Time(&clock));
+        DATE date = 0;
+        if (clock.vt == VT_DATE || SUCCEEDED(clock.ChangeType(VT_DATE)))
+            date = clock.date;
+        time->SetDeviceTime(COleDateTime(date));
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::GetFromConnectedTroviBoxModemSettings() {
+    constexpr const char* kStep = "GetFromConnectedTroviBoxModemSettings";
+    return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
+        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
+        CVARDOModem* modem = configuration != nullptr ? configuration->GetModem() : nullptr;
+        if (modem == nullptr)
+            return ReadoutFailure(kStep, "Failed to get modem");
+        CComVariant baud, type, result;
+        CComBSTR pin;
+        com::ThrowIfFailed(connection.Get_MSN_PIN_ID(&baud, &pin, &type, &result));
+        if (!CVARDOVariant().ToBool(result))
+            return ReadoutFailure(kStep, "Failed to get modem settings");
+        modem->SetType(static_cast<char>(type.bVal));
+        modem->SetPinMsn(CString(pin.m_str));
+        CString baudText;
+        baudText.Format("%i", static_cast<int>(baud.lVal));
+        modem->SetBaud(baudText);
+        if (m_nFirmwareVersion < kFirmwareGprs)
+            return TRUE;
+        const bool listDevice = HasDeviceFeature("MP");
+        CComPtr<IGPRS_Config> gprs;
+        if (listDevice)
+            modem->SetUseGPRS(false);
+        else
+            com::ThrowIfFailed(connection.GetGPRS_Config(&gprs));
+        bool useGprs = false;
+        if (gprs) {
+            CComVariant use;
+            com::ThrowIfFailed(gprs->get_bUseGPRS(&use));
+            useGprs = use.uiVal != 0;
+            modem->SetUseGPRS(useGprs);
+            modem->SetProviderAPN(GprsText(*gprs, &IGPRS_Config::get_ProviderName));
+            modem->SetProviderUser(GprsText(*gprs, &IGPRS_Config::get_ProviderUser));
+            modem->SetProviderPass(GprsText(*gprs, &IGPRS_Config::get_ProviderPass));
+            modem->SetProxy1(GprsText(*gprs, &IGPRS_Config::get_ProxyTarget1));
+            modem->SetProxy2(GprsText(*gprs, &IGPRS_Config::get_ProxyTarget2));
+            modem->SetProxy1Port(GprsPort(*gprs, &IGPRS_Config::get_uProxyPort1));
+            modem->SetProxy2Port(GprsPort(*gprs, &IGPRS_Config::get_uProxyPort2));
+            modem->PreSharedKey = GprsText(*gprs, &IGPRS_Config::get_PreSharedKey);
+        }
+        if (!useGprs && listDevice) {
+            CComBSTR list;
+            com::ThrowIfFailed(connection.GetWhiteAndBlackList(&list));
+            const CString text(list.m_str);
+            if (text.GetLength() > 1)
+                modem->SetWhiteAndBlackList(text);
+        }
+        return TRUE;
+    });
+}

@@ -1,0 +1,207 @@
+// The whole read-out (ReadAllFromConnectedDevice) of a simulated device on loopback holding the
+// known configuration of the read-out tests and a program of one command or four full sheets, into the program
+// view in its frame offscreen, through the real device server. It counts the read-out's requests
+// and measures an echo round trip on the same connection; goal: the read-out's wall time within
+// 1.3 x requests x one echo round trip, that is no wait of its own between requests.
+#include "KnownDevice.h"
+#include "ProgramViewHost.h"
+
+#include "ApiCoreHandlers.h"
+#include "BuildRegistrations.h"
+#include "DeviceHandlers.h"
+
+#include "afxwin/docview/DocViewCodes.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/NYXVardoGlobalData.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/model/instructions/CVARDOInstructionLookup.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
+#include "app/ui/frame/CVARDOProgramToolBar.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
+#include "win/Registry.h"
+#include "win/TimeZones.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using programviewtest::HostFrame;
+using programviewtest::SheetView;
+
+constexpr int kFirmware = 2517;
+constexpr int kCommandsPerProgram = 104;
+constexpr int kEchoes = 200;
+
+class BenchFrame : public HostFrame {
+protected:
+    BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override { return Initialize(); }
+};
+
+using BenchDoc = programviewtest::FixtureDoc;
+
+void Require(bool condition, const char* what) {
+    if (!condition)
+        throw std::runtime_error(what);
+}
+
+// The application with its own profile folder and the build's server registrations, the view in
+// its frame with the program tool bar, and the document connected to the filled simulator.
+class ConnectedView {
+public:
+    // `commands` state inputs, sheet after sheet.
+    explicit ConnectedView(int commands) {
+        setenv("XDG_CONFIG_HOME", m_folder.path().toLocal8Bit().constData(), 1);
+        Require(zuktest::CopyBuildRegistrations(m_folder.path().toStdString()), "server registrations");
+        HKEY key = nullptr;
+        if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, win::kTimeZonesKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                           nullptr, &key, nullptr) == ERROR_SUCCESS)
+            RegCloseKey(key);
+        NYXVardoGlobalData::CreateInstance();
+        m_app = std::make_unique<CVARDOManagerApp>();
+        m_doc.m_bAutoDelete = FALSE;
+        m_app->SetDocument(&m_doc);
+        m_frame = new BenchFrame;
+        m_frame->Create(nullptr, "Programme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1280, 960));
+        m_app->m_pMainWnd = m_frame;
+        view = new SheetView;
+        m_doc.AddView(view);
+        view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 1200, 860), m_frame, AFX_IDW_PANE_FIRST);
+        Require(m_toolBar.CreateEx(m_frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM) &&
+                    m_toolBar.LoadToolBar(IDR_VARDO_PROGRAM_TOOLBAR) &&
+                    m_toolBar.CreateFolderTabCtrl(0, ID_VARDO_FOLDER_TAB_PLACE),
+                "program tool bar");
+        m_frame->SetActiveView(view);
+        m_frame->ShowWindow(SW_SHOW);
+        m_frame->RecalcLayout();
+        view->OnInitialUpdate();
+
+        sim::InstallDeviceHandlers(device);
+        sim::SetTextRecord(device, sim::kFirmwareRecord, "TRV-500;V2.5.17;ZukMaker;4711;RFLO");
+        Require(device.Start(), "simulator");
+        Require(SUCCEEDED(m_doc.m_pVardo.CoCreateInstance(CLSID_Vardo, nullptr, CLSCTX_INPROC_SERVER)), "server");
+        Require(m_doc.ReadAllVardoUnits(), "units");
+        CVARDOInstructionLookup::SetCurrent(&m_doc.m_lookup);
+        m_doc.m_pWorkSpace = new CVARDOWorkSpace;
+        m_doc.m_pMainFrame = m_frame;
+        m_doc.m_pView = view;
+        CComPtr<IVardoConnection> connection;
+        Require(SUCCEEDED(m_doc.m_pVardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(device.Port())),
+                                                    CComBSTR(""), &connection)) &&
+                    connection,
+                "connection");
+        m_doc.m_pConnection = connection;
+        m_doc.m_bConnected = true;
+        m_model = NYXAutoRelease<CVARDOTroviBox>(new CVARDOTroviBox);
+        m_model->SetElementName("DEVICE_ROUTER");
+        view->SetConnectedTroviBox(m_model);
+        view->m_nFirmwareVersion = kFirmware;
+        CComBSTR board, firmware, company, serial;
+        CComVariant result;
+        connection->get_FirmwareVersion(&board, &firmware, &company, &serial, &result);
+        Require(devicereadout::WriteKnownConfiguration(device, m_doc).empty(), "known configuration");
+        WritePrograms(commands);
+    }
+    ~ConnectedView() {
+        view->SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox>());
+        CVARDOInstructionLookup::SetCurrent(nullptr);
+        m_doc.m_pConnection.Release();
+        m_doc.m_bConnected = false;
+        m_doc.m_pMainFrame = nullptr;
+        m_doc.RemoveAll();
+        m_frame->DestroyWindow();
+        m_app->m_pMainWnd = nullptr;
+        m_app->SetDocument(nullptr);
+        QApplication::processEvents();
+        m_doc.m_pVardo.Release();
+        device.Stop();
+        m_app.reset();
+        NYXVardoGlobalData::ReleaseInstance();
+    }
+
+    // The mean echo round trip on the read-out's connection, in seconds.
+    double EchoRoundTrip() {
+        const auto start = std::chrono::steady_clock::now();
+        for (int echo = 0; echo < kEchoes; ++echo) {
+            CComBSTR answer;
+            m_doc.m_pConnection->Echo(CComBSTR("x"), &answer);
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kEchoes;
+    }
+
+    SheetView* view = nullptr;
+    sim::DeviceSimulator device;
+
+private:
+    void WritePrograms(int commands) {
+        CComPtr<IWorkingTableSet> set;
+        Require(SUCCEEDED(set.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_INPROC_SERVER)), "set");
+        for (int index = 0; index < commands; ++index) {
+            const int program = index / kCommandsPerProgram;
+            const int cell = index % kCommandsPerProgram;
+            CVARDOWorkTableEntry entry(3);
+            CString text;
+            text.Format("%i", 100 + program * kCommandsPerProgram + cell);
+            entry.SetId(text);
+            entry.SetName("Eingang " + text);
+            entry.SetXPosition(cell % 8);
+            entry.SetYPosition(cell / 8);
+            entry.SetZPosition(program);
+            entry.SetLCDPosition(1);
+            entry.SetTypeCycle("DEF_MINUTES");
+            entry.SetCycle("1");
+            CComPtr<IWorkingTableEntry> server;
+            Require(SUCCEEDED(set->Add(RUD_READSTATE, &server)), "entry");
+            server->put_FirmwareVersion(CComVariant(kFirmware));
+            Require(entry.FillWorkingTableEntry(server, kFirmware), "fill");
+        }
+        CComVariant written;
+        Require(SUCCEEDED(m_doc.m_pConnection->SetWorkingTable(set, &written)), "working table");
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<CVARDOManagerApp> m_app;
+    BenchDoc m_doc;
+    HostFrame* m_frame = nullptr;
+    CVARDOProgramToolBar m_toolBar;
+    NYXAutoRelease<CVARDOTroviBox> m_model;
+};
+
+// The argument: the commands of the device program (one, or four full sheets).
+void BM_ReadAllFromConnectedDevice(benchmark::State& state) {
+    ConnectedView connected(static_cast<int>(state.range(0)));
+    const double echo = connected.EchoRoundTrip();
+    std::size_t requests = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const std::size_t before = connected.device.Requests().size();
+        const auto start = std::chrono::steady_clock::now();
+        if (!connected.view->ReadAllFromConnectedDevice()) {
+            state.SkipWithError("the read-out failed");
+            return;
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        requests = connected.device.Requests().size() - before;
+    }
+    const double perReadout = seconds / static_cast<double>(state.iterations());
+    state.counters["requests"] = static_cast<double>(requests);
+    state.counters["echo_us"] = echo * 1e6;
+    // Goal: at most 1.3.
+    state.counters["ratio"] = perReadout / (static_cast<double>(requests) * echo);
+}
+BENCHMARK(BM_ReadAllFromConnectedDevice)
+    ->Arg(1)
+    ->Arg(4 * kCommandsPerProgram)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+} // namespace
