@@ -313,14 +313,16 @@ CString CStatusBar::GetTipText(int nIndex) const {
 }
 
 // The message pane (a separator) has no update handler; indicators have theirs.
-void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+// A pane without an update handler keeps its state, as the class library's panes do: a pane
+// that a program fills itself (a clock, a connection text) has no handler and must not go blank.
+void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL) {
     CStatusCmdUI state(*this);
     state.m_pOther = this;
     state.m_nIndexMax = static_cast<UINT>(GetCount());
     for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
         state.m_nID = m_impl->At(static_cast<int>(state.m_nIndex)).id;
         if (state.m_nID != ID_SEPARATOR)
-            state.DoUpdate(pTarget, bDisableIfNoHndler);
+            state.DoUpdate(pTarget, FALSE);
     }
 }
 

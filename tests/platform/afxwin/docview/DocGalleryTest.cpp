@@ -243,6 +243,16 @@ TEST_F(DocGalleryTest, IdleUpdatesEnableButtonsAndSetPaneTextsFromTheUpdateHandl
         5000));
 }
 
+// A pane that the program fills itself has no update handler: an idle pass leaves it as it is
+// (a disabled pane would show no text).
+TEST_F(DocGalleryTest, APaneWithoutAnUpdateHandlerKeepsItsTextThroughIdle) {
+    frame->statusBar.SetPaneInfo(GalleryFrame::kProgressPane, ID_TEST_UNHANDLED, SBPS_NORMAL, 80);
+    frame->statusBar.SetPaneText(GalleryFrame::kProgressPane, "12:00:00");
+    app->OnIdle(0);
+    EXPECT_EQ(frame->statusBar.GetPaneText(GalleryFrame::kProgressPane), CString("12:00:00"));
+    EXPECT_EQ(frame->statusBar.GetPaneStyle(GalleryFrame::kProgressPane) & SBPS_DISABLED, 0u);
+}
+
 // Each idle pass asks every button and pane for its state again. The state a bar already shows
 // changes nothing: a repaint would wake the loop into the next pass, and so on for ever.
 TEST_F(DocGalleryTest, AnIdleFrameRepaintsNothingAndKeepsItsHeapAfterItsFirstIdlePass) {
