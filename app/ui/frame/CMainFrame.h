@@ -317,6 +317,8 @@ protected:
 
     // Device commands.
     void OnReadDevicePrograms();
+    void OnReadAllFromConnectedDevice();
+    void OnReftreshFromConnectedDeviceCurrentPage();
     void OnSaveConfigurationFromConnectedDevice();
     void OnTroviboxPortsDefinition();
     void OnExtrasGsmstatus();

@@ -14,6 +14,7 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/DeviceCommandValues.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -122,6 +123,25 @@ void CMainFrame::OnSaveConfigurationFromConnectedDevice() {
             return;
         }
         m_pApp->WriteProfileString("Settings", "LastSaveDeviceConfigDir", CVARDOFileSpec(path).Directory());
+    });
+}
+
+void CMainFrame::OnReadAllFromConnectedDevice() {
+    vardo::Guarded("CMainFrame::OnReadAllFromConnectedDevice", [&] {
+        if (m_pView != nullptr && !m_pView->ReadAllFromConnectedDevice())
+            vardo::LogFailure("CMainFrame::OnReadAllFromConnectedDevice - Failed to read all from connected device");
+    });
+}
+
+void CMainFrame::OnReftreshFromConnectedDeviceCurrentPage() {
+    vardo::Guarded("CMainFrame::OnReftreshFromConnectedDeviceCurrentPage", [&] {
+        CVARDOTabView* tabs = GetMainTabView();
+        if (tabs == nullptr) {
+            vardo::LogFailure("CMainFrame::OnReftreshFromConnectedDeviceCurrentPage - Failed to get current tab view");
+            return;
+        }
+        if (m_pView != nullptr && !m_pView->UpdateFromConnectedDeviceCurrentPage(tabs))
+            vardo::LogFailure("CMainFrame::OnReftreshFromConnectedDeviceCurrentPage - Failed to update current page");
     });
 }
 

@@ -17,6 +17,7 @@ constexpr CommandRule kRules[] = {
     {32819, kWorkspaceOpen, 0},                             // close (tool bar)
     {32825, kAccess, 0},                                    // restart the device
     {32837, kConnectionObject, 0},                          // read the device's programs
+    {32838, kConnected, 0},                                 // refresh the page in front
     {32847, kConnected | kFirmwareFlag | kNotRestricted, 0}, // delete the measured data
     // Formatting the flash wipes the device: the hidden key sequence alone is no access control.
     {32852, kConnected | kAdminMode | kNotRestricted, 0},
