@@ -1,13 +1,13 @@
 #include "afxwin/window/MessageDispatch.h"
 
 #include "afxwin/window/CWinThread.h"
+#include "afxwin/window/GuiThread.h"
 #include "afxwin/window/HookChain.h"
 #include "afxwin/window/InputState.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMetaObject>
 #include <QThread>
 #include <deque>
 #include <mutex>
@@ -126,8 +126,7 @@ LRESULT MessageDispatch::Send(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     if (OnGuiThread() || QCoreApplication::instance() == nullptr)
         return SendHere(hWnd, message, wParam, lParam);
     LRESULT result = 0;
-    QMetaObject::invokeMethod(
-        Office(), [&] { result = SendHere(hWnd, message, wParam, lParam); }, Qt::BlockingQueuedConnection);
+    RunOnGuiThread([&] { result = SendHere(hWnd, message, wParam, lParam); });
     return result;
 }
 
