@@ -80,6 +80,9 @@ private:
 class WaitedCallReceiver : public QObject {
 public:
     bool event(QEvent* event) override {
+        // A waited call's event was made under the calls' lock: taking it first makes what the
+        // caller wrote into the event visible here before any of it is read.
+        { std::lock_guard<std::mutex> guard(Calls().lock); }
         if (event->type() != WaitedCallEvent::Kind())
             return QObject::event(event);
         static_cast<WaitedCallEvent*>(event)->Run();
