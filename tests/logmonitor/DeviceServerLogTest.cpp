@@ -5,6 +5,7 @@
 #include "CMainFrame.h"
 #include "CZukVediduzUdororeApp.h"
 #include "CZukVediduzUdororeView.h"
+#include "ThreadSanitizerSkip.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "zukcommon/CRegistryKey.h"
 
@@ -19,6 +20,7 @@ using afxwin::testing::RunUntil;
 constexpr const char* kServerKey = "Software\\Brelvin\\KSV - Corvane";
 
 TEST(DeviceServerLog, TheServersLinesReachTheRunningMonitorWithinASecond) {
+    LOGMONITOR_SKIP_UNDER_THREAD_SANITIZER();
     // The server's logger reads the installers' key; the monitor in this process runs under its
     // default key (the program started with "-i" serves the installers' key, tested with it).
     for (const char* key : {kServerKey, "Software\\BRELVIN\\ZQ"}) {

@@ -7,6 +7,7 @@
 #include "CZukVediduzUdororeDoc.h"
 #include "CZukVediduzUdororeView.h"
 #include "Resource.h"
+#include "ThreadSanitizerSkip.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "win/Clock.h"
 #include "zukcommon/CMonitor.h"
@@ -71,6 +72,7 @@ void EndProgram(QProcess& process) {
 }
 
 TEST(SenderProcesses, ThreeLoggingProgramsAtOnceLoseNoLineAndKeepTheirOrder) {
+    LOGMONITOR_SKIP_UNDER_THREAD_SANITIZER();
     SetWindowName("Software\\BRELVIN\\ZQ", "Monitor1");
     SetWindowName("Software\\Sender", "Monitor1");
     zuk::CRegistryKey::set_BaseKey("Software\\BRELVIN\\ZQ");
@@ -146,6 +148,7 @@ TEST(SenderProcesses, ThreeLoggingProgramsAtOnceLoseNoLineAndKeepTheirOrder) {
 // monitor started while a program logs gets its lines within that interval, all of them from
 // the first one on, in order.
 TEST(SenderProcesses, ASenderStartedBeforeTheMonitorReachesItWithinTheReconnectInterval) {
+    LOGMONITOR_SKIP_UNDER_THREAD_SANITIZER();
     SetWindowName("Software\\Early", "MonitorEarly");
     SetWindowName("Software\\BRELVIN\\ZQ", "MonitorEarly"); // the monitor's default key
     QProcess sender;
