@@ -4,7 +4,8 @@
 #   build-tsan (-DSANITIZE=thread): threads, the labels whose code runs threads of its own.
 # ThreadSanitizer reads scripts/tsan.supp, which names Qt's libraries only: they are not
 # instrumented, so the hand-overs of Qt's own threads look like races. Arguments: `asan`, `tsan`
-# or both (the default). JOBS sets the build's and ctest's parallelism (default 4).
+# or both (the default). JOBS sets the build's and ctest's parallelism (default 4). After each
+# run the tests that skipped are listed with their reasons (some cannot run under a sanitizer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -18,14 +19,28 @@ build() {
 
 asan() {
     build build-asan ON
+    local status=0
     ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1" UBSAN_OPTIONS="print_stacktrace=1" \
-        ctest --test-dir build-asan --output-on-failure -j "$jobs"
+        ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+    skipped build-asan
+    return "$status"
+}
+
+# The tests of the last run in build folder $1 that skipped, each with the reason it gave.
+skipped() {
+    local log="$1/Testing/Temporary/LastTest.log"
+    [[ -f "$log" ]] || return 0
+    awk '/: Skipped$/ { getline reason; next }
+         /^\[  SKIPPED \] .* \([0-9]+ ms\)$/ { print "skipped: " $4 ": " reason }' "$log"
 }
 
 tsan() {
     build build-tsan thread
+    local status=0
     TSAN_OPTIONS="suppressions=$root/scripts/tsan.supp:second_deadlock_stack=1" \
-        ctest --test-dir build-tsan -L "$tsan_labels" --output-on-failure -j "$jobs"
+        ctest --test-dir build-tsan -L "$tsan_labels" --output-on-failure -j "$jobs" || status=1
+    skipped build-tsan
+    return "$status"
 }
 
 runs=("$@")

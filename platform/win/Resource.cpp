@@ -32,17 +32,11 @@ public:
         std::lock_guard<std::mutex> guard(m_lock);
         m_tables.erase(module);
     }
-    // The table registered for `module`; or, for a library registered through another copy of
-    // this layer, the table it offers under the exported name `symbol`.
-    std::optional<Table> Find(HMODULE module, const char* symbol) {
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            auto found = m_tables.find(module);
-            if (found != m_tables.end())
-                return found->second;
-        }
-        auto* exported = reinterpret_cast<const Table* const*>(GetProcAddress(module, symbol));
-        return exported != nullptr ? std::optional<Table>(**exported) : std::nullopt;
+    // The table registered for `module`.
+    std::optional<Table> Find(HMODULE module) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        auto found = m_tables.find(module);
+        return found != m_tables.end() ? std::optional<Table>(found->second) : std::nullopt;
     }
 
 private:
@@ -70,8 +64,7 @@ StringTableRegistration::~StringTableRegistration() {
 }
 
 const char* FindString(HMODULE module, UINT id) {
-    auto table = ModuleTables<StringTable>::Instance().Find(module != nullptr ? module : GetModuleHandle(nullptr),
-                                                            WIN_STRING_TABLE_SYMBOL);
+    auto table = ModuleTables<StringTable>::Instance().Find(module != nullptr ? module : GetModuleHandle(nullptr));
     return table ? FindIn(*table, id) : nullptr;
 }
 
@@ -84,7 +77,7 @@ ResourceTableRegistration::~ResourceTableRegistration() {
 }
 
 std::optional<ResourceTable> FindResourceTable(HMODULE module) {
-    return ModuleTables<ResourceTable>::Instance().Find(module, WIN_RESOURCE_TABLE_SYMBOL);
+    return ModuleTables<ResourceTable>::Instance().Find(module);
 }
 
 ModuleState* ProgramModuleState() {

@@ -6,8 +6,10 @@
 //     WIN_STRING_TABLE(kStrings);
 //
 // The table is registered under the module's handle when the module loads and withdrawn when it
-// unloads. It is also exported from a shared library under one C name, so that any copy of this
-// layer in the process (each shared library may carry its own) finds a library's strings.
+// unloads. The registry is the process's one: the layer in the common library, which every
+// library reaches; a language library links no layer of its own and registers with the one of
+// the program that loads it. No module exports its tables: libraries that all exported one name
+// bound each other's references to it.
 //
 // Other resources (dialog templates, menus, accelerators, images, version information) are
 // entries of a module's resource table: a type, an id and the compiled data, which the window
@@ -128,23 +130,18 @@ const void* ResourceData(HRSRC resource);
 // null with ERROR_RESOURCE_NAME_NOT_FOUND (ERROR_RESOURCE_TYPE_NOT_FOUND for a named resource).
 HRSRC FindResource(HMODULE module, LPCSTR name, LPCSTR type);
 
-// The exported name under which a shared library offers a pointer to its string table.
-#define WIN_STRING_TABLE_SYMBOL "win_string_table"
-
-#define WIN_RESOURCE_TABLE_SYMBOL "win_resource_table"
-
+// Beside each table stands a hidden pointer to it under a fixed name, never exported: a program
+// names it (--undefined) to take the table's object out of a static library, whose registration
+// would otherwise not be linked. The registration takes the table object itself.
 #define WIN_RESOURCE_TABLE(entries)                                                                                    \
     static const win::ResourceTable winResourceTable{entries, sizeof(entries) / sizeof((entries)[0])};                 \
-    extern "C" __attribute__((visibility("default"))) const win::ResourceTable* const win_resource_table =             \
+    extern "C" __attribute__((visibility("hidden"))) const win::ResourceTable* const win_resource_table =              \
         &winResourceTable;                                                                                             \
     static const win::ResourceTableRegistration winResourceTableRegistration(winResourceTable)
 
-// The registration takes the module's own table object, never the exported name: another
-// module exporting the same name could stand in for it.
 #define WIN_STRING_TABLE(entries)                                                                                      \
     static const win::StringTable winStringTable{entries, sizeof(entries) / sizeof((entries)[0])};                     \
-    extern "C" __attribute__((visibility("default"))) const win::StringTable* const win_string_table =                 \
-        &winStringTable;                                                                                               \
+    extern "C" __attribute__((visibility("hidden"))) const win::StringTable* const win_string_table = &winStringTable; \
     static const win::StringTableRegistration winStringTableRegistration(winStringTable)
 
 // Copies string `id` of `instance` (null: the program) into the buffer, cut to `bufferMax` - 1

@@ -3,12 +3,12 @@
 // process logger to the monitor named under its registry key, and its lines show in the view
 // within a second, newest first, in the default columns (time, level, text).
 #include "CMainFrame.h"
+#include "ChildProgram.h"
 #include "CZukVediduzUdororeApp.h"
 #include "CZukVediduzUdororeView.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "zukcommon/CRegistryKey.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -31,10 +31,15 @@ TEST(DeviceServerLog, TheServersLinesReachTheRunningMonitorWithinASecond) {
     auto* view = dynamic_cast<CZukVediduzUdororeView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);
 
-    QProcess client;
-    client.start(LOGMONITOR_DEVICE_CLIENT);
-    ASSERT_TRUE(RunUntil([&] { return client.canReadLine() || client.state() == QProcess::NotRunning; }, 20000));
-    ASSERT_EQ(client.readLine(), QByteArray("read\n")) << client.readAllStandardError().toStdString();
+    ChildProgram client(LOGMONITOR_DEVICE_CLIENT, {});
+    std::string output;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            output += client.TakeOutput();
+            return output.find('\n') != std::string::npos || !client.Running();
+        },
+        20000));
+    ASSERT_EQ(output, "read\n") << client.TakeErrors();
     // The firmware read is logged before the call returns; the line is on the screen a second later.
     const QRegularExpression firmwareLine(
         R"(^\d\d:\d\d:\d\d INFO:     CVardoConnection::get_FirmwareVersion - V 2517\r$)",
@@ -52,9 +57,14 @@ TEST(DeviceServerLog, TheServersLinesReachTheRunningMonitorWithinASecond) {
         << "the clock shows HH:MM:SS";
     EXPECT_FALSE(afxwin::testing::SaveScreenshot(frame->m_hWnd, "logmonitor-device-server").empty());
 
-    client.closeWriteChannel();
-    EXPECT_TRUE(RunUntil([&] { return client.state() == QProcess::NotRunning; }, 10000));
-    EXPECT_EQ(client.exitCode(), 0);
+    client.CloseInput();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            client.TakeErrors();
+            return !client.Running();
+        },
+        10000));
+    EXPECT_EQ(client.ExitCode(), 0);
     frame->SendMessage(WM_CLOSE);
     RunUntil([] { return false; }, 50);
     app.ExitInstance();

@@ -3,6 +3,7 @@
 // serves its socket under the key it is given, leaves a live monitor's socket alone and takes a
 // killed one's over.
 #include "CMainFrame.h"
+#include "ChildProgram.h"
 #include "CZukVediduzUdororeApp.h"
 #include "CZukVediduzUdororeDoc.h"
 #include "CZukVediduzUdororeView.h"
@@ -12,7 +13,6 @@
 #include "zukcommon/CMonitor.h"
 #include "zukcommon/CRegistryKey.h"
 
-#include <QProcess>
 #include <algorithm>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -53,21 +53,18 @@ ino_t InodeOf(const std::string& name) {
     return ::stat(zuk::CMonitor::SocketPath(name).c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
-std::unique_ptr<QProcess> StartProgram(const QStringList& arguments) {
-    auto process = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process->setProcessEnvironment(environment);
-    process->start(LOGMONITOR_PROGRAM, arguments);
-    EXPECT_TRUE(process->waitForStarted(5000));
+std::unique_ptr<ChildProgram> StartProgram(const std::vector<std::string>& arguments) {
+    auto process = std::make_unique<ChildProgram>(LOGMONITOR_PROGRAM, arguments,
+                                                  ChildProgram::Environment{{"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_TRUE(process->Started());
     return process;
 }
 
-void EndProgram(QProcess& process) {
-    process.terminate();
-    if (!process.waitForFinished(5000))
-        process.kill();
-    process.waitForFinished(5000);
+// Asks the program to end and gives it five seconds; one that did not end is killed.
+void EndProgram(std::unique_ptr<ChildProgram>& process) {
+    process->Terminate();
+    RunUntil([&] { return !process->Running(); }, 5000);
+    process.reset();
 }
 
 TEST(SenderProcesses, ThreeLoggingProgramsAtOnceLoseNoLineAndKeepTheirOrder) {
@@ -84,13 +81,12 @@ TEST(SenderProcesses, ThreeLoggingProgramsAtOnceLoseNoLineAndKeepTheirOrder) {
 
     constexpr int kLines = 5000;
     const char* tags[] = {"alpha", "beta", "gamma"};
-    std::vector<std::unique_ptr<QProcess>> senders;
-    for (const char* tag : tags) {
-        senders.push_back(std::make_unique<QProcess>());
-        senders.back()->start(LOGMONITOR_SENDER, {"Software\\Sender", tag, QString::number(kLines)});
-    }
+    std::vector<std::unique_ptr<ChildProgram>> senders;
+    for (const char* tag : tags)
+        senders.push_back(std::make_unique<ChildProgram>(
+            LOGMONITOR_SENDER, std::vector<std::string>{"Software\\Sender", tag, std::to_string(kLines)}));
     for (auto& sender : senders)
-        ASSERT_TRUE(RunUntil([&] { return sender->state() == QProcess::NotRunning; }, 60000));
+        ASSERT_TRUE(RunUntil([&] { return !sender->Running(); }, 60000));
     CString text;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -129,8 +125,7 @@ TEST(SenderProcesses, ThreeLoggingProgramsAtOnceLoseNoLineAndKeepTheirOrder) {
     QTest::keyClick(afxwin::testing::WidgetOf(view->m_hWnd), Qt::Key_L, Qt::ControlModifier);
     view->GetWindowText(text);
     EXPECT_TRUE(text.IsEmpty());
-    QProcess late;
-    late.start(LOGMONITOR_SENDER, {"Software\\Sender", "late", "10"});
+    ChildProgram late(LOGMONITOR_SENDER, {"Software\\Sender", "late", "10"});
     ASSERT_TRUE(RunUntil(
         [&] {
             view->GetWindowText(text);
@@ -148,16 +143,13 @@ TEST(SenderProcesses, ThreeLoggingProgramsAtOnceLoseNoLineAndKeepTheirOrder) {
 TEST(SenderProcesses, ASenderStartedBeforeTheMonitorReachesItWithinTheReconnectInterval) {
     SetWindowName("Software\\Early", "MonitorEarly");
     SetWindowName("Software\\BRELVIN\\ZQ", "MonitorEarly"); // the monitor's default key
-    QProcess sender;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ZUK_LOG_STDERR", "1"); // each line shows on stderr as the logger hands it on
-    sender.setProcessEnvironment(environment);
-    sender.start(LOGMONITOR_SENDER, {"Software\\Early", "early", "400", "10"});
-    QByteArray handedOn;
+    // Each line shows on stderr as the logger hands it on.
+    ChildProgram sender(LOGMONITOR_SENDER, {"Software\\Early", "early", "400", "10"}, {{"ZUK_LOG_STDERR", "1"}});
+    std::string handedOn;
     ASSERT_TRUE(RunUntil(
         [&] {
-            handedOn += sender.readAllStandardError();
-            return handedOn.contains("early 3\n");
+            handedOn += sender.TakeErrors();
+            return handedOn.find("early 3\n") != std::string::npos;
         },
         10000))
         << "the sender's logger tried the socket while no monitor served it";
@@ -180,7 +172,12 @@ TEST(SenderProcesses, ASenderStartedBeforeTheMonitorReachesItWithinTheReconnectI
     const DWORD arrived = win::Clock::TickCount();
     EXPECT_LE(arrived - served, kReconnectIntervalMs + 250) << "within the interval, and a pause between lines";
 
-    ASSERT_TRUE(RunUntil([&] { return sender.state() == QProcess::NotRunning; }, 30000));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            sender.TakeErrors(); // the rest of its lines, so that the pipe never stops it
+            return !sender.Running();
+        },
+        30000));
     ASSERT_TRUE(RunUntil(
         [&] {
             view->GetWindowText(text);
@@ -217,11 +214,10 @@ TEST(MonitorProgram, ServesTheKeyItIsGivenKeepsALiveSocketAndTakesAKilledOnesOve
     auto second = StartProgram({"-i", "Brelvin\\KSV - Corvane"});
     RunUntil([] { return false; }, 1500);
     EXPECT_EQ(InodeOf("Monitor1"), served) << "a live monitor's socket is not taken over";
-    EndProgram(*second);
+    EndProgram(second);
     EXPECT_TRUE(Answers("Monitor1"));
 
-    first->kill();
-    first->waitForFinished(5000);
+    first.reset(); // killed
     EXPECT_FALSE(Answers("Monitor1")) << "the killed monitor left its socket file";
     EXPECT_EQ(InodeOf("Monitor1"), served);
     auto third = StartProgram({"-i", "Brelvin\\KSV - Corvane"});
@@ -234,8 +230,8 @@ TEST(MonitorProgram, ServesTheKeyItIsGivenKeepsALiveSocketAndTakesAKilledOnesOve
     EXPECT_TRUE(RunUntil([] { return Answers("MonitorB"); }, 10000));
     EXPECT_FALSE(Answers("MonitorA"));
     EXPECT_TRUE(Answers("Monitor1"));
-    EndProgram(*fourth);
-    EndProgram(*third);
+    EndProgram(fourth);
+    EndProgram(third);
 }
 
 } // namespace

@@ -32,7 +32,24 @@ bool ControlClass(LPCSTR name, CLSID* clsid) {
 
 CVARDOStatusBar::CVARDOStatusBar() : m_childMap(10) {}
 
-CVARDOStatusBar::~CVARDOStatusBar() = default;
+// The main frame takes its children off before it goes, so a bar's window may end with the
+// object, after this class's message map is gone and without its OnDestroy: the child windows go
+// with the object too.
+CVARDOStatusBar::~CVARDOStatusBar() {
+    DeleteChildWindows();
+}
+
+void CVARDOStatusBar::DeleteChildWindows() {
+    for (POSITION position = m_childMap.GetStartPosition(); position != nullptr;) {
+        UINT id = 0;
+        CVARDOStatusBarChildWnd* child = nullptr;
+        m_childMap.GetNextAssoc(position, id, child);
+        if (child->GetSafeHwnd() != nullptr)
+            child->DestroyWindow();
+        delete child;
+    }
+    m_childMap.RemoveAll();
+}
 
 int CVARDOStatusBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded("CVARDOStatusBar::OnCreate", -1, [&] {
@@ -142,15 +159,7 @@ void CVARDOStatusBar::OnSize(UINT nType, int cx, int cy) {
 
 void CVARDOStatusBar::OnDestroy() {
     vardo::Guarded("CVARDOStatusBar::OnDestroy", [&] {
-        for (POSITION position = m_childMap.GetStartPosition(); position != nullptr;) {
-            UINT id = 0;
-            CVARDOStatusBarChildWnd* child = nullptr;
-            m_childMap.GetNextAssoc(position, id, child);
-            if (child->GetSafeHwnd() != nullptr)
-                child->DestroyWindow();
-            delete child;
-        }
-        m_childMap.RemoveAll();
+        DeleteChildWindows();
         CStatusBar::OnDestroy();
     });
 }

@@ -33,4 +33,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CMap<UINT, UINT, CVARDOStatusBarChildWnd*, CVARDOStatusBarChildWnd*> m_childMap;
+
+private:
+    void DeleteChildWindows();
 };

@@ -1,13 +1,13 @@
 #include "afxwin/window/MessageDispatch.h"
 
 #include "afxwin/window/CWinThread.h"
+#include "afxwin/window/GuiThread.h"
 #include "afxwin/window/HookChain.h"
 #include "afxwin/window/InputState.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMetaObject>
 #include <QThread>
 #include <deque>
 #include <mutex>
@@ -80,6 +80,9 @@ private:
 class PostOffice : public QObject {
 public:
     bool event(QEvent* event) override {
+        // A posted message's event is made under the queue's lock: taking it first makes what the
+        // posting thread wrote into the event visible here before any of it is read.
+        { std::lock_guard<std::mutex> guard(Queue().lock); }
         if (event->type() != PostedMessage::Kind())
             return QObject::event(event);
         MSG message;
@@ -126,8 +129,7 @@ LRESULT MessageDispatch::Send(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     if (OnGuiThread() || QCoreApplication::instance() == nullptr)
         return SendHere(hWnd, message, wParam, lParam);
     LRESULT result = 0;
-    QMetaObject::invokeMethod(
-        Office(), [&] { result = SendHere(hWnd, message, wParam, lParam); }, Qt::BlockingQueuedConnection);
+    RunOnGuiThread([&] { result = SendHere(hWnd, message, wParam, lParam); });
     return result;
 }
 
@@ -137,13 +139,14 @@ BOOL MessageDispatch::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam
     if (hWnd != nullptr && OnGuiThread() && FindWindowRecord(hWnd) == nullptr)
         return FALSE;
     PostQueue& queue = Queue();
-    unsigned long long number = 0;
+    PostedMessage* event = nullptr;
     {
         std::lock_guard<std::mutex> guard(queue.lock);
-        number = queue.next++;
+        const unsigned long long number = queue.next++;
         queue.entries.push_back(Queued{number, MSG{hWnd, message, wParam, lParam, 0, {0, 0}}});
+        event = new PostedMessage(number);
     }
-    QCoreApplication::postEvent(Office(), new PostedMessage(number));
+    QCoreApplication::postEvent(Office(), event);
     return TRUE;
 }
 

@@ -167,6 +167,9 @@ TEST_F(VE24, FactorReadTakesExactly120Bytes) {
     ASSERT_EQ(unitBytes.laenge(), 24);
     EXPECT_EQ(unitBytes[23], 24);
 
+    // Out results arrive empty, as COM passes them: the caller frees what the first read gave.
+    factors.Clear();
+    units.Clear();
     ASSERT_EQ(io24->ReadVE24CounterFactors(&factors, &units, &result), S_OK);
     EXPECT_EQ(result.lVal, 0);
     EXPECT_EQ(factors.vt, VT_EMPTY);
@@ -191,6 +194,7 @@ TEST_F(VE24, CalibrationTravelsAsSixteenFloats) {
     const std::vector<double> calibration = Doubles(read);
     ASSERT_EQ(calibration.size(), 16u);
     EXPECT_EQ(calibration[15], 16.0);
+    read.Clear();
     ASSERT_EQ(io24->GetVE24DACallibration(&read), S_OK);
     EXPECT_EQ(read.vt, VT_EMPTY);
 }

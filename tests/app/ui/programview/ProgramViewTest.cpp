@@ -605,7 +605,9 @@ TEST_F(ProgramViewTest, BoxesFollowTheirEntriesCellOnlyOnTheGrid) {
                       std::string::npos);
         }
     }
-    CVARDODrawInputTableItem* orphan = AddBox(5, 0, TRUE, FALSE);
+    // Cell 20 of program 0 has table id 21, which no box above holds, so the document takes it.
+    CVARDODrawInputTableItem* orphan = AddBox(20, 0, TRUE, FALSE);
+    ASSERT_EQ(doc.GetObjectWithTableId("21"), orphan);
     orphan->SetTableId("999");
     EXPECT_FALSE(view->UpdateObjPosFromEntry(orphan));
     EXPECT_FALSE(view->UpdateObjPosFromEntry(nullptr));
