@@ -280,10 +280,16 @@ protected:
         GTEST_SKIP() << "the document's start waits on the tree views of the main window";                             \
     ASSERT_FALSE(frame.empty()) << (program).Output()
 
+// The main window as the desktop shows it is written as an artefact, named after the program.
 TEST_P(ProcessTest, TheFrameComesAfterTheUserNameAndTheProgramEndsCleanlyWhenItIsClosed) {
     auto program = Start("first");
     OPEN_OR_SKIP(frame, *program);
     EXPECT_NE(program->Output().find(" [DE] - successfully initialized"), std::string::npos) << program->Output();
+    const std::string name = std::filesystem::path(GetParam()).filename().string();
+    const std::string shot = std::string(ZUK_ARTEFACT_DIR) + "/Desktop-" + name + ".png";
+    std::filesystem::create_directories(ZUK_ARTEFACT_DIR);
+    EXPECT_EQ(Shell(desktop.X("scrot -o '" + shot + "'")).first, 0);
+    EXPECT_GT(std::filesystem::exists(shot) ? std::filesystem::file_size(shot) : 0u, 0u) << shot;
     Close(*program, frame);
 }
 
