@@ -14,6 +14,8 @@ constexpr std::uint16_t kDataState = 30979;
 constexpr std::uint16_t kDataStateParts = 30981;
 constexpr std::uint16_t kGetSettings = 543;
 constexpr std::uint16_t kSetSettings = 443;
+constexpr std::uint16_t kConvertTable = 56;
+constexpr std::uint16_t kUpdateData = 30980;
 constexpr std::uint16_t kRefused = 0;
 constexpr std::uint16_t kLastPart = 2;
 constexpr std::size_t kBlocks = 32;
@@ -110,6 +112,17 @@ std::optional<SimReply> SetSettings(const SimFrame& request, ZAVGateway& gateway
     return SimReply{1, {}};
 }
 
+// The conversion and the data update answer with their result as the reply's code.
+std::optional<SimReply> ConvertTable(const SimFrame&, ZAVGateway& gateway) {
+    ++gateway.conversions;
+    return SimReply{static_cast<std::uint16_t>(gateway.conversionResult), {}};
+}
+
+std::optional<SimReply> UpdateData(const SimFrame&, ZAVGateway& gateway) {
+    ++gateway.updates;
+    return SimReply{static_cast<std::uint16_t>(gateway.updateResult), {}};
+}
+
 } // namespace
 
 Bytes ZAVSecondaryRecord(std::uint16_t id, std::uint32_t identification, const std::string& manufacturer,
@@ -146,6 +159,7 @@ std::shared_ptr<ZAVGateway> InstallZAVGatewayHandlers(DeviceSimulator& device) {
     const std::pair<std::uint16_t, GatewayHandler> handlers[] = {
         {kReadTable, ReadBlock},          {kWriteTable, WriteBlock},   {kDataState, DataState},
         {kDataStateParts, DataStatePart}, {kGetSettings, GetSettings}, {kSetSettings, SetSettings},
+        {kConvertTable, ConvertTable},    {kUpdateData, UpdateData},
     };
     for (const auto& [code, handler] : handlers)
         device.SetHandler(code, [gateway, handler = handler](const SimFrame& request, DeviceState&) {

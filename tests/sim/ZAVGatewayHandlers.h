@@ -31,6 +31,11 @@ struct ZAVGateway {
     std::uint16_t cycle = 720;      // minutes between two scans
     bool autoScan = false;
     bool refuseSettings = false;
+    // The answers to the conversion of the working table (56) and the data update (30980).
+    std::int16_t conversionResult = 1;
+    std::int16_t updateResult = 1;
+    int conversions = 0;
+    int updates = 0;
 };
 
 // A record of secondary addressing: identification number (8 decimal digits), manufacturer as

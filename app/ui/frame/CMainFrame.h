@@ -8,6 +8,8 @@
 #include "afx/CMapStringToString.h"
 #include "afx/CTime.h"
 #include "app/core/NYXAutoRelease.h"
+#include "com/CComPtr.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 #include "afxwin/controls/CAnimateCtrl.h"
 #include "afxwin/docview/CFrameWnd.h"
 #include "app/ui/frame/CVARDOMainToolBar.h"
@@ -345,6 +347,13 @@ protected:
     // Extras / R ERU Geräte: the ZAV gateway's allocator list and its scan settings.
     void OnExtrasHkvdevManage();
     void OnExtrasHkvscanAuto();
+    // The working table converted into the gateway's table, and its data updated, each after a
+    // question, with the gateway's answer shown.
+    void OnHkvgerConvert();
+    void OnHkvgerUpdate();
+    CComPtr<IWTXgateway> ConnectedGateway(const char* operation);
+    void RunGatewayCommand(const char* operation, UINT question, HRESULT (IWTXgateway::*call)(VARIANT*),
+                           unsigned (*resultText)(int));
     DECLARE_MESSAGE_MAP()
 
     // The window of layout node `nId` when the layout holds the node and its window is of the

@@ -3,7 +3,9 @@
 #include "app/ui/frame/CMainFrame.h"
 
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/frame/DeviceCommandValues.h"
 #include "app/ui/dialogs/CHKVManageDlg.h"
 #include "app/ui/dialogs/CWTXConfigDlg.h"
 
@@ -16,6 +18,9 @@
 #include "zukcommon/Log.h"
 
 namespace {
+
+constexpr UINT kConvertQuestion = 33887;
+constexpr UINT kUpdateQuestion = 33892;
 
 int GatewayNumber(VARIANT& value) {
     CComVariant number;
@@ -70,4 +75,49 @@ void CMainFrame::OnExtrasHkvscanAuto() {
     } catch (...) {
         zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnExtrasHkvscanAuto - unknown exception caught");
     }
+}
+
+// The gateway of the document's connection; null, with the operation's line, without one.
+CComPtr<IWTXgateway> CMainFrame::ConnectedGateway(const char* operation) {
+    CComPtr<IWTXgateway> gateway;
+    if (m_pDoc == nullptr) {
+        zuk::LogLine(zuk::CMonitor::Error, CString("CMainFrame::") + operation + " - Invalid document");
+        return gateway;
+    }
+    const CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
+    if (connection == nullptr) {
+        zuk::LogLine(zuk::CMonitor::Error, CString("CMainFrame::") + operation + " - Invalid connection");
+        return gateway;
+    }
+    connection->QueryInterface(uuidof<IWTXgateway>(), reinterpret_cast<void**>(&gateway));
+    if (gateway == nullptr)
+        zuk::LogLine(zuk::CMonitor::Error,
+                     CString("CMainFrame::") + operation + " - Failed to get vardo connection interface");
+    return gateway;
+}
+
+// Asks with `question`, runs the gateway's `call` and shows the string of its result.
+void CMainFrame::RunGatewayCommand(const char* operation, UINT question, HRESULT (IWTXgateway::*call)(VARIANT*),
+                                   unsigned (*resultText)(int)) {
+    try {
+        CComPtr<IWTXgateway> gateway = ConnectedGateway(operation);
+        if (gateway == nullptr || AfxMessageBox(question, MB_OKCANCEL) != IDOK)
+            return;
+        CComVariant result;
+        com::ThrowIfFailed(((*gateway).*call)(&result));
+        const unsigned text = resultText(static_cast<std::int16_t>(GatewayNumber(result)));
+        AfxMessageBox(text != 0 ? vardo::LoadText(text) : CString("unknown error"), MB_OK);
+    } catch (...) {
+        zuk::LogLine(zuk::CMonitor::Error, CString("CMainFrame::") + operation + " - exception");
+    }
+}
+
+void CMainFrame::OnHkvgerConvert() {
+    RunGatewayCommand("OnHkvgerConvert", kConvertQuestion, &IWTXgateway::ConvertWorkingTable,
+                      vardo::frame::GatewayConversionString);
+}
+
+void CMainFrame::OnHkvgerUpdate() {
+    RunGatewayCommand("OnHkvgerUpdate", kUpdateQuestion, &IWTXgateway::UpdateZAVData,
+                      vardo::frame::GatewayUpdateString);
 }

@@ -2,6 +2,7 @@
 // through the real server: what the device receives and what the user is told.
 #include "DocumentDeviceFixture.h"
 #include "RouterState.h"
+#include "ZAVGatewayHandlers.h"
 
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CCmdUI.h"
@@ -42,6 +43,8 @@ public:
     using CMainFrame::OnQAmrHelp;
     using CMainFrame::OnSaveConfigurationFromConnectedDevice;
     using CMainFrame::OnTroviboxFlashInitialize;
+    using CMainFrame::OnHkvgerConvert;
+    using CMainFrame::OnHkvgerUpdate;
     using CMainFrame::m_bFirmware;
     using CMainFrame::WriteBackNetworkAttribute;
     using CMainFrame::OnSramReset;
@@ -407,6 +410,34 @@ TEST_F(DeviceCommandsTest, ARefusedConnectShowsWhyAndConnectsNothing) {
     });
     EXPECT_TRUE(commands.ConnectChosenDevice(device));
     EXPECT_EQ(view.GetConnectedTroviBox().get(), nullptr);
+}
+
+// The gateway's conversion and data update ask first and show the message of the gateway's answer;
+// an answer without one shows "unknown error", and Cancel sends nothing.
+TEST_F(DeviceCommandsTest, TheGatewaysConversionAndUpdateShowTheMessageOfTheirAnswer) {
+    const std::shared_ptr<sim::ZAVGateway> gateway = sim::InstallZAVGatewayHandlers(this->device);
+    ASSERT_TRUE(ConnectTcpIp());
+    responder.ExpectMessageBox(IDCANCEL, "R ERU Ger");
+    commands.OnHkvgerConvert();
+    EXPECT_EQ(gateway->conversions, 0);
+    const struct {
+        bool convert;
+        std::int16_t result;
+        const char* shown;
+    } cases[] = {
+        {true, 1, "Die Konvertierung wurde gestartet."},  {true, -3, "bereits R ERU Ger"},
+        {true, 0, "unknown error"},                       {false, 1, "Die Aktualisierung wurde gestarted."},
+        {false, 2, "da der Bus gerade durchsucht wird"},   {false, 0, "aus unbekannten Gr"},
+        {false, 6, "unknown error"},
+    };
+    for (const auto& c : cases) {
+        (c.convert ? gateway->conversionResult : gateway->updateResult) = c.result;
+        responder.ExpectMessageBox(IDOK, c.convert ? "umgeschrieben" : "Aktualisierung der Daten");
+        responder.ExpectMessageBox(IDOK, c.shown);
+        c.convert ? commands.OnHkvgerConvert() : commands.OnHkvgerUpdate();
+    }
+    EXPECT_EQ(gateway->conversions, 3);
+    EXPECT_EQ(gateway->updates, 4);
 }
 
 TEST(ManualsFolder, DocBesideTheHelpFileWithTheLanguageOnlyInTheFirstEdition) {
