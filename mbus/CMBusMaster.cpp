@@ -7,6 +7,7 @@
 #include "mbus/CUDFilter.h"
 #include "zukcommon/Log.h"
 #include "zukcommon/CDateTime.h"
+#include "mbus/MBusLocalTime.h"
 
 #include <cstring>
 #include <utility>
@@ -16,15 +17,12 @@ using zuk::Guarded;
 using zuk::LogFormat;
 using zuk::LogLine;
 
+using mbus::detail::GermanTime;
+
 namespace {
 
-constexpr LCID kGermanLocale = 1031;
 constexpr int kMinStoredData = 13;
 constexpr INT_PTR kGrowBy = 100;
-
-CString GermanTime(double time) {
-    return zuk::CDateTime(time).Format(kGermanLocale, 0);
-}
 
 // The whole file, or false when it cannot be opened.
 bool ReadWholeFile(const CString& name, zuk::DString& data) {
