@@ -7,6 +7,7 @@
 #include "zukcommon/CDateTime.h"
 #include "mbus/MBusFrameCodes.h"
 #include "mbus/MBusLocalTime.h"
+#include "mbus/ReadoutHelpers.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,7 @@ using mbus::code::kReqUd2;
 using mbus::code::kSndUd;
 using mbus::detail::GermanTime;
 using mbus::detail::LocalNow;
+using mbus::detail::ReadoutEnd;
 
 namespace {
 
@@ -43,18 +45,6 @@ void PutLittleEndian32(unsigned char* out, unsigned long value) {
     for (int i = 0; i < 4; ++i)
         out[i] = static_cast<unsigned char>(value >> (8 * i));
 }
-
-// Marks the read-out ended however the member returns.
-class ReadoutEnd {
-public:
-    explicit ReadoutEnd(int& state) : m_state(state) {}
-    ~ReadoutEnd() { m_state = 1; }
-    ReadoutEnd(const ReadoutEnd&) = delete;
-    ReadoutEnd& operator=(const ReadoutEnd&) = delete;
-
-private:
-    int& m_state;
-};
 
 } // namespace
 

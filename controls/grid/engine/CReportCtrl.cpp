@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr LPCSTR kClassName = "MFCReportCtrl";
+constexpr LPCSTR kReportClassName = "MFCReportCtrl";
 
 // A text cut to a caller's buffer of `size` bytes.
 int CopyText(const CString& text, LPSTR buffer, int size) {
@@ -67,7 +67,7 @@ CReportCtrl::CReportCtrl() : m_wndHeader(this) {
     ReloadColors();
     m_strEmptyText.LoadString(IDS_REPORT_EMPTYTEXT);
     m_strSortTipFormat.LoadString(IDS_REPORT_SORTTIP);
-    grid::RegisterGridWindowClass(kClassName, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+    grid::RegisterGridWindowClass(kReportClassName, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
                                   reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(COLOR_WINDOW)));
 }
 
@@ -82,7 +82,7 @@ void CReportCtrl::SetOwnerView(CReportCtrlOwnerView* pView) {
 }
 
 BOOL CReportCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    if (!CWnd::Create(kClassName, nullptr, dwStyle, rect, pParentWnd, nID))
+    if (!CWnd::Create(kReportClassName, nullptr, dwStyle, rect, pParentWnd, nID))
         return FALSE;
     m_bCreated = TRUE;
     if (!Initialize()) {
