@@ -27,8 +27,8 @@ BOOL CFHDragWnd::Create(CRect rect, CFlatHeaderCtrl* pFlatHeaderCtrl, int iItem,
     if (hditem.pszText != nullptr)
         std::strncpy(m_szText, hditem.pszText, sizeof m_szText - 1);
     m_hditem.pszText = m_szText;
-    return CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kDragClassName, nullptr, WS_POPUP | WS_DISABLED, rect.left, rect.top,
-                    rect.Width(), rect.Height(), pFlatHeaderCtrl->m_hWnd, nullptr);
+    return CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kDragClassName, nullptr, WS_POPUP | WS_DISABLED, rect.left,
+                    rect.top, rect.Width(), rect.Height(), pFlatHeaderCtrl->m_hWnd, nullptr);
 }
 
 void CFHDragWnd::CentreOn(CPoint screen) {

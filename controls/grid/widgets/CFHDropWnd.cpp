@@ -23,8 +23,8 @@ BOOL CFHDropWnd::Create(int nHeight) {
         return FALSE;
     const int H = nHeight + 20;
     m_nHeight = H;
-    if (!CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kDropClassName, nullptr, WS_POPUP | WS_DISABLED, 0, 0, kDropWidth, H,
-                  nullptr, nullptr))
+    if (!CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kDropClassName, nullptr, WS_POPUP | WS_DISABLED, 0, 0, kDropWidth,
+                  H, nullptr, nullptr))
         return FALSE;
     // The upper arrow points down at the header's top, the lower one up at its bottom.
     const POINT upper[] = {{8, 0}, {8, 4}, {11, 4}, {6, 9}, {1, 4}, {4, 4}, {4, 0}};

@@ -679,7 +679,8 @@ int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
         painter->setClipRect(area, device->state.clipped ? Qt::IntersectClip : Qt::ReplaceClip);
     const int lineFlags = (flags & ~(Qt::AlignVertical_Mask | Qt::TextWordWrap)) | Qt::AlignTop | Qt::TextSingleLine;
     for (qsizetype i = 0; i < lines.size(); ++i)
-        painter->drawText(QRect(area.left(), top + static_cast<int>(i) * cell, area.width(), cell), lineFlags, lines[i]);
+        painter->drawText(QRect(area.left(), top + static_cast<int>(i) * cell, area.width(), cell), lineFlags,
+                          lines[i]);
     device->ApplyClip();
     return height;
 }

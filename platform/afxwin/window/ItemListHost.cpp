@@ -52,12 +52,9 @@ int ItemListHost::Measure(int row) {
         return 0;
     // The parent starts from the cell of the control's font, as Win32's default (GetTextMetrics'
     // height, which is a pixel more than Qt's for the dialog face).
-    MEASUREITEMSTRUCT measure{ControlType(),
-                              record->id,
-                              static_cast<UINT>(row),
-                              0,
-                              static_cast<UINT>(CellOf(Widget()->font()).Height()),
-                              DataOf(row)};
+    MEASUREITEMSTRUCT measure{
+        ControlType(), record->id, static_cast<UINT>(row), 0, static_cast<UINT>(CellOf(Widget()->font()).Height()),
+        DataOf(row)};
     MessageDispatch::Send(record->parent, WM_MEASUREITEM, record->id, reinterpret_cast<LPARAM>(&measure));
     return static_cast<int>(measure.itemHeight);
 }

@@ -161,22 +161,6 @@ TEST(StaticNotify, OnlyANotifyingStaticReportsClicks) {
     EXPECT_TRUE(std::all_of(parent.seen.begin(), parent.seen.end(), [](const auto& seen) { return seen.first == 6; }));
 }
 
-
-// The first rows of each run of rows of `image` that hold ink.
-std::vector<int> StaticInkRunStarts(const QImage& image) {
-    std::vector<int> starts;
-    bool previous = false;
-    for (int y = 0; y < image.height(); ++y) {
-        bool ink = false;
-        for (int x = 0; x < image.width() && !ink; ++x)
-            ink = image.pixelColor(x, y).lightness() < 128;
-        if (ink && !previous)
-            starts.push_back(y);
-        previous = ink;
-    }
-    return starts;
-}
-
 // A static's text broken over lines stands one cell of its font a line, as DrawText measures
 // it, so that a dialog's rows of text fit the room its template gives them.
 TEST(StaticText, WrappedLinesStandOneCellOfTheFontApart) {
@@ -198,14 +182,15 @@ TEST(StaticText, WrappedLinesStandOneCellOfTheFontApart) {
         ASSERT_TRUE(dc.GetTextMetrics(&metrics));
         const LONG narrow = dc.GetTextExtent("H").cx + 4;
         dc.SelectObject(old);
-        for (const auto& [text, width] :
-             {std::pair<const char*, LONG>{"H\nH\nH\nH\nH\nH", 100}, std::pair<const char*, LONG>{"H H H H H H", narrow}}) {
+        for (const auto& [text, width] : {std::pair<const char*, LONG>{"H\nH\nH\nH\nH\nH", 100},
+                                          std::pair<const char*, LONG>{"H H H H H H", narrow}}) {
             SCOPED_TRACE(text);
             CStatic label;
             ASSERT_TRUE(label.Create(text, WS_CHILD | WS_VISIBLE | SS_LEFT,
                                      CRect(5, 5, 5 + width, 5 + 8 * metrics.tmHeight), &parent, 7));
             label.SetFont(&font);
-            const std::vector<int> starts = StaticInkRunStarts(WidgetOf(label.m_hWnd)->grab().toImage());
+            const std::vector<int> starts =
+                afxwin::testing::InkRunStarts(WidgetOf(label.m_hWnd)->grab().toImage(), 128);
             ASSERT_EQ(starts.size(), 6u);
             for (size_t line = 1; line < starts.size(); ++line)
                 EXPECT_EQ(starts[line] - starts[0], static_cast<int>(line) * metrics.tmHeight) << "line " << line;

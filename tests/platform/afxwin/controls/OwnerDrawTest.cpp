@@ -232,8 +232,8 @@ LONG CellHeightOfFont(CWnd& control) {
 TEST(OwnerDraw, ItemsTheParentLeavesAsOfferedAreOneCellOfTheControlsFontHigh) {
     NotifiedParent parent;
     UnmeasuredItems<CListBox> list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(10, 10, 120, 120),
-                            &parent, 12));
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(10, 10, 120, 120), &parent, 12));
     UnmeasuredItems<CComboBox> combo;
     ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
                              CRect(130, 10, 250, 120), &parent, 13));

@@ -6,6 +6,7 @@
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/gdi/TextMetrics.h"
+#include "afxwin/testing/WindowTesting.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -88,21 +89,6 @@ TEST(TextMetrics, HeightsAreCharacterOrCellHeightsAndEveryMeasureSharesTheCell) 
     }
 }
 
-// The first rows of each run of rows that hold ink.
-std::vector<int> InkRunStarts(const QImage& image) {
-    std::vector<int> starts;
-    bool previous = false;
-    for (int y = 0; y < image.height(); ++y) {
-        bool ink = false;
-        for (int x = 0; x < image.width() && !ink; ++x)
-            ink = image.pixelColor(x, y).lightness() < 250;
-        if (ink && !previous)
-            starts.push_back(y);
-        previous = ink;
-    }
-    return starts;
-}
-
 TEST(TextMetrics, LinesOfDrawnTextStandOneCellApartAsTheirMeasureSays) {
     for (const auto& [face, height] :
          {std::pair<const char*, LONG>{"MS Sans Serif", -11}, std::pair<const char*, LONG>{"MS Shell Dlg", 0},
@@ -125,16 +111,16 @@ TEST(TextMetrics, LinesOfDrawnTextStandOneCellApartAsTheirMeasureSays) {
         };
         // Six lines: Qt's own spacing of a fraction of a pixel less than the cell adds up to
         // several rows by the last.
-        for (const Text& text : {Text{"H\nH\nH\nH\nH\nH", 0, 200}, Text{"H\r\nH\r\nH\r\nH\r\nH\r\nH", 0, 200},
-                                 Text{"H H H H H H", DT_WORDBREAK, narrow},
-                                 Text{"H &H H H H H", DT_WORDBREAK | DT_NOPREFIX, narrow}}) {
+        for (const Text& text :
+             {Text{"H\nH\nH\nH\nH\nH", 0, 200}, Text{"H\r\nH\r\nH\r\nH\r\nH\r\nH", 0, 200},
+              Text{"H H H H H H", DT_WORDBREAK, narrow}, Text{"H &H H H H H", DT_WORDBREAK | DT_NOPREFIX, narrow}}) {
             SCOPED_TRACE(text.text);
             CRect measured(0, 0, text.width, 0);
             EXPECT_EQ(dc.DrawText(text.text, &measured, text.format | DT_CALCRECT), 6 * metrics.tmHeight);
             image.fill(Qt::white);
             CRect area(0, 4, text.width, 4 + 7 * metrics.tmHeight);
             dc.DrawText(text.text, &area, text.format);
-            const std::vector<int> starts = InkRunStarts(image);
+            const std::vector<int> starts = afxwin::testing::InkRunStarts(image, 250);
             ASSERT_EQ(starts.size(), 6u);
             for (size_t line = 1; line < starts.size(); ++line)
                 EXPECT_EQ(starts[line] - starts[0], static_cast<int>(line) * metrics.tmHeight) << "line " << line;
