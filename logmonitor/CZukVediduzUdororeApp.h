@@ -10,6 +10,8 @@ class CZukVediduzUdororeApp : public CWinApp {
 public:
     static constexpr const char* kDefaultRegistryKey = "BRELVIN\\ZQ";
     static constexpr const char* kMonitoringKey = "Monitoring";
+    // The section of the buffer sizes and the view's font.
+    static constexpr const char* kPropertiesSection = "Properties";
     static constexpr int kDefaultLevel = 6;
 
     CZukVediduzUdororeApp();

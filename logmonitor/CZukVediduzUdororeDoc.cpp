@@ -18,7 +18,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr const char* kProperties = "Properties";
+constexpr const char* kBufferSection = CZukVediduzUdororeApp::kPropertiesSection;
 
 struct ProfileSwitch {
     const char* name;
@@ -39,9 +39,10 @@ constexpr int kDefaultBufferSize = 30000;
 
 CZukVediduzUdororeDoc::CZukVediduzUdororeDoc() {
     CWinApp* app = AfxGetApp();
-    m_nMessageBufferSize = static_cast<int>(app->GetProfileInt(kProperties, "MessageBufferSize", kDefaultBufferSize));
+    m_nMessageBufferSize =
+        static_cast<int>(app->GetProfileInt(kBufferSection, "MessageBufferSize", kDefaultBufferSize));
     for (const ProfileSwitch& entry : kSwitches)
-        this->*entry.member = static_cast<int>(app->GetProfileInt(kProperties, entry.name, entry.byDefault));
+        this->*entry.member = static_cast<int>(app->GetProfileInt(kBufferSection, entry.name, entry.byDefault));
     m_nLevelThreshold = CZukVediduzUdororeApp::ReadWindowPriority();
     const auto* monitor = dynamic_cast<CZukVediduzUdororeApp*>(app);
     m_pipe.Start(monitor != nullptr ? monitor->WindowName() : CString(), this);
@@ -52,9 +53,9 @@ CZukVediduzUdororeDoc::~CZukVediduzUdororeDoc() {
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return;
-    app->WriteProfileInt(kProperties, "MessageBufferSize", m_nMessageBufferSize);
+    app->WriteProfileInt(kBufferSection, "MessageBufferSize", m_nMessageBufferSize);
     for (const ProfileSwitch& entry : kSwitches)
-        app->WriteProfileInt(kProperties, entry.name, (this->*entry.member).load());
+        app->WriteProfileInt(kBufferSection, entry.name, (this->*entry.member).load());
 }
 
 CLogLineFormat CZukVediduzUdororeDoc::CurrentFormat() const {

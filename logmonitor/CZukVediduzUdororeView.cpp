@@ -36,7 +36,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr const char* kProperties = "Properties";
+constexpr const char* kFontSection = CZukVediduzUdororeApp::kPropertiesSection;
 constexpr int kPointsPerInch = 72;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kBoldWeight = 700;
@@ -83,22 +83,22 @@ void CZukVediduzUdororeView::OnInitialUpdate() {
     CRichEditView::OnInitialUpdate();
     CWinApp* app = AfxGetApp();
     const FontSettings defaults;
-    m_font.face = app->GetProfileString(kProperties, "FontType", defaults.face);
-    m_font.size = static_cast<int>(app->GetProfileInt(kProperties, "FontSize", defaults.size));
+    m_font.face = app->GetProfileString(kFontSection, "FontType", defaults.face);
+    m_font.size = static_cast<int>(app->GetProfileInt(kFontSection, "FontSize", defaults.size));
     m_font.color =
-        static_cast<COLORREF>(app->GetProfileInt(kProperties, "FontColor", static_cast<int>(defaults.color)));
-    m_font.italic = static_cast<int>(app->GetProfileInt(kProperties, "FontItalic", defaults.italic));
-    m_font.bold = static_cast<int>(app->GetProfileInt(kProperties, "FontBold", defaults.bold));
+        static_cast<COLORREF>(app->GetProfileInt(kFontSection, "FontColor", static_cast<int>(defaults.color)));
+    m_font.italic = static_cast<int>(app->GetProfileInt(kFontSection, "FontItalic", defaults.italic));
+    m_font.bold = static_cast<int>(app->GetProfileInt(kFontSection, "FontBold", defaults.bold));
     ApplyFont();
 }
 
 void CZukVediduzUdororeView::OnDestroy() {
     CWinApp* app = AfxGetApp();
-    app->WriteProfileString(kProperties, "FontType", m_font.face);
-    app->WriteProfileInt(kProperties, "FontSize", m_font.size);
-    app->WriteProfileInt(kProperties, "FontColor", static_cast<int>(m_font.color));
-    app->WriteProfileInt(kProperties, "FontItalic", m_font.italic);
-    app->WriteProfileInt(kProperties, "FontBold", m_font.bold);
+    app->WriteProfileString(kFontSection, "FontType", m_font.face);
+    app->WriteProfileInt(kFontSection, "FontSize", m_font.size);
+    app->WriteProfileInt(kFontSection, "FontColor", static_cast<int>(m_font.color));
+    app->WriteProfileInt(kFontSection, "FontItalic", m_font.italic);
+    app->WriteProfileInt(kFontSection, "FontBold", m_font.bold);
     CRichEditView::OnDestroy();
 }
 

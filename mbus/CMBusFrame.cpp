@@ -3,6 +3,7 @@
 #include "afx/COleDateTime.h"
 #include "zukcommon/Log.h"
 #include "win/Clock.h"
+#include "mbus/MBusFrameCodes.h"
 
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,8 @@
 
 using zuk::CMonitor;
 using zuk::LogLine;
+
+using mbus::code::kLongStart;
 
 namespace {
 
@@ -29,7 +32,6 @@ double ReceptionTimeNow() {
 
 constexpr unsigned char kAcknowledge = 0xE5;
 constexpr unsigned char kShortStart = 0x10;
-constexpr unsigned char kLongStart = 0x68;
 constexpr unsigned char kStop = 0x16;
 constexpr int kShortFrameSize = 5;
 constexpr int kMinLongFrameSize = 9;

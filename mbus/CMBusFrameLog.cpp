@@ -5,16 +5,20 @@
 #include "win/FileApi.h"
 #include "win/KnownFolders.h"
 #include "zukcommon/CDateTime.h"
+#include "mbus/MBusFrameCodes.h"
+#include "mbus/MBusLocalTime.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+using mbus::code::kCiSetData;
+using mbus::code::kLongStart;
+using mbus::detail::LocalNow;
+
 namespace {
 
-constexpr unsigned char kLongStart = 0x68;
-constexpr unsigned char kCiSetData = 0x51;
 constexpr int kLongHeadSize = 7; // 68 L L 68 C A CI
 constexpr int kCredentialSize = 4;
 
@@ -22,12 +26,6 @@ constexpr int kCredentialSize = 4;
 // VIF extension of the user code (12h) or of the password (16h).
 bool IsCredentialRecord(const unsigned char* p) {
     return p[0] == 0x04 && p[1] == 0xFD && (p[2] == 0x12 || p[2] == 0x16);
-}
-
-double LocalNow() {
-    zuk::CDateTime now;
-    now.SetCurrentTime(true, false);
-    return now.GetDATE();
 }
 
 void PutLittleEndian(unsigned char* out, std::uint64_t value, int size) {

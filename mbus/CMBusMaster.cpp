@@ -7,6 +7,8 @@
 #include "mbus/CUDFilter.h"
 #include "zukcommon/Log.h"
 #include "zukcommon/CDateTime.h"
+#include "mbus/MBusLocalTime.h"
+#include "mbus/ReadoutHelpers.h"
 
 #include <cstring>
 #include <utility>
@@ -16,35 +18,13 @@ using zuk::Guarded;
 using zuk::LogFormat;
 using zuk::LogLine;
 
+using mbus::detail::GermanTime;
+using mbus::detail::ReadWholeFile;
+
 namespace {
 
-constexpr LCID kGermanLocale = 1031;
 constexpr int kMinStoredData = 13;
 constexpr INT_PTR kGrowBy = 100;
-
-CString GermanTime(double time) {
-    return zuk::CDateTime(time).Format(kGermanLocale, 0);
-}
-
-// The whole file, or false when it cannot be opened.
-bool ReadWholeFile(const CString& name, zuk::DString& data) {
-    CFile file;
-    if (!file.Open(name, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone))
-        return false;
-    try {
-        const auto length = static_cast<long>(file.GetLength());
-        data.putstr("", 0);
-        if (length > 0) {
-            std::string bytes(static_cast<std::size_t>(length), '\0');
-            const UINT read = file.Read(bytes.data(), static_cast<UINT>(length));
-            data.putstr(bytes.data(), static_cast<long>(read));
-        }
-    } catch (CException* e) {
-        e->Delete();
-    }
-    file.Abort();
-    return true;
-}
 
 } // namespace
 

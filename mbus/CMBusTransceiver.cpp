@@ -8,6 +8,7 @@
 #include "mbus/serial/CModemText.h"
 #include "win/Clock.h"
 #include "win/WinBase.h"
+#include "mbus/MBusFrameCodes.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -19,14 +20,15 @@ using zuk::Guarded;
 using zuk::LogFormat;
 using zuk::LogLine;
 
+using mbus::code::kAddressSelected;
+using mbus::code::kCiSelect;
+using mbus::code::kReqUd2;
+using mbus::code::kSndNke;
+
 namespace {
 
-constexpr unsigned char kSndNke = 0x40;
-constexpr unsigned char kReqUd2 = 0x5B;
 constexpr unsigned char kReqUd2Fcb = 0x7B;
 constexpr unsigned char kSndUdSelect = 0x73;
-constexpr unsigned char kCiSelect = 0x52;
-constexpr unsigned char kAddressSelected = 253;
 constexpr int kSelectionLength = 8;
 constexpr int kHexDumpBytes = 255;
 constexpr int kSelectTries = 3;

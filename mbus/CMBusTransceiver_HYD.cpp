@@ -5,6 +5,9 @@
 #include "zukcommon/Log.h"
 #include "win/WinBase.h"
 #include "zukcommon/CDateTime.h"
+#include "mbus/MBusFrameCodes.h"
+#include "mbus/MBusLocalTime.h"
+#include "mbus/ReadoutHelpers.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -13,16 +16,19 @@ using zuk::CMonitor;
 using zuk::LogFormat;
 using zuk::LogLine;
 
+using mbus::code::kAddressSelected;
+using mbus::code::kCiSelect;
+using mbus::code::kCiSetData;
+using mbus::code::kReqUd2;
+using mbus::code::kSndUd;
+using mbus::detail::GermanTime;
+using mbus::detail::LocalNow;
+using mbus::detail::ReadoutEnd;
+
 namespace {
 
-constexpr unsigned char kSndUd = 0x53;
-constexpr unsigned char kReqUd2 = 0x5B;
 constexpr unsigned char kFcb = 0x20;
-constexpr unsigned char kAddressSelected = 253;
-constexpr unsigned char kCiSelect = 0x52;
-constexpr unsigned char kCiSetData = 0x51;
 constexpr unsigned char kCiApplicationReset = 0x50;
-constexpr LCID kGermanLocale = 1031;
 constexpr double kHoursPerDay = 24.0;
 constexpr double kStopMargin = 2.0 / kHoursPerDay; // the archive time less two hours
 constexpr int kMaxHours = 8760;
@@ -35,32 +41,10 @@ constexpr unsigned char kEraseTelegram[] = {0xA1};
 // Every log line of the read-out starts with this.
 #define HYD_METHOD "CMBusTransceiver_HYD::SelectAndReadMemory"
 
-double LocalNow() {
-    zuk::CDateTime now;
-    now.SetCurrentTime(true, false);
-    return now.GetDATE();
-}
-
-CString GermanTime(double time) {
-    return zuk::CDateTime(time).Format(kGermanLocale, 0);
-}
-
 void PutLittleEndian32(unsigned char* out, unsigned long value) {
     for (int i = 0; i < 4; ++i)
         out[i] = static_cast<unsigned char>(value >> (8 * i));
 }
-
-// Marks the read-out ended however the member returns.
-class ReadoutEnd {
-public:
-    explicit ReadoutEnd(int& state) : m_state(state) {}
-    ~ReadoutEnd() { m_state = 1; }
-    ReadoutEnd(const ReadoutEnd&) = delete;
-    ReadoutEnd& operator=(const ReadoutEnd&) = delete;
-
-private:
-    int& m_state;
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "mbus/CUDFilter.h"
 #include "zukcommon/Log.h"
 #include "win/WinBase.h"
+#include "mbus/MBusFrameCodes.h"
 
 #include <cstring>
 
@@ -10,13 +11,14 @@ using zuk::CMonitor;
 using zuk::LogFormat;
 using zuk::LogLine;
 
+using mbus::code::kAddressSelected;
+using mbus::code::kCiSelect;
+using mbus::code::kReqUd2;
+using mbus::code::kSndNke;
+using mbus::code::kSndUd;
+
 namespace {
 
-constexpr unsigned char kSndNke = 0x40;
-constexpr unsigned char kReqUd2 = 0x5B;
-constexpr unsigned char kSndUd = 0x53;
-constexpr unsigned char kCiSelect = 0x52;
-constexpr unsigned char kAddressSelected = 253;
 // Texts of the hosting program: the label of the progress line and the note for a slave
 // without values.
 constexpr UINT kProgressLabelText = 40086;

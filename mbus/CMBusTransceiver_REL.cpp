@@ -6,6 +6,7 @@
 #include "zukcommon/Log.h"
 #include "win/WinBase.h"
 #include "zukcommon/CDateTime.h"
+#include "mbus/ReadoutHelpers.h"
 
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,9 @@
 using zuk::CMonitor;
 using zuk::LogFormat;
 using zuk::LogLine;
+
+using mbus::detail::ReadoutEnd;
+using mbus::detail::ReadWholeFile;
 
 namespace {
 
@@ -70,33 +74,6 @@ bool ReadRecordDate(const unsigned char* p, double& date) {
     date = time.GetDATE();
     return true;
 }
-
-bool ReadWholeFile(const CString& name, zuk::DString& data) {
-    CFile file;
-    if (!file.Open(name, CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone))
-        return false;
-    try {
-        std::string bytes(static_cast<std::size_t>(file.GetLength()), '\0');
-        const UINT read = file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-        data.putstr(bytes.data(), static_cast<long>(read));
-    } catch (CException* e) {
-        e->Delete();
-    }
-    file.Abort();
-    return true;
-}
-
-// Marks the read-out ended however the member returns.
-class ReadoutEnd {
-public:
-    explicit ReadoutEnd(int& state) : m_state(state) {}
-    ~ReadoutEnd() { m_state = 1; }
-    ReadoutEnd(const ReadoutEnd&) = delete;
-    ReadoutEnd& operator=(const ReadoutEnd&) = delete;
-
-private:
-    int& m_state;
-};
 
 } // namespace
 

@@ -1,11 +1,15 @@
 #include "app/core/NumberText.h"
 
+#include <charconv>
+
 namespace vardo {
 
+// "%i" without the formatter: the workspace's readers and writers ask for thousands of these
+// per device.
 CString DecimalText(int value) {
-    CString text;
-    text.Format("%i", value);
-    return text;
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    return CString(digits, static_cast<int>(end.ptr - digits));
 }
 
 CString TwoDigitText(int value) {

@@ -40,11 +40,13 @@ bool CVARDOIO24CounterCollection::Initialize() {
     return vardo::Guarded("CVARDOIO24CounterCollection::Initialize", false, [&] {
         RemoveAllVE24Counters();
         m_id = gIds.CreateId().c_str();
+        // Each default record has an id never given before and a position of its own, so none
+        // of AddVE24Counter's checks can find anything; every device makes these 24 before its
+        // file's records replace them.
         for (int position = 0; position < kCount; ++position) {
             auto* counter = new CVARDOIO24Counter;
             counter->SetIndex(vardo::DecimalText(position));
-            if (!AddVE24Counter(counter))
-                delete counter;
+            m_counters.SetAt(counter->GetId(), counter);
         }
         return true;
     });

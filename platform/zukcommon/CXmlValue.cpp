@@ -3,6 +3,9 @@
 #include "zukcommon/Log.h"
 #include "zukcommon/XmlText.h"
 
+#include <algorithm>
+#include <string>
+
 namespace zuk {
 
 CXmlHandler* CXmlValue::startElement(const StartElementEvent&) {
@@ -10,7 +13,14 @@ CXmlHandler* CXmlValue::startElement(const StartElementEvent&) {
 }
 
 bool CXmlValue::streamElement(std::ostream& stream, std::string tag, int depth) const {
-    tabs(stream, depth) << '<' << tag << '>' << XmlText::Escape(valueText()) << "</" << tag << '>' << std::endl;
+    // The line goes in one write: a document holds one such line for every value, and seven
+    // inserts into the stream, each with its sentry, cost more than the text itself.
+    const std::string text = XmlText::Escape(valueText());
+    std::string line(static_cast<std::size_t>(std::max(depth, 0)), '\t');
+    line.reserve(line.size() + 2 * tag.size() + text.size() + 6);
+    line.append(1, '<').append(tag).append(1, '>').append(text).append("</").append(tag).append(">\n");
+    stream.write(line.data(), static_cast<std::streamsize>(line.size()));
+    stream.flush();
     return static_cast<bool>(stream);
 }
 

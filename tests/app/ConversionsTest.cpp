@@ -3,7 +3,9 @@
 
 #include "app/core/CVARDOConversions.h"
 #include "app/core/CVARDOManagerAppCore.h"
+#include "app/core/NumberText.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 using apptest::G;
@@ -163,6 +165,14 @@ TEST_F(ConversionsTest, DecimalFormsAndNumberTexts) {
         EXPECT_FALSE(m_conversions.IsStringTrue(word)) << word;
     EXPECT_EQ(m_conversions.ConvertBoolToChar(true), 'Y');
     EXPECT_EQ(m_conversions.ConvertBoolToChar(false), 'N');
+    // The number texts are printf's "%i", the extremes too.
+    for (int value : {0, 7, -1, 42, 65020, INT_MAX, INT_MIN}) {
+        CString printed;
+        printed.Format("%i", value);
+        EXPECT_EQ(vardo::DecimalText(value), printed) << value;
+    }
+    EXPECT_EQ(vardo::TwoDigitText(7), "07");
+    EXPECT_EQ(vardo::TwoDigitText(-7), "-7");
 }
 
 TEST_F(ConversionsTest, NumericEditFieldWithItsBeeps) {

@@ -12,6 +12,7 @@
 #include "zukcommon/CXmlHandler.h"
 
 #include <set>
+#include <vector>
 
 template <class Line> class CVARDOValueList {
 public:
@@ -87,9 +88,9 @@ public:
     // n, or a second line of one position), so that a save keeps every line. Stops at the first
     // line for which `write` gives false.
     template <class Write> bool ForEachToWrite(Write&& write) const {
+        const std::vector<Line*> placed = ByPosition();
         std::set<const Line*> written;
-        for (int position = 1; position <= Count(); ++position) {
-            const Line* line = AtPosition(position);
+        for (const Line* line : placed) {
             if (line == nullptr)
                 continue;
             written.insert(line);
@@ -105,6 +106,31 @@ public:
     }
 
 private:
+    // The line AtPosition finds for each position 1 to n, in one walk of the map: a position's
+    // text is its plain decimal number, so an INDEX names position p exactly when it reads as p
+    // with nothing before or after the digits and no leading zero.
+    std::vector<Line*> ByPosition() const {
+        std::vector<Line*> placed(static_cast<size_t>(Count()), nullptr);
+        ForEach([&](Line* line) {
+            const int position = PositionOf(line->GetIndex());
+            if (position >= 1 && position <= Count() && placed[static_cast<size_t>(position - 1)] == nullptr)
+                placed[static_cast<size_t>(position - 1)] = line;
+        });
+        return placed;
+    }
+    static int PositionOf(const CString& index) {
+        const int length = index.GetLength();
+        if (length == 0 || length > 9 || index[0] == '0')
+            return 0;
+        int position = 0;
+        for (int i = 0; i < length; ++i) {
+            if (index[i] < '0' || index[i] > '9')
+                return 0;
+            position = position * 10 + (index[i] - '0');
+        }
+        return position;
+    }
+
     template <class Visit> void ForEach(Visit&& visit) const {
         for (POSITION position = m_lines.GetStartPosition(); position != nullptr;) {
             CString id;

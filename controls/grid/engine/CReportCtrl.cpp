@@ -13,9 +13,7 @@
 
 namespace {
 
-constexpr LPCSTR kClassName = "MFCReportCtrl";
-// Texts cross the engine's records through buffers of this size, as its callers' buffers are.
-constexpr int kTextBuffer = 256;
+constexpr LPCSTR kReportClassName = "MFCReportCtrl";
 
 // A text cut to a caller's buffer of `size` bytes.
 int CopyText(const CString& text, LPSTR buffer, int size) {
@@ -69,7 +67,7 @@ CReportCtrl::CReportCtrl() : m_wndHeader(this) {
     ReloadColors();
     m_strEmptyText.LoadString(IDS_REPORT_EMPTYTEXT);
     m_strSortTipFormat.LoadString(IDS_REPORT_SORTTIP);
-    grid::RegisterGridWindowClass(kClassName, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+    grid::RegisterGridWindowClass(kReportClassName, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
                                   reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(COLOR_WINDOW)));
 }
 
@@ -84,7 +82,7 @@ void CReportCtrl::SetOwnerView(CReportCtrlOwnerView* pView) {
 }
 
 BOOL CReportCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    if (!CWnd::Create(kClassName, nullptr, dwStyle, rect, pParentWnd, nID))
+    if (!CWnd::Create(kReportClassName, nullptr, dwStyle, rect, pParentWnd, nID))
         return FALSE;
     m_bCreated = TRUE;
     if (!Initialize()) {
@@ -259,7 +257,7 @@ BOOL CReportCtrl::SetItem(const RCITEM* lpItem) {
     const UINT mask = lpItem->nMask;
     if (mask & RCIF_TEXT) {
         cell.bText = lpItem->lpszText != nullptr;
-        cell.strText = cell.bText ? CString(lpItem->lpszText).Left(kTextBuffer - 1) : CString();
+        cell.strText = cell.bText ? CString(lpItem->lpszText).Left(kReportTextBuffer - 1) : CString();
     }
     if (mask & RCIF_TEXTCOLOR)
         cell.iTextColor = lpItem->iTextColor;
@@ -295,8 +293,8 @@ int CReportCtrl::GetItemText(int iItem, int iSubItem, LPSTR lpszText, int iLen) 
 }
 
 CString CReportCtrl::GetItemText(int iItem, int iSubItem) {
-    char text[kTextBuffer]{};
-    GetItemText(iItem, iSubItem, text, kTextBuffer);
+    char text[kReportTextBuffer]{};
+    GetItemText(iItem, iSubItem, text, kReportTextBuffer);
     return text;
 }
 
@@ -360,8 +358,8 @@ int CReportCtrl::InsertItem(const RCITEM* lpItem) {
         return -2;
     if (lpItem == nullptr) {
         // A copy of the template item at the end.
-        char text[kTextBuffer]{};
-        RCITEM first = TextRecord(-1, 0, text, kTextBuffer);
+        char text[kReportTextBuffer]{};
+        RCITEM first = TextRecord(-1, 0, text, kReportTextBuffer);
         GetItem(&first);
         first.iItem = GetItemCount();
         first.nMask |= RCIF_TEXTCOLOR | RCIF_IMAGE | RCIF_CHECK | RCIF_BKCOLOR | RCIF_ALIGN;
@@ -613,14 +611,14 @@ void CReportCtrl::RequestItem(structITEM& item, int iItem, int iSubItem, UINT nM
     CWnd* parent = GetParent();
     if (parent == nullptr)
         return;
-    char text[kTextBuffer]{};
+    char text[kReportTextBuffer]{};
     NMRCCALLBACK callback;
     callback.hdr = NMHDR{m_hWnd, static_cast<UINT_PTR>(GetDlgCtrlID()), RCN_ITEMCALLBACK};
     callback.item.nMask = nMask | (iSubItem >= 0 ? RCIF_TEXT : 0);
     callback.item.iItem = iItem;
     callback.item.iSubItem = iSubItem;
     callback.item.lpszText = text;
-    callback.item.iTextMax = kTextBuffer;
+    callback.item.iTextMax = kReportTextBuffer;
     Notify(&callback.hdr);
     const RCITEM& answer = callback.item;
     if (iSubItem >= 0 && iSubItem < static_cast<int>(item.cells.size())) {
@@ -631,7 +629,7 @@ void CReportCtrl::RequestItem(structITEM& item, int iItem, int iSubItem, UINT nM
         cell.iCheck = (answer.nMask & RCIF_CHECK) ? answer.iCheck : -1;
         cell.nAlign = (answer.nMask & RCIF_ALIGN) ? answer.nAlign : -1;
         cell.bText = (answer.nMask & RCIF_TEXT) && answer.lpszText != nullptr;
-        cell.strText = cell.bText ? CString(answer.lpszText).Left(kTextBuffer - 1) : CString();
+        cell.strText = cell.bText ? CString(answer.lpszText).Left(kReportTextBuffer - 1) : CString();
     }
     item.nPreview = (answer.nMask & RCIF_PREVIEW) ? answer.nPreview : 0;
     item.nState = (answer.nMask & RCIF_STATE) ? answer.nState : 0;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kTextBuffer = 256;
-
 // The header item style byte of a definition's format.
 UINT HeaderStyleOf(UINT nFormat) {
     return (nFormat >> 16) & 0xFFu;
@@ -347,8 +345,8 @@ BOOL CReportCtrl::MeasureCell(int iItem, int iSubItem, CRect& rect) {
     rect.SetRect(0, 0, m_iDefaultWidth, m_iRowHeight);
     if (iSubItem == -1)
         return TRUE;
-    char text[kTextBuffer]{};
-    RCITEM item = TextRecord(iItem, iSubItem, text, kTextBuffer);
+    char text[kReportTextBuffer]{};
+    RCITEM item = TextRecord(iItem, iSubItem, text, kReportTextBuffer);
     if (!GetItem(&item))
         return TRUE;
     int width = m_iMargin;

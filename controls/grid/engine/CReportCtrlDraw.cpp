@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kTextBuffer = 256;
-
 UINT JustificationOf(UINT nFormat, int nAlign) {
     switch (nAlign) {
     case 1:
@@ -119,14 +117,14 @@ void CReportCtrl::Paint(CDC* pDC) {
     if (m_bOrderDirty)
         UpdateColumnOrder();
     const bool anyGrid = (m_dwStyle & (RCS_HGRID | RCS_VGRID)) != 0;
-    char text[kTextBuffer]{};
+    char text[kReportTextBuffer]{};
     auto readRow = [&](int item, RCITEM& record) {
         record = RCITEM{};
         record.nMask = RCIF_TEXT;
         record.iItem = item;
         record.iSubItem = 0;
         record.lpszText = text;
-        record.iTextMax = kTextBuffer;
+        record.iTextMax = kReportTextBuffer;
         GetItem(&record);
     };
     auto noteFocus = [&] {
@@ -244,12 +242,12 @@ void CReportCtrl::DrawRow(CDC* pDC, CRect rcRow, CRect rcClip, int iRow, RCITEM&
     CFont* oldFont = (item.nState & RCIS_BOLD) ? pDC->SelectObject(&m_fontBold) : nullptr;
     const bool anyGrid = (m_dwStyle & (RCS_HGRID | RCS_VGRID)) != 0;
     CRect cell(rcRow.left, rcRow.top, rcRow.left, rcRow.top + m_iRowHeight);
-    char text[kTextBuffer]{};
+    char text[kReportTextBuffer]{};
     for (int column = 0; column < GetShownSubItemCount() && cell.left < rcClip.right; ++column) {
         const int subItem = GetSubItemAtColumn(column);
         cell.right = cell.left + GetSubItemWidth(subItem);
         if (cell.right > rcClip.left && subItem >= 0) {
-            RCITEM record = TextRecord(item.iItem, subItem, text, kTextBuffer);
+            RCITEM record = TextRecord(item.iItem, subItem, text, kReportTextBuffer);
             GetItem(&record);
             const bool ownText = (record.nMask & RCIF_TEXTCOLOR) != 0;
             const bool ownBack = (record.nMask & RCIF_BKCOLOR) != 0;

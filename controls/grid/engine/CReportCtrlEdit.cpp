@@ -5,10 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kTextBuffer = 256;
-}
-
 BOOL CReportCtrl::BeginEdit(int iRow, int iColumn, UINT nKey) {
     if (iRow == -2 || iColumn < 0 || (iRow == -1 && !(m_dwStyle & RCS_TEMPLATEROW)))
         return FALSE;
@@ -16,8 +12,8 @@ BOOL CReportCtrl::BeginEdit(int iRow, int iColumn, UINT nKey) {
     m_iEditSubItem = GetSubItemAtColumn(iColumn);
     if (m_iEditItem < -1 || m_iEditSubItem < 0)
         return FALSE;
-    char text[kTextBuffer]{};
-    RCITEM item = TextRecord(m_iEditItem, m_iEditSubItem, text, kTextBuffer, RCIF_TEXT | RCIF_STATE);
+    char text[kReportTextBuffer]{};
+    RCITEM item = TextRecord(m_iEditItem, m_iEditSubItem, text, kReportTextBuffer, RCIF_TEXT | RCIF_STATE);
     if (!GetItem(&item) || (item.nState & RCIS_READONLY))
         return FALSE;
     NMRCEDIT edit;
@@ -80,7 +76,7 @@ void CReportCtrl::EndEdit(BOOL bCommit, LPNMRCEDIT lpnmrce) {
         if (lpnmrce != nullptr) {
             SetItemText(m_iEditItem, m_iEditSubItem, lpnmrce->lpszText != nullptr ? lpnmrce->lpszText : "");
         } else if (::IsWindow(editor)) {
-            char text[kTextBuffer]{};
+            char text[kReportTextBuffer]{};
             CWnd::FromHandle(editor)->GetWindowText(text, 255);
             SetItemText(m_iEditItem, m_iEditSubItem, text);
         }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kTextBuffer = 256;
 constexpr int kButtonWidth = 18;
 
 bool KeyHeld(int key) {
@@ -551,8 +550,8 @@ void CReportCtrl::OnMouseMove(UINT nFlags, CPoint point) {
     HitTest(hit);
     if (hit.iItem < -1 || hit.iSubItem < 0)
         return;
-    char text[kTextBuffer]{};
-    RCITEM item = TextRecord(hit.iItem, hit.iSubItem, text, kTextBuffer, RCIF_TEXT | RCIF_STATE);
+    char text[kReportTextBuffer]{};
+    RCITEM item = TextRecord(hit.iItem, hit.iSubItem, text, kReportTextBuffer, RCIF_TEXT | RCIF_STATE);
     GetItem(&item);
     if ((m_arraySubItems[static_cast<size_t>(hit.iSubItem)].nFormat & RCSF_CELLBUTTON) && hit.iItem != -1 &&
         NotifyItem(RCN_BUTTONQUERY, hit.iItem, hit.iSubItem) == 0) {

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kTextBuffer = 256;
-
 int Sign(int value) {
     return (value > 0) - (value < 0);
 }
@@ -94,9 +92,9 @@ int CReportCtrl::CompareItems(int iSubItem, int iItem1, int iItem2) {
         return m_pOwnerView->CompareItems(iSubItem, iItem1, iItem2);
     if (m_pfnCompare != nullptr)
         return m_pfnCompare(iSubItem, iItem1, iItem2);
-    char text1[kTextBuffer]{};
-    char text2[kTextBuffer]{};
-    RCITEM item1 = TextRecord(iItem1, iSubItem, text1, kTextBuffer);
+    char text1[kReportTextBuffer]{};
+    char text2[kReportTextBuffer]{};
+    RCITEM item1 = TextRecord(iItem1, iSubItem, text1, kReportTextBuffer);
     RCITEM item2 = item1;
     item2.iItem = iItem2;
     item2.lpszText = text2;
@@ -155,7 +153,7 @@ int CReportCtrl::FindItem(const RCFINDINFO& info, int iSubItem, int iStart) {
         return 0;
     const int step = (info.nFlags & RCFI_UP) ? -1 : 1;
     const int count = GetItemCount();
-    char text[kTextBuffer]{};
+    char text[kReportTextBuffer]{};
     for (int i = iStart + step;; i += step) {
         if (i >= count) {
             if (!(info.nFlags & RCFI_WRAP))
@@ -168,7 +166,7 @@ int CReportCtrl::FindItem(const RCFINDINFO& info, int iSubItem, int iStart) {
         }
         if (i == iStart)
             return -2; // went round
-        RCITEM item = TextRecord(i, iSubItem, text, kTextBuffer);
+        RCITEM item = TextRecord(i, iSubItem, text, kReportTextBuffer);
         if (!GetItem(&item))
             continue;
         bool match = true;

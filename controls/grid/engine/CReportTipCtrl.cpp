@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr LPCSTR kClassName = "MFCReportTipCtrl";
+constexpr LPCSTR kTipClassName = "MFCReportTipCtrl";
 
 LPARAM PointParam(CPoint point) {
     return MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
@@ -30,9 +30,9 @@ CReportTipCtrl::CReportTipCtrl() : m_nDblClickTime(GetDoubleClickTime()) {}
 
 BOOL CReportTipCtrl::CreateTip(CReportCtrl* pReportCtrl) {
     m_pReportCtrl = pReportCtrl;
-    if (!grid::RegisterGridWindowClass(kClassName, CS_SAVEBITS, GetSysColorBrush(COLOR_INFOBK)))
+    if (!grid::RegisterGridWindowClass(kTipClassName, CS_SAVEBITS, GetSysColorBrush(COLOR_INFOBK)))
         return FALSE;
-    return CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kClassName, nullptr, WS_POPUP | WS_BORDER, 0, 0, 0, 0, nullptr,
+    return CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kTipClassName, nullptr, WS_POPUP | WS_BORDER, 0, 0, 0, 0, nullptr,
                     nullptr);
 }
 

@@ -4,6 +4,9 @@
 
 #include "afxwin/window/CWnd.h"
 
+// Texts cross the engine's records through buffers of this size, as its callers' buffers are.
+inline constexpr int kReportTextBuffer = 256;
+
 // Engine window styles (the control-specific low bits of the window style).
 #define RCS_SINGLESEL 0x0001u
 #define RCS_SHOWSELALWAYS 0x0002u

@@ -8,7 +8,7 @@
 #include <cstring>
 
 namespace {
-constexpr LPCSTR kClassName = "MFCFHDragWnd";
+constexpr LPCSTR kDragClassName = "MFCFHDragWnd";
 }
 
 BEGIN_MESSAGE_MAP(CFHDragWnd, CWnd)
@@ -19,7 +19,7 @@ END_MESSAGE_MAP()
 CFHDragWnd::CFHDragWnd() = default;
 
 BOOL CFHDragWnd::Create(CRect rect, CFlatHeaderCtrl* pFlatHeaderCtrl, int iItem, const HDITEM& hditem) {
-    if (!grid::RegisterGridWindowClass(kClassName, CS_SAVEBITS, GetSysColorBrush(COLOR_3DFACE)))
+    if (!grid::RegisterGridWindowClass(kDragClassName, CS_SAVEBITS, GetSysColorBrush(COLOR_3DFACE)))
         return FALSE;
     m_pFlatHeaderCtrl = pFlatHeaderCtrl;
     m_iItem = iItem;
@@ -27,8 +27,8 @@ BOOL CFHDragWnd::Create(CRect rect, CFlatHeaderCtrl* pFlatHeaderCtrl, int iItem,
     if (hditem.pszText != nullptr)
         std::strncpy(m_szText, hditem.pszText, sizeof m_szText - 1);
     m_hditem.pszText = m_szText;
-    return CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClassName, nullptr, WS_POPUP | WS_DISABLED, rect.left, rect.top,
-                    rect.Width(), rect.Height(), pFlatHeaderCtrl->m_hWnd, nullptr);
+    return CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kDragClassName, nullptr, WS_POPUP | WS_DISABLED, rect.left,
+                    rect.top, rect.Width(), rect.Height(), pFlatHeaderCtrl->m_hWnd, nullptr);
 }
 
 void CFHDragWnd::CentreOn(CPoint screen) {

@@ -5,8 +5,8 @@
 #include "controls/grid/widgets/GridWindowClass.h"
 
 namespace {
-constexpr LPCSTR kClassName = "MFCFHDropWnd";
-constexpr int kWidth = 12;
+constexpr LPCSTR kDropClassName = "MFCFHDropWnd";
+constexpr int kDropWidth = 12;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CFHDropWnd, CWnd)
@@ -19,12 +19,12 @@ CFHDropWnd::CFHDropWnd(COLORREF crColor) {
 }
 
 BOOL CFHDropWnd::Create(int nHeight) {
-    if (!grid::RegisterGridWindowClass(kClassName, CS_SAVEBITS, nullptr))
+    if (!grid::RegisterGridWindowClass(kDropClassName, CS_SAVEBITS, nullptr))
         return FALSE;
     const int H = nHeight + 20;
     m_nHeight = H;
-    if (!CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClassName, nullptr, WS_POPUP | WS_DISABLED, 0, 0, kWidth, H,
-                  nullptr, nullptr))
+    if (!CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kDropClassName, nullptr, WS_POPUP | WS_DISABLED, 0, 0, kDropWidth,
+                  H, nullptr, nullptr))
         return FALSE;
     // The upper arrow points down at the header's top, the lower one up at its bottom.
     const POINT upper[] = {{8, 0}, {8, 4}, {11, 4}, {6, 9}, {1, 4}, {4, 4}, {4, 0}};
@@ -41,7 +41,7 @@ BOOL CFHDropWnd::Create(int nHeight) {
 }
 
 void CFHDropWnd::SetWindowPos(int x, int y) {
-    ::SetWindowPos(m_hWnd, HWND_TOPMOST, x - kWidth / 2, y - m_nHeight / 2, 0, 0,
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, x - kDropWidth / 2, y - m_nHeight / 2, 0, 0,
                    SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
@@ -51,7 +51,7 @@ BOOL CFHDropWnd::OnEraseBkgnd(CDC*) {
 
 void CFHDropWnd::OnPaint() {
     CPaintDC dc(this);
-    CRect rect(0, 0, kWidth, m_nHeight);
+    CRect rect(0, 0, kDropWidth, m_nHeight);
     dc.FillRect(&rect, &m_brush);
 }
 

@@ -10,9 +10,11 @@
 
 #include <QBitmap>
 #include <QPrinter>
+#include <QTextLayout>
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CDC, CObject)
 
@@ -108,6 +110,76 @@ QPoint TextTopLeft(QPoint reference, UINT align, int width, const afxwin::TextCe
     else if (align & TA_BOTTOM)
         y -= cell.Height();
     return QPoint(x, y);
+}
+
+// A text as Qt shows it (its "&" prefixes taken out when they underline, tabs as blanks unless
+// expanded), with where each shown character begins in the text, so that a line broken in the
+// shown text is cut from the text with its prefixes.
+struct ShownText {
+    QString text;
+    std::vector<qsizetype> from;
+};
+
+ShownText ShownTextOf(const QString& text, int flags) {
+    ShownText shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype begin = i;
+        if ((flags & Qt::TextShowMnemonic) && text[i] == u'&' && ++i == text.size())
+            break; // a closing prefix shows nothing
+        shown.text += text[i] == u'\t' && !(flags & Qt::TextExpandTabs) ? QChar(u' ') : text[i];
+        shown.from.push_back(begin);
+    }
+    return shown;
+}
+
+// Where Qt's word wrap breaks `paragraph` within `width` pixels, each piece keeping its prefixes;
+// the blanks a line ends in are left out, as they are when Qt aligns the line.
+void AppendWrappedLines(QStringList& lines, const QString& paragraph, const QFont& font, int width, int flags) {
+    const ShownText shown = ShownTextOf(paragraph, flags);
+    QTextLayout layout(shown.text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<qsizetype> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(0, width));
+        starts.push_back(line.textStart());
+    }
+    layout.endLayout();
+    if (starts.empty())
+        starts.push_back(0);
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const auto from = [&](qsizetype shownIndex) {
+            return shownIndex < static_cast<qsizetype>(shown.from.size()) ? shown.from[static_cast<size_t>(shownIndex)]
+                                                                          : paragraph.size();
+        };
+        const qsizetype begin = from(starts[i]);
+        const qsizetype end = i + 1 < starts.size() ? from(starts[i + 1]) : paragraph.size();
+        QString line = paragraph.mid(begin, end - begin);
+        while (i + 1 < starts.size() && line.endsWith(u' '))
+            line.chop(1);
+        lines.append(line);
+    }
+}
+
+// The lines DrawText draws `text` in, one cell of the font apart as the system spaces them (Qt
+// would space them by its own line height, a pixel less for the dialog face): broken at line
+// feeds (a carriage return before one belongs to it) unless DT_SINGLELINE, and with DT_WORDBREAK
+// where the next word would pass `width`.
+QStringList DrawnTextLines(const QString& text, const QFont& font, int width, int flags) {
+    if (flags & Qt::TextSingleLine)
+        return {text};
+    QStringList lines;
+    for (QString paragraph : text.split(u'\n')) {
+        if (paragraph.endsWith(u'\r'))
+            paragraph.chop(1);
+        if (flags & Qt::TextWordWrap)
+            AppendWrappedLines(lines, paragraph, font, width, flags);
+        else
+            lines.append(paragraph);
+    }
+    return lines;
 }
 
 afxwin::GdiRecord* RecordOf(HGDIOBJ handle, afxwin::GdiKind kind) {
@@ -577,11 +649,12 @@ int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
     const QFontMetrics metrics(font);
     if (nFormat & DT_END_ELLIPSIS)
         text = metrics.elidedText(text, Qt::ElideRight, area.width(), flags);
-    // The lines Qt breaks the text into, each a cell of the font as GetTextMetrics gives it,
-    // aligned in the rectangle as Win32 aligns them.
+    // Each line a cell of the font as GetTextMetrics gives it, the lines aligned in the rectangle
+    // as Win32 aligns them.
     QRect needed = metrics.boundingRect(area, flags, text);
-    const int lines = std::max(1, qRound(double(needed.height() + metrics.leading()) / metrics.lineSpacing()));
-    const int pixels = lines * afxwin::CellOf(font).Height();
+    const QStringList lines = DrawnTextLines(text, font, area.width(), flags);
+    const int cell = afxwin::CellOf(font).Height();
+    const int pixels = static_cast<int>(lines.size()) * cell;
     int top = area.top();
     if (nFormat & DT_VCENTER)
         top += (area.height() - pixels) / 2;
@@ -604,8 +677,10 @@ int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat) {
     painter->setPen(afxwin::ToQColor(device->state.textColor));
     if (!(nFormat & DT_NOCLIP))
         painter->setClipRect(area, device->state.clipped ? Qt::IntersectClip : Qt::ReplaceClip);
-    painter->drawText(QRect(area.left(), top, area.width(), pixels), (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop,
-                      text);
+    const int lineFlags = (flags & ~(Qt::AlignVertical_Mask | Qt::TextWordWrap)) | Qt::AlignTop | Qt::TextSingleLine;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        painter->drawText(QRect(area.left(), top + static_cast<int>(i) * cell, area.width(), cell), lineFlags,
+                          lines[i]);
     device->ApplyClip();
     return height;
 }

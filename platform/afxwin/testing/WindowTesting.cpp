@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -97,6 +98,20 @@ bool RunUntil(const std::function<bool()>& condition, int timeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     }
     return true;
+}
+
+std::vector<int> InkRunStarts(const QImage& image, int lightnessBelow) {
+    std::vector<int> starts;
+    bool previous = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = image.pixelColor(x, y).lightness() < lightnessBelow;
+        if (ink && !previous)
+            starts.push_back(y);
+        previous = ink;
+    }
+    return starts;
 }
 
 } // namespace afxwin::testing

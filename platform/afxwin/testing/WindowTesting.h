@@ -9,8 +9,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
+
+class QImage;
 
 namespace afxwin::testing {
 
@@ -47,5 +50,8 @@ private:
 };
 // Runs the GUI until `condition` holds or `timeoutMs` of real time passed; returns the condition.
 bool RunUntil(const std::function<bool()>& condition, int timeoutMs);
+// The first row of each run of rows of `image` that hold a pixel of a lightness below
+// `lightnessBelow` (0 to 255): where each line of drawn text begins.
+std::vector<int> InkRunStarts(const QImage& image, int lightnessBelow);
 
 } // namespace afxwin::testing

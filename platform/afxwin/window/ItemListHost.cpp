@@ -1,13 +1,13 @@
 #include "afxwin/window/ItemListHost.h"
 
 #include "afxwin/controls/ItemCanvas.h"
+#include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/OwnerDrawDelegate.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QAbstractItemView>
-#include <QFontMetrics>
 #include <QSignalBlocker>
 #include <cstring>
 
@@ -50,13 +50,11 @@ int ItemListHost::Measure(int row) {
     WindowRecord* record = FindWindowRecord(Handle());
     if (record == nullptr || record->parent == nullptr)
         return 0;
-    // The parent starts from the height of the control's font, as Win32's default.
-    MEASUREITEMSTRUCT measure{ControlType(),
-                              record->id,
-                              static_cast<UINT>(row),
-                              0,
-                              static_cast<UINT>(QFontMetrics(Widget()->font()).height()),
-                              DataOf(row)};
+    // The parent starts from the cell of the control's font, as Win32's default (GetTextMetrics'
+    // height, which is a pixel more than Qt's for the dialog face).
+    MEASUREITEMSTRUCT measure{
+        ControlType(), record->id, static_cast<UINT>(row), 0, static_cast<UINT>(CellOf(Widget()->font()).Height()),
+        DataOf(row)};
     MessageDispatch::Send(record->parent, WM_MEASUREITEM, record->id, reinterpret_cast<LPARAM>(&measure));
     return static_cast<int>(measure.itemHeight);
 }

@@ -111,8 +111,9 @@ TEST_F(DocumentConnection, PreconditionsAreCheckedInEachKindsOrder) {
 class DocumentLinkKinds : public DocumentDevice, public ::testing::WithParamInterface<LinkKind> {};
 
 TEST_P(DocumentLinkKinds, ConnectReachesTheSimulatedDevice) {
-    if (GetParam() != LinkKind::Modem)
+    if (GetParam() != LinkKind::Modem) {
         ASSERT_TRUE(ConnectTcpIp()) << "a TCP/IP connection first, so that its values must be forgotten";
+    }
     sim::LinkPeer peer(GetParam(), device);
     if (GetParam() == LinkKind::Proxy)
         sim::SetTextRecord(device, sim::kAdminPassword, "");

@@ -169,8 +169,9 @@ TEST_P(ExportBothViews, ProfilesRoundTripWidthsVisibilityAndPositions) {
     EXPECT_EQ(shownOrder(), (std::vector<int>{1, -1, -1, 0}));
     EXPECT_EQ(List().GetSubItemWidth(0), 120);
     EXPECT_EQ(List().GetSubItemWidth(3), 80);
-    if (GetParam())
+    if (GetParam()) {
         EXPECT_STREQ(View().profileSection, "Werte");
+    }
 
     // A section never stored changes nothing.
     Call(Grid(), DISPID_TROVILISTX_RESTOREPROFILE, {CComVariant("Nie")});

@@ -201,8 +201,9 @@ TEST(CString, CompareNoCaseFoldsCp1252LettersThenComparesBytesUnsigned) {
     };
     for (const Case& each : cases) {
         EXPECT_EQ(CString(each.left).CompareNoCase(each.right), each.sign) << each.left << " / " << each.right;
-        if (each.right != nullptr)
+        if (each.right != nullptr) {
             EXPECT_EQ(CString(each.right).CompareNoCase(each.left), -each.sign) << each.right << " / " << each.left;
+        }
     }
     // Both sides end at a NUL, as the C strings they stand for.
     CString withNul("a");

@@ -1,15 +1,11 @@
+#include "TestBytes.h"
 #include "win/CodePage.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-std::string AllBytes() {
-    std::string bytes;
-    for (int b = 0; b < 256; ++b)
-        bytes += static_cast<char>(b);
-    return bytes;
-}
+using win_test::AllBytes;
 
 TEST(CodePage, AllBytesRoundTripThroughUtf8AndUtf16) {
     const std::string bytes = AllBytes();

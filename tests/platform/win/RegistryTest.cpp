@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "TestBytes.h"
 #include "win/RegistryStore.h"
 #include "win/Windows.h"
 
@@ -58,12 +59,7 @@ struct ValueCase {
     std::string bytes;
 };
 
-std::string AllBytes() {
-    std::string bytes;
-    for (int i = 0; i < 256; ++i)
-        bytes += static_cast<char>(i);
-    return bytes;
-}
+using win_test::AllBytes;
 
 TEST_F(RegistryTest, EveryValueKindRoundTripsByteForByteThroughTheFile) {
     const ValueCase cases[] = {

@@ -2,6 +2,7 @@
 #include "zukcommon/CCript_Password.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/Ccrc32.h"
+#include "ZukcommonTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,28 +14,16 @@
 
 namespace {
 
-using zuk::DString;
+using zukcommon_test::Bytes;
+using zukcommon_test::RunCommand;
 
-std::string Bytes(const DString& text) {
-    return std::string(text.getstr(), static_cast<std::size_t>(text.laenge()));
-}
+using zuk::DString;
 
 DString FromHex(const std::string& hex) {
     DString bytes;
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
         bytes << static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     return bytes;
-}
-
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-            output += buffer;
-        pclose(pipe);
-    }
-    return output;
 }
 
 TEST(Crc32, MatchesZlibOfPythonOverBlocks) {

@@ -1,4 +1,5 @@
 #include "zukcommon/DString.h"
+#include "ZukcommonTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,9 @@
 
 namespace {
 
-using zuk::DString;
+using zukcommon_test::Bytes;
 
-std::string Bytes(const DString& text) {
-    return std::string(text.getstr(), static_cast<std::size_t>(text.laenge()));
-}
+using zuk::DString;
 
 TEST(DString, ZeroBytesAreContent) {
     DString text;

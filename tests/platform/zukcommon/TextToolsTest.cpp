@@ -3,6 +3,7 @@
 #include "zukcommon/CRegexp.h"
 #include "zukcommon/ExtendedDString.h"
 #include "zukcommon/MOCEvaluator.h"
+#include "ZukcommonTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,9 @@
 
 namespace {
 
-using zuk::ExtendedDString;
+using zukcommon_test::Bytes;
 
-std::string Bytes(const zuk::DString& text) {
-    return std::string(text.getstr(), static_cast<std::size_t>(text.laenge()));
-}
+using zuk::ExtendedDString;
 
 TEST(ExtendedDString, BstrExchangeInCp1252) {
     BSTR wide = SysAllocString(u"Z\u00e4hler \u00b0C \u20ac \u4e2d");

@@ -11,6 +11,7 @@
 #include "zukcommon/CXmlTreeBuilder.h"
 #include "afx/CString.h"
 #include "win/CodePage.h"
+#include "ZukcommonTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,8 @@
 #include <vector>
 
 namespace {
+
+using zukcommon_test::RunCommand;
 
 // The logger reads this once, when it starts; the tests look at its lines on stderr.
 const bool kLogToStderr = setenv("ZUK_LOG_STDERR", "1", 1) == 0;
@@ -685,18 +688,6 @@ TEST_F(XmlFiles, FailedWriteLeavesTheFileAlone) {
     Workspace fine = SampleWorkspace();
     EXPECT_FALSE(
         zuk::CXmlTreeBuilder(&fine, "1.0").WriteDataFile(file("no/such/folder.xml").c_str(), "R", true, false));
-}
-
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return output;
-    char buffer[4096];
-    for (std::size_t length; (length = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, length);
-    pclose(pipe);
-    return output;
 }
 
 std::string Unhex(const std::string& hex) {

@@ -9,7 +9,9 @@
 #include "com/CComBSTR.h"
 #include "zukcommon/CStringUtility.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -89,6 +91,35 @@ TEST(FieldInstructionTest, WriteModeHasNoValueList) {
     std::unique_ptr<CVARDOInstruction> clone(reading->Clone());
     EXPECT_EQ(dynamic_cast<CVARDOFieldInstruction&>(*clone).GetValueConfigCount(), 0);
     EXPECT_EQ(dynamic_cast<CVARDOFieldInstruction&>(*clone).GetValueCount(), "2");
+}
+
+// The lines go out in their positions 1 to n, each position's first line in the list's order;
+// then every line no position names (a second line of a position, an index with a leading zero,
+// beyond the count, or no number), so that a save keeps them all.
+TEST(FieldInstructionTest, WritesThePositionsInOrderThenEveryOtherLine) {
+    auto field = Field();
+    const struct {
+        const char* id;
+        const char* index;
+    } lines[] = {{"a", "3"}, {"b", "1"}, {"c", "01"}, {"d", "2"}, {"e", "2"}, {"f", "9"}, {"g", "x"}, {"h", ""}};
+    std::string children;
+    for (const auto& line : lines)
+        children += std::string("<VALUECONFIG ID = \"") + line.id + "\"><INDEX>" + line.index + "</INDEX><NAME>" +
+                    line.id + "</NAME></VALUECONFIG>";
+    instructiontest::Read(*field, children);
+    ASSERT_EQ(field->GetValueConfigCount(), 8);
+    const std::string written = instructiontest::Written(*field);
+    std::string names;
+    for (size_t at = written.find("<NAME>"); at != std::string::npos; at = written.find("<NAME>", at + 1))
+        names += written[at + 6];
+    ASSERT_EQ(names.size(), 8u) << written;
+    EXPECT_EQ(names[0], 'b');
+    const char second = field->getValueConfigWithIndex("2")->GetId()[0];
+    EXPECT_EQ(names[1], second);
+    EXPECT_EQ(names[2], 'a');
+    std::string sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, "abcdefgh");
 }
 
 TEST(FieldInstructionTest, CopyStopsAtTheFirstMissingPosition) {

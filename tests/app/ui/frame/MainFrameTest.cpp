@@ -513,13 +513,15 @@ TEST_F(MainFrameTest, ClosingAsksForWhatChangedAndStaysOpenWhenASaveFailsOrTheUs
         EXPECT_EQ(::IsWindow(handle) == FALSE, c.closed);
         EXPECT_EQ(doc.m_pWorkSpace->IsModified() != FALSE, c.workspaceStillModified);
         EXPECT_EQ(view.calls, c.viewCalls);
-        if (c.line != nullptr)
+        if (c.line != nullptr) {
             EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
+        }
         // The placement and the switches are saved only when the window closes.
         EXPECT_EQ(Profile("WNDSTATUS", "LEFT"), c.closed ? 100 : 7777);
         EXPECT_EQ(Profile("Settings", "ViewOpcServerToolbar"), c.closed ? 0 : 1);
-        if (c.closed)
+        if (c.closed) {
             EXPECT_FALSE(doc.IsModified());
+        }
         if (::IsWindow(handle))
             frame->DestroyWindow();
         frame = nullptr;

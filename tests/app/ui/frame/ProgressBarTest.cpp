@@ -107,8 +107,9 @@ TEST_F(ProgressBarTest, TheBarTakesItsShareOfThePaneRightOfItsText) {
             frame->status.GetItemRect(row.pane, &pane);
             EXPECT_EQ(Placed(bar).left, pane.left); // no text: from the pane's left edge
         }
-        if (row.size == 0)
+        if (row.size == 0) {
             EXPECT_EQ(Placed(bar).Width(), 0);
+        }
     }
 }
 

@@ -227,8 +227,9 @@ TEST_F(StatusBarTest, TheWebPaneHandsTheShellOnlyWebAddresses) {
             responder.Expect(ModalKind::Shell, 42, row.address);
         ClickPane(5);
         EXPECT_EQ(responder.Requests().size(), row.opened ? 1u : 0u) << row.address;
-        if (row.opened && !responder.Requests().empty())
+        if (row.opened && !responder.Requests().empty()) {
             EXPECT_EQ(responder.Requests()[0].caption, "open");
+        }
     }
 }
 

@@ -56,8 +56,9 @@ TEST_F(TabWndTest, SetActivePaneShowsOnlyTheNewPage) {
         for (int page = 0; page < tabs.GetItemCount(); ++page)
             EXPECT_EQ(tabs.GetTabWnd(page)->IsWindowVisible() != FALSE, page == row.active) << page;
         // The frame update makes the shown page the frame's active view.
-        if (row.result && row.frameUpdate && row.index != 0)
+        if (row.result && row.frameUpdate && row.index != 0) {
             EXPECT_EQ(static_cast<CWnd*>(frame.GetActiveView()), tabs.GetTabWnd(row.index));
+        }
     }
 }
 

@@ -188,8 +188,9 @@ TEST_F(ViewFrameTest, SetActivePaneBringsNestedPagesToTheFront) {
         EXPECT_EQ(tabs(7)->GetActiveTab(), row.innerTab);
         CWnd* expected = row.result ? node(row.id)->GetWnd() : before;
         EXPECT_EQ(static_cast<CWnd*>(frame.GetActiveView()), expected);
-        if (row.result)
+        if (row.result) {
             EXPECT_EQ(frame.builder.GetActiveObject(), node(row.id));
+        }
     }
     apptest::LogCapture log;
     EXPECT_FALSE(frame.builder.SetActivePane(nullptr));
@@ -226,8 +227,9 @@ TEST_F(ViewFrameTest, TabsOfTheActivePageAreNotShownOrHidden) {
             std::string(row.operation) == "ShowTab" ? object->ShowTab(row.show) : object->EnableTab(row.show);
         EXPECT_EQ(result, row.result);
         BOOL visible = FALSE;
-        if (object->IsTabVisible(visible))
+        if (object->IsTabVisible(visible)) {
             EXPECT_EQ(visible, row.visibleAfter);
+        }
     }
     BOOL enabled = TRUE;
     EXPECT_TRUE(node(7)->IsEnabled(enabled));

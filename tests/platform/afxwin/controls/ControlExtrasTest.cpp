@@ -9,7 +9,10 @@
 #include "afxwin/controls/CListBox.h"
 #include "afxwin/controls/CStatic.h"
 #include "afxwin/gdi/CBrush.h"
+#include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CDC.h"
+#include "afxwin/gdi/CFont.h"
+#include "afxwin/gdi/TextMetrics.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/ControlColors.h"
 
@@ -17,7 +20,11 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -152,6 +159,43 @@ TEST(StaticNotify, OnlyANotifyingStaticReportsClicks) {
     ASSERT_GE(parent.seen.size(), 2u);
     EXPECT_EQ(parent.seen[1], (controls_test::Notification{6, STN_DBLCLK}));
     EXPECT_TRUE(std::all_of(parent.seen.begin(), parent.seen.end(), [](const auto& seen) { return seen.first == 6; }));
+}
+
+// A static's text broken over lines stands one cell of its font a line, as DrawText measures
+// it, so that a dialog's rows of text fit the room its template gives them.
+TEST(StaticText, WrappedLinesStandOneCellOfTheFontApart) {
+    NotifiedParent parent;
+    for (const auto& [faceName, height] :
+         {std::pair<const char*, LONG>{"MS Sans Serif", -11}, std::pair<const char*, LONG>{"MS Shell Dlg", 0},
+          std::pair<const char*, LONG>{"Arial", -12}, std::pair<const char*, LONG>{"Arial", 13},
+          std::pair<const char*, LONG>{"Verdana", -11}, std::pair<const char*, LONG>{"Courier New", -13},
+          std::pair<const char*, LONG>{"Tahoma", -11}}) {
+        SCOPED_TRACE(std::string(faceName) + " " + std::to_string(height));
+        LOGFONT face{};
+        std::strcpy(face.lfFaceName, faceName);
+        face.lfHeight = height;
+        CFont font;
+        ASSERT_TRUE(font.CreateFontIndirect(&face));
+        CClientDC dc(&parent);
+        CFont* old = dc.SelectObject(&font);
+        TEXTMETRIC metrics{};
+        ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+        const LONG narrow = dc.GetTextExtent("H").cx + 4;
+        dc.SelectObject(old);
+        for (const auto& [text, width] : {std::pair<const char*, LONG>{"H\nH\nH\nH\nH\nH", 100},
+                                          std::pair<const char*, LONG>{"H H H H H H", narrow}}) {
+            SCOPED_TRACE(text);
+            CStatic label;
+            ASSERT_TRUE(label.Create(text, WS_CHILD | WS_VISIBLE | SS_LEFT,
+                                     CRect(5, 5, 5 + width, 5 + 8 * metrics.tmHeight), &parent, 7));
+            label.SetFont(&font);
+            const std::vector<int> starts =
+                afxwin::testing::InkRunStarts(WidgetOf(label.m_hWnd)->grab().toImage(), 128);
+            ASSERT_EQ(starts.size(), 6u);
+            for (size_t line = 1; line < starts.size(); ++line)
+                EXPECT_EQ(starts[line] - starts[0], static_cast<int>(line) * metrics.tmHeight) << "line " << line;
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "afxwin/controls/CListBox.h"
 #include "afxwin/controls/CListCtrl.h"
 #include "afxwin/gdi/CClientDC.h"
+#include "afxwin/gdi/TextMetrics.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QAbstractItemView>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTreeView>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -202,6 +204,63 @@ TEST(OwnerDraw, DropListDrawsTheSelectionFieldAndTheDroppedItems) {
     const QRect first = box->view()->visualRect(box->model()->index(0, 0));
     EXPECT_EQ(first.height(), 20);
     EXPECT_EQ(dropped.pixelColor(first.center()), QColor(255, 0, 0));
+    box->hidePopup();
+}
+
+// Items whose parent keeps the height it is offered.
+template <class Base> class UnmeasuredItems : public Base {
+public:
+    void DrawItem(LPDRAWITEMSTRUCT item) override {
+        CDC::FromHandle(item->hDC)->FillSolidRect(&item->rcItem, RGB(0, 0, 255));
+    }
+    void MeasureItem(LPMEASUREITEMSTRUCT) override {}
+};
+
+LONG CellHeightOfFont(CWnd& control) {
+    CFont* font = control.GetFont();
+    EXPECT_NE(font, nullptr);
+    if (font == nullptr)
+        return 0;
+    CClientDC dc(&control);
+    CFont* old = dc.SelectObject(font);
+    TEXTMETRIC metrics{};
+    EXPECT_TRUE(dc.GetTextMetrics(&metrics));
+    dc.SelectObject(old);
+    return metrics.tmHeight;
+}
+
+TEST(OwnerDraw, ItemsTheParentLeavesAsOfferedAreOneCellOfTheControlsFontHigh) {
+    NotifiedParent parent;
+    UnmeasuredItems<CListBox> list;
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(10, 10, 120, 120), &parent, 12));
+    UnmeasuredItems<CComboBox> combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                             CRect(130, 10, 250, 120), &parent, 13));
+    // The dialog face at 8 points: a 13-pixel cell, a pixel more than Qt's line.
+    LOGFONT face{};
+    std::strcpy(face.lfFaceName, "MS Sans Serif");
+    face.lfHeight = -11;
+    CFont font;
+    ASSERT_TRUE(font.CreateFontIndirect(&face));
+    list.SetFont(&font);
+    combo.SetFont(&font);
+    for (const char* text : {"eins", "zwei"}) {
+        list.AddString(text);
+        combo.AddString(text);
+    }
+    Picture(list);
+    Picture(combo);
+    const LONG cell = CellHeightOfFont(list);
+    EXPECT_EQ(cell, 13);
+    EXPECT_EQ(list.GetItemHeight(0), cell);
+    auto* widget = qobject_cast<QListWidget*>(WidgetOf(list.m_hWnd));
+    EXPECT_EQ(widget->visualItemRect(widget->item(1)).height(), cell);
+
+    auto* box = qobject_cast<QComboBox*>(WidgetOf(combo.m_hWnd));
+    box->showPopup();
+    ASSERT_TRUE(RunUntil([&] { return box->view()->isVisible(); }, 2000));
+    EXPECT_EQ(box->view()->visualRect(box->model()->index(1, 0)).height(), CellHeightOfFont(combo));
     box->hidePopup();
 }
 

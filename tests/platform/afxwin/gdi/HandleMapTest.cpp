@@ -73,8 +73,9 @@ TEST_F(LooseHandles, EachClasssFromHandleGivesATemporaryOfThatClassAndNoneForAno
         EXPECT_EQ(c.fromHandle(c.handle), temporary) << c.kind << ": one temporary a handle";
         EXPECT_EQ(CGdiObject::FromHandle(c.handle), temporary) << c.kind << ": the base finds the same";
         for (const Case& other : cases)
-            if (&other != &c)
+            if (&other != &c) {
                 EXPECT_EQ(c.fromHandle(other.handle), nullptr) << "a " << other.kind << " asked for as a " << c.kind;
+            }
     }
     EXPECT_EQ(CFont::FromHandle(nullptr), nullptr);
 }

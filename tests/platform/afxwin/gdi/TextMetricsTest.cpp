@@ -6,12 +6,15 @@
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/gdi/TextMetrics.h"
+#include "afxwin/testing/WindowTesting.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,8 +71,9 @@ TEST(TextMetrics, HeightsAreCharacterOrCellHeightsAndEveryMeasureSharesTheCell) 
         EXPECT_EQ(one.Height(), c.cell);
         CRect two(0, 0, 0, 0);
         EXPECT_EQ(dc.DrawText("Z\xE4hler\nWert", &two, DT_CALCRECT), 2 * c.cell);
-        if (c.height <= 0)
+        if (c.height <= 0) {
             EXPECT_EQ(afxwin::DialogBaseUnits(static_cast<HFONT>(font.m_hObject)).cy, c.cell);
+        }
 
         // Drawn, the letters stand in the cell: a capital's foot on the row above the baseline.
         dc.SetTextAlign(TA_TOP | TA_LEFT);
@@ -83,6 +87,73 @@ TEST(TextMetrics, HeightsAreCharacterOrCellHeightsAndEveryMeasureSharesTheCell) 
         EXPECT_LE(bottom, 13 + static_cast<int>(c.cell) - 1); // and three below it
         dc.SelectObject(old);
     }
+}
+
+TEST(TextMetrics, LinesOfDrawnTextStandOneCellApartAsTheirMeasureSays) {
+    for (const auto& [face, height] :
+         {std::pair<const char*, LONG>{"MS Sans Serif", -11}, std::pair<const char*, LONG>{"MS Shell Dlg", 0},
+          std::pair<const char*, LONG>{"Arial", -12}, std::pair<const char*, LONG>{"Arial", 13},
+          std::pair<const char*, LONG>{"Verdana", -11}, std::pair<const char*, LONG>{"Courier New", -13}}) {
+        SCOPED_TRACE(std::string(face) + " " + std::to_string(height));
+        CFont font;
+        ASSERT_NE(MakeFont(font, face, height), nullptr);
+        QImage image(200, 130, QImage::Format_ARGB32_Premultiplied);
+        CDC dc;
+        dc.BeginOn(&image);
+        CFont* old = dc.SelectObject(&font);
+        TEXTMETRIC metrics{};
+        ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+        const LONG narrow = dc.GetTextExtent("H").cx + 2; // room for one word, not for two
+        struct Text {
+            const char* text;
+            UINT format;
+            LONG width;
+        };
+        // Six lines: Qt's own spacing of a fraction of a pixel less than the cell adds up to
+        // several rows by the last.
+        for (const Text& text :
+             {Text{"H\nH\nH\nH\nH\nH", 0, 200}, Text{"H\r\nH\r\nH\r\nH\r\nH\r\nH", 0, 200},
+              Text{"H H H H H H", DT_WORDBREAK, narrow}, Text{"H &H H H H H", DT_WORDBREAK | DT_NOPREFIX, narrow}}) {
+            SCOPED_TRACE(text.text);
+            CRect measured(0, 0, text.width, 0);
+            EXPECT_EQ(dc.DrawText(text.text, &measured, text.format | DT_CALCRECT), 6 * metrics.tmHeight);
+            image.fill(Qt::white);
+            CRect area(0, 4, text.width, 4 + 7 * metrics.tmHeight);
+            dc.DrawText(text.text, &area, text.format);
+            const std::vector<int> starts = afxwin::testing::InkRunStarts(image, 250);
+            ASSERT_EQ(starts.size(), 6u);
+            for (size_t line = 1; line < starts.size(); ++line)
+                EXPECT_EQ(starts[line] - starts[0], static_cast<int>(line) * metrics.tmHeight) << "line " << line;
+        }
+        dc.SelectObject(old);
+    }
+}
+
+// A line broken after a word keeps the prefix of the next: its letter is underlined, and the
+// prefix takes no room in the line it ends.
+TEST(TextMetrics, AWrappedLineKeepsItsPrefixUnderline) {
+    CFont font;
+    ASSERT_NE(MakeFont(font, "MS Sans Serif", -11), nullptr);
+    QImage image(200, 80, QImage::Format_ARGB32_Premultiplied);
+    CDC dc;
+    dc.BeginOn(&image);
+    CFont* old = dc.SelectObject(&font);
+    const LONG narrow = dc.GetTextExtent("Wert").cx + 2;
+    const auto drawn = [&](const char* text) {
+        image.fill(Qt::white);
+        CRect area(0, 0, narrow, 60);
+        dc.DrawText(text, &area, DT_WORDBREAK);
+        return InkRows(image);
+    };
+    const auto plain = drawn("Wert Wert");
+    const auto prefixed = drawn("Wert &Wert");
+    EXPECT_EQ(prefixed.first, plain.first);
+    EXPECT_GT(prefixed.second, plain.second); // the underline below the second line
+    CRect measured(0, 0, narrow, 0);
+    TEXTMETRIC metrics{};
+    ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+    EXPECT_EQ(dc.DrawText("Wert &Wert", &measured, DT_WORDBREAK | DT_CALCRECT), 2 * metrics.tmHeight);
+    dc.SelectObject(old);
 }
 
 TEST(TextMetrics, HeightsCountInTheLogicalUnitsOfTheDcTheFontIsIn) {
