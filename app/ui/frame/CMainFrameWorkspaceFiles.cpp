@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr char kSettings[] = "Settings";
+constexpr char kFileCommandSettings[] = "Settings";
 constexpr UINT kWorkspaceText = 32959;
 constexpr UINT kProgramFileText = 33562;
 constexpr UINT kFirstEditionProgramFileText = 33563;
@@ -77,7 +77,7 @@ CString CMainFrame::WorkspaceFilter(bool withPrograms) const {
 
 CString CMainFrame::ChooseFile(BOOL open, const CString& extension, const CString& filter, DWORD flags,
                                const char* folderKey, UINT title) {
-    const CString folder = m_pApp != nullptr ? m_pApp->GetProfileString(kSettings, folderKey, "") : CString();
+    const CString folder = m_pApp != nullptr ? m_pApp->GetProfileString(kFileCommandSettings, folderKey, "") : CString();
     CVARDOFileDlg dialog(open, extension, "*." + extension, flags, filter, this);
     if (title != 0)
         dialog.SetTitle(vardo::LoadText(title));
@@ -89,7 +89,7 @@ CString CMainFrame::ChooseFile(BOOL open, const CString& extension, const CStrin
 // The folder of a chosen file is the directory part of its path.
 void CMainFrame::RememberFolder(const char* folderKey, const CString& path) {
     if (m_pApp != nullptr)
-        m_pApp->WriteProfileString(kSettings, folderKey, CVARDOFileSpec(path).Directory());
+        m_pApp->WriteProfileString(kFileCommandSettings, folderKey, CVARDOFileSpec(path).Directory());
 }
 
 BOOL CMainFrame::IsWorkSpaceOpened() {
@@ -421,7 +421,7 @@ BOOL CMainFrame::SaveLastOpenProgram(const CString& path) {
             return FALSE;
         CString slots[kRecentProgramSlots];
         for (int slot = 0; slot < kRecentProgramSlots; ++slot)
-            slots[slot] = m_pApp->GetProfileString(kSettings, RecentProgramKey(slot + 1), "");
+            slots[slot] = m_pApp->GetProfileString(kFileCommandSettings, RecentProgramKey(slot + 1), "");
         for (const CString& held : slots)
             if (held.CompareNoCase(path) == 0)
                 return CreateLastOpenProgramMenuItem();
@@ -429,11 +429,11 @@ BOOL CMainFrame::SaveLastOpenProgram(const CString& path) {
         while (empty < kRecentProgramSlots && !slots[empty].IsEmpty())
             ++empty;
         if (empty < kRecentProgramSlots) {
-            m_pApp->WriteProfileString(kSettings, RecentProgramKey(empty + 1), path);
+            m_pApp->WriteProfileString(kFileCommandSettings, RecentProgramKey(empty + 1), path);
         } else {
-            m_pApp->WriteProfileString(kSettings, RecentProgramKey(1), path);
+            m_pApp->WriteProfileString(kFileCommandSettings, RecentProgramKey(1), path);
             for (int slot = 1; slot < kRecentProgramSlots; ++slot)
-                m_pApp->WriteProfileString(kSettings, RecentProgramKey(slot + 1), slots[slot - 1]);
+                m_pApp->WriteProfileString(kFileCommandSettings, RecentProgramKey(slot + 1), slots[slot - 1]);
         }
         return CreateLastOpenProgramMenuItem();
     });

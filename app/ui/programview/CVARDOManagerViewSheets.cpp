@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr UINT IDS_PROGRAM = 33055;                // "Programm"
+constexpr UINT kSheetProgramText = 33055;                // "Programm"
 constexpr UINT IDS_STANDARD_FIRST_PROGRAM = 33080; // the question before the first program
-constexpr UINT IDS_YES = 33196;
-constexpr UINT IDS_NO = 33197;
+constexpr UINT kSheetYesText = 33196;
+constexpr UINT kSheetNoText = 33197;
 constexpr int kMaxProgramTabs = 16;
 
 bool HasTabWindow(const CVARDOFolderTabCtrl* folderTab) {
@@ -30,8 +30,8 @@ bool HasTabWindow(const CVARDOFolderTabCtrl* folderTab) {
 BOOL CVARDOManagerView::AskYesNo(UINT nTextId) {
     CVARDOMessageDlg question;
     question.m_strText = vardo::LoadText(nTextId);
-    question.m_strOkText = vardo::LoadText(IDS_YES);
-    question.m_strCancelText = vardo::LoadText(IDS_NO);
+    question.m_strOkText = vardo::LoadText(kSheetYesText);
+    question.m_strCancelText = vardo::LoadText(kSheetNoText);
     return question.DoModal() == IDOK;
 }
 
@@ -57,7 +57,7 @@ BOOL CVARDOManagerView::CreateProgram(CString& strPosition, BOOL bShow) {
                     continue;
                 program = new CVARDOWorkTable(text, m_pPrograms);
                 CString name;
-                name.Format("%s %i", vardo::LoadText(IDS_PROGRAM).GetString(), position);
+                name.Format("%s %i", vardo::LoadText(kSheetProgramText).GetString(), position);
                 program->SetName(name);
                 if (!m_pPrograms->AddProgram(program))
                     return FALSE;
@@ -71,7 +71,7 @@ BOOL CVARDOManagerView::CreateProgram(CString& strPosition, BOOL bShow) {
             if (program == nullptr) {
                 program = new CVARDOWorkTable(strPosition, m_pPrograms);
                 CString name;
-                name.Format("%s %s", vardo::LoadText(IDS_PROGRAM).GetString(), strPosition.GetString());
+                name.Format("%s %s", vardo::LoadText(kSheetProgramText).GetString(), strPosition.GetString());
                 program->SetName(name);
                 if (!m_pPrograms->AddProgram(program))
                     return FALSE;
