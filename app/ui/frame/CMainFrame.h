@@ -127,6 +127,8 @@ public:
     virtual void StopConnectionAVI();
     BOOL PlayValueReadAVI();
     void StopValueReadAVI();
+    // When the connected device was configured.
+    const CTime& GetConnectionTime() const { return m_connectionTime; }
     // With FALSE no confirmation question of its own.
     virtual BOOL RestartConnectedDevice(BOOL bAsk);
     // Brings tab `index` (MainTab) of the right-hand tab view to the front; the zoom box is

@@ -22,6 +22,7 @@
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
+#include "app/ui/frame/DeviceCommandValues.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
@@ -57,12 +58,6 @@ constexpr DeviceImages kActiveNetworkConnected{3, 3};
 constexpr DeviceImages kActiveNetworkDisconnected{1, 2};
 constexpr DeviceImages kNetworkConnected{12, 12};
 constexpr DeviceImages kNetworkDisconnected{10, 11};
-
-struct ConnectionKindText {
-    const char* type;
-    UINT text;
-};
-constexpr ConnectionKindText kKindTexts[] = {{"TCP_IP", 33076}, {"ISDN", 33077}, {"MODEM", 33078}, {"SERIAL", 33333}};
 
 CString Number(long value) {
     CString text;
@@ -468,10 +463,8 @@ void CMainFrame::SetConnectionStatus() {
             vardo::LogFailure("CMainFrame::SetConnectionStatus - Invalid connection");
             return;
         }
-        CString kind;
-        for (const ConnectionKindText& entry : kKindTexts)
-            if (record->GetType().CompareNoCase(entry.type) == 0)
-                kind = vardo::LoadText(entry.text);
+        const unsigned kindText = vardo::frame::ConnectionKindString(record->GetType());
+        const CString kind = kindText != 0 ? vardo::LoadText(kindText) : CString();
         CString text;
         text.Format("%s - %s", static_cast<LPCSTR>(device->GetName()), static_cast<LPCSTR>(kind));
         m_wndStatusBar.SetConnected(text);

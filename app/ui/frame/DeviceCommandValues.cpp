@@ -19,6 +19,12 @@ constexpr ValueString kGsmStates[] = {
 constexpr ValueString kConversions[] = {{1, 33912}, {-3, 33888}};
 constexpr ValueString kUpdates[] = {{1, 33894}, {2, 33895}, {3, 33896}, {4, 33897}, {5, 33898}, {0, 33900}};
 
+struct KindString {
+    const char* type;
+    unsigned string;
+};
+constexpr KindString kConnectionKinds[] = {{"TCP_IP", 33076}, {"ISDN", 33077}, {"MODEM", 33078}, {"SERIAL", 33333}};
+
 constexpr int kDelayStepMs = 10;
 constexpr int kLongestDelayMs = 255 * kDelayStepMs;
 
@@ -40,6 +46,13 @@ unsigned GatewayConversionString(int result) {
 
 unsigned GatewayUpdateString(int result) {
     return StringOf(kUpdates, result);
+}
+
+unsigned ConnectionKindString(const CString& type) {
+    for (const KindString& kind : kConnectionKinds)
+        if (type.CompareNoCase(kind.type) == 0)
+            return kind.string;
+    return 0;
 }
 
 int FieldDelayMilliseconds(int deviceValue) {

@@ -17,6 +17,10 @@ unsigned GsmStateString(int state);
 unsigned GatewayConversionString(int result);
 unsigned GatewayUpdateString(int result);
 
+// The string naming the link kind of a connection record's `TYPE` (TCP/IP, ISDN, modem, serial
+// gateway), compared without regard to case; 0 for another kind.
+unsigned ConnectionKindString(const CString& type);
+
 // A field-bus delay as the device keeps it (the low byte counts 10 ms) in milliseconds.
 int FieldDelayMilliseconds(int deviceValue);
 // Milliseconds as the device's 10 ms steps, rounded down; none above 2550 ms, which the byte

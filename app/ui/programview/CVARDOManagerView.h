@@ -646,6 +646,12 @@ public:
     // without a connected device or information record.
     virtual bool ConnectedDeviceFirmwareTextContains(const CString& text);
     bool HasConnectedDeviceFeature(const CString& text) { return ConnectedDeviceFirmwareTextContains(text); }
+    // The connected device's host name, MAC address, active address, link kind and connect time.
+    virtual BOOL GetConnectionAttributes(CString& hostName, CString& macAddress, CString& activeIp, CString& kindText,
+                                         CString& connectTime);
+    // The device the quick connection dialog connected becomes the connected one and the frame
+    // configures it; FALSE when that fails.
+    virtual BOOL SetQuickConnectedDevice(Device device);
     // Command 33824 "Trends-Protokollierung ...": a connected device, more than guest access,
     // firmware above 2307, the feature "SP", and a current program tab.
     void OnUpdateWeblogDatapoints(CCmdUI* pCmdUI);

@@ -6,8 +6,14 @@
 #include "afxwin/window/CCmdUI.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOInfo.h"
+#include "app/model/CVARDOTcpIp.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/frame/DeviceCommandValues.h"
+#include "zukcommon/CDateTime.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
@@ -71,5 +77,61 @@ void CVARDOManagerView::OnUpdateWeblogDatapoints(CCmdUI* pCmdUI) {
                           m_nFirmwareVersion > kTrendLoggingFirmware &&
                           document->GetConnectedDeviceFeatureText().Find("SP") >= 0;
         pCmdUI->Enable(open && IsFolderTabCtrlHaveItems() && GetActiveFolderTabItem() >= 0);
+    });
+}
+
+BOOL CVARDOManagerView::GetConnectionAttributes(CString& hostName, CString& macAddress, CString& activeIp,
+                                                CString& kindText, CString& connectTime) {
+    return vardo::Guarded("CVARDOManagerView::GetConnectionAttributes", FALSE, [&]() -> BOOL {
+        const CString prefix = "CVARDOManagerView::GetConnectionAttributes - ";
+        if (!IsDeviceConnected()) {
+            vardo::LogFailure(prefix + "Invalid connection");
+            return FALSE;
+        }
+        Device device = GetConnectedTroviBox();
+        if (!device) {
+            vardo::LogFailure(prefix + "Failed to get connected device");
+            return FALSE;
+        }
+        if (CMainFrame* frame = ReadoutFrame())
+            connectTime = zuk::CDateTime(static_cast<std::int64_t>(frame->GetConnectionTime().GetTime())).Format(1031, 0);
+        CVARDOConfigurationCollection* configuration = device->GetConfigurationCollection();
+        NYXAutoRelease<CVARDOTcpIp> tcpIp = configuration != nullptr ? configuration->GetTcpIp() : nullptr;
+        if (!tcpIp) {
+            vardo::LogFailure(prefix + "Failed to get TCP/IP configuration");
+            return FALSE;
+        }
+        const CVARDOConnection* connection = device->GetConnection();
+        if (connection == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get connection");
+            return FALSE;
+        }
+        const unsigned kind = vardo::frame::ConnectionKindString(connection->GetType());
+        kindText = kind != 0 ? vardo::LoadText(kind) : CString();
+        hostName = tcpIp->GetHostName();
+        macAddress = tcpIp->GetMacAddress();
+        activeIp = tcpIp->GetActiveIP();
+        return TRUE;
+    });
+}
+
+// The connection has been made by the dialog: a configuration that fails leaves no connected
+// device that only seems to be set up.
+BOOL CVARDOManagerView::SetQuickConnectedDevice(Device device) {
+    return vardo::Guarded("CVARDOManagerView::SetQuickConnectedDevice", FALSE, [&]() -> BOOL {
+        if (!device) {
+            vardo::LogFailure("CVARDOManagerView::SetQuickConnectedDevice - Invalid device");
+            return FALSE;
+        }
+        SetConnectedTroviBox(device);
+        CMainFrame* frame = ReadoutFrame();
+        int connected = frame != nullptr ? frame->IsTroviboxConnected() : 0;
+        if (frame == nullptr || !frame->ConnectionConfiguration(&connected, device) || connected == 0) {
+            vardo::LogFailure("CVARDOManagerView::SetQuickConnectedDevice - Failed to configure the connection");
+            return FALSE;
+        }
+        frame->SetConnectionStatus();
+        frame->SetActiveMainTabViewWithIndex(0);
+        return TRUE;
     });
 }

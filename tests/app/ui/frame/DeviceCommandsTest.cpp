@@ -12,6 +12,7 @@
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOPassword.h"
+#include "app/model/CVARDOTcpIp.h"
 #include "app/programs/CVARDONetworkAttribute.h"
 #include "app/ui/frame/CMainFrame.h"
 
@@ -438,6 +439,30 @@ TEST_F(DeviceCommandsTest, TheGatewaysConversionAndUpdateShowTheMessageOfTheirAn
     }
     EXPECT_EQ(gateway->conversions, 3);
     EXPECT_EQ(gateway->updates, 4);
+}
+
+// The quick connection's device becomes the connected one through the frame's set-up, and its
+// connection attributes name its link; without a connection the set-up fails and says so.
+TEST_F(DeviceCommandsTest, AQuickConnectedDeviceIsSetUpAndNamesItsConnection) {
+    app.m_pMainWnd = &commands;
+    CMainFrame::Device device = TcpIpDevice(devicedoc::kDevicePassword);
+    device->GetConfigurationCollection()->GetTcpIp()->SetHostName("heizung-1");
+    responder.Expect(ModalKind::Dialog, IDCANCEL); // the frame tells that no connection was made
+    EXPECT_FALSE(view.SetQuickConnectedDevice(device)) << "no connection yet";
+    ASSERT_TRUE(ConnectTcpIp());
+    sim::NetworkSettings settings;
+    settings.hostName = "heizung-1";
+    this->device.WithState([&](sim::DeviceState& state) {
+        state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(settings);
+    });
+    EXPECT_TRUE(view.SetQuickConnectedDevice(device));
+    EXPECT_EQ(view.GetConnectedTroviBox().get(), device.get());
+    CString host, mac, address, kind, time;
+    ASSERT_TRUE(view.GetConnectionAttributes(host, mac, address, kind, time));
+    EXPECT_EQ(std::string(host), "heizung-1");
+    EXPECT_EQ(std::string(kind), "TCP/IP");
+    EXPECT_FALSE(time.IsEmpty());
+    app.m_pMainWnd = nullptr;
 }
 
 TEST(ManualsFolder, DocBesideTheHelpFileWithTheLanguageOnlyInTheFirstEdition) {
