@@ -876,3 +876,43 @@ TEST_F(MainFrameTest, ThePaneToolBarCommandsInvertTheirSwitches) {
     EXPECT_EQ(frame->m_bViewNetworkToolbar, 0);
     EXPECT_EQ(frame->m_bViewDataToolbar, 1);
 }
+
+// The Open button's arrow lists the recent workspaces whose files exist, each under the id of its
+// list position; a deleted file is missing and leaves its id unused.
+TEST_F(MainFrameTest, TheOpenButtonsArrowListsTheRecentWorkspacesThatExist) {
+    app.LoadStdProfileSettings(4);
+    apptest::TempFolder folder("recent-workspaces");
+    const std::string first = WriteWorkspace(folder, "eins.tbq", "Eins");
+    const std::string second = WriteWorkspace(folder, "zwei.tbq", "Zwei");
+    app.AddToRecentFileList(first.c_str());
+    app.AddToRecentFileList(second.c_str());
+    std::remove(second.c_str()); // the newest entry, position 0
+    WithView();
+    ASSERT_TRUE(Open());
+    std::vector<UINT> ids;
+    std::vector<std::string> texts;
+    afxwin::ModalPoint::SetAnswerer([&](const afxwin::ModalRequest& request) -> INT_PTR {
+        EXPECT_EQ(request.kind, ModalKind::PopupMenu);
+        ids = IdsOf(request.menu);
+        texts = ItemsOf(request.menu);
+        return 0;
+    });
+    NMTOOLBAR notify{{frame->GetMainToolBar().m_hWnd, AFX_IDW_TOOLBAR, TBN_DROPDOWN}, static_cast<int>(ID_FILE_OPEN)};
+    frame->SendMessage(WM_NOTIFY, AFX_IDW_TOOLBAR, reinterpret_cast<LPARAM>(&notify));
+    afxwin::ModalPoint::SetAnswerer(&ModalResponder::Refuse);
+    EXPECT_EQ(ids, std::vector<UINT>{ID_VARDO_RECENT_WORKSPACE_FIRST + 1});
+    EXPECT_EQ(texts, std::vector<std::string>{first});
+}
+
+// A standard workspace named in the profile opens when the frame is created.
+TEST_F(MainFrameTest, TheStandardWorkspaceOpensAtTheFramesCreation) {
+    apptest::TempFolder folder("standard-workspace");
+    const std::string path = WriteWorkspace(folder, "standard.tbq", "Standard");
+    app.WriteProfileString("Settings", "StandardWorkspace", path.c_str());
+    ModalResponder responder;
+    responder.Expect(ModalKind::Dialog, IDOK, "Benutzer");
+    WithView();
+    ASSERT_TRUE(Open());
+    ASSERT_NE(doc.GetWorkSpace(), nullptr);
+    EXPECT_EQ(std::string(doc.GetWorkSpace()->GetName()), "Standard");
+}
