@@ -1,5 +1,5 @@
 // The About dialog (template 100, "Info "): the product name with the program's version. The
-// edition's icon, its legal line and the system information belong to the dialog's own issue.
+// edition's icon, its legal line and the system information are not on it yet.
 #pragma once
 
 #include "app/ui/framework/CVARDOBaseDlg.h"

@@ -288,6 +288,8 @@ protected:
     // combined open dialog).
     CString WorkspaceExtension() const;
     CString WorkspaceFilter(bool withPrograms) const;
+    // "<product> <label> (*.<extension>)|*.<extension>|": a filter of the program's own files.
+    CString ProductFileFilter(UINT label, const CString& extension) const;
     // The chosen path of the program's file dialog, opened on the folder remembered under
     // `folderKey`; empty when cancelled.
     CString ChooseFile(BOOL open, const CString& extension, const CString& filter, DWORD flags, const char* folderKey,

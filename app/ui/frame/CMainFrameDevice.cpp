@@ -85,10 +85,7 @@ void CMainFrame::OnReadDevicePrograms() {
 
 CString CMainFrame::ConfigurationFileFilter() const {
     const bool first = m_pApp != nullptr && m_pApp->IsTBQEdition();
-    CString filter = (m_pApp != nullptr ? m_pApp->GetProductName() : CString()) + " " +
-                     vardo::LoadText(IDS_CONFIGURATION_AND_CALIBRATION);
-    filter += first ? " (*.qxc)|*.qxc|" : " (*.qvc)|*.qvc|";
-    return filter;
+    return ProductFileFilter(IDS_CONFIGURATION_AND_CALIBRATION, first ? "qxc" : "qvc");
 }
 
 // The backup of the device's configuration is written only from a complete read-out, and the

@@ -41,11 +41,9 @@ void Log(const char* operation, const CString& text) {
     vardo::LogFailure(CString("CMainFrame::") + operation + " - " + text);
 }
 
-// The extension after the file name's last '.'; none without one.
+// The extension after the file name's last '.', without it; none without one.
 CString ExtensionOf(const CString& path) {
-    const CString name = CVARDOFileSpec(path).FileName();
-    const int dot = name.ReverseFind('.');
-    return dot < 0 ? CString() : name.Mid(dot + 1);
+    return CVARDOFileSpec(path).Extension().Mid(1);
 }
 
 CString RecentProgramKey(int slot) {
@@ -62,12 +60,16 @@ CString CMainFrame::WorkspaceExtension() const {
     return m_pApp != nullptr && m_pApp->IsTBQEdition() ? "tbq" : "vtm";
 }
 
-CString CMainFrame::WorkspaceFilter(bool withPrograms) const {
-    const CString extension = WorkspaceExtension();
+CString CMainFrame::ProductFileFilter(UINT label, const CString& extension) const {
     CString filter;
     filter.Format("%s %s (*.%s)|*.%s|", static_cast<LPCSTR>(m_pApp != nullptr ? m_pApp->GetProductName() : CString()),
-                  static_cast<LPCSTR>(vardo::LoadText(kWorkspaceText)), static_cast<LPCSTR>(extension),
+                  static_cast<LPCSTR>(vardo::LoadText(label)), static_cast<LPCSTR>(extension),
                   static_cast<LPCSTR>(extension));
+    return filter;
+}
+
+CString CMainFrame::WorkspaceFilter(bool withPrograms) const {
+    CString filter = ProductFileFilter(kWorkspaceText, WorkspaceExtension());
     if (withPrograms) {
         const bool first = m_pApp != nullptr && m_pApp->IsTBQEdition();
         filter += vardo::LoadText(first ? kFirstEditionProgramFileText : kProgramFileText) + " (*.qvt)|*.qvt||";
