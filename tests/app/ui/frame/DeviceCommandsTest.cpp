@@ -41,6 +41,7 @@ public:
     using CMainFrame::m_pView;
     using CMainFrame::OnExtrasGsmstatus;
     using CMainFrame::OnManuals;
+    using CMainFrame::OnOnlineHelp;
     using CMainFrame::OnQAmrHelp;
     using CMainFrame::OnSaveConfigurationFromConnectedDevice;
     using CMainFrame::OnTroviboxFlashInitialize;
@@ -508,6 +509,20 @@ TEST_F(DeviceCommandsTest, TheManualsHandTheChosenPdfToTheShell) {
     commands.OnManuals();
     choose("liesmich.txt");
     commands.OnManuals(); // no shell call: the responder fails on one it did not expect
+}
+
+// The help commands ask the help hook for their page in the folder the layer makes of the help
+// file: R ERU's page, and the online help's start page of the edition.
+TEST_F(DeviceCommandsTest, TheHelpCommandsOpenTheirPagesOfTheHelpFolder) {
+    QTemporaryDir folder;
+    const std::string help = (folder.path() + "/tbq_DE.chm").toStdString();
+    const std::string pages = folder.path().toStdString() + "/tbq_DE/";
+    app.SetHelpFilePath(help.c_str());
+    responder.Expect(ModalKind::Help, IDOK, pages + "HCAonlinehelp.htm");
+    commands.OnQAmrHelp();
+    responder.Expect(ModalKind::Help, IDOK, pages + (app.IsTBQEdition() ? "tbq_start.htm" : "start.htm"));
+    commands.OnOnlineHelp();
+    EXPECT_EQ(responder.Requests().size(), 2u);
 }
 
 } // namespace
