@@ -3,6 +3,7 @@
 // the profile, what closing asks and saves, and what it leaves behind when it goes.
 #include "app/ui/frame/CMainFrame.h"
 
+#include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -11,11 +12,13 @@
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/CVARDOViewObject.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
+#include "app/ui/trees/CVARDODataTreeView.h"
 
 #include "afxwin/controls/CStatusBarCtrl.h"
 #include "afxwin/docview/CCreateContext.h"
 #include "afxwin/docview/CListView.h"
 #include "afxwin/docview/CRecentFileList.h"
+#include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/docview/CSplitterWnd.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -863,6 +866,35 @@ TEST_F(MainFrameTest, TheLanguageSwitchRenewsTheMenuAndTheAccelerators) {
     frame->m_bEnglishLanguage = 0;
     ASSERT_TRUE(english.DoUpdate(frame, TRUE));
     EXPECT_FALSE(english.m_bEnabled);
+}
+
+// After a switch the trees are built anew from the workspace: new items, the same content.
+TEST_F(MainFrameTest, TheLanguageSwitchRebuildsTheTrees) {
+    WithView();
+    delete doc.m_pWorkSpace;
+    doc.m_pWorkSpace = new CVARDOWorkSpace();
+    doc.m_pWorkSpace->SetName("Liegenschaften");
+    auto* project = new CVARDOProject();
+    project->SetName("Schule");
+    doc.m_pWorkSpace->AddProject(project);
+    ASSERT_TRUE(Open());
+    CVARDODataTreeView* tree = frame->CMainFrame::GetDataTreeView();
+    ASSERT_NE(tree, nullptr);
+    if (!tree->IsInitialUpdateDone())
+        tree->SendMessage(WM_INITIALUPDATE, 0, 0);
+    tree->UpdateAll();
+    const HTREEITEM before = tree->GetRootItem();
+    ASSERT_NE(before, nullptr);
+
+    frame->SendMessage(WM_COMMAND, ID_VARDO_LANGUAGE_EN, 0);
+    const HTREEITEM after = tree->GetRootItem();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before) << "the root was built anew";
+    CTreeCtrl& items = tree->GetTreeCtrl();
+    const HTREEITEM child = items.GetChildItem(after);
+    ASSERT_NE(child, nullptr);
+    EXPECT_NE(std::string(items.GetItemText(child)).find("Schule"), std::string::npos);
+    frame->SendMessage(WM_COMMAND, ID_VARDO_LANGUAGE_DE, 0);
 }
 
 // The pane tool-bar commands invert their switches, which the frame writes back when it closes.
