@@ -76,6 +76,9 @@ TEST_F(SntpTest, ARefusedDatagramIsNoAnswer) {
 }
 
 TEST_F(SntpTest, BadAnswersGiveFalse) {
+    // The fake server answers at once, but its thread may come late on a loaded machine: the
+    // client waits its real time, so that a late answer is not taken for none.
+    win::Clock::SetScale(1);
     using Answer = FakeTimeServer::Answer;
     for (Answer answer : {Answer::Short, Answer::Zeroed, Answer::ClientMode, Answer::Version2, Answer::Stratum0,
                           Answer::Stratum16, Answer::Unsynchronised, Answer::NoTransmit, Answer::OtherOriginate}) {
