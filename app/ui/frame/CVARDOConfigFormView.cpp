@@ -58,11 +58,11 @@ CVARDOConfigFormView::~CVARDOConfigFormView() {
     delete m_pSheet;
 }
 
-template <class Page> Page* CVARDOConfigFormView::PageAt(int index) const {
+template <class Page> Page* CVARDOConfigFormView::PageAt(int index, const CRuntimeClass* kind) const {
     if (m_pSheet == nullptr || index < 0 || index >= m_pSheet->GetPageCount())
         return nullptr;
     CPropertyPage* page = m_pSheet->GetPage(index);
-    if (page == nullptr || !page->IsKindOf(RUNTIME_CLASS(Page)) || page->m_hWnd == nullptr)
+    if (page == nullptr || !page->IsKindOf(kind) || page->m_hWnd == nullptr)
         return nullptr;
     return static_cast<Page*>(page);
 }
@@ -152,47 +152,47 @@ void CVARDOConfigFormView::UpdateActivePage(BOOL bKeep) {
         const int index = m_pSheet != nullptr ? m_pSheet->GetActiveIndex() : -1;
         switch (index) {
         case kTcpIpPage:
-            if (auto* page = PageAt<CVARDOTCPIPPropPage>(index))
+            if (auto* page = PageAt<CVARDOTCPIPPropPage>(index, RUNTIME_CLASS(CVARDOTCPIPPropPage)))
                 page->ResetActive();
             break;
         case kRouterPage:
-            if (auto* page = PageAt<CVARDORouterPropPage>(index))
+            if (auto* page = PageAt<CVARDORouterPropPage>(index, RUNTIME_CLASS(CVARDORouterPropPage)))
                 page->ResetActive();
             break;
         case kEmailTargetsPage:
-            if (auto* page = PageAt<CVARDOEmailTargetsPropPage>(index))
+            if (auto* page = PageAt<CVARDOEmailTargetsPropPage>(index, RUNTIME_CLASS(CVARDOEmailTargetsPropPage)))
                 page->ResetActive();
             break;
         case kTcpIpTargetsPage:
-            if (auto* page = PageAt<CVARDOTcpIpTargetsPropPage>(index))
+            if (auto* page = PageAt<CVARDOTcpIpTargetsPropPage>(index, RUNTIME_CLASS(CVARDOTcpIpTargetsPropPage)))
                 page->ResetActive();
             break;
         case kPhoneTargetsPage:
-            if (auto* page = PageAt<CVARDOTelephoneTargetsPropPage>(index))
+            if (auto* page = PageAt<CVARDOTelephoneTargetsPropPage>(index, RUNTIME_CLASS(CVARDOTelephoneTargetsPropPage)))
                 page->ResetActive();
             break;
         case kErrorStatePage:
-            if (auto* page = PageAt<CVARDOErrorStatePropPage>(index))
+            if (auto* page = PageAt<CVARDOErrorStatePropPage>(index, RUNTIME_CLASS(CVARDOErrorStatePropPage)))
                 page->UpdateActive();
             break;
         case kTimePage:
-            if (auto* page = PageAt<CVARDOTimePropPage>(index))
+            if (auto* page = PageAt<CVARDOTimePropPage>(index, RUNTIME_CLASS(CVARDOTimePropPage)))
                 page->ResetActive();
             break;
         case kGlobalTimerPage:
-            if (auto* page = PageAt<CVARDOGlobalTimerPropPage>(index))
+            if (auto* page = PageAt<CVARDOGlobalTimerPropPage>(index, RUNTIME_CLASS(CVARDOGlobalTimerPropPage)))
                 page->ResetActive(bKeep);
             break;
         case kConstantsPage:
-            if (auto* page = PageAt<NYXConstantsFormView>(index))
+            if (auto* page = PageAt<NYXConstantsFormView>(index, RUNTIME_CLASS(NYXConstantsFormView)))
                 page->ReadVariable(bKeep);
             break;
         case kModemPage:
-            if (auto* page = PageAt<CVARDOModemPropPage>(index))
+            if (auto* page = PageAt<CVARDOModemPropPage>(index, RUNTIME_CLASS(CVARDOModemPropPage)))
                 page->ResetActive();
             break;
         case kInfoPage:
-            if (auto* page = PageAt<CVARDOInfoPropPage>(index))
+            if (auto* page = PageAt<CVARDOInfoPropPage>(index, RUNTIME_CLASS(CVARDOInfoPropPage)))
                 page->ResetActive();
             break;
         default:
@@ -205,27 +205,27 @@ void CVARDOConfigFormView::ResetAllPages() {
     vardo::Guarded("CVARDOConfigFormView::ResetAllPages", [&] {
         if (m_pSheet == nullptr)
             return;
-        if (auto* page = PageAt<CVARDOTCPIPPropPage>(kTcpIpPage))
+        if (auto* page = PageAt<CVARDOTCPIPPropPage>(kTcpIpPage, RUNTIME_CLASS(CVARDOTCPIPPropPage)))
             page->EmptyPage();
-        if (auto* page = PageAt<CVARDORouterPropPage>(kRouterPage))
+        if (auto* page = PageAt<CVARDORouterPropPage>(kRouterPage, RUNTIME_CLASS(CVARDORouterPropPage)))
             page->EmptyPage();
-        if (auto* page = PageAt<CVARDOEmailTargetsPropPage>(kEmailTargetsPage))
+        if (auto* page = PageAt<CVARDOEmailTargetsPropPage>(kEmailTargetsPage, RUNTIME_CLASS(CVARDOEmailTargetsPropPage)))
             page->EmptyPage();
-        if (auto* page = PageAt<CVARDOTcpIpTargetsPropPage>(kTcpIpTargetsPage))
+        if (auto* page = PageAt<CVARDOTcpIpTargetsPropPage>(kTcpIpTargetsPage, RUNTIME_CLASS(CVARDOTcpIpTargetsPropPage)))
             page->EmptyPage();
-        if (auto* page = PageAt<CVARDOTelephoneTargetsPropPage>(kPhoneTargetsPage))
+        if (auto* page = PageAt<CVARDOTelephoneTargetsPropPage>(kPhoneTargetsPage, RUNTIME_CLASS(CVARDOTelephoneTargetsPropPage)))
             page->EmptyPage();
-        if (auto* page = PageAt<CVARDOErrorStatePropPage>(kErrorStatePage))
+        if (auto* page = PageAt<CVARDOErrorStatePropPage>(kErrorStatePage, RUNTIME_CLASS(CVARDOErrorStatePropPage)))
             page->EmptyPage();
-        if (auto* page = PageAt<CVARDOTimePropPage>(kTimePage))
+        if (auto* page = PageAt<CVARDOTimePropPage>(kTimePage, RUNTIME_CLASS(CVARDOTimePropPage)))
             page->EmptyPage();
-        if (auto* page = PageAt<CVARDOGlobalTimerPropPage>(kGlobalTimerPage))
+        if (auto* page = PageAt<CVARDOGlobalTimerPropPage>(kGlobalTimerPage, RUNTIME_CLASS(CVARDOGlobalTimerPropPage)))
             page->EmptyPage();
-        if (auto* page = PageAt<NYXConstantsFormView>(kConstantsPage))
+        if (auto* page = PageAt<NYXConstantsFormView>(kConstantsPage, RUNTIME_CLASS(NYXConstantsFormView)))
             page->ResetPage();
-        if (auto* page = PageAt<CVARDOModemPropPage>(kModemPage))
+        if (auto* page = PageAt<CVARDOModemPropPage>(kModemPage, RUNTIME_CLASS(CVARDOModemPropPage)))
             page->EmptyPage();
-        if (auto* page = PageAt<CVARDOInfoPropPage>(kInfoPage))
+        if (auto* page = PageAt<CVARDOInfoPropPage>(kInfoPage, RUNTIME_CLASS(CVARDOInfoPropPage)))
             page->EmptyPage();
     });
 }
@@ -233,25 +233,25 @@ void CVARDOConfigFormView::ResetAllPages() {
 BOOL CVARDOConfigFormView::CheckIsModified(std::array<BOOL, kCheckedPages>& modified) {
     return vardo::Guarded("CVARDOConfigFormView::CheckIsModified", FALSE, [&]() -> BOOL {
         modified.fill(FALSE);
-        if (auto* page = PageAt<CVARDOTCPIPPropPage>(kTcpIpPage))
+        if (auto* page = PageAt<CVARDOTCPIPPropPage>(kTcpIpPage, RUNTIME_CLASS(CVARDOTCPIPPropPage)))
             modified[kTcpIpPage] = page->UpdateEditField();
-        if (auto* page = PageAt<CVARDORouterPropPage>(kRouterPage))
+        if (auto* page = PageAt<CVARDORouterPropPage>(kRouterPage, RUNTIME_CLASS(CVARDORouterPropPage)))
             modified[kRouterPage] = page->UpdateEditField();
-        if (auto* page = PageAt<CVARDOEmailTargetsPropPage>(kEmailTargetsPage))
+        if (auto* page = PageAt<CVARDOEmailTargetsPropPage>(kEmailTargetsPage, RUNTIME_CLASS(CVARDOEmailTargetsPropPage)))
             modified[kEmailTargetsPage] = page->UpdateEditField();
-        if (auto* page = PageAt<CVARDOTcpIpTargetsPropPage>(kTcpIpTargetsPage))
+        if (auto* page = PageAt<CVARDOTcpIpTargetsPropPage>(kTcpIpTargetsPage, RUNTIME_CLASS(CVARDOTcpIpTargetsPropPage)))
             modified[kTcpIpTargetsPage] = page->UpdateEditField();
-        if (auto* page = PageAt<CVARDOTelephoneTargetsPropPage>(kPhoneTargetsPage))
+        if (auto* page = PageAt<CVARDOTelephoneTargetsPropPage>(kPhoneTargetsPage, RUNTIME_CLASS(CVARDOTelephoneTargetsPropPage)))
             modified[kPhoneTargetsPage] = page->UpdateEditField();
-        if (auto* page = PageAt<CVARDOErrorStatePropPage>(kErrorStatePage))
+        if (auto* page = PageAt<CVARDOErrorStatePropPage>(kErrorStatePage, RUNTIME_CLASS(CVARDOErrorStatePropPage)))
             modified[kErrorStatePage] = page->UpdateEditField();
-        if (auto* page = PageAt<CVARDOTimePropPage>(kTimePage))
+        if (auto* page = PageAt<CVARDOTimePropPage>(kTimePage, RUNTIME_CLASS(CVARDOTimePropPage)))
             modified[kTimePage] = page->UpdateEditField();
-        if (auto* page = PageAt<CVARDOGlobalTimerPropPage>(kGlobalTimerPage))
+        if (auto* page = PageAt<CVARDOGlobalTimerPropPage>(kGlobalTimerPage, RUNTIME_CLASS(CVARDOGlobalTimerPropPage)))
             modified[kGlobalTimerPage] = page->UpdateEditField();
-        if (auto* page = PageAt<NYXConstantsFormView>(kConstantsPage))
+        if (auto* page = PageAt<NYXConstantsFormView>(kConstantsPage, RUNTIME_CLASS(NYXConstantsFormView)))
             modified[kConstantsPage] = page->IsPageModified();
-        if (auto* page = PageAt<CVARDOModemPropPage>(kModemPage))
+        if (auto* page = PageAt<CVARDOModemPropPage>(kModemPage, RUNTIME_CLASS(CVARDOModemPropPage)))
             modified[kModemPage] = page->UpdateEditField();
         return TRUE;
     });

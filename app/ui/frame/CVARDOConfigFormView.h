@@ -52,8 +52,9 @@ protected:
 
 private:
     void FitSheet();
-    // The page at `index` when the sheet has it, it is of class `Page` and has its window.
-    template <class Page> Page* PageAt(int index) const;
+    // The page at `index` when the sheet has it, it is of the class `kind` of `Page` and has its
+    // window.
+    template <class Page> Page* PageAt(int index, const CRuntimeClass* kind) const;
 
     CVARDOConfigPropSheet* m_pSheet = nullptr;
     BOOL m_bSheetCreated = FALSE;
