@@ -99,8 +99,8 @@ BOOL CVARDOConfigFormView::Initialize() {
         m_pages.emplace_back(new CVARDOTelephoneTargetsPropPage);
         m_pages.emplace_back(new CVARDOErrorStatePropPage);
         m_pages.emplace_back(new CVARDOTimePropPage);
-        m_pages.emplace_back(new CVARDOGlobalTimerPropPage);
-        m_pages.emplace_back(new NYXConstantsFormView);
+        m_pages.emplace_back(NewGlobalTimerPage());
+        m_pages.emplace_back(NewConstantsPage());
         m_pages.emplace_back(new CVARDOModemPropPage);
         const CVARDOManagerApp* app = CVARDOManagerApp::Running();
         if (app != nullptr && !app->IsTBQEdition()) {
@@ -121,6 +121,14 @@ BOOL CVARDOConfigFormView::Initialize() {
         }
         return TRUE;
     });
+}
+
+CVARDOGlobalTimerPropPage* CVARDOConfigFormView::NewGlobalTimerPage() {
+    return new CVARDOGlobalTimerPropPage;
+}
+
+NYXConstantsFormView* CVARDOConfigFormView::NewConstantsPage() {
+    return new NYXConstantsFormView;
 }
 
 void CVARDOConfigFormView::FitSheet() {

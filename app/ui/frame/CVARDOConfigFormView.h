@@ -14,6 +14,8 @@
 
 class CPropertyPage;
 class CVARDOConfigPropSheet;
+class CVARDOGlobalTimerPropPage;
+class NYXConstantsFormView;
 
 class CVARDOConfigFormView : public CVARDOFormView {
     DECLARE_DYNCREATE(CVARDOConfigFormView)
@@ -44,6 +46,10 @@ public:
     CVARDOConfigPropSheet* GetSheet() const { return m_pSheet; }
 
 protected:
+    // The timer and constants pages of each Initialize; tests put recording pages in their place.
+    virtual CVARDOGlobalTimerPropPage* NewGlobalTimerPage();
+    virtual NYXConstantsFormView* NewConstantsPage();
+
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
     void OnSize(UINT nType, int cx, int cy);

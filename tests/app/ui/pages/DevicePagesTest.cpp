@@ -1,0 +1,267 @@
+// The device pages against the simulated device: the error state page's firmware gates, its
+// refusals and its write-back below 2407, the modem page's presets, masks and three applies, the
+// time page's template, clocks, zones and servers, and the information page's texts.
+#include "PagesFixture.h"
+
+#include "ApiFlashHandlers.h"
+
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOErrorState.h"
+#include "app/model/CVARDOInfo.h"
+#include "app/model/CVARDOModem.h"
+#include "app/model/CVARDOTime.h"
+#include "app/ui/Resource.h"
+#include "app/ui/pages/CVARDOErrorStatePropPage.h"
+#include "app/ui/pages/CVARDOInfoPropPage.h"
+#include "app/ui/pages/CVARDOModemPropPage.h"
+#include "app/ui/pages/CVARDOTimePropPage.h"
+
+#include "afxwin/controls/CComboBox.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "win/WallClock.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+namespace pagestest {
+namespace {
+
+constexpr int kErrorStatePage = 5;
+constexpr int kTimePage = 6;
+constexpr int kModemPage = 9;
+constexpr int kInfoPage = 10;
+
+bool Holds(const sim::Bytes& bytes, const std::string& text) {
+    return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
+}
+
+class ErrorStatePage : public ConfigPages {};
+
+TEST_F(ErrorStatePage, FirmwareNumbersOpenThePageStepByStep) {
+    Connect();
+    const struct {
+        int firmware;
+        bool relays, signal, extended;
+    } cases[] = {{1511, false, false, false}, {1512, true, false, false}, {2203, true, true, false},
+                 {2499, true, true, false},   {2500, true, true, true}};
+    for (const auto& c : cases) {
+        view.m_nFirmwareVersion = c.firmware;
+        Form().ResetAllPages();
+        auto& page = Show<CVARDOErrorStatePropPage>(kErrorStatePage);
+        EXPECT_EQ(Enabled(page, IDC_VARDO_ERR_HARDWARE1), c.relays) << c.firmware;
+        EXPECT_EQ(Enabled(page, IDC_VARDO_ERR_READ), c.relays) << c.firmware;
+        EXPECT_EQ(Enabled(page, IDC_VARDO_ERR_SIGNAL1), c.signal) << c.firmware;
+        EXPECT_EQ(Enabled(page, IDC_VARDO_ERR_MBUS_RETRIES), c.extended) << c.firmware;
+        EXPECT_EQ(Enabled(page, IDC_VARDO_ERR_EMAIL1), c.extended) << c.firmware;
+        if (c.firmware == 2500)
+            Shot(page, "CVARDOErrorStatePropPage-2500");
+    }
+}
+
+TEST_F(ErrorStatePage, ApplyWithoutAChangeOrWithARetryOf17SendsNothing) {
+    Connect();
+    auto& page = Show<CVARDOErrorStatePropPage>(kErrorStatePage);
+    responder.ExpectMessageBox(IDOK, "An den Einstellungen wurde nichts ge\xE4ndert");
+    Click(page, IDC_VARDO_ERR_APPLY);
+    Type(page, IDC_VARDO_ERR_MBUS_RETRIES, "17");
+    responder.ExpectMessageBox(IDOK); // the framework's range prompt
+    responder.ExpectMessageBox(IDOK, "An den Einstellungen wurde nichts ge\xE4ndert");
+    Click(page, IDC_VARDO_ERR_APPLY);
+    EXPECT_EQ(::GetFocus(), page.GetDlgItem(IDC_VARDO_ERR_MBUS_RETRIES)->m_hWnd);
+    EXPECT_TRUE(Received(442).empty());
+    EXPECT_TRUE(Received(418).empty());
+    EXPECT_EQ(model->GetConfigurationCollection()->GetErrorState()->GetMBusRetries(), 0);
+}
+
+TEST_F(ErrorStatePage, Below2407RelaysGoOutAndTheExtendedValuesOfTheRecordStay) {
+    Connect(2406);
+    CVARDOErrorState& state = *model->GetConfigurationCollection()->GetErrorState();
+    auto& page = Show<CVARDOErrorStatePropPage>(kErrorStatePage);
+    state.SetMBusRetries(7);
+    state.SetAliveMsgsPDay(3);
+    state.SetCheckEmail2(true);
+    Type(page, IDC_VARDO_ERR_DURATION1, "15");
+    Click(page, IDC_VARDO_ERR_HARDWARE2);
+    Click(page, IDC_VARDO_ERR_APPLY);
+    EXPECT_EQ(Received(418).size(), 1u);
+    EXPECT_TRUE(Received(442).empty());
+    EXPECT_EQ(state.GetDurationRelay1(), "15");
+    EXPECT_TRUE(state.IsHardwareErrorRelay2());
+    EXPECT_EQ(state.GetMBusRetries(), 7);
+    EXPECT_EQ(state.GetAliveMsgsPDay(), 3);
+    EXPECT_TRUE(state.IsCheckEmail2());
+}
+
+class ModemPage : public ConfigPages {
+protected:
+    CVARDOModem& Modem() { return *model->GetConfigurationCollection()->GetModem(); }
+    CVARDOModemPropPage& Load(int firmware = 2517) {
+        Connect(firmware);
+        model->SetSettingsRead(true);
+        return Show<CVARDOModemPropPage>(kModemPage);
+    }
+};
+
+TEST_F(ModemPage, PresetsFillTheGprsFieldsAndPasswordsShowMasked) {
+    Modem().SetUseGPRS(true);
+    Modem().SetProviderAPN("Internet.T-D1.de");
+    Modem().SetProviderPass("geheim");
+    Modem().SetPinMsn("4711");
+    auto& page = Load();
+    EXPECT_EQ(Text(page, IDC_VARDO_MODEM_PROVIDER), "Manuelle Eingabe") << "another letter case";
+    for (int id : {IDC_VARDO_MODEM_PIN, IDC_VARDO_MODEM_PASSWORD})
+        EXPECT_NE(page.GetDlgItem(id)->GetStyle() & ES_PASSWORD, 0u) << id;
+    Click(page, IDC_VARDO_MODEM_SHOW_PIN);
+    EXPECT_EQ(Text(page, IDC_VARDO_MODEM_PIN_CLEAR), "4711");
+    Choose(page, IDC_VARDO_MODEM_PROVIDER, CVARDOModemPropPage::kTMobile);
+    EXPECT_EQ(Text(page, IDC_VARDO_MODEM_APN), "internet.t-d1.de");
+    EXPECT_EQ(Text(page, IDC_VARDO_MODEM_USER), "internet");
+    Shot(page, "CVARDOModemPropPage-preset");
+    Choose(page, IDC_VARDO_MODEM_PROVIDER, CVARDOModemPropPage::kGsmCsd);
+    EXPECT_EQ(Text(page, IDC_VARDO_MODEM_APN), "");
+    EXPECT_EQ(Text(page, IDC_VARDO_MODEM_PASSWORD), "");
+    EXPECT_EQ(Text(page, IDC_VARDO_MODEM_PORT1), "0");
+    EXPECT_EQ(Text(page, IDC_VARDO_MODEM_PORT2), "0");
+    EXPECT_EQ(Modem().GetProviderAPN(), "Internet.T-D1.de") << "nothing written before an apply";
+}
+
+TEST_F(ModemPage, ConfigurationApplyLeavesBaudAndPinInTheDevice) {
+    auto& page = Load();
+    Type(page, IDC_VARDO_MODEM_PIN, "1234");
+    Choose(page, IDC_VARDO_MODEM_BAUD, 2);
+    Click(page, IDC_VARDO_MODEM_APPLY);
+    const sim::Bytes record = Record(sim::kModemIdentityRecord);
+    EXPECT_TRUE(Holds(record, "1234"));
+    EXPECT_EQ(Modem().GetBaud(), "19200");
+    EXPECT_EQ(Modem().GetPinMsn(), "1234");
+}
+
+TEST_F(ModemPage, GprsApplySendsWhatThePageShowsAlsoWhileThePinIsModified) {
+    auto& page = Load(2516);
+    Type(page, IDC_VARDO_MODEM_PIN, "9999");
+    Choose(page, IDC_VARDO_MODEM_PROVIDER, CVARDOModemPropPage::kVodafone);
+    Type(page, IDC_VARDO_MODEM_PROXY1, "proxy.example.net");
+    Click(page, IDC_VARDO_MODEM_GPRS_APPLY);
+    ASSERT_EQ(Received(411).size(), 1u);
+    EXPECT_TRUE(Holds(Received(411)[0], "web.vodafone.de"));
+    EXPECT_TRUE(Holds(Received(411)[0], "proxy.example.net"));
+    EXPECT_NE(Modem().GetPinMsn(), "9999") << "the PIN waits for its own apply";
+    EXPECT_TRUE(page.m_bModified);
+    view.m_nFirmwareVersion = 2515;
+    Click(page, IDC_VARDO_MODEM_GPRS_APPLY);
+    EXPECT_EQ(Received(411).size(), 1u) << "no GPRS settings before 2516";
+}
+
+TEST_F(ModemPage, PortOutsideItsRangeBringsThePromptAndSendsNothing) {
+    auto& page = Load(2516);
+    Choose(page, IDC_VARDO_MODEM_PROVIDER, CVARDOModemPropPage::kManual);
+    Type(page, IDC_VARDO_MODEM_PORT1, "70000");
+    responder.ExpectMessageBox(IDOK);
+    Click(page, IDC_VARDO_MODEM_GPRS_APPLY);
+    EXPECT_TRUE(Received(411).empty());
+}
+
+class TimePage : public ConfigPages {
+protected:
+    void SetUp() override {
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+        ConfigPages::SetUp();
+        win::WallClock::Pin(1781784000); // 18 June 2026, 12:00 UTC: summer time in Berlin
+    }
+    void TearDown() override {
+        win::WallClock::Unpin();
+        ConfigPages::TearDown();
+    }
+};
+
+TEST_F(TimePage, TemplateHoldsItsControlsAtTheirPlaces) {
+    Connect();
+    auto& page = Show<CVARDOTimePropPage>(kTimePage);
+    const struct {
+        int id;
+        CRect units;
+    } places[] = {{IDC_VARDO_TIME_DEVICE_READ, {3, 9, 57, 23}},   {IDC_VARDO_TIME_DEVICE, {59, 9, 139, 23}},
+                  {IDC_VARDO_TIME_PC, {59, 25, 139, 39}},         {IDC_VARDO_TIME_SET_CLOCK, {147, 10, 295, 24}},
+                  {IDC_VARDO_TIME_USE_SNTP, {6, 54, 93, 62}},     {IDC_VARDO_TIME_PC_ZONE, {60, 150, 386, 164}},
+                  {IDC_VARDO_TIME_SUMMER, {61, 169, 202, 179}},   {IDC_VARDO_TIME_HELP, {224, 166, 279, 181}},
+                  {IDC_VARDO_TIME_READ, {284, 166, 334, 180}},    {IDC_VARDO_TIME_APPLY, {336, 166, 386, 180}}};
+    for (const auto& place : places) {
+        CRect expected = place.units;
+        page.MapDialogRect(&expected);
+        CRect actual;
+        page.GetDlgItem(place.id)->GetWindowRect(&actual);
+        page.ScreenToClient(&actual);
+        EXPECT_EQ(actual, expected) << place.id;
+    }
+    CRect list;
+    page.GetServerList().GetWindowRect(&list);
+    page.ScreenToClient(&list);
+    CRect placeholder(7, 66, 384, 132);
+    page.MapDialogRect(&placeholder);
+    EXPECT_EQ(list, placeholder);
+    EXPECT_FALSE(page.GetDlgItem(IDC_VARDO_TIME_LIST_PLACE)->IsWindowVisible());
+    Shot(page, "CVARDOTimePropPage-template");
+}
+
+TEST_F(TimePage, PcClockCountsWhileTheDeviceClockStaysAtItsRead) {
+    Connect();
+    auto& page = Show<CVARDOTimePropPage>(kTimePage);
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return !Text(page, IDC_VARDO_TIME_PC).IsEmpty(); }, 5000));
+    const CString first = Text(page, IDC_VARDO_TIME_PC);
+    const CString device = Text(page, IDC_VARDO_TIME_DEVICE);
+    EXPECT_EQ(first, "18.06.2026 14:00:00");
+    win::WallClock::Pin(1781784000 + 75);
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return Text(page, IDC_VARDO_TIME_PC) != first; }, 5000));
+    EXPECT_EQ(Text(page, IDC_VARDO_TIME_PC), "18.06.2026 14:01:15");
+    EXPECT_EQ(Text(page, IDC_VARDO_TIME_DEVICE), device);
+}
+
+TEST_F(TimePage, FirmwareAndAccessGateTheSwitchesAndButtons) {
+    Connect();
+    for (const int firmware : {1311, 1312}) {
+        view.m_nFirmwareVersion = firmware;
+        Form().ResetAllPages();
+        auto& page = Show<CVARDOTimePropPage>(kTimePage);
+        EXPECT_EQ(Enabled(page, IDC_VARDO_TIME_SUMMER), firmware > 1311) << firmware;
+    }
+}
+
+class InfoPage : public ConfigPages {};
+
+TEST_F(InfoPage, RecordTextsShowAsTheDeviceReportsThem) {
+    Connect();
+    model->SetSettingsRead(true);
+    CVARDOInfo& info = *model->GetConfigurationCollection()->GetInfo();
+    info.SetInfoText3("SP RF lz LO RF");
+    info.SetInfoText4("2309");
+    info.SetInfoText5("3");
+    info.SetInfoText6("1.2");
+    auto& page = Show<CVARDOInfoPropPage>(kInfoPage);
+    EXPECT_EQ(Text(page, IDC_VARDO_INFO_OPTIONS), "LO RF SP");
+    EXPECT_EQ(Text(page, IDC_VARDO_INFO_FIRMWARE), "2309/FWIO24 3/LON 1.2");
+    Shot(page, "CVARDOInfoPropPage-record");
+}
+
+TEST_F(InfoPage, WithoutADeviceThePageIsBlankAndDisabled) {
+    auto& page = Show<CVARDOInfoPropPage>(kInfoPage);
+    for (int id : {IDC_VARDO_INFO_TYPE, IDC_VARDO_INFO_FIRMWARE, IDC_VARDO_INFO_CARD_ERRORS, IDC_VARDO_INFO_READ}) {
+        EXPECT_FALSE(Enabled(page, id)) << id;
+    }
+    EXPECT_EQ(Text(page, IDC_VARDO_INFO_FIRMWARE), "");
+}
+
+TEST_F(InfoPage, FailedReadKeepsThePreviousTexts) {
+    Connect();
+    auto& page = Show<CVARDOInfoPropPage>(kInfoPage);
+    const CString firmware = Text(page, IDC_VARDO_INFO_FIRMWARE);
+    ASSERT_FALSE(firmware.IsEmpty());
+    device.InjectFault(sim::kFirmwareRecord, {sim::FaultKind::CutConnection, -1});
+    Click(page, IDC_VARDO_INFO_READ);
+    EXPECT_EQ(Text(page, IDC_VARDO_INFO_FIRMWARE), firmware);
+    EXPECT_FALSE(page.m_bInitialized);
+}
+
+} // namespace
+} // namespace pagestest
