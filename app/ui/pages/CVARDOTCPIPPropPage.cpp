@@ -135,6 +135,7 @@ BOOL CVARDOTCPIPPropPage::InitValues() {
             vardo::LogFailure("CVARDOTCPIPPropPage::InitValues - Invalid connected device");
             return FALSE;
         }
+        const CString shownName = m_device->GetName();
         if (!m_device->IsReadComplete())
             TcpIpRead();
         const CVARDOTcpIp& record = *m_tcpIp.get();
@@ -151,7 +152,7 @@ BOOL CVARDOTCPIPPropPage::InitValues() {
         m_nDHCP = record.IsDHCP() ? 1 : 0;
         // A device that reported no host name keeps its name; a new name is a change of the
         // workspace, which is saved with it.
-        if (!m_strHostName.IsEmpty() && m_device->GetName() != m_strHostName) {
+        if (!m_strHostName.IsEmpty() && shownName != m_strHostName) {
             m_device->SetName(m_strHostName);
             if (m_pDoc != nullptr && m_pDoc->GetWorkSpace() != nullptr)
                 m_pDoc->GetWorkSpace()->SetModified(TRUE);

@@ -23,7 +23,9 @@
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace pagestest {
@@ -55,14 +57,6 @@ protected:
     void SeedNetwork(const char* hostName) {
         const sim::Bytes record = sim::EncodeNetworkSettings(CellarNetwork(hostName));
         device.WithState([&](sim::DeviceState& state) { state.records[121] = record; });
-    }
-    CString DeviceDomain() {
-        CComPtr<IDeviceInfo> info;
-        EXPECT_EQ(doc.m_pConnection->GetIPSettings(&info), S_OK);
-        CComBSTR domain;
-        if (info)
-            info->get_Domain(&domain);
-        return CString(domain);
     }
 };
 
@@ -149,7 +143,9 @@ TEST_F(TcpIpPage, ApplyReachesTheDeviceAndTheWorkspaceDeviceWithTheSameMac) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_NE(shown[1].find("TCPIP-Einstellungen"), std::string::npos) << shown[1];
     EXPECT_TRUE(Received(309).empty()) << "no restart";
-    EXPECT_EQ(DeviceDomain(), "amt.local");
+    const sim::Bytes written = Record(121);
+    EXPECT_NE(std::search(written.begin(), written.end(), std::begin("amt.local"), std::end("amt.local") - 1),
+              written.end());
     EXPECT_EQ(twin->GetConfigurationCollection()->GetTcpIp()->GetDomain(), "amt.local");
     const std::string path = folder.Path() + "/Anlagen.tbq";
     ASSERT_TRUE(doc.SaveAllInFile(path.c_str()));

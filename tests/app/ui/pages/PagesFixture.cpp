@@ -23,7 +23,7 @@ namespace {
 
 NYXAutoRelease<CVARDOTroviBox> AddPagesDevice(CVARDOBuilding& building, const char* name) {
     NYXAutoRelease<CVARDOTroviBox> device(new CVARDOTroviBox);
-    device->SetElementName("DEVICE");
+    device->SetElementName("DEVICE_ROUTER");
     device->SetName(name);
     device->SetParentId(building.GetId());
     device->SetParentType("BUILDING");
@@ -136,9 +136,11 @@ void ConfigPages::Type(CWnd& page, int id, const char* text) {
     QWidget* field = afxwin::testing::WidgetOf(::GetDlgItem(page.m_hWnd, id));
     ASSERT_NE(field, nullptr) << id;
     field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
+    // Emptied as a user selects all and deletes it; a typed-value field refuses a deleted
+    // selection key by key, so its text goes at once.
+    page.SetDlgItemText(id, "");
     QTest::keyClicks(field, text);
+    EXPECT_EQ(Text(page, id), text) << id;
 }
 
 void ConfigPages::Choose(CWnd& page, int id, int index) {

@@ -59,9 +59,13 @@ protected:
     // The configuration form view of the frame and its sheet.
     CVARDOConfigFormView& Form();
     CVARDOConfigPropSheet& Sheet() { return *Form().GetSheet(); }
-    // Activates page `index` of the sheet and gives it back, of the type the test names.
+    // Activates page `index` of the sheet and gives it back, of the type the test names; the
+    // page that is active already reloads as after a change of device in the project tree.
     template <class Page> Page& Show(int index) {
-        Sheet().SetActivePage(index);
+        if (Sheet().GetActiveIndex() == index)
+            Form().UpdateActivePage(FALSE);
+        else
+            Sheet().SetActivePage(index);
         return *static_cast<Page*>(Sheet().GetPage(index));
     }
     // The payloads the device received with `code`, in order, and the simulator's record.
