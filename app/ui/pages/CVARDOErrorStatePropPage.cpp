@@ -243,8 +243,9 @@ BOOL CVARDOErrorStatePropPage::InitValues() {
             EnableControls({IDC_VARDO_ERR_APPLY}, !IsGuestAccess());
             SetDlgItemText(IDC_VARDO_ERR_DURATION1, "");
             SetDlgItemText(IDC_VARDO_ERR_DURATION2, "");
-            // What another device showed before is no value of this one.
+            // What another device showed before is no value of this one, also when the read fails.
             ResetMembers();
+            UpdateData(FALSE);
             ErrorStateRead();
         }
         m_bInitialized = TRUE;

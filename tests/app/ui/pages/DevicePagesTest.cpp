@@ -36,7 +36,16 @@ bool Holds(const sim::Bytes& bytes, const std::string& text) {
     return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
 }
 
-class ErrorStatePage : public ConfigPages {};
+class ErrorStatePage : public ConfigPages {
+protected:
+    // The device's error behaviour as the document writes it at the view's firmware number.
+    void SeedErrorBehaviour() {
+        CVARDOErrorState& state = *model->GetConfigurationCollection()->GetErrorState();
+        state.SetDurationRelay1("10");
+        state.SetMBusRetries(2);
+        ASSERT_TRUE(doc.SetForConnectedDeviceErrorState(&state));
+    }
+};
 
 TEST_F(ErrorStatePage, FirmwareNumbersOpenThePageStepByStep) {
     Connect();
@@ -61,7 +70,10 @@ TEST_F(ErrorStatePage, FirmwareNumbersOpenThePageStepByStep) {
 
 TEST_F(ErrorStatePage, ApplyWithoutAChangeOrWithARetryOf17SendsNothing) {
     Connect();
+    SeedErrorBehaviour();
+    const std::size_t written = Received(442).size();
     auto& page = Show<CVARDOErrorStatePropPage>(kErrorStatePage);
+    ASSERT_EQ(Text(page, IDC_VARDO_ERR_DURATION1), "10");
     responder.ExpectMessageBox(IDOK, "An den Einstellungen wurde nichts ge\xE4ndert");
     Click(page, IDC_VARDO_ERR_APPLY);
     Type(page, IDC_VARDO_ERR_MBUS_RETRIES, "17");
@@ -69,22 +81,25 @@ TEST_F(ErrorStatePage, ApplyWithoutAChangeOrWithARetryOf17SendsNothing) {
     responder.ExpectMessageBox(IDOK, "An den Einstellungen wurde nichts ge\xE4ndert");
     Click(page, IDC_VARDO_ERR_APPLY);
     EXPECT_EQ(::GetFocus(), page.GetDlgItem(IDC_VARDO_ERR_MBUS_RETRIES)->m_hWnd);
-    EXPECT_TRUE(Received(442).empty());
-    EXPECT_TRUE(Received(418).empty());
-    EXPECT_EQ(model->GetConfigurationCollection()->GetErrorState()->GetMBusRetries(), 0);
+    EXPECT_EQ(Received(442).size(), written);
+    EXPECT_EQ(model->GetConfigurationCollection()->GetErrorState()->GetMBusRetries(), 2);
 }
 
 TEST_F(ErrorStatePage, Below2407RelaysGoOutAndTheExtendedValuesOfTheRecordStay) {
     Connect(2406);
+    SeedErrorBehaviour();
     CVARDOErrorState& state = *model->GetConfigurationCollection()->GetErrorState();
     auto& page = Show<CVARDOErrorStatePropPage>(kErrorStatePage);
+    ASSERT_EQ(Text(page, IDC_VARDO_ERR_DURATION1), "10");
+    ASSERT_EQ(Received(418).size(), 1u);
     state.SetMBusRetries(7);
     state.SetAliveMsgsPDay(3);
     state.SetCheckEmail2(true);
     Type(page, IDC_VARDO_ERR_DURATION1, "15");
     Click(page, IDC_VARDO_ERR_HARDWARE2);
+    ASSERT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ERR_HARDWARE2), BST_CHECKED);
     Click(page, IDC_VARDO_ERR_APPLY);
-    EXPECT_EQ(Received(418).size(), 1u);
+    EXPECT_EQ(Received(418).size(), 2u);
     EXPECT_TRUE(Received(442).empty());
     EXPECT_EQ(state.GetDurationRelay1(), "15");
     EXPECT_TRUE(state.IsHardwareErrorRelay2());

@@ -81,8 +81,11 @@ void ConfigPages::TearDown() {
     win::Clock::SetScale(1.0);
 }
 
-void ConfigPages::Connect(int firmware, const char* firmwareText, const char* password) {
-    sim::SetTextRecord(device, sim::kFirmwareRecord, firmwareText);
+void ConfigPages::Connect(int firmware, const char* options, const char* password) {
+    CString firmwareText;
+    firmwareText.Format("TRV-500;V%d.%d.%02d;ZukMaker;4711%s%s", firmware / 1000, firmware / 100 % 10, firmware % 100,
+                        *options != 0 ? ";" : "", options);
+    sim::SetTextRecord(device, sim::kFirmwareRecord, firmwareText.GetString());
     CComPtr<IVardoConnection> connection;
     ASSERT_EQ(doc.m_pVardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(device.Port())), CComBSTR(password),
                                       &connection),

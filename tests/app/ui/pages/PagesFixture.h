@@ -53,9 +53,9 @@ protected:
     void TearDown() override;
 
     // The document's connection to the simulated device; the view holds the workspace's device
-    // at `firmware`, a device not read in full.
-    void Connect(int firmware = 2517, const char* firmwareText = "TRV-500;V2.5.17;ZukMaker;4711",
-                 const char* password = "");
+    // at `firmware`, a device not read in full. The device's firmware text gives the same number
+    // ("V2.5.17" for 2517), followed by `options`.
+    void Connect(int firmware = 2517, const char* options = "", const char* password = "");
     // The configuration form view of the frame and its sheet.
     CVARDOConfigFormView& Form();
     CVARDOConfigPropSheet& Sheet() { return *Form().GetSheet(); }
