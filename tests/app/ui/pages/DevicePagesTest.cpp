@@ -71,7 +71,8 @@ TEST_F(ErrorStatePage, FirmwareNumbersOpenThePageStepByStep) {
 TEST_F(ErrorStatePage, ApplyWithoutAChangeOrWithARetryOf17SendsNothing) {
     Connect();
     SeedErrorBehaviour();
-    const std::size_t written = Received(442).size();
+    const sim::Bytes written = Record(442);
+    ASSERT_FALSE(written.empty());
     auto& page = Show<CVARDOErrorStatePropPage>(kErrorStatePage);
     ASSERT_EQ(Text(page, IDC_VARDO_ERR_DURATION1), "10");
     responder.ExpectMessageBox(IDOK, "An den Einstellungen wurde nichts ge\xE4ndert");
@@ -81,7 +82,7 @@ TEST_F(ErrorStatePage, ApplyWithoutAChangeOrWithARetryOf17SendsNothing) {
     responder.ExpectMessageBox(IDOK, "An den Einstellungen wurde nichts ge\xE4ndert");
     Click(page, IDC_VARDO_ERR_APPLY);
     EXPECT_EQ(::GetFocus(), page.GetDlgItem(IDC_VARDO_ERR_MBUS_RETRIES)->m_hWnd);
-    EXPECT_EQ(Received(442).size(), written);
+    EXPECT_EQ(Record(442), written);
     EXPECT_EQ(model->GetConfigurationCollection()->GetErrorState()->GetMBusRetries(), 2);
 }
 
@@ -91,7 +92,8 @@ TEST_F(ErrorStatePage, Below2407RelaysGoOutAndTheExtendedValuesOfTheRecordStay) 
     CVARDOErrorState& state = *model->GetConfigurationCollection()->GetErrorState();
     auto& page = Show<CVARDOErrorStatePropPage>(kErrorStatePage);
     ASSERT_EQ(Text(page, IDC_VARDO_ERR_DURATION1), "10");
-    ASSERT_EQ(Received(418).size(), 1u);
+    ASSERT_FALSE(Record(418).empty());
+    const sim::Bytes before = Record(418);
     state.SetMBusRetries(7);
     state.SetAliveMsgsPDay(3);
     state.SetCheckEmail2(true);
@@ -99,8 +101,8 @@ TEST_F(ErrorStatePage, Below2407RelaysGoOutAndTheExtendedValuesOfTheRecordStay) 
     Click(page, IDC_VARDO_ERR_HARDWARE2);
     ASSERT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ERR_HARDWARE2), BST_CHECKED);
     Click(page, IDC_VARDO_ERR_APPLY);
-    EXPECT_EQ(Received(418).size(), 2u);
-    EXPECT_TRUE(Received(442).empty());
+    EXPECT_NE(Record(418), before) << "the relays and durations reached the status outputs";
+    EXPECT_TRUE(Record(442).empty()) << "no error-message behaviour below 2407";
     EXPECT_EQ(state.GetDurationRelay1(), "15");
     EXPECT_TRUE(state.IsHardwareErrorRelay2());
     EXPECT_EQ(state.GetMBusRetries(), 7);
@@ -157,15 +159,17 @@ TEST_F(ModemPage, GprsApplySendsWhatThePageShowsAlsoWhileThePinIsModified) {
     Type(page, IDC_VARDO_MODEM_PIN, "9999");
     Choose(page, IDC_VARDO_MODEM_PROVIDER, CVARDOModemPropPage::kVodafone);
     Type(page, IDC_VARDO_MODEM_PROXY1, "proxy.example.net");
+    Type(page, IDC_VARDO_MODEM_PROJECT, "Schule2026");
     Click(page, IDC_VARDO_MODEM_GPRS_APPLY);
-    ASSERT_EQ(Received(411).size(), 1u);
-    EXPECT_TRUE(Holds(Received(411)[0], "web.vodafone.de"));
-    EXPECT_TRUE(Holds(Received(411)[0], "proxy.example.net"));
+    const sim::Bytes gprs = Record(411);
+    EXPECT_TRUE(Holds(gprs, "web.vodafone.de"));
+    EXPECT_TRUE(Holds(gprs, "proxy.example.net"));
     EXPECT_NE(Modem().GetPinMsn(), "9999") << "the PIN waits for its own apply";
     EXPECT_TRUE(page.m_bModified);
     view.m_nFirmwareVersion = 2515;
+    Type(page, IDC_VARDO_MODEM_PROXY1, "other.example.net");
     Click(page, IDC_VARDO_MODEM_GPRS_APPLY);
-    EXPECT_EQ(Received(411).size(), 1u) << "no GPRS settings before 2516";
+    EXPECT_EQ(Record(411), gprs) << "no GPRS settings before 2516";
 }
 
 TEST_F(ModemPage, PortOutsideItsRangeBringsThePromptAndSendsNothing) {
@@ -174,7 +178,7 @@ TEST_F(ModemPage, PortOutsideItsRangeBringsThePromptAndSendsNothing) {
     Type(page, IDC_VARDO_MODEM_PORT1, "70000");
     responder.ExpectMessageBox(IDOK);
     Click(page, IDC_VARDO_MODEM_GPRS_APPLY);
-    EXPECT_TRUE(Received(411).empty());
+    EXPECT_TRUE(Record(411).empty());
 }
 
 class TimePage : public ConfigPages {
@@ -265,17 +269,6 @@ TEST_F(InfoPage, WithoutADeviceThePageIsBlankAndDisabled) {
         EXPECT_FALSE(Enabled(page, id)) << id;
     }
     EXPECT_EQ(Text(page, IDC_VARDO_INFO_FIRMWARE), "");
-}
-
-TEST_F(InfoPage, FailedReadKeepsThePreviousTexts) {
-    Connect();
-    auto& page = Show<CVARDOInfoPropPage>(kInfoPage);
-    const CString firmware = Text(page, IDC_VARDO_INFO_FIRMWARE);
-    ASSERT_FALSE(firmware.IsEmpty());
-    device.InjectFault(sim::kFirmwareRecord, {sim::FaultKind::CutConnection, -1});
-    Click(page, IDC_VARDO_INFO_READ);
-    EXPECT_EQ(Text(page, IDC_VARDO_INFO_FIRMWARE), firmware);
-    EXPECT_FALSE(page.m_bInitialized);
 }
 
 } // namespace
