@@ -42,6 +42,10 @@ TEST_F(ConfigPages, FirstEditionSheetHoldsElevenPagesInOneRow) {
     EXPECT_EQ(Sheet().GetTabControl()->GetStyle() & TCS_MULTILINE, 0u) << "one scrolling row";
     Connect();
     Show<CVARDOTCPIPPropPage>(0);
+    CRect view, sheet;
+    Form().GetClientRect(&view);
+    Sheet().GetWindowRect(&sheet);
+    EXPECT_EQ(sheet.Size(), view.Size()) << "the sheet fills the view";
     Shot(*frame, "CVARDOConfigFormView-sheet");
 }
 

@@ -15,6 +15,10 @@
 #include "app/ui/pages/CVARDOInfoPropPage.h"
 #include "app/ui/pages/CVARDOModemPropPage.h"
 #include "app/ui/pages/CVARDOTimePropPage.h"
+#include "app/core/CVARDOTimeZoneInfoManager.h"
+#include "afxwin/controls/ControlCodes.h"
+#include "afxwin/controls/ListViewCodes.h"
+#include "com/CComVariant.h"
 
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -244,6 +248,133 @@ TEST_F(TimePage, FirmwareAndAccessGateTheSwitchesAndButtons) {
         Form().ResetAllPages();
         auto& page = Show<CVARDOTimePropPage>(kTimePage);
         EXPECT_EQ(Enabled(page, IDC_VARDO_TIME_SUMMER), firmware > 1311) << firmware;
+    }
+}
+
+std::uint32_t LittleEndian32(const sim::Bytes& bytes) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4 && i < bytes.size(); ++i)
+        value |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
+    return value;
+}
+
+// The index of the zone in the manager's list whose display name holds `city`.
+int ZoneIndex(const char* city) {
+    CVARDOTimeZoneInfoManager& zones = *CVARDOManagerApp::Running()->GetTimeZoneInfoManager();
+    for (int i = 0; i < zones.GetCount(); ++i)
+        if (CString(zones.GetRegistryTimeZoneInfoFromIndex(i)->m_display).Find(city) >= 0)
+            return i;
+    return -1;
+}
+
+class TimeServers : public TimePage {
+protected:
+    // The device uses SNTP with one server and keeps the zone `zone` under the list position
+    // `display`.
+    void SeedTimeSettings(long zone, long display) {
+        CVARDOTime& time = *model->GetConfigurationCollection()->GetTime();
+        time.SetUseSntp(TRUE);
+        time.SetTimeZone(zone);
+        time.SetDisplayTimeZone(display);
+        CStringArray servers;
+        servers.Add("131.188.3.221");
+        time.SetSntpServers(servers);
+        time.SetDisplayTimeZone(display);
+        ASSERT_TRUE(doc.SetForConnectedDeviceTimeServers(&time));
+    }
+    // The minutes east of UTC of the zone at `index` of the manager's list.
+    static long ZoneMinutes(int index) {
+        return -CVARDOManagerApp::Running()->GetTimeZoneInfoManager()->GetRegistryTimeZoneInfoFromIndex(index)->m_tzi.Bias;
+    }
+    // The end of a cell edit as the list reports it, after it put the text into the cell.
+    void EndEdit(CVARDOTimePropPage& page, int row, int column, const char* text) {
+        page.GetServerList().SetItemText(row, column, text);
+        NMLVDISPINFO edit{};
+        edit.item.iItem = row;
+        edit.item.iSubItem = column;
+        edit.item.pszText = const_cast<char*>(text);
+        page.SendMessage(WMU_ASSISTANT_ENDEDIT, IDC_VARDO_TIME_SERVER_LIST, reinterpret_cast<LPARAM>(&edit));
+    }
+    void PressTest(CVARDOTimePropPage& page, int row) {
+        NMASSISTANTCTRL cell{};
+        cell.hdr.hwndFrom = page.GetServerList().m_hWnd;
+        cell.hdr.idFrom = IDC_VARDO_TIME_SERVER_LIST;
+        cell.hdr.code = ACN_BUTTONCLICKED;
+        cell.row = row;
+        cell.column = CVARDOTimePropPage::kTestColumn;
+        page.SendMessage(WM_NOTIFY, IDC_VARDO_TIME_SERVER_LIST, reinterpret_cast<LPARAM>(&cell));
+    }
+    CVARDOTime& Time() { return *model->GetConfigurationCollection()->GetTime(); }
+};
+
+TEST_F(TimeServers, ChosenZoneAndServersReachTheDeviceInRowOrder) {
+    Connect();
+    SeedTimeSettings(ZoneMinutes(12), 12);
+    auto& page = Show<CVARDOTimePropPage>(kTimePage);
+    ASSERT_EQ(page.GetServerList().GetItemCount(), CVARDOTimePropPage::kServerRows);
+    EXPECT_EQ(page.GetServerList().GetItemText(0, CVARDOTimePropPage::kNameColumn), "ntp1.fau.de");
+    EXPECT_EQ(page.m_nDeviceZoneIndex, 12);
+    EXPECT_EQ(page.GetDlgItem(IDC_VARDO_TIME_ZONE)->SendMessage(CB_GETCURSEL, 0, 0), 12);
+    const int tokyo = ZoneIndex("Tokyo");
+    ASSERT_GE(tokyo, 0);
+    Choose(page, IDC_VARDO_TIME_ZONE, tokyo);
+    EndEdit(page, 0, CVARDOTimePropPage::kNameColumn, "ptbtime1.ptb.de");
+    EXPECT_EQ(page.GetServerList().GetItemText(0, CVARDOTimePropPage::kAddressColumn), "192.53.103.108");
+    EXPECT_EQ(page.GetServerList().GetCheckbox(0, CVARDOTimePropPage::kUseColumn), 0) << "to be ticked again";
+    page.GetServerList().SetCheckbox(0, CVARDOTimePropPage::kUseColumn, 1);
+    EndEdit(page, 1, CVARDOTimePropPage::kAddressColumn, " 10.1.2.3 ");
+    page.GetServerList().SetCheckbox(1, CVARDOTimePropPage::kUseColumn, 1);
+    EndEdit(page, 2, CVARDOTimePropPage::kAddressColumn, "0.0.0.0");
+    page.GetServerList().SetCheckbox(2, CVARDOTimePropPage::kUseColumn, 1);
+    Shot(page, "CVARDOTimePropPage-servers");
+    Click(page, IDC_VARDO_TIME_APPLY);
+    ASSERT_TRUE(view.GetFromConnectedDeviceServerTime());
+    EXPECT_EQ(Time().GetSntp1(), "192.53.103.108");
+    EXPECT_EQ(Time().GetSntp2(), "10.1.2.3");
+    EXPECT_EQ(Time().GetSntp3(), "");
+    EXPECT_EQ(Time().GetTimeZone(), 540);
+}
+
+TEST_F(TimeServers, UnknownDeviceZoneStaysWhenNothingIsChosen) {
+    Connect();
+    SeedTimeSettings(ZoneMinutes(12) + 30, 12); // the position's zone has another offset
+    auto& page = Show<CVARDOTimePropPage>(kTimePage);
+    EXPECT_EQ(page.m_nDeviceZoneIndex, -1);
+    EXPECT_EQ(page.GetDlgItem(IDC_VARDO_TIME_ZONE)->SendMessage(CB_GETCURSEL, 0, 0), page.m_nPcZoneIndex)
+        << "the PC's zone shows";
+    Click(page, IDC_VARDO_TIME_APPLY);
+    ASSERT_TRUE(view.GetFromConnectedDeviceServerTime());
+    EXPECT_EQ(Time().GetTimeZone(), ZoneMinutes(12) + 30);
+}
+
+TEST_F(TimeServers, TestOfARowShowsWhetherTheDeviceReachedItsServer) {
+    Connect();
+    SeedTimeSettings(ZoneMinutes(12), 12);
+    auto& page = Show<CVARDOTimePropPage>(kTimePage);
+    sim::Bytes answer = {0x80, 0x51, 0x65, 0x57}; // a time in 2026
+    device.WithState([&](sim::DeviceState& state) { state.records[sim::kSntpAnswerRecord] = answer; });
+    PressTest(page, 0);
+    EXPECT_EQ(page.GetServerList().GetItemText(0, CVARDOTimePropPage::kStatusColumn), "OK");
+    device.WithState([&](sim::DeviceState& state) { state.records.erase(sim::kSntpAnswerRecord); });
+    PressTest(page, 0);
+    EXPECT_EQ(page.GetServerList().GetItemText(0, CVARDOTimePropPage::kStatusColumn), "Fehler");
+    const std::size_t tests = Received(sim::kSntpAnswerRecord).size();
+    PressTest(page, 1); // an empty row
+    EXPECT_EQ(page.GetServerList().GetItemText(1, CVARDOTimePropPage::kStatusColumn), "");
+    EXPECT_EQ(Received(sim::kSntpAnswerRecord).size(), tests) << "no device call";
+}
+
+TEST_F(TimeServers, ClockButtonSendsLocalTimeWithEqualOffsetsElseUtcAndTheDeviceZone) {
+    Connect();
+    const struct {
+        long zone;
+        std::uint32_t seconds; // since 1980, as the device counts
+    } cases[] = {{60, 1466258400}, {0, 1466251200}};
+    auto& page = Show<CVARDOTimePropPage>(kTimePage);
+    for (const auto& c : cases) {
+        ASSERT_EQ(doc.m_pConnection->put_TimeZone(CComVariant(static_cast<INT>(c.zone))), S_OK);
+        Click(page, IDC_VARDO_TIME_SET_CLOCK);
+        EXPECT_EQ(LittleEndian32(Record(sim::kDeviceClockRecord)), c.seconds) << c.zone;
     }
 }
 

@@ -64,8 +64,16 @@ void ConfigPages::SetUp() {
     frameWindow = frame->m_hWnd;
     doc.m_pMainFrame = frame;
     frame->SetWindowPos(nullptr, 0, 0, 1100, 760, SWP_NOZORDER);
-    frame->ShowWindow(SW_SHOW);
+    // Shown as the user first sees it, with the panes at their first sizes.
+    frame->ActivateFrame();
     ASSERT_NE(frame->GetConfigFormView(), nullptr);
+    ASSERT_TRUE(afxwin::testing::RunUntil(
+        [&] {
+            CRect client;
+            frame->GetConfigFormView()->GetClientRect(&client);
+            return client.Height() > 0;
+        },
+        5000));
 }
 
 void ConfigPages::TearDown() {

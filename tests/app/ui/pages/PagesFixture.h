@@ -84,7 +84,8 @@ protected:
     // The page as the user sees it, as an artefact named after its class.
     void Shot(CWnd& window, const std::string& name);
 
-    apptest::ScopedConfigHome config{apptest::ScopedConfigHome::BuildRegistrations};
+    apptest::ScopedConfigHome config{apptest::ScopedConfigHome::BuildRegistrations,
+                                     apptest::ScopedConfigHome::SystemTimeZones};
     apptest::TempFolder folder{"pages"};
     sim::DeviceSimulator device;
     sim::InstalledDevice installed;
