@@ -185,6 +185,17 @@ TEST_F(ModemPage, PortOutsideItsRangeBringsThePromptAndSendsNothing) {
     EXPECT_TRUE(Record(411).empty());
 }
 
+TEST_F(ModemPage, TheListFieldIsOnlyForDevicesWithTheListFeature) {
+    Connect();
+    model->SetSettingsRead(true);
+    for (const char* firmware : {"V2.5.17;RF LO", "V2.5.17;RF MP"}) {
+        model->GetConfigurationCollection()->GetInfo()->SetInfoText4(firmware); // as the read-out left it
+        Form().ResetAllPages();
+        auto& page = Show<CVARDOModemPropPage>(kModemPage);
+        EXPECT_EQ(Enabled(page, IDC_VARDO_MODEM_LIST), CString(firmware).Find("MP") >= 0) << firmware;
+    }
+}
+
 class TimePage : public ConfigPages {
 protected:
     void SetUp() override {
@@ -376,6 +387,19 @@ TEST_F(TimeServers, ClockButtonSendsLocalTimeWithEqualOffsetsElseUtcAndTheDevice
         Click(page, IDC_VARDO_TIME_SET_CLOCK);
         EXPECT_EQ(LittleEndian32(Record(sim::kDeviceClockRecord)), c.seconds) << c.zone;
     }
+}
+
+TEST_F(TimeServers, GuestAccessKeepsTheWritingButtonsOffAndHelpOpensItsPage) {
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    Connect(2517, "", "gast");
+    ASSERT_EQ(doc.GetRightOfAccess(), 1);
+    auto& page = Show<CVARDOTimePropPage>(kTimePage);
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_TIME_SET_CLOCK));
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_TIME_APPLY));
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_TIME_READ));
+    app->SetHelpFilePath((folder.Path() + "/TBQ.chm").c_str());
+    responder.Expect(afxwin::ModalKind::Help, 1, "/TBQ/SNTPclient.htm");
+    Click(page, IDC_VARDO_TIME_HELP);
 }
 
 class InfoPage : public ConfigPages {};
