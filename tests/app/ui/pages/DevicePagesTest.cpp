@@ -72,6 +72,56 @@ TEST_F(ErrorStatePage, FirmwareNumbersOpenThePageStepByStep) {
     }
 }
 
+// The device's error counters: sent, pending and pending bus errors (16-bit), the last-message
+// times and the since-date (seconds since 1980), and the last message.
+sim::Bytes ErrorCountsRecord(const std::vector<std::uint16_t>& sent, const std::vector<std::uint16_t>& pending,
+                             const std::vector<std::uint16_t>& bus, const std::vector<std::uint32_t>& times,
+                             std::uint32_t since, const std::string& message) {
+    sim::Bytes record(340, 0);
+    const auto put16 = [&](std::size_t at, std::uint16_t value) {
+        record[at] = static_cast<std::uint8_t>(value);
+        record[at + 1] = static_cast<std::uint8_t>(value >> 8);
+    };
+    const auto put32 = [&](std::size_t at, std::uint32_t value) {
+        put16(at, static_cast<std::uint16_t>(value));
+        put16(at + 2, static_cast<std::uint16_t>(value >> 16));
+    };
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        put16(2 * i, sent[i]);
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        put16(16 + 2 * i, pending[i]);
+    for (std::size_t i = 0; i < bus.size(); ++i)
+        put16(32 + 2 * i, bus[i]);
+    for (std::size_t i = 0; i < times.size(); ++i)
+        put32(48 + 4 * i, times[i]);
+    put32(80, since);
+    std::copy(message.begin(), message.end(), record.begin() + 84);
+    return record;
+}
+
+TEST_F(ErrorStatePage, From2407TheDevicesCountersShowWithFieldsLockedUntil2500) {
+    Connect(2407);
+    SeedErrorBehaviour();
+    constexpr std::uint32_t kJune18 = 1466258400; // 18 June 2026, 14:00
+    const sim::Bytes counts =
+        ErrorCountsRecord({5, 4, 3, 2, 1}, {1, 2, 3, 4}, {6, 5, 4, 3, 2, 1}, {kJune18, 0}, kJune18, "Bus 2 gest\xF6rt");
+    device.WithState([&](sim::DeviceState& state) { state.records[104] = counts; });
+    auto& page = Show<CVARDOErrorStatePropPage>(kErrorStatePage);
+    const struct {
+        int id;
+        const char* text;
+    } shown[] = {{IDC_VARDO_ERR_HW_SENT, "5"},       {IDC_VARDO_ERR_ALIVE_SENT, "1"},
+                 {IDC_VARDO_ERR_HW_PENDING, "1"},    {IDC_VARDO_ERR_WARNING_PENDING, "4"},
+                 {IDC_VARDO_ERR_MBUS_PENDING, "6"},  {IDC_VARDO_ERR_ELSE_PENDING, "1"},
+                 {IDC_VARDO_ERR_HW_LAST, "18.06.2026 14:00"}, {IDC_VARDO_ERR_COMMON_LAST, "-"},
+                 {IDC_VARDO_ERR_SINCE, "18.06.2026\r\n14:00"}, {IDC_VARDO_ERR_MBUS_RETRIES, "2"}};
+    for (const auto& field : shown)
+        EXPECT_EQ(Text(page, field.id), field.text) << field.id;
+    EXPECT_NE(Text(page, IDC_VARDO_ERR_LAST_MESSAGE).Find("Bus 2"), -1);
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_ERR_MBUS_RETRIES)) << "below 2500";
+    Shot(page, "CVARDOErrorStatePropPage-2407");
+}
+
 TEST_F(ErrorStatePage, ApplyWithoutAChangeOrWithARetryOf17SendsNothing) {
     Connect();
     SeedErrorBehaviour();
