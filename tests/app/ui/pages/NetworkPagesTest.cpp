@@ -204,6 +204,15 @@ TEST_F(RouterPage, NetworkPortOutsideItsRangeIsRefusedAndTheBoundsAreSent) {
     }
 }
 
+TEST_F(RouterPage, GuestAccessLeavesApplyOffAndTheReadOn) {
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    Connect(2517, "", "gast");
+    auto& page = Show<CVARDORouterPropPage>(kRouterPage);
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_ROUTER_APPLY));
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_ROUTER_READ));
+    EXPECT_FALSE(Received(130).empty()) << "a device not read in full is read";
+}
+
 class TargetPages : public ConfigPages {};
 
 TEST_F(TargetPages, EmailApplyLeavesItsRecordInTheDeviceAndInTheSameMacDevice) {
