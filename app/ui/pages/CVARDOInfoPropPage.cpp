@@ -208,8 +208,8 @@ void CVARDOInfoPropPage::OnButtonOptionsHelp() {
 }
 
 void CVARDOInfoPropPage::OnDestroy() {
-    // The icon stays with the page object: a sheet rebuilt after a language switch shows it on
-    // the tab again.
+    // The icon goes with the page object, not with its window: the sheet's tab shows it as long
+    // as the page is in the sheet.
     m_pInfo = nullptr;
     CVARDOBasePropPage::OnDestroy();
 }

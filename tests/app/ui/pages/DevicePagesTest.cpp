@@ -408,6 +408,23 @@ TEST_F(TimeServers, UnknownDeviceZoneStaysWhenNothingIsChosen) {
     EXPECT_EQ(Time().GetTimeZone(), ZoneMinutes(12) + 30);
 }
 
+TEST_F(TimeServers, SntpSwitchTakesTheRowsAwayAndBuildsThemAgainFromTheRecord) {
+    Connect();
+    SeedTimeSettings(ZoneMinutes(12), 12);
+    auto& page = Show<CVARDOTimePropPage>(kTimePage);
+    EndEdit(page, 1, CVARDOTimePropPage::kAddressColumn, "10.9.9.9");
+    page.m_bModified = FALSE;
+    Click(page, IDC_VARDO_TIME_USE_SNTP);
+    EXPECT_EQ(page.GetServerList().GetItemCount(), 0);
+    EXPECT_FALSE(Time().IsUseSntp());
+    Click(page, IDC_VARDO_TIME_USE_SNTP);
+    ASSERT_EQ(page.GetServerList().GetItemCount(), CVARDOTimePropPage::kServerRows);
+    EXPECT_EQ(page.GetServerList().GetItemText(0, CVARDOTimePropPage::kAddressColumn), "131.188.3.221");
+    EXPECT_EQ(page.GetServerList().GetItemText(1, CVARDOTimePropPage::kAddressColumn), "") << "the edit was not applied";
+    EXPECT_TRUE(Time().IsUseSntp());
+    EXPECT_FALSE(page.m_bModified) << "the switch alone changes nothing to send";
+}
+
 TEST_F(TimeServers, TestOfARowShowsWhetherTheDeviceReachedItsServer) {
     Connect();
     SeedTimeSettings(ZoneMinutes(12), 12);
