@@ -9,7 +9,10 @@
 #include "app/ui/dialogs/device/NYXConstantsFormView.h"
 #include "app/ui/pages/CVARDOGlobalTimerPropPage.h"
 #include "app/ui/pages/CVARDOInfoPropPage.h"
+#include "app/ui/pages/CVARDOEmailTargetsPropPage.h"
 #include "app/ui/pages/CVARDOTCPIPPropPage.h"
+#include "app/model/CVARDOEmailTargets.h"
+#include "afxwin/controls/CComboBox.h"
 
 #include "afxwin/controls/CTabCtrl.h"
 #include "afxwin/controls/TabCodes.h"
@@ -171,6 +174,29 @@ TEST_F(ConfigPages, RebuildAfterALanguageSwitchKeepsTheActivePageAndLoadsItAgain
     EXPECT_TRUE(info.m_bInitialized);
     EXPECT_FALSE(ConfigPages::Text(info, IDC_VARDO_INFO_FIRMWARE).IsEmpty());
     EXPECT_EQ(TabTexts(Sheet()), kFirstEditionTabs);
+}
+
+TEST_F(ConfigPages, PagesRebuiltAfterALanguageSwitchLoadFromTheNewModule) {
+    Connect();
+    model->SetSettingsRead(true);
+    model->GetConfigurationCollection()->GetEmailTargets()->SetLanguage("Deutsch");
+    Show<CVARDOEmailTargetsPropPage>(2);
+    HINSTANCE english = ::LoadLibrary("VARDOManager_EN.dll");
+    ASSERT_NE(english, nullptr);
+    const HINSTANCE previous = AfxGetResourceHandle();
+    AfxSetResourceHandle(english); // as the frame's language switch leaves it
+    EXPECT_TRUE(Form().UpdateAllPages(english));
+    EXPECT_EQ(Sheet().GetActiveIndex(), 2);
+    auto& page = *static_cast<CVARDOEmailTargetsPropPage*>(Sheet().GetPage(2));
+    auto* languages = static_cast<CComboBox*>(page.GetDlgItem(IDC_VARDO_EMAIL_LANGUAGE));
+    ASSERT_NE(languages, nullptr);
+    ASSERT_EQ(languages->GetCount(), 2);
+    CString first;
+    languages->GetLBText(0, first);
+    EXPECT_EQ(first, "en-32998");
+    AfxSetResourceHandle(previous);
+    Form().UpdateAllPages();
+    ::FreeLibrary(english);
 }
 
 } // namespace
