@@ -99,8 +99,8 @@ namespace {
 //
 // The rows are the nodes whose windows exist so far: the two splitters, the left pane's workspace
 // view (whose three tree panes CreateClient adds after the layout exists), the right-hand tab view
-// (still without pages), and the lower tab pane with the message list. The program frame (5), the
-// configuration and calibration views (6, 7), the table, chart and variable views (8 to 11) and the
+// with the configuration view (6), and the lower tab pane with the message list. The program frame
+// (5), the calibration view (7), the table, chart and variable views (8 to 11) and the
 // live monitor (15) join the table together with their windows and with the steps of CreateClient
 // that check them. Until then a splitter cell without its node stays empty, and the accessor of a
 // missing node gives null.
@@ -137,6 +137,8 @@ const LayoutNode kLayout[] = {
      200, 140, 0, 0},
     {kMainTabView, CVARDOViewObject::SplitterView, kUpperSplitter, 0, 1, 0, 0, RUNTIME_CLASS(CVARDOTabView), 50, 240,
      0, 0},
+    {kConfigView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOConfigFormView), 0, 0,
+     IDS_VARDO_CONFIGURATION, 0},
     {kTabDisplay, CVARDOViewObject::SplitterView, kRootSplitter, 1, 0, 0, 0, RUNTIME_CLASS(CVARDOTabDisplay), 200, 200,
      0, 0},
     {kMessageList, CVARDOViewObject::TabView, kTabDisplay, 0, 0, 0, 0, RUNTIME_CLASS(CListView), 0, 0,

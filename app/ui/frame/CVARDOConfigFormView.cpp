@@ -1,13 +1,352 @@
 #include "app/ui/frame/CVARDOConfigFormView.h"
 
-IMPLEMENT_DYNCREATE(CVARDOConfigFormView, CView)
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/sidefiles/ui/CNYX_RSSFeedConfigPropPage.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/device/NYXConstantsFormView.h"
+#include "app/ui/pages/CVARDOConfigPropSheet.h"
+#include "app/ui/pages/CVARDOEmailTargetsPropPage.h"
+#include "app/ui/pages/CVARDOErrorStatePropPage.h"
+#include "app/ui/pages/CVARDOGlobalTimerPropPage.h"
+#include "app/ui/pages/CVARDOInfoPropPage.h"
+#include "app/ui/pages/CVARDOModemPropPage.h"
+#include "app/ui/pages/CVARDOObisCodesPropPage.h"
+#include "app/ui/pages/CVARDORouterPropPage.h"
+#include "app/ui/pages/CVARDOTCPIPPropPage.h"
+#include "app/ui/pages/CVARDOTcpIpTargetsPropPage.h"
+#include "app/ui/pages/CVARDOTelephoneTargetsPropPage.h"
+#include "app/ui/pages/CVARDOTimePropPage.h"
 
-CVARDOConfigFormView::CVARDOConfigFormView() = default;
+#include "afxwin/controls/CTabCtrl.h"
+#include "afxwin/gdi/CDC.h"
 
-CVARDOConfigFormView::~CVARDOConfigFormView() = default;
+IMPLEMENT_DYNCREATE(CVARDOConfigFormView, CVARDOFormView)
 
-void CVARDOConfigFormView::ResetAllPages() {}
+BEGIN_MESSAGE_MAP(CVARDOConfigFormView, CVARDOFormView)
+ON_WM_SIZE()
+ON_WM_ERASEBKGND()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
 
-void CVARDOConfigFormView::UpdateActivePage(BOOL) {}
+namespace {
+
+// The sheet's style: child, visible, context help, set-font.
+constexpr DWORD kConfigSheetStyle = 0x50002040;
+
+// Indexes of the pages that the protocol addresses.
+enum ConfigPage : int {
+    kTcpIpPage,
+    kRouterPage,
+    kEmailTargetsPage,
+    kTcpIpTargetsPage,
+    kPhoneTargetsPage,
+    kErrorStatePage,
+    kTimePage,
+    kGlobalTimerPage,
+    kConstantsPage,
+    kModemPage,
+    kInfoPage,
+};
+
+} // namespace
+
+CVARDOConfigFormView::CVARDOConfigFormView() : CVARDOFormView(IDD_VARDO_CONFIG_FORM) {}
+
+CVARDOConfigFormView::~CVARDOConfigFormView() {
+    m_pages.clear();
+    delete m_pSheet;
+}
+
+template <class Page> Page* CVARDOConfigFormView::PageAt(int index, const CRuntimeClass* kind) const {
+    if (m_pSheet == nullptr || index < 0 || index >= m_pSheet->GetPageCount())
+        return nullptr;
+    CPropertyPage* page = m_pSheet->GetPage(index);
+    if (page == nullptr || !page->IsKindOf(kind) || page->m_hWnd == nullptr)
+        return nullptr;
+    return static_cast<Page*>(page);
+}
+
+BOOL CVARDOConfigFormView::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                                  CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
+    return vardo::Guarded("CVARDOConfigFormView::Create", FALSE, [&]() -> BOOL {
+        m_dwCreationStyle = dwStyle;
+        if (!CVARDOFormView::Create(lpszClassName, lpszWindowName, dwStyle | WS_CLIPCHILDREN, rect, pParentWnd, nID,
+                                    lpParam)) {
+            vardo::LogFailure("CVARDOConfigFormView::Create - Failed to create config form view");
+            return FALSE;
+        }
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOConfigFormView::Create - Failed to initialize config form view");
+            return FALSE;
+        }
+        FitSheet();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOConfigFormView::Initialize() {
+    return vardo::Guarded("CVARDOConfigFormView::Initialize", FALSE, [&]() -> BOOL {
+        CVARDOFormView::Initialize();
+        if (!RemoveAllPages()) {
+            vardo::LogFailure("CVARDOConfigFormView::Initialize - Failed to remove all pages");
+            return FALSE;
+        }
+        m_pages.emplace_back(new CVARDOTCPIPPropPage);
+        m_pages.emplace_back(new CVARDORouterPropPage);
+        m_pages.emplace_back(new CVARDOEmailTargetsPropPage);
+        m_pages.emplace_back(new CVARDOTcpIpTargetsPropPage);
+        m_pages.emplace_back(new CVARDOTelephoneTargetsPropPage);
+        m_pages.emplace_back(new CVARDOErrorStatePropPage);
+        m_pages.emplace_back(new CVARDOTimePropPage);
+        m_pages.emplace_back(NewGlobalTimerPage());
+        m_pages.emplace_back(NewConstantsPage());
+        m_pages.emplace_back(new CVARDOModemPropPage);
+        const CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        if (app != nullptr && !app->IsTBQEdition()) {
+            m_pages.emplace_back(new CVARDOObisCodesPropPage);
+            m_pages.emplace_back(new CNYX_RSSFeedConfigPropPage);
+        }
+        m_pages.emplace_back(new CVARDOInfoPropPage);
+        if (m_pSheet == nullptr)
+            m_pSheet = new CVARDOConfigPropSheet;
+        for (const std::unique_ptr<CPropertyPage>& page : m_pages)
+            m_pSheet->AddPage(page.get());
+        if (!m_bSheetCreated) {
+            if (!m_pSheet->Create(this, kConfigSheetStyle, 0)) {
+                DestroyWindow();
+                return FALSE;
+            }
+            m_bSheetCreated = TRUE;
+        }
+        return TRUE;
+    });
+}
+
+CVARDOGlobalTimerPropPage* CVARDOConfigFormView::NewGlobalTimerPage() {
+    return new CVARDOGlobalTimerPropPage;
+}
+
+NYXConstantsFormView* CVARDOConfigFormView::NewConstantsPage() {
+    return new NYXConstantsFormView;
+}
+
+void CVARDOConfigFormView::FitSheet() {
+    if (m_pSheet == nullptr || m_pSheet->m_hWnd == nullptr)
+        return;
+    m_pSheet->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pSheet->ModifyStyle(WS_CAPTION, m_dwCreationStyle & WS_CAPTION);
+    CRect client;
+    GetClientRect(&client);
+    OnSize(SIZE_RESTORED, client.Width(), client.Height());
+}
+
+BOOL CVARDOConfigFormView::UpdateAllPages(HINSTANCE) {
+    return vardo::Guarded("CVARDOConfigFormView::UpdateAllPages", FALSE, [&]() -> BOOL {
+        const int active = m_pSheet != nullptr ? m_pSheet->GetActiveIndex() : -1;
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOConfigFormView::UpdateAllPages - Failed to initialize config form view");
+            return FALSE;
+        }
+        FitSheet();
+        if (active >= 0 && m_pSheet != nullptr)
+            m_pSheet->SetActivePage(active);
+        return TRUE;
+    });
+}
+
+void CVARDOConfigFormView::UpdateActivePage(BOOL bKeep) {
+    vardo::Guarded("CVARDOConfigFormView::UpdateActivePage", [&] {
+        const int index = m_pSheet != nullptr ? m_pSheet->GetActiveIndex() : -1;
+        switch (index) {
+        case kTcpIpPage:
+            if (auto* page = PageAt<CVARDOTCPIPPropPage>(index, RUNTIME_CLASS(CVARDOTCPIPPropPage)))
+                page->ResetActive();
+            break;
+        case kRouterPage:
+            if (auto* page = PageAt<CVARDORouterPropPage>(index, RUNTIME_CLASS(CVARDORouterPropPage)))
+                page->ResetActive();
+            break;
+        case kEmailTargetsPage:
+            if (auto* page = PageAt<CVARDOEmailTargetsPropPage>(index, RUNTIME_CLASS(CVARDOEmailTargetsPropPage)))
+                page->ResetActive();
+            break;
+        case kTcpIpTargetsPage:
+            if (auto* page = PageAt<CVARDOTcpIpTargetsPropPage>(index, RUNTIME_CLASS(CVARDOTcpIpTargetsPropPage)))
+                page->ResetActive();
+            break;
+        case kPhoneTargetsPage:
+            if (auto* page = PageAt<CVARDOTelephoneTargetsPropPage>(index, RUNTIME_CLASS(CVARDOTelephoneTargetsPropPage)))
+                page->ResetActive();
+            break;
+        case kErrorStatePage:
+            if (auto* page = PageAt<CVARDOErrorStatePropPage>(index, RUNTIME_CLASS(CVARDOErrorStatePropPage)))
+                page->UpdateActive();
+            break;
+        case kTimePage:
+            if (auto* page = PageAt<CVARDOTimePropPage>(index, RUNTIME_CLASS(CVARDOTimePropPage)))
+                page->ResetActive();
+            break;
+        case kGlobalTimerPage:
+            if (auto* page = PageAt<CVARDOGlobalTimerPropPage>(index, RUNTIME_CLASS(CVARDOGlobalTimerPropPage)))
+                page->ResetActive(bKeep);
+            break;
+        case kConstantsPage:
+            if (auto* page = PageAt<NYXConstantsFormView>(index, RUNTIME_CLASS(NYXConstantsFormView)))
+                page->ReadVariable(bKeep);
+            break;
+        case kModemPage:
+            if (auto* page = PageAt<CVARDOModemPropPage>(index, RUNTIME_CLASS(CVARDOModemPropPage)))
+                page->ResetActive();
+            break;
+        case kInfoPage:
+            if (auto* page = PageAt<CVARDOInfoPropPage>(index, RUNTIME_CLASS(CVARDOInfoPropPage)))
+                page->ResetActive();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void CVARDOConfigFormView::ResetAllPages() {
+    vardo::Guarded("CVARDOConfigFormView::ResetAllPages", [&] {
+        if (m_pSheet == nullptr)
+            return;
+        if (auto* page = PageAt<CVARDOTCPIPPropPage>(kTcpIpPage, RUNTIME_CLASS(CVARDOTCPIPPropPage)))
+            page->EmptyPage();
+        if (auto* page = PageAt<CVARDORouterPropPage>(kRouterPage, RUNTIME_CLASS(CVARDORouterPropPage)))
+            page->EmptyPage();
+        if (auto* page = PageAt<CVARDOEmailTargetsPropPage>(kEmailTargetsPage, RUNTIME_CLASS(CVARDOEmailTargetsPropPage)))
+            page->EmptyPage();
+        if (auto* page = PageAt<CVARDOTcpIpTargetsPropPage>(kTcpIpTargetsPage, RUNTIME_CLASS(CVARDOTcpIpTargetsPropPage)))
+            page->EmptyPage();
+        if (auto* page = PageAt<CVARDOTelephoneTargetsPropPage>(kPhoneTargetsPage, RUNTIME_CLASS(CVARDOTelephoneTargetsPropPage)))
+            page->EmptyPage();
+        if (auto* page = PageAt<CVARDOErrorStatePropPage>(kErrorStatePage, RUNTIME_CLASS(CVARDOErrorStatePropPage)))
+            page->EmptyPage();
+        if (auto* page = PageAt<CVARDOTimePropPage>(kTimePage, RUNTIME_CLASS(CVARDOTimePropPage)))
+            page->EmptyPage();
+        if (auto* page = PageAt<CVARDOGlobalTimerPropPage>(kGlobalTimerPage, RUNTIME_CLASS(CVARDOGlobalTimerPropPage)))
+            page->EmptyPage();
+        if (auto* page = PageAt<NYXConstantsFormView>(kConstantsPage, RUNTIME_CLASS(NYXConstantsFormView)))
+            page->ResetPage();
+        if (auto* page = PageAt<CVARDOModemPropPage>(kModemPage, RUNTIME_CLASS(CVARDOModemPropPage)))
+            page->EmptyPage();
+        if (auto* page = PageAt<CVARDOInfoPropPage>(kInfoPage, RUNTIME_CLASS(CVARDOInfoPropPage)))
+            page->EmptyPage();
+    });
+}
+
+BOOL CVARDOConfigFormView::CheckIsModified(std::array<BOOL, kCheckedPages>& modified) {
+    return vardo::Guarded("CVARDOConfigFormView::CheckIsModified", FALSE, [&]() -> BOOL {
+        modified.fill(FALSE);
+        if (auto* page = PageAt<CVARDOTCPIPPropPage>(kTcpIpPage, RUNTIME_CLASS(CVARDOTCPIPPropPage)))
+            modified[kTcpIpPage] = page->UpdateEditField();
+        if (auto* page = PageAt<CVARDORouterPropPage>(kRouterPage, RUNTIME_CLASS(CVARDORouterPropPage)))
+            modified[kRouterPage] = page->UpdateEditField();
+        if (auto* page = PageAt<CVARDOEmailTargetsPropPage>(kEmailTargetsPage, RUNTIME_CLASS(CVARDOEmailTargetsPropPage)))
+            modified[kEmailTargetsPage] = page->UpdateEditField();
+        if (auto* page = PageAt<CVARDOTcpIpTargetsPropPage>(kTcpIpTargetsPage, RUNTIME_CLASS(CVARDOTcpIpTargetsPropPage)))
+            modified[kTcpIpTargetsPage] = page->UpdateEditField();
+        if (auto* page = PageAt<CVARDOTelephoneTargetsPropPage>(kPhoneTargetsPage, RUNTIME_CLASS(CVARDOTelephoneTargetsPropPage)))
+            modified[kPhoneTargetsPage] = page->UpdateEditField();
+        if (auto* page = PageAt<CVARDOErrorStatePropPage>(kErrorStatePage, RUNTIME_CLASS(CVARDOErrorStatePropPage)))
+            modified[kErrorStatePage] = page->UpdateEditField();
+        if (auto* page = PageAt<CVARDOTimePropPage>(kTimePage, RUNTIME_CLASS(CVARDOTimePropPage)))
+            modified[kTimePage] = page->UpdateEditField();
+        if (auto* page = PageAt<CVARDOGlobalTimerPropPage>(kGlobalTimerPage, RUNTIME_CLASS(CVARDOGlobalTimerPropPage)))
+            modified[kGlobalTimerPage] = page->UpdateEditField();
+        if (auto* page = PageAt<NYXConstantsFormView>(kConstantsPage, RUNTIME_CLASS(NYXConstantsFormView)))
+            modified[kConstantsPage] = page->IsPageModified();
+        if (auto* page = PageAt<CVARDOModemPropPage>(kModemPage, RUNTIME_CLASS(CVARDOModemPropPage)))
+            modified[kModemPage] = page->UpdateEditField();
+        return TRUE;
+    });
+}
+
+void CVARDOConfigFormView::SetFirstActivePage() {
+    vardo::Guarded("CVARDOConfigFormView::SetFirstActivePage", [&] {
+        if (m_pSheet != nullptr && m_pSheet->GetPageCount() > 0)
+            m_pSheet->SetActivePage(0);
+    });
+}
+
+BOOL CVARDOConfigFormView::RemoveAllPages() {
+    return vardo::Guarded("CVARDOConfigFormView::RemoveAllPages", FALSE, [&]() -> BOOL {
+        for (const std::unique_ptr<CPropertyPage>& page : m_pages) {
+            if (m_pSheet != nullptr && m_pSheet->GetPageIndex(page.get()) >= 0)
+                m_pSheet->RemovePage(page.get());
+            if (page->m_hWnd != nullptr) {
+                page->MoveWindow(CRect(0, 0, 0, 0));
+                page->DestroyWindow();
+            }
+        }
+        m_pages.clear();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOConfigFormView::RemoveSheet() {
+    return vardo::Guarded("CVARDOConfigFormView::RemoveSheet", FALSE, [&]() -> BOOL {
+        if (m_pSheet != nullptr && m_pSheet->m_hWnd != nullptr)
+            m_pSheet->DestroyWindow();
+        delete m_pSheet;
+        m_pSheet = nullptr;
+        m_bSheetCreated = FALSE;
+        return TRUE;
+    });
+}
 
 void CVARDOConfigFormView::OnDraw(CDC*) {}
+
+void CVARDOConfigFormView::OnInitialUpdate() {
+    // A form view in this layer has no scroll bars, which the scale to fit of a 1 × 1 logical
+    // size stands for: the sheet fills the view at any size.
+    // The base's update would run this view's Initialize and rebuild the pages; only the look-up
+    // of the application, the document and the program view is wanted here.
+    vardo::Guarded("CVARDOConfigFormView::OnInitialUpdate", [&] {
+        if (CVARDOFormView::Initialize())
+            CFormView::OnInitialUpdate();
+    });
+}
+
+void CVARDOConfigFormView::OnSize(UINT nType, int cx, int cy) {
+    CVARDOFormView::OnSize(nType, cx, cy);
+    vardo::Guarded("CVARDOConfigFormView::OnSize", [&] {
+        if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_pSheet == nullptr || m_pSheet->m_hWnd == nullptr)
+            return;
+        CRect client;
+        GetClientRect(&client);
+        m_pSheet->MoveWindow(client, TRUE);
+        if (CTabCtrl* tabs = m_pSheet->GetTabControl()) {
+            tabs->MoveWindow(client, TRUE);
+            tabs->Invalidate();
+        }
+    });
+}
+
+BOOL CVARDOConfigFormView::OnEraseBkgnd(CDC* pDC) {
+    return vardo::Guarded("CVARDOConfigFormView::OnEraseBkgnd", FALSE, [&]() -> BOOL {
+        if (pDC == nullptr) {
+            vardo::LogFailure("CVARDOConfigFormView::OnEraseBkgnd - Invalid DC");
+            return FALSE;
+        }
+        CRect client;
+        GetClientRect(&client);
+        pDC->FillSolidRect(&client, ::GetSysColor(COLOR_3DLIGHT));
+        return TRUE;
+    });
+}
+
+void CVARDOConfigFormView::OnDestroy() {
+    vardo::Guarded("CVARDOConfigFormView::OnDestroy", [&] {
+        if (!RemoveSheet()) {
+            vardo::LogFailure("CVARDOConfigFormView::OnDestroy - Failed to remove sheet");
+            return;
+        }
+        if (!RemoveAllPages())
+            vardo::LogFailure("CVARDOConfigFormView::OnDestroy - Failed to remove all pages");
+    });
+    CVARDOFormView::OnDestroy();
+}

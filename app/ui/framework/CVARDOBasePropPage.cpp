@@ -1,7 +1,12 @@
 #include "app/ui/framework/CVARDOBasePropPage.h"
 
 #include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOConfigurationCollection.h"
 #include "app/ui/framework/MainObjects.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "afxwin/docview/CWinApp.h"
 
 BEGIN_MESSAGE_MAP(CVARDOBasePropPage, CVARDOResizablePage)
 ON_WM_SIZE()
@@ -78,3 +83,34 @@ void CVARDOBasePropPage::OnDestroy() {
 CVARDOConfigBasePropPage::CVARDOConfigBasePropPage(UINT nIDTemplate) : CVARDOBasePropPage(nIDTemplate) {}
 
 CVARDOConfigBasePropPage::~CVARDOConfigBasePropPage() = default;
+
+int CVARDOBasePropPage::ConnectedFirmware() const {
+    return m_pView != nullptr ? m_pView->m_nFirmwareVersion : 0;
+}
+
+BOOL CVARDOBasePropPage::IsGuestAccess() const {
+    return m_pDoc != nullptr && m_pDoc->GetRightOfAccess() == 1;
+}
+
+CVARDOConfigurationCollection* CVARDOBasePropPage::HeldConfiguration() const {
+    return m_device.get() != nullptr ? m_device->GetConfigurationCollection() : nullptr;
+}
+
+CString CVARDOBasePropPage::HeldMacAddress() const {
+    const CVARDOConfigurationCollection* configuration = HeldConfiguration();
+    return configuration != nullptr && configuration->GetTcpIp().get() != nullptr
+               ? configuration->GetTcpIp()->GetMacAddress()
+               : CString();
+}
+
+void CVARDOBasePropPage::EnableControls(std::initializer_list<int> ids, BOOL enable) {
+    for (int id : ids)
+        if (CWnd* control = GetDlgItem(id))
+            control->EnableWindow(enable);
+}
+
+void CVARDOBasePropPage::ShowHelpTopic(const char* topic) {
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pszHelpFilePath != nullptr)
+        app->HtmlHelp(reinterpret_cast<DWORD_PTR>(static_cast<LPCSTR>(CString(app->m_pszHelpFilePath) + "::/" + topic)),
+                      HH_DISPLAY_TOPIC);
+}

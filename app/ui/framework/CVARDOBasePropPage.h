@@ -12,6 +12,9 @@
 #include "com/CComPtr.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 
+#include <initializer_list>
+
+class CVARDOConfigurationCollection;
 class CVARDOManagerApp;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
@@ -41,6 +44,18 @@ protected:
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnDestroy();
+
+    // What the device configuration pages ask around them: the firmware number that the program
+    // view keeps for the connected device (0 without a view), whether the document reports the
+    // restricted access right (1), the held device's configuration (null without one), the
+    // enable state of several controls at once, and a topic of the application's help file.
+    int ConnectedFirmware() const;
+    BOOL IsGuestAccess() const;
+    CVARDOConfigurationCollection* HeldConfiguration() const;
+    // The MAC address of the held device's network settings; empty without.
+    CString HeldMacAddress() const;
+    void EnableControls(std::initializer_list<int> ids, BOOL enable);
+    void ShowHelpTopic(const char* topic);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -203,7 +203,8 @@ void ButtonHost::ApplyText(const CString& text) {
     if (m_button != nullptr)
         m_button->setText(ToQString(static_cast<LPCSTR>(text)));
     else if (auto* group = qobject_cast<QGroupBox*>(Widget()))
-        group->setTitle(LabelWithoutMnemonic(static_cast<LPCSTR>(text)));
+        // A group box's title takes "&" as a shortcut of its own: a shown "&" goes doubled.
+        group->setTitle(LabelWithoutMnemonic(static_cast<LPCSTR>(text)).replace('&', "&&"));
 }
 
 CString ButtonHost::Text() const {

@@ -2,6 +2,7 @@
 // with its document: what its creation builds and in which order it gives up, its placement in
 // the profile, what closing asks and saves, and what it leaves behind when it goes.
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/frame/CVARDOConfigFormView.h"
 
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOWorkSpace.h"
@@ -214,7 +215,6 @@ TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {
     for (CMainFrame* candidate : {static_cast<CMainFrame*>(frame), &unbuilt}) {
         CMainFrame& f = *candidate;
         EXPECT_EQ(f.GetProgramsFrame(), nullptr);
-        EXPECT_EQ(f.GetConfigFormView(), nullptr);
         EXPECT_EQ(f.GetCalibrationFormView(), nullptr);
         EXPECT_EQ(f.GetTableFormView(), nullptr);
         EXPECT_EQ(f.GetGraphicFormView(), nullptr);
@@ -223,6 +223,10 @@ TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {
         EXPECT_EQ(f.GetMonitorFormView(), nullptr);
         EXPECT_EQ(f.GetProgramsView(), nullptr);
     }
+    // The configuration view is the right-hand tab view's, under "Konfiguration".
+    ASSERT_NE(frame->GetConfigFormView(), nullptr);
+    EXPECT_TRUE(frame->GetConfigFormView()->IsKindOf(RUNTIME_CLASS(CVARDOConfigFormView)));
+    EXPECT_EQ(unbuilt.GetConfigFormView(), nullptr);
     // The left pane holds the three trees once the layout exists.
     EXPECT_NE(frame->CMainFrame::GetNetworkTreeView(), nullptr);
     EXPECT_NE(frame->CMainFrame::GetDataTreeView(), nullptr);

@@ -17,6 +17,7 @@
 #include "afxwin/window/ControlColors.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -159,6 +160,20 @@ TEST(StaticNotify, OnlyANotifyingStaticReportsClicks) {
     ASSERT_GE(parent.seen.size(), 2u);
     EXPECT_EQ(parent.seen[1], (controls_test::Notification{6, STN_DBLCLK}));
     EXPECT_TRUE(std::all_of(parent.seen.begin(), parent.seen.end(), [](const auto& seen) { return seen.first == 6; }));
+}
+
+// A group box shows "&&" of its text as one "&" and a single "&" not at all, as a frame's label
+// has no shortcut.
+TEST(GroupBoxTitle, AmpersandsShowAsTheTextMeansThem) {
+    NotifiedParent parent;
+    CButton group;
+    ASSERT_TRUE(group.Create("White && Black &List", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(5, 5, 200, 80), &parent, 7));
+    auto* box = qobject_cast<QGroupBox*>(WidgetOf(group.m_hWnd));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->title(), "White && Black List") << "Qt shows \"&&\" as \"&\"";
+    CString text;
+    group.GetWindowText(text);
+    EXPECT_EQ(text, "White && Black &List");
 }
 
 // A static's text broken over lines stands one cell of its font a line, as DrawText measures

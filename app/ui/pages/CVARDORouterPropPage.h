@@ -1,0 +1,56 @@
+// The page of the connected device's Modbus slave settings: whether the device answers Modbus
+// requests over the network and on its RS-485 line, with the network port, the line's baud rate
+// and parity, and the byte orders and register data types of both sides.
+#pragma once
+
+#include "app/ui/controls/CVARDOTroviEdit.h"
+#include "app/ui/framework/CVARDOBasePropPage.h"
+
+#include "afxwin/controls/CComboBox.h"
+
+class CVARDORouter;
+
+class CVARDORouterPropPage : public CVARDOConfigBasePropPage {
+    DECLARE_DYNCREATE(CVARDORouterPropPage)
+public:
+    CVARDORouterPropPage();
+    ~CVARDORouterPropPage() override;
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+    // The page protocol of the configuration form view.
+    BOOL UpdateActive();
+    BOOL ResetActive();
+    BOOL EmptyPage();
+    BOOL UpdateEditField();
+
+    BOOL m_bInitialized = FALSE;
+    BOOL m_bUdpSlave = FALSE;
+    BOOL m_bRS485Slave = FALSE;
+    CString m_strPort;
+    CString m_strSpeed;
+    CString m_strParity;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL Initialize();
+    BOOL InitValues();
+    void RouterRead();
+    void FillLists();
+    void OnCheckUdpSlave();
+    void OnCheckSbRs485Slave();
+    void OnEditchangeComboRs485slave();
+    void OnEditchangeComboParity();
+    void OnChangeEditUdpSlavePort();
+    void OnSelectionChanged();
+    void OnButtonRouterRead();
+    void OnButtonRouterFill();
+
+    CVARDORouter* m_pRouter = nullptr;
+    CVARDOTroviEdit m_portEdit;
+    CComboBox m_baudList;
+    CComboBox m_parityList;
+
+    DECLARE_MESSAGE_MAP()
+};

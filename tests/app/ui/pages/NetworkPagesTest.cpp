@@ -1,0 +1,282 @@
+// The network pages against the simulated device: the TCP/IP page (its read of a device not read
+// in full, the renaming of the workspace device, the edit rules, the guest access, the apply to
+// the device and to the workspace device with the same MAC address), the router page and the
+// three message target pages.
+#include "PagesFixture.h"
+
+#include "RouterState.h"
+
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOEmailTargets.h"
+#include "app/model/CVARDORouter.h"
+#include "app/model/CVARDOTcpIp.h"
+#include "app/model/CVARDOTelephoneTargets.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/ui/Resource.h"
+#include "app/ui/pages/CVARDOEmailTargetsPropPage.h"
+#include "app/ui/pages/CVARDORouterPropPage.h"
+#include "app/ui/pages/CVARDOTCPIPPropPage.h"
+#include "app/ui/pages/CVARDOTcpIpTargetsPropPage.h"
+#include "app/ui/pages/CVARDOTelephoneTargetsPropPage.h"
+
+#include "afxwin/controls/CComboBox.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace pagestest {
+namespace {
+
+constexpr int kTcpIpPage = 0;
+constexpr int kRouterPage = 1;
+constexpr int kEmailPage = 2;
+constexpr int kTcpIpTargetsPage = 3;
+constexpr int kPhonePage = 4;
+
+sim::NetworkSettings CellarNetwork(const char* hostName) {
+    sim::NetworkSettings settings;
+    settings.mac = {0x00, 0x50, 0xC2, 0x12, 0x34, 0x56};
+    settings.hostName = hostName;
+    settings.defaultIp = "192.168.1.10";
+    settings.defaultRouter = "192.168.1.1";
+    settings.defaultNetmask = "255.255.255.0";
+    settings.nameServer = "192.168.1.2";
+    settings.domain = "schule.local";
+    settings.activeIp = {192, 168, 1, 10};
+    settings.activeRouter = {192, 168, 1, 1};
+    settings.activeNetmask = {255, 255, 255, 0};
+    return settings;
+}
+
+class TcpIpPage : public ConfigPages {
+protected:
+    void SeedNetwork(const char* hostName) {
+        const sim::Bytes record = sim::EncodeNetworkSettings(CellarNetwork(hostName));
+        device.WithState([&](sim::DeviceState& state) { state.records[121] = record; });
+    }
+};
+
+TEST_F(TcpIpPage, DeviceNotReadInFullIsReadAndRenamesItsWorkspaceDevice) {
+    SeedNetwork("Keller");
+    Connect();
+    auto& page = Show<CVARDOTCPIPPropPage>(kTcpIpPage);
+    EXPECT_FALSE(Received(122).empty());
+    EXPECT_EQ(Text(page, IDC_VARDO_TCPIP_HOSTNAME), "Keller");
+    EXPECT_EQ(Text(page, IDC_VARDO_TCPIP_DOMAIN), "schule.local");
+    EXPECT_EQ(Text(page, IDC_VARDO_TCPIP_ACTIVEGATEWAY), "192.168.1.1");
+    EXPECT_FALSE(Text(page, IDC_VARDO_TCPIP_MAC).IsEmpty());
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_TCPIP_APPLY));
+    EXPECT_EQ(model->GetName(), "Keller");
+    EXPECT_TRUE(doc.GetWorkSpace()->IsModified()) << "the new name is saved with the workspace";
+    Shot(page, "CVARDOTCPIPPropPage-loaded");
+}
+
+TEST_F(TcpIpPage, DeviceWithoutHostNameKeepsItsName) {
+    SeedNetwork("");
+    Connect();
+    Show<CVARDOTCPIPPropPage>(kTcpIpPage);
+    EXPECT_EQ(model->GetName(), "Zentrale");
+    EXPECT_FALSE(doc.GetWorkSpace()->IsModified());
+}
+
+TEST_F(TcpIpPage, EditsEnableApplyOnlyWithValidAddressesAndAHostName) {
+    SeedNetwork("Keller");
+    Connect();
+    auto& page = Show<CVARDOTCPIPPropPage>(kTcpIpPage);
+    const struct {
+        int field;
+        const char* text;
+        bool enabled;
+    } cases[] = {
+        {IDC_VARDO_TCPIP_DEFAULTIP, "192.168.1.20", true},
+        {IDC_VARDO_TCPIP_DEFAULTIP, "192.168.1.1", false}, // the gateway's address
+        {IDC_VARDO_TCPIP_DEFAULTIP, "192.168.001.020", true},
+        {IDC_VARDO_TCPIP_GATEWAY, "192.168.1", false},
+        {IDC_VARDO_TCPIP_GATEWAY, "192.168.1.256", false},
+        {IDC_VARDO_TCPIP_GATEWAY, "192.168.01.1a", false},
+        {IDC_VARDO_TCPIP_GATEWAY, "1..2.3", false},
+        {IDC_VARDO_TCPIP_GATEWAY, "1.2.3.", false},
+        {IDC_VARDO_TCPIP_GATEWAY, "192.168.1.254", true},
+        {IDC_VARDO_TCPIP_NETMASK, "abc", true}, // the mask is not checked
+        {IDC_VARDO_TCPIP_HOSTNAME, "", false},
+    };
+    for (const auto& c : cases) {
+        Type(page, c.field, c.text);
+        EXPECT_EQ(Enabled(page, IDC_VARDO_TCPIP_APPLY), c.enabled) << c.field << " " << c.text;
+    }
+}
+
+TEST_F(TcpIpPage, ChangingOnlyTheCaseOfTheDomainIsNoChange) {
+    SeedNetwork("Keller");
+    Connect();
+    auto& page = Show<CVARDOTCPIPPropPage>(kTcpIpPage);
+    Type(page, IDC_VARDO_TCPIP_DOMAIN, "SCHULE.LOCAL");
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_TCPIP_APPLY));
+}
+
+TEST_F(TcpIpPage, GuestAccessKeepsApplyDisabled) {
+    SeedNetwork("Keller");
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    Connect(2517, "", "gast");
+    ASSERT_EQ(doc.GetRightOfAccess(), 1);
+    auto& page = Show<CVARDOTCPIPPropPage>(kTcpIpPage);
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_TCPIP_APPLY));
+    Type(page, IDC_VARDO_TCPIP_DOMAIN, "amt.local");
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_TCPIP_APPLY));
+}
+
+TEST_F(TcpIpPage, ApplyReachesTheDeviceAndTheWorkspaceDeviceWithTheSameMac) {
+    SeedNetwork("Keller");
+    Connect();
+    auto& page = Show<CVARDOTCPIPPropPage>(kTcpIpPage);
+    const CString mac = Text(page, IDC_VARDO_TCPIP_MAC);
+    twin->GetConfigurationCollection()->GetTcpIp()->SetMacAddress(mac);
+    Type(page, IDC_VARDO_TCPIP_DOMAIN, "amt.local");
+    ASSERT_TRUE(Enabled(page, IDC_VARDO_TCPIP_APPLY));
+    AnswerMessage(IDCANCEL); // no restart
+    AnswerMessage(IDCANCEL); // the hint's only button
+    Click(page, IDC_VARDO_TCPIP_APPLY);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[1].find("TCPIP-Einstellungen"), std::string::npos) << shown[1];
+    EXPECT_TRUE(Received(309).empty()) << "no restart";
+    const sim::Bytes written = Record(121);
+    EXPECT_NE(std::search(written.begin(), written.end(), std::begin("amt.local"), std::end("amt.local") - 1),
+              written.end());
+    EXPECT_EQ(twin->GetConfigurationCollection()->GetTcpIp()->GetDomain(), "amt.local");
+    const std::string path = folder.Path() + "/Anlagen.tbq";
+    ASSERT_TRUE(doc.SaveAllInFile(path.c_str()));
+    std::ifstream file(path);
+    std::stringstream content;
+    content << file.rdbuf();
+    std::size_t found = 0;
+    for (std::size_t at = content.str().find("amt.local"); at != std::string::npos;
+         at = content.str().find("amt.local", at + 1))
+        ++found;
+    EXPECT_EQ(found, 2u) << "both devices carry the settings";
+}
+
+class RouterPage : public ConfigPages {};
+
+TEST_F(RouterPage, EmptyAndInvalidRecordValuesLoadAsTheDefaultsIntoTheRecord) {
+    Connect();
+    model->SetSettingsRead(true);
+    CVARDORouter& router = *model->GetConfigurationCollection()->GetRouter();
+    router.SetPort("");
+    router.SetSpeed("abc");
+    router.SetParity("");
+    router.SetTCPReadRegValType(3);
+    auto& page = Show<CVARDORouterPropPage>(kRouterPage);
+    EXPECT_EQ(router.GetPort(), "502");
+    EXPECT_EQ(router.GetSpeed(), "19200");
+    EXPECT_EQ(router.GetParity(), "None[N]");
+    EXPECT_EQ(Text(page, IDC_VARDO_ROUTER_PORT), "502");
+    EXPECT_EQ(Text(page, IDC_VARDO_ROUTER_BAUD), "19200");
+    EXPECT_EQ(Text(page, IDC_VARDO_ROUTER_TCP_READ_TYPE), "WORD");
+    EXPECT_TRUE(page.UpdateEditField());
+    EXPECT_EQ(router.GetTCPReadRegValType(), 0);
+    Shot(page, "CVARDORouterPropPage-defaults");
+}
+
+TEST_F(RouterPage, NetworkPortOutsideItsRangeIsRefusedAndTheBoundsAreSent) {
+    Connect();
+    model->SetSettingsRead(true);
+    model->GetConfigurationCollection()->GetRouter()->SetUdpSlave(TRUE);
+    auto& page = Show<CVARDORouterPropPage>(kRouterPage);
+    for (const char* port : {"99", "64001", ""}) {
+        const std::size_t sent = Received(129).size();
+        AnswerMessage(IDOK);
+        Type(page, IDC_VARDO_ROUTER_PORT, port);
+        Click(page, IDC_VARDO_ROUTER_APPLY);
+        ASSERT_FALSE(shown.empty()) << port;
+        EXPECT_EQ(shown.back(), "Ung\xFCltiger Port!  (100 ... 64000)") << port;
+        EXPECT_EQ(Received(129).size(), sent) << port;
+    }
+    for (const char* port : {"100", "64000"}) {
+        const std::size_t sent = Received(129).size();
+        Type(page, IDC_VARDO_ROUTER_PORT, port);
+        Click(page, IDC_VARDO_ROUTER_APPLY);
+        EXPECT_EQ(Received(129).size(), sent + 1) << port;
+        EXPECT_EQ(model->GetConfigurationCollection()->GetRouter()->GetPort(), port);
+    }
+}
+
+TEST_F(RouterPage, GuestAccessLeavesApplyOffAndTheReadOn) {
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    Connect(2517, "", "gast");
+    auto& page = Show<CVARDORouterPropPage>(kRouterPage);
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_ROUTER_APPLY));
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_ROUTER_READ));
+    EXPECT_FALSE(Received(130).empty()) << "a device not read in full is read";
+}
+
+class TargetPages : public ConfigPages {};
+
+TEST_F(TargetPages, EmailApplyLeavesItsRecordInTheDeviceAndInTheSameMacDevice) {
+    Connect();
+    model->SetSettingsRead(true);
+    model->GetConfigurationCollection()->GetTcpIp()->SetMacAddress("00:50:C2:12:34:56");
+    twin->GetConfigurationCollection()->GetTcpIp()->SetMacAddress("00:50:C2:12:34:56");
+    model->GetConfigurationCollection()->GetEmailTargets()->SetLanguage("deutsch");
+    auto& page = Show<CVARDOEmailTargetsPropPage>(kEmailPage);
+    EXPECT_EQ(Text(page, IDC_VARDO_EMAIL_LANGUAGE), "Deutsch");
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_EMAIL_EMS1)) << "from 2503 on";
+    Type(page, IDC_VARDO_EMAIL_TO1, "hausmeister@schule.example");
+    Click(page, IDC_VARDO_EMAIL_EMS1);
+    Click(page, IDC_VARDO_EMAIL_EMS3);
+    Click(page, IDC_VARDO_EMAIL_APPLY);
+    EXPECT_EQ(Received(123).size() + Received(445).size(), 1u);
+    const CVARDOEmailTargets& copy = *twin->GetConfigurationCollection()->GetEmailTargets();
+    EXPECT_EQ(copy.GetEmailTo1(), "hausmeister@schule.example");
+    EXPECT_EQ(model->GetConfigurationCollection()->GetEmailTargets()->GetFormats(), 0b101);
+    // What the device holds now, read back through the server.
+    ASSERT_TRUE(view.GetFromConnectedDeviceEmailTargets());
+    EXPECT_EQ(model->GetConfigurationCollection()->GetEmailTargets()->GetEmailTo1(), "hausmeister@schule.example");
+    Shot(page, "CVARDOEmailTargetsPropPage-applied");
+}
+
+TEST_F(TargetPages, TcpIpAndPhoneTargetsExistFromFirmware1201) {
+    Connect();
+    model->SetSettingsRead(true);
+    model->GetConfigurationCollection()->GetTcpIpTargets()->SetAddress1("10.0.0.5");
+    model->GetConfigurationCollection()->GetTelephoneTargets()->SetNumber1("+49301234");
+    for (const int firmware : {1200, 1201}) {
+        view.m_nFirmwareVersion = firmware;
+        Form().ResetAllPages();
+        auto& tcpIp = Show<CVARDOTcpIpTargetsPropPage>(kTcpIpTargetsPage);
+        EXPECT_EQ(Text(tcpIp, IDC_VARDO_TCPTARGET_ADDRESS1), firmware > 1200 ? "10.0.0.5" : "") << firmware;
+        EXPECT_EQ(Enabled(tcpIp, IDC_VARDO_TCPTARGET_APPLY), firmware > 1200) << firmware;
+        auto& phone = Show<CVARDOTelephoneTargetsPropPage>(kPhonePage);
+        EXPECT_EQ(Text(phone, IDC_VARDO_PHONE_NUMBER1), firmware > 1200 ? "+49301234" : "") << firmware;
+        if (firmware > 1200) {
+            Shot(tcpIp, "CVARDOTcpIpTargetsPropPage-1201");
+            Shot(phone, "CVARDOTelephoneTargetsPropPage-1201");
+        }
+    }
+}
+
+TEST_F(TargetPages, GsmEmptiesTheGatewayAtOnceAndAMacLessDeviceChangesNoOther) {
+    Connect();
+    model->SetSettingsRead(true);
+    CVARDOTelephoneTargets& targets = *model->GetConfigurationCollection()->GetTelephoneTargets();
+    targets.SetProtocol("UCP");
+    targets.SetSmsGateway("+491710760000");
+    twin->GetConfigurationCollection()->GetTelephoneTargets()->SetNumber1("unchanged");
+    auto& page = Show<CVARDOTelephoneTargetsPropPage>(kPhonePage);
+    ASSERT_EQ(Text(page, IDC_VARDO_PHONE_GATEWAY), "+491710760000");
+    Choose(page, IDC_VARDO_PHONE_PROTOCOL, 1);
+    EXPECT_EQ(Text(page, IDC_VARDO_PHONE_GATEWAY), "");
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_PHONE_GATEWAY));
+    EXPECT_EQ(targets.GetSmsGateway(), "") << "before any apply";
+    Type(page, IDC_VARDO_PHONE_NUMBER1, "+49309876");
+    Click(page, IDC_VARDO_PHONE_APPLY);
+    EXPECT_EQ(Received(416).size(), 1u);
+    EXPECT_EQ(targets.GetProtocol(), "GSM");
+    EXPECT_EQ(twin->GetConfigurationCollection()->GetTelephoneTargets()->GetNumber1(), "unchanged");
+}
+
+} // namespace
+} // namespace pagestest
