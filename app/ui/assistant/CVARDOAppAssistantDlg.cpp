@@ -102,6 +102,11 @@ void CVARDOAppAssistantDlg::RegisterSheet(UINT nPlaceId) {
     }
     place->ShowWindow(SW_HIDE);
     m_sheet.Create(this, WS_CHILD | WS_VISIBLE);
+    // The assistant's own buttons act for the sheet, which shows none of its own.
+    for (int id :
+         {static_cast<int>(IDOK), static_cast<int>(IDCANCEL), static_cast<int>(ID_APPLY_NOW), static_cast<int>(IDHELP)})
+        if (CWnd* button = m_sheet.GetDlgItem(id))
+            button->ShowWindow(SW_HIDE);
     if (m_sheet.GetPageCount() > 0) {
         m_sheet.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
         m_sheet.ModifyStyle(0, WS_TABSTOP);
@@ -123,6 +128,8 @@ void CVARDOAppAssistantDlg::PlaceSplitter() {
     m_splitter.SetPane(0, &m_sheet);
     const int sizes[] = {area.Height()};
     m_splitter.SetPaneSizes(sizes);
+    // The splitter only lays its pane out; the sheet lies over it.
+    ::SetWindowPos(m_sheet.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void CVARDOAppAssistantDlg::AddAnchors() {

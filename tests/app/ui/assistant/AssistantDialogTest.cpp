@@ -50,8 +50,8 @@ TEST_F(AssistantDialog, TheFrameCommandOpensTheStartPageAloneAndBeendenClosesAtO
         ASSERT_EQ(ClassOf(start), "CVARDOAssistantPropPage");
         for (int radio : {IDC_VARDO_ASSISTANT_DETAILED, IDC_VARDO_ASSISTANT_QUICK})
             EXPECT_EQ(start->IsDlgButtonChecked(radio), static_cast<UINT>(BST_UNCHECKED)) << radio;
-        for (int button : {IDC_VARDO_ASSISTANT_APPLY, static_cast<int>(IDOK), IDC_VARDO_ASSISTANT_BACK,
-                           IDC_VARDO_ASSISTANT_NEXT})
+        for (int button :
+             {IDC_VARDO_ASSISTANT_APPLY, static_cast<int>(IDOK), IDC_VARDO_ASSISTANT_BACK, IDC_VARDO_ASSISTANT_NEXT})
             EXPECT_FALSE(Enabled(*assistant, button)) << button;
         EXPECT_NE(assistant->GetDlgItem(CVARDOAppAssistantDlg::kSplitterId), nullptr);
         Click(*assistant, IDCANCEL);
@@ -105,13 +105,14 @@ TEST_F(AssistantDialog, WeiterThroughThePlaceholdersReachesTheProgrammingPageOfT
         EXPECT_TRUE(Enabled(dialog, IDOK));
         EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
         const char* chain[] = {
-            "CVARDOAssistantPropPage", "CVARDOWorkspacePropPage", "CVARDOProjectPropPage", "CVARDOBuildingPropPage",
-            "CVARDODeviceFindPropPage", "CVARDODevicePropPage", "CVARDOConnectionTcpIpPropPage",
-            "CVARDODeviceInfoPropPage", "CVARDOEditTempSensorPropPage", "CVARDOEditADConverterPropPage",
-            "CVARDOEditCounterPropPage", "CVARDOEditStatusPropPage", "CVARDOEditRelayPropPage",
-            "CVARDOEditPasswordPropPage", "CVARDOEditEmailTargetsPropPage", "CVARDOEditTcpIpTargetsPropPage",
-            "CVARDOEditPhoneTargetsPropPage", "CVARDOEditTimePropPage", "CVARDOEditErrorStatePropPage",
-            "CVARDOEditRouterPropPage", "CVARDOEditModemPropPage", "CVARDOEditProgrammingPropPage"};
+            "CVARDOAssistantPropPage",        "CVARDOWorkspacePropPage",        "CVARDOProjectPropPage",
+            "CVARDOBuildingPropPage",         "CVARDODeviceFindPropPage",       "CVARDODevicePropPage",
+            "CVARDOConnectionTcpIpPropPage",  "CVARDODeviceInfoPropPage",       "CVARDOEditTempSensorPropPage",
+            "CVARDOEditADConverterPropPage",  "CVARDOEditCounterPropPage",      "CVARDOEditStatusPropPage",
+            "CVARDOEditRelayPropPage",        "CVARDOEditPasswordPropPage",     "CVARDOEditEmailTargetsPropPage",
+            "CVARDOEditTcpIpTargetsPropPage", "CVARDOEditPhoneTargetsPropPage", "CVARDOEditTimePropPage",
+            "CVARDOEditErrorStatePropPage",   "CVARDOEditRouterPropPage",       "CVARDOEditModemPropPage",
+            "CVARDOEditProgrammingPropPage"};
         for (int i = 0; i < 22; ++i)
             EXPECT_EQ(ClassOf(sheet.GetPage(i)), chain[i]) << i;
         // Each placeholder was asked once, by the Next of its own page.

@@ -68,9 +68,10 @@ protected:
 
 // The element names under the root of the file, by an XML parser of its own.
 std::string RootChildren(const std::string& path) {
-    const std::string command = "python3 -c \"import sys, xml.etree.ElementTree as t; r = t.parse(sys.argv[1]).getroot();"
-                                " print(r.tag + ':' + ','.join(c.tag for c in r))\" '" +
-                                path + "'";
+    const std::string command =
+        "python3 -c \"import sys, xml.etree.ElementTree as t; r = t.parse(sys.argv[1]).getroot();"
+        " print(r.tag + ':' + ','.join(c.tag for c in r))\" '" +
+        path + "'";
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[256];

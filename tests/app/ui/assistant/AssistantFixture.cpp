@@ -51,8 +51,7 @@ std::string AssistantTest::Folder(const std::string& name) {
     return folder.string();
 }
 
-INT_PTR AssistantTest::Run(CVARDOAppAssistantDlg& assistant,
-                           const std::function<void(CVARDOAppAssistantDlg&)>& drive) {
+INT_PTR AssistantTest::Run(CVARDOAppAssistantDlg& assistant, const std::function<void(CVARDOAppAssistantDlg&)>& drive) {
     responder.ExpectDriven(
         ModalKind::Dialog, [&](HWND) { drive(assistant); }, std::string(), 20000);
     return assistant.DoModal();
