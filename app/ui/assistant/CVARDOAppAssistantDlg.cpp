@@ -202,7 +202,7 @@ void CVARDOAppAssistantDlg::UpdateButtonsCheck() {
 void CVARDOAppAssistantDlg::OnButtonFill() {
     vardo::Guarded("CVARDOAppAssistantDlg::OnButtonFill", [&] {
         CWaitCursor wait;
-        EnableFillButton(ApplyPageAt(m_sheet.GetActiveIndex()) == 0);
+        EnableFillButton(ApplyActivePage() == 0);
     });
 }
 

@@ -114,6 +114,7 @@ private:
     struct AddedElements;
 
     BOOL Initialize();
+    int ApplyActivePage();
     void RegisterSheet(UINT nPlaceId);
     void PlaceSplitter();
     void AddAnchors();

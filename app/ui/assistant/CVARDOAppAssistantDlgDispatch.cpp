@@ -179,10 +179,14 @@ int CVARDOAppAssistantDlg::ApplyPageAt(int index) {
         }
         CPropertyPage* page = m_sheet.GetPage(index);
         const PageProtocol* protocol = ProtocolOf(page);
-        if (protocol == nullptr)
-            return 0;
-        return RunPageStep(index == m_sheet.GetActiveIndex() ? protocol->applyActive : protocol->applyAt, page);
+        return protocol != nullptr ? RunPageStep(protocol->applyAt, page) : 0;
     });
+}
+
+int CVARDOAppAssistantDlg::ApplyActivePage() {
+    CPropertyPage* page = m_sheet.GetActivePage();
+    const PageProtocol* protocol = ProtocolOf(page);
+    return protocol != nullptr ? RunPageStep(protocol->applyActive, page) : 0;
 }
 
 // ---- The connection watch ----

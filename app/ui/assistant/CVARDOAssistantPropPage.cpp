@@ -98,7 +98,7 @@ BOOL CVARDOAssistantPropPage::EnableNextPage() {
             return FALSE;
         }
         assistant->m_bDetailed = m_bDetailed;
-        CVARDOTreePropSheetBase::EnablePage(sheet->GetSafeHwnd(), next, TRUE);
+        SendEnablePageMessage(sheet->GetSafeHwnd(), next, TRUE);
         assistant->EnableNextButton(true);
         return TRUE;
     });

@@ -34,7 +34,7 @@ BOOL CVARDOAssistantStepPage::EnableNextPage(BOOL bEnable) {
         return TRUE;
     const int active = m_pSheet->GetActiveIndex();
     if (CPropertyPage* next = m_pSheet->GetPage(active + 1))
-        CVARDOTreePropSheetBase::EnablePage(m_pSheet->GetSafeHwnd(), next, bEnable);
+        SendEnablePageMessage(m_pSheet->GetSafeHwnd(), next, bEnable);
     m_pAssistantDlg->EnableNextButton(bEnable != FALSE);
     return TRUE;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/ui/controls/CVARDOAssistantBasePropPage.h"
+#include "app/ui/framework/CVARDOTreePropSheetBase.h"
 
 class CVARDOAppAssistantDlg;
 class CVARDOTreePropSheetEx;
@@ -19,6 +20,10 @@ public:
 
     // "Weiter >" and the tree item of the page after the active one, when there is one.
     BOOL EnableNextPage(BOOL bEnable);
+    // Enables or disables the page's item in the sheet's tree: whether the sheet handled it.
+    static BOOL SendEnablePageMessage(HWND hSheet, CPropertyPage* pPage, BOOL bEnable) {
+        return CVARDOTreePropSheetBase::EnablePage(hSheet, pPage, bEnable);
+    }
 
     CVARDOTreePropSheetEx* m_pSheet = nullptr;
     CVARDOAppAssistantDlg* m_pAssistantDlg = nullptr;

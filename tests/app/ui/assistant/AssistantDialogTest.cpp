@@ -171,7 +171,11 @@ TEST_F(AssistantDialog, TheProtocolReachesEachPlaceholderAsItsRowSays) {
             page.m_bApplies = TRUE;
             ASSERT_TRUE(sheet.SetActivePage(c.index));
             EXPECT_EQ(dialog.GetActivePageChangedStatus(), c.changedActive ? 1 : 0) << c.page;
-            EXPECT_EQ(dialog.ApplyPageAt(c.index), c.applyActive ? 1 : 0) << c.page;
+            // "Übernehmen" applies the active page by its own column of the row.
+            const int appliedBefore = page.m_nApplyCalls;
+            dialog.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_ASSISTANT_APPLY, BN_CLICKED), 0);
+            EXPECT_EQ(page.m_nApplyCalls - appliedBefore, c.applyActive ? 1 : 0) << c.page;
+            EXPECT_EQ(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY), !c.applyActive) << c.page;
             EXPECT_EQ(page.m_nChangedCalls - changedBefore > 0, c.changedAt || c.changedActive) << c.page;
         }
         // The start page and the positions outside the chain give 0.
