@@ -24,10 +24,7 @@ constexpr const char* kWorkspaceRoot = "Device_Manager";
 
 // The finish names the file by edition, ".lbq" in the second.
 CString FinishedFileName(const CVARDOManagerApp& app, const CString& folder, const CString& name) {
-    const char* extension = app.IsTBQEdition() ? "tbq" : app.IsLBQEdition() ? "lbq" : "vtm";
-    CString path;
-    path.Format("%s/%s.%s", folder.GetString(), name.GetString(), extension);
-    return path;
+    return folder + "/" + name + app.GetWorkspaceExtension();
 }
 
 } // namespace

@@ -96,6 +96,8 @@ TEST_F(AssistantDialog, EachChoiceOnTheStartPageRebuildsTheChainBehindIt) {
 }
 
 TEST_F(AssistantDialog, WeiterThroughThePlaceholdersReachesTheProgrammingPageOfTheDetailedChain) {
+    CComPtr<IVardoConnection> connection = Connect();
+    ASSERT_TRUE(connection);
     CVARDOAppAssistantDlg assistant(nullptr);
     const INT_PTR result = Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
         WalkDetailedPath(dialog);
@@ -126,14 +128,18 @@ TEST_F(AssistantDialog, WeiterThroughThePlaceholdersReachesTheProgrammingPageOfT
         EXPECT_EQ(sheet.GetActiveIndex(), 21);
         EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
         EXPECT_EQ(sheet.GetPageCount(), 22);
-        // From page 2 on "Beenden" asks; "Nein" keeps every page.
+        // From page 2 on "Beenden" asks; "Nein" keeps every page and the connection, "Ja" lets
+        // the connection go.
+        dialog.SetConnection(connection);
         ExpectMessage(kQuitQuestion, IDCANCEL);
         Click(dialog, IDCANCEL);
         EXPECT_EQ(sheet.GetPageCount(), 22);
+        EXPECT_EQ(dialog.GetConnection(), connection);
         ExpectMessage(kQuitQuestion, IDOK);
         Click(dialog, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);
+    EXPECT_FALSE(Connected(*connection));
     EXPECT_TRUE(assistant.m_strWorkSpacePath.IsEmpty());
 }
 
