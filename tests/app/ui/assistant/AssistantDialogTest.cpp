@@ -3,12 +3,16 @@
 #include "AssistantFixture.h"
 
 #include "afxwin/testing/WindowTesting.h"
+#include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
 #include "app/ui/assistant/CVARDOAssistantPropPage.h"
+#include "app/ui/assistant/CVARDOProjectPropPage.h"
 #include "com/CComVariant.h"
 
 #include <QtTest/QTest>
+
+#include <fstream>
 
 namespace assistanttest {
 namespace {
@@ -143,6 +147,36 @@ TEST_F(AssistantDialog, WeiterThroughThePlaceholdersReachesTheProgrammingPageOfT
     EXPECT_TRUE(assistant.m_strWorkSpacePath.IsEmpty());
 }
 
+TEST_F(AssistantDialog, TheWorkspacePageKeepsTheUserWithoutANameOrOverAnExistingWorkspace) {
+    const std::string folder = Folder("vorhanden");
+    std::ofstream(folder + "/AnlageNord.tbq") << "<Device_Manager/>";
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        StartNewWorkspace(dialog, "", folder.c_str());
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT)) << "no name, no Weiter";
+        int keepNext = 0;
+        EXPECT_FALSE(dialog.CheckActivePageData(keepNext));
+        Type(dialog, IDC_VARDO_WORKSPACE_NAME, "AnlageNord");
+        EXPECT_EQ(dialog.GetSheet().GetWorkSpacePath(), CString(folder.c_str()));
+        ExpectMessage("", IDCANCEL);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(dialog.GetSheet().GetPageCount(), 2);
+        Type(dialog, IDC_VARDO_WORKSPACE_NAME, "AnlageSued");
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), "CVARDOProjectPropPage");
+        EXPECT_EQ(dynamic_cast<CVARDOProjectPropPage&>(*dialog.GetSheet().GetActivePage()).m_path.GetValueText(),
+                  CString(folder.c_str()));
+        // The project page was appended once: its Next applied the workspace page to the model.
+        EXPECT_EQ(dialog.GetWorkSpace()->GetName(), "AnlageSued");
+        EXPECT_EQ(dialog.GetWorkSpace()->GetPath(), CString(folder.c_str()));
+        Click(dialog, IDC_VARDO_ASSISTANT_BACK);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(dialog.GetSheet().GetPageCount(), 3);
+        ExpectMessage(kQuitQuestion, IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
 // Per page class: whether the changed status and the apply reach the page by index and as the
 // active page.
 struct DispatchCase {
@@ -211,6 +245,8 @@ TEST_F(AssistantDialog, TheAutoStartBoxWritesZeroAndOneAndTheDefaultStaysUntilTh
         EXPECT_EQ(stored(), 1);
         Click(dialog, IDCANCEL);
     });
+    // The dialog's placement is kept under its own section.
+    EXPECT_FALSE(app.GetProfileString("VARDOAppAssistantDlg", CVARDOResizableState::kPlacementEntry).IsEmpty());
 }
 
 TEST_F(AssistantDialog, AFailedEchoDropsTheConnectionOnceAndSaysSoOnce) {
