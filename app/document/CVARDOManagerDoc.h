@@ -137,6 +137,8 @@ public:
     // The application's workspace file into a new workspace; a file that does not read
     // completely leaves none.
     BOOL Open();
+    // Whether the file's root element is that of a workspace file, "Device_Manager".
+    static bool IsWorkspaceFile(const CString& path);
     void SetAppInfo(CVARDOAppInfo* appInfo) { m_pAppInfo = appInfo; }
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override;
     bool streamElement(std::ostream& stream, std::string tag, int depth) const override;

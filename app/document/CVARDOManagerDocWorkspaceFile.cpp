@@ -36,7 +36,9 @@ std::string RootElementName(const std::string& text) {
     return std::string();
 }
 
-bool HasWorkspaceRoot(const CString& path) {
+} // namespace
+
+bool CVARDOManagerDoc::IsWorkspaceFile(const CString& path) {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
         return false;
@@ -45,8 +47,6 @@ bool HasWorkspaceRoot(const CString& path) {
     text.resize(read);
     return RootElementName(text) == kRootTag;
 }
-
-} // namespace
 
 BOOL CVARDOManagerDoc::SaveAll() {
     return vardo::Guarded("CVARDOManagerDoc::SaveAll", FALSE, [&]() -> BOOL {
@@ -126,7 +126,7 @@ BOOL CVARDOManagerDoc::Open() {
         // Nothing half-read stays: a file that does not read completely, or is no workspace
         // file, leaves no workspace. The reader has logged the parser's line and message.
         CVARDOWorkSpace* const before = m_pWorkSpace;
-        if (!builder.ReadDataFile(fileName.GetString(), true) || !HasWorkspaceRoot(fileName)) {
+        if (!builder.ReadDataFile(fileName.GetString(), true) || !IsWorkspaceFile(fileName)) {
             DiscardReadWorkSpace(before);
             vardo::LogFailure("CVARDOManagerDoc::Open - error reading " + fileName);
             CVARDOMessageDlg message;

@@ -12,7 +12,7 @@
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOAppAssistantDlg.h"
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/frame/CVARDODataFrameWnd.h"
 #include "app/ui/frame/CVARDONetworkFrameWnd.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"

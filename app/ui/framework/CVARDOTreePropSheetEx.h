@@ -49,6 +49,11 @@ public:
     void SetContextMenuMode(int nMode) { m_nContextMenuMode = nMode; }
     int GetContextMenuMode() const { return m_nContextMenuMode; }
 
+    // The folder of the workspace that the setup assistant's workspace page chose, for the pages
+    // after it; empty until then.
+    CString GetWorkSpacePath() const { return m_strWorkSpacePath; }
+    void SetWorkSpacePath(const CString& path) { m_strWorkSpacePath = path; }
+
     virtual CVARDOTreePropSheetSplitter* CreateSplitter();
     virtual const CVARDOTreePropSheetSplitter* GetSplitter() const { return m_pSplitter.get(); }
     virtual CVARDOTreePropSheetSplitter* GetSplitter() { return m_pSplitter.get(); }
@@ -81,4 +86,5 @@ private:
     int m_nPaneMinimumFrame = 148;
     std::unique_ptr<CVARDOTreePropSheetSplitter> m_pSplitter;
     std::unique_ptr<CVARDOTreePropSheetResizableLibHook> m_pResizableHook;
+    CString m_strWorkSpacePath;
 };

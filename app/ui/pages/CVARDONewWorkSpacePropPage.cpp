@@ -4,6 +4,8 @@
 #include "app/ui/Resource.h"
 #include "app/ui/pages/CVARDONewElementPropertySheet.h"
 
+IMPLEMENT_DYNCREATE(CVARDONewWorkSpacePropPage, CPropertyPage)
+
 CVARDONewWorkSpacePropPage::CVARDONewWorkSpacePropPage() : CVARDOBasePropPage(IDD_VARDO_NEW_WORKSPACE_PAGE) {}
 
 CVARDONewWorkSpacePropPage::~CVARDONewWorkSpacePropPage() = default;

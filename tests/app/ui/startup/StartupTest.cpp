@@ -11,7 +11,7 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "afxwin/docview/DocViewCodes.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOAppAssistantDlg.h"
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "win/Module.h"
 #include "win/Registry.h"
 #include "win/Synch.h"
@@ -169,7 +169,7 @@ TEST_F(StartupTest, AMissingAssistantSettingOpensTheAssistantAndItsWorkspaceIsOp
         responder.ExpectDriven(ModalKind::Dialog, [&](HWND dialog) {
             CString caption;
             CWnd::FromHandle(dialog)->GetWindowText(caption);
-            EXPECT_EQ(caption, "Anwendungs-Assistent");
+            EXPECT_EQ(caption, "Anwendungs-Assistent - Schritt 1");
             auto* assistant = dynamic_cast<CVARDOAppAssistantDlg*>(CWnd::FromHandlePermanent(dialog));
             ASSERT_NE(assistant, nullptr);
             assistant->m_strWorkSpacePath = path.c_str();

@@ -1,0 +1,234 @@
+#include "app/ui/assistant/CVARDOAssistantCompleteDlg.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/Resource.h"
+#include "app/ui/assistant/AssistantTexts.h"
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "app/ui/assistant/CVARDOAssistantSteps.h"
+
+namespace {
+
+constexpr const char* kSummaryPlacement = "VARDOAssistantCompleteDlg";
+constexpr int kSummaryStepColumn = 0;
+constexpr int kSummaryNameColumn = 1;
+constexpr int kSummaryStateColumn = 2;
+// The columns' shares of the list's width, in twentieths.
+constexpr int kSummaryColumnWeights[] = {5, 10, 5};
+constexpr int kSummaryWeightTotal = 20;
+
+CString SummaryNumber(int number) {
+    CString text;
+    text.Format("%i", number);
+    return text;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDOAssistantCompleteDlg, CVARDOResizableDlg)
+ON_WM_SIZE()
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_BN_CLICKED(IDC_VARDO_ASSISTANT_APPLY, OnButtonFill)
+ON_NOTIFY(ACN_BUTTONCLICKED, IDC_VARDO_COMPLETE_LIST, OnItemRead)
+END_MESSAGE_MAP()
+
+CVARDOAssistantCompleteDlg::CVARDOAssistantCompleteDlg()
+    : CVARDOResizableDlg(IDD_VARDO_ASSISTANT_COMPLETE_DLG, nullptr) {}
+
+CVARDOAssistantCompleteDlg::~CVARDOAssistantCompleteDlg() = default;
+
+void CVARDOAssistantCompleteDlg::DoDataExchange(CDataExchange* pDX) {
+    CVARDOBaseDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_COMPLETE_LIST_PLACE, m_listPlace);
+    DDX_Control(pDX, IDC_VARDO_COMPLETE_WORKSPACE, m_workspace);
+    DDX_Control(pDX, IDC_VARDO_COMPLETE_PROJECT, m_project);
+    DDX_Control(pDX, IDC_VARDO_COMPLETE_BUILDING, m_building);
+    DDX_Control(pDX, IDC_VARDO_COMPLETE_DEVICE, m_device);
+    DDX_Control(pDX, IDC_VARDO_COMPLETE_PROGRAM_COUNT, m_programCount);
+    DDX_Control(pDX, IDC_VARDO_COMPLETE_ENTRY_COUNT, m_entryCount);
+    DDX_Control(pDX, IDC_VARDO_ASSISTANT_APPLY, m_apply);
+    DDX_Control(pDX, IDC_VARDO_COMPLETE_PROGRAMS, m_programs);
+}
+
+int CVARDOAssistantCompleteDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    return vardo::Guarded("CVARDOAssistantCompleteDlg::OnCreate", -1, [&]() -> int {
+        if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        m_listCtrl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 0, 0), this, IDC_VARDO_COMPLETE_LIST);
+        return 0;
+    });
+}
+
+BOOL CVARDOAssistantCompleteDlg::OnInitDialog() {
+    return vardo::Guarded("CVARDOAssistantCompleteDlg::OnInitDialog", FALSE, [&]() -> BOOL {
+        CVARDOResizableDlg::OnInitDialog();
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOAssistantCompleteDlg::OnInitDialog - Failed to initialise dialog");
+            return FALSE;
+        }
+        if (m_listCtrl.GetSafeHwnd() != nullptr)
+            PlaceList();
+        if (!InitListCtrl()) {
+            vardo::LogFailure("CVARDOAssistantCompleteDlg::OnInitDialog - Failed to initialise list control");
+            return FALSE;
+        }
+        if (!FillListCtrl()) {
+            vardo::LogFailure("CVARDOAssistantCompleteDlg::OnInitDialog - Failed to fill list control with entries");
+            return FALSE;
+        }
+        AddAnchors();
+        m_workspace.SetWindowText(m_strWorkSpacePath);
+        m_project.SetWindowText(m_strProjectName);
+        m_building.SetWindowText(m_strBuildingName);
+        m_device.SetWindowText(m_strDeviceName);
+        m_programCount.SetWindowText(m_strProgramCount);
+        m_entryCount.SetWindowText(m_strEntryCount);
+        // The programs' property dialog is not part of the program yet.
+        m_programs.EnableWindow(FALSE);
+        EnableSaveRestore(kSummaryPlacement, FALSE);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOAssistantCompleteDlg::Initialize() {
+    return vardo::Guarded("CVARDOAssistantCompleteDlg::Initialize", FALSE, [&]() -> BOOL {
+        if (m_pAssistantDlg == nullptr) {
+            vardo::LogFailure("CVARDOAssistantCompleteDlg::Initialize - Invalid assistant dialog");
+            return FALSE;
+        }
+        m_apply.EnableWindow(FALSE);
+        return TRUE;
+    });
+}
+
+void CVARDOAssistantCompleteDlg::PlaceList() {
+    CRect place;
+    m_listPlace.GetWindowRect(&place);
+    ScreenToClient(&place);
+    m_listCtrl.MoveWindow(&place);
+    m_listPlace.ShowWindow(SW_HIDE);
+    m_listCtrl.SetButtonColumns(kSummaryStepColumn, TRUE);
+    m_listCtrl.SetReadOnlyColumns(kSummaryNameColumn, TRUE);
+    m_listCtrl.SetReadOnlyColumns(kSummaryStateColumn, TRUE);
+    m_listCtrl.SetExtendedStyle(m_listCtrl.GetExtendedStyle() | LVS_EX_GRIDLINES);
+    m_listCtrl.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    m_listCtrl.SetNotifyDialog(this);
+    m_listCtrl.SetFont(GetFont());
+}
+
+BOOL CVARDOAssistantCompleteDlg::InitListCtrl() {
+    return vardo::Guarded("CVARDOAssistantCompleteDlg::InitListCtrl", FALSE, [&]() -> BOOL {
+        CRect list;
+        m_listCtrl.GetWindowRect(&list);
+        const int width = list.Width();
+        const int step = width * kSummaryColumnWeights[0] / kSummaryWeightTotal;
+        const int name = width * kSummaryColumnWeights[1] / kSummaryWeightTotal;
+        m_listCtrl.InsertColumn(kSummaryStepColumn, vardo::LoadText(assistant::kStep), LVCFMT_CENTER, step);
+        m_listCtrl.InsertColumn(kSummaryNameColumn, vardo::LoadText(assistant::kName), LVCFMT_CENTER, name);
+        m_listCtrl.InsertColumn(kSummaryStateColumn, vardo::LoadText(assistant::kState), LVCFMT_CENTER,
+                                width - step - name - 2);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOAssistantCompleteDlg::FillListCtrl() {
+    return vardo::Guarded("CVARDOAssistantCompleteDlg::FillListCtrl", FALSE, [&]() -> BOOL {
+        m_listCtrl.DeleteAllItems();
+        const int rows = CVARDOAssistantSteps::StepCount(m_pAssistantDlg->m_bDetailed);
+        bool changed = false;
+        for (int row = 0; row < rows; ++row) {
+            m_listCtrl.AddItem(row, SummaryNumber(row + 1), "PAGE", SummaryNumber(row));
+            m_listCtrl.SetItemText(row, kSummaryNameColumn, m_pAssistantDlg->GetPageName(row));
+            const bool rowChanged = m_pAssistantDlg->GetChangedStatusAt(row) != 0;
+            m_listCtrl.SetItemText(row, kSummaryStateColumn,
+                                   vardo::LoadText(rowChanged ? assistant::kChanged : assistant::kOk));
+            changed = changed || rowChanged;
+        }
+        m_apply.EnableWindow(changed);
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}
+
+void CVARDOAssistantCompleteDlg::AddAnchors() {
+    AddAnchor(IDOK, AnchorBottomRight);
+    AddAnchor(IDCANCEL, AnchorBottomRight);
+    AddAnchor(IDC_VARDO_COMPLETE_LIST, AnchorTopLeft, AnchorBottomRight);
+    AddAnchor(IDC_VARDO_ASSISTANT_APPLY, AnchorBottomLeft);
+    CRect window;
+    GetWindowRect(&window);
+    CRect desktop;
+    CWnd::GetDesktopWindow()->GetClientRect(&desktop);
+    SetMaxTrackSize(CSize(window.Width(), desktop.Height()));
+}
+
+void CVARDOAssistantCompleteDlg::OnItemRead(NMHDR* pNotifyStruct, LRESULT* pResult) {
+    vardo::Guarded("CVARDOAssistantCompleteDlg::OnItemRead", [&] {
+        *pResult = 0;
+        const auto* click = reinterpret_cast<const NMASSISTANTCTRL*>(pNotifyStruct);
+        if (click->row < 0 || click->row >= m_listCtrl.GetItemCount() || click->column != kSummaryStepColumn)
+            return;
+        if (!ItemRead(click->row))
+            vardo::LogFailure("CVARDOAssistantCompleteDlg::OnItemRead - Failed to read item");
+        UpdateFillButton();
+    });
+}
+
+// A row that is not "OK" applies its page: "OK" when that succeeded, "Fehler" when not.
+BOOL CVARDOAssistantCompleteDlg::ItemRead(int row) {
+    return vardo::Guarded("CVARDOAssistantCompleteDlg::ItemRead", FALSE, [&]() -> BOOL {
+        CWaitCursor wait;
+        const CString ok = vardo::LoadText(assistant::kOk);
+        if (m_listCtrl.GetItemText(row, kSummaryStateColumn).CompareNoCase(ok) == 0)
+            return TRUE;
+        const bool applied = m_pAssistantDlg->ApplyPageAt(row) != 0;
+        m_listCtrl.SetItemText(row, kSummaryStateColumn, applied ? ok : vardo::LoadText(assistant::kFailed));
+        return TRUE;
+    });
+}
+
+void CVARDOAssistantCompleteDlg::UpdateFillButton() {
+    const CString ok = vardo::LoadText(assistant::kOk);
+    bool pending = false;
+    for (int row = 0; row < m_listCtrl.GetItemCount(); ++row)
+        pending = pending || m_listCtrl.GetItemText(row, kSummaryStateColumn).CompareNoCase(ok) != 0;
+    m_apply.EnableWindow(pending);
+}
+
+void CVARDOAssistantCompleteDlg::OnButtonFill() {
+    vardo::Guarded("CVARDOAssistantCompleteDlg::OnButtonFill", [&] {
+        CWaitCursor wait;
+        for (int row = 0; row < m_listCtrl.GetItemCount(); ++row)
+            ItemRead(row);
+        UpdateFillButton();
+    });
+}
+
+void CVARDOAssistantCompleteDlg::OnSize(UINT nType, int cx, int cy) {
+    vardo::Guarded("CVARDOAssistantCompleteDlg::OnSize", [&] {
+        CVARDOResizableDlg::OnSize(nType, cx, cy);
+        if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && m_listCtrl.GetSafeHwnd() != nullptr)
+            ResizeListCtrl();
+    });
+}
+
+BOOL CVARDOAssistantCompleteDlg::ResizeListCtrl() {
+    return vardo::Guarded("CVARDOAssistantCompleteDlg::ResizeListCtrl", FALSE, [&]() -> BOOL {
+        CRect list;
+        m_listCtrl.GetWindowRect(&list);
+        const int width = list.Width() - 1;
+        for (int column = 0; column < m_listCtrl.GetColumns() && column < 3; ++column) {
+            m_listCtrl.SetColumnWidth(column, width * kSummaryColumnWeights[column] / kSummaryWeightTotal);
+            m_listCtrl.DeleteAllInstances();
+        }
+        return TRUE;
+    });
+}
+
+void CVARDOAssistantCompleteDlg::OnDestroy() {
+    vardo::Guarded("CVARDOAssistantCompleteDlg::OnDestroy", [&] { RemoveAllAnchors(); });
+    CVARDOResizableDlg::OnDestroy();
+}

@@ -1,0 +1,74 @@
+#include "app/ui/assistant/CVARDOAssistantStepPage.h"
+
+#include "app/core/Guard.h"
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "app/ui/assistant/CVARDOAssistantSteps.h"
+#include "app/ui/framework/CVARDOTreePropSheetEx.h"
+
+CVARDOAssistantStepPage::CVARDOAssistantStepPage(UINT nIDTemplate, UINT nIconID)
+    : CVARDOAssistantBasePropPage(nIDTemplate) {
+    m_psp.dwFlags &= ~PSP_HASHELP;
+    if (nIconID != 0 && CVARDOTreePropSheetBase::SetPageIcon(this, nIconID))
+        m_hIcon = m_psp.hIcon;
+}
+
+CVARDOAssistantStepPage::~CVARDOAssistantStepPage() = default;
+
+bool CVARDOAssistantStepPage::FindHost(const char* owner) {
+    m_pSheet = dynamic_cast<CVARDOTreePropSheetEx*>(GetParent());
+    if (m_pSheet == nullptr) {
+        vardo::LogFailure(CString(owner) + "::Initialize - Failed to get parent sheet");
+        return false;
+    }
+    m_pAssistantDlg = dynamic_cast<CVARDOAppAssistantDlg*>(m_pSheet->GetOwnerDialog());
+    if (m_pAssistantDlg == nullptr) {
+        vardo::LogFailure(CString(owner) + "::Initialize - Failed to get sheet base dialog");
+        return false;
+    }
+    m_pOwner = m_pSheet;
+    return true;
+}
+
+BOOL CVARDOAssistantStepPage::EnableNextPage(BOOL bEnable) {
+    if (m_pSheet == nullptr || m_pAssistantDlg == nullptr)
+        return TRUE;
+    const int active = m_pSheet->GetActiveIndex();
+    if (CPropertyPage* next = m_pSheet->GetPage(active + 1))
+        SendEnablePageMessage(m_pSheet->GetSafeHwnd(), next, bEnable);
+    m_pAssistantDlg->EnableNextButton(bEnable != FALSE);
+    return TRUE;
+}
+
+bool CVARDOAssistantStepPage::IsLastPage() const {
+    return m_pSheet != nullptr && m_pSheet->GetPageCount() == m_pSheet->GetActiveIndex() + 1;
+}
+
+bool CVARDOAssistantStepPage::AppendSuccessor(CPropertyPage* page) {
+    if (m_pAssistantDlg == nullptr || !m_pAssistantDlg->AppendPage(page))
+        return false;
+    EnableNextPage(TRUE);
+    return true;
+}
+
+void CVARDOAssistantStepPage::RemovePagesBehindActive() {
+    if (m_pSheet != nullptr && m_pAssistantDlg != nullptr)
+        m_pAssistantDlg->RemovePagesAfter(m_pSheet->GetActiveIndex());
+}
+
+void CVARDOAssistantStepPage::ShowStep(int detailedStep, int quickStep) {
+    if (m_pAssistantDlg == nullptr)
+        return;
+    const int detailed = m_pAssistantDlg->m_bDetailed;
+    m_pAssistantDlg->SetWindowText(CVARDOAssistantSteps::Caption(detailed != 0 ? detailedStep : quickStep,
+                                                                 CVARDOAssistantSteps::StepCount(detailed)));
+}
+
+void CVARDOAssistantStepPage::ShowDetailedStep(int step) {
+    if (m_pAssistantDlg != nullptr)
+        m_pAssistantDlg->SetWindowText(CVARDOAssistantSteps::Caption(step, CVARDOAssistantSteps::kDetailedSteps));
+}
+
+void CVARDOAssistantStepPage::DestroyTabIcon() {
+    if (CVARDOTreePropSheetBase::DestroyPageIcon(this))
+        m_hIcon = nullptr;
+}

@@ -1,0 +1,44 @@
+// What every page of the assistant's chain does the same way: it finds its sheet (its parent)
+// and the assistant (the sheet's owner) once its window exists, shows its step in the
+// assistant's caption, enables the page after it and "Weiter >", appends its successor and
+// drops the pages behind it through the assistant, which owns every page of the chain. Each
+// page keeps its own CheckPageData, GetChangedStatus and ApplyPageProperty: the assistant calls
+// them by the page's class, not through this base.
+#pragma once
+
+#include "app/ui/controls/CVARDOAssistantBasePropPage.h"
+#include "app/ui/framework/CVARDOTreePropSheetBase.h"
+
+class CVARDOAppAssistantDlg;
+class CVARDOTreePropSheetEx;
+
+class CVARDOAssistantStepPage : public CVARDOAssistantBasePropPage {
+public:
+    // `nIconID` 0: the page has no tab icon of its own yet.
+    CVARDOAssistantStepPage(UINT nIDTemplate, UINT nIconID);
+    ~CVARDOAssistantStepPage() override;
+
+    // "Weiter >" and the tree item of the page after the active one, when there is one.
+    BOOL EnableNextPage(BOOL bEnable);
+    // Enables or disables the page's item in the sheet's tree: whether the sheet handled it.
+    static BOOL SendEnablePageMessage(HWND hSheet, CPropertyPage* pPage, BOOL bEnable) {
+        return CVARDOTreePropSheetBase::EnablePage(hSheet, pPage, bEnable);
+    }
+
+    CVARDOTreePropSheetEx* m_pSheet = nullptr;
+    CVARDOAppAssistantDlg* m_pAssistantDlg = nullptr;
+
+protected:
+    // The sheet and the assistant; false after "<owner>::Initialize - Failed to get parent sheet"
+    // or "... - Failed to get sheet base dialog".
+    bool FindHost(const char* owner);
+    bool IsLastPage() const;
+    // Appends `page` (the assistant owns it from here on) and enables it with "Weiter >".
+    bool AppendSuccessor(CPropertyPage* page);
+    void RemovePagesBehindActive();
+    // The step of this page on the current path in the assistant's caption.
+    void ShowStep(int detailedStep, int quickStep);
+    // The step of a page that only the detailed path has.
+    void ShowDetailedStep(int step);
+    void DestroyTabIcon();
+};

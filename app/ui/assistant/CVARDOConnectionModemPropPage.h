@@ -1,0 +1,12 @@
+// The assistant's modem connection page as a placeholder until its own issue builds it: a page of the
+// chain on its template whose CheckPageData appends the device information page.
+#pragma once
+
+#include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
+
+class CVARDOConnectionModemPropPage : public CVARDOAssistantPlaceholderPage {
+    DECLARE_DYNCREATE(CVARDOConnectionModemPropPage)
+public:
+    CVARDOConnectionModemPropPage();
+    ~CVARDOConnectionModemPropPage() override;
+};

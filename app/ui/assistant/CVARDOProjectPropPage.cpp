@@ -1,0 +1,210 @@
+#include "app/ui/assistant/CVARDOProjectPropPage.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/CVARDOPathDlg.h"
+#include "app/core/Guard.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/ui/Resource.h"
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "app/ui/assistant/CVARDOBuildingPropPage.h"
+
+IMPLEMENT_DYNCREATE(CVARDOProjectPropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVARDOProjectPropPage, CVARDOAssistantStepPage)
+ON_WM_DESTROY()
+ON_EN_CHANGE(IDC_VARDO_PROJECT_NAME, OnChangeEditProjectName)
+ON_EN_CHANGE(IDC_VARDO_PROJECT_DESCRIPTION, OnChangeEditProjectDescription)
+ON_CBN_SELCHANGE(IDC_VARDO_PROJECT_NAME, OnSelChangeProjectName)
+END_MESSAGE_MAP()
+
+CVARDOProjectPropPage::CVARDOProjectPropPage()
+    : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_PROJECT_PAGE, IDI_VARDO_ASSISTANT_PROJECT) {}
+
+CVARDOProjectPropPage::~CVARDOProjectPropPage() = default;
+
+void CVARDOProjectPropPage::DoDataExchange(CDataExchange* pDX) {
+    CVARDOAssistantStepPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_PROJECT_NAME, m_name);
+    DDX_Control(pDX, IDC_VARDO_PROJECT_DESCRIPTION, m_description);
+    DDX_Control(pDX, IDC_VARDO_NEW_WORKSPACE_PATH, m_path);
+    DDX_Control(pDX, IDC_VARDO_NEW_WORKSPACE, m_newWorkspace);
+    DDX_Control(pDX, IDC_VARDO_ADD_TO_ACTIVE, m_addToWorkspace);
+}
+
+BOOL CVARDOProjectPropPage::OnInitDialog() {
+    return vardo::Guarded("CVARDOProjectPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
+        CVARDOAssistantStepPage::OnInitDialog();
+        // The radios only inform: the project always goes into the assistant's workspace.
+        m_addToWorkspace.SetCheck(BST_CHECKED);
+        m_newWorkspace.SetCheck(BST_UNCHECKED);
+        m_newWorkspace.EnableWindow(FALSE);
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOProjectPropPage::OnInitDialog - Failed to initialize");
+            return FALSE;
+        }
+        if (!AddAnchors()) {
+            vardo::LogFailure("CVARDOProjectPropPage::OnInitDialog - Failed to add anchors");
+            return FALSE;
+        }
+        m_bInitialised = true;
+        return TRUE;
+    });
+}
+
+BOOL CVARDOProjectPropPage::Initialize() {
+    return vardo::Guarded("CVARDOProjectPropPage::Initialize", FALSE, [&]() -> BOOL {
+        m_pSheet = dynamic_cast<CVARDOTreePropSheetEx*>(GetParent());
+        if (m_pSheet == nullptr) {
+            vardo::LogFailure("CVARDOProjectPropPage::Initialize - Failed to get parent sheet");
+            return FALSE;
+        }
+        m_strPath = m_pSheet->GetWorkSpacePath();
+        if (m_strPath.IsEmpty()) {
+            vardo::LogFailure("CVARDOProjectPropPage::Initialize - Empty project path");
+            return FALSE;
+        }
+        m_path.SetType(MCT_EDIT, 0, 0);
+        m_path.SetAttributes(m_path.GetAttributes() | MCA_READONLY | MCA_NOLABEL | MCA_BROWSE);
+        m_path.EnableBrowseButton(FALSE);
+        m_path.SetValueText(m_strPath);
+        if (!FindHost("CVARDOProjectPropPage"))
+            return FALSE;
+        const CVARDOWorkSpace* workspace = m_pAssistantDlg->GetWorkSpace();
+        if (workspace != nullptr && workspace->GetCountProjects() > 0) {
+            m_name.SetType(MCT_DROPLIST, 0, 0);
+            m_description.EnableWindow(FALSE);
+            m_addToWorkspace.EnableWindow(FALSE);
+            for (int position = 0; position < workspace->GetCountProjects(); ++position)
+                if (const CVARDOProject* project = workspace->GetProjectWithPos(position))
+                    m_name.AddListItem(project->GetName());
+        } else {
+            m_name.SetType(MCT_EDIT, 0, 0);
+        }
+        m_name.SetValueText("");
+        m_description.SetWindowText("");
+        return TRUE;
+    });
+}
+
+BOOL CVARDOProjectPropPage::AddAnchors() {
+    return vardo::Guarded("CVARDOProjectPropPage::AddAnchors", FALSE, [&]() -> BOOL {
+        AddAnchor(IDC_VARDO_PROJECT_NAME, AnchorTopLeft, AnchorTopRight);
+        AddAnchor(IDC_VARDO_PROJECT_DESCRIPTION, AnchorTopLeft, AnchorBottomRight);
+        AddAnchor(IDC_VARDO_NEW_WORKSPACE_PATH, AnchorTopLeft, AnchorTopRight);
+        AddAnchor(IDC_VARDO_ADD_TO_ACTIVE, AnchorBottomLeft);
+        AddAnchor(IDC_VARDO_NEW_WORKSPACE, AnchorBottomLeft);
+        CRect desktop;
+        CWnd::GetDesktopWindow()->GetClientRect(&desktop);
+        SetMaxTrackSize(desktop.Size());
+        desktop.bottom = 100;
+        SetMaximizedRect(desktop);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOProjectPropPage::OnSetActive() {
+    return vardo::Guarded("CVARDOProjectPropPage::OnSetActive", FALSE, [&]() -> BOOL {
+        CVARDOAssistantStepPage::OnSetActive();
+        ShowDetailedStep(3);
+        return TRUE;
+    });
+}
+
+void CVARDOProjectPropPage::ReadFields() {
+    m_strName = m_name.GetValueText();
+    m_description.GetWindowText(m_strDescription);
+    m_strPath = m_path.GetValueText();
+}
+
+void CVARDOProjectPropPage::OnUpdateEditField() {
+    vardo::Guarded("CVARDOProjectPropPage::OnUpdateEditField", [&] {
+        ReadFields();
+        EnableNextPage(m_strName.IsEmpty() || m_strPath.IsEmpty() ? FALSE : TRUE);
+    });
+}
+
+void CVARDOProjectPropPage::UpdateFillButton() {
+    if (m_pAssistantDlg != nullptr)
+        m_pAssistantDlg->EnableFillButton(GetChangedStatus() != FALSE);
+}
+
+void CVARDOProjectPropPage::OnChangeEditProjectName() {
+    if (!m_bInitialised)
+        return;
+    vardo::Guarded("CVARDOProjectPropPage::OnChangeEditProjectName", [&] {
+        m_strName = m_name.GetValueText();
+        OnUpdateEditField();
+        UpdateFillButton();
+    });
+}
+
+void CVARDOProjectPropPage::OnChangeEditProjectDescription() {
+    if (!m_bInitialised)
+        return;
+    vardo::Guarded("CVARDOProjectPropPage::OnChangeEditProjectDescription", [&] {
+        m_description.GetWindowText(m_strDescription);
+        UpdateFillButton();
+    });
+}
+
+void CVARDOProjectPropPage::OnSelChangeProjectName() {
+    if (!m_bInitialised)
+        return;
+    vardo::Guarded("CVARDOProjectPropPage::OnSelChangeProjectName", [&] {
+        const int selected = m_name.GetCurSel();
+        const CVARDOWorkSpace* workspace = m_pAssistantDlg != nullptr ? m_pAssistantDlg->GetWorkSpace() : nullptr;
+        if (selected < 0 || workspace == nullptr)
+            return;
+        CVARDOProject* project = workspace->GetProjectWithPos(selected);
+        if (project == nullptr)
+            return;
+        m_bInitialised = false;
+        m_strName = project->GetName();
+        m_strDescription = project->GetDescription();
+        m_name.SetValueText(m_strName);
+        m_description.SetWindowText(m_strDescription);
+        m_description.EnableWindow(TRUE);
+        m_bInitialised = true;
+        // The building and the pages behind belong to the project picked before.
+        if (project != m_pAssistantDlg->GetProject()) {
+            m_pAssistantDlg->SetBuilding(nullptr);
+            RemovePagesBehindActive();
+        }
+        m_pAssistantDlg->SetProject(project);
+        OnUpdateEditField();
+        UpdateFillButton();
+    });
+}
+
+BOOL CVARDOProjectPropPage::CheckPageData() {
+    return vardo::Guarded("CVARDOProjectPropPage::CheckPageData", FALSE, [&]() -> BOOL {
+        ReadFields();
+        if (m_strName.IsEmpty() || m_strPath.IsEmpty())
+            return FALSE;
+        if (CVARDOPathDlg::IsPathExists(m_strPath) != CVARDOPathDlg::PATH_EXISTS)
+            return FALSE;
+        if (IsLastPage() && m_pAssistantDlg != nullptr && m_pAssistantDlg->m_bDetailed != 0)
+            AppendSuccessor(new CVARDOBuildingPropPage);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOProjectPropPage::GetChangedStatus() {
+    return vardo::Guarded("CVARDOProjectPropPage::GetChangedStatus", FALSE, [&]() -> BOOL {
+        ReadFields();
+        const CVARDOProject* project = m_pAssistantDlg != nullptr ? m_pAssistantDlg->GetProject() : nullptr;
+        if (project == nullptr)
+            return FALSE;
+        const bool same = project->GetName().CompareNoCase(m_strName) == 0 &&
+                          project->GetDescription().CompareNoCase(m_strDescription) == 0;
+        return same ? FALSE : TRUE;
+    });
+}
+
+void CVARDOProjectPropPage::OnDestroy() {
+    vardo::Guarded("CVARDOProjectPropPage::OnDestroy", [&] {
+        DestroyTabIcon();
+        RemoveAllAnchors();
+    });
+    CVARDOAssistantStepPage::OnDestroy();
+}

@@ -1,0 +1,305 @@
+// The assistant's frame: how it opens, its buttons and the chain over the pages, the page
+// protocol dispatched by class, the auto-start box, quitting, and the watch over the connection.
+#include "AssistantFixture.h"
+
+#include "afxwin/testing/WindowTesting.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/ui/Resource.h"
+#include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
+#include "app/ui/assistant/CVARDOAssistantPropPage.h"
+#include "app/ui/assistant/CVARDOProjectPropPage.h"
+#include "com/CComVariant.h"
+
+#include <QtTest/QTest>
+
+#include <fstream>
+
+namespace assistanttest {
+namespace {
+
+using afxwin::ModalKind;
+
+constexpr const char* kQuitQuestion = "Wollen Sie wirklich Anwendungs-Assistent beenden";
+constexpr const char* kConnectionLost = "Die Verbindung zum Ger\xE4t im Anwendungs-Assistent wurde beendet!";
+
+class AssistantDialog : public AssistantTest {
+protected:
+    // Through the placeholders to the programming page on the detailed path.
+    void WalkDetailedPath(CVARDOAppAssistantDlg& assistant) {
+        StartNewWorkspace(assistant, "AnlageNord", Folder("workspace").c_str());
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        Type(assistant, IDC_VARDO_PROJECT_NAME, "Projekt Nord");
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        Type(assistant, IDC_VARDO_BUILDING_NAME, "Haus A");
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        WalkToProgramming(assistant);
+    }
+    bool Connected(IVardoConnection& connection) {
+        CComVariant answer;
+        connection.Connected(&answer);
+        return answer.vt == VT_BOOL && answer.boolVal != VARIANT_FALSE;
+    }
+};
+
+TEST_F(AssistantDialog, TheFrameCommandOpensTheStartPageAloneAndBeendenClosesAtOnce) {
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+        auto* assistant = dynamic_cast<CVARDOAppAssistantDlg*>(CWnd::FromHandlePermanent(shown));
+        ASSERT_NE(assistant, nullptr);
+        afxwin::testing::SaveScreenshot(shown, "CVARDOAppAssistantDlg-start");
+        CString caption;
+        assistant->GetWindowText(caption);
+        EXPECT_EQ(caption, "Anwendungs-Assistent - Schritt 1");
+        EXPECT_EQ(assistant->GetSheet().GetPageCount(), 1);
+        CPropertyPage* start = assistant->GetSheet().GetActivePage();
+        ASSERT_EQ(ClassOf(start), "CVARDOAssistantPropPage");
+        for (int radio : {IDC_VARDO_ASSISTANT_DETAILED, IDC_VARDO_ASSISTANT_QUICK})
+            EXPECT_EQ(start->IsDlgButtonChecked(radio), static_cast<UINT>(BST_UNCHECKED)) << radio;
+        for (int button :
+             {IDC_VARDO_ASSISTANT_APPLY, static_cast<int>(IDOK), IDC_VARDO_ASSISTANT_BACK, IDC_VARDO_ASSISTANT_NEXT})
+            EXPECT_FALSE(Enabled(*assistant, button)) << button;
+        EXPECT_NE(assistant->GetDlgItem(CVARDOAppAssistantDlg::kSplitterId), nullptr);
+        Click(*assistant, IDCANCEL);
+    });
+    EXPECT_TRUE(frame.StartApplicationAssistant());
+    EXPECT_EQ(responder.Requests().size(), 1u);
+}
+
+TEST_F(AssistantDialog, EachChoiceOnTheStartPageRebuildsTheChainBehindIt) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        CPropertyPage* start = dialog.GetSheet().GetActivePage();
+        Click(*start, IDC_VARDO_ASSISTANT_DETAILED);
+        CPropertyPage* first = dialog.GetSheet().GetPage(1);
+        Click(*start, IDC_VARDO_ASSISTANT_DETAILED);
+        EXPECT_EQ(dialog.GetSheet().GetPageCount(), 2);
+        EXPECT_NE(dialog.GetSheet().GetPage(1), first);
+        EXPECT_EQ(ClassOf(dialog.GetSheet().GetPage(1)), "CVARDOWorkspacePropPage");
+        EXPECT_EQ(dialog.m_bDetailed, 1);
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
+        Click(*start, IDC_VARDO_ASSISTANT_QUICK);
+        EXPECT_EQ(dialog.GetSheet().GetPageCount(), 2);
+        EXPECT_EQ(ClassOf(dialog.GetSheet().GetPage(1)), "CVARDONewWorkSpacePropPage");
+        EXPECT_EQ(dialog.m_bDetailed, 0);
+        // Next always passes the start page, which keeps "Weiter >" on.
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(dialog.GetSheet().GetActiveIndex(), 1);
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_BACK));
+        CString caption;
+        Click(dialog, IDC_VARDO_ASSISTANT_BACK);
+        dialog.GetWindowText(caption);
+        EXPECT_EQ(caption, "Anwendungs-Assistent - Schritt 1");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_BACK));
+        ExpectMessage(kQuitQuestion, IDCANCEL);
+        Click(dialog, IDCANCEL);
+        EXPECT_TRUE(::IsWindow(dialog.m_hWnd)) << "two pages: Beenden asks";
+        ExpectMessage(kQuitQuestion, IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+TEST_F(AssistantDialog, WeiterThroughThePlaceholdersReachesTheProgrammingPageOfTheDetailedChain) {
+    CComPtr<IVardoConnection> connection = Connect();
+    ASSERT_TRUE(connection);
+    CVARDOAppAssistantDlg assistant(nullptr);
+    const INT_PTR result = Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailedPath(dialog);
+        CVARDOTreePropSheetEx& sheet = dialog.GetSheet();
+        EXPECT_EQ(sheet.GetPageCount(), 22);
+        EXPECT_EQ(sheet.GetActiveIndex(), 21);
+        EXPECT_TRUE(Enabled(dialog, IDOK));
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
+        const char* chain[] = {
+            "CVARDOAssistantPropPage",        "CVARDOWorkspacePropPage",        "CVARDOProjectPropPage",
+            "CVARDOBuildingPropPage",         "CVARDODeviceFindPropPage",       "CVARDODevicePropPage",
+            "CVARDOConnectionTcpIpPropPage",  "CVARDODeviceInfoPropPage",       "CVARDOEditTempSensorPropPage",
+            "CVARDOEditADConverterPropPage",  "CVARDOEditCounterPropPage",      "CVARDOEditStatusPropPage",
+            "CVARDOEditRelayPropPage",        "CVARDOEditPasswordPropPage",     "CVARDOEditEmailTargetsPropPage",
+            "CVARDOEditTcpIpTargetsPropPage", "CVARDOEditPhoneTargetsPropPage", "CVARDOEditTimePropPage",
+            "CVARDOEditErrorStatePropPage",   "CVARDOEditRouterPropPage",       "CVARDOEditModemPropPage",
+            "CVARDOEditProgrammingPropPage"};
+        for (int i = 0; i < 22; ++i)
+            EXPECT_EQ(ClassOf(sheet.GetPage(i)), chain[i]) << i;
+        // Each placeholder was asked once, by the Next of its own page.
+        for (int i = 4; i < 21; ++i)
+            EXPECT_EQ(dynamic_cast<CVARDOAssistantPlaceholderPage&>(*sheet.GetPage(i)).m_nCheckCalls, 1) << chain[i];
+        // Going back and on again below the furthest page keeps "Weiter >"; on a complete
+        // chain every Next leaves it off.
+        Click(dialog, IDC_VARDO_ASSISTANT_BACK);
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(sheet.GetActiveIndex(), 21);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
+        EXPECT_EQ(sheet.GetPageCount(), 22);
+        // From page 2 on "Beenden" asks; "Nein" keeps every page and the connection, "Ja" lets
+        // the connection go.
+        dialog.SetConnection(connection);
+        ExpectMessage(kQuitQuestion, IDCANCEL);
+        Click(dialog, IDCANCEL);
+        EXPECT_EQ(sheet.GetPageCount(), 22);
+        EXPECT_EQ(dialog.GetConnection(), connection);
+        ExpectMessage(kQuitQuestion, IDOK);
+        Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_FALSE(Connected(*connection));
+    EXPECT_TRUE(assistant.m_strWorkSpacePath.IsEmpty());
+}
+
+TEST_F(AssistantDialog, TheWorkspacePageKeepsTheUserWithoutANameOrOverAnExistingWorkspace) {
+    const std::string folder = Folder("vorhanden");
+    std::ofstream(folder + "/AnlageNord.tbq") << "<Device_Manager/>";
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        StartNewWorkspace(dialog, "", folder.c_str());
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT)) << "no name, no Weiter";
+        int keepNext = 0;
+        EXPECT_FALSE(dialog.CheckActivePageData(keepNext));
+        Type(dialog, IDC_VARDO_WORKSPACE_NAME, "AnlageNord");
+        EXPECT_EQ(dialog.GetSheet().GetWorkSpacePath(), CString(folder.c_str()));
+        ExpectMessage("", IDCANCEL);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(dialog.GetSheet().GetPageCount(), 2);
+        Type(dialog, IDC_VARDO_WORKSPACE_NAME, "AnlageSued");
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), "CVARDOProjectPropPage");
+        EXPECT_EQ(dynamic_cast<CVARDOProjectPropPage&>(*dialog.GetSheet().GetActivePage()).m_path.GetValueText(),
+                  CString(folder.c_str()));
+        // The project page was appended once: its Next applied the workspace page to the model.
+        EXPECT_EQ(dialog.GetWorkSpace()->GetName(), "AnlageSued");
+        EXPECT_EQ(dialog.GetWorkSpace()->GetPath(), CString(folder.c_str()));
+        Click(dialog, IDC_VARDO_ASSISTANT_BACK);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(dialog.GetSheet().GetPageCount(), 3);
+        ExpectMessage(kQuitQuestion, IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// Per page class: whether the changed status and the apply reach the page by index and as the
+// active page.
+struct DispatchCase {
+    int index;
+    const char* page;
+    bool changedAt, changedActive, applyAt, applyActive;
+};
+
+TEST_F(AssistantDialog, TheProtocolReachesEachPlaceholderAsItsRowSays) {
+    const DispatchCase cases[] = {
+        {4, "CVARDODeviceFindPropPage", true, false, true, false},
+        {5, "CVARDODevicePropPage", true, true, true, true},
+        {6, "CVARDOConnectionTcpIpPropPage", false, false, true, false},
+        {7, "CVARDODeviceInfoPropPage", false, false, false, false},
+        {11, "CVARDOEditStatusPropPage", false, false, false, false},
+        {12, "CVARDOEditRelayPropPage", true, true, true, true},
+        {21, "CVARDOEditProgrammingPropPage", true, true, true, true},
+    };
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailedPath(dialog);
+        CVARDOTreePropSheetEx& sheet = dialog.GetSheet();
+        for (const DispatchCase& c : cases) {
+            auto& page = dynamic_cast<CVARDOAssistantPlaceholderPage&>(*sheet.GetPage(c.index));
+            ASSERT_EQ(ClassOf(&page), c.page);
+            page.m_bChanged = TRUE;
+            page.m_bApplies = FALSE;
+            const int changedBefore = page.m_nChangedCalls;
+            EXPECT_EQ(dialog.GetChangedStatusAt(c.index), c.changedAt ? 1 : 0) << c.page;
+            EXPECT_EQ(dialog.ApplyPageAt(c.index), 0) << c.page;
+            EXPECT_EQ(page.m_nApplyCalls, c.applyAt ? 1 : 0) << c.page;
+            page.m_bApplies = TRUE;
+            ASSERT_TRUE(sheet.SetActivePage(c.index));
+            EXPECT_EQ(dialog.GetActivePageChangedStatus(), c.changedActive ? 1 : 0) << c.page;
+            // "Übernehmen" applies the active page by its own column of the row.
+            const int appliedBefore = page.m_nApplyCalls;
+            dialog.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_ASSISTANT_APPLY, BN_CLICKED), 0);
+            EXPECT_EQ(page.m_nApplyCalls - appliedBefore, c.applyActive ? 1 : 0) << c.page;
+            EXPECT_EQ(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY), !c.applyActive) << c.page;
+            EXPECT_EQ(page.m_nChangedCalls - changedBefore > 0, c.changedAt || c.changedActive) << c.page;
+        }
+        // The start page and the positions outside the chain give 0.
+        EXPECT_EQ(dialog.GetChangedStatusAt(0), 0);
+        EXPECT_EQ(dialog.ApplyPageAt(22), 0);
+        EXPECT_EQ(dialog.GetChangedStatusAt(-1), 0);
+        int keepNext = -1;
+        ASSERT_TRUE(sheet.SetActivePage(0));
+        EXPECT_TRUE(dialog.CheckActivePageData(keepNext));
+        EXPECT_EQ(keepNext, 1);
+        ExpectMessage(kQuitQuestion, IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+TEST_F(AssistantDialog, TheAutoStartBoxWritesZeroAndOneAndTheDefaultStaysUntilThen) {
+    const auto stored = [&] { return static_cast<int>(app.GetProfileInt("Settings", "AutoStartAppAssistant", -1)); };
+    ASSERT_EQ(stored(), -1);
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        EXPECT_EQ(dialog.m_nAutoStart, 5);
+        EXPECT_EQ(dialog.m_autoStart.GetCheck(), BST_CHECKED);
+        EXPECT_EQ(stored(), -1);
+        Click(dialog, IDC_VARDO_ASSISTANT_AUTO_START);
+        EXPECT_EQ(stored(), 0);
+        Click(dialog, IDC_VARDO_ASSISTANT_AUTO_START);
+        EXPECT_EQ(stored(), 1);
+        Click(dialog, IDCANCEL);
+    });
+    // The dialog's placement is kept under its own section.
+    EXPECT_FALSE(app.GetProfileString("VARDOAppAssistantDlg", CVARDOResizableState::kPlacementEntry).IsEmpty());
+}
+
+TEST_F(AssistantDialog, AFailedEchoDropsTheConnectionOnceAndSaysSoOnce) {
+    CComPtr<IVardoConnection> connection = Connect();
+    ASSERT_TRUE(connection);
+    device.InjectFault(100, {sim::FaultKind::NoAnswer, -1, 0});
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        dialog.SetConnection(connection);
+        EXPECT_NE(dialog.m_nEchoTimer, 0u);
+        int notices = 0;
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND notice) {
+            ++notices;
+            EXPECT_EQ(devicedoc::MessageText(notice), kConnectionLost);
+            CWnd::FromHandle(notice)->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notices > 0; }, 20000));
+        EXPECT_EQ(notices, 1);
+        EXPECT_FALSE(dialog.GetConnection());
+        EXPECT_FALSE(Connected(*connection));
+        // Three more ticks of the scaled clock find no connection and say nothing.
+        QTest::qWait(3 * static_cast<int>(CVARDOAppAssistantDlg::kEchoPeriod) / 20);
+        EXPECT_EQ(notices, 1);
+        Click(dialog, IDCANCEL);
+    });
+    // The device serves one connection at a time: a new one logs in only once the first is closed.
+    device.ClearFaults();
+    EXPECT_TRUE(Connect());
+    EXPECT_EQ(device.ConnectionsAccepted(), 2u);
+}
+
+TEST_F(AssistantDialog, AConnectionThatIsNotConnectedStopsTheWatchAndKeepsTheHeldOne) {
+    CComPtr<IVardoConnection> closed = Connect();
+    ASSERT_TRUE(closed);
+    CComVariant answer;
+    closed->Disconnect(&answer);
+    CComPtr<IVardoConnection> held = Connect();
+    ASSERT_TRUE(held);
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        dialog.SetConnection(held);
+        EXPECT_NE(dialog.m_nEchoTimer, 0u);
+        dialog.SetConnection(closed);
+        EXPECT_EQ(dialog.m_nEchoTimer, 0u);
+        EXPECT_EQ(dialog.GetConnection(), held);
+        EXPECT_TRUE(dialog.IsDeviceConnected());
+        // The close box lets the held connection go before the dialog ends.
+        dialog.SendMessage(WM_CLOSE);
+    });
+    EXPECT_FALSE(Connected(*held));
+    EXPECT_TRUE(Connect());
+    EXPECT_EQ(device.ConnectionsAccepted(), 3u);
+}
+
+} // namespace
+} // namespace assistanttest

@@ -1,0 +1,189 @@
+// "Fertigstellen" of a new workspace: the summary with its rows and their apply, the file it
+// writes, and a write that fails.
+#include "AssistantFixture.h"
+
+#include "afxwin/testing/WindowTesting.h"
+#include "app/model/CVARDOBuilding.h"
+#include "app/model/CVARDOProject.h"
+#include "app/ui/Resource.h"
+#include "app/ui/assistant/CVARDOAssistantCompleteDlg.h"
+#include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace assistanttest {
+namespace {
+
+using afxwin::ModalKind;
+
+class NewWorkspaceFinish : public AssistantTest {
+protected:
+    void SetUp() override {
+        AssistantTest::SetUp();
+        folder = Folder("anlage");
+        target = folder + "/AnlageNord.tbq";
+        created = NewDevice();
+    }
+    void WalkDetailedPath(CVARDOAppAssistantDlg& assistant) {
+        StartNewWorkspace(assistant, "AnlageNord", folder.c_str());
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        Type(assistant, IDC_VARDO_PROJECT_NAME, "Projekt Nord");
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        Type(assistant, IDC_VARDO_BUILDING_NAME, "Haus A");
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        assistant.SetDevice(created);
+        WalkToProgramming(assistant);
+    }
+    // The summary of the next "Fertigstellen", handed to `drive`.
+    void ExpectSummary(const std::function<void(CVARDOAssistantCompleteDlg&)>& drive) {
+        responder.ExpectDriven(ModalKind::Dialog, [drive](HWND shown) {
+            auto* summary = dynamic_cast<CVARDOAssistantCompleteDlg*>(CWnd::FromHandlePermanent(shown));
+            ASSERT_NE(summary, nullptr);
+            drive(*summary);
+        });
+    }
+    static void Press(CWnd& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKELONG(id, BN_CLICKED), 0); }
+    static std::string State(CVARDOAssistantCompleteDlg& summary, int row) {
+        return std::string(summary.m_listCtrl.GetItemText(row, 2));
+    }
+    // A click on the row's button cell, as the list reports it.
+    static void ClickRow(CVARDOAssistantCompleteDlg& summary, int row) {
+        NMASSISTANTCTRL click{};
+        click.hdr.hwndFrom = summary.m_listCtrl.m_hWnd;
+        click.hdr.idFrom = IDC_VARDO_COMPLETE_LIST;
+        click.hdr.code = ACN_BUTTONCLICKED;
+        click.row = row;
+        click.column = 0;
+        summary.SendMessage(WM_NOTIFY, IDC_VARDO_COMPLETE_LIST, reinterpret_cast<LPARAM>(&click));
+    }
+    static CVARDOAssistantPlaceholderPage& Placeholder(CVARDOAppAssistantDlg& assistant, int index) {
+        return dynamic_cast<CVARDOAssistantPlaceholderPage&>(*assistant.GetSheet().GetPage(index));
+    }
+
+    std::string folder;
+    std::string target;
+    NYXAutoRelease<CVARDOTroviBox> created;
+};
+
+// The element names under the root of the file, by an XML parser of its own.
+std::string RootChildren(const std::string& path) {
+    const std::string command =
+        "python3 -c \"import sys, xml.etree.ElementTree as t; r = t.parse(sys.argv[1]).getroot();"
+        " print(r.tag + ':' + ','.join(c.tag for c in r))\" '" +
+        path + "'";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+            output += buffer;
+        pclose(pipe);
+    }
+    return output;
+}
+
+TEST_F(NewWorkspaceFinish, TheSummaryListsThePathAndSpeichernWritesTheFileForItsOwnerOnly) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    const INT_PTR result = Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailedPath(dialog);
+        ExpectSummary([&](CVARDOAssistantCompleteDlg& summary) {
+            afxwin::testing::SaveScreenshot(summary.m_hWnd, "CVARDOAssistantCompleteDlg");
+            EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_WORKSPACE), target);
+            EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_PROJECT), "Projekt Nord");
+            EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_BUILDING), "Haus A");
+            EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_DEVICE), "Zentrale");
+            EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_PROGRAM_COUNT), "0");
+            ASSERT_EQ(summary.m_listCtrl.GetItemCount(), 22);
+            for (int row = 0; row < 22; ++row) {
+                EXPECT_EQ(summary.m_listCtrl.GetItemText(row, 0), CString(std::to_string(row + 1).c_str()));
+                EXPECT_EQ(summary.m_listCtrl.GetItemText(row, 1), dialog.GetPageName(row)) << row;
+                EXPECT_FALSE(dialog.GetPageName(row).IsEmpty()) << row;
+                EXPECT_EQ(State(summary, row), "OK") << row;
+            }
+            EXPECT_EQ(summary.m_listCtrl.GetItemText(1, 1), "Arbeitsbereich");
+            EXPECT_FALSE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
+            Press(summary, IDOK);
+        });
+        Click(dialog, IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(assistant.m_strWorkSpacePath, CString(target.c_str()));
+    ASSERT_TRUE(std::filesystem::exists(target));
+    EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(RootChildren(target), "Device_Manager:WORKSPACE\n");
+    const std::string text = ReadFile(target);
+    EXPECT_EQ(text.find(kAdminPassword), std::string::npos) << "the password is enciphered";
+    EXPECT_NE(text.find("<NAME>" + target + "</NAME>"), std::string::npos) << "the workspace is named by its path";
+    EXPECT_NE(text.find("DEVICE_ROUTER"), std::string::npos);
+    EXPECT_NE(text.find("Projekt Nord"), std::string::npos);
+    EXPECT_NE(text.find("Haus A"), std::string::npos);
+}
+
+TEST_F(NewWorkspaceFinish, RowsWithChangesApplyOneByOneOrAllAndAFailedApplyCanBeRepeated) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailedPath(dialog);
+        CVARDOAssistantPlaceholderPage& temperature = Placeholder(dialog, 8);
+        CVARDOAssistantPlaceholderPage& analogue = Placeholder(dialog, 9);
+        CVARDOAssistantPlaceholderPage& relay = Placeholder(dialog, 12);
+        for (CVARDOAssistantPlaceholderPage* edited : {&temperature, &analogue, &relay})
+            edited->m_bChanged = TRUE;
+        analogue.m_bApplies = FALSE;
+        ExpectSummary([&](CVARDOAssistantCompleteDlg& summary) {
+            for (int row : {8, 9, 12})
+                EXPECT_EQ(State(summary, row), "Ver\xE4ndert") << row;
+            EXPECT_EQ(State(summary, 10), "OK");
+            EXPECT_TRUE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
+            ClickRow(summary, 8);
+            EXPECT_EQ(State(summary, 8), "OK");
+            EXPECT_EQ(temperature.m_nApplyCalls, 1);
+            EXPECT_EQ(relay.m_nApplyCalls, 0);
+            ClickRow(summary, 8);
+            EXPECT_EQ(temperature.m_nApplyCalls, 1) << "a row that shows OK is not applied again";
+            Press(summary, IDC_VARDO_ASSISTANT_APPLY);
+            EXPECT_EQ(State(summary, 9), "Fehler");
+            EXPECT_EQ(State(summary, 12), "OK");
+            EXPECT_EQ(relay.m_nApplyCalls, 1);
+            EXPECT_TRUE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
+            analogue.m_bApplies = TRUE;
+            ClickRow(summary, 9);
+            EXPECT_EQ(State(summary, 9), "OK");
+            EXPECT_EQ(analogue.m_nApplyCalls, 2);
+            EXPECT_FALSE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
+            Press(summary, IDCANCEL);
+        });
+        Click(dialog, IDOK);
+        EXPECT_TRUE(::IsWindow(dialog.m_hWnd)) << "Abbrechen returns to the assistant";
+        EXPECT_EQ(dialog.GetWorkSpace()->GetCountProjects(), 0);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+TEST_F(NewWorkspaceFinish, AFailedWriteLeavesThePathEmptyAndTheNextFinishAddsOneProjectAndBuilding) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    const INT_PTR result = Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailedPath(dialog);
+        // A folder in the file's place: nothing can be written there, not even by root.
+        std::filesystem::create_directory(target);
+        ExpectSummary([](CVARDOAssistantCompleteDlg& summary) { Press(summary, IDOK); });
+        Click(dialog, IDOK);
+        EXPECT_TRUE(::IsWindow(dialog.m_hWnd));
+        EXPECT_TRUE(dialog.m_strWorkSpacePath.IsEmpty());
+        EXPECT_EQ(dialog.GetWorkSpace()->GetCountProjects(), 0);
+        std::filesystem::remove(target);
+        ExpectSummary([](CVARDOAssistantCompleteDlg& summary) { Press(summary, IDOK); });
+        Click(dialog, IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(assistant.GetWorkSpace()->GetCountProjects(), 1);
+    EXPECT_EQ(assistant.GetWorkSpace()->GetProjectWithPos(0)->GetCountBuildings(), 1);
+    const std::string text = ReadFile(target);
+    EXPECT_EQ(text.find("Projekt Nord"), text.rfind("Projekt Nord"));
+    EXPECT_EQ(text.find("<BUILDING"), text.rfind("<BUILDING"));
+}
+
+} // namespace
+} // namespace assistanttest

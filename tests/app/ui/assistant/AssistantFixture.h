@@ -1,0 +1,53 @@
+// The setup assistant over the document of the device tests: the device server is real, the
+// simulator answers as a unit with its firmware text and admin password. A test runs the
+// assistant modally and drives it from inside its modal loop; the pages that later work will
+// hand the assistant (the device, the connection) are handed over through the assistant's own
+// accessors.
+#pragma once
+
+#include "DocumentDeviceFixture.h"
+
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+
+#include <functional>
+#include <string>
+
+namespace assistanttest {
+
+inline constexpr const char* kFirmwareText = "TB3;V2.3.01;Hersteller;4711;RF;SP";
+inline constexpr const char* kAdminPassword = "Nord-Geheim-7";
+
+class AssistantTest : public devicedoc::DocumentDevice {
+protected:
+    void SetUp() override;
+
+    // A connection of the device server to the simulated device.
+    CComPtr<IVardoConnection> Connect();
+    // A device of the model whose connection record holds the admin password.
+    NYXAutoRelease<CVARDOTroviBox> NewDevice(const char* name = "Zentrale");
+    // A folder of this test's own under the artefact folder, empty.
+    std::string Folder(const std::string& name);
+    // Runs the assistant modally with `drive` inside its modal loop; its result.
+    INT_PTR Run(CVARDOAppAssistantDlg& assistant, const std::function<void(CVARDOAppAssistantDlg&)>& drive);
+    // The next message dialog: its text must contain `part`; answered with `answer`.
+    void ExpectMessage(const std::string& part, int answer);
+};
+
+void Click(CWnd& dialog, int id);
+bool Enabled(CWnd& dialog, int id);
+// "Ausführlich" on the start page, a new workspace `name` in `folder` on the workspace page.
+void StartNewWorkspace(CVARDOAppAssistantDlg& assistant, const CString& name, const CString& folder);
+// Types the text into an edit or a multi-value control of the active page.
+void Type(CVARDOAppAssistantDlg& assistant, int id, const CString& text);
+// Tells the active page that the list of control `id` changed its selection, as the list does.
+void SelectionChanged(CVARDOAppAssistantDlg& assistant, int id);
+// Chooses the list entry of a multi-value control on the active page, as a user's pick does.
+void Pick(CVARDOAppAssistantDlg& assistant, int id, const CString& entry);
+// "Weiter >" through the placeholder pages to the programming page; where the page would enable
+// "Weiter >" once its entries were made, it is enabled as that page will.
+void WalkToProgramming(CVARDOAppAssistantDlg& assistant);
+std::string ClassOf(CPropertyPage* page);
+std::string TextOf(CWnd* window, int id);
+std::string ReadFile(const std::string& path);
+
+} // namespace assistanttest
