@@ -313,7 +313,7 @@ BOOL CVARDOTableFormView::InitListCtrlWithProgramWithId(const CString& programId
             m_columns.clear();
             InsertColumn(0, "", kRowNumberWidth, inserted);
             int column = 1;
-            const long sheet = program->GetNumberText().IsEmpty() ? 0 : std::atol(program->GetNumberText());
+            const long sheet = program->GetProgramNumber();
             for (long y = 0; y < kSheetRows; ++y)
                 for (long x = 0; x < kSheetPlaces; ++x) {
                     CVARDOChannel* channel = program->GetChannelWithXYZPosition(x, y, sheet);
@@ -684,6 +684,7 @@ BOOL CVARDOTableFormView::CreateTable() {
         m_pTable = std::move(table);
         if (::IsWindow(m_listPlace.GetSafeHwnd()))
             PlaceIntoPlaceholder(*m_pTable, IDC_VARDO_TABLE_LIST_PLACE);
+        Arrange();
         return TRUE;
     });
 }
@@ -712,28 +713,32 @@ void CVARDOTableFormView::OnInitialUpdate() {
         m_tabs.SetPopupMenu(FALSE);
         if (m_pTable != nullptr)
             PlaceIntoPlaceholder(*m_pTable, IDC_VARDO_TABLE_LIST_PLACE);
+        Arrange();
     });
 }
 
 void CVARDOTableFormView::OnSize(UINT nType, int cx, int cy) {
     CVARDOFormView::OnSize(nType, cx, cy);
-    vardo::Guarded("CVARDOTableFormView::OnSize", [&] {
-        if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_pTable == nullptr ||
-            !::IsWindow(m_pTable->GetSafeHwnd()) || !::IsWindow(m_btnRead.GetSafeHwnd()))
-            return;
-        CRect client;
-        GetClientRect(&client);
-        CRect button;
-        m_btnRead.GetWindowRect(&button);
-        const int h = button.Height();
-        m_tabs.MoveWindow(client.left, client.top + h + 3, client.Width(), 20);
-        m_tabs.Invalidate();
-        const CRect table(client.left, client.top + h + 23, client.right, client.bottom);
-        m_pTable->MoveWindow(&table);
-        m_pTable->Invalidate();
-        m_pTable->GetHeaderCtrl()->Invalidate();
-        m_listPlace.MoveWindow(&table);
-    });
+    if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0)
+        vardo::Guarded("CVARDOTableFormView::OnSize", [&] { Arrange(); });
+}
+
+// The tabs below the row of buttons, the table in the rest.
+void CVARDOTableFormView::Arrange() {
+    if (m_pTable == nullptr || !::IsWindow(m_pTable->GetSafeHwnd()) || !::IsWindow(m_btnRead.GetSafeHwnd()))
+        return;
+    CRect client;
+    GetClientRect(&client);
+    CRect button;
+    m_btnRead.GetWindowRect(&button);
+    const int h = button.Height();
+    m_tabs.MoveWindow(client.left, client.top + h + 3, client.Width(), 20);
+    m_tabs.Invalidate();
+    const CRect table(client.left, client.top + h + 23, client.right, client.bottom);
+    m_pTable->MoveWindow(&table);
+    m_pTable->Invalidate();
+    m_pTable->GetHeaderCtrl()->Invalidate();
+    m_listPlace.MoveWindow(&table);
 }
 
 void CVARDOTableFormView::OnSetFocus(CWnd* pOldWnd) {

@@ -96,6 +96,7 @@ private:
     void InsertColumn(int column, const CString& heading, int width, BOOL& inserted);
     void SetNoDataButton(bool enabled);
     void PlaceIntoPlaceholder(CWnd& window, UINT placeholder);
+    void Arrange();
     // Save ("Speichern") and copy ("Kopieren"): one procedure, told the destination.
     void Export(bool toFile);
     // The chosen lines into the text; false (logged) when a shown channel has left the model.

@@ -95,6 +95,7 @@ void CVARDOVariableFormView::OnInitialUpdate() {
     CVARDOFormView::OnInitialUpdate();
     if (!Initialize())
         vardo::LogFailure(Where("OnInitialUpdate") + " - Failed to initialise table form");
+    Arrange();
 }
 
 // ---- the list ------------------------------------------------------------------------------------
@@ -150,6 +151,12 @@ void CVARDOVariableFormView::ResizeListCtrl() {
 
 void CVARDOVariableFormView::OnSize(UINT nType, int cx, int cy) {
     CVARDOFormView::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0)
+        Arrange();
+}
+
+// The list below the row of controls, its columns by their weights.
+void CVARDOVariableFormView::Arrange() {
     if (!::IsWindow(m_list.GetSafeHwnd()) || !::IsWindow(m_btnRead.GetSafeHwnd()))
         return;
     CRect client;
@@ -158,8 +165,7 @@ void CVARDOVariableFormView::OnSize(UINT nType, int cx, int cy) {
     m_btnRead.GetWindowRect(&button);
     m_list.MoveWindow(client.left, client.top + button.Height() + 3, client.Width(),
                       client.Height() - button.Height() - 3);
-    if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0)
-        ResizeListCtrl();
+    ResizeListCtrl();
 }
 
 BOOL CVARDOVariableFormView::OnEraseBkgnd(CDC* pDC) {

@@ -119,6 +119,7 @@ private:
     void Export(bool toFile);
     void WriteExport(CVARDOExportText& text, const CString& separator, int precision, bool comma, bool all);
     void KillRefreshTimer();
+    void Arrange();
 
     CComboBox m_interval;
     CButton m_btnRead;
