@@ -729,12 +729,10 @@ void CVARDOTableFormView::Arrange() {
         return;
     CRect client;
     GetClientRect(&client);
-    CRect button;
-    m_btnRead.GetWindowRect(&button);
-    const int h = button.Height();
-    m_tabs.MoveWindow(client.left, client.top + h + 3, client.Width(), 20);
+    const int below = RowBottom(m_btnRead);
+    m_tabs.MoveWindow(client.left, below + 3, client.Width(), 20);
     m_tabs.Invalidate();
-    const CRect table(client.left, client.top + h + 23, client.right, client.bottom);
+    const CRect table(client.left, below + 23, client.right, client.bottom);
     m_pTable->MoveWindow(&table);
     m_pTable->Invalidate();
     m_pTable->GetHeaderCtrl()->Invalidate();

@@ -161,10 +161,8 @@ void CVARDOVariableFormView::Arrange() {
         return;
     CRect client;
     GetClientRect(&client);
-    CRect button;
-    m_btnRead.GetWindowRect(&button);
-    m_list.MoveWindow(client.left, client.top + button.Height() + 3, client.Width(),
-                      client.Height() - button.Height() - 3);
+    const int top = RowBottom(m_btnRead) + 3;
+    m_list.MoveWindow(client.left, top, client.Width(), client.bottom - top);
     ResizeListCtrl();
 }
 

@@ -17,6 +17,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOListCtrl.h"
+#include "app/ui/dataviews/CVARDOExportText.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CDateTime.h"
 
@@ -363,12 +364,19 @@ TEST_F(TableExport, ATargetThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
 TEST_F(TableView, ChannelsTheModelDropsLeaveTheTable) {
     ReadFromDataTree();
     ASSERT_EQ(List().GetItemCount(), kHours);
+    ClickHeader(0);
+    CVARDOExportText before(CVARDOExportText::LineEnd::Lf);
+    before.AddLine("vorher");
+    ASSERT_TRUE(before.PutOnClipboard(nullptr, "memory"));
+    // The program read-out replaces the device's programs: the shown channels are gone.
     Model().RemoveAllPrograms();
     Table().RedrawWindow();
-    ASSERT_TRUE(Table().FillListCtrlWithValues());
-    EXPECT_EQ(List().GetItemText(0, 2), "") << "the dropped channel fills nothing";
+    Table().UpdateWindow();
     ExpectFormat();
     Table().SendMessage(WM_COMMAND, IDC_VARDO_TABLE_COPY | (BN_CLICKED << 16), 0);
+    EXPECT_EQ(ClipboardText(), "vorher\n") << "a copy of channels that are gone touches nothing";
+    ASSERT_TRUE(Table().FillListCtrlWithValues());
+    EXPECT_EQ(List().GetItemText(0, 2), "") << "the dropped channels fill nothing";
     Shot(&Table(), "CVARDOTableFormView", "dropped");
 }
 

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,9 +97,13 @@ class TableForm : public RecordingForm<CVARDOTableFormView> {
 public:
     BOOL Remove() override {
         Record("remove");
+        if (removing)
+            removing();
         return TRUE;
     }
     void AddChannel(const CString& id) override { Record("add " + std::string(id)); }
+    // Runs at each Remove, to see what the model holds then.
+    std::function<void()> removing;
     BOOL ReadDataFromDataTree() override {
         Record("read");
         return TRUE;
