@@ -121,20 +121,6 @@ CVARDOChannel* CVARDOTableFormView::FindChannel(const CString& channelId) const 
     return m_device.get() != nullptr ? dynamic_cast<CVARDOChannel*>(m_device->getChannelWithId(channelId)) : nullptr;
 }
 
-std::map<int, CVARDOChannel*> CVARDOTableFormView::LiveColumns() {
-    std::map<int, CVARDOChannel*> live;
-    for (auto column = m_columns.begin(); column != m_columns.end();) {
-        CVARDOChannel* channel = FindChannel(column->second);
-        if (channel == nullptr) {
-            column = m_columns.erase(column);
-            continue;
-        }
-        live[column->first] = channel;
-        ++column;
-    }
-    return live;
-}
-
 // ---- reading -------------------------------------------------------------------------------------
 
 BOOL CVARDOTableFormView::ReadDataFromDataTree() {
@@ -357,33 +343,61 @@ BOOL CVARDOTableFormView::FillListCtrlWithValues() {
         m_pTable->DeleteAllItems();
         if (m_nRowCount == 0)
             return TRUE;
-        for (int row = 0; row < m_nRowCount; ++row)
-            if (m_pTable->AddItem(row, TableNumber(row + 1), "ITEM", TableNumber(row)) != row) {
-                vardo::LogFailure("CVARDOTableFormView::FillListCtrlWithValues - Failed to create Item in position: " +
-                                  TableNumber(row + 1));
-                return FALSE;
-            }
-        m_btnRemove.EnableWindow(TRUE);
-        if (m_pTable->GetColumnCount() <= 0) {
-            vardo::LogFailure("CVARDOTableFormView::FillListCtrlWithValues - Invalid count column");
+        // A hundred thousand rows are written cell by cell: the list paints once at the end.
+        m_pTable->SetRedraw(FALSE);
+        const BOOL filled = FillRows() && FillColumns();
+        if (m_pTable != nullptr) {
+            m_pTable->SetRedraw(TRUE);
+            m_pTable->Invalidate();
+        }
+        return filled;
+    });
+}
+
+BOOL CVARDOTableFormView::FillRows() {
+    for (int row = 0; row < m_nRowCount; ++row)
+        if (m_pTable->AddItem(row, TableNumber(row + 1), "ITEM", TableNumber(row)) != row) {
+            vardo::LogFailure("CVARDOTableFormView::FillListCtrlWithValues - Failed to create Item in position: " +
+                              TableNumber(row + 1));
             return FALSE;
         }
-        for (const auto& [column, channel] : LiveColumns()) {
-            const CVARDOData* data = channel->GetData();
-            if (data == nullptr)
-                continue;
-            for (int sample = 0; sample < data->GetCount(); ++sample) {
-                const unsigned index = static_cast<unsigned>(sample);
-                m_pTable->SetItemText(sample, column - 1, zuk::CDateTime(data->GetDateAt(index)).Format(1031, 0));
-                m_pTable->SetItemText(sample, column, data->GetValueAt(index));
-            }
-            if (m_pMainView != nullptr)
-                m_pMainView->PumpWaitingMessages();
-            if (m_pTable == nullptr)
-                return FALSE;
+    m_btnRemove.EnableWindow(TRUE);
+    if (m_pTable->GetColumnCount() <= 0) {
+        vardo::LogFailure("CVARDOTableFormView::FillListCtrlWithValues - Invalid count column");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Each channel is found again before its cells: the messages handled after the one before may
+// have replaced the model's channels or the table.
+BOOL CVARDOTableFormView::FillColumns() {
+    const std::map<int, CString> shown = m_columns;
+    for (const auto& [column, channelId] : shown) {
+        CVARDOChannel* channel = FindChannel(channelId);
+        if (channel == nullptr) {
+            m_columns.erase(column);
+            continue;
         }
-        return TRUE;
-    });
+        const CVARDOData* data = channel->GetData();
+        if (data == nullptr)
+            continue;
+        // The cells lie inside the table (its rows are the longest series, its columns those of
+        // the map) and the list paints at the end: the plain list's text, without the per-cell
+        // check and repaint of the program's list.
+        CListCtrl& cells = *m_pTable;
+        const int samples = std::min(data->GetCount(), cells.GetItemCount());
+        for (int sample = 0; sample < samples; ++sample) {
+            const unsigned index = static_cast<unsigned>(sample);
+            cells.SetItemText(sample, column - 1, zuk::CDateTime(data->GetDateAt(index)).Format(1031, 0));
+            cells.SetItemText(sample, column, data->GetValueAt(index));
+        }
+        if (m_pMainView != nullptr)
+            m_pMainView->PumpWaitingMessages();
+        if (m_pTable == nullptr)
+            return FALSE;
+    }
+    return TRUE;
 }
 
 void CVARDOTableFormView::AddChannel(const CString& channelId) {

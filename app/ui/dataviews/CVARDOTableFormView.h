@@ -91,12 +91,14 @@ protected:
 private:
     // The channel with the ID, found again in the model; null once the model has dropped it.
     CVARDOChannel* FindChannel(const CString& channelId) const;
-    // The shown channels still in the model, by value column; the others leave the view.
-    std::map<int, CVARDOChannel*> LiveColumns();
     void InsertColumn(int column, const CString& heading, int width, BOOL& inserted);
     void SetNoDataButton(bool enabled);
     void PlaceIntoPlaceholder(CWnd& window, UINT placeholder);
     void Arrange();
+    // The numbered rows, then the cells of the shown channels, channel by channel, with waiting
+    // messages handled between; a channel no longer in the model leaves the view.
+    BOOL FillRows();
+    BOOL FillColumns();
     // Save ("Speichern") and copy ("Kopieren"): one procedure, told the destination.
     void Export(bool toFile);
     // The chosen lines into the text; false (logged) when a shown channel has left the model.
