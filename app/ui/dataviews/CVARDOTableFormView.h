@@ -17,6 +17,7 @@
 #include "app/ui/frame/CVARDOFormView.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <vector>
@@ -86,7 +87,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     // Set from the read animation's Escape, cleared before each read; the flash read checks it.
-    BOOL m_bReadStop = FALSE;
+    // An atomic word: the animation's Escape may come from another thread than the read's.
+    std::atomic<BOOL> m_bReadStop{FALSE};
 
 private:
     // The channel with the ID, found again in the model; null once the model has dropped it.

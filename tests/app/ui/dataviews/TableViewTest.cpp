@@ -254,17 +254,15 @@ TEST_F(TableView, TheDataTreesReadGivesATabPerProgramWithTheChannelsColumnsAndSa
     Shot(&Table(), "CVARDOTableFormView", "program2");
 }
 
+// Escape on the read animation while the device is slow with a flash block: the stop comes from
+// another thread than the read's, as the animation's own thread sends it.
 TEST_F(TableView, EscapeDuringADelayedBlockStopsTheReadWithTheTableEmpty) {
-    // The device is slow with the flash blocks; Escape on the read animation meanwhile.
     CVARDOTableFormView* table = &Table();
-    bool stopped = false;
-    device.SetHandler(11, [table, &stopped](const sim::SimFrame&, sim::DeviceState&) {
+    device.SetHandler(11, [table](const sim::SimFrame&, sim::DeviceState&) {
         table->ReadStop();
-        stopped = true;
         return std::optional<sim::SimReply>(sim::SimReply{static_cast<std::uint16_t>(-1), {}});
     });
     ReadFromDataTree();
-    EXPECT_TRUE(stopped);
     EXPECT_TRUE(Table().IsReadStopped());
     EXPECT_EQ(Table().GetFolderTabs().GetItemCount(), 0);
     EXPECT_EQ(List().GetItemCount(), 0);

@@ -138,7 +138,7 @@ TEST_F(GlobalVariables, TheExportWritesAnEmptyFieldForTheFailedValue) {
     EXPECT_EQ(FileBytes(path), FileBytes(std::string(GOLDEN_DIR) + "/globals_defaults.txt"));
 }
 
-TEST_F(GlobalVariables, TheLanguageLibrarysTextsReachTheButtonsAndAGapChangesNothing) {
+TEST_F(GlobalVariables, TheLanguageLibrarysTextsReachTheButtonsAndNoLibraryChangesNothing) {
     EXPECT_EQ(Global().UpdateAllPages(nullptr), 0);
     CString before;
     Global().GetDlgItemText(IDC_VARDO_GLOBAL_VARIABLE_READ, before);
@@ -198,14 +198,27 @@ TEST_F(NetworkVariables, GroupsStartGreyRowsWithTheParentsName) {
     Shot(&Network(), "CVARDONetworkVariableFormView", "read");
 }
 
-TEST_F(NetworkVariables, AReadWhileDisconnectedShowsTheModelAndAsksNothing) {
+TEST_F(NetworkVariables, AReadWhileDisconnectedShowsTheModelWithItsGroupNamesAndAsksNothing) {
     Command(Network(), IDC_VARDO_NETWORK_VARIABLE_READ);
     ASSERT_EQ(List().GetItemCount(), 4);
+    // The names the model holds, each variable with a parent.
+    const char* const names[][2] = {{"Kessel", "Start"}, {"Kessel", "Stopp"}, {"Heizung", "Vorlauf"},
+                                    {"L\xFC" "ftung", "Abluft"}};
+    CVARDONetworkVariableCollection& variables = *Model().GetNetworkVariableCollection();
+    for (int index = 0; index < 4; ++index) {
+        CVARDONetworkVariable* variable = variables.GetVariableWitIndex(std::to_string(index + 1).c_str());
+        ASSERT_NE(variable, nullptr);
+        variable->SetParentName(names[index][0]);
+        variable->SetName(names[index][1]);
+    }
     const std::size_t asked = Count(40);
     doc.DisconnectFromDevice();
     Command(Network(), IDC_VARDO_NETWORK_VARIABLE_READ);
     EXPECT_EQ(Count(40), asked);
-    EXPECT_EQ(List().GetItemCount(), 4) << "filled again from the model";
+    ASSERT_EQ(List().GetItemCount(), 4) << "filled again from the model";
+    const char* const shown[] = {"Start", "Stopp", "Heizung: Vorlauf", "L\xFC" "ftung: Abluft"};
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(List().GetItemText(row, 1), shown[row]) << row;
     Shot(&Network(), "CVARDONetworkVariableFormView", "disconnected");
 }
 
