@@ -270,6 +270,30 @@ TEST_F(TableView, EscapeDuringADelayedBlockStopsTheReadWithTheTableEmpty) {
     EXPECT_EQ(Views().chart.removed, 0) << "nothing else is refreshed";
 }
 
+TEST_F(TableView, TheLanguageLibrarysTextsReachTheButtonsAndTheTimeHeadings) {
+    ReadFromDataTree();
+    EXPECT_FALSE(Table().UpdateAllPages(nullptr));
+    CString text;
+    Table().GetDlgItemText(IDC_VARDO_TABLE_READ, text);
+    EXPECT_EQ(text, "Einlesen") << "nothing changes without a library";
+    HINSTANCE english = ::LoadLibrary("VARDOManager_EN.dll");
+    ASSERT_NE(english, nullptr);
+    EXPECT_TRUE(Table().UpdateAllPages(english));
+    const struct {
+        UINT id;
+        const char* text;
+    } buttons[] = {{IDC_VARDO_TABLE_READ, "en-33391"}, {IDC_VARDO_TABLE_COPY, "en-33392"},
+                   {IDC_VARDO_TABLE_SAVE, "en-33393"}, {IDC_VARDO_TABLE_REMOVE, "en-33394"}};
+    for (const auto& button : buttons) {
+        Table().GetDlgItemText(button.id, text);
+        EXPECT_EQ(text, button.text);
+    }
+    EXPECT_EQ(Header(1), "en-33099 en-33100");
+    EXPECT_EQ(Header(3), "en-33099 en-33100");
+    EXPECT_NE(Header(2), "en-33099 en-33100") << "the value headings keep their texts";
+    ::FreeLibrary(english);
+}
+
 // The second program's table (one channel, three samples) with the box of column 0 checked.
 class TableExport : public TableView {
 protected:
