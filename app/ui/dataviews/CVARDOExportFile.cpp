@@ -22,8 +22,9 @@ BOOL CVARDOExportFile::ChooseSaveFile(CWnd* owner, const char* folderSetting, CS
     const CString filter = vardo::LoadText(IDS_VARDO_ALL_FILES) + " (*.*)|*.*||";
     CVARDOFileDlg dialog(FALSE, "*", "*.*", kExportSaveFlags, filter, owner);
     CWinApp* app = AfxGetApp();
-    const CString folder =
-        folderSetting != nullptr && app != nullptr ? app->GetProfileString(kExportSettings, folderSetting, "") : CString();
+    const CString folder = folderSetting != nullptr && app != nullptr
+                               ? app->GetProfileString(kExportSettings, folderSetting, "")
+                               : CString();
     if (!folder.IsEmpty())
         dialog.m_ofn.lpstrInitialDir = folder.GetString();
     if (dialog.DoModal() != IDOK)
@@ -32,8 +33,7 @@ BOOL CVARDOExportFile::ChooseSaveFile(CWnd* owner, const char* folderSetting, CS
     return TRUE;
 }
 
-BOOL CVARDOExportFile::Save(CWnd* owner, const CString& path, const CVARDOExportText& text,
-                            const char* folderSetting) {
+BOOL CVARDOExportFile::Save(CWnd* owner, const CString& path, const CVARDOExportText& text, const char* folderSetting) {
     if (!text.WriteFile(path)) {
         vardo::LogFailure("CVARDOExportFile::Save - Failed to write file: " + path);
         CVARDOMessageDlg message(owner);

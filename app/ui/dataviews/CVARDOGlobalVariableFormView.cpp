@@ -24,21 +24,20 @@ constexpr CVARDOVariableFormView::Column kGlobalColumns[] = {
 constexpr int kGlobalExportColumns[] = {2, 3, 4};
 constexpr UINT kGlobalExportTitles[] = {33010, 33030, 33063};
 
-const CVARDOVariableFormView::Traits kGlobalTraits = {
-    "CVARDOGlobalVariableFormView",
-    IDC_VARDO_GLOBAL_VARIABLE_READ,
-    IDC_VARDO_GLOBAL_VARIABLE_COPY,
-    IDC_VARDO_GLOBAL_VARIABLE_SAVE,
-    IDC_VARDO_GLOBAL_VARIABLE_REMOVE,
-    CVARDOGlobalVariableFormView::kRefreshTimer,
-    IDS_VARDO_UPDATE_GLOBAL_VARIABLES,
-    kGlobalColumns,
-    static_cast<int>(std::size(kGlobalColumns)),
-    20,
-    kGlobalExportColumns,
-    kGlobalExportTitles,
-    static_cast<int>(std::size(kGlobalExportColumns)),
-    4};
+const CVARDOVariableFormView::Traits kGlobalTraits = {"CVARDOGlobalVariableFormView",
+                                                      IDC_VARDO_GLOBAL_VARIABLE_READ,
+                                                      IDC_VARDO_GLOBAL_VARIABLE_COPY,
+                                                      IDC_VARDO_GLOBAL_VARIABLE_SAVE,
+                                                      IDC_VARDO_GLOBAL_VARIABLE_REMOVE,
+                                                      CVARDOGlobalVariableFormView::kRefreshTimer,
+                                                      IDS_VARDO_UPDATE_GLOBAL_VARIABLES,
+                                                      kGlobalColumns,
+                                                      static_cast<int>(std::size(kGlobalColumns)),
+                                                      20,
+                                                      kGlobalExportColumns,
+                                                      kGlobalExportTitles,
+                                                      static_cast<int>(std::size(kGlobalExportColumns)),
+                                                      4};
 
 } // namespace
 
@@ -96,7 +95,8 @@ bool CVARDOGlobalVariableFormView::ReadValue(CVARDOGlobalVariable& variable, Row
 void CVARDOGlobalVariableFormView::AskTimeProgramName(CVARDOGlobalVariable& variable, Row& row) {
     int id = std::atoi(row.id);
     CString name = row.name;
-    if (m_pMainView != nullptr && m_pMainView->GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(&id, name)) {
+    if (m_pMainView != nullptr &&
+        m_pMainView->GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(&id, name)) {
         row.name = name;
         variable.SetName(name);
     }
@@ -107,7 +107,8 @@ void CVARDOGlobalVariableFormView::FillListCtrlWithValues() {
         CWaitCursor wait;
         m_list.DeleteAllItems();
         if (m_pCollection == nullptr) {
-            vardo::LogFailure("CVARDOGlobalVariableFormView::FillListCtrlWithValues - Invalid global variable collection");
+            vardo::LogFailure(
+                "CVARDOGlobalVariableFormView::FillListCtrlWithValues - Invalid global variable collection");
             return;
         }
         for (int position = 0; position < m_pCollection->GetCount(); ++position) {
@@ -139,7 +140,8 @@ void CVARDOGlobalVariableFormView::FillListCtrlWithValues() {
 void CVARDOGlobalVariableFormView::UpdateListCtrlWithValues() {
     try {
         if (m_pCollection == nullptr) {
-            vardo::LogFailure("CVARDOGlobalVariableFormView::UpdateListCtrlWithValues - Invalid global variable collection");
+            vardo::LogFailure(
+                "CVARDOGlobalVariableFormView::UpdateListCtrlWithValues - Invalid global variable collection");
             return;
         }
         const int count = m_pCollection->GetCount();

@@ -26,21 +26,20 @@ constexpr CVARDOVariableFormView::Column kNetworkColumns[] = {{32966, 2}, {32967
 constexpr int kNetworkExportColumns[] = {0, 1, 2, 3, 4, 5, 6};
 constexpr UINT kNetworkExportTitles[] = {32966, 32967, 33331, 33030, 33332, 33063, 33008};
 
-const CVARDOVariableFormView::Traits kNetworkTraits = {
-    "CVARDONetworkVariableFormView",
-    IDC_VARDO_NETWORK_VARIABLE_READ,
-    IDC_VARDO_NETWORK_VARIABLE_COPY,
-    IDC_VARDO_NETWORK_VARIABLE_SAVE,
-    IDC_VARDO_NETWORK_VARIABLE_REMOVE,
-    CVARDONetworkVariableFormView::kRefreshTimer,
-    IDS_VARDO_UPDATE_NETWORK_VARIABLES,
-    kNetworkColumns,
-    static_cast<int>(std::size(kNetworkColumns)),
-    28,
-    kNetworkExportColumns,
-    kNetworkExportTitles,
-    static_cast<int>(std::size(kNetworkExportColumns)),
-    5};
+const CVARDOVariableFormView::Traits kNetworkTraits = {"CVARDONetworkVariableFormView",
+                                                       IDC_VARDO_NETWORK_VARIABLE_READ,
+                                                       IDC_VARDO_NETWORK_VARIABLE_COPY,
+                                                       IDC_VARDO_NETWORK_VARIABLE_SAVE,
+                                                       IDC_VARDO_NETWORK_VARIABLE_REMOVE,
+                                                       CVARDONetworkVariableFormView::kRefreshTimer,
+                                                       IDS_VARDO_UPDATE_NETWORK_VARIABLES,
+                                                       kNetworkColumns,
+                                                       static_cast<int>(std::size(kNetworkColumns)),
+                                                       28,
+                                                       kNetworkExportColumns,
+                                                       kNetworkExportTitles,
+                                                       static_cast<int>(std::size(kNetworkExportColumns)),
+                                                       5};
 
 } // namespace
 
@@ -80,7 +79,8 @@ int CVARDONetworkVariableFormView::ReadVariable() {
     }
     if (m_pMainView != nullptr && !m_pMainView->GetFromConnectedDeviceNetworkVariables()) {
         EmptyForm();
-        vardo::LogFailure("CVARDONetworkVariableFormView::ReadVariable - Failed to read network variable from connected device");
+        vardo::LogFailure(
+            "CVARDONetworkVariableFormView::ReadVariable - Failed to read network variable from connected device");
         return 0;
     }
     return 1;
@@ -112,7 +112,8 @@ void CVARDONetworkVariableFormView::FillListCtrlWithValues() {
         CWaitCursor wait;
         m_list.DeleteAllItems();
         if (m_pCollection == nullptr) {
-            vardo::LogFailure("CVARDONetworkVariableFormView::FillListCtrlWithValues - Invalid network variable collection");
+            vardo::LogFailure(
+                "CVARDONetworkVariableFormView::FillListCtrlWithValues - Invalid network variable collection");
             return;
         }
         int group = 0;
@@ -140,7 +141,8 @@ void CVARDONetworkVariableFormView::FillListCtrlWithValues() {
 void CVARDONetworkVariableFormView::UpdateListCtrlWithValues() {
     try {
         if (m_pCollection == nullptr) {
-            vardo::LogFailure("CVARDONetworkVariableFormView::UpdateListCtrlWithValues - Invalid network variable collection");
+            vardo::LogFailure(
+                "CVARDONetworkVariableFormView::UpdateListCtrlWithValues - Invalid network variable collection");
             return;
         }
         const int count = m_pCollection->GetCount();

@@ -288,7 +288,7 @@ BOOL CVARDOTableFormView::InitListCtrlWithProgramWithId(const CString& programId
     return vardo::Guarded("CVARDOTableFormView::InitListCtrlWithProgramWithId", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         CVARDOWorkSpace* workspace = m_pDocument != nullptr ? m_pDocument->GetWorkSpace() : nullptr;
-        NYXAutoRelease<CVARDOTroviBox> device = workspace != nullptr ? workspace->GetDeviceWithId(m_strDeviceId)
+        NYXAutoRelease<CVARDOTroviBox> device = workspace != nullptr     ? workspace->GetDeviceWithId(m_strDeviceId)
                                                 : m_pMainView != nullptr ? m_pMainView->GetConnectedTroviBox()
                                                                          : NYXAutoRelease<CVARDOTroviBox>();
         CVARDOProgram* program = device.get() != nullptr ? device->getProgramWithId(programId) : nullptr;
@@ -650,9 +650,11 @@ bool CVARDOTableFormView::WriteExport(CVARDOExportText& text, const CVARDOExport
         CString line;
         for (const auto& [column, channel] : exported) {
             const CVARDOData* data = channel->GetData();
-            const bool shown = !m_pTable->GetItemText(row, column).IsEmpty() && data != nullptr && row < data->GetCount();
+            const bool shown =
+                !m_pTable->GetItemText(row, column).IsEmpty() && data != nullptr && row < data->GetCount();
             const CString field =
-                shown ? CVARDOExportText::WithDecimalMark(data->GetValueAt(static_cast<unsigned>(row)), comma) : CString();
+                shown ? CVARDOExportText::WithDecimalMark(data->GetValueAt(static_cast<unsigned>(row)), comma)
+                      : CString();
             line += m_pTable->GetItemText(row, column - 1) + separator + field + separator;
         }
         if (!line.IsEmpty())

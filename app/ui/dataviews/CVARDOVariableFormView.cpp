@@ -212,8 +212,8 @@ int CVARDOVariableFormView::UpdateVariableData() {
 }
 
 void CVARDOVariableFormView::EnableExport(BOOL enable, bool withInterval) {
-    for (CWnd* control : {static_cast<CWnd*>(&m_btnCopy), static_cast<CWnd*>(&m_btnSave),
-                          static_cast<CWnd*>(&m_btnRemove)})
+    for (CWnd* control :
+         {static_cast<CWnd*>(&m_btnCopy), static_cast<CWnd*>(&m_btnSave), static_cast<CWnd*>(&m_btnRemove)})
         if (::IsWindow(control->GetSafeHwnd()))
             control->EnableWindow(enable);
     if (withInterval && ::IsWindow(m_interval.GetSafeHwnd()))
@@ -420,8 +420,8 @@ int CVARDOVariableFormView::UpdateAllPages(HINSTANCE hInstance) {
                 return 0;
             }
         }
-        const UINT controls[] = {IDC_VARDO_UPDATE_LABEL, m_traits.readButton, m_traits.copyButton,
-                                 m_traits.saveButton, m_traits.removeButton};
+        const UINT controls[] = {IDC_VARDO_UPDATE_LABEL, m_traits.readButton, m_traits.copyButton, m_traits.saveButton,
+                                 m_traits.removeButton};
         for (std::size_t index = 0; index < std::size(controls); ++index)
             SetDlgItemText(static_cast<int>(controls[index]), texts[index]);
         if (m_list.GetItemCount() > 0) {

@@ -6,8 +6,6 @@
 #include "afxwin/controls/CDateTimeCtrl.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
 
-
-
 class CVARDOStartTimeDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOStartTimeDlg(CWnd* pParent = nullptr);

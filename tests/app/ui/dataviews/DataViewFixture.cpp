@@ -33,9 +33,9 @@ void DataViews::SetUp() {
     DataViewFrame& views = Views();
     ASSERT_TRUE(views.pages.Create(CMFCTabCtrl::STYLE_3D_ONENOTE, client, frame, 4711));
     ASSERT_NE(views.pages.CreatePane("Tabelle", RUNTIME_CLASS(CVARDOTableFormView), &context, nullptr), nullptr);
-    ASSERT_NE(views.pages.CreatePane("Netzwerkvariablen", RUNTIME_CLASS(CVARDONetworkVariableFormView), &context,
-                                     nullptr),
-              nullptr);
+    ASSERT_NE(
+        views.pages.CreatePane("Netzwerkvariablen", RUNTIME_CLASS(CVARDONetworkVariableFormView), &context, nullptr),
+        nullptr);
     ASSERT_NE(views.pages.CreatePane("Globalvariablen", RUNTIME_CLASS(CVARDOGlobalVariableFormView), &context, nullptr),
               nullptr);
     views.table = static_cast<CVARDOTableFormView*>(views.pages.GetTabWnd(0));

@@ -23,9 +23,15 @@ TEST(ExportText, TheVariableValueFieldIsCutAndMarked) {
         bool comma;
         const char* field;
     } cases[] = {
-        {"12.345678", 6, true, "12,345678"}, {"12.345678", 0, true, "12,345678"}, {"12.345678", 2, true, "12,3456"},
-        {"12.345678", 5, true, "12,3"},      {"12.345678", 3, false, "12.345"},   {"12.345678", 1, false, "12.34567"},
-        {"-3.5", 4, true, "-3,50"},          {"abc", 6, true, "0,000000"},       {"7", 6, false, "7.000000"},
+        {"12.345678", 6, true, "12,345678"},
+        {"12.345678", 0, true, "12,345678"},
+        {"12.345678", 2, true, "12,3456"},
+        {"12.345678", 5, true, "12,3"},
+        {"12.345678", 3, false, "12.345"},
+        {"12.345678", 1, false, "12.34567"},
+        {"-3.5", 4, true, "-3,50"},
+        {"abc", 6, true, "0,000000"},
+        {"7", 6, false, "7.000000"},
         // A value whose read failed: its empty cell stays an empty field, not a made-up zero.
         {"", 6, true, ""},
     };

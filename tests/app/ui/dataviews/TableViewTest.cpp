@@ -156,11 +156,14 @@ protected:
     }
     // The table's format dialog answered: `change` alters it before OK.
     void ExpectFormat(std::function<void(HWND)> change = {}) {
-        responder.ExpectDriven(afxwin::ModalKind::Dialog, [change](HWND h) {
-            if (change)
-                change(h);
-            QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(h, IDOK)), Qt::LeftButton);
-        }, "Format");
+        responder.ExpectDriven(
+            afxwin::ModalKind::Dialog,
+            [change](HWND h) {
+                if (change)
+                    change(h);
+                QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(h, IDOK)), Qt::LeftButton);
+            },
+            "Format");
     }
     std::string ClipboardText() {
         std::string text;
@@ -282,8 +285,10 @@ TEST_F(TableView, TheLanguageLibrarysTextsReachTheButtonsAndTheTimeHeadings) {
     const struct {
         UINT id;
         const char* text;
-    } buttons[] = {{IDC_VARDO_TABLE_READ, "en-33391"}, {IDC_VARDO_TABLE_COPY, "en-33392"},
-                   {IDC_VARDO_TABLE_SAVE, "en-33393"}, {IDC_VARDO_TABLE_REMOVE, "en-33394"}};
+    } buttons[] = {{IDC_VARDO_TABLE_READ, "en-33391"},
+                   {IDC_VARDO_TABLE_COPY, "en-33392"},
+                   {IDC_VARDO_TABLE_SAVE, "en-33393"},
+                   {IDC_VARDO_TABLE_REMOVE, "en-33394"}};
     for (const auto& button : buttons) {
         Table().GetDlgItemText(button.id, text);
         EXPECT_EQ(text, button.text);
@@ -318,8 +323,7 @@ TEST_F(TableExport, SaveWritesTheGoldenFiles) {
         std::function<void(HWND)> change;
     } cases[] = {
         {"table_defaults.txt", {}},
-        {"table_point.txt",
-         [](HWND h) { ClickButton(h, IDC_VARDO_EXPORT_POINT); }},
+        {"table_point.txt", [](HWND h) { ClickButton(h, IDC_VARDO_EXPORT_POINT); }},
         {"table_no_header_lines.txt",
          [](HWND h) {
              for (int id : {IDC_VARDO_EXPORT_ID, IDC_VARDO_EXPORT_NAME, IDC_VARDO_EXPORT_UNIT})

@@ -130,9 +130,9 @@ TEST_F(GlobalVariables, TheExportWritesAnEmptyFieldForTheFailedValue) {
     Command(Global(), IDC_VARDO_GLOBAL_VARIABLE_READ);
     apptest::TempFolder folder{"vardo_global_export"};
     const std::string path = folder.Path("globals.txt");
-    responder.ExpectDriven(afxwin::ModalKind::Dialog, [](HWND h) {
-        QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(h, IDOK)), Qt::LeftButton);
-    }, "Format");
+    responder.ExpectDriven(
+        afxwin::ModalKind::Dialog,
+        [](HWND h) { QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(h, IDOK)), Qt::LeftButton); }, "Format");
     ChooseFile(path);
     Command(Global(), IDC_VARDO_GLOBAL_VARIABLE_SAVE);
     EXPECT_EQ(FileBytes(path), FileBytes(std::string(GOLDEN_DIR) + "/globals_defaults.txt"));
@@ -192,8 +192,8 @@ TEST_F(NetworkVariables, GroupsStartGreyRowsWithTheParentsName) {
     const CVARDONetworkVariableCollection& variables = *Model().GetNetworkVariableCollection();
     const CVARDONetworkVariable* grouped = variables.GetVariableWitIndex("3");
     ASSERT_NE(grouped, nullptr);
-    const CString expected = grouped->GetParentName().IsEmpty() ? grouped->GetName()
-                                                                : grouped->GetParentName() + ": " + grouped->GetName();
+    const CString expected =
+        grouped->GetParentName().IsEmpty() ? grouped->GetName() : grouped->GetParentName() + ": " + grouped->GetName();
     EXPECT_EQ(List().GetItemText(2, 1), expected);
     Shot(&Network(), "CVARDONetworkVariableFormView", "read");
 }
@@ -202,8 +202,12 @@ TEST_F(NetworkVariables, AReadWhileDisconnectedShowsTheModelWithItsGroupNamesAnd
     Command(Network(), IDC_VARDO_NETWORK_VARIABLE_READ);
     ASSERT_EQ(List().GetItemCount(), 4);
     // The names the model holds, each variable with a parent.
-    const char* const names[][2] = {{"Kessel", "Start"}, {"Kessel", "Stopp"}, {"Heizung", "Vorlauf"},
-                                    {"L\xFC" "ftung", "Abluft"}};
+    const char* const names[][2] = {{"Kessel", "Start"},
+                                    {"Kessel", "Stopp"},
+                                    {"Heizung", "Vorlauf"},
+                                    {"L\xFC"
+                                     "ftung",
+                                     "Abluft"}};
     CVARDONetworkVariableCollection& variables = *Model().GetNetworkVariableCollection();
     for (int index = 0; index < 4; ++index) {
         CVARDONetworkVariable* variable = variables.GetVariableWitIndex(std::to_string(index + 1).c_str());
@@ -216,7 +220,9 @@ TEST_F(NetworkVariables, AReadWhileDisconnectedShowsTheModelWithItsGroupNamesAnd
     Command(Network(), IDC_VARDO_NETWORK_VARIABLE_READ);
     EXPECT_EQ(Count(40), asked);
     ASSERT_EQ(List().GetItemCount(), 4) << "filled again from the model";
-    const char* const shown[] = {"Start", "Stopp", "Heizung: Vorlauf", "L\xFC" "ftung: Abluft"};
+    const char* const shown[] = {"Start", "Stopp", "Heizung: Vorlauf",
+                                 "L\xFC"
+                                 "ftung: Abluft"};
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(List().GetItemText(row, 1), shown[row]) << row;
     Shot(&Network(), "CVARDONetworkVariableFormView", "disconnected");
