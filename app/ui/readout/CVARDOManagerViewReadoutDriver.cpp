@@ -304,23 +304,29 @@ BOOL CVARDOManagerView::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow)
                 return needs(view, missing);
             };
             if (is(kTabConfiguration))
-                return refresh(&CMainFrame::GetConfigFormView, [](auto& view) { view.UpdateActivePage(FALSE); },
-                               "Failed to get config form view");
+                return refresh(
+                    &CMainFrame::GetConfigFormView, [](auto& view) { view.UpdateActivePage(FALSE); },
+                    "Failed to get config form view");
             if (is(kTabCalibration))
-                return refresh(&CMainFrame::GetCalibrationFormView, [](auto& view) { view.UpdateActivePage(FALSE); },
-                               "Failed to get calibration form view");
+                return refresh(
+                    &CMainFrame::GetCalibrationFormView, [](auto& view) { view.UpdateActivePage(FALSE); },
+                    "Failed to get calibration form view");
             if (is(kTabTable))
-                return refresh(&CMainFrame::GetTableFormView, [](auto& view) { view.ReadData(); },
-                               "Failed to get table form view");
+                return refresh(
+                    &CMainFrame::GetTableFormView, [](auto& view) { view.ReadData(); },
+                    "Failed to get table form view");
             if (is(kTabGraphic))
-                return refresh(&CMainFrame::GetGraphicFormView, [](auto& view) { view.ViewGraphic(); },
-                               "Failed to get graphic form view");
+                return refresh(
+                    &CMainFrame::GetGraphicFormView, [](auto& view) { view.ViewGraphic(); },
+                    "Failed to get graphic form view");
             if (is(kTabNetworkVariables))
-                return refresh(&CMainFrame::GetNetworkVariableFormView, [](auto& view) { view.ReadData(); },
-                               "Failed to get network form view");
+                return refresh(
+                    &CMainFrame::GetNetworkVariableFormView, [](auto& view) { view.ReadData(); },
+                    "Failed to get network form view");
             if (is(kTabGlobalVariables))
-                return refresh(&CMainFrame::GetGlobalVariableFormView, [](auto& view) { view.ReadData(); },
-                               "Failed to get global variable form view");
+                return refresh(
+                    &CMainFrame::GetGlobalVariableFormView, [](auto& view) { view.ReadData(); },
+                    "Failed to get global variable form view");
             return TRUE;
         });
     if (!updated && progress.emptied)
