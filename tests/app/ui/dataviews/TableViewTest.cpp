@@ -297,6 +297,15 @@ TEST_F(TableView, TheLanguageLibrarysTextsReachTheButtonsAndTheTimeHeadings) {
     EXPECT_EQ(Header(3), "en-33099 en-33100");
     EXPECT_NE(Header(2), "en-33099 en-33100") << "the value headings keep their texts";
     ::FreeLibrary(english);
+    // A library without the reset button's text changes nothing.
+    HINSTANCE gap = ::LoadLibrary(GAP_LANGUAGE_LIBRARY);
+    ASSERT_NE(gap, nullptr);
+    Table().SetDlgItemText(IDC_VARDO_TABLE_READ, "Einlesen");
+    EXPECT_FALSE(Table().UpdateAllPages(gap));
+    Table().GetDlgItemText(IDC_VARDO_TABLE_READ, text);
+    EXPECT_EQ(text, "Einlesen");
+    EXPECT_EQ(Header(1), "en-33099 en-33100");
+    ::FreeLibrary(gap);
 }
 
 // The second program's table (one channel, three samples) with the box of column 0 checked.

@@ -138,7 +138,7 @@ TEST_F(GlobalVariables, TheExportWritesAnEmptyFieldForTheFailedValue) {
     EXPECT_EQ(FileBytes(path), FileBytes(std::string(GOLDEN_DIR) + "/globals_defaults.txt"));
 }
 
-TEST_F(GlobalVariables, TheLanguageLibrarysTextsReachTheButtonsAndNoLibraryChangesNothing) {
+TEST_F(GlobalVariables, TheLanguageLibrarysTextsReachTheButtonsAndALibraryWithAGapChangesNothing) {
     EXPECT_EQ(Global().UpdateAllPages(nullptr), 0);
     CString before;
     Global().GetDlgItemText(IDC_VARDO_GLOBAL_VARIABLE_READ, before);
@@ -152,6 +152,14 @@ TEST_F(GlobalVariables, TheLanguageLibrarysTextsReachTheButtonsAndNoLibraryChang
     Global().GetDlgItemText(IDC_VARDO_UPDATE_LABEL, text);
     EXPECT_EQ(text, "en-33396");
     ::FreeLibrary(english);
+    // A library without the reset button's text changes nothing.
+    HINSTANCE gap = ::LoadLibrary(GAP_LANGUAGE_LIBRARY);
+    ASSERT_NE(gap, nullptr);
+    Global().SetDlgItemText(IDC_VARDO_UPDATE_LABEL, "Aktualisieren:");
+    EXPECT_EQ(Global().UpdateAllPages(gap), 0);
+    Global().GetDlgItemText(IDC_VARDO_UPDATE_LABEL, text);
+    EXPECT_EQ(text, "Aktualisieren:");
+    ::FreeLibrary(gap);
 }
 
 // The network variables 10001, 10002, 10150 and 65005 of the device's table.
