@@ -7,6 +7,9 @@
 
 #include "ProgramHandlers.h"
 
+#include "afxwin/controls/ListViewCodes.h"
+#include "afxwin/gdi/Clipboard.h"
+#include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/programs/CVARDOGlobalVariable.h"
 #include "app/programs/CVARDOGlobalVariableCollection.h"
@@ -234,6 +237,37 @@ TEST_F(NetworkVariables, AReadWhileDisconnectedShowsTheModelWithItsGroupNamesAnd
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(List().GetItemText(row, 1), shown[row]) << row;
     Shot(&Network(), "CVARDONetworkVariableFormView", "disconnected");
+}
+
+// With rows selected the format dialog offers them and chooses them; the copy writes the seven
+// columns of those rows under the header, in list order, each line ended by a line feed.
+TEST_F(NetworkVariables, ACopyOfTheSelectionWritesItsRowsWithTheChosenSeparator) {
+    Command(Network(), IDC_VARDO_NETWORK_VARIABLE_READ);
+    ASSERT_EQ(List().GetItemCount(), 4);
+    for (int row : {1, 3})
+        List().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+    responder.ExpectDriven(
+        afxwin::ModalKind::Dialog,
+        [](HWND h) {
+            EXPECT_EQ(::SendMessage(::GetDlgItem(h, IDC_VARDO_EXPORT_SELECTION), BM_GETCHECK, 0, 0), BST_CHECKED);
+            ::SendMessage(::GetDlgItem(h, IDC_VARDO_EXPORT_SEPARATOR), CB_SETCURSEL, 1, 0);
+            QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(h, IDOK)), Qt::LeftButton);
+        },
+        "Format");
+    Command(Network(), IDC_VARDO_NETWORK_VARIABLE_COPY);
+    std::string text;
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    if (HANDLE block = ::GetClipboardData(CF_TEXT)) {
+        text = static_cast<const char*>(::GlobalLock(block));
+        ::GlobalUnlock(block);
+    }
+    ::CloseClipboard();
+    const std::string time = std::string(List().GetItemText(1, 4));
+    const std::string unit = std::string(List().GetItemText(1, 6));
+    EXPECT_EQ(text, "Nr.;Name;Netzwerk ID;Status;Erfassungszeit;Wert;Einheit\n2;" +
+                        std::string(List().GetItemText(1, 1)) + ";10002;0;" + time + ";0,000000;" + unit + "\n4;" +
+                        std::string(List().GetItemText(3, 1)) + ";65005;0;" + std::string(List().GetItemText(3, 4)) +
+                        ";0,000000;" + std::string(List().GetItemText(3, 6)) + "\n");
 }
 
 TEST(NetworkGroups, IdsFallIntoGroupsOfAHundred) {
