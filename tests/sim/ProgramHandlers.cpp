@@ -80,6 +80,8 @@ constexpr RecordAnswer kRecordAnswers[] = {
     {245, kCalculatorRecord},
 };
 
+} // namespace
+
 std::optional<SimReply> EntryValueRead(const SimFrame& request, DeviceState& state) {
     const std::optional<long> id = DecimalText(request.payload);
     const auto found = id ? state.entryValues.find(static_cast<std::uint16_t>(*id)) : state.entryValues.end();
@@ -93,8 +95,6 @@ std::optional<SimReply> EntryValueRead(const SimFrame& request, DeviceState& sta
         PutLe<float>(reply, static_cast<float>(entry.value));
     return SimReply{1, reply};
 }
-
-} // namespace
 
 // A part is taken only where the parts so far end; the last one makes the table the running one.
 std::optional<SimReply> WriteTablePart(const SimFrame& request, DeviceState& state) {

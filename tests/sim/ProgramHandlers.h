@@ -28,5 +28,7 @@ void InstallProgramHandlers(DeviceSimulator& device);
 
 // The device's handling of one written part (command 1018), for tests that wrap it with faults.
 std::optional<SimReply> WriteTablePart(const SimFrame& request, DeviceState& state);
+// The device's answer to a current-value request (247), for tests that watch the requests.
+std::optional<SimReply> EntryValueRead(const SimFrame& request, DeviceState& state);
 
 } // namespace sim

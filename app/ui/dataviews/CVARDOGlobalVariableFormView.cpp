@@ -1,5 +1,175 @@
 #include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
 
-void CVARDOGlobalVariableFormView::ReadData() {}
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOTroviBox.h"
+#include "app/programs/CVARDOGlobalVariable.h"
+#include "app/programs/CVARDOGlobalVariableCollection.h"
+#include "app/ui/Resource.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/trees/CVARDODataTreeView.h"
 
-void CVARDOGlobalVariableFormView::Remove() {}
+#include <cstdlib>
+
+IMPLEMENT_DYNCREATE(CVARDOGlobalVariableFormView, CVARDOVariableFormView)
+
+namespace {
+
+// The predefined variables end here; above, a variable is a global time program's.
+constexpr int kLastPredefinedGlobal = 65012;
+
+constexpr CVARDOVariableFormView::Column kGlobalColumns[] = {
+    {32966, 2}, {32967, 9}, {33010, 3}, {33030, 2}, {33063, 4}};
+constexpr int kGlobalExportColumns[] = {2, 3, 4};
+constexpr UINT kGlobalExportTitles[] = {33010, 33030, 33063};
+
+const CVARDOVariableFormView::Traits kGlobalTraits = {"CVARDOGlobalVariableFormView",
+                                                      IDC_VARDO_GLOBAL_VARIABLE_READ,
+                                                      IDC_VARDO_GLOBAL_VARIABLE_COPY,
+                                                      IDC_VARDO_GLOBAL_VARIABLE_SAVE,
+                                                      IDC_VARDO_GLOBAL_VARIABLE_REMOVE,
+                                                      CVARDOGlobalVariableFormView::kRefreshTimer,
+                                                      IDS_VARDO_UPDATE_GLOBAL_VARIABLES,
+                                                      kGlobalColumns,
+                                                      static_cast<int>(std::size(kGlobalColumns)),
+                                                      20,
+                                                      kGlobalExportColumns,
+                                                      kGlobalExportTitles,
+                                                      static_cast<int>(std::size(kGlobalExportColumns)),
+                                                      4};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDOGlobalVariableFormView, CVARDOVariableFormView)
+ON_BN_CLICKED(IDC_VARDO_GLOBAL_VARIABLE_READ, OnButtonRead)
+ON_BN_CLICKED(IDC_VARDO_GLOBAL_VARIABLE_COPY, OnButtonCopy)
+ON_BN_CLICKED(IDC_VARDO_GLOBAL_VARIABLE_SAVE, OnButtonSave)
+ON_BN_CLICKED(IDC_VARDO_GLOBAL_VARIABLE_REMOVE, OnButtonRemove)
+END_MESSAGE_MAP()
+
+CVARDOGlobalVariableFormView::CVARDOGlobalVariableFormView()
+    : CVARDOVariableFormView(IDD_VARDO_GLOBAL_VARIABLE_FORM, kGlobalTraits) {}
+
+bool CVARDOGlobalVariableFormView::TakeCollection() {
+    m_pCollection = m_device->GetGlobalVariableCollection();
+    if (m_pCollection == nullptr)
+        vardo::LogFailure("CVARDOGlobalVariableFormView::OnSetFocus - Invalid global variables");
+    return m_pCollection != nullptr;
+}
+
+BOOL CVARDOGlobalVariableFormView::UpdateDataTree(CVARDODataTreeView& tree) {
+    tree.UpdateFromConnectedDeviceAllGlobalVariables();
+    return TRUE;
+}
+
+CVARDOGlobalVariable* CVARDOGlobalVariableFormView::VariableAt(int position, const char* operation, Row& row) {
+    const CString where = Where(operation);
+    row.index.Format("%i", position + 1);
+    CVARDOGlobalVariable* variable = m_pCollection->GetVariableWitIndex(row.index);
+    if (variable == nullptr) {
+        vardo::LogFailure(where + " - Failed to get global variable with index: " + row.index);
+        return nullptr;
+    }
+    row.id = variable->GetId();
+    if (row.id.IsEmpty()) {
+        vardo::LogFailure(where + " - Empty variable ID");
+        return nullptr;
+    }
+    return variable;
+}
+
+bool CVARDOGlobalVariableFormView::ReadValue(CVARDOGlobalVariable& variable, Row& row) {
+    int id = std::atoi(row.id);
+    double value = 0;
+    const bool read = m_pDocument->GetFromConnectedDeviceCurrentValueForEntryWithId(id, value) != 0;
+    row.value.Empty();
+    if (read) {
+        row.value.Format("%f", value);
+        variable.SetValue(value);
+        variable.SetState(1);
+    }
+    return read;
+}
+
+void CVARDOGlobalVariableFormView::AskTimeProgramName(CVARDOGlobalVariable& variable, Row& row) {
+    int id = std::atoi(row.id);
+    CString name = row.name;
+    if (m_pMainView != nullptr &&
+        m_pMainView->GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(&id, name)) {
+        row.name = name;
+        variable.SetName(name);
+    }
+}
+
+void CVARDOGlobalVariableFormView::FillListCtrlWithValues() {
+    vardo::Guarded("CVARDOGlobalVariableFormView::FillListCtrlWithValues", [&] {
+        CWaitCursor wait;
+        m_list.DeleteAllItems();
+        if (m_pCollection == nullptr) {
+            vardo::LogFailure(
+                "CVARDOGlobalVariableFormView::FillListCtrlWithValues - Invalid global variable collection");
+            return;
+        }
+        for (int position = 0; position < m_pCollection->GetCount(); ++position) {
+            if (m_pDocument == nullptr || !m_pDocument->IsDeviceConnected()) {
+                vardo::LogFailure("CVARDOGlobalVariableFormView::FillListCtrlWithValues - Invalid connection");
+                return;
+            }
+            Row row;
+            CVARDOGlobalVariable* variable = VariableAt(position, "FillListCtrlWithValues", row);
+            if (variable == nullptr)
+                return;
+            // A value that could not be read stays as the model had it: a made-up 0 would pass
+            // for a reading in the data tree and the documentation.
+            if (!ReadValue(*variable, row))
+                variable->SetState(0);
+            row.name = variable->GetName();
+            row.state = variable->GetState() ? "1" : "0";
+            if (std::atoi(row.id) > kLastPredefinedGlobal)
+                AskTimeProgramName(*variable, row);
+            m_list.AddItem(position, row.index, "ITEM", row.id);
+            const CString cells[] = {row.name, row.id, row.state, row.value};
+            for (int column = 1; column <= 4; ++column)
+                m_list.SetItemText(position, column, cells[column - 1]);
+        }
+        FinishFill(" - Failed to get data tree view", nullptr);
+    });
+}
+
+void CVARDOGlobalVariableFormView::UpdateListCtrlWithValues() {
+    try {
+        if (m_pCollection == nullptr) {
+            vardo::LogFailure(
+                "CVARDOGlobalVariableFormView::UpdateListCtrlWithValues - Invalid global variable collection");
+            return;
+        }
+        const int count = m_pCollection->GetCount();
+        StartProgress(count);
+        for (int position = 0; position < count; ++position) {
+            if (m_pDocument == nullptr || !m_pDocument->IsDeviceConnected()) {
+                vardo::LogFailure("CVARDOGlobalVariableFormView::UpdateListCtrlWithValues - Invalid connection");
+                return;
+            }
+            StepProgress(position, count);
+            Row row;
+            CVARDOGlobalVariable* variable = VariableAt(position, "UpdateListCtrlWithValues", row);
+            if (variable == nullptr)
+                return;
+            ReadValue(*variable, row);
+            row.name = variable->GetName();
+            row.state = variable->GetState() ? "1" : "0";
+            if (row.name.IsEmpty())
+                AskTimeProgramName(*variable, row);
+            if (::IsWindow(m_list.GetSafeHwnd())) {
+                CStringArray texts;
+                for (const CString& text : {row.index, row.name, row.id, row.state, row.value})
+                    texts.Add(text);
+                m_list.UpdateItemsById(row.id, texts);
+            }
+        }
+        m_bListFilled = true;
+    } catch (...) {
+        // A refresh ends silently on an exception: the next tick tries again.
+    }
+}

@@ -1,19 +1,40 @@
-// The global variable view of the right-hand tab pane, so far with what the data tree asks of it.
-// What the data tree asks is virtual, so that tests put a recording view in its place.
+// The global variable view of the right-hand tab pane (main tab 6): a row per global variable of
+// the connected device with its state and current value, each value read from the device on its
+// own; the refresh runs on timer 33663. A value that cannot be read leaves its cell empty and the
+// model's value as it was.
 #pragma once
 
-#include "afxwin/docview/CView.h"
+#include "app/ui/dataviews/CVARDOVariableFormView.h"
 
-class CVARDOGlobalVariableFormView : public CView {
+class CVARDOGlobalVariable;
+class CVARDOGlobalVariableCollection;
+
+class CVARDOGlobalVariableFormView : public CVARDOVariableFormView {
+    DECLARE_DYNCREATE(CVARDOGlobalVariableFormView)
 public:
-    CVARDOGlobalVariableFormView() = default;
+    static constexpr UINT_PTR kRefreshTimer = 33663;
 
-    // Reads the connected device's global variables into the model and the list; the data
-    // views' work.
-    virtual void ReadData();
-    // Stops the cyclic refresh, empties the list and disables the controls.
-    virtual void Remove();
+    CVARDOGlobalVariableFormView();
 
 protected:
-    void OnDraw(CDC*) override {}
+    void FillListCtrlWithValues() override;
+    void UpdateListCtrlWithValues() override;
+    bool TakeCollection() override;
+    bool HasCollection() const override { return m_pCollection != nullptr; }
+    BOOL UpdateDataTree(CVARDODataTreeView& tree) override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct Row {
+        CString index, id, name, state, value;
+    };
+    // The variable at position `position` with its index and ID texts; null (logged with
+    // `operation`) when the walk has to stop there.
+    CVARDOGlobalVariable* VariableAt(int position, const char* operation, Row& row);
+    // The current value from the device into the row and, on success, into the variable.
+    bool ReadValue(CVARDOGlobalVariable& variable, Row& row);
+    void AskTimeProgramName(CVARDOGlobalVariable& variable, Row& row);
+
+    CVARDOGlobalVariableCollection* m_pCollection = nullptr;
 };

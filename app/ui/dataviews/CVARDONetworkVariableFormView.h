@@ -1,19 +1,42 @@
-// The network variable view of the right-hand tab pane, so far with what the data tree asks of it.
-// What the data tree asks is virtual, so that tests put a recording view in its place.
+// The network variable view of the right-hand tab pane (main tab 5): a row per network variable
+// of the connected device with parent, state, collection time, value and unit. One read asks the
+// device once for all of them and shows the collection rebuilt from the answer; without a
+// connection it shows what the model holds. The first row of each group of 100 IDs shows its
+// parent's name and is grey. The refresh runs on timer 32951.
 #pragma once
 
-#include "afxwin/docview/CView.h"
+#include "app/ui/dataviews/CVARDOVariableFormView.h"
 
-class CVARDONetworkVariableFormView : public CView {
+class CVARDONetworkVariableCollection;
+
+class CVARDONetworkVariableFormView : public CVARDOVariableFormView {
+    DECLARE_DYNCREATE(CVARDONetworkVariableFormView)
 public:
-    CVARDONetworkVariableFormView() = default;
+    static constexpr UINT_PTR kRefreshTimer = 32951;
 
-    // Reads the connected device's network variables into the model and the list; the data
-    // views' work.
-    virtual void ReadData();
-    // Stops the cyclic refresh, empties the list and disables the controls.
-    virtual void Remove();
+    CVARDONetworkVariableFormView();
+
+    // The group of a network ID: (ID - 10000) / 100 from 10001 to 64999, else 0.
+    static int GroupOf(int id);
 
 protected:
-    void OnDraw(CDC*) override {}
+    int ReadVariable() override;
+    void FillListCtrlWithValues() override;
+    void UpdateListCtrlWithValues() override;
+    bool TakeCollection() override;
+    bool HasCollection() const override { return m_pCollection != nullptr; }
+    BOOL UpdateDataTree(CVARDODataTreeView& tree) override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct Row {
+        CString index, name, id, state, time, value, unit;
+        bool startsGroup = false;
+    };
+    // The texts of the variable at `position`; false (logged with `operation`) when it is
+    // missing. `group` is the previous row's group and becomes this row's.
+    bool RowAt(int position, const char* operation, int& group, Row& row);
+
+    CVARDONetworkVariableCollection* m_pCollection = nullptr;
 };

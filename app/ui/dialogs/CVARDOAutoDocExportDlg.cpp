@@ -56,9 +56,12 @@ BOOL CVARDOAutoDocExportDlg::Inialize() {
             m_separator.AddString(vardo::LoadText(separator));
         m_separator.SetCurSel(0);
         OnSelchangeSeparator();
+        // Every opening starts with all parts chosen, whatever the last one left.
         const std::array<int*, 5> switches = Switches();
-        for (std::size_t part = 0; part < switches.size(); ++part)
-            CheckDlgButton(kAutoDocParts[part], *switches[part] != 0 ? BST_CHECKED : BST_UNCHECKED);
+        for (std::size_t part = 0; part < switches.size(); ++part) {
+            *switches[part] = 1;
+            CheckDlgButton(kAutoDocParts[part], BST_CHECKED);
+        }
         return TRUE;
     });
 }
@@ -68,7 +71,10 @@ BOOL CVARDOAutoDocExportDlg::CheckButtonState() {
         const std::array<int*, 5> switches = Switches();
         bool anySet = false;
         for (std::size_t part = 0; part < switches.size(); ++part) {
-            *switches[part] = IsDlgButtonChecked(kAutoDocParts[part]) == BST_CHECKED ? 1 : 0;
+            // A box's third state is no choice: its switch stays as it was.
+            const UINT state = IsDlgButtonChecked(kAutoDocParts[part]);
+            if (state == BST_CHECKED || state == BST_UNCHECKED)
+                *switches[part] = state == BST_CHECKED ? 1 : 0;
             anySet = anySet || *switches[part] != 0;
         }
         if (CWnd* ok = GetDlgItem(IDOK))

@@ -23,6 +23,8 @@
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
+#include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
@@ -99,11 +101,12 @@ namespace {
 //
 // The rows are the nodes whose windows exist so far: the two splitters, the left pane's workspace
 // view (whose three tree panes CreateClient adds after the layout exists), the right-hand tab view
-// with the configuration view (6), and the lower tab pane with the message list. The program frame
-// (5), the calibration view (7), the table, chart and variable views (8 to 11) and the
-// live monitor (15) join the table together with their windows and with the steps of CreateClient
-// that check them. Until then a splitter cell without its node stays empty, and the accessor of a
-// missing node gives null.
+// with the configuration view (6), the measured-data table and the two variable views, and the
+// lower tab pane with the message list. The program frame (5), the calibration view (7), the chart
+// (9) and the live monitor (15) join the table together with their windows and with the steps of
+// CreateClient that check them; the main tabs reach their fixed indexes once all of them stand.
+// Until then a splitter cell without its node stays empty, and the accessor of a missing node
+// gives null.
 struct LayoutNode {
     int id;
     CVARDOViewObject::Kind kind;
@@ -125,6 +128,8 @@ enum : int {
     kCalibrationView = 7,
     kTableView = 8,
     kGraphicView = 9,
+    kNetworkVariableView = 10,
+    kGlobalVariableView = 11,
     kTabDisplay = 13,
     kMessageList = 14,
     kMonitorView = 15,
@@ -139,6 +144,13 @@ const LayoutNode kLayout[] = {
      0, 0},
     {kConfigView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOConfigFormView), 0, 0,
      IDS_VARDO_CONFIGURATION, 0},
+    {kTableView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOTableFormView), 0, 0,
+     IDS_VARDO_TABLE_TAB, IDI_VARDO_TABLE_TAB},
+    {kNetworkVariableView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0,
+     RUNTIME_CLASS(CVARDONetworkVariableFormView), 0, 0, IDS_VARDO_NETWORK_VARIABLE_TAB,
+     IDI_VARDO_NETWORK_VARIABLE_TAB},
+    {kGlobalVariableView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0,
+     RUNTIME_CLASS(CVARDOGlobalVariableFormView), 0, 0, IDS_VARDO_GLOBAL_VARIABLE_TAB, IDI_VARDO_GLOBAL_VARIABLE_TAB},
     {kTabDisplay, CVARDOViewObject::SplitterView, kRootSplitter, 1, 0, 0, 0, RUNTIME_CLASS(CVARDOTabDisplay), 200, 200,
      0, 0},
     {kMessageList, CVARDOViewObject::TabView, kTabDisplay, 0, 0, 0, 0, RUNTIME_CLASS(CListView), 0, 0,
@@ -667,16 +679,15 @@ CVARDOGraphicFormView* CMainFrame::GetGraphicFormView() {
     return static_cast<CVARDOGraphicFormView*>(GetNodeWindow(kGraphicView));
 }
 
-// The program frame's and the two variable views' classes come with their work; until then the
-// layout has no node for them.
 CVARDONetworkVariableFormView* CMainFrame::GetNetworkVariableFormView() {
-    return nullptr;
+    return static_cast<CVARDONetworkVariableFormView*>(GetNodeWindow(kNetworkVariableView));
 }
 
 CVARDOGlobalVariableFormView* CMainFrame::GetGlobalVariableFormView() {
-    return nullptr;
+    return static_cast<CVARDOGlobalVariableFormView*>(GetNodeWindow(kGlobalVariableView));
 }
 
+// The program frame's class comes with its work; until then the layout has no node for it.
 CVARDOProgramFrameWnd* CMainFrame::GetProgramsFrame() {
     return nullptr;
 }

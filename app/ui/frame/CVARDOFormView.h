@@ -8,4 +8,8 @@ class CVARDOFormView : public CVARDOScrollFormView {
     DECLARE_DYNAMIC(CVARDOFormView)
 protected:
     explicit CVARDOFormView(UINT nIDTemplate);
+    // The bottom edge, in the view's client coordinates, of a control of the row at the top: the
+    // data views lay their lists out below it (the control's height when the row stands at the
+    // top edge).
+    int RowBottom(CWnd& control);
 };

@@ -87,6 +87,9 @@ public:
     virtual void StopCurrentValueTimer();
     virtual void StopCurrentNetworkValueTimer();
     virtual void StopCurrentGlobalVariableValueTimer();
+    // The check period stored at the disconnection check's last start; the variable views start
+    // the check again with it when their refresh ends.
+    UINT GetCheckDisconnectionPeriod() const { return m_nCheckDisconnectionPeriod; }
 
 
     // Sheets and drawn objects.

@@ -9,6 +9,8 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
+#include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
@@ -294,35 +296,37 @@ BOOL CVARDOManagerView::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow)
             const auto needs = [&](CView* view, const char* missing) {
                 return view != nullptr ? TRUE : ReadoutFailure(kUpdate, missing);
             };
-            if (is(kTabConfiguration)) {
-                CVARDOConfigFormView* view = frame != nullptr ? frame->GetConfigFormView() : nullptr;
+            // The page's view, from the frame, refreshes itself; a missing view fails the update.
+            const auto refresh = [&](auto getter, auto&& update, const char* missing) {
+                auto* view = frame != nullptr ? (frame->*getter)() : nullptr;
                 if (view != nullptr)
-                    view->UpdateActivePage(FALSE);
-                return needs(view, "Failed to get config form view");
-            }
-            if (is(kTabCalibration)) {
-                CVARDOCalibrationFormView* view = frame != nullptr ? frame->GetCalibrationFormView() : nullptr;
-                if (view != nullptr)
-                    view->UpdateActivePage(FALSE);
-                return needs(view, "Failed to get calibration form view");
-            }
-            if (is(kTabTable)) {
-                CVARDOTableFormView* view = frame != nullptr ? frame->GetTableFormView() : nullptr;
-                if (view != nullptr)
-                    view->ReadData();
-                return needs(view, "Failed to get table form view");
-            }
-            if (is(kTabGraphic)) {
-                CVARDOGraphicFormView* view = frame != nullptr ? frame->GetGraphicFormView() : nullptr;
-                if (view != nullptr)
-                    view->ViewGraphic();
-                return needs(view, "Failed to get graphic form view");
-            }
-            // Neither form view exists in the program yet: the frame gives none.
+                    update(*view);
+                return needs(view, missing);
+            };
+            if (is(kTabConfiguration))
+                return refresh(
+                    &CMainFrame::GetConfigFormView, [](auto& view) { view.UpdateActivePage(FALSE); },
+                    "Failed to get config form view");
+            if (is(kTabCalibration))
+                return refresh(
+                    &CMainFrame::GetCalibrationFormView, [](auto& view) { view.UpdateActivePage(FALSE); },
+                    "Failed to get calibration form view");
+            if (is(kTabTable))
+                return refresh(
+                    &CMainFrame::GetTableFormView, [](auto& view) { view.ReadData(); },
+                    "Failed to get table form view");
+            if (is(kTabGraphic))
+                return refresh(
+                    &CMainFrame::GetGraphicFormView, [](auto& view) { view.ViewGraphic(); },
+                    "Failed to get graphic form view");
             if (is(kTabNetworkVariables))
-                return needs(nullptr, "Failed to get network form view");
+                return refresh(
+                    &CMainFrame::GetNetworkVariableFormView, [](auto& view) { view.ReadData(); },
+                    "Failed to get network form view");
             if (is(kTabGlobalVariables))
-                return needs(nullptr, "Failed to get global variable form view");
+                return refresh(
+                    &CMainFrame::GetGlobalVariableFormView, [](auto& view) { view.ReadData(); },
+                    "Failed to get global variable form view");
             return TRUE;
         });
     if (!updated && progress.emptied)

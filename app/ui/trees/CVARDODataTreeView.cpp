@@ -788,6 +788,10 @@ void CVARDODataTreeView::OnDeviceRemoveReadData() {
         if (!Confirm(IDS_DATA_REMOVE_QUESTION))
             return;
         CWaitCursor wait;
+        // The table shows channels of the programs that go now: it lets them go first, also when
+        // the tree's deletion then fails.
+        if (CVARDOTableFormView* table = m_pMainFrame != nullptr ? m_pMainFrame->GetTableFormView() : nullptr)
+            table->Remove();
         HTREEITEM caret = GetSelectedItem();
         CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
         if (caret != nullptr && workspace != nullptr) {
@@ -801,12 +805,8 @@ void CVARDODataTreeView::OnDeviceRemoveReadData() {
                 }
             }
         }
-        if (m_pMainFrame != nullptr) {
-            if (CVARDOTableFormView* table = m_pMainFrame->GetTableFormView())
-                table->Remove();
-            if (CVARDOGraphicFormView* graphic = m_pMainFrame->GetGraphicFormView())
-                graphic->Remove();
-        }
+        if (CVARDOGraphicFormView* graphic = m_pMainFrame != nullptr ? m_pMainFrame->GetGraphicFormView() : nullptr)
+            graphic->Remove();
         UpdateTreeView();
     });
 }

@@ -2,6 +2,8 @@
 
 #include "afxwin/docview/CCreateContext.h"
 #include "afxwin/docview/CDocument.h"
+#include "afxwin/dialogs/CDataExchange.h"
+#include "afx/CUserException.h"
 #include "afxwin/resource/DialogBuilder.h"
 #include "afxwin/window/WinUserCodes.h"
 
@@ -40,3 +42,21 @@ BOOL CFormView::Create(LPCSTR, LPCSTR, DWORD dwStyle, const RECT& rect, CWnd* pP
 
 // The controls draw themselves; the form has nothing of its own to draw.
 void CFormView::OnDraw(CDC*) {}
+
+void CFormView::DoDataExchange(CDataExchange*) {}
+
+BOOL CFormView::UpdateData(BOOL bSaveAndValidate) {
+    CDataExchange exchange(this, bSaveAndValidate);
+    try {
+        DoDataExchange(&exchange);
+    } catch (CUserException* failure) {
+        failure->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CFormView::OnInitialUpdate() {
+    UpdateData(FALSE);
+    CView::OnInitialUpdate();
+}

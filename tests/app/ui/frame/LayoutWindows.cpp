@@ -11,6 +11,16 @@ IMPLEMENT_DYNCREATE(FailingView, CView)
 IMPLEMENT_DYNCREATE(RefusingTabs, CVARDOTabWnd)
 IMPLEMENT_DYNCREATE(TestForm, CVARDOFormView)
 IMPLEMENT_DYNCREATE(RecordingMonitor, CVARDOMonitorFormView)
+IMPLEMENT_DYNCREATE(FocusForm, TestForm)
+
+BEGIN_MESSAGE_MAP(FocusForm, TestForm)
+ON_WM_SETFOCUS()
+END_MESSAGE_MAP()
+
+void FocusForm::OnSetFocus(CWnd* pOldWnd) {
+    ++focused;
+    TestForm::OnSetFocus(pOldWnd);
+}
 
 std::set<int> RefusingTabs::refused;
 int RecordingMonitor::startResult = 1;

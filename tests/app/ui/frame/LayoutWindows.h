@@ -62,6 +62,17 @@ public:
     int updates = 0;
 };
 
+// A form view that counts the WM_SETFOCUS it gets.
+class FocusForm : public TestForm {
+    DECLARE_DYNCREATE(FocusForm)
+public:
+    int focused = 0;
+
+protected:
+    void OnSetFocus(CWnd* pOldWnd);
+    DECLARE_MESSAGE_MAP()
+};
+
 class RecordingMonitor : public CVARDOMonitorFormView {
     DECLARE_DYNCREATE(RecordingMonitor)
 public:

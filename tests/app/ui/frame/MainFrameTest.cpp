@@ -9,6 +9,9 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
+#include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
+#include "app/ui/dataviews/CVARDOTableFormView.h"
 #include "app/ui/frame/CVARDOTabDisplay.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/CVARDOViewObject.h"
@@ -216,10 +219,7 @@ TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {
         CMainFrame& f = *candidate;
         EXPECT_EQ(f.GetProgramsFrame(), nullptr);
         EXPECT_EQ(f.GetCalibrationFormView(), nullptr);
-        EXPECT_EQ(f.GetTableFormView(), nullptr);
         EXPECT_EQ(f.GetGraphicFormView(), nullptr);
-        EXPECT_EQ(f.GetNetworkVariableFormView(), nullptr);
-        EXPECT_EQ(f.GetGlobalVariableFormView(), nullptr);
         EXPECT_EQ(f.GetMonitorFormView(), nullptr);
         EXPECT_EQ(f.GetProgramsView(), nullptr);
     }
@@ -227,6 +227,23 @@ TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {
     ASSERT_NE(frame->GetConfigFormView(), nullptr);
     EXPECT_TRUE(frame->GetConfigFormView()->IsKindOf(RUNTIME_CLASS(CVARDOConfigFormView)));
     EXPECT_EQ(unbuilt.GetConfigFormView(), nullptr);
+    // The measured-data table and the two variable views are tabs of the right-hand pane, with
+    // their captions.
+    const CVARDOTabView* tabs = frame->GetMainTabView();
+    ASSERT_NE(tabs, nullptr);
+    const struct {
+        CWnd* view;
+        const char* caption;
+    } dataViews[] = {{frame->GetTableFormView(), "Tabelle"},
+                     {frame->GetNetworkVariableFormView(), "Netzwerkvariablen"},
+                     {frame->GetGlobalVariableFormView(), "Globalvariablen"}};
+    for (const auto& dataView : dataViews) {
+        ASSERT_NE(dataView.view, nullptr) << dataView.caption;
+        EXPECT_EQ(tabs->GetTabCaption(tabs->GetTabIndex(dataView.view)), dataView.caption);
+    }
+    EXPECT_EQ(unbuilt.GetTableFormView(), nullptr);
+    EXPECT_EQ(unbuilt.GetNetworkVariableFormView(), nullptr);
+    EXPECT_EQ(unbuilt.GetGlobalVariableFormView(), nullptr);
     // The left pane holds the three trees once the layout exists.
     EXPECT_NE(frame->CMainFrame::GetNetworkTreeView(), nullptr);
     EXPECT_NE(frame->CMainFrame::GetDataTreeView(), nullptr);
@@ -280,7 +297,7 @@ TEST_F(MainFrameTest, TheProgramsTabMakesTheProgramViewActiveAndShowsItsEntryToo
     EXPECT_EQ(frame->GetActiveView(), &view);
     frame->SetActiveView(nullptr);
     ASSERT_TRUE(frame->SetActiveMainTabViewWithIndex(2));
-    EXPECT_EQ(frame->GetActiveView(), nullptr);
+    EXPECT_NE(frame->GetActiveView(), &view);
     ASSERT_TRUE(frame->SetActiveMainTabViewWithIndex(0));
     EXPECT_EQ(frame->GetActiveView(), &view);
     EXPECT_EQ(view.calls, std::vector<std::string>{"entry tool bar"});

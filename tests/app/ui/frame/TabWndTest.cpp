@@ -62,6 +62,34 @@ TEST_F(TabWndTest, SetActivePaneShowsOnlyTheNewPage) {
     }
 }
 
+// A form view refreshes its controls when it gets the focus: each activation by its tab gives it
+// WM_SETFOCUS, also when the focus sat on one of its own controls when it was last hidden.
+TEST(TabWndFocus, TheActivatedFormViewGetsTheFocus) {
+    LayoutFrame frame;
+    ASSERT_TRUE(frame.Open());
+    CVARDOTabWnd tabs;
+    ASSERT_TRUE(tabs.Create(CMFCTabCtrl::STYLE_3D_ONENOTE, CRect(0, 0, 600, 400), &frame, 100));
+    for (int page = 0; page < 2; ++page)
+        ASSERT_NE(tabs.CreatePane("Seite", RUNTIME_CLASS(FocusForm), &frame.context, nullptr), nullptr);
+    frame.ShowWindow(SW_SHOW);
+    auto* first = static_cast<FocusForm*>(tabs.GetTabWnd(0));
+    auto* second = static_cast<FocusForm*>(tabs.GetTabWnd(1));
+    first->focused = second->focused = 0;
+    ASSERT_TRUE(tabs.SetActivePane(1, TRUE));
+    EXPECT_EQ(second->focused, 1);
+    ASSERT_TRUE(tabs.SetActivePane(0, TRUE));
+    EXPECT_EQ(first->focused, 1);
+    // The second page's own control holds the focus, then the page is hidden and shown again.
+    ASSERT_TRUE(tabs.SetActivePane(1, TRUE));
+    if (CWnd* control = second->GetWindow(GW_CHILD))
+        control->SetFocus();
+    ASSERT_TRUE(tabs.SetActivePane(0, TRUE));
+    ASSERT_TRUE(tabs.SetActivePane(1, TRUE));
+    EXPECT_EQ(second->focused, 3);
+    tabs.DestroyWindow();
+    frame.DestroyWindow();
+}
+
 TEST_F(TabWndTest, ItemsAnswerByIndexAndCaptionsReachTheTabs) {
     EXPECT_EQ(tabs.findTabItem(-1), nullptr);
     EXPECT_EQ(tabs.findTabItem(3), nullptr);

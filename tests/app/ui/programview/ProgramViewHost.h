@@ -41,6 +41,7 @@ class SheetView : public CVARDOManagerView {
 public:
     int GetActiveFolderTabItem() override;
     CString GetActiveFolderTabItemPosition() override;
+    using CVARDOManagerView::m_bCheckDisconnectionTimer;
     using CVARDOManagerView::m_crGrid;
     using CVARDOManagerView::m_imageEntries;
     using CVARDOManagerView::m_imageVE24Entries;

@@ -24,7 +24,10 @@ namespace devicereadout {
 class RecordingTable : public CVARDOTableFormView {
 public:
     void RemoveAllData() override { ++cleared; }
-    void ReadData() override { ++read; }
+    BOOL ReadData() override {
+        ++read;
+        return TRUE;
+    }
     int cleared = 0;
     int read = 0;
 };

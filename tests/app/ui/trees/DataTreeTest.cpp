@@ -175,6 +175,23 @@ TEST_F(DataTreeTest, DeletingReadDataAnsweredJaRemovesTheProgramsFromModelAndTre
     EXPECT_FALSE(Enabled(Data(), ID_VARDO_REMOVE_READ_DATA));
 }
 
+// The table shows channels of the programs that go: it lets them go while they still exist.
+TEST_F(DataTreeTest, DeletingReadDataEmptiesTheTableBeforeTheProgramsGo) {
+    ASSERT_TRUE(Data().UpdateTreeView());
+    Data().SelectItem(ItemWithLabel(Data(), "Zentrale"));
+    int programsAtRemove = -1;
+    frame->table.removing = [&] { programsAtRemove = central->GetCountPrograms(); };
+    {
+        ModalResponder responder;
+        CString question;
+        treetest::ExpectQuestion(responder, IDOK, question);
+        Command(Data(), ID_VARDO_REMOVE_READ_DATA);
+    }
+    frame->table.removing = nullptr;
+    EXPECT_EQ(programsAtRemove, 1);
+    EXPECT_EQ(central->GetCountPrograms(), 0);
+}
+
 TEST_F(DataTreeTest, ChannelCommandsShowTheChannelInTheFormViews) {
     ASSERT_TRUE(Data().UpdateTreeView());
     Data().SelectItem(ItemWithLabel(Data(), "Pumpe [kWh]"));

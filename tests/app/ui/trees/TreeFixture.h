@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,9 +95,19 @@ public:
 };
 class TableForm : public RecordingForm<CVARDOTableFormView> {
 public:
-    void Remove() override { Record("remove"); }
+    BOOL Remove() override {
+        Record("remove");
+        if (removing)
+            removing();
+        return TRUE;
+    }
     void AddChannel(const CString& id) override { Record("add " + std::string(id)); }
-    void ReadDataFromDataTree() override { Record("read"); }
+    // Runs at each Remove, to see what the model holds then.
+    std::function<void()> removing;
+    BOOL ReadDataFromDataTree() override {
+        Record("read");
+        return TRUE;
+    }
 };
 class GraphicForm : public RecordingForm<CVARDOGraphicFormView> {
 public:
@@ -105,13 +116,25 @@ public:
 };
 class NetworkVariableForm : public RecordingForm<CVARDONetworkVariableFormView> {
 public:
-    void Remove() override { Record("remove"); }
-    void ReadData() override { Record("read"); }
+    int Remove() override {
+        Record("remove");
+        return 1;
+    }
+    int ReadData() override {
+        Record("read");
+        return 1;
+    }
 };
 class GlobalVariableForm : public RecordingForm<CVARDOGlobalVariableFormView> {
 public:
-    void Remove() override { Record("remove"); }
-    void ReadData() override { Record("read"); }
+    int Remove() override {
+        Record("remove");
+        return 1;
+    }
+    int ReadData() override {
+        Record("read");
+        return 1;
+    }
 };
 
 // The real frame with the form views of the right pane that the layout does not make yet.

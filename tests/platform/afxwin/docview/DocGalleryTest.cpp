@@ -521,4 +521,18 @@ TEST_F(DocGalleryTest, AFormViewHoldsItsTemplatesControlsAndShowsTheDocument) {
     EXPECT_FALSE(afxwin::testing::SaveScreenshot(frame->m_hWnd, "docview-gallery-form").empty());
 }
 
+// The initial update exchanges the fields into the controls, and UpdateData reads them back, as
+// a dialog's exchange does.
+TEST_F(DocGalleryTest, AFormViewExchangesItsFieldsWithItsControls) {
+    GalleryForm* form = frame->form;
+    ASSERT_NE(form, nullptr);
+    form->OnInitialUpdate();
+    CString text;
+    form->GetDlgItemText(IDC_FORM_NAME, text);
+    EXPECT_EQ(text, CString("Zentrale"));
+    form->SetDlgItemText(IDC_FORM_NAME, "Keller");
+    EXPECT_TRUE(form->UpdateData(TRUE));
+    EXPECT_EQ(form->m_strName, CString("Keller"));
+}
+
 } // namespace

@@ -1,0 +1,48 @@
+#include "app/ui/dataviews/CVARDOExportFile.h"
+
+#include "afxwin/window/WinUserCodes.h"
+#include "afxwin/docview/CWinApp.h"
+#include "app/core/CVARDOFilePathParts.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dataviews/CVARDOExportText.h"
+#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+
+namespace {
+
+constexpr const char* kExportSettings = "Settings";
+// Overwrite prompt, read-only box hidden, the program's template, the path must exist.
+constexpr DWORD kExportSaveFlags = 0x846;
+
+} // namespace
+
+BOOL CVARDOExportFile::ChooseSaveFile(CWnd* owner, const char* folderSetting, CString& path) {
+    const CString filter = vardo::LoadText(IDS_VARDO_ALL_FILES) + " (*.*)|*.*||";
+    CVARDOFileDlg dialog(FALSE, "*", "*.*", kExportSaveFlags, filter, owner);
+    CWinApp* app = AfxGetApp();
+    const CString folder = folderSetting != nullptr && app != nullptr
+                               ? app->GetProfileString(kExportSettings, folderSetting, "")
+                               : CString();
+    if (!folder.IsEmpty())
+        dialog.m_ofn.lpstrInitialDir = folder.GetString();
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    path = dialog.GetPathName();
+    return TRUE;
+}
+
+BOOL CVARDOExportFile::Save(CWnd* owner, const CString& path, const CVARDOExportText& text, const char* folderSetting) {
+    if (!text.WriteFile(path)) {
+        vardo::LogFailure("CVARDOExportFile::Save - Failed to write file: " + path);
+        CVARDOMessageDlg message(owner);
+        message.m_strText.Format(vardo::LoadText(IDS_CONFIGURATION_NOT_WRITTEN), path.GetString());
+        message.m_bShowCancel = FALSE;
+        message.DoModal();
+        return FALSE;
+    }
+    if (CWinApp* app = AfxGetApp(); folderSetting != nullptr && app != nullptr)
+        app->WriteProfileString(kExportSettings, folderSetting, CVARDOFileSpec(path).Directory());
+    return TRUE;
+}
