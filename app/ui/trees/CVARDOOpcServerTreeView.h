@@ -161,6 +161,9 @@ private:
     // The sub-network that holds the data point `hChannel`: its parent when that is a
     // sub-network item, else its grandparent; null for a data point of a network group.
     HTREEITEM SubNetworkItemOfChannel(HTREEITEM hChannel);
+    // The selected data point in the (sub-)network that holds it, with that network's name and
+    // connection type; null when no data point is selected or it is not found.
+    CVARDOChannel* SelectedChannelOfNetwork(CString& networkName, CString& networkType);
     BOOL DeleteSelectedChannel(HTREEITEM hChannel, const CString& id);
     BOOL IsTypeSelected(const CString& type);
     CComPtr<IOPCServer>& EditionServer();
