@@ -18,6 +18,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
+#include "app/ui/dialogs/CVARDOOpcChannelChoiceDlg.h"
 #include "app/ui/dialogs/CVARDOOpcChannelPropertyDlg.h"
 #include "app/ui/dialogs/CVARDOOpcServerStatusDlg.h"
 #include "app/ui/dialogs/CVARDOTroviboxNameDlg.h"
@@ -1004,10 +1005,70 @@ void CVARDOOpcServerTreeView::OnExportNetworksInFile() {
     });
 }
 
+// The IDs of the (sub-)network's data points, every group of them; false when it is not found.
+bool CVARDOOpcServerTreeView::CollectChannelIds(const CString& id, bool subNetwork, CMapStringToString& ids) {
+    CVARDONetworkCollection* collection = Collection();
+    if (collection == nullptr)
+        return false;
+    if (subNetwork) {
+        CVARDOSubNetwork* found = collection->GetSubNetworkWithId(id);
+        if (found == nullptr)
+            return false;
+        for (int i = 0; i < found->GetCountChannels(); ++i)
+            if (CVARDOChannel* channel = found->GetChannelAt(i))
+                ids.SetAt(channel->GetId(), channel->GetId());
+        return true;
+    }
+    CVARDONetwork* network = GetNetworkWithId(id);
+    if (network == nullptr)
+        return false;
+    const struct {
+        int (CVARDONetwork::*count)() const;
+        CVARDOChannel* (CVARDONetwork::*at)(const int&) const;
+    } groups[] = {{&CVARDONetwork::GetCountStandardChannels, &CVARDONetwork::GetStandardChannelAt},
+                  {&CVARDONetwork::GetCountProgramChannels, &CVARDONetwork::GetProgramChannelAt},
+                  {&CVARDONetwork::GetCountNetworkChannels, &CVARDONetwork::GetNetworkChannelAt},
+                  {&CVARDONetwork::GetCountRelayChannels, &CVARDONetwork::GetRelayChannelAt}};
+    for (const auto& group : groups)
+        for (int i = 0; i < (network->*group.count)(); ++i)
+            if (CVARDOChannel* channel = (network->*group.at)(i))
+                ids.SetAt(channel->GetId(), channel->GetId());
+    return true;
+}
+
 void CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel() {
-    // The data point choice dialog does not exist yet: the command only writes its line.
-    zuk::LogLine(zuk::CMonitor::Info,
-                 "CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel - data point choice not available");
+    vardo::Guarded("CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel", [&] {
+        const CString id = GetIDFromItem(GetSelectedItem());
+        if (id.IsEmpty()) {
+            vardo::LogFailure("CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel - Empty selected item ID");
+            return;
+        }
+        CVARDOOpcChannelChoiceDlg dialog;
+        dialog.m_strNetworkId = id;
+        CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
+        const NYXAutoRelease<CVARDOTroviBox> device =
+            workspace != nullptr ? workspace->GetDeviceWithId(id) : NYXAutoRelease<CVARDOTroviBox>();
+        const bool subNetwork = IsTroviBoxViaTcpIpSelected() || IsTroviBoxViaRs485Selected();
+        if (device.get() != nullptr) {
+            dialog.m_strDeviceName = device->GetName();
+            if (IsTroviBoxRouterSelected())
+                dialog.m_strNetworkType = vardo::LoadText(IDS_VARDO_OPC_NETWORK);
+            else if (subNetwork)
+                dialog.m_strNetworkType = vardo::LoadText(IDS_VARDO_OPC_SUBNETWORK);
+        } else {
+            const NYXAutoRelease<CVARDOTroviBox> connected =
+                m_pView != nullptr ? m_pView->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
+            if (connected.get() != nullptr)
+                dialog.m_strDeviceName = connected->GetName();
+            dialog.m_strNetworkType = vardo::LoadText(IDS_VARDO_OPC_NETWORK);
+        }
+        if (!CollectChannelIds(id, subNetwork, dialog.m_mapChannelIds)) {
+            vardo::LogFailure("CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel - Failed to get from selected "
+                              "network all channel ID");
+            return;
+        }
+        dialog.DoModal();
+    });
 }
 
 void CVARDOOpcServerTreeView::OnTroviBoxOpcRemoveAllChannel() {
