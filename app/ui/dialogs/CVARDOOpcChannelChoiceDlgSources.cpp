@@ -157,8 +157,10 @@ void CVARDOOpcChannelChoiceDlg::ReadProgram(IWorkingTableSet& set, int number, c
             CString idText, addressText;
             idText.Format("%ld", LongOf(id));
             addressText.Format("%ld", LongOf(address));
-            const CString typeName =
-                NYXVardoGlobalData::GetInstance()->GetTypeNameFromId(static_cast<int>(type));
+            NYXAutoRelease<NYXVardoGlobalData> global = NYXVardoGlobalData::GetInstance();
+            const CString typeName = global.get() != nullptr
+                                         ? global->GetTypeNameFromId(static_cast<int>(type))
+                                         : CString("DEF_UNDEFINED");
             CVARDOChannel* channel = NewChannel(idText, TextOf(entryName), addressText, TextOf(unit), typeName,
                                                 LongOf(x), kReadOnly, CVARDOChannel::PROGRAM);
             channel->SetYPosition(LongOf(y));

@@ -21,6 +21,9 @@
 #include "app/ui/dialogs/CVARDOOpcServerStatusDlg.h"
 #include "app/ui/dialogs/CVARDOUpdateNetworkVariablesDlg.h"
 #include "ProgramHandlers.h"
+#include "app/core/NYXVardoGlobalData.h"
+#include "com/Bstr.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -237,6 +240,74 @@ TEST_F(OpcChannelDialogsTest, NetworkVariablesWithoutNamesBecomeNnChannelsAfterT
         EXPECT_EQ(std::vector(names.end() - 3, names.end()), (std::vector<std::string>{"NN_0", "NN_1", "NN_2"}));
         EXPECT_EQ(Column(shown, 3).back(), "1003");
         EXPECT_EQ(Column(shown, 4).back(), "2") << "the position is the address";
+        Press(shown, IDCANCEL);
+    });
+}
+
+// A working table of the server's own objects: entries (program, active, ID, name) at grid
+// positions in their program.
+struct Entry {
+    int program;
+    bool active;
+    int id;
+    const char* name;
+};
+
+CComPtr<IWorkingTableSet> Table(const std::vector<Entry>& entries) {
+    CComPtr<IWorkingTableSet> set;
+    EXPECT_EQ(set.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+    CVARDOVariant variant;
+    int column = 0;
+    for (const Entry& entry : entries) {
+        CComPtr<IWorkingTableEntry> added;
+        EXPECT_EQ(set->Add(RUD_READAD, &added), S_OK);
+        added->put_ID(variant.FromLong(entry.id));
+        BSTR name = com::BstrFromCp1252(entry.name);
+        added->put_Name(name);
+        SysFreeString(name);
+        added->put_Address(variant.FromLong(entry.id % 100));
+        added->SetGraphicsPos(variant.FromByte(static_cast<BYTE>(column++ % 8)), variant.FromByte(0),
+                              variant.FromByte(static_cast<BYTE>(entry.program)), variant.FromByte(0));
+        added->put_Active(entry.active ? 1 : 0);
+    }
+    return set;
+}
+
+TEST_F(OpcChannelDialogsTest, ProgramsAddTheirActiveEntriesAndAProgramWithoutNameIsProgramm16) {
+    NYXVardoGlobalData::CreateInstance(); // the type names of the entries, as the program's start makes it
+    doc.SetWorkingTableSet(Table({{0, true, 1101, "Vorlauf"},
+                                  {0, false, 1102, "Aus"},
+                                  {3, false, 1301, "Ruhend"},
+                                  {5, true, 1501, "Pumpe"},
+                                  {5, true, 1502, "Mischer"}}));
+    Choice dialog;
+    Choose(dialog, [&](HWND shown) {
+        Press(shown, IDC_VARDO_OPC_READ_PROGRAMS);
+        const std::vector<std::string> ids = Column(shown, 3);
+        EXPECT_EQ(ids.size(), 35u);
+        if (ids.size() == 35u)
+            EXPECT_EQ(std::vector(ids.end() - 3, ids.end()), (std::vector<std::string>{"1101", "1501", "1502"}));
+        EXPECT_EQ(Column(shown, 6).back(), "AD-Wandler");
+        EXPECT_EQ(Column(shown, 8).back(), "Programm 16") << "the device names none of its programs";
+        EXPECT_TRUE(dialogtest::Enabled(shown, IDC_VARDO_OPC_ALL_PROGRAMS));
+        HWND names = ::GetDlgItem(shown, IDC_VARDO_OPC_PROGRAM_NAMES);
+        EXPECT_EQ(static_cast<int>(::SendMessage(names, CB_GETCOUNT, 0, 0)), 2) << "program 3 has no active entry";
+        Press(shown, IDC_VARDO_OPC_ALL_PROGRAMS); // unticked and ticked again: no row twice
+        Press(shown, IDC_VARDO_OPC_ALL_PROGRAMS);
+        EXPECT_EQ(Column(shown, 3).size(), 35u);
+        Press(shown, IDCANCEL);
+    });
+    NYXVardoGlobalData::ReleaseInstance();
+}
+
+TEST_F(OpcChannelDialogsTest, AProgramTableWithoutActiveEntriesSaysSo) {
+    doc.SetWorkingTableSet(Table({{0, false, 1101, "Aus"}, {3, false, 1301, "Ruhend"}}));
+    Choice dialog;
+    Choose(dialog, [&](HWND shown) {
+        responder.ExpectMessageBox(IDOK, "Es gibt keine aktiven Anweisungen im Ger");
+        Press(shown, IDC_VARDO_OPC_READ_PROGRAMS);
+        EXPECT_FALSE(dialogtest::Enabled(shown, IDC_VARDO_OPC_ALL_PROGRAMS));
+        EXPECT_EQ(Column(shown, 3).size(), 32u);
         Press(shown, IDCANCEL);
     });
 }
