@@ -53,8 +53,7 @@ TEST(Versions, ADllGetVersionAnswersOnlyForALoadedModuleUnlessItFails) {
     const std::string own = kLibraries + "libapp_test_dllversion.so";
     const CVARDOComponentVersion unloaded(own.c_str());
     EXPECT_EQ(GetModuleHandle(own.c_str()), nullptr) << "looking does not load it";
-    EXPECT_EQ(std::make_tuple(unloaded.GetMajor(), unloaded.GetMinor(), unloaded.GetBuild()),
-              std::make_tuple(9, 9, 9));
+    EXPECT_EQ(std::make_tuple(unloaded.GetMajor(), unloaded.GetMinor(), unloaded.GetBuild()), std::make_tuple(9, 9, 9));
     EXPECT_EQ(unloaded.GetFileVersion(), "9, 9, 9, 9");
 
     HMODULE module = LoadLibrary(own.c_str());

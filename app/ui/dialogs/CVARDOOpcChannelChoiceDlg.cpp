@@ -203,7 +203,9 @@ BOOL CVARDOOpcChannelChoiceDlg::Initialize() {
         m_units.RemoveAll();
         for (const char* prefix : {"T", "A", "D", "S"})
             m_prefixes.Add(prefix);
-        for (const char* unit : {"\xB0""C", "V", "kWh", "I/O"})
+        for (const char* unit : {"\xB0"
+                                 "C",
+                                 "V", "kWh", "I/O"})
             m_units.Add(unit);
         return TRUE;
     });
@@ -230,8 +232,7 @@ BOOL CVARDOOpcChannelChoiceDlg::InitProgramListCtrl() {
 void CVARDOOpcChannelChoiceDlg::OnSize(UINT nType, int cx, int cy) {
     CVARDOResizableDlg::OnSize(nType, cx, cy);
     vardo::Guarded("CVARDOOpcChannelChoiceDlg::OnSize", [&] {
-        if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || !::IsWindow(m_list.m_hWnd) ||
-            m_list.GetColumnCount() == 0)
+        if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || !::IsWindow(m_list.m_hWnd) || m_list.GetColumnCount() == 0)
             return;
         CRect rect;
         m_list.GetWindowRect(&rect);
@@ -295,9 +296,9 @@ BOOL CVARDOOpcChannelChoiceDlg::FillListCtrlWithStandardChannels(const CString& 
                 id.Format("%s%d", m_prefixes[prefix].GetString(), input);
                 const auto found = m_standardChannels.find(id.GetString());
                 if (found == m_standardChannels.end()) {
-                    vardo::LogFailure(
-                        "CVARDOOpcChannelChoiceDlg::FillListCtrlWithStandardChannels - Failed to get channel with ID: " +
-                        id);
+                    vardo::LogFailure("CVARDOOpcChannelChoiceDlg::FillListCtrlWithStandardChannels - Failed to get "
+                                      "channel with ID: " +
+                                      id);
                     return FALSE;
                 }
                 if (Passes(*found->second, filter))

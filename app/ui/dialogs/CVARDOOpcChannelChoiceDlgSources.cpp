@@ -158,9 +158,8 @@ void CVARDOOpcChannelChoiceDlg::ReadProgram(IWorkingTableSet& set, int number, c
             idText.Format("%ld", LongOf(id));
             addressText.Format("%ld", LongOf(address));
             NYXAutoRelease<NYXVardoGlobalData> global = NYXVardoGlobalData::GetInstance();
-            const CString typeName = global.get() != nullptr
-                                         ? global->GetTypeNameFromId(static_cast<int>(type))
-                                         : CString("DEF_UNDEFINED");
+            const CString typeName =
+                global.get() != nullptr ? global->GetTypeNameFromId(static_cast<int>(type)) : CString("DEF_UNDEFINED");
             CVARDOChannel* channel = NewChannel(idText, TextOf(entryName), addressText, TextOf(unit), typeName,
                                                 LongOf(x), kReadOnly, CVARDOChannel::PROGRAM);
             channel->SetYPosition(LongOf(y));
@@ -386,7 +385,8 @@ void CVARDOOpcChannelChoiceDlg::OnButtonValueRead() {
             const CString id = m_list.GetItemID(row);
             CVARDOChannel* channel = FindChannelWithId(id);
             if (channel == nullptr) {
-                vardo::LogFailure("CVARDOOpcChannelChoiceDlg::OnButtonValueRead - Failed to get channel with ID: " + id);
+                vardo::LogFailure("CVARDOOpcChannelChoiceDlg::OnButtonValueRead - Failed to get channel with ID: " +
+                                  id);
                 completed = false;
                 break;
             }

@@ -39,9 +39,9 @@ struct Component {
     UINT type;
 };
 constexpr Component kComponents[] = {
-    {"VARDOinterface.dll", 0, kLibraryType},    {"ZukRAS.dll", 0, kLibraryType},
-    {"Meterwire.dll", 2, kLibraryType},         {"zukcommon.dll", 2, kLibraryType},
-    {"TroviListX.ocx", 8, kControlType},        {"TroviModuleX.ocx", 8, kControlType},
+    {"VARDOinterface.dll", 0, kLibraryType},     {"ZukRAS.dll", 0, kLibraryType},
+    {"Meterwire.dll", 2, kLibraryType},          {"zukcommon.dll", 2, kLibraryType},
+    {"TroviListX.ocx", 8, kControlType},         {"TroviModuleX.ocx", 8, kControlType},
     {"VARDOinterface_EN.dll", 5, kLanguageType}, {"VARDOinterface_FR.dll", 6, kLanguageType},
     {"VARDOinterface_IT.dll", 7, kLanguageType}, {"VARDOManager_EN.dll", 5, kLanguageType},
     {"VARDOManager_FR.dll", 6, kLanguageType},   {"VARDOManager_IT.dll", 7, kLanguageType},
@@ -128,8 +128,8 @@ BOOL CVARDOSystemInfoDlg::AddComponent(const CString& name, int image, const CSt
         const CString path = ComponentPath(name);
         const CVARDOFileSpec file(path.GetString());
         if (path.IsEmpty() || !file.Exists()) {
-            zuk::LogLine(zuk::CMonitor::Notice, "CVARDOSystemInfoDlg::AddComponent - Component: \"" + name +
-                                                    "\" not istalled");
+            zuk::LogLine(zuk::CMonitor::Notice,
+                         "CVARDOSystemInfoDlg::AddComponent - Component: \"" + name + "\" not istalled");
             return FALSE;
         }
         const int row = m_list.InsertItem(m_list.GetItemCount(), file.GetFileName(), image);

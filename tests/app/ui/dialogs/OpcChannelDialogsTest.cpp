@@ -157,7 +157,8 @@ TEST_F(OpcChannelDialogsTest, RelaysNeedFirmware2021AndAnotherDevicesNetworkRead
             EXPECT_EQ(dialogtest::Enabled(shown, IDC_VARDO_OPC_READ_RELAYS), firmware == 2021) << firmware;
             EXPECT_EQ(Text(shown, IDC_VARDO_OPC_DEVICE_NAME), "Aussenstelle");
             EXPECT_EQ(Text(shown, IDC_VARDO_OPC_DEVICE_FIRMWARE), "");
-            for (int id : {IDC_VARDO_OPC_READ_PROGRAMS, IDC_VARDO_OPC_READ_NETWORK_VARIABLES, IDC_VARDO_OPC_READ_VALUES})
+            for (int id :
+                 {IDC_VARDO_OPC_READ_PROGRAMS, IDC_VARDO_OPC_READ_NETWORK_VARIABLES, IDC_VARDO_OPC_READ_VALUES})
                 EXPECT_FALSE(dialogtest::Enabled(shown, id)) << id;
             EXPECT_EQ(Column(shown, 3).size(), 32u);
             Press(shown, IDCANCEL);
@@ -395,14 +396,17 @@ TEST_F(ChannelPropertyTest, TheValueTakesSixDecimalsAndTheRatesDigitsWithTheirBu
 
 TEST_F(OpcChannelDialogsTest, TheStatusShowsItsElevenTextsAndKeepsThemWithoutAServer) {
     CVARDOOpcServerInfo record;
-    const std::pair<int, const char*> fields[] = {
-        {IDC_VARDO_OPC_STATUS_NAME, "VavOZEzuvev"},       {IDC_VARDO_OPC_STATUS_START_TIME, "19.12.2026 08:00:00"},
-        {IDC_VARDO_OPC_STATUS_CURRENT_TIME, "19.12.2026 09:00:00"},
-        {IDC_VARDO_OPC_STATUS_LAST_UPDATE, "19.12.2026 08:59:59"},
-        {IDC_VARDO_OPC_STATUS_STATE, "Der Server befindet sich in Betrieb!"},
-        {IDC_VARDO_OPC_STATUS_GROUPS, "3"},               {IDC_VARDO_OPC_STATUS_BAND_WIDTH, "-1"},
-        {IDC_VARDO_OPC_STATUS_MAJOR, "2"},                {IDC_VARDO_OPC_STATUS_MINOR, "0"},
-        {IDC_VARDO_OPC_STATUS_BUILD, "17"},               {IDC_VARDO_OPC_STATUS_VENDOR, "Ostrel"}};
+    const std::pair<int, const char*> fields[] = {{IDC_VARDO_OPC_STATUS_NAME, "VavOZEzuvev"},
+                                                  {IDC_VARDO_OPC_STATUS_START_TIME, "19.12.2026 08:00:00"},
+                                                  {IDC_VARDO_OPC_STATUS_CURRENT_TIME, "19.12.2026 09:00:00"},
+                                                  {IDC_VARDO_OPC_STATUS_LAST_UPDATE, "19.12.2026 08:59:59"},
+                                                  {IDC_VARDO_OPC_STATUS_STATE, "Der Server befindet sich in Betrieb!"},
+                                                  {IDC_VARDO_OPC_STATUS_GROUPS, "3"},
+                                                  {IDC_VARDO_OPC_STATUS_BAND_WIDTH, "-1"},
+                                                  {IDC_VARDO_OPC_STATUS_MAJOR, "2"},
+                                                  {IDC_VARDO_OPC_STATUS_MINOR, "0"},
+                                                  {IDC_VARDO_OPC_STATUS_BUILD, "17"},
+                                                  {IDC_VARDO_OPC_STATUS_VENDOR, "Ostrel"}};
     record.SetName(fields[0].second);
     record.SetStartTime(fields[1].second);
     record.SetCurrentTime(fields[2].second);

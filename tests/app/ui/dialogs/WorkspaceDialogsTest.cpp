@@ -135,7 +135,8 @@ protected:
             std::ofstream(folder + "/" + name) << "<Device_Manager/>";
     }
     static void SetPath(HWND dialog, const std::string& path) {
-        auto* control = static_cast<CVARDOMultiCtrl*>(CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_STANDARD_WORKSPACE_PATH)));
+        auto* control =
+            static_cast<CVARDOMultiCtrl*>(CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_STANDARD_WORKSPACE_PATH)));
         control->SetValueText(path.c_str());
     }
     std::string folder;
@@ -147,10 +148,8 @@ TEST_F(StandardWorkspaceTest, OkFollowsTheTypedPathAndTheCommandStoresIt) {
         std::string path;
         bool ok;
     };
-    const Step steps[] = {{"", true},
-                          {folder + "/Notiz.txt", false},
-                          {folder + "/Fehlt.tbq", false},
-                          {folder + "/GROSS.TBQ", true}};
+    const Step steps[] = {
+        {"", true}, {folder + "/Notiz.txt", false}, {folder + "/Fehlt.tbq", false}, {folder + "/GROSS.TBQ", true}};
     responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
         EXPECT_FALSE(On(shown, IDOK)) << "at the start";
         for (const Step& step : steps) {
@@ -176,7 +175,8 @@ TEST_F(StandardWorkspaceTest, TheBrowseDialogStartsInTheLastFolderAndRemembersTh
             chooser->selectFile(QString::fromStdString(folder + "/Areal.tbq"));
             QMetaObject::invokeMethod(chooser, "accept");
         });
-        auto* control = static_cast<CVARDOMultiCtrl*>(CWnd::FromHandle(::GetDlgItem(shown, IDC_VARDO_STANDARD_WORKSPACE_PATH)));
+        auto* control =
+            static_cast<CVARDOMultiCtrl*>(CWnd::FromHandle(::GetDlgItem(shown, IDC_VARDO_STANDARD_WORKSPACE_PATH)));
         ::SendMessage(shown, WM_COMMAND, MAKELONG(IDC_VARDO_STANDARD_WORKSPACE_PATH, BN_CLICKED),
                       reinterpret_cast<LPARAM>(control->m_hWnd));
         EXPECT_EQ(control->GetValueText(), CString((folder + "/Areal.tbq").c_str()));
@@ -233,7 +233,8 @@ TEST_F(WorkspaceDialogsTest, TheMonitorFontAndColourReachTheProfileOnlyAfterACha
         Press(shown, IDC_VARDO_MONITOR_FONT);
         responder.Expect(ModalKind::ColorDialog, CColorDialog::Chosen(RGB(0, 0, 255)));
         Press(shown, IDC_VARDO_MONITOR_COLOUR);
-        const QImage swatch = afxwin::testing::WidgetOf(::GetDlgItem(shown, IDC_VARDO_MONITOR_COLOUR))->grab().toImage();
+        const QImage swatch =
+            afxwin::testing::WidgetOf(::GetDlgItem(shown, IDC_VARDO_MONITOR_COLOUR))->grab().toImage();
         EXPECT_EQ(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2), QColor(0, 0, 255));
         afxwin::testing::SaveScreenshot(shown, "CVARDOMonitorPropertyDlg");
         Press(shown, IDOK);
@@ -257,7 +258,8 @@ TEST_F(WorkspaceDialogsTest, TheChannelColourIsChosenOnItsSwatchAndACancelledCho
         EXPECT_EQ(dialog.m_nColour, static_cast<int>(RGB(255, 0, 0)));
         responder.Expect(ModalKind::ColorDialog, CColorDialog::Chosen(RGB(0, 160, 0)));
         Press(shown, IDC_VARDO_CHANNEL_COLOUR);
-        const QImage swatch = afxwin::testing::WidgetOf(::GetDlgItem(shown, IDC_VARDO_CHANNEL_COLOUR))->grab().toImage();
+        const QImage swatch =
+            afxwin::testing::WidgetOf(::GetDlgItem(shown, IDC_VARDO_CHANNEL_COLOUR))->grab().toImage();
         EXPECT_EQ(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2), QColor(0, 160, 0));
         afxwin::testing::SaveScreenshot(shown, "CVARDOChannelGraphicDlg");
         Press(shown, IDOK);

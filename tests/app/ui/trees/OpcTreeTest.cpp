@@ -305,7 +305,8 @@ TEST_F(OpcTreeTest, TheChannelPropertiesAreStoredAfterBeendenAndReachTheExported
     EXPECT_EQ(exported->GetPeriod(), 50000);
     // An independent reader sees the one value element with both attributes.
     std::string counted;
-    const std::string command = "xmllint --xpath \"count(//*[@SamplingRate='500' and @Period='50000'])\" '" + path + "'";
+    const std::string command =
+        "xmllint --xpath \"count(//*[@SamplingRate='500' and @Period='50000'])\" '" + path + "'";
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[64] = {};
         while (fgets(buffer, sizeof buffer, pipe) != nullptr)

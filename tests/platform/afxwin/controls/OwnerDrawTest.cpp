@@ -102,8 +102,10 @@ TEST(OwnerDraw, ButtonGetsTheFocusPartAfterTheFaceWhileItHasTheFocus) {
     NotifiedParent parent;
     FocusedSwatch other;
     FocusedSwatch button;
-    ASSERT_TRUE(other.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, CRect(10, 50, 110, 80), &parent, 6));
-    ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, CRect(10, 10, 110, 40), &parent, 7));
+    ASSERT_TRUE(
+        other.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, CRect(10, 50, 110, 80), &parent, 6));
+    ASSERT_TRUE(
+        button.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, CRect(10, 10, 110, 40), &parent, 7));
     parent.ShowWindow(SW_SHOW);
     other.SetFocus();
     EXPECT_EQ(Picture(button).pixelColor(50, 2), QColor(0, 0, 255));

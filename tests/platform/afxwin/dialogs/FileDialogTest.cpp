@@ -410,7 +410,8 @@ TEST(FontDialogTest, ACharacterFormatGoesInAndComesBackWithoutTheEffects) {
     EXPECT_EQ(back.dwEffects, CFE_BOLD);
     EXPECT_EQ(back.bPitchAndFamily, FIXED_PITCH | FF_MODERN);
     EXPECT_FALSE(back.dwMask & (CFM_COLOR | CFM_UNDERLINE));
-    EXPECT_TRUE((back.dwMask & (CFM_SIZE | CFM_FACE | CFM_BOLD | CFM_ITALIC)) == (CFM_SIZE | CFM_FACE | CFM_BOLD | CFM_ITALIC));
+    EXPECT_TRUE((back.dwMask & (CFM_SIZE | CFM_FACE | CFM_BOLD | CFM_ITALIC)) ==
+                (CFM_SIZE | CFM_FACE | CFM_BOLD | CFM_ITALIC));
 }
 
 // The real dialog without CF_EFFECTS and with CF_NOSCRIPTSEL shows neither the effects nor the
