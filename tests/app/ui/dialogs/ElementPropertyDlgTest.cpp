@@ -145,6 +145,21 @@ TEST_F(ElementPropertyDlgTest, TheLimitsStopTheTyping) {
     }
 }
 
+// Enter in the building's description stays in the field (a new line); in its name it is the
+// dialog's OK.
+TEST_F(ElementPropertyDlgTest, EnterInTheBuildingsDescriptionStaysInTheField) {
+    Edit(building->GetId(), "BUILDING", [&](HWND dialog) {
+        for (const auto& [field, wanted] : {std::pair{IDC_VARDO_BUILDING_DESCRIPTION, true},
+                                            std::pair{IDC_VARDO_BUILDING_NAME, false}}) {
+            HWND edit = ::GetDlgItem(dialog, field);
+            MSG enter{edit, WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+            const LRESULT code = ::SendMessage(edit, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter));
+            EXPECT_EQ((code & DLGC_WANTALLKEYS) != 0, wanted) << field;
+        }
+        Press(dialog, IDCANCEL);
+    });
+}
+
 TEST_F(ElementPropertyDlgTest, ANewBuildingWithoutANameIsRefusedAndTheDialogStays) {
     responder.ExpectDriven(ModalKind::Dialog, [&](HWND dialog) {
         EXPECT_FALSE(Enabled(dialog, IDOK));

@@ -317,6 +317,21 @@ TEST_F(OpcTreeTest, TheChannelPropertiesAreStoredAfterBeendenAndReachTheExported
     fs::remove(path);
 }
 
+// The networks root renamed through its properties: the collection and the root item take the
+// name.
+TEST_F(OpcTreeTest, RenamingTheNetworksRootNamesTheCollectionAndTheRootItem) {
+    BuildFromWorkspace();
+    ASSERT_TRUE(Opc().SelectItem(Opc().GetRootItem()));
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) {
+        CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_NETWORKS_NAME))->SetWindowText("Anlage");
+        ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    Command(Opc(), ID_VARDO_NETWORK_PROPERTIES);
+    EXPECT_EQ(Collection().GetName(), "Anlage");
+    EXPECT_EQ(Opc().GetTreeCtrl().GetItemText(Opc().GetRootItem()), "Netzwerke: \"Anlage\"");
+}
+
 // "Aktualisieren ..." on a router's data point group: the interval goes into the network's
 // attribute after OK only.
 TEST_F(OpcTreeTest, TheUpdateIntervalIsStoredInTheNetworkAttributeAfterOk) {
