@@ -10,9 +10,10 @@
 
 namespace {
 
-// The Windows folder, the system folder, the current folder and the program's folder; the root
-// of the current drive is not searched.
-constexpr int kAttempts = 4;
+// The Windows folder, the system folder, the current folder, the program's folder, and last the
+// file that the loader would take for the name (the library folder); the root of the current
+// drive is not searched.
+constexpr int kAttempts = 5;
 constexpr int kLongestVersionText = 256;
 constexpr int kVersionTextCut = 250;
 
@@ -127,6 +128,13 @@ bool CVARDOComponentVersion::FixFilePath(CString& name, int attempt) {
         // A path with its folder is read where it names.
         if (name.Find('/') >= 0)
             return true;
+        if (attempt == kAttempts - 1) {
+            const std::string module = win::FindModuleFile(name);
+            if (module.empty())
+                return false;
+            name = module.c_str();
+            return true;
+        }
         CString folder = FolderOfAttempt(attempt);
         if (folder.IsEmpty())
             return false;

@@ -20,7 +20,8 @@ public:
     CString GetFileName() const;
 
     bool GetDLLVersion(const char* name, int& major, int& minor, int& build, CString& path);
-    // `name` is rewritten with the folder of the attempt (0 to 3) in front.
+    // `name` is rewritten with the folder of the attempt (0 to 3) in front, or (4) as the file the
+    // loader takes for it.
     bool CheckFileVersion(CString& name, int attempt, int& major, int& minor, int& build);
     bool FixFilePath(CString& name, int attempt);
     // The "FileVersion" text of the file's version block, or empty.
