@@ -10,6 +10,9 @@
 
 namespace {
 
+// The Windows folder, the system folder, the current folder, the program's folder, and last the
+// file that the loader would take for the name (the library folder); the root of the current
+// drive is not searched.
 constexpr int kAttempts = 5;
 constexpr int kLongestVersionText = 256;
 constexpr int kVersionTextCut = 250;
@@ -56,24 +59,23 @@ bool ParseNumbers(const CString& text, const char* separator, int& major, int& m
     return true;
 }
 
-// The version from the module's own function; the module is loaded for it and released again.
+// The version from the module's own function, asked only of a module that is already loaded:
+// loading one just to ask would run its start-up code.
 bool FromDllGetVersion(const char* name, int& major, int& minor, int& build) {
-    HMODULE module = LoadLibrary(name);
+    HMODULE module = GetModuleHandle(name);
     if (module == nullptr)
         return false;
-    bool found = false;
-    if (auto function = reinterpret_cast<DLLGETVERSIONPROC>(GetProcAddress(module, "DllGetVersion"))) {
-        DLLVERSIONINFO info{};
-        info.cbSize = sizeof info;
-        if (function(&info) >= 0) {
-            major = static_cast<int>(info.dwMajorVersion);
-            minor = static_cast<int>(info.dwMinorVersion);
-            build = static_cast<int>(info.dwBuildNumber);
-            found = true;
-        }
-    }
-    FreeLibrary(module);
-    return found;
+    auto function = reinterpret_cast<DLLGETVERSIONPROC>(GetProcAddress(module, "DllGetVersion"));
+    if (function == nullptr)
+        return false;
+    DLLVERSIONINFO info{};
+    info.cbSize = sizeof info;
+    if (function(&info) < 0)
+        return false;
+    major = static_cast<int>(info.dwMajorVersion);
+    minor = static_cast<int>(info.dwMinorVersion);
+    build = static_cast<int>(info.dwBuildNumber);
+    return true;
 }
 
 } // namespace
@@ -106,7 +108,8 @@ bool CVARDOComponentVersion::GetDLLVersion(const char* name, int& major, int& mi
 
 bool CVARDOComponentVersion::CheckFileVersion(CString& name, int attempt, int& major, int& minor, int& build) {
     return vardo::Guarded("CVARDOComponentVersion::CheckFileVersion", false, [&] {
-        FixFilePath(name, attempt);
+        if (!FixFilePath(name, attempt))
+            return false;
         DWORD handle = 0;
         if (GetFileVersionInfoSize(name, &handle) == 0)
             return false;
@@ -120,10 +123,18 @@ bool CVARDOComponentVersion::CheckFileVersion(CString& name, int attempt, int& m
 
 bool CVARDOComponentVersion::FixFilePath(CString& name, int attempt) {
     return vardo::Guarded("CVARDOComponentVersion::FixFilePath", false, [&] {
-        if (attempt == kAttempts - 1)
-            return true;
         if (attempt < 0 || attempt >= kAttempts)
             return false;
+        // A path with its folder is read where it names.
+        if (name.Find('/') >= 0)
+            return true;
+        if (attempt == kAttempts - 1) {
+            const std::string module = win::FindModuleFile(name);
+            if (module.empty())
+                return false;
+            name = module.c_str();
+            return true;
+        }
         CString folder = FolderOfAttempt(attempt);
         if (folder.IsEmpty())
             return false;

@@ -1,5 +1,6 @@
-// The version of a module file found by its name: from its "DllGetVersion" when it exports one,
-// else from the "FileVersion" text of its version block, looked for in a fixed order of folders.
+// The version of a module file found by its name: from its "DllGetVersion" when it is loaded
+// already and exports one, else from the "FileVersion" text of its version block, read from the
+// file without loading it, looked for in a fixed order of folders.
 #pragma once
 
 #include "afx/CString.h"
@@ -19,7 +20,8 @@ public:
     CString GetFileName() const;
 
     bool GetDLLVersion(const char* name, int& major, int& minor, int& build, CString& path);
-    // `name` is rewritten with the folder of the attempt (0 to 4) in front.
+    // `name` is rewritten with the folder of the attempt (0 to 3) in front, or (4) as the file the
+    // loader takes for it.
     bool CheckFileVersion(CString& name, int attempt, int& major, int& minor, int& build);
     bool FixFilePath(CString& name, int attempt);
     // The "FileVersion" text of the file's version block, or empty.

@@ -43,6 +43,10 @@ public:
     CString GetPosition() const { return GetNumberText(); }
     void SetPosition(CString text) { SetNumberText(text); }
     void SetIndex(CString text) { SetNumberText(text); }
+    // The key under which the OPC channel choice holds the group: its 1-based position, kept in
+    // the number text like the ID.
+    CString GetKey() const { return GetNumberText(); }
+    void SetKey(CString key) { SetNumberText(key); }
     // The 0-based number that the program's channels carry as Z position.
     long GetProgramNumber() const { return m_number; }
     void SetProgramNumber(long number) { m_number = static_cast<std::int32_t>(number); }

@@ -26,7 +26,7 @@ TEST(Versions, TheBlockIsReadFromTheFileWithoutLoadingIt) {
     EXPECT_EQ(std::make_tuple(version.GetMajor(), version.GetMinor(), version.GetBuild()), std::make_tuple(3, 1, 0));
     EXPECT_EQ(version.GetFilePath(), CString(path));
     EXPECT_EQ(version.GetFileName(), "libapp_test_versioned.so");
-    // Looking for a DllGetVersion loads and releases it; the block itself is read from the file.
+    // The block is read from the file; the module is not loaded for it.
     EXPECT_EQ(GetModuleHandle(path.c_str()), nullptr);
 
     DWORD handle = 1;
@@ -47,16 +47,31 @@ TEST(Versions, TheBlockIsReadFromTheFileWithoutLoadingIt) {
     EXPECT_FALSE(VerQueryValue(block.data(), "\\StringFileInfo\\040904B0\\FileVersion", &value, &length));
 }
 
-TEST(Versions, ADllGetVersionAnswersFirstUnlessItFails) {
-    const CVARDOComponentVersion own((kLibraries + "libapp_test_dllversion.so").c_str());
-    EXPECT_TRUE(own.IsFound());
-    EXPECT_EQ(std::make_tuple(own.GetMajor(), own.GetMinor(), own.GetBuild()), std::make_tuple(4, 5, 6));
-    EXPECT_EQ(own.GetFileVersion(), "");
+// Only a module that is loaded already is asked for its DllGetVersion; any other is read from
+// its file and stays unloaded, so that no library's start-up code runs to show a version.
+TEST(Versions, ADllGetVersionAnswersOnlyForALoadedModuleUnlessItFails) {
+    const std::string own = kLibraries + "libapp_test_dllversion.so";
+    const CVARDOComponentVersion unloaded(own.c_str());
+    EXPECT_EQ(GetModuleHandle(own.c_str()), nullptr) << "looking does not load it";
+    EXPECT_EQ(std::make_tuple(unloaded.GetMajor(), unloaded.GetMinor(), unloaded.GetBuild()), std::make_tuple(9, 9, 9));
+    EXPECT_EQ(unloaded.GetFileVersion(), "9, 9, 9, 9");
 
-    const CVARDOComponentVersion failing((kLibraries + "libapp_test_dllversion_fails.so").c_str());
+    HMODULE module = LoadLibrary(own.c_str());
+    ASSERT_NE(module, nullptr);
+    const CVARDOComponentVersion loaded(own.c_str());
+    EXPECT_TRUE(loaded.IsFound());
+    EXPECT_EQ(std::make_tuple(loaded.GetMajor(), loaded.GetMinor(), loaded.GetBuild()), std::make_tuple(4, 5, 6));
+    EXPECT_EQ(loaded.GetFileVersion(), "");
+    FreeLibrary(module);
+
+    const std::string failingPath = kLibraries + "libapp_test_dllversion_fails.so";
+    HMODULE failingModule = LoadLibrary(failingPath.c_str());
+    ASSERT_NE(failingModule, nullptr);
+    const CVARDOComponentVersion failing(failingPath.c_str());
     EXPECT_TRUE(failing.IsFound());
     EXPECT_EQ(std::make_tuple(failing.GetMajor(), failing.GetMinor(), failing.GetBuild()), std::make_tuple(2, 4, 1));
     EXPECT_EQ(failing.GetFileVersion(), "2, 4, 1, 7");
+    FreeLibrary(failingModule);
 }
 
 TEST(Versions, TheProgramIsFoundInItsOwnFolderAndMissingNamesNowhere) {

@@ -3,6 +3,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
+#include "app/ui/framework/CVARDOClipboardText.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -339,27 +340,10 @@ CString CHKVManageDlg::ExportText() {
 }
 
 bool CHKVManageDlg::CopyToClipboard(const CString& text) {
-    const SIZE_T size = static_cast<SIZE_T>(text.GetLength()) + 1;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, size);
-    void* bytes = block != nullptr ? GlobalLock(block) : nullptr;
-    if (bytes == nullptr) {
-        zuk::LogLine(zuk::CMonitor::Error, "CHKVManageDlg::OnBnClickedButtonExport - memory allocation failed");
-        if (block != nullptr)
-            GlobalFree(block);
-        return false;
-    }
-    std::memcpy(bytes, static_cast<LPCSTR>(text), size);
-    GlobalUnlock(block);
-    if (!OpenClipboard()) {
-        GlobalFree(block);
-        return false;
-    }
-    EmptyClipboard();
-    const bool taken = SetClipboardData(CF_TEXT, block) != nullptr;
-    CloseClipboard();
-    if (!taken)
-        GlobalFree(block);
-    return taken;
+    if (CVARDOClipboardText::Put(*this, text))
+        return true;
+    zuk::LogLine(zuk::CMonitor::Error, "CHKVManageDlg::OnBnClickedButtonExport - memory allocation failed");
+    return false;
 }
 
 void CHKVManageDlg::OnBnClickedButtonExport() {

@@ -1,5 +1,5 @@
-// The About dialog (template 100, "Info "): the product name with the program's version. The
-// edition's icon, its legal line and the system information are not on it yet.
+// The About dialog (template 100, "Info "): the edition's icon, its product name with the
+// version of its program file, its legal line, and the system information behind a button.
 #pragma once
 
 #include "app/ui/framework/CVARDOBaseDlg.h"
@@ -11,4 +11,11 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void OnButtonSystemInfo();
+    void OnDestroy();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    HICON m_hIcon = nullptr;
 };

@@ -1,49 +1,33 @@
 #include "app/ui/dialogs/CVARDOBuildingPropertyDlg.h"
 
-#include "afxwin/dialogs/CDataExchange.h"
-#include "app/ui/Resource.h"
 #include "app/model/CVARDOBuilding.h"
+#include "app/ui/Resource.h"
+
+namespace {
+constexpr int kBuildingDescriptionLimit = 71;
+constexpr int kAddressLimit = 30;
+} // namespace
 
 CVARDOBuildingPropertyDlg::CVARDOBuildingPropertyDlg(CWnd* pParent)
-    : CVARDOBaseDlg(IDD_VARDO_BUILDING_PROPERTY_DLG, pParent) {}
+    : CVARDOElementPropertyDlg(IDD_VARDO_BUILDING_PROPERTY_DLG, pParent, "CVARDOBuildingPropertyDlg") {
+    // The order is the order of the comparison: name, description, then the address.
+    m_fields = {
+        {IDC_VARDO_BUILDING_NAME, &m_strName, 0, [this] { return m_pBuilding->GetName(); },
+         [this](const CString& text) { m_pBuilding->SetName(text); }},
+        {IDC_VARDO_BUILDING_DESCRIPTION, &m_strDescription, kBuildingDescriptionLimit,
+         [this] { return m_pBuilding->GetDescription(); },
+         [this](const CString& text) { m_pBuilding->SetDescription(text); }},
+        {IDC_VARDO_BUILDING_TOWN, &m_strTown, kAddressLimit, [this] { return m_pBuilding->GetTown(); },
+         [this](const CString& text) { m_pBuilding->SetTown(text); }},
+        {IDC_VARDO_BUILDING_STREET, &m_strStreet, kAddressLimit, [this] { return m_pBuilding->GetStreet(); },
+         [this](const CString& text) { m_pBuilding->SetStreet(text); }},
+        {IDC_VARDO_BUILDING_STATE, &m_strState, kAddressLimit, [this] { return m_pBuilding->GetState(); },
+         [this](const CString& text) { m_pBuilding->SetState(text); }},
+        {IDC_VARDO_BUILDING_POSTCODE, &m_strPostcode, kAddressLimit, [this] { return m_pBuilding->GetPostcode(); },
+         [this](const CString& text) { m_pBuilding->SetPostcode(text); }},
+        {IDC_VARDO_BUILDING_COUNTRY, &m_strCountry, kAddressLimit, [this] { return m_pBuilding->GetCountry(); },
+         [this](const CString& text) { m_pBuilding->SetCountry(text); }},
+    };
+}
 
 CVARDOBuildingPropertyDlg::~CVARDOBuildingPropertyDlg() = default;
-
-void CVARDOBuildingPropertyDlg::DoDataExchange(CDataExchange* pDX) {
-    CVARDOBaseDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_VARDO_BUILDING_NAME, m_strName);
-    DDX_Text(pDX, IDC_VARDO_BUILDING_DESCRIPTION, m_strDescription);
-    DDX_Text(pDX, IDC_VARDO_BUILDING_TOWN, m_strTown);
-    DDX_Text(pDX, IDC_VARDO_BUILDING_STREET, m_strStreet);
-    DDX_Text(pDX, IDC_VARDO_BUILDING_STATE, m_strState);
-    DDX_Text(pDX, IDC_VARDO_BUILDING_POSTCODE, m_strPostcode);
-    DDX_Text(pDX, IDC_VARDO_BUILDING_COUNTRY, m_strCountry);
-}
-
-BOOL CVARDOBuildingPropertyDlg::OnInitDialog() {
-    if (m_pBuilding != nullptr) {
-        m_strName = m_pBuilding->GetName();
-        m_strDescription = m_pBuilding->GetDescription();
-        m_strTown = m_pBuilding->GetTown();
-        m_strStreet = m_pBuilding->GetStreet();
-        m_strState = m_pBuilding->GetState();
-        m_strPostcode = m_pBuilding->GetPostcode();
-        m_strCountry = m_pBuilding->GetCountry();
-    }
-    return CVARDOBaseDlg::OnInitDialog();
-}
-
-void CVARDOBuildingPropertyDlg::OnOK() {
-    if (!UpdateData(TRUE))
-        return;
-    if (m_pBuilding != nullptr) {
-        m_pBuilding->SetName(m_strName);
-        m_pBuilding->SetDescription(m_strDescription);
-        m_pBuilding->SetTown(m_strTown);
-        m_pBuilding->SetStreet(m_strStreet);
-        m_pBuilding->SetState(m_strState);
-        m_pBuilding->SetPostcode(m_strPostcode);
-        m_pBuilding->SetCountry(m_strCountry);
-    }
-    CVARDOBaseDlg::OnOK();
-}

@@ -2,12 +2,11 @@
 // the texts are read back after IDOK for a new building.
 #pragma once
 
-#include "afx/CString.h"
-#include "app/ui/framework/CVARDOBaseDlg.h"
+#include "app/ui/dialogs/CVARDOElementPropertyDlg.h"
 
 class CVARDOBuilding;
 
-class CVARDOBuildingPropertyDlg : public CVARDOBaseDlg {
+class CVARDOBuildingPropertyDlg : public CVARDOElementPropertyDlg {
 public:
     explicit CVARDOBuildingPropertyDlg(CWnd* pParent = nullptr);
     ~CVARDOBuildingPropertyDlg() override;
@@ -21,9 +20,6 @@ public:
     CString m_strPostcode;
     CString m_strCountry;
 
-    BOOL OnInitDialog() override;
-
 protected:
-    void OnOK() override;
-    void DoDataExchange(CDataExchange* pDX) override;
+    bool HasElement() const override { return m_pBuilding != nullptr; }
 };

@@ -1,7 +1,15 @@
 #include "app/ui/dialogs/CVARDOChannelGraphicDlg.h"
 
+#include "afxwin/dialogs/CColorDialog.h"
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Guard.h"
 #include "app/ui/Resource.h"
+#include "app/ui/controls/CVARDOColourSwatch.h"
+
+BEGIN_MESSAGE_MAP(CVARDOChannelGraphicDlg, CVARDOBaseDlg)
+ON_BN_CLICKED(IDC_VARDO_CHANNEL_COLOUR, OnButtonColour)
+ON_WM_DRAWITEM()
+END_MESSAGE_MAP()
 
 CVARDOChannelGraphicDlg::CVARDOChannelGraphicDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_CHANNEL_GRAPHIC_DLG, pParent) {}
@@ -15,5 +23,23 @@ void CVARDOChannelGraphicDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_VARDO_CHANNEL_ID, m_strChannel);
     DDX_Text(pDX, IDC_VARDO_CHANNEL_NAME, m_strChannelName);
     DDX_Text(pDX, IDC_VARDO_CHANNEL_UNIT, m_strUnit);
-    DDX_Text(pDX, IDC_VARDO_CHANNEL_COLOUR, m_nColour);
+}
+
+void CVARDOChannelGraphicDlg::OnButtonColour() {
+    vardo::Guarded("CVARDOChannelGraphicDlg::OnButtonColour", [&] {
+        CColorDialog dialog(static_cast<COLORREF>(m_nColour), 0, this);
+        if (dialog.DoModal() != IDOK)
+            return;
+        m_nColour = static_cast<int>(dialog.GetColor());
+        if (CWnd* swatch = GetDlgItem(IDC_VARDO_CHANNEL_COLOUR))
+            swatch->Invalidate();
+    });
+}
+
+void CVARDOChannelGraphicDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    if (nIDCtl == IDC_VARDO_CHANNEL_COLOUR && lpDrawItemStruct != nullptr) {
+        CVARDOColourSwatch::Draw(*lpDrawItemStruct, static_cast<COLORREF>(m_nColour));
+        return;
+    }
+    CVARDOBaseDlg::OnDrawItem(nIDCtl, lpDrawItemStruct);
 }

@@ -1,5 +1,5 @@
-// How a chart channel is drawn: the device and channel are shown, the colour value is read
-// back after IDOK.
+// How a chart channel is drawn: the device and the channel are shown, the colour is chosen on
+// its swatch and read back after IDOK.
 #pragma once
 
 #include "afx/CString.h"
@@ -19,4 +19,8 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnButtonColour();
+    void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+
+    DECLARE_MESSAGE_MAP()
 };

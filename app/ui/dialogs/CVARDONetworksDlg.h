@@ -1,4 +1,5 @@
-// The name of the OPC network collection, filled before DoModal and read after IDOK.
+// The name of the OPC network collection, filled before DoModal and read after IDOK;
+// "Übernehmen" only while a name is typed.
 #pragma once
 
 #include "afx/CString.h"
@@ -12,5 +13,12 @@ public:
     CString m_strName;
 
 protected:
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnChangeName();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void EnableAccept();
 };

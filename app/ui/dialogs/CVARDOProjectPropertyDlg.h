@@ -1,12 +1,12 @@
-// The properties of the project handed in; OK writes them into it.
+// The name and description of a project: with the project handed in, OK writes them into it;
+// without one the texts are read back after IDOK for a new project.
 #pragma once
 
-#include "afx/CString.h"
-#include "app/ui/framework/CVARDOBaseDlg.h"
+#include "app/ui/dialogs/CVARDOElementPropertyDlg.h"
 
 class CVARDOProject;
 
-class CVARDOProjectPropertyDlg : public CVARDOBaseDlg {
+class CVARDOProjectPropertyDlg : public CVARDOElementPropertyDlg {
 public:
     explicit CVARDOProjectPropertyDlg(CWnd* pParent = nullptr);
     ~CVARDOProjectPropertyDlg() override;
@@ -15,9 +15,6 @@ public:
     CString m_strName;
     CString m_strDescription;
 
-    BOOL OnInitDialog() override;
-
 protected:
-    void OnOK() override;
-    void DoDataExchange(CDataExchange* pDX) override;
+    bool HasElement() const override { return m_pProject != nullptr; }
 };

@@ -1,12 +1,12 @@
-// The properties of the workspace handed in with its file path; OK writes them into it.
+// The name and description of the workspace handed in, beside the path of its file; OK writes
+// them into it.
 #pragma once
 
-#include "afx/CString.h"
-#include "app/ui/framework/CVARDOBaseDlg.h"
+#include "app/ui/dialogs/CVARDOElementPropertyDlg.h"
 
 class CVARDOWorkSpace;
 
-class CVARDOWorkSpacePropertyDlg : public CVARDOBaseDlg {
+class CVARDOWorkSpacePropertyDlg : public CVARDOElementPropertyDlg {
 public:
     explicit CVARDOWorkSpacePropertyDlg(CWnd* pParent = nullptr);
     ~CVARDOWorkSpacePropertyDlg() override;
@@ -16,9 +16,7 @@ public:
     CString m_strDescription;
     CString m_strPath;
 
-    BOOL OnInitDialog() override;
-
 protected:
-    void OnOK() override;
+    bool HasElement() const override { return m_pWorkSpace != nullptr; }
     void DoDataExchange(CDataExchange* pDX) override;
 };

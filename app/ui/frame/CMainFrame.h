@@ -355,6 +355,10 @@ protected:
     // question, with the gateway's answer shown.
     void OnHkvgerConvert();
     void OnHkvgerUpdate();
+    // Datei / Standardarbeitsbereich: the chosen path is kept and stored in the profile; the
+    // module configuration: the outside control's host.
+    void OnStandardWorkspace();
+    void OnConfigurationTroviModule();
     CComPtr<IWTXgateway> ConnectedGateway(const char* operation);
     void RunGatewayCommand(const char* operation, UINT question, HRESULT (IWTXgateway::*call)(VARIANT*),
                            unsigned (*resultText)(int));

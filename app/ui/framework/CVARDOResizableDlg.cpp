@@ -84,6 +84,17 @@ void CVARDOResizableDlg::OnGetMinMaxInfo(MINMAXINFO* lpMMI) {
     });
 }
 
+void CVARDOResizableDlg::LimitToDesktop(bool keepHeight) {
+    constexpr int kMaximizedHeight = 100;
+    CRect window;
+    GetWindowRect(&window);
+    CRect desktop;
+    CWnd::GetDesktopWindow()->GetClientRect(&desktop);
+    SetMaxTrackSize(CSize(desktop.Width(), keepHeight ? window.Height() : desktop.Height()));
+    desktop.bottom = desktop.top + kMaximizedHeight;
+    SetMaximizedRect(desktop);
+}
+
 void CVARDOResizableDlg::EnableSaveRestore(LPCSTR pszSection, BOOL bRectOnly) {
     vardo::Guarded("CVARDOResizableDlg::EnableSaveRestore", false, [&] {
         m_strSection = pszSection;

@@ -27,6 +27,9 @@ public:
     void EnableSaveRestore(LPCSTR pszSection, BOOL bRectOnly = FALSE);
 
     CWnd* GetResizableWindow() override { return this; }
+    // The dialog grows up to the desktop's size (its own opening height with `keepHeight`);
+    // maximised it takes the desktop's width at a height of 100 pixels.
+    void LimitToDesktop(bool keepHeight);
 
     BOOL m_bEnableSaveRestore = FALSE;
     BOOL m_bRectOnly = FALSE;

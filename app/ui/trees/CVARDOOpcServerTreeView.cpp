@@ -10,6 +10,7 @@
 #include "app/model/CVARDOTroviBox.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetwork.h"
+#include "app/programs/CVARDONetworkAttribute.h"
 #include "app/programs/CVARDONetworkCollection.h"
 #include "app/programs/CVARDOOpcServerInfo.h"
 #include "app/programs/CVARDOProgram.h"
@@ -17,7 +18,11 @@
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
+#include "app/ui/dialogs/CVARDOOpcChannelChoiceDlg.h"
+#include "app/ui/dialogs/CVARDOOpcChannelPropertyDlg.h"
+#include "app/ui/dialogs/CVARDOOpcServerStatusDlg.h"
 #include "app/ui/dialogs/CVARDOTroviboxNameDlg.h"
+#include "app/ui/dialogs/CVARDOUpdateNetworkVariablesDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOTreeItem.h"
@@ -1000,10 +1005,70 @@ void CVARDOOpcServerTreeView::OnExportNetworksInFile() {
     });
 }
 
+// The IDs of the (sub-)network's data points, every group of them; false when it is not found.
+bool CVARDOOpcServerTreeView::CollectChannelIds(const CString& id, bool subNetwork, CMapStringToString& ids) {
+    CVARDONetworkCollection* collection = Collection();
+    if (collection == nullptr)
+        return false;
+    if (subNetwork) {
+        CVARDOSubNetwork* found = collection->GetSubNetworkWithId(id);
+        if (found == nullptr)
+            return false;
+        for (int i = 0; i < found->GetCountChannels(); ++i)
+            if (CVARDOChannel* channel = found->GetChannelAt(i))
+                ids.SetAt(channel->GetId(), channel->GetId());
+        return true;
+    }
+    CVARDONetwork* network = GetNetworkWithId(id);
+    if (network == nullptr)
+        return false;
+    const struct {
+        int (CVARDONetwork::*count)() const;
+        CVARDOChannel* (CVARDONetwork::*at)(const int&) const;
+    } groups[] = {{&CVARDONetwork::GetCountStandardChannels, &CVARDONetwork::GetStandardChannelAt},
+                  {&CVARDONetwork::GetCountProgramChannels, &CVARDONetwork::GetProgramChannelAt},
+                  {&CVARDONetwork::GetCountNetworkChannels, &CVARDONetwork::GetNetworkChannelAt},
+                  {&CVARDONetwork::GetCountRelayChannels, &CVARDONetwork::GetRelayChannelAt}};
+    for (const auto& group : groups)
+        for (int i = 0; i < (network->*group.count)(); ++i)
+            if (CVARDOChannel* channel = (network->*group.at)(i))
+                ids.SetAt(channel->GetId(), channel->GetId());
+    return true;
+}
+
 void CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel() {
-    // The data point choice dialog does not exist yet: the command only writes its line.
-    zuk::LogLine(zuk::CMonitor::Info,
-                 "CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel - data point choice not available");
+    vardo::Guarded("CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel", [&] {
+        const CString id = GetIDFromItem(GetSelectedItem());
+        if (id.IsEmpty()) {
+            vardo::LogFailure("CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel - Empty selected item ID");
+            return;
+        }
+        CVARDOOpcChannelChoiceDlg dialog;
+        dialog.m_strNetworkId = id;
+        CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
+        const NYXAutoRelease<CVARDOTroviBox> device =
+            workspace != nullptr ? workspace->GetDeviceWithId(id) : NYXAutoRelease<CVARDOTroviBox>();
+        const bool subNetwork = IsTroviBoxViaTcpIpSelected() || IsTroviBoxViaRs485Selected();
+        if (device.get() != nullptr) {
+            dialog.m_strDeviceName = device->GetName();
+            if (IsTroviBoxRouterSelected())
+                dialog.m_strNetworkType = vardo::LoadText(IDS_VARDO_OPC_NETWORK);
+            else if (subNetwork)
+                dialog.m_strNetworkType = vardo::LoadText(IDS_VARDO_OPC_SUBNETWORK);
+        } else {
+            const NYXAutoRelease<CVARDOTroviBox> connected =
+                m_pView != nullptr ? m_pView->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
+            if (connected.get() != nullptr)
+                dialog.m_strDeviceName = connected->GetName();
+            dialog.m_strNetworkType = vardo::LoadText(IDS_VARDO_OPC_NETWORK);
+        }
+        if (!CollectChannelIds(id, subNetwork, dialog.m_mapChannelIds)) {
+            vardo::LogFailure("CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel - Failed to get from selected "
+                              "network all channel ID");
+            return;
+        }
+        dialog.DoModal();
+    });
 }
 
 void CVARDOOpcServerTreeView::OnTroviBoxOpcRemoveAllChannel() {
@@ -1024,18 +1089,77 @@ void CVARDOOpcServerTreeView::OnTroviBoxOpcRemoveAllChannel() {
     });
 }
 
+CVARDOChannel* CVARDOOpcServerTreeView::SelectedChannelOfNetwork(CString& networkName, CString& networkType) {
+    HTREEITEM caret = GetSelectedItem();
+    if (caret == nullptr || !IsChannelSelected())
+        return nullptr;
+    const CString id = GetIDFromItem(caret);
+    CVARDONetworkCollection* collection = Collection();
+    if (collection == nullptr)
+        return nullptr;
+    // A data point directly below a sub-network belongs to that sub-network; any other lies in a
+    // group of its network.
+    if (HTREEITEM subNetworkItem = SubNetworkItemOfChannel(caret)) {
+        CVARDOSubNetwork* subNetwork = collection->GetSubNetworkWithId(GetIDFromItem(subNetworkItem));
+        if (subNetwork == nullptr)
+            return nullptr;
+        networkName = subNetwork->GetName();
+        networkType = subNetwork->GetNetworkAttribute()->GetType();
+        return subNetwork->GetChannelWithId(id);
+    }
+    HTREEITEM group = m_pTreeCtrl->GetParentItem(caret);
+    HTREEITEM networkItem = group != nullptr ? m_pTreeCtrl->GetParentItem(group) : nullptr;
+    CVARDONetwork* network = networkItem != nullptr ? GetNetworkWithId(GetIDFromItem(networkItem)) : nullptr;
+    if (network == nullptr)
+        return nullptr;
+    networkName = network->GetName();
+    networkType = network->GetNetworkAttribute() != nullptr ? network->GetNetworkAttribute()->GetType() : CString();
+    return network->GetChannelWithId(id);
+}
+
 void CVARDOOpcServerTreeView::OnOpcChannelProperty() {
-    // The channel property dialog does not exist yet: the command only writes its line.
-    zuk::LogLine(zuk::CMonitor::Info,
-                 "CVARDOOpcServerTreeView::OnOpcChannelProperty - channel property dialog not available");
+    vardo::Guarded("CVARDOOpcServerTreeView::OnOpcChannelProperty", [&] {
+        CVARDOOpcChannelPropertyDlg dialog;
+        CVARDOChannel* channel = SelectedChannelOfNetwork(dialog.m_strNetworkName, dialog.m_strNetworkType);
+        if (channel == nullptr) {
+            vardo::LogFailure("CVARDOOpcServerTreeView::OnOpcChannelProperty - Failed to get selected channel");
+            return;
+        }
+        dialog.m_strName = channel->GetName();
+        dialog.m_strId = channel->GetId();
+        dialog.m_strAddress = channel->GetAddress();
+        dialog.m_strUnit = channel->GetUnit();
+        dialog.m_strType = channel->GetType();
+        if (m_pApp != nullptr)
+            dialog.m_strTypeText = m_pApp->GetTypeFromDefinedCommandType(channel->GetType());
+        dialog.m_strProgram = channel->GetProgramName();
+        dialog.m_strValue = channel->GetValue();
+        dialog.m_strScanRate.Format("%ld", channel->GetScanRate());
+        dialog.m_strSamplingRate.Format("%ld", channel->GetSamplingRate());
+        // Its one button is "Beenden": what was typed counts however it closed.
+        dialog.DoModal();
+        channel->SetValue(dialog.m_strValue);
+        channel->SetScanRate(std::atol(dialog.m_strScanRate.GetString()));
+        const long samplingRate = std::atol(dialog.m_strSamplingRate.GetString());
+        channel->SetSamplingRate(samplingRate);
+        channel->SetPeriod(100 * samplingRate);
+    });
 }
 
 void CVARDOOpcServerTreeView::OnOpcServerProperty() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnOpcServerProperty", [&] {
-        CWaitCursor wait;
-        // The status dialog does not exist yet: the query runs, the record is not shown.
-        if (GetOpcServerStatus() == nullptr)
+        CVARDOOpcServerInfo* status = nullptr;
+        {
+            CWaitCursor wait;
+            status = GetOpcServerStatus();
+        }
+        if (status == nullptr) {
             vardo::LogFailure("CVARDOOpcServerTreeView::OnOpcServerProperty - Failed to get OPC-Server status");
+            return;
+        }
+        CVARDOOpcServerStatusDlg dialog;
+        dialog.m_pOpcServerInfo = status;
+        dialog.DoModal();
     });
 }
 
@@ -1082,9 +1206,22 @@ void CVARDOOpcServerTreeView::OnNetworkActive() {
 }
 
 void CVARDOOpcServerTreeView::OnNetworkVariablesUpdate() {
-    // The update dialog of network variables does not exist yet: the command only writes its line.
-    zuk::LogLine(zuk::CMonitor::Info,
-                 "CVARDOOpcServerTreeView::OnNetworkVariablesUpdate - update dialog not available");
+    vardo::Guarded("CVARDOOpcServerTreeView::OnNetworkVariablesUpdate", [&] {
+        HTREEITEM caret = GetSelectedItem();
+        HTREEITEM parent = caret != nullptr ? m_pTreeCtrl->GetParentItem(caret) : nullptr;
+        if (parent == nullptr || !HasTypeNoCase(GetItemType(parent), kDeviceRouter))
+            return;
+        CVARDONetwork* network = GetNetworkWithId(GetIDFromItem(parent));
+        CVARDONetworkAttribute* attribute = network != nullptr ? network->GetNetworkAttribute() : nullptr;
+        if (attribute == nullptr) {
+            vardo::LogFailure("CVARDOOpcServerTreeView::OnNetworkVariablesUpdate - Failed to get network attribute");
+            return;
+        }
+        CVARDOUpdateNetworkVariablesDlg dialog;
+        dialog.m_strInterval.Format("%ld", attribute->GetUpdateNetworkVariables());
+        if (dialog.DoModal() == IDOK)
+            attribute->SetUpdateNetworkVariables(std::atol(dialog.m_strInterval.GetString()));
+    });
 }
 
 void CVARDOOpcServerTreeView::OnRButtonUp(UINT nFlags, CPoint point) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "afx/CMapStringToPtr.h"
+#include "afx/CMapStringToString.h"
 #include "app/core/CVARDOProcessDiagnostic.h"
 #include "app/ui/trees/CVARDOBrowserView.h"
 #include "app/ui/trees/OpcDataAccess.h"
@@ -161,6 +162,10 @@ private:
     // The sub-network that holds the data point `hChannel`: its parent when that is a
     // sub-network item, else its grandparent; null for a data point of a network group.
     HTREEITEM SubNetworkItemOfChannel(HTREEITEM hChannel);
+    // The selected data point in the (sub-)network that holds it, with that network's name and
+    // connection type; null when no data point is selected or it is not found.
+    CVARDOChannel* SelectedChannelOfNetwork(CString& networkName, CString& networkType);
+    bool CollectChannelIds(const CString& id, bool subNetwork, CMapStringToString& ids);
     BOOL DeleteSelectedChannel(HTREEITEM hChannel, const CString& id);
     BOOL IsTypeSelected(const CString& type);
     CComPtr<IOPCServer>& EditionServer();

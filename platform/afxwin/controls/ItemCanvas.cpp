@@ -24,15 +24,23 @@ void ItemCanvas::PaintOnto(QPainter& painter, const QRect& target) {
     painter.drawImage(target.topLeft(), m_image);
 }
 
-void DrawByParent(const OwnerItem& item, const QRect& client, QPainter& painter, const QRect& target) {
+void DrawByParent(const OwnerItem& item, const QRect& client, QPainter& painter, const QRect& target, UINT actions) {
     WindowRecord* record = FindWindowRecord(item.control);
     if (record == nullptr || record->parent == nullptr)
         return;
     ItemCanvas canvas(client, record->font);
-    DRAWITEMSTRUCT draw{item.controlType, record->id,   item.itemID,     ODA_DRAWENTIRE,
-                        item.itemState,   item.control, canvas.Handle(), afxwin::ToRect(client),
-                        item.itemData};
-    MessageDispatch::Send(record->parent, WM_DRAWITEM, record->id, reinterpret_cast<LPARAM>(&draw));
+    for (UINT action : {ODA_DRAWENTIRE, ODA_FOCUS}) {
+        if (!(actions & action))
+            continue;
+        // The parent's handler may change the structure; each message gets it afresh.
+        DRAWITEMSTRUCT draw{item.controlType, record->id,   item.itemID,     action,
+                            item.itemState,   item.control, canvas.Handle(), afxwin::ToRect(client),
+                            item.itemData};
+        MessageDispatch::Send(record->parent, WM_DRAWITEM, record->id, reinterpret_cast<LPARAM>(&draw));
+        // Another message may have ended the parent meanwhile.
+        if (FindWindowRecord(item.control) == nullptr)
+            return;
+    }
     canvas.PaintOnto(painter, target);
 }
 

@@ -40,7 +40,9 @@ struct OwnerItem {
 
 // Lets the control's parent draw `item` (WM_DRAWITEM, which the parent may reflect to the
 // control): `client` is the item in the control's client coordinates, `target` the same
-// place on `painter`.
-void DrawByParent(const OwnerItem& item, const QRect& client, QPainter& painter, const QRect& target);
+// place on `painter`. `actions` are the ODA_* parts, sent in this order: the whole item, then
+// the focus.
+void DrawByParent(const OwnerItem& item, const QRect& client, QPainter& painter, const QRect& target,
+                  UINT actions = ODA_DRAWENTIRE);
 
 } // namespace afxwin

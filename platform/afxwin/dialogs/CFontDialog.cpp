@@ -45,6 +45,16 @@ QGroupBox* EffectsGroup(QFontDialog& dialog) {
     return nullptr;
 }
 
+// Qt's one list of its own is the script ("writing system") choice; its label names it.
+void HideScriptChoice(QFontDialog& dialog) {
+    for (QComboBox* scripts : dialog.findChildren<QComboBox*>()) {
+        scripts->hide();
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->buddy() == scripts)
+                label->hide();
+    }
+}
+
 QIcon Swatch(COLORREF color) {
     QPixmap swatch(16, 12);
     swatch.fill(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
@@ -86,6 +96,50 @@ CFontDialog::CFontDialog(const LOGFONT* lplfInitial, DWORD dwFlags, CDC*, CWnd* 
         m_lf.lfHeight != 0 ? afxwin::MulDiv(m_lf.lfHeight < 0 ? -m_lf.lfHeight : m_lf.lfHeight, 720, kLogicalDpi) : 0;
 }
 
+namespace {
+
+// Twips are twentieths of a point; the LOGFONT height is in pixels at the logical resolution.
+LOGFONT LogFontOf(const CHARFORMAT& format) {
+    LOGFONT font{};
+    if (format.dwMask & CFM_SIZE)
+        font.lfHeight = -afxwin::MulDiv(format.yHeight, kLogicalDpi, 1440);
+    font.lfWeight = (format.dwMask & CFM_BOLD) && (format.dwEffects & CFE_BOLD) ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = (format.dwMask & CFM_ITALIC) && (format.dwEffects & CFE_ITALIC) ? 1 : 0;
+    font.lfUnderline = (format.dwMask & CFM_UNDERLINE) && (format.dwEffects & CFE_UNDERLINE) ? 1 : 0;
+    font.lfStrikeOut = (format.dwMask & CFM_STRIKEOUT) && (format.dwEffects & CFE_STRIKEOUT) ? 1 : 0;
+    font.lfCharSet = format.bCharSet;
+    font.lfPitchAndFamily = format.bPitchAndFamily;
+    if (format.dwMask & CFM_FACE)
+        std::strncpy(font.lfFaceName, format.szFaceName, LF_FACESIZE - 1);
+    return font;
+}
+
+} // namespace
+
+CFontDialog::CFontDialog(const CHARFORMAT& charFormat, DWORD dwFlags, CDC* pdcPrinter, CWnd* pParentWnd)
+    : CFontDialog(nullptr, dwFlags, pdcPrinter, pParentWnd) {
+    m_lf = LogFontOf(charFormat);
+    m_cf.Flags |= CF_INITTOLOGFONTSTRUCT;
+    m_cf.iPointSize = charFormat.yHeight / 2;
+    if (charFormat.dwMask & CFM_COLOR)
+        m_cf.rgbColors = charFormat.crTextColor;
+}
+
+void CFontDialog::GetCharFormat(CHARFORMAT& cf) const {
+    cf.dwMask = CFM_SIZE | CFM_FACE | CFM_CHARSET | CFM_BOLD | CFM_ITALIC;
+    cf.dwEffects = (IsBold() ? CFE_BOLD : 0u) | (IsItalic() ? CFE_ITALIC : 0u);
+    if (m_cf.Flags & CF_EFFECTS) {
+        cf.dwMask |= CFM_UNDERLINE | CFM_STRIKEOUT | CFM_COLOR;
+        cf.dwEffects |= (IsUnderline() ? CFE_UNDERLINE : 0u) | (IsStrikeOut() ? CFE_STRIKEOUT : 0u);
+        cf.crTextColor = m_cf.rgbColors;
+    }
+    cf.yHeight = m_cf.iPointSize * 2;
+    cf.bCharSet = m_lf.lfCharSet;
+    cf.bPitchAndFamily = m_lf.lfPitchAndFamily;
+    std::memset(cf.szFaceName, 0, sizeof cf.szFaceName);
+    std::strncpy(cf.szFaceName, m_lf.lfFaceName, LF_FACESIZE - 1);
+}
+
 void CFontDialog::TakeFont(const QFont& font) {
     const std::string face = afxwin::FromQString(font.family());
     std::memset(m_lf.lfFaceName, 0, sizeof m_lf.lfFaceName);
@@ -110,8 +164,12 @@ INT_PTR CFontDialog::DoModal() {
     CWnd* owner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
     afxwin::WindowRecord* record = owner != nullptr ? afxwin::FindWindowRecord(owner->m_hWnd) : nullptr;
     QFontDialog dialog(afxwin::FontFromLogFont(m_lf), record != nullptr ? record->widget->window() : nullptr);
-    // Qt's dialog always shows its effects; without CF_EFFECTS they are not taken (TakeFont).
     dialog.setOptions(QFontDialog::DontUseNativeDialog);
+    // Without CF_EFFECTS the effects are neither shown nor taken (TakeFont).
+    if (QGroupBox* effects = EffectsGroup(dialog); effects != nullptr && !(m_cf.Flags & CF_EFFECTS))
+        effects->hide();
+    if (m_cf.Flags & CF_NOSCRIPTSEL)
+        HideScriptChoice(dialog);
     QComboBox* colors = (m_cf.Flags & CF_EFFECTS) ? AddColorChoice(dialog, m_cf.rgbColors) : nullptr;
     if (dialog.exec() != QDialog::Accepted)
         return IDCANCEL;

@@ -1,9 +1,12 @@
 // The font dialog: Qt's non-native font dialog, with the effects part (underline, strike-out
 // and the text colour, m_cf.rgbColors, chosen from Windows' sixteen colours or kept as preset)
-// for CF_EFFECTS. A test's answerer answers IDOK to take the font as proposed, anything else
-// for "cancelled".
+// only for CF_EFFECTS and the script choice unless CF_NOSCRIPTSEL. It starts from a LOGFONT or
+// from a rich edit's CHARFORMAT (height in twips, effects, pitch and family, face) and gives
+// either back. A test's answerer answers IDOK to take the font as proposed, anything else for
+// "cancelled".
 #pragma once
 
+#include "afxwin/controls/RichEditCodes.h"
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/gdi/GdiTypes.h"
 
@@ -23,6 +26,8 @@ class CFontDialog : public CDialog {
 public:
     explicit CFontDialog(const LOGFONT* lplfInitial = nullptr, DWORD dwFlags = CF_EFFECTS | CF_SCREENFONTS,
                          CDC* pdcPrinter = nullptr, CWnd* pParentWnd = nullptr);
+    explicit CFontDialog(const CHARFORMAT& charFormat, DWORD dwFlags = CF_SCREENFONTS, CDC* pdcPrinter = nullptr,
+                         CWnd* pParentWnd = nullptr);
 
     CHOOSEFONT m_cf{};
     LOGFONT m_lf{};
@@ -30,6 +35,9 @@ public:
     INT_PTR DoModal() override;
 
     void GetCurrentFont(LOGFONT* lplf) const { *lplf = m_lf; }
+    // The chosen font as a character format: size, face, character set, bold and italic, with
+    // underline, strike-out and colour only when the dialog offered the effects.
+    void GetCharFormat(CHARFORMAT& cf) const;
     CString GetFaceName() const { return m_lf.lfFaceName; }
     int GetSize() const { return m_cf.iPointSize; }
     COLORREF GetColor() const { return m_cf.rgbColors; }

@@ -178,7 +178,10 @@ void ButtonHost::DrawOwnerFace() {
     const UINT state = (m_button->isDown() ? ODS_SELECTED : 0u) | (m_button->hasFocus() ? ODS_FOCUS : 0u) |
                        (m_button->isEnabled() ? 0u : ODS_DISABLED);
     QPainter painter(m_button);
-    DrawByParent(OwnerItem{Handle(), ODT_BUTTON, 0, state, 0}, m_button->rect(), painter, m_button->rect());
+    // Qt repaints the whole face when the focus comes or goes; the focus part follows the face
+    // while the button has the focus, as Win32 sends it after the face.
+    const UINT actions = ODA_DRAWENTIRE | (m_button->hasFocus() ? ODA_FOCUS : 0u);
+    DrawByParent(OwnerItem{Handle(), ODT_BUTTON, 0, state, 0}, m_button->rect(), painter, m_button->rect(), actions);
 }
 
 UINT ButtonHost::DialogCode(const MSG*) const {

@@ -65,7 +65,8 @@ UINT TemplateOf() {
     }
 }
 
-// Every control of the dialog lies inside its client area, and no two overlap.
+// Every control of the dialog lies inside its client area, and no two overlap; a group box
+// frames the controls inside it and is left out of the comparison.
 void ExpectLaidOut(HWND dialog, const char* name) {
     CRect client;
     ::GetClientRect(dialog, &client);
@@ -74,6 +75,8 @@ void ExpectLaidOut(HWND dialog, const char* name) {
          child = child->GetWindow(GW_HWNDNEXT)) {
         const HWND item = child->m_hWnd;
         if (!::IsWindowVisible(item))
+            continue;
+        if (child->GetClassName() == "Button" && (child->GetStyle() & BS_TYPEMASK) == BS_GROUPBOX)
             continue;
         CRect rect;
         ::GetWindowRect(item, &rect);
@@ -266,14 +269,17 @@ TEST_F(DocumentDialogsTest, TheOpcDialogsShowWhatTheDocumentHandsIn) {
     CVARDONetworkPropertyDlg network;
     network.m_strType = "DEVICE_ROUTER";
     network.m_nId = 4711;
-    network.m_strName = "Zentrale";
-    EXPECT_EQ(ShowTypeAndAccept(
-                  "CVARDONetworkPropertyDlg", [&] { return network.DoModal(); },
-                  {{IDC_VARDO_NETWORK_CONNECTION, "DEVICE_ROUTER"},
-                   {IDC_VARDO_NETWORK_DEVICE_NUMBER, "4711"},
-                   {IDC_VARDO_NETWORK_NAME, "Zentrale"}},
-                  0, ""),
-              IDOK);
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) {
+        EXPECT_FALSE(SaveScreenshot(dialog, "CVARDONetworkPropertyDlg").empty());
+        ExpectLaidOut(dialog, "CVARDONetworkPropertyDlg");
+        EXPECT_EQ(doctest::ItemText(dialog, IDC_VARDO_NETWORK_CONNECTION), "DEVICE_ROUTER");
+        EXPECT_EQ(doctest::ItemText(dialog, IDC_VARDO_NETWORK_DEVICE_NUMBER), "4711");
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog, IDC_VARDO_NETWORK_DEVICE_NUMBER)));
+        EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog, IDOK)));
+        QTest::mouseClick(WidgetOf(::GetDlgItem(dialog, IDCANCEL)), Qt::LeftButton);
+    });
+    EXPECT_EQ(network.DoModal(), IDCANCEL) << "\"Beenden\" is the dialog's one way out";
 
     CVARDOChannelGraphicDlg channel;
     channel.m_strDeviceName = "Zentrale";
@@ -288,11 +294,10 @@ TEST_F(DocumentDialogsTest, TheOpcDialogsShowWhatTheDocumentHandsIn) {
                    {IDC_VARDO_CHANNEL_MAC, "00:0A:14:1E:28:32"},
                    {IDC_VARDO_CHANNEL_ID, "7"},
                    {IDC_VARDO_CHANNEL_NAME, "Vorlauf"},
-                   {IDC_VARDO_CHANNEL_UNIT, G("°C")},
-                   {IDC_VARDO_CHANNEL_COLOUR, "255"}},
-                  IDC_VARDO_CHANNEL_COLOUR, "65280"),
+                   {IDC_VARDO_CHANNEL_UNIT, G("°C")}},
+                  0, ""),
               IDOK);
-    EXPECT_EQ(channel.m_nColour, 65280);
+    EXPECT_EQ(channel.m_nColour, 255);
 }
 
 TEST_F(DocumentDialogsTest, TheNewElementSheetShowsBothPagesAndReportsTheProjectPage) {

@@ -2,6 +2,7 @@
 // 255-device limits, parent links, and what a deletion takes with it.
 #include "DocumentTestSupport.h"
 
+#include "afxwin/dialogs/CColorDialog.h"
 #include "afxwin/dialogs/CPropertySheet.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/window/CWnd.h"
@@ -313,22 +314,29 @@ TEST_F(ElementsTest, AChannelsColourIsEditedWithItsDeviceShownAndTheChartRedraws
     channel->SetColor(255);
     {
         ModalResponder responder;
-        AnswerDialog(responder,
-                     {{IDC_VARDO_CHANNEL_DEVICE, "Zentrale"},
-                      {IDC_VARDO_CHANNEL_MAC, "00:0A:14:1E:28:32"},
-                      {IDC_VARDO_CHANNEL_ID, "7"},
-                      {IDC_VARDO_CHANNEL_NAME, "Vorlauf"},
-                      {IDC_VARDO_CHANNEL_UNIT, G("°C")},
-                      {IDC_VARDO_CHANNEL_COLOUR, "255"}},
-                     {{IDC_VARDO_CHANNEL_COLOUR, "65280"}});
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND dialog) {
+            const std::vector<std::pair<int, CString>> shown{{IDC_VARDO_CHANNEL_DEVICE, "Zentrale"},
+                                                             {IDC_VARDO_CHANNEL_MAC, "00:0A:14:1E:28:32"},
+                                                             {IDC_VARDO_CHANNEL_ID, "7"},
+                                                             {IDC_VARDO_CHANNEL_NAME, "Vorlauf"},
+                                                             {IDC_VARDO_CHANNEL_UNIT, G("°C")}};
+            for (const auto& [item, text] : shown)
+                EXPECT_EQ(ItemText(dialog, item), text) << "control " << item;
+            responder.Expect(ModalKind::ColorDialog, CColorDialog::Chosen(65280));
+            ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDC_VARDO_CHANNEL_COLOUR, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDC_VARDO_CHANNEL_COLOUR)));
+            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        });
         program.doc.EditSelectedElementProperty(id, "channel");
     }
     EXPECT_EQ(channel->GetColor(), 65280u);
     EXPECT_EQ(program.frame.chart.invalidated, (std::vector<std::string>{id.GetString()}));
     {
         ModalResponder responder;
-        responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) {
-            TypeInto(dialog, IDC_VARDO_CHANNEL_COLOUR, "1");
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND dialog) {
+            responder.Expect(ModalKind::ColorDialog, CColorDialog::Chosen(1));
+            ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDC_VARDO_CHANNEL_COLOUR, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDC_VARDO_CHANNEL_COLOUR)));
             ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
         });
         program.doc.EditSelectedElementProperty(id, "CHANNEL");
@@ -358,7 +366,7 @@ TEST_F(ElementsTest, AChannelThatIsMissingOrWhoseDeviceIsMissingOpensNoDialog) {
     EXPECT_FALSE(workspace->IsModified());
 }
 
-TEST_F(ElementsTest, TheSubDeviceDialogShowsTheAttributeAndRenamesTheDevice) {
+TEST_F(ElementsTest, TheSubDeviceDialogShowsTheAttributeAndChangesNothing) {
     Device below(new CVARDOTroviBox());
     below->SetElementName("DEVICE_VIA_TCPIP");
     below->SetName("Davovizadeva_TCP/IP_1");
@@ -367,24 +375,16 @@ TEST_F(ElementsTest, TheSubDeviceDialogShowsTheAttributeAndRenamesTheDevice) {
     EXPECT_EQ(below->GetNetworkAttribute()->GetId(), "1") << "the router numbers its devices";
     below->GetNetworkAttribute()->SetId("12");
     workspace->SetModified(FALSE);
-    {
-        ModalResponder responder;
-        responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) { ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0); });
-        program.doc.EditSelectedElementProperty(below->GetId(), "DEVICE_VIA_TCPIP");
-    }
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) {
+        EXPECT_EQ(ItemText(dialog, IDC_VARDO_NETWORK_CONNECTION), "TCP/IP");
+        EXPECT_EQ(ItemText(dialog, IDC_VARDO_NETWORK_DEVICE_NUMBER), "12");
+        ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0); // "Beenden"
+    });
+    program.doc.EditSelectedElementProperty(below->GetId(), "device_via_tcpip");
+    EXPECT_EQ(below->GetName(), "Davovizadeva_TCP/IP_1");
+    EXPECT_EQ(below->GetNetworkAttribute()->GetId(), "12");
     EXPECT_FALSE(workspace->IsModified());
-    {
-        ModalResponder responder;
-        AnswerDialog(responder,
-                     {{IDC_VARDO_NETWORK_CONNECTION, "TCP/IP"},
-                      {IDC_VARDO_NETWORK_DEVICE_NUMBER, "12"},
-                      {IDC_VARDO_NETWORK_NAME, "Davovizadeva_TCP/IP_1"}},
-                     {{IDC_VARDO_NETWORK_NAME, "Kessel"}});
-        program.doc.EditSelectedElementProperty(below->GetId(), "device_via_tcpip");
-    }
-    EXPECT_EQ(below->GetName(), "Kessel");
-    EXPECT_TRUE(workspace->IsModified());
-    EXPECT_EQ(program.frame.projectTree.log.Count("UpdateTreeView"), 0) << "only the element dialogs rebuild it";
 }
 
 TEST_F(ElementsTest, ANewProjectJoinsTheWorkspaceWithTheBuildingAskedFor) {

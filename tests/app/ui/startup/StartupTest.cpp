@@ -189,8 +189,8 @@ TEST_F(StartupTest, TheAboutCommandShowsTheProductWithItsVersion) {
     ModalResponder responder;
     responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) {
         EXPECT_EQ(uitest::TextOf(dialog), "Info ");
-        EXPECT_EQ(uitest::TextOf(uitest::Item(dialog, IDC_VARDO_ABOUT_VERSION)).Find("Dodevovadiva-Rezozav Version "),
-                  0);
+        // The product name, a blank and the version text of the built program's version block.
+        EXPECT_EQ(uitest::TextOf(uitest::Item(dialog, IDC_VARDO_ABOUT_VERSION)), "Dodevovadiva-Rezozav 1, 0, 0, 0");
         uitest::Press(Qt::Key_Return, uitest::Item(dialog, IDOK));
     });
     EXPECT_TRUE(app.OnCmdMsg(ID_APP_ABOUT, CN_COMMAND, nullptr, nullptr));

@@ -9,6 +9,7 @@
 #include "app/model/CVARDOChannel.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetwork.h"
+#include "app/programs/CVARDONetworkAttribute.h"
 #include "app/programs/CVARDONetworkCollection.h"
 #include "app/programs/CVARDOOpcServerInfo.h"
 #include "app/programs/CVARDOSubNetwork.h"
@@ -258,6 +259,101 @@ TEST_F(OpcTreeTest, TheExportWritesAConfigurationFileThatTheReaderReadsBack) {
     EXPECT_EQ(central->GetCountRelayChannels(), 2);
     EXPECT_EQ(central->GetCountStandardChannels(), 1);
     fs::remove(path);
+}
+
+CString TextIn(HWND dialog, int id) {
+    CString text;
+    CWnd::FromHandle(::GetDlgItem(dialog, id))->GetWindowText(text);
+    return text;
+}
+
+// The data point's properties: what was typed counts after "Beenden", the dialog's only button,
+// and the exported configuration file holds the rates with the period of 100 sampling rates.
+TEST_F(OpcTreeTest, TheChannelPropertiesAreStoredAfterBeendenAndReachTheExportedFile) {
+    BuildFromWorkspace();
+    Collection().GetNetworkWithId(IdOf("Zentrale"))->SetActive(1);
+    ASSERT_TRUE(Opc().SelectItem(ItemWithLabel(Opc(), "Status")));
+    EXPECT_TRUE(Enabled(Opc(), ID_VARDO_OPC_CHANNEL_PROPERTIES));
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) {
+        EXPECT_EQ(TextIn(dialog, IDC_VARDO_OPC_NETWORK_NAME), "Zentrale");
+        EXPECT_EQ(TextIn(dialog, IDC_VARDO_CHANNEL_NAME), "Status");
+        EXPECT_EQ(TextIn(dialog, IDC_VARDO_OPC_SCAN_RATE), "100");
+        CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_OPC_SCAN_RATE))->SetWindowText("250");
+        CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_OPC_SAMPLING_RATE))->SetWindowText("500");
+        ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0); // "Beenden"
+    });
+    Command(Opc(), ID_VARDO_OPC_CHANNEL_PROPERTIES);
+    CVARDOChannel* channel = Collection().GetNetworkWithId(IdOf("Zentrale"))->GetChannelWithId("c-1");
+    ASSERT_NE(channel, nullptr);
+    EXPECT_EQ(channel->GetScanRate(), 250);
+    EXPECT_EQ(channel->GetSamplingRate(), 500);
+    EXPECT_EQ(channel->GetPeriod(), 50000);
+
+    Opc().SelectItem(Opc().GetRootItem());
+    CString question;
+    treetest::ExpectQuestion(responder, IDOK, question);
+    Command(Opc(), ID_VARDO_OPC_EXPORT);
+    const std::string path = std::string(OPC_INSTALLED_DIR) + "/VavOZEzuvev.config.xml";
+    ASSERT_TRUE(fs::exists(path));
+    CVARDONetworkCollection read;
+    ASSERT_TRUE(read.OpenFromOpcConfigFile(path.c_str()));
+    CVARDOChannel* exported = read.GetNetworkWithId(IdOf("Zentrale"))->GetChannelWithId("c-1");
+    ASSERT_NE(exported, nullptr);
+    EXPECT_EQ(exported->GetScanRate(), 250);
+    EXPECT_EQ(exported->GetSamplingRate(), 500);
+    EXPECT_EQ(exported->GetPeriod(), 50000);
+    // An independent reader sees the one value element with both attributes.
+    std::string counted;
+    const std::string command =
+        "xmllint --xpath \"count(//*[@SamplingRate='500' and @Period='50000'])\" '" + path + "'";
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[64] = {};
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+            counted += buffer;
+        pclose(pipe);
+    }
+    EXPECT_EQ(counted.substr(0, 1), "1") << counted;
+    fs::remove(path);
+}
+
+// The networks root renamed through its properties: the collection and the root item take the
+// name.
+TEST_F(OpcTreeTest, RenamingTheNetworksRootNamesTheCollectionAndTheRootItem) {
+    BuildFromWorkspace();
+    ASSERT_TRUE(Opc().SelectItem(Opc().GetRootItem()));
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) {
+        CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_NETWORKS_NAME))->SetWindowText("Anlage");
+        ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    Command(Opc(), ID_VARDO_NETWORK_PROPERTIES);
+    EXPECT_EQ(Collection().GetName(), "Anlage");
+    EXPECT_EQ(Opc().GetTreeCtrl().GetItemText(Opc().GetRootItem()), "Netzwerke: \"Anlage\"");
+}
+
+// "Aktualisieren ..." on a router's data point group: the interval goes into the network's
+// attribute after OK only.
+TEST_F(OpcTreeTest, TheUpdateIntervalIsStoredInTheNetworkAttributeAfterOk) {
+    BuildFromWorkspace();
+    CVARDONetwork* central = Collection().GetNetworkWithId(IdOf("Zentrale"));
+    central->GetNetworkAttribute()->SetUpdateNetworkVariables(60);
+    HTREEITEM group = Opc().GetTreeCtrl().GetChildItem(ItemWithLabel(Opc(), "Zentrale"));
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(Opc().SelectItem(group));
+    for (const auto& [answer, stored] : {std::pair{IDCANCEL, 60L}, std::pair{IDOK, 300L}}) {
+        ModalResponder responder;
+        responder.ExpectDriven(ModalKind::Dialog, [answer = answer](HWND dialog) {
+            HWND list = ::GetDlgItem(dialog, IDC_VARDO_UPDATE_INTERVAL);
+            EXPECT_EQ(::SendMessage(list, CB_GETCURSEL, 0, 0), 5) << "60 seconds";
+            ::SendMessage(list, CB_SETCURSEL, 7, 0);
+            ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDC_VARDO_UPDATE_INTERVAL, CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(list));
+            ::SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(answer), 0);
+        });
+        Command(Opc(), ID_VARDO_OPC_UPDATE_NETWORK_VARIABLES);
+        EXPECT_EQ(central->GetNetworkAttribute()->GetUpdateNetworkVariables(), stored) << answer;
+    }
 }
 
 TEST_F(OpcTreeTest, TheOpcTabIsShownAndItsCheckRunsOnlyWhileTheTabIsInFront) {

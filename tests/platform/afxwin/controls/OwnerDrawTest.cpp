@@ -81,6 +81,53 @@ TEST(OwnerDraw, ButtonFaceIsDrawnByTheClassWithThePressedState) {
     EXPECT_TRUE(button.states.back() & ODS_DISABLED);
 }
 
+// Draws the face on ODA_DRAWENTIRE and a focus rectangle on ODA_FOCUS, noting each action.
+class FocusedSwatch : public CButton {
+public:
+    std::vector<std::pair<UINT, bool>> actions; // action, focus state
+    void DrawItem(LPDRAWITEMSTRUCT item) override {
+        actions.emplace_back(item->itemAction, (item->itemState & ODS_FOCUS) != 0);
+        CDC* dc = CDC::FromHandle(item->hDC);
+        CRect rect(item->rcItem);
+        if (item->itemAction & ODA_DRAWENTIRE)
+            dc->FillSolidRect(&rect, RGB(0, 0, 255));
+        if (item->itemAction & ODA_FOCUS) {
+            rect.DeflateRect(2, 2);
+            dc->FillSolidRect(CRect(rect.left, rect.top, rect.right, rect.top + 1), RGB(255, 255, 0));
+        }
+    }
+};
+
+TEST(OwnerDraw, ButtonGetsTheFocusPartAfterTheFaceWhileItHasTheFocus) {
+    NotifiedParent parent;
+    FocusedSwatch other;
+    FocusedSwatch button;
+    ASSERT_TRUE(
+        other.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, CRect(10, 50, 110, 80), &parent, 6));
+    ASSERT_TRUE(
+        button.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, CRect(10, 10, 110, 40), &parent, 7));
+    parent.ShowWindow(SW_SHOW);
+    other.SetFocus();
+    EXPECT_EQ(Picture(button).pixelColor(50, 2), QColor(0, 0, 255));
+    ASSERT_FALSE(button.actions.empty());
+    EXPECT_EQ(button.actions.back(), std::make_pair(UINT{ODA_DRAWENTIRE}, false));
+
+    button.actions.clear();
+    button.SetFocus();
+    ASSERT_TRUE(RunUntil([&] { return WidgetOf(button.m_hWnd)->hasFocus(); }, 5000));
+    const QImage focused = Picture(button);
+    EXPECT_EQ(focused.pixelColor(50, 2), QColor(255, 255, 0)) << "the focus line 2 pixels in";
+    EXPECT_EQ(focused.pixelColor(50, 15), QColor(0, 0, 255));
+    const std::vector<std::pair<UINT, bool>> expected{{ODA_DRAWENTIRE, true}, {ODA_FOCUS, true}};
+    ASSERT_GE(button.actions.size(), 2u);
+    EXPECT_EQ(std::vector(button.actions.end() - 2, button.actions.end()), expected);
+    SaveScreenshot(parent.m_hWnd, "owner_drawn_button_focused");
+
+    other.SetFocus();
+    ASSERT_TRUE(RunUntil([&] { return !WidgetOf(button.m_hWnd)->hasFocus(); }, 5000));
+    EXPECT_EQ(Picture(button).pixelColor(50, 2), QColor(0, 0, 255)) << "the face again, without the focus";
+}
+
 TEST(OwnerDraw, VariableListBoxMeasuresEachItemAtInsertAndDrawsItsData) {
     NotifiedParent parent;
     ColourItems<CListBox> list;

@@ -11,7 +11,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QFontDialog>
 #include <QTimer>
 #include <QDir>
@@ -383,6 +385,69 @@ TEST(FontDialogTest, TheEffectsChooseTheTextColour) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(preset, QStringLiteral("Marineblau"));
     EXPECT_EQ(dialog.GetColor(), RGB(255, 0, 0));
+}
+
+// A rich edit's character format goes in and comes back: twips, bold and italic, pitch and
+// family and face; without CF_EFFECTS neither underline nor colour is given back.
+TEST(FontDialogTest, ACharacterFormatGoesInAndComesBackWithoutTheEffects) {
+    CHARFORMAT format{};
+    format.cbSize = sizeof format;
+    format.dwMask = CFM_SIZE | CFM_FACE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_COLOR;
+    format.dwEffects = CFE_BOLD | CFE_UNDERLINE;
+    format.yHeight = 280; // 14 points
+    format.crTextColor = RGB(0, 0, 255);
+    format.bPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    std::strcpy(format.szFaceName, "Liberation Mono");
+    ModalResponder responder;
+    responder.Expect(ModalKind::FontDialog, IDOK, "Liberation Mono");
+    CFontDialog dialog(format, CF_SCREENFONTS | CF_NOSCRIPTSEL);
+    EXPECT_EQ(dialog.m_lf.lfHeight, -19) << "14 points at 96 dots per inch, rounded";
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    CHARFORMAT back{};
+    dialog.GetCharFormat(back);
+    EXPECT_EQ(back.yHeight, 280);
+    EXPECT_EQ(CString(back.szFaceName), "Liberation Mono");
+    EXPECT_EQ(back.dwEffects, CFE_BOLD);
+    EXPECT_EQ(back.bPitchAndFamily, FIXED_PITCH | FF_MODERN);
+    EXPECT_FALSE(back.dwMask & (CFM_COLOR | CFM_UNDERLINE));
+    EXPECT_TRUE((back.dwMask & (CFM_SIZE | CFM_FACE | CFM_BOLD | CFM_ITALIC)) ==
+                (CFM_SIZE | CFM_FACE | CFM_BOLD | CFM_ITALIC));
+}
+
+// The real dialog without CF_EFFECTS and with CF_NOSCRIPTSEL shows neither the effects nor the
+// script choice; a size chosen there comes back in twips.
+TEST(FontDialogTest, WithoutEffectsAndScriptChoiceOnlyFaceStyleAndSizeAreOffered) {
+    CHARFORMAT format{};
+    format.dwMask = CFM_SIZE | CFM_FACE;
+    format.yHeight = 200;
+    std::strcpy(format.szFaceName, "Liberation Sans");
+    CFontDialog dialog(format, CF_SCREENFONTS | CF_NOSCRIPTSEL);
+    bool effectsShown = true;
+    int listsShown = -1;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        effectsShown = false;
+        for (QGroupBox* group : shown->findChildren<QGroupBox*>())
+            effectsShown = effectsShown || (group->isVisible() && group->findChild<QCheckBox*>() != nullptr);
+        listsShown = 0;
+        for (QComboBox* list : shown->findChildren<QComboBox*>())
+            listsShown += list->isVisible() ? 1 : 0;
+        QFont font = shown->currentFont();
+        font.setPointSize(16);
+        shown->setCurrentFont(font);
+        shown->grab().save(QString::fromStdString(afxwin::testing::ArtefactFolder() + "/font-dialog-plain.png"));
+        shown->accept();
+    });
+    afxwin::ModalPoint::SetAnswerer(nullptr);
+    const INT_PTR result = dialog.DoModal();
+    afxwin::ModalPoint::SetAnswerer(&ModalResponder::Refuse);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_FALSE(effectsShown);
+    EXPECT_EQ(listsShown, 0);
+    CHARFORMAT back{};
+    dialog.GetCharFormat(back);
+    EXPECT_EQ(back.yHeight, 320);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+// The main frame's commands that only show a dialog of the program: the standard workspace and
+// the host of the outside module control.
+#include "app/ui/frame/CMainFrame.h"
+
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/ui/dialogs/CVARDOStandardWorkspaceDlg.h"
+#include "app/ui/dialogs/CVARDOTrovimoduleConfigDlg.h"
+
+void CMainFrame::OnStandardWorkspace() {
+    vardo::Guarded("CMainFrame::OnStandardWorkspace", [&] {
+        CVARDOStandardWorkspaceDlg dialog(this);
+        if (dialog.DoModal() != IDOK)
+            return;
+        m_strStandardWorkspace = dialog.m_strPath;
+        if (m_pApp != nullptr)
+            m_pApp->WriteProfileString("Settings", "StandardWorkspace", m_strStandardWorkspace);
+    });
+}
+
+void CMainFrame::OnConfigurationTroviModule() {
+    vardo::Guarded("CMainFrame::OnConfigurationTroviModule", [&] {
+        CVARDOTrovimoduleConfigDlg dialog(this);
+        dialog.DoModal();
+    });
+}
