@@ -3,3 +3,11 @@
 void CVARDOGlobalVariableFormView::ReadData() {}
 
 void CVARDOGlobalVariableFormView::Remove() {}
+
+bool CVARDOGlobalVariableFormView::StopValueTimer() {
+    return true;
+}
+
+bool CVARDOGlobalVariableFormView::RemoveValueTimer() {
+    return true;
+}

@@ -13,6 +13,10 @@ public:
     virtual void ReadData();
     // Stops the cyclic refresh, empties the list and disables the controls.
     virtual void Remove();
+    // The cyclic value timer stopped (the program view's idle check resumes), and then killed if
+    // still running with the shown values cleared; false when that fails. The data views' work.
+    virtual bool StopValueTimer();
+    virtual bool RemoveValueTimer();
 
 protected:
     void OnDraw(CDC*) override {}

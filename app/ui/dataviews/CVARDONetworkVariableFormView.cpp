@@ -3,3 +3,11 @@
 void CVARDONetworkVariableFormView::ReadData() {}
 
 void CVARDONetworkVariableFormView::Remove() {}
+
+bool CVARDONetworkVariableFormView::StopValueTimer() {
+    return true;
+}
+
+bool CVARDONetworkVariableFormView::RemoveValueTimer() {
+    return true;
+}

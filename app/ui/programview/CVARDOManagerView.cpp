@@ -68,6 +68,7 @@ ON_COMMAND(ID_VARDO_INSERT_NEW_PROGRAM, OnInsertNewProgram)
 ON_UPDATE_COMMAND_UI(ID_VARDO_INSERT_NEW_PROGRAM, OnUpdateInsertNewProgram)
 ON_COMMAND(ID_VARDO_PRINT_CURRENT_PROGRAM, OnPrintCurrentProgram)
 ON_UPDATE_COMMAND_UI(ID_VARDO_PRINT_CURRENT_PROGRAM, OnUpdatePrintCurrentProgram)
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CVARDOManagerView::CVARDOManagerView() {
@@ -110,42 +111,9 @@ void CVARDOManagerView::ResetConnectedDeviceValues() {
     m_nBootVersion = 0;
 }
 
-void CVARDOManagerView::StartKeepAliveTimer(UINT period) {
-    m_nEchoFailures = 0;
-    m_bKeepAliveTimer = true;
-    m_nKeepAlivePeriod = period;
-    StartCheckDisconnectionTimer(period);
-}
-
-void CVARDOManagerView::StopKeepAliveTimer() {
-    m_bKeepAliveTimer = false;
-    StopCheckDisconnectionTimer();
-}
-
-void CVARDOManagerView::StartCheckDisconnectionTimer(UINT period) {
-    m_bCheckDisconnectionTimer = true;
-    m_nCheckDisconnectionPeriod = period;
-}
-
-void CVARDOManagerView::StopCheckDisconnectionTimer() {
-    m_bCheckDisconnectionTimer = false;
-}
-
-void CVARDOManagerView::StopCurrentNetworkValueTimer() {
-    m_bCurrentNetworkValueTimer = false;
-}
-
-void CVARDOManagerView::StopCurrentGlobalVariableValueTimer() {
-    m_bCurrentGlobalVariableValueTimer = false;
-}
-
 void CVARDOManagerView::AddDevice(const CString&) {}
 
 void CVARDOManagerView::ViewEntryToolBar() {}
-
-BOOL CVARDOManagerView::IsEcho() {
-    return FALSE;
-}
 
 BOOL CVARDOManagerView::ReadSelectedDevicePrograms(CString) {
     return FALSE;
@@ -167,10 +135,6 @@ int CVARDOManagerView::SaveAllProgramsInDevice() {
 bool CVARDOManagerView::SaveAllProgramsInFile() {
     return false;
 }
-
-void CVARDOManagerView::SaveBackup() {}
-
-void CVARDOManagerView::StartSaveBackupTimer() {}
 
 bool CVARDOManagerView::OpenProgramFromFile(CString) {
     return false;
@@ -466,6 +430,7 @@ void CVARDOManagerView::OnInitialUpdate() {
             ::SendMessage(tabs, WM_PAINT, 0, 0);
             ::SendMessage(tabs, WM_SIZE, 0, 0);
         }
+        StartSaveBackupTimer();
     });
 }
 

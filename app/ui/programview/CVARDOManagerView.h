@@ -77,17 +77,30 @@ public:
     // The firmware number and the two further numbers read from the connected device, back to 0.
     virtual void ResetConnectedDeviceValues();
 
-    // Timers of the connection. The keep-alive start resets the echo failures and starts the
-    // disconnection check with the same period; its stop stops that check too.
-    virtual void StartKeepAliveTimer(UINT period);
-    virtual void StopKeepAliveTimer();
-    virtual void StartCheckDisconnectionTimer(UINT period);
+    // Timers of the connection, all window timers of the view. The echo timer (32834) tests the
+    // link every period and, at every start, starts the idle check with a quarter of its period
+    // (33717); the keep-alive names are the document's for the same two.
+    virtual void StartEchoTimer(int periodMs);
+    virtual void StopEchoTimer();
+    virtual void StartKeepAliveTimer(UINT period) { StartEchoTimer(static_cast<int>(period)); }
+    virtual void StopKeepAliveTimer() { StopEchoTimer(); }
+    // FALSE when the device is not connected or the input hooks could not be installed.
+    virtual BOOL StartCheckDisconnectionTimer(UINT echoPeriodMs);
     virtual void StopCheckDisconnectionTimer();
+    // The idle check again with the period it had, after a pause.
+    virtual BOOL ResumeCheckDisconnectionTimer();
     virtual void StartCurrentValueTimer();
     virtual void StopCurrentValueTimer();
     virtual void StopCurrentNetworkValueTimer();
     virtual void StopCurrentGlobalVariableValueTimer();
-
+    // The backup timer (33604), from the settings "SaveCopyTimer", "SaveWorkspaceBackupCopy" and
+    // "SaveProgramsBackupCopy".
+    virtual void StopSaveBackupTimer();
+    // The prompt to end an idle connection, with its countdown; 0.
+    virtual BOOL StartViewDisconnection();
+    // The default folder of the backup copies: the user's data folder with the edition's
+    // sub-folder and a trailing '/'. Throws std::runtime_error without a data folder.
+    virtual CString GetBackupFolder();
 
     // Sheets and drawn objects.
     virtual void AddDevice(const CString& deviceId);
@@ -179,18 +192,18 @@ public:
     // Cleared by the frame when it closes, so that no reading pumps messages any more.
     BOOL m_bPumpMessages = TRUE;
 
-    // What runs of the timers, and with which period in ms.
-    bool m_bKeepAliveTimer = false;
-    UINT m_nKeepAlivePeriod = 0;
+    // The handles of the view's timers (0 while one does not run), the idle check's period in ms
+    // and its settings as last read, and the echoes failed in a row since the last success.
+    UINT_PTR m_nEchoTimer = 0;
+    UINT_PTR m_nIdleTimer = 0;
+    UINT_PTR m_nBackupTimer = 0;
+    UINT m_nIdleCheckPeriod = 0;
+    int m_nAutoDisconnectMinutes = 0;
+    BOOL m_bAutoDisconnect = FALSE;
     int m_nEchoFailures = 0;
-    bool m_bCheckDisconnectionTimer = false;
-    UINT m_nCheckDisconnectionPeriod = 0;
-    bool m_bCurrentValueTimer = false;
     // The current values' refresh period in seconds, and the handle of its timer (0 when none).
     int m_nCurrentValueInterval = 0;
     UINT_PTR m_nValueTimer = 0;
-    bool m_bCurrentNetworkValueTimer = false;
-    bool m_bCurrentGlobalVariableValueTimer = false;
 
     // ==== Device read-out (app/ui/readout), one source per area.
 
@@ -682,6 +695,11 @@ public:
 protected:
     void OnDraw(CDC* pDC) override;
     void OnDestroy();
+    // The connection's, the current values' and the backup's timers.
+    void OnTimer(UINT_PTR nIDEvent);
+    // The idle time against the setting, and what an echo's answer changes of the echo timer.
+    void OnIdleCheck(CVARDOManagerApp* app);
+    void OnEchoResult(BOOL answered, CMainFrame* frame);
     void OnSize(UINT nType, int cx, int cy);
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
