@@ -69,6 +69,12 @@ ON_UPDATE_COMMAND_UI(ID_VARDO_INSERT_NEW_PROGRAM, OnUpdateInsertNewProgram)
 ON_COMMAND(ID_VARDO_PRINT_CURRENT_PROGRAM, OnPrintCurrentProgram)
 ON_UPDATE_COMMAND_UI(ID_VARDO_PRINT_CURRENT_PROGRAM, OnUpdatePrintCurrentProgram)
 ON_WM_TIMER()
+ON_COMMAND(32822, OnTestAllProgramsInDevice)
+ON_UPDATE_COMMAND_UI(32822, OnUpdateTestAllProgramsInDevice)
+ON_COMMAND(32821, OnSaveAllProgramsInDevice)
+ON_UPDATE_COMMAND_UI(32821, OnUpdateSaveAllProgramsInDevice)
+ON_COMMAND(32839, OnCloseTroviBoxPrograms)
+ON_UPDATE_COMMAND_UI(32839, OnUpdateCloseTroviBoxPrograms)
 END_MESSAGE_MAP()
 
 CVARDOManagerView::CVARDOManagerView() {
@@ -115,22 +121,10 @@ void CVARDOManagerView::AddDevice(const CString&) {}
 
 void CVARDOManagerView::ViewEntryToolBar() {}
 
-BOOL CVARDOManagerView::ReadSelectedDevicePrograms(CString) {
-    return FALSE;
-}
-
-BOOL CVARDOManagerView::ReadSelectedSubDevicePrograms(CString) {
-    return FALSE;
-}
-
 CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
     return m_pAppInfo;
 }
 
-
-int CVARDOManagerView::SaveAllProgramsInDevice() {
-    return 0;
-}
 
 bool CVARDOManagerView::SaveAllProgramsInFile() {
     return false;
@@ -142,8 +136,6 @@ bool CVARDOManagerView::OpenProgramFromFile(CString) {
 
 void CVARDOManagerView::OpenFromBinaryFile(CString) {}
 
-
-void CVARDOManagerView::ReadAllProgramsFromConnectedDevice() {}
 
 void CVARDOManagerView::ActiveProgramming() {}
 

@@ -150,7 +150,7 @@ public:
     virtual void SelectFirstProgramItem();
     virtual void DeselectAll();
     // Reading all programs of the connected device (the program transfer's work).
-    virtual void ReadAllProgramsFromConnectedDevice();
+    virtual BOOL ReadAllProgramsFromConnectedDevice();
     // The entry tool bars' gesture: a press makes the program view the frame's active view, and
     // a release ends the entry drag of its family (the mouse and drawing tools' work).
     virtual void ActiveProgramming();
@@ -182,7 +182,7 @@ public:
     int m_nZoom = 1000;
     CVARDOConversions m_conversions;
     // Programs sent to the device for testing but not yet saved there (1), read and written by
-    // the frame.
+    // the frame: the last test transfer succeeded.
     int m_nUpload = 0;
     // The current-value timer is restarted only while this is 1; the frame sets it before
     // reading programs.
@@ -541,6 +541,24 @@ public:
     // The same set with the connected device's MAC address in every box and entry, left in the
     // document.
     virtual BOOL CreateChannelsFromFolderTabs();
+    // The transfer of the sheets to the connected device (CVARDOManagerViewDeviceTransfer.cpp).
+    // The set sent as the device's working table; FALSE after the device's refusal was shown.
+    virtual BOOL SetProgramCollectionInConnectedDevice(IVardoConnection* connection, IWorkingTableSet* set);
+    // "Programme testen": every entry of every sheet and the 16 program names (with priorities
+    // from firmware 1412) sent; the new tested flag (m_nUpload).
+    virtual BOOL TestAllProgramsInDevice();
+    // The device's table and names read into sheets; TRUE without a connected device.
+    virtual BOOL ViewAllProgramsFromConnectedDevice();
+    // `text` in the program's message dialog with the single button "Beenden".
+    static void ShowNotice(const CString& text);
+    // The 16 names, with their priorities from firmware 1412 on; false when the device refuses.
+    bool SendProgramNames(IVardoConnection& connection, const CStringArray& names, const zuk::CIntArray& priorities);
+    void OnTestAllProgramsInDevice();
+    void OnUpdateTestAllProgramsInDevice(CCmdUI* pCmdUI);
+    void OnSaveAllProgramsInDevice();
+    void OnUpdateSaveAllProgramsInDevice(CCmdUI* pCmdUI);
+    void OnCloseTroviBoxPrograms();
+    void OnUpdateCloseTroviBoxPrograms(CCmdUI* pCmdUI);
 
     // The box of `entry` in cell `nCell` of the sheet `nZ`, added to the document; null when the
     // document refuses it.
