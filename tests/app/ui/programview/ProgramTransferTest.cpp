@@ -9,6 +9,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/programs/CVARDOWorkTable.h"
+#include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDOThresholdSwitchInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
@@ -166,6 +167,47 @@ TEST_F(ProgramTransfer, TheDevicesRefusalsShowTheirMessages) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].find(apptest::G(c.text).GetString()), std::string::npos) << messages[0];
     }
+}
+
+TEST_F(ProgramTransfer, FieldBusCommandsAlikeInTheirFirstFiveBytesAreNamedAndNothingIsSent) {
+    Connect(1412);
+    FillSheets();
+    std::vector<CString> ids;
+    for (int cell : {40, 41}) {
+        CVARDODrawObject* box = view->CreateNewInputWithTypeInRect("DEF_READ_FIELD", cell, TRUE);
+        ASSERT_NE(box, nullptr);
+        CVARDOWorkTableEntry* entry = programs().getEntryWithTableId(box->GetTableId());
+        entry->SetActive(1);
+        auto* field = dynamic_cast<CVARDOFieldInstruction*>(entry->GetInstruction());
+        ASSERT_NE(field, nullptr);
+        field->SetWrite(1);
+        field->SetCommand(cell == 40 ? "1040AB01" : "1040AB77");
+        ids.push_back(box->GetTableId());
+    }
+    Answer(IDCANCEL);
+    EXPECT_FALSE(view->TestAllProgramsInDevice());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(std::string("(ID: ") + ids[0].GetString() + "; " + ids[1].GetString() + "; )"),
+              std::string::npos)
+        << messages[0];
+    EXPECT_EQ(TablesWritten(), 0u);
+}
+
+TEST_F(ProgramTransfer, AnImageOverTheDevicesLimitIsRefusedAsTooBig) {
+    Connect(1412);
+    ASSERT_TRUE(view->CreateEmptyProgram());
+    for (int program = 1; program <= 7; ++program) {
+        CString position;
+        position.Format("%i", program);
+        ASSERT_TRUE(view->CreateProgram(position, TRUE));
+        for (int cell = 0; cell < 104; ++cell)
+            ASSERT_NE(view->CreateNewInputWithTypeInRect("DEF_SWITCH", cell, TRUE), nullptr);
+    }
+    Answer(IDCANCEL);
+    EXPECT_FALSE(view->TestAllProgramsInDevice());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], apptest::G("Die Programmliste ist zu groß!").GetString());
+    EXPECT_EQ(TablesWritten(), 0u);
 }
 
 TEST_F(ProgramTransfer, QuestionsBeforeTheTransferStopItUnlessAnsweredYes) {
