@@ -534,3 +534,8 @@
 #define IDC_VARDO_CONNECTION_TYPE 45103
 #define IDC_VARDO_CONNECTION_SINCE 45104
 #define IDC_VARDO_CONNECTION_PROGRESS 45105
+
+// The program-list dialog: replace the shown programs by the file's, or add them.
+#define IDD_VARDO_PROGRAM_LIST_DLG 436
+#define IDC_VARDO_PROGRAM_LIST_TEXT 45106
+#define IDC_VARDO_PROGRAM_LIST_ADD 3

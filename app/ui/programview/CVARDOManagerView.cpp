@@ -75,6 +75,10 @@ ON_COMMAND(32821, OnSaveAllProgramsInDevice)
 ON_UPDATE_COMMAND_UI(32821, OnUpdateSaveAllProgramsInDevice)
 ON_COMMAND(32839, OnCloseTroviBoxPrograms)
 ON_UPDATE_COMMAND_UI(32839, OnUpdateCloseTroviBoxPrograms)
+ON_COMMAND(32909, OnSaveCurrentProgramInFile)
+ON_UPDATE_COMMAND_UI(32909, OnUpdateSaveCurrentProgramInFile)
+ON_COMMAND(32823, OnSaveAllProgramsInFile)
+ON_UPDATE_COMMAND_UI(32823, OnUpdateSaveCurrentProgramInFile)
 END_MESSAGE_MAP()
 
 CVARDOManagerView::CVARDOManagerView() {
@@ -121,20 +125,8 @@ void CVARDOManagerView::AddDevice(const CString&) {}
 
 void CVARDOManagerView::ViewEntryToolBar() {}
 
-CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
-    return m_pAppInfo;
-}
 
 
-bool CVARDOManagerView::SaveAllProgramsInFile() {
-    return false;
-}
-
-bool CVARDOManagerView::OpenProgramFromFile(CString) {
-    return false;
-}
-
-void CVARDOManagerView::OpenFromBinaryFile(CString) {}
 
 
 void CVARDOManagerView::ActiveProgramming() {}

@@ -559,6 +559,14 @@ public:
     void OnUpdateSaveAllProgramsInDevice(CCmdUI* pCmdUI);
     void OnCloseTroviBoxPrograms();
     void OnUpdateCloseTroviBoxPrograms(CCmdUI* pCmdUI);
+    // The program files (CVARDOManagerViewProgramFiles.cpp): commands 32909 (the current
+    // program) and 32823 (all programs), enabled while a tab exists.
+    void OnSaveCurrentProgramInFile();
+    void OnUpdateSaveCurrentProgramInFile(CCmdUI* pCmdUI);
+    void OnSaveAllProgramsInFile();
+    // Copies of the programs of `imported`, in position order, each at the first free position
+    // of the view's collection; false at the first that cannot go there.
+    bool AddImportedPrograms(CVARDOWorkTableCollection& imported);
 
     // The box of `entry` in cell `nCell` of the sheet `nZ`, added to the document; null when the
     // document refuses it.

@@ -1,6 +1,8 @@
 #include "ProgramDeviceFixture.h"
 
+#include "afxwin/dialogs/DialogNavigation.h"
 #include "app/model/CVARDOWorkSpace.h"
+#include "app/ui/Resource.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -56,6 +58,16 @@ void ProgramDeviceFixture::Connect(int firmware) {
     doc.m_bConnected = true;
     view->SetConnectedTroviBox(model);
     view->m_nFirmwareVersion = firmware;
+}
+
+void ProgramDeviceFixture::Answer(INT_PTR answer) {
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [this, answer](HWND dialog) {
+        CString text;
+        if (CWnd* item = CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_MESSAGE_TEXT)))
+            item->GetWindowText(text);
+        messages.push_back(std::string(text));
+        ::EndDialog(dialog, answer);
+    });
 }
 
 std::vector<sim::Bytes> ProgramDeviceFixture::Received(std::uint16_t code) const {

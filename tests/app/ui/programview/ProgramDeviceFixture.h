@@ -57,6 +57,9 @@ protected:
     std::vector<sim::Bytes> Received(std::uint16_t code) const;
     std::size_t Count(std::uint16_t code) const { return Received(code).size(); }
     DeviceHostFrame& Frame() { return *static_cast<DeviceHostFrame*>(frame); }
+    // The next message dialog of the program answered with `answer`; its text goes to messages.
+    void Answer(INT_PTR answer);
+    std::vector<std::string> messages;
 
     std::unique_ptr<apptest::ScopedConfigHome> servers;
     sim::DeviceSimulator device;

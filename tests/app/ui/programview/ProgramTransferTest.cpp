@@ -5,7 +5,6 @@
 
 #include "AppTestSupport.h"
 #include "ProgramHandlers.h"
-#include "afxwin/dialogs/DialogNavigation.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/programs/CVARDOWorkTable.h"
@@ -24,13 +23,6 @@ namespace {
 constexpr std::uint16_t kWriteWhole = 18;
 constexpr std::uint16_t kWritePart = 1018;
 constexpr std::uint16_t kSaveToFlash = 17;
-
-std::string MessageOf(HWND dialog) {
-    CString text;
-    if (CWnd* item = CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_MESSAGE_TEXT)))
-        item->GetWindowText(text);
-    return std::string(text);
-}
 
 // The programs' XML with the identifiers that every copy makes anew masked.
 std::string ProgramsXml(const CVARDOWorkTableCollection& programs) {
@@ -60,13 +52,6 @@ protected:
     void SetUp() override {
         ProgramDeviceFixture::SetUp();
         model->GetConfigurationCollection()->GetTcpIp()->SetMacAddress("00:50:C2:11:22:33");
-    }
-    // The next message dialog answered with `answer`; its text is kept.
-    void Answer(INT_PTR answer) {
-        responder.ExpectDriven(afxwin::ModalKind::Dialog, [this, answer](HWND dialog) {
-            messages.push_back(MessageOf(dialog));
-            ::EndDialog(dialog, answer);
-        });
     }
     // The standard inputs on the first sheet, and a second program with a relay and a priority.
     void FillSheets() {
@@ -100,8 +85,6 @@ protected:
             });
     }
     std::size_t TablesWritten() const { return Count(kWriteWhole) + Count(kWritePart); }
-
-    std::vector<std::string> messages;
 };
 
 TEST_F(ProgramTransfer, SentProgramsAreSavedAndReadBackAsTheyWere) {
