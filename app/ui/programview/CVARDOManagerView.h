@@ -559,6 +559,19 @@ public:
     void OnUpdateSaveAllProgramsInDevice(CCmdUI* pCmdUI);
     void OnCloseTroviBoxPrograms();
     void OnUpdateCloseTroviBoxPrograms(CCmdUI* pCmdUI);
+    // Command 33597: the tabs and boxes of all programs rebuilt, the current tab kept; enabled
+    // while a tab exists.
+    void OnCommandAllProgramsRefresh();
+    // The current values on the boxes (CVARDOManagerViewValueReading.cpp): every box of the
+    // active program read from the device, and every box given the value of the document's
+    // working table; command 32879 switches their display and chooses the reading.
+    virtual void UpdateForSelectedProgramCommandsValueFromDevice();
+    virtual void UpdateSelectedProgramValuesFromWorkingTable();
+    void OnCurrentValue();
+    void OnUpdateCurrentValue(CCmdUI* pCmdUI);
+    // The box's value text and validity; its value area repainted when the text changed.
+    void ShowBoxValue(CVARDODrawObject* box, const CString& text, BOOL valid);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     // The program files (CVARDOManagerViewProgramFiles.cpp): commands 32909 (the current
     // program) and 32823 (all programs), enabled while a tab exists.
     void OnSaveCurrentProgramInFile();

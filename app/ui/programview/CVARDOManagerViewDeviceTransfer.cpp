@@ -278,6 +278,7 @@ BOOL CVARDOManagerView::ReadAllProgramsFromConnectedDevice() {
             m_pPrograms->SetDeviceMacAddress(mac);
         if (CVARDOManagerDoc* document = GetManagerDocument())
             document->SetModifiedFlag(FALSE);
+        UpdateSelectedProgramValuesFromWorkingTable();
         return TRUE;
     });
 }
@@ -375,6 +376,19 @@ void CVARDOManagerView::OnCloseTroviBoxPrograms() {
         CWaitCursor wait;
         if (!RemoveAllProgramsFromView())
             vardo::LogFailure("CVARDOManagerView::OnCloseTroviBoxPrograms - Failed to remove all programs from view");
+    });
+}
+
+void CVARDOManagerView::OnCommandAllProgramsRefresh() {
+    vardo::Guarded("CVARDOManagerView::OnAllProgramsRefresh", [&] {
+        const bool tabs = IsFolderTabCtrlHaveItems() && m_pFolderTab != nullptr;
+        const int current = tabs ? m_pFolderTab->GetCurSel() : -1;
+        if (!UpdateAllPrograms()) {
+            vardo::LogFailure("CVARDOManagerView::OnAllProgramsRefresh - Failed to update all programs");
+            return;
+        }
+        if (tabs && IsFolderTabCtrlHaveItems())
+            m_pFolderTab->SetCurSel(current);
     });
 }
 

@@ -318,6 +318,12 @@ void CVARDOManagerView::OnTimer(UINT_PTR nIDEvent) {
             if (IsDeviceConnected())
                 OnEchoResult(IsEcho(), frame);
             break;
+        case kCurrentValueTimer:
+            if (IsDeviceConnected() && m_nEchoFailures == 0 && m_bShowCurrentValues && m_bRefreshCurrentValues) {
+                StopCheckDisconnectionTimer();
+                UpdateForSelectedProgramCommandsValueFromDevice();
+            }
+            break;
         case kBackupTimer:
             StopSaveBackupTimer();
             SaveBackup();
