@@ -17,6 +17,7 @@
 #include "app/model/CVARDOAppInfo.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
+#include "app/programs/CVARDOTemplate.h"
 #include "app/programs/CVARDOTemplateCollection.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
@@ -77,6 +78,8 @@ ON_COMMAND(32839, OnCloseTroviBoxPrograms)
 ON_UPDATE_COMMAND_UI(32839, OnUpdateCloseTroviBoxPrograms)
 ON_COMMAND(33597, OnCommandAllProgramsRefresh)
 ON_UPDATE_COMMAND_UI(33597, OnUpdateCloseTroviBoxPrograms)
+ON_COMMAND(32788, OnImportCommandsFromTemplate)
+ON_COMMAND(ID_VARDO_EXPORT_TEMPLATE, OnSelectedCommandsAsTeplateExport)
 ON_COMMAND(32879, OnCurrentValue)
 ON_UPDATE_COMMAND_UI(32879, OnUpdateCurrentValue)
 ON_COMMAND(32909, OnSaveCurrentProgramInFile)
@@ -124,8 +127,6 @@ void CVARDOManagerView::ResetConnectedDeviceValues() {
     m_nHardwareVersion = 0;
     m_nBootVersion = 0;
 }
-
-void CVARDOManagerView::AddDevice(const CString&) {}
 
 void CVARDOManagerView::ViewEntryToolBar() {}
 

@@ -40,6 +40,7 @@ class CVARDOCommandsTemplateDlg;
 class CVARDOConfigurationCollection;
 class CVARDOChannel;
 class CVARDODayTimerValueConfig;
+class CVARDODrawInputTableItem;
 class CVARDODrawObject;
 class CVARDODrawObjectPropertySheet;
 class CMapStringToString;
@@ -572,6 +573,28 @@ public:
     // The box's value text and validity; its value area repainted when the text changed.
     void ShowBoxValue(CVARDODrawObject* box, const CString& text, BOOL valid);
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Command templates (CVARDOManagerViewTemplates.cpp): placement of a template at the first
+    // place of the current program where it fits (a message when none), insertion of copies of
+    // its entries, the selection as a template for export (command 33567), the template files
+    // (command 32788 imports one).
+    virtual BOOL IsTemplatePosibleToAddInCurrentProgram(CVARDOWorkTable* pProgram, CVARDOTemplate* pTemplate);
+    virtual BOOL IsPossibleToAddTemplateToCurrentProgram(CVARDOTemplate* pTemplate, CVARDOWorkTable*& pProgram);
+    virtual BOOL AddTemplateToCurrentProgram(CVARDOTemplate* pTemplate);
+    CVARDODrawInputTableItem* GetObjectWithXYZPositionFromSelection(int x, int y, int z);
+    // The nIndex-th selected box of the current tab, cells counted row by row.
+    CVARDODrawInputTableItem* GetSelectedCommandObjectAt(int nIndex);
+    virtual BOOL SelectedCommandsAsTeplateExport();
+    void OnSelectedCommandsAsTeplateExport();
+    void OnImportCommandsFromTemplate();
+    virtual BOOL OpenTemplateFromFile(const CString& strPath);
+    // Asks for the file and writes the template; the template goes once written.
+    virtual BOOL ExportTemplate(CVARDOTemplate* pTemplate);
+    // References to commands or network values outside the template become external.
+    void MarkExternalReferences(CVARDOTemplate& made);
+    // The one template window, made anew for `shown` in `mode`.
+    void OpenCommandsTemplateWindow(CVARDOTemplate* shown, int mode);
+    // The template made from the selection, until it is exported or the next one is made.
+    std::unique_ptr<CVARDOTemplate> m_pExportTemplate;
     // The program files (CVARDOManagerViewProgramFiles.cpp): commands 32909 (the current
     // program) and 32823 (all programs), enabled while a tab exists.
     void OnSaveCurrentProgramInFile();
