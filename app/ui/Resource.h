@@ -524,3 +524,11 @@
 #define IDS_NYX_WIRELESS_TIME 2508
 #define IDS_NYX_WIRELESS_VALUE 2509
 #define IDS_NYX_WIRELESS_UNIT 2510
+
+// The program frame of the "Programmierung" tab: the tab's caption and icon and the entry tool
+// bars' window texts
+#define IDS_VARDO_PROGRAMS_TAB 33050
+#define IDI_VARDO_PROGRAMS_TAB 266
+#define IDS_VARDO_ENTRY_TOOLBAR 33192
+#define IDS_VARDO_VE24_ENTRY_TOOLBAR 33526
+#define ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR 33527
