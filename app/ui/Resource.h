@@ -546,3 +546,19 @@
 #define IDC_VARDO_CURRENT_VALUE_ONCE 45111
 #define IDC_VARDO_CURRENT_VALUE_ALL 45112
 #define IDC_VARDO_CURRENT_VALUE_INTERVAL 45113
+
+// The program frame of the "Programmierung" tab: the tab's caption and icon and the entry tool
+// bars' window texts
+#define IDS_VARDO_PROGRAMS_TAB 33050
+#define IDI_VARDO_PROGRAMS_TAB 266
+#define IDS_VARDO_ENTRY_TOOLBAR 33192
+#define IDS_VARDO_VE24_ENTRY_TOOLBAR 33526
+#define ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR 33527
+// The current value of one entry in the device.
+#define IDD_NYX_CHANNEL_CURRENT_VALUE_DLG 631
+#define IDC_NYX_CHANNEL_ID 45120
+#define IDC_NYX_CHANNEL_NAME 45121
+#define IDC_NYX_CHANNEL_UNIT 45122
+#define IDC_NYX_CHANNEL_VALUE 45123
+#define IDC_NYX_CHANNEL_STATUS 45124
+

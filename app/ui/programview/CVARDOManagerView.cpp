@@ -82,10 +82,17 @@ ON_COMMAND(32788, OnImportCommandsFromTemplate)
 ON_COMMAND(ID_VARDO_EXPORT_TEMPLATE, OnSelectedCommandsAsTeplateExport)
 ON_COMMAND(32879, OnCurrentValue)
 ON_UPDATE_COMMAND_UI(32879, OnUpdateCurrentValue)
+ON_COMMAND(32784, OnEditInputReadValue)
+ON_UPDATE_COMMAND_UI(32784, OnUpdateEditInputReadValue)
 ON_COMMAND(32909, OnSaveCurrentProgramInFile)
 ON_UPDATE_COMMAND_UI(32909, OnUpdateSaveCurrentProgramInFile)
 ON_COMMAND(32823, OnSaveAllProgramsInFile)
 ON_UPDATE_COMMAND_UI(32823, OnUpdateSaveCurrentProgramInFile)
+// The entry tool bars, properties and find.
+ON_COMMAND(ID_VARDO_VIEW_ENTRY_TOOLBAR, OnViewEntryToolBar)
+ON_UPDATE_COMMAND_UI(ID_VARDO_VIEW_ENTRY_TOOLBAR, OnUpdateViewEntryToolBar)
+ON_COMMAND(ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR, OnViewEntryVE24ToolBar)
+ON_UPDATE_COMMAND_UI(ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR, OnUpdateViewEntryVE24ToolBar)
 END_MESSAGE_MAP()
 
 CVARDOManagerView::CVARDOManagerView() {
@@ -127,12 +134,6 @@ void CVARDOManagerView::ResetConnectedDeviceValues() {
     m_nHardwareVersion = 0;
     m_nBootVersion = 0;
 }
-
-void CVARDOManagerView::ViewEntryToolBar() {}
-
-
-
-
 
 void CVARDOManagerView::ActiveProgramming() {}
 
@@ -371,6 +372,9 @@ bool CVARDOManagerView::FetchMainObjects(const char* operation) {
         vardo::LogFailure(prefix + " - Failed to get main application");
         return false;
     }
+    // The frame registers itself while it is being created, before it is the main window.
+    if (m_pMainFrame == nullptr)
+        m_pMainFrame = m_pApp->GetMainFrame();
     if (m_pMainFrame == nullptr)
         m_pMainFrame = dynamic_cast<CMainFrame*>(m_pApp->m_pMainWnd);
     if (m_pMainFrame == nullptr) {
@@ -419,6 +423,8 @@ void CVARDOManagerView::OnInitialUpdate() {
             ::SendMessage(tabs, WM_PAINT, 0, 0);
             ::SendMessage(tabs, WM_SIZE, 0, 0);
         }
+        if (m_pApp->IsTBQEdition() && !DockEntryControlBarsToTop())
+            return;
         StartSaveBackupTimer();
     });
 }
@@ -605,6 +611,9 @@ void CVARDOManagerView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBa
 
 void CVARDOManagerView::OnDestroy() {
     vardo::Guarded("CVARDOManagerView::OnDestroy", [&] {
+        // A frame made later for the same document finds its own view.
+        if (CVARDOManagerDoc* document = ShownDocument())
+            document->ForgetView(this);
         if (m_pDropTarget != nullptr)
             m_pDropTarget->Revoke();
         if (m_hCursor != nullptr) {

@@ -114,7 +114,6 @@ public:
     // 1 when the object is the cell object of the selected cell, else 0.
     virtual int IsSelectedCell(CVARDODrawObject* object);
     virtual void Remove(CVARDODrawObject* object);
-    virtual void ViewEntryToolBar();
     virtual CVARDOAppInfo* GetApplicationInfo();
     virtual CVARDOWorkTableCollection* GetWorkTableCollection();
 
@@ -552,6 +551,14 @@ public:
     virtual BOOL ViewAllProgramsFromConnectedDevice();
     // `text` in the program's message dialog with the single button "Beenden".
     static void ShowNotice(const CString& text);
+    // A server's answer taken as a boolean; false when it is none.
+    static bool IsTrueResult(const VARIANT& result);
+    // The connection exists and says it is connected.
+    static bool IsConnectionUp(IVardoConnection* connection);
+    // The folder remembered under `key` of the profile's "Settings", and the folder of the file
+    // `path` (with its trailing '/') remembered there.
+    static CString GetRememberedFolder(const char* key);
+    static void RememberFolderOf(const char* key, const CString& path);
     // The 16 names, with their priorities from firmware 1412 on; false when the device refuses.
     bool SendProgramNames(IVardoConnection& connection, const CStringArray& names, const zuk::CIntArray& priorities);
     void OnTestAllProgramsInDevice();
@@ -570,6 +577,9 @@ public:
     virtual void UpdateSelectedProgramValuesFromWorkingTable();
     void OnCurrentValue();
     void OnUpdateCurrentValue(CCmdUI* pCmdUI);
+    // Command 32784: the current value of the one selected box's entry in the device.
+    void OnEditInputReadValue();
+    void OnUpdateEditInputReadValue(CCmdUI* pCmdUI);
     // The box's value text and validity; its value area repainted when the text changed.
     void ShowBoxValue(CVARDODrawObject* box, const CString& text, BOOL valid);
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -751,6 +761,21 @@ public:
     static CString GetModBusParityText(BYTE parity) { return GetParityText(parity); }
     static CString GetModBusValueTypeName(int valueType);
     static CString GetModBusValueTypeText(int valueType) { return GetModBusValueTypeName(valueType); }
+
+    // ---- Entry and program properties, tool bars and find (CVARDOManagerViewProperties.cpp).
+    // The program frame shows or hides the entry tool bars after the flags; FALSE without a
+    // program frame.
+    virtual BOOL ViewEntryToolBar();
+    virtual BOOL ViewEntryVE24ToolBar();
+    // The VE24 entry tool bar docked in the row of the entry tool bar.
+    virtual BOOL DockEntryControlBarsToTop();
+    // Commands 33919 and 33527 toggle the flags.
+    void OnViewEntryToolBar();
+    void OnUpdateViewEntryToolBar(CCmdUI* pCmdUI);
+    void OnViewEntryVE24ToolBar();
+    void OnUpdateViewEntryVE24ToolBar(CCmdUI* pCmdUI);
+    BOOL m_bEntryToolBarVisible = TRUE;
+    BOOL m_bVE24EntryToolBarVisible = TRUE;
 
 
 

@@ -38,11 +38,6 @@ constexpr int kProgramPositions = 16;
 constexpr int kFirstFirmwareWithPriorities = 1412;
 constexpr float kFlashKilobytes = 2000.0f;
 
-bool TrueResult(const VARIANT& result) {
-    CComVariant flag;
-    return SUCCEEDED(flag.ChangeType(VT_BOOL, &result)) && flag.boolVal != VARIANT_FALSE;
-}
-
 // The refusal of a working table: the message the user sees (0 for none) and the log text.
 struct TableRefusal {
     long result;
@@ -58,6 +53,16 @@ constexpr TableRefusal kTableRefusals[] = {
 };
 
 } // namespace
+
+bool CVARDOManagerView::IsTrueResult(const VARIANT& result) {
+    CComVariant flag;
+    return SUCCEEDED(flag.ChangeType(VT_BOOL, &result)) && flag.boolVal != VARIANT_FALSE;
+}
+
+bool CVARDOManagerView::IsConnectionUp(IVardoConnection* connection) {
+    CComVariant connected;
+    return connection != nullptr && SUCCEEDED(connection->Connected(&connected)) && IsTrueResult(connected);
+}
 
 void CVARDOManagerView::ShowNotice(const CString& text) {
     CVARDOMessageDlg message;
@@ -177,7 +182,7 @@ bool CVARDOManagerView::SendProgramNames(IVardoConnection& connection, const CSt
     CComVariant answer;
     if (m_nFirmwareVersion < kFirstFirmwareWithPriorities) {
         com::ThrowIfFailed(connection.SetWorkingTableNames(&namesVariant, &answer));
-        return TrueResult(answer);
+        return IsTrueResult(answer);
     }
     SAFEARRAY* array = nullptr;
     zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, priorities);
@@ -185,7 +190,7 @@ bool CVARDOManagerView::SendProgramNames(IVardoConnection& connection, const CSt
     if (array != nullptr)
         SafeArrayDestroy(array);
     com::ThrowIfFailed(sent);
-    return TrueResult(answer);
+    return IsTrueResult(answer);
 }
 
 int CVARDOManagerView::SaveAllProgramsInDevice() {
@@ -193,14 +198,13 @@ int CVARDOManagerView::SaveAllProgramsInDevice() {
         CWaitCursor wait;
         CVARDOManagerDoc* document = GetManagerDocument();
         CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
-        CComVariant connected;
-        if (!connection || FAILED(connection->Connected(&connected)) || !TrueResult(connected)) {
+        if (!IsConnectionUp(connection)) {
             vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Invalid connection");
             return FALSE;
         }
         CComVariant saved;
         com::ThrowIfFailed(connection->SaveWorkingTable(&saved));
-        if (TrueResult(saved))
+        if (IsTrueResult(saved))
             return FALSE;
         vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Failed to save all programs in connected device");
         ShowNotice(vardo::LoadText(kSaveInDeviceFailed));

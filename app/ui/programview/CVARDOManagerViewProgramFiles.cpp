@@ -46,8 +46,7 @@ CString ProgramFileFilter() {
 // The save dialog of a program file, opened in the folder remembered under `folderKey`; the
 // chosen path, empty when cancelled.
 CString ChooseProgramFile(const char* folderKey, UINT title) {
-    CWinApp* app = AfxGetApp();
-    const CString folder = app != nullptr ? app->GetProfileString(kProgramFileSettings, folderKey, "") : CString();
+    const CString folder = CVARDOManagerView::GetRememberedFolder(folderKey);
     CVARDOFileDlg dialog(FALSE, "qvt", "*.qvt", kProgramSaveFlags, ProgramFileFilter(), AfxGetMainWnd());
     if (title != 0)
         dialog.SetTitle(vardo::LoadText(title));
@@ -56,20 +55,23 @@ CString ChooseProgramFile(const char* folderKey, UINT title) {
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
 }
 
-// The folder of a file written: the path without its file name, so with its trailing '/'.
-void RememberProgramFolder(const char* folderKey, const CString& path) {
-    CString folder = path;
-    const int slash = folder.ReverseFind('/');
-    folder = slash >= 0 ? folder.Left(slash + 1) : CString();
-    if (CWinApp* app = AfxGetApp())
-        app->WriteProfileString(kProgramFileSettings, folderKey, folder);
-}
-
 void ShowFileNotWritten() {
     AfxMessageBox(vardo::LoadText(kFileNotWritten), MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
+
+CString CVARDOManagerView::GetRememberedFolder(const char* key) {
+    CWinApp* app = AfxGetApp();
+    return app != nullptr ? app->GetProfileString(kProgramFileSettings, key, "") : CString();
+}
+
+// The folder of a file written: the path without its file name, so with its trailing '/'.
+void CVARDOManagerView::RememberFolderOf(const char* key, const CString& path) {
+    const int slash = path.ReverseFind('/');
+    if (CWinApp* app = AfxGetApp())
+        app->WriteProfileString(kProgramFileSettings, key, slash >= 0 ? path.Left(slash + 1) : CString());
+}
 
 CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
     return vardo::Guarded("CVARDOManagerView::GetApplicationInfo", static_cast<CVARDOAppInfo*>(nullptr),
@@ -120,7 +122,7 @@ void CVARDOManagerView::OnSaveCurrentProgramInFile() {
             ShowFileNotWritten();
             return;
         }
-        RememberProgramFolder("LastSaveCurrentProgramDir", path);
+        RememberFolderOf("LastSaveCurrentProgramDir", path);
     });
 }
 
@@ -145,7 +147,7 @@ bool CVARDOManagerView::SaveAllProgramsInFile() {
                 return false;
             }
         }
-        RememberProgramFolder("LastSaveAllProgramsDir", path);
+        RememberFolderOf("LastSaveAllProgramsDir", path);
         return true;
     });
 }

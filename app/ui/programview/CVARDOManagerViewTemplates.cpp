@@ -36,7 +36,6 @@ constexpr UINT kOtherEditionTemplateLabel = 33566;
 constexpr UINT kUnnamedTemplate = 33119;
 constexpr int kTemplateColumns = 8;
 constexpr int kTemplateRows = 13;
-constexpr const char* kTemplateSettings = "Settings";
 constexpr int kLastCommandTableId = 9999;
 constexpr int kFirstVariableTableId = 10001;
 constexpr int kLastVariableTableId = 64999;
@@ -47,17 +46,6 @@ CString TemplateFilter(const char* ending) {
     CString filter;
     filter.Format("%s(*.qwt)|*.qwt|%s", static_cast<LPCSTR>(vardo::LoadText(label)), ending);
     return filter;
-}
-
-CString TemplateFolder(const char* key) {
-    CWinApp* app = AfxGetApp();
-    return app != nullptr ? app->GetProfileString(kTemplateSettings, key, "") : CString();
-}
-
-void RememberTemplateFolder(const char* key, const CString& path) {
-    const int slash = path.ReverseFind('/');
-    if (CWinApp* app = AfxGetApp())
-        app->WriteProfileString(kTemplateSettings, key, slash >= 0 ? path.Left(slash + 1) : CString());
 }
 
 } // namespace
@@ -272,7 +260,7 @@ void CVARDOManagerView::OpenCommandsTemplateWindow(CVARDOTemplate* shown, int mo
 
 void CVARDOManagerView::OnImportCommandsFromTemplate() {
     vardo::Guarded("CVARDOManagerView::OnImportCommandsFromTemplate", [&] {
-        const CString folder = TemplateFolder("LastOpenTemplatesFromFileDir");
+        const CString folder = GetRememberedFolder("LastOpenTemplatesFromFileDir");
         CFileDialog dialog(TRUE, "qwt", "*.qwt", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON,
                            TemplateFilter("|"), AfxGetMainWnd());
         if (!folder.IsEmpty())
@@ -281,7 +269,7 @@ void CVARDOManagerView::OnImportCommandsFromTemplate() {
             return;
         const CString path = dialog.GetPathName();
         if (OpenTemplateFromFile(path))
-            RememberTemplateFolder("LastOpenTemplatesFromFileDir", path);
+            RememberFolderOf("LastOpenTemplatesFromFileDir", path);
         else
             vardo::LogFailure("CVARDOManagerView::OnImportCommandsFromTemplate - Failed to open template from file: " +
                               path);
@@ -335,7 +323,7 @@ BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate) {
         CVARDOFileDlg dialog(FALSE, "qwt", suggested,
                              OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_ENABLETEMPLATE,
                              TemplateFilter(""), AfxGetMainWnd());
-        const CString folder = TemplateFolder("LastSaveCommandsTemplateDir");
+        const CString folder = GetRememberedFolder("LastSaveCommandsTemplateDir");
         if (!folder.IsEmpty())
             dialog.m_ofn.lpstrInitialDir = folder.GetString();
         if (dialog.DoModal() != IDOK)
@@ -358,7 +346,7 @@ BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate) {
             m_pExportTemplate.reset();
         else
             delete pTemplate;
-        RememberTemplateFolder("LastSaveCommandsTemplateDir", path);
+        RememberFolderOf("LastSaveCommandsTemplateDir", path);
         return TRUE;
     });
 }

@@ -10,6 +10,8 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/dialogs/CVARDOCurrentValueMonitoringDlg.h"
+#include "app/ui/dialogs/NYXDlgChannelCurrValue.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "com/CComVariant.h"
@@ -24,14 +26,6 @@ constexpr UINT kValueUnknownText = 33558;
 
 bool IsEntryBox(const CVARDODrawObject& object) {
     return object.GetObjectType().CompareNoCase("TYPE_INPUT") == 0;
-}
-
-bool ConnectionIsUp(IVardoConnection* connection) {
-    CComVariant connected;
-    if (connection == nullptr || FAILED(connection->Connected(&connected)))
-        return false;
-    CComVariant flag;
-    return SUCCEEDED(flag.ChangeType(VT_BOOL, &connected)) && flag.boolVal != VARIANT_FALSE;
 }
 
 // The box of sheet `sheet` showing the entry with table ID `tableId`, or null when it is gone.
@@ -61,7 +55,7 @@ void CVARDOManagerView::UpdateForSelectedProgramCommandsValueFromDevice() {
         const CString prefix = "CVARDOManagerView::UpdateForSelectedProgramCommandsValueFromDevice - ";
         CVARDOManagerDoc* document = GetManagerDocument();
         CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
-        if (!ConnectionIsUp(connection))
+        if (!IsConnectionUp(connection))
             return;
         auto* objects = document->GetObjects();
         if (objects == nullptr) {
@@ -84,7 +78,7 @@ void CVARDOManagerView::UpdateForSelectedProgramCommandsValueFromDevice() {
         const CVARDOTroviBox* shown = m_connectedDevice.get();
         for (const CString& tableId : tableIds) {
             if (document->GetConnection() != connection || m_connectedDevice.get() != shown ||
-                !ConnectionIsUp(connection))
+                !IsConnectionUp(connection))
                 return;
             CVARDODrawObject* box = FindEntryBox(*objects, tableId, sheet);
             if (box == nullptr)
@@ -181,6 +175,26 @@ void CVARDOManagerView::OnUpdateCurrentValue(CCmdUI* pCmdUI) {
     CVARDOManagerDoc* document = GetManagerDocument();
     pCmdUI->SetCheck(m_bShowCurrentValues ? 1 : 0);
     pCmdUI->Enable(document != nullptr && !document->GetObjects()->IsEmpty());
+}
+
+void CVARDOManagerView::OnEditInputReadValue() {
+    vardo::Guarded("CVARDOManagerView::OnEditInputReadValue", [&] {
+        CVARDOManagerDoc* document = GetManagerDocument();
+        CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
+        CVARDODrawObject* box = GetSelectedObject();
+        CVARDOWorkTableEntry* entry = box != nullptr ? EntryOfBox("CVARDOManagerView::OnEditInputReadValue", box) : nullptr;
+        if (!connection || entry == nullptr)
+            return;
+        NYXDlgChannelCurrValue dialog(connection, this);
+        dialog.m_strId = entry->GetId();
+        dialog.m_strName = entry->GetName();
+        dialog.m_strUnit = entry->GetUnit();
+        dialog.DoModal();
+    });
+}
+
+void CVARDOManagerView::OnUpdateEditInputReadValue(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!!m_connectedDevice);
 }
 
 BOOL CVARDOManagerView::PreTranslateMessage(MSG* pMsg) {

@@ -24,14 +24,6 @@ namespace {
 
 class CommandTemplates : public ProgramDeviceFixture {
 protected:
-    void ChooseFile(const std::string& path) {
-        responder.ExpectDriven(afxwin::ModalKind::FileDialog, [path](HWND h) {
-            auto* dialog = afxwin::testing::ClientWidgetOf(h)->window()->findChild<QFileDialog*>();
-            ASSERT_NE(dialog, nullptr);
-            dialog->selectFile(QString::fromStdString(path));
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-    }
     // A relay in cell `cell` of the current program, switching on no command; with `referred`,
     // its upper border is the value of that entry.
     CVARDODrawObject* Relay(int cell, const CString& referred = CString()) {

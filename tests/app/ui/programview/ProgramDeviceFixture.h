@@ -1,19 +1,14 @@
 // The program view on screen (offscreen) in its host frame, its document connected to the
-// simulated device through the real device server loaded from the build's registry store. The
-// frame records the animations the view asks for and stands its own value views in the main
-// frame's place; the modal responder answers every dialog.
+// simulated device through the real device server, as the read-out's fixture holds it; the frame
+// also records the animations the view asks for and stands its own value views in the main
+// frame's place. The modal responder answers every dialog.
 #pragma once
 
-#include "ProgramViewFixture.h"
+#include "../readout/DeviceReadoutFixture.h"
 
-#include "ApiCoreHandlers.h"
-#include "DeviceHandlers.h"
-
-#include "app/model/CVARDOTroviBox.h"
 #include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
 #include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +29,7 @@ public:
     bool stopAnswer = true;
 };
 
-class DeviceHostFrame : public HostFrame {
+class DeviceHostFrame : public devicereadout::ReadoutHostFrame {
 public:
     void PlayConnectionAVI(BOOL ok) override { animations.push_back(ok ? "connection" : "warning"); }
     void StopConnectionAVI() override { animations.push_back("stop"); }
@@ -45,26 +40,17 @@ public:
     RecordingValueView<CVARDONetworkVariableFormView> networks;
 };
 
-class ProgramDeviceFixture : public ProgramViewFixture {
+class ProgramDeviceFixture : public devicereadout::DeviceReadout {
 protected:
     HostFrame* MakeFrame() override { return new DeviceHostFrame; }
-    void SetUp() override;
+    // The view's timers stopped before the windows go.
     void TearDown() override;
 
-    // The document's connection to the simulated device (not through the document's connect, so
-    // that no timer starts by itself); the view holds the model's device as the connected one.
-    void Connect(int firmware = 2517);
-    std::vector<sim::Bytes> Received(std::uint16_t code) const;
-    std::size_t Count(std::uint16_t code) const { return Received(code).size(); }
     DeviceHostFrame& Frame() { return *static_cast<DeviceHostFrame*>(frame); }
     // The next message dialog of the program answered with `answer`; its text goes to messages.
     void Answer(INT_PTR answer);
-    std::vector<std::string> messages;
-
-    std::unique_ptr<apptest::ScopedConfigHome> servers;
-    sim::DeviceSimulator device;
-    sim::InstalledDevice installed;
-    NYXAutoRelease<CVARDOTroviBox> model;
+    // The next file dialog takes `path` and is confirmed.
+    void ChooseFile(const std::string& path);
 };
 
 } // namespace programviewtest

@@ -47,15 +47,6 @@ int LargestTableId(const CVARDOWorkTableCollection& programs, int first, int las
 
 class ProgramFiles : public ProgramDeviceFixture {
 protected:
-    // The next file dialog takes `path` and is confirmed.
-    void ChooseFile(const std::string& path) {
-        responder.ExpectDriven(afxwin::ModalKind::FileDialog, [path](HWND h) {
-            auto* dialog = afxwin::testing::ClientWidgetOf(h)->window()->findChild<QFileDialog*>();
-            ASSERT_NE(dialog, nullptr);
-            dialog->selectFile(QString::fromStdString(path));
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-    }
     // The program-list dialog answered with `answer`.
     void ChooseListMode(INT_PTR answer) { responder.Expect(afxwin::ModalKind::Dialog, answer); }
     // Programs at the positions 1 to `count`, each with a relay on cell `cell`.
