@@ -5,7 +5,10 @@
 
 #include "AppTestSupport.h"
 #include "ProgramHandlers.h"
+#include "app/model/CVARDOBuilding.h"
 #include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOProject.h"
+#include "app/model/CVARDOWorkSpace.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
@@ -47,7 +50,7 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     }
 }
 
-class ProgramTransfer : public ProgramDeviceFixture {
+class SheetTransfer : public ProgramDeviceFixture {
 protected:
     void SetUp() override {
         ProgramDeviceFixture::SetUp();
@@ -87,7 +90,7 @@ protected:
     std::size_t TablesWritten() const { return Count(kWriteWhole) + Count(kWritePart); }
 };
 
-TEST_F(ProgramTransfer, SentProgramsAreSavedAndReadBackAsTheyWere) {
+TEST_F(SheetTransfer, SentProgramsAreSavedAndReadBackAsTheyWere) {
     Connect(1412);
     FillSheets();
     const std::string sent = ProgramsXml(programs());
@@ -113,7 +116,31 @@ TEST_F(ProgramTransfer, SentProgramsAreSavedAndReadBackAsTheyWere) {
     EXPECT_EQ(programs().GetProgramWithPosition("2")->GetPriority(), "3");
 }
 
-TEST_F(ProgramTransfer, NamesGoWithPrioritiesFromFirmware1412) {
+TEST_F(SheetTransfer, TheShownRouterDroppedOnTheViewReadsItsProgramsAgain) {
+    Connect(1412);
+    FillSheets();
+    ASSERT_TRUE(view->TestAllProgramsInDevice());
+    const int entries = programs().CountEntries();
+    auto* project = new CVARDOProject();
+    doc.m_pWorkSpace->AddProject(project);
+    auto* building = new CVARDOBuilding();
+    project->AddBuilding(building);
+    ASSERT_TRUE(building->AddDevice(model));
+    // The sheets edited since the test run go: the device's programs come again.
+    ASSERT_NE(view->CreateNewInputWithTypeInRect("DEF_SWITCH", 60, TRUE), nullptr);
+    view->AddDevice(model->GetId());
+    EXPECT_EQ(programs().CountEntries(), entries);
+    EXPECT_EQ(programs().GetProgramWithPosition("2")->GetName(), apptest::G("Lüftung"));
+    // An ID the workspace does not know changes nothing.
+    apptest::LogCapture log;
+    ASSERT_NE(view->CreateNewInputWithTypeInRect("DEF_SWITCH", 61, TRUE), nullptr);
+    view->AddDevice("kein-geraet");
+    EXPECT_EQ(programs().CountEntries(), entries + 1);
+    EXPECT_NE(log.Lines().find("CVARDOManagerView::AddDevice - Failed to get device wit Id: kein-geraet"),
+              std::string::npos);
+}
+
+TEST_F(SheetTransfer, NamesGoWithPrioritiesFromFirmware1412) {
     FillSheets();
     Connect(1411);
     ASSERT_TRUE(view->TestAllProgramsInDevice());
@@ -134,7 +161,7 @@ TEST_F(ProgramTransfer, NamesGoWithPrioritiesFromFirmware1412) {
     EXPECT_NE(names.find(std::string(apptest::G("Lüftung"))), std::string::npos);
 }
 
-TEST_F(ProgramTransfer, TheDevicesRefusalsShowTheirMessages) {
+TEST_F(SheetTransfer, TheDevicesRefusalsShowTheirMessages) {
     struct Case {
         std::uint16_t code;
         const char* text;
@@ -152,7 +179,7 @@ TEST_F(ProgramTransfer, TheDevicesRefusalsShowTheirMessages) {
     }
 }
 
-TEST_F(ProgramTransfer, FieldBusCommandsAlikeInTheirFirstFiveBytesAreNamedAndNothingIsSent) {
+TEST_F(SheetTransfer, FieldBusCommandsAlikeInTheirFirstFiveBytesAreNamedAndNothingIsSent) {
     Connect(1412);
     FillSheets();
     std::vector<CString> ids;
@@ -176,7 +203,7 @@ TEST_F(ProgramTransfer, FieldBusCommandsAlikeInTheirFirstFiveBytesAreNamedAndNot
     EXPECT_EQ(TablesWritten(), 0u);
 }
 
-TEST_F(ProgramTransfer, AnImageOverTheDevicesLimitIsRefusedAsTooBig) {
+TEST_F(SheetTransfer, AnImageOverTheDevicesLimitIsRefusedAsTooBig) {
     Connect(1412);
     ASSERT_TRUE(view->CreateEmptyProgram());
     for (int program = 1; program <= 7; ++program) {
@@ -193,7 +220,7 @@ TEST_F(ProgramTransfer, AnImageOverTheDevicesLimitIsRefusedAsTooBig) {
     EXPECT_EQ(TablesWritten(), 0u);
 }
 
-TEST_F(ProgramTransfer, QuestionsBeforeTheTransferStopItUnlessAnsweredYes) {
+TEST_F(SheetTransfer, QuestionsBeforeTheTransferStopItUnlessAnsweredYes) {
     Connect(1412);
     // An empty view: "Leeres Programm senden?"; Nein sends nothing.
     Answer(IDCANCEL);
@@ -213,7 +240,7 @@ TEST_F(ProgramTransfer, QuestionsBeforeTheTransferStopItUnlessAnsweredYes) {
     EXPECT_TRUE(view->TestAllProgramsInDevice());
 }
 
-TEST_F(ProgramTransfer, ClosingKeepsTheProgramsWhenTheTransferFails) {
+TEST_F(SheetTransfer, ClosingKeepsTheProgramsWhenTheTransferFails) {
     Connect(1412);
     FillSheets();
     RefuseTables(0);
