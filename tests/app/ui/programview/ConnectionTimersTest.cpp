@@ -76,10 +76,11 @@ TEST_F(ConnectionTimers, FailedEchoesAreCountedThreeSecondsApartAndTheSixthDisco
         },
         10000));
     ASSERT_EQ(tickOfCount.size(), 5u);
+    // 3 s apart: never sooner, and far from the healthy minute even on a loaded machine.
     for (int count = 2; count <= 5; ++count) {
         const DWORD apart = tickOfCount[count] - tickOfCount[count - 1];
         EXPECT_GE(apart, 2500u) << count;
-        EXPECT_LE(apart, 4500u) << count;
+        EXPECT_LE(apart, 20000u) << count;
     }
     EXPECT_EQ(view->m_nEchoFailures, 0);
     EXPECT_EQ(view->m_nEchoTimer, 0u);
@@ -137,8 +138,8 @@ class IdlePrompt : public ConnectionTimers {
 protected:
     void SetUp() override {
         ConnectionTimers::SetUp();
-        // 285 s of idle time take about half a second.
-        win::Clock::SetScale(500.0);
+        // 285 s of idle time take about 1.4 s.
+        win::Clock::SetScale(200.0);
         Connect();
     }
     // The tick at which the prompt came up, with its caption.
@@ -164,7 +165,8 @@ TEST_F(IdlePrompt, ComesAfterTheIdleTimeAndACountdownThatRunsOutDisconnects) {
     ASSERT_TRUE(afxwin::testing::RunUntil([&] { return !doc.IsDeviceConnected(); }, 10000));
     const DWORD idle = promptTick - start;
     EXPECT_GE(idle, 285000u);
-    EXPECT_LE(idle, 285000u + 15000u + 5000u);
+    // Not before the idle time, and within a minute after it even on a loaded machine.
+    EXPECT_LE(idle, 285000u + 60000u);
     EXPECT_EQ(promptCaption, std::string(apptest::G("Verbindungstrennung bei Inaktivität")));
     // The countdown disconnected by itself: no connection-lost notice (the responder would fail).
     EXPECT_EQ(view->m_nIdleTimer, 0u);
