@@ -24,6 +24,9 @@ public:
 
     int GetProgramCount() const { return static_cast<int>(m_programs.GetCount()); }
     void SetAppInfo(CVARDOAppInfo* info) { m_appInfo = info; }
+    // The MAC address of the device the programs were read from; empty when none was recorded.
+    void SetDeviceMacAddress(const CString& mac) { m_deviceMacAddress = mac; }
+    const CString& GetDeviceMacAddress() const { return m_deviceMacAddress; }
     void SetTableIdCounter(int counter) { m_tableIdCounter = counter; }
     // The program view sets it after opening a command template: the counter then never
     // restarts in a collection without entries.
@@ -126,4 +129,5 @@ private:
     CTypedPtrMap<CMapStringToPtr, CString, CVARDOWorkTable*> m_programs;
     int m_tableIdCounter = 0;
     CVARDOAppInfo* m_appInfo = nullptr;
+    CString m_deviceMacAddress;
 };

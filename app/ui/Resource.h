@@ -909,3 +909,40 @@
 #define IDC_VARDO_TROVIMODULE_CONTROL 2276
 #define IDC_VARDO_TROVIMODULE_PLACE 45400
 #define ID_VARDO_TROVIMODULE_CONFIG 33710
+// The connection dialog: its five texts, the countdown's bar and its stop button.
+#define IDD_VARDO_CONNECTION_PROPERTY_DLG 285
+#define IDC_VARDO_CONNECTION_STOP 2288
+#define IDC_VARDO_CONNECTION_NAME 45100
+#define IDC_VARDO_CONNECTION_MAC 45101
+#define IDC_VARDO_CONNECTION_IP 45102
+#define IDC_VARDO_CONNECTION_TYPE 45103
+#define IDC_VARDO_CONNECTION_SINCE 45104
+#define IDC_VARDO_CONNECTION_PROGRESS 45105
+
+// The program-list dialog: replace the shown programs by the file's, or add them.
+#define IDD_VARDO_PROGRAM_LIST_DLG 436
+#define IDC_VARDO_PROGRAM_LIST_TEXT 45106
+#define IDC_VARDO_PROGRAM_LIST_ADD 3
+
+// The current-value dialog: how the program view reads the values of its boxes.
+#define IDD_VARDO_CURRENT_VALUE_MONITORING_DLG 354
+#define IDC_VARDO_CURRENT_VALUE_PROGRAM 45110
+#define IDC_VARDO_CURRENT_VALUE_ONCE 45111
+#define IDC_VARDO_CURRENT_VALUE_ALL 45112
+#define IDC_VARDO_CURRENT_VALUE_INTERVAL 45113
+
+// The program frame of the "Programmierung" tab: the tab's caption and icon and the entry tool
+// bars' window texts
+#define IDS_VARDO_PROGRAMS_TAB 33050
+#define IDI_VARDO_PROGRAMS_TAB 266
+#define IDS_VARDO_ENTRY_TOOLBAR 33192
+#define IDS_VARDO_VE24_ENTRY_TOOLBAR 33526
+#define ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR 33527
+// The current value of one entry in the device.
+#define IDD_NYX_CHANNEL_CURRENT_VALUE_DLG 631
+#define IDC_NYX_CHANNEL_ID 45120
+#define IDC_NYX_CHANNEL_NAME 45121
+#define IDC_NYX_CHANNEL_UNIT 45122
+#define IDC_NYX_CHANNEL_VALUE 45123
+#define IDC_NYX_CHANNEL_STATUS 45124
+

@@ -321,12 +321,12 @@ void CVARDOVariableFormView::KillRefreshTimer() {
     m_bRefreshRunning = false;
 }
 
-int CVARDOVariableFormView::StopValueTimer() {
-    return vardo::Guarded(Where("StopValueTimer"), 0, [&] {
+bool CVARDOVariableFormView::StopValueTimer() {
+    return vardo::Guarded(Where("StopValueTimer"), false, [&] {
         if (m_bRefreshRunning) {
             KillRefreshTimer();
             if (m_pMainView != nullptr)
-                m_pMainView->StartCheckDisconnectionTimer(m_pMainView->GetCheckDisconnectionPeriod());
+                m_pMainView->ResumeCheckDisconnectionTimer();
         }
         if (::IsWindow(m_progress.GetSafeHwnd())) {
             m_progress.Cancel();
@@ -335,7 +335,7 @@ int CVARDOVariableFormView::StopValueTimer() {
         }
         if (::IsWindow(m_interval.GetSafeHwnd()))
             m_interval.SetCurSel(0);
-        return 1;
+        return true;
     });
 }
 
@@ -360,6 +360,10 @@ int CVARDOVariableFormView::Remove() {
         m_bListFilled = false;
         return 1;
     });
+}
+
+bool CVARDOVariableFormView::RemoveValueTimer() {
+    return Remove() != 0;
 }
 
 void CVARDOVariableFormView::OnButtonRemove() {

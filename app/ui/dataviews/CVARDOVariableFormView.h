@@ -56,7 +56,10 @@ public:
     void ResizeListCtrl();
     int EmptyForm();
     int UpdateVariableData();
-    int StopValueTimer();
+    // The program view ends the cyclic reading through these two: the timer stopped (the idle
+    // check resumed), then the values cleared and the refresh controls disabled.
+    virtual bool StopValueTimer();
+    virtual bool RemoveValueTimer();
     void RemoveAllData();
     // The texts of a newly loaded language library; 0, with nothing changed, when one lacks.
     int UpdateAllPages(HINSTANCE hInstance);

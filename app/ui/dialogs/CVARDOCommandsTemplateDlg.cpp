@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
 
 #include "app/programs/CVARDOTemplate.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/Resource.h"
 
 CVARDOCommandsTemplateDlg::CVARDOCommandsTemplateDlg(CVARDOManagerView* view, CVARDOTemplate* commandsTemplate,
@@ -16,4 +17,16 @@ BOOL CVARDOCommandsTemplateDlg::OnInitDialog() {
     if (m_pTemplate != nullptr)
         SetDlgItemText(IDC_VARDO_COMMANDS_TEMPLATE_NAME, m_pTemplate->GetName());
     return TRUE;
+}
+
+void CVARDOCommandsTemplateDlg::OnOK() {
+    if (m_pView == nullptr || m_pTemplate == nullptr)
+        return;
+    // The view's call may replace this window: nothing of it is used afterwards.
+    CVARDOManagerView* view = m_pView;
+    CVARDOTemplate* commandsTemplate = m_pTemplate;
+    if (m_nSetting == kExport)
+        view->ExportTemplate(commandsTemplate);
+    else
+        view->AddTemplateToCurrentProgram(commandsTemplate);
 }

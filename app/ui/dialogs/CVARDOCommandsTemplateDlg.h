@@ -1,6 +1,7 @@
 // The modeless dialog of an instruction template (template 580): it shows the template it was
-// made for and keeps its further setting. Its editing comes with the program dialogs; until then
-// it only shows the template's name.
+// made for and keeps its mode (kImport or kExport). "OK" inserts an imported template into the
+// view's current program or exports the template made from the selection; the template's
+// further editing comes with the program dialogs.
 #pragma once
 
 #include "app/ui/framework/CVARDOBaseDlg.h"
@@ -10,6 +11,9 @@ class CVARDOTemplate;
 
 class CVARDOCommandsTemplateDlg : public CVARDOBaseDlg {
 public:
+    static constexpr int kImport = 0;
+    static constexpr int kExport = 1;
+
     CVARDOCommandsTemplateDlg(CVARDOManagerView* view, CVARDOTemplate* commandsTemplate, int setting);
     ~CVARDOCommandsTemplateDlg() override;
 
@@ -18,6 +22,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void OnOK() override;
 
 private:
     CVARDOTemplate* m_pTemplate;

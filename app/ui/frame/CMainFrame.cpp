@@ -18,6 +18,7 @@
 #include "app/ui/frame/CVARDODataFrameWnd.h"
 #include "app/ui/frame/CVARDONetworkFrameWnd.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
+#include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/frame/CVARDOTabItem.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
@@ -103,12 +104,12 @@ namespace {
 //
 // The rows are the nodes whose windows exist so far: the two splitters, the left pane's workspace
 // view (whose three tree panes CreateClient adds after the layout exists), the right-hand tab view
-// with the configuration view (6), the measured-data table and the two variable views, and the
-// lower tab pane with the message list. The program frame (5), the calibration view (7), the chart
-// (9) and the live monitor (15) join the table together with their windows and with the steps of
-// CreateClient that check them; the main tabs reach their fixed indexes once all of them stand.
-// Until then a splitter cell without its node stays empty, and the accessor of a missing node
-// gives null.
+// with the program frame (5), the configuration view (6), the measured-data table and the two
+// variable views, and the lower tab pane with the message list. The calibration view (7), the
+// chart (9) and the live monitor (15) join the table together with their windows and with the
+// steps of CreateClient that check them; the main tabs reach their fixed indexes once all of them
+// stand. Until then a splitter cell without its node stays empty, and the accessor of a missing
+// node gives null.
 struct LayoutNode {
     int id;
     CVARDOViewObject::Kind kind;
@@ -126,6 +127,7 @@ enum : int {
     kUpperSplitter = 2,
     kWorkSpaceView = 3,
     kMainTabView = 4,
+    kProgramsFrame = 5,
     kConfigView = 6,
     kCalibrationView = 7,
     kTableView = 8,
@@ -144,6 +146,8 @@ const LayoutNode kLayout[] = {
      200, 140, 0, 0},
     {kMainTabView, CVARDOViewObject::SplitterView, kUpperSplitter, 0, 1, 0, 0, RUNTIME_CLASS(CVARDOTabView), 50, 240,
      0, 0},
+    {kProgramsFrame, CVARDOViewObject::TabViewFrame, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOProgramFrameWnd),
+     0, 0, IDS_VARDO_PROGRAMS_TAB, IDI_VARDO_PROGRAMS_TAB},
     {kConfigView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOConfigFormView), 0, 0,
      IDS_VARDO_CONFIGURATION, 0},
     {kTableView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOTableFormView), 0, 0,
@@ -408,6 +412,7 @@ BOOL CMainFrame::CreateClient(CCreateContext* pContext) {
             return FALSE;
         if (CVARDOViewObject* tabView = m_viewFrame.Get(kMainTabView))
             m_viewFrame.ActivateTabInParent(tabView);
+        m_viewFrame.SetActivePane(m_viewFrame.Get(kProgramsFrame));
         if (CVARDOTabDisplay* display = GetTabDisplay())
             display->SetActivePane(0, TRUE);
         const struct {
@@ -689,9 +694,10 @@ CVARDOGlobalVariableFormView* CMainFrame::GetGlobalVariableFormView() {
     return static_cast<CVARDOGlobalVariableFormView*>(GetNodeWindow(kGlobalVariableView));
 }
 
-// The program frame's class comes with its work; until then the layout has no node for it.
 CVARDOProgramFrameWnd* CMainFrame::GetProgramsFrame() {
-    return nullptr;
+    return vardo::Guarded("CMainFrame::GetProgramsFrame", static_cast<CVARDOProgramFrameWnd*>(nullptr), [&] {
+        return static_cast<CVARDOProgramFrameWnd*>(GetNodeWindow(kProgramsFrame));
+    });
 }
 
 CVARDOMonitorFormView* CMainFrame::GetMonitorFormView() {
@@ -756,6 +762,8 @@ BOOL CMainFrame::SetActiveMainTabViewWithIndex(int index) {
             SetActiveProgramsView();
             if (m_pView != nullptr)
                 m_pView->ViewEntryToolBar();
+        } else if (CVARDOProgramFrameWnd* programs = GetProgramsFrame()) {
+            programs->ViewEntryToolBar(FALSE);
         }
         return TRUE;
     });

@@ -237,6 +237,8 @@ public:
     vardo::frame::AdminKeySequence m_adminKeys;
     // The connected device's firmware is above 1010 (set when a connection is configured).
     BOOL m_bFirmware = FALSE;
+    // Set while the virtual COM dialog is shown: the program view's timers do nothing meanwhile.
+    BOOL m_bVirtualComDialog = FALSE;
     // The help file was found at the last check.
     int m_bHelpHandBookExist = 0;
     // When the connected device was configured.

@@ -127,6 +127,7 @@ public:
     const CString& GetCommandType() const { return m_strCommandType; }
     const CString& GetAddressText() const { return m_strAddress; }
     const CString& GetValue() const { return m_strValue; }
+    BOOL IsValueValid() const { return m_bValueValid; }
     const CRect& GetPosition() const { return m_rectPosition; }
     CSize GetBitmapSize() const { return m_sizeBitmap; }
     CVARDOManagerDoc* GetDocument() const { return m_pDocument; }

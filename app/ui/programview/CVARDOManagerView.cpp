@@ -17,6 +17,7 @@
 #include "app/model/CVARDOAppInfo.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
+#include "app/programs/CVARDOTemplate.h"
 #include "app/programs/CVARDOTemplateCollection.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
@@ -68,6 +69,30 @@ ON_COMMAND(ID_VARDO_INSERT_NEW_PROGRAM, OnInsertNewProgram)
 ON_UPDATE_COMMAND_UI(ID_VARDO_INSERT_NEW_PROGRAM, OnUpdateInsertNewProgram)
 ON_COMMAND(ID_VARDO_PRINT_CURRENT_PROGRAM, OnPrintCurrentProgram)
 ON_UPDATE_COMMAND_UI(ID_VARDO_PRINT_CURRENT_PROGRAM, OnUpdatePrintCurrentProgram)
+ON_WM_TIMER()
+ON_COMMAND(32822, OnTestAllProgramsInDevice)
+ON_UPDATE_COMMAND_UI(32822, OnUpdateTestAllProgramsInDevice)
+ON_COMMAND(32821, OnSaveAllProgramsInDevice)
+ON_UPDATE_COMMAND_UI(32821, OnUpdateSaveAllProgramsInDevice)
+ON_COMMAND(32839, OnCloseTroviBoxPrograms)
+ON_UPDATE_COMMAND_UI(32839, OnUpdateCloseTroviBoxPrograms)
+ON_COMMAND(33597, OnCommandAllProgramsRefresh)
+ON_UPDATE_COMMAND_UI(33597, OnUpdateCloseTroviBoxPrograms)
+ON_COMMAND(32788, OnImportCommandsFromTemplate)
+ON_COMMAND(ID_VARDO_EXPORT_TEMPLATE, OnSelectedCommandsAsTeplateExport)
+ON_COMMAND(32879, OnCurrentValue)
+ON_UPDATE_COMMAND_UI(32879, OnUpdateCurrentValue)
+ON_COMMAND(32784, OnEditInputReadValue)
+ON_UPDATE_COMMAND_UI(32784, OnUpdateEditInputReadValue)
+ON_COMMAND(32909, OnSaveCurrentProgramInFile)
+ON_UPDATE_COMMAND_UI(32909, OnUpdateSaveCurrentProgramInFile)
+ON_COMMAND(32823, OnSaveAllProgramsInFile)
+ON_UPDATE_COMMAND_UI(32823, OnUpdateSaveCurrentProgramInFile)
+// The entry tool bars, properties and find.
+ON_COMMAND(ID_VARDO_VIEW_ENTRY_TOOLBAR, OnViewEntryToolBar)
+ON_UPDATE_COMMAND_UI(ID_VARDO_VIEW_ENTRY_TOOLBAR, OnUpdateViewEntryToolBar)
+ON_COMMAND(ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR, OnViewEntryVE24ToolBar)
+ON_UPDATE_COMMAND_UI(ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR, OnUpdateViewEntryVE24ToolBar)
 END_MESSAGE_MAP()
 
 CVARDOManagerView::CVARDOManagerView() {
@@ -109,77 +134,6 @@ void CVARDOManagerView::ResetConnectedDeviceValues() {
     m_nHardwareVersion = 0;
     m_nBootVersion = 0;
 }
-
-void CVARDOManagerView::StartKeepAliveTimer(UINT period) {
-    m_nEchoFailures = 0;
-    m_bKeepAliveTimer = true;
-    m_nKeepAlivePeriod = period;
-    StartCheckDisconnectionTimer(period);
-}
-
-void CVARDOManagerView::StopKeepAliveTimer() {
-    m_bKeepAliveTimer = false;
-    StopCheckDisconnectionTimer();
-}
-
-void CVARDOManagerView::StartCheckDisconnectionTimer(UINT period) {
-    m_bCheckDisconnectionTimer = true;
-    m_nCheckDisconnectionPeriod = period;
-}
-
-void CVARDOManagerView::StopCheckDisconnectionTimer() {
-    m_bCheckDisconnectionTimer = false;
-}
-
-void CVARDOManagerView::StopCurrentNetworkValueTimer() {
-    m_bCurrentNetworkValueTimer = false;
-}
-
-void CVARDOManagerView::StopCurrentGlobalVariableValueTimer() {
-    m_bCurrentGlobalVariableValueTimer = false;
-}
-
-void CVARDOManagerView::AddDevice(const CString&) {}
-
-void CVARDOManagerView::ViewEntryToolBar() {}
-
-BOOL CVARDOManagerView::IsEcho() {
-    return FALSE;
-}
-
-BOOL CVARDOManagerView::ReadSelectedDevicePrograms(CString) {
-    return FALSE;
-}
-
-BOOL CVARDOManagerView::ReadSelectedSubDevicePrograms(CString) {
-    return FALSE;
-}
-
-CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
-    return m_pAppInfo;
-}
-
-
-int CVARDOManagerView::SaveAllProgramsInDevice() {
-    return 0;
-}
-
-bool CVARDOManagerView::SaveAllProgramsInFile() {
-    return false;
-}
-
-void CVARDOManagerView::SaveBackup() {}
-
-void CVARDOManagerView::StartSaveBackupTimer() {}
-
-bool CVARDOManagerView::OpenProgramFromFile(CString) {
-    return false;
-}
-
-void CVARDOManagerView::OpenFromBinaryFile(CString) {}
-
-
-void CVARDOManagerView::ReadAllProgramsFromConnectedDevice() {}
 
 void CVARDOManagerView::ActiveProgramming() {}
 
@@ -418,6 +372,9 @@ bool CVARDOManagerView::FetchMainObjects(const char* operation) {
         vardo::LogFailure(prefix + " - Failed to get main application");
         return false;
     }
+    // The frame registers itself while it is being created, before it is the main window.
+    if (m_pMainFrame == nullptr)
+        m_pMainFrame = m_pApp->GetMainFrame();
     if (m_pMainFrame == nullptr)
         m_pMainFrame = dynamic_cast<CMainFrame*>(m_pApp->m_pMainWnd);
     if (m_pMainFrame == nullptr) {
@@ -466,6 +423,9 @@ void CVARDOManagerView::OnInitialUpdate() {
             ::SendMessage(tabs, WM_PAINT, 0, 0);
             ::SendMessage(tabs, WM_SIZE, 0, 0);
         }
+        if (m_pApp->IsTBQEdition() && !DockEntryControlBarsToTop())
+            return;
+        StartSaveBackupTimer();
     });
 }
 
@@ -651,6 +611,9 @@ void CVARDOManagerView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBa
 
 void CVARDOManagerView::OnDestroy() {
     vardo::Guarded("CVARDOManagerView::OnDestroy", [&] {
+        // A frame made later for the same document finds its own view.
+        if (CVARDOManagerDoc* document = ShownDocument())
+            document->ForgetView(this);
         if (m_pDropTarget != nullptr)
             m_pDropTarget->Revoke();
         if (m_hCursor != nullptr) {

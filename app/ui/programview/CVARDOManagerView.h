@@ -40,6 +40,7 @@ class CVARDOCommandsTemplateDlg;
 class CVARDOConfigurationCollection;
 class CVARDOChannel;
 class CVARDODayTimerValueConfig;
+class CVARDODrawInputTableItem;
 class CVARDODrawObject;
 class CVARDODrawObjectPropertySheet;
 class CMapStringToString;
@@ -77,20 +78,32 @@ public:
     // The firmware number and the two further numbers read from the connected device, back to 0.
     virtual void ResetConnectedDeviceValues();
 
-    // Timers of the connection. The keep-alive start resets the echo failures and starts the
-    // disconnection check with the same period; its stop stops that check too.
-    virtual void StartKeepAliveTimer(UINT period);
-    virtual void StopKeepAliveTimer();
-    virtual void StartCheckDisconnectionTimer(UINT period);
+    // Timers of the connection, all window timers of the view. The echo timer (32834) tests the
+    // link every period and, at every start, starts the idle check with a quarter of its period
+    // (33717); the keep-alive names are the document's for the same two.
+    virtual void StartEchoTimer(int periodMs);
+    virtual void StopEchoTimer();
+    virtual void StartKeepAliveTimer(UINT period) { StartEchoTimer(static_cast<int>(period)); }
+    virtual void StopKeepAliveTimer() { StopEchoTimer(); }
+    // FALSE when the device is not connected or the input hooks could not be installed.
+    virtual BOOL StartCheckDisconnectionTimer(UINT echoPeriodMs);
     virtual void StopCheckDisconnectionTimer();
+    // The idle check again with the period it had, after a pause (the variable views' refresh
+    // pauses it).
+    virtual BOOL ResumeCheckDisconnectionTimer();
     virtual void StartCurrentValueTimer();
     virtual void StopCurrentValueTimer();
     virtual void StopCurrentNetworkValueTimer();
     virtual void StopCurrentGlobalVariableValueTimer();
-    // The check period stored at the disconnection check's last start; the variable views start
-    // the check again with it when their refresh ends.
-    UINT GetCheckDisconnectionPeriod() const { return m_nCheckDisconnectionPeriod; }
 
+    // The backup timer (33604), from the settings "SaveCopyTimer", "SaveWorkspaceBackupCopy" and
+    // "SaveProgramsBackupCopy".
+    virtual void StopSaveBackupTimer();
+    // The prompt to end an idle connection, with its countdown; 0.
+    virtual BOOL StartViewDisconnection();
+    // The default folder of the backup copies: the user's data folder with the edition's
+    // sub-folder and a trailing '/'. Throws std::runtime_error without a data folder.
+    virtual CString GetBackupFolder();
 
     // Sheets and drawn objects.
     virtual void AddDevice(const CString& deviceId);
@@ -103,7 +116,6 @@ public:
     // 1 when the object is the cell object of the selected cell, else 0.
     virtual int IsSelectedCell(CVARDODrawObject* object);
     virtual void Remove(CVARDODrawObject* object);
-    virtual void ViewEntryToolBar();
     virtual CVARDOAppInfo* GetApplicationInfo();
     virtual CVARDOWorkTableCollection* GetWorkTableCollection();
 
@@ -140,7 +152,7 @@ public:
     virtual void SelectFirstProgramItem();
     virtual void DeselectAll();
     // Reading all programs of the connected device (the program transfer's work).
-    virtual void ReadAllProgramsFromConnectedDevice();
+    virtual BOOL ReadAllProgramsFromConnectedDevice();
     // The entry tool bars' gesture: a press makes the program view the frame's active view, and
     // a release ends the entry drag of its family (the mouse and drawing tools' work).
     virtual void ActiveProgramming();
@@ -172,7 +184,7 @@ public:
     int m_nZoom = 1000;
     CVARDOConversions m_conversions;
     // Programs sent to the device for testing but not yet saved there (1), read and written by
-    // the frame.
+    // the frame: the last test transfer succeeded.
     int m_nUpload = 0;
     // The current-value timer is restarted only while this is 1; the frame sets it before
     // reading programs.
@@ -182,18 +194,18 @@ public:
     // Cleared by the frame when it closes, so that no reading pumps messages any more.
     BOOL m_bPumpMessages = TRUE;
 
-    // What runs of the timers, and with which period in ms.
-    bool m_bKeepAliveTimer = false;
-    UINT m_nKeepAlivePeriod = 0;
+    // The handles of the view's timers (0 while one does not run), the idle check's period in ms
+    // and its settings as last read, and the echoes failed in a row since the last success.
+    UINT_PTR m_nEchoTimer = 0;
+    UINT_PTR m_nIdleTimer = 0;
+    UINT_PTR m_nBackupTimer = 0;
+    UINT m_nIdleCheckPeriod = 0;
+    int m_nAutoDisconnectMinutes = 0;
+    BOOL m_bAutoDisconnect = FALSE;
     int m_nEchoFailures = 0;
-    bool m_bCheckDisconnectionTimer = false;
-    UINT m_nCheckDisconnectionPeriod = 0;
-    bool m_bCurrentValueTimer = false;
     // The current values' refresh period in seconds, and the handle of its timer (0 when none).
     int m_nCurrentValueInterval = 0;
     UINT_PTR m_nValueTimer = 0;
-    bool m_bCurrentNetworkValueTimer = false;
-    bool m_bCurrentGlobalVariableValueTimer = false;
 
     // ==== Device read-out (app/ui/readout), one source per area.
 
@@ -531,6 +543,78 @@ public:
     // The same set with the connected device's MAC address in every box and entry, left in the
     // document.
     virtual BOOL CreateChannelsFromFolderTabs();
+    // The transfer of the sheets to the connected device (CVARDOManagerViewDeviceTransfer.cpp).
+    // The set sent as the device's working table; FALSE after the device's refusal was shown.
+    virtual BOOL SetProgramCollectionInConnectedDevice(IVardoConnection* connection, IWorkingTableSet* set);
+    // "Programme testen": every entry of every sheet and the 16 program names (with priorities
+    // from firmware 1412) sent; the new tested flag (m_nUpload).
+    virtual BOOL TestAllProgramsInDevice();
+    // The device's table and names read into sheets; TRUE without a connected device.
+    virtual BOOL ViewAllProgramsFromConnectedDevice();
+    // `text` in the program's message dialog with the single button "Beenden".
+    static void ShowNotice(const CString& text);
+    // A server's answer taken as a boolean; false when it is none.
+    static bool IsTrueResult(const VARIANT& result);
+    // The connection exists and says it is connected.
+    static bool IsConnectionUp(IVardoConnection* connection);
+    // The folder remembered under `key` of the profile's "Settings", and the folder of the file
+    // `path` (with its trailing '/') remembered there.
+    static CString GetRememberedFolder(const char* key);
+    static void RememberFolderOf(const char* key, const CString& path);
+    // The 16 names, with their priorities from firmware 1412 on; false when the device refuses.
+    bool SendProgramNames(IVardoConnection& connection, const CStringArray& names, const zuk::CIntArray& priorities);
+    void OnTestAllProgramsInDevice();
+    void OnUpdateTestAllProgramsInDevice(CCmdUI* pCmdUI);
+    void OnSaveAllProgramsInDevice();
+    void OnUpdateSaveAllProgramsInDevice(CCmdUI* pCmdUI);
+    void OnCloseTroviBoxPrograms();
+    void OnUpdateCloseTroviBoxPrograms(CCmdUI* pCmdUI);
+    // Command 33597: the tabs and boxes of all programs rebuilt, the current tab kept; enabled
+    // while a tab exists.
+    void OnCommandAllProgramsRefresh();
+    // The current values on the boxes (CVARDOManagerViewValueReading.cpp): every box of the
+    // active program read from the device, and every box given the value of the document's
+    // working table; command 32879 switches their display and chooses the reading.
+    virtual void UpdateForSelectedProgramCommandsValueFromDevice();
+    virtual void UpdateSelectedProgramValuesFromWorkingTable();
+    void OnCurrentValue();
+    void OnUpdateCurrentValue(CCmdUI* pCmdUI);
+    // Command 32784: the current value of the one selected box's entry in the device.
+    void OnEditInputReadValue();
+    void OnUpdateEditInputReadValue(CCmdUI* pCmdUI);
+    // The box's value text and validity; its value area repainted when the text changed.
+    void ShowBoxValue(CVARDODrawObject* box, const CString& text, BOOL valid);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Command templates (CVARDOManagerViewTemplates.cpp): placement of a template at the first
+    // place of the current program where it fits (a message when none), insertion of copies of
+    // its entries, the selection as a template for export (command 33567), the template files
+    // (command 32788 imports one).
+    virtual BOOL IsTemplatePosibleToAddInCurrentProgram(CVARDOWorkTable* pProgram, CVARDOTemplate* pTemplate);
+    virtual BOOL IsPossibleToAddTemplateToCurrentProgram(CVARDOTemplate* pTemplate, CVARDOWorkTable*& pProgram);
+    virtual BOOL AddTemplateToCurrentProgram(CVARDOTemplate* pTemplate);
+    CVARDODrawInputTableItem* GetObjectWithXYZPositionFromSelection(int x, int y, int z);
+    // The nIndex-th selected box of the current tab, cells counted row by row.
+    CVARDODrawInputTableItem* GetSelectedCommandObjectAt(int nIndex);
+    virtual BOOL SelectedCommandsAsTeplateExport();
+    void OnSelectedCommandsAsTeplateExport();
+    void OnImportCommandsFromTemplate();
+    virtual BOOL OpenTemplateFromFile(const CString& strPath);
+    // Asks for the file and writes the template; the template goes once written.
+    virtual BOOL ExportTemplate(CVARDOTemplate* pTemplate);
+    // References to commands or network values outside the template become external.
+    void MarkExternalReferences(CVARDOTemplate& made);
+    // The one template window, made anew for `shown` in `mode`.
+    void OpenCommandsTemplateWindow(CVARDOTemplate* shown, int mode);
+    // The template made from the selection, until it is exported or the next one is made.
+    std::unique_ptr<CVARDOTemplate> m_pExportTemplate;
+    // The program files (CVARDOManagerViewProgramFiles.cpp): commands 32909 (the current
+    // program) and 32823 (all programs), enabled while a tab exists.
+    void OnSaveCurrentProgramInFile();
+    void OnUpdateSaveCurrentProgramInFile(CCmdUI* pCmdUI);
+    void OnSaveAllProgramsInFile();
+    // Copies of the programs of `imported`, in position order, each at the first free position
+    // of the view's collection; false at the first that cannot go there.
+    bool AddImportedPrograms(CVARDOWorkTableCollection& imported);
 
     // The box of `entry` in cell `nCell` of the sheet `nZ`, added to the document; null when the
     // document refuses it.
@@ -680,11 +764,31 @@ public:
     static CString GetModBusValueTypeName(int valueType);
     static CString GetModBusValueTypeText(int valueType) { return GetModBusValueTypeName(valueType); }
 
+    // ---- Entry and program properties, tool bars and find (CVARDOManagerViewProperties.cpp).
+    // The program frame shows or hides the entry tool bars after the flags; FALSE without a
+    // program frame.
+    virtual BOOL ViewEntryToolBar();
+    virtual BOOL ViewEntryVE24ToolBar();
+    // The VE24 entry tool bar docked in the row of the entry tool bar.
+    virtual BOOL DockEntryControlBarsToTop();
+    // Commands 33919 and 33527 toggle the flags.
+    void OnViewEntryToolBar();
+    void OnUpdateViewEntryToolBar(CCmdUI* pCmdUI);
+    void OnViewEntryVE24ToolBar();
+    void OnUpdateViewEntryVE24ToolBar(CCmdUI* pCmdUI);
+    BOOL m_bEntryToolBarVisible = TRUE;
+    BOOL m_bVE24EntryToolBarVisible = TRUE;
+
 
 
 protected:
     void OnDraw(CDC* pDC) override;
     void OnDestroy();
+    // The connection's, the current values' and the backup's timers.
+    void OnTimer(UINT_PTR nIDEvent);
+    // The idle time against the setting, and what an echo's answer changes of the echo timer.
+    void OnIdleCheck(CVARDOManagerApp* app);
+    void OnEchoResult(BOOL answered, CMainFrame* frame);
     void OnSize(UINT nType, int cx, int cy);
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

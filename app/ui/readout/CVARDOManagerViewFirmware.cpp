@@ -2,6 +2,7 @@
 // module's firmware versions reduced to their digits, and the network settings of the device and,
 // for a router, of every sub-device behind it.
 #include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOSavedRoute.h"
 
 #include "afxwin/window/MessageBox.h"
 #include "app/core/Vocabulary.h"
@@ -47,28 +48,6 @@ CVARDOInfo* InfoRecord(CVARDOManagerView::Device& device, const CString& prefix)
         vardo::LogFailure(prefix + "Failed to get from connected device info");
     return info;
 }
-
-bool SetRoute(IVardoConnection& connection, const VARIANT& address, const VARIANT& own, EN_ROUTE_LINE line) {
-    CComVariant routed;
-    com::ThrowIfFailed(connection.SetSubAddress(address, own, line, &routed));
-    CComVariant flag;
-    return SUCCEEDED(flag.ChangeType(VT_BOOL, &routed)) && flag.boolVal != VARIANT_FALSE;
-}
-
-// The connection's routing, saved on construction and put back by Restore.
-class SavedRoute {
-public:
-    explicit SavedRoute(IVardoConnection& connection) : m_connection(connection) {
-        com::ThrowIfFailed(connection.GetSubAddress(&m_address, &m_own, &m_line));
-    }
-    bool Restore() { return SetRoute(m_connection, m_address, m_own, m_line); }
-
-private:
-    IVardoConnection& m_connection;
-    CComVariant m_address;
-    CComVariant m_own;
-    EN_ROUTE_LINE m_line = NO_ROUTE_LINE;
-};
 
 } // namespace
 
@@ -217,12 +196,12 @@ BOOL CVARDOManagerView::UpdateSubDeviceNetworkProperty(IVardoConnection& connect
                                                  .GetString());
         return TRUE;
     }
-    SavedRoute saved(connection);
+    CVARDOSavedRoute saved(connection);
     const CComVariant address(static_cast<INT>(CVARDONumberReader::ToLong(attribute->GetId())));
     // The saved routing is put back on every way out, so that a sub-device's failure never leaves
     // the connection routed to it.
     BOOL read = FALSE;
-    if (!SetRoute(connection, address, CComVariant(static_cast<INT>(0)), line)) {
+    if (!CVARDOSavedRoute::Route(connection, address, CComVariant(static_cast<INT>(0)), line)) {
         vardo::LogFailure(RouterLine("Failed to set subaddress"));
     } else {
         try {

@@ -96,7 +96,8 @@ TEST_F(GlobalVariables, ReadingFillsARowPerVariableAndAFailedValueLeavesTheModel
 TEST_F(GlobalVariables, TheRefreshTicksOnTheFastClockRewritesTheRowsAndKeepsTheIdleCheckOff) {
     Command(Global(), IDC_VARDO_GLOBAL_VARIABLE_READ);
     ASSERT_EQ(List().GetItemCount(), 4);
-    view->m_bCheckDisconnectionTimer = true;
+    ASSERT_TRUE(view->StartCheckDisconnectionTimer(60000));
+    ASSERT_NE(view->m_nIdleTimer, 0u);
     // The pane's text when the third value is asked for: two of four done.
     std::vector<std::string> progress;
     CStatusBar* status = &Views().status;
@@ -119,13 +120,13 @@ TEST_F(GlobalVariables, TheRefreshTicksOnTheFastClockRewritesTheRowsAndKeepsTheI
     ASSERT_GE(progress.size(), 2u);
     EXPECT_EQ(progress[0], "Aktualisierung Globalvariablen:  25%");
     EXPECT_EQ(progress[1], "Aktualisierung Globalvariablen:  50%");
-    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return !view->m_bCheckDisconnectionTimer; }, 2000));
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return view->m_nIdleTimer == 0; }, 2000));
     Shot(&Global(), "CVARDOGlobalVariableFormView", "refreshing");
 
     // "Keine" ends the refresh and starts the idle check again.
     ChooseInterval(Global(), 0);
     EXPECT_FALSE(Global().IsRefreshRunning());
-    EXPECT_TRUE(view->m_bCheckDisconnectionTimer);
+    EXPECT_NE(view->m_nIdleTimer, 0u);
     EXPECT_FALSE(::IsWindow(Global().GetProgressBar().GetSafeHwnd()));
 }
 

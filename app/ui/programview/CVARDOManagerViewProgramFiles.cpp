@@ -1,0 +1,248 @@
+// The programs of the view in program files: the header record of every file written, the
+// export of the current program or of all programs, and the opening of a program file (replacing
+// or adding to the shown programs) or of a binary program image.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "afxwin/window/CCmdUI.h"
+#include "afxwin/window/MessageBox.h"
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOComponentVersion.h"
+#include "app/core/CVARDOFilePathParts.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/CVARDOAppInfo.h"
+#include "app/programs/CVARDOWorkTable.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/dialogs/CVARDOProgramListDlg.h"
+#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "zukcommon/CDateTime.h"
+
+#include <memory>
+
+namespace {
+
+constexpr UINT kProgramFilterLabel = 33562;
+constexpr UINT kOnlyCurrentProgramNotice = 33517;
+constexpr UINT kExportTitle = 33828;
+constexpr UINT kFileNotWritten = 33918;
+constexpr UINT kEmptyProgramFile = 33589;
+constexpr UINT kProgramLimitReached = 33227;
+constexpr UINT kFirstEditionNotice = 33334;
+constexpr UINT kOtherEditionNotice = 33335;
+constexpr int kMaxProgramCount = 16;
+constexpr const char* kProgramFileSettings = "Settings";
+constexpr DWORD kProgramSaveFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_ENABLETEMPLATE;
+
+CString ProgramFileFilter() {
+    CString filter;
+    filter.Format("%s(*.qvt)|*.qvt|", static_cast<LPCSTR>(vardo::LoadText(kProgramFilterLabel)));
+    return filter;
+}
+
+// The save dialog of a program file, opened in the folder remembered under `folderKey`; the
+// chosen path, empty when cancelled.
+CString ChooseProgramFile(const char* folderKey, UINT title) {
+    const CString folder = CVARDOManagerView::GetRememberedFolder(folderKey);
+    CVARDOFileDlg dialog(FALSE, "qvt", "*.qvt", kProgramSaveFlags, ProgramFileFilter(), AfxGetMainWnd());
+    if (title != 0)
+        dialog.SetTitle(vardo::LoadText(title));
+    if (!folder.IsEmpty())
+        dialog.m_ofn.lpstrInitialDir = folder.GetString();
+    return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
+}
+
+void ShowFileNotWritten() {
+    AfxMessageBox(vardo::LoadText(kFileNotWritten), MB_OK | MB_ICONEXCLAMATION);
+}
+
+} // namespace
+
+CString CVARDOManagerView::GetRememberedFolder(const char* key) {
+    CWinApp* app = AfxGetApp();
+    return app != nullptr ? app->GetProfileString(kProgramFileSettings, key, "") : CString();
+}
+
+// The folder of a file written: the path without its file name, so with its trailing '/'.
+void CVARDOManagerView::RememberFolderOf(const char* key, const CString& path) {
+    const int slash = path.ReverseFind('/');
+    if (CWinApp* app = AfxGetApp())
+        app->WriteProfileString(kProgramFileSettings, key, slash >= 0 ? path.Left(slash + 1) : CString());
+}
+
+CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
+    return vardo::Guarded("CVARDOManagerView::GetApplicationInfo", static_cast<CVARDOAppInfo*>(nullptr),
+                          [&]() -> CVARDOAppInfo* {
+                              if (m_pAppInfo == nullptr) {
+                                  vardo::LogFailure("CVARDOManagerView::GetApplicationInfo - Invalid application info");
+                                  return nullptr;
+                              }
+                              CVARDOManagerApp* app = CVARDOManagerApp::Running();
+                              const bool first = app == nullptr || app->IsTBQEdition();
+                              const bool second = app != nullptr && app->IsLBQEdition();
+                              const char* program = first ? "TBQ.exe" : second ? "LBQ.exe" : "VTM.exe";
+                              const CVARDOComponentVersion version(program);
+                              const CVARDOFileSpec file(version.GetFilePath());
+                              m_pAppInfo->SetCopyright(vardo::LoadText(first ? kFirstEditionNotice : kOtherEditionNotice));
+                              m_pAppInfo->SetVersion(version.GetFileVersion());
+                              m_pAppInfo->SetName(app != nullptr ? app->GetProductName() : CString());
+                              m_pAppInfo->SetFileSize(file.GetFileSize());
+                              m_pAppInfo->SetTimeModified(file.GetFileTimeModified());
+                              zuk::CDateTime now;
+                              now.SetCurrentTime(true, false);
+                              m_pAppInfo->SetExportDateTime(now);
+                              return m_pAppInfo;
+                          });
+}
+
+void CVARDOManagerView::OnSaveCurrentProgramInFile() {
+    vardo::Guarded("CVARDOManagerView::OnSaveCurrentProgramInFile", [&] {
+        CVARDOMessageDlg notice;
+        notice.m_strText = vardo::LoadText(kOnlyCurrentProgramNotice);
+        if (notice.DoModal() != IDOK)
+            return;
+        const CString path = ChooseProgramFile("LastSaveCurrentProgramDir", kExportTitle);
+        if (path.IsEmpty())
+            return;
+        CWaitCursor wait;
+        CVARDOWorkTable* selected = GetSelectedProgram();
+        if (selected == nullptr)
+            return;
+        std::unique_ptr<CVARDOWorkTable> copy(GetProgramClone(selected, m_pPrograms));
+        if (copy == nullptr)
+            return;
+        copy->SetAppInfo(GetApplicationInfo());
+        if (!copy->SaveToFile(path)) {
+            vardo::LogFailure("CVARDOManagerView::OnSaveCurrentProgramInFile - Failed to save selected program in file: " +
+                              path);
+            // Told as the export of all programs tells it: a silent failure passed for a saved file.
+            ShowFileNotWritten();
+            return;
+        }
+        RememberFolderOf("LastSaveCurrentProgramDir", path);
+    });
+}
+
+void CVARDOManagerView::OnUpdateSaveCurrentProgramInFile(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsFolderTabCtrlHaveItems());
+}
+
+void CVARDOManagerView::OnSaveAllProgramsInFile() {
+    SaveAllProgramsInFile();
+}
+
+bool CVARDOManagerView::SaveAllProgramsInFile() {
+    return vardo::Guarded("CVARDOManagerView::SaveAllProgramsInFile", false, [&] {
+        const CString path = ChooseProgramFile("LastSaveAllProgramsDir", 0);
+        if (path.IsEmpty())
+            return false;
+        CWaitCursor wait;
+        if (m_pPrograms != nullptr) {
+            m_pPrograms->SetAppInfo(GetApplicationInfo());
+            if (!m_pPrograms->SaveToFile(path)) {
+                ShowFileNotWritten();
+                return false;
+            }
+        }
+        RememberFolderOf("LastSaveAllProgramsDir", path);
+        return true;
+    });
+}
+
+bool CVARDOManagerView::OpenProgramFromFile(CString path) {
+    return vardo::Guarded("CVARDOManagerView::OpenProgramFromFile", false, [&] {
+        CWaitCursor wait;
+        const CString prefix = "CVARDOManagerView::OpenProgramFromFile - ";
+        const int shown = m_pPrograms->GetProgramCount();
+        INT_PTR mode = IDOK;
+        if (IsFolderTabCtrlHaveItems() || shown > 0) {
+            CVARDOProgramListDlg choice;
+            mode = choice.DoModal();
+            if (mode == IDCANCEL)
+                return true;
+        }
+        const bool adding = mode == CVARDOProgramListDlg::kAdd;
+        // The file is read and checked apart: the shown programs, and unsent edits with them, go
+        // only for a file that holds programs.
+        CVARDOWorkTableCollection imported;
+        if (!imported.OpenFromFile(path, adding ? FALSE : TRUE)) {
+            vardo::LogFailure(prefix + "Failed to open programs from file: " + path);
+            return false;
+        }
+        imported.UpdateProgramsPosition();
+        const int read = imported.GetProgramCount();
+        if (read == 0) {
+            CString text;
+            text.Format(vardo::LoadText(kEmptyProgramFile), path.GetString());
+            ShowNotice(text);
+            return false;
+        }
+        if (adding) {
+            if (shown + read > kMaxProgramCount) {
+                ShowNotice(vardo::LoadText(kProgramLimitReached));
+                return true;
+            }
+            int offset = m_pPrograms->UpdateLastTableId();
+            if (offset > 0 && !imported.UpdateAllProgramsEntryTableIdWithOffset(&offset)) {
+                vardo::LogFailure(prefix + "Failed to update all programs with current offset");
+                return false;
+            }
+        } else if (shown > 0 && !RemoveAllProgramsFromView()) {
+            vardo::LogFailure(prefix + "Failed to remove all programs from view");
+            return false;
+        }
+        if (!AddImportedPrograms(imported)) {
+            vardo::LogFailure(prefix + "Failed to add program from import");
+            return false;
+        }
+        imported.RemoveAllPrograms();
+        m_pPrograms->UpdateLastTableId();
+        if (m_pPrograms->GetProgramCount() > 0) {
+            if (!UpdateAllPrograms()) {
+                vardo::LogFailure(prefix + "Failed to update all imported programs");
+                return false;
+            }
+            SelectFirstProgramItem();
+        }
+        return true;
+    });
+}
+
+bool CVARDOManagerView::AddImportedPrograms(CVARDOWorkTableCollection& imported) {
+    for (int position = 1; position <= kMaxProgramCount; ++position) {
+        CString text;
+        text.Format("%i", position);
+        CVARDOWorkTable* program = imported.GetProgramWithPosition(text);
+        if (program == nullptr)
+            continue;
+        std::unique_ptr<CVARDOWorkTable> copy(GetProgramClone(program, m_pPrograms));
+        if (copy == nullptr || !m_pPrograms->AddProgramFromImport(copy.get()))
+            return false;
+        copy.release();
+    }
+    return true;
+}
+
+void CVARDOManagerView::OpenFromBinaryFile(CString path) {
+    try {
+        CComPtr<IWorkingTableSet> set;
+        if (FAILED(set.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_INPROC_SERVER)) || !set) {
+            zuk::LogLine(zuk::CMonitor::Critical, "CVARDOManagerView::OpenFromBinaryFile - error creating working table set");
+            return;
+        }
+        CComVariant built;
+        const HRESULT result = set->BuildFromFile(CComBSTR(path), &built);
+        CComVariant flag;
+        if (SUCCEEDED(result) && SUCCEEDED(flag.ChangeType(VT_I4, &built)) && flag.lVal != 0) {
+            ReadProgramsFromDevice(set, true);
+            return;
+        }
+        AfxMessageBox("failed", MB_OK);
+    } catch (...) {
+        vardo::LogFailure("CVARDOManagerView::OpenFromBinaryFile - exception");
+    }
+}

@@ -1,0 +1,393 @@
+// Command templates in the program view: a template file read and placed at the first free place
+// of the current program, its entries inserted there, and the selected boxes made into a template
+// for export, with their references between each other kept internal.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "afxwin/dialogs/CFileDialog.h"
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "app/programs/CVARDOReference.h"
+#include "app/programs/CVARDOReferenceCollection.h"
+#include "app/programs/CVARDOTemplate.h"
+#include "app/programs/CVARDOTemplateCollection.h"
+#include "app/programs/CVARDOWorkTable.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
+#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/programview/CVARDODrawInputTableItem.h"
+#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr UINT kTemplateDoesNotFit = 33591;
+constexpr UINT kEmptyTemplateFile = 33590;
+constexpr UINT kFirstEditionTemplateLabel = 33568;
+constexpr UINT kOtherEditionTemplateLabel = 33566;
+constexpr UINT kUnnamedTemplate = 33119;
+constexpr int kTemplateColumns = 8;
+constexpr int kTemplateRows = 13;
+constexpr int kLastCommandTableId = 9999;
+constexpr int kFirstVariableTableId = 10001;
+constexpr int kLastVariableTableId = 64999;
+
+CString TemplateFilter(const char* ending) {
+    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    const UINT label = app == nullptr || app->IsTBQEdition() ? kFirstEditionTemplateLabel : kOtherEditionTemplateLabel;
+    CString filter;
+    filter.Format("%s(*.qwt)|*.qwt|%s", static_cast<LPCSTR>(vardo::LoadText(label)), ending);
+    return filter;
+}
+
+} // namespace
+
+// ---- Placement.
+
+BOOL CVARDOManagerView::IsTemplatePosibleToAddInCurrentProgram(CVARDOWorkTable* pProgram, CVARDOTemplate* pTemplate) {
+    return vardo::Guarded("CVARDOManagerView::IsTemplatePosibleToAddInCurrentProgram", FALSE, [&]() -> BOOL {
+        if (pProgram == nullptr || pTemplate == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::IsTemplatePosibleToAddInCurrentProgram - Invalid program");
+            return FALSE;
+        }
+        const int z = std::atoi(pProgram->GetId()) - 1;
+        for (int i = 0; i < pTemplate->GetEntryCount(); ++i) {
+            const CVARDOWorkTableEntry* entry = pTemplate->GetEntryAt(i);
+            if (entry != nullptr && pProgram->getEntryWithXYZPosition(entry->GetXPosition(), entry->GetYPosition(), z))
+                return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::IsPossibleToAddTemplateToCurrentProgram(CVARDOTemplate* pTemplate, CVARDOWorkTable*& pProgram) {
+    return vardo::Guarded("CVARDOManagerView::IsPossibleToAddTemplateToCurrentProgram", FALSE, [&]() -> BOOL {
+        const CString prefix = "CVARDOManagerView::IsPossibleToAddTemplateToCurrentProgram - ";
+        const CString programId = GetActiveFolderTabItemProgramId();
+        if (programId.IsEmpty()) {
+            vardo::LogFailure(prefix + "Empty program ID");
+            return FALSE;
+        }
+        pProgram = m_pPrograms->GetProgramWithId(programId);
+        if (pProgram == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get current program with ID: " + programId);
+            return FALSE;
+        }
+        for (int dy = 0; dy < kTemplateRows; ++dy)
+            for (int dx = 0; dx < kTemplateColumns; ++dx) {
+                if (!pTemplate->IsPossibleUpdateAllEntriesWithXYPostions(dx, dy, false))
+                    continue;
+                pTemplate->UpdateAllEntriesWithXYPostions(dx, dy, false);
+                if (IsTemplatePosibleToAddInCurrentProgram(pProgram, pTemplate))
+                    return TRUE;
+                pTemplate->UpdateAllEntriesWithXYPostions(dx, dy, true);
+            }
+        CString text;
+        text.Format(vardo::LoadText(kTemplateDoesNotFit), pTemplate->GetFilePath().GetString());
+        ShowNotice(text);
+        return FALSE;
+    });
+}
+
+BOOL CVARDOManagerView::AddTemplateToCurrentProgram(CVARDOTemplate* pTemplate) {
+    return vardo::Guarded("CVARDOManagerView::AddTemplateToCurrentProgram", FALSE, [&]() -> BOOL {
+        const CString prefix = "CVARDOManagerView::AddTemplateToCurrentProgram - ";
+        const int tab = IsFolderTabCtrlHaveItems() ? m_pFolderTab->GetCurSel() : -1;
+        CVARDOWorkTable* program = nullptr;
+        CMapStringToString inserted;
+        if (pTemplate != nullptr && IsPossibleToAddTemplateToCurrentProgram(pTemplate, program)) {
+            for (int i = 0; i < pTemplate->GetEntryCount(); ++i) {
+                std::unique_ptr<CVARDOWorkTableEntry> copy(GetEntryClone(pTemplate->GetEntryAt(i)));
+                if (copy == nullptr || !program->AddEntry(copy.get())) {
+                    vardo::LogFailure(prefix + "Failed to add entry in program with name: " + program->GetName());
+                    return FALSE;
+                }
+                CVARDOWorkTableEntry* added = copy.release();
+                inserted.SetAt(added->GetUniqueId(), added->GetId());
+            }
+            if (m_pPrograms->GetProgramCount() > 0 && !inserted.IsEmpty()) {
+                if (!UpdateAllPrograms()) {
+                    vardo::LogFailure(prefix + "Failed to update all imported programs");
+                    return FALSE;
+                }
+                if (tab >= 0 && IsFolderTabCtrlHaveItems())
+                    m_pFolderTab->SetCurSel(tab);
+                if (!SelectAllCommands(inserted)) {
+                    vardo::LogFailure(prefix + "FAiled to select all imported commands");
+                    return FALSE;
+                }
+            }
+        }
+        m_pPrograms->SetKeepTableIdCounter(false);
+        return TRUE;
+    });
+}
+
+// ---- The selection as a template.
+
+CVARDODrawInputTableItem* CVARDOManagerView::GetObjectWithXYZPositionFromSelection(int x, int y, int z) {
+    return vardo::Guarded(
+        "CVARDOManagerView::GetObjectWithXYZPositionFromSelection", static_cast<CVARDODrawInputTableItem*>(nullptr),
+        [&]() -> CVARDODrawInputTableItem* {
+            for (POSITION at = m_selection.GetHeadPosition(); at != nullptr;) {
+                CVARDODrawObject* object = m_selection.GetNext(at);
+                if (object == nullptr) {
+                    vardo::LogFailure("CVARDOManagerView::GetObjectWithXYZPositionFromSelection - Failed to get object "
+                                      "from collection");
+                    return nullptr;
+                }
+                if (object->GetObjectType().CompareNoCase("TYPE_INPUT") == 0 && object->GetColumn() == x &&
+                    object->GetRow() == y && object->GetProgramIndex() == z)
+                    return dynamic_cast<CVARDODrawInputTableItem*>(object);
+            }
+            return nullptr;
+        });
+}
+
+CVARDODrawInputTableItem* CVARDOManagerView::GetSelectedCommandObjectAt(int nIndex) {
+    return vardo::Guarded("CVARDOManagerView::GetSelectedCommandObjectAt",
+                          static_cast<CVARDODrawInputTableItem*>(nullptr), [&]() -> CVARDODrawInputTableItem* {
+                              const int z = std::atoi(GetActiveFolderTabItemPosition()) - 1;
+                              int count = 0;
+                              for (int y = 0; y < kTemplateRows; ++y)
+                                  for (int x = 0; x < kTemplateColumns; ++x)
+                                      if (CVARDODrawInputTableItem* box = GetObjectWithXYZPositionFromSelection(x, y, z))
+                                          if (count++ == nIndex)
+                                              return box;
+                              return nullptr;
+                          });
+}
+
+void CVARDOManagerView::MarkExternalReferences(CVARDOTemplate& made) {
+    for (int i = 0; i < made.GetEntryCount(); ++i) {
+        CVARDOReferenceCollection* references = made.GetEntryAt(i)->GetReferences();
+        for (int r = 0; references != nullptr && r < references->GetCount(); ++r) {
+            CVARDOReference* reference = references->GetReferenceAt(r);
+            const int id = std::atoi(reference->GetTableId());
+            if (id >= 1 && id <= kLastCommandTableId) {
+                const CVARDOWorkTableEntry* command = m_pPrograms->getEntryWithTableId(reference->GetTableId());
+                if (command == nullptr || made.GetEntryWithId(command->GetUniqueId()) == nullptr)
+                    reference->SetExternal(true);
+            } else if (id >= kFirstVariableTableId && id <= kLastVariableTableId) {
+                CString owner;
+                owner.Format("%i", (id - 10000) / 100);
+                reference->SetExternal(made.GetEntryWithTableId(owner) == nullptr);
+            }
+        }
+    }
+}
+
+BOOL CVARDOManagerView::SelectedCommandsAsTeplateExport() {
+    return vardo::Guarded("CVARDOManagerView::SelectedCommandsAsTeplateExport", FALSE, [&]() -> BOOL {
+        CWaitCursor wait;
+        const CString prefix = "CVARDOManagerView::SelectedCommandsAsTeplateExport - ";
+        const CString position = GetActiveFolderTabItemPosition();
+        CVARDOWorkTable* program = m_pPrograms->GetProgramWithPosition(position);
+        if (program == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get program with position: " + position);
+            return FALSE;
+        }
+        auto made = std::make_unique<CVARDOTemplate>();
+        for (int i = 0; i < static_cast<int>(m_selection.GetCount()); ++i) {
+            CVARDODrawInputTableItem* box = GetSelectedCommandObjectAt(i);
+            if (box == nullptr) {
+                vardo::LogFailure(prefix + "Failed to get object from selection");
+                return FALSE;
+            }
+            CVARDOWorkTableEntry* entry = program->getEntryWithTableId(box->GetTableId());
+            if (box->GetObjectType().CompareNoCase("TYPE_INPUT") != 0 || entry == nullptr)
+                continue;
+            if (entry->GetUniqueId().IsEmpty()) {
+                vardo::LogFailure(prefix + "Empty entry ID");
+                return FALSE;
+            }
+            CMapStringToString references;
+            if (!m_pPrograms->GetAllReferencesForEntryWithId(entry->GetUniqueId(), &references)) {
+                vardo::LogFailure(prefix + "Failed to get all references for entry with ID: " + entry->GetUniqueId());
+                return FALSE;
+            }
+            std::unique_ptr<CVARDOWorkTableEntry> copy(GetEntryClone(entry));
+            entry->RemoveReferences();
+            if (copy == nullptr || !made->AddEntry(copy.get())) {
+                vardo::LogFailure(prefix + "Failed to add entry in template");
+                return FALSE;
+            }
+            copy.release();
+        }
+        if (made->GetEntryCount() == 0) {
+            vardo::LogFailure(prefix + "Empty template entry collection");
+            return FALSE;
+        }
+        MarkExternalReferences(*made);
+        if (!made->UpdateAllEntryId()) {
+            vardo::LogFailure(prefix + "Failed to update all entry id");
+            return FALSE;
+        }
+        if (!made->UpdateAllEntriesWithMinXYPostions()) {
+            vardo::LogFailure(prefix + "Failed to update all entries with min position");
+            return FALSE;
+        }
+        m_pExportTemplate = std::move(made);
+        OpenCommandsTemplateWindow(m_pExportTemplate.get(), CVARDOCommandsTemplateDlg::kExport);
+        return TRUE;
+    });
+}
+
+void CVARDOManagerView::OnSelectedCommandsAsTeplateExport() {
+    vardo::Guarded("CVARDOManagerView::OnSelectedCommandsAsTeplateExport", [&] {
+        if (!SelectedCommandsAsTeplateExport())
+            vardo::LogFailure("CVARDOManagerView::OnSelectedCommandsAsTeplateExport - Failed to export selected inputs");
+    });
+}
+
+void CVARDOManagerView::OpenCommandsTemplateWindow(CVARDOTemplate* shown, int mode) {
+    if (m_pCommandsTemplateDlg != nullptr && m_pCommandsTemplateDlg->m_hWnd != nullptr)
+        m_pCommandsTemplateDlg->DestroyWindow();
+    m_pCommandsTemplateDlg = std::make_unique<CVARDOCommandsTemplateDlg>(this, shown, mode);
+    if (m_pCommandsTemplateDlg->Create(IDD_VARDO_COMMANDS_TEMPLATE_DLG, nullptr))
+        m_pCommandsTemplateDlg->ShowWindow(SW_SHOW);
+}
+
+// ---- Template files.
+
+void CVARDOManagerView::OnImportCommandsFromTemplate() {
+    vardo::Guarded("CVARDOManagerView::OnImportCommandsFromTemplate", [&] {
+        const CString folder = GetRememberedFolder("LastOpenTemplatesFromFileDir");
+        CFileDialog dialog(TRUE, "qwt", "*.qwt", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON,
+                           TemplateFilter("|"), AfxGetMainWnd());
+        if (!folder.IsEmpty())
+            dialog.m_ofn.lpstrInitialDir = folder.GetString();
+        if (dialog.DoModal() != IDOK)
+            return;
+        const CString path = dialog.GetPathName();
+        if (OpenTemplateFromFile(path))
+            RememberFolderOf("LastOpenTemplatesFromFileDir", path);
+        else
+            vardo::LogFailure("CVARDOManagerView::OnImportCommandsFromTemplate - Failed to open template from file: " +
+                              path);
+    });
+}
+
+BOOL CVARDOManagerView::OpenTemplateFromFile(const CString& strPath) {
+    return vardo::Guarded("CVARDOManagerView::OpenTemplateFromFile", FALSE, [&]() -> BOOL {
+        const CString prefix = "CVARDOManagerView::OpenTemplateFromFile - ";
+        m_pTemplates->RemoveAllPrograms();
+        if (!m_pTemplates->OpenFromFile(strPath)) {
+            vardo::LogFailure(prefix + "Failed to open template from file: " + strPath);
+            return FALSE;
+        }
+        if (m_pTemplates->GetCount() == 0) {
+            CString text;
+            text.Format(vardo::LoadText(kEmptyTemplateFile), strPath.GetString());
+            ShowNotice(text);
+            return TRUE;
+        }
+        CVARDOTemplate* read = m_pTemplates->GetTemplateAt(0);
+        if (read == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get template from collection");
+            return FALSE;
+        }
+        const int offset = m_pPrograms->UpdateLastTableId();
+        if (offset > 0 && !read->UpdateAllEntriesTableIdWithOffset(offset)) {
+            vardo::LogFailure(prefix + "Failed to update all template entries with offset");
+            return FALSE;
+        }
+        m_pPrograms->SetTableIdCounter(read->GetMaxId());
+        m_pPrograms->SetKeepTableIdCounter(true);
+        read->SetFilePath(strPath);
+        if (m_pCommandsTemplateDlg != nullptr && m_pCommandsTemplateDlg->m_hWnd != nullptr)
+            m_pCommandsTemplateDlg->DestroyWindow();
+        m_pCommandsTemplateDlg.reset();
+        CVARDOWorkTable* program = nullptr;
+        if (IsPossibleToAddTemplateToCurrentProgram(read, program))
+            OpenCommandsTemplateWindow(read, CVARDOCommandsTemplateDlg::kImport);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate) {
+    return vardo::Guarded("CVARDOManagerView::ExportTemplate", FALSE, [&]() -> BOOL {
+        if (pTemplate == nullptr)
+            return FALSE;
+        CString suggested;
+        suggested.Format("%s.qwt", static_cast<LPCSTR>(pTemplate->GetName().IsEmpty() ? vardo::LoadText(kUnnamedTemplate)
+                                                                                       : pTemplate->GetName()));
+        CVARDOFileDlg dialog(FALSE, "qwt", suggested,
+                             OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_ENABLETEMPLATE,
+                             TemplateFilter(""), AfxGetMainWnd());
+        const CString folder = GetRememberedFolder("LastSaveCommandsTemplateDir");
+        if (!folder.IsEmpty())
+            dialog.m_ofn.lpstrInitialDir = folder.GetString();
+        if (dialog.DoModal() != IDOK)
+            return TRUE;
+        const CString path = dialog.GetPathName();
+        CString name = dialog.GetFileName();
+        name.Replace(".qwt", "");
+        pTemplate->SetName(name);
+        CWaitCursor wait;
+        pTemplate->SetAppInfo(GetApplicationInfo());
+        if (!pTemplate->SaveToFile(path)) {
+            vardo::LogFailure("CVARDOManagerView::ExportTemplate - Failed to save selected program in file: " + path);
+            return FALSE;
+        }
+        pTemplate->RemoveAllEntries();
+        if (m_pCommandsTemplateDlg != nullptr && m_pCommandsTemplateDlg->GetTemplate() == pTemplate &&
+            m_pCommandsTemplateDlg->m_hWnd != nullptr)
+            m_pCommandsTemplateDlg->DestroyWindow();
+        if (m_pExportTemplate.get() == pTemplate)
+            m_pExportTemplate.reset();
+        else
+            delete pTemplate;
+        RememberFolderOf("LastSaveCommandsTemplateDir", path);
+        return TRUE;
+    });
+}
+
+// ---- A device dropped on the view.
+
+void CVARDOManagerView::AddDevice(const CString& deviceId) {
+    vardo::Guarded("CVARDOManagerView::AddDevice", [&] {
+        const CString prefix = "CVARDOManagerView::AddDevice - ";
+        CMainFrame* frame = m_pMainFrame;
+        if (frame != nullptr)
+            frame->SetActiveMainTabViewWithIndex(0);
+        CVARDOManagerDoc* document = GetManagerDocument();
+        if (document == nullptr || !document->ReadWorkingTableSet()) {
+            vardo::LogFailure(prefix + "Failed to read working table set");
+            return;
+        }
+        CVARDOWorkSpace* workspace = document->GetWorkSpace();
+        if (workspace == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get workspace");
+            return;
+        }
+        Device dropped = workspace->GetDeviceWithId(deviceId);
+        if (!dropped) {
+            vardo::LogFailure(prefix + "Failed to get device wit Id: " + deviceId);
+            return;
+        }
+        if (!!m_connectedDevice && dropped->GetType().CompareNoCase("DEVICE_ROUTER") == 0 &&
+            deviceId.CompareNoCase(m_connectedDevice->GetId()) == 0) {
+            if (!RemoveAllProgramsFromView()) {
+                vardo::LogFailure(prefix + "Failed to remove all programs from view");
+                return;
+            }
+            if (!InitialiseConnectedDevice()) {
+                vardo::LogFailure(prefix + "Failed to initialize device");
+                return;
+            }
+        }
+        if (frame != nullptr)
+            frame->SetActiveMainTabViewWithIndex(0);
+        if (m_hWnd != nullptr)
+            Invalidate(TRUE);
+    });
+}
