@@ -56,6 +56,8 @@ public:
     using CVARDOManagerView::m_infoVE24Entries;
     using CVARDOManagerView::m_pPrograms;
     using CVARDOManagerView::m_rcCells;
+    using CVARDOManagerView::ContextMenuAt;
+    using CVARDOManagerView::m_bActive;
     int activeTab = 0;
 };
 
