@@ -62,7 +62,13 @@ BOOL CVARDOManagerView::RemoveEntryCollectionFromUndoRedoAction(CVARDOWorkTable*
             vardo::LogFailure("CVARDOManagerView::RemoveEntryCollectionFromUndoRedoAction - Invalid entry collection");
             return FALSE;
         }
-        for (const CString& id : EntryIdsOf(entries->GetEntryCount(), [&](int i) { return entries->getEntryAt(i); }))
+        // The holder's own order: a walk by grid index looks every cell up again for each entry.
+        std::vector<CString> ids;
+        entries->ForEachEntry([&](const CVARDOWorkTableEntry& entry) {
+            ids.push_back(entry.GetUniqueId());
+            return true;
+        });
+        for (const CString& id : ids)
             RemoveEntryAndBoxWithId(id);
         return TRUE;
     });

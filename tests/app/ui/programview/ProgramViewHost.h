@@ -49,6 +49,9 @@ class SheetView : public CVARDOManagerView {
 public:
     int GetActiveFolderTabItem() override;
     CString GetActiveFolderTabItemPosition() override;
+    // The clones of whole collections fail from the `clonesLeft`-th on when it is not negative.
+    CVARDOWorkTableCollection* GetProgramCollectionClone(CVARDOWorkTableCollection* source) override;
+    int clonesLeft = -1;
     using CVARDOManagerView::m_crGrid;
     using CVARDOManagerView::m_imageEntries;
     using CVARDOManagerView::m_imageVE24Entries;
@@ -58,6 +61,7 @@ public:
     using CVARDOManagerView::m_rcCells;
     using CVARDOManagerView::ContextMenuAt;
     using CVARDOManagerView::m_bActive;
+    using CVARDOManagerView::m_strCopiedEntryId;
     int activeTab = 0;
 };
 
