@@ -48,6 +48,7 @@ class CVARDOFolderTabCtrl;
 class CVARDOLONBusValueConfig;
 class CVARDOManagerDoc;
 class CVARDOModBusValueConfig;
+class CVARDOMbusInstruction;
 class CVARDOReference;
 class CVARDOTemplate;
 class CVARDOTemplateCollection;
@@ -749,6 +750,10 @@ public:
     // The dragged type's entry in cell `nCell` of the active program, after asking before an
     // entry there goes.
     void CreateDragDropEntry(int nCell);
+    // The M-Bus entry that reads the meter updated (`*created` 0), or a new one with its box in
+    // cell `nCell` of the active program (`*created` 1); a failure leaves `*created`.
+    virtual BOOL CreateMBusChannelFromList(int nCell, CVARDOMbusInstruction* meter, int* created, int active,
+                                           int flash);
     // The dragged buttons' commands, -1 when none, and the drags under way.
     int m_nDragEntryId = -1;
     int m_nDragVE24EntryId = -1;
@@ -805,7 +810,9 @@ protected:
     // and deleted; FALSE after `operation`'s line.
     BOOL RemoveSelectedBox(const char* operation, CVARDODrawObject* object);
     // The entry added to its program, its box on the cell it ends on; null after the line.
-    CVARDODrawObject* PlaceNewEntry(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry, int z);
+    CVARDODrawObject* AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry, int z);
+    BOOL UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWorkTableEntry& entry, const CVARDOMbusInstruction& meter,
+                                  int* created, int active, int flash);
     void BeginImageDrag(CImageList& images, const IMAGEINFO& info, int image);
     // FALSE when the entry in the drop's cell stays.
     BOOL ReplaceStandingEntry(const char* operation, CVARDOManagerDoc& document, CVARDODrawObject* standing);

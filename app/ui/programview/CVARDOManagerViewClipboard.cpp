@@ -136,13 +136,19 @@ BOOL CVARDOManagerView::CreateNewInputFromClipboard() {
         CString label;
         label.Format("%s %s", vardo::LoadText(kCopyOfText).GetString(), source->GetName().GetString());
         clone->SetName(label);
-        return PlaceNewEntry(kOperation, std::move(clone), z) ? TRUE : FALSE;
+        if (AddEntryWithBox(kOperation, std::move(clone), z) == nullptr)
+            return FALSE;
+        if (FetchMainObjects("CreateNewInputFromClipboard"))
+            m_pMainFrame->SetActiveMainTabViewWithIndex(0);
+        DeselectAll();
+        Invalidate();
+        return TRUE;
     });
 }
 
 // The entry added to its program and its box made on the cell the program left it in; the entry
 // goes when the program refuses it.
-CVARDODrawObject* CVARDOManagerView::PlaceNewEntry(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry,
+CVARDODrawObject* CVARDOManagerView::AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry,
                                                    int z) {
     CVARDOWorkTable* program = m_pPrograms->GetProgramWithId(entry->GetProgramId());
     const CString tableId = entry->GetId();
@@ -151,13 +157,8 @@ CVARDODrawObject* CVARDOManagerView::PlaceNewEntry(const char* operation, std::u
         return nullptr;
     }
     CVARDOWorkTableEntry* added = entry.release();
-    CVARDODrawObject* box =
-        CreateEntryBox(added, static_cast<int>(added->GetXPosition() + vardo::sheet::kColumns * added->GetYPosition()), z);
-    if (FetchMainObjects("PlaceNewEntry"))
-        m_pMainFrame->SetActiveMainTabViewWithIndex(0);
-    DeselectAll();
-    Invalidate();
-    return box;
+    return CreateEntryBox(added, static_cast<int>(added->GetXPosition() + vardo::sheet::kColumns * added->GetYPosition()),
+                          z);
 }
 
 void CVARDOManagerView::OnEditInputRemove() {

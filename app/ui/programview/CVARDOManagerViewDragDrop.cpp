@@ -3,12 +3,18 @@
 
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/model/instructions/CVARDOMbusInstruction.h"
+#include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "zukcommon/CDateTime.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/Cursors.h"
+
+#include <memory>
 
 namespace {
 
@@ -16,6 +22,7 @@ constexpr UINT kFirstEntryCommand = 32881;
 constexpr UINT kFirstVE24EntryCommand = 33520;
 constexpr UINT kBACnetCommand = 32889;
 constexpr UINT kReplaceByDropQuestion = 33191;
+constexpr int kMBusTypeCode = 10;
 
 // The command types of the entry tool bar's buttons, from 32881 on, and of the VE24 one's, from
 // 33520 on.
@@ -181,5 +188,115 @@ BOOL CVARDOManagerView::ReplaceStandingEntry(const char* operation, CVARDOManage
     document.Remove(standing);
     standing->Remove();
     Invalidate();
+    return TRUE;
+}
+
+namespace {
+
+// The twelve values of a meter that its M-Bus entry's instruction takes.
+void CopyMeterValues(const CVARDOMbusInstruction& meter, CVARDOMbusInstruction& to) {
+    to.SetName(meter.GetName());
+    to.SetAddress(meter.GetAddress());
+    to.SetManufacturer(meter.GetManufacturer());
+    to.SetCycle(meter.GetCycle());
+    to.SetPage(meter.GetPage());
+    to.SetBaud(meter.GetBaud());
+    to.SetPort(meter.GetPort());
+    to.SetVersion(meter.GetVersion());
+    to.SetMedium(meter.GetMedium());
+    to.SetPrimary(meter.IsPrimary() ? 1 : 0);
+    to.SetSecondary(meter.IsSecondary() ? 1 : 0);
+    to.SetSynchronise(meter.IsSynchronise() ? 1 : 0);
+}
+
+CVARDOMbusInstruction* MBusInstructionOf(CVARDOWorkTableEntry& entry) {
+    return dynamic_cast<CVARDOMbusInstruction*>(entry.GetInstruction());
+}
+
+} // namespace
+
+// The M-Bus entry that reads the meter takes its values; without one a new entry with its box
+// reads it from cell `nCell` of the active program.
+BOOL CVARDOManagerView::CreateMBusChannelFromList(int nCell, CVARDOMbusInstruction* meter, int* created, int active,
+                                                  int flash) {
+    static constexpr char kOperation[] = "CVARDOManagerView::CreateMBusChannelFromList";
+    return vardo::Guarded(kOperation, FALSE, [&]() -> BOOL {
+        const CString prefix = CString(kOperation) + " - ";
+        if (meter == nullptr || created == nullptr || m_pPrograms == nullptr)
+            return FALSE;
+        CVARDOWorkTableEntry* existing = m_pPrograms->getMBusEntryWithInstructions(
+            TRUE, meter->GetName(), TRUE, meter->GetAddress(), TRUE, meter->IsPrimary() ? TRUE : FALSE);
+        if (existing != nullptr && existing->GetTypeName().CompareNoCase("DEF_READ_MBUS") == 0)
+            return UpdateMBusEntryFromMeter(prefix, *existing, *meter, created, active, flash);
+        zuk::CDateTime start;
+        start.SetCurrentTime(false, false);
+        start.SetDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), 0, 0, 0);
+        if (!vardo::sheet::IsEntryCell(nCell)) {
+            vardo::LogFailure(prefix + "Invalid rect index");
+            return FALSE;
+        }
+        const int z = GetActiveFolderTabItem();
+        const CString programId = GetActiveFolderTabItemProgramId();
+        CVARDOWorkTable* program = m_pPrograms->GetProgramWithId(programId);
+        if (program == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get program with ID: " + programId);
+            return FALSE;
+        }
+        auto entry = std::make_unique<CVARDOWorkTableEntry>(program, kMBusTypeCode);
+        entry->SetXPosition(nCell % vardo::sheet::kColumns);
+        entry->SetYPosition(nCell / vardo::sheet::kColumns);
+        entry->SetZPosition(z);
+        entry->SetLCDPosition(1);
+        entry->SetAddress(meter->GetValue().IsEmpty() ? CString("0") : meter->GetValue());
+        entry->SetUnit("");
+        entry->SetActive(active == 1 ? 1 : 0);
+        entry->SetFlash(flash == 1 ? 1 : 0);
+        entry->SetSram(0);
+        entry->SetAverage(0);
+        entry->SetName(meter->GetName());
+        entry->SetId(m_pPrograms->GetNextTableId());
+        entry->SetCycle(meter->GetCycle());
+        entry->SetMicroCycle("0");
+        entry->SetTypeCycle("DEF_MINUTES");
+        entry->SetTypeMicroCycle("DEF_SECONDS");
+        entry->SetStartTime(start);
+        if (CVARDOMbusInstruction* instruction = MBusInstructionOf(*entry))
+            CopyMeterValues(*meter, *instruction);
+        if (AddEntryWithBox(kOperation, std::move(entry), z) == nullptr)
+            return FALSE;
+        *created = 1;
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWorkTableEntry& entry,
+                                                 const CVARDOMbusInstruction& meter, int* created, int active,
+                                                 int flash) {
+    entry.SetName(meter.GetName());
+    entry.SetActive(active == 1 ? 1 : 0);
+    entry.SetFlash(flash == 1 ? 1 : 0);
+    entry.SetCycle(meter.GetCycle());
+    if (CVARDOMbusInstruction* instruction = MBusInstructionOf(entry))
+        CopyMeterValues(meter, *instruction);
+    *created = 0;
+    CVARDOManagerDoc* document = ShownDocument();
+    if (document == nullptr) {
+        vardo::LogFailure(prefix + "Failed to get objects list");
+        return FALSE;
+    }
+    auto* objects = document->GetObjects();
+    for (POSITION position = objects->GetHeadPosition(); position != nullptr;) {
+        CVARDODrawObject* object = objects->GetNext(position);
+        if (object == nullptr) {
+            vardo::LogFailure(prefix + "Invalid object");
+            return FALSE;
+        }
+        if (object->GetTableId().CompareNoCase(entry.GetTableId()) == 0) {
+            object->SetLabel(meter.GetName());
+            InvalObj(object);
+            object->Invalidate();
+            break;
+        }
+    }
     return TRUE;
 }

@@ -3,6 +3,7 @@
 #include "ProgramViewFixture.h"
 
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
@@ -149,6 +150,43 @@ TEST_F(ProgramCopyTest, TheDialogOfAllProgramsReplacesThemOnlyOnOk) {
     EXPECT_EQ(programs().GetProgramCount(), 2);
     EXPECT_EQ(programs().GetProgramWithPosition("1")->GetName(), "Heizung");
     EXPECT_EQ(tabs().GetCurSel(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The meters of an M-Bus list: a known meter updates its entry, a new one gets an entry and a box.
+TEST_F(ProgramCopyTest, AMeterUpdatesItsMBusEntryOrGetsANewOneInTheCell) {
+    CVARDOMbusInstruction meter;
+    meter.SetName("Waermezaehler");
+    meter.SetAddress("12");
+    meter.SetCycle("30");
+    meter.SetMedium("04");
+    meter.SetPrimary(1);
+    int created = -1;
+    ASSERT_TRUE(view->CreateMBusChannelFromList(5, &meter, &created, 1, 0));
+    EXPECT_EQ(created, 1);
+    CVARDOWorkTableEntry* entry = heating->getEntryWithXYZPosition(5, 0, 0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetTypeName(), "DEF_READ_MBUS");
+    EXPECT_EQ(entry->GetAddress(), "0") << "a meter without value";
+    EXPECT_TRUE(entry->IsActive());
+    EXPECT_EQ(entry->GetStartTime().GetHour(), 0);
+    ASSERT_NE(doc.GetObjectWithTableId(entry->GetTableId()), nullptr);
+    auto* instruction = dynamic_cast<CVARDOMbusInstruction*>(entry->GetInstruction());
+    ASSERT_NE(instruction, nullptr);
+    EXPECT_EQ(instruction->GetMedium(), "04");
+
+    const int entries = heating->GetEntryCount();
+    meter.SetCycle("60");
+    meter.SetMedium("07");
+    ASSERT_TRUE(view->CreateMBusChannelFromList(6, &meter, &created, 0, 1));
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(heating->GetEntryCount(), entries);
+    EXPECT_EQ(entry->GetCycle(), "60");
+    EXPECT_FALSE(entry->IsActive());
+    EXPECT_EQ(instruction->GetMedium(), "07");
 }
 
 } // namespace
