@@ -291,8 +291,11 @@ bool WindowHost::OnKey(QKeyEvent* event, bool down) {
 bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
     // Qt's implicit grab keeps giving a press's window the events until the release, also when
     // another window took the capture meanwhile; the capture wins, as on the platform.
+    // An event that reaches this window from a child of its own came up from the window that got
+    // it first, which has dealt with the capture already.
     const HWND capture = ::GetCapture();
-    if (capture != nullptr && capture != m_handle && FindWindowRecord(capture) != nullptr)
+    if (capture != nullptr && capture != m_handle && FindWindowRecord(capture) != nullptr &&
+        !IsWithin(capture, m_handle))
         return OnCapturedMouse(event, capture);
     QPoint local = source->mapTo(m_widget, event->position().toPoint());
     // A window with a frame that holds the capture takes every message at client coordinates,
@@ -339,6 +342,14 @@ bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
     return !MessageDispatch::Input(MSG{m_handle, code, keys, PointParam(local), 0, {global.x(), global.y()}});
 }
 
+// Whether `window` is `ancestor` or lies inside it.
+bool WindowHost::IsWithin(HWND window, HWND ancestor) {
+    for (HWND at = window; at != nullptr; at = ::GetParent(at))
+        if (at == ancestor)
+            return true;
+    return false;
+}
+
 bool WindowHost::OnCapturedMouse(QMouseEvent* event, HWND capture) {
     const QPoint global = event->globalPosition().toPoint();
     InputState::Instance().SetFromEvent(event->modifiers(), event->buttons(), CPoint(global.x(), global.y()));
@@ -353,8 +364,10 @@ bool WindowHost::OnCapturedMouse(QMouseEvent* event, HWND capture) {
                       : event->type() == QEvent::MouseButtonRelease ? button->up
                                                                     : button->doubleClick;
     const WPARAM keys = MouseKeyFlags(event->buttons(), event->modifiers());
-    return !MessageDispatch::Input(
-        MSG{capture, code, keys, PointParam(QPoint(point.x, point.y)), 0, {global.x(), global.y()}});
+    MessageDispatch::Input(MSG{capture, code, keys, PointParam(QPoint(point.x, point.y)), 0, {global.x(), global.y()}});
+    // The capture had the message: the event goes to no other window, the parents included.
+    event->accept();
+    return true;
 }
 
 bool WindowHost::OnFrameMouse(QMouseEvent* event) {

@@ -83,6 +83,7 @@ private:
     bool OnFrameMouse(QMouseEvent* event);
     // The mouse message for the window that holds the capture, at its client point.
     bool OnCapturedMouse(QMouseEvent* event, HWND capture);
+    static bool IsWithin(HWND window, HWND ancestor);
     bool OnPaint(QWidget& surface, const QRegion& region);
     bool OnFocus(bool in);
 
