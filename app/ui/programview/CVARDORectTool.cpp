@@ -32,19 +32,22 @@ void CVARDORectTool::OnLButtonDown(CVARDOManagerView* pView, UINT nFlags, const 
     object->SetDrawKind(DrawKindOfShape(m_nShape));
     document->Add(object);
     pView->Select(object);
+    m_pCreated = object;
     s_nSelectMode = SelectSize;
     s_nDragHandle = 1;
     s_ptLastDoc = local;
 }
 
+// The selection takes entry boxes only, so the tool keeps the object it made itself.
 void CVARDORectTool::OnLButtonUp(CVARDOManagerView* pView, UINT nFlags, const CPoint& point) {
     CVARDOManagerDoc* document = pView != nullptr ? pView->GetManagerDocument() : nullptr;
-    if (point == s_ptDown && document != nullptr && !pView->GetSelection().IsEmpty()) {
+    if (point == s_ptDown && document != nullptr && m_pCreated != nullptr &&
+        document->GetObjects()->Find(m_pCreated) != nullptr) {
         // A click without movement made nothing worth keeping.
-        CVARDODrawObject* object = pView->GetSelection().GetHead();
-        document->Remove(object);
-        object->Remove();
+        document->Remove(m_pCreated);
+        m_pCreated->Remove();
     }
+    m_pCreated = nullptr;
     SelectTool()->OnLButtonUp(pView, nFlags, point);
 }
 

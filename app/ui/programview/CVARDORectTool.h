@@ -4,6 +4,8 @@
 
 #include "app/ui/programview/CVARDODrawTool.h"
 
+class CVARDODrawObject;
+
 class CVARDORectTool : public CVARDODrawTool {
 public:
     explicit CVARDORectTool(int shape);
@@ -11,4 +13,8 @@ public:
     void OnLButtonDown(CVARDOManagerView* pView, UINT nFlags, const CPoint& point) override;
     void OnLButtonUp(CVARDOManagerView* pView, UINT nFlags, const CPoint& point) override;
     void OnMouseMove(CVARDOManagerView* pView, UINT nFlags, const CPoint& point) override;
+
+private:
+    // The object the press made, until the release.
+    CVARDODrawObject* m_pCreated = nullptr;
 };

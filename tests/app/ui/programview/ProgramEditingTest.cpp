@@ -202,6 +202,23 @@ TEST_F(ProgramEditingTest, DeleteRemovesOneEntryAndSelectAllWithCtrlDeleteEmptie
     EXPECT_EQ(QApplication::clipboard()->text(), "copied elsewhere");
 }
 
+// A rectangle tool's click without movement leaves nothing and hands back to the select tool; a
+// drag leaves an object that is no entry box.
+TEST_F(ProgramEditingTest, ARectangleToolClickMakesNothingAndReturnsToTheSelectTool) {
+    const INT_PTR objects = doc.GetObjects()->GetCount();
+    CVARDODrawTool::s_nCurrentShape = 1;
+    Click(CellPoint(6, 6));
+    EXPECT_EQ(doc.GetObjects()->GetCount(), objects);
+    EXPECT_EQ(CVARDODrawTool::s_nCurrentShape, 0);
+
+    CVARDODrawTool::s_nCurrentShape = 1;
+    Drag(CellPoint(6, 6), CellPoint(7, 7));
+    ASSERT_EQ(doc.GetObjects()->GetCount(), objects + 1);
+    EXPECT_NE(doc.GetObjects()->GetTail()->GetObjectType(), "TYPE_INPUT");
+    EXPECT_EQ(CVARDODrawTool::s_nCurrentShape, 1);
+    CVARDODrawTool::s_nCurrentShape = 0;
+}
+
 // A deletion that fails half-way keeps what it could not take and tells it in the log.
 TEST_F(ProgramEditingTest, ADeletionThatMeetsAMissingEntryStopsWithTheRestSelected) {
     Click(CellPoint(0, 0));
