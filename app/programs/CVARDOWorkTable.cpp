@@ -318,13 +318,18 @@ int CVARDOWorkTable::CountSramEntries(int total) const {
 
 int CVARDOWorkTable::ExtremeTableId(const char* where, const int& (*pick)(const int&, const int&)) const {
     return vardo::Guarded(where, 0, [&] {
+        // The entries on the sheet in grid order, met in one walk of the cells: taking them one by
+        // one by index walks the cells again for each.
+        const int level = GetLevel();
         int extreme = 0;
-        for (int index = 0; index < GetEntryCount(); ++index) {
-            if (const CVARDOWorkTableEntry* entry = getEntryAt(index)) {
-                const int id = static_cast<int>(Number(entry->GetId()));
-                extreme = index == 0 ? id : pick(extreme, id);
-            }
-        }
+        bool first = true;
+        for (int y = 0; y < kRows; ++y)
+            for (int x = 0; x < kColumns; ++x)
+                if (const CVARDOWorkTableEntry* entry = getEntryWithXYZPosition(x, y, level)) {
+                    const int id = static_cast<int>(Number(entry->GetId()));
+                    extreme = first ? id : pick(extreme, id);
+                    first = false;
+                }
         return extreme;
     });
 }

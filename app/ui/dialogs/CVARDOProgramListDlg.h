@@ -1,18 +1,17 @@
-// The program-list dialog (template 436): whether the programs of a file replace the shown ones
-// ("Neue Programmliste", IDOK) or are added to them ("Hinzufügen", kAdd); IDCANCEL changes
-// nothing.
+// Whether programs read from a file make a new program list (IDOK) or are added to the shown
+// ones (kAdd); IDCANCEL keeps everything.
 #pragma once
 
 #include "app/ui/framework/CVARDOBaseDlg.h"
 
 class CVARDOProgramListDlg : public CVARDOBaseDlg {
 public:
-    static constexpr INT_PTR kAdd = 3;
+    static constexpr int kAdd = 3;
 
-    CVARDOProgramListDlg();
+    explicit CVARDOProgramListDlg(CWnd* pParent = nullptr);
+    ~CVARDOProgramListDlg() override;
 
 protected:
     void OnAdd();
-
     DECLARE_MESSAGE_MAP()
 };

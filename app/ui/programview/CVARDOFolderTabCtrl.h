@@ -97,6 +97,7 @@ public:
     void SetFonts(CFont* pFontNormal, CFont* pFontSelected);
     void SetPopupMenu(BOOL enabled) { m_bPopupMenu = enabled; }
     const CString& GetCopiedProgramId() const { return m_strCopiedProgramId; }
+    void SetCopiedProgramId(const CString& id) { m_strCopiedProgramId = id; }
 
     int HitTest(CPoint point) const;
     BOOL IsPointAfterLastTab(CPoint point) const;

@@ -1,6 +1,8 @@
 // The program sheet: its geometry and transform, drawing, zoom, colours and update hints, and
 // what the view keeps of the connected device until the connection's own work takes it over.
 #include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "afxwin/docview/DocViewCodes.h"
 
 #include "afxwin/controls/CScrollBar.h"
 #include "afxwin/dialogs/CColorDialog.h"
@@ -93,6 +95,63 @@ ON_COMMAND(ID_VARDO_VIEW_ENTRY_TOOLBAR, OnViewEntryToolBar)
 ON_UPDATE_COMMAND_UI(ID_VARDO_VIEW_ENTRY_TOOLBAR, OnUpdateViewEntryToolBar)
 ON_COMMAND(ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR, OnViewEntryVE24ToolBar)
 ON_UPDATE_COMMAND_UI(ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR, OnUpdateViewEntryVE24ToolBar)
+ON_COMMAND(ID_VARDO_PROPERTIES, OnEditSelectionProperty)
+ON_COMMAND(ID_VARDO_PROGRAMS_PROPERTIES, OnEditSheetProperty)
+ON_UPDATE_COMMAND_UI(ID_VARDO_PROGRAMS_PROPERTIES, OnUpdateWithProgramTabs)
+ON_COMMAND(ID_VARDO_FIND_ENTRY, CommandFind)
+ON_UPDATE_COMMAND_UI(ID_VARDO_FIND_ENTRY, OnUpdateWithProgramTabs)
+// Editing with mouse, keys and menus, the entry clipboard, the drag of new entries and the
+// programs on the tab strip.
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_CONTEXTMENU()
+ON_WM_MOUSEWHEEL()
+ON_COMMAND(ID_VARDO_SELECT_ALL, OnEditSelectAll)
+ON_UPDATE_COMMAND_UI(ID_VARDO_SELECT_ALL, OnUpdateEditSelectAll)
+ON_COMMAND(ID_VARDO_CLEAR_ALL, OnEditClear)
+ON_UPDATE_COMMAND_UI(ID_VARDO_CLEAR_ALL, OnUpdateEditClear)
+ON_COMMAND(ID_VARDO_CLEAR, OnClearSelectedElement)
+ON_COMMAND(ID_VARDO_REMOVE_INSTRUCTION, OnEditInputRemove)
+ON_COMMAND(ID_VARDO_ELEMENT_PROPERTIES, OnEditSelectedInputProperty)
+ON_COMMAND(ID_VARDO_TREE_PROPERTIES, OnEditElementProperties)
+ON_COMMAND(ID_VARDO_SHEET_PROPERTIES, OnEditSheetSettings)
+ON_UPDATE_COMMAND_UI(ID_VARDO_SHEET_PROPERTIES, OnUpdateWithProgramTabs)
+ON_COMMAND(ID_VARDO_SELECT_TOOL, OnSelectTool)
+ON_UPDATE_COMMAND_UI(ID_VARDO_SELECT_TOOL, OnUpdateSelectTool)
+ON_COMMAND(ID_VARDO_TEXT_TOOL, OnTextTool)
+ON_UPDATE_COMMAND_UI(ID_VARDO_TEXT_TOOL, OnUpdateTextTool)
+ON_COMMAND(ID_EDIT_COPY, OnEditInputCopy)
+ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditInputCopy)
+ON_COMMAND(ID_VARDO_COPY_INSTRUCTION, OnEditInputCopy)
+ON_COMMAND(ID_EDIT_PASTE, OnEditInputPaste)
+ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditInputPaste)
+ON_COMMAND(ID_VARDO_PASTE_INSTRUCTION, OnEditInputPaste)
+ON_UPDATE_COMMAND_UI(ID_VARDO_PASTE_INSTRUCTION, OnUpdateEditInputPasteHere)
+ON_COMMAND(ID_EDIT_CUT, OnEditInputCut)
+ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditClear)
+ON_COMMAND_RANGE(ID_VARDO_ENTRY_TEMPERATURE, ID_VARDO_ENTRY_MODBUS_TCP, OnEntryToolBarCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_VARDO_ENTRY_TEMPERATURE, ID_VARDO_ENTRY_MODBUS_TCP, OnUpdateEntryToolBarCommand)
+ON_COMMAND_RANGE(ID_VARDO_VE24_ENTRY_ANALOG, ID_VARDO_VE24_ENTRY_STATE, OnVE24EntryToolBarCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_VARDO_VE24_ENTRY_ANALOG, ID_VARDO_VE24_ENTRY_STATE, OnUpdateVE24EntryToolBarCommand)
+ON_COMMAND(ID_VARDO_BEGIN_ENTRY_DRAG, StartDragEntry)
+ON_COMMAND(ID_VARDO_BEGIN_VE24_ENTRY_DRAG, StartDragVE24Entry)
+ON_COMMAND(ID_VARDO_COPY_PROGRAM, OnCopyProgram)
+ON_UPDATE_COMMAND_UI(ID_VARDO_COPY_PROGRAM, OnUpdateCopyProgram)
+ON_COMMAND(ID_VARDO_PASTE_PROGRAM, OnPasteProgram)
+ON_UPDATE_COMMAND_UI(ID_VARDO_PASTE_PROGRAM, OnUpdatePasteProgram)
+ON_NOTIFY(CVARDOFolderTabCtrl::kSelectionChanged, IDC_VARDO_FOLDER_TAB, OnFolderTabSelect)
+ON_NOTIFY(CVARDOFolderTabCtrl::kProperties, IDC_VARDO_FOLDER_TAB, OnFolderTabProperties)
+ON_NOTIFY(CVARDOFolderTabCtrl::kNewProgram, IDC_VARDO_FOLDER_TAB, OnFolderTabNewProgram)
+ON_NOTIFY(CVARDOFolderTabCtrl::kDeleteProgram, IDC_VARDO_FOLDER_TAB, OnDeleteProgram)
+ON_NOTIFY(CVARDOFolderTabCtrl::kDeleteAllPrograms, IDC_VARDO_FOLDER_TAB, OnDeleteAllPrograms)
+ON_NOTIFY(CVARDOFolderTabCtrl::kMoveProgram, IDC_VARDO_FOLDER_TAB, OnProgramMove)
+ON_NOTIFY(CVARDOFolderTabCtrl::kCopyProgram, IDC_VARDO_FOLDER_TAB, OnProgramCopy)
+ON_NOTIFY(CVARDOFolderTabCtrl::kPasteProgram, IDC_VARDO_FOLDER_TAB, OnProgramPaste)
+ON_NOTIFY(CVARDOFolderTabCtrl::kExportProgram, IDC_VARDO_FOLDER_TAB, OnProgramSave)
+ON_NOTIFY(CVARDOFolderTabCtrl::kRefreshAllPrograms, IDC_VARDO_FOLDER_TAB, OnAllProgramsRefresh)
+ON_NOTIFY(CVARDOFolderTabCtrl::kPrintProgram, IDC_VARDO_FOLDER_TAB, OnProgramPrint)
 END_MESSAGE_MAP()
 
 CVARDOManagerView::CVARDOManagerView() {
@@ -134,12 +193,6 @@ void CVARDOManagerView::ResetConnectedDeviceValues() {
     m_nHardwareVersion = 0;
     m_nBootVersion = 0;
 }
-
-void CVARDOManagerView::ActiveProgramming() {}
-
-void CVARDOManagerView::EndDragEntry() {}
-
-void CVARDOManagerView::EndDragVE24Entry() {}
 
 // ---- The program sheet.
 

@@ -49,6 +49,7 @@ class CVARDOFolderTabCtrl;
 class CVARDOLONBusValueConfig;
 class CVARDOManagerDoc;
 class CVARDOModBusValueConfig;
+class CVARDOMbusInstruction;
 class CVARDOReference;
 class CVARDOTemplate;
 class CVARDOTemplateCollection;
@@ -584,7 +585,6 @@ public:
     void OnUpdateEditInputReadValue(CCmdUI* pCmdUI);
     // The box's value text and validity; its value area repainted when the text changed.
     void ShowBoxValue(CVARDODrawObject* box, const CString& text, BOOL valid);
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     // Command templates (CVARDOManagerViewTemplates.cpp): placement of a template at the first
     // place of the current program where it fits (a message when none), insertion of copies of
     // its entries, the selection as a template for export (command 33567), the template files
@@ -778,10 +778,138 @@ public:
     void OnUpdateViewEntryVE24ToolBar(CCmdUI* pCmdUI);
     BOOL m_bEntryToolBarVisible = TRUE;
     BOOL m_bVE24EntryToolBarVisible = TRUE;
+    // The property editor that fits the selection: the active program's for none, the entry's for
+    // one, the common one for several. EditSelectionProperty is the same, TRUE.
+    void OnEditSelectionProperty();
+    virtual BOOL EditSelectionProperty();
+    // The dialogs of the active tab's program and of all programs, on clones of the programs.
+    virtual void EditSelectedProgramProperty();
+    virtual void EditSheetProperty();
+    void OnEditSheetProperty();
+    void OnUpdateWithProgramTabs(CCmdUI* pCmdUI);
+    virtual void CommandFind();
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // ---- Editing with mouse, keys and menus (CVARDOManagerViewEditing.cpp). The drawing tools
+    // get the mouse only while the view is active; a running entry-type drag takes it instead.
+    void OnEditSelectAll();
+    void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
+    // Deletes the selected entries after asking; the system clipboard stays as it is.
+    void OnEditClear();
+    void OnUpdateEditClear(CCmdUI* pCmdUI);
+    void OnClearSelectedElement();
+    void OnEditSelectedInputProperty();
+    void OnEditElementProperties();
+    void OnEditSheetSettings();
+    void OnSelectTool();
+    void OnUpdateSelectTool(CCmdUI* pCmdUI);
+    void OnTextTool();
+    void OnUpdateTextTool(CCmdUI* pCmdUI);
+    // Set while the context menu of an empty cell chose the paste's cell (m_ptLastClick).
+    BOOL m_bPasteAtPoint = FALSE;
+
+    // ---- The entry clipboard (CVARDOManagerViewClipboard.cpp): m_strCopiedEntryId.
+    // The entry of the only selected box in the active tab's program; null after the log line.
+    virtual CVARDOWorkTableEntry* GetSelectedEntry();
+    virtual BOOL IsActiveSelectedChannel();
+    void OnEditInputCopy();
+    void OnUpdateEditInputCopy(CCmdUI* pCmdUI);
+    void OnEditInputPaste();
+    void OnUpdateEditInputPaste(CCmdUI* pCmdUI);
+    void OnUpdateEditInputPasteHere(CCmdUI* pCmdUI);
+    // A clone of the copied entry, named "Kopie von <name>", in the cell of m_ptLastClick of the
+    // active program, with a new unique ID and the next table ID.
+    virtual BOOL CreateNewInputFromClipboard();
+    void OnEditInputRemove();
+    void OnEditInputCut();
+
+    // ---- New entries by drag and drop (CVARDOManagerViewDragDrop.cpp).
+    // The command type of an entry tool bar's button; "DEF_UNDEFINED" for another command.
+    static CString GetEntryTypeOfToolBarCommand(int id);
+    void OnEntryToolBarCommand(UINT nID);
+    void OnVE24EntryToolBarCommand(UINT nID);
+    void OnUpdateEntryToolBarCommand(CCmdUI* pCmdUI);
+    void OnUpdateVE24EntryToolBarCommand(CCmdUI* pCmdUI);
+    void StartDragEntry();
+    void StartDragVE24Entry();
+    void BeginDragEntry();
+    void BeginDragVE24Entry();
+    // The dragged type's entry in cell `nCell` of the active program, after asking before an
+    // entry there goes.
+    void CreateDragDropEntry(int nCell);
+    // The M-Bus entry that reads the meter updated (`*created` 0), or a new one with its box in
+    // cell `nCell` of the active program (`*created` 1); a failure leaves `*created`.
+    virtual BOOL CreateMBusChannelFromList(int nCell, CVARDOMbusInstruction* meter, int* created, int active,
+                                           int flash);
+    // The dragged buttons' commands, -1 when none, and the drags under way.
+    int m_nDragEntryId = -1;
+    int m_nDragVE24EntryId = -1;
+    BOOL m_bDraggingEntry = FALSE;
+    BOOL m_bDraggingVE24Entry = FALSE;
+
+    // ---- Taking what an action list describes out of the view and the model
+    // (CVARDOManagerViewUndo.cpp): an entry with its box, the entries of a holder program or of
+    // a template, a program, the programs of a collection.
+    virtual BOOL RemoveEntryFromUndoRedoAction(CVARDOWorkTableEntry* entry);
+    virtual BOOL RemoveEntryCollectionFromUndoRedoAction(CVARDOWorkTable* entries);
+    virtual BOOL RemoveTemplateEntryCollectionFromUndoRedoAction(CVARDOTemplate* entries);
+    virtual BOOL RemoveProgramFromUndoRedoAction(CVARDOWorkTable* program);
+    virtual BOOL RemoveProgramCollectionFromUndoRedoAction(CVARDOWorkTableCollection* programs);
+
+    // ---- Whole programs on the tab strip (CVARDOManagerViewProgramCopy.cpp): copy (the unique
+    // ID into the strip), paste of a clone as program n + 1, refused at 16 programs, and move.
+    virtual BOOL CopyProgram();
+    virtual BOOL PasteProgram(CString uniqueId);
+    virtual BOOL MoveProgram(int& from, int& to, BOOL flag);
+    void OnCopyProgram();
+    void OnUpdateCopyProgram(CCmdUI* pCmdUI);
+    void OnPasteProgram();
+    void OnUpdatePasteProgram(CCmdUI* pCmdUI);
+    // The unit texts the server offers for a command type; empty for "DEF_UNDEFINED".
+    virtual BOOL GetUnitsForCommandType(CString type, CStringArray& units);
 
 
 
 protected:
+    // The mouse, the context menu and the tab strip's notifications.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnFolderTabSelect(NMHDR* header, LRESULT* result);
+    void OnFolderTabProperties(NMHDR* header, LRESULT* result);
+    void OnFolderTabNewProgram(NMHDR* header, LRESULT* result);
+    void OnDeleteProgram(NMHDR* header, LRESULT* result);
+    void OnDeleteAllPrograms(NMHDR* header, LRESULT* result);
+    void OnProgramMove(NMHDR* header, LRESULT* result);
+    void OnProgramCopy(NMHDR* header, LRESULT* result);
+    void OnProgramPaste(NMHDR* header, LRESULT* result);
+    void OnProgramPrint(NMHDR* header, LRESULT* result);
+    // The strip's save (10) and refresh-all (11) notifications: the commands 32909 and 33597.
+    void OnProgramSave(NMHDR* header, LRESULT* result);
+    void OnAllProgramsRefresh(NMHDR* header, LRESULT* result);
+    // The drop of a dragged entry type at the client point, and the end of either drag.
+    void DropDraggedEntry(CPoint point);
+    void EndEntryDrag();
+    // The context menu for the logical point (0 for none), after what it prepares, and its pop-up.
+    UINT ContextMenuAt(CPoint local, const CString& position, bool overCell);
+    void TrackContextMenu(UINT menu, CPoint screen);
+    // The selected box's entry out of the model, the box out of the selection and the document
+    // and deleted; FALSE after `operation`'s line.
+    BOOL RemoveSelectedBox(const char* operation, CVARDODrawObject* object);
+    // The entry added to its program, its box on the cell it ends on; null after the line.
+    CVARDODrawObject* AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry, int z);
+    BOOL UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWorkTableEntry& entry, const CVARDOMbusInstruction& meter,
+                                  int* created, int active, int flash);
+    void BeginImageDrag(CImageList& images, const IMAGEINFO& info, int image);
+    // FALSE when the entry in the drop's cell stays.
+    BOOL ReplaceStandingEntry(const char* operation, CVARDOManagerDoc& document, CVARDODrawObject* standing);
+    void RemoveEntryAndBoxWithId(const CString& id);
+    // The programs replaced by `replacement` and the sheet rebuilt; FALSE without one.
+    BOOL ReplacePrograms(const char* operation, CVARDOWorkTableCollection* replacement);
+
     void OnDraw(CDC* pDC) override;
     void OnDestroy();
     // The connection's, the current values' and the backup's timers.

@@ -196,12 +196,3 @@ void CVARDOManagerView::OnEditInputReadValue() {
 void CVARDOManagerView::OnUpdateEditInputReadValue(CCmdUI* pCmdUI) {
     pCmdUI->Enable(!!m_connectedDevice);
 }
-
-BOOL CVARDOManagerView::PreTranslateMessage(MSG* pMsg) {
-    // Escape ends a cyclic reading of the current values; the display stays as it is.
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_nValueTimer != 0) {
-        StopCurrentValueTimer();
-        return TRUE;
-    }
-    return CVARDOZoomView::PreTranslateMessage(pMsg);
-}

@@ -75,8 +75,11 @@ BOOL CVARDOManagerView::IsPossibleEntrySelectionToMove() {
         std::vector<POINT> corners;
         for (POSITION position = m_selection.GetHeadPosition(); position != nullptr;) {
             const CVARDODrawObject* object = m_selection.GetNext(position);
+            // Just inside the top-left corner, as the drop looks the cell up: the corner itself
+            // lies on the cell's upper edge, which belongs to no cell, when the box sits exactly
+            // over one.
             if (IsCommandObject(object))
-                corners.push_back(POINT{object->GetPosition().left, object->GetPosition().top});
+                corners.push_back(POINT{object->GetPosition().left + 2, object->GetPosition().top - 2});
         }
         if (corners.empty())
             return TRUE;

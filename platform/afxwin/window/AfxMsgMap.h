@@ -183,6 +183,7 @@ template <auto M> LRESULT Thunk_drawitem(CCmdTarget* t, const AFX_MSGCALL& c);  
 template <auto M> LRESULT Thunk_measureitem(CCmdTarget* t, const AFX_MSGCALL& c);   // defined with CWnd
 template <auto M> LRESULT Thunk_scroll(CCmdTarget* t, const AFX_MSGCALL& c);        // defined with CWnd
 template <auto M> LRESULT Thunk_mousewheel(CCmdTarget* t, const AFX_MSGCALL& c);    // defined with CWnd
+template <auto M> LRESULT Thunk_contextmenu(CCmdTarget* t, const AFX_MSGCALL& c);   // defined with CWnd
 template <auto M> LRESULT Thunk_getminmaxinfo(CCmdTarget* t, const AFX_MSGCALL& c); // defined with CWnd
 
 } // namespace afxwin::detail
@@ -329,5 +330,6 @@ protected:                                                                      
 #define ON_WM_HSCROLL() AFX_MSG_ENTRY(WM_HSCROLL, Thunk_scroll, &ThisClass::OnHScroll)
 #define ON_WM_VSCROLL() AFX_MSG_ENTRY(WM_VSCROLL, Thunk_scroll, &ThisClass::OnVScroll)
 #define ON_WM_MOUSEWHEEL() AFX_MSG_ENTRY(WM_MOUSEWHEEL, Thunk_mousewheel, &ThisClass::OnMouseWheel)
+#define ON_WM_CONTEXTMENU() AFX_MSG_ENTRY(WM_CONTEXTMENU, Thunk_contextmenu, &ThisClass::OnContextMenu)
 #define ON_WM_GETMINMAXINFO() AFX_MSG_ENTRY(WM_GETMINMAXINFO, Thunk_getminmaxinfo, &ThisClass::OnGetMinMaxInfo)
 #define ON_WM_INITMENUPOPUP() AFX_MSG_ENTRY(WM_INITMENUPOPUP, Thunk_initmenupopup, &ThisClass::OnInitMenuPopup)

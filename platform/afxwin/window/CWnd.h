@@ -490,6 +490,13 @@ template <auto M> LRESULT Thunk_mousewheel(CCmdTarget* t, const AFX_MSGCALL& c) 
     return (Target<M>(t)->*M)(LOWORD(c.wParam), static_cast<short>(HIWORD(c.wParam)),
                               CPoint(LoSigned(c.lParam), HiSigned(c.lParam)));
 }
+// The window the menu is asked for, and the point on the screen (-1, -1 from the keyboard).
+template <auto M> LRESULT Thunk_contextmenu(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, void(CWnd*, CPoint)>, "OnContextMenu must be void (CWnd*, CPoint)");
+    (Target<M>(t)->*M)(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)),
+                       CPoint(LoSigned(c.lParam), HiSigned(c.lParam)));
+    return 0;
+}
 template <auto M> LRESULT Thunk_getminmaxinfo(CCmdTarget* t, const AFX_MSGCALL& c) {
     static_assert(kHandlerIs<M, void(MINMAXINFO*)>, "OnGetMinMaxInfo must be void (MINMAXINFO*)");
     (Target<M>(t)->*M)(reinterpret_cast<MINMAXINFO*>(c.lParam));

@@ -180,6 +180,14 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL:
         // A wheel turn nobody scrolled with goes up to the parent, as Win32's default does.
         return record->style & WS_CHILD ? SendMessage(record->parent, message, wParam, lParam) : 0;
+    case WM_RBUTTONUP: {
+        // A right-button release nobody took asks for the window's context menu, at its point
+        // on the screen, as Win32's default does.
+        POINT screen{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        if (CWnd* window = CWnd::FromHandle(hWnd))
+            window->ClientToScreen(&screen);
+        return SendMessage(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), MAKELONG(screen.x, screen.y));
+    }
     case WM_CONTEXTMENU:
         // A child passes the request up, so that the window that owns the menu sees it.
         return record->style & WS_CHILD ? SendMessage(record->parent, message, wParam, lParam) : 0;

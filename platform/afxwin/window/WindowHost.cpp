@@ -289,6 +289,14 @@ bool WindowHost::OnKey(QKeyEvent* event, bool down) {
 }
 
 bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
+    // Qt's implicit grab keeps giving a press's window the events until the release, also when
+    // another window took the capture meanwhile; the capture wins, as on the platform.
+    // An event that reaches this window from a child of its own came up from the window that got
+    // it first, which has dealt with the capture already.
+    const HWND capture = ::GetCapture();
+    if (capture != nullptr && capture != m_handle && FindWindowRecord(capture) != nullptr &&
+        !IsWithin(capture, m_handle))
+        return OnCapturedMouse(event, capture);
     QPoint local = source->mapTo(m_widget, event->position().toPoint());
     // A window with a frame that holds the capture takes every message at client coordinates,
     // unasked where they hit; else outside its client area its frame is hit.
@@ -332,6 +340,34 @@ bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
                 : event->type() == QEvent::MouseButtonRelease ? button->up
                                                               : button->doubleClick;
     return !MessageDispatch::Input(MSG{m_handle, code, keys, PointParam(local), 0, {global.x(), global.y()}});
+}
+
+// Whether `window` is `ancestor` or lies inside it.
+bool WindowHost::IsWithin(HWND window, HWND ancestor) {
+    for (HWND at = window; at != nullptr; at = ::GetParent(at))
+        if (at == ancestor)
+            return true;
+    return false;
+}
+
+bool WindowHost::OnCapturedMouse(QMouseEvent* event, HWND capture) {
+    const QPoint global = event->globalPosition().toPoint();
+    InputState::Instance().SetFromEvent(event->modifiers(), event->buttons(), CPoint(global.x(), global.y()));
+    const ButtonMessages* button = ButtonOf(event->button());
+    const bool move = event->type() == QEvent::MouseMove;
+    if (!move && button == nullptr)
+        return false;
+    POINT point{global.x(), global.y()};
+    ::MapWindowPoints(nullptr, capture, &point, 1);
+    const UINT code = move                                          ? WM_MOUSEMOVE
+                      : event->type() == QEvent::MouseButtonPress   ? button->down
+                      : event->type() == QEvent::MouseButtonRelease ? button->up
+                                                                    : button->doubleClick;
+    const WPARAM keys = MouseKeyFlags(event->buttons(), event->modifiers());
+    MessageDispatch::Input(MSG{capture, code, keys, PointParam(QPoint(point.x, point.y)), 0, {global.x(), global.y()}});
+    // The capture had the message: the event goes to no other window, the parents included.
+    event->accept();
+    return true;
 }
 
 bool WindowHost::OnFrameMouse(QMouseEvent* event) {

@@ -81,6 +81,9 @@ private:
     bool IsWatchedMousePart(const QObject* watched) const;
     // A mouse event on the window's frame: the non-client message for the part it hits.
     bool OnFrameMouse(QMouseEvent* event);
+    // The mouse message for the window that holds the capture, at its client point.
+    bool OnCapturedMouse(QMouseEvent* event, HWND capture);
+    static bool IsWithin(HWND window, HWND ancestor);
     bool OnPaint(QWidget& surface, const QRegion& region);
     bool OnFocus(bool in);
 

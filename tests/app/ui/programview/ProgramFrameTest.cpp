@@ -7,6 +7,9 @@
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/docview/DocViewCodes.h"
+#include "afxwin/resource/ResourceLoader.h"
+#include "afxwin/resource/ResourceTypes.h"
 #include "afxwin/window/CCmdUI.h"
 
 namespace {
@@ -133,6 +136,40 @@ TEST_F(ProgramFrameTest, WithoutAProgramsFrameTheViewsBarCommandsFailWithTheirLi
                              "CVARDOManagerView::ViewEntryVE24ToolBar - Failed to get programs frame",
                              "CVARDOManagerView::DockEntryControlBarsToTop - Failed to get programs frame"})
         EXPECT_NE(lines.find(line), std::string::npos) << line << "\n" << lines;
+}
+
+} // namespace
+
+namespace {
+
+// The keys of the entry clipboard, the removal and the property commands in the program's
+// accelerator table: each key with its modifiers sends its command.
+TEST(ProgramViewKeys, TheAcceleratorTableSendsTheEditingCommands) {
+    const HACCEL table = LoadAccelerators(AfxGetResourceHandle(), IDR_MAINFRAME);
+    ASSERT_NE(table, nullptr);
+    const auto* keys = reinterpret_cast<const afxwin::AcceleratorTableResource*>(table);
+    struct Key {
+        WORD key;
+        BYTE modifiers;
+        UINT command;
+    };
+    const Key expected[] = {
+        {'C', FCONTROL, ID_EDIT_COPY},          {VK_INSERT, FCONTROL, ID_EDIT_COPY},
+        {'V', FCONTROL, ID_EDIT_PASTE},         {VK_INSERT, FSHIFT, ID_EDIT_PASTE},
+        {'X', FCONTROL, ID_EDIT_CUT},           {VK_DELETE, FSHIFT, ID_EDIT_CUT},
+        {VK_DELETE, 0, ID_VARDO_CLEAR},         {VK_DELETE, FCONTROL, ID_VARDO_CLEAR_ALL},
+        {'A', FCONTROL, ID_VARDO_SELECT_ALL},   {VK_RETURN, FCONTROL, ID_VARDO_ELEMENT_PROPERTIES},
+        {'K', FCONTROL, ID_VARDO_NEW_INSTRUCTION}, {'T', FCONTROL, ID_VARDO_EXPORT_TEMPLATE},
+    };
+    for (const Key& k : expected) {
+        bool found = false;
+        for (std::size_t index = 0; index < keys->count && !found; ++index) {
+            const afxwin::AcceleratorResource& entry = keys->entries[index];
+            found = (entry.fVirt & FVIRTKEY) && entry.key == k.key &&
+                    (entry.fVirt & (FSHIFT | FCONTROL | FALT)) == k.modifiers && entry.cmd == k.command;
+        }
+        EXPECT_TRUE(found) << "key " << k.key << " with " << int(k.modifiers) << " for " << k.command;
+    }
 }
 
 } // namespace

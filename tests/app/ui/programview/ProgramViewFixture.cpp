@@ -2,6 +2,7 @@
 
 #include "afxwin/testing/WindowTesting.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/ui/Resource.h"
 
 #include <QWidget>
 
@@ -30,6 +31,16 @@ CVARDOWorkTable* ProgramViewFixture::AddProgram(const char* position, const char
     added->SetPriority(priority);
     EXPECT_TRUE(programs().AddProgram(added));
     return added;
+}
+
+void ProgramViewFixture::AnswerMessage(int button, const std::string& textPart) {
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [=](HWND shown) {
+        CString text;
+        if (CWnd* item = CWnd::FromHandle(::GetDlgItem(shown, IDC_VARDO_MESSAGE_TEXT)))
+            item->GetWindowText(text);
+        EXPECT_NE(std::string(text).find(textPart), std::string::npos) << text.GetString();
+        ::SendMessage(shown, WM_COMMAND, static_cast<WPARAM>(button), 0);
+    });
 }
 
 void ProgramViewFixture::ShowPrograms(int count) {

@@ -18,6 +18,8 @@
 
 #include <QImage>
 
+#include <string>
+
 namespace programviewtest {
 
 class ProgramViewFixture : public ::testing::Test, protected ViewHost {
@@ -44,6 +46,8 @@ protected:
     void ShowPrograms(int count);
     // A program at `position` named `name`, owned by the view's collection.
     CVARDOWorkTable* AddProgram(const char* position, const char* name, const char* priority = "0");
+    // The next message dialog, whose text must contain `textPart`, ends with `button`.
+    void AnswerMessage(int button, const std::string& textPart);
 
     apptest::ScopedConfigHome config;
     CVARDOManagerApp app;

@@ -38,6 +38,14 @@ CString SheetView::GetActiveFolderTabItemPosition() {
     return position;
 }
 
+CVARDOWorkTableCollection* SheetView::GetProgramCollectionClone(CVARDOWorkTableCollection* source) {
+    if (clonesLeft == 0)
+        return nullptr;
+    if (clonesLeft > 0)
+        --clonesLeft;
+    return CVARDOManagerView::GetProgramCollectionClone(source);
+}
+
 bool ViewHost::Open(CWinApp& app, CVARDOManagerDoc& doc, CSize client, bool withTabStrip, HostFrame* made) {
     frame = made != nullptr ? made : new HostFrame;
     if (!frame->Create(nullptr, "Programme", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1, 1)))

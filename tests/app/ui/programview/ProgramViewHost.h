@@ -50,6 +50,9 @@ public:
     int GetActiveFolderTabItem() override;
     CString GetActiveFolderTabItemPosition() override;
     using CVARDOManagerView::m_nIdleTimer;
+    // The clones of whole collections fail from the `clonesLeft`-th on when it is not negative.
+    CVARDOWorkTableCollection* GetProgramCollectionClone(CVARDOWorkTableCollection* source) override;
+    int clonesLeft = -1;
     using CVARDOManagerView::m_crGrid;
     using CVARDOManagerView::m_imageEntries;
     using CVARDOManagerView::m_imageVE24Entries;
@@ -57,6 +60,9 @@ public:
     using CVARDOManagerView::m_infoVE24Entries;
     using CVARDOManagerView::m_pPrograms;
     using CVARDOManagerView::m_rcCells;
+    using CVARDOManagerView::ContextMenuAt;
+    using CVARDOManagerView::m_bActive;
+    using CVARDOManagerView::m_strCopiedEntryId;
     int activeTab = 0;
 };
 

@@ -1,0 +1,326 @@
+// The program view's editing: the mouse to the drawing tools, the drop of an entry type dragged
+// from an entry tool bar, the context menus, selecting all and deleting the selection.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/programs/CVARDOWorkTable.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/frame/CVARDOProgramFrameWnd.h"
+#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/ui/programview/CVARDODrawTool.h"
+#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "afxwin/controls/CImageList.h"
+#include "afxwin/window/CCmdUI.h"
+#include "afxwin/window/CMenu.h"
+
+namespace {
+
+constexpr UINT kDeleteSelectionQuestion = 33061;
+constexpr UINT kSeveralOverCellMenu = 236;
+constexpr UINT kSheetMenu = 181;
+constexpr UINT kEntryMenu = 210;
+constexpr UINT kEmptyCellMenu = 235;
+constexpr UINT kNoProgramMenu = 310;
+constexpr int kTextToolShape = 2;
+
+bool IsEntryBoxOf(const CVARDODrawObject* object) {
+    return object != nullptr && object->GetObjectType().CompareNoCase("TYPE_INPUT") == 0;
+}
+
+CVARDODrawTool* CurrentTool() {
+    return CVARDODrawTool::FindTool(CVARDODrawTool::s_nCurrentShape);
+}
+
+} // namespace
+
+void CVARDOManagerView::ActiveProgramming() {
+    vardo::Guarded("CVARDOManagerView::ActiveProgramming", [&] {
+        if (FetchMainObjects("ActiveProgramming"))
+            m_pMainFrame->SetActiveProgramsView();
+    });
+}
+
+void CVARDOManagerView::OnLButtonDown(UINT nFlags, CPoint point) {
+    vardo::Guarded("CVARDOManagerView::OnLButtonDown", [&] {
+        ActiveProgramming();
+        if (m_bActive)
+            if (CVARDODrawTool* tool = CurrentTool())
+                tool->OnLButtonDown(this, nFlags, point);
+    });
+}
+
+void CVARDOManagerView::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    vardo::Guarded("CVARDOManagerView::OnLButtonDblClk", [&] {
+        ActiveProgramming();
+        if (m_bActive)
+            if (CVARDODrawTool* tool = CurrentTool())
+                tool->OnLButtonDblClk(this, nFlags, point);
+    });
+}
+
+void CVARDOManagerView::OnMouseMove(UINT nFlags, CPoint point) {
+    vardo::Guarded("CVARDOManagerView::OnMouseMove", [&] {
+        if (!m_bActive)
+            return;
+        if (m_bDraggingEntry || m_bDraggingVE24Entry) {
+            CPoint screen = point;
+            ClientToScreen(&screen);
+            CImageList::DragMove(screen);
+            return;
+        }
+        if (CVARDODrawTool* tool = CurrentTool())
+            tool->OnMouseMove(this, nFlags, point);
+    });
+}
+
+void CVARDOManagerView::OnLButtonUp(UINT nFlags, CPoint point) {
+    vardo::Guarded("CVARDOManagerView::OnLButtonUp", [&] {
+        if (!m_bActive)
+            return;
+        if (!m_bDraggingEntry && !m_bDraggingVE24Entry) {
+            if (CVARDODrawTool* tool = CurrentTool())
+                tool->OnLButtonUp(this, nFlags, point);
+            return;
+        }
+        DropDraggedEntry(point);
+    });
+}
+
+// The entry type dragged from a tool bar lands in the entry cell under the point, if any; the
+// drag ends in any case once the program frame is there.
+void CVARDOManagerView::DropDraggedEntry(CPoint point) {
+    const bool fromEntryBar = m_bDraggingEntry != FALSE;
+    ClientToDoc(point);
+    m_ptLastClick = point;
+    CalculateTableItem();
+    const int cell = GetEntryRectIndexFromPoint(point.x, point.y);
+    if (vardo::sheet::IsEntryCell(cell))
+        CreateDragDropEntry(cell);
+    CVARDOProgramFrameWnd* frame = m_pMainFrame != nullptr ? m_pMainFrame->GetProgramsFrame() : nullptr;
+    if (frame == nullptr) {
+        vardo::LogFailure("CVARDOManagerDoc::OnLButtonUp - Failed to get program frame");
+        return;
+    }
+    if (fromEntryBar) {
+        frame->GetEntryToolBar().ClearPressed();
+        frame->GetEntryToolBar().Invalidate();
+        EndDragEntry();
+    } else if (m_pApp != nullptr && m_pApp->IsTBQEdition()) {
+        frame->GetVE24EntryToolBar().ClearPressed();
+        frame->GetVE24EntryToolBar().Invalidate();
+        EndDragVE24Entry();
+    }
+}
+
+void CVARDOManagerView::EndDragEntry() {
+    vardo::Guarded("CVARDOManagerView::EndDragEntry", [&] { EndEntryDrag(); });
+}
+
+void CVARDOManagerView::EndDragVE24Entry() {
+    vardo::Guarded("CVARDOManagerView::EndDragVE24Entry", [&] { EndEntryDrag(); });
+}
+
+void CVARDOManagerView::EndEntryDrag() {
+    const bool dragging = m_bDraggingEntry || m_bDraggingVE24Entry;
+    m_bDraggingEntry = FALSE;
+    m_bDraggingVE24Entry = FALSE;
+    if (dragging) {
+        CImageList::DragLeave(nullptr);
+        CImageList::EndDrag();
+        if (CWnd::GetCapture() == this)
+            ::ReleaseCapture();
+    }
+    if (m_pSelectedCell != nullptr)
+        Select(m_pSelectedCell, FALSE);
+    m_nDragEntryId = -1;
+    m_nDragVE24EntryId = -1;
+}
+
+void CVARDOManagerView::OnContextMenu(CWnd*, CPoint point) {
+    vardo::Guarded("CVARDOManagerView::OnContextMenu", [&] {
+        ActiveProgramming();
+        m_bPasteAtPoint = FALSE;
+        const CString position = GetActiveFolderTabItemPosition();
+        if (CFrameWnd* frame = GetParentFrame())
+            frame->ActivateFrame();
+        CPoint local = point;
+        ScreenToClient(&local);
+        ClientToDoc(local);
+        const bool overCell = GetEntryRectIndexFromPoint(local.x, local.y) >= 0;
+        const UINT menu = ContextMenuAt(local, position, overCell);
+        if (menu != 0)
+            TrackContextMenu(menu, point);
+    });
+}
+
+// The menu for the logical point, after the selection or the paste point it prepares; 0 for none.
+UINT CVARDOManagerView::ContextMenuAt(CPoint local, const CString& position, bool overCell) {
+    if (m_selection.GetCount() > 1)
+        return overCell ? kSeveralOverCellMenu : kSheetMenu;
+    CVARDOManagerDoc* document = ShownDocument();
+    CVARDODrawObject* object = document != nullptr ? document->ObjectAt(local) : nullptr;
+    if (object != nullptr) {
+        CString sheet;
+        sheet.Format("%i", object->GetZPosition() + 1);
+        if (!IsEntryBoxOf(object) || sheet.CompareNoCase(position) != 0)
+            return 0;
+        if (!IsSelected(object))
+            Select(object);
+        UpdateWindow();
+        return kEntryMenu;
+    }
+    if (m_pFolderTab == nullptr || !::IsWindow(m_pFolderTab->GetSafeHwnd()))
+        return 0;
+    if (m_pFolderTab->GetItemCount() == 0)
+        return kNoProgramMenu;
+    if (!overCell)
+        return kSheetMenu;
+    m_ptLastClick = local;
+    m_bPasteAtPoint = TRUE;
+    return kEmptyCellMenu;
+}
+
+void CVARDOManagerView::TrackContextMenu(UINT menu, CPoint screen) {
+    CMenu bar;
+    if (!bar.LoadMenu(menu))
+        return;
+    CMenu* popup = bar.GetSubMenu(0);
+    CWnd* owner = m_pApp != nullptr && m_pApp->m_pMainWnd != nullptr ? m_pApp->m_pMainWnd : this;
+    if (popup != nullptr)
+        popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, owner);
+}
+
+void CVARDOManagerView::OnEditSelectAll() {
+    vardo::Guarded("CVARDOManagerView::OnEditSelectAll", [&] {
+        CVARDOManagerDoc* document = ShownDocument();
+        if (document == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::OnEditSelectAll - Invalid document");
+            return;
+        }
+        auto* objects = document->GetObjects();
+        for (POSITION position = objects->GetHeadPosition(); position != nullptr;)
+            Select(objects->GetNext(position), TRUE);
+    });
+}
+
+void CVARDOManagerView::OnUpdateEditSelectAll(CCmdUI* pCmdUI) {
+    CVARDOManagerDoc* document = ShownDocument();
+    pCmdUI->Enable(document != nullptr && !document->GetObjects()->IsEmpty() &&
+                   document->GetCountInputsInSelectedTable(this) != 0);
+}
+
+// The system clipboard stays as it is: the view's clipboard is its own and holds an entry's
+// identifier, so deleting entries has no business with what the user copied elsewhere.
+void CVARDOManagerView::OnEditClear() {
+    static constexpr char kOperation[] = "CVARDOManagerView::OnEditClear";
+    vardo::Guarded(kOperation, [&] {
+        if (!AskYesNo(kDeleteSelectionQuestion))
+            return;
+        CVARDOManagerDoc* document = ShownDocument();
+        if (document == nullptr)
+            return;
+        document->UpdateAllViews(this, 3, &m_selection);
+        OnUpdate(nullptr, 2, nullptr);
+        CVARDOWorkTable* program = GetSelectedProgram();
+        if (program == nullptr) {
+            vardo::LogFailure(CString(kOperation) + " - Failed to get selected program");
+            return;
+        }
+        if (program->GetId().IsEmpty()) {
+            vardo::LogFailure(CString(kOperation) + " - Invalid program position");
+            return;
+        }
+        while (!m_selection.IsEmpty())
+            if (!RemoveSelectedBox(kOperation, m_selection.GetHead()))
+                return;
+        if (m_pSelectedCell != nullptr)
+            Select(m_pSelectedCell, FALSE);
+        m_selection.RemoveAll();
+        Invalidate(TRUE);
+    });
+}
+
+// The box's entry out of the collection, then the box out of the selection and the document,
+// and deleted; FALSE after the failure's line.
+BOOL CVARDOManagerView::RemoveSelectedBox(const char* operation, CVARDODrawObject* object) {
+    const CString prefix = CString(operation) + " - ";
+    if (object == nullptr) {
+        vardo::LogFailure(prefix + "Failed to get object from selection");
+        return FALSE;
+    }
+    const CString tableId = object->GetTableId();
+    if (tableId.IsEmpty()) {
+        vardo::LogFailure(prefix + "Invalid object table ID");
+        return FALSE;
+    }
+    CVARDOWorkTableEntry* entry = m_pPrograms != nullptr ? m_pPrograms->getEntryWithTableId(tableId) : nullptr;
+    if (entry == nullptr) {
+        vardo::LogFailure(prefix + "Failed to get entry with table ID: " + tableId);
+        return FALSE;
+    }
+    if (entry->GetTableId().CompareNoCase(tableId) != 0) {
+        vardo::LogFailure(prefix + "Invalid entry or object table ID");
+        return FALSE;
+    }
+    if (!m_pPrograms->RemoveEntryWithTableId(tableId)) {
+        vardo::LogFailure(prefix + "Failed to remove entry with table ID: " + tableId);
+        return FALSE;
+    }
+    Remove(object);
+    if (CVARDOManagerDoc* document = ShownDocument())
+        document->Remove(object);
+    object->Remove();
+    return TRUE;
+}
+
+void CVARDOManagerView::OnUpdateEditClear(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!m_selection.IsEmpty());
+}
+
+void CVARDOManagerView::OnClearSelectedElement() {
+    vardo::Guarded("CVARDOManagerView::OnClearSelectedElement", [&] { OnEditInputRemove(); });
+}
+
+void CVARDOManagerView::OnEditSelectedInputProperty() {
+    vardo::Guarded("CVARDOManagerView::OnEditSelectedInputProperty", [&] {
+        if (m_selection.GetCount() != 1)
+            return;
+        CVARDODrawObject* object = m_selection.GetHead();
+        CString sheet;
+        sheet.Format("%i", object->GetZPosition() + 1);
+        if (sheet.CompareNoCase(GetActiveFolderTabItemPosition()) == 0)
+            object->OnEditProperties();
+    });
+}
+
+void CVARDOManagerView::OnEditElementProperties() {
+    vardo::Guarded("CVARDOManagerView::OnEditElementProperties", [&] {
+        if (m_selection.GetCount() == 1)
+            m_selection.GetHead()->OnEditProperties();
+    });
+}
+
+void CVARDOManagerView::OnEditSheetSettings() {
+    vardo::Guarded("CVARDOManagerView::OnEditSheetSettings", [&] { EditSheetProperty(); });
+}
+
+void CVARDOManagerView::OnSelectTool() {
+    CVARDODrawTool::s_nCurrentShape = 0;
+}
+
+void CVARDOManagerView::OnUpdateSelectTool(CCmdUI* pCmdUI) {
+    pCmdUI->SetRadio(CVARDODrawTool::s_nCurrentShape == 0);
+}
+
+void CVARDOManagerView::OnTextTool() {
+    CVARDODrawTool::s_nCurrentShape = kTextToolShape;
+}
+
+void CVARDOManagerView::OnUpdateTextTool(CCmdUI* pCmdUI) {
+    pCmdUI->SetRadio(CVARDODrawTool::s_nCurrentShape == kTextToolShape);
+}

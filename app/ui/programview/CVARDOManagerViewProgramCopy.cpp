@@ -1,0 +1,281 @@
+// Whole programs on the tab strip: the strip's notifications, copying a program (its unique ID
+// into the strip) and pasting a clone of it as a new program, moving a program to another tab,
+// and the units the server offers for a command type.
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "app/core/Guard.h"
+#include "app/core/NYXVardoGlobalData.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/programs/CVARDOWorkTable.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "afxwin/window/CCmdUI.h"
+#include "afxwin/window/WaitCursor.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "com/CComVariant.h"
+#include "zukcommon/CVariantUtilities.h"
+
+#include <memory>
+
+namespace {
+
+constexpr UINT kCopyOfProgramText = 33143;
+constexpr UINT kProgramsFullText = 35800;
+constexpr int kMostPrograms = 16;
+constexpr UINT kQuitText = 33561;
+
+// The program's message dialog with the text and its one "Beenden" button.
+void TellFailure(UINT text) {
+    CVARDOMessageDlg message;
+    message.m_strText = vardo::LoadText(text);
+    message.m_strCancelText = vardo::LoadText(kQuitText);
+    message.m_bShowOk = FALSE;
+    message.DoModal();
+}
+
+const NMFOLDERTAB* FolderTabRecord(NMHDR* header) {
+    return reinterpret_cast<const NMFOLDERTAB*>(header);
+}
+
+} // namespace
+
+void CVARDOManagerView::OnFolderTabSelect(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    if (header == nullptr)
+        return;
+    DeselectAll();
+    Invalidate();
+}
+
+void CVARDOManagerView::OnFolderTabProperties(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    if (header != nullptr)
+        EditSelectedProgramProperty();
+}
+
+void CVARDOManagerView::OnFolderTabNewProgram(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    if (header == nullptr)
+        return;
+    if (m_pFolderTab != nullptr && m_pFolderTab->GetItemCount() < kMostPrograms)
+        OnInsertNewProgram();
+    Invalidate();
+}
+
+void CVARDOManagerView::OnDeleteProgram(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    if (header != nullptr && !RemoveSelectedProgram())
+        vardo::LogFailure("CVARDOManagerView::OnDeleteProgram - Failed to remove selected program");
+}
+
+void CVARDOManagerView::OnDeleteAllPrograms(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    if (header != nullptr)
+        AllProgramsRemove();
+}
+
+void CVARDOManagerView::OnProgramMove(NMHDR* header, LRESULT* result) {
+    vardo::Guarded("CVARDOManagerView::OnProgramMove", [&] {
+        *result = 0;
+        if (header == nullptr)
+            return;
+        int from = FolderTabRecord(header)->nItem;
+        int to = FolderTabRecord(header)->nItem2;
+        if (!MoveProgram(from, to, TRUE))
+            vardo::LogFailure("CVARDOManagerView::OnProgramMove - Failed to move program");
+    });
+}
+
+void CVARDOManagerView::OnProgramCopy(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    if (header != nullptr && !CopyProgram())
+        vardo::LogFailure("CVARDOManagerView::OnProgramCopy - Failed to copy program");
+}
+
+void CVARDOManagerView::OnProgramPaste(NMHDR* header, LRESULT* result) {
+    vardo::Guarded("CVARDOManagerView::OnProgramPaste", [&] {
+        *result = 0;
+        if (header == nullptr)
+            return;
+        const CString id = FolderTabRecord(header)->strData;
+        if (id.IsEmpty())
+            vardo::LogFailure("CVARDOManagerView::OnProgramPaste - Empty program ID");
+        else if (!PasteProgram(id))
+            vardo::LogFailure("CVARDOManagerView::OnProgramPaste - Failed to paste program");
+    });
+}
+
+void CVARDOManagerView::OnProgramPrint(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    if (header != nullptr)
+        OnPrintCurrentProgram();
+}
+
+void CVARDOManagerView::OnProgramSave(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    if (header != nullptr)
+        OnSaveCurrentProgramInFile();
+}
+
+void CVARDOManagerView::OnAllProgramsRefresh(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    if (header != nullptr)
+        OnCommandAllProgramsRefresh();
+}
+
+void CVARDOManagerView::OnCopyProgram() {
+    if (!CopyProgram())
+        vardo::LogFailure("CVARDOManagerView::OnCopyProgram - Failed to copy program");
+}
+
+void CVARDOManagerView::OnUpdateCopyProgram(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsFolderTabCtrlHaveItems() && m_pFolderTab->GetCurSel() >= 0);
+}
+
+void CVARDOManagerView::OnPasteProgram() {
+    vardo::Guarded("CVARDOManagerView::OnPasteProgram", [&] {
+        const CString id = m_pFolderTab != nullptr ? m_pFolderTab->GetCopiedProgramId() : CString();
+        if (id.IsEmpty())
+            vardo::LogFailure("CVARDOManagerView::OnPasteProgram - Empty program ID");
+        else if (!PasteProgram(id))
+            vardo::LogFailure("CVARDOManagerView::OnPasteProgram - Failed to paste program");
+    });
+}
+
+void CVARDOManagerView::OnUpdatePasteProgram(CCmdUI* pCmdUI) {
+    CVARDOManagerDoc* document = ShownDocument();
+    pCmdUI->Enable(m_pFolderTab != nullptr && ::IsWindow(m_pFolderTab->GetSafeHwnd()) &&
+                   !m_pFolderTab->GetCopiedProgramId().IsEmpty() &&
+                   (document == nullptr || document->GetRightOfAccess() != 1));
+}
+
+BOOL CVARDOManagerView::CopyProgram() {
+    return vardo::Guarded("CVARDOManagerView::CopyProgram", FALSE, [&]() -> BOOL {
+        if (m_pFolderTab == nullptr)
+            return TRUE;
+        const CString id = m_pFolderTab->GetCurSelProgramId();
+        if (!id.IsEmpty())
+            m_pFolderTab->SetCopiedProgramId(id);
+        return TRUE;
+    });
+}
+
+// A device holds 16 programs at most: the paste of a 17th is refused and told, as its position
+// would be one that no lookup accepts.
+BOOL CVARDOManagerView::PasteProgram(CString uniqueId) {
+    static constexpr char kOperation[] = "CVARDOManagerView::PasteProgram";
+    return vardo::Guarded(kOperation, FALSE, [&]() -> BOOL {
+        CWaitCursor wait;
+        const CString prefix = CString(kOperation) + " - ";
+        if (uniqueId.IsEmpty()) {
+            vardo::LogFailure(prefix + "Empty program ID");
+            return FALSE;
+        }
+        if (m_pPrograms == nullptr) {
+            vardo::LogFailure(prefix + "Invalid program collection");
+            return FALSE;
+        }
+        const int count = m_pPrograms->GetProgramCount();
+        if (count >= kMostPrograms) {
+            vardo::LogFailure(prefix + "Too many programs to paste another");
+            TellFailure(kProgramsFullText);
+            return FALSE;
+        }
+        m_pPrograms->RefreshLastTableId();
+        CVARDOWorkTable* source = m_pPrograms->GetProgramWithId(uniqueId);
+        if (source == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get program with ID: " + uniqueId);
+            return FALSE;
+        }
+        std::unique_ptr<CVARDOWorkTable> clone(GetProgramClone(source, m_pPrograms));
+        if (clone == nullptr) {
+            vardo::LogFailure(prefix + "Failed to clone program from program with ID: " + uniqueId);
+            return FALSE;
+        }
+        CString position;
+        position.Format("%i", count + 1);
+        clone->SetId(position);
+        clone->UpdateAllEntriesWithZPosition();
+        CString name;
+        name.Format("%s %s", vardo::LoadText(kCopyOfProgramText).GetString(), source->GetName().GetString());
+        clone->SetName(name);
+        clone->UpdateAllEntriesWithProgramId();
+        if (!m_pPrograms->AddProgram(clone.get())) {
+            vardo::LogFailure(prefix + "Failed to add program with ID: " + uniqueId);
+            return FALSE;
+        }
+        const CString added = clone.release()->GetUniqueId();
+        if (m_pFolderTab != nullptr && ::IsWindow(m_pFolderTab->GetSafeHwnd())) {
+            const int index = m_pFolderTab->AddItem(name);
+            if (index >= 0 && m_pFolderTab->GetItemCount() > 0) {
+                m_pFolderTab->SetCurSel(index);
+                m_pFolderTab->SetCurSelProgramId(added);
+                m_pFolderTab->SetCurSelPosition(position);
+            }
+        }
+        UpdateAllPrograms();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::MoveProgram(int& from, int& to, BOOL flag) {
+    static constexpr char kOperation[] = "CVARDOManagerView::MoveProgram";
+    return vardo::Guarded(kOperation, FALSE, [&]() -> BOOL {
+        const CString prefix = CString(kOperation) + " - ";
+        if (from == to || from < 0 || to < 0) {
+            vardo::LogFailure(prefix + "Invalid position");
+            return FALSE;
+        }
+        if (m_pPrograms == nullptr) {
+            vardo::LogFailure(prefix + "Invalid program collection");
+            return FALSE;
+        }
+        if (!m_pPrograms->MoveProgramFromPosToPos(from, to)) {
+            vardo::LogFailure(prefix + "Failed to move program");
+            return FALSE;
+        }
+        UpdateAllPrograms();
+        if (IsFolderTabCtrlHaveItems())
+            m_pFolderTab->SetCurSel(to);
+        CString position;
+        position.Format("%i", to + 1);
+        if (flag && m_pPrograms->GetProgramWithPosition(position) == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get program from position: " + position);
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::GetUnitsForCommandType(CString type, CStringArray& units) {
+    static constexpr char kOperation[] = "CVARDOManagerView::GetUnitsForCommandType";
+    return vardo::Guarded(kOperation, FALSE, [&]() -> BOOL {
+        units.RemoveAll();
+        if (type.CompareNoCase("DEF_UNDEFINED") == 0)
+            return TRUE;
+        CVARDOManagerDoc* document = GetManagerDocument();
+        if (document == nullptr) {
+            vardo::LogFailure(CString(kOperation) + " - Invalid main document");
+            return FALSE;
+        }
+        CComPtr<IVardo> root = document->getVardo();
+        if (!root) {
+            vardo::LogFailure(CString(kOperation) + " - Invalid vardo");
+            return FALSE;
+        }
+        CString upper = type;
+        upper.MakeUpper();
+        const int code = NYXVardoGlobalData::GetInstance()->GetTypeIdFromName(upper);
+        CComVariant texts;
+        SAFEARRAY* codes = nullptr;
+        const HRESULT hr = root->GetUnitsForType(static_cast<WorkingTableType>(code), &texts, &codes);
+        if (codes != nullptr)
+            ::SafeArrayDestroy(codes);
+        if (FAILED(hr) || !zuk::CVariantUtilities::CStringArrayFromVariant(units, texts)) {
+            vardo::LogFailure(CString(kOperation) + " - Failed to get all units for entry with type: " + type);
+            return FALSE;
+        }
+        return TRUE;
+    });
+}

@@ -1,0 +1,3 @@
+#include "app/ui/programview/CVARDORedoAction.h"
+
+CVARDORedoAction::CVARDORedoAction() : CVARDOAction(FALSE) {}

@@ -1,0 +1,3 @@
+#include "app/ui/programview/CVARDOUndoAction.h"
+
+CVARDOUndoAction::CVARDOUndoAction() : CVARDOAction(TRUE) {}
