@@ -1,0 +1,86 @@
+#include "EditorHost.h"
+
+#include "afxwin/testing/WindowTesting.h"
+#include "app/core/NYXVardoGlobalData.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <sstream>
+
+namespace editorhost {
+
+void EditorHost::SetUp() {
+    DocumentDevice::SetUp();
+    NYXVardoGlobalData::CreateInstance();
+    app.SetDocument(&doc);
+    program = new CVARDOWorkTable("1", view.GetWorkTableCollection());
+    program->SetName("Heizung");
+    ASSERT_TRUE(view.GetWorkTableCollection()->AddProgram(program));
+}
+
+void EditorHost::TearDown() {
+    view.GetWorkTableCollection()->RemoveAllPrograms();
+    app.SetDocument(nullptr);
+    NYXVardoGlobalData::ReleaseInstance();
+    DocumentDevice::TearDown();
+}
+
+CVARDOWorkTableEntry* EditorHost::AddEntry(const char* typeName, const char* tableId, const char* name) {
+    auto* entry = new CVARDOWorkTableEntry(program, NYXVardoGlobalData::GetInstance()->GetTypeIdFromName(typeName));
+    entry->SetId(tableId);
+    entry->SetName(name);
+    entry->SetXPosition(program->GetEntryCount());
+    EXPECT_TRUE(program->AddEntry(entry));
+    return entry;
+}
+
+bool EditorHost::Edit(CVARDOWorkTableEntry* stored, const std::function<void(CVARDOInputMainPropPage&)>& drive) {
+    std::unique_ptr<CVARDOWorkTableEntry> clone(view.GetEntryClone(stored));
+    EXPECT_NE(clone, nullptr);
+    if (!clone)
+        return false;
+    CVARDODrawObjectPropertySheet propertySheet("Eigenschaften", nullptr, 0);
+    CVARDOInputMainPropPage page(FALSE);
+    page.m_strName = clone->GetName();
+    page.m_strTableId = clone->GetId();
+    page.m_strProgramId = clone->GetProgramId();
+    page.m_strTypeName = clone->GetTypeName();
+    page.m_pEntry = clone.get();
+    page.m_pPrograms = view.GetWorkTableCollection();
+    page.m_device = view.GetConnectedTroviBox();
+    propertySheet.m_strTableId = clone->GetId();
+    propertySheet.m_strTypeName = clone->GetTypeName();
+    propertySheet.m_device = page.m_device;
+    propertySheet.m_bEditable = editable;
+    propertySheet.AddPage(&page);
+    sheet = &propertySheet;
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND) { drive(page); });
+    propertySheet.DoModal();
+    sheet = nullptr;
+    return propertySheet.m_bOK != FALSE;
+}
+
+CVARDOWorkTableEntry* EditorHost::Stored(const char* tableId) {
+    return view.GetWorkTableCollection()->getEntryWithTableId(tableId);
+}
+
+std::string EditorHost::EntryXml(const char* tableId) {
+    CVARDOWorkTableEntry* entry = Stored(tableId);
+    if (entry == nullptr)
+        return std::string();
+    std::ostringstream stream;
+    entry->streamElement(stream, "ENTRY", 0);
+    return stream.str();
+}
+
+void EditorHost::Press(int qtKey) {
+    QTest::keyClick(afxwin::testing::WidgetOf(::GetFocus()), static_cast<Qt::Key>(qtKey));
+}
+
+void EditorHost::Screenshot(HWND window, const std::string& name) {
+    afxwin::testing::SaveScreenshot(window, name);
+}
+
+} // namespace editorhost

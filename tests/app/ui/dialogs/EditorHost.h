@@ -1,0 +1,49 @@
+// The element sheet with its page on one program entry, as the program view opens it: the
+// program's application object, the real document connected through the real device server to
+// the device simulator where a test asks for it, the view's program collection with the entry,
+// and the modal responder for the sheet and everything it opens. The instruction editors' tests
+// drive the embedded editor and read what the accepted sheet stored as the program's model XML.
+#pragma once
+
+#include "DocumentDeviceFixture.h"
+
+#include "app/programs/CVARDOWorkTable.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/CVARDOInputMainPropPage.h"
+
+#include <functional>
+#include <string>
+
+namespace editorhost {
+
+class EditorHost : public devicedoc::DocumentDevice {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new entry of command type `typeName` in program 1 with table ID `tableId`.
+    CVARDOWorkTableEntry* AddEntry(const char* typeName, const char* tableId, const char* name = "Eingang");
+    // Opens the sheet on a copy of `stored` as the view does; `drive` runs while it is up, with
+    // the page and its editor. Whether the sheet was accepted.
+    bool Edit(CVARDOWorkTableEntry* stored, const std::function<void(CVARDOInputMainPropPage&)>& drive);
+    // The entry with `tableId` as the program writes it now.
+    std::string EntryXml(const char* tableId);
+    // The program's entry with `tableId` now (after an accepted sheet, a new object).
+    CVARDOWorkTableEntry* Stored(const char* tableId);
+    // The editor window of the page, as its class.
+    template <class Editor> static Editor& EditorOf(CVARDOInputMainPropPage& page) {
+        return dynamic_cast<Editor&>(page.GetEditor()->Window());
+    }
+    // A key pressed where the focus is, as the user presses it.
+    static void Press(int qtKey);
+    // The window written to the artefacts as "<name>.png".
+    static void Screenshot(HWND window, const std::string& name);
+
+    CVARDOWorkTable* program = nullptr;
+    // Set before Edit: the sheet's editable flag.
+    BOOL editable = TRUE;
+    CVARDODrawObjectPropertySheet* sheet = nullptr;
+};
+
+} // namespace editorhost
