@@ -31,7 +31,10 @@ CVARDOWorkTableEntry* EditorHost::AddEntry(const char* typeName, const char* tab
     auto* entry = new CVARDOWorkTableEntry(program, NYXVardoGlobalData::GetInstance()->GetTypeIdFromName(typeName));
     entry->SetId(tableId);
     entry->SetName(name);
-    entry->SetXPosition(program->GetEntryCount());
+    // On the next free cell of the program's level, where the program's walks find it.
+    entry->SetXPosition(program->GetEntryCount() % 8);
+    entry->SetYPosition(program->GetEntryCount() / 8);
+    entry->SetZPosition(program->GetLevel());
     EXPECT_TRUE(program->AddEntry(entry));
     return entry;
 }

@@ -1,15 +1,19 @@
-// What the instruction editors need of the text controls and list boxes: a replacement by code
-// that can or cannot be undone, a change notification re-entered from its own handler, and a list
-// box that tells its parent when it loses the focus.
+// What the instruction editors and the data-point chooser need of the controls: a replacement by
+// code that can or cannot be undone, a change notification re-entered from its own handler, a
+// list box that tells its parent when it loses the focus, and a tree that reports a click.
 #include "NotifiedParent.h"
 #include "WindowText.h"
 #include "afxwin/controls/CEdit.h"
 #include "afxwin/controls/CListBox.h"
 #include "afxwin/controls/CRichEditCtrl.h"
+#include "afxwin/controls/CTreeCtrl.h"
+#include "afxwin/controls/ListViewCodes.h"
+#include "afxwin/controls/TreeCodes.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +117,28 @@ TEST(EditNotifications, AListBoxTellsItsParentWhenItLosesTheFocusWhateverItsStyl
         EXPECT_TRUE(RunUntil([&] { return killed() == 1; }, 2000))
             << "style " << style;
     }
+}
+
+TEST(EditNotifications, ATreeReportsALeftClickOnAnItemAndBesideTheItemsButNotARightClick) {
+    constexpr UINT kClickedTree = 312;
+    NotifiedParent parent;
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(5, 5, 200, 200), &parent, kClickedTree));
+    HTREEITEM item = tree.InsertItem("Programme");
+    auto* view = qobject_cast<QTreeWidget*>(WidgetOf(tree.m_hWnd));
+    ASSERT_NE(view, nullptr);
+    const auto clicks = [&] {
+        return std::count(parent.seen.begin(), parent.seen.end(), Notification{kClickedTree, NM_CLICK});
+    };
+    CRect label;
+    tree.GetItemRect(item, &label, TRUE);
+    const QPoint onItem = view->viewport()->mapFrom(view, QPoint(label.CenterPoint().x, label.CenterPoint().y));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onItem);
+    EXPECT_EQ(clicks(), 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(100, 150));
+    EXPECT_EQ(clicks(), 2) << "beside the items too";
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, onItem);
+    EXPECT_EQ(clicks(), 2);
 }
 
 } // namespace
