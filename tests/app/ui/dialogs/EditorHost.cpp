@@ -15,6 +15,7 @@ void EditorHost::SetUp() {
     DocumentDevice::SetUp();
     NYXVardoGlobalData::CreateInstance();
     app.SetDocument(&doc);
+    CVARDOInstructionLookup::SetCurrent(&lookup);
     program = new CVARDOWorkTable("1", view.GetWorkTableCollection());
     program->SetName("Heizung");
     ASSERT_TRUE(view.GetWorkTableCollection()->AddProgram(program));

@@ -7,6 +7,7 @@
 
 #include "DocumentDeviceFixture.h"
 
+#include "app/document/CVARDODocumentLookup.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
@@ -44,6 +45,9 @@ protected:
     // Set before Edit: the sheet's editable flag.
     BOOL editable = TRUE;
     CVARDODrawObjectPropertySheet* sheet = nullptr;
+    // What the model's instructions look up (the formula engine's id check), through the
+    // document, as an initialised document sets it.
+    CVARDODocumentLookup lookup{doc};
 };
 
 } // namespace editorhost
