@@ -121,6 +121,11 @@ public:
         }
         return m_pView;
     }
+    // The program view that goes is no longer kept.
+    void ForgetView(const CVARDOManagerView* view) {
+        if (m_pView == view)
+            m_pView = nullptr;
+    }
     BOOL InitViewOrientation();
     CSize GetSize();
     CSize GetDocSize() { return GetSize(); }

@@ -541,3 +541,10 @@
 #define IDC_NYX_CALCEX_OPERATOR 2402
 #define IDC_NYX_CALCEX_FUNCTION 2403
 #define IDC_NYX_CALCEX_CHECK 2396
+// The program frame of the "Programmierung" tab: the tab's caption and icon and the entry tool
+// bars' window texts
+#define IDS_VARDO_PROGRAMS_TAB 33050
+#define IDI_VARDO_PROGRAMS_TAB 266
+#define IDS_VARDO_ENTRY_TOOLBAR 33192
+#define IDS_VARDO_VE24_ENTRY_TOOLBAR 33526
+#define ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR 33527

@@ -18,6 +18,7 @@
 #include "app/ui/frame/CVARDODataFrameWnd.h"
 #include "app/ui/frame/CVARDONetworkFrameWnd.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
+#include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/frame/CVARDOTabItem.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
@@ -99,10 +100,9 @@ namespace {
 //
 // The rows are the nodes whose windows exist so far: the two splitters, the left pane's workspace
 // view (whose three tree panes CreateClient adds after the layout exists), the right-hand tab view
-// (still without pages), and the lower tab pane with the message list. The program frame (5), the
-// configuration and calibration views (6, 7), the table, chart and variable views (8 to 11) and the
-// live monitor (15) join the table together with their windows and with the steps of CreateClient
-// that check them. Until then a splitter cell without its node stays empty, and the accessor of a
+// with the program frame (5), and the lower tab pane with the message list. The configuration and
+// calibration views (6, 7), the table, chart and variable views (8 to 11) and the live monitor (15)
+// join the table together with their windows and with the steps of CreateClient that check them. Until then a splitter cell without its node stays empty, and the accessor of a
 // missing node gives null.
 struct LayoutNode {
     int id;
@@ -121,6 +121,7 @@ enum : int {
     kUpperSplitter = 2,
     kWorkSpaceView = 3,
     kMainTabView = 4,
+    kProgramsFrame = 5,
     kConfigView = 6,
     kCalibrationView = 7,
     kTableView = 8,
@@ -137,6 +138,8 @@ const LayoutNode kLayout[] = {
      200, 140, 0, 0},
     {kMainTabView, CVARDOViewObject::SplitterView, kUpperSplitter, 0, 1, 0, 0, RUNTIME_CLASS(CVARDOTabView), 50, 240,
      0, 0},
+    {kProgramsFrame, CVARDOViewObject::TabViewFrame, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOProgramFrameWnd),
+     0, 0, IDS_VARDO_PROGRAMS_TAB, IDI_VARDO_PROGRAMS_TAB},
     {kTabDisplay, CVARDOViewObject::SplitterView, kRootSplitter, 1, 0, 0, 0, RUNTIME_CLASS(CVARDOTabDisplay), 200, 200,
      0, 0},
     {kMessageList, CVARDOViewObject::TabView, kTabDisplay, 0, 0, 0, 0, RUNTIME_CLASS(CListView), 0, 0,
@@ -392,6 +395,7 @@ BOOL CMainFrame::CreateClient(CCreateContext* pContext) {
             return FALSE;
         if (CVARDOViewObject* tabView = m_viewFrame.Get(kMainTabView))
             m_viewFrame.ActivateTabInParent(tabView);
+        m_viewFrame.SetActivePane(m_viewFrame.Get(kProgramsFrame));
         if (CVARDOTabDisplay* display = GetTabDisplay())
             display->SetActivePane(0, TRUE);
         const struct {
@@ -665,8 +669,8 @@ CVARDOGraphicFormView* CMainFrame::GetGraphicFormView() {
     return static_cast<CVARDOGraphicFormView*>(GetNodeWindow(kGraphicView));
 }
 
-// The program frame's and the two variable views' classes come with their work; until then the
-// layout has no node for them.
+// The two variable views' classes come with their work; until then the layout has no node for
+// them.
 CVARDONetworkVariableFormView* CMainFrame::GetNetworkVariableFormView() {
     return nullptr;
 }
@@ -676,7 +680,9 @@ CVARDOGlobalVariableFormView* CMainFrame::GetGlobalVariableFormView() {
 }
 
 CVARDOProgramFrameWnd* CMainFrame::GetProgramsFrame() {
-    return nullptr;
+    return vardo::Guarded("CMainFrame::GetProgramsFrame", static_cast<CVARDOProgramFrameWnd*>(nullptr), [&] {
+        return static_cast<CVARDOProgramFrameWnd*>(GetNodeWindow(kProgramsFrame));
+    });
 }
 
 CVARDOMonitorFormView* CMainFrame::GetMonitorFormView() {
@@ -741,6 +747,8 @@ BOOL CMainFrame::SetActiveMainTabViewWithIndex(int index) {
             SetActiveProgramsView();
             if (m_pView != nullptr)
                 m_pView->ViewEntryToolBar();
+        } else if (CVARDOProgramFrameWnd* programs = GetProgramsFrame()) {
+            programs->ViewEntryToolBar(FALSE);
         }
         return TRUE;
     });

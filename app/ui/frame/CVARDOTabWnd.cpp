@@ -3,6 +3,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOBaseFrameWnd.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
+#include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/trees/CVARDOBrowserView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"
 
@@ -297,8 +298,13 @@ BOOL CVARDOTabWnd::updateFrame(CFrameWnd* pFrame, CWnd* pWnd) {
             CWnd* page = tabs->GetTabWnd(tabs->GetActiveTab());
             return page != nullptr && tabs->updateFrame(pFrame, page);
         }
+        if (auto* programFrame = dynamic_cast<CVARDOProgramFrameWnd*>(pWnd)) {
+            if (CView* view = programFrame->GetView())
+                pFrame->SetActiveView(view, TRUE);
+            return TRUE;
+        }
         // The tree frames: the tree becomes the active view and is initialised; the OPC server's
-        // process check runs only while its tab is shown. The program frame comes with its class.
+        // process check runs only while its tab is shown.
         if (auto* opcFrame = dynamic_cast<CVARDOOpcServerFrameWnd*>(pWnd)) {
             CVARDOOpcServerTreeView* tree = opcFrame->GetTreeView();
             if (tree != nullptr) {

@@ -2,6 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/ui/frame/CVARDOFormView.h"
+#include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/frame/CVARDOTabItem.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOViewObject.h"
@@ -109,8 +110,9 @@ BOOL CVARDOViewFrame::execCreate(CWnd* pParentWnd, CVARDOViewObject* pObject) {
             return execCreateTabView(pParentWnd, pObject);
         case CVARDOViewObject::View:
             return execCreateView(pParentWnd, pObject);
+        case CVARDOViewObject::TabViewFrame:
+            return execCreateTabViewFrame(pParentWnd, pObject);
         default:
-            // The program frame's pages come with that frame; other kinds make nothing.
             return FALSE;
         }
     });
@@ -224,9 +226,17 @@ BOOL CVARDOViewFrame::execCreateTabWnd(CWnd* pParentWnd, CVARDOViewObject* pObje
 }
 
 BOOL CVARDOViewFrame::execCreateTabView(CWnd* pParentWnd, CVARDOViewObject* pObject) {
-    return vardo::Guarded("CVARDOViewFrame::execCreateTabView", FALSE, [&]() -> BOOL {
+    return createTabPage("CVARDOViewFrame::execCreateTabView", pParentWnd, pObject);
+}
+
+BOOL CVARDOViewFrame::execCreateTabViewFrame(CWnd* pParentWnd, CVARDOViewObject* pObject) {
+    return createTabPage("CVARDOViewFrame::execCreateTabViewFrame", pParentWnd, pObject);
+}
+
+BOOL CVARDOViewFrame::createTabPage(const char* operation, CWnd* pParentWnd, CVARDOViewObject* pObject) {
+    return vardo::Guarded(operation, FALSE, [&]() -> BOOL {
         if (pParentWnd == nullptr) {
-            vardo::LogFailure("CVARDOViewFrame::execCreateTabView - Failed to get parent table");
+            vardo::LogFailure(CString(operation) + " - Failed to get parent table");
             return FALSE;
         }
         auto* tabs = dynamic_cast<CVARDOTabWnd*>(pParentWnd);
@@ -235,7 +245,7 @@ BOOL CVARDOViewFrame::execCreateTabView(CWnd* pParentWnd, CVARDOViewObject* pObj
                                                pObject->GetIcon())
                             : nullptr;
         if (item == nullptr) {
-            vardo::LogFailure("CVARDOViewFrame::execCreateTabView - Failed to create table pane");
+            vardo::LogFailure(CString(operation) + " - Failed to create table pane");
             return FALSE;
         }
         pObject->m_pWnd = item->GetWnd();
@@ -313,10 +323,18 @@ BOOL CVARDOViewFrame::SetActivePane(CVARDOViewObject* pObject) {
                 return FALSE;
             }
         }
-        // The program frame's own view comes with that frame.
-        if (m_pOwner != nullptr)
-            if (auto* view = dynamic_cast<CView*>(pObject->m_pWnd))
-                m_pOwner->SetActiveView(view, TRUE);
+        if (m_pOwner == nullptr)
+            return TRUE;
+        // The program frame's view is the active view of that frame and of the owner.
+        if (pObject->GetKind() == CVARDOViewObject::TabViewFrame) {
+            if (auto* frame = dynamic_cast<CVARDOProgramFrameWnd*>(pObject->m_pWnd))
+                if (CView* view = frame->GetView()) {
+                    frame->SetActiveView(view, TRUE);
+                    m_pOwner->SetActiveView(view, TRUE);
+                }
+        } else if (auto* view = dynamic_cast<CView*>(pObject->m_pWnd)) {
+            m_pOwner->SetActiveView(view, TRUE);
+        }
         return TRUE;
     });
 }

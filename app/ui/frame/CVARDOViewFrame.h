@@ -70,6 +70,9 @@ private:
     BOOL execCreateSplitterSplitter(CWnd* pParentWnd, CVARDOViewObject* pObject);
     BOOL execCreateTabWnd(CWnd* pParentWnd, CVARDOViewObject* pObject);
     BOOL execCreateTabView(CWnd* pParentWnd, CVARDOViewObject* pObject);
+    BOOL execCreateTabViewFrame(CWnd* pParentWnd, CVARDOViewObject* pObject);
+    // A page of the parent tab window from the node's class; failures logged under `operation`.
+    BOOL createTabPage(const char* operation, CWnd* pParentWnd, CVARDOViewObject* pObject);
     BOOL execCreateView(CWnd* pParentWnd, CVARDOViewObject* pObject);
     // The children of a node with its window as their parent window; FALSE at a null entry
     // when `failure` names it, null entries skipped otherwise.

@@ -2,6 +2,7 @@
 
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOViewFrame.h"
 
@@ -55,11 +56,12 @@ CVARDOViewObject::CVARDOViewObject(int nId, int nRow, int nColumn, int nRows, in
 CVARDOViewObject::CVARDOViewObject(int nId, LPCSTR lpszCaption, CCreateContext* pContext, CRuntimeClass* pClass,
                                    int nTabStyle)
     : m_nId(nId), m_nTabStyle(nTabStyle), m_strCaption(lpszCaption), m_pContext(pContext), m_pClass(pClass) {
-    // A page of the program frame's kind comes with that frame.
     if (pClass != nullptr && pClass->IsDerivedFrom(RUNTIME_CLASS(CVARDOTabWnd)))
         m_nKind = TabWnd;
     else if (pClass != nullptr && pClass->IsDerivedFrom(RUNTIME_CLASS(CView)))
         m_nKind = TabView;
+    else if (pClass != nullptr && pClass->IsDerivedFrom(RUNTIME_CLASS(CVARDOProgramFrameWnd)))
+        m_nKind = TabViewFrame;
     drawUniqueId();
 }
 

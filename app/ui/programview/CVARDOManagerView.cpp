@@ -68,6 +68,11 @@ ON_COMMAND(ID_VARDO_INSERT_NEW_PROGRAM, OnInsertNewProgram)
 ON_UPDATE_COMMAND_UI(ID_VARDO_INSERT_NEW_PROGRAM, OnUpdateInsertNewProgram)
 ON_COMMAND(ID_VARDO_PRINT_CURRENT_PROGRAM, OnPrintCurrentProgram)
 ON_UPDATE_COMMAND_UI(ID_VARDO_PRINT_CURRENT_PROGRAM, OnUpdatePrintCurrentProgram)
+// The entry tool bars, properties and find.
+ON_COMMAND(ID_VARDO_VIEW_ENTRY_TOOLBAR, OnViewEntryToolBar)
+ON_UPDATE_COMMAND_UI(ID_VARDO_VIEW_ENTRY_TOOLBAR, OnUpdateViewEntryToolBar)
+ON_COMMAND(ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR, OnViewEntryVE24ToolBar)
+ON_UPDATE_COMMAND_UI(ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR, OnUpdateViewEntryVE24ToolBar)
 END_MESSAGE_MAP()
 
 CVARDOManagerView::CVARDOManagerView() {
@@ -140,8 +145,6 @@ void CVARDOManagerView::StopCurrentGlobalVariableValueTimer() {
 }
 
 void CVARDOManagerView::AddDevice(const CString&) {}
-
-void CVARDOManagerView::ViewEntryToolBar() {}
 
 BOOL CVARDOManagerView::IsEcho() {
     return FALSE;
@@ -418,6 +421,9 @@ bool CVARDOManagerView::FetchMainObjects(const char* operation) {
         vardo::LogFailure(prefix + " - Failed to get main application");
         return false;
     }
+    // The frame registers itself while it is being created, before it is the main window.
+    if (m_pMainFrame == nullptr)
+        m_pMainFrame = m_pApp->GetMainFrame();
     if (m_pMainFrame == nullptr)
         m_pMainFrame = dynamic_cast<CMainFrame*>(m_pApp->m_pMainWnd);
     if (m_pMainFrame == nullptr) {
@@ -466,6 +472,8 @@ void CVARDOManagerView::OnInitialUpdate() {
             ::SendMessage(tabs, WM_PAINT, 0, 0);
             ::SendMessage(tabs, WM_SIZE, 0, 0);
         }
+        if (m_pApp->IsTBQEdition() && !DockEntryControlBarsToTop())
+            return;
     });
 }
 
@@ -651,6 +659,9 @@ void CVARDOManagerView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBa
 
 void CVARDOManagerView::OnDestroy() {
     vardo::Guarded("CVARDOManagerView::OnDestroy", [&] {
+        // A frame made later for the same document finds its own view.
+        if (CVARDOManagerDoc* document = ShownDocument())
+            document->ForgetView(this);
         if (m_pDropTarget != nullptr)
             m_pDropTarget->Revoke();
         if (m_hCursor != nullptr) {

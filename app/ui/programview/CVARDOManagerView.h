@@ -100,7 +100,6 @@ public:
     // 1 when the object is the cell object of the selected cell, else 0.
     virtual int IsSelectedCell(CVARDODrawObject* object);
     virtual void Remove(CVARDODrawObject* object);
-    virtual void ViewEntryToolBar();
     virtual CVARDOAppInfo* GetApplicationInfo();
     virtual CVARDOWorkTableCollection* GetWorkTableCollection();
 
@@ -676,6 +675,21 @@ public:
     static CString GetModBusParityText(BYTE parity) { return GetParityText(parity); }
     static CString GetModBusValueTypeName(int valueType);
     static CString GetModBusValueTypeText(int valueType) { return GetModBusValueTypeName(valueType); }
+
+    // ---- Entry and program properties, tool bars and find (CVARDOManagerViewProperties.cpp).
+    // The program frame shows or hides the entry tool bars after the flags; FALSE without a
+    // program frame.
+    virtual BOOL ViewEntryToolBar();
+    virtual BOOL ViewEntryVE24ToolBar();
+    // The VE24 entry tool bar docked in the row of the entry tool bar.
+    virtual BOOL DockEntryControlBarsToTop();
+    // Commands 33919 and 33527 toggle the flags.
+    void OnViewEntryToolBar();
+    void OnUpdateViewEntryToolBar(CCmdUI* pCmdUI);
+    void OnViewEntryVE24ToolBar();
+    void OnUpdateViewEntryVE24ToolBar(CCmdUI* pCmdUI);
+    BOOL m_bEntryToolBarVisible = TRUE;
+    BOOL m_bVE24EntryToolBarVisible = TRUE;
 
 
 

@@ -18,10 +18,19 @@ END_MESSAGE_MAP()
 CControlBar::CControlBar() = default;
 
 CControlBar::~CControlBar() {
-    if (m_pDockSite != nullptr) {
-        auto& bars = m_pDockSite->m_listControlBars;
-        bars.erase(std::remove(bars.begin(), bars.end(), this), bars.end());
-    }
+    LeaveDockSite();
+}
+
+// Out of the frame's list, and no bar of it stays docked after this one.
+void CControlBar::LeaveDockSite() {
+    if (m_pDockSite == nullptr)
+        return;
+    auto& bars = m_pDockSite->m_listControlBars;
+    bars.erase(std::remove(bars.begin(), bars.end(), this), bars.end());
+    for (CControlBar* bar : bars)
+        if (bar->m_pDockRowLeader == this)
+            bar->m_pDockRowLeader = nullptr;
+    m_pDockSite = nullptr;
 }
 
 void CControlBar::SetBarStyle(DWORD dwStyle) {
@@ -75,15 +84,13 @@ int CControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CControlBar::OnDestroy() {
-    if (m_pDockSite != nullptr) {
-        auto& bars = m_pDockSite->m_listControlBars;
-        bars.erase(std::remove(bars.begin(), bars.end(), this), bars.end());
-        m_pDockSite = nullptr;
-    }
+    LeaveDockSite();
     CWnd::OnDestroy();
 }
 
-// A shown bar takes its side of what is left of the frame's client area.
+// A shown bar takes its side of what is left of the frame's client area. On a top or bottom
+// edge a bar docked after another shares that bar's row: the leader keeps the width its items
+// need and the follower takes the rest of the row to its right.
 LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam) {
     auto* layout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
     if (layout == nullptr || !IsVisible())
@@ -93,7 +100,16 @@ LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam) {
     CRect area(layout->rect);
     const CSize size = CalcFixedLayout(layout->bStretch, horizontal);
     CRect place = area;
-    if (side & CBRS_ALIGN_BOTTOM) {
+    if (const CControlBar* leader = horizontal ? PlacedRowLeader(layout) : nullptr) {
+        const CRect& row = leader->m_rectLaidOut;
+        place = CRect(row.right, row.top, area.right, row.top + size.cy);
+        if (side & CBRS_ALIGN_BOTTOM) {
+            place = CRect(row.right, row.bottom - size.cy, area.right, row.bottom);
+            layout->rect.bottom = std::min(layout->rect.bottom, place.top);
+        } else {
+            layout->rect.top = std::max(layout->rect.top, place.bottom);
+        }
+    } else if (side & CBRS_ALIGN_BOTTOM) {
         place.top = std::max(area.top, area.bottom - size.cy);
         layout->rect.bottom = place.top;
     } else if (side & CBRS_ALIGN_LEFT) {
@@ -106,10 +122,37 @@ LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam) {
         place.bottom = std::min(area.bottom, area.top + size.cy);
         layout->rect.top = place.bottom;
     }
+    if (horizontal && place.Width() > 0 && HasShownRowFollower())
+        place.right = std::min(place.right, place.left + NaturalWidth());
+    m_rectLaidOut = place;
+    m_pLastLayout = layout;
     if (layout->hDWP != nullptr)
         layout->hDWP = ::DeferWindowPos(layout->hDWP, m_hWnd, nullptr, place.left, place.top, place.Width(),
                                         place.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;
+}
+
+CControlBar* CControlBar::PlacedRowLeader(const AFX_SIZEPARENTPARAMS* layout) const {
+    CControlBar* leader = m_pDockRowLeader;
+    if (leader == nullptr || leader->m_pLastLayout != layout || !::IsWindow(leader->m_hWnd) || !leader->IsVisible() ||
+        (leader->m_dwStyle & CBRS_ALIGN_ANY) != (m_dwStyle & CBRS_ALIGN_ANY))
+        return nullptr;
+    return leader;
+}
+
+bool CControlBar::HasShownRowFollower() const {
+    if (m_pDockSite == nullptr)
+        return false;
+    const auto& bars = m_pDockSite->m_listControlBars;
+    return std::any_of(bars.begin(), bars.end(), [this](const CControlBar* bar) {
+        return bar->m_pDockRowLeader == this && bar->IsVisible() &&
+               (bar->m_dwStyle & CBRS_ALIGN_ANY) == (m_dwStyle & CBRS_ALIGN_ANY);
+    });
+}
+
+int CControlBar::NaturalWidth() const {
+    afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd);
+    return record != nullptr && record->widget ? record->widget->sizeHint().width() : 0;
 }
 
 LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {

@@ -52,6 +52,9 @@ public:
     DWORD m_dwStyle = 0;
     DWORD m_dwDockStyle = 0;
     CFrameWnd* m_pDockSite = nullptr;
+    // The bar this one was docked after in the same row of a top or bottom edge (the frame's
+    // DockControlBar with a rectangle inside that bar); null when the bar has a row of its own.
+    CControlBar* m_pDockRowLeader = nullptr;
 
 protected:
     // Creates the bar's window of `lpszClass` in `pParentWnd`, which owns it: the creation
@@ -64,4 +67,18 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    void LeaveDockSite();
+    // The row leader when it is shown on the same edge and was placed earlier in this layout
+    // pass; null otherwise.
+    CControlBar* PlacedRowLeader(const AFX_SIZEPARENTPARAMS* layout) const;
+    // Whether a shown bar on the same edge is docked after this one.
+    bool HasShownRowFollower() const;
+    // The width the bar's items need.
+    int NaturalWidth() const;
+
+    // Where the last layout pass (`m_pLastLayout`) put the bar, in its parent's client area.
+    CRect m_rectLaidOut;
+    const AFX_SIZEPARENTPARAMS* m_pLastLayout = nullptr;
 };

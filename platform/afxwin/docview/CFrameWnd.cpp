@@ -369,7 +369,25 @@ DWORD DockSideOf(UINT nDockBarID) {
 
 } // namespace
 
-void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT) {
+// A rectangle that starts inside a bar on the same edge docks the bar into that bar's row,
+// after it; any other rectangle, or none, gives the bar a row of its own.
+CControlBar* CFrameWnd::DockRowLeaderAt(const CControlBar* pBar, LPCRECT lpRect) const {
+    if (lpRect == nullptr)
+        return nullptr;
+    const CPoint corner(lpRect->left, lpRect->top);
+    for (CControlBar* bar : m_listControlBars) {
+        if (bar == pBar || !::IsWindow(bar->m_hWnd) ||
+            (bar->GetBarStyle() & CBRS_ALIGN_ANY) != (pBar->GetBarStyle() & CBRS_ALIGN_ANY))
+            continue;
+        CRect placed;
+        bar->GetWindowRect(&placed);
+        if (placed.PtInRect(corner))
+            return bar;
+    }
+    return nullptr;
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRect) {
     if (pBar == nullptr)
         return;
     DWORD side = nDockBarID != 0 ? DockSideOf(nDockBarID) : pBar->m_dwStyle & CBRS_ALIGN_ANY;
@@ -381,6 +399,7 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT) {
                                                        : CBRS_ALIGN_RIGHT;
         pBar->SetBarStyle((pBar->GetBarStyle() & ~CBRS_ALIGN_ANY) | first);
     }
+    pBar->m_pDockRowLeader = DockRowLeaderAt(pBar, lpRect);
     RecalcLayout();
 }
 

@@ -59,6 +59,8 @@ public:
     CControlBar* GetControlBar(UINT nID);
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     void EnableDocking(DWORD dwDockStyle);
+    // `lpRect` (screen) starting inside a bar on the same edge docks `pBar` after that bar in
+    // its row; a vertical edge ignores it.
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
     // Which bars are shown, under sections "<name>-Bar<n>" and "<name>-Summary" of the profile.
     void SaveBarState(LPCSTR lpszProfileName) const;
@@ -94,4 +96,5 @@ protected:
 
 private:
     void SetWindowIcon(UINT nIDResource);
+    CControlBar* DockRowLeaderAt(const CControlBar* pBar, LPCRECT lpRect) const;
 };

@@ -46,7 +46,10 @@ public:
     void StopCheckDisconnectionTimer() override { m_events.Add("view:stop idle check"); }
     void StopCurrentNetworkValueTimer() override { m_events.Add("view:stop network values"); }
     void StopCurrentGlobalVariableValueTimer() override { m_events.Add("view:stop global values"); }
-    void ViewEntryToolBar() override { m_events.Add("view:entry tool bar"); }
+    BOOL ViewEntryToolBar() override {
+        m_events.Add("view:entry tool bar");
+        return TRUE;
+    }
     void SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox> device) override {
         m_events.Add(device.get() == nullptr ? "view:no device" : "view:device");
         connected = device;

@@ -7,6 +7,7 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/frame/CVARDOTabDisplay.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/CVARDOViewObject.h"
@@ -67,7 +68,10 @@ public:
         calls.emplace_back("save programs");
         return saveProgramsResult;
     }
-    void ViewEntryToolBar() override { calls.emplace_back("entry tool bar"); }
+    BOOL ViewEntryToolBar() override {
+        calls.emplace_back("entry tool bar");
+        return TRUE;
+    }
     bool OpenProgramFromFile(CString path) override {
         calls.emplace_back("open programs " + std::string(path));
         return true;
@@ -124,7 +128,8 @@ TEST_F(MainFrameTest, CreationBuildsMenuToolBarAnimationsStatusBarAndLayout) {
     apptest::LogCapture log;
     ASSERT_TRUE(Open());
     const std::string lines = log.Lines();
-    EXPECT_NE(lines.find("CMainFrame::OnCreate - Invalid view"), std::string::npos) << lines;
+    // The program frame of the layout made the program view that the frame takes.
+    EXPECT_EQ(lines.find("CMainFrame::OnCreate - Invalid view"), std::string::npos) << lines;
     EXPECT_EQ(app.GetMainFrame(), frame);
 
     ASSERT_NE(frame->GetMenuHandle(), nullptr);
@@ -208,9 +213,10 @@ TEST_F(MainFrameTest, CreationBuildsMenuToolBarAnimationsStatusBarAndLayout) {
 TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {
     CMainFrame unbuilt;
     ASSERT_TRUE(Open());
+    EXPECT_EQ(unbuilt.GetProgramsFrame(), nullptr);
+    EXPECT_EQ(unbuilt.GetProgramsView(), nullptr);
     for (CMainFrame* candidate : {static_cast<CMainFrame*>(frame), &unbuilt}) {
         CMainFrame& f = *candidate;
-        EXPECT_EQ(f.GetProgramsFrame(), nullptr);
         EXPECT_EQ(f.GetConfigFormView(), nullptr);
         EXPECT_EQ(f.GetCalibrationFormView(), nullptr);
         EXPECT_EQ(f.GetTableFormView(), nullptr);
@@ -218,7 +224,6 @@ TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {
         EXPECT_EQ(f.GetNetworkVariableFormView(), nullptr);
         EXPECT_EQ(f.GetGlobalVariableFormView(), nullptr);
         EXPECT_EQ(f.GetMonitorFormView(), nullptr);
-        EXPECT_EQ(f.GetProgramsView(), nullptr);
     }
     // The left pane holds the three trees once the layout exists.
     EXPECT_NE(frame->CMainFrame::GetNetworkTreeView(), nullptr);
@@ -277,6 +282,42 @@ TEST_F(MainFrameTest, TheProgramsTabMakesTheProgramViewActiveAndShowsItsEntryToo
     ASSERT_TRUE(frame->SetActiveMainTabViewWithIndex(0));
     EXPECT_EQ(frame->GetActiveView(), &view);
     EXPECT_EQ(view.calls, std::vector<std::string>{"entry tool bar"});
+}
+
+// Node 5: the program frame as the first right-hand tab, with the view the document holds as its
+// program view; its first update puts the two entry tool bars in one row, and leaving the tab
+// hides the entry tool bar and disables the zoom box until the tab is shown again.
+TEST_F(MainFrameTest, TheProgramsTabHoldsTheProgramFrameWithItsEntryToolBarsInOneRow) {
+    ASSERT_TRUE(Open());
+    CVARDOProgramFrameWnd* programs = frame->GetProgramsFrame();
+    ASSERT_NE(programs, nullptr);
+    CVARDOTabView* tabs = frame->GetMainTabView();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->GetTabWnd(0), programs);
+    EXPECT_EQ(tabs->GetTabCaption(0), "Programmierung");
+    EXPECT_EQ(tabs->GetActiveTab(), 0);
+    ASSERT_NE(programs->GetView(), nullptr);
+    EXPECT_EQ(frame->GetProgramsView(), programs->GetView());
+    EXPECT_EQ(doc.GetView(), programs->GetView());
+    EXPECT_EQ(frame->GetActiveView(), programs->GetView());
+    EXPECT_EQ(programs->GetActiveView(), programs->GetView());
+
+    frame->InitialUpdateFrame(&doc, TRUE);
+    CVARDOEntryToolBar& entries = programs->GetEntryToolBar();
+    CVARDOEntryVE24ToolBar& ve24 = programs->GetVE24EntryToolBar();
+    const CRect row = uitest::RectIn(programs, &entries);
+    EXPECT_EQ(uitest::RectIn(programs, &ve24).top, row.top);
+    EXPECT_EQ(uitest::RectIn(programs, &ve24).left, row.right);
+
+    CVARDOZoomComboBox& zoomBox = frame->GetMainToolBar().GetZoomComboBox();
+    ASSERT_TRUE(frame->SetActiveMainTabViewWithIndex(CMainFrame::CalibrationTab));
+    EXPECT_FALSE(entries.IsVisible());
+    EXPECT_FALSE(zoomBox.IsWindowEnabled());
+    ASSERT_TRUE(frame->SetActiveMainTabViewWithIndex(CMainFrame::ProgramsTab));
+    EXPECT_TRUE(entries.IsVisible());
+    EXPECT_TRUE(zoomBox.IsWindowEnabled());
+    EXPECT_EQ(frame->GetActiveView(), programs->GetView());
+    uitest::Shot(frame->m_hWnd, "MainFrameProgramsTab");
 }
 
 // Refuses the creation of the frame's child window with control id `id` while it lives; 0

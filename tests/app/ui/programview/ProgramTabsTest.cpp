@@ -38,32 +38,32 @@ using programviewtest::ProgramTabsHost;
 class ProgramToolBarTest : public ProgramTabsHost {};
 
 TEST_F(ProgramToolBarTest, TheStripTakesTheFirstPlaceAndFollowsTheFramesWidth) {
-    ASSERT_EQ(programToolBar.GetCount(), 4);
-    EXPECT_EQ(programToolBar.GetItemID(0), 33389u);
-    EXPECT_TRUE(programToolBar.GetButtonStyle(0) & TBBS_SEPARATOR);
-    EXPECT_EQ(programToolBar.GetItemID(1), 0u);
-    EXPECT_EQ(programToolBar.GetItemID(2), 33825u);
-    EXPECT_EQ(programToolBar.GetItemID(3), 32941u);
-    EXPECT_EQ(programToolBar.GetButtonTip(2), "Programme Eigenschaften");
-    EXPECT_EQ(programToolBar.GetButtonTip(3), "Anweisung suchen...");
+    ASSERT_EQ(ProgramToolBar().GetCount(), 4);
+    EXPECT_EQ(ProgramToolBar().GetItemID(0), 33389u);
+    EXPECT_TRUE(ProgramToolBar().GetButtonStyle(0) & TBBS_SEPARATOR);
+    EXPECT_EQ(ProgramToolBar().GetItemID(1), 0u);
+    EXPECT_EQ(ProgramToolBar().GetItemID(2), 33825u);
+    EXPECT_EQ(ProgramToolBar().GetItemID(3), 32941u);
+    EXPECT_EQ(ProgramToolBar().GetButtonTip(2), "Programme Eigenschaften");
+    EXPECT_EQ(ProgramToolBar().GetButtonTip(3), "Anweisung suchen...");
 
     ASSERT_TRUE(::IsWindow(tabs().m_hWnd));
     EXPECT_EQ(tabs().GetDlgCtrlID(), 1326);
-    EXPECT_EQ(tabs().GetParent(), &programToolBar);
+    EXPECT_EQ(tabs().GetParent(), &ProgramToolBar());
     EXPECT_EQ(view->GetFolderTabCtrl(), &tabs());
 
-    ASSERT_TRUE(programToolBar.ResizeFolderTabCtrl(500));
-    CRect strip = uitest::RectIn(&programToolBar, &tabs());
+    ASSERT_TRUE(ProgramToolBar().ResizeFolderTabCtrl(500));
+    CRect strip = uitest::RectIn(&ProgramToolBar(), &tabs());
     EXPECT_EQ(strip.Width(), 440);
     EXPECT_EQ(strip.Height(), 20);
     CRect place;
-    programToolBar.GetItemRect(0, &place);
+    ProgramToolBar().GetItemRect(0, &place);
     EXPECT_EQ(place.Width(), 440);
     // The two buttons behind the strip stay on the bar, one after the other.
     CRect bar, properties, find;
-    programToolBar.GetClientRect(&bar);
-    programToolBar.GetItemRect(2, &properties);
-    programToolBar.GetItemRect(3, &find);
+    ProgramToolBar().GetClientRect(&bar);
+    ProgramToolBar().GetItemRect(2, &properties);
+    ProgramToolBar().GetItemRect(3, &find);
     EXPECT_GT(properties.left, place.right);
     EXPECT_GT(properties.Width(), 0);
     EXPECT_GE(find.left, properties.right);

@@ -38,7 +38,7 @@ protected:
     QImage Grab();
     void WriteSetting(const char* key, int value);
     int ReadSetting(const char* key, int defaultValue);
-    CVARDOFolderTabCtrl& tabs() { return programToolBar.GetFolderTabCtrl(); }
+    CVARDOFolderTabCtrl& tabs() { return ProgramToolBar().GetFolderTabCtrl(); }
     CVARDOWorkTableCollection& programs() { return *view->GetWorkTableCollection(); }
     // Programs at the positions 1 to `count` with their tabs, the first tab current.
     void ShowPrograms(int count);

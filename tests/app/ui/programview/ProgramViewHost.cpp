@@ -2,7 +2,9 @@
 
 #include "afx/AfxResource.h"
 #include "afxwin/docview/DocViewCodes.h"
+#include "afxwin/window/PeekMessage.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/core/CVARDOManagerApp.h"
 #include "app/ui/Resource.h"
 
 namespace programviewtest {
@@ -11,9 +13,14 @@ BEGIN_MESSAGE_MAP(HostFrame, CMainFrame)
 ON_WM_CREATE()
 END_MESSAGE_MAP()
 
+IMPLEMENT_DYNCREATE(SheetView, CVARDOManagerView)
+
 int HostFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CVARDOManagerApp* app = CVARDOManagerApp::Running())
+        app->SetMainFrame(this);
     return CFrameWnd::OnCreate(lpCreateStruct);
 }
+
 
 BOOL HostFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
     return CFrameWnd::OnCreateClient(lpcs, pContext);
@@ -40,22 +47,29 @@ bool ViewHost::Open(CWinApp& app, CVARDOManagerDoc& doc, CSize client, bool with
         !mainToolBar.LoadToolBar(IDR_MAINFRAME) ||
         !mainToolBar.CreateComboBox(mainToolBar.GetZoomComboBox(), 19, ID_VARDO_ZOOM, 50, 200))
         return false;
-    view = new SheetView;
-    doc.AddView(view);
-    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, client.cx, client.cy), frame,
-                      AFX_IDW_PANE_FIRST))
-        return false;
-    if (withTabStrip && !CreateProgramToolBar())
-        return false;
+    if (withTabStrip) {
+        // The program frame as the layout makes it: a page window from its class.
+        programFrame = new SheetFrame;
+        CWnd* page = programFrame;
+        if (!page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, client.cx, client.cy), frame,
+                          AFX_IDW_PANE_FIRST, nullptr)) {
+            programFrame = nullptr;
+            return false;
+        }
+        frame->programsFrame = programFrame;
+        view = dynamic_cast<SheetView*>(programFrame->GetView());
+        if (view == nullptr)
+            return false;
+    } else {
+        view = new SheetView;
+        doc.AddView(view);
+        if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, client.cx, client.cy), frame,
+                          AFX_IDW_PANE_FIRST))
+            return false;
+    }
     frame->SetActiveView(view);
     frame->ShowWindow(SW_SHOW);
     FitClient(client);
-    if (withTabStrip) {
-        CRect inner;
-        frame->GetClientRect(&inner);
-        if (!programToolBar.ResizeFolderTabCtrl(inner.Width()))
-            return false;
-    }
     view->OnInitialUpdate();
     view->UpdateWindow();
     return true;
@@ -74,20 +88,22 @@ void ViewHost::FitClient(CSize client) {
     frame->RecalcLayout();
 }
 
-bool ViewHost::CreateProgramToolBar() {
-    return programToolBar.CreateEx(frame, TBSTYLE_FLAT,
-                                   WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_GRIPPER | CBRS_TOOLTIPS |
-                                       CBRS_SIZE_FIXED) &&
-           programToolBar.LoadToolBar(IDR_VARDO_PROGRAM_TOOLBAR) &&
-           programToolBar.CreateFolderTabCtrl(0, ID_VARDO_FOLDER_TAB_PLACE);
-}
-
 void ViewHost::Close(CWinApp& app) {
+    // The main frame's destruction takes its children out of it rather than along.
+    if (programFrame != nullptr)
+        programFrame->DestroyWindow();
     if (frame != nullptr)
         frame->DestroyWindow();
     frame = nullptr;
+    programFrame = nullptr;
     view = nullptr;
     app.m_pMainWnd = nullptr;
+    if (CVARDOManagerApp* running = CVARDOManagerApp::Running())
+        running->SetMainFrame(nullptr);
+    // The main window's end posts the program's quit; the next test's pumps are not to meet it.
+    MSG quit{};
+    while (::PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
 }
 
 CVARDODrawInputTableItem* AddEntryBox(CVARDOManagerDoc& doc, SheetView& view, int cell, int program, BOOL active,

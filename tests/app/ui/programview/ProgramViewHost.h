@@ -6,6 +6,7 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOMainToolBar.h"
+#include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/frame/CVARDOProgramToolBar.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "app/ui/programview/CVARDOManagerView.h"
@@ -26,8 +27,14 @@ public:
 
 
 // The main frame's place with only a frame window's creation and client: the layout of the
-// real one and its client panes are the main frame's work, not the view's.
+// real one and its client panes are the main frame's work, not the view's. It is the
+// application's main frame while it exists, and the program frame in its client is its
+// programs frame.
 class HostFrame : public CMainFrame {
+public:
+    CVARDOProgramFrameWnd* GetProgramsFrame() override { return programsFrame; }
+    CVARDOProgramFrameWnd* programsFrame = nullptr;
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
@@ -38,6 +45,7 @@ protected:
 // answers hold; the benchmark hosts it without one, and the view then answers as if the tab
 // `activeTab` were active.
 class SheetView : public CVARDOManagerView {
+    DECLARE_DYNCREATE(SheetView)
 public:
     int GetActiveFolderTabItem() override;
     CString GetActiveFolderTabItemPosition() override;
@@ -51,10 +59,17 @@ public:
     int activeTab = 0;
 };
 
+// The program frame making the tests' kind of program view.
+class SheetFrame : public CVARDOProgramFrameWnd {
+protected:
+    CRuntimeClass* ProgramViewClass() const override { return RUNTIME_CLASS(SheetView); }
+};
+
 // The windows around the view as the program shows them: the host frame with the main tool bar
-// and its zoom box at the top, the view as the frame's client and, where asked, the program tool
-// bar with its folder tab strip at the bottom. The frame and the view delete themselves with
-// their windows.
+// and its zoom box at the top and, as its client, the program frame with the entry tool bars at
+// the top, the view and the program tool bar with its folder tab strip at the bottom. Without a
+// tab strip the view is the host frame's client itself. The frames and the view delete
+// themselves with their windows.
 class ViewHost {
 public:
     // Makes them with a view client area of `client` pixels under `app` with `doc`, and runs the
@@ -63,13 +78,12 @@ public:
     bool Open(CWinApp& app, CVARDOManagerDoc& doc, CSize client, bool withTabStrip, HostFrame* made = nullptr);
     // Destroys the windows the last Open made; the application's main window is cleared.
     void Close(CWinApp& app);
-    // The program tool bar at the frame's bottom with its tab strip, handed to the view.
-    bool CreateProgramToolBar();
+    CVARDOProgramToolBar& ProgramToolBar() { return programFrame->GetProgramToolBar(); }
 
     HostFrame* frame = nullptr;
+    SheetFrame* programFrame = nullptr;
     SheetView* view = nullptr;
     CVARDOMainToolBar mainToolBar;
-    CVARDOProgramToolBar programToolBar;
 
 private:
     // Grows the frame until the view's client area has the asked size.
