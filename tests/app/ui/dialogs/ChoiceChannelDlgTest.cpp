@@ -135,7 +135,7 @@ TEST_F(ChoiceChannel, ConnectedTheDevicesGroupsFollowTheProgramsAndUncheckingAll
         state.records[447] = ConstantsBlock(1);
         state.records[448] = ConstantsBlock(2);
     });
-    ASSERT_TRUE(ConnectTcpIp());
+    ASSERT_TRUE(Connect());
     CVARDOChoiceChannelDlg chooser;
     const INT_PTR result = Run(chooser, [&](HWND dialog) {
         CVARDOProgramTreeCtrl& tree = TreeOf(dialog);

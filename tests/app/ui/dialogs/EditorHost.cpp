@@ -16,16 +16,33 @@ void EditorHost::SetUp() {
     NYXVardoGlobalData::CreateInstance();
     app.SetDocument(&doc);
     CVARDOInstructionLookup::SetCurrent(&lookup);
-    program = new CVARDOWorkTable("1", view.GetWorkTableCollection());
+    ASSERT_TRUE(windows.Open(app, doc, CSize(900, 500), true));
+    programView = windows.view;
+    doc.m_pView = programView;
+    doc.m_pMainFrame = windows.frame;
+    program = new CVARDOWorkTable("1", programView->GetWorkTableCollection());
     program->SetName("Heizung");
-    ASSERT_TRUE(view.GetWorkTableCollection()->AddProgram(program));
+    ASSERT_TRUE(programView->GetWorkTableCollection()->AddProgram(program));
 }
 
 void EditorHost::TearDown() {
-    view.GetWorkTableCollection()->RemoveAllPrograms();
+    if (programView != nullptr)
+        programView->GetWorkTableCollection()->RemoveAllPrograms();
+    doc.DisconnectFromDevice();
+    doc.m_pView = &view;
+    doc.m_pMainFrame = &frame;
+    windows.Close(app);
     app.SetDocument(nullptr);
     NYXVardoGlobalData::ReleaseInstance();
     DocumentDevice::TearDown();
+}
+
+bool EditorHost::Connect() {
+    if (!ConnectTcpIp())
+        return false;
+    programView->SetConnectedTroviBox(model);
+    programView->m_nFirmwareVersion = devicedoc::kFirmware;
+    return true;
 }
 
 CVARDOWorkTableEntry* EditorHost::AddEntry(const char* typeName, const char* tableId, const char* name) {
@@ -41,7 +58,7 @@ CVARDOWorkTableEntry* EditorHost::AddEntry(const char* typeName, const char* tab
 }
 
 bool EditorHost::Edit(CVARDOWorkTableEntry* stored, const std::function<void(CVARDOInputMainPropPage&)>& drive) {
-    std::unique_ptr<CVARDOWorkTableEntry> clone(view.GetEntryClone(stored));
+    std::unique_ptr<CVARDOWorkTableEntry> clone(programView->GetEntryClone(stored));
     EXPECT_NE(clone, nullptr);
     if (!clone)
         return false;
@@ -52,8 +69,8 @@ bool EditorHost::Edit(CVARDOWorkTableEntry* stored, const std::function<void(CVA
     page.m_strProgramId = clone->GetProgramId();
     page.m_strTypeName = clone->GetTypeName();
     page.m_pEntry = clone.get();
-    page.m_pPrograms = view.GetWorkTableCollection();
-    page.m_device = view.GetConnectedTroviBox();
+    page.m_pPrograms = programView->GetWorkTableCollection();
+    page.m_device = programView->GetConnectedTroviBox();
     propertySheet.m_strTableId = clone->GetId();
     propertySheet.m_strTypeName = clone->GetTypeName();
     propertySheet.m_device = page.m_device;
@@ -67,7 +84,7 @@ bool EditorHost::Edit(CVARDOWorkTableEntry* stored, const std::function<void(CVA
 }
 
 CVARDOWorkTableEntry* EditorHost::Stored(const char* tableId) {
-    return view.GetWorkTableCollection()->getEntryWithTableId(tableId);
+    return programView->GetWorkTableCollection()->getEntryWithTableId(tableId);
 }
 
 std::string EditorHost::EntryXml(const char* tableId) {

@@ -1,11 +1,13 @@
 // The element sheet with its page on one program entry, as the program view opens it: the
 // program's application object, the real document connected through the real device server to
-// the device simulator where a test asks for it, the view's program collection with the entry,
-// and the modal responder for the sheet and everything it opens. The instruction editors' tests
+// the device simulator where a test asks for it, the program view in its program frame with the
+// entry in its program collection, and the modal responder for the sheet and everything it
+// opens. The instruction editors' tests
 // drive the embedded editor and read what the accepted sheet stored as the program's model XML.
 #pragma once
 
 #include "DocumentDeviceFixture.h"
+#include "ProgramViewHost.h"
 
 #include "app/document/CVARDODocumentLookup.h"
 #include "app/programs/CVARDOWorkTable.h"
@@ -23,6 +25,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The document's TCP/IP connect to the simulator, the model's device then the program
+    // view's connected device with the simulator's firmware number.
+    bool Connect();
     // A new entry of command type `typeName` in program 1 with table ID `tableId`.
     CVARDOWorkTableEntry* AddEntry(const char* typeName, const char* tableId, const char* name = "Eingang");
     // Opens the sheet on a copy of `stored` as the view does; `drive` runs while it is up, with
@@ -41,6 +46,9 @@ protected:
     // The window written to the artefacts as "<name>.png".
     static void Screenshot(HWND window, const std::string& name);
 
+    programviewtest::ViewHost windows;
+    // The program view in its frame, the document's view.
+    CVARDOManagerView* programView = nullptr;
     CVARDOWorkTable* program = nullptr;
     // Set before Edit: the sheet's editable flag.
     BOOL editable = TRUE;
