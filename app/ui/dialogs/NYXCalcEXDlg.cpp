@@ -11,6 +11,12 @@
 #include "app/model/instructions/CVARDOCalcExIdCheck.h"
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
+#include "app/ui/dialogs/NYXFunctionSelected.h"
+#include "app/ui/dialogs/NYXListBoxSel.h"
+#include "app/ui/dialogs/NYXOperationSelected.h"
+#include "app/ui/dialogs/NYXReferenceSelected.h"
+#include "afxwin/window/CMenu.h"
 #include "app/ui/framework/CVARDOMessageBoxDlg.h"
 #include "com/CComPtr.h"
 #include "com/_com_error.h"
@@ -41,6 +47,11 @@ NYXCalcEXDlg::NYXCalcEXDlg(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD, pPar
 
 NYXCalcEXDlg::~NYXCalcEXDlg() = default;
 
+void NYXCalcEXDlg::OnDestroy() {
+    m_pickList.reset();
+    CVARDOInstructionEditorDlg::OnDestroy();
+}
+
 void NYXCalcEXDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_NYX_CALCEX_FORMULA, m_formula);
@@ -50,7 +61,13 @@ BEGIN_MESSAGE_MAP(NYXCalcEXDlg, CVARDOInstructionEditorDlg)
 ON_BN_CLICKED(IDC_NYX_CALCEX_OPEN_BRACKET, OnButtonOpenBracket)
 ON_BN_CLICKED(IDC_NYX_CALCEX_CLOSE_BRACKET, OnButtonCloseBracket)
 ON_BN_CLICKED(IDC_NYX_CALCEX_CHECK, OnButtonCheck)
+ON_BN_CLICKED(IDC_NYX_CALCEX_REFERENCE, OnButtonReference)
+ON_BN_CLICKED(IDC_NYX_CALCEX_OPERATOR, OnButtonOperator)
+ON_BN_CLICKED(IDC_NYX_CALCEX_FUNCTION, OnButtonFunction)
 ON_NOTIFY(EN_SELCHANGE, IDC_NYX_CALCEX_FORMULA, OnSelChangeFormula)
+ON_NOTIFY(EN_MSGFILTER, IDC_NYX_CALCEX_FORMULA, OnMsgFilterFormula)
+ON_COMMAND(ID_NYX_CALCEX_PROPERTIES, OnReferenceProperties)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 BOOL NYXCalcEXDlg::Initialize() {
@@ -233,6 +250,54 @@ void NYXCalcEXDlg::OnButtonOpenBracket() {
 
 void NYXCalcEXDlg::OnButtonCloseBracket() {
     Insert(") ");
+}
+
+void NYXCalcEXDlg::OpenPickList(int button, const std::vector<CalcExMenuEntry>& items,
+                                NYXListBoxSelDlgCallback* callback) {
+    NYXAutoRelease<NYXListBoxSelDlgCallback> holder(callback);
+    m_pickList.reset();
+    CRect place;
+    GetDlgItem(button)->GetWindowRect(&place);
+    m_pickList = std::make_unique<NYXListBoxSel>(items, place.left, place.bottom, holder);
+}
+
+void NYXCalcEXDlg::OnButtonReference() {
+    OpenPickList(IDC_NYX_CALCEX_REFERENCE, CVARDOCalcExVocabulary::GetCalcExReferenceMenu().ordered,
+                 new NYXReferenceSelected(m_formula, m_strSelectedReference));
+}
+
+void NYXCalcEXDlg::OnButtonOperator() {
+    OpenPickList(IDC_NYX_CALCEX_OPERATOR, CVARDOCalcExVocabulary::GetCalcExOperatorMenu(),
+                 new NYXOperationSelected(m_formula));
+}
+
+void NYXCalcEXDlg::OnButtonFunction() {
+    OpenPickList(IDC_NYX_CALCEX_FUNCTION, CVARDOCalcExVocabulary::GetCalcExFunctionMenu(),
+                 new NYXFunctionSelected(m_formula));
+}
+
+// A right click released in the field over a selected reference offers its properties.
+void NYXCalcEXDlg::OnMsgFilterFormula(NMHDR* pNMHDR, LRESULT* pResult) {
+    *pResult = 0;
+    const auto* filter = reinterpret_cast<const MSGFILTER*>(pNMHDR);
+    if (filter->msg != WM_RBUTTONUP || m_strSelectedReference.IsEmpty())
+        return;
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_NYX_CALCEX_POPUP))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return;
+    CPoint at(static_cast<short>(LOWORD(filter->lParam)), static_cast<short>(HIWORD(filter->lParam)));
+    m_formula.ClientToScreen(&at);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
+}
+
+// The chooser shows the selected reference's data point; what it returns is not used.
+void NYXCalcEXDlg::OnReferenceProperties() {
+    CVARDOChoiceChannelDlg chooser(this);
+    chooser.m_strID = m_strSelectedReference;
+    chooser.DoModal();
 }
 
 void NYXCalcEXDlg::OnSelChangeFormula(NMHDR*, LRESULT* pResult) {

@@ -4,6 +4,7 @@
 #include "app/ui/frame/CVARDOBaseFrameWnd.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOBrowserView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"
 

@@ -3,6 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/ui/frame/CVARDOFormView.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/frame/CVARDOTabItem.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOViewObject.h"

@@ -11,10 +11,16 @@
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/NYXCalcEXDlg.h"
+#include "app/ui/dialogs/NYXListBoxSel.h"
+#include "app/ui/trees/CVARDOProgramTreeCtrl.h"
+
+#include "afxwin/controls/CListBox.h"
 #include "com/CComPtr.h"
 
 #include <QTest>
+#include <QListWidget>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 namespace {
 
@@ -56,6 +62,53 @@ protected:
         LONG position = 0;
         return CVARDOCalcExFormatter::FormatCalcExTerm(stream, position, count, false);
     }
+
+    // Opens the pick list of `button` and double-clicks its item `text`.
+    static void Pick(NYXCalcEXDlg& editor, int button, const char* text, const char* shot = nullptr) {
+        QTest::mouseClick(afxwin::testing::WidgetOf(editor.GetDlgItem(button)->m_hWnd), Qt::LeftButton);
+        NYXListBoxSel* pickList = editor.GetPickList();
+        ASSERT_NE(pickList, nullptr);
+        auto* list = static_cast<CListBox*>(pickList->GetDlgItem(IDC_NYX_LISTBOXSEL_LIST));
+        auto* widget = qobject_cast<QListWidget*>(afxwin::testing::WidgetOf(list->m_hWnd));
+        ASSERT_NE(widget, nullptr);
+        for (int index = 0; index < list->GetCount(); ++index) {
+            CString item;
+            list->GetText(index, item);
+            if (item != text)
+                continue;
+            const QRect rect = widget->visualItemRect(widget->item(index));
+            QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, rect.center());
+            if (shot != nullptr)
+                Screenshot(pickList->m_hWnd, shot);
+            QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, rect.center());
+            return;
+        }
+        ADD_FAILURE() << "no item " << text;
+    }
+    // The chooser that a reference choice opens: `preset` must be its selected item, and the
+    // entry `choose` is taken.
+    void ExpectChooser(const char* preset, const char* choose) {
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [=](HWND dialog) {
+            auto& tree = *dynamic_cast<CVARDOProgramTreeCtrl*>(
+                CWnd::FromHandlePermanent(::GetDlgItem(dialog, IDC_VARDO_CHOICE_TREE)));
+            HTREEITEM selected = tree.FindItemByID(tree.GetRootItem(), preset, TRUE);
+            EXPECT_TRUE(*preset == '\0' ? tree.GetSelectedItem() == nullptr
+                                        : selected != nullptr && (tree.GetItemState(selected, TVIS_SELECTED) & TVIS_SELECTED))
+                << "preset " << preset;
+            HTREEITEM item = tree.FindItemByID(tree.GetRootItem(), choose, TRUE);
+            ASSERT_NE(item, nullptr);
+            auto* view = qobject_cast<QTreeWidget*>(afxwin::testing::WidgetOf(tree.m_hWnd));
+            CRect label;
+            tree.EnsureVisible(item);
+            tree.GetItemRect(item, &label, TRUE);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->viewport()->mapFrom(view, QPoint(label.CenterPoint().x, label.CenterPoint().y)));
+            ++choosersShown;
+            ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        });
+    }
+
+    int choosersShown = 0;
 
     CVARDOWorkTableEntry* formula = nullptr;
 };
@@ -156,6 +209,72 @@ TEST_F(FormulaEditor, BracketsGoInUndoablyAndTheHintShowsUntilItIsTickedAway) {
     });
     EXPECT_EQ(app.GetProfileInt("Settings", "FormulaCalcShowHint", 5), 0u);
     Edit(formula, [&](CVARDOInputMainPropPage&) { sheet->PressButton(PSBTN_CANCEL); }); // no hint now
+}
+
+TEST_F(FormulaEditor, PickListsOpenBelowTheirButtonsAndInsertWhatIsChosen) {
+    AddEntry("DEF_READ_STATE", "17", "Fenster");
+    Edit(formula, [&](CVARDOInputMainPropPage& page) {
+        NYXCalcEXDlg& editor = Editor(page);
+        CRichEditCtrl& field = Field(editor);
+        field.SetWindowText("1 + ");
+        field.SetSel(4, 4);
+        Pick(editor, IDC_NYX_CALCEX_FUNCTION, "if", "NYXListBoxSel");
+        CRect button;
+        editor.GetDlgItem(IDC_NYX_CALCEX_FUNCTION)->GetWindowRect(&button);
+        CRect shown;
+        editor.GetPickList()->GetWindowRect(&shown);
+        EXPECT_EQ(shown.TopLeft(), CPoint(button.left, button.bottom)) << "at the button's lower left";
+        EXPECT_FALSE(editor.GetPickList()->IsWindowVisible()) << "a choice hides the list";
+        EXPECT_EQ(Text(field), "1 + if( ; ; )");
+        long start = 0;
+        long end = 0;
+        field.GetSel(start, end);
+        EXPECT_EQ(start, 8) << "the caret before the first ';'";
+        EXPECT_EQ(end, 8);
+        QTest::keyClick(afxwin::testing::WidgetOf(field.m_hWnd), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Text(field), "1 + ") << "Ctrl+Z takes the insertion back";
+
+        field.SetSel(4, 4);
+        Pick(editor, IDC_NYX_CALCEX_OPERATOR, "AND");
+        EXPECT_EQ(Text(field), "1 + AND ");
+
+        field.SetWindowText("ref(12) + 1");
+        field.SetSel(4, 6);
+        EXPECT_EQ(editor.m_strSelectedReference, "12");
+        ExpectChooser("12", "17");
+        Pick(editor, IDC_NYX_CALCEX_REFERENCE, "ref ...");
+        EXPECT_EQ(Text(field), "ref(17) + 1") << "only the number is replaced";
+
+        field.SetSel(11, 11);
+        EXPECT_TRUE(editor.m_strSelectedReference.IsEmpty());
+        ExpectChooser("", "12");
+        Pick(editor, IDC_NYX_CALCEX_REFERENCE, "valid ...");
+        EXPECT_EQ(Text(field), "ref(17) + 1valid(12)");
+        sheet->PressButton(PSBTN_CANCEL);
+    });
+}
+
+TEST_F(FormulaEditor, TheContextMenuOfASelectedReferenceShowsItInTheChooser) {
+    Edit(formula, [&](CVARDOInputMainPropPage& page) {
+        NYXCalcEXDlg& editor = Editor(page);
+        CRichEditCtrl& field = Field(editor);
+        field.SetWindowText("ref(12)");
+        MSGFILTER filter{};
+        filter.nmhdr.hwndFrom = field.m_hWnd;
+        filter.nmhdr.idFrom = IDC_NYX_CALCEX_FORMULA;
+        filter.nmhdr.code = EN_MSGFILTER;
+        filter.msg = WM_RBUTTONUP;
+        filter.lParam = MAKELONG(5, 5);
+        LRESULT none = ::SendMessage(editor.m_hWnd, WM_NOTIFY, IDC_NYX_CALCEX_FORMULA, reinterpret_cast<LPARAM>(&filter));
+        EXPECT_EQ(none, 0) << "no reference selected: no menu";
+        field.SetSel(4, 6);
+        responder.Expect(afxwin::ModalKind::PopupMenu, ID_NYX_CALCEX_PROPERTIES);
+        ExpectChooser("12", "12");
+        ::SendMessage(editor.m_hWnd, WM_NOTIFY, IDC_NYX_CALCEX_FORMULA, reinterpret_cast<LPARAM>(&filter));
+        EXPECT_TRUE(afxwin::testing::RunUntil([&] { return choosersShown == 1; }, 3000)) << "the menu's command";
+        EXPECT_EQ(Text(field), "ref(12)") << "the chooser's result is not used";
+        sheet->PressButton(PSBTN_CANCEL);
+    });
 }
 
 TEST(FormulaReference, TheNumberInsideRefBracketsIsTheSelectedReference) {
