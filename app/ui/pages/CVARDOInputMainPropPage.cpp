@@ -8,6 +8,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOStatusDlg.h"
 #include "app/ui/dialogs/CVARDOStatusIntegrateDlg.h"
+#include "app/ui/dialogs/CVARDOSwitchDlg.h"
 #include "app/ui/dialogs/NYXCalcEXDlg.h"
 
 namespace {
@@ -48,6 +49,7 @@ constexpr InputPageEditorKind kInputPageEditors[] = {
     {"DEF_READ_STATE", &MakeInputPageEditor<CVARDOStatusDlg>},
     {"DEF_STATEINTEGRATOR", &MakeInputPageEditor<CVARDOStatusIntegrateDlg>},
     {"DEF_CALCULATOR_EXT", &MakeInputPageEditor<NYXCalcEXDlg>},
+    {"DEF_SWITCH", &MakeInputPageEditor<CVARDOSwitchDlg>},
 };
 
 } // namespace

@@ -3,17 +3,13 @@
 // the type filter, the preset, which clicks may be taken and what OK and Cancel hand back.
 #include "EditorHost.h"
 
-#include "SettingBlockHandlers.h"
-
 #include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
 
 #include <QTest>
-#include <QTreeWidget>
 
-#include <cstring>
 
 namespace {
 
@@ -26,10 +22,6 @@ protected:
         AddEntry("DEF_READ_STATE", "11", "Tuer");
         AddEntry("DEF_READ_STATE", "12", "Fenster");
         AddEntry("DEF_TIMER", "13", "Nacht");
-    }
-    static CVARDOProgramTreeCtrl& TreeOf(HWND dialog) {
-        return *dynamic_cast<CVARDOProgramTreeCtrl*>(
-            CWnd::FromHandlePermanent(::GetDlgItem(dialog, IDC_VARDO_CHOICE_TREE)));
     }
     static std::vector<CString> Roots(CVARDOProgramTreeCtrl& tree) {
         std::vector<CString> roots;
@@ -46,15 +38,6 @@ protected:
     static HTREEITEM Entry(CVARDOProgramTreeCtrl& tree, const char* id) {
         return tree.FindItemByID(tree.GetRootItem(), id, TRUE);
     }
-    static void Click(CVARDOProgramTreeCtrl& tree, HTREEITEM item) {
-        auto* view = qobject_cast<QTreeWidget*>(afxwin::testing::WidgetOf(tree.m_hWnd));
-        ASSERT_NE(view, nullptr);
-        CRect label;
-        tree.EnsureVisible(item);
-        tree.GetItemRect(item, &label, TRUE);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->viewport()->mapFrom(view, QPoint(label.CenterPoint().x, label.CenterPoint().y)));
-    }
     static bool OkEnabled(HWND dialog) { return ::IsWindowEnabled(::GetDlgItem(dialog, IDOK)) != FALSE; }
     INT_PTR Run(CVARDOChoiceChannelDlg& chooser, const std::function<void(HWND)>& drive) {
         responder.ExpectDriven(afxwin::ModalKind::Dialog, drive);
@@ -67,7 +50,7 @@ TEST_F(ChoiceChannel, NotConnectedOnlyTheProgramsAreOfferedAndAClickedEntryIsHan
     chooser.m_strID = "12";
     chooser.m_strName = "alt";
     const INT_PTR result = Run(chooser, [&](HWND dialog) {
-        CVARDOProgramTreeCtrl& tree = TreeOf(dialog);
+        CVARDOProgramTreeCtrl& tree = ChooserTree(dialog);
         EXPECT_EQ(Roots(tree), std::vector<CString>{"Programme: 3 Anweisungen"});
         EXPECT_EQ(::IsDlgButtonChecked(dialog, IDC_VARDO_CHOICE_ALL), BST_CHECKED);
         EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog, IDC_VARDO_CHOICE_TYPE)));
@@ -75,13 +58,13 @@ TEST_F(ChoiceChannel, NotConnectedOnlyTheProgramsAreOfferedAndAClickedEntryIsHan
         HTREEITEM preset = Entry(tree, "12");
         ASSERT_NE(preset, nullptr);
         EXPECT_TRUE(tree.GetItemState(preset, TVIS_SELECTED) & TVIS_SELECTED) << "the preset is selected";
-        Click(tree, tree.GetParentItem(preset));
+        ClickTreeItem(tree, tree.GetParentItem(preset));
         EXPECT_FALSE(OkEnabled(dialog)) << "a type group cannot be taken";
-        Click(tree, Entry(tree, "13"));
+        ClickTreeItem(tree, Entry(tree, "13"));
         EXPECT_TRUE(OkEnabled(dialog));
-        Click(tree, tree.GetChildItem(Entry(tree, "13")));
+        ClickTreeItem(tree, tree.GetChildItem(Entry(tree, "13")));
         EXPECT_FALSE(OkEnabled(dialog)) << "nor an information line";
-        Click(tree, Entry(tree, "11"));
+        ClickTreeItem(tree, Entry(tree, "11"));
         EXPECT_TRUE(OkEnabled(dialog));
         afxwin::testing::SaveScreenshot(dialog, "CVARDOChoiceChannelDlg");
         ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
@@ -97,7 +80,7 @@ TEST_F(ChoiceChannel, ATypeShowsOnlyItsEntriesAndCancelKeepsTheCallersValues) {
     chooser.m_strName = "alt";
     chooser.m_strType = "DEF_TIMER";
     const INT_PTR result = Run(chooser, [&](HWND dialog) {
-        CVARDOProgramTreeCtrl& tree = TreeOf(dialog);
+        CVARDOProgramTreeCtrl& tree = ChooserTree(dialog);
         EXPECT_EQ(Entry(tree, "11"), nullptr);
         EXPECT_NE(Entry(tree, "13"), nullptr);
         EXPECT_EQ(tree.GetSelectedItem(), nullptr) << "\"0\" preselects nothing";
@@ -105,7 +88,7 @@ TEST_F(ChoiceChannel, ATypeShowsOnlyItsEntriesAndCancelKeepsTheCallersValues) {
         CString shown;
         CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_CHOICE_TYPE))->GetWindowText(shown);
         EXPECT_EQ(shown, app.GetTypeFromDefinedCommandType("DEF_TIMER"));
-        Click(tree, Entry(tree, "13"));
+        ClickTreeItem(tree, Entry(tree, "13"));
         ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
     });
     EXPECT_EQ(result, IDCANCEL);
@@ -113,32 +96,12 @@ TEST_F(ChoiceChannel, ATypeShowsOnlyItsEntriesAndCancelKeepsTheCallersValues) {
     EXPECT_EQ(chooser.m_strName, "alt");
 }
 
-// Constants blocks 423, 447 and 448 of the simulated device: 20 named values each.
-sim::Bytes ConstantsBlock(int block) {
-    sim::Bytes bytes(100, 0);
-    std::string names;
-    for (int slot = 0; slot < 20; ++slot) {
-        bytes[static_cast<std::size_t>(slot * 5)] = 1;
-        const float value = static_cast<float>(block * 20 + slot);
-        std::memcpy(&bytes[static_cast<std::size_t>(slot * 5 + 1)], &value, sizeof value);
-        names += (slot > 0 ? ";K" : "K") + std::to_string(block * 20 + slot);
-    }
-    bytes.insert(bytes.end(), names.begin(), names.end());
-    bytes.push_back(0);
-    return bytes;
-}
-
 TEST_F(ChoiceChannel, ConnectedTheDevicesGroupsFollowTheProgramsAndUncheckingAllShowsTheFirstType) {
-    sim::InstallSettingBlockHandlers(device);
-    device.WithState([](sim::DeviceState& state) {
-        state.records[423] = ConstantsBlock(0);
-        state.records[447] = ConstantsBlock(1);
-        state.records[448] = ConstantsBlock(2);
-    });
+    HoldConstants();
     ASSERT_TRUE(Connect());
     CVARDOChoiceChannelDlg chooser;
     const INT_PTR result = Run(chooser, [&](HWND dialog) {
-        CVARDOProgramTreeCtrl& tree = TreeOf(dialog);
+        CVARDOProgramTreeCtrl& tree = ChooserTree(dialog);
         const std::vector<CString> roots = Roots(tree);
         ASSERT_GE(roots.size(), 3u);
         EXPECT_EQ(roots.front(), "Programme: 3 Anweisungen");

@@ -1,15 +1,47 @@
 #include "EditorHost.h"
 
+#include "SettingBlockHandlers.h"
+
 #include "afxwin/testing/WindowTesting.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/Resource.h"
 
 #include <QTest>
+#include <QTreeWidget>
+#include <cstring>
 #include <QWidget>
 #include <memory>
 #include <sstream>
 
 namespace editorhost {
+namespace {
+
+// One constants block: 20 slots of a flag byte and a float, then the names separated by ';'.
+sim::Bytes ConstantsBlock(int block) {
+    sim::Bytes bytes(100, 0);
+    std::string names;
+    for (int slot = 0; slot < 20; ++slot) {
+        bytes[static_cast<std::size_t>(slot * 5)] = 1;
+        const float value = static_cast<float>(block * 20 + slot);
+        std::memcpy(&bytes[static_cast<std::size_t>(slot * 5 + 1)], &value, sizeof value);
+        names += (slot > 0 ? ";K" : "K") + std::to_string(block * 20 + slot);
+    }
+    bytes.insert(bytes.end(), names.begin(), names.end());
+    bytes.push_back(0);
+    return bytes;
+}
+
+} // namespace
+
+void EditorHost::HoldConstants() {
+    sim::InstallSettingBlockHandlers(device);
+    device.WithState([](sim::DeviceState& state) {
+        state.records[423] = ConstantsBlock(0);
+        state.records[447] = ConstantsBlock(1);
+        state.records[448] = ConstantsBlock(2);
+    });
+}
 
 void EditorHost::SetUp() {
     DocumentDevice::SetUp();
@@ -94,6 +126,35 @@ std::string EditorHost::EntryXml(const char* tableId) {
     std::ostringstream stream;
     entry->streamElement(stream, "ENTRY", 0);
     return stream.str();
+}
+
+CVARDOProgramTreeCtrl& EditorHost::ChooserTree(HWND dialog) {
+    return *dynamic_cast<CVARDOProgramTreeCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(dialog, IDC_VARDO_CHOICE_TREE)));
+}
+
+void EditorHost::ClickTreeItem(CVARDOProgramTreeCtrl& tree, HTREEITEM item) {
+    auto* view = qobject_cast<QTreeWidget*>(afxwin::testing::WidgetOf(tree.m_hWnd));
+    ASSERT_NE(view, nullptr);
+    CRect label;
+    tree.EnsureVisible(item);
+    tree.GetItemRect(item, &label, TRUE);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->viewport()->mapFrom(view, QPoint(label.CenterPoint().x, label.CenterPoint().y)));
+}
+
+void EditorHost::ExpectChoice(const char* preset, const char* choose) {
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [=, this](HWND dialog) {
+        CVARDOProgramTreeCtrl& tree = ChooserTree(dialog);
+        HTREEITEM selected = tree.FindItemByID(tree.GetRootItem(), preset, TRUE);
+        EXPECT_TRUE(*preset == '\0' ? tree.GetSelectedItem() == nullptr
+                                    : selected != nullptr && (tree.GetItemState(selected, TVIS_SELECTED) & TVIS_SELECTED))
+            << "preset " << preset;
+        HTREEITEM item = tree.FindItemByID(tree.GetRootItem(), choose, TRUE);
+        ASSERT_NE(item, nullptr) << choose;
+        ClickTreeItem(tree, item);
+        ++choosersShown;
+        ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+    });
 }
 
 void EditorHost::Press(int qtKey) {

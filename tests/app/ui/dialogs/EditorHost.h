@@ -11,6 +11,7 @@
 
 #include "app/document/CVARDODocumentLookup.h"
 #include "app/programs/CVARDOWorkTable.h"
+#include "app/ui/trees/CVARDOProgramTreeCtrl.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
 #include "app/ui/pages/CVARDOInputMainPropPage.h"
@@ -25,6 +26,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Sixty named constants "K0" to "K59" on the simulated device (the blocks 423, 447 and 448).
+    void HoldConstants();
     // The document's TCP/IP connect to the simulator, the model's device then the program
     // view's connected device with the simulator's firmware number.
     bool Connect();
@@ -41,6 +44,13 @@ protected:
     template <class Editor> static Editor& EditorOf(CVARDOInputMainPropPage& page) {
         return dynamic_cast<Editor&>(page.GetEditor()->Window());
     }
+    // The tree of the data-point chooser that is up as `dialog`.
+    static CVARDOProgramTreeCtrl& ChooserTree(HWND dialog);
+    // A left click on the item's label, as the user gives it.
+    static void ClickTreeItem(CVARDOProgramTreeCtrl& tree, HTREEITEM item);
+    // The next chooser: its selected item must be the one with ID `preset` (none for ""), and the
+    // data point with ID `choose` is taken with OK. Counts in choosersShown.
+    void ExpectChoice(const char* preset, const char* choose);
     // A key pressed where the focus is, as the user presses it.
     static void Press(int qtKey);
     // The window written to the artefacts as "<name>.png".
@@ -53,6 +63,7 @@ protected:
     // Set before Edit: the sheet's editable flag.
     BOOL editable = TRUE;
     CVARDODrawObjectPropertySheet* sheet = nullptr;
+    int choosersShown = 0;
     // What the model's instructions look up (the formula engine's id check), through the
     // document, as an initialised document sets it.
     CVARDODocumentLookup lookup{doc};

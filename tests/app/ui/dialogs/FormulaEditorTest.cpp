@@ -12,7 +12,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/NYXCalcEXDlg.h"
 #include "app/ui/dialogs/NYXListBoxSel.h"
-#include "app/ui/trees/CVARDOProgramTreeCtrl.h"
 
 #include "afxwin/controls/CListBox.h"
 #include "com/CComPtr.h"
@@ -20,7 +19,6 @@
 #include <QTest>
 #include <QListWidget>
 #include <QTextEdit>
-#include <QTreeWidget>
 
 namespace {
 
@@ -85,31 +83,6 @@ protected:
         }
         ADD_FAILURE() << "no item " << text;
     }
-    // The chooser that a reference choice opens: `preset` must be its selected item, and the
-    // entry `choose` is taken.
-    void ExpectChooser(const char* preset, const char* choose) {
-        responder.ExpectDriven(afxwin::ModalKind::Dialog, [=](HWND dialog) {
-            auto& tree = *dynamic_cast<CVARDOProgramTreeCtrl*>(
-                CWnd::FromHandlePermanent(::GetDlgItem(dialog, IDC_VARDO_CHOICE_TREE)));
-            HTREEITEM selected = tree.FindItemByID(tree.GetRootItem(), preset, TRUE);
-            EXPECT_TRUE(*preset == '\0' ? tree.GetSelectedItem() == nullptr
-                                        : selected != nullptr && (tree.GetItemState(selected, TVIS_SELECTED) & TVIS_SELECTED))
-                << "preset " << preset;
-            HTREEITEM item = tree.FindItemByID(tree.GetRootItem(), choose, TRUE);
-            ASSERT_NE(item, nullptr);
-            auto* view = qobject_cast<QTreeWidget*>(afxwin::testing::WidgetOf(tree.m_hWnd));
-            CRect label;
-            tree.EnsureVisible(item);
-            tree.GetItemRect(item, &label, TRUE);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                              view->viewport()->mapFrom(view, QPoint(label.CenterPoint().x, label.CenterPoint().y)));
-            ++choosersShown;
-            ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
-        });
-    }
-
-    int choosersShown = 0;
-
     CVARDOWorkTableEntry* formula = nullptr;
 };
 
@@ -241,13 +214,13 @@ TEST_F(FormulaEditor, PickListsOpenBelowTheirButtonsAndInsertWhatIsChosen) {
         field.SetWindowText("ref(12) + 1");
         field.SetSel(4, 6);
         EXPECT_EQ(editor.m_strSelectedReference, "12");
-        ExpectChooser("12", "17");
+        ExpectChoice("12", "17");
         Pick(editor, IDC_NYX_CALCEX_REFERENCE, "ref ...");
         EXPECT_EQ(Text(field), "ref(17) + 1") << "only the number is replaced";
 
         field.SetSel(11, 11);
         EXPECT_TRUE(editor.m_strSelectedReference.IsEmpty());
-        ExpectChooser("", "12");
+        ExpectChoice("", "12");
         Pick(editor, IDC_NYX_CALCEX_REFERENCE, "valid ...");
         EXPECT_EQ(Text(field), "ref(17) + 1valid(12)");
         sheet->PressButton(PSBTN_CANCEL);
@@ -269,7 +242,7 @@ TEST_F(FormulaEditor, TheContextMenuOfASelectedReferenceShowsItInTheChooser) {
         EXPECT_EQ(none, 0) << "no reference selected: no menu";
         field.SetSel(4, 6);
         responder.Expect(afxwin::ModalKind::PopupMenu, ID_NYX_CALCEX_PROPERTIES);
-        ExpectChooser("12", "12");
+        ExpectChoice("12", "12");
         ::SendMessage(editor.m_hWnd, WM_NOTIFY, IDC_NYX_CALCEX_FORMULA, reinterpret_cast<LPARAM>(&filter));
         EXPECT_TRUE(afxwin::testing::RunUntil([&] { return choosersShown == 1; }, 3000)) << "the menu's command";
         EXPECT_EQ(Text(field), "ref(12)") << "the chooser's result is not used";
