@@ -3,13 +3,15 @@
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOStateIntegrateInstruction.h"
 
-CVARDOStatusIntegrateDlg::CVARDOStatusIntegrateDlg(CWnd* pParent) : CVARDOSignalInvertDlg(IDD, pParent, "CVARDOStatusIntegrateDlg") {
+CVARDOStatusIntegrateDlg::CVARDOStatusIntegrateDlg(CWnd* pParent)
+    : CVARDOSignalInvertDlg(IDD, pParent, "CVARDOStatusIntegrateDlg") {
     Create(IDD, pParent);
 }
 
 bool CVARDOStatusIntegrateDlg::UpdateEditField() {
-    return vardo::Guarded("CVARDOStatusIntegrateDlg::UpdateEditField", false,
-                          [&] { return UpdateInvert<CVARDOStateIntegrateInstruction>("Invalid state integrate instruction"); });
+    return vardo::Guarded("CVARDOStatusIntegrateDlg::UpdateEditField", false, [&] {
+        return UpdateInvert<CVARDOStateIntegrateInstruction>("Invalid state integrate instruction");
+    });
 }
 
 bool CVARDOStatusIntegrateDlg::ReadEditField() {

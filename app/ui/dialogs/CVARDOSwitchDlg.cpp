@@ -16,17 +16,33 @@ constexpr int kHysteresisPlaces = 3;
 
 CVARDOSwitchDlg::CVARDOSwitchDlg(CWnd* pParent)
     : CVARDOInstructionEditorDlg(IDD, pParent, "CVARDOSwitchDlg"),
-      m_upper{IDC_VARDO_SWITCH_UPPER_ID, IDC_VARDO_SWITCH_UPPER_NAME, IDC_VARDO_SWITCH_UPPER_CHOOSE,
-              &CVARDOThresholdSwitchInstruction::SetUpperId, &CVARDOThresholdSwitchInstruction::SetUpperName, {}, {}},
-      m_lower{IDC_VARDO_SWITCH_LOWER_ID, IDC_VARDO_SWITCH_LOWER_NAME, IDC_VARDO_SWITCH_LOWER_CHOOSE,
-              &CVARDOThresholdSwitchInstruction::SetLowerId, &CVARDOThresholdSwitchInstruction::SetLowerName, {}, {}},
-      m_leading{IDC_VARDO_SWITCH_LEADING_ID, IDC_VARDO_SWITCH_LEADING_NAME, IDC_VARDO_SWITCH_LEADING_CHOOSE,
-                &CVARDOThresholdSwitchInstruction::SetLeadingAddress, &CVARDOThresholdSwitchInstruction::SetLeadingName,
-                {}, {}},
+      m_upper{IDC_VARDO_SWITCH_UPPER_ID,
+              IDC_VARDO_SWITCH_UPPER_NAME,
+              IDC_VARDO_SWITCH_UPPER_CHOOSE,
+              &CVARDOThresholdSwitchInstruction::SetUpperId,
+              &CVARDOThresholdSwitchInstruction::SetUpperName,
+              {},
+              {}},
+      m_lower{IDC_VARDO_SWITCH_LOWER_ID,
+              IDC_VARDO_SWITCH_LOWER_NAME,
+              IDC_VARDO_SWITCH_LOWER_CHOOSE,
+              &CVARDOThresholdSwitchInstruction::SetLowerId,
+              &CVARDOThresholdSwitchInstruction::SetLowerName,
+              {},
+              {}},
+      m_leading{IDC_VARDO_SWITCH_LEADING_ID,
+                IDC_VARDO_SWITCH_LEADING_NAME,
+                IDC_VARDO_SWITCH_LEADING_CHOOSE,
+                &CVARDOThresholdSwitchInstruction::SetLeadingAddress,
+                &CVARDOThresholdSwitchInstruction::SetLeadingName,
+                {},
+                {}},
       m_upperLimit{m_upper, IDC_VARDO_SWITCH_UPPER_VALUE, IDC_VARDO_SWITCH_UPPER_ADDRESS,
-                   &CVARDOThresholdSwitchInstruction::SetUpperValue, &CVARDOThresholdSwitchInstruction::SetUpperAddress},
+                   &CVARDOThresholdSwitchInstruction::SetUpperValue,
+                   &CVARDOThresholdSwitchInstruction::SetUpperAddress},
       m_lowerLimit{m_lower, IDC_VARDO_SWITCH_LOWER_VALUE, IDC_VARDO_SWITCH_LOWER_ADDRESS,
-                   &CVARDOThresholdSwitchInstruction::SetLowerValue, &CVARDOThresholdSwitchInstruction::SetLowerAddress} {
+                   &CVARDOThresholdSwitchInstruction::SetLowerValue,
+                   &CVARDOThresholdSwitchInstruction::SetLowerAddress} {
     Create(IDD, pParent);
 }
 

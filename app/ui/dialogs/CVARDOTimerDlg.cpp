@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr UINT kUnlimitedString = 33150;  // "unbegrenzt"
+constexpr UINT kUnlimitedString = 33150;    // "unbegrenzt"
 constexpr UINT kInvalidEndString = 33152;   // "Die Endzeit in Zeile ..."
 constexpr UINT kInvalidStartString = 33153; // "Die Startzeit in Zeile ..."
 
@@ -47,8 +47,7 @@ bool CVARDOTimerDlg::IsUnlimited(const CString& end) {
     return end.CompareNoCase(vardo::LoadText(kUnlimitedString)) == 0;
 }
 
-BOOL CVARDOTimerDlg::CheckIntervals(const CStringArray& starts, const CStringArray& ends, int& nRow,
-                                    UINT& nMessageId) {
+BOOL CVARDOTimerDlg::CheckIntervals(const CStringArray& starts, const CStringArray& ends, int& nRow, UINT& nMessageId) {
     const auto endOf = [&](int row) { return row < ends.GetSize() ? ends[row] : CString(); };
     for (int row = 0; row < starts.GetSize(); ++row) {
         const COleDateTime start = TimerIntervalTime(starts[row]);

@@ -151,8 +151,8 @@ bool NYXCalcEXDlg::UpdateEditField() {
 bool NYXCalcEXDlg::ReadEditField() {
     return vardo::Guarded("NYXCalcEXDlg::ReadEditField", false, [&] {
         UpdateData(TRUE);
-        auto* instruction = m_pEntry != nullptr ? dynamic_cast<NYXVARDOCalcExInstruction*>(m_pEntry->GetInstruction())
-                                                : nullptr;
+        auto* instruction =
+            m_pEntry != nullptr ? dynamic_cast<NYXVARDOCalcExInstruction*>(m_pEntry->GetInstruction()) : nullptr;
         CComPtr<ICalculatorExInstruction> stream =
             instruction != nullptr ? instruction->GetCalcExInterface() : CComPtr<ICalculatorExInstruction>();
         if (!stream)

@@ -17,7 +17,8 @@ constexpr const char* kReferenceForms[] = {"ref(%s)", "valid(%s)"};
 void NYXReferenceSelected::OnSelected(INT code) {
     vardo::Guarded("NYXReferenceSelected::OnSelected", [&] {
         const auto& items = CVARDOCalcExVocabulary::GetCalcExReferenceMenu().ordered;
-        const bool listed = std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.code == code; });
+        const bool listed =
+            std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.code == code; });
         if (!listed || code < 0 || code >= static_cast<INT>(std::size(kReferenceForms)))
             return;
         CVARDOChoiceChannelDlg chooser(m_formula.GetParent());

@@ -26,7 +26,7 @@ public:
     }
     void Read() override { m_dialog.ReadEditField(); }
     BOOL Test() override {
-        if constexpr (requires(Dialog& dialog) { dialog.TestProperty(); })
+        if constexpr (requires(Dialog & dialog) { dialog.TestProperty(); })
             return m_dialog.TestProperty() ? TRUE : FALSE;
         return TRUE;
     }

@@ -10,7 +10,6 @@
 
 #include <QTest>
 
-
 namespace {
 
 using editorhost::EditorHost;

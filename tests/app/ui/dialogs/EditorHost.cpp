@@ -129,7 +129,8 @@ std::string EditorHost::EntryXml(const char* tableId) {
 }
 
 CVARDOProgramTreeCtrl& EditorHost::ChooserTree(HWND dialog) {
-    return *dynamic_cast<CVARDOProgramTreeCtrl*>(CWnd::FromHandlePermanent(::GetDlgItem(dialog, IDC_VARDO_CHOICE_TREE)));
+    return *dynamic_cast<CVARDOProgramTreeCtrl*>(
+        CWnd::FromHandlePermanent(::GetDlgItem(dialog, IDC_VARDO_CHOICE_TREE)));
 }
 
 void EditorHost::ClickTreeItem(CVARDOProgramTreeCtrl& tree, HTREEITEM item) {
@@ -146,8 +147,9 @@ void EditorHost::ExpectChoice(const char* preset, const char* choose) {
     responder.ExpectDriven(afxwin::ModalKind::Dialog, [=, this](HWND dialog) {
         CVARDOProgramTreeCtrl& tree = ChooserTree(dialog);
         HTREEITEM selected = tree.FindItemByID(tree.GetRootItem(), preset, TRUE);
-        EXPECT_TRUE(*preset == '\0' ? tree.GetSelectedItem() == nullptr
-                                    : selected != nullptr && (tree.GetItemState(selected, TVIS_SELECTED) & TVIS_SELECTED))
+        EXPECT_TRUE(*preset == '\0'
+                        ? tree.GetSelectedItem() == nullptr
+                        : selected != nullptr && (tree.GetItemState(selected, TVIS_SELECTED) & TVIS_SELECTED))
             << "preset " << preset;
         HTREEITEM item = tree.FindItemByID(tree.GetRootItem(), choose, TRUE);
         ASSERT_NE(item, nullptr) << choose;

@@ -238,7 +238,8 @@ TEST_F(FormulaEditor, TheContextMenuOfASelectedReferenceShowsItInTheChooser) {
         filter.nmhdr.code = EN_MSGFILTER;
         filter.msg = WM_RBUTTONUP;
         filter.lParam = MAKELONG(5, 5);
-        LRESULT none = ::SendMessage(editor.m_hWnd, WM_NOTIFY, IDC_NYX_CALCEX_FORMULA, reinterpret_cast<LPARAM>(&filter));
+        LRESULT none =
+            ::SendMessage(editor.m_hWnd, WM_NOTIFY, IDC_NYX_CALCEX_FORMULA, reinterpret_cast<LPARAM>(&filter));
         EXPECT_EQ(none, 0) << "no reference selected: no menu";
         field.SetSel(4, 6);
         responder.Expect(afxwin::ModalKind::PopupMenu, ID_NYX_CALCEX_PROPERTIES);
@@ -257,22 +258,14 @@ TEST(FormulaReference, TheNumberInsideRefBracketsIsTheSelectedReference) {
         long end;
         const char* reference;
     } cases[] = {
-        {"ref(12)", 4, 6, "12"},
-        {"1 + ref( 12 ) * 2", 8, 12, "12"},
-        {"ref(\t12\t)", 4, 8, "12"},
-        {"a\rref(17)", 6, 8, "17"},
-        {"ref(012)", 4, 7, "012"},
-        {"ref(0)", 4, 5, ""},
-        {"ref(00)", 4, 6, ""},
-        {"valid(12)", 6, 8, ""},
-        {"rEf(12)", 4, 6, ""},
-        {"ref(12)", 3, 6, ""},
-        {"ref(1 2)", 4, 7, ""},
-        {"(12)", 1, 3, ""},
-        {"ref(12", 4, 6, ""},
-        {"ref(12)", 4, 4, ""},
-        {"ref(12)", 6, 40, ""},
-        {"ref(12)", -1, 6, ""},
+        {"ref(12)", 4, 6, "12"},     {"1 + ref( 12 ) * 2", 8, 12, "12"},
+        {"ref(\t12\t)", 4, 8, "12"}, {"a\rref(17)", 6, 8, "17"},
+        {"ref(012)", 4, 7, "012"},   {"ref(0)", 4, 5, ""},
+        {"ref(00)", 4, 6, ""},       {"valid(12)", 6, 8, ""},
+        {"rEf(12)", 4, 6, ""},       {"ref(12)", 3, 6, ""},
+        {"ref(1 2)", 4, 7, ""},      {"(12)", 1, 3, ""},
+        {"ref(12", 4, 6, ""},        {"ref(12)", 4, 4, ""},
+        {"ref(12)", 6, 40, ""},      {"ref(12)", -1, 6, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NYXCalcEXDlg::FindSelectedReference(c.text, c.start, c.end), c.reference)

@@ -41,7 +41,8 @@ TEST_P(ReplaceSelUndo, TheFlagDecidesWhetherCtrlZTakesTheReplacementBack) {
     const CRect rect(5, 5, 300, 60);
     const DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | GetParam().style;
     CEdit& edit = GetParam().rich ? rich : plain;
-    ASSERT_TRUE(GetParam().rich ? rich.Create(style, rect, &parent, kReplacedEdit) : plain.Create(style, rect, &parent, kReplacedEdit));
+    ASSERT_TRUE(GetParam().rich ? rich.Create(style, rect, &parent, kReplacedEdit)
+                                : plain.Create(style, rect, &parent, kReplacedEdit));
     edit.SetWindowText("if(a)");
     edit.SetFocus();
 
@@ -63,8 +64,7 @@ TEST_P(ReplaceSelUndo, TheFlagDecidesWhetherCtrlZTakesTheReplacementBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EditKinds, ReplaceSelUndo,
-                         ::testing::Values(UndoCase{"LineEdit", 0, false},
-                                           UndoCase{"MultiLine", ES_MULTILINE, false},
+                         ::testing::Values(UndoCase{"LineEdit", 0, false}, UndoCase{"MultiLine", ES_MULTILINE, false},
                                            UndoCase{"RichEdit", ES_MULTILINE, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -88,7 +88,8 @@ protected:
 
 TEST(EditNotifications, AChangeMadeInsideTheChangeHandlerNotifiesAgainAtOnce) {
     ShorteningParent parent;
-    ASSERT_TRUE(parent.edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(5, 5, 200, 30), &parent, kReplacedEdit));
+    ASSERT_TRUE(
+        parent.edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(5, 5, 200, 30), &parent, kReplacedEdit));
     parent.edit.SetWindowText("6553");
     parent.changes.clear();
     parent.edit.SetFocus();
@@ -114,8 +115,7 @@ TEST(EditNotifications, AListBoxTellsItsParentWhenItLosesTheFocusWhateverItsStyl
         ASSERT_TRUE(RunUntil([&] { return ::GetFocus() == list.m_hWnd; }, 2000));
         EXPECT_EQ(killed(), 0);
         other.SetFocus();
-        EXPECT_TRUE(RunUntil([&] { return killed() == 1; }, 2000))
-            << "style " << style;
+        EXPECT_TRUE(RunUntil([&] { return killed() == 1; }, 2000)) << "style " << style;
     }
 }
 
