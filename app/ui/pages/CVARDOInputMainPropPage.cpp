@@ -2,7 +2,6 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
-#include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
@@ -122,22 +121,18 @@ void CVARDOInputMainPropPage::OnOK() {
     CVARDOBasePropPage::OnOK();
 }
 
-// The caller owns the copy it handed over; the program takes a copy of it in the place of its
-// entry with the same unique ID.
+// The caller owns the copy it handed over; the program's entry with the same unique ID takes its
+// values, and stays the object that the view and the boxes hold.
 void CVARDOInputMainPropPage::StoreEntry() {
     if (m_pPrograms == nullptr || m_pEntry == nullptr)
         return;
-    const CString uniqueId = m_pEntry->GetUniqueId();
-    CVARDOWorkTableEntry* stored = m_pPrograms->getEntryWithId(uniqueId);
-    CVARDOWorkTable* program = m_pPrograms->GetProgramWithId(m_pEntry->GetProgramId());
-    if (stored == nullptr || program == nullptr || program->getEntryWithId(uniqueId) != stored) {
-        vardo::LogFailure("CVARDOInputMainPropPage::OnOK - Failed to get entry with unique ID: " + uniqueId);
+    CVARDOWorkTableEntry* stored = m_pPrograms->getEntryWithId(m_pEntry->GetUniqueId());
+    if (stored == nullptr) {
+        vardo::LogFailure("CVARDOInputMainPropPage::OnOK - Failed to get entry with unique ID: " +
+                          m_pEntry->GetUniqueId());
         return;
     }
-    std::unique_ptr<CVARDOWorkTableEntry> accepted(m_pEntry->Clone());
-    if (!program->RemoveEntryWithId(uniqueId) || !program->AddEntry(accepted.get()))
-        return;
-    accepted.release();
+    stored->CopyFrom(*m_pEntry);
 }
 
 void CVARDOInputMainPropPage::OnDestroy() {
