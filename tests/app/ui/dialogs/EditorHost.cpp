@@ -50,6 +50,8 @@ void EditorHost::SetUp() {
     CVARDOInstructionLookup::SetCurrent(&lookup);
     ASSERT_TRUE(windows.Open(app, doc, CSize(900, 500), true));
     programView = windows.view;
+    // The tool bar's tab strip went to the document's view when the frame was made.
+    programView->SetFolderTabCtrl(&windows.ProgramToolBar().GetFolderTabCtrl());
     doc.m_pView = programView;
     doc.m_pMainFrame = windows.frame;
     program = new CVARDOWorkTable("1", programView->GetWorkTableCollection());
