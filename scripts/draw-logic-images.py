@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the switch editor's pictures of the switching characteristic (app/ui/res/dialogs,
-switch-291.bmp to switch-294.bmp, 158 x 23 pixels in 16 colours): the axis of the leading
-variable with the marks LB and UB, hatched hysteresis bands H above LB and below UB, and the
-output of each range as a green bar (0) or a red bar (1). Run it again after changing a picture."""
+"""Draws the logic editors' pictures (app/ui/res/dialogs), 16 colours each: the switch editor's
+switching characteristics (switch-291.bmp to switch-294.bmp, 158 x 23 pixels: the axis of the
+leading variable with the marks LB and UB, hatched hysteresis bands H above LB and below UB, and
+the output of each range as a green bar (0) or a red bar (1)), and the multi-function timer's
+time diagrams (timer-394.bmp to timer-399.bmp, 304 x 74 pixels: green lines on black on a grid,
+the input E and the output A between the levels 1 and 0, the spans T1 and T2 marked). Run it
+again after changing a picture."""
 import os
 import struct
 
@@ -21,6 +24,8 @@ GLYPHS = {
     "L": ["X..", "X..", "X..", "X..", "XXX"], "B": ["XX.", "X.X", "XX.", "X.X", "XX."],
     "U": ["X.X", "X.X", "X.X", "X.X", "XXX"], "H": ["X.X", "X.X", "XXX", "X.X", "X.X"],
     "0": ["XXX", "X.X", "X.X", "X.X", "XXX"], "1": [".X.", "XX.", ".X.", ".X.", "XXX"],
+    "E": ["XXX", "X..", "XX.", "X..", "XXX"], "A": [".X.", "X.X", "XXX", "X.X", "X.X"],
+    "T": ["XXX", ".X.", ".X.", ".X.", ".X."], "2": ["XX.", "..X", ".X.", "X..", "XXX"],
 }
 
 
@@ -59,19 +64,21 @@ def picture(ranges):
 
 
 def write_bmp(path, pixels):
-    row_bytes = ((WIDTH + 1) // 2 + 3) // 4 * 4
+    height = len(pixels)
+    width = len(pixels[0])
+    row_bytes = ((width + 1) // 2 + 3) // 4 * 4
     rows = b""
     for line in reversed(pixels):
         packed = bytearray()
-        for x in range(0, WIDTH, 2):
+        for x in range(0, width, 2):
             high = line[x]
-            low = line[x + 1] if x + 1 < WIDTH else 0
+            low = line[x + 1] if x + 1 < width else 0
             packed.append(high << 4 | low)
         rows += bytes(packed) + b"\0" * (row_bytes - len(packed))
     palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
     offset = 14 + 40 + len(palette)
     header = struct.pack("<2sIHHI", b"BM", offset + len(rows), 0, 0, offset)
-    info = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 4, 0, len(rows), 2835, 2835, 16, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 0, len(rows), 2835, 2835, 16, 0)
     with open(path, "wb") as out:
         out.write(header + info + palette + rows)
 
@@ -83,7 +90,52 @@ PICTURES = {
     294: [("1", ""), ("H", "LB"), ("0", ""), ("H", "UB"), ("1", "")],
 }
 
+TIMER_WIDTH, TIMER_HEIGHT = 304, 74
+DARK_GREY = 8
+INPUT_ON, INPUT_OFF = 60, 200
+T1, T2 = 60, 60
+# The output's "on" spans of each timer type, with the marked spans (label, from, to).
+TIMERS = {
+    394: ([(INPUT_ON + T1, INPUT_OFF)], [("T1", INPUT_ON, INPUT_ON + T1)]),
+    395: ([(INPUT_ON, INPUT_OFF + T2)], [("T2", INPUT_OFF, INPUT_OFF + T2)]),
+    396: ([(INPUT_ON + T1, INPUT_OFF + T2)], [("T1", INPUT_ON, INPUT_ON + T1), ("T2", INPUT_OFF, INPUT_OFF + T2)]),
+    397: ([(60, 90), (120, 150), (180, 200)], [("T1", 60, 90), ("T2", 90, 120)]),
+    398: ([(INPUT_ON, INPUT_ON + T1)], [("T1", INPUT_ON, INPUT_ON + T1)]),
+    399: ([(INPUT_OFF, INPUT_OFF + T2)], [("T2", INPUT_OFF, INPUT_OFF + T2)]),
+}
+
+
+def signal(pixels, spans, high, low):
+    """A green line between the levels `high` (1) and `low` (0), on within `spans`."""
+    for x in range(20, TIMER_WIDTH - 6):
+        on = any(start <= x < end for start, end in spans)
+        pixels[high if on else low][x] = GREEN
+    for start, end in spans:
+        for edge in (start, end):
+            for y in range(high, low + 1):
+                pixels[y][edge] = GREEN
+
+
+def timer_picture(output, marks):
+    pixels = [[BLACK] * TIMER_WIDTH for _ in range(TIMER_HEIGHT)]
+    for y in range(TIMER_HEIGHT):
+        for x in range(TIMER_WIDTH):
+            if x % 20 == 0 or y % 12 == 0:
+                pixels[y][x] = DARK_GREY
+    text(pixels, 4, 10, "E", WHITE)
+    text(pixels, 4, 40, "A", WHITE)
+    signal(pixels, [(INPUT_ON, INPUT_OFF)], 6, 24)
+    signal(pixels, output, 36, 54)
+    for label, start, end in marks:
+        for x in range(start, end + 1):
+            pixels[62][x] = WHITE
+        text(pixels, (start + end) // 2 - 4, 65, label, WHITE)
+    return pixels
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     for number, ranges in PICTURES.items():
         write_bmp(os.path.join(OUT, "switch-%d.bmp" % number), picture(ranges))
+    for number, (output, marks) in TIMERS.items():
+        write_bmp(os.path.join(OUT, "timer-%d.bmp" % number), timer_picture(output, marks))
