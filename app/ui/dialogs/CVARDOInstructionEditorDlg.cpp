@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/CVARDOInstructionEditorDlg.h"
 
+#include "afxwin/controls/CStatic.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
@@ -10,6 +11,35 @@ CVARDOInstructionEditorDlg::CVARDOInstructionEditorDlg(UINT nIDTemplate, CWnd* p
     : CVARDOBaseDlg(nIDTemplate, pParentWnd), m_className(className) {}
 
 CVARDOInstructionEditorDlg::~CVARDOInstructionEditorDlg() = default;
+
+BEGIN_MESSAGE_MAP(CVARDOInstructionEditorDlg, CVARDOBaseDlg)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+void CVARDOInstructionEditorDlg::OnDestroy() {
+    m_picture.DeleteObject();
+    m_nPictureId = 0;
+    CVARDOBaseDlg::OnDestroy();
+}
+
+bool CVARDOInstructionEditorDlg::ShowPicture(int pictureId, UINT bitmapId) {
+    m_picture.DeleteObject();
+    m_nPictureId = 0;
+    auto* picture = static_cast<CStatic*>(GetDlgItem(pictureId));
+    if (bitmapId == 0 || !m_picture.LoadBitmap(bitmapId)) {
+        m_picture.DeleteObject();
+        if (picture != nullptr)
+            picture->SetBitmap(nullptr);
+        LogEditorFailure("UpdatePicture", "Failed to load bitmap");
+        return false;
+    }
+    m_nPictureId = bitmapId;
+    if (picture != nullptr) {
+        picture->SetBitmap(static_cast<HBITMAP>(m_picture.GetSafeHandle()));
+        picture->Invalidate();
+    }
+    return true;
+}
 
 BOOL CVARDOInstructionEditorDlg::OnInitDialog() {
     CVARDOBaseDlg::OnInitDialog();

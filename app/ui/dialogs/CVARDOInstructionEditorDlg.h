@@ -8,6 +8,7 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "afxwin/gdi/CBitmap.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
 
@@ -16,6 +17,8 @@ public:
     ~CVARDOInstructionEditorDlg() override;
 
     BOOL OnInitDialog() override;
+    // The bitmap the editor's picture shows, 0 for none.
+    UINT GetPictureId() const { return m_nPictureId; }
 
 protected:
     // `className` begins every log text of the editor.
@@ -56,5 +59,15 @@ protected:
     // The chooser alone: `id` and `name` in, the choice out on TRUE.
     BOOL ChooseDataPoint(CString& id, CString& name, const CString& type = CString());
 
+    // Bitmap `bitmapId` (0: none) into the picture static `pictureId`, the previous one freed;
+    // false, logging "<class>::UpdatePicture - Failed to load bitmap", when there is none.
+    bool ShowPicture(int pictureId, UINT bitmapId);
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
     const char* m_className;
+
+private:
+    CBitmap m_picture;
+    UINT m_nPictureId = 0;
 };

@@ -1,6 +1,5 @@
 #include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
 
-#include "afxwin/controls/CStatic.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -178,19 +177,8 @@ void CVARDOMultiTimerDlg::FillStartStatus(const CString& type) {
 
 bool CVARDOMultiTimerDlg::UpdatePicture() {
     return vardo::Guarded("CVARDOMultiTimerDlg::UpdatePicture", false, [&] {
-        m_picture.DeleteObject();
-        m_nPictureId = 0;
-        auto* picture = static_cast<CStatic*>(GetDlgItem(IDC_VARDO_MULTITIMER_PICTURE));
         const int type = m_comboType.GetCurSel();
-        if (type < 0 || !m_picture.LoadBitmap(kFirstPicture + static_cast<UINT>(type))) {
-            picture->SetBitmap(nullptr);
-            vardo::LogFailure("CVARDOMultiTimerDlg::UpdatePicture - Failed to load bitmap");
-            return false;
-        }
-        m_nPictureId = kFirstPicture + static_cast<UINT>(type);
-        picture->SetBitmap(static_cast<HBITMAP>(m_picture.GetSafeHandle()));
-        picture->Invalidate();
-        return true;
+        return ShowPicture(IDC_VARDO_MULTITIMER_PICTURE, type < 0 ? 0 : kFirstPicture + static_cast<UINT>(type));
     });
 }
 
@@ -344,7 +332,6 @@ void CVARDOMultiTimerDlg::OnOK() {
 }
 
 void CVARDOMultiTimerDlg::OnDestroy() {
-    m_picture.DeleteObject();
     m_typeTexts.RemoveAll();
     m_typeCodes.RemoveAll();
     m_resolutionTexts.RemoveAll();

@@ -6,7 +6,6 @@
 
 #include "afx/CStringArray.h"
 #include "afxwin/controls/CComboBox.h"
-#include "afxwin/gdi/CBitmap.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
 #include "app/ui/dialogs/CVARDOInstructionEditorDlg.h"
 
@@ -22,9 +21,8 @@ public:
 
     bool UpdateEditField();
     bool ReadEditField();
+    // The time diagram of the type, bitmap 394 to 399.
     bool UpdatePicture();
-    // The bitmap the picture shows (394 to 399), 0 for none.
-    UINT GetPictureId() const { return m_nPictureId; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -81,8 +79,6 @@ private:
     CStringArray m_resolutionCodes;
     CStringArray m_startStatusTexts;
     CStringArray m_startStatusCodes;
-    CBitmap m_picture;
-    UINT m_nPictureId = 0;
     bool m_bLoading = false;
     // The signal ID and name loaded or chosen: a data point that is no program entry keeps it.
     CString m_strKeptSignalId;

@@ -1,6 +1,5 @@
 #include "app/ui/dialogs/CVARDOSwitchDlg.h"
 
-#include "afxwin/controls/CStatic.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOSwitchInstruction.h"
@@ -68,7 +67,6 @@ ON_BN_CLICKED(IDC_VARDO_SWITCH_OUTPUT_REVERSE, OnCheckOutputReverse)
 ON_BN_CLICKED(IDC_VARDO_SWITCH_UPPER_CHOOSE, OnButtonUpperChannelView)
 ON_BN_CLICKED(IDC_VARDO_SWITCH_LOWER_CHOOSE, OnButtonLowerChannelView)
 ON_BN_CLICKED(IDC_VARDO_SWITCH_LEADING_CHOOSE, OnButtonLeadingChannelView)
-ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 BOOL CVARDOSwitchDlg::Initialize() {
@@ -134,19 +132,9 @@ bool CVARDOSwitchDlg::UpdateEditField() {
 
 bool CVARDOSwitchDlg::UpdatePicture() {
     return vardo::Guarded("CVARDOSwitchDlg::UpdatePicture", false, [&] {
-        m_picture.DeleteObject();
-        const UINT id = IDB_VARDO_SWITCH_LOWER + (IsChecked(IDC_VARDO_SWITCH_UPPER_LIMIT) ? 1 : 0) +
-                        (IsChecked(IDC_VARDO_SWITCH_OUTPUT_REVERSE) ? 2 : 0);
-        if (!m_picture.LoadBitmap(id)) {
-            m_picture.DeleteObject();
-            vardo::LogFailure("CVARDOSwitchDlg::UpdatePicture - Failed to load bitmap");
-            return false;
-        }
-        m_nPictureId = id;
-        auto* picture = static_cast<CStatic*>(GetDlgItem(IDC_VARDO_SWITCH_PICTURE));
-        picture->SetBitmap(static_cast<HBITMAP>(m_picture.GetSafeHandle()));
-        picture->Invalidate();
-        return true;
+        return ShowPicture(IDC_VARDO_SWITCH_PICTURE, IDB_VARDO_SWITCH_LOWER +
+                                                         (IsChecked(IDC_VARDO_SWITCH_UPPER_LIMIT) ? 1 : 0) +
+                                                         (IsChecked(IDC_VARDO_SWITCH_OUTPUT_REVERSE) ? 2 : 0));
     });
 }
 
@@ -313,9 +301,4 @@ bool CVARDOSwitchDlg::ReadEditField() {
 void CVARDOSwitchDlg::OnOK() {
     ReadEditField();
     PressSheetOK();
-}
-
-void CVARDOSwitchDlg::OnDestroy() {
-    m_picture.DeleteObject();
-    CVARDOInstructionEditorDlg::OnDestroy();
 }

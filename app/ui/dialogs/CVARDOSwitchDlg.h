@@ -5,7 +5,6 @@
 // what the controls show.
 #pragma once
 
-#include "afxwin/gdi/CBitmap.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/dialogs/CVARDOInstructionEditorDlg.h"
 
@@ -22,9 +21,8 @@ public:
 
     bool UpdateEditField();
     bool ReadEditField();
+    // The switching characteristic, bitmap 291 to 294.
     bool UpdatePicture();
-    // The bitmap the picture shows (291 to 294), 0 before the first.
-    UINT GetPictureId() const { return m_nPictureId; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -46,7 +44,6 @@ protected:
     void OnButtonUpperChannelView();
     void OnButtonLowerChannelView();
     void OnButtonLeadingChannelView();
-    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -84,8 +81,6 @@ private:
 
     CVARDOSwitchInstruction* m_pSwitchInstruction = nullptr;
     CVARDOTroviEdit m_editHysteresis;
-    CBitmap m_picture;
-    UINT m_nPictureId = 0;
     bool m_bLoading = false;
     Reference m_upper;
     Reference m_lower;

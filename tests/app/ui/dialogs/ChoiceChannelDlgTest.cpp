@@ -95,6 +95,16 @@ TEST_F(ChoiceChannel, ATypeShowsOnlyItsEntriesAndCancelKeepsTheCallersValues) {
     EXPECT_EQ(chooser.m_strName, "alt");
 }
 
+TEST_F(ChoiceChannel, NetworkVariablesOnlyWhileNotConnectedLeaveTheTreeEmpty) {
+    CVARDOChoiceChannelDlg chooser;
+    chooser.m_strType = "DEF_NETWORK_VARIABLE";
+    const INT_PTR result = Run(chooser, [&](HWND dialog) {
+        EXPECT_EQ(ChooserTree(dialog).GetRootItem(), nullptr);
+        ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
 TEST_F(ChoiceChannel, ConnectedTheDevicesGroupsFollowTheProgramsAndUncheckingAllShowsTheFirstType) {
     HoldConstants();
     ASSERT_TRUE(Connect());
