@@ -102,34 +102,41 @@ bool CVARDOWorkTableEntry::UpdateTableIdWithOffset(int offset) {
     });
 }
 
+void CVARDOWorkTableEntry::CopyFrom(const CVARDOWorkTableEntry& other) {
+    if (&other == this)
+        return;
+    m_typeCode = other.m_typeCode;
+    m_groupId = other.m_groupId;
+    m_hasGroupId = other.m_hasGroupId;
+    m_uniqueId = other.m_uniqueId;
+    m_programId = other.m_programId;
+    m_x = other.m_x;
+    m_y = other.m_y;
+    m_z = other.m_z;
+    m_lcd = other.m_lcd;
+    m_address = other.m_address;
+    m_unit = other.m_unit;
+    m_active = other.m_active;
+    m_flash = other.m_flash;
+    m_sram = other.m_sram;
+    m_average = other.m_average;
+    m_name = other.m_name;
+    m_description = other.m_description;
+    m_id = other.m_id;
+    m_cycle = other.m_cycle;
+    m_valueChange = other.m_valueChange;
+    m_microCycle = other.m_microCycle;
+    m_typeCycle = other.m_typeCycle;
+    m_typeMicroCycle = other.m_typeMicroCycle;
+    m_startTime = other.m_startTime;
+    m_troviboxMacId = other.m_troviboxMacId;
+    m_referenced = other.m_referenced;
+    m_instruction.reset(other.m_instruction != nullptr ? other.m_instruction->Clone() : nullptr);
+}
+
 CVARDOWorkTableEntry* CVARDOWorkTableEntry::Clone() const {
     auto copy = std::make_unique<CVARDOWorkTableEntry>(m_typeCode);
-    copy->m_groupId = m_groupId;
-    copy->m_hasGroupId = m_hasGroupId;
-    copy->m_uniqueId = m_uniqueId;
-    copy->m_programId = m_programId;
-    copy->m_x = m_x;
-    copy->m_y = m_y;
-    copy->m_z = m_z;
-    copy->m_lcd = m_lcd;
-    copy->m_address = m_address;
-    copy->m_unit = m_unit;
-    copy->m_active = m_active;
-    copy->m_flash = m_flash;
-    copy->m_sram = m_sram;
-    copy->m_average = m_average;
-    copy->m_name = m_name;
-    copy->m_description = m_description;
-    copy->m_id = m_id;
-    copy->m_cycle = m_cycle;
-    copy->m_valueChange = m_valueChange;
-    copy->m_microCycle = m_microCycle;
-    copy->m_typeCycle = m_typeCycle;
-    copy->m_typeMicroCycle = m_typeMicroCycle;
-    copy->m_startTime = m_startTime;
-    copy->m_troviboxMacId = m_troviboxMacId;
-    copy->m_referenced = m_referenced;
-    copy->m_instruction.reset(m_instruction != nullptr ? m_instruction->Clone() : nullptr);
+    copy->CopyFrom(*this);
     return copy.release();
 }
 

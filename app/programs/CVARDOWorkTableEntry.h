@@ -44,6 +44,9 @@ public:
     // A copy with the same identity and values and a copy of the instruction; no references,
     // no owner. The caller owns it.
     CVARDOWorkTableEntry* Clone() const;
+    // Every value of `other`, its type and a copy of its instruction, its identity included; the
+    // owner stays this entry's, and pointers to this entry stay good.
+    void CopyFrom(const CVARDOWorkTableEntry& other);
     // The DEF_ name of the type code; "DEF_UNDEFINED" for a code without one.
     CString GetTypeName() const;
 

@@ -6,6 +6,7 @@
 
 #include "afx/CMapStringToPtr.h"
 #include "afx/CString.h"
+#include "afx/CStringArray.h"
 #include "afx/CTypedPtrMap.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
 
@@ -27,6 +28,13 @@ public:
     virtual BOOL RemoveAllTimers();
     // Destroys every interval of `timers` and empties the map.
     static void DeleteTimers(TimerMap& timers);
+    // The intervals in row order must rise strictly: every end after its start, unless it is
+    // "unbegrenzt", and every start after the previous row's end. FALSE at the first row (from
+    // 0) that does not, with the message to show for it: 33153 for its start, 33152 for its
+    // end. A text that is no date or time counts as 30.12.1899 00:00:00.
+    static BOOL CheckIntervals(const CStringArray& starts, const CStringArray& ends, int& nRow, UINT& nMessageId);
+    // Whether `end` is the open end "unbegrenzt", in any case.
+    static bool IsUnlimited(const CString& end);
 
     // The edited instruction (not owned); set when the editor's values are initialised.
     CVARDOTimerInstruction* m_pTimerInstruction = nullptr;

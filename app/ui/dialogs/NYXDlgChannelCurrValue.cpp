@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/NYXDlgChannelCurrValue.h"
 
+#include "afxwin/dialogs/CDataExchange.h"
 #include "app/ui/Resource.h"
 #include "com/CComVariant.h"
 

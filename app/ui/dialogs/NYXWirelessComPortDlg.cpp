@@ -164,7 +164,8 @@ bool NYXWirelessComPortDlg::SetConfigData() {
         std::array<std::array<int, 4>, kPortRows.size()> chosen{};
         for (std::size_t i = 0; i < kPortRows.size(); ++i) {
             const PortRow& row = kPortRows[i];
-            for (const auto& [slot, id] : {std::pair{0, row.protocol}, std::pair{1, row.baud}, std::pair{2, row.format}})
+            for (const auto& [slot, id] :
+                 {std::pair{0, row.protocol}, std::pair{1, row.baud}, std::pair{2, row.format}})
                 if ((chosen[i][static_cast<std::size_t>(slot)] = ChosenEntry(id, row.name)) < 0)
                     return false;
             chosen[i][3] = IsDlgButtonChecked(row.active) == BST_CHECKED ? kActive : 0;

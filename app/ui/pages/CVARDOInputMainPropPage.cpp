@@ -1,7 +1,59 @@
 #include "app/ui/pages/CVARDOInputMainPropPage.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Guard.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
+#include "app/ui/dialogs/CVARDOStatusDlg.h"
+#include "app/ui/dialogs/CVARDOStatusIntegrateDlg.h"
+#include "app/ui/dialogs/CVARDOSwitchDlg.h"
+#include "app/ui/dialogs/NYXCalcEXDlg.h"
+
+namespace {
+
+// The editor area below the page's fields, in dialog units.
+constexpr RECT kInputPageEditorArea = {4, 126, 229, 228};
+
+template <class Dialog> class InputPageEditor : public CVARDOInputMainPropPage::Editor {
+public:
+    explicit InputPageEditor(CWnd* page) : m_dialog(page) {}
+    CDialog& Window() override { return m_dialog; }
+    void Update(CVARDOWorkTableEntry* entry) override {
+        m_dialog.m_pEntry = entry;
+        m_dialog.UpdateEditField();
+    }
+    void Read() override { m_dialog.ReadEditField(); }
+    BOOL Test() override {
+        if constexpr (requires(Dialog & dialog) { dialog.TestProperty(); })
+            return m_dialog.TestProperty() ? TRUE : FALSE;
+        return TRUE;
+    }
+
+private:
+    Dialog m_dialog;
+};
+
+template <class Dialog> std::unique_ptr<CVARDOInputMainPropPage::Editor> MakeInputPageEditor(CWnd* page) {
+    return std::make_unique<InputPageEditor<Dialog>>(page);
+}
+
+struct InputPageEditorKind {
+    const char* typeName;
+    std::unique_ptr<CVARDOInputMainPropPage::Editor> (*make)(CWnd* page);
+};
+
+// The command types whose entries have an editor of their own.
+constexpr InputPageEditorKind kInputPageEditors[] = {
+    {"DEF_READ_STATE", &MakeInputPageEditor<CVARDOStatusDlg>},
+    {"DEF_STATEINTEGRATOR", &MakeInputPageEditor<CVARDOStatusIntegrateDlg>},
+    {"DEF_CALCULATOR_EXT", &MakeInputPageEditor<NYXCalcEXDlg>},
+    {"DEF_SWITCH", &MakeInputPageEditor<CVARDOSwitchDlg>},
+    {"DEF_MULTIFUNCTIONTIMER", &MakeInputPageEditor<CVARDOMultiTimerDlg>},
+};
+
+} // namespace
 
 CVARDOInputMainPropPage::CVARDOInputMainPropPage(BOOL bHelp)
     : CVARDOBasePropPage(IDD_VARDO_INPUT_MAIN_PAGE), m_bHelp(bHelp) {}
@@ -18,3 +70,93 @@ void CVARDOInputMainPropPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_VARDO_INPUT_FLASH, m_bFlash);
     DDX_Check(pDX, IDC_VARDO_INPUT_REFERENCED, m_bReferenced);
 }
+
+BEGIN_MESSAGE_MAP(CVARDOInputMainPropPage, CVARDOBasePropPage)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+BOOL CVARDOInputMainPropPage::OnInitDialog() {
+    const BOOL result = CVARDOBasePropPage::OnInitDialog();
+    vardo::Guarded("CVARDOInputMainPropPage::OnInitDialog", [&] { CreateEditor(m_strTypeName); });
+    return result;
+}
+
+void CVARDOInputMainPropPage::CreateEditor(const CString& typeName) {
+    RemoveEditor();
+    for (const InputPageEditorKind& kind : kInputPageEditors) {
+        if (typeName.CompareNoCase(kind.typeName) != 0)
+            continue;
+        m_editor = kind.make(this);
+        CRect area(kInputPageEditorArea);
+        MapDialogRect(&area);
+        m_editor->Window().SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(),
+                                        SWP_NOZORDER | SWP_SHOWWINDOW);
+        m_editor->Update(m_pEntry);
+        return;
+    }
+}
+
+void CVARDOInputMainPropPage::RemoveEditor() {
+    if (!m_editor)
+        return;
+    CDialog& window = m_editor->Window();
+    if (window.m_hWnd != nullptr) {
+        window.MoveWindow(CRect(0, 0, 0, 0));
+        window.DestroyWindow();
+    }
+    m_editor.reset();
+}
+
+BOOL CVARDOInputMainPropPage::OnKillActive() {
+    return vardo::Guarded("CVARDOInputMainPropPage::OnKillActive", FALSE, [&]() -> BOOL {
+        if (m_editor) {
+            m_editor->Read();
+            if (!m_editor->Test())
+                return FALSE;
+        }
+        return CVARDOBasePropPage::OnKillActive();
+    });
+}
+
+void CVARDOInputMainPropPage::OnOK() {
+    vardo::Guarded("CVARDOInputMainPropPage::OnOK", [&] { StoreEntry(); });
+    CVARDOBasePropPage::OnOK();
+}
+
+// The caller owns the copy it handed over; the program's entry with the same unique ID takes its
+// values, and stays the object that the view and the boxes hold.
+void CVARDOInputMainPropPage::StoreEntry() {
+    if (m_pPrograms == nullptr || m_pEntry == nullptr)
+        return;
+    CVARDOWorkTableEntry* stored = m_pPrograms->getEntryWithId(m_pEntry->GetUniqueId());
+    if (stored == nullptr) {
+        vardo::LogFailure("CVARDOInputMainPropPage::OnOK - Failed to get entry with unique ID: " +
+                          m_pEntry->GetUniqueId());
+        return;
+    }
+    stored->CopyFrom(*m_pEntry);
+}
+
+void CVARDOInputMainPropPage::OnDestroy() {
+    RemoveEditor();
+    CVARDOBasePropPage::OnDestroy();
+}
+
+void CVARDOInputMainPropPage::SetAddress(const CString& address) {
+    m_strAddress = address;
+    if (m_hWnd != nullptr)
+        SetDlgItemText(IDC_VARDO_INPUT_ADDRESS, address);
+    SetAddressInfoText();
+}
+
+void CVARDOInputMainPropPage::SetUnit(const CString& unit) {
+    m_strUnit = unit;
+    if (m_hWnd != nullptr)
+        SetDlgItemText(IDC_VARDO_INPUT_UNIT, unit);
+}
+
+// The address information line is the element page's own work; until it stands there is no
+// text to rebuild.
+void CVARDOInputMainPropPage::SetAddressInfoText() {}
+
+void CVARDOInputMainPropPage::UpdateAddressInfoText() {}

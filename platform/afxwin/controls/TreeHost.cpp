@@ -2,6 +2,7 @@
 
 #include "afxwin/controls/ControlNotify.h"
 #include "afxwin/controls/ImageListTable.h"
+#include "afxwin/controls/ListViewCodes.h"
 #include "afxwin/controls/TreeDelegate.h"
 #include "afxwin/controls/TreeView.h"
 #include "afxwin/window/QtRect.h"
@@ -286,6 +287,11 @@ HTREEITEM TreeHost::Next(HTREEITEM handle, UINT code) const {
 }
 
 // ---- selection, drop highlight, expansion ---------------------------------------------------
+
+void TreeHost::NotifyClick() {
+    NMHDR header{};
+    SendNotify(Handle(), NM_CLICK, &header);
+}
 
 LRESULT TreeHost::Notify(UINT code, UINT action, QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem, QPoint point) {
     NMTREEVIEW info{};

@@ -29,6 +29,7 @@ public:
     void UserSelects(QTreeWidgetItem* item, UINT action);
     void UserExpands(QTreeWidgetItem* item, bool expand);
     void BeginDrag(QTreeWidgetItem* item, QPoint client);
+    void NotifyClick();
     bool BeginLabelEdit(QTreeWidgetItem* item);
     void EndLabelEdit(QTreeWidgetItem* item, const QString* text);
 

@@ -28,6 +28,12 @@ void TreeView::mousePressEvent(QMouseEvent* event) {
     QTreeWidget::mousePressEvent(event);
 }
 
+void TreeView::mouseReleaseEvent(QMouseEvent* event) {
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && m_host != nullptr)
+        m_host->NotifyClick();
+}
+
 void TreeView::paintEvent(QPaintEvent* event) {
     if (m_host == nullptr) {
         QTreeWidget::paintEvent(event);

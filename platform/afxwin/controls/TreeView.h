@@ -16,6 +16,8 @@ public:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
+    // A left click, on an item or beside the items, is NM_CLICK to the parent.
+    void mouseReleaseEvent(QMouseEvent* event) override;
     // Through the window's WM_PAINT, so that a handler may draw over the tree after Default().
     void paintEvent(QPaintEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;

@@ -218,9 +218,13 @@ HWND CDialog::NavigationRoot() const {
     return root;
 }
 
+// The walk from the focus up reaches a dialog inside another first: Enter and Esc end at its
+// own OnOK and OnCancel, while Tab, arrows and mnemonics run in the outer dialog's one order.
 BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message < WM_KEYDOWN || pMsg->message > WM_SYSCHAR || !NavigatesItself())
+    if (pMsg->message < WM_KEYDOWN || pMsg->message > WM_SYSCHAR)
         return FALSE;
+    if (!NavigatesItself())
+        return afxwin::DialogNavigation::TranslateCommandKey(m_hWnd, pMsg);
     return IsDialogMessage(pMsg);
 }
 

@@ -84,6 +84,12 @@ void CPropertyPage::OnOK() {}
 
 void CPropertyPage::OnCancel() {}
 
+BOOL CPropertyPage::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message >= WM_KEYDOWN && pMsg->message <= WM_SYSCHAR && !NavigatesItself())
+        return FALSE;
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
 void CPropertyPage::SetModified(BOOL bChanged) {
     if (CWnd* sheet = GetParent())
         sheet->SendMessage(bChanged ? PSM_CHANGED : PSM_UNCHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);

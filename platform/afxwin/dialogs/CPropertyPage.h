@@ -38,6 +38,8 @@ public:
     // A page's OK and Cancel only take or drop its values; the sheet ends.
     void OnOK() override;
     void OnCancel() override;
+    // A page leaves every key to the sheet (or dialog) it sits in.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Tells the sheet that the page's values changed (Apply becomes available) or not.
     void SetModified(BOOL bChanged = TRUE);

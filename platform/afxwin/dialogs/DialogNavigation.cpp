@@ -294,6 +294,15 @@ BOOL DialogNavigation::Translate(HWND dialog, MSG* message) {
     }
 }
 
+BOOL DialogNavigation::TranslateCommandKey(HWND dialog, MSG* message) {
+    if (message->message != WM_KEYDOWN || (message->wParam != VK_RETURN && message->wParam != VK_ESCAPE) ||
+        (message->hwnd != dialog && !IsWithin(dialog, message->hwnd)))
+        return FALSE;
+    HWND focus = ::GetFocus();
+    const UINT code = focus != nullptr ? CodeOf(focus, message) : 0;
+    return OnKey(dialog, message, code);
+}
+
 } // namespace afxwin
 
 BOOL IsDialogMessage(HWND hDlg, LPMSG lpMsg) {

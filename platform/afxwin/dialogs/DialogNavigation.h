@@ -29,6 +29,9 @@ public:
     static HWND DefaultButton(HWND dialog);
     // TRUE when the key or character was the dialog's to handle and it did.
     static BOOL Translate(HWND dialog, MSG* message);
+    // Enter and Esc alone, pressed to `dialog`'s default id or IDCANCEL unless the focused
+    // control claims them: what a dialog inside another takes before the outer one.
+    static BOOL TranslateCommandKey(HWND dialog, MSG* message);
 
 private:
     static BOOL OnKey(HWND dialog, MSG* message, UINT code);

@@ -291,6 +291,7 @@ protected:                                                                      
 #define ON_CBN_SELENDOK(id, memberFxn) ON_CONTROL(CBN_SELENDOK, id, memberFxn)
 #define ON_LBN_SELCHANGE(id, memberFxn) ON_CONTROL(LBN_SELCHANGE, id, memberFxn)
 #define ON_LBN_DBLCLK(id, memberFxn) ON_CONTROL(LBN_DBLCLK, id, memberFxn)
+#define ON_LBN_KILLFOCUS(id, memberFxn) ON_CONTROL(LBN_KILLFOCUS, id, memberFxn)
 
 // Window messages with their handlers' fixed names.
 #define ON_WM_CREATE() AFX_MSG_ENTRY(WM_CREATE, Thunk_create, &ThisClass::OnCreate)

@@ -63,6 +63,8 @@ bool EditControlHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam,
         return true;
     case EM_REPLACESEL:
         ReplaceSelection(ToQString(lParam != 0 ? reinterpret_cast<const char*>(lParam) : ""));
+        if (wParam == FALSE) // the replacement cannot be undone, as Win32's empties its buffer
+            ForgetUndo();
         *result = 0;
         return true;
     case EM_LIMITTEXT:

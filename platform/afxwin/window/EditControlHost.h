@@ -30,6 +30,8 @@ protected:
     virtual void SelectRange(int start, int end) = 0; // inside the text
     virtual void Deselect() = 0;
     virtual void ReplaceSelection(const QString& text) = 0;
+    // Empties the undo history: what was done so far can no longer be taken back.
+    virtual void ForgetUndo() = 0;
     virtual void SetLimit(int limit) = 0;
     virtual int Limit() const = 0;
     virtual void SetReadOnly(bool readOnly) = 0;

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QValidator>
 #include <algorithm>
 
@@ -147,6 +148,16 @@ void EditHost::Deselect() {
 
 void EditHost::ReplaceSelection(const QString& text) {
     InsertWithinLimit(*m_edit, text, m_limit);
+}
+
+// The line edit keeps no history across a new text; the text, its caret and its selection stay,
+// and no change is notified, since the text is the same.
+void EditHost::ForgetUndo() {
+    const QString text = m_edit->text();
+    const int caret = m_edit->cursorPosition();
+    const QSignalBlocker quiet(m_edit);
+    m_edit->setText(text);
+    m_edit->setCursorPosition(caret);
 }
 
 void EditHost::SetLimit(int limit) {

@@ -32,6 +32,7 @@ protected:
     void SelectRange(int start, int end) override;
     void Deselect() override;
     void ReplaceSelection(const QString& text) override;
+    void ForgetUndo() override;
     void SetLimit(int limit) override;
     int Limit() const override;
     void SetReadOnly(bool readOnly) override;

@@ -5,6 +5,7 @@
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <QEvent>
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
@@ -128,6 +129,13 @@ bool ListBoxHost::SetItemHeight(int index, int height) {
 int ListBoxHost::TopIndex() const {
     const int row = m_list->row(m_list->itemAt(QPoint(1, 1)));
     return std::max(row, 0);
+}
+
+bool ListBoxHost::eventFilter(QObject* watched, QEvent* event) {
+    const bool handled = ItemListHost::eventFilter(watched, event);
+    if (watched == Widget() && event->type() == QEvent::FocusOut)
+        NotifyParent(LBN_KILLFOCUS);
+    return handled;
 }
 
 void ListBoxHost::Notify(UINT code) const {

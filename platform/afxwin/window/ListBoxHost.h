@@ -1,6 +1,6 @@
 // Hosts "ListBox" windows over a list widget; with LBS_NOTIFY the user's selection changes and
-// double clicks notify the parent. Items have rectangles and heights in client coordinates
-// (LB_GETITEMRECT, LB_ITEMFROMPOINT, LB_GETITEMHEIGHT, LB_SETITEMHEIGHT) and a top index.
+// double clicks notify the parent, and losing the focus does with any style. Items have rectangles and heights in
+// client coordinates (LB_GETITEMRECT, LB_ITEMFROMPOINT, LB_GETITEMHEIGHT, LB_SETITEMHEIGHT) and a top index.
 #pragma once
 
 #include "afxwin/window/ItemListHost.h"
@@ -17,6 +17,7 @@ public:
     bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     int Count() const override;
     void Insert(int index, const QString& text) override;
     void Remove(int index) override;

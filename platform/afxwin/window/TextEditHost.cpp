@@ -184,6 +184,10 @@ void TextEditHost::ReplaceSelection(const QString& text) {
     m_edit->setTextCursor(cursor); // the caret follows the inserted text
 }
 
+void TextEditHost::ForgetUndo() {
+    m_edit->document()->clearUndoRedoStacks();
+}
+
 bool TextEditHost::OnTyped(QKeyEvent* event) {
     QString typed = event->text();
     if (!TypesText(typed) || event->matches(QKeySequence::Paste))

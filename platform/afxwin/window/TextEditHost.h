@@ -42,6 +42,7 @@ protected:
     void Deselect() override;
     // Inserts over the selection, as much as the limit lets in.
     void ReplaceSelection(const QString& text) override;
+    void ForgetUndo() override;
     // The format text inserted by code takes.
     virtual QTextCharFormat InsertionFormat() const;
     void SetLimit(int limit) override { m_limit = limit; }

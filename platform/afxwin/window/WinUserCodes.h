@@ -257,6 +257,7 @@
 #define LB_GETCOUNT 0x018Bu
 #define LBN_SELCHANGE 1u
 #define LBN_DBLCLK 2u
+#define LBN_KILLFOCUS 5u
 
 #define CB_ERR (-1)
 #define LB_ERR (-1)

@@ -3,6 +3,7 @@
 // refuse it; expansion with its notifications; drop highlight apart from selection; label
 // editing; hit tests; sorting; and a view's own mouse handlers before the tree's default.
 #include "NotifiedParent.h"
+#include "afxwin/controls/ListViewCodes.h"
 #include "afxwin/controls/CTreeCtrl.h"
 #include "afxwin/testing/WindowTesting.h"
 
@@ -115,7 +116,7 @@ TEST(TreeCtrl, SelectionFromCodeAndUserNotifiesAndCanBeRefused) {
     changes.clear();
     t.parent.seen.clear();
     QTest::mouseClick(t.View()->viewport(), Qt::LeftButton, {}, t.LabelCentre(t.project));
-    EXPECT_EQ(t.parent.seen, (Notifications{{kTree, TVN_SELCHANGING}}));
+    EXPECT_EQ(t.parent.seen, (Notifications{{kTree, TVN_SELCHANGING}, {kTree, NM_CLICK}})) << "the click itself too";
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].action, TVC_BYMOUSE);
     EXPECT_EQ(changes[0].itemNew.hItem, t.project);

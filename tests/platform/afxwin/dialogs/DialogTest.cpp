@@ -505,3 +505,54 @@ TEST(DialogTest, AModalDialogLeavesItsOwnerDrawnAsItWasAndRefusesItsInputOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// A dialog inside another, as an instruction editor sits in its page: it counts the keys its
+// PreTranslateMessage sees and where Enter and Esc end.
+class EmbeddedDialog : public CDialog {
+public:
+    EmbeddedDialog() : CDialog(IDD_CHILD) {}
+    int m_keys = 0;
+    int m_oks = 0;
+    int m_cancels = 0;
+    BOOL PreTranslateMessage(MSG* pMsg) override {
+        if (pMsg->message == WM_KEYDOWN)
+            ++m_keys;
+        return CDialog::PreTranslateMessage(pMsg);
+    }
+    void OnOK() override { ++m_oks; }
+    void OnCancel() override { ++m_cancels; }
+};
+
+} // namespace
+
+TEST(DialogTest, EnterAndEscInADialogInsideAnotherEndAtTheInnerOneWhileTabRunsTheOuterOrder) {
+    ConnectionDialog host;
+    ASSERT_TRUE(host.Create(IDD_NAV));
+    host.ShowWindow(SW_SHOW);
+    EmbeddedDialog inner;
+    ASSERT_TRUE(inner.Create(IDD_CHILD, &host));
+    inner.SetWindowPos(nullptr, 240, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    inner.GotoDlgCtrl(inner.GetDlgItem(IDC_CHILD_FIRST));
+    ASSERT_EQ(::GetFocus(), Item(inner.m_hWnd, IDC_CHILD_FIRST));
+
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(inner.m_oks, 1);
+    EXPECT_EQ(inner.m_cancels, 1);
+    EXPECT_TRUE(host.IsWindowVisible()) << "the outer dialog saw neither key";
+    EXPECT_EQ(host.m_tests, 0);
+
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(::GetFocus(), Item(inner.m_hWnd, IDC_CHILD_SECOND));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(::GetFocus(), Item(host.m_hWnd, IDC_NAME)) << "the outer order goes on past the inner dialog";
+    EXPECT_EQ(inner.m_keys, 4) << "each key reached the inner dialog first";
+
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(inner.m_cancels, 1) << "outside the inner dialog Esc is the outer one's";
+    EXPECT_FALSE(host.IsWindowVisible());
+    inner.DestroyWindow();
+    host.DestroyWindow();
+}

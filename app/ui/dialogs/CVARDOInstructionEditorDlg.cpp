@@ -1,0 +1,121 @@
+#include "app/ui/dialogs/CVARDOInstructionEditorDlg.h"
+
+#include "afxwin/controls/CStatic.h"
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/Guard.h"
+#include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
+#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+CVARDOInstructionEditorDlg::CVARDOInstructionEditorDlg(UINT nIDTemplate, CWnd* pParentWnd, const char* className)
+    : CVARDOBaseDlg(nIDTemplate, pParentWnd), m_className(className) {}
+
+CVARDOInstructionEditorDlg::~CVARDOInstructionEditorDlg() = default;
+
+BEGIN_MESSAGE_MAP(CVARDOInstructionEditorDlg, CVARDOBaseDlg)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+void CVARDOInstructionEditorDlg::OnDestroy() {
+    m_picture.DeleteObject();
+    m_nPictureId = 0;
+    CVARDOBaseDlg::OnDestroy();
+}
+
+bool CVARDOInstructionEditorDlg::ShowPicture(int pictureId, UINT bitmapId) {
+    m_picture.DeleteObject();
+    m_nPictureId = 0;
+    auto* picture = static_cast<CStatic*>(GetDlgItem(pictureId));
+    if (bitmapId == 0 || !m_picture.LoadBitmap(bitmapId)) {
+        m_picture.DeleteObject();
+        if (picture != nullptr)
+            picture->SetBitmap(nullptr);
+        LogEditorFailure("UpdatePicture", "Failed to load bitmap");
+        return false;
+    }
+    m_nPictureId = bitmapId;
+    if (picture != nullptr) {
+        picture->SetBitmap(static_cast<HBITMAP>(m_picture.GetSafeHandle()));
+        picture->Invalidate();
+    }
+    return true;
+}
+
+BOOL CVARDOInstructionEditorDlg::OnInitDialog() {
+    CVARDOBaseDlg::OnInitDialog();
+    if (Initialize())
+        return TRUE;
+    LogEditorFailure("OnInitDialog", "Failed to initialise dialog");
+    return FALSE;
+}
+
+BOOL CVARDOInstructionEditorDlg::Initialize() {
+    return TRUE;
+}
+
+void CVARDOInstructionEditorDlg::LogEditorFailure(const char* where, const CString& text) const {
+    vardo::LogFailure(CString(m_className) + "::" + where + " - " + text);
+}
+
+bool CVARDOInstructionEditorDlg::CheckMainObjects() {
+    if (m_pDoc == nullptr) {
+        LogEditorFailure("InitValues", "Invalid document");
+        return false;
+    }
+    if (m_pView == nullptr) {
+        LogEditorFailure("InitValues", "Invalid view");
+        return false;
+    }
+    m_pProgramCollection = m_pView->GetWorkTableCollection();
+    if (m_pProgramCollection == nullptr) {
+        LogEditorFailure("InitValues", "Failed to get program collection");
+        return false;
+    }
+    return true;
+}
+
+void CVARDOInstructionEditorDlg::TakeConnectedDevice() {
+    m_device = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
+}
+
+void CVARDOInstructionEditorDlg::PressSheetOK() {
+    CWnd* page = GetParent();
+    auto* sheet = dynamic_cast<CVARDODrawObjectPropertySheet*>(page != nullptr ? page->GetParent() : nullptr);
+    if (sheet != nullptr)
+        sheet->PressButtonOK();
+}
+
+void CVARDOInstructionEditorDlg::OnCancel() {
+    CWnd* page = GetParent();
+    if (auto* sheet = dynamic_cast<CPropertySheet*>(page != nullptr ? page->GetParent() : nullptr))
+        sheet->PressButton(PSBTN_CANCEL);
+}
+
+BOOL CVARDOInstructionEditorDlg::ChooseDataPoint(CString& id, CString& name, const CString& type) {
+    CVARDOChoiceChannelDlg chooser(this);
+    chooser.m_strID = id;
+    chooser.m_strName = name;
+    chooser.m_strType = type;
+    INT_PTR result = IDCANCEL;
+    {
+        CWaitCursor wait;
+        result = chooser.DoModal();
+    }
+    if (result != IDOK)
+        return FALSE;
+    id = chooser.m_strID;
+    name = chooser.m_strName;
+    return TRUE;
+}
+
+BOOL CVARDOInstructionEditorDlg::ChooseReference(int idEdit, int nameEdit, const CString& type) {
+    CString id;
+    CString name;
+    GetDlgItemText(idEdit, id);
+    GetDlgItemText(nameEdit, name);
+    if (!ChooseDataPoint(id, name, type))
+        return FALSE;
+    SetDlgItemText(idEdit, id);
+    SetDlgItemText(nameEdit, name);
+    return TRUE;
+}

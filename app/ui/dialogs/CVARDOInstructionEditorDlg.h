@@ -1,0 +1,73 @@
+// What every instruction editor of the element page shares: a borderless child dialog of the
+// page, made at once in its constructor, that copies one instruction's fields into its controls
+// (UpdateEditField), writes every change back at once and again on ReadEditField, and checks the
+// instruction where it has a TestProperty. Those three stay each editor's own, as the page calls
+// them by type; this class gives the checks of InitValues with their log texts, Enter (the
+// editor's values, then the sheet's OK), and the reference field that opens the data-point
+// chooser.
+#pragma once
+
+#include "afx/CString.h"
+#include "afxwin/gdi/CBitmap.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/framework/CVARDOBaseDlg.h"
+
+class CVARDOInstructionEditorDlg : public CVARDOBaseDlg {
+public:
+    ~CVARDOInstructionEditorDlg() override;
+
+    BOOL OnInitDialog() override;
+    // The bitmap the editor's picture shows, 0 for none.
+    UINT GetPictureId() const { return m_nPictureId; }
+
+protected:
+    // `className` begins every log text of the editor.
+    CVARDOInstructionEditorDlg(UINT nIDTemplate, CWnd* pParentWnd, const char* className);
+
+    // The editor's own set-up of its controls; FALSE fails OnInitDialog.
+    virtual BOOL Initialize();
+
+    // Logs "<class>::<where> - <text>" at level 3.
+    void LogEditorFailure(const char* where, const CString& text) const;
+    // The document, the view and its program collection (kept in m_pProgramCollection), each
+    // checked and logged as InitValues does for editors that look names up.
+    bool CheckMainObjects();
+    // The entry, checked and logged; its instruction as `Instruction`, or null, logging
+    // `wrongKindText`.
+    template <class Instruction> Instruction* EntryInstruction(const char* wrongKindText) {
+        if (m_pEntry == nullptr) {
+            LogEditorFailure("InitValues", "Invalid entry");
+            return nullptr;
+        }
+        auto* typed = dynamic_cast<Instruction*>(m_pEntry->GetInstruction());
+        if (typed == nullptr)
+            LogEditorFailure("InitValues", wrongKindText);
+        return typed;
+    }
+    // A new reference to the view's connected device (empty when none).
+    void TakeConnectedDevice();
+
+    // Enter, after the editor has written its values: the OK of the sheet that holds the page.
+    void PressSheetOK();
+    // Esc ends the sheet, not the embedded editor.
+    void OnCancel() override;
+
+    // The reference field: the chooser opens modally under a wait cursor, preset with the two
+    // edits' texts; on OK the chosen ID and name go into both edits, whose change handlers store
+    // them. `type` limits the choice to one command type. TRUE when a data point was chosen.
+    BOOL ChooseReference(int idEdit, int nameEdit, const CString& type = CString());
+    // The chooser alone: `id` and `name` in, the choice out on TRUE.
+    BOOL ChooseDataPoint(CString& id, CString& name, const CString& type = CString());
+
+    // Bitmap `bitmapId` (0: none) into the picture static `pictureId`, the previous one freed;
+    // false, logging "<class>::UpdatePicture - Failed to load bitmap", when there is none.
+    bool ShowPicture(int pictureId, UINT bitmapId);
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+    const char* m_className;
+
+private:
+    CBitmap m_picture;
+    UINT m_nPictureId = 0;
+};

@@ -1,0 +1,107 @@
+// A program whose entries the editors edited goes to the simulated device through the server's
+// working table and comes back through the view's program read-out: the instructions hold what
+// the editors stored.
+#include "EditorHost.h"
+
+#include "app/model/instructions/CVARDOStateInstruction.h"
+#include "app/model/instructions/CVARDOSwitchInstruction.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOStatusDlg.h"
+#include "app/ui/dialogs/CVARDOSwitchDlg.h"
+#include "com/CComVariant.h"
+#include "zukcommon/CVariantUtilities.h"
+
+#include "afxwin/testing/WindowTesting.h"
+
+#include <QTest>
+
+namespace {
+
+using editorhost::EditorHost;
+
+class EditedProgramRoundTrip : public EditorHost {
+protected:
+    // The program's entries into the device, with the program's name on page 1.
+    void Transfer() {
+        CComPtr<IWorkingTableSet> set;
+        ASSERT_EQ(set.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+        program->ForEachEntry([&](CVARDOWorkTableEntry& entry) {
+            CComPtr<IWorkingTableEntry> server;
+            EXPECT_EQ(set->Add(static_cast<WorkingTableType>(entry.getWorkTableType()), &server), S_OK);
+            EXPECT_EQ(server->put_FirmwareVersion(CComVariant(devicedoc::kFirmware)), S_OK);
+            EXPECT_TRUE(entry.FillWorkingTableEntry(server, devicedoc::kFirmware)) << entry.GetName().GetString();
+            return true;
+        });
+        CComVariant written;
+        ASSERT_EQ(doc.m_pConnection->SetWorkingTable(set, &written), S_OK);
+        CStringArray names;
+        names.SetSize(16);
+        names[0] = "Heizung";
+        zuk::CIntArray priorities;
+        for (int page = 0; page < 16; ++page)
+            priorities.Add(0);
+        CComVariant nameList;
+        zuk::CVariantUtilities::VariantFromCStringArray(nameList, names);
+        SAFEARRAY* priorityList = nullptr;
+        zuk::CVariantUtilities::SafeArrayFromCIntArray(&priorityList, priorities);
+        CComVariant result;
+        ASSERT_EQ(doc.m_pConnection->SetWorkingTableNamesWithPriorities(&nameList, priorityList, &result), S_OK);
+        SafeArrayDestroy(priorityList);
+    }
+    // The device's program read into the view's collection in place of the edited one.
+    void ReadBack() {
+        programView->GetWorkTableCollection()->RemoveAllPrograms();
+        program = nullptr;
+        ASSERT_TRUE(doc.ReadWorkingTableSet());
+        CComPtr<IWorkingTableSet> set = doc.GetWorkingTableSet();
+        ASSERT_TRUE(set);
+        ASSERT_TRUE(programView->ReadProgramsFromDevice(set, false));
+    }
+    template <class Instruction> Instruction* ReadInstruction(const char* tableId) {
+        CVARDOWorkTableEntry* entry = Stored(tableId);
+        return entry != nullptr ? dynamic_cast<Instruction*>(entry->GetInstruction()) : nullptr;
+    }
+};
+
+TEST_F(EditedProgramRoundTrip, TheDeviceGivesBackWhatTheStateAndSwitchEditorsStored) {
+    ASSERT_TRUE(Connect());
+    AddEntry("DEF_READ_STATE", "12", "Tuer");
+    AddEntry("DEF_READ_STATE", "13", "Fenster");
+    CVARDOWorkTableEntry* relay = AddEntry("DEF_SWITCH", "40", "Relais");
+    ASSERT_TRUE(Edit(Stored("12"), [&](CVARDOInputMainPropPage& page) {
+        CWnd* box = EditorOf<CVARDOStatusDlg>(page).GetDlgItem(IDC_VARDO_SIGNAL_INVERT);
+        QTest::mouseClick(afxwin::testing::WidgetOf(box->m_hWnd), Qt::LeftButton, {}, QPoint(5, 5));
+        sheet->PressButtonOK();
+    }));
+    ASSERT_TRUE(Edit(relay, [&](CVARDOInputMainPropPage& page) {
+        CVARDOSwitchDlg& editor = EditorOf<CVARDOSwitchDlg>(page);
+        QTest::mouseClick(afxwin::testing::WidgetOf(editor.GetDlgItem(IDC_VARDO_SWITCH_UPPER_LIMIT)->m_hWnd),
+                          Qt::LeftButton, {}, QPoint(4, 4));
+        editor.SetDlgItemText(IDC_VARDO_SWITCH_UPPER_ID, "25");
+        editor.SetDlgItemText(IDC_VARDO_SWITCH_LOWER_ID, "20");
+        editor.SetDlgItemText(IDC_VARDO_SWITCH_HYSTERESIS, "0.5");
+        editor.SetDlgItemText(IDC_VARDO_SWITCH_LEADING_ID, "13");
+        QTest::mouseClick(afxwin::testing::WidgetOf(editor.GetDlgItem(IDC_VARDO_SWITCH_OUTPUT_REVERSE)->m_hWnd),
+                          Qt::LeftButton, {}, QPoint(4, 4));
+        sheet->PressButtonOK();
+    }));
+    Transfer();
+    ReadBack();
+    auto* state = ReadInstruction<CVARDOStateInstruction>("12");
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(state->IsInvert());
+    auto* other = ReadInstruction<CVARDOStateInstruction>("13");
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->IsInvert());
+    auto* read = ReadInstruction<CVARDOSwitchInstruction>("40");
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->IsUpperLimit());
+    EXPECT_TRUE(read->IsOutputReverse());
+    EXPECT_EQ(std::atof(read->GetUpperId().GetString()), 25.0);
+    EXPECT_EQ(std::atof(read->GetLowerId().GetString()), 20.0);
+    EXPECT_EQ(std::atof(read->GetHysteresis().GetString()), 0.5);
+    EXPECT_EQ(read->GetLeadingAddress(), "13");
+}
+
+} // namespace
