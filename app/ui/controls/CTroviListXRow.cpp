@@ -42,9 +42,13 @@ HRESULT CTroviListXRow::PutIndexed(IDispatch* object, DISPID dispid, long index,
 }
 
 CString CTroviListXRow::GetValue(long column) const {
+    return RowText(GetCell(column));
+}
+
+CComVariant CTroviListXRow::GetCell(long column) const {
     CComVariant value;
     com::ThrowIfFailed(GetIndexed(m_row, DISPID_TROVIROW_VALUE, column, value));
-    return RowText(value);
+    return value;
 }
 
 void CTroviListXRow::SetValue(long column, const VARIANT& value) {
@@ -55,34 +59,34 @@ void CTroviListXRow::SetBkColor(long column, long colour) {
     com::ThrowIfFailed(PutIndexed(m_row, DISPID_TROVIROW_BKCOLOR, column, CComVariant(static_cast<int>(colour))));
 }
 
-CComVariant CTroviListXRow::Property(DISPID dispid) const {
+CComVariant CTroviListXRow::GetPlain(IDispatch* object, DISPID dispid) {
     DISPPARAMS none{nullptr, nullptr, 0, 0};
     CComVariant value;
-    com::ThrowIfFailed(m_row->Invoke(dispid, GUID_NULL, 0, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr));
+    com::ThrowIfFailed(object->Invoke(dispid, GUID_NULL, 0, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr));
     return value;
 }
 
-void CTroviListXRow::PutProperty(DISPID dispid, const VARIANT& value) {
+void CTroviListXRow::PutPlain(IDispatch* object, DISPID dispid, const VARIANT& value) {
     VARIANTARG argument;
     VariantInit(&argument);
     VariantCopy(&argument, &value);
     DISPID named = DISPID_PROPERTYPUT;
     DISPPARAMS params{&argument, &named, 1, 1};
-    const HRESULT hr = m_row->Invoke(dispid, GUID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
+    const HRESULT hr = object->Invoke(dispid, GUID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
     VariantClear(&argument);
     com::ThrowIfFailed(hr);
 }
 
 CString CTroviListXRow::GetRowId() const {
-    return RowText(Property(DISPID_TROVIROW_ROWID));
+    return RowText(GetPlain(m_row, DISPID_TROVIROW_ROWID));
 }
 
 void CTroviListXRow::SetRowId(const CString& id) {
-    PutProperty(DISPID_TROVIROW_ROWID, CComVariant(static_cast<LPCSTR>(id)));
+    PutPlain(m_row, DISPID_TROVIROW_ROWID, CComVariant(static_cast<LPCSTR>(id)));
 }
 
 long CTroviListXRow::GetPosition() const {
-    CComVariant position = Property(DISPID_TROVIROW_POSITION);
+    CComVariant position = GetPlain(m_row, DISPID_TROVIROW_POSITION);
     com::ThrowIfFailed(position.ChangeType(VT_I4));
     return position.lVal;
 }

@@ -20,6 +20,8 @@ public:
 
     // The cell as text, empty when it holds nothing.
     CString GetValue(long column) const;
+    // The cell as the grid holds it (its column's data type).
+    CComVariant GetCell(long column) const;
     void SetValue(long column, const VARIANT& value);
     // A colour of the grid's ColorType.
     void SetBkColor(long column, long colour);
@@ -30,10 +32,10 @@ public:
     // The indexed property of a row or column object; the result of the call.
     static HRESULT GetIndexed(IDispatch* object, DISPID dispid, long index, VARIANT& value);
     static HRESULT PutIndexed(IDispatch* object, DISPID dispid, long index, const VARIANT& value);
+    // A plain property of a row or column object; a failure raises _com_error.
+    static CComVariant GetPlain(IDispatch* object, DISPID dispid);
+    static void PutPlain(IDispatch* object, DISPID dispid, const VARIANT& value);
 
 private:
-    CComVariant Property(DISPID dispid) const;
-    void PutProperty(DISPID dispid, const VARIANT& value);
-
     CComPtr<IDispatch> m_row;
 };

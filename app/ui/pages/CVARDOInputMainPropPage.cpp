@@ -5,6 +5,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
 #include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
 #include "app/ui/dialogs/CVARDOStatusDlg.h"
 #include "app/ui/dialogs/CVARDOStatusIntegrateDlg.h"
@@ -51,6 +52,7 @@ constexpr InputPageEditorKind kInputPageEditors[] = {
     {"DEF_CALCULATOR_EXT", &MakeInputPageEditor<NYXCalcEXDlg>},
     {"DEF_SWITCH", &MakeInputPageEditor<CVARDOSwitchDlg>},
     {"DEF_MULTIFUNCTIONTIMER", &MakeInputPageEditor<CVARDOMultiTimerDlg>},
+    {"DEF_CALCULATOR", &MakeInputPageEditor<CVARDOCalcConfigDlg>},
 };
 
 } // namespace

@@ -9,7 +9,8 @@ ControlEventSink* ControlEventSink::Create(REFIID eventInterface, HWND container
 }
 
 ControlEventSink::ControlEventSink(REFIID eventInterface, HWND container, UINT ctrlId)
-    : m_eventInterface(eventInterface), m_container(container), m_ctrlId(ctrlId) {}
+    : m_eventInterface(eventInterface), m_container(container), m_ctrlId(ctrlId),
+      m_containerState(win::CurrentModuleState()) {}
 
 STDMETHODIMP ControlEventSink::Invoke(DISPID dispid, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result,
                                       EXCEPINFO*, UINT*) {
@@ -18,6 +19,7 @@ STDMETHODIMP ControlEventSink::Invoke(DISPID dispid, REFIID, LCID, WORD, DISPPAR
     if (result != nullptr)
         VariantInit(result);
     // The hosting window may be gone while its control still fires from its own destruction.
+    win::ModuleStateSwitch containerState(m_containerState);
     if (CWnd* container = CWnd::FromHandlePermanent(m_container); container != nullptr)
         DispatchControlEvent(*container, m_ctrlId, dispid, *params);
     return S_OK;

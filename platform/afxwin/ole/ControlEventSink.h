@@ -1,8 +1,12 @@
 // The container's receiver of one hosted control's events: advised on the control's event
 // interface, it hands each event to the event sink maps of the window that hosts the control.
+// The handlers run under the module state the container had when it made the sink, not under
+// the control's own: a control fires from inside its own calls, where its module's resources
+// are current, and the container's handlers load the container's texts and resources.
 #pragma once
 
 #include "afxwin/ole/DispatchObject.h"
+#include "win/Resource.h"
 
 namespace afxwin {
 
@@ -22,6 +26,7 @@ private:
     const IID m_eventInterface;
     const HWND m_container;
     const UINT m_ctrlId;
+    win::ModuleState* const m_containerState;
 };
 
 } // namespace afxwin
