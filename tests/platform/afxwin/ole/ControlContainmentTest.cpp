@@ -2,6 +2,7 @@
 // registry store or by a dialog template's control entry with its init data, called by dispatch identifier through
 // InvokeHelper, GetProperty and SetProperty, its persisted properties loaded from the container's data, its events
 // delivered to the host's event sink map, whose handler can veto the control's own action.
+#include "afx/AfxResource.h"
 #include "OleTestResource.h"
 #include "ScreenshotPixels.h"
 #include "TestControlIds.h"
@@ -40,7 +41,10 @@ public:
         deleting.push_back(row);
         *veto = vetoed.count(row) != 0 ? TRUE : FALSE;
     }
-    void OnEntryDeleteEnd(LONG row) { deleted.push_back(row); }
+    void OnEntryDeleteEnd(LONG row) {
+        deleted.push_back(row);
+        stateSeen = win::CurrentModuleState();
+    }
     // Takes only rows with a text; an empty one goes on to the base class's entry.
     BOOL OnRowText(LONG row, LPCSTR text, const VARIANT* flash) {
         texts.push_back(std::to_string(row) + ":" + text + ":" + std::to_string(flash->vt));
@@ -51,6 +55,7 @@ public:
     std::vector<LONG> deleting;
     std::vector<LONG> deleted;
     std::vector<std::string> texts;
+    win::ModuleState* stateSeen = nullptr;
 
     DECLARE_EVENTSINK_MAP()
 };
@@ -254,6 +259,24 @@ TEST_F(ControlContainmentTest, EventReachesTheSinkMapWhoseHandlerVetoes) {
     EXPECT_EQ(host.deleting, (std::vector<LONG>{1, 2}));
     EXPECT_EQ(host.deleted, (std::vector<LONG>{2}));
     EXPECT_EQ(host.texts, (std::vector<std::string>{"0:a:10", "1:b:10", "2:c:10"}));
+}
+
+// A control fires from inside its own calls, under its module's state; the host's handler loads
+// the host's texts, so it runs under the state the host had when it made the control.
+TEST_F(ControlContainmentTest, HandlersRunUnderTheHostsModuleState) {
+    CHostWindow host;
+    CTestList list;
+    ASSERT_TRUE(list.Create(&host));
+    AddThreeRows(list);
+    win::ModuleState* hostState = win::CurrentModuleState();
+    win::ModuleState controlState{nullptr, nullptr};
+    {
+        AFX_MANAGE_STATE(&controlState);
+        list.DeleteRow(0);
+        EXPECT_EQ(win::CurrentModuleState(), &controlState) << "the control's state returns after the event";
+    }
+    EXPECT_EQ(host.deleted, (std::vector<LONG>{0}));
+    EXPECT_EQ(host.stateSeen, hostState);
 }
 
 TEST_F(ControlContainmentTest, UnhandledEventGoesOnToTheBaseClassEntry) {
