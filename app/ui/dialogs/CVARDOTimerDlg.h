@@ -1,28 +1,40 @@
-// The editor of a timer instruction (template 231). What stands here is what the interval
-// controls exchange with it: the instruction it edits, whose intervals they read when they open,
-// and its own working intervals, which they replace when they close with OK. The editor's window,
-// its list and its handlers are built on this.
+// The editor of a timer instruction (DEF_TIMER, template 231): a day or a week program, the
+// weekdays of a week program and its switching intervals in a list whose cells are edited in
+// place, or graphically in the day and week interval dialogs that "Ansicht" opens. Those
+// dialogs, and the calendar and time-interval controls they host, read the edited instruction's
+// intervals when they open and replace the editor's working intervals when they close with OK.
 #pragma once
 
 #include "afx/CMapStringToPtr.h"
+#include "afx/COleDateTime.h"
 #include "afx/CString.h"
 #include "afx/CStringArray.h"
 #include "afx/CTypedPtrMap.h"
-#include "app/ui/framework/CVARDOBaseDlg.h"
+#include "afxwin/controls/CImageList.h"
+#include "app/ui/controls/CVARDOTimerListCtrl.h"
+#include "app/ui/dialogs/CVARDOInstructionEditorDlg.h"
 
 class CVARDOTimer;
 class CVARDOTimerInstruction;
 
-class CVARDOTimerDlg : public CVARDOBaseDlg {
+class CVARDOTimerDlg : public CVARDOInstructionEditorDlg {
 public:
     // Interval id ("1" to n) to the editor's own copy of the interval.
     using TimerMap = CTypedPtrMap<CMapStringToPtr, CString, CVARDOTimer*>;
 
     enum { IDD = 231 };
 
-    // No window: the editor's window is made where it is embedded.
+    // No window: what the interval controls exchange with an editor, without its window.
     CVARDOTimerDlg();
+    // Made at once as a child of `pParent`, the element page.
+    explicit CVARDOTimerDlg(CWnd* pParent);
     ~CVARDOTimerDlg() override;
+
+    BOOL UpdateEditField();
+    BOOL ReadEditField();
+    // Writes the list into the instruction, then checks its intervals (CheckIntervals); the
+    // first failing row is shown in a message box.
+    BOOL TestProperty();
 
     // Destroys every working interval and empties the working map; FALSE after a failure.
     virtual BOOL RemoveAllTimers();
@@ -36,8 +48,44 @@ public:
     // Whether `end` is the open end "unbegrenzt", in any case.
     static bool IsUnlimited(const CString& end);
 
+    CVARDOTimerListCtrl& GetList() { return m_listTimer; }
+
     // The edited instruction (not owned); set when the editor's values are initialised.
     CVARDOTimerInstruction* m_pTimerInstruction = nullptr;
     // The working intervals, owned by the editor.
     TimerMap m_timers;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnRadioDay();
+    void OnRadioWeek();
+    void OnButtonNewTimer();
+    void OnButtonTimerRemove();
+    void OnClickTimer(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnListNotify(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnButtonTimerView();
+    void OnCheckWeekday(UINT nID);
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool InitValues();
+    void InitTimerListCtrl();
+    void FillListCtrlWithTimers();
+    // The state without intervals: the type open, everything else disabled.
+    void EmptyUpdate();
+    // The type chosen: both radio buttons locked, "Neu" open, the weekdays as `week` says.
+    void ShowType(bool week, bool clearDays);
+    void EnableWeekdays(bool enable);
+    void Enable(int id, bool enable);
+    void ReNumber();
+
+    COleDateTime m_today;
+    int m_days[7] = {};
+    int m_nTypeDay = 0;
+    int m_nTypeWeek = 0;
+    CVARDOTimerListCtrl m_listTimer;
+    CImageList m_rowHeight;
 };

@@ -10,6 +10,7 @@
 #include "app/ui/dialogs/CVARDOStatusDlg.h"
 #include "app/ui/dialogs/CVARDOStatusIntegrateDlg.h"
 #include "app/ui/dialogs/CVARDOSwitchDlg.h"
+#include "app/ui/dialogs/CVARDOTimerDlg.h"
 #include "app/ui/dialogs/NYXCalcEXDlg.h"
 
 namespace {
@@ -53,6 +54,7 @@ constexpr InputPageEditorKind kInputPageEditors[] = {
     {"DEF_SWITCH", &MakeInputPageEditor<CVARDOSwitchDlg>},
     {"DEF_MULTIFUNCTIONTIMER", &MakeInputPageEditor<CVARDOMultiTimerDlg>},
     {"DEF_CALCULATOR", &MakeInputPageEditor<CVARDOCalcConfigDlg>},
+    {"DEF_TIMER", &MakeInputPageEditor<CVARDOTimerDlg>},
 };
 
 } // namespace
