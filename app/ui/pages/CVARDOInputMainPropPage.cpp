@@ -12,6 +12,7 @@
 #include "app/ui/dialogs/CVARDOSwitchDlg.h"
 #include "app/ui/dialogs/CVARDOTimerDlg.h"
 #include "app/ui/dialogs/NYXCalcEXDlg.h"
+#include "app/ui/dialogs/NYXPIDControllerDlg.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ constexpr InputPageEditorKind kInputPageEditors[] = {
     {"DEF_MULTIFUNCTIONTIMER", &MakeInputPageEditor<CVARDOMultiTimerDlg>},
     {"DEF_CALCULATOR", &MakeInputPageEditor<CVARDOCalcConfigDlg>},
     {"DEF_TIMER", &MakeInputPageEditor<CVARDOTimerDlg>},
+    {"DEF_PID_CONTROL", &MakeInputPageEditor<NYXPIDControllerDlg>},
 };
 
 } // namespace
