@@ -3,6 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
 #include "app/ui/pages/CVARDOCalibrationPropSheet.h"
+#include "app/ui/pages/CVARDOStatePropPage.h"
 #include "app/ui/pages/CVARDOTempSensorPropPage.h"
 
 #include "afxwin/controls/CTabCtrl.h"
@@ -20,11 +21,6 @@ namespace {
 
 // The sheet's style: child, visible, context help, set-font.
 constexpr DWORD kCalibrationSheetStyle = 0x50002040;
-
-// Indexes of the pages that the protocol addresses.
-enum CalibrationPage : int {
-    kTempSensorPage,
-};
 
 } // namespace
 
@@ -76,6 +72,7 @@ BOOL CVARDOCalibrationFormView::Initialize() {
             return FALSE;
         }
         m_pages.emplace_back(new CVARDOTempSensorPropPage);
+        m_pages.emplace_back(new CVARDOStatePropPage);
         for (const std::unique_ptr<CPropertyPage>& page : m_pages)
             m_pSheet->AddPage(page.get());
         return InitializeVE24();
@@ -115,14 +112,10 @@ BOOL CVARDOCalibrationFormView::UpdateAllPages(HINSTANCE) {
 void CVARDOCalibrationFormView::UpdateActivePage(BOOL) {
     vardo::Guarded("CVARDOCalibrationFormView::UpdateActivePage", [&] {
         const int index = m_pSheet != nullptr && m_pSheet->m_hWnd != nullptr ? m_pSheet->GetActiveIndex() : -1;
-        switch (index) {
-        case kTempSensorPage:
-            if (auto* page = PageAt<CVARDOTempSensorPropPage>(index, RUNTIME_CLASS(CVARDOTempSensorPropPage)))
-                page->ResetActive();
-            break;
-        default:
-            break;
-        }
+        if (auto* page = PageAt<CVARDOTempSensorPropPage>(index, RUNTIME_CLASS(CVARDOTempSensorPropPage)))
+            page->ResetActive();
+        else if (auto* state = PageAt<CVARDOStatePropPage>(index, RUNTIME_CLASS(CVARDOStatePropPage)))
+            state->ResetActive();
     });
 }
 
@@ -130,8 +123,12 @@ void CVARDOCalibrationFormView::ResetAllPages() {
     vardo::Guarded("CVARDOCalibrationFormView::ResetAllPages", [&] {
         if (m_pSheet == nullptr)
             return;
-        if (auto* page = PageAt<CVARDOTempSensorPropPage>(kTempSensorPage, RUNTIME_CLASS(CVARDOTempSensorPropPage)))
-            page->EmptyPage();
+        for (int index = 0; index < m_pSheet->GetPageCount(); ++index) {
+            if (auto* page = PageAt<CVARDOTempSensorPropPage>(index, RUNTIME_CLASS(CVARDOTempSensorPropPage)))
+                page->EmptyPage();
+            else if (auto* state = PageAt<CVARDOStatePropPage>(index, RUNTIME_CLASS(CVARDOStatePropPage)))
+                state->EmptyPage();
+        }
     });
 }
 

@@ -11,6 +11,8 @@
 #include "app/ui/controls/CVARDOMultiCtrl.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/pages/CVARDOCalibrationPropSheet.h"
+#include "app/model/CVARDOState.h"
+#include "app/ui/pages/CVARDOStatePropPage.h"
 #include "app/ui/pages/CVARDOTempSensorPropPage.h"
 
 #include "afxwin/controls/CTabCtrl.h"
@@ -58,7 +60,15 @@ protected:
         Calibration().UpdateActivePage();
         return *static_cast<CVARDOTempSensorPropPage*>(CalibrationSheet().GetPage(0));
     }
+    // The calibration tab shown with its state page, loaded from the connected device.
+    CVARDOStatePropPage& ShowStates() {
+        frame->SetActiveMainTabViewWithIndex(2);
+        CalibrationSheet().SetActivePage(1);
+        Calibration().UpdateActivePage();
+        return *static_cast<CVARDOStatePropPage*>(CalibrationSheet().GetPage(1));
+    }
     CVARDOTempSensor& Record() { return *model->GetCalibrationCollection()->GetTempSensor(); }
+    CVARDOState& States() { return *model->GetCalibrationCollection()->GetState(); }
     sim::Bytes DeviceRecord(std::uint16_t code) { return ConfigPages::Record(code); }
     // The length typed into the editable list of row `input`, key by key.
     static void TypeLength(CWnd& page, int input, const char* text) {
@@ -93,7 +103,7 @@ std::vector<std::string> CalibrationTabs(CVARDOCalibrationPropSheet& sheet) {
 TEST_F(CalibrationPages, TheCalibrationTabHoldsTheSheetThatFillsTheView) {
     ASSERT_NE(frame->GetCalibrationFormView(), nullptr);
     EXPECT_TRUE(Calibration().IsKindOf(RUNTIME_CLASS(CVARDOCalibrationFormView)));
-    EXPECT_EQ(CalibrationTabs(CalibrationSheet()), std::vector<std::string>{"Temperatur F\xFChler"});
+    EXPECT_EQ(CalibrationTabs(CalibrationSheet()), (std::vector<std::string>{"Temperatur F\xFChler", "Status"}));
     EXPECT_EQ(CalibrationSheet().GetStyle() & 0x50002040u, 0x50002040u);
     Connect();
     ShowTemperatures();
@@ -250,6 +260,44 @@ TEST_F(CalibrationPages, GuestAccessDisablesApplyAndResetButNotReading) {
     EXPECT_FALSE(Enabled(page, IDC_VARDO_TEMP_RESET));
     EXPECT_TRUE(Enabled(page, IDC_VARDO_TEMP_READ_ALL));
     EXPECT_TRUE(Enabled(page, IDC_VARDO_TEMP_READ1));
+}
+
+constexpr int kStateValueIds[] = {IDC_VARDO_STATE_VALUE1, IDC_VARDO_STATE_VALUE2, IDC_VARDO_STATE_VALUE3,
+                                  IDC_VARDO_STATE_VALUE4, IDC_VARDO_STATE_VALUE5, IDC_VARDO_STATE_VALUE6,
+                                  IDC_VARDO_STATE_VALUE7, IDC_VARDO_STATE_VALUE8};
+
+TEST_F(CalibrationPages, StatesLoadFromTheListAndReadAllNeedsFirmware2021) {
+    device.WithState([](sim::DeviceState& state) { state.records[35] = {0x05}; });
+    Connect(2021);
+    auto& page = ShowStates();
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_STATE_READ_ALL));
+    EXPECT_EQ(Text(page, kStateValueIds[0]), "1");
+    EXPECT_EQ(Text(page, kStateValueIds[1]), "0");
+    EXPECT_EQ(Text(page, kStateValueIds[2]), "1");
+    EXPECT_EQ(States().GetInput3State(), 1);
+    Shot(page, "CVARDOStatePropPage-loaded");
+    view.m_nFirmwareVersion = 2020;
+    Calibration().UpdateActivePage();
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_STATE_READ_ALL));
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_STATE_READ1));
+}
+
+TEST_F(CalibrationPages, ASingleStateReadAsksItsChannelAndLeavesTheRecord) {
+    device.WithState([](sim::DeviceState& state) { state.inputs.states[4] = 1; });
+    Connect(2021);
+    model->SetSettingsRead(true); // a full read-out: the page shows the record
+    auto& page = ShowStates();
+    ASSERT_EQ(Text(page, kStateValueIds[4]), "0");
+    Click(page, IDC_VARDO_STATE_READ5);
+    EXPECT_EQ(Text(page, kStateValueIds[4]), "1");
+    const std::vector<sim::Bytes> asked = Received(34);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(std::string(asked.back().begin(), asked.back().end()), "4") << "input 5 is channel 4";
+    EXPECT_EQ(States().GetInput5State(), 0);
+    doc.DisconnectFromDevice();
+    EXPECT_EQ(Text(page, kStateValueIds[4]), "");
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_STATE_READ5));
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_STATE_READ_ALL));
 }
 
 } // namespace
