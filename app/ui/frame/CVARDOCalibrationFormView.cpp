@@ -3,6 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
 #include "app/ui/pages/CVARDOCalibrationPropSheet.h"
+#include "app/ui/pages/CVARDORelayPropPage.h"
 #include "app/ui/pages/CVARDOStatePropPage.h"
 #include "app/ui/pages/CVARDOTempSensorPropPage.h"
 
@@ -73,6 +74,7 @@ BOOL CVARDOCalibrationFormView::Initialize() {
         }
         m_pages.emplace_back(new CVARDOTempSensorPropPage);
         m_pages.emplace_back(new CVARDOStatePropPage);
+        m_pages.emplace_back(new CVARDORelayPropPage);
         for (const std::unique_ptr<CPropertyPage>& page : m_pages)
             m_pSheet->AddPage(page.get());
         return InitializeVE24();
@@ -116,6 +118,8 @@ void CVARDOCalibrationFormView::UpdateActivePage(BOOL) {
             page->ResetActive();
         else if (auto* state = PageAt<CVARDOStatePropPage>(index, RUNTIME_CLASS(CVARDOStatePropPage)))
             state->ResetActive();
+        else if (auto* relay = PageAt<CVARDORelayPropPage>(index, RUNTIME_CLASS(CVARDORelayPropPage)))
+            relay->ResetActive();
     });
 }
 
@@ -128,6 +132,8 @@ void CVARDOCalibrationFormView::ResetAllPages() {
                 page->EmptyPage();
             else if (auto* state = PageAt<CVARDOStatePropPage>(index, RUNTIME_CLASS(CVARDOStatePropPage)))
                 state->EmptyPage();
+            else if (auto* relay = PageAt<CVARDORelayPropPage>(index, RUNTIME_CLASS(CVARDORelayPropPage)))
+                relay->EmptyPage();
         }
     });
 }

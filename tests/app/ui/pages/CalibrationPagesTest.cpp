@@ -12,6 +12,8 @@
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/pages/CVARDOCalibrationPropSheet.h"
 #include "app/model/CVARDOState.h"
+#include "app/model/CVARDORelay.h"
+#include "app/ui/pages/CVARDORelayPropPage.h"
 #include "app/ui/pages/CVARDOStatePropPage.h"
 #include "app/ui/pages/CVARDOTempSensorPropPage.h"
 
@@ -67,6 +69,12 @@ protected:
         Calibration().UpdateActivePage();
         return *static_cast<CVARDOStatePropPage*>(CalibrationSheet().GetPage(1));
     }
+    CVARDORelayPropPage& ShowRelays() {
+        frame->SetActiveMainTabViewWithIndex(2);
+        CalibrationSheet().SetActivePage(2);
+        Calibration().UpdateActivePage();
+        return *static_cast<CVARDORelayPropPage*>(CalibrationSheet().GetPage(2));
+    }
     CVARDOTempSensor& Record() { return *model->GetCalibrationCollection()->GetTempSensor(); }
     CVARDOState& States() { return *model->GetCalibrationCollection()->GetState(); }
     sim::Bytes DeviceRecord(std::uint16_t code) { return ConfigPages::Record(code); }
@@ -103,7 +111,7 @@ std::vector<std::string> CalibrationTabs(CVARDOCalibrationPropSheet& sheet) {
 TEST_F(CalibrationPages, TheCalibrationTabHoldsTheSheetThatFillsTheView) {
     ASSERT_NE(frame->GetCalibrationFormView(), nullptr);
     EXPECT_TRUE(Calibration().IsKindOf(RUNTIME_CLASS(CVARDOCalibrationFormView)));
-    EXPECT_EQ(CalibrationTabs(CalibrationSheet()), (std::vector<std::string>{"Temperatur F\xFChler", "Status"}));
+    EXPECT_EQ(CalibrationTabs(CalibrationSheet()), (std::vector<std::string>{"Temperatur F\xFChler", "Status", "Relais"}));
     EXPECT_EQ(CalibrationSheet().GetStyle() & 0x50002040u, 0x50002040u);
     Connect();
     ShowTemperatures();
@@ -298,6 +306,40 @@ TEST_F(CalibrationPages, ASingleStateReadAsksItsChannelAndLeavesTheRecord) {
     EXPECT_EQ(Text(page, kStateValueIds[4]), "");
     EXPECT_FALSE(Enabled(page, IDC_VARDO_STATE_READ5));
     EXPECT_FALSE(Enabled(page, IDC_VARDO_STATE_READ_ALL));
+}
+
+TEST_F(CalibrationPages, RelayStartStatesFromFirmware2021AClickChangesOnlyTheRecord) {
+    device.WithState([](sim::DeviceState& state) { state.records[420] = {0x02, 0}; }); // relay 2 on
+    Connect(2020);
+    auto& page = ShowRelays();
+    for (int id : {IDC_VARDO_RELAY_START1, IDC_VARDO_RELAY_READ, IDC_VARDO_RELAY_APPLY})
+        EXPECT_FALSE(Enabled(page, id)) << "2020: " << id;
+    view.m_nFirmwareVersion = 2021;
+    Calibration().UpdateActivePage();
+    for (int id : {IDC_VARDO_RELAY_START1, IDC_VARDO_RELAY_START2, IDC_VARDO_RELAY_READ, IDC_VARDO_RELAY_APPLY})
+        EXPECT_TRUE(Enabled(page, id)) << "2021: " << id;
+    EXPECT_FALSE(page.IsDlgButtonChecked(IDC_VARDO_RELAY_START1));
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_VARDO_RELAY_START2)) << "read from the device";
+    CVARDORelay& relay = *model->GetCalibrationCollection()->GetRelay();
+    Click(page, IDC_VARDO_RELAY_START1);
+    Click(page, IDC_VARDO_RELAY_START2);
+    EXPECT_TRUE(relay.GetRelay1());
+    EXPECT_FALSE(relay.GetRelay2());
+    EXPECT_TRUE(Received(420).empty()) << "a click sends nothing";
+    Click(page, IDC_VARDO_RELAY_APPLY);
+    const sim::Bytes states = DeviceRecord(420);
+    ASSERT_GE(states.size(), 2u);
+    EXPECT_EQ(sim::Bytes(states.begin(), states.begin() + 2), (sim::Bytes{1, 0}));
+    Shot(page, "CVARDORelayPropPage-applied");
+}
+
+TEST_F(CalibrationPages, GuestAccessKeepsTheRelayApplyOff) {
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    Connect(2517, "", "gast");
+    ASSERT_EQ(doc.GetRightOfAccess(), 1);
+    auto& page = ShowRelays();
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_RELAY_APPLY));
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_RELAY_READ));
 }
 
 } // namespace
