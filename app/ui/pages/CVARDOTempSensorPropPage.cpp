@@ -60,8 +60,9 @@ int TempRowOf(const TempRowIds& ids, UINT id) {
     return found != ids.end() ? static_cast<int>(found - ids.begin()) : -1;
 }
 
-// A reading below this is the device's mark of a failed measurement.
+// A reading below this is the device's mark of a failed measurement, shown as "Fehler".
 constexpr double kTempLowestReading = -998.0;
+constexpr UINT kTempReadingErrorText = 33065;
 // Copper: 0.039 ohm mm²/m. A Pt1000 element changes by (1116.729 - 1077.935) / 10 ohm per
 // kelvin between 20 and 30 °C.
 constexpr double kCableResistivity = 0.039;
@@ -321,7 +322,8 @@ double CVARDOTempSensorPropPage::ReadInput(int input) {
     // A read that fails has no temperature to show: the page shows the device's error mark.
     if (m_pDoc == nullptr || !m_pDoc->GetSelectedTroviBoxTempSensorValue(channel, reading))
         reading = CVARDOTempSensor::kNoReading;
-    m_value[input].SetWindowText(reading < kTempLowestReading ? CString("Fehler") : TempFormatted("%.2f", reading));
+    m_value[input].SetWindowText(reading < kTempLowestReading ? vardo::LoadText(kTempReadingErrorText)
+                                                              : TempFormatted("%.2f", reading));
     return reading;
 }
 
@@ -367,8 +369,9 @@ void CVARDOTempSensorPropPage::OnButtonTempsensorFill() {
             m_pTempSensor->SetCableOffsetAt(i, std::atof(offset));
         }
         if (m_pDoc == nullptr || !m_pDoc->SetTempSensorSettingsForConnectedDevice(m_pTempSensor))
-            vardo::LogFailure("CVARDOTempSensorPropPage::OnButtonTempsensorFill - Failed to set temp. sensor settings in "
-                              "connected device");
+            vardo::LogFailure(
+                "CVARDOTempSensorPropPage::OnButtonTempsensorFill - Failed to set temp. sensor settings in "
+                "connected device");
     });
 }
 

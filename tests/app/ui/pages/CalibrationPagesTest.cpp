@@ -111,7 +111,8 @@ std::vector<std::string> CalibrationTabs(CVARDOCalibrationPropSheet& sheet) {
 TEST_F(CalibrationPages, TheCalibrationTabHoldsTheSheetThatFillsTheView) {
     ASSERT_NE(frame->GetCalibrationFormView(), nullptr);
     EXPECT_TRUE(Calibration().IsKindOf(RUNTIME_CLASS(CVARDOCalibrationFormView)));
-    EXPECT_EQ(CalibrationTabs(CalibrationSheet()), (std::vector<std::string>{"Temperatur F\xFChler", "Status", "Relais"}));
+    EXPECT_EQ(CalibrationTabs(CalibrationSheet()),
+              (std::vector<std::string>{"Temperatur F\xFChler", "Status", "Relais"}));
     EXPECT_EQ(CalibrationSheet().GetStyle() & 0x50002040u, 0x50002040u);
     Connect();
     ShowTemperatures();
@@ -150,8 +151,11 @@ TEST_F(CalibrationPages, LengthAndDiameterGiveTheCableOffset) {
         const char* length;
         int diameter; // entry: 0 "0.00", 1 "0.60", 2 "0.80"
         const char* offset;
-    } cases[] = {{"100", 2, "-2.000001"}, {"10", 1, "-0.355556"}, {"1", 2, "-0.020000"},
-                 {"0", 2, "0.000000"},    {"50", 0, "0.000000"}};
+    } cases[] = {{"100", 2, "-2.000001"},
+                 {"10", 1, "-0.355556"},
+                 {"1", 2, "-0.020000"},
+                 {"0", 2, "0.000000"},
+                 {"50", 0, "0.000000"}};
     for (const auto& c : cases) {
         Choose(page, kDiameterIds[3], c.diameter);
         TypeLength(page, 3, c.length);
