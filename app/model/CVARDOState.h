@@ -21,6 +21,8 @@ public:
     bool Initialize();
 
     VARDO_EACH_INPUT(VARDO_STATE_INPUT_ACCESSORS)
+    // Input 0 to 7 by index; 0 for any other index.
+    int GetStateAt(int index) const { return CVARDOXml::At(m_state, index, 0); }
 
 private:
     friend class CVARDOXmlRecord<CVARDOState>;

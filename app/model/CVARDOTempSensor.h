@@ -35,8 +35,22 @@ public:
     // Input 0 to 7; 0.0 for any other index.
     double GetInputCableOffset(const int& index) const { return CVARDOXml::At(m_cableOffset, index, 0.0); }
     double GetInputOffset(const int& index) const { return GetInputCableOffset(index); }
+    // Input 0 to 7 by index, for the pages that go through the inputs in a loop; another index
+    // reads the default and stores nothing.
+    long GetCableLongAt(int index) const { return CVARDOXml::At(m_cableLong, index, 0L); }
+    void SetCableLongAt(int index, long value) { Store(m_cableLong, index, value); }
+    double GetCableWidthAt(int index) const { return CVARDOXml::At(m_cableWidth, index, 0.0); }
+    void SetCableWidthAt(int index, double value) { Store(m_cableWidth, index, value); }
+    void SetCableOffsetAt(int index, double value) { Store(m_cableOffset, index, value); }
+    double GetMeasuredValueAt(int index) const { return CVARDOXml::At(m_measuredValue, index, kNoReading); }
+    void SetMeasuredValueAt(int index, double value) { Store(m_measuredValue, index, value); }
 
 private:
+    template <class Value, class Number> static void Store(Value (&values)[8], int index, Number value) {
+        if (index >= 0 && index < 8)
+            values[index] = value;
+    }
+
     friend class CVARDOXmlRecord<CVARDOTempSensor>;
     static constexpr const char* kClassName = "CVARDOTempSensor";
     static const CVARDOXmlField<CVARDOTempSensor> kFields[24];

@@ -150,6 +150,8 @@ const LayoutNode kLayout[] = {
      0, 0, IDS_VARDO_PROGRAMS_TAB, IDI_VARDO_PROGRAMS_TAB},
     {kConfigView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOConfigFormView), 0, 0,
      IDS_VARDO_CONFIGURATION, 0},
+    {kCalibrationView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOCalibrationFormView),
+     0, 0, IDS_VARDO_CALIBRATION_TAB, 0},
     {kTableView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOTableFormView), 0, 0,
      IDS_VARDO_TABLE_TAB, IDI_VARDO_TABLE_TAB},
     {kNetworkVariableView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0,

@@ -1,17 +1,225 @@
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 
-IMPLEMENT_DYNCREATE(CVARDOCalibrationFormView, CView)
+#include "app/core/Guard.h"
+#include "app/ui/Resource.h"
+#include "app/ui/pages/CVARDOCalibrationPropSheet.h"
+#include "app/ui/pages/CVARDORelayPropPage.h"
+#include "app/ui/pages/CVARDOStatePropPage.h"
+#include "app/ui/pages/CVARDOTempSensorPropPage.h"
 
-CVARDOCalibrationFormView::CVARDOCalibrationFormView() = default;
+#include "afxwin/controls/CTabCtrl.h"
+#include "afxwin/gdi/CDC.h"
 
-CVARDOCalibrationFormView::~CVARDOCalibrationFormView() = default;
+IMPLEMENT_DYNCREATE(CVARDOCalibrationFormView, CVARDOFormView)
 
-void CVARDOCalibrationFormView::ResetAllPages() {}
+BEGIN_MESSAGE_MAP(CVARDOCalibrationFormView, CVARDOFormView)
+ON_WM_SIZE()
+ON_WM_ERASEBKGND()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
 
-void CVARDOCalibrationFormView::UpdateActivePage(BOOL) {}
+namespace {
+
+// The sheet's style: child, visible, context help, set-font.
+constexpr DWORD kCalibrationSheetStyle = 0x50002040;
+
+} // namespace
+
+CVARDOCalibrationFormView::CVARDOCalibrationFormView() : CVARDOFormView(IDD_VARDO_CALIBRATION_FORM) {}
+
+CVARDOCalibrationFormView::~CVARDOCalibrationFormView() {
+    m_pages.clear();
+    delete m_pSheet;
+}
+
+template <class Page> Page* CVARDOCalibrationFormView::PageAt(int index, const CRuntimeClass* kind) const {
+    if (m_pSheet == nullptr || index < 0 || index >= m_pSheet->GetPageCount())
+        return nullptr;
+    CPropertyPage* page = m_pSheet->GetPage(index);
+    if (page == nullptr || !page->IsKindOf(kind) || page->m_hWnd == nullptr)
+        return nullptr;
+    return static_cast<Page*>(page);
+}
+
+BOOL CVARDOCalibrationFormView::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                                       CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
+    return vardo::Guarded("CVARDOCalibrationFormView::Create", FALSE, [&]() -> BOOL {
+        m_dwCreationStyle = dwStyle;
+        if (!CVARDOFormView::Create(lpszClassName, lpszWindowName, dwStyle | WS_CLIPCHILDREN, rect, pParentWnd, nID,
+                                    lpParam)) {
+            vardo::LogFailure("CVARDOCalibrationFormView::Create - Failed to create calibration form view");
+            return FALSE;
+        }
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOCalibrationFormView::Create - Failed to initialize calibration form view");
+            return FALSE;
+        }
+        if (m_pSheet == nullptr || !m_pSheet->Create(this, kCalibrationSheetStyle, 0)) {
+            DestroyWindow();
+            return FALSE;
+        }
+        FitSheet();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOCalibrationFormView::Initialize() {
+    return vardo::Guarded("CVARDOCalibrationFormView::Initialize", FALSE, [&]() -> BOOL {
+        CVARDOFormView::Initialize();
+        if (m_pSheet == nullptr)
+            m_pSheet = new CVARDOCalibrationPropSheet;
+        if (!RemoveAllPages()) {
+            vardo::LogFailure("CVARDOCalibrationFormView::Initialize - Failed to remove all pages");
+            return FALSE;
+        }
+        m_pages.emplace_back(new CVARDOTempSensorPropPage);
+        m_pages.emplace_back(new CVARDOStatePropPage);
+        m_pages.emplace_back(new CVARDORelayPropPage);
+        for (const std::unique_ptr<CPropertyPage>& page : m_pages)
+            m_pSheet->AddPage(page.get());
+        return InitializeVE24();
+    });
+}
+
+BOOL CVARDOCalibrationFormView::InitializeVE24() {
+    // The VE24 module's counter page comes with its page class; until then a device with a
+    // module gets the five standard pages only.
+    return TRUE;
+}
+
+void CVARDOCalibrationFormView::FitSheet() {
+    if (m_pSheet == nullptr || m_pSheet->m_hWnd == nullptr)
+        return;
+    m_pSheet->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pSheet->ModifyStyle(WS_CAPTION, m_dwCreationStyle & WS_CAPTION);
+    CRect client;
+    GetClientRect(&client);
+    OnSize(SIZE_RESTORED, client.Width(), client.Height());
+}
+
+BOOL CVARDOCalibrationFormView::UpdateAllPages(HINSTANCE) {
+    return vardo::Guarded("CVARDOCalibrationFormView::UpdateAllPages", FALSE, [&]() -> BOOL {
+        const int active = m_pSheet != nullptr && m_pSheet->m_hWnd != nullptr ? m_pSheet->GetActiveIndex() : -1;
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOCalibrationFormView::UpdateAllPages - Failed to initialize calibration form view");
+            return FALSE;
+        }
+        FitSheet();
+        if (active >= 0 && active < m_pSheet->GetPageCount() && GetParentFrame() != nullptr)
+            m_pSheet->SetActivePage(active);
+        return TRUE;
+    });
+}
+
+void CVARDOCalibrationFormView::UpdateActivePage(BOOL) {
+    vardo::Guarded("CVARDOCalibrationFormView::UpdateActivePage", [&] {
+        const int index = m_pSheet != nullptr && m_pSheet->m_hWnd != nullptr ? m_pSheet->GetActiveIndex() : -1;
+        if (auto* page = PageAt<CVARDOTempSensorPropPage>(index, RUNTIME_CLASS(CVARDOTempSensorPropPage)))
+            page->ResetActive();
+        else if (auto* state = PageAt<CVARDOStatePropPage>(index, RUNTIME_CLASS(CVARDOStatePropPage)))
+            state->ResetActive();
+        else if (auto* relay = PageAt<CVARDORelayPropPage>(index, RUNTIME_CLASS(CVARDORelayPropPage)))
+            relay->ResetActive();
+    });
+}
+
+void CVARDOCalibrationFormView::ResetAllPages() {
+    vardo::Guarded("CVARDOCalibrationFormView::ResetAllPages", [&] {
+        if (m_pSheet == nullptr)
+            return;
+        for (int index = 0; index < m_pSheet->GetPageCount(); ++index) {
+            if (auto* page = PageAt<CVARDOTempSensorPropPage>(index, RUNTIME_CLASS(CVARDOTempSensorPropPage)))
+                page->EmptyPage();
+            else if (auto* state = PageAt<CVARDOStatePropPage>(index, RUNTIME_CLASS(CVARDOStatePropPage)))
+                state->EmptyPage();
+            else if (auto* relay = PageAt<CVARDORelayPropPage>(index, RUNTIME_CLASS(CVARDORelayPropPage)))
+                relay->EmptyPage();
+        }
+    });
+}
+
+void CVARDOCalibrationFormView::SetFirstActivePage() {
+    vardo::Guarded("CVARDOCalibrationFormView::SetFirstActivePage", [&] {
+        if (m_pSheet != nullptr && m_pSheet->GetPageCount() > 0)
+            m_pSheet->SetActivePage(0);
+    });
+}
+
+BOOL CVARDOCalibrationFormView::RemoveAllPages() {
+    return vardo::Guarded("CVARDOCalibrationFormView::RemoveAllPages", FALSE, [&]() -> BOOL {
+        for (const std::unique_ptr<CPropertyPage>& page : m_pages) {
+            if (m_pSheet != nullptr && m_pSheet->GetPageIndex(page.get()) >= 0)
+                m_pSheet->RemovePage(page.get());
+            if (page->m_hWnd != nullptr) {
+                page->MoveWindow(CRect(0, 0, 0, 0));
+                page->DestroyWindow();
+            }
+        }
+        m_pages.clear();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOCalibrationFormView::RemoveSheet() {
+    return vardo::Guarded("CVARDOCalibrationFormView::RemoveSheet", FALSE, [&]() -> BOOL {
+        if (m_pSheet != nullptr && m_pSheet->m_hWnd != nullptr)
+            m_pSheet->DestroyWindow();
+        delete m_pSheet;
+        m_pSheet = nullptr;
+        return TRUE;
+    });
+}
 
 void CVARDOCalibrationFormView::OnDraw(CDC*) {}
 
-BOOL CVARDOCalibrationFormView::InitializeVE24() {
-    return FALSE;
+void CVARDOCalibrationFormView::OnInitialUpdate() {
+    // As in the configuration view: only the look-up of the application, the document and the
+    // program view is wanted, not the base's call of this view's Initialize.
+    vardo::Guarded("CVARDOCalibrationFormView::OnInitialUpdate", [&] {
+        if (CVARDOFormView::Initialize())
+            CFormView::OnInitialUpdate();
+    });
+}
+
+void CVARDOCalibrationFormView::OnSize(UINT nType, int cx, int cy) {
+    CVARDOFormView::OnSize(nType, cx, cy);
+    const bool sized = vardo::Guarded("CVARDOCalibrationFormView::OnSize", false, [&] {
+        if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_pSheet == nullptr || m_pSheet->m_hWnd == nullptr)
+            return true;
+        CRect client;
+        GetClientRect(&client);
+        m_pSheet->MoveWindow(client, TRUE);
+        if (CTabCtrl* tabs = m_pSheet->GetTabControl()) {
+            tabs->MoveWindow(client, TRUE);
+            tabs->Invalidate();
+        }
+        return true;
+    });
+    if (!sized)
+        CVARDOFormView::OnSize(nType, cx, cy);
+}
+
+BOOL CVARDOCalibrationFormView::OnEraseBkgnd(CDC* pDC) {
+    return vardo::Guarded("CVARDOCalibrationFormView::OnEraseBkgnd", FALSE, [&]() -> BOOL {
+        if (pDC == nullptr) {
+            vardo::LogFailure("CVARDOCalibrationFormView::OnEraseBkgnd - Invalid DC");
+            return FALSE;
+        }
+        CRect client;
+        GetClientRect(&client);
+        pDC->FillSolidRect(&client, ::GetSysColor(COLOR_3DLIGHT));
+        return TRUE;
+    });
+}
+
+void CVARDOCalibrationFormView::OnDestroy() {
+    vardo::Guarded("CVARDOCalibrationFormView::OnDestroy", [&] {
+        if (!RemoveSheet()) {
+            vardo::LogFailure("CVARDOCalibrationFormView::OnDestroy - Failed to remove sheet");
+            return;
+        }
+        if (!RemoveAllPages())
+            vardo::LogFailure("CVARDOCalibrationFormView::OnDestroy - Failed to remove all pages");
+    });
+    CVARDOFormView::OnDestroy();
 }

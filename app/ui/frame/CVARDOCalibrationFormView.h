@@ -1,23 +1,63 @@
-// The form view of the calibration pages of the connected device.
-// What the workspace document asks of it is virtual, so that tests put a recording view in its place.
+// The view behind the main window's tab "Kalibrierung": one sheet with a page for each kind of
+// input and output of the connected device. The twin of the configuration form view: on behalf of
+// the main frame, the project tree, the document and the program view it tells the pages, by
+// index and class, to empty themselves, to reload the active page from the device, or to rebuild
+// after a language switch. What the workspace document and the trees ask of it is virtual, so
+// that tests put a recording view in its place.
 #pragma once
 
 #include "afx/CString.h"
-#include "afxwin/docview/CView.h"
+#include "app/ui/frame/CVARDOFormView.h"
 
-class CVARDOCalibrationFormView : public CView {
+#include <memory>
+#include <vector>
+
+class CPropertyPage;
+class CVARDOCalibrationPropSheet;
+
+class CVARDOCalibrationFormView : public CVARDOFormView {
     DECLARE_DYNCREATE(CVARDOCalibrationFormView)
 public:
     CVARDOCalibrationFormView();
     ~CVARDOCalibrationFormView() override;
 
+    BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                UINT nID, LPVOID lpParam = nullptr) override;
+    // (Re)creates the pages and adds them to the sheet; the sheet object the first time.
+    BOOL Initialize() override;
+    // After a language switch: every page anew, the active index kept. The new pages load from
+    // the resource module that the switch has made current, so the module passed is not needed.
+    BOOL UpdateAllPages(HINSTANCE hResource = nullptr);
     // Every page back to the not-connected state.
     virtual void ResetAllPages();
-    // The shown page again from the device; with TRUE also what it sends.
-    virtual void UpdateActivePage(BOOL bSend);
-    // The VE24 module's page for a device that has one; FALSE until the calibration pages exist.
+    // The active page again from the device. The calibration pages have nothing to keep: the
+    // flag, which the callers share with the configuration view, is not used.
+    virtual void UpdateActivePage(BOOL bKeep = FALSE);
+    // The VE24 module's page for a device that has one.
     virtual BOOL InitializeVE24();
+    void SetFirstActivePage();
+    BOOL RemoveAllPages();
+    BOOL RemoveSheet();
+
+    CVARDOCalibrationPropSheet* GetSheet() const { return m_pSheet; }
 
 protected:
     void OnDraw(CDC* pDC) override;
+    void OnInitialUpdate() override;
+    void OnSize(UINT nType, int cx, int cy);
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnDestroy();
+
+private:
+    void FitSheet();
+    // The page at `index` when the sheet has it, it is of the class `kind` of `Page` and has its
+    // window.
+    template <class Page> Page* PageAt(int index, const CRuntimeClass* kind) const;
+
+    CVARDOCalibrationPropSheet* m_pSheet = nullptr;
+    DWORD m_dwCreationStyle = 0;
+    // The pages in sheet order, owned.
+    std::vector<std::unique_ptr<CPropertyPage>> m_pages;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -8,6 +8,10 @@ int CButton::GetCheck() const {
     return static_cast<int>(SendMessage(BM_GETCHECK));
 }
 
+UINT CButton::GetButtonStyle() const {
+    return static_cast<UINT>(GetStyle()) & 0xFFu;
+}
+
 void CButton::SetCheck(int nCheck) {
     SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck));
 }

@@ -9,6 +9,9 @@ public:
     BOOL Create(LPCSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetCheck() const;
     void SetCheck(int nCheck);
+    // The low byte of the style: the kind (BS_PUSHBUTTON, BS_DEFPUSHBUTTON, BS_USERBUTTON,
+    // BS_OWNERDRAW ... under BS_TYPEMASK) with the text placement, as BM_SETSTYLE leaves it.
+    UINT GetButtonStyle() const;
 
     // An owner-drawn button (BS_OWNERDRAW) draws its face here when the parent reflects WM_DRAWITEM.
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);

@@ -2,6 +2,7 @@
 // with its document: what its creation builds and in which order it gives up, its placement in
 // the profile, what closing asks and saves, and what it leaves behind when it goes.
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
 
 #include "app/model/CVARDOProject.h"
@@ -224,7 +225,6 @@ TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {
     EXPECT_EQ(unbuilt.GetProgramsView(), nullptr);
     for (CMainFrame* candidate : {static_cast<CMainFrame*>(frame), &unbuilt}) {
         CMainFrame& f = *candidate;
-        EXPECT_EQ(f.GetCalibrationFormView(), nullptr);
         EXPECT_EQ(f.GetGraphicFormView(), nullptr);
         EXPECT_EQ(f.GetMonitorFormView(), nullptr);
     }
@@ -232,6 +232,10 @@ TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {
     ASSERT_NE(frame->GetConfigFormView(), nullptr);
     EXPECT_TRUE(frame->GetConfigFormView()->IsKindOf(RUNTIME_CLASS(CVARDOConfigFormView)));
     EXPECT_EQ(unbuilt.GetConfigFormView(), nullptr);
+    // The calibration view beside it, under "Kalibrierung".
+    ASSERT_NE(frame->GetCalibrationFormView(), nullptr);
+    EXPECT_TRUE(frame->GetCalibrationFormView()->IsKindOf(RUNTIME_CLASS(CVARDOCalibrationFormView)));
+    EXPECT_EQ(unbuilt.GetCalibrationFormView(), nullptr);
     // The measured-data table and the two variable views are tabs of the right-hand pane, with
     // their captions.
     const CVARDOTabView* tabs = frame->GetMainTabView();

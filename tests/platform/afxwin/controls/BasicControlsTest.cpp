@@ -148,6 +148,23 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ButtonClicks,
                                            ButtonCase{"autoRadio", BS_AUTORADIOBUTTON, 2, BST_CHECKED}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Button, ButtonStyleGivesTheKindAsCreatedAndAsBmSetStyleChangesIt) {
+    NotifiedParent parent;
+    for (const UINT kind : {BS_PUSHBUTTON, BS_DEFPUSHBUTTON, BS_USERBUTTON, BS_OWNERDRAW}) {
+        CButton button;
+        ASSERT_TRUE(button.Create("OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind, CRect(5, 5, 80, 25), &parent, 8));
+        EXPECT_EQ(button.GetButtonStyle(), kind);
+        button.DestroyWindow();
+    }
+    CButton button;
+    ASSERT_TRUE(
+        button.Create("OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_LEFTTEXT, CRect(5, 5, 80, 25), &parent, 9));
+    EXPECT_EQ(button.GetButtonStyle(), BS_PUSHBUTTON | BS_LEFTTEXT);
+    button.SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    EXPECT_EQ(button.GetButtonStyle() & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(button.SendMessage(WM_GETDLGCODE) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
+}
+
 TEST(Button, AutoRadioClearsOnlyItsGroupAndSetCheckNotifiesNothing) {
     NotifiedParent parent;
     CButton radios[4];

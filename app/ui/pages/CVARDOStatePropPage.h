@@ -1,0 +1,46 @@
+// The calibration sheet's page of the device's eight state inputs: shows the states the record
+// holds and reads them from the device, one input or all eight. It sends nothing.
+#pragma once
+
+#include "app/ui/framework/CVARDOBasePropPage.h"
+
+#include <array>
+
+class CVARDOState;
+
+class CVARDOStatePropPage : public CVARDOBasePropPage {
+    DECLARE_DYNCREATE(CVARDOStatePropPage)
+public:
+    static constexpr int kInputs = 8;
+    // The first firmware that reads all eight states in one exchange.
+    static constexpr int kAllStatesFirmware = 2021;
+
+    CVARDOStatePropPage();
+    ~CVARDOStatePropPage() override;
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+    // The page protocol of the calibration form view.
+    BOOL UpdateActive();
+    BOOL ResetActive();
+    BOOL EmptyPage();
+
+    BOOL m_bInitialized = FALSE;
+
+protected:
+    BOOL Initialize();
+    BOOL InitValues();
+    BOOL AllStatesRead();
+    void OnButtonReadInput(UINT nID);
+    void OnButtonAllStatesRead();
+
+private:
+    void ShowState(int input, const CString& text);
+    void ShowRecord();
+
+    std::array<CString, kInputs> m_strState;
+    CVARDOState* m_pState = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,80 @@
+// The first page of the calibration sheet: the cable correction of the device's eight
+// temperature inputs. For each input the user gives the cable length and the wire diameter; the
+// page computes the offset the cable's resistance causes and sends the eight offsets. It also
+// reads the current temperature of one input or of all eight.
+#pragma once
+
+#include "app/ui/controls/CVARDOMultiCtrl.h"
+#include "app/ui/controls/CVARDOTroviEdit.h"
+#include "app/ui/framework/CVARDOBasePropPage.h"
+
+#include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CEdit.h"
+
+#include <array>
+#include <vector>
+
+class CVARDOTempSensor;
+
+class CVARDOTempSensorPropPage : public CVARDOBasePropPage {
+    DECLARE_DYNCREATE(CVARDOTempSensorPropPage)
+public:
+    static constexpr int kInputs = 8;
+
+    CVARDOTempSensorPropPage();
+    ~CVARDOTempSensorPropPage() override;
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+    // The page protocol of the calibration form view.
+    BOOL UpdateActive();
+    BOOL ResetActive();
+    BOOL EmptyPage();
+
+    // The temperature offset (kelvin, negative) that a copper cable of `metres` with wires of
+    // `millimetres` causes at a Pt1000 element; 0 unless both are above 0.
+    static double CableOffset(double metres, double millimetres);
+
+    BOOL m_bInitialized = FALSE;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL Initialize();
+    BOOL InitValues();
+    BOOL TempOffsetRead();
+    void SetCalculatedOffset(int input, BOOL fromList);
+    void SetSelectedInputOffset(int input, const CString& text);
+    // The device's current temperature of `input`'s channel shown in its value edit; what it
+    // read, or a value below -998 when the device or the read failed.
+    double ReadInput(int input);
+
+    void OnButtonTempRead(UINT nID);
+    void OnButtonAllTempSensorValueRead();
+    void OnButtonTempsensorFill();
+    void OnButtonRestartInputTemp();
+    void OnLengthEdited(UINT nID);
+    void OnSelectionChanged(UINT nID);
+    void OnUpdateComboInputLong(UINT nID);
+    void OnDestroy();
+
+private:
+    BOOL Confirmed(UINT question);
+    void FillLengthPresets(int input);
+    void EnableInputs(BOOL enable);
+    void EnableCommands();
+
+    std::array<CString, kInputs> m_strDiameter;
+    std::vector<CString> m_lengthPresets;
+    std::vector<CString> m_diameterPresets;
+    int m_nLengthMin = 0;
+    int m_nLengthMax = 100;
+    CVARDOTempSensor* m_pTempSensor = nullptr;
+
+    std::array<CVARDOMultiCtrl, kInputs> m_length;
+    std::array<CComboBox, kInputs> m_diameter;
+    std::array<CVARDOTroviEdit, kInputs> m_offset;
+    std::array<CEdit, kInputs> m_value;
+
+    DECLARE_MESSAGE_MAP()
+};
