@@ -574,6 +574,9 @@
 #define IDS_NYX_WIRELESS_PROTOCOL 2513
 #define IDS_NYX_WIRELESS_DEVICE_TYPE 2514
 #define IDS_NYX_WIRELESS_KEY 2518
+#define IDS_NYX_WIRELESS_KEY_NOT_SET 2515
+#define IDS_NYX_WIRELESS_KEY_SET 2516
+#define IDS_NYX_WIRELESS_KEY_NOT_NEEDED 2517
 
 // ---- The device configuration pages of the configuration form view ----
 #define IDD_VARDO_CONFIG_FORM 45500
