@@ -45,9 +45,12 @@ protected:
                                      sim::HeardRecord(102, 2, 7, {0xB1, 0xB2}, "", 0, 30),
                                      sim::HeardRecord(0, 1, 0, {}, ""),
                                      sim::HeardRecord(103, 1, 0, {0xC1}, "")};
+        sim::KnownDevice meter = Known(12, 2, "Zaehler", 2, 900, 90, "00112233445566778899AABBCCDDEEFF");
+        meter.offsets = {-3, 0, 7, 0};
+        meter.factors = {500, 1234, 1000, -2};
         installed.receiver->known = {
             sim::KnownRecord(Known(11, 1, "Fenster", 1, 600, 120)),
-            sim::KnownRecord(Known(12, 2, "Zaehler", 2, 900, 90, "00112233445566778899AABBCCDDEEFF")),
+            sim::KnownRecord(meter),
             sim::KnownRecord(Known(13, 3, "Licht", 0x80 | 0x08 | 2, 61, 0))};
     }
     void TearDown() override {
@@ -102,6 +105,17 @@ TEST_F(NYXWirelessTableDlgTest, TheHeardDevicesUpToIdZeroComeFirstThenTheKnownOn
     EXPECT_EQ(Rows({12}), (DeviceTable{{"0"}, {"0"}, {"1"}, {"1"}, {"1"}})) << "the rows' origin";
     const std::vector<long> colours{StateColour(0), StateColour(2), StateColour(3)};
     EXPECT_EQ(colours, (std::vector<long>{Color_YELLOW, Color_LIGHTCYAN, Color_LIGHTGREEN}));
+
+    // The data bytes' scaling of each row, kept beside the grid.
+    const NYXWirelessTableDlg::DataByteScaling* heard = page->ScalingOf(0);
+    const NYXWirelessTableDlg::DataByteScaling* meter = page->ScalingOf(3);
+    ASSERT_NE(heard, nullptr);
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(heard->factors, (std::array<std::int16_t, 4>{1000, 1000, 1000, 1000}));
+    EXPECT_EQ(heard->offsets, (std::array<std::int16_t, 4>{}));
+    EXPECT_EQ(meter->factors, (std::array<std::int16_t, 4>{500, 1234, 1000, -2}));
+    EXPECT_EQ(meter->offsets, (std::array<std::int16_t, 4>{-3, 0, 7, 0}));
+    EXPECT_EQ(page->ScalingOf(5), nullptr);
 
     // The panel shows the last row: state 2 with bit 7, no save cycle.
     EXPECT_EQ(Text(IDC_NYX_WIRELESS_ENTRY_ID), "13");
