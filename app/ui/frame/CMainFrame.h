@@ -352,6 +352,8 @@ protected:
 
     // Extras / R ERU Geräte: the ZAV gateway's allocator list and its scan settings.
     void OnExtrasHkvdevManage();
+    // The wireless receivers of the connected device; without a connection the dialog shows so.
+    void OnWirelessReceiver();
     void OnExtrasHkvscanAuto();
     // The working table converted into the gateway's table, and its data updated, each after a
     // question, with the gateway's answer shown.

@@ -1,5 +1,6 @@
 // The frame's commands of the ZAV gateway (Extras / R ERU Geräte): the allocator list and the
-// gateway's scan settings, each reaching the gateway through the document's current connection.
+// gateway's scan settings, each reaching the gateway through the document's current connection;
+// and the wireless receivers' dialog (Extras / externe Geräte) over the same connection.
 #include "app/ui/frame/CMainFrame.h"
 
 #include "app/document/CVARDOManagerDoc.h"
@@ -8,6 +9,7 @@
 #include "app/ui/frame/DeviceCommandValues.h"
 #include "app/ui/dialogs/CHKVManageDlg.h"
 #include "app/ui/dialogs/CWTXConfigDlg.h"
+#include "app/ui/dialogs/NYXWirelessReceiverDlg.h"
 
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/MessageBox.h"
@@ -44,6 +46,20 @@ void CMainFrame::OnExtrasHkvdevManage() {
         dialog.DoModal();
     } catch (...) {
         zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnExtrasHkvdevManage - exception");
+    }
+}
+
+void CMainFrame::OnWirelessReceiver() {
+    try {
+        if (m_pDoc == nullptr) {
+            // The text is the one this command has always logged.
+            zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnGSMStrength - Invalid document");
+            return;
+        }
+        NYXWirelessReceiverDlg dialog(m_pDoc->GetConnection());
+        dialog.DoModal();
+    } catch (...) {
+        zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnWirelessReceiver - exception");
     }
 }
 

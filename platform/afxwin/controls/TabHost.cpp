@@ -130,8 +130,11 @@ bool TabHost::SetItem(int index, const TCITEM& item) {
 }
 
 // The row takes its new height at once, so that what the control shows and reports agree before
-// the event loop runs again.
+// the event loop runs again. A tab bar that is not shown yet (a dialog's control while the dialog
+// initialises) asks for no new geometry itself, and the layout keeps the height it had from
+// before: the bar's new height is asked for here, and again when the bar is shown.
 void TabHost::FitRow() {
+    m_tabs->updateGeometry();
     if (QLayout* layout = Widget()->layout())
         layout->activate();
 }
@@ -268,6 +271,9 @@ bool TabHost::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::Wheel: // Qt's tab bar would turn the tabs past the parent's veto
             return true;
+        case QEvent::Show: // tabs inserted while hidden gave the row no height yet
+            FitRow();
+            break;
         default:
             break;
         }

@@ -64,6 +64,23 @@ TEST(TabCtrl, ItemsReadBackAndKeepTheirMnemonicMark) {
     EXPECT_TRUE(t.parent.seen.empty()) << "changes by code notify nothing";
 }
 
+// A dialog fills its tab control before the dialog is shown: the row still gets its height.
+TEST(TabCtrl, TabsInsertedWhileHiddenShowTheirRowOnceShown) {
+    NotifiedParent parent;
+    parent.ShowWindow(SW_HIDE);
+    CTabCtrl tabs;
+    ASSERT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 300, 200), &parent, kTabs));
+    tabs.InsertItem(0, "Tabelleneintr\xE4ge");
+    tabs.InsertItem(1, "Messdaten");
+    parent.ShowWindow(SW_SHOW);
+    CRect item;
+    ASSERT_TRUE(tabs.GetItemRect(0, &item));
+    auto* bar = WidgetOf(tabs.m_hWnd)->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(item.bottom, 0);
+    EXPECT_GE(bar->height(), item.bottom);
+}
+
 TEST(TabCtrl, TheSelectionFollowsInsertsAndDeletesAndCodeNotifiesNothing) {
     NotifiedParent parent;
     CTabCtrl tabs;
