@@ -209,6 +209,7 @@ TEST_F(ChoiceConnectionTest, TheChangeTestComparesExactly) {
 // A password changed only in letter case marks the workspace, so closing asks to save.
 TEST_F(ChoiceConnectionTest, APasswordChangedOnlyInCaseMarksTheWorkspace) {
     Record().SetType("TCP_IP");
+    Record().SetPort("2083");
     Record().SetPassword("geheim");
     EXPECT_EQ(Run([&](HWND shown, CVARDOChoiceConnectionDlg& chooser) {
                   Type(chooser.m_pTcpIpDlg->m_hWnd, IDC_VARDO_CONNECTION_PASSWORD, "GEHEIM");
