@@ -283,4 +283,27 @@ TEST_F(ChoiceConnectionTest, EnterAndEscInAPageActOnTheChooser) {
         }
 }
 
+// The frame's connect runs the chooser first: after "Start" it connects by the chosen record to
+// the simulated device; after "Abbrechen" nothing is connected.
+TEST_F(ChoiceConnectionTest, TheFrameConnectsByTheRecordOnlyAfterStart) {
+    doc.DisconnectFromDevice();
+    CString port;
+    port.Format("%u", device.Port());
+    Record().SetType("TCP_IP");
+    Record().SetIp("127.0.0.1");
+    Record().SetPort(port);
+    Record().SetPassword(devicedoc::kDevicePassword);
+    for (const int button : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(button == IDOK ? "Start" : "Abbrechen");
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+            ::PostMessage(shown, WM_COMMAND, button, 0);
+        });
+        const BOOL started = mainFrame->ChooseConnection(chosen);
+        EXPECT_EQ(started != FALSE, button == IDOK);
+        if (started)
+            mainFrame->ConnectChosenDevice(chosen);
+        EXPECT_EQ(doc.IsDeviceConnected() != FALSE, button == IDOK);
+    }
+}
+
 } // namespace
