@@ -58,6 +58,8 @@ public:
     bool OpenConfigurationAndCalibrationFromFile(CString path);
 
     CVARDOConnection* GetConnection() const { return m_connection.get(); }
+    // The device takes `connection` as its record; the one it held is deleted.
+    void SetConnection(std::unique_ptr<CVARDOConnection> connection) { m_connection = std::move(connection); }
     CVARDONetworkAttribute* GetNetworkAttribute() const { return m_networkAttribute.get(); }
     CVARDOSubTroviboxCollection* GetSubTroviboxCollection() const { return m_subDevices.get(); }
     CVARDOConfigurationCollection* GetConfigurationCollection() const { return m_configuration.get(); }

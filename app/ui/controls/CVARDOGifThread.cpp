@@ -3,7 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/ui/controls/CVARDOGifAnimation.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
-#include "app/ui/dialogs/CVARDOSearchTroviBoxDlg.h"
+#include "app/ui/dialogs/device/CVARDOSearchTroviBoxDlg.h"
 
 namespace {
 

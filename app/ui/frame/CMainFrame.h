@@ -116,6 +116,8 @@ public:
     // tree (with the chosen values written back into its attribute).
     BOOL ConnectChosenDevice(Device device);
     BOOL ConnectChosenNetwork(CVARDONetwork* network, Device device);
+    // The connection chooser over the device's record: TRUE after "Start".
+    BOOL ChooseConnection(Device device);
     BOOL Disconnection();
     BOOL CheckConfigurationAndCalibrationChanges();
     // The status bar's "<device> - <link kind>", or without a connection.

@@ -19,6 +19,7 @@
 #include "app/programs/CVARDONetwork.h"
 #include "app/programs/CVARDONetworkAttribute.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/device/CVARDOChoiceConnectionDlg.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
@@ -114,7 +115,8 @@ BOOL CMainFrame::ConnectSelection() {
             vardo::LogFailure("CMainFrame::Connection - Failed to get from workspace device with Id: " + id);
             return FALSE;
         }
-        ConnectChosenDevice(device);
+        if (ChooseConnection(device))
+            ConnectChosenDevice(device);
         return TRUE;
     }
     CVARDOOpcServerTreeView* networks = GetOpcServerTreeView();
@@ -130,6 +132,12 @@ BOOL CMainFrame::ConnectSelection() {
         }
     }
     return TRUE;
+}
+
+BOOL CMainFrame::ChooseConnection(Device device) {
+    CVARDOChoiceConnectionDlg chooser(this);
+    chooser.SetDevice(device);
+    return chooser.DoModal() == IDOK;
 }
 
 // What follows the connection chooser's OK: the link by the device's record, then its set-up.
@@ -364,6 +372,8 @@ BOOL CMainFrame::ConnectNetwork(CVARDONetwork* network) {
     record->SetPassword(attribute->GetPassword());
     record->SetPort(Number(attribute->GetPort()));
     record->SetTelephone(attribute->GetPhone());
+    if (!ChooseConnection(device))
+        return FALSE;
     return ConnectChosenNetwork(network, device);
 }
 

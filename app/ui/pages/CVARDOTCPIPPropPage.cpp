@@ -5,6 +5,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/device/CVARDOTcpIpHelpDlg.h"
 #include "app/ui/pages/SplitIPAddress.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
@@ -24,6 +25,7 @@ ON_EN_CHANGE(IDC_VARDO_TCPIP_GATEWAY, OnEdited)
 ON_BN_CLICKED(IDC_VARDO_TCPIP_DHCP, OnEdited)
 ON_BN_CLICKED(IDC_VARDO_TCPIP_READ, OnButtonTcpIpRead)
 ON_BN_CLICKED(IDC_VARDO_TCPIP_APPLY, OnButtonTcpIpFill)
+ON_BN_CLICKED(IDC_VARDO_TCPIP_HELP, OnButtonHelp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -281,5 +283,12 @@ BOOL CVARDOTCPIPPropPage::EmptyPage() {
         m_bInitialized = FALSE;
         m_bModified = FALSE;
         return TRUE;
+    });
+}
+
+void CVARDOTCPIPPropPage::OnButtonHelp() {
+    vardo::Guarded("CVARDOTCPIPPropPage::OnButtonHelp", [&] {
+        CVARDOTcpIpHelpDlg help(this);
+        help.DoModal();
     });
 }

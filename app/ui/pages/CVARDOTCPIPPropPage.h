@@ -37,6 +37,7 @@ protected:
     void OnEdited();
     void OnButtonTcpIpRead();
     void OnButtonTcpIpFill();
+    void OnButtonHelp();
 
     CVARDOTroviEdit m_hostNameEdit;
     NYXAutoRelease<CVARDOTcpIp> m_tcpIp;

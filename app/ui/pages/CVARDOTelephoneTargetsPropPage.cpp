@@ -5,6 +5,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/device/CVARDOTelephonTargetsHelpDlg.h"
 #include "app/ui/pages/PageTextFields.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
@@ -20,6 +21,7 @@ ON_EN_CHANGE(IDC_VARDO_PHONE_GATEWAY, OnChangeEditGateway)
 ON_CBN_SELCHANGE(IDC_VARDO_PHONE_PROTOCOL, OnEditchangeComboProtocol)
 ON_BN_CLICKED(IDC_VARDO_PHONE_READ, OnButtonRead)
 ON_BN_CLICKED(IDC_VARDO_PHONE_APPLY, OnButtonFill)
+ON_BN_CLICKED(IDC_VARDO_PHONE_HELP, OnButtonHelp)
 END_MESSAGE_MAP()
 
 namespace {
@@ -234,5 +236,12 @@ void CVARDOTelephoneTargetsPropPage::OnButtonRead() {
         m_bInitialized = FALSE;
         if (!InitValues())
             vardo::LogFailure("CVARDOTelephoneTargetsPropPage::OnButtonRead - Failed to init values");
+    });
+}
+
+void CVARDOTelephoneTargetsPropPage::OnButtonHelp() {
+    vardo::Guarded("CVARDOTelephoneTargetsPropPage::OnButtonHelp", [&] {
+        CVARDOTelephonTargetsHelpDlg help(this);
+        help.DoModal();
     });
 }

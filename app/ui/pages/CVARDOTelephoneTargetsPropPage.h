@@ -34,6 +34,7 @@ protected:
     void OnEditchangeComboProtocol();
     void OnButtonRead();
     void OnButtonFill();
+    void OnButtonHelp();
 
     CVARDOTelephoneTargets* m_pTargets = nullptr;
     CString m_strGateway;

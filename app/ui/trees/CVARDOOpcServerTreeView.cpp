@@ -21,7 +21,7 @@
 #include "app/ui/dialogs/CVARDOOpcChannelChoiceDlg.h"
 #include "app/ui/dialogs/CVARDOOpcChannelPropertyDlg.h"
 #include "app/ui/dialogs/CVARDOOpcServerStatusDlg.h"
-#include "app/ui/dialogs/CVARDOTroviboxNameDlg.h"
+#include "app/ui/dialogs/device/CVARDOTroviboxNameDlg.h"
 #include "app/ui/dialogs/CVARDOUpdateNetworkVariablesDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"

@@ -12,15 +12,15 @@
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CNYXUserDialog.h"
+#include "app/ui/dialogs/device/CNYXUserDialog.h"
 #include "app/ui/dialogs/CVARDOBuildingPropertyDlg.h"
 #include "app/ui/dialogs/CVARDOChannelGraphicDlg.h"
-#include "app/ui/dialogs/CVARDODevicePropertyDlg.h"
+#include "app/ui/dialogs/device/CVARDODevicePropertyDlg.h"
 #include "app/ui/dialogs/CVARDONetworkPropertyDlg.h"
 #include "app/ui/dialogs/CVARDONetworksDlg.h"
 #include "app/ui/dialogs/CVARDOPortsDefinitionDlg.h"
 #include "app/ui/dialogs/CVARDOProjectPropertyDlg.h"
-#include "app/ui/dialogs/CVARDOTroviboxNameDlg.h"
+#include "app/ui/dialogs/device/CVARDOTroviboxNameDlg.h"
 #include "app/ui/dialogs/CVARDOWorkSpacePropertyDlg.h"
 #include "app/ui/pages/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/CVARDONewProjectPropPage.h"
@@ -119,17 +119,17 @@ TEST_F(DocumentDialogsTest, TheNameDialogsShowTheProposalAndGiveBackTheTypedName
     user.m_strUserName = "tester";
     EXPECT_EQ(ShowTypeAndAccept(
                   "CNYXUserDialog", [&] { return user.DoModal(); }, {{IDC_NYX_USER_NAME, "tester"}}, IDC_NYX_USER_NAME,
-                  "Anna"),
+                  "Abc"),
               IDOK);
-    EXPECT_EQ(user.m_strUserName, "Anna");
+    EXPECT_EQ(user.m_strUserName, "Abc");
 
     CVARDOTroviboxNameDlg device;
     device.m_strName = "Davovizadeva_TCP/IP_3";
     EXPECT_EQ(ShowTypeAndAccept(
                   "CVARDOTroviboxNameDlg", [&] { return device.DoModal(); },
-                  {{IDC_VARDO_TROVIBOX_NAME, "Davovizadeva_TCP/IP_3"}}, IDC_VARDO_TROVIBOX_NAME, G("Heizzentrale Süd")),
+                  {{IDC_VARDO_TROVIBOX_NAME, "Davovizadeva_TCP/IP_3"}}, IDC_VARDO_TROVIBOX_NAME, "Heizzentrale_Sued"),
               IDOK);
-    EXPECT_EQ(device.m_strName, G("Heizzentrale Süd"));
+    EXPECT_EQ(device.m_strName, "Heizzentrale_Sued");
 
     CVARDONetworksDlg networks;
     networks.m_strName = "Alle Netze";

@@ -278,5 +278,37 @@ TEST_F(TargetPages, GsmEmptiesTheGatewayAtOnceAndAMacLessDeviceChangesNoOther) {
     EXPECT_EQ(twin->GetConfigurationCollection()->GetTelephoneTargets()->GetNumber1(), "unchanged");
 }
 
+// "Hilfe" on the TCP/IP and telephone targets pages opens their help windows, which "Beenden"
+// closes.
+TEST_F(TargetPages, HilfeOpensTheHelpWindowOfThePage) {
+    Connect();
+    model->SetSettingsRead(true);
+    const struct {
+        int index;
+        int help;
+        const char* caption;
+        const char* shot;
+    } cases[] = {
+        {kTcpIpPage, IDC_VARDO_TCPIP_HELP, "Hilfe zum TCP/IP", "CVARDOTcpIpHelpDlg"},
+        {kPhonePage, IDC_VARDO_PHONE_HELP, "Hilfe zum Telefon Ziele", "CVARDOTelephonTargetsHelpDlg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        CWnd& page = c.index == kTcpIpPage ? static_cast<CWnd&>(Show<CVARDOTCPIPPropPage>(c.index))
+                                           : static_cast<CWnd&>(Show<CVARDOTelephoneTargetsPropPage>(c.index));
+        bool opened = false;
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND help) {
+            CString caption;
+            CWnd::FromHandle(help)->GetWindowText(caption);
+            EXPECT_EQ(std::string(caption), c.caption);
+            afxwin::testing::SaveScreenshot(help, c.shot);
+            opened = true;
+            ::PostMessage(help, WM_COMMAND, IDOK, 0);
+        });
+        Click(page, c.help);
+        EXPECT_TRUE(opened);
+    }
+}
+
 } // namespace
 } // namespace pagestest

@@ -1,4 +1,4 @@
-#include "app/ui/dialogs/CVARDODevicePropertyDlg.h"
+#include "app/ui/dialogs/device/CVARDODevicePropertyDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/ui/Resource.h"

@@ -1,4 +1,4 @@
-#include "app/ui/dialogs/CVARDOSearchTroviBoxDlg.h"
+#include "app/ui/dialogs/device/CVARDOSearchTroviBoxDlg.h"
 
 void CVARDOSearchTroviBoxDlg::StopSearch() {
     m_bStopSearch = TRUE;

@@ -1,4 +1,4 @@
-#include "app/ui/dialogs/CVARDOConnectionPropertyDlg.h"
+#include "app/ui/dialogs/device/CVARDOConnectionPropertyDlg.h"
 
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
