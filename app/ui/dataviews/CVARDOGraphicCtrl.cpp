@@ -92,6 +92,8 @@ struct ChartMetrics {
 } // namespace
 
 CVARDOGraphicCtrl::CVARDOGraphicCtrl(CWnd* parent) : m_pParent(parent) {
+    // The chart's day and month names are German whatever the user-interface language.
+    zuk::CDateTime::SetGermanNames(true);
     m_summertimePen.CreatePen(PS_SOLID, 2, RGB(255, 255, 0));
 }
 
