@@ -606,7 +606,14 @@ std::string FlashMap(const std::string& reply) {
 STDMETHODIMP CVardoConnection::DbgOnOff(VARIANT bOnOff) {
     return Guarded("CVardoConnection::DbgOnOff - Send-Receive Failed", S_FALSE, [&] {
         zuk::DString payload;
-        Exchange(bOnOff.iVal != 0 ? kDebugOn : kDebugOff, payload, kDebugTimeout);
+        int received = 0;
+        const SHORT code = Exchange(bOnOff.iVal != 0 ? kDebugOn : kDebugOff, payload, kDebugTimeout, &received);
+        // The caller must know that the device never switched, or it waits for messages that
+        // never come; any answer of the device itself counts as done.
+        if (received == 0 || code == -1) {
+            LogLine(CMonitor::Error, "CVardoConnection::DbgOnOff - Send-Receive Failed");
+            return S_FALSE;
+        }
         return S_OK;
     });
 }

@@ -3,6 +3,7 @@
 #include "win/CodePage.h"
 #include "win/WallClock.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -265,6 +266,40 @@ CString CDateTime::Format(LCID locale, DWORD flags) const {
     return CString(date + ' ' + time);
 }
 
+namespace {
+
+std::atomic<bool> germanNames{false};
+
+constexpr const wchar_t* kGermanDays[] = {L"Sonntag",    L"Montag",  L"Dienstag", L"Mittwoch",
+                                          L"Donnerstag", L"Freitag", L"Samstag"};
+constexpr const wchar_t* kGermanShortDays[] = {L"So", L"Mo", L"Di", L"Mi", L"Do", L"Fr", L"Sa"};
+constexpr const wchar_t* kGermanMonths[] = {L"Januar", L"Februar", L"M\u00e4rz", L"April",   L"Mai",      L"Juni",
+                                            L"Juli",   L"August",  L"September", L"Oktober", L"November", L"Dezember"};
+constexpr const wchar_t* kGermanShortMonths[] = {L"Jan", L"Feb", L"M\u00e4r", L"Apr", L"Mai", L"Jun",
+                                                 L"Jul", L"Aug", L"Sep",      L"Okt", L"Nov", L"Dez"};
+
+// The German name a conversion stands for, or null for one the C library writes.
+const wchar_t* GermanName(wchar_t conversion, const std::tm& time) {
+    switch (conversion) {
+    case L'a':
+        return kGermanShortDays[time.tm_wday];
+    case L'A':
+        return kGermanDays[time.tm_wday];
+    case L'b':
+        return kGermanShortMonths[time.tm_mon];
+    case L'B':
+        return kGermanMonths[time.tm_mon];
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void CDateTime::SetGermanNames(bool german) {
+    germanNames = german;
+}
+
 CString CDateTime::Format_special(const char* format) const {
     if (format == nullptr || *format == '\0' || GetStatus() != valid)
         return CString();
@@ -284,6 +319,23 @@ CString CDateTime::Format_special(const char* format) const {
     std::wstring wideFormat;
     for (const char* p = format; *p != '\0'; ++p)
         wideFormat += static_cast<wchar_t>(win::Cp1252ToUnicode(static_cast<unsigned char>(*p)));
+    if (germanNames) {
+        std::wstring named;
+        for (std::size_t i = 0; i < wideFormat.size(); ++i) {
+            const wchar_t* name =
+                wideFormat[i] == L'%' && i + 1 < wideFormat.size() ? GermanName(wideFormat[i + 1], time) : nullptr;
+            if (name != nullptr) {
+                named += name;
+                ++i;
+            } else if (wideFormat[i] == L'%' && i + 1 < wideFormat.size()) {
+                named += wideFormat.substr(i, 2);
+                ++i;
+            } else {
+                named += wideFormat[i];
+            }
+        }
+        wideFormat = std::move(named);
+    }
     // No conversion writes more than a few dozen characters, so this is always enough.
     std::vector<wchar_t> buffer(64 + 64 * wideFormat.size());
     const std::size_t length = std::wcsftime(buffer.data(), buffer.size(), wideFormat.c_str(), &time);

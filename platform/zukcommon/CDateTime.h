@@ -57,6 +57,9 @@ public:
     CString Format(LCID locale, DWORD flags) const;
     // strftime codes (%d %m %Y %H %M %S %a %A %b %B %W ...) in the process's time locale.
     CString Format_special(const char* format) const;
+    // Process-wide: %a, %A, %b and %B of Format_special give German names (Sa, Samstag, Mär,
+    // März) instead of the C library's; the C library's own locale stays as it is.
+    static void SetGermanNames(bool german);
     // Reads what Format writes for the locale: a date, a time, or both; leading zeros and the
     // seconds are optional. DateValueOnly drops the time, TimeValueOnly the date. On failure
     // the value becomes invalid and the result is false.

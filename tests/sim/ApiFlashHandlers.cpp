@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::uint16_t kReadBlocks = 11;
 constexpr std::uint16_t kEraseFlash = 12;
+constexpr std::uint16_t kDebugMessages = 114;
 constexpr std::uint32_t kFirstNumberedBlock = 80;
 constexpr std::uint16_t kExternalSync = static_cast<std::uint16_t>(-3);
 constexpr std::uint16_t kNoAnswer = static_cast<std::uint16_t>(-1);
@@ -33,7 +34,7 @@ constexpr std::uint16_t kStores[] = {257, 415, 136, 123, 445, 416, 417, 411};
 // Commands that only answer success.
 constexpr std::uint16_t kPlainSuccess[] = {113, 115, 343};
 // Commands answered with the record kept under their own code, or refused without one.
-constexpr std::uint16_t kRecordAnswers[] = {104, 114, 120, 150, 151, 337, 2200};
+constexpr std::uint16_t kRecordAnswers[] = {104, 120, 150, 151, 337, 2200};
 
 std::optional<SimReply> ReadTime(const SimFrame&, DeviceState& state) {
     const auto found = state.records.find(kDeviceClockRecord);
@@ -131,6 +132,15 @@ void InstallApiFlashHandlers(DeviceSimulator& device, const std::shared_ptr<Flas
         ring->blocks.clear();
         ring->times.clear();
         return SimReply{};
+    });
+    device.SetHandler(kDebugMessages, [ring](const SimFrame&, DeviceState&) -> std::optional<SimReply> {
+        std::lock_guard guard(ring->lock);
+        SimReply reply{1, {}};
+        if (!ring->debugBatches.empty()) {
+            reply.payload = std::move(ring->debugBatches.front());
+            ring->debugBatches.pop_front();
+        }
+        return reply;
     });
     for (std::uint16_t code : {std::uint16_t{13}, std::uint16_t{14}})
         device.SetHandler(code, [ring](const SimFrame&, DeviceState&) -> std::optional<SimReply> {

@@ -6,6 +6,7 @@
 
 #include "DeviceSimulator.h"
 
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -28,6 +29,9 @@ struct FlashRing {
     std::uint32_t firstNumber = 82;
     std::size_t blocksPerReply = 2;
     Bytes ringReply; // answer of the ring query (13 and 14); empty: an empty answer
+    // The device's buffered debug records: each poll (114) drains the oldest batch, and an
+    // empty buffer answers empty.
+    std::deque<Bytes> debugBatches;
 };
 
 void InstallApiFlashHandlers(DeviceSimulator& device, const std::shared_ptr<FlashRing>& ring);

@@ -788,10 +788,12 @@ void CVARDODataTreeView::OnDeviceRemoveReadData() {
         if (!Confirm(IDS_DATA_REMOVE_QUESTION))
             return;
         CWaitCursor wait;
-        // The table shows channels of the programs that go now: it lets them go first, also when
-        // the tree's deletion then fails.
+        // The table and the chart show channels of the programs that go now: they let them go
+        // first, also when the tree's deletion then fails.
         if (CVARDOTableFormView* table = m_pMainFrame != nullptr ? m_pMainFrame->GetTableFormView() : nullptr)
             table->Remove();
+        if (CVARDOGraphicFormView* graphic = m_pMainFrame != nullptr ? m_pMainFrame->GetGraphicFormView() : nullptr)
+            graphic->Remove();
         HTREEITEM caret = GetSelectedItem();
         CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
         if (caret != nullptr && workspace != nullptr) {
@@ -805,8 +807,6 @@ void CVARDODataTreeView::OnDeviceRemoveReadData() {
                 }
             }
         }
-        if (CVARDOGraphicFormView* graphic = m_pMainFrame != nullptr ? m_pMainFrame->GetGraphicFormView() : nullptr)
-            graphic->Remove();
         UpdateTreeView();
     });
 }

@@ -116,3 +116,33 @@ DWORD CBitmap::GetBitmapBits(DWORD dwCount, LPVOID lpBits) const {
     }
     return copied;
 }
+
+int GetDIBits(HDC, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO* info, UINT) {
+    const QImage* image = ImageOf(bitmap);
+    if (image == nullptr || info == nullptr)
+        return 0;
+    BITMAPINFOHEADER& header = info->bmiHeader;
+    if (bits == nullptr) {
+        header.biSize = sizeof(BITMAPINFOHEADER);
+        header.biWidth = image->width();
+        header.biHeight = image->height();
+        header.biPlanes = 1;
+        if (header.biBitCount == 0)
+            header.biBitCount = 32;
+        header.biCompression = BI_RGB;
+        header.biSizeImage = static_cast<DWORD>(image->width() * kBytesPerPixel * image->height());
+        return image->height();
+    }
+    if (header.biBitCount != 32 || header.biWidth != image->width())
+        return 0;
+    const QImage pixels = image->convertToFormat(QImage::Format_RGB32);
+    const bool bottomUp = header.biHeight > 0;
+    const auto rowBytes = static_cast<std::size_t>(pixels.width() * kBytesPerPixel);
+    int copied = 0;
+    for (UINT row = start; row < start + lines && row < static_cast<UINT>(pixels.height()); ++row, ++copied) {
+        const int y = bottomUp ? pixels.height() - 1 - static_cast<int>(row) : static_cast<int>(row);
+        std::memcpy(static_cast<unsigned char*>(bits) + static_cast<std::size_t>(copied) * rowBytes,
+                    pixels.constScanLine(y), rowBytes);
+    }
+    return copied;
+}

@@ -30,6 +30,12 @@ public:
     }
 };
 
+// The pixels of `bitmap` as a 32-bit DIB: without `bits`, only the info header is filled (a bit
+// count of 0 becomes 32) and the height is the result; with them, `lines` rows from `start`,
+// counted from the bottom for a positive height, and the result is the rows copied. Other bit
+// counts give 0. The DC is not needed: the screen is true colour.
+int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO* info, UINT usage);
+
 // Win32's free function: the bitmap resource `name` of `instance`, or null.
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
 int GetObject(HGDIOBJ object, int size, LPVOID buffer);

@@ -629,12 +629,21 @@ BOOL CDC::TextOut(int x, int y, const CString& str) {
     const afxwin::TextCell cell = afxwin::CellOf(font);
     QString text = afxwin::ToQString(static_cast<LPCSTR>(str));
     const int width = QFontMetrics(font).horizontalAdvance(text);
-    // Text stands upright in every mapping mode: only its reference point is mapped.
-    const QPoint topLeft = TextTopLeft(device->ToDevice(x, y), device->state.textAlign, width, cell);
+    // Text stands upright in every mapping mode: only its reference point is mapped. A turned
+    // font turns the whole cell about the reference point, as GDI places it: at 900 the text runs
+    // upward from the point, which is the cell's top-left corner before the turn.
+    const QPoint reference = device->ToDevice(x, y);
+    const int escapement = device->FontEscapement();
+    painter.save();
+    painter.translate(reference);
+    if (escapement != 0)
+        painter.rotate(-escapement / 10.0);
+    const QPoint topLeft = TextTopLeft(QPoint(0, 0), device->state.textAlign, width, cell);
     if (device->state.backMode == OPAQUE)
         painter.fillRect(QRect(topLeft, QSize(width, cell.Height())), afxwin::ToQColor(device->state.backColor));
     painter.setPen(afxwin::ToQColor(device->state.textColor));
     painter.drawText(topLeft.x(), topLeft.y() + cell.ascent, text);
+    painter.restore();
     return TRUE;
 }
 

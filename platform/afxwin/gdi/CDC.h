@@ -12,6 +12,7 @@
 
 class CBitmap;
 class CRgn;
+class CPalette;
 struct TEXTMETRIC;
 class CWnd;
 class QImage;
@@ -42,6 +43,9 @@ public:
     CFont* SelectObject(CFont* pFont) { return CFont::FromHandle(SelectHandle(pFont)); }
     CBitmap* SelectObject(CBitmap* pBitmap);
     int SelectObject(CRgn* pRgn) { return SelectClipRgn(pRgn); }
+    // True colour: no palette to select or realise (afxwin/gdi/CPalette.h).
+    CPalette* SelectPalette(CPalette*, BOOL) { return nullptr; }
+    UINT RealizePalette() { return 0; }
     CGdiObject* SelectStockObject(int nIndex);
     // The 50 % grey checker brush of tracking feedback, drawn in the text and background colours.
     static CBrush* GetHalftoneBrush();

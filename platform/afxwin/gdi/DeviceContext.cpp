@@ -222,6 +222,11 @@ QFont DeviceContext::DeviceFont() const {
     return FontFromLogFont(scaled);
 }
 
+int DeviceContext::FontEscapement() const {
+    GdiRecord* record = GdiTable::Find(state.font);
+    return record != nullptr && record->kind == GdiKind::Font ? static_cast<int>(record->logFont.lfEscapement) : 0;
+}
+
 QBrush DeviceContext::BrushOf(HBRUSH brush) const {
     GdiRecord* record = GdiTable::Find(brush);
     if (record == nullptr || record->kind != GdiKind::Brush)

@@ -80,6 +80,8 @@ public:
 
     // The selected font, its height and width scaled to device units.
     QFont DeviceFont() const;
+    // The selected font's escapement in tenths of a degree, counter-clockwise; 0 without a font.
+    int FontEscapement() const;
     // A brush as it draws here: a monochrome pattern in the text and background colours.
     QBrush BrushOf(HBRUSH brush) const;
     QBrush Brush() const { return BrushOf(state.brush); }

@@ -29,6 +29,44 @@ struct LOGFONT {
 #define FF_SWISS 0x20
 #define FF_MODERN 0x30
 
+// A device-independent bitmap's records as they stand in a .bmp file: the file header packed to
+// 14 bytes, the info header of 40; the pixel rows follow bottom up for a positive height.
+#pragma pack(push, 2)
+struct BITMAPFILEHEADER {
+    WORD bfType;
+    DWORD bfSize;
+    WORD bfReserved1;
+    WORD bfReserved2;
+    DWORD bfOffBits;
+};
+#pragma pack(pop)
+struct BITMAPINFOHEADER {
+    DWORD biSize;
+    LONG biWidth;
+    LONG biHeight;
+    WORD biPlanes;
+    WORD biBitCount;
+    DWORD biCompression;
+    DWORD biSizeImage;
+    LONG biXPelsPerMeter;
+    LONG biYPelsPerMeter;
+    DWORD biClrUsed;
+    DWORD biClrImportant;
+};
+struct RGBQUAD {
+    BYTE rgbBlue;
+    BYTE rgbGreen;
+    BYTE rgbRed;
+    BYTE rgbReserved;
+};
+struct BITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[1];
+};
+static_assert(sizeof(BITMAPFILEHEADER) == 14 && sizeof(BITMAPINFOHEADER) == 40);
+#define BI_RGB 0
+#define DIB_RGB_COLORS 0
+
 struct BITMAP {
     LONG bmType;
     LONG bmWidth;
@@ -110,6 +148,7 @@ struct BITMAP {
 #define PLANES 14
 #define NUMCOLORS 24
 #define RASTERCAPS 38
+#define RC_PALETTE 0x0100 // never set: the screen is true colour
 #define LOGPIXELSX 88
 #define LOGPIXELSY 90
 #define PHYSICALWIDTH 110

@@ -23,6 +23,7 @@ using HBRUSH = HGDIOBJ;
 using HFONT = HGDIOBJ;
 using HBITMAP = HGDIOBJ;
 using HRGN = HGDIOBJ;
+using HPALETTE = HGDIOBJ;
 
 using COLORREF = DWORD;
 #define RGB(r, g, b)                                                                                                   \

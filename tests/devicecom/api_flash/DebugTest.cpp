@@ -1,6 +1,7 @@
 // The device's debug log with its catalogue texts, the flash map check, the bridge's refusals and
 // the file table, against the simulated device.
 #include "ApiFlashFixture.h"
+#include "LogCapture.h"
 #include "OfflineTestSupport.h"
 
 #include <fstream>
@@ -37,6 +38,10 @@ std::string FileText(const std::string& path) {
 
 class Debugging : public ApiFlash {
 protected:
+    void QueueDebug(const sim::Bytes& batch) {
+        std::lock_guard guard(ring->lock);
+        ring->debugBatches.push_back(batch);
+    }
     std::string Messages() {
         CComBSTR messages;
         EXPECT_EQ(connection->GetDbgMsges(&messages), S_OK);
@@ -45,10 +50,19 @@ protected:
 };
 
 TEST_F(Debugging, RecordsComeNewestFirstWithCatalogueTexts) {
-    SetRecord(114, Join({Bytes("noise"), DebugRecord(kSecondDay, 0xB3, Join({Le(0x0402, 2), Bytes("abc")})),
-                         DebugRecord(kSecondDay + 3661, '4', Bytes("hello\r"))}));
+    QueueDebug(Join({Bytes("noise"), DebugRecord(kSecondDay, 0xB3, Join({Le(0x0402, 2), Bytes("abc")})),
+                     DebugRecord(kSecondDay + 3661, '4', Bytes("hello\r"))}));
     EXPECT_EQ(Messages(), "02.01.1980 01:01:01 INFO      hello\r\n"
                           "02.01.1980 00:00:00 WARNING   Debug is off. There are no debug messages.abc\r\n");
+}
+
+TEST_F(Debugging, EachBatchIsReadOnceAsTheBufferDrains) {
+    QueueDebug(DebugRecord(0, '4', Bytes("A")));
+    QueueDebug(DebugRecord(0, '4', Bytes("B")));
+    EXPECT_EQ(Messages(), "01.01.1980 00:00:00 INFO      A\r\n");
+    EXPECT_EQ(Messages(), "01.01.1980 00:00:00 INFO      B\r\n");
+    EXPECT_EQ(Messages(), "");
+    EXPECT_EQ(Received(114).size(), 3u);
 }
 
 TEST_F(Debugging, UnknownLevelsNumbersAndDamagedRecords) {
@@ -69,7 +83,7 @@ TEST_F(Debugging, UnknownLevelsNumbersAndDamagedRecords) {
         {{}, ""},
     };
     for (const Case& c : cases) {
-        SetRecord(114, c.reply);
+        QueueDebug(c.reply);
         EXPECT_EQ(Messages(), c.messages);
     }
 }
@@ -85,6 +99,20 @@ TEST_F(Debugging, SwitchingTheLogAndMissingLink) {
     CComBSTR none;
     EXPECT_EQ(bare->GetDbgMsges(&none), S_OK);
     EXPECT_FALSE(none);
+}
+
+TEST_F(Debugging, SwitchingFailsWhenTheDeviceRefuses) {
+    device.SetHandler(113, [](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+        return sim::SimReply{static_cast<std::uint16_t>(-1), {}};
+    });
+    testsupport::LogCapture log;
+    EXPECT_EQ(connection->DbgOnOff(CComVariant(true)), S_FALSE);
+    EXPECT_TRUE(log.Logged("CVardoConnection::DbgOnOff - Send-Receive Failed"));
+    // Another answer of the device is its own: the switch counts as done.
+    device.SetHandler(113, [](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+        return sim::SimReply{0, {}};
+    });
+    EXPECT_EQ(connection->DbgOnOff(CComVariant(true)), S_OK);
 }
 
 TEST_F(Debugging, FlashMapIsWrittenToTheFile) {

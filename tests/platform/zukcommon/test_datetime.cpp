@@ -177,6 +177,15 @@ TEST(DateTime, FormatSpecialUsesStrftimeCodes) {
     EXPECT_EQ(value.Format_special("%H\xB0 M\xE4rz"), CString("07\xB0 M\xE4rz"));
 }
 
+TEST(DateTime, FormatSpecialGivesGermanNamesWhenSwitched) {
+    const CDateTime value(kMarch5th2024);
+    CDateTime::SetGermanNames(true);
+    EXPECT_EQ(value.Format_special("%a %A %b %B %W %%a"), CString("Di Dienstag M\xE4r M\xE4rz 10 %a"));
+    EXPECT_EQ(CDateTime(46371.99998842592).Format_special("%A, %d. %B"), CString("Dienstag, 15. Dezember"));
+    CDateTime::SetGermanNames(false);
+    EXPECT_EQ(value.Format_special("%a %B"), CString("Tue March"));
+}
+
 TEST(DateTime, AddingSpans) {
     CDateTime value;
     value.SetDateTime(2024, 2, 28, 12, 0, 0);

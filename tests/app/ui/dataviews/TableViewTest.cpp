@@ -18,6 +18,10 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOListCtrl.h"
 #include "app/ui/dataviews/CVARDOExportText.h"
+#include "app/ui/dataviews/CVARDOGraphicCtrl.h"
+#include "afxwin/gdi/CDC.h"
+#include <QDir>
+#include <QImage>
 #include "com/CComVariant.h"
 #include "zukcommon/CDateTime.h"
 
@@ -413,6 +417,59 @@ TEST_F(TableView, ChannelsTheModelDropsLeaveTheTable) {
     ASSERT_TRUE(Table().FillListCtrlWithValues());
     EXPECT_EQ(List().GetItemText(0, 2), "") << "the dropped channels fill nothing";
     Shot(&Table(), "CVARDOTableFormView", "dropped");
+}
+
+// The chart over the temperature read from the flash ring: two days from 29.03.2025 00:00 at 6-hour
+// ticks, the value axis widened from 20..44 to 17..47, the curve through the samples, the
+// day line at 30.03.2025 and the yellow summer-time line from its start at 02:00 on. Then the
+// program read-out drops the channel: the chart forgets its id and draws only the empty plot.
+TEST_F(TableView, TheChartDrawsTheReadChannelAndDropsItWhenTheModelDoes) {
+    ReadFromDataTree();
+    auto* temperature = dynamic_cast<CVARDOChannel*>(Model().getChannelWithId(Key(kTemperatureId)));
+    ASSERT_NE(temperature, nullptr);
+    CVARDOGraphicCtrl chart(&Table());
+    chart.SetDocument(&doc);
+    chart.m_rectPlot = CRect(60, 40, 560, 340);
+    chart.AddChannel(Key(kTemperatureId));
+    chart.SetSelectedChannel(Key(kTemperatureId));
+    QImage image(640, 420, QImage::Format_ARGB32_Premultiplied);
+    auto draw = [&] {
+        image.fill(QColor(212, 208, 200));
+        CDC dc;
+        dc.BeginOn(&image);
+        chart.Redraw(&dc);
+    };
+    draw();
+    QDir().mkpath(ZUK_ARTEFACT_DIR);
+    image.save(QString(ZUK_ARTEFACT_DIR) + "/CVARDOGraphicCtrl-temperature.png");
+
+    EXPECT_NEAR(chart.GetViewStart(), COleDateTime(2025, 3, 29, 0, 0, 0).m_dt, 1e-6);
+    EXPECT_NEAR(chart.GetViewEnd(), COleDateTime(2025, 3, 31, 0, 0, 0).m_dt, 1e-6);
+    EXPECT_EQ(chart.GetZoomLevel(), 3);
+    EXPECT_DOUBLE_EQ(chart.GetValueMinimum(), 17.0);
+    EXPECT_DOUBLE_EQ(chart.GetValueMaximum(), 47.0);
+    auto at = [&](int x, int y) { return image.pixelColor(x, y).rgb() & 0xFFFFFF; };
+    const COLORREF curve = temperature->GetColor();
+    // 250 pixels a day, 10 pixels a degree: 10:00 (25.0 degrees) lies at 164, 260.
+    EXPECT_EQ(at(164, 260), QColor(GetRValue(curve), GetGValue(curve), GetBValue(curve)).rgb() & 0xFFFFFF);
+    EXPECT_EQ(at(200, 200), 0xFFFFFFu) << "the plot is white between its lines";
+    EXPECT_EQ(at(200, 40), 0x000000u) << "the plot's black frame";
+    EXPECT_EQ(at(310, 115), 0x323232u) << "the major line of 30.03.2025 00:00";
+    EXPECT_EQ(at(450, 340), 0xFFFF00u) << "summer time on the bottom edge";
+    EXPECT_NE(at(320, 340), 0xFFFF00u) << "no summer time before 02:00";
+
+    const CString readout = chart.GetReadoutText(CPoint(164, 200));
+    EXPECT_EQ(readout.Find(temperature->GetName() + " - 29.03.2025 10:00:00 "), 0) << readout.GetString();
+    EXPECT_EQ(readout.Right(temperature->GetUnit().GetLength() + 3), " [" + temperature->GetUnit() + "]");
+    EXPECT_EQ(chart.GetReadoutText(CPoint(600, 200)), "") << "off the plot";
+
+    Model().RemoveAllPrograms();
+    chart.InvalidateViewRange();
+    draw();
+    EXPECT_TRUE(chart.GetChannelIds().empty());
+    EXPECT_EQ(chart.GetSelectedChannel(), "");
+    EXPECT_EQ(at(164, 260), 0xFFFFFFu) << "nothing is drawn of the dropped channel";
+    EXPECT_EQ(chart.GetReadoutText(CPoint(164, 200)), "");
 }
 
 } // namespace

@@ -175,12 +175,15 @@ TEST_F(DataTreeTest, DeletingReadDataAnsweredJaRemovesTheProgramsFromModelAndTre
     EXPECT_FALSE(Enabled(Data(), ID_VARDO_REMOVE_READ_DATA));
 }
 
-// The table shows channels of the programs that go: it lets them go while they still exist.
-TEST_F(DataTreeTest, DeletingReadDataEmptiesTheTableBeforeTheProgramsGo) {
+// The table and the chart show channels of the programs that go: they let them go while they
+// still exist, so that neither is left with them when the tree's deletion then fails.
+TEST_F(DataTreeTest, DeletingReadDataEmptiesTheTableAndChartBeforeTheProgramsGo) {
     ASSERT_TRUE(Data().UpdateTreeView());
     Data().SelectItem(ItemWithLabel(Data(), "Zentrale"));
     int programsAtRemove = -1;
+    int programsAtChartRemove = -1;
     frame->table.removing = [&] { programsAtRemove = central->GetCountPrograms(); };
+    frame->graphic.removing = [&] { programsAtChartRemove = central->GetCountPrograms(); };
     {
         ModalResponder responder;
         CString question;
@@ -188,7 +191,9 @@ TEST_F(DataTreeTest, DeletingReadDataEmptiesTheTableBeforeTheProgramsGo) {
         Command(Data(), ID_VARDO_REMOVE_READ_DATA);
     }
     frame->table.removing = nullptr;
+    frame->graphic.removing = nullptr;
     EXPECT_EQ(programsAtRemove, 1);
+    EXPECT_EQ(programsAtChartRemove, 1);
     EXPECT_EQ(central->GetCountPrograms(), 0);
 }
 

@@ -111,7 +111,13 @@ public:
 };
 class GraphicForm : public RecordingForm<CVARDOGraphicFormView> {
 public:
-    void Remove() override { Record("remove"); }
+    void Remove() override {
+        Record("remove");
+        if (removing)
+            removing();
+    }
+    // Runs at each Remove, to see what the model holds then.
+    std::function<void()> removing;
     void AddChannel(const CString& id) override { Record("add " + std::string(id)); }
 };
 class NetworkVariableForm : public RecordingForm<CVARDONetworkVariableFormView> {

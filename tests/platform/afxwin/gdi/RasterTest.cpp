@@ -5,6 +5,7 @@
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CPaintDC.h"
+#include "afxwin/gdi/CPalette.h"
 #include "afxwin/gdi/CRgn.h"
 #include "afxwin/gdi/SystemFont.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -386,6 +387,41 @@ TEST(RasterOps, DeviceCapsOfTheScreen) {
     EXPECT_EQ(target.dc.GetDeviceCaps(HORZRES), GetSystemMetrics(SM_CXSCREEN));
     EXPECT_EQ(target.dc.GetDeviceCaps(BITSPIXEL), 32);
     EXPECT_FALSE(target.dc.IsPrinting());
+}
+
+// A bitmap read as a 32-bit DIB: the header call fills the sizes, the rows come bottom up for a
+// positive height and top down for a negative one, a bit count other than 32 gives nothing, and
+// palettes change nothing on the true-colour screen.
+TEST(RasterOps, DibBitsComeBottomUpWithTheirHeader) {
+    RasterDC screen;
+    MemoryDC memory(screen.dc, 3, 2, RGB(0, 0, 255));
+    memory.dc.FillSolidRect(0, 0, 1, 1, RGB(255, 0, 0));
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    ASSERT_EQ(GetDIBits(memory.dc, memory.bitmap, 0, 2, nullptr, &info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(info.bmiHeader.biWidth, 3);
+    EXPECT_EQ(info.bmiHeader.biHeight, 2);
+    EXPECT_EQ(info.bmiHeader.biBitCount, 32);
+    EXPECT_EQ(info.bmiHeader.biSizeImage, 24u);
+    EXPECT_EQ(info.bmiHeader.biCompression, static_cast<DWORD>(BI_RGB));
+    std::vector<BYTE> bits(24, 0x55);
+    ASSERT_EQ(GetDIBits(memory.dc, memory.bitmap, 0, 2, bits.data(), &info, DIB_RGB_COLORS), 2);
+    // Blue, green, red, unused: the red top-left pixel is the first of the second (upper) row.
+    EXPECT_EQ(std::vector<BYTE>(bits.begin() + 12, bits.begin() + 15), (std::vector<BYTE>{0, 0, 255}));
+    EXPECT_EQ(std::vector<BYTE>(bits.begin(), bits.begin() + 3), (std::vector<BYTE>{255, 0, 0}));
+    info.bmiHeader.biHeight = -2;
+    ASSERT_EQ(GetDIBits(memory.dc, memory.bitmap, 0, 2, bits.data(), &info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(std::vector<BYTE>(bits.begin(), bits.begin() + 3), (std::vector<BYTE>{0, 0, 255}));
+    info.bmiHeader.biBitCount = 24;
+    EXPECT_EQ(GetDIBits(memory.dc, memory.bitmap, 0, 2, bits.data(), &info, DIB_RGB_COLORS), 0);
+    EXPECT_EQ(GetDIBits(memory.dc, nullptr, 0, 2, nullptr, &info, DIB_RGB_COLORS), 0);
+
+    CPalette palette;
+    EXPECT_EQ(memory.dc.SelectPalette(&palette, FALSE), nullptr);
+    EXPECT_EQ(memory.dc.RealizePalette(), 0u);
+    EXPECT_EQ(SelectPalette(memory.dc, palette, FALSE), nullptr);
+    EXPECT_EQ(RealizePalette(memory.dc), 0u);
+    EXPECT_EQ(screen.dc.GetDeviceCaps(RASTERCAPS) & RC_PALETTE, 0);
 }
 
 } // namespace

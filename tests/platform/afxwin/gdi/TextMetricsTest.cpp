@@ -195,3 +195,57 @@ TEST(TextMetrics, HeightsCountInTheLogicalUnitsOfTheDcTheFontIsIn) {
 }
 
 } // namespace
+
+namespace {
+
+// The box of pixels darker than white: left, top, right, bottom (inclusive); all -1 for none.
+QRect InkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 200)
+                box = box.isNull() ? QRect(x, y, 1, 1) : box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+// A font turned by 900 tenths of a degree draws its text upward from the reference point, which
+// stays the top-left corner of the turned cell: the ink lies right of the point and above it,
+// taller than it is wide; an upright font draws it right of the point and below it.
+TEST(TextMetrics, ATurnedFontRunsUpwardFromTheCellsTopLeftCorner) {
+    for (const LONG escapement : {0L, 900L}) {
+        SCOPED_TRACE(escapement);
+        LOGFONT logFont{};
+        std::strncpy(logFont.lfFaceName, "Arial", LF_FACESIZE - 1);
+        logFont.lfHeight = 14;
+        logFont.lfEscapement = escapement;
+        logFont.lfOrientation = escapement;
+        CFont font;
+        ASSERT_TRUE(font.CreateFontIndirect(&logFont));
+        QImage image(160, 160, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        CDC dc;
+        dc.BeginOn(&image);
+        CFont* old = dc.SelectObject(&font);
+        TEXTMETRIC metrics{};
+        ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+        const int width = dc.GetTextExtent("HHHHHH").cx;
+        dc.TextOut(60, 100, "HHHHHH");
+        dc.SelectObject(old);
+        const QRect ink = InkBox(image);
+        ASSERT_FALSE(ink.isNull());
+        if (escapement == 0) {
+            EXPECT_GE(ink.left(), 60);
+            EXPECT_GE(ink.top(), 100);
+            EXPECT_LE(ink.bottom(), 100 + metrics.tmHeight);
+            EXPECT_GT(ink.width(), ink.height());
+        } else {
+            EXPECT_GE(ink.left(), 60);
+            EXPECT_LE(ink.right(), 60 + metrics.tmHeight);
+            EXPECT_LE(ink.bottom(), 100);
+            EXPECT_GE(ink.top(), 100 - width - 1);
+            EXPECT_GT(ink.height(), ink.width());
+        }
+    }
+}
+
+} // namespace
