@@ -2,6 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "afxwin/dialogs/CDataExchange.h"
 #include "app/ui/Resource.h"
 
 namespace {
