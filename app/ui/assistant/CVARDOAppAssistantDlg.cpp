@@ -12,6 +12,7 @@
 #include "app/ui/assistant/CVARDOAssistantPropPage.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/HideSheetButtons.h"
 
 #include <algorithm>
 
@@ -103,10 +104,7 @@ void CVARDOAppAssistantDlg::RegisterSheet(UINT nPlaceId) {
     place->ShowWindow(SW_HIDE);
     m_sheet.Create(this, WS_CHILD | WS_VISIBLE);
     // The assistant's own buttons act for the sheet, which shows none of its own.
-    for (int id :
-         {static_cast<int>(IDOK), static_cast<int>(IDCANCEL), static_cast<int>(ID_APPLY_NOW), static_cast<int>(IDHELP)})
-        if (CWnd* button = m_sheet.GetDlgItem(id))
-            button->ShowWindow(SW_HIDE);
+    vardo::HideSheetButtons(m_sheet);
     if (m_sheet.GetPageCount() > 0) {
         m_sheet.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
         m_sheet.ModifyStyle(0, WS_TABSTOP);

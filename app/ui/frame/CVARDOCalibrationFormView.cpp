@@ -6,6 +6,7 @@
 #include "app/ui/pages/CVARDORelayPropPage.h"
 #include "app/ui/pages/CVARDOStatePropPage.h"
 #include "app/ui/pages/CVARDOTempSensorPropPage.h"
+#include "app/ui/framework/HideSheetButtons.h"
 
 #include "afxwin/controls/CTabCtrl.h"
 #include "afxwin/gdi/CDC.h"
@@ -58,6 +59,8 @@ BOOL CVARDOCalibrationFormView::Create(LPCSTR lpszClassName, LPCSTR lpszWindowNa
             DestroyWindow();
             return FALSE;
         }
+        // The pages apply through their own buttons.
+        vardo::HideSheetButtons(*m_pSheet);
         FitSheet();
         return TRUE;
     });

@@ -17,6 +17,7 @@
 #include "app/ui/pages/CVARDOTcpIpTargetsPropPage.h"
 #include "app/ui/pages/CVARDOTelephoneTargetsPropPage.h"
 #include "app/ui/pages/CVARDOTimePropPage.h"
+#include "app/ui/framework/HideSheetButtons.h"
 
 #include "afxwin/controls/CTabCtrl.h"
 #include "afxwin/gdi/CDC.h"
@@ -117,6 +118,8 @@ BOOL CVARDOConfigFormView::Initialize() {
                 DestroyWindow();
                 return FALSE;
             }
+            // The pages apply through their own buttons.
+            vardo::HideSheetButtons(*m_pSheet);
             m_bSheetCreated = TRUE;
         }
         return TRUE;

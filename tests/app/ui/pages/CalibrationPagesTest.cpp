@@ -120,6 +120,8 @@ TEST_F(CalibrationPages, TheCalibrationTabHoldsTheSheetThatFillsTheView) {
     Calibration().GetClientRect(&view);
     CalibrationSheet().GetWindowRect(&sheet);
     EXPECT_EQ(sheet.Size(), view.Size());
+    for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW})
+        EXPECT_FALSE(CalibrationSheet().GetDlgItem(id)->IsWindowVisible()) << "the pages apply through their own buttons";
     Shot(*frame, "CVARDOCalibrationFormView-sheet");
 }
 

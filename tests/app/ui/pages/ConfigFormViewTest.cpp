@@ -49,6 +49,8 @@ TEST_F(ConfigPages, FirstEditionSheetHoldsElevenPagesInOneRow) {
     Form().GetClientRect(&view);
     Sheet().GetWindowRect(&sheet);
     EXPECT_EQ(sheet.Size(), view.Size()) << "the sheet fills the view";
+    for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW})
+        EXPECT_FALSE(Sheet().GetDlgItem(id)->IsWindowVisible()) << "the pages apply through their own buttons";
     Shot(*frame, "CVARDOConfigFormView-sheet");
 }
 
