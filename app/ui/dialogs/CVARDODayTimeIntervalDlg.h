@@ -1,16 +1,12 @@
 // "Zeitintervalle" of a day program: the calendar in its interval mode, with "Heute", over
-// the timer editor's intervals. OK writes the control's intervals back into the editor's working
-// intervals; Cancel leaves them. Size and place are kept across openings.
+// the timer editor's intervals.
 #pragma once
 
 #include "app/ui/controls/CVARDOCalendarCtrl.h"
-#include "app/ui/framework/CVARDOResizableDlg.h"
+#include "app/ui/dialogs/CVARDOTimeIntervalDlgBase.h"
 
-class CVARDOTimerDlg;
-
-class CVARDODayTimeIntervalDlg : public CVARDOResizableDlg {
+class CVARDODayTimeIntervalDlg : public CVARDOTimeIntervalDlgBase {
 public:
-    // `pEditor` is the parent and the editor whose intervals are shown.
     explicit CVARDODayTimeIntervalDlg(CVARDOTimerDlg* pEditor);
     ~CVARDODayTimeIntervalDlg() override;
 
@@ -18,13 +14,11 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
+    CWnd& IntervalControl() override { return m_control; }
+    BOOL WriteIntervals() override;
     void OnButtonToday();
-    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
-    CVARDOTimerDlg* m_pEditor;
     CVARDOCalendarCtrl m_control;
 };

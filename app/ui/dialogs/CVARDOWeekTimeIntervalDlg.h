@@ -1,16 +1,12 @@
-// "Zeitintervalle" of a week program: the time-interval control, over
-// the timer editor's intervals. OK writes the control's intervals back into the editor's working
-// intervals; Cancel leaves them. Size and place are kept across openings.
+// "Zeitintervalle" of a week program: the time-interval control over the timer editor's
+// intervals.
 #pragma once
 
 #include "app/ui/controls/CVARDOTimeIntervalCtrl.h"
-#include "app/ui/framework/CVARDOResizableDlg.h"
+#include "app/ui/dialogs/CVARDOTimeIntervalDlgBase.h"
 
-class CVARDOTimerDlg;
-
-class CVARDOWeekTimeIntervalDlg : public CVARDOResizableDlg {
+class CVARDOWeekTimeIntervalDlg : public CVARDOTimeIntervalDlgBase {
 public:
-    // `pEditor` is the parent and the editor whose intervals are shown.
     explicit CVARDOWeekTimeIntervalDlg(CVARDOTimerDlg* pEditor);
     ~CVARDOWeekTimeIntervalDlg() override;
 
@@ -18,13 +14,9 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-
-    void OnDestroy();
-    DECLARE_MESSAGE_MAP()
+    CWnd& IntervalControl() override { return m_control; }
+    BOOL WriteIntervals() override;
 
 private:
-    CVARDOTimerDlg* m_pEditor;
     CVARDOTimeIntervalCtrl m_control;
 };
