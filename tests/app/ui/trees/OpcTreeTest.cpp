@@ -51,7 +51,9 @@ class OpcTreeTest : public TreeProgram {
 protected:
     void SetUp() override {
         ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-        ASSERT_EQ(chdir(OPC_INSTALLED_DIR), 0);
+        // A copy of the installation of the test's own: the export writes beside the module.
+        fs::copy_file(fs::path(OPC_INSTALLED_DIR) / "VavOZEzuvev", fs::path(installed.Path()) / "VavOZEzuvev");
+        ASSERT_EQ(chdir(installed.Path().c_str()), 0);
         TreeProgram::SetUp();
         OpenWorkspace(treetest::SampleWorkspace());
         Opc().Initialize();
@@ -110,6 +112,7 @@ protected:
     void Tick() { Opc().SendMessage(WM_TIMER, ID_VARDO_OPC_SERVER_TIMER, 0); }
 
     char previous[4096] = {};
+    apptest::TempFolder installed{"opc-installed"};
     std::vector<pid_t> children;
 };
 
@@ -249,7 +252,7 @@ TEST_F(OpcTreeTest, TheExportWritesAConfigurationFileThatTheReaderReadsBack) {
     treetest::ExpectQuestion(responder, IDOK, question);
     Command(Opc(), ID_VARDO_OPC_EXPORT);
     EXPECT_EQ(question, "Wollen Sie wirklich die OPC Serverstruktur exportieren?");
-    const std::string path = std::string(OPC_INSTALLED_DIR) + "/VavOZEzuvev.config.xml";
+    const std::string path = installed.Path("VavOZEzuvev.config.xml");
     ASSERT_TRUE(fs::exists(path));
     CVARDONetworkCollection read;
     ASSERT_TRUE(read.OpenFromOpcConfigFile(path.c_str()));
@@ -294,7 +297,7 @@ TEST_F(OpcTreeTest, TheChannelPropertiesAreStoredAfterBeendenAndReachTheExported
     CString question;
     treetest::ExpectQuestion(responder, IDOK, question);
     Command(Opc(), ID_VARDO_OPC_EXPORT);
-    const std::string path = std::string(OPC_INSTALLED_DIR) + "/VavOZEzuvev.config.xml";
+    const std::string path = installed.Path("VavOZEzuvev.config.xml");
     ASSERT_TRUE(fs::exists(path));
     CVARDONetworkCollection read;
     ASSERT_TRUE(read.OpenFromOpcConfigFile(path.c_str()));
