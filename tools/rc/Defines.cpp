@@ -3,6 +3,7 @@
 #include <cctype>
 #include <fstream>
 #include <regex>
+#include <stdexcept>
 #include <vector>
 
 namespace rc {
@@ -96,6 +97,11 @@ struct Evaluator {
 
 } // namespace
 
+bool Defines::Add(const std::string& name, const std::string& value) {
+    const auto [entry, added] = m_values.emplace(name, value);
+    return added || entry->second == value;
+}
+
 bool Defines::ReadHeader(const std::string& path) {
     std::ifstream header(path, std::ios::binary);
     if (!header)
@@ -103,11 +109,12 @@ bool Defines::ReadHeader(const std::string& path) {
     const std::regex define(R"(^\s*#\s*define\s+([A-Za-z_][A-Za-z_0-9]*)\s+(.*?)\s*(//.*)?$)");
     std::string line;
     std::smatch match;
-    while (std::getline(header, line)) {
+    for (int number = 1; std::getline(header, line); ++number) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (std::regex_match(line, match, define) && !match[2].str().empty())
-            Add(match[1], match[2]);
+        if (std::regex_match(line, match, define) && !match[2].str().empty() && !Add(match[1], match[2]))
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": " + match[1].str() +
+                                     " is defined again as " + match[2].str() + ", was " + m_values[match[1]]);
     }
     return true;
 }

@@ -189,8 +189,8 @@ std::string ScriptParser::Text() {
     return token.text;
 }
 
-void ScriptParser::Directive(const std::string& line) {
-    std::istringstream words(line.substr(1));
+void ScriptParser::Directive(const Token& at) {
+    std::istringstream words(at.text.substr(1));
     std::string keyword;
     words >> keyword;
     if (keyword == "define") {
@@ -198,8 +198,8 @@ void ScriptParser::Directive(const std::string& line) {
         std::string value;
         words >> name;
         std::getline(words, value);
-        if (!value.empty())
-            m_defines.Add(name, value.substr(value.find_first_not_of(" \t")));
+        if (!value.empty() && !m_defines.Add(name, value.substr(value.find_first_not_of(" \t"))))
+            throw Fault(at, name + " is defined again with another value");
     } else if (keyword == "include") {
         std::string file;
         words >> file;
@@ -215,7 +215,7 @@ Script ScriptParser::Parse() {
     Placed placed;
     while (Peek().kind != Token::End) {
         if (Peek().kind == Token::Directive) {
-            Directive(Next().text);
+            Directive(Next());
             continue;
         }
         if (Accept("STRINGTABLE")) {

@@ -36,7 +36,7 @@ private:
     // The texts of the tokens from `start` to the current one, blank-separated.
     std::string TokensFrom(std::size_t start) const;
     std::string Text();
-    void Directive(const std::string& line);
+    void Directive(const Token& at);
 
     // The line of each resource by its kind and id.
     using Placed = std::map<std::pair<std::string, unsigned long>, int>;

@@ -25,13 +25,13 @@ int main(int argc, char** argv) {
     std::ostringstream text;
     text << input.rdbuf();
     rc::Defines defines;
-    for (int i = 3; i < argc; ++i)
-        if (!defines.ReadHeader(argv[i])) {
-            std::cerr << argv[i] << ": cannot be read\n";
-            return 1;
-        }
     const std::string folder = scriptPath.substr(0, scriptPath.rfind('/') + 1);
     try {
+        for (int i = 3; i < argc; ++i)
+            if (!defines.ReadHeader(argv[i])) {
+                std::cerr << argv[i] << ": cannot be read\n";
+                return 1;
+            }
         rc::ScriptParser parser(rc::Lexer::Tokens(text.str()), defines, folder);
         rc::Script script = parser.Parse();
         std::ostringstream generated;

@@ -67,6 +67,9 @@ TEST(ResourceCompiler, RefusesWhatItCannotReadWithLineAndReason) {
         {"100 RCDATA \"missing.bin\"\n", "cannot read"},
         {"1 TYPELIB \"server.tlb\"\n", ":1: unknown resource kind TYPELIB"},
         {"100 AVI \"clip.avi\"\n", ":1: unknown resource kind AVI"},
+        // One name with two numbers, as two merged headers may give it: the code would see the
+        // one and the script the other.
+        {"#define IDC_ONE 5\n#define IDC_ONE 5\n#define IDC_ONE 6\n", ":3: IDC_ONE is defined again with another value"},
     };
     for (const Case& c : cases) {
         Outcome outcome = Compile(c.script);

@@ -449,12 +449,12 @@ TEST_F(OpcChannelDialogsTest, TheIntervalPreselectsItsChoiceAndOkGivesTheTextBac
         CVARDOUpdateNetworkVariablesDlg dialog;
         dialog.m_strInterval = c.interval;
         responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
-            HWND list = ::GetDlgItem(shown, IDC_VARDO_UPDATE_INTERVAL);
+            HWND list = ::GetDlgItem(shown, IDC_VARDO_NETWORK_UPDATE_INTERVAL);
             EXPECT_EQ(static_cast<int>(::SendMessage(list, CB_GETCURSEL, 0, 0)), c.selected) << c.interval;
             EXPECT_EQ(static_cast<int>(::SendMessage(list, CB_GETCOUNT, 0, 0)), 8);
             if (c.choose >= 0) {
                 ::SendMessage(list, CB_SETCURSEL, static_cast<WPARAM>(c.choose), 0);
-                ::SendMessage(shown, WM_COMMAND, MAKELONG(IDC_VARDO_UPDATE_INTERVAL, CBN_SELCHANGE),
+                ::SendMessage(shown, WM_COMMAND, MAKELONG(IDC_VARDO_NETWORK_UPDATE_INTERVAL, CBN_SELCHANGE),
                               reinterpret_cast<LPARAM>(list));
             }
             afxwin::testing::SaveScreenshot(shown, "CVARDOUpdateNetworkVariablesDlg");

@@ -347,10 +347,10 @@ TEST_F(OpcTreeTest, TheUpdateIntervalIsStoredInTheNetworkAttributeAfterOk) {
     for (const auto& [answer, stored] : {std::pair{IDCANCEL, 60L}, std::pair{IDOK, 300L}}) {
         ModalResponder responder;
         responder.ExpectDriven(ModalKind::Dialog, [answer = answer](HWND dialog) {
-            HWND list = ::GetDlgItem(dialog, IDC_VARDO_UPDATE_INTERVAL);
+            HWND list = ::GetDlgItem(dialog, IDC_VARDO_NETWORK_UPDATE_INTERVAL);
             EXPECT_EQ(::SendMessage(list, CB_GETCURSEL, 0, 0), 5) << "60 seconds";
             ::SendMessage(list, CB_SETCURSEL, 7, 0);
-            ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDC_VARDO_UPDATE_INTERVAL, CBN_SELCHANGE),
+            ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDC_VARDO_NETWORK_UPDATE_INTERVAL, CBN_SELCHANGE),
                           reinterpret_cast<LPARAM>(list));
             ::SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(answer), 0);
         });
