@@ -18,6 +18,15 @@ set(ZUK_TEST_PCH_HEADERS
     <map> <memory> <set> <sstream> <string> <thread> <vector>)
 set(ZUK_TEST_QT_PCH_HEADERS ${ZUK_TEST_PCH_HEADERS} [["afxwin/testing/WindowTesting.h"]]
     [["afxwin/testing/ModalResponder.h"]] <QApplication> <QImage> <QTest> <QWidget>)
+# The headers that most of the program's windows read (the view, the document, the frame, the
+# application object, the data exchange), compiled once for the windowed library and once more for
+# the test programs that link it: a batch of sixteen of its sources spent a quarter of its time
+# and more reading them again.
+set(ZUK_APP_PCH_HEADERS
+    [["app/core/Guard.h"]] [["app/ui/Resource.h"]] [["app/ui/programview/CVARDOManagerView.h"]]
+    [["app/document/CVARDOManagerDoc.h"]] [["app/core/CVARDOManagerApp.h"]] [["app/ui/frame/CMainFrame.h"]]
+    [["afxwin/dialogs/CDataExchange.h"]] [["app/ui/framework/CVARDOMessageDlg.h"]] [["com/CComVariant.h"]]
+    <algorithm> <memory> <string> <vector>)
 # Qt's test module defines for every program the folders it was built from, which only its
 # QFINDTESTDATA reads (no test does); a precompiled header made with one folder's value is refused
 # by the others, so the window tests leave both undefined. The window tests and their header's
@@ -65,7 +74,18 @@ endfunction()
 
 # The target whose precompiled header a test program of these libraries reuses, made on first use.
 function(zuk_test_pch_target out libs)
-    if("Qt6::Widgets" IN_LIST libs OR "afxwin_testing" IN_LIST libs)
+    set(app_libs tbqapp app_ui_test_program app_document_test_support app_ui_control_host)
+    set(links_app FALSE)
+    foreach(app_lib ${app_libs})
+        if(app_lib IN_LIST libs)
+            set(links_app TRUE)
+        endif()
+    endforeach()
+    if(links_app)
+        set(pch zuk_test_app_pch)
+        set(headers ${ZUK_TEST_QT_PCH_HEADERS} ${ZUK_APP_PCH_HEADERS})
+        set(pch_libs tbqapp Qt6::Widgets zuk_test_qt_options)
+    elseif("Qt6::Widgets" IN_LIST libs OR "afxwin_testing" IN_LIST libs)
         set(pch zuk_test_qt_pch)
         set(headers ${ZUK_TEST_QT_PCH_HEADERS})
         set(pch_libs afxwin Qt6::Widgets zuk_test_qt_options)
@@ -90,6 +110,10 @@ function(zuk_add_test)
     target_precompile_headers(${T_NAME} REUSE_FROM ${pch})
     if(pch STREQUAL "zuk_test_qt_pch")
         target_link_libraries(${T_NAME} PRIVATE zuk_test_qt_options)
+    elseif(pch STREQUAL "zuk_test_app_pch")
+        # The shared header reads Qt's widget headers, which a program of the windowed library
+        # reaches only through the window layer.
+        target_link_libraries(${T_NAME} PRIVATE zuk_test_qt_options Qt6::Widgets)
     endif()
     # Test sources compile in batches too (see ZUK_UNITY_BUILD in CMakeLists.txt): their helpers
     # at file scope are unique within each test program.
