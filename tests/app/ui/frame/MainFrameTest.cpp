@@ -934,6 +934,23 @@ TEST_F(MainFrameTest, TheLanguageSwitchRenewsTheMenuAndTheAccelerators) {
     EXPECT_FALSE(english.m_bEnabled);
 }
 
+// The switch reaches the device server too, which then loads its texts of the new language:
+// without its English library beside it, it says so and keeps its own.
+TEST_F(MainFrameTest, TheLanguageSwitchReachesTheDeviceServer) {
+    WithView();
+    ASSERT_TRUE(Open());
+    doctest::SetProfile("UserName", "Monteur");
+    ModalResponder responder;
+    responder.Expect(ModalKind::Dialog, IDOK); // the user name
+    ASSERT_TRUE(doc.Initialize());
+    apptest::LogCapture log;
+    frame->SendMessage(WM_COMMAND, ID_VARDO_LANGUAGE_EN, 0);
+    const std::string lines = log.Lines();
+    EXPECT_NE(lines.find("CVARDOinterfaceApp::UpdateLanguage - loading component 'VARDOInterface_EN.dll' failed"),
+              std::string::npos)
+        << lines;
+}
+
 // After a switch the trees are built anew from the workspace: new items, the same content.
 TEST_F(MainFrameTest, TheLanguageSwitchRebuildsTheTrees) {
     WithView();
