@@ -1,5 +1,7 @@
 #include "win/Event.h"
 
+#include "win/SharedWord.h"
+
 #include <new>
 
 namespace win {
@@ -46,6 +48,10 @@ void Event::Set() {
     std::lock_guard<std::mutex> guard(Lock());
     m_state->signalled.store(1);
     WakeWaiters();
+    if (m_segment != nullptr) {
+        m_state->changes.fetch_add(1);
+        SharedWord::WakeAll(m_state->changes);
+    }
 }
 
 void Event::Reset() {

@@ -20,6 +20,9 @@ public:
 
     bool IsWaitable() const override { return true; }
     bool NeedsPolling() const override { return m_segment != nullptr; }
+    const std::atomic<std::uint32_t>* ChangeCounter() const override {
+        return m_segment != nullptr ? &m_state->changes : nullptr;
+    }
     bool TryAcquire(bool& abandoned) override;
     bool IsSignaled() override;
 
@@ -27,6 +30,7 @@ private:
     struct State {
         std::atomic<std::uint32_t> signalled;
         std::uint32_t manualReset;
+        std::atomic<std::uint32_t> changes; // counts the sets, for waiters in other processes
     };
 
     Event(std::unique_ptr<SharedSegment> segment, State* state);

@@ -4,7 +4,8 @@
 //
 // Waits keep no process-wide state: each object keeps the waiters that wait on it and wakes
 // them when it becomes signalled. Objects whose state another process can change (named events
-// and mutexes) cannot wake a waiter here, so waits on them also look again at short intervals.
+// and mutexes) cannot wake a waiter here: a wait on a named event alone sleeps on the event's
+// change counter in the shared memory; other waits on such objects look again at short intervals.
 #pragma once
 
 #include "win/WinBase.h"
@@ -45,6 +46,10 @@ public:
     virtual bool IsWaitable() const { return false; }
     // True when another process may signal the object.
     virtual bool NeedsPolling() const { return false; }
+    // For an object another process may signal: a word in the shared memory that changes
+    // whenever the object may have become signalled, so that a wait on this object alone sleeps
+    // on it (SharedWord) instead of looking again at short intervals. Null where there is none.
+    virtual const std::atomic<std::uint32_t>* ChangeCounter() const { return nullptr; }
 
     // Called with Lock() held. TryAcquire takes the signal as a successful wait does (resets an
     // automatic event, owns a mutex); `abandoned` tells a mutex whose owner ended without

@@ -4,6 +4,7 @@
 #include "win/Event.h"
 #include "win/FileMapping.h"
 #include "win/Mutex.h"
+#include "win/SharedWord.h"
 #include "win/Thread.h"
 
 #include <algorithm>
@@ -62,6 +63,10 @@ public:
         return true;
     }
 
+    // The change counter of the set's only object, when it has one.
+    const std::atomic<std::uint32_t>* LoneChangeCounter() const {
+        return m_objects.size() == 1 ? m_objects.front()->ChangeCounter() : nullptr;
+    }
     bool NeedsPolling() const {
         return std::any_of(m_objects.begin(), m_objects.end(), [](auto* object) { return object->NeedsPolling(); });
     }
@@ -111,7 +116,22 @@ private:
     std::vector<win::KernelObject*> m_lockOrder;
 };
 
+// A wait on one object that another process may signal and that counts its changes: sleeps on
+// the counter, read before each look so that a change in between ends the sleep at once.
+DWORD WaitOnChangeCounter(WaitSet& set, const std::atomic<std::uint32_t>& changes, DWORD milliseconds) {
+    const auto deadline = win::Clock::Deadline(milliseconds);
+    for (;;) {
+        const std::uint32_t seen = changes.load();
+        const DWORD result = set.TryAny();
+        if (result != WAIT_TIMEOUT || win::Clock::RealClock::now() >= deadline)
+            return result;
+        win::SharedWord::WaitWhile(changes, seen, deadline);
+    }
+}
+
 DWORD WaitOn(WaitSet& set, bool waitAll, DWORD milliseconds) {
+    if (const std::atomic<std::uint32_t>* changes = set.LoneChangeCounter())
+        return WaitOnChangeCounter(set, *changes, milliseconds);
     win::Waiter waiter;
     set.Attach(&waiter);
     const auto deadline = win::Clock::Deadline(milliseconds);

@@ -142,7 +142,7 @@ int CVARDOStatusBarCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         }
         // Set explicitly: this fixes the panes' order, whatever the child map's order is.
         SetPaneInfo(1, ID_PANE_CONNECTION, SBPS_NORMAL, 20 * average);
-        SetPaneInfo(2, ID_PANE_CLOCK, SBPS_NORMAL, 15 * average);
+        SetPaneInfo(2, ID_PANE_CLOCK, SBPS_NORMAL, std::max(15 * average, GetClockTextWidth()));
         SetPaneInfo(3, ID_PANE_TIME_SYNC, SBPS_NORMAL, 14);
         SetPaneInfo(4, ID_PANE_LANGUAGE, SBPS_NORMAL, 14);
         SetPaneInfo(5, ID_PANE_WEB, SBPS_NORMAL, 14);
@@ -176,6 +176,17 @@ int CVARDOStatusBarCtrl::GetAverageCharWidth() {
     dc->GetTextMetrics(&metrics);
     ReleaseDC(dc);
     return static_cast<int>(metrics.tmAveCharWidth);
+}
+
+// The width the clock's text takes in the bar's font, with the pane's inner margins: fifteen
+// average characters leave the seconds of "dd.mm.yyyy hh:mm:ss" outside a proportional font's pane.
+int CVARDOStatusBarCtrl::GetClockTextWidth() {
+    CDC* dc = GetDC();
+    if (dc == nullptr)
+        return 0;
+    const int width = dc->GetTextExtent("00.00.0000 00:00:00").cx + 8;
+    ReleaseDC(dc);
+    return width;
 }
 
 CString CVARDOStatusBarCtrl::GetWebAddress() const {

@@ -58,6 +58,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     int GetAverageCharWidth();
+    int GetClockTextWidth();
     void AddPaneToolTips();
     void ShowLanguageMenu(CPoint point, CVARDOManagerApp& app);
     void OpenWebAddress();

@@ -97,7 +97,12 @@ TEST_F(StatusBarTest, FivePanesFollowTheMessagePaneWithTheirWidthsIconsAndTips) 
     const int average = AverageWidth();
     ASSERT_GT(average, 0);
     EXPECT_EQ(PaneWidth(1), 20 * average);
-    EXPECT_EQ(PaneWidth(2), 15 * average);
+    // Fifteen average characters at least, and room for the whole clock text in the bar's font.
+    EXPECT_GE(PaneWidth(2), 15 * average);
+    CDC* dc = bar.GetDC();
+    ASSERT_NE(dc, nullptr);
+    EXPECT_GT(PaneWidth(2), dc->GetTextExtent("19.12.2026 13:28:05").cx);
+    bar.ReleaseDC(dc);
     EXPECT_EQ(PaneWidth(3), 14);
     EXPECT_EQ(PaneWidth(4), 14);
     EXPECT_EQ(PaneWidth(5), 14);
