@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(ConnectionTimers, FailedEchoesAreCountedThreeSecondsApartAndTheSixthDisconnects) {
-    win::Clock::SetScale(50.0);
+    win::Clock::SetScale(20.0);
     Connect();
     apptest::LogCapture log;
     echoAnswer = 1;
@@ -74,14 +74,17 @@ TEST_F(ConnectionTimers, FailedEchoesAreCountedThreeSecondsApartAndTheSixthDisco
                 tickOfCount[view->m_nEchoFailures] = ::GetTickCount();
             return !doc.IsDeviceConnected();
         },
-        10000));
+        30000));
     ASSERT_EQ(tickOfCount.size(), 5u);
-    // 3 s apart: never sooner, and far from the healthy minute even on a loaded machine.
+    // 3 s apart: far from the healthy minute even on a loaded machine, and not sooner. A count is
+    // seen some time after it happened, so one late look shortens the next gap: each gap is held
+    // to half the period, the four together to nearly four periods.
     for (int count = 2; count <= 5; ++count) {
         const DWORD apart = tickOfCount[count] - tickOfCount[count - 1];
-        EXPECT_GE(apart, 2500u) << count;
+        EXPECT_GE(apart, 1500u) << count;
         EXPECT_LE(apart, 20000u) << count;
     }
+    EXPECT_GE(tickOfCount[5] - tickOfCount[1], 10000u);
     EXPECT_EQ(view->m_nEchoFailures, 0);
     EXPECT_EQ(view->m_nEchoTimer, 0u);
     EXPECT_EQ(view->m_nIdleTimer, 0u);
