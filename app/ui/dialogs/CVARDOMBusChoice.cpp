@@ -1,10 +1,37 @@
 #include "app/ui/dialogs/CVARDOMBusChoice.h"
 
+#include "app/model/instructions/CVARDOMbusInstruction.h"
+#include "app/ui/Resource.h"
+
 #include <cstddef>
+#include <cstdlib>
+#include <iterator>
 
 namespace {
 
 constexpr const char* kMBusBaudRates[] = {"300", "2400", "9600", "19200"};
+constexpr const char* kMBusMediumNames[] = {"",
+                                            "Oil",
+                                            "Electricity",
+                                            "Gas",
+                                            "Heat (return/outlet)",
+                                            "Steam",
+                                            "Hot water",
+                                            "Water",
+                                            "Heat cost allocator",
+                                            "Compressed air",
+                                            "Cooling load meter (return/outlet)",
+                                            "Cooling load meter (flow/inlet)",
+                                            "Heat (flow/inlet)",
+                                            "Heat/Cooling load meter",
+                                            "Bus/System",
+                                            "Unknown medium",
+                                            "Cold water",
+                                            "Dual water",
+                                            "Pressure",
+                                            "A/D Converter"};
+constexpr const char* kMBusPages[] = {"7B", "5B"};
+constexpr unsigned long kMBusNoMediumCode = 0xff;
 
 } // namespace
 
@@ -33,4 +60,59 @@ BOOL CVARDOMBusChoice::Selected(const CComboBox& combo, std::span<const char* co
         return FALSE;
     text = texts[static_cast<std::size_t>(position)];
     return TRUE;
+}
+
+std::span<const char* const> CVARDOMBusChoice::MediumNames() {
+    return kMBusMediumNames;
+}
+
+std::span<const char* const> CVARDOMBusChoice::Pages() {
+    return kMBusPages;
+}
+
+CString CVARDOMBusChoice::MediumCodeText(int position) {
+    CString text;
+    text.Format("0x%x", position <= 0 ? static_cast<unsigned>(kMBusNoMediumCode) : static_cast<unsigned>(position));
+    return text;
+}
+
+int CVARDOMBusChoice::MediumPosition(const CString& codeText) {
+    const unsigned long code = std::strtoul(codeText.GetString(), nullptr, 16);
+    if (code == kMBusNoMediumCode)
+        return 0;
+    return code < std::size(kMBusMediumNames) ? static_cast<int>(code) : -1;
+}
+
+void CVARDOMBusChoice::ShowAddressing(CDialog& dialog, bool secondary) {
+    dialog.CheckDlgButton(IDC_VARDO_MBUS_SECONDARY, secondary ? BST_CHECKED : BST_UNCHECKED);
+    dialog.CheckDlgButton(IDC_VARDO_MBUS_PRIMARY, secondary ? BST_UNCHECKED : BST_CHECKED);
+    for (int id : {IDC_VARDO_MBUS_VERSION, IDC_VARDO_MBUS_MANUFACTURER, IDC_VARDO_MBUS_MEDIUM})
+        dialog.GetDlgItem(id)->EnableWindow(secondary);
+    for (int id : {IDC_VARDO_MBUS_PAGE, IDC_VARDO_MBUS_BAUD})
+        dialog.GetDlgItem(id)->EnableWindow(TRUE);
+}
+
+void CVARDOMBusChoice::StoreText(const CWnd& dialog, int id, CVARDOMbusInstruction* instruction, Setter set) {
+    CString text;
+    dialog.GetDlgItemText(id, text);
+    if (instruction != nullptr)
+        (instruction->*set)(text);
+}
+
+void CVARDOMBusChoice::StoreChoice(const CComboBox& combo, std::span<const char* const> texts,
+                                   CVARDOMbusInstruction* instruction, Setter set) {
+    CString text;
+    if (instruction != nullptr && Selected(combo, texts, text))
+        (instruction->*set)(text);
+}
+
+// A medium that no entry shows (no selection) keeps its stored code.
+void CVARDOMBusChoice::StoreMedium(CWnd& dialog, const CComboBox& combo, CVARDOMbusInstruction* instruction) {
+    const int position = combo.GetCurSel();
+    if (position < 0)
+        return;
+    const CString code = MediumCodeText(position);
+    dialog.SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, code);
+    if (instruction != nullptr)
+        instruction->SetMedium(code);
 }

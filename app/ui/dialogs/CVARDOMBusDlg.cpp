@@ -7,33 +7,8 @@
 #include "app/ui/dialogs/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/CVARDOMBusTemplateLine.h"
 
-#include <cstdlib>
-#include <iterator>
-
 namespace {
 
-constexpr const char* kMBusMediumNames[] = {"",
-                                            "Oil",
-                                            "Electricity",
-                                            "Gas",
-                                            "Heat (return/outlet)",
-                                            "Steam",
-                                            "Hot water",
-                                            "Water",
-                                            "Heat cost allocator",
-                                            "Compressed air",
-                                            "Cooling load meter (return/outlet)",
-                                            "Cooling load meter (flow/inlet)",
-                                            "Heat (flow/inlet)",
-                                            "Heat/Cooling load meter",
-                                            "Bus/System",
-                                            "Unknown medium",
-                                            "Cold water",
-                                            "Dual water",
-                                            "Pressure",
-                                            "A/D Converter"};
-constexpr const char* kMBusPages[] = {"7B", "5B"};
-constexpr unsigned long kMBusNoMediumCode = 0xff;
 constexpr int kMBusManufacturerLength = 3;
 // What a fresh editor shows before the instruction's values: "5B", "2400", "Default", no medium.
 constexpr int kMBusFirstPage = 1;
@@ -46,27 +21,6 @@ CVARDOMBusDlg::CVARDOMBusDlg(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD, pP
 }
 
 CVARDOMBusDlg::~CVARDOMBusDlg() = default;
-
-std::span<const char* const> CVARDOMBusDlg::MediumNames() {
-    return kMBusMediumNames;
-}
-
-std::span<const char* const> CVARDOMBusDlg::Pages() {
-    return kMBusPages;
-}
-
-CString CVARDOMBusDlg::MediumCodeText(int position) {
-    CString text;
-    text.Format("0x%x", position <= 0 ? static_cast<unsigned>(kMBusNoMediumCode) : static_cast<unsigned>(position));
-    return text;
-}
-
-int CVARDOMBusDlg::MediumPosition(const CString& codeText) {
-    const unsigned long code = std::strtoul(codeText.GetString(), nullptr, 16);
-    if (code == kMBusNoMediumCode)
-        return 0;
-    return code < std::size(kMBusMediumNames) ? static_cast<int>(code) : -1;
-}
 
 void CVARDOMBusDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
@@ -104,26 +58,17 @@ bool CVARDOMBusDlg::InitValues() {
     m_pMbusInstruction = EntryInstruction<CVARDOMbusInstruction>("Invalid Mbus instruction");
     if (m_pMbusInstruction == nullptr)
         return false;
-    CVARDOMBusChoice::Fill(m_comboMedium, kMBusMediumNames);
+    CVARDOMBusChoice::Fill(m_comboMedium, CVARDOMBusChoice::MediumNames());
     CVARDOMBusChoice::Fill(m_comboBaud, CVARDOMBusChoice::BaudRates());
     CVARDOMBusChoice::Fill(m_comboPort, CVARDOMBusTemplateLine::PortTexts());
-    CVARDOMBusChoice::Fill(m_comboPage, kMBusPages);
+    CVARDOMBusChoice::Fill(m_comboPage, CVARDOMBusChoice::Pages());
     m_comboPage.SetCurSel(kMBusFirstPage);
     m_comboPort.SetCurSel(0);
     m_comboMedium.SetCurSel(0);
     m_comboBaud.SetCurSel(kMBusFirstBaud);
-    SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, MediumCodeText(0));
+    SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, CVARDOMBusChoice::MediumCodeText(0));
     m_bInitialised = true;
     return true;
-}
-
-void CVARDOMBusDlg::ShowAddressing(bool secondary) {
-    CheckDlgButton(IDC_VARDO_MBUS_SECONDARY, secondary ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(IDC_VARDO_MBUS_PRIMARY, secondary ? BST_UNCHECKED : BST_CHECKED);
-    for (int id : {IDC_VARDO_MBUS_VERSION, IDC_VARDO_MBUS_MANUFACTURER, IDC_VARDO_MBUS_MEDIUM})
-        GetDlgItem(id)->EnableWindow(secondary);
-    for (int id : {IDC_VARDO_MBUS_PAGE, IDC_VARDO_MBUS_BAUD})
-        GetDlgItem(id)->EnableWindow(TRUE);
 }
 
 bool CVARDOMBusDlg::UpdateEditField() {
@@ -138,10 +83,10 @@ bool CVARDOMBusDlg::UpdateEditField() {
         SetDlgItemText(IDC_VARDO_MBUS_ADDRESS, instruction.GetAddress());
         SetDlgItemText(IDC_VARDO_MBUS_VERSION, instruction.GetVersion());
         SetDlgItemText(IDC_VARDO_MBUS_MANUFACTURER, instruction.GetManufacturer());
-        ShowAddressing(instruction.IsSecondary());
+        CVARDOMBusChoice::ShowAddressing(*this, instruction.IsSecondary());
         CheckDlgButton(IDC_VARDO_MBUS_SYNCHRONISE, instruction.IsSynchronise() ? BST_CHECKED : BST_UNCHECKED);
-        CVARDOMBusChoice::Select(m_comboPage, kMBusPages, instruction.GetPage());
-        m_comboMedium.SetCurSel(MediumPosition(instruction.GetMedium()));
+        CVARDOMBusChoice::Select(m_comboPage, CVARDOMBusChoice::Pages(), instruction.GetPage());
+        m_comboMedium.SetCurSel(CVARDOMBusChoice::MediumPosition(instruction.GetMedium()));
         CVARDOMBusChoice::Select(m_comboBaud, CVARDOMBusChoice::BaudRates(), instruction.GetBaud());
         CVARDOMBusChoice::Select(m_comboPort, CVARDOMBusTemplateLine::PortKeys(), instruction.GetPort());
         SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, instruction.GetMedium());
@@ -174,7 +119,7 @@ void CVARDOMBusDlg::OnRadioSecondary() {
     vardo::Guarded("CVARDOMBusDlg::OnRadioSecondary", [&] {
         if (!m_bInitialised)
             return;
-        ShowAddressing(true);
+        CVARDOMBusChoice::ShowAddressing(*this, true);
         m_pMbusInstruction->SetPrimary(0);
         m_pMbusInstruction->SetSecondary(1);
     });
@@ -184,73 +129,47 @@ void CVARDOMBusDlg::OnRadioPrimary() {
     vardo::Guarded("CVARDOMBusDlg::OnRadioPrimary", [&] {
         if (!m_bInitialised)
             return;
-        ShowAddressing(false);
+        CVARDOMBusChoice::ShowAddressing(*this, false);
         m_pMbusInstruction->SetPrimary(1);
         m_pMbusInstruction->SetSecondary(0);
     });
 }
 
-CString CVARDOMBusDlg::TextOf(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return text;
-}
-
-void CVARDOMBusDlg::StoreText(int id, void (CVARDOMbusInstruction::*set)(CString)) {
-    if (m_pMbusInstruction != nullptr)
-        (m_pMbusInstruction->*set)(TextOf(id));
-}
-
-void CVARDOMBusDlg::StoreChoice(const CComboBox& combo, std::span<const char* const> texts,
-                                void (CVARDOMbusInstruction::*set)(CString)) {
-    CString text;
-    if (m_pMbusInstruction != nullptr && CVARDOMBusChoice::Selected(combo, texts, text))
-        (m_pMbusInstruction->*set)(text);
-}
-
 void CVARDOMBusDlg::OnChangeEditMbusAddress() {
     vardo::Guarded("CVARDOMBusDlg::OnChangeEditMbusAddress",
-                   [&] { StoreText(IDC_VARDO_MBUS_ADDRESS, &CVARDOMbusInstruction::SetAddress); });
+                   [&] { CVARDOMBusChoice::StoreText(*this, IDC_VARDO_MBUS_ADDRESS, m_pMbusInstruction, &CVARDOMbusInstruction::SetAddress); });
 }
 
 void CVARDOMBusDlg::OnChangeEditManufacturer() {
     vardo::Guarded("CVARDOMBusDlg::OnChangeEditManufacturer",
-                   [&] { StoreText(IDC_VARDO_MBUS_MANUFACTURER, &CVARDOMbusInstruction::SetManufacturer); });
+                   [&] { CVARDOMBusChoice::StoreText(*this, IDC_VARDO_MBUS_MANUFACTURER, m_pMbusInstruction, &CVARDOMbusInstruction::SetManufacturer); });
 }
 
 void CVARDOMBusDlg::OnChangeEditVersion() {
     vardo::Guarded("CVARDOMBusDlg::OnChangeEditVersion",
-                   [&] { StoreText(IDC_VARDO_MBUS_VERSION, &CVARDOMbusInstruction::SetVersion); });
+                   [&] { CVARDOMBusChoice::StoreText(*this, IDC_VARDO_MBUS_VERSION, m_pMbusInstruction, &CVARDOMbusInstruction::SetVersion); });
 }
 
 void CVARDOMBusDlg::OnEditChangeComboPage() {
     vardo::Guarded("CVARDOMBusDlg::OnEditChangeComboPage",
-                   [&] { StoreChoice(m_comboPage, kMBusPages, &CVARDOMbusInstruction::SetPage); });
+                   [&] { CVARDOMBusChoice::StoreChoice(m_comboPage, CVARDOMBusChoice::Pages(), m_pMbusInstruction, &CVARDOMbusInstruction::SetPage); });
 }
 
 void CVARDOMBusDlg::OnEditChangeComboBaud() {
     vardo::Guarded("CVARDOMBusDlg::OnEditChangeComboBaud", [&] {
-        StoreChoice(m_comboBaud, CVARDOMBusChoice::BaudRates(), &CVARDOMbusInstruction::SetBaud);
+        CVARDOMBusChoice::StoreChoice(m_comboBaud, CVARDOMBusChoice::BaudRates(), m_pMbusInstruction, &CVARDOMbusInstruction::SetBaud);
     });
 }
 
 void CVARDOMBusDlg::OnEditChangeComboPort() {
     vardo::Guarded("CVARDOMBusDlg::OnEditChangeComboPort", [&] {
-        StoreChoice(m_comboPort, CVARDOMBusTemplateLine::PortKeys(), &CVARDOMbusInstruction::SetPort);
+        CVARDOMBusChoice::StoreChoice(m_comboPort, CVARDOMBusTemplateLine::PortKeys(), m_pMbusInstruction, &CVARDOMbusInstruction::SetPort);
     });
 }
 
-// A medium that no entry shows (no selection) keeps its stored code.
 void CVARDOMBusDlg::OnEditChangeComboMedium() {
-    vardo::Guarded("CVARDOMBusDlg::OnEditChangeComboMedium", [&] {
-        const int position = m_comboMedium.GetCurSel();
-        if (position < 0)
-            return;
-        const CString code = MediumCodeText(position);
-        SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, code);
-        if (m_pMbusInstruction != nullptr)
-            m_pMbusInstruction->SetMedium(code);
-    });
+    vardo::Guarded("CVARDOMBusDlg::OnEditChangeComboMedium",
+                   [&] { CVARDOMBusChoice::StoreMedium(*this, m_comboMedium, m_pMbusInstruction); });
 }
 
 void CVARDOMBusDlg::OnCheckSynchronise() {

@@ -10,8 +10,6 @@
 #include "afxwin/controls/CEdit.h"
 #include "app/ui/dialogs/CVARDOInstructionEditorDlg.h"
 
-#include <span>
-
 class CVARDOMbusInstruction;
 
 class CVARDOMBusDlg : public CVARDOInstructionEditorDlg {
@@ -24,16 +22,6 @@ public:
 
     bool UpdateEditField();
     bool ReadEditField();
-
-    // The medium names by list position: the empty entry, then "Oil" to "A/D Converter".
-    static std::span<const char* const> MediumNames();
-    // The code text a medium position stands for: "0xff" for the empty entry, otherwise the
-    // position in hexadecimal ("0x10" for "Cold water": stored workspaces carry these codes).
-    static CString MediumCodeText(int position);
-    // The list position a stored code text stands for, -1 when no entry shows it.
-    static int MediumPosition(const CString& codeText);
-    // "7B", "5B".
-    static std::span<const char* const> Pages();
 
     void OnRadioSecondary();
     void OnRadioPrimary();
@@ -54,12 +42,6 @@ protected:
 
 private:
     bool InitValues();
-    // The addressing mode into the radio pair and the enabling of the secondary fields.
-    void ShowAddressing(bool secondary);
-    CString TextOf(int id) const;
-    void StoreText(int id, void (CVARDOMbusInstruction::*set)(CString));
-    void StoreChoice(const CComboBox& combo, std::span<const char* const> texts,
-                     void (CVARDOMbusInstruction::*set)(CString));
 
     CVARDOMbusInstruction* m_pMbusInstruction = nullptr;
     bool m_bInitialised = false;
