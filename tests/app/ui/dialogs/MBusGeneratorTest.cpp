@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -144,6 +145,29 @@ protected:
     static void ClickControl(HWND dialog, int id) {
         QWidget* widget = afxwin::testing::WidgetOf(::GetDlgItem(dialog, id));
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+    }
+    // The options answered: the new-sheet or the current-sheet button, and the checks to turn on
+    // besides "Adresse", which a fresh profile has on.
+    void AnswerOptions(bool newSheet, std::initializer_list<int> checks) {
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [=](HWND dialog) {
+            ClickControl(dialog, newSheet ? IDC_VARDO_CHECK_NEW_PROGRAM : IDC_VARDO_CHECK_CURRENT_PROGRAM);
+            for (int id : checks)
+                if (::IsDlgButtonChecked(dialog, id) != BST_CHECKED)
+                    ClickControl(dialog, id);
+            ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        });
+    }
+    // The program's M-Bus entries as "name@cell".
+    static std::vector<std::string> Meters(const CVARDOWorkTable& sheet) {
+        std::vector<std::string> meters;
+        sheet.ForEachEntry([&](const CVARDOWorkTableEntry& entry) {
+            if (entry.GetTypeName() == "DEF_READ_MBUS")
+                meters.push_back(std::string(entry.GetName().GetString()) + "@" +
+                                 std::to_string(entry.GetYPosition() * 8 + entry.GetXPosition()));
+            return true;
+        });
+        std::sort(meters.begin(), meters.end());
+        return meters;
     }
     std::string Cell(int row, int column) { return generator->GetListCtrl().GetItemText(row, column).GetString(); }
 
@@ -340,6 +364,64 @@ TEST_F(MBusGenerator, TheOptionsComeFromTheProfileAndOnlyOKWritesThem) {
     });
     CVARDOCheckProgramsDlg again(generator.get());
     again.DoModal();
+}
+
+TEST_F(MBusGenerator, SelectedRowsBecomeMeterEntriesOfTheCurrentSheetAndASkippedRunAddsNothing) {
+    Read(Fixture("three-meters.csv"));
+    Select({0, 1, 2});
+    AnswerOptions(false, {IDC_VARDO_CHECK_SAME_NAME});
+    Press(IDOK);
+    const std::vector<std::string> placed = {"W\xE4rme 9@2", "Z\xE4hler 5@0", "Z\xE4hler 7@1"};
+    EXPECT_EQ(Meters(*program), placed);
+    CVARDOWorkTableEntry* heat = programView->GetWorkTableCollection()->getMBusEntryWithInstructions(
+        TRUE, "W\xE4rme 9", TRUE, "12345678", TRUE, FALSE);
+    ASSERT_NE(heat, nullptr);
+    const auto& meter = *dynamic_cast<CVARDOMbusInstruction*>(heat->GetInstruction());
+    EXPECT_EQ(meter.GetBaud(), "9600");
+    EXPECT_EQ(meter.GetManufacturer(), "ABC");
+    EXPECT_EQ(meter.GetMedium(), "0x4");
+    EXPECT_TRUE(meter.IsSecondary());
+    EXPECT_EQ(generator->m_hWnd, nullptr) << "the generator closes";
+    programView->ScrollToPosition(0, 0);
+    programView->UpdateWindow();
+    Screenshot(programView->m_hWnd, "CVARDOMBusReadChannelDlg-generated");
+
+    generator = std::make_unique<CVARDOMBusReadChannelDlg>(programView);
+    ASSERT_TRUE(generator->Create(CVARDOMBusReadChannelDlg::IDD, programView));
+    Read(Fixture("three-meters.csv"));
+    Select({0, 1, 2});
+    AnswerOptions(false, {});
+    int questions = 0;
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND question) {
+        ++questions;
+        ClickControl(question, IDC_VARDO_MBUS_EXIST_SKIP);
+        ClickControl(question, IDC_VARDO_MBUS_EXIST_NO_QUESTION);
+        afxwin::testing::SaveScreenshot(question, "CVARDOMbusChannelExistDlg");
+        ::SendMessage(question, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+    });
+    Press(IDOK);
+    EXPECT_EQ(questions, 1) << "asked once for all";
+    EXPECT_EQ(Meters(*program), placed);
+}
+
+TEST_F(MBusGenerator, TheNewSheetOptionFillsProgrammMBus1) {
+    std::string lines;
+    for (int meter = 0; meter < 100; ++meter)
+        lines += "M" + std::to_string(meter) + ";Prim\xE4r;" + std::to_string(meter) + ";;15;5B;2400;FF;0x7;;\r\n";
+    Write(Temp("hundred.csv"), lines);
+    Read(Temp("hundred.csv"));
+    generator->GetListCtrl().SetHeaderCheckedState(0, 2);
+    AnswerOptions(true, {});
+    Press(IDOK);
+    CVARDOWorkTableCollection& programs = *programView->GetWorkTableCollection();
+    ASSERT_EQ(programs.GetProgramCount(), 2);
+    CVARDOWorkTable* sheet = programs.GetProgramWithPosition("2");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetName(), "Programm M-Bus1");
+    const std::vector<std::string> meters = Meters(*sheet);
+    ASSERT_EQ(meters.size(), 100u) << "every row, the header box checked";
+    EXPECT_NE(std::find(meters.begin(), meters.end(), "M99@99"), meters.end());
+    EXPECT_TRUE(Meters(*program).empty());
 }
 
 } // namespace
