@@ -174,6 +174,21 @@ protected:
     std::unique_ptr<CVARDOMBusReadChannelDlg> generator;
 };
 
+TEST_F(MBusGenerator, TheProgramViewOpensOneGeneratorAtATime) {
+    ASSERT_TRUE(programView->CreateReadMBusChannelFromFileDialog());
+    CVARDOMBusReadChannelDlg* first = programView->m_pMBusReadChannelDlg.get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsWindowVisible());
+    EXPECT_EQ(first->GetParent(), nullptr) << "a window of its own";
+    EXPECT_FALSE(first->GetDlgItem(IDOK)->IsWindowEnabled()) << "nothing to generate yet";
+    const HWND firstWindow = first->m_hWnd;
+    ASSERT_TRUE(programView->CreateReadMBusChannelFromFileDialog());
+    EXPECT_FALSE(::IsWindow(firstWindow)) << "the one before is gone";
+    EXPECT_TRUE(programView->m_pMBusReadChannelDlg->IsWindowVisible());
+    programView->m_pMBusReadChannelDlg->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_EQ(programView->m_pMBusReadChannelDlg->m_hWnd, nullptr);
+}
+
 TEST_F(MBusGenerator, AThreeMeterTemplateGivesExactlyItsRows) {
     Read(Fixture("three-meters.csv"));
     ASSERT_EQ(generator->GetEntryCount(), 3) << "the empty line counts for nothing";
