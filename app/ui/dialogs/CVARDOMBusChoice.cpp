@@ -1,7 +1,9 @@
 #include "app/ui/dialogs/CVARDOMBusChoice.h"
 
 #include "app/model/instructions/CVARDOMbusInstruction.h"
+#include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -31,6 +33,7 @@ constexpr const char* kMBusMediumNames[] = {"",
                                             "Pressure",
                                             "A/D Converter"};
 constexpr const char* kMBusPages[] = {"7B", "5B"};
+constexpr UINT kMBusEndString = 33561;
 constexpr unsigned long kMBusNoMediumCode = 0xff;
 
 } // namespace
@@ -115,4 +118,12 @@ void CVARDOMBusChoice::StoreMedium(CWnd& dialog, const CComboBox& combo, CVARDOM
     dialog.SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, code);
     if (instruction != nullptr)
         instruction->SetMedium(code);
+}
+
+void CVARDOMBusChoice::ShowNotice(CWnd& parent, const CString& text) {
+    CVARDOMessageDlg message(&parent);
+    message.m_strText = text;
+    message.m_strCancelText = vardo::LoadText(kMBusEndString);
+    message.m_bShowOk = FALSE;
+    message.DoModal();
 }

@@ -38,6 +38,9 @@ public:
                             CVARDOMbusInstruction* instruction, Setter set);
     static void StoreMedium(CWnd& dialog, const CComboBox& combo, CVARDOMbusInstruction* instruction);
 
+    // The M-Bus dialogs' notices: the message dialog with `text` and only its "Beenden" button.
+    static void ShowNotice(CWnd& parent, const CString& text);
+
     // Empties the list and adds `texts` in their order.
     static void Fill(CComboBox& combo, std::span<const char* const> texts);
     // Selects the first of `texts` equal to `value` (case ignored), or nothing; the position or -1.

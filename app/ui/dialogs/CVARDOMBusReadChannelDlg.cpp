@@ -8,7 +8,7 @@
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOMBusTemplateLine.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/dialogs/CVARDOMBusChoice.h"
 
 #include <iterator>
 
@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kGeneratorRowType = "INSTRUCTION";
 constexpr int kGeneratorMeterType = 10;
-constexpr UINT kGeneratorEndString = 33561;
 constexpr int kGeneratorHeaderImageSize = 16;
 constexpr int kGeneratorUncheckedImage = 1;
 constexpr int kGeneratorCheckedImage = 2;
@@ -267,11 +266,7 @@ void CVARDOMBusReadChannelDlg::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {
 void CVARDOMBusReadChannelDlg::ShowNotice(UINT stringId, const CString& argument) {
     CString text;
     text.Format(vardo::LoadText(stringId), argument.GetString());
-    CVARDOMessageDlg message(this);
-    message.m_strText = text;
-    message.m_strCancelText = vardo::LoadText(kGeneratorEndString);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
+    CVARDOMBusChoice::ShowNotice(*this, text);
 }
 
 void CVARDOMBusReadChannelDlg::OnCancel() {

@@ -7,7 +7,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/CVARDOMBusTemplateLine.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 
 #include <cstdlib>
 
@@ -33,7 +32,6 @@ constexpr int kSyncFirstC = 1;
 constexpr int kSyncFirstBaud = 1;
 
 constexpr UINT kSyncInvalidFieldString = 33286;
-constexpr UINT kSyncEndString = 33561;
 // The device keeps A in one byte.
 constexpr long kSyncHighestA = 255;
 constexpr long kSyncHighestC = 0xFF;
@@ -156,11 +154,7 @@ BOOL CVARDOMBusSyncDlg::ReadEditField() {
 void CVARDOMBusSyncDlg::RefuseField(const char* field, const char* lowest, const char* highest) {
     CString text;
     text.Format(vardo::LoadText(kSyncInvalidFieldString), field, lowest, highest);
-    CVARDOMessageDlg message(this);
-    message.m_strText = text;
-    message.m_strCancelText = vardo::LoadText(kSyncEndString);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
+    CVARDOMBusChoice::ShowNotice(*this, text);
 }
 
 BOOL CVARDOMBusSyncDlg::TestProperty() {
