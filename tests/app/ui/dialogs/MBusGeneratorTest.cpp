@@ -4,6 +4,8 @@
 // every nested dialog.
 #include "EditorHost.h"
 
+#include "ProgramHandlers.h"
+
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -20,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -417,6 +420,50 @@ TEST_F(MBusGenerator, SelectedRowsBecomeMeterEntriesOfTheCurrentSheetAndASkipped
     Press(IDOK);
     EXPECT_EQ(questions, 1) << "asked once for all";
     EXPECT_EQ(Meters(*program), placed);
+}
+
+// The device's M-Bus read records by entry name, out of the working table the device received:
+// entry records one after the other, each its 16-bit length first, the 56-byte header (kind at
+// offset 4, name at 6) and the instruction record.
+std::map<std::string, sim::Bytes> MeterRecords(const sim::Bytes& table) {
+    constexpr std::size_t kHeader = 56;
+    constexpr std::uint8_t kMeterKind = 10;
+    std::map<std::string, sim::Bytes> records;
+    for (std::size_t at = 0; at + kHeader <= table.size();) {
+        const std::size_t length = table[at] | (table[at + 1] << 8);
+        if (length < kHeader || at + length > table.size())
+            break;
+        if (table[at + 4] == kMeterKind) {
+            const auto name = table.begin() + static_cast<std::ptrdiff_t>(at + 6);
+            std::string text(name, name + 18);
+            text.erase(text.find_last_not_of('\0') + 1);
+            records[text] = sim::Bytes(table.begin() + static_cast<std::ptrdiff_t>(at + kHeader),
+                                       table.begin() + static_cast<std::ptrdiff_t>(at + length));
+        }
+        at += length;
+    }
+    return records;
+}
+
+TEST_F(MBusGenerator, TheTransferredProgramHoldsTheGeneratedMeterRecords) {
+    sim::InstallProgramHandlers(device);
+    ASSERT_TRUE(Connect());
+    Read(Fixture("three-meters.csv"));
+    Select({0, 1, 2});
+    AnswerOptions(false, {});
+    Press(IDOK);
+    ASSERT_EQ(Meters(*program).size(), 3u);
+    ASSERT_TRUE(programView->TestAllProgramsInDevice());
+    sim::Bytes table;
+    device.WithState([&](sim::DeviceState& state) { table = state.records[sim::kWorkingTableRecord]; });
+    const std::map<std::string, sim::Bytes> records = MeterRecords(table);
+    ASSERT_EQ(records.size(), 3u);
+    // Baud / 300, the flags (secondary 3, port, time stamp), the address size, the page, then
+    // the primary address or the identification (BCD, low byte first), the maker (IEC 870 "ABC"
+    // = 0443h, low byte first), version and medium.
+    EXPECT_EQ(records.at("Z\xE4hler 5"), (sim::Bytes{8, 0, 1, 0x7B, 5}));
+    EXPECT_EQ(records.at("Z\xE4hler 7"), (sim::Bytes{8, 0, 1, 0x7B, 7}));
+    EXPECT_EQ(records.at("W\xE4rme 9"), (sim::Bytes{32, 3, 8, 0x5B, 0x78, 0x56, 0x34, 0x12, 0x43, 0x04, 0x01, 0x04}));
 }
 
 TEST_F(MBusGenerator, TheNewSheetOptionFillsProgrammMBus1) {
