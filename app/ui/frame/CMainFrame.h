@@ -263,6 +263,7 @@ public:
     // starts or runs them, these tell the user. The full reset asks first, runs its four steps in
     // turn and, when one fails, names it and what was reset before it.
     void OnMBusDeviceScan();
+    void OnMBusReadChannel();
     void OnExtrasZuzScan();
     void OnDeviceAllRemove();
     void OnRemoveAllDeviceMeasuredData();

@@ -57,6 +57,13 @@ void CMainFrame::OnMBusDeviceScan() {
     });
 }
 
+void CMainFrame::OnMBusReadChannel() {
+    vardo::Guarded("CMainFrame::OnMBusReadChannel", [&] {
+        if (m_pView == nullptr || !m_pView->CreateReadMBusChannelFromFileDialog())
+            vardo::LogFailure("CMainFrame::OnMBusReadChannel - Failed to create dialog to read MBus channel from file");
+    });
+}
+
 void CMainFrame::OnExtrasZuzScan() {
     vardo::Guarded("CMainFrame::OnExtrasZuzScan", [&] {
         if (m_pView == nullptr || !m_pView->StartZUZDeviceScan()) {

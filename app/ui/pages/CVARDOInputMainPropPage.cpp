@@ -6,6 +6,8 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
+#include "app/ui/dialogs/CVARDOMBusDlg.h"
+#include "app/ui/dialogs/CVARDOMBusSyncDlg.h"
 #include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
 #include "app/ui/dialogs/CVARDOStatusDlg.h"
 #include "app/ui/dialogs/CVARDOStatusIntegrateDlg.h"
@@ -57,6 +59,8 @@ constexpr InputPageEditorKind kInputPageEditors[] = {
     {"DEF_CALCULATOR", &MakeInputPageEditor<CVARDOCalcConfigDlg>},
     {"DEF_TIMER", &MakeInputPageEditor<CVARDOTimerDlg>},
     {"DEF_PID_CONTROL", &MakeInputPageEditor<NYXPIDControllerDlg>},
+    {"DEF_READ_MBUS", &MakeInputPageEditor<CVARDOMBusDlg>},
+    {"DEF_MBUS_SYNC", &MakeInputPageEditor<CVARDOMBusSyncDlg>},
 };
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "app/ui/frame/CVARDOConfigFormView.h"
 #include "app/ui/frame/CVARDOMainToolBar.h"
 #include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
+#include "app/ui/dialogs/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "win/Resource.h"

@@ -46,6 +46,7 @@ class CVARDODrawObjectPropertySheet;
 class CMapStringToString;
 class CVARDOFieldValueConfig;
 class CVARDOFolderTabCtrl;
+class CVARDOMBusReadChannelDlg;
 class CVARDOLONBusValueConfig;
 class CVARDOManagerDoc;
 class CVARDOModBusValueConfig;
@@ -710,6 +711,10 @@ public:
     // in its range, 1 to 5 attempts and 100 to 2500 ms, and writes back on OK; a refusal is
     // logged and reported. Only the options show messages.
     virtual BOOL StartMBusDeviceScan();
+    // The M-Bus generator, made anew (the one before destroyed) as a modeless window of its own
+    // that the view owns.
+    virtual BOOL CreateReadMBusChannelFromFileDialog();
+    std::unique_ptr<CVARDOMBusReadChannelDlg> m_pMBusReadChannelDlg;
     virtual BOOL StartZUZDeviceScan();
     virtual BOOL SetAutoMBusDeviceScan(int on);
     // 1 or 0 into `state`, only when the device answered.

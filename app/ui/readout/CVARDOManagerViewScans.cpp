@@ -7,6 +7,7 @@
 #include "afxwin/window/MessageBox.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/dialogs/CNYXMBusSearchOptsDlg.h"
+#include "app/ui/dialogs/CVARDOMBusReadChannelDlg.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
@@ -50,6 +51,18 @@ BOOL CVARDOManagerView::StartMBusDeviceScan() {
             vardo::LogFailure("CVARDOManagerView::StartMBusDeviceScan - Failed to start scan for mbus device");
             return FALSE;
         }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::CreateReadMBusChannelFromFileDialog() {
+    return vardo::Guarded("CVARDOManagerView::CreateReadMBusChannelFromFileDialog", FALSE, [&]() -> BOOL {
+        if (m_pMBusReadChannelDlg && m_pMBusReadChannelDlg->m_hWnd != nullptr)
+            m_pMBusReadChannelDlg->DestroyWindow();
+        m_pMBusReadChannelDlg = std::make_unique<CVARDOMBusReadChannelDlg>(this);
+        if (!m_pMBusReadChannelDlg->Create(CVARDOMBusReadChannelDlg::IDD, nullptr))
+            return FALSE;
+        m_pMBusReadChannelDlg->ShowWindow(SW_SHOW);
         return TRUE;
     });
 }

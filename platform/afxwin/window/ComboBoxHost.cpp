@@ -41,7 +41,7 @@ ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
     // Programmatic changes run with the signals blocked, so each change seen here is the user's.
     QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         m_typed = false;
-        NotifyParent(CBN_SELCHANGE);
+        NotifySelectionChange();
     });
     // A choice made in the dropped list is confirmed as Win32 does, after the selection change
     // and before the close-up; a key stepping through the closed box confirms nothing.
@@ -56,6 +56,13 @@ ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
             NotifyParent(CBN_EDITUPDATE);
             NotifyParent(CBN_EDITCHANGE);
         });
+        m_fieldText = edit->text();
+        QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+            m_fieldBefore = m_fieldText;
+            m_fieldText = text;
+            m_fieldJustChanged = true;
+            QMetaObject::invokeMethod(this, [this] { m_fieldJustChanged = false; }, Qt::QueuedConnection);
+        });
         edit->setMaxLength(kUnboundedQtLimit); // the host keeps the limit
         edit->installEventFilter(this);
         UseEditMenu(*edit, Handle());
@@ -64,6 +71,27 @@ ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
     m_popup = combo->view()->window();
     if (m_popup != combo->window())
         m_popup->installEventFilter(this);
+}
+
+void ComboBoxHost::NotifySelectionChange() {
+    QLineEdit* edit = m_combo->lineEdit();
+    if (edit == nullptr || !m_fieldJustChanged) {
+        NotifyParent(CBN_SELCHANGE);
+        return;
+    }
+    const QString chosen = m_fieldText;
+    const QString before = m_fieldBefore;
+    {
+        const QSignalBlocker block(edit);
+        edit->setText(before);
+    }
+    NotifyParent(CBN_SELCHANGE);
+    // What the parent put into the field meanwhile stays.
+    if (edit->text() == before) {
+        const QSignalBlocker block(edit);
+        edit->setText(chosen);
+    }
+    m_fieldJustChanged = false;
 }
 
 bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -6,6 +6,7 @@
 #include "afxwin/window/ItemListHost.h"
 
 #include <QPointer>
+#include <QString>
 
 class QComboBox;
 class QKeyEvent;
@@ -41,6 +42,8 @@ protected:
 
 private:
     void DrawOwnerField();
+    // CBN_SELCHANGE with the field still showing what it showed before, as Win32 sends it.
+    void NotifySelectionChange();
     bool EditMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     // A key for the field: a paste goes through WM_PASTE, text past the limit is refused.
     bool FieldKey(QKeyEvent* event);
@@ -52,6 +55,11 @@ private:
     QComboBox* m_combo;
     QPointer<QWidget> m_popup; // the list's pop-up window, watched for CBN_DROPDOWN and CBN_CLOSEUP
     bool m_typed = false;
+    // The field's text and the one before it; whether it changed in this turn of the event loop
+    // (a selection change sets the field before Qt reports the change).
+    QString m_fieldText;
+    QString m_fieldBefore;
+    bool m_fieldJustChanged = false;
     bool m_choosingFromList = false; // the list is dropped, or its choice is being taken
     int m_limit;
     mutable int m_droppedHeight = 0; // the height asked for, the dropped list's included

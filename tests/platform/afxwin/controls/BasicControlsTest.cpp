@@ -263,6 +263,42 @@ TEST(ComboBox, AChoiceInTheDroppedListIsConfirmedBeforeTheListClosesUp) {
               (Notifications{{22, CBN_DROPDOWN}, {22, CBN_SELCHANGE}, {22, CBN_SELENDOK}, {22, CBN_CLOSEUP}}));
 }
 
+// As in Win32, the edit field of a combo with one still shows the previous entry when
+// CBN_SELCHANGE arrives, while the selection is the new one: a handler reads the list.
+TEST(ComboBox, SelectionChangeArrivesWithTheNewSelectionAndTheFieldStillShowingTheOld) {
+    class SelectionWatcher : public NotifiedParent {
+    public:
+        CComboBox combo;
+        int selection = -2;
+        CString field;
+
+    protected:
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+            if (HIWORD(wParam) == CBN_SELCHANGE && selection == -2) {
+                selection = combo.GetCurSel();
+                combo.GetWindowText(field);
+            }
+            return NotifiedParent::OnCommand(wParam, lParam);
+        }
+    } parent;
+    ASSERT_TRUE(parent.combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(5, 5, 150, 100), &parent, 23));
+    parent.combo.AddString("0x00");
+    parent.combo.AddString("0x40");
+    parent.combo.SetCurSel(0);
+    auto* widget = qobject_cast<QComboBox*>(WidgetOf(parent.combo.m_hWnd));
+    ASSERT_NE(widget, nullptr);
+    widget->showPopup();
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return widget->view()->isVisible(); }, 5000));
+    QTest::keyClick(widget->view(), Qt::Key_Down);
+    QTest::keyClick(widget->view(), Qt::Key_Return);
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return parent.selection != -2; }, 5000));
+    EXPECT_EQ(parent.selection, 1);
+    EXPECT_EQ(parent.field, "0x00");
+    CString shown;
+    parent.combo.GetWindowText(shown);
+    EXPECT_EQ(shown, "0x40") << "afterwards the field shows the choice";
+}
+
 TEST(ListBox, ItemMessagesAndNotifyStyleDecideTheNotifications) {
     NotifiedParent parent;
     CListBox quiet;
