@@ -38,8 +38,9 @@ CVARDODrawObjectPropertySheet::~CVARDODrawObjectPropertySheet() = default;
 BOOL CVARDODrawObjectPropertySheet::OnInitDialog() {
     const BOOL result = CPropertySheet::OnInitDialog();
     vardo::Guarded("CVARDODrawObjectPropertySheet::OnInitDialog", [&] {
-        if (CWnd* ok = GetDlgItem(IDOK))
-            ok->EnableWindow(m_bEditable && !AccessRestricted());
+        // The page has set OK for its entry's type already; the sheet only takes it away.
+        if (CWnd* ok = GetDlgItem(IDOK); ok != nullptr && (!m_bEditable || AccessRestricted()))
+            ok->EnableWindow(FALSE);
         if (CWnd* cancel = GetDlgItem(IDCANCEL))
             cancel->SetWindowText(vardo::LoadText(m_bEditable ? kCancelString : kEndString));
         if (!m_bHideTestButton)

@@ -36,6 +36,12 @@ long WholeNumberOf(const CString& text) {
     return std::strtol(text, nullptr, 10);
 }
 
+bool IsWholeNumber(const CString& text) {
+    char* end = nullptr;
+    std::strtol(text, &end, 10);
+    return end != nullptr && *end == '\0';
+}
+
 CString Worded(UINT word, const CString& value) {
     return vardo::LoadText(word) + " " + value;
 }
@@ -174,7 +180,9 @@ CString CVARDOInputMainPropPage::MessageTargetsText(BOOL& stop) {
             if (const long k = WholeNumberOf(elements.GetAt(i)); k >= 1 && k <= 3)
                 mask |= 1L << (k - 1);
     }
-    const bool valid = !m_strAddress.IsEmpty() && (list ? mask >= 1 && mask <= 7 : n >= 1 && n <= 3);
+    // An older device takes one target number: a list ("1,3") is no address there.
+    const bool valid =
+        !m_strAddress.IsEmpty() && (list ? mask >= 1 && mask <= 7 : n >= 1 && n <= 3 && IsWholeNumber(m_strAddress));
     if (!valid)
         return vardo::LoadText(kInvalidString);
     auto* message = m_pEntry != nullptr ? dynamic_cast<CVARDOBaseInstruction*>(m_pEntry->GetInstruction()) : nullptr;

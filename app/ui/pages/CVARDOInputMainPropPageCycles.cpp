@@ -151,7 +151,8 @@ void CVARDOInputMainPropPage::SetPeakLoadCycles(int index) {
     if (m_pEntry != nullptr)
         m_pEntry->SetCycle(m_strCycle);
     m_microCycle.SetCurSel(index);
-    m_strMicroCycle = m_microCycle.GetValueText();
+    m_microCycle.GetLBText(index, m_strMicroCycle);
+    m_microCycle.SetValueText(m_strMicroCycle);
     if (m_pEntry != nullptr)
         m_pEntry->SetMicroCycle(m_strMicroCycle);
 }

@@ -151,10 +151,11 @@ TEST_F(ProgramDialogsTest, TheSheetOfAnExistingBoxTakesItsValuesOnlyOnOK) {
     EXPECT_EQ(BoxesInDocument(), 1) << "cancelling an existing box keeps it";
     EXPECT_FALSE(doc.IsModified());
 
-    AnswerSheet(IDOK, {{IDC_VARDO_INPUT_NAME, "Ruecklauf"}, {IDC_VARDO_INPUT_UNIT, "K"}, {IDC_VARDO_INPUT_ADDRESS, "4"}});
+    // Without the device server the type offers the one unit "NN".
+    AnswerSheet(IDOK, {{IDC_VARDO_INPUT_NAME, "Ruecklauf"}, {IDC_VARDO_INPUT_UNIT, "NN"}, {IDC_VARDO_INPUT_ADDRESS, "4"}});
     box->OnEditProperties();
     EXPECT_EQ(box->GetLabel(), "Ruecklauf");
-    EXPECT_EQ(box->GetUnit(), "K");
+    EXPECT_EQ(box->GetUnit(), "NN");
     EXPECT_EQ(box->GetAddressText(), "4");
     EXPECT_TRUE(doc.IsModified());
 }
