@@ -31,7 +31,10 @@ bool IsAmong(const CString& typeName, std::initializer_list<const char*> names) 
 } // namespace
 
 CVARDODrawObjectPropertySheet::CVARDODrawObjectPropertySheet(LPCSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : CPropertySheet(pszCaption, pParentWnd, iSelectPage) {}
+    : CPropertySheet(pszCaption, pParentWnd, iSelectPage) {
+    // Every change is in the page's copy at once: there is nothing to apply before OK.
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+}
 
 CVARDODrawObjectPropertySheet::~CVARDODrawObjectPropertySheet() = default;
 
