@@ -101,7 +101,6 @@ public:
     CString m_strTypeMicroCycle;
     CString m_strMicroCycle;
     CString m_strValueChange;
-    double m_dValueChange = 0.0;
     COleDateTime m_startTime;
     BOOL m_bHasGroupId = FALSE;
     BOOL m_bActive = FALSE;

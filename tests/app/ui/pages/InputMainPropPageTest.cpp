@@ -317,6 +317,22 @@ TEST_F(InputMainPropPage, TypedCyclesKeepTheirDigitsInRange) {
         EXPECT_EQ(page.m_microCycle.GetValueText(), "12");
         EXPECT_EQ(page.m_pEntry->GetMicroCycle(), "12");
         EXPECT_EQ(gBeeps, 2);
+
+        // On value change the storage cycle stays, and an empty threshold shows as 0.
+        QTest::mouseClick(afxwin::testing::WidgetOf(page.GetDlgItem(IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE)->m_hWnd),
+                          Qt::LeftButton);
+        EXPECT_EQ(Text(page, IDC_VARDO_INPUT_VALUE_CHANGE), "0.000");
+        EXPECT_EQ(page.m_pEntry->GetValueChange(), "0.000");
+        EXPECT_EQ(page.m_pEntry->GetTypeCycle(), "DEF_CHANGE_VALUE");
+        EXPECT_FALSE(Enabled(page, IDC_VARDO_INPUT_CYCLE));
+        EXPECT_TRUE(Enabled(page, IDC_VARDO_INPUT_VALUE_CHANGE));
+        EXPECT_EQ(page.m_pEntry->GetCycle(), "4000");
+
+        const COleDateTime when(2026, 12, 24, 18, 30, 0);
+        page.m_startTimeCtrl.SetTime(when);
+        NMHDR changed{page.m_startTimeCtrl.m_hWnd, IDC_VARDO_INPUT_START_TIME, DTN_CLOSEUP};
+        EXPECT_EQ(page.SendMessage(WM_NOTIFY, IDC_VARDO_INPUT_START_TIME, reinterpret_cast<LPARAM>(&changed)), 0);
+        EXPECT_NEAR(page.m_pEntry->GetStartTime().GetDATE(), static_cast<DATE>(when), 1e-6);
         CancelSheet();
     });
 }
