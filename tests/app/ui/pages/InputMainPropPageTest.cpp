@@ -268,7 +268,10 @@ TEST_F(InputMainPropPage, CancelLeavesTheProgramsEntryAndDropsTheCopy) {
     EXPECT_FALSE(Edit(before, [&](CVARDOInputMainPropPage& page) {
         TypeName(page, "Summe neu");
         EXPECT_EQ(page.m_pEntry->GetName(), "Summe neu");
+        ASSERT_NE(page.m_pCalcConfigDlg, nullptr);
         CancelSheet();
+        EXPECT_EQ(page.m_pCalcConfigDlg, nullptr) << "the editor is gone";
+        EXPECT_EQ(page.m_pEntry, nullptr) << "the copy is gone";
     }));
     EXPECT_EQ(Entry("11"), before);
     EXPECT_EQ(Entry("11")->GetName(), "Summe");
