@@ -423,14 +423,12 @@ BOOL CVARDOInputMainPropPage::InitValues() {
 // (no device, its information unreadable) nothing is known: the check is disabled and the
 // entry's flag stays as it was stored.
 void CVARDOInputMainPropPage::ApplySramRule() {
-    if (!IsAnyType({"DEF_READ_TEMP", "DEF_READ_AD", "DEF_CALCULATOR_EXT", "DEF_HEATCOLDMETER_X"}) ||
-        m_pView == nullptr) {
+    if (!IsAnyType({"DEF_READ_TEMP", "DEF_READ_AD", "DEF_CALCULATOR_EXT", "DEF_HEATCOLDMETER_X"})) {
         m_bSram = FALSE;
         return;
     }
-    const int flagged = m_pView->GetNextOverSramID();
-    int board = m_pView->GetBoardNumber();
-    if (board <= 0) {
+    int board = m_pView != nullptr ? m_pView->GetBoardNumber() : 0;
+    if (board <= 0 && m_pView != nullptr) {
         m_pView->GetFromConnectedDeviceInfoSettings();
         board = m_pView->GetBoardNumber();
     }
@@ -444,6 +442,7 @@ void CVARDOInputMainPropPage::ApplySramRule() {
         check->EnableWindow(FALSE);
         return;
     }
+    const int flagged = m_pView->GetNextOverSramID();
     check->EnableWindow(flagged < kSramEntries || (flagged == kSramEntries && m_bSram));
     if (flagged > kSramEntries && m_bSram) {
         ClearSram();

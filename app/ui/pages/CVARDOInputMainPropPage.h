@@ -191,6 +191,8 @@ private:
     void StoreTypedCycle(CVARDOMultiCtrl& control, int maximum, CString& value,
                          void (CVARDOWorkTableEntry::*store)(CString));
     BOOL RefuseField(UINT fieldName);
+    // The program's message dialog with the one button "Beenden".
+    void ShowPageMessage(const CString& text);
     BOOL CanCommit() const;
     void SetPeakLoadCycles(int index);
     struct MessageTargets;

@@ -105,14 +105,6 @@ long LeadingWholeNumber(const CString& text) {
     return std::strtol(text, nullptr, 10);
 }
 
-void ShowPageMessage(const CString& text) {
-    CVARDOMessageDlg message;
-    message.m_strText = text;
-    message.m_strOkText = vardo::LoadText(kQuitString);
-    message.m_bShowCancel = FALSE;
-    message.DoModal();
-}
-
 } // namespace
 
 void CVARDOInputMainPropPage::OnUpdateEditField() {
@@ -127,6 +119,14 @@ void CVARDOInputMainPropPage::OnUpdateEditField() {
         if (row != nullptr && row->readBack)
             ReadEditorFields();
     });
+}
+
+void CVARDOInputMainPropPage::ShowPageMessage(const CString& text) {
+    CVARDOMessageDlg message;
+    message.m_strText = text;
+    message.m_strOkText = vardo::LoadText(kQuitString);
+    message.m_bShowCancel = FALSE;
+    message.DoModal();
 }
 
 BOOL CVARDOInputMainPropPage::RefuseField(UINT fieldName) {

@@ -9,7 +9,6 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include <initializer_list>
@@ -21,7 +20,6 @@ constexpr const char* kMicroCycleMilliSeconds[] = {"0", "100", "200", "300", "40
 constexpr int kCycleMaximum = 32700;
 constexpr UINT kSramFullString = 33933;
 constexpr UINT kNoReferencesString = 33671;
-constexpr UINT kQuitText = 33561; // "Beenden"
 
 struct MicroCycleGroup {
     std::initializer_list<const char*> typeNames;
@@ -347,11 +345,7 @@ void CVARDOInputMainPropPage::OnButtonSearchReferences() {
         // have yet.
         if (references.GetCount() > 0)
             return;
-        CVARDOMessageDlg message;
-        message.m_strText = vardo::LoadText(kNoReferencesString);
-        message.m_strOkText = vardo::LoadText(kQuitText);
-        message.m_bShowCancel = FALSE;
-        message.DoModal();
+        ShowPageMessage(vardo::LoadText(kNoReferencesString));
     });
 }
 

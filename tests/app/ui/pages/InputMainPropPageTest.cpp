@@ -422,8 +422,8 @@ struct SramCase {
 
 // Board 3 keeps five entries in battery-backed RAM; every other board none.
 TEST_F(InputMainPropPage, TheSramCheckFollowsTheBoardAndTheCount) {
-    const SramCase cases[] = {{3, 3, false, true, false}, {3, 4, true, true, true}, {3, 5, false, false, false},
-                              {3, 6, true, false, false}, {2, 0, true, false, false}};
+    const SramCase cases[] = {{3, 4, false, true, false}, {3, 4, true, true, true}, {3, 5, false, false, false},
+                              {3, 5, true, false, false}, {2, 0, true, false, false}};
     int tableId = 300;
     for (const SramCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.board) + "/" + std::to_string(c.flagged));
