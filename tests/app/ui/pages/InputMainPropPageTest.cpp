@@ -3,6 +3,7 @@
 // document and device server, the device simulator where a case connects, and the modal
 // responder for the sheet and the messages it shows.
 #include "EditorHost.h"
+#include "ModelTestSupport.h"
 
 #include "afxwin/testing/WindowTesting.h"
 #include "app/core/NYXVardoGlobalData.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -247,8 +249,21 @@ TEST_F(InputMainPropPage, ATypeChangeChecksAndCommitReplaceTheProgramsEntry) {
     EXPECT_EQ(stored->GetCycle(), "15");
     EXPECT_EQ(stored->GetMicroCycle(), "900");
     EXPECT_EQ(stored->GetUniqueId(), uniqueId);
-    EXPECT_TRUE(programs->SaveToFile(afxwin::testing::ArtefactFolder().c_str() +
-                                     CString("/CVARDOInputMainPropPage-program.qvt")));
+    // The saved programs file, as an independent parser reads it.
+    const std::string saved = afxwin::testing::ArtefactFolder() + "/CVARDOInputMainPropPage-program.qvt";
+    ASSERT_TRUE(programs->SaveToFile(saved.c_str()));
+    EXPECT_TRUE(modeltest::XmllintAccepts(saved));
+    const modeltest::ParsedFile parsed = modeltest::ParseIndependently(saved);
+    ASSERT_TRUE(parsed.ok);
+    std::string entry7;
+    for (const auto& [path, attributes] : parsed.attributes)
+        if (path.find("ENTRY") != std::string::npos && attributes.count("ID") != 0 && attributes.at("ID") == "7")
+            entry7 = path;
+    ASSERT_FALSE(entry7.empty());
+    EXPECT_EQ(parsed.attributes.at(entry7).at("TYPE"), "DEF_READ_TEMP");
+    const auto& children = parsed.children.at(entry7);
+    EXPECT_NE(std::find(children.begin(), children.end(), std::pair<std::string, std::string>("NAME", "Vorlauf")),
+              children.end());
 }
 
 // Offline the board is unknown: the BB-RAM check is disabled and the stored flag survives OK.
