@@ -1,13 +1,18 @@
 // The property sheet "Eigenschaften" that hosts the page of one program element. The caller
 // sets the entry's table ID, its type name, the device and whether the entry may be changed
-// before the sheet runs, and reads afterwards whether OK was accepted. The sheet's test button
-// and the rest of the full sheet come with the element pages' own work.
+// before the sheet runs, and reads afterwards whether OK was accepted. OK has the element page
+// check and store its entry, Cancel and the close box drop the page's copy, the test button tests
+// the entry on the connected device, and Help shows the topic of the entry's command type.
 #pragma once
 
 #include "afx/CString.h"
+#include "afxwin/controls/CButton.h"
 #include "afxwin/dialogs/CPropertySheet.h"
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOTroviBox.h"
+
+class CVARDOInputMainPropPage;
+class CVARDOManagerView;
 
 class CVARDODrawObjectPropertySheet : public CPropertySheet {
     DECLARE_DYNAMIC(CVARDODrawObjectPropertySheet)
@@ -17,8 +22,12 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
     // Enter in an embedded editor: the sheet's own OK, as if its button had been clicked.
     bool PressButtonOK();
+    // The test button is enabled for the types with a device test while a device is connected;
+    // Help for the types with a help topic.
+    BOOL SetTestButtonStatus(const CString& typeName);
 
     // Set by the caller before the sheet runs.
     CString m_strTableId;
@@ -31,7 +40,15 @@ public:
     // Set when OK applied the pages and closed the sheet.
     BOOL m_bOK = FALSE;
 
+    CButton m_testButton;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
 private:
+    CVARDOInputMainPropPage* InputPage() const;
+    CVARDOManagerView* View() const;
+    void CreateTestButton();
     // OK is refused while the connected device grants restricted access only.
     bool AccessRestricted() const;
 };

@@ -1,79 +1,210 @@
-// The general page of one program entry in the element property sheet. The caller hands over
-// the entry's values, the copy of the entry that the page edits, the work table collection into
-// which OK stores the copy and the connected device, and reads name, unit, address and flags
-// back after OK. Below its fields the page embeds the instruction editor of the entry's command
-// type, drives it and lets its check refuse the sheet's OK. The page's full contents and how it
-// writes them into the entry come with the element pages' own work.
+// The general page "Allgemein" of one program entry, the only page of the element property sheet.
+// The host hands over a copy of the entry (the view's clone), the program collection, the program
+// ID and the entry's table ID; the page owns the copy from then on. Every change goes into the
+// copy at once; the sheet's OK validates it and puts it into its program in place of the stored
+// entry, Cancel deletes it. Below its own fields the page embeds the instruction editor of the
+// entry's command type, one slot per editor class, at most one set.
 #pragma once
 
 #include "afx/CString.h"
+#include "afx/CStringArray.h"
+#include "afx/COleDateTime.h"
+#include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CDateTimeCtrl.h"
+#include "afxwin/controls/CStatic.h"
+#include "afxwin/gdi/CBitmap.h"
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOTroviBox.h"
+#include "app/ui/controls/CVARDOMultiCtrl.h"
+#include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
 
-#include <memory>
+#include <initializer_list>
 
 class CDialog;
+class CVARDOCalcConfigDlg;
+class CVARDOConfigurationCollection;
+class CVARDOMBusDlg;
+class CVARDOMBusSyncDlg;
+class CVARDOMultiTimerDlg;
+class CVARDOStatusDlg;
+class CVARDOStatusIntegrateDlg;
+class CVARDOSwitchDlg;
+class CVARDOTimerDlg;
+class CVARDOWorkTable;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
+class NYXCalcEXDlg;
+class NYXPIDControllerDlg;
 
 class CVARDOInputMainPropPage : public CVARDOBasePropPage {
 public:
-    // The embedded editor of one command type, with the page's three calls on it.
-    class Editor {
-    public:
-        virtual ~Editor() = default;
-        virtual CDialog& Window() = 0;
-        virtual void Update(CVARDOWorkTableEntry* entry) = 0;
-        virtual void Read() = 0;
-        // TRUE for editors without a check.
-        virtual BOOL Test() = 0;
-    };
-
     explicit CVARDOInputMainPropPage(BOOL bHelp);
     ~CVARDOInputMainPropPage() override;
 
-    // Stores the address text, which callers read after the sheet ran, and shows it.
-    void SetAddress(const CString& address);
-    // Stores the unit text, which callers read after the sheet ran, and shows it.
+    // Element page (the host's fields and the callbacks of the editors).
+    BOOL Initialize();
+    BOOL InitValues();
+    BOOL ChangeComboInputType(BOOL fromCombo);
+    BOOL UpdateCycleList();
+    void UpdateComboUnit();
     void SetUnit(const CString& unit);
-    void SetAddressInfoText();
+    void SetAddress(const CString& address);
     void UpdateAddressInfoText();
-    // The editor of the current command type (null for types without one).
-    Editor* GetEditor() const { return m_editor.get(); }
+
+    // Child editors.
+    BOOL CreateInstruction();
+    // The window of the editor that is set, null without one.
+    CDialog* GetEditorWindow() const;
+    // The set editor's ReadEditField, and its TestProperty (kNoEditorCheck without editor or check).
+    static constexpr int kNoEditorCheck = -1;
+    // The entries battery-backed RAM holds over all programs of the device.
+    static constexpr int kSramEntries = 5;
+    void ReadEditorFields();
+    int TestEditorProperty();
+
+    // Validation and commit, called by the element sheet.
+    void OnUpdateEditField();
+    BOOL TestInstructionProperty();
+    BOOL SetNewEntry();
+    BOOL TestEntry();
+    BOOL ReturnAllInstruction();
+    BOOL RemoveAllInstruction();
+
+    // Cycles, groups, references and help.
+    BOOL SetMicroCycleStateFromType();
+    void SetMicroCycleTypeSeconds();
+    void SetMicroCycleTypeMilliSeconds();
+    void SetMicroCycleValue();
+    BOOL UpdateBitmapType();
+    void OnHelpType();
+
+    // Address information texts.
+    void SetAddressInfoText();
+    BOOL IsAddressFromTableCollection(const CString& text);
+    CString GetNameOfReferencedId(const CString& text);
 
     BOOL m_bHelp = FALSE;
-    // Handed over before the sheet runs: the entry copy's values, the copy itself, the
-    // collection it is stored into on OK (none: nothing is stored) and the connected device.
+    // Set by the host before the sheet runs (the device reference is the base page's).
     CString m_strName;
     CString m_strTableId;
-    int m_nType = 0;
     CString m_strProgramId;
     CString m_strTypeName = "DEF_UNDEFINED";
-    BOOL m_bReferenced = FALSE;
     CVARDOWorkTableEntry* m_pEntry = nullptr;
     CVARDOWorkTableCollection* m_pPrograms = nullptr;
-    NYXAutoRelease<CVARDOTroviBox> m_device;
-    // Taken back after OK, with the name, type name and referenced flag above.
+    CVARDOWorkTable* m_pProgram = nullptr;
+    // The entry's values as the page shows them; readable after the sheet ran.
     CString m_strUnit;
     CString m_strAddress;
+    CString m_strAddressInfo;
+    CString m_strGroupId;
+    CString m_strTypeCycle;
+    CString m_strCycle;
+    CString m_strTypeMicroCycle;
+    CString m_strMicroCycle;
+    CString m_strValueChange;
+    COleDateTime m_startTime;
+    BOOL m_bHasGroupId = FALSE;
     BOOL m_bActive = FALSE;
     BOOL m_bFlash = FALSE;
+    BOOL m_bAverage = FALSE;
+    BOOL m_bSram = FALSE;
+    BOOL m_bReferenced = FALSE;
+    BOOL m_bInitialized = FALSE;
+
+    CStringArray m_arrTypeNames;
+    CStringArray m_arrTypeKeys;
+    CStringArray m_arrUnits;
+    CStringArray m_arrMinuteValues;
+    CStringArray m_arrSecondValues;
+    CStringArray m_arrMilliSecondValues;
+    CRect m_rectEditorFrame;
+
+    CComboBox m_type;
+    CComboBox m_unit;
+    CDateTimeCtrl m_startTimeCtrl;
+    CStatic m_picture;
+    CVARDOMultiCtrl m_name;
+    CVARDOMultiCtrl m_id;
+    CVARDOMultiCtrl m_cycle;
+    CVARDOMultiCtrl m_microCycle;
+    CVARDOTroviEdit m_valueChange;
+    CBitmap m_typePicture;
+
+    // The editor slots, one per editor class; at most one is set.
+    CVARDOStatusDlg* m_pStatusDlg = nullptr;
+    NYXPIDControllerDlg* m_pPIDControllerDlg = nullptr;
+    CVARDOCalcConfigDlg* m_pCalcConfigDlg = nullptr;
+    NYXCalcEXDlg* m_pCalcEXDlg = nullptr;
+    CVARDOTimerDlg* m_pTimerDlg = nullptr;
+    CVARDOSwitchDlg* m_pSwitchDlg = nullptr;
+    CVARDOStatusIntegrateDlg* m_pStatusIntegrateDlg = nullptr;
+    CVARDOMultiTimerDlg* m_pMultiTimerDlg = nullptr;
+    CVARDOMBusDlg* m_pMBusDlg = nullptr;
+    CVARDOMBusSyncDlg* m_pMBusSyncDlg = nullptr;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    // The editor's values and its check: FALSE keeps the sheet open.
-    BOOL OnKillActive() override;
-    // The accepted copy replaces the stored entry with its unique ID.
+    BOOL OnSetActive() override;
     void OnOK() override;
+    void OnCancel() override;
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
+    void OnClose();
+
+    void OnEditChangeComboInputType();
+    void OnChangeEditInputName();
+    void OnChangeEditInputAddress();
+    void OnEditChangeComboInputUnit();
+    void OnCheckInputActive();
+    void OnCheckInputFlash();
+
+    void OnListChangeComboInputCycle();
+    void OnEditChangeComboInputCycle();
+    void OnListChangeComboInputMicroCycle();
+    void OnEditChangeComboInputMicroCycle();
+    void OnRadioInputCycleMinutes();
+    void OnRadioInputCycleSeconds();
+    void OnRadioInputCycleValueChange();
+    void OnChangeEditInputValueChange();
+    void OnRadioInputMicroCycleSeconds();
+    void OnRadioInputMicroCycleMilliSeconds();
+    void OnCheckInputAverage();
+    void OnCheckInputSram();
+    void OnDateTimeChangeInputStartTime(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnButtonSearchReferences();
+
     DECLARE_MESSAGE_MAP()
 
 private:
-    void CreateEditor(const CString& typeName);
-    void RemoveEditor();
-    void StoreEntry();
+    BOOL FindEntry();
+    void CopyFromEntry();
+    void SetNameLimit(BOOL grouped);
+    void ApplySramRule();
+    void ClearSram();
+    void ShowCycleType();
+    BOOL IsType(const char* name) const;
+    BOOL IsAnyType(std::initializer_list<const char*> names) const;
+    void TakeChosenType();
+    void FillUnitList();
+    void ApplyTypeControlStates(BOOL valueChange);
+    void MoveEditorOntoFrame();
+    void SelectStorageCycleUnit(int radio, const char* typeCycle, const char* where);
+    void SelectMicroCycleUnit(int radio, const char* typeMicroCycle);
+    void StoreTypedCycle(CVARDOMultiCtrl& control, int maximum, CString& value,
+                         void (CVARDOWorkTableEntry::*store)(CString));
+    BOOL RefuseField(UINT fieldName);
+    // The program's message dialog with the one button "Beenden".
+    void ShowPageMessage(const CString& text);
+    BOOL CanCommit() const;
+    void SetPeakLoadCycles(int index);
+    struct MessageTargets;
+    CString AddressInfoText(BOOL& stop);
+    CString MessageTargetsText(BOOL& stop);
+    BOOL FindMessageTargets(CVARDOConfigurationCollection& configuration, const CString& protocol,
+                            MessageTargets& targets, BOOL& stop);
 
-    std::unique_ptr<Editor> m_editor;
+    // The entry copy is the page's until SetNewEntry hands it to the program.
+    BOOL m_bEntryCommitted = FALSE;
 };

@@ -324,15 +324,19 @@ void CVARDODrawObject::EditEntryProperties(CVARDODrawObjectPropertySheet& sheet,
         return;
     }
     page.m_strName = clone->GetName();
-    page.m_nType = clone->getWorkTableType();
+    page.m_strTableId = clone->GetId();
     page.m_strProgramId = clone->GetProgramId();
     page.m_strTypeName = clone->GetTypeName();
     page.m_bReferenced = clone->IsReferenced() ? TRUE : FALSE;
-    page.m_pEntry = clone.get();
+    sheet.m_strTableId = clone->GetId();
+    sheet.m_strTypeName = clone->GetTypeName();
+    sheet.m_device = device;
+    sheet.m_bHideTestButton = clone->GetTypeName().CompareNoCase("DEF_UNDEFINED") == 0;
+    // The page owns the copy from here: the program takes it on OK, Cancel deletes it.
+    page.m_pEntry = clone.release();
     page.m_pPrograms = programs;
     page.m_device = device;
     sheet.AddPage(&page);
-    sheet.m_bHideTestButton = clone->GetTypeName().CompareNoCase("DEF_UNDEFINED") == 0;
     sheet.DoModal();
     if (sheet.m_bOK) {
         // The pen comes back with the brush: a new box is drawn without both until confirmed.

@@ -173,6 +173,9 @@ public:
     int m_nVE24FirmwareVersion = 0;
     int m_nHardwareVersion = 0;
     int m_nBootVersion = 0;
+    // The connected device's board number, the digits of its board text once the device
+    // information was read (0 until then).
+    int GetBoardNumber() const { return m_nHardwareVersion; }
     // The state of a running program transfer; the disconnect sets it back to 0.
     int m_nProgramTransferState = 0;
     // Current values are shown, and refreshed by the timer.

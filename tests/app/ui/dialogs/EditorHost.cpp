@@ -102,11 +102,12 @@ bool EditorHost::Edit(CVARDOWorkTableEntry* stored, const std::function<void(CVA
     page.m_strTableId = clone->GetId();
     page.m_strProgramId = clone->GetProgramId();
     page.m_strTypeName = clone->GetTypeName();
-    page.m_pEntry = clone.get();
+    // The page owns the copy: the program takes it on OK, Cancel deletes it.
+    page.m_pEntry = clone.release();
     page.m_pPrograms = programView->GetWorkTableCollection();
     page.m_device = programView->GetConnectedTroviBox();
-    propertySheet.m_strTableId = clone->GetId();
-    propertySheet.m_strTypeName = clone->GetTypeName();
+    propertySheet.m_strTableId = page.m_strTableId;
+    propertySheet.m_strTypeName = page.m_strTypeName;
     propertySheet.m_device = page.m_device;
     propertySheet.m_bEditable = editable;
     propertySheet.AddPage(&page);

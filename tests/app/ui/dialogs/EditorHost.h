@@ -42,7 +42,7 @@ protected:
     CVARDOWorkTableEntry* Stored(const char* tableId);
     // The editor window of the page, as its class.
     template <class Editor> static Editor& EditorOf(CVARDOInputMainPropPage& page) {
-        return dynamic_cast<Editor&>(page.GetEditor()->Window());
+        return dynamic_cast<Editor&>(*page.GetEditorWindow());
     }
     // The tree of the data-point chooser that is up as `dialog`.
     static CVARDOProgramTreeCtrl& ChooserTree(HWND dialog);

@@ -44,7 +44,7 @@ protected:
                 Press(Qt::Key_Return);
             });
             EXPECT_TRUE(accepted) << "Enter in the editor pressed the sheet's OK";
-            EXPECT_EQ(Stored(id.c_str()), entry) << "the program's entry took the values and stays the same object";
+            EXPECT_NE(Stored(id.c_str()), entry) << "the edited copy is the program's entry now";
             auto* kept = dynamic_cast<Instruction*>(Stored(id.c_str())->GetInstruction());
             ASSERT_NE(kept, nullptr);
             EXPECT_EQ(kept->IsInvert(), c.expected) << "stored " << c.stored << " click " << c.click;

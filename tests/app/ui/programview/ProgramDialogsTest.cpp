@@ -9,6 +9,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/CVARDOInputMainPropPage.h"
 
 #include <QTest>
 
@@ -37,24 +38,46 @@ protected:
         program = programs().GetProgramWithPosition("1");
         ASSERT_NE(program, nullptr);
     }
-    // The next element sheet: what it shows on its page, then the typed texts, then `button`.
+    // The next element sheet: what it shows on its page, then the typed texts, then `button`. A
+    // sheet that stays open (OK disabled for an entry without a type) is cancelled.
     void AnswerSheet(int button, std::vector<Typed> typed, CString* shownType = nullptr, BOOL* hidesTest = nullptr) {
         responder.ExpectDriven(ModalKind::Dialog, [=](HWND shown) {
             auto* sheet = dynamic_cast<CVARDODrawObjectPropertySheet*>(CWnd::FromHandlePermanent(shown));
             ASSERT_NE(sheet, nullptr);
-            ASSERT_NE(sheet->GetActivePage(), nullptr);
-            const HWND page = sheet->GetActivePage()->m_hWnd;
+            auto* page = dynamic_cast<CVARDOInputMainPropPage*>(sheet->GetActivePage());
             ASSERT_NE(page, nullptr);
+            ASSERT_NE(page->m_hWnd, nullptr);
             if (shownType != nullptr)
-                CWnd::FromHandle(::GetDlgItem(page, IDC_VARDO_INPUT_TYPE_NAME))->GetWindowText(*shownType);
+                *shownType = page->m_strTypeName;
             if (hidesTest != nullptr)
                 *hidesTest = sheet->m_bHideTestButton;
             if (duringSheet)
                 duringSheet();
             for (const Typed& t : typed)
-                CWnd::FromHandle(::GetDlgItem(page, t.id))->SetWindowText(t.text);
+                Type(*page, t);
             QTest::mouseClick(WidgetOf(::GetDlgItem(shown, button)), Qt::LeftButton);
+            if (::IsWindow(shown) && ::IsWindowVisible(shown))
+                QTest::mouseClick(WidgetOf(::GetDlgItem(shown, IDCANCEL)), Qt::LeftButton);
         });
+    }
+    // The type and the unit are picked from their lists, the name and address typed.
+    static void Type(CVARDOInputMainPropPage& page, const Typed& typed) {
+        if (typed.id == IDC_VARDO_INPUT_NAME) {
+            page.m_name.SetValueText(typed.text);
+            return;
+        }
+        if (typed.id == IDC_VARDO_INPUT_ADDRESS) {
+            page.SetDlgItemText(IDC_VARDO_INPUT_ADDRESS, typed.text);
+            return;
+        }
+        const CStringArray& list = typed.id == IDC_VARDO_INPUT_TYPE ? page.m_arrTypeKeys : page.m_arrUnits;
+        CComboBox& combo = typed.id == IDC_VARDO_INPUT_TYPE ? page.m_type : page.m_unit;
+        for (INT_PTR i = 0; i < list.GetSize(); ++i)
+            if (list.GetAt(i) == typed.text) {
+                combo.SetCurSel(static_cast<int>(i));
+                page.SendMessage(WM_COMMAND, MAKELONG(typed.id, CBN_SELCHANGE),
+                                 reinterpret_cast<LPARAM>(combo.m_hWnd));
+            }
     }
     int BoxesInDocument() {
         int count = 0;
@@ -91,7 +114,7 @@ TEST_F(ProgramDialogsTest, ANewUndefinedBoxStaysOnlyWhenItsSheetChoosesAType) {
             EXPECT_FALSE(shownBox->HasPen()) << "a new box is drawn without outline and fill while its type is open";
             EXPECT_FALSE(shownBox->HasBrush());
         };
-        AnswerSheet(c.button, {{IDC_VARDO_INPUT_TYPE_NAME, c.type}, {IDC_VARDO_INPUT_NAME, "Vorlauf"}}, &shownType,
+        AnswerSheet(c.button, {{IDC_VARDO_INPUT_TYPE, c.type}, {IDC_VARDO_INPUT_NAME, "Vorlauf"}}, &shownType,
                     &hidesTest);
         CVARDODrawObject* box = view->CreateNewInputWithTypeInRect("DEF_UNDEFINED", 3, FALSE);
         EXPECT_EQ(shownType, "DEF_UNDEFINED");
@@ -128,10 +151,11 @@ TEST_F(ProgramDialogsTest, TheSheetOfAnExistingBoxTakesItsValuesOnlyOnOK) {
     EXPECT_EQ(BoxesInDocument(), 1) << "cancelling an existing box keeps it";
     EXPECT_FALSE(doc.IsModified());
 
-    AnswerSheet(IDOK, {{IDC_VARDO_INPUT_NAME, "Ruecklauf"}, {IDC_VARDO_INPUT_UNIT, "K"}, {IDC_VARDO_INPUT_ADDRESS, "4"}});
+    // Without the device server the type offers the one unit "NN".
+    AnswerSheet(IDOK, {{IDC_VARDO_INPUT_NAME, "Ruecklauf"}, {IDC_VARDO_INPUT_UNIT, "NN"}, {IDC_VARDO_INPUT_ADDRESS, "4"}});
     box->OnEditProperties();
     EXPECT_EQ(box->GetLabel(), "Ruecklauf");
-    EXPECT_EQ(box->GetUnit(), "K");
+    EXPECT_EQ(box->GetUnit(), "NN");
     EXPECT_EQ(box->GetAddressText(), "4");
     EXPECT_TRUE(doc.IsModified());
 }

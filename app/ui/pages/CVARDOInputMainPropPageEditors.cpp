@@ -1,0 +1,172 @@
+// The instruction editor embedded below the page's fields: which command type gets which editor,
+// how it is made, bound to the entry, filled, read back, checked and removed.
+#include "app/ui/pages/CVARDOInputMainPropPage.h"
+
+#include "app/core/Guard.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
+#include "app/ui/dialogs/CVARDOMBusDlg.h"
+#include "app/ui/dialogs/CVARDOMBusSyncDlg.h"
+#include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
+#include "app/ui/dialogs/CVARDOStatusDlg.h"
+#include "app/ui/dialogs/CVARDOStatusIntegrateDlg.h"
+#include "app/ui/dialogs/CVARDOSwitchDlg.h"
+#include "app/ui/dialogs/CVARDOTimerDlg.h"
+#include "app/ui/dialogs/NYXCalcEXDlg.h"
+#include "app/ui/dialogs/NYXPIDControllerDlg.h"
+
+namespace {
+
+using Page = CVARDOInputMainPropPage;
+
+// The page's calls on the editor of one slot; the editors' own members are not virtual.
+struct EditorSlotCalls {
+    void (*create)(Page& page);
+    CDialog* (*window)(const Page& page);
+    void (*read)(Page& page);
+    // The editor's check; null for an editor without one.
+    int (*test)(Page& page);
+    void (*remove)(Page& page);
+};
+
+template <class Editor, Editor* Page::*slot> struct EditorSlot {
+    static void Create(Page& page) {
+        page.*slot = new Editor(&page);
+        (page.*slot)->m_pEntry = page.m_pEntry;
+        (page.*slot)->UpdateEditField();
+    }
+    static CDialog* Window(const Page& page) { return page.*slot; }
+    static void Read(Page& page) { (page.*slot)->ReadEditField(); }
+    static int Test(Page& page) { return (page.*slot)->TestProperty(); }
+    // Off the frame first, so that nothing of it is painted over the next editor.
+    static void Remove(Page& page) {
+        Editor* editor = page.*slot;
+        if (editor == nullptr)
+            return;
+        if (editor->m_hWnd != nullptr) {
+            editor->MoveWindow(CRect(0, 0, 0, 0), TRUE);
+            editor->DestroyWindow();
+        }
+        delete editor;
+        page.*slot = nullptr;
+    }
+};
+
+template <class Editor, Editor* Page::*slot> constexpr EditorSlotCalls kChecked = {
+    &EditorSlot<Editor, slot>::Create, &EditorSlot<Editor, slot>::Window, &EditorSlot<Editor, slot>::Read,
+    &EditorSlot<Editor, slot>::Test, &EditorSlot<Editor, slot>::Remove};
+
+template <class Editor, Editor* Page::*slot> constexpr EditorSlotCalls kUnchecked = {
+    &EditorSlot<Editor, slot>::Create, &EditorSlot<Editor, slot>::Window, &EditorSlot<Editor, slot>::Read, nullptr,
+    &EditorSlot<Editor, slot>::Remove};
+
+struct InputEditorRow {
+    const char* typeName;
+    // The value-change radio and its threshold edit.
+    bool valueChange;
+    // Null where the editor class is not part of the program yet: the type then has no editor.
+    const EditorSlotCalls* calls;
+};
+
+// Command types and their editors, first equal row.
+constexpr InputEditorRow kInputEditors[] = {
+    {"DEF_READ_TEMP", true, nullptr},
+    {"DEF_READ_AD", true, nullptr},
+    {"DEF_READ_COUNTER", false, nullptr},
+    {"DEF_READ_STATE", false, &kUnchecked<CVARDOStatusDlg, &Page::m_pStatusDlg>},
+    {"DEF_READ_MBUS", false, &kUnchecked<CVARDOMBusDlg, &Page::m_pMBusDlg>},
+    {"DEF_SBUS", true, nullptr},
+    {"DEF_PID_CONTROL", false, &kChecked<NYXPIDControllerDlg, &Page::m_pPIDControllerDlg>},
+    {"DEF_CLBUS", false, nullptr},
+    {"DEF_MBUS_SYNC", false, &kChecked<CVARDOMBusSyncDlg, &Page::m_pMBusSyncDlg>},
+    {"DEF_READ_MODBUS", false, nullptr},
+    {"DEF_MODBUSTCP", false, nullptr},
+    {"DEF_READ_FIELD", false, nullptr},
+    {"DEF_WRITE_FIELD", false, nullptr},
+    {"DEF_LONBUS", true, nullptr},
+    {"DEF_HX_CALC", true, nullptr},
+    {"DEF_CALCULATOR", true, &kChecked<CVARDOCalcConfigDlg, &Page::m_pCalcConfigDlg>},
+    {"DEF_CALCULATOR_EXT", true, &kChecked<NYXCalcEXDlg, &Page::m_pCalcEXDlg>},
+    {"DEF_TIMER", false, &kChecked<CVARDOTimerDlg, &Page::m_pTimerDlg>},
+    {"DEF_SWITCH", false, &kUnchecked<CVARDOSwitchDlg, &Page::m_pSwitchDlg>},
+    {"DEF_HEATCOLDMETER", false, nullptr},
+    {"DEF_HEATCOLDMETER_X", false, nullptr},
+    {"DEF_STATEINTEGRATOR", false, &kUnchecked<CVARDOStatusIntegrateDlg, &Page::m_pStatusIntegrateDlg>},
+    {"DEF_PEAKLOADOPTIMIZER", false, nullptr},
+    {"DEF_MULTIFUNCTIONTIMER", false, &kUnchecked<CVARDOMultiTimerDlg, &Page::m_pMultiTimerDlg>},
+    {"DEF_MESSAGEONWORKING", false, nullptr},
+    {"DEF_MESSAGEONDATA", false, nullptr},
+    {"DEF_MESSAGEONCOND", false, nullptr},
+    {"DEF_VE24ANALOG", false, nullptr},
+    {"DEF_VE24COUNTER", false, nullptr},
+    {"DEF_VE24SWITCH", false, nullptr},
+    {"DEF_VE24STATE", false, nullptr},
+};
+
+const InputEditorRow* FindEditorRow(const CString& typeName) {
+    for (const InputEditorRow& row : kInputEditors)
+        if (typeName.CompareNoCase(row.typeName) == 0)
+            return &row;
+    return nullptr;
+}
+
+// The calls of the current type's editor when its slot is set.
+const EditorSlotCalls* SetEditor(const Page& page) {
+    const InputEditorRow* row = FindEditorRow(page.m_strTypeName);
+    if (row == nullptr || row->calls == nullptr || row->calls->window(page) == nullptr)
+        return nullptr;
+    return row->calls;
+}
+
+} // namespace
+
+BOOL CVARDOInputMainPropPage::CreateInstruction() {
+    return vardo::Guarded("CVARDOInputMainPropPage::CreateInstruction", FALSE, [&]() -> BOOL {
+        if (m_pEntry == nullptr) {
+            vardo::LogFailure("CVARDOInputMainPropPage::CreateInstruction - Invalid working table entry");
+            return FALSE;
+        }
+        if (!RemoveAllInstruction()) {
+            vardo::LogFailure("CVARDOInputMainPropPage::CreateInstruction - Failed to remove all instruction");
+            return FALSE;
+        }
+        const InputEditorRow* row = FindEditorRow(m_strTypeName);
+        if (row == nullptr)
+            return TRUE;
+        EnableControls({IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE, IDC_VARDO_INPUT_VALUE_CHANGE}, row->valueChange);
+        if (row->calls != nullptr)
+            row->calls->create(*this);
+        return TRUE;
+    });
+}
+
+CDialog* CVARDOInputMainPropPage::GetEditorWindow() const {
+    const EditorSlotCalls* calls = SetEditor(*this);
+    return calls != nullptr ? calls->window(*this) : nullptr;
+}
+
+void CVARDOInputMainPropPage::MoveEditorOntoFrame() {
+    if (CDialog* editor = GetEditorWindow())
+        editor->SetWindowPos(nullptr, m_rectEditorFrame.left, m_rectEditorFrame.top, m_rectEditorFrame.Width(),
+                             m_rectEditorFrame.Height(), SWP_NOZORDER | SWP_SHOWWINDOW);
+}
+
+void CVARDOInputMainPropPage::ReadEditorFields() {
+    if (const EditorSlotCalls* calls = SetEditor(*this))
+        calls->read(*this);
+}
+
+int CVARDOInputMainPropPage::TestEditorProperty() {
+    const EditorSlotCalls* calls = SetEditor(*this);
+    return calls != nullptr && calls->test != nullptr ? calls->test(*this) : kNoEditorCheck;
+}
+
+BOOL CVARDOInputMainPropPage::RemoveAllInstruction() {
+    return vardo::Guarded("CVARDOInputMainPropPage::RemoveAllInstruction", FALSE, [&]() -> BOOL {
+        for (const InputEditorRow& row : kInputEditors)
+            if (row.calls != nullptr)
+                row.calls->remove(*this);
+        return TRUE;
+    });
+}

@@ -1,0 +1,486 @@
+// The element page in the real element sheet, as the program view opens it on a copy of a
+// program's entry: the program collection read from a hand-written programs file, the real
+// document and device server, the device simulator where a case connects, and the modal
+// responder for the sheet and the messages it shows.
+#include "EditorHost.h"
+#include "ModelTestSupport.h"
+
+#include "afxwin/testing/WindowTesting.h"
+#include "app/core/NYXVardoGlobalData.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOEmailTargets.h"
+#include "app/model/CVARDOInfo.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/controls/CVARDOBrowseEdit.h"
+#include "app/ui/controls/CVARDOTroviEdit.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
+#include "app/ui/dialogs/CVARDOMBusDlg.h"
+#include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
+#include "app/ui/dialogs/CVARDOStatusDlg.h"
+#include "app/ui/dialogs/CVARDOStatusIntegrateDlg.h"
+#include "app/ui/dialogs/CVARDOSwitchDlg.h"
+#include "app/ui/dialogs/CVARDOTimerDlg.h"
+#include "app/ui/dialogs/NYXCalcEXDlg.h"
+#include "app/ui/dialogs/NYXPIDControllerDlg.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include "win/WinUser.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+// The program's texts are in code page 1252.
+constexpr const char* kInvalid = "Ung\xFCltige Adresse";
+
+int gBeeps = 0;
+void CountBeep(DWORD, DWORD) {
+    ++gBeeps;
+}
+
+class InputMainPropPage : public editorhost::EditorHost {
+protected:
+    void SetUp() override {
+        EditorHost::SetUp();
+        programs = programView->GetWorkTableCollection();
+        ASSERT_TRUE(programs->OpenFromFile(ZUK_SOURCE_DIR "/tests/app/ui/pages/fixtures/element-page.qvt", TRUE));
+        program = programs->GetProgramWithPosition("1");
+        ASSERT_NE(program, nullptr);
+        // The formula editor's hint would come up with each new formula.
+        app.WriteProfileInt("Settings", "FormulaCalcShowHint", 0);
+        previousBeep = win::SetBeepSink(&CountBeep);
+        gBeeps = 0;
+    }
+    void TearDown() override {
+        win::SetBeepSink(previousBeep);
+        EditorHost::TearDown();
+    }
+
+    // The next message dialog must hold `textPart`; it is closed with its one button.
+    void ExpectMessage(const std::string& textPart) {
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [=](HWND message) {
+            EXPECT_NE(devicedoc::MessageText(message).find(textPart), std::string::npos)
+                << devicedoc::MessageText(message);
+            ::SendMessage(message, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        });
+    }
+    static void ChooseType(CVARDOInputMainPropPage& page, const char* typeName) {
+        for (INT_PTR i = 0; i < page.m_arrTypeKeys.GetSize(); ++i)
+            if (page.m_arrTypeKeys.GetAt(i) == typeName) {
+                page.m_type.SetCurSel(static_cast<int>(i));
+                page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_TYPE, CBN_SELCHANGE),
+                                 reinterpret_cast<LPARAM>(page.m_type.m_hWnd));
+                return;
+            }
+        ADD_FAILURE() << typeName << " is not offered";
+    }
+    // Typed into the field as the user types: the old text selected and replaced.
+    static void TypeInto(CWnd& field, const char* text) {
+        QWidget* widget = afxwin::testing::WidgetOf(field.m_hWnd);
+        ASSERT_NE(widget, nullptr);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text);
+    }
+    static void TypeName(CVARDOInputMainPropPage& page, const char* text) { TypeInto(*page.m_name.GetBrowseEdit()->GetEdit(), text); }
+    static void TypeAddress(CVARDOInputMainPropPage& page, const char* text) {
+        TypeInto(*page.GetDlgItem(IDC_VARDO_INPUT_ADDRESS), text);
+    }
+    static void TypeCycle(CVARDOMultiCtrl& control, const char* text) {
+        TypeInto(*control.GetMainCtrl(), text);
+    }
+    static CString Text(CWnd& page, int id) {
+        CString text;
+        page.GetDlgItemText(id, text);
+        return text;
+    }
+    static bool Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+    static bool Checked(CVARDOInputMainPropPage& page, int id) {
+        return page.IsDlgButtonChecked(id) == BST_CHECKED;
+    }
+    void CancelSheet() {
+        ::SendMessage(sheet->m_hWnd, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(::GetDlgItem(sheet->m_hWnd, IDCANCEL)));
+    }
+    void ClickOK() {
+        CWnd* ok = sheet->GetDlgItem(IDOK);
+        ASSERT_TRUE(ok->IsWindowEnabled());
+        QTest::mouseClick(afxwin::testing::WidgetOf(ok->m_hWnd), Qt::LeftButton);
+    }
+    bool SheetOpen() const { return sheet != nullptr && ::IsWindow(sheet->m_hWnd) && sheet->IsWindowVisible(); }
+    CVARDOWorkTableEntry* Entry(const char* tableId) { return program->GetEntryWithTableId(tableId); }
+
+    CVARDOWorkTableCollection* programs = nullptr;
+    win::BeepSink previousBeep = nullptr;
+};
+
+// Index-free: one entry of each type, opened fresh with minutes and without a value-change cycle.
+struct TypeStates {
+    const char* typeName;
+    const std::type_info* editor; // null: no editor in the frame
+    bool valueChange, threshold, storageCycle, microCycle, average, microSeconds, microMilliSeconds;
+    bool secondsChecked;
+    bool ok;
+    const char* addressLabel = "Adresse:";
+};
+
+constexpr bool on = true;
+constexpr bool off = false;
+
+const TypeStates kTypeStates[] = {
+    {"DEF_READ_TEMP", nullptr, on, off, on, on, on, on, off, on, on},
+    {"DEF_READ_AD", nullptr, on, off, on, on, on, on, off, on, on},
+    {"DEF_READ_COUNTER", nullptr, off, off, on, on, on, on, off, on, on},
+    {"DEF_READ_STATE", &typeid(CVARDOStatusDlg), off, off, on, on, on, on, on, on, on},
+    {"DEF_PID_CONTROL", &typeid(NYXPIDControllerDlg), on, off, on, on, on, on, off, on, on},
+    {"DEF_CALCULATOR", &typeid(CVARDOCalcConfigDlg), on, off, on, on, on, on, on, on, on},
+    {"DEF_CALCULATOR_EXT", &typeid(NYXCalcEXDlg), on, off, on, on, on, on, on, on, on},
+    {"DEF_TIMER", &typeid(CVARDOTimerDlg), off, off, on, off, off, off, off, off, on},
+    {"DEF_SWITCH", &typeid(CVARDOSwitchDlg), off, off, on, on, on, on, on, on, on},
+    {"DEF_STATEINTEGRATOR", &typeid(CVARDOStatusIntegrateDlg), off, off, on, on, on, on, off, on, on},
+    {"DEF_MULTIFUNCTIONTIMER", &typeid(CVARDOMultiTimerDlg), off, off, on, off, off, on, off, on, on},
+    {"DEF_READ_MBUS", &typeid(CVARDOMBusDlg), off, off, on, on, on, on, off, on, on, "Datenpunkte:"},
+    // Types whose editor is not part of the program: no editor, and nothing to confirm.
+    {"DEF_WRITE_FIELD", nullptr, on, off, on, on, on, on, off, on, off},
+    {"DEF_UNDEFINED", nullptr, on, off, on, on, on, on, off, on, off},
+};
+
+TEST_F(InputMainPropPage, EachTypeGivesItsEditorAndControlStates) {
+    int tableId = 100;
+    for (const TypeStates& c : kTypeStates) {
+        SCOPED_TRACE(c.typeName);
+        CVARDOWorkTableEntry* entry = AddEntry(c.typeName, std::to_string(++tableId).c_str());
+        Edit(entry, [&](CVARDOInputMainPropPage& page) {
+            CDialog* editor = page.GetEditorWindow();
+            EXPECT_EQ(editor != nullptr, c.editor != nullptr);
+            if (editor != nullptr && c.editor != nullptr) {
+                EXPECT_EQ(typeid(*editor), *c.editor);
+                CRect frame, shown;
+                page.GetDlgItem(IDC_VARDO_INPUT_EDITOR_FRAME)->GetWindowRect(&frame);
+                editor->GetWindowRect(&shown);
+                EXPECT_TRUE(frame.PtInRect(shown.TopLeft()) && shown.right <= frame.right &&
+                            shown.bottom <= frame.bottom)
+                    << "the editor lies inside the frame";
+            }
+            EXPECT_EQ(Enabled(page, IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE), c.valueChange);
+            EXPECT_FALSE(Checked(page, IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE));
+            EXPECT_TRUE(Checked(page, IDC_VARDO_INPUT_CYCLE_MINUTES));
+            EXPECT_EQ(Enabled(page, IDC_VARDO_INPUT_VALUE_CHANGE), c.threshold);
+            EXPECT_EQ(Enabled(page, IDC_VARDO_INPUT_CYCLE), c.storageCycle);
+            EXPECT_EQ(Enabled(page, IDC_VARDO_INPUT_MICROCYCLE), c.microCycle);
+            EXPECT_EQ(Enabled(page, IDC_VARDO_INPUT_AVERAGE), c.average);
+            EXPECT_EQ(Enabled(page, IDC_VARDO_INPUT_MICROCYCLE_SECONDS), c.microSeconds);
+            EXPECT_EQ(Enabled(page, IDC_VARDO_INPUT_MICROCYCLE_MILLISECONDS), c.microMilliSeconds);
+            EXPECT_EQ(Checked(page, IDC_VARDO_INPUT_MICROCYCLE_SECONDS), c.secondsChecked);
+            EXPECT_FALSE(Checked(page, IDC_VARDO_INPUT_MICROCYCLE_MILLISECONDS));
+            EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS_LABEL), c.addressLabel);
+            EXPECT_EQ(sheet->GetDlgItem(IDOK)->IsWindowEnabled() != FALSE, c.ok);
+            EXPECT_FALSE(sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_TEST)->IsWindowEnabled()) << "no device connected";
+            CancelSheet();
+        });
+    }
+}
+
+TEST_F(InputMainPropPage, TheTypeListHoldsTheThirtyTypesInTableOrder) {
+    Edit(Entry("9"), [&](CVARDOInputMainPropPage& page) {
+        const std::vector<std::string> expected = {
+            "Temperaturf\xFChler", "AD-Wandler", "Z\xE4hler", "Status", "M-Bus", "M-Bus Application", "ModBus", "Feld",
+            "LON-Bus", "Rechner", "Formel-Rechner", "Zeitprogramm", "Relais", "Leistungsrechner",
+            "W\xE4rmemengenz\xE4hler", "Statusintegral", "Spitzenlastoptimierung", "Multifunktionstimer",
+            "System\xFC" "berwachung", "Daten versenden", "Nachricht Grenzwert", "SBus", "PID-Regler", "EN 62056-21",
+            "HX-Berechnung", "ModBus TCP", "VE24Analog", "VE24Z\xE4hler", "VE24Relais", "VE24Status"};
+        const std::size_t offered = app.IsTBQEdition() ? 30 : 26;
+        ASSERT_EQ(static_cast<std::size_t>(page.m_type.GetCount()), offered);
+        for (std::size_t i = 0; i < offered; ++i) {
+            CString text;
+            page.m_type.GetLBText(static_cast<int>(i), text);
+            EXPECT_EQ(std::string(text), expected[i]) << i;
+        }
+        EXPECT_EQ(page.m_type.GetCurSel(), 0) << "the entry's type is selected";
+        CancelSheet();
+    });
+}
+
+// The M-Bus entry becomes a temperature sensor with a new default instruction; the checks refuse
+// an empty name and a storage cycle shorter than the measuring cycle, and the accepted copy is
+// the program's entry 7.
+TEST_F(InputMainPropPage, ATypeChangeChecksAndCommitReplaceTheProgramsEntry) {
+    const CString uniqueId = Entry("7")->GetUniqueId();
+    const bool accepted = Edit(Entry("7"), [&](CVARDOInputMainPropPage& page) {
+        editorhost::EditorHost::Screenshot(page.m_hWnd, "CVARDOInputMainPropPage-entry7");
+        ChooseType(page, "DEF_READ_TEMP");
+        EXPECT_EQ(page.m_pEntry->getWorkTableType(), 4);
+        ASSERT_NE(page.m_pEntry->GetInstruction(), nullptr);
+        EXPECT_EQ(page.GetEditorWindow(), nullptr);
+        EXPECT_TRUE(Enabled(page, IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE));
+        EXPECT_EQ(page.m_pEntry->GetName(), "Zaehler Haus");
+        EXPECT_EQ(page.m_pEntry->GetCycle(), "15");
+        editorhost::EditorHost::Screenshot(page.m_hWnd, "CVARDOInputMainPropPage-temperature");
+        editorhost::EditorHost::Screenshot(sheet->m_hWnd, "CVARDODrawObjectPropertySheet-temperature");
+
+        TypeName(page, "");
+        ExpectMessage("Ihre Eingabe im Feld \"Name\" ist leer.");
+        ClickOK();
+        ASSERT_TRUE(SheetOpen());
+
+        TypeName(page, "Vorlauf");
+        TypeCycle(page.m_cycle, "14");
+        TypeCycle(page.m_microCycle, "900");
+        ExpectMessage("kleineren Messzyklus");
+        ClickOK();
+        ASSERT_TRUE(SheetOpen());
+
+        TypeAddress(page, "3");
+        EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS_INFO), "Kanal 3");
+        TypeCycle(page.m_cycle, "15");
+        ClickOK();
+    });
+    ASSERT_TRUE(accepted);
+    CVARDOWorkTableEntry* stored = Entry("7");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetTypeName(), "DEF_READ_TEMP");
+    EXPECT_EQ(stored->GetName(), "Vorlauf");
+    EXPECT_EQ(stored->GetAddress(), "3");
+    EXPECT_EQ(stored->GetCycle(), "15");
+    EXPECT_EQ(stored->GetMicroCycle(), "900");
+    EXPECT_EQ(stored->GetUniqueId(), uniqueId);
+    // The saved programs file, as an independent parser reads it.
+    const std::string saved = afxwin::testing::ArtefactFolder() + "/CVARDOInputMainPropPage-program.qvt";
+    ASSERT_TRUE(programs->SaveToFile(saved.c_str()));
+    EXPECT_TRUE(modeltest::XmllintAccepts(saved));
+    const modeltest::ParsedFile parsed = modeltest::ParseIndependently(saved);
+    ASSERT_TRUE(parsed.ok);
+    std::string entry7;
+    for (const auto& [path, attributes] : parsed.attributes)
+        if (path.find("ENTRY") != std::string::npos && attributes.count("ID") != 0 && attributes.at("ID") == "7")
+            entry7 = path;
+    ASSERT_FALSE(entry7.empty());
+    EXPECT_EQ(parsed.attributes.at(entry7).at("TYPE"), "DEF_READ_TEMP");
+    const auto& children = parsed.children.at(entry7);
+    EXPECT_NE(std::find(children.begin(), children.end(), std::pair<std::string, std::string>("NAME", "Vorlauf")),
+              children.end());
+}
+
+// Offline the board is unknown: the BB-RAM check is disabled and the stored flag survives OK.
+TEST_F(InputMainPropPage, OfflineTheStoredSramFlagIsKept) {
+    ASSERT_TRUE(Edit(Entry("9"), [&](CVARDOInputMainPropPage& page) {
+        EXPECT_FALSE(Enabled(page, IDC_VARDO_INPUT_SRAM));
+        EXPECT_TRUE(Checked(page, IDC_VARDO_INPUT_SRAM));
+        TypeName(page, "Aussen 2");
+        ClickOK();
+    }));
+    EXPECT_EQ(Entry("9")->GetName(), "Aussen 2");
+    EXPECT_TRUE(Entry("9")->IsSram());
+}
+
+TEST_F(InputMainPropPage, CancelLeavesTheProgramsEntryAndDropsTheCopy) {
+    CVARDOWorkTableEntry* before = Entry("11");
+    EXPECT_FALSE(Edit(before, [&](CVARDOInputMainPropPage& page) {
+        TypeName(page, "Summe neu");
+        EXPECT_EQ(page.m_pEntry->GetName(), "Summe neu");
+        ASSERT_NE(page.m_pCalcConfigDlg, nullptr);
+        CancelSheet();
+        EXPECT_EQ(page.m_pCalcConfigDlg, nullptr) << "the editor is gone";
+        EXPECT_EQ(page.m_pEntry, nullptr) << "the copy is gone";
+    }));
+    EXPECT_EQ(Entry("11"), before);
+    EXPECT_EQ(Entry("11")->GetName(), "Summe");
+}
+
+// A copy the program cannot take keeps the sheet open; a commit the program refuses all the same
+// gives the program its entry back.
+TEST_F(InputMainPropPage, ACommitThatCannotSucceedNeverLosesTheElement) {
+    EXPECT_FALSE(Edit(Entry("11"), [&](CVARDOInputMainPropPage& page) {
+        const CString uniqueId = page.m_pEntry->GetUniqueId();
+        page.m_pEntry->SetUniqueId("");
+        ClickOK();
+        EXPECT_TRUE(SheetOpen()) << "the OK is refused";
+        EXPECT_FALSE(page.SetNewEntry()) << "the program refuses the copy";
+        EXPECT_EQ(page.m_pEntry, nullptr) << "the copy is gone";
+        ASSERT_NE(Entry("11"), nullptr) << "the program has its entry again";
+        EXPECT_EQ(Entry("11")->GetName(), "Summe");
+        EXPECT_EQ(Entry("11")->GetUniqueId(), uniqueId);
+        CancelSheet();
+    }));
+    EXPECT_EQ(program->GetEntryCount(), 5);
+}
+
+TEST_F(InputMainPropPage, ThePeakLoadCyclesGoTogether) {
+    ASSERT_TRUE(Edit(Entry("13"), [&](CVARDOInputMainPropPage& page) {
+        EXPECT_EQ(page.m_pEntry->GetMicroCycle(), "300");
+        EXPECT_EQ(page.m_cycle.GetCount(), 2);
+        page.m_cycle.SetCurSel(0);
+        page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_CYCLE, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(page.m_cycle.m_hWnd));
+        EXPECT_EQ(page.m_pEntry->GetMicroCycle(), "180");
+        sheet->GetDlgItem(IDOK)->EnableWindow(TRUE); // the optimizer's editor is not part of the program
+        ClickOK();
+    }));
+    EXPECT_EQ(Entry("13")->GetCycle(), "15");
+    EXPECT_EQ(Entry("13")->GetMicroCycle(), "180");
+}
+
+TEST_F(InputMainPropPage, TypedCyclesKeepTheirDigitsInRange) {
+    Edit(Entry("9"), [&](CVARDOInputMainPropPage& page) {
+        TypeCycle(page.m_cycle, "40000");
+        EXPECT_EQ(page.m_cycle.GetValueText(), "4000");
+        EXPECT_EQ(page.m_pEntry->GetCycle(), "4000");
+        EXPECT_EQ(gBeeps, 1);
+        TypeCycle(page.m_microCycle, "12a");
+        EXPECT_EQ(page.m_microCycle.GetValueText(), "12");
+        EXPECT_EQ(page.m_pEntry->GetMicroCycle(), "12");
+        EXPECT_EQ(gBeeps, 2);
+
+        // On value change the storage cycle stays, and an empty threshold shows as 0.
+        QTest::mouseClick(afxwin::testing::WidgetOf(page.GetDlgItem(IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE)->m_hWnd),
+                          Qt::LeftButton);
+        EXPECT_EQ(Text(page, IDC_VARDO_INPUT_VALUE_CHANGE), "0.000");
+        EXPECT_EQ(page.m_pEntry->GetValueChange(), "0.000");
+        EXPECT_EQ(page.m_pEntry->GetTypeCycle(), "DEF_CHANGE_VALUE");
+        EXPECT_FALSE(Enabled(page, IDC_VARDO_INPUT_CYCLE));
+        EXPECT_TRUE(Enabled(page, IDC_VARDO_INPUT_VALUE_CHANGE));
+        EXPECT_EQ(page.m_pEntry->GetCycle(), "4000");
+
+        const COleDateTime when(2026, 12, 24, 18, 30, 0);
+        page.m_startTimeCtrl.SetTime(when);
+        NMHDR changed{page.m_startTimeCtrl.m_hWnd, IDC_VARDO_INPUT_START_TIME, DTN_CLOSEUP};
+        EXPECT_EQ(page.SendMessage(WM_NOTIFY, IDC_VARDO_INPUT_START_TIME, reinterpret_cast<LPARAM>(&changed)), 0);
+        EXPECT_NEAR(page.m_pEntry->GetStartTime().GetDATE(), static_cast<DATE>(when), 1e-6);
+        CancelSheet();
+    });
+}
+
+TEST_F(InputMainPropPage, ReferencesAndHelpTopics) {
+    Edit(Entry("13"), [&](CVARDOInputMainPropPage& page) {
+        ExpectMessage("Es gibt keine Referenzen");
+        page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_ID, BN_CLICKED), reinterpret_cast<LPARAM>(page.m_id.m_hWnd));
+        CancelSheet();
+    });
+    CVARDOWorkTableEntry* modbus = AddEntry("DEF_READ_MODBUS", "40");
+    app.SetHelpFilePath("/help/tbq_de.chm");
+    Edit(modbus, [&](CVARDOInputMainPropPage&) {
+        responder.Expect(afxwin::ModalKind::Help, 1, "ModBus.htm");
+        ::SendMessage(sheet->m_hWnd, WM_COMMAND, MAKELONG(IDC_VARDO_DRAW_OBJECT_HELP, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(::GetDlgItem(sheet->m_hWnd, IDC_VARDO_DRAW_OBJECT_HELP)));
+        CancelSheet();
+    });
+    ASSERT_FALSE(responder.Requests().empty());
+    EXPECT_EQ(responder.Requests().back().text, "/help/tbq_de/ModBus.htm");
+    const std::size_t asked = responder.Requests().size();
+    Edit(Entry("9"), [&](CVARDOInputMainPropPage& page) {
+        page.OnHelpType();
+        CancelSheet();
+    });
+    EXPECT_EQ(responder.Requests().size(), asked + 1) << "only the sheet itself, no help call";
+}
+
+struct AddressCase {
+    const char* typeName;
+    const char* address;
+    const char* expected;
+};
+
+TEST_F(InputMainPropPage, TheAddressRulesNameInputsRelaysAndReferencedEntries) {
+    const AddressCase cases[] = {
+        {"DEF_READ_TEMP", "3", "Kanal 3"},        {"DEF_READ_TEMP", "8", kInvalid},
+        {"DEF_READ_TEMP", "", kInvalid}, {"DEF_READ_TEMP", "-1", "Kanal -1"},
+        {"DEF_SWITCH", "1", "Relais 1"},          {"DEF_SWITCH", "9", "Kanal Aussen"},
+        {"DEF_SWITCH", "12", kInvalid}, {"DEF_SWITCH", "", kInvalid},
+        {"DEF_CALCULATOR_EXT", "0", ""},          {"DEF_CALCULATOR_EXT", "", ""},
+        {"DEF_CALCULATOR_EXT", "11", "Kanal Summe"}, {"DEF_CALCULATOR_EXT", "12", kInvalid},
+        {"DEF_PID_CONTROL", "7", "Kanal Zaehler Haus"}, {"DEF_PID_CONTROL", "", kInvalid},
+        {"DEF_PEAKLOADOPTIMIZER", "7", "Relais 7"}, {"DEF_HEATCOLDMETER", "2", "Impulseingang 2"},
+        {"DEF_READ_MODBUS", "7", ""},             {"DEF_VE24ANALOG", "3", ""},
+        {"DEF_MESSAGEONCOND", "2", "Keine Adresse"}, {"DEF_MESSAGEONCOND", "4", kInvalid},
+    };
+    int tableId = 200;
+    for (const AddressCase& c : cases) {
+        SCOPED_TRACE(std::string(c.typeName) + " " + c.address);
+        CVARDOWorkTableEntry* entry = AddEntry(c.typeName, std::to_string(++tableId).c_str());
+        Edit(entry, [&](CVARDOInputMainPropPage& page) {
+            TypeAddress(page, c.address);
+            EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS_INFO), c.expected);
+            CancelSheet();
+        });
+    }
+}
+
+// From firmware 1.4 the address lists targets; an older device takes one number only.
+TEST_F(InputMainPropPage, AMessageCommandNamesTheEmailTargetsItsAddressChooses) {
+    ASSERT_TRUE(Connect());
+    CVARDOConfigurationCollection* configuration = model->GetConfigurationCollection();
+    configuration->GetEmailTargets()->SetEmailTo1("hausmeister@schule.example");
+    configuration->GetEmailTargets()->SetEmailTo3("technik@schule.example");
+    for (const auto& [firmware, expected] : {std::pair{"V1.4.00", "hausmeister@schule.example; technik@schule.example"},
+                                             std::pair{"V1.3.99", kInvalid}}) {
+        SCOPED_TRACE(firmware);
+        configuration->GetInfo()->SetInfoText4(firmware);
+        Edit(Entry("15"), [&](CVARDOInputMainPropPage& page) {
+            EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS_INFO), expected);
+            CancelSheet();
+        });
+    }
+}
+
+struct SramCase {
+    int board;
+    int flagged; // entries flagged in the programs besides the one opened
+    bool openedFlagged;
+    bool enabled;
+    bool keptFlag;
+};
+
+// Board 3 keeps five entries in battery-backed RAM; every other board none.
+TEST_F(InputMainPropPage, TheSramCheckFollowsTheBoardAndTheCount) {
+    const SramCase cases[] = {{3, 4, false, true, false}, {3, 4, true, true, true}, {3, 5, false, false, false},
+                              {3, 5, true, false, false}, {2, 0, true, false, false}};
+    int tableId = 300;
+    for (const SramCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.board) + "/" + std::to_string(c.flagged));
+        programs->OpenFromFile(ZUK_SOURCE_DIR "/tests/app/ui/pages/fixtures/element-page.qvt", TRUE);
+        program = programs->GetProgramWithPosition("1");
+        Entry("9")->SetSram(0);
+        for (int i = 0; i < c.flagged; ++i)
+            AddEntry("DEF_READ_AD", std::to_string(++tableId).c_str())->SetSram(1);
+        CVARDOWorkTableEntry* opened = AddEntry("DEF_READ_TEMP", std::to_string(++tableId).c_str());
+        opened->SetSram(c.openedFlagged ? 1 : 0);
+        programView->m_nHardwareVersion = c.board;
+        if (c.flagged + (c.openedFlagged ? 1 : 0) > 5 && c.openedFlagged)
+            responder.ExpectMessageBox(IDOK, "mehr als 5 Anweisungen");
+        Edit(opened, [&](CVARDOInputMainPropPage& page) {
+            EXPECT_EQ(Enabled(page, IDC_VARDO_INPUT_SRAM), c.enabled);
+            EXPECT_EQ(Checked(page, IDC_VARDO_INPUT_SRAM), c.keptFlag);
+            EXPECT_EQ(page.m_pEntry->IsSram(), c.keptFlag);
+            CancelSheet();
+        });
+    }
+}
+
+// Without a board number the view reads the device information: the board of the simulator's
+// firmware record.
+TEST_F(InputMainPropPage, TheBoardNumberIsReadFromTheDevice) {
+    sim::SetTextRecord(device, sim::kFirmwareRecord, "TRV-2;V1.4.00;ZukMaker;4711");
+    ASSERT_TRUE(Connect());
+    EXPECT_EQ(programView->GetBoardNumber(), 0);
+    const std::size_t before = Codes().size();
+    Edit(Entry("9"), [&](CVARDOInputMainPropPage& page) {
+        EXPECT_FALSE(Enabled(page, IDC_VARDO_INPUT_SRAM));
+        EXPECT_FALSE(Checked(page, IDC_VARDO_INPUT_SRAM)) << "board 2 keeps nothing in battery-backed RAM";
+        EXPECT_TRUE(sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_TEST)->IsWindowEnabled());
+        CancelSheet();
+    });
+    EXPECT_EQ(programView->GetBoardNumber(), 2);
+    const std::vector<std::uint16_t> codes = Codes();
+    EXPECT_NE(std::find(codes.begin() + static_cast<std::ptrdiff_t>(before), codes.end(), sim::kFirmwareRecord),
+              codes.end())
+        << "the firmware was asked for";
+}
+
+} // namespace
