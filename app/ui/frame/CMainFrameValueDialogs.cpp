@@ -1,0 +1,73 @@
+// The main frame's small value dialogs: the device's data block size, the estimated reach of a
+// memory for the edited programs' logging, and the choice of what a configuration file loads
+// into the connected device.
+#include "app/ui/frame/CMainFrame.h"
+
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOFilePathParts.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/device/CVARDOBlockDataSizeDlg.h"
+#include "app/ui/dialogs/device/CVARDOEstimatedFlashReachDlg.h"
+#include "app/ui/dialogs/device/CVARDOReadConfigDlg.h"
+#include "app/ui/framework/CVARDOFileDlg.h"
+#include "com/CComPtr.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+
+namespace {
+
+// The device counts its data blocks in half-kilobytes; the dialog shows kilobytes.
+constexpr int kHalfKilobytesPerKilobyte = 2;
+
+} // namespace
+
+void CMainFrame::OnDataBlockSize() {
+    vardo::Guarded("CMainFrame::OnDataBlockSize", [&] {
+        CComPtr<IVardoConnection> connection = m_pDoc != nullptr ? m_pDoc->GetConnection() : nullptr;
+        if (!connection)
+            return;
+        CComVariant size;
+        com::ThrowIfFailed(connection->get_DataBlockSize(&size));
+        com::ThrowIfFailed(size.ChangeType(VT_I4));
+        CVARDOBlockDataSizeDlg dialog(this);
+        dialog.m_nBlockSize = size.lVal / kHalfKilobytesPerKilobyte;
+        if (dialog.DoModal() != IDOK)
+            return;
+        com::ThrowIfFailed(
+            connection->put_DataBlockSize(CComVariant(static_cast<int>(dialog.m_nBlockSize * kHalfKilobytesPerKilobyte))));
+    });
+}
+
+void CMainFrame::OnEstimatedFlashReach() {
+    vardo::Guarded("CMainFrame::OnEstimatedFlashReach", [&] {
+        CVARDOEstimatedFlashReachDlg dialog(this);
+        dialog.DoModal();
+    });
+}
+
+void CMainFrame::OnReadConfigurationFromFileForConnectedDevice() {
+    vardo::Guarded("CMainFrame::OnReadConfigurationFromFileForConnectedDevice", [&] {
+        if (m_pApp == nullptr || m_pDoc == nullptr)
+            return;
+        const bool first = m_pApp->IsTBQEdition();
+        const CString remembered = m_pApp->GetProfileString("Settings", "LastOpenDeviceConfigDir", "");
+        CVARDOFileDlg file(TRUE, first ? "qxc" : "qvc", first ? "*.qxc" : "*.qvc",
+                           OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_FILEMUSTEXIST, ConfigurationFileFilter(), this);
+        file.SetTitle(vardo::LoadText(IDS_VARDO_OPEN_CONFIGURATION_TITLE));
+        if (!remembered.IsEmpty())
+            file.m_ofn.lpstrInitialDir = remembered.GetString();
+        if (file.DoModal() != IDOK)
+            return;
+        const CString path = file.GetPathName();
+        m_pApp->WriteProfileString("Settings", "LastOpenDeviceConfigDir", CVARDOFileSpec(path).Directory());
+        CVARDOReadConfigDlg choice(this);
+        if (choice.DoModal() != IDOK)
+            return;
+        CWaitCursor wait;
+        m_pDoc->SetAllSettingsForConnectedDevice(path, choice.Choice(), TRUE);
+    });
+}
