@@ -1,6 +1,6 @@
 // The main frame's small value dialogs: the device's data block size, the estimated reach of a
-// memory for the edited programs' logging, and the choice of what a configuration file loads
-// into the connected device.
+// memory for the edited programs' logging, the choice of what a configuration file loads into
+// the connected device, and the PC clock's synchronisation.
 #include "app/ui/frame/CMainFrame.h"
 
 #include "afxwin/window/WaitCursor.h"
@@ -12,6 +12,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOBlockDataSizeDlg.h"
 #include "app/ui/dialogs/device/CVARDOEstimatedFlashReachDlg.h"
+#include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/dialogs/device/CVARDOReadConfigDlg.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "com/CComPtr.h"
@@ -69,5 +70,12 @@ void CMainFrame::OnReadConfigurationFromFileForConnectedDevice() {
             return;
         CWaitCursor wait;
         m_pDoc->SetAllSettingsForConnectedDevice(path, choice.Choice(), TRUE);
+    });
+}
+
+void CMainFrame::OnPCTimeSynchronise() {
+    vardo::Guarded("CMainFrame::OnPCTimeSynchronise", [&] {
+        CVARDOPCTimeSynchroniseDlg dialog(this);
+        dialog.DoModal();
     });
 }
