@@ -1,6 +1,6 @@
 // The main frame's small value dialogs: the device's data block size, the estimated reach of a
 // memory for the edited programs' logging, the choice of what a configuration file loads into
-// the connected device, and the PC clock's synchronisation.
+// the connected device, the PC clock's synchronisation and the firmware uploads.
 #include "app/ui/frame/CMainFrame.h"
 
 #include "afxwin/window/WaitCursor.h"
@@ -12,9 +12,11 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOBlockDataSizeDlg.h"
 #include "app/ui/dialogs/device/CVARDOEstimatedFlashReachDlg.h"
+#include "app/ui/dialogs/device/CVARDOFirmwareUploadDlg.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/dialogs/device/CVARDOReadConfigDlg.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -23,6 +25,8 @@ namespace {
 
 // The device counts its data blocks in half-kilobytes; the dialog shows kilobytes.
 constexpr int kHalfKilobytesPerKilobyte = 2;
+// The device flashes for about two minutes; the notice counts that down on its button.
+constexpr UINT kFlashingWaitMs = 120000;
 
 } // namespace
 
@@ -77,5 +81,39 @@ void CMainFrame::OnPCTimeSynchronise() {
     vardo::Guarded("CMainFrame::OnPCTimeSynchronise", [&] {
         CVARDOPCTimeSynchroniseDlg dialog(this);
         dialog.DoModal();
+    });
+}
+
+// The device flashes its new firmware and restarts: the connection ends, and the notice waits out
+// the flashing.
+void CMainFrame::OnFirmwareUpload() {
+    vardo::Guarded("CMainFrame::OnFirmwareUpload", [&] {
+        AskToSaveUploadedPrograms();
+        CVARDOFirmwareUploadDlg upload(this);
+        if (upload.DoModal() != IDOK)
+            return;
+        Connection();
+        PlayConnectionAVI(FALSE);
+        CVARDOMessageDlg notice(this);
+        notice.m_strText = vardo::LoadText(IDS_VARDO_FIRMWARE_FLASHING);
+        notice.m_bShowOk = FALSE;
+        notice.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
+        notice.m_nWaitPeriod = kFlashingWaitMs;
+        notice.DoModal();
+        StopConnectionAVI();
+    });
+}
+
+void CMainFrame::OnVE24FirmwareUpload() {
+    vardo::Guarded("CMainFrame::OnVE24FirmwareUpload", [&] {
+        CVARDOFirmwareUploadDlg upload(this);
+        upload.m_bVE24Mode = true;
+        if (upload.DoModal() != IDOK)
+            return;
+        CVARDOMessageDlg notice(this);
+        notice.m_strText = vardo::LoadText(IDS_VARDO_VE24_FIRMWARE_FLASHING);
+        notice.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
+        notice.m_bShowCancel = FALSE;
+        notice.DoModal();
     });
 }

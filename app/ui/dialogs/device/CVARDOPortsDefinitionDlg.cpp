@@ -2,8 +2,6 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/controls/CButton.h"
-#include "afxwin/controls/CStatic.h"
-#include "afxwin/docview/CWinApp.h"
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
 
@@ -44,9 +42,7 @@ BOOL CVARDOPortsDefinitionDlg::OnInitDialog() {
                                   DEFAULT_PITCH | FF_SWISS, "Arial"))
             if (CWnd* info = GetDlgItem(IDC_VARDO_PORTS_INFO_TEXT))
                 info->SetFont(&m_infoFont);
-        CWinApp* app = AfxGetApp();
-        if (auto* icon = static_cast<CStatic*>(GetDlgItem(IDC_VARDO_PORTS_INFO_ICON)); icon != nullptr && app != nullptr)
-            icon->SetIcon(app->LoadIcon(IDI_VARDO_INFO_PAGE));
+        ShowIcon(IDC_VARDO_PORTS_INFO_ICON, IDI_VARDO_INFO_PAGE);
         return TRUE;
     });
 }
