@@ -31,7 +31,7 @@ constexpr const char* kBadPagesMarker = "SF-Bad Pages:";
 constexpr DWORD kFirmwareOpenFlags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON | OFN_ENABLETEMPLATE;
 
 // The server advances the window during the upload; a control that cannot be made leaves the
-// upload without one.
+// upload without one, and it is released on every path.
 CComPtr<IZukProgressCtrl> MakeProgressControl() {
     CComPtr<IZukProgressCtrl> progress;
     progress.CoCreateInstance(CLSID_ProgressCtrl, nullptr, CLSCTX_ALL);
@@ -141,13 +141,22 @@ void CVARDOFirmwareUploadDlg::OnOK() {
     EndDialog(uploaded ? IDOK : IDCANCEL);
 }
 
-BOOL CVARDOFirmwareUploadDlg::ShowUploadFailure(UINT text, const char* logLine) {
+BOOL CVARDOFirmwareUploadDlg::Transfer(const Send& send, const Outcome& outcome) {
+    CComPtr<IZukProgressCtrl> progress = MakeProgressControl();
+    CComVariant result;
+    const HRESULT sent = send(CComBSTR(m_strFirmwarePath), progress, &result);
+    progress.Release();
+    com::ThrowIfFailed(sent);
+    if (IsTrue(result)) {
+        vardo::LogLine(zuk::CMonitor::Info, outcome.success);
+        return TRUE;
+    }
     CVARDOMessageDlg message(this);
-    message.m_strText = vardo::LoadText(text);
+    message.m_strText = vardo::LoadText(outcome.failureText);
     message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
     message.m_bShowCancel = FALSE;
     message.DoModal();
-    vardo::LogFailure(logLine);
+    vardo::LogFailure(outcome.failure);
     return FALSE;
 }
 
@@ -157,15 +166,10 @@ BOOL CVARDOFirmwareUploadDlg::UploadToModule() {
         vardo::LogFailure("CVARDOFirmwareUploadDlg::OnOK - Failed to get ve24 connection");
         return FALSE;
     }
-    CComPtr<IZukProgressCtrl> progress = MakeProgressControl();
-    CComVariant result;
-    com::ThrowIfFailed(module->SendVE24Firmware(CComBSTR(m_strFirmwarePath), progress, &result));
-    progress.Release();
-    if (IsTrue(result)) {
-        vardo::LogLine(zuk::CMonitor::Info, "CVARDOFirmwareUploadDlg::OnOK - upload ve24 firmware successful");
-        return TRUE;
-    }
-    return ShowUploadFailure(IDS_VARDO_VE24_FIRMWARE_FAILED, "CVARDOFirmwareUploadDlg::OnOK - Failed to upload new ve24 firmware");
+    return Transfer([&](BSTR path, IZukProgressCtrl* progress,
+                        VARIANT* result) { return module->SendVE24Firmware(path, progress, result); },
+                    {"CVARDOFirmwareUploadDlg::OnOK - upload ve24 firmware successful", IDS_VARDO_VE24_FIRMWARE_FAILED,
+                     "CVARDOFirmwareUploadDlg::OnOK - Failed to upload new ve24 firmware"});
 }
 
 bool CVARDOFirmwareUploadDlg::AcceptMemoryErrors() {
@@ -191,13 +195,8 @@ BOOL CVARDOFirmwareUploadDlg::UploadToDevice() {
     // No echo or value request may cross the transfer on the same connection.
     m_pView->StopEchoTimer();
     m_pView->StopCurrentValueTimer();
-    CComPtr<IZukProgressCtrl> progress = MakeProgressControl();
-    CComVariant result;
-    com::ThrowIfFailed(m_pConnection->UploadNewFirmware(CComBSTR(m_strFirmwarePath), progress, &result));
-    progress.Release();
-    if (IsTrue(result)) {
-        vardo::LogLine(zuk::CMonitor::Info, "CVARDOFirmwareUploadDlg::OnOK - upload successful");
-        return TRUE;
-    }
-    return ShowUploadFailure(IDS_VARDO_FIRMWARE_FAILED, "CVARDOFirmwareUploadDlg::OnOK - Failed to upload new firmware");
+    return Transfer([&](BSTR path, IZukProgressCtrl* progress,
+                        VARIANT* result) { return m_pConnection->UploadNewFirmware(path, progress, result); },
+                    {"CVARDOFirmwareUploadDlg::OnOK - upload successful", IDS_VARDO_FIRMWARE_FAILED,
+                     "CVARDOFirmwareUploadDlg::OnOK - Failed to upload new firmware"});
 }

@@ -6,6 +6,10 @@
 #include "afx/CString.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
 
+#include <functional>
+
+struct IZukProgressCtrl;
+
 class CVARDOFirmwareUploadDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOFirmwareUploadDlg(CWnd* pParent = nullptr);
@@ -25,8 +29,15 @@ protected:
     // Whether the device reports bad flash pages and the user goes on all the same.
     bool AcceptMemoryErrors();
     void EnableButtons(BOOL enable);
-    // The failure message with its one button "Beenden", then the log line; FALSE.
-    BOOL ShowUploadFailure(UINT text, const char* logLine);
+    using Send = std::function<HRESULT(BSTR path, IZukProgressCtrl* progress, VARIANT* result)>;
+    struct Outcome {
+        const char* success;
+        UINT failureText;
+        const char* failure;
+    };
+    // One upload with a new progress control; a failure shows its message with the one button
+    // "Beenden".
+    BOOL Transfer(const Send& send, const Outcome& outcome);
     // The settings key of the last folder of this mode's files.
     const char* FolderKey() const;
 

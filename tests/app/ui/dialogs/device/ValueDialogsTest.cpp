@@ -69,8 +69,17 @@ protected:
         DocumentDevice::TearDown();
     }
     int StoredSwitch(const char* key) { return static_cast<int>(app.GetProfileInt("Settings", key, -1)); }
+    // The read-configuration dialog with "Zählerstände..." checked too, then OK; `choice` holds it.
+    void ExpectCounterValuesChosenAndOk() {
+        responder.ExpectDriven(ModalKind::Dialog, [this](HWND shown) {
+            choice = shown;
+            Toggle(shown, IDC_VARDO_READ_CONFIG_COUNTER_VALUES);
+            ::PostMessage(shown, WM_COMMAND, IDOK, 0);
+        });
+    }
 
     ValueCommandsFrame commands;
+    HWND choice = nullptr;
 };
 
 // The device counts half-kilobytes: 7 shows as 3 kByte and comes back as 6; 33 kByte is refused
@@ -177,12 +186,7 @@ TEST_F(ValueDialogsTest, CounterValuesGoOnlyWithTheCounterFactors) {
 // Both counter boxes ask first: "Abbrechen" keeps the dialog open and stores nothing, "OK" stores.
 TEST_F(ValueDialogsTest, BothCounterBoxesAskBeforeTheChoiceIsStored) {
     CVARDOReadConfigDlg dialog;
-    HWND choice = nullptr;
-    responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
-        choice = shown;
-        Toggle(shown, IDC_VARDO_READ_CONFIG_COUNTER_VALUES);
-        ::PostMessage(shown, WM_COMMAND, IDOK, 0);
-    });
+    ExpectCounterValuesChosenAndOk();
     responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
         EXPECT_NE(devicedoc::MessageText(shown).find("Vorsicht, existierende Z\xE4hlerwerte werden \xFC"
                                                      "berschrieben."),
@@ -199,12 +203,7 @@ TEST_F(ValueDialogsTest, BothCounterBoxesAskBeforeTheChoiceIsStored) {
 
 TEST_F(ValueDialogsTest, ACancelledQuestionStoresNothing) {
     CVARDOReadConfigDlg dialog;
-    HWND choice = nullptr;
-    responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
-        choice = shown;
-        Toggle(shown, IDC_VARDO_READ_CONFIG_COUNTER_VALUES);
-        ::PostMessage(shown, WM_COMMAND, IDOK, 0);
-    });
+    ExpectCounterValuesChosenAndOk();
     responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
         EXPECT_NE(devicedoc::MessageText(shown).find("Vorsicht"), std::string::npos);
         ::PostMessage(shown, WM_COMMAND, IDCANCEL, 0);
