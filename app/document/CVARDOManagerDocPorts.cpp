@@ -10,7 +10,7 @@
 #include "app/model/CVARDORelay.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/sidefiles/CVARDOCLBusObisKz.h"
-#include "app/ui/dialogs/CVARDOPortsDefinitionDlg.h"
+#include "app/ui/dialogs/device/CVARDOPortsDefinitionDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"

@@ -124,6 +124,15 @@ int RemainingRealMs(win::Clock::RealClock::time_point deadline) {
     return static_cast<int>(std::min<long long>(ms, 1 << 30));
 }
 
+// The version a caller asked for when it is one that Winsock has (1.0 to 2.2), else the highest:
+// a caller that checks for the version it asked for must find it.
+WORD NegotiatedVersion(WORD requested) {
+    const int major = LOBYTE(requested);
+    const int minor = HIBYTE(requested);
+    const bool known = (major == 1 && minor <= 1) || (major == 2 && minor <= 2);
+    return known ? requested : MAKEWORD(2, 2);
+}
+
 } // namespace
 
 int WSAStartup(WORD versionRequested, LPWSADATA data) {
@@ -131,7 +140,7 @@ int WSAStartup(WORD versionRequested, LPWSADATA data) {
     std::call_once(ignoreSigpipe, [] { std::signal(SIGPIPE, SIG_IGN); });
     if (data) {
         std::memset(data, 0, sizeof(*data));
-        data->wVersion = versionRequested == MAKEWORD(2, 0) ? versionRequested : MAKEWORD(2, 2);
+        data->wVersion = NegotiatedVersion(versionRequested);
         data->wHighVersion = MAKEWORD(2, 2);
         std::strcpy(data->szDescription, "WinSock 2.0");
         std::strcpy(data->szSystemStatus, "Running");

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -81,6 +82,14 @@ std::string ChronyPeer::Output() const {
 }
 
 FakeTimeServer::FakeTimeServer(Answer answer) : m_answer(answer) {
+    Start();
+}
+
+FakeTimeServer::FakeTimeServer(double offsetSeconds) : m_answer(Answer::Valid), m_offset(offsetSeconds) {
+    Start();
+}
+
+void FakeTimeServer::Start() {
     m_socket = BoundUdpSocket(m_port);
     if (m_socket >= 0)
         m_thread = std::thread([this] { Serve(); });
@@ -115,6 +124,16 @@ void FakeTimeServer::Serve() {
         std::memcpy(reply + 40, request + 40, 8);
         reply[35] += 1;
         reply[43] += 1;
+        if (m_offset) {
+            // NTP time stamps: big-endian seconds and fraction of 2^-32 s.
+            std::uint64_t stamp = 0;
+            for (int i = 0; i < 8; ++i)
+                stamp = stamp << 8 | request[40 + i];
+            const auto shift = static_cast<std::int64_t>(*m_offset * 4294967296.0);
+            const std::uint64_t shifted = stamp + static_cast<std::uint64_t>(shift);
+            for (int i = 0; i < 8; ++i)
+                reply[32 + i] = reply[40 + i] = static_cast<unsigned char>(shifted >> (56 - 8 * i));
+        }
         std::size_t length = sizeof reply;
         switch (m_answer) {
         case Answer::Silent:

@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -48,6 +49,8 @@ public:
     };
 
     explicit FakeTimeServer(Answer answer);
+    // A valid answer whose receive and transmit times lie `offsetSeconds` from the request's.
+    explicit FakeTimeServer(double offsetSeconds);
     ~FakeTimeServer();
     FakeTimeServer(const FakeTimeServer&) = delete;
     FakeTimeServer& operator=(const FakeTimeServer&) = delete;
@@ -56,9 +59,11 @@ public:
     int Requests() const { return m_requests; }
 
 private:
+    void Start();
     void Serve();
 
     Answer m_answer;
+    std::optional<double> m_offset;
     int m_socket = -1;
     int m_port = 0;
     std::atomic<bool> m_stop{false};

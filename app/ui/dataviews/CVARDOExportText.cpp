@@ -19,6 +19,11 @@ CString CVARDOExportText::FormatVariableValue(const CString& shown, int precisio
     return WithDecimalMark(field, comma);
 }
 
+CString CVARDOExportText::ChannelNumberOf(const CString& id) {
+    const int last = id.ReverseFind(':');
+    return last > 0 && id[last - 1] == ':' ? id.Mid(last + 1) : CString();
+}
+
 CString CVARDOExportText::WithDecimalMark(const CString& text, bool comma) {
     CString marked = text;
     if (comma)

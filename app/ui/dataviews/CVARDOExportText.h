@@ -21,6 +21,8 @@ public:
     static CString FormatVariableValue(const CString& shown, int precision, bool comma);
     // Every "." made "," with the comma, every "," made "." with the point.
     static CString WithDecimalMark(const CString& text, bool comma);
+    // The part of a channel ID after its last "::" (the work-table entry's ID); empty without one.
+    static CString ChannelNumberOf(const CString& id);
 
     void AddLine(const CString& line);
     const std::string& Bytes() const { return m_bytes; }

@@ -68,12 +68,6 @@ CString TableNumber(int value) {
     return text;
 }
 
-// The part of a channel ID after its last "::"; empty without one.
-CString ChannelNumberOf(const CString& id) {
-    const int last = id.ReverseFind(':');
-    return last > 0 && id[last - 1] == ':' ? id.Mid(last + 1) : CString();
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOTableFormView, CVARDOFormView)
@@ -637,7 +631,7 @@ bool CVARDOTableFormView::WriteExport(CVARDOExportText& text, const CVARDOExport
         text.AddLine(line);
     };
     if (format.m_bExportId)
-        headerLine("ID", [](CVARDOChannel& channel) { return ChannelNumberOf(channel.GetId()); });
+        headerLine("ID", [](CVARDOChannel& channel) { return CVARDOExportText::ChannelNumberOf(channel.GetId()); });
     if (format.m_bExportUnit)
         headerLine(vardo::LoadText(IDS_VARDO_EXPORT_UNIT),
                    [](CVARDOChannel& channel) { return "[" + channel.GetUnit() + "]"; });

@@ -333,6 +333,13 @@ protected:
     void OnSaveConfigurationFromConnectedDevice();
     void OnTroviboxPortsDefinition();
     void OnExtrasGsmstatus();
+    // The small value dialogs and the read-configuration choice (CMainFrameValueDialogs.cpp).
+    void OnDataBlockSize();
+    void OnEstimatedFlashReach();
+    void OnReadConfigurationFromFileForConnectedDevice();
+    void OnPCTimeSynchronise();
+    void OnFirmwareUpload();
+    void OnVE24FirmwareUpload();
     // Pop-up `topLevel` of `frame`'s menu bar, else of the dynamic menu bar; null when neither has it.
     HMENU TopLevelPopup(CWnd* frame, int topLevel) const;
     HMENU AddPopup(const char* operation, CWnd* frame, int topLevel, UINT position, const CString& text,

@@ -12,6 +12,7 @@
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "win/Resource.h"
 #include "win/WinBase.h"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr int kPaneCount = 6;
 constexpr int kWebPane = 5;
+// The pane of the PC time, which opens its synchronisation.
+constexpr int kClockPane = 3;
 // Tool and text ids of the panes by index; the web pane's tip is its address.
 constexpr UINT kToolIds[kPaneCount] = {0,
                                        CVARDOStatusBarCtrl::ID_PANE_CONNECTION,
@@ -297,9 +300,11 @@ void CVARDOStatusBarCtrl::SetPaneAction(CPoint point) {
             vardo::LogFailure("CVARDOStatusBarCtrl::SetPaneAction - Failed to get main frame");
             return;
         }
-        // Panes 1 and 3 open the connection details and the PC time synchronisation, which
-        // come with their dialogs.
-        if (pane == 4)
+        // Pane 1 opens the connection details, which come with their dialog.
+        if (pane == kClockPane) {
+            CVARDOPCTimeSynchroniseDlg dialog(app->GetMainFrame());
+            dialog.DoModal();
+        } else if (pane == 4)
             ShowLanguageMenu(point, *app);
         else if (pane == kWebPane)
             OpenWebAddress();

@@ -1,6 +1,8 @@
 #include "app/ui/framework/CVARDOBaseDlg.h"
 
+#include "afxwin/controls/CStatic.h"
 #include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/docview/CWinApp.h"
 #include "app/core/Guard.h"
 #include "app/ui/framework/MainObjects.h"
 
@@ -41,6 +43,12 @@ void CVARDOBaseDlg::StayOnTop() {
         return ::SetWindowPos(m_hWnd, HWND_TOPMOST, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW) !=
                FALSE;
     });
+}
+
+void CVARDOBaseDlg::ShowIcon(int controlId, UINT iconId) {
+    CWinApp* app = AfxGetApp();
+    if (auto* icon = static_cast<CStatic*>(GetDlgItem(controlId)); icon != nullptr && app != nullptr)
+        icon->SetIcon(app->LoadIcon(iconId));
 }
 
 void DDX_DecimalText(CDataExchange* pDX, int nIDC, double& value) {

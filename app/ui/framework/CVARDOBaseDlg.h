@@ -31,6 +31,8 @@ public:
     BOOL Initialize();
     // Topmost at the dialog's place and size, shown.
     void StayOnTop();
+    // The program's icon `iconId` in the icon control `controlId`, where both are there.
+    void ShowIcon(int controlId, UINT iconId);
 
     CVARDOManagerApp* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDoc = nullptr;

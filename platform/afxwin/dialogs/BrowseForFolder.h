@@ -15,6 +15,9 @@
 #define BIF_RETURNONLYFSDIRS 0x0001u
 #define BIF_DONTGOBELOWDOMAIN 0x0002u
 #define BIF_STATUSTEXT 0x0004u
+// A path field below the tree: it shows the selected folder, and a path typed into it (a
+// folder, a file or a device; relative ones below the selection) is what OK chooses.
+#define BIF_EDITBOX 0x0010u
 
 #define BFFM_INITIALIZED 1
 #define BFFM_SELCHANGED 2
@@ -26,6 +29,7 @@
 #define IDC_BROWSE_TITLE 0x3742
 #define IDC_BROWSE_TREE 1382
 #define IDC_BROWSE_STATUS 1384
+#define IDC_BROWSE_EDIT 14145
 
 struct ITEMIDLIST;
 using LPITEMIDLIST = ITEMIDLIST*;

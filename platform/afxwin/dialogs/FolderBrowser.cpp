@@ -8,6 +8,7 @@
 #include "afxwin/window/Hooks.h"
 #include "afxwin/window/ModalPoint.h"
 #include "afxwin/window/QtText.h"
+#include "afxwin/window/WinUserCodes.h"
 #include "win/WinBase.h"
 
 #include <QAbstractEventDispatcher>
@@ -27,6 +28,7 @@ const afxwin::DialogItemResource kItems[] = {
     {"Static", "", IDC_BROWSE_STATUS, WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 7, 30, 186, 12, nullptr, 0},
     {afxwin::FolderTreeHost::kClassName, "", IDC_BROWSE_TREE, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 0, 7, 46,
      186, 140, nullptr, 0},
+    {"Edit", "", IDC_BROWSE_EDIT, WS_CHILD | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 0, 7, 176, 186, 12, nullptr, 0},
     {"Button", "OK", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 89, 194, 50, 14, nullptr, 0},
     {"Button", "Abbrechen", IDCANCEL, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 143, 194, 50, 14, nullptr, 0},
 };
@@ -170,6 +172,8 @@ bool FolderBrowser::BuildWindow() {
     ::SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FolderBrowser::BrowserProc));
     SetItemText(m_hWnd, IDC_BROWSE_TITLE, m_info.lpszTitle);
     ::ShowWindow(::GetDlgItem(m_hWnd, IDC_BROWSE_STATUS), (m_info.ulFlags & BIF_STATUSTEXT) ? SW_SHOW : SW_HIDE);
+    if (m_info.ulFlags & BIF_EDITBOX)
+        ShowPathField();
     if (CWnd* self = CWnd::FromHandle(m_hWnd))
         self->CenterWindow();
     return true;
@@ -235,8 +239,10 @@ void FolderBrowser::RunLoop() {
 void FolderBrowser::End(INT_PTR result) {
     if (!m_running)
         return;
+    if (result == IDOK)
+        m_typed = TypedPath();
     if (result == IDOK && m_info.pszDisplayName != nullptr) {
-        const std::string name = FromQString(QFileInfo(Selected()).fileName());
+        const std::string name = FromQString(QFileInfo(m_typed.isEmpty() ? Selected() : m_typed).fileName());
         std::strncpy(m_info.pszDisplayName, name.c_str(), MAX_PATH - 1);
         m_info.pszDisplayName[MAX_PATH - 1] = '\0';
     }
@@ -251,7 +257,37 @@ int FolderBrowser::Callback(UINT message, LPARAM lParam) const {
     return m_info.lpfn != nullptr ? m_info.lpfn(m_hWnd, message, lParam, m_info.lParam) : 0;
 }
 
+// The tree gives the path field its room.
+void FolderBrowser::ShowPathField() const {
+    const HWND tree = ::GetDlgItem(m_hWnd, IDC_BROWSE_TREE);
+    const HWND field = ::GetDlgItem(m_hWnd, IDC_BROWSE_EDIT);
+    RECT treeRect{};
+    RECT fieldRect{};
+    ::GetWindowRect(tree, &treeRect);
+    ::GetWindowRect(field, &fieldRect);
+    const int height = fieldRect.top - treeRect.top - (fieldRect.bottom - fieldRect.top) / 2;
+    ::SetWindowPos(tree, nullptr, 0, 0, treeRect.right - treeRect.left, height, SWP_NOMOVE | SWP_NOZORDER);
+    ::ShowWindow(field, SW_SHOW);
+}
+
+// A path typed into the field, made absolute below the selection; empty without the field or
+// when it still shows the selection.
+QString FolderBrowser::TypedPath() const {
+    if (!(m_info.ulFlags & BIF_EDITBOX))
+        return QString();
+    CString text;
+    if (CWnd* field = CWnd::FromHandle(::GetDlgItem(m_hWnd, IDC_BROWSE_EDIT)))
+        field->GetWindowText(text);
+    const QString typed = FolderPath(text).trimmed();
+    const QString selected = Selected();
+    if (typed.isEmpty() || QDir::cleanPath(typed) == QDir::cleanPath(selected))
+        return QString();
+    return QDir::cleanPath(QDir::isAbsolutePath(typed) ? typed : selected + QLatin1Char('/') + typed);
+}
+
 void FolderBrowser::OnSelectionChanged() const {
+    if (m_info.ulFlags & BIF_EDITBOX)
+        SetItemText(m_hWnd, IDC_BROWSE_EDIT, FromQString(Selected()).c_str());
     LPITEMIDLIST selected = Chosen();
     Callback(BFFM_SELCHANGED, reinterpret_cast<LPARAM>(selected));
     ILFree(selected);
@@ -268,7 +304,7 @@ QString FolderBrowser::Selected() const {
 }
 
 LPITEMIDLIST FolderBrowser::Chosen() const {
-    const QString path = Selected();
+    const QString path = m_typed.isEmpty() ? Selected() : m_typed;
     return path.isEmpty() ? nullptr : NewItemIdList(FromQString(path));
 }
 

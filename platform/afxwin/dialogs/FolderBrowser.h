@@ -32,6 +32,8 @@ private:
     int Callback(UINT message, LPARAM lParam) const;
     void OnSelectionChanged() const;
     bool Select(const QString& path) const;
+    void ShowPathField() const;
+    QString TypedPath() const;
     QString Selected() const;
     LPITEMIDLIST Chosen() const;
 
@@ -44,6 +46,8 @@ private:
     // The browser that ran before this one started (a browser opened from another's callback).
     FolderBrowser* m_outer = nullptr;
     INT_PTR m_result = IDCANCEL;
+    // The path typed into the path field when OK ended the browser.
+    QString m_typed;
 };
 
 } // namespace afxwin

@@ -18,7 +18,7 @@
 #include "app/ui/dialogs/device/CVARDODevicePropertyDlg.h"
 #include "app/ui/dialogs/CVARDONetworkPropertyDlg.h"
 #include "app/ui/dialogs/CVARDONetworksDlg.h"
-#include "app/ui/dialogs/CVARDOPortsDefinitionDlg.h"
+#include "app/ui/dialogs/device/CVARDOPortsDefinitionDlg.h"
 #include "app/ui/dialogs/CVARDOProjectPropertyDlg.h"
 #include "app/ui/dialogs/device/CVARDOTroviboxNameDlg.h"
 #include "app/ui/dialogs/CVARDOWorkSpacePropertyDlg.h"

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,56 @@ TEST_F(FolderBrowserTest, TheShellAllocatorFreesTheBrowsersItemLists) {
     ASSERT_NE(chosen, nullptr);
     allocator->Free(chosen);
     allocator->Release();
+}
+
+} // namespace
+
+namespace {
+
+// The path field shows each selection; a path typed into it, absolute or below the selection,
+// a file as well as a folder, is what OK chooses; an untouched field takes the selection.
+TEST_F(FolderBrowserTest, ThePathFieldShowsTheSelectionAndATypedPathIsChosen) {
+    const std::string start = Path("Sicherung");
+    const std::string image = Path("card.img");
+    { std::ofstream(image) << "card"; }
+    const struct {
+        std::string typed;
+        std::string chosen;
+    } cases[] = {{"", start}, {"Alt", start + "/Alt"}, {image, image}, {"../Projekte/Anlage", Path("Projekte/Anlage")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        char name[MAX_PATH] = "";
+        BROWSEINFO info{nullptr,
+                        nullptr,
+                        name,
+                        "Flash Karte ausw\xE4hlen",
+                        BIF_DONTGOBELOWDOMAIN | BIF_EDITBOX,
+                        [](HWND hwnd, UINT message, LPARAM, LPARAM data) {
+                            if (message == BFFM_INITIALIZED)
+                                ::SendMessage(hwnd, BFFM_SETSELECTION, TRUE, data);
+                            return 0;
+                        },
+                        reinterpret_cast<LPARAM>(start.c_str()),
+                        0};
+        ModalResponder responder;
+        responder.ExpectDriven(ModalKind::FolderDialog, [&](HWND h) {
+            CWnd* field = CWnd::FromHandle(::GetDlgItem(h, IDC_BROWSE_EDIT));
+            ASSERT_NE(field, nullptr);
+            EXPECT_TRUE(::IsWindowVisible(field->m_hWnd));
+            CString shown;
+            field->GetWindowText(shown);
+            EXPECT_EQ(std::string(shown), start);
+            if (!c.typed.empty())
+                field->SetWindowText(c.typed.c_str());
+            Press(h, IDOK);
+        });
+        LPITEMIDLIST chosen = SHBrowseForFolder(&info);
+        char path[MAX_PATH] = "";
+        ASSERT_TRUE(SHGetPathFromIDList(chosen, path));
+        EXPECT_EQ(std::string(path), c.chosen);
+        EXPECT_EQ(std::string(name), c.chosen.substr(c.chosen.rfind('/') + 1));
+        ILFree(chosen);
+    }
 }
 
 } // namespace
