@@ -12,6 +12,9 @@
 #include "app/ui/dialogs/CVARDOSwitchDlg.h"
 #include "app/ui/dialogs/CVARDOTimerDlg.h"
 #include "app/ui/dialogs/NYXCalcEXDlg.h"
+#include "app/ui/dialogs/NYXDlgHxCalc.h"
+#include "app/ui/dialogs/CVARDOSendDataDlg.h"
+#include "app/ui/dialogs/CVARDOSystemMonitoringDlg.h"
 #include "app/ui/dialogs/NYXPIDControllerDlg.h"
 
 namespace {
@@ -57,6 +60,9 @@ constexpr InputPageEditorKind kInputPageEditors[] = {
     {"DEF_CALCULATOR", &MakeInputPageEditor<CVARDOCalcConfigDlg>},
     {"DEF_TIMER", &MakeInputPageEditor<CVARDOTimerDlg>},
     {"DEF_PID_CONTROL", &MakeInputPageEditor<NYXPIDControllerDlg>},
+    {"DEF_HX_CALC", &MakeInputPageEditor<NYXDlgHxCalc>},
+    {"DEF_MESSAGEONDATA", &MakeInputPageEditor<CVARDOSendDataDlg>},
+    {"DEF_MESSAGEONWORKING", &MakeInputPageEditor<CVARDOSystemMonitoringDlg>},
 };
 
 } // namespace
