@@ -7,6 +7,8 @@
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include <cstdlib>
+
 CVARDOInstructionEditorDlg::CVARDOInstructionEditorDlg(UINT nIDTemplate, CWnd* pParentWnd, const char* className)
     : CVARDOBaseDlg(nIDTemplate, pParentWnd), m_className(className) {}
 
@@ -76,6 +78,14 @@ bool CVARDOInstructionEditorDlg::CheckMainObjects() {
 
 void CVARDOInstructionEditorDlg::TakeConnectedDevice() {
     m_device = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
+}
+
+CString CVARDOInstructionEditorDlg::ReferenceName(const CString& id, const CString& keptId,
+                                                 const CString& keptName) const {
+    CString name;
+    if (m_pView != nullptr && m_pView->GetNameOfId(static_cast<WORD>(std::atoi(id)), name))
+        return name;
+    return id == keptId ? keptName : CString();
 }
 
 void CVARDOInstructionEditorDlg::PressSheetOK() {

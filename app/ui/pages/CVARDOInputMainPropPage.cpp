@@ -13,6 +13,7 @@
 #include "app/ui/dialogs/CVARDOTimerDlg.h"
 #include "app/ui/dialogs/NYXCalcEXDlg.h"
 #include "app/ui/dialogs/NYXDlgHxCalc.h"
+#include "app/ui/dialogs/CVARDOMessageOnCondDlg.h"
 #include "app/ui/dialogs/CVARDOSendDataDlg.h"
 #include "app/ui/dialogs/CVARDOSystemMonitoringDlg.h"
 #include "app/ui/dialogs/NYXPIDControllerDlg.h"
@@ -63,6 +64,7 @@ constexpr InputPageEditorKind kInputPageEditors[] = {
     {"DEF_HX_CALC", &MakeInputPageEditor<NYXDlgHxCalc>},
     {"DEF_MESSAGEONDATA", &MakeInputPageEditor<CVARDOSendDataDlg>},
     {"DEF_MESSAGEONWORKING", &MakeInputPageEditor<CVARDOSystemMonitoringDlg>},
+    {"DEF_MESSAGEONCOND", &MakeInputPageEditor<CVARDOMessageOnCondDlg>},
 };
 
 } // namespace
