@@ -14,6 +14,7 @@
 #include "app/ui/dialogs/NYXCalcEXDlg.h"
 #include "app/ui/dialogs/NYXDlgHxCalc.h"
 #include "app/ui/dialogs/CVARDOMessageOnCondDlg.h"
+#include "app/ui/dialogs/CVARDOPeakOptimizationDlg.h"
 #include "app/ui/dialogs/CVARDOSendDataDlg.h"
 #include "app/ui/dialogs/CVARDOSystemMonitoringDlg.h"
 #include "app/ui/dialogs/NYXPIDControllerDlg.h"
@@ -65,6 +66,7 @@ constexpr InputPageEditorKind kInputPageEditors[] = {
     {"DEF_MESSAGEONDATA", &MakeInputPageEditor<CVARDOSendDataDlg>},
     {"DEF_MESSAGEONWORKING", &MakeInputPageEditor<CVARDOSystemMonitoringDlg>},
     {"DEF_MESSAGEONCOND", &MakeInputPageEditor<CVARDOMessageOnCondDlg>},
+    {"DEF_PEAKLOADOPTIMIZER", &MakeInputPageEditor<CVARDOPeakOptimizationDlg>},
 };
 
 } // namespace
@@ -106,8 +108,20 @@ void CVARDOInputMainPropPage::CreateEditor(const CString& typeName) {
         m_editor->Window().SetWindowPos(nullptr, area.left, area.top, area.Width(), area.Height(),
                                         SWP_NOZORDER | SWP_SHOWWINDOW);
         m_editor->Update(m_pEntry);
+        ScalePeakLoadEditor();
         return;
     }
+}
+
+// A peak-load consumer's priorities are the measuring cycles in one storage cycle (15 min of
+// 180 s, 60 min of 300 s), and its power is counted in the unit of that pair.
+void CVARDOInputMainPropPage::ScalePeakLoadEditor() {
+    auto* peak = dynamic_cast<CVARDOPeakOptimizationDlg*>(&m_editor->Window());
+    if (peak == nullptr)
+        return;
+    const bool hourly = m_pEntry != nullptr && m_pEntry->GetCycle() == "60";
+    peak->SetPriorityCount(hourly ? 12 : 5);
+    peak->SetUnitText(hourly ? "m^3/h" : "kW");
 }
 
 void CVARDOInputMainPropPage::RemoveEditor() {

@@ -73,6 +73,7 @@ protected:
 private:
     void CreateEditor(const CString& typeName);
     void RemoveEditor();
+    void ScalePeakLoadEditor();
     void StoreEntry();
 
     std::unique_ptr<Editor> m_editor;
