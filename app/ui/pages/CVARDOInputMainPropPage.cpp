@@ -6,6 +6,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
+#include "app/ui/dialogs/CVARDOHCCounterDlg.h"
 #include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
 #include "app/ui/dialogs/CVARDOStatusDlg.h"
 #include "app/ui/dialogs/CVARDOStatusIntegrateDlg.h"
@@ -26,7 +27,7 @@ constexpr RECT kInputPageEditorArea = {4, 126, 229, 228};
 
 template <class Dialog> class InputPageEditor : public CVARDOInputMainPropPage::Editor {
 public:
-    explicit InputPageEditor(CWnd* page) : m_dialog(page) {}
+    template <class... Extra> explicit InputPageEditor(CWnd* page, Extra... extra) : m_dialog(page, extra...) {}
     CDialog& Window() override { return m_dialog; }
     void Update(CVARDOWorkTableEntry* entry) override {
         m_dialog.m_pEntry = entry;
@@ -45,6 +46,11 @@ private:
 
 template <class Dialog> std::unique_ptr<CVARDOInputMainPropPage::Editor> MakeInputPageEditor(CWnd* page) {
     return std::make_unique<InputPageEditor<Dialog>>(page);
+}
+
+// The heat/cold meter editor of the plain type (0) or of the one with a virtual counter (1).
+template <int Variant> std::unique_ptr<CVARDOInputMainPropPage::Editor> MakeHeatColdMeterEditor(CWnd* page) {
+    return std::make_unique<InputPageEditor<CVARDOHCCounterDlg>>(page, Variant);
 }
 
 struct InputPageEditorKind {
@@ -67,6 +73,8 @@ constexpr InputPageEditorKind kInputPageEditors[] = {
     {"DEF_MESSAGEONWORKING", &MakeInputPageEditor<CVARDOSystemMonitoringDlg>},
     {"DEF_MESSAGEONCOND", &MakeInputPageEditor<CVARDOMessageOnCondDlg>},
     {"DEF_PEAKLOADOPTIMIZER", &MakeInputPageEditor<CVARDOPeakOptimizationDlg>},
+    {"DEF_HEATCOLDMETER", &MakeHeatColdMeterEditor<0>},
+    {"DEF_HEATCOLDMETER_X", &MakeHeatColdMeterEditor<1>},
 };
 
 } // namespace
