@@ -2,10 +2,13 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
+#include "app/ui/dialogs/CVARDOCommandReferencesDlg.h"
 #include "app/ui/dialogs/CVARDOHCCounterDlg.h"
 #include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
 #include "app/ui/dialogs/CVARDOStatusDlg.h"
@@ -57,6 +60,9 @@ struct InputPageEditorKind {
     const char* typeName;
     std::unique_ptr<CVARDOInputMainPropPage::Editor> (*make)(CWnd* page);
 };
+
+constexpr UINT kNoReferencesText = 36140;
+constexpr UINT kFinishText = 33561; // "Beenden"
 
 // The command types whose entries have an editor of their own.
 constexpr InputPageEditorKind kInputPageEditors[] = {
@@ -196,3 +202,25 @@ void CVARDOInputMainPropPage::SetUnit(const CString& unit) {
 void CVARDOInputMainPropPage::SetAddressInfoText() {}
 
 void CVARDOInputMainPropPage::UpdateAddressInfoText() {}
+
+void CVARDOInputMainPropPage::OnButtonSearchReferences() {
+    vardo::Guarded("CVARDOInputMainPropPage::OnButtonSearchReferences", [&] {
+        CVARDOCommandReferencesDlg references(this);
+        if (m_pPrograms == nullptr ||
+            !m_pPrograms->GetAllReferencedCommandsForEntryWithId(m_strTableId, &references.m_mapReferencedCommands)) {
+            vardo::LogFailure(
+                "CVARDOInputMainPropPage::OnButtonSearchReferences - Failed to get all references for entry with ID: " +
+                m_strTableId);
+            return;
+        }
+        if (references.m_mapReferencedCommands.GetCount() == 0) {
+            CVARDOMessageDlg message(this);
+            message.m_strText = vardo::LoadText(kNoReferencesText);
+            message.m_strOkText = vardo::LoadText(kFinishText);
+            message.m_bShowCancel = FALSE;
+            message.DoModal();
+            return;
+        }
+        references.DoModal();
+    });
+}

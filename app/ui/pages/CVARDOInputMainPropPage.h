@@ -39,6 +39,8 @@ public:
     void SetUnit(const CString& unit);
     void SetAddressInfoText();
     void UpdateAddressInfoText();
+    // The entries whose instructions refer to this one, listed; a message when there are none.
+    void OnButtonSearchReferences();
     // The editor of the current command type (null for types without one).
     Editor* GetEditor() const { return m_editor.get(); }
 
