@@ -3,7 +3,6 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOHCCounterInstruction.h"
-#include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOWaterCapacityCalDlg.h"
 
@@ -133,9 +132,7 @@ void CVARDOHCCounterDlg::StoreTemperature(Temperature& temperature) {
         return;
     const CString id = TextOf(temperature.idEdit);
     if (m_pProgramCollection != nullptr) {
-        CVARDOWorkTableEntry* entry = m_pProgramCollection->getEntryWithTableId(id);
-        const CString name =
-            entry != nullptr ? entry->GetName() : (id == temperature.keptId ? temperature.keptName : CString());
+        const CString name = ProgramEntryName(id, temperature.keptId, temperature.keptName);
         SetDlgItemText(temperature.nameEdit, name);
         (m_pCounterInstruction->*temperature.setName)(name);
     }
@@ -200,14 +197,10 @@ void CVARDOHCCounterDlg::OnCheckCurrentPower() {
 
 void CVARDOHCCounterDlg::ChooseTemperature(Temperature& temperature) {
     vardo::Guarded("CVARDOHCCounterDlg::ChooseTemperature", [&] {
-        CString id = TextOf(temperature.idEdit);
-        CString name = TextOf(temperature.nameEdit);
-        if (!ChooseDataPoint(id, name))
+        if (!ChooseReference(temperature.idEdit, temperature.nameEdit))
             return;
-        temperature.keptId = id;
-        temperature.keptName = name;
-        SetDlgItemText(temperature.idEdit, id);
-        SetDlgItemText(temperature.nameEdit, name);
+        const CString id = temperature.keptId = TextOf(temperature.idEdit);
+        const CString name = temperature.keptName = TextOf(temperature.nameEdit);
         if (Writes()) {
             (m_pCounterInstruction->*temperature.setId)(id);
             (m_pCounterInstruction->*temperature.setName)(name);

@@ -3,6 +3,7 @@
 #include "afxwin/controls/CStatic.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
 #include "app/ui/programview/CVARDOManagerView.h"
@@ -85,6 +86,14 @@ CString CVARDOInstructionEditorDlg::ReferenceName(const CString& id, const CStri
     CString name;
     if (m_pView != nullptr && m_pView->GetNameOfId(static_cast<WORD>(std::atoi(id)), name))
         return name;
+    return id == keptId ? keptName : CString();
+}
+
+CString CVARDOInstructionEditorDlg::ProgramEntryName(const CString& id, const CString& keptId,
+                                                    const CString& keptName) const {
+    const CVARDOWorkTableEntry* entry = m_pProgramCollection != nullptr ? m_pProgramCollection->getEntryWithTableId(id) : nullptr;
+    if (entry != nullptr)
+        return entry->GetName();
     return id == keptId ? keptName : CString();
 }
 

@@ -211,17 +211,13 @@ void CVARDOMessageOnCondDlg::OnButtonChannelView() {
     vardo::Guarded("CVARDOMessageOnCondDlg::OnButtonChannelView", [&] {
         m_strId = TextOf(IDC_VARDO_MSGCOND_ID);
         m_strName = TextOf(IDC_VARDO_MSGCOND_NAME);
-        CString id = m_strId;
-        CString name = m_strName;
-        if (!ChooseDataPoint(id, name))
+        if (!ChooseReference(IDC_VARDO_MSGCOND_ID, IDC_VARDO_MSGCOND_NAME))
             return;
-        m_strKeptId = m_strId = id;
-        m_strKeptName = m_strName = name;
-        SetDlgItemText(IDC_VARDO_MSGCOND_ID, id);
-        SetDlgItemText(IDC_VARDO_MSGCOND_NAME, name);
+        m_strKeptId = m_strId = TextOf(IDC_VARDO_MSGCOND_ID);
+        m_strKeptName = m_strName = TextOf(IDC_VARDO_MSGCOND_NAME);
         if (Writes()) {
-            m_pMessageInstruction->SetId(id);
-            m_pMessageInstruction->SetName(name);
+            m_pMessageInstruction->SetId(m_strId);
+            m_pMessageInstruction->SetName(m_strName);
         }
     });
 }

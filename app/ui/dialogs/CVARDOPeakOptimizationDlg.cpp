@@ -221,14 +221,10 @@ void CVARDOPeakOptimizationDlg::OnChangeEditChannelId() {
 
 void CVARDOPeakOptimizationDlg::OnButtonChannelView() {
     vardo::Guarded("CVARDOPeakOptimizationDlg::OnButtonChannelView", [&] {
-        CString id = TextOf(IDC_VARDO_PEAK_CHANNEL_ID);
-        CString name = TextOf(IDC_VARDO_PEAK_CHANNEL_NAME);
-        if (!ChooseDataPoint(id, name))
+        if (!ChooseReference(IDC_VARDO_PEAK_CHANNEL_ID, IDC_VARDO_PEAK_CHANNEL_NAME))
             return;
-        m_strKeptId = id;
-        m_strKeptName = name;
-        SetDlgItemText(IDC_VARDO_PEAK_CHANNEL_ID, id);
-        SetDlgItemText(IDC_VARDO_PEAK_CHANNEL_NAME, name);
+        const CString id = m_strKeptId = TextOf(IDC_VARDO_PEAK_CHANNEL_ID);
+        const CString name = m_strKeptName = TextOf(IDC_VARDO_PEAK_CHANNEL_NAME);
         if (Writes()) {
             m_pPeakInstruction->SetChannelId(id);
             m_pPeakInstruction->SetChannelName(name);

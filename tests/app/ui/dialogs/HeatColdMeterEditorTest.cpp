@@ -1,6 +1,7 @@
 // The heat/cold meter editor in the element sheet, both variants, and the table of factors its
 // "Hilfe" opens: instantaneous power against the per-hour option, the virtual counter following
 // the counter output, a chosen factor copied exactly, and a double click beside the rows.
+#include "EditorControls.h"
 #include "EditorHost.h"
 
 #include "afxwin/controls/CListCtrl.h"
@@ -22,12 +23,8 @@ protected:
         return *dynamic_cast<CVARDOHCCounterInstruction*>(of->GetInstruction());
     }
     static CVARDOHCCounterDlg& Editor(CVARDOInputMainPropPage& page) { return EditorOf<CVARDOHCCounterDlg>(page); }
-    static CString Text(CWnd& editor, int id) {
-        CString text;
-        editor.GetDlgItem(id)->GetWindowText(text);
-        return text;
-    }
-    static bool Enabled(CWnd& editor, int id) { return editor.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+    static CString Text(CWnd& editor, int id) { return editorhost::ControlText(editor, id); }
+    static bool Enabled(CWnd& editor, int id) { return editorhost::ControlEnabled(editor, id); }
     static void Click(CWnd& editor, int id) {
         QTest::mouseClick(afxwin::testing::WidgetOf(editor.GetDlgItem(id)->m_hWnd), Qt::LeftButton, {}, QPoint(5, 5));
     }
@@ -106,6 +103,20 @@ TEST_F(HeatColdMeterEditor, TheFlowTemperatureIsNamedByItsEntry) {
     EXPECT_EQ(Counter(Stored("30")).GetFlowTempId(), "12");
     EXPECT_EQ(Counter(Stored("30")).GetFlowTempName(), "Vorlauf");
     EXPECT_EQ(Counter(Stored("30")).GetReturnTempId(), "65110");
+}
+
+TEST_F(HeatColdMeterEditor, TheChooserSetsTheReturnTemperature) {
+    CVARDOWorkTableEntry* entry = AddEntry("DEF_HEATCOLDMETER", "30", "Waerme");
+    AddEntry("DEF_READ_TEMP", "13", "Ruecklauf");
+    ASSERT_TRUE(Edit(entry, [&](CVARDOInputMainPropPage& page) {
+        CVARDOHCCounterDlg& editor = Editor(page);
+        ExpectChoice("", "13");
+        editor.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_HC_RETURN_CHOOSE, BN_CLICKED), 0);
+        EXPECT_EQ(Text(editor, IDC_VARDO_HC_RETURN_NAME), "Ruecklauf");
+        sheet->PressButtonOK();
+    }));
+    EXPECT_EQ(Counter(Stored("30")).GetReturnTempId(), "13");
+    EXPECT_EQ(Counter(Stored("30")).GetReturnTempName(), "Ruecklauf");
 }
 
 TEST_F(HeatColdMeterEditor, TheCalculatorCopiesTheChosenFactorExactly) {

@@ -1,6 +1,7 @@
 // The h-x calculation editor in the element sheet: the six values loaded and stored, the
 // critical humidity written with two significant digits, the pressure's chooser following
 // "Referenz", and a field that is no number keeping the sheet open.
+#include "EditorControls.h"
 #include "EditorHost.h"
 
 #include "app/model/instructions/CVARDOHxCalcInstruction.h"
@@ -21,11 +22,7 @@ protected:
         return *dynamic_cast<CVARDOHxCalcInstruction*>(of->GetInstruction());
     }
     static NYXDlgHxCalc& Editor(CVARDOInputMainPropPage& page) { return EditorOf<NYXDlgHxCalc>(page); }
-    static CString Text(CWnd& editor, int id) {
-        CString text;
-        editor.GetDlgItem(id)->GetWindowText(text);
-        return text;
-    }
+    static CString Text(CWnd& editor, int id) { return editorhost::ControlText(editor, id); }
     static void Click(CDialog& editor, int id) {
         for (int button : {IDC_NYX_HX_PRESSURE_VALUE, IDC_NYX_HX_PRESSURE_REFERENCE})
             editor.CheckDlgButton(button, button == id ? BST_CHECKED : BST_UNCHECKED);

@@ -1,6 +1,7 @@
 // The message-on-condition editor in the element sheet: a new instruction's choices, the stored
 // comparison, severity, line, flag and text, the multi-line text taking Enter and at most 250
 // characters, and the watched data point's name as the view knows it.
+#include "EditorControls.h"
 #include "EditorHost.h"
 
 #include "afxwin/controls/CComboBox.h"
@@ -28,11 +29,7 @@ protected:
     static CVARDOMessageOnCondDlg& Editor(CVARDOInputMainPropPage& page) {
         return EditorOf<CVARDOMessageOnCondDlg>(page);
     }
-    static CString Text(CWnd& editor, int id) {
-        CString text;
-        editor.GetDlgItem(id)->GetWindowText(text);
-        return text;
-    }
+    static CString Text(CWnd& editor, int id) { return editorhost::ControlText(editor, id); }
     static void Select(CWnd& editor, int id, int index) {
         auto* combo = static_cast<CComboBox*>(editor.GetDlgItem(id));
         combo->SetCurSel(index);

@@ -1,6 +1,7 @@
 // The peak-load optimisation editor in the element sheet: a new instruction's choices, the
 // modes with their times, the priority range and unit the page sets by the entry's cycles, and
 // times kept when an entry is accepted outside on/off mode.
+#include "EditorControls.h"
 #include "EditorHost.h"
 
 #include "afxwin/controls/CComboBox.h"
@@ -24,12 +25,8 @@ protected:
     static CVARDOPeakOptimizationDlg& Editor(CVARDOInputMainPropPage& page) {
         return EditorOf<CVARDOPeakOptimizationDlg>(page);
     }
-    static CString Text(CWnd& editor, int id) {
-        CString text;
-        editor.GetDlgItem(id)->GetWindowText(text);
-        return text;
-    }
-    static bool Enabled(CWnd& editor, int id) { return editor.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+    static CString Text(CWnd& editor, int id) { return editorhost::ControlText(editor, id); }
+    static bool Enabled(CWnd& editor, int id) { return editorhost::ControlEnabled(editor, id); }
     static void Click(CWnd& editor, int id) {
         editor.SendMessage(WM_COMMAND, MAKELONG(id, BN_CLICKED), reinterpret_cast<LPARAM>(editor.GetDlgItem(id)->m_hWnd));
     }
@@ -140,6 +137,21 @@ TEST_F(PeakOptimizationEditor, TheReleaseIdShowsItsEntrysNameAndAnUnknownOneNone
         EXPECT_EQ(Text(editor, IDC_VARDO_PEAK_CHANNEL_NAME), "Freigabe Kessel");
         sheet->PressButtonOK();
     }));
+    EXPECT_EQ(Peak(Stored("95")).GetChannelId(), "14");
+    EXPECT_EQ(Peak(Stored("95")).GetChannelName(), "Freigabe Kessel");
+}
+
+TEST_F(PeakOptimizationEditor, TheChooserSetsTheReleaseDataPoint) {
+    AddEntry("DEF_READ_STATE", "14", "Freigabe Kessel");
+    ASSERT_TRUE(Edit(entry, [&](CVARDOInputMainPropPage& page) {
+        CVARDOPeakOptimizationDlg& editor = Editor(page);
+        ExpectChoice("", "14");
+        editor.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_PEAK_CHOOSE, BN_CLICKED), 0);
+        EXPECT_EQ(Text(editor, IDC_VARDO_PEAK_CHANNEL_ID), "14");
+        EXPECT_EQ(Text(editor, IDC_VARDO_PEAK_CHANNEL_NAME), "Freigabe Kessel");
+        sheet->PressButtonOK();
+    }));
+    EXPECT_EQ(choosersShown, 1);
     EXPECT_EQ(Peak(Stored("95")).GetChannelId(), "14");
     EXPECT_EQ(Peak(Stored("95")).GetChannelName(), "Freigabe Kessel");
 }
