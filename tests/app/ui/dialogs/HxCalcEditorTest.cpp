@@ -116,7 +116,7 @@ TEST_F(HxCalcEditor, AFieldThatIsNoNumberKeepsTheSheetOpen) {
         responder.ExpectMessageBox(IDOK, "ganze Zahl");
         responder.ExpectMessageBox(IDOK, "ganze Zahl");
         sheet->PressButtonOK();
-        ASSERT_NE(::IsWindow(sheet->m_hWnd), FALSE) << "the sheet stays open";
+        ASSERT_TRUE(sheet->ContinueModal()) << "the sheet stays open";
         editor.SetDlgItemText(IDC_NYX_HX_TEMP_OUTSIDE, "21");
         sheet->PressButtonOK();
     }));

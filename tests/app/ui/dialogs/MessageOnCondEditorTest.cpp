@@ -94,7 +94,7 @@ TEST_F(MessageOnCondEditor, EnterInTheTextStartsALineAndThe251stCharacterIsRefus
         ASSERT_EQ(::GetFocus(), text->m_hWnd);
         Press(Qt::Key_Return);
         QTest::keyClicks(afxwin::testing::WidgetOf(text->m_hWnd), "cd");
-        ASSERT_NE(::IsWindow(sheet->m_hWnd), FALSE) << "Enter does not reach the sheet";
+        ASSERT_TRUE(sheet->ContinueModal()) << "Enter does not reach the sheet";
         EXPECT_EQ(Text(editor, IDC_VARDO_MSGCOND_TEXT).Replace("\r", ""), 1);
         EXPECT_EQ(Text(editor, IDC_VARDO_MSGCOND_TEXT), "ab\r\ncd");
         editor.SetDlgItemText(IDC_VARDO_MSGCOND_TEXT, CString('x', 250));
