@@ -132,6 +132,12 @@ CString CVARDOMessageOnCondInstruction::GetId() const {
 void CVARDOMessageOnCondInstruction::SetId(CString id) {
     CVARDOXml::Store(m_valueId, id);
 }
+CString CVARDOMessageOnCondInstruction::GetName() const {
+    return CVARDOXml::Text(m_valueName);
+}
+void CVARDOMessageOnCondInstruction::SetName(CString name) {
+    CVARDOXml::Store(m_valueName, name);
+}
 CString CVARDOMessageOnCondInstruction::GetType() const {
     return CVARDOXml::Text(m_severity);
 }

@@ -29,6 +29,8 @@ public:
 
     CString GetId() const;
     void SetId(CString id);
+    CString GetName() const;
+    void SetName(CString name);
     CString GetType() const;
     void SetType(CString severity);
     CString GetThreshold() const;

@@ -3,9 +3,12 @@
 #include "afxwin/controls/CStatic.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
 #include "app/ui/programview/CVARDOManagerView.h"
+
+#include <cstdlib>
 
 CVARDOInstructionEditorDlg::CVARDOInstructionEditorDlg(UINT nIDTemplate, CWnd* pParentWnd, const char* className)
     : CVARDOBaseDlg(nIDTemplate, pParentWnd), m_className(className) {}
@@ -76,6 +79,22 @@ bool CVARDOInstructionEditorDlg::CheckMainObjects() {
 
 void CVARDOInstructionEditorDlg::TakeConnectedDevice() {
     m_device = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
+}
+
+CString CVARDOInstructionEditorDlg::ReferenceName(const CString& id, const CString& keptId,
+                                                 const CString& keptName) const {
+    CString name;
+    if (m_pView != nullptr && m_pView->GetNameOfId(static_cast<WORD>(std::atoi(id)), name))
+        return name;
+    return id == keptId ? keptName : CString();
+}
+
+CString CVARDOInstructionEditorDlg::ProgramEntryName(const CString& id, const CString& keptId,
+                                                    const CString& keptName) const {
+    const CVARDOWorkTableEntry* entry = m_pProgramCollection != nullptr ? m_pProgramCollection->getEntryWithTableId(id) : nullptr;
+    if (entry != nullptr)
+        return entry->GetName();
+    return id == keptId ? keptName : CString();
 }
 
 void CVARDOInstructionEditorDlg::PressSheetOK() {

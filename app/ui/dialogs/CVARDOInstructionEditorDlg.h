@@ -46,6 +46,12 @@ protected:
     }
     // A new reference to the view's connected device (empty when none).
     void TakeConnectedDevice();
+    // The name of the data point with table ID `id` as the view knows it (program entries and the
+    // device's variables); one it does not know keeps `keptName` while the ID is still `keptId`,
+    // the one the editor loaded or the chooser gave, and is otherwise empty.
+    CString ReferenceName(const CString& id, const CString& keptId, const CString& keptName) const;
+    // The same among the program entries alone (m_pProgramCollection, taken by CheckMainObjects).
+    CString ProgramEntryName(const CString& id, const CString& keptId, const CString& keptName) const;
 
     // Enter, after the editor has written its values: the OK of the sheet that holds the page.
     void PressSheetOK();

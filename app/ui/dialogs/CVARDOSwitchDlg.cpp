@@ -200,10 +200,8 @@ void CVARDOSwitchDlg::StoreReference(Reference& reference, bool isReference) {
     const CString id = TextOf(reference.idEdit);
     if (m_pProgramCollection != nullptr) {
         CString name;
-        if (isReference) {
-            CVARDOWorkTableEntry* entry = m_pProgramCollection->getEntryWithTableId(id);
-            name = entry != nullptr ? entry->GetName() : (id == reference.keptId ? reference.keptName : CString());
-        }
+        if (isReference)
+            name = ProgramEntryName(id, reference.keptId, reference.keptName);
         SetDlgItemText(reference.nameEdit, name);
         (m_pSwitchInstruction->*reference.setName)(name);
     }

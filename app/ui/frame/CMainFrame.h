@@ -267,6 +267,9 @@ public:
     void OnExtrasZuzScan();
     void OnDeviceAllRemove();
     void OnRemoveAllDeviceMeasuredData();
+    // The field-bus ports' waiting times (CMainFrameFieldDelays.cpp): read from the device, edited
+    // in milliseconds and sent back after OK.
+    void OnModbusDelay();
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

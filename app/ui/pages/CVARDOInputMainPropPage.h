@@ -24,9 +24,15 @@
 class CDialog;
 class CVARDOCalcConfigDlg;
 class CVARDOConfigurationCollection;
+class CVARDOHCCounterDlg;
 class CVARDOMBusDlg;
 class CVARDOMBusSyncDlg;
+class CVARDOMessageOnCondDlg;
 class CVARDOMultiTimerDlg;
+class CVARDOPeakOptimizationDlg;
+class CVARDOSendDataDlg;
+class CVARDOSystemMonitoringDlg;
+class NYXDlgHxCalc;
 class CVARDOStatusDlg;
 class CVARDOStatusIntegrateDlg;
 class CVARDOSwitchDlg;
@@ -54,6 +60,8 @@ public:
 
     // Child editors.
     BOOL CreateInstruction();
+    // After the peak-load editor is made: its priorities and power unit follow the storage cycle.
+    void ScalePeakLoadEditor();
     // The window of the editor that is set, null without one.
     CDialog* GetEditorWindow() const;
     // The set editor's ReadEditField, and its TestProperty (kNoEditorCheck without editor or check).
@@ -78,6 +86,8 @@ public:
     void SetMicroCycleValue();
     BOOL UpdateBitmapType();
     void OnHelpType();
+    // The entries whose instructions refer to this one, listed; a message when there are none.
+    void OnButtonSearchReferences();
 
     // Address information texts.
     void SetAddressInfoText();
@@ -142,6 +152,12 @@ public:
     CVARDOMultiTimerDlg* m_pMultiTimerDlg = nullptr;
     CVARDOMBusDlg* m_pMBusDlg = nullptr;
     CVARDOMBusSyncDlg* m_pMBusSyncDlg = nullptr;
+    NYXDlgHxCalc* m_pHxCalcDlg = nullptr;
+    CVARDOHCCounterDlg* m_pHCCounterDlg = nullptr;
+    CVARDOPeakOptimizationDlg* m_pPeakOptimizationDlg = nullptr;
+    CVARDOSystemMonitoringDlg* m_pSystemMonitoringDlg = nullptr;
+    CVARDOSendDataDlg* m_pSendDataDlg = nullptr;
+    CVARDOMessageOnCondDlg* m_pMessageOnCondDlg = nullptr;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -173,7 +189,6 @@ protected:
     void OnCheckInputAverage();
     void OnCheckInputSram();
     void OnDateTimeChangeInputStartTime(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnButtonSearchReferences();
 
     DECLARE_MESSAGE_MAP()
 

@@ -9,6 +9,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOCommandReferencesDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include <initializer_list>
@@ -336,16 +337,16 @@ void CVARDOInputMainPropPage::OnButtonSearchReferences() {
             vardo::LogFailure("CVARDOInputMainPropPage::OnButtonSearchReferences - Invalid program collection");
             return;
         }
-        CMapStringToString references;
-        if (!m_pPrograms->GetAllReferencedCommandsForEntryWithId(m_strTableId, &references))
+        CVARDOCommandReferencesDlg references(this);
+        if (!m_pPrograms->GetAllReferencedCommandsForEntryWithId(m_strTableId, &references.m_mapReferencedCommands))
             vardo::LogFailure(
                 "CVARDOInputMainPropPage::OnButtonSearchReferences - Failed to get all references for entry with ID: " +
                 m_strTableId);
-        // A list of referencing commands is the references dialog's, which the program does not
-        // have yet.
-        if (references.GetCount() > 0)
+        if (references.m_mapReferencedCommands.GetCount() == 0) {
+            ShowPageMessage(vardo::LoadText(kNoReferencesString));
             return;
-        ShowPageMessage(vardo::LoadText(kNoReferencesString));
+        }
+        references.DoModal();
     });
 }
 

@@ -6,6 +6,12 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
+#include "app/ui/dialogs/CVARDOHCCounterDlg.h"
+#include "app/ui/dialogs/CVARDOMessageOnCondDlg.h"
+#include "app/ui/dialogs/CVARDOPeakOptimizationDlg.h"
+#include "app/ui/dialogs/CVARDOSendDataDlg.h"
+#include "app/ui/dialogs/CVARDOSystemMonitoringDlg.h"
+#include "app/ui/dialogs/NYXDlgHxCalc.h"
 #include "app/ui/dialogs/CVARDOMBusDlg.h"
 #include "app/ui/dialogs/CVARDOMBusSyncDlg.h"
 #include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
@@ -30,9 +36,10 @@ struct EditorSlotCalls {
     void (*remove)(Page& page);
 };
 
-template <class Editor, Editor* Page::*slot> struct EditorSlot {
+// `extra`: what the editor's constructor takes after the page (the heat/cold meter's variant).
+template <class Editor, Editor* Page::*slot, int... extra> struct EditorSlot {
     static void Create(Page& page) {
-        page.*slot = new Editor(&page);
+        page.*slot = new Editor(&page, extra...);
         (page.*slot)->m_pEntry = page.m_pEntry;
         (page.*slot)->UpdateEditField();
     }
@@ -53,13 +60,14 @@ template <class Editor, Editor* Page::*slot> struct EditorSlot {
     }
 };
 
-template <class Editor, Editor* Page::*slot> constexpr EditorSlotCalls kChecked = {
-    &EditorSlot<Editor, slot>::Create, &EditorSlot<Editor, slot>::Window, &EditorSlot<Editor, slot>::Read,
-    &EditorSlot<Editor, slot>::Test, &EditorSlot<Editor, slot>::Remove};
+template <class Editor, Editor* Page::*slot, int... extra> constexpr EditorSlotCalls kChecked = {
+    &EditorSlot<Editor, slot, extra...>::Create, &EditorSlot<Editor, slot, extra...>::Window,
+    &EditorSlot<Editor, slot, extra...>::Read, &EditorSlot<Editor, slot, extra...>::Test,
+    &EditorSlot<Editor, slot, extra...>::Remove};
 
-template <class Editor, Editor* Page::*slot> constexpr EditorSlotCalls kUnchecked = {
-    &EditorSlot<Editor, slot>::Create, &EditorSlot<Editor, slot>::Window, &EditorSlot<Editor, slot>::Read, nullptr,
-    &EditorSlot<Editor, slot>::Remove};
+template <class Editor, Editor* Page::*slot, int... extra> constexpr EditorSlotCalls kUnchecked = {
+    &EditorSlot<Editor, slot, extra...>::Create, &EditorSlot<Editor, slot, extra...>::Window,
+    &EditorSlot<Editor, slot, extra...>::Read, nullptr, &EditorSlot<Editor, slot, extra...>::Remove};
 
 struct InputEditorRow {
     const char* typeName;
@@ -85,19 +93,19 @@ constexpr InputEditorRow kInputEditors[] = {
     {"DEF_READ_FIELD", false, nullptr},
     {"DEF_WRITE_FIELD", false, nullptr},
     {"DEF_LONBUS", true, nullptr},
-    {"DEF_HX_CALC", true, nullptr},
+    {"DEF_HX_CALC", true, &kChecked<NYXDlgHxCalc, &Page::m_pHxCalcDlg>},
     {"DEF_CALCULATOR", true, &kChecked<CVARDOCalcConfigDlg, &Page::m_pCalcConfigDlg>},
     {"DEF_CALCULATOR_EXT", true, &kChecked<NYXCalcEXDlg, &Page::m_pCalcEXDlg>},
     {"DEF_TIMER", false, &kChecked<CVARDOTimerDlg, &Page::m_pTimerDlg>},
     {"DEF_SWITCH", false, &kUnchecked<CVARDOSwitchDlg, &Page::m_pSwitchDlg>},
-    {"DEF_HEATCOLDMETER", false, nullptr},
-    {"DEF_HEATCOLDMETER_X", false, nullptr},
+    {"DEF_HEATCOLDMETER", false, &kUnchecked<CVARDOHCCounterDlg, &Page::m_pHCCounterDlg, 0>},
+    {"DEF_HEATCOLDMETER_X", false, &kUnchecked<CVARDOHCCounterDlg, &Page::m_pHCCounterDlg, 1>},
     {"DEF_STATEINTEGRATOR", false, &kUnchecked<CVARDOStatusIntegrateDlg, &Page::m_pStatusIntegrateDlg>},
-    {"DEF_PEAKLOADOPTIMIZER", false, nullptr},
+    {"DEF_PEAKLOADOPTIMIZER", false, &kUnchecked<CVARDOPeakOptimizationDlg, &Page::m_pPeakOptimizationDlg>},
     {"DEF_MULTIFUNCTIONTIMER", false, &kUnchecked<CVARDOMultiTimerDlg, &Page::m_pMultiTimerDlg>},
-    {"DEF_MESSAGEONWORKING", false, nullptr},
-    {"DEF_MESSAGEONDATA", false, nullptr},
-    {"DEF_MESSAGEONCOND", false, nullptr},
+    {"DEF_MESSAGEONWORKING", false, &kUnchecked<CVARDOSystemMonitoringDlg, &Page::m_pSystemMonitoringDlg>},
+    {"DEF_MESSAGEONDATA", false, &kUnchecked<CVARDOSendDataDlg, &Page::m_pSendDataDlg>},
+    {"DEF_MESSAGEONCOND", false, &kChecked<CVARDOMessageOnCondDlg, &Page::m_pMessageOnCondDlg>},
     {"DEF_VE24ANALOG", false, nullptr},
     {"DEF_VE24COUNTER", false, nullptr},
     {"DEF_VE24SWITCH", false, nullptr},
@@ -137,6 +145,7 @@ BOOL CVARDOInputMainPropPage::CreateInstruction() {
         EnableControls({IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE, IDC_VARDO_INPUT_VALUE_CHANGE}, row->valueChange);
         if (row->calls != nullptr)
             row->calls->create(*this);
+        ScalePeakLoadEditor();
         return TRUE;
     });
 }
@@ -169,4 +178,14 @@ BOOL CVARDOInputMainPropPage::RemoveAllInstruction() {
                 row.calls->remove(*this);
         return TRUE;
     });
+}
+
+// A peak-load consumer's priorities are the measuring cycles in one storage cycle (15 min of
+// 180 s, 60 min of 300 s), and its power is counted in the unit of that pair.
+void CVARDOInputMainPropPage::ScalePeakLoadEditor() {
+    if (m_pPeakOptimizationDlg == nullptr)
+        return;
+    const bool hourly = m_pEntry != nullptr && m_pEntry->GetCycle() == "60";
+    m_pPeakOptimizationDlg->SetPriorityCount(hourly ? 12 : 5);
+    m_pPeakOptimizationDlg->SetUnitText(hourly ? "m^3/h" : "kW");
 }

@@ -83,6 +83,13 @@ ListCtrlHost::ListCtrlHost(WindowRecord& record, ReportView* view)
     ApplyStyle();
 }
 
+void ListCtrlHost::DoubleClickBesideRows() {
+    NMITEMACTIVATE info{};
+    info.iItem = -1;
+    info.iSubItem = -1;
+    SendNotify(Handle(), NM_DBLCLK, &info.hdr);
+}
+
 void ListCtrlHost::ApplyStyle() {
     WindowRecord* record = FindWindowRecord(Handle());
     if (record == nullptr)

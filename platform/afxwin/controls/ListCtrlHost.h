@@ -31,6 +31,8 @@ public:
     // Runs the item and sub-item stages for one cell; false: the parent drew it (skip default).
     bool DrawCell(QPainter* painter, QStyleOptionViewItem& option, int row, int column);
     bool BeginLabelEdit(int row);
+    // NM_DBLCLK without an item, for a double click below the rows.
+    void DoubleClickBesideRows();
     void EndLabelEdit(int row, const QString* text); // null: cancelled
     bool OwnerDrawn() const;
     void DrawOwnerRow(QPainter& painter, const QRect& rect, int row);

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QInputEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace afxwin {
@@ -25,6 +26,14 @@ QItemSelectionModel::SelectionFlags ReportView::selectionCommand(const QModelInd
     if (userPick && m_host != nullptr && index.isValid())
         m_host->UserSelects(index.row(), static_cast<const QInputEvent*>(event)->modifiers());
     return QItemSelectionModel::NoUpdate;
+}
+
+// The platform's list reports a double click on its empty part too (with no item); the view's
+// own signal comes only for rows.
+void ReportView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTreeView::mouseDoubleClickEvent(event);
+    if (m_host != nullptr && !indexAt(event->position().toPoint()).isValid())
+        m_host->DoubleClickBesideRows();
 }
 
 void ReportView::paintEvent(QPaintEvent* event) {

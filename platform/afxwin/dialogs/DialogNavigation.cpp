@@ -283,7 +283,15 @@ BOOL DialogNavigation::Translate(HWND dialog, MSG* message) {
         return OnMnemonic(dialog, focus, static_cast<char>(std::tolower(static_cast<int>(message->wParam))));
     case WM_CHAR:
         // Without Alt a letter is a mnemonic only where the focused control takes no characters;
-        // Tab, Enter and Esc were the key-down's.
+        // Tab, Enter and Esc were the key-down's, except Enter in a control that took its
+        // key-down (a multi-line edit with ES_WANTRETURN), which types the new line with it.
+        if (message->wParam == '\r' && focus != nullptr) {
+            MSG keyDown = *message;
+            keyDown.message = WM_KEYDOWN;
+            keyDown.wParam = VK_RETURN;
+            if (CodeOf(focus, &keyDown) & DLGC_WANTALLKEYS)
+                return FALSE;
+        }
         if (message->wParam == '\t' || message->wParam == '\r' || message->wParam == 0x1B)
             return TRUE;
         if (code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS))

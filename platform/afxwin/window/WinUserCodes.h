@@ -209,6 +209,8 @@
 #define ES_AUTOVSCROLL 0x0040u
 #define ES_AUTOHSCROLL 0x0080u
 #define ES_READONLY 0x0800u
+// Here rather than with the controls: window resources give it to their multi-line edits.
+#define ES_WANTRETURN 0x1000u
 #define ES_NUMBER 0x2000u
 #define EN_SETFOCUS 0x0100u
 #define EN_KILLFOCUS 0x0200u

@@ -106,7 +106,7 @@ TEST_F(PidEditor, AFieldThatIsNoNumberKeepsTheSheetOpenOnThePrompt) {
         responder.ExpectMessageBox(IDOK, "Zahl");
         responder.ExpectMessageBox(IDOK, "Zahl");
         sheet->PressButtonOK();
-        ASSERT_NE(::IsWindow(sheet->m_hWnd), FALSE) << "the sheet stays open";
+        ASSERT_TRUE(sheet->ContinueModal()) << "the sheet stays open";
         editor.SetDlgItemText(IDC_NYX_PID_INTEGRAL_OFFSET, "1.5");
         sheet->PressButtonOK();
     }));

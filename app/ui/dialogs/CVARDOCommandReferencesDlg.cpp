@@ -1,0 +1,183 @@
+#include "app/ui/dialogs/CVARDOCommandReferencesDlg.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+namespace {
+
+struct ReferenceColumn {
+    const char* heading;
+    int share; // of 30
+};
+constexpr ReferenceColumn kReferenceColumns[] = {{"Nr.", 3},  {"ID", 3},      {"Name", 8},   {"Eigenschaften", 3},
+                                                 {"Typ", 5},  {"Adresse", 4}, {"Einheit", 4}};
+constexpr int kReferenceShares = 30;
+constexpr int kReferencePropertiesColumn = 3;
+constexpr int kReferenceColumnCount = 7;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDOCommandReferencesDlg, CVARDOResizableDlg)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_DESTROY()
+ON_NOTIFY(ACN_BUTTONCLICKED, IDC_VARDO_REFERENCES_LIST, OnItemRead)
+END_MESSAGE_MAP()
+
+CVARDOCommandReferencesDlg::CVARDOCommandReferencesDlg(CWnd* pParent) : CVARDOResizableDlg(IDD, pParent) {}
+
+CVARDOCommandReferencesDlg::~CVARDOCommandReferencesDlg() = default;
+
+void CVARDOCommandReferencesDlg::DoDataExchange(CDataExchange* pDX) {
+    CVARDOResizableDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_REFERENCES_PLACE, m_listPlace);
+}
+
+int CVARDOCommandReferencesDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    return vardo::Guarded("CVARDOCommandReferencesDlg::OnCreate", -1, [&]() -> int {
+        if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(0, 0, 0, 0), this, IDC_VARDO_REFERENCES_LIST);
+        return 0;
+    });
+}
+
+bool CVARDOCommandReferencesDlg::Initialize() {
+    m_pPrograms = m_pView != nullptr ? m_pView->GetWorkTableCollection() : nullptr;
+    if (m_pPrograms == nullptr) {
+        vardo::LogFailure("CVARDOCommandReferencesDlg::Initialize - Invalid program collection");
+        return false;
+    }
+    return true;
+}
+
+BOOL CVARDOCommandReferencesDlg::OnInitDialog() {
+    return vardo::Guarded("CVARDOCommandReferencesDlg::OnInitDialog", FALSE, [&]() -> BOOL {
+        CVARDOResizableDlg::OnInitDialog();
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOCommandReferencesDlg::OnInitDialog - Failed to initialise dialog");
+            return FALSE;
+        }
+        if (m_list.GetSafeHwnd() != nullptr) {
+            CRect place;
+            m_listPlace.GetWindowRect(&place);
+            ScreenToClient(&place);
+            m_list.MoveWindow(&place);
+            m_listPlace.ShowWindow(SW_HIDE);
+            m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES);
+            m_list.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+            m_list.SetFont(GetFont());
+            m_list.SetComboVerticalScroll(TRUE);
+            m_list.SetButtonColumns(kReferencePropertiesColumn, TRUE);
+            m_list.SetNotifyDialog(this);
+            if (!InitListCtrl()) {
+                vardo::LogFailure("CVARDOCommandReferencesDlg::OnInitDialog - Failed to initialise list control");
+                return FALSE;
+            }
+            if (!FillListCtrl()) {
+                vardo::LogFailure("CVARDOCommandReferencesDlg::OnInitDialog - Failed to fill list control");
+                return FALSE;
+            }
+        }
+        AddAnchor(IDOK, AnchorBottomRight);
+        AddAnchor(IDC_VARDO_REFERENCES_LIST, AnchorTopLeft, AnchorBottomRight);
+        LimitToDesktop(false);
+        EnableSaveRestore("VARDOCommandReferencesDlg");
+        return TRUE;
+    });
+}
+
+bool CVARDOCommandReferencesDlg::InitListCtrl() {
+    return vardo::Guarded("CVARDOCommandReferencesDlg::InitListCtrl", false, [&] {
+        CRect list;
+        m_list.GetWindowRect(&list);
+        const int width = list.Width() - 3;
+        int used = 0;
+        for (int column = 0; column < kReferenceColumnCount; ++column) {
+            const bool last = column == kReferenceColumnCount - 1;
+            const int columnWidth =
+                last ? width - used - 2 : width * kReferenceColumns[column].share / kReferenceShares;
+            m_list.InsertColumn(column, kReferenceColumns[column].heading, LVCFMT_CENTER, columnWidth);
+            used += columnWidth;
+        }
+        m_bColumnsBuilt = true;
+        return true;
+    });
+}
+
+bool CVARDOCommandReferencesDlg::ResizeListCtrl() {
+    return vardo::Guarded("CVARDOCommandReferencesDlg::ResizeListCtrl", false, [&] {
+        CRect list;
+        m_list.GetWindowRect(&list);
+        const int width = list.Width() - 3;
+        for (int column = 0; column < kReferenceColumnCount; ++column)
+            m_list.SetColumnWidth(column, width * kReferenceColumns[column].share / kReferenceShares);
+        return true;
+    });
+}
+
+void CVARDOCommandReferencesDlg::OnSize(UINT nType, int cx, int cy) {
+    CVARDOResizableDlg::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED && cx > 0 && cy > 0 && m_bColumnsBuilt)
+        ResizeListCtrl();
+}
+
+// The rows follow the map's own order; an entry that is no longer in the programs is left out,
+// and the numbers stay contiguous.
+bool CVARDOCommandReferencesDlg::FillListCtrl() {
+    return vardo::Guarded("CVARDOCommandReferencesDlg::FillListCtrl", false, [&] {
+        CWaitCursor wait;
+        m_list.DeleteAllInstances();
+        m_list.DeleteAllItems();
+        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        int row = 0;
+        for (POSITION position = m_mapReferencedCommands.GetStartPosition(); position != nullptr;) {
+            CString uniqueId;
+            CString name;
+            m_mapReferencedCommands.GetNextAssoc(position, uniqueId, name);
+            const CVARDOWorkTableEntry* entry = m_pPrograms->getEntryWithId(uniqueId);
+            if (entry == nullptr)
+                continue;
+            CString number;
+            number.Format("%i", row + 1);
+            m_list.AddItem(row, number, "COMMAND", uniqueId);
+            m_list.SetItemText(row, 1, entry->GetId());
+            m_list.SetItemText(row, 2, entry->GetName());
+            m_list.SetItemText(row, 3, "...");
+            m_list.SetItemText(row, 4, app != nullptr ? app->GetTypeFromDefinedCommandType(entry->GetTypeName())
+                                                      : entry->GetTypeName());
+            m_list.SetItemText(row, 5, entry->GetAddress());
+            m_list.SetItemText(row, 6, entry->GetUnit());
+            ++row;
+        }
+        return true;
+    });
+}
+
+void CVARDOCommandReferencesDlg::OnItemRead(NMHDR* pNotifyStruct, LRESULT* pResult) {
+    *pResult = 0;
+    vardo::Guarded("CVARDOCommandReferencesDlg::OnItemRead", [&] {
+        const auto* click = reinterpret_cast<const NMASSISTANTCTRL*>(pNotifyStruct);
+        if (click->row == -1 || click->column != kReferencePropertiesColumn)
+            return;
+        if (!CVARDOEntryPropertyViewer::Show("CVARDOCommandReferencesDlg", m_list.GetItemID(click->row), m_pPrograms,
+                                             m_pView))
+            vardo::LogFailure("CVARDOCommandReferencesDlg::OnItemRead - Failed to get selected entry property");
+    });
+}
+
+void CVARDOCommandReferencesDlg::OnDestroy() {
+    vardo::Guarded("CVARDOCommandReferencesDlg::OnDestroy", [&] {
+        m_list.DeleteAllInstances();
+        m_list.DeleteAllItems();
+        m_mapReferencedCommands.RemoveAll();
+    });
+    CVARDOResizableDlg::OnDestroy();
+}

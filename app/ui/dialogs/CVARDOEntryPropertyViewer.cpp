@@ -1,0 +1,43 @@
+#include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
+
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/CVARDOInputMainPropPage.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include <memory>
+
+bool CVARDOEntryPropertyViewer::Show(const char* owner, const CString& uniqueId, CVARDOWorkTableCollection* programs,
+                                     CVARDOManagerView* view) {
+    if (uniqueId.IsEmpty())
+        return true;
+    const CString where = CString(owner) + "::GetEntryPropertyAt - ";
+    CVARDOWorkTableEntry* entry = programs != nullptr ? programs->getEntryWithId(uniqueId) : nullptr;
+    if (entry == nullptr) {
+        vardo::LogFailure(where + "Failed to get entry with ID: " + uniqueId);
+        return false;
+    }
+    std::unique_ptr<CVARDOWorkTableEntry> copy(view != nullptr ? view->GetEntryClone(entry) : nullptr);
+    if (!copy) {
+        vardo::LogFailure(where + "Failed to get clone entry from enty with ID: " + uniqueId);
+        return false;
+    }
+    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    CVARDODrawObjectPropertySheet sheet("Eigenschaften", nullptr, 0);
+    CVARDOInputMainPropPage page(app != nullptr ? app->IsHelpInstalled() : FALSE);
+    page.m_strName = copy->GetName();
+    page.m_strTableId = copy->GetId();
+    page.m_strProgramId = copy->GetProgramId();
+    page.m_strTypeName = copy->GetTypeName();
+    page.m_pPrograms = programs;
+    sheet.AddPage(&page);
+    sheet.m_strTableId = copy->GetId();
+    sheet.m_strTypeName = copy->GetTypeName();
+    page.m_pEntry = copy.release(); // the page owns the copy it shows
+    sheet.m_bEditable = FALSE;
+    sheet.DoModal();
+    return true;
+}
