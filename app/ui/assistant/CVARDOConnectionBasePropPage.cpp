@@ -45,6 +45,7 @@ BOOL CVARDOConnectionBasePropPage::OnInitDialog() {
             vardo::LogFailure(CString(Where("OnInitDialog").c_str()) + " - Failed to add anchors");
             return FALSE;
         }
+        m_bInitialised = true;
         return TRUE;
     });
 }
@@ -90,6 +91,8 @@ BOOL CVARDOConnectionBasePropPage::OnSetActive() {
 }
 
 void CVARDOConnectionBasePropPage::OnChangeField() {
+    if (!m_bInitialised)
+        return;
     vardo::Guarded(Where("OnUpdateEditField").c_str(), [&] {
         ReadFields();
         OnUpdateEditField();

@@ -54,4 +54,6 @@ protected:
 private:
     bool Connected();
     void ShowConnectFailure();
+
+    bool m_bInitialised = false;
 };

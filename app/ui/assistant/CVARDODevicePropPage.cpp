@@ -84,6 +84,7 @@ BOOL CVARDODevicePropPage::OnInitDialog() {
         m_kind.ResetContent();
         for (int kind = 0; kind < kKindCount; ++kind)
             m_kind.AddString(m_kindNames.GetAt(kind));
+        m_bInitialised = true;
         return TRUE;
     });
 }
@@ -146,8 +147,11 @@ BOOL CVARDODevicePropPage::OnSetActive() {
         if (m_pAssistantDlg == nullptr)
             return TRUE;
         ShowStep(6, 4);
-        if (m_device.get() != m_pAssistantDlg->GetDevice().get())
+        if (m_device.get() != m_pAssistantDlg->GetDevice().get()) {
+            m_bInitialised = false;
             Initialize();
+            m_bInitialised = true;
+        }
         return TRUE;
     });
 }
@@ -159,6 +163,8 @@ void CVARDODevicePropPage::ReadControls() {
 }
 
 void CVARDODevicePropPage::OnChangeValue() {
+    if (!m_bInitialised)
+        return;
     vardo::Guarded("CVARDODevicePropPage::OnChangeValue", [&] {
         if (m_pAssistantDlg == nullptr || m_tcpIp.get() == nullptr)
             return;
@@ -179,6 +185,8 @@ BOOL CVARDODevicePropPage::GetChangedStatus() {
 }
 
 void CVARDODevicePropPage::OnSelChangeKind() {
+    if (!m_bInitialised)
+        return;
     vardo::Guarded("CVARDODevicePropPage::OnSelChangeKind", [&] {
         const int selected = m_kind.GetCurSel();
         if (selected < 0 || selected >= kKindCount)
@@ -285,7 +293,9 @@ BOOL CVARDODevicePropPage::ApplyPageProperty() {
         if (byMac && !SendEdits(*answer))
             return FALSE;
         CVARDOAssistantNetwork::ReadAnswer(*answer, *m_tcpIp.get());
+        m_bInitialised = false;
         ShowRecord();
+        m_bInitialised = true;
         return TRUE;
     });
 }

@@ -72,4 +72,6 @@ private:
     CComPtr<IDeviceInfo> FindAnswer(bool& byMac);
     bool SendEdits(IDeviceInfo& answer);
     CPropertyPage* NewConnectionPage() const;
+
+    bool m_bInitialised = false;
 };
