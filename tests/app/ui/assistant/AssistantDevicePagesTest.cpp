@@ -18,7 +18,12 @@
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CXmlTreeBuilder.h"
+#include "LinkPeer.h"
 #include "ProgramHandlers.h"
+#include "app/ui/assistant/CVARDODeviceFindPropPage.h"
+#include "win/Clock.h"
+
+#include <algorithm>
 
 #include <filesystem>
 
@@ -122,8 +127,15 @@ TEST_F(AssistantDevicePages, TheDetailedPathFromTheSearchToTheWrittenFile) {
         EXPECT_FALSE(Active(dialog)->GetDlgItem(IDC_VARDO_TCPIP_ACTIVEIP)->IsWindowEnabled() &&
                      !(Active(dialog)->GetDlgItem(IDC_VARDO_TCPIP_ACTIVEIP)->GetStyle() & ES_READONLY));
 
-        // A device with a current address is sent the changed settings by its MAC address.
+        // Without a change there is nothing to send; with one, a device with a current address is
+        // sent the settings by its MAC address. When no device answers, the record stays.
+        EXPECT_EQ(dialog.ApplyPageAt(5), 1);
+        EXPECT_TRUE(searchPeer.Writes().empty());
+        searchPeer.SetAnswers({});
         Type(dialog, IDC_VARDO_TCPIP_DOMAIN, "nord.local");
+        EXPECT_EQ(dialog.ApplyPageAt(5), 0);
+        EXPECT_EQ(dialog.GetDevice()->GetConfigurationCollection()->GetTcpIp()->GetDomain(), "haus.local");
+        searchPeer.SetAnswers({SearchAnswer({0x00, 0x50, 0xC2, 0x00, 0x00, 0x07}, kSimName, {127, 0, 0, 1})});
         EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
         Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
         const std::vector<sim::Bytes> writes = searchPeer.Writes();
@@ -307,6 +319,144 @@ TEST(AssistantConnectionValues, ModemPortNamesGiveTheirNumbers) {
     EXPECT_EQ(options, "");
     EXPECT_EQ(CVARDODeviceInfoPropPage::FirmwareNumberOf("V2.4.10"), 2410);
     EXPECT_EQ(CVARDODeviceInfoPropPage::CardSizeOf(""), "0.0");
+}
+
+} // namespace
+} // namespace assistanttest
+
+namespace assistanttest {
+namespace {
+
+// The quick path: the device search page after the new workspace page (as that page will append
+// it), then each kind of connection against its peer.
+class AssistantQuickConnection : public AssistantDevicePages, public ::testing::WithParamInterface<sim::LinkKind> {
+protected:
+    void TearDown() override {
+        win::Clock::SetScale(1.0);
+        AssistantDevicePages::TearDown();
+    }
+    void StartQuickPath(CVARDOAppAssistantDlg& assistant) {
+        Click(*Active(assistant), IDC_VARDO_ASSISTANT_QUICK);
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        auto* search = new CVARDODeviceFindPropPage;
+        ASSERT_TRUE(assistant.AppendPage(search));
+        CVARDOTreePropSheetBase::EnablePage(assistant.GetSheet().GetSafeHwnd(), search, TRUE);
+        assistant.EnableForwardButton(TRUE);
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        SearchAndPick(assistant, kSimName);
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(Active(assistant)), "CVARDODevicePropPage");
+    }
+    static void PickEntry(CVARDOAppAssistantDlg& assistant, int id, const std::string& entry) {
+        auto& list = dynamic_cast<CComboBox&>(*Active(assistant)->GetDlgItem(id));
+        const int index = list.FindStringExact(-1, entry.c_str());
+        ASSERT_GE(index, 0) << entry;
+        list.SetCurSel(index);
+        SelectionChanged(assistant, id);
+    }
+};
+
+struct KindCase {
+    sim::LinkKind kind;
+    int listEntry;
+    const char* page;
+    const char* type;
+};
+
+const KindCase kKindCases[] = {
+    {sim::LinkKind::TcpIp, 1, "CVARDOConnectionTcpIpPropPage", "TCP_IP"},
+    {sim::LinkKind::Isdn, 2, "CVARDOConnectionIsdnPropPage", "ISDN"},
+    {sim::LinkKind::Modem, 3, "CVARDOConnectionModemPropPage", "MODEM"},
+    {sim::LinkKind::SerialViaTcp, 4, "CVARDOConnectionSerialPropPage", "SERIAL"},
+};
+
+TEST_P(AssistantQuickConnection, EachKindConnectsRecordsItsValuesAndGoesOnToTheInformationPage) {
+    const KindCase& c = *std::find_if(std::begin(kKindCases), std::end(kKindCases),
+                                      [](const KindCase& row) { return row.kind == GetParam(); });
+    sim::LinkPeer peer(c.kind, device);
+    ASSERT_TRUE(peer.Start());
+    const sim::LinkAddress& at = peer.Address();
+    if (c.kind == sim::LinkKind::Modem)
+        win::Clock::SetScale(4.0);
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        StartQuickPath(dialog);
+        ChooseKind(dialog, c.listEntry);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(Active(dialog)), c.page);
+        switch (c.kind) {
+        case sim::LinkKind::TcpIp:
+            Type(dialog, IDC_VARDO_CONNECT_TCPIP_PORT, at.port.c_str());
+            Type(dialog, IDC_VARDO_CONNECT_TCPIP_PASSWORD, kAdminPassword);
+            break;
+        case sim::LinkKind::Isdn:
+            Type(dialog, IDC_VARDO_CONNECT_ISDN_PHONE, at.phone.c_str());
+            Type(dialog, IDC_VARDO_CONNECT_ISDN_PASSWORD, kAdminPassword);
+            break;
+        case sim::LinkKind::Modem:
+            EXPECT_EQ(TextOf(Active(dialog), IDC_VARDO_MODEM_BAUD), "115200");
+            EXPECT_EQ(TextOf(Active(dialog), IDC_VARDO_CONNECT_MODEM_INIT), "ATX3");
+            Type(dialog, IDC_VARDO_CONNECT_MODEM_PHONE, at.phone.c_str());
+            Type(dialog, IDC_VARDO_CONNECT_MODEM_PASSWORD, kAdminPassword);
+            PickEntry(dialog, IDC_VARDO_CONNECT_MODEM_PORT, "COM" + std::to_string(at.comNumber));
+            // The pseudo-terminal takes any rate: the preselected one stays.
+            break;
+        default:
+            Type(dialog, IDC_VARDO_CONNECT_GATEWAY_PHONE, at.phone.c_str());
+            Type(dialog, IDC_VARDO_CONNECT_GATEWAY_PASSWORD, kAdminPassword);
+            EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT)) << "phone and password enable Weiter";
+            Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+            EXPECT_EQ(ClassOf(Active(dialog)), c.page) << "the gateway's address and port are needed too";
+            Type(dialog, IDC_VARDO_CONNECT_GATEWAY_ADDRESS, at.ip.c_str());
+            Type(dialog, IDC_VARDO_CONNECT_GATEWAY_PORT, at.port.c_str());
+            break;
+        }
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(ClassOf(Active(dialog)), "CVARDODeviceInfoPropPage");
+        EXPECT_EQ(TextOf(Active(dialog), IDC_VARDO_INFO_TYPE), "TB3");
+        const CVARDOConnection& record = *dialog.GetDevice()->GetConnection();
+        EXPECT_EQ(record.GetType(), c.type);
+        EXPECT_EQ(record.GetPassword(), kAdminPassword);
+        if (c.kind != sim::LinkKind::TcpIp)
+            EXPECT_EQ(std::string(record.GetTelephone()), at.phone);
+        if (c.kind == sim::LinkKind::Modem)
+            EXPECT_EQ(std::string(record.GetCom()), "COM" + std::to_string(at.comNumber));
+        if (c.kind == sim::LinkKind::SerialViaTcp || c.kind == sim::LinkKind::TcpIp)
+            EXPECT_EQ(std::string(record.GetPort()), at.port);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+    assistant.DropConnection();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, AssistantQuickConnection,
+                         ::testing::Values(sim::LinkKind::TcpIp, sim::LinkKind::Isdn, sim::LinkKind::Modem,
+                                           sim::LinkKind::SerialViaTcp),
+                         [](const ::testing::TestParamInfo<sim::LinkKind>& info) {
+                             std::string name = sim::LinkKindName(info.param);
+                             std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
+                             return name;
+                         });
+
+// The TCP/IP page needs an address and a port but no password: a device without one is reached.
+TEST_F(AssistantQuickConnection, TheTcpIpPageNeedsAPortButNoPassword) {
+    sim::SetTextRecord(device, sim::kAdminPassword, "");
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        StartQuickPath(dialog);
+        ChooseKind(dialog, 1);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        Type(dialog, IDC_VARDO_CONNECT_TCPIP_PORT, "");
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
+        int keepNext = 0;
+        EXPECT_FALSE(dialog.CheckActivePageData(keepNext)) << "refused without a message";
+        Type(dialog, IDC_VARDO_CONNECT_TCPIP_PORT, std::to_string(device.Port()).c_str());
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(ClassOf(Active(dialog)), "CVARDODeviceInfoPropPage");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+    assistant.DropConnection();
 }
 
 } // namespace
