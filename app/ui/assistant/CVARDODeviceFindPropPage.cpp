@@ -335,7 +335,7 @@ BOOL CVARDODeviceFindPropPage::SelectDevice() {
 }
 
 BOOL CVARDODeviceFindPropPage::DeselectAllDevices() {
-    return vardo::Guarded("CVARDODeviceFindPropPage::SelectDevice", FALSE, [&]() -> BOOL {
+    return vardo::Guarded("CVARDODeviceFindPropPage::DeselectAllDevices", FALSE, [&]() -> BOOL {
         m_device = nullptr;
         if (m_deviceList.GetSafeHwnd() != nullptr)
             m_deviceList.UnselectAllItems();
