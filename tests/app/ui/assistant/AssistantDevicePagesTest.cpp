@@ -461,3 +461,49 @@ TEST_F(AssistantQuickConnection, TheTcpIpPageNeedsAPortButNoPassword) {
 
 } // namespace
 } // namespace assistanttest
+
+namespace assistanttest {
+namespace {
+
+// The quick path without a search: a typed name and address stand for the device, which the
+// device page then finds by that address among the answers and takes over.
+TEST_F(AssistantDevicePages, AQuickPathDeviceTypedByHandIsFoundByItsAddress) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        Click(*Active(dialog), IDC_VARDO_ASSISTANT_QUICK);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        auto* search = new CVARDODeviceFindPropPage;
+        ASSERT_TRUE(dialog.AppendPage(search));
+        CVARDOTreePropSheetBase::EnablePage(dialog.GetSheet().GetSafeHwnd(), search, TRUE);
+        dialog.EnableForwardButton(TRUE);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(Active(dialog), search);
+        EXPECT_EQ(search->m_name.GetValueText(), "NN");
+        EXPECT_EQ(TextOf(search, IDC_VARDO_FIND_DEVICE_ADDRESS), "0.0.0.0");
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT)) << "0.0.0.0 is no address";
+        Type(dialog, IDC_VARDO_FIND_DEVICE_NAME, "");
+        Type(dialog, IDC_VARDO_FIND_DEVICE_ADDRESS, "127.0.0.1");
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT)) << "no name";
+        Type(dialog, IDC_VARDO_FIND_DEVICE_NAME, "Zentrale");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
+        EXPECT_EQ(searchPeer.Searches(), 0u);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(Active(dialog)), "CVARDODevicePropPage");
+        EXPECT_EQ(TextOf(Active(dialog), IDC_VARDO_TCPIP_HOSTNAME), "Zentrale");
+        EXPECT_EQ(TextOf(Active(dialog), IDC_VARDO_TCPIP_DEFAULTIP), "127.0.0.1");
+        ChooseKind(dialog, 1);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        // The answer with that current address filled the record; nothing was written to it.
+        ASSERT_EQ(ClassOf(Active(dialog)), "CVARDOConnectionTcpIpPropPage");
+        const CVARDOTcpIp& record = *dialog.GetDevice()->GetConfigurationCollection()->GetTcpIp().get();
+        EXPECT_EQ(record.GetMacAddress(), kSimMac);
+        EXPECT_EQ(record.GetHostName(), kSimName);
+        EXPECT_TRUE(searchPeer.Writes().empty());
+        EXPECT_EQ(TextOf(Active(dialog), IDC_VARDO_CONNECT_TCPIP_ADDRESS), "127.0.0.1");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+} // namespace
+} // namespace assistanttest
