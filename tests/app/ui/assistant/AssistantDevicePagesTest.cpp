@@ -138,6 +138,9 @@ TEST_F(AssistantDevicePages, TheDetailedPathFromTheSearchToTheWrittenFile) {
         searchPeer.SetAnswers({SearchAnswer({0x00, 0x50, 0xC2, 0x00, 0x00, 0x07}, kSimName, {127, 0, 0, 1})});
         EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
         Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        // The peer takes the datagram on its own thread: waited for, within two seconds.
+        for (int wait = 0; wait < 200 && searchPeer.Writes().empty(); ++wait)
+            win::Clock::SleepMs(10);
         const std::vector<sim::Bytes> writes = searchPeer.Writes();
         ASSERT_EQ(writes.size(), 1u);
         const sim::Bytes mac = {0x00, 0x50, 0xC2, 0x00, 0x00, 0x07};
