@@ -589,6 +589,16 @@ void CVardo::ReceiveAnswers(CBlockingSocket& socket) {
     }
 }
 
+CString CVardo::SearchLocalAddress() {
+    const CString configured = CVardoKeys::ReadSetting("SearchLocalAddress", CString());
+    return configured.IsEmpty() ? GetLocalAddress() : configured;
+}
+
+CString CVardo::SearchDestination(BSTR Subnet) {
+    const CString given = zuk::CStringUtility::bstrToCString(Subnet);
+    return given.IsEmpty() ? CVardoKeys::ReadSetting("SearchSubnet", kBroadcast) : given;
+}
+
 STDMETHODIMP CVardo::Search(BSTR Address, BSTR Subnet, IDeviceList** pVal) {
     if (pVal == nullptr)
         return E_POINTER;
@@ -608,12 +618,10 @@ STDMETHODIMP CVardo::Search(BSTR Address, BSTR Subnet, IDeviceList** pVal) {
     try {
         CString local = zuk::CStringUtility::bstrToCString(Address);
         if (local.IsEmpty())
-            local = GetLocalAddress();
+            local = SearchLocalAddress();
         if (local.IsEmpty())
             LogLine(CMonitor::Error, "CVardo::Search - Determination of own IP address failed");
-        CString destination = zuk::CStringUtility::bstrToCString(Subnet);
-        if (destination.IsEmpty())
-            destination = kBroadcast;
+        const CString destination = SearchDestination(Subnet);
         if (!OpenBroadcastSocket(socket, local, "Search")) {
             result = E_FAIL;
         } else {
@@ -658,10 +666,8 @@ STDMETHODIMP CVardo::SetDeviceInfo(IDeviceInfo* pDeviceInfo, BSTR Subnet, VARIAN
     }
     CBlockingSocket socket;
     try {
-        CString destination = zuk::CStringUtility::bstrToCString(Subnet);
-        if (destination.IsEmpty())
-            destination = kBroadcast;
-        if (!OpenBroadcastSocket(socket, GetLocalAddress(), "SetDeviceInfo"))
+        const CString destination = SearchDestination(Subnet);
+        if (!OpenBroadcastSocket(socket, SearchLocalAddress(), "SetDeviceInfo"))
             return S_OK;
         LogLine(CMonitor::Info, "CVardo::SetDeviceInfo - sending broadcast message write ...");
         const SOCKADDR_IN target = CBlockingSocket::MakeAddress(destination.GetString(), kSearchPort);

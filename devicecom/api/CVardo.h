@@ -93,6 +93,12 @@ private:
                            const ConnectTexts& texts, IVardoConnection** pVal);
     void SetLastErrorText(UINT textId);
     CString GetLocalAddress();
+    // The address the search and the network write bind when the caller gives none: the server
+    // setting "SearchLocalAddress", else the computer's own address.
+    CString SearchLocalAddress();
+    // Where they send when the caller gives no subnet: the setting "SearchSubnet", else the
+    // broadcast address.
+    static CString SearchDestination(BSTR Subnet);
     void cleanup();
     // A UDP socket with the broadcast and address-reuse options, bound to local, port 2084;
     // false (logged with method's text) when the broadcast option is refused.

@@ -18,6 +18,7 @@ public:
     // 14 bytes, head and password do not fit 16 bytes, or the cipher fails.
     static bool PasswordBlock(const zuk::DString& head, const CString& password, zuk::DString& block);
 
-private:
+    // A value of the server's settings key; `fallback` when it is not set. The search reads its
+    // local address and subnet settings beside the keys.
     static CString ReadSetting(const char* name, const CString& fallback);
 };

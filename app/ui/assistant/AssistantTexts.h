@@ -24,5 +24,7 @@ inline constexpr UINT kState = 33235;
 inline constexpr UINT kChanged = 33519; // "Verändert"
 inline constexpr UINT kOk = 33302;
 inline constexpr UINT kFailed = 33065; // "Fehler"
+inline constexpr UINT kNoConnection = 33042;   // "Es konnte keine Verbindung hergestellt werden"
+inline constexpr UINT kDeviceInfoUnread = 36300; // the device information could not be read
 
 } // namespace assistant

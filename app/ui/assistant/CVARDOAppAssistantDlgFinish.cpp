@@ -7,6 +7,7 @@
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/model/CVARDOBuilding.h"
 #include "app/model/CVARDOProgramming.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/assistant/AssistantTexts.h"
@@ -46,6 +47,8 @@ struct CVARDOAppAssistantDlg::AddedElements {
     CString projectId;
     CVARDOProject* buildingParent = nullptr;
     CString buildingId;
+    // The picked building that took the device at this finish.
+    CVARDOBuilding* deviceBuilding = nullptr;
 };
 
 void CVARDOAppAssistantDlg::OnOK() {
@@ -162,9 +165,17 @@ bool CVARDOAppAssistantDlg::BuildTree(const FinishNames& names, AddedElements& a
         return PlaceDeviceInNewBuilding(nullptr, names, added);
     }
     // An existing workspace: a typed project or building is created as for a new workspace,
-    // under the picked project or the workspace; a picked building holds the device already.
+    // under the picked project or the workspace. A picked building takes the device now, unless
+    // the device search made one of its devices the assistant's.
     if (m_pBuilding == nullptr && !PlaceDeviceInNewBuilding(m_pProject, names, added))
         return false;
+    if (m_pBuilding != nullptr && m_pBuilding->GetDeviceWithId(m_device->GetId()).get() == nullptr) {
+        m_device->SetParentId(m_pBuilding->GetId());
+        m_device->SetParentType("BUILDING");
+        m_device->SetElementName("DEVICE_ROUTER");
+        if (m_pBuilding->AddDevice(m_device))
+            added.deviceBuilding = m_pBuilding;
+    }
     const NYXAutoRelease<CVARDOTroviBox> placed = m_pWorkSpace->GetDeviceWithId(m_device->GetId());
     if (placed.get() != m_device.get()) {
         vardo::LogFailure("CVARDOAppAssistantDlg::OnOK - Device in no building of the workspace");
@@ -221,6 +232,8 @@ void CVARDOAppAssistantDlg::RemoveAdded(const AddedElements& added) {
         m_pWorkSpace->RemoveProjectWithId(added.projectId);
     if (added.buildingParent != nullptr)
         added.buildingParent->RemoveBuildingWithId(added.buildingId);
+    if (added.deviceBuilding != nullptr)
+        added.deviceBuilding->RemoveDeviceWithId(m_device->GetId());
 }
 
 bool CVARDOAppAssistantDlg::WriteWorkspaceFile(const CString& path) {

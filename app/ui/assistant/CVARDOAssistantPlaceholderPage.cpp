@@ -2,13 +2,6 @@
 
 #include "app/core/Guard.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
-#include "app/ui/assistant/CVARDOConnectionIsdnPropPage.h"
-#include "app/ui/assistant/CVARDOConnectionModemPropPage.h"
-#include "app/ui/assistant/CVARDOConnectionSerialPropPage.h"
-#include "app/ui/assistant/CVARDOConnectionTcpIpPropPage.h"
-#include "app/ui/assistant/CVARDODeviceFindPropPage.h"
-#include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
-#include "app/ui/assistant/CVARDODevicePropPage.h"
 #include "app/ui/assistant/CVARDOEditADConverterPropPage.h"
 #include "app/ui/assistant/CVARDOEditCounterPropPage.h"
 #include "app/ui/assistant/CVARDOEditEmailTargetsPropPage.h"
@@ -27,7 +20,7 @@
 namespace {
 
 // The page that follows each page on the detailed and on the quick path; null where the path
-// goes no further. The device page's successor depends on the connection type instead.
+// goes no further.
 struct PlaceholderSuccessor {
     const CRuntimeClass* page;
     const CRuntimeClass* detailed;
@@ -35,17 +28,6 @@ struct PlaceholderSuccessor {
 };
 
 const PlaceholderSuccessor kPlaceholderSuccessors[] = {
-    {RUNTIME_CLASS(CVARDODeviceFindPropPage), RUNTIME_CLASS(CVARDODevicePropPage), RUNTIME_CLASS(CVARDODevicePropPage)},
-    {RUNTIME_CLASS(CVARDOConnectionTcpIpPropPage), RUNTIME_CLASS(CVARDODeviceInfoPropPage),
-     RUNTIME_CLASS(CVARDODeviceInfoPropPage)},
-    {RUNTIME_CLASS(CVARDOConnectionIsdnPropPage), RUNTIME_CLASS(CVARDODeviceInfoPropPage),
-     RUNTIME_CLASS(CVARDODeviceInfoPropPage)},
-    {RUNTIME_CLASS(CVARDOConnectionModemPropPage), RUNTIME_CLASS(CVARDODeviceInfoPropPage),
-     RUNTIME_CLASS(CVARDODeviceInfoPropPage)},
-    {RUNTIME_CLASS(CVARDOConnectionSerialPropPage), RUNTIME_CLASS(CVARDODeviceInfoPropPage),
-     RUNTIME_CLASS(CVARDODeviceInfoPropPage)},
-    {RUNTIME_CLASS(CVARDODeviceInfoPropPage), RUNTIME_CLASS(CVARDOEditTempSensorPropPage),
-     RUNTIME_CLASS(CVARDOEditTempSensorPropPage)},
     {RUNTIME_CLASS(CVARDOEditTempSensorPropPage), RUNTIME_CLASS(CVARDOEditADConverterPropPage),
      RUNTIME_CLASS(CVARDOEditADConverterPropPage)},
     {RUNTIME_CLASS(CVARDOEditADConverterPropPage), RUNTIME_CLASS(CVARDOEditCounterPropPage),
@@ -65,14 +47,6 @@ const PlaceholderSuccessor kPlaceholderSuccessors[] = {
     {RUNTIME_CLASS(CVARDOEditRouterPropPage), RUNTIME_CLASS(CVARDOEditModemPropPage), nullptr},
     {RUNTIME_CLASS(CVARDOEditModemPropPage), RUNTIME_CLASS(CVARDOEditProgrammingPropPage), nullptr},
 };
-
-// The connection pages by connection type 1 to 4; TCP/IP while none is chosen.
-const CRuntimeClass* ConnectionPageOf(int connectionType) {
-    static const CRuntimeClass* const kPages[] = {
-        RUNTIME_CLASS(CVARDOConnectionTcpIpPropPage), RUNTIME_CLASS(CVARDOConnectionIsdnPropPage),
-        RUNTIME_CLASS(CVARDOConnectionModemPropPage), RUNTIME_CLASS(CVARDOConnectionSerialPropPage)};
-    return connectionType >= 2 && connectionType <= 4 ? kPages[connectionType - 1] : kPages[0];
-}
 
 } // namespace
 
@@ -95,8 +69,6 @@ BOOL CVARDOAssistantPlaceholderPage::OnInitDialog() {
 CPropertyPage* CVARDOAssistantPlaceholderPage::CreateSuccessor() const {
     const int detailed = m_pAssistantDlg->m_bDetailed;
     const CRuntimeClass* next = nullptr;
-    if (IsKindOf(RUNTIME_CLASS(CVARDODevicePropPage)))
-        next = ConnectionPageOf(m_pAssistantDlg->GetConnectionType());
     for (const PlaceholderSuccessor& row : kPlaceholderSuccessors)
         if (IsKindOf(row.page))
             next = detailed != 0 ? row.detailed : row.quick;

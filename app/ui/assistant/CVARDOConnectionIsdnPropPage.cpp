@@ -1,10 +1,43 @@
 #include "app/ui/assistant/CVARDOConnectionIsdnPropPage.h"
 
+#include "app/model/CVARDOConnection.h"
 #include "app/ui/Resource.h"
+#include "com/CComBSTR.h"
+#include "com/_com_error.h"
 
-IMPLEMENT_DYNCREATE(CVARDOConnectionIsdnPropPage, CVARDOAssistantPlaceholderPage)
+IMPLEMENT_DYNCREATE(CVARDOConnectionIsdnPropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVARDOConnectionIsdnPropPage, CVARDOConnectionBasePropPage)
+ON_EN_CHANGE(IDC_VARDO_CONNECT_ISDN_PHONE, OnChangeField)
+ON_EN_CHANGE(IDC_VARDO_CONNECT_ISDN_PASSWORD, OnChangeField)
+END_MESSAGE_MAP()
 
 CVARDOConnectionIsdnPropPage::CVARDOConnectionIsdnPropPage()
-    : CVARDOAssistantPlaceholderPage(IDD_VARDO_ASSISTANT_ISDN_PAGE) {}
+    : CVARDOConnectionBasePropPage(IDD_VARDO_ASSISTANT_ISDN_PAGE) {}
 
 CVARDOConnectionIsdnPropPage::~CVARDOConnectionIsdnPropPage() = default;
+
+void CVARDOConnectionIsdnPropPage::ReadFields() {
+    GetDlgItemText(IDC_VARDO_CONNECT_ISDN_PHONE, m_strPhone);
+    GetDlgItemText(IDC_VARDO_CONNECT_ISDN_PASSWORD, m_strPassword);
+}
+
+bool CVARDOConnectionIsdnPropPage::HasKeyMembers() const {
+    return !m_strPhone.IsEmpty() && !m_strPassword.IsEmpty();
+}
+
+bool CVARDOConnectionIsdnPropPage::HasRequiredMembers() const {
+    return HasKeyMembers();
+}
+
+CComPtr<IVardoConnection> CVARDOConnectionIsdnPropPage::Connect() {
+    CComPtr<IVardoConnection> connection;
+    com::ThrowIfFailed(m_pVardo->ISDNConnect(CComBSTR(m_strPhone), CComBSTR(m_strPassword), &connection));
+    return connection;
+}
+
+void CVARDOConnectionIsdnPropPage::WriteRecord(CVARDOConnection& record) const {
+    record.SetType("ISDN");
+    record.SetTelephone(m_strPhone);
+    record.SetPassword(m_strPassword);
+}

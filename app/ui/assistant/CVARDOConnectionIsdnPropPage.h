@@ -1,12 +1,22 @@
-// The assistant's ISDN connection page as a placeholder until its own issue builds it: a page of the
-// chain on its template whose CheckPageData appends the device information page.
+// The assistant's ISDN connection page (template 500, "ISDN"): the device's number and password.
 #pragma once
 
-#include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
+#include "app/ui/assistant/CVARDOConnectionBasePropPage.h"
 
-class CVARDOConnectionIsdnPropPage : public CVARDOAssistantPlaceholderPage {
+class CVARDOConnectionIsdnPropPage : public CVARDOConnectionBasePropPage {
     DECLARE_DYNCREATE(CVARDOConnectionIsdnPropPage)
 public:
     CVARDOConnectionIsdnPropPage();
     ~CVARDOConnectionIsdnPropPage() override;
+
+    CString m_strPhone;
+    CString m_strPassword;
+
+protected:
+    void ReadFields() override;
+    bool HasKeyMembers() const override;
+    bool HasRequiredMembers() const override;
+    CComPtr<IVardoConnection> Connect() override;
+    void WriteRecord(CVARDOConnection& record) const override;
+    DECLARE_MESSAGE_MAP()
 };

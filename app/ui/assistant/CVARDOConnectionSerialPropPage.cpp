@@ -1,10 +1,52 @@
 #include "app/ui/assistant/CVARDOConnectionSerialPropPage.h"
 
+#include "app/model/CVARDOConnection.h"
 #include "app/ui/Resource.h"
+#include "com/CComBSTR.h"
+#include "com/_com_error.h"
 
-IMPLEMENT_DYNCREATE(CVARDOConnectionSerialPropPage, CVARDOAssistantPlaceholderPage)
+IMPLEMENT_DYNCREATE(CVARDOConnectionSerialPropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVARDOConnectionSerialPropPage, CVARDOConnectionBasePropPage)
+ON_EN_CHANGE(IDC_VARDO_CONNECT_GATEWAY_ADDRESS, OnChangeField)
+ON_EN_CHANGE(IDC_VARDO_CONNECT_GATEWAY_PORT, OnChangeField)
+ON_EN_CHANGE(IDC_VARDO_CONNECT_GATEWAY_PASSWORD, OnChangeField)
+ON_EN_CHANGE(IDC_VARDO_CONNECT_GATEWAY_PHONE, OnChangeField)
+END_MESSAGE_MAP()
 
 CVARDOConnectionSerialPropPage::CVARDOConnectionSerialPropPage()
-    : CVARDOAssistantPlaceholderPage(IDD_VARDO_ASSISTANT_SERIAL_PAGE) {}
+    : CVARDOConnectionBasePropPage(IDD_VARDO_ASSISTANT_SERIAL_PAGE) {}
 
 CVARDOConnectionSerialPropPage::~CVARDOConnectionSerialPropPage() = default;
+
+void CVARDOConnectionSerialPropPage::ReadFields() {
+    GetDlgItemText(IDC_VARDO_CONNECT_GATEWAY_ADDRESS, m_strGatewayAddress);
+    GetDlgItemText(IDC_VARDO_CONNECT_GATEWAY_PORT, m_strGatewayPort);
+    GetDlgItemText(IDC_VARDO_CONNECT_GATEWAY_PASSWORD, m_strPassword);
+    GetDlgItemText(IDC_VARDO_CONNECT_GATEWAY_PHONE, m_strPhone);
+}
+
+bool CVARDOConnectionSerialPropPage::HasKeyMembers() const {
+    return !m_strPhone.IsEmpty() && !m_strPassword.IsEmpty();
+}
+
+bool CVARDOConnectionSerialPropPage::HasRequiredMembers() const {
+    return HasKeyMembers() && !m_strGatewayAddress.IsEmpty() && !m_strGatewayPort.IsEmpty();
+}
+
+CComPtr<IVardoConnection> CVARDOConnectionSerialPropPage::Connect() {
+    CComPtr<IVardoConnection> connection;
+    com::ThrowIfFailed(m_pVardo->SerialViaTCPConnect(
+        CComBSTR(m_strGatewayAddress), m_variant.FromLong(NumberOf(m_strGatewayPort)), CComBSTR(m_strPhone),
+        CComBSTR(m_strPassword), CComBSTR(""), m_variant.FromLong(0), m_variant.FromLong(0), CComBSTR(""),
+        CComBSTR(""), &connection));
+    return connection;
+}
+
+void CVARDOConnectionSerialPropPage::WriteRecord(CVARDOConnection& record) const {
+    record.SetType("SERIAL");
+    record.SetIP(m_strGatewayAddress);
+    record.SetPort(m_strGatewayPort);
+    record.SetPassword(m_strPassword);
+    record.SetTelephone(m_strPhone);
+}

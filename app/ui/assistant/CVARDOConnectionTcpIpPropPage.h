@@ -1,12 +1,35 @@
-// The assistant's TCP/IP connection page as a placeholder until its own issue builds it: a page of the
-// chain on its template whose CheckPageData appends the device information page.
+// The assistant's TCP/IP connection page (template 498, "TCP/IP"): the device's address, port
+// and password; the address starts as the device's current address.
 #pragma once
 
-#include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
+#include "afxwin/controls/CEdit.h"
+#include "app/ui/assistant/CVARDOConnectionBasePropPage.h"
+#include "app/ui/controls/CVARDOIPAddressCtrl.h"
 
-class CVARDOConnectionTcpIpPropPage : public CVARDOAssistantPlaceholderPage {
+class CVARDOTcpIp;
+
+class CVARDOConnectionTcpIpPropPage : public CVARDOConnectionBasePropPage {
     DECLARE_DYNCREATE(CVARDOConnectionTcpIpPropPage)
 public:
     CVARDOConnectionTcpIpPropPage();
     ~CVARDOConnectionTcpIpPropPage() override;
+
+    // "Übernehmen" has nothing to keep on this page.
+    BOOL ApplyPageProperty();
+
+    CString m_strAddress;
+    CString m_strPort = "2083";
+    CString m_strPassword;
+    NYXAutoRelease<CVARDOTcpIp> m_tcpIp;
+    CVARDOIPAddressCtrl m_address;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void ReadFields() override;
+    bool HasKeyMembers() const override;
+    bool HasRequiredMembers() const override;
+    CComPtr<IVardoConnection> Connect() override;
+    void WriteRecord(CVARDOConnection& record) const override;
+    bool PrepareFields() override;
+    DECLARE_MESSAGE_MAP()
 };

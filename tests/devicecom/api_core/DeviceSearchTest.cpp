@@ -4,6 +4,8 @@
 #include "SearchPeer.h"
 #include "devicecom/api/CDeviceInfo.h"
 
+#include <cstring>
+
 namespace apitest {
 namespace {
 
@@ -163,6 +165,54 @@ TEST_F(DeviceSearch, WriteBroadcastCarriesMacAndRecord) {
     info->put_MacAddress(CComBSTR("00 1A 2B 3C 4D"));
     ASSERT_EQ(vardo->SetDeviceInfo(info, CComBSTR("127.0.0.3"), &result), S_OK);
     EXPECT_EQ(result.boolVal, VARIANT_FALSE);
+}
+
+// The server settings that stand in for an empty local address and an empty subnet.
+void SetSearchSetting(const char* name, const char* value) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\VARDO\\VARDOinterface\\Settings", 0, nullptr, 0,
+                             KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                            static_cast<DWORD>(std::strlen(value) + 1)),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
+
+TEST_F(DeviceSearch, EmptyArgumentsTakeTheSearchSettings) {
+    ASSERT_TRUE(peer.Start("127.0.0.4"));
+    peer.SetAnswers({Concat({Bytes("ansVARD"), NetworkRecord("box", "site")})});
+    SetSearchSetting("SearchLocalAddress", "127.0.0.1");
+    SetSearchSetting("SearchSubnet", "127.0.0.4");
+    CComPtr<IDeviceList> list;
+    ASSERT_EQ(vardo->Search(CComBSTR(""), CComBSTR(""), &list), S_OK);
+    EXPECT_EQ(peer.Searches(), 1u);
+    CComVariant count;
+    list->get_Count(&count);
+    EXPECT_EQ(count.lVal, 1);
+
+    CComPtr<IDeviceInfo> info;
+    NewInfo(info);
+    info->put_MacAddress(CComBSTR("00 1A 2B 3C 4D 5E"));
+    info->put_DHCP(CComVariant(true));
+    info->put_DefaultIP(CComBSTR("10.0.0.5"));
+    info->put_HostName(CComBSTR("trv"));
+    CComVariant result;
+    ASSERT_EQ(vardo->SetDeviceInfo(info, CComBSTR(""), &result), S_OK);
+    EXPECT_EQ(result.boolVal, VARIANT_TRUE);
+    for (int wait = 0; wait < 200 && peer.Writes().empty(); ++wait)
+        win::Clock::SleepMs(10);
+    EXPECT_EQ(peer.Writes().size(), 1u);
+}
+
+// Without the settings an empty subnet is the broadcast address, which a peer on a loopback
+// address of its own never hears.
+TEST_F(DeviceSearch, WithoutTheSettingsEmptyArgumentsBroadcast) {
+    ASSERT_TRUE(peer.Start("127.0.0.5"));
+    peer.SetAnswers({Concat({Bytes("ansVARD"), NetworkRecord("box", "site")})});
+    CComPtr<IDeviceList> list;
+    ASSERT_EQ(vardo->Search(CComBSTR(""), CComBSTR(""), &list), S_OK);
+    EXPECT_EQ(peer.Searches(), 0u);
 }
 
 } // namespace

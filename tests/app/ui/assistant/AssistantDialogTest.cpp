@@ -100,8 +100,7 @@ TEST_F(AssistantDialog, EachChoiceOnTheStartPageRebuildsTheChainBehindIt) {
 }
 
 TEST_F(AssistantDialog, WeiterThroughThePlaceholdersReachesTheProgrammingPageOfTheDetailedChain) {
-    CComPtr<IVardoConnection> connection = Connect();
-    ASSERT_TRUE(connection);
+    CComPtr<IVardoConnection> connection;
     CVARDOAppAssistantDlg assistant(nullptr);
     const INT_PTR result = Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
         WalkDetailedPath(dialog);
@@ -122,7 +121,7 @@ TEST_F(AssistantDialog, WeiterThroughThePlaceholdersReachesTheProgrammingPageOfT
         for (int i = 0; i < 22; ++i)
             EXPECT_EQ(ClassOf(sheet.GetPage(i)), chain[i]) << i;
         // Each placeholder was asked once, by the Next of its own page.
-        for (int i = 4; i < 21; ++i)
+        for (int i = 8; i < 21; ++i)
             EXPECT_EQ(dynamic_cast<CVARDOAssistantPlaceholderPage&>(*sheet.GetPage(i)).m_nCheckCalls, 1) << chain[i];
         // Going back and on again below the furthest page keeps "Weiter >"; on a complete
         // chain every Next leaves it off.
@@ -132,9 +131,10 @@ TEST_F(AssistantDialog, WeiterThroughThePlaceholdersReachesTheProgrammingPageOfT
         EXPECT_EQ(sheet.GetActiveIndex(), 21);
         EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
         EXPECT_EQ(sheet.GetPageCount(), 22);
-        // From page 2 on "Beenden" asks; "Nein" keeps every page and the connection, "Ja" lets
-        // the connection go.
-        dialog.SetConnection(connection);
+        // From page 2 on "Beenden" asks; "Nein" keeps every page and the connection that the
+        // TCP/IP page opened, "Ja" lets the connection go.
+        connection = dialog.GetConnection();
+        ASSERT_TRUE(connection);
         ExpectMessage(kQuitQuestion, IDCANCEL);
         Click(dialog, IDCANCEL);
         EXPECT_EQ(sheet.GetPageCount(), 22);
@@ -143,6 +143,7 @@ TEST_F(AssistantDialog, WeiterThroughThePlaceholdersReachesTheProgrammingPageOfT
         Click(dialog, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);
+    ASSERT_TRUE(connection);
     EXPECT_FALSE(Connected(*connection));
     EXPECT_TRUE(assistant.m_strWorkSpacePath.IsEmpty());
 }
@@ -187,10 +188,6 @@ struct DispatchCase {
 
 TEST_F(AssistantDialog, TheProtocolReachesEachPlaceholderAsItsRowSays) {
     const DispatchCase cases[] = {
-        {4, "CVARDODeviceFindPropPage", true, false, true, false},
-        {5, "CVARDODevicePropPage", true, true, true, true},
-        {6, "CVARDOConnectionTcpIpPropPage", false, false, true, false},
-        {7, "CVARDODeviceInfoPropPage", false, false, false, false},
         {11, "CVARDOEditStatusPropPage", false, false, false, false},
         {12, "CVARDOEditRelayPropPage", true, true, true, true},
         {21, "CVARDOEditProgrammingPropPage", true, true, true, true},

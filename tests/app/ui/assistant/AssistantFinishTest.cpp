@@ -23,7 +23,6 @@ protected:
         AssistantTest::SetUp();
         folder = Folder("anlage");
         target = folder + "/AnlageNord.tbq";
-        created = NewDevice();
     }
     void WalkDetailedPath(CVARDOAppAssistantDlg& assistant) {
         StartNewWorkspace(assistant, "AnlageNord", folder.c_str());
@@ -32,7 +31,6 @@ protected:
         Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
         Type(assistant, IDC_VARDO_BUILDING_NAME, "Haus A");
         Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-        assistant.SetDevice(created);
         WalkToProgramming(assistant);
     }
     // The summary of the next "Fertigstellen", handed to `drive`.
@@ -63,7 +61,6 @@ protected:
 
     std::string folder;
     std::string target;
-    NYXAutoRelease<CVARDOTroviBox> created;
 };
 
 // The element names under the root of the file, by an XML parser of its own.
@@ -91,7 +88,7 @@ TEST_F(NewWorkspaceFinish, TheSummaryListsThePathAndSpeichernWritesTheFileForIts
             EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_WORKSPACE), target);
             EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_PROJECT), "Projekt Nord");
             EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_BUILDING), "Haus A");
-            EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_DEVICE), "Zentrale");
+            EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_DEVICE), kSimName);
             EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_PROGRAM_COUNT), "0");
             ASSERT_EQ(summary.m_listCtrl.GetItemCount(), 22);
             for (int row = 0; row < 22; ++row) {

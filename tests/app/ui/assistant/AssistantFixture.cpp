@@ -6,11 +6,16 @@
 #include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 #include "app/ui/controls/CVARDOBrowseCombo.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
+#include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CListCtrl.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QWidget>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,10 +25,75 @@ namespace assistanttest {
 
 using afxwin::ModalKind;
 
+namespace {
+
+// Loopback addresses of this process's own for the search peer and the server's end of the
+// search, so that tests running side by side do not hear each other's broadcasts.
+std::string OwnAddress(int second) {
+    const int pid = static_cast<int>(::getpid());
+    return "127." + std::to_string(second) + "." + std::to_string(pid / 250 % 250) + "." +
+           std::to_string(pid % 250 + 1);
+}
+
+void Append(sim::Bytes& bytes, const std::string& text) {
+    bytes.insert(bytes.end(), text.begin(), text.end());
+}
+
+void AppendField(sim::Bytes& bytes, const std::string& text) {
+    bytes.push_back(static_cast<std::uint8_t>(text.size()));
+    Append(bytes, text);
+}
+
+} // namespace
+
+sim::Bytes SearchAnswer(const std::array<std::uint8_t, 6>& mac, const std::string& name,
+                        const std::array<std::uint8_t, 4>& activeIp) {
+    sim::Bytes answer;
+    Append(answer, "ansVARD");
+    answer.insert(answer.end(), mac.begin(), mac.end());
+    Append(answer, name);
+    answer.push_back(0);
+    const bool first = mac[5] == 0x07;
+    for (const std::string& field :
+         {std::string("0"), std::string(first ? "192.168.10.7" : "192.168.10.8"), std::string("192.168.10.1"),
+          std::string("255.255.255.0"), std::string("192.168.10.2"), name,
+          std::string(first ? "haus.local" : "zwei.local")})
+        AppendField(answer, field);
+    // The current address, gateway, mask and name server, each lowest byte first.
+    answer.insert(answer.end(), activeIp.rbegin(), activeIp.rend());
+    for (const std::array<std::uint8_t, 4>& address :
+         {std::array<std::uint8_t, 4>{127, 0, 0, 254}, std::array<std::uint8_t, 4>{255, 0, 0, 0},
+          std::array<std::uint8_t, 4>{127, 0, 0, 53}})
+        answer.insert(answer.end(), address.rbegin(), address.rend());
+    return answer;
+}
+
+void SetServerSetting(const char* name, const std::string& value) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\VARDO\\VARDOinterface\\Settings", 0, nullptr, 0,
+                             KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                            static_cast<DWORD>(value.size() + 1)),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
+
 void AssistantTest::SetUp() {
     DocumentDevice::SetUp();
     sim::SetTextRecord(device, sim::kFirmwareRecord, kFirmwareText);
     sim::SetTextRecord(device, sim::kAdminPassword, kAdminPassword);
+    const std::string peer = OwnAddress(2);
+    ASSERT_TRUE(searchPeer.Start(peer)) << peer;
+    searchPeer.SetAnswers({SearchAnswer({0x00, 0x50, 0xC2, 0x00, 0x00, 0x07}, kSimName, {127, 0, 0, 1}),
+                           SearchAnswer({0x00, 0x50, 0xC2, 0x00, 0x00, 0x08}, kZweiName, {127, 0, 0, 3})});
+    SetServerSetting("SearchLocalAddress", OwnAddress(3));
+    SetServerSetting("SearchSubnet", peer);
+}
+
+void AssistantTest::TearDown() {
+    searchPeer.Stop();
+    DocumentDevice::TearDown();
 }
 
 CComPtr<IVardoConnection> AssistantTest::Connect() {
@@ -121,7 +191,51 @@ void SelectionChanged(CVARDOAppAssistantDlg& assistant, int id) {
     page->SendMessage(WM_COMMAND, MAKELONG(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(item->m_hWnd));
 }
 
-void WalkToProgramming(CVARDOAppAssistantDlg& assistant) {
+void ClickListRow(CWnd& list, int row) {
+    auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(list.GetSafeHwnd()));
+    ASSERT_NE(view, nullptr);
+    const QRect cell = view->visualRect(view->model()->index(row, 1));
+    ASSERT_TRUE(cell.isValid()) << row;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+void AssistantTest::SearchAndPick(CVARDOAppAssistantDlg& assistant, const char* name) {
+    CPropertyPage* page = assistant.GetSheet().GetActivePage();
+    ASSERT_EQ(ClassOf(page), "CVARDODeviceFindPropPage");
+    page->SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_FIND_DEVICE_NAME, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(page->GetDlgItem(IDC_VARDO_FIND_DEVICE_NAME)->GetSafeHwnd()));
+    auto& list = dynamic_cast<CListCtrl&>(*page->GetDlgItem(IDC_VARDO_FIND_DEVICE_LIST));
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        if (list.GetItemText(row, 1) == CString(" ") + name) {
+            ClickListRow(list, row);
+            return;
+        }
+    FAIL() << "no row for " << name;
+}
+
+void AssistantTest::PassDevicePages(CVARDOAppAssistantDlg& assistant) {
+    SearchAndPick(assistant, kSimName);
+    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDODevicePropPage");
+    CPropertyPage* page = assistant.GetSheet().GetActivePage();
+    auto& kind = dynamic_cast<CComboBox&>(*page->GetDlgItem(IDC_VARDO_DEVICE_CONNECTION_KIND));
+    kind.SetCurSel(1);
+    SelectionChanged(assistant, IDC_VARDO_DEVICE_CONNECTION_KIND);
+    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDOConnectionTcpIpPropPage");
+    Type(assistant, IDC_VARDO_CONNECT_TCPIP_PORT, std::to_string(device.Port()).c_str());
+    Type(assistant, IDC_VARDO_CONNECT_TCPIP_PASSWORD, kAdminPassword);
+    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDODeviceInfoPropPage");
+    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDOEditTempSensorPropPage");
+}
+
+void AssistantTest::WalkToProgramming(CVARDOAppAssistantDlg& assistant) {
+    if (ClassOf(assistant.GetSheet().GetActivePage()) == "CVARDODeviceFindPropPage")
+        PassDevicePages(assistant);
+    if (::testing::Test::HasFatalFailure())
+        return;
     for (int step = 0; step < 30 && ClassOf(assistant.GetSheet().GetActivePage()) != "CVARDOEditProgrammingPropPage";
          ++step) {
         if (!Enabled(assistant, IDC_VARDO_ASSISTANT_NEXT))

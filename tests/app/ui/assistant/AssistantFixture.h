@@ -6,9 +6,11 @@
 #pragma once
 
 #include "DocumentDeviceFixture.h"
+#include "SearchPeer.h"
 
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -16,10 +18,20 @@ namespace assistanttest {
 
 inline constexpr const char* kFirmwareText = "TB3;V2.3.01;Hersteller;4711;RF;SP";
 inline constexpr const char* kAdminPassword = "Nord-Geheim-7";
+// The two devices that answer the search: host name, MAC address, current address.
+inline constexpr const char* kSimName = "vardo-sim";
+inline constexpr const char* kSimMac = "00 50 C2 00 00 07";
+inline constexpr const char* kZweiName = "vardo-zwei";
+inline constexpr const char* kZweiMac = "00 50 C2 00 00 08";
+
+// The network record a device answers the search with ("ansVARD" and the read form).
+sim::Bytes SearchAnswer(const std::array<std::uint8_t, 6>& mac, const std::string& name,
+                        const std::array<std::uint8_t, 4>& activeIp);
 
 class AssistantTest : public devicedoc::DocumentDevice {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // A connection of the device server to the simulated device.
     CComPtr<IVardoConnection> Connect();
@@ -31,6 +43,18 @@ protected:
     INT_PTR Run(CVARDOAppAssistantDlg& assistant, const std::function<void(CVARDOAppAssistantDlg&)>& drive);
     // The next message dialog: its text must contain `part`; answered with `answer`.
     void ExpectMessage(const std::string& part, int answer);
+    // On the device search page: the search, then the row of the device named `name`.
+    void SearchAndPick(CVARDOAppAssistantDlg& assistant, const char* name);
+    // From the device search page over the device, TCP/IP and information pages, with the
+    // simulated device found, reached over TCP/IP and read.
+    void PassDevicePages(CVARDOAppAssistantDlg& assistant);
+    // "Weiter >" through the pages to the programming page: the device pages as PassDevicePages,
+    // the placeholders of the later pages with "Weiter >" enabled as those pages will.
+    void WalkToProgramming(CVARDOAppAssistantDlg& assistant);
+
+    // Answers the search on a loopback address of this process's own, to which the device
+    // server's search settings point.
+    sim::SearchPeer searchPeer;
 };
 
 void Click(CWnd& dialog, int id);
@@ -43,9 +67,10 @@ void Type(CVARDOAppAssistantDlg& assistant, int id, const CString& text);
 void SelectionChanged(CVARDOAppAssistantDlg& assistant, int id);
 // Chooses the list entry of a multi-value control on the active page, as a user's pick does.
 void Pick(CVARDOAppAssistantDlg& assistant, int id, const CString& entry);
-// "Weiter >" through the placeholder pages to the programming page; where the page would enable
-// "Weiter >" once its entries were made, it is enabled as that page will.
-void WalkToProgramming(CVARDOAppAssistantDlg& assistant);
+// A click on the row of the device search page's list, on the row's name cell.
+void ClickListRow(CWnd& list, int row);
+// Sets a value of the device server's settings key in the test's registry store.
+void SetServerSetting(const char* name, const std::string& value);
 std::string ClassOf(CPropertyPage* page);
 std::string TextOf(CWnd* window, int id);
 std::string ReadFile(const std::string& path);

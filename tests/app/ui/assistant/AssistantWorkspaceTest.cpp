@@ -4,7 +4,9 @@
 
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/CVARDOBuilding.h"
+#include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOProject.h"
+#include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOBuildingPropPage.h"
@@ -107,7 +109,8 @@ protected:
     }
 
     // On through the project page (picked or typed) and the building page to the programming
-    // page, with the device handed over as the device search page will.
+    // page, with the simulated device found by the search. `deviceInBuilding`: the building
+    // holds a device of the found one's MAC address beforehand, which the search page takes.
     enum Entry { Picked, Typed };
     void ChooseAndWalk(CVARDOAppAssistantDlg& assistant, const CString& project, Entry projectEntry,
                        const CString& building, Entry buildingEntry, bool deviceInBuilding) {
@@ -122,11 +125,14 @@ protected:
         else
             Pick(assistant, IDC_VARDO_BUILDING_NAME, building);
         Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-        device_ = NewDevice();
-        assistant.SetDevice(device_);
-        if (deviceInBuilding && assistant.GetBuilding() != nullptr)
+        if (deviceInBuilding && assistant.GetBuilding() != nullptr) {
+            device_ = NewDevice();
+            device_->GetConfigurationCollection()->GetTcpIp()->SetMacAddress(kSimMac);
             assistant.GetBuilding()->AddDevice(device_);
+        }
         WalkToProgramming(assistant);
+        if (!deviceInBuilding)
+            device_ = assistant.GetDevice();
     }
 
     void ExpectSummarySaved() {
@@ -233,6 +239,10 @@ TEST_F(ExistingWorkspace, APickedBuildingReceivesTheDeviceAndTheFileIsWrittenInP
         Click(dialog, IDOK);
     });
     ASSERT_EQ(result, IDOK);
+    // The building's device of the found MAC address is the one set up, with the answer's values.
+    EXPECT_EQ(assistant.GetDevice().get(), device_.get());
+    EXPECT_EQ(device_->GetConfigurationCollection()->GetTcpIp()->GetActiveIP(), "127.0.0.1");
+    EXPECT_EQ(device_->GetConfigurationCollection()->GetTcpIp()->GetDomain(), "haus.local");
     EXPECT_EQ(assistant.m_strWorkSpacePath, CString(path.c_str()));
     const auto written = WorkspaceFile::Read(path);
     ASSERT_NE(written, nullptr);
@@ -277,6 +287,8 @@ TEST_F(ExistingWorkspace, TypedProjectsAndBuildingsAreCreatedUnderWhatWasPicked)
         EXPECT_NE(now->GetBuildingWithPos(0)->GetDeviceWithId(device_->GetId()).get(), nullptr);
     }
 
+    // The simulator serves one connection: the first assistant lets its own go.
+    assistant.DropConnection();
     const std::string empty = folder + "/Leer.tbq";
     doc.m_pWorkSpace->RemoveAllProjects();
     ASSERT_TRUE(doc.SaveAllInFile(empty.c_str()));
@@ -301,21 +313,26 @@ TEST_F(ExistingWorkspace, TypedProjectsAndBuildingsAreCreatedUnderWhatWasPicked)
     EXPECT_NE(created->GetBuildingWithPos(0)->GetDeviceWithId(device_->GetId()).get(), nullptr);
 }
 
-TEST_F(ExistingWorkspace, AFinishWithTheDeviceInNoBuildingWritesNothing) {
-    const std::string whole = ReadFile(path);
+// A picked building holds the chosen device only from the finish on: before it, going back and
+// choosing another device leaves nothing behind in the building.
+TEST_F(ExistingWorkspace, APickedBuildingTakesTheChosenDeviceOnlyAtTheFinish) {
     CVARDOAppAssistantDlg assistant(nullptr);
-    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+    const INT_PTR result = Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
         OpenExisting(dialog, path);
         ChooseAndWalk(dialog, "Projekt West", Picked, "Haus B", Picked, false);
+        ASSERT_NE(dialog.GetBuilding(), nullptr);
+        EXPECT_EQ(dialog.GetBuilding()->GetDeviceWithId(device_->GetId()).get(), nullptr);
+        EXPECT_EQ(dialog.GetBuilding()->GetCountDeviceRouter(), 0);
         ExpectSummarySaved();
-        ExpectMessage("keinem Geb", IDCANCEL);
         Click(dialog, IDOK);
-        EXPECT_TRUE(::IsWindow(dialog.m_hWnd));
-        EXPECT_TRUE(dialog.m_strWorkSpacePath.IsEmpty());
-        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
-        Click(dialog, IDCANCEL);
     });
-    EXPECT_EQ(ReadFile(path), whole);
+    ASSERT_EQ(result, IDOK);
+    const auto written = WorkspaceFile::Read(path);
+    ASSERT_NE(written, nullptr);
+    const NYXAutoRelease<CVARDOTroviBox> placed = written->GetDeviceWithId(device_->GetId());
+    ASSERT_NE(placed.get(), nullptr);
+    EXPECT_EQ(placed->GetName(), kSimName);
+    EXPECT_EQ(ReadFile(path).find("<NAME>" + std::string(kSimName)), ReadFile(path).rfind("<NAME>" + std::string(kSimName)));
 }
 
 } // namespace

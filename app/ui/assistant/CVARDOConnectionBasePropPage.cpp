@@ -1,0 +1,171 @@
+#include "app/ui/assistant/CVARDOConnectionBasePropPage.h"
+
+#include "app/core/Guard.h"
+#include "app/ui/Resource.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOConnection.h"
+#include "app/ui/assistant/AssistantTexts.h"
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/CVARDOTreePropSheetEx.h"
+#include "com/CComBSTR.h"
+#include "zukcommon/CStringUtility.h"
+
+#include <cstdlib>
+
+IMPLEMENT_DYNAMIC(CVARDOConnectionBasePropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVARDOConnectionBasePropPage, CVARDOAssistantStepPage)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CVARDOConnectionBasePropPage::CVARDOConnectionBasePropPage(UINT nIDTemplate)
+    : CVARDOAssistantStepPage(nIDTemplate, IDI_VARDO_CONNECTED) {}
+
+CVARDOConnectionBasePropPage::~CVARDOConnectionBasePropPage() = default;
+
+std::string CVARDOConnectionBasePropPage::Where(const char* operation) const {
+    return std::string(GetRuntimeClass()->m_lpszClassName) + "::" + operation;
+}
+
+int CVARDOConnectionBasePropPage::NumberOf(const CString& text) {
+    return std::atoi(text);
+}
+
+BOOL CVARDOConnectionBasePropPage::OnInitDialog() {
+    return vardo::Guarded(Where("OnInitDialog").c_str(), FALSE, [&]() -> BOOL {
+        CVARDOAssistantStepPage::OnInitDialog();
+        if (!Initialize()) {
+            vardo::LogFailure(CString(Where("OnInitDialog").c_str()) + " - Failed to initialize");
+            return FALSE;
+        }
+        if (!AddAnchors()) {
+            vardo::LogFailure(CString(Where("OnInitDialog").c_str()) + " - Failed to add anchors");
+            return FALSE;
+        }
+        m_bInitialised = true;
+        return TRUE;
+    });
+}
+
+BOOL CVARDOConnectionBasePropPage::AddAnchors() {
+    return vardo::Guarded(Where("OnInitDialog").c_str(), FALSE, [&]() -> BOOL {
+        for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT))
+            AddAnchor(child->GetSafeHwnd(), AnchorTopLeft, AnchorTopRight);
+        CRect desktop;
+        CWnd::GetDesktopWindow()->GetClientRect(&desktop);
+        SetMaxTrackSize(desktop.Size());
+        desktop.bottom = 100;
+        SetMaximizedRect(desktop);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOConnectionBasePropPage::Initialize() {
+    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+        const CString owner(GetRuntimeClass()->m_lpszClassName);
+        if (!FindHost(owner))
+            return FALSE;
+        m_pVardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
+        if (m_pVardo == nullptr) {
+            vardo::LogFailure(owner + "::Initialize - Failed to get vardo interface");
+            return FALSE;
+        }
+        m_device = m_pAssistantDlg->GetDevice();
+        if (m_device.get() == nullptr) {
+            vardo::LogFailure(owner + "::Initialize - Invalid device");
+            return FALSE;
+        }
+        return PrepareFields() ? TRUE : FALSE;
+    });
+}
+
+BOOL CVARDOConnectionBasePropPage::OnSetActive() {
+    return vardo::Guarded(Where("OnSetActive").c_str(), FALSE, [&]() -> BOOL {
+        CVARDOAssistantStepPage::OnSetActive();
+        ShowStep(7, 5);
+        return TRUE;
+    });
+}
+
+void CVARDOConnectionBasePropPage::OnChangeField() {
+    if (!m_bInitialised)
+        return;
+    vardo::Guarded(Where("OnUpdateEditField").c_str(), [&] {
+        ReadFields();
+        OnUpdateEditField();
+    });
+}
+
+void CVARDOConnectionBasePropPage::OnUpdateEditField() {
+    vardo::Guarded(Where("OnUpdateEditField").c_str(), [&] { EnableNextPage(HasKeyMembers() ? TRUE : FALSE); });
+}
+
+BOOL CVARDOConnectionBasePropPage::EnableCurrentPage(BOOL bEnable) {
+    return vardo::Guarded(Where("EnableCurrentPage").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pSheet == nullptr || m_pAssistantDlg == nullptr)
+            return TRUE;
+        SendEnablePageMessage(m_pSheet->GetSafeHwnd(), this, bEnable);
+        m_pAssistantDlg->EnableNextButton(bEnable != FALSE);
+        return TRUE;
+    });
+}
+
+bool CVARDOConnectionBasePropPage::Connected() {
+    // A connection the assistant dropped (its watch found the device silent) is of no more use:
+    // let it go so that this "Weiter >" connects again.
+    if (m_pConnection != nullptr && !m_pAssistantDlg->IsDeviceConnected())
+        m_pConnection.Release();
+    if (m_pConnection == nullptr && m_pVardo != nullptr) {
+        m_pConnection = Connect();
+        m_pAssistantDlg->SetConnection(m_pConnection);
+    }
+    return m_pAssistantDlg->IsDeviceConnected();
+}
+
+void CVARDOConnectionBasePropPage::ShowConnectFailure() {
+    CComBSTR error;
+    m_pVardo->GetLastError(&error);
+    CVARDOMessageDlg message(this);
+    message.m_strText = zuk::CStringUtility::bstrToCString(error);
+    if (message.m_strText.IsEmpty())
+        message.m_strText = vardo::LoadText(assistant::kNoConnection);
+    message.m_strCancelText = vardo::LoadText(assistant::kQuit);
+    message.m_bShowOk = FALSE;
+    message.DoModal();
+}
+
+BOOL CVARDOConnectionBasePropPage::CheckPageData() {
+    return vardo::Guarded(Where("CheckPageData").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pAssistantDlg == nullptr || m_pSheet == nullptr)
+            return FALSE;
+        ReadFields();
+        if (!HasRequiredMembers())
+            return FALSE;
+        if (!Connected()) {
+            if (m_pVardo == nullptr)
+                return FALSE;
+            ShowConnectFailure();
+            EnableCurrentPage(TRUE);
+            return FALSE;
+        }
+        if (CVARDOConnection* record = m_device->GetConnection())
+            WriteRecord(*record);
+        // Both paths go on to the device information page, whatever the kind: without it the
+        // quick path never reaches its programming page.
+        if (IsLastPage())
+            AppendSuccessor(new CVARDODeviceInfoPropPage);
+        return TRUE;
+    });
+}
+
+void CVARDOConnectionBasePropPage::OnDestroy() {
+    vardo::Guarded(Where("OnDestroy").c_str(), [&] {
+        DestroyTabIcon();
+        RemoveAllAnchors();
+        OnDestroyFields();
+    });
+    CVARDOAssistantStepPage::OnDestroy();
+}

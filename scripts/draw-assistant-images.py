@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Draws the tab icons of the setup assistant's device search and device pages
+(app/ui/res/assistant): plain shapes, written as RGBA PNG without any imaging library; run it
+again after changing a picture."""
+import os
+import struct
+import zlib
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "ui", "res", "assistant")
+CLEAR = (0, 0, 0, 0)
+DARK = (40, 40, 40, 255)
+
+
+def write_png(name, pixel):
+    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(16)) for y in range(16))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 16, 16, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    with open(os.path.join(OUT, name), "wb") as f:
+        f.write(png)
+
+
+def device(x, y):
+    # A unit with a display and two terminals.
+    if 2 <= x < 14 and 3 <= y < 13:
+        if 4 <= x < 12 and 5 <= y < 8:
+            return (120, 200, 120, 255)
+        if y == 10 and x in (5, 10):
+            return (200, 40, 40, 255)
+        return DARK if x in (2, 13) or y in (3, 12) else (200, 200, 210, 255)
+    return CLEAR
+
+
+def search(x, y):
+    # A magnifying glass.
+    d = (x + 0.5 - 6) ** 2 + (y + 0.5 - 6) ** 2
+    if d <= 16:
+        return (170, 210, 250, 255) if d <= 9 else DARK
+    if 9 <= x < 15 and 9 <= y < 15 and abs(x - y) <= 1:
+        return DARK
+    return CLEAR
+
+
+write_png("device.png", device)
+write_png("search.png", search)
