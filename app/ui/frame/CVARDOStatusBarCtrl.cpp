@@ -12,7 +12,9 @@
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/dialogs/device/CVARDOConnectionPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 #include "win/Resource.h"
 #include "win/WinBase.h"
 
@@ -33,6 +35,7 @@ namespace {
 
 constexpr int kPaneCount = 6;
 constexpr int kWebPane = 5;
+constexpr int kConnectionPane = 1;
 // Tool and text ids of the panes by index; the web pane's tip is its address.
 constexpr UINT kToolIds[kPaneCount] = {0,
                                        CVARDOStatusBarCtrl::ID_PANE_CONNECTION,
@@ -286,13 +289,23 @@ void CVARDOStatusBarCtrl::SetPaneAction(CPoint point) {
             vardo::LogFailure("CVARDOStatusBarCtrl::SetPaneAction - Failed to get main frame");
             return;
         }
-        // Panes 1 and 3 open the connection details and the PC time synchronisation, which
-        // come with their dialogs.
-        if (pane == 4)
+        // Pane 3 opens the PC time synchronisation, which comes with its dialog.
+        if (pane == kConnectionPane)
+            ShowConnectionDetails(*app);
+        else if (pane == 4)
             ShowLanguageMenu(point, *app);
         else if (pane == kWebPane)
             OpenWebAddress();
     });
+}
+
+void CVARDOStatusBarCtrl::ShowConnectionDetails(CVARDOManagerApp& app) {
+    CVARDOManagerView* view = app.GetMainFrame()->GetProgramsView();
+    CVARDOConnectionPropertyDlg dialog;
+    if (view != nullptr)
+        view->GetConnectionAttributes(dialog.m_strName, dialog.m_strMacAddress, dialog.m_strIpAddress, dialog.m_strType,
+                                      dialog.m_strConnectedSince);
+    dialog.DoModal();
 }
 
 void CVARDOStatusBarCtrl::ShowLanguageMenu(CPoint point, CVARDOManagerApp& app) {

@@ -3,7 +3,6 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOChoiceConnectionDlg.h"
 
 // The page bases carry no class information of their own: the chain goes to CDialog.
 IMPLEMENT_DYNAMIC(CVARDOTcpIpConnectionDlg, CDialog)
@@ -55,13 +54,6 @@ int CVARDOTcpIpConnectionDlg::CheckProperty() {
         GetDlgItemText(IDC_VARDO_CONNECTION_PORT, m_strPort);
         GetDlgItemText(IDC_VARDO_CONNECTION_PASSWORD, m_strPassword);
         return 1;
-    });
-}
-
-void CVARDOTcpIpConnectionDlg::EnableHostOkButton(bool enable) {
-    vardo::Guarded("CVARDOTcpIpConnectionDlg::EnableHostOkButton", [&] {
-        if (m_pChoiceHost != nullptr)
-            m_pChoiceHost->EnableOkButton(enable);
     });
 }
 

@@ -15,7 +15,6 @@ public:
 
     void UpdateEditField() override;
     int CheckProperty() override;
-    void EnableHostOkButton(bool enable);
 
     CString m_strIpAddress;
     UINT m_nPort = 2083;
