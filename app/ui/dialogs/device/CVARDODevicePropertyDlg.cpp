@@ -2,6 +2,7 @@
 
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -10,6 +11,9 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOTcpIpHelpDlg.h"
 #include "app/ui/pages/SplitIPAddress.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
 
 #include <vector>
 
@@ -36,6 +40,12 @@ constexpr SettingsField kSettingsFields[] = {
     {IDC_VARDO_DEVICE_MAC, &CVARDODevicePropertyDlg::Settings::macAddress},
 };
 constexpr int kEditableFields = 6;
+
+CString ReportedText(IDeviceInfo& info, HRESULT (IDeviceInfo::*getter)(BSTR*)) {
+    CComBSTR text;
+    com::ThrowIfFailed((info.*getter)(&text));
+    return CString(text.m_str);
+}
 
 } // namespace
 
@@ -68,6 +78,24 @@ CVARDODevicePropertyDlg::Settings CVARDODevicePropertyDlg::Settings::Of(const CV
     settings.activeRouter = tcpIp.GetActiveRouter();
     settings.activeNetmask = tcpIp.GetActiveNetmask();
     settings.macAddress = tcpIp.GetMacAddress();
+    return settings;
+}
+
+CVARDODevicePropertyDlg::Settings CVARDODevicePropertyDlg::Settings::Reported(IDeviceInfo& info) {
+    CComVariant dhcp;
+    com::ThrowIfFailed(info.get_DHCP(&dhcp));
+    Settings settings;
+    settings.dhcp = CVARDOVariant().ToBool(dhcp) ? TRUE : FALSE;
+    settings.hostName = ReportedText(info, &IDeviceInfo::get_HostName);
+    settings.domain = ReportedText(info, &IDeviceInfo::get_Domain);
+    settings.nameServer = ReportedText(info, &IDeviceInfo::get_Nameserver);
+    settings.defaultIp = ReportedText(info, &IDeviceInfo::get_DefaultIP);
+    settings.defaultRouter = ReportedText(info, &IDeviceInfo::get_DefaultRouter);
+    settings.defaultNetmask = ReportedText(info, &IDeviceInfo::get_DefaultNetMask);
+    settings.activeIp = ReportedText(info, &IDeviceInfo::get_ActiveIP);
+    settings.activeRouter = ReportedText(info, &IDeviceInfo::get_ActiveRouter);
+    settings.activeNetmask = ReportedText(info, &IDeviceInfo::get_ActiveNetmask);
+    settings.macAddress = ReportedText(info, &IDeviceInfo::get_MacAddress);
     return settings;
 }
 

@@ -32,6 +32,8 @@ public:
         BOOL dhcp = FALSE;
 
         static Settings Of(const CVARDOTcpIp& tcpIp);
+        // What the device reported, every value read before any is used.
+        static Settings Reported(IDeviceInfo& info);
         void WriteTo(CVARDOTcpIp& tcpIp) const;
     };
 

@@ -27,6 +27,7 @@ protected:
     void OnChangeIpAddress();
     void OnChangePort();
     void OnChangePassword();
+    void OnButtonIpAddress();
 
     DECLARE_MESSAGE_MAP()
 
