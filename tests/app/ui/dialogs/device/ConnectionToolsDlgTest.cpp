@@ -3,6 +3,7 @@
 // bar, and the M-Bus scan dialogs.
 #include "ConnectedFrame.h"
 #include "DialogTestSupport.h"
+#include "LinkPeer.h"
 #include "RouterState.h"
 
 #include "afxwin/testing/ModalResponder.h"
@@ -12,9 +13,12 @@
 #include "app/ui/dialogs/device/CNYXMBusSearchOptsDlg.h"
 #include "app/ui/dialogs/device/CNYX_TCPIPportDlg.h"
 #include "app/ui/dialogs/device/CVARDOIsdnConnectionDlg.h"
+#include "app/ui/dialogs/device/CVARDOModemConnectionDlg.h"
+#include "app/ui/dialogs/device/CVARDOSerialConnectionDlg.h"
 #include "app/ui/dialogs/device/CVARDOQuickConnectDlg.h"
 #include "app/ui/dialogs/device/CVARDOTcpIpConnectionDlg.h"
 #include "com/Bstr.h"
+#include "win/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +137,61 @@ TEST_F(ConnectionToolsTest, QuickConnectionShowsTheServersTextAndThenHandsItsDev
     EXPECT_EQ(record.GetPort(), DevicePort());
     EXPECT_EQ(std::string(record.GetPassword()), devicedoc::kDevicePassword);
     EXPECT_NE(std::string(mainFrame->GetStatusBar().GetPaneText(1)).find("TCP/IP"), std::string::npos);
+}
+
+// The quick connection over ISDN (the fake CAPI driver), the modem on the pty mapped as COM3 and
+// the serial gateway (the modem simulator serving TCP): each reaches the simulated device, and
+// the view gets the dialog's device with the record of the kind.
+TEST_F(ConnectionToolsTest, QuickConnectionReachesTheDeviceOverEachLink) {
+    struct Case {
+        sim::LinkKind kind;
+        int row;
+        const char* type;
+    };
+    const Case cases[] = {{sim::LinkKind::Isdn, 1, "ISDN"},
+                          {sim::LinkKind::Modem, 2, "MODEM"},
+                          {sim::LinkKind::SerialViaTcp, 3, "SERIAL"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        doc.DisconnectFromDevice();
+        view.connected = {};
+        sim::LinkPeer peer(c.kind, device);
+        ASSERT_TRUE(peer.Start());
+        const sim::LinkAddress& at = peer.Address();
+        win::Clock::SetScale(c.kind == sim::LinkKind::Modem ? 4.0 : 20.0);
+        CVARDOQuickConnectDlg quick(mainFrame);
+        responder.ExpectDriven(
+            ModalKind::Dialog,
+            [&](HWND shown) {
+                ChooseKind(shown, c.row);
+                if (c.kind == sim::LinkKind::Isdn) {
+                    quick.m_pIsdnDlg->m_strTelephone = at.phone.c_str();
+                    quick.m_pIsdnDlg->m_strPassword = devicedoc::kDevicePassword;
+                    quick.m_pIsdnDlg->UpdateEditField();
+                } else if (c.kind == sim::LinkKind::Modem) {
+                    quick.m_pModemDlg->m_strTelephone = at.phone.c_str();
+                    quick.m_pModemDlg->m_strPassword = devicedoc::kDevicePassword;
+                    quick.m_pModemDlg->m_strComPort = "COM3";
+                    quick.m_pModemDlg->m_strBaud = at.baud.c_str();
+                    quick.m_pModemDlg->UpdateEditField();
+                } else {
+                    quick.m_pSerialDlg->m_strIp = at.ip.c_str();
+                    quick.m_pSerialDlg->m_strPort = at.port.c_str();
+                    quick.m_pSerialDlg->m_strTelephone = at.phone.c_str();
+                    quick.m_pSerialDlg->m_strPassword = devicedoc::kDevicePassword;
+                    quick.m_pSerialDlg->UpdateEditField();
+                }
+                Press(shown, IDOK);
+            },
+            std::string(), 60000);
+        EXPECT_EQ(quick.DoModal(), IDOK);
+        EXPECT_TRUE(doc.IsDeviceConnected());
+        ASSERT_NE(view.connected.get(), nullptr);
+        EXPECT_EQ(view.connected.get(), quick.m_temporaryDevice.get());
+        EXPECT_EQ(std::string(view.connected->GetConnection()->GetType()), c.type);
+        EXPECT_EQ(std::string(view.connected->GetConnection()->GetTelephone()), at.phone);
+    }
+    win::Clock::SetScale(20.0);
 }
 
 // An ISDN number left empty: the page's message, nothing dialled and nothing written; the input of
