@@ -127,7 +127,7 @@ void CVARDOQuickConnectDlg::OnOK() {
 
 // The record holds the values of the last try, whether it connected or not.
 int CVARDOQuickConnectDlg::Connect(Kind kind) {
-    if (kind == kNoKind)
+    if (kind == kNoKind || m_pDoc == nullptr)
         return 0;
     if (Pages()[kind]->CheckProperty() == 0)
         return -1;
