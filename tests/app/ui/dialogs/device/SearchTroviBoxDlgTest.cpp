@@ -37,7 +37,13 @@ using dialogtest::Press;
 using treetest::Device;
 
 constexpr const char* kLocalAddress = "127.0.0.1";
-constexpr const char* kPeerAddress = "127.0.87.2";
+
+// A loopback address of this test program's own, so that the tests running side by side each
+// have port 2084 of their peer to themselves.
+std::string PeerAddress() {
+    const int id = static_cast<int>(::getpid());
+    return "127.87." + std::to_string(id / 254 % 254 + 1) + "." + std::to_string(id % 254 + 1);
+}
 
 sim::Bytes Answer(std::uint8_t last, const std::string& name, bool dhcp, std::uint8_t activeLast) {
     sim::NetworkSettings settings;
@@ -79,7 +85,7 @@ protected:
         TreeProgram::SetUp();
         // After the fixture's own, which goes at the end of its set-up.
         answers = std::make_unique<afxwin::testing::ModalResponder>();
-        ASSERT_TRUE(peer.Start(kPeerAddress));
+        ASSERT_TRUE(peer.Start(peerAddress));
         peer.SetAnswers({Answer(0x01, "heizung-ost", true, 21), Answer(0x02, "heizung-west", false, 22)});
     }
     void TearDown() override {
@@ -91,7 +97,7 @@ protected:
     // Runs `search` with `drive` acting on it while it is up; the search goes to the peer.
     INT_PTR Run(CVARDOSearchTroviBoxDlg& search, const std::function<void(HWND)>& drive) {
         search.m_strSearchAddress = kLocalAddress;
-        search.m_strSearchSubnet = kPeerAddress;
+        search.m_strSearchSubnet = peerAddress.c_str();
         answers->ExpectDriven(ModalKind::Dialog, drive, std::string(), 30000);
         return search.DoModal();
     }
@@ -120,6 +126,7 @@ protected:
     }
 
     std::unique_ptr<afxwin::testing::ModalResponder> answers;
+    const std::string peerAddress = PeerAddress();
     sim::SearchPeer peer;
 };
 
