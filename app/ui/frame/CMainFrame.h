@@ -154,6 +154,9 @@ public:
     // A quick connection may start: a document and a program view, no workspace open and no
     // device connected.
     virtual bool IsQuickConnectPossible();
+    // The device server's text of the failed connect (else the program's) in a message over
+    // `parent`, the frame when null; false without a server.
+    bool ShowConnectFailure(CWnd* parent = nullptr);
     // The update of a command of the device-command table (FrameCommandRules.h) is the table's;
     // the rest goes the frame's usual way.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -320,8 +323,11 @@ protected:
     void OnConnection();
     void OnUpdateConnection(CCmdUI* pCmdUI);
     void OnRestartConnectedDevice();
+    // The quick connection, the device's TCP/IP port and its automatic M-Bus scan.
+    void OnQuickConnect();
+    void OnExtrasTcp();
+    void OnMBusDeviceAutoScan();
     BOOL ConnectSelection();
-    void ShowConnectFailure();
     void MarkDevice(const CString& id, bool connected);
     void NameDevice(const CString& id, const CString& name);
     BOOL ConnectNetwork(CVARDONetwork* network);

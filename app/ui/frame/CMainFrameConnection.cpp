@@ -269,20 +269,21 @@ BOOL CMainFrame::ConnectionConfiguration(int* connected, Device device) {
 }
 
 // The device server's own text of the failed connect, else the program's.
-void CMainFrame::ShowConnectFailure() {
-    CComPtr<IVardo> vardo = m_pDoc->getVardo();
+bool CMainFrame::ShowConnectFailure(CWnd* parent) {
+    CComPtr<IVardo> vardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
     if (!vardo)
-        return;
+        return false;
     BSTR error = nullptr;
     CString text;
     if (SUCCEEDED(vardo->GetLastError(&error)) && error != nullptr)
         text = com::Cp1252FromBstr(error).c_str();
     SysFreeString(error);
-    CVARDOMessageDlg message(this);
+    CVARDOMessageDlg message(parent != nullptr ? parent : this);
     message.m_strText = text.IsEmpty() ? vardo::LoadText(kNoConnectionText) : text;
     message.m_strCancelText = vardo::LoadText(kEndText);
     message.m_bShowOk = FALSE;
     message.DoModal();
+    return true;
 }
 
 // The device's items in the three trees take the images of its state; in the OPC server tree the

@@ -13,7 +13,9 @@
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
+#include "app/ui/dialogs/device/CVARDOConnectionPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 #include "win/Resource.h"
 #include "win/WinBase.h"
 
@@ -36,6 +38,7 @@ constexpr int kPaneCount = 6;
 constexpr int kWebPane = 5;
 // The pane of the PC time, which opens its synchronisation.
 constexpr int kClockPane = 3;
+constexpr int kConnectionPane = 1;
 // Tool and text ids of the panes by index; the web pane's tip is its address.
 constexpr UINT kToolIds[kPaneCount] = {0,
                                        CVARDOStatusBarCtrl::ID_PANE_CONNECTION,
@@ -300,8 +303,10 @@ void CVARDOStatusBarCtrl::SetPaneAction(CPoint point) {
             vardo::LogFailure("CVARDOStatusBarCtrl::SetPaneAction - Failed to get main frame");
             return;
         }
-        // Pane 1 opens the connection details, which come with their dialog.
-        if (pane == kClockPane) {
+        // Pane 1 opens the connection details, pane 3 the PC time synchronisation.
+        if (pane == kConnectionPane)
+            ShowConnectionDetails(*app);
+        else if (pane == kClockPane) {
             CVARDOPCTimeSynchroniseDlg dialog(app->GetMainFrame());
             dialog.DoModal();
         } else if (pane == 4)
@@ -309,6 +314,15 @@ void CVARDOStatusBarCtrl::SetPaneAction(CPoint point) {
         else if (pane == kWebPane)
             OpenWebAddress();
     });
+}
+
+void CVARDOStatusBarCtrl::ShowConnectionDetails(CVARDOManagerApp& app) {
+    CVARDOManagerView* view = app.GetMainFrame()->GetProgramsView();
+    CVARDOConnectionPropertyDlg dialog;
+    if (view != nullptr)
+        view->GetConnectionAttributes(dialog.m_strName, dialog.m_strMacAddress, dialog.m_strIpAddress, dialog.m_strType,
+                                      dialog.m_strConnectedSince);
+    dialog.DoModal();
 }
 
 void CVARDOStatusBarCtrl::ShowLanguageMenu(CPoint point, CVARDOManagerApp& app) {

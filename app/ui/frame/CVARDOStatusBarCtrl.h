@@ -61,6 +61,8 @@ protected:
     int GetClockTextWidth();
     void AddPaneToolTips();
     void ShowLanguageMenu(CPoint point, CVARDOManagerApp& app);
+    // The connection dialog in its information mode, filled from the program view.
+    void ShowConnectionDetails(CVARDOManagerApp& app);
     void OpenWebAddress();
 
     HINSTANCE m_hIconModule = nullptr;

@@ -3,6 +3,7 @@
 // command type and the type picture. Each handler writes straight into the entry copy.
 #include "app/ui/pages/CVARDOInputMainPropPage.h"
 
+#include "afxwin/window/MessageBox.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"

@@ -5,37 +5,44 @@
 
 namespace {
 
-bool ParseIPv4Piece(const std::string& piece, int& value) {
-    if (piece.empty() || piece.size() > 3)
+constexpr int kAddressDots = 3;
+constexpr size_t kAddressPieces = 4;
+constexpr size_t kMaxPieceDigits = 3;
+constexpr int kMaxPieceValue = 255;
+
+bool TakeAddressPiece(const std::string& piece, std::vector<int>& numbers) {
+    if (piece.empty())
+        return true;
+    if (piece.size() > kMaxPieceDigits ||
+        !std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    if (!std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    const int value = std::stoi(piece);
+    if (value > kMaxPieceValue)
         return false;
-    value = std::stoi(piece);
-    return value <= 255;
+    numbers.push_back(value);
+    return true;
 }
 
 } // namespace
 
 bool SplitIPAddress(const CString& text, std::vector<int>& numbers) {
     numbers.clear();
-    const std::string address(text.GetString());
-    if (std::count(address.begin(), address.end(), '.') != 3)
+    const std::string address(static_cast<LPCSTR>(text));
+    if (std::count(address.begin(), address.end(), '.') != kAddressDots)
         return false;
-    std::vector<int> parsed;
-    std::size_t start = 0;
-    while (start <= address.size()) {
-        const std::size_t dot = std::min(address.find('.', start), address.size());
-        const std::string piece = address.substr(start, dot - start);
+    size_t start = 0;
+    bool valid = true;
+    while (valid) {
+        const size_t dot = address.find('.', start);
+        valid = TakeAddressPiece(address.substr(start, dot == std::string::npos ? std::string::npos : dot - start),
+                                 numbers);
+        if (dot == std::string::npos)
+            break;
         start = dot + 1;
-        if (piece.empty())
-            continue;
-        int value = 0;
-        if (!ParseIPv4Piece(piece, value))
-            return false;
-        parsed.push_back(value);
     }
-    if (parsed.size() != 4)
+    if (!valid || numbers.size() != kAddressPieces) {
+        numbers.clear();
         return false;
-    numbers = parsed;
+    }
     return true;
 }

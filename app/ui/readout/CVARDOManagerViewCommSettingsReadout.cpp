@@ -14,6 +14,7 @@
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOTelephoneTargets.h"
+#include "app/ui/dialogs/device/CVARDODevicePropertyDlg.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -23,13 +24,6 @@ namespace {
 constexpr UINT kTextEnglish = 32999;
 constexpr UINT kTextGerman = 32998;
 constexpr int kRssFeedPositions = 3;
-
-// A text property of the device's network settings.
-CString DeviceInfoText(IDeviceInfo& info, HRESULT (IDeviceInfo::*getter)(BSTR*)) {
-    CComBSTR text;
-    com::ThrowIfFailed((info.*getter)(&text));
-    return CString(text.m_str);
-}
 
 // The router's value types travel as one byte only when the device sends them; anything else
 // leaves the two members as they were.
@@ -60,32 +54,11 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceIPSettings() {
         NYXAutoRelease<CVARDOTcpIp> tcpIp = configuration != nullptr ? configuration->GetTcpIp() : nullptr;
         if (!tcpIp)
             return ReadoutFailure(kStep, "Failed to get TCP/IP");
-        CComVariant dhcp;
-        com::ThrowIfFailed(info->get_DHCP(&dhcp));
-        const CString host = DeviceInfoText(*info, &IDeviceInfo::get_HostName);
-        const CString mac = DeviceInfoText(*info, &IDeviceInfo::get_MacAddress);
-        const CString nameServer = DeviceInfoText(*info, &IDeviceInfo::get_Nameserver);
-        const CString domain = DeviceInfoText(*info, &IDeviceInfo::get_Domain);
-        const CString defaultIp = DeviceInfoText(*info, &IDeviceInfo::get_DefaultIP);
-        const CString defaultNetmask = DeviceInfoText(*info, &IDeviceInfo::get_DefaultNetMask);
-        const CString defaultRouter = DeviceInfoText(*info, &IDeviceInfo::get_DefaultRouter);
-        const CString activeIp = DeviceInfoText(*info, &IDeviceInfo::get_ActiveIP);
-        const CString activeNetmask = DeviceInfoText(*info, &IDeviceInfo::get_ActiveNetmask);
-        const CString activeRouter = DeviceInfoText(*info, &IDeviceInfo::get_ActiveRouter);
-        tcpIp->SetHostName(host);
-        tcpIp->SetMacAddress(mac);
-        tcpIp->SetDHCP(CVARDOVariant().ToBool(dhcp) ? TRUE : FALSE);
-        tcpIp->SetNameServer(nameServer);
-        tcpIp->SetDomain(domain);
-        tcpIp->SetDefaultIP(defaultIp);
-        tcpIp->SetDefaultNetmask(defaultNetmask);
-        tcpIp->SetDefaultRouter(defaultRouter);
-        tcpIp->SetActiveIP(activeIp);
-        tcpIp->SetActiveNetmask(activeNetmask);
-        tcpIp->SetActiveRouter(activeRouter);
+        const CVARDODevicePropertyDlg::Settings reported = CVARDODevicePropertyDlg::Settings::Reported(*info);
+        reported.WriteTo(*tcpIp.get());
         // A device that gives no host name keeps the name the user gave it in the workspace.
-        if (!host.IsEmpty())
-            m_connectedDevice->SetName(host);
+        if (!reported.hostName.IsEmpty())
+            m_connectedDevice->SetName(reported.hostName);
         return TRUE;
     } catch (...) {
         ReadoutFailure(kStep, "unknown exception caught");

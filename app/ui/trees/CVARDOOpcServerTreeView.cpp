@@ -21,6 +21,7 @@
 #include "app/ui/dialogs/CVARDOOpcChannelChoiceDlg.h"
 #include "app/ui/dialogs/CVARDOOpcChannelPropertyDlg.h"
 #include "app/ui/dialogs/CVARDOOpcServerStatusDlg.h"
+#include "app/ui/dialogs/device/CVARDOSearchTroviBoxDlg.h"
 #include "app/ui/dialogs/device/CVARDOTroviboxNameDlg.h"
 #include "app/ui/dialogs/CVARDOUpdateNetworkVariablesDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -922,8 +923,10 @@ void CVARDOOpcServerTreeView::OnClearAllSubnetworks() {
 }
 
 void CVARDOOpcServerTreeView::OnFindNetwork() {
-    // The device search dialog does not exist yet: the command only writes its line.
-    zuk::LogLine(zuk::CMonitor::Info, "CVARDOOpcServerTreeView::OnFindNetwork - device search not available");
+    vardo::Guarded("CVARDOOpcServerTreeView::OnFindNetwork", [&] {
+        CVARDOSearchTroviBoxDlg search(this, 0);
+        search.DoModal();
+    });
 }
 
 void CVARDOOpcServerTreeView::OnNewNetwork() {

@@ -10,6 +10,7 @@
 #include "app/model/CVARDOTroviBox.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/device/CVARDOSearchTroviBoxDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
@@ -651,11 +652,11 @@ void CVARDOProjectTreeView::OnClearAllElements() {
 }
 
 void CVARDOProjectTreeView::OnFindDevice() {
-    // The device search dialog does not exist yet: until it does, the command only writes its
-    // line.
     vardo::Guarded("CVARDOProjectTreeView::OnFindDevice", [&] {
-        if (IsBuildingSelected() || IsConnectedDeviceRouterSelected())
-            zuk::LogLine(zuk::CMonitor::Info, "CVARDOProjectTreeView::OnFindDevice - device search not available");
+        if (!IsBuildingSelected())
+            return;
+        CVARDOSearchTroviBoxDlg search(this, 1);
+        search.DoModal();
     });
 }
 

@@ -10,10 +10,13 @@
 #include "afxwin/window/CtlColorCodes.h"
 #include "afxwin/window/ModalPoint.h"
 #include "afxwin/window/MoreUserCodes.h"
+#include "afxwin/window/WindowRecord.h"
+#include "afxwin/window/WindowTable.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QWidget>
 #include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -109,6 +112,10 @@ INT_PTR CDialog::DoModal() {
     m_bModal = TRUE;
     m_bContinueModal = TRUE;
     m_nModalResult = -1;
+    // A system-modal dialog blocks every window of the program, not only its owner.
+    if (GetStyle() & DS_SYSMODAL)
+        if (afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd); record != nullptr && record->widget)
+            record->widget->setWindowModality(Qt::ApplicationModal);
     if (InitDialogWindow() && m_bContinueModal) {
         ShowWindow(SW_SHOW);
         OnModalShown();

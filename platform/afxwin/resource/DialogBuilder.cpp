@@ -111,7 +111,10 @@ BOOL DialogBuilder::Create(CWnd& window, const DialogResource& dialog, CWnd* par
         parent->GetWindowRect(&owner);
         frame.OffsetRect(owner.left, owner.top);
     }
-    if (!window.CreateEx(dialog.exStyle, "#32770", dialog.caption, dialog.style & ~WS_VISIBLE, frame, parent, 0))
+    // A system-modal dialog stands above every window of the program.
+    const DWORD exStyle = (dialog.style & (DS_SYSMODAL | WS_CHILD)) == DS_SYSMODAL ? dialog.exStyle | WS_EX_TOPMOST
+                                                                                  : dialog.exStyle;
+    if (!window.CreateEx(exStyle, "#32770", dialog.caption, dialog.style & ~WS_VISIBLE, frame, parent, 0))
         return FALSE;
     window.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (dialog.menu != 0 && !(dialog.style & WS_CHILD))

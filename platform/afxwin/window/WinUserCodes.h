@@ -157,6 +157,7 @@
 #define CS_GLOBALCLASS 0x4000u
 
 // Dialog styles.
+#define DS_SYSMODAL 0x0002u
 #define DS_SETFONT 0x0040u
 #define DS_MODALFRAME 0x0080u
 #define DS_3DLOOK 0x0004u

@@ -158,7 +158,8 @@ TEST_F(DocumentDialogsTest, EachDialogLiesOnItsOwnTemplateWithItsFieldsNumbered)
         {"CVARDOProjectPropertyDlg", TemplateOf<CVARDOProjectPropertyDlg>(), 138, "Projekt Eigenschaften", {1004, 1006}},
         {"CVARDOBuildingPropertyDlg", TemplateOf<CVARDOBuildingPropertyDlg>(), 139, G("Gebäude Eigenschaften"),
          {1007, 1008, 1042, 1043, 1044, 1045, 1046}},
-        {"CVARDODevicePropertyDlg", TemplateOf<CVARDODevicePropertyDlg>(), 140, "TCP/IP Eigenschaften", {}},
+        {"CVARDODevicePropertyDlg", TemplateOf<CVARDODevicePropertyDlg>(), 140, "TCP/IP Eigenschaften",
+         {IDC_VARDO_DEVICE_NAME, IDC_VARDO_DEVICE_DEFAULT_IP, IDC_VARDO_DEVICE_DHCP, IDC_VARDO_DEVICE_MAC}},
         {"CVARDONetworkPropertyDlg", TemplateOf<CVARDONetworkPropertyDlg>(), 323, "Netzwerkeigenschaften", {1475, 1122}},
         {"CVARDONetworksDlg", TemplateOf<CVARDONetworksDlg>(), 481, "Netzwerke", {1980}},
         {"CVARDONewProjectPropPage", TemplateOf<CVARDONewProjectPropPage>(), 173, "Projekte",
@@ -256,13 +257,6 @@ TEST_F(DocumentDialogsTest, ThePropertyDialogsShowTheElementAndWriteTheChangeInt
     EXPECT_EQ(buildingDlg.m_strPostcode, "8001");
     EXPECT_EQ(buildingDlg.m_strStreet, G("Schulstraße 4"));
 
-    CVARDODevicePropertyDlg deviceDlg;
-    deviceDlg.m_strName = "Davovizadeva_1";
-    EXPECT_EQ(ShowTypeAndAccept(
-                  "CVARDODevicePropertyDlg", [&] { return deviceDlg.DoModal(); },
-                  {{IDC_VARDO_DEVICE_NAME, "Davovizadeva_1"}}, IDC_VARDO_DEVICE_NAME, "Zentrale"),
-              IDOK);
-    EXPECT_EQ(deviceDlg.m_strName, "Zentrale");
 }
 
 TEST_F(DocumentDialogsTest, TheOpcDialogsShowWhatTheDocumentHandsIn) {

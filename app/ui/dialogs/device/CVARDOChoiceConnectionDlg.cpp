@@ -289,14 +289,7 @@ void CVARDOChoiceConnectionDlg::OnDestroy() {
 }
 
 void CVARDOChoiceConnectionDlg::RemoveAllConnectionDlgs() {
-    static constexpr RECT kOutOfSight{0, 0, 0, 0};
-    for (CVARDOConnectionPage* page : Pages()) {
-        if (page != nullptr && ::IsWindow(page->m_hWnd)) {
-            page->MoveWindow(&kOutOfSight, TRUE);
-            page->DestroyWindow();
-        }
-        delete page;
-    }
+    CVARDOConnectionPage::Remove(Pages());
     m_pTcpIpDlg = nullptr;
     m_pIsdnDlg = nullptr;
     m_pModemDlg = nullptr;

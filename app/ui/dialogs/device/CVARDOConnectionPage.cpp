@@ -2,10 +2,13 @@
 
 #include "app/core/Guard.h"
 #include "app/ui/dialogs/device/CVARDOChoiceConnectionDlg.h"
+#include "app/ui/dialogs/device/CVARDOQuickConnectDlg.h"
 
 CVARDOConnectionPage::CVARDOConnectionPage(UINT nIDTemplate, CWnd* pHost) : CVARDOBaseDlg(nIDTemplate, pHost) {
     if (pHost != nullptr && pHost->IsKindOf(RUNTIME_CLASS(CVARDOChoiceConnectionDlg)))
         m_pChoiceHost = static_cast<CVARDOChoiceConnectionDlg*>(pHost);
+    else if (pHost != nullptr && pHost->IsKindOf(RUNTIME_CLASS(CVARDOQuickConnectDlg)))
+        m_pQuickHost = static_cast<CVARDOQuickConnectDlg*>(pHost);
 }
 
 CVARDOConnectionPage::~CVARDOConnectionPage() = default;
@@ -16,6 +19,24 @@ void CVARDOConnectionPage::Place(const CVARDOConnectionPage* shown, std::span<CV
     for (CVARDOConnectionPage* page : pages)
         if (page != nullptr && ::IsWindow(page->m_hWnd))
             page->MoveWindow(page == shown ? &area : &kOutOfSight, TRUE);
+}
+
+void CVARDOConnectionPage::EnableHostOkButton(bool enable) {
+    vardo::Guarded("CVARDOConnectionPage::EnableHostOkButton", [&] {
+        if (m_pChoiceHost != nullptr)
+            m_pChoiceHost->EnableOkButton(enable);
+        else if (m_pQuickHost != nullptr)
+            m_pQuickHost->EnableOkButton(enable);
+    });
+}
+
+void CVARDOConnectionPage::Remove(std::span<CVARDOConnectionPage* const> pages) {
+    Place(nullptr, pages, RECT{0, 0, 0, 0});
+    for (CVARDOConnectionPage* page : pages) {
+        if (page != nullptr && ::IsWindow(page->m_hWnd))
+            page->DestroyWindow();
+        delete page;
+    }
 }
 
 BOOL CVARDOConnectionPage::InitializePage(const char* where, const std::function<BOOL()>& body) {

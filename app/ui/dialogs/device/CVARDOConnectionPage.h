@@ -1,5 +1,5 @@
 // What the connection pages share: a borderless child dialog that its host (the connection
-// chooser) creates at once and places in its page area. The host writes the page's public fields
+// chooser or the quick connection) creates at once and places in its page area. The host writes the page's public fields
 // and calls UpdateEditField to show them; before it reads them back it calls CheckProperty,
 // which refuses (0) only after telling the user why. Enter and Esc in a page act as the host's
 // "Start" and "Abbrechen".
@@ -13,6 +13,7 @@
 #include <span>
 
 class CVARDOChoiceConnectionDlg;
+class CVARDOQuickConnectDlg;
 
 class CVARDOConnectionPage : public CVARDOBaseDlg {
 public:
@@ -31,8 +32,16 @@ public:
     // out of sight has no size rather than being hidden.
     static void Place(const CVARDOConnectionPage* shown, std::span<CVARDOConnectionPage* const> pages,
                       const RECT& area);
+    // Moves each page of `pages` out of sight, destroys its window and deletes it; the host
+    // clears its pointers.
+    static void Remove(std::span<CVARDOConnectionPage* const> pages);
 
+    // Enables or disables the host's "Start".
+    void EnableHostOkButton(bool enable);
+
+    // The host by its kind; the other stays null.
     CVARDOChoiceConnectionDlg* m_pChoiceHost = nullptr;
+    CVARDOQuickConnectDlg* m_pQuickHost = nullptr;
 
 protected:
     CVARDOConnectionPage(UINT nIDTemplate, CWnd* pHost);

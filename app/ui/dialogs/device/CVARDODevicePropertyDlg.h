@@ -1,20 +1,65 @@
-// The properties of the device handed in as m_device; OK writes them into it.
+// "TCP/IP Eigenschaften": the network settings of one workspace device (host name, domain, name
+// server, stored address, net mask, gateway, DHCP) beside what the device reported as in use.
+// "Übernehmen" writes them into the device's own settings and hands them to the document, which
+// sends them to the device; when that fails the device keeps the values it had.
 #pragma once
 
 #include "afx/CString.h"
+#include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
+
+class CVARDOTcpIp;
 
 class CVARDODevicePropertyDlg : public CVARDOBaseDlg {
 public:
+    static constexpr int kMaxNameChars = 16;
+
     explicit CVARDODevicePropertyDlg(CWnd* pParent = nullptr);
     ~CVARDODevicePropertyDlg() override;
 
-    CString m_strName;
-    CString m_strDescription;
+    // The values of the dialog's fields, as the device's settings hold them.
+    struct Settings {
+        CString hostName;
+        CString domain;
+        CString nameServer;
+        CString defaultIp;
+        CString defaultNetmask;
+        CString defaultRouter;
+        CString activeIp;
+        CString activeNetmask;
+        CString activeRouter;
+        CString macAddress;
+        BOOL dhcp = FALSE;
 
-    BOOL OnInitDialog() override;
+        static Settings Of(const CVARDOTcpIp& tcpIp);
+        // What the device reported, every value read before any is used.
+        static Settings Reported(IDeviceInfo& info);
+        void WriteTo(CVARDOTcpIp& tcpIp) const;
+    };
+
+    // Whether the fields in `edited` may be applied over `stored`: something changed beyond
+    // letter case, a name is given, gateway and alternative IP are addresses and not the same.
+    static bool CanApply(const Settings& stored, const Settings& edited);
+
+    NYXAutoRelease<CVARDOTcpIp> m_tcpIp;
+    Settings m_fields;
+    BOOL m_bInitialized = FALSE;
 
 protected:
+    BOOL OnInitDialog() override;
     void OnOK() override;
-    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL Initialize();
+    void CheckEdit();
+    void OnButtonHelp();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    enum class Outcome { Taken, Refused, Failed };
+
+    void ReadFields();
+    void ShowFields();
+    void RestoreDevice(const CString& name, const Settings& settings);
+
+    CVARDOTroviEdit m_name;
 };

@@ -3,13 +3,14 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOChoiceConnectionDlg.h"
+#include "app/ui/dialogs/device/CVARDOSearchTroviBoxDlg.h"
 
 // The page bases carry no class information of their own: the chain goes to CDialog.
 IMPLEMENT_DYNAMIC(CVARDOTcpIpConnectionDlg, CDialog)
 
 BEGIN_MESSAGE_MAP(CVARDOTcpIpConnectionDlg, CVARDOConnectionPage)
 ON_EN_CHANGE(IDC_VARDO_CONNECTION_IP, OnChangeIpAddress)
+ON_BN_CLICKED(IDC_VARDO_CONNECTION_IP, OnButtonIpAddress)
 ON_EN_CHANGE(IDC_VARDO_CONNECTION_PORT, OnChangePort)
 ON_EN_CHANGE(IDC_VARDO_CONNECTION_PASSWORD, OnChangePassword)
 END_MESSAGE_MAP()
@@ -58,13 +59,6 @@ int CVARDOTcpIpConnectionDlg::CheckProperty() {
     });
 }
 
-void CVARDOTcpIpConnectionDlg::EnableHostOkButton(bool enable) {
-    vardo::Guarded("CVARDOTcpIpConnectionDlg::EnableHostOkButton", [&] {
-        if (m_pChoiceHost != nullptr)
-            m_pChoiceHost->EnableOkButton(enable);
-    });
-}
-
 void CVARDOTcpIpConnectionDlg::OnChangeIpAddress() {
     vardo::Guarded("CVARDOTcpIpConnectionDlg::OnChangeIpAddress", [&] {
         EnableHostOkButton(CheckProperty() == 1);
@@ -80,4 +74,12 @@ void CVARDOTcpIpConnectionDlg::OnChangePort() {
 void CVARDOTcpIpConnectionDlg::OnChangePassword() {
     vardo::Guarded("CVARDOTcpIpConnectionDlg::OnChangePassword",
                    [&] { GetDlgItemText(IDC_VARDO_CONNECTION_PASSWORD, m_strPassword); });
+}
+
+// The search writes the chosen device's address into this page itself.
+void CVARDOTcpIpConnectionDlg::OnButtonIpAddress() {
+    vardo::Guarded("CVARDOTcpIpConnectionDlg::OnButtonIpAddress", [&] {
+        CVARDOSearchTroviBoxDlg search(this);
+        search.DoModal();
+    });
 }

@@ -15,7 +15,6 @@ public:
 
     void UpdateEditField() override;
     int CheckProperty() override;
-    void EnableHostOkButton(bool enable);
 
     CString m_strIpAddress;
     UINT m_nPort = 2083;
@@ -28,6 +27,7 @@ protected:
     void OnChangeIpAddress();
     void OnChangePort();
     void OnChangePassword();
+    void OnButtonIpAddress();
 
     DECLARE_MESSAGE_MAP()
 

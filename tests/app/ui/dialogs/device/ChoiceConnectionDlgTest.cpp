@@ -3,11 +3,13 @@
 // Enter and Esc in a page.
 #include "ConnectedFrame.h"
 #include "DialogTestSupport.h"
+#include "LinkPeer.h"
 
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOWorkSpace.h"
+#include "win/Clock.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOChoiceConnectionDlg.h"
 #include "app/ui/dialogs/device/CVARDOIsdnConnectionDlg.h"
@@ -304,6 +306,44 @@ TEST_F(ChoiceConnectionTest, TheFrameConnectsByTheRecordOnlyAfterStart) {
             mainFrame->ConnectChosenDevice(chosen);
         EXPECT_EQ(doc.IsDeviceConnected() != FALSE, button == IDOK);
     }
+}
+
+// ISDN to modem on the simulated modem at the pty mapped as COM3: Start writes the modem's values
+// and the frame's connect dials through the modem to the device, which sees the log-in.
+TEST_F(ChoiceConnectionTest, TheModemChosenDialsThroughThePtyMappedAsCom3) {
+    doc.DisconnectFromDevice();
+    sim::LinkPeer peer(sim::LinkKind::Modem, device);
+    ASSERT_TRUE(peer.Start());
+    const size_t logInsBefore = Received(98).size();
+    Record().SetType("ISDN");
+    Record().SetTelephone("0309999");
+    EXPECT_EQ(Run([&](HWND shown, CVARDOChoiceConnectionDlg& chooser) {
+                  Press(shown, IDC_VARDO_CHOICE_MODEM);
+                  HWND modem = chooser.m_pModemDlg->m_hWnd;
+                  ::SendMessage(::GetDlgItem(modem, IDC_VARDO_CONNECTION_COM), CB_SETCURSEL, sim::kPeerComNumber - 1, 0);
+                  ::SendMessage(::GetDlgItem(modem, IDC_VARDO_CONNECTION_BAUD), CB_SETCURSEL, 1, 0);
+                  Type(modem, IDC_VARDO_CONNECTION_TELEPHONE, peer.Address().phone.c_str());
+                  Type(modem, IDC_VARDO_CONNECTION_PASSWORD, devicedoc::kDevicePassword);
+                  Press(shown, IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(std::string(Record().GetType()), "MODEM");
+    EXPECT_EQ(std::string(Record().GetCom()), "COM3");
+    EXPECT_EQ(std::string(Record().GetBaud()), "57600");
+    EXPECT_EQ(std::string(Record().GetModemInit()), "ATX3");
+    EXPECT_EQ(std::string(Record().GetTelephone()), peer.Address().phone);
+    EXPECT_EQ(std::string(Record().GetPassword()), devicedoc::kDevicePassword);
+    EXPECT_TRUE(doc.m_pWorkSpace->IsModified());
+    // The modem answers over the pty in real time: the link's pauses may run only a little faster.
+    win::Clock::SetScale(4.0);
+    mainFrame->ConnectChosenDevice(chosen);
+    EXPECT_TRUE(doc.IsDeviceConnected());
+    EXPECT_GT(Received(98).size(), logInsBefore) << "the device saw the log-in";
+    ASSERT_NE(peer.Modem(), nullptr);
+    bool dialled = false;
+    for (const std::string& command : peer.Modem()->Commands())
+        dialled = dialled || command.find(peer.Address().phone) != std::string::npos;
+    EXPECT_TRUE(dialled);
 }
 
 } // namespace

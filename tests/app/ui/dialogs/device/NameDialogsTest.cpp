@@ -46,8 +46,13 @@ TEST_F(NameDialogsTest, TheUserNameRuleAsItIsTyped) {
                 Type(shown, IDC_NYX_USER_NAME, c.typed);
             EXPECT_EQ(Text(shown, IDC_NYX_USER_NAME), c.shown);
             EXPECT_EQ(Enabled(shown, IDOK), c.ok);
-            if (std::string(c.typed) == "Abc")
+            if (std::string(c.typed) == "Abc") {
                 afxwin::testing::SaveScreenshot(shown, "CNYXUserDialog");
+                // Asked while the program starts: above its windows, and they wait for it.
+                QWidget* widget = afxwin::testing::WidgetOf(shown);
+                EXPECT_TRUE(widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+                EXPECT_EQ(widget->windowModality(), Qt::ApplicationModal);
+            }
             ::PostMessage(shown, WM_COMMAND, IDOK, 0);
             if (!c.ok) // OK refused: the dialog is still there
                 ::PostMessage(shown, WM_COMMAND, IDCANCEL, 0);

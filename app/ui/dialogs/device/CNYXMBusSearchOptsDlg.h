@@ -1,6 +1,6 @@
 // The device's M-Bus search options (template 676, "Mbus Suchoptionen"): attempts per address (1
-// to 5) and wait time per attempt (100 to 2500 ms). The caller sets both members before DoModal
-// and reads them back after IDOK.
+// to 5) and wait time per attempt (100 to 2500 ms), typed or taken from three presets. The caller
+// sets both members before DoModal and reads them back after IDOK.
 #pragma once
 
 #include "app/ui/framework/CVARDOBaseDlg.h"
@@ -20,4 +20,13 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnButtonFast();
+    void OnButtonNormal();
+    void OnButtonThorough();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Shows the preset without checking what was typed.
+    void TakePreset(int retries, int waitTime);
 };

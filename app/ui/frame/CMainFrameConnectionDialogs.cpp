@@ -1,0 +1,60 @@
+// The frame's commands that open the connection dialogs: the quick connection, the connected
+// device's TCP/IP port and its automatic M-Bus scan.
+#include "app/ui/frame/CMainFrame.h"
+
+#include "afxwin/window/MessageBox.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/dialogs/device/CNYX_TCPIPportDlg.h"
+#include "app/ui/dialogs/device/CVARDOMbusAutoScanDlg.h"
+#include "app/ui/dialogs/device/CVARDOQuickConnectDlg.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+namespace {
+
+constexpr UINT kAutoScanUnknownText = 33799;
+
+} // namespace
+
+void CMainFrame::OnQuickConnect() {
+    vardo::Guarded("CMainFrame::OnQuickConnect", [&] {
+        CVARDOQuickConnectDlg dialog(this);
+        dialog.DoModal();
+    });
+}
+
+void CMainFrame::OnExtrasTcp() {
+    vardo::Guarded("CMainFrame::OnExtrasTcp", [&] {
+        if (m_pDoc == nullptr) {
+            vardo::LogFailure("CMainFrame::OnExtrasTcp - Invalid document");
+            return;
+        }
+        CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
+        if (!connection) {
+            vardo::LogFailure("CMainFrame::OnExtrasTcp - Invalid connection");
+            return;
+        }
+        CNYX_TCPIPportDlg dialog(this);
+        dialog.m_pConnection = connection;
+        dialog.DoModal();
+    });
+}
+
+void CMainFrame::OnMBusDeviceAutoScan() {
+    vardo::Guarded("CMainFrame::OnMBusDeviceAutoScan", [&] {
+        if (m_pDoc == nullptr || !m_pDoc->GetConnection() || m_pView == nullptr) {
+            vardo::LogFailure("CMainFrame::OnMBusDeviceAutoScan - invalid connection");
+            return;
+        }
+        int state = 0;
+        if (!m_pView->GetStateAutoMBusDeviceScan(&state)) {
+            AfxMessageBox(vardo::LoadText(kAutoScanUnknownText), MB_OK);
+            return;
+        }
+        CVARDOMbusAutoScanDlg dialog(this);
+        dialog.m_nDailyScan = state;
+        if (dialog.DoModal() == IDOK && !m_pView->SetAutoMBusDeviceScan(dialog.m_nDailyScan))
+            vardo::LogFailure("CMainFrame::OnMBusDeviceAutoScan - Failed to set state of auto mbus scan");
+    });
+}
