@@ -24,7 +24,7 @@
 #include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
 #include "app/ui/dialogs/CVARDOStartTimeDlg.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"

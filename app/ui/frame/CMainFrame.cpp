@@ -10,7 +10,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
-#include "app/ui/frame/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOMonitorFormView.h"
 #include "app/ui/frame/CVARDOTabDisplay.h"
 #include "app/ui/frame/CVARDOTabView.h"
@@ -105,12 +105,10 @@ namespace {
 //
 // The rows are the nodes whose windows exist so far: the two splitters, the left pane's workspace
 // view (whose three tree panes CreateClient adds after the layout exists), the right-hand tab view
-// with the program frame (5), the configuration view (6), the measured-data table and the two
-// variable views, and the lower tab pane with the message list. The calibration view (7), the
-// chart (9) and the live monitor (15) join the table together with their windows and with the
-// steps of CreateClient that check them; the main tabs reach their fixed indexes once all of them
-// stand. Until then a splitter cell without its node stays empty, and the accessor of a missing
-// node gives null.
+// with the program frame (5), the configuration and calibration views (6, 7), the measured-data
+// table, the chart (9) and the two variable views, and the lower tab pane with the message list.
+// The live monitor (15) joins the table together with its window and with the step of
+// CreateClient that checks it. Until then its cell stays empty, and its accessor gives null.
 struct LayoutNode {
     int id;
     CVARDOViewObject::Kind kind;
@@ -155,6 +153,8 @@ const LayoutNode kLayout[] = {
      0, 0, IDS_VARDO_CALIBRATION_TAB, 0},
     {kTableView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOTableFormView), 0, 0,
      IDS_VARDO_TABLE_TAB, IDI_VARDO_TABLE_TAB},
+    {kGraphicView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOGraphicFormView), 0, 0,
+     IDS_VARDO_GRAPHIC_TAB, IDI_VARDO_GRAPHIC_TAB},
     {kNetworkVariableView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0,
      RUNTIME_CLASS(CVARDONetworkVariableFormView), 0, 0, IDS_VARDO_NETWORK_VARIABLE_TAB,
      IDI_VARDO_NETWORK_VARIABLE_TAB},
