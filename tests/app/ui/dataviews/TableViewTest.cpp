@@ -591,5 +591,37 @@ TEST_F(ChartView, CopyPutsTheCaptureOnTheClipboard) {
     EXPECT_EQ(shape.bmHeight, capture.Height());
 }
 
+TEST_F(ChartView, TheLanguageLibrarysTextsReachTheButtonsAndTheColumnHeadings) {
+    chart->AddChannel(Key(kTemperatureId));
+    EXPECT_FALSE(chart->UpdateAllPages(nullptr));
+    CString text;
+    chart->GetDlgItemText(IDC_VARDO_GRAPHIC_VIEW, text);
+    EXPECT_EQ(text, "Ansicht") << "nothing changes without a library";
+    HINSTANCE english = ::LoadLibrary("VARDOManager_EN.dll");
+    ASSERT_NE(english, nullptr);
+    EXPECT_TRUE(chart->UpdateAllPages(english));
+    const struct {
+        UINT id;
+        const char* text;
+    } buttons[] = {{IDC_VARDO_GRAPHIC_VIEW, "en-33395"},
+                   {IDC_VARDO_GRAPHIC_COPY, "en-33392"},
+                   {IDC_VARDO_GRAPHIC_SAVE, "en-33393"},
+                   {IDC_VARDO_GRAPHIC_REMOVE, "en-33394"}};
+    for (const auto& button : buttons) {
+        chart->GetDlgItemText(button.id, text);
+        EXPECT_EQ(text, button.text);
+    }
+    for (int column = 0; column < 2; ++column) {
+        char heading[64] = {};
+        HDITEM item{};
+        item.mask = HDI_TEXT;
+        item.pszText = heading;
+        item.cchTextMax = sizeof heading;
+        chart->GetChannelList()->GetHeaderCtrl()->GetItem(column, &item);
+        EXPECT_STREQ(heading, column == 0 ? "en-33094" : "en-33095");
+    }
+    ::FreeLibrary(english);
+}
+
 } // namespace
 } // namespace dataviewtest
