@@ -1193,6 +1193,17 @@
 #define IDC_VARDO_GRAPHIC_FRAME 1533
 #define IDC_VARDO_GRAPHIC_LIST 2057
 
+// The live monitor of the bottom tab display: its empty form, its text and its context menu.
+#define IDD_VARDO_MONITOR_FORM 47600
+#define IDR_VARDO_MONITOR_MENU 237
+#define IDC_VARDO_MONITOR_CTRL 32829
+#define ID_VARDO_MONITOR_CONNECT 32830
+#define ID_VARDO_MONITOR_DISCONNECT 32831
+#define ID_VARDO_MONITOR_CLEAR 32833
+#define ID_VARDO_MONITOR_COPY 32855
+#define ID_VARDO_MONITOR_SAVE 32856
+#define ID_VARDO_MONITOR_PROPERTIES 32857
+
 // ---- The calibration form view and its pages ----
 #define IDD_VARDO_CALIBRATION_FORM 46000
 #define IDD_VARDO_TEMP_SENSOR_PAGE 206

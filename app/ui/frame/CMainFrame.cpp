@@ -11,7 +11,7 @@
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
-#include "app/ui/frame/CVARDOMonitorFormView.h"
+#include "app/ui/dataviews/CVARDOMonitorFormView.h"
 #include "app/ui/frame/CVARDOTabDisplay.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/CVARDOViewObject.h"
@@ -107,8 +107,7 @@ namespace {
 // view (whose three tree panes CreateClient adds after the layout exists), the right-hand tab view
 // with the program frame (5), the configuration and calibration views (6, 7), the measured-data
 // table, the chart (9) and the two variable views, and the lower tab pane with the message list.
-// The live monitor (15) joins the table together with its window and with the step of
-// CreateClient that checks it. Until then its cell stays empty, and its accessor gives null.
+// The live monitor (15) is the lower pane's second tab, captioned with the edition's device family.
 struct LayoutNode {
     int id;
     CVARDOViewObject::Kind kind;
@@ -164,6 +163,8 @@ const LayoutNode kLayout[] = {
      0, 0},
     {kMessageList, CVARDOViewObject::TabView, kTabDisplay, 0, 0, 0, 0, RUNTIME_CLASS(CListView), 0, 0,
      IDS_VARDO_MESSAGES, IDI_VARDO_MESSAGES},
+    {kMonitorView, CVARDOViewObject::TabView, kTabDisplay, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOMonitorFormView), 0, 0, 0,
+     IDI_VARDO_MONITOR_TAB},
 };
 
 const LayoutNode* FindLayoutNode(int id) {
@@ -429,6 +430,12 @@ BOOL CMainFrame::CreateClient(CCreateContext* pContext) {
                 vardo::LogFailure(CString("CMainFrame::CreateClient - ") + tree.failure);
                 return FALSE;
             }
+        CVARDOMonitorFormView* monitor = GetMonitorFormView();
+        if (monitor == nullptr) {
+            vardo::LogFailure("CMainFrame::CreateClient - Failed to get monitor form view");
+            return FALSE;
+        }
+        monitor->EnableMonitorWindow(FALSE);
         m_bClientCreated = TRUE;
         return TRUE;
     });

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/ui/frame/CVARDOFormView.h"
-#include "app/ui/frame/CVARDOMonitorFormView.h"
+#include "app/ui/dataviews/CVARDOMonitorFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOViewFrame.h"
 
