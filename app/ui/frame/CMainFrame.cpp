@@ -405,6 +405,9 @@ BOOL CMainFrame::CreateClient(CCreateContext* pContext) {
             CVARDOViewObject* object = MakeNode(node, pContext);
             if (node.icon != 0)
                 object->SetIcon(node.icon);
+            // The monitor's caption is the edition's device family, which the node finds itself.
+            if (node.id == kMonitorView)
+                object->Redraw();
             const BOOL added = node.parent == 0 ? m_viewFrame.Add(object)
                                                 : m_viewFrame.Add(m_viewFrame.Get(node.parent), object);
             if (!added)
