@@ -134,6 +134,22 @@ CVARDOGraphicCtrl::CVARDOGraphicCtrl(CWnd* parent) : m_pParent(parent) {
     // The chart's day and month names are German whatever the user-interface language.
     zuk::CDateTime::SetGermanNames(true);
     m_summertimePen.CreatePen(PS_SOLID, 2, RGB(255, 255, 0));
+    // The read-out follows the mouse at once.
+    CVARDOGrahicTooltypWnd::SetDelay(0);
+}
+
+// The tip is made with the parent's window, the first time the mouse moves over it.
+void CVARDOGraphicCtrl::OnMouseMove(CPoint point) {
+    vardo::Guarded("CVARDOGraphicCtrl::OnMouseMove", [&] {
+        if (m_tooltip.GetSafeHwnd() == nullptr) {
+            if (m_pParent == nullptr || !::IsWindow(m_pParent->GetSafeHwnd()) || !m_tooltip.Create(m_pParent))
+                return;
+            m_tooltip.SetEnabled(TRUE);
+        }
+        const CString text = GetReadoutText(point);
+        if (!text.IsEmpty())
+            m_tooltip.Show(point, text);
+    });
 }
 
 CVARDOGraphicCtrl::~CVARDOGraphicCtrl() = default;

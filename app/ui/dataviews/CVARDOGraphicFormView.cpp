@@ -87,6 +87,7 @@ ON_WM_SIZE()
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_WM_SETFOCUS()
+ON_WM_MOUSEMOVE()
 ON_BN_CLICKED(IDC_VARDO_GRAPHIC_VIEW, OnButtonView)
 ON_BN_CLICKED(IDC_VARDO_GRAPHIC_COPY, OnButtonCopy)
 ON_BN_CLICKED(IDC_VARDO_GRAPHIC_SAVE, OnButtonSave)
@@ -526,6 +527,14 @@ void CVARDOGraphicFormView::Arrange() {
     Invalidate();
 }
 
+void CVARDOGraphicFormView::OnMouseMove(UINT nFlags, CPoint point) {
+    vardo::Guarded("CVARDOGraphicFormView::OnMouseMove", [&] {
+        if (!m_chart.GetChannelIds().empty() && !m_chart.GetSelectedChannel().IsEmpty())
+            m_chart.OnMouseMove(point);
+    });
+    CVARDOFormView::OnMouseMove(nFlags, point);
+}
+
 void CVARDOGraphicFormView::OnSetFocus(CWnd* pOldWnd) {
     CVARDOFormView::OnSetFocus(pOldWnd);
     vardo::Guarded("CVARDOGraphicFormView::OnSetFocus", [&] {
@@ -540,6 +549,8 @@ void CVARDOGraphicFormView::OnDestroy() {
     vardo::Guarded("CVARDOGraphicFormView::OnDestroy", [&] {
         m_shown.clear();
         m_chart.RemoveAllChannels();
+        if (m_chart.GetTooltip().GetSafeHwnd() != nullptr)
+            m_chart.GetTooltip().DestroyWindow();
         m_dropTarget.Revoke();
         if (m_pList != nullptr && ::IsWindow(m_pList->GetSafeHwnd())) {
             m_pList->DeleteAllItems();

@@ -70,6 +70,7 @@ protected:
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnSetFocus(CWnd* pOldWnd);
+    void OnMouseMove(UINT nFlags, CPoint point);
     void OnButtonView();
     void OnButtonCopy();
     void OnButtonSave();

@@ -20,6 +20,7 @@
 #include "app/ui/dataviews/CVARDOExportText.h"
 #include "app/ui/dataviews/CVARDOGraphicCtrl.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDOGrahicTooltypWnd.h"
 #include "afxwin/gdi/CDC.h"
 #include <QDir>
 #include <QImage>
@@ -621,6 +622,41 @@ TEST_F(ChartView, TheLanguageLibrarysTextsReachTheButtonsAndTheColumnHeadings) {
         EXPECT_STREQ(heading, column == 0 ? "en-33094" : "en-33095");
     }
     ::FreeLibrary(english);
+}
+
+TEST_F(ChartView, TheTipShowsTheReadOutWhereTheMouseRestsAndGoesOnALargerMoveOrAKey) {
+    chart->AddChannel(Key(kTemperatureId));
+    const CRect plot = chart->GetChart().m_rectPlot;
+    const CPoint at(plot.left + plot.Width() / 4, plot.CenterPoint().y);
+    CPoint screen = at;
+    chart->ClientToScreen(&screen);
+    afxwin::testing::InjectedCursor cursor(screen);
+    CVARDOGrahicTooltypWnd& tip = chart->GetChart().GetTooltip();
+    auto rest = [&] {
+        chart->SendMessage(WM_MOUSEMOVE, 0, MAKELONG(at.x, at.y));
+        return afxwin::testing::RunUntil([&] { return tip.IsShown() != FALSE; }, 5000);
+    };
+    ASSERT_TRUE(rest()) << "shown on the first tick after the mouse stops";
+    const CString text = tip.GetText();
+    EXPECT_EQ(text, chart->GetChart().GetReadoutText(at));
+    EXPECT_EQ(text.Find("Messung 21 - 29.03.2025 "), 0) << text.GetString();
+    EXPECT_TRUE(tip.IsWindowVisible());
+    afxwin::testing::SaveScreenshot(tip.m_hWnd, "CVARDOGrahicTooltypWnd");
+    auto moveTo = [&](int dx) {
+        CPoint point(screen.x + dx, screen.y);
+        tip.ScreenToClient(&point);
+        tip.SendMessage(WM_MOUSEMOVE, 0, MAKELONG(point.x, point.y));
+    };
+    moveTo(2);
+    EXPECT_TRUE(tip.IsShown()) << "2 pixels keep it";
+    moveTo(3);
+    EXPECT_FALSE(tip.IsShown()) << "3 pixels hide it";
+    EXPECT_FALSE(tip.IsWindowVisible());
+    // The same point again arms nothing new: the mouse must come to rest elsewhere first.
+    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELONG(at.x + 5, at.y));
+    ASSERT_TRUE(rest());
+    QTest::keyClick(afxwin::testing::WidgetOf(chart->m_hWnd), Qt::Key_A);
+    EXPECT_FALSE(tip.IsShown()) << "a key hides it";
 }
 
 } // namespace
