@@ -43,11 +43,7 @@ constexpr WORD kBitmapFileType = 0x4D42; // "BM"
 constexpr int kBitmapFileHeaderSize = 14;
 
 // The language texts of a switch, in the order they are loaded, with their failure lines.
-struct GraphicText {
-    UINT id;
-    const char* failure;
-};
-constexpr GraphicText kGraphicTexts[] = {
+constexpr CVARDOFormView::LanguageText kGraphicTexts[] = {
     {33395, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for view button"},
     {33392, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for copy button"},
     {33393, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for save button"},
@@ -428,14 +424,8 @@ BOOL CVARDOGraphicFormView::UpdateAllPages(HINSTANCE hInstance) {
             return FALSE;
         }
         CString texts[std::size(kGraphicTexts)];
-        for (std::size_t index = 0; index < std::size(kGraphicTexts); ++index) {
-            UINT id = kGraphicTexts[index].id;
-            m_pMainView->LoadStringFromDLL(texts[index], &hInstance, &id);
-            if (texts[index].IsEmpty()) {
-                vardo::LogFailure(kGraphicTexts[index].failure);
-                return FALSE;
-            }
-        }
+        if (!LoadLanguageTexts(hInstance, kGraphicTexts, std::size(kGraphicTexts), texts))
+            return FALSE;
         for (std::size_t button = 0; button < std::size(kGraphicButtons); ++button)
             SetDlgItemText(kGraphicButtons[button], texts[button]);
         if (m_pList != nullptr && m_bColumnsCreated) {
