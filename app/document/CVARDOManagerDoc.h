@@ -110,6 +110,9 @@ public:
     void SetWorkingTableSet(CComPtr<IWorkingTableSet> set) { m_pWorkingTableSet = set; }
     // The connected device's feature letters, cached until the next connect or disconnect.
     CString& GetConnectedDeviceFeatureText();
+    // The address and port of the last direct TCP/IP connection; empty for the other links.
+    const CString& GetLastIpAddress() const { return m_strLastIpAddress; }
+    const CString& GetLastIpPort() const { return m_strLastIpPort; }
     // The first of the document's views that is a program view, looked up once and then kept;
     // null while there is none. Inline, so that the dialog framework finds the view through the
     // document without linking the document's code.

@@ -10,7 +10,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
-#include "app/ui/frame/CVARDOMonitorFormView.h"
+#include "app/ui/dataviews/CVARDOMonitorFormView.h"
 #include "app/ui/frame/CVARDOTabDisplay.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"

@@ -22,7 +22,7 @@
 #include "app/ui/dialogs/device/CVARDOTroviboxNameDlg.h"
 #include "app/ui/dialogs/CVARDOWorkSpacePropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/pages/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/CVARDONewProjectPropPage.h"
 #include "app/ui/pages/CVARDONewWorkSpacePropPage.h"

@@ -36,13 +36,17 @@ BOOL CVARDOExportFile::ChooseSaveFile(CWnd* owner, const char* folderSetting, CS
 BOOL CVARDOExportFile::Save(CWnd* owner, const CString& path, const CVARDOExportText& text, const char* folderSetting) {
     if (!text.WriteFile(path)) {
         vardo::LogFailure("CVARDOExportFile::Save - Failed to write file: " + path);
-        CVARDOMessageDlg message(owner);
-        message.m_strText.Format(vardo::LoadText(IDS_CONFIGURATION_NOT_WRITTEN), path.GetString());
-        message.m_bShowCancel = FALSE;
-        message.DoModal();
+        ReportNotWritten(owner, path);
         return FALSE;
     }
     if (CWinApp* app = AfxGetApp(); folderSetting != nullptr && app != nullptr)
         app->WriteProfileString(kExportSettings, folderSetting, CVARDOFileSpec(path).Directory());
     return TRUE;
+}
+
+void CVARDOExportFile::ReportNotWritten(CWnd* owner, const CString& path) {
+    CVARDOMessageDlg message(owner);
+    message.m_strText.Format(vardo::LoadText(IDS_CONFIGURATION_NOT_WRITTEN), path.GetString());
+    message.m_bShowCancel = FALSE;
+    message.DoModal();
 }

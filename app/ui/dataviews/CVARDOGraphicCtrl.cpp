@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -89,12 +90,66 @@ struct ChartMetrics {
     int th = 0;
 };
 
+
+// The points of a curve, at most four a pixel column: where consecutive samples share a column,
+// their segments are vertical and cover that column from the lowest to the highest of them, so
+// the first, the lowest, the highest and the last point draw the same pixels as all of them.
+class ChartPolyline {
+public:
+    void Add(POINT point) {
+        if (m_count > 0 && point.x == m_first.x) {
+            m_low = point.y < m_low.y ? point : m_low;
+            m_high = point.y > m_high.y ? point : m_high;
+            m_last = point;
+            ++m_count;
+            return;
+        }
+        Flush();
+        m_first = m_low = m_high = m_last = point;
+        m_count = 1;
+    }
+    const std::vector<POINT>& Points() {
+        Flush();
+        return m_points;
+    }
+
+private:
+    void Flush() {
+        if (m_count == 0)
+            return;
+        for (const POINT& point : {m_first, m_low, m_high, m_last})
+            if (m_points.empty() || point.x != m_points.back().x || point.y != m_points.back().y)
+                m_points.push_back(point);
+        m_count = 0;
+    }
+
+    std::vector<POINT> m_points;
+    POINT m_first{}, m_low{}, m_high{}, m_last{};
+    int m_count = 0;
+};
+
 } // namespace
 
 CVARDOGraphicCtrl::CVARDOGraphicCtrl(CWnd* parent) : m_pParent(parent) {
     // The chart's day and month names are German whatever the user-interface language.
     zuk::CDateTime::SetGermanNames(true);
     m_summertimePen.CreatePen(PS_SOLID, 2, RGB(255, 255, 0));
+    // The read-out follows the mouse at once.
+    CVARDOGrahicTooltypWnd::SetDelay(0);
+}
+
+// The tip is made with the parent's window, the first time the mouse moves over it.
+void CVARDOGraphicCtrl::OnMouseMove(CPoint point) {
+    vardo::Guarded("CVARDOGraphicCtrl::OnMouseMove", [&] {
+        if (m_tooltip.GetSafeHwnd() == nullptr) {
+            if (m_pParent == nullptr || !::IsWindow(m_pParent->GetSafeHwnd()) || !m_tooltip.Create(m_pParent))
+                return;
+            m_tooltip.SetEnabled(TRUE);
+        }
+        const CString text = GetReadoutText(point);
+        if (!text.IsEmpty())
+            m_tooltip.Show(point, text);
+    });
 }
 
 CVARDOGraphicCtrl::~CVARDOGraphicCtrl() = default;
@@ -342,8 +397,10 @@ void CVARDOGraphicCtrl::drawData(CDC* pDC, const std::vector<CVARDOChannel*>& ch
                 continue;
             CPen pen(PS_SOLID, 1, channel->GetColor());
             CPen* old = pDC->SelectObject(&pen);
+            // One polyline a curve: many samples share a pixel column.
             CPoint previous(XOf(series->GetDateAt(0)), YOf(series->GetRawValueAt(0)));
-            pDC->MoveTo(previous);
+            ChartPolyline curve;
+            curve.Add(previous);
             for (int i = 0; i < series->GetCount(); ++i) {
                 const double date = series->GetDateAt(static_cast<unsigned>(i));
                 if (date < m_viewStart)
@@ -354,9 +411,12 @@ void CVARDOGraphicCtrl::drawData(CDC* pDC, const std::vector<CVARDOChannel*>& ch
                     x = previous.x;
                 if (y < m_rectPlot.top || y > m_rectPlot.bottom)
                     y = previous.y;
-                pDC->LineTo(x, y);
+                curve.Add(CPoint(x, y));
                 previous = CPoint(x, y);
             }
+            const std::vector<POINT>& points = curve.Points();
+            if (points.size() > 1)
+                pDC->Polyline(points.data(), static_cast<int>(points.size()));
             pDC->SelectObject(old);
         }
     });

@@ -7,6 +7,7 @@
 
 #include "afx/CString.h"
 #include "afxwin/gdi/CPen.h"
+#include "app/ui/dataviews/CVARDOGrahicTooltypWnd.h"
 #include "win/WinTypes.h"
 
 #include <vector>
@@ -46,6 +47,9 @@ public:
     // The read-out of the selected channel at a point of the parent's client area: name, the
     // nearest sample's time and value with the unit; empty off the plot or without a channel.
     CString GetReadoutText(CPoint point);
+    // The mouse at a point of the parent's client area: the read-out tip is armed there.
+    void OnMouseMove(CPoint point);
+    CVARDOGrahicTooltypWnd& GetTooltip() { return m_tooltip; }
 
     double GetViewStart() const { return m_viewStart; }
     double GetViewEnd() const { return m_viewEnd; }
@@ -83,4 +87,5 @@ private:
     CVARDOManagerDoc* m_pDocument = nullptr;
     int m_zoomLevel = 3;
     CPen m_summertimePen;
+    CVARDOGrahicTooltypWnd m_tooltip;
 };

@@ -24,7 +24,7 @@
 #include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
 #include "app/ui/dialogs/CVARDOStartTimeDlg.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -47,11 +47,7 @@ constexpr COLORREF kNoDataRed = RGB(255, 0, 0);
 constexpr const char* kLastSaveTableDir = "LastSaveTableDir";
 
 // The language texts of a switch, in the order they are loaded, with their failure lines.
-struct TableText {
-    UINT id;
-    const char* failure;
-};
-constexpr TableText kTableTexts[] = {
+constexpr CVARDOFormView::LanguageText kTableTexts[] = {
     {IDS_VARDO_DATE, "CVARDOTableFormView::UpdateAllPages - Failed to read string for date"},
     {IDS_VARDO_TIME, "CVARDOTableFormView::UpdateAllPages - Failed to read string for time"},
     {33391, "CVARDOTableFormView::UpdateAllPages - Failed to read string for read button"},
@@ -556,14 +552,8 @@ BOOL CVARDOTableFormView::UpdateAllPages(HINSTANCE hInstance) {
             return FALSE;
         }
         CString texts[std::size(kTableTexts)];
-        for (std::size_t index = 0; index < std::size(kTableTexts); ++index) {
-            UINT id = kTableTexts[index].id;
-            m_pMainView->LoadStringFromDLL(texts[index], &hInstance, &id);
-            if (texts[index].IsEmpty()) {
-                vardo::LogFailure(kTableTexts[index].failure);
-                return FALSE;
-            }
-        }
+        if (!LoadLanguageTexts(hInstance, kTableTexts, std::size(kTableTexts), texts))
+            return FALSE;
         for (std::size_t button = 0; button < std::size(kTableButtons); ++button)
             SetDlgItemText(kTableButtons[button], texts[button + 2]);
         if (m_pTable != nullptr) {

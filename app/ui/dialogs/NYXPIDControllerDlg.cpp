@@ -6,6 +6,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/NYXPIDExtendedSettingsDlg.h"
 
 #include <cstdlib>
 
@@ -54,6 +55,7 @@ ON_BN_CLICKED(IDC_NYX_PID_START_STOP_CHOOSE, OnChooseStartStop)
 ON_BN_CLICKED(IDC_NYX_PID_VALVE_ON_CHOOSE, OnChooseValveOn)
 ON_BN_CLICKED(IDC_NYX_PID_VALVE_OFF_CHOOSE, OnChooseValveOff)
 ON_BN_CLICKED(IDC_NYX_PID_ANCILLARY_CHOOSE, OnChooseAncillary)
+ON_BN_CLICKED(IDC_NYX_PID_EXTENDED, OnExtendedSettings)
 END_MESSAGE_MAP()
 
 NYXPIDControllerDlg::NYXPIDControllerDlg(CWnd* pParent)
@@ -201,4 +203,30 @@ void NYXPIDControllerDlg::OnChooseValveOff() {
 
 void NYXPIDControllerDlg::OnChooseAncillary() {
     Choose(m_nAncillaryId);
+}
+
+// The extended settings edit a copy, which becomes the entry's instruction on OK. The fields shown
+// here keep what they show, except the limits a template brought; the next ReadEditField writes
+// them all into the new instruction.
+void NYXPIDControllerDlg::OnExtendedSettings() {
+    vardo::Guarded("NYXPIDControllerDlg::OnExtendedSettings", [&] {
+        const auto* pid = m_pEntry != nullptr ? dynamic_cast<NYXPIDInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+        if (pid == nullptr)
+            return;
+        NYXPIDExtendedSettingsDlg settings(*pid);
+        if (settings.DoModal() != IDOK)
+            return;
+        NYXPIDInstruction* copy = settings.TakeInstruction();
+        if (copy == nullptr)
+            return;
+        m_pEntry->SetInstruction(copy);
+        if (!settings.IsTemplateApplied())
+            return;
+        UpdateData(TRUE);
+        m_dMinSetPoint = copy->GetMinSetPointValue();
+        m_dMaxSetPoint = copy->GetMaxSetPointValue();
+        m_dIntegralOffset = copy->GetIntegralOffset();
+        m_dOnPos = copy->GetOnPos();
+        UpdateData(FALSE);
+    });
 }

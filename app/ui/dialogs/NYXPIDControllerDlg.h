@@ -44,6 +44,7 @@ protected:
     void OnChooseValveOn();
     void OnChooseValveOff();
     void OnChooseAncillary();
+    void OnExtendedSettings();
     DECLARE_MESSAGE_MAP()
 
 private:

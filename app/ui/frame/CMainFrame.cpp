@@ -10,8 +10,8 @@
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
-#include "app/ui/frame/CVARDOGraphicFormView.h"
-#include "app/ui/frame/CVARDOMonitorFormView.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDOMonitorFormView.h"
 #include "app/ui/frame/CVARDOTabDisplay.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/CVARDOViewObject.h"
@@ -116,12 +116,9 @@ namespace {
 //
 // The rows are the nodes whose windows exist so far: the two splitters, the left pane's workspace
 // view (whose three tree panes CreateClient adds after the layout exists), the right-hand tab view
-// with the program frame (5), the configuration view (6), the measured-data table and the two
-// variable views, and the lower tab pane with the message list. The calibration view (7), the
-// chart (9) and the live monitor (15) join the table together with their windows and with the
-// steps of CreateClient that check them; the main tabs reach their fixed indexes once all of them
-// stand. Until then a splitter cell without its node stays empty, and the accessor of a missing
-// node gives null.
+// with the program frame (5), the configuration and calibration views (6, 7), the measured-data
+// table, the chart (9) and the two variable views, and the lower tab pane with the message list.
+// The live monitor (15) is the lower pane's second tab, captioned with the edition's device family.
 struct LayoutNode {
     int id;
     CVARDOViewObject::Kind kind;
@@ -166,6 +163,8 @@ const LayoutNode kLayout[] = {
      0, 0, IDS_VARDO_CALIBRATION_TAB, 0},
     {kTableView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOTableFormView), 0, 0,
      IDS_VARDO_TABLE_TAB, IDI_VARDO_TABLE_TAB},
+    {kGraphicView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOGraphicFormView), 0, 0,
+     IDS_VARDO_GRAPHIC_TAB, IDI_VARDO_GRAPHIC_TAB},
     {kNetworkVariableView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0,
      RUNTIME_CLASS(CVARDONetworkVariableFormView), 0, 0, IDS_VARDO_NETWORK_VARIABLE_TAB,
      IDI_VARDO_NETWORK_VARIABLE_TAB},
@@ -175,6 +174,8 @@ const LayoutNode kLayout[] = {
      0, 0},
     {kMessageList, CVARDOViewObject::TabView, kTabDisplay, 0, 0, 0, 0, RUNTIME_CLASS(CListView), 0, 0,
      IDS_VARDO_MESSAGES, IDI_VARDO_MESSAGES},
+    {kMonitorView, CVARDOViewObject::TabView, kTabDisplay, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOMonitorFormView), 0, 0, 0,
+     IDI_VARDO_MONITOR_TAB},
 };
 
 const LayoutNode* FindLayoutNode(int id) {
@@ -415,6 +416,9 @@ BOOL CMainFrame::CreateClient(CCreateContext* pContext) {
             CVARDOViewObject* object = MakeNode(node, pContext);
             if (node.icon != 0)
                 object->SetIcon(node.icon);
+            // The monitor's caption is the edition's device family, which the node finds itself.
+            if (node.id == kMonitorView)
+                object->Redraw();
             const BOOL added = node.parent == 0 ? m_viewFrame.Add(object)
                                                 : m_viewFrame.Add(m_viewFrame.Get(node.parent), object);
             if (!added)
@@ -440,6 +444,12 @@ BOOL CMainFrame::CreateClient(CCreateContext* pContext) {
                 vardo::LogFailure(CString("CMainFrame::CreateClient - ") + tree.failure);
                 return FALSE;
             }
+        CVARDOMonitorFormView* monitor = GetMonitorFormView();
+        if (monitor == nullptr) {
+            vardo::LogFailure("CMainFrame::CreateClient - Failed to get monitor form view");
+            return FALSE;
+        }
+        monitor->EnableMonitorWindow(FALSE);
         m_bClientCreated = TRUE;
         return TRUE;
     });

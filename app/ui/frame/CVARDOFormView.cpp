@@ -1,5 +1,8 @@
 #include "app/ui/frame/CVARDOFormView.h"
 
+#include "app/core/Guard.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
 IMPLEMENT_DYNAMIC(CVARDOFormView, CVARDOScrollFormView)
 
 CVARDOFormView::CVARDOFormView(UINT nIDTemplate) : CVARDOScrollFormView(nIDTemplate) {}
@@ -9,4 +12,17 @@ int CVARDOFormView::RowBottom(CWnd& control) {
     control.GetWindowRect(&rect);
     ScreenToClient(&rect);
     return rect.bottom;
+}
+
+BOOL CVARDOFormView::LoadLanguageTexts(HINSTANCE hInstance, const LanguageText* texts, std::size_t count,
+                                       CString* loaded) {
+    for (std::size_t index = 0; index < count; ++index) {
+        UINT id = texts[index].id;
+        m_pMainView->LoadStringFromDLL(loaded[index], &hInstance, &id);
+        if (loaded[index].IsEmpty()) {
+            vardo::LogFailure(texts[index].failure);
+            return FALSE;
+        }
+    }
+    return TRUE;
 }

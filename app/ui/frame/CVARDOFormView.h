@@ -3,6 +3,9 @@
 #pragma once
 
 #include "app/ui/frame/CVARDOScrollFormView.h"
+#include "afx/CString.h"
+
+#include <cstddef>
 
 class CVARDOFormView : public CVARDOScrollFormView {
     DECLARE_DYNAMIC(CVARDOFormView)
@@ -12,4 +15,17 @@ protected:
     // data views lay their lists out below it (the control's height when the row stands at the
     // top edge).
     int RowBottom(CWnd& control);
+
+public:
+    // A text of a language library a view relabels itself with, and the line logged when the
+    // library lacks it.
+    struct LanguageText {
+        UINT id;
+        const char* failure;
+    };
+
+protected:
+    // Each text from the library into `loaded`, in order, through the program view; FALSE, after
+    // logging its line, at the first one the library lacks.
+    BOOL LoadLanguageTexts(HINSTANCE hInstance, const LanguageText* texts, std::size_t count, CString* loaded);
 };

@@ -1,7 +1,7 @@
 #include "app/ui/frame/CVARDOTabDisplay.h"
 
 #include "app/core/Guard.h"
-#include "app/ui/frame/CVARDOMonitorFormView.h"
+#include "app/ui/dataviews/CVARDOMonitorFormView.h"
 
 IMPLEMENT_DYNCREATE(CVARDOTabDisplay, CVARDOTabWnd)
 

@@ -3,6 +3,7 @@
 #include "app/ui/pages/CVARDOInputMainPropPage.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/window/MessageBox.h"
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"

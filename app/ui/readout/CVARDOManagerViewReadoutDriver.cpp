@@ -15,7 +15,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
-#include "app/ui/frame/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 

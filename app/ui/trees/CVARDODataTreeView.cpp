@@ -15,7 +15,7 @@
 #include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOTreeItem.h"
 

@@ -1,11 +1,13 @@
 #include "afxwin/controls/RichEditHost.h"
 
+#include "afxwin/controls/ControlCodes.h"
 #include "afxwin/controls/ControlNotify.h"
 #include "afxwin/gdi/GdiTable.h"
 #include "afxwin/window/HostedTextEdit.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 
+#include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -123,6 +125,35 @@ RichEditHost::RichEditHost(WindowRecord& record, HostedTextEdit* edit)
         NotifySelection();
     });
     QObject::connect(edit, &QTextEdit::selectionChanged, this, [this] { NotifySelection(); });
+    const QPalette palette = edit->palette();
+    m_selectionColours[0] = palette.color(QPalette::Active, QPalette::Highlight);
+    m_selectionColours[1] = palette.color(QPalette::Active, QPalette::HighlightedText);
+    m_selectionColours[2] = palette.color(QPalette::Inactive, QPalette::Highlight);
+    m_selectionColours[3] = palette.color(QPalette::Inactive, QPalette::HighlightedText);
+    const WindowRecord* own = FindWindowRecord(Handle());
+    m_hideSelection = own == nullptr || (own->style & ES_NOHIDESEL) == 0;
+    ShowSelection(edit->hasFocus() || !m_hideSelection);
+}
+
+void RichEditHost::ShowSelection(bool shown) {
+    QWidget* edit = Widget();
+    QPalette palette = edit->palette();
+    int colour = 0;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, shown ? m_selectionColours[colour] : QColor(Qt::transparent));
+        palette.setColor(group, QPalette::HighlightedText,
+                         shown ? m_selectionColours[colour + 1] : palette.color(group, QPalette::Text));
+        colour += 2;
+    }
+    edit->setPalette(palette);
+}
+
+bool RichEditHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Widget() && event->type() == QEvent::FocusIn)
+        ShowSelection(true);
+    else if (watched == Widget() && event->type() == QEvent::FocusOut)
+        ShowSelection(!m_hideSelection);
+    return TextEditHost::eventFilter(watched, event);
 }
 
 void RichEditHost::OnTextChanged() {
@@ -392,6 +423,10 @@ bool RichEditHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     if (IsKeyMessage(message) || IsMouseMessage(message))
         return Filtered(message, wParam, lParam); // a dropped message never reaches the text
     switch (message) {
+    case EM_HIDESELECTION:
+        m_hideSelection = wParam != 0;
+        ShowSelection(Widget()->hasFocus() || !m_hideSelection);
+        return true;
     case EM_SETEVENTMASK:
         *result = static_cast<LRESULT>(m_eventMask);
         m_eventMask = static_cast<DWORD>(lParam);

@@ -23,6 +23,9 @@ public:
 protected:
     void OnTextChanged() override;
     QTextCharFormat InsertionFormat() const override;
+    // The selection is hidden while the text has no focus, unless ES_NOHIDESEL or
+    // EM_HIDESELECTION with FALSE keeps it shown.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool Filtered(UINT message, WPARAM wParam, LPARAM lParam);
@@ -38,12 +41,16 @@ private:
     LRESULT CopyRange(const TEXTRANGE& range) const;
     LRESULT Find(WPARAM flags, FINDTEXTEX& find) const;
     void NotifySelection();
+    void ShowSelection(bool shown);
 
     DWORD m_eventMask = ENM_NONE;
     QTextCharFormat m_default;
     std::optional<QTextCharFormat> m_insertion; // set for an empty selection, until the caret moves
     COLORREF m_background;
     CHARRANGE m_reported{0, 0};
+    bool m_hideSelection = true;
+    // The palette's selection colours while it is shown: highlight and its text, active and inactive.
+    QColor m_selectionColours[4];
 };
 
 } // namespace afxwin

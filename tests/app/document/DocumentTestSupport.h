@@ -6,7 +6,7 @@
 #include "app/core/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"

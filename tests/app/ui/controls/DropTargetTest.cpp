@@ -6,7 +6,7 @@
 
 #include "app/core/CVARDOManagerApp.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/programview/CVARDOManagerView.h"

@@ -9,7 +9,7 @@
 #include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
 #include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
-#include "app/ui/frame/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"

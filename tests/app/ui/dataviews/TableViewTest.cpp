@@ -19,6 +19,8 @@
 #include "app/ui/controls/CVARDOListCtrl.h"
 #include "app/ui/dataviews/CVARDOExportText.h"
 #include "app/ui/dataviews/CVARDOGraphicCtrl.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDOGrahicTooltypWnd.h"
 #include "afxwin/gdi/CDC.h"
 #include <QDir>
 #include <QImage>
@@ -470,6 +472,191 @@ TEST_F(TableView, TheChartDrawsTheReadChannelAndDropsItWhenTheModelDoes) {
     EXPECT_EQ(chart.GetSelectedChannel(), "");
     EXPECT_EQ(at(164, 260), 0xFFFFFFu) << "nothing is drawn of the dropped channel";
     EXPECT_EQ(chart.GetReadoutText(CPoint(164, 200)), "");
+}
+
+// The chart view as a page beside the table, on the channels read from the flash ring.
+class ChartView : public TableView {
+protected:
+    void SetUp() override {
+        TableView::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        DataViewFrame& views = Views();
+        ASSERT_NE(views.pages.CreatePane("Grafik", RUNTIME_CLASS(CVARDOGraphicFormView), &context, nullptr), nullptr);
+        chart = static_cast<CVARDOGraphicFormView*>(views.pages.GetTabWnd(views.pages.GetTabsNum() - 1));
+        static_cast<CView*>(chart)->OnInitialUpdate();
+        views.pages.SetActivePane(views.pages.GetTabIndex(chart), FALSE);
+        ReadFromDataTree();
+    }
+    bool ButtonsEnabled() {
+        for (int id : {IDC_VARDO_GRAPHIC_VIEW, IDC_VARDO_GRAPHIC_COPY, IDC_VARDO_GRAPHIC_SAVE, IDC_VARDO_GRAPHIC_REMOVE})
+            if (!chart->GetDlgItem(id)->IsWindowEnabled())
+                return false;
+        return true;
+    }
+    int Accepted(const CString& id) {
+        int accepted = -1;
+        chart->CheckObjectId(id, &accepted);
+        return accepted;
+    }
+
+    CVARDOGraphicFormView* chart = nullptr;
+};
+
+TEST_F(ChartView, ChannelsOfShownTypesWithSamplesAreAdmittedOnceAndAddedWithTheirRow) {
+    auto* shortChannel = dynamic_cast<CVARDOChannel*>(Model().getChannelWithId(Key(kShortId)));
+    ASSERT_NE(shortChannel, nullptr);
+    EXPECT_FALSE(ButtonsEnabled()) << "nothing shown yet";
+    const struct {
+        CString id;
+        int accepted;
+    } cases[] = {{Key(kTemperatureId), 1}, {Key(kEmptyId), 0}, {"DEV1::999", 0}, {"OTHER::21", 0}, {"21", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Accepted(c.id), c.accepted) << c.id.GetString();
+    shortChannel->SetType("def_read_mbus");
+    EXPECT_EQ(Accepted(Key(kShortId)), 0) << "M-Bus readings are never shown";
+    chart->AddChannel(Key(kShortId));
+    EXPECT_EQ(chart->GetChannelList()->GetItemCount(), 0);
+
+    chart->AddChannel(Key(kTemperatureId));
+    EXPECT_EQ(Accepted(Key(kTemperatureId)), 0) << "shown already";
+    chart->AddChannel(Key(kEmptyId));
+    CVARDOListCtrl& list = *chart->GetChannelList();
+    ASSERT_EQ(list.GetItemCount(), 2) << "a channel without samples is added when asked to";
+    EXPECT_EQ(list.GetItemText(0, 0), " Messung 21");
+    EXPECT_EQ(list.GetItemText(0, 1), "---");
+    EXPECT_EQ(list.GetItemID(1), Key(kEmptyId));
+    EXPECT_EQ(chart->GetChart().GetSelectedChannel(), Key(kEmptyId)) << "the newest is read out";
+    EXPECT_TRUE(ButtonsEnabled());
+    Shot(chart, "CVARDOGraphicFormView", "temperature");
+
+    chart->Remove();
+    EXPECT_EQ(list.GetItemCount(), 0);
+    EXPECT_TRUE(chart->GetChart().GetChannelIds().empty());
+    EXPECT_FALSE(ButtonsEnabled());
+    EXPECT_EQ(Accepted(Key(kTemperatureId)), 1) << "admitted again once removed";
+}
+
+TEST_F(ChartView, SaveWritesABitmapOfTheCaptureAndATargetThatCannotBeWrittenKeepsTheOldFile) {
+    chart->AddChannel(Key(kTemperatureId));
+    const CRect capture = chart->GetCaptureRect();
+    CRect client;
+    chart->GetClientRect(&client);
+    EXPECT_EQ(capture.Width(), client.Width());
+    EXPECT_EQ(client.bottom - capture.top, client.Height() - capture.top);
+    const std::string path = folder.Path("chart.bmp");
+    std::ofstream(path, std::ios::binary) << std::string(3000000, 'x');
+    ChooseFile(path);
+    responder.ExpectMessageBox(IDYES, "bereits vorhanden");
+    chart->SendMessage(WM_COMMAND, IDC_VARDO_GRAPHIC_SAVE | (BN_CLICKED << 16), 0);
+    const std::string bytes = Bytes(path);
+    ASSERT_GE(bytes.size(), 54u);
+    auto word = [&](std::size_t at) { return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8; };
+    auto dword = [&](std::size_t at) { return word(at) | word(at + 2) << 16; };
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(dword(2), bytes.size()) << "14 + the block: the longer old file is replaced whole";
+    EXPECT_EQ(dword(10), 54u) << "no colour table at 32 bits";
+    EXPECT_EQ(word(28), 32u);
+    const QImage written(QString::fromStdString(path));
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.width(), capture.Width());
+    EXPECT_EQ(written.height(), capture.Height());
+    HGLOBAL dib = chart->GetGraphicHandleDIB();
+    ASSERT_NE(dib, nullptr);
+    const std::string kept = folder.Path("kept.bmp");
+    std::ofstream(kept, std::ios::binary) << "alt";
+    LockedFile lock(kept);
+    ASSERT_TRUE(lock.Locked());
+    std::string shown;
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND h) {
+        shown = devicereadout::MessageText(h);
+        QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(h, IDOK)), Qt::LeftButton);
+    });
+    EXPECT_FALSE(chart->WriteDIB(kept.c_str(), dib));
+    ::GlobalFree(dib);
+    EXPECT_EQ(Bytes(kept), "alt");
+    EXPECT_NE(shown.find(kept), std::string::npos) << shown;
+    EXPECT_FALSE(chart->WriteDIB(kept.c_str(), nullptr)) << "no block, nothing written";
+}
+
+TEST_F(ChartView, CopyPutsTheCaptureOnTheClipboard) {
+    chart->AddChannel(Key(kTemperatureId));
+    chart->SendMessage(WM_COMMAND, IDC_VARDO_GRAPHIC_COPY | (BN_CLICKED << 16), 0);
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    auto bitmap = static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP));
+    BITMAP shape{};
+    const int got = bitmap != nullptr ? CBitmap::FromHandle(bitmap)->GetBitmap(&shape) : 0;
+    ::CloseClipboard();
+    ASSERT_NE(got, 0);
+    const CRect capture = chart->GetCaptureRect();
+    EXPECT_EQ(shape.bmWidth, capture.Width());
+    EXPECT_EQ(shape.bmHeight, capture.Height());
+}
+
+TEST_F(ChartView, TheLanguageLibrarysTextsReachTheButtonsAndTheColumnHeadings) {
+    chart->AddChannel(Key(kTemperatureId));
+    EXPECT_FALSE(chart->UpdateAllPages(nullptr));
+    CString text;
+    chart->GetDlgItemText(IDC_VARDO_GRAPHIC_VIEW, text);
+    EXPECT_EQ(text, "Ansicht") << "nothing changes without a library";
+    HINSTANCE english = ::LoadLibrary("VARDOManager_EN.dll");
+    ASSERT_NE(english, nullptr);
+    EXPECT_TRUE(chart->UpdateAllPages(english));
+    const struct {
+        UINT id;
+        const char* text;
+    } buttons[] = {{IDC_VARDO_GRAPHIC_VIEW, "en-33395"},
+                   {IDC_VARDO_GRAPHIC_COPY, "en-33392"},
+                   {IDC_VARDO_GRAPHIC_SAVE, "en-33393"},
+                   {IDC_VARDO_GRAPHIC_REMOVE, "en-33394"}};
+    for (const auto& button : buttons) {
+        chart->GetDlgItemText(button.id, text);
+        EXPECT_EQ(text, button.text);
+    }
+    for (int column = 0; column < 2; ++column) {
+        char heading[64] = {};
+        HDITEM item{};
+        item.mask = HDI_TEXT;
+        item.pszText = heading;
+        item.cchTextMax = sizeof heading;
+        chart->GetChannelList()->GetHeaderCtrl()->GetItem(column, &item);
+        EXPECT_STREQ(heading, column == 0 ? "en-33094" : "en-33095");
+    }
+    ::FreeLibrary(english);
+}
+
+TEST_F(ChartView, TheTipShowsTheReadOutWhereTheMouseRestsAndGoesOnALargerMoveOrAKey) {
+    chart->AddChannel(Key(kTemperatureId));
+    const CRect plot = chart->GetChart().m_rectPlot;
+    const CPoint at(plot.left + plot.Width() / 4, plot.CenterPoint().y);
+    CPoint screen = at;
+    chart->ClientToScreen(&screen);
+    afxwin::testing::InjectedCursor cursor(screen);
+    CVARDOGrahicTooltypWnd& tip = chart->GetChart().GetTooltip();
+    auto rest = [&] {
+        chart->SendMessage(WM_MOUSEMOVE, 0, MAKELONG(at.x, at.y));
+        return afxwin::testing::RunUntil([&] { return tip.IsShown() != FALSE; }, 5000);
+    };
+    ASSERT_TRUE(rest()) << "shown on the first tick after the mouse stops";
+    const CString text = tip.GetText();
+    EXPECT_EQ(text, chart->GetChart().GetReadoutText(at));
+    EXPECT_EQ(text.Find("Messung 21 - 29.03.2025 "), 0) << text.GetString();
+    EXPECT_TRUE(tip.IsWindowVisible());
+    afxwin::testing::SaveScreenshot(tip.m_hWnd, "CVARDOGrahicTooltypWnd");
+    auto moveTo = [&](int dx) {
+        CPoint point(screen.x + dx, screen.y);
+        tip.ScreenToClient(&point);
+        tip.SendMessage(WM_MOUSEMOVE, 0, MAKELONG(point.x, point.y));
+    };
+    moveTo(2);
+    EXPECT_TRUE(tip.IsShown()) << "2 pixels keep it";
+    moveTo(3);
+    EXPECT_FALSE(tip.IsShown()) << "3 pixels hide it";
+    EXPECT_FALSE(tip.IsWindowVisible());
+    // The same point again arms nothing new: the mouse must come to rest elsewhere first.
+    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELONG(at.x + 5, at.y));
+    ASSERT_TRUE(rest());
+    QTest::keyClick(afxwin::testing::WidgetOf(chart->m_hWnd), Qt::Key_A);
+    EXPECT_FALSE(tip.IsShown()) << "a key hides it";
 }
 
 } // namespace

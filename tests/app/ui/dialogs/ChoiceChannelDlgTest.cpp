@@ -7,6 +7,10 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
+#include "app/sidefiles/CNYX_RSSFeedConfig.h"
+
+#include <initializer_list>
+#include <memory>
 
 #include <QTest>
 
@@ -38,6 +42,22 @@ protected:
         return tree.FindItemByID(tree.GetRootItem(), id, TRUE);
     }
     static bool OkEnabled(HWND dialog) { return ::IsWindowEnabled(::GetDlgItem(dialog, IDOK)) != FALSE; }
+    // A feed with `values` written at `position` through the document's connection, as the RSS
+    // page writes it.
+    void PutFeed(int position, const char* name, std::initializer_list<const char*> values) {
+        auto feed = std::make_unique<CNYX_RSSFeedConfig>();
+        feed->SetFeedName(name);
+        feed->SetMinuteCycle(15);
+        feed->SetRequest("/rss.xml");
+        feed->SetIP("feeds.example");
+        for (const char* value : values)
+            feed->AddToken()->SetToken(value);
+        CComPtr<INYXRssFeedConfig> object;
+        object.Attach(feed->GetDataToInterface());
+        ASSERT_TRUE(object);
+        CComVariant result;
+        ASSERT_EQ(doc.m_pConnection->WriteRssFeedConfig(CComVariant(position), object, &result), S_OK);
+    }
     INT_PTR Run(CVARDOChoiceChannelDlg& chooser, const std::function<void(HWND)>& drive) {
         responder.ExpectDriven(afxwin::ModalKind::Dialog, drive);
         return chooser.DoModal();
@@ -131,6 +151,49 @@ TEST_F(ChoiceChannel, ConnectedTheDevicesGroupsFollowTheProgramsAndUncheckingAll
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(chooser.m_strID.IsEmpty()) << "nothing was clicked";
+}
+
+// A router whose features hold "RF" offers its feeds' values last, each feed under "<number>:
+// <name>", with the IDs 65200 + 50 per feed + the value's place.
+TEST_F(ChoiceChannel, ARoutersRssFeedsFollowTheConstantsWithTheirValues) {
+    HoldConstants();
+    model->SetElementName("DEVICE_ROUTER");
+    ASSERT_TRUE(Connect());
+    doc.m_strFeatureText = "RF 10";
+    PutFeed(1, "Wetter", {"Temperatur", "Wind"});
+    PutFeed(2, "Boerse", {"Kurs"});
+    CVARDOChoiceChannelDlg chooser;
+    const INT_PTR result = Run(chooser, [&](HWND dialog) {
+        CVARDOProgramTreeCtrl& tree = ChooserTree(dialog);
+        const std::vector<CString> roots = Roots(tree);
+        ASSERT_EQ(roots.size(), 5u);
+        EXPECT_EQ(roots[3], "Konstanten");
+        EXPECT_EQ(roots[4], "RSS Feed");
+        HTREEITEM feeds = tree.GetRootItem();
+        while (tree.GetNextSiblingItem(feeds) != nullptr)
+            feeds = tree.GetNextSiblingItem(feeds);
+        ASSERT_EQ(ChildCount(tree, feeds), 2);
+        HTREEITEM weather = tree.GetChildItem(feeds);
+        EXPECT_EQ(tree.GetItemText(weather), "1: Wetter");
+        EXPECT_EQ(ChildCount(tree, weather), 2);
+        EXPECT_EQ(tree.GetItemText(tree.GetNextSiblingItem(weather)), "2: Boerse");
+        HTREEITEM wind = Entry(tree, "65201");
+        ASSERT_NE(wind, nullptr);
+        EXPECT_EQ(tree.GetItemText(wind), "Wind");
+        HTREEITEM rate = Entry(tree, "65250");
+        ASSERT_NE(rate, nullptr);
+        EXPECT_EQ(tree.GetItemText(rate), "Kurs");
+        ClickTreeItem(tree, weather);
+        EXPECT_FALSE(OkEnabled(dialog)) << "a feed is no data point";
+        ClickTreeItem(tree, rate);
+        EXPECT_TRUE(OkEnabled(dialog));
+        afxwin::testing::SaveScreenshot(dialog, "CVARDOChoiceChannelDlg-rss");
+        ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(chooser.m_strID, "65250");
+    EXPECT_EQ(chooser.m_strName, "Kurs");
+    EXPECT_EQ(Received(538).size(), 1u) << "the feed positions are read up to the first empty one";
 }
 
 } // namespace

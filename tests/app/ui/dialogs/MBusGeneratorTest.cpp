@@ -6,6 +6,7 @@
 
 #include "ProgramHandlers.h"
 
+#include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/programs/CVARDOWorkTableCollection.h"

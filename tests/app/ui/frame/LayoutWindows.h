@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/ui/frame/CVARDOFormView.h"
-#include "app/ui/frame/CVARDOMonitorFormView.h"
+#include "app/ui/dataviews/CVARDOMonitorFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOViewFrame.h"
 
@@ -76,6 +76,11 @@ protected:
 class RecordingMonitor : public CVARDOMonitorFormView {
     DECLARE_DYNCREATE(RecordingMonitor)
 public:
+    // A plain window: the recording stands in for the monitor without its form and text.
+    BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                UINT nID, LPVOID lpParam) override {
+        return CWnd::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, lpParam);
+    }
     void RemoveOldMonitoring() override { calls.emplace_back("remove"); }
     void StopMonitoring() override { calls.emplace_back("stop"); }
     void EnableMonitorWindow(BOOL bEnable) override { calls.emplace_back(bEnable ? "enable" : "disable"); }

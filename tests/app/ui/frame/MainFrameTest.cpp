@@ -4,6 +4,8 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDOMonitorFormView.h"
 
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOWorkSpace.h"
@@ -223,11 +225,14 @@ TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {
     ASSERT_TRUE(Open());
     EXPECT_EQ(unbuilt.GetProgramsFrame(), nullptr);
     EXPECT_EQ(unbuilt.GetProgramsView(), nullptr);
-    for (CMainFrame* candidate : {static_cast<CMainFrame*>(frame), &unbuilt}) {
-        CMainFrame& f = *candidate;
-        EXPECT_EQ(f.GetGraphicFormView(), nullptr);
-        EXPECT_EQ(f.GetMonitorFormView(), nullptr);
-    }
+    EXPECT_EQ(unbuilt.GetGraphicFormView(), nullptr);
+    EXPECT_EQ(unbuilt.GetMonitorFormView(), nullptr);
+    // The chart among the main tabs, the monitor in the lower pane.
+    ASSERT_NE(frame->GetGraphicFormView(), nullptr);
+    EXPECT_TRUE(frame->GetGraphicFormView()->IsKindOf(RUNTIME_CLASS(CVARDOGraphicFormView)));
+    ASSERT_NE(frame->GetMonitorFormView(), nullptr);
+    EXPECT_TRUE(frame->GetMonitorFormView()->IsKindOf(RUNTIME_CLASS(CVARDOMonitorFormView)));
+    EXPECT_FALSE(frame->GetMonitorFormView()->IsWindowEnabled()) << "switched off until its tab is shown";
     // The configuration view is the right-hand tab view's, under "Konfiguration".
     ASSERT_NE(frame->GetConfigFormView(), nullptr);
     EXPECT_TRUE(frame->GetConfigFormView()->IsKindOf(RUNTIME_CLASS(CVARDOConfigFormView)));

@@ -16,7 +16,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
-#include "app/ui/frame/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"

@@ -1,11 +1,18 @@
 // The rich edit's text search (EM_FINDTEXTEX: its range, letter case, a paragraph end as one
-// character) and the background colour of CHARFORMAT2 on the selection.
+// character), the background colour of CHARFORMAT2 on the selection, and the selection hidden
+// while the text has no focus unless ES_NOHIDESEL or EM_HIDESELECTION keeps it.
 #include "NotifiedParent.h"
 
 #include "afxwin/controls/CRichEditCtrl.h"
+#include "afxwin/controls/RichEditCodes.h"
 #include "afxwin/testing/WindowTesting.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QImage>
+#include <QPalette>
 #include <QTextCursor>
+#include <QWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -76,6 +83,46 @@ TEST(RichEditFind, TheSelectionTakesABackgroundColourAndGivesItBack) {
     edit.SetSelectionCharFormat(format);
     EXPECT_EQ(text->document()->toPlainText(), "eins zwei drei");
     EXPECT_NE(backgroundAt(6), QColor(127, 255, 212));
+}
+
+// The text's window as it is drawn now.
+QImage Drawn(CRichEditCtrl& edit) {
+    return afxwin::testing::WidgetOf(edit.m_hWnd)->grab().toImage();
+}
+
+// Whether the selection of the whole text can be seen: the window drawn with it differs from the
+// window drawn with only the caret.
+bool SelectionSeen(CRichEditCtrl& edit) {
+    edit.SetSel(0, 0);
+    const QImage caretOnly = Drawn(edit);
+    edit.SetSel(0, -1);
+    return Drawn(edit) != caretOnly;
+}
+
+TEST(RichEditSelection, IsHiddenWithoutTheFocusUnlessTheStyleOrTheMessageKeepsIt) {
+    controls_test::NotifiedParent parent;
+    const struct {
+        DWORD style;
+        int hideMessage; // -1: none
+        bool seenWithoutFocus;
+    } cases[] = {{0, -1, false}, {ES_NOHIDESEL, -1, true}, {0, FALSE, true}, {ES_NOHIDESEL, TRUE, false}};
+    for (const auto& c : cases) {
+        CRichEditCtrl edit;
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | c.style, CRect(5, 5, 300, 105), &parent, kText));
+        edit.SetWindowText("markiert");
+        if (c.hideMessage >= 0)
+            edit.SendMessage(EM_HIDESELECTION, static_cast<WPARAM>(c.hideMessage), 0);
+        EXPECT_EQ(SelectionSeen(edit), c.seenWithoutFocus) << "style " << c.style << " message " << c.hideMessage;
+        // The focus shows it in every case, and losing it hides it again where it hides.
+        QWidget* widget = afxwin::testing::WidgetOf(edit.m_hWnd);
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(widget, &in);
+        EXPECT_TRUE(SelectionSeen(edit)) << "with the focus, style " << c.style;
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(widget, &out);
+        EXPECT_EQ(SelectionSeen(edit), c.seenWithoutFocus) << "after the focus, style " << c.style;
+        edit.DestroyWindow();
+    }
 }
 
 } // namespace
