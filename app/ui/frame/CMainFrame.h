@@ -356,6 +356,8 @@ protected:
     void OnExtrasHkvdevManage();
     // The wireless receivers of the connected device; without a connection the dialog shows so.
     void OnWirelessReceiver();
+    // Extras / GSM Empfangsstärke: the strength of the connected device's modem while open.
+    void OnGSMStrength();
     void OnExtrasHkvscanAuto();
     // The working table converted into the gateway's table, and its data updated, each after a
     // question, with the gateway's answer shown.
