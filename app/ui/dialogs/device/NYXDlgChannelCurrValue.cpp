@@ -4,6 +4,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/ui/Resource.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComVariant.h"
 
 namespace {
@@ -65,7 +66,6 @@ bool NYXDlgChannelCurrValue::WriteValue(double value) {
     if (!m_pConnection)
         return false;
     CComVariant result;
-    CComVariant taken;
     return SUCCEEDED(m_pConnection->SetValue(CComVariant(m_strId.GetString()), CComVariant(value), &result)) &&
-           SUCCEEDED(taken.ChangeType(VT_BOOL, &result)) && taken.boolVal != VARIANT_FALSE;
+           CVARDOManagerView::IsTrueResult(result);
 }
