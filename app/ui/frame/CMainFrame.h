@@ -363,6 +363,8 @@ protected:
     void OnChangeAdminPwd();
     void OnChangeGuestPwd();
     void OnChangeWebUser();
+    // Extras / Virtual COM: the bridge dialog over the document's connection (possibly none).
+    void OnVirtualCom();
     void OnExtrasHkvscanAuto();
     // The working table converted into the gateway's table, and its data updated, each after a
     // question, with the gateway's answer shown.

@@ -10,6 +10,7 @@
 #include "app/ui/dialogs/device/CVARDOGSMStrenghtDlg.h"
 #include "app/ui/dialogs/device/NYXDlgChangePassword.h"
 #include "app/ui/dialogs/device/NYXDlgChangeWebAccess.h"
+#include "app/ui/dialogs/device/CVirtualCOMDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "com/CComPtr.h"
@@ -107,4 +108,15 @@ void CMainFrame::OnChangeWebUser() {
         NYXDlgChangeWebAccess dialog(connection, this);
         dialog.DoModal();
     });
+}
+
+// The program view's timers keep still while the bridge owns the connection.
+void CMainFrame::OnVirtualCom() {
+    m_bVirtualComDialog = TRUE;
+    vardo::Guarded("CMainFrame::OnVirtualCom", [&] {
+        CVirtualCOMDlg dialog(this);
+        dialog.m_pConnection = m_pDoc != nullptr ? m_pDoc->GetConnection() : nullptr;
+        dialog.DoModal();
+    });
+    m_bVirtualComDialog = FALSE;
 }
