@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/device/CVirtualCOMDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/docview/CWinApp.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
