@@ -61,7 +61,7 @@ void ChangeDevicePassword(CMainFrame* frame, Record* record, bool administrator,
     CVARDOManagerView::ShowNotice(vardo::LoadText(kTextPasswordRefused));
 }
 
-CVARDOConfigurationCollection* ConnectedConfiguration(CVARDOManagerView* view) {
+CVARDOConfigurationCollection* ConnectedDeviceConfiguration(CVARDOManagerView* view) {
     const CVARDOManagerView::Device device = view != nullptr ? view->GetConnectedTroviBox() : CVARDOManagerView::Device();
     return device.get() != nullptr ? device->GetConfigurationCollection() : nullptr;
 }
@@ -70,7 +70,7 @@ CVARDOConfigurationCollection* ConnectedConfiguration(CVARDOManagerView* view) {
 
 void CMainFrame::OnChangeAdminPwd() {
     vardo::Guarded("CMainFrame::OnChangeAdminPwd", [&] {
-        CVARDOConfigurationCollection* configuration = ConnectedConfiguration(m_pView);
+        CVARDOConfigurationCollection* configuration = ConnectedDeviceConfiguration(m_pView);
         CVARDOPassword* record = configuration != nullptr ? configuration->GetPassword() : nullptr;
         if (record == nullptr || m_pDoc == nullptr) {
             zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnChangeAdminPwd - Failed to get admin password");
@@ -84,7 +84,7 @@ void CMainFrame::OnChangeAdminPwd() {
 
 void CMainFrame::OnChangeGuestPwd() {
     vardo::Guarded("CMainFrame::OnChangeGuestPwd", [&] {
-        CVARDOConfigurationCollection* configuration = ConnectedConfiguration(m_pView);
+        CVARDOConfigurationCollection* configuration = ConnectedDeviceConfiguration(m_pView);
         CVARDOGuestPassword* record = configuration != nullptr ? configuration->GetGuestPassword() : nullptr;
         if (record == nullptr || m_pDoc == nullptr) {
             zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnChangeGuestPwd - Failed to get guest password");

@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr UINT kTextNoErrors = 33064;
-constexpr UINT kTextError = 33065;
+constexpr UINT kChannelTestNoErrors = 33064;
+constexpr UINT kChannelTestError = 33065;
 constexpr UINT kTextNoSource = 33805;
 constexpr UINT kTextInvalidSource = 33806;
-constexpr LCID kGerman = 1031;
+constexpr LCID kChannelTestLocale = 1031;
 // The device's mark of a temperature input without a sensor.
-constexpr double kNoTemperature = -998.0;
+constexpr double kNoSensorTemperature = -998.0;
 
 } // namespace
 
@@ -88,9 +88,9 @@ void CVARDOChannelTestDlg::OnButtonStartChannelTest() {
         else if (m_nMode == kReadMode)
             succeeded = ReadChannel();
         if (m_strStatus.IsEmpty())
-            SetStatus(succeeded ? kTextNoErrors : kTextError);
+            SetStatus(succeeded ? kChannelTestNoErrors : kChannelTestError);
         m_readTime.SetCurrentTime(true, false);
-        SetDlgItemText(IDC_VARDO_CHANNEL_TEST_READ_TIME, m_readTime.Format(kGerman, 0));
+        SetDlgItemText(IDC_VARDO_CHANNEL_TEST_READ_TIME, m_readTime.Format(kChannelTestLocale, 0));
     });
 }
 
@@ -123,7 +123,7 @@ bool CVARDOChannelTestDlg::ReadChannel() {
     bool empty = false;
     if (m_strCommandType.CompareNoCase("DEF_READ_TEMP") == 0) {
         read = m_pDoc->GetSelectedTroviBoxTempSensorValue(channel, value) != FALSE;
-        empty = value < kNoTemperature;
+        empty = value < kNoSensorTemperature;
     } else if (m_strCommandType.CompareNoCase("DEF_READ_AD") == 0) {
         read = m_pDoc->GetFromConnectedDeviceADConverterValue(channel, value) != FALSE;
     } else if (m_strCommandType.CompareNoCase("DEF_READ_COUNTER") == 0) {
@@ -165,7 +165,7 @@ bool CVARDOChannelTestDlg::TestVE24(double value) {
         }
         if (!set)
             vardo::LogFailure(CString(failure) + m_strTableId);
-        SetStatus(set ? kTextNoErrors : kTextError);
+        SetStatus(set ? kChannelTestNoErrors : kChannelTestError);
         return set;
     });
 }

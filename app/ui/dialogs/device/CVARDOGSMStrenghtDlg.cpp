@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr UINT_PTR kPollTimer = 1;
-constexpr UINT kPollPeriodMs = 2000;
+constexpr UINT_PTR kGsmPollTimer = 1;
+constexpr UINT kGsmPollPeriodMs = 2000;
 
 } // namespace
 
@@ -35,7 +35,7 @@ BOOL CVARDOGSMStrenghtDlg::OnInitDialog() {
         CDialog::OnInitDialog();
         // The first value shows without waiting for the timer.
         if (m_pConnection)
-            OnTimer(kPollTimer);
+            OnTimer(kGsmPollTimer);
         return TRUE;
     });
 }
@@ -46,9 +46,9 @@ BOOL CVARDOGSMStrenghtDlg::OnInitDialog() {
 void CVARDOGSMStrenghtDlg::OnTimer(UINT_PTR) {
     if (!m_pConnection)
         return;
-    KillTimer(kPollTimer);
+    KillTimer(kGsmPollTimer);
     RequestStrength();
-    SetTimer(kPollTimer, kPollPeriodMs, nullptr);
+    SetTimer(kGsmPollTimer, kGsmPollPeriodMs, nullptr);
 }
 
 void CVARDOGSMStrenghtDlg::RequestStrength() {
@@ -66,6 +66,6 @@ void CVARDOGSMStrenghtDlg::RequestStrength() {
 }
 
 void CVARDOGSMStrenghtDlg::OnClose() {
-    KillTimer(kPollTimer);
+    KillTimer(kGsmPollTimer);
     CDialog::OnClose();
 }

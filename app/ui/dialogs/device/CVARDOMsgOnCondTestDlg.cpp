@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr UINT kTextNoErrors = 33064;
-constexpr UINT kTextError = 33065;
+constexpr UINT kMessageTestNoErrors = 33064;
+constexpr UINT kMessageTestError = 33065;
 constexpr int kFirmwareAddressBits = 1400;
 
 // The server's answers and the lines they show: the device's own code and its text.
@@ -125,7 +125,7 @@ void CVARDOMsgOnCondTestDlg::RunTest() {
         CComVariant(static_cast<USHORT>(CVARDONumberReader::ToInt(m_strTableId))), &answer));
     bool queued = false;
     m_strResult = VerdictLine(answer, queued);
-    m_strStatus = vardo::LoadText(queued ? kTextNoErrors : kTextError);
+    m_strStatus = vardo::LoadText(queued ? kMessageTestNoErrors : kMessageTestError);
     SetDlgItemText(IDC_VARDO_MSG_TEST_STATUS, m_strStatus);
     SetDlgItemText(IDC_VARDO_MSG_TEST_RESULT, m_strResult);
     m_readTime.SetCurrentTime(true, false);

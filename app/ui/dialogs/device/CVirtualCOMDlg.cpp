@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kSection = "VirtualCom";
+constexpr const char* kVirtualComSection = "VirtualCom";
 constexpr UINT_PTR kStatusTimer = 54128;
 constexpr UINT kStatusPeriodMs = 300;
 constexpr int kIdleLimitSeconds = 300;
@@ -36,13 +36,13 @@ constexpr int kParityNone = 0, kParityEven = 1;
 // The one dialog whose bridge the status timer watches.
 CVirtualCOMDlg* g_pWatchedVirtualCom = nullptr;
 
-template <std::size_t N> void FillList(CComboBox& list, const char* const (&entries)[N], int selected) {
+template <std::size_t N> void FillVirtualComList(CComboBox& list, const char* const (&entries)[N], int selected) {
     for (const char* entry : entries)
         list.AddString(entry);
     list.SetCurSel(selected);
 }
 
-CWinApp& App() {
+CWinApp& ProfileApp() {
     return *AfxGetApp();
 }
 
@@ -93,7 +93,7 @@ BOOL CVirtualCOMDlg::OnInitDialog() {
     }
     CDialog::OnInitDialog();
     FillLists();
-    m_nNagleTimeOut = static_cast<int>(App().GetProfileInt(kSection, "NagleTimeOut", 5));
+    m_nNagleTimeOut = static_cast<int>(ProfileApp().GetProfileInt(kVirtualComSection, "NagleTimeOut", 5));
     GetDlgItemText(IDC_VCOM_COUNTDOWN, m_strCountdownFormat);
     m_idleBar.SetRange32(0, kIdleLimitSeconds);
     m_idleBar.SetPos(0);
@@ -105,7 +105,7 @@ void CVirtualCOMDlg::FillLists() {
     CWaitCursor wait;
     CStringArray names;
     CVARDOComPortList().CollectPortNames(names);
-    const CString stored = App().GetProfileString(kSection, "VirtPort", "COM1");
+    const CString stored = ProfileApp().GetProfileString(kVirtualComSection, "VirtPort", "COM1");
     int selected = -1;
     for (INT_PTR index = 0; index < names.GetSize(); ++index) {
         m_virtualPorts.AddString(names[index]);
@@ -113,10 +113,10 @@ void CVirtualCOMDlg::FillLists() {
             selected = static_cast<int>(index);
     }
     m_virtualPorts.SetCurSel(selected);
-    FillList(m_devicePorts, kDevicePortNames, static_cast<int>(App().GetProfileInt(kSection, "DevicePort", kMBusPort)));
-    FillList(m_baudRates, kBaudRates, static_cast<int>(App().GetProfileInt(kSection, "Baud", kBaud2400)));
-    FillList(m_parities, kParityNames, static_cast<int>(App().GetProfileInt(kSection, "Parity", kParityEven)));
-    const bool eightBits = App().GetProfileInt(kSection, "8Bit", 1) != 0;
+    FillVirtualComList(m_devicePorts, kDevicePortNames, static_cast<int>(ProfileApp().GetProfileInt(kVirtualComSection, "DevicePort", kMBusPort)));
+    FillVirtualComList(m_baudRates, kBaudRates, static_cast<int>(ProfileApp().GetProfileInt(kVirtualComSection, "Baud", kBaud2400)));
+    FillVirtualComList(m_parities, kParityNames, static_cast<int>(ProfileApp().GetProfileInt(kVirtualComSection, "Parity", kParityEven)));
+    const bool eightBits = ProfileApp().GetProfileInt(kVirtualComSection, "8Bit", 1) != 0;
     CheckRadioButton(IDC_VCOM_8BIT, IDC_VCOM_7BIT, eightBits ? IDC_VCOM_8BIT : IDC_VCOM_7BIT);
 }
 
@@ -229,12 +229,12 @@ void CVirtualCOMDlg::OnButtonClose() {
 void CVirtualCOMDlg::StoreSettings() {
     CString portName;
     m_virtualPorts.GetWindowText(portName);
-    App().WriteProfileString(kSection, "VirtPort", portName);
-    App().WriteProfileInt(kSection, "DevicePort", m_devicePorts.GetCurSel());
-    App().WriteProfileInt(kSection, "Baud", m_baudRates.GetCurSel());
-    App().WriteProfileInt(kSection, "Parity", m_parities.GetCurSel());
-    App().WriteProfileInt(kSection, "8Bit", IsDlgButtonChecked(IDC_VCOM_8BIT) == BST_CHECKED ? 1 : 0);
-    App().WriteProfileInt(kSection, "NagleTimeOut", m_nNagleTimeOut);
+    ProfileApp().WriteProfileString(kVirtualComSection, "VirtPort", portName);
+    ProfileApp().WriteProfileInt(kVirtualComSection, "DevicePort", m_devicePorts.GetCurSel());
+    ProfileApp().WriteProfileInt(kVirtualComSection, "Baud", m_baudRates.GetCurSel());
+    ProfileApp().WriteProfileInt(kVirtualComSection, "Parity", m_parities.GetCurSel());
+    ProfileApp().WriteProfileInt(kVirtualComSection, "8Bit", IsDlgButtonChecked(IDC_VCOM_8BIT) == BST_CHECKED ? 1 : 0);
+    ProfileApp().WriteProfileInt(kVirtualComSection, "NagleTimeOut", m_nNagleTimeOut);
 }
 
 void CVirtualCOMDlg::OnButtonHelp() {

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* kNoErrors = "Keine Fehler";
-constexpr const char* kError = "Fehler";
+constexpr const char* kValueNoErrors = "Keine Fehler";
+constexpr const char* kValueError = "Fehler";
 
 } // namespace
 
@@ -40,7 +40,7 @@ BOOL NYXDlgChannelCurrValue::OnInitDialog() {
 
 // The read time is the PC's time of the request, not a stamp of the device.
 void NYXDlgChannelCurrValue::OnButtonRefresh() {
-    m_strStatus = kError;
+    m_strStatus = kValueError;
     m_strReadTime = CTime::GetCurrentTime().Format("%d.%m.%Y %H:%M:%S");
     m_strValue.Empty();
     CComVariant value;
@@ -49,7 +49,7 @@ void NYXDlgChannelCurrValue::OnButtonRefresh() {
         CComVariant number;
         number.ChangeType(VT_R8, &value);
         m_strValue.Format("%f", number.dblVal);
-        m_strStatus = kNoErrors;
+        m_strStatus = kValueNoErrors;
     }
     UpdateData(FALSE);
 }
@@ -58,7 +58,7 @@ void NYXDlgChannelCurrValue::OnButtonRefresh() {
 // status tells whether the device took the value, which nothing showed before.
 void NYXDlgChannelCurrValue::OnButtonTransfer() {
     UpdateData(TRUE);
-    m_strStatus = WriteValue(CVARDONumberReader::ToDouble(m_strValue)) ? kNoErrors : kError;
+    m_strStatus = WriteValue(CVARDONumberReader::ToDouble(m_strValue)) ? kValueNoErrors : kValueError;
     SetDlgItemText(IDC_NYX_CHANNEL_STATUS, m_strStatus);
 }
 
