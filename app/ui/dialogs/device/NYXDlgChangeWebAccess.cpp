@@ -73,6 +73,8 @@ BOOL NYXDlgChangeWebAccess::OnInitDialog() {
 }
 
 void NYXDlgChangeWebAccess::ReadWebUser() {
+    if (!m_pConnection)
+        return;
     try {
         CComBSTR name, password;
         CComVariant access, result;
@@ -127,6 +129,8 @@ void NYXDlgChangeWebAccess::OnOK() {
 }
 
 bool NYXDlgChangeWebAccess::WriteWebUser(const CString& password, int access) {
+    if (!m_pConnection)
+        return false;
     return vardo::Guarded("NYXDlgChangeWebAccess::OnOK", false, [&] {
         CComVariant result;
         com::ThrowIfFailed(m_pConnection->SetWebUser(CComBSTR(m_strUserName.GetString()),
