@@ -2,9 +2,11 @@
 
 #include "win/RegistryStore.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -339,4 +341,43 @@ LONG RegEnumValue(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, 
     if (type != nullptr)
         *type = value.type;
     return CopyData(value.data, data, dataSize);
+}
+
+LONG RegQueryInfoKey(HKEY key, LPSTR keyClass, LPDWORD classSize, LPDWORD, LPDWORD subKeys, LPDWORD maxSubKeyLength,
+                     LPDWORD maxClassLength, LPDWORD values, LPDWORD maxValueNameLength, LPDWORD maxValueLength,
+                     LPDWORD securityDescriptorSize, FILETIME* lastWriteTime) {
+    auto ref = Resolve(key);
+    if (!ref)
+        return ERROR_INVALID_HANDLE;
+    RegistryHive hive;
+    RegistryNode* node = nullptr;
+    LONG status = ReadKey(*ref, hive, node);
+    if (status != ERROR_SUCCESS)
+        return status;
+    DWORD longestKey = 0, longestName = 0, longestData = 0;
+    for (const auto& [name, child] : node->ChildNodes())
+        longestKey = std::max(longestKey, static_cast<DWORD>(name.size()));
+    for (const win::RegistryValue& value : node->Values()) {
+        longestName = std::max(longestName, static_cast<DWORD>(value.name.size()));
+        longestData = std::max(longestData, static_cast<DWORD>(value.data.size()));
+    }
+    const std::pair<LPDWORD, DWORD> outputs[] = {
+        {subKeys, static_cast<DWORD>(node->ChildNodes().size())},
+        {maxSubKeyLength, longestKey},
+        {maxClassLength, 0},
+        {values, static_cast<DWORD>(node->Values().size())},
+        {maxValueNameLength, longestName},
+        {maxValueLength, longestData},
+        {securityDescriptorSize, 0},
+    };
+    for (const auto& [output, figure] : outputs)
+        if (output != nullptr)
+            *output = figure;
+    if (keyClass != nullptr && classSize != nullptr && *classSize > 0)
+        keyClass[0] = '\0';
+    if (classSize != nullptr)
+        *classSize = 0;
+    if (lastWriteTime != nullptr)
+        *lastWriteTime = FILETIME{};
+    return ERROR_SUCCESS;
 }

@@ -62,6 +62,7 @@ DWORD ErrorOf(int error) {
     case ENXIO:
     case ENODEV:
     case ENOTDIR:
+    case EIO: // a terminal without hardware behind it, as /dev/ttyS<n> without a UART
         return ERROR_FILE_NOT_FOUND;
     case EACCES:
     case EPERM:

@@ -177,43 +177,48 @@ bool CVARDOCalculatorInstruction::WriteToWorkTable(IWorkingTableEntry*& entry, i
     const bool filled = FillServerObject<ICalculatorInstruction>(
         entry, "CVARDOCalculatorInstruction::WriteToWorkTable - Failed to get calculator interface",
         [&](ICalculatorInstruction* calculator) {
-            com::ThrowIfFailed(calculator->put_OperantsCount(CComVariant(static_cast<INT>(count))));
-            for (int position = 1; position <= count; ++position) {
-                if (!SendOperand(calculator, position, position == count))
-                    return false;
-            }
-            return true;
+            const int missing = FillCalculator(*calculator);
+            if (missing != 0)
+                LogMissingPosition("CVARDOCalculatorInstruction::WriteToWorkTable", missing);
+            return missing == 0;
         });
     return filled && CVARDOInstruction::WriteToWorkTable(entry, firmwareVersion);
 }
 
-bool CVARDOCalculatorInstruction::SendOperand(ICalculatorInstruction* calculator, int position, bool last) {
-    const CVARDOCalcValueConfig* line = m_lines.AtPosition(position);
-    if (line == nullptr) {
-        LogMissingPosition("CVARDOCalculatorInstruction::WriteToWorkTable", position);
-        return false;
+int CVARDOCalculatorInstruction::FillCalculator(ICalculatorInstruction& calculator) const {
+    const int count = m_lines.Count();
+    com::ThrowIfFailed(calculator.put_OperantsCount(CComVariant(static_cast<INT>(count))));
+    for (int position = 1; position <= count; ++position) {
+        const CVARDOCalcValueConfig* line = m_lines.AtPosition(position);
+        if (line == nullptr)
+            return position;
+        SendOperand(calculator, *line, position, position == count);
     }
+    return 0;
+}
+
+void CVARDOCalculatorInstruction::SendOperand(ICalculatorInstruction& calculator, const CVARDOCalcValueConfig& operand,
+                                              int position, bool last) {
     if (!last) {
-        const CString operatorText = GetOperatorDisplayText(line->GetOperator());
+        const CString operatorText = GetOperatorDisplayText(operand.GetOperator());
         const char character = operatorText.IsEmpty() ? ' ' : operatorText.GetAt(0);
         // The operator after this operand; the server checks it and its answer is not needed.
-        calculator->put_Operator(CComVariant(static_cast<INT>(position - 1)),
-                                 CComVariant(static_cast<BYTE>(character)));
+        calculator.put_Operator(CComVariant(static_cast<INT>(position - 1)),
+                                CComVariant(static_cast<BYTE>(character)));
     }
     CComVariant value;
     bool isId = false;
-    if (IsReference(*line)) {
+    if (IsReference(operand)) {
         // 32 bits, so that every 16-bit table id (the system ids up to 65535 among them)
         // reaches the server, which refuses what does not fit.
-        value = CComVariant(static_cast<INT>(CVARDONumberReader::ToLong(line->GetValue())));
+        value = CComVariant(static_cast<INT>(CVARDONumberReader::ToLong(operand.GetValue())));
         isId = true;
-    } else if (line->GetType().CompareNoCase("DEF_VALUE") == 0) {
-        value = CComVariant(static_cast<float>(CVARDONumberReader::ToDouble(line->GetValue())));
+    } else if (operand.GetType().CompareNoCase("DEF_VALUE") == 0) {
+        value = CComVariant(static_cast<float>(CVARDONumberReader::ToDouble(operand.GetValue())));
     }
-    const auto function = static_cast<EN_CALC_FUNC>(GetCalcFunctionCode(GetFunctionDisplayText(line->GetFunction())));
+    const auto function = static_cast<EN_CALC_FUNC>(GetCalcFunctionCode(GetFunctionDisplayText(operand.GetFunction())));
     com::ThrowIfFailed(
-        calculator->SetValue(CComVariant(static_cast<INT>(position)), value, CComVariant(isId), function));
-    return true;
+        calculator.SetValue(CComVariant(static_cast<INT>(position)), value, CComVariant(isId), function));
 }
 
 zuk::CXmlHandler* CVARDOCalculatorInstruction::startElementImpl(const StartElementEvent& event) {

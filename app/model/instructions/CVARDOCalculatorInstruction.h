@@ -39,6 +39,11 @@ public:
     CVARDOInstruction* Clone() const override;
     // Refuses a gap in the positions and more than kMaxOperands lines (logged).
     bool WriteToWorkTable(IWorkingTableEntry*& entry, int firmwareVersion) override;
+    // The server's calculator filled with the operand count, the operators between the operands
+    // and the operands 1 to n, as a program sends it and as the calculator test sends it. Gives 0,
+    // or the first position without a line (the object is then partly filled); a failing call
+    // throws.
+    int FillCalculator(ICalculatorInstruction& calculator) const;
     // Adds copies (with new ids) of the source's lines 1 to n to the lines held.
     void CopyFrom(const CVARDOCalculatorInstruction& other);
 
@@ -48,7 +53,8 @@ protected:
     zuk::CXmlHandler* startElementImpl(const StartElementEvent& event) override;
 
 private:
-    bool SendOperand(ICalculatorInstruction* calculator, int position, bool last);
+    static void SendOperand(ICalculatorInstruction& calculator, const CVARDOCalcValueConfig& operand, int position,
+                            bool last);
     // Visits the lines at positions 1 to n while `visit` gives true.
     template <class Visit> void ForEachPosition(Visit&& visit) const;
 

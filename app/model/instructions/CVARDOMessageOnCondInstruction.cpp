@@ -94,22 +94,23 @@ bool CVARDOMessageOnCondInstruction::WriteToWorkTable(IWorkingTableEntry*& entry
     return FillServerObject<IMsgOnCondInstruction>(
                entry, "CVARDOMessageOnCondInstruction::WriteToWorkTable - Failed to get message limit instruction",
                [&](IMsgOnCondInstruction* message) {
-                   const CString compare = GetOperator();
-                   const char compareCharacter = compare.IsEmpty() ? kDefaultCompare : compare.GetAt(0);
-                   com::ThrowIfFailed(
-                       message->put_ValueID(CComVariant(static_cast<INT>(CVARDONumberReader::ToInt(GetId())))));
-                   com::ThrowIfFailed(message->put_Treshhold(
-                       CComVariant(static_cast<float>(CVARDONumberReader::ToDouble(GetThreshold())))));
-                   com::ThrowIfFailed(message->put_CompareOperator(CComVariant(static_cast<BYTE>(compareCharacter))));
-                   com::ThrowIfFailed(message->put_MessageTxt(CComBSTR(GetText().GetString())));
-                   com::ThrowIfFailed(
-                       message->put_Severity(static_cast<EN_SEVERITY_LEVEL>(GetSeverityFromText(GetType()))));
-                   com::ThrowIfFailed(message->put_LineType(LineType()));
-                   com::ThrowIfFailed(
-                       message->put_WorkingOrder(CComVariant(GetWorkingOrder().CompareNoCase("W") == 0)));
+                   FillMessage(*message);
                    return true;
                }) &&
            CVARDOBaseInstruction::WriteToWorkTable(entry, firmwareVersion);
+}
+
+void CVARDOMessageOnCondInstruction::FillMessage(IMsgOnCondInstruction& message) const {
+    const CString compare = GetOperator();
+    const char compareCharacter = compare.IsEmpty() ? kDefaultCompare : compare.GetAt(0);
+    com::ThrowIfFailed(message.put_ValueID(CComVariant(static_cast<INT>(CVARDONumberReader::ToInt(GetId())))));
+    com::ThrowIfFailed(
+        message.put_Treshhold(CComVariant(static_cast<float>(CVARDONumberReader::ToDouble(GetThreshold())))));
+    com::ThrowIfFailed(message.put_CompareOperator(CComVariant(static_cast<BYTE>(compareCharacter))));
+    com::ThrowIfFailed(message.put_MessageTxt(CComBSTR(GetText().GetString())));
+    com::ThrowIfFailed(message.put_Severity(static_cast<EN_SEVERITY_LEVEL>(GetSeverityFromText(GetType()))));
+    com::ThrowIfFailed(message.put_LineType(LineType()));
+    com::ThrowIfFailed(message.put_WorkingOrder(CComVariant(GetWorkingOrder().CompareNoCase("W") == 0)));
 }
 
 zuk::CXmlHandler* CVARDOMessageOnCondInstruction::startElementImpl(const StartElementEvent& event) {

@@ -23,6 +23,9 @@ public:
     void UpdateInstructionReferencesWithTableId(CVARDOInstructionEntry& entry, CString oldId, CString newId) override;
     CVARDOInstruction* Clone() const override;
     bool WriteToWorkTable(IWorkingTableEntry*& entry, int firmwareVersion) override;
+    // The server's message object filled from the instruction, as a program sends it and as the
+    // test of the message sends it; a failing put throws.
+    void FillMessage(IMsgOnCondInstruction& message) const;
     using CVARDOBaseInstruction::CopyFrom;
     // Every field but the value name, which the copy holds empty.
     void CopyFrom(const CVARDOMessageOnCondInstruction& other);

@@ -373,6 +373,15 @@ protected:
     void OnExtrasHkvdevManage();
     // The wireless receivers of the connected device; without a connection the dialog shows so.
     void OnWirelessReceiver();
+    // Extras / GSM Empfangsstärke: the strength of the connected device's modem while open.
+    void OnGSMStrength();
+    // Gerät / Zugriffsrechte: the connected device's administrator and guest passwords, kept in
+    // the device's records once the device took them, and the user of its web pages.
+    void OnChangeAdminPwd();
+    void OnChangeGuestPwd();
+    void OnChangeWebUser();
+    // Extras / Virtual COM: the bridge dialog over the document's connection (possibly none).
+    void OnVirtualCom();
     void OnExtrasHkvscanAuto();
     // The working table converted into the gateway's table, and its data updated, each after a
     // question, with the gateway's answer shown.

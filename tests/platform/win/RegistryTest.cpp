@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -159,6 +161,27 @@ TEST_F(RegistryTest, BufferRulesAndMissingEntries) {
     EXPECT_EQ(RegQueryValueEx(reinterpret_cast<HKEY>(&size), "x", nullptr, nullptr, nullptr, &size),
               ERROR_INVALID_HANDLE);
     RegCloseKey(key);
+}
+
+// The figures a reader sizes its buffers from: the longest names without terminator, the longest
+// data with it, as the data was stored.
+TEST_F(RegistryTest, KeyInformationGivesCountsAndTheLongestNamesAndData) {
+    HKEY key = CreateKey("Software\\Info");
+    const char shortText[] = "ab";
+    const char longText[] = "/dev/pts/17";
+    RegSetValueEx(key, "COM3", 0, REG_SZ, reinterpret_cast<const BYTE*>(longText), sizeof longText);
+    RegSetValueEx(key, "COM300", 0, REG_SZ, reinterpret_cast<const BYTE*>(shortText), sizeof shortText);
+    RegCloseKey(CreateKey("Software\\Info\\Child"));
+    DWORD subKeys = 9, longestKey = 9, values = 9, longestName = 9, longestData = 9;
+    EXPECT_EQ(RegQueryInfoKey(key, nullptr, nullptr, nullptr, &subKeys, &longestKey, nullptr, &values, &longestName,
+                              &longestData, nullptr, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(std::vector<DWORD>({subKeys, longestKey, values, longestName, longestData}),
+              std::vector<DWORD>({1, 5, 2, 6, static_cast<DWORD>(sizeof longText)}));
+    RegCloseKey(key);
+    EXPECT_EQ(RegQueryInfoKey(reinterpret_cast<HKEY>(&values), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              &values, nullptr, nullptr, nullptr, nullptr),
+              ERROR_INVALID_HANDLE);
 }
 
 TEST_F(RegistryTest, ReadOnlyKeyRefusesWrites) {

@@ -1,0 +1,71 @@
+#include "app/ui/dialogs/device/NYXDlgChannelCurrValue.h"
+
+#include "afx/CTime.h"
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/model/instructions/CVARDONumberReader.h"
+#include "app/ui/Resource.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include "com/CComVariant.h"
+
+namespace {
+
+constexpr const char* kValueNoErrors = "Keine Fehler";
+constexpr const char* kValueError = "Fehler";
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(NYXDlgChannelCurrValue, CDialog)
+ON_BN_CLICKED(IDC_NYX_CHANNEL_REFRESH, OnButtonRefresh)
+ON_BN_CLICKED(IDC_NYX_CHANNEL_TRANSFER, OnButtonTransfer)
+END_MESSAGE_MAP()
+
+NYXDlgChannelCurrValue::NYXDlgChannelCurrValue(CComPtr<IVardoConnection> connection, CWnd* pParent)
+    : CDialog(IDD_NYX_CHANNEL_CURRENT_VALUE_DLG, pParent), m_pConnection(connection) {}
+
+void NYXDlgChannelCurrValue::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_NYX_CHANNEL_ID, m_strId);
+    DDX_Text(pDX, IDC_NYX_CHANNEL_NAME, m_strName);
+    DDX_Text(pDX, IDC_NYX_CHANNEL_UNIT, m_strUnit);
+    DDX_Text(pDX, IDC_NYX_CHANNEL_READ_TIME, m_strReadTime);
+    DDX_Text(pDX, IDC_NYX_CHANNEL_STATUS, m_strStatus);
+    DDX_Text(pDX, IDC_NYX_CHANNEL_VALUE, m_strValue);
+}
+
+BOOL NYXDlgChannelCurrValue::OnInitDialog() {
+    CDialog::OnInitDialog();
+    OnButtonRefresh();
+    return TRUE;
+}
+
+// The read time is the PC's time of the request, not a stamp of the device.
+void NYXDlgChannelCurrValue::OnButtonRefresh() {
+    m_strStatus = kValueError;
+    m_strReadTime = CTime::GetCurrentTime().Format("%d.%m.%Y %H:%M:%S");
+    m_strValue.Empty();
+    CComVariant value;
+    if (m_pConnection && SUCCEEDED(m_pConnection->WorkingTableValue(CComVariant(m_strId.GetString()), &value)) &&
+        (value.vt == VT_R8 || value.vt == VT_R4)) {
+        CComVariant number;
+        number.ChangeType(VT_R8, &value);
+        m_strValue.Format("%f", number.dblVal);
+        m_strStatus = kValueNoErrors;
+    }
+    UpdateData(FALSE);
+}
+
+// The fields are not read again: "Aktualisieren" shows what the device holds afterwards. The
+// status tells whether the device took the value, which nothing showed before.
+void NYXDlgChannelCurrValue::OnButtonTransfer() {
+    UpdateData(TRUE);
+    m_strStatus = WriteValue(CVARDONumberReader::ToDouble(m_strValue)) ? kValueNoErrors : kValueError;
+    SetDlgItemText(IDC_NYX_CHANNEL_STATUS, m_strStatus);
+}
+
+bool NYXDlgChannelCurrValue::WriteValue(double value) {
+    if (!m_pConnection)
+        return false;
+    CComVariant result;
+    return SUCCEEDED(m_pConnection->SetValue(CComVariant(m_strId.GetString()), CComVariant(value), &result)) &&
+           CVARDOManagerView::IsTrueResult(result);
+}

@@ -1,0 +1,122 @@
+// The frame's commands of the connected device's modem, ports and access: each reaches the device
+// through the document's current connection.
+#include "app/ui/frame/CMainFrame.h"
+
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOTroviBox.h"
+#include "app/ui/dialogs/device/CVARDOGSMStrenghtDlg.h"
+#include "app/ui/dialogs/device/NYXDlgChangePassword.h"
+#include "app/ui/dialogs/device/NYXDlgChangeWebAccess.h"
+#include "app/ui/dialogs/device/CVirtualCOMDlg.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "com/CComPtr.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
+#include "zukcommon/Log.h"
+
+void CMainFrame::OnGSMStrength() {
+    try {
+        if (m_pDoc == nullptr) {
+            zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnGSMStrength - Invalid document");
+            return;
+        }
+        const CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
+        if (connection == nullptr) {
+            zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnGSMStrength - Invalid connection");
+            return;
+        }
+        CVARDOGSMStrenghtDlg dialog(connection, this);
+        dialog.DoModal();
+    } catch (...) {
+        zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnGSMStrength - exception");
+    }
+}
+
+namespace {
+
+constexpr UINT kTextPasswordRefused = 36223;
+constexpr UINT kTextGuestPasswordCaption = 36224;
+
+// The new password goes into the record only once the device took it: the record holds the
+// device's password, with which the program logs in next time. A refusal keeps the record as it
+// was and says so.
+template <class Record, class Send>
+void ChangeDevicePassword(CMainFrame* frame, Record* record, bool administrator, const CString& caption, Send send) {
+    NYXDlgChangePassword dialog(administrator, caption, frame);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString previous = record->GetPassword();
+    record->SetPassword(dialog.GetPassword());
+    if (send(record)) {
+        if (administrator) {
+            record->SetValidForTcpIp(true);
+            record->SetValidForModem(true);
+        }
+        return;
+    }
+    record->SetPassword(previous);
+    CVARDOManagerView::ShowNotice(vardo::LoadText(kTextPasswordRefused));
+}
+
+CVARDOConfigurationCollection* ConnectedDeviceConfiguration(CVARDOManagerView* view) {
+    const CVARDOManagerView::Device device = view != nullptr ? view->GetConnectedTroviBox() : CVARDOManagerView::Device();
+    return device.get() != nullptr ? device->GetConfigurationCollection() : nullptr;
+}
+
+} // namespace
+
+void CMainFrame::OnChangeAdminPwd() {
+    vardo::Guarded("CMainFrame::OnChangeAdminPwd", [&] {
+        CVARDOConfigurationCollection* configuration = ConnectedDeviceConfiguration(m_pView);
+        CVARDOPassword* record = configuration != nullptr ? configuration->GetPassword() : nullptr;
+        if (record == nullptr || m_pDoc == nullptr) {
+            zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnChangeAdminPwd - Failed to get admin password");
+            return;
+        }
+        ChangeDevicePassword(this, record, true, CString(), [&](CVARDOPassword* changed) {
+            return m_pDoc->SetPasswordForConnectedDevice(changed);
+        });
+    });
+}
+
+void CMainFrame::OnChangeGuestPwd() {
+    vardo::Guarded("CMainFrame::OnChangeGuestPwd", [&] {
+        CVARDOConfigurationCollection* configuration = ConnectedDeviceConfiguration(m_pView);
+        CVARDOGuestPassword* record = configuration != nullptr ? configuration->GetGuestPassword() : nullptr;
+        if (record == nullptr || m_pDoc == nullptr) {
+            zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnChangeGuestPwd - Failed to get guest password");
+            return;
+        }
+        ChangeDevicePassword(this, record, false, vardo::LoadText(kTextGuestPasswordCaption),
+                                                  [&](CVARDOGuestPassword* changed) {
+                                                      return m_pDoc->SetGuestPasswordForConnectedDevice(changed);
+                                                  });
+    });
+}
+
+void CMainFrame::OnChangeWebUser() {
+    vardo::Guarded("CMainFrame::OnChangeWebUser", [&] {
+        const CComPtr<IVardoConnection> connection = m_pDoc != nullptr ? m_pDoc->GetConnection() : nullptr;
+        if (connection == nullptr) {
+            zuk::LogLine(zuk::CMonitor::Error,
+                         "CMainFrame::OnChangeWebUser - Failed to get vardo connection interface");
+            return;
+        }
+        NYXDlgChangeWebAccess dialog(connection, this);
+        dialog.DoModal();
+    });
+}
+
+// The program view's timers keep still while the bridge owns the connection.
+void CMainFrame::OnVirtualCom() {
+    m_bVirtualComDialog = TRUE;
+    vardo::Guarded("CMainFrame::OnVirtualCom", [&] {
+        CVirtualCOMDlg dialog(this);
+        dialog.m_pConnection = m_pDoc != nullptr ? m_pDoc->GetConnection() : nullptr;
+        dialog.DoModal();
+    });
+    m_bVirtualComDialog = FALSE;
+}
