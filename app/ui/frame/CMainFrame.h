@@ -184,6 +184,7 @@ public:
     // The menu, accelerators, status bar, tab captions, trees and server texts anew in the
     // current language.
     BOOL UpdateAllWithLanguage();
+    BOOL UpdateAllCustomViews();
     BOOL ViewNetworkToolBar();
     BOOL ViewDataToolBar();
     BOOL ViewOpcServerToolBar();

@@ -13,6 +13,12 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
+#include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
+#include "app/ui/dataviews/CVARDOTableFormView.h"
+#include "app/ui/frame/CVARDOCalibrationFormView.h"
+#include "app/ui/frame/CVARDOConfigFormView.h"
 #include "app/ui/frame/CVARDODataFrameWnd.h"
 #include "app/ui/frame/CVARDONetworkFrameWnd.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
@@ -84,6 +90,7 @@ BOOL CMainFrame::UpdateAllWithLanguage() {
         if (m_pApp != nullptr && ::IsWindow(m_wndStatusBar.m_hWnd))
             m_wndStatusBar.SetLanguage(m_pApp->GetLanguageFromProfile());
         m_viewFrame.RedrawAllObjects();
+        UpdateAllCustomViews();
         if (m_pView != nullptr) {
             m_pView->DeselectAll();
             if (!m_pView->UpdateCommandsTemplateDlgWithLanguage()) {
@@ -100,6 +107,46 @@ BOOL CMainFrame::UpdateAllWithLanguage() {
             if (CComPtr<IVardo> vardo = m_pDoc->getVardo())
                 vardo->UpdateLanguage();
         return CreateDynamicMenus();
+    });
+}
+
+// The six form views take their texts anew from the language library that is now current.
+BOOL CMainFrame::UpdateAllCustomViews() {
+    return vardo::Guarded("CMainFrame::UpdateAllCustomViews", FALSE, [&]() -> BOOL {
+        const auto fail = [](const char* what) {
+            vardo::LogFailure(CString("CMainFrame::UpdateAllCustomViews - ") + what);
+            return FALSE;
+        };
+        if (m_pApp == nullptr)
+            return fail("Failed to get config form view");
+        const HINSTANCE resources = AfxGetResourceHandle();
+        if (resources == nullptr)
+            return fail("Failed to get application instance");
+        CVARDOConfigFormView* config = GetConfigFormView();
+        if (config == nullptr)
+            return fail("Failed to get config form view");
+        CVARDOCalibrationFormView* calibration = GetCalibrationFormView();
+        if (calibration == nullptr)
+            return fail("Failed to get calibration form view");
+        CVARDOTableFormView* table = GetTableFormView();
+        if (table == nullptr)
+            return fail("Failed to get table form view");
+        CVARDOGraphicFormView* graphic = GetGraphicFormView();
+        if (graphic == nullptr)
+            return fail("Failed to get graphic form view");
+        CVARDONetworkVariableFormView* network = GetNetworkVariableFormView();
+        if (network == nullptr)
+            return fail("Failed to get network form view");
+        CVARDOGlobalVariableFormView* global = GetGlobalVariableFormView();
+        if (global == nullptr)
+            return fail("Failed to get global variable form view");
+        table->UpdateAllPages(resources);
+        config->UpdateAllPages(resources);
+        graphic->UpdateAllPages(resources);
+        network->UpdateAllPages(resources);
+        calibration->UpdateAllPages(resources);
+        global->UpdateAllPages(resources);
+        return TRUE;
     });
 }
 

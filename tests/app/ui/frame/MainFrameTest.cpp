@@ -939,6 +939,26 @@ TEST_F(MainFrameTest, TheLanguageSwitchRenewsTheMenuAndTheAccelerators) {
     EXPECT_FALSE(english.m_bEnabled);
 }
 
+// The switch gives the six form views their texts from the new library: the table's buttons
+// read the test library's "en-<number>".
+TEST_F(MainFrameTest, TheLanguageSwitchRenewsTheFormViewsTexts) {
+    WithView();
+    ASSERT_TRUE(Open());
+    CVARDOTableFormView* table = frame->GetTableFormView();
+    ASSERT_NE(table, nullptr);
+    app.SetDocument(&doc); // the form views find the program view through the document
+    table->SendMessage(WM_INITIALUPDATE, 0, 0);
+    apptest::LogCapture log;
+    frame->SendMessage(WM_COMMAND, ID_VARDO_LANGUAGE_EN, 0);
+    const std::string lines = log.Lines();
+    EXPECT_EQ(lines.find("CMainFrame::UpdateAllCustomViews - Failed"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("CVARDOTableFormView::UpdateAllPages"), std::string::npos) << lines;
+    CString read;
+    table->GetDlgItemText(IDC_VARDO_TABLE_READ, read);
+    EXPECT_EQ(read, "en-33391");
+    app.SetDocument(nullptr);
+}
+
 // The switch reaches the device server too, which then loads its texts of the new language:
 // without its English library beside it, it says so and keeps its own.
 TEST_F(MainFrameTest, TheLanguageSwitchReachesTheDeviceServer) {
