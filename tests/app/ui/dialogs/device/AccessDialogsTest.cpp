@@ -107,8 +107,9 @@ TEST_F(PasswordDialogTest, OkNeedsTwoEqualEntriesWithLetterCaseCounted) {
             Press(shown, c.ok ? IDOK : IDCANCEL);
         });
         EXPECT_EQ(dialog.DoModal(), c.ok ? IDOK : IDCANCEL);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(dialog.GetPassword(), c.first);
+        }
     }
 }
 
