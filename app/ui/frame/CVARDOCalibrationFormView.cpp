@@ -2,6 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/CVARDOADConverterPropPage.h"
 #include "app/ui/pages/CVARDOCalibrationPropSheet.h"
 #include "app/ui/pages/CVARDORelayPropPage.h"
 #include "app/ui/pages/CVARDOStatePropPage.h"
@@ -42,6 +43,18 @@ template <class Page> Page* CVARDOCalibrationFormView::PageAt(int index, const C
     return static_cast<Page*>(page);
 }
 
+template <class Action> bool CVARDOCalibrationFormView::WithPageAt(int index, Action action) const {
+    const auto with = [&](auto* page) {
+        if (page != nullptr)
+            action(*page);
+        return page != nullptr;
+    };
+    return with(PageAt<CVARDOTempSensorPropPage>(index, RUNTIME_CLASS(CVARDOTempSensorPropPage))) ||
+           with(PageAt<CVARDOADConverterPropPage>(index, RUNTIME_CLASS(CVARDOADConverterPropPage))) ||
+           with(PageAt<CVARDOStatePropPage>(index, RUNTIME_CLASS(CVARDOStatePropPage))) ||
+           with(PageAt<CVARDORelayPropPage>(index, RUNTIME_CLASS(CVARDORelayPropPage)));
+}
+
 BOOL CVARDOCalibrationFormView::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                                        CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
     return vardo::Guarded("CVARDOCalibrationFormView::Create", FALSE, [&]() -> BOOL {
@@ -76,6 +89,7 @@ BOOL CVARDOCalibrationFormView::Initialize() {
             return FALSE;
         }
         m_pages.emplace_back(new CVARDOTempSensorPropPage);
+        m_pages.emplace_back(new CVARDOADConverterPropPage);
         m_pages.emplace_back(new CVARDOStatePropPage);
         m_pages.emplace_back(new CVARDORelayPropPage);
         for (const std::unique_ptr<CPropertyPage>& page : m_pages)
@@ -117,12 +131,7 @@ BOOL CVARDOCalibrationFormView::UpdateAllPages(HINSTANCE) {
 void CVARDOCalibrationFormView::UpdateActivePage(BOOL) {
     vardo::Guarded("CVARDOCalibrationFormView::UpdateActivePage", [&] {
         const int index = m_pSheet != nullptr && m_pSheet->m_hWnd != nullptr ? m_pSheet->GetActiveIndex() : -1;
-        if (auto* page = PageAt<CVARDOTempSensorPropPage>(index, RUNTIME_CLASS(CVARDOTempSensorPropPage)))
-            page->ResetActive();
-        else if (auto* state = PageAt<CVARDOStatePropPage>(index, RUNTIME_CLASS(CVARDOStatePropPage)))
-            state->ResetActive();
-        else if (auto* relay = PageAt<CVARDORelayPropPage>(index, RUNTIME_CLASS(CVARDORelayPropPage)))
-            relay->ResetActive();
+        WithPageAt(index, [](auto& page) { page.ResetActive(); });
     });
 }
 
@@ -130,14 +139,8 @@ void CVARDOCalibrationFormView::ResetAllPages() {
     vardo::Guarded("CVARDOCalibrationFormView::ResetAllPages", [&] {
         if (m_pSheet == nullptr)
             return;
-        for (int index = 0; index < m_pSheet->GetPageCount(); ++index) {
-            if (auto* page = PageAt<CVARDOTempSensorPropPage>(index, RUNTIME_CLASS(CVARDOTempSensorPropPage)))
-                page->EmptyPage();
-            else if (auto* state = PageAt<CVARDOStatePropPage>(index, RUNTIME_CLASS(CVARDOStatePropPage)))
-                state->EmptyPage();
-            else if (auto* relay = PageAt<CVARDORelayPropPage>(index, RUNTIME_CLASS(CVARDORelayPropPage)))
-                relay->EmptyPage();
-        }
+        for (int index = 0; index < m_pSheet->GetPageCount(); ++index)
+            WithPageAt(index, [](auto& page) { page.EmptyPage(); });
     });
 }
 

@@ -53,6 +53,9 @@ private:
     // The page at `index` when the sheet has it, it is of the class `kind` of `Page` and has its
     // window.
     template <class Page> Page* PageAt(int index, const CRuntimeClass* kind) const;
+    // `action` on the page at `index`, given as the page class it is of; false when the sheet
+    // has no page of these classes with its window there.
+    template <class Action> bool WithPageAt(int index, Action action) const;
 
     CVARDOCalibrationPropSheet* m_pSheet = nullptr;
     DWORD m_dwCreationStyle = 0;

@@ -14,6 +14,9 @@
 #include "app/model/CVARDOState.h"
 #include "app/model/CVARDORelay.h"
 #include "app/ui/pages/CVARDORelayPropPage.h"
+#include "app/model/CVARDOADConverter.h"
+#include "app/ui/pages/CVARDOADConverterPropPage.h"
+#include "afxwin/controls/CComboBox.h"
 #include "app/ui/pages/CVARDOStatePropPage.h"
 #include "app/ui/pages/CVARDOTempSensorPropPage.h"
 
@@ -23,6 +26,7 @@
 #include "win/WinUser.h"
 
 #include <QTest>
+#include <stdexcept>
 #include <QWidget>
 
 namespace pagestest {
@@ -55,26 +59,21 @@ protected:
     }
     CVARDOCalibrationFormView& Calibration() { return *frame->GetCalibrationFormView(); }
     CVARDOCalibrationPropSheet& CalibrationSheet() { return *Calibration().GetSheet(); }
-    // The calibration tab shown with its temperature page, loaded from the connected device.
-    CVARDOTempSensorPropPage& ShowTemperatures() {
+    // The calibration tab shown with its page of class `Page`, loaded from the connected device.
+    template <class Page> Page& ShowCalibrationPage() {
         frame->SetActiveMainTabViewWithIndex(2);
-        CalibrationSheet().SetActivePage(0);
-        Calibration().UpdateActivePage();
-        return *static_cast<CVARDOTempSensorPropPage*>(CalibrationSheet().GetPage(0));
+        for (int i = 0; i < CalibrationSheet().GetPageCount(); ++i) {
+            if (dynamic_cast<Page*>(CalibrationSheet().GetPage(i)) != nullptr) {
+                CalibrationSheet().SetActivePage(i);
+                Calibration().UpdateActivePage();
+                return *static_cast<Page*>(CalibrationSheet().GetPage(i));
+            }
+        }
+        throw std::logic_error("the calibration sheet has no such page");
     }
-    // The calibration tab shown with its state page, loaded from the connected device.
-    CVARDOStatePropPage& ShowStates() {
-        frame->SetActiveMainTabViewWithIndex(2);
-        CalibrationSheet().SetActivePage(1);
-        Calibration().UpdateActivePage();
-        return *static_cast<CVARDOStatePropPage*>(CalibrationSheet().GetPage(1));
-    }
-    CVARDORelayPropPage& ShowRelays() {
-        frame->SetActiveMainTabViewWithIndex(2);
-        CalibrationSheet().SetActivePage(2);
-        Calibration().UpdateActivePage();
-        return *static_cast<CVARDORelayPropPage*>(CalibrationSheet().GetPage(2));
-    }
+    CVARDOTempSensorPropPage& ShowTemperatures() { return ShowCalibrationPage<CVARDOTempSensorPropPage>(); }
+    CVARDOStatePropPage& ShowStates() { return ShowCalibrationPage<CVARDOStatePropPage>(); }
+    CVARDORelayPropPage& ShowRelays() { return ShowCalibrationPage<CVARDORelayPropPage>(); }
     CVARDOTempSensor& Record() { return *model->GetCalibrationCollection()->GetTempSensor(); }
     CVARDOState& States() { return *model->GetCalibrationCollection()->GetState(); }
     sim::Bytes DeviceRecord(std::uint16_t code) { return ConfigPages::Record(code); }
@@ -112,7 +111,7 @@ TEST_F(CalibrationPages, TheCalibrationTabHoldsTheSheetThatFillsTheView) {
     ASSERT_NE(frame->GetCalibrationFormView(), nullptr);
     EXPECT_TRUE(Calibration().IsKindOf(RUNTIME_CLASS(CVARDOCalibrationFormView)));
     EXPECT_EQ(CalibrationTabs(CalibrationSheet()),
-              (std::vector<std::string>{"Temperatur F\xFChler", "Status", "Relais"}));
+              (std::vector<std::string>{"Temperatur F\xFChler", "AD Wandler", "Status", "Relais"}));
     EXPECT_EQ(CalibrationSheet().GetStyle() & 0x50002040u, 0x50002040u);
     Connect();
     ShowTemperatures();
@@ -346,6 +345,223 @@ TEST_F(CalibrationPages, GuestAccessKeepsTheRelayApplyOff) {
     auto& page = ShowRelays();
     EXPECT_FALSE(Enabled(page, IDC_VARDO_RELAY_APPLY));
     EXPECT_TRUE(Enabled(page, IDC_VARDO_RELAY_READ));
+}
+
+
+constexpr int kADVoltageIds[] = {IDC_VARDO_AD_VOLTAGE1, IDC_VARDO_AD_VOLTAGE2, IDC_VARDO_AD_VOLTAGE3,
+                               IDC_VARDO_AD_VOLTAGE4, IDC_VARDO_AD_VOLTAGE5, IDC_VARDO_AD_VOLTAGE6,
+                               IDC_VARDO_AD_VOLTAGE7, IDC_VARDO_AD_VOLTAGE8};
+constexpr int kADCurrentIds[] = {IDC_VARDO_AD_CURRENT1, IDC_VARDO_AD_CURRENT2, IDC_VARDO_AD_CURRENT3,
+                               IDC_VARDO_AD_CURRENT4, IDC_VARDO_AD_CURRENT5, IDC_VARDO_AD_CURRENT6,
+                               IDC_VARDO_AD_CURRENT7, IDC_VARDO_AD_CURRENT8};
+constexpr int kADRangeIds[] = {IDC_VARDO_AD_RANGE1, IDC_VARDO_AD_RANGE2, IDC_VARDO_AD_RANGE3, IDC_VARDO_AD_RANGE4,
+                             IDC_VARDO_AD_RANGE5, IDC_VARDO_AD_RANGE6, IDC_VARDO_AD_RANGE7, IDC_VARDO_AD_RANGE8};
+constexpr int kADUnitIds[] = {IDC_VARDO_AD_UNIT1, IDC_VARDO_AD_UNIT2, IDC_VARDO_AD_UNIT3, IDC_VARDO_AD_UNIT4,
+                            IDC_VARDO_AD_UNIT5, IDC_VARDO_AD_UNIT6, IDC_VARDO_AD_UNIT7, IDC_VARDO_AD_UNIT8};
+constexpr int kADOffsetIds[] = {IDC_VARDO_AD_OFFSET1, IDC_VARDO_AD_OFFSET2, IDC_VARDO_AD_OFFSET3, IDC_VARDO_AD_OFFSET4,
+                              IDC_VARDO_AD_OFFSET5, IDC_VARDO_AD_OFFSET6, IDC_VARDO_AD_OFFSET7, IDC_VARDO_AD_OFFSET8};
+constexpr int kADSlopeIds[] = {IDC_VARDO_AD_SLOPE1, IDC_VARDO_AD_SLOPE2, IDC_VARDO_AD_SLOPE3, IDC_VARDO_AD_SLOPE4,
+                             IDC_VARDO_AD_SLOPE5, IDC_VARDO_AD_SLOPE6, IDC_VARDO_AD_SLOPE7, IDC_VARDO_AD_SLOPE8};
+constexpr int kADValueIds[] = {IDC_VARDO_AD_VALUE1, IDC_VARDO_AD_VALUE2, IDC_VARDO_AD_VALUE3, IDC_VARDO_AD_VALUE4,
+                             IDC_VARDO_AD_VALUE5, IDC_VARDO_AD_VALUE6, IDC_VARDO_AD_VALUE7, IDC_VARDO_AD_VALUE8};
+
+std::vector<std::string> Entries(CWnd& page, int id) {
+    std::vector<std::string> texts;
+    CComboBox* list = static_cast<CComboBox*>(page.GetDlgItem(id));
+    for (int i = 0; i < list->GetCount(); ++i) {
+        CString text;
+        list->GetLBText(i, text);
+        texts.emplace_back(text);
+    }
+    return texts;
+}
+
+int Selection(CWnd& page, int id) {
+    return static_cast<int>(page.GetDlgItem(id)->SendMessage(CB_GETCURSEL, 0, 0));
+}
+
+
+class ADConverterPage : public CalibrationPages {
+protected:
+    CVARDOADConverter& AD() { return *model->GetCalibrationCollection()->GetADConverter(); }
+    CVARDOADConverterPropPage& ShowAD() { return ShowCalibrationPage<CVARDOADConverterPropPage>(); }
+};
+
+TEST_F(ADConverterPage, TheRecordShowsAsRadiosRangesAndUnitsEachUnitOnce) {
+    Connect();
+    model->SetSettingsRead(true);
+    auto& probe = ShowAD();
+    const std::vector<std::string> units = Entries(probe, kADUnitIds[0]);
+    ASSERT_GE(units.size(), 2u);
+    AD().SetInput1Type("VOLTAGE");
+    AD().SetInput1Range("0...5V");
+    AD().SetInput1Unit(units[1].c_str());
+    AD().SetInput2Type("current");
+    AD().SetInput2Range("4...20");
+    AD().SetInput2Offset(-1.25);
+    AD().SetInput2Factor(2.5);
+    AD().SetInput3Type("PRESSURE");
+    AD().SetInput3Unit("no such unit");
+    for (int load = 0; load < 3; ++load)
+        Calibration().UpdateActivePage();
+    auto& page = ShowAD();
+    EXPECT_EQ(Entries(page, kADUnitIds[0]), units) << "each unit once after repeated loads";
+    EXPECT_TRUE(page.IsDlgButtonChecked(kADVoltageIds[0]));
+    EXPECT_FALSE(page.IsDlgButtonChecked(kADCurrentIds[0]));
+    EXPECT_EQ(Entries(page, kADRangeIds[0]), (std::vector<std::string>{"0...10V", "0...5V", "0...1V"}));
+    EXPECT_EQ(Selection(page, kADRangeIds[0]), 1);
+    EXPECT_EQ(Selection(page, kADUnitIds[0]), 1);
+    EXPECT_TRUE(page.IsDlgButtonChecked(kADCurrentIds[1])) << "the type ignoring case";
+    EXPECT_EQ(Text(page, kADRangeIds[1]), "4...20mA") << "the range by its beginning";
+    EXPECT_EQ(Text(page, kADOffsetIds[1]), "-1.250000");
+    EXPECT_EQ(Text(page, kADSlopeIds[1]), "2.500000");
+    EXPECT_TRUE(page.IsDlgButtonChecked(kADVoltageIds[2])) << "an unknown type leaves the buttons as they were";
+    EXPECT_TRUE(Entries(page, kADRangeIds[2]).empty()) << "an unknown type has no ranges";
+    EXPECT_EQ(Selection(page, kADUnitIds[2]), CB_ERR);
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_AD_APPLY));
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_AD_RESET));
+    Shot(page, "CVARDOADConverterPropPage-loaded");
+}
+
+TEST_F(ADConverterPage, SwitchingARowsKindRefillsItsRangesWithTheFirstSelected) {
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowAD();
+    Click(page, kADCurrentIds[4]);
+    EXPECT_EQ(Entries(page, kADRangeIds[4]), (std::vector<std::string>{"0...20mA", "4...20mA"}));
+    EXPECT_EQ(Text(page, kADRangeIds[4]), "0...20mA");
+    EXPECT_FALSE(page.IsDlgButtonChecked(kADVoltageIds[4]));
+    Choose(page, kADRangeIds[4], 1);
+    Click(page, kADVoltageIds[4]);
+    EXPECT_EQ(Text(page, kADRangeIds[4]), "0...10V");
+    EXPECT_FALSE(page.IsDlgButtonChecked(kADCurrentIds[4]));
+    EXPECT_EQ(AD().GetInput5Type(), "VOLTAGE") << "the record waits for apply";
+    EXPECT_TRUE(page.IsDlgButtonChecked(kADVoltageIds[3])) << "the other rows keep their kind";
+}
+
+TEST_F(ADConverterPage, ApplyConfirmedSendsRangesUnitsOffsetsAndSlopesAsTheServerReadsThemBack) {
+    Connect();
+    ASSERT_TRUE(doc.ReadAllVardoUnits()); // the unit codes, as after the program's start
+    model->SetSettingsRead(true);
+    auto& page = ShowAD();
+    const std::vector<std::string> units = Entries(page, kADUnitIds[0]);
+    ASSERT_GE(units.size(), 3u);
+    // Rows 0 to 4: the five ranges, codes 0, 1, 2, 8 and 16.
+    const struct {
+        bool current;
+        int range;
+        const char* type;
+        const char* text;
+    } rows[] = {{false, 0, "VOLTAGE", "0...10V"},
+                {false, 1, "VOLTAGE", "0...5V"},
+                {false, 2, "VOLTAGE", "0...1V"},
+                {true, 0, "CURRENT", "0...20mA"},
+                {true, 1, "CURRENT", "4...20mA"}};
+    for (int i = 0; i < 5; ++i) {
+        Click(page, rows[i].current ? kADCurrentIds[i] : kADVoltageIds[i]);
+        Choose(page, kADRangeIds[i], rows[i].range);
+        Choose(page, kADUnitIds[i], i % 3);
+    }
+    Type(page, kADOffsetIds[0], "-0.5");
+    Type(page, kADSlopeIds[0], "2.123456");
+    Type(page, kADSlopeIds[4], "0.25");
+    AnswerMessage(IDCANCEL);
+    Click(page, IDC_VARDO_AD_APPLY);
+    EXPECT_TRUE(Received(405).empty()) << "cancelled";
+    AnswerMessage(IDOK);
+    Click(page, IDC_VARDO_AD_APPLY);
+    ASSERT_EQ(shown.back(), "Hiermit setzen Sie alle Messbereiche, Offset, Steigungen und Einheiten.");
+    ASSERT_FALSE(Received(405).empty());
+    ASSERT_FALSE(Received(407).empty()) << "the conversions follow the settings";
+    EXPECT_EQ(AD().GetInput1Offset(), -0.5);
+    EXPECT_EQ(AD().GetInput1Factor(), 2.123456);
+
+    // What the device holds, read back through the server into a cleared record.
+    AD().Initialize();
+    ASSERT_TRUE(view.GetFromConnectedDeviceADSettings());
+    ASSERT_TRUE(view.GetFromConnectedDeviceADConversions());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(AD().GetInputType(i), rows[i].type) << i;
+        EXPECT_EQ(AD().GetInputRange(i), rows[i].text) << i;
+        EXPECT_EQ(AD().GetInputUnit(i), units[i % 3].c_str()) << i;
+    }
+    EXPECT_NEAR(AD().GetInput1Offset(), -0.5, 1e-6);
+    EXPECT_NEAR(AD().GetInput1Factor(), 2.123456, 1e-6);
+    EXPECT_NEAR(AD().GetInput5Factor(), 0.25, 1e-6);
+    EXPECT_NEAR(AD().GetInput2Factor(), 1.0, 1e-6);
+}
+
+TEST_F(ADConverterPage, ResetConfirmedShowsNeutralValuesAndSendsNothing) {
+    AD().SetInput3Offset(0.75);
+    AD().SetInput3Factor(3.0);
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowAD();
+    Choose(page, kADRangeIds[2], 2);
+    AnswerMessage(IDOK);
+    Click(page, IDC_VARDO_AD_RESET);
+    EXPECT_EQ(shown.back(), "Hiermit setzen Sie alle Offset's auf \"0.0\" und Steigung auf \"1.0\".");
+    EXPECT_EQ(Text(page, kADOffsetIds[2]), "0.000000");
+    EXPECT_EQ(Text(page, kADSlopeIds[2]), "1.000000");
+    EXPECT_EQ(Selection(page, kADRangeIds[2]), 0);
+    EXPECT_TRUE(Received(405).empty());
+    EXPECT_TRUE(Received(407).empty());
+    EXPECT_EQ(AD().GetInput3Offset(), 0.75);
+    EXPECT_EQ(AD().GetInput3Factor(), 3.0);
+}
+
+TEST_F(ADConverterPage, ReadsShowTheChannelsValueAndReadAllStoresThem) {
+    device.WithState([](sim::DeviceState& state) {
+        for (int channel = 0; channel < 8; ++channel)
+            state.inputs.analog[channel] = 1.5f + channel;
+        state.inputs.analog.erase(6);
+    });
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowAD();
+    Click(page, IDC_VARDO_AD_READ3);
+    EXPECT_EQ(Text(page, kADValueIds[2]), "3.500000") << "input 3 reads channel 2";
+    EXPECT_EQ(AD().GetInput3MeasuredValue(), 0.0) << "a single read leaves the record";
+    Click(page, IDC_VARDO_AD_READ_ALL);
+    EXPECT_EQ(Text(page, kADValueIds[0]), "1.500000");
+    EXPECT_EQ(Text(page, kADValueIds[6]), "0.000000") << "a failed read shows 0";
+    EXPECT_EQ(AD().GetInput8MeasuredValue(), 8.5);
+}
+
+TEST_F(ADConverterPage, WithoutADeviceThePageIsEmptyAndDisabled) {
+    Connect();
+    auto& page = ShowAD();
+    doc.DisconnectFromDevice();
+    EXPECT_FALSE(page.m_bInitialized);
+    EXPECT_EQ(Text(page, kADOffsetIds[0]), "0.000000");
+    EXPECT_EQ(Text(page, kADSlopeIds[7]), "0.000000");
+    for (int id : {kADVoltageIds[0], kADRangeIds[0], kADUnitIds[0], kADOffsetIds[0], IDC_VARDO_AD_READ1,
+                   IDC_VARDO_AD_READ_ALL, IDC_VARDO_AD_APPLY, IDC_VARDO_AD_RESET})
+        EXPECT_FALSE(Enabled(page, id)) << id;
+}
+
+TEST_F(ADConverterPage, ApplyAndResetNeedASuccessfulLoadAndNoGuest) {
+    // A load whose connection is gone leaves the page empty: apply and reset stay off, so that
+    // no empty ranges, units and slopes of 0 reach the device.
+    Connect();
+    doc.m_pConnection.Release();
+    auto& failed = ShowAD();
+    EXPECT_FALSE(failed.m_bInitialized);
+    EXPECT_TRUE(Enabled(failed, IDC_VARDO_AD_READ1)) << "the fields as after the start";
+    EXPECT_FALSE(Enabled(failed, IDC_VARDO_AD_APPLY));
+    EXPECT_FALSE(Enabled(failed, IDC_VARDO_AD_RESET));
+    doc.m_bConnected = false;
+
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    Connect(2517, "", "gast");
+    ASSERT_EQ(doc.GetRightOfAccess(), 1);
+    model->SetSettingsRead(true);
+    auto& guest = ShowAD();
+    Calibration().UpdateActivePage();
+    EXPECT_TRUE(guest.m_bInitialized);
+    EXPECT_FALSE(Enabled(guest, IDC_VARDO_AD_APPLY));
+    EXPECT_FALSE(Enabled(guest, IDC_VARDO_AD_RESET));
+    EXPECT_TRUE(Enabled(guest, IDC_VARDO_AD_READ_ALL));
 }
 
 } // namespace
