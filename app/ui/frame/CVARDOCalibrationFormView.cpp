@@ -4,6 +4,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/pages/CVARDOADConverterPropPage.h"
 #include "app/ui/pages/CVARDOCalibrationPropSheet.h"
+#include "app/ui/pages/CVARDOCounterPropPage.h"
 #include "app/ui/pages/CVARDORelayPropPage.h"
 #include "app/ui/pages/CVARDOStatePropPage.h"
 #include "app/ui/pages/CVARDOTempSensorPropPage.h"
@@ -52,6 +53,7 @@ template <class Action> bool CVARDOCalibrationFormView::WithPageAt(int index, Ac
     return with(PageAt<CVARDOTempSensorPropPage>(index, RUNTIME_CLASS(CVARDOTempSensorPropPage))) ||
            with(PageAt<CVARDOADConverterPropPage>(index, RUNTIME_CLASS(CVARDOADConverterPropPage))) ||
            with(PageAt<CVARDOStatePropPage>(index, RUNTIME_CLASS(CVARDOStatePropPage))) ||
+           with(PageAt<CVARDOCounterPropPage>(index, RUNTIME_CLASS(CVARDOCounterPropPage))) ||
            with(PageAt<CVARDORelayPropPage>(index, RUNTIME_CLASS(CVARDORelayPropPage)));
 }
 
@@ -91,6 +93,7 @@ BOOL CVARDOCalibrationFormView::Initialize() {
         m_pages.emplace_back(new CVARDOTempSensorPropPage);
         m_pages.emplace_back(new CVARDOADConverterPropPage);
         m_pages.emplace_back(new CVARDOStatePropPage);
+        m_pages.emplace_back(new CVARDOCounterPropPage);
         m_pages.emplace_back(new CVARDORelayPropPage);
         for (const std::unique_ptr<CPropertyPage>& page : m_pages)
             m_pSheet->AddPage(page.get());

@@ -16,6 +16,10 @@
 #include "app/ui/pages/CVARDORelayPropPage.h"
 #include "app/model/CVARDOADConverter.h"
 #include "app/ui/pages/CVARDOADConverterPropPage.h"
+#include "app/model/CVARDOCounter.h"
+#include "app/ui/pages/CVARDOCounterPropPage.h"
+#include "app/core/Vocabulary.h"
+#include <algorithm>
 #include "afxwin/controls/CComboBox.h"
 #include "app/ui/pages/CVARDOStatePropPage.h"
 #include "app/ui/pages/CVARDOTempSensorPropPage.h"
@@ -111,7 +115,7 @@ TEST_F(CalibrationPages, TheCalibrationTabHoldsTheSheetThatFillsTheView) {
     ASSERT_NE(frame->GetCalibrationFormView(), nullptr);
     EXPECT_TRUE(Calibration().IsKindOf(RUNTIME_CLASS(CVARDOCalibrationFormView)));
     EXPECT_EQ(CalibrationTabs(CalibrationSheet()),
-              (std::vector<std::string>{"Temperatur F\xFChler", "AD Wandler", "Status", "Relais"}));
+              (std::vector<std::string>{"Temperatur F\xFChler", "AD Wandler", "Status", "Z\xE4hler", "Relais"}));
     EXPECT_EQ(CalibrationSheet().GetStyle() & 0x50002040u, 0x50002040u);
     Connect();
     ShowTemperatures();
@@ -562,6 +566,213 @@ TEST_F(ADConverterPage, ApplyAndResetNeedASuccessfulLoadAndNoGuest) {
     EXPECT_FALSE(Enabled(guest, IDC_VARDO_AD_APPLY));
     EXPECT_FALSE(Enabled(guest, IDC_VARDO_AD_RESET));
     EXPECT_TRUE(Enabled(guest, IDC_VARDO_AD_READ_ALL));
+}
+
+constexpr int kCntFactorIds[] = {IDC_VARDO_CNT_FACTOR1, IDC_VARDO_CNT_FACTOR2, IDC_VARDO_CNT_FACTOR3,
+                                 IDC_VARDO_CNT_FACTOR4, IDC_VARDO_CNT_FACTOR5, IDC_VARDO_CNT_FACTOR6,
+                                 IDC_VARDO_CNT_FACTOR7, IDC_VARDO_CNT_FACTOR8};
+constexpr int kCntUnitIds[] = {IDC_VARDO_CNT_UNIT1, IDC_VARDO_CNT_UNIT2, IDC_VARDO_CNT_UNIT3, IDC_VARDO_CNT_UNIT4,
+                               IDC_VARDO_CNT_UNIT5, IDC_VARDO_CNT_UNIT6, IDC_VARDO_CNT_UNIT7, IDC_VARDO_CNT_UNIT8};
+constexpr int kCntValueIds[] = {IDC_VARDO_CNT_VALUE1, IDC_VARDO_CNT_VALUE2, IDC_VARDO_CNT_VALUE3,
+                                IDC_VARDO_CNT_VALUE4, IDC_VARDO_CNT_VALUE5, IDC_VARDO_CNT_VALUE6,
+                                IDC_VARDO_CNT_VALUE7, IDC_VARDO_CNT_VALUE8};
+
+class CounterPage : public CalibrationPages {
+protected:
+    CVARDOCounter& Counters() { return *model->GetCalibrationCollection()->GetCounter(); }
+    CVARDOCounterPropPage& ShowCounters() { return ShowCalibrationPage<CVARDOCounterPropPage>(); }
+    int UnitIndex(CWnd& page, const char* unit) {
+        const std::vector<std::string> units = Entries(page, kCntUnitIds[0]);
+        const auto found = std::find(units.begin(), units.end(), unit);
+        return found != units.end() ? static_cast<int>(found - units.begin()) : -1;
+    }
+};
+
+const std::vector<std::string> kCounterUnits = {"h,m,s", "Wh",  "kWh", "MWh", "kJ",  "MJ",    "GJ",     "ml",
+                                                "l",     "m^3", "kg",  "1",   "EUR", "VArh", "kVArh", "H"};
+
+TEST_F(CounterPage, EachUnitListHoldsTheCounterUnitsOnceAndTheRecordShows) {
+    Counters().SetInput3Factor(2.5);
+    Counters().SetInput3Unit("kwh");
+    Counters().SetInput4Value(1234.5);
+    Connect();
+    model->SetSettingsRead(true);
+    ShowCounters();
+    Calibration().UpdateActivePage();
+    auto& page = ShowCounters();
+    for (int id : kCntUnitIds)
+        EXPECT_EQ(Entries(page, id), kCounterUnits) << id;
+    EXPECT_EQ(Text(page, kCntFactorIds[2]), "2.500000");
+    EXPECT_EQ(Text(page, kCntUnitIds[2]), "kWh") << "the unit ignoring case";
+    EXPECT_EQ(Text(page, kCntValueIds[3]), "1234.500000");
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_CNT_WRITE1));
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_CNT_APPLY));
+    Shot(page, "CVARDOCounterPropPage-loaded");
+    doc.DisconnectFromDevice();
+    EXPECT_EQ(Text(page, kCntFactorIds[2]), "0.000000");
+    EXPECT_TRUE(Entries(page, kCntUnitIds[2]).empty());
+    for (int id : {kCntFactorIds[0], kCntUnitIds[0], IDC_VARDO_CNT_TARIFF2, IDC_VARDO_CNT_WRITE1, IDC_VARDO_CNT_READ1,
+                   IDC_VARDO_CNT_READ_ALL, IDC_VARDO_CNT_APPLY, IDC_VARDO_CNT_RESET})
+        EXPECT_FALSE(Enabled(page, id)) << id;
+}
+
+TEST_F(CounterPage, ATariffBoxCopiesTheUpperRowAndTheSynchronBoxLocksRow7) {
+    Counters().SetInput2Factor(7.0);
+    Counters().SetInput8Factor(3.0);
+    Counters().SetInput8Value(42.0);
+    Counters().SetInput8Unit("kWh");
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    Type(page, kCntFactorIds[0], "0.25");
+    Choose(page, kCntUnitIds[0], UnitIndex(page, "l"));
+    Click(page, IDC_VARDO_CNT_TARIFF2);
+    EXPECT_EQ(Text(page, kCntFactorIds[1]), "0.25");
+    EXPECT_EQ(Text(page, kCntUnitIds[1]), "l");
+    EXPECT_FALSE(Enabled(page, kCntFactorIds[1]));
+    EXPECT_FALSE(Enabled(page, kCntUnitIds[1]));
+    Type(page, kCntFactorIds[0], "0.5");
+    EXPECT_EQ(Text(page, kCntFactorIds[1]), "0.5") << "the copy follows the upper factor";
+    Choose(page, kCntUnitIds[0], UnitIndex(page, "Wh"));
+    EXPECT_EQ(Text(page, kCntUnitIds[1]), "l") << "a unit is not copied";
+    Click(page, IDC_VARDO_CNT_TARIFF2);
+    EXPECT_EQ(Text(page, kCntFactorIds[1]), "7.000000") << "cleared: the stored factor";
+    EXPECT_TRUE(Enabled(page, kCntFactorIds[1]));
+
+    Click(page, IDC_VARDO_CNT_SYNCHRON8);
+    EXPECT_EQ(Text(page, kCntFactorIds[7]), "1.000000");
+    EXPECT_EQ(Text(page, kCntValueIds[7]), "0.000000");
+    EXPECT_EQ(Text(page, kCntUnitIds[7]), "1");
+    EXPECT_FALSE(Enabled(page, kCntFactorIds[7]));
+    EXPECT_FALSE(Enabled(page, kCntUnitIds[7]));
+    EXPECT_TRUE(Enabled(page, kCntValueIds[7]));
+    Click(page, IDC_VARDO_CNT_SYNCHRON8);
+    EXPECT_EQ(Text(page, kCntFactorIds[7]), "3.000000");
+    EXPECT_EQ(Text(page, kCntValueIds[7]), "42.000000");
+    EXPECT_EQ(Text(page, kCntUnitIds[7]), "kWh");
+}
+
+TEST_F(CounterPage, ApplyConfirmedSendsFactorsUnitsAndFlagsAndNoRestartOnNein) {
+    Connect();
+    ASSERT_TRUE(doc.ReadAllVardoUnits());
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    Type(page, kCntFactorIds[0], "1.123456");
+    Type(page, kCntFactorIds[6], "250");
+    Choose(page, kCntUnitIds[0], UnitIndex(page, "kWh"));
+    Choose(page, kCntUnitIds[6], UnitIndex(page, "m^3"));
+    Click(page, IDC_VARDO_CNT_TARIFF4);
+    Click(page, IDC_VARDO_CNT_SYNCHRON8);
+    AnswerMessage(IDCANCEL);
+    Click(page, IDC_VARDO_CNT_APPLY);
+    EXPECT_TRUE(Received(401).empty()) << "cancelled";
+    AnswerMessage(IDOK);
+    AnswerMessage(IDCANCEL); // the restart question: "Nein"
+    const std::size_t requests = device.Requests().size();
+    Click(page, IDC_VARDO_CNT_APPLY);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[1], "Hiermit setzen Sie alle Tarife, Faktoren und Einheiten.");
+    ASSERT_EQ(Received(401).size(), 1u);
+    EXPECT_EQ(device.Requests().back().code, 401) << "no restart after Nein, " << requests;
+    EXPECT_TRUE(Received(250).empty()) << "apply sends no readings";
+
+    // The device's record: eight factors as floats, eight unit codes, the pair flags as bits.
+    const sim::Bytes record = DeviceRecord(401);
+    ASSERT_GE(record.size(), 41u);
+    EXPECT_EQ(sim::GetLe<float>(record, 0), 1.123456f);
+    EXPECT_EQ(sim::GetLe<float>(record, 24), 250.0f);
+    EXPECT_EQ(sim::GetLe<float>(record, 28), 1.0f) << "the synchron row";
+    EXPECT_EQ(record[32], static_cast<std::uint8_t>(doc.GetUnitCodeFromString("kWh")));
+    EXPECT_EQ(record[38], static_cast<std::uint8_t>(doc.GetUnitCodeFromString("m^3")));
+    EXPECT_EQ(record[39], static_cast<std::uint8_t>(doc.GetUnitCodeFromString("1")));
+    EXPECT_EQ(record[40], 0x0C | 0xC0) << "inputs 3/4 as tariff pair, 7/8 synchron";
+    EXPECT_TRUE(Counters().IsInput3TypeTariff());
+    EXPECT_TRUE(Counters().IsInput7TypeSynchron());
+    EXPECT_EQ(Counters().GetInput1Factor(), 1.123456);
+}
+
+TEST_F(CounterPage, AFactorAbove32000BringsTheDocumentsFailureMessage) {
+    Connect();
+    ASSERT_TRUE(doc.ReadAllVardoUnits());
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    Type(page, kCntFactorIds[4], "32001");
+    AnswerMessage(IDOK);
+    AnswerMessage(IDOK);
+    Click(page, IDC_VARDO_CNT_APPLY);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], std::string(vardo::LoadText(CVARDOManagerDoc::kTextCounterFactorsRefused)));
+    EXPECT_EQ(Counters().GetInput5Factor(), 32001.0) << "the record keeps what the page stored";
+}
+
+TEST_F(CounterPage, WritingAReadingNamesTheInputAndAValueWithoutANumberIsRefused) {
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    Type(page, kCntValueIds[0], "815.5");
+    AnswerMessage(IDOK);
+    Click(page, IDC_VARDO_CNT_WRITE1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Wollen Sie wirklich den Z\xE4hlerstand: \"815.5\" f\xFCr Eingang: \"1\" eintragen?");
+    ASSERT_EQ(Received(250).size(), 1u);
+    const sim::Bytes written = Received(250)[0];
+    ASSERT_GE(written.size(), 6u);
+    EXPECT_EQ(sim::GetLe<std::int16_t>(written, 0), 0) << "row 0 writes channel 0";
+    EXPECT_EQ(sim::GetLe<std::int32_t>(written, 2), 815);
+    EXPECT_EQ(Counters().GetInput1Value(), 815.5);
+
+    // An empty text, or one that holds no number, is refused before the question.
+    for (const char* text : {"", "-"}) {
+        page.SetDlgItemText(kCntValueIds[7], text);
+        AnswerMessage(IDOK);
+        Click(page, IDC_VARDO_CNT_WRITE8);
+        EXPECT_EQ(shown.back().find("ist keine Zahl"), shown.back().size() - 15) << "'" << text << "': " << shown.back();
+    }
+    EXPECT_EQ(shown.size(), 3u) << "no question asked";
+    EXPECT_EQ(Received(250).size(), 1u) << "nothing sent";
+}
+
+TEST_F(CounterPage, ReadsStoreTheDevicesReadings) {
+    device.WithState([](sim::DeviceState& state) {
+        state.inputs.counters[3] = sim::CounterInput{77.25, 0};
+        state.inputs.counters[5] = sim::CounterInput{9.5, 0};
+    });
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    Click(page, IDC_VARDO_CNT_READ4);
+    EXPECT_EQ(Text(page, kCntValueIds[3]), "77.250000");
+    EXPECT_EQ(Counters().GetInput4Value(), 77.25);
+    Click(page, IDC_VARDO_CNT_READ_ALL);
+    EXPECT_EQ(Text(page, kCntValueIds[5]), "9.500000");
+    EXPECT_EQ(Counters().GetInput6Value(), 9.5);
+
+}
+
+TEST_F(CounterPage, GuestAccessKeepsWritingApplyAndResetOff) {
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    Connect(2517, "", "gast");
+    ASSERT_EQ(doc.GetRightOfAccess(), 1);
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    for (int id : {IDC_VARDO_CNT_WRITE1, IDC_VARDO_CNT_WRITE8, IDC_VARDO_CNT_APPLY, IDC_VARDO_CNT_RESET})
+        EXPECT_FALSE(Enabled(page, id)) << id;
+    for (int id : {IDC_VARDO_CNT_READ1, IDC_VARDO_CNT_READ_ALL, kCntFactorIds[0]})
+        EXPECT_TRUE(Enabled(page, id)) << id;
+}
+
+TEST_F(CounterPage, ResetShowsFactorsOfOneAndSendsNothing) {
+    Counters().SetInput2Factor(4.0);
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    AnswerMessage(IDOK);
+    Click(page, IDC_VARDO_CNT_RESET);
+    EXPECT_EQ(shown.back(), "Hiermit setzen Sie alle Faktoren auf \"1.0\".");
+    for (int id : kCntFactorIds)
+        EXPECT_EQ(Text(page, id), "1.000000") << id;
+    EXPECT_EQ(Counters().GetInput2Factor(), 4.0);
+    EXPECT_TRUE(Received(401).empty());
 }
 
 } // namespace
