@@ -5,6 +5,9 @@
 #include "app/ui/pages/CVARDOADConverterPropPage.h"
 #include "app/ui/pages/CVARDOCalibrationPropSheet.h"
 #include "app/ui/pages/CVARDOCounterPropPage.h"
+#include "app/ui/pages/CVARDOIO24CounterPropPage.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/pages/CVARDORelayPropPage.h"
 #include "app/ui/pages/CVARDOStatePropPage.h"
 #include "app/ui/pages/CVARDOTempSensorPropPage.h"
@@ -32,6 +35,7 @@ CVARDOCalibrationFormView::CVARDOCalibrationFormView() : CVARDOFormView(IDD_VARD
 
 CVARDOCalibrationFormView::~CVARDOCalibrationFormView() {
     m_pages.clear();
+    m_pVE24Page.reset();
     delete m_pSheet;
 }
 
@@ -54,7 +58,8 @@ template <class Action> bool CVARDOCalibrationFormView::WithPageAt(int index, Ac
            with(PageAt<CVARDOADConverterPropPage>(index, RUNTIME_CLASS(CVARDOADConverterPropPage))) ||
            with(PageAt<CVARDOStatePropPage>(index, RUNTIME_CLASS(CVARDOStatePropPage))) ||
            with(PageAt<CVARDOCounterPropPage>(index, RUNTIME_CLASS(CVARDOCounterPropPage))) ||
-           with(PageAt<CVARDORelayPropPage>(index, RUNTIME_CLASS(CVARDORelayPropPage)));
+           with(PageAt<CVARDORelayPropPage>(index, RUNTIME_CLASS(CVARDORelayPropPage))) ||
+           with(PageAt<CVARDOIO24CounterPropPage>(index, RUNTIME_CLASS(CVARDOIO24CounterPropPage)));
 }
 
 BOOL CVARDOCalibrationFormView::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
@@ -102,9 +107,31 @@ BOOL CVARDOCalibrationFormView::Initialize() {
 }
 
 BOOL CVARDOCalibrationFormView::InitializeVE24() {
-    // The VE24 module's counter page comes with its page class; until then a device with a
-    // module gets the five standard pages only.
-    return TRUE;
+    return vardo::Guarded("CVARDOCalibrationFormView::InitializeVE24", FALSE, [&]() -> BOOL {
+        RemoveVE24Page();
+        if (m_pApplication == nullptr || !m_pApplication->IsTBQEdition() || m_pMainView == nullptr ||
+            m_pMainView->m_nVE24FirmwareVersion <= 0)
+            return TRUE;
+        m_pVE24Page = std::make_unique<CVARDOIO24CounterPropPage>();
+        if (m_pSheet != nullptr) {
+            m_pSheet->AddPage(m_pVE24Page.get());
+            vardo::LogLine(zuk::CMonitor::Info,
+                           "CVARDOCalibrationFormView::InitializeVE24 - VE24 property page successfully initialized");
+        }
+        return TRUE;
+    });
+}
+
+void CVARDOCalibrationFormView::RemoveVE24Page() {
+    if (m_pVE24Page == nullptr)
+        return;
+    if (m_pSheet != nullptr && m_pSheet->GetPageIndex(m_pVE24Page.get()) >= 0)
+        m_pSheet->RemovePage(m_pVE24Page.get());
+    if (m_pVE24Page->m_hWnd != nullptr) {
+        m_pVE24Page->MoveWindow(CRect(0, 0, 0, 0));
+        m_pVE24Page->DestroyWindow();
+    }
+    m_pVE24Page.reset();
 }
 
 void CVARDOCalibrationFormView::FitSheet() {
@@ -144,6 +171,8 @@ void CVARDOCalibrationFormView::ResetAllPages() {
             return;
         for (int index = 0; index < m_pSheet->GetPageCount(); ++index)
             WithPageAt(index, [](auto& page) { page.EmptyPage(); });
+        // The module's page comes back with the next configured connection.
+        RemoveVE24Page();
     });
 }
 
@@ -165,6 +194,7 @@ BOOL CVARDOCalibrationFormView::RemoveAllPages() {
             }
         }
         m_pages.clear();
+        RemoveVE24Page();
         return TRUE;
     });
 }

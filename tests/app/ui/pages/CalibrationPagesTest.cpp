@@ -18,6 +18,15 @@
 #include "app/ui/pages/CVARDOADConverterPropPage.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/ui/pages/CVARDOCounterPropPage.h"
+#include "app/ui/pages/CVARDOIO24CounterPropPage.h"
+#include "app/model/CVARDOIO24CounterCollection.h"
+#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/controls/CTroviListXRow.h"
+#include "afxwin/ole/EventSinkMap.h"
+#include "controls/grid/TroviListX_i.h"
+#include "com/CComVariant.h"
+#include <cstdlib>
+#include <utility>
 #include "app/core/Vocabulary.h"
 #include <algorithm>
 #include "afxwin/controls/CComboBox.h"
@@ -773,6 +782,155 @@ TEST_F(CounterPage, ResetShowsFactorsOfOneAndSendsNothing) {
         EXPECT_EQ(Text(page, id), "1.000000") << id;
     EXPECT_EQ(Counters().GetInput2Factor(), 4.0);
     EXPECT_TRUE(Received(401).empty());
+}
+
+class VE24CounterPage : public CalibrationPages {
+protected:
+    // A device at `firmware` whose module has the revision `revision`, connected in the first
+    // edition and configured as the main frame does after the connect.
+    void ConnectModule(int firmware = 2200, int revision = 3, const char* password = "") {
+        device.WithState([](sim::DeviceState& state) {
+            state.ve24.firmwareRevision = "3";
+            for (int i = 0; i < 24; ++i)
+                state.ve24.counters[static_cast<std::size_t>(i)] = {100.0 + i, 0.5f, 0};
+            state.ve24.counters[2].factor = 0.0f;
+        });
+        Connect(firmware, "", password);
+        ASSERT_TRUE(doc.ReadAllVardoUnits());
+        view.m_nVE24FirmwareVersion = revision;
+        ASSERT_TRUE(Calibration().InitializeVE24());
+    }
+    CVARDOIO24CounterPropPage& ShowModule() { return ShowCalibrationPage<CVARDOIO24CounterPropPage>(); }
+    static CTroviListX& Grid(CWnd& page) {
+        return *static_cast<CTroviListX*>(page.GetDlgItem(IDC_VARDO_IO24_COUNTER_LIST));
+    }
+    static CString Cell(CWnd& page, long row, long column) {
+        return CTroviListXRow(Grid(page).GetRow(row)).GetValue(column);
+    }
+    CVARDOIO24Counter& Counter(int index) {
+        CString text;
+        text.Format("%i", index);
+        return *model->GetCalibrationCollection()->GetVE24CounterCollection()->GetVE24CounterWitIndex(text);
+    }
+    // The grid's button of the reading cell in `row` pressed; what the page answered.
+    static bool PressReadingButton(CWnd& page, long row) {
+        VARIANT_BOOL result = VARIANT_TRUE;
+        VARIANT args[3];
+        args[0].vt = VT_BYREF | VT_BOOL;
+        args[0].pboolVal = &result;
+        args[1].vt = VT_I4;
+        args[1].lVal = 3;
+        args[2].vt = VT_I4;
+        args[2].lVal = row;
+        DISPPARAMS params{args, nullptr, 3, 0};
+        EXPECT_TRUE(afxwin::DispatchControlEvent(page, IDC_VARDO_IO24_COUNTER_LIST, DISPID_TROVILISTXEV_BUTTONPRESSED,
+                                                 params));
+        return result != VARIANT_FALSE;
+    }
+};
+
+TEST_F(VE24CounterPage, AModuleAtFirmware2200AddsTheSixthPageWithItsCounters) {
+    ConnectModule();
+    EXPECT_EQ(CalibrationTabs(CalibrationSheet()).back(), "VE24 Z\xE4hler");
+    ASSERT_EQ(CalibrationSheet().GetPageCount(), 6);
+    auto& page = ShowModule();
+    ASSERT_EQ(Grid(page).GetRowCount(), 24);
+    EXPECT_EQ(Cell(page, 0, 0), "Eingang 0");
+    EXPECT_EQ(Cell(page, 23, 0), "Eingang 23");
+    EXPECT_EQ(Counter(5).GetValue(), 105.0);
+    EXPECT_EQ(Counter(5).GetFactor(), 0.5);
+    EXPECT_EQ(Counter(2).GetFactor(), 1.0) << "a factor of 0 shows as 1";
+    EXPECT_DOUBLE_EQ(std::atof(Cell(page, 5, 3)), 105.0);
+    Shot(page, "CVARDOIO24CounterPropPage-loaded");
+
+    ASSERT_TRUE(Calibration().UpdateAllPages());
+    EXPECT_EQ(CalibrationSheet().GetPageCount(), 6) << "a language switch keeps the module's page";
+    doc.DisconnectFromDevice();
+    EXPECT_EQ(CalibrationSheet().GetPageCount(), 5) << "a disconnect removes it";
+}
+
+TEST_F(VE24CounterPage, Firmware2199OrNoModuleKeepsFivePages) {
+    for (const auto& [firmware, revision] : {std::pair{2199, 3}, std::pair{2200, 0}}) {
+        view.m_nVE24FirmwareVersion = 0;
+        Calibration().ResetAllPages();
+        ConnectModule(firmware, revision);
+        if (revision == 0) {
+            EXPECT_EQ(CalibrationSheet().GetPageCount(), 5) << firmware << "/" << revision;
+            continue;
+        }
+        // The page exists for a revision, but a firmware below 2200 leaves it empty.
+        auto& page = ShowModule();
+        EXPECT_EQ(Grid(page).GetRowCount(), 0) << firmware;
+        EXPECT_FALSE(Enabled(page, IDC_VARDO_IO24_COUNTER_APPLY));
+        doc.DisconnectFromDevice();
+    }
+}
+
+TEST_F(VE24CounterPage, CopyButtonsTakeRow0AndApplySendsFactorsAndUnits) {
+    ConnectModule();
+    auto& page = ShowModule();
+    Counter(0).SetFactor(2.5);
+    Counter(0).SetUnit("kWh");
+    Click(page, IDC_VARDO_IO24_COUNTER_FACTORS);
+    Click(page, IDC_VARDO_IO24_COUNTER_UNITS);
+    EXPECT_EQ(Counter(23).GetFactor(), 2.5);
+    EXPECT_EQ(Counter(1).GetUnit(), "kWh");
+    EXPECT_EQ(Cell(page, 23, 2), "kWh");
+    EXPECT_TRUE(Received(10023).empty()) << "copying sends nothing";
+    AnswerMessage(IDOK);
+    Click(page, IDC_VARDO_IO24_COUNTER_APPLY);
+    EXPECT_EQ(shown.back(), "Wollen Sie wirklich alle Faktoren und Einheiten setzen?");
+    ASSERT_EQ(Received(10023).size(), 1u);
+    device.WithState([&](sim::DeviceState& state) {
+        EXPECT_EQ(state.ve24.counters[23].factor, 2.5f);
+        EXPECT_EQ(state.ve24.counters[12].unit, static_cast<std::uint8_t>(doc.GetUnitCodeFromString("kWh")));
+    });
+}
+
+TEST_F(VE24CounterPage, ZeroingNeedsTwoConfirmationsAndTheReadingButtonWritesOneCounter) {
+    ConnectModule();
+    auto& page = ShowModule();
+    for (INT_PTR firstAnswer : {IDCANCEL, IDOK}) {
+        AnswerMessage(firstAnswer);
+        if (firstAnswer == IDOK)
+            AnswerMessage(IDCANCEL);
+        Click(page, IDC_VARDO_IO24_COUNTER_ZERO);
+    }
+    EXPECT_TRUE(Received(10022).empty()) << "cancelling either question sends nothing";
+    AnswerMessage(IDOK);
+    AnswerMessage(IDOK);
+    Click(page, IDC_VARDO_IO24_COUNTER_ZERO);
+    EXPECT_EQ(shown[shown.size() - 2], "Wollen Sie wirklich alle 24 Z\xE4hlerst\xE4nde auf 0 setzen?");
+    EXPECT_EQ(shown.back(), "Der Vorgang kann NICHT r\xFC" "ckg\xE4ngig gemacht werden!");
+    ASSERT_EQ(Received(10022).size(), 1u);
+    EXPECT_EQ(Counter(7).GetValue(), 0.0) << "the page reloaded the module's readings";
+    EXPECT_DOUBLE_EQ(std::atof(Cell(page, 7, 3)), 0.0);
+
+    CTroviListXRow(Grid(page).GetRow(4)).SetValue(3, CComVariant(815.0));
+    AnswerMessage(IDCANCEL);
+    EXPECT_FALSE(PressReadingButton(page, 4));
+    EXPECT_TRUE(Received(10021).empty());
+    AnswerMessage(IDOK);
+    EXPECT_TRUE(PressReadingButton(page, 4));
+    EXPECT_EQ(shown.back(), "Wollen Sie wirklich den Z\xE4hlerstand: \"815.000000\" f\xFCr Eingang: \"4\" eintragen?");
+    ASSERT_EQ(Received(10021).size(), 1u);
+    EXPECT_EQ(Counter(4).GetValue(), 815.0);
+    device.WithState([](sim::DeviceState& state) { EXPECT_EQ(state.ve24.counters[4].reading, 815.0); });
+}
+
+TEST_F(VE24CounterPage, GuestAccessDisablesZeroingApplyingAndTheReadingButtons) {
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    ConnectModule(2517, 3, "gast");
+    ASSERT_EQ(doc.GetRightOfAccess(), 1);
+    auto& page = ShowModule();
+    EXPECT_EQ(Grid(page).GetRowCount(), 24) << "reading stays";
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_IO24_COUNTER_READ));
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_IO24_COUNTER_ZERO));
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_IO24_COUNTER_APPLY));
+    const std::size_t asked = shown.size();
+    EXPECT_FALSE(PressReadingButton(page, 0));
+    EXPECT_EQ(shown.size(), asked) << "no question for a guest";
+    EXPECT_TRUE(Received(10021).empty());
 }
 
 } // namespace
