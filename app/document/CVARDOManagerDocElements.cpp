@@ -71,13 +71,13 @@ void CVARDOManagerDoc::NewElementFromParent(CString parentId, CString parentType
             sheet.DoModal();
             const bool noSelection = m_pProjectTreeView == nullptr || !m_pProjectTreeView->IsItemSelected();
             if (emptyParent) {
-                if (!sheet.m_nNewWorkSpace && !sheet.m_nProjectConfirmed)
+                if (!sheet.GetNewWorkSpace() && !sheet.GetProjectApplied())
                     return;
                 if (noSelection)
                     parentId.Empty(), parentType.Empty();
-                CVARDODocumentProfile::Write(m_pApp, "WorkSpacePath", sheet.m_strPath);
+                CVARDODocumentProfile::Write(m_pApp, "WorkSpacePath", sheet.GetWorkSpacePath());
             } else {
-                if (!(sheet.m_nNewWorkSpace || sheet.m_nAddToActiveWorkSpace) || !sheet.m_nProjectConfirmed)
+                if (!(sheet.GetNewWorkSpace() || sheet.GetAddToActiveWorkSpace()) || !sheet.GetProjectApplied())
                     return;
                 if (noSelection)
                     parentId.Empty(), parentType.Empty();
@@ -99,7 +99,7 @@ void CVARDOManagerDoc::NewWorkSpaceFromSheet(const CVARDONewElementPropertySheet
     m_pWorkSpace = new CVARDOWorkSpace();
     CString name = workSpacePage.m_strName;
     CString description = workSpacePage.m_strDescription;
-    if (sheet.m_nNewWorkSpace && !sheet.m_strProjectName.IsEmpty()) {
+    if (sheet.GetNewWorkSpace() && !sheet.GetName().IsEmpty()) {
         CVARDOProject* project = CreateProject(sheet, m_pWorkSpace->GetId(), "WORKSPACE");
         name = project->GetName();
         description = project->GetDescription();
@@ -122,11 +122,11 @@ void CVARDOManagerDoc::NewProjectFromSheet(const CVARDONewElementPropertySheet& 
 CVARDOProject* CVARDOManagerDoc::CreateProject(const CVARDONewElementPropertySheet& sheet, const CString& parentId,
                                                const CString& parentType) {
     auto* project = new CVARDOProject();
-    project->SetName(sheet.m_strProjectName);
-    project->SetDescription(sheet.m_strProjectDescription);
+    project->SetName(sheet.GetName());
+    project->SetDescription(sheet.GetDescription());
     project->SetParentId(parentId);
     project->SetParentType(parentType);
-    if (sheet.m_nCreateBuilding == 1) {
+    if (sheet.GetProjectType() == 1) {
         if (CVARDOBuilding* building = AskForBuilding())
             AddBuildingToProject(*project, building);
     }

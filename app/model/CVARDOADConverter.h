@@ -32,6 +32,15 @@ public:
     CString GetInputUnit(const int& index) const { return CVARDOXml::At(m_unit, index, CString()); }
     double GetInputOffset(const int& index) const { return CVARDOXml::At(m_offset, index, 0.0); }
     double GetInputFactor(const int& index) const { return CVARDOXml::At(m_factor, index, 0.0); }
+    double GetInputMeasuredValue(int index) const { return CVARDOXml::At(m_measuredValue, index, 0.0); }
+    // Input 0 to 7 by index, for the pages that go through the inputs in a loop; another index
+    // stores nothing.
+    void SetInputType(int index, const CString& type) { CVARDOXml::StoreAt(m_type, index, type); }
+    void SetInputRange(int index, const CString& range) { CVARDOXml::StoreAt(m_range, index, range); }
+    void SetInputUnit(int index, const CString& unit) { CVARDOXml::StoreAt(m_unit, index, unit); }
+    void SetInputOffset(int index, double offset) { CVARDOXml::StoreAt(m_offset, index, offset); }
+    void SetInputFactor(int index, double factor) { CVARDOXml::StoreAt(m_factor, index, factor); }
+    void SetInputMeasuredValue(int index, double value) { CVARDOXml::StoreAt(m_measuredValue, index, value); }
 
 private:
     friend class CVARDOXmlRecord<CVARDOADConverter>;

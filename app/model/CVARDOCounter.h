@@ -45,6 +45,12 @@ public:
     // Input 0 to 7; empty or 0.0 for any other index.
     CString GetInputUnit(const int& index) const { return CVARDOXml::At(m_unit, index, CString()); }
     double GetInputFactor(const int& index) const { return CVARDOXml::At(m_factor, index, 0.0); }
+    double GetInputValue(int index) const { return CVARDOXml::At(m_value, index, 0.0); }
+    // Input 0 to 7 by index, for the pages that go through the inputs in a loop; another index
+    // stores nothing.
+    void SetInputUnit(int index, const CString& unit) { CVARDOXml::StoreAt(m_unit, index, unit); }
+    void SetInputFactor(int index, double factor) { CVARDOXml::StoreAt(m_factor, index, factor); }
+    void SetInputValue(int index, double value) { CVARDOXml::StoreAt(m_value, index, value); }
 
 private:
     friend class CVARDOXmlRecord<CVARDOCounter>;

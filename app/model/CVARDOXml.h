@@ -88,4 +88,14 @@ public:
     static Result At(const Value (&values)[Count], int index, Result other) {
         return static_cast<unsigned>(index) < Count ? static_cast<Result>(values[index]) : other;
     }
+    // Stores `value` as element `index` of an input array; an index outside it stores nothing.
+    template <class Value, std::size_t Count, class Number>
+    static void StoreAt(Value (&values)[Count], int index, const Number& value) {
+        if (static_cast<unsigned>(index) < Count)
+            values[index] = value;
+    }
+    template <std::size_t Count> static void StoreAt(zuk::CXmlString (&values)[Count], int index, const CString& text) {
+        if (static_cast<unsigned>(index) < Count)
+            Store(values[index], text);
+    }
 };

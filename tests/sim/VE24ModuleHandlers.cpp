@@ -14,6 +14,7 @@ constexpr std::uint16_t kReadCounters = 10020;
 constexpr std::uint16_t kSetCounter = 10021;
 constexpr std::uint16_t kCountersToZero = 10022;
 constexpr std::uint16_t kSetFactors = 10023;
+constexpr std::uint16_t kReadFactors = 10024;
 constexpr std::uint16_t kSetRelay = 10030;
 constexpr std::uint16_t kSetOutput = 10040;
 constexpr std::uint16_t kFirmwareRevision = 10012;
@@ -66,6 +67,18 @@ std::optional<SimReply> SetFactors(const Bytes& request, VE24ModuleState& module
     return SimReply{1, {}};
 }
 
+// The 24 factors as floats, then the 24 unit codes: what a set of the factors sends.
+std::optional<SimReply> ReadFactors(const Bytes& request, VE24ModuleState& module) {
+    if (!request.empty())
+        return SimReply{kRefused, {}};
+    Bytes reply;
+    for (const VE24Counter& counter : module.counters)
+        PutLe<float>(reply, counter.factor);
+    for (const VE24Counter& counter : module.counters)
+        reply.push_back(counter.unit);
+    return SimReply{1, reply};
+}
+
 std::optional<SimReply> SetRelay(const Bytes& request, VE24ModuleState& module) {
     const std::size_t relay = request.empty() ? kVE24Relays : (request[0] & ~kSwitchedOn);
     if (request.size() != 1 || relay >= kVE24Relays)
@@ -95,7 +108,7 @@ struct IOCommand {
 };
 constexpr IOCommand kIOCommands[] = {
     {kReadCounters, &ReadCounters}, {kSetCounter, &SetCounter}, {kCountersToZero, &CountersToZero},
-    {kSetFactors, &SetFactors},     {kSetRelay, &SetRelay},     {kSetOutput, &SetOutput},
+    {kSetFactors, &SetFactors},     {kReadFactors, &ReadFactors}, {kSetRelay, &SetRelay}, {kSetOutput, &SetOutput},
     {kFirmwareRevision, &FirmwareRevision},
 };
 

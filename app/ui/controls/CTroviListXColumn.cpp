@@ -21,6 +21,18 @@ void CTroviListXColumn::SetDecimalPlace(long places) {
     CTroviListXRow::PutPlain(m_column, DISPID_TROVICOLUMN_DECIMALPLACE, CComVariant(static_cast<int>(places)));
 }
 
+void CTroviListXColumn::SetWidth(long width) {
+    CTroviListXRow::PutPlain(m_column, DISPID_TROVICOLUMN_WIDTH, CComVariant(static_cast<int>(width)));
+}
+
+void CTroviListXColumn::SetMinValue(double minimum) {
+    CTroviListXRow::PutPlain(m_column, DISPID_TROVICOLUMN_MINVALUE, CComVariant(minimum));
+}
+
+void CTroviListXColumn::SetMaxValue(double maximum) {
+    CTroviListXRow::PutPlain(m_column, DISPID_TROVICOLUMN_MAXVALUE, CComVariant(maximum));
+}
+
 void CTroviListXColumn::SetComboList(const CStringArray& texts) {
     CComVariant list;
     list.vt = VT_ARRAY | VT_VARIANT;

@@ -20,6 +20,9 @@ public:
     void SetDataType(long dataType);
     void SetColumnType(long columnType);
     void SetDecimalPlace(long places);
+    void SetWidth(long width);
+    void SetMinValue(double minimum);
+    void SetMaxValue(double maximum);
     // The texts its drop-down list offers, in order.
     void SetComboList(const CStringArray& texts);
 

@@ -317,6 +317,9 @@ protected:
     void OnViewDataToolbar();
     void OnViewOpcServerToolbar();
     void OnApplicationAssistant();
+    // The options sheet with the backup and the disconnection page; after OK the program view's
+    // backup timer starts again from the new values.
+    void OnApplicationOptions();
     void OnHelpHandBook();
     void OnUpdateHelpHandBook(CCmdUI* pCmdUI);
 

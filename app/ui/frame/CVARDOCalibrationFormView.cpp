@@ -2,7 +2,12 @@
 
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/CVARDOADConverterPropPage.h"
 #include "app/ui/pages/CVARDOCalibrationPropSheet.h"
+#include "app/ui/pages/CVARDOCounterPropPage.h"
+#include "app/ui/pages/CVARDOIO24CounterPropPage.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/pages/CVARDORelayPropPage.h"
 #include "app/ui/pages/CVARDOStatePropPage.h"
 #include "app/ui/pages/CVARDOTempSensorPropPage.h"
@@ -30,6 +35,7 @@ CVARDOCalibrationFormView::CVARDOCalibrationFormView() : CVARDOFormView(IDD_VARD
 
 CVARDOCalibrationFormView::~CVARDOCalibrationFormView() {
     m_pages.clear();
+    m_pVE24Page.reset();
     delete m_pSheet;
 }
 
@@ -40,6 +46,20 @@ template <class Page> Page* CVARDOCalibrationFormView::PageAt(int index, const C
     if (page == nullptr || !page->IsKindOf(kind) || page->m_hWnd == nullptr)
         return nullptr;
     return static_cast<Page*>(page);
+}
+
+template <class Action> bool CVARDOCalibrationFormView::WithPageAt(int index, Action action) const {
+    const auto with = [&](auto* page) {
+        if (page != nullptr)
+            action(*page);
+        return page != nullptr;
+    };
+    return with(PageAt<CVARDOTempSensorPropPage>(index, RUNTIME_CLASS(CVARDOTempSensorPropPage))) ||
+           with(PageAt<CVARDOADConverterPropPage>(index, RUNTIME_CLASS(CVARDOADConverterPropPage))) ||
+           with(PageAt<CVARDOStatePropPage>(index, RUNTIME_CLASS(CVARDOStatePropPage))) ||
+           with(PageAt<CVARDOCounterPropPage>(index, RUNTIME_CLASS(CVARDOCounterPropPage))) ||
+           with(PageAt<CVARDORelayPropPage>(index, RUNTIME_CLASS(CVARDORelayPropPage))) ||
+           with(PageAt<CVARDOIO24CounterPropPage>(index, RUNTIME_CLASS(CVARDOIO24CounterPropPage)));
 }
 
 BOOL CVARDOCalibrationFormView::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
@@ -76,7 +96,9 @@ BOOL CVARDOCalibrationFormView::Initialize() {
             return FALSE;
         }
         m_pages.emplace_back(new CVARDOTempSensorPropPage);
+        m_pages.emplace_back(new CVARDOADConverterPropPage);
         m_pages.emplace_back(new CVARDOStatePropPage);
+        m_pages.emplace_back(new CVARDOCounterPropPage);
         m_pages.emplace_back(new CVARDORelayPropPage);
         for (const std::unique_ptr<CPropertyPage>& page : m_pages)
             m_pSheet->AddPage(page.get());
@@ -85,9 +107,31 @@ BOOL CVARDOCalibrationFormView::Initialize() {
 }
 
 BOOL CVARDOCalibrationFormView::InitializeVE24() {
-    // The VE24 module's counter page comes with its page class; until then a device with a
-    // module gets the five standard pages only.
-    return TRUE;
+    return vardo::Guarded("CVARDOCalibrationFormView::InitializeVE24", FALSE, [&]() -> BOOL {
+        RemoveVE24Page();
+        if (m_pApplication == nullptr || !m_pApplication->IsTBQEdition() || m_pMainView == nullptr ||
+            m_pMainView->m_nVE24FirmwareVersion <= 0)
+            return TRUE;
+        m_pVE24Page = std::make_unique<CVARDOIO24CounterPropPage>();
+        if (m_pSheet != nullptr) {
+            m_pSheet->AddPage(m_pVE24Page.get());
+            vardo::LogLine(zuk::CMonitor::Info,
+                           "CVARDOCalibrationFormView::InitializeVE24 - VE24 property page successfully initialized");
+        }
+        return TRUE;
+    });
+}
+
+void CVARDOCalibrationFormView::RemoveVE24Page() {
+    if (m_pVE24Page == nullptr)
+        return;
+    if (m_pSheet != nullptr && m_pSheet->GetPageIndex(m_pVE24Page.get()) >= 0)
+        m_pSheet->RemovePage(m_pVE24Page.get());
+    if (m_pVE24Page->m_hWnd != nullptr) {
+        m_pVE24Page->MoveWindow(CRect(0, 0, 0, 0));
+        m_pVE24Page->DestroyWindow();
+    }
+    m_pVE24Page.reset();
 }
 
 void CVARDOCalibrationFormView::FitSheet() {
@@ -117,12 +161,7 @@ BOOL CVARDOCalibrationFormView::UpdateAllPages(HINSTANCE) {
 void CVARDOCalibrationFormView::UpdateActivePage(BOOL) {
     vardo::Guarded("CVARDOCalibrationFormView::UpdateActivePage", [&] {
         const int index = m_pSheet != nullptr && m_pSheet->m_hWnd != nullptr ? m_pSheet->GetActiveIndex() : -1;
-        if (auto* page = PageAt<CVARDOTempSensorPropPage>(index, RUNTIME_CLASS(CVARDOTempSensorPropPage)))
-            page->ResetActive();
-        else if (auto* state = PageAt<CVARDOStatePropPage>(index, RUNTIME_CLASS(CVARDOStatePropPage)))
-            state->ResetActive();
-        else if (auto* relay = PageAt<CVARDORelayPropPage>(index, RUNTIME_CLASS(CVARDORelayPropPage)))
-            relay->ResetActive();
+        WithPageAt(index, [](auto& page) { page.ResetActive(); });
     });
 }
 
@@ -130,14 +169,10 @@ void CVARDOCalibrationFormView::ResetAllPages() {
     vardo::Guarded("CVARDOCalibrationFormView::ResetAllPages", [&] {
         if (m_pSheet == nullptr)
             return;
-        for (int index = 0; index < m_pSheet->GetPageCount(); ++index) {
-            if (auto* page = PageAt<CVARDOTempSensorPropPage>(index, RUNTIME_CLASS(CVARDOTempSensorPropPage)))
-                page->EmptyPage();
-            else if (auto* state = PageAt<CVARDOStatePropPage>(index, RUNTIME_CLASS(CVARDOStatePropPage)))
-                state->EmptyPage();
-            else if (auto* relay = PageAt<CVARDORelayPropPage>(index, RUNTIME_CLASS(CVARDORelayPropPage)))
-                relay->EmptyPage();
-        }
+        for (int index = 0; index < m_pSheet->GetPageCount(); ++index)
+            WithPageAt(index, [](auto& page) { page.EmptyPage(); });
+        // The module's page comes back with the next configured connection.
+        RemoveVE24Page();
     });
 }
 
@@ -159,6 +194,7 @@ BOOL CVARDOCalibrationFormView::RemoveAllPages() {
             }
         }
         m_pages.clear();
+        RemoveVE24Page();
         return TRUE;
     });
 }

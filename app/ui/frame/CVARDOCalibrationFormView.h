@@ -14,6 +14,7 @@
 
 class CPropertyPage;
 class CVARDOCalibrationPropSheet;
+class CVARDOIO24CounterPropPage;
 
 class CVARDOCalibrationFormView : public CVARDOFormView {
     DECLARE_DYNCREATE(CVARDOCalibrationFormView)
@@ -33,7 +34,8 @@ public:
     // The active page again from the device. The calibration pages have nothing to keep: the
     // flag, which the callers share with the configuration view, is not used.
     virtual void UpdateActivePage(BOOL bKeep = FALSE);
-    // The VE24 module's page for a device that has one.
+    // The VE24 module's page anew, for a device that has one (first edition, a module
+    // revision above 0 in the program view); appended last.
     virtual BOOL InitializeVE24();
     void SetFirstActivePage();
     BOOL RemoveAllPages();
@@ -50,14 +52,19 @@ protected:
 
 private:
     void FitSheet();
+    void RemoveVE24Page();
     // The page at `index` when the sheet has it, it is of the class `kind` of `Page` and has its
     // window.
     template <class Page> Page* PageAt(int index, const CRuntimeClass* kind) const;
+    // `action` on the page at `index`, given as the page class it is of; false when the sheet
+    // has no page of these classes with its window there.
+    template <class Action> bool WithPageAt(int index, Action action) const;
 
     CVARDOCalibrationPropSheet* m_pSheet = nullptr;
     DWORD m_dwCreationStyle = 0;
     // The pages in sheet order, owned.
     std::vector<std::unique_ptr<CPropertyPage>> m_pages;
+    std::unique_ptr<CVARDOIO24CounterPropPage> m_pVE24Page;
 
     DECLARE_MESSAGE_MAP()
 };

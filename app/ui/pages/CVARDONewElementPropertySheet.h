@@ -12,7 +12,24 @@ public:
     ~CVARDONewElementPropertySheet() override;
 
     // A new workspace is wanted; the project joins the active workspace; the project page was
-    // confirmed; a building is made with the project (1).
+    // confirmed; the project type (1: a building is made with the project). The pages set them
+    // on OK, the document reads them after the sheet.
+    void SetNewWorkSpace(int on) { m_nNewWorkSpace = on; }
+    int GetNewWorkSpace() const { return m_nNewWorkSpace; }
+    void SetAddToActiveWorkSpace(int on) { m_nAddToActiveWorkSpace = on; }
+    int GetAddToActiveWorkSpace() const { return m_nAddToActiveWorkSpace; }
+    void SetProjectApplied(int on) { m_nProjectConfirmed = on; }
+    int GetProjectApplied() const { return m_nProjectConfirmed; }
+    void SetProjectType(int type) { m_nCreateBuilding = type; }
+    int GetProjectType() const { return m_nCreateBuilding; }
+    void SetName(const CString& name) { m_strProjectName = name; }
+    CString GetName() const { return m_strProjectName; }
+    void SetDescription(const CString& description) { m_strProjectDescription = description; }
+    CString GetDescription() const { return m_strProjectDescription; }
+    void SetWorkSpacePath(const CString& path) { m_strPath = path; }
+    CString GetWorkSpacePath() const { return m_strPath; }
+
+private:
     int m_nNewWorkSpace = 0;
     int m_nAddToActiveWorkSpace = 0;
     int m_nProjectConfirmed = 0;

@@ -20,13 +20,13 @@ void CVARDONewProjectPropPage::DoDataExchange(CDataExchange* pDX) {
 
 void CVARDONewProjectPropPage::OnOK() {
     if (auto* sheet = dynamic_cast<CVARDONewElementPropertySheet*>(GetParent())) {
-        sheet->m_nProjectConfirmed = 1;
-        sheet->m_nNewWorkSpace = sheet->m_nNewWorkSpace || m_nNewWorkSpace;
-        sheet->m_nAddToActiveWorkSpace = m_nAddToActiveWorkSpace;
-        sheet->m_nCreateBuilding = m_nCreateBuilding;
-        sheet->m_strProjectName = m_strName;
-        sheet->m_strProjectDescription = m_strDescription;
-        sheet->m_strPath = m_strPath;
+        sheet->SetProjectApplied(1);
+        sheet->SetNewWorkSpace(sheet->GetNewWorkSpace() || m_nNewWorkSpace);
+        sheet->SetAddToActiveWorkSpace(m_nAddToActiveWorkSpace);
+        sheet->SetProjectType(m_nCreateBuilding);
+        sheet->SetName(m_strName);
+        sheet->SetDescription(m_strDescription);
+        sheet->SetWorkSpacePath(m_strPath);
     }
     CVARDOBasePropPage::OnOK();
 }

@@ -19,6 +19,6 @@ void CVARDONewWorkSpacePropPage::DoDataExchange(CDataExchange* pDX) {
 void CVARDONewWorkSpacePropPage::OnOK() {
     auto* sheet = dynamic_cast<CVARDONewElementPropertySheet*>(GetParent());
     if (sheet != nullptr && !m_strName.IsEmpty())
-        sheet->m_nNewWorkSpace = 1;
+        sheet->SetNewWorkSpace(1);
     CVARDOBasePropPage::OnOK();
 }

@@ -321,11 +321,11 @@ TEST_F(DocumentDialogsTest, TheNewElementSheetShowsBothPagesAndReportsTheProject
         QTest::mouseClick(WidgetOf(::GetDlgItem(shown, IDOK)), Qt::LeftButton);
     });
     sheet.DoModal();
-    EXPECT_EQ(sheet.m_nProjectConfirmed, 1);
-    EXPECT_EQ(sheet.m_strProjectName, "Schule");
-    EXPECT_EQ(sheet.m_strPath, "/home/tester/Projekte");
-    EXPECT_EQ(sheet.m_nCreateBuilding, 1);
-    EXPECT_EQ(sheet.m_nNewWorkSpace, 0) << "the workspace page without a name asks for none";
+    EXPECT_EQ(sheet.GetProjectApplied(), 1);
+    EXPECT_EQ(sheet.GetName(), "Schule");
+    EXPECT_EQ(sheet.GetWorkSpacePath(), "/home/tester/Projekte");
+    EXPECT_EQ(sheet.GetProjectType(), 1);
+    EXPECT_EQ(sheet.GetNewWorkSpace(), 0) << "the workspace page without a name asks for none";
 }
 
 } // namespace

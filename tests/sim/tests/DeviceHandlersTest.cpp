@@ -202,6 +202,10 @@ TEST_F(WholeDevice, VE24FactorsRelaysAndOutputsChangeTheModuleState) {
         factors.push_back(static_cast<std::uint8_t>(100 + i));
     EXPECT_EQ(Request(10023, factors).code, 1);
     EXPECT_EQ(Request(10023, Bytes(factors.begin(), factors.end() - 1)).code, 0);
+    const sim::SimFrame read = Request(10024, {});
+    EXPECT_EQ(read.code, 1);
+    EXPECT_EQ(read.payload, factors) << "24 factors, then 24 unit codes";
+    EXPECT_EQ(Request(10024, {1}).code, 0);
     EXPECT_EQ(Request(10030, {0x82}).code, 1);
     EXPECT_EQ(Request(10030, {0x04}).code, 0);
     Bytes output{0x81 | 0x40};

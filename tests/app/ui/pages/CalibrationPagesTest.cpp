@@ -14,6 +14,22 @@
 #include "app/model/CVARDOState.h"
 #include "app/model/CVARDORelay.h"
 #include "app/ui/pages/CVARDORelayPropPage.h"
+#include "app/model/CVARDOADConverter.h"
+#include "app/ui/pages/CVARDOADConverterPropPage.h"
+#include "app/model/CVARDOCounter.h"
+#include "app/ui/pages/CVARDOCounterPropPage.h"
+#include "app/ui/pages/CVARDOIO24CounterPropPage.h"
+#include "app/model/CVARDOIO24CounterCollection.h"
+#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/controls/CTroviListXRow.h"
+#include "afxwin/ole/EventSinkMap.h"
+#include "controls/grid/TroviListX_i.h"
+#include "com/CComVariant.h"
+#include <cstdlib>
+#include <utility>
+#include "app/core/Vocabulary.h"
+#include <algorithm>
+#include "afxwin/controls/CComboBox.h"
 #include "app/ui/pages/CVARDOStatePropPage.h"
 #include "app/ui/pages/CVARDOTempSensorPropPage.h"
 
@@ -23,6 +39,7 @@
 #include "win/WinUser.h"
 
 #include <QTest>
+#include <stdexcept>
 #include <QWidget>
 
 namespace pagestest {
@@ -55,26 +72,21 @@ protected:
     }
     CVARDOCalibrationFormView& Calibration() { return *frame->GetCalibrationFormView(); }
     CVARDOCalibrationPropSheet& CalibrationSheet() { return *Calibration().GetSheet(); }
-    // The calibration tab shown with its temperature page, loaded from the connected device.
-    CVARDOTempSensorPropPage& ShowTemperatures() {
+    // The calibration tab shown with its page of class `Page`, loaded from the connected device.
+    template <class Page> Page& ShowCalibrationPage() {
         frame->SetActiveMainTabViewWithIndex(2);
-        CalibrationSheet().SetActivePage(0);
-        Calibration().UpdateActivePage();
-        return *static_cast<CVARDOTempSensorPropPage*>(CalibrationSheet().GetPage(0));
+        for (int i = 0; i < CalibrationSheet().GetPageCount(); ++i) {
+            if (dynamic_cast<Page*>(CalibrationSheet().GetPage(i)) != nullptr) {
+                CalibrationSheet().SetActivePage(i);
+                Calibration().UpdateActivePage();
+                return *static_cast<Page*>(CalibrationSheet().GetPage(i));
+            }
+        }
+        throw std::logic_error("the calibration sheet has no such page");
     }
-    // The calibration tab shown with its state page, loaded from the connected device.
-    CVARDOStatePropPage& ShowStates() {
-        frame->SetActiveMainTabViewWithIndex(2);
-        CalibrationSheet().SetActivePage(1);
-        Calibration().UpdateActivePage();
-        return *static_cast<CVARDOStatePropPage*>(CalibrationSheet().GetPage(1));
-    }
-    CVARDORelayPropPage& ShowRelays() {
-        frame->SetActiveMainTabViewWithIndex(2);
-        CalibrationSheet().SetActivePage(2);
-        Calibration().UpdateActivePage();
-        return *static_cast<CVARDORelayPropPage*>(CalibrationSheet().GetPage(2));
-    }
+    CVARDOTempSensorPropPage& ShowTemperatures() { return ShowCalibrationPage<CVARDOTempSensorPropPage>(); }
+    CVARDOStatePropPage& ShowStates() { return ShowCalibrationPage<CVARDOStatePropPage>(); }
+    CVARDORelayPropPage& ShowRelays() { return ShowCalibrationPage<CVARDORelayPropPage>(); }
     CVARDOTempSensor& Record() { return *model->GetCalibrationCollection()->GetTempSensor(); }
     CVARDOState& States() { return *model->GetCalibrationCollection()->GetState(); }
     sim::Bytes DeviceRecord(std::uint16_t code) { return ConfigPages::Record(code); }
@@ -112,7 +124,7 @@ TEST_F(CalibrationPages, TheCalibrationTabHoldsTheSheetThatFillsTheView) {
     ASSERT_NE(frame->GetCalibrationFormView(), nullptr);
     EXPECT_TRUE(Calibration().IsKindOf(RUNTIME_CLASS(CVARDOCalibrationFormView)));
     EXPECT_EQ(CalibrationTabs(CalibrationSheet()),
-              (std::vector<std::string>{"Temperatur F\xFChler", "Status", "Relais"}));
+              (std::vector<std::string>{"Temperatur F\xFChler", "AD Wandler", "Status", "Z\xE4hler", "Relais"}));
     EXPECT_EQ(CalibrationSheet().GetStyle() & 0x50002040u, 0x50002040u);
     Connect();
     ShowTemperatures();
@@ -346,6 +358,579 @@ TEST_F(CalibrationPages, GuestAccessKeepsTheRelayApplyOff) {
     auto& page = ShowRelays();
     EXPECT_FALSE(Enabled(page, IDC_VARDO_RELAY_APPLY));
     EXPECT_TRUE(Enabled(page, IDC_VARDO_RELAY_READ));
+}
+
+
+constexpr int kADVoltageIds[] = {IDC_VARDO_AD_VOLTAGE1, IDC_VARDO_AD_VOLTAGE2, IDC_VARDO_AD_VOLTAGE3,
+                               IDC_VARDO_AD_VOLTAGE4, IDC_VARDO_AD_VOLTAGE5, IDC_VARDO_AD_VOLTAGE6,
+                               IDC_VARDO_AD_VOLTAGE7, IDC_VARDO_AD_VOLTAGE8};
+constexpr int kADCurrentIds[] = {IDC_VARDO_AD_CURRENT1, IDC_VARDO_AD_CURRENT2, IDC_VARDO_AD_CURRENT3,
+                               IDC_VARDO_AD_CURRENT4, IDC_VARDO_AD_CURRENT5, IDC_VARDO_AD_CURRENT6,
+                               IDC_VARDO_AD_CURRENT7, IDC_VARDO_AD_CURRENT8};
+constexpr int kADRangeIds[] = {IDC_VARDO_AD_RANGE1, IDC_VARDO_AD_RANGE2, IDC_VARDO_AD_RANGE3, IDC_VARDO_AD_RANGE4,
+                             IDC_VARDO_AD_RANGE5, IDC_VARDO_AD_RANGE6, IDC_VARDO_AD_RANGE7, IDC_VARDO_AD_RANGE8};
+constexpr int kADUnitIds[] = {IDC_VARDO_AD_UNIT1, IDC_VARDO_AD_UNIT2, IDC_VARDO_AD_UNIT3, IDC_VARDO_AD_UNIT4,
+                            IDC_VARDO_AD_UNIT5, IDC_VARDO_AD_UNIT6, IDC_VARDO_AD_UNIT7, IDC_VARDO_AD_UNIT8};
+constexpr int kADOffsetIds[] = {IDC_VARDO_AD_OFFSET1, IDC_VARDO_AD_OFFSET2, IDC_VARDO_AD_OFFSET3, IDC_VARDO_AD_OFFSET4,
+                              IDC_VARDO_AD_OFFSET5, IDC_VARDO_AD_OFFSET6, IDC_VARDO_AD_OFFSET7, IDC_VARDO_AD_OFFSET8};
+constexpr int kADSlopeIds[] = {IDC_VARDO_AD_SLOPE1, IDC_VARDO_AD_SLOPE2, IDC_VARDO_AD_SLOPE3, IDC_VARDO_AD_SLOPE4,
+                             IDC_VARDO_AD_SLOPE5, IDC_VARDO_AD_SLOPE6, IDC_VARDO_AD_SLOPE7, IDC_VARDO_AD_SLOPE8};
+constexpr int kADValueIds[] = {IDC_VARDO_AD_VALUE1, IDC_VARDO_AD_VALUE2, IDC_VARDO_AD_VALUE3, IDC_VARDO_AD_VALUE4,
+                             IDC_VARDO_AD_VALUE5, IDC_VARDO_AD_VALUE6, IDC_VARDO_AD_VALUE7, IDC_VARDO_AD_VALUE8};
+
+std::vector<std::string> Entries(CWnd& page, int id) {
+    std::vector<std::string> texts;
+    CComboBox* list = static_cast<CComboBox*>(page.GetDlgItem(id));
+    for (int i = 0; i < list->GetCount(); ++i) {
+        CString text;
+        list->GetLBText(i, text);
+        texts.emplace_back(text);
+    }
+    return texts;
+}
+
+int Selection(CWnd& page, int id) {
+    return static_cast<int>(page.GetDlgItem(id)->SendMessage(CB_GETCURSEL, 0, 0));
+}
+
+
+class ADConverterPage : public CalibrationPages {
+protected:
+    CVARDOADConverter& AD() { return *model->GetCalibrationCollection()->GetADConverter(); }
+    CVARDOADConverterPropPage& ShowAD() { return ShowCalibrationPage<CVARDOADConverterPropPage>(); }
+};
+
+TEST_F(ADConverterPage, TheRecordShowsAsRadiosRangesAndUnitsEachUnitOnce) {
+    Connect();
+    model->SetSettingsRead(true);
+    auto& probe = ShowAD();
+    const std::vector<std::string> units = Entries(probe, kADUnitIds[0]);
+    ASSERT_GE(units.size(), 2u);
+    AD().SetInput1Type("VOLTAGE");
+    AD().SetInput1Range("0...5V");
+    AD().SetInput1Unit(units[1].c_str());
+    AD().SetInput2Type("current");
+    AD().SetInput2Range("4...20");
+    AD().SetInput2Offset(-1.25);
+    AD().SetInput2Factor(2.5);
+    AD().SetInput3Type("PRESSURE");
+    AD().SetInput3Unit("no such unit");
+    for (int load = 0; load < 3; ++load)
+        Calibration().UpdateActivePage();
+    auto& page = ShowAD();
+    EXPECT_EQ(Entries(page, kADUnitIds[0]), units) << "each unit once after repeated loads";
+    EXPECT_TRUE(page.IsDlgButtonChecked(kADVoltageIds[0]));
+    EXPECT_FALSE(page.IsDlgButtonChecked(kADCurrentIds[0]));
+    EXPECT_EQ(Entries(page, kADRangeIds[0]), (std::vector<std::string>{"0...10V", "0...5V", "0...1V"}));
+    EXPECT_EQ(Selection(page, kADRangeIds[0]), 1);
+    EXPECT_EQ(Selection(page, kADUnitIds[0]), 1);
+    EXPECT_TRUE(page.IsDlgButtonChecked(kADCurrentIds[1])) << "the type ignoring case";
+    EXPECT_EQ(Text(page, kADRangeIds[1]), "4...20mA") << "the range by its beginning";
+    EXPECT_EQ(Text(page, kADOffsetIds[1]), "-1.250000");
+    EXPECT_EQ(Text(page, kADSlopeIds[1]), "2.500000");
+    EXPECT_TRUE(page.IsDlgButtonChecked(kADVoltageIds[2])) << "an unknown type leaves the buttons as they were";
+    EXPECT_TRUE(Entries(page, kADRangeIds[2]).empty()) << "an unknown type has no ranges";
+    EXPECT_EQ(Selection(page, kADUnitIds[2]), CB_ERR);
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_AD_APPLY));
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_AD_RESET));
+    Shot(page, "CVARDOADConverterPropPage-loaded");
+}
+
+TEST_F(ADConverterPage, SwitchingARowsKindRefillsItsRangesWithTheFirstSelected) {
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowAD();
+    Click(page, kADCurrentIds[4]);
+    EXPECT_EQ(Entries(page, kADRangeIds[4]), (std::vector<std::string>{"0...20mA", "4...20mA"}));
+    EXPECT_EQ(Text(page, kADRangeIds[4]), "0...20mA");
+    EXPECT_FALSE(page.IsDlgButtonChecked(kADVoltageIds[4]));
+    Choose(page, kADRangeIds[4], 1);
+    Click(page, kADVoltageIds[4]);
+    EXPECT_EQ(Text(page, kADRangeIds[4]), "0...10V");
+    EXPECT_FALSE(page.IsDlgButtonChecked(kADCurrentIds[4]));
+    EXPECT_EQ(AD().GetInput5Type(), "VOLTAGE") << "the record waits for apply";
+    EXPECT_TRUE(page.IsDlgButtonChecked(kADVoltageIds[3])) << "the other rows keep their kind";
+}
+
+TEST_F(ADConverterPage, ApplyConfirmedSendsRangesUnitsOffsetsAndSlopesAsTheServerReadsThemBack) {
+    Connect();
+    ASSERT_TRUE(doc.ReadAllVardoUnits()); // the unit codes, as after the program's start
+    model->SetSettingsRead(true);
+    auto& page = ShowAD();
+    const std::vector<std::string> units = Entries(page, kADUnitIds[0]);
+    ASSERT_GE(units.size(), 3u);
+    // Rows 0 to 4: the five ranges, codes 0, 1, 2, 8 and 16.
+    const struct {
+        bool current;
+        int range;
+        const char* type;
+        const char* text;
+    } rows[] = {{false, 0, "VOLTAGE", "0...10V"},
+                {false, 1, "VOLTAGE", "0...5V"},
+                {false, 2, "VOLTAGE", "0...1V"},
+                {true, 0, "CURRENT", "0...20mA"},
+                {true, 1, "CURRENT", "4...20mA"}};
+    for (int i = 0; i < 5; ++i) {
+        Click(page, rows[i].current ? kADCurrentIds[i] : kADVoltageIds[i]);
+        Choose(page, kADRangeIds[i], rows[i].range);
+        Choose(page, kADUnitIds[i], i % 3);
+    }
+    Type(page, kADOffsetIds[0], "-0.5");
+    Type(page, kADSlopeIds[0], "2.123456");
+    Type(page, kADSlopeIds[4], "0.25");
+    AnswerMessage(IDCANCEL);
+    Click(page, IDC_VARDO_AD_APPLY);
+    EXPECT_TRUE(Received(405).empty()) << "cancelled";
+    AnswerMessage(IDOK);
+    Click(page, IDC_VARDO_AD_APPLY);
+    ASSERT_EQ(shown.back(), "Hiermit setzen Sie alle Messbereiche, Offset, Steigungen und Einheiten.");
+    ASSERT_FALSE(Received(405).empty());
+    ASSERT_FALSE(Received(407).empty()) << "the conversions follow the settings";
+    EXPECT_EQ(AD().GetInput1Offset(), -0.5);
+    EXPECT_EQ(AD().GetInput1Factor(), 2.123456);
+
+    // What the device holds, read back through the server into a cleared record.
+    AD().Initialize();
+    ASSERT_TRUE(view.GetFromConnectedDeviceADSettings());
+    ASSERT_TRUE(view.GetFromConnectedDeviceADConversions());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(AD().GetInputType(i), rows[i].type) << i;
+        EXPECT_EQ(AD().GetInputRange(i), rows[i].text) << i;
+        EXPECT_EQ(AD().GetInputUnit(i), units[i % 3].c_str()) << i;
+    }
+    EXPECT_NEAR(AD().GetInput1Offset(), -0.5, 1e-6);
+    EXPECT_NEAR(AD().GetInput1Factor(), 2.123456, 1e-6);
+    EXPECT_NEAR(AD().GetInput5Factor(), 0.25, 1e-6);
+    EXPECT_NEAR(AD().GetInput2Factor(), 1.0, 1e-6);
+}
+
+TEST_F(ADConverterPage, ResetConfirmedShowsNeutralValuesAndSendsNothing) {
+    AD().SetInput3Offset(0.75);
+    AD().SetInput3Factor(3.0);
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowAD();
+    Choose(page, kADRangeIds[2], 2);
+    AnswerMessage(IDOK);
+    Click(page, IDC_VARDO_AD_RESET);
+    EXPECT_EQ(shown.back(), "Hiermit setzen Sie alle Offset's auf \"0.0\" und Steigung auf \"1.0\".");
+    EXPECT_EQ(Text(page, kADOffsetIds[2]), "0.000000");
+    EXPECT_EQ(Text(page, kADSlopeIds[2]), "1.000000");
+    EXPECT_EQ(Selection(page, kADRangeIds[2]), 0);
+    EXPECT_TRUE(Received(405).empty());
+    EXPECT_TRUE(Received(407).empty());
+    EXPECT_EQ(AD().GetInput3Offset(), 0.75);
+    EXPECT_EQ(AD().GetInput3Factor(), 3.0);
+}
+
+TEST_F(ADConverterPage, ReadsShowTheChannelsValueAndReadAllStoresThem) {
+    device.WithState([](sim::DeviceState& state) {
+        for (int channel = 0; channel < 8; ++channel)
+            state.inputs.analog[channel] = 1.5f + channel;
+        state.inputs.analog.erase(6);
+    });
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowAD();
+    Click(page, IDC_VARDO_AD_READ3);
+    EXPECT_EQ(Text(page, kADValueIds[2]), "3.500000") << "input 3 reads channel 2";
+    EXPECT_EQ(AD().GetInput3MeasuredValue(), 0.0) << "a single read leaves the record";
+    Click(page, IDC_VARDO_AD_READ_ALL);
+    EXPECT_EQ(Text(page, kADValueIds[0]), "1.500000");
+    EXPECT_EQ(Text(page, kADValueIds[6]), "0.000000") << "a failed read shows 0";
+    EXPECT_EQ(AD().GetInput8MeasuredValue(), 8.5);
+}
+
+TEST_F(ADConverterPage, WithoutADeviceThePageIsEmptyAndDisabled) {
+    Connect();
+    auto& page = ShowAD();
+    doc.DisconnectFromDevice();
+    EXPECT_FALSE(page.m_bInitialized);
+    EXPECT_EQ(Text(page, kADOffsetIds[0]), "0.000000");
+    EXPECT_EQ(Text(page, kADSlopeIds[7]), "0.000000");
+    for (int id : {kADVoltageIds[0], kADRangeIds[0], kADUnitIds[0], kADOffsetIds[0], IDC_VARDO_AD_READ1,
+                   IDC_VARDO_AD_READ_ALL, IDC_VARDO_AD_APPLY, IDC_VARDO_AD_RESET})
+        EXPECT_FALSE(Enabled(page, id)) << id;
+}
+
+TEST_F(ADConverterPage, ApplyAndResetNeedASuccessfulLoadAndNoGuest) {
+    // A load whose connection is gone leaves the page empty: apply and reset stay off, so that
+    // no empty ranges, units and slopes of 0 reach the device.
+    Connect();
+    doc.m_pConnection.Release();
+    auto& failed = ShowAD();
+    EXPECT_FALSE(failed.m_bInitialized);
+    EXPECT_TRUE(Enabled(failed, IDC_VARDO_AD_READ1)) << "the fields as after the start";
+    EXPECT_FALSE(Enabled(failed, IDC_VARDO_AD_APPLY));
+    EXPECT_FALSE(Enabled(failed, IDC_VARDO_AD_RESET));
+    doc.m_bConnected = false;
+
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    Connect(2517, "", "gast");
+    ASSERT_EQ(doc.GetRightOfAccess(), 1);
+    model->SetSettingsRead(true);
+    auto& guest = ShowAD();
+    Calibration().UpdateActivePage();
+    EXPECT_TRUE(guest.m_bInitialized);
+    EXPECT_FALSE(Enabled(guest, IDC_VARDO_AD_APPLY));
+    EXPECT_FALSE(Enabled(guest, IDC_VARDO_AD_RESET));
+    EXPECT_TRUE(Enabled(guest, IDC_VARDO_AD_READ_ALL));
+}
+
+constexpr int kCntFactorIds[] = {IDC_VARDO_CNT_FACTOR1, IDC_VARDO_CNT_FACTOR2, IDC_VARDO_CNT_FACTOR3,
+                                 IDC_VARDO_CNT_FACTOR4, IDC_VARDO_CNT_FACTOR5, IDC_VARDO_CNT_FACTOR6,
+                                 IDC_VARDO_CNT_FACTOR7, IDC_VARDO_CNT_FACTOR8};
+constexpr int kCntUnitIds[] = {IDC_VARDO_CNT_UNIT1, IDC_VARDO_CNT_UNIT2, IDC_VARDO_CNT_UNIT3, IDC_VARDO_CNT_UNIT4,
+                               IDC_VARDO_CNT_UNIT5, IDC_VARDO_CNT_UNIT6, IDC_VARDO_CNT_UNIT7, IDC_VARDO_CNT_UNIT8};
+constexpr int kCntValueIds[] = {IDC_VARDO_CNT_VALUE1, IDC_VARDO_CNT_VALUE2, IDC_VARDO_CNT_VALUE3,
+                                IDC_VARDO_CNT_VALUE4, IDC_VARDO_CNT_VALUE5, IDC_VARDO_CNT_VALUE6,
+                                IDC_VARDO_CNT_VALUE7, IDC_VARDO_CNT_VALUE8};
+
+class CounterPage : public CalibrationPages {
+protected:
+    CVARDOCounter& Counters() { return *model->GetCalibrationCollection()->GetCounter(); }
+    CVARDOCounterPropPage& ShowCounters() { return ShowCalibrationPage<CVARDOCounterPropPage>(); }
+    int UnitIndex(CWnd& page, const char* unit) {
+        const std::vector<std::string> units = Entries(page, kCntUnitIds[0]);
+        const auto found = std::find(units.begin(), units.end(), unit);
+        return found != units.end() ? static_cast<int>(found - units.begin()) : -1;
+    }
+};
+
+const std::vector<std::string> kCounterUnits = {"h,m,s", "Wh",  "kWh", "MWh", "kJ",  "MJ",    "GJ",     "ml",
+                                                "l",     "m^3", "kg",  "1",   "EUR", "VArh", "kVArh", "H"};
+
+TEST_F(CounterPage, EachUnitListHoldsTheCounterUnitsOnceAndTheRecordShows) {
+    Counters().SetInput3Factor(2.5);
+    Counters().SetInput3Unit("kwh");
+    Counters().SetInput4Value(1234.5);
+    Connect();
+    model->SetSettingsRead(true);
+    ShowCounters();
+    Calibration().UpdateActivePage();
+    auto& page = ShowCounters();
+    for (int id : kCntUnitIds)
+        EXPECT_EQ(Entries(page, id), kCounterUnits) << id;
+    EXPECT_EQ(Text(page, kCntFactorIds[2]), "2.500000");
+    EXPECT_EQ(Text(page, kCntUnitIds[2]), "kWh") << "the unit ignoring case";
+    EXPECT_EQ(Text(page, kCntValueIds[3]), "1234.500000");
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_CNT_WRITE1));
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_CNT_APPLY));
+    Shot(page, "CVARDOCounterPropPage-loaded");
+    doc.DisconnectFromDevice();
+    EXPECT_EQ(Text(page, kCntFactorIds[2]), "0.000000");
+    EXPECT_TRUE(Entries(page, kCntUnitIds[2]).empty());
+    for (int id : {kCntFactorIds[0], kCntUnitIds[0], IDC_VARDO_CNT_TARIFF2, IDC_VARDO_CNT_WRITE1, IDC_VARDO_CNT_READ1,
+                   IDC_VARDO_CNT_READ_ALL, IDC_VARDO_CNT_APPLY, IDC_VARDO_CNT_RESET})
+        EXPECT_FALSE(Enabled(page, id)) << id;
+}
+
+TEST_F(CounterPage, ATariffBoxCopiesTheUpperRowAndTheSynchronBoxLocksRow7) {
+    Counters().SetInput2Factor(7.0);
+    Counters().SetInput8Factor(3.0);
+    Counters().SetInput8Value(42.0);
+    Counters().SetInput8Unit("kWh");
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    Type(page, kCntFactorIds[0], "0.25");
+    Choose(page, kCntUnitIds[0], UnitIndex(page, "l"));
+    Click(page, IDC_VARDO_CNT_TARIFF2);
+    EXPECT_EQ(Text(page, kCntFactorIds[1]), "0.25");
+    EXPECT_EQ(Text(page, kCntUnitIds[1]), "l");
+    EXPECT_FALSE(Enabled(page, kCntFactorIds[1]));
+    EXPECT_FALSE(Enabled(page, kCntUnitIds[1]));
+    Type(page, kCntFactorIds[0], "0.5");
+    EXPECT_EQ(Text(page, kCntFactorIds[1]), "0.5") << "the copy follows the upper factor";
+    Choose(page, kCntUnitIds[0], UnitIndex(page, "Wh"));
+    EXPECT_EQ(Text(page, kCntUnitIds[1]), "l") << "a unit is not copied";
+    Click(page, IDC_VARDO_CNT_TARIFF2);
+    EXPECT_EQ(Text(page, kCntFactorIds[1]), "7.000000") << "cleared: the stored factor";
+    EXPECT_TRUE(Enabled(page, kCntFactorIds[1]));
+
+    Click(page, IDC_VARDO_CNT_SYNCHRON8);
+    EXPECT_EQ(Text(page, kCntFactorIds[7]), "1.000000");
+    EXPECT_EQ(Text(page, kCntValueIds[7]), "0.000000");
+    EXPECT_EQ(Text(page, kCntUnitIds[7]), "1");
+    EXPECT_FALSE(Enabled(page, kCntFactorIds[7]));
+    EXPECT_FALSE(Enabled(page, kCntUnitIds[7]));
+    EXPECT_TRUE(Enabled(page, kCntValueIds[7]));
+    Click(page, IDC_VARDO_CNT_SYNCHRON8);
+    EXPECT_EQ(Text(page, kCntFactorIds[7]), "3.000000");
+    EXPECT_EQ(Text(page, kCntValueIds[7]), "42.000000");
+    EXPECT_EQ(Text(page, kCntUnitIds[7]), "kWh");
+}
+
+TEST_F(CounterPage, ApplyConfirmedSendsFactorsUnitsAndFlagsAndNoRestartOnNein) {
+    Connect();
+    ASSERT_TRUE(doc.ReadAllVardoUnits());
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    Type(page, kCntFactorIds[0], "1.123456");
+    Type(page, kCntFactorIds[6], "250");
+    Choose(page, kCntUnitIds[0], UnitIndex(page, "kWh"));
+    Choose(page, kCntUnitIds[6], UnitIndex(page, "m^3"));
+    Click(page, IDC_VARDO_CNT_TARIFF4);
+    Click(page, IDC_VARDO_CNT_SYNCHRON8);
+    AnswerMessage(IDCANCEL);
+    Click(page, IDC_VARDO_CNT_APPLY);
+    EXPECT_TRUE(Received(401).empty()) << "cancelled";
+    AnswerMessage(IDOK);
+    AnswerMessage(IDCANCEL); // the restart question: "Nein"
+    const std::size_t requests = device.Requests().size();
+    Click(page, IDC_VARDO_CNT_APPLY);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[1], "Hiermit setzen Sie alle Tarife, Faktoren und Einheiten.");
+    ASSERT_EQ(Received(401).size(), 1u);
+    EXPECT_EQ(device.Requests().back().code, 401) << "no restart after Nein, " << requests;
+    EXPECT_TRUE(Received(250).empty()) << "apply sends no readings";
+
+    // The device's record: eight factors as floats, eight unit codes, the pair flags as bits.
+    const sim::Bytes record = DeviceRecord(401);
+    ASSERT_GE(record.size(), 41u);
+    EXPECT_EQ(sim::GetLe<float>(record, 0), 1.123456f);
+    EXPECT_EQ(sim::GetLe<float>(record, 24), 250.0f);
+    EXPECT_EQ(sim::GetLe<float>(record, 28), 1.0f) << "the synchron row";
+    EXPECT_EQ(record[32], static_cast<std::uint8_t>(doc.GetUnitCodeFromString("kWh")));
+    EXPECT_EQ(record[38], static_cast<std::uint8_t>(doc.GetUnitCodeFromString("m^3")));
+    EXPECT_EQ(record[39], static_cast<std::uint8_t>(doc.GetUnitCodeFromString("1")));
+    EXPECT_EQ(record[40], 0x0C | 0xC0) << "inputs 3/4 as tariff pair, 7/8 synchron";
+    EXPECT_TRUE(Counters().IsInput3TypeTariff());
+    EXPECT_TRUE(Counters().IsInput7TypeSynchron());
+    EXPECT_EQ(Counters().GetInput1Factor(), 1.123456);
+}
+
+TEST_F(CounterPage, AFactorAbove32000BringsTheDocumentsFailureMessage) {
+    Connect();
+    ASSERT_TRUE(doc.ReadAllVardoUnits());
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    Type(page, kCntFactorIds[4], "32001");
+    AnswerMessage(IDOK);
+    AnswerMessage(IDOK);
+    Click(page, IDC_VARDO_CNT_APPLY);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], std::string(vardo::LoadText(CVARDOManagerDoc::kTextCounterFactorsRefused)));
+    EXPECT_EQ(Counters().GetInput5Factor(), 32001.0) << "the record keeps what the page stored";
+}
+
+TEST_F(CounterPage, WritingAReadingNamesTheInputAndAValueWithoutANumberIsRefused) {
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    Type(page, kCntValueIds[0], "815.5");
+    AnswerMessage(IDOK);
+    Click(page, IDC_VARDO_CNT_WRITE1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Wollen Sie wirklich den Z\xE4hlerstand: \"815.5\" f\xFCr Eingang: \"1\" eintragen?");
+    ASSERT_EQ(Received(250).size(), 1u);
+    const sim::Bytes written = Received(250)[0];
+    ASSERT_GE(written.size(), 6u);
+    EXPECT_EQ(sim::GetLe<std::int16_t>(written, 0), 0) << "row 0 writes channel 0";
+    EXPECT_EQ(sim::GetLe<std::int32_t>(written, 2), 815);
+    EXPECT_EQ(Counters().GetInput1Value(), 815.5);
+
+    // An empty text, or one that holds no number, is refused before the question.
+    for (const char* text : {"", "-"}) {
+        page.SetDlgItemText(kCntValueIds[7], text);
+        AnswerMessage(IDOK);
+        Click(page, IDC_VARDO_CNT_WRITE8);
+        EXPECT_EQ(shown.back().find("ist keine Zahl"), shown.back().size() - 15) << "'" << text << "': " << shown.back();
+    }
+    EXPECT_EQ(shown.size(), 3u) << "no question asked";
+    EXPECT_EQ(Received(250).size(), 1u) << "nothing sent";
+}
+
+TEST_F(CounterPage, ReadsStoreTheDevicesReadings) {
+    device.WithState([](sim::DeviceState& state) {
+        state.inputs.counters[3] = sim::CounterInput{77.25, 0};
+        state.inputs.counters[5] = sim::CounterInput{9.5, 0};
+    });
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    Click(page, IDC_VARDO_CNT_READ4);
+    EXPECT_EQ(Text(page, kCntValueIds[3]), "77.250000");
+    EXPECT_EQ(Counters().GetInput4Value(), 77.25);
+    Click(page, IDC_VARDO_CNT_READ_ALL);
+    EXPECT_EQ(Text(page, kCntValueIds[5]), "9.500000");
+    EXPECT_EQ(Counters().GetInput6Value(), 9.5);
+
+}
+
+TEST_F(CounterPage, GuestAccessKeepsWritingApplyAndResetOff) {
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    Connect(2517, "", "gast");
+    ASSERT_EQ(doc.GetRightOfAccess(), 1);
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    for (int id : {IDC_VARDO_CNT_WRITE1, IDC_VARDO_CNT_WRITE8, IDC_VARDO_CNT_APPLY, IDC_VARDO_CNT_RESET})
+        EXPECT_FALSE(Enabled(page, id)) << id;
+    for (int id : {IDC_VARDO_CNT_READ1, IDC_VARDO_CNT_READ_ALL, kCntFactorIds[0]})
+        EXPECT_TRUE(Enabled(page, id)) << id;
+}
+
+TEST_F(CounterPage, ResetShowsFactorsOfOneAndSendsNothing) {
+    Counters().SetInput2Factor(4.0);
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    AnswerMessage(IDOK);
+    Click(page, IDC_VARDO_CNT_RESET);
+    EXPECT_EQ(shown.back(), "Hiermit setzen Sie alle Faktoren auf \"1.0\".");
+    for (int id : kCntFactorIds)
+        EXPECT_EQ(Text(page, id), "1.000000") << id;
+    EXPECT_EQ(Counters().GetInput2Factor(), 4.0);
+    EXPECT_TRUE(Received(401).empty());
+}
+
+class VE24CounterPage : public CalibrationPages {
+protected:
+    // A device at `firmware` whose module has the revision `revision`, connected in the first
+    // edition and configured as the main frame does after the connect.
+    void ConnectModule(int firmware = 2200, int revision = 3, const char* password = "") {
+        device.WithState([](sim::DeviceState& state) {
+            state.ve24.firmwareRevision = "3";
+            for (int i = 0; i < 24; ++i)
+                state.ve24.counters[static_cast<std::size_t>(i)] = {100.0 + i, 0.5f, 0};
+            state.ve24.counters[2].factor = 0.0f;
+        });
+        Connect(firmware, "", password);
+        ASSERT_TRUE(doc.ReadAllVardoUnits());
+        view.m_nVE24FirmwareVersion = revision;
+        ASSERT_TRUE(Calibration().InitializeVE24());
+    }
+    CVARDOIO24CounterPropPage& ShowModule() { return ShowCalibrationPage<CVARDOIO24CounterPropPage>(); }
+    static CTroviListX& Grid(CWnd& page) {
+        return *static_cast<CTroviListX*>(page.GetDlgItem(IDC_VARDO_IO24_COUNTER_LIST));
+    }
+    static CString Cell(CWnd& page, long row, long column) {
+        return CTroviListXRow(Grid(page).GetRow(row)).GetValue(column);
+    }
+    CVARDOIO24Counter& Counter(int index) {
+        CString text;
+        text.Format("%i", index);
+        return *model->GetCalibrationCollection()->GetVE24CounterCollection()->GetVE24CounterWitIndex(text);
+    }
+    // The grid's button of the reading cell in `row` pressed; what the page answered.
+    static bool PressReadingButton(CWnd& page, long row) {
+        VARIANT_BOOL result = VARIANT_TRUE;
+        VARIANT args[3];
+        args[0].vt = VT_BYREF | VT_BOOL;
+        args[0].pboolVal = &result;
+        args[1].vt = VT_I4;
+        args[1].lVal = 3;
+        args[2].vt = VT_I4;
+        args[2].lVal = row;
+        DISPPARAMS params{args, nullptr, 3, 0};
+        EXPECT_TRUE(afxwin::DispatchControlEvent(page, IDC_VARDO_IO24_COUNTER_LIST, DISPID_TROVILISTXEV_BUTTONPRESSED,
+                                                 params));
+        return result != VARIANT_FALSE;
+    }
+};
+
+TEST_F(VE24CounterPage, AModuleAtFirmware2200AddsTheSixthPageWithItsCounters) {
+    ConnectModule();
+    EXPECT_EQ(CalibrationTabs(CalibrationSheet()).back(), "VE24 Z\xE4hler");
+    ASSERT_EQ(CalibrationSheet().GetPageCount(), 6);
+    auto& page = ShowModule();
+    ASSERT_EQ(Grid(page).GetRowCount(), 24);
+    EXPECT_EQ(Cell(page, 0, 0), "Eingang 0");
+    EXPECT_EQ(Cell(page, 23, 0), "Eingang 23");
+    EXPECT_EQ(Counter(5).GetValue(), 105.0);
+    EXPECT_EQ(Counter(5).GetFactor(), 0.5);
+    EXPECT_EQ(Counter(2).GetFactor(), 1.0) << "a factor of 0 shows as 1";
+    EXPECT_DOUBLE_EQ(std::atof(Cell(page, 5, 3)), 105.0);
+    Shot(page, "CVARDOIO24CounterPropPage-loaded");
+
+    ASSERT_TRUE(Calibration().UpdateAllPages());
+    EXPECT_EQ(CalibrationSheet().GetPageCount(), 6) << "a language switch keeps the module's page";
+    doc.DisconnectFromDevice();
+    EXPECT_EQ(CalibrationSheet().GetPageCount(), 5) << "a disconnect removes it";
+}
+
+TEST_F(VE24CounterPage, Firmware2199OrNoModuleKeepsFivePages) {
+    for (const auto& [firmware, revision] : {std::pair{2199, 3}, std::pair{2200, 0}}) {
+        view.m_nVE24FirmwareVersion = 0;
+        Calibration().ResetAllPages();
+        ConnectModule(firmware, revision);
+        if (revision == 0) {
+            EXPECT_EQ(CalibrationSheet().GetPageCount(), 5) << firmware << "/" << revision;
+            continue;
+        }
+        // The page exists for a revision, but a firmware below 2200 leaves it empty.
+        auto& page = ShowModule();
+        EXPECT_EQ(Grid(page).GetRowCount(), 0) << firmware;
+        EXPECT_FALSE(Enabled(page, IDC_VARDO_IO24_COUNTER_APPLY));
+        doc.DisconnectFromDevice();
+    }
+}
+
+TEST_F(VE24CounterPage, CopyButtonsTakeRow0AndApplySendsFactorsAndUnits) {
+    ConnectModule();
+    auto& page = ShowModule();
+    Counter(0).SetFactor(2.5);
+    Counter(0).SetUnit("kWh");
+    Click(page, IDC_VARDO_IO24_COUNTER_FACTORS);
+    Click(page, IDC_VARDO_IO24_COUNTER_UNITS);
+    EXPECT_EQ(Counter(23).GetFactor(), 2.5);
+    EXPECT_EQ(Counter(1).GetUnit(), "kWh");
+    EXPECT_EQ(Cell(page, 23, 2), "kWh");
+    EXPECT_TRUE(Received(10023).empty()) << "copying sends nothing";
+    AnswerMessage(IDOK);
+    Click(page, IDC_VARDO_IO24_COUNTER_APPLY);
+    EXPECT_EQ(shown.back(), "Wollen Sie wirklich alle Faktoren und Einheiten setzen?");
+    ASSERT_EQ(Received(10023).size(), 1u);
+    device.WithState([&](sim::DeviceState& state) {
+        EXPECT_EQ(state.ve24.counters[23].factor, 2.5f);
+        EXPECT_EQ(state.ve24.counters[12].unit, static_cast<std::uint8_t>(doc.GetUnitCodeFromString("kWh")));
+    });
+}
+
+TEST_F(VE24CounterPage, ZeroingNeedsTwoConfirmationsAndTheReadingButtonWritesOneCounter) {
+    ConnectModule();
+    auto& page = ShowModule();
+    for (INT_PTR firstAnswer : {IDCANCEL, IDOK}) {
+        AnswerMessage(firstAnswer);
+        if (firstAnswer == IDOK)
+            AnswerMessage(IDCANCEL);
+        Click(page, IDC_VARDO_IO24_COUNTER_ZERO);
+    }
+    EXPECT_TRUE(Received(10022).empty()) << "cancelling either question sends nothing";
+    AnswerMessage(IDOK);
+    AnswerMessage(IDOK);
+    Click(page, IDC_VARDO_IO24_COUNTER_ZERO);
+    EXPECT_EQ(shown[shown.size() - 2], "Wollen Sie wirklich alle 24 Z\xE4hlerst\xE4nde auf 0 setzen?");
+    EXPECT_EQ(shown.back(), "Der Vorgang kann NICHT r\xFC" "ckg\xE4ngig gemacht werden!");
+    ASSERT_EQ(Received(10022).size(), 1u);
+    EXPECT_EQ(Counter(7).GetValue(), 0.0) << "the page reloaded the module's readings";
+    EXPECT_DOUBLE_EQ(std::atof(Cell(page, 7, 3)), 0.0);
+
+    CTroviListXRow(Grid(page).GetRow(4)).SetValue(3, CComVariant(815.0));
+    AnswerMessage(IDCANCEL);
+    EXPECT_FALSE(PressReadingButton(page, 4));
+    EXPECT_TRUE(Received(10021).empty());
+    AnswerMessage(IDOK);
+    EXPECT_TRUE(PressReadingButton(page, 4));
+    EXPECT_EQ(shown.back(), "Wollen Sie wirklich den Z\xE4hlerstand: \"815.000000\" f\xFCr Eingang: \"4\" eintragen?");
+    ASSERT_EQ(Received(10021).size(), 1u);
+    EXPECT_EQ(Counter(4).GetValue(), 815.0);
+    device.WithState([](sim::DeviceState& state) { EXPECT_EQ(state.ve24.counters[4].reading, 815.0); });
+}
+
+TEST_F(VE24CounterPage, GuestAccessDisablesZeroingApplyingAndTheReadingButtons) {
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    ConnectModule(2517, 3, "gast");
+    ASSERT_EQ(doc.GetRightOfAccess(), 1);
+    auto& page = ShowModule();
+    EXPECT_EQ(Grid(page).GetRowCount(), 24) << "reading stays";
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_IO24_COUNTER_READ));
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_IO24_COUNTER_ZERO));
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_IO24_COUNTER_APPLY));
+    const std::size_t asked = shown.size();
+    EXPECT_FALSE(PressReadingButton(page, 0));
+    EXPECT_EQ(shown.size(), asked) << "no question for a guest";
+    EXPECT_TRUE(Received(10021).empty());
 }
 
 } // namespace

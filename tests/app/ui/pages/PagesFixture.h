@@ -43,6 +43,12 @@ public:
 class PagesView : public CVARDOManagerView {
 public:
     using CVARDOManagerView::m_pDoc;
+    // Counted for the options command, which restarts the backup timer.
+    void StartSaveBackupTimer() override {
+        ++backupTimerStarts;
+        CVARDOManagerView::StartSaveBackupTimer();
+    }
+    int backupTimerStarts = 0;
 };
 
 class ConfigPages : public ::testing::Test {

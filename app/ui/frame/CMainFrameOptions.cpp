@@ -1,0 +1,22 @@
+// The main frame's options command.
+#include "app/ui/frame/CMainFrame.h"
+
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/ui/pages/CVARDOOptionDisconnectionPropPage.h"
+#include "app/ui/pages/CVARDOSaveOptionPropPage.h"
+#include "app/ui/pages/CVARDOSettingsPropSheet.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+void CMainFrame::OnApplicationOptions() {
+    vardo::Guarded("CMainFrame::OnApplicationOptions", [&] {
+        const bool help = m_pApp != nullptr && m_pApp->IsHelpInstalled();
+        CVARDOSaveOptionPropPage save(help);
+        CVARDOOptionDisconnectionPropPage disconnection(help);
+        CVARDOSettingsPropSheet sheet;
+        sheet.AddPage(&save);
+        sheet.AddPage(&disconnection);
+        if (sheet.DoModal() == IDOK && m_pView != nullptr)
+            m_pView->StartSaveBackupTimer();
+    });
+}

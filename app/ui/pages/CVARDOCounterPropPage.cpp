@@ -1,0 +1,444 @@
+#include "app/ui/pages/CVARDOCounterPropPage.h"
+
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOCalibrationCollection.h"
+#include "app/model/CVARDOCounter.h"
+#include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/pages/CalibrationPageHelpers.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/window/WaitCursor.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+IMPLEMENT_DYNCREATE(CVARDOCounterPropPage, CVARDOResizablePage)
+
+BEGIN_MESSAGE_MAP(CVARDOCounterPropPage, CVARDOBasePropPage)
+ON_BN_CLICKED(IDC_VARDO_CNT_TARIFF2, OnCheckInput1Tariff)
+ON_BN_CLICKED(IDC_VARDO_CNT_TARIFF4, OnCheckInput3Tariff)
+ON_BN_CLICKED(IDC_VARDO_CNT_TARIFF6, OnCheckInput5Tariff)
+ON_BN_CLICKED(IDC_VARDO_CNT_SYNCHRON8, OnCheckInput7Synchron)
+ON_CONTROL_RANGE(EN_CHANGE, IDC_VARDO_CNT_FACTOR1, IDC_VARDO_CNT_FACTOR5, OnUpperFactorChanged)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_WRITE1, IDC_VARDO_CNT_WRITE1, OnButtonInputValuefill)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_WRITE2, IDC_VARDO_CNT_WRITE2, OnButtonInputValuefill)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_WRITE3, IDC_VARDO_CNT_WRITE8, OnButtonInputValuefill)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_READ1, IDC_VARDO_CNT_READ3, OnButtonInputRead)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_READ4, IDC_VARDO_CNT_READ8, OnButtonInputRead)
+ON_BN_CLICKED(IDC_VARDO_CNT_READ_ALL, OnButtonAllCounterValueRead)
+ON_BN_CLICKED(IDC_VARDO_CNT_APPLY, OnButtonCounterFill)
+ON_BN_CLICKED(IDC_VARDO_CNT_RESET, OnButtonCounterRestart)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace {
+
+using CounterRowIds = std::array<int, CVARDOCounterPropPage::kInputs>;
+
+constexpr CounterRowIds kCounterReadIds = {IDC_VARDO_CNT_READ1, IDC_VARDO_CNT_READ2, IDC_VARDO_CNT_READ3,
+                                           IDC_VARDO_CNT_READ4, IDC_VARDO_CNT_READ5, IDC_VARDO_CNT_READ6,
+                                           IDC_VARDO_CNT_READ7, IDC_VARDO_CNT_READ8};
+constexpr CounterRowIds kCounterFactorIds = {IDC_VARDO_CNT_FACTOR1, IDC_VARDO_CNT_FACTOR2, IDC_VARDO_CNT_FACTOR3,
+                                             IDC_VARDO_CNT_FACTOR4, IDC_VARDO_CNT_FACTOR5, IDC_VARDO_CNT_FACTOR6,
+                                             IDC_VARDO_CNT_FACTOR7, IDC_VARDO_CNT_FACTOR8};
+constexpr CounterRowIds kCounterUnitIds = {IDC_VARDO_CNT_UNIT1, IDC_VARDO_CNT_UNIT2, IDC_VARDO_CNT_UNIT3,
+                                           IDC_VARDO_CNT_UNIT4, IDC_VARDO_CNT_UNIT5, IDC_VARDO_CNT_UNIT6,
+                                           IDC_VARDO_CNT_UNIT7, IDC_VARDO_CNT_UNIT8};
+constexpr CounterRowIds kCounterValueIds = {IDC_VARDO_CNT_VALUE1, IDC_VARDO_CNT_VALUE2, IDC_VARDO_CNT_VALUE3,
+                                            IDC_VARDO_CNT_VALUE4, IDC_VARDO_CNT_VALUE5, IDC_VARDO_CNT_VALUE6,
+                                            IDC_VARDO_CNT_VALUE7, IDC_VARDO_CNT_VALUE8};
+constexpr CounterRowIds kCounterWriteIds = {IDC_VARDO_CNT_WRITE1, IDC_VARDO_CNT_WRITE2, IDC_VARDO_CNT_WRITE3,
+                                            IDC_VARDO_CNT_WRITE4, IDC_VARDO_CNT_WRITE5, IDC_VARDO_CNT_WRITE6,
+                                            IDC_VARDO_CNT_WRITE7, IDC_VARDO_CNT_WRITE8};
+constexpr std::array<int, 4> kCounterOptionIds = {IDC_VARDO_CNT_TARIFF2, IDC_VARDO_CNT_TARIFF4, IDC_VARDO_CNT_TARIFF6,
+                                                  IDC_VARDO_CNT_SYNCHRON8};
+constexpr int kSynchronRow = 7;
+constexpr const char* kSynchronUnit = "1";
+
+int CounterRowOf(const CounterRowIds& ids, UINT id) {
+    const auto found = std::find(ids.begin(), ids.end(), static_cast<int>(id));
+    return found != ids.end() ? static_cast<int>(found - ids.begin()) : -1;
+}
+
+// The option box of `row` (1, 3, 5 or 7).
+int CounterOptionOf(int row) {
+    return kCounterOptionIds[static_cast<std::size_t>(row / 2)];
+}
+
+CString CounterFormatted(double value) {
+    CString text;
+    text.Format("%.6f", value);
+    return text;
+}
+
+// A C decimal number at the start of `text` (blanks before it allowed); false when there is none.
+bool CounterNumber(const CString& text, double& value) {
+    const char* begin = text.GetString();
+    char* end = nullptr;
+    value = std::strtod(begin, &end);
+    return end != begin;
+}
+
+} // namespace
+
+CVARDOCounterPropPage::CVARDOCounterPropPage() : CVARDOBasePropPage(IDD_VARDO_COUNTER_PAGE) {}
+
+CVARDOCounterPropPage::~CVARDOCounterPropPage() = default;
+
+void CVARDOCounterPropPage::DoDataExchange(CDataExchange* pDX) {
+    CVARDOBasePropPage::DoDataExchange(pDX);
+    for (int i = 0; i < kInputs; ++i) {
+        DDX_Control(pDX, kCounterFactorIds[i], m_factor[i]);
+        DDX_Control(pDX, kCounterValueIds[i], m_value[i]);
+        DDX_Control(pDX, kCounterUnitIds[i], m_unit[i]);
+    }
+}
+
+BOOL CVARDOCounterPropPage::OnInitDialog() {
+    vardo::Guarded("CVARDOCounterPropPage::OnInitDialog", [&] {
+        CVARDOBasePropPage::OnInitDialog();
+        if (m_bDialogInitialized)
+            return;
+        for (int i = 0; i < kInputs; ++i) {
+            m_factor[i].SetType(EDT_DECIMAL, 6);
+            m_value[i].SetType(EDT_DECIMAL, 6);
+        }
+        m_bDialogInitialized = TRUE;
+    });
+    return TRUE;
+}
+
+BOOL CVARDOCounterPropPage::OnSetActive() {
+    return vardo::Guarded("CVARDOCounterPropPage::OnSetActive", FALSE, [&]() -> BOOL {
+        CVARDOBasePropPage::OnSetActive();
+        if (UpdateActive())
+            return TRUE;
+        vardo::LogFailure("CVARDOCounterPropPage::OnSetActive - Failed to update property page");
+        return FALSE;
+    });
+}
+
+BOOL CVARDOCounterPropPage::ResetActive() {
+    return vardo::Guarded("CVARDOCounterPropPage::ResetActive", FALSE, [&]() -> BOOL {
+        m_bInitialized = FALSE;
+        if (UpdateActive())
+            return TRUE;
+        vardo::LogFailure("CVARDOCounterPropPage::UpdateActive - Failed to update property page");
+        return FALSE;
+    });
+}
+
+BOOL CVARDOCounterPropPage::UpdateActive() {
+    return vardo::Guarded("CVARDOCounterPropPage::UpdateActive", FALSE, [&]() -> BOOL {
+        if (m_pView == nullptr || m_bInitialized)
+            return TRUE;
+        m_device = m_pView->GetConnectedTroviBox();
+        if (m_device.get() == nullptr) {
+            EmptyPage();
+            return TRUE;
+        }
+        CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
+        m_pCounter = calibration != nullptr ? calibration->GetCounter() : nullptr;
+        if (m_pCounter == nullptr) {
+            vardo::LogFailure("CVARDOCounterPropPage::UpdateActive - Failed to get counter");
+            return FALSE;
+        }
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOCounterPropPage::UpdateActive - Failed to initialise property page");
+            return FALSE;
+        }
+        if (!InitValues()) {
+            vardo::LogFailure("CVARDOCounterPropPage::UpdateActive - Failed to get initialise values");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+void CVARDOCounterPropPage::EnableAll(BOOL enable) {
+    EnableControls({kCounterOptionIds[0], kCounterOptionIds[1], kCounterOptionIds[2], kCounterOptionIds[3],
+                    IDC_VARDO_CNT_READ_ALL},
+                   enable);
+    for (int i = 0; i < kInputs; ++i)
+        EnableControls({kCounterFactorIds[i], kCounterValueIds[i], kCounterUnitIds[i], kCounterReadIds[i]}, enable);
+}
+
+void CVARDOCounterPropPage::EnableCommands() {
+    const BOOL allowed = !IsGuestAccess();
+    for (int id : kCounterWriteIds)
+        EnableControls({id}, allowed);
+    EnableControls({IDC_VARDO_CNT_APPLY, IDC_VARDO_CNT_RESET}, allowed);
+}
+
+BOOL CVARDOCounterPropPage::Initialize() {
+    return vardo::Guarded("CVARDOCounterPropPage::Initialize", FALSE, [&]() -> BOOL {
+        m_bInitialized = FALSE;
+        if (m_hWnd == nullptr)
+            return TRUE;
+        EnableAll(TRUE);
+        EnableCommands();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOCounterPropPage::AllCounterFactorRead() {
+    if (m_pView != nullptr && m_pView->GetFromConnectedDeviceAllCounterFactorsUnitsTarifs())
+        return TRUE;
+    vardo::LogFailure("CVARDOCounterPropPage::AllCounterFactorRead - Failed to get all counter factors");
+    return FALSE;
+}
+
+BOOL CVARDOCounterPropPage::InitValues() {
+    return vardo::Guarded("CVARDOCounterPropPage::InitValues", FALSE, [&]() -> BOOL {
+        if (m_bInitialized)
+            return TRUE;
+        if (m_device.get() == nullptr || m_pCounter == nullptr) {
+            vardo::LogFailure("CVARDOCounterPropPage::InitValues - Invalid connected device");
+            return FALSE;
+        }
+        if (!vardo::CalibrationUnitsForType(m_pDoc, RUD_READCOUNTER, m_units, "CVARDOCounterPropPage::InitValues"))
+            return FALSE;
+        for (int i = 0; i < kInputs; ++i) {
+            m_unit[i].ResetContent();
+            for (INT_PTR unit = 0; unit < m_units.GetSize(); ++unit)
+                m_unit[i].AddString(m_units[unit]);
+        }
+        if (!m_device->IsReadComplete())
+            AllCounterFactorRead();
+        const CVARDOCounter& record = *m_pCounter;
+        CheckDlgButton(IDC_VARDO_CNT_TARIFF2, record.IsInput1TypeTariff() ? BST_CHECKED : BST_UNCHECKED);
+        OnCheckInput1Tariff();
+        CheckDlgButton(IDC_VARDO_CNT_TARIFF4, record.IsInput3TypeTariff() ? BST_CHECKED : BST_UNCHECKED);
+        OnCheckInput3Tariff();
+        CheckDlgButton(IDC_VARDO_CNT_TARIFF6, record.IsInput5TypeTariff() ? BST_CHECKED : BST_UNCHECKED);
+        OnCheckInput5Tariff();
+        CheckDlgButton(IDC_VARDO_CNT_SYNCHRON8, record.IsInput7TypeSynchron() ? BST_CHECKED : BST_UNCHECKED);
+        OnCheckInput7Synchron();
+        // In row order: a row tied to the one above shows its own stored factor after the copy.
+        for (int i = 0; i < kInputs; ++i) {
+            m_factor[i].SetWindowText(CounterFormatted(record.GetInputFactor(i)));
+            m_value[i].SetWindowText(CounterFormatted(record.GetInputValue(i)));
+            SelectUnit(i, record.GetInputUnit(i));
+        }
+        EnableControls({IDC_VARDO_CNT_READ_ALL}, TRUE);
+        EnableCommands();
+        m_bInitialized = TRUE;
+        return TRUE;
+    });
+}
+
+BOOL CVARDOCounterPropPage::EmptyPage() {
+    return vardo::Guarded("CVARDOCounterPropPage::EmptyPage", FALSE, [&]() -> BOOL {
+        m_bInitialized = FALSE;
+        if (m_hWnd == nullptr)
+            return TRUE;
+        for (int id : kCounterOptionIds)
+            CheckDlgButton(id, BST_UNCHECKED);
+        for (int i = 0; i < kInputs; ++i) {
+            m_unit[i].ResetContent();
+            m_factor[i].SetWindowText(CounterFormatted(0.0));
+            m_value[i].SetWindowText(CounterFormatted(0.0));
+        }
+        EnableAll(FALSE);
+        for (int id : kCounterWriteIds)
+            EnableControls({id}, FALSE);
+        EnableControls({IDC_VARDO_CNT_APPLY, IDC_VARDO_CNT_RESET}, FALSE);
+        return TRUE;
+    });
+}
+
+CString CVARDOCounterPropPage::FieldText(int id) const {
+    CString text;
+    GetDlgItemText(id, text);
+    return text;
+}
+
+CString CVARDOCounterPropPage::UnitText(int row) const {
+    CString text;
+    if (m_unit[row].GetCurSel() >= 0)
+        m_unit[row].GetLBText(m_unit[row].GetCurSel(), text);
+    return text;
+}
+
+void CVARDOCounterPropPage::SelectUnit(int row, const CString& unit) {
+    for (int i = 0; i < m_unit[row].GetCount(); ++i) {
+        CString entry;
+        m_unit[row].GetLBText(i, entry);
+        if (entry.CompareNoCase(unit) == 0) {
+            m_unit[row].SetCurSel(i);
+            return;
+        }
+    }
+}
+
+void CVARDOCounterPropPage::ShowStoredRow(int row) {
+    if (m_pCounter == nullptr)
+        return;
+    m_factor[row].SetWindowText(CounterFormatted(m_pCounter->GetInputFactor(row)));
+    m_value[row].SetWindowText(CounterFormatted(m_pCounter->GetInputValue(row)));
+    SelectUnit(row, m_pCounter->GetInputUnit(row));
+    EnableControls({kCounterFactorIds[row], kCounterUnitIds[row], kCounterValueIds[row]}, TRUE);
+}
+
+void CVARDOCounterPropPage::ApplyTariff(int row) {
+    const UINT state = IsDlgButtonChecked(CounterOptionOf(row));
+    if (state == BST_UNCHECKED) {
+        ShowStoredRow(row);
+        return;
+    }
+    if (state != BST_CHECKED || m_pCounter == nullptr)
+        return;
+    m_factor[row].SetWindowText(FieldText(kCounterFactorIds[row - 1]));
+    m_value[row].SetWindowText(CounterFormatted(m_pCounter->GetInputValue(row)));
+    SelectUnit(row, UnitText(row - 1));
+    EnableControls({kCounterFactorIds[row], kCounterUnitIds[row]}, FALSE);
+}
+
+void CVARDOCounterPropPage::OnCheckInput1Tariff() {
+    vardo::Guarded("CVARDOCounterPropPage::OnCheckInput1Tariff", [&] { ApplyTariff(1); });
+}
+
+void CVARDOCounterPropPage::OnCheckInput3Tariff() {
+    vardo::Guarded("CVARDOCounterPropPage::OnCheckInput3Tariff", [&] { ApplyTariff(3); });
+}
+
+void CVARDOCounterPropPage::OnCheckInput5Tariff() {
+    vardo::Guarded("CVARDOCounterPropPage::OnCheckInput5Tariff", [&] { ApplyTariff(5); });
+}
+
+void CVARDOCounterPropPage::OnCheckInput7Synchron() {
+    vardo::Guarded("CVARDOCounterPropPage::OnCheckInput7Synchron", [&] {
+        const UINT state = IsDlgButtonChecked(IDC_VARDO_CNT_SYNCHRON8);
+        if (state == BST_UNCHECKED) {
+            ShowStoredRow(kSynchronRow);
+            return;
+        }
+        if (state != BST_CHECKED)
+            return;
+        m_factor[kSynchronRow].SetWindowText(CounterFormatted(1.0));
+        m_value[kSynchronRow].SetWindowText(CounterFormatted(0.0));
+        SelectUnit(kSynchronRow, kSynchronUnit);
+        EnableControls({kCounterValueIds[kSynchronRow]}, TRUE);
+        EnableControls({kCounterFactorIds[kSynchronRow], kCounterUnitIds[kSynchronRow]}, FALSE);
+    });
+}
+
+void CVARDOCounterPropPage::OnUpperFactorChanged(UINT nID) {
+    vardo::Guarded("CVARDOCounterPropPage::OnUpperFactorChanged", [&] {
+        // Rows 0, 2 and 4 carry their factor into the tariff row below while its box is checked.
+        const int row = CounterRowOf(kCounterFactorIds, nID);
+        if (row < 0 || row % 2 != 0 || row >= kSynchronRow || m_hWnd == nullptr)
+            return;
+        if (IsDlgButtonChecked(CounterOptionOf(row + 1)) == BST_CHECKED)
+            m_factor[row + 1].SetWindowText(FieldText(static_cast<int>(nID)));
+    });
+}
+
+void CVARDOCounterPropPage::OnButtonInputValuefill(UINT nID) {
+    vardo::Guarded("CVARDOCounterPropPage::OnButtonInputValuefill", [&] {
+        const int row = CounterRowOf(kCounterWriteIds, nID);
+        if (row < 0)
+            return;
+        const CString text = FieldText(kCounterValueIds[row]);
+        double reading = 0.0;
+        // A text without a number would write 0 over the meter reading.
+        if (!CounterNumber(text, reading)) {
+            CString refusal;
+            refusal.Format(vardo::LoadText(IDS_VARDO_CNT_NOT_A_NUMBER), text.GetString());
+            CVARDOMessageDlg message;
+            message.m_strText = refusal;
+            message.DoModal();
+            return;
+        }
+        CString input, question;
+        input.Format("%d", row + 1);
+        question.Format(vardo::LoadText(IDS_VARDO_CNT_WRITE_QUESTION), text.GetString(), input.GetString());
+        if (!vardo::CalibrationConfirmed(question))
+            return;
+        if (m_pCounter != nullptr)
+            m_pCounter->SetInputValue(row, reading);
+        int channel = row;
+        if (m_pDoc != nullptr)
+            m_pDoc->SetSelectedTroviBoxCounterValue(channel, reading);
+    });
+}
+
+void CVARDOCounterPropPage::OnButtonInputRead(UINT nID) {
+    vardo::Guarded("CVARDOCounterPropPage::OnButtonInputRead", [&] {
+        int channel = CounterRowOf(kCounterReadIds, nID);
+        if (channel < 0 || m_pDoc == nullptr)
+            return;
+        const int row = channel;
+        double reading = 0.0;
+        CString unit;
+        if (!m_pDoc->GetFromConnectedDeviceCounterValueAndUnit(channel, reading, unit)) {
+            vardo::LogFailure("CVARDOCounterPropPage::OnButtonInputRead - Failed to read counter value");
+            return;
+        }
+        m_value[row].SetWindowText(CounterFormatted(reading));
+        SelectUnit(row, unit);
+        if (m_pCounter != nullptr) {
+            m_pCounter->SetInputValue(row, reading);
+            m_pCounter->SetInputUnit(row, unit);
+        }
+    });
+}
+
+void CVARDOCounterPropPage::OnButtonAllCounterValueRead() {
+    vardo::Guarded("CVARDOCounterPropPage::OnButtonAllCounterValueRead", [&] {
+        CWaitCursor wait;
+        for (int row = 0; row < kInputs && m_pDoc != nullptr; ++row) {
+            int channel = row;
+            double reading = 0.0;
+            if (!m_pDoc->GetFromConnectedDeviceCounterValue(channel, reading)) {
+                vardo::LogFailure("CVARDOCounterPropPage::OnButtonAllCounterValueRead - Failed to read counter value");
+                continue;
+            }
+            m_value[row].SetWindowText(CounterFormatted(reading));
+            if (m_pCounter != nullptr)
+                m_pCounter->SetInputValue(row, reading);
+        }
+    });
+}
+
+void CVARDOCounterPropPage::OnButtonCounterFill() {
+    vardo::Guarded("CVARDOCounterPropPage::OnButtonCounterFill", [&] {
+        if (m_pCounter == nullptr || !vardo::CalibrationConfirmed(vardo::LoadText(IDS_VARDO_CNT_APPLY_QUESTION)))
+            return;
+        CVARDOCounter& record = *m_pCounter;
+        const auto store = [&](int id, void (CVARDOCounter::*set)(BOOL)) {
+            const UINT state = IsDlgButtonChecked(id);
+            if (state == BST_CHECKED || state == BST_UNCHECKED)
+                (record.*set)(state == BST_CHECKED);
+        };
+        store(IDC_VARDO_CNT_TARIFF2, &CVARDOCounter::SetInput1TypeTariff);
+        store(IDC_VARDO_CNT_TARIFF4, &CVARDOCounter::SetInput3TypeTariff);
+        store(IDC_VARDO_CNT_TARIFF6, &CVARDOCounter::SetInput5TypeTariff);
+        store(IDC_VARDO_CNT_SYNCHRON8, &CVARDOCounter::SetInput7TypeSynchron);
+        for (int i = 0; i < kInputs; ++i) {
+            record.SetInputFactor(i, std::atof(FieldText(kCounterFactorIds[i])));
+            record.SetInputUnit(i, UnitText(i));
+        }
+        if (m_pDoc == nullptr || !m_pDoc->SetCounterSettingsForConnectedDevice(m_pCounter, FALSE, TRUE))
+            vardo::LogFailure(
+                "CVARDOCounterPropPage::OnButtonCounterFill - Failed to set counter setting for connected device");
+    });
+}
+
+void CVARDOCounterPropPage::OnButtonCounterRestart() {
+    vardo::Guarded("CVARDOCounterPropPage::OnButtonCounterRestart", [&] {
+        if (!vardo::CalibrationConfirmed(vardo::LoadText(IDS_VARDO_CNT_RESET_QUESTION)))
+            return;
+        for (CVARDOTroviEdit& factor : m_factor)
+            factor.SetWindowText(CounterFormatted(1.0));
+    });
+}
+
+void CVARDOCounterPropPage::OnDestroy() {
+    vardo::Guarded("CVARDOCounterPropPage::OnDestroy", [&] { m_units.RemoveAll(); });
+    CVARDOBasePropPage::OnDestroy();
+}

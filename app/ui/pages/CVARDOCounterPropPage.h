@@ -1,0 +1,75 @@
+// The calibration sheet's page of the device's eight counter (pulse) inputs: for each input a
+// factor and a unit, and its meter reading, which the user reads, edits and writes one by one.
+// Three "Tarif" boxes make inputs 2, 4 and 6 the second tariff register of the input above
+// (same factor and unit), the "Synchron" box makes input 8 a synchronisation input (factor 1,
+// reading 0, unit "1"). "Übernehmen" sends factors, units and boxes, not the readings.
+#pragma once
+
+#include "app/ui/controls/CVARDOTroviEdit.h"
+#include "app/ui/framework/CVARDOBasePropPage.h"
+
+#include "afx/CStringArray.h"
+#include "afxwin/controls/CButton.h"
+#include "afxwin/controls/CComboBox.h"
+
+#include <array>
+
+class CVARDOCounter;
+
+class CVARDOCounterPropPage : public CVARDOBasePropPage {
+    DECLARE_DYNCREATE(CVARDOCounterPropPage)
+public:
+    static constexpr int kInputs = 8;
+
+    CVARDOCounterPropPage();
+    ~CVARDOCounterPropPage() override;
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+
+    // The page protocol of the calibration form view.
+    BOOL UpdateActive();
+    BOOL ResetActive();
+    BOOL EmptyPage();
+
+    // Set at the end of a successful load.
+    BOOL m_bInitialized = FALSE;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL Initialize();
+    BOOL InitValues();
+    BOOL AllCounterFactorRead();
+
+    void OnCheckInput1Tariff();
+    void OnCheckInput3Tariff();
+    void OnCheckInput5Tariff();
+    void OnCheckInput7Synchron();
+    void OnUpperFactorChanged(UINT nID);
+    void OnButtonInputValuefill(UINT nID);
+    void OnButtonInputRead(UINT nID);
+    void OnButtonAllCounterValueRead();
+    void OnButtonCounterFill();
+    void OnButtonCounterRestart();
+    void OnDestroy();
+
+private:
+    // The tariff box of `row` (1, 3 or 5) tying it to the row above, as the box shows it.
+    void ApplyTariff(int row);
+    // The stored factor, reading and unit of `row` in its fields, which are enabled again.
+    void ShowStoredRow(int row);
+    void SelectUnit(int row, const CString& unit);
+    void EnableAll(BOOL enable);
+    void EnableCommands();
+    CString FieldText(int id) const;
+    CString UnitText(int row) const;
+
+    BOOL m_bDialogInitialized = FALSE;
+    CStringArray m_units;
+    CVARDOCounter* m_pCounter = nullptr;
+    std::array<CVARDOTroviEdit, kInputs> m_factor;
+    std::array<CVARDOTroviEdit, kInputs> m_value;
+    std::array<CComboBox, kInputs> m_unit;
+
+    DECLARE_MESSAGE_MAP()
+};

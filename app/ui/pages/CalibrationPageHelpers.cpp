@@ -1,0 +1,50 @@
+#include "app/ui/pages/CalibrationPageHelpers.h"
+
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include "com/CComVariant.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
+#include "zukcommon/CStringUtility.h"
+
+namespace vardo {
+
+bool CalibrationConfirmed(const CString& text) {
+    CVARDOMessageDlg message;
+    message.m_strText = text;
+    return message.DoModal() == IDOK;
+}
+
+bool CalibrationUnitsForType(CVARDOManagerDoc* document, int type, CStringArray& units, const char* operation) {
+    units.RemoveAll();
+    const CString name(operation);
+    if (document == nullptr) {
+        LogFailure(name + " - Invalid document");
+        return false;
+    }
+    CComPtr<IVardo> root = document->getVardo();
+    if (!root) {
+        LogFailure(name + " - Invalid interface");
+        return false;
+    }
+    CComPtr<IVardoConnection> connection = document->GetConnection();
+    if (!CVARDOManagerView::IsConnectionUp(connection)) {
+        LogFailure(name + " - Invalid connection");
+        return false;
+    }
+    CComVariant texts;
+    SAFEARRAY* codes = nullptr;
+    const HRESULT hr = root->GetUnitsForType(static_cast<WorkingTableType>(type), &texts, &codes);
+    if (codes != nullptr)
+        ::SafeArrayDestroy(codes);
+    if (FAILED(hr) || !zuk::CStringUtility::CStringArrayFromVariant(units, texts)) {
+        units.RemoveAll();
+        LogFailure(name + " - Failed to get all units");
+        return false;
+    }
+    return true;
+}
+
+} // namespace vardo
