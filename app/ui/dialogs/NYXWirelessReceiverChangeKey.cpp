@@ -24,6 +24,7 @@ constexpr long kChangeKeyColAddress = 2;
 constexpr long kChangeKeyColProtocol = 3;
 constexpr long kChangeKeyColState = 5;
 constexpr long kChangeKeyColKey = 11;
+constexpr long kChangeKeyColOrigin = 12;
 constexpr long kChangeKeyColEventId = 18;
 
 constexpr long kChangeKeyEnOcean = 1;
@@ -85,7 +86,9 @@ BOOL NYXWirelessReceiverChangeKey::OnInitDialog() {
     SetDlgItemText(IDC_NYX_WIRELESS_CK_PROTOCOL, m_row.GetValue(kChangeKeyColProtocol));
     EnableByProtocol(ProtocolCodeOf(m_row.GetValue(kChangeKeyColProtocol)));
     SetDlgItemText(IDC_NYX_WIRELESS_CK_STATE, m_row.GetValue(kChangeKeyColState));
-    SetDlgItemText(IDC_NYX_WIRELESS_CK_EVENT_ID, m_row.GetValue(kChangeKeyColEventId));
+    // A heard device's row has no event ID yet; its empty number cell would read as 0.
+    const bool known = std::atol(m_row.GetValue(kChangeKeyColOrigin)) == 1;
+    SetDlgItemText(IDC_NYX_WIRELESS_CK_EVENT_ID, known ? m_row.GetValue(kChangeKeyColEventId) : CString());
     if (m_pScaling != nullptr) {
         for (std::size_t i = 0; i < kFactorEdits.size(); ++i) {
             SetDlgItemText(kFactorEdits[i], ThreeDecimals(m_pScaling->factors[i] / kThousandths));

@@ -14,6 +14,7 @@
 #include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
+#include "com/SafeArray.h"
 #include "com/_com_error.h"
 #include "devicecom/typelib/TypeLibrary.h"
 #include "controls/grid/TroviListX_i.h"
@@ -319,6 +320,8 @@ bool NYXWirelessTableDlg::ReadData() {
         m_shownRow = CTroviListXRow();
         m_confirmedRow = CTroviListXRow();
         CleanTable();
+        // The grid's selection moves while the rows go and come; that is no user's choice.
+        m_bFilling = true;
         m_troviList.DeleteAll();
         if (IsDlgButtonChecked(IDC_NYX_WIRELESS_SHOW_HEARD) == BST_CHECKED) {
             SetStatus(IDS_NYX_WIRELESS_READING_HEARD);
@@ -349,8 +352,10 @@ bool NYXWirelessTableDlg::ReadData() {
                 AddValueToList(entry);
             }
         }
+        m_bFilling = false;
         return true;
     } catch (...) {
+        m_bFilling = false;
         zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::ReadData - unknown exception caught");
         return false;
     }
@@ -606,16 +611,33 @@ void NYXWirelessTableDlg::StoreShownRow() {
         SetRowColor(m_shownRow, kUnnamedActiveRow);
 }
 
-// The grid reports the newly selected row first, then the one that lost the selection: the first
-// report stores the panel and shows the new row, the second only confirms it.
+bool NYXWirelessTableDlg::IsRowSelected(long row) {
+    CComVariant selected;
+    VARIANT rows = m_troviList.GetSelectedRows();
+    selected.Attach(&rows);
+    if (selected.vt != (VT_ARRAY | VT_I4) || selected.parray == nullptr)
+        return false;
+    LONG lower = 0, upper = -1;
+    SafeArrayGetLBound(selected.parray, 1, &lower);
+    SafeArrayGetUBound(selected.parray, 1, &upper);
+    for (LONG i = lower; i <= upper; ++i) {
+        LONG value = -1;
+        if (SUCCEEDED(SafeArrayGetElement(selected.parray, &i, &value)) && value == row)
+            return true;
+    }
+    return false;
+}
+
+// The grid reports every row whose selection changes, the newly selected one first: only that
+// report stores the panel into the row it showed and shows the new row.
 void NYXWirelessTableDlg::OnSelectionChanged(LONG row, BOOL* /*result*/) {
     try {
-        if (!IsShownRowConfirmed()) {
-            m_confirmedRow = m_shownRow;
+        if (m_bFilling || !IsRowSelected(row) || (m_shownRow.IsValid() && m_shownRow.GetPosition() == row))
             return;
-        }
-        StoreShownRow();
+        if (IsShownRowConfirmed())
+            StoreShownRow();
         ShowEntryDetails(row);
+        m_confirmedRow = m_shownRow;
     } catch (...) {
         zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::OnSelectionChanged - unknown exception caught");
     }
@@ -655,8 +677,10 @@ void NYXWirelessTableDlg::OnDeleteEntry() {
         }
         com::ThrowIfFailed(m_pKnownSet->DeleteEntry(CComVariant(static_cast<int>(std::atol(m_shownRow.GetValue(kColId))))));
         m_scaling.erase(m_shownRow.GetRowId());
-        m_troviList.DeleteRow(m_shownRow.GetPosition());
+        const long position = m_shownRow.GetPosition();
         m_shownRow = CTroviListXRow();
+        m_confirmedRow = CTroviListXRow();
+        m_troviList.DeleteRow(position);
     } catch (...) {
         zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::OnDeleteEntry - unknown exception caught");
     }

@@ -77,6 +77,7 @@ private:
     // Mode 1: an edited row, mode 3: an active row without a name.
     void SetRowColor(CTroviListXRow& row, int mode);
     bool IsShownRowConfirmed() const;
+    bool IsRowSelected(long row);
     // Writes the panel into the shown row and colours the row by what it then holds.
     void StoreShownRow();
     void FillEntry(INYXWirelessKnownDeviceEntry* entry, const CTroviListXRow& row);
@@ -90,4 +91,5 @@ private:
     CTroviListXRow m_confirmedRow;
     std::map<CString, DataByteScaling> m_scaling;
     long m_nextRowId = 0;
+    bool m_bFilling = false;
 };
