@@ -3,18 +3,26 @@
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/NYXWirelessReceiverChangeKey.h"
 
 #include "afxwin/controls/CEdit.h"
 #include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/window/CMenu.h"
+#include "afxwin/window/Cursors.h"
+#include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
 #include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
+#include "com/SafeArray.h"
 #include "com/_com_error.h"
+#include "devicecom/typelib/TypeLibrary.h"
 #include "controls/grid/TroviListX_i.h"
 #include "zukcommon/Log.h"
 
 #include <array>
+#include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
@@ -66,6 +74,8 @@ enum DeviceColumnIndex : long {
     kColStatusByte = 14,
     kColEventId = 18,
 };
+// The columns an edited row paints, all but the state cell.
+constexpr long kLastPaintedColumn = 17;
 
 struct StateLook {
     const char* text;
@@ -84,6 +94,12 @@ constexpr std::array<StateLook, 8> kStateLooks{{
 }};
 constexpr long kStateBits = 0x07;
 constexpr long kCreateNVsBit = 0x80;
+constexpr long kKeptStatusBits = 0x78;
+constexpr long kStateActive = 1;
+constexpr long kStateInFlash = 2;
+constexpr int kEditedRow = 1;
+constexpr int kUnnamedActiveRow = 3;
+constexpr long kMostWrittenRows = 1000;
 
 constexpr long kEnOcean = 1;
 constexpr long kWirelessMbus = 2;
@@ -101,6 +117,11 @@ long NumberOf(VARIANT& value, VARTYPE type = VT_I4) {
     if (FAILED(VariantChangeType(&number, &value, 0, type)))
         return 0;
     return type == VT_UI2 ? number.uiVal : number.lVal;
+}
+
+bool IsActiveState(long status) {
+    const long state = status & kStateBits;
+    return state == kStateActive || state == kStateInFlash;
 }
 
 CString TextOf(BSTR text) {
@@ -128,6 +149,13 @@ CString ProtocolText(long protocol) {
     return code;
 }
 
+long ProtocolCode(const CString& text) {
+    for (long code = kEnOcean; code <= kZigbee; ++code)
+        if (text == kProtocolTexts[code - 1])
+            return code;
+    return std::atol(text);
+}
+
 // The key text of a row: known wireless M-Bus entries say whether their key is set.
 UINT KeyTextOf(long protocol, bool known, bool hasKey) {
     switch (protocol) {
@@ -151,7 +179,21 @@ constexpr UINT kTableNameLength = 17;
 
 BEGIN_MESSAGE_MAP(NYXWirelessTableDlg, CDialog)
 ON_BN_CLICKED(IDC_NYX_WIRELESS_READ_TABLE, OnBnClickedBtnRead)
+ON_BN_CLICKED(IDC_NYX_WIRELESS_WRITE_TABLE, OnBnClickedBtnWrite)
+ON_BN_CLICKED(IDC_NYX_WIRELESS_ACTIVATE, OnBnClickedActivate)
+ON_BN_CLICKED(IDC_NYX_WIRELESS_STORE_IN_FLASH, OnBnClickedStoreInFlash)
+ON_BN_CLICKED(IDC_NYX_WIRELESS_CREATE_NVS, OnBnClickedCreateNVs)
+ON_COMMAND(ID_NYX_WIRELESS_CHANGE_ENTRY, OnChangeEntry)
+ON_COMMAND(ID_NYX_WIRELESS_DELETE_ENTRY, OnDeleteEntry)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(NYXWirelessTableDlg, CDialog)
+ON_EVENT(NYXWirelessTableDlg, IDC_NYX_WIRELESS_DEVICE_GRID, DISPID_TROVILISTXEV_SELECTIONCHANGED, OnSelectionChanged,
+         VTS_I4 VTS_PBOOL)
+ON_EVENT(NYXWirelessTableDlg, IDC_NYX_WIRELESS_DEVICE_GRID, DISPID_TROVILISTXEV_ITEMRIGHTCLICK, OnItemRightClick,
+         VTS_I4 VTS_I4 VTS_I4 VTS_I4 VTS_PBOOL)
+END_EVENTSINK_MAP()
 
 NYXWirelessTableDlg::NYXWirelessTableDlg(IVardoConnection* connection, CWnd* pParent)
     : CDialog(IDD_NYX_WIRELESS_TABLE_DLG, pParent), m_pConnection(connection) {
@@ -278,6 +320,8 @@ bool NYXWirelessTableDlg::ReadData() {
         m_shownRow = CTroviListXRow();
         m_confirmedRow = CTroviListXRow();
         CleanTable();
+        // The grid's selection moves while the rows go and come; that is no user's choice.
+        m_bFilling = true;
         m_troviList.DeleteAll();
         if (IsDlgButtonChecked(IDC_NYX_WIRELESS_SHOW_HEARD) == BST_CHECKED) {
             SetStatus(IDS_NYX_WIRELESS_READING_HEARD);
@@ -308,8 +352,10 @@ bool NYXWirelessTableDlg::ReadData() {
                 AddValueToList(entry);
             }
         }
+        m_bFilling = false;
         return true;
     } catch (...) {
+        m_bFilling = false;
         zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::ReadData - unknown exception caught");
         return false;
     }
@@ -479,4 +525,232 @@ void NYXWirelessTableDlg::ShowEntryDetails(long row) {
     EnableSaveCycle(state == 2);
     EnableMeasureCycle(state == 1 || state == 2);
     CheckDlgButton(IDC_NYX_WIRELESS_CREATE_NVS, (status & kCreateNVsBit) != 0 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void NYXWirelessTableDlg::OnBnClickedActivate() {
+    if (IsDlgButtonChecked(IDC_NYX_WIRELESS_ACTIVATE) == BST_CHECKED) {
+        EnableMeasureCycle(true);
+        return;
+    }
+    EnableSaveCycle(false);
+    EnableMeasureCycle(false);
+    for (UINT id : {IDC_NYX_WIRELESS_STORE_IN_FLASH, IDC_NYX_WIRELESS_ACTIVATE, IDC_NYX_WIRELESS_CREATE_NVS})
+        CheckDlgButton(id, BST_UNCHECKED);
+}
+
+void NYXWirelessTableDlg::OnBnClickedStoreInFlash() {
+    const bool on = IsDlgButtonChecked(IDC_NYX_WIRELESS_STORE_IN_FLASH) == BST_CHECKED;
+    if (on)
+        CheckDlgButton(IDC_NYX_WIRELESS_ACTIVATE, BST_CHECKED);
+    EnableSaveCycle(on);
+}
+
+void NYXWirelessTableDlg::OnBnClickedCreateNVs() {
+    if (IsDlgButtonChecked(IDC_NYX_WIRELESS_CREATE_NVS) == BST_CHECKED) {
+        CheckDlgButton(IDC_NYX_WIRELESS_ACTIVATE, BST_CHECKED);
+        EnableMeasureCycle(true);
+    } else if (IsDlgButtonChecked(IDC_NYX_WIRELESS_ACTIVATE) != BST_CHECKED) {
+        EnableMeasureCycle(false);
+    }
+}
+
+bool NYXWirelessTableDlg::StoreEntryDetails() {
+    if (!m_shownRow.IsValid())
+        return false;
+    bool changed = false;
+    const auto replace = [&](long column, long value) {
+        if (std::atol(m_shownRow.GetValue(column)) == value)
+            return;
+        m_shownRow.SetValue(column, CComVariant(static_cast<int>(value)));
+        changed = true;
+    };
+    CString name;
+    GetDlgItemText(IDC_NYX_WIRELESS_ENTRY_NAME, name);
+    if (name != m_shownRow.GetValue(kColName)) {
+        m_shownRow.SetValue(kColName, CComVariant(static_cast<LPCSTR>(name)));
+        changed = true;
+    }
+    const auto cycle = [this](UINT edit, UINT minutes) {
+        const auto value = static_cast<std::uint16_t>(GetDlgItemInt(edit, nullptr, FALSE));
+        return static_cast<long>(IsDlgButtonChecked(minutes) == BST_CHECKED ? value * 60 : value);
+    };
+    replace(kColSaveCycle, cycle(IDC_NYX_WIRELESS_SAVE_CYCLE, IDC_NYX_WIRELESS_SAVE_MINUTES));
+    replace(kColMeasureCycle, cycle(IDC_NYX_WIRELESS_MEASURE_CYCLE, IDC_NYX_WIRELESS_MEASURE_MINUTES));
+    long status = 0;
+    if (IsDlgButtonChecked(IDC_NYX_WIRELESS_ACTIVATE) == BST_CHECKED)
+        status = kStateActive;
+    if (IsDlgButtonChecked(IDC_NYX_WIRELESS_STORE_IN_FLASH) == BST_CHECKED)
+        status = kStateInFlash;
+    if (IsDlgButtonChecked(IDC_NYX_WIRELESS_CREATE_NVS) == BST_CHECKED)
+        status |= kCreateNVsBit;
+    status |= std::atol(m_shownRow.GetValue(kColStatusByte)) & kKeptStatusBits;
+    replace(kColStatusByte, status);
+    SetStatusCell(m_shownRow, status);
+    return changed;
+}
+
+bool NYXWirelessTableDlg::CheckEntry(const CTroviListXRow& row) {
+    return IsActiveState(std::atol(row.GetValue(kColStatusByte))) && row.GetValue(kColName).IsEmpty();
+}
+
+void NYXWirelessTableDlg::SetRowColor(CTroviListXRow& row, int mode) {
+    const long colour = mode == kUnnamedActiveRow ? Color_CORAL : Color_LEMONCHIFFON;
+    for (long column = 0; column <= kLastPaintedColumn; ++column)
+        if (column != kColState)
+            row.SetBkColor(column, colour);
+}
+
+bool NYXWirelessTableDlg::IsShownRowConfirmed() const {
+    return m_shownRow.IsValid() && m_confirmedRow.IsValid() && m_shownRow.GetRowId() == m_confirmedRow.GetRowId();
+}
+
+void NYXWirelessTableDlg::StoreShownRow() {
+    if (StoreEntryDetails())
+        SetRowColor(m_shownRow, kEditedRow);
+    if (CheckEntry(m_shownRow))
+        SetRowColor(m_shownRow, kUnnamedActiveRow);
+}
+
+bool NYXWirelessTableDlg::IsRowSelected(long row) {
+    CComVariant selected;
+    VARIANT rows = m_troviList.GetSelectedRows();
+    selected.Attach(&rows);
+    if (selected.vt != (VT_ARRAY | VT_I4) || selected.parray == nullptr)
+        return false;
+    LONG lower = 0, upper = -1;
+    SafeArrayGetLBound(selected.parray, 1, &lower);
+    SafeArrayGetUBound(selected.parray, 1, &upper);
+    for (LONG i = lower; i <= upper; ++i) {
+        LONG value = -1;
+        if (SUCCEEDED(SafeArrayGetElement(selected.parray, &i, &value)) && value == row)
+            return true;
+    }
+    return false;
+}
+
+// The grid reports every row whose selection changes, the newly selected one first: only that
+// report stores the panel into the row it showed and shows the new row.
+void NYXWirelessTableDlg::OnSelectionChanged(LONG row, BOOL* /*result*/) {
+    try {
+        if (m_bFilling || !IsRowSelected(row) || (m_shownRow.IsValid() && m_shownRow.GetPosition() == row))
+            return;
+        if (IsShownRowConfirmed())
+            StoreShownRow();
+        ShowEntryDetails(row);
+        m_confirmedRow = m_shownRow;
+    } catch (...) {
+        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::OnSelectionChanged - unknown exception caught");
+    }
+}
+
+void NYXWirelessTableDlg::OnItemRightClick(LONG row, LONG /*column*/, LONG /*x*/, LONG /*y*/, BOOL* /*result*/) {
+    m_shownRow = CTroviListXRow(m_troviList.GetRow(row));
+    m_confirmedRow = m_shownRow;
+    if (row == -1)
+        return;
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_NYX_WIRELESS_TABLE_MENU))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return;
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+}
+
+void NYXWirelessTableDlg::OnChangeEntry() {
+    if (!m_shownRow.IsValid())
+        return;
+    NYXWirelessReceiverChangeKey entryDlg;
+    entryDlg.SetRow(m_shownRow, &m_scaling[m_shownRow.GetRowId()]);
+    entryDlg.DoModal();
+}
+
+void NYXWirelessTableDlg::OnDeleteEntry() {
+    try {
+        if (!m_shownRow.IsValid())
+            return;
+        if (m_pKnownSet == nullptr) {
+            zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::OnDeleteEntry - no known-device table read");
+            return;
+        }
+        com::ThrowIfFailed(m_pKnownSet->DeleteEntry(CComVariant(static_cast<int>(std::atol(m_shownRow.GetValue(kColId))))));
+        m_scaling.erase(m_shownRow.GetRowId());
+        const long position = m_shownRow.GetPosition();
+        m_shownRow = CTroviListXRow();
+        m_confirmedRow = CTroviListXRow();
+        m_troviList.DeleteRow(position);
+    } catch (...) {
+        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::OnDeleteEntry - unknown exception caught");
+    }
+}
+
+void NYXWirelessTableDlg::OnDestroy() {
+    CleanTable();
+    CDialog::OnDestroy();
+}
+
+void NYXWirelessTableDlg::OnBnClickedBtnWrite() {
+    const CString question = vardo::LoadText(IDS_NYX_WIRELESS_WRITE_QUESTION);
+    const CString caption = vardo::LoadText(IDS_NYX_WIRELESS_RESET_QUESTION);
+    if (::MessageBox(m_hWnd, question, caption, MB_OKCANCEL) != IDOK)
+        return;
+    CWaitCursor wait;
+    SetStatus(IDS_NYX_WIRELESS_WRITING_CONFIG);
+    SetStatus(IDS_NYX_WIRELESS_WRITING_KNOWN);
+    // The shown row's edits count as well, not only those of rows the selection has left.
+    if (IsShownRowConfirmed())
+        StoreShownRow();
+    SetStatus(SetConfigData() ? IDS_NYX_WIRELESS_WRITTEN : IDS_NYX_WIRELESS_WRITE_FAILED);
+}
+
+void NYXWirelessTableDlg::FillEntry(INYXWirelessKnownDeviceEntry* entry, const CTroviListXRow& row) {
+    const auto number = [&row](long column) { return CComVariant(static_cast<int>(std::atol(row.GetValue(column)))); };
+    const auto text = [&row](long column) { return CComBSTR(static_cast<LPCSTR>(row.GetValue(column))); };
+    com::ThrowIfFailed(entry->put_ID(number(kColId)));
+    com::ThrowIfFailed(entry->put_protocol(CComVariant(static_cast<int>(ProtocolCode(row.GetValue(kColProtocol))))));
+    com::ThrowIfFailed(entry->put_Address(text(kColAddress)));
+    com::ThrowIfFailed(entry->put_EntryName(text(kColName)));
+    com::ThrowIfFailed(entry->put_DeviceType(number(kColDeviceType)));
+    com::ThrowIfFailed(entry->put_Status(number(kColStatusByte)));
+    com::ThrowIfFailed(entry->put_EncryptionKey(text(kColKey)));
+    com::ThrowIfFailed(entry->put_SendCycle(CComVariant(0)));
+    com::ThrowIfFailed(entry->put_LastSavedTime(CComVariant(0)));
+    com::ThrowIfFailed(entry->put_LastMeasureTime(CComVariant(0)));
+    com::ThrowIfFailed(entry->put_SaveCycle(number(kColSaveCycle)));
+    com::ThrowIfFailed(entry->put_MeasureCycle(number(kColMeasureCycle)));
+    const DataByteScaling& scaling = m_scaling[row.GetRowId()];
+    for (int position = 0; position < 4; ++position) {
+        const auto at = static_cast<std::size_t>(position);
+        com::ThrowIfFailed(entry->PutOffsetAt(CComVariant(position), CComVariant(scaling.offsets[at])));
+        com::ThrowIfFailed(entry->PutFactorAt(CComVariant(position), CComVariant(scaling.factors[at])));
+    }
+    com::ThrowIfFailed(entry->put_EventID(number(kColEventId)));
+}
+
+bool NYXWirelessTableDlg::SetConfigData() {
+    try {
+        if (m_pKnownSet == nullptr || m_pReceiver == nullptr)
+            throw std::runtime_error("no known-device table held");
+        for (long index = 0; index < kMostWrittenRows; ++index) {
+            CTroviListXRow row(m_troviList.GetRow(index));
+            if (!row.IsValid())
+                break;
+            if (!IsActiveState(std::atol(row.GetValue(kColStatusByte))) && std::atol(row.GetValue(kColOrigin)) != 1)
+                continue;
+            CComPtr<INYXWirelessKnownDeviceEntry> entry;
+            com::ThrowIfFailed(entry.CoCreateInstance(CLSID_NYXWirelessKnownDeviceEntry, nullptr, CLSCTX_ALL));
+            FillEntry(entry, row);
+            const HRESULT updated = m_pKnownSet->UpdateEntry(entry);
+            com::ThrowIfFailed(updated);
+            // The set takes over the reference it is given.
+            if (updated != S_OK)
+                com::ThrowIfFailed(m_pKnownSet->AddEntry(entry.Detach()));
+        }
+        return m_pReceiver->SendKnownDeviceTable(m_pKnownSet) == S_OK;
+    } catch (...) {
+        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::SetConfigData - unknown exception caught");
+        return false;
+    }
 }

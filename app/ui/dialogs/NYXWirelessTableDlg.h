@@ -7,6 +7,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 
 #include "afxwin/dialogs/CDialog.h"
+#include "afxwin/ole/EventSinkMap.h"
 #include "com/CComPtr.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 
@@ -31,14 +32,30 @@ public:
 
     bool ReadData();
     void ShowEntryDetails(long row);
+    // The panel into the shown row; true when that changed the row.
+    bool StoreEntryDetails();
+    // An active row needs a name.
+    bool CheckEntry(const CTroviListXRow& row);
     const DataByteScaling* ScalingOf(long row);
+    // Builds the known-device table from the grid into the held set and sends it.
+    virtual bool SetConfigData();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnBnClickedBtnRead();
+    void OnBnClickedBtnWrite();
+    void OnBnClickedActivate();
+    void OnBnClickedStoreInFlash();
+    void OnBnClickedCreateNVs();
+    void OnSelectionChanged(LONG row, BOOL* result);
+    void OnItemRightClick(LONG row, LONG column, LONG x, LONG y, BOOL* result);
+    void OnChangeEntry();
+    void OnDeleteEntry();
+    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
 
     CComPtr<IVardoConnection> m_pConnection;
     CComPtr<INYXWirelessReceiver> m_pReceiver;
@@ -57,6 +74,13 @@ private:
     BOOL AddValueToList(INYXWirelessUnknownDeviceEntry* entry);
     void AddDeviceRow(const DeviceRow& device);
     void SetStatusCell(CTroviListXRow& row, long status);
+    // Mode 1: an edited row, mode 3: an active row without a name.
+    void SetRowColor(CTroviListXRow& row, int mode);
+    bool IsShownRowConfirmed() const;
+    bool IsRowSelected(long row);
+    // Writes the panel into the shown row and colours the row by what it then holds.
+    void StoreShownRow();
+    void FillEntry(INYXWirelessKnownDeviceEntry* entry, const CTroviListXRow& row);
     void EnableSaveCycle(bool on);
     void EnableMeasureCycle(bool on);
     int CleanTable();
@@ -67,4 +91,5 @@ private:
     CTroviListXRow m_confirmedRow;
     std::map<CString, DataByteScaling> m_scaling;
     long m_nextRowId = 0;
+    bool m_bFilling = false;
 };
