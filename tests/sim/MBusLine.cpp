@@ -9,9 +9,11 @@ namespace sim {
 
 namespace {
 
-// How long a meter may take to start its answer, and the pause that ends a damaged one.
-constexpr int kAnswerStartMs = 500;
-constexpr int kInterByteMs = 100;
+// How long a meter may take to start its answer, and the pause that ends a damaged one: real
+// time, as the meters behind the line answer in it, and short of the answer time of the device
+// link even when a test runs the program's clock faster.
+constexpr int kAnswerStartMs = 200;
+constexpr int kInterByteMs = 50;
 constexpr std::uint8_t kSingleAck = 0xE5;
 constexpr std::uint8_t kShortStart = 0x10;
 constexpr std::uint8_t kLongStart = 0x68;
@@ -66,8 +68,10 @@ MBusLine::~MBusLine() {
 
 bool MBusLine::Open(long baud) {
     const std::optional<speed_t> speed = SpeedOf(baud);
-    if (!speed || m_path.empty())
+    if (!speed)
         return false;
+    if (m_path.empty())
+        return true;
     m_fd = ::open(m_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (m_fd < 0)
         return false;
@@ -81,6 +85,8 @@ bool MBusLine::Open(long baud) {
 }
 
 std::optional<Bytes> MBusLine::Exchange(const Bytes& telegram) {
+    if (m_fd < 0)
+        return std::nullopt;
     std::size_t written = 0;
     while (written < telegram.size()) {
         const ssize_t n = ::write(m_fd, telegram.data() + written, telegram.size() - written);

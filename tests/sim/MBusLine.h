@@ -18,7 +18,9 @@ public:
     MBusLine(const MBusLine&) = delete;
     MBusLine& operator=(const MBusLine&) = delete;
 
-    // Opens the line at `baud` (300, 2400, 9600 or 19200); false for another rate or no line.
+    // Opens the line at `baud` (300, 2400, 9600 or 19200); false for another rate or a line that
+    // cannot be opened. An empty path is a port with nothing connected: it opens, and nothing
+    // ever answers on it.
     bool Open(long baud);
     // Sends `telegram` and gives back the answer: a single character E5h, a short frame or a long
     // frame with its start, length, check sum and stop byte right. Nothing when no answer starts
