@@ -9,8 +9,6 @@
 #include "devicecom/objects/CMBusTelegramInstruction.h"
 #include "devicecom/typelib/DataInterfaces.h"
 
-#include <cstdio>
-
 namespace apitest {
 namespace {
 
@@ -20,16 +18,6 @@ std::int32_t Number(const VARIANT& value) {
     std::int32_t number = 0;
     CVariantArg::Read(value, number);
     return number;
-}
-
-std::string HexText(const mbussim::Bytes& bytes) {
-    std::string text;
-    for (const std::uint8_t byte : bytes) {
-        char pair[4];
-        std::snprintf(pair, sizeof pair, "%02x ", byte);
-        text += pair;
-    }
-    return text;
 }
 
 // How one read is set up on the instruction.
@@ -127,7 +115,7 @@ TEST_F(DeviceMBusMaster, SecondaryReadSelectsByTheRecordsSelectionBytesThenAsksT
 }
 
 TEST_F(DeviceMBusMaster, TelegramsGoOutAsGivenAndTheAnswerComesBackAsHexText) {
-    EXPECT_EQ(Send(0x5B, 5, 0, ""), HexText(line.TelegramAt(5)));
+    EXPECT_EQ(Send(0x5B, 5, 0, ""), line.HexTextAt(5));
     EXPECT_EQ(Send(0x53, 9, 0x51, "01 02 03"), "e5 ");
     EXPECT_EQ(Send(0x40, 0xFF, 0, ""), "<none>") << "a broadcast is not answered";
     EXPECT_EQ(Send(0, 5, 0, ""), "<none>") << "C 0: no telegram";

@@ -3,6 +3,7 @@
 #include "Telegrams.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -73,6 +74,16 @@ const Bytes& FixtureMeterLine::TelegramAt(int primary) const {
         if (kAddresses[i] == primary)
             return m_telegrams[i];
     return kNoTelegram;
+}
+
+std::string FixtureMeterLine::HexTextAt(int primary) const {
+    std::string text;
+    for (const std::uint8_t byte : TelegramAt(primary)) {
+        char pair[4];
+        std::snprintf(pair, sizeof pair, "%02x ", byte);
+        text += pair;
+    }
+    return text;
 }
 
 } // namespace mbussim

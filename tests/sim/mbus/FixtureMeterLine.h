@@ -6,6 +6,8 @@
 
 #include "MBusSlaveSimulator.h"
 
+#include <string>
+
 namespace mbussim {
 
 class FixtureMeterLine : public MBusSlaveSimulator {
@@ -17,6 +19,8 @@ public:
     static std::uint32_t IdentityAt(int primary);
     // The telegram the meter at `primary` answers; empty for another address.
     const Bytes& TelegramAt(int primary) const;
+    // That telegram as the device server renders a telegram test's answer: "%02x " per byte.
+    std::string HexTextAt(int primary) const;
     // The value of the first data record of that meter, as the fixture's expected decoding
     // (<name>.expected.xml) gives it; NaN when it cannot be read.
     static double FirstValueAt(int primary);
