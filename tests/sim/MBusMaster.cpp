@@ -54,9 +54,9 @@ SimReply MBusMaster::Read(const Bytes& record) const {
     const std::uint8_t page = record[3];
     std::uint8_t address = record[4];
     if (secondary) {
-        const Bytes selection(record.begin() + kSelectionOffset,
-                              record.begin() + kSelectionOffset + kSelectionLength);
-        const std::optional<Bytes> ack = line.Exchange(MBusLine::LongTelegram(kSndUd, kAddressSelected, kCiSelect, selection));
+        const Bytes selection(record.begin() + kSelectionOffset, record.begin() + kSelectionOffset + kSelectionLength);
+        const std::optional<Bytes> ack =
+            line.Exchange(MBusLine::LongTelegram(kSndUd, kAddressSelected, kCiSelect, selection));
         if (!ack || *ack != Bytes{kAck})
             return Refused(kSelectedNoAnswer);
         address = kAddressSelected;

@@ -25,11 +25,11 @@ struct ReadCase {
     const char* what;
     int firmware;
     bool secondary;
-    long address;   // primary address or identification
+    long address; // primary address or identification
     const char* vendor;
-    int medium;     // 0xFF: any
+    int medium; // 0xFF: any
     int port;
-    int answering;  // the meter expected to answer; 0: none
+    int answering; // the meter expected to answer; 0: none
     std::int32_t code;
 };
 

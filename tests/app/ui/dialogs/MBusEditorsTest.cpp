@@ -314,7 +314,8 @@ protected:
         ASSERT_EQ(connection->put_FirmVer(CComVariant(kFirmware)), S_OK);
     }
     // The stored instruction as the server's object of `type`.
-    template <class Interface> CComQIPtr<Interface> ServerObject(CVARDOInstruction& instruction, WorkingTableType type) {
+    template <class Interface>
+    CComQIPtr<Interface> ServerObject(CVARDOInstruction& instruction, WorkingTableType type) {
         CComPtr<IWorkingTableEntry> entry;
         EXPECT_EQ(entry.CoCreateInstance(CLSID_WorkingTableEntry), S_OK);
         CComVariant valid;
