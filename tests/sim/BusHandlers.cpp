@@ -1,19 +1,37 @@
 #include "BusHandlers.h"
 
+#include "MBusMaster.h"
+
 namespace sim {
 
 namespace {
 
+constexpr std::uint16_t kTestMBusSpecial = 59;
+constexpr std::uint16_t kReadMBus = 60;
 // 57 is the ZAV gateway's scan start, 58 the M-Bus scan start.
-constexpr std::uint16_t kBusTests[] = {57, 58, 59, 60, 61, 63, 66, 67, 68, 69, 70};
+constexpr std::uint16_t kBusTests[] = {57, 58, 61, 63, 66, 67, 68, 69, 70};
+
+SimReply KeptRecord(std::uint16_t code, DeviceState& state) {
+    return SimReply{1, state.records[code]};
+}
 
 } // namespace
 
 void InstallBusHandlers(DeviceSimulator& device) {
     for (const std::uint16_t code : kBusTests)
         device.SetHandler(code, [code](const SimFrame&, DeviceState& state) {
-            return std::optional<SimReply>(SimReply{1, state.records[code]});
+            return std::optional<SimReply>(KeptRecord(code, state));
         });
+    device.SetHandler(kReadMBus, [](const SimFrame& request, DeviceState& state) {
+        if (state.mbusLines.empty())
+            return std::optional<SimReply>(KeptRecord(kReadMBus, state));
+        return std::optional<SimReply>(MBusMaster(state.mbusLines).Read(request.payload));
+    });
+    device.SetHandler(kTestMBusSpecial, [](const SimFrame& request, DeviceState& state) {
+        if (state.mbusLines.empty())
+            return std::optional<SimReply>(KeptRecord(kTestMBusSpecial, state));
+        return std::optional<SimReply>(MBusMaster(state.mbusLines).SendTelegram(request.payload));
+    });
 }
 
 } // namespace sim

@@ -1,7 +1,8 @@
 // The device's answers to the bus instruction tests and LON queries: each answers with the bus
 // data kept in DeviceState::records under its command code (a test puts a meter's telegram or a
 // Modbus answer there), with reply code 1. The M-Bus scan start (58) and the ZAV
-// gateway's scan start (57) answer the same way: a test refuses one with its own handler.
+// gateway's scan start (57) answer the same way: a test refuses one with its own handler. The
+// M-Bus read (60) and telegram test (59) run on the device's M-Bus lines when it has any.
 #pragma once
 
 #include "DeviceSimulator.h"

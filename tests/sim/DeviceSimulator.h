@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace sim {
@@ -30,6 +31,10 @@ struct DeviceState {
     // sub-device's own state, and does not answer at all when no sub-device is there; the
     // router's own requests go with address 0.
     std::map<std::uint8_t, std::shared_ptr<DeviceState>> subDevices;
+    // The serial M-Bus lines by port code (0 default, 1, 2). With any line, the M-Bus read and
+    // telegram tests (60, 59) run on them through the device's M-Bus master (MBusMaster.h);
+    // without, they answer the record kept under their code.
+    std::map<std::uint8_t, std::string> mbusLines;
 };
 
 struct SimReply {

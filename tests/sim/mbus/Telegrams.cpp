@@ -74,6 +74,16 @@ Bytes PatchIdentity(Bytes frame, std::uint32_t id, std::uint8_t primary) {
     return frame;
 }
 
+Bytes PatchManufacturer(Bytes frame, const char* letters) {
+    unsigned code = 0;
+    for (int i = 0; i < 3; ++i)
+        code = (code << 5) | static_cast<unsigned>((letters[i] - 64) & 0x1F);
+    frame[kUserDataStart + 4] = static_cast<std::uint8_t>(code & 0xFF);
+    frame[kUserDataStart + 5] = static_cast<std::uint8_t>(code >> 8);
+    FixLongFrame(frame);
+    return frame;
+}
+
 std::uint32_t IdentityOf(const Bytes& frame) {
     std::uint32_t id = 0;
     for (int i = 3; i >= 0; --i) {

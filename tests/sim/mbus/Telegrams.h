@@ -19,6 +19,8 @@ Bytes LongFrame(std::uint8_t c, std::uint8_t a, std::uint8_t ci, const Bytes& us
 // The identification (8 decimal digits) and A field of a variable-data answer (CI 72h), with
 // the check sum made right again.
 Bytes PatchIdentity(Bytes frame, std::uint32_t id, std::uint8_t primary);
+// The manufacturer of a variable-data answer set to three upper-case letters (IEC 870 code).
+Bytes PatchManufacturer(Bytes frame, const char* letters);
 std::uint32_t IdentityOf(const Bytes& frame);
 std::uint16_t ManufacturerOf(const Bytes& frame);
 

@@ -2,6 +2,8 @@
 // the user's choices as they reach the stored instruction, Enter accepting the sheet, stored
 // values that no list entry shows surviving an untouched OK, and the synchronisation's checks.
 #include "EditorHost.h"
+#include "FixtureMeterLine.h"
+#include "Telegrams.h"
 
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
@@ -9,6 +11,12 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOMBusDlg.h"
 #include "app/ui/dialogs/CVARDOMBusSyncDlg.h"
+#include "com/CComBSTR.h"
+#include "com/CComPtr.h"
+#include "com/CComVariant.h"
+#include "devicecom/typelib/DataInterfaces.h"
+#include "devicecom/typelib/TypeLibrary.h"
+#include "devicecom/typelib/VardoApiInterfaces.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -284,6 +292,127 @@ TEST_F(MBusEditors, AAndCOutsideTheirRangesAreRefusedWithTheirMessages) {
             EXPECT_EQ(Sync("23").GetA(), refusal.a);
         }
     }
+}
+
+// The document connected to the simulated device, whose M-Bus ports (default and "Field 1") are
+// wired to meters of the fixtures at 5, 7 and 9: what the editors store goes into the server's
+// instruction objects as a program transfer fills them, and runs through the device's M-Bus master.
+class MBusEditorsOnTheLine : public MBusEditors {
+protected:
+    static constexpr int kFirmware = 2024;
+
+    void SetUp() override {
+        MBusEditors::SetUp();
+        ASSERT_TRUE(line.Start());
+        device.WithState([this](sim::DeviceState& state) {
+            state.mbusLines[0] = line.SlavePath();
+            state.mbusLines[1] = line.SlavePath();
+        });
+        ASSERT_TRUE(Connect());
+        connection = doc.GetConnection();
+        ASSERT_TRUE(connection);
+        ASSERT_EQ(connection->put_FirmVer(CComVariant(kFirmware)), S_OK);
+    }
+    // The stored instruction as the server's object of `type`.
+    template <class Interface>
+    CComQIPtr<Interface> ServerObject(CVARDOInstruction& instruction, WorkingTableType type) {
+        CComPtr<IWorkingTableEntry> entry;
+        EXPECT_EQ(entry.CoCreateInstance(CLSID_WorkingTableEntry), S_OK);
+        CComVariant valid;
+        EXPECT_EQ(entry->SetType(type, &valid), S_OK);
+        EXPECT_EQ(entry->put_FirmwareVersion(CComVariant(kFirmware)), S_OK);
+        IWorkingTableEntry* raw = entry;
+        EXPECT_TRUE(instruction.WriteToWorkTable(raw, kFirmware));
+        CComPtr<IUnknown> object;
+        EXPECT_EQ(entry->get_Instruction(&object), S_OK);
+        return CComQIPtr<Interface>(object);
+    }
+    // The stored meter read through the device; the identification of the meter that answered
+    // (0 for none) and its first value.
+    std::uint32_t ReadMeter(const char* tableId, double& firstValue) {
+        CComQIPtr<IMBusInstruction> instruction = ServerObject<IMBusInstruction>(Mbus(tableId), VIT_READMBUS);
+        CComPtr<IMBusDataCollection> collection;
+        EXPECT_TRUE(instruction);
+        EXPECT_EQ(connection->ReadMBusEN1434_3(instruction, &collection), S_OK);
+        if (!collection)
+            return 0;
+        CComVariant code, identification, value, found;
+        collection->get_ErrorCode(&code);
+        code.ChangeType(VT_I4);
+        EXPECT_EQ(code.lVal, 1) << "a single meter answered";
+        collection->get_SecondaryAddress(&identification);
+        CComBSTR unit, type;
+        collection->GetMBusDataAt(CComVariant(0), &value, &unit, &type, &found);
+        value.ChangeType(VT_R8);
+        firstValue = value.dblVal;
+        identification.ChangeType(VT_I4);
+        return static_cast<std::uint32_t>(identification.lVal);
+    }
+
+    mbussim::FixtureMeterLine line;
+    CComPtr<IVardoConnection> connection;
+};
+
+TEST_F(MBusEditorsOnTheLine, TheMeterTheEditorSelectsOrAddressesIsTheOneThatAnswers) {
+    AddEntry("DEF_READ_MBUS", "20", "Zaehler");
+    const CString identification = std::to_string(mbussim::FixtureMeterLine::IdentityAt(7)).c_str();
+    ASSERT_TRUE(Edit(Stored("20"), [&](CVARDOInputMainPropPage& page) {
+        CVARDOMBusDlg& editor = EditorOf<CVARDOMBusDlg>(page);
+        Click(editor, IDC_VARDO_MBUS_SECONDARY);
+        Type(editor, IDC_VARDO_MBUS_ADDRESS, identification);
+        Type(editor, IDC_VARDO_MBUS_MANUFACTURER, "abcd");
+        Choose(editor, IDC_VARDO_MBUS_MEDIUM, 7);
+        Choose(editor, IDC_VARDO_MBUS_PAGE, 0);
+        Choose(editor, IDC_VARDO_MBUS_PORT, 1);
+        Screenshot(sheet->m_hWnd, "CVARDOMBusDlg-meter7");
+        editor.GetDlgItem(IDC_VARDO_MBUS_ADDRESS)->SetFocus();
+        Press(Qt::Key_Return);
+    }));
+    const CVARDOMbusInstruction& secondary = Mbus("20");
+    EXPECT_EQ(secondary.GetAddress(), identification);
+    EXPECT_EQ(secondary.GetManufacturer(), "ABC");
+    EXPECT_EQ(secondary.GetMedium(), "0x7");
+    EXPECT_EQ(secondary.GetPage(), "7B");
+    EXPECT_EQ(secondary.GetPort(), "DEF_FIELD1");
+    double value = 0;
+    EXPECT_EQ(ReadMeter("20", value), mbussim::FixtureMeterLine::IdentityAt(7));
+    EXPECT_DOUBLE_EQ(value, mbussim::FixtureMeterLine::FirstValueAt(7));
+    EXPECT_EQ(line.Selections(), 1);
+
+    ASSERT_TRUE(Edit(Stored("20"), [&](CVARDOInputMainPropPage& page) {
+        CVARDOMBusDlg& editor = EditorOf<CVARDOMBusDlg>(page);
+        Click(editor, IDC_VARDO_MBUS_PRIMARY);
+        editor.GetDlgItem(IDC_VARDO_MBUS_ADDRESS)->SetFocus();
+        static_cast<CEdit*>(editor.GetDlgItem(IDC_VARDO_MBUS_ADDRESS))->SetSel(0, -1);
+        Type(editor, IDC_VARDO_MBUS_ADDRESS, "5");
+        Press(Qt::Key_Return);
+    }));
+    EXPECT_TRUE(Mbus("20").IsPrimary());
+    EXPECT_EQ(Mbus("20").GetAddress(), "5");
+    EXPECT_EQ(ReadMeter("20", value), mbussim::FixtureMeterLine::IdentityAt(5));
+    EXPECT_DOUBLE_EQ(value, mbussim::FixtureMeterLine::FirstValueAt(5));
+}
+
+TEST_F(MBusEditorsOnTheLine, TheSynchronisationTelegramBringsBackTheAnswerOfTheMeterItAddresses) {
+    AddEntry("DEF_MBUS_SYNC", "21", "Sync");
+    ASSERT_TRUE(Edit(Stored("21"), [&](CVARDOInputMainPropPage& page) {
+        CVARDOMBusSyncDlg& editor = EditorOf<CVARDOMBusSyncDlg>(page);
+        Choose(editor, IDC_VARDO_MBUS_SYNC_C, 3);
+        Box(editor, IDC_VARDO_MBUS_SYNC_A)->lineEdit()->selectAll();
+        Type(editor, IDC_VARDO_MBUS_SYNC_A, "5");
+        Screenshot(sheet->m_hWnd, "CVARDOMBusSyncDlg-meter5");
+        editor.GetDlgItem(IDC_VARDO_MBUS_SYNC_A)->SetFocus();
+        Press(Qt::Key_Return);
+    }));
+    EXPECT_EQ(Sync("21").GetC(), "0x5B");
+    EXPECT_EQ(Sync("21").GetA(), "5");
+    CComQIPtr<IMBusSpecialInstruction> special = ServerObject<IMBusSpecialInstruction>(Sync("21"), VIT_MBUS_SYNC);
+    ASSERT_TRUE(special);
+    CComBSTR answer;
+    ASSERT_EQ(connection->TestMBusSpecial(special, &answer), S_OK);
+    ASSERT_NE(answer.m_str, nullptr);
+    EXPECT_EQ(CString(answer), CString(line.HexTextAt(5).c_str()));
+    EXPECT_EQ(line.Requests().front(), mbussim::ShortFrame(0x5B, 5));
 }
 
 } // namespace
