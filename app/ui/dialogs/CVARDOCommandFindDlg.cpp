@@ -172,7 +172,9 @@ bool CVARDOCommandFindDlg::Initialize() {
         return false;
     }
     m_typeCheck.SetCheck(m_nType);
-    for (CButton* box : {&m_idCheck, &m_addressCheck, &m_matchCaseCheck, &m_wholeWordsCheck, &m_referencedCheck})
+    m_idCheck.SetCheck(0);
+    m_addressCheck.SetCheck(0);
+    for (CButton* box : {&m_matchCaseCheck, &m_wholeWordsCheck, &m_referencedCheck})
         SetChecked(*box, FALSE, 0);
     m_idEdit.EnableWindow(FALSE);
     m_addressEdit.EnableWindow(FALSE);
