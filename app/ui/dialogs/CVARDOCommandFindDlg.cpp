@@ -50,6 +50,21 @@ bool InSheet(const CVARDOWorkTableEntry& entry) {
            entry.GetXPosition() < kFindColumnsPerRow;
 }
 
+// The list paints once after a fill instead of after every cell written.
+class FindListQuiet {
+public:
+    explicit FindListQuiet(CWnd& list) : m_list(list) { m_list.SetRedraw(FALSE); }
+    ~FindListQuiet() {
+        m_list.SetRedraw(TRUE);
+        m_list.Invalidate();
+    }
+    FindListQuiet(const FindListQuiet&) = delete;
+    FindListQuiet& operator=(const FindListQuiet&) = delete;
+
+private:
+    CWnd& m_list;
+};
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOCommandFindDlg, CVARDOResizableDlg)
@@ -514,23 +529,29 @@ CVARDOWorkTableEntry* CVARDOCommandFindDlg::GetEntryAt(int index) const {
     return m_sheetOrder[static_cast<size_t>(index)];
 }
 
+// The cells go in through the plain list: the assistant's own SetItemText repaints each cell at
+// once, which over a whole device costs more than the search; the fill repaints the list once.
 void CVARDOCommandFindDlg::AddRow(int row, const CVARDOWorkTableEntry& entry) {
     CString number;
     number.Format("%i", row + 1);
     m_list.AddItem(row, number, "COMMAND", entry.GetUniqueId());
-    m_list.SetItemText(row, 1, entry.GetId());
-    m_list.SetItemText(row, 2, entry.GetName());
-    m_list.SetItemText(row, 3, "...");
-    m_list.SetItemText(row, 4, m_pApp != nullptr ? m_pApp->GetTypeFromDefinedCommandType(entry.GetTypeName())
-                                                 : entry.GetTypeName());
     const CVARDOWorkTable* program = m_pPrograms->GetProgramWithId(entry.GetProgramId());
-    m_list.SetItemText(row, 5, program != nullptr ? program->GetName() : CString());
-    m_list.SetItemText(row, 6, entry.GetUnit());
+    const CString cells[] = {entry.GetId(),
+                             entry.GetName(),
+                             "...",
+                             m_pApp != nullptr ? m_pApp->GetTypeFromDefinedCommandType(entry.GetTypeName())
+                                               : entry.GetTypeName(),
+                             program != nullptr ? program->GetName() : CString(),
+                             entry.GetUnit()};
+    CListCtrl& list = m_list;
+    for (int column = 1; column < kFindColumnCount; ++column)
+        list.SetItemText(row, column, cells[column - 1]);
 }
 
 bool CVARDOCommandFindDlg::FillListCtrl() {
     return vardo::Guarded("CVARDOCommandFindDlg::FillListCtrl", false, [&] {
         CWaitCursor wait;
+        FindListQuiet quiet(m_list);
         ClearList();
         SortFoundEntries();
         for (int row = 0; row < static_cast<int>(m_sheetOrder.size()); ++row)
@@ -542,6 +563,7 @@ bool CVARDOCommandFindDlg::FillListCtrl() {
 bool CVARDOCommandFindDlg::FillListCtrlWithReferences(const CString& typeName) {
     return vardo::Guarded("CVARDOCommandFindDlg::FillListCtrlWithReferences", false, [&] {
         CWaitCursor wait;
+        FindListQuiet quiet(m_list);
         ClearList();
         const bool anyType = typeName.IsEmpty() || typeName.CompareNoCase(kFindAnyType) == 0;
         int row = 0;
