@@ -9,12 +9,14 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOEntryListLayout.h"
 #include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -22,8 +24,8 @@ struct FindColumn {
     UINT heading;
     int share; // of 26
 };
-constexpr FindColumn kFindColumns[] = {{32966, 2}, {33010, 2}, {32967, 5}, {32997, 4},
-                                       {33067, 5}, {36500, 5}, {33008, 3}};
+constexpr FindColumn kFindColumnTexts[] = {{32966, 2}, {33010, 2}, {32967, 5}, {32997, 4},
+                                           {33067, 5}, {36500, 5}, {33008, 3}};
 constexpr int kFindShares = 26;
 constexpr int kFindColumnCount = 7;
 constexpr int kFindPropertiesColumn = 3;
@@ -37,6 +39,14 @@ constexpr char kFindRemoveCaption[] = "X";
 constexpr int kFindPrograms = 16;
 constexpr int kFindRows = 13;
 constexpr int kFindColumnsPerRow = 8;
+
+// The headings come from the string table, so the columns are built when the list is.
+std::vector<CVARDOEntryListLayout::Column> FindColumns() {
+    std::vector<CVARDOEntryListLayout::Column> columns;
+    for (const FindColumn& column : kFindColumnTexts)
+        columns.push_back({vardo::LoadText(column.heading), column.share});
+    return columns;
+}
 
 CString FindEntryKey(int index) {
     CString key;
@@ -129,17 +139,7 @@ BOOL CVARDOCommandFindDlg::OnInitDialog() {
             return FALSE;
         }
         if (m_list.GetSafeHwnd() != nullptr) {
-            CRect place;
-            m_listPlace.GetWindowRect(&place);
-            ScreenToClient(&place);
-            m_listPlace.ShowWindow(SW_HIDE);
-            m_list.MoveWindow(&place);
-            m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES);
-            m_list.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-            m_list.SetFont(GetFont());
-            m_list.SetComboVerticalScroll(TRUE);
-            m_list.SetButtonColumns(kFindPropertiesColumn, TRUE);
-            m_list.SetNotifyDialog(this);
+            CVARDOEntryListLayout::Place(*this, m_listPlace, m_list, kFindPropertiesColumn);
             if (!InitListCtrl()) {
                 vardo::LogFailure("CVARDOCommandFindDlg::OnInitDialog - Failed to initialise list control");
                 return FALSE;
@@ -199,20 +199,8 @@ bool CVARDOCommandFindDlg::Initialize() {
 
 bool CVARDOCommandFindDlg::InitListCtrl() {
     return vardo::Guarded("CVARDOCommandFindDlg::InitListCtrl", false, [&] {
-        CRect list;
-        m_list.GetWindowRect(&list);
-        const int width = list.Width();
-        int used = 0;
-        for (int column = 0; column < kFindColumnCount; ++column) {
-            const CString heading = vardo::LoadText(kFindColumns[column].heading);
-            if (heading.IsEmpty())
-                break;
-            const int columnWidth = column == kFindColumnCount - 1
-                                        ? width - used - 2
-                                        : width * kFindColumns[column].share / kFindShares;
-            m_list.InsertColumn(column, heading, LVCFMT_CENTER, columnWidth);
-            used += columnWidth;
-        }
+        const std::vector<CVARDOEntryListLayout::Column> columns = FindColumns();
+        CVARDOEntryListLayout::InsertColumns(m_list, columns.data(), kFindColumnCount, kFindShares, 0);
         m_bColumnsBuilt = true;
         return true;
     });
@@ -220,11 +208,8 @@ bool CVARDOCommandFindDlg::InitListCtrl() {
 
 bool CVARDOCommandFindDlg::ResizeListCtrl() {
     return vardo::Guarded("CVARDOCommandFindDlg::ResizeListCtrl", false, [&] {
-        CRect list;
-        m_list.GetWindowRect(&list);
-        const int width = list.Width() - 1;
-        for (int column = 0; column < kFindColumnCount; ++column)
-            m_list.SetColumnWidth(column, width * kFindColumns[column].share / kFindShares);
+        const std::vector<CVARDOEntryListLayout::Column> columns = FindColumns();
+        CVARDOEntryListLayout::ResizeColumns(m_list, columns.data(), kFindColumnCount, kFindShares, 1);
         return true;
     });
 }
