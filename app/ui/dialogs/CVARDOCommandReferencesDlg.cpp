@@ -7,20 +7,18 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOEntryListLayout.h"
 #include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 namespace {
 
-struct ReferenceColumn {
-    const char* heading;
-    int share; // of 30
-};
-constexpr ReferenceColumn kReferenceColumns[] = {{"Nr.", 3},  {"ID", 3},      {"Name", 8},   {"Eigenschaften", 3},
-                                                 {"Typ", 5},  {"Adresse", 4}, {"Einheit", 4}};
+const CVARDOEntryListLayout::Column kReferenceColumns[] = {{"Nr.", 3}, {"ID", 3},      {"Name", 8},   {"Eigenschaften", 3},
+                                                           {"Typ", 5}, {"Adresse", 4}, {"Einheit", 4}};
 constexpr int kReferenceShares = 30;
 constexpr int kReferencePropertiesColumn = 3;
 constexpr int kReferenceColumnCount = 7;
+constexpr int kReferenceWidthMargin = 3;
 
 } // namespace
 
@@ -66,17 +64,7 @@ BOOL CVARDOCommandReferencesDlg::OnInitDialog() {
             return FALSE;
         }
         if (m_list.GetSafeHwnd() != nullptr) {
-            CRect place;
-            m_listPlace.GetWindowRect(&place);
-            ScreenToClient(&place);
-            m_list.MoveWindow(&place);
-            m_listPlace.ShowWindow(SW_HIDE);
-            m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES);
-            m_list.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-            m_list.SetFont(GetFont());
-            m_list.SetComboVerticalScroll(TRUE);
-            m_list.SetButtonColumns(kReferencePropertiesColumn, TRUE);
-            m_list.SetNotifyDialog(this);
+            CVARDOEntryListLayout::Place(*this, m_listPlace, m_list, kReferencePropertiesColumn);
             if (!InitListCtrl()) {
                 vardo::LogFailure("CVARDOCommandReferencesDlg::OnInitDialog - Failed to initialise list control");
                 return FALSE;
@@ -96,17 +84,8 @@ BOOL CVARDOCommandReferencesDlg::OnInitDialog() {
 
 bool CVARDOCommandReferencesDlg::InitListCtrl() {
     return vardo::Guarded("CVARDOCommandReferencesDlg::InitListCtrl", false, [&] {
-        CRect list;
-        m_list.GetWindowRect(&list);
-        const int width = list.Width() - 3;
-        int used = 0;
-        for (int column = 0; column < kReferenceColumnCount; ++column) {
-            const bool last = column == kReferenceColumnCount - 1;
-            const int columnWidth =
-                last ? width - used - 2 : width * kReferenceColumns[column].share / kReferenceShares;
-            m_list.InsertColumn(column, kReferenceColumns[column].heading, LVCFMT_CENTER, columnWidth);
-            used += columnWidth;
-        }
+        CVARDOEntryListLayout::InsertColumns(m_list, kReferenceColumns, kReferenceColumnCount, kReferenceShares,
+                                             kReferenceWidthMargin);
         m_bColumnsBuilt = true;
         return true;
     });
@@ -114,11 +93,8 @@ bool CVARDOCommandReferencesDlg::InitListCtrl() {
 
 bool CVARDOCommandReferencesDlg::ResizeListCtrl() {
     return vardo::Guarded("CVARDOCommandReferencesDlg::ResizeListCtrl", false, [&] {
-        CRect list;
-        m_list.GetWindowRect(&list);
-        const int width = list.Width() - 3;
-        for (int column = 0; column < kReferenceColumnCount; ++column)
-            m_list.SetColumnWidth(column, width * kReferenceColumns[column].share / kReferenceShares);
+        CVARDOEntryListLayout::ResizeColumns(m_list, kReferenceColumns, kReferenceColumnCount, kReferenceShares,
+                                             kReferenceWidthMargin);
         return true;
     });
 }
