@@ -10,6 +10,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOHxCalcInstruction.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOProgramListDlg.h"
 #include "app/ui/dialogs/CVARDOProgramPropertyDlg.h"
 #include "app/ui/dialogs/CVARDOProgramsPropertyDlg.h"
 
@@ -292,6 +293,27 @@ TEST_F(ProgramProperties, AReservedRangeIsLeftOutAndCancelKeepsTheViewsPrograms)
     EXPECT_EQ(Ids(1) + " | " + Ids(2), "1 2 3 | 4 9 10");
     EXPECT_EQ(ReferenceOf(Programs().getEntryWithTableId("3")), "4");
     EXPECT_EQ(ReferenceOf(Programs().getEntryWithTableId("9")), "1");
+}
+
+
+// Each of the three buttons ends the choice with its own result.
+TEST_F(ProgramProperties, TheProgramListChoiceAnswersOneThreeOrTwo) {
+    const struct {
+        int button;
+        const char* caption;
+        INT_PTR result;
+    } buttons[] = {{IDOK, "Neue Programmliste", 1}, {IDC_VARDO_PROGRAM_LIST_ADD, "Hinzuf\xfcgen", 3},
+                   {IDCANCEL, "Abbrechen", 2}};
+    for (const auto& each : buttons) {
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND window) {
+            EXPECT_EQ(dialogtest::Text(window, each.button), each.caption);
+            if (each.button == IDOK)
+                Screenshot(window, "CVARDOProgramListDlg");
+            dialogtest::Press(window, each.button);
+        });
+        CVARDOProgramListDlg choice(programView);
+        EXPECT_EQ(choice.DoModal(), each.result) << each.caption;
+    }
 }
 
 } // namespace
