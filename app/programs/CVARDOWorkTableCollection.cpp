@@ -531,12 +531,12 @@ CString CVARDOWorkTableCollection::GetNextTableIdWithGap(int* start, int* low, i
     try {
         const int from = CVARDOXml::Present(low);
         const int to = CVARDOXml::Present(high);
+        const auto inBand = [&] { return m_tableIdCounter >= from && m_tableIdCounter <= to; };
+        // The first candidate is checked against the band too: an entry moved into the band
+        // would keep its ID there from then on.
         m_tableIdCounter = CVARDOXml::Present(start) + 1;
-        while (getEntryWithTableId(PositionText(m_tableIdCounter)) != nullptr) {
+        while (inBand() || getEntryWithTableId(PositionText(m_tableIdCounter)) != nullptr)
             ++m_tableIdCounter;
-            while (m_tableIdCounter >= from && m_tableIdCounter <= to)
-                ++m_tableIdCounter;
-        }
         return PositionText(m_tableIdCounter);
     } catch (...) {
         vardo::LogFailure("CVARDOWorkTableCollection::GetNextTableIdWithGap - unknown exception caught");

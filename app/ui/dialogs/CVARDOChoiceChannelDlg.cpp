@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr int kTreeImageSize = 19;
-constexpr int kTreeImageCount = 39;
-constexpr int kTreeImageGrowth = 5;
-constexpr COLORREF kTreeImageMask = RGB(192, 192, 192);
 constexpr int kMaximizedBottom = 100;
 const char* const kSelectableKinds[] = {"CHANNEL", "NETWORK_VARIABLE", "GLOBAL_VARIABLE"};
 
@@ -78,14 +74,7 @@ BOOL CVARDOChoiceChannelDlg::InitializeChooser() {
         return FALSE;
     }
     if (m_tree.m_hWnd != nullptr) {
-        m_tree.m_ImageList.DeleteImageList();
-        if (m_tree.m_ImageList.Create(kTreeImageSize, kTreeImageSize, ILC_COLOR8 | ILC_MASK, kTreeImageCount,
-                                      kTreeImageGrowth)) {
-            CBitmap strip;
-            if (strip.LoadBitmap(IDB_VARDO_ENTRY_DRAG_IMAGES))
-                m_tree.m_ImageList.Add(&strip, kTreeImageMask);
-            m_tree.SetImageList(&m_tree.m_ImageList, TVSIL_NORMAL);
-        }
+        m_tree.LoadEntryImages();
         m_tree.m_strPresetId = m_strID;
     }
     GetDlgItem(IDOK)->EnableWindow(FALSE);

@@ -164,9 +164,12 @@ CVARDOManagerView::CVARDOManagerView() {
         m_hCursor = app->LoadCursor(IDC_VARDO_SHEET_CURSOR);
     m_pPrograms = new CVARDOWorkTableCollection;
     m_pTemplates = new CVARDOTemplateCollection;
+    CVARDOTableIdRenumbering::SetCurrent(this);
 }
 
 CVARDOManagerView::~CVARDOManagerView() {
+    if (CVARDOTableIdRenumbering::GetCurrent() == this)
+        CVARDOTableIdRenumbering::SetCurrent(nullptr);
     delete m_pPrograms;
     delete m_pTemplates;
     delete m_pAppInfo;

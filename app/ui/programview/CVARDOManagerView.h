@@ -12,6 +12,7 @@
 #include "app/core/CVARDOConversions.h"
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOTroviBox.h"
+#include "app/programs/CVARDOTableIdRenumbering.h"
 #include "afxwin/controls/CImageList.h"
 #include "app/ui/controls/CVARDODropTargetContainer.h"
 #include "app/ui/programview/CVARDOZoomView.h"
@@ -59,7 +60,7 @@ class CVARDOWorkTable;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
-class CVARDOManagerView : public CVARDOZoomView {
+class CVARDOManagerView : public CVARDOZoomView, public CVARDOTableIdRenumbering {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
@@ -566,6 +567,12 @@ public:
     // `path` (with its trailing '/') remembered there.
     static CString GetRememberedFolder(const char* key);
     static void RememberFolderOf(const char* key, const CString& path);
+    // What a renumbering of the table IDs asks of the view: the ID map file's path from the save
+    // dialog (in the folder of the last export of all programs, which it remembers), the
+    // firmware number and the connected device.
+    bool ChooseIdMapPath(CString& path) override;
+    int GetFirmwareNumber() const override;
+    bool GetConnectedDevice(CString& name, CString& mac) const override;
     // The 16 names, with their priorities from firmware 1412 on; false when the device refuses.
     bool SendProgramNames(IVardoConnection& connection, const CStringArray& names, const zuk::CIntArray& priorities);
     void OnTestAllProgramsInDevice();

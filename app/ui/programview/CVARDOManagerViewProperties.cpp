@@ -135,6 +135,9 @@ void CVARDOManagerView::EditSelectedProgramProperty() {
         }
         std::unique_ptr<CVARDOWorkTableCollection> copy(GetProgramCollectionClone(m_pPrograms));
         CVARDOProgramPropertyDlg dialog(this, program->GetUniqueId(), copy.get());
+        dialog.m_strName = program->GetName();
+        dialog.m_strPosition = program->GetId();
+        dialog.m_strPriority = program->GetPriority();
         if (dialog.DoModal() != IDOK)
             return;
         if (dialog.m_bEntriesChanged) {

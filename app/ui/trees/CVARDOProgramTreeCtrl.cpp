@@ -1,5 +1,6 @@
 #include "app/ui/trees/CVARDOProgramTreeCtrl.h"
 
+#include "afxwin/gdi/CBitmap.h"
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -10,6 +11,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/sidefiles/CRSSFeedConfigCollection.h"
+#include "app/ui/Resource.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOTreeItem.h"
 
@@ -499,6 +501,20 @@ BOOL CVARDOProgramTreeCtrl::AddEntryRssFeedCollection(CRSSFeedConfigCollection* 
         }
     }
     return TRUE;
+}
+
+void CVARDOProgramTreeCtrl::LoadEntryImages() {
+    constexpr int kImageSize = 19;
+    constexpr int kImageCount = 39;
+    constexpr int kImageGrowth = 5;
+    constexpr COLORREF kImageMask = RGB(192, 192, 192);
+    m_ImageList.DeleteImageList();
+    if (!m_ImageList.Create(kImageSize, kImageSize, ILC_COLOR8 | ILC_MASK, kImageCount, kImageGrowth))
+        return;
+    CBitmap strip;
+    if (strip.LoadBitmap(IDB_VARDO_ENTRY_DRAG_IMAGES))
+        m_ImageList.Add(&strip, kImageMask);
+    SetImageList(&m_ImageList, TVSIL_NORMAL);
 }
 
 void CVARDOProgramTreeCtrl::RemoveAllItems() {

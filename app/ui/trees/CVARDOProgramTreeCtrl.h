@@ -61,6 +61,8 @@ public:
     BOOL AddEntryConstantsCollection();
     BOOL AddEntryRssFeedCollection(CRSSFeedConfigCollection* feeds);
     void RemoveAllItems();
+    // The entry images of the command types (bitmap 357, 19 x 19 pixels) as the tree's images.
+    void LoadEntryImages();
 
     // What the host sets and reads.
     int m_nActiveEntriesShown = 0;

@@ -118,6 +118,14 @@ TEST_F(Renumbering, EntryInTheWayMovesAheadAndIsReachedLater) {
     EXPECT_EQ(MapAfterDateLine(), "FW Version: 2517\r\nOldID NewID\r\n1 1\r\n2 3\r\n7 2\r\n");
 }
 
+// The entry holding 4 makes way when 100 becomes 4; its first free ID after 4 would be 5,
+// inside the band, where it would then stay: it goes past the band to 9 instead.
+TEST_F(Renumbering, AnEntryMovedOutOfTheWayNeverLandsInTheBand) {
+    Fill(first, {1, 2, 3, 100, 4, 50});
+    ASSERT_TRUE(collection.UpdateAllProgramsEntryTableIdWithGap(5, 8));
+    EXPECT_EQ(Ids(*first), "1 2 3 4 9 10");
+}
+
 TEST_F(Renumbering, WithoutEntriesOrWithoutAViewNoFileIsOffered) {
     ASSERT_TRUE(collection.UpdateAllProgramsEntryTableIdWithGap(-1, -1));
     EXPECT_EQ(view.asked, 0);
