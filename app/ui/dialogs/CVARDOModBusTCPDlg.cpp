@@ -174,7 +174,8 @@ bool CVARDOModBusTCPDlg::ReadEditField() {
     return vardo::Guarded("CVARDOModBusTCPDlg::ReadEditField", false, [&] {
         if (m_pInstruction == nullptr)
             return false;
-        ReadControls();
+        // The hysteresis and the function are the handlers' own; reading every control here
+        // would bring a field's prompt twice when TestProperty follows.
         if ((m_dHysteresis > 0.001 || m_nFunction > 4) && !CVARDOModBusChecks::ConfirmReference(*this))
             return false;
         if (!PutValuesConfig(*m_pInstruction, [&](const CVARDOModBusValueConfig& config) {
