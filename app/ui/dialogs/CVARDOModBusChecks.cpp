@@ -67,3 +67,24 @@ CString CVARDOModBusChecks::Text(const CWnd& editor, int id) {
     editor.GetDlgItemText(id, text);
     return text;
 }
+
+int CVARDOModBusChecks::SelectItem(CComboBox& combo, const CString& text) {
+    for (int item = 0; item < combo.GetCount(); ++item) {
+        CString shown;
+        combo.GetLBText(item, shown);
+        if (shown.CompareNoCase(text) == 0) {
+            combo.SetCurSel(item);
+            return item;
+        }
+    }
+    combo.SetCurSel(-1);
+    return -1;
+}
+
+BOOL CVARDOModBusChecks::SelectedItem(const CComboBox& combo, CString& text) {
+    const int item = combo.GetCurSel();
+    if (item < 0)
+        return FALSE;
+    combo.GetLBText(item, text);
+    return TRUE;
+}

@@ -36,4 +36,8 @@ public:
     // The hosting page rebuilds its address information text.
     static void RefreshAddressInfo(CWnd& editor);
     static CString Text(const CWnd& editor, int id);
+    // Selects the item whose text equals `text` without regard to case, or none; its position or -1.
+    static int SelectItem(CComboBox& combo, const CString& text);
+    // The selected item's text; FALSE without a selection.
+    static BOOL SelectedItem(const CComboBox& combo, CString& text);
 };

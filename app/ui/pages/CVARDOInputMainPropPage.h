@@ -27,6 +27,7 @@ class CVARDOConfigurationCollection;
 class CVARDOHCCounterDlg;
 class CVARDOMBusDlg;
 class CVARDOMBusSyncDlg;
+class CVARDOModBusDlg;
 class CVARDOModBusTCPDlg;
 class CVARDOMessageOnCondDlg;
 class CVARDOMultiTimerDlg;
@@ -156,6 +157,7 @@ public:
     CVARDOMBusDlg* m_pMBusDlg = nullptr;
     CVARDOMBusSyncDlg* m_pMBusSyncDlg = nullptr;
     CVARDOModBusTCPDlg* m_pModBusTCPDlg = nullptr;
+    CVARDOModBusDlg* m_pModBusDlg = nullptr;
     NYXDlgHxCalc* m_pHxCalcDlg = nullptr;
     CVARDOHCCounterDlg* m_pHCCounterDlg = nullptr;
     CVARDOPeakOptimizationDlg* m_pPeakOptimizationDlg = nullptr;

@@ -14,6 +14,7 @@
 #include "app/ui/dialogs/NYXDlgHxCalc.h"
 #include "app/ui/dialogs/CVARDOMBusDlg.h"
 #include "app/ui/dialogs/CVARDOMBusSyncDlg.h"
+#include "app/ui/dialogs/CVARDOModBusDlg.h"
 #include "app/ui/dialogs/CVARDOModBusTCPDlg.h"
 #include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
 #include "app/ui/dialogs/CVARDOStatusDlg.h"
@@ -99,7 +100,7 @@ constexpr InputEditorRow kInputEditors[] = {
     {"DEF_PID_CONTROL", false, &kChecked<NYXPIDControllerDlg, &Page::m_pPIDControllerDlg>},
     {"DEF_CLBUS", false, nullptr},
     {"DEF_MBUS_SYNC", false, &kChecked<CVARDOMBusSyncDlg, &Page::m_pMBusSyncDlg>},
-    {"DEF_READ_MODBUS", false, nullptr},
+    {"DEF_READ_MODBUS", false, &kCheckedRead<CVARDOModBusDlg, &Page::m_pModBusDlg>},
     {"DEF_MODBUSTCP", false, &kCheckedRead<CVARDOModBusTCPDlg, &Page::m_pModBusTCPDlg>},
     {"DEF_READ_FIELD", false, nullptr},
     {"DEF_WRITE_FIELD", false, nullptr},

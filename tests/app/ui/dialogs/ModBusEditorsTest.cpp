@@ -4,12 +4,18 @@
 #include "EditorHost.h"
 
 #include "afxwin/testing/WindowTesting.h"
+#include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/model/instructions/CVARDOModBusTCPInstruction.h"
 #include "app/model/instructions/CVARDOModBusValueConfig.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOModBusBase.h"
+#include "app/ui/dialogs/CVARDOModBusDlg.h"
 #include "app/ui/dialogs/CVARDOModBusTCPDlg.h"
 
+#include <QComboBox>
+#include <QTest>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +62,34 @@ protected:
         tcp.SetWordSize(6);
         tcp.SetPreCommand(2);
     }
+    CVARDOModBusInstruction& Rtu(const char* tableId) {
+        return *dynamic_cast<CVARDOModBusInstruction*>(Stored(tableId)->GetInstruction());
+    }
+    // The RTU entry "31": slave 17, function 3, six words from index 0.
+    void AddRtuEntry() {
+        AddEntry("DEF_READ_MODBUS", "31", "ModbusRtu");
+        CVARDOModBusInstruction& rtu = Rtu("31");
+        rtu.SetAddress("17");
+        rtu.SetWordSize("6");
+        rtu.SetParameterIndex("0");
+    }
+    static void Choose(CWnd& editor, int id, int index) {
+        qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(editor.GetDlgItem(id)->m_hWnd))->setCurrentIndex(index);
+    }
+    static void Click(CWnd& editor, int id) {
+        QTest::mouseClick(afxwin::testing::WidgetOf(editor.GetDlgItem(id)->m_hWnd), Qt::LeftButton, {}, QPoint(4, 4));
+    }
+    // The next message dialog's text, closed with its one button.
+    std::string* ExpectNotice() {
+        auto* shown = new std::string;
+        notices.emplace_back(shown);
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [shown](HWND message) {
+            *shown = devicedoc::MessageText(message);
+            ::SendMessage(message, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+        });
+        return shown;
+    }
+    std::vector<std::unique_ptr<std::string>> notices;
 };
 
 // The server sizes the values: bytes / 2 - words for register reads, count - words for coils.
@@ -240,6 +274,136 @@ TEST_F(ModBusEditors, TcpReferenceWarningCancelKeepsTheSheetOpen) {
     EXPECT_GE(asked, 1);
     ASSERT_TRUE(accepted) << "OK of the warning goes on";
     EXPECT_EQ(Tcp("30").GetValueConfigCount(), 1);
+}
+
+TEST_F(ModBusEditors, RtuShowsTheStoredRequestAndItsHexadecimalNotation) {
+    AddRtuEntry();
+    const bool accepted = Edit(Stored("31"), [&](CVARDOInputMainPropPage& page) {
+        page.SetAddress("5");
+        CVARDOModBusDlg& editor = EditorOf<CVARDOModBusDlg>(page);
+        EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_BAUD), "9600");
+        EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_PARITY), "Even[E]");
+        EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_FUNCTION), "[0x03] Read Holding Registers");
+        EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_PORT), "Field 1");
+        EXPECT_EQ(editor.IsDlgButtonChecked(IDC_VARDO_MODBUS_DECIMAL), BST_CHECKED);
+        const struct {
+            int index;
+            const char* label;
+        } labels[] = {{0, "Anzahl Bytes:"}, {1, "Anzahl Bytes:"}, {2, "Anzahl Worte:"}, {5, "Anzahl Worte:"}};
+        for (const auto& l : labels) {
+            Choose(editor, IDC_VARDO_MODBUS_FUNCTION, l.index);
+            EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_WORDSIZE_LABEL), l.label) << l.index;
+        }
+        Choose(editor, IDC_VARDO_MODBUS_FUNCTION, 2);
+        editor.GetDlgItem(IDC_VARDO_MODBUS_ADDRESS)->SetWindowText("200");
+        Click(editor, IDC_VARDO_MODBUS_HEX);
+        EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_ADDRESS), "0xc8");
+        EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_WORDSIZE), "0x6");
+        EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_INDEX_RANGE), "(0...0xffff)");
+        Screenshot(sheet->m_hWnd, "CVARDOModBusDlg-hex");
+        Click(editor, IDC_VARDO_MODBUS_DECIMAL);
+        EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_ADDRESS), "200");
+        EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_INDEX_RANGE), "(0...65535)");
+
+        Click(editor, IDC_VARDO_MODBUS_HEX);
+        editor.GetDlgItem(IDC_VARDO_MODBUS_ADDRESS)->SetWindowText("0x100");
+        std::string* refused = ExpectNotice();
+        Click(editor, IDC_VARDO_MODBUS_DECIMAL);
+        EXPECT_NE(refused->find("Feld \"Adresse:\""), std::string::npos) << *refused;
+        EXPECT_EQ(editor.IsDlgButtonChecked(IDC_VARDO_MODBUS_HEX), BST_CHECKED) << "a failed switch stays hexadecimal";
+        EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_ADDRESS), "0x100") << "and so do the fields";
+        editor.GetDlgItem(IDC_VARDO_MODBUS_ADDRESS)->SetWindowText("0xff");
+        Choose(editor, IDC_VARDO_MODBUS_BAUD, 4);
+        Choose(editor, IDC_VARDO_MODBUS_PARITY, 2);
+        Choose(editor, IDC_VARDO_MODBUS_PORT, 1);
+        sheet->PressButtonOK();
+    });
+    ASSERT_TRUE(accepted);
+    const CVARDOModBusInstruction& kept = Rtu("31");
+    EXPECT_EQ(kept.GetAddress(), "255") << "hexadecimal input is stored in decimal";
+    EXPECT_EQ(kept.GetWordSize(), "6");
+    EXPECT_EQ(kept.GetFunction(), "[0x03] Read Holding Registers");
+    EXPECT_EQ(kept.GetBaud(), "19200");
+    EXPECT_EQ(kept.GetParity(), "Odd[O]");
+    EXPECT_EQ(kept.GetTransportLayer(), "DEF_FIELD2");
+}
+
+TEST_F(ModBusEditors, RtuTestPropertyRefusesValuesOutsideTheirRanges) {
+    const struct {
+        int field;
+        const char* text;
+        const char* message; // empty: accepted
+    } cases[] = {
+        {IDC_VARDO_MODBUS_ADDRESS, "300", "Feld \"Adresse:\" ist ung\xFCltig. Bitte erneut eingeben  (0 ... 255)."},
+        {IDC_VARDO_MODBUS_WORDSIZE, "0", "Feld \"Anzahl Worte:\""},
+        {IDC_VARDO_MODBUS_WORDSIZE, "129", "(1 ... 128)"},
+        {IDC_VARDO_MODBUS_WORDSIZE, "", "Feld \"Anzahl Worte:\""},
+        {IDC_VARDO_MODBUS_PARAMINDEX, "70000", "Feld \"Parameter-Index:\""},
+        {IDC_VARDO_MODBUS_HYSTERESIS, "70", "Feld \"Hysterese:\" ist ung\xFCltig. Bitte erneut eingeben  (0 ... 64)."},
+        {IDC_VARDO_MODBUS_ADDRESS, "", ""},
+        {IDC_VARDO_MODBUS_PARAMINDEX, "65535", ""},
+    };
+    AddRtuEntry();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " = " + c.text);
+        const bool accepted = Edit(Stored("31"), [&](CVARDOInputMainPropPage& page) {
+            page.SetAddress("5");
+            CVARDOModBusDlg& editor = EditorOf<CVARDOModBusDlg>(page);
+            editor.GetDlgItem(c.field)->SetWindowText(c.text);
+            if (*c.message != '\0') {
+                std::string* shown = ExpectNotice();
+                sheet->PressButtonOK();
+                EXPECT_NE(shown->find(c.message), std::string::npos) << *shown;
+                sheet->PressButton(PSBTN_CANCEL);
+                return;
+            }
+            sheet->PressButtonOK();
+        });
+        EXPECT_EQ(accepted, *c.message == '\0');
+    }
+    EXPECT_EQ(Rtu("31").GetAddress(), "") << "an empty address counts as 0 and is stored empty";
+    EXPECT_EQ(Rtu("31").GetParameterIndex(), "65535");
+}
+
+// Values a device or an older workspace gave that no list item shows.
+TEST_F(ModBusEditors, RtuStoredValuesNoItemShowsSurviveAnUntouchedOK) {
+    AddRtuEntry();
+    CVARDOModBusInstruction& rtu = Rtu("31");
+    rtu.SetBaud("300");
+    rtu.SetParity("Mark[M]");
+    rtu.SetFunction("[0x10] Write Multiple Registers");
+    rtu.SetTransportLayer("DEF_FIELD3");
+    const bool accepted = Edit(Stored("31"), [&](CVARDOInputMainPropPage& page) {
+        page.SetAddress("5");
+        CVARDOModBusDlg& editor = EditorOf<CVARDOModBusDlg>(page);
+        for (int id : {IDC_VARDO_MODBUS_BAUD, IDC_VARDO_MODBUS_PARITY, IDC_VARDO_MODBUS_FUNCTION, IDC_VARDO_MODBUS_PORT})
+            EXPECT_EQ(static_cast<CComboBox*>(editor.GetDlgItem(id))->GetCurSel(), -1) << id;
+        sheet->PressButtonOK();
+    });
+    ASSERT_TRUE(accepted);
+    const CVARDOModBusInstruction& kept = Rtu("31");
+    EXPECT_EQ(kept.GetBaud(), "300");
+    EXPECT_EQ(kept.GetParity(), "Mark[M]");
+    EXPECT_EQ(kept.GetFunction(), "[0x10] Write Multiple Registers");
+    EXPECT_EQ(kept.GetTransportLayer(), "DEF_FIELD3");
+}
+
+TEST_F(ModBusEditors, RtuReferenceWarningCancelKeepsTheSheetAndTheValueList) {
+    AddRtuEntry();
+    Rtu("31").SetHysteresis("0.5");
+    const bool accepted = Edit(Stored("31"), [&](CVARDOInputMainPropPage& page) {
+        page.SetAddress("");
+        CVARDOModBusDlg& editor = EditorOf<CVARDOModBusDlg>(page);
+        CVARDOModBusValueConfig* config = Value("1", "UNSIGNED_WORD");
+        editor.AddValuesConfig(config->GetId(), config);
+        responder.ExpectMessageBox(IDCANCEL, "Datenpunktnummer");
+        sheet->PressButtonOK();
+        EXPECT_EQ(dynamic_cast<CVARDOModBusInstruction*>(page.m_pEntry->GetInstruction())->GetValueConfigCount(), 0);
+        responder.ExpectMessageBox(IDOK, "Datenpunktnummer");
+        sheet->PressButtonOK();
+    });
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(Rtu("31").GetValueConfigCount(), 1);
 }
 
 } // namespace
