@@ -5,6 +5,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOMBusChoice.h"
 #include "app/ui/pages/CVARDOInputMainPropPage.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <cstdlib>
 
@@ -23,6 +24,10 @@ const CVARDOModBusChecks::Range CVARDOModBusChecks::kAddress = {33156, 0, 255, "
 const CVARDOModBusChecks::Range CVARDOModBusChecks::kWordSize = {33287, 1, 128, "1", "128"};
 const CVARDOModBusChecks::Range CVARDOModBusChecks::kParamIndex = {33299, 0, 65535, "0", "65535"};
 const CVARDOModBusChecks::Range CVARDOModBusChecks::kHysteresis = {33320, 0, 64, "0", "64"};
+
+CVARDOModBusValueConfig* CVARDOModBusChecks::ValueCloner::operator()(const CVARDOModBusValueConfig& config) const {
+    return view != nullptr ? view->GetCloneModBusValueConfig(const_cast<CVARDOModBusValueConfig*>(&config)) : nullptr;
+}
 
 void CVARDOModBusChecks::FillFunctions(CComboBox& combo) {
     combo.ResetContent();

@@ -7,8 +7,17 @@
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/dialogs/CDialog.h"
 
+class CVARDOManagerView;
+class CVARDOModBusValueConfig;
+
 class CVARDOModBusChecks {
 public:
+    // The copies the editors take of value records and give back: the view's clone.
+    struct ValueCloner {
+        CVARDOManagerView* view;
+        CVARDOModBusValueConfig* operator()(const CVARDOModBusValueConfig& config) const;
+    };
+
     // A field's name (string id) and its bounds as numbers and as the message shows them.
     struct Range {
         UINT fieldString;

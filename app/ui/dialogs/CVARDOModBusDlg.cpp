@@ -8,7 +8,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/CVARDOModBusChecks.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <cstdlib>
 #include <span>
@@ -120,9 +119,7 @@ bool CVARDOModBusDlg::UpdateEditField() {
             LogEditorFailure("UpdateEditField", "Failed to initialize dialog values");
             return false;
         }
-        if (!TakeValuesConfig(m_pInstruction->GetValueConfigs(), [&](const CVARDOModBusValueConfig& config) {
-                return m_pView->GetCloneModBusValueConfig(const_cast<CVARDOModBusValueConfig*>(&config));
-            })) {
+        if (!TakeValuesConfig(m_pInstruction->GetValueConfigs(), CVARDOModBusChecks::ValueCloner{m_pView})) {
             LogEditorFailure("UpdateEditField", "Failed to initialize values config");
             return false;
         }
@@ -203,9 +200,7 @@ bool CVARDOModBusDlg::ReadEditField() {
             static_cast<float>(CVARDONumberReader::ToDouble(CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_HYSTERESIS)));
         if ((hysteresis > 0.001f || FunctionCode() > 4) && !CVARDOModBusChecks::ConfirmReference(*this))
             return false;
-        if (!PutValuesConfig(*m_pInstruction, [&](const CVARDOModBusValueConfig& config) {
-                return m_pView->GetCloneModBusValueConfig(const_cast<CVARDOModBusValueConfig*>(&config));
-            })) {
+        if (!PutValuesConfig(*m_pInstruction, CVARDOModBusChecks::ValueCloner{m_pView})) {
             LogEditorFailure("ReadEditField", "Failed to set values config");
             return false;
         }

@@ -8,7 +8,6 @@
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOModBusChecks.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 namespace {
 
@@ -79,9 +78,7 @@ bool CVARDOModBusTCPDlg::InitValues() {
 }
 
 bool CVARDOModBusTCPDlg::InitValuesConfig() {
-    if (!TakeValuesConfig(m_pInstruction->GetValueConfigs(), [&](const CVARDOModBusValueConfig& config) {
-            return m_pView->GetCloneModBusValueConfig(const_cast<CVARDOModBusValueConfig*>(&config));
-        })) {
+    if (!TakeValuesConfig(m_pInstruction->GetValueConfigs(), CVARDOModBusChecks::ValueCloner{m_pView})) {
         LogEditorFailure("InitValuesConfig", "Failed to remove all values config");
         return false;
     }
@@ -141,13 +138,9 @@ void CVARDOModBusTCPDlg::ShowFunction() {
     GetDlgItem(IDC_VARDO_MODBUS_CHOOSE)->EnableWindow(!writes);
 }
 
-BOOL CVARDOModBusTCPDlg::ReadControls() {
-    return UpdateData(TRUE);
-}
-
 BOOL CVARDOModBusTCPDlg::TestProperty() {
     return vardo::Guarded("CVARDOModBusTCPDlg::TestProperty", FALSE, [&]() -> BOOL {
-        if (m_pInstruction == nullptr || !ReadControls())
+        if (m_pInstruction == nullptr || !UpdateData(TRUE))
             return FALSE;
         m_pInstruction->SetPort(m_nPort);
         // A hysteresis the device cannot take is refused, not passed on in the program.
@@ -178,9 +171,7 @@ bool CVARDOModBusTCPDlg::ReadEditField() {
         // would bring a field's prompt twice when TestProperty follows.
         if ((m_dHysteresis > 0.001 || m_nFunction > 4) && !CVARDOModBusChecks::ConfirmReference(*this))
             return false;
-        if (!PutValuesConfig(*m_pInstruction, [&](const CVARDOModBusValueConfig& config) {
-                return m_pView->GetCloneModBusValueConfig(const_cast<CVARDOModBusValueConfig*>(&config));
-            })) {
+        if (!PutValuesConfig(*m_pInstruction, CVARDOModBusChecks::ValueCloner{m_pView})) {
             LogEditorFailure("ReadEditField", "Failed to set values config");
             return false;
         }

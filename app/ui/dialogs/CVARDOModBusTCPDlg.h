@@ -47,8 +47,6 @@ protected:
 private:
     bool InitValues();
     bool InitValuesConfig();
-    // Reads the controls; FALSE when one does not read (the port outside its range).
-    BOOL ReadControls();
     // Stores `set` of the value read when the instruction is there and the controls read.
     template <class Set> void StoreRead(Set&& set);
     void ShowFunction();
