@@ -46,6 +46,7 @@ public:
     CVARDOModBusValueConfig* getValueConfigWithId(CString id) const;
     CVARDOModBusValueConfig* getValueConfigWithIndex(CString index) const;
     int GetValueConfigCount() const { return m_values.Count(); }
+    const CVARDOModBusValueList& GetValueConfigs() const { return m_values; }
 
     // The owning entry's ADDRESS when it is a positive number.
     bool GetAllReferences(CVARDOInstructionEntry& entry, CMapStringToString& references) override;

@@ -33,6 +33,7 @@ public:
     bool RemoveAllValueConfigs();
     CVARDOModBusValueConfig* getValueConfigWithIndex(CString index) const;
     int GetValueConfigCount() const { return m_values.Count(); }
+    const CVARDOModBusValueList& GetValueConfigs() const { return m_values; }
 
     // The owning entry's ADDRESS when it is a positive number.
     bool GetAllReferences(CVARDOInstructionEntry& entry, CMapStringToString& references) override;

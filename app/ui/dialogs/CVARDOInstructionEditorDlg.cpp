@@ -6,6 +6,8 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/CVARDOInputMainPropPage.h"
+#include "app/model/CVARDOTroviBox.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include <cstdlib>
@@ -125,6 +127,35 @@ BOOL CVARDOInstructionEditorDlg::ChooseDataPoint(CString& id, CString& name, con
     id = chooser.m_strID;
     name = chooser.m_strName;
     return TRUE;
+}
+
+void CVARDOInstructionEditorDlg::ChooseEntryReference() {
+    auto* page = dynamic_cast<CVARDOInputMainPropPage*>(GetParent());
+    if (page == nullptr || m_pEntry == nullptr) {
+        LogEditorFailure("OnButtonSignalChannelView", "Failed to get parent window");
+        return;
+    }
+    CString id = m_pEntry->GetAddress();
+    const CVARDOWorkTableEntry* named = std::atol(id) > 0 && m_pProgramCollection != nullptr
+                                            ? m_pProgramCollection->getEntryWithTableId(id)
+                                            : nullptr;
+    CString name = named != nullptr ? named->GetName() : CString();
+    if (!ChooseDataPoint(id, name))
+        return;
+    const CVARDOWorkTableEntry* chosen =
+        m_pProgramCollection != nullptr ? m_pProgramCollection->getEntryWithTableId(id) : nullptr;
+    m_pEntry->SetAddress(id);
+    page->SetAddress(id);
+    if (chosen != nullptr) {
+        m_pEntry->SetUnit(chosen->GetUnit());
+        page->SetUnit(chosen->GetUnit());
+        return;
+    }
+    CVARDONetworkVariableCollection* variables = m_device.get() != nullptr ? m_device->GetNetworkVariableCollection() : nullptr;
+    if (const CVARDONetworkVariable* variable = variables != nullptr ? variables->GetVariableWithId(id) : nullptr) {
+        m_pEntry->SetUnit(variable->GetUnit());
+        page->SetUnit(variable->GetUnit());
+    }
 }
 
 BOOL CVARDOInstructionEditorDlg::ChooseReference(int idEdit, int nameEdit, const CString& type) {

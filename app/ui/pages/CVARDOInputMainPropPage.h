@@ -27,6 +27,8 @@ class CVARDOConfigurationCollection;
 class CVARDOHCCounterDlg;
 class CVARDOMBusDlg;
 class CVARDOMBusSyncDlg;
+class CVARDOModBusDlg;
+class CVARDOModBusTCPDlg;
 class CVARDOMessageOnCondDlg;
 class CVARDOMultiTimerDlg;
 class CVARDOPeakOptimizationDlg;
@@ -68,11 +70,13 @@ public:
     static constexpr int kNoEditorCheck = -1;
     // The entries battery-backed RAM holds over all programs of the device.
     static constexpr int kSramEntries = 5;
-    void ReadEditorFields();
+    // FALSE when the editor refused to give its values (a cancelled warning).
+    BOOL ReadEditorFields();
     int TestEditorProperty();
 
     // Validation and commit, called by the element sheet.
-    void OnUpdateEditField();
+    // FALSE when the editor refused its values.
+    BOOL OnUpdateEditField();
     BOOL TestInstructionProperty();
     BOOL SetNewEntry();
     BOOL TestEntry();
@@ -152,6 +156,8 @@ public:
     CVARDOMultiTimerDlg* m_pMultiTimerDlg = nullptr;
     CVARDOMBusDlg* m_pMBusDlg = nullptr;
     CVARDOMBusSyncDlg* m_pMBusSyncDlg = nullptr;
+    CVARDOModBusTCPDlg* m_pModBusTCPDlg = nullptr;
+    CVARDOModBusDlg* m_pModBusDlg = nullptr;
     NYXDlgHxCalc* m_pHxCalcDlg = nullptr;
     CVARDOHCCounterDlg* m_pHCCounterDlg = nullptr;
     CVARDOPeakOptimizationDlg* m_pPeakOptimizationDlg = nullptr;

@@ -107,8 +107,8 @@ long LeadingWholeNumber(const CString& text) {
 
 } // namespace
 
-void CVARDOInputMainPropPage::OnUpdateEditField() {
-    vardo::Guarded("CVARDOInputMainPropPage::OnUpdateEditField", [&] {
+BOOL CVARDOInputMainPropPage::OnUpdateEditField() {
+    return vardo::Guarded("CVARDOInputMainPropPage::OnUpdateEditField", FALSE, [&]() -> BOOL {
         OnChangeEditInputName();
         OnChangeEditInputAddress();
         OnEditChangeComboInputUnit();
@@ -116,8 +116,7 @@ void CVARDOInputMainPropPage::OnUpdateEditField() {
         OnChangeEditInputValueChange();
         OnEditChangeComboInputMicroCycle();
         const EntryProtocolRow* row = FindProtocolRow(m_strTypeName);
-        if (row != nullptr && row->readBack)
-            ReadEditorFields();
+        return row != nullptr && row->readBack ? ReadEditorFields() : TRUE;
     });
 }
 
@@ -138,7 +137,8 @@ BOOL CVARDOInputMainPropPage::RefuseField(UINT fieldName) {
 
 BOOL CVARDOInputMainPropPage::TestInstructionProperty() {
     return vardo::Guarded("CVARDOInputMainPropPage::TestInstructionProperty", FALSE, [&]() -> BOOL {
-        OnUpdateEditField();
+        if (!OnUpdateEditField())
+            return FALSE;
         const CString name = m_name.GetValueText();
         const CString cycle = m_cycle.GetValueText();
         const CString microCycle = m_microCycle.GetValueText();

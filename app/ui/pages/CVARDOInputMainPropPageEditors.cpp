@@ -14,6 +14,8 @@
 #include "app/ui/dialogs/NYXDlgHxCalc.h"
 #include "app/ui/dialogs/CVARDOMBusDlg.h"
 #include "app/ui/dialogs/CVARDOMBusSyncDlg.h"
+#include "app/ui/dialogs/CVARDOModBusDlg.h"
+#include "app/ui/dialogs/CVARDOModBusTCPDlg.h"
 #include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
 #include "app/ui/dialogs/CVARDOStatusDlg.h"
 #include "app/ui/dialogs/CVARDOStatusIntegrateDlg.h"
@@ -30,7 +32,8 @@ using Page = CVARDOInputMainPropPage;
 struct EditorSlotCalls {
     void (*create)(Page& page);
     CDialog* (*window)(const Page& page);
-    void (*read)(Page& page);
+    // FALSE only where the editor's refusal counts (a cancelled warning keeps the sheet open).
+    BOOL (*read)(Page& page);
     // The editor's check; null for an editor without one.
     int (*test)(Page& page);
     void (*remove)(Page& page);
@@ -44,7 +47,11 @@ template <class Editor, Editor* Page::*slot, int... extra> struct EditorSlot {
         (page.*slot)->UpdateEditField();
     }
     static CDialog* Window(const Page& page) { return page.*slot; }
-    static void Read(Page& page) { (page.*slot)->ReadEditField(); }
+    static BOOL Read(Page& page) {
+        (page.*slot)->ReadEditField();
+        return TRUE;
+    }
+    static BOOL ReadCounted(Page& page) { return (page.*slot)->ReadEditField() ? TRUE : FALSE; }
     static int Test(Page& page) { return (page.*slot)->TestProperty(); }
     // Off the frame first, so that nothing of it is painted over the next editor.
     static void Remove(Page& page) {
@@ -69,6 +76,11 @@ template <class Editor, Editor* Page::*slot, int... extra> constexpr EditorSlotC
     &EditorSlot<Editor, slot, extra...>::Create, &EditorSlot<Editor, slot, extra...>::Window,
     &EditorSlot<Editor, slot, extra...>::Read, nullptr, &EditorSlot<Editor, slot, extra...>::Remove};
 
+// Checked, and its ReadEditField's refusal stops the sheet's OK.
+template <class Editor, Editor* Page::*slot> constexpr EditorSlotCalls kCheckedRead = {
+    &EditorSlot<Editor, slot>::Create, &EditorSlot<Editor, slot>::Window, &EditorSlot<Editor, slot>::ReadCounted,
+    &EditorSlot<Editor, slot>::Test, &EditorSlot<Editor, slot>::Remove};
+
 struct InputEditorRow {
     const char* typeName;
     // The value-change radio and its threshold edit.
@@ -88,8 +100,8 @@ constexpr InputEditorRow kInputEditors[] = {
     {"DEF_PID_CONTROL", false, &kChecked<NYXPIDControllerDlg, &Page::m_pPIDControllerDlg>},
     {"DEF_CLBUS", false, nullptr},
     {"DEF_MBUS_SYNC", false, &kChecked<CVARDOMBusSyncDlg, &Page::m_pMBusSyncDlg>},
-    {"DEF_READ_MODBUS", false, nullptr},
-    {"DEF_MODBUSTCP", false, nullptr},
+    {"DEF_READ_MODBUS", false, &kCheckedRead<CVARDOModBusDlg, &Page::m_pModBusDlg>},
+    {"DEF_MODBUSTCP", false, &kCheckedRead<CVARDOModBusTCPDlg, &Page::m_pModBusTCPDlg>},
     {"DEF_READ_FIELD", false, nullptr},
     {"DEF_WRITE_FIELD", false, nullptr},
     {"DEF_LONBUS", true, nullptr},
@@ -161,9 +173,9 @@ void CVARDOInputMainPropPage::MoveEditorOntoFrame() {
                              m_rectEditorFrame.Height(), SWP_NOZORDER | SWP_SHOWWINDOW);
 }
 
-void CVARDOInputMainPropPage::ReadEditorFields() {
-    if (const EditorSlotCalls* calls = SetEditor(*this))
-        calls->read(*this);
+BOOL CVARDOInputMainPropPage::ReadEditorFields() {
+    const EditorSlotCalls* calls = SetEditor(*this);
+    return calls != nullptr ? calls->read(*this) : TRUE;
 }
 
 int CVARDOInputMainPropPage::TestEditorProperty() {

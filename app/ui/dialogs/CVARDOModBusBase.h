@@ -1,0 +1,71 @@
+// The working set of value configurations that the Modbus editors and their value list edit:
+// copies of the instruction's records, filed under their ids and owned here until the editor
+// writes them back. No window: the editors derive from it beside their dialog base.
+#pragma once
+
+#include "afx/CString.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/model/instructions/CVARDOModBusValueList.h"
+
+class CVARDOModBusBase {
+public:
+    CVARDOModBusBase() = default;
+    CVARDOModBusBase(const CVARDOModBusBase&) = delete;
+    CVARDOModBusBase& operator=(const CVARDOModBusBase&) = delete;
+    ~CVARDOModBusBase();
+
+    // Files `config` under `key` and owns it; refuses, not taking it, a null record or an empty key.
+    BOOL AddValuesConfig(const CString& key, CVARDOModBusValueConfig* config);
+    BOOL RemoveAllValuesConfig();
+    // The first record whose INDEX reads as `position`; null for none.
+    CVARDOModBusValueConfig* GetValueConfigWithIndex(int position) const;
+    // The record filed under `key` (case counts); null for none.
+    CVARDOModBusValueConfig* GetValueConfigWithId(const CString& key) const;
+    // Deletes the first record whose key equals `key` without regard to case.
+    BOOL RemoveValuesConfigWithId(const CString& key);
+    int GetValuesConfigCount() const;
+    int GetValueConfigCount() const { return GetValuesConfigCount(); }
+    // What the server answers on whether the records fill `wordSize` words of a read with
+    // `function`: 0 when they do. FALSE, `state` untouched, for an empty set, a missing
+    // position or a refused setting.
+    BOOL GetConfigurationState(int& state, int wordSize, int function) const;
+
+    // The working set emptied and filled with `clone` of every record of `list`, each under its
+    // id; FALSE when it cannot be emptied or a copy is missing.
+    template <class Clone> BOOL TakeValuesConfig(const CVARDOModBusValueList& list, Clone&& clone) {
+        if (!RemoveAllValuesConfig())
+            return FALSE;
+        bool copied = true;
+        list.First([&](const CVARDOModBusValueConfig& config) {
+            CVARDOModBusValueConfig* copy = clone(config);
+            copied = copy != nullptr && AddValuesConfig(config.GetId(), copy);
+            return !copied;
+        });
+        return copied ? TRUE : FALSE;
+    }
+    // The instruction's records replaced by `clone` of every record of the working set; the
+    // instruction is left as it was when a copy cannot be made.
+    template <class Instruction, class Clone> BOOL PutValuesConfig(Instruction& instruction, Clone&& clone) const {
+        std::vector<std::unique_ptr<CVARDOModBusValueConfig>> copies;
+        for (const auto& [key, config] : m_values) {
+            copies.emplace_back(config != nullptr ? clone(*config) : nullptr);
+            if (copies.back() == nullptr)
+                return FALSE;
+        }
+        if (!instruction.RemoveAllValueConfigs())
+            return FALSE;
+        for (auto& copy : copies) {
+            if (!instruction.AddValueConfig(copy.get()))
+                return FALSE;
+            copy.release();
+        }
+        return TRUE;
+    }
+
+private:
+    std::map<CString, std::unique_ptr<CVARDOModBusValueConfig>> m_values;
+};
