@@ -469,7 +469,7 @@ void CVARDOReadFlashDlg::OnButtonDirSelect() {
             return;
         char path[MAX_PATH] = {};
         const BOOL found = SHGetPathFromIDList(chosen, path);
-        CoTaskMemFree(chosen);
+        ILFree(chosen);
         if (!found || path[0] == '\0')
             return;
         m_strDirectory = path;
@@ -712,9 +712,9 @@ int CVARDOReadFlashDlg::Download(bool fromDirectory) {
             const int chosen = ChooseWorkTable(fromDirectory, read);
             if (chosen != 1)
                 return chosen;
-            LONG count = 0;
+            CComVariant count;
             com::ThrowIfFailed(read.table->get_Count(&count));
-            if (count == 0) {
+            if (std::lround(ReadFlashDouble(count)) == 0) {
                 ReadFlashLog(zuk::CMonitor::Warning, "Count channel: 0");
                 return 0;
             }
