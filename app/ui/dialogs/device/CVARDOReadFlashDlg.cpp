@@ -295,9 +295,8 @@ BOOL ReadFlashHumidity(ReadFlashRecord& in) {
 const struct {
     int type;
     BOOL (*read)(ReadFlashRecord&);
-} kReadFlashReaders[] = {{10, ReadFlashMBus},     {11, ReadFlashModbusRtu},  {12, ReadFlashModbusTcp},
-                         {13, ReadFlashSBus},     {28, ReadFlashLON},        {57, ReadFlashHumidity},
-                         {196, ReadFlashVE24States}};
+} kReadFlashReaders[] = {{10, ReadFlashMBus}, {11, ReadFlashModbusRtu}, {12, ReadFlashModbusTcp},  {13, ReadFlashSBus},
+                         {28, ReadFlashLON},  {57, ReadFlashHumidity},  {196, ReadFlashVE24States}};
 
 BOOL ReadFlashDecode(ReadFlashRecord& in) {
     WorkingTableType type{};
@@ -430,8 +429,8 @@ void CVARDOReadFlashDlg::OnOK() {
 }
 
 void CVARDOReadFlashDlg::ShowDirectorySource(BOOL directory) {
-    SetDlgItemText(IDC_VARDO_READFLASH_SOURCE_TEXT, vardo::LoadText(directory ? IDS_VARDO_READFLASH_FROM_DIRECTORY
-                                                                              : IDS_VARDO_READFLASH_FROM_DEVICE));
+    SetDlgItemText(IDC_VARDO_READFLASH_SOURCE_TEXT,
+                   vardo::LoadText(directory ? IDS_VARDO_READFLASH_FROM_DIRECTORY : IDS_VARDO_READFLASH_FROM_DEVICE));
     for (int id : {IDC_VARDO_READFLASH_DIRECTORY, IDC_VARDO_READFLASH_BROWSE})
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(directory);
@@ -805,8 +804,7 @@ CVARDOProgram* CVARDOReadFlashDlg::OverflowProgram(CVARDOProgram* current) {
                  "Number of program commands is more largely than 104(max.), will one new program generated and all "
                  "instruction over 104 will there inserted");
     if (m_programs.GetCount() + 1 >= kMaxPrograms) {
-        ReadFlashLog(zuk::CMonitor::Warning,
-                     "Number of programs is 16(max.), one new program will not generated");
+        ReadFlashLog(zuk::CMonitor::Warning, "Number of programs is 16(max.), one new program will not generated");
         return current;
     }
     current->SetPosition(ReadFlashDecimal(static_cast<long>(m_programs.GetCount()) + 1));

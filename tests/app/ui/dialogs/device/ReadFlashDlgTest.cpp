@@ -5,10 +5,12 @@
 #include "DialogTestSupport.h"
 #include "DocumentDeviceFixture.h"
 #include "FlashChunkWriter.h"
+#include "LittleEndian.h"
 
 #include "afx/COleDateTime.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "app/core/NYXVardoGlobalData.h"
 #include "app/model/CVARDOChannel.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -41,7 +43,7 @@ std::uint32_t DeviceTimeOf(double date) {
     return static_cast<std::uint32_t>(std::llround((date - kDeviceEpoch) * 86400.0));
 }
 
-std::string FileText(const fs::path& path) {
+std::string ReadOutText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -53,7 +55,7 @@ std::string FileText(const fs::path& path) {
 // two of 30.
 constexpr const char* kGoldenTabComma =
     "ID\t20\tID\t21\tID\t30\t\r\n"
-    "Einheit\t[V]\tEinheit\t[V]\tEinheit\t[V]\t\r\n"
+    "Einheit\t[ml/h]\tEinheit\t[ml/h]\tEinheit\t[ml/h]\t\r\n"
     "Name\tMessung 20\tName\tMessung 21\tName\tMessung 30\t\r\n"
     "Datum Zeit\tWert\tDatum Zeit\tWert\tDatum Zeit\tWert\t\r\n"
     "01.06.2026 10:00:00\t0,000000\t01.06.2026 10:00:00\t20,000000\t01.06.2026 10:00:00\t5,250000\t\r\n"
@@ -64,6 +66,8 @@ class ReadFlashDlgTest : public devicedoc::DocumentDevice {
 protected:
     void SetUp() override {
         DocumentDevice::SetUp();
+        // The program's instruction names, which the program made at its start.
+        NYXVardoGlobalData::CreateInstance();
         ASSERT_TRUE(ConnectTcpIp());
         view.connected = model;
         app.SetDocument(&doc);
@@ -73,6 +77,7 @@ protected:
     }
     void TearDown() override {
         app.SetDocument(nullptr);
+        NYXVardoGlobalData::ReleaseInstance();
         DocumentDevice::TearDown();
     }
 
@@ -83,7 +88,7 @@ protected:
         entry.SetId(text);
         text.Format("Messung %u", id);
         entry.SetName(text);
-        entry.SetUnit("V");
+        entry.SetUnit("ml/h");
         entry.SetXPosition(x);
         entry.SetYPosition(0);
         entry.SetZPosition(z);
@@ -140,13 +145,23 @@ protected:
             ::PostMessage(shown, WM_COMMAND, IDOK, 0);
         });
     }
-    // The dialog up: `act` drives it, then "Beenden".
-    INT_PTR Run(CVARDOReadFlashDlg& dialog, const std::function<void(HWND)>& act) {
+    // The dialog up: `act` drives it, then "Beenden"; `then` queues the dialogs that `act` opens.
+    INT_PTR Run(CVARDOReadFlashDlg& dialog, const std::function<void(HWND)>& act,
+                const std::function<void()>& then = {}) {
         responder.ExpectDriven(ModalKind::Dialog, [act](HWND shown) {
             act(shown);
             ::PostMessage(shown, WM_COMMAND, IDOK, 0);
         });
+        if (then)
+            then();
         return dialog.DoModal();
+    }
+    // Saving to `path`, then the message that follows.
+    std::function<void()> SaveThenMessage(const fs::path& path, std::string& message) {
+        return [this, path, &message] {
+            ExpectSave(path);
+            ExpectMessage(message);
+        };
     }
     // From the connected device, with "Komplett" so that the whole ring is read.
     static void DownloadFromDevice(HWND shown) {
@@ -164,9 +179,8 @@ TEST_F(ReadFlashDlgTest, TheDevicesRingBecomesTheHandWrittenFileAndItsFolderIsKe
     CVARDOReadFlashDlg dialog;
     const fs::path output = folder / "daten.txt";
     std::string message;
-    ExpectSave(output);
-    ExpectMessage(message);
-    EXPECT_EQ(Run(dialog,
+    EXPECT_EQ(Run(
+                  dialog,
                   [&](HWND shown) {
                       EXPECT_TRUE(Enabled(shown, IDC_VARDO_READFLASH_SOURCE)) << "a device is connected";
                       EXPECT_TRUE(Checked(shown, IDC_VARDO_READFLASH_SOURCE));
@@ -175,9 +189,10 @@ TEST_F(ReadFlashDlgTest, TheDevicesRingBecomesTheHandWrittenFileAndItsFolderIsKe
                       afxwin::testing::SaveScreenshot(shown, "CVARDOReadFlashDlg");
                       DownloadFromDevice(shown);
                       EXPECT_TRUE(Enabled(shown, IDC_VARDO_READFLASH_DOWNLOAD));
-                  }),
+                  },
+                  SaveThenMessage(output, message)),
               IDOK);
-    EXPECT_EQ(FileText(output), kGoldenTabComma);
+    EXPECT_EQ(ReadOutText(output), kGoldenTabComma);
     EXPECT_NE(message.find("erfolgreich herunter geladen"), std::string::npos) << message;
     EXPECT_EQ(app.GetProfileString("Settings", "LastReadFlashDir", ""), CString((folder.string() + "/").c_str()));
     const auto requests = Received(kReadBlocks);
@@ -194,18 +209,19 @@ TEST_F(ReadFlashDlgTest, PunktSwapsTheSeparatorsAndTheDisconnectBoxEndsTheConnec
     CVARDOReadFlashDlg dialog;
     const fs::path output = folder / "punkt.txt";
     std::string message;
-    ExpectSave(output);
-    ExpectMessage(message);
-    Run(dialog, [&](HWND shown) {
-        Press(shown, IDC_VARDO_READFLASH_POINT);
-        EXPECT_FALSE(Checked(shown, IDC_VARDO_READFLASH_COMMA));
-        Press(shown, IDC_VARDO_READFLASH_DISCONNECT);
-        DownloadFromDevice(shown);
-        EXPECT_TRUE(Checked(shown, IDC_VARDO_READFLASH_SOURCE)) << "back to the directory source";
-        EXPECT_FALSE(Enabled(shown, IDC_VARDO_READFLASH_SOURCE));
-        EXPECT_TRUE(Enabled(shown, IDC_VARDO_READFLASH_DIRECTORY));
-    });
-    const std::string text = FileText(output);
+    Run(
+        dialog,
+        [&](HWND shown) {
+            Press(shown, IDC_VARDO_READFLASH_POINT);
+            EXPECT_FALSE(Checked(shown, IDC_VARDO_READFLASH_COMMA));
+            Press(shown, IDC_VARDO_READFLASH_DISCONNECT);
+            DownloadFromDevice(shown);
+            EXPECT_TRUE(Checked(shown, IDC_VARDO_READFLASH_SOURCE)) << "back to the directory source";
+            EXPECT_FALSE(Enabled(shown, IDC_VARDO_READFLASH_SOURCE));
+            EXPECT_TRUE(Enabled(shown, IDC_VARDO_READFLASH_DIRECTORY));
+        },
+        SaveThenMessage(output, message));
+    const std::string text = ReadOutText(output);
     EXPECT_NE(text.find("\t1.500000\t"), std::string::npos) << text;
     EXPECT_EQ(text.find("1,500000"), std::string::npos);
     EXPECT_FALSE(doc.IsDeviceConnected());
@@ -214,14 +230,12 @@ TEST_F(ReadFlashDlgTest, PunktSwapsTheSeparatorsAndTheDisconnectBoxEndsTheConnec
 // The folder of the data file is stored as a folder, even when its name repeats in the path.
 TEST_F(ReadFlashDlgTest, TheStoredFolderIsTheDirectoryPartOfThePath) {
     WriteKnownDevice();
-    const fs::path nested = folder / "data";
+    const fs::path nested = folder / "daten.txt";
     fs::create_directories(nested);
     CVARDOReadFlashDlg dialog;
     std::string message;
-    ExpectSave(nested / "data");
-    ExpectMessage(message);
-    Run(dialog, DownloadFromDevice);
-    EXPECT_EQ(FileText(nested / "data"), kGoldenTabComma);
+    Run(dialog, DownloadFromDevice, SaveThenMessage(nested / "daten.txt", message));
+    EXPECT_EQ(ReadOutText(nested / "daten.txt"), kGoldenTabComma);
     EXPECT_EQ(app.GetProfileString("Settings", "LastReadFlashDir", ""), CString((nested.string() + "/").c_str()));
 }
 
@@ -230,9 +244,7 @@ TEST_F(ReadFlashDlgTest, AFileInAMissingFolderShowsTheFailureAndStoresNothing) {
     WriteKnownDevice();
     CVARDOReadFlashDlg dialog;
     std::string message;
-    ExpectSave(folder / "fehlt" / "daten.txt");
-    ExpectMessage(message);
-    Run(dialog, DownloadFromDevice);
+    Run(dialog, DownloadFromDevice, SaveThenMessage(folder / "fehlt" / "daten.txt", message));
     EXPECT_NE(message.find("konnte nicht geschrieben werden"), std::string::npos) << message;
     EXPECT_EQ(message.find("erfolgreich"), std::string::npos);
     EXPECT_EQ(app.GetProfileString("Settings", "LastReadFlashDir", "(none)"), "(none)");
@@ -242,13 +254,15 @@ TEST_F(ReadFlashDlgTest, AFileInAMissingFolderShowsTheFailureAndStoresNothing) {
 TEST_F(ReadFlashDlgTest, AFolderWithoutCardFilesIsRefusedBeforeTheFileDialog) {
     CVARDOReadFlashDlg dialog;
     std::string message;
-    ExpectMessage(message);
     const std::string empty = folder.string();
-    Run(dialog, [&](HWND shown) {
-        dialogtest::Type(shown, IDC_VARDO_READFLASH_DIRECTORY, CString(empty.c_str()));
-        EXPECT_TRUE(Enabled(shown, IDC_VARDO_READFLASH_DOWNLOAD));
-        Press(shown, IDC_VARDO_READFLASH_DOWNLOAD);
-    });
+    Run(
+        dialog,
+        [&](HWND shown) {
+            dialogtest::Type(shown, IDC_VARDO_READFLASH_DIRECTORY, CString(empty.c_str()));
+            EXPECT_TRUE(Enabled(shown, IDC_VARDO_READFLASH_DOWNLOAD));
+            Press(shown, IDC_VARDO_READFLASH_DOWNLOAD);
+        },
+        [&] { ExpectMessage(message); });
     EXPECT_EQ(message, "Das Verzeichnis \"" + empty + "\" ist ung\xFCltig. Bitte erneut eingeben.") << message;
     EXPECT_TRUE(Received(kReadBlocks).empty());
 }
