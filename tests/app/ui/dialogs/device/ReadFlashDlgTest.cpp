@@ -6,6 +6,8 @@
 #include "DocumentDeviceFixture.h"
 #include "FlashChunkWriter.h"
 #include "LittleEndian.h"
+#include "OfflineTestSupport.h"
+#include "ProgramHandlers.h"
 
 #include "afx/COleDateTime.h"
 #include "afxwin/testing/ModalResponder.h"
@@ -249,6 +251,38 @@ TEST_F(ReadFlashDlgTest, AFileInAMissingFolderShowsTheFailureAndStoresNothing) {
     EXPECT_EQ(message.find("erfolgreich"), std::string::npos);
     EXPECT_EQ(app.GetProfileString("Settings", "LastReadFlashDir", "(none)"), "(none)");
     EXPECT_FALSE(fs::exists(folder / "fehlt"));
+}
+
+// The same device's work table and ring copied to a card folder give the same file.
+TEST_F(ReadFlashDlgTest, ACardFolderOfTheSameDataGivesTheSameFile) {
+    WriteKnownDevice();
+    sim::Bytes table;
+    device.WithState([&](sim::DeviceState& state) { table = state.records[sim::kWorkingTableRecord]; });
+    ASSERT_FALSE(table.empty());
+    const fs::path card = folder / "karte";
+    fs::create_directories(card);
+    {
+        // The ring at the block numbers the device gives it, among erased blocks as on a card.
+        std::lock_guard guard(installed.flash->lock);
+        std::vector<offline_test::Bytes> blocks(installed.flash->firstNumber, offline_test::EmptyBlock());
+        blocks.insert(blocks.end(), installed.flash->blocks.begin(), installed.flash->blocks.end());
+        blocks.resize(blocks.size() + 20, offline_test::EmptyBlock());
+        offline_test::WriteMemoryCard(card.string(), blocks, table);
+    }
+    const std::size_t devicesReads = Received(kReadBlocks).size();
+    CVARDOReadFlashDlg dialog;
+    const fs::path output = folder / "karte.txt";
+    std::string message;
+    Run(
+        dialog,
+        [&](HWND shown) {
+            dialogtest::Type(shown, IDC_VARDO_READFLASH_DIRECTORY, CString(card.string().c_str()));
+            Press(shown, IDC_VARDO_READFLASH_READ_ALL);
+            Press(shown, IDC_VARDO_READFLASH_DOWNLOAD);
+        },
+        SaveThenMessage(output, message));
+    EXPECT_EQ(ReadOutText(output), kGoldenTabComma);
+    EXPECT_EQ(Received(kReadBlocks).size(), devicesReads) << "the device is not asked";
 }
 
 TEST_F(ReadFlashDlgTest, AFolderWithoutCardFilesIsRefusedBeforeTheFileDialog) {
