@@ -19,6 +19,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOReadFlashDlg.h"
 #include "com/CComVariant.h"
+#include "zukcommon/CDateTime.h"
 
 #include <QFileDialog>
 #include <gtest/gtest.h>
@@ -283,6 +284,73 @@ TEST_F(ReadFlashDlgTest, ACardFolderOfTheSameDataGivesTheSameFile) {
         SaveThenMessage(output, message));
     EXPECT_EQ(ReadOutText(output), kGoldenTabComma);
     EXPECT_EQ(Received(kReadBlocks).size(), devicesReads) << "the device is not asked";
+}
+
+// The requests the loop sends against scripted answers: the block numbers asked, in order.
+TEST_F(ReadFlashDlgTest, TheRequestLoopContinuesAndGivesUpAsTheDeviceAnswers) {
+    WriteKnownDevice();
+    sim::Bytes block;
+    {
+        std::lock_guard guard(installed.flash->lock);
+        block = installed.flash->blocks.front();
+    }
+    struct Case {
+        const char* name;
+        std::function<std::optional<sim::SimReply>(const sim::SimFrame&)> answer;
+        std::vector<std::uint32_t> asked;
+    };
+    const Case cases[] = {
+        // The same block again with the number it was asked for: the number is moved on by 1,
+        // then by 2, and the third repetition ends the loop.
+        {"echo",
+         [&](const sim::SimFrame& request) {
+             sim::SimReply reply{1, {}};
+             sim::PutLe<std::uint32_t>(reply.payload, sim::GetLe<std::uint32_t>(request.payload, 5).value_or(0));
+             reply.payload.insert(reply.payload.end(), block.begin(), block.end());
+             return std::optional<sim::SimReply>(reply);
+         },
+         {82, 82, 83, 85}},
+        // No answer three times in a row ends the loop; the read-out still writes its file.
+        {"silent",
+         [](const sim::SimFrame&) {
+             return std::optional<sim::SimReply>(sim::SimReply{static_cast<std::uint16_t>(-1), {}});
+         },
+         {82, 82, 82}},
+    };
+    for (const Case& c : cases) {
+        device.SetHandler(kReadBlocks,
+                          [&c](const sim::SimFrame& request, sim::DeviceState&) { return c.answer(request); });
+        const std::size_t before = Received(kReadBlocks).size();
+        CVARDOReadFlashDlg dialog;
+        std::string message;
+        const fs::path output = folder / (std::string(c.name) + ".txt");
+        Run(dialog, DownloadFromDevice, SaveThenMessage(output, message));
+        const auto requests = Received(kReadBlocks);
+        std::vector<std::uint32_t> asked;
+        for (std::size_t i = before; i < requests.size(); ++i)
+            asked.push_back(sim::GetLe<std::uint32_t>(requests[i], 5).value_or(0));
+        EXPECT_EQ(asked, c.asked) << c.name;
+        EXPECT_TRUE(fs::exists(output)) << c.name;
+        EXPECT_NE(message.find("erfolgreich"), std::string::npos) << c.name;
+    }
+}
+
+// Data that reach the present end the loop after one request.
+TEST_F(ReadFlashDlgTest, DataUpToNowEndTheLoopAtOnce) {
+    zuk::CDateTime now;
+    now.SetCurrentTime(false, false);
+    first = DeviceTimeOf(now.GetDATE()) - 3 * kTenMinutes;
+    WriteKnownDevice();
+    {
+        // The whole ring in one answer, which ends the data.
+        std::lock_guard guard(installed.flash->lock);
+        installed.flash->blocksPerReply = installed.flash->blocks.size();
+    }
+    CVARDOReadFlashDlg dialog;
+    std::string message;
+    Run(dialog, DownloadFromDevice, SaveThenMessage(folder / "jetzt.txt", message));
+    EXPECT_EQ(Received(kReadBlocks).size(), 1u);
+    EXPECT_NE(message.find("erfolgreich"), std::string::npos);
 }
 
 TEST_F(ReadFlashDlgTest, AFolderWithoutCardFilesIsRefusedBeforeTheFileDialog) {
