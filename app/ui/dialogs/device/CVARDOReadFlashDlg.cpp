@@ -20,6 +20,7 @@
 #include "app/model/CVARDOMBusData.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/Resource.h"
+#include "app/ui/readout/FlashHumidityValues.h"
 #include "app/ui/dialogs/device/CVARDOFlashDataFile.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -252,26 +253,6 @@ BOOL ReadFlashVE24States(ReadFlashRecord& in) {
     return TRUE;
 }
 
-using ReadFlashHxGetter = HRESULT (IHxDataCollection::*)(VARIANT*);
-const struct {
-    ReadFlashHxGetter get;
-    const char* unit;
-} kReadFlashHxValues[] = {{&IHxDataCollection::get_DryBulb1, "\xB0"
-                                                             "C"},
-                          {&IHxDataCollection::get_DryBulb2, "\xB0"
-                                                             "C"},
-                          {&IHxDataCollection::get_RelHumidity1, "%"},
-                          {&IHxDataCollection::get_RelHumidity2, "%"},
-                          {&IHxDataCollection::get_HumRatio1, "kg/kg"},
-                          {&IHxDataCollection::get_HumRatio2, "kg/kg"},
-                          {&IHxDataCollection::get_Enthalpy1, "kj/kg"},
-                          {&IHxDataCollection::get_Enthalpy2, "kj/kg"},
-                          {&IHxDataCollection::get_DewPointTemp1, "\xB0"
-                                                                  "C"},
-                          {&IHxDataCollection::get_DewPointTemp2, "\xB0"
-                                                                  "C"},
-                          {&IHxDataCollection::get_CriticalHumidityTemp, "\xB0"
-                                                                         "C"}};
 
 BOOL ReadFlashHumidity(ReadFlashRecord& in) {
     if (in.date < in.start)
@@ -279,7 +260,7 @@ BOOL ReadFlashHumidity(ReadFlashRecord& in) {
     std::vector<std::pair<double, CString>> values;
     CComPtr<IHxDataCollection> data;
     com::ThrowIfFailed(in.record.GetHxData(&data));
-    for (const auto& hx : kReadFlashHxValues) {
+    for (const auto& hx : flashreadout::kHumidityValues) {
         if (!data)
             break;
         CComVariant value;
