@@ -12,6 +12,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOBlockDataSizeDlg.h"
 #include "app/ui/dialogs/device/CVARDOEstimatedFlashReachDlg.h"
+#include "app/ui/dialogs/device/CVARDOReadFlashDlg.h"
 #include "app/ui/dialogs/device/CVARDOFirmwareUploadDlg.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/dialogs/device/CVARDOReadConfigDlg.h"
@@ -50,6 +51,13 @@ void CMainFrame::OnDataBlockSize() {
 void CMainFrame::OnEstimatedFlashReach() {
     vardo::Guarded("CMainFrame::OnEstimatedFlashReach", [&] {
         CVARDOEstimatedFlashReachDlg dialog(this);
+        dialog.DoModal();
+    });
+}
+
+void CMainFrame::OnReadCompactFlash() {
+    vardo::Guarded("CMainFrame::OnReadCompactFlash", [&] {
+        CVARDOReadFlashDlg dialog;
         dialog.DoModal();
     });
 }

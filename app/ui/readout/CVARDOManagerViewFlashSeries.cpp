@@ -12,6 +12,7 @@
 #include "app/model/CVARDOIO24CounterCollection.h"
 #include "app/model/CVARDOIO24StateData.h"
 #include "app/model/CVARDOMBusData.h"
+#include "app/ui/readout/FlashHumidityValues.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -173,26 +174,6 @@ bool ModbusValues(IWorkingTableEntry& entry, IData& record, IVardoConnection& co
     return true;
 }
 
-using HxGetter = HRESULT (IHxDataCollection::*)(VARIANT*);
-const struct {
-    HxGetter get;
-    const char* unit;
-} kHxValues[] = {{&IHxDataCollection::get_DryBulb1, "\xB0"
-                                                    "C"},
-                 {&IHxDataCollection::get_DryBulb2, "\xB0"
-                                                    "C"},
-                 {&IHxDataCollection::get_RelHumidity1, "%"},
-                 {&IHxDataCollection::get_RelHumidity2, "%"},
-                 {&IHxDataCollection::get_HumRatio1, "kg/kg"},
-                 {&IHxDataCollection::get_HumRatio2, "kg/kg"},
-                 {&IHxDataCollection::get_Enthalpy1, "kj/kg"},
-                 {&IHxDataCollection::get_Enthalpy2, "kj/kg"},
-                 {&IHxDataCollection::get_DewPointTemp1, "\xB0"
-                                                         "C"},
-                 {&IHxDataCollection::get_DewPointTemp2, "\xB0"
-                                                         "C"},
-                 {&IHxDataCollection::get_CriticalHumidityTemp, "\xB0"
-                                                                "C"}};
 
 } // namespace
 
@@ -349,7 +330,7 @@ BOOL CVARDOManagerView::AppendFlashRecord(FlashRead& read, IWorkingTableEntry& e
         std::vector<std::pair<double, CString>> values;
         CComPtr<IHxDataCollection> data;
         com::ThrowIfFailed(record.GetHxData(&data));
-        for (const auto& hx : kHxValues) {
+        for (const auto& hx : flashreadout::kHumidityValues) {
             if (!data)
                 break;
             CComVariant value;

@@ -1,0 +1,997 @@
+#include "app/ui/dialogs/device/CVARDOReadFlashDlg.h"
+
+#include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CDateTimeCtrl.h"
+#include "afxwin/controls/DateTimeCodes.h"
+#include "afxwin/dialogs/BrowseForFolder.h"
+#include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/docview/CWinApp.h"
+#include "app/core/CVARDOFilePathParts.h"
+#include "app/core/CVARDOVariant.h"
+#include "app/core/Guard.h"
+#include "app/core/NYXVardoGlobalData.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOChannel.h"
+#include "app/model/CVARDODataMultipleValues.h"
+#include "app/model/CVARDODataMultipleValuesUnits.h"
+#include "app/model/CVARDODataSimple.h"
+#include "app/model/CVARDOIO24StateData.h"
+#include "app/model/CVARDOMBusData.h"
+#include "app/programs/CVARDOProgram.h"
+#include "app/ui/Resource.h"
+#include "app/ui/readout/FlashHumidityValues.h"
+#include "app/ui/dialogs/device/CVARDOFlashDataFile.h"
+#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+#include "zukcommon/CDateTime.h"
+#include "zukcommon/CFileUtility.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr const char* kReadFlashSettings = "Settings";
+constexpr const char* kReadFlashDirKey = "LastReadFlashDir";
+constexpr const char* kReadFlashDevicePart = "1234";
+constexpr const char* kReadFlashDateFormat = "dd'.'MM'.'yyyy' 'HH':'mm':'ss";
+constexpr DWORD kReadFlashSaveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST;
+constexpr LCID kReadFlashGermanLocale = 1031;
+constexpr int kReadFlashAttempts = 3;
+constexpr long kReadFlashContinueFromStart = 82;
+constexpr double kReadFlashOldestStart = 36500.0; // 6 December 1999
+constexpr double kReadFlashUsableTime = 29300.0;  // 20 March 1980
+constexpr double kReadFlashSameTime = 1.1e-6;
+constexpr double kReadFlashHour = 1.0 / 24.0;
+constexpr long kReadFlashVE24States = 24;
+
+void ReadFlashLog(int level, const CString& text) {
+    vardo::LogLine(level, CString("CVARDOReadFlashDlg::Download - ") + text);
+}
+
+CString ReadFlashDecimal(long value) {
+    CString text;
+    text.Format("%i", static_cast<int>(value));
+    return text;
+}
+
+CString ReadFlashChannelId(long id) {
+    CString text;
+    text.Format("%s::%i", kReadFlashDevicePart, static_cast<int>(id));
+    return text;
+}
+
+CComVariant ReadFlashIndex(long index) {
+    return CComVariant(static_cast<int>(index));
+}
+
+double ReadFlashDouble(CComVariant value) {
+    return SUCCEEDED(value.ChangeType(VT_R8)) ? value.dblVal : 0.0;
+}
+
+template <class Collection> long ReadFlashCount(Collection& data) {
+    CComVariant count;
+    com::ThrowIfFailed(data.get_DataCount(&count));
+    return SUCCEEDED(count.ChangeType(VT_I4)) ? count.lVal : 0;
+}
+
+CString ReadFlashUnit(IVardoConnection& connection, const CComVariant& code) {
+    CComBSTR unit;
+    com::ThrowIfFailed(connection.GetUnit(code, &unit));
+    return CString(unit.m_str);
+}
+
+// The holder of the channel's kind, made on its first record; null when the channel already
+// holds one of another kind.
+template <class Holder> Holder* ReadFlashHolder(std::unique_ptr<CVARDOData>& holder) {
+    if (!holder)
+        holder = std::make_unique<Holder>();
+    return dynamic_cast<Holder*>(holder.get());
+}
+
+template <class Holder, class Payload>
+void ReadFlashAdd(std::unique_ptr<CVARDOData>& holder, double date, const Payload& payload) {
+    if (Holder* typed = ReadFlashHolder<Holder>(holder))
+        typed->AddData(date, payload);
+}
+
+// The instruction's interface the kind needs for its units; null after logging why not.
+template <class Instruction>
+CComPtr<Instruction> ReadFlashInstruction(IWorkingTableEntry& entry, const char* noObject, const char* noInterface) {
+    CComPtr<IUnknown> object;
+    com::ThrowIfFailed(entry.get_Instruction(&object));
+    if (!object) {
+        ReadFlashLog(zuk::CMonitor::Error, noObject);
+        return {};
+    }
+    CComQIPtr<Instruction> instruction(object);
+    if (!instruction)
+        ReadFlashLog(zuk::CMonitor::Error, noInterface);
+    return CComPtr<Instruction>(instruction.p);
+}
+
+struct ReadFlashRecord {
+    IWorkingTableEntry& entry;
+    IData& record;
+    IVardoConnection& connection;
+    double date;
+    double start;
+    std::unique_ptr<CVARDOData>& holder;
+};
+
+BOOL ReadFlashSimple(ReadFlashRecord& in) {
+    if (in.date < in.start)
+        return TRUE;
+    CComVariant value;
+    com::ThrowIfFailed(in.record.get_Value(&value));
+    ReadFlashAdd<CVARDODataSimple>(in.holder, in.date, ReadFlashDouble(value));
+    return TRUE;
+}
+
+BOOL ReadFlashMBus(ReadFlashRecord& in) {
+    if (in.date < in.start)
+        return TRUE;
+    std::vector<std::pair<CString, CString>> values;
+    CComPtr<IMBusDataCollection> data;
+    com::ThrowIfFailed(in.record.GetMBusData(&data));
+    for (long index = 0, total = data ? ReadFlashCount(*data) : 0; index < total; ++index) {
+        CComVariant value, result;
+        CComBSTR unit, kind;
+        com::ThrowIfFailed(data->GetMBusDataAt(ReadFlashIndex(index), &value, &unit, &kind, &result));
+        if (!CVARDOVariant().ToBool(result))
+            ReadFlashLog(zuk::CMonitor::Info, "Failed to get MBus data at position: " + ReadFlashDecimal(index));
+        const CString unitText(unit.m_str);
+        CString text;
+        if (unitText.Find("date") >= 0) {
+            if (SUCCEEDED(value.ChangeType(VT_DATE)))
+                text = zuk::CDateTime(value.date).Format(kReadFlashGermanLocale, 0);
+        } else if (SUCCEEDED(value.ChangeType(VT_R8))) {
+            text.Format("%.6f", value.dblVal);
+        }
+        values.emplace_back(text, unitText);
+    }
+    ReadFlashAdd<CVARDOMBusData>(in.holder, in.date, values);
+    return TRUE;
+}
+
+BOOL ReadFlashLON(ReadFlashRecord& in) {
+    if (in.date < in.start)
+        return TRUE;
+    std::vector<double> values;
+    CComPtr<ILONDataCollection> data;
+    com::ThrowIfFailed(in.record.GetLONData(&data));
+    CComVariant count;
+    if (data)
+        com::ThrowIfFailed(data->get_DataCount(&count));
+    const long total = data && SUCCEEDED(count.ChangeType(VT_I4)) ? count.lVal : 0;
+    for (long index = 0; index < total; ++index) {
+        CComVariant value, unit, valid;
+        com::ThrowIfFailed(data->ValueAt(ReadFlashIndex(index), &value, &unit, &valid));
+        values.push_back(ReadFlashDouble(value));
+    }
+    ReadFlashAdd<CVARDODataMultipleValues>(in.holder, in.date, values);
+    return TRUE;
+}
+
+template <class Instruction> BOOL ReadFlashModbus(ReadFlashRecord& in, const char* noInterface) {
+    CComPtr<Instruction> instruction =
+        ReadFlashInstruction<Instruction>(in.entry, "Failed to get unknown modbus instruction", noInterface);
+    if (!instruction)
+        return FALSE;
+    if (in.date < in.start)
+        return TRUE;
+    std::vector<std::pair<double, CString>> values;
+    CComPtr<IModBusDataCollection> data;
+    com::ThrowIfFailed(in.record.GetModBusData(&data));
+    for (long index = 0, total = data ? ReadFlashCount(*data) : 0; index < total; ++index) {
+        CComVariant value, valid;
+        com::ThrowIfFailed(data->GetModBusDataAt(ReadFlashIndex(index), &value, &valid));
+        double number = 0;
+        if (CVARDOVariant().ToBool(valid))
+            number = ReadFlashDouble(value);
+        else
+            ReadFlashLog(zuk::CMonitor::Error, "Failed to get ModBus data from position: " + ReadFlashDecimal(index));
+        CComVariant unitCode;
+        com::ThrowIfFailed(instruction->get_ValueUnitAt(ReadFlashIndex(index), &unitCode));
+        values.emplace_back(number, ReadFlashUnit(in.connection, unitCode));
+    }
+    ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, values);
+    return TRUE;
+}
+
+BOOL ReadFlashModbusRtu(ReadFlashRecord& in) {
+    return ReadFlashModbus<IModBusInstruction>(in, "Failed to get ModBus instruction");
+}
+
+BOOL ReadFlashModbusTcp(ReadFlashRecord& in) {
+    return ReadFlashModbus<IModbusTCPInstruction>(in, "Failed to get ModBus TCP instruction");
+}
+
+BOOL ReadFlashSBus(ReadFlashRecord& in) {
+    CComPtr<ISBusInstruction> instruction = ReadFlashInstruction<ISBusInstruction>(
+        in.entry, "Failed to get unknown SBus instruction", "Failed to get SBus instruction");
+    if (!instruction)
+        return FALSE;
+    if (in.date < in.start)
+        return TRUE;
+    std::vector<std::pair<double, CString>> values;
+    CComPtr<ISBusDataCollection> data;
+    com::ThrowIfFailed(in.record.GetSBusData(&data));
+    for (long index = 0, total = data ? ReadFlashCount(*data) : 0; index < total; ++index) {
+        CComVariant raw, offset, factor, unitCode;
+        com::ThrowIfFailed(data->get_GetSBusDataAt(ReadFlashIndex(index), &raw));
+        com::ThrowIfFailed(instruction->get_m_OffsetAt(ReadFlashIndex(index), &offset));
+        com::ThrowIfFailed(instruction->get_m_FactorAt(ReadFlashIndex(index), &factor));
+        com::ThrowIfFailed(instruction->get_m_UnitAt(ReadFlashIndex(index), &unitCode));
+        const double value =
+            (raw.lVal + static_cast<SHORT>(offset.iVal) / 1000.0) * (static_cast<SHORT>(factor.iVal) / 1000.0);
+        values.emplace_back(value, ReadFlashUnit(in.connection, unitCode));
+    }
+    ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, values);
+    return TRUE;
+}
+
+BOOL ReadFlashVE24States(ReadFlashRecord& in) {
+    if (in.date < in.start)
+        return TRUE;
+    std::vector<std::pair<int, CString>> states;
+    CComPtr<IIO24StateDataCollection> data;
+    com::ThrowIfFailed(in.record.GetVE24StateDataCollection(&data));
+    for (long input = 0; data && input < kReadFlashVE24States; ++input) {
+        CComVariant state;
+        com::ThrowIfFailed(data->get_Value(ReadFlashIndex(input), &state));
+        com::ThrowIfFailed(state.ChangeType(VT_I4));
+        states.emplace_back(static_cast<int>(state.lVal), CString("I/O"));
+    }
+    ReadFlashAdd<CVARDOIO24StateData>(in.holder, in.date, states);
+    return TRUE;
+}
+
+
+BOOL ReadFlashHumidity(ReadFlashRecord& in) {
+    if (in.date < in.start)
+        return TRUE;
+    std::vector<std::pair<double, CString>> values;
+    CComPtr<IHxDataCollection> data;
+    com::ThrowIfFailed(in.record.GetHxData(&data));
+    for (const auto& hx : flashreadout::kHumidityValues) {
+        if (!data)
+            break;
+        CComVariant value;
+        com::ThrowIfFailed(((*data).*hx.get)(&value));
+        com::ThrowIfFailed(value.ChangeType(VT_R4));
+        values.emplace_back(static_cast<double>(value.fltVal), CString(hx.unit));
+    }
+    ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, values);
+    return TRUE;
+}
+
+// The reader of each kind of logged entry; a kind not listed holds one value per record.
+const struct {
+    int type;
+    BOOL (*read)(ReadFlashRecord&);
+} kReadFlashReaders[] = {{10, ReadFlashMBus}, {11, ReadFlashModbusRtu}, {12, ReadFlashModbusTcp},  {13, ReadFlashSBus},
+                         {28, ReadFlashLON},  {57, ReadFlashHumidity},  {196, ReadFlashVE24States}};
+
+BOOL ReadFlashDecode(ReadFlashRecord& in) {
+    WorkingTableType type{};
+    com::ThrowIfFailed(in.record.get_Type(&type));
+    for (const auto& reader : kReadFlashReaders)
+        if (reader.type == static_cast<int>(type))
+            return reader.read(in);
+    return ReadFlashSimple(in);
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDOReadFlashDlg, CVARDOBaseDlg)
+ON_BN_CLICKED(IDC_VARDO_READFLASH_SOURCE, OnCheckDirectRead)
+ON_EN_CHANGE(IDC_VARDO_READFLASH_DIRECTORY, OnEditChangeDirectory)
+ON_BN_CLICKED(IDC_VARDO_READFLASH_BROWSE, OnButtonDirSelect)
+ON_NOTIFY(DTN_CLOSEUP, IDC_VARDO_READFLASH_START_DATE, OnCloseUpStartDate)
+ON_BN_CLICKED(IDC_VARDO_READFLASH_READ_ALL, OnCheckReadAll)
+ON_BN_CLICKED(IDC_VARDO_READFLASH_DISCONNECT, OnCheckDisconnect)
+ON_BN_CLICKED(IDC_VARDO_READFLASH_DOWNLOAD, OnButtonStart)
+ON_CBN_SELCHANGE(IDC_VARDO_READFLASH_SEPARATOR, OnSelChangeSeparator)
+ON_BN_CLICKED(IDC_VARDO_READFLASH_COMMA, OnRadioComma)
+ON_BN_CLICKED(IDC_VARDO_READFLASH_POINT, OnRadioPoint)
+ON_BN_CLICKED(IDC_VARDO_READFLASH_ID, OnCheckId)
+ON_BN_CLICKED(IDC_VARDO_READFLASH_UNIT, OnCheckUnit)
+ON_BN_CLICKED(IDC_VARDO_READFLASH_NAME, OnCheckName)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CVARDOReadFlashDlg::CVARDOReadFlashDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_READ_FLASH_DLG, pParent) {
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    m_startTime = COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
+    m_programs.InitHashTable(17);
+}
+
+CVARDOReadFlashDlg::~CVARDOReadFlashDlg() {
+    RemoveAllPrograms();
+}
+
+void CVARDOReadFlashDlg::DoDataExchange(CDataExchange* pDX) {
+    CVARDOBaseDlg::DoDataExchange(pDX);
+    DDX_Check(pDX, IDC_VARDO_READFLASH_READ_ALL, m_nReadAll);
+    DDX_Radio(pDX, IDC_VARDO_READFLASH_COMMA, m_nDecimalPoint);
+    DDX_Check(pDX, IDC_VARDO_READFLASH_ID, m_nExportId);
+    DDX_Check(pDX, IDC_VARDO_READFLASH_NAME, m_nExportName);
+    DDX_Check(pDX, IDC_VARDO_READFLASH_UNIT, m_nExportUnit);
+    DDX_Text(pDX, IDC_VARDO_READFLASH_DIRECTORY, m_strDirectory);
+    DDX_CBString(pDX, IDC_VARDO_READFLASH_SEPARATOR, m_strSeparator);
+    DDX_CBString(pDX, IDC_VARDO_READFLASH_PRECISION, m_strPrecision);
+    DDX_DateTimeCtrl(pDX, IDC_VARDO_READFLASH_START_DATE, m_startTime);
+}
+
+BOOL CVARDOReadFlashDlg::IsChecked(int id) {
+    return IsDlgButtonChecked(id) == BST_CHECKED ? TRUE : FALSE;
+}
+
+void CVARDOReadFlashDlg::SetChecked(int id, BOOL checked) {
+    CheckDlgButton(id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CVARDOReadFlashDlg::EnableDownload(BOOL enable) {
+    if (CWnd* download = GetDlgItem(IDC_VARDO_READFLASH_DOWNLOAD))
+        download->EnableWindow(enable);
+}
+
+BOOL CVARDOReadFlashDlg::OnInitDialog() {
+    return vardo::Guarded("CVARDOReadFlashDlg::OnInitDialog", FALSE, [&]() -> BOOL {
+        CVARDOBaseDlg::OnInitDialog();
+        m_separators.SetSize(3);
+        m_separators[0] = vardo::LoadText(IDS_VARDO_READFLASH_SEPARATOR_TAB);
+        m_separators[1] = vardo::LoadText(IDS_VARDO_READFLASH_SEPARATOR_SEMICOLON);
+        m_separators[2] = vardo::LoadText(IDS_VARDO_READFLASH_SEPARATOR_SPACE);
+        m_precisions.SetSize(7);
+        for (int digits = 0; digits < 7; ++digits)
+            m_precisions[digits] = ReadFlashDecimal(digits);
+        auto* separators = static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_READFLASH_SEPARATOR));
+        auto* precisions = static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_READFLASH_PRECISION));
+        if (separators != nullptr && precisions != nullptr) {
+            separators->ResetContent();
+            precisions->ResetContent();
+            for (int index = 0; index < m_separators.GetSize(); ++index)
+                separators->AddString(m_separators[index]);
+            for (int index = 0; index < m_precisions.GetSize(); ++index)
+                precisions->AddString(m_precisions[index]);
+            separators->SetCurSel(0);
+            precisions->SetCurSel(6);
+        }
+        m_strSeparator = m_separators[0];
+        m_strPrecision = m_precisions[6];
+        EnableDownload(FALSE);
+        m_pStartDate = static_cast<CDateTimeCtrl*>(GetDlgItem(IDC_VARDO_READFLASH_START_DATE));
+        if (m_pStartDate == nullptr) {
+            vardo::LogFailure("CVARDOReadFlashDlg::OnInitDialog - Failed to get date time ctrl");
+            return FALSE;
+        }
+        m_pStartDate->SetFormat(kReadFlashDateFormat);
+        m_pStartDate->SetTime(m_startTime);
+        if (m_pDoc == nullptr) {
+            vardo::LogFailure("CVARDOReadFlashDlg::OnInitDialog - Failed to get main document");
+            return FALSE;
+        }
+        if (m_pView == nullptr) {
+            vardo::LogFailure("CVARDOReadFlashDlg::OnInitDialog - Failed to get main view");
+            return FALSE;
+        }
+        m_pVardo = m_pDoc->getVardo();
+        if (!m_pVardo) {
+            vardo::LogFailure("CVARDOReadFlashDlg::OnInitDialog - Failed to get vardo");
+            return FALSE;
+        }
+        m_pConnection = m_pDoc->GetConnection();
+        if (m_pConnection)
+            m_connectedDevice = m_pView->GetConnectedTroviBox();
+        SetChecked(IDC_VARDO_READFLASH_SOURCE, TRUE);
+        ShowDirectorySource(TRUE);
+        SetChecked(IDC_VARDO_READFLASH_READ_ALL, FALSE);
+        m_pStartDate->EnableWindow(TRUE);
+        if (CWnd* source = GetDlgItem(IDC_VARDO_READFLASH_SOURCE))
+            source->EnableWindow(m_connectedDevice.get() != nullptr ? TRUE : FALSE);
+        SetChecked(IDC_VARDO_READFLASH_COMMA, TRUE);
+        SetChecked(IDC_VARDO_READFLASH_POINT, FALSE);
+        for (int id : {IDC_VARDO_READFLASH_ID, IDC_VARDO_READFLASH_NAME, IDC_VARDO_READFLASH_UNIT})
+            SetChecked(id, TRUE);
+        return TRUE;
+    });
+}
+
+void CVARDOReadFlashDlg::OnOK() {
+    CVARDOBaseDlg::OnOK();
+}
+
+void CVARDOReadFlashDlg::ShowDirectorySource(BOOL directory) {
+    SetDlgItemText(IDC_VARDO_READFLASH_SOURCE_TEXT,
+                   vardo::LoadText(directory ? IDS_VARDO_READFLASH_FROM_DIRECTORY : IDS_VARDO_READFLASH_FROM_DEVICE));
+    for (int id : {IDC_VARDO_READFLASH_DIRECTORY, IDC_VARDO_READFLASH_BROWSE})
+        if (CWnd* control = GetDlgItem(id))
+            control->EnableWindow(directory);
+}
+
+void CVARDOReadFlashDlg::OnCheckDirectRead() {
+    vardo::Guarded("CVARDOReadFlashDlg::OnCheckDirectRead", [&] {
+        const UINT state = IsDlgButtonChecked(IDC_VARDO_READFLASH_SOURCE);
+        if (state == BST_CHECKED) {
+            ShowDirectorySource(TRUE);
+        } else if (state == BST_UNCHECKED) {
+            ShowDirectorySource(FALSE);
+            SetDlgItemText(IDC_VARDO_READFLASH_DIRECTORY, "");
+            EnableDownload(TRUE);
+        }
+    });
+}
+
+void CVARDOReadFlashDlg::OnEditChangeDirectory() {
+    GetDlgItemText(IDC_VARDO_READFLASH_DIRECTORY, m_strDirectory);
+    EnableDownload(m_strDirectory.IsEmpty() ? FALSE : TRUE);
+}
+
+void CVARDOReadFlashDlg::OnButtonDirSelect() {
+    vardo::Guarded("CVARDOReadFlashDlg::OnButtonDirSelect", [&] {
+        char name[MAX_PATH] = {};
+        const CString title = vardo::LoadText(IDS_VARDO_READFLASH_BROWSE_TITLE);
+        BROWSEINFO info{};
+        info.hwndOwner = GetSafeHwnd();
+        info.pszDisplayName = name;
+        info.lpszTitle = title.GetString();
+        info.ulFlags = BIF_DONTGOBELOWDOMAIN;
+        LPITEMIDLIST chosen = SHBrowseForFolder(&info);
+        if (chosen == nullptr)
+            return;
+        char path[MAX_PATH] = {};
+        const BOOL found = SHGetPathFromIDList(chosen, path);
+        ILFree(chosen);
+        if (!found || path[0] == '\0')
+            return;
+        m_strDirectory = path;
+        SetDlgItemText(IDC_VARDO_READFLASH_DIRECTORY, m_strDirectory);
+        EnableDownload(TRUE);
+    });
+}
+
+void CVARDOReadFlashDlg::OnCloseUpStartDate(NMHDR*, LRESULT* pResult) {
+    *pResult = 0;
+}
+
+void CVARDOReadFlashDlg::OnCheckReadAll() {
+    vardo::Guarded("CVARDOReadFlashDlg::OnCheckReadAll", [&] {
+        m_nReadAll = IsChecked(IDC_VARDO_READFLASH_READ_ALL) ? 1 : 0;
+        if (m_pStartDate != nullptr)
+            m_pStartDate->EnableWindow(m_nReadAll == 1 ? FALSE : TRUE);
+    });
+}
+
+void CVARDOReadFlashDlg::OnCheckDisconnect() {}
+
+void CVARDOReadFlashDlg::OnSelChangeSeparator() {
+    auto* separators = static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_READFLASH_SEPARATOR));
+    const int selected = separators != nullptr ? separators->GetCurSel() : -1;
+    if (selected >= 0 && selected < m_separators.GetSize())
+        m_strSeparator = m_separators[selected];
+}
+
+void CVARDOReadFlashDlg::OnRadioComma() {
+    const BOOL comma = IsChecked(IDC_VARDO_READFLASH_COMMA);
+    m_nDecimalComma = comma ? 1 : 0;
+    m_nDecimalPoint = comma ? 0 : 1;
+    SetChecked(IDC_VARDO_READFLASH_POINT, !comma);
+}
+
+void CVARDOReadFlashDlg::OnRadioPoint() {
+    const BOOL point = IsChecked(IDC_VARDO_READFLASH_POINT);
+    m_nDecimalPoint = point ? 1 : 0;
+    m_nDecimalComma = point ? 0 : 1;
+    SetChecked(IDC_VARDO_READFLASH_COMMA, !point);
+}
+
+void CVARDOReadFlashDlg::OnCheckId() {
+    m_nExportId = IsChecked(IDC_VARDO_READFLASH_ID);
+}
+
+void CVARDOReadFlashDlg::OnCheckUnit() {
+    m_nExportUnit = IsChecked(IDC_VARDO_READFLASH_UNIT);
+}
+
+void CVARDOReadFlashDlg::OnCheckName() {
+    m_nExportName = IsChecked(IDC_VARDO_READFLASH_NAME);
+}
+
+void CVARDOReadFlashDlg::ShowMessage(const CString& text) {
+    CVARDOMessageDlg message(this);
+    message.m_strText = text;
+    message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
+    message.m_bShowCancel = FALSE;
+    message.DoModal();
+}
+
+void CVARDOReadFlashDlg::RestartIdleTimer() {
+    if (m_pView != nullptr)
+        m_pView->ResumeCheckDisconnectionTimer();
+}
+
+bool CVARDOReadFlashDlg::OpenDirectory() {
+    if (!zuk::CFileUtility::existDirectory(m_strDirectory.GetString()))
+        return false;
+    m_pConnection.Release();
+    m_pVardo->CompactFlashOpen(CComBSTR(m_strDirectory), &m_pConnection);
+    return m_pConnection != nullptr;
+}
+
+void CVARDOReadFlashDlg::OnButtonStart() {
+    vardo::Guarded("CVARDOReadFlashDlg::OnButtonStart", [&] {
+        GetDlgItemText(IDC_VARDO_READFLASH_DIRECTORY, m_strDirectory);
+        const bool fromDirectory = IsChecked(IDC_VARDO_READFLASH_SOURCE) != FALSE;
+        if (m_pDoc == nullptr) {
+            vardo::LogFailure("CVARDOReadFlashDlg::OnButtonStart - Invalid main document");
+            return;
+        }
+        if (fromDirectory && !OpenDirectory()) {
+            CString text;
+            text.Format(vardo::LoadText(IDS_VARDO_READFLASH_DIRECTORY_INVALID), m_strDirectory.GetString());
+            ShowMessage(text);
+            return;
+        }
+        CWinApp* app = AfxGetApp();
+        const CString folder = app != nullptr ? app->GetProfileString(kReadFlashSettings, kReadFlashDirKey, "") : "";
+        const CString filter = vardo::LoadText(IDS_VARDO_ALL_FILES) + " (*.*)|*.*||";
+        CVARDOFileDlg file(FALSE, "*", "*.*", kReadFlashSaveFlags, filter, this);
+        if (!folder.IsEmpty())
+            file.m_ofn.lpstrInitialDir = folder.GetString();
+        if (file.DoModal() != IDOK)
+            return;
+        m_strOutputPath = file.GetPathName();
+        if (m_pView != nullptr)
+            m_pView->StopCheckDisconnectionTimer();
+        if (!Download(fromDirectory)) {
+            vardo::LogFailure("CVARDOReadFlashDlg::OnButtonStart - Failed to download data");
+            RemoveAllPrograms();
+            RestartIdleTimer();
+            return;
+        }
+        ExportAndReport();
+        RestartIdleTimer();
+    });
+}
+
+void CVARDOReadFlashDlg::ExportAndReport() {
+    CVARDOFlashDataFileOptions options;
+    options.m_strSeparator = m_strSeparator;
+    options.m_bDecimalComma = m_nDecimalComma == 1;
+    options.m_bExportId = m_nExportId;
+    options.m_bExportName = m_nExportName;
+    options.m_bExportUnit = m_nExportUnit;
+    const BOOL written = CVARDOFlashDataFile::Write(m_strOutputPath, options, m_programs);
+    const int removed = RemoveAllPrograms();
+    if (!written) {
+        // Nothing was saved, so the folder is not offered again and no success is claimed.
+        CString text;
+        text.Format(vardo::LoadText(IDS_VARDO_READFLASH_NOT_WRITTEN), m_strOutputPath.GetString());
+        ShowMessage(text);
+        return;
+    }
+    if (CWinApp* app = AfxGetApp())
+        app->WriteProfileString(kReadFlashSettings, kReadFlashDirKey, CVARDOFileSpec(m_strOutputPath).Directory());
+    if (removed)
+        ShowMessage(vardo::LoadText(IDS_VARDO_READFLASH_DONE));
+    else
+        vardo::LogFailure("CVARDOReadFlashDlg::OnButtonStart - Failed to remove all programs");
+}
+
+void CVARDOReadFlashDlg::OnDestroy() {
+    vardo::Guarded("CVARDOReadFlashDlg::OnDestroy", [&] {
+        m_separators.RemoveAll();
+        m_precisions.RemoveAll();
+        if (!RemoveAllPrograms())
+            vardo::LogFailure("CVARDOReadFlashDlg::OnDestroy - Failed to remove all programs");
+    });
+    CVARDOBaseDlg::OnDestroy();
+}
+
+int CVARDOReadFlashDlg::RemoveAllPrograms() {
+    return vardo::Guarded("CVARDOReadFlashDlg::RemoveAllPrograms", 0, [&] {
+        POSITION position = m_programs.GetStartPosition();
+        while (position != nullptr) {
+            CString key;
+            CVARDOProgram* program = nullptr;
+            m_programs.GetNextAssoc(position, key, program);
+            if (program != nullptr)
+                program->RemoveAllChannels();
+            delete program;
+        }
+        m_programs.RemoveAll();
+        return 1;
+    });
+}
+
+int CVARDOReadFlashDlg::RemoveProgramWithId(const CString& id) {
+    return vardo::Guarded("CVARDOReadFlashDlg::RemoveProgramWithId", 0, [&] {
+        int removed = 0;
+        POSITION position = m_programs.GetStartPosition();
+        while (position != nullptr && removed == 0) {
+            CString key;
+            CVARDOProgram* program = nullptr;
+            m_programs.GetNextAssoc(position, key, program);
+            if (key.CompareNoCase(id) == 0) {
+                delete program;
+                removed = 1;
+            }
+        }
+        m_programs.RemoveKey(id);
+        return removed;
+    });
+}
+
+int CVARDOReadFlashDlg::RemoveChannelWithId(const CString& id) {
+    return vardo::Guarded("CVARDOReadFlashDlg::RemoveChannelWithId", 0, [&] {
+        POSITION position = m_programs.GetStartPosition();
+        while (position != nullptr) {
+            CString key;
+            CVARDOProgram* program = nullptr;
+            m_programs.GetNextAssoc(position, key, program);
+            if (program != nullptr && program->GetChannelWithId(id) != nullptr)
+                return program->RemoveChannelWithId(id) ? 1 : 0;
+        }
+        return 0;
+    });
+}
+
+CVARDOChannel* CVARDOReadFlashDlg::getChannelWithId(const CString& id) {
+    return vardo::Guarded("CVARDOReadFlashDlg::getChannelWithId", static_cast<CVARDOChannel*>(nullptr), [&] {
+        POSITION position = m_programs.GetStartPosition();
+        while (position != nullptr) {
+            CString key;
+            CVARDOProgram* program = nullptr;
+            m_programs.GetNextAssoc(position, key, program);
+            if (CVARDOChannel* channel = program != nullptr ? program->GetChannelWithId(id) : nullptr)
+                return channel;
+        }
+        return static_cast<CVARDOChannel*>(nullptr);
+    });
+}
+
+CVARDOProgram* CVARDOReadFlashDlg::GetProgramFromPosition(const CString& position) {
+    return vardo::Guarded("CVARDOReadFlashDlg::GetProgramFromPosition", static_cast<CVARDOProgram*>(nullptr), [&] {
+        POSITION at = m_programs.GetStartPosition();
+        while (at != nullptr) {
+            CString key;
+            CVARDOProgram* program = nullptr;
+            m_programs.GetNextAssoc(at, key, program);
+            if (program != nullptr && program->GetPosition().CompareNoCase(position) == 0)
+                return program;
+        }
+        return static_cast<CVARDOProgram*>(nullptr);
+    });
+}
+
+int CVARDOReadFlashDlg::Download(bool fromDirectory) {
+    return vardo::Guarded("CVARDOReadFlashDlg::Download", 0, [&]() -> int {
+        EnableDownload(FALSE);
+        ReadOut read;
+        const int result = [&]() -> int {
+            if (!RemoveAllPrograms()) {
+                ReadFlashLog(zuk::CMonitor::Error, "Failed to remove all programs");
+                return 0;
+            }
+            if (!IsChecked(IDC_VARDO_READFLASH_READ_ALL) && m_pStartDate != nullptr) {
+                COleDateTime start;
+                m_pStartDate->GetTime(start);
+                read.start = start;
+            }
+            zuk::CDateTime now;
+            now.SetCurrentTime(true, false);
+            read.now = now.GetDATE();
+            const int chosen = ChooseWorkTable(fromDirectory, read);
+            if (chosen != 1)
+                return chosen;
+            CComVariant count;
+            com::ThrowIfFailed(read.table->get_Count(&count));
+            if (std::lround(ReadFlashDouble(count)) == 0) {
+                ReadFlashLog(zuk::CMonitor::Warning, "Count channel: 0");
+                return 0;
+            }
+            if (!RebuildPrograms(read))
+                return 0;
+            if (read.flashIds.GetSize() == 0) {
+                ShowMessage(vardo::LoadText(IDS_VARDO_READFLASH_NO_DATA));
+                ReadFlashLog(zuk::CMonitor::Warning, "Count flash channel: 0");
+                return 1;
+            }
+            if (!FetchLoggedData(read) || !DecodeLoggedData(read))
+                return 0;
+            if (IsChecked(IDC_VARDO_READFLASH_DISCONNECT)) {
+                if (fromDirectory) {
+                    CComVariant done;
+                    read.connection->Disconnect(&done);
+                } else {
+                    m_pDoc->DisconnectFromDevice();
+                    SetChecked(IDC_VARDO_READFLASH_SOURCE, TRUE);
+                    if (CWnd* source = GetDlgItem(IDC_VARDO_READFLASH_SOURCE))
+                        source->EnableWindow(FALSE);
+                    OnCheckDirectRead();
+                }
+            }
+            return 1;
+        }();
+        // An unusable connection leaves the button off: a second try cannot fare better.
+        if (result >= 0)
+            EnableDownload(TRUE);
+        return result > 0 ? 1 : 0;
+    });
+}
+
+// 1 with the work table chosen, 0 after a failure, -1 when there is no usable connection.
+int CVARDOReadFlashDlg::ChooseWorkTable(bool fromDirectory, ReadOut& read) {
+    if (m_pDoc == nullptr) {
+        ReadFlashLog(zuk::CMonitor::Error, "Failed to get document");
+        return 0;
+    }
+    if (fromDirectory) {
+        CComVariant connected;
+        if (m_pConnection)
+            com::ThrowIfFailed(m_pConnection->Connected(&connected));
+        if (!m_pConnection || !CVARDOVariant().ToBool(connected)) {
+            ReadFlashLog(zuk::CMonitor::Error, "Invalid connection");
+            return -1;
+        }
+        read.connection = m_pConnection;
+        com::ThrowIfFailed(read.connection->ReadWorkingTable(&read.table));
+    } else {
+        if (m_pDoc->IsDeviceConnected())
+            read.connection = m_pDoc->GetConnection();
+        if (!read.connection) {
+            ReadFlashLog(zuk::CMonitor::Error, "Invalid connection");
+            return -1;
+        }
+        read.table = m_pDoc->GetWorkingTableSet();
+        if (!read.table) {
+            if (!m_pDoc->ReadWorkingTableSet()) {
+                ReadFlashLog(zuk::CMonitor::Error, "Failed to read working table set");
+                return 0;
+            }
+            read.table = m_pDoc->GetWorkingTableSet();
+        }
+    }
+    if (!read.table) {
+        ReadFlashLog(zuk::CMonitor::Error, "Failed to get working table set");
+        return 0;
+    }
+    return 1;
+}
+
+CVARDOProgram* CVARDOReadFlashDlg::NewProgram(int number, bool positioned) {
+    auto* program = new CVARDOProgram;
+    program->SetId(ReadFlashDecimal(number + 1));
+    program->SetName(vardo::LoadText(IDS_VARDO_READFLASH_PROGRAM_NAME));
+    program->SetProgramNumber(number);
+    if (positioned)
+        program->SetPosition(ReadFlashDecimal(number + 1));
+    return program;
+}
+
+// A page with more entries than one program takes goes on in a program of its own. The full
+// program is stored first, so that none of its channels is lost, and the new one takes the next
+// free ID and position; at the limit of programs the entries stay with the current one.
+CVARDOProgram* CVARDOReadFlashDlg::OverflowProgram(CVARDOProgram* current) {
+    ReadFlashLog(zuk::CMonitor::Warning,
+                 "Number of program commands is more largely than 104(max.), will one new program generated and all "
+                 "instruction over 104 will there inserted");
+    if (m_programs.GetCount() + 1 >= kMaxPrograms) {
+        ReadFlashLog(zuk::CMonitor::Warning, "Number of programs is 16(max.), one new program will not generated");
+        return current;
+    }
+    current->SetPosition(ReadFlashDecimal(static_cast<long>(m_programs.GetCount()) + 1));
+    m_programs.SetAt(current->GetId(), current);
+    return NewProgram(static_cast<int>(m_programs.GetCount()), true);
+}
+
+BOOL CVARDOReadFlashDlg::RebuildPrograms(ReadOut& read) {
+    for (int z = kPages - 1; z >= 0; --z) {
+        CComPtr<IWorkingTableEntry> entry;
+        com::ThrowIfFailed(read.table->GetStartWithZ(CVARDOVariant().FromLong(z), &entry));
+        if (!entry)
+            continue;
+        std::unique_ptr<CVARDOProgram> program(NewProgram(static_cast<int>(m_programs.GetCount()), true));
+        int count = 1;
+        while (entry) {
+            LONG flash = 0;
+            com::ThrowIfFailed(entry->get_Flash(&flash));
+            if (flash == 1)
+                AddFlashChannel(read, *entry, *program);
+            CComPtr<IWorkingTableEntry> next;
+            com::ThrowIfFailed(read.table->GetNextWithZ(CVARDOVariant().FromLong(z), &next));
+            entry = next;
+            if (entry && ++count > kEntriesPerProgram) {
+                count = 1;
+                CVARDOProgram* current = program.release();
+                CVARDOProgram* following = OverflowProgram(current);
+                program.reset(following);
+            }
+        }
+        if (program->GetCountChannels() < 1)
+            continue;
+        program->SetPosition(ReadFlashDecimal(static_cast<long>(m_programs.GetCount()) + 1));
+        program->SetId(ReadFlashDecimal(static_cast<long>(m_programs.GetCount()) + 1));
+        CVARDOProgram* stored = program.release();
+        m_programs.SetAt(stored->GetId(), stored);
+    }
+    return TRUE;
+}
+
+void CVARDOReadFlashDlg::AddFlashChannel(ReadOut& read, IWorkingTableEntry& entry, CVARDOProgram& program) {
+    CComVariant idVariant;
+    com::ThrowIfFailed(entry.get_ID(&idVariant));
+    com::ThrowIfFailed(idVariant.ChangeType(VT_I4));
+    const long id = idVariant.lVal;
+    CComBSTR name, unit;
+    com::ThrowIfFailed(entry.get_Name(&name));
+    com::ThrowIfFailed(entry.get_Unit(&unit));
+    WorkingTableType type{};
+    com::ThrowIfFailed(entry.get_Type(&type));
+    CComVariant x, y, page, lcd;
+    com::ThrowIfFailed(entry.GetGraphicsPos(&x, &y, &page, &lcd));
+    com::ThrowIfFailed(x.ChangeType(VT_UI1));
+    com::ThrowIfFailed(y.ChangeType(VT_UI1));
+    read.flashIds.Add(id);
+    NYXAutoRelease<NYXVardoGlobalData> globals = NYXVardoGlobalData::GetInstance();
+    auto* channel = new CVARDOChannel;
+    channel->SetNumericId(static_cast<int>(id));
+    channel->SetId(ReadFlashChannelId(id));
+    channel->SetName(CString(name.m_str));
+    channel->SetUnit(CString(unit.m_str));
+    channel->SetType(globals->GetTypeNameFromId(static_cast<int>(type)));
+    channel->SetXPosition(x.bVal);
+    channel->SetYPosition(y.bVal);
+    channel->SetZPosition(program.GetProgramNumber());
+    program.AddChannel(channel);
+}
+
+BOOL CVARDOReadFlashDlg::FetchLoggedData(ReadOut& read) {
+    if (FAILED(read.data.CoCreateInstance(CLSID_DataSet, nullptr, CLSCTX_ALL)) || !read.data) {
+        ReadFlashLog(zuk::CMonitor::Error, "Failed to create DataSet interface");
+        return FALSE;
+    }
+    double startTime = read.start;
+    long continuation = 0;
+    if (startTime < kReadFlashOldestStart) {
+        continuation = kReadFlashContinueFromStart;
+        startTime = 0;
+    }
+    long previousContinuation = 0;
+    double previousLast = 0;
+    int attempts = kReadFlashAttempts;
+    for (;;) {
+        VARIANT start;
+        VariantInit(&start);
+        start.vt = VT_DATE;
+        start.date = startTime;
+        VARIANT type;
+        VariantInit(&type);
+        type.vt = VT_UI1;
+        type.bVal = 1;
+        CComVariant next(static_cast<int>(continuation));
+        CComVariant code;
+        IDataSet* data = read.data.p;
+        com::ThrowIfFailed(read.connection->ReadFlash(start, type, &next, &data, &code));
+        if (SUCCEEDED(next.ChangeType(VT_I4)))
+            continuation = next.lVal;
+        com::ThrowIfFailed(code.ChangeType(VT_I4));
+        if (code.lVal == 0) {
+            ReadFlashLog(zuk::CMonitor::Info, "invalid acknowledge");
+            --attempts;
+        } else {
+            CComVariant lastVariant;
+            com::ThrowIfFailed(read.data->get_LastTime(&lastVariant));
+            const double last = ReadFlashDouble(lastVariant);
+            if (code.lVal == -2) {
+                startTime = last;
+                continuation = 0;
+                previousContinuation = 0;
+            } else if (continuation != 0) {
+                startTime = 0;
+                if (previousContinuation > 0) {
+                    if (previousContinuation == continuation) {
+                        ReadFlashLog(zuk::CMonitor::Info, "no continuation");
+                        continuation += kReadFlashAttempts + 1 - attempts;
+                        --attempts;
+                    } else if (std::fabs(last - previousLast) < kReadFlashSameTime) {
+                        ReadFlashLog(zuk::CMonitor::Info, "no time continuation");
+                        CComVariant big;
+                        com::ThrowIfFailed(read.data->get_BigFile(&big));
+                        if (!CVARDOVariant().ToBool(big)) {
+                            continuation += 1;
+                            --attempts;
+                        }
+                    } else {
+                        attempts = kReadFlashAttempts;
+                    }
+                }
+                previousContinuation = continuation;
+            } else if (read.now <= 1.0 || last + 0.5 >= read.now) {
+                ReadFlashLog(zuk::CMonitor::Info, "data complete");
+                break;
+            } else {
+                ReadFlashLog(zuk::CMonitor::Info, "missing data. Trying to get next...");
+                if (previousContinuation != 0) {
+                    continuation = ++previousContinuation;
+                } else if (last > kReadFlashUsableTime) {
+                    startTime = last + kReadFlashHour;
+                } else {
+                    ReadFlashLog(zuk::CMonitor::Info, "missing entry. Trying to get next hour...");
+                    startTime = read.start + (kReadFlashAttempts + 1 - attempts) * 2 * kReadFlashHour;
+                }
+                --attempts;
+            }
+            if (last != previousLast)
+                attempts = kReadFlashAttempts;
+            previousLast = last;
+        }
+        if (attempts < 1) {
+            ReadFlashLog(zuk::CMonitor::Notice, "failed several times in continuation. Stopping.");
+            break;
+        }
+    }
+    CComVariant sorted;
+    com::ThrowIfFailed(read.data->Sort(CComVariant(0), &sorted));
+    return TRUE;
+}
+
+BOOL CVARDOReadFlashDlg::DecodeLoggedData(ReadOut& read) {
+    for (INT_PTR index = 0; index < read.flashIds.GetSize(); ++index)
+        if (!DecodeEntry(read, read.flashIds[index]))
+            return FALSE;
+    read.flashIds.RemoveAll();
+    read.data.Release();
+    return TRUE;
+}
+
+BOOL CVARDOReadFlashDlg::DecodeEntry(ReadOut& read, long id) {
+    CComPtr<IWorkingTableEntry> entry;
+    com::ThrowIfFailed(read.table->GetWithID(CVARDOVariant().FromLong(id), &entry));
+    if (!entry) {
+        ReadFlashLog(zuk::CMonitor::Error, "Failed to get device flash entry with Id: " + ReadFlashDecimal(id));
+        return FALSE;
+    }
+    const CString channelId = ReadFlashChannelId(id);
+    CVARDOChannel* channel = getChannelWithId(channelId);
+    if (channel == nullptr) {
+        ReadFlashLog(zuk::CMonitor::Info, "Failed to get channel with Id: " + channelId);
+        return FALSE;
+    }
+    CComVariant recordId(static_cast<short>(id));
+    com::ThrowIfFailed(read.data->Rewind());
+    CComPtr<IData> record;
+    com::ThrowIfFailed(read.data->GetNext(recordId, &record));
+    if (!record) {
+        ReadFlashLog(zuk::CMonitor::Info, "Not any data for flash channel with ID: " + ReadFlashDecimal(id));
+        return TRUE;
+    }
+    std::unique_ptr<CVARDOData> holder;
+    while (record) {
+        CComVariant date;
+        com::ThrowIfFailed(record->get_Date(&date));
+        ReadFlashRecord in{*entry, *record, *read.connection, ReadFlashDouble(date), read.start, holder};
+        if (!ReadFlashDecode(in))
+            return FALSE;
+        CComPtr<IData> next;
+        com::ThrowIfFailed(read.data->GetNext(recordId, &next));
+        record = next;
+    }
+    if (holder) {
+        channel->SetData(holder.release());
+        return TRUE;
+    }
+    if (!RemoveChannelWithId(channelId)) {
+        ReadFlashLog(zuk::CMonitor::Error, "Failed to remove channel with Id: " + channelId);
+        return FALSE;
+    }
+    return TRUE;
+}
