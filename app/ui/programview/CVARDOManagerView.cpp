@@ -153,6 +153,10 @@ ON_NOTIFY(CVARDOFolderTabCtrl::kPasteProgram, IDC_VARDO_FOLDER_TAB, OnProgramPas
 ON_NOTIFY(CVARDOFolderTabCtrl::kExportProgram, IDC_VARDO_FOLDER_TAB, OnProgramSave)
 ON_NOTIFY(CVARDOFolderTabCtrl::kRefreshAllPrograms, IDC_VARDO_FOLDER_TAB, OnAllProgramsRefresh)
 ON_NOTIFY(CVARDOFolderTabCtrl::kPrintProgram, IDC_VARDO_FOLDER_TAB, OnProgramPrint)
+// The device's web log and card files.
+ON_COMMAND(ID_NYX_WEBLOG_DATAPOINTS, OnWeblogDatapoints)
+ON_UPDATE_COMMAND_UI(ID_NYX_WEBLOG_DATAPOINTS, OnUpdateWeblogDatapoints)
+ON_COMMAND(ID_NYX_DATAFILES, OnDatafiles)
 END_MESSAGE_MAP()
 
 CVARDOManagerView::CVARDOManagerView() {

@@ -757,6 +757,10 @@ public:
     // Command 33824 "Trends-Protokollierung ...": a connected device, more than guest access,
     // firmware above 2307, the feature "SP", and a current program tab.
     void OnUpdateWeblogDatapoints(CCmdUI* pCmdUI);
+    // Commands 33824 and 33923 (CVARDOManagerViewDeviceFiles.cpp): the web log's data points and
+    // the files on the device's card, each over the document's current connection.
+    void OnWeblogDatapoints();
+    void OnDatafiles();
 
     // ---- Device information and value vocabularies (CVARDOManagerViewDeviceInfo.cpp).
     // The network identity `info` reports into the device's TCP/IP record, all values read

@@ -146,8 +146,10 @@ TEST_F(ConfigPages, KeepReachesOnlyTheTimerAndConstantsPagesAndResetEmptiesThem)
     EXPECT_FALSE(modified[8]);
     form->ResetAllPages();
     EXPECT_EQ(passed.calls,
-              (std::vector<std::string>{"timer:reset keep", "timer:reset", "constants:read", "constants:keep",
-                                        "timer:modified?", "constants:modified?", "timer:empty", "constants:reset"}));
+              // The constants page also reads when the sheet activates it, before the form's read.
+              (std::vector<std::string>{"timer:reset keep", "timer:reset", "constants:read", "constants:read",
+                                        "constants:keep", "timer:modified?", "constants:modified?", "timer:empty",
+                                        "constants:reset"}));
     form->DestroyWindow();
 }
 
