@@ -144,9 +144,13 @@ protected:
     CVARDOModBusInstruction& Rtu(const char* tableId) {
         return *dynamic_cast<CVARDOModBusInstruction*>(Stored(tableId)->GetInstruction());
     }
-    // The sheet on the entry; `drive` runs with the test dialog that the sheet's test button opens.
-    void RunTestDialog(const char* tableId, const std::function<void(HWND)>& drive) {
-        const bool accepted = Edit(Stored(tableId), [&](CVARDOInputMainPropPage&) {
+    // The sheet on the entry; `edit` runs on the page first, then `drive` with the test dialog
+    // that the sheet's test button opens.
+    void RunTestDialog(const char* tableId, const std::function<void(HWND)>& drive,
+                       const std::function<void(CVARDOInputMainPropPage&)>& edit = {}) {
+        const bool accepted = Edit(Stored(tableId), [&](CVARDOInputMainPropPage& page) {
+            if (edit)
+                edit(page);
             responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
                 drive(dialog);
                 Click(dialog, IDCANCEL);
@@ -162,10 +166,24 @@ protected:
     std::unique_ptr<testsupport::ModbusRtuSlave> rtuSlave;
 };
 
+// The request's port, sub-address, words and index are typed into the editor; the read goes out
+// before the sheet is accepted.
 TEST_F(ModBusReads, TcpTestListsTheSlavesValuesCopiesTheFrameAndKeepsTheFieldsWhenTheSlaveIsGone) {
     AddTcpEntry(0);
+    Tcp("30").SetPort(502);
+    Tcp("30").SetSubAddress(1);
+    Tcp("30").SetWordSize(1);
+    Tcp("30").SetParamIndex(kFirstRefusedRegister);
     ASSERT_TRUE(Connect());
     PutText("before");
+    const auto typed = [&](CVARDOInputMainPropPage& page) {
+        CWnd& editor = *page.GetEditorWindow();
+        editor.GetDlgItem(IDC_VARDO_MODBUS_TCP_PORT)->SetWindowText(std::to_string(tcpSlave.Port()).c_str());
+        editor.GetDlgItem(IDC_VARDO_MODBUS_SUBADDRESS)->SetWindowText("17");
+        editor.GetDlgItem(IDC_VARDO_MODBUS_WORDSIZE)->SetWindowText("6");
+        editor.GetDlgItem(IDC_VARDO_MODBUS_PARAMINDEX)->SetWindowText("0");
+        EditorHost::Screenshot(sheet->m_hWnd, "CVARDOModBusTCPDlg-slave");
+    };
     RunTestDialog("30", [&](HWND dialog) {
         EXPECT_TRUE(Rows(dialog, 0).empty());
         Click(dialog, IDC_VARDO_MODBUS_TEST_HEXFRAME);
@@ -200,7 +218,15 @@ TEST_F(ModBusReads, TcpTestListsTheSlavesValuesCopiesTheFrameAndKeepsTheFieldsWh
         PutText("after");
         Click(dialog, IDC_VARDO_MODBUS_TEST_HEXFRAME);
         EXPECT_EQ(PasteText(), "after") << "a failed read keeps no answer to copy";
-    });
+    }, typed);
+    std::vector<sim::SimFrame> reads;
+    for (const sim::SimFrame& frame : device.Requests())
+        if (frame.code == 63)
+            reads.push_back(frame);
+    ASSERT_EQ(reads.size(), 2u);
+    ASSERT_GE(reads[0].payload.size(), 2u);
+    EXPECT_EQ(reads[0].payload[0] | reads[0].payload[1] << 8, 0) << "an entry address that is no number sends 0";
+    EXPECT_EQ(Tcp("30").GetPort(), tcpSlave.Port());
 }
 
 TEST_F(ModBusReads, TcpTestShowsTheExceptionCodeOfARefusedRegister) {
