@@ -7,7 +7,9 @@
 
 #include "ModbusRtuSlave.h"
 #include "ModbusSlave.h"
+#include "ProgramHandlers.h"
 #include "PtyPair.h"
+#include "WorkingTableRecords.h"
 #include "afxwin/gdi/Clipboard.h"
 #include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -307,6 +309,66 @@ TEST_F(ModBusReads, TheAcceptedRtuEntryReadsTheSlaveBehindTheSerialLine) {
     CComVariant address;
     collection->get_DeviceAddress(&address);
     EXPECT_EQ(address.lVal, kSlave);
+}
+
+// What the editors stored reaches the device with the program, at the record offsets the device
+// reads: the TCP record's packed header and the RTU record, each followed by the descriptors.
+TEST_F(ModBusReads, TheTransferredProgramCarriesTheEditedModbusRecords) {
+    AddTcpEntry(0);
+    AddEntry("DEF_READ_MODBUS", "31", "ModbusRtu");
+    AddValues(Rtu("31"));
+    ASSERT_TRUE(Connect());
+    const struct {
+        const char* tableId;
+        int words;
+    } edits[] = {{"30", IDC_VARDO_MODBUS_WORDSIZE}, {"31", IDC_VARDO_MODBUS_WORDSIZE}};
+    for (const auto& e : edits)
+        ASSERT_TRUE(Edit(Stored(e.tableId), [&](CVARDOInputMainPropPage& page) {
+            page.SetAddress("5"); // the data point that the hysteresis needs
+            CWnd& editor = *page.GetEditorWindow();
+            editor.GetDlgItem(e.words)->SetWindowText("6");
+            editor.GetDlgItem(IDC_VARDO_MODBUS_PARAMINDEX)->SetWindowText("4660");
+            editor.GetDlgItem(IDC_VARDO_MODBUS_HYSTERESIS)->SetWindowText("1.5");
+            if (e.tableId == std::string("31"))
+                editor.GetDlgItem(IDC_VARDO_MODBUS_ADDRESS)->SetWindowText("17");
+            sheet->PressButtonOK();
+        }));
+    const int preTcp = Tcp("30").GetPreCommand();
+    const int preRtu = Rtu("31").GetPreCommand();
+    programView->UpdateAllPrograms();
+    ASSERT_TRUE(programView->TestAllProgramsInDevice());
+    sim::Bytes table;
+    device.WithState([&](sim::DeviceState& state) { table = state.records[sim::kWorkingTableRecord]; });
+
+    constexpr std::uint8_t kTcpKind = 12;
+    constexpr std::uint8_t kRtuKind = 11;
+    const sim::Bytes descriptors = {0xCF, 0xEF, 0x6F, 0x8E};
+    const int port = tcpSlave.Port();
+    // Version, 127.0.0.1 low byte first, the port low byte first, not inverted, sub-address 17,
+    // function 3, index 0x1234 and six words high byte first, data format 2 in byte order 0,
+    // hysteresis 1500 low byte first, the pre-command, two reserved bytes, four values.
+    sim::Bytes tcp = {1, 1, 0, 0, 127, static_cast<std::uint8_t>(port), static_cast<std::uint8_t>(port >> 8), 0,
+                      kSlave, 3, 0x12, 0x34, 0, 6, 0x02, 0xDC, 0x05, static_cast<std::uint8_t>(preTcp), 0, 0, 4};
+    tcp.insert(tcp.end(), descriptors.begin(), descriptors.end());
+    // 9600 / 300, even parity on the first interface, address 17, function 3, index 0x1234 high
+    // byte first, six words, hysteresis 1500 low byte first, the pre-command as the character of
+    // its digit (the program sends it so), four values.
+    sim::Bytes rtu = {32, 0x01, kSlave, 3, 0x12, 0x34, 6, 0xDC, 0x05, static_cast<std::uint8_t>('0' + preRtu), 4};
+    rtu.insert(rtu.end(), descriptors.begin(), descriptors.end());
+    const struct {
+        std::uint8_t kind;
+        const char* name;
+        const sim::Bytes& expected;
+    } records[] = {{kTcpKind, "ModbusTcp", tcp}, {kRtuKind, "ModbusRtu", rtu}};
+    for (const auto& r : records) {
+        SCOPED_TRACE(r.name);
+        const std::map<std::string, sim::Bytes> found = editorhost::EntryRecordsOfKind(table, r.kind);
+        ASSERT_EQ(found.count(r.name), 1u);
+        const sim::Bytes& record = found.at(r.name);
+        ASSERT_GE(record.size(), r.expected.size());
+        EXPECT_EQ(sim::Bytes(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(r.expected.size())),
+                  r.expected);
+    }
 }
 
 } // namespace
