@@ -5,6 +5,7 @@
 // it and is read through the device.
 #include "EditorHost.h"
 
+#include "LogCapture.h"
 #include "ModbusRtuSlave.h"
 #include "ModbusSlave.h"
 #include "ProgramHandlers.h"
@@ -208,8 +209,10 @@ TEST_F(ModBusReads, TcpTestListsTheSlavesValuesCopiesTheFrameAndKeepsTheFieldsWh
         EXPECT_EQ(PasteText(), kHexFrame);
 
         tcpSlave.Stop();
+        testsupport::LogCapture log;
         Click(dialog, IDC_VARDO_MODBUS_TEST_START);
         EXPECT_EQ(Text(dialog, IDC_VARDO_MODBUS_TEST_STATUS), "Fehler");
+        EXPECT_TRUE(log.Logged("CVARDOModBusTCPTestDlg::Initialize - Failed to get ModBus data collection"));
         EXPECT_TRUE(Rows(dialog, 0).empty());
         EXPECT_EQ(Text(dialog, IDC_VARDO_MODBUS_TEST_ADDRESS), "17") << "the earlier answer's fields stay";
         EXPECT_EQ(Text(dialog, IDC_VARDO_MODBUS_TEST_FUNCTION), "[0x03] Read Holding Registers");
@@ -252,7 +255,9 @@ TEST_F(ModBusReads, TcpTestWithoutAConnectedDeviceReadsNothing) {
     test.m_pEntry = Stored("30");
     const std::size_t requests = device.Requests().size();
     responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+        testsupport::LogCapture log;
         Click(dialog, IDC_VARDO_MODBUS_TEST_START);
+        EXPECT_TRUE(log.Logged("CVARDOModBusTCPTestDlg::OnButtonStart - Invalid connection"));
         EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(dialog, IDC_VARDO_MODBUS_TEST_START)));
         EXPECT_EQ(Text(dialog, IDC_VARDO_MODBUS_TEST_STATUS), "");
         EXPECT_EQ(Text(dialog, IDC_VARDO_MODBUS_TEST_TIME), "");
