@@ -8,6 +8,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOModBusTCPTestDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
@@ -257,7 +258,12 @@ BOOL CVARDOInputMainPropPage::TestEntry() {
             if (check == kNoEditorCheck || !passed)
                 return TRUE;
         }
-        // The device test dialogs are not part of the program yet: there is nothing to open.
+        if (row->test == EntryTest::ModBusTCP) {
+            CVARDOModBusTCPTestDlg test(this);
+            test.m_pEntry = m_pEntry;
+            test.DoModal();
+        }
+        // The other device test dialogs are not part of the program yet: there is nothing to open.
         return TRUE;
     });
 }
