@@ -209,6 +209,13 @@ TEST_F(SelectedInputs, WithAnMBusEntryThePortPanelGivesTheMeterItsPortAndCycle) 
         TypeInCombo(window, IDC_VARDO_SELECTED_INPUTS_CYCLE, "30");
         TypeInCombo(window, IDC_VARDO_SELECTED_INPUTS_MICROCYCLE, "10");
         ::SendMessage(::GetDlgItem(window, IDC_VARDO_SELECTED_INPUTS_FLASH), BM_SETCHECK, BST_CHECKED, 0);
+        // Tab goes on from the start time into the panel, and from the panel to OK.
+        HWND startTime = ::GetDlgItem(window, IDC_VARDO_SELECTED_INPUTS_START_TIME);
+        ::SetFocus(startTime);
+        QTest::keyClick(afxwin::testing::WidgetOf(startTime), Qt::Key_Tab);
+        EXPECT_TRUE(::GetFocus() == panel->m_hWnd || ::GetParent(::GetFocus()) == panel->m_hWnd);
+        QTest::keyClick(afxwin::testing::WidgetOf(::GetFocus()), Qt::Key_Tab);
+        EXPECT_EQ(::GetFocus(), ::GetDlgItem(window, IDOK));
         afxwin::testing::SaveScreenshot(window, "CVARDOSelectedInputsPropertyDlg-mbus");
         Click(window, IDOK);
     });
@@ -242,6 +249,17 @@ TEST_F(SelectedInputs, AGuestCannotSetTheProperties) {
         Click(window, IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);
+}
+
+// Without the program's document the dialog cannot be set up: it says so and ends, not hidden.
+TEST_F(SelectedInputs, AFailedSetUpShowsTheMessageAndCancels) {
+    CVARDOWorkTableEntry* input = AddEntry("DEF_READ_TEMP", "1", "Vorlauf");
+    app.SetDocument(nullptr);
+    ExpectMessage(vardo::LoadText(36981));
+    CVARDOSelectedInputsPropertyDlg dialog({input});
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    app.SetDocument(&doc);
+    EXPECT_EQ(messages, 1);
 }
 
 // An entry that cannot be changed undoes the ones changed before it, and the dialog stays open.
