@@ -5,7 +5,6 @@
 
 #include "afx/COleDateTime.h"
 #include "afxwin/controls/CButton.h"
-#include "afxwin/controls/CStatic.h"
 #include "app/ui/controls/CVARDOCalendarCtrl.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"
 
@@ -32,7 +31,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CStatic m_placeholder;
     CButton m_ok;
     CVARDOCalendarCtrl m_calendar;
 };

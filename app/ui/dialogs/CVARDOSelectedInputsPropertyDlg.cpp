@@ -13,7 +13,6 @@
 
 #include <cstdlib>
 #include <initializer_list>
-#include <stdexcept>
 
 namespace {
 
@@ -378,20 +377,22 @@ BOOL CVARDOSelectedInputsPropertyDlg::ApplyToEntries() {
     const CString port = m_pPortChooser ? m_pPortChooser->GetPort() : CString();
     std::vector<EntrySettings> before;
     before.reserve(m_entries.size());
-    try {
+    const bool applied = vardo::Guarded("CVARDOSelectedInputsPropertyDlg::OnOK", false, [&] {
         for (CVARDOWorkTableEntry* entry : m_entries) {
-            if (entry == nullptr)
-                throw std::invalid_argument("Invalid entry");
+            if (entry == nullptr) {
+                vardo::LogFailure("CVARDOSelectedInputsPropertyDlg::OnOK - Invalid entry");
+                return false;
+            }
             before.emplace_back(*entry);
             ApplyToEntry(*entry, port);
         }
+        return true;
+    });
+    if (applied)
         return TRUE;
-    } catch (...) {
-        vardo::LogFailure("CVARDOSelectedInputsPropertyDlg::OnOK - Failed to set the properties of every entry");
-        for (auto settings = before.rbegin(); settings != before.rend(); ++settings)
-            settings->PutBack();
-        return Refuse(vardo::LoadText(kNotAppliedString));
-    }
+    for (auto settings = before.rbegin(); settings != before.rend(); ++settings)
+        settings->PutBack();
+    return Refuse(vardo::LoadText(kNotAppliedString));
 }
 
 // The texts go in as typed: with a value change the storage cycle is the disabled combo's text,
