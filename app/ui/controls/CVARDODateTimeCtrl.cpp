@@ -1,6 +1,7 @@
 #include "app/ui/controls/CVARDODateTimeCtrl.h"
 
 #include "app/core/Guard.h"
+#include "app/ui/dialogs/CVARDOCalendarDlg.h"
 
 #include <cmath>
 
@@ -12,11 +13,20 @@ struct DateTimeReport {
     int day;
 };
 
+// Posted at the drop-down, so that the day picker opens once the picker's calendar is closed.
+constexpr UINT kShowDayPicker = WM_APP + 556;
+
+COleDateTime DayOf(const COleDateTime& time) {
+    return COleDateTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0);
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDODateTimeCtrl, CWnd)
 ON_WM_KILLFOCUS()
 ON_NOTIFY_REFLECT_EX(DTN_DATETIMECHANGE, OnDateTimeChangeNotify)
+ON_NOTIFY_REFLECT(DTN_DROPDOWN, OnDropDown)
+ON_MESSAGE(kShowDayPicker, OnShowDayPicker)
 END_MESSAGE_MAP()
 
 CVARDODateTimeCtrl::CVARDODateTimeCtrl() : m_value(COleDateTime::GetCurrentTime()) {}
@@ -99,4 +109,41 @@ void CVARDODateTimeCtrl::OnKillFocus(CWnd* pNewWnd) {
         vardo::LogFailure("CVARDODateTimeCtrl::OnKillFocus - unknown exception caught");
     }
     CWnd::OnKillFocus(pNewWnd);
+}
+
+void CVARDODateTimeCtrl::OnDropDown(NMHDR*, LRESULT* pResult) {
+    vardo::Guarded("CVARDODateTimeCtrl::OnDropDown", [&] {
+        SendMessage(DTM_CLOSEMONTHCAL);
+        PostMessage(kShowDayPicker);
+    });
+    *pResult = 0;
+}
+
+LRESULT CVARDODateTimeCtrl::OnShowDayPicker(WPARAM, LPARAM) {
+    vardo::Guarded("CVARDODateTimeCtrl::OnShowDayPicker", [&] {
+        const COleDateTime own = GetWindowTime();
+        CVARDOCalendarDlg dialog(this);
+        dialog.m_dtInitial = DayOf(own);
+        if (dialog.DoModal() != IDOK || dialog.m_dtChosen.GetStatus() != COleDateTime::valid)
+            return;
+        if (DayOf(dialog.m_dtChosen) != dialog.m_dtInitial)
+            TakeDay(dialog.m_dtChosen);
+    });
+    return 0;
+}
+
+void CVARDODateTimeCtrl::TakeDay(const COleDateTime& day) {
+    const COleDateTime own = GetWindowTime();
+    const COleDateTime taken(day.GetYear(), day.GetMonth(), day.GetDay(), own.GetHour(), own.GetMinute(),
+                             own.GetSecond());
+    if (!SetTime(taken))
+        return;
+    NMDATETIMECHANGE change{};
+    change.nmhdr.hwndFrom = m_hWnd;
+    change.nmhdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    change.nmhdr.code = DTN_DATETIMECHANGE;
+    change.dwFlags = GDT_VALID;
+    SysTimeFromCOleDateTime(taken, change.st);
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&change));
 }

@@ -1,6 +1,8 @@
 // A date and time picker ("SysDateTimePick32") that keeps the value it last showed, follows every
 // change the user makes and can report its value to its owner. The base of the timer list's
-// in-place editor.
+// in-place editor. Where the picker would drop down its calendar, the program's own day picker
+// opens instead, on the picker's day; a different day it returns is taken with the picker's time
+// of day, as a change the user made.
 #pragma once
 
 #include "afx/COleDateTime.h"
@@ -26,6 +28,11 @@ public:
 
 protected:
     void OnKillFocus(CWnd* pNewWnd);
+    void OnDropDown(NMHDR* pNMHDR, LRESULT* pResult);
+    LRESULT OnShowDayPicker(WPARAM wParam, LPARAM lParam);
+    // The day chosen in the day picker, with the value's time of day, told to the parent as the
+    // picker tells a change.
+    void TakeDay(const COleDateTime& day);
 
     COleDateTime m_value;
 

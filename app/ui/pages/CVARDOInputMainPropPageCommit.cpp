@@ -9,10 +9,10 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOModBusTCPTestDlg.h"
+#include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -101,11 +101,6 @@ const EntryProtocolRow* FindProtocolRow(const CString& typeName) {
     return nullptr;
 }
 
-// The decimal whole number at the start of `text`: leading blanks and a sign allowed, 0 without.
-long LeadingWholeNumber(const CString& text) {
-    return std::strtol(text, nullptr, 10);
-}
-
 } // namespace
 
 BOOL CVARDOInputMainPropPage::OnUpdateEditField() {
@@ -156,15 +151,10 @@ BOOL CVARDOInputMainPropPage::TestInstructionProperty() {
             return RefuseField(kValueChangeString);
         if (!valueChange && cycle.IsEmpty())
             return RefuseField(kCycleString);
-        if (!valueChange) {
-            const BOOL minutes = IsDlgButtonChecked(IDC_VARDO_INPUT_CYCLE_MINUTES) == BST_CHECKED;
-            const long cycleSeconds = LeadingWholeNumber(cycle) * (minutes ? 60 : 1);
-            const long microSecondsValue =
-                microSeconds ? LeadingWholeNumber(microCycle) : LeadingWholeNumber(microCycle) / 1000;
-            if (cycleSeconds < microSecondsValue) {
-                ShowPageMessage(vardo::LoadText(kCycleShorterString));
-                return FALSE;
-            }
+        const BOOL minutes = IsDlgButtonChecked(IDC_VARDO_INPUT_CYCLE_MINUTES) == BST_CHECKED;
+        if (!valueChange && !CVARDOSelectedInputsPropertyDlg::IsCycleAllowed(cycle, minutes, microCycle, microSeconds)) {
+            ShowPageMessage(vardo::LoadText(kCycleShorterString));
+            return FALSE;
         }
         if (!CanCommit())
             return FALSE;

@@ -11,6 +11,7 @@
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <cstring>
 
 namespace afxwin {
@@ -137,12 +138,29 @@ void DateTimeHost::WatchPopup() {
 bool DateTimeHost::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_popup && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         NMHDR header{};
-        SendNotify(Handle(), event->type() == QEvent::Show ? DTN_DROPDOWN : DTN_CLOSEUP, &header);
+        const bool dropping = event->type() == QEvent::Show;
+        m_droppingDown = dropping;
+        SendNotify(Handle(), dropping ? DTN_DROPDOWN : DTN_CLOSEUP, &header);
+        m_droppingDown = false;
         return false;
     }
     if (watched == m_edit && m_none != nullptr && event->type() == QEvent::Resize)
         m_none->setGeometry(3, 0, kCheckWidth, m_edit->height());
     return WindowHost::eventFilter(watched, event);
+}
+
+// Qt is still showing the pop-up while DTN_DROPDOWN goes out: a close asked for then follows once
+// the showing is done, before anything posted after the request.
+void DateTimeHost::CloseCalendar() {
+    auto* popup = qobject_cast<QWidget*>(m_popup);
+    if (popup == nullptr)
+        return;
+    if (!m_droppingDown) {
+        popup->hide();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        popup, [popup] { popup->hide(); }, Qt::QueuedConnection);
 }
 
 bool DateTimeHost::ShowsDate() const {
@@ -266,6 +284,10 @@ bool DateTimeHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         return true;
     case DTM_SETRANGE:
         *result = SetRange(wParam, reinterpret_cast<const SYSTEMTIME*>(lParam)) ? TRUE : FALSE;
+        return true;
+    case DTM_CLOSEMONTHCAL:
+        CloseCalendar();
+        *result = 0;
         return true;
     case DTM_SETFORMATA:
         m_format = lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "";

@@ -1,7 +1,8 @@
 // Hosts "SysDateTimePick32" windows over a date-time edit: the style's or the set display
 // format, a drop-down calendar unless DTS_UPDOWN, a none-check for DTS_SHOWNONE. A change the
 // user makes sends DTN_DATETIMECHANGE; a value set by code sends nothing, as Win32's picker.
-// Opening and closing the calendar send DTN_DROPDOWN and DTN_CLOSEUP.
+// Opening and closing the calendar send DTN_DROPDOWN and DTN_CLOSEUP; DTM_CLOSEMONTHCAL closes
+// it, also from the DTN_DROPDOWN handler, which may show a calendar of its own instead.
 #pragma once
 
 #include "afxwin/controls/DateTimeCodes.h"
@@ -46,6 +47,7 @@ private:
     void ShowNone(bool none);
     void NotifyChange();
     void WatchPopup();
+    void CloseCalendar();
 
     QDateTimeEdit* m_edit;
     QCheckBox* m_none = nullptr;
@@ -54,6 +56,7 @@ private:
     QDateTime m_earliest; // invalid: no lower end set
     QDateTime m_latest;   // invalid: no upper end set
     bool m_setting = false;
+    bool m_droppingDown = false; // DTN_DROPDOWN is being sent
 };
 
 } // namespace afxwin

@@ -177,7 +177,7 @@ TEST_F(ProgramDialogsTest, TheSelectedInputsTakeTheCommonSettingsOnlyOnOK) {
             EXPECT_EQ(::IsDlgButtonChecked(shown, IDC_VARDO_SELECTED_INPUTS_ACTIVE), BST_UNCHECKED);
             CString cycle;
             CWnd::FromHandle(::GetDlgItem(shown, IDC_VARDO_SELECTED_INPUTS_CYCLE))->GetWindowText(cycle);
-            EXPECT_EQ(cycle, "15") << "the dialog shows the first entry's settings";
+            EXPECT_EQ(cycle, "1") << "the dialog opens on the first storage cycle of its list";
             ::CheckDlgButton(shown, IDC_VARDO_SELECTED_INPUTS_ACTIVE, BST_CHECKED);
             ::CheckDlgButton(shown, IDC_VARDO_SELECTED_INPUTS_FLASH, BST_CHECKED);
             CWnd::FromHandle(::GetDlgItem(shown, IDC_VARDO_SELECTED_INPUTS_CYCLE))->SetWindowText("5");

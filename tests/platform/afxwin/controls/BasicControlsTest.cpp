@@ -244,6 +244,47 @@ TEST(ComboBox, UserSelectionNotifiesAndTypingLosesTheSelection) {
     EXPECT_EQ(parent.seen, (Notifications{{20, CBN_SELCHANGE}, {21, CBN_EDITUPDATE}, {21, CBN_EDITCHANGE}}));
 }
 
+// An editable combo whose CBN_EDITCHANGE handler puts back a corrected text, as the program's
+// cycle fields do: the handler runs once a key, the corrected text stays, and the next key goes
+// after it.
+class DigitsOnlyParent : public NotifiedParent {
+public:
+    CComboBox combo;
+    int changes = 0;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (LOWORD(wParam) == 23 && HIWORD(wParam) == CBN_EDITCHANGE) {
+            ++changes;
+            CString typed;
+            combo.GetWindowText(typed);
+            CString digits;
+            for (int i = 0; i < typed.GetLength(); ++i)
+                if (typed[i] >= '0' && typed[i] <= '9')
+                    digits += typed[i];
+            if (digits != typed)
+                combo.SetWindowText(digits);
+        }
+        return NotifiedParent::OnCommand(wParam, lParam);
+    }
+};
+
+TEST(ComboBox, AnEditChangeHandlerThatReplacesTheTextKeepsTheFieldWorking) {
+    DigitsOnlyParent parent;
+    ASSERT_TRUE(parent.combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(5, 5, 150, 100), &parent, 23));
+    parent.combo.AddString("15");
+    auto* widget = qobject_cast<QComboBox*>(WidgetOf(parent.combo.m_hWnd));
+    ASSERT_NE(widget, nullptr);
+    widget->lineEdit()->setFocus();
+    QTest::keyClicks(widget->lineEdit(), "12a3b");
+    CString text;
+    parent.combo.GetWindowText(text);
+    EXPECT_EQ(text, "123");
+    EXPECT_EQ(parent.changes, 5) << "one change a key, none for the handler's own text";
+    EXPECT_EQ(widget->lineEdit()->cursorPosition(), 3);
+    EXPECT_EQ(parent.combo.GetCurSel(), CB_ERR);
+}
+
 TEST(ComboBox, AChoiceInTheDroppedListIsConfirmedBeforeTheListClosesUp) {
     NotifiedParent parent;
     CComboBox combo;

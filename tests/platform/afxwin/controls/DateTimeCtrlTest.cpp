@@ -171,6 +171,31 @@ TEST(DateTimeCtrl, StylesGiveTheirFormatsAndTheCalendarDropsDownUnlessUpDown) {
     EXPECT_EQ(parent.seen, (Notifications{{1, DTN_DROPDOWN}, {1, DTN_CLOSEUP}}));
 }
 
+// A parent that shows a calendar of its own closes the picker's from its DTN_DROPDOWN handler; the
+// calendar goes away then, and at once when it is closed while shown.
+TEST(DateTimeCtrl, TheDropDownHandlerCanCloseTheCalendar) {
+    NotifiedParent parent;
+    CDateTimeCtrl date;
+    ASSERT_TRUE(date.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 200, 27), &parent, 1));
+    parent.answer = [](NMHDR* header) {
+        if (header->code == DTN_DROPDOWN)
+            ::SendMessage(header->hwndFrom, DTM_CLOSEMONTHCAL, 0, 0);
+        return LRESULT{0};
+    };
+    QCalendarWidget* calendar = EditOf(date)->calendarWidget();
+    QTest::mouseClick(EditOf(date), Qt::LeftButton, {}, QPoint(EditOf(date)->width() - 6, EditOf(date)->height() / 2));
+    ASSERT_TRUE(RunUntil([&] { return parent.seen.size() == 2; }, 2000));
+    EXPECT_EQ(parent.seen, (Notifications{{1, DTN_DROPDOWN}, {1, DTN_CLOSEUP}}));
+    EXPECT_FALSE(calendar->isVisible());
+
+    parent.answer = nullptr;
+    QTest::mouseClick(EditOf(date), Qt::LeftButton, {}, QPoint(EditOf(date)->width() - 6, EditOf(date)->height() / 2));
+    ASSERT_TRUE(RunUntil([&] { return calendar->isVisible(); }, 2000));
+    date.SendMessage(DTM_CLOSEMONTHCAL);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(parent.seen.back(), (controls_test::Notification{1, DTN_CLOSEUP}));
+}
+
 TEST(DateTimeCtrl, SpinningAFieldNotifiesTheNewValueAtOnce) {
     NotifiedParent parent;
     ChangeRecorder recorder(parent);
