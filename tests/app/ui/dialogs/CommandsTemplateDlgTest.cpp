@@ -8,6 +8,7 @@
 #include "EditorHost.h"
 
 #include "AppTestSupport.h"
+#include "afxwin/resource/ResourceLoader.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Vocabulary.h"
@@ -147,7 +148,10 @@ protected:
     void MakeSelectionTemplate(const std::vector<CVARDODrawObject*>& selection) {
         for (CVARDODrawObject* box : selection)
             programView->Select(box, TRUE);
-        programView->SendMessage(WM_COMMAND, ID_VARDO_EXPORT_TEMPLATE, 0);
+        // Ctrl+T, through the program's accelerators as the main frame loads them.
+        windows.frame->m_hAccelTable = LoadAccelerators(AfxGetResourceHandle(), 128);
+        programView->SetFocus();
+        QTest::keyClick(afxwin::testing::WidgetOf(programView->m_hWnd), Qt::Key_T, Qt::ControlModifier);
         ASSERT_NE(programView->m_pCommandsTemplateDlg, nullptr);
         ASSERT_TRUE(::IsWindowVisible(Window().m_hWnd));
     }
