@@ -318,6 +318,15 @@ TEST_F(CommandsTemplate, AnImportedTemplateIsCompletedAndInsertedIntoTheCurrentP
         Command(sheet, IDCANCEL);
     });
     ClickButtonCell(window, list, 1, kPropertiesColumn);
+    // Cancelled, the dialog's copy goes and the template's relay stays as it was.
+    const CVARDOWorkTableEntry* before = window.GetTemplate()->GetEntryAt(1);
+    const CString readBefore = dynamic_cast<CVARDOThresholdSwitchInstruction*>(before->GetInstruction())->GetUpperId();
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [](HWND dialog) { Command(dialog, IDCANCEL); });
+    ClickButtonCell(window, list, 1, kExternalColumn);
+    ASSERT_EQ(window.GetTemplate()->GetEntryAt(1), before);
+    EXPECT_EQ(dynamic_cast<CVARDOThresholdSwitchInstruction*>(before->GetInstruction())->GetUpperId(), readBefore);
+    EXPECT_EQ(before->GetExternalReferenceAt(0)->GetToId(), "");
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"OK", "..."}));
     CString placeholder;
     responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
         CVARDOExternalReferenceDlg& references = References(dialog);
@@ -340,7 +349,8 @@ TEST_F(CommandsTemplate, AnImportedTemplateIsCompletedAndInsertedIntoTheCurrentP
     });
     ClickButtonCell(window, list, 1, kExternalColumn);
     EXPECT_EQ(choosersShown, 1);
-    EXPECT_FALSE(placeholder.IsEmpty());
+    // Before the mapping the relay read the placeholder that its reference names.
+    EXPECT_EQ(placeholder, readBefore);
     EXPECT_EQ(Marks(), (std::vector<std::string>{"OK", "OK"}));
     ASSERT_TRUE(Enabled(window.m_hWnd, IDOK));
 
