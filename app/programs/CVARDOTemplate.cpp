@@ -1,5 +1,7 @@
 #include "app/programs/CVARDOTemplate.h"
 
+#include "app/programs/CVARDOReference.h"
+
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/NumberText.h"
@@ -149,10 +151,18 @@ bool CVARDOTemplate::RemoveAllEntries() {
     });
 }
 
+// An outside reference's table ID is a placeholder that its reference record names: it stays
+// as it is even where it equals the old table ID of an entry of the template, or the instruction
+// would point at that entry and no longer match its reference.
 void CVARDOTemplate::Substitute(const CVARDOReferenceRenaming& renaming,
                                 const std::vector<CVARDOWorkTableEntry*>& entries) {
-    for (CVARDOWorkTableEntry* entry : entries)
-        entry->SubstituteAllInstructionReferences(renaming);
+    for (CVARDOWorkTableEntry* entry : entries) {
+        CVARDOReferenceRenaming own = renaming;
+        for (int index = 0; index < entry->GetExternalReferenceCount(); ++index)
+            if (const CVARDOReference* outside = entry->GetExternalReferenceAt(index))
+                own.erase(outside->GetTableId());
+        entry->SubstituteAllInstructionReferences(own);
+    }
 }
 
 bool CVARDOTemplate::UpdateAllEntryId() {

@@ -625,12 +625,18 @@ void CVARDOAssistantCtrl::OpenEditorAt(int row, int column) {
     ContinueNotifyDialog();
 }
 
+// The host takes the window with the focus for the combo and fills the choices only when it
+// lies over this list: the combo is up and focused before the host is asked, and is then shown
+// again with what the host gave.
 bool CVARDOAssistantCtrl::OpenCombo(int row, int column, const CString& text) {
     CStringList choices;
-    if (CWnd* parent = GetParent())
-        parent->SendMessage(WMU_ASSISTANT_GETCOMBOLIST, static_cast<WPARAM>(column),
-                            reinterpret_cast<LPARAM>(&choices));
     CVARDOInPlaceCombo* combo = ShowInPlaceList(row, column, choices, text, -1);
+    if (combo != nullptr) {
+        if (CWnd* parent = GetParent())
+            parent->SendMessage(WMU_ASSISTANT_GETCOMBOLIST, static_cast<WPARAM>(column),
+                                reinterpret_cast<LPARAM>(&choices));
+        combo = ShowInPlaceList(row, column, choices, text, -1);
+    }
     if (combo == nullptr) {
         vardo::LogFailure("CVARDOAssistantCtrl::OnLButtonDown - Failed to create combo box");
         return false;

@@ -44,8 +44,12 @@ BOOL CVARDOInPlaceCombo::ShowComboCtrl(DWORD dwStyle, const RECT& rect, CWnd* pP
         if (POSITION chosen = selection != -1 ? entries.FindIndex(selection) : nullptr)
             m_startText = entries.GetAt(chosen);
         BOOL result = TRUE;
-        if (!::IsWindow(m_hWnd))
+        if (!::IsWindow(m_hWnd)) {
             result = CComboBox::Create(dwStyle, rect, pParentWnd, nID);
+        } else {
+            MoveWindow(&rect);
+            FillEntries();
+        }
         SetCurSel(selection);
         return result;
     });
@@ -58,12 +62,16 @@ int CVARDOInPlaceCombo::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         if (CWnd* parent = GetParent())
             SetFont(parent->GetFont());
         SetFocus();
-        ResetContent();
-        POSITION position = m_entries.GetHeadPosition();
-        while (position != nullptr)
-            AddString(m_entries.GetNext(position));
+        FillEntries();
         return 0;
     });
+}
+
+void CVARDOInPlaceCombo::FillEntries() {
+    ResetContent();
+    POSITION position = m_entries.GetHeadPosition();
+    while (position != nullptr)
+        AddString(m_entries.GetNext(position));
 }
 
 BOOL CVARDOInPlaceCombo::PreTranslateMessage(MSG* pMsg) {

@@ -11,6 +11,7 @@ public:
     static CVARDOInPlaceCombo* GetInstance();
     static void DeleteInstance();
 
+    // Shown again while open, the combo takes the new place and entries.
     BOOL ShowComboCtrl(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, int row, int column,
                        const CStringList& entries, const CString& text, int selection);
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -24,6 +25,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void FillEntries();
+
     int m_row = -1;
     int m_column = -1;
     CString m_startText;

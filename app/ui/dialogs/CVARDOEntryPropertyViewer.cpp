@@ -8,8 +8,6 @@
 #include "app/ui/pages/CVARDOInputMainPropPage.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
-#include <memory>
-
 bool CVARDOEntryPropertyViewer::Show(const char* owner, const CString& uniqueId, CVARDOWorkTableCollection* programs,
                                      CVARDOManagerView* view) {
     if (uniqueId.IsEmpty())
@@ -25,6 +23,16 @@ bool CVARDOEntryPropertyViewer::Show(const char* owner, const CString& uniqueId,
         vardo::LogFailure(where + "Failed to get clone entry from enty with ID: " + uniqueId);
         return false;
     }
+    Open(std::move(copy), programs, false);
+    return true;
+}
+
+CVARDOEntryPropertyViewer::Accepted CVARDOEntryPropertyViewer::Open(std::unique_ptr<CVARDOWorkTableEntry> copy,
+                                                                    CVARDOWorkTableCollection* programs,
+                                                                    bool editable) {
+    Accepted accepted;
+    if (!copy)
+        return accepted;
     CVARDOManagerApp* app = CVARDOManagerApp::Running();
     CVARDODrawObjectPropertySheet sheet("Eigenschaften", nullptr, 0);
     CVARDOInputMainPropPage page(app != nullptr ? app->IsHelpInstalled() : FALSE);
@@ -37,7 +45,11 @@ bool CVARDOEntryPropertyViewer::Show(const char* owner, const CString& uniqueId,
     sheet.m_strTableId = copy->GetId();
     sheet.m_strTypeName = copy->GetTypeName();
     page.m_pEntry = copy.release(); // the page owns the copy it shows
-    sheet.m_bEditable = FALSE;
+    sheet.m_bEditable = editable ? TRUE : FALSE;
     sheet.DoModal();
-    return true;
+    accepted.ok = sheet.m_bOK != FALSE;
+    accepted.name = page.m_strName;
+    accepted.unit = page.m_strUnit;
+    accepted.address = page.m_strAddress;
+    return accepted;
 }

@@ -1,17 +1,33 @@
-// Opening a listed entry's properties from the find, references and template dialogs: a copy of
-// the entry in the element sheet with its editable flag off (OK disabled, "Beenden"), so that
-// nothing can be stored. The callers' lists hold the entries' unique IDs.
+// Opening a listed entry's properties from the find, references, template and external-reference
+// dialogs: a copy of the entry in the element sheet. The find and references dialogs show it with
+// the sheet's editable flag off (OK disabled, "Beenden"), so that nothing can be stored; the
+// template dialog lets an input's address be set and takes the accepted texts back itself.
 #pragma once
 
 #include "afx/CString.h"
 
+#include <memory>
+
 class CVARDOManagerView;
 class CVARDOWorkTableCollection;
+class CVARDOWorkTableEntry;
 
 class CVARDOEntryPropertyViewer {
 public:
+    // What the sheet's page showed when it was accepted with OK.
+    struct Accepted {
+        bool ok = false;
+        CString name;
+        CString unit;
+        CString address;
+    };
+
     // `owner` begins the log texts ("<owner>::GetEntryPropertyAt - ..."); an empty `uniqueId`
     // opens nothing and succeeds. False when the entry or its copy cannot be had.
     static bool Show(const char* owner, const CString& uniqueId, CVARDOWorkTableCollection* programs,
                      CVARDOManagerView* view);
+    // The sheet on `copy`, which the page owns from now on. Without `programs` the page stores
+    // nothing into a program.
+    static Accepted Open(std::unique_ptr<CVARDOWorkTableEntry> copy, CVARDOWorkTableCollection* programs,
+                         bool editable);
 };

@@ -610,8 +610,9 @@ public:
     void OnSelectedCommandsAsTeplateExport();
     void OnImportCommandsFromTemplate();
     virtual BOOL OpenTemplateFromFile(const CString& strPath);
-    // Asks for the file and writes the template; the template goes once written.
-    virtual BOOL ExportTemplate(CVARDOTemplate* pTemplate);
+    // Asks for the file and writes the template; the template goes once written. A cancelled
+    // file choice is no failure: it returns TRUE with `pbCancelled` set, where given.
+    virtual BOOL ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancelled = nullptr);
     // References to commands or network values outside the template become external.
     void MarkExternalReferences(CVARDOTemplate& made);
     // The one template window, made anew for `shown` in `mode`.

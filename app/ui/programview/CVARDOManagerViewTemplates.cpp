@@ -313,8 +313,10 @@ BOOL CVARDOManagerView::OpenTemplateFromFile(const CString& strPath) {
     });
 }
 
-BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate) {
+BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancelled) {
     return vardo::Guarded("CVARDOManagerView::ExportTemplate", FALSE, [&]() -> BOOL {
+        if (pbCancelled != nullptr)
+            *pbCancelled = FALSE;
         if (pTemplate == nullptr)
             return FALSE;
         CString suggested;
@@ -326,8 +328,11 @@ BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate) {
         const CString folder = GetRememberedFolder("LastSaveCommandsTemplateDir");
         if (!folder.IsEmpty())
             dialog.m_ofn.lpstrInitialDir = folder.GetString();
-        if (dialog.DoModal() != IDOK)
+        if (dialog.DoModal() != IDOK) {
+            if (pbCancelled != nullptr)
+                *pbCancelled = TRUE;
             return TRUE;
+        }
         const CString path = dialog.GetPathName();
         CString name = dialog.GetFileName();
         name.Replace(".qwt", "");

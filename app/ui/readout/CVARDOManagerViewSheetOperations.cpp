@@ -156,12 +156,14 @@ BOOL CVARDOManagerView::IsWorkspaceFile(CString path) {
 
 BOOL CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage() {
     return vardo::Guarded("CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage", FALSE, [&]() -> BOOL {
-        if (m_pCommandsTemplateDlg == nullptr || m_pCommandsTemplateDlg->GetTemplate() == nullptr)
+        // A closed window has gone with its window: only an open one comes back.
+        if (m_pCommandsTemplateDlg == nullptr || m_pCommandsTemplateDlg->m_hWnd == nullptr ||
+            m_pCommandsTemplateDlg->GetTemplate() == nullptr)
             return TRUE;
         CVARDOTemplate* commandsTemplate = m_pCommandsTemplateDlg->GetTemplate();
-        const int setting = m_pCommandsTemplateDlg->GetSetting();
+        const int exportMode = m_pCommandsTemplateDlg->GetExportMode();
         m_pCommandsTemplateDlg->DestroyWindow();
-        m_pCommandsTemplateDlg = std::make_unique<CVARDOCommandsTemplateDlg>(this, commandsTemplate, setting);
+        m_pCommandsTemplateDlg = std::make_unique<CVARDOCommandsTemplateDlg>(this, commandsTemplate, exportMode);
         if (m_pCommandsTemplateDlg->Create(IDD_VARDO_COMMANDS_TEMPLATE_DLG, nullptr))
             m_pCommandsTemplateDlg->ShowWindow(SW_SHOW);
         return TRUE;

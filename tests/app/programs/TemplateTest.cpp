@@ -6,6 +6,7 @@
 #include "ModelTestSupport.h"
 
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/programs/CVARDOReference.h"
 #include "app/programs/CVARDOTemplateCollection.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "zukcommon/CXmlTreeBuilder.h"
@@ -227,6 +228,21 @@ TEST(Template, RenumberingMovesTheReferencesAmongTheEntriesAlong) {
     EXPECT_EQ(Watched(*third), "22");
     EXPECT_EQ(Watched(*second), "65001");
     EXPECT_EQ(entries.GetMaxId(), 23);
+
+    // An outside reference keeps its placeholder where it meets a renumbered entry's table ID.
+    CVARDOTemplate outside;
+    ReadEntries(outside, MessageElement("2", 0, 0, "1"));
+    CVARDOWorkTableEntry* watcher = outside.GetEntryAt(0);
+    ASSERT_NE(watcher, nullptr);
+    auto* placeholder = new CVARDOReference;
+    placeholder->SetTableId("1");
+    placeholder->SetExternal(true);
+    ASSERT_TRUE(watcher->AddReference(placeholder));
+    ASSERT_TRUE(outside.UpdateAllEntryId());
+    EXPECT_EQ(watcher->GetId(), "1");
+    ASSERT_TRUE(outside.UpdateAllEntriesTableIdWithOffset(20));
+    EXPECT_EQ(watcher->GetId(), "21");
+    EXPECT_EQ(Watched(*watcher), "1");
 
     CVARDOTemplate odd;
     CVARDOWorkTableEntry* padded = Reading("007", 0, 0);

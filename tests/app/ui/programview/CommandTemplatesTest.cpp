@@ -94,7 +94,7 @@ TEST_F(CommandTemplates, ASelectionIsExportedAndImportedAtTheFirstFreePlaceSelec
     ASSERT_EQ(outer.size(), 1u);
     EXPECT_TRUE(outer.begin()->second);
     ASSERT_NE(view->m_pCommandsTemplateDlg, nullptr);
-    EXPECT_EQ(view->m_pCommandsTemplateDlg->GetSetting(), CVARDOCommandsTemplateDlg::kExport);
+    EXPECT_EQ(view->m_pCommandsTemplateDlg->GetExportMode(), CVARDOCommandsTemplateDlg::kExport);
     // Exported under a name, the template goes with its window.
     const std::string path = folder.Path("Block.qwt");
     ChooseFile(path);

@@ -115,19 +115,24 @@ TEST_F(ViewOperations, TheTemplateDialogIsMadeAgainForItsTemplateAndSetting) {
     EXPECT_TRUE(view.UpdateCommandsTemplateDlgWithLanguage()) << "without a dialog";
     CVARDOTemplate commandsTemplate;
     commandsTemplate.SetName("Heizkreis");
-    view.m_pCommandsTemplateDlg = std::make_unique<CVARDOCommandsTemplateDlg>(&view, &commandsTemplate, 7);
+    view.m_pCommandsTemplateDlg =
+        std::make_unique<CVARDOCommandsTemplateDlg>(&view, &commandsTemplate, CVARDOCommandsTemplateDlg::kImport);
     ASSERT_TRUE(view.m_pCommandsTemplateDlg->Create(IDD_VARDO_COMMANDS_TEMPLATE_DLG, nullptr));
     const CVARDOCommandsTemplateDlg* before = view.m_pCommandsTemplateDlg.get();
     ASSERT_TRUE(view.UpdateCommandsTemplateDlgWithLanguage());
     ASSERT_NE(view.m_pCommandsTemplateDlg, nullptr);
     EXPECT_NE(view.m_pCommandsTemplateDlg.get(), before);
     EXPECT_EQ(view.m_pCommandsTemplateDlg->GetTemplate(), &commandsTemplate);
-    EXPECT_EQ(view.m_pCommandsTemplateDlg->GetSetting(), 7);
+    EXPECT_EQ(view.m_pCommandsTemplateDlg->GetExportMode(), CVARDOCommandsTemplateDlg::kImport);
     EXPECT_TRUE(::IsWindow(view.m_pCommandsTemplateDlg->m_hWnd));
     CString shown;
     view.m_pCommandsTemplateDlg->GetDlgItemText(IDC_VARDO_COMMANDS_TEMPLATE_NAME, shown);
-    EXPECT_EQ(shown, "Heizkreis");
+    // The window names every template it shows anew, and the template takes that name.
+    EXPECT_EQ(shown, "Anweisungsvorlage_NN");
+    EXPECT_EQ(commandsTemplate.GetName(), "Anweisungsvorlage_NN");
     view.m_pCommandsTemplateDlg->DestroyWindow();
+    EXPECT_TRUE(view.UpdateCommandsTemplateDlgWithLanguage());
+    EXPECT_EQ(view.m_pCommandsTemplateDlg->m_hWnd, nullptr) << "a closed window does not come back";
     view.m_pCommandsTemplateDlg.reset();
 }
 
