@@ -94,7 +94,7 @@ int CNyx_RssFeedView::HighlightTokens(const CStringArray& tokens, const CArray<C
     long from = 0;
     for (int i = 0; i < tokens.GetSize(); ++i) {
         const CString& token = tokens.GetAt(i);
-        FINDTEXTEX find{{from, m_displayText.laenge() + kSearchSlack}, token, {0, 0}};
+        FINDTEXTEX find{{static_cast<LONG>(from), static_cast<LONG>(m_displayText.laenge() + kSearchSlack)}, token, {0, 0}};
         const long at = FindText(FR_DOWN | FR_MATCHCASE, &find);
         if (at < 0)
             return i;
