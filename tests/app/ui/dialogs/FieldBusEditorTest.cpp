@@ -5,11 +5,14 @@
 // replacing and Cancel keeping the editor's values.
 #include "EditorHost.h"
 #include "GridDriver.h"
+#include "ProgramHandlers.h"
 
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDOFieldValueConfig.h"
+#include "app/programs/CVARDONetworkVariable.h"
+#include "app/programs/CVARDONetworkVariableCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOFieldConfigDlg.h"
 #include "app/ui/dialogs/CVARDOFieldDlg.h"
@@ -225,6 +228,34 @@ TEST_F(FieldBusEditor, WriteModeEmptiesTheValuesAndIdChoosesTheDataPointToSend) 
     EXPECT_TRUE(Field().IsWrite());
     EXPECT_EQ(Field().GetValueConfigCount(), 0);
     EXPECT_EQ(std::string(Stored("40")->GetAddress()), "12");
+    EXPECT_EQ(std::string(Stored("40")->GetUnit()), "%");
+}
+
+// The chooser offers the variables the simulated device's table holds (16-byte rows, the ID
+// first); the unit comes from the connected device's variable of that ID.
+TEST_F(FieldBusEditor, IdTakesTheUnitOfANetworkVariableOfTheConnectedDevice) {
+    sim::Bytes row(16, 0);
+    row[0] = static_cast<std::uint8_t>(1001 & 0xFF);
+    row[1] = static_cast<std::uint8_t>(1001 >> 8);
+    device.WithState([&](sim::DeviceState& state) { state.records[sim::kNetworkTableRecord] = row; });
+    ASSERT_TRUE(Connect());
+    auto connected = programView->GetConnectedTroviBox();
+    ASSERT_TRUE(!!connected);
+    auto* variable = new CVARDONetworkVariable();
+    variable->SetId("1001");
+    variable->SetIndex("1");
+    variable->SetName("Aussen");
+    variable->SetUnit("%");
+    ASSERT_TRUE(connected->GetNetworkVariableCollection()->AddVariable(variable));
+    Field().SetWrite(1);
+    ASSERT_TRUE(Edit(Stored("40"), [&](CVARDOInputMainPropPage& page) {
+        ExpectChoice("", "1001");
+        Click(EditorOf<CVARDOFieldDlg>(page), IDC_VARDO_FIELD_CHOOSE);
+        EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS), "1001");
+        EXPECT_EQ(Text(page, IDC_VARDO_INPUT_UNIT), "%");
+        sheet->PressButtonOK();
+    }));
+    EXPECT_EQ(std::string(Stored("40")->GetAddress()), "1001");
     EXPECT_EQ(std::string(Stored("40")->GetUnit()), "%");
 }
 
