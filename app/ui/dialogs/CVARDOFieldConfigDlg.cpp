@@ -100,12 +100,7 @@ BOOL CVARDOFieldConfigDlg::OnInitDialog() {
         AddAnchor(IDOK, AnchorBottomRight);
         AddAnchor(IDCANCEL, AnchorBottomRight);
         AddAnchor(IDC_VARDO_FIELD_CONFIG_LIST, AnchorTopLeft, AnchorBottomRight);
-        // The dialog keeps its width and grows in height only.
-        CRect window;
-        GetWindowRect(&window);
-        CRect desktop;
-        CWnd::GetDesktopWindow()->GetClientRect(&desktop);
-        SetMaxTrackSize(CSize(window.Width(), desktop.Height()));
+        GrowInHeightOnly();
         EnableSaveRestore("VARDOFieldConfigDlg");
         return TRUE;
     });

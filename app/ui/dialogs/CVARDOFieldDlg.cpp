@@ -193,36 +193,29 @@ void CVARDOFieldDlg::OnSelChangePort() {
     });
 }
 
-void CVARDOFieldDlg::OnSelChangeBaud() {
+void CVARDOFieldDlg::StoreChoice(const CComboBox& combo, std::span<const char* const> codes,
+                                 void (CVARDOFieldInstruction::*set)(CString)) {
     StoreWhenReady([&] {
-        CString baud;
-        if (CVARDOMBusChoice::Selected(m_comboBaud, kFieldBauds, baud))
-            m_pInstruction->SetBaud(baud);
+        CString code;
+        if (CVARDOMBusChoice::Selected(combo, codes, code))
+            (m_pInstruction->*set)(code);
     });
+}
+
+void CVARDOFieldDlg::OnSelChangeBaud() {
+    StoreChoice(m_comboBaud, kFieldBauds, &CVARDOFieldInstruction::SetBaud);
 }
 
 void CVARDOFieldDlg::OnSelChangeDeviceType() {
-    StoreWhenReady([&] {
-        CString type;
-        if (CVARDOMBusChoice::Selected(m_comboDeviceType, kFieldDeviceTypes, type))
-            m_pInstruction->SetDeviceType(type);
-    });
+    StoreChoice(m_comboDeviceType, kFieldDeviceTypes, &CVARDOFieldInstruction::SetDeviceType);
 }
 
 void CVARDOFieldDlg::OnSelChangePreCommand() {
-    StoreWhenReady([&] {
-        CString preCommand;
-        if (CVARDOMBusChoice::Selected(m_comboPreCommand, kFieldPreCommands, preCommand))
-            m_pInstruction->SetPreCommand(preCommand);
-    });
+    StoreChoice(m_comboPreCommand, kFieldPreCommands, &CVARDOFieldInstruction::SetPreCommand);
 }
 
 void CVARDOFieldDlg::OnSelChangeExpectedResult() {
-    StoreWhenReady([&] {
-        CString reply;
-        if (CVARDOMBusChoice::Selected(m_comboExpectedResult, kFieldReplies, reply))
-            m_pInstruction->SetExpectedResult(reply);
-    });
+    StoreChoice(m_comboExpectedResult, kFieldReplies, &CVARDOFieldInstruction::SetExpectedResult);
 }
 
 void CVARDOFieldDlg::OnCheckChecksum() {

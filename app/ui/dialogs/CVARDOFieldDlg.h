@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CVARDOFieldInstruction;
@@ -69,6 +70,9 @@ private:
     void CheckFieldType();
     // `store` runs once the controls are filled and while an instruction is there.
     template <class Store> void StoreWhenReady(Store&& store);
+    // The code of `codes` at the list's selection, stored with `set`; nothing without a selection.
+    void StoreChoice(const CComboBox& combo, std::span<const char* const> codes,
+                     void (CVARDOFieldInstruction::*set)(CString));
 
     CVARDOFieldInstruction* m_pInstruction = nullptr;
     bool m_bReady = false;

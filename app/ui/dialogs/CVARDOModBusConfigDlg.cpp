@@ -112,13 +112,7 @@ BOOL CVARDOModBusConfigDlg::OnInitDialog() {
         AddAnchor(IDC_VARDO_MODBUS_CONFIG_STATUS_LABEL, AnchorBottomLeft);
         AddAnchor(IDC_VARDO_MODBUS_CONFIG_STATUS, AnchorBottomLeft);
         AddAnchor(IDC_VARDO_MODBUS_CONFIG_LIST, AnchorTopLeft, AnchorBottomRight);
-        // The dialog keeps its width and grows in height only.
-        CRect window;
-        GetWindowRect(&window);
-        LimitToDesktop(false);
-        CRect desktop;
-        CWnd::GetDesktopWindow()->GetClientRect(&desktop);
-        SetMaxTrackSize(CSize(window.Width(), desktop.Height()));
+        GrowInHeightOnly();
         EnableSaveRestore("VARDOModBusConfigDlg");
         return TRUE;
     });
