@@ -9,7 +9,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/dialogs/CVARDOValueListGrid.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
@@ -626,13 +626,7 @@ void CVARDOCalcConfigDlg::ShowGridFull() {
 }
 
 BOOL CVARDOCalcConfigDlg::ShowMessage(const CString& text, UINT okText, UINT cancelText) {
-    CVARDOMessageDlg message(this);
-    message.m_strText = text;
-    message.m_bShowOk = okText != 0 ? TRUE : FALSE;
-    if (okText != 0)
-        message.m_strOkText = vardo::LoadText(okText);
-    message.m_strCancelText = vardo::LoadText(cancelText);
-    return message.DoModal() == IDOK ? TRUE : FALSE;
+    return CVARDOValueListGrid::Ask(this, text, okText, cancelText);
 }
 
 void CVARDOCalcConfigDlg::OnOK() {
