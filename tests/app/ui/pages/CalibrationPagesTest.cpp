@@ -389,6 +389,17 @@ std::vector<std::string> Entries(CWnd& page, int id) {
     return texts;
 }
 
+std::string DialogText(HWND dialog, int id) {
+    CString text;
+    CWnd::FromHandle(dialog)->GetDlgItemText(id, text);
+    return std::string(text);
+}
+
+// A button of a modal dialog pressed as its click reports it.
+void PressDialogButton(HWND dialog, int id) {
+    ::SendMessage(dialog, WM_COMMAND, MAKELONG(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+}
+
 int Selection(CWnd& page, int id) {
     return static_cast<int>(page.GetDlgItem(id)->SendMessage(CB_GETCURSEL, 0, 0));
 }
@@ -521,6 +532,47 @@ TEST_F(ADConverterPage, ResetConfirmedShowsNeutralValuesAndSendsNothing) {
     EXPECT_TRUE(Received(407).empty());
     EXPECT_EQ(AD().GetInput3Offset(), 0.75);
     EXPECT_EQ(AD().GetInput3Factor(), 3.0);
+}
+
+// The calculator gets the row's measuring range and unit, and its results reach the fields and
+// the record, not the device; a row without a chosen range starts with empty bounds.
+TEST_F(ADConverterPage, TheCalculatorsOffsetAndSlopeGoIntoTheFieldsAndTheRecord) {
+    AD().SetInput2Type("CURRENT");
+    AD().SetInput2Range("4...20mA");
+    AD().SetInput3Type("VOLTAGE");
+    AD().SetInput3Offset(0.75);
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowAD();
+    Choose(page, kADUnitIds[1], 1);
+    const CString unit = Text(page, kADUnitIds[1]);
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND calculator) {
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_MEASURE_FROM), "4");
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_MEASURE_TO), "20");
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_VALUE_FROM), "0");
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_VALUE_TO), "1");
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_MEASURE_UNIT), "[mA]");
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_VALUE_UNIT), "[" + std::string(unit) + "]");
+        PressDialogButton(calculator, IDC_VARDO_AD_CALCULATE);
+        PressDialogButton(calculator, IDOK);
+    });
+    Click(page, IDC_VARDO_AD_CALC2);
+    EXPECT_EQ(Text(page, kADOffsetIds[1]), "-4.000000");
+    EXPECT_EQ(Text(page, kADSlopeIds[1]), "0.062500");
+    EXPECT_EQ(AD().GetInput2Offset(), -4.0);
+    EXPECT_EQ(AD().GetInput2Factor(), 0.0625);
+    EXPECT_TRUE(Received(407).empty()) << "nothing is sent";
+
+    page.GetDlgItem(kADRangeIds[2])->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND calculator) {
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_MEASURE_FROM), "");
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_MEASURE_TO), "");
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_MEASURE_UNIT), "[V]");
+        PressDialogButton(calculator, IDCANCEL);
+    });
+    Click(page, IDC_VARDO_AD_CALC3);
+    EXPECT_EQ(Text(page, kADOffsetIds[2]), "0.750000") << "a cancelled calculator changes nothing";
+    EXPECT_EQ(AD().GetInput3Offset(), 0.75);
 }
 
 TEST_F(ADConverterPage, ReadsShowTheChannelsValueAndReadAllStoresThem) {
@@ -698,6 +750,53 @@ TEST_F(CounterPage, ApplyConfirmedSendsFactorsUnitsAndFlagsAndNoRestartOnNein) {
     EXPECT_TRUE(Counters().IsInput3TypeTariff());
     EXPECT_TRUE(Counters().IsInput7TypeSynchron());
     EXPECT_EQ(Counters().GetInput1Factor(), 1.123456);
+}
+
+struct CalculatorCase {
+    const char* unit;
+    bool offered;  // after the unit is chosen
+    int pulsesId;  // the calculator the button opens; 0: none
+    int factorId;
+    int calculateId;
+};
+
+// kWh opens the electricity calculator, l and m^3 the gas and water one (m^3 only through a
+// button a cleared tariff box enabled); the computed factor lands in the row's field.
+TEST_F(CounterPage, TheUnitOffersItsCalculatorWhoseFactorGoesIntoTheRow) {
+    const CalculatorCase cases[] = {
+        {"kWh", true, IDC_VARDO_CURRENT_PULSES, IDC_VARDO_CURRENT_FACTOR, IDC_VARDO_CURRENT_CALCULATE},
+        {"l", true, IDC_VARDO_WATER_GAS_PULSES, IDC_VARDO_WATER_GAS_FACTOR, IDC_VARDO_WATER_GAS_CALCULATE},
+        {"m^3", false, IDC_VARDO_WATER_GAS_PULSES, IDC_VARDO_WATER_GAS_FACTOR, IDC_VARDO_WATER_GAS_CALCULATE},
+        {"Wh", false, 0, 0, 0},
+    };
+    Counters().SetInput2Unit("none");
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    for (const CalculatorCase& c : cases) {
+        SCOPED_TRACE(c.unit);
+        // The tariff copies row 0's unit; the stored unit of row 1 matches none and keeps it.
+        Choose(page, kCntUnitIds[0], UnitIndex(page, c.unit));
+        Choose(page, kCntUnitIds[1], UnitIndex(page, c.unit));
+        EXPECT_EQ(Enabled(page, IDC_VARDO_CNT_CALC2), c.offered);
+        Click(page, IDC_VARDO_CNT_TARIFF2);
+        EXPECT_FALSE(Enabled(page, IDC_VARDO_CNT_CALC2)) << "tied to the row above";
+        Click(page, IDC_VARDO_CNT_TARIFF2);
+        EXPECT_TRUE(Enabled(page, IDC_VARDO_CNT_CALC2)) << "a cleared box offers it whatever the unit";
+        EXPECT_EQ(Text(page, kCntUnitIds[1]), c.unit);
+        Type(page, kCntFactorIds[1], "2.5");
+        if (c.pulsesId != 0) {
+            responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND calculator) {
+                CWnd::FromHandle(calculator)->SetDlgItemText(c.pulsesId, "250");
+                PressDialogButton(calculator, c.calculateId);
+                EXPECT_EQ(DialogText(calculator, c.factorId), "0.004000");
+                PressDialogButton(calculator, IDOK);
+            });
+        }
+        Click(page, IDC_VARDO_CNT_CALC2);
+        EXPECT_EQ(Text(page, kCntFactorIds[1]), c.pulsesId != 0 ? "0.004000" : "2.5");
+    }
+    EXPECT_EQ(Counters().GetInput2Factor(), 1.0) << "the record waits for apply";
 }
 
 TEST_F(CounterPage, AFactorAbove32000BringsTheDocumentsFailureMessage) {
