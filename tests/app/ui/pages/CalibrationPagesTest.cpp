@@ -101,7 +101,7 @@ protected:
         QTest::keyClicks(combo, text);
     }
     static CString LengthText(CWnd& page, int input) {
-        return static_cast<CVARDOMultiCtrl*>(page.GetDlgItem(kLengthIds[input]))->GetValueText();
+        return dynamic_cast<CVARDOMultiCtrl*>(page.GetDlgItem(kLengthIds[input]))->GetValueText();
     }
 };
 
@@ -380,7 +380,7 @@ constexpr int kADValueIds[] = {IDC_VARDO_AD_VALUE1, IDC_VARDO_AD_VALUE2, IDC_VAR
 
 std::vector<std::string> Entries(CWnd& page, int id) {
     std::vector<std::string> texts;
-    CComboBox* list = static_cast<CComboBox*>(page.GetDlgItem(id));
+    CComboBox* list = dynamic_cast<CComboBox*>(page.GetDlgItem(id));
     for (int i = 0; i < list->GetCount(); ++i) {
         CString text;
         list->GetLBText(i, text);
@@ -901,7 +901,7 @@ protected:
     }
     CVARDOIO24CounterPropPage& ShowModule() { return ShowCalibrationPage<CVARDOIO24CounterPropPage>(); }
     static CTroviListX& Grid(CWnd& page) {
-        return *static_cast<CTroviListX*>(page.GetDlgItem(IDC_VARDO_IO24_COUNTER_LIST));
+        return *dynamic_cast<CTroviListX*>(page.GetDlgItem(IDC_VARDO_IO24_COUNTER_LIST));
     }
     static CString Cell(CWnd& page, long row, long column) {
         return CTroviListXRow(Grid(page).GetRow(row)).GetValue(column);
