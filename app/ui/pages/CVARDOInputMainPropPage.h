@@ -62,8 +62,8 @@ public:
 
     // Child editors.
     BOOL CreateInstruction();
-    // After the peak-load editor is made: its priorities and power unit follow the storage cycle.
-    void ScalePeakLoadEditor();
+    // The peak-load editor's priorities and power unit for the quarter-hour or the hourly cycle.
+    void ScalePeakLoadEditor(BOOL hourly);
     // The window of the editor that is set, null without one.
     CDialog* GetEditorWindow() const;
     // The set editor's ReadEditField, and its TestProperty (kNoEditorCheck without editor or check).

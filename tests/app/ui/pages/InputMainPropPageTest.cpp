@@ -15,7 +15,16 @@
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
+#include "app/ui/dialogs/CVARDOHCCounterDlg.h"
 #include "app/ui/dialogs/CVARDOMBusDlg.h"
+#include "app/ui/dialogs/CVARDOMBusSyncDlg.h"
+#include "app/ui/dialogs/CVARDOMessageOnCondDlg.h"
+#include "app/ui/dialogs/CVARDOModBusDlg.h"
+#include "app/ui/dialogs/CVARDOModBusTCPDlg.h"
+#include "app/ui/dialogs/CVARDOPeakOptimizationDlg.h"
+#include "app/ui/dialogs/CVARDOSendDataDlg.h"
+#include "app/ui/dialogs/CVARDOSystemMonitoringDlg.h"
+#include "app/ui/dialogs/NYXDlgHxCalc.h"
 #include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
 #include "app/ui/dialogs/CVARDOStatusDlg.h"
 #include "app/ui/dialogs/CVARDOStatusIntegrateDlg.h"
@@ -147,6 +156,16 @@ const TypeStates kTypeStates[] = {
     {"DEF_STATEINTEGRATOR", &typeid(CVARDOStatusIntegrateDlg), off, off, on, on, on, on, off, on, on},
     {"DEF_MULTIFUNCTIONTIMER", &typeid(CVARDOMultiTimerDlg), off, off, on, off, off, on, off, on, on},
     {"DEF_READ_MBUS", &typeid(CVARDOMBusDlg), off, off, on, on, on, on, off, on, on, "Datenpunkte:"},
+    {"DEF_MBUS_SYNC", &typeid(CVARDOMBusSyncDlg), off, off, on, off, off, off, off, off, on},
+    {"DEF_READ_MODBUS", &typeid(CVARDOModBusDlg), off, off, on, on, off, on, on, on, on},
+    {"DEF_MODBUSTCP", &typeid(CVARDOModBusTCPDlg), off, off, on, on, off, on, on, on, on},
+    {"DEF_HX_CALC", &typeid(NYXDlgHxCalc), on, off, on, on, on, on, on, on, on},
+    {"DEF_HEATCOLDMETER", &typeid(CVARDOHCCounterDlg), off, off, on, on, on, on, off, on, on},
+    {"DEF_HEATCOLDMETER_X", &typeid(CVARDOHCCounterDlg), off, off, on, on, on, on, off, on, on},
+    {"DEF_PEAKLOADOPTIMIZER", &typeid(CVARDOPeakOptimizationDlg), off, off, on, on, on, on, off, on, on},
+    {"DEF_MESSAGEONWORKING", &typeid(CVARDOSystemMonitoringDlg), off, off, on, off, on, on, off, on, on},
+    {"DEF_MESSAGEONDATA", &typeid(CVARDOSendDataDlg), off, off, on, on, on, on, off, on, on},
+    {"DEF_MESSAGEONCOND", &typeid(CVARDOMessageOnCondDlg), off, off, on, on, on, on, off, on, on},
     // Types whose editor is not part of the program: no editor, and nothing to confirm.
     {"DEF_WRITE_FIELD", nullptr, on, off, on, on, on, on, off, on, off},
     {"DEF_UNDEFINED", nullptr, on, off, on, on, on, on, off, on, off},
@@ -312,15 +331,38 @@ TEST_F(InputMainPropPage, ACommitThatCannotSucceedNeverLosesTheElement) {
     EXPECT_EQ(program->GetEntryCount(), 5);
 }
 
+// The priorities of the peak-load editor count the measuring cycles in one storage cycle.
+std::vector<std::string> Priorities(CDialog& editor) {
+    std::vector<std::string> texts;
+    auto* list = dynamic_cast<CComboBox*>(editor.GetDlgItem(IDC_VARDO_PEAK_PRIORITY));
+    for (int i = 0; list != nullptr && i < list->GetCount(); ++i) {
+        CString text;
+        list->GetLBText(i, text);
+        texts.emplace_back(text);
+    }
+    return texts;
+}
+
+std::vector<std::string> Numbers(int last) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= last; ++i)
+        texts.push_back(std::to_string(i));
+    return texts;
+}
+
 TEST_F(InputMainPropPage, ThePeakLoadCyclesGoTogether) {
     ASSERT_TRUE(Edit(Entry("13"), [&](CVARDOInputMainPropPage& page) {
         EXPECT_EQ(page.m_pEntry->GetMicroCycle(), "300");
         EXPECT_EQ(page.m_cycle.GetCount(), 2);
+        CDialog& editor = *page.GetEditorWindow();
+        EXPECT_EQ(Priorities(editor), Numbers(12));
+        EXPECT_EQ(Text(editor, IDC_VARDO_PEAK_UNIT), "[m^3/h]");
         page.m_cycle.SetCurSel(0);
         page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_CYCLE, CBN_SELCHANGE),
                          reinterpret_cast<LPARAM>(page.m_cycle.m_hWnd));
         EXPECT_EQ(page.m_pEntry->GetMicroCycle(), "180");
-        sheet->GetDlgItem(IDOK)->EnableWindow(TRUE); // the optimizer's editor is not part of the program
+        EXPECT_EQ(Priorities(editor), Numbers(5));
+        EXPECT_EQ(Text(editor, IDC_VARDO_PEAK_UNIT), "[kW]");
         ClickOK();
     }));
     EXPECT_EQ(Entry("13")->GetCycle(), "15");
