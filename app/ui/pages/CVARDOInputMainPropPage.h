@@ -219,6 +219,9 @@ private:
     // The program's message dialog with the one button "Beenden".
     void ShowPageMessage(const CString& text);
     BOOL CanCommit() const;
+    // The test dialog of the entry's type (the page's test kinds), modal on the page.
+    void OpenEntryTest(int test);
+    void OpenChannelTest(int mode, const CString& sourceId, int outputKind);
     void SetPeakLoadCycles(int index);
     struct MessageTargets;
     CString AddressInfoText(BOOL& stop);

@@ -32,8 +32,17 @@
 #include "app/ui/dialogs/CVARDOTimerDlg.h"
 #include "app/ui/dialogs/NYXCalcEXDlg.h"
 #include "app/ui/dialogs/NYXPIDControllerDlg.h"
+#include "app/model/instructions/CVARDOCalcValueConfig.h"
+#include "app/model/instructions/CVARDOCalculatorInstruction.h"
+#include "app/model/instructions/CVARDOIO24AnalogInstruction.h"
+#include "app/ui/dialogs/device/CVARDOCalculatorTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOChannelTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOMsgOnCondTestDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
+#include "afxwin/window/MoreUserCodes.h"
 #include "win/WinUser.h"
+
+#include <functional>
 
 #include <QTest>
 #include <QWidget>
@@ -523,6 +532,147 @@ TEST_F(InputMainPropPage, TheBoardNumberIsReadFromTheDevice) {
     EXPECT_NE(std::find(codes.begin() + static_cast<std::ptrdiff_t>(before), codes.end(), sim::kFirmwareRecord),
               codes.end())
         << "the firmware was asked for";
+}
+
+} // namespace
+
+namespace {
+
+struct TestButtonCase {
+    const char* typeName;
+    int firmware;
+    int ve24Revision;
+    bool enabled;
+};
+
+// The Test button follows the type table, the connection and the firmware; it sits at the
+// bottom left with the OK button's size, and Help carries its own id.
+TEST_F(InputMainPropPage, TheTestButtonFollowsTypeConnectionAndFirmware) {
+    const TestButtonCase cases[] = {
+        {"DEF_READ_TEMP", 2517, 0, true},     {"def_read_temp", 2517, 0, true},
+        {"DEF_TIMER", 2517, 0, false},        {"DEF_LONBUS", 2200, 0, false},
+        {"DEF_LONBUS", 2201, 0, true},        {"DEF_MESSAGEONCOND", 2024, 0, false},
+        {"DEF_MESSAGEONCOND", 2025, 0, true}, {"DEF_VE24COUNTER", 2200, 0, false},
+        {"DEF_VE24COUNTER", 2200, 1, true},   {"DEF_VE24COUNTER", 2199, 1, false},
+    };
+    ASSERT_TRUE(Connect());
+    Edit(Entry("9"), [&](CVARDOInputMainPropPage&) {
+        CRect client, test, ok;
+        sheet->GetClientRect(&client);
+        sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_TEST)->GetWindowRect(&test);
+        sheet->ScreenToClient(&test);
+        sheet->GetDlgItem(IDOK)->GetWindowRect(&ok);
+        EXPECT_EQ(test.left, client.left + 6);
+        EXPECT_EQ(test.bottom, client.bottom - 6);
+        EXPECT_EQ(test.Size(), ok.Size());
+        EXPECT_NE(sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_TEST)->GetExStyle() & WS_EX_WINDOWEDGE, 0u);
+        EXPECT_NE(sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_HELP), nullptr);
+        EXPECT_EQ(Text(*sheet, IDC_VARDO_DRAW_OBJECT_TEST), "Test");
+        for (const TestButtonCase& c : cases) {
+            SCOPED_TRACE(std::string(c.typeName) + " " + std::to_string(c.firmware));
+            programView->m_nFirmwareVersion = c.firmware;
+            programView->m_nVE24FirmwareVersion = c.ve24Revision;
+            EXPECT_TRUE(sheet->SetTestButtonStatus(c.typeName));
+            EXPECT_EQ(Enabled(*sheet, IDC_VARDO_DRAW_OBJECT_TEST), c.enabled);
+        }
+        CancelSheet();
+    });
+}
+
+// A sheet for viewing only: OK off, Cancel reads "Beenden"; the close box drops copy and editor.
+TEST_F(InputMainPropPage, AViewOnlySheetAndTheCloseBoxReleaseTheCopy) {
+    editable = FALSE;
+    EXPECT_FALSE(Edit(Entry("11"), [&](CVARDOInputMainPropPage& page) {
+        EXPECT_FALSE(Enabled(*sheet, IDOK));
+        EXPECT_EQ(Text(*sheet, IDCANCEL), "Beenden");
+        ASSERT_NE(page.m_pCalcConfigDlg, nullptr);
+        sheet->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_EQ(page.m_pCalcConfigDlg, nullptr) << "the editor is gone";
+        EXPECT_EQ(page.m_pEntry, nullptr) << "the copy is gone";
+    }));
+    EXPECT_EQ(Entry("11")->GetName(), "Summe");
+}
+
+// With the simulator connected, the Test button opens the test dialog of the entry's type with
+// the entry's data; a calculator whose editor refuses its terms, and the types without a test
+// dialog in the program, open nothing.
+TEST_F(InputMainPropPage, TheTestButtonOpensTheTestDialogOfTheType) {
+    ASSERT_TRUE(Connect());
+    // Runs the sheet on `entry`, presses Test, and gives the test dialog to `check` (none: none opens).
+    const auto pressTest = [&](CVARDOWorkTableEntry* entry, const std::function<void(CWnd&)>& check,
+                               const char* refusal = nullptr) {
+        int opened = 0;
+        Edit(entry, [&](CVARDOInputMainPropPage&) {
+            if (refusal != nullptr)
+                ExpectMessage(refusal);
+            if (check)
+                responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+                    ++opened;
+                    check(*CWnd::FromHandlePermanent(dialog));
+                    ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+                });
+            const std::size_t before = responder.Requests().size();
+            ASSERT_TRUE(Enabled(*sheet, IDC_VARDO_DRAW_OBJECT_TEST));
+            QTest::mouseClick(afxwin::testing::WidgetOf(sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_TEST)->m_hWnd),
+                              Qt::LeftButton);
+            if (!check)
+                EXPECT_EQ(responder.Requests().size(), before + (refusal != nullptr ? 1 : 0)) << "nothing opens";
+            CancelSheet();
+        });
+        EXPECT_EQ(opened, check ? 1 : 0);
+    };
+
+    CVARDOWorkTableEntry* temperature = AddEntry("DEF_READ_TEMP", "50", "Vorlauf");
+    temperature->SetAddress("3");
+    temperature->SetUnit("\xB0" "C");
+    pressTest(temperature, [](CWnd& shown) {
+        auto& test = dynamic_cast<CVARDOChannelTestDlg&>(shown);
+        EXPECT_EQ(test.m_strCommandType, "DEF_READ_TEMP");
+        EXPECT_EQ(test.m_strAddress, "3");
+        EXPECT_EQ(test.m_strTableId, "50");
+        EXPECT_EQ(test.m_strName, "Vorlauf");
+        EXPECT_EQ(test.m_strUnit, "\xB0" "C");
+        editorhost::EditorHost::Screenshot(shown.m_hWnd, "CVARDOChannelTestDlg-from-CVARDOInputMainPropPage");
+    });
+
+    CVARDOWorkTableEntry* analog = AddEntry("DEF_VE24ANALOG", "51", "Ventil");
+    auto* output = dynamic_cast<CVARDOIO24AnalogInstruction*>(analog->GetInstruction());
+    ASSERT_NE(output, nullptr);
+    output->SetType("4...20mA");
+    output->SetSignalId("9");
+    pressTest(analog, [](CWnd& shown) {
+        auto& test = dynamic_cast<CVARDOChannelTestDlg&>(shown);
+        EXPECT_EQ(test.m_strSourceId, "9");
+        EXPECT_EQ(test.m_nOutputKind, 1) << "a current output";
+    });
+
+    pressTest(Entry("11"), [](CWnd& shown) {
+        auto& test = dynamic_cast<CVARDOCalculatorTestDlg&>(shown);
+        ASSERT_NE(test.m_pTestEntry, nullptr);
+        EXPECT_EQ(test.m_pTestEntry->GetName(), "Summe");
+        EXPECT_EQ(test.m_strTableId, "11");
+        EXPECT_EQ(test.m_strName, "Summe");
+    });
+
+    pressTest(Entry("15"), [](CWnd& shown) {
+        auto& test = dynamic_cast<CVARDOMsgOnCondTestDlg&>(shown);
+        EXPECT_EQ(test.m_strTableId, "15");
+        EXPECT_EQ(test.m_strName, "Grenzwert");
+        EXPECT_EQ(test.m_strAddress, "1,3");
+    });
+
+    // A last term with an operator and nothing after it: the editor refuses, nothing opens.
+    CVARDOWorkTableEntry* open = AddEntry("DEF_CALCULATOR", "52", "Offen");
+    auto* term = new CVARDOCalcValueConfig();
+    term->SetId("c1");
+    term->SetIndex("1");
+    term->SetOperator("DEF_ADD");
+    term->SetType("DEF_REFERENCE");
+    term->SetValue("9");
+    ASSERT_TRUE(dynamic_cast<CVARDOCalculatorInstruction*>(open->GetInstruction())->AddValueConfig(term));
+    pressTest(open, nullptr, "");
+
+    pressTest(Entry("7"), nullptr); // the M-Bus test dialog is not part of the program yet
 }
 
 } // namespace
