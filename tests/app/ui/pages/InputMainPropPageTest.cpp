@@ -15,6 +15,7 @@
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
+#include "app/ui/dialogs/CVARDOCommandReferencesDlg.h"
 #include "app/ui/dialogs/CVARDOHCCounterDlg.h"
 #include "app/ui/dialogs/CVARDOMBusDlg.h"
 #include "app/ui/dialogs/CVARDOMBusSyncDlg.h"
@@ -44,6 +45,7 @@
 
 #include <functional>
 
+#include <QComboBox>
 #include <QTest>
 #include <QWidget>
 
@@ -414,6 +416,20 @@ TEST_F(InputMainPropPage, ReferencesAndHelpTopics) {
         page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_ID, BN_CLICKED), reinterpret_cast<LPARAM>(page.m_id.m_hWnd));
         CancelSheet();
     });
+    // The calculator "Summe" takes entry 9: its references are listed.
+    bool listed = false;
+    Edit(Entry("9"), [&](CVARDOInputMainPropPage& page) {
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+            auto* references = dynamic_cast<CVARDOCommandReferencesDlg*>(CWnd::FromHandlePermanent(dialog));
+            ASSERT_NE(references, nullptr);
+            CString name;
+            listed = references->m_mapReferencedCommands.Lookup(Entry("11")->GetUniqueId(), name) != FALSE && name == "Summe";
+            ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+        });
+        page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_ID, BN_CLICKED), reinterpret_cast<LPARAM>(page.m_id.m_hWnd));
+        CancelSheet();
+    });
+    EXPECT_TRUE(listed);
     CVARDOWorkTableEntry* modbus = AddEntry("DEF_READ_MODBUS", "40");
     app.SetHelpFilePath("/help/tbq_de.chm");
     Edit(modbus, [&](CVARDOInputMainPropPage&) {
@@ -673,6 +689,52 @@ TEST_F(InputMainPropPage, TheTestButtonOpensTheTestDialogOfTheType) {
     pressTest(open, nullptr, "");
 
     pressTest(Entry("7"), nullptr); // the M-Bus test dialog is not part of the program yet
+}
+
+} // namespace
+
+namespace {
+
+int ItemStarting(CComboBox& list, const char* prefix) {
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString text;
+        list.GetLBText(i, text);
+        if (text.Find(prefix) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The data point picked in the Modbus editor becomes the page's address and unit; the function
+// decides whether the address names an entry, and its change rebuilds the text.
+TEST_F(InputMainPropPage, ADataPointPickAndTheModbusFunctionRebuildTheAddressText) {
+    CVARDOWorkTableEntry* modbus = AddEntry("DEF_READ_MODBUS", "41", "Pumpe");
+    Edit(modbus, [&](CVARDOInputMainPropPage& page) {
+        CDialog& editor = *page.GetEditorWindow();
+        auto* functions = dynamic_cast<CComboBox*>(editor.GetDlgItem(IDC_VARDO_MODBUS_FUNCTION));
+        ASSERT_NE(functions, nullptr);
+        ASSERT_GE(page.m_arrUnits.GetSize(), 2);
+        const CString unit = page.m_arrUnits.GetAt(page.m_arrUnits.GetSize() - 1);
+        Entry("9")->SetUnit(unit);
+        ExpectChoice("", "9");
+        editor.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_MODBUS_CHOOSE, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(editor.GetDlgItem(IDC_VARDO_MODBUS_CHOOSE)->m_hWnd));
+        EXPECT_EQ(choosersShown, 1);
+        EXPECT_EQ(page.m_strAddress, "9");
+        EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS), "9");
+        EXPECT_EQ(page.m_strUnit, unit);
+        EXPECT_EQ(Text(page, IDC_VARDO_INPUT_UNIT), unit);
+        EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS_INFO), "") << "a read function names no entry";
+        for (const auto& [function, info] : {std::pair{"[0x05]", "Kanal Aussen"}, std::pair{"[0x03]", ""},
+                                             std::pair{"[0x06]", "Kanal Aussen"}}) {
+            SCOPED_TRACE(function);
+            const int index = ItemStarting(*functions, function);
+            ASSERT_GE(index, 0);
+            qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(functions->m_hWnd))->setCurrentIndex(index);
+            EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS_INFO), info);
+        }
+        CancelSheet();
+    });
 }
 
 } // namespace
