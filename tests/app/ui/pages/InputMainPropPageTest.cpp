@@ -607,6 +607,19 @@ TEST_F(InputMainPropPage, AViewOnlySheetAndTheCloseBoxReleaseTheCopy) {
         EXPECT_EQ(page.m_pEntry, nullptr) << "the copy is gone";
     }));
     EXPECT_EQ(Entry("11")->GetName(), "Summe");
+
+    // A guest may look but not store.
+    editable = TRUE;
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    ASSERT_TRUE(ConnectTcpIp("gast"));
+    programView->SetConnectedTroviBox(model);
+    programView->m_nFirmwareVersion = devicedoc::kFirmware;
+    ASSERT_EQ(doc.GetRightOfAccess(), 1);
+    Edit(Entry("11"), [&](CVARDOInputMainPropPage&) {
+        EXPECT_FALSE(Enabled(*sheet, IDOK));
+        EXPECT_EQ(Text(*sheet, IDCANCEL), "Abbrechen");
+        CancelSheet();
+    });
 }
 
 // With the simulator connected, the Test button opens the test dialog of the entry's type with
