@@ -900,9 +900,13 @@ protected:
         ASSERT_TRUE(Calibration().InitializeVE24());
     }
     CVARDOIO24CounterPropPage& ShowModule() { return ShowCalibrationPage<CVARDOIO24CounterPropPage>(); }
-    static CTroviListX& Grid(CWnd& page) {
-        return *dynamic_cast<CTroviListX*>(page.GetDlgItem(IDC_VARDO_IO24_COUNTER_LIST));
-    }
+    // The hosted grid's window belongs to its control site's object: a wrapper stands for it.
+    class GridOf : public CTroviListX {
+    public:
+        explicit GridOf(CWnd& page) { m_hWnd = ::GetDlgItem(page.m_hWnd, IDC_VARDO_IO24_COUNTER_LIST); }
+        ~GridOf() override { m_hWnd = nullptr; }
+    };
+    static GridOf Grid(CWnd& page) { return GridOf(page); }
     static CString Cell(CWnd& page, long row, long column) {
         return CTroviListXRow(Grid(page).GetRow(row)).GetValue(column);
     }
