@@ -41,17 +41,10 @@ target_compile_options(zuk_test_qt_options INTERFACE -UQT_TESTCASE_SOURCEDIR -UQ
 set(ZUK_GCC12 "$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>")
 set(ZUK_PCH_OPTIONS "$<${ZUK_GCC12}:-Wno-array-bounds>" "$<${ZUK_GCC12}:-Wno-stringop-overflow>")
 
-# The test programs of an optimised build with debug information carry line tables only (-g1):
-# enough for the backtrace of a failing test and for the sanitizers' reports. The locations of
-# every local variable through the inlined code of the assertion macros took two fifths of their
-# compile time. -DZUK_TEST_FULL_DEBUG_INFO=ON gives them full debug information again.
-# Their own code compiles with the optimisations that keep it debuggable (-Og), which saves
-# a third of their compile time against -O2; the libraries they test keep the build's optimisation.
-option(ZUK_TEST_FULL_DEBUG_INFO "Full debug information for the test programs of RelWithDebInfo builds" OFF)
+# The test programs' own code compiles with the optimisations that keep it debuggable (-Og),
+# which saves a third of their compile time against -O2; the libraries they test keep the
+# build's optimisation.
 set(ZUK_TEST_DEBUG_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-Og>")
-if(NOT ZUK_TEST_FULL_DEBUG_INFO)
-    list(APPEND ZUK_TEST_DEBUG_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-g1>")
-endif()
 
 # The static layers that zukcommon carries whole. A layer's own test links its layer alone: the
 # test support library links zukcommon, and with it the same layers would exist twice in one

@@ -6,4 +6,6 @@ cd "$(dirname "$0")/.."
 BUILD="${BUILD_DIR:-build}"
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD" --parallel "$(nproc)"
-ctest --test-dir "$BUILD" --output-on-failure --parallel "$(nproc)" "$@"
+# Many tests spend their time waiting for a device's answer or a time-out rather than computing,
+# so three run per core (TEST_JOBS sets another number).
+ctest --test-dir "$BUILD" --output-on-failure --parallel "${TEST_JOBS:-$(( $(nproc) * 3 ))}" "$@"

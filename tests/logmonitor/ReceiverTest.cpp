@@ -172,7 +172,9 @@ TEST(Receiver, AnExceptionWhileHandingOnEndsOnlyThatReaderWithALine) {
     ASSERT_TRUE(Listening("Monitor1"));
     RawSender failing("Monitor1");
     ASSERT_TRUE(failing.Send(CollectingSink::Throw));
-    ASSERT_TRUE(failing.Send("never read"));
+    // The receiver may already have closed this reader after the exception, so the second
+    // write may fail; what counts is that it is never handed on.
+    failing.Send("never read");
     ASSERT_TRUE(sink.WaitFor(1));
     RawSender other("Monitor1");
     ASSERT_TRUE(other.Send("another sender"));

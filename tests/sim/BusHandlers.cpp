@@ -1,6 +1,7 @@
 #include "BusHandlers.h"
 
 #include "MBusMaster.h"
+#include "ModbusMaster.h"
 
 namespace sim {
 
@@ -8,8 +9,10 @@ namespace {
 
 constexpr std::uint16_t kTestMBusSpecial = 59;
 constexpr std::uint16_t kReadMBus = 60;
+constexpr std::uint16_t kReadModBus = 61;
+constexpr std::uint16_t kReadModBusTCP = 63;
 // 57 is the ZAV gateway's scan start, 58 the M-Bus scan start.
-constexpr std::uint16_t kBusTests[] = {57, 58, 61, 63, 66, 67, 68, 69, 70};
+constexpr std::uint16_t kBusTests[] = {57, 58, 66, 67, 68, 69, 70};
 
 SimReply KeptRecord(std::uint16_t code, DeviceState& state) {
     return SimReply{1, state.records[code]};
@@ -31,6 +34,12 @@ void InstallBusHandlers(DeviceSimulator& device) {
         if (state.mbusLines.empty())
             return std::optional<SimReply>(KeptRecord(kTestMBusSpecial, state));
         return std::optional<SimReply>(MBusMaster(state.mbusLines).SendTelegram(request.payload));
+    });
+    device.SetHandler(kReadModBus, [](const SimFrame& request, DeviceState& state) {
+        return std::optional<SimReply>(ModbusMaster(state.modbusLines).ReadRtu(request.payload));
+    });
+    device.SetHandler(kReadModBusTCP, [](const SimFrame& request, DeviceState& state) {
+        return std::optional<SimReply>(ModbusMaster(state.modbusLines).ReadTcp(request.payload));
     });
 }
 

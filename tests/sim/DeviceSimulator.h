@@ -35,6 +35,9 @@ struct DeviceState {
     // telegram tests (60, 59) run on them through the device's M-Bus master (MBusMaster.h);
     // without, they answer the record kept under their code.
     std::map<std::uint8_t, std::string> mbusLines;
+    // The serial Modbus lines by transport layer (0, 1, 2), on which the Modbus RTU read (61)
+    // asks its slave; an interface without a line has nothing connected.
+    std::map<std::uint8_t, std::string> modbusLines;
 };
 
 struct SimReply {

@@ -1,7 +1,8 @@
-// A real Modbus TCP slave (libmodbus) on a free loopback port, serving one client until it
-// disconnects: the independent peer for what the device's Modbus answers carry.
+// A real Modbus TCP slave (libmodbus) on a free loopback port, serving its clients one after the
+// other until it is stopped: the independent peer for what the device's Modbus answers carry.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -20,14 +21,18 @@ public:
     ModbusSlave& operator=(const ModbusSlave&) = delete;
 
     int Port() const { return m_port; }
+    // Ends the connection being served and closes the port: a later client is refused.
+    void Stop();
 
 private:
     void Serve();
+    void ServeClient();
 
     int m_port;
     _modbus* m_server = nullptr;
     _modbus_mapping_t* m_mapping = nullptr;
     int m_listen = -1;
+    std::atomic<bool> m_stopping{false};
     std::thread m_thread;
 };
 

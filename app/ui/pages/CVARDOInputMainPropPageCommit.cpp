@@ -10,6 +10,7 @@
 #include "app/model/instructions/CVARDOIO24AnalogInstruction.h"
 #include "app/model/instructions/CVARDOIO24RelayInstruction.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOModBusTCPTestDlg.h"
 #include "app/ui/dialogs/device/CVARDOCalculatorTestDlg.h"
 #include "app/ui/dialogs/device/CVARDOChannelTestDlg.h"
 #include "app/ui/dialogs/device/CVARDOMsgOnCondTestDlg.h"
@@ -281,8 +282,9 @@ void CVARDOInputMainPropPage::OpenChannelTest(int mode, const CString& sourceId,
     test.DoModal();
 }
 
-// The test dialogs that are part of the program; the others (the bus tests, the VE24 counter and
-// state tests) open nothing yet.
+// The test dialogs that are part of the program; the others (the M-Bus, field bus, LON, S-Bus and
+// CL-Bus tests, the Modbus RTU and heat/cold meter tests, the VE24 counter and state tests) open
+// nothing yet.
 void CVARDOInputMainPropPage::OpenEntryTest(int test) {
     switch (static_cast<EntryTest>(test)) {
     case EntryTest::ChannelRead:
@@ -307,6 +309,12 @@ void CVARDOInputMainPropPage::OpenEntryTest(int test) {
         calculator.m_strName = m_pEntry->GetName();
         calculator.m_strUnit = m_pEntry->GetUnit();
         calculator.DoModal();
+        break;
+    }
+    case EntryTest::ModBusTCP: {
+        CVARDOModBusTCPTestDlg modbus(this);
+        modbus.m_pEntry = m_pEntry;
+        modbus.DoModal();
         break;
     }
     case EntryTest::MsgOnCond: {

@@ -90,12 +90,6 @@ CString Labelled(const CString& label, const CString& value) {
     return text;
 }
 
-// The text of a variant the server answered.
-CString VariantText(const CComVariant& value) {
-    CComVariant text(value);
-    return SUCCEEDED(text.ChangeType(VT_BSTR)) ? CString(com::Cp1252FromBstr(text.bstrVal).c_str()) : CString();
-}
-
 } // namespace
 
 CVARDOProgramTreeCtrl::CVARDOProgramTreeCtrl() {

@@ -5,6 +5,7 @@
 #include "EditorHost.h"
 
 #include "ProgramHandlers.h"
+#include "WorkingTableRecords.h"
 
 #include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -423,27 +424,10 @@ TEST_F(MBusGenerator, SelectedRowsBecomeMeterEntriesOfTheCurrentSheetAndASkipped
     EXPECT_EQ(Meters(*program), placed);
 }
 
-// The device's M-Bus read records by entry name, out of the working table the device received:
-// entry records one after the other, each its 16-bit length first, the 56-byte header (kind at
-// offset 4, name at 6) and the instruction record.
+// The device's M-Bus read records (entry kind 10) by entry name.
 std::map<std::string, sim::Bytes> MeterRecords(const sim::Bytes& table) {
-    constexpr std::size_t kHeader = 56;
     constexpr std::uint8_t kMeterKind = 10;
-    std::map<std::string, sim::Bytes> records;
-    for (std::size_t at = 0; at + kHeader <= table.size();) {
-        const std::size_t length = table[at] | (table[at + 1] << 8);
-        if (length < kHeader || at + length > table.size())
-            break;
-        if (table[at + 4] == kMeterKind) {
-            const auto name = table.begin() + static_cast<std::ptrdiff_t>(at + 6);
-            std::string text(name, name + 18);
-            text.erase(text.find_last_not_of('\0') + 1);
-            records[text] = sim::Bytes(table.begin() + static_cast<std::ptrdiff_t>(at + kHeader),
-                                       table.begin() + static_cast<std::ptrdiff_t>(at + length));
-        }
-        at += length;
-    }
-    return records;
+    return editorhost::EntryRecordsOfKind(table, kMeterKind);
 }
 
 TEST_F(MBusGenerator, TheTransferredProgramHoldsTheGeneratedMeterRecords) {
