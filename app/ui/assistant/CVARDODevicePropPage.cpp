@@ -123,7 +123,8 @@ BOOL CVARDODevicePropPage::Initialize() {
             vardo::LogFailure("CVARDODevicePropPage::Initialize - Failed to get device TCP/IP configuration");
             return FALSE;
         }
-        static_cast<CEdit*>(GetDlgItem(IDC_VARDO_TCPIP_HOSTNAME))->LimitText(kHostNameLimit);
+        if (auto* hostName = dynamic_cast<CEdit*>(GetDlgItem(IDC_VARDO_TCPIP_HOSTNAME)))
+            hostName->LimitText(kHostNameLimit);
         ShowRecord();
         return TRUE;
     });

@@ -52,7 +52,7 @@ BOOL CVARDOAboutDlg::OnInitDialog() {
         SetDlgItemText(IDC_VARDO_ABOUT_LEGAL, vardo::LoadText(edition.legalLine));
         SetDlgItemText(IDC_VARDO_ABOUT_VERSION,
                        version.IsEmpty() ? app->GetProductName() : app->GetProductName() + " " + version);
-        if (auto* icon = static_cast<CStatic*>(GetDlgItem(IDC_VARDO_ABOUT_ICON)))
+        if (auto* icon = dynamic_cast<CStatic*>(GetDlgItem(IDC_VARDO_ABOUT_ICON)))
             icon->SetIcon(m_hIcon);
         return TRUE;
     });

@@ -41,7 +41,7 @@ BOOL CVARDOElementPropertyDlg::Initialize() {
                 *field.text = field.get();
         UpdateData(FALSE);
         for (const Field& field : m_fields) {
-            auto* edit = static_cast<CEdit*>(GetDlgItem(field.id));
+            auto* edit = dynamic_cast<CEdit*>(GetDlgItem(field.id));
             if (edit != nullptr && field.limit > 0)
                 edit->LimitText(field.limit);
         }

@@ -30,7 +30,7 @@ void CVARDOInstructionEditorDlg::OnDestroy() {
 bool CVARDOInstructionEditorDlg::ShowPicture(int pictureId, UINT bitmapId) {
     m_picture.DeleteObject();
     m_nPictureId = 0;
-    auto* picture = static_cast<CStatic*>(GetDlgItem(pictureId));
+    auto* picture = dynamic_cast<CStatic*>(GetDlgItem(pictureId));
     if (bitmapId == 0 || !m_picture.LoadBitmap(bitmapId)) {
         m_picture.DeleteObject();
         if (picture != nullptr)

@@ -42,7 +42,9 @@ bool CVARDOMessageLineDlg::InitValues() {
     if (m_pLineInstruction == nullptr)
         return false;
     m_strProtocol = m_pLineInstruction->GetProtocol();
-    auto* lines = static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
+    auto* lines = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
+    if (lines == nullptr)
+        return false;
     lines->ResetContent();
     for (int index = 0; index < m_labels.GetSize(); ++index)
         lines->AddString(m_labels[index]);
@@ -57,7 +59,9 @@ bool CVARDOMessageLineDlg::UpdateEditField() {
             return false;
         }
         m_strProtocol = m_pLineInstruction->GetProtocol();
-        auto* lines = static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
+        auto* lines = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
+        if (lines == nullptr)
+            return false;
         lines->SetCurSel(-1);
         for (int index = 0; index < m_codes.GetSize(); ++index) {
             if (m_codes[index].CompareNoCase(m_strProtocol) == 0) {
@@ -71,7 +75,8 @@ bool CVARDOMessageLineDlg::UpdateEditField() {
 
 void CVARDOMessageLineDlg::OnEditchangeComboProtocol() {
     vardo::Guarded((CString(m_className) + "::OnEditchangeComboProtocol").GetString(), [&] {
-        const int index = static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL))->GetCurSel();
+        auto* lines = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
+        const int index = lines != nullptr ? lines->GetCurSel() : CB_ERR;
         if (index >= 0 && index < m_codes.GetSize()) {
             m_strProtocol = m_codes[index];
             if (m_pLineInstruction != nullptr)

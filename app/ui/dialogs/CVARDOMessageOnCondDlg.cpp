@@ -70,7 +70,8 @@ void CVARDOMessageOnCondDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CVARDOMessageOnCondDlg::Initialize() {
     m_editThreshold.SetType(kThresholdType, kThresholdPlaces);
-    static_cast<CEdit*>(GetDlgItem(IDC_VARDO_MSGCOND_TEXT))->LimitText(kMessageTextLimit);
+    if (auto* text = dynamic_cast<CEdit*>(GetDlgItem(IDC_VARDO_MSGCOND_TEXT)))
+        text->LimitText(kMessageTextLimit);
     m_severityLabels.RemoveAll();
     for (int index = 0; index < kSeverityCount; ++index)
         m_severityLabels.Add(vardo::LoadText(kSeverityLabelFirst + index));
@@ -88,7 +89,7 @@ CString CVARDOMessageOnCondDlg::TextOf(int id) const {
 }
 
 int CVARDOMessageOnCondDlg::SelectedIn(int id, const CStringArray& list) const {
-    const int index = static_cast<CComboBox*>(GetDlgItem(id))->GetCurSel();
+    const int index = static_cast<int>(SendDlgItemMessage(id, CB_GETCURSEL));
     return index >= 0 && index < list.GetSize() ? index : -1;
 }
 
@@ -101,9 +102,16 @@ bool CVARDOMessageOnCondDlg::InitValues() {
     m_pMessageInstruction = EntryInstruction<CVARDOMessageOnCondInstruction>("Invalid message on cond instruction");
     if (m_pMessageInstruction == nullptr)
         return false;
-    FillCondCombo(*static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MSGCOND_OPERATOR)), m_operatorLabels);
-    FillCondCombo(*static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL)), m_protocolLabels);
-    FillCondCombo(*static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MSGCOND_SEVERITY)), m_severityLabels);
+    auto* operators = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MSGCOND_OPERATOR));
+    auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
+    auto* severities = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MSGCOND_SEVERITY));
+    if (operators == nullptr || protocols == nullptr || severities == nullptr) {
+        LogEditorFailure("InitValues", "Failed to get combo boxes");
+        return false;
+    }
+    FillCondCombo(*operators, m_operatorLabels);
+    FillCondCombo(*protocols, m_protocolLabels);
+    FillCondCombo(*severities, m_severityLabels);
     return true;
 }
 
@@ -129,13 +137,13 @@ bool CVARDOMessageOnCondDlg::UpdateEditField() {
         zuk::ExtendedDString shown(m_strText);
         shown.InsertReturns();
         SetDlgItemText(IDC_VARDO_MSGCOND_TEXT, CString(static_cast<const char*>(shown)));
-        static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MSGCOND_OPERATOR))
-            ->SetCurSel(CondItemBeginningWith(m_operatorLabels, m_strOperator));
-        static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MSGCOND_SEVERITY))
-            ->SetCurSel(CondItemBeginningWith(m_severityLabels, m_strType));
+        SendDlgItemMessage(IDC_VARDO_MSGCOND_OPERATOR, CB_SETCURSEL,
+                           static_cast<WPARAM>(CondItemBeginningWith(m_operatorLabels, m_strOperator)));
+        SendDlgItemMessage(IDC_VARDO_MSGCOND_SEVERITY, CB_SETCURSEL,
+                           static_cast<WPARAM>(CondItemBeginningWith(m_severityLabels, m_strType)));
         for (int index = 0; index < m_protocolCodes.GetSize(); ++index)
             if (m_protocolCodes[index].CompareNoCase(m_strProtocol) == 0)
-                static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL))->SetCurSel(index);
+                SendDlgItemMessage(IDC_VARDO_MESSAGE_PROTOCOL, CB_SETCURSEL, static_cast<WPARAM>(index));
         m_bLoading = false;
         return true;
     });

@@ -57,7 +57,7 @@ constexpr COLORREF kRelayText = RGB(0, 0, 0);
 constexpr COLORREF kRelayBack = RGB(255, 128, 64);
 
 CComboBox* Combo(CWnd& dialog, UINT id) {
-    return static_cast<CComboBox*>(dialog.GetDlgItem(id));
+    return dynamic_cast<CComboBox*>(dialog.GetDlgItem(id));
 }
 
 void Enable(CWnd& dialog, UINT id, BOOL enable) {

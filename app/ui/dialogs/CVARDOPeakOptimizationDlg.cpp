@@ -70,7 +70,9 @@ CString CVARDOPeakOptimizationDlg::TextOf(int id) const {
 }
 
 void CVARDOPeakOptimizationDlg::FillCombo(int id, const CStringArray& list) {
-    auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
+    auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id));
+    if (combo == nullptr)
+        return;
     combo->ResetContent();
     for (int index = 0; index < list.GetSize(); ++index)
         combo->AddString(list[index]);
@@ -79,7 +81,7 @@ void CVARDOPeakOptimizationDlg::FillCombo(int id, const CStringArray& list) {
 bool CVARDOPeakOptimizationDlg::SelectText(int id, const CStringArray& list, const CString& text) {
     for (int index = 0; index < list.GetSize(); ++index)
         if (list[index].CompareNoCase(text) == 0) {
-            static_cast<CComboBox*>(GetDlgItem(id))->SetCurSel(index);
+            SendDlgItemMessage(id, CB_SETCURSEL, static_cast<WPARAM>(index));
             return true;
         }
     return false;
@@ -93,8 +95,8 @@ bool CVARDOPeakOptimizationDlg::InitValues() {
         return false;
     FillCombo(IDC_VARDO_PEAK_PRIORITY, m_priorities);
     FillCombo(IDC_VARDO_PEAK_INPUT, m_inputs);
-    static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_PEAK_PRIORITY))->SetCurSel(0);
-    static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_PEAK_INPUT))->SetCurSel(0);
+    SendDlgItemMessage(IDC_VARDO_PEAK_PRIORITY, CB_SETCURSEL, 0);
+    SendDlgItemMessage(IDC_VARDO_PEAK_INPUT, CB_SETCURSEL, 0);
     return true;
 }
 
@@ -162,7 +164,7 @@ void CVARDOPeakOptimizationDlg::OnRadioOnOff() {
 
 void CVARDOPeakOptimizationDlg::StoreComboText(int id, const CStringArray& list,
                                                void (CVARDOPeakOptInstruction::*set)(CString)) {
-    const int index = static_cast<CComboBox*>(GetDlgItem(id))->GetCurSel();
+    const int index = static_cast<int>(SendDlgItemMessage(id, CB_GETCURSEL));
     if (index >= 0 && index < list.GetSize() && Writes())
         (m_pPeakInstruction->*set)(list[index]);
 }
@@ -172,7 +174,7 @@ void CVARDOPeakOptimizationDlg::OnEditchangeComboInput() {
 }
 
 void CVARDOPeakOptimizationDlg::OnEditchangeComboPriority() {
-    const int index = static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_PEAK_PRIORITY))->GetCurSel();
+    const int index = static_cast<int>(SendDlgItemMessage(IDC_VARDO_PEAK_PRIORITY, CB_GETCURSEL));
     if (index >= 0 && index < m_priorities.GetSize())
         m_strPriority = m_priorities[index];
     StoreComboText(IDC_VARDO_PEAK_PRIORITY, m_priorities, &CVARDOPeakOptInstruction::SetPriority);
@@ -257,7 +259,7 @@ bool CVARDOPeakOptimizationDlg::SetPriorityCount(int count) {
         FillNumbers(m_priorities, 1, count);
         FillCombo(IDC_VARDO_PEAK_PRIORITY, m_priorities);
         if (!SelectText(IDC_VARDO_PEAK_PRIORITY, m_priorities, m_strPriority))
-            static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_PEAK_PRIORITY))->SetCurSel(-1);
+            SendDlgItemMessage(IDC_VARDO_PEAK_PRIORITY, CB_SETCURSEL, static_cast<WPARAM>(-1));
         return true;
     });
 }

@@ -27,7 +27,6 @@ public:
     bool SetPriorityCount(int count);
     // The target power's unit label, "[" + unit + "]".
     bool SetPowerUnit(const CString& unit);
-    bool SetUnitText(const CString& unit) { return SetPowerUnit(unit); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -20,7 +20,7 @@ CVARDOUpdateNetworkVariablesDlg::~CVARDOUpdateNetworkVariablesDlg() = default;
 BOOL CVARDOUpdateNetworkVariablesDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     return vardo::Guarded("CVARDOUpdateNetworkVariablesDlg::OnInitDialog", FALSE, [&]() -> BOOL {
-        auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_NETWORK_UPDATE_INTERVAL));
+        auto* list = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_NETWORK_UPDATE_INTERVAL));
         if (list == nullptr)
             return FALSE;
         int selected = -1;
@@ -35,7 +35,7 @@ BOOL CVARDOUpdateNetworkVariablesDlg::OnInitDialog() {
 }
 
 void CVARDOUpdateNetworkVariablesDlg::OnSelchangeInterval() {
-    auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_NETWORK_UPDATE_INTERVAL));
+    auto* list = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_NETWORK_UPDATE_INTERVAL));
     const int index = list != nullptr ? list->GetCurSel() : -1;
     if (index >= 0 && index < static_cast<int>(std::size(kIntervalChoices)))
         m_strInterval = kIntervalChoices[index];

@@ -80,7 +80,7 @@ void NYXPIDControllerDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL NYXPIDControllerDlg::Initialize() {
-    auto* types = static_cast<CComboBox*>(GetDlgItem(IDC_NYX_PID_TYPE));
+    auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PID_TYPE));
     if (types == nullptr)
         return FALSE;
     types->ResetContent();
@@ -92,8 +92,8 @@ BOOL NYXPIDControllerDlg::Initialize() {
 }
 
 int NYXPIDControllerDlg::SelectedType() const {
-    auto* types = static_cast<CComboBox*>(GetDlgItem(IDC_NYX_PID_TYPE));
-    const int index = types->GetCurSel();
+    auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PID_TYPE));
+    const int index = types != nullptr ? types->GetCurSel() : CB_ERR;
     return index == CB_ERR ? 0 : static_cast<int>(types->GetItemData(index));
 }
 
@@ -121,7 +121,9 @@ BOOL NYXPIDControllerDlg::UpdateEditField() {
         m_dMaxSetPoint = pid->GetMaxSetPointValue();
         m_dIntegralOffset = pid->GetIntegralOffset();
         m_dOnPos = pid->GetOnPos();
-        auto* types = static_cast<CComboBox*>(GetDlgItem(IDC_NYX_PID_TYPE));
+        auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PID_TYPE));
+        if (types == nullptr)
+            return FALSE;
         types->SetCurSel(0);
         for (int index = 0; index < types->GetCount(); ++index)
             if (static_cast<int>(types->GetItemData(index)) == pid->GetControllerType())

@@ -190,9 +190,9 @@ BOOL NYXPIDExtendedSettingsDlg::OnInitDialog() {
         m_templates.Clear();
         if (zuk::CFileUtility::existFile(path.GetString()))
             m_templates.OpenFromFile(path);
-        auto* names = static_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_TEMPLATES));
-        for (int index = 0; index < m_templates.GetCount(); ++index)
-            names->AddString(m_templates.GetAt(index)->GetName());
+        if (auto* names = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_TEMPLATES)))
+            for (int index = 0; index < m_templates.GetCount(); ++index)
+                names->AddString(m_templates.GetAt(index)->GetName());
         UpdateData(FALSE);
     });
     return TRUE;
@@ -205,7 +205,10 @@ void NYXPIDExtendedSettingsDlg::LoadValues(const NYXPIDInstruction& from) {
         this->*field.member = (from.*field.get)();
     for (const PidCheck& check : kPidChecks)
         CheckDlgButton(check.control, (from.*check.get)() ? BST_CHECKED : BST_UNCHECKED);
-    auto* types = static_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_ANTI_RUST_TYPE));
+    auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_ANTI_RUST_TYPE));
+    auto* lookbacks = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_LOOKBACK));
+    if (types == nullptr || lookbacks == nullptr)
+        return;
     types->ResetContent();
     for (int code = 0; code < static_cast<int>(std::size(kPidAntiRustTexts)); ++code) {
         const int index = types->AddString(vardo::LoadText(kPidAntiRustTexts[code]));
@@ -217,7 +220,7 @@ void NYXPIDExtendedSettingsDlg::LoadValues(const NYXPIDInstruction& from) {
     lookahead.Format("%d", from.GetLookahead());
     SetDlgItemText(IDC_NYX_PIDX_LOOKAHEAD, lookahead);
     const int lookback = std::clamp(from.GetLookback(), kPidLookbackFirst, kPidLookbackLast);
-    static_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_LOOKBACK))->SetCurSel(lookback - kPidLookbackFirst);
+    lookbacks->SetCurSel(lookback - kPidLookbackFirst);
     ApplyEnabling();
 }
 
@@ -228,14 +231,15 @@ void NYXPIDExtendedSettingsDlg::WriteValues(NYXPIDInstruction& to) const {
         (to.*field.set)(this->*field.member);
     for (const PidCheck& check : kPidChecks)
         (to.*check.set)(IsDlgButtonChecked(check.control) == BST_CHECKED);
-    auto* types = static_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_ANTI_RUST_TYPE));
-    const int type = types->GetCurSel();
+    auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_ANTI_RUST_TYPE));
+    const int type = types != nullptr ? types->GetCurSel() : CB_ERR;
     if (type != CB_ERR)
         to.SetAntiRustType(static_cast<int>(types->GetItemData(type)));
     CString lookahead;
     GetDlgItemText(IDC_NYX_PIDX_LOOKAHEAD, lookahead);
     to.SetLookahead(std::atoi(lookahead));
-    const int lookback = static_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_LOOKBACK))->GetCurSel();
+    auto* lookbacks = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_LOOKBACK));
+    const int lookback = lookbacks != nullptr ? lookbacks->GetCurSel() : CB_ERR;
     to.SetLookback(lookback == CB_ERR ? kPidLookbackFirst : lookback + kPidLookbackFirst);
 }
 
@@ -250,8 +254,8 @@ void NYXPIDExtendedSettingsDlg::ApplyEnabling() {
     }
     GetDlgItem(IDC_NYX_PIDX_OFF_AND_IDLE_POS)
         ->EnableWindow(IsDlgButtonChecked(IDC_NYX_PIDX_DRIVE_TO_OFF) == BST_CHECKED ? TRUE : FALSE);
-    auto* types = static_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_ANTI_RUST_TYPE));
-    const int type = types->GetCurSel();
+    auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_ANTI_RUST_TYPE));
+    const int type = types != nullptr ? types->GetCurSel() : CB_ERR;
     const BOOL moves = type != CB_ERR && types->GetItemData(type) != 0 ? TRUE : FALSE;
     GetDlgItem(IDC_NYX_PIDX_ANTI_RUST_PROTECTION)->EnableWindow(moves);
     GetDlgItem(IDC_NYX_PIDX_ANTI_RUST_RUN_TIME)->EnableWindow(moves);
@@ -303,17 +307,17 @@ void NYXPIDExtendedSettingsDlg::OnChooseTransferFunction() {
 }
 
 void NYXPIDExtendedSettingsDlg::OnTemplateChanged() {
-    auto* names = static_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_TEMPLATES));
-    const NYXPIDInstruction* chosen = m_templates.GetAt(names->GetCurSel());
-    if (chosen == nullptr)
+    auto* names = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_TEMPLATES));
+    const NYXPIDInstruction* chosen = names != nullptr ? m_templates.GetAt(names->GetCurSel()) : nullptr;
+    if (chosen == nullptr && names != nullptr)
         names->SetCurSel(-1);
     SetDlgItemText(IDC_NYX_PIDX_TEMPLATE_DESCRIPTION, chosen != nullptr ? chosen->GetDescription() : CString());
 }
 
 void NYXPIDExtendedSettingsDlg::OnApplyTemplate() {
     vardo::Guarded("NYXPIDExtendedSettingsDlg::OnApplyTemplate", [&] {
-        auto* names = static_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_TEMPLATES));
-        const NYXPIDInstruction* chosen = m_templates.GetAt(names->GetCurSel());
+        auto* names = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_TEMPLATES));
+        const NYXPIDInstruction* chosen = names != nullptr ? m_templates.GetAt(names->GetCurSel()) : nullptr;
         if (chosen == nullptr || !m_pCopy) {
             AfxMessageBox(vardo::LoadText(kPidChooseTemplateFirst), MB_OK);
             return;

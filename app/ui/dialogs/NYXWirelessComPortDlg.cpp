@@ -77,7 +77,9 @@ BOOL NYXWirelessComPortDlg::OnInitDialog() {
 BOOL NYXWirelessComPortDlg::InitDialogFields() {
     try {
         const auto fill = [this](UINT id, const auto& texts) {
-            auto* combo = static_cast<CComboBox*>(GetDlgItem(id));
+            auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id));
+            if (combo == nullptr)
+                return;
             for (const char* text : texts)
                 combo->AddString(text);
             combo->SetCurSel(0);
@@ -127,9 +129,9 @@ bool NYXWirelessComPortDlg::ReadConfigFromDevice() {
             for (const PortRow& row : kPortRows) {
                 if (PortNumber(port) != row.port)
                     continue;
-                static_cast<CComboBox*>(GetDlgItem(row.protocol))->SetCurSel(PortNumber(protocol) - 1);
-                static_cast<CComboBox*>(GetDlgItem(row.baud))->SetCurSel(PortNumber(baud));
-                static_cast<CComboBox*>(GetDlgItem(row.format))->SetCurSel(PortNumber(format));
+                SendDlgItemMessage(row.protocol, CB_SETCURSEL, static_cast<WPARAM>(PortNumber(protocol) - 1));
+                SendDlgItemMessage(row.baud, CB_SETCURSEL, static_cast<WPARAM>(PortNumber(baud)));
+                SendDlgItemMessage(row.format, CB_SETCURSEL, static_cast<WPARAM>(PortNumber(format)));
                 CheckDlgButton(row.active, PortNumber(status) == kActive ? BST_CHECKED : BST_UNCHECKED);
             }
         }
@@ -143,7 +145,9 @@ bool NYXWirelessComPortDlg::ReadConfigFromDevice() {
 }
 
 int NYXWirelessComPortDlg::ChosenEntry(UINT comboId, const char* rowName) {
-    auto* combo = static_cast<CComboBox*>(GetDlgItem(comboId));
+    auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(comboId));
+    if (combo == nullptr)
+        return -1;
     if (const int selected = combo->GetCurSel(); selected >= 0)
         return selected;
     CString typed;

@@ -112,7 +112,9 @@ void NYXWirelessReceiverChangeKey::EnableByProtocol(long protocol) {
 }
 
 void NYXWirelessReceiverChangeKey::OnBnClickedShowKey() {
-    auto* key = static_cast<CEdit*>(GetDlgItem(IDC_NYX_WIRELESS_CK_KEY));
+    auto* key = dynamic_cast<CEdit*>(GetDlgItem(IDC_NYX_WIRELESS_CK_KEY));
+    if (key == nullptr)
+        return;
     key->SetPasswordChar(IsDlgButtonChecked(IDC_NYX_WIRELESS_CK_SHOW_KEY) == BST_CHECKED ? 0 : kMaskChar);
     key->Invalidate();
 }

@@ -268,7 +268,8 @@ BOOL NYXWirelessTableDlg::InitDialogFields() {
             CheckDlgButton(id, BST_CHECKED);
         CheckDlgButton(IDC_NYX_WIRELESS_SAVE_SECONDS, BST_UNCHECKED);
         CheckDlgButton(IDC_NYX_WIRELESS_MEASURE_SECONDS, BST_UNCHECKED);
-        static_cast<CEdit*>(GetDlgItem(IDC_NYX_WIRELESS_ENTRY_NAME))->LimitText(kTableNameLength);
+        if (auto* name = dynamic_cast<CEdit*>(GetDlgItem(IDC_NYX_WIRELESS_ENTRY_NAME)))
+            name->LimitText(kTableNameLength);
         if (m_pConnection == nullptr) {
             GetDlgItem(IDC_NYX_WIRELESS_READ_TABLE)->EnableWindow(FALSE);
             GetDlgItem(IDC_NYX_WIRELESS_WRITE_TABLE)->EnableWindow(FALSE);

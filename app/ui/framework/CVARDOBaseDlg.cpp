@@ -47,7 +47,7 @@ void CVARDOBaseDlg::StayOnTop() {
 
 void CVARDOBaseDlg::ShowIcon(int controlId, UINT iconId) {
     CWinApp* app = AfxGetApp();
-    if (auto* icon = static_cast<CStatic*>(GetDlgItem(controlId)); icon != nullptr && app != nullptr)
+    if (auto* icon = dynamic_cast<CStatic*>(GetDlgItem(controlId)); icon != nullptr && app != nullptr)
         icon->SetIcon(app->LoadIcon(iconId));
 }
 

@@ -6,6 +6,7 @@
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOADFactorCalcDlg.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
 #include "app/ui/pages/CalibrationPageHelpers.h"
 #include "app/ui/programview/CVARDOManagerView.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 IMPLEMENT_DYNCREATE(CVARDOADConverterPropPage, CVARDOResizablePage)
 
@@ -22,6 +24,9 @@ BEGIN_MESSAGE_MAP(CVARDOADConverterPropPage, CVARDOBasePropPage)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_AD_READ2, IDC_VARDO_AD_READ8, OnButtonInputAdRead)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_AD_READ1, IDC_VARDO_AD_READ1, OnButtonInputAdRead)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_AD_VOLTAGE1, IDC_VARDO_AD_CURRENT8, OnSignalKindClicked)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_AD_CALC2, IDC_VARDO_AD_CALC8, OnButtonInputCalc)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_AD_CALC1, IDC_VARDO_AD_CALC1, OnButtonInputCalc)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_AD_CALC6, IDC_VARDO_AD_CALC6, OnButtonInputCalc)
 ON_BN_CLICKED(IDC_VARDO_AD_READ_ALL, OnButtonAllAdRead)
 ON_BN_CLICKED(IDC_VARDO_AD_APPLY, OnButtonADConverterFill)
 ON_BN_CLICKED(IDC_VARDO_AD_RESET, OnButtonADConverterRestart)
@@ -40,6 +45,8 @@ constexpr ADRowIds kADVoltageIds = {IDC_VARDO_AD_VOLTAGE1, IDC_VARDO_AD_VOLTAGE2
 constexpr ADRowIds kADCurrentIds = {IDC_VARDO_AD_CURRENT1, IDC_VARDO_AD_CURRENT2, IDC_VARDO_AD_CURRENT3,
                                     IDC_VARDO_AD_CURRENT4, IDC_VARDO_AD_CURRENT5, IDC_VARDO_AD_CURRENT6,
                                     IDC_VARDO_AD_CURRENT7, IDC_VARDO_AD_CURRENT8};
+constexpr ADRowIds kADCalcIds = {IDC_VARDO_AD_CALC1, IDC_VARDO_AD_CALC2, IDC_VARDO_AD_CALC3, IDC_VARDO_AD_CALC4,
+                                 IDC_VARDO_AD_CALC5, IDC_VARDO_AD_CALC6, IDC_VARDO_AD_CALC7, IDC_VARDO_AD_CALC8};
 constexpr ADRowIds kADRangeIds = {IDC_VARDO_AD_RANGE1, IDC_VARDO_AD_RANGE2, IDC_VARDO_AD_RANGE3, IDC_VARDO_AD_RANGE4,
                                   IDC_VARDO_AD_RANGE5, IDC_VARDO_AD_RANGE6, IDC_VARDO_AD_RANGE7, IDC_VARDO_AD_RANGE8};
 constexpr ADRowIds kADUnitIds = {IDC_VARDO_AD_UNIT1, IDC_VARDO_AD_UNIT2, IDC_VARDO_AD_UNIT3, IDC_VARDO_AD_UNIT4,
@@ -55,6 +62,13 @@ constexpr std::initializer_list<int> kADCommandIds = {IDC_VARDO_AD_APPLY, IDC_VA
 
 constexpr const char* kADVoltageRanges[] = {"0...10V", "0...5V", "0...1V"};
 constexpr const char* kADCurrentRanges[] = {"0...20mA", "4...20mA"};
+// What the calculator measures for each range position of a signal kind, and in which unit.
+struct ADMeasuringRange {
+    const char* from;
+    const char* to;
+};
+constexpr ADMeasuringRange kADVoltageMeasuring[] = {{"0", "10"}, {"0", "5"}, {"0", "1"}};
+constexpr ADMeasuringRange kADCurrentMeasuring[] = {{"0", "20"}, {"4", "20"}};
 constexpr const char* kADVoltage = "VOLTAGE";
 constexpr const char* kADCurrent = "CURRENT";
 
@@ -178,7 +192,7 @@ BOOL CVARDOADConverterPropPage::UpdateActive() {
 void CVARDOADConverterPropPage::EnableFields(BOOL enable) {
     for (int i = 0; i < kInputs; ++i)
         EnableControls({kADVoltageIds[i], kADCurrentIds[i], kADRangeIds[i], kADUnitIds[i], kADOffsetIds[i],
-                        kADSlopeIds[i], kADValueIds[i], kADReadIds[i]},
+                        kADSlopeIds[i], kADValueIds[i], kADReadIds[i], kADCalcIds[i]},
                        enable);
 }
 
@@ -297,6 +311,42 @@ void CVARDOADConverterPropPage::OnSignalKindClicked(UINT nID) {
         m_range[input].SetCurSel(0);
         m_voltage[input].SetCheck(voltage >= 0 ? BST_CHECKED : BST_UNCHECKED);
         m_current[input].SetCheck(voltage >= 0 ? BST_UNCHECKED : BST_CHECKED);
+    });
+}
+
+// The calculator starts from the row's measuring range and the value range 0 to 1 in the row's
+// unit; its offset and slope go into the fields and the record, not yet to the device.
+void CVARDOADConverterPropPage::OnButtonInputCalc(UINT nID) {
+    vardo::Guarded("CVARDOADConverterPropPage::OnButtonInputCalc", [&] {
+        const int input = ADRowOf(kADCalcIds, nID);
+        if (input < 0)
+            return;
+        const bool voltage = m_voltage[input].GetCheck() == BST_CHECKED;
+        const bool current = m_current[input].GetCheck() == BST_CHECKED;
+        CVARDOADFactorCalcDlg calculator(this);
+        const int position = m_range[input].GetCurSel();
+        if (voltage != current) {
+            const auto ranges = voltage ? std::span<const ADMeasuringRange>(kADVoltageMeasuring)
+                                        : std::span<const ADMeasuringRange>(kADCurrentMeasuring);
+            if (position >= 0 && position < static_cast<int>(ranges.size())) {
+                calculator.m_strMeasureFrom = ranges[static_cast<std::size_t>(position)].from;
+                calculator.m_strMeasureTo = ranges[static_cast<std::size_t>(position)].to;
+            }
+            calculator.m_strMeasureUnit = voltage ? "V" : "mA";
+        }
+        calculator.m_strValueFrom = "0";
+        calculator.m_strValueTo = "1";
+        calculator.m_strValueUnit = SelectedText(m_unit[input]);
+        if (calculator.DoModal() != IDOK)
+            return;
+        m_dOffset[input] = std::atof(calculator.m_strOffset);
+        m_dSlope[input] = std::atof(calculator.m_strSlope);
+        m_offset[input].SetWindowText(calculator.m_strOffset);
+        m_slope[input].SetWindowText(calculator.m_strSlope);
+        if (m_pADConverter != nullptr) {
+            m_pADConverter->SetInputOffset(input, m_dOffset[input]);
+            m_pADConverter->SetInputFactor(input, m_dSlope[input]);
+        }
     });
 }
 

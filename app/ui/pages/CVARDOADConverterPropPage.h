@@ -45,6 +45,7 @@ protected:
 
     void OnButtonInputAdRead(UINT nID);
     void OnSignalKindClicked(UINT nID);
+    void OnButtonInputCalc(UINT nID);
     void OnButtonAllAdRead();
     void OnButtonADConverterFill();
     void OnButtonADConverterRestart();

@@ -6,6 +6,8 @@
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOCurrentCalcDlg.h"
+#include "app/ui/dialogs/CVARDOWaterGasCalcDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/pages/CalibrationPageHelpers.h"
 #include "app/ui/programview/CVARDOManagerView.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CVARDOCounterPropPage, CVARDOResizablePage)
 
@@ -32,6 +35,10 @@ ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_READ4, IDC_VARDO_CNT_READ8, OnButtonI
 ON_BN_CLICKED(IDC_VARDO_CNT_READ_ALL, OnButtonAllCounterValueRead)
 ON_BN_CLICKED(IDC_VARDO_CNT_APPLY, OnButtonCounterFill)
 ON_BN_CLICKED(IDC_VARDO_CNT_RESET, OnButtonCounterRestart)
+ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_VARDO_CNT_UNIT1, IDC_VARDO_CNT_UNIT8, OnUnitChanged)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_CALC2, IDC_VARDO_CNT_CALC8, OnButtonInputCalc)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_CALC1, IDC_VARDO_CNT_CALC1, OnButtonInputCalc)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_CALC6, IDC_VARDO_CNT_CALC6, OnButtonInputCalc)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -51,6 +58,9 @@ constexpr CounterRowIds kCounterUnitIds = {IDC_VARDO_CNT_UNIT1, IDC_VARDO_CNT_UN
 constexpr CounterRowIds kCounterValueIds = {IDC_VARDO_CNT_VALUE1, IDC_VARDO_CNT_VALUE2, IDC_VARDO_CNT_VALUE3,
                                             IDC_VARDO_CNT_VALUE4, IDC_VARDO_CNT_VALUE5, IDC_VARDO_CNT_VALUE6,
                                             IDC_VARDO_CNT_VALUE7, IDC_VARDO_CNT_VALUE8};
+constexpr CounterRowIds kCounterCalcIds = {IDC_VARDO_CNT_CALC1, IDC_VARDO_CNT_CALC2, IDC_VARDO_CNT_CALC3,
+                                           IDC_VARDO_CNT_CALC4, IDC_VARDO_CNT_CALC5, IDC_VARDO_CNT_CALC6,
+                                           IDC_VARDO_CNT_CALC7, IDC_VARDO_CNT_CALC8};
 constexpr CounterRowIds kCounterWriteIds = {IDC_VARDO_CNT_WRITE1, IDC_VARDO_CNT_WRITE2, IDC_VARDO_CNT_WRITE3,
                                             IDC_VARDO_CNT_WRITE4, IDC_VARDO_CNT_WRITE5, IDC_VARDO_CNT_WRITE6,
                                             IDC_VARDO_CNT_WRITE7, IDC_VARDO_CNT_WRITE8};
@@ -58,6 +68,9 @@ constexpr std::array<int, 4> kCounterOptionIds = {IDC_VARDO_CNT_TARIFF2, IDC_VAR
                                                   IDC_VARDO_CNT_SYNCHRON8};
 constexpr int kSynchronRow = 7;
 constexpr const char* kSynchronUnit = "1";
+constexpr const char* kCounterElectricityUnit = "kWh";
+constexpr const char* kCounterLitreUnit = "l";
+constexpr const char* kCounterCubicMetreUnit = "m^3";
 
 int CounterRowOf(const CounterRowIds& ids, UINT id) {
     const auto found = std::find(ids.begin(), ids.end(), static_cast<int>(id));
@@ -164,7 +177,9 @@ void CVARDOCounterPropPage::EnableAll(BOOL enable) {
                     IDC_VARDO_CNT_READ_ALL},
                    enable);
     for (int i = 0; i < kInputs; ++i)
-        EnableControls({kCounterFactorIds[i], kCounterValueIds[i], kCounterUnitIds[i], kCounterReadIds[i]}, enable);
+        EnableControls({kCounterFactorIds[i], kCounterValueIds[i], kCounterUnitIds[i], kCounterReadIds[i],
+                        kCounterCalcIds[i]},
+                       enable);
 }
 
 void CVARDOCounterPropPage::EnableCommands() {
@@ -224,6 +239,8 @@ BOOL CVARDOCounterPropPage::InitValues() {
             m_value[i].SetWindowText(CounterFormatted(record.GetInputValue(i)));
             SelectUnit(i, record.GetInputUnit(i));
         }
+        for (int i = 0; i < kInputs; ++i)
+            EnableCalculator(i);
         EnableControls({IDC_VARDO_CNT_READ_ALL}, TRUE);
         EnableCommands();
         m_bInitialized = TRUE;
@@ -281,7 +298,7 @@ void CVARDOCounterPropPage::ShowStoredRow(int row) {
     m_factor[row].SetWindowText(CounterFormatted(m_pCounter->GetInputFactor(row)));
     m_value[row].SetWindowText(CounterFormatted(m_pCounter->GetInputValue(row)));
     SelectUnit(row, m_pCounter->GetInputUnit(row));
-    EnableControls({kCounterFactorIds[row], kCounterUnitIds[row], kCounterValueIds[row]}, TRUE);
+    EnableControls({kCounterFactorIds[row], kCounterUnitIds[row], kCounterValueIds[row], kCounterCalcIds[row]}, TRUE);
 }
 
 void CVARDOCounterPropPage::ApplyTariff(int row) {
@@ -295,7 +312,7 @@ void CVARDOCounterPropPage::ApplyTariff(int row) {
     m_factor[row].SetWindowText(FieldText(kCounterFactorIds[row - 1]));
     m_value[row].SetWindowText(CounterFormatted(m_pCounter->GetInputValue(row)));
     SelectUnit(row, UnitText(row - 1));
-    EnableControls({kCounterFactorIds[row], kCounterUnitIds[row]}, FALSE);
+    EnableControls({kCounterFactorIds[row], kCounterUnitIds[row], kCounterCalcIds[row]}, FALSE);
 }
 
 void CVARDOCounterPropPage::OnCheckInput1Tariff() {
@@ -323,7 +340,8 @@ void CVARDOCounterPropPage::OnCheckInput7Synchron() {
         m_value[kSynchronRow].SetWindowText(CounterFormatted(0.0));
         SelectUnit(kSynchronRow, kSynchronUnit);
         EnableControls({kCounterValueIds[kSynchronRow]}, TRUE);
-        EnableControls({kCounterFactorIds[kSynchronRow], kCounterUnitIds[kSynchronRow]}, FALSE);
+        EnableControls({kCounterFactorIds[kSynchronRow], kCounterUnitIds[kSynchronRow], kCounterCalcIds[kSynchronRow]},
+                       FALSE);
     });
 }
 
@@ -435,6 +453,37 @@ void CVARDOCounterPropPage::OnButtonCounterRestart() {
             return;
         for (CVARDOTroviEdit& factor : m_factor)
             factor.SetWindowText(CounterFormatted(1.0));
+    });
+}
+
+void CVARDOCounterPropPage::EnableCalculator(int row) {
+    const CString unit = UnitText(row);
+    EnableControls({kCounterCalcIds[row]}, unit.CompareNoCase(kCounterElectricityUnit) == 0 ||
+                                               unit.CompareNoCase(kCounterLitreUnit) == 0);
+}
+
+void CVARDOCounterPropPage::OnUnitChanged(UINT nID) {
+    vardo::Guarded("CVARDOCounterPropPage::OnUnitChanged", [&] {
+        if (const int row = CounterRowOf(kCounterUnitIds, nID); row >= 0)
+            EnableCalculator(row);
+    });
+}
+
+// The electricity calculator for kWh, the gas and water calculator for m^3 and l; the factor it
+// computed goes into the row's field only, as typed there.
+void CVARDOCounterPropPage::OnButtonInputCalc(UINT nID) {
+    vardo::Guarded("CVARDOCounterPropPage::OnButtonInputCalc", [&] {
+        const int row = CounterRowOf(kCounterCalcIds, nID);
+        if (row < 0)
+            return;
+        const CString unit = UnitText(row);
+        std::unique_ptr<CVARDOCurrentCalcDlg> calculator;
+        if (unit.CompareNoCase(kCounterElectricityUnit) == 0)
+            calculator = std::make_unique<CVARDOCurrentCalcDlg>(this);
+        else if (unit.CompareNoCase(kCounterCubicMetreUnit) == 0 || unit.CompareNoCase(kCounterLitreUnit) == 0)
+            calculator = std::make_unique<CVARDOWaterGasCalcDlg>(this);
+        if (calculator != nullptr && calculator->DoModal() == IDOK)
+            m_factor[row].SetWindowText(calculator->m_strFactor);
     });
 }
 

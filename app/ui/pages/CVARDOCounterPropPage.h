@@ -51,6 +51,8 @@ protected:
     void OnButtonAllCounterValueRead();
     void OnButtonCounterFill();
     void OnButtonCounterRestart();
+    void OnUnitChanged(UINT nID);
+    void OnButtonInputCalc(UINT nID);
     void OnDestroy();
 
 private:
@@ -59,6 +61,8 @@ private:
     // The stored factor, reading and unit of `row` in its fields, which are enabled again.
     void ShowStoredRow(int row);
     void SelectUnit(int row, const CString& unit);
+    // The calculator button of `row` is offered for the units it computes a factor of.
+    void EnableCalculator(int row);
     void EnableAll(BOOL enable);
     void EnableCommands();
     CString FieldText(int id) const;

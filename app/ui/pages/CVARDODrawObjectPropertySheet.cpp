@@ -1,5 +1,6 @@
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
 
+#include "afxwin/window/MoreUserCodes.h"
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -12,8 +13,14 @@
 
 IMPLEMENT_DYNAMIC(CVARDODrawObjectPropertySheet, CPropertySheet)
 
+BEGIN_MESSAGE_MAP(CVARDODrawObjectPropertySheet, CPropertySheet)
+ON_WM_CLOSE()
+ON_MESSAGE(WM_SYSCOMMAND, OnSysCommand)
+END_MESSAGE_MAP()
+
 namespace {
 
+constexpr UINT kOkString = 33397;     // "OK"
 constexpr UINT kEndString = 33561;    // "Beenden"
 constexpr UINT kCancelString = 33398; // "Abbrechen"
 constexpr int kRestrictedAccess = 1;
@@ -39,40 +46,85 @@ CVARDODrawObjectPropertySheet::CVARDODrawObjectPropertySheet(LPCSTR pszCaption, 
 CVARDODrawObjectPropertySheet::~CVARDODrawObjectPropertySheet() = default;
 
 BOOL CVARDODrawObjectPropertySheet::OnInitDialog() {
-    const BOOL result = CPropertySheet::OnInitDialog();
-    vardo::Guarded("CVARDODrawObjectPropertySheet::OnInitDialog", [&] {
-        // The page has set OK for its entry's type already; the sheet only takes it away.
-        if (CWnd* ok = GetDlgItem(IDOK); ok != nullptr && (!m_bEditable || AccessRestricted()))
-            ok->EnableWindow(FALSE);
-        if (CWnd* cancel = GetDlgItem(IDCANCEL))
-            cancel->SetWindowText(vardo::LoadText(m_bEditable ? kCancelString : kEndString));
+    const BOOL base = CPropertySheet::OnInitDialog();
+    return vardo::Guarded("CVARDODrawObjectPropertySheet::OnInitDialog", FALSE, [&]() -> BOOL {
+        if (GetDlgItem(IDOK) == nullptr) {
+            vardo::LogFailure("CVARDODrawObjectPropertySheet::OnInitDialog - Failed to get OK button window");
+            return FALSE;
+        }
+        if (GetDlgItem(IDCANCEL) == nullptr) {
+            vardo::LogFailure("CVARDODrawObjectPropertySheet::OnInitDialog - Failed to get Cancel button window");
+            return FALSE;
+        }
         if (!m_bHideTestButton)
             CreateTestButton();
         if (CWnd* help = GetDlgItem(IDHELP)) {
             help->SetDlgCtrlID(IDC_VARDO_DRAW_OBJECT_HELP);
             help->SetWindowText(vardo::LoadText(kHelpString));
         }
-        if (!SetTestButtonStatus(m_strTypeName))
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDODrawObjectPropertySheet::OnInitDialog - Failed to initialize");
+            return FALSE;
+        }
+        if (!SetTestButtonStatus(m_strTypeName)) {
             vardo::LogFailure("CVARDODrawObjectPropertySheet::OnInitDialog - Failed to set test button status");
+            return FALSE;
+        }
+        return base;
     });
-    return result;
 }
 
-// At the left of the button row, as large as OK.
+BOOL CVARDODrawObjectPropertySheet::Initialize() {
+    return vardo::Guarded("CVARDODrawObjectPropertySheet::Initialize", FALSE, [&]() -> BOOL {
+        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        if (app == nullptr) {
+            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main application");
+            return FALSE;
+        }
+        if (app->GetLanguageResourceHandle() == nullptr) {
+            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main application instance");
+            return FALSE;
+        }
+        if (app->GetDocument() == nullptr) {
+            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main document");
+            return FALSE;
+        }
+        if (View() == nullptr) {
+            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main view");
+            return FALSE;
+        }
+        const CString okText = vardo::LoadText(kOkString);
+        if (okText.IsEmpty()) {
+            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get string for ok button");
+            return FALSE;
+        }
+        const CString cancelText = vardo::LoadText(m_bEditable ? kCancelString : kEndString);
+        if (cancelText.IsEmpty()) {
+            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get string for cancel button");
+            return FALSE;
+        }
+        CWnd* ok = GetDlgItem(IDOK);
+        ok->SetWindowText(okText);
+        GetDlgItem(IDCANCEL)->SetWindowText(cancelText);
+        // The page has set OK for its entry's type already (off for a type it cannot edit); the
+        // sheet only takes it away.
+        if (!m_bEditable || AccessRestricted())
+            ok->EnableWindow(FALSE);
+        m_bOK = FALSE;
+        return TRUE;
+    });
+}
+
+// At the bottom left of the client area, as large as OK.
 void CVARDODrawObjectPropertySheet::CreateTestButton() {
-    CWnd* ok = GetDlgItem(IDOK);
-    if (ok == nullptr)
-        return;
     CRect okRect;
-    ok->GetWindowRect(&okRect);
-    ScreenToClient(&okRect);
+    GetDlgItem(IDOK)->GetWindowRect(&okRect);
     CRect client;
     GetClientRect(&client);
-    const CRect rect(client.left + kButtonMargin, okRect.top, client.left + kButtonMargin + okRect.Width(),
-                     okRect.bottom);
-    m_testButton.Create(vardo::LoadText(kTestString), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, rect, this,
-                        IDC_VARDO_DRAW_OBJECT_TEST);
-    m_testButton.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    const CRect rect(client.left + kButtonMargin, client.bottom - kButtonMargin - okRect.Height(),
+                     client.left + kButtonMargin + okRect.Width(), client.bottom - kButtonMargin);
+    m_testButton.CreateEx(WS_EX_WINDOWEDGE, "Button", vardo::LoadText(kTestString),
+                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, rect, this, IDC_VARDO_DRAW_OBJECT_TEST);
     m_testButton.SetFont(GetFont());
 }
 
@@ -113,41 +165,60 @@ BOOL CVARDODrawObjectPropertySheet::SetTestButtonStatus(const CString& typeName)
     });
 }
 
-// OK asks the element page to check and store its entry; a refusal keeps the sheet open. Test
-// and Help go to the page; everything else takes the sheet's own course.
-BOOL CVARDODrawObjectPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const BOOL handled = vardo::Guarded("CVARDODrawObjectPropertySheet::OnCommand", FALSE, [&]() -> BOOL {
-        CVARDOInputMainPropPage* page = InputPage();
-        if (HIWORD(wParam) != BN_CLICKED || page == nullptr || View() == nullptr)
-            return FALSE;
-        switch (LOWORD(wParam)) {
-        case IDOK:
-            if (!page->TestInstructionProperty()) {
-                m_bOK = FALSE;
-                return TRUE;
-            }
-            page->SetNewEntry();
-            return FALSE;
-        case IDC_VARDO_DRAW_OBJECT_TEST:
-            if (View()->IsDeviceConnected()) {
-                page->TestEntry();
-            } else {
-                m_testButton.EnableWindow(FALSE);
-                vardo::LogFailure("CVARDODrawObjectPropertySheet::OnCommand - Invalid connection");
-            }
-            m_bOK = FALSE;
-            return TRUE;
-        case IDC_VARDO_DRAW_OBJECT_HELP:
-            page->OnHelpType();
-            return TRUE;
-        default:
-            return FALSE;
-        }
-    });
-    return handled || CPropertySheet::OnCommand(wParam, lParam);
+bool CVARDODrawObjectPropertySheet::IsPushButtonClick(WPARAM wParam, LPARAM lParam) {
+    auto* button = dynamic_cast<CButton*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)));
+    if (HIWORD(wParam) != BN_CLICKED || button == nullptr ||
+        (button->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON) == 0)
+        return false;
+    const UINT style = button->GetButtonStyle();
+    return style == BS_PUSHBUTTON || style == BS_DEFPUSHBUTTON || style == BS_USERBUTTON || style == BS_OWNERDRAW;
 }
 
-// The page's copy goes first, then its editor, then the sheet closes unchanged.
+// The sheet's routing first (Cancel reaches OnCancel there). OK is the exception: the dialog's
+// own OK handling closes the sheet, so the element page checks and stores its entry before it.
+BOOL CVARDODrawObjectPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    if (id != IDOK && CPropertySheet::OnCommand(wParam, lParam))
+        return TRUE;
+    const BOOL swallowed = vardo::Guarded("CVARDODrawObjectPropertySheet::OnCommand", FALSE, [&]() -> BOOL {
+        return IsPushButtonClick(wParam, lParam) ? OnPageButton(id) : FALSE;
+    });
+    if (swallowed)
+        return TRUE;
+    return id == IDOK && CPropertySheet::OnCommand(wParam, lParam);
+}
+
+BOOL CVARDODrawObjectPropertySheet::OnPageButton(int id) {
+    CVARDOInputMainPropPage* page = InputPage();
+    if (View() == nullptr || page == nullptr)
+        return FALSE;
+    switch (id) {
+    case IDOK:
+        if (!page->TestInstructionProperty()) {
+            m_bOK = FALSE;
+            return TRUE;
+        }
+        page->SetNewEntry();
+        m_bOK = TRUE;
+        return FALSE;
+    case IDC_VARDO_DRAW_OBJECT_TEST:
+        if (View()->IsDeviceConnected()) {
+            page->TestEntry();
+        } else {
+            m_testButton.EnableWindow(FALSE);
+            vardo::LogFailure("CVARDODrawObjectPropertySheet::OnCommand - Invalid connection");
+        }
+        m_bOK = FALSE;
+        return FALSE;
+    case IDC_VARDO_DRAW_OBJECT_HELP:
+        page->OnHelpType();
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+// The editors go before the copy they are bound to, so that none outlives its entry.
 void CVARDODrawObjectPropertySheet::OnCancel() {
     zuk::Guarded("CVARDODrawObjectPropertySheet::OnCancel - Unknown exception caught", [&] {
         if (CVARDOInputMainPropPage* page = InputPage()) {
@@ -158,23 +229,39 @@ void CVARDODrawObjectPropertySheet::OnCancel() {
     PressButton(PSBTN_CANCEL);
 }
 
+LRESULT CVARDODrawObjectPropertySheet::OnSysCommand(WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (!zuk::Guarded("CVARDODrawObjectPropertySheet::OnSysCommand - Unknown exception caught", false, [&] {
+            if ((wParam & 0xFFF0u) == SC_CLOSE)
+                OnCancel();
+            else
+                result = CPropertySheet::DefWindowProc(WM_SYSCOMMAND, wParam, lParam);
+            return true;
+        }))
+        return 0;
+    return result;
+}
+
+void CVARDODrawObjectPropertySheet::OnClose() {
+    if (!zuk::Guarded("CVARDODrawObjectPropertySheet::OnClose - Unknown exception caught", false, [&] {
+            CPropertySheet::OnClose();
+            return true;
+        }))
+        CPropertySheet::OnClose();
+}
+
 bool CVARDODrawObjectPropertySheet::AccessRestricted() const {
     CVARDOManagerApp* app = CVARDOManagerApp::Running();
     CVARDOManagerDoc* doc = app != nullptr ? app->GetDocument() : nullptr;
     return doc != nullptr && doc->GetRightOfAccess() == kRestrictedAccess;
 }
 
-void CVARDODrawObjectPropertySheet::OnOK() {
-    CPropertySheet::OnOK();
-    // A page that refuses its values keeps the sheet open, and the sheet is not confirmed.
-    m_bOK = m_nModalResult == IDOK;
-}
-
 // The command runs the whole OK; the button is pressed through the sheet only where no handler
-// took the command, so that a refusing page is asked, and prompts, once. A disabled OK (a sheet
-// that shows an entry only, or restricted access) is not pressed from an editor either.
+// took the command: pressed after a refusal, the sheet's own OK would close it with the refused
+// entry. A disabled OK (a sheet that shows an entry only, or restricted access) is not pressed
+// from an editor either.
 bool CVARDODrawObjectPropertySheet::PressButtonOK() {
-    return vardo::Guarded("CVARDODrawObjectPropertySheet::PressButtonOK", true, [&] {
+    return vardo::Guarded("CVARDODrawObjectPropertySheet::PressButtonOK", false, [&] {
         CWnd* ok = GetDlgItem(IDOK);
         if (ok == nullptr || !ok->IsWindowEnabled())
             return true;

@@ -21,8 +21,11 @@ public:
     ~CVARDODrawObjectPropertySheet() override;
 
     BOOL OnInitDialog() override;
-    void OnOK() override;
+    // The page's copy and its editor go, then the sheet closes unchanged.
     void OnCancel() override;
+    // The application, document and view the sheet works with; the OK and Cancel texts, and OK
+    // only where the entry may be changed.
+    BOOL Initialize();
     // Enter in an embedded editor: the sheet's own OK, as if its button had been clicked.
     bool PressButtonOK();
     // The test button is enabled for the types with a device test while a device is connected;
@@ -44,8 +47,16 @@ public:
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The close box: as Cancel.
+    LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
+    void OnClose();
+    DECLARE_MESSAGE_MAP()
 
 private:
+    // A click on a push button (push, default push, user or owner-drawn), not on another control.
+    static bool IsPushButtonClick(WPARAM wParam, LPARAM lParam);
+    // OK, Test and Help of the element page; TRUE where the command ends here (a refused OK).
+    BOOL OnPageButton(int id);
     CVARDOInputMainPropPage* InputPage() const;
     CVARDOManagerView* View() const;
     void CreateTestButton();

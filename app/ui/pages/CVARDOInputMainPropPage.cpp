@@ -598,6 +598,10 @@ BOOL CVARDOInputMainPropPage::UpdateCycleList() {
         if (m_strMicroCycle.IsEmpty())
             m_strMicroCycle = "0";
         m_microCycle.SetValueText(m_strMicroCycle);
+        if (peakLoad && m_strCycle.CompareNoCase("15") == 0 && m_strMicroCycle == "180")
+            ScalePeakLoadEditor(FALSE);
+        else if (peakLoad && m_strCycle.CompareNoCase("60") == 0 && m_strMicroCycle == "300")
+            ScalePeakLoadEditor(TRUE);
         return TRUE;
     });
 }

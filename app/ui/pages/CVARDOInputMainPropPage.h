@@ -63,8 +63,8 @@ public:
 
     // Child editors.
     BOOL CreateInstruction();
-    // After the peak-load editor is made: its priorities and power unit follow the storage cycle.
-    void ScalePeakLoadEditor();
+    // The peak-load editor's priorities and power unit for the quarter-hour or the hourly cycle.
+    void ScalePeakLoadEditor(BOOL hourly);
     // The window of the editor that is set, null without one.
     CDialog* GetEditorWindow() const;
     // The set editor's ReadEditField, and its TestProperty (kNoEditorCheck without editor or check).
@@ -221,6 +221,9 @@ private:
     // The program's message dialog with the one button "Beenden".
     void ShowPageMessage(const CString& text);
     BOOL CanCommit() const;
+    // The test dialog of the entry's type (the page's test kinds), modal on the page.
+    void OpenEntryTest(int test);
+    void OpenChannelTest(int mode, const CString& sourceId, int outputKind);
     void SetPeakLoadCycles(int index);
     struct MessageTargets;
     CString AddressInfoText(BOOL& stop);

@@ -7,9 +7,14 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/model/instructions/CVARDOIO24AnalogInstruction.h"
+#include "app/model/instructions/CVARDOIO24RelayInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOModBusTCPTestDlg.h"
 #include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
+#include "app/ui/dialogs/device/CVARDOCalculatorTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOChannelTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOMsgOnCondTestDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
@@ -24,6 +29,7 @@ constexpr UINT kMicroCycleString = 33695;  // "Messzyklus"
 constexpr UINT kValueChangeString = 33341; // "Wertänderung"
 constexpr UINT kCycleString = 33694;       // "Speicherzyklus"
 constexpr UINT kCycleShorterString = 33712;
+constexpr const char* kVoltageOutput = "0...10V";
 
 // The test dialog of a type, and the data it gets (A to E).
 enum class EntryTest {
@@ -248,14 +254,72 @@ BOOL CVARDOInputMainPropPage::TestEntry() {
             if (check == kNoEditorCheck || !passed)
                 return TRUE;
         }
-        if (row->test == EntryTest::ModBusTCP) {
-            CVARDOModBusTCPTestDlg test(this);
-            test.m_pEntry = m_pEntry;
-            test.DoModal();
-        }
-        // The other device test dialogs are not part of the program yet: there is nothing to open.
+        OpenEntryTest(static_cast<int>(row->test));
         return TRUE;
     });
+}
+
+// The entry's fields as the test dialogs of the device's own inputs and outputs take them.
+void CVARDOInputMainPropPage::OpenChannelTest(int mode, const CString& sourceId, int outputKind) {
+    CVARDOChannelTestDlg test(this, mode);
+    test.m_strCommandType = m_pEntry->GetTypeName();
+    test.m_strAddress = m_pEntry->GetAddress();
+    test.m_strTableId = m_pEntry->GetId();
+    test.m_strName = m_pEntry->GetName();
+    test.m_strUnit = m_pEntry->GetUnit();
+    test.m_strSourceId = sourceId;
+    test.m_nOutputKind = outputKind;
+    test.DoModal();
+}
+
+// The test dialogs that are part of the program; the others (the M-Bus, field bus, LON, S-Bus and
+// CL-Bus tests, the Modbus RTU and heat/cold meter tests, the VE24 counter and state tests) open
+// nothing yet.
+void CVARDOInputMainPropPage::OpenEntryTest(int test) {
+    switch (static_cast<EntryTest>(test)) {
+    case EntryTest::ChannelRead:
+        OpenChannelTest(CVARDOChannelTestDlg::kReadMode, CString(), 0);
+        break;
+    case EntryTest::ChannelAnalogOut: {
+        const auto* analog = dynamic_cast<const CVARDOIO24AnalogInstruction*>(m_pEntry->GetInstruction());
+        OpenChannelTest(CVARDOChannelTestDlg::kOutputMode, analog != nullptr ? analog->GetSignalId() : CString(),
+                        analog != nullptr && analog->GetType().CompareNoCase(kVoltageOutput) != 0 ? 1 : 0);
+        break;
+    }
+    case EntryTest::ChannelRelayOut: {
+        const auto* relay = dynamic_cast<const CVARDOIO24RelayInstruction*>(m_pEntry->GetInstruction());
+        OpenChannelTest(CVARDOChannelTestDlg::kOutputMode, relay != nullptr ? relay->GetLeadingAddress() : CString(),
+                        0);
+        break;
+    }
+    case EntryTest::Calculator: {
+        CVARDOCalculatorTestDlg calculator(this);
+        calculator.m_pTestEntry = m_pEntry;
+        calculator.m_strTableId = m_pEntry->GetId();
+        calculator.m_strName = m_pEntry->GetName();
+        calculator.m_strUnit = m_pEntry->GetUnit();
+        calculator.DoModal();
+        break;
+    }
+    case EntryTest::ModBusTCP: {
+        CVARDOModBusTCPTestDlg modbus(this);
+        modbus.m_pEntry = m_pEntry;
+        modbus.DoModal();
+        break;
+    }
+    case EntryTest::MsgOnCond: {
+        CVARDOMsgOnCondTestDlg message(this);
+        message.m_pTestEntry = m_pEntry;
+        message.m_strTableId = m_pEntry->GetId();
+        message.m_strName = m_pEntry->GetName();
+        message.m_strUnit = m_pEntry->GetUnit();
+        message.m_strAddress = m_pEntry->GetAddress();
+        message.DoModal();
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 BOOL CVARDOInputMainPropPage::ReturnAllInstruction() {

@@ -155,6 +155,7 @@ void CVARDOInputMainPropPage::SetPeakLoadCycles(int index) {
     m_microCycle.SetValueText(m_strMicroCycle);
     if (m_pEntry != nullptr)
         m_pEntry->SetMicroCycle(m_strMicroCycle);
+    ScalePeakLoadEditor(index == 1);
 }
 
 void CVARDOInputMainPropPage::StoreTypedCycle(CVARDOMultiCtrl& control, int maximum, CString& value,

@@ -158,7 +158,6 @@ BOOL CVARDOInputMainPropPage::CreateInstruction() {
         EnableControls({IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE, IDC_VARDO_INPUT_VALUE_CHANGE}, row->valueChange);
         if (row->calls != nullptr)
             row->calls->create(*this);
-        ScalePeakLoadEditor();
         return TRUE;
     });
 }
@@ -195,10 +194,9 @@ BOOL CVARDOInputMainPropPage::RemoveAllInstruction() {
 
 // A peak-load consumer's priorities are the measuring cycles in one storage cycle (15 min of
 // 180 s, 60 min of 300 s), and its power is counted in the unit of that pair.
-void CVARDOInputMainPropPage::ScalePeakLoadEditor() {
+void CVARDOInputMainPropPage::ScalePeakLoadEditor(BOOL hourly) {
     if (m_pPeakOptimizationDlg == nullptr)
         return;
-    const bool hourly = m_pEntry != nullptr && m_pEntry->GetCycle() == "60";
     m_pPeakOptimizationDlg->SetPriorityCount(hourly ? 12 : 5);
-    m_pPeakOptimizationDlg->SetUnitText(hourly ? "m^3/h" : "kW");
+    m_pPeakOptimizationDlg->SetPowerUnit(hourly ? "m^3/h" : "kW");
 }

@@ -11,6 +11,11 @@ public:
     explicit CVARDONewElementPropertySheet(LPCSTR pszCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
     ~CVARDONewElementPropertySheet() override;
 
+    // OK starts disabled: the pages enable it.
+    BOOL OnInitDialog() override;
+    // The application, document and view the sheet works with; the OK and Cancel texts.
+    BOOL Initialize();
+
     // A new workspace is wanted; the project joins the active workspace; the project page was
     // confirmed; the project type (1: a building is made with the project). The pages set them
     // on OK, the document reads them after the sheet.
@@ -29,7 +34,14 @@ public:
     void SetWorkSpacePath(const CString& path) { m_strPath = path; }
     CString GetWorkSpacePath() const { return m_strPath; }
 
+protected:
+    // OK into a new workspace checks its folder and file first; Cancel clears the choices.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
 private:
+    // FALSE keeps the sheet open: the folder is missing and not made, or the workspace file exists.
+    BOOL CanCreateWorkSpace();
+
     int m_nNewWorkSpace = 0;
     int m_nAddToActiveWorkSpace = 0;
     int m_nProjectConfirmed = 0;

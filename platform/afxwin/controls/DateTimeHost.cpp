@@ -1,11 +1,13 @@
 #include "afxwin/controls/DateTimeHost.h"
 
+#include "afxwin/controls/CDateTimeCtrl.h"
 #include "afxwin/controls/ControlNotify.h"
 #include "afxwin/controls/QtSystemTime.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <memory>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -17,7 +19,14 @@
 namespace afxwin {
 namespace {
 
-const bool kDateTimeHostRegistered = (WindowClass::RegisterBuiltIn("SysDateTimePick32", &DateTimeHost::Create), true);
+// A control without an object of its own gets a temporary CDateTimeCtrl, so that a cast of the window
+// GetDlgItem gives to its class finds the class it is.
+std::unique_ptr<CWnd> NewCDateTimeCtrlTemporary() {
+    return std::make_unique<CDateTimeCtrl>();
+}
+
+const bool kDateTimeHostRegistered =
+    (WindowClass::RegisterBuiltIn("SysDateTimePick32", &DateTimeHost::Create, 0, &NewCDateTimeCtrlTemporary), true);
 
 // The program runs with German settings: the formats of the styles are the German ones.
 constexpr const char* kShortDate = "dd.MM.yyyy";

@@ -1,10 +1,12 @@
 #include "afxwin/window/ButtonHost.h"
 
+#include "afxwin/controls/CButton.h"
 #include "afxwin/controls/ItemCanvas.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <memory>
 #include <QCheckBox>
 #include <QEvent>
 #include <QMouseEvent>
@@ -17,7 +19,14 @@
 namespace afxwin {
 namespace {
 
-const bool kButtonHostRegistered = (WindowClass::RegisterBuiltIn("Button", &ButtonHost::Create), true);
+// A control without an object of its own gets a temporary CButton, so that a cast of the window
+// GetDlgItem gives to its class finds the class it is.
+std::unique_ptr<CWnd> NewCButtonTemporary() {
+    return std::make_unique<CButton>();
+}
+
+const bool kButtonHostRegistered =
+    (WindowClass::RegisterBuiltIn("Button", &ButtonHost::Create, 0, &NewCButtonTemporary), true);
 
 bool IsRadio(UINT kind) {
     return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;

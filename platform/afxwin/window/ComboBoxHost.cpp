@@ -1,5 +1,6 @@
 #include "afxwin/window/ComboBoxHost.h"
 
+#include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/window/OwnerDraw.h"
 #include "afxwin/window/QtText.h"
@@ -7,6 +8,7 @@
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <memory>
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
@@ -23,7 +25,14 @@
 namespace afxwin {
 namespace {
 
-const bool kComboBoxHostRegistered = (WindowClass::RegisterBuiltIn("ComboBox", &ComboBoxHost::Create), true);
+// A control without an object of its own gets a temporary CComboBox, so that a cast of the window
+// GetDlgItem gives to its class finds the class it is.
+std::unique_ptr<CWnd> NewCComboBoxTemporary() {
+    return std::make_unique<CComboBox>();
+}
+
+const bool kComboBoxHostRegistered =
+    (WindowClass::RegisterBuiltIn("ComboBox", &ComboBoxHost::Create, 0, &NewCComboBoxTemporary), true);
 
 } // namespace
 

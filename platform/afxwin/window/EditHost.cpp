@@ -1,5 +1,6 @@
 #include "afxwin/window/EditHost.h"
 
+#include "afxwin/controls/CEdit.h"
 #include "afxwin/controls/ControlCodes.h"
 #include "afxwin/window/ControlColors.h"
 #include "afxwin/window/EditMessages.h"
@@ -11,6 +12,7 @@
 
 #include "afxwin/window/MessageDispatch.h"
 
+#include <memory>
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
@@ -23,7 +25,14 @@
 namespace afxwin {
 namespace {
 
-const bool kEditHostRegistered = (WindowClass::RegisterBuiltIn("Edit", &EditHost::Create), true);
+// A control without an object of its own gets a temporary CEdit, so that a cast of the window
+// GetDlgItem gives to its class finds the class it is.
+std::unique_ptr<CWnd> NewCEditTemporary() {
+    return std::make_unique<CEdit>();
+}
+
+const bool kEditHostRegistered =
+    (WindowClass::RegisterBuiltIn("Edit", &EditHost::Create, 0, &NewCEditTemporary), true);
 
 // What the style does to typed text: case folding, and digits only for ES_NUMBER.
 class StyleValidator : public QValidator {

@@ -1,10 +1,12 @@
 #include "afxwin/window/ListBoxHost.h"
 
+#include "afxwin/controls/CListBox.h"
 #include "afxwin/controls/ListBoxCodes.h"
 #include "afxwin/window/QtRect.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <memory>
 #include <QEvent>
 #include <QListWidget>
 #include <QStyledItemDelegate>
@@ -14,7 +16,14 @@
 namespace afxwin {
 namespace {
 
-const bool kListBoxHostRegistered = (WindowClass::RegisterBuiltIn("ListBox", &ListBoxHost::Create), true);
+// A control without an object of its own gets a temporary CListBox, so that a cast of the window
+// GetDlgItem gives to its class finds the class it is.
+std::unique_ptr<CWnd> NewCListBoxTemporary() {
+    return std::make_unique<CListBox>();
+}
+
+const bool kListBoxHostRegistered =
+    (WindowClass::RegisterBuiltIn("ListBox", &ListBoxHost::Create, 0, &NewCListBoxTemporary), true);
 
 // Win32 keeps item heights below 256 pixels.
 constexpr int kMaxItemHeight = 255;

@@ -1,5 +1,6 @@
 #include "afxwin/window/StaticHost.h"
 
+#include "afxwin/controls/CStatic.h"
 #include "afx/AfxResource.h"
 #include "afxwin/controls/ControlCodes.h"
 #include "afxwin/gdi/CBitmap.h"
@@ -10,6 +11,7 @@
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <memory>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
@@ -20,7 +22,14 @@
 namespace afxwin {
 namespace {
 
-const bool kStaticHostRegistered = (WindowClass::RegisterBuiltIn("Static", &StaticHost::Create), true);
+// A control without an object of its own gets a temporary CStatic, so that a cast of the window
+// GetDlgItem gives to its class finds the class it is.
+std::unique_ptr<CWnd> NewCStaticTemporary() {
+    return std::make_unique<CStatic>();
+}
+
+const bool kStaticHostRegistered =
+    (WindowClass::RegisterBuiltIn("Static", &StaticHost::Create, 0, &NewCStaticTemporary), true);
 // The size an icon shows at (Win32's large icon).
 constexpr int kIconSize = 32;
 

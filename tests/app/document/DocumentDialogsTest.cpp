@@ -29,7 +29,10 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -318,6 +321,8 @@ TEST_F(DocumentDialogsTest, TheNewElementSheetShowsBothPagesAndReportsTheProject
         ASSERT_NE(workSpacePage.m_hWnd, nullptr);
         EXPECT_FALSE(SaveScreenshot(shown, "CVARDONewElementPropertySheet_workspace").empty());
         ExpectLaidOut(workSpacePage.m_hWnd, "CVARDONewWorkSpacePropPage");
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(shown, IDOK))) << "the pages enable OK";
+        ::EnableWindow(::GetDlgItem(shown, IDOK), TRUE); // as the project page does for a name
         QTest::mouseClick(WidgetOf(::GetDlgItem(shown, IDOK)), Qt::LeftButton);
     });
     sheet.DoModal();
@@ -326,6 +331,79 @@ TEST_F(DocumentDialogsTest, TheNewElementSheetShowsBothPagesAndReportsTheProject
     EXPECT_EQ(sheet.GetWorkSpacePath(), "/home/tester/Projekte");
     EXPECT_EQ(sheet.GetProjectType(), 1);
     EXPECT_EQ(sheet.GetNewWorkSpace(), 0) << "the workspace page without a name asks for none";
+}
+
+struct NewWorkSpaceCase {
+    const char* name;
+    bool inActiveWorkSpace;
+    bool folderExists;
+    bool fileExists;
+    const char* message; // the text part of the message shown, none for ""
+    bool closes;
+};
+
+std::string MessageOf(HWND dialog) {
+    return std::string(doctest::ItemText(dialog, IDC_VARDO_MESSAGE_TEXT));
+}
+
+// OK into a new workspace checks the folder (a missing one may be made) and the workspace file;
+// a project for the active workspace checks neither. Cancel clears the choices.
+TEST_F(DocumentDialogsTest, TheNewElementSheetChecksTheNewWorkSpacesFolderAndFile) {
+    const NewWorkSpaceCase cases[] = {
+        {"file exists", false, true, true, "Es existiert bereits ein Arbeitsbereich", false},
+        {"folder missing, Nein", false, false, false, "existiert nicht", false},
+        {"free", false, true, false, "", true},
+        {"active workspace", true, false, true, "", true},
+    };
+    for (const NewWorkSpaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        apptest::TempFolder folder("newelement");
+        const std::string target = c.folderExists ? folder.Path() : folder.Path("fehlt");
+        const std::string file = target + "/Schule.tbq";
+        if (c.fileExists && c.folderExists) {
+            std::FILE* made = std::fopen(file.c_str(), "w");
+            ASSERT_NE(made, nullptr);
+            std::fclose(made);
+        }
+        program.app.SetWorkspaceFileName(file.c_str());
+        CVARDONewElementPropertySheet sheet("Neu");
+        CVARDONewProjectPropPage projectPage;
+        sheet.AddPage(&projectPage);
+        sheet.SetWorkSpacePath(target.c_str());
+        sheet.SetAddToActiveWorkSpace(c.inActiveWorkSpace ? 1 : 0);
+        sheet.SetNewWorkSpace(1);
+        sheet.SetProjectApplied(1);
+        std::vector<std::string> messages;
+        bool open = false;
+        ModalResponder responder;
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+            if (*c.message != '\0')
+                responder.ExpectDriven(ModalKind::Dialog, [&](HWND message) {
+                    messages.push_back(MessageOf(message));
+                    ::SendMessage(message, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+                });
+            ::EnableWindow(::GetDlgItem(shown, IDOK), TRUE);
+            ::SendMessage(shown, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(::GetDlgItem(shown, IDOK)));
+            open = ::IsWindowVisible(shown) != FALSE;
+            if (open)
+                ::SendMessage(shown, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED),
+                              reinterpret_cast<LPARAM>(::GetDlgItem(shown, IDCANCEL)));
+        });
+        const INT_PTR result = sheet.DoModal();
+        EXPECT_EQ(open, !c.closes);
+        EXPECT_EQ(result, c.closes ? IDOK : IDCANCEL);
+        if (*c.message != '\0') {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_NE(messages[0].find(c.message), std::string::npos) << messages[0];
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
+        if (!c.closes) {
+            EXPECT_EQ(sheet.GetNewWorkSpace(), 0) << "Cancel clears the choices";
+            EXPECT_EQ(sheet.GetProjectApplied(), 0);
+        }
+    }
 }
 
 } // namespace

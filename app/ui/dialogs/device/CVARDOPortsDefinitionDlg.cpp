@@ -48,7 +48,7 @@ BOOL CVARDOPortsDefinitionDlg::OnInitDialog() {
 }
 
 void CVARDOPortsDefinitionDlg::TakeCheck(int id, int& flag) {
-    if (CButton* box = static_cast<CButton*>(GetDlgItem(id)))
+    if (CButton* box = dynamic_cast<CButton*>(GetDlgItem(id)))
         flag = box->GetCheck() == BST_CHECKED ? 1 : 0;
 }
 

@@ -353,8 +353,8 @@ BOOL CVARDOReadFlashDlg::OnInitDialog() {
         m_precisions.SetSize(7);
         for (int digits = 0; digits < 7; ++digits)
             m_precisions[digits] = ReadFlashDecimal(digits);
-        auto* separators = static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_READFLASH_SEPARATOR));
-        auto* precisions = static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_READFLASH_PRECISION));
+        auto* separators = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_READFLASH_SEPARATOR));
+        auto* precisions = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_READFLASH_PRECISION));
         if (separators != nullptr && precisions != nullptr) {
             separators->ResetContent();
             precisions->ResetContent();
@@ -368,7 +368,7 @@ BOOL CVARDOReadFlashDlg::OnInitDialog() {
         m_strSeparator = m_separators[0];
         m_strPrecision = m_precisions[6];
         EnableDownload(FALSE);
-        m_pStartDate = static_cast<CDateTimeCtrl*>(GetDlgItem(IDC_VARDO_READFLASH_START_DATE));
+        m_pStartDate = dynamic_cast<CDateTimeCtrl*>(GetDlgItem(IDC_VARDO_READFLASH_START_DATE));
         if (m_pStartDate == nullptr) {
             vardo::LogFailure("CVARDOReadFlashDlg::OnInitDialog - Failed to get date time ctrl");
             return FALSE;
@@ -473,7 +473,7 @@ void CVARDOReadFlashDlg::OnCheckReadAll() {
 void CVARDOReadFlashDlg::OnCheckDisconnect() {}
 
 void CVARDOReadFlashDlg::OnSelChangeSeparator() {
-    auto* separators = static_cast<CComboBox*>(GetDlgItem(IDC_VARDO_READFLASH_SEPARATOR));
+    auto* separators = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_READFLASH_SEPARATOR));
     const int selected = separators != nullptr ? separators->GetCurSel() : -1;
     if (selected >= 0 && selected < m_separators.GetSize())
         m_strSeparator = m_separators[selected];

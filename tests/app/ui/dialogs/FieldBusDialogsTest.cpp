@@ -64,7 +64,7 @@ TEST_F(FieldBusDialogs, APortPanelReportsTheChosenPortAndTabGoesOnToTheHostsOk) 
     ASSERT_TRUE(panel->Create(&host));
     EXPECT_EQ(panel->GetPort(), "DEF_DAFAULT");
     EXPECT_GT(panel->GetSize().cy, 0);
-    auto* ports = static_cast<CComboBox*>(panel->GetDlgItem(IDC_NYX_MBUSEX_PORT));
+    auto* ports = dynamic_cast<CComboBox*>(panel->GetDlgItem(IDC_NYX_MBUSEX_PORT));
     const char* shown[] = {"Default", "Field 1", "Field 2"};
     ASSERT_EQ(ports->GetCount(), 3);
     for (int index = 0; index < 3; ++index) {

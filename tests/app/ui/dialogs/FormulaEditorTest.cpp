@@ -34,7 +34,7 @@ protected:
     }
     static NYXCalcEXDlg& Editor(CVARDOInputMainPropPage& page) { return EditorOf<NYXCalcEXDlg>(page); }
     static CRichEditCtrl& Field(NYXCalcEXDlg& editor) {
-        return *static_cast<CRichEditCtrl*>(editor.GetDlgItem(IDC_NYX_CALCEX_FORMULA));
+        return *dynamic_cast<CRichEditCtrl*>(editor.GetDlgItem(IDC_NYX_CALCEX_FORMULA));
     }
     static bool IsRed(CRichEditCtrl& field, long at) {
         field.SetSel(at, at + 1);
@@ -66,7 +66,7 @@ protected:
         QTest::mouseClick(afxwin::testing::WidgetOf(editor.GetDlgItem(button)->m_hWnd), Qt::LeftButton);
         NYXListBoxSel* pickList = editor.GetPickList();
         ASSERT_NE(pickList, nullptr);
-        auto* list = static_cast<CListBox*>(pickList->GetDlgItem(IDC_NYX_LISTBOXSEL_LIST));
+        auto* list = dynamic_cast<CListBox*>(pickList->GetDlgItem(IDC_NYX_LISTBOXSEL_LIST));
         auto* widget = qobject_cast<QListWidget*>(afxwin::testing::WidgetOf(list->m_hWnd));
         ASSERT_NE(widget, nullptr);
         for (int index = 0; index < list->GetCount(); ++index) {

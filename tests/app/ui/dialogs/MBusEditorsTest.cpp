@@ -39,7 +39,7 @@ protected:
     static QComboBox* Box(CWnd& editor, int id) {
         return qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(editor.GetDlgItem(id)->m_hWnd));
     }
-    static int Selection(CWnd& editor, int id) { return static_cast<CComboBox*>(editor.GetDlgItem(id))->GetCurSel(); }
+    static int Selection(CWnd& editor, int id) { return dynamic_cast<CComboBox*>(editor.GetDlgItem(id))->GetCurSel(); }
     // The entry at `index` chosen as the user chooses it in the list.
     static void Choose(CWnd& editor, int id, int index) { Box(editor, id)->setCurrentIndex(index); }
     static void Click(CWnd& editor, int id) {
@@ -383,7 +383,7 @@ TEST_F(MBusEditorsOnTheLine, TheMeterTheEditorSelectsOrAddressesIsTheOneThatAnsw
         CVARDOMBusDlg& editor = EditorOf<CVARDOMBusDlg>(page);
         Click(editor, IDC_VARDO_MBUS_PRIMARY);
         editor.GetDlgItem(IDC_VARDO_MBUS_ADDRESS)->SetFocus();
-        static_cast<CEdit*>(editor.GetDlgItem(IDC_VARDO_MBUS_ADDRESS))->SetSel(0, -1);
+        dynamic_cast<CEdit*>(editor.GetDlgItem(IDC_VARDO_MBUS_ADDRESS))->SetSel(0, -1);
         Type(editor, IDC_VARDO_MBUS_ADDRESS, "5");
         Press(Qt::Key_Return);
     }));

@@ -24,7 +24,7 @@ protected:
         return *dynamic_cast<CVARDOBaseInstruction*>(of->GetInstruction());
     }
     static CComboBox& Lines(CVARDOInputMainPropPage& page) {
-        return *static_cast<CComboBox*>(page.GetEditorWindow()->GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
+        return *dynamic_cast<CComboBox*>(page.GetEditorWindow()->GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
     }
     static CString Shown(CVARDOInputMainPropPage& page) {
         CString text;

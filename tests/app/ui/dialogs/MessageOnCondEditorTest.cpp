@@ -31,7 +31,7 @@ protected:
     }
     static CString Text(CWnd& editor, int id) { return editorhost::ControlText(editor, id); }
     static void Select(CWnd& editor, int id, int index) {
-        auto* combo = static_cast<CComboBox*>(editor.GetDlgItem(id));
+        auto* combo = dynamic_cast<CComboBox*>(editor.GetDlgItem(id));
         combo->SetCurSel(index);
         editor.SendMessage(WM_COMMAND, MAKELONG(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo->m_hWnd));
     }
@@ -47,7 +47,7 @@ TEST_F(MessageOnCondEditor, ANewInstructionShowsItsDefaultsAndTheChoicesAreStore
         EXPECT_EQ(Text(editor, IDC_VARDO_MSGCOND_SEVERITY), "Kein");
         EXPECT_EQ(editor.IsDlgButtonChecked(IDC_VARDO_MSGCOND_WORKING_ORDER), BST_UNCHECKED);
         EXPECT_EQ(Text(editor, IDC_VARDO_MSGCOND_TEXT), vardo::LoadText(33360));
-        EXPECT_EQ(static_cast<CComboBox*>(editor.GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL))->GetCount(), 5);
+        EXPECT_EQ(dynamic_cast<CComboBox*>(editor.GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL))->GetCount(), 5);
         Screenshot(sheet->m_hWnd, "CVARDOMessageOnCondDlg");
         Select(editor, IDC_VARDO_MSGCOND_OPERATOR, 1);
         Select(editor, IDC_VARDO_MSGCOND_SEVERITY, 4);

@@ -154,14 +154,14 @@ TEST_F(ModBusEditors, TcpControlsFollowTheFunctionAndTypedFieldsReachTheInstruct
         page.SetAddress("5");
         CVARDOModBusTCPDlg& editor = EditorOf<CVARDOModBusTCPDlg>(page);
         EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_PRECOMMAND), "x 100");
-        EXPECT_EQ(static_cast<CComboBox*>(editor.GetDlgItem(IDC_VARDO_MODBUS_PRECOMMAND))->GetCount(), 4);
+        EXPECT_EQ(dynamic_cast<CComboBox*>(editor.GetDlgItem(IDC_VARDO_MODBUS_PRECOMMAND))->GetCount(), 4);
         EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_FUNCTION), "[0x03] Read Holding Registers");
         EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_HYSTERESIS), "0.");
         EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_BYTEORDER), "4321");
         EXPECT_EQ(Text(editor, IDC_VARDO_MODBUS_DATAFORMAT), "U-Word");
         EXPECT_EQ(editor.IsDlgButtonChecked(IDC_VARDO_MODBUS_DECIMAL), BST_CHECKED);
         Screenshot(sheet->m_hWnd, "CVARDOModBusTCPDlg-read");
-        auto* function = static_cast<CComboBox*>(editor.GetDlgItem(IDC_VARDO_MODBUS_FUNCTION));
+        auto* function = dynamic_cast<CComboBox*>(editor.GetDlgItem(IDC_VARDO_MODBUS_FUNCTION));
         const struct {
             int index;
             const char* label;
@@ -377,7 +377,7 @@ TEST_F(ModBusEditors, RtuStoredValuesNoItemShowsSurviveAnUntouchedOK) {
         page.SetAddress("5");
         CVARDOModBusDlg& editor = EditorOf<CVARDOModBusDlg>(page);
         for (int id : {IDC_VARDO_MODBUS_BAUD, IDC_VARDO_MODBUS_PARITY, IDC_VARDO_MODBUS_FUNCTION, IDC_VARDO_MODBUS_PORT})
-            EXPECT_EQ(static_cast<CComboBox*>(editor.GetDlgItem(id))->GetCurSel(), -1) << id;
+            EXPECT_EQ(dynamic_cast<CComboBox*>(editor.GetDlgItem(id))->GetCurSel(), -1) << id;
         sheet->PressButtonOK();
     });
     ASSERT_TRUE(accepted);

@@ -22,7 +22,7 @@ protected:
     }
     static CVARDOMultiTimerDlg& Editor(CVARDOInputMainPropPage& page) { return EditorOf<CVARDOMultiTimerDlg>(page); }
     static CComboBox& Combo(CVARDOMultiTimerDlg& editor, int id) {
-        return *static_cast<CComboBox*>(editor.GetDlgItem(id));
+        return *dynamic_cast<CComboBox*>(editor.GetDlgItem(id));
     }
     static void ChooseType(CVARDOMultiTimerDlg& editor, int index) {
         Combo(editor, IDC_VARDO_MULTITIMER_TYPE).SetCurSel(index);

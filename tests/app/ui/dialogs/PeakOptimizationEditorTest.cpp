@@ -31,7 +31,7 @@ protected:
         editor.SendMessage(WM_COMMAND, MAKELONG(id, BN_CLICKED), reinterpret_cast<LPARAM>(editor.GetDlgItem(id)->m_hWnd));
     }
     static CComboBox& Priorities(CWnd& editor) {
-        return *static_cast<CComboBox*>(editor.GetDlgItem(IDC_VARDO_PEAK_PRIORITY));
+        return *dynamic_cast<CComboBox*>(editor.GetDlgItem(IDC_VARDO_PEAK_PRIORITY));
     }
 
     CVARDOWorkTableEntry* entry = nullptr;

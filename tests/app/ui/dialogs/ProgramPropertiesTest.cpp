@@ -164,7 +164,7 @@ TEST_F(ProgramProperties, ATypeChangeSetsTheTypesFirstUnitAndOneTypeIsListedWith
         EndEdit(dialog, 1, 2, "Kessel");
         dialogtest::Press(window, IDC_VARDO_CHOICE_ALL);
         EXPECT_TRUE(dialogtest::Enabled(window, IDC_VARDO_CHOICE_TYPE));
-        CComboBox* types = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_VARDO_CHOICE_TYPE));
+        CComboBox* types = dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_VARDO_CHOICE_TYPE));
         types->SetCurSel(types->FindStringExact(-1, app.GetTypeFromDefinedCommandType("DEF_HX_CALC")));
         dialog.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_CHOICE_TYPE, CBN_SELCHANGE),
                            reinterpret_cast<LPARAM>(types->m_hWnd));

@@ -67,7 +67,7 @@ TEST_F(StateEditors, AnInstructionOfAnotherClassLeavesTheBoxUncheckedAndTheClick
     entry->SetInstruction(other);
     const bool accepted = Edit(entry, [&](CVARDOInputMainPropPage& page) {
         auto& editor = EditorOf<CVARDOStatusDlg>(page);
-        auto* box = static_cast<CButton*>(editor.GetDlgItem(IDC_VARDO_SIGNAL_INVERT));
+        auto* box = dynamic_cast<CButton*>(editor.GetDlgItem(IDC_VARDO_SIGNAL_INVERT));
         EXPECT_EQ(box->GetCheck(), BST_UNCHECKED);
         EXPECT_FALSE(editor.UpdateEditField());
         QTest::mouseClick(afxwin::testing::WidgetOf(box->m_hWnd), Qt::LeftButton, {}, QPoint(5, 5));

@@ -101,7 +101,7 @@ protected:
         QTest::keyClicks(combo, text);
     }
     static CString LengthText(CWnd& page, int input) {
-        return static_cast<CVARDOMultiCtrl*>(page.GetDlgItem(kLengthIds[input]))->GetValueText();
+        return dynamic_cast<CVARDOMultiCtrl*>(page.GetDlgItem(kLengthIds[input]))->GetValueText();
     }
 };
 
@@ -380,13 +380,24 @@ constexpr int kADValueIds[] = {IDC_VARDO_AD_VALUE1, IDC_VARDO_AD_VALUE2, IDC_VAR
 
 std::vector<std::string> Entries(CWnd& page, int id) {
     std::vector<std::string> texts;
-    CComboBox* list = static_cast<CComboBox*>(page.GetDlgItem(id));
+    CComboBox* list = dynamic_cast<CComboBox*>(page.GetDlgItem(id));
     for (int i = 0; i < list->GetCount(); ++i) {
         CString text;
         list->GetLBText(i, text);
         texts.emplace_back(text);
     }
     return texts;
+}
+
+std::string DialogText(HWND dialog, int id) {
+    CString text;
+    CWnd::FromHandle(dialog)->GetDlgItemText(id, text);
+    return std::string(text);
+}
+
+// A button of a modal dialog pressed as its click reports it.
+void PressDialogButton(HWND dialog, int id) {
+    ::SendMessage(dialog, WM_COMMAND, MAKELONG(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
 }
 
 int Selection(CWnd& page, int id) {
@@ -521,6 +532,47 @@ TEST_F(ADConverterPage, ResetConfirmedShowsNeutralValuesAndSendsNothing) {
     EXPECT_TRUE(Received(407).empty());
     EXPECT_EQ(AD().GetInput3Offset(), 0.75);
     EXPECT_EQ(AD().GetInput3Factor(), 3.0);
+}
+
+// The calculator gets the row's measuring range and unit, and its results reach the fields and
+// the record, not the device; a row without a chosen range starts with empty bounds.
+TEST_F(ADConverterPage, TheCalculatorsOffsetAndSlopeGoIntoTheFieldsAndTheRecord) {
+    AD().SetInput2Type("CURRENT");
+    AD().SetInput2Range("4...20mA");
+    AD().SetInput3Type("VOLTAGE");
+    AD().SetInput3Offset(0.75);
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowAD();
+    Choose(page, kADUnitIds[1], 1);
+    const CString unit = Text(page, kADUnitIds[1]);
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND calculator) {
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_MEASURE_FROM), "4");
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_MEASURE_TO), "20");
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_VALUE_FROM), "0");
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_VALUE_TO), "1");
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_MEASURE_UNIT), "[mA]");
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_VALUE_UNIT), "[" + std::string(unit) + "]");
+        PressDialogButton(calculator, IDC_VARDO_AD_CALCULATE);
+        PressDialogButton(calculator, IDOK);
+    });
+    Click(page, IDC_VARDO_AD_CALC2);
+    EXPECT_EQ(Text(page, kADOffsetIds[1]), "-4.000000");
+    EXPECT_EQ(Text(page, kADSlopeIds[1]), "0.062500");
+    EXPECT_EQ(AD().GetInput2Offset(), -4.0);
+    EXPECT_EQ(AD().GetInput2Factor(), 0.0625);
+    EXPECT_TRUE(Received(407).empty()) << "nothing is sent";
+
+    page.GetDlgItem(kADRangeIds[2])->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND calculator) {
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_MEASURE_FROM), "");
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_MEASURE_TO), "");
+        EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_MEASURE_UNIT), "[V]");
+        PressDialogButton(calculator, IDCANCEL);
+    });
+    Click(page, IDC_VARDO_AD_CALC3);
+    EXPECT_EQ(Text(page, kADOffsetIds[2]), "0.750000") << "a cancelled calculator changes nothing";
+    EXPECT_EQ(AD().GetInput3Offset(), 0.75);
 }
 
 TEST_F(ADConverterPage, ReadsShowTheChannelsValueAndReadAllStoresThem) {
@@ -700,6 +752,53 @@ TEST_F(CounterPage, ApplyConfirmedSendsFactorsUnitsAndFlagsAndNoRestartOnNein) {
     EXPECT_EQ(Counters().GetInput1Factor(), 1.123456);
 }
 
+struct CalculatorCase {
+    const char* unit;
+    bool offered;  // after the unit is chosen
+    int pulsesId;  // the calculator the button opens; 0: none
+    int factorId;
+    int calculateId;
+};
+
+// kWh opens the electricity calculator, l and m^3 the gas and water one (m^3 only through a
+// button a cleared tariff box enabled); the computed factor lands in the row's field.
+TEST_F(CounterPage, TheUnitOffersItsCalculatorWhoseFactorGoesIntoTheRow) {
+    const CalculatorCase cases[] = {
+        {"kWh", true, IDC_VARDO_CURRENT_PULSES, IDC_VARDO_CURRENT_FACTOR, IDC_VARDO_CURRENT_CALCULATE},
+        {"l", true, IDC_VARDO_WATER_GAS_PULSES, IDC_VARDO_WATER_GAS_FACTOR, IDC_VARDO_WATER_GAS_CALCULATE},
+        {"m^3", false, IDC_VARDO_WATER_GAS_PULSES, IDC_VARDO_WATER_GAS_FACTOR, IDC_VARDO_WATER_GAS_CALCULATE},
+        {"Wh", false, 0, 0, 0},
+    };
+    Counters().SetInput2Unit("none");
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    for (const CalculatorCase& c : cases) {
+        SCOPED_TRACE(c.unit);
+        // The tariff copies row 0's unit; the stored unit of row 1 matches none and keeps it.
+        Choose(page, kCntUnitIds[0], UnitIndex(page, c.unit));
+        Choose(page, kCntUnitIds[1], UnitIndex(page, c.unit));
+        EXPECT_EQ(Enabled(page, IDC_VARDO_CNT_CALC2), c.offered);
+        Click(page, IDC_VARDO_CNT_TARIFF2);
+        EXPECT_FALSE(Enabled(page, IDC_VARDO_CNT_CALC2)) << "tied to the row above";
+        Click(page, IDC_VARDO_CNT_TARIFF2);
+        EXPECT_TRUE(Enabled(page, IDC_VARDO_CNT_CALC2)) << "a cleared box offers it whatever the unit";
+        EXPECT_EQ(Text(page, kCntUnitIds[1]), c.unit);
+        Type(page, kCntFactorIds[1], "2.5");
+        if (c.pulsesId != 0) {
+            responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND calculator) {
+                CWnd::FromHandle(calculator)->SetDlgItemText(c.pulsesId, "250");
+                PressDialogButton(calculator, c.calculateId);
+                EXPECT_EQ(DialogText(calculator, c.factorId), "0.004000");
+                PressDialogButton(calculator, IDOK);
+            });
+        }
+        Click(page, IDC_VARDO_CNT_CALC2);
+        EXPECT_EQ(Text(page, kCntFactorIds[1]), c.pulsesId != 0 ? "0.004000" : "2.5");
+    }
+    EXPECT_EQ(Counters().GetInput2Factor(), 1.0) << "the record waits for apply";
+}
+
 TEST_F(CounterPage, AFactorAbove32000BringsTheDocumentsFailureMessage) {
     Connect();
     ASSERT_TRUE(doc.ReadAllVardoUnits());
@@ -801,9 +900,13 @@ protected:
         ASSERT_TRUE(Calibration().InitializeVE24());
     }
     CVARDOIO24CounterPropPage& ShowModule() { return ShowCalibrationPage<CVARDOIO24CounterPropPage>(); }
-    static CTroviListX& Grid(CWnd& page) {
-        return *static_cast<CTroviListX*>(page.GetDlgItem(IDC_VARDO_IO24_COUNTER_LIST));
-    }
+    // The hosted grid's window belongs to its control site's object: a wrapper stands for it.
+    class GridOf : public CTroviListX {
+    public:
+        explicit GridOf(CWnd& page) { m_hWnd = ::GetDlgItem(page.m_hWnd, IDC_VARDO_IO24_COUNTER_LIST); }
+        ~GridOf() override { m_hWnd = nullptr; }
+    };
+    static GridOf Grid(CWnd& page) { return GridOf(page); }
     static CString Cell(CWnd& page, long row, long column) {
         return CTroviListXRow(Grid(page).GetRow(row)).GetValue(column);
     }

@@ -192,7 +192,7 @@ TEST_F(ConfigPages, PagesRebuiltAfterALanguageSwitchLoadFromTheNewModule) {
     EXPECT_TRUE(Form().UpdateAllPages(english));
     EXPECT_EQ(Sheet().GetActiveIndex(), 2);
     auto& page = *static_cast<CVARDOEmailTargetsPropPage*>(Sheet().GetPage(2));
-    auto* languages = static_cast<CComboBox*>(page.GetDlgItem(IDC_VARDO_EMAIL_LANGUAGE));
+    auto* languages = dynamic_cast<CComboBox*>(page.GetDlgItem(IDC_VARDO_EMAIL_LANGUAGE));
     ASSERT_NE(languages, nullptr);
     ASSERT_EQ(languages->GetCount(), 2);
     CString first;

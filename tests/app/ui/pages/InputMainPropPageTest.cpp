@@ -15,7 +15,17 @@
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
+#include "app/ui/dialogs/CVARDOCommandReferencesDlg.h"
+#include "app/ui/dialogs/CVARDOHCCounterDlg.h"
 #include "app/ui/dialogs/CVARDOMBusDlg.h"
+#include "app/ui/dialogs/CVARDOMBusSyncDlg.h"
+#include "app/ui/dialogs/CVARDOMessageOnCondDlg.h"
+#include "app/ui/dialogs/CVARDOModBusDlg.h"
+#include "app/ui/dialogs/CVARDOModBusTCPDlg.h"
+#include "app/ui/dialogs/CVARDOPeakOptimizationDlg.h"
+#include "app/ui/dialogs/CVARDOSendDataDlg.h"
+#include "app/ui/dialogs/CVARDOSystemMonitoringDlg.h"
+#include "app/ui/dialogs/NYXDlgHxCalc.h"
 #include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
 #include "app/ui/dialogs/CVARDOStatusDlg.h"
 #include "app/ui/dialogs/CVARDOStatusIntegrateDlg.h"
@@ -23,9 +33,19 @@
 #include "app/ui/dialogs/CVARDOTimerDlg.h"
 #include "app/ui/dialogs/NYXCalcEXDlg.h"
 #include "app/ui/dialogs/NYXPIDControllerDlg.h"
+#include "app/model/instructions/CVARDOCalcValueConfig.h"
+#include "app/model/instructions/CVARDOCalculatorInstruction.h"
+#include "app/model/instructions/CVARDOIO24AnalogInstruction.h"
+#include "app/ui/dialogs/device/CVARDOCalculatorTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOChannelTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOMsgOnCondTestDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
+#include "afxwin/window/MoreUserCodes.h"
 #include "win/WinUser.h"
 
+#include <functional>
+
+#include <QComboBox>
 #include <QTest>
 #include <QWidget>
 
@@ -147,6 +167,16 @@ const TypeStates kTypeStates[] = {
     {"DEF_STATEINTEGRATOR", &typeid(CVARDOStatusIntegrateDlg), off, off, on, on, on, on, off, on, on},
     {"DEF_MULTIFUNCTIONTIMER", &typeid(CVARDOMultiTimerDlg), off, off, on, off, off, on, off, on, on},
     {"DEF_READ_MBUS", &typeid(CVARDOMBusDlg), off, off, on, on, on, on, off, on, on, "Datenpunkte:"},
+    {"DEF_MBUS_SYNC", &typeid(CVARDOMBusSyncDlg), off, off, on, off, off, off, off, off, on},
+    {"DEF_READ_MODBUS", &typeid(CVARDOModBusDlg), off, off, on, on, off, on, on, on, on},
+    {"DEF_MODBUSTCP", &typeid(CVARDOModBusTCPDlg), off, off, on, on, off, on, on, on, on},
+    {"DEF_HX_CALC", &typeid(NYXDlgHxCalc), on, off, on, on, on, on, on, on, on},
+    {"DEF_HEATCOLDMETER", &typeid(CVARDOHCCounterDlg), off, off, on, on, on, on, off, on, on},
+    {"DEF_HEATCOLDMETER_X", &typeid(CVARDOHCCounterDlg), off, off, on, on, on, on, off, on, on},
+    {"DEF_PEAKLOADOPTIMIZER", &typeid(CVARDOPeakOptimizationDlg), off, off, on, on, on, on, off, on, on},
+    {"DEF_MESSAGEONWORKING", &typeid(CVARDOSystemMonitoringDlg), off, off, on, off, on, on, off, on, on},
+    {"DEF_MESSAGEONDATA", &typeid(CVARDOSendDataDlg), off, off, on, on, on, on, off, on, on},
+    {"DEF_MESSAGEONCOND", &typeid(CVARDOMessageOnCondDlg), off, off, on, on, on, on, off, on, on},
     // Types whose editor is not part of the program: no editor, and nothing to confirm.
     {"DEF_WRITE_FIELD", nullptr, on, off, on, on, on, on, off, on, off},
     {"DEF_UNDEFINED", nullptr, on, off, on, on, on, on, off, on, off},
@@ -312,15 +342,38 @@ TEST_F(InputMainPropPage, ACommitThatCannotSucceedNeverLosesTheElement) {
     EXPECT_EQ(program->GetEntryCount(), 5);
 }
 
+// The priorities of the peak-load editor count the measuring cycles in one storage cycle.
+std::vector<std::string> Priorities(CDialog& editor) {
+    std::vector<std::string> texts;
+    auto* list = dynamic_cast<CComboBox*>(editor.GetDlgItem(IDC_VARDO_PEAK_PRIORITY));
+    for (int i = 0; list != nullptr && i < list->GetCount(); ++i) {
+        CString text;
+        list->GetLBText(i, text);
+        texts.emplace_back(text);
+    }
+    return texts;
+}
+
+std::vector<std::string> Numbers(int last) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= last; ++i)
+        texts.push_back(std::to_string(i));
+    return texts;
+}
+
 TEST_F(InputMainPropPage, ThePeakLoadCyclesGoTogether) {
     ASSERT_TRUE(Edit(Entry("13"), [&](CVARDOInputMainPropPage& page) {
         EXPECT_EQ(page.m_pEntry->GetMicroCycle(), "300");
         EXPECT_EQ(page.m_cycle.GetCount(), 2);
+        CDialog& editor = *page.GetEditorWindow();
+        EXPECT_EQ(Priorities(editor), Numbers(12));
+        EXPECT_EQ(Text(editor, IDC_VARDO_PEAK_UNIT), "[m^3/h]");
         page.m_cycle.SetCurSel(0);
         page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_CYCLE, CBN_SELCHANGE),
                          reinterpret_cast<LPARAM>(page.m_cycle.m_hWnd));
         EXPECT_EQ(page.m_pEntry->GetMicroCycle(), "180");
-        sheet->GetDlgItem(IDOK)->EnableWindow(TRUE); // the optimizer's editor is not part of the program
+        EXPECT_EQ(Priorities(editor), Numbers(5));
+        EXPECT_EQ(Text(editor, IDC_VARDO_PEAK_UNIT), "[kW]");
         ClickOK();
     }));
     EXPECT_EQ(Entry("13")->GetCycle(), "15");
@@ -363,6 +416,20 @@ TEST_F(InputMainPropPage, ReferencesAndHelpTopics) {
         page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_ID, BN_CLICKED), reinterpret_cast<LPARAM>(page.m_id.m_hWnd));
         CancelSheet();
     });
+    // The calculator "Summe" takes entry 9: its references are listed.
+    bool listed = false;
+    Edit(Entry("9"), [&](CVARDOInputMainPropPage& page) {
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+            auto* references = dynamic_cast<CVARDOCommandReferencesDlg*>(CWnd::FromHandlePermanent(dialog));
+            ASSERT_NE(references, nullptr);
+            CString name;
+            listed = references->m_mapReferencedCommands.Lookup(Entry("11")->GetUniqueId(), name) != FALSE && name == "Summe";
+            ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+        });
+        page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_ID, BN_CLICKED), reinterpret_cast<LPARAM>(page.m_id.m_hWnd));
+        CancelSheet();
+    });
+    EXPECT_TRUE(listed);
     CVARDOWorkTableEntry* modbus = AddEntry("DEF_READ_MODBUS", "40");
     app.SetHelpFilePath("/help/tbq_de.chm");
     Edit(modbus, [&](CVARDOInputMainPropPage&) {
@@ -481,6 +548,206 @@ TEST_F(InputMainPropPage, TheBoardNumberIsReadFromTheDevice) {
     EXPECT_NE(std::find(codes.begin() + static_cast<std::ptrdiff_t>(before), codes.end(), sim::kFirmwareRecord),
               codes.end())
         << "the firmware was asked for";
+}
+
+} // namespace
+
+namespace {
+
+struct TestButtonCase {
+    const char* typeName;
+    int firmware;
+    int ve24Revision;
+    bool enabled;
+};
+
+// The Test button follows the type table, the connection and the firmware; it sits at the
+// bottom left with the OK button's size, and Help carries its own id.
+TEST_F(InputMainPropPage, TheTestButtonFollowsTypeConnectionAndFirmware) {
+    const TestButtonCase cases[] = {
+        {"DEF_READ_TEMP", 2517, 0, true},     {"def_read_temp", 2517, 0, true},
+        {"DEF_TIMER", 2517, 0, false},        {"DEF_LONBUS", 2200, 0, false},
+        {"DEF_LONBUS", 2201, 0, true},        {"DEF_MESSAGEONCOND", 2024, 0, false},
+        {"DEF_MESSAGEONCOND", 2025, 0, true}, {"DEF_VE24COUNTER", 2200, 0, false},
+        {"DEF_VE24COUNTER", 2200, 1, true},   {"DEF_VE24COUNTER", 2199, 1, false},
+    };
+    ASSERT_TRUE(Connect());
+    Edit(Entry("9"), [&](CVARDOInputMainPropPage&) {
+        CRect client, test, ok;
+        sheet->GetClientRect(&client);
+        sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_TEST)->GetWindowRect(&test);
+        sheet->ScreenToClient(&test);
+        sheet->GetDlgItem(IDOK)->GetWindowRect(&ok);
+        EXPECT_EQ(test.left, client.left + 6);
+        EXPECT_EQ(test.bottom, client.bottom - 6);
+        EXPECT_EQ(test.Size(), ok.Size());
+        EXPECT_NE(sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_TEST)->GetExStyle() & WS_EX_WINDOWEDGE, 0u);
+        EXPECT_NE(sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_HELP), nullptr);
+        EXPECT_EQ(Text(*sheet, IDC_VARDO_DRAW_OBJECT_TEST), "Test");
+        for (const TestButtonCase& c : cases) {
+            SCOPED_TRACE(std::string(c.typeName) + " " + std::to_string(c.firmware));
+            programView->m_nFirmwareVersion = c.firmware;
+            programView->m_nVE24FirmwareVersion = c.ve24Revision;
+            EXPECT_TRUE(sheet->SetTestButtonStatus(c.typeName));
+            EXPECT_EQ(Enabled(*sheet, IDC_VARDO_DRAW_OBJECT_TEST), c.enabled);
+        }
+        CancelSheet();
+    });
+}
+
+// A sheet for viewing only: OK off, Cancel reads "Beenden"; the close box drops copy and editor.
+TEST_F(InputMainPropPage, AViewOnlySheetAndTheCloseBoxReleaseTheCopy) {
+    editable = FALSE;
+    EXPECT_FALSE(Edit(Entry("11"), [&](CVARDOInputMainPropPage& page) {
+        EXPECT_FALSE(Enabled(*sheet, IDOK));
+        EXPECT_EQ(Text(*sheet, IDCANCEL), "Beenden");
+        ASSERT_NE(page.m_pCalcConfigDlg, nullptr);
+        sheet->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_EQ(page.m_pCalcConfigDlg, nullptr) << "the editor is gone";
+        EXPECT_EQ(page.m_pEntry, nullptr) << "the copy is gone";
+    }));
+    EXPECT_EQ(Entry("11")->GetName(), "Summe");
+
+    // A guest may look but not store.
+    editable = TRUE;
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    ASSERT_TRUE(ConnectTcpIp("gast"));
+    programView->SetConnectedTroviBox(model);
+    programView->m_nFirmwareVersion = devicedoc::kFirmware;
+    ASSERT_EQ(doc.GetRightOfAccess(), 1);
+    Edit(Entry("11"), [&](CVARDOInputMainPropPage&) {
+        EXPECT_FALSE(Enabled(*sheet, IDOK));
+        EXPECT_EQ(Text(*sheet, IDCANCEL), "Abbrechen");
+        CancelSheet();
+    });
+}
+
+// With the simulator connected, the Test button opens the test dialog of the entry's type with
+// the entry's data; a calculator whose editor refuses its terms, and the types without a test
+// dialog in the program, open nothing.
+TEST_F(InputMainPropPage, TheTestButtonOpensTheTestDialogOfTheType) {
+    ASSERT_TRUE(Connect());
+    // Runs the sheet on `entry`, presses Test, and gives the test dialog to `check` (none: none opens).
+    const auto pressTest = [&](CVARDOWorkTableEntry* entry, const std::function<void(CWnd&)>& check,
+                               const char* refusal = nullptr) {
+        int opened = 0;
+        Edit(entry, [&](CVARDOInputMainPropPage&) {
+            if (refusal != nullptr)
+                ExpectMessage(refusal);
+            if (check)
+                responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+                    ++opened;
+                    check(*CWnd::FromHandlePermanent(dialog));
+                    ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+                });
+            const std::size_t before = responder.Requests().size();
+            ASSERT_TRUE(Enabled(*sheet, IDC_VARDO_DRAW_OBJECT_TEST));
+            QTest::mouseClick(afxwin::testing::WidgetOf(sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_TEST)->m_hWnd),
+                              Qt::LeftButton);
+            if (!check)
+                EXPECT_EQ(responder.Requests().size(), before + (refusal != nullptr ? 1 : 0)) << "nothing opens";
+            CancelSheet();
+        });
+        EXPECT_EQ(opened, check ? 1 : 0);
+    };
+
+    CVARDOWorkTableEntry* temperature = AddEntry("DEF_READ_TEMP", "50", "Vorlauf");
+    temperature->SetAddress("3");
+    temperature->SetUnit("\xB0" "C");
+    pressTest(temperature, [](CWnd& shown) {
+        auto& test = dynamic_cast<CVARDOChannelTestDlg&>(shown);
+        EXPECT_EQ(test.m_strCommandType, "DEF_READ_TEMP");
+        EXPECT_EQ(test.m_strAddress, "3");
+        EXPECT_EQ(test.m_strTableId, "50");
+        EXPECT_EQ(test.m_strName, "Vorlauf");
+        EXPECT_EQ(test.m_strUnit, "\xB0" "C");
+        editorhost::EditorHost::Screenshot(shown.m_hWnd, "CVARDOChannelTestDlg-from-CVARDOInputMainPropPage");
+    });
+
+    CVARDOWorkTableEntry* analog = AddEntry("DEF_VE24ANALOG", "51", "Ventil");
+    auto* output = dynamic_cast<CVARDOIO24AnalogInstruction*>(analog->GetInstruction());
+    ASSERT_NE(output, nullptr);
+    output->SetType("4...20mA");
+    output->SetSignalId("9");
+    pressTest(analog, [](CWnd& shown) {
+        auto& test = dynamic_cast<CVARDOChannelTestDlg&>(shown);
+        EXPECT_EQ(test.m_strSourceId, "9");
+        EXPECT_EQ(test.m_nOutputKind, 1) << "a current output";
+    });
+
+    pressTest(Entry("11"), [](CWnd& shown) {
+        auto& test = dynamic_cast<CVARDOCalculatorTestDlg&>(shown);
+        ASSERT_NE(test.m_pTestEntry, nullptr);
+        EXPECT_EQ(test.m_pTestEntry->GetName(), "Summe");
+        EXPECT_EQ(test.m_strTableId, "11");
+        EXPECT_EQ(test.m_strName, "Summe");
+    });
+
+    pressTest(Entry("15"), [](CWnd& shown) {
+        auto& test = dynamic_cast<CVARDOMsgOnCondTestDlg&>(shown);
+        EXPECT_EQ(test.m_strTableId, "15");
+        EXPECT_EQ(test.m_strName, "Grenzwert");
+        EXPECT_EQ(test.m_strAddress, "1,3");
+    });
+
+    // A last term with an operator and nothing after it: the editor refuses, nothing opens.
+    CVARDOWorkTableEntry* open = AddEntry("DEF_CALCULATOR", "52", "Offen");
+    auto* term = new CVARDOCalcValueConfig();
+    term->SetId("c1");
+    term->SetIndex("1");
+    term->SetOperator("DEF_ADD");
+    term->SetType("DEF_REFERENCE");
+    term->SetValue("9");
+    ASSERT_TRUE(dynamic_cast<CVARDOCalculatorInstruction*>(open->GetInstruction())->AddValueConfig(term));
+    pressTest(open, nullptr, "");
+
+    pressTest(Entry("7"), nullptr); // the M-Bus test dialog is not part of the program yet
+}
+
+} // namespace
+
+namespace {
+
+int ItemStarting(CComboBox& list, const char* prefix) {
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString text;
+        list.GetLBText(i, text);
+        if (text.Find(prefix) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The data point picked in the Modbus editor becomes the page's address and unit; the function
+// decides whether the address names an entry, and its change rebuilds the text.
+TEST_F(InputMainPropPage, ADataPointPickAndTheModbusFunctionRebuildTheAddressText) {
+    CVARDOWorkTableEntry* modbus = AddEntry("DEF_READ_MODBUS", "41", "Pumpe");
+    Edit(modbus, [&](CVARDOInputMainPropPage& page) {
+        CDialog& editor = *page.GetEditorWindow();
+        auto* functions = dynamic_cast<CComboBox*>(editor.GetDlgItem(IDC_VARDO_MODBUS_FUNCTION));
+        ASSERT_NE(functions, nullptr);
+        ASSERT_GE(page.m_arrUnits.GetSize(), 2);
+        const CString unit = page.m_arrUnits.GetAt(page.m_arrUnits.GetSize() - 1);
+        Entry("9")->SetUnit(unit);
+        ExpectChoice("", "9");
+        editor.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_MODBUS_CHOOSE, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(editor.GetDlgItem(IDC_VARDO_MODBUS_CHOOSE)->m_hWnd));
+        EXPECT_EQ(choosersShown, 1);
+        EXPECT_EQ(page.m_strAddress, "9");
+        EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS), "9");
+        EXPECT_EQ(page.m_strUnit, unit);
+        EXPECT_EQ(Text(page, IDC_VARDO_INPUT_UNIT), unit);
+        EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS_INFO), "") << "a read function names no entry";
+        for (const auto& [function, info] : {std::pair{"[0x05]", "Kanal Aussen"}, std::pair{"[0x03]", ""},
+                                             std::pair{"[0x06]", "Kanal Aussen"}}) {
+            SCOPED_TRACE(function);
+            const int index = ItemStarting(*functions, function);
+            ASSERT_GE(index, 0);
+            qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(functions->m_hWnd))->setCurrentIndex(index);
+            EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS_INFO), info);
+        }
+        CancelSheet();
+    });
 }
 
 } // namespace

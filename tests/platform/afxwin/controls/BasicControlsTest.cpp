@@ -4,8 +4,10 @@
 #include "NotifiedParent.h"
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CDateTimeCtrl.h"
 #include "afxwin/controls/CEdit.h"
 #include "afxwin/controls/CListBox.h"
+#include "afxwin/controls/CStatic.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QApplication>
@@ -366,3 +368,50 @@ TEST(ListBox, ItemMessagesAndNotifyStyleDecideTheNotifications) {
 }
 
 } // namespace
+
+namespace {
+
+struct TemporaryCase {
+    const char* windowClass;
+    DWORD style;
+    bool (*isOwnClass)(CWnd*);
+};
+
+template <class Control> bool IsA(CWnd* window) {
+    return dynamic_cast<Control*>(window) != nullptr;
+}
+
+} // namespace
+
+// A control made from a template or by class name has no object of its own: GetDlgItem's
+// temporary is of the control's class, so that a checked cast to it holds, and one to another
+// control class gives null instead of an object of the wrong class.
+TEST(ControlTemporaries, GetDlgItemGivesAnObjectOfTheControlsClass) {
+    NotifiedParent parent;
+    const TemporaryCase cases[] = {
+        {"Button", BS_PUSHBUTTON, &IsA<CButton>},
+        {"Edit", ES_AUTOHSCROLL, &IsA<CEdit>},
+        {"Static", SS_LEFT, &IsA<CStatic>},
+        {"ComboBox", CBS_DROPDOWNLIST, &IsA<CComboBox>},
+        {"ListBox", LBS_NOTIFY, &IsA<CListBox>},
+        {"SysDateTimePick32", 0, &IsA<CDateTimeCtrl>},
+    };
+    UINT id = 300;
+    for (const TemporaryCase& c : cases) {
+        SCOPED_TRACE(c.windowClass);
+        CWnd made;
+        ASSERT_TRUE(made.Create(c.windowClass, "", WS_CHILD | WS_VISIBLE | c.style, CRect(5, 5, 120, 30), &parent, ++id));
+        const HWND handle = made.Detach();
+        CWnd* found = parent.GetDlgItem(static_cast<int>(id));
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->m_hWnd, handle);
+        EXPECT_TRUE(c.isOwnClass(found));
+        EXPECT_EQ(IsA<CComboBox>(found), c.isOwnClass == &IsA<CComboBox>) << "no other control class";
+        ::DestroyWindow(handle);
+    }
+    // A child with an object of its own is that object.
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(5, 40, 120, 60), &parent, 400));
+    EXPECT_EQ(parent.GetDlgItem(400), &edit);
+    EXPECT_EQ(dynamic_cast<CComboBox*>(parent.GetDlgItem(400)), nullptr);
+}

@@ -96,7 +96,7 @@ TEST_F(DialogMenuTest, TakingTheMenuAwayGivesTheClientAreaBack) {
 }
 
 TEST_F(DialogMenuTest, ThePasswordCharacterMasksTheTextAndZeroShowsIt) {
-    auto* edit = static_cast<CEdit*>(dialog.GetDlgItem(IDC_MENU_DIALOG_EDIT));
+    auto* edit = dynamic_cast<CEdit*>(dialog.GetDlgItem(IDC_MENU_DIALOG_EDIT));
     auto* field = qobject_cast<QLineEdit*>(afxwin::testing::WidgetOf(edit->m_hWnd));
     ASSERT_NE(field, nullptr);
     edit->SetWindowText("geheim");
