@@ -234,6 +234,7 @@ ON_BN_CLICKED(IDC_VARDO_INPUT_AVERAGE, OnCheckInputAverage)
 ON_BN_CLICKED(IDC_VARDO_INPUT_SRAM, OnCheckInputSram)
 ON_NOTIFY(DTN_DATETIMECHANGE, IDC_VARDO_INPUT_START_TIME, OnDateTimeChangeInputStartTime)
 ON_NOTIFY(DTN_CLOSEUP, IDC_VARDO_INPUT_START_TIME, OnDateTimeChangeInputStartTime)
+ON_BN_CLICKED(IDC_VARDO_INPUT_NAME, OnButtonGroupChoice)
 ON_BN_CLICKED(IDC_VARDO_INPUT_ID, OnButtonSearchReferences)
 END_MESSAGE_MAP()
 
@@ -366,6 +367,15 @@ void CVARDOInputMainPropPage::SetNameLimit(BOOL grouped) {
     if (grouped && m_strName.GetLength() > limit)
         m_strName = m_strName.Left(limit);
     m_name.SetTextLimit(limit);
+}
+
+// The same limit once the page shows: the name on screen is cut and written back, and the name
+// handler carries it into the entry.
+void CVARDOInputMainPropPage::ApplyNameLimit(BOOL grouped) {
+    const CString shown = m_name.GetValueText();
+    if (grouped && shown.GetLength() > kGroupedNameLimit)
+        m_name.SetValueText(shown.Left(kGroupedNameLimit));
+    m_name.SetTextLimit(grouped ? kGroupedNameLimit : kNameLimit);
 }
 
 BOOL CVARDOInputMainPropPage::InitValues() {

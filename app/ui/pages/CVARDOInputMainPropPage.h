@@ -92,6 +92,7 @@ public:
     BOOL UpdateBitmapType();
     void OnHelpType();
     // The entries whose instructions refer to this one, listed; a message when there are none.
+    void OnButtonGroupChoice();
     void OnButtonSearchReferences();
 
     // Address information texts.
@@ -204,6 +205,7 @@ private:
     BOOL FindEntry();
     void CopyFromEntry();
     void SetNameLimit(BOOL grouped);
+    void ApplyNameLimit(BOOL grouped);
     void ApplySramRule();
     void ClearSram();
     void ShowCycleType();

@@ -11,6 +11,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOCommandReferencesDlg.h"
+#include "app/ui/dialogs/CVARDOGroupChoiceDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include <initializer_list>
@@ -331,6 +332,23 @@ void CVARDOInputMainPropPage::OnDateTimeChangeInputStartTime(NMHDR*, LRESULT* pR
     if (m_pEntry != nullptr)
         m_pEntry->SetStartTime(zuk::CDateTime(static_cast<DATE>(m_startTime)));
     *pResult = 0;
+}
+
+void CVARDOInputMainPropPage::OnButtonGroupChoice() {
+    zuk::Guarded("CVARDOInputMainPropPage::OnButtonGroupChoice - Unknown exception caught", [&] {
+        CVARDOGroupChoiceDlg choice(this);
+        if (m_pEntry != nullptr)
+            choice.m_strGroup = m_pEntry->GetGroupId();
+        if (choice.DoModal() != IDOK)
+            return;
+        m_strGroupId = choice.m_strGroup;
+        m_bHasGroupId = !m_strGroupId.IsEmpty();
+        ApplyNameLimit(m_bHasGroupId);
+        if (m_pEntry != nullptr) {
+            m_pEntry->SetHasGroupId(m_bHasGroupId ? 1 : 0);
+            m_pEntry->SetGroupId(m_strGroupId);
+        }
+    });
 }
 
 void CVARDOInputMainPropPage::OnButtonSearchReferences() {

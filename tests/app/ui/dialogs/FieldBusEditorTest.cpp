@@ -98,7 +98,7 @@ TEST_F(FieldBusEditor, ANewEntryShowsTheDefaultsAndTheHelpItsTexts) {
         EXPECT_EQ(Text(editor, IDC_VARDO_FIELD_DEVICETYPE), "A - Analog");
         EXPECT_EQ(Text(editor, IDC_VARDO_FIELD_PRECOMMAND), "   - 1:1");
         EXPECT_EQ(Text(editor, IDC_VARDO_FIELD_REPLY), "");
-        EXPECT_EQ(static_cast<CComboBox*>(editor.GetDlgItem(IDC_VARDO_FIELD_DEVICETYPE))->GetCount(), 6);
+        EXPECT_EQ(editor.SendDlgItemMessage(IDC_VARDO_FIELD_DEVICETYPE, CB_GETCOUNT), 6);
         EXPECT_FALSE(editor.GetDlgItem(IDC_VARDO_FIELD_CHOOSE)->IsWindowEnabled()) << "a read has no data point";
         EXPECT_TRUE(editor.GetDlgItem(IDC_VARDO_FIELD_VALUES)->IsWindowEnabled());
         Screenshot(sheet->m_hWnd, "CVARDOFieldDlg-new");

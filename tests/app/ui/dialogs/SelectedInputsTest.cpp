@@ -201,7 +201,8 @@ TEST_F(SelectedInputs, WithAnMBusEntryThePortPanelGivesTheMeterItsPortAndCycle) 
         ::GetWindowRect(::GetDlgItem(window, IDOK), &ok);
         EXPECT_EQ(chooser.bottom + 5, frame.bottom);
         EXPECT_LT(chooser.bottom, ok.top);
-        CComboBox* port = static_cast<CComboBox*>(panel->GetDlgItem(IDC_NYX_MBUSEX_PORT));
+        CComboBox* port = dynamic_cast<CComboBox*>(panel->GetDlgItem(IDC_NYX_MBUSEX_PORT));
+        ASSERT_NE(port, nullptr);
         port->SetCurSel(1);
         panel->SendMessage(WM_COMMAND, MAKELONG(IDC_NYX_MBUSEX_PORT, CBN_SELCHANGE),
                            reinterpret_cast<LPARAM>(port->m_hWnd));

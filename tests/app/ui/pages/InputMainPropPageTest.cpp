@@ -7,6 +7,7 @@
 
 #include "afxwin/testing/WindowTesting.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/core/Vocabulary.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/model/CVARDOInfo.h"
@@ -16,6 +17,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
 #include "app/ui/dialogs/CVARDOCommandReferencesDlg.h"
+#include "app/ui/dialogs/CVARDOGroupChoiceDlg.h"
 #include "app/ui/dialogs/CVARDOHCCounterDlg.h"
 #include "app/ui/dialogs/CVARDOMBusDlg.h"
 #include "app/ui/dialogs/CVARDOMBusSyncDlg.h"
@@ -446,6 +448,46 @@ TEST_F(InputMainPropPage, ReferencesAndHelpTopics) {
         CancelSheet();
     });
     EXPECT_EQ(responder.Requests().size(), asked + 1) << "only the sheet itself, no help call";
+}
+
+// The group button of the name field: Cancel changes nothing; a group cuts an 18-character name
+// to 17 and limits it so; no group gives the 18th place back but not the cut character.
+TEST_F(InputMainPropPage, TheGroupChoiceSetsTheGroupAndTheNameLimit) {
+    const auto choose = [&](CVARDOInputMainPropPage& page, const char* groupName, UINT answer) {
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND window) {
+            auto* combo = dynamic_cast<CComboBox*>(CWnd::FromHandle(::GetDlgItem(window, IDC_VARDO_GROUP_CHOICE_TYPE)));
+            ASSERT_NE(combo, nullptr);
+            combo->SetCurSel(combo->FindStringExact(-1, groupName));
+            ::SendMessage(window, WM_COMMAND, MAKELONG(IDC_VARDO_GROUP_CHOICE_TYPE, CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(combo->m_hWnd));
+            ::SendMessage(window, WM_COMMAND, MAKELONG(answer, BN_CLICKED), 0);
+        });
+        page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_NAME, BN_CLICKED), reinterpret_cast<LPARAM>(page.m_name.m_hWnd));
+    };
+    const CString cost = vardo::LoadText(33546);
+    Edit(Entry("9"), [&](CVARDOInputMainPropPage& page) {
+        TypeName(page, "ABCDEFGHIJKLMNOPQR");
+        ASSERT_EQ(page.m_name.GetValueText(), "ABCDEFGHIJKLMNOPQR");
+        ASSERT_FALSE(page.m_pEntry->HasGroupId());
+        choose(page, cost, IDCANCEL);
+        EXPECT_FALSE(page.m_pEntry->HasGroupId());
+        EXPECT_EQ(page.m_name.GetValueText(), "ABCDEFGHIJKLMNOPQR");
+
+        choose(page, cost, IDOK);
+        TypeName(page, "ABCDEFGHIJKLMNOPQR");
+        EXPECT_TRUE(page.m_pEntry->HasGroupId());
+        EXPECT_EQ(page.m_pEntry->GetGroupId(), "COST");
+        EXPECT_EQ(page.m_name.GetValueText(), "ABCDEFGHIJKLMNOPQ");
+        EXPECT_EQ(page.m_pEntry->GetName(), "ABCDEFGHIJKLMNOPQ");
+
+        choose(page, "", IDOK);
+        EXPECT_FALSE(page.m_pEntry->HasGroupId());
+        EXPECT_EQ(page.m_pEntry->GetGroupId(), "");
+        EXPECT_EQ(page.m_name.GetValueText(), "ABCDEFGHIJKLMNOPQ");
+        TypeName(page, "ABCDEFGHIJKLMNOPQRS");
+        EXPECT_EQ(page.m_name.GetValueText(), "ABCDEFGHIJKLMNOPQR") << "18 places again without a group";
+        CancelSheet();
+    });
 }
 
 struct AddressCase {
