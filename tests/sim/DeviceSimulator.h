@@ -35,6 +35,9 @@ struct DeviceState {
     // telegram tests (60, 59) run on them through the device's M-Bus master (MBusMaster.h);
     // without, they answer the record kept under their code.
     std::map<std::uint8_t, std::string> mbusLines;
+    // The number of the connection being served (1 for the first); a log-in holds for the
+    // connection it passed on only.
+    std::size_t connection = 0;
 };
 
 struct SimReply {
