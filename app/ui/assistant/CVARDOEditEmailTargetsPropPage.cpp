@@ -100,7 +100,16 @@ BOOL CVARDOEditEmailTargetsPropPage::Initialize() {
     });
 }
 
+// The controls first, from the record: each text set sends a change that reads every control
+// back into the members, so the members follow only once all controls show the record.
 void CVARDOEditEmailTargetsPropPage::ShowRecord() {
+    m_editEmailTo1.SetWindowText(m_pEmailTargets->GetEmailTo1());
+    m_editEmailTo2.SetWindowText(m_pEmailTargets->GetEmailTo2());
+    m_editEmailTo3.SetWindowText(m_pEmailTargets->GetEmailTo3());
+    m_editLoginName.SetWindowText(m_pEmailTargets->GetLoginName());
+    m_editLoginPassword.SetWindowText(m_pEmailTargets->GetLoginPassword());
+    m_editEmailFrom.SetWindowText(m_pEmailTargets->GetEmailFrom());
+    m_ipLoginServer.SetAddress(m_pEmailTargets->GetLoginServer());
     m_strEmailTo1 = m_pEmailTargets->GetEmailTo1();
     m_strEmailTo2 = m_pEmailTargets->GetEmailTo2();
     m_strEmailTo3 = m_pEmailTargets->GetEmailTo3();
@@ -109,13 +118,6 @@ void CVARDOEditEmailTargetsPropPage::ShowRecord() {
     m_strLoginServer = m_pEmailTargets->GetLoginServer();
     m_strEmailFrom = m_pEmailTargets->GetEmailFrom();
     m_strLanguage = m_pEmailTargets->GetLanguage();
-    m_editEmailTo1.SetWindowText(m_strEmailTo1);
-    m_editEmailTo2.SetWindowText(m_strEmailTo2);
-    m_editEmailTo3.SetWindowText(m_strEmailTo3);
-    m_editLoginName.SetWindowText(m_strLoginName);
-    m_editLoginPassword.SetWindowText(m_strLoginPassword);
-    m_editEmailFrom.SetWindowText(m_strEmailFrom);
-    m_ipLoginServer.SetAddress(m_strLoginServer);
     m_bServerEdited = false;
     int selection = -1;
     for (INT_PTR index = 0; index < m_languageNames.GetSize(); ++index)

@@ -77,7 +77,8 @@ double CVARDOEditTempSensorPropPage::CableOffset(double length, const CString& c
     for (const CrossSection& section : kCrossSections)
         if (crossSection.CompareNoCase(section.text) == 0)
             ohmsPerMetre = section.ohmsPerMetre;
-    return -(length * ohmsPerMetre / kPt1000Slope);
+    // Adding zero turns the negated zero of an uncompensated cable into "0.000", not "-0.000".
+    return -(length * ohmsPerMetre / kPt1000Slope) + 0.0;
 }
 
 BOOL CVARDOEditTempSensorPropPage::Initialize() {
