@@ -21,6 +21,7 @@
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
 #include "app/ui/controls/CVARDOInPlaceCombo.h"
 #include "app/ui/framework/CVARDOTreePropSheetBase.h"
+#include "ApiCoreHandlers.h"
 #include "LittleEndian.h"
 
 #include <QtTest/QTest>
@@ -192,6 +193,22 @@ protected:
         box->view()->setCurrentIndex(box->model()->index(index, 0));
         QTest::keyClick(box->view(), Qt::Key_Return);
         afxwin::testing::RunUntil([&] { return page.m_listCtrl.GetItemText(row, column) == entry; }, 2000);
+    }
+    // The device refuses the command until Accept puts back the handler that takes it.
+    void Refuse(std::uint16_t code) {
+        device.SetHandler(code, [](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+            return sim::SimReply{0, {}};
+        });
+    }
+    void Accept(std::uint16_t code) {
+        if (code == sim::kAdminPassword) {
+            sim::InstallApiCoreHandlers(device);
+            return;
+        }
+        device.SetHandler(code, [](const sim::SimFrame& request, sim::DeviceState& state) {
+            state.records[request.code] = request.payload;
+            return std::optional<sim::SimReply>(sim::SimReply{1, {}});
+        });
     }
     // The requests of one code since `from`.
     std::vector<sim::Bytes> Sent(std::uint16_t code, std::size_t from = 0) const {
@@ -378,6 +395,96 @@ TEST_F(AssistantQuickPath, FromSchnellToFertigstellenThroughTheDevicePages) {
         EXPECT_EQ(text.find(kNewPassword), std::string::npos) << path;
         EXPECT_EQ(text.find(kMailPassword), std::string::npos) << path;
     }
+}
+
+// Each settings page edited, the device refusing what it is sent: the record keeps its values,
+// "Übernehmen" stays on and the summary shows "Fehler"; once the device takes the values again,
+// the summary's "Übernehmen" applies them all.
+TEST_F(AssistantQuickPath, ARefusedApplyKeepsTheRecordAndTheSummaryAppliesAgain) {
+    const std::uint16_t refused[] = {406, 405, 401, sim::kAdminPassword, 445};
+    for (std::uint16_t code : refused)
+        Refuse(code);
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkToTemperature(dialog);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const NYXAutoRelease<CVARDOTroviBox> held = dialog.GetDevice();
+        CVARDOTroviBox& model = *held.get();
+        auto& temperature = ActiveAs<CVARDOEditTempSensorPropPage>(dialog);
+        EndEdit(temperature, 3, 5, "-0.500");
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_EQ(model.GetCalibrationCollection()->GetTempSensor()->GetInputCableOffset(3), 0.0);
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+
+        auto& analogue = ActiveAs<CVARDOEditADConverterPropPage>(dialog);
+        EndEdit(analogue, 2, 3, "Strom");
+        EndEdit(analogue, 2, 8, "2.5");
+        ExpectMessage("Messbereiche", IDOK);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_EQ(model.GetCalibrationCollection()->GetADConverter()->GetInputType(2), "VOLTAGE");
+        EXPECT_EQ(model.GetCalibrationCollection()->GetADConverter()->GetInputRange(2), "0...10V");
+        EXPECT_TRUE(Sent(407).empty()) << "no conversions after refused settings";
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+
+        auto& counters = ActiveAs<CVARDOEditCounterPropPage>(dialog);
+        EndEdit(counters, 5, 3, "Tarif");
+        ExpectMessage("Tarife", IDOK);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_FALSE(model.GetCalibrationCollection()->GetCounter()->IsInput5TypeTariff());
+        EXPECT_EQ(model.GetCalibrationCollection()->GetCounter()->GetInputUnit(5), "l");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+
+        auto& password = ActiveAs<CVARDOEditPasswordPropPage>(dialog);
+        Click(password, IDC_VARDO_NEW_PASSWORD_CHECK);
+        Type(dialog, IDC_VARDO_NEW_PASSWORD, kNewPassword);
+        Type(dialog, IDC_VARDO_NEW_PASSWORD_REPEAT, kNewPassword);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_EQ(model.GetConfigurationCollection()->GetPassword()->GetPassword(), "");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+
+        ActiveAs<CVARDOEditEmailTargetsPropPage>(dialog);
+        Type(dialog, IDC_VARDO_EMAIL_TO1, "wartung@example.org");
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_EQ(model.GetConfigurationCollection()->GetEmailTargets()->GetEmailTo1(), "alt@example.org");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(Active(dialog)), "CVARDOEditProgrammingPropPage");
+
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND summary) {
+            auto* shown = dynamic_cast<CVARDOAssistantCompleteDlg*>(CWnd::FromHandlePermanent(summary));
+            ASSERT_NE(shown, nullptr);
+            ASSERT_EQ(shown->m_listCtrl.GetItemCount(), 12);
+            for (int row = 6; row <= 10; ++row)
+                EXPECT_EQ(shown->m_listCtrl.GetItemText(row, 2), "Ver\xE4ndert") << row;
+            ExpectMessage("Messbereiche", IDOK);
+            ExpectMessage("Tarife", IDOK);
+            shown->SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_ASSISTANT_APPLY, BN_CLICKED), 0);
+            for (int row = 6; row <= 10; ++row)
+                EXPECT_EQ(shown->m_listCtrl.GetItemText(row, 2), "Fehler") << row;
+            for (std::uint16_t code : refused)
+                Accept(code);
+            ExpectMessage("Messbereiche", IDOK);
+            ExpectMessage("Tarife", IDOK);
+            shown->SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_ASSISTANT_APPLY, BN_CLICKED), 0);
+            for (int row = 6; row <= 10; ++row)
+                EXPECT_EQ(shown->m_listCtrl.GetItemText(row, 2), "OK") << row;
+            shown->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+        });
+        Click(dialog, IDOK);
+        EXPECT_DOUBLE_EQ(model.GetCalibrationCollection()->GetTempSensor()->GetInputCableOffset(3), -0.5);
+        EXPECT_EQ(model.GetCalibrationCollection()->GetADConverter()->GetInputType(2), "CURRENT");
+        EXPECT_DOUBLE_EQ(model.GetCalibrationCollection()->GetADConverter()->GetInputFactor(2), 2.5);
+        EXPECT_TRUE(model.GetCalibrationCollection()->GetCounter()->IsInput5TypeTariff());
+        EXPECT_EQ(model.GetConfigurationCollection()->GetPassword()->GetPassword(), kNewPassword);
+        EXPECT_EQ(model.GetConfigurationCollection()->GetEmailTargets()->GetEmailTo1(), "wartung@example.org");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
 }
 
 } // namespace
