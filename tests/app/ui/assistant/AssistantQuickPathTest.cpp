@@ -194,6 +194,37 @@ protected:
         QTest::keyClick(box->view(), Qt::Key_Return);
         afxwin::testing::RunUntil([&] { return page.m_listCtrl.GetItemText(row, column) == entry; }, 2000);
     }
+    // The entries of the combo a real click on the cell opens; the combo is closed again.
+    static std::vector<std::string> ChoicesInCell(CVARDOAppAssistantDlg& assistant, CVARDOAssistantDevicePage& page,
+                                                  int row, int column) {
+        std::vector<std::string> entries;
+        if (QWidget* window = afxwin::testing::WidgetOf(assistant.m_hWnd)) {
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+        }
+        auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(page.m_listCtrl.GetSafeHwnd()));
+        if (view == nullptr)
+            return entries;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(view->model()->index(row, column)).center());
+        CVARDOInPlaceCombo* combo = CVARDOInPlaceCombo::GetInstance();
+        auto* box = ::IsWindow(combo->m_hWnd) ? qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(combo->m_hWnd))
+                                              : nullptr;
+        if (box == nullptr)
+            return entries;
+        for (int index = 0; index < box->count(); ++index)
+            entries.push_back(box->itemText(index).toStdString());
+        QTest::keyClick(box, Qt::Key_Escape);
+        afxwin::testing::RunUntil([&] { return !::IsWindow(combo->m_hWnd) || !box->isVisible(); }, 2000);
+        return entries;
+    }
+    // "Weiter >" from the temperature page to the page of class `name`.
+    void WalkOnTo(CVARDOAppAssistantDlg& assistant, const std::string& name) {
+        WalkToTemperature(assistant);
+        for (int step = 0; step < 5 && ClassOf(Active(assistant)) != name; ++step)
+            Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(Active(assistant)), name);
+    }
     // The device refuses the command until Accept puts back the handler that takes it.
     void Refuse(std::uint16_t code) {
         device.SetHandler(code, [](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
@@ -482,6 +513,142 @@ TEST_F(AssistantQuickPath, ARefusedApplyKeepsTheRecordAndTheSummaryAppliesAgain)
         EXPECT_TRUE(model.GetCalibrationCollection()->GetCounter()->IsInput5TypeTariff());
         EXPECT_EQ(model.GetConfigurationCollection()->GetPassword()->GetPassword(), kNewPassword);
         EXPECT_EQ(model.GetConfigurationCollection()->GetEmailTargets()->GetEmailTo1(), "wartung@example.org");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// The device's input settings as the analogue page shows them, a read the device refuses, and a
+// unit the document's table lacks.
+TEST_F(AssistantQuickPath, TheAnalogueInputsShowTheDevicesCodesAndABadRead) {
+    device.WithState([](sim::DeviceState& state) {
+        // Reference, gain, mode and unit per input: 0 to 10 V, 0 to 5 V, 0 to 1 V, 0 to 20 mA, 4 to 20 mA.
+        state.records[405] = {0, 0, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 1, 1, 0, 0, 1, 2, 0};
+        state.records[405].resize(32, 0);
+        state.inputs.analog.erase(5);
+    });
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditADConverterPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& analogue = ActiveAs<CVARDOEditADConverterPropPage>(dialog);
+        CVARDOAssistantCtrl& inputs = analogue.m_listCtrl;
+        const char* shown[][2] = {{"Spannung", "0...10V"}, {"Spannung", "0...5V"}, {"Spannung", "0...1V"},
+                                  {"Strom", "0...20mA"},   {"Strom", "4...20mA"}};
+        for (int row = 0; row < 5; ++row) {
+            EXPECT_EQ(inputs.GetItemText(row, 3), shown[row][0]) << row;
+            EXPECT_EQ(inputs.GetItemText(row, 5), shown[row][1]) << row;
+        }
+        EXPECT_EQ(analogue.m_pADConverter->GetInputType(3), "CURRENT");
+        EXPECT_EQ(inputs.GetItemText(0, 11), "Gut");
+        EXPECT_EQ(inputs.GetItemText(5, 11), "Schlecht");
+        EXPECT_EQ(inputs.GetItemText(5, 9), "0.000");
+        device.WithState([](sim::DeviceState& state) { state.inputs.analog[5] = 7.25f; });
+        PressCell(analogue, 5, 0);
+        EXPECT_EQ(inputs.GetItemText(5, 9), "7.250");
+        EXPECT_EQ(inputs.GetItemText(5, 11), "Gut");
+        device.WithState([](sim::DeviceState& state) { state.inputs.analog.erase(5); });
+        PressCell(analogue, 5, 0);
+        EXPECT_EQ(inputs.GetItemText(5, 9), "7.250") << "a refused read keeps the last value";
+        EXPECT_EQ(inputs.GetItemText(5, 11), "Schlecht");
+        EXPECT_EQ(ChoicesInCell(dialog, analogue, 3, 5), (std::vector<std::string>{"0...20mA", "4...20mA"}));
+        EndEdit(analogue, 0, 6, "Furlong");
+        const std::size_t mark = device.Requests().size();
+        ExpectMessage("Messbereiche", IDOK);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        const std::vector<sim::Bytes> settings = Sent(405, mark);
+        ASSERT_EQ(settings.size(), 1u);
+        EXPECT_EQ(settings[0][3], '0') << "an unknown unit goes as 48";
+        EXPECT_EQ(settings[0][4 * 4 + 2], 2) << "4 to 20 mA kept";
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// The counter rows' types, the unit a type forces, and which calculator a unit opens.
+TEST_F(AssistantQuickPath, TheCounterRowsOfferTheirTypesAndTheUnitsOpenTheirCalculators) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditCounterPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& counters = ActiveAs<CVARDOEditCounterPropPage>(dialog);
+        CVARDOAssistantCtrl& counts = counters.m_listCtrl;
+        for (int row : {0, 2, 4, 6})
+            EXPECT_EQ(ChoicesInCell(dialog, counters, row, 3), (std::vector<std::string>{" "})) << row;
+        EXPECT_EQ(ChoicesInCell(dialog, counters, 3, 3), (std::vector<std::string>{" ", "Tarif"}));
+        EXPECT_EQ(ChoicesInCell(dialog, counters, 7, 3), (std::vector<std::string>{" ", "Synchron"}));
+        EndEdit(counters, 7, 3, "Synchron");
+        EXPECT_EQ(counts.GetItemText(7, 6), "1");
+        EXPECT_EQ(ChoicesInCell(dialog, counters, 7, 6), (std::vector<std::string>{"1"}));
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        // "l": the gas and water calculator; closed before it computed, the factor stays.
+        responder.ExpectDriven(ModalKind::Dialog, [](HWND calculator) {
+            EXPECT_NE(CWnd::FromHandle(calculator)->GetDlgItem(IDC_VARDO_WATER_GAS_PULSES), nullptr);
+            CWnd::FromHandle(calculator)->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        });
+        PressCell(counters, 0, 4);
+        EXPECT_EQ(counts.GetItemText(0, 5), "1.000000");
+        // "kWh": the electricity calculator, cancelled.
+        EndEdit(counters, 2, 6, "kWh");
+        responder.ExpectDriven(ModalKind::Dialog, [](HWND calculator) {
+            EXPECT_NE(CWnd::FromHandle(calculator)->GetDlgItem(IDC_VARDO_CURRENT_PULSES), nullptr);
+            CWnd::FromHandle(calculator)->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+        });
+        PressCell(counters, 2, 4);
+        EXPECT_EQ(counts.GetItemText(2, 5), "1.000000");
+        // Any other unit opens nothing.
+        EndEdit(counters, 4, 6, "m^3");
+        PressCell(counters, 4, 4);
+        EXPECT_EQ(counts.GetItemText(4, 5), "1.000000");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// Password and repetition compared exactly; an empty ticked pair asks before it switches the
+// log-in off; leaving the page stores no password.
+TEST_F(AssistantQuickPath, ThePasswordPageSendsOnlyMatchingPasswordsAndStoresNoneOnLeaving) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditPasswordPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& password = ActiveAs<CVARDOEditPasswordPropPage>(dialog);
+        CVARDOTroviBox& model = *dialog.GetDevice().get();
+        EXPECT_FALSE(Enabled(password, IDC_VARDO_NEW_PASSWORD));
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditPasswordPropPage");
+        Click(password, IDC_VARDO_NEW_PASSWORD_CHECK);
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Type(dialog, IDC_VARDO_NEW_PASSWORD, kNewPassword);
+        Type(dialog, IDC_VARDO_NEW_PASSWORD_REPEAT, "geheim-7");
+        const std::size_t mark = device.Requests().size();
+        ExpectMessage("Kennwort ist ung\xFCltig", IDCANCEL);
+        EXPECT_FALSE(password.ApplyPageProperty());
+        EXPECT_TRUE(Sent(sim::kAdminPassword, mark).empty());
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(ClassOf(Active(dialog)), "CVARDOEditPasswordPropPage") << "the pair differs";
+
+        // The device pair off, the guest pair ticked and empty: "Nein" sends nothing, "Ja" does.
+        Click(password, IDC_VARDO_NEW_PASSWORD_CHECK);
+        Click(password, IDC_VARDO_NEW_GUEST_PASSWORD_CHECK);
+        ExpectMessage("Gastanmeldung", IDCANCEL);
+        EXPECT_FALSE(password.ApplyPageProperty());
+        EXPECT_TRUE(Sent(sim::kGuestPassword, mark).empty());
+        ExpectMessage("Gastanmeldung", IDOK);
+        EXPECT_TRUE(password.ApplyPageProperty());
+        EXPECT_EQ(Sent(sim::kGuestPassword, mark).size(), 1u);
+        EXPECT_FALSE(Enabled(password, IDC_VARDO_NEW_GUEST_PASSWORD));
+
+        // Typed but not applied: leaving the page keeps the records as the device has them.
+        Type(dialog, IDC_VARDO_NEW_PASSWORD_REPEAT, kNewPassword);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(ClassOf(Active(dialog)), "CVARDOEditEmailTargetsPropPage");
+        EXPECT_EQ(model.GetConfigurationCollection()->GetPassword()->GetPassword(), "");
+        EXPECT_TRUE(Sent(sim::kAdminPassword, mark).empty());
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });
