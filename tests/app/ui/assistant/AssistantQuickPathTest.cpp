@@ -23,6 +23,9 @@
 #include "app/ui/framework/CVARDOTreePropSheetBase.h"
 #include "ApiCoreHandlers.h"
 #include "LittleEndian.h"
+#include "app/model/CVARDOADConverter.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "zukcommon/CXmlTreeBuilder.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
@@ -413,14 +416,28 @@ TEST_F(AssistantQuickPath, FromSchnellToFertigstellenThroughTheDevicePages) {
         Click(dialog, IDOK);
     });
     written = assistant.m_strWorkSpacePath;
+    const CString chosen = assistant.GetDevice().get() != nullptr ? assistant.GetDevice()->GetId() : CString();
     assistant.DropConnection();
     WriteRequestLog(folder + "/requests.tsv");
     ASSERT_FALSE(written.IsEmpty());
     std::filesystem::copy_file(std::string(written), folder + "/workspace.tbq",
                                std::filesystem::copy_options::overwrite_existing);
-    const std::string file = ReadFile(folder + "/workspace.tbq");
-    for (const char* part : {"<INPUT4_CABLE_OFFSET>-0.201", "CURRENT", "0...20mA", "wartung@example.org", "0.013333"})
-        EXPECT_NE(file.find(part), std::string::npos) << part;
+    // The file as the program's document reads it.
+    zuk::CXmlTreeBuilder reader(&doc, "1.0");
+    ASSERT_TRUE(reader.ReadDataFile((folder + "/workspace.tbq").c_str(), true));
+    ASSERT_NE(doc.GetWorkSpace(), nullptr);
+    const NYXAutoRelease<CVARDOTroviBox> stored = doc.GetWorkSpace()->GetDeviceWithId(chosen);
+    ASSERT_NE(stored.get(), nullptr);
+    CVARDOCalibrationCollection& calibration = *stored->GetCalibrationCollection();
+    EXPECT_NEAR(calibration.GetTempSensor()->GetInputCableOffset(3), -0.201, 1e-9);
+    EXPECT_EQ(calibration.GetADConverter()->GetInputType(2), "CURRENT");
+    EXPECT_EQ(calibration.GetADConverter()->GetInputRange(2), "0...20mA");
+    EXPECT_NEAR(calibration.GetADConverter()->GetInputFactor(0), 0.1, 1e-9);
+    EXPECT_EQ(calibration.GetCounter()->GetInputUnit(1), "kWh");
+    EXPECT_NEAR(calibration.GetCounter()->GetInputFactor(1), 0.013333, 1e-9);
+    EXPECT_TRUE(calibration.GetCounter()->IsInput1TypeTariff());
+    EXPECT_EQ(stored->GetConfigurationCollection()->GetEmailTargets()->GetEmailTo1(), "wartung@example.org");
+    EXPECT_EQ(stored->GetConfigurationCollection()->GetPassword()->GetPassword(), kNewPassword);
     for (const std::string& path : {folder + "/workspace.tbq", folder + "/requests.tsv"}) {
         const std::string text = ReadFile(path);
         EXPECT_EQ(text.find(kNewPassword), std::string::npos) << path;
@@ -649,6 +666,76 @@ TEST_F(AssistantQuickPath, ThePasswordPageSendsOnlyMatchingPasswordsAndStoresNon
         EXPECT_EQ(ClassOf(Active(dialog)), "CVARDOEditEmailTargetsPropPage");
         EXPECT_EQ(model.GetConfigurationCollection()->GetPassword()->GetPassword(), "");
         EXPECT_TRUE(Sent(sim::kAdminPassword, mark).empty());
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A host name as the mail server travels back as the device gave it, unless a field of the
+// address was changed; the mail password's letter case is a change.
+TEST_F(AssistantQuickPath, TheMailServerTheInstallerLeftAloneGoesBackAsTheDeviceGaveIt) {
+    device.WithState([](sim::DeviceState& state) {
+        state.records[445] = EmailRecord("alt@example.org", "mail.example.org", kMailPassword);
+    });
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditEmailTargetsPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& email = ActiveAs<CVARDOEditEmailTargetsPropPage>(dialog);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Type(dialog, IDC_VARDO_EMAIL_PASSWORD, "mail-pw1");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "the password's case is a change";
+        Type(dialog, IDC_VARDO_EMAIL_PASSWORD, kMailPassword);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Type(dialog, IDC_VARDO_EMAIL_TO1, "ALT@example.org");
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "an address's case is none";
+        Type(dialog, IDC_VARDO_EMAIL_TO2, "zwei@example.org");
+        const std::size_t mark = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        std::vector<sim::Bytes> mail = Sent(445, mark);
+        ASSERT_EQ(mail.size(), 1u);
+        const std::string sent(mail[0].begin(), mail[0].end());
+        EXPECT_NE(sent.find("mail.example.org"), std::string::npos);
+        EXPECT_EQ(email.m_pEmailTargets->GetLoginServer(), "mail.example.org");
+        EXPECT_EQ(email.m_pEmailTargets->GetEmailTo2(), "zwei@example.org");
+        EXPECT_FALSE(email.GetChangedStatus());
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// Without a connection the temperature page sends nothing and says so; a counter the device does
+// not read shows as bad and keeps its value.
+TEST_F(AssistantQuickPath, AnApplyWithoutConnectionFailsAndABadCounterReadKeepsTheValue) {
+    device.WithState([](sim::DeviceState& state) { state.inputs.counters.erase(6); });
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkToTemperature(dialog);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& temperature = ActiveAs<CVARDOEditTempSensorPropPage>(dialog);
+        EndEdit(temperature, 1, 5, "-0.300");
+        const CComPtr<IVardoConnection> held = temperature.m_pConnection;
+        temperature.m_pConnection.Release();
+        const std::size_t mark = device.Requests().size();
+        EXPECT_FALSE(temperature.ApplyPageProperty());
+        EXPECT_TRUE(Sent(406, mark).empty());
+        EXPECT_TRUE(temperature.GetChangedStatus());
+        temperature.m_pConnection = held;
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        auto& counters = ActiveAs<CVARDOEditCounterPropPage>(dialog);
+        EXPECT_EQ(counters.m_listCtrl.GetItemText(5, 9), "Gut");
+        EXPECT_EQ(counters.m_listCtrl.GetItemText(6, 9), "Schlecht");
+        device.WithState([](sim::DeviceState& state) { state.inputs.counters[6] = {250.5, 41}; });
+        PressCell(counters, 6, 0);
+        EXPECT_EQ(counters.m_listCtrl.GetItemText(6, 7), "250.500");
+        device.WithState([](sim::DeviceState& state) { state.inputs.counters.erase(6); });
+        PressCell(counters, 6, 0);
+        EXPECT_EQ(counters.m_listCtrl.GetItemText(6, 7), "250.500");
+        EXPECT_EQ(counters.m_listCtrl.GetItemText(6, 9), "Schlecht");
+        EXPECT_DOUBLE_EQ(counters.m_pCounter->GetInputValue(6), 250.5);
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });
