@@ -50,8 +50,8 @@ ON_MESSAGE(WMU_ASSISTANT_ENDEDIT, OnEndLabelEdit)
 END_MESSAGE_MAP()
 
 CVARDOAssistantDevicePage::CVARDOAssistantDevicePage(const CRuntimeClass* page)
-    : CVARDOAssistantStepPage(CVARDOAssistantPageSequence::TemplateOf(page), CVARDOAssistantPageSequence::IconOf(page)) {
-}
+    : CVARDOAssistantStepPage(CVARDOAssistantPageSequence::TemplateOf(page),
+                              CVARDOAssistantPageSequence::IconOf(page)) {}
 
 CVARDOAssistantDevicePage::~CVARDOAssistantDevicePage() = default;
 
@@ -216,7 +216,8 @@ BOOL CVARDOAssistantDevicePage::OnSetActive() {
     return vardo::Guarded(Where("OnSetActive").c_str(), FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnSetActive();
         CString caption;
-        if (m_pAssistantDlg != nullptr && CVARDOAssistantPageSequence::CaptionOf(this, m_pAssistantDlg->m_bDetailed, caption))
+        if (m_pAssistantDlg != nullptr &&
+            CVARDOAssistantPageSequence::CaptionOf(this, m_pAssistantDlg->m_bDetailed, caption))
             m_pAssistantDlg->SetWindowText(caption);
         return TRUE;
     });

@@ -4,7 +4,6 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantPageSequence.h"
 
-
 IMPLEMENT_DYNAMIC(CVARDOAssistantPlaceholderPage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CVARDOAssistantPlaceholderPage, CVARDOAssistantStepPage)
@@ -28,7 +27,8 @@ CPropertyPage* CVARDOAssistantPlaceholderPage::CreateSuccessor() const {
 BOOL CVARDOAssistantPlaceholderPage::OnSetActive() {
     CVARDOAssistantStepPage::OnSetActive();
     CString caption;
-    if (m_pAssistantDlg != nullptr && CVARDOAssistantPageSequence::CaptionOf(this, m_pAssistantDlg->m_bDetailed, caption))
+    if (m_pAssistantDlg != nullptr &&
+        CVARDOAssistantPageSequence::CaptionOf(this, m_pAssistantDlg->m_bDetailed, caption))
         m_pAssistantDlg->SetWindowText(caption);
     return TRUE;
 }

@@ -19,8 +19,20 @@
 namespace {
 
 constexpr int kADInputs = 8;
-enum ADColumn { kADName, kADAddress, kADState, kADType, kADHelp, kADRange, kADUnit, kADOffset, kADSlope, kADValue,
-                kADTime, kADQuality };
+enum ADColumn {
+    kADName,
+    kADAddress,
+    kADState,
+    kADType,
+    kADHelp,
+    kADRange,
+    kADUnit,
+    kADOffset,
+    kADSlope,
+    kADValue,
+    kADTime,
+    kADQuality
+};
 
 struct ADKind {
     int code;
@@ -66,10 +78,10 @@ UINT CVARDOEditADConverterPropPage::ListFrameId() const {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditADConverterPropPage::Columns() const {
-    return {{Text(assistant::kInput), 8},  {Text(assistant::kAddress), 5}, {Text(assistant::kState), 5},
-            {Text(assistant::kType), 5},   {Text(assistant::kHelp), 3},    {Text(assistant::kRange), 5},
-            {Text(assistant::kUnit), 5},   {Text(assistant::kOffset), 5},  {Text(assistant::kSlope), 5},
-            {Text(assistant::kValue), 5},  {Text(assistant::kReadTime), 10}, {Text(assistant::kQuality), 5}};
+    return {{Text(assistant::kInput), 8}, {Text(assistant::kAddress), 5},   {Text(assistant::kState), 5},
+            {Text(assistant::kType), 5},  {Text(assistant::kHelp), 3},      {Text(assistant::kRange), 5},
+            {Text(assistant::kUnit), 5},  {Text(assistant::kOffset), 5},    {Text(assistant::kSlope), 5},
+            {Text(assistant::kValue), 5}, {Text(assistant::kReadTime), 10}, {Text(assistant::kQuality), 5}};
 }
 
 void CVARDOEditADConverterPropPage::DeclareColumnKinds() {

@@ -21,8 +21,18 @@ namespace {
 
 constexpr int kCounterInputs = 8;
 constexpr int kCounterFlags = 4;
-enum CounterColumn { kCounterName, kCounterAddress, kCounterState, kCounterType, kCounterHelp, kCounterFactor,
-                     kCounterUnit, kCounterValue, kCounterTime, kCounterQuality };
+enum CounterColumn {
+    kCounterName,
+    kCounterAddress,
+    kCounterState,
+    kCounterType,
+    kCounterHelp,
+    kCounterFactor,
+    kCounterUnit,
+    kCounterValue,
+    kCounterTime,
+    kCounterQuality
+};
 // The rows that have a type, in the order of the device's flags.
 constexpr int kTypedRows[kCounterFlags] = {1, 3, 5, 7};
 constexpr int kSynchronRow = 7;
@@ -45,9 +55,9 @@ UINT CVARDOEditCounterPropPage::ListFrameId() const {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditCounterPropPage::Columns() const {
-    return {{Text(assistant::kInput), 8}, {Text(assistant::kAddress), 5}, {Text(assistant::kState), 5},
-            {Text(assistant::kType), 5},  {Text(assistant::kHelp), 3},    {Text(assistant::kFactor), 5},
-            {Text(assistant::kUnit), 5},  {Text(assistant::kValue), 5},   {Text(assistant::kReadTime), 10},
+    return {{Text(assistant::kInput), 8},  {Text(assistant::kAddress), 5}, {Text(assistant::kState), 5},
+            {Text(assistant::kType), 5},   {Text(assistant::kHelp), 3},    {Text(assistant::kFactor), 5},
+            {Text(assistant::kUnit), 5},   {Text(assistant::kValue), 5},   {Text(assistant::kReadTime), 10},
             {Text(assistant::kQuality), 5}};
 }
 
@@ -183,7 +193,8 @@ BOOL CVARDOEditCounterPropPage::FillListCtrl() {
             m_listCtrl.SetItemText(row, kCounterType, type);
             m_listCtrl.SetItemText(row, kCounterHelp, "...");
             m_listCtrl.SetItemText(row, kCounterFactor, Number("%.6f", m_pCounter->GetInputFactor(row)));
-            m_listCtrl.SetItemText(row, kCounterUnit, type.IsEmpty() ? m_pCounter->GetInputUnit(row) : UnitOfType(type));
+            m_listCtrl.SetItemText(row, kCounterUnit,
+                                   type.IsEmpty() ? m_pCounter->GetInputUnit(row) : UnitOfType(type));
             ShowReading(row, m_readGood[row]);
         }
         m_listCtrl.Invalidate();

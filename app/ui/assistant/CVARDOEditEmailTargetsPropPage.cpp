@@ -72,8 +72,8 @@ BOOL CVARDOEditEmailTargetsPropPage::Initialize() {
         }
         CComVariant language, format, result;
         CComBSTR to1, to2, to3, server, user, pass, from;
-        com::ThrowIfFailed(
-            m_pConnection->GetEmailSettings(&language, &to1, &to2, &to3, &server, &user, &pass, &from, &format, &result));
+        com::ThrowIfFailed(m_pConnection->GetEmailSettings(&language, &to1, &to2, &to3, &server, &user, &pass, &from,
+                                                           &format, &result));
         if (!m_variant.ToBool(result)) {
             LogFailureAt("Initialize", "Failed to get email settings");
             return FALSE;
@@ -170,13 +170,11 @@ BOOL CVARDOEditEmailTargetsPropPage::GetChangedStatus() {
     return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
         if (m_pEmailTargets == nullptr)
             return FALSE;
-        const CString pairs[][2] = {{m_strEmailTo1, m_pEmailTargets->GetEmailTo1()},
-                                    {m_strEmailTo2, m_pEmailTargets->GetEmailTo2()},
-                                    {m_strEmailTo3, m_pEmailTargets->GetEmailTo3()},
-                                    {m_strLoginName, m_pEmailTargets->GetLoginName()},
-                                    {m_strLoginServer, m_pEmailTargets->GetLoginServer()},
-                                    {m_strEmailFrom, m_pEmailTargets->GetEmailFrom()},
-                                    {m_strLanguage, m_pEmailTargets->GetLanguage()}};
+        const CString pairs[][2] = {
+            {m_strEmailTo1, m_pEmailTargets->GetEmailTo1()},       {m_strEmailTo2, m_pEmailTargets->GetEmailTo2()},
+            {m_strEmailTo3, m_pEmailTargets->GetEmailTo3()},       {m_strLoginName, m_pEmailTargets->GetLoginName()},
+            {m_strLoginServer, m_pEmailTargets->GetLoginServer()}, {m_strEmailFrom, m_pEmailTargets->GetEmailFrom()},
+            {m_strLanguage, m_pEmailTargets->GetLanguage()}};
         for (const auto& pair : pairs)
             if (pair[0].CompareNoCase(pair[1]) != 0)
                 return TRUE;

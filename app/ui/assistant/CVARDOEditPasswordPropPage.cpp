@@ -191,13 +191,13 @@ BOOL CVARDOEditPasswordPropPage::ApplyPageProperty() {
             LogFailureAt("ApplyPageProperty", "No password records or connection");
             return FALSE;
         }
-        const Pair pairs[] = {
-            {m_checkNewPassword, m_editPassword, m_editPasswordRepeat, m_strPassword, m_strPasswordRepeat,
-             *m_pPassword, assistant::kPasswordMismatch, assistant::kOk, assistant::kSwitchOffLogin,
-             &IVardoConnection::SetPass, "Failed to set password"},
-            {m_checkNewGuestPassword, m_editGuestPassword, m_editGuestPasswordRepeat, m_strGuestPassword,
-             m_strGuestPasswordRepeat, *m_pGuestPassword, assistant::kGuestPasswordMismatch, assistant::kQuit,
-             assistant::kSwitchOffGuestLogin, &IVardoConnection::SetGuestPass, "Failed to set guest password"}};
+        const Pair pairs[] = {{m_checkNewPassword, m_editPassword, m_editPasswordRepeat, m_strPassword,
+                               m_strPasswordRepeat, *m_pPassword, assistant::kPasswordMismatch, assistant::kOk,
+                               assistant::kSwitchOffLogin, &IVardoConnection::SetPass, "Failed to set password"},
+                              {m_checkNewGuestPassword, m_editGuestPassword, m_editGuestPasswordRepeat,
+                               m_strGuestPassword, m_strGuestPasswordRepeat, *m_pGuestPassword,
+                               assistant::kGuestPasswordMismatch, assistant::kQuit, assistant::kSwitchOffGuestLogin,
+                               &IVardoConnection::SetGuestPass, "Failed to set guest password"}};
         bool applied = true;
         for (const Pair& pair : pairs) {
             if (pair.check.GetCheck() != BST_CHECKED)

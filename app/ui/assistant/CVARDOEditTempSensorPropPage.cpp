@@ -14,16 +14,25 @@
 namespace {
 
 constexpr int kTempInputs = 8;
-enum TempColumn { kTempName, kTempAddress, kTempState, kTempLength, kTempSection, kTempOffset, kTempValue,
-                  kTempTime, kTempQuality };
+enum TempColumn {
+    kTempName,
+    kTempAddress,
+    kTempState,
+    kTempLength,
+    kTempSection,
+    kTempOffset,
+    kTempValue,
+    kTempTime,
+    kTempQuality
+};
 // Readings at or below this mean the input has no valid value.
 constexpr double kTempInvalidAt = -998.0;
 // The mean slope of a Pt1000 sensor between 20 and 30 °C in ohms per kelvin (IEC 60751:
 // 1077.935 ohms at 20 °C, 1116.729 ohms at 30 °C).
 constexpr double kPt1000Slope = (1116.729 - 1077.935) / 10.0;
 
-const char* const kCableLengthTexts[] = {"0", "1", "2", "3", "5", "10", "15", "20", "30", "40", "50", "60", "70", "80",
-                                         "90", "100"};
+const char* const kCableLengthTexts[] = {"0",  "1",  "2",  "3",  "5",  "10", "15", "20",
+                                         "30", "40", "50", "60", "70", "80", "90", "100"};
 // The cross-sections offered, with the cable's resistance per metre in ohms.
 struct CrossSection {
     const char* text;
@@ -57,9 +66,15 @@ std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTempSensorPropPage::Col
     CString length, section;
     length.Format("%s [m]", Text(assistant::kCableLength).GetString());
     section.Format("%s [mm\xB2]", Text(assistant::kCrossSection).GetString());
-    return {{Text(assistant::kInput), 8},  {Text(assistant::kAddress), 5}, {Text(assistant::kState), 5},
-            {length, 5},                   {section, 5},                   {Text(assistant::kOffset), 5},
-            {Text(assistant::kValue), 5},  {Text(assistant::kReadTime), 10}, {Text(assistant::kQuality), 5}};
+    return {{Text(assistant::kInput), 8},
+            {Text(assistant::kAddress), 5},
+            {Text(assistant::kState), 5},
+            {length, 5},
+            {section, 5},
+            {Text(assistant::kOffset), 5},
+            {Text(assistant::kValue), 5},
+            {Text(assistant::kReadTime), 10},
+            {Text(assistant::kQuality), 5}};
 }
 
 void CVARDOEditTempSensorPropPage::DeclareColumnKinds() {
@@ -198,7 +213,7 @@ void CVARDOEditTempSensorPropPage::SetCalculatedOffset(int row) {
 }
 
 void CVARDOEditTempSensorPropPage::AddChoices(int column, int, CStringList& choices) {
-    const CStringArray* texts = column == kTempLength ? &m_cableLengths
+    const CStringArray* texts = column == kTempLength    ? &m_cableLengths
                                 : column == kTempSection ? &m_crossSections
                                                          : nullptr;
     for (INT_PTR index = 0; texts != nullptr && index < texts->GetSize(); ++index)

@@ -76,9 +76,9 @@ TEST_F(WholeDevice, EveryHandlerGroupAnswersOverOneState) {
         EXPECT_EQ(read.payload, payload);
     }
     EXPECT_EQ(Request(101, {}).payload, TextBytes("TRV-500;V2.5.17;ZukMaker"));
-    EXPECT_EQ(Request(59, {}).code, 1);         // bus tests
-    EXPECT_EQ(Request(10026, {}).code, 1);      // VE24 upload
-    EXPECT_EQ(Request(10022, {}).code, 1);      // VE24 counters
+    EXPECT_EQ(Request(59, {}).code, 1);              // bus tests
+    EXPECT_EQ(Request(10026, {}).code, 1);           // VE24 upload
+    EXPECT_EQ(Request(10022, {}).code, 1);           // VE24 counters
     EXPECT_EQ(Request(247, TextBytes("1")).code, 2); // entry values
     device.WithState([](sim::DeviceState& state) { state.inputs.states[0] = 1; });
     EXPECT_EQ(Request(34, TextBytes("0")).code, 1); // inputs

@@ -94,7 +94,7 @@ TEST(AssistantTemperaturePage, TheCableOffsetCompensatesThePt1000sResistance) {
         const char* offset;
     };
     const Case cases[] = {{10, "0.50", "-0.201"}, {100, "0.25", "-4.227"}, {100, "0.00", "0.000"},
-                          {50, "0.30", "0.000"}, {20, "1.50", "-0.137"}, {30, "0.75", "-0.402"}};
+                          {50, "0.30", "0.000"},  {20, "1.50", "-0.137"},  {30, "0.75", "-0.402"}};
     for (const Case& c : cases) {
         CString shown;
         shown.Format("%.3f", CVARDOEditTempSensorPropPage::CableOffset(c.length, c.section));

@@ -211,8 +211,8 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                           view->visualRect(view->model()->index(row, column)).center());
         CVARDOInPlaceCombo* combo = CVARDOInPlaceCombo::GetInstance();
-        auto* box = ::IsWindow(combo->m_hWnd) ? qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(combo->m_hWnd))
-                                              : nullptr;
+        auto* box =
+            ::IsWindow(combo->m_hWnd) ? qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(combo->m_hWnd)) : nullptr;
         if (box == nullptr)
             return entries;
         for (int index = 0; index < box->count(); ++index)
@@ -551,8 +551,11 @@ TEST_F(AssistantQuickPath, TheAnalogueInputsShowTheDevicesCodesAndABadRead) {
             return;
         auto& analogue = ActiveAs<CVARDOEditADConverterPropPage>(dialog);
         CVARDOAssistantCtrl& inputs = analogue.m_listCtrl;
-        const char* shown[][2] = {{"Spannung", "0...10V"}, {"Spannung", "0...5V"}, {"Spannung", "0...1V"},
-                                  {"Strom", "0...20mA"},   {"Strom", "4...20mA"}};
+        const char* shown[][2] = {{"Spannung", "0...10V"},
+                                  {"Spannung", "0...5V"},
+                                  {"Spannung", "0...1V"},
+                                  {"Strom", "0...20mA"},
+                                  {"Strom", "4...20mA"}};
         for (int row = 0; row < 5; ++row) {
             EXPECT_EQ(inputs.GetItemText(row, 3), shown[row][0]) << row;
             EXPECT_EQ(inputs.GetItemText(row, 5), shown[row][1]) << row;
