@@ -20,6 +20,7 @@
 #include "app/ui/assistant/CVARDOEditPasswordPropPage.h"
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
 #include "app/ui/controls/CVARDOInPlaceCombo.h"
+#include "app/ui/controls/CVARDOInPlaceEdit.h"
 #include "app/ui/framework/CVARDOTreePropSheetBase.h"
 #include "ApiCoreHandlers.h"
 #include "LittleEndian.h"
@@ -31,6 +32,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 
 #include <cstring>
 #include <filesystem>
@@ -196,6 +198,26 @@ protected:
         box->view()->setCurrentIndex(box->model()->index(index, 0));
         QTest::keyClick(box->view(), Qt::Key_Return);
         afxwin::testing::RunUntil([&] { return page.m_listCtrl.GetItemText(row, column) == entry; }, 2000);
+    }
+    // A real click on an edit cell, the text typed into the edit it opens, and Enter.
+    static void TypeInCell(CVARDOAppAssistantDlg& assistant, CVARDOAssistantDevicePage& page, int row, int column,
+                           const char* text) {
+        if (QWidget* window = afxwin::testing::WidgetOf(assistant.m_hWnd)) {
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+        }
+        auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(page.m_listCtrl.GetSafeHwnd()));
+        ASSERT_NE(view, nullptr);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(view->model()->index(row, column)).center());
+        CVARDOInPlaceEdit* edit = CVARDOInPlaceEdit::GetInstance();
+        ASSERT_TRUE(::IsWindow(edit->m_hWnd));
+        auto* line = qobject_cast<QLineEdit*>(afxwin::testing::WidgetOf(edit->m_hWnd));
+        ASSERT_NE(line, nullptr);
+        line->selectAll();
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+        afxwin::testing::RunUntil([&] { return page.m_listCtrl.GetItemText(row, column) == text; }, 2000);
     }
     // The entries of the combo a real click on the cell opens; the combo is closed again.
     static std::vector<std::string> ChoicesInCell(CVARDOAppAssistantDlg& assistant, CVARDOAssistantDevicePage& page,
@@ -573,6 +595,10 @@ TEST_F(AssistantQuickPath, TheAnalogueInputsShowTheDevicesCodesAndABadRead) {
         EXPECT_EQ(inputs.GetItemText(5, 9), "7.250") << "a refused read keeps the last value";
         EXPECT_EQ(inputs.GetItemText(5, 11), "Schlecht");
         EXPECT_EQ(ChoicesInCell(dialog, analogue, 3, 5), (std::vector<std::string>{"0...20mA", "4...20mA"}));
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        TypeInCell(dialog, analogue, 1, 8, "0.5");
+        EXPECT_EQ(inputs.GetItemText(1, 8), "0.5");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
         EndEdit(analogue, 0, 6, "Furlong");
         const std::size_t mark = device.Requests().size();
         ExpectMessage("Messbereiche", IDOK);
@@ -598,6 +624,11 @@ TEST_F(AssistantQuickPath, TheCounterRowsOfferTheirTypesAndTheUnitsOpenTheirCalc
         for (int row : {0, 2, 4, 6})
             EXPECT_EQ(ChoicesInCell(dialog, counters, row, 3), (std::vector<std::string>{" "})) << row;
         EXPECT_EQ(ChoicesInCell(dialog, counters, 3, 3), (std::vector<std::string>{" ", "Tarif"}));
+        ChooseInCell(dialog, counters, 3, 3, "Tarif");
+        EXPECT_EQ(counts.GetItemText(3, 6), "kWh");
+        EXPECT_EQ(ChoicesInCell(dialog, counters, 3, 6), (std::vector<std::string>{"kWh"}));
+        TypeInCell(dialog, counters, 5, 5, "0.25");
+        EXPECT_EQ(counts.GetItemText(5, 5), "0.25");
         EXPECT_EQ(ChoicesInCell(dialog, counters, 7, 3), (std::vector<std::string>{" ", "Synchron"}));
         EndEdit(counters, 7, 3, "Synchron");
         EXPECT_EQ(counts.GetItemText(7, 6), "1");
