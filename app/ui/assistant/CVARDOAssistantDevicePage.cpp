@@ -106,7 +106,7 @@ BOOL CVARDOAssistantDevicePage::OnInitDialog() {
     return vardo::Guarded(Where("OnInitDialog").c_str(), FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnInitDialog();
         if (!Initialize()) {
-            LogFailureAt("OnInitDialog", "Failed to initialize");
+            LogFailureAt("OnInitDialog", InitializeFailureText());
             return FALSE;
         }
         if (ListFrameId() != 0 && m_listCtrl.GetSafeHwnd() != nullptr && !SetUpList())

@@ -69,6 +69,8 @@ protected:
     // An in-place edit of the cell ended with `text`, which the table already shows.
     virtual void OnCellEdited(int /*row*/, int /*column*/, const CString& /*text*/) {}
     virtual void ClearLists() {}
+    // What OnInitDialog logs after a failed Initialize.
+    virtual const char* InitializeFailureText() const { return "Failed to initialize"; }
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

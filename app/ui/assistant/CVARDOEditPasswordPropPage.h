@@ -38,6 +38,7 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void AnchorControls() override;
+    const char* InitializeFailureText() const override { return "Failed to initialise dialog"; }
     // Both pairs must match exactly before the page is left.
     bool PassesCheck() override;
     void OnChangeEditPassword();
