@@ -122,6 +122,7 @@ void CVARDOPrepareFlashDlg::AcceptDrive(const CString& root) {
         m_strDrive = root;
         m_dSize = CardMBytes(sectorsPerCluster, bytesPerSector, totalClusters);
         m_dFree = CardMBytes(sectorsPerCluster, bytesPerSector, freeClusters);
+        m_bAllClustersFree = freeClusters == totalClusters;
         UpdateData(FALSE);
     }
 }
@@ -151,7 +152,7 @@ BOOL CVARDOPrepareFlashDlg::ImagePrepare() {
         vardo::LogFailure("CVARDOPrepareFlashDlg::ImagePrepare - Failed: no flash card drive chosen");
         return FALSE;
     }
-    if (m_dFree != m_dSize) {
+    if (m_dFree != m_dSize || !m_bAllClustersFree) {
         ShowMessage(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_NOT_EMPTY));
         return FALSE;
     }

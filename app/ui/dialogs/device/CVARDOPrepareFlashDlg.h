@@ -43,4 +43,7 @@ protected:
 private:
     // The file the last writing could not create, write or close; empty when none.
     CString m_strFailedFile;
+    // Every cluster of the accepted drive was free: a file smaller than the hundredth of a MB
+    // that the figures show still makes the card not empty.
+    bool m_bAllClustersFree = false;
 };

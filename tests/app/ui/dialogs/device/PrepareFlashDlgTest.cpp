@@ -10,6 +10,8 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOFlashCardFileSet.h"
 #include "app/ui/dialogs/device/CVARDOPrepareFlashDlg.h"
+#include "win/MountTable.h"
+#include "win/Volume.h"
 
 #include <gtest/gtest.h>
 
@@ -130,20 +132,22 @@ TEST_F(PrepareFlashDlgTest, ASplitPlanOnAnImageWritesTheSeveralFilesHeaderAndNum
     EXPECT_EQ(listing.find("QRN003"), std::string::npos) << listing;
 }
 
-TEST_F(PrepareFlashDlgTest, RefusedDrivesShowTheirMessageAndWriteNothing) {
+TEST_F(PrepareFlashDlgTest, FAT32AndSystemVolumesAreRefusedWithTheirMessages) {
     const FatImage fat32(Image("card32.img"), 64, 32);
-    const FatImage used(Image("used.img"), 64, 16);
-    ASSERT_TRUE(used.Put("LOG.TXT", std::string(100000, 'x')));
     struct Case {
         std::string path;
         const char* message;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {fat32.Path(), "Es k\xF6nnen nur \\\"FAT\\\" formatierte Karten verwendet werden!\r\n\r\n"
                        "         Aktuelles Format:  \\\"FAT32\\\""},
         {"/", "Laufwerk C kann nicht vorbereitet werden!"},
-        {config.Folder(), "Laufwerk C kann nicht vorbereitet werden!"},
     };
+    // A memory file system of its own, where the machine has one, is no removable medium.
+    const win::MountTable mounts = win::MountTable::Read();
+    const win::MountTable::Entry* shared = mounts.Holding("/dev/shm");
+    if (shared != nullptr && shared->mountPoint == "/dev/shm" && !win::IsSystemVolume("/dev/shm/"))
+        cases.push_back({"/dev/shm", "Das ausgew\xE4hlte Verzeichnis ist kein entfernbares Medium!"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         CVARDOPrepareFlashDlg dialog;
@@ -158,20 +162,29 @@ TEST_F(PrepareFlashDlgTest, RefusedDrivesShowTheirMessageAndWriteNothing) {
         });
         EXPECT_EQ(message, c.message);
     }
+}
 
-    // A card with a file on it is accepted, but not prepared.
-    CVARDOPrepareFlashDlg dialog;
-    std::string message;
-    Run(dialog, [&](HWND shown) {
-        ExpectChoice(used.Path());
-        Press(shown, IDC_VARDO_PREPARE_FLASH_SELECT);
-        EXPECT_NE(Text(shown, IDC_VARDO_PREPARE_FLASH_SIZE), Text(shown, IDC_VARDO_PREPARE_FLASH_FREE));
-        Type(shown, IDC_VARDO_PREPARE_FLASH_USE, "40");
-        ExpectMessage(message);
-        Press(shown, IDC_VARDO_PREPARE_FLASH_START);
-    });
-    EXPECT_EQ(message, "Achtung: Die zu preparierende Flash Disk muss vollst\xE4ndig leer sein!");
-    EXPECT_EQ(used.Listing().find("QRN"), std::string::npos);
+// A card with a file on it is accepted, but not prepared; a file too small to change the figures
+// shown counts too (mended).
+TEST_F(PrepareFlashDlgTest, ACardWithAFileOnItIsNotPrepared) {
+    for (const std::size_t bytes : {std::size_t{100000}, std::size_t{6}}) {
+        SCOPED_TRACE(bytes);
+        const FatImage used(Image(("used" + std::to_string(bytes) + ".img").c_str()), 64, 16);
+        ASSERT_TRUE(used.Put("LOG.TXT", std::string(bytes, 'x')));
+        CVARDOPrepareFlashDlg dialog;
+        std::string message;
+        Run(dialog, [&](HWND shown) {
+            ExpectChoice(used.Path());
+            Press(shown, IDC_VARDO_PREPARE_FLASH_SELECT);
+            EXPECT_EQ(Text(shown, IDC_VARDO_PREPARE_FLASH_FREE) == Text(shown, IDC_VARDO_PREPARE_FLASH_SIZE),
+                      bytes < 10000);
+            Type(shown, IDC_VARDO_PREPARE_FLASH_USE, "40");
+            ExpectMessage(message);
+            Press(shown, IDC_VARDO_PREPARE_FLASH_START);
+        });
+        EXPECT_EQ(message, "Achtung: Die zu preparierende Flash Disk muss vollst\xE4ndig leer sein!");
+        EXPECT_EQ(used.Listing().find("QRN"), std::string::npos);
+    }
 }
 
 // A card that goes while it is prepared: the file that failed is named, and no success follows.
