@@ -273,11 +273,11 @@ DWORD FatVolume::FirstCluster(int slot) const {
 // loops ends where it goes wrong.
 DWORD FatVolume::LastCluster(int slot) const {
     DWORD cluster = FirstCluster(slot);
-    if (cluster < 2 || cluster >= m_clusterCount + 2)
+    if (!IsDataCluster(cluster))
         return 0;
     for (DWORD steps = 0; steps < m_clusterCount; ++steps) {
         const DWORD next = Entry(cluster);
-        if (next < 2 || next >= m_clusterCount + 2)
+        if (!IsDataCluster(next))
             break;
         cluster = next;
     }
@@ -293,7 +293,7 @@ DWORD FatVolume::HighestUsedCluster() const {
 
 void FatVolume::FreeChain(DWORD first) {
     DWORD cluster = first;
-    for (DWORD steps = 0; steps < m_clusterCount && cluster >= 2 && cluster < m_clusterCount + 2; ++steps) {
+    for (DWORD steps = 0; steps < m_clusterCount && IsDataCluster(cluster); ++steps) {
         const DWORD next = Entry(cluster);
         SetEntry(cluster, 0);
         cluster = next;
@@ -325,19 +325,21 @@ bool FatVolume::Write(int slot, ULONGLONG offset, const void* bytes, DWORD size)
         return FatFail(ERROR_DISK_FULL, false);
     const ULONGLONG clusterBytes = ClusterBytes();
     ULONGLONG held = 0;
-    for (DWORD cluster = FirstCluster(slot); cluster >= 2 && cluster < m_clusterCount + 2 && held <= end;
-         cluster = Entry(cluster))
+    for (DWORD cluster = FirstCluster(slot); IsDataCluster(cluster) && held <= end; cluster = Entry(cluster))
         held += clusterBytes;
     const ULONGLONG needed = (end + clusterBytes - 1) / clusterBytes;
     if (needed * clusterBytes > held && !Extend(slot, static_cast<DWORD>(needed - held / clusterBytes)))
         return false;
-    // The file is one run from its first cluster, so the bytes go to one place each.
+    // A chain that leaves the volume (a card written elsewhere may hold one) is never followed
+    // outside it.
     DWORD cluster = FirstCluster(slot);
-    for (ULONGLONG skip = offset / clusterBytes; skip > 0; --skip)
+    for (ULONGLONG skip = offset / clusterBytes; skip > 0 && IsDataCluster(cluster); --skip)
         cluster = Entry(cluster);
     ULONGLONG at = offset;
     const auto* from = static_cast<const std::uint8_t*>(bytes);
     while (at < end) {
+        if (!IsDataCluster(cluster))
+            return FatFail(ERROR_FILE_CORRUPT, false);
         const ULONGLONG within = at % clusterBytes;
         const std::size_t part = static_cast<std::size_t>(std::min(clusterBytes - within, end - at));
         if (!WriteAt(ClusterOffset(cluster) + within, from, part))
@@ -351,6 +353,10 @@ bool FatVolume::Write(int slot, ULONGLONG offset, const void* bytes, DWORD size)
     PutFatLe32(entry + 28, std::max<DWORD>(FileSize(slot), static_cast<DWORD>(end)));
     StampFatSlot(entry);
     return StoreTables() && StoreSlot(slot);
+}
+
+bool FatVolume::IsDataCluster(DWORD cluster) const {
+    return cluster >= 2 && cluster < m_clusterCount + 2;
 }
 
 ULONGLONG FatVolume::ClusterOffset(DWORD cluster) const {

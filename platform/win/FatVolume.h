@@ -64,6 +64,7 @@ private:
     DWORD FirstCluster(int slot) const;
     DWORD LastCluster(int slot) const;
     DWORD HighestUsedCluster() const;
+    bool IsDataCluster(DWORD cluster) const;
     ULONGLONG ClusterOffset(DWORD cluster) const;
     ULONGLONG ClusterBytes() const { return static_cast<ULONGLONG>(m_bytesPerSector) * m_sectorsPerCluster; }
     bool WriteAt(ULONGLONG offset, const void* bytes, std::size_t size);

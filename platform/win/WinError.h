@@ -59,6 +59,7 @@
 #define ERROR_NOT_FOUND 1168L
 #define ERROR_WRITE_FAULT 29L
 #define ERROR_UNRECOGNIZED_VOLUME 1005L
+#define ERROR_FILE_CORRUPT 1392L
 
 #define S_OK (static_cast<HRESULT>(0L))
 #define S_FALSE (static_cast<HRESULT>(1L))
