@@ -29,6 +29,9 @@ bool FatFile::IsOnDevice(const std::string& path) {
 FatFile* FatFile::Open(const std::string& path, DWORD access, DWORD disposition) {
     const bool writing = (access & GENERIC_WRITE) != 0;
     std::unique_ptr<FatVolume> volume = FatVolume::Open(DeviceFolderPart(path), writing);
+    // A path through a file that holds no card is a path through a file, as everywhere else.
+    if (volume == nullptr && GetLastError() == ERROR_UNRECOGNIZED_VOLUME)
+        return RefuseFatFile(ERROR_PATH_NOT_FOUND, nullptr);
     if (volume == nullptr)
         return nullptr;
     const std::string name = path.substr(path.find_last_of('/') + 1);

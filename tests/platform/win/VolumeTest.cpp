@@ -134,6 +134,9 @@ TEST_F(VolumeTest, RefusalsOnAnImage) {
 
     std::ofstream(Path("not-fat.img")) << std::string(4096, '\0');
     EXPECT_EQ(CreateOn(Path("not-fat.img"), "QRN.INF"), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+    DWORD perCluster = 0, sector = 0, free = 0, total = 0;
+    EXPECT_FALSE(GetDiskFreeSpace(Path("not-fat.img/").c_str(), &perCluster, &sector, &free, &total));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_UNRECOGNIZED_VOLUME));
 }
 
