@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kFatBootBytes = 512;
 constexpr std::size_t kFatSlotBytes = 32;
 constexpr std::size_t kFatNameBytes = 11;
-// Cluster counts below these are FAT12 and FAT16, as the FAT specification tells the types.
+// Cluster counts below these are FAT12 and FAT16, as the FAT format itself tells the types apart.
 constexpr DWORD kFat12ClusterLimit = 4085;
 constexpr DWORD kFat16ClusterLimit = 65525;
 constexpr std::uint8_t kSlotEnd = 0x00;

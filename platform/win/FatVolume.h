@@ -1,6 +1,6 @@
 // A FAT file system on a device or in an image file that is not mounted: its boot sector, its
 // allocation table and its root directory. It tells the volume's figures (cluster count, free
-// clusters, type by the cluster count as the FAT specification does) and, on FAT12 and FAT16,
+// clusters, type by the cluster count as the FAT format itself does) and, on FAT12 and FAT16,
 // writes files into the root directory: 8.3 names, contiguous clusters, every copy of the FAT
 // kept equal. The device is locked while a volume is open for writing, so that two writers never
 // allocate the same clusters.

@@ -33,7 +33,7 @@ std::string VolumeRootOf(LPCSTR path);
 // neither may be prepared as a card.
 bool IsSystemVolume(LPCSTR rootPath);
 // The file-system name a mount of kernel type `type` gets: "FAT" or "FAT32" for vfat and msdos
-// by their cluster count, as the FAT specification tells them apart; other types as they stand.
+// by their cluster count, as the FAT format itself tells them apart; other types as they stand.
 std::string FileSystemNameOf(const std::string& type, ULONGLONG clusters);
 // The drive type of a mounted file system of kernel type `type`, on a block device or not.
 UINT DriveTypeOf(const std::string& type, bool onBlockDevice, bool removable);
