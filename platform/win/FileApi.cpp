@@ -2,6 +2,7 @@
 
 #include "win/CodePage.h"
 #include "win/CommApi.h"
+#include "win/FatFile.h"
 #include "win/File.h"
 #include "win/FileInformation.h"
 #include "win/FileSearch.h"
@@ -95,6 +96,11 @@ bool CopyContent(int from, int to) {
     }
 }
 
+// The file on an unmounted FAT device behind `handle`, null for any other object.
+win::FatFile* FatFileOf(HANDLE handle) {
+    return dynamic_cast<win::FatFile*>(win::KernelObject::FromHandle(handle));
+}
+
 bool CopyPath(const std::string& from, const std::string& to, bool failIfExists) {
     int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0)
@@ -128,6 +134,10 @@ HANDLE CreateFile(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD
     if (IsDeviceName(name))
         return FailWith(ERROR_FILE_NOT_FOUND, INVALID_HANDLE_VALUE);
     std::string path = win::PosixPath(name);
+    if (win::FatFile::IsOnDevice(path)) {
+        win::FatFile* onDevice = win::FatFile::Open(path, access, disposition);
+        return onDevice != nullptr ? onDevice->ToHandle() : INVALID_HANDLE_VALUE;
+    }
     bool existed = ::access(path.c_str(), F_OK) == 0;
     int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0)
@@ -145,6 +155,8 @@ HANDLE CreateFile(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD
 BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD toRead, LPDWORD read, OVERLAPPED* overlapped) {
     if (win::SerialPort* port = win::SerialPort::FromHandle(handle))
         return port->Read(buffer, toRead, read, overlapped);
+    if (FatFileOf(handle) != nullptr)
+        return FailWith(ERROR_INVALID_FUNCTION, FALSE); // files on a device are only written
     win::File* file = win::ObjectOf<win::File>(handle);
     if (file == nullptr)
         return FALSE;
@@ -169,6 +181,11 @@ BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD toRead, LPDWORD read, OVERLAPP
 BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD toWrite, LPDWORD written, OVERLAPPED* overlapped) {
     if (win::SerialPort* port = win::SerialPort::FromHandle(handle))
         return port->Write(buffer, toWrite, written, overlapped);
+    if (win::FatFile* onDevice = FatFileOf(handle)) {
+        if (overlapped != nullptr || (buffer == nullptr && toWrite != 0))
+            return FailWith(ERROR_INVALID_PARAMETER, FALSE);
+        return onDevice->Write(buffer, toWrite, written);
+    }
     win::File* file = win::ObjectOf<win::File>(handle);
     if (file == nullptr)
         return FALSE;
@@ -192,16 +209,18 @@ BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD toWrite, LPDWORD written, OV
 }
 
 DWORD SetFilePointer(HANDLE handle, LONG distance, LPLONG distanceHigh, DWORD method) {
-    win::File* file = win::ObjectOf<win::File>(handle);
-    if (file == nullptr)
-        return INVALID_SET_FILE_POINTER;
-    if (method > FILE_END)
-        return FailWith(ERROR_INVALID_PARAMETER, INVALID_SET_FILE_POINTER);
     // Without a high part the distance is a signed 32-bit number; with one, the two make 64 bits.
     LONGLONG offset = distanceHigh != nullptr
                           ? static_cast<LONGLONG>((static_cast<ULONGLONG>(static_cast<DWORD>(*distanceHigh)) << 32) |
                                                   static_cast<DWORD>(distance))
                           : distance;
+    if (win::FatFile* onDevice = FatFileOf(handle))
+        return onDevice->Seek(offset, method, distanceHigh);
+    win::File* file = win::ObjectOf<win::File>(handle);
+    if (file == nullptr)
+        return INVALID_SET_FILE_POINTER;
+    if (method > FILE_END)
+        return FailWith(ERROR_INVALID_PARAMETER, INVALID_SET_FILE_POINTER);
     LONGLONG base = 0;
     struct stat info {};
     if (method == FILE_CURRENT)
@@ -222,6 +241,12 @@ DWORD SetFilePointer(HANDLE handle, LONG distance, LPLONG distanceHigh, DWORD me
 }
 
 DWORD GetFileSize(HANDLE handle, LPDWORD sizeHigh) {
+    if (win::FatFile* onDevice = FatFileOf(handle)) {
+        if (sizeHigh != nullptr)
+            *sizeHigh = 0;
+        SetLastError(ERROR_SUCCESS);
+        return onDevice->Size();
+    }
     win::File* file = win::ObjectOf<win::File>(handle);
     struct stat info {};
     if (file == nullptr)

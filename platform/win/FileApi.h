@@ -1,6 +1,8 @@
 // Files by Windows path (cp1252, '\\' or '/' between names). Share modes are accepted and not
 // enforced: POSIX files have no such locks. Serial ports ("COMn", "\\\\.\\COMn") open through
-// CreateFile too and are served by the serial layer (CommApi.h).
+// CreateFile too and are served by the serial layer (CommApi.h). "<device>/<NAME>", where the
+// device is an unmounted FAT device or card image, is a file in its root directory (FatFile.h),
+// which can be created, positioned and written.
 #pragma once
 
 #include "win/Synch.h"

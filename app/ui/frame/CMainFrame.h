@@ -354,6 +354,7 @@ protected:
     void OnFirmwareUpload();
     void OnVE24FirmwareUpload();
     void OnReadCompactFlash();
+    void OnFormattingDeviceFlash();
     // Pop-up `topLevel` of `frame`'s menu bar, else of the dynamic menu bar; null when neither has it.
     HMENU TopLevelPopup(CWnd* frame, int topLevel) const;
     HMENU AddPopup(const char* operation, CWnd* frame, int topLevel, UINT position, const CString& text,

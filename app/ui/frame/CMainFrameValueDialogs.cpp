@@ -12,6 +12,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOBlockDataSizeDlg.h"
 #include "app/ui/dialogs/device/CVARDOEstimatedFlashReachDlg.h"
+#include "app/ui/dialogs/device/CVARDOPrepareFlashDlg.h"
 #include "app/ui/dialogs/device/CVARDOReadFlashDlg.h"
 #include "app/ui/dialogs/device/CVARDOFirmwareUploadDlg.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
@@ -58,6 +59,14 @@ void CMainFrame::OnEstimatedFlashReach() {
 void CMainFrame::OnReadCompactFlash() {
     vardo::Guarded("CMainFrame::OnReadCompactFlash", [&] {
         CVARDOReadFlashDlg dialog;
+        dialog.DoModal();
+    });
+}
+
+// The card preparation needs no device: it works on a drive of the PC.
+void CMainFrame::OnFormattingDeviceFlash() {
+    vardo::Guarded("CMainFrame::OnFormattingDeviceFlash", [&] {
+        CVARDOPrepareFlashDlg dialog;
         dialog.DoModal();
     });
 }

@@ -185,6 +185,7 @@ template <auto M> LRESULT Thunk_scroll(CCmdTarget* t, const AFX_MSGCALL& c);    
 template <auto M> LRESULT Thunk_mousewheel(CCmdTarget* t, const AFX_MSGCALL& c);    // defined with CWnd
 template <auto M> LRESULT Thunk_contextmenu(CCmdTarget* t, const AFX_MSGCALL& c);   // defined with CWnd
 template <auto M> LRESULT Thunk_getminmaxinfo(CCmdTarget* t, const AFX_MSGCALL& c); // defined with CWnd
+template <auto M> LRESULT Thunk_windowposchanged(CCmdTarget* t, const AFX_MSGCALL& c); // defined with CWnd
 
 } // namespace afxwin::detail
 
@@ -333,4 +334,6 @@ protected:                                                                      
 #define ON_WM_MOUSEWHEEL() AFX_MSG_ENTRY(WM_MOUSEWHEEL, Thunk_mousewheel, &ThisClass::OnMouseWheel)
 #define ON_WM_CONTEXTMENU() AFX_MSG_ENTRY(WM_CONTEXTMENU, Thunk_contextmenu, &ThisClass::OnContextMenu)
 #define ON_WM_GETMINMAXINFO() AFX_MSG_ENTRY(WM_GETMINMAXINFO, Thunk_getminmaxinfo, &ThisClass::OnGetMinMaxInfo)
+#define ON_WM_WINDOWPOSCHANGED()                                                                                       \
+    AFX_MSG_ENTRY(WM_WINDOWPOSCHANGED, Thunk_windowposchanged, &ThisClass::OnWindowPosChanged)
 #define ON_WM_INITMENUPOPUP() AFX_MSG_ENTRY(WM_INITMENUPOPUP, Thunk_initmenupopup, &ThisClass::OnInitMenuPopup)

@@ -337,6 +337,14 @@ DWORD CWnd::GetExStyle() const {
 
 namespace {
 
+// The window or one of its parents is being destroyed.
+bool InDestruction(const WindowRecord* record) {
+    for (int depth = 0; record != nullptr && depth < 64; ++depth, record = FindWindowRecord(record->parent))
+        if (record->destroying)
+            return true;
+    return false;
+}
+
 BOOL ModifyBits(HWND hWnd, int index, DWORD remove, DWORD add, UINT flags) {
     DWORD style = static_cast<DWORD>(GetWindowLongPtr(hWnd, index));
     DWORD changed = (style & ~remove) | add;
@@ -384,8 +392,10 @@ CWnd* CWnd::SetParent(CWnd* pWndNewParent) {
     if (record == nullptr)
         return nullptr;
     CWnd* previous = GetParent();
+    // A child that leaves a parent which is being destroyed (a page letting go of its sheet in
+    // its WM_DESTROY) goes out of sight with it instead of coming up as a window of its own.
+    const bool visible = !record->widget->isHidden() && !InDestruction(record);
     record->parent = parent != nullptr ? parent->handle : nullptr;
-    const bool visible = !record->widget->isHidden();
     record->widget->setParent(parent != nullptr ? parent->host->PaintSurface() : nullptr);
     record->widget->setVisible(visible);
     return previous;
@@ -832,6 +842,10 @@ BOOL CWnd::OnMouseWheel(UINT, short, CPoint) {
     return static_cast<BOOL>(Default());
 }
 void CWnd::OnGetMinMaxInfo(MINMAXINFO*) {
+    Default();
+}
+// The default sends WM_SIZE and WM_MOVE for what changed.
+void CWnd::OnWindowPosChanged(WINDOWPOS*) {
     Default();
 }
 void CWnd::OnEnable(BOOL) {

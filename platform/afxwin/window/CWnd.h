@@ -350,6 +350,7 @@ protected:
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    void OnWindowPosChanged(WINDOWPOS* lpwndpos);
 
     WNDPROC m_pfnSuper = nullptr;
 
@@ -500,6 +501,11 @@ template <auto M> LRESULT Thunk_contextmenu(CCmdTarget* t, const AFX_MSGCALL& c)
 template <auto M> LRESULT Thunk_getminmaxinfo(CCmdTarget* t, const AFX_MSGCALL& c) {
     static_assert(kHandlerIs<M, void(MINMAXINFO*)>, "OnGetMinMaxInfo must be void (MINMAXINFO*)");
     (Target<M>(t)->*M)(reinterpret_cast<MINMAXINFO*>(c.lParam));
+    return 0;
+}
+template <auto M> LRESULT Thunk_windowposchanged(CCmdTarget* t, const AFX_MSGCALL& c) {
+    static_assert(kHandlerIs<M, void(WINDOWPOS*)>, "OnWindowPosChanged must be void (WINDOWPOS*)");
+    (Target<M>(t)->*M)(reinterpret_cast<WINDOWPOS*>(c.lParam));
     return 0;
 }
 

@@ -16,6 +16,8 @@
 #include "app/model/CVARDODataMultipleValues.h"
 #include "app/model/CVARDODataMultipleValuesUnits.h"
 #include "app/model/CVARDODataSimple.h"
+#include "app/model/CVARDOCalibrationCollection.h"
+#include "app/model/CVARDOIO24CounterCollection.h"
 #include "app/model/CVARDOIO24StateData.h"
 #include "app/model/CVARDOMBusData.h"
 #include "app/programs/CVARDOProgram.h"
@@ -30,6 +32,7 @@
 #include "com/_com_error.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CFileUtility.h"
+#include "zukcommon/CVariantUtilities.h"
 
 #include <cmath>
 #include <memory>
@@ -123,6 +126,8 @@ struct ReadFlashRecord {
     double date;
     double start;
     std::unique_ptr<CVARDOData>& holder;
+    // The connected device, whose VE24 counters give their units; null for a card folder.
+    const CVARDOTroviBox* device;
 };
 
 BOOL ReadFlashSimple(ReadFlashRecord& in) {
@@ -272,12 +277,118 @@ BOOL ReadFlashHumidity(ReadFlashRecord& in) {
     return TRUE;
 }
 
+
+BOOL ReadFlashCLBus(ReadFlashRecord& in) {
+    if (!ReadFlashInstruction<ICLBusInstruction>(in.entry, "Failed to get unknown CLBus instruction",
+                                                 "Failed to get CLBus instruction"))
+        return FALSE;
+    if (in.date < in.start)
+        return TRUE;
+    // The record hands over a CL-Bus instruction object that holds the logged registers.
+    CComPtr<ICLBusInstruction> data;
+    com::ThrowIfFailed(in.record.GetCLBusData(&data));
+    if (!data)
+        return TRUE;
+    CComVariant count;
+    com::ThrowIfFailed(data->get_LogDataCnt(&count));
+    const long total = SUCCEEDED(count.ChangeType(VT_I4)) ? count.lVal : 0;
+    std::vector<std::pair<double, CString>> values;
+    for (long index = 0; index < total; ++index) {
+        CComVariant reg, value, unit, time;
+        com::ThrowIfFailed(data->GetLogData(ReadFlashIndex(index), &reg, &value, &unit, &time));
+        const CString unitText = SUCCEEDED(unit.ChangeType(VT_BSTR)) ? CString(unit.bstrVal) : CString();
+        values.emplace_back(value.vt == VT_R8 ? value.dblVal : 0.0, unitText);
+    }
+    ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, values);
+    return TRUE;
+}
+
+BOOL ReadFlashField(ReadFlashRecord& in) {
+    if (!ReadFlashInstruction<IFieldInstruction>(in.entry, "Failed to get unknown field instruction",
+                                                 "Failed to get field instruction"))
+        return FALSE;
+    if (in.date < in.start)
+        return TRUE;
+    std::vector<double> values;
+    CComPtr<IFieldDataCollection> data;
+    com::ThrowIfFailed(in.record.GetFieldData(&data));
+    for (long index = 0, total = data ? ReadFlashCount(*data) : 0; index < total; ++index) {
+        CComVariant value, valid;
+        com::ThrowIfFailed(data->get_ValueAt(ReadFlashIndex(index), &value, &valid));
+        if (CVARDOVariant().ToBool(valid)) {
+            values.push_back(ReadFlashDouble(value));
+        } else {
+            ReadFlashLog(zuk::CMonitor::Error, "Failed to get field data from position: " + ReadFlashDecimal(index));
+            values.push_back(0.0);
+        }
+    }
+    ReadFlashAdd<CVARDODataMultipleValues>(in.holder, in.date, values);
+    return TRUE;
+}
+
+BOOL ReadFlashPid(ReadFlashRecord& in) {
+    if (!ReadFlashInstruction<INYX_PIDControllerInstruction>(in.entry, "Failed to get PID instruction",
+                                                             "Failed to get PID instruction"))
+        return FALSE;
+    if (in.date < in.start)
+        return TRUE;
+    CComPtr<INYX_PIDDataCollection> data;
+    com::ThrowIfFailed(in.record.GetPidData(&data));
+    if (!data)
+        return TRUE;
+    CComVariant value;
+    com::ThrowIfFailed(data->get_ValueAt(CComVariant(0, VT_INT), &value));
+    ReadFlashAdd<CVARDODataSimple>(in.holder, in.date, ReadFlashDouble(value));
+    return TRUE;
+}
+
+// The unit of the connected device's VE24 counter `index`; empty where there is none.
+CString ReadFlashCounterUnit(const CVARDOTroviBox* device, long index) {
+    const CVARDOCalibrationCollection* calibration = device != nullptr ? device->GetCalibrationCollection() : nullptr;
+    const CVARDOIO24CounterCollection* counters =
+        calibration != nullptr ? calibration->GetVE24CounterCollection() : nullptr;
+    const CVARDOIO24Counter* counter = counters != nullptr ? counters->GetVE24CounterWitIndex(ReadFlashDecimal(index)) : nullptr;
+    return counter != nullptr ? counter->GetUnit() : CString();
+}
+
+BOOL ReadFlashVE24Counters(ReadFlashRecord& in) {
+    if (!ReadFlashInstruction<IIO24CounterInstruction>(in.entry, "Failed to get unknown ve24 instruction",
+                                                       "Failed to get ve24 counter instruction"))
+        return FALSE;
+    if (in.date < in.start)
+        return TRUE;
+    std::vector<std::pair<double, CString>> values;
+    CComPtr<IIO24CounterDataCollection> data;
+    com::ThrowIfFailed(in.record.GetVE24CounterDataCollection(&data));
+    if (data) {
+        CComVariant list, listed;
+        com::ThrowIfFailed(data->GetChannelList(&list, &listed));
+        zuk::CIntArray active;
+        if (!CVARDOVariant().ToBool(listed) || (list.vt & VT_ARRAY) == 0 ||
+            !zuk::CVariantUtilities::CIntArrayFromSafeArray(active, list.parray)) {
+            ReadFlashLog(zuk::CMonitor::Error, "Failed to get ve24 counter channel list");
+            return FALSE;
+        }
+        for (long index = 0; index < static_cast<long>(active.GetSize()); ++index) {
+            if (active[index] != 1)
+                continue;
+            CComVariant value;
+            com::ThrowIfFailed(data->get_Value(ReadFlashIndex(index), &value));
+            values.emplace_back(ReadFlashDouble(value), ReadFlashCounterUnit(in.device, index));
+        }
+    }
+    ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, values);
+    return TRUE;
+}
+
 // The reader of each kind of logged entry; a kind not listed holds one value per record.
 const struct {
     int type;
     BOOL (*read)(ReadFlashRecord&);
-} kReadFlashReaders[] = {{10, ReadFlashMBus}, {11, ReadFlashModbusRtu}, {12, ReadFlashModbusTcp},  {13, ReadFlashSBus},
-                         {28, ReadFlashLON},  {57, ReadFlashHumidity},  {196, ReadFlashVE24States}};
+} kReadFlashReaders[] = {{10, ReadFlashMBus},  {11, ReadFlashModbusRtu}, {12, ReadFlashModbusTcp},
+                         {13, ReadFlashSBus},  {14, ReadFlashCLBus},      {20, ReadFlashField},
+                         {28, ReadFlashLON},   {57, ReadFlashHumidity},   {59, ReadFlashPid},
+                         {196, ReadFlashVE24States}, {199, ReadFlashVE24Counters}};
 
 BOOL ReadFlashDecode(ReadFlashRecord& in) {
     WorkingTableType type{};
@@ -978,7 +1089,8 @@ BOOL CVARDOReadFlashDlg::DecodeEntry(ReadOut& read, long id) {
     while (record) {
         CComVariant date;
         com::ThrowIfFailed(record->get_Date(&date));
-        ReadFlashRecord in{*entry, *record, *read.connection, ReadFlashDouble(date), read.start, holder};
+        ReadFlashRecord in{*entry, *record, *read.connection, ReadFlashDouble(date), read.start, holder,
+                           m_connectedDevice.get()};
         if (!ReadFlashDecode(in))
             return FALSE;
         CComPtr<IData> next;

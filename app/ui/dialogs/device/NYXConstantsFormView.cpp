@@ -36,6 +36,11 @@ constexpr int kFullAccess = 2;
 constexpr int kConstantsGermanProfile = 1;
 constexpr long kConstantsValuePlaces = 6;
 constexpr const char* kConstantsFolderKey = "LastSaveConstantsFileDir";
+// The page's buttons in their row, left to right, and the pixels between them, the grid and the
+// page's edges.
+constexpr int kConstantsButtons[] = {IDC_NYX_CONSTANTS_IMPORT, IDC_NYX_CONSTANTS_EXPORT, IDC_NYX_CONSTANTS_RESET,
+                                     IDC_NYX_CONSTANTS_READ, IDC_NYX_CONSTANTS_SAVE};
+constexpr int kConstantsMargin = 7;
 
 CComVariant ConstantsOmitted() {
     CComVariant omitted;
@@ -71,6 +76,7 @@ ON_BN_CLICKED(IDC_NYX_CONSTANTS_RESET, OnButtonRemove)
 ON_BN_CLICKED(IDC_NYX_CONSTANTS_IMPORT, OnButtonImport)
 ON_BN_CLICKED(IDC_NYX_CONSTANTS_EXPORT, OnButtonExport)
 ON_WM_ERASEBKGND()
+ON_WM_WINDOWPOSCHANGED()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -457,6 +463,37 @@ BOOL NYXConstantsFormView::OnEraseBkgnd(CDC* pDC) {
     GetClientRect(&client);
     pDC->FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
     return TRUE;
+}
+
+// The buttons stay in their row at the bottom, the grid takes the rest of the page, never
+// narrower than the row of buttons.
+void NYXConstantsFormView::OnWindowPosChanged(WINDOWPOS* lpwndpos) {
+    CVARDOConfigBasePropPage::OnWindowPosChanged(lpwndpos);
+    vardo::Guarded("NYXConstantsFormView::OnWindowPosChanged", [&] {
+        if ((lpwndpos->flags & SWP_HIDEWINDOW) != 0 || m_grid.GetSafeHwnd() == nullptr)
+            return;
+        CRect client;
+        GetClientRect(&client);
+        int buttonsTop = client.bottom;
+        int rightmost = client.left;
+        for (int id : kConstantsButtons) {
+            CWnd* button = GetDlgItem(id);
+            if (button == nullptr)
+                continue;
+            CRect place;
+            button->GetWindowRect(&place);
+            ScreenToClient(&place);
+            buttonsTop = client.bottom - kConstantsMargin - place.Height();
+            button->SetWindowPos(nullptr, place.left, buttonsTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            rightmost = std::max(rightmost, static_cast<int>(place.right));
+        }
+        CRect grid;
+        m_grid.GetWindowRect(&grid);
+        ScreenToClient(&grid);
+        const int right = std::max(client.right - kConstantsMargin, rightmost);
+        const int bottom = std::max(buttonsTop - kConstantsMargin, static_cast<int>(grid.top));
+        m_grid.SetWindowPos(nullptr, 0, 0, right - grid.left, bottom - grid.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    });
 }
 
 void NYXConstantsFormView::OnDestroy() {

@@ -47,6 +47,7 @@ protected:
     void OnButtonExport();
     void OnItemEditEnd(LONG row, LONG column, const VARIANT* value, BOOL* result);
     BOOL OnEraseBkgnd(CDC* pDC);
+    void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()

@@ -181,4 +181,53 @@ TEST_F(ConstantsFormViewTest, ResettingThePageEmptiesItAndDisablesEveryButton) {
         EXPECT_FALSE(Enabled(page.m_hWnd, id)) << id;
 }
 
+// Where a control of the page stands in its client area.
+CRect PlaceOn(CWnd& page, CWnd& control) {
+    CRect place;
+    control.GetWindowRect(&place);
+    page.ScreenToClient(&place);
+    return place;
+}
+
+// A page of another size keeps its buttons in their row 7 pixels above its bottom, and the grid
+// fills the rest, never narrower than the buttons; a page being hidden is left as it is.
+TEST_F(ConstantsFormViewTest, ThePageLaysOutItsButtonsAndGridWhenItsSizeChanges) {
+    Open(14);
+    CWnd& grid = page.GetGrid();
+    const CRect gridBefore = PlaceOn(page, grid);
+    std::vector<CRect> buttonsBefore;
+    for (int id : {IDC_NYX_CONSTANTS_IMPORT, IDC_NYX_CONSTANTS_EXPORT, IDC_NYX_CONSTANTS_RESET, IDC_NYX_CONSTANTS_READ,
+                   IDC_NYX_CONSTANTS_SAVE})
+        buttonsBefore.push_back(PlaceOn(page, *page.GetDlgItem(id)));
+    const int buttonsRight = buttonsBefore.back().right;
+
+    struct Case {
+        int width, height;
+    };
+    for (const Case& c : {Case{900, 600}, Case{buttonsRight - 40, 400}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        page.SetWindowPos(nullptr, 0, 0, c.width, c.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        CRect client;
+        page.GetClientRect(&client);
+        int index = 0;
+        for (int id : {IDC_NYX_CONSTANTS_IMPORT, IDC_NYX_CONSTANTS_EXPORT, IDC_NYX_CONSTANTS_RESET, IDC_NYX_CONSTANTS_READ,
+                       IDC_NYX_CONSTANTS_SAVE}) {
+            const CRect button = PlaceOn(page, *page.GetDlgItem(id));
+            const CRect& before = buttonsBefore[static_cast<std::size_t>(index++)];
+            EXPECT_EQ(button.left, before.left) << id;
+            EXPECT_EQ(button.Size(), before.Size()) << id;
+            EXPECT_EQ(button.bottom, client.bottom - 7) << id;
+        }
+        const CRect laidOut = PlaceOn(page, grid);
+        EXPECT_EQ(laidOut.TopLeft(), gridBefore.TopLeft());
+        EXPECT_EQ(laidOut.bottom, client.bottom - 7 - buttonsBefore[0].Height() - 7);
+        EXPECT_EQ(laidOut.right, std::max(static_cast<int>(client.right) - 7, buttonsRight));
+    }
+    afxwin::testing::SaveScreenshot(page.m_hWnd, "NYXConstantsFormView-resized");
+
+    const CRect shown = PlaceOn(page, grid);
+    page.SetWindowPos(nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    EXPECT_EQ(PlaceOn(page, grid), shown) << "a page being hidden is not laid out";
+}
+
 } // namespace

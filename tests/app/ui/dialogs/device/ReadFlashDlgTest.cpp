@@ -13,7 +13,10 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOChannel.h"
+#include "app/model/CVARDOIO24CounterCollection.h"
+#include "app/model/instructions/CVARDOIO24Counter.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
@@ -84,8 +87,8 @@ protected:
         DocumentDevice::TearDown();
     }
 
-    void AddEntry(CComPtr<IWorkingTableSet>& set, std::uint16_t id, long x, long z, int flash) {
-        CVARDOWorkTableEntry entry(1);
+    void AddEntry(CComPtr<IWorkingTableSet>& set, std::uint16_t id, long x, long z, int flash, int type = 1) {
+        CVARDOWorkTableEntry entry(type);
         CString text;
         text.Format("%u", id);
         entry.SetId(text);
@@ -410,6 +413,64 @@ TEST_F(ReadFlashDlgTest, APageOfMoreThan104EntriesGivesTwoProgramsWithEveryChann
     });
     dialog.DoModal();
     EXPECT_EQ(dialog.m_programs.GetCount(), 0) << "emptied when the dialog closed";
+}
+
+// One CL-Bus data set: start byte, text, ETX and the block check over text and ETX.
+std::string CLBusDataSet(const std::string& text) {
+    unsigned char check = 0x03;
+    for (char c : text)
+        check ^= static_cast<unsigned char>(c);
+    return "\x02" + text + "\x03" + static_cast<char>(check);
+}
+
+flashtest::Bytes TextBytes(const std::string& text) {
+    return flashtest::Bytes(text.begin(), text.end());
+}
+
+// The kinds whose records hold several values or a value of their own form: the CL-Bus meter's
+// registers, a field bus answer, the PID controller's output and the active VE24 counters, each
+// read through its instruction's interface and written as the channel's values.
+TEST_F(ReadFlashDlgTest, CLBusFieldBusPidAndVE24CounterRecordsGiveTheirValues) {
+    constexpr std::uint16_t kCLBus = 40, kField = 41, kPid = 42, kCounters = 43;
+    WriteWorkTable([&](CComPtr<IWorkingTableSet>& set) {
+        AddEntry(set, kCLBus, 0, 0, 1, 14);
+        AddEntry(set, kField, 1, 0, 1, 20);
+        AddEntry(set, kPid, 2, 0, 1, 59);
+        AddEntry(set, kCounters, 3, 0, 1, 199);
+    });
+    CVARDOIO24CounterCollection* counters = model->GetCalibrationCollection()->GetVE24CounterCollection();
+    ASSERT_NE(counters, nullptr);
+    counters->GetVE24CounterWitIndex("0")->SetUnit("kWh");
+    counters->GetVE24CounterWitIndex("2")->SetUnit("m3");
+    {
+        std::lock_guard guard(installed.flash->lock);
+        flashtest::FlashChunkWriter writer;
+        writer.AddRecords({
+            flashtest::Record(first, kCLBus, 14, TextBytes(CLBusDataSet("1.8.0(001234.5*kWh)\r\n2.8.0(10.25*kWh)\r\n"))),
+            flashtest::Record(first, kField, 20, TextBytes("A+12.5-3.25")),
+            flashtest::Record(first, kPid, 59, flashtest::Concat({flashtest::FloatBytes(42.5f), flashtest::FloatBytes(1.0f)})),
+            // Counters 0 and 2 active: each a whole part and a fraction.
+            flashtest::Record(first, kCounters, 199,
+                              flashtest::Concat({{0x05, 0x00, 0x00}, flashtest::U32Bytes(12), flashtest::FloatBytes(0.5f),
+                                                 flashtest::U32Bytes(7), flashtest::FloatBytes(0.25f)})),
+        });
+        const std::string chunk = writer.Take(0);
+        installed.flash->blocks.emplace_back(chunk.begin() + 4, chunk.end());
+        installed.flash->times.push_back(first);
+    }
+    CVARDOReadFlashDlg dialog;
+    const fs::path output = folder / "arten.txt";
+    std::string message;
+    Run(dialog, DownloadFromDevice, SaveThenMessage(output, message));
+    EXPECT_NE(message.find("erfolgreich herunter geladen"), std::string::npos) << message;
+    // The PID record's first value only; the counters with their device's units.
+    EXPECT_EQ(ReadOutText(output),
+              "ID\t40\tID\t41\tID\t42\tID\t43\t\r\n"
+              "Einheit\t[ml/h]\tEinheit\t[ml/h]\tEinheit\t[ml/h]\tEinheit\t[ml/h]\t\r\n"
+              "Name\tMessung 40\tName\tMessung 41\tName\tMessung 42\tName\tMessung 43\t\r\n"
+              "Datum Zeit\tWert\tDatum Zeit\tWert\tDatum Zeit\tWert\tDatum Zeit\tWert\t\r\n"
+              "01.06.2026 10:00:00\t1234,500000 [kWh] 10,250000 [kWh] \t01.06.2026 10:00:00\t12,500000 -3,250000 "
+              "\t01.06.2026 10:00:00\t42,500000\t01.06.2026 10:00:00\t12,500000 [kWh] 7,250000 [m3] \t\r\n");
 }
 
 } // namespace
