@@ -73,8 +73,9 @@ CVARDOExternalReferenceDlg& References(HWND window) {
     return *dynamic_cast<CVARDOExternalReferenceDlg*>(CWnd::FromHandlePermanent(window));
 }
 
+// As a click sends it: from the button's own window.
 void Command(HWND window, int id) {
-    ::SendMessage(window, WM_COMMAND, MAKELONG(id, BN_CLICKED), 0);
+    ::SendMessage(window, WM_COMMAND, MAKELONG(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(window, id)));
 }
 
 class CommandsTemplate : public EditorHost {
