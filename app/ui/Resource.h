@@ -193,8 +193,12 @@
 #define IDC_VARDO_NEW_WORKSPACE_PATH 1096
 #define IDC_VARDO_ADD_TO_ACTIVE 1038
 #define IDC_VARDO_NEW_WORKSPACE 1039
-// The new-project page's choice of a project with a building
-#define IDC_VARDO_CREATE_BUILDING 1000
+// The type lists and type texts of the new-project and new-workspace pages, and the latter's folder
+#define IDC_VARDO_PROJECT_TYPE_LIST 1035
+#define IDC_VARDO_PROJECT_TYPE_TEXT 1036
+#define IDC_VARDO_WORKSPACE_TYPE_LIST 1040
+#define IDC_VARDO_WORKSPACE_TYPE_TEXT 1041
+#define IDC_VARDO_NEW_WORKSPACE_FOLDER 1386
 
 // The device's TCP/IP property dialog
 #define IDD_VARDO_DEVICE_PROPERTY_DLG 140

@@ -33,6 +33,7 @@ namespace pagestest {
 class PagesDoc : public CVARDOManagerDoc {
 public:
     using CVARDOManagerDoc::m_bConnected;
+    using CVARDOManagerDoc::m_pApp;
     using CVARDOManagerDoc::m_pConnection;
     using CVARDOManagerDoc::m_pMainFrame;
     using CVARDOManagerDoc::m_pVardo;
