@@ -39,6 +39,8 @@ protected:
         frame->GetNetworkTreeView()->SendMessage(WM_INITIALUPDATE);
         tree = app->GetProjectTreeView();
         ASSERT_EQ(tree, frame->GetNetworkTreeView());
+        // As the document's initialisation finds it.
+        doc.m_pProjectTreeView = tree;
         app->SetWorkspaceFileName("/home/tester/Anlagen.tbq");
     }
     // The next sheet of the "new" command is driven by `drive`.
@@ -113,6 +115,98 @@ TEST_F(NewElementPages, WithoutASelectedWorkspaceTheProjectGoesIntoANewWorkspace
     EXPECT_EQ(made.GetProjectWithPos(0)->GetBuildingWithPos(0)->GetName(), "Halle");
     EXPECT_EQ(app->ReadProfileText("WorkSpacePath", ""), Folder());
     EXPECT_EQ(app->GetWorkspaceFileName(), Folder() + "/Neubau.tbq");
+}
+
+TEST_F(NewElementPages, WithTheWorkspaceSelectedTheProjectJoinsItAndANameAloneEnablesOk) {
+    ASSERT_TRUE(tree->SelectItemWithId(doc.m_pWorkSpace->GetId()));
+    CVARDOWorkSpace* open = doc.GetWorkSpace();
+    DriveSheet([&](CPropertySheet& sheet) {
+        auto& page = *static_cast<CVARDONewProjectPropPage*>(sheet.GetPage(0));
+        EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ADD_TO_ACTIVE), BST_CHECKED);
+        EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_NEW_WORKSPACE), BST_UNCHECKED);
+        EXPECT_FALSE(page.m_path.IsWindowEnabled());
+        EXPECT_FALSE(OkEnabled(sheet));
+        Type(page, IDC_VARDO_PROJECT_NAME, "Aula");
+        EXPECT_TRUE(OkEnabled(sheet));
+        EXPECT_EQ(app->GetWorkspaceFileName(), "/home/tester/Anlagen.tbq") << "the open workspace keeps its file";
+        PressOk(sheet);
+    });
+    New(true);
+    EXPECT_TRUE(shown.empty()) << "no close question";
+    ASSERT_EQ(doc.GetWorkSpace(), open);
+    ASSERT_EQ(open->GetCountProjects(), 2);
+    CVARDOProject* made = open->GetProjectWithPos(0)->GetName() == "Aula" ? open->GetProjectWithPos(0)
+                                                                          : open->GetProjectWithPos(1);
+    EXPECT_EQ(made->GetName(), "Aula");
+    EXPECT_EQ(made->GetCountBuildings(), 0) << "a simple project";
+}
+
+TEST_F(NewElementPages, CommittedOnTheWorkspacePageTheSheetGivesANamedWorkspaceWithoutAProject) {
+    DriveSheet([&](CPropertySheet& sheet) {
+        Type(*sheet.GetPage(0), IDC_VARDO_PROJECT_NAME, "Vergessen");
+        sheet.SetActivePage(1);
+        auto& page = *static_cast<CVARDONewWorkSpacePropPage*>(sheet.GetPage(1));
+        EXPECT_EQ(Text(page, IDC_VARDO_WORKSPACE_TYPE_TEXT), "Einfacher Arbeitsbereich");
+        EXPECT_FALSE(OkEnabled(sheet)) << "the workspace page's folder starts empty";
+        Type(page, IDC_VARDO_WORKSPACE_NAME, "Stadtwerke");
+        EXPECT_FALSE(OkEnabled(sheet));
+        page.m_path.SetValueText(Folder());
+        EXPECT_TRUE(OkEnabled(sheet));
+        EXPECT_EQ(page.m_nValid, 1);
+        EXPECT_EQ(app->GetWorkspaceFileName(), Folder() + "/Stadtwerke.tbq");
+        Type(page, IDC_VARDO_WORKSPACE_DESCRIPTION, "Netz Nord");
+        Shot(sheet, "CVARDONewWorkSpacePropPage-named");
+        PressOk(sheet);
+    });
+    AnswerClose(IDOK);
+    New();
+    ASSERT_NE(doc.GetWorkSpace(), nullptr);
+    EXPECT_EQ(doc.GetWorkSpace()->GetName(), "Stadtwerke");
+    EXPECT_EQ(doc.GetWorkSpace()->GetDescription(), "Netz Nord");
+    EXPECT_EQ(doc.GetWorkSpace()->GetCountProjects(), 0) << "the project page's entry stays out";
+    EXPECT_EQ(app->ReadProfileText("WorkSpacePath", ""), Folder());
+}
+
+TEST_F(NewElementPages, NoToTheCloseQuestionMakesNothingOnEitherPage) {
+    CVARDOWorkSpace* open = doc.GetWorkSpace();
+    for (const int committing : {0, 1}) {
+        SCOPED_TRACE(committing);
+        DriveSheet([&](CPropertySheet& sheet) {
+            if (committing == 0) {
+                Type(*sheet.GetPage(0), IDC_VARDO_PROJECT_NAME, "Neubau");
+            } else {
+                sheet.SetActivePage(1);
+                auto& page = *static_cast<CVARDONewWorkSpacePropPage*>(sheet.GetPage(1));
+                page.m_path.SetValueText(Folder());
+                Type(page, IDC_VARDO_WORKSPACE_NAME, "Neubau");
+            }
+            EXPECT_EQ(app->GetWorkspaceFileName(), Folder() + "/Neubau.tbq");
+            PressOk(sheet);
+        });
+        AnswerClose(IDCANCEL);
+        New();
+        EXPECT_EQ(doc.GetWorkSpace(), open);
+        EXPECT_EQ(open->GetCountProjects(), 1);
+        EXPECT_EQ(open->GetName(), "Anlagen");
+        EXPECT_EQ(app->GetWorkspaceFileName(), "/home/tester/Anlagen.tbq");
+    }
+    EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(NewElementPages, ATooLongNameIsRefusedAndCancelRestoresTheWorkspaceFileName) {
+    const CString tooLong('n', CVARDONewProjectPropPage::kMaxName + 1);
+    DriveSheet([&](CPropertySheet& sheet) {
+        CWnd& page = *sheet.GetPage(0);
+        page.SetDlgItemText(IDC_VARDO_PROJECT_NAME, tooLong);
+        EXPECT_EQ(app->GetWorkspaceFileName(), Folder() + "/" + tooLong + ".tbq") << "the name follows the entry";
+        responder.ExpectMessageBox(IDOK, "51");
+        PressOk(sheet);
+        EXPECT_TRUE(::IsWindowVisible(sheet.m_hWnd)) << "the sheet stays open";
+        PressCancel(sheet);
+    });
+    New();
+    EXPECT_EQ(app->GetWorkspaceFileName(), "/home/tester/Anlagen.tbq");
+    EXPECT_EQ(doc.GetWorkSpace()->GetCountProjects(), 1);
 }
 
 } // namespace

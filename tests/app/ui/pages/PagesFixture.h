@@ -34,6 +34,7 @@ class PagesDoc : public CVARDOManagerDoc {
 public:
     using CVARDOManagerDoc::m_bConnected;
     using CVARDOManagerDoc::m_pApp;
+    using CVARDOManagerDoc::m_pProjectTreeView;
     using CVARDOManagerDoc::m_pConnection;
     using CVARDOManagerDoc::m_pMainFrame;
     using CVARDOManagerDoc::m_pVardo;
