@@ -105,6 +105,7 @@ BOOL CVARDONewProjectPropPage::AddAnchors() {
         AddAnchor(IDC_VARDO_PROJECT_NAME, AnchorTopLeft, AnchorTopRight);
         AddAnchor(IDC_VARDO_PROJECT_DESCRIPTION, AnchorTopLeft, AnchorBottomRight);
         // The folder lies under the growing description here, so it keeps to the bottom.
+        AddAnchor(IDC_VARDO_NEW_PROJECT_PATH_LABEL, AnchorBottomLeft);
         AddAnchor(IDC_VARDO_NEW_WORKSPACE_PATH, AnchorBottomLeft, AnchorBottomRight);
         newelement::LimitTrackSizes(*this);
         return TRUE;

@@ -109,6 +109,7 @@ BOOL CVARDONewWorkSpacePropPage::AddAnchors() {
         AddAnchor(IDC_VARDO_WORKSPACE_NAME, AnchorTopLeft, AnchorTopRight);
         AddAnchor(IDC_VARDO_WORKSPACE_DESCRIPTION, AnchorTopLeft, AnchorBottomRight);
         // The folder lies under the growing description here, so it keeps to the bottom.
+        AddAnchor(IDC_VARDO_NEW_WORKSPACE_FOLDER_LABEL, AnchorBottomLeft);
         AddAnchor(IDC_VARDO_NEW_WORKSPACE_FOLDER, AnchorBottomLeft, AnchorBottomRight);
         newelement::LimitTrackSizes(*this);
         return TRUE;
