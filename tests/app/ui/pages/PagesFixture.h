@@ -51,6 +51,12 @@ public:
         CVARDOManagerView::StartSaveBackupTimer();
     }
     int backupTimerStarts = 0;
+    // The program files the view was asked to open, recorded and refused.
+    bool OpenProgramFromFile(CString path) override {
+        openedPrograms.emplace_back(path.GetString());
+        return false;
+    }
+    std::vector<std::string> openedPrograms;
 };
 
 class ConfigPages : public ::testing::Test {
