@@ -130,7 +130,7 @@ TEST_F(ObisPages, EveryActivationReadsThe32RegistersWithTheirDescriptions) {
     for (int id : {IDC_VARDO_OBIS_GRID, IDC_VARDO_OBIS_READ, IDC_VARDO_OBIS_WRITE, IDC_VARDO_OBIS_IMPORT,
                    IDC_VARDO_OBIS_EXPORT})
         EXPECT_TRUE(Enabled(*page, id)) << id;
-    Shot(*frame, "CVARDOObisCodesPropPage-read");
+    Shot(Sheet(), "CVARDOObisCodesPropPage-read");
     Show<CPropertyPage>(1);
     Page();
     EXPECT_EQ(Received(kReadObis).size(), 2u) << "read again on the next activation";
@@ -234,7 +234,8 @@ TEST_F(ObisPages, AFileOfFiveCodesImportsAs32RowsAndTheEditedGridExports) {
     EXPECT_EQ(written->GetConfigWithID(2)->GetCode(), "");
     EXPECT_EQ(written->GetConfigWithID(5)->GetCode(), "32.7.0");
     EXPECT_EQ(written->GetConfigWithID(7)->GetCode(), "C.1.0");
-    Shot(*frame, "CVARDOObisCodesPropPage-imported");
+    page->GetGrid().SetSelectedRow(6); // the edited row in sight
+    Shot(Sheet(), "CVARDOObisCodesPropPage-imported");
 }
 
 } // namespace
