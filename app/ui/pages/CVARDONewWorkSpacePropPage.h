@@ -44,7 +44,8 @@ public:
     CVARDOAppAssistantDlg* m_pAssistantDlg = nullptr;
     CVARDOTreePropSheetEx* m_pSheet = nullptr;
 
-    // The assistant's protocol; without the assistant they answer as the Part of each says.
+    // The assistant's protocol, called by the page's class. Without the assistant, CheckPageData
+    // and GetChangedStatus answer FALSE, ApplyPageProperty and EnableNextPage TRUE.
     BOOL CheckPageData();
     BOOL GetChangedStatus();
     BOOL ApplyPageProperty();
