@@ -35,9 +35,21 @@ public:
 
 class SettingsSheet : public ConfigPages {
 protected:
+    // The backup page makes sure its folder's parent exists: the user's data folder is the test's.
     void SetUp() override {
         ConfigPages::SetUp();
         g_stored.clear();
+        const char* previous = std::getenv("XDG_DATA_HOME");
+        previousData = previous != nullptr ? previous : "";
+        hadData = previous != nullptr;
+        setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    }
+    void TearDown() override {
+        if (hadData)
+            setenv("XDG_DATA_HOME", previousData.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        ConfigPages::TearDown();
     }
     // The next modal sheet gets a click on its button `id`; its caption goes to `captions`, its
     // picture to the artefact `shot`.
@@ -52,6 +64,9 @@ protected:
         });
     }
     std::vector<std::string> captions;
+    apptest::TempFolder data{"data"};
+    std::string previousData;
+    bool hadData = false;
 };
 
 TEST_F(SettingsSheet, OkStoresTheBackupPageThenTheDisconnectionPageAndCancelNeither) {
@@ -97,20 +112,6 @@ TEST_F(SettingsSheet, TheOptionsCommandRestartsTheBackupTimerAfterOkOnly) {
 // The real pages in the sheet of the options command, on a profile of the test's own.
 class OptionPages : public SettingsSheet {
 protected:
-    void SetUp() override {
-        SettingsSheet::SetUp();
-        const char* previous = std::getenv("XDG_DATA_HOME");
-        previousData = previous != nullptr ? previous : "";
-        hadData = previous != nullptr;
-        setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (hadData)
-            setenv("XDG_DATA_HOME", previousData.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-        SettingsSheet::TearDown();
-    }
     // The options command with `drive` on its sheet, then the button `id`.
     void RunOptions(const std::function<void(CPropertySheet&)>& drive, int id = IDOK) {
         responder.ExpectDriven(afxwin::ModalKind::Dialog, [drive, id](HWND window) {
@@ -143,10 +144,6 @@ protected:
     }
     int Stored(const char* key) { return static_cast<int>(app->GetProfileInt("Settings", key, -1)); }
     void Store(const char* key, int value) { app->WriteProfileInt("Settings", key, value); }
-
-    apptest::TempFolder data{"data"};
-    std::string previousData;
-    bool hadData = false;
 };
 
 TEST_F(OptionPages, TheDefaultsShowOnBothPagesAndCancelWritesNothing) {
