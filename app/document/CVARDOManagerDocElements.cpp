@@ -26,6 +26,7 @@
 #include "app/ui/pages/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/CVARDONewProjectPropPage.h"
 #include "app/ui/pages/CVARDONewWorkSpacePropPage.h"
+#include "app/ui/pages/NewWorkspaceFile.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 
 #include <cstdlib>
@@ -64,7 +65,7 @@ void CVARDOManagerDoc::NewElementFromParent(CString parentId, CString parentType
         CVARDONewWorkSpacePropPage workSpacePage;
         const bool emptyParent = parentType.IsEmpty();
         if (emptyParent || Is(parentType, "WORKSPACE")) {
-            projectPage.m_strPath = CVARDODocumentProfile::Read(m_pApp, "WorkSpacePath", "C:\\Temp");
+            projectPage.m_strPath = CVARDODocumentProfile::Read(m_pApp, "WorkSpacePath", vardo::TemporaryWorkspaceFolder());
             sheet.AddPage(&projectPage);
             sheet.AddPage(&workSpacePage);
             sheet.SetActivePage(0);

@@ -206,8 +206,15 @@
 #define IDC_VARDO_NEW_WORKSPACE_PATH 1096
 #define IDC_VARDO_ADD_TO_ACTIVE 1038
 #define IDC_VARDO_NEW_WORKSPACE 1039
-// The new-project page's choice of a project with a building
-#define IDC_VARDO_CREATE_BUILDING 1000
+// The type lists and type texts of the new-project and new-workspace pages, and the latter's folder
+#define IDC_VARDO_PROJECT_TYPE_LIST 1035
+#define IDC_VARDO_PROJECT_TYPE_TEXT 1036
+#define IDC_VARDO_WORKSPACE_TYPE_LIST 1040
+#define IDC_VARDO_WORKSPACE_TYPE_TEXT 1041
+#define IDC_VARDO_NEW_WORKSPACE_FOLDER 1386
+// Their "Pfad:" labels, which keep to the folder control
+#define IDC_VARDO_NEW_PROJECT_PATH_LABEL 49760
+#define IDC_VARDO_NEW_WORKSPACE_FOLDER_LABEL 49761
 
 // The device's TCP/IP property dialog
 #define IDD_VARDO_DEVICE_PROPERTY_DLG 140
@@ -685,6 +692,12 @@
 #define IDD_VARDO_GLOBAL_TIMER_PAGE 45501
 #define IDD_NYX_CONSTANTS_PAGE 639
 #define IDD_VARDO_OBIS_CODES_PAGE 689
+// The OBIS code page's grid and buttons
+#define IDC_VARDO_OBIS_GRID 2583
+#define IDC_VARDO_OBIS_WRITE 2584
+#define IDC_VARDO_OBIS_READ 2585
+#define IDC_VARDO_OBIS_IMPORT 2468
+#define IDC_VARDO_OBIS_EXPORT 2529
 #define IDD_VARDO_TCPIP_PAGE 203
 #define IDD_VARDO_TIME_PAGE 204
 #define IDD_VARDO_MODEM_PAGE 205
@@ -1598,6 +1611,15 @@
 #define IDS_VARDO_IO24_APPLY_QUESTION 33701
 #define IDD_VARDO_SAVE_OPTION_PAGE 587
 #define IDD_VARDO_OPTION_DISCONNECTION_PAGE 616
+// The backup page's copy boxes, interval, folder and file names; the disconnection page's box and time
+#define IDC_VARDO_SAVE_PROGRAMS_COPY 2133
+#define IDC_VARDO_SAVE_WORKSPACE_COPY 2134
+#define IDC_VARDO_SAVE_COPY_INTERVAL 2135
+#define IDC_VARDO_SAVE_BACKUP_FOLDER 2061
+#define IDC_VARDO_SAVE_PROGRAMS_FILE 2138
+#define IDC_VARDO_SAVE_WORKSPACE_FILE 2069
+#define IDC_VARDO_AUTO_DISCONNECTION 2286
+#define IDC_VARDO_AUTO_DISCONNECTION_TIME 2283
 
 // Connection chooser and its pages.
 #define IDD_VARDO_CHOICE_CONNECTION_DLG 223

@@ -14,36 +14,8 @@
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "win/WinBase.h"
-
-#include <vector>
-
-namespace {
-
-// A new workspace starts in the temporary folder, without the separator at its end.
-CString TemporaryFolder() {
-    std::vector<char> folder(4096);
-    const DWORD length = GetTempPath(static_cast<DWORD>(folder.size()), folder.data());
-    CString path = length > 0 && length < folder.size() ? CString(folder.data(), static_cast<int>(length)) : "/tmp";
-    path.TrimRight('/');
-    return path.IsEmpty() ? CString("/") : path;
-}
-
-CString NewWorkspaceFileName(const CVARDOManagerApp* app, const CString& folder, const CString& name) {
-    CString path;
-    path.Format("%s/%s.%s", folder.GetString(), name.GetString(),
-                app != nullptr && app->IsTBQEdition() ? "tbq" : "vtm");
-    return path;
-}
-
-CString WorkspacePageText(CWnd& window) {
-    CString text;
-    if (window.GetSafeHwnd() != nullptr)
-        window.GetWindowText(text);
-    return text;
-}
-
-} // namespace
+#include "app/ui/pages/NewElementPageParts.h"
+#include "app/ui/pages/NewWorkspaceFile.h"
 
 IMPLEMENT_DYNCREATE(CVARDOWorkspacePropPage, CPropertyPage)
 
@@ -60,7 +32,7 @@ END_MESSAGE_MAP()
 
 CVARDOWorkspacePropPage::CVARDOWorkspacePropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_WORKSPACE_PAGE, IDI_VARDO_ASSISTANT_WORKSPACE),
-      m_strFolder(TemporaryFolder()) {}
+      m_strFolder(vardo::TemporaryWorkspaceFolder()) {}
 
 CVARDOWorkspacePropPage::~CVARDOWorkspacePropPage() = default;
 
@@ -133,8 +105,8 @@ BOOL CVARDOWorkspacePropPage::OnSetActive() {
 }
 
 void CVARDOWorkspacePropPage::ReadFields() {
-    m_strName = WorkspacePageText(m_name);
-    m_strDescription = WorkspacePageText(m_description);
+    m_strName = newelement::WindowText(m_name);
+    m_strDescription = newelement::WindowText(m_description);
     if (m_path.GetSafeHwnd() == nullptr)
         return;
     (m_bNewWorkspace == 1 ? m_strFolder : m_strPathName) = m_path.GetValueText();
@@ -169,7 +141,7 @@ void CVARDOWorkspacePropPage::OnChangeEditWorkspaceName() {
     if (!m_bInitialised)
         return;
     vardo::Guarded("CVARDOWorkspacePropPage::OnChangeEditWorkspaceName", [&] {
-        m_strName = WorkspacePageText(m_name);
+        m_strName = newelement::WindowText(m_name);
         OnUpdateEditField();
         UpdateFillButton();
     });
@@ -179,7 +151,7 @@ void CVARDOWorkspacePropPage::OnChangeEditWorkspaceDescription() {
     if (!m_bInitialised)
         return;
     vardo::Guarded("CVARDOWorkspacePropPage::OnChangeEditWorkspaceDescription", [&] {
-        m_strDescription = WorkspacePageText(m_description);
+        m_strDescription = newelement::WindowText(m_description);
         UpdateFillButton();
     });
 }
@@ -243,18 +215,8 @@ void CVARDOWorkspacePropPage::OnButtonWorkSpacePath() {
 }
 
 void CVARDOWorkspacePropPage::ChooseFolder() {
-    m_strFolder = m_path.GetValueText();
-    const CString caption = vardo::LoadText(assistant::kChooseFolder);
-    const CString prompt = vardo::LoadText(assistant::kFolderChoice);
-    CVARDOPathDlg dialog(caption, prompt, m_strFolder, this);
-    if (dialog.DoModal() != 1)
-        return;
-    const CString chosen = dialog.GetPath();
-    if (CVARDOPathDlg::MakeSurePathExists(chosen) != CVARDOPathDlg::PATH_EXISTS)
-        return;
-    m_strFolder = chosen;
-    m_path.SetValueText(m_strFolder);
-    OnUpdateEditField();
+    if (newelement::ChooseFolder(m_path, this, m_strFolder))
+        OnUpdateEditField();
 }
 
 void CVARDOWorkspacePropPage::ChooseWorkspaceFile() {
@@ -328,7 +290,7 @@ BOOL CVARDOWorkspacePropPage::CheckPageData() {
                 return FALSE;
             if (CVARDOPathDlg::IsPathExists(m_strFolder) != CVARDOPathDlg::PATH_EXISTS)
                 return FALSE;
-            if (CVARDOPathDlg::IsFileNameExist(NewWorkspaceFileName(m_pApp, m_strFolder, m_strName))) {
+            if (CVARDOPathDlg::IsFileNameExist(vardo::NewWorkspaceFileName(m_pApp, m_strFolder, m_strName))) {
                 CVARDOMessageDlg message(this);
                 message.m_strText = vardo::LoadText(assistant::kWorkspaceExists);
                 message.m_bShowOk = FALSE;

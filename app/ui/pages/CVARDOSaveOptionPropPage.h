@@ -1,19 +1,62 @@
-// The options sheet's page of periodic backup copies of the workspace and of the device programs. It stands in for the page of the settings pages' issue:
-// the sheet and the main frame's options command use its class and its store operation, which
-// writes the page's values into the profile once the page has its fields.
+// The options sheet's page "Speichern": periodic backup copies of the workspace and of the device
+// programs, their interval, folder and file names, kept in the profile section "Settings". The
+// page reads the keys when it opens and writes them only when the sheet's OK calls
+// OnUpdateEditField; its buttons open an existing copy.
 #pragma once
 
-#include "afxwin/dialogs/CPropertyPage.h"
+#include "afx/CString.h"
+#include "afxwin/controls/CButton.h"
+#include "afxwin/controls/CComboBox.h"
+#include "app/ui/controls/CVARDOMultiCtrl.h"
+#include "app/ui/framework/CVARDOBasePropPage.h"
 
-class CVARDOSaveOptionPropPage : public CPropertyPage {
+class CMainFrame;
+
+class CVARDOSaveOptionPropPage : public CVARDOBasePropPage {
     DECLARE_DYNCREATE(CVARDOSaveOptionPropPage)
 public:
+    static constexpr UINT kProgramsCopyMissing = 37163;
+    static constexpr UINT kWorkspaceCopyMissing = 37164;
+
     explicit CVARDOSaveOptionPropPage(bool helpInstalled = false);
     ~CVARDOSaveOptionPropPage() override;
 
-    // Stores the page's values in the profile section "Settings"; the options sheet calls it on OK.
+    // The page's values into the profile section "Settings"; the options sheet calls it on OK.
     virtual void OnUpdateEditField();
 
+    // Where the copies go while the profile names no folder: "Backup" in the user's data folder,
+    // else in the temporary folder.
+    static CString DefaultBackupFolder();
+
+    int m_nCopyInterval = 0;
+    CString m_strBackupFolder;
+    CString m_strProgramsFile;
+    CString m_strWorkspaceFile;
+    int m_nSaveWorkspace = 0;
+    int m_nSavePrograms = 0;
+    int m_nHelp = 0;
+    CButton m_saveWorkspace;
+    CButton m_savePrograms;
+    CComboBox m_interval;
+    CVARDOMultiCtrl m_folder;
+    CVARDOMultiCtrl m_programsFile;
+    CVARDOMultiCtrl m_workspaceFile;
+    CMainFrame* m_pMainFrame = nullptr;
+
 protected:
-    bool m_bHelpInstalled = false;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    BOOL Initialize();
+    void OnUpdateCheckField();
+    void OnCheckSavePrograms();
+    void OnCheckSaveWorkspace();
+    void OnButtonChoicePath();
+    void OnButtonOpenPrograms();
+    void OnButtonOpenWorkspace();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void MakeSureBackupDirectoryExists() const;
+    // The copy `fileName` in the backup folder, or false after its missing-copy message.
+    bool FindCopy(const CString& fileName, UINT missingText, CString& path);
 };

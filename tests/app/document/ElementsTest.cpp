@@ -3,6 +3,7 @@
 #include "DocumentTestSupport.h"
 
 #include "afxwin/dialogs/CColorDialog.h"
+#include "afxwin/controls/ListViewCodes.h"
 #include "afxwin/dialogs/CPropertySheet.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/window/CWnd.h"
@@ -52,6 +53,22 @@ CPropertyPage* ActivePage(HWND window) {
     return sheet != nullptr ? sheet->GetActivePage() : nullptr;
 }
 
+// The new-project page's option button clicked, and its type list's item clicked, as the
+// controls tell the page.
+void ClickOption(CPropertyPage& page, int id) {
+    page.SendMessage(WM_COMMAND, static_cast<WPARAM>((BN_CLICKED << 16) | id),
+                     reinterpret_cast<LPARAM>(::GetDlgItem(page.m_hWnd, id)));
+}
+
+void ChooseProjectType(CPropertyPage& page, int item) {
+    NMITEMACTIVATE click{};
+    click.hdr.hwndFrom = ::GetDlgItem(page.m_hWnd, IDC_VARDO_PROJECT_TYPE_LIST);
+    click.hdr.idFrom = IDC_VARDO_PROJECT_TYPE_LIST;
+    click.hdr.code = NM_CLICK;
+    click.iItem = item;
+    page.SendMessage(WM_NOTIFY, IDC_VARDO_PROJECT_TYPE_LIST, reinterpret_cast<LPARAM>(&click));
+}
+
 // Answers the next dialog: checks what it shows, types into it, and presses OK.
 void AnswerDialog(ModalResponder& responder, std::vector<std::pair<int, CString>> shown,
                   std::vector<std::pair<int, CString>> typed) {
@@ -68,6 +85,8 @@ class ElementsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         program.Start();
+        // The new-element pages ask the application for the tree, which registers itself.
+        program.app.SetProjectTreeView(&program.frame.projectTree);
         workspace = new CVARDOWorkSpace();
         program.doc.m_pWorkSpace = workspace;
         project = new CVARDOProject();
@@ -289,7 +308,7 @@ TEST_F(ElementsTest, ANewWorkspaceFromTheProjectPageHoldsThatProjectAndKeepsTheP
         ASSERT_NE(page, nullptr);
         page->GetDlgItem(IDC_VARDO_PROJECT_NAME)->SetWindowText("Schulhaus");
         page->GetDlgItem(IDC_VARDO_PROJECT_DESCRIPTION)->SetWindowText("Neubau");
-        page->CheckDlgButton(IDC_VARDO_NEW_WORKSPACE, BST_CHECKED);
+        EXPECT_EQ(page->IsDlgButtonChecked(IDC_VARDO_NEW_WORKSPACE), BST_CHECKED) << "nothing selected";
         ::SendMessage(window, WM_COMMAND, IDOK, 0);
     });
     program.doc.NewElementFromParent("", "");
@@ -394,8 +413,8 @@ TEST_F(ElementsTest, ANewProjectJoinsTheWorkspaceWithTheBuildingAskedFor) {
         ASSERT_NE(page, nullptr);
         TypeInto(page->m_hWnd, IDC_VARDO_PROJECT_NAME, "Sporthalle");
         TypeInto(page->m_hWnd, IDC_VARDO_PROJECT_DESCRIPTION, "Anbau");
-        page->CheckDlgButton(IDC_VARDO_ADD_TO_ACTIVE, BST_CHECKED);
-        page->CheckDlgButton(IDC_VARDO_CREATE_BUILDING, BST_CHECKED);
+        ClickOption(*page, IDC_VARDO_ADD_TO_ACTIVE);
+        ChooseProjectType(*page, 1);
         ::SendMessage(window, WM_COMMAND, IDOK, 0);
     });
     AnswerDialog(responder, {{IDC_VARDO_BUILDING_NAME, ""}},
@@ -430,7 +449,9 @@ TEST_F(ElementsTest, ANewProjectNeedsTheConfirmedPageAndAWorkspaceToJoin) {
             ASSERT_NE(page, nullptr);
             TypeInto(page->m_hWnd, IDC_VARDO_PROJECT_NAME, "Sporthalle");
             if (c.addToActive)
-                page->CheckDlgButton(IDC_VARDO_ADD_TO_ACTIVE, BST_CHECKED);
+                ClickOption(*page, IDC_VARDO_ADD_TO_ACTIVE);
+            else
+                page->CheckDlgButton(IDC_VARDO_NEW_WORKSPACE, BST_UNCHECKED);
             ::SendMessage(window, WM_COMMAND, c.confirm ? IDOK : IDCANCEL, 0);
         });
         program.doc.NewElementFromParent(workspace->GetId(), "WORKSPACE");

@@ -330,8 +330,8 @@ TEST(AssistantConnectionValues, ModemPortNamesGiveTheirNumbers) {
 namespace assistanttest {
 namespace {
 
-// The quick path: the device search page after the new workspace page (as that page will append
-// it), then each kind of connection against its peer.
+// The quick path: the device search page that the new workspace page appends, then each kind of
+// connection against its peer.
 class AssistantQuickConnection : public AssistantDevicePages, public ::testing::WithParamInterface<sim::LinkKind> {
 protected:
     void TearDown() override {
@@ -339,13 +339,7 @@ protected:
         AssistantDevicePages::TearDown();
     }
     void StartQuickPath(CVARDOAppAssistantDlg& assistant) {
-        Click(*Active(assistant), IDC_VARDO_ASSISTANT_QUICK);
-        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-        auto* search = new CVARDODeviceFindPropPage;
-        ASSERT_TRUE(assistant.AppendPage(search));
-        CVARDOTreePropSheetBase::EnablePage(assistant.GetSheet().GetSafeHwnd(), search, TRUE);
-        assistant.EnableForwardButton(TRUE);
-        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        StartQuickWorkspace(assistant, "Schnellweg", Folder("quick-connection").c_str());
         SearchAndPick(assistant, kSimName);
         Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
         ASSERT_EQ(ClassOf(Active(assistant)), "CVARDODevicePropPage");
@@ -473,14 +467,9 @@ namespace {
 TEST_F(AssistantDevicePages, AQuickPathDeviceTypedByHandIsFoundByItsAddress) {
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
-        Click(*Active(dialog), IDC_VARDO_ASSISTANT_QUICK);
-        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
-        auto* search = new CVARDODeviceFindPropPage;
-        ASSERT_TRUE(dialog.AppendPage(search));
-        CVARDOTreePropSheetBase::EnablePage(dialog.GetSheet().GetSafeHwnd(), search, TRUE);
-        dialog.EnableForwardButton(TRUE);
-        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
-        ASSERT_EQ(Active(dialog), search);
+        StartQuickWorkspace(dialog, "Handweg", Folder("quick-by-hand").c_str());
+        auto* search = dynamic_cast<CVARDODeviceFindPropPage*>(Active(dialog));
+        ASSERT_NE(search, nullptr);
         EXPECT_EQ(search->m_name.GetValueText(), "NN");
         EXPECT_EQ(TextOf(search, IDC_VARDO_FIND_DEVICE_ADDRESS), "0.0.0.0");
         EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT)) << "0.0.0.0 is no address";

@@ -8,6 +8,8 @@
 #include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
 #include "app/ui/assistant/CVARDOAssistantPropPage.h"
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
+#include "app/ui/pages/CVARDONewWorkSpacePropPage.h"
+#include "app/ui/pages/NewWorkspaceFile.h"
 #include "com/CComVariant.h"
 
 #include <QtTest/QTest>
@@ -174,6 +176,49 @@ TEST_F(AssistantDialog, TheWorkspacePageKeepsTheUserWithoutANameOrOverAnExisting
         Click(dialog, IDC_VARDO_ASSISTANT_BACK);
         Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
         EXPECT_EQ(dialog.GetSheet().GetPageCount(), 3);
+        ExpectMessage(kQuitQuestion, IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+TEST_F(AssistantDialog, TheQuickWorkspaceStepStartsInTheTemporaryFolderAndAppendsTheSearchOnce) {
+    const std::string folder = Folder("schnell");
+    std::ofstream(folder + "/AnlageNord.tbq") << "<Device_Manager/>";
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        Click(*dialog.GetSheet().GetActivePage(), IDC_VARDO_ASSISTANT_QUICK);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        auto* page = dynamic_cast<CVARDONewWorkSpacePropPage*>(dialog.GetSheet().GetActivePage());
+        ASSERT_NE(page, nullptr);
+        CString caption;
+        dialog.GetWindowText(caption);
+        EXPECT_EQ(caption, "Anwendungs-Assistent - Schritt 2 von 12");
+        const CString temporary = vardo::TemporaryWorkspaceFolder();
+        EXPECT_EQ(page->m_path.GetValueText(), temporary);
+        EXPECT_EQ(dialog.GetWorkSpace()->GetPath(), temporary);
+        afxwin::testing::SaveScreenshot(dialog.m_hWnd, "CVARDONewWorkSpacePropPage-assistant");
+        Type(dialog, IDC_VARDO_NEW_WORKSPACE_FOLDER, folder.c_str());
+        Type(dialog, IDC_VARDO_WORKSPACE_NAME, "AnlageNord");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
+        Type(dialog, IDC_VARDO_WORKSPACE_NAME, "");
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT)) << "no name, no Weiter";
+        Type(dialog, IDC_VARDO_WORKSPACE_NAME, "AnlageNord");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "the entry differs from the workspace";
+        ExpectMessage("Es existiert bereits ein Arbeitsbereich", IDCANCEL);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(dialog.GetSheet().GetActivePage(), page) << "the step is kept";
+        EXPECT_EQ(dialog.GetSheet().GetPageCount(), 2);
+        Type(dialog, IDC_VARDO_WORKSPACE_NAME, "AnlageSued");
+        Type(dialog, IDC_VARDO_WORKSPACE_DESCRIPTION, "Pumpen");
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), "CVARDODeviceFindPropPage");
+        EXPECT_EQ(dialog.GetWorkSpace()->GetName(), "AnlageSued");
+        EXPECT_EQ(dialog.GetWorkSpace()->GetDescription(), "Pumpen");
+        EXPECT_EQ(dialog.GetWorkSpace()->GetPath(), CString(folder.c_str()));
+        EXPECT_EQ(dialog.GetSheet().GetWorkSpacePath(), CString(folder.c_str()));
+        Click(dialog, IDC_VARDO_ASSISTANT_BACK);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(dialog.GetSheet().GetPageCount(), 3) << "the search page once";
         ExpectMessage(kQuitQuestion, IDOK);
         Click(dialog, IDCANCEL);
     });

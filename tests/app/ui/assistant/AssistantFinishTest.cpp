@@ -117,6 +117,33 @@ TEST_F(NewWorkspaceFinish, TheSummaryListsThePathAndSpeichernWritesTheFileForIts
     EXPECT_NE(text.find("Haus A"), std::string::npos);
 }
 
+// The quick path from its workspace step over the device pages to the written file.
+TEST_F(NewWorkspaceFinish, TheQuickPathWritesTheWorkspaceNamedAndDescribedOnItsSecondStep) {
+    const std::string quickTarget = folder + "/AnlageSued.tbq";
+    CVARDOAppAssistantDlg assistant(nullptr);
+    const INT_PTR result = Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        Click(*dialog.GetSheet().GetActivePage(), IDC_VARDO_ASSISTANT_QUICK);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        Type(dialog, IDC_VARDO_NEW_WORKSPACE_FOLDER, folder.c_str());
+        Type(dialog, IDC_VARDO_WORKSPACE_NAME, "AnlageSued");
+        Type(dialog, IDC_VARDO_WORKSPACE_DESCRIPTION, "Pumpen");
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        WalkToProgramming(dialog);
+        ExpectSummary([&](CVARDOAssistantCompleteDlg& summary) {
+            EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_WORKSPACE), quickTarget);
+            EXPECT_EQ(summary.m_listCtrl.GetItemCount(), 12);
+            Press(summary, IDOK);
+        });
+        Click(dialog, IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    ASSERT_TRUE(std::filesystem::exists(quickTarget));
+    EXPECT_EQ(RootChildren(quickTarget), "Device_Manager:WORKSPACE\n");
+    const std::string text = ReadFile(quickTarget);
+    EXPECT_NE(text.find("Pumpen"), std::string::npos);
+    EXPECT_NE(text.find("DEVICE_ROUTER"), std::string::npos);
+}
+
 TEST_F(NewWorkspaceFinish, RowsWithChangesApplyOneByOneOrAllAndAFailedApplyCanBeRepeated) {
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {

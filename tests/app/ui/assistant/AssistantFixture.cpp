@@ -158,6 +158,18 @@ void StartNewWorkspace(CVARDOAppAssistantDlg& assistant, const CString& name, co
     Type(assistant, IDC_VARDO_WORKSPACE_NAME, name);
 }
 
+void StartQuickWorkspace(CVARDOAppAssistantDlg& assistant, const CString& name, const CString& folder) {
+    CPropertyPage* start = assistant.GetSheet().GetActivePage();
+    ASSERT_NE(start, nullptr);
+    Click(*start, IDC_VARDO_ASSISTANT_QUICK);
+    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDONewWorkSpacePropPage");
+    Type(assistant, IDC_VARDO_NEW_WORKSPACE_FOLDER, folder);
+    Type(assistant, IDC_VARDO_WORKSPACE_NAME, name);
+    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDODeviceFindPropPage");
+}
+
 void Type(CVARDOAppAssistantDlg& assistant, int id, const CString& text) {
     CPropertyPage* page = assistant.GetSheet().GetActivePage();
     ASSERT_NE(page, nullptr);

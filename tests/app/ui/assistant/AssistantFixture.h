@@ -61,6 +61,9 @@ void Click(CWnd& dialog, int id);
 bool Enabled(CWnd& dialog, int id);
 // "Ausführlich" on the start page, a new workspace `name` in `folder` on the workspace page.
 void StartNewWorkspace(CVARDOAppAssistantDlg& assistant, const CString& name, const CString& folder);
+// "Schnell" on the start page, a new workspace `name` in `folder` on step 2, and "Weiter >",
+// which appends the device search page and shows it.
+void StartQuickWorkspace(CVARDOAppAssistantDlg& assistant, const CString& name, const CString& folder);
 // Types the text into an edit or a multi-value control of the active page.
 void Type(CVARDOAppAssistantDlg& assistant, int id, const CString& text);
 // Tells the active page that the list of control `id` changed its selection, as the list does.

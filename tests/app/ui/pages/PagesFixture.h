@@ -33,6 +33,8 @@ namespace pagestest {
 class PagesDoc : public CVARDOManagerDoc {
 public:
     using CVARDOManagerDoc::m_bConnected;
+    using CVARDOManagerDoc::m_pApp;
+    using CVARDOManagerDoc::m_pProjectTreeView;
     using CVARDOManagerDoc::m_pConnection;
     using CVARDOManagerDoc::m_pMainFrame;
     using CVARDOManagerDoc::m_pVardo;
@@ -49,6 +51,12 @@ public:
         CVARDOManagerView::StartSaveBackupTimer();
     }
     int backupTimerStarts = 0;
+    // The program files the view was asked to open, recorded and refused.
+    bool OpenProgramFromFile(CString path) override {
+        openedPrograms.emplace_back(path.GetString());
+        return false;
+    }
+    std::vector<std::string> openedPrograms;
 };
 
 class ConfigPages : public ::testing::Test {

@@ -1,0 +1,18 @@
+#include "app/ui/pages/NewWorkspaceFile.h"
+
+#include "app/core/CVARDOFilePathParts.h"
+#include "app/core/CVARDOManagerApp.h"
+
+namespace vardo {
+
+CString TemporaryWorkspaceFolder() {
+    CString folder = CVARDOFileSpec(CVARDOFileSpec::FS_TEMP_FOLDER).Directory();
+    folder.TrimRight('/');
+    return folder.IsEmpty() ? CString("/") : folder;
+}
+
+CString NewWorkspaceFileName(const CVARDOManagerApp* app, const CString& folder, const CString& name) {
+    return folder + "/" + name + (app != nullptr && app->IsTBQEdition() ? ".tbq" : ".vtm");
+}
+
+} // namespace vardo
