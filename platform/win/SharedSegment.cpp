@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <strings.h>
 #include <csignal>
@@ -156,6 +158,23 @@ void UnlinkIfSame(const std::string& posixName, int fd) {
     ::close(current);
 }
 
+// Windows keeps named objects per log-on session. Here the user's runtime folder stands for the
+// session: the programs of one desktop share their objects, and a program given a runtime folder
+// of its own (as every test is) has a namespace of its own. Empty without a runtime folder.
+std::string SessionKey() {
+    const char* folder = std::getenv("XDG_RUNTIME_DIR");
+    if (folder == nullptr || *folder == '\0')
+        return std::string();
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    for (const char* p = folder; *p != '\0'; ++p)
+        hash = (hash ^ static_cast<unsigned char>(*p)) * 16777619u;
+    static const char* kHex = "0123456789abcdef";
+    std::string key = "s";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        key += kHex[(hash >> shift) & 15u];
+    return key + "-";
+}
+
 } // namespace
 
 std::size_t SharedSegment::DataOffset() {
@@ -164,7 +183,7 @@ std::size_t SharedSegment::DataOffset() {
 
 std::string SharedSegment::PosixName(const char* kind, LPCSTR name) {
     static const char* kHex = "0123456789abcdef";
-    std::string result = "/ostrel-" + std::to_string(::getuid()) + "-" + kind + "-";
+    std::string result = "/ostrel-" + std::to_string(::getuid()) + "-" + SessionKey() + kind + "-";
     for (const char* p = WithoutSessionPrefix(name); *p != '\0'; ++p) {
         auto byte = static_cast<unsigned char>(*p);
         if (IsPlainNameByte(byte)) {

@@ -26,8 +26,9 @@ public:
     // Opens an existing block; null with ERROR_FILE_NOT_FOUND when there is none.
     static std::unique_ptr<SharedSegment> Open(const char* kind, LPCSTR name);
 
-    // The POSIX name used for `name` of `kind`: "/ostrel-<uid>-<kind>-<escaped name>". Empty when
-    // the name is too long.
+    // The POSIX name used for `name` of `kind`: "/ostrel-<uid>-s<session>-<kind>-<escaped name>",
+    // the session being a hash of the user's runtime folder (left out without one). Empty when the
+    // name is too long.
     static std::string PosixName(const char* kind, LPCSTR name);
 
     ~SharedSegment();

@@ -363,7 +363,7 @@ TEST_F(DocumentDialogsTest, TheNewElementSheetChecksTheNewWorkSpacesFolderAndFil
         CVARDONewElementPropertySheet sheet("Neu");
         CVARDONewProjectPropPage projectPage;
         sheet.AddPage(&projectPage);
-        sheet.SetWorkSpacePath(target.c_str());
+        projectPage.m_strPath = target.c_str(); // the page hands its folder to the sheet
         sheet.SetAddToActiveWorkSpace(c.inActiveWorkSpace ? 1 : 0);
         sheet.SetNewWorkSpace(1);
         sheet.SetProjectApplied(1);

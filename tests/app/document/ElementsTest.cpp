@@ -300,7 +300,8 @@ TEST_F(ElementsTest, PropertiesOfAMissingElementChangeNothingAndAConfirmedDialog
 TEST_F(ElementsTest, ANewWorkspaceFromTheProjectPageHoldsThatProjectAndKeepsThePath) {
     program.doc.m_pWorkSpace = nullptr;
     delete workspace;
-    doctest::SetProfile("WorkSpacePath", "/data/workspaces");
+    apptest::TempFolder folder("new-workspace");
+    doctest::SetProfile("WorkSpacePath", folder.Path().c_str());
     program.frame.projectTree.selected = FALSE;
     ModalResponder responder;
     responder.ExpectDriven(ModalKind::Dialog, [](HWND window) {
@@ -320,7 +321,7 @@ TEST_F(ElementsTest, ANewWorkspaceFromTheProjectPageHoldsThatProjectAndKeepsTheP
     EXPECT_EQ(made->GetProjectWithPos(0)->GetName(), "Schulhaus");
     EXPECT_EQ(made->GetProjectWithPos(0)->GetParentId(), made->GetId());
     EXPECT_TRUE(made->IsModified());
-    EXPECT_EQ(doctest::Profile("WorkSpacePath"), "/data/workspaces");
+    EXPECT_EQ(doctest::Profile("WorkSpacePath"), folder.Path());
 }
 
 TEST_F(ElementsTest, AChannelsColourIsEditedWithItsDeviceShownAndTheChartRedrawsIt) {

@@ -1,8 +1,10 @@
 #include "ChildProcess.h"
+#include "win/SharedSegment.h"
 #include "win/Windows.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -113,12 +115,34 @@ TEST(CrossProcessTest, ViewsOutsideTheMappingFail) {
     CloseHandle(mapping);
 }
 
+// Named objects are per session, the runtime folder standing for it: the same name under
+// another runtime folder is another object.
+TEST(CrossProcessTest, EachRuntimeFolderHasItsOwnNamedObjects) {
+    const char* current = std::getenv("XDG_RUNTIME_DIR");
+    const std::string own = current != nullptr ? current : "/tmp";
+    HANDLE first = CreateEvent(nullptr, FALSE, FALSE, "Ostrel.SessionTest");
+    ASSERT_NE(first, nullptr);
+    ::setenv("XDG_RUNTIME_DIR", (own + "/another-session").c_str(), 1);
+    HANDLE other = CreateEvent(nullptr, FALSE, FALSE, "Ostrel.SessionTest");
+    const DWORD otherError = GetLastError();
+    ::setenv("XDG_RUNTIME_DIR", own.c_str(), 1);
+    HANDLE same = CreateEvent(nullptr, FALSE, FALSE, "Ostrel.SessionTest");
+    const DWORD sameError = GetLastError();
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(same, nullptr);
+    EXPECT_NE(otherError, static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    EXPECT_EQ(sameError, static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    for (HANDLE handle : {first, other, same})
+        CloseHandle(handle);
+}
+
 TEST(CrossProcessTest, NamesCannotLeaveTheirFolder) {
-    std::string posix = std::string("/ostrel-") + std::to_string(::getuid()) + "-event-";
+    const std::string posix = win::SharedSegment::PosixName("event", "../../x/y");
+    ASSERT_EQ(posix.rfind(".._2f.._2fx_2fy"), posix.size() - 15) << posix;
+    ASSERT_EQ(posix.find('/', 1), std::string::npos) << "one path component: every '/' of the name was escaped";
     HANDLE event = CreateEvent(nullptr, FALSE, FALSE, "../../x/y");
     ASSERT_NE(event, nullptr);
-    // One path component: every '/' of the name was escaped.
-    EXPECT_EQ(access(("/dev/shm" + posix + ".._2f.._2fx_2fy").c_str(), F_OK), 0);
+    EXPECT_EQ(access(("/dev/shm" + posix).c_str(), F_OK), 0);
     CloseHandle(event);
 }
 

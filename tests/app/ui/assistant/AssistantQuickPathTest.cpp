@@ -13,7 +13,6 @@
 #include "app/model/CVARDOTempSensor.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAssistantCompleteDlg.h"
-#include "app/ui/assistant/CVARDODeviceFindPropPage.h"
 #include "app/ui/assistant/CVARDOEditADConverterPropPage.h"
 #include "app/ui/assistant/CVARDOEditCounterPropPage.h"
 #include "app/ui/assistant/CVARDOEditEmailTargetsPropPage.h"
@@ -21,7 +20,6 @@
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
 #include "app/ui/controls/CVARDOInPlaceCombo.h"
 #include "app/ui/controls/CVARDOInPlaceEdit.h"
-#include "app/ui/framework/CVARDOTreePropSheetBase.h"
 #include "ApiCoreHandlers.h"
 #include "LittleEndian.h"
 #include "app/model/CVARDOADConverter.h"
@@ -129,16 +127,10 @@ protected:
         afxwin::testing::SaveScreenshot(assistant.m_hWnd, name);
     }
 
-    // From "Schnell" over the search, device, TCP/IP and information pages to the temperature
-    // page; the new workspace page does not append the search page yet, the test does.
+    // From "Schnell" over the new workspace, search, device, TCP/IP and information pages to the
+    // temperature page.
     void WalkToTemperature(CVARDOAppAssistantDlg& assistant) {
-        Click(*Active(assistant), IDC_VARDO_ASSISTANT_QUICK);
-        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-        auto* search = new CVARDODeviceFindPropPage;
-        ASSERT_TRUE(assistant.AppendPage(search));
-        CVARDOTreePropSheetBase::EnablePage(assistant.GetSheet().GetSafeHwnd(), search, TRUE);
-        assistant.EnableForwardButton(TRUE);
-        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        StartQuickWorkspace(assistant, "Schnellweg", Folder("quick-path-workspace").c_str());
         SearchAndPick(assistant, kSimName);
         Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
         ASSERT_EQ(ClassOf(Active(assistant)), "CVARDODevicePropPage");
