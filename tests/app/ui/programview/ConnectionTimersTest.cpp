@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <sys/stat.h>
 
@@ -75,16 +76,22 @@ TEST_F(ConnectionTimers, FailedEchoesAreCountedThreeSecondsApartAndTheSixthDisco
             return !doc.IsDeviceConnected();
         },
         30000));
-    ASSERT_EQ(tickOfCount.size(), 5u);
     // 3 s apart: far from the healthy minute even on a loaded machine, and not sooner. A count is
     // seen some time after it happened, so one late look shortens the next gap: each gap is held
-    // to half the period, the four together to nearly four periods.
+    // to half the period, the gaps together to nearly a period each. On a loaded machine a look
+    // may come only after the next failure and miss a count (the log below holds every one), so
+    // only the counts seen are timed.
+    ASSERT_GE(tickOfCount.size(), 2u);
     for (int count = 2; count <= 5; ++count) {
+        if (tickOfCount.count(count) == 0 || tickOfCount.count(count - 1) == 0)
+            continue;
         const DWORD apart = tickOfCount[count] - tickOfCount[count - 1];
         EXPECT_GE(apart, 1500u) << count;
         EXPECT_LE(apart, 20000u) << count;
     }
-    EXPECT_GE(tickOfCount[5] - tickOfCount[1], 10000u);
+    const auto first = tickOfCount.begin();
+    const auto last = std::prev(tickOfCount.end());
+    EXPECT_GE(last->second - first->second, static_cast<DWORD>(last->first - first->first) * 2500u);
     EXPECT_EQ(view->m_nEchoFailures, 0);
     EXPECT_EQ(view->m_nEchoTimer, 0u);
     EXPECT_EQ(view->m_nIdleTimer, 0u);

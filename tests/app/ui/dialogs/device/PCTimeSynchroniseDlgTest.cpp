@@ -29,9 +29,13 @@ using dialogtest::Press;
 using dialogtest::Text;
 
 std::optional<timespec> g_askedFor;
+// When the setter was asked: the time asked for is judged against that moment, not against the
+// later moment a test looks, which a loaded machine can delay.
+std::chrono::system_clock::time_point g_askedAt;
 
 DWORD RecordingSetter(const timespec& utc) {
     g_askedFor = utc;
+    g_askedAt = std::chrono::system_clock::now();
     return ERROR_SUCCESS;
 }
 
@@ -39,8 +43,9 @@ DWORD RefusingSetter(const timespec&) {
     return ERROR_PRIVILEGE_NOT_HELD;
 }
 
+// The time asked for, in seconds from the moment it was asked.
 double SecondsFromNow(const timespec& asked) {
-    const auto now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto now = std::chrono::duration<double>(g_askedAt.time_since_epoch()).count();
     return static_cast<double>(asked.tv_sec) + static_cast<double>(asked.tv_nsec) / 1e9 - now;
 }
 
