@@ -1991,3 +1991,6 @@
 #define IDC_VARDO_MODBUS_TEST_HEXFRAME 2468
 #define IDC_VARDO_MODBUS_TEST_FRAME 1867
 #define IDC_VARDO_MODBUS_TEST_LIST 1453
+// The assistant's programming page: the placeholder of its entry list (its tabs take the
+// placeholder of the table view's tabs)
+#define IDC_VARDO_PROGRAMMING_LIST_FRAME 2065
