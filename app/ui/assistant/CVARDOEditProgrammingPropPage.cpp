@@ -29,6 +29,8 @@ namespace {
 enum ProgrammingColumn { kProgRow, kProgCheck, kProgName, kProgHelp, kProgType, kProgAddress, kProgUnit, kProgValue,
                          kProgTime, kProgQuality };
 constexpr int kMaxProgramTabs = 16;
+// The device answers a temperature input without a sensor with -999.
+constexpr double kNoTemperatureAt = -998.0;
 constexpr int kRestrictedAccess = 1;
 constexpr UINT kRowHeader = 32966;          // "Nr."
 constexpr UINT kAskRemoveProgram = 33062;   // remove the selected program?
@@ -491,7 +493,10 @@ BOOL CVARDOEditProgrammingPropPage::ReadEntryValue(int row, CString& value, CStr
             break;
         }
         CComVariant number;
-        if (FAILED(hr) || FAILED(number.ChangeType(VT_R8, &reading))) {
+        const bool counterRefused =
+            kind == LiveRead::kCounter && SUCCEEDED(hr) && !CVARDOManagerView::IsTrueResult(result);
+        if (FAILED(hr) || counterRefused || FAILED(number.ChangeType(VT_R8, &reading)) ||
+            (kind == LiveRead::kTemperature && number.dblVal <= kNoTemperatureAt)) {
             quality = Text(assistant::kBad);
             return FALSE;
         }

@@ -913,13 +913,18 @@ TEST_F(AssistantQuickPath, TheEntryCellsChangeTheEntryAndAReadTellsItsQuality) {
         PressCell(page, 2, 0);
         EXPECT_EQ(table.GetItemText(2, 7), before);
         EXPECT_EQ(table.GetItemText(2, 9), "Schlecht");
-        // A counter becomes an undefined command: no live read.
-        ChooseInCell(dialog, page, 16, 4, std::string(page.m_typeNames[page.m_typeNames.GetSize() - 1]).c_str());
-        EXPECT_EQ(entryOf(16)->GetTypeName(), page.m_pApp->GetDefinedCommandTypeFromType(
-                                                  page.m_typeNames[page.m_typeNames.GetSize() - 1]));
-        PressCell(page, 16, 0);
-        EXPECT_EQ(table.GetItemText(16, 7), "");
-        EXPECT_EQ(table.GetItemText(16, 9), "");
+        // The first row becomes a type without a live read, chosen in the real combo; its unit
+        // follows the type.
+        const CString lastType = page.m_typeNames[page.m_typeNames.GetSize() - 1];
+        const CString lastDefined = page.m_pApp->GetDefinedCommandTypeFromType(lastType);
+        ChooseInCell(dialog, page, 0, 4, std::string(lastType).c_str());
+        EXPECT_EQ(entryOf(0)->GetTypeName(), lastDefined);
+        CStringArray units;
+        if (page.m_pView->GetUnitsForCommandType(lastDefined, units) && units.GetSize() > 0)
+            EXPECT_EQ(entryOf(0)->GetUnit(), units[0]);
+        PressCell(page, 0, 0);
+        EXPECT_EQ(table.GetItemText(0, 7), "");
+        EXPECT_EQ(table.GetItemText(0, 9), "");
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });
@@ -935,6 +940,7 @@ TEST_F(AssistantQuickPath, TestAndSaveFollowTheProgramsAndTheDevicesAnswers) {
         if (::testing::Test::HasFatalFailure())
             return;
         auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        page.m_pWorkTableCollection->GetProgramWithPosition("1")->SetPriority("7");
         std::size_t mark = device.Requests().size();
         page.SendMessage(WM_COMMAND, kTestProgramsCommand);
         ASSERT_TRUE(page.GetChangedStatus());
@@ -964,7 +970,7 @@ TEST_F(AssistantQuickPath, TestAndSaveFollowTheProgramsAndTheDevicesAnswers) {
         const std::vector<sim::Bytes> withPriorities = Sent(414, 0);
         const std::vector<sim::Bytes> namesOnly = Sent(414, mark);
         ASSERT_EQ(namesOnly.size(), 1u);
-        EXPECT_LT(namesOnly[0].size(), withPriorities.front().size());
+        EXPECT_NE(Hex(namesOnly[0]), Hex(withPriorities.front())) << "the priority 7 goes only from 1412 on";
         // The device refuses the names: message 33600, no table.
         Refuse(414);
         mark = device.Requests().size();
