@@ -346,6 +346,22 @@ void CVARDOEditProgrammingPropPage::OnCheckChanged(NMHDR* pNMHDR, LRESULT* pResu
     });
 }
 
+// Membership follows the rows' boxes, whichever click set them.
+BOOL CVARDOEditProgrammingPropPage::ContinueModal() {
+    vardo::Guarded(Where("ContinueModal").c_str(), [&] {
+        const CString programId = m_programTabs.GetSafeHwnd() != nullptr ? m_programTabs.GetCurSelProgramId() : CString();
+        if (programId.IsEmpty() || m_listCtrl.GetSafeHwnd() == nullptr)
+            return;
+        for (int row = 0; row < m_listCtrl.GetItemCount(); ++row) {
+            if (m_listCtrl.GetCheckbox(row, kProgCheck) == 1)
+                m_checkedEntries.SetAt(m_listCtrl.GetItemID(row), programId);
+            else
+                m_checkedEntries.RemoveKey(m_listCtrl.GetItemID(row));
+        }
+    });
+    return CVARDOAssistantDevicePage::ContinueModal();
+}
+
 // ---- cells ---------------------------------------------------------------------------------
 
 CVARDOWorkTableEntry* CVARDOEditProgrammingPropPage::EntryOfRow(int row, const char* operation) {

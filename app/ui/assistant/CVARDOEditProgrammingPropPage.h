@@ -85,6 +85,8 @@ public:
     void OnUpdateRemoveAllPrograms(CCmdUI* pCmdUI);
     void OnUpdateTestPrograms(CCmdUI* pCmdUI);
     void OnUpdateSavePrograms(CCmdUI* pCmdUI);
+    // The table calls it after each click, also on its header, which checks or clears all rows.
+    BOOL ContinueModal() override;
 
 protected:
     BOOL Initialize() override;

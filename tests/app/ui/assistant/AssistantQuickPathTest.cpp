@@ -26,7 +26,6 @@
 #include "LittleEndian.h"
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOWorkSpace.h"
-#include "app/core/NYXVardoGlobalData.h"
 #include "app/model/CVARDOProgramming.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -98,8 +97,6 @@ class AssistantQuickPath : public AssistantTest {
 protected:
     void SetUp() override {
         AssistantTest::SetUp();
-        // The program's start-up creates the instruction types the programming page builds on.
-        NYXVardoGlobalData::CreateInstance();
         sim::SetTextRecord(device, sim::kFirmwareRecord, kQuickFirmware);
         sim::SetTextRecord(device, sim::kAdminPassword, "");
         ASSERT_TRUE(doc.ReadAllVardoUnits());
@@ -120,11 +117,6 @@ protected:
             state.records[401] = counters;
             state.records[445] = EmailRecord("alt@example.org", "192.0.2.25", kMailPassword);
         });
-    }
-
-    void TearDown() override {
-        NYXVardoGlobalData::ReleaseInstance();
-        AssistantTest::TearDown();
     }
 
     static CPropertyPage* Active(CVARDOAppAssistantDlg& assistant) { return assistant.GetSheet().GetActivePage(); }
@@ -913,6 +905,26 @@ TEST_F(AssistantQuickPath, TheEntryCellsChangeTheEntryAndAReadTellsItsQuality) {
         PressCell(page, 2, 0);
         EXPECT_EQ(table.GetItemText(2, 7), before);
         EXPECT_EQ(table.GetItemText(2, 9), "Schlecht");
+        // A real click on a row's box checks the entry; it stays checked over a change of tab.
+        auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(table.GetSafeHwnd()));
+        ASSERT_NE(view, nullptr);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(view->model()->index(1, 1)).center());
+        EXPECT_EQ(table.GetCheckbox(1, 1), 1);
+        CString from;
+        ASSERT_TRUE(page.m_checkedEntries.Lookup(table.GetItemID(1), from));
+        EXPECT_EQ(from, page.m_programTabs.GetItemProgramId(0));
+        page.SendMessage(WM_COMMAND, kNewProgramCommand);
+        EXPECT_EQ(table.GetItemCount(), 0);
+        page.m_programTabs.SetCurSel(0);
+        NMFOLDERTAB selected{};
+        selected.hdr.hwndFrom = page.m_programTabs.m_hWnd;
+        selected.hdr.idFrom = IDC_VARDO_TABLE_FOLDER_TABS;
+        selected.hdr.code = CVARDOFolderTabCtrl::kSelectionChanged;
+        page.SendMessage(WM_NOTIFY, IDC_VARDO_TABLE_FOLDER_TABS, reinterpret_cast<LPARAM>(&selected));
+        ASSERT_EQ(table.GetItemCount(), 32);
+        EXPECT_EQ(table.GetCheckbox(1, 1), 1);
+        EXPECT_EQ(table.GetCheckbox(2, 1), 0);
         // The first row becomes a type without a live read, chosen in the real combo; its unit
         // follows the type.
         const CString lastType = page.m_typeNames[page.m_typeNames.GetSize() - 1];
@@ -920,8 +932,9 @@ TEST_F(AssistantQuickPath, TheEntryCellsChangeTheEntryAndAReadTellsItsQuality) {
         ChooseInCell(dialog, page, 0, 4, std::string(lastType).c_str());
         EXPECT_EQ(entryOf(0)->GetTypeName(), lastDefined);
         CStringArray units;
-        if (page.m_pView->GetUnitsForCommandType(lastDefined, units) && units.GetSize() > 0)
+        if (page.m_pView->GetUnitsForCommandType(lastDefined, units) && units.GetSize() > 0) {
             EXPECT_EQ(entryOf(0)->GetUnit(), units[0]);
+        }
         PressCell(page, 0, 0);
         EXPECT_EQ(table.GetItemText(0, 7), "");
         EXPECT_EQ(table.GetItemText(0, 9), "");
