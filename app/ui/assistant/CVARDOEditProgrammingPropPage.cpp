@@ -41,6 +41,11 @@ constexpr UINT kRemoveProgramCommand = 32832;
 constexpr UINT kRemoveAllProgramsCommand = 32842;
 constexpr UINT kTestProgramsCommand = 32822;
 constexpr UINT kSaveProgramsCommand = 32821;
+constexpr UINT kNewEntryCommand = 33368;
+constexpr UINT kCutEntryCommand = 33371;
+constexpr UINT kUnnamedEntry = 33119;     // "NN"
+constexpr UINT kAskDeleteEntries = 33061; // delete the checked entries?
+constexpr int kSheetEntries = 104;
 
 // The live reads of the device by an entry's DEF_ type; other types have none.
 enum class LiveRead { kNone, kTemperature, kAnalogue, kCounter, kState };
@@ -77,6 +82,10 @@ ON_UPDATE_COMMAND_UI(kRemoveProgramCommand, OnUpdateRemoveProgram)
 ON_UPDATE_COMMAND_UI(kRemoveAllProgramsCommand, OnUpdateRemoveAllPrograms)
 ON_UPDATE_COMMAND_UI(kTestProgramsCommand, OnUpdateTestPrograms)
 ON_UPDATE_COMMAND_UI(kSaveProgramsCommand, OnUpdateSavePrograms)
+ON_COMMAND(kNewEntryCommand, OnNewEntry)
+ON_COMMAND(kCutEntryCommand, OnCutEntry)
+ON_UPDATE_COMMAND_UI(kNewEntryCommand, OnUpdateNewEntry)
+ON_UPDATE_COMMAND_UI(kCutEntryCommand, OnUpdateCutEntry)
 END_MESSAGE_MAP()
 
 CVARDOEditProgrammingPropPage::CVARDOEditProgrammingPropPage()
@@ -279,27 +288,97 @@ BOOL CVARDOEditProgrammingPropPage::FillListCtrlWithProgramWithId(const CString&
             LogFailureAt("FillListCtrlWithProgramWithId", "Failed to get program with ID: " + programId);
             return FALSE;
         }
-        int row = 0;
         for (int index = 0; index < program->GetEntryCount(); ++index) {
-            const CVARDOWorkTableEntry* entry = program->getEntryAt(index);
+            CVARDOWorkTableEntry* entry = program->getEntryAt(index);
             if (entry == nullptr)
                 continue;
-            CString number;
-            number.Format("%i", row + 1);
-            m_listCtrl.AddItem(row, number, "COMMAND", entry->GetUniqueId());
+            AddEntry(entry);
             CString checkedFrom;
-            m_listCtrl.SetCheckbox(row, kProgCheck, m_checkedEntries.Lookup(entry->GetUniqueId(), checkedFrom) ? 1 : 0);
-            m_listCtrl.SetItemText(row, kProgName, entry->GetName());
-            m_listCtrl.SetItemText(row, kProgHelp, "...");
-            m_listCtrl.SetItemText(row, kProgType, m_pApp->GetTypeFromDefinedCommandType(entry->GetTypeName()));
-            m_listCtrl.SetItemText(row, kProgAddress, entry->GetAddress());
-            m_listCtrl.SetItemText(row, kProgUnit, entry->GetUnit());
-            ++row;
+            if (m_checkedEntries.Lookup(entry->GetUniqueId(), checkedFrom))
+                m_listCtrl.SetCheckbox(m_listCtrl.GetItemCount() - 1, kProgCheck, 1);
         }
         m_listCtrl.UpdateHeaderControl(kProgCheck);
         m_listCtrl.Invalidate();
         return TRUE;
     });
+}
+
+BOOL CVARDOEditProgrammingPropPage::AddEntry(CVARDOWorkTableEntry* entry) {
+    return vardo::Guarded(Where("AddEntry").c_str(), FALSE, [&]() -> BOOL {
+        const int row = m_listCtrl.GetItemCount();
+        CString number;
+        number.Format("%i", row + 1);
+        m_listCtrl.AddItem(row, number, "COMMAND", entry->GetUniqueId());
+        m_listCtrl.SetCheckbox(row, kProgCheck, 0);
+        m_listCtrl.SetItemText(row, kProgName, entry->GetName());
+        m_listCtrl.SetItemText(row, kProgHelp, "...");
+        m_listCtrl.SetItemText(row, kProgType, m_pApp->GetTypeFromDefinedCommandType(entry->GetTypeName()));
+        m_listCtrl.SetItemText(row, kProgAddress, entry->GetAddress());
+        m_listCtrl.SetItemText(row, kProgUnit, entry->GetUnit());
+        for (int column : {kProgValue, kProgTime, kProgQuality})
+            m_listCtrl.SetItemText(row, column, "");
+        return TRUE;
+    });
+}
+
+void CVARDOEditProgrammingPropPage::OnNewEntry() {
+    vardo::Guarded(Where("OnNewEntry").c_str(), [&] {
+        CString address;
+        CVARDOWorkTableEntry* entry =
+            CreateNewInputWithTypeInRect("DEF_UNDEFINED", m_listCtrl.GetItemCount(), m_programTabs.GetCurSel(),
+                                         m_programTabs.GetCurSelProgramId(), address, Text(kUnnamedEntry));
+        if (entry == nullptr) {
+            LogFailureAt("OnNewEntry", "Failed to create new entry");
+            return;
+        }
+        if (!AddEntry(entry)) {
+            LogFailureAt("AddEntry", "Failed to add new entry");
+            return;
+        }
+        m_listCtrl.EnsureVisible(m_listCtrl.GetItemCount() - 1, FALSE);
+        m_listCtrl.Invalidate();
+        ProgramsChanged();
+        RefreshCommands();
+    });
+}
+
+void CVARDOEditProgrammingPropPage::OnCutEntry() {
+    vardo::Guarded(Where("OnCutEntry").c_str(), [&] {
+        if (!AnsweredYes(kAskDeleteEntries))
+            return;
+        const CString position = m_programTabs.GetCurSelPosition();
+        if (position.IsEmpty()) {
+            LogFailureAt("OnCutEntry", "Empty program position");
+            return;
+        }
+        CVARDOWorkTable* program = m_pWorkTableCollection->GetProgramWithPosition(position);
+        if (program == nullptr) {
+            LogFailureAt("OnCutEntry", "Failed to get program from position: " + position);
+            return;
+        }
+        for (int row = 0; row < m_listCtrl.GetItemCount(); ++row) {
+            const CString entryId = m_listCtrl.GetItemID(row);
+            if (m_listCtrl.GetCheckbox(row, kProgCheck) != 1 || entryId.IsEmpty())
+                continue;
+            program->RemoveEntryWithId(entryId);
+            m_checkedEntries.RemoveKey(entryId);
+        }
+        if (!FillListCtrlWithProgramWithId(program->GetUniqueId())) {
+            LogFailureAt("OnCutEntry", "Failed to fill list control with program with ID: " + program->GetUniqueId());
+            return;
+        }
+        m_listCtrl.UpdateHeaderControl(kProgCheck);
+        ProgramsChanged();
+        RefreshCommands();
+    });
+}
+
+void CVARDOEditProgrammingPropPage::OnUpdateNewEntry(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_listCtrl.GetItemCount() < kSheetEntries && m_programTabs.GetItemCount() > 0);
+}
+
+void CVARDOEditProgrammingPropPage::OnUpdateCutEntry(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_listCtrl.GetCheckedCount(kProgCheck) > 0);
 }
 
 BOOL CVARDOEditProgrammingPropPage::ViewSelectedProgram() {

@@ -85,6 +85,13 @@ public:
     void OnUpdateRemoveAllPrograms(CCmdUI* pCmdUI);
     void OnUpdateTestPrograms(CCmdUI* pCmdUI);
     void OnUpdateSavePrograms(CCmdUI* pCmdUI);
+    // The entry commands: a new undefined entry in the next cell, and deleting the checked ones.
+    void OnNewEntry();
+    void OnCutEntry();
+    void OnUpdateNewEntry(CCmdUI* pCmdUI);
+    void OnUpdateCutEntry(CCmdUI* pCmdUI);
+    // One row more for `entry`.
+    BOOL AddEntry(CVARDOWorkTableEntry* entry);
     // The table calls it after each click, also on its header, which checks or clears all rows.
     BOOL ContinueModal() override;
 

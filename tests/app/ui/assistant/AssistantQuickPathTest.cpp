@@ -998,5 +998,57 @@ TEST_F(AssistantQuickPath, TestAndSaveFollowTheProgramsAndTheDevicesAnswers) {
     });
 }
 
+// "Neu Eintrag" fills the sheet up to its 104 cells and shows the new row; "Löschen" takes the
+// checked entries out of the program.
+TEST_F(AssistantQuickPath, NewEntriesStopAtTheSheetsCellsAndCheckedEntriesAreDeleted) {
+    constexpr UINT kNewEntryCommand = 33368;
+    constexpr UINT kCutEntryCommand = 33371;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        CVARDOAssistantCtrl& table = page.m_listCtrl;
+        const CVARDOWorkTable& program = *page.m_pWorkTableCollection->GetProgramWithPosition("1");
+        EXPECT_FALSE(CommandEnabled(page, kCutEntryCommand));
+        page.SendMessage(WM_COMMAND, kNewEntryCommand);
+        ASSERT_EQ(table.GetItemCount(), 33);
+        EXPECT_EQ(table.GetItemText(32, 2), "NN");
+        const CVARDOWorkTableEntry* added = page.m_pWorkTableCollection->getEntryWithId(table.GetItemID(32));
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->GetTypeName(), "DEF_UNDEFINED");
+        EXPECT_EQ(added->GetXPosition() + 8 * added->GetYPosition(), 32);
+        EXPECT_EQ(added->GetAddress(), "0");
+        while (CommandEnabled(page, kNewEntryCommand) && table.GetItemCount() < 110)
+            page.SendMessage(WM_COMMAND, kNewEntryCommand);
+        EXPECT_EQ(table.GetItemCount(), 104);
+        EXPECT_EQ(program.GetEntryCount(), 104);
+        auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(table.GetSafeHwnd()));
+        ASSERT_NE(view, nullptr);
+        const QRect last = view->visualRect(view->model()->index(103, 2));
+        EXPECT_TRUE(view->viewport()->rect().intersects(last)) << "the new row is in view";
+        // Three rows checked and deleted.
+        for (int row : {0, 5, 40})
+            table.SetCheckbox(row, 1, 1);
+        const CString gone = table.GetItemID(5);
+        page.ContinueModal();
+        EXPECT_EQ(page.m_checkedEntries.GetCount(), 3);
+        EXPECT_TRUE(CommandEnabled(page, kCutEntryCommand));
+        ExpectMessage("selektierte Anweisungen l\xF6schen", IDCANCEL);
+        page.SendMessage(WM_COMMAND, kCutEntryCommand);
+        EXPECT_EQ(program.GetEntryCount(), 104) << "Nein deletes nothing";
+        ExpectMessage("selektierte Anweisungen l\xF6schen", IDOK);
+        page.SendMessage(WM_COMMAND, kCutEntryCommand);
+        EXPECT_EQ(program.GetEntryCount(), 101);
+        EXPECT_EQ(table.GetItemCount(), 101);
+        EXPECT_EQ(page.m_pWorkTableCollection->getEntryWithId(gone), nullptr);
+        EXPECT_EQ(page.m_checkedEntries.GetCount(), 0);
+        EXPECT_TRUE(CommandEnabled(page, kNewEntryCommand));
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
 } // namespace
 } // namespace assistanttest
