@@ -2054,3 +2054,6 @@
 #define IDS_VARDO_PREPARE_FLASH_TOO_SMALL 37046
 #define IDS_VARDO_PREPARE_FLASH_DONE 37047
 #define IDS_VARDO_PREPARE_FLASH_WRITE_FAILED 37048
+// The assistant's programming page: the placeholder of its entry list (its tabs take the
+// placeholder of the table view's tabs)
+#define IDC_VARDO_PROGRAMMING_LIST_FRAME 2065

@@ -1,18 +1,744 @@
+// The programming page's set-up, its program tabs, the entry table with its cells and
+// single-value read, and the program commands.
 #include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 
-#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/window/CCmdUI.h"
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/core/NYXVardoGlobalData.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOInfo.h"
+#include "app/model/CVARDOProgramming.h"
+#include "app/programs/CVARDOWorkTable.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/assistant/AssistantTexts.h"
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 
-IMPLEMENT_DYNCREATE(CVARDOEditProgrammingPropPage, CVARDOAssistantPlaceholderPage)
+#include <cstdlib>
+
+namespace {
+
+enum ProgrammingColumn { kProgRow, kProgCheck, kProgName, kProgHelp, kProgType, kProgAddress, kProgUnit, kProgValue,
+                         kProgTime, kProgQuality };
+constexpr int kMaxProgramTabs = 16;
+// The device answers a temperature input without a sensor with -999.
+constexpr double kNoTemperatureAt = -998.0;
+constexpr int kRestrictedAccess = 1;
+constexpr UINT kRowHeader = 32966;          // "Nr."
+constexpr UINT kAskRemoveProgram = 33062;   // remove the selected program?
+constexpr UINT kAskRemoveAll = 33046;       // remove all programs?
+constexpr UINT kAskStandardProgram = 33049; // the read program is empty: standard entries?
+constexpr UINT kNewProgramCommand = 32811;
+constexpr UINT kRemoveProgramCommand = 32832;
+constexpr UINT kRemoveAllProgramsCommand = 32842;
+constexpr UINT kTestProgramsCommand = 32822;
+constexpr UINT kSaveProgramsCommand = 32821;
+constexpr UINT kNewEntryCommand = 33368;
+constexpr UINT kCutEntryCommand = 33371;
+constexpr UINT kUnnamedEntry = 33119;     // "NN"
+constexpr UINT kAskDeleteEntries = 33061; // delete the checked entries?
+constexpr int kSheetEntries = 104;
+
+// The live reads of the device by an entry's DEF_ type; other types have none.
+enum class LiveRead { kNone, kTemperature, kAnalogue, kCounter, kState };
+
+LiveRead LiveReadOf(const CString& type) {
+    if (type.CompareNoCase("DEF_READ_TEMP") == 0)
+        return LiveRead::kTemperature;
+    if (type.CompareNoCase("DEF_READ_AD") == 0)
+        return LiveRead::kAnalogue;
+    if (type.CompareNoCase("DEF_READ_COUNTER") == 0)
+        return LiveRead::kCounter;
+    if (type.CompareNoCase("DEF_READ_STATE") == 0)
+        return LiveRead::kState;
+    return LiveRead::kNone;
+}
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CVARDOEditProgrammingPropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVARDOEditProgrammingPropPage, CVARDOAssistantDevicePage)
+ON_WM_CREATE()
+ON_NOTIFY(CVARDOFolderTabCtrl::kSelectionChanged, IDC_VARDO_TABLE_FOLDER_TABS, OnSelectedProgramChanged)
+ON_NOTIFY(CVARDOFolderTabCtrl::kNewProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnAddProgram)
+ON_NOTIFY(CVARDOFolderTabCtrl::kDeleteProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnDeleteProgram)
+ON_NOTIFY(ACN_CHECKCHANGED, IDC_VARDO_DEVICE_PAGE_LIST, OnCheckChanged)
+ON_COMMAND(kNewProgramCommand, OnNewProgram)
+ON_COMMAND(kRemoveProgramCommand, OnRemoveProgram)
+ON_COMMAND(kRemoveAllProgramsCommand, OnRemoveAllPrograms)
+ON_COMMAND(kTestProgramsCommand, OnTestPrograms)
+ON_COMMAND(kSaveProgramsCommand, OnSavePrograms)
+ON_UPDATE_COMMAND_UI(kNewProgramCommand, OnUpdateNewProgram)
+ON_UPDATE_COMMAND_UI(kRemoveProgramCommand, OnUpdateRemoveProgram)
+ON_UPDATE_COMMAND_UI(kRemoveAllProgramsCommand, OnUpdateRemoveAllPrograms)
+ON_UPDATE_COMMAND_UI(kTestProgramsCommand, OnUpdateTestPrograms)
+ON_UPDATE_COMMAND_UI(kSaveProgramsCommand, OnUpdateSavePrograms)
+ON_COMMAND(kNewEntryCommand, OnNewEntry)
+ON_COMMAND(kCutEntryCommand, OnCutEntry)
+ON_UPDATE_COMMAND_UI(kNewEntryCommand, OnUpdateNewEntry)
+ON_UPDATE_COMMAND_UI(kCutEntryCommand, OnUpdateCutEntry)
+END_MESSAGE_MAP()
 
 CVARDOEditProgrammingPropPage::CVARDOEditProgrammingPropPage()
-    : CVARDOAssistantPlaceholderPage(IDD_VARDO_EDIT_PROGRAMMING_PAGE) {}
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditProgrammingPropPage)), m_checkedEntries(10) {}
 
 CVARDOEditProgrammingPropPage::~CVARDOEditProgrammingPropPage() = default;
 
+UINT CVARDOEditProgrammingPropPage::ListFrameId() const {
+    return IDC_VARDO_PROGRAMMING_LIST_FRAME;
+}
+
+std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditProgrammingPropPage::Columns() const {
+    return {{Text(kRowHeader), 3},           {" ", 2},
+            {Text(assistant::kName), 7},     {Text(assistant::kHelp), 3},
+            {Text(assistant::kType), 5},     {Text(assistant::kAddress), 4},
+            {Text(assistant::kUnit), 4},     {Text(assistant::kValue), 3},
+            {Text(assistant::kReadTime), 6}, {Text(assistant::kQuality), 3}};
+}
+
+void CVARDOEditProgrammingPropPage::DeclareColumnKinds() {
+    m_listCtrl.SetButtonColumns(kProgRow, TRUE);
+    m_listCtrl.SetButtonColumns(kProgHelp, TRUE);
+    m_listCtrl.SetCheckColumns(kProgCheck, TRUE);
+    m_listCtrl.SetEditColumns(kProgName, TRUE, 65535, 0, 0.0, 0.0, -1);
+    m_listCtrl.SetEditColumns(kProgAddress, TRUE, 65535, 0, 0.0, 0.0, -1);
+    m_listCtrl.SetComboColumns(kProgType, TRUE);
+    m_listCtrl.SetComboColumns(kProgUnit, TRUE);
+    for (int column : {kProgValue, kProgTime, kProgQuality})
+        m_listCtrl.SetReadOnlyColumns(column, TRUE);
+}
+
+void CVARDOEditProgrammingPropPage::DoDataExchange(CDataExchange* pDX) {
+    CVARDOAssistantDevicePage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_TABLE_TABS_PLACE, m_staticTabFrame);
+}
+
+int CVARDOEditProgrammingPropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    return vardo::Guarded(Where("OnCreate").c_str(), -1, [&]() -> int {
+        if (CVARDOAssistantDevicePage::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        m_programTabs.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, IDC_VARDO_TABLE_FOLDER_TABS,
+                             CVARDOFolderTabCtrl::kScrollButtons);
+        m_listCtrl.GetImageList().Create(IDB_VARDO_HEADER_CHECKS, 16, 4, RGB(255, 0, 255));
+        return 0;
+    });
+}
+
+int CVARDOEditProgrammingPropPage::FirmwareNumberOf(const CString& firmware) {
+    const std::string text(firmware.GetString());
+    const std::size_t end = text.find(';');
+    std::string digits;
+    for (char c : text.substr(0, end))
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits.empty() ? 0 : std::atoi(digits.c_str());
+}
+
+BOOL CVARDOEditProgrammingPropPage::Initialize() {
+    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pApp == nullptr || !m_pApp->GetAllCommmandTypesAsCStringArray(m_typeNames)) {
+            LogFailureAt("Initialize", "Failed to get all types");
+            return FALSE;
+        }
+        if (!m_pApp->GetAllDefCommmandTypesAsCStringArray(m_defTypeNames)) {
+            LogFailureAt("Initialize", "Failed to get all defined types");
+            return FALSE;
+        }
+        if (!InitializeCommon(true))
+            return FALSE;
+        m_pProgramming = m_device->GetProgramming();
+        if (m_pProgramming == nullptr) {
+            LogFailureAt("Initialize", "Failed to get programming");
+            return FALSE;
+        }
+        m_pWorkTableCollection = m_pProgramming->GetWorkTableCollection();
+        if (m_pWorkTableCollection == nullptr) {
+            LogFailureAt("Initialize", "Failed to get program collection");
+            return FALSE;
+        }
+        const CVARDOConfigurationCollection* configuration = m_device->GetConfigurationCollection();
+        if (configuration != nullptr && configuration->GetInfo() != nullptr)
+            m_nFirmwareNumber = FirmwareNumberOf(configuration->GetInfo()->GetInfoText4());
+        if (m_pAssistantDlg != nullptr)
+            m_pAssistantDlg->EnableFinishButton(true);
+        return TRUE;
+    });
+}
+
 BOOL CVARDOEditProgrammingPropPage::OnInitDialog() {
-    const BOOL initialised = CVARDOAssistantPlaceholderPage::OnInitDialog();
-    if (m_pAssistantDlg != nullptr)
-        m_pAssistantDlg->EnableFinishButton(true);
-    return initialised;
+    return vardo::Guarded(Where("OnInitDialog").c_str(), FALSE, [&]() -> BOOL {
+        if (!CVARDOAssistantDevicePage::OnInitDialog())
+            return FALSE;
+        m_listCtrl.SetHeaderCheckedState(kProgCheck, 1);
+        if (m_pWorkTableCollection->GetProgramCount() > 0) {
+            if (!CreateAllReadProgram()) {
+                LogFailureAt("OnInitDialog", "Failed to create all read program");
+                return FALSE;
+            }
+        } else if (!CreateStandardProgram()) {
+            LogFailureAt("OnInitDialog", "Failed to create standard program");
+            return FALSE;
+        }
+        m_bProgramsTested = FALSE;
+        RefreshCommands();
+        return TRUE;
+    });
+}
+
+// The base anchors once the table sits on its placeholder; the tabs take theirs first, so both
+// keep their places as the page grows.
+void CVARDOEditProgrammingPropPage::AnchorControls() {
+    PlaceTabs();
+    CVARDOAssistantDevicePage::AnchorControls();
+    if (m_programTabs.GetSafeHwnd() != nullptr)
+        AddAnchor(IDC_VARDO_TABLE_FOLDER_TABS, AnchorBottomLeft, AnchorBottomRight);
+}
+
+void CVARDOEditProgrammingPropPage::PlaceTabs() {
+    if (m_programTabs.GetSafeHwnd() == nullptr || m_staticTabFrame.GetSafeHwnd() == nullptr)
+        return;
+    CRect place;
+    m_staticTabFrame.GetWindowRect(&place);
+    ScreenToClient(&place);
+    m_staticTabFrame.ShowWindow(SW_HIDE);
+    m_programTabs.MoveWindow(&place);
+    if (GetFont() != nullptr)
+        m_programTabs.SetFonts(GetFont(), GetFont());
+    m_programTabs.ShowWindow(SW_SHOW);
+    if (CWinApp* app = AfxGetApp())
+        m_programTabs.SetDragCursors(app->LoadCursor(IDC_VARDO_TAB_DRAG_MOVE), app->LoadCursor(IDC_VARDO_TAB_DRAG_COPY));
+}
+
+BOOL CVARDOEditProgrammingPropPage::FillListCtrl() {
+    return TRUE;
+}
+
+void CVARDOEditProgrammingPropPage::ClearLists() {
+    m_programTabs.RemoveAllItems();
+    m_listCtrl.DeleteAllItems();
+    m_typeNames.RemoveAll();
+    m_defTypeNames.RemoveAll();
+    m_checkedEntries.RemoveAll();
+    // The device's programs leave the model with the page; a page built later reads them again.
+    if (m_pWorkTableCollection != nullptr)
+        m_pWorkTableCollection->RemoveAllPrograms();
+}
+
+bool CVARDOEditProgrammingPropPage::Restricted() const {
+    return m_pDoc != nullptr && m_pDoc->GetRightOfAccess() == kRestrictedAccess;
+}
+
+// No frame's idle pass reaches the page inside the modal assistant, so the page refreshes its
+// commands itself after each change.
+void CVARDOEditProgrammingPropPage::RefreshCommands() {
+    ContinueModal();
+}
+
+void CVARDOEditProgrammingPropPage::ProgramsChanged() {
+    if (!m_bProgramsTested)
+        return;
+    m_bProgramsTested = FALSE;
+    RefreshFillButton();
+    RefreshCommands();
+}
+
+bool CVARDOEditProgrammingPropPage::AnsweredYes(UINT text) {
+    CVARDOMessageDlg question(this);
+    question.m_strText = Text(text);
+    question.m_strOkText = Text(assistant::kYes);
+    question.m_strCancelText = Text(assistant::kNo);
+    return question.DoModal() == IDOK;
+}
+
+void CVARDOEditProgrammingPropPage::ShowNotice(UINT text) {
+    CVARDOManagerView::ShowNotice(Text(text));
+}
+
+// ---- the program list ----------------------------------------------------------------------
+
+int CVARDOEditProgrammingPropPage::AddTabFor(CVARDOWorkTable* program, bool activate) {
+    const int tab = m_programTabs.AddItem(program->GetName());
+    if (tab == -1)
+        return -1;
+    m_programTabs.SetItemProgramId(tab, program->GetUniqueId());
+    m_programTabs.SetItemPosition(tab, program->GetPosition());
+    if (activate)
+        m_programTabs.SetCurSel(tab);
+    m_programTabs.Invalidate();
+    return tab;
+}
+
+BOOL CVARDOEditProgrammingPropPage::FillListCtrlWithProgramWithId(const CString& programId) {
+    return vardo::Guarded(Where("FillListCtrlWithProgramWithId").c_str(), FALSE, [&]() -> BOOL {
+        CWaitCursor wait;
+        m_listCtrl.DeleteAllItems();
+        if (programId.IsEmpty())
+            return TRUE;
+        const CVARDOWorkTable* program = m_pWorkTableCollection->GetProgramWithId(programId);
+        if (program == nullptr) {
+            LogFailureAt("FillListCtrlWithProgramWithId", "Failed to get program with ID: " + programId);
+            return FALSE;
+        }
+        for (int index = 0; index < program->GetEntryCount(); ++index) {
+            CVARDOWorkTableEntry* entry = program->getEntryAt(index);
+            if (entry == nullptr)
+                continue;
+            AddEntry(entry);
+            CString checkedFrom;
+            if (m_checkedEntries.Lookup(entry->GetUniqueId(), checkedFrom))
+                m_listCtrl.SetCheckbox(m_listCtrl.GetItemCount() - 1, kProgCheck, 1);
+        }
+        m_listCtrl.UpdateHeaderControl(kProgCheck);
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditProgrammingPropPage::AddEntry(CVARDOWorkTableEntry* entry) {
+    return vardo::Guarded(Where("AddEntry").c_str(), FALSE, [&]() -> BOOL {
+        const int row = m_listCtrl.GetItemCount();
+        CString number;
+        number.Format("%i", row + 1);
+        m_listCtrl.AddItem(row, number, "COMMAND", entry->GetUniqueId());
+        m_listCtrl.SetCheckbox(row, kProgCheck, 0);
+        m_listCtrl.SetItemText(row, kProgName, entry->GetName());
+        m_listCtrl.SetItemText(row, kProgHelp, "...");
+        m_listCtrl.SetItemText(row, kProgType, m_pApp->GetTypeFromDefinedCommandType(entry->GetTypeName()));
+        m_listCtrl.SetItemText(row, kProgAddress, entry->GetAddress());
+        m_listCtrl.SetItemText(row, kProgUnit, entry->GetUnit());
+        for (int column : {kProgValue, kProgTime, kProgQuality})
+            m_listCtrl.SetItemText(row, column, "");
+        return TRUE;
+    });
+}
+
+void CVARDOEditProgrammingPropPage::OnNewEntry() {
+    vardo::Guarded(Where("OnNewEntry").c_str(), [&] {
+        CString address;
+        CVARDOWorkTableEntry* entry =
+            CreateNewInputWithTypeInRect("DEF_UNDEFINED", m_listCtrl.GetItemCount(), m_programTabs.GetCurSel(),
+                                         m_programTabs.GetCurSelProgramId(), address, Text(kUnnamedEntry));
+        if (entry == nullptr) {
+            LogFailureAt("OnNewEntry", "Failed to create new entry");
+            return;
+        }
+        if (!AddEntry(entry)) {
+            LogFailureAt("AddEntry", "Failed to add new entry");
+            return;
+        }
+        m_listCtrl.EnsureVisible(m_listCtrl.GetItemCount() - 1, FALSE);
+        m_listCtrl.Invalidate();
+        ProgramsChanged();
+        RefreshCommands();
+    });
+}
+
+void CVARDOEditProgrammingPropPage::OnCutEntry() {
+    vardo::Guarded(Where("OnCutEntry").c_str(), [&] {
+        if (!AnsweredYes(kAskDeleteEntries))
+            return;
+        const CString position = m_programTabs.GetCurSelPosition();
+        if (position.IsEmpty()) {
+            LogFailureAt("OnCutEntry", "Empty program position");
+            return;
+        }
+        CVARDOWorkTable* program = m_pWorkTableCollection->GetProgramWithPosition(position);
+        if (program == nullptr) {
+            LogFailureAt("OnCutEntry", "Failed to get program from position: " + position);
+            return;
+        }
+        for (int row = 0; row < m_listCtrl.GetItemCount(); ++row) {
+            const CString entryId = m_listCtrl.GetItemID(row);
+            if (m_listCtrl.GetCheckbox(row, kProgCheck) != 1 || entryId.IsEmpty())
+                continue;
+            program->RemoveEntryWithId(entryId);
+            m_checkedEntries.RemoveKey(entryId);
+        }
+        if (!FillListCtrlWithProgramWithId(program->GetUniqueId())) {
+            LogFailureAt("OnCutEntry", "Failed to fill list control with program with ID: " + program->GetUniqueId());
+            return;
+        }
+        m_listCtrl.UpdateHeaderControl(kProgCheck);
+        ProgramsChanged();
+        RefreshCommands();
+    });
+}
+
+void CVARDOEditProgrammingPropPage::OnUpdateNewEntry(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_listCtrl.GetItemCount() < kSheetEntries && m_programTabs.GetItemCount() > 0);
+}
+
+void CVARDOEditProgrammingPropPage::OnUpdateCutEntry(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_listCtrl.GetCheckedCount(kProgCheck) > 0);
+}
+
+BOOL CVARDOEditProgrammingPropPage::ViewSelectedProgram() {
+    return vardo::Guarded(Where("ViewSelectedProgram").c_str(), FALSE, [&]() -> BOOL {
+        const CString programId = m_programTabs.GetCurSelProgramId();
+        if (programId.IsEmpty()) {
+            LogFailureAt("ViewSelectedProgram", "Empty selected item ID");
+            return FALSE;
+        }
+        if (!FillListCtrlWithProgramWithId(programId)) {
+            LogFailureAt("ViewSelectedProgram", "Failed to fill list control with program with ID: " + programId);
+            return FALSE;
+        }
+        RefreshCommands();
+        return TRUE;
+    });
+}
+
+void CVARDOEditProgrammingPropPage::OnSelectedProgramChanged(NMHDR*, LRESULT* pResult) {
+    *pResult = 0;
+    vardo::Guarded(Where("OnSelectedProgramChanged").c_str(), [&] {
+        if (m_programTabs.GetCurSel() >= 0 && !ViewSelectedProgram())
+            LogFailureAt("OnSelectedProgramChanged", "Failed to view selected program");
+    });
+}
+
+void CVARDOEditProgrammingPropPage::OnCheckChanged(NMHDR* pNMHDR, LRESULT* pResult) {
+    *pResult = 0;
+    vardo::Guarded(Where("OnClick").c_str(), [&] {
+        const auto* cell = reinterpret_cast<const NMASSISTANTCTRL*>(pNMHDR);
+        if (cell == nullptr || cell->column != kProgCheck || cell->row < 0 || cell->row >= m_listCtrl.GetItemCount())
+            return;
+        const CString entryId = m_listCtrl.GetItemID(cell->row);
+        const CString programId = m_programTabs.GetCurSelProgramId();
+        if (entryId.IsEmpty() || programId.IsEmpty()) {
+            LogFailureAt("OnClick", "Empty item oder program ID");
+            return;
+        }
+        if (m_listCtrl.GetCheckbox(cell->row, kProgCheck) == 1)
+            m_checkedEntries.SetAt(entryId, programId);
+        else
+            m_checkedEntries.RemoveKey(entryId);
+        RefreshCommands();
+    });
+}
+
+// Membership follows the rows' boxes, whichever click set them.
+BOOL CVARDOEditProgrammingPropPage::ContinueModal() {
+    vardo::Guarded(Where("ContinueModal").c_str(), [&] {
+        const CString programId = m_programTabs.GetSafeHwnd() != nullptr ? m_programTabs.GetCurSelProgramId() : CString();
+        if (programId.IsEmpty() || m_listCtrl.GetSafeHwnd() == nullptr)
+            return;
+        for (int row = 0; row < m_listCtrl.GetItemCount(); ++row) {
+            if (m_listCtrl.GetCheckbox(row, kProgCheck) == 1)
+                m_checkedEntries.SetAt(m_listCtrl.GetItemID(row), programId);
+            else
+                m_checkedEntries.RemoveKey(m_listCtrl.GetItemID(row));
+        }
+    });
+    return CVARDOAssistantDevicePage::ContinueModal();
+}
+
+// ---- cells ---------------------------------------------------------------------------------
+
+CVARDOWorkTableEntry* CVARDOEditProgrammingPropPage::EntryOfRow(int row, const char* operation) {
+    const CString entryId = m_listCtrl.GetItemID(row);
+    if (entryId.IsEmpty()) {
+        LogFailureAt(operation, "Empty item ID");
+        return nullptr;
+    }
+    CVARDOWorkTableEntry* entry = m_pWorkTableCollection->getEntryWithId(entryId);
+    if (entry == nullptr)
+        LogFailureAt(operation, "Failed to get entry with ID: " + entryId);
+    return entry;
+}
+
+void CVARDOEditProgrammingPropPage::AddChoices(int column, int row, CStringList& choices) {
+    if (column == kProgType) {
+        for (INT_PTR index = 0; index < m_typeNames.GetSize(); ++index)
+            choices.AddTail(m_typeNames[index]);
+    } else if (column == kProgUnit && m_pView != nullptr) {
+        CStringArray units;
+        m_pView->GetUnitsForCommandType(m_pApp->GetDefinedCommandTypeFromType(Cell(row, kProgType)), units);
+        for (INT_PTR index = 0; index < units.GetSize(); ++index)
+            choices.AddTail(units[index]);
+    }
+}
+
+void CVARDOEditProgrammingPropPage::OnCellEdited(int row, int column, const CString& text) {
+    switch (column) {
+    case kProgName:
+        SetNameForItem(text, row);
+        break;
+    case kProgType:
+        SetTypeForItem(text, row);
+        break;
+    case kProgAddress:
+        SetAddressForItem(text, row);
+        break;
+    case kProgUnit:
+        SetUnitForItem(text, row);
+        break;
+    default:
+        break;
+    }
+}
+
+BOOL CVARDOEditProgrammingPropPage::SetNameForItem(CString text, int row) {
+    return vardo::Guarded(Where("SetNameForItem").c_str(), FALSE, [&]() -> BOOL {
+        text.Trim();
+        CVARDOWorkTableEntry* entry = EntryOfRow(row, "SetNameForItem");
+        if (entry == nullptr)
+            return FALSE;
+        entry->SetName(text);
+        m_listCtrl.SetItemText(row, kProgName, text);
+        m_listCtrl.Invalidate();
+        ProgramsChanged();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditProgrammingPropPage::SetTypeForItem(CString text, int row) {
+    return vardo::Guarded(Where("SetTypeForItem").c_str(), FALSE, [&]() -> BOOL {
+        text.Trim();
+        CVARDOWorkTableEntry* entry = EntryOfRow(row, "SetTypeForItem");
+        if (entry == nullptr)
+            return FALSE;
+        const CString defined = m_pApp->GetDefinedCommandTypeFromType(text);
+        const int code = NYXVardoGlobalData::GetInstance()->GetTypeIdFromName(defined);
+        entry->setWorkTableType(code);
+        m_listCtrl.SetItemText(row, kProgType, text);
+        CStringArray units;
+        if (m_pView != nullptr && m_pView->GetUnitsForCommandType(defined, units) && units.GetSize() > 0)
+            SetUnitForItem(units[0], row);
+        m_listCtrl.Invalidate();
+        ProgramsChanged();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditProgrammingPropPage::SetAddressForItem(CString text, int row) {
+    return vardo::Guarded(Where("SetAddressForItem").c_str(), FALSE, [&]() -> BOOL {
+        text.Trim();
+        CVARDOWorkTableEntry* entry = EntryOfRow(row, "SetAddressForItem");
+        if (entry == nullptr)
+            return FALSE;
+        entry->SetAddress(text);
+        m_listCtrl.SetItemText(row, kProgAddress, text);
+        m_listCtrl.Invalidate();
+        ProgramsChanged();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditProgrammingPropPage::SetUnitForItem(CString text, int row) {
+    return vardo::Guarded(Where("SetUnitForItem").c_str(), FALSE, [&]() -> BOOL {
+        text.Trim();
+        CVARDOWorkTableEntry* entry = EntryOfRow(row, "SetUnitForItem");
+        if (entry == nullptr)
+            return FALSE;
+        entry->SetUnit(text);
+        m_listCtrl.SetItemText(row, kProgUnit, text);
+        m_listCtrl.Invalidate();
+        ProgramsChanged();
+        return TRUE;
+    });
+}
+
+// ---- reading one value -----------------------------------------------------------------------
+
+void CVARDOEditProgrammingPropPage::OnButtonCell(int row, int column) {
+    if (column == kProgRow)
+        OnItemRead(row);
+}
+
+// A type without a live read shows no value and no quality; a refusal of the device keeps the
+// last value and shows "Schlecht".
+BOOL CVARDOEditProgrammingPropPage::ReadEntryValue(int row, CString& value, CString& readTime, CString& quality) {
+    return vardo::Guarded(Where("ReadEntryValue").c_str(), FALSE, [&]() -> BOOL {
+        const CVARDOWorkTableEntry* entry = EntryOfRow(row, "ReadEntryValue");
+        if (entry == nullptr)
+            return FALSE;
+        const CString type = entry->GetTypeName();
+        const LiveRead kind = LiveReadOf(type);
+        value.Empty();
+        readTime.Empty();
+        quality.Empty();
+        if (kind == LiveRead::kNone)
+            return FALSE;
+        const CComVariant channel(static_cast<long>(std::atol(entry->GetAddress())));
+        CComVariant reading, unit, result;
+        HRESULT hr = E_FAIL;
+        switch (kind) {
+        case LiveRead::kTemperature:
+            hr = m_pConnection->ReadTemperature(channel, &reading);
+            break;
+        case LiveRead::kAnalogue:
+            hr = m_pConnection->ReadAD(channel, &reading);
+            break;
+        case LiveRead::kCounter:
+            hr = m_pConnection->ReadCounterValue(channel, &reading, &unit, &result);
+            break;
+        case LiveRead::kState:
+            hr = m_pConnection->ReadState(channel, &reading);
+            break;
+        case LiveRead::kNone:
+            break;
+        }
+        CComVariant number;
+        const bool counterRefused =
+            kind == LiveRead::kCounter && SUCCEEDED(hr) && !CVARDOManagerView::IsTrueResult(result);
+        if (FAILED(hr) || counterRefused || FAILED(number.ChangeType(VT_R8, &reading)) ||
+            (kind == LiveRead::kTemperature && number.dblVal <= kNoTemperatureAt)) {
+            quality = Text(assistant::kBad);
+            return FALSE;
+        }
+        double read = number.dblVal;
+        value = m_pDoc->GetValueFormatFromType(type, read);
+        readTime = TakeReadTime();
+        quality = Text(assistant::kGood);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditProgrammingPropPage::OnItemRead(int row) {
+    return vardo::Guarded(Where("OnItemRead").c_str(), FALSE, [&]() -> BOOL {
+        CWaitCursor wait;
+        CString value, readTime, quality;
+        const BOOL read = ReadEntryValue(row, value, readTime, quality);
+        if (read || quality.IsEmpty()) {
+            m_listCtrl.SetItemText(row, kProgValue, value);
+            m_listCtrl.SetItemText(row, kProgTime, readTime);
+        }
+        m_listCtrl.SetItemText(row, kProgQuality, quality);
+        m_listCtrl.Invalidate();
+        if (!read)
+            LogFailureAt("OnItemRead", "Failed to read item value");
+        return read;
+    });
+}
+
+// ---- program commands ------------------------------------------------------------------------
+
+BOOL CVARDOEditProgrammingPropPage::AddProgram() {
+    return vardo::Guarded(Where("AddProgram").c_str(), FALSE, [&]() -> BOOL {
+        const int tabs = m_programTabs.GetItemCount();
+        if (tabs == 0) {
+            if (AnsweredYes(kAskStandardProgram)) {
+                if (!CreateStandardProgram()) {
+                    LogFailureAt("AddProgram", "Failed to create standard program");
+                    return FALSE;
+                }
+            } else if (!CreateEmptyProgram()) {
+                LogFailureAt("AddProgram", "Failed to create empty program");
+                return FALSE;
+            }
+        } else if (tabs < kMaxProgramTabs) {
+            CreateEmptyProgram();
+        }
+        ProgramsChanged();
+        m_listCtrl.UpdateHeaderControl(kProgCheck);
+        m_listCtrl.Invalidate();
+        RefreshCommands();
+        return TRUE;
+    });
+}
+
+// The remaining programs are renumbered and their tabs rebuilt, so a program added later never
+// takes the position of one that stays.
+BOOL CVARDOEditProgrammingPropPage::RemoveProgram() {
+    return vardo::Guarded(Where("RemoveProgram").c_str(), FALSE, [&]() -> BOOL {
+        if (!Confirmed(kAskRemoveProgram))
+            return TRUE;
+        const CString position = m_programTabs.GetCurSelPosition();
+        if (position.IsEmpty()) {
+            LogFailureAt("RemoveProgram", "Empty program position");
+            return FALSE;
+        }
+        const CVARDOWorkTable* program = m_pWorkTableCollection->GetProgramWithPosition(position);
+        if (program == nullptr) {
+            LogFailureAt("RemoveProgram", "Failed to get program from position: " + position);
+            return FALSE;
+        }
+        const CString programId = program->GetUniqueId();
+        for (int row = 0; row < m_listCtrl.GetItemCount(); ++row)
+            m_checkedEntries.RemoveKey(m_listCtrl.GetItemID(row));
+        const int removedTab = m_programTabs.GetCurSel();
+        if (!m_programTabs.RemoveItemWithProgramId(programId)) {
+            LogFailureAt("RemoveProgram", "Failed to remove program item with ID: " + programId);
+            return FALSE;
+        }
+        if (!m_pWorkTableCollection->RemoveProgramWithId(programId)) {
+            LogFailureAt("RemoveProgram", "Failed to remove program with ID: " + programId);
+            return FALSE;
+        }
+        m_pWorkTableCollection->UpdateProgramsPosition();
+        if (!CreateAllReadProgram())
+            return FALSE;
+        const int tabs = m_programTabs.GetItemCount();
+        if (tabs > 0) {
+            m_programTabs.SetCurSel(removedTab < tabs ? removedTab : tabs - 1);
+            const CString shown = m_programTabs.GetCurSelProgramId();
+            if (!FillListCtrlWithProgramWithId(shown)) {
+                LogFailureAt("RemoveProgram", "Failed to fill list control with program with ID: " + shown);
+                return FALSE;
+            }
+        }
+        ProgramsChanged();
+        RefreshCommands();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditProgrammingPropPage::RemoveAllPrograms() {
+    return vardo::Guarded(Where("RemoveAllPrograms").c_str(), FALSE, [&]() -> BOOL {
+        if (!Confirmed(kAskRemoveAll))
+            return FALSE;
+        m_programTabs.RemoveAllItems();
+        m_listCtrl.DeleteAllItems();
+        m_pWorkTableCollection->RemoveAllPrograms();
+        ProgramsChanged();
+        RefreshCommands();
+        return TRUE;
+    });
+}
+
+void CVARDOEditProgrammingPropPage::OnNewProgram() {
+    if (!AddProgram())
+        LogFailureAt("OnNewProgram", "Failed to add program");
+}
+
+void CVARDOEditProgrammingPropPage::OnRemoveProgram() {
+    if (!RemoveProgram())
+        LogFailureAt("OnRemoveProgram", "Failed to remove selected program");
+}
+
+void CVARDOEditProgrammingPropPage::OnRemoveAllPrograms() {
+    RemoveAllPrograms();
+}
+
+void CVARDOEditProgrammingPropPage::OnAddProgram(NMHDR*, LRESULT* pResult) {
+    *pResult = 0;
+    if (!AddProgram())
+        LogFailureAt("OnAddProgram", "Failed to add program");
+}
+
+void CVARDOEditProgrammingPropPage::OnDeleteProgram(NMHDR*, LRESULT* pResult) {
+    *pResult = 0;
+    if (!RemoveProgram())
+        LogFailureAt("OnDeleteProgram", "Failed to remove selected program");
+}
+
+void CVARDOEditProgrammingPropPage::OnUpdateNewProgram(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_programTabs.GetItemCount() < kMaxProgramTabs && !Restricted());
+}
+
+void CVARDOEditProgrammingPropPage::OnUpdateRemoveProgram(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_programTabs.GetItemCount() > 0 && m_programTabs.GetCurSel() >= 0 && !Restricted());
+}
+
+void CVARDOEditProgrammingPropPage::OnUpdateRemoveAllPrograms(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_programTabs.GetItemCount() > 0 && !Restricted());
 }

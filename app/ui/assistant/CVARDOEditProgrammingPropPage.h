@@ -1,15 +1,135 @@
-// The assistant's programming page, the last of both paths, as a placeholder until its own issue
-// builds it: its initialisation enables "Fertigstellen", and it appends nothing.
+// The assistant's last page (template 531, "Programmierung"): the programs of the device the
+// assistant set up, one folder tab each along the bottom edge, the entries of the active one in
+// the table above. The page edits the device's own program collection in place; a device without
+// programs gets the standard program of 32 inputs. Testing sends every program's names and the
+// whole working table to the device; saving makes the device keep what the test sent.
 #pragma once
 
-#include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
+#include "afx/CMapStringToString.h"
+#include "afx/CStringArray.h"
+#include "afxwin/controls/CStatic.h"
+#include "app/ui/assistant/CVARDOAssistantDevicePage.h"
+#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "com/CComPtr.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
-class CVARDOEditProgrammingPropPage : public CVARDOAssistantPlaceholderPage {
+class CCmdUI;
+class CVARDOProgramming;
+class CVARDOWorkTable;
+class CVARDOWorkTableCollection;
+class CVARDOWorkTableEntry;
+
+class CVARDOEditProgrammingPropPage : public CVARDOAssistantDevicePage {
     DECLARE_DYNCREATE(CVARDOEditProgrammingPropPage)
 public:
     CVARDOEditProgrammingPropPage();
     ~CVARDOEditProgrammingPropPage() override;
 
+    // Whether the last test (or confirmed save) succeeded: what "Übernehmen" follows.
+    BOOL GetChangedStatus() override;
+    // The save with its question; FALSE when it is declined or fails.
+    BOOL ApplyPageProperty() override;
+
+    // The program list.
+    BOOL FillListCtrlWithProgramWithId(const CString& programId);
+    BOOL ViewSelectedProgram();
+    BOOL AddProgram();
+    BOOL RemoveProgram();
+    BOOL RemoveAllPrograms();
+
+    // The cells of a row: each changes the entry the row shows.
+    BOOL SetNameForItem(CString text, int row);
+    BOOL SetTypeForItem(CString text, int row);
+    BOOL SetAddressForItem(CString text, int row);
+    BOOL SetUnitForItem(CString text, int row);
+    // The current value of the row's entry; FALSE when it was not read (a type without a live
+    // read, or a refusal of the device).
+    BOOL ReadEntryValue(int row, CString& value, CString& readTime, CString& quality);
+    BOOL OnItemRead(int row);
+
+    // Programs and entries in the collection.
+    CVARDOWorkTableEntry* CreateNewInputWithTypeInRect(const CString& type, int cell, int programIndex,
+                                                       const CString& programId, CString& address,
+                                                       const CString& name);
+    CVARDOWorkTable* CreateProgramFromPosition(const CString& position);
+    BOOL CreateEmptyProgram();
+    BOOL CreateStandardProgram();
+    BOOL CreateAllReadProgram();
+
+    // The transfer to the device.
+    BOOL TestAllProgramsInDevice();
+    BOOL CreateAllProgramEntries(CComPtr<IWorkingTableSet>& set);
+    BOOL SaveAllProgramsInDevice();
+    // The firmware number of a firmware text: its digits read as one decimal number.
+    static int FirmwareNumberOf(const CString& firmware);
+
+    CStatic m_staticTabFrame;
+    CVARDOFolderTabCtrl m_programTabs;
+    CStringArray m_typeNames;
+    CStringArray m_defTypeNames;
+    CMapStringToString m_checkedEntries;
+    int m_testResult = 0;
+    int m_nFirmwareNumber = 0;
+    BOOL m_bProgramsTested = FALSE;
+    CVARDOProgramming* m_pProgramming = nullptr;
+    CVARDOWorkTableCollection* m_pWorkTableCollection = nullptr;
+
+    // The commands of the page.
+    void OnNewProgram();
+    void OnRemoveProgram();
+    void OnRemoveAllPrograms();
+    void OnTestPrograms();
+    void OnSavePrograms();
+    void OnUpdateNewProgram(CCmdUI* pCmdUI);
+    void OnUpdateRemoveProgram(CCmdUI* pCmdUI);
+    void OnUpdateRemoveAllPrograms(CCmdUI* pCmdUI);
+    void OnUpdateTestPrograms(CCmdUI* pCmdUI);
+    void OnUpdateSavePrograms(CCmdUI* pCmdUI);
+    // The entry commands: a new undefined entry in the next cell, and deleting the checked ones.
+    void OnNewEntry();
+    void OnCutEntry();
+    void OnUpdateNewEntry(CCmdUI* pCmdUI);
+    void OnUpdateCutEntry(CCmdUI* pCmdUI);
+    // One row more for `entry`.
+    BOOL AddEntry(CVARDOWorkTableEntry* entry);
+    // The table calls it after each click, also on its header, which checks or clears all rows.
+    BOOL ContinueModal() override;
+
 protected:
+    BOOL Initialize() override;
+    UINT ListFrameId() const override;
+    std::vector<Column> Columns() const override;
+    void DeclareColumnKinds() override;
+    BOOL FillListCtrl() override;
+    void AnchorControls() override;
+    bool PassesCheck() override { return true; }
+    void OnButtonCell(int row, int column) override;
+    void AddChoices(int column, int row, CStringList& choices) override;
+    void OnCellEdited(int row, int column, const CString& text) override;
+    void ClearLists() override;
     BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnSelectedProgramChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnAddProgram(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnDeleteProgram(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnCheckChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // A program or entry changed: the last test no longer describes the programs.
+    void ProgramsChanged();
+    // The tab strip on its placeholder.
+    void PlaceTabs();
+    // The tab of `program`, made active when `activate`.
+    int AddTabFor(CVARDOWorkTable* program, bool activate);
+    CVARDOWorkTableEntry* EntryOfRow(int row, const char* operation);
+    bool Restricted() const;
+    // The user's answer to `text` with the buttons "Ja" and "Nein".
+    bool AnsweredYes(UINT text);
+    // `text` with the single button "Beenden".
+    void ShowNotice(UINT text);
+    void RefreshCommands();
+    // The save question, then the save on "Ja": whether the device now keeps the programs.
+    BOOL SaveProgramsAsked();
 };

@@ -573,8 +573,14 @@ public:
     bool ChooseIdMapPath(CString& path) override;
     int GetFirmwareNumber() const override;
     bool GetConnectedDevice(CString& name, CString& mac) const override;
-    // The 16 names, with their priorities from firmware 1412 on; false when the device refuses.
-    bool SendProgramNames(IVardoConnection& connection, const CStringArray& names, const zuk::CIntArray& priorities);
+    // The 16 names, with their priorities from firmware `firmware` 1412 on; false when the
+    // device refuses.
+    static bool SendProgramNames(IVardoConnection& connection, const CStringArray& names,
+                                 const zuk::CIntArray& priorities, int firmware);
+    // The names and priorities of the programs at positions 1 to 16 of `programs`; "" and 0 for
+    // a position without a program.
+    static void ProgramNamesOf(const CVARDOWorkTableCollection& programs, CStringArray& names,
+                               zuk::CIntArray& priorities);
     void OnTestAllProgramsInDevice();
     void OnUpdateTestAllProgramsInDevice(CCmdUI* pCmdUI);
     void OnSaveAllProgramsInDevice();

@@ -145,13 +145,7 @@ BOOL CVARDOManagerView::TestAllProgramsInDevice() {
             return FALSE;
         CStringArray names;
         zuk::CIntArray priorities;
-        for (int position = 1; position <= kProgramPositions; ++position) {
-            CString text;
-            text.Format("%i", position);
-            CVARDOWorkTable* program = m_pPrograms->GetProgramWithPosition(text);
-            names.Add(program != nullptr ? program->GetName() : CString());
-            priorities.Add(program != nullptr ? std::atoi(program->GetPriority()) : 0);
-        }
+        ProgramNamesOf(*m_pPrograms, names, priorities);
         if (estimated)
             document->SetWorkingTableSet(estimated);
         else if (!CreateChannelsFromFolderTabs()) {
@@ -163,7 +157,7 @@ BOOL CVARDOManagerView::TestAllProgramsInDevice() {
             vardo::LogFailure(prefix + "Invalid working table set");
             return FALSE;
         }
-        if (!SendProgramNames(*connection, names, priorities)) {
+        if (!SendProgramNames(*connection, names, priorities, m_nFirmwareVersion)) {
             ShowNotice(vardo::LoadText(kTransferFailed));
             vardo::LogFailure(prefix + (m_nFirmwareVersion < kFirstFirmwareWithPriorities
                                             ? "Failed to set programs names"
@@ -175,12 +169,23 @@ BOOL CVARDOManagerView::TestAllProgramsInDevice() {
     });
 }
 
+void CVARDOManagerView::ProgramNamesOf(const CVARDOWorkTableCollection& programs, CStringArray& names,
+                                       zuk::CIntArray& priorities) {
+    for (int position = 1; position <= kProgramPositions; ++position) {
+        CString text;
+        text.Format("%i", position);
+        const CVARDOWorkTable* program = programs.GetProgramWithPosition(text);
+        names.Add(program != nullptr ? program->GetName() : CString());
+        priorities.Add(program != nullptr ? std::atoi(program->GetPriority()) : 0);
+    }
+}
+
 bool CVARDOManagerView::SendProgramNames(IVardoConnection& connection, const CStringArray& names,
-                                         const zuk::CIntArray& priorities) {
+                                         const zuk::CIntArray& priorities, int firmware) {
     CComVariant namesVariant;
     zuk::CVariantUtilities::VariantFromCStringArray(namesVariant, names);
     CComVariant answer;
-    if (m_nFirmwareVersion < kFirstFirmwareWithPriorities) {
+    if (firmware < kFirstFirmwareWithPriorities) {
         com::ThrowIfFailed(connection.SetWorkingTableNames(&namesVariant, &answer));
         return IsTrueResult(answer);
     }

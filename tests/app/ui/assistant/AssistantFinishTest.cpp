@@ -89,7 +89,8 @@ TEST_F(NewWorkspaceFinish, TheSummaryListsThePathAndSpeichernWritesTheFileForIts
             EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_PROJECT), "Projekt Nord");
             EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_BUILDING), "Haus A");
             EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_DEVICE), kSimName);
-            EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_PROGRAM_COUNT), "0");
+            // A device without programs gets the programming page's standard program.
+            EXPECT_EQ(TextOf(&summary, IDC_VARDO_COMPLETE_PROGRAM_COUNT), "1");
             ASSERT_EQ(summary.m_listCtrl.GetItemCount(), 22);
             for (int row = 0; row < 22; ++row) {
                 EXPECT_EQ(summary.m_listCtrl.GetItemText(row, 0), CString(std::to_string(row + 1).c_str()));

@@ -3,6 +3,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/ui/Resource.h"
+#include "app/core/NYXVardoGlobalData.h"
 #include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 #include "app/ui/controls/CVARDOBrowseCombo.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
@@ -81,6 +82,8 @@ void SetServerSetting(const char* name, const std::string& value) {
 
 void AssistantTest::SetUp() {
     DocumentDevice::SetUp();
+    // The program's start-up creates the instruction types the programming page builds on.
+    NYXVardoGlobalData::CreateInstance();
     sim::SetTextRecord(device, sim::kFirmwareRecord, kFirmwareText);
     sim::SetTextRecord(device, sim::kAdminPassword, kAdminPassword);
     const std::string peer = OwnAddress(2);
@@ -93,6 +96,7 @@ void AssistantTest::SetUp() {
 
 void AssistantTest::TearDown() {
     searchPeer.Stop();
+    NYXVardoGlobalData::ReleaseInstance();
     DocumentDevice::TearDown();
 }
 

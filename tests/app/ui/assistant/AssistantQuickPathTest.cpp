@@ -17,6 +17,7 @@
 #include "app/ui/assistant/CVARDOEditCounterPropPage.h"
 #include "app/ui/assistant/CVARDOEditEmailTargetsPropPage.h"
 #include "app/ui/assistant/CVARDOEditPasswordPropPage.h"
+#include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
 #include "app/ui/controls/CVARDOInPlaceCombo.h"
 #include "app/ui/controls/CVARDOInPlaceEdit.h"
@@ -24,6 +25,11 @@
 #include "LittleEndian.h"
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOWorkSpace.h"
+#include "app/model/CVARDOProgramming.h"
+#include "app/programs/CVARDOWorkTable.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "afxwin/window/CCmdUI.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 
 #include <QtTest/QTest>
@@ -35,6 +41,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace assistanttest {
 namespace {
@@ -267,6 +274,42 @@ protected:
                 payloads.push_back(requests[index].payload);
         return payloads;
     }
+    // The index in the request log of the first request of `code` since `from`; -1 for none.
+    std::ptrdiff_t IndexOf(std::uint16_t code, std::size_t from = 0) const {
+        const std::vector<sim::SimFrame> requests = device.Requests();
+        for (std::size_t index = from; index < requests.size(); ++index)
+            if (requests[index].code == code)
+                return static_cast<std::ptrdiff_t>(index);
+        return -1;
+    }
+    // Whether the page's update handler enables the command, as the tool bar's pass asks it.
+    static bool CommandEnabled(CCmdTarget& page, UINT id) {
+        CCmdUI state;
+        state.m_nID = id;
+        state.DoUpdate(&page, TRUE);
+        return state.m_bEnabled != FALSE;
+    }
+    // The standard program in the table and in the model: eight inputs of each of the four
+    // types, row by row from cell 0.
+    static void ExpectStandardProgram(CVARDOEditProgrammingPropPage& page) {
+        const char* const prefixes[] = {"Temperaturf\xFChler", "AD-Wandler", "Z\xE4hler", "Status"};
+        ASSERT_EQ(page.m_listCtrl.GetItemCount(), 32);
+        for (int row = 0; row < 32; ++row) {
+            const std::string name = std::string(prefixes[row / 8]) + "_" + std::to_string(row % 8);
+            EXPECT_EQ(page.m_listCtrl.GetItemText(row, 2), name.c_str()) << row;
+            EXPECT_EQ(page.m_listCtrl.GetItemText(row, 5), std::to_string(row % 8).c_str()) << row;
+            const CVARDOWorkTableEntry* entry = page.m_pWorkTableCollection->getEntryWithId(page.m_listCtrl.GetItemID(row));
+            ASSERT_NE(entry, nullptr) << row;
+            EXPECT_EQ(entry->GetXPosition() + 8 * entry->GetYPosition(), row);
+            EXPECT_EQ(entry->GetZPosition(), 0);
+        }
+    }
+    static constexpr UINT kNewProgramCommand = 32811;
+    static constexpr UINT kRemoveProgramCommand = 32832;
+    static constexpr UINT kRemoveAllProgramsCommand = 32842;
+    static constexpr UINT kTestProgramsCommand = 32822;
+    static constexpr UINT kSaveProgramsCommand = 32821;
+
     // The simulator's request log, secrets as their length only.
     void WriteRequestLog(const std::string& path) const {
         std::ofstream log(path);
@@ -421,10 +464,35 @@ TEST_F(AssistantQuickPath, FromSchnellToFertigstellenThroughTheDevicePages) {
         ASSERT_EQ(ClassOf(Active(dialog)), "CVARDOEditProgrammingPropPage");
         EXPECT_EQ(dialog.GetSheet().GetPageCount(), 12);
 
+        // Programming page: the device has no programs, so the standard program stands.
+        auto& programming = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        EXPECT_EQ(Caption(dialog), "Anwendungs-Assistent - Schritt 12 von 12");
+        ASSERT_EQ(programming.m_programTabs.GetItemCount(), 1);
+        EXPECT_EQ(programming.m_programTabs.GetItemText(0), "Programm 1");
+        ExpectStandardProgram(programming);
+        EXPECT_FALSE(CommandEnabled(programming, kSaveProgramsCommand));
+        Shoot(dialog, "CVARDOEditProgrammingPropPage-quick");
+        mark = device.Requests().size();
+        programming.SendMessage(WM_COMMAND, kTestProgramsCommand);
+        const std::ptrdiff_t namesAt = IndexOf(414, mark);
+        const std::ptrdiff_t tableAt = IndexOf(18, mark);
+        ASSERT_GE(namesAt, 0);
+        EXPECT_GT(tableAt, namesAt) << "the table follows the names";
+        const sim::Bytes names = device.Requests()[static_cast<std::size_t>(namesAt)].payload;
+        EXPECT_NE(std::string(names.begin(), names.end()).find("Programm 1"), std::string::npos);
+        EXPECT_TRUE(CommandEnabled(programming, kSaveProgramsCommand));
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        ExpectMessage("Programme im Ger\xE4t speichern", IDOK);
+        programming.SendMessage(WM_COMMAND, kSaveProgramsCommand);
+        EXPECT_EQ(Sent(17, mark).size(), 1u);
+
         responder.ExpectDriven(ModalKind::Dialog, [&](HWND summary) {
             auto* shown = dynamic_cast<CVARDOAssistantCompleteDlg*>(CWnd::FromHandlePermanent(summary));
             ASSERT_NE(shown, nullptr);
             EXPECT_EQ(shown->m_listCtrl.GetItemCount(), 12);
+            // The programs the page made are what the assistant finishes with.
+            EXPECT_EQ(shown->m_strProgramCount, "1");
+            EXPECT_EQ(shown->m_strEntryCount, "32");
             shown->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
         });
         Click(dialog, IDOK);
@@ -762,6 +830,247 @@ TEST_F(AssistantQuickPath, AnApplyWithoutConnectionFailsAndABadCounterReadKeepsT
         EXPECT_EQ(counters.m_listCtrl.GetItemText(6, 7), "250.500");
         EXPECT_EQ(counters.m_listCtrl.GetItemText(6, 9), "Schlecht");
         EXPECT_DOUBLE_EQ(counters.m_pCounter->GetInputValue(6), 250.5);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+
+// Programs are added up to 16; a removed program's successors move up, so a new one takes the
+// next free position and no two programs share one.
+TEST_F(AssistantQuickPath, ProgramsAreAddedUpToSixteenAndRemovalRenumbersThePositions) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        CVARDOFolderTabCtrl& tabs = page.m_programTabs;
+        page.SendMessage(WM_COMMAND, kNewProgramCommand);
+        page.SendMessage(WM_COMMAND, kNewProgramCommand);
+        ASSERT_EQ(tabs.GetItemCount(), 3);
+        EXPECT_EQ(tabs.GetItemText(2), "Programm 3");
+        EXPECT_EQ(page.m_listCtrl.GetItemCount(), 0) << "the new program is shown";
+        // Program 2 removed, then one added.
+        tabs.SetCurSel(1);
+        const CString second = tabs.GetItemProgramId(1);
+        ExpectMessage("selektierte Programm l\xF6schen", IDOK);
+        page.SendMessage(WM_COMMAND, kRemoveProgramCommand);
+        EXPECT_EQ(page.m_pWorkTableCollection->GetProgramWithId(second), nullptr);
+        page.SendMessage(WM_COMMAND, kNewProgramCommand);
+        ASSERT_EQ(page.m_pWorkTableCollection->GetProgramCount(), 3);
+        std::set<std::string> positions;
+        for (int tab = 0; tab < tabs.GetItemCount(); ++tab) {
+            const CVARDOWorkTable* program = page.m_pWorkTableCollection->GetProgramWithId(tabs.GetItemProgramId(tab));
+            ASSERT_NE(program, nullptr) << tab;
+            EXPECT_EQ(tabs.GetItemPosition(tab), program->GetPosition()) << tab;
+            positions.insert(std::string(program->GetPosition()));
+            bool onItsPage = true;
+            program->ForEachEntry([&](const CVARDOWorkTableEntry& entry) {
+                onItsPage = onItsPage && entry.GetZPosition() == std::atoi(program->GetPosition()) - 1;
+                return true;
+            });
+            EXPECT_TRUE(onItsPage) << tab;
+        }
+        EXPECT_EQ(positions, (std::set<std::string>{"1", "2", "3"}));
+        for (int added = 3; added < 16; ++added) {
+            EXPECT_TRUE(CommandEnabled(page, kNewProgramCommand)) << added;
+            page.SendMessage(WM_COMMAND, kNewProgramCommand);
+        }
+        EXPECT_EQ(tabs.GetItemCount(), 16);
+        EXPECT_FALSE(CommandEnabled(page, kNewProgramCommand));
+        NMFOLDERTAB request{};
+        request.hdr.hwndFrom = tabs.m_hWnd;
+        request.hdr.idFrom = IDC_VARDO_TABLE_FOLDER_TABS;
+        request.hdr.code = CVARDOFolderTabCtrl::kNewProgram;
+        page.SendMessage(WM_NOTIFY, IDC_VARDO_TABLE_FOLDER_TABS, reinterpret_cast<LPARAM>(&request));
+        EXPECT_EQ(page.m_pWorkTableCollection->GetProgramCount(), 16) << "the tab request adds nothing at 16";
+        // All removed: nothing left to remove, a program can be added again.
+        ExpectMessage("alle Programme gel\xF6scht", IDOK);
+        page.SendMessage(WM_COMMAND, kRemoveAllProgramsCommand);
+        EXPECT_EQ(tabs.GetItemCount(), 0);
+        EXPECT_FALSE(CommandEnabled(page, kRemoveProgramCommand));
+        EXPECT_FALSE(CommandEnabled(page, kRemoveAllProgramsCommand));
+        EXPECT_FALSE(CommandEnabled(page, kTestProgramsCommand));
+        EXPECT_TRUE(CommandEnabled(page, kNewProgramCommand));
+        // With no tab the page offers the standard entries; "Nein" gives an empty "Programm 1".
+        ExpectMessage("Standard Anweisungen", IDCANCEL);
+        page.SendMessage(WM_COMMAND, kNewProgramCommand);
+        ASSERT_EQ(tabs.GetItemCount(), 1);
+        EXPECT_EQ(tabs.GetItemText(0), "Programm 1");
+        EXPECT_EQ(page.m_pWorkTableCollection->CountEntries(), 0);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// The cells change the entry they show; a type's first unit comes with it. A read shows the
+// value with "Gut"; a refused read keeps the old value and shows "Schlecht"; a type without a
+// live read shows no value and no quality.
+TEST_F(AssistantQuickPath, TheEntryCellsChangeTheEntryAndAReadTellsItsQuality) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        CVARDOAssistantCtrl& table = page.m_listCtrl;
+        const auto entryOf = [&](int row) { return page.m_pWorkTableCollection->getEntryWithId(table.GetItemID(row)); };
+        EndEdit(page, 2, 2, "  Vorlauf  ");
+        EXPECT_EQ(entryOf(2)->GetName(), "Vorlauf");
+        EXPECT_EQ(table.GetItemText(2, 2), "Vorlauf");
+        EndEdit(page, 2, 5, "5");
+        EXPECT_EQ(entryOf(2)->GetAddress(), "5");
+        PressCell(page, 2, 0);
+        EXPECT_EQ(table.GetItemText(2, 7).Left(4), "21.5");
+        EXPECT_EQ(table.GetItemText(2, 9), "Gut");
+        EXPECT_FALSE(table.GetItemText(2, 8).IsEmpty());
+        // The device refuses the read: the value stays.
+        Refuse(20);
+        const CString before = table.GetItemText(2, 7);
+        PressCell(page, 2, 0);
+        EXPECT_EQ(table.GetItemText(2, 7), before);
+        EXPECT_EQ(table.GetItemText(2, 9), "Schlecht");
+        // A real click on a row's box checks the entry; it stays checked over a change of tab.
+        auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(table.GetSafeHwnd()));
+        ASSERT_NE(view, nullptr);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(view->model()->index(1, 1)).center());
+        EXPECT_EQ(table.GetCheckbox(1, 1), 1);
+        CString from;
+        ASSERT_TRUE(page.m_checkedEntries.Lookup(table.GetItemID(1), from));
+        EXPECT_EQ(from, page.m_programTabs.GetItemProgramId(0));
+        page.SendMessage(WM_COMMAND, kNewProgramCommand);
+        EXPECT_EQ(table.GetItemCount(), 0);
+        page.m_programTabs.SetCurSel(0);
+        NMFOLDERTAB selected{};
+        selected.hdr.hwndFrom = page.m_programTabs.m_hWnd;
+        selected.hdr.idFrom = IDC_VARDO_TABLE_FOLDER_TABS;
+        selected.hdr.code = CVARDOFolderTabCtrl::kSelectionChanged;
+        page.SendMessage(WM_NOTIFY, IDC_VARDO_TABLE_FOLDER_TABS, reinterpret_cast<LPARAM>(&selected));
+        ASSERT_EQ(table.GetItemCount(), 32);
+        EXPECT_EQ(table.GetCheckbox(1, 1), 1);
+        EXPECT_EQ(table.GetCheckbox(2, 1), 0);
+        // The first row becomes a type without a live read, chosen in the real combo; its unit
+        // follows the type.
+        const CString lastType = page.m_typeNames[page.m_typeNames.GetSize() - 1];
+        const CString lastDefined = page.m_pApp->GetDefinedCommandTypeFromType(lastType);
+        ChooseInCell(dialog, page, 0, 4, std::string(lastType).c_str());
+        EXPECT_EQ(entryOf(0)->GetTypeName(), lastDefined);
+        CStringArray units;
+        if (page.m_pView->GetUnitsForCommandType(lastDefined, units) && units.GetSize() > 0) {
+            EXPECT_EQ(entryOf(0)->GetUnit(), units[0]);
+        }
+        PressCell(page, 0, 0);
+        EXPECT_EQ(table.GetItemText(0, 7), "");
+        EXPECT_EQ(table.GetItemText(0, 9), "");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// The test sends the names and the table and enables the save; an edit after it disables the
+// save again. A refused name transfer shows its message and sends no table; a declined save
+// leaves the page unapplied.
+TEST_F(AssistantQuickPath, TestAndSaveFollowTheProgramsAndTheDevicesAnswers) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        page.m_pWorkTableCollection->GetProgramWithPosition("1")->SetPriority("7");
+        std::size_t mark = device.Requests().size();
+        page.SendMessage(WM_COMMAND, kTestProgramsCommand);
+        ASSERT_TRUE(page.GetChangedStatus());
+        EXPECT_EQ(Sent(18, mark).size() + Sent(1018, mark).size() > 0, true);
+        EndEdit(page, 0, 2, "Aussen");
+        EXPECT_FALSE(page.GetChangedStatus()) << "the edit is not what the device runs";
+        EXPECT_FALSE(CommandEnabled(page, kSaveProgramsCommand));
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        page.SendMessage(WM_COMMAND, kTestProgramsCommand);
+        ASSERT_TRUE(page.GetChangedStatus());
+        // A declined save sends nothing and is no apply.
+        mark = device.Requests().size();
+        ExpectMessage("Programme im Ger\xE4t speichern", IDCANCEL);
+        EXPECT_FALSE(page.ApplyPageProperty());
+        EXPECT_TRUE(Sent(17, mark).empty());
+        EXPECT_TRUE(page.GetChangedStatus());
+        // A refused save.
+        Refuse(17);
+        ExpectMessage("Programme im Ger\xE4t speichern", IDOK);
+        ExpectMessage("Programme aufs Ger\xE4t ist fehlgeschlagen", IDCANCEL);
+        EXPECT_FALSE(page.ApplyPageProperty());
+        EXPECT_FALSE(page.GetChangedStatus());
+        // Firmware below 1412: the names without priorities.
+        page.m_nFirmwareNumber = 1411;
+        mark = device.Requests().size();
+        page.SendMessage(WM_COMMAND, kTestProgramsCommand);
+        const std::vector<sim::Bytes> withPriorities = Sent(414, 0);
+        const std::vector<sim::Bytes> namesOnly = Sent(414, mark);
+        ASSERT_EQ(namesOnly.size(), 1u);
+        EXPECT_NE(Hex(namesOnly[0]), Hex(withPriorities.front())) << "the priority 7 goes only from 1412 on";
+        // The device refuses the names: message 33600, no table.
+        Refuse(414);
+        mark = device.Requests().size();
+        ExpectMessage("neuen Anweisungsliste ist fehlgeschlagen", IDCANCEL);
+        page.SendMessage(WM_COMMAND, kTestProgramsCommand);
+        EXPECT_FALSE(page.GetChangedStatus());
+        EXPECT_EQ(Sent(414, mark).size(), 1u);
+        EXPECT_TRUE(Sent(18, mark).empty());
+        EXPECT_TRUE(Sent(1018, mark).empty());
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// "Neu Eintrag" fills the sheet up to its 104 cells and shows the new row; "Löschen" takes the
+// checked entries out of the program.
+TEST_F(AssistantQuickPath, NewEntriesStopAtTheSheetsCellsAndCheckedEntriesAreDeleted) {
+    constexpr UINT kNewEntryCommand = 33368;
+    constexpr UINT kCutEntryCommand = 33371;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        CVARDOAssistantCtrl& table = page.m_listCtrl;
+        const CVARDOWorkTable& program = *page.m_pWorkTableCollection->GetProgramWithPosition("1");
+        EXPECT_FALSE(CommandEnabled(page, kCutEntryCommand));
+        page.SendMessage(WM_COMMAND, kNewEntryCommand);
+        ASSERT_EQ(table.GetItemCount(), 33);
+        EXPECT_EQ(table.GetItemText(32, 2), "NN");
+        const CVARDOWorkTableEntry* added = page.m_pWorkTableCollection->getEntryWithId(table.GetItemID(32));
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->GetTypeName(), "DEF_UNDEFINED");
+        EXPECT_EQ(added->GetXPosition() + 8 * added->GetYPosition(), 32);
+        EXPECT_EQ(added->GetAddress(), "0");
+        while (CommandEnabled(page, kNewEntryCommand) && table.GetItemCount() < 110)
+            page.SendMessage(WM_COMMAND, kNewEntryCommand);
+        EXPECT_EQ(table.GetItemCount(), 104);
+        EXPECT_EQ(program.GetEntryCount(), 104);
+        auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(table.GetSafeHwnd()));
+        ASSERT_NE(view, nullptr);
+        const QRect last = view->visualRect(view->model()->index(103, 2));
+        EXPECT_TRUE(view->viewport()->rect().intersects(last)) << "the new row is in view";
+        // Three rows checked and deleted.
+        for (int row : {0, 5, 40})
+            table.SetCheckbox(row, 1, 1);
+        const CString gone = table.GetItemID(5);
+        page.ContinueModal();
+        EXPECT_EQ(page.m_checkedEntries.GetCount(), 3);
+        EXPECT_TRUE(CommandEnabled(page, kCutEntryCommand));
+        ExpectMessage("selektierte Anweisungen l\xF6schen", IDCANCEL);
+        page.SendMessage(WM_COMMAND, kCutEntryCommand);
+        EXPECT_EQ(program.GetEntryCount(), 104) << "Nein deletes nothing";
+        ExpectMessage("selektierte Anweisungen l\xF6schen", IDOK);
+        page.SendMessage(WM_COMMAND, kCutEntryCommand);
+        EXPECT_EQ(program.GetEntryCount(), 101);
+        EXPECT_EQ(table.GetItemCount(), 101);
+        EXPECT_EQ(page.m_pWorkTableCollection->getEntryWithId(gone), nullptr);
+        EXPECT_EQ(page.m_checkedEntries.GetCount(), 0);
+        EXPECT_TRUE(CommandEnabled(page, kNewEntryCommand));
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });
