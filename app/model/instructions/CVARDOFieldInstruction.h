@@ -39,6 +39,7 @@ public:
     CVARDOFieldValueConfig* getValueConfigWithId(CString id) const;
     CVARDOFieldValueConfig* getValueConfigWithIndex(CString index) const;
     int GetValueConfigCount() const { return m_values.Count(); }
+    const CVARDOValueList<CVARDOFieldValueConfig>& GetValueConfigs() const { return m_values; }
 
     // The owning entry's ADDRESS whenever it is not empty.
     bool GetAllReferences(CVARDOInstructionEntry& entry, CMapStringToString& references) override;

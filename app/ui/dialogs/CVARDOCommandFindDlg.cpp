@@ -150,13 +150,7 @@ BOOL CVARDOCommandFindDlg::OnInitDialog() {
         AddAnchor(IDC_VARDO_FIND_SEARCH, AnchorBottomLeft);
         AddAnchor(IDC_VARDO_FIND_LIST, AnchorTopLeft, AnchorBottomRight);
         AddAnchor(IDC_VARDO_FIND_CRITERIA, AnchorTopLeft, AnchorTopRight);
-        // The dialog keeps its width and only grows in height.
-        CRect window;
-        GetWindowRect(&window);
-        LimitToDesktop(false);
-        CRect desktop;
-        CWnd::GetDesktopWindow()->GetClientRect(&desktop);
-        SetMaxTrackSize(CSize(window.Width(), desktop.Height()));
+        GrowInHeightOnly();
         EnableSaveRestore("VARDOCommandFindDlg");
         return TRUE;
     });

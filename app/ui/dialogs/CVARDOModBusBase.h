@@ -47,6 +47,23 @@ public:
         });
         return copied ? TRUE : FALSE;
     }
+    // The working set replaced by `clone` of every record of `source`, each under its copy's id.
+    // All copies are made before anything is removed, so a copy that cannot be made leaves the
+    // set as it was (FALSE).
+    template <class Clone> BOOL ReplaceValuesConfig(const CVARDOModBusBase& source, Clone&& clone) {
+        std::vector<std::unique_ptr<CVARDOModBusValueConfig>> copies;
+        for (const auto& [key, config] : source.m_values) {
+            copies.emplace_back(config != nullptr ? clone(*config) : nullptr);
+            if (copies.back() == nullptr || copies.back()->GetId().IsEmpty())
+                return FALSE;
+        }
+        m_values.clear();
+        for (auto& copy : copies) {
+            const CString id = copy->GetId();
+            m_values[id] = std::move(copy);
+        }
+        return TRUE;
+    }
     // The instruction's records replaced by `clone` of every record of the working set; the
     // instruction is left as it was when a copy cannot be made.
     template <class Instruction, class Clone> BOOL PutValuesConfig(Instruction& instruction, Clone&& clone) const {

@@ -4,6 +4,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOMBusChoice.h"
+#include "app/ui/dialogs/CVARDOModBusConfigDlg.h"
 #include "app/ui/pages/CVARDOInputMainPropPage.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
@@ -60,6 +61,14 @@ bool CVARDOModBusChecks::ConfirmReference(CWnd& editor) {
     if (page == nullptr || std::atol(Text(*page, IDC_VARDO_INPUT_ADDRESS)) != 0)
         return true;
     return AfxMessageBox(kModBusReferenceWarning, MB_OKCANCEL) != IDCANCEL;
+}
+
+void CVARDOModBusChecks::OpenValueList(CWnd& editor, CVARDOWorkTableEntry* entry, int words, int function) {
+    CVARDOModBusConfigDlg list(&editor);
+    list.m_pEntry = entry;
+    list.m_nWordSize = words;
+    list.m_nFunction = function;
+    list.DoModal();
 }
 
 void CVARDOModBusChecks::RefreshAddressInfo(CWnd& editor) {

@@ -9,6 +9,7 @@
 
 class CVARDOManagerView;
 class CVARDOModBusValueConfig;
+class CVARDOWorkTableEntry;
 
 class CVARDOModBusChecks {
 public:
@@ -42,6 +43,9 @@ public:
     // With no data point (the page's address reads as 0): warning 33939 with OK and Cancel;
     // false for Cancel.
     static bool ConfirmReference(CWnd& editor);
+    // The value list on the working set of `editor` (a Modbus editor) for `entry`, a read of
+    // `words` words with `function`; it replaces the set on OK.
+    static void OpenValueList(CWnd& editor, CVARDOWorkTableEntry* entry, int words, int function);
     // The hosting page rebuilds its address information text.
     static void RefreshAddressInfo(CWnd& editor);
     static CString Text(const CWnd& editor, int id);

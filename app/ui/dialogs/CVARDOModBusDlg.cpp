@@ -22,6 +22,8 @@ constexpr const char* kRtuPortCodes[] = {"DEF_FIELD1", "DEF_FIELD2"};
 constexpr int kRtuDefaultBaud = 3;
 constexpr int kRtuDefaultParity = 1;
 constexpr int kRtuDefaultFunction = 2;
+// The value list sizes a request whose stored function is none of the items as a register read.
+constexpr int kRtuListFunction = 3;
 constexpr const char* kRtuDecimalRange = "(0...65535)";
 constexpr const char* kRtuHexRange = "(0...0xffff)";
 constexpr int kRtuHysteresisPlaces = 3;
@@ -77,6 +79,7 @@ ON_BN_CLICKED(IDC_VARDO_MODBUS_INVERTED, OnCheckInverted)
 ON_BN_CLICKED(IDC_VARDO_MODBUS_DECIMAL, OnRadioDecimal)
 ON_BN_CLICKED(IDC_VARDO_MODBUS_HEX, OnRadioHex)
 ON_BN_CLICKED(IDC_VARDO_MODBUS_CHOOSE, OnButtonSignalChannelView)
+ON_BN_CLICKED(IDC_VARDO_MODBUS_VALUES, OnButtonConfigData)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -311,4 +314,17 @@ void CVARDOModBusDlg::OnRadioDecimal() {
 
 void CVARDOModBusDlg::OnButtonSignalChannelView() {
     vardo::Guarded("CVARDOModBusDlg::OnButtonSignalChannelView", [&] { ChooseEntryReference(); });
+}
+
+void CVARDOModBusDlg::OnButtonConfigData() {
+    vardo::Guarded("CVARDOModBusDlg::OnButtonConfigData", [&] {
+        if (!TestProperty())
+            return;
+        CString address;
+        CString words;
+        CString index;
+        ReadNumbers(address, words, index);
+        const int function = FunctionCode();
+        CVARDOModBusChecks::OpenValueList(*this, m_pEntry, std::atoi(words), function > 0 ? function : kRtuListFunction);
+    });
 }

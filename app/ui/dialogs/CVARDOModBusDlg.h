@@ -35,6 +35,7 @@ public:
     void OnRadioDecimal();
     void OnRadioHex();
     void OnButtonSignalChannelView();
+    void OnButtonConfigData();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -55,6 +55,7 @@ ON_BN_CLICKED(IDC_VARDO_MODBUS_INVERTED, OnCheckInverted)
 ON_CBN_SELCHANGE(IDC_VARDO_MODBUS_BYTEORDER, OnSelChangeByteOrder)
 ON_CBN_SELCHANGE(IDC_VARDO_MODBUS_DATAFORMAT, OnSelChangeDataFormat)
 ON_BN_CLICKED(IDC_VARDO_MODBUS_CHOOSE, OnButtonSignalChannelView)
+ON_BN_CLICKED(IDC_VARDO_MODBUS_VALUES, OnButtonConfigData)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -277,4 +278,11 @@ void CVARDOModBusTCPDlg::OnSelChangeDataFormat() {
 
 void CVARDOModBusTCPDlg::OnButtonSignalChannelView() {
     vardo::Guarded("CVARDOModBusTCPDlg::OnButtonSignalChannelView", [&] { ChooseEntryReference(); });
+}
+
+void CVARDOModBusTCPDlg::OnButtonConfigData() {
+    vardo::Guarded("CVARDOModBusTCPDlg::OnButtonConfigData", [&] {
+        if (TestProperty())
+            CVARDOModBusChecks::OpenValueList(*this, m_pEntry, m_nWordSize, m_nFunction);
+    });
 }

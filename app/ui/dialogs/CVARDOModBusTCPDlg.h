@@ -36,6 +36,7 @@ public:
     void OnSelChangeByteOrder();
     void OnSelChangeDataFormat();
     void OnButtonSignalChannelView();
+    void OnButtonConfigData();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -95,6 +95,15 @@ void CVARDOResizableDlg::LimitToDesktop(bool keepHeight) {
     SetMaximizedRect(desktop);
 }
 
+void CVARDOResizableDlg::GrowInHeightOnly() {
+    CRect window;
+    GetWindowRect(&window);
+    LimitToDesktop(false);
+    CRect desktop;
+    CWnd::GetDesktopWindow()->GetClientRect(&desktop);
+    SetMaxTrackSize(CSize(window.Width(), desktop.Height()));
+}
+
 void CVARDOResizableDlg::EnableSaveRestore(LPCSTR pszSection, BOOL bRectOnly) {
     vardo::Guarded("CVARDOResizableDlg::EnableSaveRestore", false, [&] {
         m_strSection = pszSection;

@@ -30,6 +30,8 @@ public:
     // The dialog grows up to the desktop's size (its own opening height with `keepHeight`);
     // maximised it takes the desktop's width at a height of 100 pixels.
     void LimitToDesktop(bool keepHeight);
+    // LimitToDesktop, and the dialog keeps its opening width: it grows in height only.
+    void GrowInHeightOnly();
 
     BOOL m_bEnableSaveRestore = FALSE;
     BOOL m_bRectOnly = FALSE;

@@ -28,6 +28,7 @@ class CVARDOHCCounterDlg;
 class CVARDOMBusDlg;
 class CVARDOMBusSyncDlg;
 class CVARDOModBusDlg;
+class CVARDOFieldDlg;
 class CVARDOModBusTCPDlg;
 class CVARDOMessageOnCondDlg;
 class CVARDOMultiTimerDlg;
@@ -158,6 +159,7 @@ public:
     CVARDOMBusSyncDlg* m_pMBusSyncDlg = nullptr;
     CVARDOModBusTCPDlg* m_pModBusTCPDlg = nullptr;
     CVARDOModBusDlg* m_pModBusDlg = nullptr;
+    CVARDOFieldDlg* m_pFieldDlg = nullptr;
     NYXDlgHxCalc* m_pHxCalcDlg = nullptr;
     CVARDOHCCounterDlg* m_pHCCounterDlg = nullptr;
     CVARDOPeakOptimizationDlg* m_pPeakOptimizationDlg = nullptr;

@@ -12,6 +12,7 @@
 #include "app/ui/dialogs/CVARDOSendDataDlg.h"
 #include "app/ui/dialogs/CVARDOSystemMonitoringDlg.h"
 #include "app/ui/dialogs/NYXDlgHxCalc.h"
+#include "app/ui/dialogs/CVARDOFieldDlg.h"
 #include "app/ui/dialogs/CVARDOMBusDlg.h"
 #include "app/ui/dialogs/CVARDOMBusSyncDlg.h"
 #include "app/ui/dialogs/CVARDOModBusDlg.h"
@@ -102,7 +103,7 @@ constexpr InputEditorRow kInputEditors[] = {
     {"DEF_MBUS_SYNC", false, &kChecked<CVARDOMBusSyncDlg, &Page::m_pMBusSyncDlg>},
     {"DEF_READ_MODBUS", false, &kCheckedRead<CVARDOModBusDlg, &Page::m_pModBusDlg>},
     {"DEF_MODBUSTCP", false, &kCheckedRead<CVARDOModBusTCPDlg, &Page::m_pModBusTCPDlg>},
-    {"DEF_READ_FIELD", false, nullptr},
+    {"DEF_READ_FIELD", false, &kChecked<CVARDOFieldDlg, &Page::m_pFieldDlg>},
     {"DEF_WRITE_FIELD", false, nullptr},
     {"DEF_LONBUS", true, nullptr},
     {"DEF_HX_CALC", true, &kChecked<NYXDlgHxCalc, &Page::m_pHxCalcDlg>},

@@ -220,7 +220,7 @@ BOOL CVARDOManagerView::GetAllFieldCommandsIdsWithSameFirstFiveBits(CString id, 
     return vardo::Guarded("CVARDOManagerView::GetAllFieldCommandsIdsWithSameFirstFiveBits", FALSE, [&]() -> BOOL {
         ids.RemoveAll();
         CVARDOWorkTableCollection* programs = GetWorkTableCollection();
-        return programs != nullptr && programs->IsExistFieldCommandsWithFirstFiveBits(id, &ids) ? TRUE : FALSE;
+        return programs != nullptr && programs->GetAllFieldCommandsIdsWithSameFirstFiveBits(id, &ids) ? TRUE : FALSE;
     });
 }
 

@@ -3,10 +3,14 @@
 // the editors stored.
 #include "EditorHost.h"
 
+#include "app/model/instructions/CVARDOFieldInstruction.h"
+#include "app/model/instructions/CVARDOFieldValueConfig.h"
 #include "app/model/instructions/CVARDOStateInstruction.h"
 #include "app/model/instructions/CVARDOSwitchInstruction.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOFieldConfigDlg.h"
+#include "app/ui/dialogs/CVARDOFieldDlg.h"
 #include "app/ui/dialogs/CVARDOStatusDlg.h"
 #include "app/ui/dialogs/CVARDOSwitchDlg.h"
 #include "com/CComVariant.h"
@@ -14,6 +18,7 @@
 
 #include "afxwin/testing/WindowTesting.h"
 
+#include <QComboBox>
 #include <QTest>
 
 namespace {
@@ -102,6 +107,43 @@ TEST_F(EditedProgramRoundTrip, TheDeviceGivesBackWhatTheStateAndSwitchEditorsSto
     EXPECT_EQ(std::atof(read->GetLowerId().GetString()), 20.0);
     EXPECT_EQ(std::atof(read->GetHysteresis().GetString()), 0.5);
     EXPECT_EQ(read->GetLeadingAddress(), "13");
+}
+
+// The field bus editor's choices, command and value list reach the device and come back.
+TEST_F(EditedProgramRoundTrip, TheDeviceGivesBackWhatTheFieldBusEditorStored) {
+    ASSERT_TRUE(Connect());
+    AddEntry("DEF_READ_FIELD", "41", "Modul");
+    ASSERT_TRUE(Edit(Stored("41"), [&](CVARDOInputMainPropPage& page) {
+        CVARDOFieldDlg& editor = EditorOf<CVARDOFieldDlg>(page);
+        const auto choose = [&](int id, int index) {
+            qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(editor.GetDlgItem(id)->m_hWnd))->setCurrentIndex(index);
+        };
+        choose(IDC_VARDO_FIELD_BAUD, 4);
+        choose(IDC_VARDO_FIELD_DEVICETYPE, 1);
+        choose(IDC_VARDO_FIELD_REPLY, 1);
+        choose(IDC_VARDO_FIELD_PORT, 1);
+        editor.SetDlgItemText(IDC_VARDO_FIELD_COMMAND, "#0213");
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+            auto* list = dynamic_cast<CVARDOFieldConfigDlg*>(CWnd::FromHandlePermanent(dialog));
+            ASSERT_NE(list, nullptr);
+            for (int row = 0; row < 2; ++row)
+                list->GetGrid().GetWindow(GW_CHILD)->GetWindow(GW_CHILD)->SendMessage(WM_COMMAND, 32768, 0);
+            ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        });
+        editor.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_FIELD_VALUES, BN_CLICKED), 0);
+        sheet->PressButtonOK();
+    }));
+    Transfer();
+    ReadBack();
+    auto* field = ReadInstruction<CVARDOFieldInstruction>("41");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetCommand(), "#0213");
+    EXPECT_EQ(field->GetBaud(), "19200");
+    EXPECT_EQ(field->GetDeviceType(), "DEF_DIGITAL_16");
+    EXPECT_EQ(field->GetExpectedResult(), ">");
+    EXPECT_TRUE(field->IsField2());
+    ASSERT_EQ(field->GetValueConfigCount(), 2);
+    EXPECT_EQ(field->getValueConfigWithIndex("2")->GetName(), "NN_2");
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+// The value list of a field bus instruction (template 447): each value's position, name, unit,
+// offset and factor in the grid. The device keeps the command and the value names in one record
+// of limited size, so new, copied and renamed values must leave room. The dialog edits its own
+// copies of the field bus editor's records and hands it copies only on OK.
+#pragma once
+
+#include "afx/CStringArray.h"
+#include "afxwin/ole/EventSinkMap.h"
+#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CVARDOResizableDlg.h"
+
+#include <map>
+#include <memory>
+
+class CVARDOFieldDlg;
+class CVARDOFieldValueConfig;
+
+class CVARDOFieldConfigDlg : public CVARDOResizableDlg {
+public:
+    enum { IDD = 447 };
+    enum Column : long { kNumberColumn, kNameColumn, kUnitColumn, kOffsetColumn, kFactorColumn };
+    // The largest record the list lets the values make.
+    static constexpr int kMaxConfigSize = 240;
+
+    // `pParent` is the field bus editor whose records the list edits.
+    explicit CVARDOFieldConfigDlg(CWnd* pParent);
+    ~CVARDOFieldConfigDlg() override;
+
+    CTroviListX& GetGrid() { return m_troviList; }
+    // The base length + 10 + for each value its name's length + 6.
+    int GetCurrentConfigSize() const;
+    static int GetEntrySize(const CVARDOFieldValueConfig& config);
+
+    // Set by the editor before DoModal: the length of its command text.
+    int m_nBaseLength = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnSize(UINT nType, int cx, int cy);
+    void OnDestroy();
+
+    void OnNewEntry(LONG row, BOOL* result);
+    void OnEntryDelete(LONG row, BOOL* result);
+    void OnRowInserted(LONG row, BOOL* result);
+    void OnEntryUpEnd(LONG row, BOOL* result);
+    void OnEntryDownEnd(LONG row, BOOL* result);
+    void OnEntryCopyEnd(LONG row, BOOL* result);
+    void OnItemEditBegin(LONG row, LONG column, const VARIANT* value, BOOL* result);
+    void OnItemEditEnd(LONG row, LONG column, const VARIANT* value, BOOL* result);
+    DECLARE_MESSAGE_MAP()
+    DECLARE_EVENTSINK_MAP()
+
+private:
+    bool InitListCtrl();
+    bool InitValues();
+    bool AddEntry(const CVARDOFieldValueConfig& config);
+    bool ReNum();
+    CVARDOFieldValueConfig* GetValueConfigWithId(const CString& id) const;
+    bool RemoveValuesConfigWithId(const CString& id);
+    void RemoveAllValuesConfig();
+    // Files the record under its id; it then belongs to the list.
+    CVARDOFieldValueConfig* Keep(std::unique_ptr<CVARDOFieldValueConfig> config);
+    // Message 33565: no room for another value.
+    void ShowNoRoom();
+
+    CTroviListX m_troviList;
+    CStringArray m_arrUnits;
+    CVARDOFieldDlg* m_pFieldDlg = nullptr;
+    std::map<CString, std::unique_ptr<CVARDOFieldValueConfig>> m_values;
+};

@@ -1,0 +1,3 @@
+#include "app/ui/dialogs/CVARDOFieldPropertyHelpDlg.h"
+
+CVARDOFieldPropertyHelpDlg::CVARDOFieldPropertyHelpDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
