@@ -8,7 +8,7 @@
 #include "com/_com_error.h"
 
 BEGIN_MESSAGE_MAP(CVARDONeuronIdDlg, CVARDOBaseDlg)
-ON_BN_CLICKED(IDC_VARDO_NEURON_ID_READ, &CVARDONeuronIdDlg::OnButtonRead)
+ON_BN_CLICKED(IDC_VARDO_NEURON_ID_READ, OnButtonRead)
 END_MESSAGE_MAP()
 
 CVARDONeuronIdDlg::CVARDONeuronIdDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_NEURON_ID_DLG, pParent) {}

@@ -5,7 +5,7 @@
 
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CEdit.h"
-#include "app/ui/dialogs/CVARDOBaseDlg.h"
+#include "app/ui/framework/CVARDOBaseDlg.h"
 
 class CVARDONeuronIdDlg : public CVARDOBaseDlg {
 public:
@@ -14,10 +14,12 @@ public:
     // The last ID read, as the server gives it ("01 23 45 67 89 AB "); the caller reads it after IDOK.
     CString m_strNeuronId;
 
+    // "Erneut einlesen".
+    void OnButtonRead();
+
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnButtonRead();
 
 private:
     BOOL Initialize();

@@ -101,7 +101,7 @@ TEST_F(NeuronIdDialog, TheTemplateHasTheTitleOnlyAndItsGeometry) {
         CRect client;
         window.GetClientRect(&client);
         CRect units(0, 0, 186, 41);
-        ::MapDialogRect(shown, &units);
+        window.MapDialogRect(&units);
         EXPECT_EQ(client.Width(), units.Width());
         EXPECT_EQ(client.Height(), units.Height());
         const struct {
@@ -113,7 +113,7 @@ TEST_F(NeuronIdDialog, TheTemplateHasTheTitleOnlyAndItsGeometry) {
                         {IDCANCEL, {132, 23, 182, 37}}};
         for (const auto& each : controls) {
             CRect expected = each.place;
-            ::MapDialogRect(shown, &expected);
+            window.MapDialogRect(&expected);
             CRect actual;
             window.GetDlgItem(each.id)->GetWindowRect(&actual);
             window.ScreenToClient(&actual);
