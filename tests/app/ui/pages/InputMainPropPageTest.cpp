@@ -14,6 +14,7 @@
 #include "app/ui/controls/CVARDOBrowseEdit.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOWriteFieldDlg.h"
 #include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
 #include "app/ui/dialogs/CVARDOMBusDlg.h"
 #include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
@@ -147,8 +148,9 @@ const TypeStates kTypeStates[] = {
     {"DEF_STATEINTEGRATOR", &typeid(CVARDOStatusIntegrateDlg), off, off, on, on, on, on, off, on, on},
     {"DEF_MULTIFUNCTIONTIMER", &typeid(CVARDOMultiTimerDlg), off, off, on, off, off, on, off, on, on},
     {"DEF_READ_MBUS", &typeid(CVARDOMBusDlg), off, off, on, on, on, on, off, on, on, "Datenpunkte:"},
-    // Types whose editor is not part of the program: no editor, and nothing to confirm.
-    {"DEF_WRITE_FIELD", nullptr, on, off, on, on, on, on, off, on, off},
+    // The field bus write shows its signal only: nothing to confirm.
+    {"DEF_WRITE_FIELD", &typeid(CVARDOWriteFieldDlg), off, off, on, on, on, on, off, on, off},
+    // A type without an editor: no editor, and nothing to confirm.
     {"DEF_UNDEFINED", nullptr, on, off, on, on, on, on, off, on, off},
 };
 
