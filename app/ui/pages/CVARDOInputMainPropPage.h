@@ -23,6 +23,8 @@
 
 class CDialog;
 class CVARDOCalcConfigDlg;
+class CVARDOCLBusConfigDlg;
+class CVARDOWriteFieldDlg;
 class CVARDOConfigurationCollection;
 class CVARDOHCCounterDlg;
 class CVARDOMBusDlg;
@@ -161,6 +163,8 @@ public:
     CVARDOModBusTCPDlg* m_pModBusTCPDlg = nullptr;
     CVARDOModBusDlg* m_pModBusDlg = nullptr;
     CVARDOFieldDlg* m_pFieldDlg = nullptr;
+    CVARDOCLBusConfigDlg* m_pCLBusConfigDlg = nullptr;
+    CVARDOWriteFieldDlg* m_pWriteFieldDlg = nullptr;
     NYXDlgHxCalc* m_pHxCalcDlg = nullptr;
     CVARDOHCCounterDlg* m_pHCCounterDlg = nullptr;
     CVARDOPeakOptimizationDlg* m_pPeakOptimizationDlg = nullptr;

@@ -5,6 +5,7 @@
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOCLBusConfigDlg.h"
 #include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
 #include "app/ui/dialogs/CVARDOHCCounterDlg.h"
 #include "app/ui/dialogs/CVARDOMessageOnCondDlg.h"
@@ -13,6 +14,7 @@
 #include "app/ui/dialogs/CVARDOSystemMonitoringDlg.h"
 #include "app/ui/dialogs/NYXDlgHxCalc.h"
 #include "app/ui/dialogs/CVARDOFieldDlg.h"
+#include "app/ui/dialogs/CVARDOWriteFieldDlg.h"
 #include "app/ui/dialogs/CVARDOMBusDlg.h"
 #include "app/ui/dialogs/CVARDOMBusSyncDlg.h"
 #include "app/ui/dialogs/CVARDOModBusDlg.h"
@@ -99,12 +101,12 @@ constexpr InputEditorRow kInputEditors[] = {
     {"DEF_READ_MBUS", false, &kUnchecked<CVARDOMBusDlg, &Page::m_pMBusDlg>},
     {"DEF_SBUS", true, nullptr},
     {"DEF_PID_CONTROL", false, &kChecked<NYXPIDControllerDlg, &Page::m_pPIDControllerDlg>},
-    {"DEF_CLBUS", false, nullptr},
+    {"DEF_CLBUS", false, &kChecked<CVARDOCLBusConfigDlg, &Page::m_pCLBusConfigDlg>},
     {"DEF_MBUS_SYNC", false, &kChecked<CVARDOMBusSyncDlg, &Page::m_pMBusSyncDlg>},
     {"DEF_READ_MODBUS", false, &kCheckedRead<CVARDOModBusDlg, &Page::m_pModBusDlg>},
     {"DEF_MODBUSTCP", false, &kCheckedRead<CVARDOModBusTCPDlg, &Page::m_pModBusTCPDlg>},
     {"DEF_READ_FIELD", false, &kChecked<CVARDOFieldDlg, &Page::m_pFieldDlg>},
-    {"DEF_WRITE_FIELD", false, nullptr},
+    {"DEF_WRITE_FIELD", false, &kChecked<CVARDOWriteFieldDlg, &Page::m_pWriteFieldDlg>},
     {"DEF_LONBUS", true, nullptr},
     {"DEF_HX_CALC", true, &kChecked<NYXDlgHxCalc, &Page::m_pHxCalcDlg>},
     {"DEF_CALCULATOR", true, &kChecked<CVARDOCalcConfigDlg, &Page::m_pCalcConfigDlg>},

@@ -105,6 +105,19 @@ void ShowEnabled(WindowRecord& record, bool enabled) {
         DisabledWindows::Set(record.widget, !enabled);
 }
 
+// A caption takes both of its bits: a pop-up with a border alone has none. A caption without a
+// system menu shows its title only, with neither the menu nor the close button.
+Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle) {
+    Qt::WindowFlags flags = Qt::Window;
+    if ((style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION)
+        flags = Qt::Tool | Qt::FramelessWindowHint;
+    else if ((style & WS_CAPTION) == WS_CAPTION && !(style & WS_SYSMENU))
+        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (exStyle & WS_EX_TOPMOST)
+        flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
 } // namespace
 
 void KillWindowTimersOf(HWND hWnd);
@@ -156,11 +169,7 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
     windowClass->factory(record, parentWidget);
     QWidget* widget = record.widget;
     if (!(style & WS_CHILD)) {
-        // A caption takes both of its bits: a pop-up with a border alone has none.
-        widget->setWindowFlags(((style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION
-                                    ? Qt::Tool | Qt::FramelessWindowHint
-                                    : Qt::Window) |
-                               ((exStyle & WS_EX_TOPMOST) ? Qt::WindowStaysOnTopHint : Qt::WindowFlags()));
+        widget->setWindowFlags(TopLevelFlags(style, exStyle));
         widget->setAttribute(Qt::WA_QuitOnClose, false);
     }
     const QSize size(width == kUseDefault ? 320 : std::max(width, 0),

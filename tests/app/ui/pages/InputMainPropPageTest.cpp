@@ -15,6 +15,7 @@
 #include "app/ui/controls/CVARDOBrowseEdit.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOWriteFieldDlg.h"
 #include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
 #include "app/ui/dialogs/CVARDOCommandReferencesDlg.h"
 #include "app/ui/dialogs/CVARDOGroupChoiceDlg.h"
@@ -179,8 +180,9 @@ const TypeStates kTypeStates[] = {
     {"DEF_MESSAGEONWORKING", &typeid(CVARDOSystemMonitoringDlg), off, off, on, off, on, on, off, on, on},
     {"DEF_MESSAGEONDATA", &typeid(CVARDOSendDataDlg), off, off, on, on, on, on, off, on, on},
     {"DEF_MESSAGEONCOND", &typeid(CVARDOMessageOnCondDlg), off, off, on, on, on, on, off, on, on},
-    // Types whose editor is not part of the program: no editor, and nothing to confirm.
-    {"DEF_WRITE_FIELD", nullptr, on, off, on, on, on, on, off, on, off},
+    // The field bus write shows its signal only: nothing to confirm.
+    {"DEF_WRITE_FIELD", &typeid(CVARDOWriteFieldDlg), off, off, on, on, on, on, off, on, off},
+    // A type without an editor: no editor, and nothing to confirm.
     {"DEF_UNDEFINED", nullptr, on, off, on, on, on, on, off, on, off},
 };
 
