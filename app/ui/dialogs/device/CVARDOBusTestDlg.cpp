@@ -5,14 +5,17 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/framework/CVARDOClipboardText.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr LCID kBusTestLocale = 1031;
 constexpr int kBusTestLastColumnMargin = 2;
 constexpr int kBusTestMaximizedHeight = 100;
+const char* const kBusTestMBusPorts[] = {"DEF_DAFAULT", "DEF_FIELD1", "DEF_FIELD2"};
 
 } // namespace
 
@@ -89,6 +92,17 @@ CComPtr<IVardoConnection> CVARDOBusTestDlg::TakeConnection(const char* where) {
     if (!connection)
         LogStep(where, "Invalid connection");
     return connection;
+}
+
+long CVARDOBusTestDlg::FirmwareNumber() const {
+    return m_pView != nullptr ? m_pView->m_nFirmwareVersion : 0;
+}
+
+BYTE CVARDOBusTestDlg::MBusPortNumber(const CString& port) {
+    for (BYTE number = 0; number < std::size(kBusTestMBusPorts); ++number)
+        if (port.CompareNoCase(kBusTestMBusPorts[number]) == 0)
+            return number;
+    return 0;
 }
 
 void CVARDOBusTestDlg::LogStep(const char* where, const char* text) {

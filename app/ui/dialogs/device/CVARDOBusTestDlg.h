@@ -60,6 +60,12 @@ protected:
         }
         return instruction;
     }
+    // The connected device's firmware number as the main view keeps it; 0 without a view.
+    long FirmwareNumber() const;
+    // The M-Bus port of a model's port text: 0 to 2 for "DEF_DAFAULT" to "DEF_FIELD2" in any
+    // letter case, 0 for any other text.
+    static BYTE MBusPortNumber(const CString& port);
+    static constexpr long kMBusPortFirmware = 2023;
     // One level-3 line "`where` - `text`".
     static void LogStep(const char* where, const char* text);
     void CopyToClipboard(const CString& text);

@@ -25,7 +25,6 @@ constexpr UINT kMBusTestInvalidSet = 33766;
 constexpr UINT kMBusTestLineBusy = 33767;
 constexpr UINT kMBusTestQuit = 33561;
 constexpr LCID kMBusTestLocale = 1031;
-constexpr long kMBusTestPortFirmware = 2023;
 constexpr long kMBusTestSyncFirmware = 2024;
 constexpr long kMBusTestAnswered = 1;
 constexpr int kMBusTestShares = 16;
@@ -49,15 +48,6 @@ constexpr MBusTestFailure kMBusTestFailures[] = {
     {-4, kMBusTestInvalidSet, " invalid instruction set"},
     {-2, kMBusTestLineBusy, " serial MBus line is occupied by another task"},
 };
-
-const char* const kMBusTestPorts[] = {"DEF_DAFAULT", "DEF_FIELD1", "DEF_FIELD2"};
-
-BYTE MBusTestPortNumber(const CString& port) {
-    for (BYTE number = 0; number < std::size(kMBusTestPorts); ++number)
-        if (port.CompareNoCase(kMBusTestPorts[number]) == 0)
-            return number;
-    return 0;
-}
 
 long MBusTestLong(const VARIANT& value) {
     CComVariant number;
@@ -225,7 +215,7 @@ bool CVARDOMBusTestDlg::Initialize() {
 }
 
 void CVARDOMBusTestDlg::FillInstruction(const CVARDOMbusInstruction& instruction, IMBusInstruction& server) {
-    const long firmware = m_pView != nullptr ? m_pView->m_nFirmwareVersion : 0;
+    const long firmware = FirmwareNumber();
     const auto hexByte = [&](const CString& text) {
         return m_pView != nullptr ? m_pView->HexStringToByte(text)
                                   : static_cast<BYTE>(m_conversions.ConvertHexStringToInt(text));
@@ -237,8 +227,8 @@ void CVARDOMBusTestDlg::FillInstruction(const CVARDOMbusInstruction& instruction
     com::ThrowIfFailed(server.put_Baud(m_variant.FromLong(std::atol(instruction.GetBaud()))));
     com::ThrowIfFailed(server.put_Version(m_variant.FromChar(static_cast<char>(hexByte(instruction.GetVersion())))));
     com::ThrowIfFailed(server.put_Secondary(m_variant.FromBool(instruction.IsSecondary())));
-    if (firmware >= kMBusTestPortFirmware)
-        com::ThrowIfFailed(server.put_Port(m_variant.FromByte(MBusTestPortNumber(instruction.GetPort()))));
+    if (firmware >= kMBusPortFirmware)
+        com::ThrowIfFailed(server.put_Port(m_variant.FromByte(MBusPortNumber(instruction.GetPort()))));
     if (firmware >= kMBusTestSyncFirmware)
         com::ThrowIfFailed(server.put_UseTimeStampFromSync(m_variant.FromBool(instruction.IsSynchronise())));
 }

@@ -1,23 +1,17 @@
 // The M-Bus read-out test against the simulated device through the real server: the record the
 // device receives for the entry's settings at each firmware, a real meter telegram decoded by the
 // server as the dialog shows it, the device's failure codes, the clipboard and the resizing.
-#include "DialogTestSupport.h"
-#include "DocumentDeviceFixture.h"
+#include "BusTestDlgFixture.h"
 #include "LogCapture.h"
 
-#include "afxwin/gdi/Clipboard.h"
-#include "afxwin/gdi/GlobalMemory.h"
-#include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
-#include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOMBusTestDlg.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -28,6 +22,7 @@ using afxwin::ModalKind;
 using dialogtest::Enabled;
 using dialogtest::Press;
 using dialogtest::Text;
+using bustest::ClipboardText;
 
 constexpr std::uint16_t kReadMBus = 60;
 const char* const kTelegram = "EFE_Engelmann-WaterStar";
@@ -47,17 +42,6 @@ sim::Bytes HexBytes(const std::string& text) {
     while (in >> pair)
         bytes.push_back(static_cast<std::uint8_t>(std::stoul(pair, nullptr, 16)));
     return bytes;
-}
-
-std::string ClipboardText() {
-    if (!OpenClipboard(nullptr))
-        return "<not opened>";
-    HANDLE memory = GetClipboardData(CF_TEXT);
-    const auto* bytes = static_cast<const char*>(GlobalLock(memory));
-    std::string text = bytes != nullptr ? std::string(bytes, strnlen(bytes, GlobalSize(memory))) : "<none>";
-    GlobalUnlock(memory);
-    CloseClipboard();
-    return text;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -92,51 +76,17 @@ std::unique_ptr<CVARDOMbusInstruction> Meter(const Settings& settings) {
     return meter;
 }
 
-class MBusTestDlgTest : public devicedoc::DocumentDevice {
+class MBusTestDlgTest : public bustest::BusTestDlgFixture {
 protected:
-    void SetUp() override {
-        DocumentDevice::SetUp();
-        app.SetDocument(&doc);
-    }
-    void TearDown() override {
-        app.SetDocument(nullptr);
-        DocumentDevice::TearDown();
-    }
-    // Connected to a device whose firmware text gives `firmware`, which the view keeps.
-    void ConnectAt(int firmware) {
-        doc.DisconnectFromDevice();
-        sim::SetTextRecord(device, sim::kFirmwareRecord,
-                           "TRV-500;V" + std::to_string(firmware / 1000) + "." + std::to_string(firmware / 100 % 10) +
-                               "." + std::to_string(firmware % 100) + ";ZukMaker;4711");
-        ASSERT_TRUE(ConnectTcpIp());
-        view.m_nFirmwareVersion = firmware;
-    }
     void AnswerTelegram() {
         const sim::Bytes telegram = HexBytes(FixtureText(std::string(kTelegram) + ".hex"));
         ASSERT_FALSE(telegram.empty());
         device.WithState([&](sim::DeviceState& state) { state.records[kReadMBus] = telegram; });
     }
-    void AnswerCode(std::int16_t code) {
-        device.SetHandler(kReadMBus, [code](const sim::SimFrame&, sim::DeviceState&) {
-            return std::optional<sim::SimReply>(sim::SimReply{static_cast<std::uint16_t>(code), {}});
-        });
-    }
-    // The dialog opened as the element page opens it, driven by `drive`, then closed.
     void Run(const Settings& settings, const std::function<void(HWND)>& drive) {
-        CVARDOWorkTableEntry entry(11);
-        entry.SetInstruction(Meter(settings).release());
-        CVARDOMBusTestDlg dialog(nullptr);
-        dialog.m_pEntry = &entry;
-        responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
-            drive(shown);
-            Press(shown, IDCANCEL);
-        });
-        dialog.DoModal();
+        BusTestDlgFixture::Run<CVARDOMBusTestDlg>(Meter(settings).release(), drive);
     }
-    sim::Bytes LastRecord() {
-        const std::vector<sim::Bytes> received = Received(kReadMBus);
-        return received.empty() ? sim::Bytes{} : received.back();
-    }
+    sim::Bytes LastRecord() { return LastReceived(kReadMBus); }
 };
 
 // The record: baud / 300, flags, selection length, page, then address, maker, version, medium.
@@ -253,7 +203,7 @@ TEST_F(MBusTestDlgTest, FailureCodesShowTheirMessageThenKeineAntwort) {
         {-3, nullptr, "CVARDOMBusTestDlg::Initialize -  failed on unknown error"},
     };
     for (const Case& c : cases) {
-        AnswerCode(c.code);
+        AnswerCode(kReadMBus, c.code);
         testsupport::LogCapture log;
         Run({}, [&](HWND shown) {
             std::string shownText;
@@ -294,15 +244,10 @@ TEST_F(MBusTestDlgTest, WithoutADeviceStartOnlyDisablesItselfAndHexFrame) {
 TEST_F(MBusTestDlgTest, AnEntryOfAnotherKindFailsWithoutARead) {
     ConnectAt(2024);
     testsupport::LogCapture log;
-    CVARDOWorkTableEntry entry(11);
-    CVARDOMBusTestDlg dialog(nullptr);
-    dialog.m_pEntry = &entry;
-    responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+    BusTestDlgFixture::Run<CVARDOMBusTestDlg>(nullptr, [&](HWND shown) {
         Press(shown, IDC_VARDO_MBUS_TEST_START);
         EXPECT_EQ(Text(shown, IDC_VARDO_MBUS_TEST_STATUS), "Keine Antwort");
-        Press(shown, IDCANCEL);
     });
-    dialog.DoModal();
     EXPECT_TRUE(log.Logged("CVARDOMBusTestDlg::Initialize - Invalid MBus instruction"));
     EXPECT_TRUE(Received(kReadMBus).empty());
 }
