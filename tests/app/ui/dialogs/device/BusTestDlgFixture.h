@@ -57,13 +57,14 @@ protected:
             return std::optional<sim::SimReply>(sim::SimReply{static_cast<std::uint16_t>(reply), {}});
         });
     }
-    // The dialog on an entry holding `instruction` (none when null), driven by `drive`, then
-    // closed with `closeId`.
+    // The dialog on an entry holding `instruction` (none at all when null) at the bus address
+    // `address`, driven by `drive`, then closed with `closeId`.
     template <class Dialog>
-    void Run(CVARDOInstruction* instruction, const std::function<void(HWND)>& drive, int closeId = IDCANCEL) {
+    void Run(CVARDOInstruction* instruction, const std::function<void(HWND)>& drive, int closeId = IDCANCEL,
+             const char* address = "0") {
         CVARDOWorkTableEntry entry(11);
-        if (instruction != nullptr)
-            entry.SetInstruction(instruction);
+        entry.SetInstruction(instruction);
+        entry.SetAddress(address);
         Dialog dialog(nullptr);
         dialog.m_pEntry = &entry;
         responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND shown) {

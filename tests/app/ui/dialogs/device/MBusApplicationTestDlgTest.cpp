@@ -84,7 +84,7 @@ TEST_F(MBusApplicationTestDlgTest, TheReplyShowsInHexAndASilentDeviceGivesFehler
 }
 
 // A failure before the server call keeps the previous reply; "Start" stays enabled.
-TEST_F(MBusApplicationTestDlgTest, AnEntryOfAnotherKindGivesFehlerWithoutASend) {
+TEST_F(MBusApplicationTestDlgTest, AnEntryWithoutAnInstructionGivesFehlerWithoutASend) {
     ConnectAt(2024);
     testsupport::LogCapture log;
     BusTestDlgFixture::Run<CVARDOMBusApplicationTestDlg>(nullptr, [](HWND shown) {

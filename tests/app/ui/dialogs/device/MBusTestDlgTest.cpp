@@ -241,7 +241,7 @@ TEST_F(MBusTestDlgTest, WithoutADeviceStartOnlyDisablesItselfAndHexFrame) {
     EXPECT_TRUE(Received(kReadMBus).empty());
 }
 
-TEST_F(MBusTestDlgTest, AnEntryOfAnotherKindFailsWithoutARead) {
+TEST_F(MBusTestDlgTest, AnEntryWithoutAnInstructionFailsWithoutARead) {
     ConnectAt(2024);
     testsupport::LogCapture log;
     BusTestDlgFixture::Run<CVARDOMBusTestDlg>(nullptr, [&](HWND shown) {
