@@ -39,6 +39,9 @@ public:
     CVARDOFieldValueConfig* getValueConfigWithId(CString id) const;
     CVARDOFieldValueConfig* getValueConfigWithIndex(CString index) const;
     int GetValueConfigCount() const { return m_values.Count(); }
+    // The settings and value definitions into the server's object of a test read; false, logged,
+    // when a value position is missing or a value does not fit the server.
+    bool FillTestInstruction(IFieldInstruction& field) const { return Fill(field); }
 
     // The owning entry's ADDRESS whenever it is not empty.
     bool GetAllReferences(CVARDOInstructionEntry& entry, CMapStringToString& references) override;

@@ -166,6 +166,14 @@ TEST_F(WholeDevice, EntryValuesAnswerByIdAndUnknownIdsGetTheNoValueAnswer) {
     }
 }
 
+TEST_F(WholeDevice, TheFieldBusReadAnswersTheRecordKeptUnderItsCode) {
+    EXPECT_EQ(Request(62, {0x02, 0x01, 'c'}).payload, Bytes{});
+    device.WithState([](sim::DeviceState& state) { state.records[62] = {'A', '+', '1', '2'}; });
+    const sim::SimFrame read = Request(62, {0x02, 0x01, 'c'});
+    EXPECT_EQ(read.code, 1);
+    EXPECT_EQ(read.payload, (Bytes{'A', '+', '1', '2'}));
+}
+
 TEST_F(WholeDevice, VE24CountersAreSetZeroedAndReadByTheActiveMask) {
     Bytes set;
     sim::PutLe<std::int16_t>(set, 5);

@@ -4,13 +4,11 @@
 // the entry once the synchronisation editor accepted its fields.
 #pragma once
 
-#include "afxwin/controls/CButton.h"
-#include "afxwin/controls/CEdit.h"
-#include "app/ui/dialogs/device/CVARDOBusTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOBusResultTestDlg.h"
 
 class CVARDOMbusSyncInstruction;
 
-class CVARDOMBusApplicationTestDlg : public CVARDOBusTestDlg {
+class CVARDOMBusApplicationTestDlg : public CVARDOBusResultTestDlg {
 public:
     enum { IDD = 503 };
 
@@ -18,19 +16,10 @@ public:
     ~CVARDOMBusApplicationTestDlg() override;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    void OnDestroy();
-    void OnButtonStart();
-    DECLARE_MESSAGE_MAP()
+    bool Initialize() override;
 
 private:
-    bool Initialize();
     void FillTelegram(IMBusSpecialInstruction& server);
 
-    CEdit m_resultField;
-    CEdit m_statusField;
-    CEdit m_readTimeField;
-    CButton m_startButton;
     CVARDOMbusSyncInstruction* m_pInstruction = nullptr;
 };

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace mbusapptestdlg {
 
 using dialogtest::Press;
 using dialogtest::Text;
@@ -41,7 +41,7 @@ protected:
         BusTestDlgFixture::Run<CVARDOMBusApplicationTestDlg>(Telegram(fields), drive, IDOK);
     }
     void Start() {
-        Run(fields, [](HWND shown) { Press(shown, IDC_VARDO_MBUS_APP_TEST_START); });
+        Run(fields, [](HWND shown) { Press(shown, IDC_VARDO_BUS_RESULT_TEST_START); });
     }
     Fields fields{"53", "0x52", "1", "0a FF"};
 };
@@ -70,16 +70,16 @@ TEST_F(MBusApplicationTestDlgTest, TheReplyShowsInHexAndASilentDeviceGivesFehler
     ConnectAt(2024);
     device.WithState([](sim::DeviceState& state) { state.records[kTestMBusSpecial] = {0xE5, 0x10, 0xAB}; });
     Run(fields, [&](HWND shown) {
-        Press(shown, IDC_VARDO_MBUS_APP_TEST_START);
-        EXPECT_EQ(Text(shown, IDC_VARDO_MBUS_APP_TEST_RESULT), "e5 10 ab ");
-        EXPECT_EQ(Text(shown, IDC_VARDO_MBUS_APP_TEST_STATUS), "Keine Fehler");
-        EXPECT_FALSE(Text(shown, IDC_VARDO_MBUS_APP_TEST_TIME).IsEmpty());
+        Press(shown, IDC_VARDO_BUS_RESULT_TEST_START);
+        EXPECT_EQ(Text(shown, IDC_VARDO_BUS_RESULT_TEST_RESULT), "e5 10 ab ");
+        EXPECT_EQ(Text(shown, IDC_VARDO_BUS_RESULT_TEST_STATUS), "Keine Fehler");
+        EXPECT_FALSE(Text(shown, IDC_VARDO_BUS_RESULT_TEST_TIME).IsEmpty());
         afxwin::testing::SaveScreenshot(shown, "CVARDOMBusApplicationTestDlg");
 
         device.WithState([](sim::DeviceState& state) { state.records[kTestMBusSpecial] = {}; });
-        Press(shown, IDC_VARDO_MBUS_APP_TEST_START);
-        EXPECT_EQ(Text(shown, IDC_VARDO_MBUS_APP_TEST_RESULT), "");
-        EXPECT_EQ(Text(shown, IDC_VARDO_MBUS_APP_TEST_STATUS), "Fehler");
+        Press(shown, IDC_VARDO_BUS_RESULT_TEST_START);
+        EXPECT_EQ(Text(shown, IDC_VARDO_BUS_RESULT_TEST_RESULT), "");
+        EXPECT_EQ(Text(shown, IDC_VARDO_BUS_RESULT_TEST_STATUS), "Fehler");
     });
 }
 
@@ -88,12 +88,12 @@ TEST_F(MBusApplicationTestDlgTest, AnEntryWithoutAnInstructionGivesFehlerWithout
     ConnectAt(2024);
     testsupport::LogCapture log;
     BusTestDlgFixture::Run<CVARDOMBusApplicationTestDlg>(nullptr, [](HWND shown) {
-        Press(shown, IDC_VARDO_MBUS_APP_TEST_START);
-        EXPECT_EQ(Text(shown, IDC_VARDO_MBUS_APP_TEST_STATUS), "Fehler");
-        EXPECT_TRUE(dialogtest::Enabled(shown, IDC_VARDO_MBUS_APP_TEST_START));
+        Press(shown, IDC_VARDO_BUS_RESULT_TEST_START);
+        EXPECT_EQ(Text(shown, IDC_VARDO_BUS_RESULT_TEST_STATUS), "Fehler");
+        EXPECT_TRUE(dialogtest::Enabled(shown, IDC_VARDO_BUS_RESULT_TEST_START));
     }, IDOK);
     EXPECT_TRUE(log.Logged("CVARDOMBusApplicationTestDlg::Initialize - Invalid mbus application instruction"));
     EXPECT_TRUE(Received(kTestMBusSpecial).empty());
 }
 
-} // namespace
+} // namespace mbusapptestdlg

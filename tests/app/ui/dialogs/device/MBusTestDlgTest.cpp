@@ -16,7 +16,7 @@
 #include <regex>
 #include <sstream>
 
-namespace {
+namespace mbustestdlg {
 
 using afxwin::ModalKind;
 using dialogtest::Enabled;
@@ -273,4 +273,4 @@ TEST_F(MBusTestDlgTest, ResizingKeepsTheSharesAndTheFirstWidth) {
     });
 }
 
-} // namespace
+} // namespace mbustestdlg

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace modbustestdlg {
 
 using dialogtest::Press;
 using dialogtest::Text;
@@ -165,4 +165,4 @@ TEST_F(ModBusTestDlgTest, WithoutADeviceStartDisablesItself) {
     EXPECT_TRUE(log.Logged("CVARDOModBusTestDlg::OnButtonStart - Invalid connection"));
 }
 
-} // namespace
+} // namespace modbustestdlg
