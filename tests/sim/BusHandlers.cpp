@@ -11,8 +11,8 @@ constexpr std::uint16_t kTestMBusSpecial = 59;
 constexpr std::uint16_t kReadMBus = 60;
 constexpr std::uint16_t kReadModBus = 61;
 constexpr std::uint16_t kReadModBusTCP = 63;
-// 57 is the ZAV gateway's scan start, 58 the M-Bus scan start.
-constexpr std::uint16_t kBusTests[] = {57, 58, 66, 67, 68, 69, 70};
+// 57 is the ZAV gateway's scan start, 58 the M-Bus scan start, 62 the field-bus read.
+constexpr std::uint16_t kBusTests[] = {57, 58, 62, 66, 67, 68, 69, 70};
 
 SimReply KeptRecord(std::uint16_t code, DeviceState& state) {
     return SimReply{1, state.records[code]};

@@ -54,6 +54,8 @@ struct VE24ModuleState {
     std::array<VE24Counter, kVE24Counters> counters{};
     std::array<bool, kVE24Relays> relays{};
     std::array<VE24Output, kVE24Outputs> outputs{};
+    // The 24 inputs' states, read as one mask (command 10025).
+    std::array<bool, kVE24Counters> inputs{};
 };
 
 } // namespace sim

@@ -15,6 +15,7 @@ constexpr std::uint16_t kSetCounter = 10021;
 constexpr std::uint16_t kCountersToZero = 10022;
 constexpr std::uint16_t kSetFactors = 10023;
 constexpr std::uint16_t kReadFactors = 10024;
+constexpr std::uint16_t kReadStates = 10025;
 constexpr std::uint16_t kSetRelay = 10030;
 constexpr std::uint16_t kSetOutput = 10040;
 constexpr std::uint16_t kFirmwareRevision = 10012;
@@ -79,6 +80,18 @@ std::optional<SimReply> ReadFactors(const Bytes& request, VE24ModuleState& modul
     return SimReply{1, reply};
 }
 
+// The inputs' states as a 32-bit mask, input 0 in the lowest bit.
+std::optional<SimReply> ReadStates(const Bytes& request, VE24ModuleState& module) {
+    if (!request.empty())
+        return SimReply{kRefused, {}};
+    std::uint32_t mask = 0;
+    for (std::size_t input = 0; input < kVE24Counters; ++input)
+        mask |= static_cast<std::uint32_t>(module.inputs[input]) << input;
+    Bytes reply;
+    PutLe<std::uint32_t>(reply, mask);
+    return SimReply{1, reply};
+}
+
 std::optional<SimReply> SetRelay(const Bytes& request, VE24ModuleState& module) {
     const std::size_t relay = request.empty() ? kVE24Relays : (request[0] & ~kSwitchedOn);
     if (request.size() != 1 || relay >= kVE24Relays)
@@ -109,7 +122,7 @@ struct IOCommand {
 constexpr IOCommand kIOCommands[] = {
     {kReadCounters, &ReadCounters}, {kSetCounter, &SetCounter}, {kCountersToZero, &CountersToZero},
     {kSetFactors, &SetFactors},     {kReadFactors, &ReadFactors}, {kSetRelay, &SetRelay}, {kSetOutput, &SetOutput},
-    {kFirmwareRevision, &FirmwareRevision},
+    {kFirmwareRevision, &FirmwareRevision}, {kReadStates, &ReadStates},
 };
 
 } // namespace

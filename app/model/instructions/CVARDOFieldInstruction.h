@@ -40,6 +40,9 @@ public:
     CVARDOFieldValueConfig* getValueConfigWithIndex(CString index) const;
     int GetValueConfigCount() const { return m_values.Count(); }
     const CVARDOValueList<CVARDOFieldValueConfig>& GetValueConfigs() const { return m_values; }
+    // The settings and value definitions into the server's object of a test read; false, logged,
+    // when a value position is missing or a value does not fit the server.
+    bool FillTestInstruction(IFieldInstruction& field) const { return Fill(field); }
 
     // The owning entry's ADDRESS whenever it is not empty.
     bool GetAllReferences(CVARDOInstructionEntry& entry, CMapStringToString& references) override;

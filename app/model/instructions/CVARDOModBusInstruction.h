@@ -46,6 +46,9 @@ public:
     CVARDOModBusValueConfig* getValueConfigWithId(CString id) const;
     CVARDOModBusValueConfig* getValueConfigWithIndex(CString index) const;
     int GetValueConfigCount() const { return m_values.Count(); }
+    // The settings and value definitions into the server's object of a test read; false, logged,
+    // when a value position is missing.
+    bool FillTestInstruction(IModBusInstruction& modbus) const { return Fill(modbus, GetFunctionFromText(GetFunction())); }
     const CVARDOModBusValueList& GetValueConfigs() const { return m_values; }
 
     // The owning entry's ADDRESS when it is a positive number.

@@ -787,6 +787,9 @@ public:
     static CString GetModBusTransportLayerText(BYTE layer) { return GetModBusTransportLayerName(layer); }
     static CString GetParityText(BYTE parity);
     static CString GetModBusParityText(BYTE parity) { return GetParityText(parity); }
+    // A byte typed as hexadecimal ("5b", "0x5B"): the digits up to the first other character,
+    // of which the low 8 bits stay; 0 for an empty text.
+    BYTE HexStringToByte(const CString& text);
     static CString GetModBusValueTypeName(int valueType);
     static CString GetModBusValueTypeText(int valueType) { return GetModBusValueTypeName(valueType); }
 

@@ -133,6 +133,10 @@ CString CVARDOManagerView::GetParityText(BYTE parity) {
     return CVARDOModBusInstruction::GetParityText(static_cast<char>(parity));
 }
 
+BYTE CVARDOManagerView::HexStringToByte(const CString& text) {
+    return static_cast<BYTE>(m_conversions.ConvertHexStringToInt(text) & 0xFF);
+}
+
 CString CVARDOManagerView::GetModBusValueTypeName(int valueType) {
     return CVARDOInstruction::GetValueTypeName(valueType);
 }

@@ -169,6 +169,26 @@ TEST_F(WholeDevice, EntryValuesAnswerByIdAndUnknownIdsGetTheNoValueAnswer) {
     }
 }
 
+TEST_F(WholeDevice, TheFieldBusReadAnswersTheRecordKeptUnderItsCode) {
+    EXPECT_EQ(Request(62, {0x02, 0x01, 'c'}).payload, Bytes{});
+    device.WithState([](sim::DeviceState& state) { state.records[62] = {'A', '+', '1', '2'}; });
+    const sim::SimFrame read = Request(62, {0x02, 0x01, 'c'});
+    EXPECT_EQ(read.code, 1);
+    EXPECT_EQ(read.payload, (Bytes{'A', '+', '1', '2'}));
+}
+
+TEST_F(WholeDevice, VE24StatesAnswerAsTheMaskOfTheModulesInputs) {
+    EXPECT_EQ(Request(10025, {}).payload, (Bytes{0, 0, 0, 0}));
+    device.WithState([](sim::DeviceState& state) {
+        for (const std::size_t input : {0u, 5u, 23u})
+            state.ve24.inputs[input] = true;
+    });
+    const sim::SimFrame read = Request(10025, {});
+    EXPECT_EQ(read.code, 1);
+    EXPECT_EQ(read.payload, (Bytes{0x21, 0x00, 0x80, 0x00}));
+    EXPECT_EQ(Request(10025, {1}).code, 0) << "the read takes no argument";
+}
+
 TEST_F(WholeDevice, VE24CountersAreSetZeroedAndReadByTheActiveMask) {
     Bytes set;
     sim::PutLe<std::int16_t>(set, 5);
