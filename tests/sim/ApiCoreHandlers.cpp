@@ -14,7 +14,10 @@ constexpr std::uint16_t kLoginRequest = 98;
 constexpr std::uint16_t kLoginAnswer = 99;
 constexpr std::uint16_t kEcho = 100;
 constexpr std::uint16_t kChallengeRecord = 0xF098; // the challenge of the running log-in
-constexpr std::uint16_t kLoggedInRecord = 0xF099;  // set once a log-in or a password-free echo passed
+// The right of the log-in that passed and the connection it passed on (a 64-bit number, lowest
+// byte first); a new connection starts logged out.
+constexpr std::uint16_t kLoggedInRecord = 0xF099;
+constexpr std::uint8_t kAdminRight = 2;
 constexpr std::int16_t kPasswordWanted = 235;
 constexpr std::int16_t kPasswordRequired = 999;
 constexpr std::size_t kBlock = 16;
@@ -67,9 +70,29 @@ std::string BlockText(const Bytes& plain, std::size_t from) {
     return text;
 }
 
+void LogIn(DeviceState& state, std::uint8_t right) {
+    Bytes record{right};
+    for (int shift = 0; shift < 64; shift += 8)
+        record.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(state.connection) >> shift));
+    state.records[kLoggedInRecord] = record;
+}
+
+bool LoggedInOnThisConnection(const DeviceState& state) {
+    const auto found = state.records.find(kLoggedInRecord);
+    if (found == state.records.end() || found->second.size() != 9)
+        return false;
+    std::uint64_t connection = 0;
+    for (int index = 8; index >= 1; --index)
+        connection = connection << 8 | found->second[index];
+    return connection == state.connection;
+}
+
+// Without any password the log-in passes at once with the full right.
 std::optional<SimReply> LoginRequest(const SimFrame&, DeviceState& state) {
-    if (Record(state, kAdminPassword).empty() && Record(state, kGuestPassword).empty())
+    if (Record(state, kAdminPassword).empty() && Record(state, kGuestPassword).empty()) {
+        LogIn(state, kAdminRight);
         return SimReply{1, {}};
+    }
     static std::mt19937 random{std::random_device{}()};
     Bytes challenge(kBlock, 0);
     for (std::uint8_t& byte : challenge)
@@ -89,18 +112,18 @@ std::optional<SimReply> LoginAnswer(const SimFrame& request, DeviceState& state)
     const std::string password = BlockText(plain, 2);
     std::uint16_t right = 0;
     if (password == Record(state, kAdminPassword))
-        right = 2;
+        right = kAdminRight;
     else if (password == Record(state, kGuestPassword))
         right = 1;
     if (right == 0)
         return SimReply{static_cast<std::uint16_t>(-1), {}};
-    state.records[kLoggedInRecord] = {static_cast<std::uint8_t>(right)};
+    LogIn(state, static_cast<std::uint8_t>(right));
     return SimReply{right, {}};
 }
 
-// A device with a password answers an echo before the log-in with 999.
+// A device with a password answers an echo before the log-in of this connection with 999.
 std::optional<SimReply> Echo(const SimFrame& request, DeviceState& state) {
-    if (!Record(state, kAdminPassword).empty() && state.records.count(kLoggedInRecord) == 0)
+    if (!Record(state, kAdminPassword).empty() && !LoggedInOnThisConnection(state))
         return SimReply{static_cast<std::uint16_t>(kPasswordRequired), {}};
     return SimReply{1, request.payload};
 }

@@ -154,6 +154,7 @@ void DeviceSimulator::AcceptLoop() {
         {
             std::lock_guard guard(m_lock);
             ++m_connections;
+            m_state.connection = m_connections;
         }
         Serve(client);
         ::close(client);

@@ -27,4 +27,36 @@ inline constexpr UINT kFailed = 33065; // "Fehler"
 inline constexpr UINT kNoConnection = 33042;   // "Es konnte keine Verbindung hergestellt werden"
 inline constexpr UINT kDeviceInfoUnread = 36300; // the device information could not be read
 
+// The device pages: table headers, cell texts, questions and messages.
+inline constexpr UINT kInput = 33470;         // "Eingang"
+inline constexpr UINT kAddress = 33156;       // "Adresse"
+inline constexpr UINT kActive = 33193;        // "Aktiv"
+inline constexpr UINT kInactive = 33513;      // "Inaktiv"
+inline constexpr UINT kCableLength = 33453;   // "Kabellänge"
+inline constexpr UINT kCrossSection = 33454;  // "Querschnitt"
+inline constexpr UINT kOffset = 33019;        // "Offset"
+inline constexpr UINT kValue = 33063;         // "Wert"
+inline constexpr UINT kReadTime = 33409;      // "Auslesung"
+inline constexpr UINT kQuality = 33492;       // "Qualität"
+inline constexpr UINT kGood = 33477;          // "Gut"
+inline constexpr UINT kBad = 33512;           // "Schlecht"
+inline constexpr UINT kCurrent = 33455;       // "Strom"
+inline constexpr UINT kVoltage = 33456;       // "Spannung"
+inline constexpr UINT kType = 33067;          // "Typ"
+inline constexpr UINT kHelp = 33514;          // "Hilfe"
+inline constexpr UINT kRange = 33457;         // "Messbereich"
+inline constexpr UINT kUnit = 33008;          // "Einheit"
+inline constexpr UINT kSlope = 33458;         // "Steigung"
+inline constexpr UINT kFactor = 33292;        // "Faktor"
+inline constexpr UINT kTariff = 33460;        // "Tarif"
+inline constexpr UINT kSynchron = 33461;      // "Synchron"
+inline constexpr UINT kSetAllRanges = 33072;  // confirmation of the analogue inputs' apply
+inline constexpr UINT kSetAllTariffs = 33070; // confirmation of the counters' apply
+inline constexpr UINT kGerman = 32998;        // "Deutsch"
+inline constexpr UINT kEnglish = 32999;       // "Englisch"
+inline constexpr UINT kPasswordMismatch = 37220;
+inline constexpr UINT kGuestPasswordMismatch = 37221;
+inline constexpr UINT kSwitchOffLogin = 37222;      // an empty device password: log-in off?
+inline constexpr UINT kSwitchOffGuestLogin = 37223; // an empty guest password: guest log-in off?
+
 } // namespace assistant

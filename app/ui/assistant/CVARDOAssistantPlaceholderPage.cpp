@@ -2,53 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
-#include "app/ui/assistant/CVARDOEditADConverterPropPage.h"
-#include "app/ui/assistant/CVARDOEditCounterPropPage.h"
-#include "app/ui/assistant/CVARDOEditEmailTargetsPropPage.h"
-#include "app/ui/assistant/CVARDOEditErrorStatePropPage.h"
-#include "app/ui/assistant/CVARDOEditModemPropPage.h"
-#include "app/ui/assistant/CVARDOEditPasswordPropPage.h"
-#include "app/ui/assistant/CVARDOEditPhoneTargetsPropPage.h"
-#include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
-#include "app/ui/assistant/CVARDOEditRelayPropPage.h"
-#include "app/ui/assistant/CVARDOEditRouterPropPage.h"
-#include "app/ui/assistant/CVARDOEditStatusPropPage.h"
-#include "app/ui/assistant/CVARDOEditTcpIpTargetsPropPage.h"
-#include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
-#include "app/ui/assistant/CVARDOEditTimePropPage.h"
-
-namespace {
-
-// The page that follows each page on the detailed and on the quick path; null where the path
-// goes no further.
-struct PlaceholderSuccessor {
-    const CRuntimeClass* page;
-    const CRuntimeClass* detailed;
-    const CRuntimeClass* quick;
-};
-
-const PlaceholderSuccessor kPlaceholderSuccessors[] = {
-    {RUNTIME_CLASS(CVARDOEditTempSensorPropPage), RUNTIME_CLASS(CVARDOEditADConverterPropPage),
-     RUNTIME_CLASS(CVARDOEditADConverterPropPage)},
-    {RUNTIME_CLASS(CVARDOEditADConverterPropPage), RUNTIME_CLASS(CVARDOEditCounterPropPage),
-     RUNTIME_CLASS(CVARDOEditCounterPropPage)},
-    {RUNTIME_CLASS(CVARDOEditCounterPropPage), RUNTIME_CLASS(CVARDOEditStatusPropPage),
-     RUNTIME_CLASS(CVARDOEditPasswordPropPage)},
-    {RUNTIME_CLASS(CVARDOEditStatusPropPage), RUNTIME_CLASS(CVARDOEditRelayPropPage), nullptr},
-    {RUNTIME_CLASS(CVARDOEditRelayPropPage), RUNTIME_CLASS(CVARDOEditPasswordPropPage), nullptr},
-    {RUNTIME_CLASS(CVARDOEditPasswordPropPage), RUNTIME_CLASS(CVARDOEditEmailTargetsPropPage),
-     RUNTIME_CLASS(CVARDOEditEmailTargetsPropPage)},
-    {RUNTIME_CLASS(CVARDOEditEmailTargetsPropPage), RUNTIME_CLASS(CVARDOEditTcpIpTargetsPropPage),
-     RUNTIME_CLASS(CVARDOEditProgrammingPropPage)},
-    {RUNTIME_CLASS(CVARDOEditTcpIpTargetsPropPage), RUNTIME_CLASS(CVARDOEditPhoneTargetsPropPage), nullptr},
-    {RUNTIME_CLASS(CVARDOEditPhoneTargetsPropPage), RUNTIME_CLASS(CVARDOEditTimePropPage), nullptr},
-    {RUNTIME_CLASS(CVARDOEditTimePropPage), RUNTIME_CLASS(CVARDOEditErrorStatePropPage), nullptr},
-    {RUNTIME_CLASS(CVARDOEditErrorStatePropPage), RUNTIME_CLASS(CVARDOEditRouterPropPage), nullptr},
-    {RUNTIME_CLASS(CVARDOEditRouterPropPage), RUNTIME_CLASS(CVARDOEditModemPropPage), nullptr},
-    {RUNTIME_CLASS(CVARDOEditModemPropPage), RUNTIME_CLASS(CVARDOEditProgrammingPropPage), nullptr},
-};
-
-} // namespace
+#include "app/ui/assistant/CVARDOAssistantPageSequence.h"
 
 IMPLEMENT_DYNAMIC(CVARDOAssistantPlaceholderPage, CPropertyPage)
 
@@ -67,12 +21,16 @@ BOOL CVARDOAssistantPlaceholderPage::OnInitDialog() {
 }
 
 CPropertyPage* CVARDOAssistantPlaceholderPage::CreateSuccessor() const {
-    const int detailed = m_pAssistantDlg->m_bDetailed;
-    const CRuntimeClass* next = nullptr;
-    for (const PlaceholderSuccessor& row : kPlaceholderSuccessors)
-        if (IsKindOf(row.page))
-            next = detailed != 0 ? row.detailed : row.quick;
-    return next != nullptr ? dynamic_cast<CPropertyPage*>(next->CreateObject()) : nullptr;
+    return CVARDOAssistantPageSequence::CreateSuccessor(this, m_pAssistantDlg->m_bDetailed);
+}
+
+BOOL CVARDOAssistantPlaceholderPage::OnSetActive() {
+    CVARDOAssistantStepPage::OnSetActive();
+    CString caption;
+    if (m_pAssistantDlg != nullptr &&
+        CVARDOAssistantPageSequence::CaptionOf(this, m_pAssistantDlg->m_bDetailed, caption))
+        m_pAssistantDlg->SetWindowText(caption);
+    return TRUE;
 }
 
 BOOL CVARDOAssistantPlaceholderPage::CheckPageData() {

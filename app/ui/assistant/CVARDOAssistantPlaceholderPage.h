@@ -1,6 +1,6 @@
 // A page of the assistant's chain whose own issue is still to come: it stands on its template
 // where the real page will, answers the assistant's protocol and appends the page that follows
-// it on the current path, so the chain and the finish work from end to end. It counts the
+// it on the current path (from the page sequence), so the chain and the finish work from end to end. It counts the
 // protocol calls it gets. Its changed status is 0 and its apply succeeds until something sets
 // them otherwise; a successful apply clears the changed status, as a real page's does.
 #pragma once
@@ -25,6 +25,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
 

@@ -1,10 +1,413 @@
 #include "app/ui/assistant/CVARDOEditADConverterPropPage.h"
 
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOADConverter.h"
+#include "app/model/CVARDOCalibrationCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/assistant/AssistantTexts.h"
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "app/ui/dialogs/CVARDOADFactorCalcDlg.h"
+#include "com/CComBSTR.h"
+#include "com/_com_error.h"
+#include "zukcommon/CStringUtility.h"
 
-IMPLEMENT_DYNCREATE(CVARDOEditADConverterPropPage, CVARDOAssistantPlaceholderPage)
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kADInputs = 8;
+enum ADColumn {
+    kADName,
+    kADAddress,
+    kADState,
+    kADType,
+    kADHelp,
+    kADRange,
+    kADUnit,
+    kADOffset,
+    kADSlope,
+    kADValue,
+    kADTime,
+    kADQuality
+};
+
+struct ADKind {
+    int code;
+    bool current;
+    const char* range;
+    const char* measureFrom;
+    const char* measureTo;
+};
+constexpr ADKind kADKinds[] = {{0, false, "0...10V", "0", "10"},
+                               {1, false, "0...5V", "0", "5"},
+                               {2, false, "0...1V", "0", "1"},
+                               {8, true, "0...20mA", "0", "20"},
+                               {16, true, "4...20mA", "4", "20"}};
+constexpr const char* kVoltageWord = "VOLTAGE";
+constexpr const char* kCurrentWord = "CURRENT";
+
+CString ADKindText(bool current) {
+    return vardo::LoadText(current ? assistant::kCurrent : assistant::kVoltage);
+}
+
+const ADKind* ADKindOf(const CString& typeText, const CString& range) {
+    for (const ADKind& kind : kADKinds)
+        if (typeText.CompareNoCase(ADKindText(kind.current)) == 0 && range.CompareNoCase(kind.range) == 0)
+            return &kind;
+    return nullptr;
+}
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CVARDOEditADConverterPropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVARDOEditADConverterPropPage, CVARDOAssistantDevicePage)
+ON_NOTIFY(NM_CLICK, IDC_VARDO_DEVICE_PAGE_LIST, OnClickList)
+END_MESSAGE_MAP()
 
 CVARDOEditADConverterPropPage::CVARDOEditADConverterPropPage()
-    : CVARDOAssistantPlaceholderPage(IDD_VARDO_EDIT_AD_CONVERTER_PAGE) {}
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditADConverterPropPage)) {}
 
 CVARDOEditADConverterPropPage::~CVARDOEditADConverterPropPage() = default;
+
+UINT CVARDOEditADConverterPropPage::ListFrameId() const {
+    return IDC_VARDO_AD_CONVERTER_FRAME;
+}
+
+std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditADConverterPropPage::Columns() const {
+    return {{Text(assistant::kInput), 8}, {Text(assistant::kAddress), 5},   {Text(assistant::kState), 5},
+            {Text(assistant::kType), 5},  {Text(assistant::kHelp), 3},      {Text(assistant::kRange), 5},
+            {Text(assistant::kUnit), 5},  {Text(assistant::kOffset), 5},    {Text(assistant::kSlope), 5},
+            {Text(assistant::kValue), 5}, {Text(assistant::kReadTime), 10}, {Text(assistant::kQuality), 5}};
+}
+
+void CVARDOEditADConverterPropPage::DeclareColumnKinds() {
+    m_listCtrl.SetColumnValidChars(kADOffset, "-1234567890.");
+    m_listCtrl.SetColumnValidChars(kADSlope, "-1234567890.");
+    m_listCtrl.SetButtonColumns(kADName, TRUE);
+    m_listCtrl.SetButtonColumns(kADHelp, TRUE);
+    for (int column : {kADAddress, kADState, kADValue, kADTime, kADQuality})
+        m_listCtrl.SetReadOnlyColumns(column, TRUE);
+    for (int column : {kADType, kADRange, kADUnit})
+        m_listCtrl.SetComboColumns(column, TRUE);
+    m_listCtrl.SetEditColumns(kADOffset, TRUE, 65535, 0, 0.0, 0.0, -1);
+    m_listCtrl.SetEditColumns(kADSlope, TRUE, 65535, 0, 0.0, 0.0, -1);
+}
+
+CString CVARDOEditADConverterPropPage::TypeTextOf(const CString& recordType) {
+    if (recordType.CompareNoCase(kCurrentWord) == 0 || recordType.CompareNoCase(ADKindText(true)) == 0)
+        return ADKindText(true);
+    if (recordType.CompareNoCase(kVoltageWord) == 0 || recordType.CompareNoCase(ADKindText(false)) == 0)
+        return ADKindText(false);
+    return CString();
+}
+
+CString CVARDOEditADConverterPropPage::RecordTypeOf(const CString& typeText) {
+    if (typeText.CompareNoCase(ADKindText(true)) == 0)
+        return kCurrentWord;
+    if (typeText.CompareNoCase(ADKindText(false)) == 0)
+        return kVoltageWord;
+    return CString();
+}
+
+int CVARDOEditADConverterPropPage::SettingCodeOf(const CString& typeText, const CString& range) {
+    const ADKind* kind = ADKindOf(typeText, range);
+    return kind != nullptr ? kind->code : 0;
+}
+
+bool CVARDOEditADConverterPropPage::KindOfCode(int code, CString& typeText, CString& range) {
+    for (const ADKind& kind : kADKinds)
+        if (kind.code == code) {
+            typeText = ADKindText(kind.current);
+            range = kind.range;
+            return true;
+        }
+    typeText.Empty();
+    range.Empty();
+    return false;
+}
+
+// The device answers a channel it cannot read with a code other than S_OK that still counts as
+// success, so the raw interface is asked and only S_OK is a reading.
+bool CVARDOEditADConverterPropPage::ReadInput(int channel, double& value) {
+    return vardo::Guarded(Where("ReadInput").c_str(), false, [&] {
+        CComVariant answer;
+        if (m_pConnection->ReadAD(m_variant.FromLong(channel), &answer) != S_OK)
+            return false;
+        value = DoubleOf(answer);
+        return true;
+    });
+}
+
+BOOL CVARDOEditADConverterPropPage::Initialize() {
+    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+        m_inputTypeNames.RemoveAll();
+        m_inputTypeNames.Add(Text(assistant::kCurrent));
+        m_inputTypeNames.Add(Text(assistant::kVoltage));
+        m_voltageRanges.RemoveAll();
+        m_currentRanges.RemoveAll();
+        for (const ADKind& kind : kADKinds)
+            (kind.current ? m_currentRanges : m_voltageRanges).Add(kind.range);
+        if (!InitializeCommon(true))
+            return FALSE;
+        m_pADConverter = m_device->GetCalibrationCollection()->GetADConverter();
+        if (m_pADConverter == nullptr) {
+            LogFailureAt("Initialize", "Failed to get AD converter");
+            return FALSE;
+        }
+        UnitNamesOf(RUD_READAD, m_unitNames);
+        CComVariant settingsVariant, unitsVariant;
+        com::ThrowIfFailed(m_pConnection->GetADSettings(&settingsVariant, &unitsVariant));
+        zuk::DString units;
+        if (!BytesOf(unitsVariant, units)) {
+            LogFailureAt("Initialize", "ad units failed");
+            return FALSE;
+        }
+        TakeReadTime();
+        for (int channel = 0; channel < units.laenge() && channel < kADInputs; ++channel) {
+            double value = 0.0;
+            m_readGood[channel] = ReadInput(channel, value);
+            if (m_readGood[channel])
+                SetValueForItem(Number("%.3f", value), RowText(channel));
+        }
+        if (units.laenge() < kADInputs) {
+            LogFailureAt("Initialize", "ad units failed");
+            return FALSE;
+        }
+        for (int input = 0; input < kADInputs; ++input) {
+            CComBSTR unit;
+            com::ThrowIfFailed(m_pConnection->GetUnit(m_variant.FromByte(static_cast<BYTE>(units[input])), &unit));
+            m_pADConverter->SetInputUnit(input, zuk::CStringUtility::bstrToCString(unit));
+        }
+        zuk::CIntArray settings;
+        IntsOf(settingsVariant, settings);
+        for (int input = 0; input < settings.GetSize() && input < kADInputs; ++input) {
+            CString typeText, range;
+            KindOfCode(settings[input], typeText, range);
+            m_pADConverter->SetInputType(input, RecordTypeOf(typeText));
+            m_pADConverter->SetInputRange(input, range);
+        }
+        CComVariant offsetsVariant, slopesVariant;
+        com::ThrowIfFailed(m_pConnection->GetADConversions(&offsetsVariant, &slopesVariant));
+        zuk::CDoubleArray offsets, slopes;
+        if (!DoublesOf(offsetsVariant, offsets) || offsets.GetSize() < kADInputs) {
+            LogFailureAt("Initialize", "offsets failed");
+            return FALSE;
+        }
+        if (!DoublesOf(slopesVariant, slopes) || slopes.GetSize() < kADInputs) {
+            LogFailureAt("Initialize", "factors failed");
+            return FALSE;
+        }
+        for (int input = 0; input < kADInputs; ++input) {
+            m_pADConverter->SetInputOffset(input, offsets[input]);
+            m_pADConverter->SetInputFactor(input, slopes[input]);
+        }
+        return TRUE;
+    });
+}
+
+void CVARDOEditADConverterPropPage::ShowReading(int row, bool good) {
+    m_listCtrl.SetItemText(row, kADValue, Number("%.3f", m_pADConverter->GetInputMeasuredValue(row)));
+    m_listCtrl.SetItemText(row, kADTime, ReadTimeText());
+    m_listCtrl.SetItemText(row, kADQuality, Text(good ? assistant::kGood : assistant::kBad));
+}
+
+BOOL CVARDOEditADConverterPropPage::FillListCtrl() {
+    return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
+        m_listCtrl.DeleteAllItems();
+        for (int row = 0; row < kADInputs; ++row) {
+            m_listCtrl.AddItem(row, InputLabel(row), "ADCONVERTER", RowText(row));
+            m_listCtrl.SetItemText(row, kADAddress, RowText(row));
+            m_listCtrl.SetItemText(row, kADState, Text(assistant::kActive));
+            m_listCtrl.SetItemText(row, kADType, TypeTextOf(m_pADConverter->GetInputType(row)));
+            m_listCtrl.SetItemText(row, kADHelp, "...");
+            m_listCtrl.SetItemText(row, kADRange, m_pADConverter->GetInputRange(row));
+            m_listCtrl.SetItemText(row, kADUnit, m_pADConverter->GetInputUnit(row));
+            m_listCtrl.SetItemText(row, kADOffset, Number("%.6f", m_pADConverter->GetInputOffset(row)));
+            m_listCtrl.SetItemText(row, kADSlope, Number("%.6f", m_pADConverter->GetInputFactor(row)));
+            ShowReading(row, m_readGood[row]);
+        }
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}
+
+void CVARDOEditADConverterPropPage::AddChoices(int column, int row, CStringList& choices) {
+    const CStringArray* texts = nullptr;
+    if (column == kADType)
+        texts = &m_inputTypeNames;
+    else if (column == kADUnit)
+        texts = &m_unitNames;
+    else if (column == kADRange && row >= 0) {
+        const CString type = Cell(row, kADType);
+        if (type.CompareNoCase(Text(assistant::kCurrent)) == 0)
+            texts = &m_currentRanges;
+        else if (type.CompareNoCase(Text(assistant::kVoltage)) == 0)
+            texts = &m_voltageRanges;
+    }
+    for (INT_PTR index = 0; texts != nullptr && index < texts->GetSize(); ++index)
+        choices.AddTail(texts->GetAt(index));
+}
+
+void CVARDOEditADConverterPropPage::OnCellEdited(int row, int column, const CString& text) {
+    m_listCtrl.SetItemText(row, column, text);
+    if (column == kADType) {
+        if (text.CompareNoCase(Text(assistant::kVoltage)) == 0)
+            m_listCtrl.SetItemText(row, kADRange, m_voltageRanges[0]);
+        else if (text.CompareNoCase(Text(assistant::kCurrent)) == 0)
+            m_listCtrl.SetItemText(row, kADRange, m_currentRanges[0]);
+    }
+    if (column == kADType || column == kADRange || column == kADUnit || column == kADOffset || column == kADSlope)
+        RefreshFillButton();
+}
+
+void CVARDOEditADConverterPropPage::OnButtonCell(int row, int column) {
+    if (column == kADName && !ItemRead(row))
+        LogFailureAt("OnItemRead", "Failed to read item");
+    else if (column == kADHelp)
+        OnCalcForItem(row);
+}
+
+void CVARDOEditADConverterPropPage::OnDoubleClick(int row) {
+    if (row >= 0 && row < kADInputs)
+        OnCalcForItem(row);
+}
+
+void CVARDOEditADConverterPropPage::OnClickList(NMHDR*, LRESULT* pResult) {
+    *pResult = 0;
+    vardo::Guarded(Where("OnClickList").c_str(), [&] { OnUpdateEditField(); });
+}
+
+void CVARDOEditADConverterPropPage::OnCalcForItem(int row) {
+    vardo::Guarded(Where("OnCalcForItem").c_str(), [&] {
+        const ADKind* kind = ADKindOf(Cell(row, kADType), Cell(row, kADRange));
+        CVARDOADFactorCalcDlg calculator;
+        if (kind != nullptr) {
+            calculator.m_strMeasureFrom = kind->measureFrom;
+            calculator.m_strMeasureTo = kind->measureTo;
+            calculator.m_strMeasureUnit = kind->current ? "mA" : "V";
+        }
+        calculator.m_strValueFrom = "0";
+        calculator.m_strValueTo = "1";
+        calculator.m_strValueUnit = Cell(row, kADUnit);
+        if (calculator.DoModal() != IDOK)
+            return;
+        m_listCtrl.SetItemText(row, kADOffset, calculator.m_strOffset);
+        m_listCtrl.SetItemText(row, kADSlope, calculator.m_strSlope);
+        RefreshFillButton();
+    });
+}
+
+// A read the device refuses keeps the input's last value and shows it as bad.
+BOOL CVARDOEditADConverterPropPage::ItemRead(int row) {
+    return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
+        CWaitCursor wait;
+        TakeReadTime();
+        if (m_pConnection == nullptr || row < 0 || row >= kADInputs)
+            return TRUE;
+        double value = 0.0;
+        m_readGood[row] = ReadInput(row, value);
+        if (m_readGood[row])
+            SetValueForItem(Number("%.3f", value), RowText(row));
+        ShowReading(row, m_readGood[row]);
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditADConverterPropPage::SetValueForItem(CString value, const CString& rowId) {
+    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
+        value.Trim();
+        if (value.IsEmpty()) {
+            LogFailureAt("SetValueForItem", "Empty value");
+            return FALSE;
+        }
+        if (rowId.IsEmpty()) {
+            LogFailureAt("SetValueForItem", "Empty row id");
+            return FALSE;
+        }
+        m_pADConverter->SetInputMeasuredValue(std::atoi(rowId), std::atof(value));
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditADConverterPropPage::GetChangedStatus() {
+    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pADConverter == nullptr || m_listCtrl.GetItemCount() < kADInputs)
+            return FALSE;
+        for (int row = 0; row < kADInputs; ++row) {
+            const CString pairs[][2] = {
+                {TypeTextOf(m_pADConverter->GetInputType(row)), Cell(row, kADType)},
+                {m_pADConverter->GetInputRange(row), Cell(row, kADRange)},
+                {m_pADConverter->GetInputUnit(row), Cell(row, kADUnit)},
+                {Number("%.6f", m_pADConverter->GetInputOffset(row)), Number("%.6f", std::atof(Cell(row, kADOffset)))},
+                {Number("%.6f", m_pADConverter->GetInputFactor(row)), Number("%.6f", std::atof(Cell(row, kADSlope)))}};
+            for (const auto& pair : pairs)
+                if (pair[0].CompareNoCase(pair[1]) != 0)
+                    return TRUE;
+        }
+        return FALSE;
+    });
+}
+
+// The device first, each half on its own: the record takes the kinds, ranges and units once the
+// device accepted the settings, and the offsets and slopes once it accepted the conversions.
+BOOL CVARDOEditADConverterPropPage::ApplyPageProperty() {
+    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pADConverter == nullptr || m_listCtrl.GetItemCount() < kADInputs) {
+            LogFailureAt("ApplyPageProperty", "No inputs to apply");
+            return FALSE;
+        }
+        if (!Confirmed(assistant::kSetAllRanges))
+            return FALSE;
+        CWaitCursor wait;
+        std::vector<int> codes;
+        zuk::DString units;
+        std::vector<double> offsets, slopes;
+        for (int row = 0; row < kADInputs; ++row) {
+            codes.push_back(SettingCodeOf(Cell(row, kADType), Cell(row, kADRange)));
+            CString unit = Cell(row, kADUnit);
+            unit.Trim();
+            units << m_pDoc->GetUnitCodeFromString(unit);
+            offsets.push_back(std::atof(Cell(row, kADOffset)));
+            slopes.push_back(std::atof(Cell(row, kADSlope)));
+        }
+        CComVariant codesVariant = IntsVariant(codes);
+        CComVariant unitsVariant = BytesVariant(units);
+        CComVariant result;
+        com::ThrowIfFailed(m_pConnection->SetADSettings(&codesVariant, &unitsVariant, &result));
+        if (!m_variant.ToBool(result)) {
+            LogFailureAt("ApplyPageProperty", "Failed to set AD converter settings");
+            return FALSE;
+        }
+        for (int row = 0; row < kADInputs; ++row) {
+            CString range = Cell(row, kADRange), unit = Cell(row, kADUnit);
+            m_pADConverter->SetInputType(row, RecordTypeOf(Cell(row, kADType).Trim()));
+            m_pADConverter->SetInputRange(row, range.Trim());
+            m_pADConverter->SetInputUnit(row, unit.Trim());
+        }
+        CComVariant offsetsVariant = DoublesVariant(offsets);
+        CComVariant slopesVariant = DoublesVariant(slopes);
+        CComVariant converted;
+        com::ThrowIfFailed(m_pConnection->SetADConversions(&offsetsVariant, &slopesVariant, &converted));
+        if (!m_variant.ToBool(converted)) {
+            LogFailureAt("ApplyPageProperty", "Failed to set AD converter conversions");
+            return FALSE;
+        }
+        for (int row = 0; row < kADInputs; ++row) {
+            m_pADConverter->SetInputOffset(row, offsets[row]);
+            m_pADConverter->SetInputFactor(row, slopes[row]);
+        }
+        return TRUE;
+    });
+}
+
+void CVARDOEditADConverterPropPage::ClearLists() {
+    m_inputTypeNames.RemoveAll();
+    m_unitNames.RemoveAll();
+    m_voltageRanges.RemoveAll();
+    m_currentRanges.RemoveAll();
+}

@@ -1,9 +1,359 @@
 #include "app/ui/assistant/CVARDOEditCounterPropPage.h"
 
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOCalibrationCollection.h"
+#include "app/model/CVARDOCounter.h"
 #include "app/ui/Resource.h"
+#include "app/ui/assistant/AssistantTexts.h"
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "app/ui/dialogs/CVARDOCurrentCalcDlg.h"
+#include "app/ui/dialogs/CVARDOWaterGasCalcDlg.h"
+#include "com/CComBSTR.h"
+#include "com/_com_error.h"
+#include "zukcommon/CStringUtility.h"
 
-IMPLEMENT_DYNCREATE(CVARDOEditCounterPropPage, CVARDOAssistantPlaceholderPage)
+#include <cstdlib>
+#include <memory>
 
-CVARDOEditCounterPropPage::CVARDOEditCounterPropPage() : CVARDOAssistantPlaceholderPage(IDD_VARDO_EDIT_COUNTER_PAGE) {}
+namespace {
+
+constexpr int kCounterInputs = 8;
+constexpr int kCounterFlags = 4;
+enum CounterColumn {
+    kCounterName,
+    kCounterAddress,
+    kCounterState,
+    kCounterType,
+    kCounterHelp,
+    kCounterFactor,
+    kCounterUnit,
+    kCounterValue,
+    kCounterTime,
+    kCounterQuality
+};
+// The rows that have a type, in the order of the device's flags.
+constexpr int kTypedRows[kCounterFlags] = {1, 3, 5, 7};
+constexpr int kSynchronRow = 7;
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CVARDOEditCounterPropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVARDOEditCounterPropPage, CVARDOAssistantDevicePage)
+ON_NOTIFY(NM_CLICK, IDC_VARDO_DEVICE_PAGE_LIST, OnClickList)
+END_MESSAGE_MAP()
+
+CVARDOEditCounterPropPage::CVARDOEditCounterPropPage()
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditCounterPropPage)) {}
 
 CVARDOEditCounterPropPage::~CVARDOEditCounterPropPage() = default;
+
+UINT CVARDOEditCounterPropPage::ListFrameId() const {
+    return IDC_VARDO_COUNTER_FRAME;
+}
+
+std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditCounterPropPage::Columns() const {
+    return {{Text(assistant::kInput), 8},  {Text(assistant::kAddress), 5}, {Text(assistant::kState), 5},
+            {Text(assistant::kType), 5},   {Text(assistant::kHelp), 3},    {Text(assistant::kFactor), 5},
+            {Text(assistant::kUnit), 5},   {Text(assistant::kValue), 5},   {Text(assistant::kReadTime), 10},
+            {Text(assistant::kQuality), 5}};
+}
+
+void CVARDOEditCounterPropPage::DeclareColumnKinds() {
+    m_listCtrl.SetColumnValidChars(kCounterFactor, "-1234567890.");
+    m_listCtrl.SetButtonColumns(kCounterName, TRUE);
+    m_listCtrl.SetButtonColumns(kCounterHelp, TRUE);
+    for (int column : {kCounterAddress, kCounterState, kCounterValue, kCounterTime, kCounterQuality})
+        m_listCtrl.SetReadOnlyColumns(column, TRUE);
+    m_listCtrl.SetComboColumns(kCounterType, TRUE);
+    m_listCtrl.SetComboColumns(kCounterUnit, TRUE);
+    m_listCtrl.SetEditColumns(kCounterFactor, TRUE, 65535, 0, 0.0, 0.0, -1);
+}
+
+CString CVARDOEditCounterPropPage::TypeOfRow(int row) const {
+    if (row == kSynchronRow)
+        return Text(assistant::kSynchron);
+    return row == 1 || row == 3 || row == 5 ? Text(assistant::kTariff) : CString();
+}
+
+CString CVARDOEditCounterPropPage::UnitOfType(const CString& type) const {
+    CString trimmed = type;
+    trimmed.Trim();
+    if (trimmed.CompareNoCase(Text(assistant::kTariff)) == 0)
+        return "kWh";
+    if (trimmed.CompareNoCase(Text(assistant::kSynchron)) == 0)
+        return "1";
+    return CString();
+}
+
+bool CVARDOEditCounterPropPage::FlagOfRow(int row) const {
+    switch (row) {
+    case 1:
+        return m_pCounter->IsInput1TypeTariff();
+    case 3:
+        return m_pCounter->IsInput3TypeTariff();
+    case 5:
+        return m_pCounter->IsInput5TypeTariff();
+    case kSynchronRow:
+        return m_pCounter->IsInput7TypeSynchron();
+    default:
+        return false;
+    }
+}
+
+void CVARDOEditCounterPropPage::SetFlagOfRow(int row, bool on) {
+    if (row == 1)
+        m_pCounter->SetInput1TypeTariff(on);
+    else if (row == 3)
+        m_pCounter->SetInput3TypeTariff(on);
+    else if (row == 5)
+        m_pCounter->SetInput5TypeTariff(on);
+    else if (row == kSynchronRow)
+        m_pCounter->SetInput7TypeSynchron(on);
+}
+
+bool CVARDOEditCounterPropPage::ReadInput(int channel, double& value) {
+    return vardo::Guarded(Where("ReadInput").c_str(), false, [&] {
+        CComVariant reading, unit, result;
+        com::ThrowIfFailed(m_pConnection->ReadCounterValue(m_variant.FromLong(channel), &reading, &unit, &result));
+        if (!m_variant.ToBool(result))
+            return false;
+        value = DoubleOf(reading);
+        return true;
+    });
+}
+
+BOOL CVARDOEditCounterPropPage::Initialize() {
+    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+        m_typeNames.RemoveAll();
+        m_typeNames.Add(" ");
+        m_typeNames.Add(Text(assistant::kTariff));
+        m_typeNames.Add(Text(assistant::kSynchron));
+        if (!InitializeCommon(true))
+            return FALSE;
+        m_pCounter = m_device->GetCalibrationCollection()->GetCounter();
+        if (m_pCounter == nullptr) {
+            LogFailureAt("Initialize", "Failed to get counter");
+            return FALSE;
+        }
+        UnitNamesOf(RUD_READCOUNTER, m_unitNames);
+        CComVariant factorsVariant, unitsVariant, flagsVariant, result;
+        com::ThrowIfFailed(m_pConnection->GetCounterFactors(&factorsVariant, &unitsVariant, &flagsVariant, &result));
+        zuk::CDoubleArray factors;
+        if (!m_variant.ToBool(result) || !DoublesOf(factorsVariant, factors) || factors.GetSize() < kCounterInputs) {
+            LogFailureAt("Initialize", "Failed to get counter factors");
+            return FALSE;
+        }
+        for (int input = 0; input < kCounterInputs; ++input)
+            m_pCounter->SetInputFactor(input, std::atof(Number("%.6f", factors[input])));
+        zuk::DString units;
+        if (!BytesOf(unitsVariant, units) || units.laenge() < kCounterInputs) {
+            LogFailureAt("Initialize", "units failed");
+            return FALSE;
+        }
+        TakeReadTime();
+        for (int channel = 0; channel < kCounterInputs; ++channel) {
+            double value = 0.0;
+            m_readGood[channel] = ReadInput(channel, value);
+            if (m_readGood[channel])
+                SetValueForItem(Number("%.3f", value), RowText(channel));
+        }
+        for (int input = 0; input < kCounterInputs; ++input) {
+            CComBSTR unit;
+            com::ThrowIfFailed(m_pConnection->GetUnit(m_variant.FromByte(static_cast<BYTE>(units[input])), &unit));
+            m_pCounter->SetInputUnit(input, zuk::CStringUtility::bstrToCString(unit));
+        }
+        zuk::DString flags;
+        if (!BytesOf(flagsVariant, flags) || flags.laenge() < kCounterFlags) {
+            LogFailureAt("Initialize", "tarifs failed");
+            return FALSE;
+        }
+        for (int flag = 0; flag < kCounterFlags; ++flag)
+            SetFlagOfRow(kTypedRows[flag], flags[flag] == 1);
+        return TRUE;
+    });
+}
+
+void CVARDOEditCounterPropPage::ShowReading(int row, bool good) {
+    m_listCtrl.SetItemText(row, kCounterValue, Number("%.3f", m_pCounter->GetInputValue(row)));
+    m_listCtrl.SetItemText(row, kCounterTime, ReadTimeText());
+    m_listCtrl.SetItemText(row, kCounterQuality, Text(good ? assistant::kGood : assistant::kBad));
+}
+
+BOOL CVARDOEditCounterPropPage::FillListCtrl() {
+    return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
+        m_listCtrl.DeleteAllItems();
+        for (int row = 0; row < kCounterInputs; ++row) {
+            const CString type = FlagOfRow(row) ? TypeOfRow(row) : CString();
+            m_listCtrl.AddItem(row, InputLabel(row), "COUNTER", RowText(row));
+            m_listCtrl.SetItemText(row, kCounterAddress, RowText(row));
+            m_listCtrl.SetItemText(row, kCounterState, Text(assistant::kActive));
+            m_listCtrl.SetItemText(row, kCounterType, type);
+            m_listCtrl.SetItemText(row, kCounterHelp, "...");
+            m_listCtrl.SetItemText(row, kCounterFactor, Number("%.6f", m_pCounter->GetInputFactor(row)));
+            m_listCtrl.SetItemText(row, kCounterUnit,
+                                   type.IsEmpty() ? m_pCounter->GetInputUnit(row) : UnitOfType(type));
+            ShowReading(row, m_readGood[row]);
+        }
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}
+
+void CVARDOEditCounterPropPage::AddChoices(int column, int row, CStringList& choices) {
+    if (column == kCounterType) {
+        choices.AddTail(m_typeNames[0]);
+        if (!TypeOfRow(row).IsEmpty())
+            choices.AddTail(TypeOfRow(row));
+    } else if (column == kCounterUnit) {
+        const CString forced = row >= 0 ? UnitOfType(Cell(row, kCounterType)) : CString();
+        if (!forced.IsEmpty())
+            choices.AddTail(forced);
+        else
+            for (INT_PTR index = 0; index < m_unitNames.GetSize(); ++index)
+                choices.AddTail(m_unitNames[index]);
+    }
+}
+
+void CVARDOEditCounterPropPage::OnCellEdited(int row, int column, const CString& text) {
+    if (column != kCounterType && column != kCounterFactor && column != kCounterUnit)
+        return;
+    m_listCtrl.SetItemText(row, column, text);
+    const CString forced = column == kCounterType ? UnitOfType(text) : CString();
+    if (!forced.IsEmpty())
+        m_listCtrl.SetItemText(row, kCounterUnit, forced);
+    RefreshFillButton();
+}
+
+void CVARDOEditCounterPropPage::OnButtonCell(int row, int column) {
+    if (column == kCounterName && !ItemRead(row))
+        LogFailureAt("OnItemRead", "Failed to read item");
+    else if (column == kCounterHelp)
+        OnCalcForItem(row);
+}
+
+void CVARDOEditCounterPropPage::OnClickList(NMHDR*, LRESULT* pResult) {
+    *pResult = 0;
+    vardo::Guarded(Where("OnUpdateEditField").c_str(), [&] { OnUpdateEditField(); });
+}
+
+// A calculator that gives no factor (closed before it computed one) leaves the cell as it was.
+void CVARDOEditCounterPropPage::OnCalcForItem(int row) {
+    vardo::Guarded(Where("OnCalcForItem").c_str(), [&] {
+        const CString unit = Cell(row, kCounterUnit);
+        std::unique_ptr<CVARDOCurrentCalcDlg> calculator;
+        if (unit.CompareNoCase("kWh") == 0)
+            calculator = std::make_unique<CVARDOCurrentCalcDlg>();
+        else if (unit.CompareNoCase("l") == 0)
+            calculator = std::make_unique<CVARDOWaterGasCalcDlg>();
+        if (calculator != nullptr) {
+            if (calculator->DoModal() != IDOK)
+                return;
+            CString factor = calculator->m_strFactor;
+            if (!factor.Trim().IsEmpty())
+                m_listCtrl.SetItemText(row, kCounterFactor, factor);
+        }
+        RefreshFillButton();
+    });
+}
+
+BOOL CVARDOEditCounterPropPage::ItemRead(int row) {
+    return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
+        CWaitCursor wait;
+        TakeReadTime();
+        if (m_pConnection == nullptr || row < 0 || row >= kCounterInputs)
+            return TRUE;
+        double value = 0.0;
+        m_readGood[row] = ReadInput(row, value);
+        if (m_readGood[row])
+            SetValueForItem(Number("%.3f", value), RowText(row));
+        ShowReading(row, m_readGood[row]);
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditCounterPropPage::SetValueForItem(CString value, const CString& rowId) {
+    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
+        value.Trim();
+        if (value.IsEmpty()) {
+            LogFailureAt("SetValueForItem", "Empty value");
+            return FALSE;
+        }
+        if (rowId.IsEmpty()) {
+            LogFailureAt("SetValueForItem", "Empty row ID");
+            return FALSE;
+        }
+        m_pCounter->SetInputValue(std::atoi(rowId), std::atof(value));
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditCounterPropPage::GetChangedStatus() {
+    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pCounter == nullptr || m_listCtrl.GetItemCount() < kCounterInputs)
+            return FALSE;
+        for (int row : kTypedRows) {
+            CString shown = Cell(row, kCounterType);
+            if (shown.Trim().CompareNoCase(FlagOfRow(row) ? TypeOfRow(row) : CString()) != 0)
+                return TRUE;
+        }
+        for (int row = 0; row < kCounterInputs; ++row) {
+            if (Cell(row, kCounterUnit).CompareNoCase(m_pCounter->GetInputUnit(row)) != 0)
+                return TRUE;
+            if (Number("%.6f", std::atof(Cell(row, kCounterFactor)))
+                    .CompareNoCase(Number("%.6f", m_pCounter->GetInputFactor(row))) != 0)
+                return TRUE;
+        }
+        return FALSE;
+    });
+}
+
+// The device first: the record takes factors, units and flags once the device accepted them.
+BOOL CVARDOEditCounterPropPage::ApplyPageProperty() {
+    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pCounter == nullptr || m_listCtrl.GetItemCount() < kCounterInputs) {
+            LogFailureAt("ApplyPageProperty", "No inputs to apply");
+            return FALSE;
+        }
+        if (!Confirmed(assistant::kSetAllTariffs))
+            return FALSE;
+        std::vector<double> factors;
+        zuk::DString units, flags;
+        for (int row = 0; row < kCounterInputs; ++row) {
+            factors.push_back(std::atof(Cell(row, kCounterFactor)));
+            CString unit = Cell(row, kCounterUnit);
+            units << m_pDoc->GetUnitCodeFromString(unit.Trim());
+        }
+        bool typed[kCounterFlags] = {};
+        for (int flag = 0; flag < kCounterFlags; ++flag) {
+            CString shown = Cell(kTypedRows[flag], kCounterType);
+            typed[flag] = shown.Trim().CompareNoCase(TypeOfRow(kTypedRows[flag])) == 0;
+            flags << static_cast<unsigned char>(typed[flag] ? 1 : 0);
+        }
+        CComVariant factorsVariant = DoublesVariant(factors);
+        CComVariant unitsVariant = BytesVariant(units);
+        CComVariant flagsVariant = BytesVariant(flags);
+        CComVariant result;
+        com::ThrowIfFailed(m_pConnection->SetCounterFactors(&factorsVariant, &unitsVariant, &flagsVariant, &result));
+        if (!m_variant.ToBool(result)) {
+            LogFailureAt("ApplyPageProperty", "Failed to set counter factors");
+            return FALSE;
+        }
+        for (int row = 0; row < kCounterInputs; ++row) {
+            CString unit = Cell(row, kCounterUnit);
+            m_pCounter->SetInputFactor(row, factors[row]);
+            m_pCounter->SetInputUnit(row, unit.Trim());
+        }
+        for (int flag = 0; flag < kCounterFlags; ++flag)
+            SetFlagOfRow(kTypedRows[flag], typed[flag]);
+        return TRUE;
+    });
+}
+
+void CVARDOEditCounterPropPage::ClearLists() {
+    m_typeNames.RemoveAll();
+    m_unitNames.RemoveAll();
+}

@@ -1,10 +1,222 @@
 #include "app/ui/assistant/CVARDOEditEmailTargetsPropPage.h"
 
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Guard.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOEmailTargets.h"
 #include "app/ui/Resource.h"
+#include "app/ui/assistant/AssistantTexts.h"
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "afxwin/controls/IPAddressCodes.h"
+#include "com/CComBSTR.h"
+#include "com/_com_error.h"
+#include "zukcommon/CStringUtility.h"
 
-IMPLEMENT_DYNCREATE(CVARDOEditEmailTargetsPropPage, CVARDOAssistantPlaceholderPage)
+namespace {
+
+constexpr short kEmailGermanCode = 1;
+constexpr short kEmailEnglishCode = 0;
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CVARDOEditEmailTargetsPropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVARDOEditEmailTargetsPropPage, CVARDOAssistantDevicePage)
+ON_EN_CHANGE(IDC_VARDO_EMAIL_TO1, OnChangeEdit)
+ON_EN_CHANGE(IDC_VARDO_EMAIL_TO2, OnChangeEdit)
+ON_EN_CHANGE(IDC_VARDO_EMAIL_TO3, OnChangeEdit)
+ON_EN_CHANGE(IDC_VARDO_EMAIL_LOGIN, OnChangeEdit)
+ON_EN_CHANGE(IDC_VARDO_EMAIL_PASSWORD, OnChangeEdit)
+ON_EN_CHANGE(IDC_VARDO_EMAIL_FROM, OnChangeEdit)
+ON_NOTIFY(IPN_FIELDCHANGED, IDC_VARDO_EMAIL_SERVER, OnServerFieldChanged)
+ON_CBN_SELCHANGE(IDC_VARDO_EMAIL_LANGUAGE, OnSelchangeLanguage)
+END_MESSAGE_MAP()
 
 CVARDOEditEmailTargetsPropPage::CVARDOEditEmailTargetsPropPage()
-    : CVARDOAssistantPlaceholderPage(IDD_VARDO_EDIT_EMAIL_TARGETS_PAGE) {}
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditEmailTargetsPropPage)) {}
 
 CVARDOEditEmailTargetsPropPage::~CVARDOEditEmailTargetsPropPage() = default;
+
+void CVARDOEditEmailTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
+    CVARDOAssistantDevicePage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_EMAIL_TO1, m_editEmailTo1);
+    DDX_Control(pDX, IDC_VARDO_EMAIL_TO2, m_editEmailTo2);
+    DDX_Control(pDX, IDC_VARDO_EMAIL_TO3, m_editEmailTo3);
+    DDX_Control(pDX, IDC_VARDO_EMAIL_LOGIN, m_editLoginName);
+    DDX_Control(pDX, IDC_VARDO_EMAIL_PASSWORD, m_editLoginPassword);
+    DDX_Control(pDX, IDC_VARDO_EMAIL_SERVER, m_ipLoginServer);
+    DDX_Control(pDX, IDC_VARDO_EMAIL_FROM, m_editEmailFrom);
+    DDX_Control(pDX, IDC_VARDO_EMAIL_LANGUAGE, m_comboLanguage);
+}
+
+void CVARDOEditEmailTargetsPropPage::AnchorControls() {
+    for (UINT id : {IDC_VARDO_EMAIL_TO1, IDC_VARDO_EMAIL_TO2, IDC_VARDO_EMAIL_TO3, IDC_VARDO_EMAIL_LOGIN,
+                    IDC_VARDO_EMAIL_PASSWORD, IDC_VARDO_EMAIL_SERVER, IDC_VARDO_EMAIL_FROM, IDC_VARDO_EMAIL_LANGUAGE})
+        AddAnchor(id, AnchorTopLeft, AnchorTopRight);
+}
+
+BOOL CVARDOEditEmailTargetsPropPage::Initialize() {
+    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+        m_languageNames.RemoveAll();
+        m_languageNames.Add(Text(assistant::kGerman));
+        m_languageNames.Add(Text(assistant::kEnglish));
+        m_comboLanguage.ResetContent();
+        for (INT_PTR index = 0; index < m_languageNames.GetSize(); ++index)
+            m_comboLanguage.AddString(m_languageNames[index]);
+        if (!InitializeCommon(true))
+            return FALSE;
+        m_pEmailTargets = m_device->GetConfigurationCollection()->GetEmailTargets();
+        if (m_pEmailTargets == nullptr) {
+            LogFailureAt("Initialize", "Failed to get email targets");
+            return FALSE;
+        }
+        CComVariant language, format, result;
+        CComBSTR to1, to2, to3, server, user, pass, from;
+        com::ThrowIfFailed(m_pConnection->GetEmailSettings(&language, &to1, &to2, &to3, &server, &user, &pass, &from,
+                                                           &format, &result));
+        if (!m_variant.ToBool(result)) {
+            LogFailureAt("Initialize", "Failed to get email settings");
+            return FALSE;
+        }
+        if (language.vt != VT_EMPTY)
+            com::ThrowIfFailed(language.ChangeType(VT_I2));
+        if (language.vt == VT_I2 && language.iVal == kEmailEnglishCode)
+            m_pEmailTargets->SetLanguage(m_languageNames[1]);
+        else if (language.vt == VT_I2 && language.iVal == kEmailGermanCode)
+            m_pEmailTargets->SetLanguage(m_languageNames[0]);
+        const auto text = [](const CComBSTR& value) { return zuk::CStringUtility::bstrToCString(value); };
+        m_pEmailTargets->SetEmailTo1(text(to1));
+        m_pEmailTargets->SetEmailTo2(text(to2));
+        m_pEmailTargets->SetEmailTo3(text(to3));
+        m_pEmailTargets->SetLoginPassword(text(pass));
+        m_pEmailTargets->SetLoginName(text(user));
+        m_pEmailTargets->SetLoginServer(text(server));
+        m_pEmailTargets->SetEmailFrom(text(from));
+        if (format.vt != VT_EMPTY)
+            com::ThrowIfFailed(format.ChangeType(VT_UI1));
+        m_pEmailTargets->SetFormats(format.vt == VT_UI1 ? format.bVal : 0);
+        ShowRecord();
+        return TRUE;
+    });
+}
+
+// The controls first, from the record: each text set sends a change that reads every control
+// back into the members, so the members follow only once all controls show the record.
+void CVARDOEditEmailTargetsPropPage::ShowRecord() {
+    m_editEmailTo1.SetWindowText(m_pEmailTargets->GetEmailTo1());
+    m_editEmailTo2.SetWindowText(m_pEmailTargets->GetEmailTo2());
+    m_editEmailTo3.SetWindowText(m_pEmailTargets->GetEmailTo3());
+    m_editLoginName.SetWindowText(m_pEmailTargets->GetLoginName());
+    m_editLoginPassword.SetWindowText(m_pEmailTargets->GetLoginPassword());
+    m_editEmailFrom.SetWindowText(m_pEmailTargets->GetEmailFrom());
+    m_ipLoginServer.SetAddress(m_pEmailTargets->GetLoginServer());
+    m_strEmailTo1 = m_pEmailTargets->GetEmailTo1();
+    m_strEmailTo2 = m_pEmailTargets->GetEmailTo2();
+    m_strEmailTo3 = m_pEmailTargets->GetEmailTo3();
+    m_strLoginName = m_pEmailTargets->GetLoginName();
+    m_strLoginPassword = m_pEmailTargets->GetLoginPassword();
+    m_strLoginServer = m_pEmailTargets->GetLoginServer();
+    m_strEmailFrom = m_pEmailTargets->GetEmailFrom();
+    m_strLanguage = m_pEmailTargets->GetLanguage();
+    m_bServerEdited = false;
+    int selection = -1;
+    for (INT_PTR index = 0; index < m_languageNames.GetSize(); ++index)
+        if (m_strLanguage.CompareNoCase(m_languageNames[index]) == 0)
+            selection = static_cast<int>(index);
+    m_comboLanguage.SetCurSel(selection);
+}
+
+// The server keeps the text the device gave until the installer changes a field of it.
+void CVARDOEditEmailTargetsPropPage::ReadEdits() {
+    m_editEmailTo1.GetWindowText(m_strEmailTo1);
+    m_editEmailTo2.GetWindowText(m_strEmailTo2);
+    m_editEmailTo3.GetWindowText(m_strEmailTo3);
+    m_editLoginName.GetWindowText(m_strLoginName);
+    m_editLoginPassword.GetWindowText(m_strLoginPassword);
+    m_editEmailFrom.GetWindowText(m_strEmailFrom);
+    if (m_bServerEdited)
+        m_ipLoginServer.GetAddress(m_strLoginServer);
+}
+
+void CVARDOEditEmailTargetsPropPage::OnChangeEdit() {
+    vardo::Guarded(Where("OnChangeEdit").c_str(), [&] {
+        if (m_pEmailTargets == nullptr)
+            return;
+        ReadEdits();
+        RefreshFillButton();
+    });
+}
+
+void CVARDOEditEmailTargetsPropPage::OnServerFieldChanged(NMHDR*, LRESULT* pResult) {
+    *pResult = 0;
+    vardo::Guarded(Where("OnServerFieldChanged").c_str(), [&] {
+        m_bServerEdited = true;
+        OnChangeEdit();
+    });
+}
+
+void CVARDOEditEmailTargetsPropPage::OnSelchangeLanguage() {
+    vardo::Guarded(Where("OnSelchangeLanguage").c_str(), [&] {
+        const int selection = m_comboLanguage.GetCurSel();
+        if (selection < 0 || selection >= m_languageNames.GetSize())
+            return;
+        m_strLanguage = m_languageNames[selection];
+        RefreshFillButton();
+    });
+}
+
+// Letter case counts in the password, which the device compares exactly, and nowhere else.
+BOOL CVARDOEditEmailTargetsPropPage::GetChangedStatus() {
+    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pEmailTargets == nullptr)
+            return FALSE;
+        const CString pairs[][2] = {
+            {m_strEmailTo1, m_pEmailTargets->GetEmailTo1()},       {m_strEmailTo2, m_pEmailTargets->GetEmailTo2()},
+            {m_strEmailTo3, m_pEmailTargets->GetEmailTo3()},       {m_strLoginName, m_pEmailTargets->GetLoginName()},
+            {m_strLoginServer, m_pEmailTargets->GetLoginServer()}, {m_strEmailFrom, m_pEmailTargets->GetEmailFrom()},
+            {m_strLanguage, m_pEmailTargets->GetLanguage()}};
+        for (const auto& pair : pairs)
+            if (pair[0].CompareNoCase(pair[1]) != 0)
+                return TRUE;
+        return m_strLoginPassword != m_pEmailTargets->GetLoginPassword() ? TRUE : FALSE;
+    });
+}
+
+void CVARDOEditEmailTargetsPropPage::StoreIntoRecord() {
+    m_pEmailTargets->SetEmailTo1(m_strEmailTo1);
+    m_pEmailTargets->SetEmailTo2(m_strEmailTo2);
+    m_pEmailTargets->SetEmailTo3(m_strEmailTo3);
+    m_pEmailTargets->SetLoginName(m_strLoginName);
+    m_pEmailTargets->SetLoginPassword(m_strLoginPassword);
+    m_pEmailTargets->SetLoginServer(m_strLoginServer);
+    m_pEmailTargets->SetEmailFrom(m_strEmailFrom);
+    m_pEmailTargets->SetLanguage(m_strLanguage);
+}
+
+BOOL CVARDOEditEmailTargetsPropPage::ApplyPageProperty() {
+    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pEmailTargets == nullptr || m_pConnection == nullptr) {
+            LogFailureAt("ApplyPageProperty", "No email targets or connection");
+            return FALSE;
+        }
+        ReadEdits();
+        const int selection = m_comboLanguage.GetCurSel();
+        if (selection < 0 || selection >= m_languageNames.GetSize()) {
+            LogFailureAt("ApplyPageProperty", "No language chosen");
+            return FALSE;
+        }
+        m_strLanguage = m_languageNames[selection];
+        const long language = m_strLanguage == m_languageNames[0] ? kEmailGermanCode : kEmailEnglishCode;
+        CComVariant result;
+        com::ThrowIfFailed(m_pConnection->SetEmailSettings(
+            m_variant.FromLong(language), CComBSTR(m_strEmailTo1), CComBSTR(m_strEmailTo2), CComBSTR(m_strEmailTo3),
+            CComBSTR(m_strLoginServer), CComBSTR(m_strLoginName), CComBSTR(m_strLoginPassword),
+            CComBSTR(m_strEmailFrom), m_variant.FromLong(m_pEmailTargets->GetFormats()), &result));
+        if (!m_variant.ToBool(result)) {
+            LogFailureAt("ApplyPageProperty", "Failed to set email targets");
+            return FALSE;
+        }
+        StoreIntoRecord();
+        return TRUE;
+    });
+}

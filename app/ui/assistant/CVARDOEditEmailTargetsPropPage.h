@@ -1,13 +1,63 @@
-// The assistant's e-mail targets page as a placeholder until its own issue builds it: a page of the
-// chain on its template whose CheckPageData appends the TCP/IP targets page on the detailed path, the programming page
-// on the quick path.
+// The assistant's page of how the device sends e-mail (template 512, "E-Mail Ziele"): three
+// target addresses, the log-in at the mail server, the server's address, the sender and the
+// language of the messages. Applying sends them and, once the device accepted them, stores them
+// in the record; the device's standard-format value travels back unchanged.
 #pragma once
 
-#include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
+#include "afx/CStringArray.h"
+#include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CEdit.h"
+#include "app/ui/assistant/CVARDOAssistantDevicePage.h"
+#include "app/ui/controls/CVARDOIPAddressCtrl.h"
 
-class CVARDOEditEmailTargetsPropPage : public CVARDOAssistantPlaceholderPage {
+class CVARDOEmailTargets;
+
+class CVARDOEditEmailTargetsPropPage : public CVARDOAssistantDevicePage {
     DECLARE_DYNCREATE(CVARDOEditEmailTargetsPropPage)
 public:
     CVARDOEditEmailTargetsPropPage();
     ~CVARDOEditEmailTargetsPropPage() override;
+
+    BOOL GetChangedStatus() override;
+    BOOL ApplyPageProperty() override;
+
+    CString m_strEmailTo1;
+    CString m_strEmailTo2;
+    CString m_strEmailTo3;
+    CString m_strLoginName;
+    CString m_strLoginPassword;
+    CString m_strLoginServer;
+    CString m_strEmailFrom;
+    CString m_strLanguage;
+    CStringArray m_languageNames;
+    CVARDOEmailTargets* m_pEmailTargets = nullptr;
+
+    CEdit m_editEmailTo1;
+    CEdit m_editEmailTo2;
+    CEdit m_editEmailTo3;
+    CEdit m_editLoginName;
+    CEdit m_editLoginPassword;
+    CVARDOIPAddressCtrl m_ipLoginServer;
+    CEdit m_editEmailFrom;
+    CComboBox m_comboLanguage;
+
+protected:
+    BOOL Initialize() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void AnchorControls() override;
+    bool PassesCheck() override { return m_pEmailTargets != nullptr; }
+    void ClearLists() override { m_languageNames.RemoveAll(); }
+    void OnChangeEdit();
+    void OnServerFieldChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnSelchangeLanguage();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ReadEdits();
+    void ShowRecord();
+    void StoreIntoRecord();
+
+    // Whether the installer changed a field of the server's address: until then the server
+    // text travels as the device gave it, also when it is a host name.
+    bool m_bServerEdited = false;
 };

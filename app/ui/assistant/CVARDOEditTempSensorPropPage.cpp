@@ -1,10 +1,310 @@
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
 
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/Guard.h"
+#include "app/model/CVARDOCalibrationCollection.h"
+#include "app/model/CVARDOTempSensor.h"
 #include "app/ui/Resource.h"
+#include "app/ui/assistant/AssistantTexts.h"
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "com/_com_error.h"
 
-IMPLEMENT_DYNCREATE(CVARDOEditTempSensorPropPage, CVARDOAssistantPlaceholderPage)
+#include <cstdlib>
+
+namespace {
+
+constexpr int kTempInputs = 8;
+enum TempColumn {
+    kTempName,
+    kTempAddress,
+    kTempState,
+    kTempLength,
+    kTempSection,
+    kTempOffset,
+    kTempValue,
+    kTempTime,
+    kTempQuality
+};
+// Readings at or below this mean the input has no valid value.
+constexpr double kTempInvalidAt = -998.0;
+// The mean slope of a Pt1000 sensor between 20 and 30 °C in ohms per kelvin (IEC 60751:
+// 1077.935 ohms at 20 °C, 1116.729 ohms at 30 °C).
+constexpr double kPt1000Slope = (1116.729 - 1077.935) / 10.0;
+
+const char* const kCableLengthTexts[] = {"0",  "1",  "2",  "3",  "5",  "10", "15", "20",
+                                         "30", "40", "50", "60", "70", "80", "90", "100"};
+// The cross-sections offered, with the cable's resistance per metre in ohms.
+struct CrossSection {
+    const char* text;
+    double ohmsPerMetre;
+};
+constexpr CrossSection kCrossSections[] = {{"0.00", 0.0},   {"0.25", 0.164}, {"0.50", 0.078},
+                                           {"0.75", 0.052}, {"1.00", 0.039}, {"1.50", 0.0266}};
+
+bool TempValid(double value) {
+    return value > kTempInvalidAt;
+}
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CVARDOEditTempSensorPropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVARDOEditTempSensorPropPage, CVARDOAssistantDevicePage)
+ON_NOTIFY(NM_CLICK, IDC_VARDO_DEVICE_PAGE_LIST, OnClickList)
+END_MESSAGE_MAP()
 
 CVARDOEditTempSensorPropPage::CVARDOEditTempSensorPropPage()
-    : CVARDOAssistantPlaceholderPage(IDD_VARDO_EDIT_TEMP_SENSOR_PAGE) {}
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditTempSensorPropPage)) {}
 
 CVARDOEditTempSensorPropPage::~CVARDOEditTempSensorPropPage() = default;
+
+UINT CVARDOEditTempSensorPropPage::ListFrameId() const {
+    return IDC_VARDO_TEMP_SENSOR_FRAME;
+}
+
+std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTempSensorPropPage::Columns() const {
+    CString length, section;
+    length.Format("%s [m]", Text(assistant::kCableLength).GetString());
+    section.Format("%s [mm\xB2]", Text(assistant::kCrossSection).GetString());
+    return {{Text(assistant::kInput), 8},
+            {Text(assistant::kAddress), 5},
+            {Text(assistant::kState), 5},
+            {length, 5},
+            {section, 5},
+            {Text(assistant::kOffset), 5},
+            {Text(assistant::kValue), 5},
+            {Text(assistant::kReadTime), 10},
+            {Text(assistant::kQuality), 5}};
+}
+
+void CVARDOEditTempSensorPropPage::DeclareColumnKinds() {
+    m_listCtrl.SetColumnValidChars(kTempOffset, "-1234567890.");
+    m_listCtrl.SetButtonColumns(kTempName, TRUE);
+    for (int column : {kTempAddress, kTempState, kTempValue, kTempTime, kTempQuality})
+        m_listCtrl.SetReadOnlyColumns(column, TRUE);
+    m_listCtrl.SetComboColumns(kTempLength, TRUE);
+    m_listCtrl.SetComboColumns(kTempSection, TRUE);
+    m_listCtrl.SetEditColumns(kTempOffset, TRUE, 65535, 0, 0.0, 0.0, -1);
+}
+
+double CVARDOEditTempSensorPropPage::CableOffset(double length, const CString& crossSection) {
+    double ohmsPerMetre = 0.0;
+    for (const CrossSection& section : kCrossSections)
+        if (crossSection.CompareNoCase(section.text) == 0)
+            ohmsPerMetre = section.ohmsPerMetre;
+    // Adding zero turns the negated zero of an uncompensated cable into "0.000", not "-0.000".
+    return -(length * ohmsPerMetre / kPt1000Slope) + 0.0;
+}
+
+BOOL CVARDOEditTempSensorPropPage::Initialize() {
+    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+        m_cableLengths.RemoveAll();
+        for (const char* text : kCableLengthTexts)
+            m_cableLengths.Add(text);
+        m_crossSections.RemoveAll();
+        for (const CrossSection& section : kCrossSections)
+            m_crossSections.Add(section.text);
+        if (!InitializeCommon(true))
+            return FALSE;
+        m_pTempSensor = m_device->GetCalibrationCollection()->GetTempSensor();
+        if (m_pTempSensor == nullptr) {
+            LogFailureAt("Initialize", "Failed to get temperature sensor");
+            return FALSE;
+        }
+        CComVariant answer;
+        com::ThrowIfFailed(m_pConnection->GetTemperatureOffsets(&answer));
+        zuk::CDoubleArray offsets;
+        if (!DoublesOf(answer, offsets)) {
+            LogFailureAt("Initialize", "temperature offsets failed");
+            return FALSE;
+        }
+        TakeReadTime();
+        for (int channel = 0; channel < offsets.GetSize(); ++channel) {
+            CComVariant reading;
+            com::ThrowIfFailed(m_pConnection->ReadTemperature(m_variant.FromLong(channel), &reading));
+            SetValueForItem(Number("%.2f", DoubleOf(reading)), RowText(channel));
+        }
+        if (offsets.GetSize() < kTempInputs) {
+            LogFailureAt("Initialize", "temperature offsets failed");
+            return FALSE;
+        }
+        for (int input = 0; input < kTempInputs; ++input)
+            m_pTempSensor->SetCableOffsetAt(input, offsets[input]);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditTempSensorPropPage::FillListCtrl() {
+    return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
+        m_listCtrl.DeleteAllItems();
+        const CString time = ReadTimeText();
+        for (int row = 0; row < kTempInputs; ++row) {
+            const double value = m_pTempSensor->GetMeasuredValueAt(row);
+            CString length;
+            length.Format("%i", static_cast<int>(m_pTempSensor->GetCableLongAt(row)));
+            m_listCtrl.AddItem(row, InputLabel(row), "TEMPSENSOR", RowText(row));
+            m_listCtrl.SetItemText(row, kTempAddress, RowText(row));
+            m_listCtrl.SetItemText(row, kTempState, Text(TempValid(value) ? assistant::kActive : assistant::kInactive));
+            m_listCtrl.SetItemText(row, kTempLength, length);
+            m_listCtrl.SetItemText(row, kTempSection, Number("%.2f", m_pTempSensor->GetCableWidthAt(row)));
+            m_listCtrl.SetItemText(row, kTempOffset, Number("%.3f", m_pTempSensor->GetInputCableOffset(row)));
+            m_listCtrl.SetItemText(row, kTempValue, Number("%.2f", value));
+            m_listCtrl.SetItemText(row, kTempTime, time);
+            m_listCtrl.SetItemText(row, kTempQuality, Text(TempValid(value) ? assistant::kGood : assistant::kBad));
+        }
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}
+
+void CVARDOEditTempSensorPropPage::OnCellEdited(int row, int column, const CString& text) {
+    if (column == kTempLength) {
+        SetCableLengthForItem(text, row);
+        SetCalculatedOffset(row);
+    } else if (column == kTempSection) {
+        SetCrossSectionForItem(text, row);
+        SetCalculatedOffset(row);
+    } else if (column == kTempOffset) {
+        m_listCtrl.SetItemText(row, kTempOffset, text);
+        RefreshFillButton();
+    }
+}
+
+BOOL CVARDOEditTempSensorPropPage::SetCableLengthForItem(CString text, int row) {
+    return vardo::Guarded(Where("SetCableLengthForItem").c_str(), FALSE, [&]() -> BOOL {
+        text.Trim();
+        if (row >= 0 && row < kTempInputs)
+            m_pTempSensor->SetCableLongAt(row, std::atol(text));
+        m_listCtrl.SetItemText(row, kTempLength, text);
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditTempSensorPropPage::SetCrossSectionForItem(CString text, int row) {
+    return vardo::Guarded(Where("SetCrossSectionForItem").c_str(), FALSE, [&]() -> BOOL {
+        text.Trim();
+        if (row >= 0 && row < kTempInputs)
+            m_pTempSensor->SetCableWidthAt(row, std::atof(text));
+        m_listCtrl.SetItemText(row, kTempSection, text);
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditTempSensorPropPage::SetOffsetForItem(CString text, int row) {
+    return vardo::Guarded(Where("SetOffsetForItem").c_str(), FALSE, [&]() -> BOOL {
+        text.Trim();
+        if (row >= 0 && row < kTempInputs)
+            m_pTempSensor->SetCableOffsetAt(row, std::atof(text));
+        m_listCtrl.SetItemText(row, kTempOffset, text);
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}
+
+void CVARDOEditTempSensorPropPage::SetCalculatedOffset(int row) {
+    vardo::Guarded(Where("SetCalculatedOffset").c_str(), [&] {
+        const double offset = CableOffset(std::atof(Cell(row, kTempLength)), Cell(row, kTempSection));
+        m_listCtrl.SetItemText(row, kTempOffset, Number("%.3f", offset));
+        m_listCtrl.Invalidate();
+        RefreshFillButton();
+    });
+}
+
+void CVARDOEditTempSensorPropPage::AddChoices(int column, int, CStringList& choices) {
+    const CStringArray* texts = column == kTempLength    ? &m_cableLengths
+                                : column == kTempSection ? &m_crossSections
+                                                         : nullptr;
+    for (INT_PTR index = 0; texts != nullptr && index < texts->GetSize(); ++index)
+        choices.AddTail(texts->GetAt(index));
+}
+
+void CVARDOEditTempSensorPropPage::OnButtonCell(int row, int column) {
+    if (column == kTempName && !ItemRead(row))
+        LogFailureAt("OnItemRead", "Failed to read item");
+}
+
+BOOL CVARDOEditTempSensorPropPage::ItemRead(int row) {
+    return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
+        CWaitCursor wait;
+        const CString time = TakeReadTime();
+        if (m_pConnection == nullptr)
+            return TRUE;
+        CComVariant reading;
+        com::ThrowIfFailed(m_pConnection->ReadTemperature(m_variant.FromLong(row), &reading));
+        const double value = DoubleOf(reading);
+        SetValueForItem(Number("%.2f", value), RowText(row));
+        m_listCtrl.SetItemText(row, kTempValue, Number("%.2f", value));
+        m_listCtrl.SetItemText(row, kTempTime, time);
+        m_listCtrl.SetItemText(row, kTempQuality, Text(TempValid(value) ? assistant::kGood : assistant::kBad));
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditTempSensorPropPage::SetValueForItem(CString value, const CString& rowId) {
+    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
+        value.Trim();
+        if (value.IsEmpty()) {
+            LogFailureAt("SetValueForItem", "Empty value");
+            return FALSE;
+        }
+        if (rowId.IsEmpty()) {
+            LogFailureAt("SetValueForItem", "Empty row id");
+            return FALSE;
+        }
+        m_pTempSensor->SetMeasuredValueAt(std::atoi(rowId), std::atof(value));
+        return TRUE;
+    });
+}
+
+// A table without rows (its set-up failed) holds no offsets of its own: nothing has changed.
+BOOL CVARDOEditTempSensorPropPage::GetChangedStatus() {
+    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pTempSensor == nullptr || m_listCtrl.GetItemCount() < kTempInputs)
+            return FALSE;
+        for (int row = 0; row < kTempInputs; ++row)
+            if (Number("%.3f", m_pTempSensor->GetInputCableOffset(row)).CompareNoCase(Cell(row, kTempOffset)) != 0)
+                return TRUE;
+        return FALSE;
+    });
+}
+
+// The device first: the record takes the table's offsets only once the device accepted them,
+// so that the workspace never holds offsets the device lacks.
+BOOL CVARDOEditTempSensorPropPage::ApplyPageProperty() {
+    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pConnection == nullptr) {
+            LogFailureAt("ApplyPageProperty", "No connection");
+            return FALSE;
+        }
+        if (m_pTempSensor == nullptr || m_listCtrl.GetItemCount() < kTempInputs) {
+            LogFailureAt("ApplyPageProperty", "No offsets to apply");
+            return FALSE;
+        }
+        std::vector<double> offsets;
+        for (int row = 0; row < kTempInputs; ++row)
+            offsets.push_back(std::atof(Cell(row, kTempOffset)));
+        CComVariant array = DoublesVariant(offsets);
+        CComVariant result;
+        com::ThrowIfFailed(m_pConnection->SetTempatureOffsets(&array, &result));
+        if (!m_variant.ToBool(result)) {
+            LogFailureAt("ApplyPageProperty", "Failed to set temp. sensor offsets");
+            return FALSE;
+        }
+        for (int row = 0; row < kTempInputs; ++row)
+            SetOffsetForItem(Cell(row, kTempOffset), row);
+        return TRUE;
+    });
+}
+
+void CVARDOEditTempSensorPropPage::OnClickList(NMHDR*, LRESULT* pResult) {
+    *pResult = 0;
+    vardo::Guarded(Where("OnUpdateEditField").c_str(), [&] { OnUpdateEditField(); });
+}
+
+void CVARDOEditTempSensorPropPage::ClearLists() {
+    m_cableLengths.RemoveAll();
+    m_crossSections.RemoveAll();
+}

@@ -1,12 +1,49 @@
-// The assistant's temperature sensor page as a placeholder until its own issue builds it: a page of the
-// chain on its template whose CheckPageData appends the analogue input page.
+// The assistant's page of the device's eight temperature inputs (template 504, "Temperatur
+// Fühler"): each input's reading, the length and cross-section of its cable, and the offset that
+// compensates the cable's resistance, computed from the two or typed. Cable length and
+// cross-section go into the record at once; the offsets reach the device on apply and the record
+// once the device took them. A click on an input's name reads it again.
 #pragma once
 
-#include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
+#include "afx/CStringArray.h"
+#include "app/ui/assistant/CVARDOAssistantDevicePage.h"
 
-class CVARDOEditTempSensorPropPage : public CVARDOAssistantPlaceholderPage {
+class CVARDOTempSensor;
+
+class CVARDOEditTempSensorPropPage : public CVARDOAssistantDevicePage {
     DECLARE_DYNCREATE(CVARDOEditTempSensorPropPage)
 public:
     CVARDOEditTempSensorPropPage();
     ~CVARDOEditTempSensorPropPage() override;
+
+    BOOL GetChangedStatus() override;
+    BOOL ApplyPageProperty() override;
+
+    // The offset that compensates `length` metres of cable of the cross-section text (one of
+    // the offered ones, any case; another gives 0) on a Pt1000 sensor.
+    static double CableOffset(double length, const CString& crossSection);
+
+    BOOL ItemRead(int row);
+    BOOL SetCableLengthForItem(CString text, int row);
+    BOOL SetCrossSectionForItem(CString text, int row);
+    BOOL SetOffsetForItem(CString text, int row);
+    void SetCalculatedOffset(int row);
+    BOOL SetValueForItem(CString value, const CString& rowId);
+
+    CStringArray m_cableLengths;
+    CStringArray m_crossSections;
+    CVARDOTempSensor* m_pTempSensor = nullptr;
+
+protected:
+    BOOL Initialize() override;
+    UINT ListFrameId() const override;
+    std::vector<Column> Columns() const override;
+    void DeclareColumnKinds() override;
+    BOOL FillListCtrl() override;
+    void OnButtonCell(int row, int column) override;
+    void AddChoices(int column, int row, CStringList& choices) override;
+    void OnCellEdited(int row, int column, const CString& text) override;
+    void ClearLists() override;
+    void OnClickList(NMHDR* pNMHDR, LRESULT* pResult);
+    DECLARE_MESSAGE_MAP()
 };

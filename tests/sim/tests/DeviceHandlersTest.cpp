@@ -5,6 +5,9 @@
 #include "LittleEndian.h"
 #include "ProgramHandlers.h"
 #include "RawClient.h"
+#include "afx/CString.h"
+#include "zukcommon/CAES_Cypher.h"
+#include "zukcommon/DString.h"
 
 #include <gtest/gtest.h>
 
@@ -73,9 +76,9 @@ TEST_F(WholeDevice, EveryHandlerGroupAnswersOverOneState) {
         EXPECT_EQ(read.payload, payload);
     }
     EXPECT_EQ(Request(101, {}).payload, TextBytes("TRV-500;V2.5.17;ZukMaker"));
-    EXPECT_EQ(Request(59, {}).code, 1);         // bus tests
-    EXPECT_EQ(Request(10026, {}).code, 1);      // VE24 upload
-    EXPECT_EQ(Request(10022, {}).code, 1);      // VE24 counters
+    EXPECT_EQ(Request(59, {}).code, 1);              // bus tests
+    EXPECT_EQ(Request(10026, {}).code, 1);           // VE24 upload
+    EXPECT_EQ(Request(10022, {}).code, 1);           // VE24 counters
     EXPECT_EQ(Request(247, TextBytes("1")).code, 2); // entry values
     device.WithState([](sim::DeviceState& state) { state.inputs.states[0] = 1; });
     EXPECT_EQ(Request(34, TextBytes("0")).code, 1); // inputs
@@ -223,3 +226,26 @@ TEST_F(WholeDevice, VE24FactorsRelaysAndOutputsChangeTheModuleState) {
 }
 
 } // namespace
+
+// The log-in belongs to the connection: a device without a password lets a connection in with
+// the full right, so its echo still passes once that connection set a password; the next
+// connection starts logged out.
+TEST_F(WholeDevice, ALogInHoldsForItsOwnConnectionOnly) {
+    EXPECT_EQ(Request(98, {}).code, 1);
+    Bytes block(16, 0);
+    const std::string password = "Geheim-7";
+    std::copy(password.begin(), password.end(), block.begin());
+    zuk::DString plain(reinterpret_cast<const char*>(block.data()), static_cast<long>(block.size()));
+    zuk::DString sealed;
+    CString key = sim::kDevicePasswordKey;
+    ASSERT_TRUE(zuk::CAES_Cypher::AES_Encript(plain, sealed, key));
+    EXPECT_EQ(Request(sim::kAdminPassword, Bytes(sealed.getstr(), sealed.getstr() + sealed.laenge())).code, 1);
+    const sim::SimFrame echo = Request(100, TextBytes("1"));
+    EXPECT_EQ(echo.code, 1);
+    EXPECT_EQ(echo.payload, TextBytes("1"));
+
+    client.reset();
+    client.emplace(device.Port());
+    ASSERT_TRUE(client->Connected());
+    EXPECT_EQ(static_cast<std::int16_t>(Request(100, TextBytes("1")).code), 999);
+}

@@ -120,9 +120,10 @@ TEST_F(AssistantDialog, WeiterThroughThePlaceholdersReachesTheProgrammingPageOfT
             "CVARDOEditProgrammingPropPage"};
         for (int i = 0; i < 22; ++i)
             EXPECT_EQ(ClassOf(sheet.GetPage(i)), chain[i]) << i;
-        // Each placeholder was asked once, by the Next of its own page.
+        // Each placeholder still in the chain was asked once, by the Next of its own page.
         for (int i = 8; i < 21; ++i)
-            EXPECT_EQ(dynamic_cast<CVARDOAssistantPlaceholderPage&>(*sheet.GetPage(i)).m_nCheckCalls, 1) << chain[i];
+            if (auto* placeholder = dynamic_cast<CVARDOAssistantPlaceholderPage*>(sheet.GetPage(i)))
+                EXPECT_EQ(placeholder->m_nCheckCalls, 1) << chain[i];
         // Going back and on again below the furthest page keeps "Weiter >"; on a complete
         // chain every Next leaves it off.
         Click(dialog, IDC_VARDO_ASSISTANT_BACK);

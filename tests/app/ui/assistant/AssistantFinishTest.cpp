@@ -121,32 +121,34 @@ TEST_F(NewWorkspaceFinish, RowsWithChangesApplyOneByOneOrAllAndAFailedApplyCanBe
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
         WalkDetailedPath(dialog);
-        CVARDOAssistantPlaceholderPage& temperature = Placeholder(dialog, 8);
-        CVARDOAssistantPlaceholderPage& analogue = Placeholder(dialog, 9);
+        // Pages of the chain that are still placeholders: relay, TCP/IP and phone targets.
+        CVARDOAssistantPlaceholderPage& phone = Placeholder(dialog, 16);
+        CVARDOAssistantPlaceholderPage& targets = Placeholder(dialog, 15);
         CVARDOAssistantPlaceholderPage& relay = Placeholder(dialog, 12);
-        for (CVARDOAssistantPlaceholderPage* edited : {&temperature, &analogue, &relay})
+        for (CVARDOAssistantPlaceholderPage* edited : {&phone, &targets, &relay})
             edited->m_bChanged = TRUE;
-        analogue.m_bApplies = FALSE;
+        targets.m_bApplies = FALSE;
         ExpectSummary([&](CVARDOAssistantCompleteDlg& summary) {
-            for (int row : {8, 9, 12})
+            for (int row : {12, 15, 16})
                 EXPECT_EQ(State(summary, row), "Ver\xE4ndert") << row;
             EXPECT_EQ(State(summary, 10), "OK");
+            EXPECT_EQ(State(summary, 13), "OK");
             EXPECT_TRUE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
-            ClickRow(summary, 8);
-            EXPECT_EQ(State(summary, 8), "OK");
-            EXPECT_EQ(temperature.m_nApplyCalls, 1);
+            ClickRow(summary, 16);
+            EXPECT_EQ(State(summary, 16), "OK");
+            EXPECT_EQ(phone.m_nApplyCalls, 1);
             EXPECT_EQ(relay.m_nApplyCalls, 0);
-            ClickRow(summary, 8);
-            EXPECT_EQ(temperature.m_nApplyCalls, 1) << "a row that shows OK is not applied again";
+            ClickRow(summary, 16);
+            EXPECT_EQ(phone.m_nApplyCalls, 1) << "a row that shows OK is not applied again";
             Press(summary, IDC_VARDO_ASSISTANT_APPLY);
-            EXPECT_EQ(State(summary, 9), "Fehler");
+            EXPECT_EQ(State(summary, 15), "Fehler");
             EXPECT_EQ(State(summary, 12), "OK");
             EXPECT_EQ(relay.m_nApplyCalls, 1);
             EXPECT_TRUE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
-            analogue.m_bApplies = TRUE;
-            ClickRow(summary, 9);
-            EXPECT_EQ(State(summary, 9), "OK");
-            EXPECT_EQ(analogue.m_nApplyCalls, 2);
+            targets.m_bApplies = TRUE;
+            ClickRow(summary, 15);
+            EXPECT_EQ(State(summary, 15), "OK");
+            EXPECT_EQ(targets.m_nApplyCalls, 2);
             EXPECT_FALSE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
             Press(summary, IDCANCEL);
         });

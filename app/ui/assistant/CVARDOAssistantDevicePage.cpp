@@ -1,0 +1,399 @@
+#include "app/ui/assistant/CVARDOAssistantDevicePage.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/Resource.h"
+#include "app/ui/assistant/AssistantTexts.h"
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "app/ui/assistant/CVARDOAssistantPageSequence.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/CVARDOTreePropSheetEx.h"
+#include "com/_com_error.h"
+#include "zukcommon/CStringUtility.h"
+
+namespace {
+
+constexpr LCID kGermanLocale = 1031;
+
+// The array a VARIANT holds, also by reference; null for anything else.
+SAFEARRAY* DevicePageArray(const VARIANT& variant) {
+    if ((variant.vt & VT_ARRAY) == 0)
+        return nullptr;
+    if ((variant.vt & VT_BYREF) != 0)
+        return variant.pparray != nullptr ? *variant.pparray : nullptr;
+    return variant.parray;
+}
+
+CComVariant DevicePageArrayVariant(SAFEARRAY* array, VARTYPE element) {
+    CComVariant variant;
+    if (array != nullptr) {
+        variant.vt = static_cast<VARTYPE>(VT_ARRAY | element);
+        variant.parray = array;
+    }
+    return variant;
+}
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CVARDOAssistantDevicePage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVARDOAssistantDevicePage, CVARDOAssistantStepPage)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_DESTROY()
+ON_NOTIFY(ACN_BUTTONCLICKED, IDC_VARDO_DEVICE_PAGE_LIST, OnItemRead)
+ON_NOTIFY(NM_DBLCLK, IDC_VARDO_DEVICE_PAGE_LIST, OnDblClickList)
+ON_MESSAGE(WMU_ASSISTANT_GETCOMBOLIST, PopulateComboList)
+ON_MESSAGE(WMU_ASSISTANT_ENDEDIT, OnEndLabelEdit)
+END_MESSAGE_MAP()
+
+CVARDOAssistantDevicePage::CVARDOAssistantDevicePage(const CRuntimeClass* page)
+    : CVARDOAssistantStepPage(CVARDOAssistantPageSequence::TemplateOf(page),
+                              CVARDOAssistantPageSequence::IconOf(page)) {}
+
+CVARDOAssistantDevicePage::~CVARDOAssistantDevicePage() = default;
+
+std::string CVARDOAssistantDevicePage::Where(const char* operation) const {
+    return std::string(GetRuntimeClass()->m_lpszClassName) + "::" + operation;
+}
+
+void CVARDOAssistantDevicePage::LogFailureAt(const char* operation, const char* text) const {
+    vardo::LogFailure(CString(Where(operation).c_str()) + " - " + text);
+}
+
+void CVARDOAssistantDevicePage::DoDataExchange(CDataExchange* pDX) {
+    CVARDOAssistantStepPage::DoDataExchange(pDX);
+    if (ListFrameId() != 0)
+        DDX_Control(pDX, ListFrameId(), m_staticListFrame);
+}
+
+int CVARDOAssistantDevicePage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    return vardo::Guarded(Where("OnCreate").c_str(), -1, [&]() -> int {
+        if (CVARDOAssistantStepPage::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        if (ListFrameId() != 0)
+            m_listCtrl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 0, 0), this, IDC_VARDO_DEVICE_PAGE_LIST);
+        return 0;
+    });
+}
+
+bool CVARDOAssistantDevicePage::InitializeCommon(bool withVardo) {
+    if (!FindHost(GetRuntimeClass()->m_lpszClassName))
+        return false;
+    if (withVardo) {
+        m_pVardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
+        if (m_pVardo == nullptr) {
+            LogFailureAt("Initialize", "Failed to get vardo interface");
+            return false;
+        }
+    }
+    m_pConnection = m_pAssistantDlg->GetConnection();
+    if (m_pConnection == nullptr) {
+        LogFailureAt("Initialize", "Failed to get connection");
+        return false;
+    }
+    m_device = m_pAssistantDlg->GetDevice();
+    if (m_device.get() == nullptr) {
+        LogFailureAt("Initialize", "Invalid device");
+        return false;
+    }
+    return true;
+}
+
+BOOL CVARDOAssistantDevicePage::OnInitDialog() {
+    return vardo::Guarded(Where("OnInitDialog").c_str(), FALSE, [&]() -> BOOL {
+        CVARDOAssistantStepPage::OnInitDialog();
+        if (!Initialize()) {
+            LogFailureAt("OnInitDialog", "Failed to initialize");
+            return FALSE;
+        }
+        if (ListFrameId() != 0 && m_listCtrl.GetSafeHwnd() != nullptr && !SetUpList())
+            return FALSE;
+        AnchorControls();
+        CRect desktop;
+        CWnd::GetDesktopWindow()->GetClientRect(&desktop);
+        SetMaxTrackSize(desktop.Size());
+        desktop.bottom = 100;
+        SetMaximizedRect(desktop);
+        return TRUE;
+    });
+}
+
+bool CVARDOAssistantDevicePage::SetUpList() {
+    CRect place;
+    m_staticListFrame.GetWindowRect(&place);
+    ScreenToClient(&place);
+    m_listCtrl.MoveWindow(&place);
+    m_staticListFrame.ShowWindow(SW_HIDE);
+    DeclareColumnKinds();
+    m_listCtrl.SetComboVerticalScroll(TRUE);
+    // The window layer's list shows no info tips; full-row selection and grid lines it has.
+    m_listCtrl.SetExtendedStyle(m_listCtrl.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    m_listCtrl.ModifyStyle(LVS_TYPEMASK, LVS_REPORT);
+    m_listCtrl.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    m_listCtrl.SetNotifyDialog(this);
+    m_listCtrl.SetFont(GetFont());
+
+    const std::vector<Column> columns = Columns();
+    std::vector<int> weights;
+    for (const Column& column : columns)
+        weights.push_back(column.weight);
+    CRect table;
+    m_listCtrl.GetWindowRect(&table);
+    const std::vector<int> widths = InsertedColumnWidths(table.Width(), weights);
+    for (std::size_t index = 0; index < columns.size(); ++index)
+        if (m_listCtrl.InsertColumn(static_cast<int>(index), columns[index].header, LVCFMT_LEFT, widths[index]) < 0) {
+            LogFailureAt("OnInitDialog", "Failed to initialize list control");
+            return false;
+        }
+    for (std::size_t index = 0; index < columns.size(); ++index) {
+        LVCOLUMN format{};
+        format.mask = LVCF_FMT;
+        format.fmt = LVCFMT_CENTER;
+        m_listCtrl.SetColumn(static_cast<int>(index), &format);
+    }
+    if (!FillListCtrl()) {
+        LogFailureAt("OnInitDialog", "Failed to fill list control with entries");
+        return false;
+    }
+    return true;
+}
+
+std::vector<int> CVARDOAssistantDevicePage::InsertedColumnWidths(int width, const std::vector<int>& weights) {
+    int divisor = 0;
+    for (int weight : weights)
+        divisor += weight;
+    std::vector<int> widths;
+    int given = 0;
+    for (std::size_t index = 0; index + 1 < weights.size(); ++index) {
+        widths.push_back(width * weights[index] / divisor);
+        given += widths.back();
+    }
+    if (!weights.empty())
+        widths.push_back(width - given - 2);
+    return widths;
+}
+
+std::vector<int> CVARDOAssistantDevicePage::ResizedColumnWidths(int width, const std::vector<int>& weights) {
+    int divisor = 0;
+    for (int weight : weights)
+        divisor += weight;
+    std::vector<int> widths;
+    for (int weight : weights)
+        widths.push_back(divisor != 0 ? (width - 1) * weight / divisor : 0);
+    return widths;
+}
+
+BOOL CVARDOAssistantDevicePage::ResizeListCtrl() {
+    return vardo::Guarded(Where("ResizeListCtrl").c_str(), FALSE, [&]() -> BOOL {
+        std::vector<int> weights;
+        for (const Column& column : Columns())
+            weights.push_back(column.weight);
+        CRect table;
+        m_listCtrl.GetWindowRect(&table);
+        const std::vector<int> widths = ResizedColumnWidths(table.Width(), weights);
+        const int shown = m_listCtrl.GetColumns();
+        for (int index = 0; index < shown && index < static_cast<int>(widths.size()); ++index)
+            m_listCtrl.SetColumnWidth(index, widths[index]);
+        return TRUE;
+    });
+}
+
+void CVARDOAssistantDevicePage::AnchorControls() {
+    if (ListFrameId() != 0)
+        AddAnchor(IDC_VARDO_DEVICE_PAGE_LIST, AnchorTopLeft, AnchorBottomRight);
+}
+
+void CVARDOAssistantDevicePage::OnSize(UINT nType, int cx, int cy) {
+    CVARDOAssistantStepPage::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && m_listCtrl.GetSafeHwnd() != nullptr)
+        ResizeListCtrl();
+}
+
+BOOL CVARDOAssistantDevicePage::OnSetActive() {
+    return vardo::Guarded(Where("OnSetActive").c_str(), FALSE, [&]() -> BOOL {
+        CVARDOAssistantStepPage::OnSetActive();
+        CString caption;
+        if (m_pAssistantDlg != nullptr &&
+            CVARDOAssistantPageSequence::CaptionOf(this, m_pAssistantDlg->m_bDetailed, caption))
+            m_pAssistantDlg->SetWindowText(caption);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOAssistantDevicePage::CheckPageData() {
+    return vardo::Guarded(Where("CheckPageData").c_str(), FALSE, [&]() -> BOOL {
+        if (!PassesCheck())
+            return FALSE;
+        if (IsLastPage() && m_pAssistantDlg != nullptr)
+            if (CPropertyPage* next = CVARDOAssistantPageSequence::CreateSuccessor(this, m_pAssistantDlg->m_bDetailed))
+                AppendSuccessor(next);
+        return TRUE;
+    });
+}
+
+void CVARDOAssistantDevicePage::OnUpdateEditField() {
+    EnableNextPage(m_device.get() != nullptr ? TRUE : FALSE);
+}
+
+void CVARDOAssistantDevicePage::RefreshFillButton() {
+    if (m_pAssistantDlg != nullptr)
+        m_pAssistantDlg->EnableFillButton(GetChangedStatus() != FALSE);
+}
+
+bool CVARDOAssistantDevicePage::Confirmed(UINT text) {
+    CVARDOMessageDlg question(this);
+    question.m_strText = Text(text);
+    return question.DoModal() == IDOK;
+}
+
+CString CVARDOAssistantDevicePage::TakeReadTime() {
+    m_lastReadTime.SetCurrentTime(true, false);
+    return ReadTimeText();
+}
+
+CString CVARDOAssistantDevicePage::ReadTimeText() const {
+    return m_lastReadTime.Format(kGermanLocale, 0);
+}
+
+void CVARDOAssistantDevicePage::OnItemRead(NMHDR* pNMHDR, LRESULT* pResult) {
+    vardo::Guarded(Where("OnItemRead").c_str(), [&] {
+        *pResult = 0;
+        const auto* cell = reinterpret_cast<const NMASSISTANTCTRL*>(pNMHDR);
+        if (cell != nullptr && cell->row != -1)
+            OnButtonCell(cell->row, cell->column);
+    });
+}
+
+void CVARDOAssistantDevicePage::OnDblClickList(NMHDR*, LRESULT* pResult) {
+    *pResult = 0;
+    vardo::Guarded(Where("OnDblClickList").c_str(), [&] {
+        OnDoubleClick(m_listCtrl.GetSelectedCount() == 1 ? m_listCtrl.GetSelectedItem() : -1);
+        OnUpdateEditField();
+    });
+}
+
+LRESULT CVARDOAssistantDevicePage::PopulateComboList(WPARAM wParam, LPARAM lParam) {
+    return vardo::Guarded(Where("PopulateComboList").c_str(), LRESULT(FALSE), [&]() -> LRESULT {
+        CWnd* combo = GetFocus();
+        if (combo == nullptr) {
+            LogFailureAt("PopulateComboList", "Failed to get combobox");
+            return FALSE;
+        }
+        auto* choices = reinterpret_cast<CStringList*>(lParam);
+        if (choices == nullptr) {
+            LogFailureAt("PopulateComboList", "Failed to get combobox list");
+            return FALSE;
+        }
+        choices->RemoveAll();
+        CRect comboRect, tableRect;
+        combo->GetWindowRect(&comboRect);
+        m_listCtrl.GetWindowRect(&tableRect);
+        if (tableRect.PtInRect(comboRect.TopLeft()))
+            AddChoices(static_cast<int>(wParam), m_listCtrl.GetSelectedItem(), *choices);
+        return TRUE;
+    });
+}
+
+LRESULT CVARDOAssistantDevicePage::OnEndLabelEdit(WPARAM wParam, LPARAM lParam) {
+    return vardo::Guarded(Where("OnEndLabelEdit").c_str(), LRESULT(-1), [&]() -> LRESULT {
+        const auto* info = reinterpret_cast<const NMLVDISPINFO*>(lParam);
+        if (static_cast<UINT>(wParam) != IDC_VARDO_DEVICE_PAGE_LIST || info == nullptr)
+            return 1;
+        const LVITEM& item = info->item;
+        const CString text = item.pszText != nullptr ? CString(item.pszText) : Cell(item.iItem, item.iSubItem);
+        OnCellEdited(item.iItem, item.iSubItem, text);
+        return 1;
+    });
+}
+
+void CVARDOAssistantDevicePage::OnDestroy() {
+    vardo::Guarded(Where("OnDestroy").c_str(), [&] {
+        DestroyTabIcon();
+        RemoveAllAnchors();
+        ClearLists();
+    });
+    CVARDOAssistantStepPage::OnDestroy();
+}
+
+CString CVARDOAssistantDevicePage::Cell(int row, int column) const {
+    return m_listCtrl.GetItemText(row, column);
+}
+
+CString CVARDOAssistantDevicePage::Text(UINT id) {
+    return vardo::LoadText(id);
+}
+
+CString CVARDOAssistantDevicePage::Number(const char* format, double value) {
+    CString text;
+    text.Format(format, value);
+    return text;
+}
+
+CString CVARDOAssistantDevicePage::RowText(int row) {
+    CString text;
+    text.Format("%i", row);
+    return text;
+}
+
+CString CVARDOAssistantDevicePage::InputLabel(int row) {
+    CString text;
+    text.Format("%s %s", vardo::LoadText(assistant::kInput).GetString(), RowText(row).GetString());
+    return text;
+}
+
+CComVariant CVARDOAssistantDevicePage::DoublesVariant(const std::vector<double>& values) {
+    zuk::CDoubleArray array;
+    for (double value : values)
+        array.Add(value);
+    SAFEARRAY* safe = nullptr;
+    zuk::CVariantUtilities::SafeArrayFromCDoubleArray(&safe, array);
+    return DevicePageArrayVariant(safe, VT_R8);
+}
+
+CComVariant CVARDOAssistantDevicePage::IntsVariant(const std::vector<int>& values) {
+    zuk::CIntArray array;
+    for (int value : values)
+        array.Add(value);
+    SAFEARRAY* safe = nullptr;
+    zuk::CVariantUtilities::SafeArrayFromCIntArray(&safe, array);
+    return DevicePageArrayVariant(safe, VT_I4);
+}
+
+CComVariant CVARDOAssistantDevicePage::BytesVariant(const zuk::DString& bytes) {
+    SAFEARRAY* safe = nullptr;
+    zuk::CVariantUtilities::SafeArrayFromDString(&safe, bytes);
+    return DevicePageArrayVariant(safe, VT_UI1);
+}
+
+bool CVARDOAssistantDevicePage::DoublesOf(const VARIANT& variant, zuk::CDoubleArray& values) {
+    return zuk::CVariantUtilities::CDoubleArrayFromVariant(values, variant);
+}
+
+bool CVARDOAssistantDevicePage::BytesOf(const VARIANT& variant, zuk::DString& bytes) {
+    SAFEARRAY* array = DevicePageArray(variant);
+    return array != nullptr && zuk::CVariantUtilities::DStringFromSafeArray(bytes, array);
+}
+
+bool CVARDOAssistantDevicePage::IntsOf(const VARIANT& variant, zuk::CIntArray& values) {
+    SAFEARRAY* array = DevicePageArray(variant);
+    return array != nullptr && zuk::CVariantUtilities::CIntArrayFromSafeArray(values, array);
+}
+
+double CVARDOAssistantDevicePage::DoubleOf(CComVariant value) {
+    if (value.vt != VT_R8)
+        com::ThrowIfFailed(value.ChangeType(VT_R8));
+    return value.dblVal;
+}
+
+void CVARDOAssistantDevicePage::UnitNamesOf(WorkingTableType type, CStringArray& names) {
+    CComVariant texts;
+    SAFEARRAY* codes = nullptr;
+    const HRESULT hr = m_pVardo->GetUnitsForType(type, &texts, &codes);
+    if (codes != nullptr)
+        ::SafeArrayDestroy(codes);
+    com::ThrowIfFailed(hr);
+    zuk::CStringUtility::CStringArrayFromVariant(names, texts);
+}

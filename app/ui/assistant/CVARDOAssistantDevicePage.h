@@ -1,0 +1,121 @@
+// What the assistant's device pages share: the start of their initialisation (sheet, assistant,
+// device server, connection and device, each failure logged under the page's class), the
+// caption step and the successor from the page sequence, the table of the list pages (set on
+// the placeholder's rectangle, its columns sized by weight, its in-place editors answered) and
+// the small conversions between the table's texts and the device server's arrays. A page names
+// its record, its columns and what its cells mean; it keeps its own changed status and apply.
+#pragma once
+
+#include "afx/CStringList.h"
+#include "afxwin/controls/CStatic.h"
+#include "app/ui/assistant/CVARDOAssistantStepPage.h"
+#include "app/ui/controls/CVARDOAssistantCtrl.h"
+#include "com/CComVariant.h"
+#include "zukcommon/CDateTime.h"
+#include "zukcommon/CVariantUtilities.h"
+#include "zukcommon/DString.h"
+
+#include <string>
+#include <vector>
+
+class CVARDOAssistantDevicePage : public CVARDOAssistantStepPage {
+    DECLARE_DYNAMIC(CVARDOAssistantDevicePage)
+public:
+    // The page's template and tab icon come from its row of the page sequence.
+    explicit CVARDOAssistantDevicePage(const CRuntimeClass* page);
+    ~CVARDOAssistantDevicePage() override;
+
+    // "Weiter >": the page's own check, then its successor on the current path when it is the
+    // last page of the sheet. TRUE also when nothing was appended.
+    BOOL CheckPageData();
+    virtual BOOL GetChangedStatus() = 0;
+    virtual BOOL ApplyPageProperty() = 0;
+    BOOL ResizeListCtrl();
+
+    // Column widths by weight over a table `width` wide, the product first and the quotient
+    // truncated: on insertion the last column takes what is left less 2; on a resize every
+    // column takes its share of width - 1.
+    static std::vector<int> InsertedColumnWidths(int width, const std::vector<int>& weights);
+    static std::vector<int> ResizedColumnWidths(int width, const std::vector<int>& weights);
+
+    CVARDOAssistantCtrl m_listCtrl;
+    CStatic m_staticListFrame;
+    zuk::CDateTime m_lastReadTime;
+
+protected:
+    struct Column {
+        CString header;
+        int weight;
+    };
+
+    // The page's own steps after the common ones; logs its failures.
+    virtual BOOL Initialize() = 0;
+    // The placeholder of the table; 0 for a page without one.
+    virtual UINT ListFrameId() const { return 0; }
+    virtual std::vector<Column> Columns() const { return {}; }
+    // The cell kinds of the table's columns.
+    virtual void DeclareColumnKinds() {}
+    virtual BOOL FillListCtrl() { return TRUE; }
+    // The page's anchors; a list page's table grows with the page.
+    virtual void AnchorControls();
+    // What the page itself requires before "Weiter >" moves on: its device.
+    virtual bool PassesCheck() { return m_device.get() != nullptr; }
+    // A button cell was pressed (row not -1).
+    virtual void OnButtonCell(int /*row*/, int /*column*/) {}
+    // The table double-clicked with `row` selected (-1: none).
+    virtual void OnDoubleClick(int /*row*/) {}
+    // The choices of a combo cell of `column` for the selected `row`.
+    virtual void AddChoices(int /*column*/, int /*row*/, CStringList& /*choices*/) {}
+    // An in-place edit of the cell ended with `text`, which the table already shows.
+    virtual void OnCellEdited(int /*row*/, int /*column*/, const CString& /*text*/) {}
+    virtual void ClearLists() {}
+
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnDestroy();
+    void OnItemRead(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnDblClickList(NMHDR* pNMHDR, LRESULT* pResult);
+    LRESULT PopulateComboList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndLabelEdit(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+    // The common first steps: sheet, assistant, the device server's root (unless `withVardo` is
+    // false), the connection and the device.
+    bool InitializeCommon(bool withVardo);
+    // "<page class>::<operation>".
+    std::string Where(const char* operation) const;
+    void LogFailureAt(const char* operation, const char* text) const;
+    // "Weiter >" and the page after this one, as the page holds its device.
+    void OnUpdateEditField();
+    // "Übernehmen" as the page's changed status says.
+    void RefreshFillButton();
+    // The user's OK to a question of the string table.
+    bool Confirmed(UINT text);
+    // Now as the time of the last read, and its text.
+    CString TakeReadTime();
+    CString ReadTimeText() const;
+
+    CString Cell(int row, int column) const;
+    static CString Text(UINT id);
+    static CString Number(const char* format, double value);
+    static CString RowText(int row);
+    // "Eingang 3".
+    static CString InputLabel(int row);
+    // The table's texts for the device server.
+    static CComVariant DoublesVariant(const std::vector<double>& values);
+    static CComVariant IntsVariant(const std::vector<int>& values);
+    static CComVariant BytesVariant(const zuk::DString& bytes);
+    static bool DoublesOf(const VARIANT& variant, zuk::CDoubleArray& values);
+    static bool BytesOf(const VARIANT& variant, zuk::DString& bytes);
+    static bool IntsOf(const VARIANT& variant, zuk::CIntArray& values);
+    // A VARIANT's double; VT_R8 as it comes, anything else converted.
+    static double DoubleOf(CComVariant value);
+    // The unit names the device server offers for a kind of program entry.
+    void UnitNamesOf(WorkingTableType type, CStringArray& names);
+
+private:
+    bool SetUpList();
+};

@@ -1,0 +1,779 @@
+// The assistant's device pages in the real assistant, against the device simulator through the
+// real device server: the quick path from "Schnell" to "Fertigstellen" with the simulator's
+// request log and the written workspace as the oracles, and the refusals of the device.
+#include "AssistantFixture.h"
+
+#include "afxwin/controls/CComboBox.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "app/model/CVARDOCalibrationCollection.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOCounter.h"
+#include "app/model/CVARDOEmailTargets.h"
+#include "app/model/CVARDOPassword.h"
+#include "app/model/CVARDOTempSensor.h"
+#include "app/ui/Resource.h"
+#include "app/ui/assistant/CVARDOAssistantCompleteDlg.h"
+#include "app/ui/assistant/CVARDODeviceFindPropPage.h"
+#include "app/ui/assistant/CVARDOEditADConverterPropPage.h"
+#include "app/ui/assistant/CVARDOEditCounterPropPage.h"
+#include "app/ui/assistant/CVARDOEditEmailTargetsPropPage.h"
+#include "app/ui/assistant/CVARDOEditPasswordPropPage.h"
+#include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
+#include "app/ui/controls/CVARDOInPlaceCombo.h"
+#include "app/ui/controls/CVARDOInPlaceEdit.h"
+#include "app/ui/framework/CVARDOTreePropSheetBase.h"
+#include "ApiCoreHandlers.h"
+#include "LittleEndian.h"
+#include "app/model/CVARDOADConverter.h"
+#include "app/model/CVARDOWorkSpace.h"
+#include "zukcommon/CXmlTreeBuilder.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace assistanttest {
+namespace {
+
+using afxwin::ModalKind;
+
+constexpr const char* kQuickFirmware = "TB3;V2.5.17;Hersteller;4711;RF;SP";
+constexpr const char* kLinkPassword = "Zugang-1";
+constexpr const char* kMailPassword = "Mail-Pw1";
+constexpr const char* kNewPassword = "Geheim-7";
+// Codes whose payload carries a secret in clear.
+constexpr std::uint16_t kSecretCodes[] = {123, 445, 410, 411};
+
+sim::Bytes Floats(std::initializer_list<float> values) {
+    sim::Bytes bytes;
+    for (float value : values)
+        sim::PutLe<float>(bytes, value);
+    return bytes;
+}
+
+float FloatAt(const sim::Bytes& bytes, std::size_t offset) {
+    float value = 0;
+    if (offset + sizeof value <= bytes.size())
+        std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+// The device's long e-mail record: language, seven counted texts, the standard format at 510.
+sim::Bytes EmailRecord(const std::string& to1, const std::string& server, const std::string& password) {
+    sim::Bytes record{1};
+    for (const std::string& text : {to1, std::string(), std::string(), server, std::string("technik"), password,
+                                    std::string("anlage@example.org")}) {
+        record.push_back(static_cast<std::uint8_t>(text.size()));
+        record.insert(record.end(), text.begin(), text.end());
+    }
+    record.resize(510, 0);
+    record.push_back(0xDB);
+    record.push_back(5);
+    return record;
+}
+
+std::string Hex(const sim::Bytes& bytes) {
+    static const char* kDigits = "0123456789abcdef";
+    std::string text;
+    for (std::uint8_t byte : bytes) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 15];
+    }
+    return text;
+}
+
+class AssistantQuickPath : public AssistantTest {
+protected:
+    void SetUp() override {
+        AssistantTest::SetUp();
+        sim::SetTextRecord(device, sim::kFirmwareRecord, kQuickFirmware);
+        sim::SetTextRecord(device, sim::kAdminPassword, "");
+        ASSERT_TRUE(doc.ReadAllVardoUnits());
+        device.WithState([](sim::DeviceState& state) {
+            state.records[406] = Floats({0, 0, 0, 0, 0, 0, 0, 0});
+            for (int channel = 0; channel < 7; ++channel)
+                state.inputs.temperatures[channel] = 21.5f;
+            state.inputs.temperatures[7] = -999.0f;
+            state.records[405] = sim::Bytes(32, 0); // every input 0 to 10 V, no unit
+            state.records[407] = Floats({0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1});
+            for (int channel = 0; channel < 8; ++channel) {
+                state.inputs.analog[channel] = 2.5f;
+                state.inputs.counters[channel] = {100.0 + channel, 41};
+            }
+            sim::Bytes counters = Floats({1, 1, 1, 1, 1, 1, 1, 1});
+            counters.insert(counters.end(), 8, 41); // "l"
+            counters.push_back(0);
+            state.records[401] = counters;
+            state.records[445] = EmailRecord("alt@example.org", "192.0.2.25", kMailPassword);
+        });
+    }
+
+    static CPropertyPage* Active(CVARDOAppAssistantDlg& assistant) { return assistant.GetSheet().GetActivePage(); }
+    static std::string Caption(CWnd& window) {
+        CString text;
+        window.GetWindowText(text);
+        return std::string(text);
+    }
+    template <class Page> static Page& ActiveAs(CVARDOAppAssistantDlg& assistant) {
+        auto* page = dynamic_cast<Page*>(Active(assistant));
+        EXPECT_NE(page, nullptr) << ClassOf(Active(assistant));
+        return *page;
+    }
+    void Shoot(CVARDOAppAssistantDlg& assistant, const std::string& name) {
+        afxwin::testing::SaveScreenshot(assistant.m_hWnd, name);
+    }
+
+    // From "Schnell" over the search, device, TCP/IP and information pages to the temperature
+    // page; the new workspace page does not append the search page yet, the test does.
+    void WalkToTemperature(CVARDOAppAssistantDlg& assistant) {
+        Click(*Active(assistant), IDC_VARDO_ASSISTANT_QUICK);
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        auto* search = new CVARDODeviceFindPropPage;
+        ASSERT_TRUE(assistant.AppendPage(search));
+        CVARDOTreePropSheetBase::EnablePage(assistant.GetSheet().GetSafeHwnd(), search, TRUE);
+        assistant.EnableForwardButton(TRUE);
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        SearchAndPick(assistant, kSimName);
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(Active(assistant)), "CVARDODevicePropPage");
+        auto& kind = dynamic_cast<CComboBox&>(*Active(assistant)->GetDlgItem(IDC_VARDO_DEVICE_CONNECTION_KIND));
+        kind.SetCurSel(1);
+        SelectionChanged(assistant, IDC_VARDO_DEVICE_CONNECTION_KIND);
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(Active(assistant)), "CVARDOConnectionTcpIpPropPage");
+        Type(assistant, IDC_VARDO_CONNECT_TCPIP_PORT, std::to_string(device.Port()).c_str());
+        Type(assistant, IDC_VARDO_CONNECT_TCPIP_PASSWORD, kLinkPassword);
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(Active(assistant)), "CVARDODeviceInfoPropPage");
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(Active(assistant)), "CVARDOEditTempSensorPropPage");
+    }
+
+    // The end of an in-place edit as the table reports it: the cell shows the text, then the
+    // page hears of it.
+    static void EndEdit(CVARDOAssistantDevicePage& page, int row, int column, const char* text) {
+        page.m_listCtrl.SetItemText(row, column, text);
+        NMLVDISPINFO info{};
+        CString buffer = text;
+        info.item.iItem = row;
+        info.item.iSubItem = column;
+        info.item.pszText = buffer.GetBuffer();
+        page.SendMessage(WMU_ASSISTANT_ENDEDIT, IDC_VARDO_DEVICE_PAGE_LIST, reinterpret_cast<LPARAM>(&info));
+        buffer.ReleaseBuffer();
+    }
+    // A press on a button cell, as the table reports it.
+    static void PressCell(CVARDOAssistantDevicePage& page, int row, int column) {
+        NMASSISTANTCTRL pressed{};
+        pressed.hdr.hwndFrom = page.m_listCtrl.m_hWnd;
+        pressed.hdr.idFrom = IDC_VARDO_DEVICE_PAGE_LIST;
+        pressed.hdr.code = ACN_BUTTONCLICKED;
+        pressed.row = row;
+        pressed.column = column;
+        page.SendMessage(WM_NOTIFY, IDC_VARDO_DEVICE_PAGE_LIST, reinterpret_cast<LPARAM>(&pressed));
+    }
+    // A real click on a combo cell and the choice of `entry` in the combo it opens.
+    static void ChooseInCell(CVARDOAppAssistantDlg& assistant, CVARDOAssistantDevicePage& page, int row, int column,
+                             const char* entry) {
+        if (QWidget* window = afxwin::testing::WidgetOf(assistant.m_hWnd)) {
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+        }
+        auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(page.m_listCtrl.GetSafeHwnd()));
+        ASSERT_NE(view, nullptr);
+        const QRect cell = view->visualRect(view->model()->index(row, column));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        CVARDOInPlaceCombo* combo = CVARDOInPlaceCombo::GetInstance();
+        ASSERT_TRUE(::IsWindow(combo->m_hWnd));
+        auto* box = qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(combo->m_hWnd));
+        ASSERT_NE(box, nullptr);
+        const int index = box->findText(entry);
+        ASSERT_GE(index, 0) << entry;
+        box->showPopup();
+        box->view()->setCurrentIndex(box->model()->index(index, 0));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        afxwin::testing::RunUntil([&] { return page.m_listCtrl.GetItemText(row, column) == entry; }, 2000);
+    }
+    // A real click on an edit cell, the text typed into the edit it opens, and Enter.
+    static void TypeInCell(CVARDOAppAssistantDlg& assistant, CVARDOAssistantDevicePage& page, int row, int column,
+                           const char* text) {
+        if (QWidget* window = afxwin::testing::WidgetOf(assistant.m_hWnd)) {
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+        }
+        auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(page.m_listCtrl.GetSafeHwnd()));
+        ASSERT_NE(view, nullptr);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(view->model()->index(row, column)).center());
+        CVARDOInPlaceEdit* edit = CVARDOInPlaceEdit::GetInstance();
+        ASSERT_TRUE(::IsWindow(edit->m_hWnd));
+        auto* line = qobject_cast<QLineEdit*>(afxwin::testing::WidgetOf(edit->m_hWnd));
+        ASSERT_NE(line, nullptr);
+        line->selectAll();
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Return);
+        afxwin::testing::RunUntil([&] { return page.m_listCtrl.GetItemText(row, column) == text; }, 2000);
+    }
+    // The entries of the combo a real click on the cell opens; the combo is closed again.
+    static std::vector<std::string> ChoicesInCell(CVARDOAppAssistantDlg& assistant, CVARDOAssistantDevicePage& page,
+                                                  int row, int column) {
+        std::vector<std::string> entries;
+        if (QWidget* window = afxwin::testing::WidgetOf(assistant.m_hWnd)) {
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+        }
+        auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(page.m_listCtrl.GetSafeHwnd()));
+        if (view == nullptr)
+            return entries;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(view->model()->index(row, column)).center());
+        CVARDOInPlaceCombo* combo = CVARDOInPlaceCombo::GetInstance();
+        auto* box =
+            ::IsWindow(combo->m_hWnd) ? qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(combo->m_hWnd)) : nullptr;
+        if (box == nullptr)
+            return entries;
+        for (int index = 0; index < box->count(); ++index)
+            entries.push_back(box->itemText(index).toStdString());
+        QTest::keyClick(box, Qt::Key_Escape);
+        afxwin::testing::RunUntil([&] { return !::IsWindow(combo->m_hWnd) || !box->isVisible(); }, 2000);
+        return entries;
+    }
+    // "Weiter >" from the temperature page to the page of class `name`.
+    void WalkOnTo(CVARDOAppAssistantDlg& assistant, const std::string& name) {
+        WalkToTemperature(assistant);
+        for (int step = 0; step < 5 && ClassOf(Active(assistant)) != name; ++step)
+            Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(Active(assistant)), name);
+    }
+    // The device refuses the command until Accept puts back the handler that takes it.
+    void Refuse(std::uint16_t code) {
+        device.SetHandler(code, [](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+            return sim::SimReply{0, {}};
+        });
+    }
+    void Accept(std::uint16_t code) {
+        if (code == sim::kAdminPassword) {
+            sim::InstallApiCoreHandlers(device);
+            return;
+        }
+        device.SetHandler(code, [](const sim::SimFrame& request, sim::DeviceState& state) {
+            state.records[request.code] = request.payload;
+            return std::optional<sim::SimReply>(sim::SimReply{1, {}});
+        });
+    }
+    // The requests of one code since `from`.
+    std::vector<sim::Bytes> Sent(std::uint16_t code, std::size_t from = 0) const {
+        std::vector<sim::Bytes> payloads;
+        const std::vector<sim::SimFrame> requests = device.Requests();
+        for (std::size_t index = from; index < requests.size(); ++index)
+            if (requests[index].code == code)
+                payloads.push_back(requests[index].payload);
+        return payloads;
+    }
+    // The simulator's request log, secrets as their length only.
+    void WriteRequestLog(const std::string& path) const {
+        std::ofstream log(path);
+        for (const sim::SimFrame& request : device.Requests()) {
+            bool secret = false;
+            for (std::uint16_t code : kSecretCodes)
+                secret = secret || request.code == code;
+            log << request.code << '\t'
+                << (secret ? "len=" + std::to_string(request.payload.size()) : Hex(request.payload)) << '\n';
+        }
+    }
+};
+
+TEST_F(AssistantQuickPath, FromSchnellToFertigstellenThroughTheDevicePages) {
+    const std::string folder = (std::filesystem::path(ZUK_ARTEFACT_DIR) / "assistant-quick-path").string();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    CVARDOAppAssistantDlg assistant(nullptr);
+    CString written;
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkToTemperature(dialog);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        // Temperature page: input 7 has no sensor; 10 m of 0.50 mm² cable on input 3.
+        auto& temperature = ActiveAs<CVARDOEditTempSensorPropPage>(dialog);
+        EXPECT_EQ(Caption(dialog), "Anwendungs-Assistent - Schritt 7 von 12");
+        CVARDOAssistantCtrl& temps = temperature.m_listCtrl;
+        ASSERT_EQ(temps.GetItemCount(), 8);
+        EXPECT_EQ(temps.GetItemText(7, 0), "Eingang 7");
+        EXPECT_EQ(temps.GetItemText(7, 2), "Inaktiv");
+        EXPECT_EQ(temps.GetItemText(7, 8), "Schlecht");
+        EXPECT_EQ(temps.GetItemText(0, 2), "Aktiv");
+        EXPECT_EQ(temps.GetItemText(0, 6), "21.50");
+        EXPECT_EQ(temps.GetItemText(0, 8), "Gut");
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        ChooseInCell(dialog, temperature, 3, 3, "10");
+        EXPECT_EQ(temps.GetItemText(3, 3), "10");
+        EndEdit(temperature, 3, 4, "0.50");
+        EXPECT_EQ(temps.GetItemText(3, 5), "-0.201");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditTempSensorPropPage-quick");
+        std::size_t mark = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        const std::vector<sim::Bytes> offsets = Sent(406, mark);
+        ASSERT_EQ(offsets.size(), 1u);
+        for (int input = 0; input < 8; ++input)
+            EXPECT_NEAR(FloatAt(offsets[0], 4 * input), input == 3 ? -0.201f : 0.0f, 1e-6) << input;
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+
+        // Analogue input page: current on input 2, the calculator on input 0.
+        auto& analogue = ActiveAs<CVARDOEditADConverterPropPage>(dialog);
+        EXPECT_EQ(Caption(dialog), "Anwendungs-Assistent - Schritt 8 von 12");
+        CVARDOAssistantCtrl& inputs = analogue.m_listCtrl;
+        ASSERT_EQ(inputs.GetItemCount(), 8);
+        EXPECT_EQ(inputs.GetItemText(2, 3), "Spannung");
+        EXPECT_EQ(inputs.GetItemText(2, 5), "0...10V");
+        EndEdit(analogue, 2, 3, "Strom");
+        EXPECT_EQ(inputs.GetItemText(2, 5), "0...20mA");
+        responder.ExpectDriven(ModalKind::Dialog, [](HWND calculator) {
+            CWnd* dlg = CWnd::FromHandle(calculator);
+            EXPECT_EQ(TextOf(dlg, IDC_VARDO_AD_MEASURE_TO), "10");
+            dlg->SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_AD_CALCULATE, BN_CLICKED), 0);
+            EXPECT_EQ(TextOf(dlg, IDC_VARDO_AD_SLOPE), "0.100000");
+            dlg->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        });
+        PressCell(analogue, 0, 4);
+        EXPECT_EQ(inputs.GetItemText(0, 7), "0.000000");
+        EXPECT_EQ(inputs.GetItemText(0, 8), "0.100000");
+        Shoot(dialog, "CVARDOEditADConverterPropPage-quick");
+        mark = device.Requests().size();
+        ExpectMessage("Messbereiche", IDCANCEL);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_TRUE(Sent(405, mark).empty());
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        ExpectMessage("Messbereiche", IDOK);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        const std::vector<sim::Bytes> settings = Sent(405, mark);
+        const std::vector<sim::Bytes> conversions = Sent(407, mark);
+        ASSERT_EQ(settings.size(), 1u);
+        ASSERT_EQ(conversions.size(), 1u);
+        ASSERT_EQ(settings[0].size(), 32u);
+        EXPECT_EQ(settings[0][8 + 2], 1) << "input 2 measures 0 to 20 mA";
+        EXPECT_NEAR(FloatAt(conversions[0], 0), 0.0f, 1e-6);
+        EXPECT_NEAR(FloatAt(conversions[0], 4), 0.1f, 1e-6);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+
+        // Counter page: a tariff on input 1 and the electricity calculator.
+        auto& counters = ActiveAs<CVARDOEditCounterPropPage>(dialog);
+        EXPECT_EQ(Caption(dialog), "Anwendungs-Assistent - Schritt 9 von 12");
+        CVARDOAssistantCtrl& counts = counters.m_listCtrl;
+        ASSERT_EQ(counts.GetItemCount(), 8);
+        EXPECT_EQ(counts.GetItemText(1, 6), "l");
+        EndEdit(counters, 1, 3, "Tarif");
+        EXPECT_EQ(counts.GetItemText(1, 6), "kWh");
+        responder.ExpectDriven(ModalKind::Dialog, [](HWND calculator) {
+            CWnd* dlg = CWnd::FromHandle(calculator);
+            dlg->GetDlgItem(IDC_VARDO_CURRENT_PULSES)->SetWindowText("75");
+            dlg->SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_CURRENT_CALCULATE, BN_CLICKED), 0);
+            dlg->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        });
+        PressCell(counters, 1, 4);
+        EXPECT_EQ(counts.GetItemText(1, 5), "0.013333");
+        Shoot(dialog, "CVARDOEditCounterPropPage-quick");
+        mark = device.Requests().size();
+        ExpectMessage("Tarife", IDOK);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        const std::vector<sim::Bytes> factors = Sent(401, mark);
+        ASSERT_EQ(factors.size(), 1u);
+        ASSERT_EQ(factors[0].size(), 41u);
+        EXPECT_NEAR(FloatAt(factors[0], 4), 0.013333f, 1e-6);
+        const auto kWh = static_cast<std::uint8_t>(doc.GetUnitCodeFromString("kWh"));
+        EXPECT_NE(kWh, '0');
+        EXPECT_EQ(factors[0][32 + 1], kWh);
+        EXPECT_EQ(factors[0][40], 0x03);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+
+        // Password page: the new device password, twice.
+        auto& password = ActiveAs<CVARDOEditPasswordPropPage>(dialog);
+        EXPECT_EQ(Caption(dialog), "Anwendungs-Assistent - Schritt 10 von 12");
+        Click(password, IDC_VARDO_NEW_PASSWORD_CHECK);
+        EXPECT_TRUE(Enabled(password, IDC_VARDO_NEW_PASSWORD));
+        Type(dialog, IDC_VARDO_NEW_PASSWORD, kNewPassword);
+        Type(dialog, IDC_VARDO_NEW_PASSWORD_REPEAT, kNewPassword);
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditPasswordPropPage-quick");
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        device.WithState([](sim::DeviceState& state) {
+            EXPECT_EQ(std::string(state.records[sim::kAdminPassword].begin(), state.records[sim::kAdminPassword].end()),
+                      kNewPassword);
+        });
+        EXPECT_EQ(dialog.GetDevice()->GetConfigurationCollection()->GetPassword()->GetPassword(), kNewPassword);
+        // The echoes of the assistant's watch still pass on this connection.
+        dialog.SendMessage(WM_TIMER, 0, 0);
+        dialog.SendMessage(WM_TIMER, 0, 0);
+        EXPECT_NE(dialog.GetConnection(), nullptr);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+
+        // E-mail page: a new first target; the rest goes back as the device gave it.
+        auto& email = ActiveAs<CVARDOEditEmailTargetsPropPage>(dialog);
+        EXPECT_EQ(Caption(dialog), "Anwendungs-Assistent - Schritt 11 von 12");
+        EXPECT_EQ(TextOf(&email, IDC_VARDO_EMAIL_TO1), "alt@example.org");
+        Type(dialog, IDC_VARDO_EMAIL_TO1, "wartung@example.org");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditEmailTargetsPropPage-quick");
+        mark = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        const std::vector<sim::Bytes> mail = Sent(445, mark);
+        ASSERT_EQ(mail.size(), 1u);
+        EXPECT_EQ(Hex(mail[0]), Hex(EmailRecord("wartung@example.org", "192.0.2.25", kMailPassword)));
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(Active(dialog)), "CVARDOEditProgrammingPropPage");
+        EXPECT_EQ(dialog.GetSheet().GetPageCount(), 12);
+
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND summary) {
+            auto* shown = dynamic_cast<CVARDOAssistantCompleteDlg*>(CWnd::FromHandlePermanent(summary));
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->m_listCtrl.GetItemCount(), 12);
+            shown->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        });
+        Click(dialog, IDOK);
+    });
+    written = assistant.m_strWorkSpacePath;
+    const CString chosen = assistant.GetDevice().get() != nullptr ? assistant.GetDevice()->GetId() : CString();
+    assistant.DropConnection();
+    WriteRequestLog(folder + "/requests.tsv");
+    ASSERT_FALSE(written.IsEmpty());
+    std::filesystem::copy_file(std::string(written), folder + "/workspace.tbq",
+                               std::filesystem::copy_options::overwrite_existing);
+    // The file as the program's document reads it.
+    zuk::CXmlTreeBuilder reader(&doc, "1.0");
+    ASSERT_TRUE(reader.ReadDataFile((folder + "/workspace.tbq").c_str(), true));
+    ASSERT_NE(doc.GetWorkSpace(), nullptr);
+    const NYXAutoRelease<CVARDOTroviBox> stored = doc.GetWorkSpace()->GetDeviceWithId(chosen);
+    ASSERT_NE(stored.get(), nullptr);
+    CVARDOCalibrationCollection& calibration = *stored->GetCalibrationCollection();
+    EXPECT_NEAR(calibration.GetTempSensor()->GetInputCableOffset(3), -0.201, 1e-9);
+    EXPECT_EQ(calibration.GetADConverter()->GetInputType(2), "CURRENT");
+    EXPECT_EQ(calibration.GetADConverter()->GetInputRange(2), "0...20mA");
+    EXPECT_NEAR(calibration.GetADConverter()->GetInputFactor(0), 0.1, 1e-9);
+    EXPECT_EQ(calibration.GetCounter()->GetInputUnit(1), "kWh");
+    EXPECT_NEAR(calibration.GetCounter()->GetInputFactor(1), 0.013333, 1e-9);
+    EXPECT_TRUE(calibration.GetCounter()->IsInput1TypeTariff());
+    EXPECT_EQ(stored->GetConfigurationCollection()->GetEmailTargets()->GetEmailTo1(), "wartung@example.org");
+    EXPECT_EQ(stored->GetConfigurationCollection()->GetPassword()->GetPassword(), kNewPassword);
+    for (const std::string& path : {folder + "/workspace.tbq", folder + "/requests.tsv"}) {
+        const std::string text = ReadFile(path);
+        EXPECT_EQ(text.find(kNewPassword), std::string::npos) << path;
+        EXPECT_EQ(text.find(kMailPassword), std::string::npos) << path;
+    }
+}
+
+// Each settings page edited, the device refusing what it is sent: the record keeps its values,
+// "Übernehmen" stays on and the summary shows "Fehler"; once the device takes the values again,
+// the summary's "Übernehmen" applies them all.
+TEST_F(AssistantQuickPath, ARefusedApplyKeepsTheRecordAndTheSummaryAppliesAgain) {
+    const std::uint16_t refused[] = {406, 405, 401, sim::kAdminPassword, 445};
+    for (std::uint16_t code : refused)
+        Refuse(code);
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkToTemperature(dialog);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const NYXAutoRelease<CVARDOTroviBox> held = dialog.GetDevice();
+        CVARDOTroviBox& model = *held.get();
+        auto& temperature = ActiveAs<CVARDOEditTempSensorPropPage>(dialog);
+        EndEdit(temperature, 3, 5, "-0.500");
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_EQ(model.GetCalibrationCollection()->GetTempSensor()->GetInputCableOffset(3), 0.0);
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+
+        auto& analogue = ActiveAs<CVARDOEditADConverterPropPage>(dialog);
+        EndEdit(analogue, 2, 3, "Strom");
+        EndEdit(analogue, 2, 8, "2.5");
+        ExpectMessage("Messbereiche", IDOK);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_EQ(model.GetCalibrationCollection()->GetADConverter()->GetInputType(2), "VOLTAGE");
+        EXPECT_EQ(model.GetCalibrationCollection()->GetADConverter()->GetInputRange(2), "0...10V");
+        EXPECT_TRUE(Sent(407).empty()) << "no conversions after refused settings";
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+
+        auto& counters = ActiveAs<CVARDOEditCounterPropPage>(dialog);
+        EndEdit(counters, 5, 3, "Tarif");
+        ExpectMessage("Tarife", IDOK);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_FALSE(model.GetCalibrationCollection()->GetCounter()->IsInput5TypeTariff());
+        EXPECT_EQ(model.GetCalibrationCollection()->GetCounter()->GetInputUnit(5), "l");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+
+        auto& password = ActiveAs<CVARDOEditPasswordPropPage>(dialog);
+        Click(password, IDC_VARDO_NEW_PASSWORD_CHECK);
+        Type(dialog, IDC_VARDO_NEW_PASSWORD, kNewPassword);
+        Type(dialog, IDC_VARDO_NEW_PASSWORD_REPEAT, kNewPassword);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_EQ(model.GetConfigurationCollection()->GetPassword()->GetPassword(), "");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+
+        ActiveAs<CVARDOEditEmailTargetsPropPage>(dialog);
+        Type(dialog, IDC_VARDO_EMAIL_TO1, "wartung@example.org");
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_EQ(model.GetConfigurationCollection()->GetEmailTargets()->GetEmailTo1(), "alt@example.org");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(Active(dialog)), "CVARDOEditProgrammingPropPage");
+
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND summary) {
+            auto* shown = dynamic_cast<CVARDOAssistantCompleteDlg*>(CWnd::FromHandlePermanent(summary));
+            ASSERT_NE(shown, nullptr);
+            ASSERT_EQ(shown->m_listCtrl.GetItemCount(), 12);
+            for (int row = 6; row <= 10; ++row)
+                EXPECT_EQ(shown->m_listCtrl.GetItemText(row, 2), "Ver\xE4ndert") << row;
+            ExpectMessage("Messbereiche", IDOK);
+            ExpectMessage("Tarife", IDOK);
+            shown->SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_ASSISTANT_APPLY, BN_CLICKED), 0);
+            for (int row = 6; row <= 10; ++row)
+                EXPECT_EQ(shown->m_listCtrl.GetItemText(row, 2), "Fehler") << row;
+            for (std::uint16_t code : refused)
+                Accept(code);
+            ExpectMessage("Messbereiche", IDOK);
+            ExpectMessage("Tarife", IDOK);
+            shown->SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_ASSISTANT_APPLY, BN_CLICKED), 0);
+            for (int row = 6; row <= 10; ++row)
+                EXPECT_EQ(shown->m_listCtrl.GetItemText(row, 2), "OK") << row;
+            shown->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+        });
+        Click(dialog, IDOK);
+        EXPECT_DOUBLE_EQ(model.GetCalibrationCollection()->GetTempSensor()->GetInputCableOffset(3), -0.5);
+        EXPECT_EQ(model.GetCalibrationCollection()->GetADConverter()->GetInputType(2), "CURRENT");
+        EXPECT_DOUBLE_EQ(model.GetCalibrationCollection()->GetADConverter()->GetInputFactor(2), 2.5);
+        EXPECT_TRUE(model.GetCalibrationCollection()->GetCounter()->IsInput5TypeTariff());
+        EXPECT_EQ(model.GetConfigurationCollection()->GetPassword()->GetPassword(), kNewPassword);
+        EXPECT_EQ(model.GetConfigurationCollection()->GetEmailTargets()->GetEmailTo1(), "wartung@example.org");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// The device's input settings as the analogue page shows them, a read the device refuses, and a
+// unit the document's table lacks.
+TEST_F(AssistantQuickPath, TheAnalogueInputsShowTheDevicesCodesAndABadRead) {
+    device.WithState([](sim::DeviceState& state) {
+        // Reference, gain, mode and unit per input: 0 to 10 V, 0 to 5 V, 0 to 1 V, 0 to 20 mA, 4 to 20 mA.
+        state.records[405] = {0, 0, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 1, 1, 0, 0, 1, 2, 0};
+        state.records[405].resize(32, 0);
+        state.inputs.analog.erase(5);
+    });
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditADConverterPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& analogue = ActiveAs<CVARDOEditADConverterPropPage>(dialog);
+        CVARDOAssistantCtrl& inputs = analogue.m_listCtrl;
+        const char* shown[][2] = {{"Spannung", "0...10V"},
+                                  {"Spannung", "0...5V"},
+                                  {"Spannung", "0...1V"},
+                                  {"Strom", "0...20mA"},
+                                  {"Strom", "4...20mA"}};
+        for (int row = 0; row < 5; ++row) {
+            EXPECT_EQ(inputs.GetItemText(row, 3), shown[row][0]) << row;
+            EXPECT_EQ(inputs.GetItemText(row, 5), shown[row][1]) << row;
+        }
+        EXPECT_EQ(analogue.m_pADConverter->GetInputType(3), "CURRENT");
+        EXPECT_EQ(inputs.GetItemText(0, 11), "Gut");
+        EXPECT_EQ(inputs.GetItemText(5, 11), "Schlecht");
+        EXPECT_EQ(inputs.GetItemText(5, 9), "0.000");
+        device.WithState([](sim::DeviceState& state) { state.inputs.analog[5] = 7.25f; });
+        PressCell(analogue, 5, 0);
+        EXPECT_EQ(inputs.GetItemText(5, 9), "7.250");
+        EXPECT_EQ(inputs.GetItemText(5, 11), "Gut");
+        device.WithState([](sim::DeviceState& state) { state.inputs.analog.erase(5); });
+        PressCell(analogue, 5, 0);
+        EXPECT_EQ(inputs.GetItemText(5, 9), "7.250") << "a refused read keeps the last value";
+        EXPECT_EQ(inputs.GetItemText(5, 11), "Schlecht");
+        EXPECT_EQ(ChoicesInCell(dialog, analogue, 3, 5), (std::vector<std::string>{"0...20mA", "4...20mA"}));
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        TypeInCell(dialog, analogue, 1, 8, "0.5");
+        EXPECT_EQ(inputs.GetItemText(1, 8), "0.5");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        EndEdit(analogue, 0, 6, "Furlong");
+        const std::size_t mark = device.Requests().size();
+        ExpectMessage("Messbereiche", IDOK);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        const std::vector<sim::Bytes> settings = Sent(405, mark);
+        ASSERT_EQ(settings.size(), 1u);
+        EXPECT_EQ(settings[0][3], '0') << "an unknown unit goes as 48";
+        EXPECT_EQ(settings[0][4 * 4 + 2], 2) << "4 to 20 mA kept";
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// The counter rows' types, the unit a type forces, and which calculator a unit opens.
+TEST_F(AssistantQuickPath, TheCounterRowsOfferTheirTypesAndTheUnitsOpenTheirCalculators) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditCounterPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& counters = ActiveAs<CVARDOEditCounterPropPage>(dialog);
+        CVARDOAssistantCtrl& counts = counters.m_listCtrl;
+        for (int row : {0, 2, 4, 6})
+            EXPECT_EQ(ChoicesInCell(dialog, counters, row, 3), (std::vector<std::string>{" "})) << row;
+        EXPECT_EQ(ChoicesInCell(dialog, counters, 3, 3), (std::vector<std::string>{" ", "Tarif"}));
+        ChooseInCell(dialog, counters, 3, 3, "Tarif");
+        EXPECT_EQ(counts.GetItemText(3, 6), "kWh");
+        EXPECT_EQ(ChoicesInCell(dialog, counters, 3, 6), (std::vector<std::string>{"kWh"}));
+        TypeInCell(dialog, counters, 5, 5, "0.25");
+        EXPECT_EQ(counts.GetItemText(5, 5), "0.25");
+        EXPECT_EQ(ChoicesInCell(dialog, counters, 7, 3), (std::vector<std::string>{" ", "Synchron"}));
+        EndEdit(counters, 7, 3, "Synchron");
+        EXPECT_EQ(counts.GetItemText(7, 6), "1");
+        EXPECT_EQ(ChoicesInCell(dialog, counters, 7, 6), (std::vector<std::string>{"1"}));
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        // "l": the gas and water calculator; closed before it computed, the factor stays.
+        responder.ExpectDriven(ModalKind::Dialog, [](HWND calculator) {
+            EXPECT_NE(CWnd::FromHandle(calculator)->GetDlgItem(IDC_VARDO_WATER_GAS_PULSES), nullptr);
+            CWnd::FromHandle(calculator)->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        });
+        PressCell(counters, 0, 4);
+        EXPECT_EQ(counts.GetItemText(0, 5), "1.000000");
+        // "kWh": the electricity calculator, cancelled.
+        EndEdit(counters, 2, 6, "kWh");
+        responder.ExpectDriven(ModalKind::Dialog, [](HWND calculator) {
+            EXPECT_NE(CWnd::FromHandle(calculator)->GetDlgItem(IDC_VARDO_CURRENT_PULSES), nullptr);
+            CWnd::FromHandle(calculator)->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+        });
+        PressCell(counters, 2, 4);
+        EXPECT_EQ(counts.GetItemText(2, 5), "1.000000");
+        // Any other unit opens nothing.
+        EndEdit(counters, 4, 6, "m^3");
+        PressCell(counters, 4, 4);
+        EXPECT_EQ(counts.GetItemText(4, 5), "1.000000");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// Password and repetition compared exactly; an empty ticked pair asks before it switches the
+// log-in off; leaving the page stores no password.
+TEST_F(AssistantQuickPath, ThePasswordPageSendsOnlyMatchingPasswordsAndStoresNoneOnLeaving) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditPasswordPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& password = ActiveAs<CVARDOEditPasswordPropPage>(dialog);
+        CVARDOTroviBox& model = *dialog.GetDevice().get();
+        EXPECT_FALSE(Enabled(password, IDC_VARDO_NEW_PASSWORD));
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditPasswordPropPage");
+        Click(password, IDC_VARDO_NEW_PASSWORD_CHECK);
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Type(dialog, IDC_VARDO_NEW_PASSWORD, kNewPassword);
+        Type(dialog, IDC_VARDO_NEW_PASSWORD_REPEAT, "geheim-7");
+        const std::size_t mark = device.Requests().size();
+        ExpectMessage("Kennwort ist ung\xFCltig", IDCANCEL);
+        EXPECT_FALSE(password.ApplyPageProperty());
+        EXPECT_TRUE(Sent(sim::kAdminPassword, mark).empty());
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(ClassOf(Active(dialog)), "CVARDOEditPasswordPropPage") << "the pair differs";
+
+        // The device pair off, the guest pair ticked and empty: "Nein" sends nothing, "Ja" does.
+        Click(password, IDC_VARDO_NEW_PASSWORD_CHECK);
+        Click(password, IDC_VARDO_NEW_GUEST_PASSWORD_CHECK);
+        ExpectMessage("Gastanmeldung", IDCANCEL);
+        EXPECT_FALSE(password.ApplyPageProperty());
+        EXPECT_TRUE(Sent(sim::kGuestPassword, mark).empty());
+        ExpectMessage("Gastanmeldung", IDOK);
+        EXPECT_TRUE(password.ApplyPageProperty());
+        EXPECT_EQ(Sent(sim::kGuestPassword, mark).size(), 1u);
+        EXPECT_FALSE(Enabled(password, IDC_VARDO_NEW_GUEST_PASSWORD));
+
+        // Typed but not applied: leaving the page keeps the records as the device has them.
+        Type(dialog, IDC_VARDO_NEW_PASSWORD_REPEAT, kNewPassword);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        EXPECT_EQ(ClassOf(Active(dialog)), "CVARDOEditEmailTargetsPropPage");
+        EXPECT_EQ(model.GetConfigurationCollection()->GetPassword()->GetPassword(), "");
+        EXPECT_TRUE(Sent(sim::kAdminPassword, mark).empty());
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A host name as the mail server travels back as the device gave it, unless a field of the
+// address was changed; the mail password's letter case is a change.
+TEST_F(AssistantQuickPath, TheMailServerTheInstallerLeftAloneGoesBackAsTheDeviceGaveIt) {
+    device.WithState([](sim::DeviceState& state) {
+        state.records[445] = EmailRecord("alt@example.org", "mail.example.org", kMailPassword);
+    });
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditEmailTargetsPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& email = ActiveAs<CVARDOEditEmailTargetsPropPage>(dialog);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Type(dialog, IDC_VARDO_EMAIL_PASSWORD, "mail-pw1");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "the password's case is a change";
+        Type(dialog, IDC_VARDO_EMAIL_PASSWORD, kMailPassword);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Type(dialog, IDC_VARDO_EMAIL_TO1, "ALT@example.org");
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "an address's case is none";
+        Type(dialog, IDC_VARDO_EMAIL_TO2, "zwei@example.org");
+        const std::size_t mark = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        std::vector<sim::Bytes> mail = Sent(445, mark);
+        ASSERT_EQ(mail.size(), 1u);
+        const std::string sent(mail[0].begin(), mail[0].end());
+        EXPECT_NE(sent.find("mail.example.org"), std::string::npos);
+        EXPECT_EQ(email.m_pEmailTargets->GetLoginServer(), "mail.example.org");
+        EXPECT_EQ(email.m_pEmailTargets->GetEmailTo2(), "zwei@example.org");
+        EXPECT_FALSE(email.GetChangedStatus());
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// Without a connection the temperature page sends nothing and says so; a counter the device does
+// not read shows as bad and keeps its value.
+TEST_F(AssistantQuickPath, AnApplyWithoutConnectionFailsAndABadCounterReadKeepsTheValue) {
+    device.WithState([](sim::DeviceState& state) { state.inputs.counters.erase(6); });
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkToTemperature(dialog);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& temperature = ActiveAs<CVARDOEditTempSensorPropPage>(dialog);
+        EndEdit(temperature, 1, 5, "-0.300");
+        const CComPtr<IVardoConnection> held = temperature.m_pConnection;
+        temperature.m_pConnection.Release();
+        const std::size_t mark = device.Requests().size();
+        EXPECT_FALSE(temperature.ApplyPageProperty());
+        EXPECT_TRUE(Sent(406, mark).empty());
+        EXPECT_TRUE(temperature.GetChangedStatus());
+        temperature.m_pConnection = held;
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        auto& counters = ActiveAs<CVARDOEditCounterPropPage>(dialog);
+        EXPECT_EQ(counters.m_listCtrl.GetItemText(5, 9), "Gut");
+        EXPECT_EQ(counters.m_listCtrl.GetItemText(6, 9), "Schlecht");
+        device.WithState([](sim::DeviceState& state) { state.inputs.counters[6] = {250.5, 41}; });
+        PressCell(counters, 6, 0);
+        EXPECT_EQ(counters.m_listCtrl.GetItemText(6, 7), "250.500");
+        device.WithState([](sim::DeviceState& state) { state.inputs.counters.erase(6); });
+        PressCell(counters, 6, 0);
+        EXPECT_EQ(counters.m_listCtrl.GetItemText(6, 7), "250.500");
+        EXPECT_EQ(counters.m_listCtrl.GetItemText(6, 9), "Schlecht");
+        EXPECT_DOUBLE_EQ(counters.m_pCounter->GetInputValue(6), 250.5);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+} // namespace
+} // namespace assistanttest
