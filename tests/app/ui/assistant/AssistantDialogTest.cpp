@@ -189,8 +189,7 @@ struct DispatchCase {
 
 TEST_F(AssistantDialog, TheProtocolReachesEachPlaceholderAsItsRowSays) {
     const DispatchCase cases[] = {
-        {11, "CVARDOEditStatusPropPage", false, false, false, false},
-        {12, "CVARDOEditRelayPropPage", true, true, true, true},
+        {16, "CVARDOEditPhoneTargetsPropPage", true, true, true, true},
         {21, "CVARDOEditProgrammingPropPage", true, true, true, true},
     };
     CVARDOAppAssistantDlg assistant(nullptr);

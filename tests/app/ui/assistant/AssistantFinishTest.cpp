@@ -121,15 +121,15 @@ TEST_F(NewWorkspaceFinish, RowsWithChangesApplyOneByOneOrAllAndAFailedApplyCanBe
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
         WalkDetailedPath(dialog);
-        // Pages of the chain that are still placeholders: relay, TCP/IP and phone targets.
+        // Pages of the chain that are still placeholders: TCP/IP and phone targets, time.
         CVARDOAssistantPlaceholderPage& phone = Placeholder(dialog, 16);
         CVARDOAssistantPlaceholderPage& targets = Placeholder(dialog, 15);
-        CVARDOAssistantPlaceholderPage& relay = Placeholder(dialog, 12);
-        for (CVARDOAssistantPlaceholderPage* edited : {&phone, &targets, &relay})
+        CVARDOAssistantPlaceholderPage& time = Placeholder(dialog, 17);
+        for (CVARDOAssistantPlaceholderPage* edited : {&phone, &targets, &time})
             edited->m_bChanged = TRUE;
         targets.m_bApplies = FALSE;
         ExpectSummary([&](CVARDOAssistantCompleteDlg& summary) {
-            for (int row : {12, 15, 16})
+            for (int row : {15, 16, 17})
                 EXPECT_EQ(State(summary, row), "Ver\xE4ndert") << row;
             EXPECT_EQ(State(summary, 10), "OK");
             EXPECT_EQ(State(summary, 13), "OK");
@@ -137,13 +137,13 @@ TEST_F(NewWorkspaceFinish, RowsWithChangesApplyOneByOneOrAllAndAFailedApplyCanBe
             ClickRow(summary, 16);
             EXPECT_EQ(State(summary, 16), "OK");
             EXPECT_EQ(phone.m_nApplyCalls, 1);
-            EXPECT_EQ(relay.m_nApplyCalls, 0);
+            EXPECT_EQ(time.m_nApplyCalls, 0);
             ClickRow(summary, 16);
             EXPECT_EQ(phone.m_nApplyCalls, 1) << "a row that shows OK is not applied again";
             Press(summary, IDC_VARDO_ASSISTANT_APPLY);
             EXPECT_EQ(State(summary, 15), "Fehler");
-            EXPECT_EQ(State(summary, 12), "OK");
-            EXPECT_EQ(relay.m_nApplyCalls, 1);
+            EXPECT_EQ(State(summary, 17), "OK");
+            EXPECT_EQ(time.m_nApplyCalls, 1);
             EXPECT_TRUE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
             targets.m_bApplies = TRUE;
             ClickRow(summary, 15);

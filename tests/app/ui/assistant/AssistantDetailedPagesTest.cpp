@@ -1,0 +1,205 @@
+// The device pages of the assistant's detailed path ("Ausführlich") that the quick path skips,
+// against the device simulator and the real device server: the status inputs and the relays'
+// start states. The simulator's request log and the model's records are the oracles.
+#include "AssistantFixture.h"
+
+#include "afxwin/testing/WindowTesting.h"
+#include "app/model/CVARDOCalibrationCollection.h"
+#include "app/model/CVARDORelay.h"
+#include "app/model/CVARDOState.h"
+#include "app/ui/Resource.h"
+#include "app/ui/assistant/CVARDOEditRelayPropPage.h"
+#include "app/ui/assistant/CVARDOEditStatusPropPage.h"
+
+#include <string>
+#include <vector>
+
+namespace assistanttest {
+namespace {
+
+constexpr const char* kDetailedFirmware = "TB3;V2.5.17;Hersteller;4711;RF;SP";
+constexpr std::uint16_t kReadStateCode = 34;
+constexpr std::uint16_t kGetStartStates = 520;
+constexpr std::uint16_t kSetStartStates = 420;
+constexpr int kStatusIndex = 11;
+constexpr int kRelayIndex = 12;
+
+class AssistantDetailedPages : public AssistantTest {
+protected:
+    void SetUp() override {
+        AssistantTest::SetUp();
+        sim::SetTextRecord(device, sim::kFirmwareRecord, kDetailedFirmware);
+        device.WithState([](sim::DeviceState& state) {
+            for (int channel = 0; channel < 8; ++channel)
+                state.inputs.states[channel] = channel == 5 ? 255 : 0;
+            state.records[kSetStartStates] = sim::Bytes{0x01, 0x00};
+        });
+    }
+    void WalkDetailed(CVARDOAppAssistantDlg& assistant, const std::string& page) {
+        StartNewWorkspace(assistant, "AnlageNord", Folder("detailed").c_str());
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        Type(assistant, IDC_VARDO_PROJECT_NAME, "Projekt Nord");
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        Type(assistant, IDC_VARDO_BUILDING_NAME, "Haus A");
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        WalkTo(assistant, page);
+    }
+    template <class Page> static Page& ActiveAs(CVARDOAppAssistantDlg& assistant) {
+        return dynamic_cast<Page&>(*assistant.GetSheet().GetActivePage());
+    }
+    static std::string Caption(CWnd& window) {
+        CString text;
+        window.GetWindowText(text);
+        return std::string(text);
+    }
+    void Shoot(CVARDOAppAssistantDlg& assistant, const std::string& name) {
+        afxwin::testing::SaveScreenshot(assistant.m_hWnd, name);
+    }
+    std::vector<sim::Bytes> Sent(std::uint16_t code, std::size_t from = 0) const {
+        std::vector<sim::Bytes> payloads;
+        const std::vector<sim::SimFrame> requests = device.Requests();
+        for (std::size_t index = from; index < requests.size(); ++index)
+            if (requests[index].code == code)
+                payloads.push_back(requests[index].payload);
+        return payloads;
+    }
+    void Refuse(std::uint16_t code) {
+        device.SetHandler(code, [](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+            return sim::SimReply{0, {}};
+        });
+    }
+    void Accept(std::uint16_t code) {
+        device.SetHandler(code, [](const sim::SimFrame& request, sim::DeviceState& state) {
+            state.records[request.code] = request.payload;
+            return std::optional<sim::SimReply>(sim::SimReply{1, {}});
+        });
+    }
+    static CVARDORelay& RelayOf(CVARDOAppAssistantDlg& assistant) {
+        return *assistant.GetDevice()->GetCalibrationCollection()->GetRelay();
+    }
+};
+
+TEST_F(AssistantDetailedPages, TheStatusPageShowsTheStatesReadAndReadsOneInputAgain) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditStatusPropPage");
+        auto& page = ActiveAs<CVARDOEditStatusPropPage>(dialog);
+        EXPECT_NE(Caption(dialog).find("Schritt 12 von 22"), std::string::npos) << Caption(dialog);
+        ASSERT_EQ(page.m_listCtrl.GetItemCount(), 8);
+        EXPECT_EQ(Sent(kReadStateCode).size(), 8u);
+        for (int row = 0; row < 8; ++row) {
+            EXPECT_EQ(std::string(page.m_listCtrl.GetItemText(row, 0)), "Eingang " + std::to_string(row)) << row;
+            EXPECT_EQ(page.m_listCtrl.GetItemText(row, 2), "Aktiv") << row;
+            EXPECT_EQ(page.m_listCtrl.GetItemText(row, 3), row == 5 ? "255" : "0") << row;
+            EXPECT_EQ(page.m_listCtrl.GetItemText(row, 5), "Gut") << row;
+        }
+        EXPECT_EQ(page.m_pState->GetInput6State(), 255);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        EXPECT_EQ(dialog.GetChangedStatusAt(kStatusIndex), 0);
+        Shoot(dialog, "CVARDOEditStatusPropPage");
+
+        // "Eingang 2" reads channel 2 alone; the record and the row take the new state.
+        device.WithState([](sim::DeviceState& state) { state.inputs.states[2] = 1; });
+        const std::size_t before = device.Requests().size();
+        PressCell(page, 2, 0);
+        const std::vector<sim::Bytes> reads = Sent(kReadStateCode, before);
+        ASSERT_EQ(reads.size(), 1u);
+        EXPECT_EQ(std::string(reads[0].begin(), reads[0].end()), "2");
+        EXPECT_EQ(page.m_listCtrl.GetItemText(2, 3), "1");
+        EXPECT_EQ(page.m_pState->GetInput3State(), 1);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        // A read the device fails leaves the row and the record.
+        device.WithState([](sim::DeviceState& state) { state.inputs.states.erase(4); });
+        PressCell(page, 4, 0);
+        EXPECT_EQ(page.m_listCtrl.GetItemText(4, 3), "0");
+        EXPECT_EQ(page.m_pState->GetInput5State(), 0);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+TEST_F(AssistantDetailedPages, TheRelayPageSendsTheChosenStartStatesAndKeepsTheRecordOnARefusal) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditRelayPropPage");
+        auto& page = ActiveAs<CVARDOEditRelayPropPage>(dialog);
+        EXPECT_NE(Caption(dialog).find("Schritt 13 von 22"), std::string::npos) << Caption(dialog);
+        ASSERT_EQ(page.m_listCtrl.GetItemCount(), 2);
+        EXPECT_EQ(page.m_listCtrl.GetItemText(0, 0), "Relais 0");
+        EXPECT_EQ(page.m_listCtrl.GetItemText(0, 1), "Ein");
+        EXPECT_EQ(page.m_listCtrl.GetItemText(1, 1), "Aus");
+        EXPECT_TRUE(RelayOf(dialog).GetRelay1());
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        // "Aus" where the relay is off already is no change.
+        EndEdit(page, 1, 1, "Aus");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRelayIndex), 0);
+        ChooseInCell(dialog, page, 1, 1, "Ein");
+        EXPECT_EQ(page.m_listCtrl.GetItemText(1, 1), "Ein");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditRelayPropPage");
+
+        // A refusal keeps the record as it was, and the choice stays pending.
+        Refuse(kSetStartStates);
+        std::size_t before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kRelayIndex), 0);
+        EXPECT_EQ(Sent(kSetStartStates, before).size(), 1u);
+        EXPECT_FALSE(RelayOf(dialog).GetRelay2());
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRelayIndex), 1);
+
+        Accept(kSetStartStates);
+        before = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        const std::vector<sim::Bytes> sent = Sent(kSetStartStates, before);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], (sim::Bytes{0x03, 0x00}));
+        EXPECT_TRUE(RelayOf(dialog).GetRelay1());
+        EXPECT_TRUE(RelayOf(dialog).GetRelay2());
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRelayIndex), 0);
+
+        // "Relais 1" reads the start states again: the device's word replaces the record's.
+        device.WithState([](sim::DeviceState& state) { state.records[kSetStartStates] = sim::Bytes{0x00, 0x00}; });
+        PressCell(page, 1, 0);
+        EXPECT_EQ(page.m_listCtrl.GetItemText(1, 1), "Aus");
+        EXPECT_FALSE(RelayOf(dialog).GetRelay1());
+        EXPECT_FALSE(RelayOf(dialog).GetRelay2());
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+struct RelayGateCase {
+    const char* firmware;
+    int rows;
+    std::size_t reads;
+};
+
+TEST_F(AssistantDetailedPages, TheRelayStartStatesBeginAtFirmware2021) {
+    const RelayGateCase cases[] = {{"TB3;V2.0.20;Hersteller;4711;RF;SP", 0, 0},
+                                   {"TB3;V2.0.21;Hersteller;4711;RF;SP", 2, 1}};
+    for (const RelayGateCase& c : cases) {
+        sim::SetTextRecord(device, sim::kFirmwareRecord, c.firmware);
+        const std::size_t start = device.Requests().size();
+        CVARDOAppAssistantDlg assistant(nullptr);
+        Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+            WalkDetailed(dialog, "CVARDOEditRelayPropPage");
+            auto& page = ActiveAs<CVARDOEditRelayPropPage>(dialog);
+            EXPECT_EQ(page.m_listCtrl.GetColumns(), 3) << c.firmware;
+            EXPECT_EQ(page.m_listCtrl.GetItemCount(), c.rows) << c.firmware;
+            EXPECT_EQ(Sent(kGetStartStates, start).size(), c.reads) << c.firmware;
+            if (c.rows == 0) {
+                // Nothing to compare and nothing to send.
+                EXPECT_EQ(dialog.GetChangedStatusAt(kRelayIndex), 0);
+                EXPECT_EQ(dialog.ApplyPageAt(kRelayIndex), 0);
+                EXPECT_TRUE(Sent(kSetStartStates, start).empty());
+                Shoot(dialog, "CVARDOEditRelayPropPage-2020");
+            }
+            ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+            Click(dialog, IDCANCEL);
+        });
+    }
+}
+
+} // namespace
+} // namespace assistanttest
