@@ -5,11 +5,15 @@
 
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/CVARDOCalibrationCollection.h"
+#include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDORelay.h"
+#include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOState.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOEditRelayPropPage.h"
 #include "app/ui/assistant/CVARDOEditStatusPropPage.h"
+#include "app/ui/assistant/CVARDOEditTcpIpTargetsPropPage.h"
+#include "afxwin/controls/IPAddressCodes.h"
 
 #include <string>
 #include <vector>
@@ -21,8 +25,61 @@ constexpr const char* kDetailedFirmware = "TB3;V2.5.17;Hersteller;4711;RF;SP";
 constexpr std::uint16_t kReadStateCode = 34;
 constexpr std::uint16_t kGetStartStates = 520;
 constexpr std::uint16_t kSetStartStates = 420;
+constexpr std::uint16_t kGetIpTargets = 517;
+constexpr std::uint16_t kSetIpTargets = 417;
 constexpr int kStatusIndex = 11;
 constexpr int kRelayIndex = 12;
+constexpr int kTcpIpTargetsIndex = 15;
+
+struct IpTarget {
+    std::string address;
+    int port;
+    std::string name;
+    bool operator==(const IpTarget&) const = default;
+};
+
+// The device's record of message targets: each a counted address, the port's length 2 and the
+// port lowest byte first, a counted name; 256 bytes in all.
+sim::Bytes IpTargetsRecord(const std::vector<IpTarget>& targets) {
+    sim::Bytes record;
+    const auto counted = [&record](const std::string& text) {
+        record.push_back(static_cast<std::uint8_t>(text.size()));
+        record.insert(record.end(), text.begin(), text.end());
+    };
+    for (const IpTarget& target : targets) {
+        counted(target.address);
+        record.push_back(2);
+        record.push_back(static_cast<std::uint8_t>(target.port & 0xFF));
+        record.push_back(static_cast<std::uint8_t>(target.port >> 8));
+        counted(target.name);
+    }
+    record.resize(256, 0);
+    return record;
+}
+
+// The targets of such a record as the device received it; empty when it is damaged.
+std::vector<IpTarget> IpTargetsOf(const sim::Bytes& record) {
+    std::vector<IpTarget> targets;
+    std::size_t at = 0;
+    const auto counted = [&](std::string& text) {
+        if (at >= record.size() || at + 1 + record[at] > record.size())
+            return false;
+        text.assign(record.begin() + static_cast<long>(at) + 1, record.begin() + static_cast<long>(at) + 1 + record[at]);
+        at += 1 + record[at];
+        return true;
+    };
+    for (int index = 0; index < 3; ++index) {
+        IpTarget target;
+        if (!counted(target.address) || at + 3 > record.size() || record[at] != 2)
+            return {};
+        target.port = record[at + 1] | record[at + 2] << 8;
+        at += 3;
+        if (!counted(target.name))
+            return {};
+        targets.push_back(target);
+    }
+    return targets;
+}
 
 class AssistantDetailedPages : public AssistantTest {
 protected:
@@ -33,6 +90,8 @@ protected:
             for (int channel = 0; channel < 8; ++channel)
                 state.inputs.states[channel] = channel == 5 ? 255 : 0;
             state.records[kSetStartStates] = sim::Bytes{0x01, 0x00};
+            state.records[kSetIpTargets] =
+                IpTargetsRecord({{"192.168.1.20", 2084, "Leitstelle"}, {"", 0, ""}, {"300.1", 10000, "Alt"}});
         });
     }
     void WalkDetailed(CVARDOAppAssistantDlg& assistant, const std::string& page) {
@@ -167,6 +226,84 @@ TEST_F(AssistantDetailedPages, TheRelayPageSendsTheChosenStartStatesAndKeepsTheR
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });
+}
+
+// A change of an address control's field, as the control reports it when a field is left.
+void ChangeAddress(CPropertyPage& page, int id, const char* address) {
+    auto& control = dynamic_cast<CVARDOIPAddressCtrl&>(*CWnd::FromHandlePermanent(page.GetDlgItem(id)->m_hWnd));
+    control.SetAddress(address);
+    NMIPADDRESS change{};
+    change.hdr.hwndFrom = control.m_hWnd;
+    change.hdr.idFrom = static_cast<UINT_PTR>(id);
+    change.hdr.code = IPN_FIELDCHANGED;
+    page.SendMessage(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&change));
+}
+
+TEST_F(AssistantDetailedPages, TheTcpIpTargetsGoBackAsTheDeviceGaveThemUnlessTheInstallerChangedThem) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditTcpIpTargetsPropPage");
+        auto& page = ActiveAs<CVARDOEditTcpIpTargetsPropPage>(dialog);
+        CVARDOTcpIpTargets& record = *dialog.GetDevice()->GetConfigurationCollection()->GetTcpIpTargets();
+        EXPECT_NE(Caption(dialog).find("Schritt 16 von 22"), std::string::npos) << Caption(dialog);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_TCPTARGET_ADDRESS1), "192.168.1.20");
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_TCPTARGET_PORT1), "2084");
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_TCPTARGET_NAME1), "Leitstelle");
+        // A group above 255 is not cut to 44: the control shows no address, the record keeps it.
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_TCPTARGET_ADDRESS3), "0.0.0.0");
+        EXPECT_EQ(record.GetAddress3(), "300.1");
+        EXPECT_EQ(record.GetPort3(), "10000");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kTcpIpTargetsIndex), 0);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        ChangeAddress(page, IDC_VARDO_TCPTARGET_ADDRESS2, "10.0.0.7");
+        Type(dialog, IDC_VARDO_TCPTARGET_PORT2, "502");
+        Type(dialog, IDC_VARDO_TCPTARGET_NAME2, "SCADA");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kTcpIpTargetsIndex), 1);
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditTcpIpTargetsPropPage");
+        std::size_t before = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        const std::vector<sim::Bytes> sent = Sent(kSetIpTargets, before);
+        ASSERT_EQ(sent.size(), 1u);
+        const std::vector<IpTarget> expected = {
+            {"192.168.1.20", 2084, "Leitstelle"}, {"10.0.0.7", 502, "SCADA"}, {"300.1", 10000, "Alt"}};
+        EXPECT_EQ(IpTargetsOf(sent[0]), expected);
+        EXPECT_EQ(record.GetAddress2(), "10.0.0.7");
+        EXPECT_EQ(record.GetPort2(), "502");
+        EXPECT_EQ(record.GetName2(), "SCADA");
+        EXPECT_EQ(record.GetAddress3(), "300.1");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kTcpIpTargetsIndex), 0);
+
+        // A port beyond 16 bits fails the apply before anything goes out; the record stays.
+        Type(dialog, IDC_VARDO_TCPTARGET_PORT1, "70000");
+        before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kTcpIpTargetsIndex), 0);
+        EXPECT_TRUE(Sent(kSetIpTargets, before).empty());
+        EXPECT_EQ(record.GetPort1(), "2084");
+        // The device refusing the targets also leaves the record.
+        Type(dialog, IDC_VARDO_TCPTARGET_PORT1, "2085");
+        Refuse(kSetIpTargets);
+        EXPECT_EQ(dialog.ApplyPageAt(kTcpIpTargetsIndex), 0);
+        EXPECT_EQ(record.GetPort1(), "2084");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+TEST(AssistantTcpIpTargetsPage, AddressesTheControlCanShow) {
+    const struct {
+        const char* stored;
+        bool showable;
+        const char* trimmed;
+    } cases[] = {{" 10.1.2.3 ", true, "10.1.2.3"}, {"10.1", true, "10.1"},         {"255.255.255.255", true, "255.255.255.255"},
+                 {"", false, ""},                {"10.a.1.1", false, "10.a.1.1"}, {"1.2.3.4444", false, "1.2.3.4444"},
+                 {"300.1", false, "300.1"},      {"1.2.256.4", false, "1.2.256.4"}, {"1..2", false, "1..2"}};
+    for (const auto& c : cases) {
+        CString text = c.stored;
+        EXPECT_EQ(CVARDOEditTcpIpTargetsPropPage::ShowableAddress(text), c.showable) << c.stored;
+        EXPECT_EQ(text, c.trimmed) << c.stored;
+    }
 }
 
 struct RelayGateCase {
