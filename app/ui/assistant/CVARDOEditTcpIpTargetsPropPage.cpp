@@ -95,6 +95,7 @@ BOOL CVARDOEditTcpIpTargetsPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
         if (!InitializeCommon(true))
             return FALSE;
+        m_bRead = false;
         m_pTcpIpTargets = m_device->GetConfigurationCollection()->GetTcpIpTargets();
         if (m_pTcpIpTargets == nullptr) {
             LogFailureAt("Initialize", "Failed to get TCP/IP targets record");
@@ -108,6 +109,7 @@ BOOL CVARDOEditTcpIpTargetsPropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get TCP/IP targets");
             return FALSE;
         }
+        m_bRead = true;
         for (int target = 0; target < kTargets; ++target) {
             com::ThrowIfFailed(port[target].ChangeType(VT_I4));
             m_strAddress[target] = zuk::CStringUtility::bstrToCString(address[target]);
@@ -173,7 +175,7 @@ void CVARDOEditTcpIpTargetsPropPage::OnAddressFieldChanged(NMHDR* pNMHDR, LRESUL
 
 BOOL CVARDOEditTcpIpTargetsPropPage::GetChangedStatus() {
     return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pTcpIpTargets == nullptr)
+        if (m_pTcpIpTargets == nullptr || !m_bRead)
             return FALSE;
         for (int target = 0; target < kTargets; ++target)
             if (m_strAddress[target].CompareNoCase(RecordAddress(target)) != 0)

@@ -8,11 +8,14 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDORelay.h"
 #include "app/model/CVARDOTcpIpTargets.h"
+#include "app/model/CVARDOTelephoneTargets.h"
 #include "app/model/CVARDOState.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOEditRelayPropPage.h"
 #include "app/ui/assistant/CVARDOEditStatusPropPage.h"
 #include "app/ui/assistant/CVARDOEditTcpIpTargetsPropPage.h"
+#include "app/ui/assistant/CVARDOEditPhoneTargetsPropPage.h"
+#include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/IPAddressCodes.h"
 
 #include <string>
@@ -29,7 +32,32 @@ constexpr std::uint16_t kGetIpTargets = 517;
 constexpr std::uint16_t kSetIpTargets = 417;
 constexpr int kStatusIndex = 11;
 constexpr int kRelayIndex = 12;
+constexpr std::uint16_t kSetPhoneTargets = 416;
 constexpr int kTcpIpTargetsIndex = 15;
+constexpr int kPhoneTargetsIndex = 16;
+
+// Counted texts one after the other, 256 bytes in all: the device's form of the phone record.
+sim::Bytes CountedTexts(const std::vector<std::string>& texts) {
+    sim::Bytes record;
+    for (const std::string& text : texts) {
+        record.push_back(static_cast<std::uint8_t>(text.size()));
+        record.insert(record.end(), text.begin(), text.end());
+    }
+    record.resize(256, 0);
+    return record;
+}
+
+// The first `count` counted texts of such a record.
+std::vector<std::string> TextsOf(const sim::Bytes& record, std::size_t count) {
+    std::vector<std::string> texts;
+    std::size_t at = 0;
+    while (texts.size() < count && at < record.size() && at + 1 + record[at] <= record.size()) {
+        texts.emplace_back(record.begin() + static_cast<long>(at) + 1,
+                           record.begin() + static_cast<long>(at) + 1 + record[at]);
+        at += 1 + record[at];
+    }
+    return texts;
+}
 
 struct IpTarget {
     std::string address;
@@ -90,6 +118,8 @@ protected:
             for (int channel = 0; channel < 8; ++channel)
                 state.inputs.states[channel] = channel == 5 ? 255 : 0;
             state.records[kSetStartStates] = sim::Bytes{0x01, 0x00};
+            state.records[kSetPhoneTargets] =
+                CountedTexts({"+49301234567", "Wartung", "", "", "", "", "+491710000000", "0"});
             state.records[kSetIpTargets] =
                 IpTargetsRecord({{"192.168.1.20", 2084, "Leitstelle"}, {"", 0, ""}, {"300.1", 10000, "Alt"}});
         });
@@ -286,6 +316,57 @@ TEST_F(AssistantDetailedPages, TheTcpIpTargetsGoBackAsTheDeviceGaveThemUnlessThe
         Refuse(kSetIpTargets);
         EXPECT_EQ(dialog.ApplyPageAt(kTcpIpTargetsIndex), 0);
         EXPECT_EQ(record.GetPort1(), "2084");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+TEST_F(AssistantDetailedPages, ThePhoneTargetsSendTheChosenOrTheRecordsProtocol) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditPhoneTargetsPropPage");
+        auto& page = ActiveAs<CVARDOEditPhoneTargetsPropPage>(dialog);
+        CVARDOTelephoneTargets& record = *dialog.GetDevice()->GetConfigurationCollection()->GetTelephoneTargets();
+        EXPECT_NE(Caption(dialog).find("Schritt 17 von 22"), std::string::npos) << Caption(dialog);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_PHONE_NUMBER1), "+49301234567");
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_PHONE_NAME1), "Wartung");
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_PHONE_GATEWAY), "+491710000000");
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_PHONE_PROTOCOL), "GSM");
+        EXPECT_EQ(record.GetProtocol(), "GSM");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kPhoneTargetsIndex), 0);
+
+        Type(dialog, IDC_VARDO_PHONE_NUMBER2, "+49309876543");
+        Type(dialog, IDC_VARDO_PHONE_NAME2, "Bereitschaft");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditPhoneTargetsPropPage");
+        std::size_t before = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        std::vector<sim::Bytes> sent = Sent(kSetPhoneTargets, before);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(TextsOf(sent[0], 8), (std::vector<std::string>{"+49301234567", "Wartung", "+49309876543",
+                                                                 "Bereitschaft", "", "", "+491710000000", "0"}));
+        EXPECT_EQ(record.GetNumber2(), "+49309876543");
+        EXPECT_EQ(record.GetName2(), "Bereitschaft");
+
+        // No protocol selected: the record's goes out, not an empty text the device takes as GSM.
+        auto& protocol = dynamic_cast<CComboBox&>(*page.GetDlgItem(IDC_VARDO_PHONE_PROTOCOL));
+        record.SetProtocol("UCP");
+        protocol.SetCurSel(-1);
+        Type(dialog, IDC_VARDO_PHONE_NAME1, "Wartung Nord");
+        before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kPhoneTargetsIndex), 1);
+        sent = Sent(kSetPhoneTargets, before);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(TextsOf(sent[0], 8).back(), "1");
+        EXPECT_EQ(record.GetProtocol(), "UCP");
+
+        // A refusal keeps the record.
+        protocol.SetCurSel(protocol.FindStringExact(-1, "GSM"));
+        SelectionChanged(dialog, IDC_VARDO_PHONE_PROTOCOL);
+        EXPECT_EQ(dialog.GetChangedStatusAt(kPhoneTargetsIndex), 1);
+        Refuse(kSetPhoneTargets);
+        EXPECT_EQ(dialog.ApplyPageAt(kPhoneTargetsIndex), 0);
+        EXPECT_EQ(record.GetProtocol(), "UCP");
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });

@@ -189,7 +189,7 @@ struct DispatchCase {
 
 TEST_F(AssistantDialog, TheProtocolReachesEachPlaceholderAsItsRowSays) {
     const DispatchCase cases[] = {
-        {16, "CVARDOEditPhoneTargetsPropPage", true, true, true, true},
+        {17, "CVARDOEditTimePropPage", true, true, true, true},
         {21, "CVARDOEditProgrammingPropPage", true, true, true, true},
     };
     CVARDOAppAssistantDlg assistant(nullptr);

@@ -121,25 +121,25 @@ TEST_F(NewWorkspaceFinish, RowsWithChangesApplyOneByOneOrAllAndAFailedApplyCanBe
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
         WalkDetailedPath(dialog);
-        // Pages of the chain that are still placeholders: phone targets, time, fault outputs.
-        CVARDOAssistantPlaceholderPage& phone = Placeholder(dialog, 16);
+        // Pages of the chain that are still placeholders: time, fault outputs, router.
+        CVARDOAssistantPlaceholderPage& router = Placeholder(dialog, 19);
         CVARDOAssistantPlaceholderPage& faults = Placeholder(dialog, 18);
         CVARDOAssistantPlaceholderPage& time = Placeholder(dialog, 17);
-        for (CVARDOAssistantPlaceholderPage* edited : {&phone, &time, &faults})
+        for (CVARDOAssistantPlaceholderPage* edited : {&router, &time, &faults})
             edited->m_bChanged = TRUE;
         faults.m_bApplies = FALSE;
         ExpectSummary([&](CVARDOAssistantCompleteDlg& summary) {
-            for (int row : {16, 17, 18})
+            for (int row : {17, 18, 19})
                 EXPECT_EQ(State(summary, row), "Ver\xE4ndert") << row;
             EXPECT_EQ(State(summary, 10), "OK");
             EXPECT_EQ(State(summary, 13), "OK");
             EXPECT_TRUE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
-            ClickRow(summary, 16);
-            EXPECT_EQ(State(summary, 16), "OK");
-            EXPECT_EQ(phone.m_nApplyCalls, 1);
+            ClickRow(summary, 19);
+            EXPECT_EQ(State(summary, 19), "OK");
+            EXPECT_EQ(router.m_nApplyCalls, 1);
             EXPECT_EQ(time.m_nApplyCalls, 0);
-            ClickRow(summary, 16);
-            EXPECT_EQ(phone.m_nApplyCalls, 1) << "a row that shows OK is not applied again";
+            ClickRow(summary, 19);
+            EXPECT_EQ(router.m_nApplyCalls, 1) << "a row that shows OK is not applied again";
             Press(summary, IDC_VARDO_ASSISTANT_APPLY);
             EXPECT_EQ(State(summary, 18), "Fehler");
             EXPECT_EQ(State(summary, 17), "OK");
