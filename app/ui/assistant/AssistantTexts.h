@@ -58,5 +58,9 @@ inline constexpr UINT kPasswordMismatch = 37220;
 inline constexpr UINT kGuestPasswordMismatch = 37221;
 inline constexpr UINT kSwitchOffLogin = 37222;      // an empty device password: log-in off?
 inline constexpr UINT kSwitchOffGuestLogin = 37223; // an empty guest password: guest log-in off?
+inline constexpr UINT kRelay = 33478;         // "Relais"
+inline constexpr UINT kStartState = 33479;    // "Startstatus"
+inline constexpr UINT kOn = 33480;            // "Ein"
+inline constexpr UINT kOff = 33481;           // "Aus"
 
 } // namespace assistant

@@ -26,6 +26,13 @@ SAFEARRAY* DevicePageArray(const VARIANT& variant) {
     return variant.parray;
 }
 
+int DevicePageWeightSum(const std::vector<int>& weights) {
+    int sum = 0;
+    for (int weight : weights)
+        sum += weight;
+    return sum;
+}
+
 CComVariant DevicePageArrayVariant(SAFEARRAY* array, VARTYPE element) {
     CComVariant variant;
     if (array != nullptr) {
@@ -142,7 +149,7 @@ bool CVARDOAssistantDevicePage::SetUpList() {
         weights.push_back(column.weight);
     CRect table;
     m_listCtrl.GetWindowRect(&table);
-    const std::vector<int> widths = InsertedColumnWidths(table.Width(), weights);
+    const std::vector<int> widths = InsertedColumnWidths(table.Width(), weights, WeightDivisor());
     for (std::size_t index = 0; index < columns.size(); ++index)
         if (m_listCtrl.InsertColumn(static_cast<int>(index), columns[index].header, LVCFMT_LEFT, widths[index]) < 0) {
             LogFailureAt("OnInitDialog", "Failed to initialize list control");
@@ -161,10 +168,9 @@ bool CVARDOAssistantDevicePage::SetUpList() {
     return true;
 }
 
-std::vector<int> CVARDOAssistantDevicePage::InsertedColumnWidths(int width, const std::vector<int>& weights) {
-    int divisor = 0;
-    for (int weight : weights)
-        divisor += weight;
+std::vector<int> CVARDOAssistantDevicePage::InsertedColumnWidths(int width, const std::vector<int>& weights, int divisor) {
+    if (divisor == 0)
+        divisor = DevicePageWeightSum(weights);
     std::vector<int> widths;
     int given = 0;
     for (std::size_t index = 0; index + 1 < weights.size(); ++index) {
@@ -176,10 +182,9 @@ std::vector<int> CVARDOAssistantDevicePage::InsertedColumnWidths(int width, cons
     return widths;
 }
 
-std::vector<int> CVARDOAssistantDevicePage::ResizedColumnWidths(int width, const std::vector<int>& weights) {
-    int divisor = 0;
-    for (int weight : weights)
-        divisor += weight;
+std::vector<int> CVARDOAssistantDevicePage::ResizedColumnWidths(int width, const std::vector<int>& weights, int divisor) {
+    if (divisor == 0)
+        divisor = DevicePageWeightSum(weights);
     std::vector<int> widths;
     for (int weight : weights)
         widths.push_back(divisor != 0 ? (width - 1) * weight / divisor : 0);
@@ -193,7 +198,7 @@ BOOL CVARDOAssistantDevicePage::ResizeListCtrl() {
             weights.push_back(column.weight);
         CRect table;
         m_listCtrl.GetWindowRect(&table);
-        const std::vector<int> widths = ResizedColumnWidths(table.Width(), weights);
+        const std::vector<int> widths = ResizedColumnWidths(table.Width(), weights, WeightDivisor());
         const int shown = m_listCtrl.GetColumns();
         for (int index = 0; index < shown && index < static_cast<int>(widths.size()); ++index)
             m_listCtrl.SetColumnWidth(index, widths[index]);

@@ -35,8 +35,9 @@ public:
     // Column widths by weight over a table `width` wide, the product first and the quotient
     // truncated: on insertion the last column takes what is left less 2; on a resize every
     // column takes its share of width - 1.
-    static std::vector<int> InsertedColumnWidths(int width, const std::vector<int>& weights);
-    static std::vector<int> ResizedColumnWidths(int width, const std::vector<int>& weights);
+    // `divisor` 0 shares by the weights' sum.
+    static std::vector<int> InsertedColumnWidths(int width, const std::vector<int>& weights, int divisor = 0);
+    static std::vector<int> ResizedColumnWidths(int width, const std::vector<int>& weights, int divisor = 0);
 
     CVARDOAssistantCtrl m_listCtrl;
     CStatic m_staticListFrame;
@@ -53,6 +54,8 @@ protected:
     // The placeholder of the table; 0 for a page without one.
     virtual UINT ListFrameId() const { return 0; }
     virtual std::vector<Column> Columns() const { return {}; }
+    // What the weights are shares of; 0: their sum.
+    virtual int WeightDivisor() const { return 0; }
     // The cell kinds of the table's columns.
     virtual void DeclareColumnKinds() {}
     virtual BOOL FillListCtrl() { return TRUE; }

@@ -1,9 +1,204 @@
 #include "app/ui/assistant/CVARDOEditRelayPropPage.h"
 
+#include "app/core/Guard.h"
+#include "app/model/CVARDOCalibrationCollection.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOInfo.h"
+#include "app/model/CVARDORelay.h"
 #include "app/ui/Resource.h"
+#include "app/ui/assistant/AssistantTexts.h"
+#include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
 
-IMPLEMENT_DYNCREATE(CVARDOEditRelayPropPage, CVARDOAssistantPlaceholderPage)
+namespace {
 
-CVARDOEditRelayPropPage::CVARDOEditRelayPropPage() : CVARDOAssistantPlaceholderPage(IDD_VARDO_EDIT_RELAY_PAGE) {}
+constexpr int kRelays = 2;
+enum RelayColumn { kRelayName, kRelayStart, kRelayTime };
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CVARDOEditRelayPropPage, CPropertyPage)
+
+CVARDOEditRelayPropPage::CVARDOEditRelayPropPage()
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditRelayPropPage)) {}
 
 CVARDOEditRelayPropPage::~CVARDOEditRelayPropPage() = default;
+
+UINT CVARDOEditRelayPropPage::ListFrameId() const {
+    return IDC_VARDO_RELAY_FRAME;
+}
+
+std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditRelayPropPage::Columns() const {
+    return {{Text(assistant::kRelay), 10}, {Text(assistant::kStartState), 5}, {Text(assistant::kReadTime), 10}};
+}
+
+void CVARDOEditRelayPropPage::DeclareColumnKinds() {
+    m_listCtrl.SetButtonColumns(kRelayName, TRUE);
+    m_listCtrl.SetComboColumns(kRelayStart, TRUE);
+    m_listCtrl.SetReadOnlyColumns(kRelayTime, TRUE);
+}
+
+CString CVARDOEditRelayPropPage::OnOffText(bool on) const {
+    return m_onOffTexts.GetSize() == 2 ? m_onOffTexts[on ? 0 : 1] : CString();
+}
+
+BOOL CVARDOEditRelayPropPage::Initialize() {
+    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+        m_onOffTexts.RemoveAll();
+        if (!InitializeCommon(true))
+            return FALSE;
+        m_pRelay = m_device->GetCalibrationCollection()->GetRelay();
+        if (m_pRelay == nullptr) {
+            LogFailureAt("Initialize", "Failed to get relay");
+            return FALSE;
+        }
+        m_onOffTexts.Add(Text(assistant::kOn));
+        m_onOffTexts.Add(Text(assistant::kOff));
+        CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
+        m_nFirmwareNumber = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
+        if (!KeepsStartStates())
+            return TRUE;
+        if (!OnUpdateRelayValues()) {
+            LogFailureAt("Initialize", "Failed to update relay values");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditRelayPropPage::OnUpdateRelayValues() {
+    return vardo::Guarded(Where("OnUpdateRelayValues").c_str(), FALSE, [&]() -> BOOL {
+        if (KeepsStartStates()) {
+            SAFEARRAY* answer = nullptr;
+            com::ThrowIfFailed(m_pConnection->GetPortsInitialState(&answer));
+            if (answer != nullptr) {
+                CComVariant states;
+                states.vt = VT_ARRAY | VT_I4;
+                states.parray = answer;
+                zuk::CIntArray values;
+                if (!IntsOf(states, values) || values.GetSize() != kRelays) {
+                    LogFailureAt("OnUpdateRelayValues", "Invalid count relays");
+                    return FALSE;
+                }
+                m_pRelay->SetRelay1(values[0] == 1 ? 1 : 0);
+                m_pRelay->SetRelay2(values[1] == 1 ? 1 : 0);
+            }
+        }
+        TakeReadTime();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditRelayPropPage::FillListCtrl() {
+    return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
+        m_listCtrl.DeleteAllItems();
+        if (!KeepsStartStates())
+            return TRUE;
+        CString label;
+        for (int row = 0; row < kRelays; ++row) {
+            label.Format("%s %s", Text(assistant::kRelay).GetString(), RowText(row).GetString());
+            m_listCtrl.AddItem(row, label, "RELAY", RowText(row));
+            m_listCtrl.SetItemText(row, kRelayStart, OnOffText(m_pRelay->GetRelay(row)));
+            m_listCtrl.SetItemText(row, kRelayTime, ReadTimeText());
+        }
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}
+
+void CVARDOEditRelayPropPage::AddChoices(int column, int, CStringList& choices) {
+    if (column != kRelayStart)
+        return;
+    for (INT_PTR index = 0; index < m_onOffTexts.GetSize(); ++index)
+        choices.AddTail(m_onOffTexts[index]);
+}
+
+void CVARDOEditRelayPropPage::OnCellEdited(int row, int column, const CString& text) {
+    if (column != kRelayStart)
+        return;
+    m_listCtrl.SetItemText(row, column, text);
+    RefreshFillButton();
+}
+
+void CVARDOEditRelayPropPage::OnButtonCell(int row, int column) {
+    if (column == kRelayName && !ItemRead(row))
+        LogFailureAt("OnItemRead", "Failed to read item");
+}
+
+BOOL CVARDOEditRelayPropPage::ItemRead(int row) {
+    return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
+        if (!OnUpdateRelayValues()) {
+            LogFailureAt("ItemRead", "Failed to update relay values");
+            return FALSE;
+        }
+        const CString text = row >= 0 && row < kRelays ? OnOffText(m_pRelay->GetRelay(row)) : CString();
+        if (!SetValueForItem(text, row)) {
+            LogFailureAt("ItemRead", "Failed to set item value");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditRelayPropPage::SetValueForItem(const CString& value, int row) {
+    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
+        if (row == 0 || row == 1) {
+            const int on = value.CompareNoCase(OnOffText(true)) == 0 ? 1 : 0;
+            if (on == 1 || value.CompareNoCase(OnOffText(false)) == 0)
+                (row == 0 ? m_pRelay->SetRelay1(on) : m_pRelay->SetRelay2(on));
+        }
+        m_listCtrl.SetItemText(row, kRelayStart, value);
+        m_listCtrl.SetItemText(row, kRelayTime, ReadTimeText());
+        return TRUE;
+    });
+}
+
+bool CVARDOEditRelayPropPage::ShownOn(int row) const {
+    return Cell(row, kRelayStart).CompareNoCase(OnOffText(true)) == 0;
+}
+
+BOOL CVARDOEditRelayPropPage::GetChangedStatus() {
+    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pRelay == nullptr || m_listCtrl.GetItemCount() < kRelays)
+            return FALSE;
+        return ShownOn(0) != m_pRelay->GetRelay1() || ShownOn(1) != m_pRelay->GetRelay2();
+    });
+}
+
+// The device first: the record takes the start states once the device accepted them. Without
+// rows (a device that keeps no start states) there is nothing to send.
+BOOL CVARDOEditRelayPropPage::ApplyPageProperty() {
+    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pRelay == nullptr || m_listCtrl.GetItemCount() < kRelays) {
+            LogFailureAt("ApplyPageProperty", "No start states to apply");
+            return FALSE;
+        }
+        const bool on1 = ShownOn(0);
+        const bool on2 = ShownOn(1);
+        zuk::CIntArray states;
+        states.Add(on1 ? 1 : 0);
+        states.Add(on2 ? 1 : 0);
+        SAFEARRAY* array = nullptr;
+        zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, states);
+        if (array == nullptr) {
+            LogFailureAt("ApplyPageProperty", "Failed to set ports initial state");
+            return FALSE;
+        }
+        CComVariant result;
+        const HRESULT hr = m_pConnection->SetPortsInitialState(array, &result);
+        ::SafeArrayDestroy(array);
+        com::ThrowIfFailed(hr);
+        if (!m_variant.ToBool(result)) {
+            LogFailureAt("ApplyPageProperty", "Failed to set ports initial state");
+            return FALSE;
+        }
+        m_pRelay->SetRelay1(on1 ? 1 : 0);
+        m_pRelay->SetRelay2(on2 ? 1 : 0);
+        return TRUE;
+    });
+}
+
+void CVARDOEditRelayPropPage::ClearLists() {
+    m_onOffTexts.RemoveAll();
+}

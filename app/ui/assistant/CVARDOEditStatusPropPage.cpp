@@ -1,9 +1,136 @@
 #include "app/ui/assistant/CVARDOEditStatusPropPage.h"
 
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/Guard.h"
+#include "app/model/CVARDOCalibrationCollection.h"
+#include "app/model/CVARDOState.h"
 #include "app/ui/Resource.h"
+#include "app/ui/assistant/AssistantTexts.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
 
-IMPLEMENT_DYNCREATE(CVARDOEditStatusPropPage, CVARDOAssistantPlaceholderPage)
+#include <cstdlib>
 
-CVARDOEditStatusPropPage::CVARDOEditStatusPropPage() : CVARDOAssistantPlaceholderPage(IDD_VARDO_EDIT_STATUS_PAGE) {}
+namespace {
+
+constexpr int kStatusInputs = 8;
+enum StatusColumn { kStatusName, kStatusAddress, kStatusState, kStatusValue, kStatusTime, kStatusQuality };
+
+using StateSetter = void (CVARDOState::*)(int);
+constexpr StateSetter kStateSetters[kStatusInputs] = {
+    &CVARDOState::SetInput1State, &CVARDOState::SetInput2State, &CVARDOState::SetInput3State,
+    &CVARDOState::SetInput4State, &CVARDOState::SetInput5State, &CVARDOState::SetInput6State,
+    &CVARDOState::SetInput7State, &CVARDOState::SetInput8State};
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CVARDOEditStatusPropPage, CPropertyPage)
+
+CVARDOEditStatusPropPage::CVARDOEditStatusPropPage()
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditStatusPropPage)) {}
 
 CVARDOEditStatusPropPage::~CVARDOEditStatusPropPage() = default;
+
+UINT CVARDOEditStatusPropPage::ListFrameId() const {
+    return IDC_VARDO_STATUS_FRAME;
+}
+
+std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditStatusPropPage::Columns() const {
+    return {{Text(assistant::kInput), 8}, {Text(assistant::kAddress), 5}, {Text(assistant::kState), 5},
+            {Text(assistant::kValue), 5}, {Text(assistant::kReadTime), 10}, {Text(assistant::kQuality), 5}};
+}
+
+// The weights add up to 38, but the columns share the width as 37ths: on a resize they take a
+// little more than the table's width, as the page always did.
+int CVARDOEditStatusPropPage::WeightDivisor() const {
+    return 37;
+}
+
+void CVARDOEditStatusPropPage::DeclareColumnKinds() {
+    m_listCtrl.SetButtonColumns(kStatusName, TRUE);
+    m_listCtrl.SetReadOnlyColumns(kStatusAddress, TRUE);
+}
+
+int CVARDOEditStatusPropPage::ReadChannel(int channel) {
+    CComVariant state;
+    com::ThrowIfFailed(m_pConnection->ReadState(m_variant.FromLong(channel), &state));
+    if (state.vt != VT_UI1)
+        com::ThrowIfFailed(state.ChangeType(VT_UI1));
+    return state.bVal;
+}
+
+BOOL CVARDOEditStatusPropPage::Initialize() {
+    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+        if (!InitializeCommon(true))
+            return FALSE;
+        m_pState = m_device->GetCalibrationCollection()->GetState();
+        if (m_pState == nullptr) {
+            LogFailureAt("Initialize", "Failed to get status");
+            return FALSE;
+        }
+        // All eight are read before the record takes any: a failed read leaves the old states.
+        int states[kStatusInputs] = {};
+        for (int channel = 0; channel < kStatusInputs; ++channel)
+            states[channel] = ReadChannel(channel);
+        TakeReadTime();
+        for (int input = 0; input < kStatusInputs; ++input)
+            (m_pState->*kStateSetters[input])(states[input]);
+        return TRUE;
+    });
+}
+
+void CVARDOEditStatusPropPage::ShowState(int row) {
+    m_listCtrl.SetItemText(row, kStatusValue, RowText(m_pState->GetStateAt(row)));
+    m_listCtrl.SetItemText(row, kStatusTime, ReadTimeText());
+    m_listCtrl.SetItemText(row, kStatusQuality, Text(assistant::kGood));
+}
+
+BOOL CVARDOEditStatusPropPage::FillListCtrl() {
+    return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
+        m_listCtrl.DeleteAllItems();
+        for (int row = 0; row < kStatusInputs; ++row) {
+            m_listCtrl.AddItem(row, InputLabel(row), "STATUS", RowText(row));
+            m_listCtrl.SetItemText(row, kStatusAddress, RowText(row));
+            m_listCtrl.SetItemText(row, kStatusState, Text(assistant::kActive));
+            ShowState(row);
+        }
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}
+
+void CVARDOEditStatusPropPage::OnButtonCell(int row, int column) {
+    if (column == kStatusName && !ItemRead(row))
+        LogFailureAt("OnItemRead", "Failed to read item");
+}
+
+BOOL CVARDOEditStatusPropPage::ItemRead(int row) {
+    return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
+        CWaitCursor wait;
+        TakeReadTime();
+        if (m_pConnection == nullptr || row < 0 || row >= kStatusInputs)
+            return TRUE;
+        const int state = ReadChannel(row);
+        SetValueForItem(RowText(state), RowText(row));
+        ShowState(row);
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditStatusPropPage::SetValueForItem(const CString& value, const CString& rowId) {
+    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
+        if (value.IsEmpty()) {
+            LogFailureAt("SetValueForItem", "Empty value");
+            return FALSE;
+        }
+        if (rowId.IsEmpty()) {
+            LogFailureAt("SetValueForItem", "Empty row ID");
+            return FALSE;
+        }
+        const int input = std::atoi(rowId);
+        if (input >= 0 && input < kStatusInputs)
+            (m_pState->*kStateSetters[input])(std::atoi(value));
+        return TRUE;
+    });
+}

@@ -1,12 +1,39 @@
-// The assistant's status input page as a placeholder until its own issue builds it: a page of the
-// chain on its template whose CheckPageData appends the relay page.
+// The assistant's page of the device's eight status inputs (template 537, "Status"): each
+// input's state as last read. Opening the page reads all eight into the record, a click on an
+// input's name reads that one again; there is nothing to edit or apply.
 #pragma once
 
-#include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
+#include "app/ui/assistant/CVARDOAssistantDevicePage.h"
 
-class CVARDOEditStatusPropPage : public CVARDOAssistantPlaceholderPage {
+class CVARDOState;
+
+class CVARDOEditStatusPropPage : public CVARDOAssistantDevicePage {
     DECLARE_DYNCREATE(CVARDOEditStatusPropPage)
 public:
     CVARDOEditStatusPropPage();
     ~CVARDOEditStatusPropPage() override;
+
+    // The assistant never asks this page: it has nothing to apply.
+    BOOL GetChangedStatus() override { return FALSE; }
+    BOOL ApplyPageProperty() override { return TRUE; }
+
+    BOOL ItemRead(int row);
+    BOOL SetValueForItem(const CString& value, const CString& rowId);
+
+    CVARDOState* m_pState = nullptr;
+
+protected:
+    BOOL Initialize() override;
+    UINT ListFrameId() const override;
+    std::vector<Column> Columns() const override;
+    int WeightDivisor() const override;
+    void DeclareColumnKinds() override;
+    BOOL FillListCtrl() override;
+    bool PassesCheck() override { return m_pState != nullptr; }
+    void OnButtonCell(int row, int column) override;
+
+private:
+    // The state byte of a channel as the device answers it; raises when the read fails.
+    int ReadChannel(int channel);
+    void ShowState(int row);
 };

@@ -1,10 +1,229 @@
 #include "app/ui/assistant/CVARDOEditTcpIpTargetsPropPage.h"
 
+#include "afxwin/controls/IPAddressCodes.h"
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Guard.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOTcpIpTargets.h"
 #include "app/ui/Resource.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+#include "zukcommon/CStringUtility.h"
 
-IMPLEMENT_DYNCREATE(CVARDOEditTcpIpTargetsPropPage, CVARDOAssistantPlaceholderPage)
+#include <cstdlib>
+
+namespace {
+
+constexpr UINT kTcpTargetAddressIds[] = {IDC_VARDO_TCPTARGET_ADDRESS1, IDC_VARDO_TCPTARGET_ADDRESS2,
+                                         IDC_VARDO_TCPTARGET_ADDRESS3};
+constexpr UINT kTcpTargetPortIds[] = {IDC_VARDO_TCPTARGET_PORT1, IDC_VARDO_TCPTARGET_PORT2, IDC_VARDO_TCPTARGET_PORT3};
+constexpr UINT kTcpTargetNameIds[] = {IDC_VARDO_TCPTARGET_NAME1, IDC_VARDO_TCPTARGET_NAME2, IDC_VARDO_TCPTARGET_NAME3};
+constexpr int kHighestGroup = 255;
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CVARDOEditTcpIpTargetsPropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVARDOEditTcpIpTargetsPropPage, CVARDOAssistantDevicePage)
+ON_EN_CHANGE(IDC_VARDO_TCPTARGET_PORT1, OnChangeEdit)
+ON_EN_CHANGE(IDC_VARDO_TCPTARGET_NAME1, OnChangeEdit)
+ON_EN_CHANGE(IDC_VARDO_TCPTARGET_PORT2, OnChangeEdit)
+ON_EN_CHANGE(IDC_VARDO_TCPTARGET_NAME2, OnChangeEdit)
+ON_EN_CHANGE(IDC_VARDO_TCPTARGET_PORT3, OnChangeEdit)
+ON_EN_CHANGE(IDC_VARDO_TCPTARGET_NAME3, OnChangeEdit)
+ON_NOTIFY(IPN_FIELDCHANGED, IDC_VARDO_TCPTARGET_ADDRESS1, OnAddressFieldChanged)
+ON_NOTIFY(IPN_FIELDCHANGED, IDC_VARDO_TCPTARGET_ADDRESS2, OnAddressFieldChanged)
+ON_NOTIFY(IPN_FIELDCHANGED, IDC_VARDO_TCPTARGET_ADDRESS3, OnAddressFieldChanged)
+END_MESSAGE_MAP()
 
 CVARDOEditTcpIpTargetsPropPage::CVARDOEditTcpIpTargetsPropPage()
-    : CVARDOAssistantPlaceholderPage(IDD_VARDO_EDIT_TCPIP_TARGETS_PAGE) {}
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditTcpIpTargetsPropPage)) {}
 
 CVARDOEditTcpIpTargetsPropPage::~CVARDOEditTcpIpTargetsPropPage() = default;
+
+void CVARDOEditTcpIpTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
+    CVARDOAssistantDevicePage::DoDataExchange(pDX);
+    for (int target = 0; target < kTargets; ++target) {
+        DDX_Control(pDX, kTcpTargetAddressIds[target], m_ipAddress[target]);
+        DDX_Control(pDX, kTcpTargetPortIds[target], m_editPort[target]);
+        DDX_Control(pDX, kTcpTargetNameIds[target], m_editName[target]);
+    }
+}
+
+void CVARDOEditTcpIpTargetsPropPage::AnchorControls() {
+    for (UINT id : kTcpTargetNameIds)
+        AddAnchor(id, AnchorTopLeft, AnchorTopRight);
+}
+
+bool CVARDOEditTcpIpTargetsPropPage::ShowableAddress(CString& text) {
+    if (!CVARDOIPAddressCtrl::ParseAddress(text))
+        return false;
+    int group = 0;
+    for (int index = 0; index <= text.GetLength(); ++index) {
+        if (index == text.GetLength() || text[index] == '.') {
+            if (group > kHighestGroup)
+                return false;
+            group = 0;
+        } else {
+            group = group * 10 + (text[index] - '0');
+        }
+    }
+    return true;
+}
+
+CString CVARDOEditTcpIpTargetsPropPage::RecordAddress(int target) const {
+    return m_pTcpIpTargets->GetAddress(target + 1);
+}
+
+CString CVARDOEditTcpIpTargetsPropPage::RecordName(int target) const {
+    return m_pTcpIpTargets->GetName(target + 1);
+}
+
+CString CVARDOEditTcpIpTargetsPropPage::RecordPort(int target) const {
+    switch (target) {
+    case 0:
+        return m_pTcpIpTargets->GetPort1();
+    case 1:
+        return m_pTcpIpTargets->GetPort2();
+    default:
+        return m_pTcpIpTargets->GetPort3();
+    }
+}
+
+BOOL CVARDOEditTcpIpTargetsPropPage::Initialize() {
+    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+        if (!InitializeCommon(true))
+            return FALSE;
+        m_bRead = false;
+        m_pTcpIpTargets = m_device->GetConfigurationCollection()->GetTcpIpTargets();
+        if (m_pTcpIpTargets == nullptr) {
+            LogFailureAt("Initialize", "Failed to get TCP/IP targets record");
+            return FALSE;
+        }
+        CComBSTR address[kTargets], name[kTargets];
+        CComVariant port[kTargets], result;
+        com::ThrowIfFailed(m_pConnection->GetIPMessgeTargets(&address[0], &port[0], &name[0], &address[1], &port[1],
+                                                             &name[1], &address[2], &port[2], &name[2], &result));
+        if (!m_variant.ToBool(result)) {
+            LogFailureAt("Initialize", "Failed to get TCP/IP targets");
+            return FALSE;
+        }
+        m_bRead = true;
+        for (int target = 0; target < kTargets; ++target) {
+            com::ThrowIfFailed(port[target].ChangeType(VT_I4));
+            m_strAddress[target] = zuk::CStringUtility::bstrToCString(address[target]);
+            m_strPort[target] = RowText(port[target].lVal);
+            m_strName[target] = zuk::CStringUtility::bstrToCString(name[target]);
+        }
+        StoreIntoRecord();
+        ShowRecord();
+        return TRUE;
+    });
+}
+
+// An address the control cannot show is logged and shown as 0.0.0.0; the record and the page
+// value keep it as the device gave it until the installer changes the control.
+void CVARDOEditTcpIpTargetsPropPage::ShowRecord() {
+    for (int target = 0; target < kTargets; ++target) {
+        CString address = RecordAddress(target);
+        if (!ShowableAddress(address)) {
+            CString line;
+            line.Format("Invalid IP address %i", target + 1);
+            LogFailureAt("Initialize", line);
+            address = "0.0.0.0";
+        }
+        m_ipAddress[target].SetAddress(address);
+        m_editPort[target].SetWindowText(RecordPort(target));
+        m_editName[target].SetWindowText(RecordName(target));
+    }
+    for (int target = 0; target < kTargets; ++target) {
+        m_strAddress[target] = RecordAddress(target);
+        m_strPort[target] = RecordPort(target);
+        m_strName[target] = RecordName(target);
+        m_bAddressEdited[target] = false;
+    }
+}
+
+void CVARDOEditTcpIpTargetsPropPage::ReadControls() {
+    for (int target = 0; target < kTargets; ++target) {
+        if (m_bAddressEdited[target])
+            m_ipAddress[target].GetAddress(m_strAddress[target]);
+        m_editPort[target].GetWindowText(m_strPort[target]);
+        m_editName[target].GetWindowText(m_strName[target]);
+    }
+}
+
+void CVARDOEditTcpIpTargetsPropPage::OnChangeEdit() {
+    vardo::Guarded(Where("OnChangeEdit").c_str(), [&] {
+        if (m_pTcpIpTargets == nullptr)
+            return;
+        ReadControls();
+        RefreshFillButton();
+    });
+}
+
+void CVARDOEditTcpIpTargetsPropPage::OnAddressFieldChanged(NMHDR* pNMHDR, LRESULT* pResult) {
+    *pResult = 0;
+    vardo::Guarded(Where("OnAddressFieldChanged").c_str(), [&] {
+        for (int target = 0; target < kTargets; ++target)
+            if (pNMHDR != nullptr && pNMHDR->idFrom == kTcpTargetAddressIds[target])
+                m_bAddressEdited[target] = true;
+        OnChangeEdit();
+    });
+}
+
+BOOL CVARDOEditTcpIpTargetsPropPage::GetChangedStatus() {
+    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pTcpIpTargets == nullptr || !m_bRead)
+            return FALSE;
+        for (int target = 0; target < kTargets; ++target)
+            if (m_strAddress[target].CompareNoCase(RecordAddress(target)) != 0)
+                return TRUE;
+        for (int target = 0; target < kTargets; ++target)
+            if (m_strPort[target].CompareNoCase(RecordPort(target)) != 0)
+                return TRUE;
+        for (int target = 0; target < kTargets; ++target)
+            if (m_strName[target].CompareNoCase(RecordName(target)) != 0)
+                return TRUE;
+        return FALSE;
+    });
+}
+
+void CVARDOEditTcpIpTargetsPropPage::StoreIntoRecord() {
+    m_pTcpIpTargets->SetAddress1(m_strAddress[0]);
+    m_pTcpIpTargets->SetPort1(m_strPort[0]);
+    m_pTcpIpTargets->SetName1(m_strName[0]);
+    m_pTcpIpTargets->SetAddress2(m_strAddress[1]);
+    m_pTcpIpTargets->SetPort2(m_strPort[1]);
+    m_pTcpIpTargets->SetName2(m_strName[1]);
+    m_pTcpIpTargets->SetAddress3(m_strAddress[2]);
+    m_pTcpIpTargets->SetPort3(m_strPort[2]);
+    m_pTcpIpTargets->SetName3(m_strName[2]);
+}
+
+// A port above the device's 16 bits makes the server refuse the call: the apply fails through
+// the catch-all and the record stays.
+BOOL CVARDOEditTcpIpTargetsPropPage::ApplyPageProperty() {
+    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pTcpIpTargets == nullptr || m_pConnection == nullptr) {
+            LogFailureAt("ApplyPageProperty", "No TCP/IP targets or connection");
+            return FALSE;
+        }
+        ReadControls();
+        long port[kTargets] = {};
+        for (int target = 0; target < kTargets; ++target)
+            port[target] = std::atol(m_strPort[target]);
+        CComVariant result;
+        com::ThrowIfFailed(m_pConnection->SetIPMessgeTargets(
+            CComBSTR(m_strAddress[0]), m_variant.FromLong(port[0]), CComBSTR(m_strName[0]), CComBSTR(m_strAddress[1]),
+            m_variant.FromLong(port[1]), CComBSTR(m_strName[1]), CComBSTR(m_strAddress[2]),
+            m_variant.FromLong(port[2]), CComBSTR(m_strName[2]), &result));
+        if (!m_variant.ToBool(result)) {
+            LogFailureAt("ApplyPageProperty", "Failed to set TCP/IP targets");
+            return FALSE;
+        }
+        StoreIntoRecord();
+        return TRUE;
+    });
+}

@@ -234,8 +234,7 @@ struct DispatchCase {
 
 TEST_F(AssistantDialog, TheProtocolReachesEachPlaceholderAsItsRowSays) {
     const DispatchCase cases[] = {
-        {11, "CVARDOEditStatusPropPage", false, false, false, false},
-        {12, "CVARDOEditRelayPropPage", true, true, true, true},
+        {17, "CVARDOEditTimePropPage", true, true, true, true},
     };
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {

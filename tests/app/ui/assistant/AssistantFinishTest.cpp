@@ -149,34 +149,34 @@ TEST_F(NewWorkspaceFinish, RowsWithChangesApplyOneByOneOrAllAndAFailedApplyCanBe
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
         WalkDetailedPath(dialog);
-        // Pages of the chain that are still placeholders: relay, TCP/IP and phone targets.
-        CVARDOAssistantPlaceholderPage& phone = Placeholder(dialog, 16);
-        CVARDOAssistantPlaceholderPage& targets = Placeholder(dialog, 15);
-        CVARDOAssistantPlaceholderPage& relay = Placeholder(dialog, 12);
-        for (CVARDOAssistantPlaceholderPage* edited : {&phone, &targets, &relay})
+        // Pages of the chain that are still placeholders: time, fault outputs, router.
+        CVARDOAssistantPlaceholderPage& router = Placeholder(dialog, 19);
+        CVARDOAssistantPlaceholderPage& faults = Placeholder(dialog, 18);
+        CVARDOAssistantPlaceholderPage& time = Placeholder(dialog, 17);
+        for (CVARDOAssistantPlaceholderPage* edited : {&router, &time, &faults})
             edited->m_bChanged = TRUE;
-        targets.m_bApplies = FALSE;
+        faults.m_bApplies = FALSE;
         ExpectSummary([&](CVARDOAssistantCompleteDlg& summary) {
-            for (int row : {12, 15, 16})
+            for (int row : {17, 18, 19})
                 EXPECT_EQ(State(summary, row), "Ver\xE4ndert") << row;
             EXPECT_EQ(State(summary, 10), "OK");
             EXPECT_EQ(State(summary, 13), "OK");
             EXPECT_TRUE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
-            ClickRow(summary, 16);
-            EXPECT_EQ(State(summary, 16), "OK");
-            EXPECT_EQ(phone.m_nApplyCalls, 1);
-            EXPECT_EQ(relay.m_nApplyCalls, 0);
-            ClickRow(summary, 16);
-            EXPECT_EQ(phone.m_nApplyCalls, 1) << "a row that shows OK is not applied again";
+            ClickRow(summary, 19);
+            EXPECT_EQ(State(summary, 19), "OK");
+            EXPECT_EQ(router.m_nApplyCalls, 1);
+            EXPECT_EQ(time.m_nApplyCalls, 0);
+            ClickRow(summary, 19);
+            EXPECT_EQ(router.m_nApplyCalls, 1) << "a row that shows OK is not applied again";
             Press(summary, IDC_VARDO_ASSISTANT_APPLY);
-            EXPECT_EQ(State(summary, 15), "Fehler");
-            EXPECT_EQ(State(summary, 12), "OK");
-            EXPECT_EQ(relay.m_nApplyCalls, 1);
+            EXPECT_EQ(State(summary, 18), "Fehler");
+            EXPECT_EQ(State(summary, 17), "OK");
+            EXPECT_EQ(time.m_nApplyCalls, 1);
             EXPECT_TRUE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
-            targets.m_bApplies = TRUE;
-            ClickRow(summary, 15);
-            EXPECT_EQ(State(summary, 15), "OK");
-            EXPECT_EQ(targets.m_nApplyCalls, 2);
+            faults.m_bApplies = TRUE;
+            ClickRow(summary, 18);
+            EXPECT_EQ(State(summary, 18), "OK");
+            EXPECT_EQ(faults.m_nApplyCalls, 2);
             EXPECT_FALSE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
             Press(summary, IDCANCEL);
         });

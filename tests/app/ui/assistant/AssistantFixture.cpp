@@ -1,6 +1,8 @@
 #include "AssistantFixture.h"
 
 #include "afxwin/testing/WindowTesting.h"
+#include "app/ui/assistant/CVARDOAssistantDevicePage.h"
+#include "app/ui/controls/CVARDOInPlaceCombo.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/ui/Resource.h"
 #include "app/core/NYXVardoGlobalData.h"
@@ -14,6 +16,8 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QWidget>
 
 #include <unistd.h>
@@ -248,17 +252,61 @@ void AssistantTest::PassDevicePages(CVARDOAppAssistantDlg& assistant) {
 }
 
 void AssistantTest::WalkToProgramming(CVARDOAppAssistantDlg& assistant) {
+    WalkTo(assistant, "CVARDOEditProgrammingPropPage");
+}
+
+void AssistantTest::WalkTo(CVARDOAppAssistantDlg& assistant, const std::string& page) {
     if (ClassOf(assistant.GetSheet().GetActivePage()) == "CVARDODeviceFindPropPage")
         PassDevicePages(assistant);
     if (::testing::Test::HasFatalFailure())
         return;
-    for (int step = 0; step < 30 && ClassOf(assistant.GetSheet().GetActivePage()) != "CVARDOEditProgrammingPropPage";
-         ++step) {
+    for (int step = 0; step < 30 && ClassOf(assistant.GetSheet().GetActivePage()) != page; ++step) {
         if (!Enabled(assistant, IDC_VARDO_ASSISTANT_NEXT))
             assistant.EnableForwardButton(TRUE);
         Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
     }
-    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDOEditProgrammingPropPage");
+    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), page);
+}
+
+void EndEdit(CVARDOAssistantDevicePage& page, int row, int column, const char* text) {
+    page.m_listCtrl.SetItemText(row, column, text);
+    NMLVDISPINFO info{};
+    CString buffer = text;
+    info.item.iItem = row;
+    info.item.iSubItem = column;
+    info.item.pszText = buffer.GetBuffer();
+    page.SendMessage(WMU_ASSISTANT_ENDEDIT, IDC_VARDO_DEVICE_PAGE_LIST, reinterpret_cast<LPARAM>(&info));
+    buffer.ReleaseBuffer();
+}
+void PressCell(CVARDOAssistantDevicePage& page, int row, int column) {
+    NMASSISTANTCTRL pressed{};
+    pressed.hdr.hwndFrom = page.m_listCtrl.m_hWnd;
+    pressed.hdr.idFrom = IDC_VARDO_DEVICE_PAGE_LIST;
+    pressed.hdr.code = ACN_BUTTONCLICKED;
+    pressed.row = row;
+    pressed.column = column;
+    page.SendMessage(WM_NOTIFY, IDC_VARDO_DEVICE_PAGE_LIST, reinterpret_cast<LPARAM>(&pressed));
+}
+void ChooseInCell(CVARDOAppAssistantDlg& assistant, CVARDOAssistantDevicePage& page, int row, int column,
+                  const char* entry) {
+    if (QWidget* window = afxwin::testing::WidgetOf(assistant.m_hWnd)) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+    }
+    auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(page.m_listCtrl.GetSafeHwnd()));
+    ASSERT_NE(view, nullptr);
+    const QRect cell = view->visualRect(view->model()->index(row, column));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    CVARDOInPlaceCombo* combo = CVARDOInPlaceCombo::GetInstance();
+    ASSERT_TRUE(::IsWindow(combo->m_hWnd));
+    auto* box = qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(combo->m_hWnd));
+    ASSERT_NE(box, nullptr);
+    const int index = box->findText(entry);
+    ASSERT_GE(index, 0) << entry;
+    box->showPopup();
+    box->view()->setCurrentIndex(box->model()->index(index, 0));
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    afxwin::testing::RunUntil([&] { return page.m_listCtrl.GetItemText(row, column) == entry; }, 2000);
 }
 
 std::string ClassOf(CPropertyPage* page) {

@@ -10,6 +10,8 @@
 
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 
+class CVARDOAssistantDevicePage;
+
 #include <array>
 #include <functional>
 #include <string>
@@ -51,6 +53,8 @@ protected:
     // "Weiter >" through the pages to the programming page: the device pages as PassDevicePages,
     // the placeholders of the later pages with "Weiter >" enabled as those pages will.
     void WalkToProgramming(CVARDOAppAssistantDlg& assistant);
+    // The same up to the page of class `page`.
+    void WalkTo(CVARDOAppAssistantDlg& assistant, const std::string& page);
 
     // Answers the search on a loopback address of this process's own, to which the device
     // server's search settings point.
@@ -74,6 +78,14 @@ void Pick(CVARDOAppAssistantDlg& assistant, int id, const CString& entry);
 void ClickListRow(CWnd& list, int row);
 // Sets a value of the device server's settings key in the test's registry store.
 void SetServerSetting(const char* name, const std::string& value);
+// The end of an in-place edit as the table reports it: the cell shows the text, then the page
+// hears of it.
+void EndEdit(CVARDOAssistantDevicePage& page, int row, int column, const char* text);
+// A press on a button cell, as the table reports it.
+void PressCell(CVARDOAssistantDevicePage& page, int row, int column);
+// A real click on a combo cell and the choice of `entry` in the combo it opens.
+void ChooseInCell(CVARDOAppAssistantDlg& assistant, CVARDOAssistantDevicePage& page, int row, int column,
+                  const char* entry);
 std::string ClassOf(CPropertyPage* page);
 std::string TextOf(CWnd* window, int id);
 std::string ReadFile(const std::string& path);

@@ -154,50 +154,6 @@ protected:
         ASSERT_EQ(ClassOf(Active(assistant)), "CVARDOEditTempSensorPropPage");
     }
 
-    // The end of an in-place edit as the table reports it: the cell shows the text, then the
-    // page hears of it.
-    static void EndEdit(CVARDOAssistantDevicePage& page, int row, int column, const char* text) {
-        page.m_listCtrl.SetItemText(row, column, text);
-        NMLVDISPINFO info{};
-        CString buffer = text;
-        info.item.iItem = row;
-        info.item.iSubItem = column;
-        info.item.pszText = buffer.GetBuffer();
-        page.SendMessage(WMU_ASSISTANT_ENDEDIT, IDC_VARDO_DEVICE_PAGE_LIST, reinterpret_cast<LPARAM>(&info));
-        buffer.ReleaseBuffer();
-    }
-    // A press on a button cell, as the table reports it.
-    static void PressCell(CVARDOAssistantDevicePage& page, int row, int column) {
-        NMASSISTANTCTRL pressed{};
-        pressed.hdr.hwndFrom = page.m_listCtrl.m_hWnd;
-        pressed.hdr.idFrom = IDC_VARDO_DEVICE_PAGE_LIST;
-        pressed.hdr.code = ACN_BUTTONCLICKED;
-        pressed.row = row;
-        pressed.column = column;
-        page.SendMessage(WM_NOTIFY, IDC_VARDO_DEVICE_PAGE_LIST, reinterpret_cast<LPARAM>(&pressed));
-    }
-    // A real click on a combo cell and the choice of `entry` in the combo it opens.
-    static void ChooseInCell(CVARDOAppAssistantDlg& assistant, CVARDOAssistantDevicePage& page, int row, int column,
-                             const char* entry) {
-        if (QWidget* window = afxwin::testing::WidgetOf(assistant.m_hWnd)) {
-            window->activateWindow();
-            QApplication::setActiveWindow(window);
-        }
-        auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(page.m_listCtrl.GetSafeHwnd()));
-        ASSERT_NE(view, nullptr);
-        const QRect cell = view->visualRect(view->model()->index(row, column));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        CVARDOInPlaceCombo* combo = CVARDOInPlaceCombo::GetInstance();
-        ASSERT_TRUE(::IsWindow(combo->m_hWnd));
-        auto* box = qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(combo->m_hWnd));
-        ASSERT_NE(box, nullptr);
-        const int index = box->findText(entry);
-        ASSERT_GE(index, 0) << entry;
-        box->showPopup();
-        box->view()->setCurrentIndex(box->model()->index(index, 0));
-        QTest::keyClick(box->view(), Qt::Key_Return);
-        afxwin::testing::RunUntil([&] { return page.m_listCtrl.GetItemText(row, column) == entry; }, 2000);
-    }
     // A real click on an edit cell, the text typed into the edit it opens, and Enter.
     static void TypeInCell(CVARDOAppAssistantDlg& assistant, CVARDOAssistantDevicePage& page, int row, int column,
                            const char* text) {

@@ -1,0 +1,423 @@
+// The device pages of the assistant's detailed path ("Ausführlich") that the quick path skips,
+// against the device simulator and the real device server: the status inputs and the relays'
+// start states. The simulator's request log and the model's records are the oracles.
+#include "AssistantFixture.h"
+
+#include "afxwin/testing/WindowTesting.h"
+#include "app/model/CVARDOCalibrationCollection.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDORelay.h"
+#include "app/model/CVARDOTcpIpTargets.h"
+#include "app/model/CVARDOTelephoneTargets.h"
+#include "app/model/CVARDOState.h"
+#include "app/ui/Resource.h"
+#include "app/ui/assistant/CVARDOEditRelayPropPage.h"
+#include "app/ui/assistant/CVARDOEditStatusPropPage.h"
+#include "app/ui/assistant/CVARDOEditTcpIpTargetsPropPage.h"
+#include "app/ui/assistant/CVARDOEditPhoneTargetsPropPage.h"
+#include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/IPAddressCodes.h"
+
+#include <string>
+#include <vector>
+
+namespace assistanttest {
+namespace {
+
+constexpr const char* kDetailedFirmware = "TB3;V2.5.17;Hersteller;4711;RF;SP";
+constexpr std::uint16_t kReadStateCode = 34;
+constexpr std::uint16_t kGetStartStates = 520;
+constexpr std::uint16_t kSetStartStates = 420;
+constexpr std::uint16_t kGetIpTargets = 517;
+constexpr std::uint16_t kSetIpTargets = 417;
+constexpr int kStatusIndex = 11;
+constexpr int kRelayIndex = 12;
+constexpr std::uint16_t kSetPhoneTargets = 416;
+constexpr int kTcpIpTargetsIndex = 15;
+constexpr int kPhoneTargetsIndex = 16;
+
+// Counted texts one after the other, 256 bytes in all: the device's form of the phone record.
+sim::Bytes CountedTexts(const std::vector<std::string>& texts) {
+    sim::Bytes record;
+    for (const std::string& text : texts) {
+        record.push_back(static_cast<std::uint8_t>(text.size()));
+        record.insert(record.end(), text.begin(), text.end());
+    }
+    record.resize(256, 0);
+    return record;
+}
+
+// The first `count` counted texts of such a record.
+std::vector<std::string> TextsOf(const sim::Bytes& record, std::size_t count) {
+    std::vector<std::string> texts;
+    std::size_t at = 0;
+    while (texts.size() < count && at < record.size() && at + 1 + record[at] <= record.size()) {
+        texts.emplace_back(record.begin() + static_cast<long>(at) + 1,
+                           record.begin() + static_cast<long>(at) + 1 + record[at]);
+        at += 1 + record[at];
+    }
+    return texts;
+}
+
+struct IpTarget {
+    std::string address;
+    int port;
+    std::string name;
+    bool operator==(const IpTarget&) const = default;
+};
+
+// The device's record of message targets: each a counted address, the port's length 2 and the
+// port lowest byte first, a counted name; 256 bytes in all.
+sim::Bytes IpTargetsRecord(const std::vector<IpTarget>& targets) {
+    sim::Bytes record;
+    const auto counted = [&record](const std::string& text) {
+        record.push_back(static_cast<std::uint8_t>(text.size()));
+        record.insert(record.end(), text.begin(), text.end());
+    };
+    for (const IpTarget& target : targets) {
+        counted(target.address);
+        record.push_back(2);
+        record.push_back(static_cast<std::uint8_t>(target.port & 0xFF));
+        record.push_back(static_cast<std::uint8_t>(target.port >> 8));
+        counted(target.name);
+    }
+    record.resize(256, 0);
+    return record;
+}
+
+// The targets of such a record as the device received it; empty when it is damaged.
+std::vector<IpTarget> IpTargetsOf(const sim::Bytes& record) {
+    std::vector<IpTarget> targets;
+    std::size_t at = 0;
+    const auto counted = [&](std::string& text) {
+        if (at >= record.size() || at + 1 + record[at] > record.size())
+            return false;
+        text.assign(record.begin() + static_cast<long>(at) + 1, record.begin() + static_cast<long>(at) + 1 + record[at]);
+        at += 1 + record[at];
+        return true;
+    };
+    for (int index = 0; index < 3; ++index) {
+        IpTarget target;
+        if (!counted(target.address) || at + 3 > record.size() || record[at] != 2)
+            return {};
+        target.port = record[at + 1] | record[at + 2] << 8;
+        at += 3;
+        if (!counted(target.name))
+            return {};
+        targets.push_back(target);
+    }
+    return targets;
+}
+
+class AssistantDetailedPages : public AssistantTest {
+protected:
+    void SetUp() override {
+        AssistantTest::SetUp();
+        sim::SetTextRecord(device, sim::kFirmwareRecord, kDetailedFirmware);
+        device.WithState([](sim::DeviceState& state) {
+            for (int channel = 0; channel < 8; ++channel)
+                state.inputs.states[channel] = channel == 5 ? 255 : 0;
+            state.records[kSetStartStates] = sim::Bytes{0x01, 0x00};
+            state.records[kSetPhoneTargets] =
+                CountedTexts({"+49301234567", "Wartung", "", "", "", "", "+491710000000", "0"});
+            state.records[kSetIpTargets] =
+                IpTargetsRecord({{"192.168.1.20", 2084, "Leitstelle"}, {"", 0, ""}, {"300.1", 10000, "Alt"}});
+        });
+    }
+    void WalkDetailed(CVARDOAppAssistantDlg& assistant, const std::string& page) {
+        StartNewWorkspace(assistant, "AnlageNord", Folder("detailed").c_str());
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        Type(assistant, IDC_VARDO_PROJECT_NAME, "Projekt Nord");
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        Type(assistant, IDC_VARDO_BUILDING_NAME, "Haus A");
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+        WalkTo(assistant, page);
+    }
+    template <class Page> static Page& ActiveAs(CVARDOAppAssistantDlg& assistant) {
+        return dynamic_cast<Page&>(*assistant.GetSheet().GetActivePage());
+    }
+    static std::string Caption(CWnd& window) {
+        CString text;
+        window.GetWindowText(text);
+        return std::string(text);
+    }
+    void Shoot(CVARDOAppAssistantDlg& assistant, const std::string& name) {
+        afxwin::testing::SaveScreenshot(assistant.m_hWnd, name);
+    }
+    std::vector<sim::Bytes> Sent(std::uint16_t code, std::size_t from = 0) const {
+        std::vector<sim::Bytes> payloads;
+        const std::vector<sim::SimFrame> requests = device.Requests();
+        for (std::size_t index = from; index < requests.size(); ++index)
+            if (requests[index].code == code)
+                payloads.push_back(requests[index].payload);
+        return payloads;
+    }
+    void Refuse(std::uint16_t code) {
+        device.SetHandler(code, [](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+            return sim::SimReply{0, {}};
+        });
+    }
+    void Accept(std::uint16_t code) {
+        device.SetHandler(code, [](const sim::SimFrame& request, sim::DeviceState& state) {
+            state.records[request.code] = request.payload;
+            return std::optional<sim::SimReply>(sim::SimReply{1, {}});
+        });
+    }
+    static CVARDORelay& RelayOf(CVARDOAppAssistantDlg& assistant) {
+        return *assistant.GetDevice()->GetCalibrationCollection()->GetRelay();
+    }
+};
+
+TEST_F(AssistantDetailedPages, TheStatusPageShowsTheStatesReadAndReadsOneInputAgain) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditStatusPropPage");
+        auto& page = ActiveAs<CVARDOEditStatusPropPage>(dialog);
+        EXPECT_NE(Caption(dialog).find("Schritt 12 von 22"), std::string::npos) << Caption(dialog);
+        ASSERT_EQ(page.m_listCtrl.GetItemCount(), 8);
+        EXPECT_EQ(Sent(kReadStateCode).size(), 8u);
+        for (int row = 0; row < 8; ++row) {
+            EXPECT_EQ(std::string(page.m_listCtrl.GetItemText(row, 0)), "Eingang " + std::to_string(row)) << row;
+            EXPECT_EQ(page.m_listCtrl.GetItemText(row, 2), "Aktiv") << row;
+            EXPECT_EQ(page.m_listCtrl.GetItemText(row, 3), row == 5 ? "255" : "0") << row;
+            EXPECT_EQ(page.m_listCtrl.GetItemText(row, 5), "Gut") << row;
+        }
+        EXPECT_EQ(page.m_pState->GetInput6State(), 255);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        EXPECT_EQ(dialog.GetChangedStatusAt(kStatusIndex), 0);
+        Shoot(dialog, "CVARDOEditStatusPropPage");
+
+        // "Eingang 2" reads channel 2 alone; the record and the row take the new state.
+        device.WithState([](sim::DeviceState& state) { state.inputs.states[2] = 1; });
+        const std::size_t before = device.Requests().size();
+        PressCell(page, 2, 0);
+        const std::vector<sim::Bytes> reads = Sent(kReadStateCode, before);
+        ASSERT_EQ(reads.size(), 1u);
+        EXPECT_EQ(std::string(reads[0].begin(), reads[0].end()), "2");
+        EXPECT_EQ(page.m_listCtrl.GetItemText(2, 3), "1");
+        EXPECT_EQ(page.m_pState->GetInput3State(), 1);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        // A read the device fails leaves the row and the record.
+        device.WithState([](sim::DeviceState& state) { state.inputs.states.erase(4); });
+        PressCell(page, 4, 0);
+        EXPECT_EQ(page.m_listCtrl.GetItemText(4, 3), "0");
+        EXPECT_EQ(page.m_pState->GetInput5State(), 0);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+TEST_F(AssistantDetailedPages, TheRelayPageSendsTheChosenStartStatesAndKeepsTheRecordOnARefusal) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditRelayPropPage");
+        auto& page = ActiveAs<CVARDOEditRelayPropPage>(dialog);
+        EXPECT_NE(Caption(dialog).find("Schritt 13 von 22"), std::string::npos) << Caption(dialog);
+        ASSERT_EQ(page.m_listCtrl.GetItemCount(), 2);
+        EXPECT_EQ(page.m_listCtrl.GetItemText(0, 0), "Relais 0");
+        EXPECT_EQ(page.m_listCtrl.GetItemText(0, 1), "Ein");
+        EXPECT_EQ(page.m_listCtrl.GetItemText(1, 1), "Aus");
+        EXPECT_TRUE(RelayOf(dialog).GetRelay1());
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        // "Aus" where the relay is off already is no change.
+        EndEdit(page, 1, 1, "Aus");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRelayIndex), 0);
+        ChooseInCell(dialog, page, 1, 1, "Ein");
+        EXPECT_EQ(page.m_listCtrl.GetItemText(1, 1), "Ein");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditRelayPropPage");
+
+        // A refusal keeps the record as it was, and the choice stays pending.
+        Refuse(kSetStartStates);
+        std::size_t before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kRelayIndex), 0);
+        EXPECT_EQ(Sent(kSetStartStates, before).size(), 1u);
+        EXPECT_FALSE(RelayOf(dialog).GetRelay2());
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRelayIndex), 1);
+
+        Accept(kSetStartStates);
+        before = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        const std::vector<sim::Bytes> sent = Sent(kSetStartStates, before);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], (sim::Bytes{0x03, 0x00}));
+        EXPECT_TRUE(RelayOf(dialog).GetRelay1());
+        EXPECT_TRUE(RelayOf(dialog).GetRelay2());
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRelayIndex), 0);
+
+        // "Relais 1" reads the start states again: the device's word replaces the record's.
+        device.WithState([](sim::DeviceState& state) { state.records[kSetStartStates] = sim::Bytes{0x00, 0x00}; });
+        PressCell(page, 1, 0);
+        EXPECT_EQ(page.m_listCtrl.GetItemText(1, 1), "Aus");
+        EXPECT_FALSE(RelayOf(dialog).GetRelay1());
+        EXPECT_FALSE(RelayOf(dialog).GetRelay2());
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A change of an address control's field, as the control reports it when a field is left.
+void ChangeAddress(CPropertyPage& page, int id, const char* address) {
+    auto& control = dynamic_cast<CVARDOIPAddressCtrl&>(*CWnd::FromHandlePermanent(page.GetDlgItem(id)->m_hWnd));
+    control.SetAddress(address);
+    NMIPADDRESS change{};
+    change.hdr.hwndFrom = control.m_hWnd;
+    change.hdr.idFrom = static_cast<UINT_PTR>(id);
+    change.hdr.code = IPN_FIELDCHANGED;
+    page.SendMessage(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&change));
+}
+
+TEST_F(AssistantDetailedPages, TheTcpIpTargetsGoBackAsTheDeviceGaveThemUnlessTheInstallerChangedThem) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditTcpIpTargetsPropPage");
+        auto& page = ActiveAs<CVARDOEditTcpIpTargetsPropPage>(dialog);
+        CVARDOTcpIpTargets& record = *dialog.GetDevice()->GetConfigurationCollection()->GetTcpIpTargets();
+        EXPECT_NE(Caption(dialog).find("Schritt 16 von 22"), std::string::npos) << Caption(dialog);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_TCPTARGET_ADDRESS1), "192.168.1.20");
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_TCPTARGET_PORT1), "2084");
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_TCPTARGET_NAME1), "Leitstelle");
+        // A group above 255 is not cut to 44: the control shows no address, the record keeps it.
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_TCPTARGET_ADDRESS3), "0.0.0.0");
+        EXPECT_EQ(record.GetAddress3(), "300.1");
+        EXPECT_EQ(record.GetPort3(), "10000");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kTcpIpTargetsIndex), 0);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        ChangeAddress(page, IDC_VARDO_TCPTARGET_ADDRESS2, "10.0.0.7");
+        Type(dialog, IDC_VARDO_TCPTARGET_PORT2, "502");
+        Type(dialog, IDC_VARDO_TCPTARGET_NAME2, "SCADA");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kTcpIpTargetsIndex), 1);
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditTcpIpTargetsPropPage");
+        std::size_t before = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        const std::vector<sim::Bytes> sent = Sent(kSetIpTargets, before);
+        ASSERT_EQ(sent.size(), 1u);
+        const std::vector<IpTarget> expected = {
+            {"192.168.1.20", 2084, "Leitstelle"}, {"10.0.0.7", 502, "SCADA"}, {"300.1", 10000, "Alt"}};
+        EXPECT_EQ(IpTargetsOf(sent[0]), expected);
+        EXPECT_EQ(record.GetAddress2(), "10.0.0.7");
+        EXPECT_EQ(record.GetPort2(), "502");
+        EXPECT_EQ(record.GetName2(), "SCADA");
+        EXPECT_EQ(record.GetAddress3(), "300.1");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kTcpIpTargetsIndex), 0);
+
+        // A port beyond 16 bits fails the apply before anything goes out; the record stays.
+        Type(dialog, IDC_VARDO_TCPTARGET_PORT1, "70000");
+        before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kTcpIpTargetsIndex), 0);
+        EXPECT_TRUE(Sent(kSetIpTargets, before).empty());
+        EXPECT_EQ(record.GetPort1(), "2084");
+        // The device refusing the targets also leaves the record.
+        Type(dialog, IDC_VARDO_TCPTARGET_PORT1, "2085");
+        Refuse(kSetIpTargets);
+        EXPECT_EQ(dialog.ApplyPageAt(kTcpIpTargetsIndex), 0);
+        EXPECT_EQ(record.GetPort1(), "2084");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+TEST_F(AssistantDetailedPages, ThePhoneTargetsSendTheChosenOrTheRecordsProtocol) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditPhoneTargetsPropPage");
+        auto& page = ActiveAs<CVARDOEditPhoneTargetsPropPage>(dialog);
+        CVARDOTelephoneTargets& record = *dialog.GetDevice()->GetConfigurationCollection()->GetTelephoneTargets();
+        EXPECT_NE(Caption(dialog).find("Schritt 17 von 22"), std::string::npos) << Caption(dialog);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_PHONE_NUMBER1), "+49301234567");
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_PHONE_NAME1), "Wartung");
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_PHONE_GATEWAY), "+491710000000");
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_PHONE_PROTOCOL), "GSM");
+        EXPECT_EQ(record.GetProtocol(), "GSM");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kPhoneTargetsIndex), 0);
+
+        Type(dialog, IDC_VARDO_PHONE_NUMBER2, "+49309876543");
+        Type(dialog, IDC_VARDO_PHONE_NAME2, "Bereitschaft");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditPhoneTargetsPropPage");
+        std::size_t before = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        std::vector<sim::Bytes> sent = Sent(kSetPhoneTargets, before);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(TextsOf(sent[0], 8), (std::vector<std::string>{"+49301234567", "Wartung", "+49309876543",
+                                                                 "Bereitschaft", "", "", "+491710000000", "0"}));
+        EXPECT_EQ(record.GetNumber2(), "+49309876543");
+        EXPECT_EQ(record.GetName2(), "Bereitschaft");
+
+        // No protocol selected: the record's goes out, not an empty text the device takes as GSM.
+        auto& protocol = dynamic_cast<CComboBox&>(*page.GetDlgItem(IDC_VARDO_PHONE_PROTOCOL));
+        record.SetProtocol("UCP");
+        protocol.SetCurSel(-1);
+        Type(dialog, IDC_VARDO_PHONE_NAME1, "Wartung Nord");
+        before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kPhoneTargetsIndex), 1);
+        sent = Sent(kSetPhoneTargets, before);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(TextsOf(sent[0], 8).back(), "1");
+        EXPECT_EQ(record.GetProtocol(), "UCP");
+
+        // A refusal keeps the record.
+        protocol.SetCurSel(protocol.FindStringExact(-1, "GSM"));
+        SelectionChanged(dialog, IDC_VARDO_PHONE_PROTOCOL);
+        EXPECT_EQ(dialog.GetChangedStatusAt(kPhoneTargetsIndex), 1);
+        Refuse(kSetPhoneTargets);
+        EXPECT_EQ(dialog.ApplyPageAt(kPhoneTargetsIndex), 0);
+        EXPECT_EQ(record.GetProtocol(), "UCP");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+TEST(AssistantTcpIpTargetsPage, AddressesTheControlCanShow) {
+    const struct {
+        const char* stored;
+        bool showable;
+        const char* trimmed;
+    } cases[] = {{" 10.1.2.3 ", true, "10.1.2.3"}, {"10.1", true, "10.1"},         {"255.255.255.255", true, "255.255.255.255"},
+                 {"", false, ""},                {"10.a.1.1", false, "10.a.1.1"}, {"1.2.3.4444", false, "1.2.3.4444"},
+                 {"300.1", false, "300.1"},      {"1.2.256.4", false, "1.2.256.4"}, {"1..2", false, "1..2"}};
+    for (const auto& c : cases) {
+        CString text = c.stored;
+        EXPECT_EQ(CVARDOEditTcpIpTargetsPropPage::ShowableAddress(text), c.showable) << c.stored;
+        EXPECT_EQ(text, c.trimmed) << c.stored;
+    }
+}
+
+struct RelayGateCase {
+    const char* firmware;
+    int rows;
+    std::size_t reads;
+};
+
+TEST_F(AssistantDetailedPages, TheRelayStartStatesBeginAtFirmware2021) {
+    const RelayGateCase cases[] = {{"TB3;V2.0.20;Hersteller;4711;RF;SP", 0, 0},
+                                   {"TB3;V2.0.21;Hersteller;4711;RF;SP", 2, 1}};
+    for (const RelayGateCase& c : cases) {
+        sim::SetTextRecord(device, sim::kFirmwareRecord, c.firmware);
+        const std::size_t start = device.Requests().size();
+        CVARDOAppAssistantDlg assistant(nullptr);
+        Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+            WalkDetailed(dialog, "CVARDOEditRelayPropPage");
+            auto& page = ActiveAs<CVARDOEditRelayPropPage>(dialog);
+            EXPECT_EQ(page.m_listCtrl.GetColumns(), 3) << c.firmware;
+            EXPECT_EQ(page.m_listCtrl.GetItemCount(), c.rows) << c.firmware;
+            EXPECT_EQ(Sent(kGetStartStates, start).size(), c.reads) << c.firmware;
+            if (c.rows == 0) {
+                // Nothing to compare and nothing to send.
+                EXPECT_EQ(dialog.GetChangedStatusAt(kRelayIndex), 0);
+                EXPECT_EQ(dialog.ApplyPageAt(kRelayIndex), 0);
+                EXPECT_TRUE(Sent(kSetStartStates, start).empty());
+                Shoot(dialog, "CVARDOEditRelayPropPage-2020");
+            }
+            ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+            Click(dialog, IDCANCEL);
+        });
+    }
+}
+
+} // namespace
+} // namespace assistanttest
