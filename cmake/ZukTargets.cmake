@@ -43,8 +43,13 @@ set(ZUK_PCH_OPTIONS "$<${ZUK_GCC12}:-Wno-array-bounds>" "$<${ZUK_GCC12}:-Wno-str
 
 # The test programs' own code compiles with the optimisations that keep it debuggable (-Og),
 # which saves a third of their compile time against -O2; the libraries they test keep the
-# build's optimisation.
+# build's optimisation. Their own code carries no debug information (a failing assertion names
+# its file and line itself, and the libraries keep their line tables), which takes a sixth off
+# their compile time and more off their links; -DZUK_FULL_DEBUG_INFO=ON gives it back.
 set(ZUK_TEST_DEBUG_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-Og>")
+if(NOT ZUK_FULL_DEBUG_INFO)
+    list(APPEND ZUK_TEST_DEBUG_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-g0>")
+endif()
 
 # The static layers that zukcommon carries whole. A layer's own test links its layer alone: the
 # test support library links zukcommon, and with it the same layers would exist twice in one
