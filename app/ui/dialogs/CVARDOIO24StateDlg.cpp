@@ -2,8 +2,7 @@
 
 #include "app/core/Guard.h"
 
-CVARDOIO24StateDlg::CVARDOIO24StateDlg(CWnd* pParent)
-    : CVARDOInstructionEditorDlg(IDD, pParent, "CVARDOIO24StateDlg") {
+CVARDOIO24StateDlg::CVARDOIO24StateDlg(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD, pParent, "CVARDOIO24StateDlg") {
     Create(IDD, pParent);
 }
 

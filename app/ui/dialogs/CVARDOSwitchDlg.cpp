@@ -308,6 +308,8 @@ bool CVARDOSwitchDlg::ReadEditField() {
 }
 
 void CVARDOSwitchDlg::OnOK() {
-    ReadEditField();
-    PressSheetOK();
+    vardo::Guarded(Where("OnOK").c_str(), [&] {
+        ReadEditField();
+        PressSheetOK();
+    });
 }

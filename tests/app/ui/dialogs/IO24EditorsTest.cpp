@@ -128,7 +128,8 @@ TEST_F(IO24Editors, ALeadingConstantPickedInTheChooserKeepsItsNameWhenTheAnalogE
     EXPECT_EQ(std::string(Kept<CVARDOIO24AnalogInstruction>("40").GetSignalName()), "K2");
     ASSERT_TRUE(Edit(Stored("40"), [&](CVARDOInputMainPropPage& page) {
         auto& editor = EditorOf<CVARDOIO24AnalogDlg>(page);
-        EXPECT_EQ(std::string(Edited<CVARDOIO24AnalogInstruction>(page).GetSignalName()), "K2") << "loading wrote nothing";
+        EXPECT_EQ(std::string(Edited<CVARDOIO24AnalogInstruction>(page).GetSignalName()), "K2")
+            << "loading wrote nothing";
         EXPECT_EQ(std::string(editor.m_strSignalName), "K2");
         sheet->PressButtonOK();
     }));
@@ -268,7 +269,8 @@ TEST_F(IO24Editors, ARelayReferenceIsNamedAsTheViewKnowsItAndAChosenConstantKeep
     ASSERT_TRUE(Edit(Stored("40"), [&](CVARDOInputMainPropPage& page) {
         auto& editor = EditorOf<CVARDOIO24RelayDlg>(page);
         EXPECT_EQ(Text(editor, IDC_VARDO_SWITCH_LEADING_NAME), "K2");
-        EXPECT_EQ(std::string(Edited<CVARDOIO24RelayInstruction>(page).GetLeadingName()), "K2") << "loading wrote nothing";
+        EXPECT_EQ(std::string(Edited<CVARDOIO24RelayInstruction>(page).GetLeadingName()), "K2")
+            << "loading wrote nothing";
         sheet->PressButtonOK();
     }));
     EXPECT_EQ(std::string(Kept<CVARDOIO24RelayInstruction>("40").GetLeadingName()), "K2");
