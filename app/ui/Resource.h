@@ -2138,3 +2138,15 @@
 #define IDC_VARDO_SBUS_TEST_ADDRESS 49905
 #define IDC_VARDO_SBUS_TEST_COUNT 49906
 #define IDC_VARDO_SBUS_TEST_START 49907
+
+// The VE24 module's editors of the element page; the relay editor has the switch editor's
+// controls, the counter editor's grid the calibration page's id.
+#define IDD_VARDO_IO24_ANALOG_DLG 565
+#define IDD_VARDO_IO24_COUNTER_DLG 566
+#define IDD_VARDO_IO24_RELAY_DLG 567
+#define IDD_VARDO_IO24_STATE_DLG 619
+#define IDC_VARDO_IO24_ANALOG_TYPE 1723
+#define IDC_VARDO_IO24_ANALOG_SIGNAL_ID 1756
+#define IDC_VARDO_IO24_ANALOG_SIGNAL_NAME 1721
+#define IDS_VARDO_IO24_COLUMN_FLASH 33529
+#define IDS_VARDO_IO24_COLUMN_NAME 32967

@@ -13,8 +13,10 @@ constexpr int kHysteresisPlaces = 3;
 
 } // namespace
 
-CVARDOSwitchDlg::CVARDOSwitchDlg(CWnd* pParent)
-    : CVARDOInstructionEditorDlg(IDD, pParent, "CVARDOSwitchDlg"),
+CVARDOSwitchDlg::CVARDOSwitchDlg(CWnd* pParent) : CVARDOSwitchDlg(IDD, pParent, "CVARDOSwitchDlg") {}
+
+CVARDOSwitchDlg::CVARDOSwitchDlg(UINT nIDTemplate, CWnd* pParent, const char* className)
+    : CVARDOInstructionEditorDlg(nIDTemplate, pParent, className),
       m_upper{IDC_VARDO_SWITCH_UPPER_ID,
               IDC_VARDO_SWITCH_UPPER_NAME,
               IDC_VARDO_SWITCH_UPPER_CHOOSE,
@@ -42,7 +44,7 @@ CVARDOSwitchDlg::CVARDOSwitchDlg(CWnd* pParent)
       m_lowerLimit{m_lower, IDC_VARDO_SWITCH_LOWER_VALUE, IDC_VARDO_SWITCH_LOWER_ADDRESS,
                    &CVARDOThresholdSwitchInstruction::SetLowerValue,
                    &CVARDOThresholdSwitchInstruction::SetLowerAddress} {
-    Create(IDD, pParent);
+    Create(nIDTemplate, pParent);
 }
 
 CVARDOSwitchDlg::~CVARDOSwitchDlg() = default;
@@ -87,8 +89,16 @@ CString CVARDOSwitchDlg::TextOf(int id) const {
 bool CVARDOSwitchDlg::InitValues() {
     if (!CheckMainObjects())
         return false;
-    m_pSwitchInstruction = EntryInstruction<CVARDOSwitchInstruction>("Invalid Switch instruction");
+    m_pSwitchInstruction = EditedInstruction();
     return m_pSwitchInstruction != nullptr;
+}
+
+CVARDOThresholdSwitchInstruction* CVARDOSwitchDlg::EditedInstruction() {
+    return EntryInstruction<CVARDOSwitchInstruction>("Invalid Switch instruction");
+}
+
+CString CVARDOSwitchDlg::NameOf(const CString& id, const CString& keptId, const CString& keptName) const {
+    return ProgramEntryName(id, keptId, keptName);
 }
 
 void CVARDOSwitchDlg::ShowMode(const Limit& limit, bool value, bool enabled) {
@@ -100,11 +110,11 @@ void CVARDOSwitchDlg::ShowMode(const Limit& limit, bool value, bool enabled) {
 }
 
 bool CVARDOSwitchDlg::UpdateEditField() {
-    return vardo::Guarded("CVARDOSwitchDlg::UpdateEditField", false, [&] {
+    return vardo::Guarded(Where("UpdateEditField").c_str(), false, [&] {
         TakeConnectedDevice();
         if (!InitValues())
             return false;
-        const CVARDOSwitchInstruction& instruction = *m_pSwitchInstruction;
+        const CVARDOThresholdSwitchInstruction& instruction = *m_pSwitchInstruction;
         m_bLoading = true;
         m_upper.keptId = instruction.GetUpperId();
         m_upper.keptName = instruction.GetUpperName();
@@ -131,7 +141,7 @@ bool CVARDOSwitchDlg::UpdateEditField() {
 }
 
 bool CVARDOSwitchDlg::UpdatePicture() {
-    return vardo::Guarded("CVARDOSwitchDlg::UpdatePicture", false, [&] {
+    return vardo::Guarded(Where("UpdatePicture").c_str(), false, [&] {
         return ShowPicture(IDC_VARDO_SWITCH_PICTURE, IDB_VARDO_SWITCH_LOWER +
                                                          (IsChecked(IDC_VARDO_SWITCH_UPPER_LIMIT) ? 1 : 0) +
                                                          (IsChecked(IDC_VARDO_SWITCH_OUTPUT_REVERSE) ? 2 : 0));
@@ -139,7 +149,7 @@ bool CVARDOSwitchDlg::UpdatePicture() {
 }
 
 void CVARDOSwitchDlg::OnCheckUpperLimit() {
-    vardo::Guarded("CVARDOSwitchDlg::OnCheckUpperLimit", [&] {
+    vardo::Guarded(Where("OnCheckUpperLimit").c_str(), [&] {
         if (m_pSwitchInstruction == nullptr)
             return;
         const bool on = IsChecked(IDC_VARDO_SWITCH_UPPER_LIMIT);
@@ -162,7 +172,7 @@ void CVARDOSwitchDlg::OnCheckUpperLimit() {
 
 // A mode change drops the old value or ID with its name.
 void CVARDOSwitchDlg::SelectMode(const Limit& limit, bool value) {
-    vardo::Guarded("CVARDOSwitchDlg::SelectMode", [&] {
+    vardo::Guarded(Where("SelectMode").c_str(), [&] {
         if (m_pSwitchInstruction == nullptr)
             return;
         const int other = value ? limit.addressButton : limit.valueButton;
@@ -197,11 +207,12 @@ void CVARDOSwitchDlg::OnRadioLowerAddress() {
 void CVARDOSwitchDlg::StoreReference(Reference& reference, bool isReference) {
     if (!Writes())
         return;
-    const CString id = TextOf(reference.idEdit);
+    const CString typed = TextOf(reference.idEdit);
+    const CString id = &reference == &m_leading ? typed : StoredLimit(typed);
     if (m_pProgramCollection != nullptr) {
         CString name;
         if (isReference)
-            name = ProgramEntryName(id, reference.keptId, reference.keptName);
+            name = NameOf(typed, reference.keptId, reference.keptName);
         SetDlgItemText(reference.nameEdit, name);
         (m_pSwitchInstruction->*reference.setName)(name);
     }
@@ -209,17 +220,17 @@ void CVARDOSwitchDlg::StoreReference(Reference& reference, bool isReference) {
 }
 
 void CVARDOSwitchDlg::OnChangeEditUpperId() {
-    vardo::Guarded("CVARDOSwitchDlg::OnChangeEditUpperId",
+    vardo::Guarded(Where("OnChangeEditUpperId").c_str(),
                    [&] { StoreReference(m_upper, IsChecked(IDC_VARDO_SWITCH_UPPER_ADDRESS)); });
 }
 
 void CVARDOSwitchDlg::OnChangeEditLowerId() {
-    vardo::Guarded("CVARDOSwitchDlg::OnChangeEditLowerId",
+    vardo::Guarded(Where("OnChangeEditLowerId").c_str(),
                    [&] { StoreReference(m_lower, IsChecked(IDC_VARDO_SWITCH_LOWER_ADDRESS)); });
 }
 
 void CVARDOSwitchDlg::OnChangeEditLeadingAddress() {
-    vardo::Guarded("CVARDOSwitchDlg::OnChangeEditLeadingAddress", [&] { StoreReference(m_leading, true); });
+    vardo::Guarded(Where("OnChangeEditLeadingAddress").c_str(), [&] { StoreReference(m_leading, true); });
 }
 
 void CVARDOSwitchDlg::StoreName(const Reference& reference) {
@@ -245,7 +256,7 @@ void CVARDOSwitchDlg::OnChangeEditHysteresis() {
 }
 
 void CVARDOSwitchDlg::OnCheckOutputReverse() {
-    vardo::Guarded("CVARDOSwitchDlg::OnCheckOutputReverse", [&] {
+    vardo::Guarded(Where("OnCheckOutputReverse").c_str(), [&] {
         if (!Writes())
             return;
         m_pSwitchInstruction->SetOutputReverse(IsChecked(IDC_VARDO_SWITCH_OUTPUT_REVERSE) ? 1 : 0);
@@ -254,7 +265,7 @@ void CVARDOSwitchDlg::OnCheckOutputReverse() {
 }
 
 void CVARDOSwitchDlg::Choose(Reference& reference) {
-    vardo::Guarded("CVARDOSwitchDlg::Choose", [&] {
+    vardo::Guarded(Where("Choose").c_str(), [&] {
         CString id = TextOf(reference.idEdit);
         CString name = TextOf(reference.nameEdit);
         if (!ChooseDataPoint(id, name))
@@ -283,7 +294,7 @@ void CVARDOSwitchDlg::OnButtonLeadingChannelView() {
 }
 
 bool CVARDOSwitchDlg::ReadEditField() {
-    return vardo::Guarded("CVARDOSwitchDlg::ReadEditField", false, [&] {
+    return vardo::Guarded(Where("ReadEditField").c_str(), false, [&] {
         OnChangeEditHysteresis();
         OnChangeEditLowerId();
         OnChangeEditUpperId();
@@ -297,6 +308,8 @@ bool CVARDOSwitchDlg::ReadEditField() {
 }
 
 void CVARDOSwitchDlg::OnOK() {
-    ReadEditField();
-    PressSheetOK();
+    vardo::Guarded(Where("OnOK").c_str(), [&] {
+        ReadEditField();
+        PressSheetOK();
+    });
 }

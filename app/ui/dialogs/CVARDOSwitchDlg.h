@@ -2,13 +2,15 @@
 // upper limit, each a value or a reference to another entry, the leading variable (always a
 // reference), the hysteresis and the inversion of the output, with a picture of the resulting
 // switching characteristic. Loading writes nothing into the instruction; ReadEditField writes
-// what the controls show.
+// what the controls show. The VE24 module's relay editor is this editor on its own template and
+// instruction.
 #pragma once
 
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/dialogs/CVARDOInstructionEditorDlg.h"
 
-class CVARDOSwitchInstruction;
+#include <string>
+
 class CVARDOThresholdSwitchInstruction;
 
 class CVARDOSwitchDlg : public CVARDOInstructionEditorDlg {
@@ -25,6 +27,16 @@ public:
     bool UpdatePicture();
 
 protected:
+    // The same controls on template `nIDTemplate`; `className` begins the log texts.
+    CVARDOSwitchDlg(UINT nIDTemplate, CWnd* pParent, const char* className);
+
+    // The entry's instruction of the editor's kind, null (logged) for another.
+    virtual CVARDOThresholdSwitchInstruction* EditedInstruction();
+    // A typed limit as the instruction stores it.
+    virtual CString StoredLimit(const CString& typed) const { return typed; }
+    // The name of the referenced data point with table ID `id`.
+    virtual CString NameOf(const CString& id, const CString& keptId, const CString& keptName) const;
+
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL Initialize() override;
     void OnOK() override;
@@ -78,8 +90,10 @@ private:
     bool IsChecked(int id) const;
     CString TextOf(int id) const;
     bool Writes() const { return m_pSwitchInstruction != nullptr && !m_bLoading; }
+    // "<class>::<operation>", where a handler's failure is logged.
+    std::string Where(const char* operation) const { return std::string(m_className) + "::" + operation; }
 
-    CVARDOSwitchInstruction* m_pSwitchInstruction = nullptr;
+    CVARDOThresholdSwitchInstruction* m_pSwitchInstruction = nullptr;
     CVARDOTroviEdit m_editHysteresis;
     bool m_bLoading = false;
     Reference m_upper;

@@ -15,6 +15,10 @@
 #include "app/ui/dialogs/NYXDlgHxCalc.h"
 #include "app/ui/dialogs/CVARDOFieldDlg.h"
 #include "app/ui/dialogs/CVARDOWriteFieldDlg.h"
+#include "app/ui/dialogs/CVARDOIO24AnalogDlg.h"
+#include "app/ui/dialogs/CVARDOIO24CounterDlg.h"
+#include "app/ui/dialogs/CVARDOIO24RelayDlg.h"
+#include "app/ui/dialogs/CVARDOIO24StateDlg.h"
 #include "app/ui/dialogs/CVARDOMBusDlg.h"
 #include "app/ui/dialogs/CVARDOMBusSyncDlg.h"
 #include "app/ui/dialogs/CVARDOModBusDlg.h"
@@ -79,6 +83,19 @@ template <class Editor, Editor* Page::*slot, int... extra> constexpr EditorSlotC
     &EditorSlot<Editor, slot, extra...>::Create, &EditorSlot<Editor, slot, extra...>::Window,
     &EditorSlot<Editor, slot, extra...>::Read, nullptr, &EditorSlot<Editor, slot, extra...>::Remove};
 
+// An editor with nothing to load or read: the frame alone.
+template <class Editor, Editor* Page::*slot> struct FrameSlot {
+    static void Create(Page& page) {
+        page.*slot = new Editor(&page);
+        (page.*slot)->m_pEntry = page.m_pEntry;
+    }
+    static BOOL Read(Page&) { return TRUE; }
+};
+
+template <class Editor, Editor* Page::*slot> constexpr EditorSlotCalls kFrameOnly = {
+    &FrameSlot<Editor, slot>::Create, &EditorSlot<Editor, slot>::Window, &FrameSlot<Editor, slot>::Read, nullptr,
+    &EditorSlot<Editor, slot>::Remove};
+
 // Checked, and its ReadEditField's refusal stops the sheet's OK.
 template <class Editor, Editor* Page::*slot> constexpr EditorSlotCalls kCheckedRead = {
     &EditorSlot<Editor, slot>::Create, &EditorSlot<Editor, slot>::Window, &EditorSlot<Editor, slot>::ReadCounted,
@@ -121,10 +138,10 @@ constexpr InputEditorRow kInputEditors[] = {
     {"DEF_MESSAGEONWORKING", false, &kUnchecked<CVARDOSystemMonitoringDlg, &Page::m_pSystemMonitoringDlg>},
     {"DEF_MESSAGEONDATA", false, &kUnchecked<CVARDOSendDataDlg, &Page::m_pSendDataDlg>},
     {"DEF_MESSAGEONCOND", false, &kChecked<CVARDOMessageOnCondDlg, &Page::m_pMessageOnCondDlg>},
-    {"DEF_VE24ANALOG", false, nullptr},
-    {"DEF_VE24COUNTER", false, nullptr},
-    {"DEF_VE24SWITCH", false, nullptr},
-    {"DEF_VE24STATE", false, nullptr},
+    {"DEF_VE24ANALOG", false, &kUnchecked<CVARDOIO24AnalogDlg, &Page::m_pIO24AnalogDlg>},
+    {"DEF_VE24COUNTER", false, &kUnchecked<CVARDOIO24CounterDlg, &Page::m_pIO24CounterDlg>},
+    {"DEF_VE24SWITCH", false, &kUnchecked<CVARDOIO24RelayDlg, &Page::m_pIO24RelayDlg>},
+    {"DEF_VE24STATE", false, &kFrameOnly<CVARDOIO24StateDlg, &Page::m_pIO24StateDlg>},
 };
 
 const InputEditorRow* FindEditorRow(const CString& typeName) {

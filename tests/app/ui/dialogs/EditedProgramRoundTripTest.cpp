@@ -5,12 +5,16 @@
 
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDOFieldValueConfig.h"
+#include "app/model/instructions/CVARDOIO24AnalogInstruction.h"
+#include "app/model/instructions/CVARDOIO24RelayInstruction.h"
 #include "app/model/instructions/CVARDOStateInstruction.h"
 #include "app/model/instructions/CVARDOSwitchInstruction.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOFieldConfigDlg.h"
 #include "app/ui/dialogs/CVARDOFieldDlg.h"
+#include "app/ui/dialogs/CVARDOIO24AnalogDlg.h"
+#include "app/ui/dialogs/CVARDOIO24RelayDlg.h"
 #include "app/ui/dialogs/CVARDOStatusDlg.h"
 #include "app/ui/dialogs/CVARDOSwitchDlg.h"
 #include "com/CComVariant.h"
@@ -107,6 +111,40 @@ TEST_F(EditedProgramRoundTrip, TheDeviceGivesBackWhatTheStateAndSwitchEditorsSto
     EXPECT_EQ(std::atof(read->GetLowerId().GetString()), 20.0);
     EXPECT_EQ(std::atof(read->GetHysteresis().GetString()), 0.5);
     EXPECT_EQ(read->GetLeadingAddress(), "13");
+}
+
+TEST_F(EditedProgramRoundTrip, TheDeviceGivesBackWhatTheVE24AnalogAndRelayEditorsStored) {
+    ASSERT_TRUE(Connect());
+    AddEntry("DEF_READ_TEMP", "12", "Vorlauf");
+    CVARDOWorkTableEntry* analog = AddEntry("DEF_VE24ANALOG", "40", "Ventil");
+    CVARDOWorkTableEntry* relay = AddEntry("DEF_VE24SWITCH", "41", "Pumpe");
+    ASSERT_TRUE(Edit(analog, [&](CVARDOInputMainPropPage& page) {
+        CVARDOIO24AnalogDlg& editor = EditorOf<CVARDOIO24AnalogDlg>(page);
+        dynamic_cast<CComboBox*>(editor.GetDlgItem(IDC_VARDO_IO24_ANALOG_TYPE))->SetCurSel(1);
+        editor.SetDlgItemText(IDC_VARDO_IO24_ANALOG_SIGNAL_ID, "12");
+        sheet->PressButtonOK();
+    }));
+    ASSERT_TRUE(Edit(relay, [&](CVARDOInputMainPropPage& page) {
+        CVARDOIO24RelayDlg& editor = EditorOf<CVARDOIO24RelayDlg>(page);
+        QTest::mouseClick(afxwin::testing::WidgetOf(editor.GetDlgItem(IDC_VARDO_SWITCH_UPPER_LIMIT)->m_hWnd),
+                          Qt::LeftButton, {}, QPoint(4, 4));
+        editor.SetDlgItemText(IDC_VARDO_SWITCH_UPPER_ID, "30");
+        editor.SetDlgItemText(IDC_VARDO_SWITCH_LOWER_ID, "12,5");
+        editor.SetDlgItemText(IDC_VARDO_SWITCH_LEADING_ID, "12");
+        sheet->PressButtonOK();
+    }));
+    Transfer();
+    ReadBack();
+    auto* readAnalog = ReadInstruction<CVARDOIO24AnalogInstruction>("40");
+    ASSERT_NE(readAnalog, nullptr);
+    EXPECT_EQ(readAnalog->GetType(), "0...10V");
+    EXPECT_EQ(readAnalog->GetSignalId(), "12");
+    auto* readRelay = ReadInstruction<CVARDOIO24RelayInstruction>("41");
+    ASSERT_NE(readRelay, nullptr);
+    EXPECT_TRUE(readRelay->IsUpperLimit());
+    EXPECT_EQ(std::atof(readRelay->GetUpperId().GetString()), 30.0);
+    EXPECT_EQ(std::atof(readRelay->GetLowerId().GetString()), 12.5) << "the decimal comma was stored as a point";
+    EXPECT_EQ(readRelay->GetLeadingAddress(), "12");
 }
 
 // The field bus editor's choices, command and value list reach the device and come back.
