@@ -25,6 +25,8 @@ class CDialog;
 class CVARDOCalcConfigDlg;
 class CVARDOCLBusConfigDlg;
 class CVARDOWriteFieldDlg;
+class CVARDOLONBusDlg;
+class CVARDOSBusConfigDlg;
 class CVARDOConfigurationCollection;
 class CVARDOHCCounterDlg;
 class CVARDOMBusDlg;
@@ -165,6 +167,8 @@ public:
     CVARDOFieldDlg* m_pFieldDlg = nullptr;
     CVARDOCLBusConfigDlg* m_pCLBusConfigDlg = nullptr;
     CVARDOWriteFieldDlg* m_pWriteFieldDlg = nullptr;
+    CVARDOLONBusDlg* m_pLONBusDlg = nullptr;
+    CVARDOSBusConfigDlg* m_pSBusConfigDlg = nullptr;
     NYXDlgHxCalc* m_pHxCalcDlg = nullptr;
     CVARDOHCCounterDlg* m_pHCCounterDlg = nullptr;
     CVARDOPeakOptimizationDlg* m_pPeakOptimizationDlg = nullptr;
