@@ -6,6 +6,8 @@
 #include "EditorControls.h"
 #include "EditorHost.h"
 #include "GridDriver.h"
+#include "ProgramHandlers.h"
+#include "WorkingTableRecords.h"
 
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
@@ -60,18 +62,22 @@ protected:
         }
         return values;
     }
-    // The SNVT names as the real server lists them.
-    std::vector<std::string> ServerSnvtNames() {
+    // The SNVT names as the real server lists them, and their codes into `codes`.
+    std::vector<std::string> ServerSnvtNames(std::vector<std::uint8_t>* codes = nullptr) {
         CComPtr<IVardo> vardo = doc.getVardo();
         VARIANT names;
         VariantInit(&names);
-        SAFEARRAY* codes = nullptr;
-        EXPECT_TRUE(SUCCEEDED(vardo->GetAllSNVTs(&names, &codes)));
+        SAFEARRAY* numbers = nullptr;
+        EXPECT_TRUE(SUCCEEDED(vardo->GetAllSNVTs(&names, &numbers)));
         CStringArray texts;
         zuk::CStringUtility::CStringArrayFromVariant(texts, names);
         VariantClear(&names);
-        if (codes != nullptr)
-            SafeArrayDestroy(codes);
+        if (numbers != nullptr) {
+            const auto* bytes = static_cast<const std::uint8_t*>(numbers->pvData);
+            if (codes != nullptr)
+                codes->assign(bytes, bytes + numbers->rgsabound[0].cElements);
+            SafeArrayDestroy(numbers);
+        }
         std::vector<std::string> result;
         for (int at = 0; at < texts.GetSize(); ++at)
             result.emplace_back(texts.GetAt(at));
@@ -222,6 +228,40 @@ TEST_F(LONBusEditor, StoredValuesShowInPositionOrderAndAnEmptiedListEmptiesTheIn
         sheet->PressButtonOK();
     }));
     EXPECT_TRUE(StoredValues().empty());
+}
+
+// The accepted instruction reaches the device with the program: the neuron ID at offset 3, the
+// count at 9, each value's index and SNVT code from 10, the names after them.
+TEST_F(LONBusEditor, TheTransferredProgramCarriesTheEditedLonRecord) {
+    ASSERT_TRUE(Connect());
+    std::vector<std::uint8_t> codes;
+    const std::vector<std::string> names = ServerSnvtNames(&codes);
+    ASSERT_EQ(codes.size(), names.size());
+    ASSERT_TRUE(Edit(Stored("60"), [&](CVARDOInputMainPropPage& page) {
+        Lon& editor = EditorOf<Lon>(page);
+        CTroviListX& grid = editor.GetGrid();
+        editor.SetDlgItemText(IDC_VARDO_LON_NEURON_ID, "A1 34 bc F0 09 DA");
+        ASSERT_TRUE(ClickTool(grid, griddriver::kEntryNew));
+        ASSERT_TRUE(ClickTool(grid, griddriver::kEntryNew));
+        ASSERT_TRUE(TypeInCell(grid, 1, Lon::kTypeColumn, names[3]));
+        ASSERT_TRUE(TypeInCell(grid, 1, Lon::kIndexColumn, "200"));
+        ASSERT_TRUE(TypeInCell(grid, 1, Lon::kNameColumn, "Vorlauf"));
+        sheet->PressButtonOK();
+    }));
+    programView->UpdateAllPrograms();
+    ASSERT_TRUE(programView->TestAllProgramsInDevice());
+    sim::Bytes table;
+    device.WithState([&](sim::DeviceState& state) { table = state.records[sim::kWorkingTableRecord]; });
+    const std::map<std::string, sim::Bytes> found = editorhost::EntryRecordsOfKind(table, 28);
+    ASSERT_EQ(found.count("LonKnoten"), 1u);
+    const sim::Bytes& record = found.at("LonKnoten");
+    ASSERT_GE(record.size(), 16u + 4 + 8);
+    EXPECT_EQ(sim::Bytes(record.begin() + 3, record.begin() + 10), (sim::Bytes{0xA1, 0x34, 0xBC, 0xF0, 0x09, 0xDA, 2}));
+    EXPECT_EQ(record[10], 0);
+    EXPECT_EQ(record[11], codes[0]);
+    EXPECT_EQ(record[13], 200);
+    EXPECT_EQ(record[14], codes[3]);
+    EXPECT_EQ(std::string(record.begin() + 16, record.begin() + 16 + 12), std::string("NN0\0Vorlauf\0", 12));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 // the editor's copy.
 #include "EditorHost.h"
 #include "GridDriver.h"
+#include "ProgramHandlers.h"
+#include "WorkingTableRecords.h"
 
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -261,6 +263,46 @@ TEST_F(SBusEditor, TheRecordSizeRuleRefusesRenameNewRowAndCopyWithTheMessage) {
     }));
     EXPECT_EQ(SBus().GetValueCnt(), "3");
     EXPECT_EQ(SBus().GetInstructionSize(), 251);
+}
+
+// The accepted instruction reaches the device with the program, at the record's offsets: the
+// request's fields, then each value's offset and factor in thousandths, then its name.
+TEST_F(SBusEditor, TheTransferredProgramCarriesTheEditedSBusRecord) {
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(Edit(Stored("70"), [&](CVARDOInputMainPropPage& page) {
+        page.SetAddress("5");
+        CVARDOSBusConfigDlg& editor = EditorOf<CVARDOSBusConfigDlg>(page);
+        Select(editor, IDC_VARDO_SBUS_BAUD, "4800");
+        Select(editor, IDC_VARDO_SBUS_MODE, "Break");
+        Select(editor, IDC_VARDO_SBUS_COMMAND, "0x06 : Read Register");
+        Select(editor, IDC_VARDO_SBUS_ADDRESS, "8");
+        Select(editor, IDC_VARDO_SBUS_DATACNT, "4");
+        editor.SetDlgItemText(IDC_VARDO_SBUS_REGISTER, "1234");
+        editor.SetDlgItemText(IDC_VARDO_SBUS_HYSTERESIS, "7");
+        OpenValues(editor, [&](Values& list) {
+            CTroviListX& grid = list.GetGrid();
+            ASSERT_TRUE(ClickTool(grid, griddriver::kEntryNew));
+            ASSERT_TRUE(TypeInCell(grid, 0, Values::kOffsetColumn, "2.5"));
+            ASSERT_TRUE(TypeInCell(grid, 0, Values::kNameColumn, "Zaehler"));
+            Press(list, IDOK);
+        });
+        sheet->PressButtonOK();
+    }));
+    programView->UpdateAllPrograms();
+    ASSERT_TRUE(programView->TestAllProgramsInDevice());
+    sim::Bytes table;
+    device.WithState([&](sim::DeviceState& state) { table = state.records[sim::kWorkingTableRecord]; });
+    const std::map<std::string, sim::Bytes> found = editorhost::EntryRecordsOfKind(table, 13);
+    ASSERT_EQ(found.count("PcdLeser"), 1u);
+    const sim::Bytes& record = found.at("PcdLeser");
+    ASSERT_GE(record.size(), 12u + 5 + 8);
+    // 4800, break, station 8, command 6, element 1234 and hysteresis 7 low byte first, four
+    // elements, no errors, no pre-command, one value.
+    EXPECT_EQ(sim::Bytes(record.begin(), record.begin() + 12),
+              (sim::Bytes{16, 2, 8, 6, 0xD2, 0x04, 4, 0, 7, 0, 0, 1}));
+    EXPECT_EQ(sim::Bytes(record.begin() + 12, record.begin() + 16), (sim::Bytes{0xC4, 0x09, 0xE8, 0x03}))
+        << "offset 2500 and factor 1000 thousandths";
+    EXPECT_EQ(std::string(record.begin() + 17, record.begin() + 25), std::string("\x07Zaehler"));
 }
 
 } // namespace
