@@ -18,6 +18,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -231,8 +232,8 @@ TEST_F(LONBusEditor, StoredValuesShowInPositionOrderAndAnEmptiedListEmptiesTheIn
 }
 
 // The accepted instruction reaches the device with the program: the neuron ID at offset 3, the
-// count at 9, each value's index and SNVT code from 10, the names after them.
-TEST_F(LONBusEditor, TheTransferredProgramCarriesTheEditedLonRecord) {
+// count at 9, each value's index and SNVT code from 10, the names after them; the device test sends it too.
+TEST_F(LONBusEditor, TheTransferredProgramAndTheDeviceTestCarryTheEditedLonRecord) {
     ASSERT_TRUE(Connect());
     std::vector<std::uint8_t> codes;
     const std::vector<std::string> names = ServerSnvtNames(&codes);
@@ -262,6 +263,27 @@ TEST_F(LONBusEditor, TheTransferredProgramCarriesTheEditedLonRecord) {
     EXPECT_EQ(record[13], 200);
     EXPECT_EQ(record[14], codes[3]);
     EXPECT_EQ(std::string(record.begin() + 16, record.begin() + 16 + 12), std::string("NN0\0Vorlauf\0", 12));
+    // The device test sends the same record the program carries.
+    CComPtr<IWorkingTableEntry> entry;
+    ASSERT_EQ(entry.CoCreateInstance(CLSID_WorkingTableEntry), S_OK);
+    CComVariant valid;
+    ASSERT_EQ(entry->SetType(VIT_LON, &valid), S_OK);
+    IWorkingTableEntry* raw = entry;
+    ASSERT_TRUE(LON().WriteToWorkTable(raw, 2517));
+    CComPtr<IUnknown> object;
+    ASSERT_EQ(entry->get_Instruction(&object), S_OK);
+    CComQIPtr<ILONInstruction> instruction(object);
+    ASSERT_TRUE(instruction);
+    CComPtr<IVardoConnection> connection = doc.GetConnection();
+    ASSERT_TRUE(connection);
+    CComPtr<ILONDataCollection> collection;
+    connection->TestLONInstruction(instruction, &collection);
+    bool sent = false;
+    for (const sim::SimFrame& request : device.Requests())
+        if (request.code == 68)
+            sent = sent || std::search(request.payload.begin(), request.payload.end(), record.begin(), record.end()) !=
+                               request.payload.end();
+    EXPECT_TRUE(sent) << "request 68 carries the record";
 }
 
 } // namespace

@@ -12,11 +12,13 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
 #include "app/ui/Resource.h"
+#include "com/CComPtr.h"
 #include "app/ui/dialogs/CVARDOSBusConfigDlg.h"
 #include "app/ui/dialogs/CVARDOSBusValueDlg.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -267,7 +269,7 @@ TEST_F(SBusEditor, TheRecordSizeRuleRefusesRenameNewRowAndCopyWithTheMessage) {
 
 // The accepted instruction reaches the device with the program, at the record's offsets: the
 // request's fields, then each value's offset and factor in thousandths, then its name.
-TEST_F(SBusEditor, TheTransferredProgramCarriesTheEditedSBusRecord) {
+TEST_F(SBusEditor, TheTransferredProgramAndTheDeviceReadCarryTheEditedSBusRecord) {
     ASSERT_TRUE(Connect());
     ASSERT_TRUE(Edit(Stored("70"), [&](CVARDOInputMainPropPage& page) {
         page.SetAddress("5");
@@ -303,6 +305,27 @@ TEST_F(SBusEditor, TheTransferredProgramCarriesTheEditedSBusRecord) {
     EXPECT_EQ(sim::Bytes(record.begin() + 12, record.begin() + 16), (sim::Bytes{0xC4, 0x09, 0xE8, 0x03}))
         << "offset 2500 and factor 1000 thousandths";
     EXPECT_EQ(std::string(record.begin() + 17, record.begin() + 25), std::string("\x07Zaehler"));
+    // The device test sends the same record the program carries.
+    CComPtr<IWorkingTableEntry> entry;
+    ASSERT_EQ(entry.CoCreateInstance(CLSID_WorkingTableEntry), S_OK);
+    CComVariant valid;
+    ASSERT_EQ(entry->SetType(VIT_READSBUS, &valid), S_OK);
+    IWorkingTableEntry* raw = entry;
+    ASSERT_TRUE(SBus().WriteToWorkTable(raw, 2517));
+    CComPtr<IUnknown> object;
+    ASSERT_EQ(entry->get_Instruction(&object), S_OK);
+    CComQIPtr<ISBusInstruction> instruction(object);
+    ASSERT_TRUE(instruction);
+    CComPtr<IVardoConnection> connection = doc.GetConnection();
+    ASSERT_TRUE(connection);
+    CComPtr<ISBusDataCollection> collection;
+    connection->ReadSBus(instruction, CComVariant(5), &collection);
+    bool sent = false;
+    for (const sim::SimFrame& request : device.Requests())
+        if (request.code == 66)
+            sent = sent || std::search(request.payload.begin(), request.payload.end(), record.begin(), record.end()) !=
+                               request.payload.end();
+    EXPECT_TRUE(sent) << "request 66 carries the record";
 }
 
 } // namespace
