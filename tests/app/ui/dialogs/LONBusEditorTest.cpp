@@ -1,8 +1,8 @@
 // The LON editor in the element sheet: its value list driven through the real grid (18 rows at
 // most, renumbered after deletes and moves, the type column offering the real server's SNVT
 // names), the neuron ID checked as six groups of two hexadecimal digits and stored trimmed, the
-// last received ID taken from the simulated device through the neuron ID dialog, and an emptied
-// list emptying the instruction's values.
+// last received ID taken from the simulated device through the neuron ID dialog, an emptied list
+// emptying the instruction's values, and the stored record on its way to the device.
 #include "EditorControls.h"
 #include "EditorHost.h"
 #include "GridDriver.h"

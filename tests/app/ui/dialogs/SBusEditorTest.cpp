@@ -1,8 +1,9 @@
 // The S-Bus editor in the element sheet and its value list: the combos store their items'
-// numbers, stored numbers that no item shows, the value list driven through the real grid
-// (new rows, moves that swap contents and keep indexes, deletes that renumber), the device's
-// record-size rule refusing a rename, a new row and a copy with message 33420, and Cancel keeping
-// the editor's copy.
+// numbers, stored numbers that no item shows, the hysteresis a signed number of three decimals,
+// the value list driven through the real grid (new rows, moves that swap contents and keep
+// indexes, deletes that renumber), the device's record-size rule refusing a rename, a new row and
+// a copy with message 33420, Cancel keeping the editor's copy, and the stored record on its way
+// to the device.
 #include "EditorHost.h"
 #include "GridDriver.h"
 #include "ProgramHandlers.h"
@@ -12,6 +13,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
 #include "app/ui/Resource.h"
+#include "app/ui/controls/CVARDOTroviEdit.h"
 #include "com/CComPtr.h"
 #include "app/ui/dialogs/CVARDOSBusConfigDlg.h"
 #include "app/ui/dialogs/CVARDOSBusValueDlg.h"
@@ -113,6 +115,15 @@ TEST_F(SBusEditor, AFreshEntryShowsTheDefaultsAndStoresTheirNumbers) {
         EXPECT_EQ(Shown(editor, IDC_VARDO_SBUS_ADDRESS), "0");
         EXPECT_EQ(Shown(editor, IDC_VARDO_SBUS_DATACNT), "<none>");
         EXPECT_EQ(Combo(editor, IDC_VARDO_SBUS_COMMAND).GetCount(), 22);
+        auto* hysteresis = dynamic_cast<CVARDOTroviEdit*>(CWnd::FromHandlePermanent(
+            editor.GetDlgItem(IDC_VARDO_SBUS_HYSTERESIS)->m_hWnd));
+        ASSERT_NE(hysteresis, nullptr);
+        const struct {
+            const char* text;
+            bool taken;
+        } typed[] = {{"-1.5", true}, {"12.125", true}, {"12.1255", false}, {"1,5", false}};
+        for (const auto& each : typed)
+            EXPECT_EQ(hysteresis->CheckValue(each.text) != FALSE, each.taken) << each.text;
         Screenshot(sheet->m_hWnd, "CVARDOSBusConfigDlg_fresh");
         sheet->PressButtonOK();
     }));
