@@ -305,7 +305,7 @@ void CVARDOLONBusDlg::OnNewEntry(LONG, BOOL* result) {
             return;
         }
         if (m_arrSnvtNames.GetSize() == 0) {
-            LogEditorFailure("OnNewEntry", "unknown exception caught");
+            LogEditorFailure("OnNewEntry", "No SNVT names to give the new value a type");
             return;
         }
         auto config = std::make_unique<CVARDOLONBusValueConfig>();
