@@ -78,13 +78,21 @@ bool CVARDOValueListGrid::ReadUnitNames(CVARDOManagerDoc* doc, CStringArray& nam
         vardo::LogFailure(CString(where) + " - Failed to get vardo");
         return false;
     }
-    VARIANT texts;
-    VariantInit(&texts);
-    SAFEARRAY* codes = nullptr;
-    if (FAILED(vardo->GetAllVardoUnits(&texts, &codes))) {
+    if (!ListNames(*vardo, &IVardo::GetAllVardoUnits, names)) {
         vardo::LogFailure(CString(where) + " - Failed to get all units");
         return false;
     }
+    return true;
+}
+
+bool CVARDOValueListGrid::ListNames(IVardo& vardo, HRESULT (IVardo::*list)(VARIANT*, SAFEARRAY**),
+                                    CStringArray& names) {
+    names.RemoveAll();
+    VARIANT texts;
+    VariantInit(&texts);
+    SAFEARRAY* codes = nullptr;
+    if (FAILED((vardo.*list)(&texts, &codes)))
+        return false;
     zuk::CStringUtility::CStringArrayFromVariant(names, texts);
     VariantClear(&texts);
     if (codes != nullptr)

@@ -8,6 +8,7 @@
 #include "afx/CStringArray.h"
 #include "app/ui/controls/CTroviListX.h"
 #include "app/ui/controls/CTroviListXRow.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 
 #include <span>
 
@@ -37,6 +38,8 @@ public:
     static void SetLanguage(CTroviListX& grid, CVARDOManagerApp* app, const char* where);
     // The unit names of the device library through the document's root object.
     static bool ReadUnitNames(CVARDOManagerDoc* doc, CStringArray& names, const char* where);
+    // The names of one of the root object's lists (units, SNVTs); their codes are not kept.
+    static bool ListNames(IVardo& vardo, HRESULT (IVardo::*list)(VARIANT*, SAFEARRAY**), CStringArray& names);
     // A new empty row; invalid when the grid refused it.
     static CTroviListXRow AddRow(CTroviListX& grid);
     // The program's message dialog with string `text` (or `shown`); the OK button is hidden when

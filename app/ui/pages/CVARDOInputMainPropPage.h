@@ -29,6 +29,8 @@ class CVARDOIO24AnalogDlg;
 class CVARDOIO24CounterDlg;
 class CVARDOIO24RelayDlg;
 class CVARDOIO24StateDlg;
+class CVARDOLONBusDlg;
+class CVARDOSBusConfigDlg;
 class CVARDOConfigurationCollection;
 class CVARDOHCCounterDlg;
 class CVARDOMBusDlg;
@@ -173,6 +175,8 @@ public:
     CVARDOIO24CounterDlg* m_pIO24CounterDlg = nullptr;
     CVARDOIO24RelayDlg* m_pIO24RelayDlg = nullptr;
     CVARDOIO24StateDlg* m_pIO24StateDlg = nullptr;
+    CVARDOLONBusDlg* m_pLONBusDlg = nullptr;
+    CVARDOSBusConfigDlg* m_pSBusConfigDlg = nullptr;
     NYXDlgHxCalc* m_pHxCalcDlg = nullptr;
     CVARDOHCCounterDlg* m_pHCCounterDlg = nullptr;
     CVARDOPeakOptimizationDlg* m_pPeakOptimizationDlg = nullptr;

@@ -19,6 +19,8 @@
 #include "app/ui/dialogs/CVARDOIO24CounterDlg.h"
 #include "app/ui/dialogs/CVARDOIO24RelayDlg.h"
 #include "app/ui/dialogs/CVARDOIO24StateDlg.h"
+#include "app/ui/dialogs/CVARDOLONBusDlg.h"
+#include "app/ui/dialogs/CVARDOSBusConfigDlg.h"
 #include "app/ui/dialogs/CVARDOMBusDlg.h"
 #include "app/ui/dialogs/CVARDOMBusSyncDlg.h"
 #include "app/ui/dialogs/CVARDOModBusDlg.h"
@@ -116,7 +118,7 @@ constexpr InputEditorRow kInputEditors[] = {
     {"DEF_READ_COUNTER", false, nullptr},
     {"DEF_READ_STATE", false, &kUnchecked<CVARDOStatusDlg, &Page::m_pStatusDlg>},
     {"DEF_READ_MBUS", false, &kUnchecked<CVARDOMBusDlg, &Page::m_pMBusDlg>},
-    {"DEF_SBUS", true, nullptr},
+    {"DEF_SBUS", true, &kChecked<CVARDOSBusConfigDlg, &Page::m_pSBusConfigDlg>},
     {"DEF_PID_CONTROL", false, &kChecked<NYXPIDControllerDlg, &Page::m_pPIDControllerDlg>},
     {"DEF_CLBUS", false, &kChecked<CVARDOCLBusConfigDlg, &Page::m_pCLBusConfigDlg>},
     {"DEF_MBUS_SYNC", false, &kChecked<CVARDOMBusSyncDlg, &Page::m_pMBusSyncDlg>},
@@ -124,7 +126,7 @@ constexpr InputEditorRow kInputEditors[] = {
     {"DEF_MODBUSTCP", false, &kCheckedRead<CVARDOModBusTCPDlg, &Page::m_pModBusTCPDlg>},
     {"DEF_READ_FIELD", false, &kChecked<CVARDOFieldDlg, &Page::m_pFieldDlg>},
     {"DEF_WRITE_FIELD", false, &kChecked<CVARDOWriteFieldDlg, &Page::m_pWriteFieldDlg>},
-    {"DEF_LONBUS", true, nullptr},
+    {"DEF_LONBUS", true, &kChecked<CVARDOLONBusDlg, &Page::m_pLONBusDlg>},
     {"DEF_HX_CALC", true, &kChecked<NYXDlgHxCalc, &Page::m_pHxCalcDlg>},
     {"DEF_CALCULATOR", true, &kChecked<CVARDOCalcConfigDlg, &Page::m_pCalcConfigDlg>},
     {"DEF_CALCULATOR_EXT", true, &kChecked<NYXCalcEXDlg, &Page::m_pCalcEXDlg>},
