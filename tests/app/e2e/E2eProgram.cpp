@@ -1,11 +1,9 @@
 #include "E2eProgram.h"
 
-#include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "win/Registry.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace e2e {
@@ -60,12 +58,6 @@ int E2eProgram::End(std::string& lines) {
     const int code = app.ExitInstance();
     lines = log.Lines();
     return code;
-}
-
-std::string ArtefactSubfolder(const std::string& name) {
-    const std::string folder = afxwin::testing::ArtefactFolder() + "/" + name;
-    std::filesystem::create_directories(folder);
-    return folder;
 }
 
 } // namespace e2e

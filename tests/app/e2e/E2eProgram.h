@@ -37,7 +37,4 @@ private:
     bool m_ended = false;
 };
 
-// A folder of the tests' artefact folder, made when missing.
-std::string ArtefactSubfolder(const std::string& name);
-
 } // namespace e2e
