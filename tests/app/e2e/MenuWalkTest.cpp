@@ -14,12 +14,14 @@
 #include "win/CodePage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,42 @@ void CollectCommands(HMENU menu, const std::string& prefix, std::vector<MenuComm
         else if (const UINT id = ::GetMenuItemID(menu, position); id != 0)
             commands.push_back(MenuCommand{id, path});
     }
+}
+
+// The "#define NAME number" lines of a header.
+void ReadDefines(const char* header, std::map<std::string, UINT>& ids) {
+    std::ifstream in(header);
+    EXPECT_TRUE(in.is_open()) << header;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string define, name, value;
+        if (words >> define >> name >> value && define == "#define" && std::isdigit(static_cast<unsigned char>(value[0])))
+            ids[name] = static_cast<UINT>(std::stoul(value, nullptr, 0));
+    }
+}
+
+// The command ids of menu 128 as the resource script lists them, through the program's and the
+// class library's id headers.
+std::set<UINT> ResourceMenuCommands() {
+    std::map<std::string, UINT> ids;
+    ReadDefines(ZUK_SOURCE_DIR "/app/ui/Resource.h", ids);
+    ReadDefines(ZUK_SOURCE_DIR "/platform/afxwin/docview/DocViewCodes.h", ids);
+    std::ifstream script(ZUK_SOURCE_DIR "/app/ui/VARDOManagerUi.rc");
+    std::set<UINT> commands;
+    bool inMenu = false;
+    for (std::string line; std::getline(script, line);) {
+        if (line.rfind("IDR_MAINFRAME MENU", 0) == 0)
+            inMenu = true;
+        else if (inMenu && line.rfind("END", 0) == 0)
+            break;
+        else if (inMenu && line.find("MENUITEM") != std::string::npos && line.find("SEPARATOR") == std::string::npos) {
+            std::string symbol = line.substr(line.rfind(',') + 1);
+            symbol.erase(std::remove_if(symbol.begin(), symbol.end(), ::isspace), symbol.end());
+            EXPECT_EQ(ids.count(symbol), 1u) << symbol;
+            commands.insert(ids[symbol]);
+        }
+    }
+    return commands;
 }
 
 bool UpdateEnables(CWnd* frame, UINT id) {
@@ -343,7 +381,12 @@ TEST(MenuWalkTest, AfterStartWithoutWorkspace) {
     ASSERT_NE(frame, nullptr);
     std::vector<MenuCommand> commands;
     CollectCommands(::GetMenu(frame->GetSafeHwnd()), "", commands);
-    ASSERT_GT(commands.size(), 70u);
+    // The frame holds every item of the resource menu, and the walk reaches each.
+    const std::set<UINT> listed = ResourceMenuCommands();
+    ASSERT_FALSE(listed.empty());
+    for (UINT id : listed)
+        EXPECT_TRUE(std::any_of(commands.begin(), commands.end(), [id](const MenuCommand& c) { return c.id == id; }))
+            << id;
     MenuWalk walk(frame, "a");
     std::map<UINT, MenuCommand> ending;
     for (const MenuCommand& command : commands) {
