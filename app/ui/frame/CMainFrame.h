@@ -316,6 +316,8 @@ protected:
     void OnViewNetworkToolbar();
     void OnViewDataToolbar();
     void OnViewOpcServerToolbar();
+    // Each pane tool bar's command carries a check mark while its switch is on.
+    void OnUpdatePaneToolbar(CCmdUI* pCmdUI);
     void OnApplicationAssistant();
     // The options sheet with the backup and the disconnection page; after OK the program view's
     // backup timer starts again from the new values.

@@ -35,8 +35,9 @@ constexpr UINT kIdlePrompt = 57345;
 struct LanguageCommand {
     UINT id;
     int index;
+    const char* code;
 };
-constexpr LanguageCommand kLanguageCommands[] = {{33363, 1}, {33364, 0}, {33365, 2}, {33366, 3}};
+constexpr LanguageCommand kLanguageCommands[] = {{33363, 1, "DE"}, {33364, 0, "EN"}, {33365, 2, "FR"}, {33366, 3, "IT"}};
 
 void LogLanguage(const char* text) {
     vardo::LogFailure(CString("CMainFrame::UpdateAllWithLanguage - ") + text);
@@ -56,10 +57,14 @@ void CMainFrame::OnLanguage(UINT nID) {
     });
 }
 
-// German is built in; the others only with their library.
+// German is built in; the others only with their library. The language the profile names is
+// checked.
 void CMainFrame::OnUpdateLanguage(CCmdUI* pCmdUI) {
+    const UINT offset = pCmdUI->m_nID - kLanguageCommands[0].id;
     const int present[] = {1, m_bEnglishLanguage, m_bFrenchLanguage, m_bItalianLanguage};
-    pCmdUI->Enable(present[pCmdUI->m_nID - kLanguageCommands[0].id] != 0);
+    pCmdUI->Enable(present[offset] != 0);
+    const CString language = m_pApp != nullptr ? m_pApp->ReadProfileText("Language", "") : CString();
+    pCmdUI->SetCheck(language.CompareNoCase(kLanguageCommands[offset].code) == 0 ? 1 : 0);
 }
 
 BOOL CMainFrame::UpdateAllWithLanguage() {
@@ -189,6 +194,14 @@ void CMainFrame::OnViewDataToolbar() {
 void CMainFrame::OnViewOpcServerToolbar() {
     m_bViewOpcServerToolbar = m_bViewOpcServerToolbar ? 0 : 1;
     ViewOpcServerToolBar();
+}
+
+void CMainFrame::OnUpdatePaneToolbar(CCmdUI* pCmdUI) {
+    const int on = pCmdUI->m_nID == ID_VARDO_VIEW_NETWORK_TOOLBAR ? m_bViewNetworkToolbar
+                   : pCmdUI->m_nID == ID_VARDO_VIEW_DATA_TOOLBAR  ? m_bViewDataToolbar
+                                                                  : m_bViewOpcServerToolbar;
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(on != 0 ? 1 : 0);
 }
 
 // ---- The assistant and the handbook ----

@@ -415,11 +415,23 @@ void CWinApp::RegisterShellFileTypes(BOOL bCompat) {
     }
 }
 
+namespace {
+
+// "-p" or "/Embedding" is a switch; here an absolute path begins with "/" too, so an argument
+// that names an existing file or folder is a file name, as the shell's "%1" is.
+bool IsCommandLineFlag(const QString& argument) {
+    if (argument.startsWith('-'))
+        return true;
+    return argument.startsWith('/') && !QFileInfo::exists(argument);
+}
+
+} // namespace
+
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const std::string argument = afxwin::FromQString(arguments[i]);
-        const bool flag = !argument.empty() && (argument[0] == '/' || argument[0] == '-');
+        const bool flag = IsCommandLineFlag(arguments[i]);
         rCmdInfo.ParseParam(argument.c_str() + (flag ? 1 : 0), flag, i + 1 == arguments.size());
     }
     if (arguments.size() <= 1)

@@ -97,20 +97,23 @@ std::string ScreenshotName(HWND window) {
     return count == 1 ? name : name + "-" + std::to_string(count);
 }
 
-// Each window answered is kept as a picture in the test's artefact folder, as it came up.
-void SaveAnswered(HWND window) {
+// Each window answered is kept as a picture in the test's artefact folder, as it came up; the
+// picture's name, empty without a window.
+std::string SaveAnswered(HWND window) {
     if (window == nullptr)
-        return;
+        return std::string();
     const std::string name = ScreenshotName(window);
     if (SaveScreenshot(window, name).empty())
         ADD_FAILURE() << "no screenshot of " << name << " in " << ArtefactFolder();
+    return name;
 }
 
 } // namespace
 
 INT_PTR ModalResponder::Respond(const ModalRequest& request) {
     m_requests.push_back(request);
-    SaveAnswered(request.window);
+    if (std::string shot = SaveAnswered(request.window); !shot.empty())
+        m_screenshots.push_back(std::move(shot));
     if (m_answers.empty() || m_answers.front().kind != request.kind)
         return Refuse(request);
     Answer answer = m_answers.front();

@@ -34,6 +34,8 @@ public:
     void ExpectDriven(ModalKind kind, std::function<void(HWND)> drive, std::string textPart = std::string(),
                       int deadlineMs = 10000);
     const std::vector<ModalRequest>& Requests() const { return m_requests; }
+    // The names of the pictures written so far (without folder and ".png"), in order.
+    const std::vector<std::string>& Screenshots() const { return m_screenshots; }
 
     // What the test main installs while no responder is: everything modal fails the test.
     static INT_PTR Refuse(const ModalRequest& request);
@@ -51,6 +53,7 @@ private:
 
     std::deque<Answer> m_answers;
     std::vector<ModalRequest> m_requests;
+    std::vector<std::string> m_screenshots;
 };
 
 const char* NameOf(ModalKind kind);

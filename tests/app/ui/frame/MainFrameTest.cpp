@@ -939,6 +939,51 @@ TEST_F(MainFrameTest, TheLanguageSwitchRenewsTheMenuAndTheAccelerators) {
     EXPECT_FALSE(english.m_bEnabled);
 }
 
+// The check mark a command's update handler gives, -1 when it gives none.
+int CheckMarkOf(CMainFrame* frame, UINT id) {
+    struct CheckProbe : CCmdUI {
+        int check = -1;
+        void SetCheck(int nCheck) override { check = nCheck; }
+    } probe;
+    probe.m_nID = id;
+    EXPECT_TRUE(probe.DoUpdate(frame, TRUE)) << id;
+    return probe.check;
+}
+
+// A language command is checked while the profile names its language, in any case of letters.
+TEST_F(MainFrameTest, TheLanguageOfTheProfileIsChecked) {
+    WithView();
+    ASSERT_TRUE(Open());
+    app.WriteProfileText("Language", "en");
+    EXPECT_EQ(CheckMarkOf(frame, ID_VARDO_LANGUAGE_EN), 1);
+    EXPECT_EQ(CheckMarkOf(frame, ID_VARDO_LANGUAGE_DE), 0);
+    frame->SendMessage(WM_COMMAND, ID_VARDO_LANGUAGE_DE, 0);
+    EXPECT_EQ(CheckMarkOf(frame, ID_VARDO_LANGUAGE_EN), 0);
+    EXPECT_EQ(CheckMarkOf(frame, ID_VARDO_LANGUAGE_DE), 1);
+}
+
+// Each pane tool bar's command is always open, turns its switch over and is checked while the
+// switch is on: twice leaves it as it was.
+TEST_F(MainFrameTest, APaneToolBarCommandTurnsItsSwitchAndItsCheckMark) {
+    WithView();
+    ASSERT_TRUE(Open());
+    const struct {
+        UINT id;
+        int CMainFrame::*on;
+    } bars[] = {{ID_VARDO_VIEW_NETWORK_TOOLBAR, &CMainFrame::m_bViewNetworkToolbar},
+                {ID_VARDO_VIEW_DATA_TOOLBAR, &CMainFrame::m_bViewDataToolbar},
+                {ID_VARDO_VIEW_OPC_TOOLBAR, &CMainFrame::m_bViewOpcServerToolbar}};
+    for (const auto& bar : bars) {
+        EXPECT_EQ(CheckMarkOf(frame, bar.id), 1) << bar.id;
+        frame->SendMessage(WM_COMMAND, bar.id, 0);
+        EXPECT_EQ(frame->*bar.on, 0) << bar.id;
+        EXPECT_EQ(CheckMarkOf(frame, bar.id), 0) << bar.id;
+        frame->SendMessage(WM_COMMAND, bar.id, 0);
+        EXPECT_EQ(frame->*bar.on, 1) << bar.id;
+        EXPECT_EQ(CheckMarkOf(frame, bar.id), 1) << bar.id;
+    }
+}
+
 // The switch gives the six form views their texts from the new library: the table's buttons
 // read the test library's "en-<number>".
 TEST_F(MainFrameTest, TheLanguageSwitchRenewsTheFormViewsTexts) {

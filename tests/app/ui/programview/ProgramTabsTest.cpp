@@ -395,6 +395,16 @@ TEST_F(ProgramCommandsTest, AFirstProgramAnsweredNoIsEmptyAndTheNextTakesTheGap)
     EXPECT_FALSE(Enabled(ID_VARDO_INSERT_NEW_PROGRAM)) << "16 tabs";
 }
 
+// "Ansicht/Eigenschaften..." edits the current sheet or its selection: without a tab there is
+// nothing to edit, and the menu says so.
+TEST_F(ProgramCommandsTest, ThePropertiesCommandWaitsForAProgramTab) {
+    EXPECT_FALSE(Enabled(ID_VARDO_PROPERTIES));
+    AddProgram("1", "Heizung");
+    ASSERT_TRUE(view->UpdateAllPrograms());
+    ASSERT_EQ(tabs().GetItemCount(), 1);
+    EXPECT_TRUE(Enabled(ID_VARDO_PROPERTIES));
+}
+
 TEST_F(ProgramCommandsTest, TheRebuildGivesATabPerProgramAndABoxPerEntryOnTheSheet) {
     CVARDOWorkTable* heating = AddProgram("1", "Heizung");
     CVARDOWorkTable* air = AddProgram("2", "Lueftung");

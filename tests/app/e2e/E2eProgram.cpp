@@ -1,0 +1,63 @@
+#include "E2eProgram.h"
+
+#include "afxwin/window/CWnd.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "win/Registry.h"
+
+#include <gtest/gtest.h>
+
+namespace e2e {
+namespace {
+
+constexpr const char* kSettingsKey = "Software\\ostrel\\Dodevovadiva-Rezozav\\Settings";
+
+void SetSettingsNumber(const char* value, DWORD number) {
+    EXPECT_EQ(RegSetKeyValue(HKEY_CURRENT_USER, kSettingsKey, value, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                             sizeof number),
+              ERROR_SUCCESS);
+}
+
+void SetSettingsText(const char* value, const std::string& text) {
+    EXPECT_EQ(RegSetKeyValue(HKEY_CURRENT_USER, kSettingsKey, value, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                             static_cast<DWORD>(text.size() + 1)),
+              ERROR_SUCCESS);
+}
+
+} // namespace
+
+E2eProgram::E2eProgram() {
+    SetSettingsNumber("AutoStartAppAssistant", 0);
+    SetSettingsText("UserName", "Monteur");
+}
+
+E2eProgram::~E2eProgram() {
+    if (app.m_pMainWnd != nullptr && ::IsWindow(app.m_pMainWnd->GetSafeHwnd()))
+        app.m_pMainWnd->DestroyWindow();
+    if (!m_ended)
+        app.ExitInstance();
+}
+
+BOOL E2eProgram::Start(afxwin::testing::ModalResponder& responder) {
+    // The user-name dialog keeps the stored name with Enter.
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [](HWND dialog) {
+        ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    apptest::LogCapture log;
+    const BOOL started = app.InitInstance();
+    m_startLines = log.Lines();
+    return started;
+}
+
+CMainFrame* E2eProgram::Frame() const {
+    return dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+}
+
+int E2eProgram::End(std::string& lines) {
+    apptest::LogCapture log;
+    m_ended = true;
+    const int code = app.ExitInstance();
+    lines = log.Lines();
+    return code;
+}
+
+} // namespace e2e

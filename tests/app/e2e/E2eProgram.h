@@ -1,0 +1,40 @@
+// The program as a user starts it, in this process: the real application object through
+// InitInstance, on a registry store of the test's own that holds the build's registrations, with
+// the user-name dialog answered with the stored name and the setup assistant off.
+#pragma once
+
+#include "afxwin/testing/ModalResponder.h"
+#include "app/core/CVARDOManagerApp.h"
+
+#include "AppTestSupport.h"
+
+#include <string>
+
+class CMainFrame;
+
+namespace e2e {
+
+class E2eProgram {
+public:
+    E2eProgram();
+    ~E2eProgram();
+    E2eProgram(const E2eProgram&) = delete;
+    E2eProgram& operator=(const E2eProgram&) = delete;
+
+    // InitInstance as the program's main runs it; TRUE when the main window stands. `responder`
+    // answers the user-name dialog; the log lines of the start are kept.
+    BOOL Start(afxwin::testing::ModalResponder& responder);
+    CMainFrame* Frame() const;
+    const std::string& StartLines() const { return m_startLines; }
+    // ExitInstance after the main window went, with the lines it logged.
+    int End(std::string& lines);
+
+    apptest::ScopedConfigHome config{apptest::ScopedConfigHome::BuildRegistrations};
+    CVARDOManagerApp app;
+
+private:
+    std::string m_startLines;
+    bool m_ended = false;
+};
+
+} // namespace e2e
