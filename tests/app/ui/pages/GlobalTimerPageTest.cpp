@@ -197,6 +197,8 @@ TEST_F(TimerPages, BelowFirmware2032TheListsAreEmptyReadOnlyAndTheDeviceIsNotAsk
 TEST_F(TimerPages, TheDeviceOrderShowsSortedIsReadOnceAndExports) {
     Connect(2032);
     StoreMixedOrder();
+    // Wide enough for the whole page in the picture.
+    frame->SetWindowPos(nullptr, 0, 0, 1500, 760, SWP_NOZORDER);
     Open();
     EXPECT_EQ(Counts(kReads), kShortTable);
     ASSERT_EQ(page->GetWeekGrid().GetRowCount(), 3);
@@ -445,6 +447,7 @@ TEST_F(TimerPages, AFailedReadKeepsTheRecordsAndThePagesLines) {
     EXPECT_EQ(page->GetWeekGrid().GetRowCount(), 3);
     EXPECT_EQ(page->GetDayGrid().GetRowCount(), 4);
     EXPECT_EQ(Week(0, 2), "Licht");
+    Shot(Sheet(), "CVARDOGlobalTimerPropPage-read-failed");
 }
 
 // Before, a cancelled import rebuilt the lists from the record and dropped the page's edits;
