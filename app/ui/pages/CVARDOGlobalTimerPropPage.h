@@ -66,9 +66,12 @@ public:
     CVARDOWeekTimerValueConfig* GetWeekValueConfigWithTimerId(long timerId) const;
     BOOL GetAllWeekValueConfigsWithTimerId(long timerId, std::vector<CVARDOWeekTimerValueConfig*>& lines) const;
     BOOL GetAllDayValueConfigs(std::vector<CVARDODayTimerValueConfig*>& lines) const;
-    CVARDOWeekTimerValueConfig* GetWeekValueConfigWithTime(long timerId, const zuk::CDateTime& time,
-                                                           const CString& index) const;
-    CVARDODayTimerValueConfig* GetDayValueConfigWithDate(const zuk::CDateTime& date, const CString& index) const;
+    // The clash lookups of the edits and of the whole-table checks; virtual so that a test can
+    // make a check fail.
+    virtual CVARDOWeekTimerValueConfig* GetWeekValueConfigWithTime(long timerId, const zuk::CDateTime& time,
+                                                                   const CString& index) const;
+    virtual CVARDODayTimerValueConfig* GetDayValueConfigWithDate(const zuk::CDateTime& date,
+                                                                 const CString& index) const;
     BOOL GetNameOfWeekValueConfigWithTimerId(int row, long timerId, CString& name) const;
     CString GetDayTypeFromId(int typeId) const;
     int GetDayTypeIdFromType(const CString& type) const;

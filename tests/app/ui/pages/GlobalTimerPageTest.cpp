@@ -21,6 +21,7 @@
 #include <QFileDialog>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -431,6 +432,53 @@ TEST_F(TimerPages, TheChecksStopTheWriteAndTheExportAndAnEditGoesOutOnce) {
     ASSERT_TRUE(view.GetFromConnectedDeviceGlobalTimerSettings());
     EXPECT_EQ(Record().GetWeekTimerCount(), 0);
     EXPECT_EQ(Record().GetDayTimerCount(), 0);
+}
+
+// A timer page whose clash lookups throw once armed, as a check that cannot look.
+class BlindTimerPage : public Page {
+public:
+    CVARDOWeekTimerValueConfig* GetWeekValueConfigWithTime(long timerId, const zuk::CDateTime& time,
+                                                           const CString& index) const override {
+        if (blindWeek)
+            throw std::runtime_error("blind");
+        return Page::GetWeekValueConfigWithTime(timerId, time, index);
+    }
+    CVARDODayTimerValueConfig* GetDayValueConfigWithDate(const zuk::CDateTime& date,
+                                                         const CString& index) const override {
+        if (blindDay)
+            throw std::runtime_error("blind");
+        return Page::GetDayValueConfigWithDate(date, index);
+    }
+    bool blindWeek = false, blindDay = false;
+};
+class BlindTimerForm : public CVARDOConfigFormView {
+protected:
+    CVARDOGlobalTimerPropPage* NewGlobalTimerPage() override { return new BlindTimerPage; }
+};
+
+// Before, a check that failed reported no conflict, and the table went out unchecked.
+TEST_F(TimerPages, AFailedCheckStopsTheWriteAndTheExport) {
+    auto* form = new BlindTimerForm; // goes with its window
+    ASSERT_TRUE(form->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1100, 500), frame, 45590, &context));
+    Connect(2032);
+    StoreMixedOrder();
+    form->GetSheet()->SetActivePage(kTimerPage);
+    auto* blind = static_cast<BlindTimerPage*>(form->GetSheet()->GetPage(kTimerPage));
+    page = blind;
+    ASSERT_EQ(page->GetWeekGrid().GetRowCount(), 3);
+    EXPECT_FALSE(Edit(IDC_VARDO_GTIMER_WEEK_GRID, 0, 3, CComVariant(2.5f)));
+    const auto sent = Counts(kWrites);
+    for (bool* blindness : {&blind->blindWeek, &blind->blindDay}) {
+        *blindness = true;
+        Click(*page, IDC_VARDO_GTIMER_FILL);
+        Click(*page, IDC_VARDO_GTIMER_EXPORT); // no file dialog comes
+        EXPECT_EQ(Counts(kWrites), sent);
+        *blindness = false;
+    }
+    EXPECT_TRUE(shown.empty());
+    Click(*page, IDC_VARDO_GTIMER_FILL);
+    EXPECT_NE(Counts(kWrites), sent) << "seeing again, the page writes";
+    form->DestroyWindow();
 }
 
 // Before, a read that failed half-way left the model's record empty, and the workspace saved it so.
