@@ -247,6 +247,17 @@ TEST_F(TimerPages, TheDeviceOrderShowsSortedIsReadOnceAndExports) {
     EXPECT_EQ(app->GetProfileString("Settings", "LastSaveGlobalTimerInFileDir", ""), CString(ZUK_ARTEFACT_DIR));
     EXPECT_EQ(app->GetProfileString("Settings", "LastOpenGlobalTimerFromFileDir", ""), "");
     EXPECT_EQ(Counts(kWrites), sent) << "the export sends nothing";
+
+    // The exported file imports as the same lines.
+    ChooseFile(out);
+    Click(*page, IDC_VARDO_GTIMER_IMPORT);
+    ASSERT_EQ(page->GetWeekGrid().GetRowCount(), 3);
+    for (long row = 0; row < 3; ++row) {
+        EXPECT_EQ(Week(row, 1), week[row].timer);
+        EXPECT_EQ(Week(row, 2), week[row].name);
+    }
+    EXPECT_EQ(page->GetDayGrid().GetRowCount(), 4);
+    EXPECT_EQ(app->GetProfileString("Settings", "LastOpenGlobalTimerFromFileDir", ""), CString(ZUK_ARTEFACT_DIR));
 }
 
 TEST_F(TimerPages, EditingFollowsTheRulesOfBothLists) {
@@ -496,6 +507,15 @@ TEST_F(TimerPages, AFailedReadKeepsTheRecordsAndThePagesLines) {
     EXPECT_EQ(page->GetDayGrid().GetRowCount(), 4);
     EXPECT_EQ(Week(0, 2), "Licht");
     Shot(Sheet(), "CVARDOGlobalTimerPropPage-read-failed");
+
+    // The same when the view refreshes the page from the device, over a new connection.
+    Connect(2032);
+    device.InjectFault(521, {sim::FaultKind::CutConnection, 1, 0});
+    Open();
+    EXPECT_EQ(Count(521), 3u);
+    EXPECT_EQ(Record().GetWeekTimerCount(), 3);
+    EXPECT_EQ(Record().GetDayTimerCount(), 4);
+    EXPECT_EQ(page->GetWeekGrid().GetRowCount(), 3);
 }
 
 // Before, a cancelled import rebuilt the lists from the record and dropped the page's edits;
