@@ -55,6 +55,21 @@ void CTroviListXRow::SetValue(long column, const VARIANT& value) {
     com::ThrowIfFailed(PutIndexed(m_row, DISPID_TROVIROW_VALUE, column, value));
 }
 
+void CTroviListXRow::SetValueEx(long column, const VARIANT& value, long columnType) {
+    VARIANTARG arguments[3]; // in reverse order
+    VariantInit(&arguments[1]);
+    VariantCopy(&arguments[1], &value);
+    arguments[0].vt = VT_I4;
+    arguments[0].lVal = columnType;
+    arguments[2].vt = VT_I4;
+    arguments[2].lVal = column;
+    DISPPARAMS params{arguments, nullptr, 3, 0};
+    const HRESULT hr =
+        m_row->Invoke(DISPID_TROVIROW_SETVALUEEX, GUID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
+    VariantClear(&arguments[1]);
+    com::ThrowIfFailed(hr);
+}
+
 void CTroviListXRow::SetBkColor(long column, long colour) {
     com::ThrowIfFailed(PutIndexed(m_row, DISPID_TROVIROW_BKCOLOR, column, CComVariant(static_cast<int>(colour))));
 }

@@ -23,6 +23,8 @@ public:
     // The cell as the grid holds it (its column's data type).
     CComVariant GetCell(long column) const;
     void SetValue(long column, const VARIANT& value);
+    // The cell set as a column of `columnType` takes it, whatever the cell's own column is.
+    void SetValueEx(long column, const VARIANT& value, long columnType);
     // A colour of the grid's ColorType.
     void SetBkColor(long column, long colour);
     CString GetRowId() const;

@@ -464,6 +464,9 @@ void CTroviListView::OnEntryDelete() {
                     return;
                 engine.ClearSelection();
             }
+            // The host may have removed the row itself inside the event: the walk goes on.
+            if (GetRowWithUniqueId(id, row) == nullptr)
+                continue;
             if (!DeleteRowWithUniqueId(id, FALSE)) {
                 zuk::LogLine(zuk::CMonitor::Error, "CTroviListView::OnEntryDelete - Failed to delete row");
                 return;
@@ -484,13 +487,16 @@ void CTroviListView::OnEntryDelete() {
 
 void CTroviListView::OnEntryCopy() {
     CReportCtrl& engine = GetReportCtrl();
-    std::vector<int> rows;
+    // By unique id, not by position: the host may add or remove rows inside the events.
+    std::vector<long> ids;
     for (int item = engine.GetFirstSelectedItem(); item >= 0; item = engine.GetNextSelectedItem(item))
-        rows.push_back(GetRowFromItem(item));
-    for (int row : rows) {
-        if (FireRow(DISPID_TROVILISTXEV_ENTRYCOPY, row))
+        if (CTroviRow* row = RowOfItem(item); row != nullptr)
+            ids.push_back(row->GetUniqueNumber());
+    for (long id : ids) {
+        long row = -1;
+        if (GetRowWithUniqueId(id, row) == nullptr || FireRow(DISPID_TROVILISTXEV_ENTRYCOPY, row))
             continue;
-        if (const int copy = CopyRow(row); copy >= 0)
+        if (const int copy = CopyRow(static_cast<int>(row)); copy >= 0)
             FireRow(DISPID_TROVILISTXEV_ENTRYCOPYEND, copy);
     }
 }

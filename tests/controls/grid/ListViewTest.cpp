@@ -499,6 +499,45 @@ TEST_F(ListViewTest, EntryButtonsFollowTheSelectionAndDeleteAsksOnce) {
     afxwin::testing::SaveScreenshot(Control().m_hWnd, "grid_list_after_entries");
 }
 
+// Hosts remove rows from inside the entry events: the walks go on over the rows still there.
+TEST_F(ListViewTest, DeleteAndCopyWalkOnWhenTheHostRemovesRowsInsideTheEvents) {
+    AddTypedColumns();
+    AddTypedRows();
+    const auto select = [&](std::initializer_list<int> rows) {
+        Engine().ClearSelection();
+        for (int row : rows)
+            Engine().SelectItem(Engine().GetItemFromRow(row), TRUE);
+    };
+    // Each copy's end removes the first row, so positions taken before the walk would be stale.
+    select({0, 2});
+    bool removed = false;
+    Sink().veto = [&](const EventSink::Fired& fired) {
+        if (fired.event == DISPID_TROVILISTXEV_ENTRYCOPYEND && !removed) {
+            removed = true;
+            ListView().DeleteRowAt(0, FALSE);
+        }
+        return false;
+    };
+    Command(ID_ENTRY_COPY);
+    EXPECT_EQ(Column(0), (std::vector<CString>{"B", "a", "b", "a"})) << "the second copy is of \"a\", not of row 2";
+
+    // The host deletes every row it is told of itself and lets the grid go on.
+    select({0, 1, 2});
+    Sink().veto = [&](const EventSink::Fired& fired) {
+        if (fired.event == DISPID_TROVILISTXEV_ENTRYDELETE)
+            ListView().DeleteRowAt(static_cast<int>(fired.args[0].lVal), FALSE);
+        return false;
+    };
+    Sink().events.clear();
+    {
+        afxwin::testing::ModalResponder responder;
+        responder.ExpectMessageBox(IDYES);
+        Command(ID_ENTRY_DELETE);
+    }
+    EXPECT_EQ(Sink().Of(DISPID_TROVILISTXEV_ENTRYDELETE).size(), 3u);
+    EXPECT_EQ(Column(0), (std::vector<CString>{"a"}));
+}
+
 TEST_F(ListViewTest, TheHeadersMenuTogglesAColumnAndTellsTheHost) {
     AddTypedColumns();
     AddTypedRows();
