@@ -10,8 +10,6 @@
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/model/CVARDOConfigurationCollection.h"
-#include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOProgramming.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -42,6 +40,7 @@ constexpr UINT kRemoveAllProgramsCommand = 32842;
 constexpr UINT kTestProgramsCommand = 32822;
 constexpr UINT kSaveProgramsCommand = 32821;
 constexpr UINT kNewEntryCommand = 33368;
+constexpr UINT kReadProgramsCommand = 32837;
 constexpr UINT kCutEntryCommand = 33371;
 constexpr UINT kUnnamedEntry = 33119;     // "NN"
 constexpr UINT kAskDeleteEntries = 33061; // delete the checked entries?
@@ -86,6 +85,8 @@ ON_COMMAND(kNewEntryCommand, OnNewEntry)
 ON_COMMAND(kCutEntryCommand, OnCutEntry)
 ON_UPDATE_COMMAND_UI(kNewEntryCommand, OnUpdateNewEntry)
 ON_UPDATE_COMMAND_UI(kCutEntryCommand, OnUpdateCutEntry)
+ON_COMMAND(kReadProgramsCommand, OnReadDevicePrograms)
+ON_UPDATE_COMMAND_UI(kReadProgramsCommand, OnUpdateReadDevicePrograms)
 END_MESSAGE_MAP()
 
 CVARDOEditProgrammingPropPage::CVARDOEditProgrammingPropPage()
@@ -165,9 +166,10 @@ BOOL CVARDOEditProgrammingPropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get program collection");
             return FALSE;
         }
-        const CVARDOConfigurationCollection* configuration = m_device->GetConfigurationCollection();
-        if (configuration != nullptr && configuration->GetInfo() != nullptr)
-            m_nFirmwareNumber = FirmwareNumberOf(configuration->GetInfo()->GetInfoText4());
+        if (!ReadAllProgramsFromConnectedDevice()) {
+            LogFailureAt("Initialize", "Failed to read all programs from connected device");
+            return FALSE;
+        }
         if (m_pAssistantDlg != nullptr)
             m_pAssistantDlg->EnableFinishButton(true);
         return TRUE;

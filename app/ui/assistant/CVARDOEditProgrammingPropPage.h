@@ -56,6 +56,15 @@ public:
     BOOL CreateStandardProgram();
     BOOL CreateAllReadProgram();
 
+    // The device's programs read into the collection: while the page opens behind the programs
+    // it holds, on command 32837 in place of them (`replacePrograms`). The collection changes
+    // only when the read completed; commands left out are counted to the user.
+    BOOL ReadAllProgramsFromConnectedDevice(bool replacePrograms = false);
+    BOOL ReadProgramsEntryInstruction(IWorkingTableSet* set, bool replacePrograms = false);
+    void OnReadDevicePrograms();
+    void OnUpdateReadDevicePrograms(CCmdUI* pCmdUI);
+    CComPtr<IWorkingTableSet> m_spWorkingTableSet;
+
     // The transfer to the device.
     BOOL TestAllProgramsInDevice();
     BOOL CreateAllProgramEntries(CComPtr<IWorkingTableSet>& set);
@@ -130,6 +139,8 @@ private:
     // `text` with the single button "Beenden".
     void ShowNotice(UINT text);
     void RefreshCommands();
+    // The programs of a completed read in place of the collection's.
+    BOOL TakeOverReadPrograms(CVARDOWorkTableCollection& read);
     // The save question, then the save on "Ja": whether the device now keeps the programs.
     BOOL SaveProgramsAsked();
 };

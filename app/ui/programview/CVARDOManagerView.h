@@ -1003,17 +1003,8 @@ protected:
     void AfterFailedReadout(UINT area);
     void ShowDeviceProgramsAgain();
     // The program read-out's steps (CVARDOManagerViewProgramReadout.cpp).
-    struct ProgramReadout;
     BOOL CheckProgramReadout(const CComPtr<IVardoConnection>& connection, CString& mac);
-    BOOL ReadProgramPage(ProgramReadout& read, int z);
-    static CString PagePriority(const ProgramReadout& read, int z);
-    CVARDOWorkTable* TakeNextProgram(ProgramReadout& read, const CString& name, const CString& priority);
-    BOOL OverflowProgram(ProgramReadout& read, const CString& name, const CString& priority);
-    // 1 when the command went into the current program, 0 when it was left out, -1 when the
-    // read has to end.
-    int ReadPageCommand(ProgramReadout& read, CComPtr<IWorkingTableEntry>& command);
     BOOL FinishProgramReadout();
-    static void TellCommandsLeftOut(int count);
 
     // The flash read's steps (CVARDOManagerViewFlashReadout.cpp, CVARDOManagerViewFlashSeries.cpp).
     // One read's own references, the channels it builds apart from the device, and the entries

@@ -31,6 +31,9 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "afxwin/window/CCmdUI.h"
 #include "zukcommon/CXmlTreeBuilder.h"
+#include "ProgramHandlers.h"
+#include "zukcommon/CVariantUtilities.h"
+#include "com/CComVariant.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
@@ -1071,6 +1074,227 @@ TEST_F(AssistantQuickPath, NewEntriesStopAtTheSheetsCellsAndCheckedEntriesAreDel
         EXPECT_EQ(page.m_pWorkTableCollection->getEntryWithId(gone), nullptr);
         EXPECT_EQ(page.m_checkedEntries.GetCount(), 0);
         EXPECT_TRUE(CommandEnabled(page, kNewEntryCommand));
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A working table scripted into the simulator through the server, for the page's reads.
+class ScriptedTable {
+public:
+    explicit ScriptedTable(IVardoConnection& connection) : m_connection(connection) {
+        EXPECT_EQ(m_set.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+    }
+    // A command of `type` on device page `z` at (x, y).
+    void Add(int id, int z, long x, long y, int type = 3, const char* address = "0") {
+        CVARDOWorkTableEntry entry(type);
+        CString text;
+        text.Format("%i", id);
+        entry.SetId(text);
+        text.Format("Eingang %i", id);
+        entry.SetName(text);
+        entry.SetXPosition(x);
+        entry.SetYPosition(y);
+        entry.SetZPosition(z);
+        entry.SetLCDPosition(1);
+        entry.SetAddress(address);
+        entry.SetTypeCycle("DEF_MINUTES");
+        entry.SetCycle("1");
+        CComPtr<IWorkingTableEntry> server;
+        ASSERT_EQ(m_set->Add(static_cast<WorkingTableType>(type), &server), S_OK);
+        ASSERT_EQ(server->put_FirmwareVersion(CComVariant(kFirmware)), S_OK);
+        ASSERT_TRUE(entry.FillWorkingTableEntry(server, kFirmware));
+    }
+    // The table and the page names into the device.
+    void Send(const std::vector<std::pair<int, const char*>>& pages = {}) {
+        CComVariant result;
+        ASSERT_EQ(m_connection.SetWorkingTable(m_set, &result), S_OK);
+        CStringArray names;
+        names.SetSize(16);
+        zuk::CIntArray priorities;
+        priorities.SetSize(16);
+        for (const auto& [page, name] : pages)
+            names[page] = name;
+        CComVariant nameList;
+        zuk::CVariantUtilities::VariantFromCStringArray(nameList, names);
+        SAFEARRAY* priorityList = nullptr;
+        zuk::CVariantUtilities::SafeArrayFromCIntArray(&priorityList, priorities);
+        CComVariant named;
+        ASSERT_EQ(m_connection.SetWorkingTableNamesWithPriorities(&nameList, priorityList, &named), S_OK);
+        SafeArrayDestroy(priorityList);
+    }
+
+private:
+    static constexpr int kFirmware = 2517;
+    IVardoConnection& m_connection;
+    CComPtr<IWorkingTableSet> m_set;
+};
+
+// The program of each tab at its position, and every entry on its program's device page.
+void ExpectTabsOnTheirPositions(CVARDOEditProgrammingPropPage& page) {
+    CVARDOFolderTabCtrl& tabs = page.m_programTabs;
+    ASSERT_EQ(tabs.GetItemCount(), page.m_pWorkTableCollection->GetProgramCount());
+    for (int tab = 0; tab < tabs.GetItemCount(); ++tab) {
+        const CVARDOWorkTable* program = page.m_pWorkTableCollection->GetProgramWithId(tabs.GetItemProgramId(tab));
+        ASSERT_NE(program, nullptr) << tab;
+        EXPECT_EQ(std::atoi(program->GetPosition()), tab + 1);
+        program->ForEachEntry([&](const CVARDOWorkTableEntry& entry) {
+            EXPECT_EQ(entry.GetZPosition(), tab) << entry.GetName();
+            return true;
+        });
+    }
+}
+
+// Command 32837 reads the device's pages into programs in the order of the pages, each entry on
+// its program's page; the question comes first, and the programs go only with a complete read.
+TEST_F(AssistantQuickPath, ReadingTheDeviceGivesOneProgramPerPageInThePagesOrder) {
+    constexpr UINT kReadProgramsCommand = 32837;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        EXPECT_TRUE(CommandEnabled(page, kReadProgramsCommand));
+        ScriptedTable table(*page.m_pConnection);
+        table.Add(10, 0, 0, 0);
+        table.Add(30, 3, 2, 1);
+        table.Add(31, 3, 2, 1); // the same cell: the first free one instead
+        table.Add(70, 7, 7, 12);
+        table.Send({{7, "Heizung"}});
+        ExpectMessage("alle Programme gel\xF6scht", IDCANCEL);
+        page.SendMessage(WM_COMMAND, kReadProgramsCommand);
+        ExpectStandardProgram(page);
+        const std::size_t before = device.Requests().size();
+        ExpectMessage("alle Programme gel\xF6scht", IDOK);
+        page.SendMessage(WM_COMMAND, kReadProgramsCommand);
+        EXPECT_FALSE(Sent(1019, before).empty() && Sent(19, before).empty()) << "the table was read";
+        ASSERT_EQ(page.m_programTabs.GetItemCount(), 3);
+        ExpectTabsOnTheirPositions(page);
+        EXPECT_EQ(page.m_programTabs.GetItemText(0), "Programm 16");
+        EXPECT_EQ(page.m_programTabs.GetItemText(1), "Programm 16");
+        EXPECT_EQ(page.m_programTabs.GetItemText(2), "Heizung");
+        const struct {
+            const char* id;
+            int x;
+            int y;
+        } cells[] = {{"10", 0, 0}, {"30", 2, 1}, {"31", 0, 0}, {"70", 7, 12}};
+        for (const auto& cell : cells) {
+            const CVARDOWorkTableEntry* entry = page.m_pWorkTableCollection->getEntryWithTableId(cell.id);
+            ASSERT_NE(entry, nullptr) << cell.id;
+            EXPECT_EQ(entry->GetXPosition(), cell.x) << cell.id;
+            EXPECT_EQ(entry->GetYPosition(), cell.y) << cell.id;
+        }
+        EXPECT_EQ(page.m_listCtrl.GetItemCount(), 1) << "the last program is shown";
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A page of more than 104 commands goes on in an overflow program with the page's name, at the
+// counter's next position, so the next page keeps a program of its own; cells off the sheet
+// take the first free one. Message addresses are rewritten from firmware 1400 on.
+TEST_F(AssistantQuickPath, TheReadsOverflowAndOffSheetCellsAndMessageAddresses) {
+    constexpr UINT kReadProgramsCommand = 32837;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        ScriptedTable table(*page.m_pConnection);
+        for (int command = 0; command < 110; ++command)
+            table.Add(100 + command, 5, command % 8, (command / 8) % 13);
+        table.Add(20, 2, 0, 0);
+        table.Add(21, 2, 9, 2);
+        table.Add(22, 2, 3, 13);
+        table.Add(23, 2, -1, 0);
+        table.Add(24, 2, 5, 5, 121, "5");
+        table.Send({{5, "Gross"}, {2, "Klein"}});
+        ExpectMessage("alle Programme gel\xF6scht", IDOK);
+        page.SendMessage(WM_COMMAND, kReadProgramsCommand);
+        ASSERT_EQ(page.m_programTabs.GetItemCount(), 3);
+        ExpectTabsOnTheirPositions(page);
+        const struct {
+            const char* name;
+            int entries;
+        } programs[] = {{"Klein", 5}, {"Gross", 6}, {"Gross", 104}};
+        for (int tab = 0; tab < 3; ++tab) {
+            const CVARDOWorkTable* program = page.m_pWorkTableCollection->GetProgramWithId(page.m_programTabs.GetItemProgramId(tab));
+            ASSERT_NE(program, nullptr);
+            EXPECT_EQ(program->GetName(), programs[tab].name) << tab;
+            EXPECT_EQ(program->GetEntryCount(), programs[tab].entries) << tab;
+        }
+        const struct {
+            const char* id;
+            int x;
+            int y;
+        } cells[] = {{"20", 0, 0}, {"21", 1, 0}, {"22", 2, 0}, {"23", 3, 0}};
+        for (const auto& cell : cells) {
+            const CVARDOWorkTableEntry* entry = page.m_pWorkTableCollection->getEntryWithTableId(cell.id);
+            ASSERT_NE(entry, nullptr) << cell.id;
+            EXPECT_EQ(entry->GetXPosition(), cell.x) << cell.id;
+            EXPECT_EQ(entry->GetYPosition(), cell.y) << cell.id;
+        }
+        const CVARDOWorkTableEntry* message = page.m_pWorkTableCollection->getEntryWithTableId("24");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->GetAddress(), "1,3") << "firmware 2517";
+        page.m_device->GetConfigurationCollection()->GetInfo()->SetInfoText4("V1.3.99");
+        ExpectMessage("alle Programme gel\xF6scht", IDOK);
+        page.SendMessage(WM_COMMAND, kReadProgramsCommand);
+        message = page.m_pWorkTableCollection->getEntryWithTableId("24");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->GetAddress(), "5") << "firmware 1399";
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A read that the device cuts half way leaves the programs as they were; commands the read
+// leaves out are counted to the installer.
+TEST_F(AssistantQuickPath, ACutReadKeepsTheProgramsAndLeftOutCommandsAreCounted) {
+    constexpr UINT kReadProgramsCommand = 32837;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        ScriptedTable table(*page.m_pConnection);
+        for (int command = 0; command < 100; ++command)
+            table.Add(100 + command, 0, command % 8, command / 8);
+        table.Send();
+        // The first part of the table comes, every further part is refused.
+        device.SetHandler(1019, [](const sim::SimFrame& request, sim::DeviceState& state) -> std::optional<sim::SimReply> {
+            const sim::Bytes& whole = state.records[sim::kWorkingTableRecord];
+            const std::optional<std::uint16_t> from = sim::GetLe<std::uint16_t>(request.payload, 0);
+            if (whole.size() <= sim::kTableReadPart || (from && *from > 0))
+                return sim::SimReply{0, {}};
+            return sim::SimReply{1, sim::Bytes(whole.begin(), whole.begin() + sim::kTableReadPart)};
+        });
+        device.SetHandler(19, [](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+            return sim::SimReply{0, {}};
+        });
+        ExpectMessage("alle Programme gel\xF6scht", IDOK);
+        page.SendMessage(WM_COMMAND, kReadProgramsCommand);
+        ExpectStandardProgram(page);
+        EXPECT_EQ(page.m_pWorkTableCollection->GetProgramCount(), 1);
+        EXPECT_EQ(page.m_programTabs.GetItemCount(), 1);
+        EXPECT_FALSE(Sent(1019).empty()) << "the table was asked for in parts";
+        sim::InstallProgramHandlers(device);
+        // Sixteen named pages: the last one's two commands beyond 104 find no program and no cell.
+        ScriptedTable full(*page.m_pConnection);
+        for (int command = 0; command < 106; ++command)
+            full.Add(200 + command, 0, command % 8, (command / 8) % 13);
+        std::vector<std::pair<int, const char*>> names;
+        for (int named = 0; named < 16; ++named)
+            names.emplace_back(named, "Seite");
+        full.Send(names);
+        ExpectMessage("alle Programme gel\xF6scht", IDOK);
+        ExpectMessage("2 Anweisungen konnten nicht", IDCANCEL);
+        page.SendMessage(WM_COMMAND, kReadProgramsCommand);
+        EXPECT_EQ(page.m_pWorkTableCollection->GetProgramCount(), 16);
+        EXPECT_EQ(page.m_pWorkTableCollection->CountEntries(), 104);
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });
