@@ -41,6 +41,11 @@ constexpr UINT kTestProgramsCommand = 32822;
 constexpr UINT kSaveProgramsCommand = 32821;
 constexpr UINT kNewEntryCommand = 33368;
 constexpr UINT kReadProgramsCommand = 32837;
+constexpr UINT kCopyEntryCommand = 33372;
+constexpr UINT kPasteEntryCommand = 33373;
+constexpr UINT kEntryUpCommand = 33369;
+constexpr UINT kEntryDownCommand = 33370;
+constexpr UINT kEntryPropertyCommand = 32776;
 constexpr UINT kCutEntryCommand = 33371;
 constexpr UINT kUnnamedEntry = 33119;     // "NN"
 constexpr UINT kAskDeleteEntries = 33061; // delete the checked entries?
@@ -86,6 +91,20 @@ ON_COMMAND(kCutEntryCommand, OnCutEntry)
 ON_UPDATE_COMMAND_UI(kNewEntryCommand, OnUpdateNewEntry)
 ON_UPDATE_COMMAND_UI(kCutEntryCommand, OnUpdateCutEntry)
 ON_COMMAND(kReadProgramsCommand, OnReadDevicePrograms)
+ON_COMMAND(kCopyEntryCommand, OnCopyEntry)
+ON_COMMAND(kPasteEntryCommand, OnPasteEntry)
+ON_COMMAND(kEntryUpCommand, OnEntryToTop)
+ON_COMMAND(kEntryDownCommand, OnEntryToDown)
+ON_COMMAND(kEntryPropertyCommand, OnEntryProperty)
+ON_UPDATE_COMMAND_UI(kCopyEntryCommand, OnUpdateCopyEntry)
+ON_UPDATE_COMMAND_UI(kPasteEntryCommand, OnUpdatePasteEntry)
+ON_UPDATE_COMMAND_UI(kEntryUpCommand, OnUpdateEntryToTop)
+ON_UPDATE_COMMAND_UI(kEntryDownCommand, OnUpdateEntryToDown)
+ON_UPDATE_COMMAND_UI(kEntryPropertyCommand, OnUpdateEntryProperty)
+ON_NOTIFY(CVARDOFolderTabCtrl::kMoveProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnProgramMove)
+ON_NOTIFY(CVARDOFolderTabCtrl::kCopyProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnProgramCopy)
+ON_NOTIFY(CVARDOFolderTabCtrl::kPasteProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnProgramPaste)
+ON_NOTIFY(CVARDOFolderTabCtrl::kExportProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnProgramSave)
 ON_UPDATE_COMMAND_UI(kReadProgramsCommand, OnUpdateReadDevicePrograms)
 END_MESSAGE_MAP()
 
@@ -230,6 +249,7 @@ void CVARDOEditProgrammingPropPage::ClearLists() {
     m_typeNames.RemoveAll();
     m_defTypeNames.RemoveAll();
     m_checkedEntries.RemoveAll();
+    m_entryClipboard.RemoveAll();
     // The device's programs leave the model with the page; a page built later reads them again.
     if (m_pWorkTableCollection != nullptr)
         m_pWorkTableCollection->RemoveAllPrograms();
@@ -337,7 +357,7 @@ void CVARDOEditProgrammingPropPage::OnNewEntry() {
             LogFailureAt("AddEntry", "Failed to add new entry");
             return;
         }
-        m_listCtrl.EnsureVisible(m_listCtrl.GetItemCount() - 1, FALSE);
+        ScrollList(SB_BOTTOM);
         m_listCtrl.Invalidate();
         ProgramsChanged();
         RefreshCommands();
@@ -364,6 +384,7 @@ void CVARDOEditProgrammingPropPage::OnCutEntry() {
                 continue;
             program->RemoveEntryWithId(entryId);
             m_checkedEntries.RemoveKey(entryId);
+            m_entryClipboard.RemoveKey(entryId);
         }
         if (!FillListCtrlWithProgramWithId(program->GetUniqueId())) {
             LogFailureAt("OnCutEntry", "Failed to fill list control with program with ID: " + program->GetUniqueId());
@@ -552,8 +573,10 @@ BOOL CVARDOEditProgrammingPropPage::SetUnitForItem(CString text, int row) {
 // ---- reading one value -----------------------------------------------------------------------
 
 void CVARDOEditProgrammingPropPage::OnButtonCell(int row, int column) {
-    if (column == kProgRow)
-        OnItemRead(row);
+    if (column == kProgRow && !OnItemRead(row))
+        LogFailureAt("OnItemRead", "Failed to read item");
+    if (column == kProgHelp && !GetEntryPropertyAt(row))
+        LogFailureAt("OnItemRead", "Failed get selected entry property");
 }
 
 // A type without a live read shows no value and no quality; a refusal of the device keeps the

@@ -99,6 +99,29 @@ public:
     void OnCutEntry();
     void OnUpdateNewEntry(CCmdUI* pCmdUI);
     void OnUpdateCutEntry(CCmdUI* pCmdUI);
+    // Copy and paste of the checked entries, the one checked entry moved up or down (`up` 1 or
+    // 0), the element editor of a row and the properties of the checked rows.
+    void OnCopyEntry();
+    void OnPasteEntry();
+    void OnEntryToTop();
+    void OnEntryToDown();
+    void OnEntryProperty();
+    void OnUpdateCopyEntry(CCmdUI* pCmdUI);
+    void OnUpdatePasteEntry(CCmdUI* pCmdUI);
+    void OnUpdateEntryToTop(CCmdUI* pCmdUI);
+    void OnUpdateEntryToDown(CCmdUI* pCmdUI);
+    void OnUpdateEntryProperty(CCmdUI* pCmdUI);
+    BOOL IsEntryPosibleToMove(int up);
+    BOOL GetEntryPropertyAt(int& row);
+    BOOL EntryProperty();
+    // Whole programs: the copied one noted in the tab strip, a copy of one behind the last
+    // position (refused at 16), a move between tab indexes, and the renumbering after it.
+    BOOL CopyProgram();
+    BOOL PasteProgram(const CString& programId);
+    BOOL MoveProgram(int& from, int& to);
+    BOOL UpdateAllPrograms();
+    // Entry unique id -> unique id of the program it was copied from.
+    CMapStringToString m_entryClipboard;
     // One row more for `entry`.
     BOOL AddEntry(CVARDOWorkTableEntry* entry);
     // The table calls it after each click, also on its header, which checks or clears all rows.
@@ -123,6 +146,11 @@ protected:
     void OnAddProgram(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDeleteProgram(NMHDR* pNMHDR, LRESULT* pResult);
     void OnCheckChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnDoubleClick(int row) override;
+    void OnProgramMove(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnProgramCopy(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnProgramPaste(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnProgramSave(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -139,6 +167,12 @@ private:
     // `text` with the single button "Beenden".
     void ShowNotice(UINT text);
     void RefreshCommands();
+    // The program of the active tab; null (logged for `operation`) without one.
+    CVARDOWorkTable* ActiveProgram(const char* operation);
+    // A posted vertical-scroll request to the list (SB_BOTTOM, SB_LINEUP, SB_LINEDOWN).
+    void ScrollList(UINT code);
+    void MoveCheckedEntry(bool up);
+    void WriteMovedRow(int row, const CVARDOWorkTableEntry& entry);
     // The programs of a completed read in place of the collection's.
     BOOL TakeOverReadPrograms(CVARDOWorkTableCollection& read);
     // The save question, then the save on "Ja": whether the device now keeps the programs.

@@ -886,6 +886,11 @@ public:
     // ID into the strip), paste of a clone as program n + 1, refused at 16 programs, and move.
     virtual BOOL CopyProgram();
     virtual BOOL PasteProgram(CString uniqueId);
+    // A copy of the program with `uniqueId`, "Kopie von" its name, added to `programs` behind
+    // their last position; refused with a message when they already hold 16. `operation` begins
+    // the log lines. Null when nothing was added.
+    CVARDOWorkTable* AddProgramCopy(CVARDOWorkTableCollection& programs, const CString& uniqueId,
+                                    const CString& operation);
     virtual BOOL MoveProgram(int& from, int& to, BOOL flag);
     void OnCopyProgram();
     void OnUpdateCopyProgram(CCmdUI* pCmdUI);
