@@ -1055,8 +1055,9 @@ TEST_F(AssistantQuickPath, NewEntriesStopAtTheSheetsCellsAndCheckedEntriesAreDel
         EXPECT_EQ(program.GetEntryCount(), 104);
         auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(table.GetSafeHwnd()));
         ASSERT_NE(view, nullptr);
-        const QRect last = view->visualRect(view->model()->index(103, 2));
-        EXPECT_TRUE(view->viewport()->rect().intersects(last)) << "the new row is in view";
+        EXPECT_TRUE(afxwin::testing::RunUntil(
+            [&] { return view->viewport()->rect().intersects(view->visualRect(view->model()->index(103, 2))); }, 2000))
+            << "the list scrolls to the new row";
         // Three rows checked and deleted.
         for (int row : {0, 5, 40})
             table.SetCheckbox(row, 1, 1);
