@@ -221,14 +221,19 @@ BOOL CVARDOEditProgrammingPropPage::GetEntryPropertyAt(int& row) {
         }
         if (m_pView == nullptr)
             return FALSE;
+        // The accepted copy takes the entry's place in the program: the row is rewritten from
+        // what the program holds under the entry's table ID afterwards.
+        const CString tableId = entry->GetId();
         const CVARDOEntryPropertyViewer::Accepted accepted = CVARDOEntryPropertyViewer::Open(
             std::unique_ptr<CVARDOWorkTableEntry>(m_pView->GetEntryClone(entry)), m_pWorkTableCollection, true,
             m_device);
-        if (accepted.ok) {
-            m_listCtrl.SetItemText(row, kEntryNameColumn, entry->GetName());
-            m_listCtrl.SetItemText(row, kEntryTypeColumn, m_pApp->GetTypeFromDefinedCommandType(entry->GetTypeName()));
-            m_listCtrl.SetItemText(row, kEntryAddressColumn, entry->GetAddress());
-            m_listCtrl.SetItemText(row, kEntryUnitColumn, entry->GetUnit());
+        const CVARDOWorkTableEntry* stored = accepted.ok ? program->GetEntryWithTableId(tableId) : nullptr;
+        if (stored != nullptr) {
+            m_listCtrl.SetNewItemID(row, stored->GetUniqueId());
+            m_listCtrl.SetItemText(row, kEntryNameColumn, stored->GetName());
+            m_listCtrl.SetItemText(row, kEntryTypeColumn, m_pApp->GetTypeFromDefinedCommandType(stored->GetTypeName()));
+            m_listCtrl.SetItemText(row, kEntryAddressColumn, stored->GetAddress());
+            m_listCtrl.SetItemText(row, kEntryUnitColumn, stored->GetUnit());
             ProgramsChanged();
         }
         return TRUE;

@@ -19,6 +19,9 @@
 #include "app/ui/assistant/CVARDOEditPasswordPropPage.h"
 #include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
+#include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
+#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/CVARDOInputMainPropPage.h"
 #include "app/ui/controls/CVARDOInPlaceCombo.h"
 #include "app/ui/controls/CVARDOInPlaceEdit.h"
 #include "ApiCoreHandlers.h"
@@ -1296,6 +1299,170 @@ TEST_F(AssistantQuickPath, ACutReadKeepsTheProgramsAndLeftOutCommandsAreCounted)
         page.SendMessage(WM_COMMAND, kReadProgramsCommand);
         EXPECT_EQ(page.m_pWorkTableCollection->GetProgramCount(), 16);
         EXPECT_EQ(page.m_pWorkTableCollection->CountEntries(), 104);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A request of the program tab strip, as the strip sends it to the page.
+void SendTabRequest(CVARDOEditProgrammingPropPage& page, UINT code, int from = 0, int to = 0, const CString& id = {}) {
+    NMFOLDERTAB request{};
+    request.hdr.hwndFrom = page.m_programTabs.m_hWnd;
+    request.hdr.idFrom = IDC_VARDO_TABLE_FOLDER_TABS;
+    request.hdr.code = code;
+    request.nItem = from;
+    request.nItem2 = to;
+    request.strData = id;
+    page.SendMessage(WM_NOTIFY, IDC_VARDO_TABLE_FOLDER_TABS, reinterpret_cast<LPARAM>(&request));
+}
+
+// Copied entries are pasted as "Kopie von ..." clones for as long as they exist; the one checked
+// entry moves up and down with its check mark; one checked row opens the element editor, two
+// the dialog for several inputs.
+TEST_F(AssistantQuickPath, EntriesAreCopiedPastedMovedAndShownInTheirEditors) {
+    constexpr UINT kCutEntryCommand = 33371;
+    constexpr UINT kCopyEntryCommand = 33372;
+    constexpr UINT kPasteEntryCommand = 33373;
+    constexpr UINT kEntryUpCommand = 33369;
+    constexpr UINT kEntryDownCommand = 33370;
+    constexpr UINT kEntryPropertyCommand = 32776;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        CVARDOAssistantCtrl& table = page.m_listCtrl;
+        auto check = [&](std::initializer_list<int> rows, int on) {
+            for (int row : rows)
+                table.SetCheckbox(row, 1, on);
+            page.ContinueModal();
+        };
+        EXPECT_FALSE(CommandEnabled(page, kCopyEntryCommand));
+        EXPECT_FALSE(CommandEnabled(page, kPasteEntryCommand));
+        check({0, 1, 2}, 1);
+        page.SendMessage(WM_COMMAND, kCopyEntryCommand);
+        EXPECT_EQ(page.m_entryClipboard.GetCount(), 3);
+        check({0, 2}, 0);
+        ExpectMessage("selektierte Anweisungen l\xF6schen", IDOK);
+        page.SendMessage(WM_COMMAND, kCutEntryCommand);
+        ASSERT_EQ(table.GetItemCount(), 31);
+        EXPECT_EQ(page.m_entryClipboard.GetCount(), 2) << "the deleted entry leaves the clipboard";
+        EXPECT_TRUE(CommandEnabled(page, kPasteEntryCommand));
+        page.SendMessage(WM_COMMAND, kPasteEntryCommand);
+        page.SendMessage(WM_COMMAND, kPasteEntryCommand);
+        ASSERT_EQ(table.GetItemCount(), 35);
+        std::multiset<std::string> copies;
+        for (int row = 31; row < 35; ++row)
+            copies.insert(std::string(table.GetItemText(row, 2)));
+        EXPECT_EQ(copies, (std::multiset<std::string>{"Kopie von Temperaturf\xFChler_0", "Kopie von Temperaturf\xFChler_0",
+                                                      "Kopie von Temperaturf\xFChler_2", "Kopie von Temperaturf\xFChler_2"}));
+        const CVARDOWorkTable& program = *page.m_pWorkTableCollection->GetProgramWithPosition("1");
+        EXPECT_EQ(program.GetEntryCount(), 35);
+        // "Nach oben" swaps the cells of the checked entry and the one above; the mark goes along.
+        check({5}, 1);
+        EXPECT_FALSE(CommandEnabled(page, kEntryUpCommand) && CommandEnabled(page, kEntryDownCommand) &&
+                     page.m_listCtrl.GetCheckedCount(1) != 1);
+        const CString movedId = table.GetItemID(5);
+        const CString otherId = table.GetItemID(4);
+        CVARDOWorkTableEntry* moved = page.m_pWorkTableCollection->getEntryWithId(movedId);
+        CVARDOWorkTableEntry* other = page.m_pWorkTableCollection->getEntryWithId(otherId);
+        ASSERT_NE(moved, nullptr);
+        ASSERT_NE(other, nullptr);
+        const long movedX = moved->GetXPosition(), movedY = moved->GetYPosition();
+        const long otherX = other->GetXPosition(), otherY = other->GetYPosition();
+        EXPECT_TRUE(CommandEnabled(page, kEntryUpCommand));
+        page.SendMessage(WM_COMMAND, kEntryUpCommand);
+        EXPECT_EQ(moved->GetXPosition(), otherX);
+        EXPECT_EQ(moved->GetYPosition(), otherY);
+        EXPECT_EQ(other->GetXPosition(), movedX);
+        EXPECT_EQ(other->GetYPosition(), movedY);
+        EXPECT_EQ(table.GetItemID(4), movedId);
+        EXPECT_EQ(table.GetItemText(4, 0), "5") << "the rows keep their numbers";
+        EXPECT_EQ(table.GetCheckbox(4, 1), 1);
+        EXPECT_EQ(table.GetCheckbox(5, 1), 0);
+        for (int step = 0; step < 4; ++step)
+            page.SendMessage(WM_COMMAND, kEntryUpCommand);
+        EXPECT_EQ(table.GetItemID(0), movedId) << "repeated moves walk it to the top";
+        EXPECT_FALSE(CommandEnabled(page, kEntryUpCommand)) << "the first row";
+        EXPECT_TRUE(CommandEnabled(page, kEntryDownCommand));
+        page.SendMessage(WM_COMMAND, kEntryDownCommand);
+        EXPECT_EQ(table.GetItemID(1), movedId);
+        check({1}, 0);
+        check({34}, 1);
+        EXPECT_FALSE(CommandEnabled(page, kEntryDownCommand)) << "the last row";
+        check({3}, 1);
+        EXPECT_FALSE(CommandEnabled(page, kEntryUpCommand)) << "two rows";
+        // Two checked rows: the dialog for several inputs.
+        bool several = false;
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+            several = dynamic_cast<CVARDOSelectedInputsPropertyDlg*>(CWnd::FromHandlePermanent(shown)) != nullptr;
+            CWnd::FromHandle(shown)->SendMessage(WM_COMMAND, IDCANCEL);
+        });
+        page.SendMessage(WM_COMMAND, kEntryPropertyCommand);
+        EXPECT_TRUE(several);
+        // One checked row: the element editor; the name typed there comes back into the row.
+        check({34}, 0);
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+            auto* sheet = dynamic_cast<CVARDODrawObjectPropertySheet*>(CWnd::FromHandlePermanent(shown));
+            ASSERT_NE(sheet, nullptr);
+            auto* element = dynamic_cast<CVARDOInputMainPropPage*>(sheet->GetActivePage());
+            ASSERT_NE(element, nullptr);
+            element->m_name.SetValueText("Vorlauf");
+            QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(shown, IDOK)), Qt::LeftButton);
+            if (::IsWindow(shown) && ::IsWindowVisible(shown))
+                QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(shown, IDCANCEL)), Qt::LeftButton);
+        });
+        // The list's double click on the one checked row.
+        table.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+        NMHDR doubleClick{table.m_hWnd, static_cast<UINT_PTR>(IDC_VARDO_DEVICE_PAGE_LIST), static_cast<UINT>(NM_DBLCLK)};
+        page.SendMessage(WM_NOTIFY, IDC_VARDO_DEVICE_PAGE_LIST, reinterpret_cast<LPARAM>(&doubleClick));
+        EXPECT_EQ(table.GetItemText(3, 2), "Vorlauf");
+        const CVARDOWorkTableEntry* renamed = page.m_pWorkTableCollection->getEntryWithId(table.GetItemID(3));
+        ASSERT_NE(renamed, nullptr);
+        EXPECT_EQ(renamed->GetName(), "Vorlauf");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// The tab strip's copy and paste add "Kopie von ..." behind the last position with its own tab,
+// up to 16 programs, after which a paste is refused with its message; a move renumbers.
+TEST_F(AssistantQuickPath, ProgramsAreCopiedUpToSixteenAndMovedWithTheirPositions) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        CVARDOFolderTabCtrl& tabs = page.m_programTabs;
+        const CString first = tabs.GetItemProgramId(0);
+        SendTabRequest(page, CVARDOFolderTabCtrl::kCopyProgram);
+        EXPECT_EQ(tabs.GetCopiedProgramId(), first);
+        SendTabRequest(page, CVARDOFolderTabCtrl::kPasteProgram, 0, 0, first);
+        ASSERT_EQ(tabs.GetItemCount(), 2);
+        EXPECT_EQ(tabs.GetItemText(1), "Kopie von Programm 1");
+        EXPECT_EQ(tabs.GetCurSel(), 1);
+        EXPECT_EQ(tabs.GetItemPosition(1), "2");
+        EXPECT_EQ(page.m_listCtrl.GetItemCount(), 32);
+        ExpectTabsOnTheirPositions(page);
+        // Move the copy in front: positions follow the tabs, the moved program is shown.
+        const CString copy = tabs.GetItemProgramId(1);
+        SendTabRequest(page, CVARDOFolderTabCtrl::kMoveProgram, 1, 0);
+        EXPECT_EQ(tabs.GetItemProgramId(0), copy);
+        EXPECT_EQ(page.m_pWorkTableCollection->GetProgramWithId(copy)->GetPosition(), "1");
+        EXPECT_EQ(tabs.GetCurSel(), 0);
+        ExpectTabsOnTheirPositions(page);
+        for (int programs = 2; programs < 16; ++programs)
+            SendTabRequest(page, CVARDOFolderTabCtrl::kPasteProgram, 0, 0, first);
+        ASSERT_EQ(page.m_pWorkTableCollection->GetProgramCount(), 16);
+        ExpectTabsOnTheirPositions(page);
+        ExpectMessage("bereits 16 Programme", IDCANCEL);
+        SendTabRequest(page, CVARDOFolderTabCtrl::kPasteProgram, 0, 0, first);
+        EXPECT_EQ(page.m_pWorkTableCollection->GetProgramCount(), 16) << "a 17th program is refused";
+        EXPECT_EQ(tabs.GetItemCount(), 16);
+        SendTabRequest(page, CVARDOFolderTabCtrl::kExportProgram, 0, 0, first);
+        EXPECT_EQ(page.m_pWorkTableCollection->GetProgramCount(), 16) << "nothing is exported";
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });
