@@ -3,6 +3,7 @@
 #include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOManagerApp.h"
@@ -218,10 +219,46 @@ BOOL CVARDOEditProgrammingPropPage::OnInitDialog() {
 // The base anchors once the table sits on its placeholder; the tabs take theirs first, so both
 // keep their places as the page grows.
 void CVARDOEditProgrammingPropPage::AnchorControls() {
+    if (CreateToolBar())
+        MakeRoomForToolBar();
+    else
+        LogFailureAt("OnInitDialog", "Failed to create tool bar");
     PlaceTabs();
     CVARDOAssistantDevicePage::AnchorControls();
     if (m_programTabs.GetSafeHwnd() != nullptr)
         AddAnchor(IDC_VARDO_TABLE_FOLDER_TABS, AnchorBottomLeft, AnchorBottomRight);
+}
+
+bool CVARDOEditProgrammingPropPage::CreateToolBar() {
+    constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY;
+    return m_toolBar.Create(this, kStyle, AFX_IDW_CONTROLBAR_FIRST) && m_toolBar.LoadToolBar(IDR_VARDO_PROGRAMMING_TOOLBAR);
+}
+
+// As a tool bar in a dialog does: the bars' room taken from the client area in query mode, every
+// other child moved by it and the page grown by it, then the bars laid out for real.
+void CVARDOEditProgrammingPropPage::MakeRoomForToolBar() {
+    CRect before;
+    GetClientRect(&before);
+    CRect after;
+    RepositionBars(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, 0, reposQuery, &after);
+    const CPoint offset(after.left - before.left, after.top - before.top);
+    for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+        if (child == &m_toolBar || child->m_hWnd == m_toolBar.m_hWnd)
+            continue;
+        CRect place;
+        child->GetWindowRect(&place);
+        ScreenToClient(&place);
+        place.OffsetRect(offset);
+        child->MoveWindow(&place, FALSE);
+    }
+    CRect window;
+    GetWindowRect(&window);
+    window.right += before.Width() - after.Width();
+    window.bottom += before.Height() - after.Height();
+    if (CWnd* parent = GetParent())
+        parent->ScreenToClient(&window);
+    MoveWindow(&window, FALSE);
+    RepositionBars(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, 0);
 }
 
 void CVARDOEditProgrammingPropPage::PlaceTabs() {
@@ -461,6 +498,8 @@ BOOL CVARDOEditProgrammingPropPage::ContinueModal() {
                 m_checkedEntries.RemoveKey(m_listCtrl.GetItemID(row));
         }
     });
+    if (m_toolBar.GetSafeHwnd() != nullptr)
+        m_toolBar.OnUpdateCmdUI(this, TRUE);
     return CVARDOAssistantDevicePage::ContinueModal();
 }
 

@@ -9,6 +9,7 @@
 #include "afx/CStringArray.h"
 #include "afxwin/controls/CStatic.h"
 #include "app/ui/assistant/CVARDOAssistantDevicePage.h"
+#include "app/ui/frame/CVARDOProgrammingToolBar.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "com/CComPtr.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
@@ -72,6 +73,7 @@ public:
     // The firmware number of a firmware text: its digits read as one decimal number.
     static int FirmwareNumberOf(const CString& firmware);
 
+    CVARDOProgrammingToolBar m_toolBar;
     CStatic m_staticTabFrame;
     CVARDOFolderTabCtrl m_programTabs;
     CStringArray m_typeNames;
@@ -156,6 +158,10 @@ protected:
 private:
     // A program or entry changed: the last test no longer describes the programs.
     void ProgramsChanged();
+    // The tool bar along the top edge, the page's children moved below it and the page grown by
+    // its height.
+    bool CreateToolBar();
+    void MakeRoomForToolBar();
     // The tab strip on its placeholder.
     void PlaceTabs();
     // The tab of `program`, made active when `activate`.
