@@ -196,6 +196,14 @@ BOOL CVARDOEditProgrammingPropPage::Initialize() {
     });
 }
 
+BOOL CVARDOEditProgrammingPropPage::CheckPageData() {
+    return vardo::Guarded(Where("CheckPageData").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pProgramming != nullptr && IsLastPage())
+            m_pSheet->InitPageInformation();
+        return TRUE;
+    });
+}
+
 BOOL CVARDOEditProgrammingPropPage::OnInitDialog() {
     return vardo::Guarded(Where("OnInitDialog").c_str(), FALSE, [&]() -> BOOL {
         if (!CVARDOAssistantDevicePage::OnInitDialog())

@@ -28,6 +28,9 @@ public:
 
     // Whether the last test (or confirmed save) succeeded: what "Übernehmen" follows.
     BOOL GetChangedStatus() override;
+    // The assistant's last page appends no page; the sheet's tree follows the pages the path
+    // holds now.
+    BOOL CheckPageData();
     // The save with its question; FALSE when it is declined or fails.
     BOOL ApplyPageProperty() override;
 

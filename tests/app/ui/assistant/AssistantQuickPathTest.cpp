@@ -1340,7 +1340,16 @@ TEST_F(AssistantQuickPath, EntriesAreCopiedPastedMovedAndShownInTheirEditors) {
         };
         EXPECT_FALSE(CommandEnabled(page, kCopyEntryCommand));
         EXPECT_FALSE(CommandEnabled(page, kPasteEntryCommand));
+        // The tool bar's buttons follow the page's handlers while the assistant is modal.
+        ASSERT_NE(page.m_toolBar.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(page.m_toolBar.GetCount(), 19);
+        EXPECT_TRUE(page.m_toolBar.IsButtonEnabled(32837));
+        EXPECT_FALSE(page.m_toolBar.IsButtonEnabled(kCopyEntryCommand));
+        EXPECT_FALSE(page.m_toolBar.IsButtonEnabled(32821)) << "nothing tested yet";
         check({0, 1, 2}, 1);
+        EXPECT_TRUE(page.m_toolBar.IsButtonEnabled(kCopyEntryCommand));
+        EXPECT_TRUE(page.m_toolBar.IsButtonEnabled(kEntryPropertyCommand));
+        EXPECT_FALSE(page.m_toolBar.IsButtonEnabled(kEntryUpCommand)) << "three rows checked";
         page.SendMessage(WM_COMMAND, kCopyEntryCommand);
         EXPECT_EQ(page.m_entryClipboard.GetCount(), 3);
         check({0, 2}, 0);
@@ -1446,6 +1455,9 @@ TEST_F(AssistantQuickPath, ProgramsAreCopiedUpToSixteenAndMovedWithTheirPosition
         EXPECT_EQ(tabs.GetItemPosition(1), "2");
         EXPECT_EQ(page.m_listCtrl.GetItemCount(), 32);
         ExpectTabsOnTheirPositions(page);
+        const int pages = dialog.GetSheet().GetPageCount();
+        EXPECT_TRUE(page.CheckPageData());
+        EXPECT_EQ(dialog.GetSheet().GetPageCount(), pages) << "the last page appends none";
         // Move the copy in front: positions follow the tabs, the moved program is shown.
         const CString copy = tabs.GetItemProgramId(1);
         SendTabRequest(page, CVARDOFolderTabCtrl::kMoveProgram, 1, 0);
