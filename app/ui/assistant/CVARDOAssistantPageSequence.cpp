@@ -50,7 +50,8 @@ const Row kSequence[] = {
      RUNTIME_CLASS(CVARDOEditModemPropPage), nullptr},
     {RUNTIME_CLASS(CVARDOEditModemPropPage), IDD_VARDO_EDIT_MODEM_PAGE, 0, 21, 0,
      RUNTIME_CLASS(CVARDOEditProgrammingPropPage), nullptr},
-    {RUNTIME_CLASS(CVARDOEditProgrammingPropPage), IDD_VARDO_EDIT_PROGRAMMING_PAGE, 0, 22, 12, nullptr, nullptr},
+    {RUNTIME_CLASS(CVARDOEditProgrammingPropPage), IDD_VARDO_EDIT_PROGRAMMING_PAGE, IDI_VARDO_EDIT_PROGRAMMING_PAGE, 22,
+     12, nullptr, nullptr},
 };
 // clang-format on
 

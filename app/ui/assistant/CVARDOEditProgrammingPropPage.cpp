@@ -3,6 +3,7 @@
 #include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOManagerApp.h"
@@ -10,8 +11,6 @@
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/model/CVARDOConfigurationCollection.h"
-#include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOProgramming.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -42,6 +41,12 @@ constexpr UINT kRemoveAllProgramsCommand = 32842;
 constexpr UINT kTestProgramsCommand = 32822;
 constexpr UINT kSaveProgramsCommand = 32821;
 constexpr UINT kNewEntryCommand = 33368;
+constexpr UINT kReadProgramsCommand = 32837;
+constexpr UINT kCopyEntryCommand = 33372;
+constexpr UINT kPasteEntryCommand = 33373;
+constexpr UINT kEntryUpCommand = 33369;
+constexpr UINT kEntryDownCommand = 33370;
+constexpr UINT kEntryPropertyCommand = 32776;
 constexpr UINT kCutEntryCommand = 33371;
 constexpr UINT kUnnamedEntry = 33119;     // "NN"
 constexpr UINT kAskDeleteEntries = 33061; // delete the checked entries?
@@ -86,6 +91,22 @@ ON_COMMAND(kNewEntryCommand, OnNewEntry)
 ON_COMMAND(kCutEntryCommand, OnCutEntry)
 ON_UPDATE_COMMAND_UI(kNewEntryCommand, OnUpdateNewEntry)
 ON_UPDATE_COMMAND_UI(kCutEntryCommand, OnUpdateCutEntry)
+ON_COMMAND(kReadProgramsCommand, OnReadDevicePrograms)
+ON_COMMAND(kCopyEntryCommand, OnCopyEntry)
+ON_COMMAND(kPasteEntryCommand, OnPasteEntry)
+ON_COMMAND(kEntryUpCommand, OnEntryToTop)
+ON_COMMAND(kEntryDownCommand, OnEntryToDown)
+ON_COMMAND(kEntryPropertyCommand, OnEntryProperty)
+ON_UPDATE_COMMAND_UI(kCopyEntryCommand, OnUpdateCopyEntry)
+ON_UPDATE_COMMAND_UI(kPasteEntryCommand, OnUpdatePasteEntry)
+ON_UPDATE_COMMAND_UI(kEntryUpCommand, OnUpdateEntryToTop)
+ON_UPDATE_COMMAND_UI(kEntryDownCommand, OnUpdateEntryToDown)
+ON_UPDATE_COMMAND_UI(kEntryPropertyCommand, OnUpdateEntryProperty)
+ON_NOTIFY(CVARDOFolderTabCtrl::kMoveProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnProgramMove)
+ON_NOTIFY(CVARDOFolderTabCtrl::kCopyProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnProgramCopy)
+ON_NOTIFY(CVARDOFolderTabCtrl::kPasteProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnProgramPaste)
+ON_NOTIFY(CVARDOFolderTabCtrl::kExportProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnProgramSave)
+ON_UPDATE_COMMAND_UI(kReadProgramsCommand, OnUpdateReadDevicePrograms)
 END_MESSAGE_MAP()
 
 CVARDOEditProgrammingPropPage::CVARDOEditProgrammingPropPage()
@@ -165,11 +186,20 @@ BOOL CVARDOEditProgrammingPropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get program collection");
             return FALSE;
         }
-        const CVARDOConfigurationCollection* configuration = m_device->GetConfigurationCollection();
-        if (configuration != nullptr && configuration->GetInfo() != nullptr)
-            m_nFirmwareNumber = FirmwareNumberOf(configuration->GetInfo()->GetInfoText4());
+        if (!ReadAllProgramsFromConnectedDevice()) {
+            LogFailureAt("Initialize", "Failed to read all programs from connected device");
+            return FALSE;
+        }
         if (m_pAssistantDlg != nullptr)
             m_pAssistantDlg->EnableFinishButton(true);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOEditProgrammingPropPage::CheckPageData() {
+    return vardo::Guarded(Where("CheckPageData").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pProgramming != nullptr && IsLastPage())
+            m_pSheet->InitPageInformation();
         return TRUE;
     });
 }
@@ -197,10 +227,46 @@ BOOL CVARDOEditProgrammingPropPage::OnInitDialog() {
 // The base anchors once the table sits on its placeholder; the tabs take theirs first, so both
 // keep their places as the page grows.
 void CVARDOEditProgrammingPropPage::AnchorControls() {
+    if (CreateToolBar())
+        MakeRoomForToolBar();
+    else
+        LogFailureAt("OnInitDialog", "Failed to create tool bar");
     PlaceTabs();
     CVARDOAssistantDevicePage::AnchorControls();
     if (m_programTabs.GetSafeHwnd() != nullptr)
         AddAnchor(IDC_VARDO_TABLE_FOLDER_TABS, AnchorBottomLeft, AnchorBottomRight);
+}
+
+bool CVARDOEditProgrammingPropPage::CreateToolBar() {
+    constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY;
+    return m_toolBar.Create(this, kStyle, AFX_IDW_CONTROLBAR_FIRST) && m_toolBar.LoadToolBar(IDR_VARDO_PROGRAMMING_TOOLBAR);
+}
+
+// As a tool bar in a dialog does: the bars' room taken from the client area in query mode, every
+// other child moved by it and the page grown by it, then the bars laid out for real.
+void CVARDOEditProgrammingPropPage::MakeRoomForToolBar() {
+    CRect before;
+    GetClientRect(&before);
+    CRect after;
+    RepositionBars(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, 0, reposQuery, &after);
+    const CPoint offset(after.left - before.left, after.top - before.top);
+    for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+        if (child == &m_toolBar || child->m_hWnd == m_toolBar.m_hWnd)
+            continue;
+        CRect place;
+        child->GetWindowRect(&place);
+        ScreenToClient(&place);
+        place.OffsetRect(offset);
+        child->MoveWindow(&place, FALSE);
+    }
+    CRect window;
+    GetWindowRect(&window);
+    window.right += before.Width() - after.Width();
+    window.bottom += before.Height() - after.Height();
+    if (CWnd* parent = GetParent())
+        parent->ScreenToClient(&window);
+    MoveWindow(&window, FALSE);
+    RepositionBars(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, 0);
 }
 
 void CVARDOEditProgrammingPropPage::PlaceTabs() {
@@ -228,6 +294,7 @@ void CVARDOEditProgrammingPropPage::ClearLists() {
     m_typeNames.RemoveAll();
     m_defTypeNames.RemoveAll();
     m_checkedEntries.RemoveAll();
+    m_entryClipboard.RemoveAll();
     // The device's programs leave the model with the page; a page built later reads them again.
     if (m_pWorkTableCollection != nullptr)
         m_pWorkTableCollection->RemoveAllPrograms();
@@ -335,7 +402,7 @@ void CVARDOEditProgrammingPropPage::OnNewEntry() {
             LogFailureAt("AddEntry", "Failed to add new entry");
             return;
         }
-        m_listCtrl.EnsureVisible(m_listCtrl.GetItemCount() - 1, FALSE);
+        ScrollList(SB_BOTTOM);
         m_listCtrl.Invalidate();
         ProgramsChanged();
         RefreshCommands();
@@ -362,6 +429,7 @@ void CVARDOEditProgrammingPropPage::OnCutEntry() {
                 continue;
             program->RemoveEntryWithId(entryId);
             m_checkedEntries.RemoveKey(entryId);
+            m_entryClipboard.RemoveKey(entryId);
         }
         if (!FillListCtrlWithProgramWithId(program->GetUniqueId())) {
             LogFailureAt("OnCutEntry", "Failed to fill list control with program with ID: " + program->GetUniqueId());
@@ -438,6 +506,8 @@ BOOL CVARDOEditProgrammingPropPage::ContinueModal() {
                 m_checkedEntries.RemoveKey(m_listCtrl.GetItemID(row));
         }
     });
+    if (m_toolBar.GetSafeHwnd() != nullptr)
+        m_toolBar.OnUpdateCmdUI(this, TRUE);
     return CVARDOAssistantDevicePage::ContinueModal();
 }
 
@@ -550,8 +620,10 @@ BOOL CVARDOEditProgrammingPropPage::SetUnitForItem(CString text, int row) {
 // ---- reading one value -----------------------------------------------------------------------
 
 void CVARDOEditProgrammingPropPage::OnButtonCell(int row, int column) {
-    if (column == kProgRow)
-        OnItemRead(row);
+    if (column == kProgRow && !OnItemRead(row))
+        LogFailureAt("OnItemRead", "Failed to read item");
+    if (column == kProgHelp && !GetEntryPropertyAt(row))
+        LogFailureAt("OnItemRead", "Failed get selected entry property");
 }
 
 // A type without a live read shows no value and no quality; a refusal of the device keeps the

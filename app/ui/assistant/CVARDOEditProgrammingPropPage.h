@@ -9,6 +9,7 @@
 #include "afx/CStringArray.h"
 #include "afxwin/controls/CStatic.h"
 #include "app/ui/assistant/CVARDOAssistantDevicePage.h"
+#include "app/ui/frame/CVARDOProgrammingToolBar.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "com/CComPtr.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
@@ -27,6 +28,9 @@ public:
 
     // Whether the last test (or confirmed save) succeeded: what "Übernehmen" follows.
     BOOL GetChangedStatus() override;
+    // The assistant's last page appends no page; the sheet's tree follows the pages the path
+    // holds now.
+    BOOL CheckPageData();
     // The save with its question; FALSE when it is declined or fails.
     BOOL ApplyPageProperty() override;
 
@@ -56,6 +60,15 @@ public:
     BOOL CreateStandardProgram();
     BOOL CreateAllReadProgram();
 
+    // The device's programs read into the collection: while the page opens behind the programs
+    // it holds, on command 32837 in place of them (`replacePrograms`). The collection changes
+    // only when the read completed; commands left out are counted to the user.
+    BOOL ReadAllProgramsFromConnectedDevice(bool replacePrograms = false);
+    BOOL ReadProgramsEntryInstruction(IWorkingTableSet* set, bool replacePrograms = false);
+    void OnReadDevicePrograms();
+    void OnUpdateReadDevicePrograms(CCmdUI* pCmdUI);
+    CComPtr<IWorkingTableSet> m_spWorkingTableSet;
+
     // The transfer to the device.
     BOOL TestAllProgramsInDevice();
     BOOL CreateAllProgramEntries(CComPtr<IWorkingTableSet>& set);
@@ -63,6 +76,7 @@ public:
     // The firmware number of a firmware text: its digits read as one decimal number.
     static int FirmwareNumberOf(const CString& firmware);
 
+    CVARDOProgrammingToolBar m_toolBar;
     CStatic m_staticTabFrame;
     CVARDOFolderTabCtrl m_programTabs;
     CStringArray m_typeNames;
@@ -90,6 +104,29 @@ public:
     void OnCutEntry();
     void OnUpdateNewEntry(CCmdUI* pCmdUI);
     void OnUpdateCutEntry(CCmdUI* pCmdUI);
+    // Copy and paste of the checked entries, the one checked entry moved up or down (`up` 1 or
+    // 0), the element editor of a row and the properties of the checked rows.
+    void OnCopyEntry();
+    void OnPasteEntry();
+    void OnEntryToTop();
+    void OnEntryToDown();
+    void OnEntryProperty();
+    void OnUpdateCopyEntry(CCmdUI* pCmdUI);
+    void OnUpdatePasteEntry(CCmdUI* pCmdUI);
+    void OnUpdateEntryToTop(CCmdUI* pCmdUI);
+    void OnUpdateEntryToDown(CCmdUI* pCmdUI);
+    void OnUpdateEntryProperty(CCmdUI* pCmdUI);
+    BOOL IsEntryPosibleToMove(int up);
+    BOOL GetEntryPropertyAt(int& row);
+    BOOL EntryProperty();
+    // Whole programs: the copied one noted in the tab strip, a copy of one behind the last
+    // position (refused at 16), a move between tab indexes, and the renumbering after it.
+    BOOL CopyProgram();
+    BOOL PasteProgram(const CString& programId);
+    BOOL MoveProgram(int& from, int& to);
+    BOOL UpdateAllPrograms();
+    // Entry unique id -> unique id of the program it was copied from.
+    CMapStringToString m_entryClipboard;
     // One row more for `entry`.
     BOOL AddEntry(CVARDOWorkTableEntry* entry);
     // The table calls it after each click, also on its header, which checks or clears all rows.
@@ -114,11 +151,20 @@ protected:
     void OnAddProgram(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDeleteProgram(NMHDR* pNMHDR, LRESULT* pResult);
     void OnCheckChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnDoubleClick(int row) override;
+    void OnProgramMove(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnProgramCopy(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnProgramPaste(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnProgramSave(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
     // A program or entry changed: the last test no longer describes the programs.
     void ProgramsChanged();
+    // The tool bar along the top edge, the page's children moved below it and the page grown by
+    // its height.
+    bool CreateToolBar();
+    void MakeRoomForToolBar();
     // The tab strip on its placeholder.
     void PlaceTabs();
     // The tab of `program`, made active when `activate`.
@@ -130,6 +176,14 @@ private:
     // `text` with the single button "Beenden".
     void ShowNotice(UINT text);
     void RefreshCommands();
+    // The program of the active tab; null (logged for `operation`) without one.
+    CVARDOWorkTable* ActiveProgram(const char* operation);
+    // A posted vertical-scroll request to the list (SB_BOTTOM, SB_LINEUP, SB_LINEDOWN).
+    void ScrollList(UINT code);
+    void MoveCheckedEntry(bool up);
+    void WriteMovedRow(int row, const CVARDOWorkTableEntry& entry);
+    // The programs of a completed read in place of the collection's.
+    BOOL TakeOverReadPrograms(CVARDOWorkTableCollection& read);
     // The save question, then the save on "Ja": whether the device now keeps the programs.
     BOOL SaveProgramsAsked();
 };

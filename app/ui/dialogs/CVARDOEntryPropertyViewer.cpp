@@ -29,7 +29,8 @@ bool CVARDOEntryPropertyViewer::Show(const char* owner, const CString& uniqueId,
 
 CVARDOEntryPropertyViewer::Accepted CVARDOEntryPropertyViewer::Open(std::unique_ptr<CVARDOWorkTableEntry> copy,
                                                                     CVARDOWorkTableCollection* programs,
-                                                                    bool editable) {
+                                                                    bool editable,
+                                                                    const NYXAutoRelease<CVARDOTroviBox>& device) {
     Accepted accepted;
     if (!copy)
         return accepted;
@@ -41,7 +42,9 @@ CVARDOEntryPropertyViewer::Accepted CVARDOEntryPropertyViewer::Open(std::unique_
     page.m_strProgramId = copy->GetProgramId();
     page.m_strTypeName = copy->GetTypeName();
     page.m_pPrograms = programs;
+    page.m_device = device;
     sheet.AddPage(&page);
+    sheet.m_device = device;
     sheet.m_strTableId = copy->GetId();
     sheet.m_strTypeName = copy->GetTypeName();
     page.m_pEntry = copy.release(); // the page owns the copy it shows

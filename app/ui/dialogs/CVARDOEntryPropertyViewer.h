@@ -5,6 +5,8 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "app/core/NYXAutoRelease.h"
+#include "app/model/CVARDOTroviBox.h"
 
 #include <memory>
 
@@ -27,7 +29,7 @@ public:
     static bool Show(const char* owner, const CString& uniqueId, CVARDOWorkTableCollection* programs,
                      CVARDOManagerView* view);
     // The sheet on `copy`, which the page owns from now on. Without `programs` the page stores
-    // nothing into a program.
+    // nothing into a program; `device`, when given, is the device the entry belongs to.
     static Accepted Open(std::unique_ptr<CVARDOWorkTableEntry> copy, CVARDOWorkTableCollection* programs,
-                         bool editable);
+                         bool editable, const NYXAutoRelease<CVARDOTroviBox>& device = {});
 };

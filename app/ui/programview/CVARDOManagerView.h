@@ -889,6 +889,11 @@ public:
     // ID into the strip), paste of a clone as program n + 1, refused at 16 programs, and move.
     virtual BOOL CopyProgram();
     virtual BOOL PasteProgram(CString uniqueId);
+    // A copy of the program with `uniqueId`, "Kopie von" its name, added to `programs` behind
+    // their last position; refused with a message when they already hold 16. `operation` begins
+    // the log lines. Null when nothing was added.
+    CVARDOWorkTable* AddProgramCopy(CVARDOWorkTableCollection& programs, const CString& uniqueId,
+                                    const CString& operation);
     virtual BOOL MoveProgram(int& from, int& to, BOOL flag);
     void OnCopyProgram();
     void OnUpdateCopyProgram(CCmdUI* pCmdUI);
@@ -1006,17 +1011,8 @@ protected:
     void AfterFailedReadout(UINT area);
     void ShowDeviceProgramsAgain();
     // The program read-out's steps (CVARDOManagerViewProgramReadout.cpp).
-    struct ProgramReadout;
     BOOL CheckProgramReadout(const CComPtr<IVardoConnection>& connection, CString& mac);
-    BOOL ReadProgramPage(ProgramReadout& read, int z);
-    static CString PagePriority(const ProgramReadout& read, int z);
-    CVARDOWorkTable* TakeNextProgram(ProgramReadout& read, const CString& name, const CString& priority);
-    BOOL OverflowProgram(ProgramReadout& read, const CString& name, const CString& priority);
-    // 1 when the command went into the current program, 0 when it was left out, -1 when the
-    // read has to end.
-    int ReadPageCommand(ProgramReadout& read, CComPtr<IWorkingTableEntry>& command);
     BOOL FinishProgramReadout();
-    static void TellCommandsLeftOut(int count);
 
     // The flash read's steps (CVARDOManagerViewFlashReadout.cpp, CVARDOManagerViewFlashSeries.cpp).
     // One read's own references, the channels it builds apart from the device, and the entries

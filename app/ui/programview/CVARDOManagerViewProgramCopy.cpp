@@ -163,6 +163,41 @@ BOOL CVARDOManagerView::CopyProgram() {
 
 // A device holds 16 programs at most: the paste of a 17th is refused and told, as its position
 // would be one that no lookup accepts.
+CVARDOWorkTable* CVARDOManagerView::AddProgramCopy(CVARDOWorkTableCollection& programs, const CString& uniqueId,
+                                                   const CString& operation) {
+    const CString prefix = operation + " - ";
+    const int count = programs.GetProgramCount();
+    if (count >= kMostPrograms) {
+        vardo::LogFailure(prefix + "Too many programs to paste another");
+        TellFailure(kProgramsFullText);
+        return nullptr;
+    }
+    programs.RefreshLastTableId();
+    CVARDOWorkTable* source = programs.GetProgramWithId(uniqueId);
+    if (source == nullptr) {
+        vardo::LogFailure(prefix + "Failed to get program with ID: " + uniqueId);
+        return nullptr;
+    }
+    std::unique_ptr<CVARDOWorkTable> clone(GetProgramClone(source, &programs));
+    if (clone == nullptr) {
+        vardo::LogFailure(prefix + "Failed to clone program from program with ID: " + uniqueId);
+        return nullptr;
+    }
+    CString position;
+    position.Format("%i", count + 1);
+    clone->SetId(position);
+    clone->UpdateAllEntriesWithZPosition();
+    CString name;
+    name.Format("%s %s", vardo::LoadText(kCopyOfProgramText).GetString(), source->GetName().GetString());
+    clone->SetName(name);
+    clone->UpdateAllEntriesWithProgramId();
+    if (!programs.AddProgram(clone.get())) {
+        vardo::LogFailure(prefix + "Failed to add program with ID: " + uniqueId);
+        return nullptr;
+    }
+    return clone.release();
+}
+
 BOOL CVARDOManagerView::PasteProgram(CString uniqueId) {
     static constexpr char kOperation[] = "CVARDOManagerView::PasteProgram";
     return vardo::Guarded(kOperation, FALSE, [&]() -> BOOL {
@@ -176,42 +211,16 @@ BOOL CVARDOManagerView::PasteProgram(CString uniqueId) {
             vardo::LogFailure(prefix + "Invalid program collection");
             return FALSE;
         }
-        const int count = m_pPrograms->GetProgramCount();
-        if (count >= kMostPrograms) {
-            vardo::LogFailure(prefix + "Too many programs to paste another");
-            TellFailure(kProgramsFullText);
+        const CVARDOWorkTable* copy = AddProgramCopy(*m_pPrograms, uniqueId, kOperation);
+        if (copy == nullptr)
             return FALSE;
-        }
-        m_pPrograms->RefreshLastTableId();
-        CVARDOWorkTable* source = m_pPrograms->GetProgramWithId(uniqueId);
-        if (source == nullptr) {
-            vardo::LogFailure(prefix + "Failed to get program with ID: " + uniqueId);
-            return FALSE;
-        }
-        std::unique_ptr<CVARDOWorkTable> clone(GetProgramClone(source, m_pPrograms));
-        if (clone == nullptr) {
-            vardo::LogFailure(prefix + "Failed to clone program from program with ID: " + uniqueId);
-            return FALSE;
-        }
-        CString position;
-        position.Format("%i", count + 1);
-        clone->SetId(position);
-        clone->UpdateAllEntriesWithZPosition();
-        CString name;
-        name.Format("%s %s", vardo::LoadText(kCopyOfProgramText).GetString(), source->GetName().GetString());
-        clone->SetName(name);
-        clone->UpdateAllEntriesWithProgramId();
-        if (!m_pPrograms->AddProgram(clone.get())) {
-            vardo::LogFailure(prefix + "Failed to add program with ID: " + uniqueId);
-            return FALSE;
-        }
-        const CString added = clone.release()->GetUniqueId();
+        const CString added = copy->GetUniqueId();
         if (m_pFolderTab != nullptr && ::IsWindow(m_pFolderTab->GetSafeHwnd())) {
-            const int index = m_pFolderTab->AddItem(name);
+            const int index = m_pFolderTab->AddItem(copy->GetName());
             if (index >= 0 && m_pFolderTab->GetItemCount() > 0) {
                 m_pFolderTab->SetCurSel(index);
                 m_pFolderTab->SetCurSelProgramId(added);
-                m_pFolderTab->SetCurSelPosition(position);
+                m_pFolderTab->SetCurSelPosition(copy->GetPosition());
             }
         }
         UpdateAllPrograms();

@@ -626,9 +626,38 @@ bool ListCtrlHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         EditLabel(index);
         *result = 0;
         return true;
+    case WM_VSCROLL:
+        *result = 0;
+        return ScrollRows(LOWORD(wParam));
     case WM_LBUTTONDOWN:
         SelectOnPress(wParam, lParam);
         return false; // the view's own handling follows, and finds the row chosen
+    default:
+        return false;
+    }
+}
+
+bool ListCtrlHost::ScrollRows(UINT code) {
+    QScrollBar* bar = m_view->verticalScrollBar();
+    switch (code) {
+    case SB_TOP:
+        bar->setValue(bar->minimum());
+        return true;
+    case SB_BOTTOM:
+        bar->setValue(bar->maximum());
+        return true;
+    case SB_LINEUP:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+    case SB_LINEDOWN:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    case SB_PAGEUP:
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        return true;
+    case SB_PAGEDOWN:
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return true;
     default:
         return false;
     }

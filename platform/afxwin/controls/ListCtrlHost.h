@@ -45,6 +45,8 @@ public:
 private:
     // The default of a left press: the row under it chosen before the handler goes on.
     void SelectOnPress(WPARAM keys, LPARAM point);
+    // A vertical-scroll request of the list's own: to either end, by a line or by a page.
+    bool ScrollRows(UINT code);
     struct Stage {
         int row = -1;
         UINT answer = CDRF_DODEFAULT;

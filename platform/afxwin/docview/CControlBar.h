@@ -46,8 +46,10 @@ public:
 
     // The bar's size along its side: its height for a horizontal bar, its width for a vertical one.
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
-    // Asks the update handlers of `pTarget`'s routing for the state of the bar's items.
-    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
+    // Asks the update handlers of `pTarget`'s routing for the state of the bar's items. The
+    // idle pass gives the frame; a bar in a dialog or property page, which no frame's idle pass
+    // reaches, is driven by its window with itself as the target.
+    virtual void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) = 0;
 
     DWORD m_dwStyle = 0;
     DWORD m_dwDockStyle = 0;

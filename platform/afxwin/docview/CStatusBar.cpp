@@ -315,7 +315,7 @@ CString CStatusBar::GetTipText(int nIndex) const {
 // The message pane (a separator) has no update handler; indicators have theirs.
 // A pane without an update handler keeps its state, as the class library's panes do: a pane
 // that a program fills itself (a clock, a connection text) has no handler and must not go blank.
-void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL) {
+void CStatusBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL) {
     CStatusCmdUI state(*this);
     state.m_pOther = this;
     state.m_nIndexMax = static_cast<UINT>(GetCount());

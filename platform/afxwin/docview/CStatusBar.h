@@ -51,7 +51,7 @@ public:
     // The same window as a common control (SB_SETMINHEIGHT, SB_GETRECT, SB_SETICON, SB_GETICON).
     CStatusBarCtrl& GetStatusBarCtrl() const;
 
-    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) override;
 
     // Paints an owner-drawn pane: itemID is its index, rcItem its inside in the bar's client
     // coordinates, itemState ODS_DISABLED for a pane of style SBPS_DISABLED, itemData its text.

@@ -330,7 +330,7 @@ DWORD CToolBar::SetExtendedStyle(DWORD dwExStyle) {
     return previous;
 }
 
-void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
+void CToolBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
     CToolCmdUI state(*this);
     state.m_pOther = this;
     state.m_nIndexMax = static_cast<UINT>(GetCount());

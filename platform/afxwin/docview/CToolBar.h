@@ -69,7 +69,7 @@ public:
     // The tooltip a button shows (the part after "\n" of its command's string).
     CString GetButtonTip(int nIndex) const;
 
-    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) override;
     void SetBarStyle(DWORD dwStyle) override;
 
 private:

@@ -19,6 +19,9 @@
 #include "app/ui/assistant/CVARDOEditPasswordPropPage.h"
 #include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
+#include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
+#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/CVARDOInputMainPropPage.h"
 #include "app/ui/controls/CVARDOInPlaceCombo.h"
 #include "app/ui/controls/CVARDOInPlaceEdit.h"
 #include "ApiCoreHandlers.h"
@@ -31,6 +34,9 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "afxwin/window/CCmdUI.h"
 #include "zukcommon/CXmlTreeBuilder.h"
+#include "ProgramHandlers.h"
+#include "zukcommon/CVariantUtilities.h"
+#include "com/CComVariant.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
@@ -1008,8 +1014,9 @@ TEST_F(AssistantQuickPath, NewEntriesStopAtTheSheetsCellsAndCheckedEntriesAreDel
         EXPECT_EQ(program.GetEntryCount(), 104);
         auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(table.GetSafeHwnd()));
         ASSERT_NE(view, nullptr);
-        const QRect last = view->visualRect(view->model()->index(103, 2));
-        EXPECT_TRUE(view->viewport()->rect().intersects(last)) << "the new row is in view";
+        EXPECT_TRUE(afxwin::testing::RunUntil(
+            [&] { return view->viewport()->rect().intersects(view->visualRect(view->model()->index(103, 2))); }, 2000))
+            << "the list scrolls to the new row";
         // Three rows checked and deleted.
         for (int row : {0, 5, 40})
             table.SetCheckbox(row, 1, 1);
@@ -1027,6 +1034,403 @@ TEST_F(AssistantQuickPath, NewEntriesStopAtTheSheetsCellsAndCheckedEntriesAreDel
         EXPECT_EQ(page.m_pWorkTableCollection->getEntryWithId(gone), nullptr);
         EXPECT_EQ(page.m_checkedEntries.GetCount(), 0);
         EXPECT_TRUE(CommandEnabled(page, kNewEntryCommand));
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A working table scripted into the simulator through the server, for the page's reads.
+class ScriptedTable {
+public:
+    explicit ScriptedTable(IVardoConnection& connection) : m_connection(connection) {
+        EXPECT_EQ(m_set.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+    }
+    // A command of `type` on device page `z` at (x, y).
+    void Add(int id, int z, long x, long y, int type = 3, const char* address = "0") {
+        CVARDOWorkTableEntry entry(type);
+        CString text;
+        text.Format("%i", id);
+        entry.SetId(text);
+        text.Format("Eingang %i", id);
+        entry.SetName(text);
+        entry.SetXPosition(x);
+        entry.SetYPosition(y);
+        entry.SetZPosition(z);
+        entry.SetLCDPosition(1);
+        entry.SetAddress(address);
+        entry.SetTypeCycle("DEF_MINUTES");
+        entry.SetCycle("1");
+        CComPtr<IWorkingTableEntry> server;
+        ASSERT_EQ(m_set->Add(static_cast<WorkingTableType>(type), &server), S_OK);
+        ASSERT_EQ(server->put_FirmwareVersion(CComVariant(kFirmware)), S_OK);
+        ASSERT_TRUE(entry.FillWorkingTableEntry(server, kFirmware));
+    }
+    // The table and the page names into the device.
+    void Send(const std::vector<std::pair<int, const char*>>& pages = {}) {
+        CComVariant result;
+        ASSERT_EQ(m_connection.SetWorkingTable(m_set, &result), S_OK);
+        CStringArray names;
+        names.SetSize(16);
+        zuk::CIntArray priorities;
+        priorities.SetSize(16);
+        for (const auto& [page, name] : pages)
+            names[page] = name;
+        CComVariant nameList;
+        zuk::CVariantUtilities::VariantFromCStringArray(nameList, names);
+        SAFEARRAY* priorityList = nullptr;
+        zuk::CVariantUtilities::SafeArrayFromCIntArray(&priorityList, priorities);
+        CComVariant named;
+        ASSERT_EQ(m_connection.SetWorkingTableNamesWithPriorities(&nameList, priorityList, &named), S_OK);
+        SafeArrayDestroy(priorityList);
+    }
+
+private:
+    static constexpr int kFirmware = 2517;
+    IVardoConnection& m_connection;
+    CComPtr<IWorkingTableSet> m_set;
+};
+
+// The program of each tab at its position, and every entry on its program's device page.
+void ExpectTabsOnTheirPositions(CVARDOEditProgrammingPropPage& page) {
+    CVARDOFolderTabCtrl& tabs = page.m_programTabs;
+    ASSERT_EQ(tabs.GetItemCount(), page.m_pWorkTableCollection->GetProgramCount());
+    for (int tab = 0; tab < tabs.GetItemCount(); ++tab) {
+        const CVARDOWorkTable* program = page.m_pWorkTableCollection->GetProgramWithId(tabs.GetItemProgramId(tab));
+        ASSERT_NE(program, nullptr) << tab;
+        EXPECT_EQ(std::atoi(program->GetPosition()), tab + 1);
+        program->ForEachEntry([&](const CVARDOWorkTableEntry& entry) {
+            EXPECT_EQ(entry.GetZPosition(), tab) << entry.GetName();
+            return true;
+        });
+    }
+}
+
+// Command 32837 reads the device's pages into programs in the order of the pages, each entry on
+// its program's page; the question comes first, and the programs go only with a complete read.
+TEST_F(AssistantQuickPath, ReadingTheDeviceGivesOneProgramPerPageInThePagesOrder) {
+    constexpr UINT kReadProgramsCommand = 32837;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        EXPECT_TRUE(CommandEnabled(page, kReadProgramsCommand));
+        ScriptedTable table(*page.m_pConnection);
+        table.Add(10, 0, 0, 0);
+        table.Add(30, 3, 2, 1);
+        table.Add(31, 3, 2, 1); // the same cell: the first free one instead
+        table.Add(70, 7, 7, 12);
+        table.Send({{7, "Heizung"}});
+        ExpectMessage("alle Programme gel\xF6scht", IDCANCEL);
+        page.SendMessage(WM_COMMAND, kReadProgramsCommand);
+        ExpectStandardProgram(page);
+        const std::size_t before = device.Requests().size();
+        ExpectMessage("alle Programme gel\xF6scht", IDOK);
+        page.SendMessage(WM_COMMAND, kReadProgramsCommand);
+        EXPECT_FALSE(Sent(1019, before).empty() && Sent(19, before).empty()) << "the table was read";
+        ASSERT_EQ(page.m_programTabs.GetItemCount(), 3);
+        ExpectTabsOnTheirPositions(page);
+        EXPECT_EQ(page.m_programTabs.GetItemText(0), "Programm 16");
+        EXPECT_EQ(page.m_programTabs.GetItemText(1), "Programm 16");
+        EXPECT_EQ(page.m_programTabs.GetItemText(2), "Heizung");
+        const struct {
+            const char* id;
+            int x;
+            int y;
+        } cells[] = {{"10", 0, 0}, {"30", 2, 1}, {"31", 0, 0}, {"70", 7, 12}};
+        for (const auto& cell : cells) {
+            const CVARDOWorkTableEntry* entry = page.m_pWorkTableCollection->getEntryWithTableId(cell.id);
+            ASSERT_NE(entry, nullptr) << cell.id;
+            EXPECT_EQ(entry->GetXPosition(), cell.x) << cell.id;
+            EXPECT_EQ(entry->GetYPosition(), cell.y) << cell.id;
+        }
+        EXPECT_EQ(page.m_listCtrl.GetItemCount(), 1) << "the last program is shown";
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A page of more than 104 commands goes on in an overflow program with the page's name, at the
+// counter's next position, so the next page keeps a program of its own; cells off the sheet
+// take the first free one. Message addresses are rewritten from firmware 1400 on.
+TEST_F(AssistantQuickPath, TheReadsOverflowAndOffSheetCellsAndMessageAddresses) {
+    constexpr UINT kReadProgramsCommand = 32837;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        ScriptedTable table(*page.m_pConnection);
+        for (int command = 0; command < 110; ++command)
+            table.Add(100 + command, 5, command % 8, (command / 8) % 13);
+        table.Add(20, 2, 0, 0);
+        table.Add(21, 2, 9, 2);
+        table.Add(22, 2, 3, 13);
+        table.Add(23, 2, -1, 0);
+        table.Add(24, 2, 5, 5, 121, "5");
+        table.Send({{5, "Gross"}, {2, "Klein"}});
+        ExpectMessage("alle Programme gel\xF6scht", IDOK);
+        page.SendMessage(WM_COMMAND, kReadProgramsCommand);
+        ASSERT_EQ(page.m_programTabs.GetItemCount(), 3);
+        ExpectTabsOnTheirPositions(page);
+        const struct {
+            const char* name;
+            int entries;
+        } programs[] = {{"Klein", 5}, {"Gross", 6}, {"Gross", 104}};
+        for (int tab = 0; tab < 3; ++tab) {
+            const CVARDOWorkTable* program = page.m_pWorkTableCollection->GetProgramWithId(page.m_programTabs.GetItemProgramId(tab));
+            ASSERT_NE(program, nullptr);
+            EXPECT_EQ(program->GetName(), programs[tab].name) << tab;
+            EXPECT_EQ(program->GetEntryCount(), programs[tab].entries) << tab;
+        }
+        const struct {
+            const char* id;
+            int x;
+            int y;
+        } cells[] = {{"20", 0, 0}, {"21", 1, 0}, {"22", 2, 0}, {"23", 3, 0}};
+        for (const auto& cell : cells) {
+            const CVARDOWorkTableEntry* entry = page.m_pWorkTableCollection->getEntryWithTableId(cell.id);
+            ASSERT_NE(entry, nullptr) << cell.id;
+            EXPECT_EQ(entry->GetXPosition(), cell.x) << cell.id;
+            EXPECT_EQ(entry->GetYPosition(), cell.y) << cell.id;
+        }
+        const CVARDOWorkTableEntry* message = page.m_pWorkTableCollection->getEntryWithTableId("24");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->GetAddress(), "1,3") << "firmware 2517";
+        page.m_device->GetConfigurationCollection()->GetInfo()->SetInfoText4("V1.3.99");
+        ExpectMessage("alle Programme gel\xF6scht", IDOK);
+        page.SendMessage(WM_COMMAND, kReadProgramsCommand);
+        message = page.m_pWorkTableCollection->getEntryWithTableId("24");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->GetAddress(), "5") << "firmware 1399";
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A read that the device cuts half way leaves the programs as they were; commands the read
+// leaves out are counted to the installer.
+TEST_F(AssistantQuickPath, ACutReadKeepsTheProgramsAndLeftOutCommandsAreCounted) {
+    constexpr UINT kReadProgramsCommand = 32837;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        ScriptedTable table(*page.m_pConnection);
+        for (int command = 0; command < 100; ++command)
+            table.Add(100 + command, 0, command % 8, command / 8);
+        table.Send();
+        // The first part of the table comes, every further part is refused.
+        device.SetHandler(1019, [](const sim::SimFrame& request, sim::DeviceState& state) -> std::optional<sim::SimReply> {
+            const sim::Bytes& whole = state.records[sim::kWorkingTableRecord];
+            const std::optional<std::uint16_t> from = sim::GetLe<std::uint16_t>(request.payload, 0);
+            if (whole.size() <= sim::kTableReadPart || (from && *from > 0))
+                return sim::SimReply{0, {}};
+            return sim::SimReply{1, sim::Bytes(whole.begin(), whole.begin() + sim::kTableReadPart)};
+        });
+        device.SetHandler(19, [](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+            return sim::SimReply{0, {}};
+        });
+        ExpectMessage("alle Programme gel\xF6scht", IDOK);
+        page.SendMessage(WM_COMMAND, kReadProgramsCommand);
+        ExpectStandardProgram(page);
+        EXPECT_EQ(page.m_pWorkTableCollection->GetProgramCount(), 1);
+        EXPECT_EQ(page.m_programTabs.GetItemCount(), 1);
+        EXPECT_FALSE(Sent(1019).empty()) << "the table was asked for in parts";
+        sim::InstallProgramHandlers(device);
+        // Sixteen named pages: the last one's two commands beyond 104 find no program and no cell.
+        ScriptedTable full(*page.m_pConnection);
+        for (int command = 0; command < 106; ++command)
+            full.Add(200 + command, 0, command % 8, (command / 8) % 13);
+        std::vector<std::pair<int, const char*>> names;
+        for (int named = 0; named < 16; ++named)
+            names.emplace_back(named, "Seite");
+        full.Send(names);
+        ExpectMessage("alle Programme gel\xF6scht", IDOK);
+        ExpectMessage("2 Anweisungen konnten nicht", IDCANCEL);
+        page.SendMessage(WM_COMMAND, kReadProgramsCommand);
+        EXPECT_EQ(page.m_pWorkTableCollection->GetProgramCount(), 16);
+        EXPECT_EQ(page.m_pWorkTableCollection->CountEntries(), 104);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A request of the program tab strip, as the strip sends it to the page.
+void SendTabRequest(CVARDOEditProgrammingPropPage& page, UINT code, int from = 0, int to = 0, const CString& id = {}) {
+    NMFOLDERTAB request{};
+    request.hdr.hwndFrom = page.m_programTabs.m_hWnd;
+    request.hdr.idFrom = IDC_VARDO_TABLE_FOLDER_TABS;
+    request.hdr.code = code;
+    request.nItem = from;
+    request.nItem2 = to;
+    request.strData = id;
+    page.SendMessage(WM_NOTIFY, IDC_VARDO_TABLE_FOLDER_TABS, reinterpret_cast<LPARAM>(&request));
+}
+
+// Copied entries are pasted as "Kopie von ..." clones for as long as they exist; the one checked
+// entry moves up and down with its check mark; one checked row opens the element editor, two
+// the dialog for several inputs.
+TEST_F(AssistantQuickPath, EntriesAreCopiedPastedMovedAndShownInTheirEditors) {
+    constexpr UINT kCutEntryCommand = 33371;
+    constexpr UINT kCopyEntryCommand = 33372;
+    constexpr UINT kPasteEntryCommand = 33373;
+    constexpr UINT kEntryUpCommand = 33369;
+    constexpr UINT kEntryDownCommand = 33370;
+    constexpr UINT kEntryPropertyCommand = 32776;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        CVARDOAssistantCtrl& table = page.m_listCtrl;
+        auto check = [&](std::initializer_list<int> rows, int on) {
+            for (int row : rows)
+                table.SetCheckbox(row, 1, on);
+            page.ContinueModal();
+        };
+        EXPECT_FALSE(CommandEnabled(page, kCopyEntryCommand));
+        EXPECT_FALSE(CommandEnabled(page, kPasteEntryCommand));
+        // The tool bar's buttons follow the page's handlers while the assistant is modal.
+        ASSERT_NE(page.m_toolBar.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(page.m_toolBar.GetCount(), 19);
+        EXPECT_TRUE(page.m_toolBar.IsButtonEnabled(32837));
+        EXPECT_FALSE(page.m_toolBar.IsButtonEnabled(kCopyEntryCommand));
+        EXPECT_FALSE(page.m_toolBar.IsButtonEnabled(32821)) << "nothing tested yet";
+        check({0, 1, 2}, 1);
+        EXPECT_TRUE(page.m_toolBar.IsButtonEnabled(kCopyEntryCommand));
+        EXPECT_TRUE(page.m_toolBar.IsButtonEnabled(kEntryPropertyCommand));
+        EXPECT_FALSE(page.m_toolBar.IsButtonEnabled(kEntryUpCommand)) << "three rows checked";
+        page.SendMessage(WM_COMMAND, kCopyEntryCommand);
+        EXPECT_EQ(page.m_entryClipboard.GetCount(), 3);
+        check({0, 2}, 0);
+        ExpectMessage("selektierte Anweisungen l\xF6schen", IDOK);
+        page.SendMessage(WM_COMMAND, kCutEntryCommand);
+        ASSERT_EQ(table.GetItemCount(), 31);
+        EXPECT_EQ(page.m_entryClipboard.GetCount(), 2) << "the deleted entry leaves the clipboard";
+        EXPECT_TRUE(CommandEnabled(page, kPasteEntryCommand));
+        page.SendMessage(WM_COMMAND, kPasteEntryCommand);
+        page.SendMessage(WM_COMMAND, kPasteEntryCommand);
+        ASSERT_EQ(table.GetItemCount(), 35);
+        std::multiset<std::string> copies;
+        for (int row = 31; row < 35; ++row)
+            copies.insert(std::string(table.GetItemText(row, 2)));
+        EXPECT_EQ(copies, (std::multiset<std::string>{"Kopie von Temperaturf\xFChler_0", "Kopie von Temperaturf\xFChler_0",
+                                                      "Kopie von Temperaturf\xFChler_2", "Kopie von Temperaturf\xFChler_2"}));
+        const CVARDOWorkTable& program = *page.m_pWorkTableCollection->GetProgramWithPosition("1");
+        EXPECT_EQ(program.GetEntryCount(), 35);
+        // "Nach oben" swaps the cells of the checked entry and the one above; the mark goes along.
+        check({5}, 1);
+        EXPECT_FALSE(CommandEnabled(page, kEntryUpCommand) && CommandEnabled(page, kEntryDownCommand) &&
+                     page.m_listCtrl.GetCheckedCount(1) != 1);
+        const CString movedId = table.GetItemID(5);
+        const CString otherId = table.GetItemID(4);
+        CVARDOWorkTableEntry* moved = page.m_pWorkTableCollection->getEntryWithId(movedId);
+        CVARDOWorkTableEntry* other = page.m_pWorkTableCollection->getEntryWithId(otherId);
+        ASSERT_NE(moved, nullptr);
+        ASSERT_NE(other, nullptr);
+        const long movedX = moved->GetXPosition(), movedY = moved->GetYPosition();
+        const long otherX = other->GetXPosition(), otherY = other->GetYPosition();
+        EXPECT_TRUE(CommandEnabled(page, kEntryUpCommand));
+        page.SendMessage(WM_COMMAND, kEntryUpCommand);
+        EXPECT_EQ(moved->GetXPosition(), otherX);
+        EXPECT_EQ(moved->GetYPosition(), otherY);
+        EXPECT_EQ(other->GetXPosition(), movedX);
+        EXPECT_EQ(other->GetYPosition(), movedY);
+        EXPECT_EQ(table.GetItemID(4), movedId);
+        EXPECT_EQ(table.GetItemText(4, 0), "5") << "the rows keep their numbers";
+        EXPECT_EQ(table.GetCheckbox(4, 1), 1);
+        EXPECT_EQ(table.GetCheckbox(5, 1), 0);
+        for (int step = 0; step < 4; ++step)
+            page.SendMessage(WM_COMMAND, kEntryUpCommand);
+        EXPECT_EQ(table.GetItemID(0), movedId) << "repeated moves walk it to the top";
+        EXPECT_FALSE(CommandEnabled(page, kEntryUpCommand)) << "the first row";
+        EXPECT_TRUE(CommandEnabled(page, kEntryDownCommand));
+        page.SendMessage(WM_COMMAND, kEntryDownCommand);
+        EXPECT_EQ(table.GetItemID(1), movedId);
+        check({1}, 0);
+        check({34}, 1);
+        EXPECT_FALSE(CommandEnabled(page, kEntryDownCommand)) << "the last row";
+        check({3}, 1);
+        EXPECT_FALSE(CommandEnabled(page, kEntryUpCommand)) << "two rows";
+        // Two checked rows: the dialog for several inputs.
+        bool several = false;
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+            several = dynamic_cast<CVARDOSelectedInputsPropertyDlg*>(CWnd::FromHandlePermanent(shown)) != nullptr;
+            CWnd::FromHandle(shown)->SendMessage(WM_COMMAND, IDCANCEL);
+        });
+        page.SendMessage(WM_COMMAND, kEntryPropertyCommand);
+        EXPECT_TRUE(several);
+        // One checked row: the element editor; the name typed there comes back into the row.
+        check({34}, 0);
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+            auto* sheet = dynamic_cast<CVARDODrawObjectPropertySheet*>(CWnd::FromHandlePermanent(shown));
+            ASSERT_NE(sheet, nullptr);
+            auto* element = dynamic_cast<CVARDOInputMainPropPage*>(sheet->GetActivePage());
+            ASSERT_NE(element, nullptr);
+            element->m_name.SetValueText("Vorlauf");
+            QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(shown, IDOK)), Qt::LeftButton);
+            if (::IsWindow(shown) && ::IsWindowVisible(shown))
+                QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(shown, IDCANCEL)), Qt::LeftButton);
+        });
+        // The list's double click on the one checked row.
+        table.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+        NMHDR doubleClick{table.m_hWnd, static_cast<UINT_PTR>(IDC_VARDO_DEVICE_PAGE_LIST), static_cast<UINT>(NM_DBLCLK)};
+        page.SendMessage(WM_NOTIFY, IDC_VARDO_DEVICE_PAGE_LIST, reinterpret_cast<LPARAM>(&doubleClick));
+        EXPECT_EQ(table.GetItemText(3, 2), "Vorlauf");
+        const CVARDOWorkTableEntry* renamed = page.m_pWorkTableCollection->getEntryWithId(table.GetItemID(3));
+        ASSERT_NE(renamed, nullptr);
+        EXPECT_EQ(renamed->GetName(), "Vorlauf");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// The tab strip's copy and paste add "Kopie von ..." behind the last position with its own tab,
+// up to 16 programs, after which a paste is refused with its message; a move renumbers.
+TEST_F(AssistantQuickPath, ProgramsAreCopiedUpToSixteenAndMovedWithTheirPositions) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        CVARDOFolderTabCtrl& tabs = page.m_programTabs;
+        const CString first = tabs.GetItemProgramId(0);
+        SendTabRequest(page, CVARDOFolderTabCtrl::kCopyProgram);
+        EXPECT_EQ(tabs.GetCopiedProgramId(), first);
+        SendTabRequest(page, CVARDOFolderTabCtrl::kPasteProgram, 0, 0, first);
+        ASSERT_EQ(tabs.GetItemCount(), 2);
+        EXPECT_EQ(tabs.GetItemText(1), "Kopie von Programm 1");
+        EXPECT_EQ(tabs.GetCurSel(), 1);
+        EXPECT_EQ(tabs.GetItemPosition(1), "2");
+        EXPECT_EQ(page.m_listCtrl.GetItemCount(), 32);
+        ExpectTabsOnTheirPositions(page);
+        const int pages = dialog.GetSheet().GetPageCount();
+        EXPECT_TRUE(page.CheckPageData());
+        EXPECT_EQ(dialog.GetSheet().GetPageCount(), pages) << "the last page appends none";
+        // Move the copy in front: positions follow the tabs, the moved program is shown.
+        const CString copy = tabs.GetItemProgramId(1);
+        SendTabRequest(page, CVARDOFolderTabCtrl::kMoveProgram, 1, 0);
+        EXPECT_EQ(tabs.GetItemProgramId(0), copy);
+        EXPECT_EQ(page.m_pWorkTableCollection->GetProgramWithId(copy)->GetPosition(), "1");
+        EXPECT_EQ(tabs.GetCurSel(), 0);
+        ExpectTabsOnTheirPositions(page);
+        for (int programs = 2; programs < 16; ++programs)
+            SendTabRequest(page, CVARDOFolderTabCtrl::kPasteProgram, 0, 0, first);
+        ASSERT_EQ(page.m_pWorkTableCollection->GetProgramCount(), 16);
+        ExpectTabsOnTheirPositions(page);
+        ExpectMessage("bereits 16 Programme", IDCANCEL);
+        SendTabRequest(page, CVARDOFolderTabCtrl::kPasteProgram, 0, 0, first);
+        EXPECT_EQ(page.m_pWorkTableCollection->GetProgramCount(), 16) << "a 17th program is refused";
+        EXPECT_EQ(tabs.GetItemCount(), 16);
+        SendTabRequest(page, CVARDOFolderTabCtrl::kExportProgram, 0, 0, first);
+        EXPECT_EQ(page.m_pWorkTableCollection->GetProgramCount(), 16) << "nothing is exported";
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });

@@ -6,6 +6,7 @@
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -240,6 +241,27 @@ TEST(ListCtrl, LabelEditingAsksBeforeAndAfterAndTakesTheTextOnlyWhenAccepted) {
         }
         EXPECT_STREQ(r.list.GetItemText(0, 0), c.label);
     }
+}
+
+// A posted vertical-scroll request scrolls the rows: to the end, and a line back and forth.
+TEST(ListCtrl, APostedVerticalScrollMovesTheRows) {
+    Report r;
+    for (int i = 3; i < 60; ++i)
+        r.list.InsertItem(i, std::to_string(i).c_str());
+    r.parent.ShowWindow(SW_SHOW);
+    QScrollBar* bar = r.View()->verticalScrollBar();
+    ASSERT_TRUE(RunUntil([&] { return bar->maximum() > 0; }, 2000)) << "the rows do not fit";
+    EXPECT_EQ(bar->value(), 0);
+    r.list.PostMessage(WM_VSCROLL, MAKELONG(SB_BOTTOM, 0), 0);
+    EXPECT_TRUE(RunUntil([&] { return bar->value() == bar->maximum(); }, 2000));
+    const int bottom = bar->value();
+    r.list.PostMessage(WM_VSCROLL, MAKELONG(SB_LINEUP, 0), 0);
+    EXPECT_TRUE(RunUntil([&] { return bar->value() < bottom; }, 2000));
+    const int lineUp = bar->value();
+    r.list.PostMessage(WM_VSCROLL, MAKELONG(SB_LINEDOWN, 0), 0);
+    EXPECT_TRUE(RunUntil([&] { return bar->value() > lineUp; }, 2000));
+    r.list.PostMessage(WM_VSCROLL, MAKELONG(SB_TOP, 0), 0);
+    EXPECT_TRUE(RunUntil([&] { return bar->value() == 0; }, 2000));
 }
 
 } // namespace

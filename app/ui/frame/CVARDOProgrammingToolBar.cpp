@@ -1,0 +1,5 @@
+#include "app/ui/frame/CVARDOProgrammingToolBar.h"
+
+CVARDOProgrammingToolBar::CVARDOProgrammingToolBar() = default;
+
+CVARDOProgrammingToolBar::~CVARDOProgrammingToolBar() = default;
