@@ -25,6 +25,7 @@ public:
     void SetValue(long column, const VARIANT& value);
     // A colour of the grid's ColorType.
     void SetBkColor(long column, long colour);
+    void SetTextColor(long column, long colour);
     CString GetRowId() const;
     void SetRowId(const CString& id);
     long GetPosition() const;
