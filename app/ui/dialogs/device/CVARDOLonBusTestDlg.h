@@ -4,35 +4,22 @@
 // "Start" disabled until the dialog is opened again. The element page opens it modally.
 #pragma once
 
-#include "afxwin/controls/CButton.h"
-#include "afxwin/controls/CEdit.h"
-#include "app/ui/controls/CTroviListX.h"
-#include "app/ui/dialogs/device/CVARDOBusTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOBusGridTestDlg.h"
 
 class CVARDOLONBusInstruction;
 class CVARDOLONBusValueConfig;
 
-class CVARDOLonBusTestDlg : public CVARDOBusTestDlg {
+class CVARDOLonBusTestDlg : public CVARDOBusGridTestDlg {
 public:
     enum { IDD = 611 };
 
     explicit CVARDOLonBusTestDlg(CWnd* pParent = nullptr);
     ~CVARDOLonBusTestDlg() override;
 
-    CTroviListX& GetGrid() { return m_grid; }
-
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    void OnSize(UINT nType, int cx, int cy);
-    void OnDestroy();
-    void OnButtonStart();
-    DECLARE_MESSAGE_MAP()
+    bool Initialize() override;
 
 private:
-    bool InitListCtrl();
-    bool ResizeListCtrl();
-    bool Initialize();
     bool FillListCtrlWithValues(ILONDataCollection* collection);
     CVARDOLONBusInstruction* LonInstruction() const;
     // The value configured at `position`; logs `where` and gives null when there is none.
@@ -40,9 +27,4 @@ private:
                                             const char* where);
     // Logs the failed step and leaves "Start" disabled until the dialog is opened again.
     bool StopReading(const char* where, const char* text);
-
-    CEdit m_readTimeField;
-    CEdit m_statusField;
-    CButton m_startButton;
-    CTroviListX m_grid;
 };

@@ -81,9 +81,9 @@ TEST_F(LonBusTestDlgTest, ThreeValuesShowAsInputsAndTheInvalidOneIsHighlighted) 
     ConnectAt(2024);
     device.WithState([](sim::DeviceState& state) { state.records[kTestLON] = kAnswer; });
     Run(ThreeValues(), [&](HWND shown, CVARDOLonBusTestDlg& dialog) {
-        Press(shown, IDC_VARDO_LONBUS_TEST_START);
-        EXPECT_EQ(Text(shown, IDC_VARDO_LONBUS_TEST_STATUS), "Keine Fehler");
-        EXPECT_FALSE(Text(shown, IDC_VARDO_LONBUS_TEST_TIME).IsEmpty());
+        Press(shown, IDC_VARDO_BUS_GRID_TEST_START);
+        EXPECT_EQ(Text(shown, IDC_VARDO_BUS_GRID_TEST_STATUS), "Keine Fehler");
+        EXPECT_FALSE(Text(shown, IDC_VARDO_BUS_GRID_TEST_TIME).IsEmpty());
         CTroviListX& grid = dialog.GetGrid();
         ASSERT_EQ(grid.GetRowCount(), 3);
         const char* names[] = {"Vorlauf", "Ruecklauf", "Aussen"};
@@ -99,7 +99,7 @@ TEST_F(LonBusTestDlgTest, ThreeValuesShowAsInputsAndTheInvalidOneIsHighlighted) 
         EXPECT_EQ(Colour(grid, 1, DISPID_TROVIROW_BKCOLOR, 2), 0x77);
         EXPECT_NE(Colour(grid, 0, DISPID_TROVIROW_BKCOLOR, 2), 0x77) << "a valid value keeps its colours";
         EXPECT_NE(Colour(grid, 1, DISPID_TROVIROW_BKCOLOR, 1), 0x77) << "only the value cell is marked";
-        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(shown, IDC_VARDO_LONBUS_TEST_START)));
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(shown, IDC_VARDO_BUS_GRID_TEST_START)));
         afxwin::testing::SaveScreenshot(shown, "CVARDOLonBusTestDlg");
     });
     // The record: three zero bytes, the neuron ID, the count, then index, SNVT code and unit.
@@ -113,10 +113,10 @@ TEST_F(LonBusTestDlgTest, ThreeValuesShowAsInputsAndTheInvalidOneIsHighlighted) 
 TEST_F(LonBusTestDlgTest, WithoutADeviceStartSaysKeineAntwortAndStaysDisabled) {
     testsupport::LogCapture log;
     Run(ThreeValues(), [&](HWND shown, CVARDOLonBusTestDlg&) {
-        Press(shown, IDC_VARDO_LONBUS_TEST_START);
-        EXPECT_EQ(Text(shown, IDC_VARDO_LONBUS_TEST_STATUS), "Keine Antwort");
-        EXPECT_FALSE(Text(shown, IDC_VARDO_LONBUS_TEST_TIME).IsEmpty());
-        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(shown, IDC_VARDO_LONBUS_TEST_START)));
+        Press(shown, IDC_VARDO_BUS_GRID_TEST_START);
+        EXPECT_EQ(Text(shown, IDC_VARDO_BUS_GRID_TEST_STATUS), "Keine Antwort");
+        EXPECT_FALSE(Text(shown, IDC_VARDO_BUS_GRID_TEST_TIME).IsEmpty());
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(shown, IDC_VARDO_BUS_GRID_TEST_START)));
     });
     EXPECT_TRUE(log.Logged("CVARDOLonBusTestDlg::Initialize - Invalid connection"));
     EXPECT_TRUE(Received(kTestLON).empty());
@@ -128,9 +128,9 @@ TEST_F(LonBusTestDlgTest, AMissingPositionLeavesStartEnabledAFailedReadDoesNot) 
     ConnectAt(2024);
     testsupport::LogCapture log;
     Run(Node({{"0", "7", "Vorlauf"}, {"2", "3", "Ruecklauf"}}), [&](HWND shown, CVARDOLonBusTestDlg&) {
-        Press(shown, IDC_VARDO_LONBUS_TEST_START);
-        EXPECT_EQ(Text(shown, IDC_VARDO_LONBUS_TEST_STATUS), "Keine Antwort");
-        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(shown, IDC_VARDO_LONBUS_TEST_START)));
+        Press(shown, IDC_VARDO_BUS_GRID_TEST_START);
+        EXPECT_EQ(Text(shown, IDC_VARDO_BUS_GRID_TEST_STATUS), "Keine Antwort");
+        EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(shown, IDC_VARDO_BUS_GRID_TEST_START)));
     });
     EXPECT_TRUE(log.Logged(
         "CVARDOLonBusTestDlg::Initialize - Failed to get LON-Bus value config entry from position: 1"));
@@ -138,9 +138,9 @@ TEST_F(LonBusTestDlgTest, AMissingPositionLeavesStartEnabledAFailedReadDoesNot) 
 
     AnswerCode(kTestLON, 0);
     Run(ThreeValues(), [&](HWND shown, CVARDOLonBusTestDlg& dialog) {
-        Press(shown, IDC_VARDO_LONBUS_TEST_START);
-        EXPECT_EQ(Text(shown, IDC_VARDO_LONBUS_TEST_STATUS), "Keine Antwort");
-        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(shown, IDC_VARDO_LONBUS_TEST_START)));
+        Press(shown, IDC_VARDO_BUS_GRID_TEST_START);
+        EXPECT_EQ(Text(shown, IDC_VARDO_BUS_GRID_TEST_STATUS), "Keine Antwort");
+        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(shown, IDC_VARDO_BUS_GRID_TEST_START)));
         EXPECT_EQ(dialog.GetGrid().GetRowCount(), 0);
     });
     EXPECT_TRUE(log.Logged("CVARDOLonBusTestDlg::Initialize - Failed to read LON-Bus data collection from device"));
