@@ -74,6 +74,10 @@ void CTroviListXRow::SetBkColor(long column, long colour) {
     com::ThrowIfFailed(PutIndexed(m_row, DISPID_TROVIROW_BKCOLOR, column, CComVariant(static_cast<int>(colour))));
 }
 
+void CTroviListXRow::SetTextColor(long column, long colour) {
+    com::ThrowIfFailed(PutIndexed(m_row, DISPID_TROVIROW_TEXTCOLOR, column, CComVariant(static_cast<int>(colour))));
+}
+
 CComVariant CTroviListXRow::GetPlain(IDispatch* object, DISPID dispid) {
     DISPPARAMS none{nullptr, nullptr, 0, 0};
     CComVariant value;

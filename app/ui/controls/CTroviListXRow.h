@@ -27,6 +27,7 @@ public:
     void SetValueEx(long column, const VARIANT& value, long columnType);
     // A colour of the grid's ColorType.
     void SetBkColor(long column, long colour);
+    void SetTextColor(long column, long colour);
     CString GetRowId() const;
     void SetRowId(const CString& id);
     long GetPosition() const;

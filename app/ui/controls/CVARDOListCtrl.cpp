@@ -605,7 +605,7 @@ void CVARDOListCtrl::DrawCheckbox(CDC* pDC, int nItem, int nSubItem, CRect rect,
         CRect label(box.right + 4, rect.top, rect.right, rect.bottom);
         pDC->SetBkMode(TRANSPARENT);
         pDC->SetTextColor(text);
-        pDC->DrawText(caption, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        pDC->DrawText(caption, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 }
 
@@ -657,7 +657,8 @@ void CVARDOListCtrl::DrawText(CDC* pDC, int nItem, int nSubItem, CRect rect, COL
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(text);
     CRect inner(rect.left + 1, rect.top, rect.right - 2, rect.bottom);
-    pDC->DrawText(caption, inner, format | DT_VCENTER | DT_SINGLELINE);
+    // A cell shows its text as it is: an M-Bus unit "date & time" is no mnemonic.
+    pDC->DrawText(caption, inner, format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (old != nullptr)
         pDC->SelectObject(old);
 }

@@ -12,9 +12,19 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOModBusTCPTestDlg.h"
 #include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
+#include "app/ui/dialogs/device/CVARDOCLBusTestDlg.h"
 #include "app/ui/dialogs/device/CVARDOCalculatorTestDlg.h"
 #include "app/ui/dialogs/device/CVARDOChannelTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOFieldBusTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOHeatColdTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOIO24CounterTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOIO24StateTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOLonBusTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOMBusApplicationTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOMBusTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOModBusTestDlg.h"
 #include "app/ui/dialogs/device/CVARDOMsgOnCondTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOSBusTestDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
@@ -99,6 +109,13 @@ constexpr EntryProtocolRow kEntryProtocol[] = {
     {"DEF_PID_CONTROL", true, true, T::None, G::Always},
     {"DEF_CLBUS", true, true, T::CLBus, G::AfterCheck},
 };
+
+// A bus test gets the entry itself, then opens modally over the page.
+template <class Dialog> void OpenBusTest(CWnd* page, CVARDOWorkTableEntry* entry) {
+    Dialog test(page);
+    test.m_pEntry = entry;
+    test.DoModal();
+}
 
 const EntryProtocolRow* FindProtocolRow(const CString& typeName) {
     for (const EntryProtocolRow& row : kEntryProtocol)
@@ -272,9 +289,6 @@ void CVARDOInputMainPropPage::OpenChannelTest(int mode, const CString& sourceId,
     test.DoModal();
 }
 
-// The test dialogs that are part of the program; the others (the M-Bus, field bus, LON, S-Bus and
-// CL-Bus tests, the Modbus RTU and heat/cold meter tests, the VE24 counter and state tests) open
-// nothing yet.
 void CVARDOInputMainPropPage::OpenEntryTest(int test) {
     switch (static_cast<EntryTest>(test)) {
     case EntryTest::ChannelRead:
@@ -301,12 +315,39 @@ void CVARDOInputMainPropPage::OpenEntryTest(int test) {
         calculator.DoModal();
         break;
     }
-    case EntryTest::ModBusTCP: {
-        CVARDOModBusTCPTestDlg modbus(this);
-        modbus.m_pEntry = m_pEntry;
-        modbus.DoModal();
+    case EntryTest::MBus:
+        OpenBusTest<CVARDOMBusTestDlg>(this, m_pEntry);
         break;
-    }
+    case EntryTest::MBusApplication:
+        OpenBusTest<CVARDOMBusApplicationTestDlg>(this, m_pEntry);
+        break;
+    case EntryTest::ModBus:
+        OpenBusTest<CVARDOModBusTestDlg>(this, m_pEntry);
+        break;
+    case EntryTest::ModBusTCP:
+        OpenBusTest<CVARDOModBusTCPTestDlg>(this, m_pEntry);
+        break;
+    case EntryTest::FieldBus:
+        OpenBusTest<CVARDOFieldBusTestDlg>(this, m_pEntry);
+        break;
+    case EntryTest::LonBus:
+        OpenBusTest<CVARDOLonBusTestDlg>(this, m_pEntry);
+        break;
+    case EntryTest::HeatCold:
+        OpenBusTest<CVARDOHeatColdTestDlg>(this, m_pEntry);
+        break;
+    case EntryTest::IO24Counter:
+        OpenBusTest<CVARDOIO24CounterTestDlg>(this, m_pEntry);
+        break;
+    case EntryTest::IO24State:
+        OpenBusTest<CVARDOIO24StateTestDlg>(this, m_pEntry);
+        break;
+    case EntryTest::SBus:
+        OpenBusTest<CVARDOSBusTestDlg>(this, m_pEntry);
+        break;
+    case EntryTest::CLBus:
+        OpenBusTest<CVARDOCLBusTestDlg>(this, m_pEntry);
+        break;
     case EntryTest::MsgOnCond: {
         CVARDOMsgOnCondTestDlg message(this);
         message.m_pTestEntry = m_pEntry;

@@ -211,6 +211,41 @@ TEST(ListCtrl, AnEmptyListSaysSoBelowTheHeader) {
     EXPECT_EQ(darkPixels(filled, header.bottom + 22, header.bottom + 30), 0);
 }
 
+// A cell shows its text as it is: "date & time" (an M-Bus unit) is wider than "date  time",
+// where a "&" taken as a mnemonic would only underline the blank after it. Check cells draw
+// their caption the same way.
+TEST(ListCtrl, AnAmpersandInACellIsShownAsItIs) {
+    ControlHost host("Zeichen", 420, 160);
+    CVARDOListCtrl list;
+    list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 10, 410, 150), &host, kList);
+    list.InsertColumn(0, "Einheit", LVCFMT_LEFT, 180);
+    list.InsertColumn(1, "Aktiv", LVCFMT_LEFT, 180);
+    const char* texts[] = {"date & time", "date  time"};
+    for (int row = 0; row < 2; ++row) {
+        list.AddItem(row, texts[row], "ITEM", texts[row]);
+        list.SetItemText(row, 1, texts[row]);
+        list.SetCheckbox(row, 1, 0);
+    }
+    Settle();
+    const QImage shot = Widget(list)->grab().toImage();
+    Shot(host, "CVARDOListCtrl-ampersand");
+    // The rightmost dark pixel of a cell: where its text ends.
+    auto textEnd = [&](int row, int column) {
+        CRect cell;
+        list.GetCellRect(row, column, cell);
+        int end = -1;
+        for (int y = cell.top + 1; y < cell.bottom - 1; ++y)
+            for (int x = cell.left; x < cell.right - 1; ++x)
+                if (shot.pixelColor(x, y).lightness() < 110)
+                    end = std::max(end, x);
+        return end;
+    };
+    for (int column = 0; column < 2; ++column) {
+        ASSERT_GT(textEnd(1, column), 0) << column;
+        EXPECT_GE(textEnd(0, column) - textEnd(1, column), 4) << "the & takes its own place, column " << column;
+    }
+}
+
 TEST(ListCtrl, RowsAreFoundByIdInAnyLetterCaseAndEveryMatchIsUpdated) {
     CheckList c;
     c.list.SetNewItemID(2, "ID0");

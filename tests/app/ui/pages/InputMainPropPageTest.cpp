@@ -39,8 +39,18 @@
 #include "app/model/instructions/CVARDOCalcValueConfig.h"
 #include "app/model/instructions/CVARDOCalculatorInstruction.h"
 #include "app/model/instructions/CVARDOIO24AnalogInstruction.h"
+#include "app/ui/dialogs/CVARDOModBusTCPTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOCLBusTestDlg.h"
 #include "app/ui/dialogs/device/CVARDOCalculatorTestDlg.h"
 #include "app/ui/dialogs/device/CVARDOChannelTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOFieldBusTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOHeatColdTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOIO24CounterTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOIO24StateTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOLonBusTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOMBusApplicationTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOMBusTestDlg.h"
+#include "app/ui/dialogs/device/CVARDOModBusTestDlg.h"
 #include "app/ui/dialogs/device/CVARDOMsgOnCondTestDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "afxwin/window/MoreUserCodes.h"
@@ -745,7 +755,41 @@ TEST_F(InputMainPropPage, TheTestButtonOpensTheTestDialogOfTheType) {
     ASSERT_TRUE(dynamic_cast<CVARDOCalculatorInstruction*>(open->GetInstruction())->AddValueConfig(term));
     pressTest(open, nullptr, "");
 
-    pressTest(Entry("7"), nullptr); // the M-Bus test dialog is not part of the program yet
+    // The bus tests get the page's entry; those behind an editor check open once it passes. The
+    // S-Bus test waits for its editor: without one the check gate opens nothing.
+    const struct {
+        const char* typeName;
+        std::function<bool(CWnd&)> isTheTest;
+    } busTests[] = {
+        {"DEF_READ_MBUS", [](CWnd& w) { return dynamic_cast<CVARDOMBusTestDlg*>(&w) != nullptr; }},
+        {"DEF_LONBUS", [](CWnd& w) { return dynamic_cast<CVARDOLonBusTestDlg*>(&w) != nullptr; }},
+        {"DEF_HEATCOLDMETER", [](CWnd& w) { return dynamic_cast<CVARDOHeatColdTestDlg*>(&w) != nullptr; }},
+        {"DEF_VE24COUNTER", [](CWnd& w) { return dynamic_cast<CVARDOIO24CounterTestDlg*>(&w) != nullptr; }},
+        {"DEF_VE24STATE", [](CWnd& w) { return dynamic_cast<CVARDOIO24StateTestDlg*>(&w) != nullptr; }},
+        {"DEF_MBUS_SYNC", [](CWnd& w) { return dynamic_cast<CVARDOMBusApplicationTestDlg*>(&w) != nullptr; }},
+        {"DEF_READ_MODBUS",
+         [](CWnd& w) {
+             return dynamic_cast<CVARDOModBusTestDlg*>(&w) != nullptr &&
+                    dynamic_cast<CVARDOModBusTCPTestDlg*>(&w) == nullptr;
+         }},
+        {"DEF_MODBUSTCP", [](CWnd& w) { return dynamic_cast<CVARDOModBusTCPTestDlg*>(&w) != nullptr; }},
+        {"DEF_READ_FIELD", [](CWnd& w) { return dynamic_cast<CVARDOFieldBusTestDlg*>(&w) != nullptr; }},
+        {"DEF_CLBUS", [](CWnd& w) { return dynamic_cast<CVARDOCLBusTestDlg*>(&w) != nullptr; }},
+    };
+    int busId = 60;
+    programView->m_nVE24FirmwareVersion = 1; // a VE24 module for the counter and state tests
+    for (const auto& c : busTests) {
+        SCOPED_TRACE(c.typeName);
+        CVARDOWorkTableEntry* bus = AddEntry(c.typeName, std::to_string(++busId).c_str(), "Bus");
+        pressTest(bus, [&](CWnd& shown) {
+            EXPECT_TRUE(c.isTheTest(shown)) << c.typeName;
+            auto* test = dynamic_cast<CVARDOBaseDlg*>(&shown);
+            ASSERT_NE(test, nullptr) << c.typeName;
+            ASSERT_NE(test->m_pEntry, nullptr) << c.typeName;
+            EXPECT_EQ(test->m_pEntry->GetTypeName(), c.typeName) << "the page's copy of the entry";
+            EXPECT_EQ(test->m_pEntry->GetId(), bus->GetId());
+        });
+    }
 }
 
 } // namespace
