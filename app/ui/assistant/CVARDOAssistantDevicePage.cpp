@@ -70,6 +70,19 @@ void CVARDOAssistantDevicePage::LogFailureAt(const char* operation, const char* 
     vardo::LogFailure(CString(Where(operation).c_str()) + " - " + text);
 }
 
+bool CVARDOAssistantDevicePage::HasValueAndRow(const CString& value, const CString& rowId,
+                                               const char* emptyRowText) const {
+    if (value.IsEmpty()) {
+        LogFailureAt("SetValueForItem", "Empty value");
+        return false;
+    }
+    if (rowId.IsEmpty()) {
+        LogFailureAt("SetValueForItem", emptyRowText);
+        return false;
+    }
+    return true;
+}
+
 void CVARDOAssistantDevicePage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     if (ListFrameId() != 0)

@@ -93,6 +93,9 @@ protected:
     // "<page class>::<operation>".
     std::string Where(const char* operation) const;
     void LogFailureAt(const char* operation, const char* text) const;
+    // The checks a page's SetValueForItem makes before it stores a read value: a value and a row
+    // id, each refused with its log line (`emptyRowText` in the page's own words).
+    bool HasValueAndRow(const CString& value, const CString& rowId, const char* emptyRowText) const;
     // "Weiter >" and the page after this one, as the page holds its device.
     void OnUpdateEditField();
     // "Übernehmen" as the page's changed status says.

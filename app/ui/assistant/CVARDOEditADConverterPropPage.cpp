@@ -321,14 +321,8 @@ BOOL CVARDOEditADConverterPropPage::ItemRead(int row) {
 BOOL CVARDOEditADConverterPropPage::SetValueForItem(CString value, const CString& rowId) {
     return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
         value.Trim();
-        if (value.IsEmpty()) {
-            LogFailureAt("SetValueForItem", "Empty value");
+        if (!HasValueAndRow(value, rowId, "Empty row id"))
             return FALSE;
-        }
-        if (rowId.IsEmpty()) {
-            LogFailureAt("SetValueForItem", "Empty row id");
-            return FALSE;
-        }
         m_pADConverter->SetInputMeasuredValue(std::atoi(rowId), std::atof(value));
         return TRUE;
     });

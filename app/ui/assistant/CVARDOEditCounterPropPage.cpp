@@ -278,14 +278,8 @@ BOOL CVARDOEditCounterPropPage::ItemRead(int row) {
 BOOL CVARDOEditCounterPropPage::SetValueForItem(CString value, const CString& rowId) {
     return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
         value.Trim();
-        if (value.IsEmpty()) {
-            LogFailureAt("SetValueForItem", "Empty value");
+        if (!HasValueAndRow(value, rowId, "Empty row ID"))
             return FALSE;
-        }
-        if (rowId.IsEmpty()) {
-            LogFailureAt("SetValueForItem", "Empty row ID");
-            return FALSE;
-        }
         m_pCounter->SetInputValue(std::atoi(rowId), std::atof(value));
         return TRUE;
     });

@@ -120,14 +120,8 @@ BOOL CVARDOEditStatusPropPage::ItemRead(int row) {
 
 BOOL CVARDOEditStatusPropPage::SetValueForItem(const CString& value, const CString& rowId) {
     return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
-        if (value.IsEmpty()) {
-            LogFailureAt("SetValueForItem", "Empty value");
+        if (!HasValueAndRow(value, rowId, "Empty row ID"))
             return FALSE;
-        }
-        if (rowId.IsEmpty()) {
-            LogFailureAt("SetValueForItem", "Empty row ID");
-            return FALSE;
-        }
         const int input = std::atoi(rowId);
         if (input >= 0 && input < kStatusInputs)
             (m_pState->*kStateSetters[input])(std::atoi(value));

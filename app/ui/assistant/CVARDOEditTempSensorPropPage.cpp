@@ -246,14 +246,8 @@ BOOL CVARDOEditTempSensorPropPage::ItemRead(int row) {
 BOOL CVARDOEditTempSensorPropPage::SetValueForItem(CString value, const CString& rowId) {
     return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
         value.Trim();
-        if (value.IsEmpty()) {
-            LogFailureAt("SetValueForItem", "Empty value");
+        if (!HasValueAndRow(value, rowId, "Empty row id"))
             return FALSE;
-        }
-        if (rowId.IsEmpty()) {
-            LogFailureAt("SetValueForItem", "Empty row id");
-            return FALSE;
-        }
         m_pTempSensor->SetMeasuredValueAt(std::atoi(rowId), std::atof(value));
         return TRUE;
     });
