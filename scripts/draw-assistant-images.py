@@ -44,5 +44,18 @@ def search(x, y):
     return CLEAR
 
 
+def clock(x, y):
+    # A clock face with its hands at ten past ten.
+    d = (x + 0.5 - 8) ** 2 + (y + 0.5 - 8) ** 2
+    if d > 49:
+        return CLEAR
+    if d > 36:
+        return DARK
+    if (x == 7 and 3 <= y <= 7) or (y == 7 and 7 <= x <= 11):
+        return DARK
+    return (250, 250, 235, 255)
+
+
 write_png("device.png", device)
 write_png("search.png", search)
+write_png("time.png", clock)

@@ -42,7 +42,7 @@ const Row kSequence[] = {
      RUNTIME_CLASS(CVARDOEditPhoneTargetsPropPage), nullptr},
     {RUNTIME_CLASS(CVARDOEditPhoneTargetsPropPage), IDD_VARDO_EDIT_PHONE_TARGETS_PAGE, IDI_VARDO_EDIT_PHONE_TARGETS_PAGE, 17, 0,
      RUNTIME_CLASS(CVARDOEditTimePropPage), nullptr},
-    {RUNTIME_CLASS(CVARDOEditTimePropPage), IDD_VARDO_EDIT_TIME_PAGE, 0, 18, 0,
+    {RUNTIME_CLASS(CVARDOEditTimePropPage), IDD_VARDO_EDIT_TIME_PAGE, IDI_VARDO_EDIT_TIME_PAGE, 18, 0,
      RUNTIME_CLASS(CVARDOEditErrorStatePropPage), nullptr},
     {RUNTIME_CLASS(CVARDOEditErrorStatePropPage), IDD_VARDO_EDIT_ERROR_STATE_PAGE, 0, 19, 0,
      RUNTIME_CLASS(CVARDOEditRouterPropPage), nullptr},

@@ -15,6 +15,12 @@
 #include "app/ui/assistant/CVARDOEditStatusPropPage.h"
 #include "app/ui/assistant/CVARDOEditTcpIpTargetsPropPage.h"
 #include "app/ui/assistant/CVARDOEditPhoneTargetsPropPage.h"
+#include "app/ui/assistant/CVARDOEditTimePropPage.h"
+#include "app/core/CVARDOTimeZoneInfoManager.h"
+#include "app/model/CVARDOTime.h"
+#include "LittleEndian.h"
+#include "LogCapture.h"
+#include "win/WallClock.h"
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/IPAddressCodes.h"
 
@@ -35,6 +41,27 @@ constexpr int kRelayIndex = 12;
 constexpr std::uint16_t kSetPhoneTargets = 416;
 constexpr int kTcpIpTargetsIndex = 15;
 constexpr int kPhoneTargetsIndex = 16;
+constexpr int kTimeIndex = 17;
+constexpr std::uint16_t kSetTimeServers = 415;
+constexpr std::uint16_t kGetTimeServers = 515;
+constexpr std::uint16_t kSetTimeDrift = 257;
+// 2026-12-19 12:00:00 UTC: the same day in every zone.
+constexpr std::time_t kPinnedNoon = 1797681600;
+
+// The device's time server block: flags, minutes east of UTC, the zone index byte, then each
+// server with its protocol character and a 0; 256 bytes in all.
+sim::Bytes TimeServerBlock(std::uint8_t flags, int minutes, std::uint8_t zoneByte,
+                           const std::vector<std::string>& servers) {
+    sim::Bytes block{flags, static_cast<std::uint8_t>(minutes & 0xFF), static_cast<std::uint8_t>(minutes >> 8),
+                     zoneByte};
+    for (const std::string& server : servers) {
+        block.insert(block.end(), server.begin(), server.end());
+        block.push_back('3');
+        block.push_back(0);
+    }
+    block.resize(256, 0);
+    return block;
+}
 
 // Counted texts one after the other, 256 bytes in all: the device's form of the phone record.
 sim::Bytes CountedTexts(const std::vector<std::string>& texts) {
@@ -111,6 +138,7 @@ std::vector<IpTarget> IpTargetsOf(const sim::Bytes& record) {
 
 class AssistantDetailedPages : public AssistantTest {
 protected:
+    AssistantDetailedPages() : AssistantTest(apptest::ScopedConfigHome::TestTimeZones) {}
     void SetUp() override {
         AssistantTest::SetUp();
         sim::SetTextRecord(device, sim::kFirmwareRecord, kDetailedFirmware);
@@ -122,6 +150,8 @@ protected:
                 CountedTexts({"+49301234567", "Wartung", "", "", "", "", "+491710000000", "0"});
             state.records[kSetIpTargets] =
                 IpTargetsRecord({{"192.168.1.20", 2084, "Leitstelle"}, {"", 0, ""}, {"300.1", 10000, "Alt"}});
+            state.records[kSetTimeServers] = TimeServerBlock(0x03, 60, 0x01, {"192.0.2.10"});
+            state.sntpAnswers["192.0.2.10"] = sim::Bytes{0x80, 0x51, 0x01, 0x00};
         });
     }
     void WalkDetailed(CVARDOAppAssistantDlg& assistant, const std::string& page) {
@@ -417,6 +447,124 @@ TEST_F(AssistantDetailedPages, TheRelayStartStatesBeginAtFirmware2021) {
             Click(dialog, IDCANCEL);
         });
     }
+}
+
+
+TEST_F(AssistantDetailedPages, TheTimePageSendsTheDriftThenTheServersAndTestsEachServer) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditTimePropPage");
+        auto& page = ActiveAs<CVARDOEditTimePropPage>(dialog);
+        CVARDOTime& record = *dialog.GetDevice()->GetConfigurationCollection()->GetTime();
+        EXPECT_NE(Caption(dialog).find("Schritt 18 von 22"), std::string::npos) << Caption(dialog);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_TIME_ZONE), "Test Eins");
+        EXPECT_EQ(record.GetTimeZone(), 60);
+        EXPECT_EQ(record.GetSntp1(), "192.0.2.10");
+        EXPECT_EQ(page.m_listCtrl.GetCheckbox(0, CVARDOEditTimePropPage::kUse), 1);
+        EXPECT_EQ(dialog.GetChangedStatusAt(kTimeIndex), 0);
+
+        // The PC clock follows the wall clock on the page's timer.
+        win::WallClock::Pin(kPinnedNoon);
+        ASSERT_TRUE(afxwin::testing::RunUntil(
+            [&] { return TextOf(&page, IDC_VARDO_TIME_PC).find("2026") != std::string::npos; }, 5000))
+            << TextOf(&page, IDC_VARDO_TIME_PC);
+        const std::string noon = TextOf(&page, IDC_VARDO_TIME_PC);
+        win::WallClock::Pin(kPinnedNoon + 60);
+        EXPECT_TRUE(afxwin::testing::RunUntil([&] { return TextOf(&page, IDC_VARDO_TIME_PC) != noon; }, 5000));
+
+        // The device clock: read, then set from the PC.
+        device.WithState([](sim::DeviceState& state) { state.records[sim::kDeviceClockRecord] = sim::Bytes{0x80, 0x51, 0x01, 0x00}; });
+        Click(page, IDC_VARDO_ASSISTANT_TIME_READ);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ASSISTANT_TIME_DEVICE), "02.01.1980 00:00:00");
+        Click(page, IDC_VARDO_ASSISTANT_TIME_SET_DEVICE);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ASSISTANT_TIME_DEVICE).substr(0, 10), "19.12.2026");
+        win::WallClock::Unpin();
+
+        Type(dialog, IDC_VARDO_ASSISTANT_TIME_DRIFT, "1.5");
+        auto& zone = dynamic_cast<CComboBox&>(*page.GetDlgItem(IDC_VARDO_TIME_ZONE));
+        zone.SetCurSel(zone.FindStringExact(-1, "Test Zwei"));
+        SelectionChanged(dialog, IDC_VARDO_TIME_ZONE);
+        EndEdit(page, 1, CVARDOEditTimePropPage::kAddress, "192.0.2.20");
+        EXPECT_EQ(std::string(page.m_listCtrl.GetItemText(1, CVARDOEditTimePropPage::kProtocol)), "RFC-1305");
+        page.m_listCtrl.SetCheckbox(1, CVARDOEditTimePropPage::kUse, 1);
+        EXPECT_EQ(dialog.GetChangedStatusAt(kTimeIndex), 1);
+        PressCell(page, 0, CVARDOEditTimePropPage::kTest);
+        PressCell(page, 1, CVARDOEditTimePropPage::kTest);
+        EXPECT_EQ(std::string(page.m_listCtrl.GetItemText(0, CVARDOEditTimePropPage::kStatus)), "OK");
+        EXPECT_EQ(std::string(page.m_listCtrl.GetItemText(1, CVARDOEditTimePropPage::kStatus)), "Fehler");
+        Shoot(dialog, "CVARDOEditTimePropPage");
+
+        std::size_t before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kTimeIndex), 1);
+        sim::Bytes drift;
+        sim::PutLe<float>(drift, 1.5f);
+        EXPECT_EQ(Sent(kSetTimeDrift, before), (std::vector<sim::Bytes>{drift}));
+        EXPECT_EQ(Sent(kSetTimeServers, before),
+                  (std::vector<sim::Bytes>{TimeServerBlock(0x03, 120, 0x02, {"192.0.2.10", "192.0.2.20"})}));
+        std::vector<std::uint16_t> order;
+        for (const sim::SimFrame& request : device.Requests())
+            if (request.code == kSetTimeDrift || request.code == kSetTimeServers)
+                order.push_back(request.code);
+        EXPECT_EQ(order, (std::vector<std::uint16_t>{kSetTimeDrift, kSetTimeServers}));
+        EXPECT_EQ(record.GetTimeZone(), 120);
+        EXPECT_EQ(record.GetDisplayTimeZone(), 2);
+        EXPECT_DOUBLE_EQ(record.GetSecondsPerDay(), 1.5);
+        EXPECT_EQ(record.GetSntp2(), "192.0.2.20");
+        EXPECT_EQ(record.GetSntp2Protocol(), "3");
+        EXPECT_TRUE(record.IsUseSntp());
+        EXPECT_EQ(dialog.GetChangedStatusAt(kTimeIndex), 0);
+
+        // A drift the device refuses is not recorded, and nothing else goes out.
+        Refuse(kSetTimeDrift);
+        Type(dialog, IDC_VARDO_ASSISTANT_TIME_DRIFT, "-2.5");
+        before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kTimeIndex), 0);
+        EXPECT_TRUE(Sent(kSetTimeServers, before).empty());
+        EXPECT_DOUBLE_EQ(record.GetSecondsPerDay(), 1.5);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A device that does not answer the time server read fails the page's start and leaves the
+// record, where zone 0 and no servers used to be written and later sent.
+TEST_F(AssistantDetailedPages, AnUnansweredTimeServerReadLeavesTheTimeRecord) {
+    Refuse(kGetTimeServers);
+    testsupport::LogCapture log;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditPhoneTargetsPropPage");
+        CVARDOTime& record = *dialog.GetDevice()->GetConfigurationCollection()->GetTime();
+        record.SetTimeZone(60);
+        record.SetSntp1("192.0.2.99");
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), "CVARDOEditTimePropPage");
+        EXPECT_TRUE(log.Logged("CVARDOEditTimePropPage::Initialize - Failed to get time servers"));
+        EXPECT_EQ(record.GetTimeZone(), 60);
+        EXPECT_EQ(record.GetSntp1(), "192.0.2.99");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// The device's index byte and minutes against the test list "Test Null" (UTC), "Test Eins"
+// (UTC+1), "Test Zwei" (UTC+2), with the PC's zone at 0.
+TEST(AssistantTimePage, TheZoneShownIsTheBytesWhereItsMinutesAgreeElseTheFirstWithTheMinutes) {
+    apptest::ScopedConfigHome config(apptest::ScopedConfigHome::TestTimeZones);
+    CVARDOTimeZoneInfoManager zones;
+    ASSERT_EQ(zones.GetCount(), 3);
+    const struct {
+        std::uint8_t byte;
+        long minutes;
+        int shown;
+        const char* what;
+    } cases[] = {{0x01, 60, 1, "the byte's own zone"},
+                 {0x02, 60, 1, "a byte naming a zone of other minutes"},
+                 {0x05, 120, 2, "a byte kept for an index of 100 or more"},
+                 {0x1A, 0, 0, "a nibble above 9"},
+                 {0x01, 180, 0, "minutes of no zone: the PC's"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CVARDOEditTimePropPage::ShownZone(c.byte, c.minutes, zones, 0), c.shown) << c.what;
 }
 
 } // namespace
