@@ -56,6 +56,18 @@ def clock(x, y):
     return (250, 250, 235, 255)
 
 
+def warning(x, y):
+    # A warning triangle with an exclamation mark.
+    half = (y - 1) / 2.0
+    if y < 2 or y > 14 or abs(x + 0.5 - 8) > half + 0.5:
+        return CLEAR
+    if x in (7, 8) and (4 <= y <= 9 or 11 <= y <= 12):
+        return DARK
+    edge = y == 14 or abs(x + 0.5 - 8) > half - 0.8
+    return DARK if edge else (250, 200, 40, 255)
+
+
 write_png("device.png", device)
 write_png("search.png", search)
 write_png("time.png", clock)
+write_png("error-state.png", warning)

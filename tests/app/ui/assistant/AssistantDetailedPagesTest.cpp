@@ -16,6 +16,8 @@
 #include "app/ui/assistant/CVARDOEditTcpIpTargetsPropPage.h"
 #include "app/ui/assistant/CVARDOEditPhoneTargetsPropPage.h"
 #include "app/ui/assistant/CVARDOEditTimePropPage.h"
+#include "app/ui/assistant/CVARDOEditErrorStatePropPage.h"
+#include "app/model/CVARDOErrorState.h"
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/model/CVARDOTime.h"
 #include "LittleEndian.h"
@@ -42,6 +44,12 @@ constexpr std::uint16_t kSetPhoneTargets = 416;
 constexpr int kTcpIpTargetsIndex = 15;
 constexpr int kPhoneTargetsIndex = 16;
 constexpr int kTimeIndex = 17;
+constexpr int kErrorStateIndex = 18;
+constexpr std::uint16_t kSetStatusOut = 418;
+constexpr std::uint16_t kGetBehaviour = 542;
+constexpr std::uint16_t kSetBehaviour = 442;
+// Masks 0x8001 and 0x000C with 60 and 0 seconds; the device counts in 2 seconds.
+const sim::Bytes kStatusOutRecord{0x01, 0x80, 30, 0, 0x0C, 0x00, 0, 0};
 constexpr std::uint16_t kSetTimeServers = 415;
 constexpr std::uint16_t kGetTimeServers = 515;
 constexpr std::uint16_t kSetTimeDrift = 257;
@@ -152,6 +160,11 @@ protected:
                 IpTargetsRecord({{"192.168.1.20", 2084, "Leitstelle"}, {"", 0, ""}, {"300.1", 10000, "Alt"}});
             state.records[kSetTimeServers] = TimeServerBlock(0x03, 60, 0x01, {"192.0.2.10"});
             state.sntpAnswers["192.0.2.10"] = sim::Bytes{0x80, 0x51, 0x01, 0x00};
+            state.records[kSetStatusOut] = kStatusOutRecord;
+            // The behaviour block opens with its version mark.
+            state.records[kSetBehaviour] = sim::Bytes(64, 0);
+            state.records[kSetBehaviour][0] = 0xA5;
+            state.records[kSetBehaviour][1] = 0x5A;
         });
     }
     void WalkDetailed(CVARDOAppAssistantDlg& assistant, const std::string& page) {
@@ -545,6 +558,88 @@ TEST_F(AssistantDetailedPages, AnUnansweredTimeServerReadLeavesTheTimeRecord) {
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });
+}
+
+TEST_F(AssistantDetailedPages, TheFaultOutputsAreReadWithTheBehaviourAndTheRecordTakesTheAcceptedCopy) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditErrorStatePropPage");
+        auto& page = ActiveAs<CVARDOEditErrorStatePropPage>(dialog);
+        CVARDOErrorState& record = *dialog.GetDevice()->GetConfigurationCollection()->GetErrorState();
+        EXPECT_NE(Caption(dialog).find("Schritt 19 von 22"), std::string::npos) << Caption(dialog);
+        EXPECT_FALSE(Sent(kGetBehaviour).empty()) << "the behaviour is read when the page opens";
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ERR_DURATION1), "60");
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ERR_DURATION2), "0");
+        const struct {
+            int id;
+            bool checked;
+        } boxes[] = {{IDC_VARDO_ERR_SIGNAL1, true},    {IDC_VARDO_ERR_SIGNAL2, false},   {IDC_VARDO_ERR_HARDWARE1, true},
+                     {IDC_VARDO_ERR_HARDWARE2, false}, {IDC_VARDO_ERR_COMMON1, false},   {IDC_VARDO_ERR_COMMON2, false},
+                     {IDC_VARDO_ERR_DEVICE1, false},   {IDC_VARDO_ERR_DEVICE2, true},    {IDC_VARDO_ERR_WARNING1, false},
+                     {IDC_VARDO_ERR_WARNING2, true}};
+        for (const auto& box : boxes)
+            EXPECT_EQ(page.IsDlgButtonChecked(box.id) == BST_CHECKED, box.checked) << box.id;
+        EXPECT_TRUE(Enabled(page, IDC_VARDO_ERR_SIGNAL1));
+        EXPECT_EQ(dialog.GetChangedStatusAt(kErrorStateIndex), 0);
+
+        Click(page, IDC_VARDO_ERR_WARNING1);
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditErrorStatePropPage");
+
+        // A refusal leaves the record, and the page still reports its values.
+        Refuse(kSetBehaviour);
+        EXPECT_EQ(dialog.ApplyPageAt(kErrorStateIndex), 0);
+        EXPECT_FALSE(record.IsWarningsRelay1());
+        EXPECT_EQ(dialog.GetChangedStatusAt(kErrorStateIndex), 1);
+
+        Accept(kSetBehaviour);
+        const std::size_t before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kErrorStateIndex), 1);
+        EXPECT_EQ(Sent(kSetBehaviour, before).size(), 1u);
+        EXPECT_TRUE(Sent(kSetStatusOut, before).empty());
+        EXPECT_TRUE(record.IsWarningsRelay1());
+        EXPECT_TRUE(record.IsSignalAtRelay1());
+        EXPECT_EQ(record.GetDurationRelay1(), "60");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kErrorStateIndex), 0);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+struct FaultGateCase {
+    const char* firmware;
+    bool readsBehaviour;
+    bool relaysEnabled;
+    std::uint16_t written;
+};
+
+// Below 2407 the masks travel as status outputs and no behaviour is read; below 2203 R1 and R2
+// cannot be changed and their bits go back as read.
+TEST_F(AssistantDetailedPages, TheFaultOutputGatesFollowTheFirmware) {
+    const FaultGateCase cases[] = {{"TB3;V2.4.06;Hersteller;4711;RF;SP", false, true, kSetStatusOut},
+                                   {"TB3;V2.2.02;Hersteller;4711;RF;SP", false, false, kSetStatusOut}};
+    for (const FaultGateCase& c : cases) {
+        SCOPED_TRACE(c.firmware);
+        sim::SetTextRecord(device, sim::kFirmwareRecord, c.firmware);
+        const std::size_t start = device.Requests().size();
+        CVARDOAppAssistantDlg assistant(nullptr);
+        Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+            WalkDetailed(dialog, "CVARDOEditErrorStatePropPage");
+            auto& page = ActiveAs<CVARDOEditErrorStatePropPage>(dialog);
+            EXPECT_EQ(Sent(kGetBehaviour, start).empty(), !c.readsBehaviour);
+            EXPECT_EQ(Enabled(page, IDC_VARDO_ERR_SIGNAL1), c.relaysEnabled);
+            EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ERR_SIGNAL1) == BST_CHECKED, c.relaysEnabled);
+            Type(dialog, IDC_VARDO_ERR_DURATION2, "10");
+            const std::size_t before = device.Requests().size();
+            EXPECT_EQ(dialog.ApplyPageAt(kErrorStateIndex), 1);
+            EXPECT_TRUE(Sent(kSetBehaviour, before).empty());
+            const std::vector<sim::Bytes> sent = Sent(c.written, before);
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0], (sim::Bytes{0x01, 0x80, 30, 0, 0x0C, 0x00, 5, 0})) << "the R1 bit goes back as read";
+            ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+            Click(dialog, IDCANCEL);
+        });
+    }
 }
 
 // The device's index byte and minutes against the test list "Test Null" (UTC), "Test Eins"
