@@ -106,6 +106,7 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
         TakeMask(1, static_cast<std::uint16_t>(FaultNumberOf(mask2)));
         StoreInto(*m_pErrorState);
         ShowValues();
+        m_bRead = true;
         return TRUE;
     });
 }
@@ -174,7 +175,7 @@ void CVARDOEditErrorStatePropPage::OnCheckBox() {
 
 BOOL CVARDOEditErrorStatePropPage::GetChangedStatus() {
     return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pErrorState == nullptr)
+        if (m_pErrorState == nullptr || !m_bRead)
             return FALSE;
         if (m_pErrorState->GetDurationRelay1().CompareNoCase(m_strDurationRelay1) != 0 ||
             m_pErrorState->GetDurationRelay2().CompareNoCase(m_strDurationRelay2) != 0)
@@ -190,7 +191,7 @@ BOOL CVARDOEditErrorStatePropPage::GetChangedStatus() {
 // page still reports its values as a change.
 BOOL CVARDOEditErrorStatePropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pErrorState == nullptr || m_pDoc == nullptr || m_pConnection == nullptr)
+        if (m_pErrorState == nullptr || !m_bRead || m_pDoc == nullptr || m_pConnection == nullptr)
             return FALSE;
         CVARDOErrorState copy(*m_pErrorState);
         StoreInto(copy);

@@ -157,8 +157,10 @@ BOOL CVARDOEditTimePropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get time");
             return FALSE;
         }
+        m_bRead = false;
         if (!ReadTimeServers())
             return FALSE;
+        m_bRead = true;
         ShowRecord(firmware);
         m_nTimerId = SetTimer(kClockTimer, kClockPeriod, nullptr);
         OnButtonReadDeviceTime();
@@ -451,7 +453,7 @@ void CVARDOEditTimePropPage::TakeCells() {
 
 BOOL CVARDOEditTimePropPage::GetChangedStatus() {
     return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pTime == nullptr || m_listCtrl.GetSafeHwnd() == nullptr)
+        if (m_pTime == nullptr || !m_bRead || m_listCtrl.GetSafeHwnd() == nullptr)
             return FALSE;
         TakeCells();
         if (Number("%.1f", m_pTime->GetSecondsPerDay()).CompareNoCase(m_strTimeDrift) != 0 ||
@@ -477,7 +479,7 @@ BOOL CVARDOEditTimePropPage::GetChangedStatus() {
 // device's own zone byte goes back until the installer picks a zone.
 BOOL CVARDOEditTimePropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pTime == nullptr || m_pConnection == nullptr)
+        if (m_pTime == nullptr || !m_bRead || m_pConnection == nullptr)
             return FALSE;
         m_editDrift.GetWindowText(m_strTimeDrift);
         if (m_strTimeDrift.CompareNoCase(Number("%.1f", m_pTime->GetSecondsPerDay())) != 0) {
