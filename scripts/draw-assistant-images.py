@@ -44,5 +44,30 @@ def search(x, y):
     return CLEAR
 
 
+def clock(x, y):
+    # A clock face with its hands at ten past ten.
+    d = (x + 0.5 - 8) ** 2 + (y + 0.5 - 8) ** 2
+    if d > 49:
+        return CLEAR
+    if d > 36:
+        return DARK
+    if (x == 7 and 3 <= y <= 7) or (y == 7 and 7 <= x <= 11):
+        return DARK
+    return (250, 250, 235, 255)
+
+
+def warning(x, y):
+    # A warning triangle with an exclamation mark.
+    half = (y - 1) / 2.0
+    if y < 2 or y > 14 or abs(x + 0.5 - 8) > half + 0.5:
+        return CLEAR
+    if x in (7, 8) and (4 <= y <= 9 or 11 <= y <= 12):
+        return DARK
+    edge = y == 14 or abs(x + 0.5 - 8) > half - 0.8
+    return DARK if edge else (250, 200, 40, 255)
+
+
 write_png("device.png", device)
 write_png("search.png", search)
+write_png("time.png", clock)
+write_png("error-state.png", warning)

@@ -383,6 +383,9 @@ public:
     BOOL SetPhoneTargetsForConnectedDevice(CVARDOTelephoneTargets* targets);
     BOOL SetForAllDevicesWithMacPhoneTargets(CString mac, CVARDOTelephoneTargets* targets);
     BOOL SetForConnectedDeviceErrorState(CVARDOErrorState* state);
+    // The same through a connection of the caller's own (the setup assistant's) to a device of
+    // `firmware`.
+    BOOL SetErrorStateThrough(IVardoConnection& connection, long firmware, CVARDOErrorState* state);
     BOOL SetForConnectedDeviceTimeServers(CVARDOTime* time);
     BOOL SetPCTimeForConnectedDevice(zuk::CDateTime& time);
     BOOL SetSelectedTroviBoxModemSettings(CVARDOModem* modem);
@@ -476,7 +479,8 @@ private:
     bool WriteIpSettings(const char* operation, IDeviceInfo& info, const CVARDOTcpIp& settings,
                          bool throughConnection);
     bool WriteIpSettingsToConnectedDevice(const char* operation, const CVARDOTcpIp& settings);
-    BOOL SetErrorMessageBehaviour(CVARDOErrorState* state);
+    BOOL SetErrorMessageBehaviour(IVardoConnection& connection, CVARDOErrorState* state);
+    bool SendStatusOutputs(IVardoConnection& connection, const CVARDOErrorState& state);
     // The display time-zone byte of the connected device; false when it does not answer.
     bool ReadDisplayTimeZoneByte(std::uint8_t& byte);
     bool ReadCounter(int channel, double& value, CString* unit);

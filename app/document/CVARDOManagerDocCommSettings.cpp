@@ -405,21 +405,36 @@ BOOL CVARDOManagerDoc::SetForAllDevicesWithMacPhoneTargets(CString mac, CVARDOTe
 
 BOOL CVARDOManagerDoc::SetForConnectedDeviceErrorState(CVARDOErrorState* state) {
     if (ViewFirmware() >= kFirmwareErrorBehaviour)
-        return SetErrorMessageBehaviour(state);
-    return RunDeviceOperation(kSetErrorState, state, [&] {
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().SetStatusOut(
-                m_variant.FromUShort(ErrorStateMask(*state, 0)),
-                m_variant.FromULong(static_cast<ULONG>(std::atol(state->GetDurationRelay1()))),
-                m_variant.FromUShort(ErrorStateMask(*state, 1)),
-                m_variant.FromULong(static_cast<ULONG>(std::atol(state->GetDurationRelay2()))), result);
-        });
+        return m_pConnection ? SetErrorMessageBehaviour(LiveConnection(), state) : FALSE;
+    return RunDeviceOperation(kSetErrorState, state, [&] { return SendStatusOutputs(LiveConnection(), *state); });
+}
+
+BOOL CVARDOManagerDoc::SetErrorStateThrough(IVardoConnection& connection, long firmware, CVARDOErrorState* state) {
+    if (state == nullptr)
+        return FALSE;
+    if (firmware >= kFirmwareErrorBehaviour)
+        return SetErrorMessageBehaviour(connection, state);
+    try {
+        return SendStatusOutputs(connection, *state) ? TRUE : FALSE;
+    } catch (...) {
+        vardo::LogFailure("CVARDOManagerDoc::SetErrorStateThrough - exception");
+        return FALSE;
+    }
+}
+
+bool CVARDOManagerDoc::SendStatusOutputs(IVardoConnection& connection, const CVARDOErrorState& state) {
+    return Answer([&](VARIANT* result) {
+        return connection.SetStatusOut(m_variant.FromUShort(ErrorStateMask(state, 0)),
+                                       m_variant.FromULong(static_cast<ULONG>(std::atol(state.GetDurationRelay1()))),
+                                       m_variant.FromUShort(ErrorStateMask(state, 1)),
+                                       m_variant.FromULong(static_cast<ULONG>(std::atol(state.GetDurationRelay2()))),
+                                       result);
     });
 }
 
 // The newer transfer keeps the older one's silence: every failure gives FALSE without a log.
-BOOL CVARDOManagerDoc::SetErrorMessageBehaviour(CVARDOErrorState* state) {
-    if (state == nullptr || !m_pConnection)
+BOOL CVARDOManagerDoc::SetErrorMessageBehaviour(IVardoConnection& connection, CVARDOErrorState* state) {
+    if (state == nullptr)
         return FALSE;
     try {
         CComPtr<INYXErrorMessageBehaviour> behaviour;
@@ -450,7 +465,7 @@ BOOL CVARDOManagerDoc::SetErrorMessageBehaviour(CVARDOErrorState* state) {
         zuk::CVariantUtilities::SafeArrayFromCIntArray(&elements, targets);
         const CComVariant targetArray = ArrayVariant(elements, VT_I4);
         com::ThrowIfFailed(behaviour->put_MessageTargets(targetArray));
-        return Answer([&](VARIANT* result) { return LiveConnection().SetErrorMessageBehaviour(behaviour, result); })
+        return Answer([&](VARIANT* result) { return connection.SetErrorMessageBehaviour(behaviour, result); })
                    ? TRUE
                    : FALSE;
     } catch (...) {

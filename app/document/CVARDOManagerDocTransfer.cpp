@@ -428,9 +428,11 @@ bool CVARDOManagerDoc::SetConnectedDeviceRssConifg(CRSSFeedConfigCollection* fee
 
 BOOL CVARDOManagerDoc::SetTimeDriftForConnectedDevice(CVARDOTime* time) {
     return RunDeviceOperation(kTimeDrift, time, [&] {
-        com::ThrowIfFailed(
-            LiveConnection().SetTimeDrift(m_variant.FromFloat(static_cast<float>(time->GetSecondsPerDay()))));
-        return true;
+        // S_FALSE: the device did not take the drift, though no error was raised.
+        const HRESULT hr =
+            LiveConnection().SetTimeDrift(m_variant.FromFloat(static_cast<float>(time->GetSecondsPerDay())));
+        com::ThrowIfFailed(hr);
+        return hr == S_OK;
     });
 }
 

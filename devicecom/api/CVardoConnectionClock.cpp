@@ -187,18 +187,20 @@ STDMETHODIMP CVardoConnection::SetTimeDrift(VARIANT fTimeDrift) {
     const HRESULT hr = CVariantArg::Read(fTimeDrift, drift);
     if (FAILED(hr))
         return hr;
+    // S_FALSE tells the caller that no drift was set: a value out of range or one the device did
+    // not confirm.
     if (!(drift >= -kMaxDrift && drift <= kMaxDrift)) {
         LogLine(CMonitor::Error, "CVardoConnection::SetTimeDrift - invalid value");
-        return S_OK;
+        return S_FALSE;
     }
-    return Guarded("CVardoConnection::SetTimeDrift - exception", S_OK, [&] {
+    return Guarded("CVardoConnection::SetTimeDrift - exception", S_FALSE, [&] {
         zuk::DString payload;
         payload.addstr("\0\0\0\0", 4);
         CRecordCursor(payload).Write(drift);
         const bool done = Exchange(kSetTimeDrift, payload, kClockTimeout) == 1;
         LogLine(done ? CMonitor::Info : CMonitor::Warning,
                 done ? "CVardoConnection::SetTimeDrift - succeeded" : "CVardoConnection::SetTimeDrift - failed");
-        return S_OK;
+        return done ? S_OK : S_FALSE;
     });
 }
 

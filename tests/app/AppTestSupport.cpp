@@ -7,6 +7,9 @@
 #include "zukcommon/CMonitor.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
@@ -16,6 +19,22 @@ namespace {
 
 // The monitor reads the variable when it first starts, which is after this.
 const bool kLogToStderr = [] { return setenv("ZUK_LOG_STDERR", "1", 1) == 0; }();
+
+// A zone of the store's list without summer time; its display and standard names are `name`.
+void WriteTestZone(const char* name, LONG bias) {
+    HKEY key = nullptr;
+    const std::string path = std::string(win::kTimeZonesKey) + "\\" + name;
+    if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                       &key, nullptr) != ERROR_SUCCESS)
+        return;
+    for (const char* value : {"Display", "Std", "Dlt"})
+        RegSetValueEx(key, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(name),
+                      static_cast<DWORD>(std::strlen(name) + 1));
+    BYTE tzi[44] = {};
+    std::memcpy(tzi, &bias, sizeof bias);
+    RegSetValueEx(key, "TZI", 0, REG_BINARY, tzi, sizeof tzi);
+    RegCloseKey(key);
+}
 
 } // namespace
 
@@ -39,10 +58,13 @@ ScopedConfigHome::ScopedConfigHome(TimeZones zones) : m_folder("app-core") {
     m_previous = previous != nullptr ? previous : "";
     setenv("XDG_CONFIG_HOME", m_folder.Path().c_str(), 1);
     HKEY key = nullptr;
-    if (zones == EmptyTimeZoneList &&
+    if (zones != SystemTimeZones &&
         RegCreateKeyEx(HKEY_LOCAL_MACHINE, win::kTimeZonesKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
                        nullptr, &key, nullptr) == ERROR_SUCCESS)
         RegCloseKey(key);
+    if (zones == TestTimeZones)
+        for (const auto& [name, bias] : {std::pair{"Test Null", 0L}, {"Test Eins", -60L}, {"Test Zwei", -120L}})
+            WriteTestZone(name, bias);
 }
 
 ScopedConfigHome::ScopedConfigHome(Registrations, TimeZones zones) : ScopedConfigHome(zones) {

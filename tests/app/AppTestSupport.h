@@ -31,7 +31,8 @@ private:
 // server, the grid control and the others the build registered), which it then starts with.
 class ScopedConfigHome {
 public:
-    enum TimeZones { EmptyTimeZoneList, SystemTimeZones };
+    // TestTimeZones: "Test Null" (UTC), "Test Eins" (UTC+1) and "Test Zwei" (UTC+2), in this order.
+    enum TimeZones { EmptyTimeZoneList, SystemTimeZones, TestTimeZones };
     enum Registrations { BuildRegistrations };
     explicit ScopedConfigHome(TimeZones zones = EmptyTimeZoneList);
     explicit ScopedConfigHome(Registrations, TimeZones zones = EmptyTimeZoneList);

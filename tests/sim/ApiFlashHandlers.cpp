@@ -34,7 +34,19 @@ constexpr std::uint16_t kStores[] = {257, 415, 136, 123, 445, 416, 417, 411};
 // Commands that only answer success.
 constexpr std::uint16_t kPlainSuccess[] = {113, 115, 343};
 // Commands answered with the record kept under their own code, or refused without one.
-constexpr std::uint16_t kRecordAnswers[] = {104, 120, 150, 151, 337, 2200};
+constexpr std::uint16_t kRecordAnswers[] = {104, 150, 151, 337, 2200};
+
+// The request names the server, then its one protocol character.
+std::optional<SimReply> TestSntpServer(const SimFrame& request, DeviceState& state) {
+    if (state.sntpAnswers.empty()) {
+        const auto found = state.records.find(kSntpAnswerRecord);
+        return found != state.records.end() ? SimReply{1, found->second} : SimReply{kNoAnswer, {}};
+    }
+    const Bytes& payload = request.payload;
+    const std::string server(payload.begin(), payload.empty() ? payload.end() : payload.end() - 1);
+    const auto found = state.sntpAnswers.find(server);
+    return found != state.sntpAnswers.end() ? SimReply{1, found->second} : SimReply{kNoAnswer, {}};
+}
 
 std::optional<SimReply> ReadTime(const SimFrame&, DeviceState& state) {
     const auto found = state.records.find(kDeviceClockRecord);
@@ -117,6 +129,7 @@ std::optional<SimReply> BootPacket(const SimFrame& request, DeviceState& state) 
 
 void InstallApiFlashHandlers(DeviceSimulator& device, const std::shared_ptr<FlashRing>& ring) {
     device.SetHandler(kDeviceClockRecord, &ReadTime);
+    device.SetHandler(kSntpAnswerRecord, &TestSntpServer);
     device.SetHandler(117, &SetTime);
     device.SetHandler(258, &SetTime);
     device.SetHandler(kTimeValidRecord, &TimeValid);

@@ -41,6 +41,10 @@ struct DeviceState {
     // The number of the connection being served (1 for the first); a log-in holds for the
     // connection it passed on only.
     std::size_t connection = 0;
+    // The device time each time server answers the SNTP test (120) with, by server address. With
+    // any entry, an address without one fails the test; without entries, the record kept under
+    // 120 answers for every address.
+    std::map<std::string, Bytes> sntpAnswers;
 };
 
 struct SimReply {

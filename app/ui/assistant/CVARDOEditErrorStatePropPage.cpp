@@ -1,10 +1,205 @@
 #include "app/ui/assistant/CVARDOEditErrorStatePropPage.h"
 
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOErrorState.h"
+#include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
+#include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
 
-IMPLEMENT_DYNCREATE(CVARDOEditErrorStatePropPage, CVARDOAssistantPlaceholderPage)
+namespace {
+
+constexpr std::int32_t kLongestDuration = 130000;
+
+// A check box of the page: its flag, the output it belongs to and its bit in that output's mask;
+// with the record's getter and setter.
+struct FaultBox {
+    UINT id;
+    int CVARDOEditErrorStatePropPage::*flag;
+    int output;
+    int bit;
+    bool (CVARDOErrorState::*is)() const;
+    void (CVARDOErrorState::*set)(BOOL);
+};
+using Page = CVARDOEditErrorStatePropPage;
+using State = CVARDOErrorState;
+// In the order in which the record takes them and the changed status compares them.
+constexpr FaultBox kFaultBoxes[] = {
+    {IDC_VARDO_ERR_HARDWARE1, &Page::m_bHardwareErrorRelay1, 0, 0, &State::IsHardwareErrorRelay1, &State::SetHardwareErrorRelay1},
+    {IDC_VARDO_ERR_HARDWARE2, &Page::m_bHardwareErrorRelay2, 1, 0, &State::IsHardwareErrorRelay2, &State::SetHardwareErrorRelay2},
+    {IDC_VARDO_ERR_COMMON1, &Page::m_bCommonErrorRelay1, 0, 1, &State::IsCommonErrorRelay1, &State::SetCommonErrorRelay1},
+    {IDC_VARDO_ERR_COMMON2, &Page::m_bCommonErrorRelay2, 1, 1, &State::IsCommonErrorRelay2, &State::SetCommonErrorRelay2},
+    {IDC_VARDO_ERR_DEVICE1, &Page::m_bDeviceErrorRelay1, 0, 2, &State::IsDeviceErrorRelay1, &State::SetDeviceErrorRelay1},
+    {IDC_VARDO_ERR_DEVICE2, &Page::m_bDeviceErrorRelay2, 1, 2, &State::IsDeviceErrorRelay2, &State::SetDeviceErrorRelay2},
+    {IDC_VARDO_ERR_WARNING1, &Page::m_bWarningsRelay1, 0, 3, &State::IsWarningsRelay1, &State::SetWarningsRelay1},
+    {IDC_VARDO_ERR_WARNING2, &Page::m_bWarningsRelay2, 1, 3, &State::IsWarningsRelay2, &State::SetWarningsRelay2},
+    {IDC_VARDO_ERR_SIGNAL1, &Page::m_bSignalAtRelay1, 0, 15, &State::IsSignalAtRelay1, &State::SetSignalAtRelay1},
+    {IDC_VARDO_ERR_SIGNAL2, &Page::m_bSignalAtRelay2, 1, 15, &State::IsSignalAtRelay2, &State::SetSignalAtRelay2},
+};
+
+long FaultNumberOf(const CComVariant& value) {
+    CComVariant number(value);
+    return SUCCEEDED(number.ChangeType(VT_I4)) ? number.lVal : 0;
+}
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CVARDOEditErrorStatePropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVARDOEditErrorStatePropPage, CVARDOAssistantDevicePage)
+ON_EN_CHANGE(IDC_VARDO_ERR_DURATION1, OnChangeDuration)
+ON_EN_CHANGE(IDC_VARDO_ERR_DURATION2, OnChangeDuration)
+ON_BN_CLICKED(IDC_VARDO_ERR_SIGNAL1, OnCheckBox)
+ON_BN_CLICKED(IDC_VARDO_ERR_SIGNAL2, OnCheckBox)
+ON_BN_CLICKED(IDC_VARDO_ERR_HARDWARE1, OnCheckBox)
+ON_BN_CLICKED(IDC_VARDO_ERR_HARDWARE2, OnCheckBox)
+ON_BN_CLICKED(IDC_VARDO_ERR_COMMON1, OnCheckBox)
+ON_BN_CLICKED(IDC_VARDO_ERR_COMMON2, OnCheckBox)
+ON_BN_CLICKED(IDC_VARDO_ERR_DEVICE1, OnCheckBox)
+ON_BN_CLICKED(IDC_VARDO_ERR_DEVICE2, OnCheckBox)
+ON_BN_CLICKED(IDC_VARDO_ERR_WARNING1, OnCheckBox)
+ON_BN_CLICKED(IDC_VARDO_ERR_WARNING2, OnCheckBox)
+END_MESSAGE_MAP()
 
 CVARDOEditErrorStatePropPage::CVARDOEditErrorStatePropPage()
-    : CVARDOAssistantPlaceholderPage(IDD_VARDO_EDIT_ERROR_STATE_PAGE) {}
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditErrorStatePropPage)) {}
 
 CVARDOEditErrorStatePropPage::~CVARDOEditErrorStatePropPage() = default;
+
+void CVARDOEditErrorStatePropPage::DoDataExchange(CDataExchange* pDX) {
+    CVARDOAssistantDevicePage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_ERR_DURATION1, m_editDuration1);
+    DDX_Control(pDX, IDC_VARDO_ERR_DURATION2, m_editDuration2);
+}
+
+BOOL CVARDOEditErrorStatePropPage::Initialize() {
+    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+        for (CVARDOTroviEdit* edit : {&m_editDuration1, &m_editDuration2}) {
+            edit->SetType(EDT_UNSIGNED, 0);
+            edit->SetRange(std::int32_t{0}, kLongestDuration);
+        }
+        if (!InitializeCommon(true))
+            return FALSE;
+        CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
+        m_nFirmwareNumber = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
+        m_pErrorState = m_device->GetConfigurationCollection()->GetErrorState();
+        if (m_pErrorState == nullptr) {
+            LogFailureAt("Initialize", "Failed to get error state");
+            return FALSE;
+        }
+        if (m_nFirmwareNumber >= kFirstFirmwareWithBehaviour && !ReadBehaviourGroups())
+            return FALSE;
+        CComVariant mask1, duration1, mask2, duration2, result;
+        com::ThrowIfFailed(m_pConnection->GetStatusOut(&mask1, &duration1, &mask2, &duration2, &result));
+        if (!m_variant.ToBool(result)) {
+            LogFailureAt("Initialize", "Failed to get error state");
+            return FALSE;
+        }
+        m_strDurationRelay1 = RowText(static_cast<int>(FaultNumberOf(duration1)));
+        m_strDurationRelay2 = RowText(static_cast<int>(FaultNumberOf(duration2)));
+        TakeMask(0, static_cast<std::uint16_t>(FaultNumberOf(mask1)));
+        TakeMask(1, static_cast<std::uint16_t>(FaultNumberOf(mask2)));
+        StoreInto(*m_pErrorState);
+        ShowValues();
+        m_bRead = true;
+        return TRUE;
+    });
+}
+
+// The document writes the retries, messages per day and targets with the masks: the record must
+// hold the device's, not its defaults.
+bool CVARDOEditErrorStatePropPage::ReadBehaviourGroups() {
+    CComPtr<INYXErrorMessageBehaviour> behaviour;
+    com::ThrowIfFailed(m_pConnection->GetErrorMessageBehaviour(&behaviour));
+    if (!behaviour) {
+        LogFailureAt("Initialize", "Failed to get error message behaviour");
+        return false;
+    }
+    CVARDOManagerView::StoreErrorBehaviourGroups(*behaviour, *m_pErrorState);
+    return true;
+}
+
+void CVARDOEditErrorStatePropPage::TakeMask(int output, std::uint16_t mask) {
+    for (const FaultBox& box : kFaultBoxes)
+        if (box.output == output)
+            this->*box.flag = (mask >> box.bit) & 1;
+}
+
+void CVARDOEditErrorStatePropPage::StoreInto(CVARDOErrorState& state) const {
+    state.SetDurationRelay1(m_strDurationRelay1);
+    state.SetDurationRelay2(m_strDurationRelay2);
+    for (const FaultBox& box : kFaultBoxes)
+        (state.*box.set)(this->*box.flag != 0 ? TRUE : FALSE);
+}
+
+// Below the relays' firmware R1 and R2 stay unticked and disabled; their flags keep the bits
+// read, which so go back unchanged.
+void CVARDOEditErrorStatePropPage::ShowValues() {
+    const CString durations[] = {m_strDurationRelay1, m_strDurationRelay2};
+    m_editDuration1.SetWindowText(durations[0]);
+    m_editDuration2.SetWindowText(durations[1]);
+    m_strDurationRelay1 = durations[0];
+    m_strDurationRelay2 = durations[1];
+    const bool relays = m_nFirmwareNumber >= kFirstFirmwareWithSignalRelays;
+    for (const FaultBox& box : kFaultBoxes) {
+        const bool signal = box.bit == 15;
+        CheckDlgButton(box.id, (!signal || relays) && this->*box.flag != 0 ? BST_CHECKED : BST_UNCHECKED);
+        if (CWnd* item = GetDlgItem(box.id); item != nullptr && signal)
+            item->EnableWindow(relays ? TRUE : FALSE);
+    }
+}
+
+void CVARDOEditErrorStatePropPage::OnChangeDuration() {
+    vardo::Guarded(Where("OnChangeDuration").c_str(), [&] {
+        m_editDuration1.GetWindowText(m_strDurationRelay1);
+        m_editDuration2.GetWindowText(m_strDurationRelay2);
+        if (m_pErrorState != nullptr)
+            RefreshFillButton();
+    });
+}
+
+void CVARDOEditErrorStatePropPage::OnCheckBox() {
+    vardo::Guarded(Where("OnCheckBox").c_str(), [&] {
+        const bool relays = m_nFirmwareNumber >= kFirstFirmwareWithSignalRelays;
+        for (const FaultBox& box : kFaultBoxes)
+            if (box.bit != 15 || relays)
+                this->*box.flag = IsDlgButtonChecked(box.id) == BST_CHECKED ? 1 : 0;
+        RefreshFillButton();
+    });
+}
+
+BOOL CVARDOEditErrorStatePropPage::GetChangedStatus() {
+    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pErrorState == nullptr || !m_bRead)
+            return FALSE;
+        if (m_pErrorState->GetDurationRelay1().CompareNoCase(m_strDurationRelay1) != 0 ||
+            m_pErrorState->GetDurationRelay2().CompareNoCase(m_strDurationRelay2) != 0)
+            return TRUE;
+        for (const FaultBox& box : kFaultBoxes)
+            if ((m_pErrorState->*box.is)() != (this->*box.flag != 0))
+                return TRUE;
+        return FALSE;
+    });
+}
+
+// The document writes a copy, so that a refusal leaves the record as the device has it and the
+// page still reports its values as a change.
+BOOL CVARDOEditErrorStatePropPage::ApplyPageProperty() {
+    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pErrorState == nullptr || !m_bRead || m_pDoc == nullptr || m_pConnection == nullptr)
+            return FALSE;
+        CVARDOErrorState copy(*m_pErrorState);
+        StoreInto(copy);
+        if (!m_pDoc->SetErrorStateThrough(*m_pConnection, m_nFirmwareNumber, &copy)) {
+            LogFailureAt("ApplyPageProperty", "Failed to set error state");
+            return FALSE;
+        }
+        *m_pErrorState = copy;
+        return TRUE;
+    });
+}

@@ -1,12 +1,65 @@
-// The assistant's error state page as a placeholder until its own issue builds it: a page of the
-// chain on its template whose CheckPageData appends the router page.
+// The assistant's page of the device's two fault outputs (template 525, "Fehlerstatus",
+// "ID 65011" and "ID 65012"): how long each signals a fault, whether its additional relay
+// switches, and which fault classes it signals. Applying has the document write a copy of the
+// record with the page's values; the record takes the copy once the device accepted it.
 #pragma once
 
-#include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
+#include "app/ui/assistant/CVARDOAssistantDevicePage.h"
+#include "app/ui/controls/CVARDOTroviEdit.h"
 
-class CVARDOEditErrorStatePropPage : public CVARDOAssistantPlaceholderPage {
+#include <cstdint>
+
+class CVARDOErrorState;
+
+class CVARDOEditErrorStatePropPage : public CVARDOAssistantDevicePage {
     DECLARE_DYNCREATE(CVARDOEditErrorStatePropPage)
 public:
+    // R1 and R2 can be switched from this firmware number on.
+    static constexpr int kFirstFirmwareWithSignalRelays = 2203;
+    // From this firmware number on the document writes the whole error-message behaviour, so
+    // the page first reads it.
+    static constexpr int kFirstFirmwareWithBehaviour = 2407;
+
     CVARDOEditErrorStatePropPage();
     ~CVARDOEditErrorStatePropPage() override;
+
+    BOOL GetChangedStatus() override;
+    BOOL ApplyPageProperty() override;
+
+    // The page's values into a record: the flags and the two durations.
+    void StoreInto(CVARDOErrorState& state) const;
+    // The flags of output `output` (0 or 1) from the device's mask.
+    void TakeMask(int output, std::uint16_t mask);
+
+    CVARDOErrorState* m_pErrorState = nullptr;
+    int m_nFirmwareNumber = 0;
+    CString m_strDurationRelay1;
+    CString m_strDurationRelay2;
+    int m_bSignalAtRelay1 = 0;
+    int m_bSignalAtRelay2 = 0;
+    int m_bHardwareErrorRelay1 = 0;
+    int m_bHardwareErrorRelay2 = 0;
+    int m_bCommonErrorRelay1 = 0;
+    int m_bCommonErrorRelay2 = 0;
+    int m_bDeviceErrorRelay1 = 0;
+    int m_bDeviceErrorRelay2 = 0;
+    int m_bWarningsRelay1 = 0;
+    int m_bWarningsRelay2 = 0;
+
+    CVARDOTroviEdit m_editDuration1;
+    CVARDOTroviEdit m_editDuration2;
+
+protected:
+    BOOL Initialize() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool PassesCheck() override { return m_pErrorState != nullptr; }
+    void OnChangeDuration();
+    void OnCheckBox();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Whether the device gave its fault outputs: the empty controls of a failed read are no change.
+    bool m_bRead = false;
+    bool ReadBehaviourGroups();
+    void ShowValues();
 };

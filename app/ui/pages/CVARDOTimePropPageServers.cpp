@@ -6,6 +6,7 @@
 #include "app/core/Guard.h"
 #include "app/model/CVARDOTime.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/CVARDOTimeServerTable.h"
 
 #include "afxwin/controls/HeaderCodes.h"
 #include "afxwin/controls/ListViewCodes.h"
@@ -14,23 +15,6 @@
 
 namespace {
 
-// Public time servers with their IPv4 addresses, in a fixed order.
-const struct {
-    const char* name;
-    const char* address;
-} kTimeServers[] = {
-    {"ptbtime1.ptb.de", "192.53.103.108"},   {"ptbtime2.ptb.de", "192.53.103.104"},
-    {"ptbtime3.ptb.de", "192.53.103.103"},   {"time.fu-berlin.de", "130.133.1.10"},
-    {"ntp1.fau.de", "131.188.3.221"},        {"ntp2.fau.de", "131.188.3.222"},
-    {"ntp1.rrze.uni-erlangen.de", "131.188.3.220"}, {"ntps1-0.cs.tu-berlin.de", "130.149.17.21"},
-    {"ntps1-1.cs.tu-berlin.de", "130.149.17.8"}, {"ntp3.fau.de", "131.188.3.223"},
-    {"time.metrologie.at", "195.64.133.14"}, {"ts1.univie.ac.at", "131.130.251.107"},
-    {"ts2.univie.ac.at", "131.130.251.43"},  {"ntp.metas.ch", "162.23.41.10"},
-    {"time.nist.gov", "132.163.97.1"},       {"time-a.nist.gov", "129.6.15.28"},
-    {"time-b.nist.gov", "129.6.15.29"},      {"time-c.nist.gov", "129.6.15.30"},
-    {"time-d.nist.gov", "129.6.15.27"},      {"time.google.com", "216.239.35.0"},
-    {"time1.google.com", "216.239.35.4"},    {"time.cloudflare.com", "162.159.200.1"},
-};
 
 constexpr const char* kNoAddress = "0.0.0.0";
 constexpr const char* kSntpProtocol = "3";
@@ -53,24 +37,18 @@ CString ServerCell(const CVARDOAssistantCtrl& list, int row, int column) {
 void CVARDOTimePropPage::FillServerTable() {
     m_serverNames.RemoveAll();
     m_serverAddresses.RemoveAll();
-    for (const auto& server : kTimeServers) {
-        m_serverNames.Add(server.name);
-        m_serverAddresses.Add(server.address);
+    for (int index = 0; index < CVARDOTimeServerTable::Count(); ++index) {
+        m_serverNames.Add(CVARDOTimeServerTable::Name(index));
+        m_serverAddresses.Add(CVARDOTimeServerTable::Address(index));
     }
 }
 
 CString CVARDOTimePropPage::ServerAddressOf(const CString& name) const {
-    for (int i = 0; i < m_serverNames.GetSize(); ++i)
-        if (m_serverNames[i].CompareNoCase(name) == 0)
-            return m_serverAddresses[i];
-    return CString();
+    return CVARDOTimeServerTable::AddressOf(name);
 }
 
 CString CVARDOTimePropPage::ServerNameOf(const CString& address) const {
-    for (int i = 0; i < m_serverAddresses.GetSize(); ++i)
-        if (m_serverAddresses[i].CompareNoCase(address) == 0)
-            return m_serverNames[i];
-    return CString();
+    return CVARDOTimeServerTable::NameOf(address);
 }
 
 int CVARDOTimePropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -219,13 +197,7 @@ LRESULT CVARDOTimePropPage::PopulateComboList(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CVARDOTimePropPage::ParseAddress(CString& address) const {
-    return vardo::Guarded("CVARDOTimePropPage::ParseAddress", FALSE, [&]() -> BOOL {
-        address.Trim();
-        for (int i = 0; i < address.GetLength(); ++i)
-            if (!(address[i] >= '0' && address[i] <= '9') && address[i] != '.')
-                return FALSE;
-        return TRUE;
-    });
+    return CVARDOTimeServerTable::ParseAddress(address) ? TRUE : FALSE;
 }
 
 LRESULT CVARDOTimePropPage::OnItemEditEnd(WPARAM wParam, LPARAM lParam) {

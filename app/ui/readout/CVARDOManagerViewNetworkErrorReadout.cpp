@@ -54,9 +54,10 @@ void StoreTargetBits(CVARDOErrorState& state, int bits, void (CVARDOErrorState::
         (state.*setters[bit])(((bits >> bit) & 1) != 0);
 }
 
-// Retries, cycle errors, messages per day and message targets of the behaviour object; a group
-// that is not such an array, or is shorter, stays as it was.
-void StoreBehaviourGroups(INYXErrorMessageBehaviour& behaviour, CVARDOErrorState& state) {
+} // namespace
+
+// A group that is not such an array, or is shorter, stays as it was.
+void CVARDOManagerView::StoreErrorBehaviourGroups(INYXErrorMessageBehaviour& behaviour, CVARDOErrorState& state) {
     using IntSetter = void (CVARDOErrorState::*)(int);
     constexpr IntSetter kRetries[] = {&CVARDOErrorState::SetMBusRetries,     &CVARDOErrorState::SetModBusRetries,
                                       &CVARDOErrorState::SetFieldbusRetries, &CVARDOErrorState::SetLONRetries,
@@ -88,8 +89,6 @@ void StoreBehaviourGroups(INYXErrorMessageBehaviour& behaviour, CVARDOErrorState
         StoreTargetBits(state, values[2], kModem);
     }
 }
-
-} // namespace
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
     constexpr const char* kStep = "GetFromConnectedDeviceNetworkVariables";
@@ -170,7 +169,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
             com::ThrowIfFailed(behaviour->get_R2(&relay2));
             com::ThrowIfFailed(behaviour->get_Duration1(&duration1));
             com::ThrowIfFailed(behaviour->get_Duration2(&duration2));
-            StoreBehaviourGroups(*behaviour, *state);
+            StoreErrorBehaviourGroups(*behaviour, *state);
         }
         const std::uint16_t word1 = RelayWord(relay1);
         const std::uint16_t word2 = RelayWord(relay2);

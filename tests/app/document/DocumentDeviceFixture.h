@@ -147,6 +147,10 @@ inline constexpr long kFirmware = 2517;
 
 class DocumentDevice : public ::testing::Test {
 protected:
+    DocumentDevice() = default;
+    // A fixture whose registry store holds the given zone list from the start.
+    explicit DocumentDevice(apptest::ScopedConfigHome::TimeZones zones)
+        : config{apptest::ScopedConfigHome::BuildRegistrations, zones} {}
     void SetUp() override;
     void TearDown() override;
 

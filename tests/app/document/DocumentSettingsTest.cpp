@@ -199,6 +199,17 @@ TEST_F(DocumentSettings, ErrorStateUsesTheStatusOutputsBelow2407AndTheBehaviourF
     }
 }
 
+// The device server reports a refused drift as S_FALSE, which raises nothing.
+TEST_F(DocumentSettings, TimeDriftTheDeviceRefusesIsAFailure) {
+    ASSERT_TRUE(ConnectTcpIp());
+    CVARDOTime time;
+    time.SetSecondsPerDay(1.5);
+    ASSERT_TRUE(doc.SetTimeDriftForConnectedDevice(&time));
+    EXPECT_EQ(Record(257), Floats({1.5f}));
+    Refuse(257);
+    EXPECT_FALSE(doc.SetTimeDriftForConnectedDevice(&time));
+}
+
 TEST_F(DocumentSettings, TimeServersGoInOneBlockWithTheZoneByte) {
     ASSERT_TRUE(ConnectTcpIp());
     CVARDOTime time;

@@ -176,13 +176,31 @@ TEST_F(Clock, TimeValidityIsTheReplyCode) {
 
 TEST_F(Clock, DriftWithinTenSecondsIsSent) {
     ASSERT_EQ(connection->SetTimeDrift(CComVariant(10.0)), S_OK);
-    ASSERT_EQ(connection->SetTimeDrift(CComVariant(10.5)), S_OK);
+    ASSERT_EQ(connection->SetTimeDrift(CComVariant(10.5)), S_FALSE);
     ASSERT_EQ(connection->SetTimeDrift(CComVariant(-2.5)), S_OK);
     const std::vector<sim::Bytes> sent = Received(257);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0], (sim::Bytes{0x00, 0x00, 0x20, 0x41}));
     EXPECT_EQ(sent[1], (sim::Bytes{0x00, 0x00, 0x20, 0xC0}));
     EXPECT_EQ(connection->SetTimeDrift(CComVariant("x")), DISP_E_TYPEMISMATCH);
+}
+
+TEST_F(Clock, DriftTheDeviceRefusesIsNoSuccess) {
+    device.SetHandler(257, [](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+        return sim::SimReply{0, {}};
+    });
+    EXPECT_EQ(connection->SetTimeDrift(CComVariant(1.5)), S_FALSE);
+}
+
+// Each server answers for itself: one known address succeeds beside one the device cannot reach.
+TEST_F(Clock, SntpTestIsAnsweredPerServer) {
+    device.WithState([](sim::DeviceState& state) { state.sntpAnswers["192.0.2.10"] = Le(86400, 4); });
+    CComVariant time;
+    ASSERT_EQ(connection->TestSNTPServer(CComBSTR("192.0.2.10"), CComBSTR("3"), &time), S_OK);
+    EXPECT_NEAR(time.date, 29222.0, 1e-9);
+    ASSERT_EQ(connection->TestSNTPServer(CComBSTR("192.0.2.20"), CComBSTR("3"), &time), S_OK);
+    EXPECT_EQ(time.date, 0.0);
+    EXPECT_EQ(Received(120).back(), Bytes("192.0.2.203"));
 }
 
 TEST_F(Clock, SntpServerTest) {

@@ -15,6 +15,14 @@
 #include "app/ui/assistant/CVARDOEditStatusPropPage.h"
 #include "app/ui/assistant/CVARDOEditTcpIpTargetsPropPage.h"
 #include "app/ui/assistant/CVARDOEditPhoneTargetsPropPage.h"
+#include "app/ui/assistant/CVARDOEditTimePropPage.h"
+#include "app/ui/assistant/CVARDOEditErrorStatePropPage.h"
+#include "app/model/CVARDOErrorState.h"
+#include "app/core/CVARDOTimeZoneInfoManager.h"
+#include "app/model/CVARDOTime.h"
+#include "LittleEndian.h"
+#include "LogCapture.h"
+#include "win/WallClock.h"
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/IPAddressCodes.h"
 
@@ -35,6 +43,33 @@ constexpr int kRelayIndex = 12;
 constexpr std::uint16_t kSetPhoneTargets = 416;
 constexpr int kTcpIpTargetsIndex = 15;
 constexpr int kPhoneTargetsIndex = 16;
+constexpr int kTimeIndex = 17;
+constexpr int kErrorStateIndex = 18;
+constexpr std::uint16_t kSetStatusOut = 418;
+constexpr std::uint16_t kGetBehaviour = 542;
+constexpr std::uint16_t kSetBehaviour = 442;
+// Masks 0x8001 and 0x000C with 60 and 0 seconds; the device counts in 2 seconds.
+const sim::Bytes kStatusOutRecord{0x01, 0x80, 30, 0, 0x0C, 0x00, 0, 0};
+constexpr std::uint16_t kSetTimeServers = 415;
+constexpr std::uint16_t kGetTimeServers = 515;
+constexpr std::uint16_t kSetTimeDrift = 257;
+// 2026-12-19 12:00:00 UTC: the same day in every zone.
+constexpr std::time_t kPinnedNoon = 1797681600;
+
+// The device's time server block: flags, minutes east of UTC, the zone index byte, then each
+// server with its protocol character and a 0; 256 bytes in all.
+sim::Bytes TimeServerBlock(std::uint8_t flags, int minutes, std::uint8_t zoneByte,
+                           const std::vector<std::string>& servers) {
+    sim::Bytes block{flags, static_cast<std::uint8_t>(minutes & 0xFF), static_cast<std::uint8_t>(minutes >> 8),
+                     zoneByte};
+    for (const std::string& server : servers) {
+        block.insert(block.end(), server.begin(), server.end());
+        block.push_back('3');
+        block.push_back(0);
+    }
+    block.resize(256, 0);
+    return block;
+}
 
 // Counted texts one after the other, 256 bytes in all: the device's form of the phone record.
 sim::Bytes CountedTexts(const std::vector<std::string>& texts) {
@@ -111,6 +146,7 @@ std::vector<IpTarget> IpTargetsOf(const sim::Bytes& record) {
 
 class AssistantDetailedPages : public AssistantTest {
 protected:
+    AssistantDetailedPages() : AssistantTest(apptest::ScopedConfigHome::TestTimeZones) {}
     void SetUp() override {
         AssistantTest::SetUp();
         sim::SetTextRecord(device, sim::kFirmwareRecord, kDetailedFirmware);
@@ -122,6 +158,13 @@ protected:
                 CountedTexts({"+49301234567", "Wartung", "", "", "", "", "+491710000000", "0"});
             state.records[kSetIpTargets] =
                 IpTargetsRecord({{"192.168.1.20", 2084, "Leitstelle"}, {"", 0, ""}, {"300.1", 10000, "Alt"}});
+            state.records[kSetTimeServers] = TimeServerBlock(0x03, 60, 0x01, {"192.0.2.10"});
+            state.sntpAnswers["192.0.2.10"] = sim::Bytes{0x80, 0x51, 0x01, 0x00};
+            state.records[kSetStatusOut] = kStatusOutRecord;
+            // The behaviour block opens with its version mark.
+            state.records[kSetBehaviour] = sim::Bytes(64, 0);
+            state.records[kSetBehaviour][0] = 0xA5;
+            state.records[kSetBehaviour][1] = 0x5A;
         });
     }
     void WalkDetailed(CVARDOAppAssistantDlg& assistant, const std::string& page) {
@@ -417,6 +460,206 @@ TEST_F(AssistantDetailedPages, TheRelayStartStatesBeginAtFirmware2021) {
             Click(dialog, IDCANCEL);
         });
     }
+}
+
+
+TEST_F(AssistantDetailedPages, TheTimePageSendsTheDriftThenTheServersAndTestsEachServer) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditTimePropPage");
+        auto& page = ActiveAs<CVARDOEditTimePropPage>(dialog);
+        CVARDOTime& record = *dialog.GetDevice()->GetConfigurationCollection()->GetTime();
+        EXPECT_NE(Caption(dialog).find("Schritt 18 von 22"), std::string::npos) << Caption(dialog);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_TIME_ZONE), "Test Eins");
+        EXPECT_EQ(record.GetTimeZone(), 60);
+        EXPECT_EQ(record.GetSntp1(), "192.0.2.10");
+        EXPECT_EQ(page.m_listCtrl.GetCheckbox(0, CVARDOEditTimePropPage::kUse), 1);
+        EXPECT_EQ(dialog.GetChangedStatusAt(kTimeIndex), 0);
+
+        // The PC clock follows the wall clock on the page's timer.
+        win::WallClock::Pin(kPinnedNoon);
+        ASSERT_TRUE(afxwin::testing::RunUntil(
+            [&] { return TextOf(&page, IDC_VARDO_TIME_PC).find("2026") != std::string::npos; }, 5000))
+            << TextOf(&page, IDC_VARDO_TIME_PC);
+        const std::string noon = TextOf(&page, IDC_VARDO_TIME_PC);
+        win::WallClock::Pin(kPinnedNoon + 60);
+        EXPECT_TRUE(afxwin::testing::RunUntil([&] { return TextOf(&page, IDC_VARDO_TIME_PC) != noon; }, 5000));
+
+        // The device clock: read, then set from the PC.
+        device.WithState([](sim::DeviceState& state) { state.records[sim::kDeviceClockRecord] = sim::Bytes{0x80, 0x51, 0x01, 0x00}; });
+        Click(page, IDC_VARDO_ASSISTANT_TIME_READ);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ASSISTANT_TIME_DEVICE), "02.01.1980 00:00:00");
+        Click(page, IDC_VARDO_ASSISTANT_TIME_SET_DEVICE);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ASSISTANT_TIME_DEVICE).substr(0, 10), "19.12.2026");
+        win::WallClock::Unpin();
+
+        Type(dialog, IDC_VARDO_ASSISTANT_TIME_DRIFT, "1.5");
+        auto& zone = dynamic_cast<CComboBox&>(*page.GetDlgItem(IDC_VARDO_TIME_ZONE));
+        zone.SetCurSel(zone.FindStringExact(-1, "Test Zwei"));
+        SelectionChanged(dialog, IDC_VARDO_TIME_ZONE);
+        EndEdit(page, 1, CVARDOEditTimePropPage::kAddress, "192.0.2.20");
+        EXPECT_EQ(std::string(page.m_listCtrl.GetItemText(1, CVARDOEditTimePropPage::kProtocol)), "RFC-1305");
+        page.m_listCtrl.SetCheckbox(1, CVARDOEditTimePropPage::kUse, 1);
+        EXPECT_EQ(dialog.GetChangedStatusAt(kTimeIndex), 1);
+        PressCell(page, 0, CVARDOEditTimePropPage::kTest);
+        PressCell(page, 1, CVARDOEditTimePropPage::kTest);
+        EXPECT_EQ(std::string(page.m_listCtrl.GetItemText(0, CVARDOEditTimePropPage::kStatus)), "OK");
+        EXPECT_EQ(std::string(page.m_listCtrl.GetItemText(1, CVARDOEditTimePropPage::kStatus)), "Fehler");
+        Shoot(dialog, "CVARDOEditTimePropPage");
+
+        std::size_t before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kTimeIndex), 1);
+        sim::Bytes drift;
+        sim::PutLe<float>(drift, 1.5f);
+        EXPECT_EQ(Sent(kSetTimeDrift, before), (std::vector<sim::Bytes>{drift}));
+        EXPECT_EQ(Sent(kSetTimeServers, before),
+                  (std::vector<sim::Bytes>{TimeServerBlock(0x03, 120, 0x02, {"192.0.2.10", "192.0.2.20"})}));
+        std::vector<std::uint16_t> order;
+        for (const sim::SimFrame& request : device.Requests())
+            if (request.code == kSetTimeDrift || request.code == kSetTimeServers)
+                order.push_back(request.code);
+        EXPECT_EQ(order, (std::vector<std::uint16_t>{kSetTimeDrift, kSetTimeServers}));
+        EXPECT_EQ(record.GetTimeZone(), 120);
+        EXPECT_EQ(record.GetDisplayTimeZone(), 2);
+        EXPECT_DOUBLE_EQ(record.GetSecondsPerDay(), 1.5);
+        EXPECT_EQ(record.GetSntp2(), "192.0.2.20");
+        EXPECT_EQ(record.GetSntp2Protocol(), "3");
+        EXPECT_TRUE(record.IsUseSntp());
+        EXPECT_EQ(dialog.GetChangedStatusAt(kTimeIndex), 0);
+
+        // A drift the device refuses is not recorded, and nothing else goes out.
+        Refuse(kSetTimeDrift);
+        Type(dialog, IDC_VARDO_ASSISTANT_TIME_DRIFT, "-2.5");
+        before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kTimeIndex), 0);
+        EXPECT_TRUE(Sent(kSetTimeServers, before).empty());
+        EXPECT_DOUBLE_EQ(record.GetSecondsPerDay(), 1.5);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A device that does not answer the time server read fails the page's start and leaves the
+// record, where zone 0 and no servers used to be written and later sent.
+TEST_F(AssistantDetailedPages, AnUnansweredTimeServerReadLeavesTheTimeRecord) {
+    Refuse(kGetTimeServers);
+    testsupport::LogCapture log;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditPhoneTargetsPropPage");
+        CVARDOTime& record = *dialog.GetDevice()->GetConfigurationCollection()->GetTime();
+        record.SetTimeZone(60);
+        record.SetSntp1("192.0.2.99");
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), "CVARDOEditTimePropPage");
+        EXPECT_TRUE(log.Logged("CVARDOEditTimePropPage::Initialize - Failed to get time servers"));
+        EXPECT_EQ(record.GetTimeZone(), 60);
+        EXPECT_EQ(record.GetSntp1(), "192.0.2.99");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+TEST_F(AssistantDetailedPages, TheFaultOutputsAreReadWithTheBehaviourAndTheRecordTakesTheAcceptedCopy) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditErrorStatePropPage");
+        auto& page = ActiveAs<CVARDOEditErrorStatePropPage>(dialog);
+        CVARDOErrorState& record = *dialog.GetDevice()->GetConfigurationCollection()->GetErrorState();
+        EXPECT_NE(Caption(dialog).find("Schritt 19 von 22"), std::string::npos) << Caption(dialog);
+        EXPECT_FALSE(Sent(kGetBehaviour).empty()) << "the behaviour is read when the page opens";
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ERR_DURATION1), "60");
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ERR_DURATION2), "0");
+        const struct {
+            int id;
+            bool checked;
+        } boxes[] = {{IDC_VARDO_ERR_SIGNAL1, true},    {IDC_VARDO_ERR_SIGNAL2, false},   {IDC_VARDO_ERR_HARDWARE1, true},
+                     {IDC_VARDO_ERR_HARDWARE2, false}, {IDC_VARDO_ERR_COMMON1, false},   {IDC_VARDO_ERR_COMMON2, false},
+                     {IDC_VARDO_ERR_DEVICE1, false},   {IDC_VARDO_ERR_DEVICE2, true},    {IDC_VARDO_ERR_WARNING1, false},
+                     {IDC_VARDO_ERR_WARNING2, true}};
+        for (const auto& box : boxes)
+            EXPECT_EQ(page.IsDlgButtonChecked(box.id) == BST_CHECKED, box.checked) << box.id;
+        EXPECT_TRUE(Enabled(page, IDC_VARDO_ERR_SIGNAL1));
+        EXPECT_EQ(dialog.GetChangedStatusAt(kErrorStateIndex), 0);
+
+        Click(page, IDC_VARDO_ERR_WARNING1);
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditErrorStatePropPage");
+
+        // A refusal leaves the record, and the page still reports its values.
+        Refuse(kSetBehaviour);
+        EXPECT_EQ(dialog.ApplyPageAt(kErrorStateIndex), 0);
+        EXPECT_FALSE(record.IsWarningsRelay1());
+        EXPECT_EQ(dialog.GetChangedStatusAt(kErrorStateIndex), 1);
+
+        Accept(kSetBehaviour);
+        const std::size_t before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kErrorStateIndex), 1);
+        EXPECT_EQ(Sent(kSetBehaviour, before).size(), 1u);
+        EXPECT_TRUE(Sent(kSetStatusOut, before).empty());
+        EXPECT_TRUE(record.IsWarningsRelay1());
+        EXPECT_TRUE(record.IsSignalAtRelay1());
+        EXPECT_EQ(record.GetDurationRelay1(), "60");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kErrorStateIndex), 0);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+struct FaultGateCase {
+    const char* firmware;
+    bool readsBehaviour;
+    bool relaysEnabled;
+    std::uint16_t written;
+};
+
+// Below 2407 the masks travel as status outputs and no behaviour is read; below 2203 R1 and R2
+// cannot be changed and their bits go back as read.
+TEST_F(AssistantDetailedPages, TheFaultOutputGatesFollowTheFirmware) {
+    const FaultGateCase cases[] = {{"TB3;V2.4.06;Hersteller;4711;RF;SP", false, true, kSetStatusOut},
+                                   {"TB3;V2.2.02;Hersteller;4711;RF;SP", false, false, kSetStatusOut}};
+    for (const FaultGateCase& c : cases) {
+        SCOPED_TRACE(c.firmware);
+        sim::SetTextRecord(device, sim::kFirmwareRecord, c.firmware);
+        const std::size_t start = device.Requests().size();
+        CVARDOAppAssistantDlg assistant(nullptr);
+        Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+            WalkDetailed(dialog, "CVARDOEditErrorStatePropPage");
+            auto& page = ActiveAs<CVARDOEditErrorStatePropPage>(dialog);
+            EXPECT_EQ(Sent(kGetBehaviour, start).empty(), !c.readsBehaviour);
+            EXPECT_EQ(Enabled(page, IDC_VARDO_ERR_SIGNAL1), c.relaysEnabled);
+            EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ERR_SIGNAL1) == BST_CHECKED, c.relaysEnabled);
+            Type(dialog, IDC_VARDO_ERR_DURATION2, "10");
+            const std::size_t before = device.Requests().size();
+            EXPECT_EQ(dialog.ApplyPageAt(kErrorStateIndex), 1);
+            EXPECT_TRUE(Sent(kSetBehaviour, before).empty());
+            const std::vector<sim::Bytes> sent = Sent(c.written, before);
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0], (sim::Bytes{0x01, 0x80, 30, 0, 0x0C, 0x00, 5, 0})) << "the R1 bit goes back as read";
+            ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+            Click(dialog, IDCANCEL);
+        });
+    }
+}
+
+// The device's index byte and minutes against the test list "Test Null" (UTC), "Test Eins"
+// (UTC+1), "Test Zwei" (UTC+2), with the PC's zone at 0.
+TEST(AssistantTimePage, TheZoneShownIsTheBytesWhereItsMinutesAgreeElseTheFirstWithTheMinutes) {
+    apptest::ScopedConfigHome config(apptest::ScopedConfigHome::TestTimeZones);
+    CVARDOTimeZoneInfoManager zones;
+    ASSERT_EQ(zones.GetCount(), 3);
+    const struct {
+        std::uint8_t byte;
+        long minutes;
+        int shown;
+        const char* what;
+    } cases[] = {{0x01, 60, 1, "the byte's own zone"},
+                 {0x02, 60, 1, "a byte naming a zone of other minutes"},
+                 {0x05, 120, 2, "a byte kept for an index of 100 or more"},
+                 {0x1A, 0, 0, "a nibble above 9"},
+                 {0x01, 180, 0, "minutes of no zone: the PC's"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CVARDOEditTimePropPage::ShownZone(c.byte, c.minutes, zones, 0), c.shown) << c.what;
 }
 
 } // namespace

@@ -234,7 +234,7 @@ struct DispatchCase {
 
 TEST_F(AssistantDialog, TheProtocolReachesEachPlaceholderAsItsRowSays) {
     const DispatchCase cases[] = {
-        {17, "CVARDOEditTimePropPage", true, true, true, true},
+        {19, "CVARDOEditRouterPropPage", true, true, true, true},
     };
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {

@@ -149,34 +149,32 @@ TEST_F(NewWorkspaceFinish, RowsWithChangesApplyOneByOneOrAllAndAFailedApplyCanBe
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
         WalkDetailedPath(dialog);
-        // Pages of the chain that are still placeholders: time, fault outputs, router.
+        // Pages of the chain that are still placeholders: router and modem.
+        CVARDOAssistantPlaceholderPage& modem = Placeholder(dialog, 20);
         CVARDOAssistantPlaceholderPage& router = Placeholder(dialog, 19);
-        CVARDOAssistantPlaceholderPage& faults = Placeholder(dialog, 18);
-        CVARDOAssistantPlaceholderPage& time = Placeholder(dialog, 17);
-        for (CVARDOAssistantPlaceholderPage* edited : {&router, &time, &faults})
+        for (CVARDOAssistantPlaceholderPage* edited : {&router, &modem})
             edited->m_bChanged = TRUE;
-        faults.m_bApplies = FALSE;
+        router.m_bApplies = FALSE;
         ExpectSummary([&](CVARDOAssistantCompleteDlg& summary) {
-            for (int row : {17, 18, 19})
+            for (int row : {19, 20})
                 EXPECT_EQ(State(summary, row), "Ver\xE4ndert") << row;
             EXPECT_EQ(State(summary, 10), "OK");
             EXPECT_EQ(State(summary, 13), "OK");
             EXPECT_TRUE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
+            ClickRow(summary, 20);
+            EXPECT_EQ(State(summary, 20), "OK");
+            EXPECT_EQ(modem.m_nApplyCalls, 1);
+            EXPECT_EQ(router.m_nApplyCalls, 0);
+            ClickRow(summary, 20);
+            EXPECT_EQ(modem.m_nApplyCalls, 1) << "a row that shows OK is not applied again";
+            Press(summary, IDC_VARDO_ASSISTANT_APPLY);
+            EXPECT_EQ(State(summary, 19), "Fehler");
+            EXPECT_EQ(router.m_nApplyCalls, 1);
+            EXPECT_TRUE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
+            router.m_bApplies = TRUE;
             ClickRow(summary, 19);
             EXPECT_EQ(State(summary, 19), "OK");
-            EXPECT_EQ(router.m_nApplyCalls, 1);
-            EXPECT_EQ(time.m_nApplyCalls, 0);
-            ClickRow(summary, 19);
-            EXPECT_EQ(router.m_nApplyCalls, 1) << "a row that shows OK is not applied again";
-            Press(summary, IDC_VARDO_ASSISTANT_APPLY);
-            EXPECT_EQ(State(summary, 18), "Fehler");
-            EXPECT_EQ(State(summary, 17), "OK");
-            EXPECT_EQ(time.m_nApplyCalls, 1);
-            EXPECT_TRUE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
-            faults.m_bApplies = TRUE;
-            ClickRow(summary, 18);
-            EXPECT_EQ(State(summary, 18), "OK");
-            EXPECT_EQ(faults.m_nApplyCalls, 2);
+            EXPECT_EQ(router.m_nApplyCalls, 2);
             EXPECT_FALSE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
             Press(summary, IDCANCEL);
         });

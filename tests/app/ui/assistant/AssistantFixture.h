@@ -32,6 +32,8 @@ sim::Bytes SearchAnswer(const std::array<std::uint8_t, 6>& mac, const std::strin
 
 class AssistantTest : public devicedoc::DocumentDevice {
 protected:
+    AssistantTest() = default;
+    explicit AssistantTest(apptest::ScopedConfigHome::TimeZones zones) : DocumentDevice(zones) {}
     void SetUp() override;
     void TearDown() override;
 
