@@ -9,11 +9,14 @@
 #include "afxwin/window/QtText.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QIcon>
 #include <QObject>
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
+#include <memory>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
@@ -36,6 +39,9 @@ struct CToolBar::Impl {
     // the object (a frame deletes itself and its bars with its window), and Qt drops the
     // connections when the receiver goes.
     QObject receiver;
+    // Watches the bar for the mouse leaving it, when the message line goes back to the idle
+    // message.
+    std::unique_ptr<QObject> leaveWatch;
 
     bool Valid(int index) const { return index >= 0 && static_cast<std::size_t>(index) < buttons.size(); }
 };
@@ -111,11 +117,36 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {
     return TRUE;
 }
 
+namespace {
+
+// The mouse leaving the bar ends a button's prompt on the message line, as the platform's fly-by
+// does once the pointer is off the bar.
+class ToolBarLeaveWatch : public QObject {
+public:
+    explicit ToolBarLeaveWatch(std::function<void()> left) : m_left(std::move(left)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Leave)
+            m_left();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_left;
+};
+
+} // namespace
+
 // The QToolBar's actions made again from the buttons, in order.
 void CToolBar::Rebuild() {
     auto* bar = afxwin::BarHost::WidgetOf<QToolBar>(m_hWnd);
     if (bar == nullptr)
         return;
+    if (m_impl->leaveWatch == nullptr) {
+        m_impl->leaveWatch = std::make_unique<ToolBarLeaveWatch>([this] { SendFlyBy(AFX_IDS_IDLEMESSAGE); });
+        bar->installEventFilter(m_impl->leaveWatch.get());
+    }
     bar->clear();
     bar->setIconSize(QSize(m_impl->imageSize.cx, m_impl->imageSize.cy));
     for (std::size_t i = 0; i < m_impl->buttons.size(); ++i) {

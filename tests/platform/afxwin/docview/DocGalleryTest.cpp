@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QCoreApplication>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -318,6 +319,10 @@ TEST_F(DocGalleryTest, TheMessagePaneShowsPromptsAndTheIdleMessage) {
         if (bar->widgetForAction(action) == ButtonWidget(ID_TEST_DOC))
             action->hover();
     EXPECT_EQ(frame->statusBar.GetPaneText(0), CString("Ein Befehl des Dokuments"));
+    // Off the bar the prompt ends.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(bar, &leave);
+    EXPECT_EQ(frame->statusBar.GetPaneText(0), CString("Bereit"));
 }
 
 QMenu* OpenFileMenu(HWND frame) {
