@@ -165,13 +165,13 @@ Effect CallsHelp(const char* topic) {
                   }};
 }
 
-// The command does nothing in this state, as the Part says; it may say so in the log.
-Effect NoneAsPartSays(const char* part, const char* logged = "") {
+// The command has nothing to act on in this state, for the reason given; it may say so in the log.
+Effect DoesNothing(const char* why, const char* logged = "") {
     return Effect{[](CMainFrame*) { return 0; },
-                  [part, logged](const Seen& seen, int) {
+                  [why, logged](const Seen& seen, int) {
                       if (*logged != '\0' && seen.lines.find(logged) == std::string::npos)
                           return std::string();
-                      return "none (Part " + std::string(part) + ")" +
+                      return "none (" + std::string(why) + ")" +
                              (*logged != '\0' ? std::string(": logs \"") + logged + "\"" : std::string());
                   }};
 }
@@ -196,7 +196,7 @@ const std::map<UINT, OpensWindow> kWindowsAfterStart = {
 
 const std::map<UINT, Effect>& EffectsAfterStart() {
     static const std::map<UINT, Effect> effects = {
-        {32778, NoneAsPartSays("16.108: no workspace and no programs to back up")},
+        {32778, DoesNothing("no workspace and no programs to back up")},
         {33680, CheckMarkTurns(33680)},
         {33681, CheckMarkTurns(33681)},
         {32920, CheckMarkTurns(32920)},
@@ -205,7 +205,7 @@ const std::map<UINT, Effect>& EffectsAfterStart() {
         {33527, CheckMarkTurns(33527)},
         {59393, CheckMarkTurns(59393)},
         {32790, CheckMarkTurns(32790)},
-        {33567, NoneAsPartSays("16.107", "Failed to get program with position")},
+        {33567, DoesNothing("no program at the active position", "Failed to get program with position")},
         {33914, CallsHelp("HCAonlinehelp.htm")},
         {33921, CallsHelp("tbq_start.htm")},
     };
@@ -214,50 +214,50 @@ const std::map<UINT, Effect>& EffectsAfterStart() {
 
 // Why a command is disabled without workspace and device.
 const std::map<UINT, const char*> kDisabledAfterStart = {
-    {32926, "no workspace (Part 14.105)"},
-    {33605, "no workspace (Part 14.105)"},
-    {32779, "no workspace (Part 14.105)"},
-    {57607, "no program sheet to print (Part 27.104)"},
-    {32776, "no program tab (Part 16.102)"},
-    {32789, "no connection and no device selected (Part 14.103)"},
-    {32825, "no connection (Part 14.103)"},
-    {32837, "no connection (Part 14.107)"},
-    {32838, "no connection (Part 14.103)"},
-    {33550, "no connection (Part 14.107)"},
-    {32947, "no connection (Part 14.107)"},
-    {32948, "no connection (Part 14.107)"},
-    {32780, "no building selected (Part 15.102)"},
-    {32933, "project tree only (Part 15.102)"},
-    {32868, "project tree only (Part 15.102)"},
-    {33819, "no connection (Part 14.207)"},
-    {33820, "no connection (Part 14.207)"},
-    {33821, "no connection (Part 14.207)"},
-    {33731, "no connection (Part 14.207)"},
-    {33730, "no connection (Part 14.108)"},
-    {33487, "no program tab (Part 16.209)"},
-    {33488, "no program tab (Part 16.209)"},
-    {32782, "no program tab (Part 16.105)"},
-    {32847, "no connection (Part 14.104)"},
-    {32852, "no connection, no administrator mode (Part 14.104)"},
-    {33725, "firmware threshold 2302 (Part 14.107)"},
-    {33726, "firmware threshold 2302 (Part 14.107)"},
-    {32864, "firmware threshold 2302 (Part 14.104)"},
-    {33854, "no connection (Part 14.108)"},
-    {33855, "no connection (Part 14.108)"},
-    {33856, "no connection (Part 14.108)"},
-    {33858, "no connection (Part 14.108)"},
-    {33887, "no connection (Part 14.108)"},
-    {33889, "no connection (Part 14.108)"},
-    {33832, "firmware threshold 2402 (Part 14.107)"},
-    {33891, "no connection (Part 14.108)"},
-    {32940, "firmware threshold 1300 (Part 14.107)"},
-    {32946, "no device program (Part 14.107)"},
-    {32937, "firmware threshold 1210 (Part 14.107)"},
-    {32938, "firmware threshold 1300 (Part 14.107)"},
-    {33868, "no connection (Part 14.107)"},
-    {33412, "no connection (Part 14.107)"},
-    {33893, "no connection (Part 14.207)"},
-    {33936, "firmware threshold 2510, no connection (Part 14.207)"},
+    {32926, "no workspace"},
+    {33605, "no workspace"},
+    {32779, "no workspace"},
+    {57607, "no program sheet to print"},
+    {32776, "no program tab"},
+    {32789, "no connection and no device selected"},
+    {32825, "no connection"},
+    {32837, "no connection"},
+    {32838, "no connection"},
+    {33550, "no connection"},
+    {32947, "no connection"},
+    {32948, "no connection"},
+    {32780, "no building selected"},
+    {32933, "project tree only"},
+    {32868, "project tree only"},
+    {33819, "no connection"},
+    {33820, "no connection"},
+    {33821, "no connection"},
+    {33731, "no connection"},
+    {33730, "no connection"},
+    {33487, "no program tab"},
+    {33488, "no program tab"},
+    {32782, "no program tab"},
+    {32847, "no connection"},
+    {32852, "no connection, no administrator mode"},
+    {33725, "firmware threshold 2302"},
+    {33726, "firmware threshold 2302"},
+    {32864, "firmware threshold 2302"},
+    {33854, "no connection"},
+    {33855, "no connection"},
+    {33856, "no connection"},
+    {33858, "no connection"},
+    {33887, "no connection"},
+    {33889, "no connection"},
+    {33832, "firmware threshold 2402"},
+    {33891, "no connection"},
+    {32940, "firmware threshold 1300"},
+    {32946, "no device program"},
+    {32937, "firmware threshold 1210"},
+    {32938, "firmware threshold 1300"},
+    {33868, "no connection"},
+    {33412, "no connection"},
+    {33893, "no connection"},
+    {33936, "firmware threshold 2510, no connection"},
 };
 
 // Commands that end the state they run in, in the order they run, after all others: the two
