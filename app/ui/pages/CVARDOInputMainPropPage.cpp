@@ -286,8 +286,7 @@ BOOL CVARDOInputMainPropPage::Initialize() {
         m_name.SetAttributes(kNameAttributes);
         m_id.SetAttributes(kIdAttributes);
         CopyFromEntry();
-        SetNameLimit(m_bHasGroupId);
-        m_name.SetValueText(m_strName);
+        ShowNameWithLimit(m_bHasGroupId);
         m_id.SetValueText(m_strTableId);
         for (std::size_t i = 0; i < std::size(kMinuteValues); ++i)
             m_arrMinuteValues.SetAt(static_cast<INT_PTR>(i), kMinuteValues[i]);
@@ -361,21 +360,14 @@ void CVARDOInputMainPropPage::CopyFromEntry() {
     m_startTime = COleDateTime(m_pEntry->GetStartTime().GetDATE());
 }
 
-// A grouped entry's name leaves room for the group's mark.
-void CVARDOInputMainPropPage::SetNameLimit(BOOL grouped) {
+// The name shown with its limit: a grouped entry's name leaves room for the group's mark. Once
+// the page is set up, the name handler carries a cut name into the entry.
+void CVARDOInputMainPropPage::ShowNameWithLimit(BOOL grouped) {
     const int limit = grouped ? kGroupedNameLimit : kNameLimit;
     if (grouped && m_strName.GetLength() > limit)
         m_strName = m_strName.Left(limit);
     m_name.SetTextLimit(limit);
-}
-
-// The same limit once the page shows: the name on screen is cut and written back, and the name
-// handler carries it into the entry.
-void CVARDOInputMainPropPage::ApplyNameLimit(BOOL grouped) {
-    const CString shown = m_name.GetValueText();
-    if (grouped && shown.GetLength() > kGroupedNameLimit)
-        m_name.SetValueText(shown.Left(kGroupedNameLimit));
-    m_name.SetTextLimit(grouped ? kGroupedNameLimit : kNameLimit);
+    m_name.SetValueText(m_strName);
 }
 
 BOOL CVARDOInputMainPropPage::InitValues() {
@@ -400,8 +392,7 @@ BOOL CVARDOInputMainPropPage::InitValues() {
         m_strMicroCycle = m_pEntry->GetMicroCycle();
         m_strTypeMicroCycle = m_pEntry->GetTypeMicroCycle();
         m_strTypeName = m_pEntry->GetTypeName();
-        SetNameLimit(m_pEntry->HasGroupId());
-        m_name.SetValueText(m_strName);
+        ShowNameWithLimit(m_pEntry->HasGroupId());
         SetDlgItemText(IDC_VARDO_INPUT_ADDRESS, m_strAddress);
         m_valueChange.SetWindowText(m_strValueChange);
         for (INT_PTR i = 0; i < m_arrTypeKeys.GetSize(); ++i)

@@ -220,8 +220,7 @@ protected:
 private:
     BOOL FindEntry();
     void CopyFromEntry();
-    void SetNameLimit(BOOL grouped);
-    void ApplyNameLimit(BOOL grouped);
+    void ShowNameWithLimit(BOOL grouped);
     void ApplySramRule();
     void ClearSram();
     void ShowCycleType();

@@ -343,7 +343,8 @@ void CVARDOInputMainPropPage::OnButtonGroupChoice() {
             return;
         m_strGroupId = choice.m_strGroup;
         m_bHasGroupId = !m_strGroupId.IsEmpty();
-        ApplyNameLimit(m_bHasGroupId);
+        m_strName = m_name.GetValueText();
+        ShowNameWithLimit(m_bHasGroupId);
         if (m_pEntry != nullptr) {
             m_pEntry->SetHasGroupId(m_bHasGroupId ? 1 : 0);
             m_pEntry->SetGroupId(m_strGroupId);
