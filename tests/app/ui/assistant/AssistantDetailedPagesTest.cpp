@@ -25,6 +25,13 @@
 #include "win/WallClock.h"
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/IPAddressCodes.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/model/CVARDOModem.h"
+#include "app/model/CVARDORouter.h"
+#include "app/model/instructions/CVARDOModBusInstruction.h"
+#include "app/ui/assistant/CVARDOEditModemPropPage.h"
+#include "app/ui/assistant/CVARDOEditRouterPropPage.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <string>
 #include <vector>
@@ -53,6 +60,26 @@ const sim::Bytes kStatusOutRecord{0x01, 0x80, 30, 0, 0x0C, 0x00, 0, 0};
 constexpr std::uint16_t kSetTimeServers = 415;
 constexpr std::uint16_t kGetTimeServers = 515;
 constexpr std::uint16_t kSetTimeDrift = 257;
+constexpr int kRouterIndex = 19;
+constexpr int kModemIndex = 20;
+constexpr std::uint16_t kSetRouter = 129;
+constexpr std::uint16_t kSetModem = sim::kModemIdentityRecord;
+// A network slave on port 502, no bus slave, 9600 (4 steps of 2400), parity E (code 1), then
+// the two read/write bytes.
+const sim::Bytes kRouterRecord{0x01, 0xF6, 0x01, 0x00, 0x04, 0x01, 0x07, 0x09};
+constexpr BYTE kModemType = 6;
+constexpr const char* kDevicePin = "27182818";
+constexpr const char* kNewPin = "31415926";
+
+// The device's modem identity: the baud rate lowest byte first, then the PIN/MSN in 32 bytes.
+sim::Bytes ModemRecord(std::int32_t baud, const std::string& pin) {
+    sim::Bytes record;
+    sim::PutLe<std::int32_t>(record, baud);
+    record.insert(record.end(), pin.begin(), pin.end());
+    record.resize(4 + 32, 0);
+    return record;
+}
+
 // 2026-12-19 12:00:00 UTC: the same day in every zone.
 constexpr std::time_t kPinnedNoon = 1797681600;
 
@@ -165,6 +192,9 @@ protected:
             state.records[kSetBehaviour] = sim::Bytes(64, 0);
             state.records[kSetBehaviour][0] = 0xA5;
             state.records[kSetBehaviour][1] = 0x5A;
+            state.records[kSetRouter] = kRouterRecord;
+            state.records[kSetModem] = ModemRecord(38400, kDevicePin);
+            state.records[sim::kModemTypeRecord] = sim::Bytes{kModemType};
         });
     }
     void WalkDetailed(CVARDOAppAssistantDlg& assistant, const std::string& page) {
@@ -205,6 +235,14 @@ protected:
             state.records[request.code] = request.payload;
             return std::optional<sim::SimReply>(sim::SimReply{1, {}});
         });
+    }
+    // The entry of a drop-down list of the active page, chosen as the list reports a pick.
+    static void Choose(CVARDOAppAssistantDlg& assistant, CPropertyPage& page, int id, const char* entry) {
+        auto& list = dynamic_cast<CComboBox&>(*page.GetDlgItem(id));
+        const int index = list.FindStringExact(-1, entry);
+        ASSERT_GE(index, 0) << entry;
+        list.SetCurSel(index);
+        SelectionChanged(assistant, id);
     }
     static CVARDORelay& RelayOf(CVARDOAppAssistantDlg& assistant) {
         return *assistant.GetDevice()->GetCalibrationCollection()->GetRelay();
@@ -640,6 +678,176 @@ TEST_F(AssistantDetailedPages, TheFaultOutputGatesFollowTheFirmware) {
             Click(dialog, IDCANCEL);
         });
     }
+}
+
+TEST_F(AssistantDetailedPages, TheRouterPageSendsTheChangedPortAndWhatItsUntickedBoxesKeep) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditRouterPropPage");
+        auto& page = ActiveAs<CVARDOEditRouterPropPage>(dialog);
+        CVARDORouter& record = *dialog.GetDevice()->GetConfigurationCollection()->GetRouter();
+        EXPECT_NE(Caption(dialog).find("Schritt 20 von 22"), std::string::npos) << Caption(dialog);
+        EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ROUTER_UDP_SLAVE), BST_CHECKED);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ROUTER_PORT), "502");
+        EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ROUTER_RS485_SLAVE), BST_UNCHECKED);
+        EXPECT_FALSE(Enabled(page, IDC_VARDO_ROUTER_BAUD));
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ROUTER_BAUD), "19200");
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ROUTER_PARITY), "Even[E]");
+        EXPECT_EQ(record.GetPort(), "502");
+        EXPECT_EQ(record.GetSpeed(), "9600");
+        EXPECT_EQ(record.GetParity(), "Even[E]");
+        EXPECT_TRUE(record.IsUdpSlave());
+        EXPECT_FALSE(record.IsRS485Slave());
+        // The placeholder the unticked speed list shows is no change.
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRouterIndex), 0);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        Type(dialog, IDC_VARDO_ROUTER_PORT, "1502");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditRouterPropPage");
+        std::size_t before = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_EQ(Sent(kSetRouter, before),
+                  (std::vector<sim::Bytes>{{0x01, 0xDE, 0x05, 0x00, 0x04, 0x01, 0x07, 0x09}}));
+        EXPECT_EQ(record.GetPort(), "1502");
+        EXPECT_EQ(record.GetSpeed(), "9600");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRouterIndex), 0);
+
+        // Ticking "RS485 Slave:" shows the device's speed; unticking it again is no change.
+        Click(page, IDC_VARDO_ROUTER_RS485_SLAVE);
+        EXPECT_TRUE(Enabled(page, IDC_VARDO_ROUTER_BAUD));
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ROUTER_BAUD), "9600");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRouterIndex), 1);
+        Click(page, IDC_VARDO_ROUTER_RS485_SLAVE);
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRouterIndex), 0);
+
+        // Unticked "TCP Slave:" shows "502" but sends the port kept; a refusal keeps the record.
+        Click(page, IDC_VARDO_ROUTER_UDP_SLAVE);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ROUTER_PORT), "502");
+        EXPECT_FALSE(Enabled(page, IDC_VARDO_ROUTER_PORT));
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRouterIndex), 1);
+        Choose(dialog, page, IDC_VARDO_ROUTER_PARITY, "Stop[2]");
+        Refuse(kSetRouter);
+        EXPECT_EQ(dialog.ApplyPageAt(kRouterIndex), 0);
+        EXPECT_TRUE(record.IsUdpSlave());
+        EXPECT_EQ(record.GetParity(), "Even[E]");
+        Accept(kSetRouter);
+        before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kRouterIndex), 1);
+        EXPECT_EQ(Sent(kSetRouter, before),
+                  (std::vector<sim::Bytes>{{0x00, 0xDE, 0x05, 0x00, 0x04, 0x03, 0x07, 0x09}}));
+        EXPECT_FALSE(record.IsUdpSlave());
+        EXPECT_EQ(record.GetPort(), "1502");
+        EXPECT_EQ(record.GetParity(), "Stop[2]");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// The high nibble of the network and bus bytes is their byte order: bit 0 alone is the slave
+// flag, and the nibble goes back with it.
+TEST_F(AssistantDetailedPages, TheRouterFlagsAreBitZeroAndTheByteOrderGoesBack) {
+    device.WithState([](sim::DeviceState& state) {
+        state.records[kSetRouter] = sim::Bytes{0x21, 0xF6, 0x01, 0x30, 0x08, 0x00, 0x07, 0x09};
+    });
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditRouterPropPage");
+        auto& page = ActiveAs<CVARDOEditRouterPropPage>(dialog);
+        CVARDORouter& record = *dialog.GetDevice()->GetConfigurationCollection()->GetRouter();
+        EXPECT_TRUE(record.IsUdpSlave());
+        EXPECT_FALSE(record.IsRS485Slave());
+        EXPECT_EQ(record.GetSpeed(), "19200");
+        EXPECT_EQ(record.GetParity(), "None[N]");
+        EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ROUTER_RS485_SLAVE), BST_UNCHECKED);
+        Type(dialog, IDC_VARDO_ROUTER_PORT, "2000");
+        const std::size_t before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kRouterIndex), 1);
+        EXPECT_EQ(Sent(kSetRouter, before),
+                  (std::vector<sim::Bytes>{{0x21, 0xD0, 0x07, 0x30, 0x08, 0x00, 0x07, 0x09}}));
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+TEST(AssistantRouterPage, ParityTextsAndCodesGoBothWays) {
+    const struct {
+        char code;
+        const char* text;
+    } table[] = {{'N', "None[N]"}, {'E', "Even[E]"}, {'O', "Odd[O]"}, {'2', "Stop[2]"}};
+    for (const auto& row : table) {
+        EXPECT_EQ(CVARDOManagerView::GetParityText(static_cast<BYTE>(row.code)), row.text) << row.code;
+        EXPECT_EQ(CVARDOModBusInstruction::GetParityFromText(row.text), row.code) << row.text;
+    }
+    // Any other code reads as no parity; the texts are compared without regard to case, and any
+    // other text sends 'N'.
+    for (BYTE code : {BYTE{0}, BYTE{1}, BYTE{'e'}, BYTE{'X'}, BYTE{255}})
+        EXPECT_EQ(CVARDOManagerView::GetParityText(code), "None[N]") << int(code);
+    EXPECT_EQ(CVARDOModBusInstruction::GetParityFromText("odd[o]"), 'O');
+    EXPECT_EQ(CVARDOModBusInstruction::GetParityFromText("STOP[2]"), '2');
+    for (const char* other : {"", "Even", "Mark[M]", "E"})
+        EXPECT_EQ(CVARDOModBusInstruction::GetParityFromText(other), 'N') << other;
+}
+
+TEST_F(AssistantDetailedPages, TheModemPageSendsThePinWithTheRecordsBaudWhenNoneIsChosen) {
+    testsupport::LogCapture log;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditModemPropPage");
+        auto& page = ActiveAs<CVARDOEditModemPropPage>(dialog);
+        CVARDOModem& record = *dialog.GetDevice()->GetConfigurationCollection()->GetModem();
+        EXPECT_NE(Caption(dialog).find("Schritt 21 von 22"), std::string::npos) << Caption(dialog);
+        EXPECT_EQ(page.m_comboBaud.GetCurSel(), -1) << "38400 is no entry";
+        BYTE type = kModemType;
+        const CString typeText = CVARDOManagerApp::Running()->GetModemTypeString(type);
+        EXPECT_FALSE(typeText.IsEmpty());
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_MODEM_TYPE), std::string(typeText));
+        EXPECT_EQ(record.GetBaud(), "38400");
+        EXPECT_EQ(record.GetPinMsn(), kDevicePin);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_MODEM_PIN_CLEAR), "");
+        EXPECT_EQ(page.m_editPinMsn.GetLimitText(), 32u);
+        EXPECT_EQ(dialog.GetChangedStatusAt(kModemIndex), 0);
+        Shoot(dialog, "CVARDOEditModemPropPage");
+
+        // The plain-text field mirrors the PIN while the box is ticked.
+        Click(page, IDC_VARDO_MODEM_SHOW_PIN);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_MODEM_PIN_CLEAR), kDevicePin);
+        Type(dialog, IDC_VARDO_MODEM_PIN, kNewPin);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_MODEM_PIN_CLEAR), kNewPin);
+        Click(page, IDC_VARDO_MODEM_SHOW_PIN);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_MODEM_PIN_CLEAR), "");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        // No baud entry chosen: the record's rate goes out and stays, not 0 and an empty text.
+        std::size_t before = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_EQ(Sent(kSetModem, before), (std::vector<sim::Bytes>{ModemRecord(38400, kNewPin)}));
+        EXPECT_EQ(record.GetBaud(), "38400");
+        EXPECT_EQ(record.GetPinMsn(), kNewPin);
+        EXPECT_EQ(dialog.GetChangedStatusAt(kModemIndex), 0);
+
+        // A change of letter case is a change; a refusal keeps the record and the page's values.
+        Type(dialog, IDC_VARDO_MODEM_PIN, "msn-a");
+        EXPECT_EQ(dialog.ApplyPageAt(kModemIndex), 1);
+        Type(dialog, IDC_VARDO_MODEM_PIN, "MSN-A");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kModemIndex), 1);
+        Choose(dialog, page, IDC_VARDO_MODEM_BAUD, "19200");
+        Refuse(kSetModem);
+        EXPECT_EQ(dialog.ApplyPageAt(kModemIndex), 0);
+        EXPECT_EQ(record.GetPinMsn(), "msn-a");
+        EXPECT_EQ(record.GetBaud(), "38400");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kModemIndex), 1);
+        Accept(kSetModem);
+        before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kModemIndex), 1);
+        EXPECT_EQ(Sent(kSetModem, before), (std::vector<sim::Bytes>{ModemRecord(19200, "MSN-A")}));
+        EXPECT_EQ(record.GetBaud(), "19200");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+    EXPECT_TRUE(log.Logged("CVARDOEditModemPropPage::ApplyPageProperty - Failed to set modem settings"));
+    for (const char* secret : {kDevicePin, kNewPin, "msn-a", "MSN-A"})
+        EXPECT_FALSE(log.Logged(secret)) << secret;
 }
 
 // The device's index byte and minutes against the test list "Test Null" (UTC), "Test Eins"

@@ -145,10 +145,12 @@ void AssistantTest::ExpectMessage(const std::string& part, int answer) {
 void Click(CWnd& dialog, int id) {
     CWnd* item = dialog.GetDlgItem(id);
     ASSERT_NE(item, nullptr) << id;
-    // Near the left edge: a radio button or check box takes a click only on its box and text.
+    // Near the box's edge: a radio button or check box takes a click only on its box and text,
+    // and a box with its text on the left has the box at the right edge.
     QWidget* widget = afxwin::testing::WidgetOf(item->GetSafeHwnd());
     ASSERT_NE(widget, nullptr) << id;
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(6, widget->height() / 2));
+    const int x = widget->layoutDirection() == Qt::RightToLeft ? widget->width() - 6 : 6;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(x, widget->height() / 2));
 }
 
 bool Enabled(CWnd& dialog, int id) {
