@@ -64,21 +64,7 @@ constexpr int kRouterIndex = 19;
 constexpr int kModemIndex = 20;
 constexpr std::uint16_t kSetRouter = 129;
 constexpr std::uint16_t kSetModem = sim::kModemIdentityRecord;
-// A network slave on port 502, no bus slave, 9600 (4 steps of 2400), parity E (code 1), then
-// the two read/write bytes.
-const sim::Bytes kRouterRecord{0x01, 0xF6, 0x01, 0x00, 0x04, 0x01, 0x07, 0x09};
-constexpr BYTE kModemType = 6;
-constexpr const char* kDevicePin = "27182818";
 constexpr const char* kNewPin = "31415926";
-
-// The device's modem identity: the baud rate lowest byte first, then the PIN/MSN in 32 bytes.
-sim::Bytes ModemRecord(std::int32_t baud, const std::string& pin) {
-    sim::Bytes record;
-    sim::PutLe<std::int32_t>(record, baud);
-    record.insert(record.end(), pin.begin(), pin.end());
-    record.resize(4 + 32, 0);
-    return record;
-}
 
 // 2026-12-19 12:00:00 UTC: the same day in every zone.
 constexpr std::time_t kPinnedNoon = 1797681600;
@@ -192,10 +178,8 @@ protected:
             state.records[kSetBehaviour] = sim::Bytes(64, 0);
             state.records[kSetBehaviour][0] = 0xA5;
             state.records[kSetBehaviour][1] = 0x5A;
-            state.records[kSetRouter] = kRouterRecord;
-            state.records[kSetModem] = ModemRecord(38400, kDevicePin);
-            state.records[sim::kModemTypeRecord] = sim::Bytes{kModemType};
         });
+        AnswerRouterAndModem(device);
     }
     void WalkDetailed(CVARDOAppAssistantDlg& assistant, const std::string& page) {
         StartNewWorkspace(assistant, "AnlageNord", Folder("detailed").c_str());
