@@ -29,10 +29,14 @@
 #include "app/model/CVARDOModem.h"
 #include "app/model/CVARDORouter.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
+#include "app/ui/assistant/CVARDOAssistantCompleteDlg.h"
 #include "app/ui/assistant/CVARDOEditModemPropPage.h"
 #include "app/ui/assistant/CVARDOEditRouterPropPage.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -832,6 +836,165 @@ TEST_F(AssistantDetailedPages, TheModemPageSendsThePinWithTheRecordsBaudWhenNone
     EXPECT_TRUE(log.Logged("CVARDOEditModemPropPage::ApplyPageProperty - Failed to set modem settings"));
     for (const char* secret : {kDevicePin, kNewPin, "msn-a", "MSN-A"})
         EXPECT_FALSE(log.Logged(secret)) << secret;
+}
+
+// The device's records of a workspace file as an XML parser of its own reads them:
+// "<record>/<field>" to the field's text, for the first device.
+std::map<std::string, std::string> DeviceFields(const std::string& path) {
+    const std::string command =
+        "python3 -c 'import sys, xml.etree.ElementTree as t\n"
+        "d = next(t.parse(sys.argv[1]).getroot().iter(\"DEVICE_ROUTER\"))\n"
+        "for s in (\"ROUTER\", \"MODEM\", \"TIME\", \"ERROR_STATES\", \"TCP_IP_TARGETS\", \"TELEPHONE_TARGETS\"):\n"
+        "    for c in d.find(s): print(s + \"/\" + c.tag + \"=\" + (c.text or \"\").strip())' '" +
+        path + "'";
+    std::map<std::string, std::string> fields;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            std::string line(buffer);
+            if (!line.empty() && line.back() == '\n')
+                line.pop_back();
+            const std::size_t equals = line.find('=');
+            if (equals != std::string::npos)
+                fields[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+        pclose(pipe);
+    }
+    return fields;
+}
+
+// "Ausführlich" from the status page to "Fertigstellen": each page applies the installer's
+// values, the device receives them in the simulator's request log and the workspace file holds
+// them. The pages' own tests cover their other paths.
+TEST_F(AssistantDetailedPages, TheDetailedPathAppliesEveryDevicePageAndWritesTheWorkspace) {
+    const std::string folder = (std::filesystem::path(ZUK_ARTEFACT_DIR) / "assistant-detailed-path").string();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    CVARDOAppAssistantDlg assistant(nullptr);
+    const auto step = [&](CVARDOAppAssistantDlg& dialog, const char* page, int number) {
+        if (ClassOf(dialog.GetSheet().GetActivePage()) != page)
+            Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), page);
+        EXPECT_EQ(Caption(dialog), "Anwendungs-Assistent - Schritt " + std::to_string(number) + " von 22");
+    };
+    // "Übernehmen" of the active page: what the device received of `code` since.
+    const auto apply = [&](CVARDOAppAssistantDlg& dialog, std::uint16_t code) {
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        const std::size_t before = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        return Sent(code, before);
+    };
+    CString written;
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditStatusPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        step(dialog, "CVARDOEditStatusPropPage", 12);
+        EXPECT_EQ(ActiveAs<CVARDOEditStatusPropPage>(dialog).m_listCtrl.GetItemText(5, 3), "255");
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        step(dialog, "CVARDOEditRelayPropPage", 13);
+        ChooseInCell(dialog, ActiveAs<CVARDOEditRelayPropPage>(dialog), 1, 1, "Ein");
+        EXPECT_EQ(apply(dialog, kSetStartStates), (std::vector<sim::Bytes>{{0x03, 0x00}}));
+
+        step(dialog, "CVARDOEditPasswordPropPage", 14);
+        step(dialog, "CVARDOEditEmailTargetsPropPage", 15);
+
+        step(dialog, "CVARDOEditTcpIpTargetsPropPage", 16);
+        auto& targets = ActiveAs<CVARDOEditTcpIpTargetsPropPage>(dialog);
+        EXPECT_EQ(TextOf(&targets, IDC_VARDO_TCPTARGET_ADDRESS3), "0.0.0.0");
+        ChangeAddress(targets, IDC_VARDO_TCPTARGET_ADDRESS2, "10.0.0.7");
+        Type(dialog, IDC_VARDO_TCPTARGET_PORT2, "502");
+        Type(dialog, IDC_VARDO_TCPTARGET_NAME2, "SCADA");
+        const std::vector<sim::Bytes> sentTargets = apply(dialog, kSetIpTargets);
+        ASSERT_EQ(sentTargets.size(), 1u);
+        EXPECT_EQ(IpTargetsOf(sentTargets[0]),
+                  (std::vector<IpTarget>{
+                      {"192.168.1.20", 2084, "Leitstelle"}, {"10.0.0.7", 502, "SCADA"}, {"300.1", 10000, "Alt"}}));
+
+        step(dialog, "CVARDOEditPhoneTargetsPropPage", 17);
+        EXPECT_EQ(TextOf(dialog.GetSheet().GetActivePage(), IDC_VARDO_PHONE_PROTOCOL), "GSM");
+        Type(dialog, IDC_VARDO_PHONE_NUMBER2, "+49309876543");
+        Type(dialog, IDC_VARDO_PHONE_NAME2, "Bereitschaft");
+        const std::vector<sim::Bytes> sentNumbers = apply(dialog, kSetPhoneTargets);
+        ASSERT_EQ(sentNumbers.size(), 1u);
+        EXPECT_EQ(TextsOf(sentNumbers[0], 8).back(), "0");
+
+        step(dialog, "CVARDOEditTimePropPage", 18);
+        auto& time = ActiveAs<CVARDOEditTimePropPage>(dialog);
+        EXPECT_EQ(TextOf(&time, IDC_VARDO_TIME_ZONE), "Test Eins");
+        Type(dialog, IDC_VARDO_ASSISTANT_TIME_DRIFT, "1.5");
+        Choose(dialog, time, IDC_VARDO_TIME_ZONE, "Test Zwei");
+        EndEdit(time, 1, CVARDOEditTimePropPage::kAddress, "192.0.2.20");
+        time.m_listCtrl.SetCheckbox(1, CVARDOEditTimePropPage::kUse, 1);
+        const std::size_t beforeTime = device.Requests().size();
+        EXPECT_EQ(apply(dialog, kSetTimeServers),
+                  (std::vector<sim::Bytes>{TimeServerBlock(0x03, 120, 0x02, {"192.0.2.10", "192.0.2.20"})}));
+        sim::Bytes drift;
+        sim::PutLe<float>(drift, 1.5f);
+        EXPECT_EQ(Sent(kSetTimeDrift, beforeTime), (std::vector<sim::Bytes>{drift}));
+
+        step(dialog, "CVARDOEditErrorStatePropPage", 19);
+        Click(*dialog.GetSheet().GetActivePage(), IDC_VARDO_ERR_WARNING1);
+        EXPECT_EQ(apply(dialog, kSetBehaviour).size(), 1u);
+
+        step(dialog, "CVARDOEditRouterPropPage", 20);
+        Type(dialog, IDC_VARDO_ROUTER_PORT, "1502");
+        EXPECT_EQ(apply(dialog, kSetRouter),
+                  (std::vector<sim::Bytes>{{0x01, 0xDE, 0x05, 0x00, 0x04, 0x01, 0x07, 0x09}}));
+
+        step(dialog, "CVARDOEditModemPropPage", 21);
+        auto& modem = ActiveAs<CVARDOEditModemPropPage>(dialog);
+        EXPECT_EQ(modem.m_comboBaud.GetCurSel(), -1);
+        Type(dialog, IDC_VARDO_MODEM_PIN, kNewPin);
+        EXPECT_EQ(apply(dialog, kSetModem), (std::vector<sim::Bytes>{ModemRecord(38400, kNewPin)}));
+        EXPECT_EQ(modem.m_pModem->GetBaud(), "38400");
+
+        step(dialog, "CVARDOEditProgrammingPropPage", 22);
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND shown) {
+            auto* summary = dynamic_cast<CVARDOAssistantCompleteDlg*>(CWnd::FromHandlePermanent(shown));
+            ASSERT_NE(summary, nullptr);
+            EXPECT_EQ(summary->m_listCtrl.GetItemCount(), 22);
+            summary->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        });
+        Click(dialog, IDOK);
+    });
+    written = assistant.m_strWorkSpacePath;
+    assistant.DropConnection();
+    WriteRequestLog(device.Requests(), folder + "/requests.tsv");
+    ASSERT_FALSE(written.IsEmpty());
+    std::filesystem::copy_file(std::string(written), folder + "/workspace.tbq",
+                               std::filesystem::copy_options::overwrite_existing);
+
+    std::map<std::string, std::string> fields = DeviceFields(folder + "/workspace.tbq");
+    const std::map<std::string, std::string> expected = {
+        {"TCP_IP_TARGETS/ADDRESS1", "192.168.1.20"}, {"TCP_IP_TARGETS/PORT1", "2084"},
+        {"TCP_IP_TARGETS/NAME1", "Leitstelle"},      {"TCP_IP_TARGETS/ADDRESS2", "10.0.0.7"},
+        {"TCP_IP_TARGETS/PORT2", "502"},             {"TCP_IP_TARGETS/NAME2", "SCADA"},
+        {"TCP_IP_TARGETS/ADDRESS3", "300.1"},        {"TCP_IP_TARGETS/PORT3", "10000"},
+        {"TELEPHONE_TARGETS/NUMBER1", "+49301234567"}, {"TELEPHONE_TARGETS/NAME1", "Wartung"},
+        {"TELEPHONE_TARGETS/NUMBER2", "+49309876543"}, {"TELEPHONE_TARGETS/NAME2", "Bereitschaft"},
+        {"TELEPHONE_TARGETS/SMS_GATEWAY", "+491710000000"}, {"TELEPHONE_TARGETS/PROTOCOL", "GSM"},
+        {"TIME/TIME_ZONE", "120"},                   {"TIME/DISPLAY_TIME_ZONE", "2"},
+        {"TIME/SECONDS_PER_DAY", "1.5"},             {"TIME/SNTP1", "192.0.2.10"},
+        {"TIME/SNTP2", "192.0.2.20"},                {"TIME/USE_SNTP", "TRUE"},
+        {"ERROR_STATES/DURATION_RELAY1", "60"},      {"ERROR_STATES/SIGNAL_AT_RELAY1", "TRUE"},
+        {"ERROR_STATES/SIGNAL_AT_RELAY2", "FALSE"},  {"ERROR_STATES/HARDWARE_ERROR_RELAY1", "TRUE"},
+        {"ERROR_STATES/DEVICE_ERROR_RELAY2", "TRUE"}, {"ERROR_STATES/WARNINGS_RELAY1", "TRUE"},
+        {"ERROR_STATES/WARNINGS_RELAY2", "TRUE"},    {"ROUTER/PORT", "1502"},
+        {"ROUTER/SPEED", "9600"},                    {"ROUTER/PARITY", "Even[E]"},
+        {"ROUTER/UDP_SLAVE", "TRUE"},                {"ROUTER/RS485_SLAVE", "FALSE"},
+        {"MODEM/BAUD", "38400"}};
+    for (const auto& [field, value] : expected)
+        EXPECT_EQ(fields[field], value) << field;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZUK_ARTEFACT_DIR)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string text = ReadFile(entry.path().string());
+        for (const char* pin : {kDevicePin, kNewPin})
+            EXPECT_EQ(text.find(pin), std::string::npos) << entry.path() << " holds a PIN in clear";
+    }
 }
 
 // The device's index byte and minutes against the test list "Test Null" (UTC), "Test Eins"
