@@ -733,29 +733,70 @@ TEST_F(AssistantDetailedPages, TheRouterPageSendsTheChangedPortAndWhatItsUnticke
 }
 
 // The high nibble of the network and bus bytes is their byte order: bit 0 alone is the slave
-// flag, and the nibble goes back with it.
-TEST_F(AssistantDetailedPages, TheRouterFlagsAreBitZeroAndTheByteOrderGoesBack) {
+// flag, and the nibble goes back with it. What the unticked port edit shows ("2085") is no
+// value: the page opens unchanged and the device's port goes back.
+TEST_F(AssistantDetailedPages, TheRouterFlagsAreBitZeroAndAnUntickedPortGoesBackAsTheDeviceGaveIt) {
     device.WithState([](sim::DeviceState& state) {
-        state.records[kSetRouter] = sim::Bytes{0x21, 0xF6, 0x01, 0x30, 0x08, 0x00, 0x07, 0x09};
+        state.records[kSetRouter] = sim::Bytes{0x20, 0xF6, 0x01, 0x31, 0x10, 0x00, 0x07, 0x09};
     });
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
         WalkDetailed(dialog, "CVARDOEditRouterPropPage");
         auto& page = ActiveAs<CVARDOEditRouterPropPage>(dialog);
         CVARDORouter& record = *dialog.GetDevice()->GetConfigurationCollection()->GetRouter();
-        EXPECT_TRUE(record.IsUdpSlave());
-        EXPECT_FALSE(record.IsRS485Slave());
-        EXPECT_EQ(record.GetSpeed(), "19200");
+        EXPECT_FALSE(record.IsUdpSlave());
+        EXPECT_TRUE(record.IsRS485Slave());
+        EXPECT_EQ(record.GetPort(), "502");
+        EXPECT_EQ(record.GetSpeed(), "38400");
         EXPECT_EQ(record.GetParity(), "None[N]");
-        EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ROUTER_RS485_SLAVE), BST_UNCHECKED);
-        Type(dialog, IDC_VARDO_ROUTER_PORT, "2000");
+        EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ROUTER_UDP_SLAVE), BST_UNCHECKED);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ROUTER_PORT), "2085");
+        EXPECT_FALSE(Enabled(page, IDC_VARDO_ROUTER_PORT));
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ROUTER_BAUD), "38400");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRouterIndex), 0);
+        Choose(dialog, page, IDC_VARDO_ROUTER_PARITY, "Odd[O]");
         const std::size_t before = device.Requests().size();
         EXPECT_EQ(dialog.ApplyPageAt(kRouterIndex), 1);
         EXPECT_EQ(Sent(kSetRouter, before),
-                  (std::vector<sim::Bytes>{{0x21, 0xD0, 0x07, 0x30, 0x08, 0x00, 0x07, 0x09}}));
+                  (std::vector<sim::Bytes>{{0x20, 0xF6, 0x01, 0x31, 0x10, 0x02, 0x07, 0x09}}));
+        EXPECT_EQ(record.GetPort(), "502");
+        EXPECT_EQ(record.GetParity(), "Odd[O]");
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });
+}
+
+struct FailedReadCase {
+    const char* page;
+    std::uint16_t read;
+    std::uint16_t write;
+    const char* logged;
+};
+
+// A device that does not give its settings leaves an empty page: no change, and no apply sends
+// that page's empty values (port 0, baud 0, no PIN) to the device.
+TEST_F(AssistantDetailedPages, AFailedReadOfTheRouterOrModemIsNoChangeAndSendsNothing) {
+    const FailedReadCase cases[] = {
+        {"CVARDOEditRouterPropPage", 130, kSetRouter, "CVARDOEditRouterPropPage::Initialize - Failed to get router settings"},
+        {"CVARDOEditModemPropPage", sim::kModemIdentityAnswer, kSetModem,
+         "CVARDOEditModemPropPage::Initialize - Failed to get modem settings"}};
+    for (const FailedReadCase& c : cases) {
+        SCOPED_TRACE(c.page);
+        Refuse(c.read);
+        testsupport::LogCapture log;
+        CVARDOAppAssistantDlg assistant(nullptr);
+        Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+            WalkDetailed(dialog, c.page);
+            const int index = dialog.GetSheet().GetActiveIndex();
+            EXPECT_TRUE(log.Logged(c.logged));
+            EXPECT_EQ(dialog.GetChangedStatusAt(index), 0);
+            const std::size_t before = device.Requests().size();
+            EXPECT_EQ(dialog.ApplyPageAt(index), 0);
+            EXPECT_TRUE(Sent(c.write, before).empty());
+            ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+            Click(dialog, IDCANCEL);
+        });
+    }
 }
 
 TEST(AssistantRouterPage, ParityTextsAndCodesGoBothWays) {
