@@ -67,7 +67,35 @@ def warning(x, y):
     return DARK if edge else (250, 200, 40, 255)
 
 
+def router(x, y):
+    # A gateway with a network plug on top and two bus lines below.
+    if 3 <= x < 13 and 5 <= y < 11:
+        if y in (7, 8) and x in (5, 7, 9):
+            return (120, 200, 120, 255)
+        return DARK if x in (3, 12) or y in (5, 10) else (170, 190, 230, 255)
+    if 6 <= x < 10 and 1 <= y < 5:
+        return DARK if x in (6, 9) or y == 1 else (250, 250, 235, 255)
+    if y == 13 and 1 <= x < 15 or (x in (5, 10) and 11 <= y < 13):
+        return (200, 40, 40, 255)
+    return CLEAR
+
+
+def modem(x, y):
+    # A mobile modem with its antenna and signal bars.
+    if 3 <= x < 12 and 6 <= y < 14:
+        if 5 <= x < 10 and 8 <= y < 10:
+            return (120, 200, 120, 255)
+        return DARK if x in (3, 11) or y in (6, 13) else (200, 200, 210, 255)
+    if x == 10 and 1 <= y < 6:
+        return DARK
+    if x == 13 and 9 <= y < 14 or x == 14 and 6 <= y < 14:
+        return (40, 110, 200, 255)
+    return CLEAR
+
+
 write_png("device.png", device)
 write_png("search.png", search)
 write_png("time.png", clock)
 write_png("error-state.png", warning)
+write_png("router.png", router)
+write_png("modem.png", modem)

@@ -1,9 +1,158 @@
 #include "app/ui/assistant/CVARDOEditModemPropPage.h"
 
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOModem.h"
 #include "app/ui/Resource.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+#include "zukcommon/CStringUtility.h"
 
-IMPLEMENT_DYNCREATE(CVARDOEditModemPropPage, CVARDOAssistantPlaceholderPage)
+#include <cstdlib>
 
-CVARDOEditModemPropPage::CVARDOEditModemPropPage() : CVARDOAssistantPlaceholderPage(IDD_VARDO_EDIT_MODEM_PAGE) {}
+namespace {
+
+const char* const kAssistantModemBauds[] = {"0", "9600", "19200", "57600", "115200"};
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CVARDOEditModemPropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVARDOEditModemPropPage, CVARDOAssistantDevicePage)
+ON_EN_CHANGE(IDC_VARDO_MODEM_PIN, OnChangePinMsn)
+ON_CBN_SELCHANGE(IDC_VARDO_MODEM_BAUD, OnSelchangeBaud)
+ON_BN_CLICKED(IDC_VARDO_MODEM_SHOW_PIN, OnCheckShowPin)
+END_MESSAGE_MAP()
+
+CVARDOEditModemPropPage::CVARDOEditModemPropPage()
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditModemPropPage)) {}
 
 CVARDOEditModemPropPage::~CVARDOEditModemPropPage() = default;
+
+void CVARDOEditModemPropPage::DoDataExchange(CDataExchange* pDX) {
+    CVARDOAssistantDevicePage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_MODEM_TYPE, m_editType);
+    DDX_Control(pDX, IDC_VARDO_MODEM_PIN, m_editPinMsn);
+    DDX_Control(pDX, IDC_VARDO_MODEM_BAUD, m_comboBaud);
+    DDX_Control(pDX, IDC_VARDO_MODEM_SHOW_PIN, m_checkShowPin);
+    DDX_Control(pDX, IDC_VARDO_MODEM_PIN_CLEAR, m_editPinClear);
+}
+
+BOOL CVARDOEditModemPropPage::Initialize() {
+    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+        m_baudNames.RemoveAll();
+        for (const char* baud : kAssistantModemBauds)
+            m_baudNames.Add(baud);
+        m_comboBaud.ResetContent();
+        for (INT_PTR index = 0; index < m_baudNames.GetSize(); ++index)
+            m_comboBaud.AddString(m_baudNames[index]);
+        // A longer text would be cut on the device and kept whole in the record.
+        m_editPinMsn.LimitText(kLongestPinMsn);
+        if (!InitializeCommon(true))
+            return FALSE;
+        m_bRead = false;
+        m_pModem = m_device->GetConfigurationCollection()->GetModem();
+        if (m_pModem == nullptr) {
+            LogFailureAt("Initialize", "Failed to get modem");
+            return FALSE;
+        }
+        CComVariant baud, type, result;
+        CComBSTR pinMsn;
+        com::ThrowIfFailed(m_pConnection->Get_MSN_PIN_ID(&baud, &pinMsn, &type, &result));
+        if (!m_variant.ToBool(result)) {
+            LogFailureAt("Initialize", "Failed to get modem settings");
+            return FALSE;
+        }
+        m_bRead = true;
+        m_pModem->SetTypeChar(static_cast<char>(type.bVal));
+        m_pModem->SetPinMsn(zuk::CStringUtility::bstrToCString(pinMsn));
+        CString baudText;
+        baudText.Format("%i", static_cast<int>(baud.lVal));
+        m_pModem->SetBaud(baudText);
+        m_strBaud = m_pModem->GetBaud();
+        int selection = -1;
+        for (INT_PTR index = m_baudNames.GetSize() - 1; index >= 0; --index)
+            if (m_baudNames[index].CompareNoCase(m_strBaud) == 0)
+                selection = static_cast<int>(index);
+        m_comboBaud.SetCurSel(selection);
+        BYTE typeCode = static_cast<BYTE>(m_pModem->GetTypeChar());
+        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        m_editType.SetWindowText(app != nullptr ? app->GetModemTypeString(typeCode) : CString());
+        m_strPinMsn = m_pModem->GetPinMsn();
+        m_editPinMsn.SetWindowText(m_strPinMsn);
+        m_checkShowPin.EnableWindow(TRUE);
+        m_checkShowPin.SetCheck(BST_UNCHECKED);
+        TakePinMsn();
+        return TRUE;
+    });
+}
+
+void CVARDOEditModemPropPage::TakePinMsn() {
+    m_bShowPin = m_checkShowPin.GetCheck() == BST_CHECKED;
+    m_editPinMsn.GetWindowText(m_strPinMsn);
+    m_editPinClear.SetWindowText(m_bShowPin ? m_strPinMsn : CString());
+}
+
+CString CVARDOEditModemPropPage::SelectedBaud() const {
+    const int selection = m_comboBaud.GetCurSel();
+    return selection >= 0 && selection < m_baudNames.GetSize() ? m_baudNames[selection] : CString();
+}
+
+void CVARDOEditModemPropPage::OnChangePinMsn() {
+    vardo::Guarded(Where("OnChangePinMsn").c_str(), [&] {
+        if (m_pModem == nullptr)
+            return;
+        TakePinMsn();
+        RefreshFillButton();
+    });
+}
+
+void CVARDOEditModemPropPage::OnSelchangeBaud() {
+    vardo::Guarded(Where("OnSelchangeBaud").c_str(), [&] {
+        const CString entry = SelectedBaud();
+        if (entry.IsEmpty())
+            return;
+        m_strBaud = entry;
+        RefreshFillButton();
+    });
+}
+
+void CVARDOEditModemPropPage::OnCheckShowPin() {
+    vardo::Guarded(Where("OnCheckShowPin").c_str(), [&] { TakePinMsn(); });
+}
+
+// The PIN/MSN counts letter for letter: a changed case is a changed PIN.
+BOOL CVARDOEditModemPropPage::GetChangedStatus() {
+    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pModem == nullptr || !m_bRead)
+            return FALSE;
+        return m_strBaud.CompareNoCase(m_pModem->GetBaud()) != 0 || m_strPinMsn.Compare(m_pModem->GetPinMsn()) != 0;
+    });
+}
+
+// Without a chosen baud entry the record's rate goes out: a device rate outside the list (38400)
+// would otherwise go back as 0.
+BOOL CVARDOEditModemPropPage::ApplyPageProperty() {
+    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pModem == nullptr || m_pConnection == nullptr || !m_bRead) {
+            LogFailureAt("ApplyPageProperty", "Failed to set modem settings");
+            return FALSE;
+        }
+        m_editPinMsn.GetWindowText(m_strPinMsn);
+        const CString selected = SelectedBaud();
+        m_strBaud = selected.IsEmpty() ? m_pModem->GetBaud() : selected;
+        CComVariant result;
+        com::ThrowIfFailed(m_pConnection->Set_MSN_PIN_ID(m_variant.FromLong(std::atol(m_strBaud)),
+                                                         CComBSTR(m_strPinMsn), &result));
+        if (!m_variant.ToBool(result)) {
+            LogFailureAt("ApplyPageProperty", "Failed to set modem settings");
+            return FALSE;
+        }
+        m_pModem->SetBaud(m_strBaud);
+        m_pModem->SetPinMsn(m_strPinMsn);
+        return TRUE;
+    });
+}

@@ -1,9 +1,250 @@
 #include "app/ui/assistant/CVARDOEditRouterPropPage.h"
 
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Guard.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDORouter.h"
+#include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/CVARDORouterChoices.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include "com/_com_error.h"
 
-IMPLEMENT_DYNCREATE(CVARDOEditRouterPropPage, CVARDOAssistantPlaceholderPage)
+#include <cstdlib>
 
-CVARDOEditRouterPropPage::CVARDOEditRouterPropPage() : CVARDOAssistantPlaceholderPage(IDD_VARDO_EDIT_ROUTER_PAGE) {}
+namespace {
+
+// What the disabled port edit and speed list show while their box is unticked; never a value.
+constexpr const char* kUnusedPortText = "2085";
+constexpr const char* kUnusedSpeedText = "19200";
+// The port a newly ticked "TCP Slave:" offers when there is none.
+constexpr const char* kOfferedPort = "502";
+constexpr int kLowestRouterPort = 100;
+constexpr int kHighestRouterPort = 64000;
+
+CString RouterNumberText(long value) {
+    CString text;
+    text.Format("%i", static_cast<int>(value));
+    return text;
+}
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CVARDOEditRouterPropPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVARDOEditRouterPropPage, CVARDOAssistantDevicePage)
+ON_BN_CLICKED(IDC_VARDO_ROUTER_UDP_SLAVE, OnCheckUdpSlave)
+ON_BN_CLICKED(IDC_VARDO_ROUTER_RS485_SLAVE, OnCheckRS485Slave)
+ON_CBN_SELCHANGE(IDC_VARDO_ROUTER_BAUD, OnSelchangeSpeed)
+ON_CBN_SELCHANGE(IDC_VARDO_ROUTER_PARITY, OnSelchangeParity)
+ON_EN_CHANGE(IDC_VARDO_ROUTER_PORT, OnChangePort)
+END_MESSAGE_MAP()
+
+CVARDOEditRouterPropPage::CVARDOEditRouterPropPage()
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditRouterPropPage)) {}
 
 CVARDOEditRouterPropPage::~CVARDOEditRouterPropPage() = default;
+
+void CVARDOEditRouterPropPage::DoDataExchange(CDataExchange* pDX) {
+    CVARDOAssistantDevicePage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_ROUTER_PORT, m_editPort);
+    DDX_Control(pDX, IDC_VARDO_ROUTER_UDP_SLAVE, m_checkUdpSlave);
+    DDX_Control(pDX, IDC_VARDO_ROUTER_RS485_SLAVE, m_checkRS485Slave);
+    DDX_Control(pDX, IDC_VARDO_ROUTER_BAUD, m_comboSpeed);
+    DDX_Control(pDX, IDC_VARDO_ROUTER_PARITY, m_comboParity);
+}
+
+void CVARDOEditRouterPropPage::ClearLists() {
+    m_speedNames.RemoveAll();
+    m_parityNames.RemoveAll();
+}
+
+BOOL CVARDOEditRouterPropPage::Initialize() {
+    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+        m_editPort.SetType(EDT_UNSIGNED, 0);
+        m_editPort.SetRange(std::int32_t{kLowestRouterPort}, std::int32_t{kHighestRouterPort});
+        CVARDORouterChoices::SpeedNames(m_speedNames);
+        CVARDORouterChoices::ParityNames(m_parityNames);
+        CVARDORouterChoices::Fill(m_comboSpeed, m_speedNames);
+        CVARDORouterChoices::Fill(m_comboParity, m_parityNames);
+        if (!InitializeCommon(true))
+            return FALSE;
+        m_bRead = false;
+        m_pRouter = m_device->GetConfigurationCollection()->GetRouter();
+        if (m_pRouter == nullptr)
+            return FALSE;
+        CComVariant udpSlave, port, busSlave, speed, parity, tcpVif, busVif, result;
+        com::ThrowIfFailed(
+            m_pConnection->GetRouter(&udpSlave, &port, &busSlave, &speed, &parity, &tcpVif, &busVif, &result));
+        if (!m_variant.ToBool(result)) {
+            LogFailureAt("Initialize", "Failed to get router settings");
+            return FALSE;
+        }
+        m_bRead = true;
+        m_tcpReadWriteVif = tcpVif;
+        m_busReadWriteVif = busVif;
+        TakeDeviceValues(udpSlave.bVal, port.lVal, busSlave.bVal, speed.lVal, static_cast<char>(parity.bVal));
+        ShowRecord();
+        return TRUE;
+    });
+}
+
+// Bit 0 of the network and bus bytes is the slave flag; the high nibble is the byte order the
+// configuration's router page writes there.
+void CVARDOEditRouterPropPage::TakeDeviceValues(BYTE udpByte, long port, BYTE busByte, long speed, char parity) {
+    m_udpByte = udpByte;
+    m_busByte = busByte;
+    m_pRouter->SetUdpSlave((udpByte & 0x01) != 0);
+    m_pRouter->SetRS485Slave((busByte & 0x01) != 0);
+    m_pRouter->SetPort(RouterNumberText(port));
+    m_pRouter->SetSpeed(RouterNumberText(speed));
+    m_pRouter->SetParity(CVARDOManagerView::GetParityText(static_cast<BYTE>(parity)));
+}
+
+// The members hold the record's values; what the disabled controls show is no value of the page.
+void CVARDOEditRouterPropPage::ShowRecord() {
+    m_bUdpSlave = m_pRouter->IsUdpSlave();
+    m_bRS485Slave = m_pRouter->IsRS485Slave();
+    m_strPort = m_pRouter->GetPort();
+    m_strSpeed = m_pRouter->GetSpeed();
+    m_strParity = m_pRouter->GetParity();
+    m_checkUdpSlave.EnableWindow(TRUE);
+    m_checkUdpSlave.SetCheck(m_bUdpSlave ? BST_CHECKED : BST_UNCHECKED);
+    m_editPort.EnableWindow(m_bUdpSlave);
+    m_editPort.SetWindowText(m_bUdpSlave ? m_strPort : CString(kUnusedPortText));
+    m_checkRS485Slave.EnableWindow(TRUE);
+    m_checkRS485Slave.SetCheck(m_bRS485Slave ? BST_CHECKED : BST_UNCHECKED);
+    m_comboSpeed.EnableWindow(m_bRS485Slave);
+    if (m_bRS485Slave)
+        SelectSpeed();
+    else
+        m_comboSpeed.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_comboSpeed, kUnusedSpeedText));
+    m_comboParity.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_comboParity, m_strParity));
+}
+
+void CVARDOEditRouterPropPage::SelectSpeed() {
+    m_comboSpeed.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_comboSpeed, m_strSpeed));
+}
+
+CString CVARDOEditRouterPropPage::SelectedEntry(const CComboBox& list, const CStringArray& names) {
+    const int selection = list.GetCurSel();
+    return selection >= 0 && selection < names.GetSize() ? names[selection] : CString();
+}
+
+BYTE CVARDOEditRouterPropPage::SlaveByte(BYTE deviceByte, BOOL flag) {
+    return static_cast<BYTE>((deviceByte & 0xFE) | (flag ? 0x01 : 0x00));
+}
+
+void CVARDOEditRouterPropPage::OnCheckUdpSlave() {
+    vardo::Guarded(Where("OnCheckUdpSlave").c_str(), [&] {
+        if (m_pRouter == nullptr)
+            return;
+        m_bUdpSlave = m_checkUdpSlave.GetCheck() == BST_CHECKED;
+        m_editPort.EnableWindow(m_bUdpSlave);
+        if (m_bUdpSlave) {
+            if (m_strPort.IsEmpty())
+                m_strPort = kOfferedPort;
+            m_editPort.SetWindowText(m_strPort);
+        } else {
+            m_strPort = m_pRouter->GetPort();
+            m_editPort.SetWindowText(kOfferedPort);
+        }
+        RefreshFillButton();
+    });
+}
+
+void CVARDOEditRouterPropPage::OnCheckRS485Slave() {
+    vardo::Guarded(Where("OnCheckRS485Slave").c_str(), [&] {
+        if (m_pRouter == nullptr)
+            return;
+        m_bRS485Slave = m_checkRS485Slave.GetCheck() == BST_CHECKED;
+        m_comboSpeed.EnableWindow(m_bRS485Slave);
+        if (m_bRS485Slave)
+            SelectSpeed();
+        else
+            m_strSpeed = m_pRouter->GetSpeed();
+        RefreshFillButton();
+    });
+}
+
+void CVARDOEditRouterPropPage::OnSelchangeSpeed() {
+    vardo::Guarded(Where("OnSelchangeSpeed").c_str(), [&] {
+        const CString entry = SelectedEntry(m_comboSpeed, m_speedNames);
+        if (entry.IsEmpty() || !m_bRS485Slave)
+            return;
+        m_strSpeed = entry;
+        RefreshFillButton();
+    });
+}
+
+void CVARDOEditRouterPropPage::OnSelchangeParity() {
+    vardo::Guarded(Where("OnSelchangeParity").c_str(), [&] {
+        const CString entry = SelectedEntry(m_comboParity, m_parityNames);
+        if (entry.IsEmpty())
+            return;
+        m_strParity = entry;
+        RefreshFillButton();
+    });
+}
+
+// The edit's own texts for an unticked box ("2085", "502") are not the page's port.
+void CVARDOEditRouterPropPage::OnChangePort() {
+    vardo::Guarded(Where("OnChangePort").c_str(), [&] {
+        if (m_pRouter == nullptr || !m_bUdpSlave)
+            return;
+        m_editPort.GetWindowText(m_strPort);
+        RefreshFillButton();
+    });
+}
+
+BOOL CVARDOEditRouterPropPage::GetChangedStatus() {
+    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pRouter == nullptr || !m_bRead)
+            return FALSE;
+        return m_strPort.CompareNoCase(m_pRouter->GetPort()) != 0 ||
+               m_strSpeed.CompareNoCase(m_pRouter->GetSpeed()) != 0 ||
+               m_strParity.CompareNoCase(m_pRouter->GetParity()) != 0 ||
+               (m_bUdpSlave != FALSE) != m_pRouter->IsUdpSlave() ||
+               (m_bRS485Slave != FALSE) != m_pRouter->IsRS485Slave();
+    });
+}
+
+// An unticked box sends the device's port or speed back; the two read/write bytes go back as
+// the device gave them.
+BOOL CVARDOEditRouterPropPage::ApplyPageProperty() {
+    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+        if (m_pRouter == nullptr || m_pConnection == nullptr || !m_bRead) {
+            LogFailureAt("ApplyPageProperty", "Failed to set router settings");
+            return FALSE;
+        }
+        m_bUdpSlave = m_checkUdpSlave.GetCheck() == BST_CHECKED;
+        m_bRS485Slave = m_checkRS485Slave.GetCheck() == BST_CHECKED;
+        if (m_bUdpSlave)
+            m_editPort.GetWindowText(m_strPort);
+        else
+            m_strPort = m_pRouter->GetPort();
+        const CString speed = SelectedEntry(m_comboSpeed, m_speedNames);
+        m_strSpeed = m_bRS485Slave && !speed.IsEmpty() ? speed : m_pRouter->GetSpeed();
+        const CString parity = SelectedEntry(m_comboParity, m_parityNames);
+        if (!parity.IsEmpty())
+            m_strParity = parity;
+        const char parityCode = CVARDOModBusInstruction::GetParityFromText(m_strParity);
+        CComVariant result;
+        com::ThrowIfFailed(m_pConnection->SetRouter(
+            m_variant.FromByte(SlaveByte(m_udpByte, m_bUdpSlave)), m_variant.FromLong(std::atol(m_strPort)),
+            m_variant.FromByte(SlaveByte(m_busByte, m_bRS485Slave)), m_variant.FromLong(std::atol(m_strSpeed)),
+            m_variant.FromChar(parityCode), m_tcpReadWriteVif, m_busReadWriteVif, &result));
+        if (!m_variant.ToBool(result)) {
+            LogFailureAt("ApplyPageProperty", "Failed to set router settings");
+            return FALSE;
+        }
+        m_udpByte = SlaveByte(m_udpByte, m_bUdpSlave);
+        m_busByte = SlaveByte(m_busByte, m_bRS485Slave);
+        m_pRouter->SetPort(m_strPort);
+        m_pRouter->SetSpeed(m_strSpeed);
+        m_pRouter->SetParity(m_strParity);
+        m_pRouter->SetUdpSlave(m_bUdpSlave);
+        m_pRouter->SetRS485Slave(m_bRS485Slave);
+        return TRUE;
+    });
+}

@@ -1,12 +1,71 @@
-// The assistant's router page as a placeholder until its own issue builds it: a page of the
-// chain on its template whose CheckPageData appends the modem page.
+// The assistant's page of the device's router settings (template 529, "Router"): whether the
+// device is a Modbus slave on the network side with its port, and on its RS-485 bus with the
+// bus speed, and the bus parity. The port and the speed count only while their box is ticked;
+// unticked, the device's values stay and go back to it.
 #pragma once
 
-#include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
+#include "afx/CStringArray.h"
+#include "afxwin/controls/CButton.h"
+#include "afxwin/controls/CComboBox.h"
+#include "app/ui/assistant/CVARDOAssistantDevicePage.h"
+#include "app/ui/controls/CVARDOTroviEdit.h"
+#include "com/CComVariant.h"
 
-class CVARDOEditRouterPropPage : public CVARDOAssistantPlaceholderPage {
+class CVARDORouter;
+
+class CVARDOEditRouterPropPage : public CVARDOAssistantDevicePage {
     DECLARE_DYNCREATE(CVARDOEditRouterPropPage)
 public:
     CVARDOEditRouterPropPage();
     ~CVARDOEditRouterPropPage() override;
+
+    BOOL GetChangedStatus() override;
+    BOOL ApplyPageProperty() override;
+
+    BOOL m_bUdpSlave = FALSE;
+    CString m_strPort;
+    BOOL m_bRS485Slave = FALSE;
+    CString m_strSpeed;
+    CString m_strParity;
+    CStringArray m_speedNames;
+    CStringArray m_parityNames;
+    CVARDORouter* m_pRouter = nullptr;
+
+    CButton m_checkUdpSlave;
+    CVARDOTroviEdit m_editPort;
+    CButton m_checkRS485Slave;
+    CComboBox m_comboSpeed;
+    CComboBox m_comboParity;
+
+protected:
+    BOOL Initialize() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    // No anchors: the rows keep their place.
+    void AnchorControls() override {}
+    bool PassesCheck() override { return m_pRouter != nullptr; }
+    void ClearLists() override;
+    void OnCheckUdpSlave();
+    void OnCheckRS485Slave();
+    void OnSelchangeSpeed();
+    void OnSelchangeParity();
+    void OnChangePort();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Whether the device gave its settings: the empty page of a failed read is no change and
+    // goes to no device.
+    bool m_bRead = false;
+    // The bytes the device gave: the network and bus bytes keep their byte-order nibble when
+    // the flags go back, the two read/write bytes go back as they came.
+    BYTE m_udpByte = 0;
+    BYTE m_busByte = 0;
+    CComVariant m_tcpReadWriteVif;
+    CComVariant m_busReadWriteVif;
+    void TakeDeviceValues(BYTE udpByte, long port, BYTE busByte, long speed, char parity);
+    void ShowRecord();
+    void SelectSpeed();
+    // The entry of `names` at the list's selection; empty without one.
+    static CString SelectedEntry(const CComboBox& list, const CStringArray& names);
+    // A slave byte with `flag` in bit 0 and the device's other bits.
+    static BYTE SlaveByte(BYTE deviceByte, BOOL flag);
 };

@@ -7,6 +7,7 @@
 #include "app/model/CVARDORouter.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/pages/CVARDORouterChoices.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -32,8 +33,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const char* const kRouterBaudRates[] = {"2400", "4800", "9600", "19200", "38400", "57600", "115200"};
-const char* const kRouterParities[] = {"None[N]", "Even[E]", "Odd[O]", "Stop[2]"};
 constexpr int kDefaultBaudEntry = 3;
 constexpr const char* kDefaultPort = "502";
 constexpr int kLowestPort = 100;
@@ -46,15 +45,11 @@ long LeadingNumber(const CString& text) {
     return std::strtol(text.GetString(), nullptr, 10);
 }
 
-// The first entry that begins with `text`, ignoring case; -1 when none does.
-int EntryBeginningWith(const CComboBox& list, const CString& text) {
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString entry;
-        list.GetLBText(i, entry);
-        if (entry.Left(text.GetLength()).CompareNoCase(text) == 0)
-            return i;
-    }
-    return -1;
+// The entry of a choice list at `index`.
+CString RouterChoice(void (*names)(CStringArray&), int index) {
+    CStringArray all;
+    names(all);
+    return all[index];
 }
 
 // A data type index outside the list's entries shows its first.
@@ -129,12 +124,11 @@ BOOL CVARDORouterPropPage::ResetActive() {
 }
 
 void CVARDORouterPropPage::FillLists() {
-    m_baudList.ResetContent();
-    for (const char* rate : kRouterBaudRates)
-        m_baudList.AddString(rate);
-    m_parityList.ResetContent();
-    for (const char* parity : kRouterParities)
-        m_parityList.AddString(parity);
+    CStringArray names;
+    CVARDORouterChoices::SpeedNames(names);
+    CVARDORouterChoices::Fill(m_baudList, names);
+    CVARDORouterChoices::ParityNames(names);
+    CVARDORouterChoices::Fill(m_parityList, names);
 }
 
 BOOL CVARDORouterPropPage::Initialize() {
@@ -195,19 +189,19 @@ BOOL CVARDORouterPropPage::InitValues() {
         m_strSpeed = router.GetSpeed();
         const long speed = LeadingNumber(m_strSpeed);
         if (speed < 1 || speed > 115200) {
-            m_strSpeed = kRouterBaudRates[kDefaultBaudEntry];
+            m_strSpeed = RouterChoice(&CVARDORouterChoices::SpeedNames, kDefaultBaudEntry);
             router.SetSpeed(m_strSpeed);
             m_bModified = TRUE;
         }
-        m_baudList.SetCurSel(EntryBeginningWith(m_baudList, m_strSpeed));
+        m_baudList.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_baudList, m_strSpeed));
         SendDlgItemMessage(IDC_VARDO_ROUTER_RS485_BYTE_ORDER, CB_SETCURSEL, router.GetRS485ByteOrder(), 0);
         m_strParity = router.GetParity();
         if (m_strParity.IsEmpty()) {
-            m_strParity = kRouterParities[0];
+            m_strParity = RouterChoice(&CVARDORouterChoices::ParityNames, 0);
             router.SetParity(m_strParity);
             m_bModified = TRUE;
         }
-        m_parityList.SetCurSel(EntryBeginningWith(m_parityList, m_strParity));
+        m_parityList.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_parityList, m_strParity));
         EnableControls({IDC_VARDO_ROUTER_READ}, TRUE);
         EnableControls({IDC_VARDO_ROUTER_APPLY}, !IsGuestAccess());
         SendDlgItemMessage(IDC_VARDO_ROUTER_RS485_READ_TYPE, CB_SETCURSEL, DataTypeEntry(router.GetRS485ReadRegValType()), 0);
@@ -258,7 +252,7 @@ void CVARDORouterPropPage::OnCheckSbRs485Slave() {
             return;
         m_bRS485Slave = IsDlgButtonChecked(IDC_VARDO_ROUTER_RS485_SLAVE) == BST_CHECKED;
         if (m_bRS485Slave) {
-            m_baudList.SetCurSel(EntryBeginningWith(m_baudList, m_strSpeed));
+            m_baudList.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_baudList, m_strSpeed));
             SendDlgItemMessage(IDC_VARDO_ROUTER_RS485_BYTE_ORDER, CB_SETCURSEL, m_pRouter->GetRS485ByteOrder(), 0);
         }
         m_bModified = TRUE;

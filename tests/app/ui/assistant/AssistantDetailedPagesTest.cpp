@@ -25,7 +25,18 @@
 #include "win/WallClock.h"
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/IPAddressCodes.h"
+#include "app/core/CVARDOManagerApp.h"
+#include "app/model/CVARDOModem.h"
+#include "app/model/CVARDORouter.h"
+#include "app/model/instructions/CVARDOModBusInstruction.h"
+#include "app/ui/assistant/CVARDOAssistantCompleteDlg.h"
+#include "app/ui/assistant/CVARDOEditModemPropPage.h"
+#include "app/ui/assistant/CVARDOEditRouterPropPage.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +64,12 @@ const sim::Bytes kStatusOutRecord{0x01, 0x80, 30, 0, 0x0C, 0x00, 0, 0};
 constexpr std::uint16_t kSetTimeServers = 415;
 constexpr std::uint16_t kGetTimeServers = 515;
 constexpr std::uint16_t kSetTimeDrift = 257;
+constexpr int kRouterIndex = 19;
+constexpr int kModemIndex = 20;
+constexpr std::uint16_t kSetRouter = 129;
+constexpr std::uint16_t kSetModem = sim::kModemIdentityRecord;
+constexpr const char* kNewPin = "31415926";
+
 // 2026-12-19 12:00:00 UTC: the same day in every zone.
 constexpr std::time_t kPinnedNoon = 1797681600;
 
@@ -166,6 +183,7 @@ protected:
             state.records[kSetBehaviour][0] = 0xA5;
             state.records[kSetBehaviour][1] = 0x5A;
         });
+        AnswerRouterAndModem(device);
     }
     void WalkDetailed(CVARDOAppAssistantDlg& assistant, const std::string& page) {
         StartNewWorkspace(assistant, "AnlageNord", Folder("detailed").c_str());
@@ -205,6 +223,14 @@ protected:
             state.records[request.code] = request.payload;
             return std::optional<sim::SimReply>(sim::SimReply{1, {}});
         });
+    }
+    // The entry of a drop-down list of the active page, chosen as the list reports a pick.
+    static void Choose(CVARDOAppAssistantDlg& assistant, CPropertyPage& page, int id, const char* entry) {
+        auto& list = dynamic_cast<CComboBox&>(*page.GetDlgItem(id));
+        const int index = list.FindStringExact(-1, entry);
+        ASSERT_GE(index, 0) << entry;
+        list.SetCurSel(index);
+        SelectionChanged(assistant, id);
     }
     static CVARDORelay& RelayOf(CVARDOAppAssistantDlg& assistant) {
         return *assistant.GetDevice()->GetCalibrationCollection()->GetRelay();
@@ -639,6 +665,376 @@ TEST_F(AssistantDetailedPages, TheFaultOutputGatesFollowTheFirmware) {
             ExpectMessage("Anwendungs-Assistent beenden", IDOK);
             Click(dialog, IDCANCEL);
         });
+    }
+}
+
+TEST_F(AssistantDetailedPages, TheRouterPageSendsTheChangedPortAndWhatItsUntickedBoxesKeep) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditRouterPropPage");
+        auto& page = ActiveAs<CVARDOEditRouterPropPage>(dialog);
+        CVARDORouter& record = *dialog.GetDevice()->GetConfigurationCollection()->GetRouter();
+        EXPECT_NE(Caption(dialog).find("Schritt 20 von 22"), std::string::npos) << Caption(dialog);
+        EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ROUTER_UDP_SLAVE), BST_CHECKED);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ROUTER_PORT), "502");
+        EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ROUTER_RS485_SLAVE), BST_UNCHECKED);
+        EXPECT_FALSE(Enabled(page, IDC_VARDO_ROUTER_BAUD));
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ROUTER_BAUD), "19200");
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ROUTER_PARITY), "Even[E]");
+        EXPECT_EQ(record.GetPort(), "502");
+        EXPECT_EQ(record.GetSpeed(), "9600");
+        EXPECT_EQ(record.GetParity(), "Even[E]");
+        EXPECT_TRUE(record.IsUdpSlave());
+        EXPECT_FALSE(record.IsRS485Slave());
+        // The placeholder the unticked speed list shows is no change.
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRouterIndex), 0);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        Type(dialog, IDC_VARDO_ROUTER_PORT, "1502");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Shoot(dialog, "CVARDOEditRouterPropPage");
+        std::size_t before = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_EQ(Sent(kSetRouter, before),
+                  (std::vector<sim::Bytes>{{0x01, 0xDE, 0x05, 0x00, 0x04, 0x01, 0x07, 0x09}}));
+        EXPECT_EQ(record.GetPort(), "1502");
+        EXPECT_EQ(record.GetSpeed(), "9600");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRouterIndex), 0);
+
+        // Ticking "RS485 Slave:" shows the device's speed; unticking it again is no change.
+        Click(page, IDC_VARDO_ROUTER_RS485_SLAVE);
+        EXPECT_TRUE(Enabled(page, IDC_VARDO_ROUTER_BAUD));
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ROUTER_BAUD), "9600");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRouterIndex), 1);
+        Click(page, IDC_VARDO_ROUTER_RS485_SLAVE);
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRouterIndex), 0);
+
+        // Unticked "TCP Slave:" shows "502" but sends the port kept; a refusal keeps the record.
+        Click(page, IDC_VARDO_ROUTER_UDP_SLAVE);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ROUTER_PORT), "502");
+        EXPECT_FALSE(Enabled(page, IDC_VARDO_ROUTER_PORT));
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRouterIndex), 1);
+        Choose(dialog, page, IDC_VARDO_ROUTER_PARITY, "Stop[2]");
+        Refuse(kSetRouter);
+        EXPECT_EQ(dialog.ApplyPageAt(kRouterIndex), 0);
+        EXPECT_TRUE(record.IsUdpSlave());
+        EXPECT_EQ(record.GetParity(), "Even[E]");
+        Accept(kSetRouter);
+        before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kRouterIndex), 1);
+        EXPECT_EQ(Sent(kSetRouter, before),
+                  (std::vector<sim::Bytes>{{0x00, 0xDE, 0x05, 0x00, 0x04, 0x03, 0x07, 0x09}}));
+        EXPECT_FALSE(record.IsUdpSlave());
+        EXPECT_EQ(record.GetPort(), "1502");
+        EXPECT_EQ(record.GetParity(), "Stop[2]");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// The high nibble of the network and bus bytes is their byte order: bit 0 alone is the slave
+// flag, and the nibble goes back with it. What the unticked port edit shows ("2085") is no
+// value: the page opens unchanged and the device's port goes back.
+TEST_F(AssistantDetailedPages, TheRouterFlagsAreBitZeroAndAnUntickedPortGoesBackAsTheDeviceGaveIt) {
+    device.WithState([](sim::DeviceState& state) {
+        state.records[kSetRouter] = sim::Bytes{0x20, 0xF6, 0x01, 0x31, 0x10, 0x00, 0x07, 0x09};
+    });
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditRouterPropPage");
+        auto& page = ActiveAs<CVARDOEditRouterPropPage>(dialog);
+        CVARDORouter& record = *dialog.GetDevice()->GetConfigurationCollection()->GetRouter();
+        EXPECT_FALSE(record.IsUdpSlave());
+        EXPECT_TRUE(record.IsRS485Slave());
+        EXPECT_EQ(record.GetPort(), "502");
+        EXPECT_EQ(record.GetSpeed(), "38400");
+        EXPECT_EQ(record.GetParity(), "None[N]");
+        EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ROUTER_UDP_SLAVE), BST_UNCHECKED);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ROUTER_PORT), "2085");
+        EXPECT_FALSE(Enabled(page, IDC_VARDO_ROUTER_PORT));
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_ROUTER_BAUD), "38400");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kRouterIndex), 0);
+        Choose(dialog, page, IDC_VARDO_ROUTER_PARITY, "Odd[O]");
+        const std::size_t before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kRouterIndex), 1);
+        EXPECT_EQ(Sent(kSetRouter, before),
+                  (std::vector<sim::Bytes>{{0x20, 0xF6, 0x01, 0x31, 0x10, 0x02, 0x07, 0x09}}));
+        EXPECT_EQ(record.GetPort(), "502");
+        EXPECT_EQ(record.GetParity(), "Odd[O]");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+struct FailedReadCase {
+    const char* page;
+    std::uint16_t read;
+    std::uint16_t write;
+    const char* logged;
+};
+
+// A device that does not give its settings leaves an empty page: no change, and no apply sends
+// that page's empty values (port 0, baud 0, no PIN) to the device.
+TEST_F(AssistantDetailedPages, AFailedReadOfTheRouterOrModemIsNoChangeAndSendsNothing) {
+    const FailedReadCase cases[] = {
+        {"CVARDOEditRouterPropPage", 130, kSetRouter, "CVARDOEditRouterPropPage::Initialize - Failed to get router settings"},
+        {"CVARDOEditModemPropPage", sim::kModemIdentityAnswer, kSetModem,
+         "CVARDOEditModemPropPage::Initialize - Failed to get modem settings"}};
+    for (const FailedReadCase& c : cases) {
+        SCOPED_TRACE(c.page);
+        Refuse(c.read);
+        testsupport::LogCapture log;
+        CVARDOAppAssistantDlg assistant(nullptr);
+        Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+            WalkDetailed(dialog, c.page);
+            const int index = dialog.GetSheet().GetActiveIndex();
+            EXPECT_TRUE(log.Logged(c.logged));
+            EXPECT_EQ(dialog.GetChangedStatusAt(index), 0);
+            const std::size_t before = device.Requests().size();
+            EXPECT_EQ(dialog.ApplyPageAt(index), 0);
+            EXPECT_TRUE(Sent(c.write, before).empty());
+            ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+            Click(dialog, IDCANCEL);
+        });
+    }
+}
+
+TEST(AssistantRouterPage, ParityTextsAndCodesGoBothWays) {
+    const struct {
+        char code;
+        const char* text;
+    } table[] = {{'N', "None[N]"}, {'E', "Even[E]"}, {'O', "Odd[O]"}, {'2', "Stop[2]"}};
+    for (const auto& row : table) {
+        EXPECT_EQ(CVARDOManagerView::GetParityText(static_cast<BYTE>(row.code)), row.text) << row.code;
+        EXPECT_EQ(CVARDOModBusInstruction::GetParityFromText(row.text), row.code) << row.text;
+    }
+    // Any other code reads as no parity; the texts are compared without regard to case, and any
+    // other text sends 'N'.
+    for (BYTE code : {BYTE{0}, BYTE{1}, BYTE{'e'}, BYTE{'X'}, BYTE{255}})
+        EXPECT_EQ(CVARDOManagerView::GetParityText(code), "None[N]") << int(code);
+    EXPECT_EQ(CVARDOModBusInstruction::GetParityFromText("odd[o]"), 'O');
+    EXPECT_EQ(CVARDOModBusInstruction::GetParityFromText("STOP[2]"), '2');
+    for (const char* other : {"", "Even", "Mark[M]", "E"})
+        EXPECT_EQ(CVARDOModBusInstruction::GetParityFromText(other), 'N') << other;
+}
+
+TEST_F(AssistantDetailedPages, TheModemPageSendsThePinWithTheRecordsBaudWhenNoneIsChosen) {
+    testsupport::LogCapture log;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditModemPropPage");
+        auto& page = ActiveAs<CVARDOEditModemPropPage>(dialog);
+        CVARDOModem& record = *dialog.GetDevice()->GetConfigurationCollection()->GetModem();
+        EXPECT_NE(Caption(dialog).find("Schritt 21 von 22"), std::string::npos) << Caption(dialog);
+        EXPECT_EQ(page.m_comboBaud.GetCurSel(), -1) << "38400 is no entry";
+        BYTE type = kModemType;
+        const CString typeText = CVARDOManagerApp::Running()->GetModemTypeString(type);
+        EXPECT_FALSE(typeText.IsEmpty());
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_MODEM_TYPE), std::string(typeText));
+        EXPECT_EQ(record.GetBaud(), "38400");
+        EXPECT_EQ(record.GetPinMsn(), kDevicePin);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_MODEM_PIN_CLEAR), "");
+        EXPECT_EQ(page.m_editPinMsn.GetLimitText(), 32u);
+        EXPECT_EQ(dialog.GetChangedStatusAt(kModemIndex), 0);
+        Shoot(dialog, "CVARDOEditModemPropPage");
+
+        // The plain-text field mirrors the PIN while the box is ticked.
+        Click(page, IDC_VARDO_MODEM_SHOW_PIN);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_MODEM_PIN_CLEAR), kDevicePin);
+        Type(dialog, IDC_VARDO_MODEM_PIN, kNewPin);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_MODEM_PIN_CLEAR), kNewPin);
+        Click(page, IDC_VARDO_MODEM_SHOW_PIN);
+        EXPECT_EQ(TextOf(&page, IDC_VARDO_MODEM_PIN_CLEAR), "");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        // No baud entry chosen: the record's rate goes out and stays, not 0 and an empty text.
+        std::size_t before = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_EQ(Sent(kSetModem, before), (std::vector<sim::Bytes>{ModemRecord(38400, kNewPin)}));
+        EXPECT_EQ(record.GetBaud(), "38400");
+        EXPECT_EQ(record.GetPinMsn(), kNewPin);
+        EXPECT_EQ(dialog.GetChangedStatusAt(kModemIndex), 0);
+
+        // A change of letter case is a change; a refusal keeps the record and the page's values.
+        Type(dialog, IDC_VARDO_MODEM_PIN, "msn-a");
+        EXPECT_EQ(dialog.ApplyPageAt(kModemIndex), 1);
+        Type(dialog, IDC_VARDO_MODEM_PIN, "MSN-A");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kModemIndex), 1);
+        Choose(dialog, page, IDC_VARDO_MODEM_BAUD, "19200");
+        Refuse(kSetModem);
+        EXPECT_EQ(dialog.ApplyPageAt(kModemIndex), 0);
+        EXPECT_EQ(record.GetPinMsn(), "msn-a");
+        EXPECT_EQ(record.GetBaud(), "38400");
+        EXPECT_EQ(dialog.GetChangedStatusAt(kModemIndex), 1);
+        Accept(kSetModem);
+        before = device.Requests().size();
+        EXPECT_EQ(dialog.ApplyPageAt(kModemIndex), 1);
+        EXPECT_EQ(Sent(kSetModem, before), (std::vector<sim::Bytes>{ModemRecord(19200, "MSN-A")}));
+        EXPECT_EQ(record.GetBaud(), "19200");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+    EXPECT_TRUE(log.Logged("CVARDOEditModemPropPage::ApplyPageProperty - Failed to set modem settings"));
+    for (const char* secret : {kDevicePin, kNewPin, "msn-a", "MSN-A"})
+        EXPECT_FALSE(log.Logged(secret)) << secret;
+}
+
+// The device's records of a workspace file as an XML parser of its own reads them:
+// "<record>/<field>" to the field's text, for the first device.
+std::map<std::string, std::string> DeviceFields(const std::string& path) {
+    const std::string command =
+        "python3 -c 'import sys, xml.etree.ElementTree as t\n"
+        "d = next(t.parse(sys.argv[1]).getroot().iter(\"DEVICE_ROUTER\"))\n"
+        "for s in (\"ROUTER\", \"MODEM\", \"TIME\", \"ERROR_STATES\", \"TCP_IP_TARGETS\", \"TELEPHONE_TARGETS\"):\n"
+        "    for c in d.find(s): print(s + \"/\" + c.tag + \"=\" + (c.text or \"\").strip())' '" +
+        path + "'";
+    std::map<std::string, std::string> fields;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            std::string line(buffer);
+            if (!line.empty() && line.back() == '\n')
+                line.pop_back();
+            const std::size_t equals = line.find('=');
+            if (equals != std::string::npos)
+                fields[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+        pclose(pipe);
+    }
+    return fields;
+}
+
+// "Ausführlich" from the status page to "Fertigstellen": each page applies the installer's
+// values, the device receives them in the simulator's request log and the workspace file holds
+// them. The pages' own tests cover their other paths.
+TEST_F(AssistantDetailedPages, TheDetailedPathAppliesEveryDevicePageAndWritesTheWorkspace) {
+    const std::string folder = (std::filesystem::path(ZUK_ARTEFACT_DIR) / "assistant-detailed-path").string();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    CVARDOAppAssistantDlg assistant(nullptr);
+    const auto step = [&](CVARDOAppAssistantDlg& dialog, const char* page, int number) {
+        if (ClassOf(dialog.GetSheet().GetActivePage()) != page)
+            Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), page);
+        EXPECT_EQ(Caption(dialog), "Anwendungs-Assistent - Schritt " + std::to_string(number) + " von 22");
+    };
+    // "Übernehmen" of the active page: what the device received of `code` since.
+    const auto apply = [&](CVARDOAppAssistantDlg& dialog, std::uint16_t code) {
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        const std::size_t before = device.Requests().size();
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        return Sent(code, before);
+    };
+    CString written;
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditStatusPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        step(dialog, "CVARDOEditStatusPropPage", 12);
+        EXPECT_EQ(ActiveAs<CVARDOEditStatusPropPage>(dialog).m_listCtrl.GetItemText(5, 3), "255");
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        step(dialog, "CVARDOEditRelayPropPage", 13);
+        ChooseInCell(dialog, ActiveAs<CVARDOEditRelayPropPage>(dialog), 1, 1, "Ein");
+        EXPECT_EQ(apply(dialog, kSetStartStates), (std::vector<sim::Bytes>{{0x03, 0x00}}));
+
+        step(dialog, "CVARDOEditPasswordPropPage", 14);
+        step(dialog, "CVARDOEditEmailTargetsPropPage", 15);
+
+        step(dialog, "CVARDOEditTcpIpTargetsPropPage", 16);
+        auto& targets = ActiveAs<CVARDOEditTcpIpTargetsPropPage>(dialog);
+        EXPECT_EQ(TextOf(&targets, IDC_VARDO_TCPTARGET_ADDRESS3), "0.0.0.0");
+        ChangeAddress(targets, IDC_VARDO_TCPTARGET_ADDRESS2, "10.0.0.7");
+        Type(dialog, IDC_VARDO_TCPTARGET_PORT2, "502");
+        Type(dialog, IDC_VARDO_TCPTARGET_NAME2, "SCADA");
+        const std::vector<sim::Bytes> sentTargets = apply(dialog, kSetIpTargets);
+        ASSERT_EQ(sentTargets.size(), 1u);
+        EXPECT_EQ(IpTargetsOf(sentTargets[0]),
+                  (std::vector<IpTarget>{
+                      {"192.168.1.20", 2084, "Leitstelle"}, {"10.0.0.7", 502, "SCADA"}, {"300.1", 10000, "Alt"}}));
+
+        step(dialog, "CVARDOEditPhoneTargetsPropPage", 17);
+        EXPECT_EQ(TextOf(dialog.GetSheet().GetActivePage(), IDC_VARDO_PHONE_PROTOCOL), "GSM");
+        Type(dialog, IDC_VARDO_PHONE_NUMBER2, "+49309876543");
+        Type(dialog, IDC_VARDO_PHONE_NAME2, "Bereitschaft");
+        const std::vector<sim::Bytes> sentNumbers = apply(dialog, kSetPhoneTargets);
+        ASSERT_EQ(sentNumbers.size(), 1u);
+        EXPECT_EQ(TextsOf(sentNumbers[0], 8).back(), "0");
+
+        step(dialog, "CVARDOEditTimePropPage", 18);
+        auto& time = ActiveAs<CVARDOEditTimePropPage>(dialog);
+        EXPECT_EQ(TextOf(&time, IDC_VARDO_TIME_ZONE), "Test Eins");
+        Type(dialog, IDC_VARDO_ASSISTANT_TIME_DRIFT, "1.5");
+        Choose(dialog, time, IDC_VARDO_TIME_ZONE, "Test Zwei");
+        EndEdit(time, 1, CVARDOEditTimePropPage::kAddress, "192.0.2.20");
+        time.m_listCtrl.SetCheckbox(1, CVARDOEditTimePropPage::kUse, 1);
+        const std::size_t beforeTime = device.Requests().size();
+        EXPECT_EQ(apply(dialog, kSetTimeServers),
+                  (std::vector<sim::Bytes>{TimeServerBlock(0x03, 120, 0x02, {"192.0.2.10", "192.0.2.20"})}));
+        sim::Bytes drift;
+        sim::PutLe<float>(drift, 1.5f);
+        EXPECT_EQ(Sent(kSetTimeDrift, beforeTime), (std::vector<sim::Bytes>{drift}));
+
+        step(dialog, "CVARDOEditErrorStatePropPage", 19);
+        Click(*dialog.GetSheet().GetActivePage(), IDC_VARDO_ERR_WARNING1);
+        EXPECT_EQ(apply(dialog, kSetBehaviour).size(), 1u);
+
+        step(dialog, "CVARDOEditRouterPropPage", 20);
+        Type(dialog, IDC_VARDO_ROUTER_PORT, "1502");
+        EXPECT_EQ(apply(dialog, kSetRouter),
+                  (std::vector<sim::Bytes>{{0x01, 0xDE, 0x05, 0x00, 0x04, 0x01, 0x07, 0x09}}));
+
+        step(dialog, "CVARDOEditModemPropPage", 21);
+        auto& modem = ActiveAs<CVARDOEditModemPropPage>(dialog);
+        EXPECT_EQ(modem.m_comboBaud.GetCurSel(), -1);
+        Type(dialog, IDC_VARDO_MODEM_PIN, kNewPin);
+        EXPECT_EQ(apply(dialog, kSetModem), (std::vector<sim::Bytes>{ModemRecord(38400, kNewPin)}));
+        EXPECT_EQ(modem.m_pModem->GetBaud(), "38400");
+
+        step(dialog, "CVARDOEditProgrammingPropPage", 22);
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND shown) {
+            auto* summary = dynamic_cast<CVARDOAssistantCompleteDlg*>(CWnd::FromHandlePermanent(shown));
+            ASSERT_NE(summary, nullptr);
+            EXPECT_EQ(summary->m_listCtrl.GetItemCount(), 22);
+            summary->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+        });
+        Click(dialog, IDOK);
+    });
+    written = assistant.m_strWorkSpacePath;
+    assistant.DropConnection();
+    WriteRequestLog(device.Requests(), folder + "/requests.tsv");
+    ASSERT_FALSE(written.IsEmpty());
+    std::filesystem::copy_file(std::string(written), folder + "/workspace.tbq",
+                               std::filesystem::copy_options::overwrite_existing);
+
+    std::map<std::string, std::string> fields = DeviceFields(folder + "/workspace.tbq");
+    const std::map<std::string, std::string> expected = {
+        {"TCP_IP_TARGETS/ADDRESS1", "192.168.1.20"}, {"TCP_IP_TARGETS/PORT1", "2084"},
+        {"TCP_IP_TARGETS/NAME1", "Leitstelle"},      {"TCP_IP_TARGETS/ADDRESS2", "10.0.0.7"},
+        {"TCP_IP_TARGETS/PORT2", "502"},             {"TCP_IP_TARGETS/NAME2", "SCADA"},
+        {"TCP_IP_TARGETS/ADDRESS3", "300.1"},        {"TCP_IP_TARGETS/PORT3", "10000"},
+        {"TELEPHONE_TARGETS/NUMBER1", "+49301234567"}, {"TELEPHONE_TARGETS/NAME1", "Wartung"},
+        {"TELEPHONE_TARGETS/NUMBER2", "+49309876543"}, {"TELEPHONE_TARGETS/NAME2", "Bereitschaft"},
+        {"TELEPHONE_TARGETS/SMS_GATEWAY", "+491710000000"}, {"TELEPHONE_TARGETS/PROTOCOL", "GSM"},
+        {"TIME/TIME_ZONE", "120"},                   {"TIME/DISPLAY_TIME_ZONE", "2"},
+        {"TIME/SECONDS_PER_DAY", "1.5"},             {"TIME/SNTP1", "192.0.2.10"},
+        {"TIME/SNTP2", "192.0.2.20"},                {"TIME/USE_SNTP", "TRUE"},
+        {"ERROR_STATES/DURATION_RELAY1", "60"},      {"ERROR_STATES/SIGNAL_AT_RELAY1", "TRUE"},
+        {"ERROR_STATES/SIGNAL_AT_RELAY2", "FALSE"},  {"ERROR_STATES/HARDWARE_ERROR_RELAY1", "TRUE"},
+        {"ERROR_STATES/DEVICE_ERROR_RELAY2", "TRUE"}, {"ERROR_STATES/WARNINGS_RELAY1", "TRUE"},
+        {"ERROR_STATES/WARNINGS_RELAY2", "TRUE"},    {"ROUTER/PORT", "1502"},
+        {"ROUTER/SPEED", "9600"},                    {"ROUTER/PARITY", "Even[E]"},
+        {"ROUTER/UDP_SLAVE", "TRUE"},                {"ROUTER/RS485_SLAVE", "FALSE"},
+        {"MODEM/BAUD", "38400"}};
+    for (const auto& [field, value] : expected)
+        EXPECT_EQ(fields[field], value) << field;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZUK_ARTEFACT_DIR)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string text = ReadFile(entry.path().string());
+        for (const char* pin : {kDevicePin, kNewPin})
+            EXPECT_EQ(text.find(pin), std::string::npos) << entry.path() << " holds a PIN in clear";
     }
 }
 

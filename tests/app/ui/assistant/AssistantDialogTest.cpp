@@ -2,10 +2,11 @@
 // protocol dispatched by class, the auto-start box, quitting, and the watch over the connection.
 #include "AssistantFixture.h"
 
+#include "ApiCoreHandlers.h"
+
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
 #include "app/ui/assistant/CVARDOAssistantPropPage.h"
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
 #include "app/ui/pages/CVARDONewWorkSpacePropPage.h"
@@ -26,7 +27,7 @@ constexpr const char* kConnectionLost = "Die Verbindung zum Ger\xE4t im Anwendun
 
 class AssistantDialog : public AssistantTest {
 protected:
-    // Through the placeholders to the programming page on the detailed path.
+    // Through the device pages to the programming page on the detailed path.
     void WalkDetailedPath(CVARDOAppAssistantDlg& assistant) {
         StartNewWorkspace(assistant, "AnlageNord", Folder("workspace").c_str());
         Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
@@ -101,7 +102,7 @@ TEST_F(AssistantDialog, EachChoiceOnTheStartPageRebuildsTheChainBehindIt) {
     });
 }
 
-TEST_F(AssistantDialog, WeiterThroughThePlaceholdersReachesTheProgrammingPageOfTheDetailedChain) {
+TEST_F(AssistantDialog, WeiterThroughTheDevicePagesReachesTheProgrammingPageOfTheDetailedChain) {
     CComPtr<IVardoConnection> connection;
     CVARDOAppAssistantDlg assistant(nullptr);
     const INT_PTR result = Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
@@ -122,10 +123,6 @@ TEST_F(AssistantDialog, WeiterThroughThePlaceholdersReachesTheProgrammingPageOfT
             "CVARDOEditProgrammingPropPage"};
         for (int i = 0; i < 22; ++i)
             EXPECT_EQ(ClassOf(sheet.GetPage(i)), chain[i]) << i;
-        // Each placeholder still in the chain was asked once, by the Next of its own page.
-        for (int i = 8; i < 21; ++i)
-            if (auto* placeholder = dynamic_cast<CVARDOAssistantPlaceholderPage*>(sheet.GetPage(i)))
-                EXPECT_EQ(placeholder->m_nCheckCalls, 1) << chain[i];
         // Going back and on again below the furthest page keeps "Weiter >"; on a complete
         // chain every Next leaves it off.
         Click(dialog, IDC_VARDO_ASSISTANT_BACK);
@@ -224,40 +221,56 @@ TEST_F(AssistantDialog, TheQuickWorkspaceStepStartsInTheTemporaryFolderAndAppend
     });
 }
 
-// Per page class: whether the changed status and the apply reach the page by index and as the
-// active page.
+// The last device pages of the chain: the changed status and the apply reach each by its index
+// and as the active page, as its row of the protocol says. The device's requests show each apply.
 struct DispatchCase {
     int index;
     const char* page;
-    bool changedAt, changedActive, applyAt, applyActive;
+    int edit;
+    const char* text;
+    std::uint16_t written;
 };
 
-TEST_F(AssistantDialog, TheProtocolReachesEachPlaceholderAsItsRowSays) {
+TEST_F(AssistantDialog, TheProtocolReachesTheRouterAndModemPagesByIndexAndAsTheActivePage) {
     const DispatchCase cases[] = {
-        {19, "CVARDOEditRouterPropPage", true, true, true, true},
+        {19, "CVARDOEditRouterPropPage", IDC_VARDO_ROUTER_PORT, "1502", 129},
+        {20, "CVARDOEditModemPropPage", IDC_VARDO_MODEM_PIN, "4711", sim::kModemIdentityRecord},
+    };
+    AnswerRouterAndModem(device);
+    const auto sentSince = [&](std::uint16_t code, std::size_t from) {
+        const std::vector<sim::SimFrame> requests = device.Requests();
+        std::size_t count = 0;
+        for (std::size_t index = from; index < requests.size(); ++index)
+            count += requests[index].code == code ? 1 : 0;
+        return count;
+    };
+    const auto answer = [&](std::uint16_t code, std::uint16_t result) {
+        device.SetHandler(code, [result](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+            return sim::SimReply{result, {}};
+        });
     };
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
         WalkDetailedPath(dialog);
         CVARDOTreePropSheetEx& sheet = dialog.GetSheet();
         for (const DispatchCase& c : cases) {
-            auto& page = dynamic_cast<CVARDOAssistantPlaceholderPage&>(*sheet.GetPage(c.index));
-            ASSERT_EQ(ClassOf(&page), c.page);
-            page.m_bChanged = TRUE;
-            page.m_bApplies = FALSE;
-            const int changedBefore = page.m_nChangedCalls;
-            EXPECT_EQ(dialog.GetChangedStatusAt(c.index), c.changedAt ? 1 : 0) << c.page;
-            EXPECT_EQ(dialog.ApplyPageAt(c.index), 0) << c.page;
-            EXPECT_EQ(page.m_nApplyCalls, c.applyAt ? 1 : 0) << c.page;
-            page.m_bApplies = TRUE;
+            ASSERT_EQ(ClassOf(sheet.GetPage(c.index)), c.page);
             ASSERT_TRUE(sheet.SetActivePage(c.index));
-            EXPECT_EQ(dialog.GetActivePageChangedStatus(), c.changedActive ? 1 : 0) << c.page;
-            // "Ãœbernehmen" applies the active page by its own column of the row.
-            const int appliedBefore = page.m_nApplyCalls;
+            EXPECT_EQ(dialog.GetChangedStatusAt(c.index), 0) << c.page;
+            Type(dialog, c.edit, c.text);
+            EXPECT_EQ(dialog.GetChangedStatusAt(c.index), 1) << c.page;
+            EXPECT_EQ(dialog.GetActivePageChangedStatus(), 1) << c.page;
+            answer(c.written, 0);
+            std::size_t before = device.Requests().size();
+            EXPECT_EQ(dialog.ApplyPageAt(c.index), 0) << c.page;
+            EXPECT_EQ(sentSince(c.written, before), 1u) << c.page;
+            // "Übernehmen" applies the active page by its own column of the row.
+            answer(c.written, 1);
+            before = device.Requests().size();
             dialog.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_ASSISTANT_APPLY, BN_CLICKED), 0);
-            EXPECT_EQ(page.m_nApplyCalls - appliedBefore, c.applyActive ? 1 : 0) << c.page;
-            EXPECT_EQ(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY), !c.applyActive) << c.page;
-            EXPECT_EQ(page.m_nChangedCalls - changedBefore > 0, c.changedAt || c.changedActive) << c.page;
+            EXPECT_EQ(sentSince(c.written, before), 1u) << c.page;
+            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << c.page;
+            EXPECT_EQ(dialog.GetChangedStatusAt(c.index), 0) << c.page;
         }
         // The start page and the positions outside the chain give 0.
         EXPECT_EQ(dialog.GetChangedStatusAt(0), 0);

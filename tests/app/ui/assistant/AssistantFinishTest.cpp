@@ -2,12 +2,13 @@
 // writes, and a write that fails.
 #include "AssistantFixture.h"
 
+#include "ApiCoreHandlers.h"
+
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/CVARDOBuilding.h"
 #include "app/model/CVARDOProject.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAssistantCompleteDlg.h"
-#include "app/ui/assistant/CVARDOAssistantPlaceholderPage.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -55,8 +56,23 @@ protected:
         click.column = 0;
         summary.SendMessage(WM_NOTIFY, IDC_VARDO_COMPLETE_LIST, reinterpret_cast<LPARAM>(&click));
     }
-    static CVARDOAssistantPlaceholderPage& Placeholder(CVARDOAppAssistantDlg& assistant, int index) {
-        return dynamic_cast<CVARDOAssistantPlaceholderPage&>(*assistant.GetSheet().GetPage(index));
+    // How often the device was sent `code`.
+    std::size_t SentCount(std::uint16_t code) const {
+        std::size_t count = 0;
+        for (const sim::SimFrame& request : device.Requests())
+            count += request.code == code ? 1 : 0;
+        return count;
+    }
+    void Answer(std::uint16_t code, std::uint16_t result) {
+        device.SetHandler(code, [result](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+            return sim::SimReply{result, {}};
+        });
+    }
+    // A change typed into the edit `id` of the page at `index`, then back to the last page.
+    static void Edit(CVARDOAppAssistantDlg& assistant, int index, int id, const char* text) {
+        ASSERT_TRUE(assistant.GetSheet().SetActivePage(index));
+        Type(assistant, id, text);
+        ASSERT_TRUE(assistant.GetSheet().SetActivePage(assistant.GetSheet().GetPageCount() - 1));
     }
 
     std::string folder;
@@ -146,15 +162,16 @@ TEST_F(NewWorkspaceFinish, TheQuickPathWritesTheWorkspaceNamedAndDescribedOnItsS
 }
 
 TEST_F(NewWorkspaceFinish, RowsWithChangesApplyOneByOneOrAllAndAFailedApplyCanBeRepeated) {
+    constexpr std::uint16_t kSetRouter = 129;
+    constexpr std::uint16_t kSetModem = sim::kModemIdentityRecord;
+    AnswerRouterAndModem(device);
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
         WalkDetailedPath(dialog);
-        // Pages of the chain that are still placeholders: router and modem.
-        CVARDOAssistantPlaceholderPage& modem = Placeholder(dialog, 20);
-        CVARDOAssistantPlaceholderPage& router = Placeholder(dialog, 19);
-        for (CVARDOAssistantPlaceholderPage* edited : {&router, &modem})
-            edited->m_bChanged = TRUE;
-        router.m_bApplies = FALSE;
+        // Router and modem edited; the device refuses the router's settings at first.
+        Edit(dialog, 19, IDC_VARDO_ROUTER_PORT, "1502");
+        Edit(dialog, 20, IDC_VARDO_MODEM_PIN, "4711");
+        Answer(kSetRouter, 0);
         ExpectSummary([&](CVARDOAssistantCompleteDlg& summary) {
             for (int row : {19, 20})
                 EXPECT_EQ(State(summary, row), "Ver\xE4ndert") << row;
@@ -163,18 +180,18 @@ TEST_F(NewWorkspaceFinish, RowsWithChangesApplyOneByOneOrAllAndAFailedApplyCanBe
             EXPECT_TRUE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
             ClickRow(summary, 20);
             EXPECT_EQ(State(summary, 20), "OK");
-            EXPECT_EQ(modem.m_nApplyCalls, 1);
-            EXPECT_EQ(router.m_nApplyCalls, 0);
+            EXPECT_EQ(SentCount(kSetModem), 1u);
+            EXPECT_EQ(SentCount(kSetRouter), 0u);
             ClickRow(summary, 20);
-            EXPECT_EQ(modem.m_nApplyCalls, 1) << "a row that shows OK is not applied again";
+            EXPECT_EQ(SentCount(kSetModem), 1u) << "a row that shows OK is not applied again";
             Press(summary, IDC_VARDO_ASSISTANT_APPLY);
             EXPECT_EQ(State(summary, 19), "Fehler");
-            EXPECT_EQ(router.m_nApplyCalls, 1);
+            EXPECT_EQ(SentCount(kSetRouter), 1u);
             EXPECT_TRUE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
-            router.m_bApplies = TRUE;
+            Answer(kSetRouter, 1);
             ClickRow(summary, 19);
             EXPECT_EQ(State(summary, 19), "OK");
-            EXPECT_EQ(router.m_nApplyCalls, 2);
+            EXPECT_EQ(SentCount(kSetRouter), 2u);
             EXPECT_FALSE(Enabled(summary, IDC_VARDO_ASSISTANT_APPLY));
             Press(summary, IDCANCEL);
         });

@@ -1,5 +1,8 @@
 #include "AssistantFixture.h"
 
+#include "ApiCoreHandlers.h"
+#include "LittleEndian.h"
+
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/assistant/CVARDOAssistantDevicePage.h"
 #include "app/ui/controls/CVARDOInPlaceCombo.h"
@@ -19,6 +22,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QWidget>
+
+#include <fstream>
 
 #include <unistd.h>
 
@@ -50,6 +55,46 @@ void AppendField(sim::Bytes& bytes, const std::string& text) {
 }
 
 } // namespace
+
+sim::Bytes ModemRecord(std::int32_t baud, const std::string& pin) {
+    sim::Bytes record;
+    sim::PutLe<std::int32_t>(record, baud);
+    record.insert(record.end(), pin.begin(), pin.end());
+    record.resize(4 + 32, 0);
+    return record;
+}
+
+void AnswerRouterAndModem(sim::DeviceSimulator& device) {
+    device.WithState([](sim::DeviceState& state) {
+        state.records[129] = kRouterRecord;
+        state.records[sim::kModemIdentityRecord] = ModemRecord(38400, kDevicePin);
+        state.records[sim::kModemTypeRecord] = sim::Bytes{kModemType};
+    });
+}
+
+// The device's password, the e-mail log-in and the modem identity.
+constexpr std::uint16_t kSecretCodes[] = {123, 445, 410, 411};
+
+void WriteRequestLog(const std::vector<sim::SimFrame>& requests, const std::string& path) {
+    std::ofstream log(path);
+    for (const sim::SimFrame& request : requests) {
+        bool secret = false;
+        for (std::uint16_t code : kSecretCodes)
+            secret = secret || request.code == code;
+        log << request.code << '\t'
+            << (secret ? "len=" + std::to_string(request.payload.size()) : Hex(request.payload)) << '\n';
+    }
+}
+
+std::string Hex(const sim::Bytes& bytes) {
+    static const char* kDigits = "0123456789abcdef";
+    std::string text;
+    for (std::uint8_t byte : bytes) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 15];
+    }
+    return text;
+}
 
 sim::Bytes SearchAnswer(const std::array<std::uint8_t, 6>& mac, const std::string& name,
                         const std::array<std::uint8_t, 4>& activeIp) {
@@ -145,10 +190,12 @@ void AssistantTest::ExpectMessage(const std::string& part, int answer) {
 void Click(CWnd& dialog, int id) {
     CWnd* item = dialog.GetDlgItem(id);
     ASSERT_NE(item, nullptr) << id;
-    // Near the left edge: a radio button or check box takes a click only on its box and text.
+    // Near the box's edge: a radio button or check box takes a click only on its box and text,
+    // and a box with its text on the left has the box at the right edge.
     QWidget* widget = afxwin::testing::WidgetOf(item->GetSafeHwnd());
     ASSERT_NE(widget, nullptr) << id;
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(6, widget->height() / 2));
+    const int x = widget->layoutDirection() == Qt::RightToLeft ? widget->width() - 6 : 6;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(x, widget->height() / 2));
 }
 
 bool Enabled(CWnd& dialog, int id) {

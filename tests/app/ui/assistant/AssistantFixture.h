@@ -15,6 +15,7 @@ class CVARDOAssistantDevicePage;
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace assistanttest {
 
@@ -29,6 +30,22 @@ inline constexpr const char* kZweiMac = "00 50 C2 00 00 08";
 // The network record a device answers the search with ("ansVARD" and the read form).
 sim::Bytes SearchAnswer(const std::array<std::uint8_t, 6>& mac, const std::string& name,
                         const std::array<std::uint8_t, 4>& activeIp);
+
+// The device's router record: a network slave on port 502, no bus slave, 9600 (4 steps of
+// 2400), parity E (code 1), then the two read/write bytes 7 and 9.
+inline const sim::Bytes kRouterRecord{0x01, 0xF6, 0x01, 0x00, 0x04, 0x01, 0x07, 0x09};
+// The type code of the simulated device's modem and its PIN.
+inline constexpr std::uint8_t kModemType = 6;
+inline constexpr const char* kDevicePin = "27182818";
+// The device's modem identity: the baud rate lowest byte first, then the PIN/MSN in 32 bytes.
+sim::Bytes ModemRecord(std::int32_t baud, const std::string& pin);
+// Router and modem of the simulated device: kRouterRecord, and the modem at 38400 baud with
+// kDevicePin.
+void AnswerRouterAndModem(sim::DeviceSimulator& device);
+// The requests of the device's log, one a line: the code, a tab, the payload in hexadecimal or,
+// for the codes that carry secrets, its length only ("len=N").
+void WriteRequestLog(const std::vector<sim::SimFrame>& requests, const std::string& path);
+std::string Hex(const sim::Bytes& bytes);
 
 class AssistantTest : public devicedoc::DocumentDevice {
 protected:
@@ -53,7 +70,8 @@ protected:
     // simulated device found, reached over TCP/IP and read.
     void PassDevicePages(CVARDOAppAssistantDlg& assistant);
     // "Weiter >" through the pages to the programming page: the device pages as PassDevicePages,
-    // the placeholders of the later pages with "Weiter >" enabled as those pages will.
+    // then "Weiter >" on each later page, switched on where a page whose device read failed
+    // leaves it off.
     void WalkToProgramming(CVARDOAppAssistantDlg& assistant);
     // The same up to the page of class `page`.
     void WalkTo(CVARDOAppAssistantDlg& assistant, const std::string& page);
