@@ -699,13 +699,8 @@ TEST_F(ListViewTest, TheChooserShowsAHiddenColumnWhereItIsDroppedOnTheHeader) {
     AddColumn("Name", 90, DataType_BStr);
     AddColumn("Einheit", 70, DataType_BStr);
     AddColumn("Wert", 70, DataType_R8);
-    for (const char* name : {"Vorlauf", "R\xFC"
-                                        "cklauf"})
-        ASSERT_NE(AddRow(Values({CComVariant(name),
-                                 CComVariant("\xB0"
-                                             "C"),
-                                 CComVariant(45.5)})),
-                  nullptr);
+    for (const char* name : {"Vorlauf", "Ruecklauf"})
+        ASSERT_NE(AddRow(Values({CComVariant(name), CComVariant("K"), CComVariant(45.5)})), nullptr);
     CWnd& host = *Control().GetParent();
     host.SetWindowPos(nullptr, 0, 0, 640, 320, SWP_NOMOVE | SWP_NOZORDER);
     CReportSubItemListCtrl chooser;

@@ -64,11 +64,13 @@ int ShownRowCentre(CTroviListX& grid, long row) {
     const QImage marked = engine->grab().toImage();
     if (plain.size() != marked.size())
         return -1;
+    const auto differs = [&](int y) {
+        return std::memcmp(plain.constScanLine(y), marked.constScanLine(y), plain.bytesPerLine()) != 0;
+    };
     int top = -1;
     int bottom = -1;
     for (int y = 0; y < plain.height(); ++y) {
-        if (std::memcmp(plain.constScanLine(y), marked.constScanLine(y), static_cast<size_t>(plain.bytesPerLine())) !=
-            0) {
+        if (differs(y)) {
             top = top < 0 ? y : top;
             bottom = y;
         }
