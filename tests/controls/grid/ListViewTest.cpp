@@ -1,7 +1,8 @@
 // The grid with its own list view, driven as a user and a host drive it: typed columns filled
 // through AddRow, header clicks that sort, selection with the host's veto, in-place editing by
 // data type, the edit row, the entry commands with their bar and the delete question, the
-// header's menu, the wheel, divider and column drags, and the picture of the filled grid.
+// header's menu, the wheel, divider and column drags, the column chooser beside the grid, and the
+// picture of the filled grid.
 #include "GridFixture.h"
 
 #include "afx/AfxResource.h"
@@ -19,11 +20,14 @@
 #include "controls/grid/Resource.h"
 #include "controls/grid/engine/CReportComboCtrl.h"
 #include "controls/grid/engine/CReportEditCtrl.h"
+#include "controls/grid/engine/CReportSubItemListCtrl.h"
 #include "controls/grid/view/CTroviListFrame.h"
 #include "controls/grid/view/CTroviListView.h"
 #include "afxwin/ole/DispatchObject.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -685,6 +689,86 @@ TEST_F(ListViewTest, DeleteAllTakesEveryRowWithItsObjectAndLeavesTheDrawingAsThe
     }
     AddTypedRows();
     EXPECT_EQ(Column(0), (std::vector<CString>{"b", "B", "a"})) << "new rows after the old ones went";
+}
+
+// The column chooser bound to the list's engine beside the grid: a column hidden through the
+// header's menu is listed there; dragged onto the header it shows at the divider under the drop,
+// dropped off the header it stays hidden. The grid's own columns cannot be dragged off the header
+// onto it.
+TEST_F(ListViewTest, TheChooserShowsAHiddenColumnWhereItIsDroppedOnTheHeader) {
+    AddColumn("Name", 90, DataType_BStr);
+    AddColumn("Einheit", 70, DataType_BStr);
+    AddColumn("Wert", 70, DataType_R8);
+    for (const char* name : {"Vorlauf", "Ruecklauf"})
+        ASSERT_NE(AddRow(Values({CComVariant(name), CComVariant("K"), CComVariant(45.5)})), nullptr);
+    CWnd& host = *Control().GetParent();
+    host.SetWindowPos(nullptr, 0, 0, 640, 320, SWP_NOMOVE | SWP_NOZORDER);
+    CReportSubItemListCtrl chooser;
+    ASSERT_TRUE(chooser.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
+                               CRect(420, 10, 620, 200), &host, 12));
+    // The engine refills the chooser while it lives: unbound before the chooser goes.
+    struct Binding {
+        CReportCtrl& engine;
+        ~Binding() { engine.SetSubItemChooser(nullptr); }
+    } binding{Engine()};
+    ASSERT_TRUE(Engine().SetSubItemChooser(&chooser));
+    EXPECT_EQ(chooser.GetCount(), 0) << "every column is shown";
+    {
+        afxwin::testing::ModalResponder responder;
+        responder.Expect(ModalKind::PopupMenu, ID_HEADER_COLUMN + 1);
+        Engine().GetHeaderCtrl()->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELONG(10, 5));
+    }
+    ASSERT_EQ(chooser.GetCount(), 1);
+    CString listed;
+    chooser.GetText(0, listed);
+    EXPECT_EQ(listed, CString("Einheit"));
+    EXPECT_EQ(chooser.GetItemData(0), 1u);
+    afxwin::testing::SaveScreenshot(host.m_hWnd, "grid_list_chooser");
+
+    QWidget* list = afxwin::testing::WidgetOf(chooser.m_hWnd);
+    QWidget* viewport = static_cast<QAbstractItemView*>(list)->viewport();
+    CRect line;
+    chooser.GetItemRect(0, &line);
+    const QPoint press = viewport->mapFrom(list, QPoint(20, line.CenterPoint().y));
+    CFlatHeaderCtrl& header = *Engine().GetHeaderCtrl();
+    QWidget* headerWidget = afxwin::testing::WidgetOf(header.m_hWnd);
+    const auto onHeader = [&](int x) { return viewport->mapFromGlobal(headerWidget->mapToGlobal(QPoint(x, 8))); };
+    const auto dragTo = [&](QPoint drop) {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, press);
+        QTest::mouseMove(viewport, press + QPoint(0, 12));
+        QTest::mouseMove(viewport, drop);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, drop);
+    };
+
+    // Off the header, below the grid: nothing is shown.
+    dragTo(viewport->mapFromGlobal(afxwin::testing::WidgetOf(host.m_hWnd)->mapToGlobal(QPoint(200, 300))));
+    EXPECT_FALSE(Engine().IsSubItemShown(1));
+    EXPECT_EQ(Engine().GetShownSubItemCount(), 2);
+    EXPECT_EQ(chooser.GetCount(), 1);
+
+    // On the left half of the first column: the divider before it, so it shows at the front.
+    CRect first;
+    header.GetItemRect(0, &first);
+    dragTo(onHeader(first.left + 10));
+    EXPECT_EQ(Engine().GetColumnOfSubItem(1), 0);
+    EXPECT_EQ(Engine().GetColumnOfSubItem(0), 1);
+    EXPECT_EQ(chooser.GetCount(), 0);
+    afxwin::testing::SaveScreenshot(host.m_hWnd, "grid_list_chooser_dropped");
+
+    // The grid's columns never leave the header by a drag, column removal or not: "Wert" dropped
+    // on the chooser stays shown.
+    ASSERT_EQ(Put(Grid(), DISPID_TROVILISTX_ALLOWCOLUMNREMOVAL, Bool(true)), S_OK);
+    CRect item;
+    header.GetItemRect(header.OrderToIndex(Engine().GetColumnOfSubItem(2)), &item);
+    const QPoint from(item.CenterPoint().x, item.CenterPoint().y);
+    const QPoint overChooser = headerWidget->mapFromGlobal(list->mapToGlobal(QPoint(50, 50)));
+    QTest::mousePress(headerWidget, Qt::LeftButton, {}, from);
+    QTest::mouseMove(headerWidget, from + QPoint(12, 0));
+    QTest::mouseMove(headerWidget, overChooser);
+    EXPECT_EQ(header.GetDropResult(), 2);
+    QTest::mouseRelease(headerWidget, Qt::LeftButton, {}, overChooser);
+    EXPECT_TRUE(Engine().IsSubItemShown(2));
+    EXPECT_EQ(chooser.GetCount(), 0);
 }
 
 } // namespace

@@ -6,12 +6,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFontMetrics>
+#include <QImage>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
+#include <cstring>
 #include <functional>
 
 namespace griddriver {
@@ -40,31 +41,55 @@ QWidget* Engine(CTroviListX& grid) {
     return header != nullptr ? header->parentWidget() : nullptr;
 }
 
-// The engine's first visible row: the position of its vertical scroll bar.
-int FirstVisibleRow(CTroviListX& grid) {
+// The engine window itself, as the layer knows it.
+CWnd* EngineWindow(CTroviListX& grid) {
     QWidget* engine = Engine(grid);
-    CWnd* window = FindBelow(grid, [&](CWnd& w) { return afxwin::testing::WidgetOf(w.m_hWnd) == engine; });
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_POS;
-    return window != nullptr && window->GetScrollInfo(SB_VERT, &info) ? info.nPos : 0;
+    return FindBelow(grid, [&](CWnd& w) { return afxwin::testing::WidgetOf(w.m_hWnd) == engine; });
 }
 
-// The centre of a cell in the engine's coordinates: the header's section across, the engine's
-// row height (the text height of "Xg" with its two pixels and the grid line) down from the
-// first visible row.
-QPoint CellCentre(CTroviListX& grid, long row, long column) {
+// The height of a row depends on the engine's font, its image list and the order in which its
+// grid lines were switched, none of which a driver can see; so the row is found where the engine
+// draws it. With the focus the engine draws the selected row in its highlight: the band of lines
+// in which a picture with the row selected differs from one without a selection is that row as
+// shown, whatever the scroll position, header or edit row above it. -1 when no band differs.
+int ShownRowCentre(CTroviListX& grid, long row) {
+    QWidget* engine = Engine(grid);
+    CWnd* window = EngineWindow(grid);
+    if (engine == nullptr || window == nullptr || !grid.SetSelectedRow(row))
+        return -1;
+    window->SetFocus();
+    grid.SetSelectedRow(-1); // clears the selection and scrolls nowhere
+    const QImage plain = engine->grab().toImage();
+    grid.SetSelectedRow(row); // already in view: drawn in place
+    const QImage marked = engine->grab().toImage();
+    if (plain.size() != marked.size())
+        return -1;
+    const auto differs = [&](int y) {
+        return std::memcmp(plain.constScanLine(y), marked.constScanLine(y), plain.bytesPerLine()) != 0;
+    };
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < plain.height(); ++y) {
+        if (differs(y)) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return top < 0 ? -1 : (top + bottom) / 2;
+}
+
+// The centre of a column across, in the engine's coordinates: the header scrolls with the rows.
+int ColumnCentre(CTroviListX& grid, long column) {
     QHeaderView* header = Header(grid);
-    const int rowHeight = QFontMetrics(Engine(grid)->font()).height() + 3;
-    const int x = header->sectionViewportPosition(static_cast<int>(column)) +
-                  header->sectionSize(static_cast<int>(column)) / 2;
-    const int shown = static_cast<int>(row) - FirstVisibleRow(grid);
-    return {x, header->height() + shown * rowHeight + rowHeight / 2};
+    const int x =
+        header->sectionViewportPosition(static_cast<int>(column)) + header->sectionSize(static_cast<int>(column)) / 2;
+    return header->mapToParent(QPoint(x, 0)).x();
 }
 
 QWidget* OpenEditor(QWidget& engine) {
     for (QWidget* child : engine.findChildren<QWidget*>()) {
-        if (child->isVisible() && (qobject_cast<QLineEdit*>(child) != nullptr || qobject_cast<QComboBox*>(child) != nullptr) &&
+        if (child->isVisible() &&
+            (qobject_cast<QLineEdit*>(child) != nullptr || qobject_cast<QComboBox*>(child) != nullptr) &&
             qobject_cast<QLineEdit*>(child->parentWidget()) == nullptr &&
             qobject_cast<QComboBox*>(child->parentWidget()) == nullptr)
             return child;
@@ -75,12 +100,14 @@ QWidget* OpenEditor(QWidget& engine) {
 // A click on a cell focuses it; a click on the focused cell opens its editor. The row is scrolled
 // into view by selecting it first.
 QWidget* Open(CTroviListX& grid, long row, long column) {
-    QWidget* engine = Engine(grid);
-    if (engine == nullptr || !grid.SetSelectedRow(row))
+    const int y = ShownRowCentre(grid, row);
+    if (y < 0)
         return nullptr;
+    QWidget* engine = Engine(grid);
+    const QPoint centre(ColumnCentre(grid, column), y);
     QWidget* editor = nullptr;
     for (int click = 0; click < 2 && editor == nullptr; ++click) {
-        QTest::mouseClick(engine, Qt::LeftButton, {}, CellCentre(grid, row, column));
+        QTest::mouseClick(engine, Qt::LeftButton, {}, centre);
         editor = OpenEditor(*engine);
     }
     return editor;
