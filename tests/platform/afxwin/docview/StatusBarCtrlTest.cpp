@@ -142,7 +142,8 @@ TEST_F(StatusBarCtrlTest, PanesSetUpAgainLeaveTheMessagePaneTheFreeWidth) {
     bar.GetItemRect(1, &next);
     EXPECT_LE(message.left, 4);
     EXPECT_GE(message.right + 8, next.left) << "the message pane ends where the next begins";
-    const int textWidth = QFontMetrics(afxwin::testing::WidgetOf(bar.m_hWnd)->font()).horizontalAdvance(text.GetString());
+    const int textWidth =
+        QFontMetrics(afxwin::testing::WidgetOf(bar.m_hWnd)->font()).horizontalAdvance(text.GetString());
     ASSERT_LT(textWidth + 8, message.Width()) << "the bar is wide enough for the text";
     EXPECT_GE(columns.second, textWidth - 4) << "the text's last letter is in the pane";
 }
