@@ -113,6 +113,9 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
     auto* bar = afxwin::BarHost::WidgetOf<QStatusBar>(m_hWnd);
     if (bar == nullptr || nIDCount < 0)
         return FALSE;
+    // The old panes' labels leave the bar first: a label left behind keeps its share of the
+    // bar's width (the old message pane its stretch), and the new message pane gets the rest.
+    RemoveLabels();
     m_impl->panes.clear();
     BOOL all = TRUE;
     for (int i = 0; i < nIDCount; ++i) {
@@ -128,7 +131,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
     return all;
 }
 
-void CStatusBar::Rebuild() {
+// The labels are the bar's children: without the bar they are gone already.
+void CStatusBar::RemoveLabels() {
     auto* bar = afxwin::BarHost::WidgetOf<QStatusBar>(m_hWnd);
     if (bar == nullptr)
         return;
@@ -138,6 +142,13 @@ void CStatusBar::Rebuild() {
         delete pane.label;
         pane.label = nullptr;
     }
+}
+
+void CStatusBar::Rebuild() {
+    auto* bar = afxwin::BarHost::WidgetOf<QStatusBar>(m_hWnd);
+    if (bar == nullptr)
+        return;
+    RemoveLabels();
     for (std::size_t i = 0; i < m_impl->panes.size(); ++i) {
         Impl::Pane& pane = m_impl->panes[i];
         const int index = static_cast<int>(i);

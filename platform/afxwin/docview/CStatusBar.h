@@ -74,6 +74,7 @@ protected:
 private:
     struct Impl;
     void Rebuild();
+    void RemoveLabels();
     void ReserveGrip();
     void ApplyPane(int nIndex);
     void PaintOwnerDrawn(int nIndex, class QLabel& label);

@@ -28,6 +28,7 @@
 #include "afxwin/docview/CRecentFileList.h"
 #include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/docview/CSplitterWnd.h"
+#include "afxwin/gdi/CDC.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CCmdUI.h"
@@ -218,6 +219,38 @@ TEST_F(MainFrameTest, CreationBuildsMenuToolBarAnimationsStatusBarAndLayout) {
         },
         5000));
     uitest::Shot(frame->m_hWnd, "MainFrame");
+}
+
+// The five panes are set up one by one at the bar's creation; the message pane still takes what
+// they leave of the bar's width, and a menu prompt stands in it whole.
+TEST_F(MainFrameTest, TheMessagePaneTakesTheFreeWidthAndShowsAPromptWhole) {
+    ASSERT_TRUE(Open());
+    frame->ActivateFrame();
+    frame->MoveWindow(0, 0, 1280, 1024);
+    CVARDOStatusBarCtrl& bar = frame->GetStatusBar();
+    CString prompt;
+    frame->GetMessageString(ID_FILE_OPEN, prompt);
+    ASSERT_FALSE(prompt.IsEmpty());
+    frame->SetMessageText(prompt);
+    CRect message, connection, barRect;
+    EXPECT_TRUE(afxwin::testing::RunUntil(
+        [&] {
+            bar.GetClientRect(&barRect);
+            bar.GetItemRect(0, &message);
+            bar.GetItemRect(1, &connection);
+            return barRect.Width() >= 1200 && message.right + 8 >= connection.left;
+        },
+        5000))
+        << "bar " << barRect.Width() << ", message pane " << message.left << ".." << message.right
+        << ", connection pane from " << connection.left;
+    EXPECT_LE(message.left, 4);
+    CDC* dc = bar.GetDC();
+    ASSERT_NE(dc, nullptr);
+    const int textWidth = dc->GetTextExtent(prompt).cx;
+    bar.ReleaseDC(dc);
+    EXPECT_LT(textWidth, message.Width()) << prompt.GetString();
+    EXPECT_EQ(bar.GetPaneText(0), prompt);
+    uitest::Shot(frame->m_hWnd, "MainFrameStatusBar");
 }
 
 TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {

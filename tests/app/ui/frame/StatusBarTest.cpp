@@ -261,6 +261,10 @@ TEST_F(StatusBarTest, ChildControlsTakeTheirPanesAndGoWithThem) {
     EXPECT_EQ(bar.GetChildWindow(40001), nullptr);
     EXPECT_EQ(bar.GetCount(), 6);
 
+    // The bar on the screen at its width: its panes laid out where the control is put.
+    host->ShowWindow(SW_SHOW);
+    host->MoveWindow(0, 0, 950, 300);
+    ASSERT_TRUE(RunUntil([&] { return bar.IsWindowVisible() != FALSE; }, 5000));
     ASSERT_TRUE(bar.AddChildControl("{6A2F0C11-3B7D-4E59-A1C4-8E0D2F6B9A01}", 40000, 120, 0));
     EXPECT_FALSE(bar.AddChildControl("{6A2F0C11-3B7D-4E59-A1C4-8E0D2F6B9A01}", 40000, 120, 0));
     ASSERT_EQ(bar.GetCount(), 7);
@@ -272,8 +276,7 @@ TEST_F(StatusBarTest, ChildControlsTakeTheirPanesAndGoWithThem) {
     const int index = bar.CommandToIndex(40000);
     ASSERT_GT(index, 0);
     EXPECT_EQ(PaneWidth(index), 120);
-    // A change of size lays the control onto its pane.
-    host->MoveWindow(0, 0, 950, 300);
+    // The control lies on its pane.
     EXPECT_TRUE(RunUntil(
         [&] {
             CRect pane;

@@ -171,6 +171,10 @@ public:
         std::string id = Shell(X("xdotool getactivewindow")).second;
         return id.substr(0, id.find('\n'));
     }
+    std::string Title(const std::string& window) const {
+        std::string name = Shell(X("xdotool getwindowname " + window)).second;
+        return name.substr(0, name.find('\n'));
+    }
     bool Viewable(const std::string& window) const {
         return Shell(X("xwininfo -id " + window)).second.find("IsViewable") != std::string::npos;
     }
@@ -317,6 +321,58 @@ TEST_P(ProcessTest, ASecondStartEndsWithoutAWindowAndTheFirstComesForwardRestore
     const std::string again = Open(*third);
     ASSERT_FALSE(again.empty()) << third->Output();
     Close(*third, again);
+}
+
+// A workspace file as the argument, as the desktop's file association starts the program: the
+// shell command opens it, and the frame's title ends with the file's name.
+TEST_P(ProcessTest, AWorkspaceFileAsArgumentIsOpenedAndNamedInTheTitle) {
+    const std::string path = folder.Path("Heizzentrale.tbq");
+    std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Device_Manager>\n"
+                           "<WORKSPACE ID=\"WS-1\"><NAME>Heizzentrale</NAME>"
+                           "<PROJECT ID=\"PROJECT-1\"><NAME>Neubau</NAME><PARENTID>WS-1</PARENTID>"
+                           "<BUILDING ID=\"BUILDING-1\"><NAME>Haus A</NAME><PARENTID>PROJECT-1</PARENTID>"
+                           "<PARENTTYPE>PROJECT</PARENTTYPE></BUILDING></PROJECT></WORKSPACE>\n</Device_Manager>\n";
+    auto program = Start("argument", {path});
+    OPEN_OR_SKIP(frame, *program);
+    const std::string name = "Heizzentrale.tbq";
+    std::string title;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            title = desktop.Title(frame);
+            return title.size() >= name.size() && title.compare(title.size() - name.size(), name.size(), name) == 0;
+        },
+        10s))
+        << title;
+    const std::string output = program->Output();
+    EXPECT_EQ(output.find("CVARDOManagerDoc::Open - "), std::string::npos) << output;
+    EXPECT_EQ(output.find("CVARDOManagerDoc::OnOpenDocument - "), std::string::npos) << output;
+    const std::string shot = std::string(ZUK_ARTEFACT_DIR) + "/Desktop-argument-" +
+                             std::filesystem::path(GetParam()).filename().string() + ".png";
+    std::filesystem::create_directories(ZUK_ARTEFACT_DIR);
+    EXPECT_EQ(Shell(desktop.X("scrot -o '" + shot + "'")).first, 0);
+    Close(*program, frame);
+}
+
+// The same start with a file that holds no readable workspace: the document's open says so in
+// its line and its message, and the frame still comes.
+TEST_P(ProcessTest, AnUnreadableWorkspaceArgumentIsToldAndTheFrameStillComes) {
+    const std::string path = folder.Path("Kaputt.tbq");
+    std::ofstream(path) << "<?xml version=\"1.0\"?>\n<Device_Manager><WORKSPACE ID=\"W\"><NAME>x</NAM";
+    auto program = Start("unreadable", {path});
+    const std::string dialog = desktop.WaitForWindow("^Benutzer", 20s, program.get());
+    if (dialog.empty() && program->Output().find(kTreesMissing) != std::string::npos)
+        GTEST_SKIP() << "the document's start waits on the tree views of the main window";
+    ASSERT_FALSE(dialog.empty()) << program->Output();
+    ASSERT_TRUE(desktop.Press(dialog, "Return"));
+    // The message carries the product's name alone; the frame's title goes on after it.
+    const std::string message = desktop.WaitForWindow("^Dodevovadiva-Rezozav$", 20s, program.get());
+    ASSERT_FALSE(message.empty()) << program->Output();
+    EXPECT_NE(program->Output().find("CVARDOManagerDoc::Open - error reading " + path), std::string::npos)
+        << program->Output();
+    EXPECT_TRUE(desktop.Press(message, "Return"));
+    const std::string frame = desktop.WaitForWindow("^Dodevovadiva-Rezozav .", 20s, program.get());
+    ASSERT_FALSE(frame.empty()) << program->Output();
+    Close(*program, frame);
 }
 
 // Two starts at nearly the same moment: the later one finds the name claimed while the first is

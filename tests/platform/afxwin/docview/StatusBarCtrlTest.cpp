@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -117,6 +119,33 @@ TEST_F(StatusBarCtrlTest, APaneShowsItsIconWithItsTextBesideIt) {
     ASSERT_TRUE(bar.GetStatusBarCtrl().SetIcon(1, nullptr));
     EXPECT_EQ(DarkColumns(bar, 1), textOnly);
     ::DestroyIcon(icon);
+}
+
+// A bar whose panes are set up anew, pane by pane, as a program adds them: the message pane takes
+// what the others leave, and its text stands in it whole.
+TEST_F(StatusBarCtrlTest, PanesSetUpAgainLeaveTheMessagePaneTheFreeWidth) {
+    CStatusBar& bar = frame->status;
+    const UINT indicators[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
+    for (int count = 1; count <= 4; ++count) {
+        ASSERT_TRUE(bar.SetIndicators(indicators, count));
+        for (int pane = 1; pane < count; ++pane)
+            bar.SetPaneInfo(pane, ID_SEPARATOR, SBPS_NORMAL, 40);
+    }
+    frame->RecalcLayout();
+    EXPECT_EQ(afxwin::testing::WidgetOf(bar.m_hWnd)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), 4);
+
+    const CString text = "WWWWWWWWWWWWWWWWWWWW";
+    bar.SetPaneText(0, text);
+    const auto columns = DarkColumns(bar, 0);
+    CRect message, next;
+    bar.GetItemRect(0, &message);
+    bar.GetItemRect(1, &next);
+    EXPECT_LE(message.left, 4);
+    EXPECT_GE(message.right + 8, next.left) << "the message pane ends where the next begins";
+    const int textWidth =
+        QFontMetrics(afxwin::testing::WidgetOf(bar.m_hWnd)->font()).horizontalAdvance(text.GetString());
+    ASSERT_LT(textWidth + 8, message.Width()) << "the bar is wide enough for the text";
+    EXPECT_GE(columns.second, textWidth - 4) << "the text's last letter is in the pane";
 }
 
 } // namespace
