@@ -58,8 +58,6 @@ constexpr const char* kQuickFirmware = "TB3;V2.5.17;Hersteller;4711;RF;SP";
 constexpr const char* kLinkPassword = "Zugang-1";
 constexpr const char* kMailPassword = "Mail-Pw1";
 constexpr const char* kNewPassword = "Geheim-7";
-// Codes whose payload carries a secret in clear.
-constexpr std::uint16_t kSecretCodes[] = {123, 445, 410, 411};
 
 sim::Bytes Floats(std::initializer_list<float> values) {
     sim::Bytes bytes;
@@ -87,16 +85,6 @@ sim::Bytes EmailRecord(const std::string& to1, const std::string& server, const 
     record.push_back(0xDB);
     record.push_back(5);
     return record;
-}
-
-std::string Hex(const sim::Bytes& bytes) {
-    static const char* kDigits = "0123456789abcdef";
-    std::string text;
-    for (std::uint8_t byte : bytes) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 15];
-    }
-    return text;
 }
 
 class AssistantQuickPath : public AssistantTest {
@@ -147,9 +135,7 @@ protected:
         SearchAndPick(assistant, kSimName);
         Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
         ASSERT_EQ(ClassOf(Active(assistant)), "CVARDODevicePropPage");
-        auto& kind = dynamic_cast<CComboBox&>(*Active(assistant)->GetDlgItem(IDC_VARDO_DEVICE_CONNECTION_KIND));
-        kind.SetCurSel(1);
-        SelectionChanged(assistant, IDC_VARDO_DEVICE_CONNECTION_KIND);
+        ChooseKind(assistant, 1);
         Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
         ASSERT_EQ(ClassOf(Active(assistant)), "CVARDOConnectionTcpIpPropPage");
         Type(assistant, IDC_VARDO_CONNECT_TCPIP_PORT, std::to_string(device.Port()).c_str());
@@ -271,18 +257,6 @@ protected:
     static constexpr UINT kRemoveAllProgramsCommand = 32842;
     static constexpr UINT kTestProgramsCommand = 32822;
     static constexpr UINT kSaveProgramsCommand = 32821;
-
-    // The simulator's request log, secrets as their length only.
-    void WriteRequestLog(const std::string& path) const {
-        std::ofstream log(path);
-        for (const sim::SimFrame& request : device.Requests()) {
-            bool secret = false;
-            for (std::uint16_t code : kSecretCodes)
-                secret = secret || request.code == code;
-            log << request.code << '\t'
-                << (secret ? "len=" + std::to_string(request.payload.size()) : Hex(request.payload)) << '\n';
-        }
-    }
 };
 
 TEST_F(AssistantQuickPath, FromSchnellToFertigstellenThroughTheDevicePages) {
@@ -462,7 +436,7 @@ TEST_F(AssistantQuickPath, FromSchnellToFertigstellenThroughTheDevicePages) {
     written = assistant.m_strWorkSpacePath;
     const CString chosen = assistant.GetDevice().get() != nullptr ? assistant.GetDevice()->GetId() : CString();
     assistant.DropConnection();
-    WriteRequestLog(folder + "/requests.tsv");
+    WriteRequestLog(device, folder + "/requests.tsv");
     ASSERT_FALSE(written.IsEmpty());
     std::filesystem::copy_file(std::string(written), folder + "/workspace.tbq",
                                std::filesystem::copy_options::overwrite_existing);
