@@ -19,6 +19,7 @@
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/model/CVARDOWorkSpace.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
@@ -223,6 +224,10 @@ TEST_F(GatewayFlow, TheAssistantSetsUpADeviceBehindTheGatewayThatTheFrameConnect
     const NYXAutoRelease<CVARDOTroviBox> connected = frame->GetProgramsView()->GetConnectedTroviBox();
     ASSERT_NE(connected.get(), nullptr);
     EXPECT_TRUE(connected->IsReadComplete());
+    // The standard program the assistant saved came back with the read-out.
+    ASSERT_NE(connected->GetWorkTableCollection(), nullptr);
+    EXPECT_EQ(connected->GetWorkTableCollection()->GetProgramCount(), 1);
+    EXPECT_EQ(connected->GetWorkTableCollection()->CountEntries(), 32);
     afxwin::testing::SaveScreenshot(frame->GetSafeHwnd(), "frame-read-out");
     // The disconnect asks whether the programs read go; they stay.
     ExpectMessage(responder, "Die Verbindung wurde beendet", IDCANCEL);
