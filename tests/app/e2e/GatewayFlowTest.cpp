@@ -11,6 +11,7 @@
 #include "DeviceHandlers.h"
 #include "KnownDevice.h"
 #include "LinkPeer.h"
+#include "ModelTestSupport.h"
 #include "RouterState.h"
 
 #include "afxwin/testing/ModalResponder.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,23 @@ std::vector<std::uint16_t> CodesOf(const std::vector<sim::SimFrame>& requests, s
     for (std::size_t index = from; index < requests.size(); ++index)
         codes.push_back(requests[index].code);
     return codes;
+}
+
+// The fields of the file's connection record of TYPE SERIAL, by tag; empty without one.
+std::map<std::string, std::string> SerialRecordOf(const std::string& path) {
+    const modeltest::ParsedFile parsed = modeltest::ParseIndependently(path);
+    EXPECT_TRUE(parsed.ok) << path;
+    std::map<std::string, std::string> fields;
+    for (const auto& [element, attributes] : parsed.attributes) {
+        const auto type = attributes.find("TYPE");
+        if (element.find("/CONNECTION[") == std::string::npos || type == attributes.end() || type->second != "SERIAL")
+            continue;
+        const auto children = parsed.children.find(element);
+        if (children != parsed.children.end())
+            for (const auto& [tag, text] : children->second)
+                fields[tag] = text;
+    }
+    return fields;
 }
 
 // The device's network record as it answered the search (the search peer's first device).
@@ -190,7 +209,7 @@ TEST_F(GatewayFlow, TheAssistantSetsUpADeviceBehindTheGatewayThatTheFrameConnect
             ASSERT_NE(assistant, nullptr);
             DriveAssistant(*assistant);
         },
-        120000))
+        60000))
         << program.StartLines();
     CMainFrame* frame = program.Frame();
     ASSERT_NE(frame, nullptr);
@@ -216,6 +235,7 @@ TEST_F(GatewayFlow, TheAssistantSetsUpADeviceBehindTheGatewayThatTheFrameConnect
 
     ConnectFromTree(*frame, deviceId);
     ASSERT_EQ(doc->IsDeviceConnected(), 1) << "connected through the gateway";
+    EXPECT_EQ(doc->GetRightOfAccess(), 2) << "the admin password's right";
     // A device in service holds its settings: written through the gateway as a settings tool does.
     ASSERT_EQ(devicereadout::WriteKnownConfiguration(device, *doc), "");
     const std::size_t beforeReadout = device.Requests().size();
@@ -252,11 +272,15 @@ TEST_F(GatewayFlow, TheAssistantSetsUpADeviceBehindTheGatewayThatTheFrameConnect
     const std::vector<std::string> dialled = gateway.Modem()->Commands();
     EXPECT_EQ(std::count(dialled.begin(), dialled.end(), "ATD" + at.phone), 2) << "both calls went through the gateway";
 
-    // The workspace file holds the gateway's record with the password enciphered.
-    const std::string workspace = ReadFile(folder + "/assistant.tbq");
-    EXPECT_NE(workspace.find("SERIAL"), std::string::npos);
-    EXPECT_NE(workspace.find(at.phone), std::string::npos);
-    EXPECT_NE(workspace.find(at.port), std::string::npos);
+    // The workspace file, read by an independent parser, holds the gateway's record with the
+    // password enciphered.
+    EXPECT_TRUE(modeltest::XmllintAccepts(folder + "/assistant.tbq"));
+    const std::map<std::string, std::string> serial = SerialRecordOf(folder + "/assistant.tbq");
+    ASSERT_FALSE(serial.empty()) << "no CONNECTION of TYPE SERIAL";
+    EXPECT_EQ(serial.at("IP"), at.ip);
+    EXPECT_EQ(serial.at("PORT"), at.port);
+    EXPECT_EQ(serial.at("TELEPHONE"), at.phone);
+    EXPECT_FALSE(serial.at("PASSWORD").empty());
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         if (entry.is_regular_file())
             EXPECT_EQ(ReadFile(entry.path().string()).find(kGatewayPassword), std::string::npos) << entry.path();
