@@ -179,10 +179,12 @@ void ChooseKind(CVARDOAppAssistantDlg& assistant, int kind) {
     SelectionChanged(assistant, IDC_VARDO_DEVICE_CONNECTION_KIND);
 }
 
-void NextUntil(CVARDOAppAssistantDlg& assistant, const std::string& page) {
+void NextUntil(CVARDOAppAssistantDlg& assistant, const std::string& page, bool unlockPlaceholders) {
     for (int step = 0; step < 30 && ClassOf(assistant.GetSheet().GetActivePage()) != page; ++step) {
-        if (!Enabled(assistant, IDC_VARDO_ASSISTANT_NEXT))
+        if (!Enabled(assistant, IDC_VARDO_ASSISTANT_NEXT)) {
+            ASSERT_TRUE(unlockPlaceholders) << "\"Weiter >\" is off on " << ClassOf(assistant.GetSheet().GetActivePage());
             assistant.EnableForwardButton(TRUE);
+        }
         Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
     }
     ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), page);

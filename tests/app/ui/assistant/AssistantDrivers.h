@@ -54,9 +54,10 @@ void ChooseKind(CVARDOAppAssistantDlg& assistant, int kind);
 void ClickListRow(CWnd& list, int row);
 // On the device search page: the search, then the row of the device named `name`.
 void SearchAndPick(CVARDOAppAssistantDlg& assistant, const char* name);
-// "Weiter >" until the page of class `page` is active; a page that keeps the button off (a
-// placeholder of a later page) gets it on first, as that page will.
-void NextUntil(CVARDOAppAssistantDlg& assistant, const std::string& page);
+// "Weiter >" until the page of class `page` is active. A page that keeps the button off fails,
+// unless `unlockPlaceholders`: then it gets the button on first, as the later page that the
+// placeholder stands for will.
+void NextUntil(CVARDOAppAssistantDlg& assistant, const std::string& page, bool unlockPlaceholders = false);
 // The end of an in-place edit as the table reports it: the cell shows the text, then the page
 // hears of it.
 void EndEdit(CVARDOAssistantDevicePage& page, int row, int column, const char* text);

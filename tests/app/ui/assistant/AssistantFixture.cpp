@@ -86,7 +86,7 @@ void AssistantTest::WalkTo(CVARDOAppAssistantDlg& assistant, const std::string& 
         PassDevicePages(assistant);
     if (::testing::Test::HasFatalFailure())
         return;
-    NextUntil(assistant, page);
+    NextUntil(assistant, page, true);
 }
 
 } // namespace assistanttest

@@ -193,9 +193,7 @@ protected:
     // "Weiter >" from the temperature page to the page of class `name`.
     void WalkOnTo(CVARDOAppAssistantDlg& assistant, const std::string& name) {
         WalkToTemperature(assistant);
-        for (int step = 0; step < 5 && ClassOf(Active(assistant)) != name; ++step)
-            Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-        ASSERT_EQ(ClassOf(Active(assistant)), name);
+        NextUntil(assistant, name);
     }
     // The device refuses the command until Accept puts back the handler that takes it.
     void Refuse(std::uint16_t code) {
