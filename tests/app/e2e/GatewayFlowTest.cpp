@@ -51,6 +51,7 @@ constexpr std::uint16_t kRouterRead = 130;
 constexpr std::uint16_t kProgramNamesRead = 514;
 constexpr std::uint16_t kStartStates = 420;
 constexpr std::uint16_t kProgramNames = 414;
+constexpr std::uint16_t kSaveProgramsInDevice = 17;
 constexpr UINT kTestProgramsCommand = 32822;
 constexpr UINT kSaveProgramsCommand = 32821;
 
@@ -175,7 +176,10 @@ protected:
         const std::vector<std::uint16_t> tested = CodesOf(device.Requests(), before);
         EXPECT_NE(std::find(tested.begin(), tested.end(), kProgramNames), tested.end()) << "the programs were sent";
         ExpectMessage(responder, "Programme im Ger\xE4t speichern", IDOK);
+        const std::size_t beforeSave = device.Requests().size();
         programming->SendMessage(WM_COMMAND, kSaveProgramsCommand);
+        const std::vector<std::uint16_t> saved = CodesOf(device.Requests(), beforeSave);
+        EXPECT_NE(std::find(saved.begin(), saved.end(), kSaveProgramsInDevice), saved.end()) << "saved in the device";
     }
 
     // Selects the device in the project tree and connects as the tree's command does; the
