@@ -38,10 +38,26 @@ E2eProgram::~E2eProgram() {
 }
 
 BOOL E2eProgram::Start(afxwin::testing::ModalResponder& responder) {
-    // The user-name dialog keeps the stored name with Enter.
+    ExpectUserName(responder);
+    return Initialise();
+}
+
+BOOL E2eProgram::StartWithAssistant(afxwin::testing::ModalResponder& responder, std::function<void(HWND)> drive,
+                                    int deadlineMs) {
+    SetSettingsNumber("AutoStartAppAssistant", 1);
+    ExpectUserName(responder);
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, std::move(drive), std::string(), deadlineMs);
+    return Initialise();
+}
+
+// The user-name dialog keeps the stored name with Enter.
+void E2eProgram::ExpectUserName(afxwin::testing::ModalResponder& responder) {
     responder.ExpectDriven(afxwin::ModalKind::Dialog, [](HWND dialog) {
         ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
     });
+}
+
+BOOL E2eProgram::Initialise() {
     apptest::LogCapture log;
     const BOOL started = app.InitInstance();
     m_startLines = log.Lines();

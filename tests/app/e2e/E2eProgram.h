@@ -8,6 +8,7 @@
 
 #include "AppTestSupport.h"
 
+#include <functional>
 #include <string>
 
 class CMainFrame;
@@ -24,6 +25,10 @@ public:
     // InitInstance as the program's main runs it; TRUE when the main window stands. `responder`
     // answers the user-name dialog; the log lines of the start are kept.
     BOOL Start(afxwin::testing::ModalResponder& responder);
+    // The same with "AutoStartAppAssistant" 1: the setup assistant that the start opens is
+    // handed to `drive`, which has at most `deadlineMs` to finish it.
+    BOOL StartWithAssistant(afxwin::testing::ModalResponder& responder, std::function<void(HWND)> drive,
+                            int deadlineMs);
     CMainFrame* Frame() const;
     const std::string& StartLines() const { return m_startLines; }
     // ExitInstance after the main window went, with the lines it logged.
@@ -33,6 +38,9 @@ public:
     CVARDOManagerApp app;
 
 private:
+    static void ExpectUserName(afxwin::testing::ModalResponder& responder);
+    BOOL Initialise();
+
     std::string m_startLines;
     bool m_ended = false;
 };

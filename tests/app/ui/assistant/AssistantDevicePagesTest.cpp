@@ -66,11 +66,6 @@ protected:
         Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
     }
     static CPropertyPage* Active(CVARDOAppAssistantDlg& assistant) { return assistant.GetSheet().GetActivePage(); }
-    static void ChooseKind(CVARDOAppAssistantDlg& assistant, int kind) {
-        auto& list = dynamic_cast<CComboBox&>(*Active(assistant)->GetDlgItem(IDC_VARDO_DEVICE_CONNECTION_KIND));
-        list.SetCurSel(kind);
-        SelectionChanged(assistant, IDC_VARDO_DEVICE_CONNECTION_KIND);
-    }
     static CListCtrl& DeviceList(CVARDOAppAssistantDlg& assistant) {
         return dynamic_cast<CListCtrl&>(*Active(assistant)->GetDlgItem(IDC_VARDO_FIND_DEVICE_LIST));
     }

@@ -135,9 +135,7 @@ protected:
         SearchAndPick(assistant, kSimName);
         Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
         ASSERT_EQ(ClassOf(Active(assistant)), "CVARDODevicePropPage");
-        auto& kind = dynamic_cast<CComboBox&>(*Active(assistant)->GetDlgItem(IDC_VARDO_DEVICE_CONNECTION_KIND));
-        kind.SetCurSel(1);
-        SelectionChanged(assistant, IDC_VARDO_DEVICE_CONNECTION_KIND);
+        ChooseKind(assistant, 1);
         Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
         ASSERT_EQ(ClassOf(Active(assistant)), "CVARDOConnectionTcpIpPropPage");
         Type(assistant, IDC_VARDO_CONNECT_TCPIP_PORT, std::to_string(device.Port()).c_str());
@@ -195,9 +193,7 @@ protected:
     // "Weiter >" from the temperature page to the page of class `name`.
     void WalkOnTo(CVARDOAppAssistantDlg& assistant, const std::string& name) {
         WalkToTemperature(assistant);
-        for (int step = 0; step < 5 && ClassOf(Active(assistant)) != name; ++step)
-            Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-        ASSERT_EQ(ClassOf(Active(assistant)), name);
+        NextUntil(assistant, name);
     }
     // The device refuses the command until Accept puts back the handler that takes it.
     void Refuse(std::uint16_t code) {
@@ -259,7 +255,6 @@ protected:
     static constexpr UINT kRemoveAllProgramsCommand = 32842;
     static constexpr UINT kTestProgramsCommand = 32822;
     static constexpr UINT kSaveProgramsCommand = 32821;
-
 };
 
 TEST_F(AssistantQuickPath, FromSchnellToFertigstellenThroughTheDevicePages) {
@@ -439,7 +434,7 @@ TEST_F(AssistantQuickPath, FromSchnellToFertigstellenThroughTheDevicePages) {
     written = assistant.m_strWorkSpacePath;
     const CString chosen = assistant.GetDevice().get() != nullptr ? assistant.GetDevice()->GetId() : CString();
     assistant.DropConnection();
-    WriteRequestLog(device.Requests(), folder + "/requests.tsv");
+    WriteRequestLog(device, folder + "/requests.tsv");
     ASSERT_FALSE(written.IsEmpty());
     std::filesystem::copy_file(std::string(written), folder + "/workspace.tbq",
                                std::filesystem::copy_options::overwrite_existing);
