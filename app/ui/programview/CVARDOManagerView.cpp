@@ -2,6 +2,7 @@
 // what the view keeps of the connected device until the connection's own work takes it over.
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "afxwin/docview/CDocTemplate.h"
 #include "afxwin/docview/DocViewCodes.h"
 
 #include "afxwin/controls/CScrollBar.h"
@@ -452,6 +453,16 @@ bool CVARDOManagerView::FetchMainObjects(const char* operation) {
     return true;
 }
 
+// The framework took the file's name as the document's when it handed it over; a file that did
+// not open leaves the program as it was without one, so neither the title nor a later save
+// names it.
+void CVARDOManagerView::ForgetUnopenedWorkspace() {
+    m_pApp->SetWorkspaceFileName("");
+    m_pDoc->ClearPathName();
+    if (CDocTemplate* docTemplate = m_pDoc->GetDocTemplate())
+        docTemplate->SetDefaultTitle(m_pDoc);
+}
+
 void CVARDOManagerView::OnInitialUpdate() {
     vardo::Guarded("CVARDOManagerView::OnInitialUpdate", [&] {
         CVARDOZoomView::OnInitialUpdate();
@@ -467,7 +478,8 @@ void CVARDOManagerView::OnInitialUpdate() {
             m_pDoc->AddView(this);
         if (!m_pDoc->GetPathToOpen().IsEmpty()) {
             m_pApp->SetWorkspaceFileName(m_pDoc->GetPathToOpen());
-            m_pDoc->Open();
+            if (!m_pDoc->Open())
+                ForgetUnopenedWorkspace();
         }
         if (m_pApp->IsTBQEdition() && m_imageVE24Entries.GetSafeHandle() == nullptr &&
             m_imageVE24Entries.Create(IDB_VARDO_VE24_ENTRY_DRAG_IMAGES, kDragImageSize, 0, kDragImageMask))

@@ -970,6 +970,8 @@ protected:
     // Fetches the application, main frame and document where still null; false at the first
     // missing one, after `operation`'s log line.
     bool FetchMainObjects(const char* operation);
+    // After a workspace named at start that did not open.
+    void ForgetUnopenedWorkspace();
     CVARDOWorkTableEntry* EntryOfBox(const char* operation, CVARDODrawObject* object);
     // The document this view shows: the one fetched, else the view's own.
     CVARDOManagerDoc* ShownDocument();

@@ -372,6 +372,10 @@ TEST_P(ProcessTest, AnUnreadableWorkspaceArgumentIsToldAndTheFrameStillComes) {
     EXPECT_TRUE(desktop.Press(message, "Return"));
     const std::string frame = desktop.WaitForWindow("^Dodevovadiva-Rezozav .", 20s, program.get());
     ASSERT_FALSE(frame.empty()) << program->Output();
+    // The file did not open, so the title names none.
+    const std::string title = desktop.Title(frame);
+    EXPECT_EQ(title.find("Kaputt"), std::string::npos) << title;
+    EXPECT_EQ(title.substr(title.size() - std::min<size_t>(title.size(), 10)), " Unbenannt") << title;
     Close(*program, frame);
 }
 
