@@ -37,11 +37,13 @@ E2eProgram::~E2eProgram() {
         app.ExitInstance();
 }
 
-BOOL E2eProgram::Start(afxwin::testing::ModalResponder& responder) {
+BOOL E2eProgram::Start(afxwin::testing::ModalResponder& responder, const std::function<void()>& queueNext) {
     // The user-name dialog keeps the stored name with Enter.
     responder.ExpectDriven(afxwin::ModalKind::Dialog, [](HWND dialog) {
         ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
     });
+    if (queueNext)
+        queueNext();
     apptest::LogCapture log;
     const BOOL started = app.InitInstance();
     m_startLines = log.Lines();

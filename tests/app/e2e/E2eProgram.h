@@ -8,6 +8,7 @@
 
 #include "AppTestSupport.h"
 
+#include <functional>
 #include <string>
 
 class CMainFrame;
@@ -22,8 +23,9 @@ public:
     E2eProgram& operator=(const E2eProgram&) = delete;
 
     // InitInstance as the program's main runs it; TRUE when the main window stands. `responder`
-    // answers the user-name dialog; the log lines of the start are kept.
-    BOOL Start(afxwin::testing::ModalResponder& responder);
+    // answers the user-name dialog, then what `queueNext` queues (the windows the start shows
+    // after it); the log lines of the start are kept.
+    BOOL Start(afxwin::testing::ModalResponder& responder, const std::function<void()>& queueNext = {});
     CMainFrame* Frame() const;
     const std::string& StartLines() const { return m_startLines; }
     // ExitInstance after the main window went, with the lines it logged.

@@ -30,72 +30,13 @@ namespace assistanttest {
 
 using afxwin::ModalKind;
 
-namespace {
-
-// Loopback addresses of this process's own for the search peer and the server's end of the
-// search, so that tests running side by side do not hear each other's broadcasts.
-std::string OwnAddress(int second) {
-    const int pid = static_cast<int>(::getpid());
-    return "127." + std::to_string(second) + "." + std::to_string(pid / 250 % 250) + "." +
-           std::to_string(pid % 250 + 1);
-}
-
-void Append(sim::Bytes& bytes, const std::string& text) {
-    bytes.insert(bytes.end(), text.begin(), text.end());
-}
-
-void AppendField(sim::Bytes& bytes, const std::string& text) {
-    bytes.push_back(static_cast<std::uint8_t>(text.size()));
-    Append(bytes, text);
-}
-
-} // namespace
-
-sim::Bytes SearchAnswer(const std::array<std::uint8_t, 6>& mac, const std::string& name,
-                        const std::array<std::uint8_t, 4>& activeIp) {
-    sim::Bytes answer;
-    Append(answer, "ansVARD");
-    answer.insert(answer.end(), mac.begin(), mac.end());
-    Append(answer, name);
-    answer.push_back(0);
-    const bool first = mac[5] == 0x07;
-    for (const std::string& field :
-         {std::string("0"), std::string(first ? "192.168.10.7" : "192.168.10.8"), std::string("192.168.10.1"),
-          std::string("255.255.255.0"), std::string("192.168.10.2"), name,
-          std::string(first ? "haus.local" : "zwei.local")})
-        AppendField(answer, field);
-    // The current address, gateway, mask and name server, each lowest byte first.
-    answer.insert(answer.end(), activeIp.rbegin(), activeIp.rend());
-    for (const std::array<std::uint8_t, 4>& address :
-         {std::array<std::uint8_t, 4>{127, 0, 0, 254}, std::array<std::uint8_t, 4>{255, 0, 0, 0},
-          std::array<std::uint8_t, 4>{127, 0, 0, 53}})
-        answer.insert(answer.end(), address.rbegin(), address.rend());
-    return answer;
-}
-
-void SetServerSetting(const char* name, const std::string& value) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\VARDO\\VARDOinterface\\Settings", 0, nullptr, 0,
-                             KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                            static_cast<DWORD>(value.size() + 1)),
-              ERROR_SUCCESS);
-    RegCloseKey(key);
-}
-
 void AssistantTest::SetUp() {
     DocumentDevice::SetUp();
     // The program's start-up creates the instruction types the programming page builds on.
     NYXVardoGlobalData::CreateInstance();
     sim::SetTextRecord(device, sim::kFirmwareRecord, kFirmwareText);
     sim::SetTextRecord(device, sim::kAdminPassword, kAdminPassword);
-    const std::string peer = OwnAddress(2);
-    ASSERT_TRUE(searchPeer.Start(peer)) << peer;
-    searchPeer.SetAnswers({SearchAnswer({0x00, 0x50, 0xC2, 0x00, 0x00, 0x07}, kSimName, {127, 0, 0, 1}),
-                           SearchAnswer({0x00, 0x50, 0xC2, 0x00, 0x00, 0x08}, kZweiName, {127, 0, 0, 3})});
-    SetServerSetting("SearchLocalAddress", OwnAddress(3));
-    SetServerSetting("SearchSubnet", peer);
+    AnswerSearchOnOwnAddresses(searchPeer);
 }
 
 void AssistantTest::TearDown() {
@@ -136,119 +77,11 @@ INT_PTR AssistantTest::Run(CVARDOAppAssistantDlg& assistant, const std::function
 }
 
 void AssistantTest::ExpectMessage(const std::string& part, int answer) {
-    responder.ExpectDriven(ModalKind::Dialog, [part, answer](HWND dialog) {
-        EXPECT_NE(devicedoc::MessageText(dialog).find(part), std::string::npos) << devicedoc::MessageText(dialog);
-        CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, MAKELONG(answer, BN_CLICKED), 0);
-    });
-}
-
-void Click(CWnd& dialog, int id) {
-    CWnd* item = dialog.GetDlgItem(id);
-    ASSERT_NE(item, nullptr) << id;
-    // Near the left edge: a radio button or check box takes a click only on its box and text.
-    QWidget* widget = afxwin::testing::WidgetOf(item->GetSafeHwnd());
-    ASSERT_NE(widget, nullptr) << id;
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(6, widget->height() / 2));
-}
-
-bool Enabled(CWnd& dialog, int id) {
-    CWnd* item = dialog.GetDlgItem(id);
-    return item != nullptr && item->IsWindowEnabled();
-}
-
-void StartNewWorkspace(CVARDOAppAssistantDlg& assistant, const CString& name, const CString& folder) {
-    CPropertyPage* start = assistant.GetSheet().GetActivePage();
-    ASSERT_NE(start, nullptr);
-    Click(*start, IDC_VARDO_ASSISTANT_DETAILED);
-    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDOWorkspacePropPage");
-    Type(assistant, IDC_VARDO_ASSISTANT_PATH, folder);
-    Type(assistant, IDC_VARDO_WORKSPACE_NAME, name);
-}
-
-void StartQuickWorkspace(CVARDOAppAssistantDlg& assistant, const CString& name, const CString& folder) {
-    CPropertyPage* start = assistant.GetSheet().GetActivePage();
-    ASSERT_NE(start, nullptr);
-    Click(*start, IDC_VARDO_ASSISTANT_QUICK);
-    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDONewWorkSpacePropPage");
-    Type(assistant, IDC_VARDO_NEW_WORKSPACE_FOLDER, folder);
-    Type(assistant, IDC_VARDO_WORKSPACE_NAME, name);
-    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDODeviceFindPropPage");
-}
-
-void Type(CVARDOAppAssistantDlg& assistant, int id, const CString& text) {
-    CPropertyPage* page = assistant.GetSheet().GetActivePage();
-    ASSERT_NE(page, nullptr);
-    CWnd* item = page->GetDlgItem(id);
-    ASSERT_NE(item, nullptr) << id;
-    if (auto* multi = dynamic_cast<CVARDOMultiCtrl*>(CWnd::FromHandlePermanent(item->GetSafeHwnd()))) {
-        ASSERT_EQ(multi->GetCombo(), nullptr) << "a list takes no typed text";
-        multi->SetValueText(text);
-        return;
-    }
-    item->SetWindowText(text);
-}
-
-void Pick(CVARDOAppAssistantDlg& assistant, int id, const CString& entry) {
-    CPropertyPage* page = assistant.GetSheet().GetActivePage();
-    ASSERT_NE(page, nullptr);
-    auto* multi = dynamic_cast<CVARDOMultiCtrl*>(CWnd::FromHandlePermanent(page->GetDlgItem(id)->GetSafeHwnd()));
-    ASSERT_NE(multi, nullptr);
-    ASSERT_NE(multi->GetCombo(), nullptr);
-    const int index = multi->GetCombo()->FindStringExact(-1, entry);
-    ASSERT_GE(index, 0) << entry;
-    multi->SetCurSel(index);
-    SelectionChanged(assistant, id);
-}
-
-void SelectionChanged(CVARDOAppAssistantDlg& assistant, int id) {
-    CPropertyPage* page = assistant.GetSheet().GetActivePage();
-    ASSERT_NE(page, nullptr);
-    CWnd* item = page->GetDlgItem(id);
-    ASSERT_NE(item, nullptr) << id;
-    page->SendMessage(WM_COMMAND, MAKELONG(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(item->m_hWnd));
-}
-
-void ClickListRow(CWnd& list, int row) {
-    auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(list.GetSafeHwnd()));
-    ASSERT_NE(view, nullptr);
-    const QRect cell = view->visualRect(view->model()->index(row, 1));
-    ASSERT_TRUE(cell.isValid()) << row;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-}
-
-void AssistantTest::SearchAndPick(CVARDOAppAssistantDlg& assistant, const char* name) {
-    CPropertyPage* page = assistant.GetSheet().GetActivePage();
-    ASSERT_EQ(ClassOf(page), "CVARDODeviceFindPropPage");
-    page->SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_FIND_DEVICE_NAME, BN_CLICKED),
-                      reinterpret_cast<LPARAM>(page->GetDlgItem(IDC_VARDO_FIND_DEVICE_NAME)->GetSafeHwnd()));
-    auto& list = dynamic_cast<CListCtrl&>(*page->GetDlgItem(IDC_VARDO_FIND_DEVICE_LIST));
-    for (int row = 0; row < list.GetItemCount(); ++row)
-        if (list.GetItemText(row, 1) == CString(" ") + name) {
-            ClickListRow(list, row);
-            return;
-        }
-    FAIL() << "no row for " << name;
+    assistanttest::ExpectMessage(responder, part, answer);
 }
 
 void AssistantTest::PassDevicePages(CVARDOAppAssistantDlg& assistant) {
-    SearchAndPick(assistant, kSimName);
-    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDODevicePropPage");
-    CPropertyPage* page = assistant.GetSheet().GetActivePage();
-    auto& kind = dynamic_cast<CComboBox&>(*page->GetDlgItem(IDC_VARDO_DEVICE_CONNECTION_KIND));
-    kind.SetCurSel(1);
-    SelectionChanged(assistant, IDC_VARDO_DEVICE_CONNECTION_KIND);
-    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDOConnectionTcpIpPropPage");
-    Type(assistant, IDC_VARDO_CONNECT_TCPIP_PORT, std::to_string(device.Port()).c_str());
-    Type(assistant, IDC_VARDO_CONNECT_TCPIP_PASSWORD, kAdminPassword);
-    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDODeviceInfoPropPage");
-    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDOEditTempSensorPropPage");
+    PassDevicePagesOverTcpIp(assistant, device.Port(), kAdminPassword);
 }
 
 void AssistantTest::WalkToProgramming(CVARDOAppAssistantDlg& assistant) {
@@ -266,65 +99,6 @@ void AssistantTest::WalkTo(CVARDOAppAssistantDlg& assistant, const std::string& 
         Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
     }
     ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), page);
-}
-
-void EndEdit(CVARDOAssistantDevicePage& page, int row, int column, const char* text) {
-    page.m_listCtrl.SetItemText(row, column, text);
-    NMLVDISPINFO info{};
-    CString buffer = text;
-    info.item.iItem = row;
-    info.item.iSubItem = column;
-    info.item.pszText = buffer.GetBuffer();
-    page.SendMessage(WMU_ASSISTANT_ENDEDIT, IDC_VARDO_DEVICE_PAGE_LIST, reinterpret_cast<LPARAM>(&info));
-    buffer.ReleaseBuffer();
-}
-void PressCell(CVARDOAssistantDevicePage& page, int row, int column) {
-    NMASSISTANTCTRL pressed{};
-    pressed.hdr.hwndFrom = page.m_listCtrl.m_hWnd;
-    pressed.hdr.idFrom = IDC_VARDO_DEVICE_PAGE_LIST;
-    pressed.hdr.code = ACN_BUTTONCLICKED;
-    pressed.row = row;
-    pressed.column = column;
-    page.SendMessage(WM_NOTIFY, IDC_VARDO_DEVICE_PAGE_LIST, reinterpret_cast<LPARAM>(&pressed));
-}
-void ChooseInCell(CVARDOAppAssistantDlg& assistant, CVARDOAssistantDevicePage& page, int row, int column,
-                  const char* entry) {
-    if (QWidget* window = afxwin::testing::WidgetOf(assistant.m_hWnd)) {
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-    }
-    auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(page.m_listCtrl.GetSafeHwnd()));
-    ASSERT_NE(view, nullptr);
-    const QRect cell = view->visualRect(view->model()->index(row, column));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    CVARDOInPlaceCombo* combo = CVARDOInPlaceCombo::GetInstance();
-    ASSERT_TRUE(::IsWindow(combo->m_hWnd));
-    auto* box = qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(combo->m_hWnd));
-    ASSERT_NE(box, nullptr);
-    const int index = box->findText(entry);
-    ASSERT_GE(index, 0) << entry;
-    box->showPopup();
-    box->view()->setCurrentIndex(box->model()->index(index, 0));
-    QTest::keyClick(box->view(), Qt::Key_Return);
-    afxwin::testing::RunUntil([&] { return page.m_listCtrl.GetItemText(row, column) == entry; }, 2000);
-}
-
-std::string ClassOf(CPropertyPage* page) {
-    return page != nullptr ? page->GetRuntimeClass()->m_lpszClassName : "";
-}
-
-std::string TextOf(CWnd* window, int id) {
-    CString text;
-    if (CWnd* item = window != nullptr ? window->GetDlgItem(id) : nullptr)
-        item->GetWindowText(text);
-    return std::string(text);
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 } // namespace assistanttest

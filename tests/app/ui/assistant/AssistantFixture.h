@@ -5,14 +5,12 @@
 // accessors.
 #pragma once
 
+#include "AssistantDrivers.h"
 #include "DocumentDeviceFixture.h"
 #include "SearchPeer.h"
 
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 
-class CVARDOAssistantDevicePage;
-
-#include <array>
 #include <functional>
 #include <string>
 
@@ -20,16 +18,6 @@ namespace assistanttest {
 
 inline constexpr const char* kFirmwareText = "TB3;V2.3.01;Hersteller;4711;RF;SP";
 inline constexpr const char* kAdminPassword = "Nord-Geheim-7";
-// The two devices that answer the search: host name, MAC address, current address.
-inline constexpr const char* kSimName = "vardo-sim";
-inline constexpr const char* kSimMac = "00 50 C2 00 00 07";
-inline constexpr const char* kZweiName = "vardo-zwei";
-inline constexpr const char* kZweiMac = "00 50 C2 00 00 08";
-
-// The network record a device answers the search with ("ansVARD" and the read form).
-sim::Bytes SearchAnswer(const std::array<std::uint8_t, 6>& mac, const std::string& name,
-                        const std::array<std::uint8_t, 4>& activeIp);
-
 class AssistantTest : public devicedoc::DocumentDevice {
 protected:
     AssistantTest() = default;
@@ -47,8 +35,6 @@ protected:
     INT_PTR Run(CVARDOAppAssistantDlg& assistant, const std::function<void(CVARDOAppAssistantDlg&)>& drive);
     // The next message dialog: its text must contain `part`; answered with `answer`.
     void ExpectMessage(const std::string& part, int answer);
-    // On the device search page: the search, then the row of the device named `name`.
-    void SearchAndPick(CVARDOAppAssistantDlg& assistant, const char* name);
     // From the device search page over the device, TCP/IP and information pages, with the
     // simulated device found, reached over TCP/IP and read.
     void PassDevicePages(CVARDOAppAssistantDlg& assistant);
@@ -62,34 +48,5 @@ protected:
     // server's search settings point.
     sim::SearchPeer searchPeer;
 };
-
-void Click(CWnd& dialog, int id);
-bool Enabled(CWnd& dialog, int id);
-// "Ausführlich" on the start page, a new workspace `name` in `folder` on the workspace page.
-void StartNewWorkspace(CVARDOAppAssistantDlg& assistant, const CString& name, const CString& folder);
-// "Schnell" on the start page, a new workspace `name` in `folder` on step 2, and "Weiter >",
-// which appends the device search page and shows it.
-void StartQuickWorkspace(CVARDOAppAssistantDlg& assistant, const CString& name, const CString& folder);
-// Types the text into an edit or a multi-value control of the active page.
-void Type(CVARDOAppAssistantDlg& assistant, int id, const CString& text);
-// Tells the active page that the list of control `id` changed its selection, as the list does.
-void SelectionChanged(CVARDOAppAssistantDlg& assistant, int id);
-// Chooses the list entry of a multi-value control on the active page, as a user's pick does.
-void Pick(CVARDOAppAssistantDlg& assistant, int id, const CString& entry);
-// A click on the row of the device search page's list, on the row's name cell.
-void ClickListRow(CWnd& list, int row);
-// Sets a value of the device server's settings key in the test's registry store.
-void SetServerSetting(const char* name, const std::string& value);
-// The end of an in-place edit as the table reports it: the cell shows the text, then the page
-// hears of it.
-void EndEdit(CVARDOAssistantDevicePage& page, int row, int column, const char* text);
-// A press on a button cell, as the table reports it.
-void PressCell(CVARDOAssistantDevicePage& page, int row, int column);
-// A real click on a combo cell and the choice of `entry` in the combo it opens.
-void ChooseInCell(CVARDOAppAssistantDlg& assistant, CVARDOAssistantDevicePage& page, int row, int column,
-                  const char* entry);
-std::string ClassOf(CPropertyPage* page);
-std::string TextOf(CWnd* window, int id);
-std::string ReadFile(const std::string& path);
 
 } // namespace assistanttest
