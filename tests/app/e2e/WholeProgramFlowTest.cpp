@@ -10,6 +10,7 @@
 #include "ApiCoreHandlers.h"
 #include "DeviceHandlers.h"
 #include "KnownDevice.h"
+#include "ModelTestSupport.h"
 #include "ProgramHandlers.h"
 #include "ProgramsXml.h"
 #include "RouterState.h"
@@ -22,6 +23,9 @@
 #include "afxwin/gdi/CClientDC.h"
 #include "app/core/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOErrorState.h"
+#include "app/model/CVARDORouter.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
@@ -89,8 +93,9 @@ sim::NetworkSettings UnitNetwork() {
 // One entry of a device table as the device server reads it back.
 struct TableEntry {
     long id = 0;
-    std::string name;
+    std::string name; // as the device keeps it, in cp1252
     std::string address;
+    bool operator==(const TableEntry&) const = default;
 };
 
 // The entries of a table image, read through the device server's own working-table set.
@@ -116,8 +121,29 @@ std::map<long, TableEntry> ReadTable(const std::filesystem::path& file) {
         entry->get_Address(&address);
         id.ChangeType(VT_I4);
         address.ChangeType(VT_BSTR);
-        TableEntry read{id.lVal, win::Cp1252ToUtf8(CString(name).GetString()),
+        TableEntry read{id.lVal, std::string(CString(name).GetString()),
                         address.vt == VT_BSTR ? std::string(CString(address.bstrVal).GetString()) : std::string()};
+        entries[read.id] = read;
+    }
+    return entries;
+}
+
+// The entries of a program file as python3's xml.etree reads it: table ID, name and address.
+std::map<long, TableEntry> ReadProgramFile(const std::filesystem::path& file) {
+    std::map<long, TableEntry> entries;
+    const modeltest::ParsedFile parsed = modeltest::ParseIndependently(file.string());
+    EXPECT_TRUE(parsed.ok) << file;
+    for (const auto& [element, attributes] : parsed.attributes) {
+        const std::size_t step = element.rfind('/');
+        if (element.compare(step, 7, "/ENTRY[") != 0 || attributes.count("ID") == 0)
+            continue;
+        TableEntry read{std::stol(attributes.at("ID")), std::string(), std::string()};
+        for (const auto& [tag, text] : parsed.children.at(element)) {
+            if (tag == "NAME")
+                read.name = text;
+            else if (tag == "ADDRESS")
+                read.address = text;
+        }
         entries[read.id] = read;
     }
     return entries;
@@ -131,6 +157,15 @@ void SetAutoStartAssistant(DWORD value) {
 
 std::string ReadAll(const std::filesystem::path& path) {
     return assistanttest::ReadFile(path.string());
+}
+
+// A workspace file from its WORKSPACE element on: the application record before it tells when
+// and by what it was written, not what it holds.
+std::string WorkspaceElement(const std::filesystem::path& path) {
+    const std::string text = ReadAll(path);
+    const std::size_t start = text.find("<WORKSPACE ");
+    EXPECT_NE(start, std::string::npos) << path;
+    return start != std::string::npos ? text.substr(start) : text;
 }
 
 class WholeProgramFlow : public ::testing::Test {
@@ -318,14 +353,20 @@ TEST_F(WholeProgramFlow, FromTheAssistantToTheReopenedWorkspace) {
     Command(Frame(), ID_VARDO_READ_ALL_FROM_DEVICE);
     ASSERT_EQ(Programs().GetProgramCount(), 1);
     ASSERT_EQ(Programs().CountEntries(), 32);
+    const CVARDOManagerView::Device readOut = View().GetConnectedTroviBox();
+    ASSERT_NE(readOut.get(), nullptr);
+    EXPECT_EQ(readOut->GetConfigurationCollection()->GetErrorState()->GetDurationRelay1(), "30");
+    EXPECT_EQ(readOut->GetConfigurationCollection()->GetRouter()->GetPort(), "5020");
 
     // 4. A1 renamed through its element sheet, D8 deleted.
     Frame().SetActiveMainTabViewWithIndex(0);
     View().SetFocus();
+    // The read-out leaves the sheet scrolled to its last row: back to the top, where A1 is.
+    View().SendMessage(WM_VSCROLL, SB_TOP, 0);
     QTest::mouseClick(Sheet(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, 0));
     responder.ExpectDriven(ModalKind::Dialog, [](HWND shown) {
         auto* sheet = dynamic_cast<CVARDODrawObjectPropertySheet*>(CWnd::FromHandlePermanent(shown));
-        ASSERT_NE(sheet, nullptr);
+        ASSERT_NE(sheet, nullptr) << (CWnd::FromHandlePermanent(shown) ? CWnd::FromHandlePermanent(shown)->GetRuntimeClass()->m_lpszClassName : "?");
         auto* page = dynamic_cast<CVARDOInputMainPropPage*>(sheet->GetActivePage());
         ASSERT_NE(page, nullptr);
         page->m_name.SetValueText(apptest::G("Vorlauf Süd"));
@@ -339,6 +380,7 @@ TEST_F(WholeProgramFlow, FromTheAssistantToTheReopenedWorkspace) {
     QTest::keyClick(Sheet(), Qt::Key_Delete);
     Settle();
     ASSERT_EQ(Programs().CountEntries(), 31);
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "whole-program-flow/program-view-edited");
 
     // 5. Tested and saved in the device.
     Command(View(), kTestPrograms);
@@ -351,33 +393,41 @@ TEST_F(WholeProgramFlow, FromTheAssistantToTheReopenedWorkspace) {
     for (const auto& [id, entry] : saved)
         statusSeven = statusSeven || entry.name == "Status_7";
     EXPECT_FALSE(statusSeven);
+    const std::string renamedName(apptest::G("Vorlauf Süd").GetString());
     const auto renamed = std::find_if(saved.begin(), saved.end(),
-                                      [](const auto& item) { return item.second.name == "Vorlauf Süd"; });
+                                      [&](const auto& item) { return item.second.name == renamedName; });
     ASSERT_NE(renamed, saved.end());
     EXPECT_EQ(renamed->second.address, "3");
 
     // 6. Read back: the same programs; kept as a program file.
+    const std::size_t beforeRead = device.Requests().size();
     Command(Frame(), ID_VARDO_READ_PROGRAMS);
-    Settle();
+    EXPECT_GT(device.Requests().size(), beforeRead) << "the programs were read from the device";
+    ASSERT_EQ(Programs().CountEntries(), 31);
     EXPECT_EQ(programsxml::FirstDifference(edited, programsxml::ProgramsXml(Programs())), "");
     ChooseFile(Artefacts() / "programs-read.qvt");
     Command(View(), kSaveProgramsInFile);
-    ASSERT_TRUE(std::filesystem::exists(Artefacts() / "programs-read.qvt"));
+    EXPECT_EQ(ReadProgramFile(Artefacts() / "programs-read.qvt"), saved);
 
     // 7. Saved, closed, reopened from the recent-file list, saved under another name.
-    ChooseFile(Artefacts() / "workspace.tbq");
-    Command(Frame(), ID_VARDO_SAVE_AS);
-    ASSERT_TRUE(std::filesystem::exists(Artefacts() / "workspace.tbq"));
-    const UINT recent = RecentWorkspaceCommand(Artefacts() / "workspace.tbq");
+    Command(Frame(), ID_VARDO_SAVE_WORKSPACE);
+    std::filesystem::copy_file(written, Artefacts() / "workspace.tbq");
+    const UINT recent = RecentWorkspaceCommand(written);
     ASSERT_NE(recent, 0u);
-    assistanttest::ExpectMessage(responder, "schlie", IDOK);
+    assistanttest::ExpectMessage(responder, "den aktuellen Arbeitsbereich", IDOK);
+    assistanttest::ExpectMessage(responder, "Verbindung zum Ger\xE4t wurde beendet", IDOK);
     Command(Frame(), ID_VARDO_CLOSE_ACTIVE_WORKSPACE);
     EXPECT_EQ(Doc().GetWorkSpace(), nullptr);
     Command(Frame(), recent);
     ASSERT_NE(Doc().GetWorkSpace(), nullptr);
     ChooseFile(Artefacts() / "reopened.tbq");
     Command(Frame(), ID_VARDO_SAVE_AS);
-    EXPECT_EQ(ReadAll(Artefacts() / "reopened.tbq"), ReadAll(Artefacts() / "workspace.tbq"));
+    EXPECT_EQ(programsxml::FirstDifference(WorkspaceElement(Artefacts() / "workspace.tbq"),
+                                           WorkspaceElement(Artefacts() / "reopened.tbq")),
+              "");
+
+    for (const char* file : {"assistant.tbq", "workspace.tbq", "reopened.tbq", "programs-read.qvt"})
+        EXPECT_TRUE(modeltest::XmllintAccepts((Artefacts() / file).string())) << file;
 
     // 8. Disconnected and ended.
     if (Doc().IsDeviceConnected() == TRUE)
