@@ -436,10 +436,16 @@ TEST_F(WholeProgramFlow, FromTheAssistantToTheReopenedWorkspace) {
     assistanttest::WriteRequestLog(device, (Artefacts() / "requests.tsv").string());
     Frame().DestroyWindow();
     std::string lines;
-    program.End(lines);
+    EXPECT_EQ(program.End(lines), 0);
     EXPECT_EQ(lines.find("ERROR"), std::string::npos) << lines;
-    for (const auto& file : std::filesystem::directory_iterator(Artefacts()))
-        EXPECT_EQ(ReadAll(file.path()).find(kPassword), std::string::npos) << file.path();
+    // Neither in clear nor, in the request log, as the bytes of a payload.
+    const std::string password(kPassword);
+    const std::string hexed = assistanttest::Hex(sim::Bytes(password.begin(), password.end()));
+    for (const auto& file : std::filesystem::directory_iterator(Artefacts())) {
+        const std::string text = ReadAll(file.path());
+        EXPECT_EQ(text.find(password), std::string::npos) << file.path();
+        EXPECT_EQ(text.find(hexed), std::string::npos) << file.path();
+    }
 }
 
 } // namespace
