@@ -43,7 +43,6 @@
 #include "com/CComVariant.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 #include "win/Clock.h"
-#include "win/CodePage.h"
 #include "win/Registry.h"
 
 #include <QtTest/QTest>
@@ -366,7 +365,7 @@ TEST_F(WholeProgramFlow, FromTheAssistantToTheReopenedWorkspace) {
     QTest::mouseClick(Sheet(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, 0));
     responder.ExpectDriven(ModalKind::Dialog, [](HWND shown) {
         auto* sheet = dynamic_cast<CVARDODrawObjectPropertySheet*>(CWnd::FromHandlePermanent(shown));
-        ASSERT_NE(sheet, nullptr) << (CWnd::FromHandlePermanent(shown) ? CWnd::FromHandlePermanent(shown)->GetRuntimeClass()->m_lpszClassName : "?");
+        ASSERT_NE(sheet, nullptr);
         auto* page = dynamic_cast<CVARDOInputMainPropPage*>(sheet->GetActivePage());
         ASSERT_NE(page, nullptr);
         page->m_name.SetValueText(apptest::G("Vorlauf Süd"));
