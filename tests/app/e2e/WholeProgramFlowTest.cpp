@@ -428,9 +428,17 @@ TEST_F(WholeProgramFlow, FromTheAssistantToTheReopenedWorkspace) {
     for (const char* file : {"assistant.tbq", "workspace.tbq", "reopened.tbq", "programs-read.qvt"})
         EXPECT_TRUE(modeltest::XmllintAccepts((Artefacts() / file).string())) << file;
 
-    // 8. Disconnected and ended.
-    if (Doc().IsDeviceConnected() == TRUE)
-        Command(Frame(), ID_VARDO_CONNECTION);
+    // 8. The close ended the connection: connected again from the reopened workspace, whose
+    // stored password still logs in, then disconnected and ended.
+    EXPECT_NE(Doc().IsDeviceConnected(), TRUE);
+    SelectDeviceInTree();
+    ASSERT_FALSE(HasFatalFailure());
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND chooser) { ::SendMessage(chooser, WM_COMMAND, IDOK, 0); });
+    Command(*program.app.GetProjectTreeView(), ID_VARDO_TREE_CONNECTION);
+    ASSERT_EQ(Doc().IsDeviceConnected(), TRUE);
+    EXPECT_EQ(Doc().GetRightOfAccess(), kAdminRight);
+    assistanttest::ExpectMessage(responder, "Geladene Programme zur", IDCANCEL);
+    Command(Frame(), ID_VARDO_CONNECTION);
     EXPECT_NE(Doc().IsDeviceConnected(), TRUE);
     assistanttest::WriteRequestLog(device, (Artefacts() / "requests.tsv").string());
     Frame().DestroyWindow();
