@@ -84,7 +84,8 @@ CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
                               CVARDOManagerApp* app = CVARDOManagerApp::Running();
                               const bool first = app == nullptr || app->IsTBQEdition();
                               const bool second = app != nullptr && app->IsLBQEdition();
-                              const char* program = first ? "TBQ.exe" : second ? "LBQ.exe" : "VTM.exe";
+                              // The edition's program file, named as this system builds it: without ".exe".
+                              const char* program = first ? "TBQ" : second ? "LBQ" : "VTM";
                               const CVARDOComponentVersion version(program);
                               const CVARDOFileSpec file(version.GetFilePath());
                               m_pAppInfo->SetCopyright(vardo::LoadText(first ? kFirstEditionNotice : kOtherEditionNotice));

@@ -1,5 +1,7 @@
 #include "AssistantDrivers.h"
 
+#include "LittleEndian.h"
+
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/CListCtrl.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -271,6 +273,59 @@ std::string ReadFile(const std::string& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+sim::Bytes Floats(std::initializer_list<float> values) {
+    sim::Bytes bytes;
+    for (float value : values)
+        sim::PutLe<float>(bytes, value);
+    return bytes;
+}
+
+sim::Bytes EmailRecord(const std::string& to1, const std::string& server, const std::string& password) {
+    sim::Bytes record{1};
+    for (const std::string& text : {to1, std::string(), std::string(), server, std::string("technik"), password,
+                                    std::string("anlage@example.org")}) {
+        record.push_back(static_cast<std::uint8_t>(text.size()));
+        record.insert(record.end(), text.begin(), text.end());
+    }
+    record.resize(510, 0);
+    record.push_back(0xDB);
+    record.push_back(5);
+    return record;
+}
+
+void FillInstalledUnit(sim::DeviceState& state) {
+    state.records[406] = Floats({0, 0, 0, 0, 0, 0, 0, 0});
+    for (int channel = 0; channel < 7; ++channel)
+        state.inputs.temperatures[channel] = 21.5f;
+    state.inputs.temperatures[7] = -999.0f;
+    state.records[405] = sim::Bytes(32, 0); // every input 0 to 10 V, no unit
+    state.records[407] = Floats({0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1});
+    for (int channel = 0; channel < 8; ++channel) {
+        state.inputs.analog[channel] = 2.5f;
+        state.inputs.counters[channel] = {100.0 + channel, 41};
+    }
+    sim::Bytes counters = Floats({1, 1, 1, 1, 1, 1, 1, 1});
+    counters.insert(counters.end(), 8, 41); // "l"
+    counters.push_back(0);
+    state.records[401] = counters;
+    state.records[445] = EmailRecord("alt@example.org", "192.0.2.25", kMailPassword);
+}
+
+void PassDevicePagesOverTcpIp(CVARDOAppAssistantDlg& assistant, std::uint16_t port, const char* password) {
+    SearchAndPick(assistant, kSimName);
+    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDODevicePropPage");
+    ChooseKind(assistant, 1);
+    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDOConnectionTcpIpPropPage");
+    Type(assistant, IDC_VARDO_CONNECT_TCPIP_PORT, std::to_string(port).c_str());
+    Type(assistant, IDC_VARDO_CONNECT_TCPIP_PASSWORD, password);
+    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDODeviceInfoPropPage");
+    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDOEditTempSensorPropPage");
 }
 
 std::string Hex(const sim::Bytes& bytes) {

@@ -11,6 +11,8 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 class CVARDOAssistantDevicePage;
@@ -35,6 +37,15 @@ void AnswerSearches(sim::SearchPeer& peer);
 // Sets a value of the device server's settings key in the test's registry store.
 void SetServerSetting(const char* name, const std::string& value);
 
+inline constexpr const char* kMailPassword = "Mail-Pw1";
+
+sim::Bytes Floats(std::initializer_list<float> values);
+// The device's long e-mail record: language, seven counted texts, the standard format at 510.
+sim::Bytes EmailRecord(const std::string& to1, const std::string& server, const std::string& password);
+// A unit as installed: sensors on inputs 0 to 6 with their cable offsets, the analogue inputs at
+// 0 to 10 V, counters in litres, an e-mail target whose server password is kMailPassword.
+void FillInstalledUnit(sim::DeviceState& state);
+
 void Click(CWnd& dialog, int id);
 bool Enabled(CWnd& dialog, int id);
 // "Ausführlich" on the start page, a new workspace `name` in `folder` on the workspace page.
@@ -54,6 +65,9 @@ void ChooseKind(CVARDOAppAssistantDlg& assistant, int kind);
 void ClickListRow(CWnd& list, int row);
 // On the device search page: the search, then the row of the device named `name`.
 void SearchAndPick(CVARDOAppAssistantDlg& assistant, const char* name);
+// From the device search page over the device, TCP/IP and information pages to the temperature
+// page, with the simulated device found, reached at 127.0.0.1 and `port` with `password`, and read.
+void PassDevicePagesOverTcpIp(CVARDOAppAssistantDlg& assistant, std::uint16_t port, const char* password);
 // "Weiter >" until the page of class `page` is active. A page that keeps the button off fails,
 // unless `unlockNext`: then it gets the button on first, as for a page whose device read failed.
 void NextUntil(CVARDOAppAssistantDlg& assistant, const std::string& page, bool unlockNext = false);

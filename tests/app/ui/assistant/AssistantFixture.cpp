@@ -82,18 +82,7 @@ void AssistantTest::ExpectMessage(const std::string& part, int answer) {
 }
 
 void AssistantTest::PassDevicePages(CVARDOAppAssistantDlg& assistant) {
-    SearchAndPick(assistant, kSimName);
-    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDODevicePropPage");
-    ChooseKind(assistant, 1);
-    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDOConnectionTcpIpPropPage");
-    Type(assistant, IDC_VARDO_CONNECT_TCPIP_PORT, std::to_string(device.Port()).c_str());
-    Type(assistant, IDC_VARDO_CONNECT_TCPIP_PASSWORD, kAdminPassword);
-    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDODeviceInfoPropPage");
-    Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-    ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDOEditTempSensorPropPage");
+    PassDevicePagesOverTcpIp(assistant, device.Port(), kAdminPassword);
 }
 
 void AssistantTest::WalkToProgramming(CVARDOAppAssistantDlg& assistant) {

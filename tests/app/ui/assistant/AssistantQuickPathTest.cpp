@@ -56,35 +56,13 @@ using afxwin::ModalKind;
 
 constexpr const char* kQuickFirmware = "TB3;V2.5.17;Hersteller;4711;RF;SP";
 constexpr const char* kLinkPassword = "Zugang-1";
-constexpr const char* kMailPassword = "Mail-Pw1";
 constexpr const char* kNewPassword = "Geheim-7";
-
-sim::Bytes Floats(std::initializer_list<float> values) {
-    sim::Bytes bytes;
-    for (float value : values)
-        sim::PutLe<float>(bytes, value);
-    return bytes;
-}
 
 float FloatAt(const sim::Bytes& bytes, std::size_t offset) {
     float value = 0;
     if (offset + sizeof value <= bytes.size())
         std::memcpy(&value, bytes.data() + offset, sizeof value);
     return value;
-}
-
-// The device's long e-mail record: language, seven counted texts, the standard format at 510.
-sim::Bytes EmailRecord(const std::string& to1, const std::string& server, const std::string& password) {
-    sim::Bytes record{1};
-    for (const std::string& text : {to1, std::string(), std::string(), server, std::string("technik"), password,
-                                    std::string("anlage@example.org")}) {
-        record.push_back(static_cast<std::uint8_t>(text.size()));
-        record.insert(record.end(), text.begin(), text.end());
-    }
-    record.resize(510, 0);
-    record.push_back(0xDB);
-    record.push_back(5);
-    return record;
 }
 
 class AssistantQuickPath : public AssistantTest {
@@ -94,23 +72,7 @@ protected:
         sim::SetTextRecord(device, sim::kFirmwareRecord, kQuickFirmware);
         sim::SetTextRecord(device, sim::kAdminPassword, "");
         ASSERT_TRUE(doc.ReadAllVardoUnits());
-        device.WithState([](sim::DeviceState& state) {
-            state.records[406] = Floats({0, 0, 0, 0, 0, 0, 0, 0});
-            for (int channel = 0; channel < 7; ++channel)
-                state.inputs.temperatures[channel] = 21.5f;
-            state.inputs.temperatures[7] = -999.0f;
-            state.records[405] = sim::Bytes(32, 0); // every input 0 to 10 V, no unit
-            state.records[407] = Floats({0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1});
-            for (int channel = 0; channel < 8; ++channel) {
-                state.inputs.analog[channel] = 2.5f;
-                state.inputs.counters[channel] = {100.0 + channel, 41};
-            }
-            sim::Bytes counters = Floats({1, 1, 1, 1, 1, 1, 1, 1});
-            counters.insert(counters.end(), 8, 41); // "l"
-            counters.push_back(0);
-            state.records[401] = counters;
-            state.records[445] = EmailRecord("alt@example.org", "192.0.2.25", kMailPassword);
-        });
+        device.WithState(&FillInstalledUnit);
     }
 
     static CPropertyPage* Active(CVARDOAppAssistantDlg& assistant) { return assistant.GetSheet().GetActivePage(); }
@@ -132,18 +94,7 @@ protected:
     // temperature page.
     void WalkToTemperature(CVARDOAppAssistantDlg& assistant) {
         StartQuickWorkspace(assistant, "Schnellweg", Folder("quick-path-workspace").c_str());
-        SearchAndPick(assistant, kSimName);
-        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-        ASSERT_EQ(ClassOf(Active(assistant)), "CVARDODevicePropPage");
-        ChooseKind(assistant, 1);
-        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-        ASSERT_EQ(ClassOf(Active(assistant)), "CVARDOConnectionTcpIpPropPage");
-        Type(assistant, IDC_VARDO_CONNECT_TCPIP_PORT, std::to_string(device.Port()).c_str());
-        Type(assistant, IDC_VARDO_CONNECT_TCPIP_PASSWORD, kLinkPassword);
-        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-        ASSERT_EQ(ClassOf(Active(assistant)), "CVARDODeviceInfoPropPage");
-        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
-        ASSERT_EQ(ClassOf(Active(assistant)), "CVARDOEditTempSensorPropPage");
+        PassDevicePagesOverTcpIp(assistant, device.Port(), kLinkPassword);
     }
 
     // A real click on an edit cell, the text typed into the edit it opens, and Enter.

@@ -153,6 +153,11 @@ TEST_F(ProgramFiles, TheCurrentProgramIsExportedAloneAndAFailedExportIsShown) {
     const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("<PROGRAMS COUNT = \"1\">"), std::string::npos);
     EXPECT_NE(text.find("<APPINFO>"), std::string::npos);
+    // The record names the program file as built here, with its version and size.
+    const std::string program = std::string(ZUK_BINARY_DIR) + "/bin/TBQ";
+    EXPECT_NE(text.find("<VERSION>1, 0, 0, 0</VERSION>"), std::string::npos);
+    EXPECT_NE(text.find("<FILESIZE>" + std::to_string(std::filesystem::file_size(program)) + "</FILESIZE>"),
+              std::string::npos);
     EXPECT_EQ(std::string(app.GetProfileString("Settings", "LastSaveCurrentProgramDir", "")), folder.Path(""));
     // A folder where no file can be made (not even by the super-user) fails the export, and the
     // user is told.

@@ -2,6 +2,7 @@
 // permanent there ("Programme speichern") and read back; the device's refusals as the simulator
 // answers them, and the questions before a transfer.
 #include "ProgramDeviceFixture.h"
+#include "ProgramsXml.h"
 
 #include "AppTestSupport.h"
 #include "ProgramHandlers.h"
@@ -17,38 +18,15 @@
 #include "app/ui/Resource.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 
-#include <regex>
-#include <sstream>
-
 namespace programviewtest {
 namespace {
+
+using programsxml::FirstDifference;
+using programsxml::ProgramsXml;
 
 constexpr std::uint16_t kWriteWhole = 18;
 constexpr std::uint16_t kWritePart = 1018;
 constexpr std::uint16_t kSaveToFlash = 17;
-
-// The programs' XML with the identifiers that every copy makes anew masked.
-std::string ProgramsXml(const CVARDOWorkTableCollection& programs) {
-    std::ostringstream stream;
-    EXPECT_TRUE(programs.streamElement(stream, "PROGRAMS", 0));
-    std::string xml = std::regex_replace(stream.str(), std::regex(" ID = \"[0-9a-f]{24}-[0-9a-f]{16}\""), " ID = \"~\"");
-    xml = std::regex_replace(xml, std::regex("<(UNICUEID|PROGRAMID|TROVIBOX_MAC_ID)>[^<]*</"), "<$1>~</");
-    return xml;
-}
-
-// The first line where two XML texts differ, with its number; empty when they are equal.
-std::string FirstDifference(const std::string& expected, const std::string& actual) {
-    std::istringstream left(expected), right(actual);
-    std::string a, b;
-    for (int line = 1;; ++line) {
-        const bool moreLeft = static_cast<bool>(std::getline(left, a));
-        const bool moreRight = static_cast<bool>(std::getline(right, b));
-        if (!moreLeft && !moreRight)
-            return std::string();
-        if (!moreLeft || !moreRight || a != b)
-            return std::to_string(line) + ": " + a + " | " + b;
-    }
-}
 
 class SheetTransfer : public ProgramDeviceFixture {
 protected:
