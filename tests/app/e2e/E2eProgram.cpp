@@ -1,5 +1,7 @@
 #include "E2eProgram.h"
 
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+
 #include "afxwin/window/CWnd.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "win/Registry.h"
@@ -42,11 +44,18 @@ BOOL E2eProgram::Start(afxwin::testing::ModalResponder& responder) {
     return Initialise();
 }
 
-BOOL E2eProgram::StartWithAssistant(afxwin::testing::ModalResponder& responder, std::function<void(HWND)> drive,
+BOOL E2eProgram::StartWithAssistant(afxwin::testing::ModalResponder& responder, std::function<void(CVARDOAppAssistantDlg&)> drive,
                                     int deadlineMs) {
     SetSettingsNumber("AutoStartAppAssistant", 1);
     ExpectUserName(responder);
-    responder.ExpectDriven(afxwin::ModalKind::Dialog, std::move(drive), std::string(), deadlineMs);
+    responder.ExpectDriven(
+        afxwin::ModalKind::Dialog,
+        [drive = std::move(drive)](HWND shown) {
+            auto* assistant = dynamic_cast<CVARDOAppAssistantDlg*>(CWnd::FromHandlePermanent(shown));
+            ASSERT_NE(assistant, nullptr) << "the start showed another dialog than the assistant";
+            drive(*assistant);
+        },
+        std::string(), deadlineMs);
     return Initialise();
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 class CMainFrame;
+class CVARDOAppAssistantDlg;
 
 namespace e2e {
 
@@ -27,7 +28,7 @@ public:
     BOOL Start(afxwin::testing::ModalResponder& responder);
     // The same with "AutoStartAppAssistant" 1: the setup assistant that the start opens is
     // handed to `drive`, which has at most `deadlineMs` to finish it.
-    BOOL StartWithAssistant(afxwin::testing::ModalResponder& responder, std::function<void(HWND)> drive,
+    BOOL StartWithAssistant(afxwin::testing::ModalResponder& responder, std::function<void(CVARDOAppAssistantDlg&)> drive,
                             int deadlineMs);
     CMainFrame* Frame() const;
     const std::string& StartLines() const { return m_startLines; }

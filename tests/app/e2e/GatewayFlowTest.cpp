@@ -86,22 +86,6 @@ std::map<std::string, std::string> SerialRecordOf(const std::string& path) {
     return fields;
 }
 
-// The device's network record as it answered the search (the search peer's first device).
-sim::NetworkSettings NetworkSettings() {
-    sim::NetworkSettings settings;
-    settings.mac = {0x00, 0x50, 0xC2, 0x00, 0x00, 0x07};
-    settings.hostName = kSimName;
-    settings.defaultIp = "192.168.10.7";
-    settings.defaultRouter = "192.168.10.1";
-    settings.defaultNetmask = "255.255.255.0";
-    settings.nameServer = "192.168.10.2";
-    settings.domain = "haus.local";
-    settings.activeIp = {127, 0, 0, 1};
-    settings.activeRouter = {127, 0, 0, 254};
-    settings.activeNetmask = {255, 0, 0, 0};
-    return settings;
-}
-
 class GatewayFlow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -111,7 +95,7 @@ protected:
         sim::SetTextRecord(device, sim::kAdminPassword, kGatewayPassword);
         device.WithState([](sim::DeviceState& state) {
             state.records[kStartStates] = sim::Bytes{0x01, 0x00};
-            state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(NetworkSettings());
+            state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(assistanttest::SimNetworkSettings());
         });
         ASSERT_TRUE(device.Start());
         AnswerSearches(searchPeer);
@@ -208,10 +192,8 @@ protected:
 TEST_F(GatewayFlow, TheAssistantSetsUpADeviceBehindTheGatewayThatTheFrameConnectsAndReadsOut) {
     ASSERT_TRUE(program.StartWithAssistant(
         responder,
-        [&](HWND window) {
-            auto* assistant = dynamic_cast<CVARDOAppAssistantDlg*>(CWnd::FromHandlePermanent(window));
-            ASSERT_NE(assistant, nullptr);
-            DriveAssistant(*assistant);
+        [&](CVARDOAppAssistantDlg& assistant) {
+            DriveAssistant(assistant);
         },
         60000))
         << program.StartLines();

@@ -73,22 +73,6 @@ std::filesystem::path Artefacts() {
     return std::filesystem::path(ZUK_ARTEFACT_DIR) / "whole-program-flow";
 }
 
-// The unit's network record: the one it answers the search with.
-sim::NetworkSettings UnitNetwork() {
-    sim::NetworkSettings settings;
-    settings.mac = {0x00, 0x50, 0xC2, 0x00, 0x00, 0x07};
-    settings.hostName = assistanttest::kSimName;
-    settings.defaultIp = "192.168.10.7";
-    settings.defaultRouter = "192.168.10.1";
-    settings.defaultNetmask = "255.255.255.0";
-    settings.nameServer = "192.168.10.2";
-    settings.domain = "haus.local";
-    settings.activeIp = {127, 0, 0, 1};
-    settings.activeRouter = {127, 0, 0, 254};
-    settings.activeNetmask = {255, 0, 0, 0};
-    return settings;
-}
-
 // One entry of a device table as the device server reads it back.
 struct TableEntry {
     long id = 0;
@@ -173,7 +157,7 @@ protected:
             assistanttest::FillInstalledUnit(state);
             // No programs yet: the names block of a unit holds only zeros.
             state.records[sim::kProgramNamesRecord] = sim::Bytes(kNamesBlock, 0);
-            state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(UnitNetwork());
+            state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(assistanttest::SimNetworkSettings());
         });
         ASSERT_TRUE(device.Start());
         assistanttest::AnswerSearches(searchPeer);
@@ -313,10 +297,8 @@ TEST_F(WholeProgramFlow, FromTheAssistantToTheReopenedWorkspace) {
     // 1. The start shows the assistant; the frame opens the workspace it wrote.
     ASSERT_TRUE(program.StartWithAssistant(
         responder,
-        [&](HWND shown) {
-            auto* assistant = dynamic_cast<CVARDOAppAssistantDlg*>(CWnd::FromHandlePermanent(shown));
-            ASSERT_NE(assistant, nullptr);
-            DriveAssistant(*assistant);
+        [&](CVARDOAppAssistantDlg& assistant) {
+            DriveAssistant(assistant);
         },
         60000))
         << program.StartLines();

@@ -75,6 +75,21 @@ sim::Bytes SearchAnswer(const std::array<std::uint8_t, 6>& mac, const std::strin
     return answer;
 }
 
+sim::NetworkSettings SimNetworkSettings() {
+    sim::NetworkSettings settings;
+    settings.mac = {0x00, 0x50, 0xC2, 0x00, 0x00, 0x07};
+    settings.hostName = kSimName;
+    settings.defaultIp = "192.168.10.7";
+    settings.defaultRouter = "192.168.10.1";
+    settings.defaultNetmask = "255.255.255.0";
+    settings.nameServer = "192.168.10.2";
+    settings.domain = "haus.local";
+    settings.activeIp = {127, 0, 0, 1};
+    settings.activeRouter = {127, 0, 0, 254};
+    settings.activeNetmask = {255, 0, 0, 0};
+    return settings;
+}
+
 void SetServerSetting(const char* name, const std::string& value) {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\VARDO\\VARDOinterface\\Settings", 0, nullptr, 0,

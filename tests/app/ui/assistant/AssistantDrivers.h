@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DeviceSimulator.h"
+#include "RouterState.h"
 #include "SearchPeer.h"
 
 #include "afxwin/testing/ModalResponder.h"
@@ -30,6 +31,8 @@ inline constexpr const char* kZweiMac = "00 50 C2 00 00 08";
 // The network record a device answers the search with ("ansVARD" and the read form).
 sim::Bytes SearchAnswer(const std::array<std::uint8_t, 6>& mac, const std::string& name,
                         const std::array<std::uint8_t, 4>& activeIp);
+// The network record of the first device as it answers the search: a unit that holds its record.
+sim::NetworkSettings SimNetworkSettings();
 // Starts `peer` on a loopback address of this process's own, answering with the two devices
 // (the first at 127.0.0.1), and points the device server's search there, so that programs
 // running side by side do not hear each other's broadcasts.
