@@ -26,6 +26,7 @@
 #include "app/ui/controls/CVARDOInPlaceEdit.h"
 #include "ApiCoreHandlers.h"
 #include "LittleEndian.h"
+#include "RequestLog.h"
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/model/CVARDOProgramming.h"
@@ -59,7 +60,7 @@ constexpr const char* kLinkPassword = "Zugang-1";
 constexpr const char* kMailPassword = "Mail-Pw1";
 constexpr const char* kNewPassword = "Geheim-7";
 // Codes whose payload carries a secret in clear.
-constexpr std::uint16_t kSecretCodes[] = {123, 445, 410, 411};
+constexpr std::initializer_list<std::uint16_t> kSecretCodes = {123, 445, 410, 411};
 
 sim::Bytes Floats(std::initializer_list<float> values) {
     sim::Bytes bytes;
@@ -89,15 +90,7 @@ sim::Bytes EmailRecord(const std::string& to1, const std::string& server, const 
     return record;
 }
 
-std::string Hex(const sim::Bytes& bytes) {
-    static const char* kDigits = "0123456789abcdef";
-    std::string text;
-    for (std::uint8_t byte : bytes) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 15];
-    }
-    return text;
-}
+using apptest::Hex;
 
 class AssistantQuickPath : public AssistantTest {
 protected:
@@ -274,14 +267,7 @@ protected:
 
     // The simulator's request log, secrets as their length only.
     void WriteRequestLog(const std::string& path) const {
-        std::ofstream log(path);
-        for (const sim::SimFrame& request : device.Requests()) {
-            bool secret = false;
-            for (std::uint16_t code : kSecretCodes)
-                secret = secret || request.code == code;
-            log << request.code << '\t'
-                << (secret ? "len=" + std::to_string(request.payload.size()) : Hex(request.payload)) << '\n';
-        }
+        apptest::WriteRequestLog(path, device.Requests(), kSecretCodes);
     }
 };
 
