@@ -275,6 +275,7 @@ const std::map<UINT, Effect>& EffectsAfterStart() {
         {59393, CheckMarkTurns(59393)},
         {32790, CheckMarkTurns(32790)},
         {33567, DoesNothing("no program at the active position", "Failed to get program with position")},
+        {32782, DoesNothing("Part 16.105: no cell clicked yet", "Invalid entry rect index")},
         {33914, CallsHelp("HCAonlinehelp.htm")},
         {33921, CallsHelp("tbq_start.htm")},
     };
@@ -305,7 +306,6 @@ const std::map<UINT, const char*> kDisabledAfterStart = {
     {33730, "no connection"},
     {33487, "no program tab"},
     {33488, "no program tab"},
-    {32782, "no program tab"},
     {32847, "no connection"},
     {32852, "no connection, no administrator mode"},
     {33725, "firmware threshold 2302"},
@@ -831,7 +831,6 @@ const std::map<UINT, const char*> kDisabledConnected = {
     {32780, "no building selected"},
     {32933, "connection kind: never from the project tree's device (Part 15.102)"},
     {32868, "connection kind: only for a network or an RS485 sub-network (Part 15.102)"},
-    {32782, "no program tab"},
     {32852, "access right: the administrator mode is off"},
     {33855, "missing module: no wireless gateway (feature \" WT\")"},
     {33856, "missing module: no wireless gateway (feature \" WT\")"},
@@ -1012,6 +1011,7 @@ std::map<UINT, Effect> EffectsConnected(const sim::DeviceSimulator& device, cons
                                       ? "program pasted: " + std::to_string(before + 1) + " programs"
                                       : std::string();
                        }}},
+        {32782, DoesNothing("Part 16.105: no cell clicked yet", "Invalid entry rect index")},
         {33567, DoesNothing("Part 16.107: nothing selected, no template", "Empty template entry collection")},
         {33914, CallsHelp("HCAonlinehelp.htm")},
         {33921, CallsHelp("tbq_start.htm")},
