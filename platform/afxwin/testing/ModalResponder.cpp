@@ -5,6 +5,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/MessageBox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
@@ -112,7 +113,8 @@ std::string SaveAnswered(const ModalRequest& request) {
     if (request.window != nullptr) {
         name = ScreenshotName(WindowName(request.window));
         saved = !SaveScreenshot(request.window, name).empty();
-    } else if (request.kind == ModalKind::MessageBox) {
+    } else if (request.kind == ModalKind::MessageBox && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // A box can only be drawn where widgets can be: a headless test program keeps none.
         name = ScreenshotName("MessageBox");
         saved = QDir().mkpath(QString::fromStdString(ArtefactFolder())) &&
                 SaveMessageBoxPicture(request.text.GetString(), request.caption.GetString(), request.style,

@@ -109,10 +109,12 @@ int MessageBox(HWND hWnd, LPCSTR text, LPCSTR caption, UINT type) {
 
 namespace afxwin {
 
-// The box is shown for its layout to be done, drawn, and hidden again: it never runs.
+// The box is shown off the screen for its layout to be done, drawn, and hidden again: it never
+// runs and never takes the focus from the window that asked.
 bool SaveMessageBoxPicture(LPCSTR text, LPCSTR caption, UINT type, const std::string& path) {
     QMessageBox box;
     FillMessageBox(box, text != nullptr ? text : "", caption != nullptr ? caption : kMessageBoxNoCaption, type);
+    box.setAttribute(Qt::WA_DontShowOnScreen);
     box.show();
     const bool saved = box.grab().save(QString::fromStdString(path), "PNG");
     box.hide();

@@ -1,13 +1,17 @@
-// The menu walk: every item of the main window's menu bar as the frame holds it after the start,
-// its update handler asked, an enabled command sent to the frame as a menu choice sends it, every
-// window it opens answered with its way out and kept as a picture, every other command's effect
-// checked. The walk writes one line per item into menu-walk/menu-walk.tsv.
+// The menu walk: every item of the main window's menu bar as the frame holds it, its update
+// handler asked, an enabled command sent to the frame as a menu choice sends it, every window it
+// opens answered with its way out and kept as a picture, every other command's effect checked;
+// once after the start (state a) and once with a workspace whose simulated device is connected
+// and read out (state b), where a few settings dialogs are accepted with values typed in. The
+// walk writes one line per item and state into menu-walk/menu-walk.tsv, and the device's request
+// log of state b into menu-walk/requests.tsv.
 #include "E2eProgram.h"
 #include "RequestLog.h"
 
 #include "ApiCoreHandlers.h"
 #include "DeviceHandlers.h"
 #include "KnownDevice.h"
+#include "ProgramHandlers.h"
 
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/dialogs/CPropertyPage.h"
@@ -297,8 +301,8 @@ const std::map<UINT, const char*> kDisabledAfterStart = {
     {32947, "no connection"},
     {32948, "no connection"},
     {32780, "no building selected"},
-    {32933, "project tree only"},
-    {32868, "project tree only"},
+    {32933, "never in the project tree (Part 15.102)"},
+    {32868, "never in the project tree (Part 15.102)"},
     {33819, "no connection"},
     {33820, "no connection"},
     {33821, "no connection"},
@@ -719,8 +723,9 @@ void WriteWalkSettings(IVardoConnection& connection) {
 }
 
 // As the user does it: "Öffnen..." with the workspace file chosen, the device selected in the
-// project tree, "Verbindung herstellen" with the connection chooser confirmed, then
-// "Aktualisieren alle Eigenschaften".
+// project tree, "Verbindung herstellen" with the connection chooser confirmed, then (the device
+// set up as a configured one) "Aktualisieren alle Eigenschaften", and the standard program that
+// the read-out offers tested and saved in the device.
 void OpenConnectAndReadOut(CVARDOManagerApp& app, CMainFrame* frame, sim::DeviceSimulator& device,
                            const std::string& workspace) {
     {
@@ -750,9 +755,7 @@ void OpenConnectAndReadOut(CVARDOManagerApp& app, CMainFrame* frame, sim::Device
         ModalResponder responder;
         // The device holds no program yet: "Ja" gives the first program the standard entries.
         responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) {
-            CString text;
-            CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_MESSAGE_TEXT))->GetWindowText(text);
-            EXPECT_NE(text.Find("Standard Anweisungen"), -1) << text.GetString();
+            EXPECT_NE(MessageTextOf(dialog).find("Standard Anweisungen"), std::string::npos) << MessageTextOf(dialog);
             ::EndDialog(dialog, IDOK);
         });
         ASSERT_TRUE(UpdateEnables(frame, ID_VARDO_READ_ALL_FROM_DEVICE));
@@ -770,13 +773,17 @@ void OpenConnectAndReadOut(CVARDOManagerApp& app, CMainFrame* frame, sim::Device
         ASSERT_TRUE(UpdateEnables(frame, ID_VARDO_TEST_PROGRAMS));
         frame->SendMessage(WM_COMMAND, ID_VARDO_TEST_PROGRAMS, 0);
     }
+    // "Programme speichern" and "Ja": the device keeps it in its flash too.
     {
         ModalResponder responder;
         responder.Expect(ModalKind::Dialog, IDOK);
         ASSERT_TRUE(UpdateEnables(frame, ID_VARDO_SAVE_PROGRAMS));
         frame->SendMessage(WM_COMMAND, ID_VARDO_SAVE_PROGRAMS, 0);
     }
-    EXPECT_NE(device.Requests().back().code, 0);
+    device.WithState([](sim::DeviceState& state) {
+        EXPECT_FALSE(state.records[sim::kWorkingTableRecord].empty()) << "the running program";
+        EXPECT_EQ(state.records[sim::kSavedTableRecord], state.records[sim::kWorkingTableRecord]) << "the saved one";
+    });
 }
 
 // State (b): the workspace open, its device connected with access right 2 and read out, the
@@ -827,10 +834,10 @@ const std::map<UINT, AnswersMessage> kMessagesConnected = {
 const std::map<UINT, const char*> kDisabledConnected = {
     {33605, "workspace not modified"},
     {33538, "workspace open and device connected"},
-    {57607, "no program sheet to print"},
+    {57607, "no print command in the program view: a program prints from its tab (Part 16.103)"},
     {32780, "no building selected"},
-    {32933, "connection kind: never from the project tree's device (Part 15.102)"},
-    {32868, "connection kind: only for a network or an RS485 sub-network (Part 15.102)"},
+    {32933, "never in the project tree (Part 15.102)"},
+    {32868, "never in the project tree (Part 15.102)"},
     {32852, "access right: the administrator mode is off"},
     {33855, "missing module: no wireless gateway (feature \" WT\")"},
     {33856, "missing module: no wireless gateway (feature \" WT\")"},
