@@ -269,6 +269,8 @@ public:
     void OnMBusDeviceScan();
     void OnMBusReadChannel();
     void OnExtrasZuzScan();
+    // The M-Bus and R ERU search options are the view's dialog.
+    void OnReruScanOptions();
     void OnDeviceAllRemove();
     void OnRemoveAllDeviceMeasuredData();
     // The field-bus ports' waiting times (CMainFrameFieldDelays.cpp): read from the device, edited

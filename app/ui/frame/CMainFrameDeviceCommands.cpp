@@ -74,6 +74,11 @@ void CMainFrame::OnExtrasZuzScan() {
     });
 }
 
+void CMainFrame::OnReruScanOptions() {
+    if (m_pView != nullptr)
+        m_pView->OnExtrasMbusscanoptionen();
+}
+
 void CMainFrame::OnDeviceAllRemove() {
     vardo::Guarded("CMainFrame::OnDeviceAllRemove", [&] {
         CVARDOMessageDlg question(this);

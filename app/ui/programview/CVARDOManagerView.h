@@ -495,6 +495,9 @@ public:
     // A new entry of `strType` and its box in cell `nCellIndex` of the current program; with
     // `bNameByColumn` named and addressed after its column. The box, or null.
     virtual CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex, BOOL bNameByColumn);
+    // "Neue Anweisung...": an entry of a type still to be chosen in the cell last clicked, its
+    // property sheet open at once; kept only when a type was chosen.
+    void OnCreateNewInput();
     // The recording settings of the selected entry boxes of the current program, all at once;
     // TRUE when confirmed or when there is no current program. Command 32828 calls it.
     virtual BOOL EditSelectedInputsProperty();

@@ -197,6 +197,26 @@ CVARDODrawObject* CVARDOManagerView::CreateNewInputWithTypeInRect(const CString&
         });
 }
 
+void CVARDOManagerView::OnCreateNewInput() {
+    vardo::Guarded("CVARDOManagerView::OnCreateNewInput", [&] {
+        CalculateTableItem();
+        CVARDODrawObject* box = CreateNewInputWithTypeInRect("DEF_UNDEFINED", -1, FALSE);
+        if (box == nullptr)
+            return;
+        const CString tableId = box->GetTableId();
+        if (tableId.IsEmpty()) {
+            vardo::LogFailure("CVARDOManagerView::OnCreateNewInput - Empty table ID");
+            return;
+        }
+        if (m_pPrograms->getEntryWithTableId(tableId) == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::OnCreateNewInput - Failed to get entry with table ID: " + tableId);
+            return;
+        }
+        DeselectAll();
+        Invalidate();
+    });
+}
+
 BOOL CVARDOManagerView::EditSelectedInputsProperty() {
     return vardo::Guarded("CVARDOManagerView::EditSelectedInputsProperty", FALSE, [&]() -> BOOL {
         CVARDOWorkTable* program = GetSelectedProgram();

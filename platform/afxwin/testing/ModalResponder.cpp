@@ -3,8 +3,11 @@
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/MessageBox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -81,29 +84,45 @@ void WatchDeadline(HWND window, int deadlineMs) {
 
 namespace {
 
-// "<suite>.<test>-<template id or class>", with "-2", "-3" … for the same window again in a test.
-std::string ScreenshotName(HWND window) {
+// "<suite>.<test>-<what>", with "-2", "-3" … for the same window again in a test.
+std::string ScreenshotName(const std::string& what) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : "modal";
     std::replace(name.begin(), name.end(), '/', '_'); // parameterised tests
-    CWnd* shown = CWnd::FromHandlePermanent(window);
-    const auto* dialog = dynamic_cast<const CDialog*>(shown);
-    if (dialog != nullptr && dialog->GetTemplateId() != 0)
-        name += "-" + std::to_string(dialog->GetTemplateId());
-    else
-        name += std::string("-") + (shown != nullptr ? shown->GetRuntimeClass()->m_lpszClassName : "window");
+    name += "-" + what;
     static std::map<std::string, int> taken;
     const int count = ++taken[name];
     return count == 1 ? name : name + "-" + std::to_string(count);
 }
 
-// Each window answered is kept as a picture in the test's artefact folder, as it came up; the
-// picture's name, empty without a window.
-std::string SaveAnswered(HWND window) {
-    if (window == nullptr)
+// A window is named by its template id, or by its class when it has none.
+std::string WindowName(HWND window) {
+    CWnd* shown = CWnd::FromHandlePermanent(window);
+    const auto* dialog = dynamic_cast<const CDialog*>(shown);
+    if (dialog != nullptr && dialog->GetTemplateId() != 0)
+        return std::to_string(dialog->GetTemplateId());
+    return shown != nullptr ? shown->GetRuntimeClass()->m_lpszClassName : "window";
+}
+
+// Each window answered is kept as a picture in the test's artefact folder, as it came up, and so
+// is each message box, drawn as it would have been shown; the picture's name, empty for what
+// has no window (a pop-up menu, a shell or help call).
+std::string SaveAnswered(const ModalRequest& request) {
+    std::string name;
+    bool saved = false;
+    if (request.window != nullptr) {
+        name = ScreenshotName(WindowName(request.window));
+        saved = !SaveScreenshot(request.window, name).empty();
+    } else if (request.kind == ModalKind::MessageBox && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // A box can only be drawn where widgets can be: a headless test program keeps none.
+        name = ScreenshotName("MessageBox");
+        saved = QDir().mkpath(QString::fromStdString(ArtefactFolder())) &&
+                SaveMessageBoxPicture(request.text.GetString(), request.caption.GetString(), request.style,
+                                      ArtefactFolder() + "/" + name + ".png");
+    } else {
         return std::string();
-    const std::string name = ScreenshotName(window);
-    if (SaveScreenshot(window, name).empty())
+    }
+    if (!saved)
         ADD_FAILURE() << "no screenshot of " << name << " in " << ArtefactFolder();
     return name;
 }
@@ -112,7 +131,7 @@ std::string SaveAnswered(HWND window) {
 
 INT_PTR ModalResponder::Respond(const ModalRequest& request) {
     m_requests.push_back(request);
-    if (std::string shot = SaveAnswered(request.window); !shot.empty())
+    if (std::string shot = SaveAnswered(request); !shot.empty())
         m_screenshots.push_back(std::move(shot));
     if (m_answers.empty() || m_answers.front().kind != request.kind)
         return Refuse(request);

@@ -4,7 +4,8 @@
 // answered with "cancel", so no test waits for a window nobody closes. Answers left over when
 // the responder goes fail the test too. Each window it answers (a dialog, sheet or file dialog, as
 // it came up) is written to the test's artefact folder as "<suite>.<test>-<template id>.png", or
-// with the window's class for one without a template.
+// with the window's class for one without a template; each message box it answers is drawn as
+// "<suite>.<test>-MessageBox.png" where the program can draw widgets.
 #pragma once
 
 #include "afxwin/window/ModalPoint.h"

@@ -57,41 +57,71 @@ const char* TextOf(int id) {
     return "";
 }
 
-int RunBox(HWND hWnd, LPCSTR text, LPCSTR caption, UINT type) {
-    afxwin::WindowRecord* owner = afxwin::FindWindowRecord(hWnd);
-    QMessageBox box(owner != nullptr ? owner->widget->window() : nullptr);
+const ButtonSet& BoxButtonSetOf(UINT type) {
+    for (const ButtonSet& candidate : kSets)
+        if (candidate.type == (type & MB_TYPEMASK))
+            return candidate;
+    return kSets[0];
+}
+
+constexpr const char* kMessageBoxNoCaption = "Fehler";
+
+using BoxButtons = std::vector<std::pair<QPushButton*, int>>;
+
+// Caption, text, icon and buttons as `type` asks; the buttons with their ids, in order.
+BoxButtons FillMessageBox(QMessageBox& box, LPCSTR text, LPCSTR caption, UINT type) {
     box.setWindowTitle(afxwin::ToQString(caption));
     box.setText(afxwin::ToQString(text));
     for (const IconKind& icon : kIcons)
         if ((type & MB_ICONMASK) == icon.flag)
             box.setIcon(icon.icon);
-    const ButtonSet* set = &kSets[0];
-    for (const ButtonSet& candidate : kSets)
-        if (candidate.type == (type & MB_TYPEMASK))
-            set = &candidate;
-    std::vector<std::pair<QPushButton*, int>> buttons;
-    for (int id : set->buttons)
+    BoxButtons buttons;
+    for (int id : BoxButtonSetOf(type).buttons)
         buttons.emplace_back(box.addButton(afxwin::ToQString(TextOf(id)), QMessageBox::AcceptRole), id);
     const std::size_t defaultIndex = (type >> 8) & 0x0F;
     if (defaultIndex < buttons.size())
         box.setDefaultButton(buttons[defaultIndex].first);
+    return buttons;
+}
+
+int RunBox(HWND hWnd, LPCSTR text, LPCSTR caption, UINT type) {
+    afxwin::WindowRecord* owner = afxwin::FindWindowRecord(hWnd);
+    QMessageBox box(owner != nullptr ? owner->widget->window() : nullptr);
+    const BoxButtons buttons = FillMessageBox(box, text, caption, type);
     box.exec();
     for (const auto& [button, id] : buttons)
         if (box.clickedButton() == button)
             return id;
-    return set->buttons.size() > 1 && set->buttons.back() == IDCANCEL ? IDCANCEL : set->buttons.front();
+    const ButtonSet& set = BoxButtonSetOf(type);
+    return set.buttons.size() > 1 && set.buttons.back() == IDCANCEL ? IDCANCEL : set.buttons.front();
 }
 
 } // namespace
 
 int MessageBox(HWND hWnd, LPCSTR text, LPCSTR caption, UINT type) {
     text = text != nullptr ? text : "";
-    caption = caption != nullptr ? caption : "Fehler";
+    caption = caption != nullptr ? caption : kMessageBoxNoCaption;
     INT_PTR answer = 0;
     if (afxwin::ModalPoint::Answer(afxwin::ModalRequest{afxwin::ModalKind::MessageBox, caption, text, type}, &answer))
         return static_cast<int>(answer);
     return RunBox(hWnd, text, caption, type);
 }
+
+namespace afxwin {
+
+// The box is shown off the screen for its layout to be done, drawn, and hidden again: it never
+// runs and never takes the focus from the window that asked.
+bool SaveMessageBoxPicture(LPCSTR text, LPCSTR caption, UINT type, const std::string& path) {
+    QMessageBox box;
+    FillMessageBox(box, text != nullptr ? text : "", caption != nullptr ? caption : kMessageBoxNoCaption, type);
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
+    const bool saved = box.grab().save(QString::fromStdString(path), "PNG");
+    box.hide();
+    return saved;
+}
+
+} // namespace afxwin
 
 int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT) {
     CWnd* main = AfxGetMainWnd();

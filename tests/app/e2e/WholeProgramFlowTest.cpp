@@ -414,7 +414,7 @@ TEST_F(WholeProgramFlow, FromTheAssistantToTheReopenedWorkspace) {
     assistanttest::ExpectMessage(responder, "Geladene Programme zur", IDCANCEL);
     Command(Frame(), ID_VARDO_CONNECTION);
     EXPECT_NE(Doc().IsDeviceConnected(), TRUE);
-    assistanttest::WriteRequestLog(device, (Artefacts() / "requests.tsv").string());
+    apptest::WriteRequestLog((Artefacts() / "requests.tsv").string(), device.Requests());
     Frame().DestroyWindow();
     std::string lines;
     EXPECT_EQ(program.End(lines), 0);

@@ -49,7 +49,6 @@ void AppendField(sim::Bytes& bytes, const std::string& text) {
 }
 
 // Codes whose payload carries a secret in clear.
-constexpr std::uint16_t kSecretCodes[] = {123, 445, 410, 411};
 
 } // namespace
 
@@ -341,26 +340,6 @@ void PassDevicePagesOverTcpIp(CVARDOAppAssistantDlg& assistant, std::uint16_t po
     ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDODeviceInfoPropPage");
     Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
     ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDOEditTempSensorPropPage");
-}
-
-std::string Hex(const sim::Bytes& bytes) {
-    static const char* kDigits = "0123456789abcdef";
-    std::string text;
-    for (std::uint8_t byte : bytes) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 15];
-    }
-    return text;
-}
-
-void WriteRequestLog(const sim::DeviceSimulator& device, const std::string& path) {
-    std::ofstream log(path);
-    for (const sim::SimFrame& request : device.Requests()) {
-        const bool secret = std::find(std::begin(kSecretCodes), std::end(kSecretCodes), request.code) !=
-                            std::end(kSecretCodes);
-        log << request.code << '\t'
-            << (secret ? "len=" + std::to_string(request.payload.size()) : Hex(request.payload)) << '\n';
-    }
 }
 
 } // namespace assistanttest

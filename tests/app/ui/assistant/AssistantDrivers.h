@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DeviceSimulator.h"
+#include "RequestLog.h"
 #include "RouterState.h"
 #include "SearchPeer.h"
 
@@ -88,10 +89,6 @@ void ExpectMessage(afxwin::testing::ModalResponder& responder, const std::string
 std::string ClassOf(CPropertyPage* page);
 std::string TextOf(CWnd* window, int id);
 std::string ReadFile(const std::string& path);
-std::string Hex(const sim::Bytes& bytes);
-// The simulator's requests, one a line: the code, a tab and the payload in hex; the payloads of
-// the codes that carry a secret in clear (log-in, e-mail settings, password records) as their
-// length only ("len=N").
-void WriteRequestLog(const sim::DeviceSimulator& device, const std::string& path);
+using apptest::Hex;
 
 } // namespace assistanttest

@@ -26,6 +26,7 @@
 #include "app/ui/controls/CVARDOInPlaceEdit.h"
 #include "ApiCoreHandlers.h"
 #include "LittleEndian.h"
+#include "RequestLog.h"
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/model/CVARDOProgramming.h"
@@ -385,7 +386,7 @@ TEST_F(AssistantQuickPath, FromSchnellToFertigstellenThroughTheDevicePages) {
     written = assistant.m_strWorkSpacePath;
     const CString chosen = assistant.GetDevice().get() != nullptr ? assistant.GetDevice()->GetId() : CString();
     assistant.DropConnection();
-    WriteRequestLog(device, folder + "/requests.tsv");
+    apptest::WriteRequestLog(folder + "/requests.tsv", device.Requests());
     ASSERT_FALSE(written.IsEmpty());
     std::filesystem::copy_file(std::string(written), folder + "/workspace.tbq",
                                std::filesystem::copy_options::overwrite_existing);

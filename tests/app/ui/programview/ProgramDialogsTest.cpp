@@ -135,6 +135,27 @@ TEST_F(ProgramDialogsTest, ANewUndefinedBoxStaysOnlyWhenItsSheetChoosesAType) {
     }
 }
 
+// "Neue Anweisung..." of the menu reaches the view: the new box lands on the cell last clicked,
+// and its sheet decides whether it stays.
+TEST_F(ProgramDialogsTest, TheNewInstructionCommandPlacesABoxOfAChosenTypeInTheCellLastClicked) {
+    const int cell = 21;
+    view->m_ptLastClick = view->GetCellRect(cell).CenterPoint();
+    const int entries = program->GetEntryCount();
+    AnswerSheet(IDCANCEL, {{IDC_VARDO_INPUT_TYPE, "DEF_READ_TEMP"}});
+    EXPECT_TRUE(view->OnCmdMsg(ID_VARDO_NEW_INSTRUCTION, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(program->GetEntryCount(), entries) << "a cancelled sheet keeps nothing";
+
+    AnswerSheet(IDOK, {{IDC_VARDO_INPUT_TYPE, "DEF_READ_TEMP"}, {IDC_VARDO_INPUT_NAME, "Vorlauf"}});
+    EXPECT_TRUE(view->OnCmdMsg(ID_VARDO_NEW_INSTRUCTION, CN_COMMAND, nullptr, nullptr));
+    ASSERT_EQ(program->GetEntryCount(), entries + 1);
+    ASSERT_EQ(BoxesInDocument(), 1);
+    CVARDODrawObject* box = doc.GetObjects()->GetTail();
+    EXPECT_EQ(box->GetCellNumber(), cell);
+    EXPECT_EQ(box->GetCommandType(), "DEF_READ_TEMP");
+    EXPECT_EQ(box->GetLabel(), "Vorlauf");
+    EXPECT_FALSE(view->IsSelected(box)) << "everything is deselected after the placement";
+}
+
 TEST_F(ProgramDialogsTest, TheSheetOfAnExistingBoxTakesItsValuesOnlyOnOK) {
     CVARDODrawObject* box = view->CreateNewInputWithTypeInRect("DEF_READ_TEMP", 5, FALSE);
     ASSERT_NE(box, nullptr);

@@ -78,8 +78,10 @@ TEST_F(ProgramViewTest, TheInitialUpdateOpensTheWorkspaceNamedAtStartUp) {
     ASSERT_TRUE(doc.OnOpenDocument("/nowhere/start.tbq"));
     apptest::LogCapture log;
     Open();
-    EXPECT_EQ(app.GetWorkspaceFileName(), "/nowhere/start.tbq");
     EXPECT_NE(log.Lines().find(kOpenLine), std::string::npos);
+    // The open failed, so neither the program nor the document keeps the name.
+    EXPECT_TRUE(app.GetWorkspaceFileName().IsEmpty());
+    EXPECT_TRUE(doc.GetPathName().IsEmpty());
 }
 
 TEST_F(ProgramViewTest, FiveZoomInsFromHundredPercentReachTwoHundredAndDisableTheCommand) {

@@ -133,6 +133,17 @@ TEST_F(ScansAndResets, CancelledOptionsSendNothingAndARefusalIsReported) {
     EXPECT_TRUE(log.Logged("CVARDOManagerView::OnExtrasMbusscanoptionen - Failed to set mbus search options"));
 }
 
+// The menu command "R ERU Scan Optionen ..." reaches the view's options through the frame.
+TEST_F(ScansAndResets, TheMenuCommandOfTheSearchOptionsOpensTheViewsDialog) {
+    Connect();
+    SetSearchOptions(3, 500);
+    std::vector<std::pair<int, int>> opened;
+    AnswerOptions(IDCANCEL, opened);
+    EXPECT_TRUE(frame.OnCmdMsg(ID_VARDO_RERU_SCAN_OPTIONS, CN_COMMAND, nullptr, nullptr));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], std::make_pair(3, 500));
+}
+
 TEST_F(ScansAndResets, TheFullResetLeavesOneEmptyFirstProgramNoDataAndTheDefaultCalibration) {
     Connect(1412);
     installed.flash->blocks.push_back(sim::Bytes(64, 0x11));

@@ -32,6 +32,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -327,6 +328,33 @@ TEST(DialogTest, MessageBoxesAnswerThroughTheResponderWithTheirStyle) {
     ASSERT_EQ(responder.Requests().size(), 2u);
     EXPECT_EQ(responder.Requests()[0].style, MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
     EXPECT_EQ(responder.Requests()[1].caption, "Fehler");
+}
+
+// A message box the responder answers has no window of its own; the responder draws it as it
+// would have been shown, with its text and buttons, one picture for each box.
+TEST(DialogTest, EachAnsweredMessageBoxIsKeptAsAPicture) {
+    ModalResponder responder;
+    responder.ExpectMessageBox(IDNO);
+    responder.ExpectMessageBox(IDOK);
+    EXPECT_EQ(::MessageBox(nullptr, "Programme speichern?", "Frage", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(::MessageBox(nullptr, "Fertig.", "Hinweis", MB_OK), IDOK);
+    ASSERT_EQ(responder.Screenshots().size(), 2u);
+    EXPECT_NE(responder.Screenshots()[0], responder.Screenshots()[1]);
+    const QImage question(QString::fromStdString(afxwin::testing::ArtefactFolder() + "/" +
+                                                 responder.Screenshots()[0] + ".png"));
+    ASSERT_FALSE(question.isNull());
+    const QImage notice(QString::fromStdString(afxwin::testing::ArtefactFolder() + "/" +
+                                               responder.Screenshots()[1] + ".png"));
+    ASSERT_FALSE(notice.isNull());
+    // Two buttons and an icon make the question the wider box, and neither is one flat colour.
+    EXPECT_GT(question.width(), notice.width());
+    for (const QImage* picture : {&question, &notice}) {
+        std::set<QRgb> colours;
+        for (int y = 0; y < picture->height(); y += 2)
+            for (int x = 0; x < picture->width(); x += 2)
+                colours.insert(picture->pixel(x, y));
+        EXPECT_GT(colours.size(), 2u);
+    }
 }
 
 // The font a widget shows its text in, as the screen resolves it.

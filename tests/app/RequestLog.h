@@ -1,0 +1,41 @@
+// The device simulator's request log as the tests leave it beside the files they write: one line
+// per request, its code and a tab, then its payload in hex; the payload of a code that carries a
+// secret in clear is given by its length only ("len=N").
+#pragma once
+
+#include "SimFrame.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+inline std::string Hex(const sim::Bytes& bytes) {
+    static const char* kDigits = "0123456789abcdef";
+    std::string text;
+    for (std::uint8_t byte : bytes) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 15];
+    }
+    return text;
+}
+
+// The codes whose payload carries a secret in clear: the log-in, the e-mail settings, the
+// password records.
+inline constexpr std::initializer_list<std::uint16_t> kSecretCodes = {123, 445, 410, 411};
+
+inline void WriteRequestLog(const std::string& path, const std::vector<sim::SimFrame>& requests,
+                            std::initializer_list<std::uint16_t> secretCodes = kSecretCodes) {
+    std::ofstream log(path);
+    for (const sim::SimFrame& request : requests) {
+        const bool secret = std::find(secretCodes.begin(), secretCodes.end(), request.code) != secretCodes.end();
+        log << request.code << '\t' << (secret ? "len=" + std::to_string(request.payload.size()) : Hex(request.payload))
+            << '\n';
+    }
+}
+
+} // namespace apptest
