@@ -3,7 +3,10 @@
 #   build-asan (-DSANITIZE=ON): address and undefined behaviour, the whole suite;
 #   build-tsan (-DSANITIZE=thread): threads, the labels whose code runs threads of its own.
 # ThreadSanitizer reads scripts/tsan.supp, which names Qt's libraries only: they are not
-# instrumented, so the hand-overs of Qt's own threads look like races. Arguments: `asan`, `tsan`
+# instrumented, so the hand-overs of Qt's own threads look like races. AddressSanitizer reads
+# scripts/asan.supp, which names the X keyboard library's legal strndup of unterminated names, a
+# report only the whole-string check gives, and LeakSanitizer scripts/lsan.supp, which names the
+# message bus library's buffer that Qt leaves at exit on an X display. Arguments: `asan`, `tsan`
 # or both (the default). JOBS sets the build's and ctest's parallelism (default 4). After each
 # run the tests that skipped are listed with their reasons (some cannot run under a sanitizer).
 set -euo pipefail
@@ -20,7 +23,8 @@ build() {
 asan() {
     build build-asan ON
     local status=0
-    ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1" UBSAN_OPTIONS="print_stacktrace=1" \
+    ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:suppressions=$root/scripts/asan.supp" \
+        LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1" \
         ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
     skipped build-asan
     return "$status"

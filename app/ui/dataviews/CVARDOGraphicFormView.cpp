@@ -68,9 +68,11 @@ std::string GraphicKey(const CString& id) {
 }
 
 void SetHeaderText(CVARDOListCtrl& list, int column, const CString& text) {
+    // The header copies the text during SetItem, so the shortened copy has to live until then.
+    const CString shown = text.Left(80);
     HDITEM item{};
     item.mask = HDI_TEXT;
-    item.pszText = const_cast<LPSTR>(text.Left(80).GetString());
+    item.pszText = const_cast<LPSTR>(shown.GetString());
     list.GetHeaderCtrl()->SetItem(column, &item);
 }
 

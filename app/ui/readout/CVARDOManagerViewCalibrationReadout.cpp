@@ -129,10 +129,9 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz() {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
         return WithRecord(kStep, calibration != nullptr ? calibration->GetCLBusObisKz() : nullptr,
                           "Failed to get CLBusObisKz", [&](CVARDOCLBusObisKz& registers) -> BOOL {
-                              CStringArray prepared;
-                              prepared.SetSize(kCalibrationObisCodes);
+                              // The server sets its output's type without freeing what it
+                              // held, so a list handed in would be lost: it starts empty.
                               CComVariant list;
-                              zuk::CVariantUtilities::VariantFromCStringArray(list, prepared);
                               com::ThrowIfFailed(connection.GetObisKzList(&list));
                               CStringArray codes;
                               zuk::CVariantUtilities::CStringArrayFromVariant(codes, list);

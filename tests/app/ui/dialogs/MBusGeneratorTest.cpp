@@ -27,6 +27,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -153,8 +154,9 @@ protected:
     }
     // The options answered: the new-sheet or the current-sheet button, and the checks to turn on
     // besides "Adresse", which a fresh profile has on.
-    void AnswerOptions(bool newSheet, std::initializer_list<int> checks) {
-        responder.ExpectDriven(afxwin::ModalKind::Dialog, [=](HWND dialog) {
+    void AnswerOptions(bool newSheet, std::initializer_list<int> boxes) {
+        // The list's elements end with this call; the answer runs later, so it keeps a copy.
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [newSheet, checks = std::vector<int>(boxes)](HWND dialog) {
             ClickControl(dialog, newSheet ? IDC_VARDO_CHECK_NEW_PROGRAM : IDC_VARDO_CHECK_CURRENT_PROGRAM);
             for (int id : checks)
                 if (::IsDlgButtonChecked(dialog, id) != BST_CHECKED)

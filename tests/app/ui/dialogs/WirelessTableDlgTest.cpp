@@ -97,12 +97,7 @@ protected:
         }
         return rows;
     }
-    long StateColour(long index) {
-        CComVariant colour;
-        EXPECT_EQ(CTroviListXRow::GetIndexed(page->GetGrid().GetRow(index), DISPID_TROVIROW_BKCOLOR, 5, colour),
-                  S_OK);
-        return SUCCEEDED(colour.ChangeType(VT_I4)) ? colour.lVal : -2;
-    }
+    long StateColour(long index) { return CellColour(index, 5); }
     std::string Text(int id) { return std::string(uitest::TextOf(uitest::Item(page->m_hWnd, id))); }
     bool Checked(int id) { return ::SendMessage(uitest::Item(page->m_hWnd, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     bool Enabled(int id) { return ::IsWindowEnabled(uitest::Item(page->m_hWnd, id)) != FALSE; }
@@ -112,9 +107,10 @@ protected:
     }
 
     long CellColour(long index, long column) {
+        // The grid hands the row out with a reference of the caller's.
+        const CTroviListXRow row(page->GetGrid().GetRow(index));
         CComVariant colour;
-        EXPECT_EQ(CTroviListXRow::GetIndexed(page->GetGrid().GetRow(index), DISPID_TROVIROW_BKCOLOR, column, colour),
-                  S_OK);
+        EXPECT_EQ(CTroviListXRow::GetIndexed(row.Get(), DISPID_TROVIROW_BKCOLOR, column, colour), S_OK);
         return SUCCEEDED(colour.ChangeType(VT_I4)) ? colour.lVal : -2;
     }
     // A selection as the grid reports it: the panel then shows the row.
