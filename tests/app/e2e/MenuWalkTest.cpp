@@ -279,7 +279,7 @@ const std::map<UINT, Effect>& EffectsAfterStart() {
         {59393, CheckMarkTurns(59393)},
         {32790, CheckMarkTurns(32790)},
         {33567, DoesNothing("no program at the active position", "Failed to get program with position")},
-        {32782, DoesNothing("Part 16.105: no cell clicked yet", "Invalid entry rect index")},
+        {32782, DoesNothing("no cell clicked yet to place it in", "Invalid entry rect index")},
         {33914, CallsHelp("HCAonlinehelp.htm")},
         {33921, CallsHelp("tbq_start.htm")},
     };
@@ -301,8 +301,8 @@ const std::map<UINT, const char*> kDisabledAfterStart = {
     {32947, "no connection"},
     {32948, "no connection"},
     {32780, "no building selected"},
-    {32933, "never in the project tree (Part 15.102)"},
-    {32868, "never in the project tree (Part 15.102)"},
+    {32933, "enabled only by the project tree's own menu"},
+    {32868, "enabled only by the project tree's own menu"},
     {33819, "no connection"},
     {33820, "no connection"},
     {33821, "no connection"},
@@ -834,10 +834,10 @@ const std::map<UINT, AnswersMessage> kMessagesConnected = {
 const std::map<UINT, const char*> kDisabledConnected = {
     {33605, "workspace not modified"},
     {33538, "workspace open and device connected"},
-    {57607, "no print command in the program view: a program prints from its tab (Part 16.103)"},
+    {57607, "no print command in the program view: a program prints from its tab"},
     {32780, "no building selected"},
-    {32933, "never in the project tree (Part 15.102)"},
-    {32868, "never in the project tree (Part 15.102)"},
+    {32933, "enabled only by the project tree's own menu"},
+    {32868, "enabled only by the project tree's own menu"},
     {32852, "access right: the administrator mode is off"},
     {33855, "missing module: no wireless gateway (feature \" WT\")"},
     {33856, "missing module: no wireless gateway (feature \" WT\")"},
@@ -1006,20 +1006,8 @@ std::map<UINT, Effect> EffectsConnected(const sim::DeviceSimulator& device, cons
                                       ? "program pasted: " + std::to_string(before + 1) + " programs"
                                       : std::string();
                        }}},
-        {33487, Effect{[](CMainFrame*) { return 0; },
-                       [](const Seen& seen, int) {
-                           return UpdateEnables(seen.frame, ID_VARDO_PASTE_PROGRAM)
-                                      ? std::string("program copied: \"Programm einf\xC3\xBCgen\" enabled")
-                                      : std::string();
-                       }}},
-        {33488, Effect{[](CMainFrame* frame) { return ProgramCount(frame); },
-                       [](const Seen& seen, int before) {
-                           return ProgramCount(seen.frame) == before + 1
-                                      ? "program pasted: " + std::to_string(before + 1) + " programs"
-                                      : std::string();
-                       }}},
-        {32782, DoesNothing("Part 16.105: no cell clicked yet", "Invalid entry rect index")},
-        {33567, DoesNothing("Part 16.107: nothing selected, no template", "Empty template entry collection")},
+        {32782, DoesNothing("no cell clicked yet to place it in", "Invalid entry rect index")},
+        {33567, DoesNothing("nothing selected to make a template of", "Empty template entry collection")},
         {33914, CallsHelp("HCAonlinehelp.htm")},
         {33921, CallsHelp("tbq_start.htm")},
     };
@@ -1080,13 +1068,13 @@ TEST(MenuWalkTest, WithTheDeviceConnectedAndReadOut) {
         StateTables{kWindowsConnected, accepted, kModelessConnected, kMessagesConnected, effects, kDisabledConnected});
     ASSERT_EQ(ending.size(), std::size(kEndingConnected));
     CVARDOManagerDoc& doc = *program.app.GetDocument();
-    // The documentation empties the program view of its unsaved programs before its options
-    // (Part 14.110, step 3): "Nein" to saving them, then the options cancelled.
+    // The documentation empties the program view of its unsaved programs before its options:
+    // "Nein" to saving them, then the options cancelled.
     walk.RunEnding(ending.at(ID_VARDO_AUTO_DOCUMENTATION),
                    {{ModalKind::Dialog, "Sie haben \xC4nderungen in Programme", IDCANCEL}, {ModalKind::Dialog, nullptr, IDCANCEL}},
                    "window CVARDOAutoDocExportDlg", [frame] {
                        return UpdateEnables(frame, ID_VARDO_COPY_PROGRAM) ? std::string()
-                                                                         : std::string("program view emptied (Part 14.110)");
+                                                                         : std::string("program view emptied");
                    });
     walk.RunEnding(ending.at(ID_VARDO_RESTART_DEVICE), {{ModalKind::Dialog, nullptr, IDCANCEL}}, "message", [&doc] {
         return doc.IsDeviceConnected() ? std::string("restart declined with \"Nein\", still connected") : std::string();
