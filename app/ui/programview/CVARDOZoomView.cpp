@@ -162,8 +162,9 @@ void CVARDOZoomView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
 void CVARDOZoomView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage, const SIZE& sizeLine) {
     vardo::Guarded("CVARDOZoomView::SetScrollSizes", [&] {
         const int previousMode = m_nMapMode;
-        // The view's mode is set before its first size; the first size takes the middle then.
+        // The first size (the view may have set its mode before) places the middle anew.
         const bool first = previousMode == 0 || m_sizeRequested == CSize(0, 0);
+        bool atTopLeft = false;
         // The middle as the window shows it now, before the new total moves the centred page.
         const CPoint centre = first ? m_ptCenter : GetLogClientCenter();
         m_nMapMode = nMapMode;
@@ -188,6 +189,10 @@ void CVARDOZoomView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& si
         if (!first) {
             m_ptCenter = centre;
             m_sizePrevious = m_sizeRequested;
+        } else if (previousMode != 0 && nMapMode > 0) {
+            // A view that set its mode before its first size opens at the page's top left, as a
+            // sheet is read from there: the middle is taken below, once the bars are shown.
+            atTopLeft = true;
         } else {
             if (nMapMode <= 0) {
                 vardo::LogFailure("CVARDOZoomView::SetScrollSizes - Invalid MapMode");
@@ -214,6 +219,8 @@ void CVARDOZoomView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& si
         CScrollView::SetScrollSizes(nMapMode, clamped, sizePage, sizeLine);
         m_bSizing = FALSE;
         m_sizeRequested = sizeTotal;
+        if (atTopLeft)
+            RememberCenter();
         KeepCenter();
         if (window) {
             SetRedraw(TRUE);

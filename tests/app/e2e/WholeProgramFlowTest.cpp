@@ -334,7 +334,8 @@ TEST_F(WholeProgramFlow, FromTheAssistantToTheReopenedWorkspace) {
     // 4. A1 renamed through its element sheet, D8 deleted.
     Frame().SetActiveMainTabViewWithIndex(0);
     View().SetFocus();
-    // The read-out leaves the sheet scrolled to its last row: back to the top, where A1 is.
+    // To the sheet's top left, where A1 is.
+    View().SendMessage(WM_HSCROLL, SB_LEFT, 0);
     View().SendMessage(WM_VSCROLL, SB_TOP, 0);
     QTest::mouseClick(Sheet(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, 0));
     responder.ExpectDriven(ModalKind::Dialog, [](HWND shown) {
@@ -348,11 +349,14 @@ TEST_F(WholeProgramFlow, FromTheAssistantToTheReopenedWorkspace) {
     });
     QTest::mouseDClick(Sheet(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, 0));
     Settle();
+    // The eighth column lies beyond the window's right edge: scrolled there.
+    View().SendMessage(WM_HSCROLL, SB_RIGHT, 0);
     QTest::mouseClick(Sheet(), Qt::LeftButton, Qt::NoModifier, CellPoint(7, 3));
     assistanttest::ExpectMessage(responder, "Soll die Anweisung", IDOK);
     QTest::keyClick(Sheet(), Qt::Key_Delete);
     Settle();
     ASSERT_EQ(Programs().CountEntries(), 31);
+    View().SendMessage(WM_HSCROLL, SB_LEFT, 0);
     afxwin::testing::SaveScreenshot(Frame().m_hWnd, "whole-program-flow/program-view-edited");
 
     // 5. Tested and saved in the device.

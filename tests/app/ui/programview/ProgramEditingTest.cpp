@@ -58,16 +58,6 @@ protected:
     }
     CVARDOWorkTableEntry* Entry(const char* tableId) { return programs().getEntryWithTableId(tableId); }
     CVARDODrawObject* Box(const char* tableId) { return doc.GetObjectWithTableId(tableId); }
-    // The middle of a cell, on the view's client area.
-    QPoint CellPoint(int column, int row) {
-        view->CalculateTableItem();
-        CPoint point = view->GetCellRect(column + 8 * row).CenterPoint();
-        CClientDC dc(view);
-        view->OnPrepareDC(&dc, nullptr);
-        dc.LPtoDP(&point);
-        return QPoint(point.x, point.y);
-    }
-    QWidget* Sheet() { return afxwin::testing::ClientWidgetOf(view->m_hWnd); }
     void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys = Qt::NoModifier) {
         QTest::mousePress(Sheet(), Qt::LeftButton, keys, from);
         QTest::mouseMove(Sheet(), (from + to) / 2);

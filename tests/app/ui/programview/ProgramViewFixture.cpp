@@ -1,5 +1,6 @@
 #include "ProgramViewFixture.h"
 
+#include "afxwin/gdi/CClientDC.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/ui/Resource.h"
@@ -65,6 +66,19 @@ QImage ProgramViewFixture::Grab() {
     view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     QWidget* widget = afxwin::testing::ClientWidgetOf(view->m_hWnd);
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QPoint ProgramViewFixture::CellPoint(int column, int row) {
+    view->CalculateTableItem();
+    CPoint point = view->GetCellRect(column + 8 * row).CenterPoint();
+    CClientDC dc(view);
+    view->OnPrepareDC(&dc, nullptr);
+    dc.LPtoDP(&point);
+    return QPoint(point.x, point.y);
+}
+
+QWidget* ProgramViewFixture::Sheet() {
+    return afxwin::testing::ClientWidgetOf(view->m_hWnd);
 }
 
 void ProgramViewFixture::WriteSetting(const char* key, int value) {

@@ -38,6 +38,10 @@ protected:
     CVARDODrawInputTableItem* AddBox(int cell, int program, BOOL active, BOOL flash);
     // The view's client area as painted now.
     QImage Grab();
+    // The middle of the entry cell in `column` and `row`, on the view's client area as the view
+    // converts it now.
+    QPoint CellPoint(int column, int row);
+    QWidget* Sheet();
     void WriteSetting(const char* key, int value);
     int ReadSetting(const char* key, int defaultValue);
     CVARDOFolderTabCtrl& tabs() { return ProgramToolBar().GetFolderTabCtrl(); }
