@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -37,6 +38,16 @@ CSize ClientOffset(HWND hWnd) {
 std::string ArtefactFolder() {
     const char* folder = std::getenv("ZUK_ARTEFACT_DIR");
     return folder != nullptr ? folder : QDir::currentPath().toStdString() + "/artefacts";
+}
+
+bool ChooseFile(HWND hWnd, const std::string& path) {
+    QWidget* client = ClientWidgetOf(hWnd);
+    auto* dialog = client != nullptr ? client->window()->findChild<QFileDialog*>() : nullptr;
+    if (dialog == nullptr)
+        return false;
+    dialog->selectFile(QString::fromStdString(path));
+    QMetaObject::invokeMethod(dialog, "accept");
+    return true;
 }
 
 std::string SaveScreenshot(HWND hWnd, const std::string& name) {

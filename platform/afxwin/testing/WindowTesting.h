@@ -26,6 +26,9 @@ CSize ClientOffset(HWND hWnd);
 // Writes the window as `<artefact folder>/<name>.png`; returns the path, empty when it failed.
 std::string SaveScreenshot(HWND hWnd, const std::string& name);
 std::string ArtefactFolder();
+// In the file dialog `hWnd` that a responder was handed: chooses `path` and confirms, as a user
+// types the name and presses the dialog's button; FALSE when the window holds no file dialog.
+bool ChooseFile(HWND hWnd, const std::string& path);
 // GetCursorPos answers `position` until the returned guard goes.
 class InjectedCursor {
 public:

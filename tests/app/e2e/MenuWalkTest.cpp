@@ -47,11 +47,9 @@
 #include <optional>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
-#include <QMetaObject>
 #include <QWidget>
 #include <set>
 #include <sstream>
@@ -730,12 +728,8 @@ void OpenConnectAndReadOut(CVARDOManagerApp& app, CMainFrame* frame, sim::Device
                            const std::string& workspace) {
     {
         ModalResponder responder;
-        responder.ExpectDriven(ModalKind::FileDialog, [workspace](HWND h) {
-            auto* dialog = afxwin::testing::ClientWidgetOf(h)->window()->findChild<QFileDialog*>();
-            ASSERT_NE(dialog, nullptr);
-            dialog->selectFile(QString::fromStdString(workspace));
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
+        responder.ExpectDriven(ModalKind::FileDialog,
+                               [workspace](HWND h) { EXPECT_TRUE(afxwin::testing::ChooseFile(h, workspace)); });
         frame->SendMessage(WM_COMMAND, ID_FILE_OPEN, 0);
     }
     ASSERT_NE(app.GetDocument()->GetWorkSpace(), nullptr);

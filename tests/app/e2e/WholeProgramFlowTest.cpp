@@ -46,7 +46,6 @@
 #include "win/Registry.h"
 
 #include <QtTest/QTest>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QWidget>
 
 #include <filesystem>
@@ -266,10 +265,7 @@ protected:
     // The next file dialog takes `path` and is confirmed.
     void ChooseFile(const std::filesystem::path& path) {
         responder.ExpectDriven(ModalKind::FileDialog, [path](HWND shown) {
-            auto* dialog = afxwin::testing::ClientWidgetOf(shown)->window()->findChild<QFileDialog*>();
-            ASSERT_NE(dialog, nullptr);
-            dialog->selectFile(QString::fromStdString(path.string()));
-            QMetaObject::invokeMethod(dialog, "accept");
+            EXPECT_TRUE(afxwin::testing::ChooseFile(shown, path.string()));
         });
     }
 
