@@ -31,25 +31,6 @@ void CloseDescriptor(int& fd) {
     fd = -1;
 }
 
-std::string FolderOf(const std::string& path) {
-    return path.substr(0, path.rfind('/'));
-}
-
-// The folder the socket lies in: made 0700 when missing; served only when it is a real folder
-// of this user that nobody else may enter. The runtime folder above it is made too, for the
-// fallback below /tmp.
-bool PrivateFolder(const std::string& folder) {
-    const std::string parent = FolderOf(folder);
-    if (!parent.empty())
-        ::mkdir(parent.c_str(), 0700);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat status {};
-    if (::lstat(folder.c_str(), &status) != 0)
-        return false;
-    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
-}
-
 sockaddr_un AddressOf(const std::string& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -180,7 +161,8 @@ void NYXNamedPipeThread::Report(const std::string& line) {
 // one is replaced.
 int NYXNamedPipeThread::OpenListener(const std::string& path) {
     sockaddr_un unused{};
-    if (path.empty() || path.size() >= sizeof unused.sun_path || !PrivateFolder(FolderOf(path)) || !StaleSocket(path))
+    if (path.empty() || path.size() >= sizeof unused.sun_path || !zuk::CMonitor::PrivateSocketFolder(path, true) ||
+        !StaleSocket(path))
         return -1;
     const int listener = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listener < 0)

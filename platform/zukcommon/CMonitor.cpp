@@ -14,6 +14,7 @@
 #include <ctime>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/un.h>
@@ -199,6 +200,35 @@ std::string CMonitor::SocketPath(const std::string& pipeName) {
                                    ? std::string(runtime)
                                    : "/tmp/zuk-" + std::to_string(static_cast<unsigned long>(getuid()));
     return folder + "/zuk-log/" + pipeName;
+}
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// A real folder of this user whose mode has none of the bits of `forbidden`.
+bool IsOwnFolder(const std::string& folder, mode_t forbidden) {
+    struct stat status {};
+    if (folder.empty() || ::lstat(folder.c_str(), &status) != 0)
+        return false;
+    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & forbidden) == 0;
+}
+
+} // namespace
+
+bool CMonitor::PrivateSocketFolder(const std::string& socketPath, bool create) {
+    const std::string folder = FolderOf(socketPath);
+    const std::string runtime = FolderOf(folder);
+    if (create) {
+        ::mkdir(runtime.c_str(), 0700);
+        ::mkdir(folder.c_str(), 0700);
+    }
+    // Nobody else may write to the runtime folder (to move the socket folder away) nor enter
+    // the socket folder.
+    return IsOwnFolder(runtime, S_IWGRP | S_IWOTH) && IsOwnFolder(folder, 077);
 }
 
 // The local date and time are worked out once per second: lines come in bursts.
@@ -523,13 +553,17 @@ bool CMonitor::connectSocket(const std::string& pipeName) {
     const std::string path = SocketPath(pipeName);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (path.empty() || path.size() >= sizeof address.sun_path)
+    if (path.empty() || path.size() >= sizeof address.sun_path || !PrivateSocketFolder(path, false))
         return false;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     const int socket = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
     if (socket < 0)
         return false;
-    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    // The lines go only to a monitor of this user, whatever lies at the path.
+    ucred peer{};
+    socklen_t peerSize = sizeof peer;
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) != 0 || peer.uid != ::geteuid()) {
         ::close(socket);
         return false;
     }

@@ -57,6 +57,11 @@ public:
     // runtime folder is $XDG_RUNTIME_DIR (else /tmp/zuk-<uid>). A name that is empty, "." or
     // "..", or that holds '/', gives an empty path: names never reach other folders.
     static std::string SocketPath(const std::string& pipeName);
+    // True when the folder of a socket path is a real folder of this user that nobody else may
+    // enter, in a runtime folder of this user that nobody else may write to, so that no other
+    // user can put a socket there or move one away. With `create`, missing folders are made with
+    // mode 0700 first.
+    static bool PrivateSocketFolder(const std::string& socketPath, bool create);
     // The level word of the monitor for 0 to 7 ("EMERGENCY" ... "DEBUG"); others give "DEBUG".
     static const char* LevelName(int level) noexcept;
 

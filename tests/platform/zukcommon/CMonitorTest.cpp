@@ -16,6 +16,7 @@
 #include <mutex>
 #include <regex>
 #include <string>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -325,6 +326,76 @@ TEST_F(MonitorTest, SocketPathsStayInTheRuntimeFolder) {
     EXPECT_EQ(CMonitor::SocketPath("Monitor1"), m_folder + "/run/zuk-log/Monitor1");
     for (const char* bad : {"", ".", "..", "../x", "a/b"})
         EXPECT_EQ(CMonitor::SocketPath(bad), "") << bad;
+}
+
+// Only a folder of this user that nobody else may enter holds the sockets, in a runtime folder
+// nobody else may write to: another user could otherwise put a socket of theirs at the path, or
+// move this user's folder away, and receive the lines.
+TEST_F(MonitorTest, SocketFoldersMustBeThisUsersOwn) {
+    namespace fs = std::filesystem;
+    const std::string path = CMonitor::SocketPath("Monitor1");
+    const std::string folder = m_folder + "/run/zuk-log";
+    const std::string runtime = m_folder + "/run";
+    EXPECT_FALSE(CMonitor::PrivateSocketFolder(path, false)) << "missing folders";
+    ASSERT_TRUE(CMonitor::PrivateSocketFolder(path, true));
+    struct stat status {};
+    ASSERT_EQ(stat(folder.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+
+    struct Case {
+        const char* what;
+        mode_t runtimeMode;
+        mode_t folderMode;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"both private", 0700, 0700, true},
+        {"runtime folder others may enter", 0755, 0700, true},
+        {"socket folder the group may enter", 0700, 0750, false},
+        {"socket folder anyone may enter", 0700, 0755, false},
+        {"runtime folder anyone may write", 0777, 0700, false},
+        {"runtime folder the group may write", 0770, 0700, false},
+    };
+    for (const Case& c : cases) {
+        chmod(runtime.c_str(), c.runtimeMode);
+        chmod(folder.c_str(), c.folderMode);
+        EXPECT_EQ(CMonitor::PrivateSocketFolder(path, false), c.accepted) << c.what;
+    }
+    chmod(runtime.c_str(), 0700);
+    chmod(folder.c_str(), 0700);
+
+    // A link in the folder's place is refused even when it leads to a private folder.
+    const std::string elsewhere = m_folder + "/elsewhere";
+    fs::rename(folder, elsewhere);
+    fs::create_directory_symlink(elsewhere, folder);
+    EXPECT_FALSE(CMonitor::PrivateSocketFolder(path, false)) << "symbolic link";
+    fs::remove(folder);
+    fs::rename(elsewhere, folder);
+
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+        EXPECT_FALSE(CMonitor::PrivateSocketFolder(path, false)) << "another user's folder";
+    }
+}
+
+TEST_F(MonitorTest, NoLineGoesToASocketInAFolderOthersMayEnter) {
+    const std::string path = CMonitor::SocketPath("Monitor1");
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    chmod(std::filesystem::path(path).parent_path().c_str(), 0755);
+    const int listener = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+
+    UsePipe("Monitor1");
+    CMonitor::getMonitor()->send(CMonitor::Info, "not for a shared folder");
+    CMonitor::getMonitor()->cleanup();
+    // cleanup() has delivered or dropped every line: a connection would be waiting by now.
+    pollfd waiting{listener, POLLIN, 0};
+    EXPECT_EQ(poll(&waiting, 1, 0), 0);
+    close(listener);
 }
 
 } // namespace
