@@ -158,6 +158,14 @@ void UnlinkIfSame(const std::string& posixName, int fd) {
     ::close(current);
 }
 
+// A block found under a name is used only when it is this user's and nobody else may open it:
+// /dev/shm is open to every user, who could otherwise make a name first and so take part in, or
+// stop, another user's programs.
+bool OwnedPrivately(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
 // Windows keeps named objects per log-on session. Here the user's runtime folder stands for the
 // session: the programs of one desktop share their objects, and a program given a runtime folder
 // of its own (as every test is) has a namespace of its own. Empty without a runtime folder.
@@ -214,6 +222,11 @@ std::unique_ptr<SharedSegment> SharedSegment::Create(const char* kind, LPCSTR na
                 continue; // its last user removed it meanwhile: create it afresh
             if (fd < 0)
                 break;
+            if (!OwnedPrivately(fd)) {
+                ::close(fd);
+                SetLastError(ERROR_ACCESS_DENIED);
+                return nullptr;
+            }
             std::unique_ptr<SharedSegment> segment;
             AttachResult result = Attach(posixName, fd, segment);
             if (result == AttachResult::Stale)
@@ -257,6 +270,11 @@ std::unique_ptr<SharedSegment> SharedSegment::Open(const char* kind, LPCSTR name
     int fd = ::shm_open(posixName.c_str(), O_RDWR, 0600);
     if (fd < 0) {
         SetLastError(ErrorFromErrno(errno));
+        return nullptr;
+    }
+    if (!OwnedPrivately(fd)) {
+        ::close(fd);
+        SetLastError(ERROR_ACCESS_DENIED);
         return nullptr;
     }
     std::unique_ptr<SharedSegment> segment;

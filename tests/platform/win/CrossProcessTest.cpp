@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -134,6 +136,43 @@ TEST(CrossProcessTest, EachRuntimeFolderHasItsOwnNamedObjects) {
     EXPECT_EQ(sameError, static_cast<DWORD>(ERROR_ALREADY_EXISTS));
     for (HANDLE handle : {first, other, same})
         CloseHandle(handle);
+}
+
+// Any user may make a name in /dev/shm first. A block that another user could open, or that is
+// another user's, is neither joined nor taken for a running program's: such a name fails.
+TEST(CrossProcessTest, ANamedObjectOthersCouldOpenIsRefused) {
+    const std::string owned = UniqueName("Ostrel.OwnerTest");
+    const char* name = owned.c_str();
+    const std::string file = "/dev/shm" + win::SharedSegment::PosixName("mapping", name);
+    struct Case {
+        const char* what;
+        mode_t mode;
+        bool anotherOwner;
+    };
+    const Case cases[] = {
+        {"readable by others", 0644, false},
+        {"writable by the group", 0660, false},
+        {"another user's", 0600, true},
+    };
+    for (const Case& c : cases) {
+        if (c.anotherOwner && ::geteuid() != 0)
+            continue; // only root can give the block away
+        HANDLE planted = CreateFileMapping(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64, name);
+        ASSERT_NE(planted, nullptr) << c.what;
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0) << c.what;
+        if (c.anotherOwner)
+            ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0) << c.what;
+
+        HANDLE second = CreateFileMapping(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64, name);
+        const DWORD secondError = GetLastError();
+        EXPECT_EQ(second, nullptr) << c.what;
+        EXPECT_EQ(secondError, static_cast<DWORD>(ERROR_ACCESS_DENIED)) << c.what;
+        EXPECT_EQ(OpenFileMapping(FILE_MAP_ALL_ACCESS, FALSE, name), nullptr) << c.what;
+        if (second != nullptr)
+            CloseHandle(second);
+        CloseHandle(planted);
+        ::unlink(file.c_str());
+    }
 }
 
 TEST(CrossProcessTest, NamesCannotLeaveTheirFolder) {
