@@ -237,7 +237,7 @@ bool CVARDOTroviBox::SaveConfigurationAndCalibrationToFile(CString path) const {
         }
         // The builder takes its root as a handler to read into too; writing leaves it as it is.
         zuk::CXmlTreeBuilder builder(const_cast<CVARDOTroviBox*>(this), "1.0");
-        if (!builder.WriteDataFile(path.GetString(), "CONFIG", true, true)) {
+        if (!builder.WriteDataFile(path.GetString(), "CONFIG", true, true, win::ReplaceMode::OwnerOnly)) {
             vardo::LogFailure("CVARDOTroviBox::SaveConfigurationAndCalibrationToFile - error saving to " + path);
             return false;
         }

@@ -6,6 +6,7 @@
 #include "zukcommon/CXmlTreeBuilder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 #include <string>
@@ -105,6 +106,10 @@ TEST_F(DeviceTest, ConfigurationFileSavesIntoAMissingFolderAndOpensIntoAFreshDev
     const std::string path = Path("neu/unter/geraet.qxc");
     ASSERT_TRUE(device->SaveConfigurationAndCalibrationToFile(path.c_str()));
     ASSERT_TRUE(modeltest::XmllintAccepts(path));
+    // It holds the device's passwords, as the workspace does: for its owner's eyes only.
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
     const modeltest::ParsedFile parsed = modeltest::ParseIndependently(path);
     ASSERT_TRUE(parsed.ok);
     // The root element is the device itself.
