@@ -13,6 +13,7 @@
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOModelSettings.h"
 #include "app/ui/dialogs/CVARDOAboutDlg.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/frame/CMainFrame.h"
@@ -33,6 +34,7 @@ constexpr UINT kInPlaceResource = 4;
 constexpr UINT kAppIdScript = 103;
 constexpr UINT kSocketsFailed = 33047;
 constexpr UINT kOleFailed = 101;
+constexpr UINT kPasswordKeyNotKept = 35990;
 constexpr const char* kSettings = "Settings";
 
 // The program offers no class of its own to outside clients.
@@ -108,6 +110,11 @@ BOOL CVARDOManagerApp::StartUp() {
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     m_pMainWnd->DragAcceptFiles();
+    // Made now rather than with the first password, so that the user learns before saving
+    // anything that the store takes no key.
+    CVARDOModelSettings::PasswordKey();
+    if (!CVARDOModelSettings::PasswordKeyKept())
+        AfxMessageBox(kPasswordKeyNotKept, MB_OK | MB_ICONWARNING);
     if (!m_singleInstance.PreviousInstanceRunning())
         m_singleInstance.TrackFirstInstanceRunning();
 

@@ -31,6 +31,9 @@ struct ReadValue {
 };
 
 std::mutex g_readLock;
+// The key of this run when the store could not take it.
+std::mutex g_unkeptKeyLock;
+CString g_unkeptKey;
 std::map<std::string, ReadValue, std::less<>> g_read;
 
 } // namespace
@@ -92,14 +95,25 @@ CString CVARDOModelSettings::PasswordKey() {
     CString key;
     if (Read("PasswordKey", key) && !key.IsEmpty())
         return key;
+    // A key that could not be stored serves the rest of the run, so that what this run enciphers
+    // deciphers again in it; PasswordKeyKept tells that later runs will not have it.
+    std::lock_guard<std::mutex> guard(g_unkeptKeyLock);
+    if (!g_unkeptKey.IsEmpty())
+        return g_unkeptKey;
     key = NewPasswordKey();
     if (key.IsEmpty() || !Write("PasswordKey", key)) {
         vardo::LogFailure("CVARDOModelSettings::PasswordKey - the password key could not be made and kept");
+        g_unkeptKey = key;
         return key;
     }
     // Another process may have made its key at the same moment: the stored one counts.
     CString stored;
     return Read("PasswordKey", stored) && !stored.IsEmpty() ? stored : key;
+}
+
+bool CVARDOModelSettings::PasswordKeyKept() {
+    std::lock_guard<std::mutex> guard(g_unkeptKeyLock);
+    return g_unkeptKey.IsEmpty();
 }
 
 CString CVARDOModelSettings::SmsGateway() {

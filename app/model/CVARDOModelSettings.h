@@ -11,6 +11,9 @@ public:
     // 25 random characters and kept in the store from then on: files hold passwords that
     // decipher only under the key they were written with. Never logged.
     static CString PasswordKey();
+    // False once this run has made a key that the store could not take: the run enciphers
+    // under it, but what it writes will not decipher in a later run.
+    static bool PasswordKeyKept();
     // The SMS service centre that a new telephone-targets record holds (value "SmsGateway");
     // empty when not set.
     static CString SmsGateway();

@@ -24,9 +24,12 @@
 #include "win/Registry.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 
+#include "app/model/CVARDOModelSettings.h"
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -289,6 +292,28 @@ TEST_F(Records, PasswordKeyIsMadeOnceAndServesEveryRecord) {
                         "<R><EMAIL_TARGETS><LOGINPASSWORD>" + stored + "</LOGINPASSWORD></EMAIL_TARGETS></R>", true));
     EXPECT_EQ(otherKey.GetLoginPassword(), "");
     EXPECT_EQ(log.Lines().find("admin-secret"), std::string::npos);
+}
+
+// A store that takes nothing must not give every record a key of its own: what the run
+// enciphers has to decipher in it, and the run knows that later runs will not have the key.
+TEST_F(Records, AKeyTheStoreCannotTakeServesTheWholeRunAndIsToldAsNotKept) {
+    const std::filesystem::path registry =
+        std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "ostrel" / "registry";
+    std::filesystem::remove_all(registry);
+    std::filesystem::create_directories(registry.parent_path());
+    std::ofstream(registry) << "not a folder";
+    EXPECT_TRUE(CVARDOModelSettings::PasswordKeyKept());
+
+    CVARDOPassword password;
+    password.SetPassword("admin-secret");
+    EXPECT_FALSE(CVARDOModelSettings::PasswordKeyKept());
+    const CString key = CVARDOModelSettings::PasswordKey();
+    EXPECT_EQ(key.GetLength(), 25);
+    EXPECT_EQ(CVARDOModelSettings::PasswordKey(), key);
+    EXPECT_EQ(password.GetPassword(), "admin-secret");
+    CVARDOPassword copy;
+    copy = password;
+    EXPECT_EQ(copy.GetPassword(), "admin-secret");
 }
 
 TEST_F(Records, SmsCentreIsTheSettingOrEmpty) {

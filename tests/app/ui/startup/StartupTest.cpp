@@ -24,6 +24,8 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -121,6 +123,22 @@ TEST_F(StartupTest, TheFrameComesUpUnderTheProductsTitleAndItsPlacementLandsInTh
     apptest::LogCapture endLog;
     EXPECT_EQ(app.ExitInstance(), 0);
     EXPECT_NE(endLog.Lines().find("Dodevovadiva-Rezozav Version "), std::string::npos);
+}
+
+// A store that reads but takes no change (its lock cannot be had) has no room for the
+// passwords' key: the user hears it at the start, before anything is saved under a key that
+// the next run will not have.
+TEST_F(StartupTest, AStoreThatTakesNoPasswordKeyIsToldAtTheStart) {
+    const std::filesystem::path lock =
+        std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "ostrel" / "registry" / "HKEY_CURRENT_USER.lock";
+    std::filesystem::remove(lock);
+    ASSERT_TRUE(std::filesystem::create_directory(lock));
+    ModalResponder responder;
+    const std::string lines =
+        Start(responder, [&] { responder.ExpectMessageBox(IDOK, "in dieser Sitzung in Dateien gespeichert werden"); });
+    ASSERT_TRUE(started) << lines;
+    EXPECT_EQ(responder.Requests().size(), 2u);
+    EXPECT_NE(lines.find("the password key could not be made and kept"), std::string::npos) << lines;
 }
 
 TEST_F(StartupTest, TheStartRegistersTheAppIdTheDocumentsClassItsFileTypeAndTheTypeLibrary) {
