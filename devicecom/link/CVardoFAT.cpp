@@ -8,6 +8,8 @@
 #include "devicecom/link/ByteOrder.h"
 #include "devicecom/link/CCompressTo.h"
 #include "win/FileApi.h"
+#include "win/ReplaceFileContent.h"
+#include "win/WinBase.h"
 
 #include <algorithm>
 #include <cstring>
@@ -85,13 +87,12 @@ bool ReadLocalFile(const CString& path, zuk::DString& bytes) {
     return true;
 }
 
+// The copy replaces a file of that name only once it is whole on the disk: a full disk or a
+// failed write leaves the earlier file as it was.
 bool WriteLocalFile(const CString& path, const zuk::DString& bytes) {
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
-        return false;
-    file.Write(bytes.getstr(), static_cast<UINT>(bytes.laenge()));
-    file.Close();
-    return true;
+    return win::ReplaceFileContent(win::PosixPath(path.GetString()),
+                                   std::string_view(bytes.getstr(), static_cast<std::size_t>(bytes.laenge())),
+                                   win::ReplaceMode::KeepExisting);
 }
 
 bool IsExistingFile(const CString& path) {

@@ -50,8 +50,8 @@ ON_BN_CLICKED(IDHELP, OnButtonHelp)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CNYXFilesOnSDCardDlg, CDialog)
-ON_EVENT(CNYXFilesOnSDCardDlg, IDC_NYX_CARD_FILES_GRID, DISPID_TROVILISTXEV_BUTTONPRESSED,
-         ButtonPressedTrovilistxctrl1, VTS_I4 VTS_I4 VTS_PBOOL)
+ON_EVENT(CNYXFilesOnSDCardDlg, IDC_NYX_CARD_FILES_GRID, DISPID_TROVILISTXEV_BUTTONPRESSED, ButtonPressedTrovilistxctrl1,
+         VTS_I4 VTS_I4 VTS_PBOOL)
 ON_EVENT(CNYXFilesOnSDCardDlg, IDC_NYX_CARD_FILES_GRID, DISPID_TROVILISTXEV_ENTRYDELETE, EntryDeleteTrovilistxctrl1,
          VTS_I4 VTS_PBOOL)
 END_EVENTSINK_MAP()
@@ -224,10 +224,26 @@ void CNYXFilesOnSDCardDlg::CopyToPC(const CString& name) {
     CFileDialog chooser(FALSE, nullptr, name, OFN_OVERWRITEPROMPT);
     if (chooser.DoModal() != IDOK)
         return;
-    CWaitCursor wait;
-    CComVariant copied;
-    com::ThrowIfFailed(m_pConnection->GetFile(CComBSTR(chooser.GetPathName().GetString()),
-                                              CComBSTR(name.GetString()), &copied));
+    const CString target = chooser.GetPathName();
+    bool done = false;
+    {
+        CWaitCursor wait;
+        try {
+            CComVariant copied;
+            com::ThrowIfFailed(
+                m_pConnection->GetFile(CComBSTR(target.GetString()), CComBSTR(name.GetString()), &copied));
+            done = CVARDOManagerView::IsTrueResult(copied);
+        } catch (const _com_error& error) {
+            vardo::LogFailure(CString("CNYXFilesOnSDCardDlg::CopyToPC - ") + error.ErrorMessage());
+        }
+    }
+    // A copy that did not arrive is told: the user would otherwise take the PC's file for the
+    // card's.
+    if (!done) {
+        CString message;
+        message.Format(vardo::LoadText(IDS_NYX_CARD_NOT_COPIED_TO_PC), name.GetString(), target.GetString());
+        CVARDOManagerView::ShowNotice(message);
+    }
 }
 
 void CNYXFilesOnSDCardDlg::EntryDeleteTrovilistxctrl1(LONG row, BOOL* result) {
@@ -277,7 +293,8 @@ bool CNYXFilesOnSDCardDlg::CarryOut(const CFilesToDo& change) {
         CComVariant result;
         const CComVariant writeTable(true);
         if (change.m_nAction == CFilesToDo::kDelete)
-            com::ThrowIfFailed(m_pConnection->nyxDeleteMyFile(CComBSTR(change.m_strName.GetString()), writeTable, &result));
+            com::ThrowIfFailed(
+                m_pConnection->nyxDeleteMyFile(CComBSTR(change.m_strName.GetString()), writeTable, &result));
         else
             com::ThrowIfFailed(m_pConnection->PutFile(CComBSTR(change.m_strSourcePath.GetString()),
                                                       CComBSTR(change.m_strName.GetString()), CComVariant(0),
@@ -294,9 +311,9 @@ CString CNYXFilesOnSDCardDlg::ChangeList(const std::vector<CFilesToDo>& changes,
     for (std::size_t index = from; index < to; ++index) {
         const CFilesToDo& change = changes[index];
         CString line;
-        line.Format(vardo::LoadText(change.m_nAction == CFilesToDo::kCopy ? IDS_NYX_CARD_COPY_LINE
-                                                                           : IDS_NYX_CARD_DELETE_LINE),
-                    change.m_strName.GetString());
+        line.Format(
+            vardo::LoadText(change.m_nAction == CFilesToDo::kCopy ? IDS_NYX_CARD_COPY_LINE : IDS_NYX_CARD_DELETE_LINE),
+            change.m_strName.GetString());
         list += line + "\r\n";
     }
     return list.IsEmpty() ? CString("-\r\n") : list;
@@ -326,7 +343,7 @@ void CNYXFilesOnSDCardDlg::OnOK() {
 
 void CNYXFilesOnSDCardDlg::OnButtonHelp() {
     if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pszHelpFilePath != nullptr)
-        app->HtmlHelp(reinterpret_cast<DWORD_PTR>(
-                          static_cast<LPCSTR>(CString(app->m_pszHelpFilePath) + "::/FilesOnuSD.htm")),
-                      HH_DISPLAY_TOPIC);
+        app->HtmlHelp(
+            reinterpret_cast<DWORD_PTR>(static_cast<LPCSTR>(CString(app->m_pszHelpFilePath) + "::/FilesOnuSD.htm")),
+            HH_DISPLAY_TOPIC);
 }

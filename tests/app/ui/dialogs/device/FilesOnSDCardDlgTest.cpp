@@ -30,7 +30,8 @@ using dialogtest::Press;
 using dialogtest::Text;
 
 constexpr int kFileArea = CNYXFilesOnSDCardDlg::kFileAreaBytes;
-constexpr const char* kApplyQuestion = "Sollen die \xc4nderungen \xfc" "bernommen werden?";
+constexpr const char* kApplyQuestion = "Sollen die \xc4nderungen \xfc"
+                                       "bernommen werden?";
 
 class FilesOnSDCardDlgTest : public devicedoc::DocumentDevice {
 protected:
@@ -106,6 +107,19 @@ protected:
         args[0].vt = VT_EMPTY;
         dialog.GetGrid().DeleteRow(row);
     }
+    // The button of a name cell pressed, as the grid tells it: the row, the column, the answer.
+    static BOOL PressNameButton(CNYXFilesOnSDCardDlg& dialog, long row) {
+        VARIANT_BOOL answer = VARIANT_FALSE;
+        CComVariant args[3];
+        args[0].vt = VT_BYREF | VT_BOOL;
+        args[0].pboolVal = &answer;
+        args[1] = CComVariant(0);
+        args[2] = CComVariant(static_cast<int>(row));
+        DISPPARAMS params{args, nullptr, 3, 0};
+        afxwin::DispatchControlEvent(dialog, IDC_NYX_CARD_FILES_GRID, DISPID_TROVILISTXEV_BUTTONPRESSED, params);
+        args[0].vt = VT_EMPTY;
+        return answer != VARIANT_FALSE ? TRUE : FALSE;
+    }
     static CString KiloBytes(int bytes) {
         CString text;
         text.Format("%.1f kB", bytes / 1024.0);
@@ -137,6 +151,33 @@ TEST_F(FilesOnSDCardDlgTest, TheCardsFilesAndFreeSpaceFollowTheMarkedChanges) {
         Press(shown, IDCANCEL);
     });
     EXPECT_EQ(CardFiles(), std::set<std::string>{"plan.pdf"});
+}
+
+// A card file copied to the PC replaces the PC's file whole; a copy that does not arrive is
+// told, and the PC's file of that name is left as it was.
+TEST_F(FilesOnSDCardDlgTest, ACopyToThePcReplacesTheFileWholeAndAFailedOneIsTold) {
+    const std::string kept = PcFile("kopie.pdf", 10);
+    const std::string missingFolder = (pcFolder / "fehlt" / "kopie.pdf").string();
+    Run([&](CNYXFilesOnSDCardDlg& dialog, HWND shown) {
+        responder.ExpectDriven(ModalKind::FileDialog,
+                               [&](HWND chooser) { EXPECT_TRUE(afxwin::testing::ChooseFile(chooser, missingFolder)); });
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND message) {
+            const std::string text = devicedoc::MessageText(message);
+            EXPECT_NE(text.find("Die Datei plan.pdf konnte nicht von der uSD Karte nach "), std::string::npos) << text;
+            EXPECT_NE(text.find("/pc/fehlt/kopie.pdf kopiert werden."), std::string::npos) << text;
+            ::PostMessage(message, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_TRUE(PressNameButton(dialog, 0));
+        EXPECT_FALSE(std::filesystem::exists(missingFolder));
+
+        responder.ExpectDriven(ModalKind::FileDialog,
+                               [&](HWND chooser) { EXPECT_TRUE(afxwin::testing::ChooseFile(chooser, kept)); });
+        responder.ExpectMessageBox(IDYES); // the chooser's overwrite question
+        EXPECT_TRUE(PressNameButton(dialog, 0));
+        Press(shown, IDCANCEL);
+    });
+    std::ifstream copy(kept, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), std::string(1300, 'x'));
 }
 
 TEST_F(FilesOnSDCardDlgTest, AFileAsLargeAsTheFreeSpaceIsRefused) {
@@ -181,7 +222,8 @@ TEST_F(FilesOnSDCardDlgTest, AFailureHalfWayStopsWithTheMessageAndKeepsWhatWasDo
         responder.ExpectMessageBox(IDYES, kApplyQuestion);
         responder.ExpectDriven(ModalKind::Dialog, [](HWND message) {
             const std::string text = devicedoc::MessageText(message);
-            EXPECT_NE(text.find("Ausgef\xfchrt:\r\nL\xf6schen: alt.txt\r\nKopieren: neu.png"), std::string::npos) << text;
+            EXPECT_NE(text.find("Ausgef\xfchrt:\r\nL\xf6schen: alt.txt\r\nKopieren: neu.png"), std::string::npos)
+                << text;
             EXPECT_NE(text.find("Nicht ausgef\xfchrt:\r\nKopieren: plan.pdf"), std::string::npos) << text;
             EXPECT_EQ(text.find("L\xf6schen: plan.pdf"), std::string::npos) << text;
             ::PostMessage(message, WM_COMMAND, IDOK, 0);
