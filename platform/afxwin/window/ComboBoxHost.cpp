@@ -70,16 +70,20 @@ ComboBoxHost::ComboBoxHost(WindowRecord& record, QComboBox* combo)
             m_fieldBefore = m_fieldText;
             m_fieldText = text;
             m_fieldJustChanged = true;
-            QMetaObject::invokeMethod(this, [this] { m_fieldJustChanged = false; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { m_fieldJustChanged = false; }, Qt::QueuedConnection);
         });
         edit->setMaxLength(kUnboundedQtLimit); // the host keeps the limit
+        m_edit = edit;
         edit->installEventFilter(this);
         UseEditMenu(*edit, Handle());
     }
     // The list's pop-up shows and hides: CBN_DROPDOWN and CBN_CLOSEUP.
-    m_popup = combo->view()->window();
-    if (m_popup != combo->window())
-        m_popup->installEventFilter(this);
+    // Only a pop-up of its own is watched; a box whose list shows inside its window has none.
+    if (QWidget* popup = combo->view()->window(); popup != combo->window()) {
+        m_popup = popup;
+        popup->installEventFilter(this);
+    }
 }
 
 void ComboBoxHost::NotifySelectionChange() {
@@ -175,10 +179,11 @@ LRESULT ComboBoxHost::SelectPrefixed(WPARAM start, const char* text) {
 }
 
 bool ComboBoxHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_combo->lineEdit() && event->type() == QEvent::KeyPress)
+    // Only pointers are compared before the event's type is known to be one handled here.
+    if (event->type() == QEvent::KeyPress && m_edit != nullptr && watched == m_edit.data())
         return FieldKey(static_cast<QKeyEvent*>(event));
-    if (m_popup != nullptr && watched == m_popup.data() && m_popup != m_combo->window() &&
-        (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && m_popup != nullptr &&
+        watched == m_popup.data()) {
         if (event->type() == QEvent::Show) {
             m_choosingFromList = true;
             NotifyParent(CBN_DROPDOWN);
@@ -195,7 +200,7 @@ bool ComboBoxHost::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (watched == m_combo && event->type() == QEvent::Paint && OwnerDrawn() && !m_combo->isEditable()) {
+    if (event->type() == QEvent::Paint && watched == m_combo && OwnerDrawn() && !m_combo->isEditable()) {
         DrawOwnerField();
         return true;
     }

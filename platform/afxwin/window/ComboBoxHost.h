@@ -5,6 +5,7 @@
 
 #include "afxwin/window/ItemListHost.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QString>
 
@@ -54,6 +55,9 @@ private:
 
     QComboBox* m_combo;
     QPointer<QWidget> m_popup; // the list's pop-up window, watched for CBN_DROPDOWN and CBN_CLOSEUP
+    // The box's own field, kept so that the event filter never asks the box itself: events still
+    // reach the filter while the box is being destroyed.
+    QPointer<QLineEdit> m_edit;
     bool m_typed = false;
     // The field's text and the one before it; whether it changed in this turn of the event loop
     // (a selection change sets the field before Qt reports the change).
