@@ -8,7 +8,7 @@
 
 class CVARDOFileSpec {
 public:
-    enum FS_BUILTINS {
+    enum FS_BUILTINS : int { // a fixed type: any number a caller passes is a value of it
         FS_MODULE_FILE = 1,  // the running program's file
         FS_MODULE_FOLDER,    // its folder
         FS_WINDOWS_FOLDER,   // none here: the parts stay empty

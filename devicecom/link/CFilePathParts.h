@@ -9,15 +9,15 @@ namespace QXL_VARDO {
 
 class CFileSpec {
 public:
-    enum FS_BUILTINS {
-        FS_PROGRAM = 1,     // the running program's file
-        FS_PROGRAM_DIR = 2, // its folder
-        FS_WINDOWS_DIR = 3, // no such folder here: the parts stay empty
-        FS_SYSTEM_DIR = 4,  // no such folder here: the parts stay empty
-        FS_TEMP_DIR = 5,    // $TMPDIR, else /tmp
-        FS_DESKTOP = 6,     // the XDG desktop folder
-        FS_FAVORITES = 7,   // no such folder here: the parts stay empty
-        FS_TEMP_NAME = 8,   // a new file "~XXXXXX" in the temporary folder, made exclusively
+    enum FS_BUILTINS : int { // a fixed type: any number a caller passes is a value of it
+        FS_PROGRAM = 1,      // the running program's file
+        FS_PROGRAM_DIR = 2,  // its folder
+        FS_WINDOWS_DIR = 3,  // no such folder here: the parts stay empty
+        FS_SYSTEM_DIR = 4,   // no such folder here: the parts stay empty
+        FS_TEMP_DIR = 5,     // $TMPDIR, else /tmp
+        FS_DESKTOP = 6,      // the XDG desktop folder
+        FS_FAVORITES = 7,    // no such folder here: the parts stay empty
+        FS_TEMP_NAME = 8,    // a new file "~XXXXXX" in the temporary folder, made exclusively
     };
 
     CFileSpec() = default;

@@ -8,13 +8,16 @@
 // The library itself, as it is registered.
 inline constexpr GUID LIBID_VARDOINTERFACELib = ::com::MakeGuid("DFC0541D-163E-4648-B638-C4EC681496D4");
 
-enum tagQXInstructionFlags {
+// Every enumeration has a fixed underlying type, as the library's 32-bit enumerations have: a
+// caller may hold any value of that type in one (a unit may send a code that this version does
+// not know), and the codes of failures keep the unsigned type they always had.
+enum tagQXInstructionFlags : int {
     QXIF_Active = 1,
     QXIF_Logging = 2,
     QXIF_PreferredBySync = 4,
 };
 
-enum tagQXError {
+enum tagQXError : unsigned int {
     QXIE_COLLECTION_MAXREACHED = 0x80040300,
     QXIE_NOTINIT = 0x80040301,
     QXIE_RUNSOFFLINEMODE = 0x80040302,
@@ -31,7 +34,7 @@ enum tagQXError {
     QXE_UNKNOWN_ERROR = 0x80040407,
 };
 
-enum tagQVError {
+enum tagQVError : int {
     QVIE_SAMPLING_FAILED = 0x41001,
     QVIE_RESOURCE_LOCKED = 0x41002,
     QVIE_NO_CONNECTION = 0x41003,
@@ -44,7 +47,7 @@ enum tagQVError {
     QVIE_FW_INCOMPATIBLE = 0x41010,
 };
 
-enum tagWorkingTableType {
+enum tagWorkingTableType : int {
     RUD_UNKNOWN = 0,
     RUD_READAD = 1,
     RUD_READCOUNTER = 2,
@@ -139,7 +142,7 @@ enum tagWorkingTableType {
 };
 using WorkingTableType = tagWorkingTableType;
 
-enum tagEN_VALUE_TYPE {
+enum tagEN_VALUE_TYPE : int {
     EN_VAL_1BIT = 0,
     EN_VAL_SIGNED_BYTE = 1,
     EN_VAL_UNSIGNED_BYTE = 2,
@@ -151,14 +154,14 @@ enum tagEN_VALUE_TYPE {
 };
 using EN_VALUE_TYPE = tagEN_VALUE_TYPE;
 
-enum tagEN_ROUTE_LINE {
+enum tagEN_ROUTE_LINE : int {
     NO_ROUTE_LINE = 0,
     EN_ROUTE_RS485 = 1,
     EN_ROUTE_UDP = 2,
 };
 using EN_ROUTE_LINE = tagEN_ROUTE_LINE;
 
-enum tagADSettings {
+enum tagADSettings : int {
     AD_VOLTAGE0_10V = 0,
     AD_VOLTAGE0_5V = 1,
     AD_VOLTAGE0_1V = 2,
@@ -167,7 +170,7 @@ enum tagADSettings {
 };
 using ADSettings = tagADSettings;
 
-enum tagEN_CALC_FUNC {
+enum tagEN_CALC_FUNC : int {
     CALC_NOTHING = 0,
     CALC_SIN = 1,
     CALC_SINH = 2,
@@ -188,7 +191,7 @@ enum tagEN_CALC_FUNC {
 };
 using EN_CALC_FUNC = tagEN_CALC_FUNC;
 
-enum tagEN_SEVERITY_LEVEL {
+enum tagEN_SEVERITY_LEVEL : int {
     NO_SEV = 0,
     SEV_INFO = 1,
     SEV_NOTICE = 2,
@@ -200,7 +203,7 @@ enum tagEN_SEVERITY_LEVEL {
 };
 using EN_SEVERITY_LEVEL = tagEN_SEVERITY_LEVEL;
 
-enum tagEN_LINE_TYPE {
+enum tagEN_LINE_TYPE : int {
     NO_LINE = 0,
     EMAIL_LINE = 1,
     TCPIP_LINE = 2,
@@ -209,14 +212,14 @@ enum tagEN_LINE_TYPE {
 };
 using EN_LINE_TYPE = tagEN_LINE_TYPE;
 
-enum tagEN_ACCESS_RIGHT {
+enum tagEN_ACCESS_RIGHT : int {
     NO_ACCESS = 0,
     ACCESS_GUEST = 1,
     ACCESS_ADMIN = 2,
 };
 using EN_ACCESS_RIGHT = tagEN_ACCESS_RIGHT;
 
-enum tagEN_CALC_EX_OPERATOR {
+enum tagEN_CALC_EX_OPERATOR : int {
     CALC_EX_BOOL_AND = 38,
     CALC_EX_BOOL_NOR = 94,
     CALC_EX_BOOL_OR = 124,
@@ -233,7 +236,7 @@ enum tagEN_CALC_EX_OPERATOR {
 };
 using EN_CALC_EX_OPERATOR = tagEN_CALC_EX_OPERATOR;
 
-enum tagEN_CALCEX_TERMTYPE {
+enum tagEN_CALCEX_TERMTYPE : int {
     CALC_EX_OpenBracket = 128,
     CALC_EX_CloseBracket = 129,
     CALC_EX_Function = 130,
@@ -244,7 +247,7 @@ enum tagEN_CALCEX_TERMTYPE {
 };
 using EN_CALCEX_TERMTYPE = tagEN_CALCEX_TERMTYPE;
 
-enum tagEN_GSMSTATE {
+enum tagEN_GSMSTATE : int {
     EN_GSMFAILED = -1,
     EN_GSM_NONETWORK = 0,
     EN_GSM_BOOKEDIN = 1,
@@ -260,7 +263,7 @@ enum tagEN_GSMSTATE {
 };
 using EN_GSMSTATE = tagEN_GSMSTATE;
 
-enum tagEN_EVENT_TYPE {
+enum tagEN_EVENT_TYPE : int {
     EVENT_INVALID = 0,
     EVENT_WORKING_ORDER = 1,
     EVENT_CONDITION = 2,
@@ -269,14 +272,14 @@ enum tagEN_EVENT_TYPE {
 };
 using EN_EVENT_TYPE = tagEN_EVENT_TYPE;
 
-enum tagEN_TIMER_TYPE {
+enum tagEN_TIMER_TYPE : int {
     TIMER_UNKNOWN = 0,
     TIMER_WEEK = 1,
     TIMER_SPECIALDAY = 2,
 };
 using EN_TIMER_TYPE = tagEN_TIMER_TYPE;
 
-enum tagEN_MICROTIMER_TYPE {
+enum tagEN_MICROTIMER_TYPE : int {
     MC_INVALID = 0,
     MC_START_DELAYED = 10,
     MC_STOP_DELAYED = 20,
@@ -287,7 +290,7 @@ enum tagEN_MICROTIMER_TYPE {
 };
 using EN_MICROTIMER_TYPE = tagEN_MICROTIMER_TYPE;
 
-enum tagQXPorts {
+enum tagQXPorts : int {
     SystemBus = 0,
     Port1_RS485 = 1,
     Port1_RS232 = 2,
@@ -300,7 +303,7 @@ enum tagQXPorts {
 };
 using QXPorts = tagQXPorts;
 
-enum tagQXBautRate {
+enum tagQXBautRate : int {
     CSBR_110 = 110,
     CSBR_150 = 150,
     CSBR_300 = 300,
@@ -317,7 +320,7 @@ enum tagQXBautRate {
 };
 using QXBautRate = tagQXBautRate;
 
-enum tagQXValidateInfo {
+enum tagQXValidateInfo : int {
     QXVI_VALID = 0,
     QXVI_INVAL_FLAGS = 1,
     QXVI_INVAL_BAUDRATE = 2,
@@ -332,7 +335,7 @@ enum tagQXValidateInfo {
 };
 using QXValidateInfo = tagQXValidateInfo;
 
-enum tagQXMBusControlFieldInstruction {
+enum tagQXMBusControlFieldInstruction : int {
     INIT_SLAVES_INSTRUCTION = 64,
     SEND_USER_DATA_SLAVES_INSTRUCTION1 = 83,
     SEND_USER_DATA_SLAVES_INSTRUCTION2 = 115,
@@ -347,13 +350,13 @@ enum tagQXMBusControlFieldInstruction {
 };
 using QXMBusControlFieldInstruction = tagQXMBusControlFieldInstruction;
 
-enum tagQXModBusMode {
+enum tagQXModBusMode : int {
     QXModBusMode_RTU = 0,
     QXModBusMode_ASCII = 1,
 };
 using QXModBusMode = tagQXModBusMode;
 
-enum tagQXModBusCommand {
+enum tagQXModBusCommand : int {
     QXMODBUS_READ_OUTPUT_COIL_STATUS = 1,
     QXMODBUS_READ_INPUT_COILS = 2,
     QXMODBUS_READ_HOLDING_REGISTERS = 3,
@@ -365,14 +368,14 @@ enum tagQXModBusCommand {
 };
 using QXModBusCommand = tagQXModBusCommand;
 
-enum tagQXSBusMode {
+enum tagQXSBusMode : int {
     QXSBusMode_Data = 0,
     QXSBusMode_Parity = 1,
     QXSBusMode_Break = 2,
 };
 using QXSBusMode = tagQXSBusMode;
 
-enum tagQXSBusCommand {
+enum tagQXSBusCommand : int {
     QXSBUS_CMD_READ_COUNTER = 0,
     QXSBUS_READ_DISPLAY_REGISTER = 1,
     QXSBUS_READ_FLAG = 2,
@@ -398,7 +401,7 @@ enum tagQXSBusCommand {
 };
 using QXSBusCommand = tagQXSBusCommand;
 
-enum tagQXInstructionType {
+enum tagQXInstructionType : int {
     QXIT_MBUS = 0,
     QXIT_ModBUS = 1,
     QXIT_SBUS = 2,
