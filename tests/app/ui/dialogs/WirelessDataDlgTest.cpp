@@ -47,8 +47,8 @@ sim::Bytes EnOceanTelegram(std::uint8_t db0) {
 
 // A wireless M-Bus telegram with two data records: a volume (BCD) and a flow temperature.
 sim::Bytes WMBusTelegram() {
-    sim::Bytes telegram{0x00, 0x44, 0x2D, 0x2C, 0x78, 0x56, 0x34, 0x12, 0x01, 0x07, 0x00, 0x00, 0x7A, 0x01, 0x00, 0x00, 0x00,
-                        0x0C, 0x13, 0x78, 0x56, 0x34, 0x12, 0x02, 0x5A, 0x2D, 0x01};
+    sim::Bytes telegram{0x00, 0x44, 0x2D, 0x2C, 0x78, 0x56, 0x34, 0x12, 0x01, 0x07, 0x00, 0x00, 0x7A, 0x01,
+                        0x00, 0x00, 0x00, 0x0C, 0x13, 0x78, 0x56, 0x34, 0x12, 0x02, 0x5A, 0x2D, 0x01};
     telegram[0] = static_cast<std::uint8_t>(telegram.size() - 1);
     return telegram;
 }
@@ -73,7 +73,6 @@ protected:
     }
     // One block of records, each `secondsAgo` before now.
     void Log(const std::vector<std::pair<int, sim::Bytes>>& records) {
-        const std::uint32_t now = DeviceTimeOf(COleDateTime::GetCurrentTime().m_dt);
         std::vector<sim::Bytes> values;
         for (const auto& [secondsAgo, record] : records)
             values.push_back(record);
@@ -84,8 +83,7 @@ protected:
         installed.flash->blocks.emplace_back(chunk.begin() + 4, chunk.end());
         installed.flash->times.push_back(now - static_cast<std::uint32_t>(records.front().first));
     }
-    static sim::Bytes At(int secondsAgo, std::uint16_t id, std::uint8_t type, const sim::Bytes& telegram) {
-        const std::uint32_t now = DeviceTimeOf(COleDateTime::GetCurrentTime().m_dt);
+    sim::Bytes At(int secondsAgo, std::uint16_t id, std::uint8_t type, const sim::Bytes& telegram) const {
         return flashtest::Record(now - static_cast<std::uint32_t>(secondsAgo), id, type, telegram);
     }
     void OpenAndRead() {
@@ -113,12 +111,14 @@ protected:
         return rows;
     }
     std::string Status() { return std::string(uitest::TextOf(uitest::Item(page->m_hWnd, IDC_NYX_WIRELESS_STATUS))); }
-    static std::string DateText(int secondsAgo) {
-        const std::uint32_t now = DeviceTimeOf(COleDateTime::GetCurrentTime().m_dt);
+    std::string DateText(int secondsAgo) const {
         return std::string(zuk::CDateTime(kDeviceEpoch + (now - secondsAgo) / 86400.0).Format(1031, 0));
     }
 
     std::unique_ptr<NYXWirelessDataDlg> page;
+    // One "now" for the records and for the texts expected of them: read twice, it could fall
+    // on two sides of a second.
+    const std::uint32_t now = DeviceTimeOf(COleDateTime::GetCurrentTime().m_dt);
 };
 
 TEST_F(NYXWirelessDataDlgTest, EachKnownDeviceHasAColumnOfItsReadingsInTheRange) {
